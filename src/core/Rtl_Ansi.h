@@ -1,0 +1,21 @@
+#pragma once
+// 8-bit texts in the system's ANSI code page (Windows-1252). Stored formats, digests and
+// ciphers work on these bytes, so conversions happen once, here, at the boundary.
+
+#include <QByteArray>
+#include <QString>
+
+using AnsiString = QByteArray;
+using AnsiChar = char;
+
+namespace Rtl {
+
+// Unicode text to Windows-1252; characters the code page lacks become '?'.
+AnsiString ToAnsi(const QString &pText);
+// Windows-1252 bytes to Unicode; the five undefined bytes map to the same code points.
+QString FromAnsi(const AnsiString &pText);
+// One character of the code page.
+QChar AnsiToChar(AnsiChar pChar);
+AnsiChar CharToAnsi(QChar pChar);
+
+} // namespace Rtl
