@@ -328,6 +328,8 @@ AnsiString TPN_Criptografia::DescriptografarAES256(const AnsiString& pStr, const
         return AnsiString();
     const QByteArray vector = CurrentFormatVector(text.mid(separator + 2));
     const QByteArray cipherText = QByteArray::fromBase64(text.left(separator));
+    // The padding is not verified: trimming drops it, and texts that peers padded with
+    // zeros or blanks stay readable.
     return TrimControls(CbcWithPartialTail(key, vector, cipherText, false));
 }
 
