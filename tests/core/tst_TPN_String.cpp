@@ -356,6 +356,9 @@ TEST(TPN_String, SaveToFileFailures)
     const QString path = dir.filePath(u8("ocupado"));
     ASSERT_TRUE(QDir().mkpath(path + u8("/dentro")));
     EXPECT_FALSE(TPN_String::SaveToFile(path, u8("x")));
+    // A file standing where a folder should be created.
+    const QString file = TestSupport::WriteFile(dir.filePath(u8("arquivo")), "x");
+    EXPECT_THROW(TPN_String::SaveToFile(file + u8("/sub/log.txt"), u8("x")), Exception);
 }
 
 TEST(TPN_String, RandomLetterDrawsEveryUpperCaseLetter)
