@@ -408,7 +408,8 @@ CALDRIX_STORED_ENUM(TOrcamentoStatus, quint8, TOrcSt_Digitacao, TOrcSt_Aprovado,
 // State of an access token.
 CALDRIX_STORED_ENUM(TCadastroControleAcessoStatus, quint8, TCdCtrlAcsSt_Ativo, TCdCtrlAcsSt_Inativo)
 
-// Kind of an access token: one member per house product line and device family.
+// Kind of an access token: one member per house product line and device family; the
+// ProdutoNN members stand for the house's other products.
 CALDRIX_STORED_ENUM(TCadastroControleAcessoTipo, quint8, TCdCtrlAcsTp_Tablet, TCdCtrlAcsTp_AcessoRemoto,
     TCdCtrlAcsTp_RepMobile, TCdCtrlAcsTp_PontoMobile, TCdCtrlAcsTp_PDV, TCdCtrlAcsTp_Geral,
     TCdCtrlAcsTp_Produto06, TCdCtrlAcsTp_Produto07, TCdCtrlAcsTp_Produto08, TCdCtrlAcsTp_Produto09,

@@ -70,7 +70,8 @@ TEST(TipoComum, BuiltInModuleTextsAreWindows1252)
 TEST(TipoComum, ModuleTextsRefuseMoreThanTheirCapacity)
 {
     // Accented letters count as one character, as in the stored 8-bit text.
-    const auto texto = [](int pLength) { return QString(pLength - 1, QLatin1Char('A')) + QChar(0xC7); };
+    const auto texto
+        = [](int pLength) -> QString { return QString(pLength - 1, QLatin1Char('A')) + QChar(0xC7); };
 
     TSysModulo modulo;
     modulo.CODIGO = TShortAnsiString<5>(texto(5));
