@@ -4,11 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
-#include <random>
 
 namespace {
 
@@ -39,7 +39,7 @@ bool IsPlainChar(QChar pChar)
     return pChar == u'\b' || pChar == u' ' || IsDigit(pChar) || IsLetter(pChar);
 }
 
-QString KeepOnly(const QString& pStr, bool (*pKeep)(QChar))
+QString KeepOnly(const QString &pStr, bool (*pKeep)(QChar))
 {
     QString result;
     for (const QChar c : pStr)
@@ -48,10 +48,10 @@ QString KeepOnly(const QString& pStr, bool (*pKeep)(QChar))
     return result;
 }
 
-QString ReplaceSpecial(const QString& pStr, QChar pNewChar)
+QString ReplaceSpecial(const QString &pStr, QChar pNewChar)
 {
     QString result = pStr;
-    for (QChar& c : result)
+    for (QChar &c : result)
         if (!IsPlainChar(c))
             c = pNewChar;
     return TPN_String::Trim(result);
@@ -59,10 +59,10 @@ QString ReplaceSpecial(const QString& pStr, QChar pNewChar)
 
 // An empty result takes the next element without a separator, so empty texts at the start
 // of a sequence vanish while later ones leave two separators side by side.
-QString JoinItems(const QStringList& pItems, const QString& pSeparator)
+QString JoinItems(const QStringList &pItems, const QString &pSeparator)
 {
     QString result;
-    for (const QString& item : pItems) {
+    for (const QString &item : pItems) {
         if (result.isEmpty())
             result = item;
         else
@@ -71,12 +71,12 @@ QString JoinItems(const QStringList& pItems, const QString& pSeparator)
     return result;
 }
 
-QString InParentheses(const QString& pText)
+QString InParentheses(const QString &pText)
 {
     return pText.isEmpty() ? pText : u'(' + pText + u')';
 }
 
-QStringList IntegersAsTexts(const TArrayOfInteger& pArray)
+QStringList IntegersAsTexts(const TArrayOfInteger &pArray)
 {
     QStringList result;
     result.reserve(pArray.size());
@@ -87,7 +87,7 @@ QStringList IntegersAsTexts(const TArrayOfInteger& pArray)
 
 // A quoted item starts at pPos (on the opening quote): doubled quotes stand for one, and an
 // item without its closing quote runs to the end. pPos ends just after the closing quote.
-QString ExtractQuoted(const QString& pText, qsizetype& pPos)
+QString ExtractQuoted(const QString &pText, qsizetype &pPos)
 {
     QString item;
     ++pPos;
@@ -108,7 +108,7 @@ QString ExtractQuoted(const QString& pText, qsizetype& pPos)
 // Delimited-list reading of the run-time's string lists: with pStrict only the delimiter
 // ends an item; otherwise blanks end items too and runs of blanks around items are skipped.
 // A delimiter at the very end adds one empty item.
-QStringList SplitDelimited(const QString& pText, QChar pDelimiter, bool pStrict)
+QStringList SplitDelimited(const QString &pText, QChar pDelimiter, bool pStrict)
 {
     QStringList result;
     const qsizetype size = pText.size();
@@ -141,7 +141,7 @@ QStringList SplitDelimited(const QString& pText, QChar pDelimiter, bool pStrict)
 
 // The file read as lines, as the run-time's string lists load it: CR, LF and CR LF all end
 // a line, and a final line break starts no further line.
-std::optional<QStringList> ReadLines(QFile& pFile)
+std::optional<QStringList> ReadLines(QFile &pFile)
 {
     if (!pFile.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -153,12 +153,12 @@ std::optional<QStringList> ReadLines(QFile& pFile)
     return lines;
 }
 
-bool WriteLines(QFile& pFile, const QStringList& pLines)
+bool WriteLines(QFile &pFile, const QStringList &pLines)
 {
     if (!pFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QByteArray data;
-    for (const QString& line : pLines)
+    for (const QString &line : pLines)
         data += line.toUtf8() + '\n';
     const bool written = pFile.write(data) == data.size();
     pFile.close();
@@ -167,17 +167,17 @@ bool WriteLines(QFile& pFile, const QStringList& pLines)
 
 } // namespace
 
-QString TPN_String::GetNumber(const QString& pStr)
+QString TPN_String::GetNumber(const QString &pStr)
 {
     return KeepOnly(pStr, IsDigit);
 }
 
-QString TPN_String::GetNumbersAndLetters(const QString& pStr)
+QString TPN_String::GetNumbersAndLetters(const QString &pStr)
 {
     return KeepOnly(pStr, [](QChar c) { return IsDigit(c) || IsLetter(c); });
 }
 
-QString TPN_String::DropCharacter(const QList<QChar>& pCharacter, const QString& pString)
+QString TPN_String::DropCharacter(const QList<QChar> &pCharacter, const QString &pString)
 {
     QString result;
     for (const QChar c : pString)
@@ -186,17 +186,17 @@ QString TPN_String::DropCharacter(const QList<QChar>& pCharacter, const QString&
     return result;
 }
 
-QString TPN_String::ChangeCharacter(QChar pOldChar, QChar pNewChar, const QString& pString)
+QString TPN_String::ChangeCharacter(QChar pOldChar, QChar pNewChar, const QString &pString)
 {
     return QString(pString).replace(pOldChar, pNewChar);
 }
 
-QString TPN_String::ChangeCharStr(QChar pOldChar, const QString& pNewStr, const QString& pString)
+QString TPN_String::ChangeCharStr(QChar pOldChar, const QString &pNewStr, const QString &pString)
 {
     return QString(pString).replace(pOldChar, pNewStr);
 }
 
-QString TPN_String::DecimalCharacterToDot(const QString& pNro)
+QString TPN_String::DecimalCharacterToDot(const QString &pNro)
 {
     return ChangeCharacter(u',', u'.', pNro);
 }
@@ -206,10 +206,10 @@ QString TPN_String::DecimalCharacterToDot(double pNro)
     return DecimalCharacterToDot(Rtl::FloatToStr(pNro));
 }
 
-QString TPN_String::SemAcento(const QString& str)
+QString TPN_String::SemAcento(const QString &str)
 {
     QString result = str;
-    for (QChar& c : result) {
+    for (QChar &c : result) {
         const qsizetype index = kAcentuados.indexOf(c);
         if (index >= 0)
             c = kSemAcento.at(index);
@@ -217,17 +217,17 @@ QString TPN_String::SemAcento(const QString& str)
     return result;
 }
 
-QString TPN_String::SemCaracteresEspeciais(const QString& pStr)
+QString TPN_String::SemCaracteresEspeciais(const QString &pStr)
 {
     return ReplaceSpecial(SemAcento(pStr), u' ');
 }
 
-QString TPN_String::SubstituiCaracteresEspeciais(const QString& pStr, QChar pNewChar)
+QString TPN_String::SubstituiCaracteresEspeciais(const QString &pStr, QChar pNewChar)
 {
     return ReplaceSpecial(pStr, pNewChar);
 }
 
-AnsiString TPN_String::TrataStringToJason(const AnsiString& pString)
+AnsiString TPN_String::TrataStringToJason(const AnsiString &pString)
 {
     AnsiString result = pString;
     for (const char c : { '\n', '\r', '"', '[', ']', '>', '<' })
@@ -235,7 +235,7 @@ AnsiString TPN_String::TrataStringToJason(const AnsiString& pString)
     return result;
 }
 
-QString TPN_String::PathComDelimitador(const QString& pValue)
+QString TPN_String::PathComDelimitador(const QString &pValue)
 {
     const QString result = Trim(pValue);
     if (result.isEmpty() || result.endsWith(kPathDelimiter))
@@ -243,7 +243,7 @@ QString TPN_String::PathComDelimitador(const QString& pValue)
     return result + kPathDelimiter;
 }
 
-QString TPN_String::AddCharacter(QChar pCharacter, const QString& pString, int pSize, TLeftRight pPosition)
+QString TPN_String::AddCharacter(QChar pCharacter, const QString &pString, int pSize, TLeftRight pPosition)
 {
     const qsizetype size = std::max(pSize, 0);
     if (pString.size() > size)
@@ -252,7 +252,7 @@ QString TPN_String::AddCharacter(QChar pCharacter, const QString& pString, int p
     return pPosition == TLeftRight::taLeftJustify ? fill + pString : pString + fill;
 }
 
-QString TPN_String::Alinhar(int pTam, QChar pCharacter, const QString& pStr, TAlinhamento pAlign)
+QString TPN_String::Alinhar(int pTam, QChar pCharacter, const QString &pStr, TAlinhamento pAlign)
 {
     const qsizetype width = std::max(pTam, 0);
     switch (pAlign) {
@@ -271,43 +271,43 @@ QString TPN_String::Alinhar(int pTam, QChar pCharacter, const QString& pStr, TAl
     return pStr;
 }
 
-QString TPN_String::Alinhar(const QString& pStr, int pMax, TAlinhamento pAlign)
+QString TPN_String::Alinhar(const QString &pStr, int pMax, TAlinhamento pAlign)
 {
     return Alinhar(pMax, u' ', pStr, pAlign);
 }
 
-bool TPN_String::StrIn(const QString& pString, const TArrayOfString& pStrings, bool pTodos)
+bool TPN_String::StrIn(const QString &pString, const TArrayOfString &pStrings, bool pTodos)
 {
     if (pStrings.isEmpty())
         return false;
-    const auto equal = [&](const QString& item) { return item == pString; };
+    const auto equal = [&](const QString &item) { return item == pString; };
     return pTodos ? std::all_of(pStrings.cbegin(), pStrings.cend(), equal)
                   : std::any_of(pStrings.cbegin(), pStrings.cend(), equal);
 }
 
-bool TPN_String::StrIn(const QString& pString, const QStringList* pStrings, bool pTodos)
+bool TPN_String::StrIn(const QString &pString, const QStringList *pStrings, bool pTodos)
 {
     if (!pStrings || pStrings->isEmpty())
         return false;
     const QString wanted = UpperCaseAscii(pString);
-    const auto equal = [&](const QString& item) { return UpperCaseAscii(item) == wanted; };
+    const auto equal = [&](const QString &item) { return UpperCaseAscii(item) == wanted; };
     return pTodos ? std::all_of(pStrings->cbegin(), pStrings->cend(), equal)
                   : std::any_of(pStrings->cbegin(), pStrings->cend(), equal);
 }
 
-int TPN_String::StrLin(const QString& pString, const TArrayOfString& pStrings)
+int TPN_String::StrLin(const QString &pString, const TArrayOfString &pStrings)
 {
     return static_cast<int>(pStrings.indexOf(pString));
 }
 
-bool TPN_String::StrInStr(const QString& pStringIn, const QString& pString)
+bool TPN_String::StrInStr(const QString &pStringIn, const QString &pString)
 {
     if (IsBlank(pStringIn) || IsBlank(pString))
         return false;
     return pString.contains(pStringIn);
 }
 
-int TPN_String::LastPos(const QString& ASubstr, const QString& AStr)
+int TPN_String::LastPos(const QString &ASubstr, const QString &AStr)
 {
     if (ASubstr.isEmpty() || AStr.isEmpty())
         return 0;
@@ -316,12 +316,12 @@ int TPN_String::LastPos(const QString& ASubstr, const QString& AStr)
     return static_cast<int>(UpperCaseAscii(AStr).lastIndexOf(UpperCaseAscii(ASubstr))) + 1;
 }
 
-QString TPN_String::RetornaSeqNumero(const TArrayOfInteger& pArray)
+QString TPN_String::RetornaSeqNumero(const TArrayOfInteger &pArray)
 {
     return InParentheses(JoinItems(IntegersAsTexts(pArray), QStringLiteral(",")));
 }
 
-QString TPN_String::RetornaSeqNumero(const TArrayOfInteger& pArray, int pInicio, int pFim)
+QString TPN_String::RetornaSeqNumero(const TArrayOfInteger &pArray, int pInicio, int pFim)
 {
     // Bounds outside the sequence are kept to it rather than read past its ends.
     const qsizetype first = std::max<qsizetype>(pInicio, 0);
@@ -331,29 +331,29 @@ QString TPN_String::RetornaSeqNumero(const TArrayOfInteger& pArray, int pInicio,
     return RetornaSeqNumero(pArray.mid(first, last - first + 1));
 }
 
-QString TPN_String::RetornaSeqNumero(const QStringList& pList)
+QString TPN_String::RetornaSeqNumero(const QStringList &pList)
 {
     return RetornaSeq(pList);
 }
 
-QString TPN_String::RetornaSeq(const TArrayOfString& pArray)
+QString TPN_String::RetornaSeq(const TArrayOfString &pArray)
 {
     return InParentheses(JoinItems(pArray, QStringLiteral(",")));
 }
 
-QString TPN_String::GetArrayOfIntegerToString(const TArrayOfInteger& pArray, bool pComParentesis)
+QString TPN_String::GetArrayOfIntegerToString(const TArrayOfInteger &pArray, bool pComParentesis)
 {
     if (pComParentesis)
         return RetornaSeqNumero(pArray);
     return JoinItems(IntegersAsTexts(pArray), QStringLiteral(", "));
 }
 
-QString TPN_String::ArrayOfStrToStr(const TArrayOfString& pStr, QChar pQuebraLinha)
+QString TPN_String::ArrayOfStrToStr(const TArrayOfString &pStr, QChar pQuebraLinha)
 {
     return JoinItems(pStr, QString(pQuebraLinha));
 }
 
-QStringList TPN_String::StrToStrlist(const QString& pStr, QChar pQuebraLinha)
+QStringList TPN_String::StrToStrlist(const QString &pStr, QChar pQuebraLinha)
 {
     QStringList result = pStr.split(pQuebraLinha);
     if (result.last().isEmpty())
@@ -361,20 +361,20 @@ QStringList TPN_String::StrToStrlist(const QString& pStr, QChar pQuebraLinha)
     return result;
 }
 
-TArrayOfString TPN_String::StrToArrayStr(const QString& pString, QChar pDelimiter)
+TArrayOfString TPN_String::StrToArrayStr(const QString &pString, QChar pDelimiter)
 {
     return SplitDelimited(Trim(pString), pDelimiter, true);
 }
 
-TArrayOfInteger TPN_String::StrToArray(const QString& pString, QChar pDelimiter)
+TArrayOfInteger TPN_String::StrToArray(const QString &pString, QChar pDelimiter)
 {
     TArrayOfInteger result;
-    for (const QString& item : SplitDelimited(Trim(pString), pDelimiter, false))
+    for (const QString &item : SplitDelimited(Trim(pString), pDelimiter, false))
         result.append(Rtl::StrToInt(item));
     return result;
 }
 
-TArrayOfString TPN_String::GetArrayOfStr(const QString& pStr, QChar pSeparatorChar)
+TArrayOfString TPN_String::GetArrayOfStr(const QString &pStr, QChar pSeparatorChar)
 {
     TArrayOfString result;
     if (pStr.isEmpty())
@@ -389,18 +389,18 @@ TArrayOfString TPN_String::GetArrayOfStr(const QString& pStr, QChar pSeparatorCh
     return result;
 }
 
-QString TPN_String::VariantToStr(const Variant& pVariant, const QString& pPadrao)
+QString TPN_String::VariantToStr(const Variant &pVariant, const QString &pPadrao)
 {
     if (pVariant.IsNull())
         return pPadrao;
     try {
         return pVariant.AsString();
-    } catch (const Exception&) {
+    } catch (const Exception &) {
         return pPadrao;
     }
 }
 
-bool TPN_String::SaveToFile(const QString& pFileName, const QString& pConteudo)
+bool TPN_String::SaveToFile(const QString &pFileName, const QString &pConteudo)
 {
     const qsizetype slash = pFileName.lastIndexOf(u'/');
     if (slash < 0 || !QDir().mkpath(pFileName.left(slash + 1)))
@@ -420,14 +420,12 @@ bool TPN_String::SaveToFile(const QString& pFileName, const QString& pConteudo)
 
 QChar TPN_String::RandomLetter()
 {
-    // Seeded once per thread: reseeding from the clock on every call repeats the letter for
-    // calls within one clock tick, and one engine shared unguarded across threads is a race.
-    thread_local std::mt19937 generator { std::random_device {}() };
-    std::uniform_int_distribution<int> letter(0, 25);
-    return QChar(u'A' + letter(generator));
+    // The process-wide generator, seeded once and safe across threads: reseeding from the
+    // clock on every call would repeat the letter for calls within one clock tick.
+    return QChar(u'A' + QRandomGenerator::global()->bounded(26));
 }
 
-QString TPN_String::Trim(const QString& pStr)
+QString TPN_String::Trim(const QString &pStr)
 {
     qsizetype first = 0;
     qsizetype last = pStr.size();
@@ -438,21 +436,21 @@ QString TPN_String::Trim(const QString& pStr)
     return pStr.mid(first, last - first);
 }
 
-bool TPN_String::IsBlank(const QString& pStr)
+bool TPN_String::IsBlank(const QString &pStr)
 {
     return std::all_of(pStr.cbegin(), pStr.cend(), IsBlankChar);
 }
 
-QString TPN_String::UpperCaseAscii(const QString& pStr)
+QString TPN_String::UpperCaseAscii(const QString &pStr)
 {
     QString result = pStr;
-    for (QChar& c : result)
+    for (QChar &c : result)
         if (c >= u'a' && c <= u'z')
             c = QChar(c.unicode() - (u'a' - u'A'));
     return result;
 }
 
-bool TPN_String::SameTextAscii(const QString& pA, const QString& pB)
+bool TPN_String::SameTextAscii(const QString &pA, const QString &pB)
 {
     return UpperCaseAscii(pA) == UpperCaseAscii(pB);
 }
