@@ -4,6 +4,7 @@
 #include "core/Rtl_Format.h"
 #include "core/TExceptions.h"
 #include "core/TInscricaoEstadual.h"
+#include "core/TPN_String.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -13,24 +14,7 @@
 
 namespace {
 
-QString GetNumber(const QString &pTexto)
-{
-    QString digitos;
-    for (QChar c : pTexto)
-        if (c >= u'0' && c <= u'9')
-            digitos += c;
-    return digitos;
-}
-
-QString GetNumbersAndLetters(const QString &pTexto)
-{
-    QString resultado;
-    for (QChar c : pTexto)
-        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
-            resultado += c;
-    return resultado;
-}
-
+// Blanks are the characters up to code 32, as in TPN_String::Trim.
 QString TrimRight(const QString &pTexto)
 {
     qsizetype fim = pTexto.size();
@@ -110,8 +94,8 @@ bool PISConfere(const QString &pDigitos)
 // Reduced to digits and letters, or to digits only when that does not give 14 characters.
 QString CaracteresCNPJ_CPF(const QString &pTexto)
 {
-    const QString caracteres = GetNumbersAndLetters(pTexto);
-    return caracteres.size() == 14 ? caracteres : GetNumber(caracteres);
+    const QString caracteres = TPN_String::GetNumbersAndLetters(pTexto);
+    return caracteres.size() == 14 ? caracteres : TPN_String::GetNumber(caracteres);
 }
 
 // GS1 modulo 10: weights 3 and 1 alternate so that the digit before the check digit weighs 3.
@@ -195,7 +179,7 @@ constexpr TFaixaPrefixo FaixasGtin[] = {
 bool TPN_Validacao::CNPJValido(const QString &pCNPJ)
 {
     static const QRegularExpression formato(QStringLiteral("^[A-Z0-9]{14}$"));
-    const QString cnpj = GetNumbersAndLetters(pCNPJ);
+    const QString cnpj = TPN_String::GetNumbersAndLetters(pCNPJ);
     if (!formato.match(cnpj).hasMatch() || TodosIguais(cnpj))
         return false;
     const QString base = cnpj.first(12);
@@ -206,7 +190,7 @@ bool TPN_Validacao::CNPJValido(const QString &pCNPJ)
 
 bool TPN_Validacao::CPFValido(const QString &pCPF)
 {
-    const QString cpf = GetNumber(pCPF);
+    const QString cpf = TPN_String::GetNumber(pCPF);
     if (cpf.size() != 11 || TodosIguais(cpf.first(9)))
         return false;
     const int primeiro = DigitoSemLimite(cpf.first(9));
@@ -228,7 +212,7 @@ bool TPN_Validacao::CEIValido(const QString &pCEI)
 {
     if (pCEI.size() != 12)
         return false;
-    const QString digitos = GetNumber(pCEI);
+    const QString digitos = TPN_String::GetNumber(pCEI);
     if (digitos.size() == 12 && TodosIguais(digitos))
         return false;
     static constexpr int pesos[] = { 7, 4, 1, 8, 5, 2, 1, 6, 3, 7, 4 };
@@ -242,17 +226,17 @@ bool TPN_Validacao::CEIValido(const QString &pCEI)
 
 bool TPN_Validacao::PISValido(const QString &pPIS)
 {
-    return PISConfere(GetNumber(pPIS).mid(1, 11));
+    return PISConfere(TPN_String::GetNumber(pPIS).mid(1, 11));
 }
 
 // A written exemption is a valid answer for every state; otherwise the state's own rule.
 bool TPN_Validacao::InscricaoValida(const QString &pInscricao, const QString &pUF)
 {
-    const QString texto = pInscricao.trimmed().toUpper();
+    const QString texto = TPN_String::UpperCaseAscii(TPN_String::Trim(pInscricao));
     if (texto == u"ISENTO")
         return UFValido(pUF);
     const bool produtorRural = pUF == u"SP" && texto.startsWith(u'P');
-    return TInscricaoEstadual::Valida(GetNumber(texto), pUF, produtorRural);
+    return TInscricaoEstadual::Valida(TPN_String::GetNumber(texto), pUF, produtorRural);
 }
 
 bool TPN_Validacao::UFValido(const QString &pUF)
@@ -284,7 +268,7 @@ bool TPN_Validacao::IPValido(const QString &pIP)
 
 bool TPN_Validacao::HoraValida(const QString &pHora)
 {
-    const QString hora = pHora.trimmed();
+    const QString hora = TPN_String::Trim(pHora);
     if (hora == u":")
         return false;
     try {
@@ -301,7 +285,7 @@ bool TPN_Validacao::HoraValida(const QString &pHora)
 
 QString TPN_Validacao::CNPJSetMask(const QString &pCNPJ)
 {
-    const QString cnpj = GetNumbersAndLetters(pCNPJ);
+    const QString cnpj = TPN_String::GetNumbersAndLetters(pCNPJ);
     if (cnpj.size() != 14)
         throw TExceptionValidacao(QStringLiteral("CNPJ Invalido!"));
     return Mascara(cnpj, QStringLiteral("99.999.999/9999-99"));
@@ -318,7 +302,7 @@ QString TPN_Validacao::CNPJSetMaskNoError(const QString &pCNPJ)
 
 QString TPN_Validacao::CPFSetMask(const QString &pCPF)
 {
-    const QString cpf = GetNumber(pCPF);
+    const QString cpf = TPN_String::GetNumber(pCPF);
     if (cpf.size() != 11)
         throw TExceptionValidacao(QStringLiteral("CPF Invalido!"));
     return Mascara(cpf, QStringLiteral("999.999.999-99"));
@@ -341,7 +325,7 @@ QString TPN_Validacao::CNPJ_CPFSetMask(const QString &pCNPJ_CPF)
 
 QString TPN_Validacao::CEPSetMask(const QString &pCEP)
 {
-    const QString cep = GetNumber(pCEP);
+    const QString cep = TPN_String::GetNumber(pCEP);
     if (cep.size() != 8)
         throw TExceptionValidacao(QStringLiteral("CEP Invalido!"));
     return Mascara(cep, QStringLiteral("99999-999"));
@@ -350,7 +334,7 @@ QString TPN_Validacao::CEPSetMask(const QString &pCEP)
 // The stored form carries a 0 in front of the eleven digits of the number.
 QString TPN_Validacao::PISSetMask(const QString &pPIS)
 {
-    const QString digitos = GetNumber(pPIS);
+    const QString digitos = TPN_String::GetNumber(pPIS);
     return Mascara(
         digitos.size() == 11 ? QStringLiteral("0") + digitos : digitos, QStringLiteral("9999.99999.99/9"));
 }
@@ -359,29 +343,29 @@ QString TPN_Validacao::PISSetMask(const QString &pPIS)
 // its leading "P" and turn it into a commerce registration.
 QString TPN_Validacao::IESetMask(const QString &pIE)
 {
-    const QString digitos = GetNumber(pIE);
+    const QString digitos = TPN_String::GetNumber(pIE);
     if (digitos.isEmpty())
-        return pIE.toUpper();
-    if (digitos.size() == 12 && !pIE.trimmed().startsWith(u'P', Qt::CaseInsensitive))
+        return TPN_String::UpperCaseAscii(pIE);
+    if (digitos.size() == 12 && !TPN_String::Trim(pIE).startsWith(u'P', Qt::CaseInsensitive))
         return Mascara(digitos, QStringLiteral("999.999.999.999"));
     return pIE;
 }
 
 QString TPN_Validacao::InscrMunSPSetMask(const QString &pInscr)
 {
-    return Mascara(GetNumber(pInscr), QStringLiteral("9.999.999-9"));
+    return Mascara(TPN_String::GetNumber(pInscr), QStringLiteral("9.999.999-9"));
 }
 
 QString TPN_Validacao::CNAESetMask(const QString &pCNAE)
 {
-    const QString digitos = GetNumber(pCNAE);
+    const QString digitos = TPN_String::GetNumber(pCNAE);
     return digitos.size() == 7 ? Mascara(digitos, QStringLiteral("9999-9/99")) : pCNAE;
 }
 
 // Short numbers are filled with zeros: up to eight digits get an empty area code "00".
 QString TPN_Validacao::FoneSetMask(const QString &pFoneFax)
 {
-    QString digitos = GetNumber(pFoneFax);
+    QString digitos = TPN_String::GetNumber(pFoneFax);
     if (digitos.size() <= 8)
         digitos = QStringLiteral("00") + digitos.rightJustified(8, u'0');
     else if (digitos.size() < 10)
@@ -397,7 +381,7 @@ QString TPN_Validacao::setFoneMask(const QString &pFone, bool pPreencheZero)
 {
     if (pPreencheZero)
         return FoneSetMask(pFone);
-    const QString digitos = GetNumber(pFone);
+    const QString digitos = TPN_String::GetNumber(pFone);
     if (digitos.size() == 11)
         return Mascara(digitos, QStringLiteral("(99)99999-9999"));
     return Mascara(digitos, QStringLiteral("(99) 9999-9999"));
@@ -430,20 +414,20 @@ QString TPN_Validacao::Modulo11Dig2(const QString &pNumero)
 QString TPN_Validacao::ConverteValorInicial(const QString &pValue, const TValoresIniciais &pValores)
 {
     QString resultado = pValue;
-    if (pValue.contains(u"[EMPRESA]"))
+    if (TPN_String::StrInStr(QStringLiteral("[EMPRESA]"), pValue))
         resultado = QString::number(pValores.EmpresaId);
-    if (pValue.contains(u"[USUARIO]"))
+    if (TPN_String::StrInStr(QStringLiteral("[USUARIO]"), pValue))
         resultado = QString::number(pValores.UsuarioId);
-    if (pValue.contains(u"[VENDEDOR]"))
+    if (TPN_String::StrInStr(QStringLiteral("[VENDEDOR]"), pValue))
         resultado = pValores.FuncionarioId ? QString::number(*pValores.FuncionarioId) : QString();
-    if (pValue.contains(u"[CLIENTE]"))
+    if (TPN_String::StrInStr(QStringLiteral("[CLIENTE]"), pValue))
         resultado = QString::number(pValores.ClienteId);
-    if (pValue.contains(u"[DATA]")) {
+    if (TPN_String::StrInStr(QStringLiteral("[DATA]"), pValue)) {
         int dias = 0;
         if (pValue.contains(u'+'))
-            dias = Rtl::StrToInt(pValue.sliced(pValue.indexOf(u'+') + 1).trimmed());
+            dias = Rtl::StrToInt(TPN_String::Trim(pValue.sliced(pValue.indexOf(u'+') + 1)));
         else if (pValue.contains(u'-'))
-            dias = -Rtl::StrToInt(pValue.sliced(pValue.indexOf(u'-') + 1).trimmed());
+            dias = -Rtl::StrToInt(TPN_String::Trim(pValue.sliced(pValue.indexOf(u'-') + 1)));
         resultado = Rtl::FormatDateTime(QStringLiteral("dd/mm/yyyy"), Rtl::IncDay(Rtl::Date(), dias));
     }
     return resultado;
@@ -451,14 +435,14 @@ QString TPN_Validacao::ConverteValorInicial(const QString &pValue, const TValore
 
 bool TPN_Validacao::Ean8(const QString &pCodigo)
 {
-    const QString digitos = GetNumber(pCodigo);
+    const QString digitos = TPN_String::GetNumber(pCodigo);
     return digitos.size() == 8 && PrefixoGtinValido(digitos.first(3)) && DigitoGS1Confere(digitos);
 }
 
 // The prefix of a UPC-A code is "0" and its first two digits, always within 000-099.
 bool TPN_Validacao::Ean12(const QString &pCodigo)
 {
-    const QString digitos = GetNumber(pCodigo);
+    const QString digitos = TPN_String::GetNumber(pCodigo);
     return digitos.size() == 12 && PrefixoGtinValido(QStringLiteral("0") + digitos.first(2))
         && DigitoGS1Confere(digitos);
 }
@@ -466,7 +450,7 @@ bool TPN_Validacao::Ean12(const QString &pCodigo)
 // Numbers starting with 2 are for restricted in-store circulation.
 bool TPN_Validacao::Ean13(const QString &pCodigo)
 {
-    const QString digitos = GetNumber(pCodigo);
+    const QString digitos = TPN_String::GetNumber(pCodigo);
     return digitos.size() == 13 && digitos[0] != u'2' && PrefixoGtinValido(digitos.first(3))
         && DigitoGS1Confere(digitos);
 }
@@ -474,20 +458,20 @@ bool TPN_Validacao::Ean13(const QString &pCodigo)
 // The first digit of a GTIN-14 is the packaging level; the prefix follows it.
 bool TPN_Validacao::Ean14(const QString &pCodigo)
 {
-    const QString digitos = GetNumber(pCodigo);
+    const QString digitos = TPN_String::GetNumber(pCodigo);
     return digitos.size() == 14 && PrefixoGtinValido(digitos.sliced(1, 3)) && DigitoGS1Confere(digitos);
 }
 
 bool TPN_Validacao::Ean18(const QString &pCodigo)
 {
-    const QString digitos = GetNumber(pCodigo);
+    const QString digitos = TPN_String::GetNumber(pCodigo);
     return digitos.size() == 18 && DigitoGS1Confere(digitos);
 }
 
 bool TPN_Validacao::Ean(const QString &pCodigo)
 {
     try {
-        if (GetNumber(pCodigo).size() != pCodigo.size())
+        if (TPN_String::GetNumber(pCodigo).size() != pCodigo.size())
             return false;
         return Ean8(pCodigo) || Ean12(pCodigo) || Ean13(pCodigo) || Ean14(pCodigo) || Ean18(pCodigo);
     } catch (...) {
@@ -500,7 +484,7 @@ bool TPN_Validacao::PrefixoGtinValido(const QString &pCodigoBarra)
     if (pCodigoBarra.size() < 3)
         return false;
     const QString prefixo = pCodigoBarra.first(3);
-    if (GetNumber(prefixo).size() != 3)
+    if (TPN_String::GetNumber(prefixo).size() != 3)
         return false;
     const int numero = prefixo.toInt();
     for (const TFaixaPrefixo &faixa : FaixasGtin)
