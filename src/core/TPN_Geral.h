@@ -27,4 +27,7 @@ public:
     static void SeparaArray(const TArrayOfString& pChaveEntrada, QList<TArrayOfString>& pChaveSaida,
         const QString& pSeparador1, const QString& pSeparador2 = QString(),
         const QString& pSeparador3 = QString());
+
+    // The application object's thread; without one, the process's initial thread.
+    static bool IsMainThread();
 };
