@@ -1,7 +1,8 @@
-#include "core/TPN_GeralCodes.h"
+#include "core/TPN_Geral.h"
 
 #include "core/Rtl_Format.h"
 #include "core/TInstallSettings.h"
+#include "core/TPN_String.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -91,24 +92,12 @@ QString UpperCase(QString pText)
     return pText;
 }
 
-// Blanks and control characters at both ends, as the original run-time's Trim.
-QString TrimControls(const QString &pText)
-{
-    qsizetype first = 0;
-    qsizetype last = pText.size();
-    while (first < last && pText.at(first).unicode() <= u' ')
-        ++first;
-    while (last > first && pText.at(last - 1).unicode() <= u' ')
-        --last;
-    return pText.mid(first, last - first);
-}
-
 enum class TCorte { MantemInicio, MantemFim };
 
 QString FixedWidthField(const QString &pText, int pWidth, bool pFillRight, QChar pFill, TCorte pCorteADireita)
 {
     const QChar fill = (pFill.unicode() < 128 && pFill.isLetterOrNumber()) ? pFill : QLatin1Char(' ');
-    QString text = TrimControls(UpperCase(pText));
+    QString text = TPN_String::Trim(UpperCase(pText));
     for (QChar &character : text)
         character = FieldCharacter(character);
     const qsizetype width = qMax(0, pWidth);

@@ -1,4 +1,4 @@
-#include "core/TPN_GeralCodes.h"
+#include "core/TPN_Geral.h"
 
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
