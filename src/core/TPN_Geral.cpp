@@ -2,12 +2,7 @@
 
 #include "core/TPN_String.h"
 
-#include <QCoreApplication>
-#include <QThread>
-
 #include <algorithm>
-
-#include <unistd.h>
 
 namespace {
 
@@ -80,11 +75,4 @@ void TPN_Geral::SeparaArray(const TArrayOfString& pChaveEntrada, QList<TArrayOfS
             group.append(word);
     }
     closeGroup();
-}
-
-bool TPN_Geral::IsMainThread()
-{
-    if (const QCoreApplication* app = QCoreApplication::instance())
-        return QThread::currentThread() == app->thread();
-    return ::gettid() == ::getpid();
 }
