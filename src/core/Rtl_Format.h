@@ -6,6 +6,7 @@
 #include "core/TExceptions.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace Rtl {
 

@@ -32,6 +32,8 @@ private:
 CALDRIX_EXCEPTION_CLASS(EAbort, Exception)
 // Failure of a text-to-number or text-to-date conversion.
 CALDRIX_EXCEPTION_CLASS(EConvertError, Exception)
+// A file that cannot be opened.
+CALDRIX_EXCEPTION_CLASS(EFOpenError, Exception)
 // Input the user can correct; shown as a validation error, never reported.
 CALDRIX_EXCEPTION_CLASS(TExceptionValidacao, Exception)
 // A resource or feature that is not available (withdrawn, not implemented, no internet,
