@@ -1,12 +1,14 @@
 #pragma once
 // The general static toolbox. Sections: look-ups in small in-line lists; grouping of
-// search words.
+// search words; processes and windows (defined in TPN_GeralProcessos.cpp).
 
 #include "core/TTipoComum.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+class QWidget;
 
 class TPN_Geral {
 public:
@@ -27,4 +29,22 @@ public:
     static void SeparaArray(const TArrayOfString& pChaveEntrada, QList<TArrayOfString>& pChaveSaida,
         const QString& pSeparador1, const QString& pSeparador2 = QString(),
         const QString& pSeparador3 = QString());
+
+    // Processes and windows.
+    // Starts pComando (a program and its arguments, quoted like a command line but never handed
+    // to a shell) in pDiretorioPadrao and waits until it ends. On the main thread the wait keeps
+    // painting but takes no user input. WindowState has no meaning for another program's windows
+    // here and is ignored. Raises TExceptionErroInterno when the program cannot be started.
+    static bool ExecutarEsperar(const QString& pComando, quint16 WindowState, const QString& pDiretorioPadrao);
+    // Executable names are compared exactly, case included. -1 when the process list cannot be read.
+    static int findProcess(const QString& pProcessName);
+    static int countProcess(const QString& pProcessName);
+    static int CountProcessForCurrentUser(const QString& pProcessName);
+    // Restores hwnd when minimised and asks the window system to activate it; true when it is
+    // the active window afterwards. A window manager may refuse, which gives false.
+    static bool ForceForegroundWindow(QWidget* hwnd);
+    static bool Is64Bits();
+    // A property of the program kind (TPN_Process), not of the standard input.
+    static bool IsConsole();
+    static bool SysWow64FolderExists();
 };

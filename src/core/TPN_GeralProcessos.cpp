@@ -1,4 +1,4 @@
-#include "core/TPN_GeralProcessos.h"
+#include "core/TPN_Geral.h"
 
 #include "core/TExceptions.h"
 #include "core/TPN_Process.h"
@@ -28,7 +28,7 @@ bool IsOnMainThread()
     return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-void WaitUntilFinished(QProcess& pProcess)
+void WaitUntilFinished(QProcess &pProcess)
 {
     if (!IsOnMainThread()) {
         pProcess.waitForFinished(-1);
@@ -41,7 +41,7 @@ void WaitUntilFinished(QProcess& pProcess)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-QString ReadLink(const QString& pPath)
+QString ReadLink(const QString &pPath)
 {
     QByteArray buffer(4096, '\0');
     const ssize_t length = readlink(QFile::encodeName(pPath).constData(), buffer.data(), buffer.size());
@@ -50,7 +50,7 @@ QString ReadLink(const QString& pPath)
     return QFile::decodeName(buffer.left(length));
 }
 
-QByteArray ReadProcFile(const QString& pPath)
+QByteArray ReadProcFile(const QString &pPath)
 {
     QFile file(pPath);
     if (!file.open(QIODevice::ReadOnly))
@@ -60,7 +60,7 @@ QByteArray ReadProcFile(const QString& pPath)
 
 // The executable's file name without folder: from the executable link when this process may read
 // it, else from the first argument, else the kernel's (possibly shortened) command name.
-QString ExecutableName(const QString& pProcDir)
+QString ExecutableName(const QString &pProcDir)
 {
     QString target = ReadLink(pProcDir + QStringLiteral("/exe"));
     target.remove(QRegularExpression(QStringLiteral(" \\(deleted\\)$")));
@@ -76,14 +76,14 @@ QString ExecutableName(const QString& pProcDir)
 std::optional<QString> AccountName(uid_t pUid)
 {
     passwd entry {};
-    passwd* found = nullptr;
+    passwd *found = nullptr;
     std::vector<char> buffer(16384);
     if (getpwuid_r(pUid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
         return std::nullopt;
     return QString::fromLocal8Bit(found->pw_name);
 }
 
-std::optional<QString> ProcessOwnerName(const QString& pProcDir)
+std::optional<QString> ProcessOwnerName(const QString &pProcDir)
 {
     struct stat info { };
     if (stat(QFile::encodeName(pProcDir).constData(), &info) != 0)
@@ -93,13 +93,13 @@ std::optional<QString> ProcessOwnerName(const QString& pProcDir)
 
 // Calls pVisit with each running process's folder under /proc and its executable name until pVisit
 // answers false. False when the process list cannot be read.
-bool WalkProcesses(const std::function<bool(const QString&, qint64, const QString&)>& pVisit)
+bool WalkProcesses(const std::function<bool(const QString &, qint64, const QString &)> &pVisit)
 {
     QDir proc(QStringLiteral("/proc"));
     if (!proc.exists() || !proc.isReadable())
         return false;
     const QStringList entries = proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
+    for (const QString &entry : entries) {
         bool isPid = false;
         const qint64 pid = entry.toLongLong(&isPid);
         if (!isPid)
@@ -113,9 +113,7 @@ bool WalkProcesses(const std::function<bool(const QString&, qint64, const QStrin
 
 } // namespace
 
-namespace TPN_Geral {
-
-bool ExecutarEsperar(const QString& pComando, quint16 WindowState, const QString& pDiretorioPadrao)
+bool TPN_Geral::ExecutarEsperar(const QString &pComando, quint16 WindowState, const QString &pDiretorioPadrao)
 {
     Q_UNUSED(WindowState);
     QStringList arguments = QProcess::splitCommand(pComando);
@@ -135,10 +133,10 @@ bool ExecutarEsperar(const QString& pComando, quint16 WindowState, const QString
     return true;
 }
 
-int findProcess(const QString& pProcessName)
+int TPN_Geral::findProcess(const QString &pProcessName)
 {
     qint64 found = 0;
-    const bool read = WalkProcesses([&](const QString&, qint64 pid, const QString& name) {
+    const bool read = WalkProcesses([&](const QString &, qint64 pid, const QString &name) {
         if (name != pProcessName)
             return true;
         found = pid;
@@ -147,23 +145,23 @@ int findProcess(const QString& pProcessName)
     return read ? static_cast<int>(found) : -1;
 }
 
-int countProcess(const QString& pProcessName)
+int TPN_Geral::countProcess(const QString &pProcessName)
 {
     int count = 0;
-    const bool read = WalkProcesses([&](const QString&, qint64, const QString& name) {
+    const bool read = WalkProcesses([&](const QString &, qint64, const QString &name) {
         count += name == pProcessName ? 1 : 0;
         return true;
     });
     return read ? count : -1;
 }
 
-int CountProcessForCurrentUser(const QString& pProcessName)
+int TPN_Geral::CountProcessForCurrentUser(const QString &pProcessName)
 {
     const std::optional<QString> currentUser = AccountName(geteuid());
     if (!currentUser)
         return -1;
     int count = 0;
-    const bool read = WalkProcesses([&](const QString& procDir, qint64, const QString& name) {
+    const bool read = WalkProcesses([&](const QString &procDir, qint64, const QString &name) {
         if (name == pProcessName) {
             const std::optional<QString> owner = ProcessOwnerName(procDir);
             count += owner && owner->trimmed() == currentUser->trimmed() ? 1 : 0;
@@ -173,7 +171,7 @@ int CountProcessForCurrentUser(const QString& pProcessName)
     return read ? count : -1;
 }
 
-bool ForceForegroundWindow(QWidget* hwnd)
+bool TPN_Geral::ForceForegroundWindow(QWidget *hwnd)
 {
     if (!hwnd)
         return false;
@@ -188,22 +186,20 @@ bool ForceForegroundWindow(QWidget* hwnd)
     return hwnd->isActiveWindow() && !hwnd->isMinimized();
 }
 
-bool Is64Bits()
+bool TPN_Geral::Is64Bits()
 {
     const QString architecture = QSysInfo::currentCpuArchitecture();
     return architecture == QStringLiteral("x86_64") || architecture == QStringLiteral("ia64");
 }
 
-bool IsConsole()
+bool TPN_Geral::IsConsole()
 {
     return TPN_Process::ProgramKind() == TProgramKind::Console;
 }
 
-bool SysWow64FolderExists()
+bool TPN_Geral::SysWow64FolderExists()
 {
     const QString windowsFolder = qEnvironmentVariable("windir");
     return !windowsFolder.isEmpty()
         && QFileInfo(QDir(windowsFolder).filePath(QStringLiteral("SysWOW64"))).isDir();
 }
-
-} // namespace TPN_Geral

@@ -1,11 +1,10 @@
 #pragma once
 // Runs a piece of work later or elsewhere without a thread class of its own.
 
+#include "core/TTipoComum.h"
+
 #include <exception>
 #include <functional>
-
-// A parameterless procedure that may capture variables; an empty one runs nothing.
-using TAbsRunnable = std::function<void()>;
 
 class TPN_Threads {
 public:

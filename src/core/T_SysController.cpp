@@ -1,7 +1,7 @@
 #include "core/T_SysController.h"
 
 #include "core/TExceptions.h"
-#include "core/TPN_GeralProcessos.h"
+#include "core/TPN_Geral.h"
 
 #include <cxxabi.h>
 #include <typeinfo>
@@ -18,9 +18,9 @@ constexpr int PriorityValue(T_SysControlledPriority pPriority)
 QString T_SysControlled::ClassName() const
 {
     // typeid names the real class even when a subclass forgot its Q_OBJECT.
-    const char* mangled = typeid(*this).name();
+    const char *mangled = typeid(*this).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
+    std::unique_ptr<char, void (*)(void *)> demangled(
         abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     return QString::fromLatin1(status == 0 && demangled ? demangled.get() : mangled);
 }
@@ -44,7 +44,7 @@ T_SysController::T_SysController()
 
 T_SysController::~T_SysController() = default;
 
-T_SysController& T_SysController::GetInstance()
+T_SysController &T_SysController::GetInstance()
 {
     if (!GInstance)
         GInstance = std::make_unique<T_SysController>();
@@ -57,10 +57,10 @@ void T_SysController::Add(std::unique_ptr<T_SysControlled> pControlledInicializa
         FControlleds.push_back(std::move(pControlledInicialization));
 }
 
-void T_SysController::Remove(T_SysControlled* pControlledInicialization)
+void T_SysController::Remove(T_SysControlled *pControlledInicialization)
 {
     std::erase_if(FControlleds,
-        [pControlledInicialization](const auto& hook) { return hook.get() == pControlledInicialization; });
+        [pControlledInicialization](const auto &hook) { return hook.get() == pControlledInicialization; });
 }
 
 int T_SysController::Count() const
@@ -82,7 +82,7 @@ void T_SysController::RunPriority(T_SysControlledPriority pPriority, T_SysContro
     // Hooks added while a pass runs wait for the next pass; a hook removed meanwhile shortens it.
     const std::size_t countAtStart = FControlleds.size();
     for (std::size_t i = 0; i < countAtStart && i < FControlleds.size(); ++i) {
-        T_SysControlled* hook = FControlleds[i].get();
+        T_SysControlled *hook = FControlleds[i].get();
         if (hook->Event == SysCntrlldEv_Undefined)
             throw EExceptionInternalError(QStringLiteral("Falha na implementação: ") + hook->ClassName()
                 + QStringLiteral(".Event não definida"));

@@ -1,5 +1,5 @@
 #include "core/TExceptions.h"
-#include "core/TPN_GeralProcessos.h"
+#include "core/TPN_Geral.h"
 #include "core/TPN_Process.h"
 
 #include <QDir>
@@ -31,7 +31,7 @@ public:
     }
     ~TSleeperProgram()
     {
-        for (auto& process : FProcesses) {
+        for (auto &process : FProcesses) {
             process->kill();
             process->waitForFinished(5000);
         }
@@ -100,7 +100,7 @@ TEST(GeralProcessos, CountForCurrentUserLeavesOutOtherUsersProcesses)
 class ExecutarEsperar : public ::testing::Test {
 protected:
     QTemporaryDir FFolder;
-    QString Path(const QString& pName) const { return FFolder.filePath(pName); }
+    QString Path(const QString &pName) const { return FFolder.filePath(pName); }
 };
 
 TEST_F(ExecutarEsperar, WaitsForTheProgramInTheWorkingFolderWithoutAShell)
@@ -112,7 +112,7 @@ TEST_F(ExecutarEsperar, WaitsForTheProgramInTheWorkingFolderWithoutAShell)
     // Quotes group an argument; separators and substitutions stay plain text.
     ASSERT_TRUE(
         TPN_Geral::ExecutarEsperar(QStringLiteral("touch \"com espaço\" a;b $(id)"), 1, FFolder.path()));
-    for (const char* file : { "com espaço", "a;b", "$(id)" })
+    for (const char *file : { "com espaço", "a;b", "$(id)" })
         EXPECT_TRUE(QFile::exists(Path(QString::fromUtf8(file)))) << file;
 }
 
@@ -147,11 +147,11 @@ TEST_F(ExecutarEsperar, ProgramThatCannotStartIsAnInternalError)
         { QStringLiteral("touch nada"), FFolder.filePath(QStringLiteral("pasta-inexistente")) },
         { QStringLiteral("   "), FFolder.path() },
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         try {
             TPN_Geral::ExecutarEsperar(c.command, 0, c.folder);
             ADD_FAILURE() << qPrintable(c.command);
-        } catch (const TExceptionErroInterno& e) {
+        } catch (const TExceptionErroInterno &e) {
             EXPECT_EQ(e.Message(), QStringLiteral("Erro ao tentar executar um programa externo!"));
         }
     }
@@ -189,7 +189,7 @@ TEST(GeralProcessos, SysWow64FolderInsideTheWindowsFolder)
         bool setVariable;
         bool expected;
     } cases[] = { { true, true, true }, { false, true, false }, { true, false, false } };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         QDir(windows.path()).rmdir(QStringLiteral("SysWOW64"));
         if (c.makeFolder)
             QDir(windows.path()).mkdir(QStringLiteral("SysWOW64"));
