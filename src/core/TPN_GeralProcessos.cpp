@@ -3,7 +3,7 @@
 #include "core/TExceptions.h"
 #include "core/TPN_Process.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>

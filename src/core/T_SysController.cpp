@@ -3,6 +3,7 @@
 #include "core/TExceptions.h"
 #include "core/TPN_Geral.h"
 
+#include <cstdlib>
 #include <cxxabi.h>
 #include <typeinfo>
 
