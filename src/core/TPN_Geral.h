@@ -1,6 +1,6 @@
 #pragma once
 // The general static toolbox. Sections: look-ups in small in-line lists; grouping of
-// search words; colours, codes and switches; time-clock records.
+// search words; colours, codes and switches; time-clock records; processes and windows.
 
 #include "core/Rtl_Ansi.h"
 #include "core/Rtl_DateTime.h"
@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 class QObject;
+class QWindow;
 
 CALDRIX_STORED_ENUM(TAspectRatio, quint8, TAspRt_16_9, TAspRt_4_3)
 
@@ -94,4 +95,22 @@ public:
     static QString GetCRC16Registro(const AnsiString& pRegistro);
     // A new temporary file holding Base64 of the compact ANSI JSON; the caller deletes it.
     static QString GetArquivoBatida(const nlohmann::ordered_json& pJsonArray);
+
+    // Processes and windows.
+    // Starts pComando (a program and its arguments, quoted like a command line but never handed
+    // to a shell) in pDiretorioPadrao and waits until it ends. On the main thread the wait keeps
+    // painting but takes no user input. WindowState has no meaning for another program's windows
+    // here and is ignored. Raises TExceptionErroInterno when the program cannot be started.
+    static bool ExecutarEsperar(const QString& pComando, quint16 WindowState, const QString& pDiretorioPadrao);
+    // Executable names are compared exactly, case included. -1 when the process list cannot be read.
+    static int findProcess(const QString& pProcessName);
+    static int countProcess(const QString& pProcessName);
+    static int CountProcessForCurrentUser(const QString& pProcessName);
+    // Restores hwnd when minimised and asks the window system to activate it; true when it is
+    // the active window afterwards. A window manager may refuse, which gives false.
+    static bool ForceForegroundWindow(QWindow* hwnd);
+    static bool Is64Bits();
+    // A property of the program kind (TPN_Process), not of the standard input.
+    static bool IsConsole();
+    static bool SysWow64FolderExists();
 };
