@@ -7,7 +7,7 @@
 #include "core/TIniFile.h"
 #include "core/TInstallSettings.h"
 #include "core/TPN_Criptografia.h"
-// HOLD
+#include "core/T_SysController.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -103,7 +103,7 @@ void CarregarConfiguracaoIni(const QString &pArquivoIni)
     }
     MascaraValor = QStringLiteral(",0.00");
     TDadosGerais::getInstance().SetGeralCasasDecimais(2);
-    // HOLD T_SysController::GetInstance().EventStart(T_SysControlledEvents::SysCntrlldEv_LoadIni);
+    T_SysController::GetInstance().EventStart(T_SysControlledEvents::SysCntrlldEv_LoadIni);
 }
 
 QString GetArquivoConfiguracaoIni()

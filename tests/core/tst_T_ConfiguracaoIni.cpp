@@ -6,6 +6,8 @@
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
 #include "core/TPN_Criptografia.h"
+#include "core/TPN_Process.h"
+#include "core/T_SysController.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>
@@ -13,6 +15,29 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Records the state of the session when the loaded-ini event reaches it.
+class TLoadIniHook : public T_SysControlled {
+public:
+    int Execucoes = 0;
+    int BasesNoEvento = -1;
+    void Execute() override
+    {
+        ++Execucoes;
+        BasesNoEvento = ConfiguracoesBase.size();
+    }
+
+protected:
+    void AfterConstruction() override
+    {
+        T_SysControlled::AfterConstruction();
+        Event = T_SysControlledEvents::SysCntrlldEv_LoadIni;
+    }
+};
+
+class TFailingLoadIniHook : public TLoadIniHook {
+    void Execute() override { throw TExceptionValidacao(QStringLiteral("falha do gancho")); }
+};
 
 QByteArray CifraAtual(const QString &pSenha)
 {
@@ -205,6 +230,25 @@ TEST_F(T_ConfiguracaoIniTest, UndecipherableValueStopsWithEarlierEntriesFilled)
         Exception);
     ASSERT_EQ(ConfiguracoesBase.size(), 3);
     EXPECT_EQ(ConfiguracoesBase[0].Alias, QStringLiteral("Primeira"));
+}
+
+TEST_F(T_ConfiguracaoIniTest, LoadedIniEventFiresAfterTheLoadAndItsErrorsReachTheCaller)
+{
+    TPN_Process::SetProgramKind(TProgramKind::Gui);
+    T_SysController &controlador = T_SysController::GetInstance();
+    auto *gancho = T_SysControlled::Create<TLoadIniHook>();
+    Carregar("[GERAL]\nQTDE_BASE=2\n");
+    EXPECT_EQ(gancho->Execucoes, 1);
+    EXPECT_EQ(gancho->BasesNoEvento, 2);
+
+    EXPECT_THROW(
+        CarregarConfiguracaoIni(FPasta.filePath(QStringLiteral("ausente.ini"))), TExceptionErroInterno);
+    EXPECT_EQ(gancho->Execucoes, 1);
+
+    auto *falho = T_SysControlled::Create<TFailingLoadIniHook>();
+    EXPECT_THROW(Carregar("[GERAL]\nQTDE_BASE=1\n"), TExceptionValidacao);
+    controlador.Remove(falho);
+    controlador.Remove(gancho);
 }
 
 TEST_F(T_ConfiguracaoIniTest, NegativeDatabaseCountIsRefused)
