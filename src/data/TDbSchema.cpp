@@ -44,8 +44,9 @@ QStringList TDbSchema::SplitScript(const QString &pScript)
             continue;
         }
         if (QStringView(pScript).mid(i, terminator.size()) == terminator) {
+            const int terminatorLength = int(terminator.size()); // take may change it
             take(i);
-            i += int(terminator.size());
+            i += terminatorLength;
             start = i;
             continue;
         }

@@ -5,7 +5,9 @@
 #include "data/fb/TFbAttachment.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <ostream>
 
 namespace TestSupport {
 
@@ -21,3 +23,14 @@ public:
 };
 
 } // namespace TestSupport
+
+// Readable QString values in assertion messages.
+inline void PrintTo(const QString &pText, std::ostream *pStream)
+{
+    *pStream << '"' << pText.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList &pList, std::ostream *pStream)
+{
+    *pStream << '[' << pList.join(QStringLiteral("|")).toStdString() << ']';
+}

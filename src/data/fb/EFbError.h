@@ -23,7 +23,8 @@ public:
     bool HasCode(qint64 pCode) const { return FCodes.contains(pCode); }
 
     bool IsLoginError() const;
-    // The attachment is gone (network failure, shutdown, killed by another attachment).
+    // The attachment is gone (network failure, shutdown, killed by another attachment,
+    // or a handle that an earlier such failure left dead).
     bool IsConnectionLost() const;
 
 private:

@@ -298,12 +298,7 @@ void TFbStatement::Unprepare()
 
 bool TFbStatement::OpensCursor() const
 {
-    if (FKind == TFbStatementKind::Select || FKind == TFbStatementKind::SelectForUpdate)
-        return true;
-    static const QRegularExpression blockWithReturns(QStringLiteral("^EXECUTE\\s+BLOCK\\b.*\\bRETURNS\\b"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    return FKind == TFbStatementKind::ExecProcedure
-        && blockWithReturns.match(TFbSqlText::StripComments(FSql)).hasMatch();
+    return FKind == TFbStatementKind::Select || FKind == TFbStatementKind::SelectForUpdate;
 }
 
 QStringList TFbStatement::ParamNames() const

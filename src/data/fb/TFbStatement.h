@@ -73,8 +73,9 @@ public:
     const QString &Sql() const { return FSql; }
 
     TFbStatementKind Kind() const { return FKind; }
-    // Whether running the text means opening a cursor: the select kinds, and an
-    // EXECUTE BLOCK that declares RETURNS (its rows come from SUSPEND).
+    // Whether running the text means opening a cursor: the select kinds. The server
+    // reports an EXECUTE BLOCK that declares RETURNS as a select, so it opens one too;
+    // EXECUTE PROCEDURE delivers its one row through Execute.
     bool OpensCursor() const;
 
     int ParamCount() const { return int(FParams.size()); }
