@@ -288,6 +288,10 @@ void TFbStatement::Unprepare()
     if (!FStatement)
         return;
     Firebird::IStatement *statement = std::exchange(FStatement, nullptr);
+    if (!FAttachment.IsAttached()) {
+        statement->release();
+        return;
+    }
     try {
         TFbClient::Call([&](TFbStatusWrapper *pStatus) { statement->free(pStatus); });
     } catch (const EFbError &) {
@@ -517,11 +521,16 @@ void TFbStatement::CloseCursor()
     if (!FCursor)
         return;
     Firebird::IResultSet *cursor = std::exchange(FCursor, nullptr);
+    if (!FAttachment.IsAttached()) {
+        cursor->release(); // the client library fails on handles of a closed attachment
+        return;
+    }
     try {
         TFbClient::Call([&](TFbStatusWrapper *pStatus) { cursor->close(pStatus); });
     } catch (const EFbError &) {
+        // The end of its transaction or of the attachment has closed the cursor on the
+        // server already; only the handle is left to free.
         cursor->release();
-        throw;
     }
 }
 

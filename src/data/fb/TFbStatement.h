@@ -95,6 +95,7 @@ public:
     void Open(TFbTransaction &pTransaction);
     // Moves to the next row; false after the last one (the cursor is then closed).
     bool Fetch();
+    // Never raises: a cursor whose transaction has ended is already closed on the server.
     void CloseCursor();
     bool IsOpen() const { return FCursor != nullptr; }
     bool HasRow() const { return FHasRow; }

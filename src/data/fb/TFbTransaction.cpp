@@ -15,6 +15,10 @@ TFbTransaction::~TFbTransaction()
 {
     if (!FTransaction)
         return;
+    if (!FAttachment.IsAttached()) {
+        ReleaseHandle(); // the client library fails on handles of a closed attachment
+        return;
+    }
     try {
         Rollback();
     } catch (const EFbError &) {
