@@ -5,6 +5,7 @@
 
 #include <QMetaObject>
 #include <QMutex>
+#include <QWaitCondition>
 #include <atomic>
 #include <ibase.h>
 
@@ -12,6 +13,8 @@ namespace {
 
 // The server's event parameter block holds at most this many names.
 constexpr int NamesPerBlock = 15;
+// The server answers a new registration at once with the counts so far.
+constexpr int PrimingTimeoutMs = 5000;
 
 QByteArray eventParameterBlock(const QList<QByteArray> &pNames)
 {
@@ -45,10 +48,34 @@ public:
         FOwner = nullptr;
     }
 
+    void ExpectPriming()
+    {
+        QMutexLocker lock(&FMutex);
+        FAwaitingPriming = true;
+        FPrimingCounts.clear();
+    }
+
+    // The counts of the server's first answer, or empty when it did not come in time (it
+    // is then delivered like any other).
+    QByteArray WaitPriming()
+    {
+        QMutexLocker lock(&FMutex);
+        if (FAwaitingPriming)
+            FPrimingArrived.wait(&FMutex, PrimingTimeoutMs);
+        FAwaitingPriming = false;
+        return FPrimingCounts;
+    }
+
     void eventCallbackFunction(unsigned pLength, const unsigned char *pEvents) override
     {
         const QByteArray counts(reinterpret_cast<const char *>(pEvents), int(pLength));
         QMutexLocker lock(&FMutex);
+        if (FAwaitingPriming) {
+            FPrimingCounts = counts;
+            FAwaitingPriming = false;
+            FPrimingArrived.wakeAll();
+            return;
+        }
         if (!FOwner)
             return;
         QMetaObject::invokeMethod(
@@ -70,6 +97,9 @@ public:
 
 private:
     QMutex FMutex;
+    QWaitCondition FPrimingArrived;
+    bool FAwaitingPriming = false;
+    QByteArray FPrimingCounts;
     TFbEventListener *FOwner;
     const quint64 FGeneration;
     const int FBlock;
@@ -91,6 +121,19 @@ public:
         Cancel();
         FCallback->Detach();
         FCallback->release();
+    }
+
+    // The first registration's answer only sets the counts so far. It is awaited here, so
+    // that a post made after Start returns is reported, never taken for that answer.
+    void Start(TFbAttachment &pAttachment)
+    {
+        FCallback->ExpectPriming();
+        Queue(pAttachment);
+        const QByteArray counts = FCallback->WaitPriming();
+        if (!counts.isEmpty()) {
+            Fired(counts);
+            Queue(pAttachment);
+        }
     }
 
     // Each registration delivers once; Fired has released the one that delivered.
@@ -187,7 +230,7 @@ void TFbEventListener::QueueAll()
     for (int first = 0; first < names.size(); first += NamesPerBlock) {
         FBlocks.push_back(std::make_unique<TBlock>(
             this, FGeneration, int(FBlocks.size()), names.mid(first, NamesPerBlock)));
-        FBlocks.back()->Queue(*FAttachment);
+        FBlocks.back()->Start(*FAttachment);
     }
 }
 

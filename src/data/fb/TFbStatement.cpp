@@ -392,14 +392,14 @@ QByteArray TFbStatement::TextBytes(const Variant &pValue) const
                                                             : FAttachment.EncodeText(pValue.AsString());
 }
 
-void TFbStatement::WriteParam(TFbTransaction &pTransaction, const TFbColumn &param, const Variant &pValue)
+void TFbStatement::WriteParam(TFbTransaction &pTransaction, const TFbColumn &pSlot, const Variant &pValue)
 {
-    char *data = FInBuffer.data() + param.Offset;
+    char *data = FInBuffer.data() + pSlot.Offset;
     const ISC_SHORT nullFlag = pValue.IsNullOrEmpty() ? -1 : 0;
-    std::memcpy(FInBuffer.data() + param.NullOffset, &nullFlag, sizeof nullFlag);
+    std::memcpy(FInBuffer.data() + pSlot.NullOffset, &nullFlag, sizeof nullFlag);
     if (pValue.IsNullOrEmpty())
         return;
-    switch (param.SqlType) {
+    switch (pSlot.SqlType) {
     case SQL_VARYING: {
         const QByteArray bytes = TextBytes(pValue);
         const ISC_USHORT length = ISC_USHORT(bytes.size());
@@ -409,14 +409,14 @@ void TFbStatement::WriteParam(TFbTransaction &pTransaction, const TFbColumn &par
     }
     case SQL_SHORT:
         storeInteger<ISC_SHORT>(
-            data, param.Scale < 0 ? scaledInteger(pValue, param.Scale) : pValue.AsInt64());
+            data, pSlot.Scale < 0 ? scaledInteger(pValue, pSlot.Scale) : pValue.AsInt64());
         break;
     case SQL_LONG:
-        storeInteger<ISC_LONG>(data, param.Scale < 0 ? scaledInteger(pValue, param.Scale) : pValue.AsInt64());
+        storeInteger<ISC_LONG>(data, pSlot.Scale < 0 ? scaledInteger(pValue, pSlot.Scale) : pValue.AsInt64());
         break;
     case SQL_INT64:
         storeInteger<ISC_INT64>(
-            data, param.Scale < 0 ? scaledInteger(pValue, param.Scale) : pValue.AsInt64());
+            data, pSlot.Scale < 0 ? scaledInteger(pValue, pSlot.Scale) : pValue.AsInt64());
         break;
     case SQL_FLOAT: {
         const float value = float(pValue.AsFloat());
@@ -449,12 +449,12 @@ void TFbStatement::WriteParam(TFbTransaction &pTransaction, const TFbColumn &par
         break;
     }
     case SQL_BLOB:
-        WriteBlob(pTransaction, param, pValue);
+        WriteBlob(pTransaction, pSlot, pValue);
         break;
     case SQL_NULL:
         break; // only the null flag travels
     default:
-        throw EFbError(QStringLiteral("Tipo de parâmetro %1 não suportado.").arg(param.SqlType), {});
+        throw EFbError(QStringLiteral("Tipo de parâmetro %1 não suportado.").arg(pSlot.SqlType), {});
     }
 }
 
