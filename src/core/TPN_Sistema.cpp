@@ -49,10 +49,10 @@ QString ComDelimitador(const QString &pPath)
 // File patterns as the Windows shell reads them: '*' and '?' are the only wildcards, letters
 // match in any case and "name.*" also matches "name". A name without wildcards matches only
 // itself, since here two names that differ in case are two files.
-bool CorrespondeAoPadrao(const QString &pNome, const QString &pPadrao)
+QRegularExpression ExpressaoDoPadrao(const QString &pPadrao)
 {
     if (!pPadrao.contains(u'*') && !pPadrao.contains(u'?'))
-        return pNome == pPadrao;
+        return QRegularExpression(QRegularExpression::anchoredPattern(QRegularExpression::escape(pPadrao)));
     QString base = pPadrao;
     QString fim;
     if (base.endsWith(QLatin1String(".*"))) {
@@ -68,20 +68,20 @@ bool CorrespondeAoPadrao(const QString &pNome, const QString &pPadrao)
         else
             expressao += QRegularExpression::escape(QString(c));
     }
-    const QRegularExpression regra(QRegularExpression::anchoredPattern(expressao + fim),
+    return QRegularExpression(QRegularExpression::anchoredPattern(expressao + fim),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    return regra.match(pNome).hasMatch();
 }
 
 // Entries of a folder that match a pattern, in name order.
 QFileInfoList Entradas(const QString &pPasta, const QString &pPadrao, QDir::Filters pTipos)
 {
+    const QRegularExpression padrao = ExpressaoDoPadrao(pPadrao);
     QDir pasta(pPasta.isEmpty() ? QStringLiteral(".") : pPasta);
     const QFileInfoList todas
         = pasta.entryInfoList(pTipos | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     QFileInfoList result;
     for (const QFileInfo &entrada : todas) {
-        if (CorrespondeAoPadrao(entrada.fileName(), pPadrao))
+        if (padrao.match(entrada.fileName()).hasMatch())
             result << entrada;
     }
     return result;

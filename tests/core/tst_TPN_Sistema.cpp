@@ -265,6 +265,8 @@ TEST_F(TPN_SistemaFiles, ListarArquivosByPatternAndCount)
         { FDir.path(), false, "*.*", 0, { "a.PDF", "b.pdf", "c.txt", "noext" } },
         { FDir.path(), false, "?.txt", 2, { "c.txt" } },
         { FDir.path(), false, "*.doc", 0, {} },
+        { FDir.path(), false, "noext.*", 0, { "noext" } },
+        { FDir.path(), false, "C.*", 0, { "c.txt" } },
         { FDir.path(), true, "c.txt", 0, { FDir.path() + "/c.txt" } },
         { Backslashed(FDir.path()), true, "c.txt", 0, { FDir.path() + "/c.txt" } },
     };
