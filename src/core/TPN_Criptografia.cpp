@@ -1,5 +1,7 @@
 #include "core/TPN_Criptografia.h"
 
+#include "core/TPN_AnsiString.h"
+
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
 
@@ -348,9 +350,8 @@ AnsiString TPN_Criptografia::CriptografarNumeroSimples(const AnsiString& pStr)
 {
     const QByteArray table = DigitTable();
     AnsiString result;
-    for (const char c : pStr)
-        if (c >= '0' && c <= '9')
-            result.append(table[c - '0']);
+    for (const char c : TPN_AnsiString::GetNumber(pStr))
+        result.append(table[c - '0']);
     return result;
 }
 
