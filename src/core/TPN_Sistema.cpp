@@ -4,7 +4,10 @@
 #include "core/Rtl_Format.h"
 #include "core/TPN_Criptografia.h"
 #include "core/TPN_String.h"
+#include "core/TPN_Versao.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +19,7 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QSysInfo>
+#include <QUrl>
 #include <QUuid>
 
 #include <cerrno>
@@ -29,6 +33,7 @@
 namespace {
 
 const QString kOrganizacao = QStringLiteral("Norvia Sistemas");
+constexpr auto kSistemaDesconhecido = static_cast<TTipoModuloSistema>(255);
 
 // Paths of callers may still use '\' between folders.
 QString Caminho(const QString &pPath)
@@ -328,6 +333,25 @@ QString TPN_Sistema::GetUID(bool pChaves)
     return QUuid::createUuid().toString(pChaves ? QUuid::WithBraces : QUuid::WithoutBraces).toUpper();
 }
 
+TTipoModuloSistema TPN_Sistema::getSistema()
+{
+    const int codigo
+        = Rtl::StrToInt(TPN_String::GetNumber(TPN_Versao::GetCurrentVersionInformation().InternalName));
+    for (int i = 0; i < EnumCount<TTipoModuloSistema>; ++i) {
+        if (TiposModuloSistema[i].Codigo == codigo)
+            return static_cast<TTipoModuloSistema>(i);
+    }
+    return kSistemaDesconhecido;
+}
+
+QString TPN_Sistema::getNomeSistema()
+{
+    const TTipoModuloSistema sistema = getSistema();
+    if (sistema == kSistemaDesconhecido)
+        return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return QString::fromUtf8(TiposModuloSistema[static_cast<int>(sistema)].Nome);
+}
+
 bool TPN_Sistema::SetFormatSettingPtBR()
 {
     Rtl::TFormatSettings &settings = Rtl::FormatSettings();
@@ -467,7 +491,7 @@ bool TPN_Sistema::ProcessStop(TProcessInformation &pProcessInformation)
 void TPN_Sistema::LinkTo(const QString &pAddress)
 {
     if (!pAddress.isEmpty())
-        QProcess::startDetached(QStringLiteral("xdg-open"), { pAddress });
+        QDesktopServices::openUrl(QUrl::fromUserInput(pAddress, QDir::currentPath()));
 }
 
 // ---------------------------------------------------------------------------------------------

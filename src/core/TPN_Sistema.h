@@ -67,6 +67,12 @@ public:
     static QString GetUID(bool pChaves);
     static bool IsWindowsVersionOlderThan10() { return false; }
 
+    // The product line whose code is the digits of this program's InternalName; 255 (no
+    // member) when none has it. Raises EConvertError when InternalName holds no digits.
+    static TTipoModuloSistema getSistema();
+    // The product line's display name; for 255 the executable's name without folder and extension.
+    static QString getNomeSistema();
+
     // Process-wide Brazilian number, date and currency settings; always true.
     static bool SetFormatSettingPtBR();
     // The protocol of the invoice services is chosen by the HTTP client; nothing to set here.
@@ -108,7 +114,7 @@ public:
         TProcessInformation &pProcessInformation, Qt::WindowState pWindowState, const QString &pLinhaComando);
     // Kills the process at once; false when it has already ended or was never started.
     static bool ProcessStop(TProcessInformation &pProcessInformation);
-    // Hands the address to the desktop's default opener, unchanged.
+    // Hands the address (a URL or a file) to the desktop's default opener, in its own case.
     static void LinkTo(const QString &pAddress);
 
     // Key/value store: the key path is the group path, values are texts.

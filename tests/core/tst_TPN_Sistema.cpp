@@ -95,6 +95,12 @@ TEST(TPN_SistemaNames, FoldersAndNamesHaveTheirLinuxForm)
     }
 }
 
+TEST(TPN_SistemaNames, ThisProgramIsCaldrix)
+{
+    EXPECT_EQ(TPN_Sistema::getSistema(), TTipoModuloSistema::TpMdlSistTipo_Caldrix);
+    EXPECT_EQ(TPN_Sistema::getNomeSistema(), QStringLiteral("Caldrix"));
+}
+
 TEST(TPN_SistemaFormat, BrazilianSettingsFormatNumbersAndDates)
 {
     const Rtl::TFormatSettings saved = Rtl::FormatSettings();
