@@ -177,9 +177,11 @@ std::unique_ptr<QSettings> Registro(HKEY)
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, kOrganizacao);
 }
 
+// A key's unnamed value has a name of its own here: the group path alone would name, and a
+// delete would remove, the whole key.
 QString ChaveRegistro(const QString &pChave, const QString &pValor)
 {
-    return Caminho(pChave) + u'/' + pValor;
+    return Caminho(pChave) + u'/' + (pValor.isEmpty() ? QStringLiteral("Default") : pValor);
 }
 
 // Desktop entry texts: backslash, line breaks and tabs are escaped.

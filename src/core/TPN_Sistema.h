@@ -117,7 +117,8 @@ public:
     // Hands the address (a URL or a file) to the desktop's default opener, in its own case.
     static void LinkTo(const QString &pAddress);
 
-    // Key/value store: the key path is the group path, values are texts.
+    // Key/value store: one per user for all the house's programs, as the registry is; the key
+    // path is the group path, values are texts.
     // Writes pValor = pEndereco in double quotes.
     static void RegistroChaveSet(
         HKEY pRaiz, const QString &pChave, const QString &pValor, const QString &pEndereco);

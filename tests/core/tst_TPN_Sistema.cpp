@@ -373,6 +373,14 @@ TEST_F(TPN_SistemaStore, RegistryValueRoundTrip)
     TPN_Sistema::RegistroChaveDel(HKEY::HKEY_CURRENT_USER, key, value);
     EXPECT_FALSE(TPN_Sistema::RegistroValorExiste(HKEY::HKEY_CURRENT_USER, key, value));
     EXPECT_NO_THROW(TPN_Sistema::RegistroChaveDel(HKEY::HKEY_CURRENT_USER, key, value));
+
+    // Deleting the unnamed value keeps the key's other values.
+    TPN_Sistema::RegistroChaveSet(HKEY::HKEY_CURRENT_USER, key, value, QStringLiteral("x"));
+    TPN_Sistema::RegistroChaveSet(HKEY::HKEY_CURRENT_USER, key, QString(), QStringLiteral("y"));
+    EXPECT_TRUE(TPN_Sistema::RegistroValorExiste(HKEY::HKEY_CURRENT_USER, key, QString()));
+    TPN_Sistema::RegistroChaveDel(HKEY::HKEY_CURRENT_USER, key, QString());
+    EXPECT_FALSE(TPN_Sistema::RegistroValorExiste(HKEY::HKEY_CURRENT_USER, key, QString()));
+    EXPECT_TRUE(TPN_Sistema::RegistroValorExiste(HKEY::HKEY_CURRENT_USER, key, value));
 }
 
 TEST_F(TPN_SistemaStore, AutostartOfAMissingExecutableWritesNothing)
