@@ -1,5 +1,7 @@
 #include "core/TPN_Sistema.h"
 
+#include "core/TPN_Process.h"
+
 #include "core/Rtl_Ansi.h"
 #include "core/Rtl_Format.h"
 #include "core/TPN_Criptografia.h"
@@ -235,7 +237,7 @@ void GravarArquivo(const QString &pArquivo, const QByteArray &pConteudo)
     QSaveFile arquivo(pArquivo);
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(pConteudo) != pConteudo.size()
         || !arquivo.commit())
-        throw Exception(QStringLiteral("Cannot create file \"%1\". %2").arg(pArquivo, arquivo.errorString()));
+        throw CannotCreateFile(pArquivo, arquivo.errorString());
 }
 
 } // namespace
@@ -303,13 +305,7 @@ QString TPN_Sistema::GeNomeComputador()
 
 QString TPN_Sistema::GetUsuarioWindows()
 {
-    const long tamanho = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(tamanho > 0 ? static_cast<size_t>(tamanho) : 16384);
-    passwd entrada {};
-    passwd *encontrada = nullptr;
-    if (::getpwuid_r(::geteuid(), &entrada, buffer.data(), buffer.size(), &encontrada) != 0 || !encontrada)
-        return QString();
-    return QString::fromLocal8Bit(entrada.pw_name).left(255);
+    return TPN_Process::AccountName(::geteuid()).value_or(QString()).left(255);
 }
 
 QString TPN_Sistema::GetIP()
@@ -412,8 +408,7 @@ QString TPN_Sistema::getStrFromFile(const QString &pFilePath)
     if (!arquivo.exists())
         return QString();
     if (!arquivo.open(QIODevice::ReadOnly))
-        throw EFOpenError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(arquivo.fileName(), arquivo.errorString()));
+        throw CannotOpenFile(arquivo.fileName(), arquivo.errorString());
     QString texto = DecodificarTexto(arquivo.readAll());
     texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
     if (!texto.isEmpty() && !texto.endsWith(u'\n'))

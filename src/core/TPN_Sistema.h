@@ -15,15 +15,10 @@
 
 #include <memory>
 
-// Electronic-invoice layout versions.
-CALDRIX_STORED_ENUM(
-    TNfeLayoutVersao, quint8, TNfeLy_Versao200, TNfeLy_Versao300, TNfeLy_Versao310, TNfeLy_Versao400)
 
 // Roots of the key/value store. Only the current user's exists.
 enum class HKEY : quint8 { HKEY_CURRENT_USER };
 
-// A failed call of the operating system, with its error code and the system's message.
-CALDRIX_EXCEPTION_CLASS(EOSError, Exception)
 
 // A process started by ProcessStart. It holds a handle on the process (not only its number),
 // so that ProcessStop never reaches another process that has taken the same number later.
