@@ -93,7 +93,7 @@ public:
     static void FiltraStr(QString &pFiltro, const QString &pFieldStr, const QString &pStr, bool pAnd);
     static void FiltraStr(QString &pFiltro, const QString &pFieldStr, const QString &pStr,
         TStringFiltro pTipoFiltro, bool pAnd);
-    // One "contains" term per piece of pStr cut at the one-character separator pParam.
+    // One "contains" term per segment of pStr cut at the one-character separator pParam.
     static void FiltraStrParam(
         QString &pFiltro, const QString &pFieldStr, const QString &pStr, const QString &pParam, bool pAnd);
 

@@ -228,7 +228,7 @@ TEST(TPN_DataBase_FiltraStr, QuotesTextAndBuildsLikePatterns)
     EXPECT_EQ(filtro, QStringLiteral("(N = 'O''Brien') or  (M = '') and (X = '''; drop table T; --')"));
 }
 
-TEST(TPN_DataBase_FiltraStrParam, OneContainsTermPerPiece)
+TEST(TPN_DataBase_FiltraStrParam, OneContainsTermPerSegment)
 {
     const struct {
         const char *texto;
