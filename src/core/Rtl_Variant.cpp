@@ -1,5 +1,7 @@
 #include "core/Rtl_Variant.h"
 
+#include "core/Rtl_Ansi.h"
+
 #include <cmath>
 #include <limits>
 
@@ -94,7 +96,7 @@ QString Variant::AsString() const
     case QMetaType::Bool:
         return FValue.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::QByteArray:
-        return QString::fromLatin1(FValue.toByteArray());
+        return Rtl::FromAnsi(FValue.toByteArray());
     default:
         return FValue.toString();
     }

@@ -1,5 +1,7 @@
 #include "core/TPN_Criptografia.h"
 
+#include "core/TPN_AnsiString.h"
+
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
 
@@ -261,8 +263,7 @@ AnsiString TPN_Criptografia::GetMD5Arquivo(const AnsiString& pFile)
 {
     QFile file(Rtl::FromAnsi(pFile));
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(file.fileName(), file.errorString()));
+        throw CannotOpenFile(file.fileName(), file.errorString());
 
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     if (!context || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1)
@@ -348,9 +349,8 @@ AnsiString TPN_Criptografia::CriptografarNumeroSimples(const AnsiString& pStr)
 {
     const QByteArray table = DigitTable();
     AnsiString result;
-    for (const char c : pStr)
-        if (c >= '0' && c <= '9')
-            result.append(table[c - '0']);
+    for (const char c : TPN_AnsiString::GetNumber(pStr))
+        result.append(table[c - '0']);
     return result;
 }
 

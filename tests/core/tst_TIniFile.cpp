@@ -1,0 +1,167 @@
+#include "core/TIniFile.h"
+
+#include "core/TExceptions.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TIniFileTest : public ::testing::Test {
+protected:
+    QString Escrever(const QByteArray &pConteudo)
+    {
+        return TestSupport::WriteFile(FPasta.filePath(QStringLiteral("teste.ini")), pConteudo);
+    }
+    QByteArray Ler(const QString &pArquivo)
+    {
+        QFile arquivo(pArquivo);
+        arquivo.open(QIODevice::ReadOnly);
+        return arquivo.readAll();
+    }
+    QTemporaryDir FPasta;
+};
+
+TEST_F(TIniFileTest, NamesIgnoreCaseValuesAreTrimmedAndTheFirstWins)
+{
+    const TIniFile ini(Escrever("; comentario\r\n"
+                                "solta=fora\r\n"
+                                "[ Geral ]\r\n"
+                                "  Chave  =   valor com espaços   \r\n"
+                                "vazia=\r\n"
+                                "dupla=primeira\r\n"
+                                "dupla=segunda\r\n"
+                                ";comentada=1\r\n"
+                                "[GERAL]\r\n"
+                                "outra=na segunda secao\r\n"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("geral"), QStringLiteral("CHAVE"), QStringLiteral("x")),
+        QStringLiteral("valor com espaços"));
+    EXPECT_EQ(
+        ini.ReadString(QStringLiteral("GERAL"), QStringLiteral("vazia"), QStringLiteral("x")), QString());
+    EXPECT_EQ(
+        ini.ReadString(QStringLiteral("GERAL"), QStringLiteral("dupla"), {}), QStringLiteral("primeira"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("GERAL"), QStringLiteral("ausente"), QStringLiteral("padrão")),
+        QStringLiteral("padrão"));
+    EXPECT_FALSE(ini.ValueExists(QStringLiteral("GERAL"), QStringLiteral(";comentada")));
+    EXPECT_FALSE(ini.ValueExists(QStringLiteral("GERAL"), QStringLiteral("outra")));
+    EXPECT_FALSE(ini.ValueExists(QString(), QStringLiteral("solta")));
+    EXPECT_EQ(ini.ReadSection(QStringLiteral("geral")),
+        QStringList({ QStringLiteral("Chave"), QStringLiteral("vazia"), QStringLiteral("dupla"),
+            QStringLiteral("dupla") }));
+    EXPECT_EQ(ini.ReadSections(), QStringList({ QStringLiteral("Geral"), QStringLiteral("GERAL") }));
+}
+
+TEST_F(TIniFileTest, MissingFileReadsAsEmpty)
+{
+    const TIniFile ini(FPasta.filePath(QStringLiteral("nao_existe.ini")));
+    EXPECT_FALSE(ini.SectionExists(QStringLiteral("GERAL")));
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("GERAL"), QStringLiteral("N"), 7), 7);
+}
+
+TEST_F(TIniFileTest, IntegersAndBooleansFallBackToTheDefaultWhenNotANumber)
+{
+    const struct {
+        const char *Valor;
+        int Inteiro;
+        bool Booleano;
+    } casos[] = {
+        { "12", 12, true },
+        { " -3 ", -3, true },
+        { "0", 0, false },
+        { "$1F", 31, true },
+        { "abc", 99, true },
+        { "1.5", 99, true },
+        { "", 99, true },
+    };
+    for (const auto &caso : casos) {
+        const TIniFile ini(Escrever(QByteArray("[S]\nK=") + caso.Valor + '\n'));
+        EXPECT_EQ(ini.ReadInteger(QStringLiteral("S"), QStringLiteral("K"), 99), caso.Inteiro) << caso.Valor;
+        EXPECT_EQ(ini.ReadBool(QStringLiteral("S"), QStringLiteral("K"), true), caso.Booleano) << caso.Valor;
+    }
+}
+
+TEST_F(TIniFileTest, SwitchIsTrueOnlyForExactUpperCaseS)
+{
+    const TIniFile ini(Escrever("[S]\nA=S\nB=s\nC=N\nD=SIM\nE= S \n"));
+    const struct {
+        const char *Chave;
+        bool Padrao;
+        bool Esperado;
+    } casos[] = {
+        { "A", false, true },
+        { "B", true, false },
+        { "C", true, false },
+        { "D", true, false },
+        { "E", false, true },
+        { "AUSENTE", false, false },
+        { "AUSENTE", true, true },
+    };
+    for (const auto &caso : casos)
+        EXPECT_EQ(
+            ini.ReadSimNao(QStringLiteral("S"), QString::fromLatin1(caso.Chave), caso.Padrao), caso.Esperado)
+            << caso.Chave;
+}
+
+TEST_F(TIniFileTest, WritesKeepLinesAndOrderAndPlaceNewKeysAfterTheLastKey)
+{
+    const QString arquivo = Escrever("; topo\n[A]\nx = 1\n; nota\ny=2\n\n[B]\nz=3\n");
+    TIniFile ini(arquivo);
+    ini.WriteString(QStringLiteral("a"), QStringLiteral("X"), QStringLiteral("10"));
+    ini.WriteInteger(QStringLiteral("A"), QStringLiteral("nova"), 5);
+    ini.WriteBool(QStringLiteral("C"), QStringLiteral("ligado"), true);
+    ini.DeleteKey(QStringLiteral("B"), QStringLiteral("Z"));
+    ini.UpdateFile();
+    EXPECT_EQ(Ler(arquivo), QByteArray("; topo\n[A]\nx=10\n; nota\ny=2\nnova=5\n\n[B]\n[C]\nligado=1\n"));
+
+    ini.EraseSection(QStringLiteral("b"));
+    ini.UpdateFile();
+    const TIniFile relido(arquivo);
+    EXPECT_EQ(relido.ReadSections(), QStringList({ QStringLiteral("A"), QStringLiteral("C") }));
+    EXPECT_TRUE(relido.ReadBool(QStringLiteral("C"), QStringLiteral("ligado"), false));
+}
+
+TEST_F(TIniFileTest, LineBreaksInsideAValueCannotStartNewKeys)
+{
+    const QString arquivo = FPasta.filePath(QStringLiteral("novo.ini"));
+    TIniFile ini(arquivo);
+    ini.WriteString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("a\r\n[X]\nB=1"));
+    ini.UpdateFile();
+    const TIniFile relido(arquivo);
+    EXPECT_EQ(relido.ReadString(QStringLiteral("S"), QStringLiteral("K"), {}), QStringLiteral("a [X] B=1"));
+    EXPECT_FALSE(relido.SectionExists(QStringLiteral("X")));
+}
+
+TEST_F(TIniFileTest, ReadsAndWritesBackInTheFileEncoding)
+{
+    const struct {
+        QByteArray Conteudo;
+        QByteArray Gravado;
+    } casos[] = {
+        { QByteArray("[S]\r\nNome=Jo\xE3o\r\n"),
+            QByteArray("[S]\r\nNome=Jo\xE3o\r\nCidade=S\xE3o Paulo\r\n") },
+        { QByteArray("[S]\nNome=Jo\xC3\xA3o\n"),
+            QByteArray("[S]\nNome=Jo\xC3\xA3o\nCidade=S\xC3\xA3o Paulo\n") },
+        { QByteArray("\xEF\xBB\xBF[S]\nNome=Jo\xC3\xA3o\n"),
+            QByteArray("\xEF\xBB\xBF[S]\nNome=Jo\xC3\xA3o\nCidade=S\xC3\xA3o Paulo\n") },
+    };
+    for (const auto &caso : casos) {
+        const QString arquivo = Escrever(caso.Conteudo);
+        TIniFile ini(arquivo);
+        EXPECT_EQ(ini.ReadString(QStringLiteral("S"), QStringLiteral("Nome"), {}), QStringLiteral("João"));
+        ini.WriteString(QStringLiteral("S"), QStringLiteral("Cidade"), QStringLiteral("São Paulo"));
+        ini.UpdateFile();
+        EXPECT_EQ(Ler(arquivo), caso.Gravado);
+    }
+}
+
+TEST_F(TIniFileTest, UpdateFileRaisesWhenTheFileCannotBeWritten)
+{
+    TIniFile ini(FPasta.filePath(QStringLiteral("sem_pasta/arquivo.ini")));
+    ini.WriteString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v"));
+    EXPECT_THROW(ini.UpdateFile(), EFCreateError);
+}
+
+} // namespace
