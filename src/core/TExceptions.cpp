@@ -1,5 +1,17 @@
 #include "core/TExceptions.h"
 
+#include <QDir>
+
+EFOpenError CannotOpenFile(const QString &pFileName, const QString &pReason)
+{
+    return EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(pFileName), pReason));
+}
+
+EFCreateError CannotCreateFile(const QString &pFileName, const QString &pReason)
+{
+    return EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(pFileName), pReason));
+}
+
 TExceptionErroInterno TExceptionErroInterno::CreateErroInterno(TErroInternoMsg pErroInterno)
 {
     switch (pErroInterno) {

@@ -32,8 +32,10 @@ private:
 CALDRIX_EXCEPTION_CLASS(EAbort, Exception)
 // Failure of a text-to-number or text-to-date conversion.
 CALDRIX_EXCEPTION_CLASS(EConvertError, Exception)
-// A file that cannot be opened.
+// A file that cannot be opened or created, and a failed call of the operating system.
 CALDRIX_EXCEPTION_CLASS(EFOpenError, Exception)
+CALDRIX_EXCEPTION_CLASS(EFCreateError, Exception)
+CALDRIX_EXCEPTION_CLASS(EOSError, Exception)
 // Input the user can correct; shown as a validation error, never reported.
 CALDRIX_EXCEPTION_CLASS(TExceptionValidacao, Exception)
 // A resource or feature that is not available (withdrawn, not implemented, no internet,
@@ -54,6 +56,10 @@ enum class TErroInternoMsg : quint8 {
     ErrIntMsg_RecursoNaoDisponivel,
     ErrIntMsg_FalhaDeDefinicaoDeClasse
 };
+
+// The run-time's texts for files that cannot be opened or created.
+EFOpenError CannotOpenFile(const QString &pFileName, const QString &pReason);
+EFCreateError CannotCreateFile(const QString &pFileName, const QString &pReason);
 
 // An internal or consistency error.
 class TExceptionErroInterno : public Exception {

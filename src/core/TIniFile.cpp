@@ -238,5 +238,5 @@ void TIniFile::UpdateFile() const
 {
     QSaveFile arquivo(FFileName);
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(Conteudo()) < 0 || !arquivo.commit())
-        throw EFOpenError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(FFileName));
+        throw CannotCreateFile(FFileName, arquivo.errorString());
 }

@@ -263,8 +263,7 @@ AnsiString TPN_Criptografia::GetMD5Arquivo(const AnsiString& pFile)
 {
     QFile file(Rtl::FromAnsi(pFile));
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(file.fileName(), file.errorString()));
+        throw CannotOpenFile(file.fileName(), file.errorString());
 
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     if (!context || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1)

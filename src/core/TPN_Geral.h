@@ -69,6 +69,8 @@ public:
     static quint32 GetUniqueCardinal();
 
     // Switches and environment.
+    // Whether the running program's product line may use the dashboard-2 layout.
+    static bool SistemaCompativelDashboard2();
     static bool isEnabledRtc_fase2027();
     static bool isEnabledRtc_fase2027(TDateTime pAgora);
     static TAspectRatio GetAspectRatio();

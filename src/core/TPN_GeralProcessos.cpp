@@ -73,22 +73,12 @@ QString ExecutableName(const QString &pProcDir)
     return QFile::decodeName(ReadProcFile(pProcDir + QStringLiteral("/comm"))).trimmed();
 }
 
-std::optional<QString> AccountName(uid_t pUid)
-{
-    passwd entry {};
-    passwd *found = nullptr;
-    std::vector<char> buffer(16384);
-    if (getpwuid_r(pUid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
-        return std::nullopt;
-    return QString::fromLocal8Bit(found->pw_name);
-}
-
 std::optional<QString> ProcessOwnerName(const QString &pProcDir)
 {
     struct stat info { };
     if (stat(QFile::encodeName(pProcDir).constData(), &info) != 0)
         return std::nullopt;
-    return AccountName(info.st_uid);
+    return TPN_Process::AccountName(info.st_uid);
 }
 
 // Calls pVisit with each running process's folder under /proc and its executable name until pVisit
@@ -157,7 +147,7 @@ int TPN_Geral::countProcess(const QString &pProcessName)
 
 int TPN_Geral::CountProcessForCurrentUser(const QString &pProcessName)
 {
-    const std::optional<QString> currentUser = AccountName(geteuid());
+    const std::optional<QString> currentUser = TPN_Process::AccountName(geteuid());
     if (!currentUser)
         return -1;
     int count = 0;

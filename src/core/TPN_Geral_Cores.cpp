@@ -1,4 +1,5 @@
 #include "core/TPN_Geral.h"
+#include "core/TPN_Versao.h"
 
 #include "core/Rtl_Format.h"
 #include "core/TInstallSettings.h"
@@ -247,6 +248,17 @@ TAspectRatio TPN_Geral::GetAspectRatio(int pWidth, int pHeight)
     if (pHeight < 1 || double(pWidth) / pHeight < 1.5)
         return TAspectRatio::TAspRt_4_3;
     return TAspectRatio::TAspRt_16_9;
+}
+
+bool TPN_Geral::SistemaCompativelDashboard2()
+{
+    // Of the house's product lines only this program's is known here; the others join the
+    // list with their own programs.
+    static constexpr TTipoModuloSistema kCompativeis[] = {TTipoModuloSistema::TpMdlSistTipo_Caldrix};
+    for (const TTipoModuloSistema sistema : kCompativeis)
+        if (TPN_Versao::IsCurrentInternalName(sistema))
+            return true;
+    return false;
 }
 
 bool TPN_Geral::IsMainThread()

@@ -26,8 +26,7 @@ QString TwoDigits(int pValue)
 
 [[noreturn]] void RaiseCreateError(const QString &pFileName, const QString &pReason)
 {
-    throw EFOpenError(
-        QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(pFileName), pReason));
+    throw CannotCreateFile(pFileName, pReason);
 }
 
 QString NewPunchFileName()

@@ -672,3 +672,7 @@ constexpr bool CodigosSistemaUnicos()
 }
 static_assert(CodigosSistemaUnicos(), "two product lines share a system code");
 } // namespace TTipoComumEnumsCheck
+
+// Electronic-invoice layout versions.
+CALDRIX_STORED_ENUM(
+    TNfeLayoutVersao, quint8, TNfeLy_Versao200, TNfeLy_Versao300, TNfeLy_Versao310, TNfeLy_Versao400)

@@ -161,7 +161,7 @@ TEST_F(TIniFileTest, UpdateFileRaisesWhenTheFileCannotBeWritten)
 {
     TIniFile ini(FPasta.filePath(QStringLiteral("sem_pasta/arquivo.ini")));
     ini.WriteString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v"));
-    EXPECT_THROW(ini.UpdateFile(), EFOpenError);
+    EXPECT_THROW(ini.UpdateFile(), EFCreateError);
 }
 
 } // namespace

@@ -217,6 +217,11 @@ TEST(TPN_Geral_Cores, AspectRatioFromTheMonitorSize)
     EXPECT_EQ(TPN_Geral::GetAspectRatio(), TPN_Geral::GetAspectRatio(primary.width(), primary.height()));
 }
 
+TEST(TPN_Geral_Cores, ThisProgramMayUseTheDashboardLayout)
+{
+    EXPECT_TRUE(TPN_Geral::SistemaCompativelDashboard2());
+}
+
 TEST(TPN_Geral_Cores, IsMainThreadOnlyOnTheProcessMainThread)
 {
     EXPECT_TRUE(TPN_Geral::IsMainThread());

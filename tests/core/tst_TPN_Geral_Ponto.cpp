@@ -216,7 +216,7 @@ TEST(TPN_Geral_Ponto, PunchFileCreationFailureIsRaised)
     file.close();
     for (const QString &folder : { notAFolder, dir.filePath(QStringLiteral("missing")) }) {
         ScopedEnv temp("TMPDIR", QFile::encodeName(folder));
-        EXPECT_THROW(TPN_Geral::GetArquivoBatida(nlohmann::ordered_json::array()), EFOpenError)
+        EXPECT_THROW(TPN_Geral::GetArquivoBatida(nlohmann::ordered_json::array()), EFCreateError)
             << folder.toStdString();
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),

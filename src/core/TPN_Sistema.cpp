@@ -1,0 +1,533 @@
+#include "core/TPN_Sistema.h"
+
+#include "core/TPN_Process.h"
+
+#include "core/Rtl_Ansi.h"
+#include "core/Rtl_Format.h"
+#include "core/TPN_Criptografia.h"
+#include "core/TPN_String.h"
+#include "core/TPN_Versao.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkInterface>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QSysInfo>
+#include <QUrl>
+#include <QUuid>
+
+#include <cerrno>
+#include <csignal>
+#include <pwd.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QString kOrganizacao = QStringLiteral("Norvia Sistemas");
+constexpr auto kSistemaDesconhecido = static_cast<TTipoModuloSistema>(255);
+
+// Paths of callers may still use '\' between folders.
+QString Caminho(const QString &pPath)
+{
+    return QString(pPath).replace(u'\\', u'/');
+}
+
+QString ComDelimitador(const QString &pPath)
+{
+    return Caminho(TPN_String::PathComDelimitador(Caminho(pPath)));
+}
+
+[[noreturn]] void RaiseLastOSError(int pCode)
+{
+    throw EOSError(QStringLiteral("System Error.  Code: %1.\r\n%2").arg(pCode).arg(qt_error_string(pCode)));
+}
+
+// File patterns as the Windows shell reads them: '*' and '?' are the only wildcards, letters
+// match in any case and "name.*" also matches "name". A name without wildcards matches only
+// itself, since here two names that differ in case are two files.
+QRegularExpression ExpressaoDoPadrao(const QString &pPadrao)
+{
+    if (!pPadrao.contains(u'*') && !pPadrao.contains(u'?'))
+        return QRegularExpression(QRegularExpression::anchoredPattern(QRegularExpression::escape(pPadrao)));
+    QString base = pPadrao;
+    QString fim;
+    if (base.endsWith(QLatin1String(".*"))) {
+        base.chop(2);
+        fim = QStringLiteral("(\\..*)?");
+    }
+    QString expressao;
+    for (const QChar c : std::as_const(base)) {
+        if (c == u'*')
+            expressao += QLatin1String(".*");
+        else if (c == u'?')
+            expressao += u'.';
+        else
+            expressao += QRegularExpression::escape(QString(c));
+    }
+    return QRegularExpression(QRegularExpression::anchoredPattern(expressao + fim),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+}
+
+// Entries of a folder that match a pattern, in name order.
+QFileInfoList Entradas(const QString &pPasta, const QString &pPadrao, QDir::Filters pTipos)
+{
+    const QRegularExpression padrao = ExpressaoDoPadrao(pPadrao);
+    QDir pasta(pPasta.isEmpty() ? QStringLiteral(".") : pPasta);
+    const QFileInfoList todas
+        = pasta.entryInfoList(pTipos | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    QFileInfoList result;
+    for (const QFileInfo &entrada : todas) {
+        if (padrao.match(entrada.fileName()).hasMatch())
+            result << entrada;
+    }
+    return result;
+}
+
+// A path with a pattern in its last part, split into folder and pattern.
+std::pair<QString, QString> PastaEPadrao(const QString &pCaminho)
+{
+    const QString caminho = Caminho(pCaminho);
+    const qsizetype barra = caminho.lastIndexOf(u'/');
+    if (barra < 0)
+        return { QString(), caminho };
+    return { barra == 0 ? QStringLiteral("/") : caminho.left(barra), caminho.mid(barra + 1) };
+}
+
+QString PastaReal(const QString &pPasta)
+{
+    const QFileInfo info(pPasta);
+    const QString canonico = info.canonicalFilePath();
+    return canonico.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonico;
+}
+
+bool MesmoConteudo(const QString &pArquivo1, const QString &pArquivo2)
+{
+    try {
+        return TPN_Criptografia::GetMD5Arquivo(Rtl::ToAnsi(pArquivo1))
+            == TPN_Criptografia::GetMD5Arquivo(Rtl::ToAnsi(pArquivo2));
+    } catch (const Exception &) {
+        return false;
+    }
+}
+
+void CopiarArquivo(const QString &pOrigem, const QString &pDestino)
+{
+    if (QFileInfo(pDestino).isFile() && MesmoConteudo(pOrigem, pDestino))
+        return;
+    QFile::remove(pDestino);
+    QFile::copy(pOrigem, pDestino);
+}
+
+// pDestinoRaiz is left out of the walk, so that copying a folder into one of its own
+// subfolders ends instead of copying its own copies.
+void CopiarPasta(const QString &pOrigem, const QString &pDestino, const QString &pDestinoRaiz)
+{
+    QDir().mkpath(pDestino);
+    for (const QFileInfo &entrada : Entradas(pOrigem, QStringLiteral("*"), QDir::Dirs | QDir::Files)) {
+        const QString destino = pDestino + u'/' + entrada.fileName();
+        if (entrada.isDir()) {
+            if (PastaReal(entrada.filePath()) != pDestinoRaiz)
+                CopiarPasta(entrada.filePath(), destino, pDestinoRaiz);
+        } else {
+            CopiarArquivo(entrada.filePath(), destino);
+        }
+    }
+}
+
+// The text of a file written by this system or by an editor: the encoding of its byte-order
+// mark, else UTF-8 when the bytes are valid UTF-8, else the ANSI code page.
+QString DecodificarTexto(const QByteArray &pBytes)
+{
+    if (const auto marcada = QStringConverter::encodingForData(pBytes)) {
+        QStringDecoder decoder(*marcada);
+        return decoder.decode(pBytes);
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString texto = utf8.decode(pBytes);
+    return utf8.hasError() ? Rtl::FromAnsi(pBytes) : texto;
+}
+
+// pDir's entries of the kinds pTipos matching pPadrao, named as pDir + '/' + name when pPathCompleto.
+std::unique_ptr<QStringList> ListarEntradas(
+    const QString &pDir, const QString &pPadrao, QDir::Filters pTipos, bool pPathCompleto, int pMaximo)
+{
+    const QString dir = Caminho(pDir);
+    const auto [pasta, padrao]
+        = PastaEPadrao(dir.endsWith(u'/') ? dir + pPadrao : QString(dir + u'/' + pPadrao));
+    auto result = std::make_unique<QStringList>();
+    for (const QFileInfo &entrada : Entradas(pasta, padrao, pTipos)) {
+        *result << (pPathCompleto ? QString(dir + u'/' + entrada.fileName()) : entrada.fileName());
+        if (pMaximo > 0 && result->size() >= pMaximo)
+            break;
+    }
+    return result;
+}
+
+std::unique_ptr<QSettings> Registro(HKEY)
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, kOrganizacao);
+}
+
+// A key's unnamed value has a name of its own here: the group path alone would name, and a
+// delete would remove, the whole key.
+QString ChaveRegistro(const QString &pChave, const QString &pValor)
+{
+    return Caminho(pChave) + u'/' + (pValor.isEmpty() ? QStringLiteral("Default") : pValor);
+}
+
+// Desktop entry texts: backslash, line breaks and tabs are escaped.
+QString TextoDesktop(const QString &pTexto)
+{
+    QString result;
+    for (const QChar c : pTexto) {
+        if (c == u'\\')
+            result += QLatin1String("\\\\");
+        else if (c == u'\n')
+            result += QLatin1String("\\n");
+        else if (c == u'\r')
+            result += QLatin1String("\\r");
+        else if (c == u'\t')
+            result += QLatin1String("\\t");
+        else
+            result += c;
+    }
+    return result;
+}
+
+// One quoted argument of a desktop entry's Exec line.
+QString ArgumentoExec(const QString &pArgumento)
+{
+    QString result = QStringLiteral("\"");
+    for (const QChar c : pArgumento) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            result += u'\\';
+        if (c == u'%')
+            result += u'%';
+        result += c;
+    }
+    return result + u'"';
+}
+
+// Process handles, so that a signal cannot reach a later process that took over the number.
+// Called through syscall: the C library's declarations of these lack C linkage.
+int PidfdOpen(qint64 pPid)
+{
+    return static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pPid), 0U));
+}
+
+bool PidfdKill(int pHandle)
+{
+    return ::syscall(SYS_pidfd_send_signal, pHandle, SIGKILL, nullptr, 0U) == 0;
+}
+
+void GravarArquivo(const QString &pArquivo, const QByteArray &pConteudo)
+{
+    QDir().mkpath(QFileInfo(pArquivo).absolutePath());
+    QSaveFile arquivo(pArquivo);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(pConteudo) != pConteudo.size()
+        || !arquivo.commit())
+        throw CannotCreateFile(pArquivo, arquivo.errorString());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TProcessInformation
+
+TProcessInformation::~TProcessInformation()
+{
+    Close();
+}
+
+TProcessInformation::TProcessInformation(TProcessInformation &&pOther) noexcept
+    : dwProcessId(std::exchange(pOther.dwProcessId, 0))
+    , FHandle(std::exchange(pOther.FHandle, -1))
+{
+}
+
+TProcessInformation &TProcessInformation::operator=(TProcessInformation &&pOther) noexcept
+{
+    if (this != &pOther) {
+        Close();
+        dwProcessId = std::exchange(pOther.dwProcessId, 0);
+        FHandle = std::exchange(pOther.FHandle, -1);
+    }
+    return *this;
+}
+
+void TProcessInformation::Close() noexcept
+{
+    if (FHandle >= 0)
+        ::close(FHandle);
+    FHandle = -1;
+    dwProcessId = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Folders and names
+
+QString TPN_Sistema::GetTempDir()
+{
+    const QString pasta = QDir::tempPath();
+    return pasta.endsWith(u'/') ? pasta : pasta + u'/';
+}
+
+QString TPN_Sistema::GetWindowsDir()
+{
+    return QString();
+}
+
+QChar TPN_Sistema::GetWindowsDrive()
+{
+    return QChar(u'\0');
+}
+
+QString TPN_Sistema::GetMeusDomentosDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString TPN_Sistema::GeNomeComputador()
+{
+    return QSysInfo::machineHostName().section(u'.', 0, 0).left(15);
+}
+
+QString TPN_Sistema::GetUsuarioWindows()
+{
+    return TPN_Process::AccountName(::geteuid()).value_or(QString()).left(255);
+}
+
+QString TPN_Sistema::GetIP()
+{
+    QString loopback;
+    for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
+        if (!interface.flags().testFlag(QNetworkInterface::IsUp))
+            continue;
+        for (const QNetworkAddressEntry &endereco : interface.addressEntries()) {
+            if (endereco.ip().protocol() != QAbstractSocket::IPv4Protocol)
+                continue;
+            if (!endereco.ip().isLoopback())
+                return endereco.ip().toString();
+            if (loopback.isEmpty())
+                loopback = endereco.ip().toString();
+        }
+    }
+    return loopback;
+}
+
+QString TPN_Sistema::GetUID(bool pChaves)
+{
+    return QUuid::createUuid().toString(pChaves ? QUuid::WithBraces : QUuid::WithoutBraces).toUpper();
+}
+
+TTipoModuloSistema TPN_Sistema::getSistema()
+{
+    const int codigo
+        = Rtl::StrToInt(TPN_String::GetNumber(TPN_Versao::GetCurrentVersionInformation().InternalName));
+    for (int i = 0; i < EnumCount<TTipoModuloSistema>; ++i) {
+        if (TiposModuloSistema[i].Codigo == codigo)
+            return static_cast<TTipoModuloSistema>(i);
+    }
+    return kSistemaDesconhecido;
+}
+
+QString TPN_Sistema::getNomeSistema()
+{
+    const TTipoModuloSistema sistema = getSistema();
+    if (sistema == kSistemaDesconhecido)
+        return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return QString::fromUtf8(TiposModuloSistema[static_cast<int>(sistema)].Nome);
+}
+
+bool TPN_Sistema::SetFormatSettingPtBR()
+{
+    Rtl::TFormatSettings &settings = Rtl::FormatSettings();
+    settings.DecimalSeparator = u',';
+    settings.ThousandSeparator = u'.';
+    settings.DateSeparator = u'/';
+    settings.ShortDateFormat = QStringLiteral("dd/MM/yyyy");
+    settings.LongDateFormat = QStringLiteral("dd 'de' mmmm 'de' yyyy");
+    settings.TimeSeparator = u':';
+    settings.ShortTimeFormat = QStringLiteral("hh:nn:ss");
+    settings.LongTimeFormat = QStringLiteral("hh:nn:ss");
+    settings.CurrencyString = QStringLiteral("R$");
+    settings.CurrencyFormat = 0;
+    return true;
+}
+
+void TPN_Sistema::ConfiguracaoDeCertificadoNotaFiscal(TNfeLayoutVersao) { }
+
+// ---------------------------------------------------------------------------------------------
+// Files and folders
+
+void TPN_Sistema::CopiarArquivos(const QString &psDir, const QString &psDirDestino)
+{
+    // The same folder is the same file-system object, however it is written; names that differ
+    // only in case are different folders here.
+    const QString origem = PastaReal(ComDelimitador(psDir));
+    const QString destino = PastaReal(ComDelimitador(psDirDestino));
+    if (origem == destino)
+        return;
+    CopiarPasta(origem, destino, destino);
+}
+
+void TPN_Sistema::ApagarDiretorio(const QString &pPasta)
+{
+    const QString pasta = Caminho(pPasta);
+    for (const QFileInfo &entrada : Entradas(pasta, QStringLiteral("*"), QDir::AllEntries | QDir::System)) {
+        if (entrada.isDir() && !entrada.isSymLink())
+            ApagarDiretorio(entrada.filePath());
+        else if (::unlink(QFile::encodeName(entrada.filePath()).constData()) != 0)
+            RaiseLastOSError(errno);
+    }
+    if (QFileInfo::exists(pasta) && ::rmdir(QFile::encodeName(pasta).constData()) != 0)
+        RaiseLastOSError(errno);
+}
+
+qint64 TPN_Sistema::GetFileSize(const QString &pFileName)
+{
+    const auto [pasta, padrao] = PastaEPadrao(pFileName);
+    const QFileInfoList arquivos = Entradas(pasta, padrao, QDir::Files);
+    return arquivos.isEmpty() ? -1 : arquivos.first().size();
+}
+
+QString TPN_Sistema::getStrFromFile(const QString &pFilePath)
+{
+    QFile arquivo(Caminho(pFilePath));
+    if (!arquivo.exists())
+        return QString();
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw CannotOpenFile(arquivo.fileName(), arquivo.errorString());
+    QString texto = DecodificarTexto(arquivo.readAll());
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    if (!texto.isEmpty() && !texto.endsWith(u'\n'))
+        texto += u'\n';
+    return texto.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+}
+
+std::unique_ptr<QStringList> TPN_Sistema::ListarArquivos(
+    const QString &pDir, bool pPathCompleto, const QString &psExtencao, int pFirstFile)
+{
+    return ListarEntradas(pDir, psExtencao, QDir::Files, pPathCompleto, pFirstFile);
+}
+
+void TPN_Sistema::ListarArquivos(const QString &psDir, QStringList &pslStrings, bool pbSubDiretorio,
+    const QString &psExtencao, bool pbExibeDir)
+{
+    const QString pasta = ComDelimitador(psDir);
+    for (const QFileInfo &entrada : Entradas(pasta, psExtencao, QDir::Dirs | QDir::Files)) {
+        const QString nome = pbExibeDir ? QString(pasta + entrada.fileName()) : entrada.fileName();
+        if (!entrada.isDir()) {
+            pslStrings << nome;
+        } else if (pbSubDiretorio) {
+            pslStrings << nome;
+            ListarArquivos(pasta + entrada.fileName(), pslStrings, pbSubDiretorio, psExtencao, true);
+        }
+    }
+}
+
+std::unique_ptr<QStringList> TPN_Sistema::ListarDiretorios(const QString &pDir, bool pPathCompleto)
+{
+    return ListarEntradas(pDir, QStringLiteral("*.*"), QDir::Dirs, pPathCompleto, 0);
+}
+
+QString TPN_Sistema::ExtrairStrXML(const QString &pXMLStream, const QString &pTag)
+{
+    const QString abertura = u'<' + pTag + u'>';
+    const qsizetype inicio = pXMLStream.indexOf(abertura);
+    const qsizetype fim = pXMLStream.indexOf(QStringLiteral("</") + pTag + u'>');
+    if (inicio < 0 || fim < inicio + abertura.size())
+        return QString();
+    return pXMLStream.mid(inicio + abertura.size(), fim - inicio - abertura.size());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Processes and the shell
+
+bool TPN_Sistema::ExecuteCMD(quintptr, const QString &, const QString &pFileName, const QString &pParameters,
+    const QString &pDirectory, int, bool, bool)
+{
+    if (pFileName.isEmpty())
+        return false;
+    return QProcess::startDetached(
+        Caminho(pFileName), QProcess::splitCommand(pParameters), Caminho(pDirectory));
+}
+
+bool TPN_Sistema::ProcessStart(
+    TProcessInformation &pProcessInformation, Qt::WindowState, const QString &pLinhaComando)
+{
+    QStringList argumentos = QProcess::splitCommand(pLinhaComando);
+    if (argumentos.isEmpty())
+        return false;
+    const QString programa = argumentos.takeFirst();
+    qint64 pid = 0;
+    if (!QProcess::startDetached(programa, argumentos, QString(), &pid))
+        return false;
+    pProcessInformation = TProcessInformation();
+    pProcessInformation.dwProcessId = pid;
+    pProcessInformation.FHandle = PidfdOpen(pid);
+    return true;
+}
+
+bool TPN_Sistema::ProcessStop(TProcessInformation &pProcessInformation)
+{
+    return pProcessInformation.FHandle >= 0 && PidfdKill(pProcessInformation.FHandle);
+}
+
+void TPN_Sistema::LinkTo(const QString &pAddress)
+{
+    if (!pAddress.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromUserInput(pAddress, QDir::currentPath()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Key/value store
+
+void TPN_Sistema::RegistroChaveSet(
+    HKEY pRaiz, const QString &pChave, const QString &pValor, const QString &pEndereco)
+{
+    const auto registro = Registro(pRaiz);
+    registro->setValue(ChaveRegistro(pChave, pValor), QString(u'"' + pEndereco + u'"'));
+    registro->sync();
+    if (registro->status() != QSettings::NoError)
+        throw Exception(QStringLiteral("Failed to set data for '%1'").arg(pValor));
+}
+
+void TPN_Sistema::RegistroChaveDel(HKEY pRaiz, const QString &pChave, const QString &pValor)
+{
+    Registro(pRaiz)->remove(ChaveRegistro(pChave, pValor));
+}
+
+bool TPN_Sistema::RegistroValorExiste(HKEY pRaiz, const QString &pChave, const QString &pValor)
+{
+    return Registro(pRaiz)->contains(ChaveRegistro(pChave, pValor));
+}
+
+void TPN_Sistema::ApplicativoInicializarAutomaticamente(const QString &pExeFileName)
+{
+    const QFileInfo executavel(Caminho(pExeFileName));
+    if (!executavel.isFile())
+        throw TExceptionValidacao(QStringLiteral("Executavel não encontrado!"));
+    const QString nome = QStringLiteral("Norvia") + executavel.fileName();
+    const QString entrada = QStringLiteral("[Desktop Entry]\nType=Application\nName=") + TextoDesktop(nome)
+        + QStringLiteral("\nExec=") + TextoDesktop(ArgumentoExec(executavel.absoluteFilePath()))
+        + QStringLiteral("\nX-GNOME-Autostart-enabled=true\n");
+    const QString arquivo = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation)
+        + QStringLiteral("/autostart/") + nome + QStringLiteral(".desktop");
+    try {
+        GravarArquivo(arquivo, entrada.toUtf8());
+    } catch (const Exception &e) {
+        throw Exception(QStringLiteral("Falha ao gerar chave no registro\r") + e.Message());
+    }
+}

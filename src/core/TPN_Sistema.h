@@ -1,0 +1,124 @@
+#pragma once
+// The operating-system services the rest of the system calls: well-known folders, machine and
+// user names, files and folders, process start, the desktop's default opener, the key/value
+// store that stands in for the per-user registry, and the Brazilian format settings of login.
+//
+// Paths are accepted with '\' or '/' between folders and are produced with '/'.
+// Facilities that only exist on Windows answer what their failure answers (see each one).
+
+#include "core/TExceptions.h"
+#include "core/TTipoComumEnums.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <memory>
+
+
+// Roots of the key/value store. Only the current user's exists.
+enum class HKEY : quint8 { HKEY_CURRENT_USER };
+
+
+// A process started by ProcessStart. It holds a handle on the process (not only its number),
+// so that ProcessStop never reaches another process that has taken the same number later.
+class TProcessInformation {
+public:
+    TProcessInformation() = default;
+    ~TProcessInformation();
+    TProcessInformation(TProcessInformation &&pOther) noexcept;
+    TProcessInformation &operator=(TProcessInformation &&pOther) noexcept;
+    TProcessInformation(const TProcessInformation &) = delete;
+    TProcessInformation &operator=(const TProcessInformation &) = delete;
+
+    qint64 dwProcessId = 0;
+
+private:
+    friend class TPN_Sistema;
+    void Close() noexcept;
+    int FHandle = -1;
+};
+
+class TPN_Sistema {
+public:
+    TPN_Sistema() = delete;
+
+    // Folders and names.
+    // The temporary folder, ending in '/'.
+    static QString GetTempDir();
+    // There is no Windows folder: empty.
+    static QString GetWindowsDir();
+    // There is no Windows drive: the character 0, as when the folder cannot be read.
+    static QChar GetWindowsDrive();
+    static QString GetMeusDomentosDir();
+    // The host name without its domain, at most 15 characters; empty on any error.
+    static QString GeNomeComputador();
+    // The login name of the effective user; empty when it cannot be read.
+    static QString GetUsuarioWindows();
+    // The first IPv4 address of an interface that is up, loopback only when there is no other;
+    // empty without any.
+    static QString GetIP();
+    // A new GUID in upper case: 38 characters with braces, 36 without.
+    static QString GetUID(bool pChaves);
+    static bool IsWindowsVersionOlderThan10() { return false; }
+
+    // The product line whose code is the digits of this program's InternalName; 255 (no
+    // member) when none has it. Raises EConvertError when InternalName holds no digits.
+    static TTipoModuloSistema getSistema();
+    // The product line's display name; for 255 the executable's name without folder and extension.
+    static QString getNomeSistema();
+
+    // Process-wide Brazilian number, date and currency settings; always true.
+    static bool SetFormatSettingPtBR();
+    // The protocol of the invoice services is chosen by the HTTP client; nothing to set here.
+    static void ConfiguracaoDeCertificadoNotaFiscal(TNfeLayoutVersao pVersao);
+
+    // Files and folders.
+    // Recursive copy that skips files whose content is unchanged; failures are not reported.
+    static void CopiarArquivos(const QString &psDir, const QString &psDirDestino);
+    // Deletes the folder with all it holds; raises EOSError on the first entry that resists.
+    static void ApagarDiretorio(const QString &pPasta);
+    // Size of the first file matching pFileName (wildcards allowed in the name); -1 when none.
+    static qint64 GetFileSize(const QString &pFileName);
+    // The file's lines, each followed by CR LF; empty when the file does not exist.
+    static QString getStrFromFile(const QString &pFilePath);
+    // Regular files of pDir matching psExtencao ("*.pdf"); at most pFirstFile when above 0.
+    static std::unique_ptr<QStringList> ListarArquivos(
+        const QString &pDir, bool pPathCompleto, const QString &psExtencao, int pFirstFile);
+    // Files of psDir matching psExtencao into pslStrings; matching folders too, and their
+    // content, when pbSubDiretorio.
+    static void ListarArquivos(const QString &psDir, QStringList &pslStrings, bool pbSubDiretorio,
+        const QString &psExtencao, bool pbExibeDir);
+    static std::unique_ptr<QStringList> ListarDiretorios(const QString &pDir, bool pPathCompleto);
+    // The text between the first opening and the first closing tag pTag; empty otherwise.
+    static QString ExtrairStrXML(const QString &pXMLStream, const QString &pTag);
+
+    // Processes and the shell.
+    // Starts pFileName with pParameters split as a command line would be, without a shell.
+    // pWnd and pOperation are not used; a started program has no console window to show or
+    // hide and always runs apart from the caller, so pShowCmd, pBreakAway and pForceNoWindow
+    // change nothing.
+    static bool ExecuteCMD(quintptr pWnd, const QString &pOperation, const QString &pFileName,
+        const QString &pParameters, const QString &pDirectory, int pShowCmd, bool pBreakAway,
+        bool pForceNoWindow);
+    // There is no separate 64-bit build to move to: false.
+    static bool ExecuteExe64() { return false; }
+    // Starts pLinhaComando (split without a shell). A started program places its own window,
+    // so pWindowState is not applied.
+    static bool ProcessStart(
+        TProcessInformation &pProcessInformation, Qt::WindowState pWindowState, const QString &pLinhaComando);
+    // Kills the process at once; false when it has already ended or was never started.
+    static bool ProcessStop(TProcessInformation &pProcessInformation);
+    // Hands the address (a URL or a file) to the desktop's default opener, in its own case.
+    static void LinkTo(const QString &pAddress);
+
+    // Key/value store: one per user for all the house's programs, as the registry is; the key
+    // path is the group path, values are texts.
+    // Writes pValor = pEndereco in double quotes.
+    static void RegistroChaveSet(
+        HKEY pRaiz, const QString &pChave, const QString &pValor, const QString &pEndereco);
+    static void RegistroChaveDel(HKEY pRaiz, const QString &pChave, const QString &pValor);
+    static bool RegistroValorExiste(HKEY pRaiz, const QString &pChave, const QString &pValor);
+    // Starts the executable with the user's session, through a desktop autostart entry.
+    static void ApplicativoInicializarAutomaticamente(const QString &pExeFileName);
+};

@@ -1,0 +1,22 @@
+#pragma once
+// Builds a database from the ordered DDL files of a schema folder (NNN_<name>.sql). The
+// files are isql-style scripts: statements end with the terminator, which SET TERM
+// changes so that procedure and trigger bodies can hold ';'.
+
+#include <QString>
+#include <QStringList>
+
+class TFbAttachment;
+
+class TDbSchema {
+public:
+    // The statements of a script in order, without their terminators and without
+    // statements that are only comments. SET TERM is applied, not returned.
+    static QStringList SplitScript(const QString &pScript);
+    // The schema files of a folder in the order they apply.
+    static QStringList SchemaFiles(const QString &pFolder);
+
+    // Each file runs in a transaction of its own, committed at its end.
+    static void ApplyFile(TFbAttachment &pAttachment, const QString &pFile);
+    static void ApplyFolder(TFbAttachment &pAttachment, const QString &pFolder);
+};

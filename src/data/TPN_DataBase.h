@@ -1,0 +1,106 @@
+#pragma once
+// The framework's static database helper: statement texts built from a table definition or a
+// column list, WHERE-clause builders, and the rules the dataset helpers share.
+//
+// Statement lines are separated by a single carriage return. Table and column names placed
+// in a text come from code, never from input; values a user typed reach a text only through
+// the filter builders, as quoted literals, numbers or dates.
+
+#include "core/Rtl_DateTime.h"
+#include "core/Rtl_Variant.h"
+#include "core/TTipoComum.h"
+#include "data/TAbsDefTabela.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TPN_DataBase {
+public:
+    TPN_DataBase() = delete;
+
+    // ------------------------------------------------------------------------------------------
+    // Statement texts. Table and column names are upper-cased; key names are used as they
+    // stand. Every value is the parameter named after its column (":NOME").
+
+    static QString GetSQLInsert(const TAbsDefTabela &pDefTabela);
+    static QString GetSQLInsert(const QString &pTblName, const TDynamicStringArray &pFields);
+    // A column list from the catalogue: "where " and pWhere follow the set list unless pWhere
+    // is empty.
+    static QString GetSQLUpdate(
+        const QString &pTblName, const TDynamicStringArray &pFields, const QString &pWhere);
+    // The same without every column whose trimmed name the list holds, ignoring case.
+    static QString GetSQLUpdate(const QString &pTblName, const TDynamicStringArray &pFields,
+        const QString &pWhere, const QStringList &pNaoAdicionar);
+    // Every column of the definition, keys included, with the key condition.
+    static QString GetSQLUpdate(const TAbsDefTabela &pDefTabela);
+    static QString GetSQLDelete(const QString &pTblName, const QString &pWhere);
+    static QString GetSQLDelete(const TAbsDefTabela &pDefTabela);
+    // The key condition: one "(KEY = :KEY)" term per primary key, joined with "and".
+    static QString GetSQLFiltro(const TAbsDefTabela &pDefTabela);
+    // The database matches the rows by the table's primary key.
+    static QString GetSQLUpdateOrInsert(const QString &pTblName, const TDynamicStringArray &pFields);
+
+    // A SQL numeric literal: up to 15 significant digits, "." as decimal separator, no
+    // grouping, whatever the process format settings are.
+    static QString FloatToDBStr(double pValue);
+
+    // ------------------------------------------------------------------------------------------
+    // Rules the dataset helpers apply to a field.
+
+    // How a field's class is judged by the validity test.
+    enum class TFieldValidFamily { Outro, Numerico, Texto, Data };
+    // Null is invalid; a number must be above 0, a text not blank, a date within the years
+    // 1900 to 2100; any other value is valid.
+    static bool FieldValueValid(const Variant &pValue, TFieldValidFamily pFamily);
+    // Edit format of a decimal field with pCasasDecimais places ("0.00" when not above 0); its
+    // display format is "," followed by it.
+    static QString ExtendedEditFormat(int pCasasDecimais);
+    static QString ExtendedDisplayFormat(int pCasasDecimais);
+
+    // ------------------------------------------------------------------------------------------
+    // Filter builders. Each appends one parenthesised term to pFiltro: the first as
+    // "(" condition ")", the next ones after " and " or " or  " (two blanks). Field texts are
+    // SQL expressions from code, written unchanged.
+
+    static void Filtro(QString &pFiltro, const QString &pCondicao, bool pAnd);
+
+    // Dates as 'mm/dd/yyyy' (with " hh:mm:ss" for date-times), joined with "and". Diferente adds
+    // nothing.
+    static void FiltraData(
+        QString &pFiltro, const QString &pFieldDate, TDate pData, TNumericoFiltro pTipoFiltro);
+    static void FiltraData(QString &pFiltro, const QString &pFieldDate, TDate pDtInicial, TDate pDtFinal);
+    static void FiltraDataHora(
+        QString &pFiltro, const QString &pFieldDate, TDateTime pData, TNumericoFiltro pTipoFiltro);
+    static void FiltraDataHora(
+        QString &pFiltro, const QString &pFieldDate, TDateTime pDtInicial, TDateTime pDtFinal);
+
+    // An IN list per 1,500 values, the lists joined with "or". No values match no row.
+    static void FiltraNros(
+        QString &pFiltro, const QString &pFieldNro, const TArrayOfInteger &pValues, bool pAnd);
+    // The list form refuses more than 1,500 values; a null list holds none.
+    static void FiltraNros(QString &pFiltro, const QString &pFieldNro, const QList<int> *pValues, bool pAnd);
+
+    // pNumero must be a plain decimal number ("-12.5"); anything else raises
+    // TExceptionValidacao and leaves the filter unchanged.
+    static void FiltraNro(QString &pFiltro, const QString &pFieldNro, const QString &pNumero,
+        TNumericoFiltro pTipoFiltro, bool pAnd);
+    static void FiltraNro(
+        QString &pFiltro, const QString &pFieldNro, double pNumero, TNumericoFiltro pTipoFiltro, bool pAnd);
+    static void FiltraNro(QString &pFiltro, const QString &pFieldNro, double pNroInicial, double pNroFinal);
+
+    // "%" and "_" in pStr keep their LIKE meaning: query screens let users type them.
+    static void FiltraStr(QString &pFiltro, const QString &pFieldStr, const QString &pStr, bool pAnd);
+    static void FiltraStr(QString &pFiltro, const QString &pFieldStr, const QString &pStr,
+        TStringFiltro pTipoFiltro, bool pAnd);
+    // One "contains" term per segment of pStr cut at the one-character separator pParam.
+    static void FiltraStrParam(
+        QString &pFiltro, const QString &pFieldStr, const QString &pStr, const QString &pParam, bool pAnd);
+
+    // The free-text search of the query screens: the text with every character other than
+    // unaccented letters, digits and blanks turned into the "_" wildcard, matched against each
+    // column as text by its kind; the terms are grouped and the group joined with "and".
+    static void FiltroGenerico(QString &pFiltro, const QString &pFiltroGenerico);
+    static void FiltroGenerico(QString &pFiltro, const QString &pFiltroGenerico,
+        const TArrayOfString &pValues, const QList<TStringFiltro> &pTipoFiltro);
+};

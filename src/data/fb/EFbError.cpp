@@ -1,0 +1,56 @@
+#include "data/fb/EFbError.h"
+
+#include "data/fb/TFbClient.h"
+
+#include <ibase.h>
+
+EFbError::EFbError(QString pMessage, QList<qint64> pCodes)
+    : Exception(std::move(pMessage))
+    , FCodes(std::move(pCodes))
+{
+}
+
+namespace {
+
+QList<qint64> gdsCodes(const ISC_STATUS *pVector)
+{
+    QList<qint64> codes;
+    for (const ISC_STATUS *item = pVector; *item != isc_arg_end;) {
+        const ISC_STATUS kind = *item++;
+        if (kind == isc_arg_gds)
+            codes.append(*item);
+        // Every argument holds one value, except the counted string (length, pointer).
+        item += kind == isc_arg_cstring ? 2 : 1;
+    }
+    return codes;
+}
+
+QString formattedMessage(Firebird::IStatus *pStatus)
+{
+    QByteArray buffer(4096, '\0');
+    const unsigned length = TFbClient::Util()->formatStatus(buffer.data(), buffer.size(), pStatus);
+    buffer.truncate(int(qMin<unsigned>(length, unsigned(buffer.size()))));
+    return QString::fromUtf8(buffer.trimmed());
+}
+
+} // namespace
+
+EFbError EFbError::FromStatus(Firebird::IStatus *pStatus)
+{
+    return EFbError(formattedMessage(pStatus), gdsCodes(pStatus->getErrors()));
+}
+
+bool EFbError::IsLoginError() const
+{
+    return HasCode(isc_login);
+}
+
+bool EFbError::IsConnectionLost() const
+{
+    static const qint64 lost[] = { isc_network_error, isc_net_read_err, isc_net_write_err, isc_shutdown,
+        isc_att_shutdown, isc_conn_lost, isc_lost_db_connection, isc_shutinprog, isc_bad_db_handle };
+    for (qint64 code : lost)
+        if (HasCode(code))
+            return true;
+    return false;
+}

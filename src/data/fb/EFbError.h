@@ -1,0 +1,32 @@
+#pragma once
+// A failure reported by the Firebird client or server. The callers that reconnect or that
+// rewrite the login message decide from the error codes, so the whole ISC code list is kept.
+
+#include "core/TExceptions.h"
+
+#include <QList>
+
+namespace Firebird {
+class IStatus;
+}
+
+class EFbError : public Exception {
+public:
+    EFbError(QString pMessage, QList<qint64> pCodes);
+    const char *ClassName() const noexcept override { return "EFbError"; }
+
+    static EFbError FromStatus(Firebird::IStatus *pStatus);
+
+    // First ISC code of the error vector, 0 for a failure detected on our side.
+    qint64 ErrorCode() const { return FCodes.isEmpty() ? 0 : FCodes.first(); }
+    const QList<qint64> &Codes() const { return FCodes; }
+    bool HasCode(qint64 pCode) const { return FCodes.contains(pCode); }
+
+    bool IsLoginError() const;
+    // The attachment is gone (network failure, shutdown, killed by another attachment,
+    // or a handle that an earlier such failure left dead).
+    bool IsConnectionLost() const;
+
+private:
+    QList<qint64> FCodes;
+};

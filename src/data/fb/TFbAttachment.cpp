@@ -1,0 +1,152 @@
+#include "data/fb/TFbAttachment.h"
+
+#include "core/Rtl_Ansi.h"
+#include "data/fb/TFbClient.h"
+#include "data/fb/TFbTransaction.h"
+
+#include <ibase.h>
+
+namespace {
+
+constexpr unsigned SqlDialect = 3;
+
+QString effectiveCharSet(const QString &pCharSet)
+{
+    const QString charSet = pCharSet.trimmed().toUpper();
+    return charSet.isEmpty() ? QStringLiteral("WIN1252") : charSet;
+}
+
+QByteArray buildDpb(const TFbConnectParams &pParams, const TFbCreateParams *pCreate)
+{
+    return TFbClient::Call([&](TFbStatusWrapper *pStatus) {
+        Firebird::IXpbBuilder *dpb
+            = TFbClient::Util()->getXpbBuilder(pStatus, Firebird::IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertInt(pStatus, isc_dpb_sql_dialect, SqlDialect);
+        if (!pParams.User.isEmpty())
+            dpb->insertString(pStatus, isc_dpb_user_name, pParams.User.toUtf8().constData());
+        if (!pParams.Password.isEmpty())
+            dpb->insertString(pStatus, isc_dpb_password, pParams.Password.toUtf8().constData());
+        dpb->insertString(
+            pStatus, isc_dpb_lc_ctype, effectiveCharSet(pParams.CharSet).toLatin1().constData());
+        if (pCreate) {
+            dpb->insertInt(pStatus, isc_dpb_page_size, pCreate->PageSize);
+            dpb->insertString(
+                pStatus, isc_dpb_set_db_charset, pCreate->DefaultCharSet.toLatin1().constData());
+        }
+        QByteArray buffer(
+            reinterpret_cast<const char *>(dpb->getBuffer(pStatus)), int(dpb->getBufferLength(pStatus)));
+        dpb->dispose();
+        return buffer;
+    });
+}
+
+} // namespace
+
+TFbAttachment::TFbAttachment(Firebird::IAttachment *pAttachment, QString pCharSet)
+    : FAttachment(pAttachment)
+    , FCharSet(std::move(pCharSet))
+    , FUtf8(FCharSet == QLatin1String("UTF8"))
+{
+}
+
+TFbAttachment::~TFbAttachment()
+{
+    try {
+        Detach();
+    } catch (const EFbError &) {
+        // A lost attachment cannot be detached cleanly; its handle is released anyway.
+    }
+    ReleaseHandle();
+}
+
+QString TFbAttachment::ConnectionString(const TFbConnectParams &pParams)
+{
+    const QString host = pParams.Host.trimmed();
+    if (host.isEmpty())
+        return pParams.Path;
+    if (pParams.Port > 0 && !host.contains(QLatin1Char('/')))
+        return host + QLatin1Char('/') + QString::number(pParams.Port) + QLatin1Char(':') + pParams.Path;
+    return host + QLatin1Char(':') + pParams.Path;
+}
+
+std::unique_ptr<TFbAttachment> TFbAttachment::Connect(const TFbConnectParams &pParams)
+{
+    const QByteArray dpb = buildDpb(pParams, nullptr);
+    const QByteArray target = ConnectionString(pParams).toUtf8();
+    Firebird::IAttachment *handle = TFbClient::Call([&](TFbStatusWrapper *pStatus) {
+        return TFbClient::Provider()->attachDatabase(pStatus, target.constData(), unsigned(dpb.size()),
+            reinterpret_cast<const unsigned char *>(dpb.constData()));
+    });
+    return std::unique_ptr<TFbAttachment>(new TFbAttachment(handle, effectiveCharSet(pParams.CharSet)));
+}
+
+std::unique_ptr<TFbAttachment> TFbAttachment::CreateDatabase(
+    const TFbConnectParams &pParams, const TFbCreateParams &pCreate)
+{
+    const QByteArray dpb = buildDpb(pParams, &pCreate);
+    const QByteArray target = ConnectionString(pParams).toUtf8();
+    Firebird::IAttachment *handle = TFbClient::Call([&](TFbStatusWrapper *pStatus) {
+        return TFbClient::Provider()->createDatabase(pStatus, target.constData(), unsigned(dpb.size()),
+            reinterpret_cast<const unsigned char *>(dpb.constData()));
+    });
+    return std::unique_ptr<TFbAttachment>(new TFbAttachment(handle, effectiveCharSet(pParams.CharSet)));
+}
+
+void TFbAttachment::ReleaseHandle()
+{
+    if (FAttachment) {
+        FAttachment->release();
+        FAttachment = nullptr;
+    }
+}
+
+void TFbAttachment::Detach()
+{
+    if (!FAttachment)
+        return;
+    try {
+        TFbClient::Call([&](TFbStatusWrapper *pStatus) { FAttachment->detach(pStatus); });
+    } catch (const EFbError &) {
+        ReleaseHandle();
+        throw;
+    }
+    // detach releases the interface itself on success.
+    FAttachment = nullptr;
+}
+
+void TFbAttachment::Drop()
+{
+    TFbClient::Call([&](TFbStatusWrapper *pStatus) { Handle()->dropDatabase(pStatus); });
+    FAttachment = nullptr;
+}
+
+void TFbAttachment::Ping()
+{
+    TFbClient::Call([&](TFbStatusWrapper *pStatus) { Handle()->ping(pStatus); });
+}
+
+QByteArray TFbAttachment::EncodeText(const QString &pText) const
+{
+    return FUtf8 ? pText.toUtf8() : Rtl::ToAnsi(pText);
+}
+
+QString TFbAttachment::DecodeText(const QByteArray &pText) const
+{
+    return FUtf8 ? QString::fromUtf8(pText) : Rtl::FromAnsi(pText);
+}
+
+void TFbAttachment::ExecuteImmediate(TFbTransaction &pTransaction, const QString &pSql)
+{
+    const QByteArray sql = EncodeText(pSql);
+    TFbClient::Call([&](TFbStatusWrapper *pStatus) {
+        Handle()->execute(pStatus, pTransaction.Handle(), unsigned(sql.size()), sql.constData(), SqlDialect,
+            nullptr, nullptr, nullptr, nullptr);
+    });
+}
+
+Firebird::IAttachment *TFbAttachment::Handle() const
+{
+    if (!FAttachment)
+        throw EFbError(QStringLiteral("Conexão com o banco de dados não está aberta."), {});
+    return FAttachment;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// One attachment to a Firebird database (SQL dialect 3). A path without a host opens the
+// file in the embedded engine; a host goes through the network. The attachment also
+// converts text between Unicode and its connection character set: UTF8 as UTF-8, any other
+// character set as WIN1252.
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+namespace Firebird {
+class IAttachment;
+}
+class TFbTransaction;
+
+struct TFbConnectParams {
+    QString Host; // empty for the embedded engine; may carry "/port"
+    int Port = 0; // 0 or less leaves the default port
+    QString Path; // database file or alias on the server
+    QString User;
+    QString Password;
+    QString CharSet; // empty means WIN1252
+};
+
+struct TFbCreateParams {
+    int PageSize = 16384;
+    QString DefaultCharSet = QStringLiteral("WIN1252");
+};
+
+class TFbAttachment {
+public:
+    ~TFbAttachment();
+    TFbAttachment(const TFbAttachment &) = delete;
+    TFbAttachment &operator=(const TFbAttachment &) = delete;
+
+    static std::unique_ptr<TFbAttachment> Connect(const TFbConnectParams &pParams);
+    static std::unique_ptr<TFbAttachment> CreateDatabase(
+        const TFbConnectParams &pParams, const TFbCreateParams &pCreate = {});
+    // "host/port:path", "host:path" or the bare path.
+    static QString ConnectionString(const TFbConnectParams &pParams);
+
+    void Detach();
+    // Removes the database file; the attachment is closed afterwards.
+    void Drop();
+    // Raises EFbError when the server does not answer.
+    void Ping();
+    bool IsAttached() const { return FAttachment != nullptr; }
+
+    const QString &CharSet() const { return FCharSet; }
+    QByteArray EncodeText(const QString &pText) const;
+    QString DecodeText(const QByteArray &pText) const;
+
+    // Runs a text without parameters or rows (DDL, scripts).
+    void ExecuteImmediate(TFbTransaction &pTransaction, const QString &pSql);
+
+    Firebird::IAttachment *Handle() const;
+
+private:
+    TFbAttachment(Firebird::IAttachment *pAttachment, QString pCharSet);
+    void ReleaseHandle();
+
+    Firebird::IAttachment *FAttachment;
+    QString FCharSet;
+    bool FUtf8;
+};

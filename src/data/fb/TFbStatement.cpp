@@ -1,0 +1,660 @@
+#include "data/fb/TFbStatement.h"
+
+#include "data/fb/TFbAttachment.h"
+#include "data/fb/TFbClient.h"
+#include "data/fb/TFbTransaction.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <cstring>
+#include <ibase.h>
+#include <limits>
+
+namespace {
+
+constexpr unsigned SqlDialect = 3;
+constexpr unsigned CharSetOctets = 1;
+constexpr int BlobSegment = 32768;
+
+TFbStatementKind kindFromServer(unsigned pType)
+{
+    switch (pType) {
+    case isc_info_sql_stmt_select:
+        return TFbStatementKind::Select;
+    case isc_info_sql_stmt_insert:
+        return TFbStatementKind::Insert;
+    case isc_info_sql_stmt_update:
+        return TFbStatementKind::Update;
+    case isc_info_sql_stmt_delete:
+        return TFbStatementKind::Delete;
+    case isc_info_sql_stmt_ddl:
+        return TFbStatementKind::Ddl;
+    case isc_info_sql_stmt_get_segment:
+        return TFbStatementKind::GetSegment;
+    case isc_info_sql_stmt_put_segment:
+        return TFbStatementKind::PutSegment;
+    case isc_info_sql_stmt_exec_procedure:
+        return TFbStatementKind::ExecProcedure;
+    case isc_info_sql_stmt_start_trans:
+        return TFbStatementKind::StartTransaction;
+    case isc_info_sql_stmt_commit:
+        return TFbStatementKind::Commit;
+    case isc_info_sql_stmt_rollback:
+        return TFbStatementKind::Rollback;
+    case isc_info_sql_stmt_select_for_upd:
+        return TFbStatementKind::SelectForUpdate;
+    case isc_info_sql_stmt_set_generator:
+        return TFbStatementKind::SetGenerator;
+    case isc_info_sql_stmt_savepoint:
+        return TFbStatementKind::Savepoint;
+    default:
+        return TFbStatementKind::Unknown;
+    }
+}
+
+std::vector<TFbColumn> describe(Firebird::IMessageMetadata *pMeta)
+{
+    std::vector<TFbColumn> columns;
+    if (!pMeta)
+        return columns;
+    TFbClient::Call([&](TFbStatusWrapper *pStatus) {
+        const unsigned count = pMeta->getCount(pStatus);
+        for (unsigned i = 0; i < count; ++i) {
+            TFbColumn column;
+            column.FieldName = QString::fromUtf8(pMeta->getField(pStatus, i));
+            column.Alias = QString::fromUtf8(pMeta->getAlias(pStatus, i));
+            column.Relation = QString::fromUtf8(pMeta->getRelation(pStatus, i));
+            column.SqlType = pMeta->getType(pStatus, i) & ~1u;
+            column.SubType = pMeta->getSubType(pStatus, i);
+            column.Scale = pMeta->getScale(pStatus, i);
+            column.Length = pMeta->getLength(pStatus, i);
+            column.CharSet = pMeta->getCharSet(pStatus, i);
+            column.Nullable = pMeta->isNullable(pStatus, i);
+            column.Offset = pMeta->getOffset(pStatus, i);
+            column.NullOffset = pMeta->getNullOffset(pStatus, i);
+            columns.push_back(column);
+        }
+    });
+    return columns;
+}
+
+qint64 powerOfTen(int pExponent)
+{
+    qint64 value = 1;
+    for (int i = 0; i < pExponent; ++i)
+        value *= 10;
+    return value;
+}
+
+[[noreturn]] void raiseOverflow(const QString &pText)
+{
+    throw EConvertError(QStringLiteral("'%1' não cabe no tipo numérico do parâmetro").arg(pText));
+}
+
+// A decimal text ("-12.345", "1e-3") as an integer with pScale decimals, rounded half away
+// from zero, so that a value reaches a NUMERIC column as it reads rather than as the
+// nearest binary fraction.
+qint64 scaledFromDecimalText(const QString &pText, int pScale)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*([+-]?)(\\d*)(?:\\.(\\d*))?(?:[eE]([+-]?\\d+))?\\s*$"));
+    const QRegularExpressionMatch match = number.match(pText);
+    if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty()))
+        throw EConvertError(QStringLiteral("'%1' não é um número válido").arg(pText));
+    QString digits = match.captured(2) + match.captured(3);
+    const int pointShift = int(match.captured(3).size()) - match.captured(4).toInt() - pScale;
+    // digits * 10^-pointShift is the scaled value.
+    QString integral = digits;
+    QChar firstDropped = QLatin1Char('0');
+    if (pointShift > 0) {
+        const int keep = int(digits.size()) - pointShift;
+        firstDropped = keep >= 0 && keep < digits.size() ? digits[keep] : QLatin1Char('0');
+        integral = keep > 0 ? digits.left(keep) : QString();
+    } else {
+        integral += QString(-pointShift, QLatin1Char('0'));
+    }
+    while (integral.size() > 1 && integral.startsWith(QLatin1Char('0')))
+        integral.remove(0, 1);
+    if (integral.size() > 18)
+        raiseOverflow(pText);
+    qint64 value = integral.isEmpty() ? 0 : integral.toLongLong();
+    if (firstDropped >= QLatin1Char('5'))
+        ++value;
+    return match.captured(1) == QLatin1String("-") ? -value : value;
+}
+
+qint64 scaledInteger(const Variant &pValue, int pScale)
+{
+    const int decimals = -pScale;
+    const QVariant &raw = pValue.Value();
+    switch (raw.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Bool: {
+        const qint64 factor = powerOfTen(decimals);
+        const qint64 value = pValue.AsInt64();
+        if (value > std::numeric_limits<qint64>::max() / factor
+            || value < std::numeric_limits<qint64>::min() / factor)
+            raiseOverflow(QString::number(value));
+        return value * factor;
+    }
+    case QMetaType::QString:
+        return scaledFromDecimalText(raw.toString(), decimals);
+    default:
+        return scaledFromDecimalText(QString::number(pValue.AsFloat(), 'g', 15), decimals);
+    }
+}
+
+template <typename T> void storeInteger(char *pTarget, qint64 pValue)
+{
+    if (pValue < std::numeric_limits<T>::min() || pValue > std::numeric_limits<T>::max())
+        raiseOverflow(QString::number(pValue));
+    const T value = T(pValue);
+    std::memcpy(pTarget, &value, sizeof value);
+}
+
+template <typename T> T load(const char *pSource)
+{
+    T value;
+    std::memcpy(&value, pSource, sizeof value);
+    return value;
+}
+
+ISC_DATE encodeIscDate(TDateTime pValue)
+{
+    int year, month, day;
+    Rtl::DecodeDate(pValue, year, month, day);
+    return TFbClient::Util()->encodeDate(unsigned(year), unsigned(month), unsigned(day));
+}
+
+ISC_TIME encodeIscTime(TDateTime pValue)
+{
+    int hour, minute, second, msec;
+    Rtl::DecodeTime(pValue, hour, minute, second, msec);
+    return TFbClient::Util()->encodeTime(
+        unsigned(hour), unsigned(minute), unsigned(second), unsigned(msec) * 10);
+}
+
+TDateTime decodeIscDate(ISC_DATE pDate)
+{
+    unsigned year, month, day;
+    TFbClient::Util()->decodeDate(pDate, &year, &month, &day);
+    return Rtl::EncodeDate(int(year), int(month), int(day));
+}
+
+TDateTime decodeIscTime(ISC_TIME pTime)
+{
+    unsigned hour, minute, second, fractions;
+    TFbClient::Util()->decodeTime(pTime, &hour, &minute, &second, &fractions);
+    return Rtl::EncodeTime(int(hour), int(minute), int(second), int(fractions / 10));
+}
+
+TDateTime combine(TDateTime pDate, TDateTime pTime)
+{
+    // Before 1899-12-30 the fraction counts forwards from the (negative) day.
+    return pDate < 0 ? pDate - pTime : pDate + pTime;
+}
+
+} // namespace
+
+bool TFbColumn::IsText() const
+{
+    return SqlType == SQL_TEXT || SqlType == SQL_VARYING;
+}
+
+bool TFbColumn::IsBlob() const
+{
+    return SqlType == SQL_BLOB;
+}
+
+bool TFbColumn::IsTextBlob() const
+{
+    return SqlType == SQL_BLOB && SubType == isc_blob_text;
+}
+
+TFbStatement::TFbStatement(TFbAttachment &pAttachment)
+    : FAttachment(pAttachment)
+{
+}
+
+TFbStatement::~TFbStatement()
+{
+    try {
+        Unprepare();
+    } catch (const EFbError &) {
+        // A statement of a lost attachment cannot be freed on the server.
+    }
+}
+
+void TFbStatement::Prepare(TFbTransaction &pTransaction, const QString &pSql, TFbParamStyle pStyle)
+{
+    Unprepare();
+    if (pStyle == TFbParamStyle::Named) {
+        FParsed = TFbSqlText::ConvertNamedParams(pSql);
+    } else {
+        FParsed = TFbParsedSql();
+        FParsed.Sql = pSql;
+    }
+    const QByteArray sql = FAttachment.EncodeText(FParsed.Sql);
+    FStatement = TFbClient::Call([&](TFbStatusWrapper *pStatus) {
+        return FAttachment.Handle()->prepare(pStatus, pTransaction.Handle(), unsigned(sql.size()),
+            sql.constData(), SqlDialect, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+    });
+    FSql = pSql;
+    try {
+        LoadMetadata();
+    } catch (...) {
+        Unprepare();
+        throw;
+    }
+}
+
+void TFbStatement::LoadMetadata()
+{
+    TFbClient::Call([&](TFbStatusWrapper *pStatus) {
+        FKind = kindFromServer(FStatement->getType(pStatus));
+        FInMeta = FStatement->getInputMetadata(pStatus);
+        FOutMeta = FStatement->getOutputMetadata(pStatus);
+        FOutBuffer = QByteArray(int(FOutMeta->getMessageLength(pStatus)), '\0');
+    });
+    FParams = describe(FInMeta);
+    FColumns = describe(FOutMeta);
+    FParamValues.assign(FParams.size(), Variant());
+    if (!FParsed.Names.isEmpty() && FParsed.Names.size() != int(FParams.size()))
+        throw EFbError(QStringLiteral("Os parâmetros do comando não correspondem aos do servidor."), {});
+}
+
+void TFbStatement::ReleaseMetadata()
+{
+    if (FInMeta)
+        FInMeta->release();
+    if (FOutMeta)
+        FOutMeta->release();
+    if (FMessageMeta)
+        FMessageMeta->release();
+    FInMeta = FOutMeta = FMessageMeta = nullptr;
+}
+
+void TFbStatement::Unprepare()
+{
+    CloseCursor();
+    ReleaseMetadata();
+    FParams.clear();
+    FParamValues.clear();
+    FColumns.clear();
+    FHasRow = false;
+    FRowTransaction = nullptr;
+    FKind = TFbStatementKind::Unknown;
+    if (!FStatement)
+        return;
+    Firebird::IStatement *statement = std::exchange(FStatement, nullptr);
+    if (!FAttachment.IsAttached()) {
+        statement->release();
+        return;
+    }
+    try {
+        TFbClient::Call([&](TFbStatusWrapper *pStatus) { statement->free(pStatus); });
+    } catch (const EFbError &) {
+        statement->release();
+        throw;
+    }
+}
+
+bool TFbStatement::OpensCursor() const
+{
+    return FKind == TFbStatementKind::Select || FKind == TFbStatementKind::SelectForUpdate;
+}
+
+QStringList TFbStatement::ParamNames() const
+{
+    QStringList names;
+    for (const QString &name : FParsed.Names)
+        if (!names.contains(name))
+            names.append(name);
+    return names;
+}
+
+bool TFbStatement::HasParam(const QString &pName) const
+{
+    return FParsed.Names.contains(pName.toUpper());
+}
+
+const TFbColumn &TFbStatement::ParamInfo(int pIndex) const
+{
+    if (pIndex < 0 || pIndex >= ParamCount())
+        throw EFbError(QStringLiteral("Parâmetro %1 inexistente.").arg(pIndex), {});
+    return FParams[size_t(pIndex)];
+}
+
+void TFbStatement::SetParam(const QString &pName, const Variant &pValue)
+{
+    const QString name = pName.toUpper();
+    bool found = false;
+    for (int i = 0; i < FParsed.Names.size(); ++i) {
+        if (FParsed.Names[i] == name) {
+            FParamValues[size_t(i)] = pValue;
+            found = true;
+        }
+    }
+    if (!found)
+        throw EFbError(QStringLiteral("Parâmetro '%1' inexistente.").arg(pName), {});
+}
+
+void TFbStatement::SetParam(int pIndex, const Variant &pValue)
+{
+    ParamInfo(pIndex);
+    FParamValues[size_t(pIndex)] = pValue;
+}
+
+void TFbStatement::ClearParams()
+{
+    FParamValues.assign(FParams.size(), Variant());
+}
+
+void TFbStatement::BuildInputMessage(TFbTransaction &pTransaction)
+{
+    if (FParams.empty())
+        return;
+    // Every parameter is sent nullable, and text as VARCHAR long enough for its value, so
+    // that the server itself reports a value too long for its column.
+    Firebird::IMessageMetadata *meta = TFbClient::Call([&](TFbStatusWrapper *pStatus) {
+        Firebird::IMetadataBuilder *builder = FInMeta->getBuilder(pStatus);
+        for (size_t i = 0; i < FParams.size(); ++i) {
+            const TFbColumn &param = FParams[i];
+            if (param.IsText()) {
+                const Variant &value = FParamValues[i];
+                const int needed = value.IsNullOrEmpty() ? 0 : int(TextBytes(value).size());
+                builder->setType(pStatus, unsigned(i), SQL_VARYING | 1);
+                builder->setLength(pStatus, unsigned(i), qMax(param.Length, unsigned(needed)));
+            } else {
+                builder->setType(pStatus, unsigned(i), param.SqlType | 1);
+            }
+        }
+        Firebird::IMessageMetadata *result = builder->getMetadata(pStatus);
+        builder->release();
+        return result;
+    });
+    if (FMessageMeta)
+        FMessageMeta->release();
+    FMessageMeta = meta;
+    const std::vector<TFbColumn> layout = describe(FMessageMeta);
+    const unsigned length
+        = TFbClient::Call([&](TFbStatusWrapper *pStatus) { return FMessageMeta->getMessageLength(pStatus); });
+    FInBuffer = QByteArray(int(length), '\0');
+    for (size_t i = 0; i < FParams.size(); ++i)
+        WriteParam(pTransaction, layout[i], FParamValues[i]);
+}
+
+QByteArray TFbStatement::TextBytes(const Variant &pValue) const
+{
+    // Bytes are sent as they are; text in the attachment's character set.
+    return pValue.Value().typeId() == QMetaType::QByteArray ? pValue.Value().toByteArray()
+                                                            : FAttachment.EncodeText(pValue.AsString());
+}
+
+void TFbStatement::WriteParam(TFbTransaction &pTransaction, const TFbColumn &pSlot, const Variant &pValue)
+{
+    char *data = FInBuffer.data() + pSlot.Offset;
+    const ISC_SHORT nullFlag = pValue.IsNullOrEmpty() ? -1 : 0;
+    std::memcpy(FInBuffer.data() + pSlot.NullOffset, &nullFlag, sizeof nullFlag);
+    if (pValue.IsNullOrEmpty())
+        return;
+    switch (pSlot.SqlType) {
+    case SQL_VARYING: {
+        const QByteArray bytes = TextBytes(pValue);
+        const ISC_USHORT length = ISC_USHORT(bytes.size());
+        std::memcpy(data, &length, sizeof length);
+        std::memcpy(data + sizeof length, bytes.constData(), size_t(bytes.size()));
+        break;
+    }
+    case SQL_SHORT:
+        storeInteger<ISC_SHORT>(
+            data, pSlot.Scale < 0 ? scaledInteger(pValue, pSlot.Scale) : pValue.AsInt64());
+        break;
+    case SQL_LONG:
+        storeInteger<ISC_LONG>(data, pSlot.Scale < 0 ? scaledInteger(pValue, pSlot.Scale) : pValue.AsInt64());
+        break;
+    case SQL_INT64:
+        storeInteger<ISC_INT64>(
+            data, pSlot.Scale < 0 ? scaledInteger(pValue, pSlot.Scale) : pValue.AsInt64());
+        break;
+    case SQL_FLOAT: {
+        const float value = float(pValue.AsFloat());
+        std::memcpy(data, &value, sizeof value);
+        break;
+    }
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: {
+        const double value = pValue.AsFloat();
+        std::memcpy(data, &value, sizeof value);
+        break;
+    }
+    case SQL_BOOLEAN:
+        *data = pValue.AsBoolean() ? 1 : 0;
+        break;
+    case SQL_TYPE_DATE: {
+        const ISC_DATE value = encodeIscDate(pValue.AsDateTime());
+        std::memcpy(data, &value, sizeof value);
+        break;
+    }
+    case SQL_TYPE_TIME: {
+        const ISC_TIME value = encodeIscTime(pValue.AsDateTime());
+        std::memcpy(data, &value, sizeof value);
+        break;
+    }
+    case SQL_TIMESTAMP: {
+        const TDateTime dateTime = pValue.AsDateTime();
+        const ISC_TIMESTAMP value { encodeIscDate(dateTime), encodeIscTime(dateTime) };
+        std::memcpy(data, &value, sizeof value);
+        break;
+    }
+    case SQL_BLOB:
+        WriteBlob(pTransaction, pSlot, pValue);
+        break;
+    case SQL_NULL:
+        break; // only the null flag travels
+    default:
+        throw EFbError(QStringLiteral("Tipo de parâmetro %1 não suportado.").arg(pSlot.SqlType), {});
+    }
+}
+
+void TFbStatement::WriteBlob(TFbTransaction &pTransaction, const TFbColumn &pColumn, const Variant &pValue)
+{
+    const QByteArray bytes = TextBytes(pValue);
+    ISC_QUAD id {};
+    TFbClient::Call([&](TFbStatusWrapper *pStatus) {
+        Firebird::IBlob *blob
+            = FAttachment.Handle()->createBlob(pStatus, pTransaction.Handle(), &id, 0, nullptr);
+        try {
+            for (int offset = 0; offset < bytes.size(); offset += BlobSegment)
+                blob->putSegment(pStatus, unsigned(qMin(BlobSegment, int(bytes.size()) - offset)),
+                    bytes.constData() + offset);
+            blob->close(pStatus);
+        } catch (...) {
+            blob->release();
+            throw;
+        }
+    });
+    std::memcpy(FInBuffer.data() + pColumn.Offset, &id, sizeof id);
+}
+
+void TFbStatement::Execute(TFbTransaction &pTransaction)
+{
+    CloseCursor();
+    BuildInputMessage(pTransaction);
+    TFbClient::Call([&](TFbStatusWrapper *pStatus) {
+        FStatement->execute(pStatus, pTransaction.Handle(), FParams.empty() ? nullptr : FMessageMeta,
+            FParams.empty() ? nullptr : FInBuffer.data(), FColumns.empty() ? nullptr : FOutMeta,
+            FColumns.empty() ? nullptr : FOutBuffer.data());
+    });
+    FHasRow = !FColumns.empty();
+    FRowTransaction = &pTransaction;
+}
+
+void TFbStatement::Open(TFbTransaction &pTransaction)
+{
+    CloseCursor();
+    BuildInputMessage(pTransaction);
+    FCursor = TFbClient::Call([&](TFbStatusWrapper *pStatus) {
+        return FStatement->openCursor(pStatus, pTransaction.Handle(),
+            FParams.empty() ? nullptr : FMessageMeta, FParams.empty() ? nullptr : FInBuffer.data(), FOutMeta,
+            0);
+    });
+    FRowTransaction = &pTransaction;
+}
+
+bool TFbStatement::Fetch()
+{
+    if (!FCursor)
+        throw EFbError(QStringLiteral("O cursor não está aberto."), {});
+    const int result = TFbClient::Call(
+        [&](TFbStatusWrapper *pStatus) { return FCursor->fetchNext(pStatus, FOutBuffer.data()); });
+    FHasRow = result == Firebird::IStatus::RESULT_OK;
+    if (!FHasRow)
+        CloseCursor();
+    return FHasRow;
+}
+
+void TFbStatement::CloseCursor()
+{
+    FHasRow = false;
+    if (!FCursor)
+        return;
+    Firebird::IResultSet *cursor = std::exchange(FCursor, nullptr);
+    if (!FAttachment.IsAttached()) {
+        cursor->release(); // the client library fails on handles of a closed attachment
+        return;
+    }
+    try {
+        TFbClient::Call([&](TFbStatusWrapper *pStatus) { cursor->close(pStatus); });
+    } catch (const EFbError &) {
+        // The end of its transaction or of the attachment has closed the cursor on the
+        // server already; only the handle is left to free.
+        cursor->release();
+    }
+}
+
+qint64 TFbStatement::RowsAffected() const
+{
+    if (!FStatement)
+        return 0;
+    return qint64(
+        TFbClient::Call([&](TFbStatusWrapper *pStatus) { return FStatement->getAffectedRecords(pStatus); }));
+}
+
+const TFbColumn &TFbStatement::Column(int pIndex) const
+{
+    return FColumns[size_t(CheckedColumn(pIndex))];
+}
+
+int TFbStatement::CheckedColumn(int pIndex) const
+{
+    if (pIndex < 0 || pIndex >= ColumnCount())
+        throw EFbError(QStringLiteral("Coluna %1 inexistente.").arg(pIndex), {});
+    return pIndex;
+}
+
+int TFbStatement::ColumnIndex(const QString &pName) const
+{
+    for (int i = 0; i < ColumnCount(); ++i)
+        if (FColumns[size_t(i)].Alias.compare(pName, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+bool TFbStatement::IsNull(int pIndex) const
+{
+    const TFbColumn &column = Column(pIndex);
+    if (!FHasRow)
+        throw EFbError(QStringLiteral("Não há registro corrente."), {});
+    return load<ISC_SHORT>(FOutBuffer.constData() + column.NullOffset) != 0;
+}
+
+Variant TFbStatement::Value(const QString &pName) const
+{
+    const int index = ColumnIndex(pName);
+    if (index < 0)
+        throw EFbError(QStringLiteral("Coluna '%1' inexistente.").arg(pName), {});
+    return Value(index);
+}
+
+Variant TFbStatement::Value(int pIndex) const
+{
+    if (IsNull(pIndex))
+        return Variant::Null();
+    const TFbColumn &column = Column(pIndex);
+    const char *data = FOutBuffer.constData() + column.Offset;
+    const auto scaled = [&](qint64 pRaw) -> Variant {
+        return column.Scale < 0 ? Variant(double(pRaw) / double(powerOfTen(-column.Scale))) : Variant(pRaw);
+    };
+    switch (column.SqlType) {
+    case SQL_TEXT: {
+        QByteArray bytes(data, int(column.Length));
+        if (column.CharSet == CharSetOctets)
+            return Variant(bytes);
+        while (bytes.endsWith(' '))
+            bytes.chop(1);
+        return Variant(FAttachment.DecodeText(bytes));
+    }
+    case SQL_VARYING: {
+        const QByteArray bytes(data + sizeof(ISC_USHORT), load<ISC_USHORT>(data));
+        return column.CharSet == CharSetOctets ? Variant(bytes) : Variant(FAttachment.DecodeText(bytes));
+    }
+    case SQL_SHORT:
+        return column.Scale < 0 ? scaled(load<ISC_SHORT>(data)) : Variant(int(load<ISC_SHORT>(data)));
+    case SQL_LONG:
+        return column.Scale < 0 ? scaled(load<ISC_LONG>(data)) : Variant(int(load<ISC_LONG>(data)));
+    case SQL_INT64:
+        return scaled(load<ISC_INT64>(data));
+    case SQL_FLOAT:
+        return Variant(double(load<float>(data)));
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return Variant(load<double>(data));
+    case SQL_BOOLEAN:
+        return Variant(*data != 0);
+    case SQL_TYPE_DATE:
+        return Variant::DateTime(decodeIscDate(load<ISC_DATE>(data)));
+    case SQL_TYPE_TIME:
+        return Variant::DateTime(decodeIscTime(load<ISC_TIME>(data)));
+    case SQL_TIMESTAMP: {
+        const ISC_TIMESTAMP value = load<ISC_TIMESTAMP>(data);
+        return Variant::DateTime(
+            combine(decodeIscDate(value.timestamp_date), decodeIscTime(value.timestamp_time)));
+    }
+    case SQL_BLOB: {
+        const QByteArray bytes = ReadBlob(column);
+        return column.IsTextBlob() ? Variant(FAttachment.DecodeText(bytes)) : Variant(bytes);
+    }
+    default:
+        throw EFbError(QStringLiteral("Tipo de coluna %1 não suportado.").arg(column.SqlType), {});
+    }
+}
+
+QByteArray TFbStatement::ReadBlob(const TFbColumn &pColumn) const
+{
+    if (!FRowTransaction)
+        throw EFbError(QStringLiteral("Não há registro corrente."), {});
+    ISC_QUAD id = load<ISC_QUAD>(FOutBuffer.constData() + pColumn.Offset);
+    QByteArray bytes;
+    TFbClient::Call([&](TFbStatusWrapper *pStatus) {
+        Firebird::IBlob *blob
+            = FAttachment.Handle()->openBlob(pStatus, FRowTransaction->Handle(), &id, 0, nullptr);
+        try {
+            QByteArray segment(BlobSegment, '\0');
+            for (;;) {
+                unsigned length = 0;
+                const int result
+                    = blob->getSegment(pStatus, unsigned(segment.size()), segment.data(), &length);
+                if (result != Firebird::IStatus::RESULT_OK && result != Firebird::IStatus::RESULT_SEGMENT)
+                    break;
+                bytes.append(segment.constData(), int(length));
+            }
+            blob->close(pStatus);
+        } catch (...) {
+            blob->release();
+            throw;
+        }
+    });
+    return bytes;
+}

@@ -1,0 +1,462 @@
+#include "core/TPN_Sistema.h"
+
+#include "core/Rtl_DateTime.h"
+#include "core/Rtl_Format.h"
+#include "core/TExceptions.h"
+#include "support/TestSupport.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace {
+
+using TestSupport::WriteFile;
+
+QString u8(const char *pText)
+{
+    return QString::fromUtf8(pText);
+}
+
+QStringList Sorted(QStringList pList)
+{
+    pList.sort();
+    return pList;
+}
+
+// Every file under pRoot with its modification time, by path relative to pRoot.
+QMap<QString, QDateTime> Tree(const QString &pRoot)
+{
+    QMap<QString, QDateTime> result;
+    const QDir root(pRoot);
+    std::function<void(const QString &)> walk = [&](const QString &pFolder) {
+        for (const QFileInfo &entry :
+            QDir(pFolder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            if (entry.isDir())
+                walk(entry.filePath());
+            else
+                result.insert(root.relativeFilePath(entry.filePath()), entry.lastModified());
+        }
+    };
+    walk(pRoot);
+    return result;
+}
+
+// Moves every file's modification time into the past, so that a rewrite shows.
+void AgeFiles(const QString &pRoot)
+{
+    const QDateTime past = QDateTime::currentDateTime().addDays(-10);
+    for (const QString &relative : Tree(pRoot).keys()) {
+        QFile file(pRoot + u'/' + relative);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+}
+
+QString Backslashed(const QString &pPath)
+{
+    return QString(pPath).replace(u'/', u'\\');
+}
+
+TEST(TPN_SistemaNames, GetUIDIsAnUpperCaseGuidWithOrWithoutBraces)
+{
+    const QRegularExpression bare(
+        QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+    const QString without = TPN_Sistema::GetUID(false);
+    const QString with = TPN_Sistema::GetUID(true);
+    EXPECT_EQ(without.size(), 36);
+    EXPECT_TRUE(bare.match(without).hasMatch()) << without.toStdString();
+    ASSERT_EQ(with.size(), 38);
+    EXPECT_TRUE(with.startsWith(u'{') && with.endsWith(u'}'));
+    EXPECT_TRUE(bare.match(with.mid(1, 36)).hasMatch()) << with.toStdString();
+    EXPECT_NE(TPN_Sistema::GetUID(false), without);
+}
+
+TEST(TPN_SistemaNames, FoldersAndNamesHaveTheirLinuxForm)
+{
+    EXPECT_TRUE(TPN_Sistema::GetTempDir().endsWith(u'/'));
+    EXPECT_TRUE(QFileInfo(TPN_Sistema::GetTempDir()).isDir());
+    const QString computer = TPN_Sistema::GeNomeComputador();
+    EXPECT_LE(computer.size(), 15);
+    EXPECT_FALSE(computer.contains(u'.'));
+    EXPECT_FALSE(TPN_Sistema::GetUsuarioWindows().isEmpty());
+    const QString ip = TPN_Sistema::GetIP();
+    if (!ip.isEmpty()) {
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$")).match(ip).hasMatch());
+    }
+}
+
+TEST(TPN_SistemaNames, ThisProgramIsCaldrix)
+{
+    EXPECT_EQ(TPN_Sistema::getSistema(), TTipoModuloSistema::TpMdlSistTipo_Caldrix);
+    EXPECT_EQ(TPN_Sistema::getNomeSistema(), QStringLiteral("Caldrix"));
+}
+
+TEST(TPN_SistemaFormat, BrazilianSettingsFormatNumbersAndDates)
+{
+    const Rtl::TFormatSettings saved = Rtl::FormatSettings();
+    EXPECT_TRUE(TPN_Sistema::SetFormatSettingPtBR());
+    const Rtl::TFormatSettings applied = Rtl::FormatSettings();
+    Rtl::FormatSettings() = saved;
+
+    EXPECT_EQ(Rtl::FormatFloat(QStringLiteral(",0.00"), 1234.5, applied), QStringLiteral("1.234,50"));
+    EXPECT_EQ(Rtl::FormatDateTime(applied.ShortDateFormat, Rtl::EncodeDate(2024, 3, 5), applied),
+        QStringLiteral("05/03/2024"));
+    EXPECT_EQ(Rtl::FormatDateTime(QStringLiteral("t"), Rtl::EncodeTime(9, 5, 7, 0), applied),
+        QStringLiteral("09:05:07"));
+    EXPECT_EQ(applied.CurrencyString, QStringLiteral("R$"));
+    EXPECT_EQ(applied.CurrencyFormat, 0);
+    EXPECT_EQ(applied.LongDateFormat, QStringLiteral("dd 'de' mmmm 'de' yyyy"));
+    // Names stay as they were.
+    EXPECT_EQ(applied.LongMonthNames, saved.LongMonthNames);
+    EXPECT_EQ(applied.LongDayNames, saved.LongDayNames);
+}
+
+class TPN_SistemaFiles : public ::testing::Test {
+protected:
+    QString Path(const QString &pRelative) const { return FDir.path() + u'/' + pRelative; }
+    QTemporaryDir FDir;
+};
+
+TEST_F(TPN_SistemaFiles, CopyingAFolderOntoItselfDoesNothing)
+{
+    WriteFile(Path("src/a.txt"), "a");
+    WriteFile(Path("src/sub/b.txt"), "b");
+    AgeFiles(Path("src"));
+    const auto before = Tree(Path("src"));
+    ASSERT_TRUE(QFile::link(Path("src"), Path("alias")));
+
+    for (const QString &other : { Path("src"), Path("src/"), QString(Backslashed(Path("src")) + u'\\'),
+             Path("./src"), Path("alias") }) {
+        TPN_Sistema::CopiarArquivos(Path("src"), other);
+        EXPECT_EQ(Tree(Path("src")), before) << other.toStdString();
+    }
+}
+
+TEST_F(TPN_SistemaFiles, CopyingATreeCopiesOnlyChangedFilesAgain)
+{
+    WriteFile(Path("src/a.txt"), "a");
+    WriteFile(Path("src/sub/deep/b.txt"), "b");
+    WriteFile(Path("src/.hidden"), "h");
+    TPN_Sistema::CopiarArquivos(Backslashed(Path("src")), Path("dst/new/parents"));
+    const QString target = Path("dst/new/parents");
+    EXPECT_EQ(Tree(target).keys(), QStringList({ ".hidden", "a.txt", "sub/deep/b.txt" }));
+
+    AgeFiles(target);
+    const auto aged = Tree(target);
+    TPN_Sistema::CopiarArquivos(Path("src"), target);
+    EXPECT_EQ(Tree(target), aged);
+
+    WriteFile(Path("src/sub/deep/b.txt"), "changed");
+    TPN_Sistema::CopiarArquivos(Path("src"), target + u'/');
+    const auto after = Tree(target);
+    EXPECT_EQ(after.value("a.txt"), aged.value("a.txt"));
+    EXPECT_NE(after.value("sub/deep/b.txt"), aged.value("sub/deep/b.txt"));
+    EXPECT_EQ(TPN_Sistema::getStrFromFile(target + "/sub/deep/b.txt"), QStringLiteral("changed\r\n"));
+}
+
+// Names that differ only in case are different folders on this file system.
+TEST_F(TPN_SistemaFiles, CopyingToAFolderNamedInOtherCaseCopies)
+{
+    WriteFile(Path("dados/a.txt"), "a");
+    TPN_Sistema::CopiarArquivos(Path("dados"), Path("DADOS"));
+    EXPECT_TRUE(QFileInfo::exists(Path("DADOS/a.txt")));
+}
+
+// Regression: a destination inside the source once copied its own copies without end.
+TEST_F(TPN_SistemaFiles, CopyingIntoOwnSubfolderEnds)
+{
+    WriteFile(Path("src/a.txt"), "a");
+    TPN_Sistema::CopiarArquivos(Path("src"), Path("src/backup"));
+    EXPECT_EQ(Tree(Path("src")).keys(), QStringList({ "a.txt", "backup/a.txt" }));
+}
+
+TEST_F(TPN_SistemaFiles, ApagarDiretorioRemovesTheWholeTree)
+{
+    WriteFile(Path("gone/a.txt"), "a");
+    WriteFile(Path("gone/.hidden"), "h");
+    WriteFile(Path("gone/sub/deep/b.txt"), "b");
+    WriteFile(Path("kept/c.txt"), "c");
+    ASSERT_TRUE(QFile::link(Path("kept"), Path("gone/sub/link")));
+    TPN_Sistema::ApagarDiretorio(Backslashed(Path("gone")));
+    EXPECT_FALSE(QFileInfo::exists(Path("gone")));
+    EXPECT_TRUE(QFileInfo::exists(Path("kept/c.txt"))) << "a link is removed, not followed";
+
+    EXPECT_NO_THROW(TPN_Sistema::ApagarDiretorio(Path("never-there")));
+}
+
+TEST_F(TPN_SistemaFiles, ApagarDiretorioRaisesTheSystemError)
+{
+    const QString file = WriteFile(Path("plain.txt"), "x");
+    try {
+        TPN_Sistema::ApagarDiretorio(file);
+        FAIL() << "no error";
+    } catch (const EOSError &e) {
+        EXPECT_EQ(e.Message(),
+            QStringLiteral("System Error.  Code: %1.\r\n%2").arg(ENOTDIR).arg(qt_error_string(ENOTDIR)));
+    }
+    EXPECT_TRUE(QFileInfo::exists(file));
+}
+
+TEST_F(TPN_SistemaFiles, GetFileSizeOfTheFirstMatchingFile)
+{
+    WriteFile(Path("b.txt"), "12345");
+    WriteFile(Path("a.txt"), "123");
+    WriteFile(Path("c.LOG"), "1234567");
+    QDir().mkpath(Path("folder.txt"));
+    const struct {
+        QString name;
+        qint64 size;
+    } cases[] = {
+        { Path("b.txt"), 5 },
+        { Backslashed(Path("b.txt")), 5 },
+        { Path("*.txt"), 3 },
+        { Path("?.log"), 7 },
+        { Path("missing.txt"), -1 },
+        { Path("B.TXT"), -1 },
+        { Path("folder.txt"), -1 },
+        { Path("nowhere/*.txt"), -1 },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TPN_Sistema::GetFileSize(c.name), c.size) << c.name.toStdString();
+}
+
+TEST_F(TPN_SistemaFiles, GetStrFromFileEndsEveryLineWithCrLf)
+{
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        { "", "" },
+        { "one", "one\r\n" },
+        { "one\ntwo", "one\r\ntwo\r\n" },
+        { "one\r\ntwo\r\n", "one\r\ntwo\r\n" },
+        { "one\rtwo", "one\r\ntwo\r\n" },
+        { "\n\n", "\r\n\r\n" },
+        { "S\xc3\xa3o", u8("São\r\n") },
+        { "\xef\xbb\xbfS\xc3\xa3o", u8("São\r\n") },
+        { "S\xe3o", u8("São\r\n") },
+    };
+    for (const auto &c : cases) {
+        const QString file = WriteFile(Path("text.txt"), c.bytes);
+        EXPECT_EQ(TPN_Sistema::getStrFromFile(file), c.text) << c.bytes.toStdString();
+    }
+    EXPECT_EQ(TPN_Sistema::getStrFromFile(Path("missing.txt")), QString());
+}
+
+TEST_F(TPN_SistemaFiles, ListarArquivosByPatternAndCount)
+{
+    for (const char *name : { "b.pdf", "a.PDF", "c.txt", "noext" })
+        WriteFile(Path(QString::fromLatin1(name)), "x");
+    QDir().mkpath(Path("folder.pdf"));
+
+    const struct {
+        QString dir;
+        bool full;
+        QString pattern;
+        int first;
+        QStringList expected;
+    } cases[] = {
+        { FDir.path(), false, "*.pdf", 0, { "a.PDF", "b.pdf" } },
+        { FDir.path(), false, "*.pdf", 1, { "a.PDF" } },
+        { FDir.path(), false, "*.*", 0, { "a.PDF", "b.pdf", "c.txt", "noext" } },
+        { FDir.path(), false, "?.txt", 2, { "c.txt" } },
+        { FDir.path(), false, "*.doc", 0, {} },
+        { FDir.path(), false, "noext.*", 0, { "noext" } },
+        { FDir.path(), false, "C.*", 0, { "c.txt" } },
+        { FDir.path(), true, "c.txt", 0, { FDir.path() + "/c.txt" } },
+        { Backslashed(FDir.path()), true, "c.txt", 0, { FDir.path() + "/c.txt" } },
+    };
+    for (const auto &c : cases) {
+        const auto list = TPN_Sistema::ListarArquivos(c.dir, c.full, c.pattern, c.first);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(*list, c.expected) << c.pattern.toStdString() << " " << c.first;
+    }
+}
+
+TEST_F(TPN_SistemaFiles, ListarArquivosIntoAListWalksMatchingFolders)
+{
+    WriteFile(Path("root/a.txt"), "x");
+    WriteFile(Path("root/b.log"), "x");
+    WriteFile(Path("root/inner.txt/c.txt"), "x");
+    WriteFile(Path("root/inner.txt/d.log"), "x");
+    WriteFile(Path("root/skipped/e.txt"), "x");
+    const QString root = Path("root/");
+
+    QStringList flat;
+    TPN_Sistema::ListarArquivos(Path("root"), flat, false, "*.txt", false);
+    EXPECT_EQ(flat, QStringList({ "a.txt" }));
+
+    QStringList deep;
+    TPN_Sistema::ListarArquivos(Path("root"), deep, true, "*.txt", false);
+    EXPECT_EQ(deep, QStringList({ "a.txt", "inner.txt", root + "inner.txt/c.txt" }));
+
+    QStringList shown;
+    TPN_Sistema::ListarArquivos(Backslashed(Path("root")), shown, true, "*.*", true);
+    EXPECT_EQ(Sorted(shown),
+        Sorted({ root + "a.txt", root + "b.log", root + "inner.txt", root + "inner.txt/c.txt",
+            root + "inner.txt/d.log", root + "skipped", root + "skipped/e.txt" }));
+}
+
+TEST_F(TPN_SistemaFiles, ListarDiretoriosKeepsFoldersOnly)
+{
+    WriteFile(Path("file.txt"), "x");
+    QDir().mkpath(Path("beta"));
+    QDir().mkpath(Path("alpha.d"));
+    auto names = TPN_Sistema::ListarDiretorios(FDir.path(), false);
+    EXPECT_EQ(*names, QStringList({ "alpha.d", "beta" }));
+    auto full = TPN_Sistema::ListarDiretorios(FDir.path(), true);
+    EXPECT_EQ(*full, QStringList({ Path("alpha.d"), Path("beta") }));
+}
+
+TEST(TPN_SistemaXml, ExtrairStrXMLTakesTheFirstElement)
+{
+    const struct {
+        QString xml;
+        QString tag;
+        QString expected;
+    } cases[] = {
+        { "<r><a>1</a><a>2</a></r>", "a", "1" },
+        { "<a></a>", "a", "" },
+        { "<r><b>x</b></r>", "a", "" },
+        { "<r><a>never closed</r>", "a", "" },
+        { "</a><a>late</a>", "a", "" },
+        { "<A>case</A>", "a", "" },
+        { "<nfe><chave>3524</chave></nfe>", "chave", "3524" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TPN_Sistema::ExtrairStrXML(c.xml, c.tag), c.expected) << c.xml.toStdString();
+}
+
+// The store writes into a folder of the test, never into the user's own settings.
+class TPN_SistemaStore : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FSavedConfigHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", FDir.path().toLocal8Bit());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FDir.path());
+    }
+    void TearDown() override
+    {
+        if (FSavedConfigHome.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", FSavedConfigHome);
+    }
+    QTemporaryDir FDir;
+    QByteArray FSavedConfigHome;
+};
+
+TEST_F(TPN_SistemaStore, RegistryValueRoundTrip)
+{
+    const QString key = QStringLiteral("Software\\Norvia\\Teste");
+    const QString value = QStringLiteral("Endereco");
+    EXPECT_FALSE(TPN_Sistema::RegistroValorExiste(HKEY::HKEY_CURRENT_USER, key, value));
+
+    TPN_Sistema::RegistroChaveSet(HKEY::HKEY_CURRENT_USER, key, value, QStringLiteral("/opt/caldrix"));
+    EXPECT_TRUE(TPN_Sistema::RegistroValorExiste(HKEY::HKEY_CURRENT_USER, key, value));
+    EXPECT_FALSE(TPN_Sistema::RegistroValorExiste(HKEY::HKEY_CURRENT_USER, key, QStringLiteral("Outro")));
+    QSettings stored(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Norvia Sistemas"));
+    EXPECT_EQ(stored.value("Software/Norvia/Teste/Endereco").toString(), QStringLiteral("\"/opt/caldrix\""));
+    EXPECT_TRUE(stored.fileName().startsWith(FDir.path()));
+
+    TPN_Sistema::RegistroChaveDel(HKEY::HKEY_CURRENT_USER, key, value);
+    EXPECT_FALSE(TPN_Sistema::RegistroValorExiste(HKEY::HKEY_CURRENT_USER, key, value));
+    EXPECT_NO_THROW(TPN_Sistema::RegistroChaveDel(HKEY::HKEY_CURRENT_USER, key, value));
+
+    // Deleting the unnamed value keeps the key's other values.
+    TPN_Sistema::RegistroChaveSet(HKEY::HKEY_CURRENT_USER, key, value, QStringLiteral("x"));
+    TPN_Sistema::RegistroChaveSet(HKEY::HKEY_CURRENT_USER, key, QString(), QStringLiteral("y"));
+    EXPECT_TRUE(TPN_Sistema::RegistroValorExiste(HKEY::HKEY_CURRENT_USER, key, QString()));
+    TPN_Sistema::RegistroChaveDel(HKEY::HKEY_CURRENT_USER, key, QString());
+    EXPECT_FALSE(TPN_Sistema::RegistroValorExiste(HKEY::HKEY_CURRENT_USER, key, QString()));
+    EXPECT_TRUE(TPN_Sistema::RegistroValorExiste(HKEY::HKEY_CURRENT_USER, key, value));
+}
+
+TEST_F(TPN_SistemaStore, AutostartOfAMissingExecutableWritesNothing)
+{
+    try {
+        TPN_Sistema::ApplicativoInicializarAutomaticamente(FDir.path() + "/missing");
+        FAIL() << "no error";
+    } catch (const TExceptionValidacao &e) {
+        EXPECT_EQ(e.Message(), u8("Executavel não encontrado!"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(FDir.path() + "/autostart"));
+}
+
+TEST_F(TPN_SistemaStore, AutostartEntryStartsTheQuotedExecutable)
+{
+    const QString exe = WriteFile(FDir.path() + "/bin dir/caldrix$1", "#!/bin/sh\n");
+    TPN_Sistema::ApplicativoInicializarAutomaticamente(exe);
+    const QString entry = TPN_Sistema::getStrFromFile(FDir.path() + "/autostart/Norviacaldrix$1.desktop");
+    EXPECT_TRUE(entry.startsWith(QStringLiteral("[Desktop Entry]\r\n"))) << entry.toStdString();
+    EXPECT_TRUE(entry.contains(QStringLiteral("\r\nName=Norviacaldrix$1\r\n"))) << entry.toStdString();
+    EXPECT_TRUE(entry.contains(
+        QStringLiteral("\r\nExec=\"") + FDir.path() + QStringLiteral("/bin dir/caldrix\\\\$1\"\r\n")))
+        << entry.toStdString();
+}
+
+TEST_F(TPN_SistemaStore, AutostartFailureIsPrefixed)
+{
+    const QString exe = WriteFile(FDir.path() + "/caldrix", "#!/bin/sh\n");
+    WriteFile(FDir.path() + "/autostart", "a file where the folder belongs");
+    try {
+        TPN_Sistema::ApplicativoInicializarAutomaticamente(exe);
+        FAIL() << "no error";
+    } catch (const Exception &e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Falha ao gerar chave no registro\r")))
+            << e.Message().toStdString();
+    }
+}
+
+class TPN_SistemaProcess : public TPN_SistemaFiles { };
+
+TEST_F(TPN_SistemaProcess, ExecuteCMDStartsProgramsWithoutAShell)
+{
+    EXPECT_TRUE(TPN_Sistema::ExecuteCMD(0, "open", "/bin/true", "", "", 0, false, false));
+    EXPECT_FALSE(TPN_Sistema::ExecuteCMD(0, "open", Path("missing-program"), "", "", 5, true, false));
+    EXPECT_FALSE(TPN_Sistema::ExecuteCMD(0, "open", "", "", "", 0, false, false));
+    EXPECT_FALSE(
+        TPN_Sistema::ExecuteCMD(0, "open", "/bin/true", "", Path("missing-folder"), 0, false, false));
+
+    // Relative names land in the working folder; a quoted parameter stays one argument.
+    ASSERT_TRUE(TPN_Sistema::ExecuteCMD(
+        0, "open", "/usr/bin/touch", "\"one;touch two\" three", Backslashed(FDir.path()), 0, false, true));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(Path("three")); }, 10000));
+    EXPECT_TRUE(QFileInfo::exists(Path("one;touch two")));
+    EXPECT_FALSE(QFileInfo::exists(Path("two")));
+}
+
+TEST_F(TPN_SistemaProcess, ProcessStartAndStop)
+{
+    TProcessInformation none;
+    EXPECT_FALSE(TPN_Sistema::ProcessStop(none));
+    EXPECT_FALSE(TPN_Sistema::ProcessStart(none, Qt::WindowNoState, Path("missing-program")));
+    EXPECT_FALSE(TPN_Sistema::ProcessStart(none, Qt::WindowNoState, ""));
+
+    TProcessInformation info;
+    ASSERT_TRUE(TPN_Sistema::ProcessStart(info, Qt::WindowMinimized, "/bin/sleep 600"));
+    ASSERT_GT(info.dwProcessId, 0);
+    const QString stat = QStringLiteral("/proc/%1/stat").arg(info.dwProcessId);
+    EXPECT_TRUE(TPN_Sistema::ProcessStop(info));
+    const auto ended = [&] {
+        QFile file(stat);
+        if (!file.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray text = file.readAll();
+        return text.mid(text.lastIndexOf(')') + 2, 1) == "Z";
+    };
+    EXPECT_TRUE(QTest::qWaitFor(ended, 10000));
+}
+
+} // namespace

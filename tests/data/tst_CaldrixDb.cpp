@@ -1,0 +1,54 @@
+#include "data/fb/TFbStatement.h"
+#include "data/fb/TFbTransaction.h"
+#include "support/TestDatabase.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using TestSupport::TestDatabase;
+
+namespace {
+
+int runTool(const QStringList &pArguments, QString *pErrors = nullptr)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(CALDRIX_DB_TOOL), pArguments);
+    EXPECT_TRUE(tool.waitForFinished(120000));
+    if (pErrors)
+        *pErrors = QString::fromUtf8(tool.readAllStandardError());
+    return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+}
+
+TEST(CaldrixDb, CreatesAnEmbeddedDatabaseWithTheSchema)
+{
+    const QString path = TestDatabase::WorkDir() + QStringLiteral("/tool.fdb");
+    ASSERT_EQ(runTool({ QStringLiteral("create"), path }), 0);
+    auto attachment = TestDatabase::Connect(path);
+    TFbTransaction transaction(*attachment);
+    transaction.Start();
+    TFbStatement statement(*attachment);
+    statement.Prepare(transaction, QStringLiteral("select RESULT from SP_GET_GENERATOR('GEN_TERMINAL')"));
+    statement.Open(transaction);
+    ASSERT_TRUE(statement.Fetch());
+    EXPECT_EQ(statement.Value(0).AsInteger(), 1);
+    statement.Prepare(transaction, QStringLiteral("select RDB$CHARACTER_SET_NAME from RDB$DATABASE"));
+    statement.Open(transaction);
+    ASSERT_TRUE(statement.Fetch());
+    EXPECT_EQ(statement.Value(0).AsString(), QStringLiteral("WIN1252"));
+}
+
+TEST(CaldrixDb, FailuresLeaveNoDatabaseBehind)
+{
+    const QString folder = TestDatabase::WorkDir() + QStringLiteral("/broken-schema");
+    TestSupport::WriteFile(folder + QStringLiteral("/001_bad.sql"), "CREATE TABLE;\n");
+    const QString path = TestDatabase::WorkDir() + QStringLiteral("/broken.fdb");
+    QString errors;
+    EXPECT_EQ(runTool({ QStringLiteral("create"), path, QStringLiteral("--schema"), folder }, &errors), 1);
+    EXPECT_TRUE(errors.contains(QStringLiteral("001_bad.sql"))) << errors.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(runTool({ QStringLiteral("drop"), path }), 2); // unknown command: usage
+}
+
+} // namespace

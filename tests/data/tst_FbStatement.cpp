@@ -1,0 +1,308 @@
+#include "core/Rtl_Ansi.h"
+#include "data/fb/EFbError.h"
+#include "data/fb/TFbStatement.h"
+#include "data/fb/TFbTransaction.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using TestSupport::TestDatabase;
+
+namespace {
+
+class FbStatement : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        FPath = TestDatabase::NewDatabase();
+        auto attachment = TestDatabase::Connect(FPath);
+        TFbTransaction transaction(*attachment);
+        transaction.Start();
+        attachment->ExecuteImmediate(transaction,
+            QStringLiteral(
+                "create table VALORES (ID integer not null primary key, N2 D_MONETARIO, N4 D_PERCENTUAL, "
+                "N7 D_VALOR_EXTENDIDO_7, N9 numeric(9, 2), NS numeric(4, 1), BI bigint, SI smallint, I "
+                "integer, "
+                "DBL double precision, DT date, TM time, TS timestamp, B boolean, VC varchar(20), CH "
+                "char(10), "
+                "BT blob sub_type text, BB blob sub_type binary, SN D_SIM_NAO)"));
+        transaction.Commit();
+    }
+
+    void SetUp() override
+    {
+        FAttachment = TestDatabase::Connect(FPath);
+        FTransaction = std::make_unique<TFbTransaction>(*FAttachment);
+        FTransaction->Start();
+    }
+
+    void TearDown() override
+    {
+        FTransaction.reset();
+        FAttachment.reset();
+    }
+
+    // Stores pValue in column pColumn of a new row and reads it back.
+    Variant RoundTrip(const QString &pColumn, const Variant &pValue)
+    {
+        TFbStatement insert(*FAttachment);
+        insert.Prepare(
+            *FTransaction, QStringLiteral("insert into VALORES (ID, %1) values (:ID, :V)").arg(pColumn));
+        insert.SetParam(QStringLiteral("ID"), ++FNextId);
+        insert.SetParam(QStringLiteral("V"), pValue);
+        insert.Execute(*FTransaction);
+        EXPECT_EQ(insert.RowsAffected(), 1);
+        TFbStatement select(*FAttachment);
+        select.Prepare(*FTransaction, QStringLiteral("select %1 from VALORES where ID = :ID").arg(pColumn));
+        select.SetParam(QStringLiteral("id"), FNextId);
+        select.Open(*FTransaction);
+        EXPECT_TRUE(select.Fetch());
+        return select.Value(0);
+    }
+
+    static inline QString FPath;
+    std::unique_ptr<TFbAttachment> FAttachment;
+    std::unique_ptr<TFbTransaction> FTransaction;
+    int FNextId = 0;
+};
+
+struct TRoundTrip {
+    const char *Column;
+    Variant Input;
+    Variant Expected;
+};
+
+TEST_F(FbStatement, ValuesComeBackAsTheyWereStored)
+{
+    const TDateTime moment = Rtl::EncodeDateTime(2024, 2, 29, 13, 45, 30, 123);
+    const TRoundTrip cases[] = {
+        { "N2", 12.34, 12.34 },
+        { "N2", QStringLiteral("-7.005"), -7.01 }, // half away from zero, as the text reads
+        { "N2", 1.005, 1.01 },
+        { "N2", 42, 42.0 },
+        { "N4", 0.1235, 0.1235 },
+        { "N7", 1.2345678, 1.2345678 },
+        { "N9", 1234567.89, 1234567.89 },
+        { "NS", -12.3, -12.3 },
+        { "BI", qint64(9007199254740993LL), qint64(9007199254740993LL) },
+        { "SI", -32768, -32768 },
+        { "I", QStringLiteral("17"), 17 },
+        { "DBL", 3.25, 3.25 },
+        { "B", true, true },
+        { "B", false, false },
+        { "VC", QStringLiteral("Ação"), QStringLiteral("Ação") },
+        { "VC", QString(), QString() }, // empty text stays empty, not Null
+        { "VC", Rtl::ToAnsi(QStringLiteral("pé")), QStringLiteral("pé") },
+        { "CH", QStringLiteral("ab"), QStringLiteral("ab") }, // CHAR padding trimmed
+        { "BT", QStringLiteral("Texto longo com acentuação: ç"),
+            QStringLiteral("Texto longo com acentuação: ç") },
+        { "BB", QByteArray("\x00\x01\xFF\x80", 4), QByteArray("\x00\x01\xFF\x80", 4) },
+        { "I", Variant::Null(), Variant::Null() },
+        { "VC", Variant(), Variant::Null() },
+        { "BT", Variant::Null(), Variant::Null() },
+        { "DT", Variant::DateTime(moment), Variant::DateTime(Rtl::DateOf(moment)) },
+        { "TS", Variant::DateTime(moment), Variant::DateTime(moment) },
+        { "TS", QDateTime(QDate(1850, 1, 2), QTime(6, 0)),
+            Variant(QDateTime(QDate(1850, 1, 2), QTime(6, 0))) },
+        { "TM", Variant::DateTime(moment), Variant::DateTime(Rtl::TimeOf(moment)) },
+    };
+    for (const TRoundTrip &c : cases) {
+        SCOPED_TRACE(std::string(c.Column) + " " + c.Input.Value().toString().toStdString());
+        const Variant actual = RoundTrip(QString::fromLatin1(c.Column), c.Input);
+        ASSERT_EQ(actual.State(), c.Expected.State());
+        if (c.Expected.IsDateTime()) {
+            EXPECT_TRUE(actual.IsDateTime());
+            EXPECT_NEAR(actual.AsDateTime(), c.Expected.AsDateTime(), 1e-9);
+        } else if (!c.Expected.IsNull()) {
+            EXPECT_EQ(actual.Value().typeId(), c.Expected.Value().typeId());
+            EXPECT_EQ(actual.Value(), c.Expected.Value());
+        }
+    }
+}
+
+TEST_F(FbStatement, BlobsLargerThanOneSegment)
+{
+    QString text;
+    for (int i = 0; i < 20000; ++i)
+        text += QStringLiteral("ação%1;").arg(i % 10);
+    EXPECT_EQ(RoundTrip(QStringLiteral("BT"), text).AsString(), text);
+    QByteArray bytes(200000, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7);
+    EXPECT_EQ(RoundTrip(QStringLiteral("BB"), bytes).Value().toByteArray(), bytes);
+}
+
+TEST_F(FbStatement, ValuesTheColumnCannotHoldAreRefused)
+{
+    EXPECT_THROW(
+        RoundTrip(QStringLiteral("VC"), QString(21, QLatin1Char('x'))), EFbError); // server truncation error
+    EXPECT_THROW(RoundTrip(QStringLiteral("SI"), 40000), EConvertError);
+    EXPECT_THROW(RoundTrip(QStringLiteral("N9"), 1e12), EConvertError);
+    EXPECT_THROW(RoundTrip(QStringLiteral("I"), QStringLiteral("doze")), EConvertError);
+    EXPECT_THROW(RoundTrip(QStringLiteral("SN"), QStringLiteral("X")), EFbError); // domain check
+}
+
+TEST_F(FbStatement, Utf8AttachmentPassesUnicodeThrough)
+{
+    auto utf8 = TestDatabase::Connect(FPath, QStringLiteral("UTF8"));
+    EXPECT_EQ(utf8->CharSet(), QStringLiteral("UTF8"));
+    TFbTransaction transaction(*utf8);
+    transaction.Start();
+    TFbStatement statement(*utf8);
+    statement.Prepare(
+        transaction, QStringLiteral("insert into VALORES (ID, VC, CH, BT) values (1000, :V, :V, :V)"));
+    statement.SetParam(QStringLiteral("V"), QStringLiteral("maçã"));
+    statement.Execute(transaction);
+    statement.Prepare(transaction, QStringLiteral("select VC, CH, BT from VALORES where ID = 1000"));
+    statement.Open(transaction);
+    ASSERT_TRUE(statement.Fetch());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(statement.Value(i).AsString(), QStringLiteral("maçã"));
+}
+
+TEST_F(FbStatement, ColumnsDescribeTheResult)
+{
+    TFbStatement statement(*FAttachment);
+    statement.Prepare(*FTransaction, QStringLiteral("select V.N2, V.CH as CODIGO, 1 + 1 from VALORES V"));
+    ASSERT_EQ(statement.ColumnCount(), 3);
+    const TFbColumn &money = statement.Column(0);
+    EXPECT_EQ(money.FieldName, QStringLiteral("N2"));
+    EXPECT_EQ(money.Alias, QStringLiteral("N2"));
+    EXPECT_EQ(money.Relation, QStringLiteral("VALORES"));
+    EXPECT_EQ(money.Scale, -2);
+    EXPECT_TRUE(money.Nullable);
+    EXPECT_EQ(statement.Column(1).FieldName, QStringLiteral("CH"));
+    EXPECT_TRUE(statement.Column(1).IsText());
+    EXPECT_EQ(statement.ColumnIndex(QStringLiteral("codigo")), 1);
+    EXPECT_EQ(statement.ColumnIndex(QStringLiteral("NADA")), -1);
+    EXPECT_TRUE(statement.Column(2).Relation.isEmpty());
+    EXPECT_THROW(statement.Value(QStringLiteral("NADA")), EFbError);
+}
+
+TEST_F(FbStatement, NamedAndPositionalParameters)
+{
+    TFbStatement statement(*FAttachment);
+    statement.Prepare(*FTransaction,
+        QStringLiteral("select cast(:A as integer) + cast(:B as integer) + cast(:A as integer) "
+                       "from RDB$DATABASE"));
+    EXPECT_EQ(statement.ParamCount(), 3);
+    EXPECT_EQ(statement.ParamNames(), (QStringList { QStringLiteral("A"), QStringLiteral("B") }));
+    statement.SetParam(QStringLiteral("a"), 10);
+    statement.SetParam(QStringLiteral("B"), 1);
+    statement.Open(*FTransaction);
+    ASSERT_TRUE(statement.Fetch());
+    EXPECT_EQ(statement.Value(0).AsInteger(), 21);
+    EXPECT_FALSE(statement.Fetch());
+    EXPECT_FALSE(statement.IsOpen());
+    EXPECT_THROW(statement.SetParam(QStringLiteral("C"), 1), EFbError);
+
+    statement.Prepare(*FTransaction,
+        QStringLiteral("select cast(? as integer) - cast(? as integer) from RDB$DATABASE"),
+        TFbParamStyle::Positional);
+    EXPECT_TRUE(statement.ParamNames().isEmpty());
+    statement.SetParam(0, 10);
+    statement.SetParam(1, 3);
+    statement.Open(*FTransaction);
+    ASSERT_TRUE(statement.Fetch());
+    EXPECT_EQ(statement.Value(0).AsInteger(), 7);
+    EXPECT_THROW(statement.SetParam(2, 1), EFbError);
+}
+
+TEST_F(FbStatement, NullParameterInAnIsNullTest)
+{
+    TFbStatement statement(*FAttachment);
+    statement.Prepare(*FTransaction, QStringLiteral("select count(*) from RDB$DATABASE where :P is null"));
+    statement.SetParam(QStringLiteral("P"), Variant::Null());
+    statement.Open(*FTransaction);
+    ASSERT_TRUE(statement.Fetch());
+    EXPECT_EQ(statement.Value(0).AsInteger(), 1);
+    statement.SetParam(QStringLiteral("P"), 5);
+    statement.Open(*FTransaction);
+    ASSERT_TRUE(statement.Fetch());
+    EXPECT_EQ(statement.Value(0).AsInteger(), 0);
+}
+
+struct TKindCase {
+    const char *Sql;
+    TFbStatementKind Kind;
+    bool OpensCursor;
+};
+
+TEST_F(FbStatement, KindOfEachStatement)
+{
+    const TKindCase cases[] = {
+        { "select * from VALORES", TFbStatementKind::Select, true },
+        { "select * from VALORES with lock", TFbStatementKind::Select, true },
+        { "select * from VALORES for update", TFbStatementKind::SelectForUpdate, true },
+        { "insert into VALORES (ID) values (:ID)", TFbStatementKind::Insert, false },
+        { "update VALORES set I = 1", TFbStatementKind::Update, false },
+        { "delete from VALORES", TFbStatementKind::Delete, false },
+        { "create table X (A integer)", TFbStatementKind::Ddl, false },
+        { "execute procedure SP_SET_USUARIO_ID(1)", TFbStatementKind::ExecProcedure, false },
+        { "select * from SP_GET_CONJUNTO_INTEIRO('1')", TFbStatementKind::Select, true },
+        { "execute block as begin end", TFbStatementKind::ExecProcedure, false },
+        { "  /* x */ EXECUTE BLOCK returns (A integer) as begin A = 1; suspend; end",
+            TFbStatementKind::Select, true },
+        { "execute block returns (A integer) as begin A = 1; end", TFbStatementKind::Select, true },
+        { "execute procedure SP_GET_GENERATOR('GEN_TERMINAL')", TFbStatementKind::ExecProcedure, false },
+        { "set generator GEN_TERMINAL to 5", TFbStatementKind::SetGenerator, false },
+        { "savepoint S1", TFbStatementKind::Savepoint, false },
+    };
+    TFbStatement statement(*FAttachment);
+    for (const TKindCase &c : cases) {
+        SCOPED_TRACE(c.Sql);
+        statement.Prepare(*FTransaction, QString::fromUtf8(c.Sql));
+        EXPECT_EQ(statement.Kind(), c.Kind);
+        EXPECT_EQ(statement.OpensCursor(), c.OpensCursor);
+    }
+}
+
+TEST_F(FbStatement, ExecuteBlockWithReturnsDeliversRows)
+{
+    TFbStatement statement(*FAttachment);
+    statement.Prepare(*FTransaction,
+        QStringLiteral("execute block (N integer = :N) returns (I integer) as\n"
+                       "begin\n  I = 0;\n  while (I < :N) do\n  begin\n"
+                       "    I = I + 1;\n    suspend;\n  end\nend"));
+    ASSERT_TRUE(statement.OpensCursor());
+    statement.SetParam(QStringLiteral("N"), 3);
+    statement.Open(*FTransaction);
+    QList<int> rows;
+    while (statement.Fetch())
+        rows.append(statement.Value(QStringLiteral("I")).AsInteger());
+    EXPECT_EQ(rows, (QList<int> { 1, 2, 3 }));
+}
+
+TEST_F(FbStatement, ExecutedStatementsReturnTheirValues)
+{
+    TFbStatement statement(*FAttachment);
+    statement.Prepare(
+        *FTransaction, QStringLiteral("insert into VALORES (ID, VC) values (:ID, 'x') returning ID, VC"));
+    statement.SetParam(QStringLiteral("ID"), 500);
+    statement.Execute(*FTransaction);
+    ASSERT_TRUE(statement.HasRow());
+    EXPECT_EQ(statement.Value(QStringLiteral("ID")).AsInteger(), 500);
+    EXPECT_EQ(statement.Value(QStringLiteral("VC")).AsString(), QStringLiteral("x"));
+
+    statement.Prepare(*FTransaction, QStringLiteral("update VALORES set I = 1 where ID >= 500"));
+    statement.Execute(*FTransaction);
+    EXPECT_FALSE(statement.HasRow());
+    EXPECT_EQ(statement.RowsAffected(), 1);
+}
+
+TEST_F(FbStatement, ServerErrorsCarryTheirCode)
+{
+    TFbStatement statement(*FAttachment);
+    try {
+        statement.Prepare(*FTransaction, QStringLiteral("select * from NAO_EXISTE"));
+        FAIL() << "no error";
+    } catch (const EFbError &e) {
+        EXPECT_NE(e.ErrorCode(), 0);
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("NAO_EXISTE"))) << e.what();
+        EXPECT_FALSE(e.IsConnectionLost());
+        EXPECT_FALSE(e.IsLoginError());
+    }
+    EXPECT_FALSE(statement.IsPrepared());
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// Fresh embedded databases for tests. The schema is applied once per test program to a
+// template; every database handed out is a file copy of it in the program's own folder.
+
+#include "data/fb/TFbAttachment.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <ostream>
+
+namespace TestSupport {
+
+class TestDatabase {
+public:
+    // Folder of this test program's databases and engine lock files.
+    static QString WorkDir();
+    // Path of a new copy of the template database.
+    static QString NewDatabase();
+    static TFbConnectParams Params(const QString &pPath, const QString &pCharSet = QStringLiteral("WIN1252"));
+    static std::unique_ptr<TFbAttachment> Connect(
+        const QString &pPath, const QString &pCharSet = QStringLiteral("WIN1252"));
+};
+
+} // namespace TestSupport
+
+// Readable QString values in assertion messages.
+inline void PrintTo(const QString &pText, std::ostream *pStream)
+{
+    *pStream << '"' << pText.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList &pList, std::ostream *pStream)
+{
+    *pStream << '[' << pList.join(QStringLiteral("|")).toStdString() << ']';
+}
