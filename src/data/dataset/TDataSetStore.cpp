@@ -12,6 +12,15 @@ template <typename T> int compareValues(const T &pA, const T &pB)
     return pA < pB ? -1 : (pB < pA ? 1 : 0);
 }
 
+// Pools grow by a quarter rather than doubling: a large table's texts stay close to their
+// raw size, and the copies still cost a constant per character.
+void ReservePool(std::vector<char16_t> &pPool, size_t pMore)
+{
+    const size_t needed = pPool.size() + pMore;
+    if (needed > pPool.capacity())
+        pPool.reserve(std::max(needed, pPool.size() + std::max<size_t>(pPool.size() / 4, 4096)));
+}
+
 // A pool is compacted once its dead text outweighs its live text and is worth the copy.
 constexpr size_t MinGarbageToCompact = 1u << 16;
 
@@ -191,6 +200,7 @@ void TDataSetStore::SetString(TColumn &pColumn, int pSlot, const QString &pText)
     ref.Offset = quint32(pColumn.Pool.size());
     ref.Length = quint32(pText.size());
     const char16_t *data = reinterpret_cast<const char16_t *>(pText.utf16());
+    ReservePool(pColumn.Pool, size_t(pText.size()));
     pColumn.Pool.insert(pColumn.Pool.end(), data, data + pText.size());
     pColumn.Strings[pSlot] = ref;
     if (pColumn.Garbage > MinGarbageToCompact && pColumn.Garbage * 2 > pColumn.Pool.size())
