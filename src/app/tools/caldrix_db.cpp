@@ -56,7 +56,7 @@ int create(const QString &pTarget, const QCommandLineParser &pParser, const QCom
     std::unique_ptr<TFbAttachment> attachment = TFbAttachment::CreateDatabase(params);
     try {
         TDbSchema::ApplyFolder(*attachment, schema);
-        if (pDemoRows && QDir(demoFolder(schema)).exists())
+        if (pDemoRows && !TDbSchema::SchemaFiles(demoFolder(schema)).isEmpty())
             TDbSchema::ApplyFolder(*attachment, demoFolder(schema));
     } catch (...) {
         // A half-built database is of no use; the next attempt starts from scratch.
