@@ -1,0 +1,5 @@
+#include "data/TCacheTBase.h"
+
+void TCacheTBase::Clear()
+{
+}
