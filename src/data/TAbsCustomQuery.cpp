@@ -361,7 +361,8 @@ void TAbsCustomQuery::First()
 {
     if (FUniDirectional) {
         if (FRecNo != 0)
-            throw TExceptionErroInterno(QStringLiteral("Consulta unidirecional: as linhas lidas não voltam!"));
+            throw TExceptionErroInterno(
+                QStringLiteral("Consulta unidirecional: as linhas lidas não voltam!"));
         return;
     }
     FRecNo = 0;

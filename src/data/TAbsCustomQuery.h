@@ -46,7 +46,10 @@ private:
 // One named parameter of the text; unassigned and cleared values are sent as Null.
 class TAbsParam {
 public:
-    explicit TAbsParam(Variant &pValue) : FValue(pValue) {}
+    explicit TAbsParam(Variant &pValue)
+        : FValue(pValue)
+    {
+    }
 
     const Variant &Value() const { return FValue; }
     void SetValue(const Variant &pValue) { FValue = pValue; }

@@ -124,8 +124,7 @@ EFbError TAbsDataBase::TraduzirErroConexao(const EFbError &pErro)
 {
     if (!pErro.IsLoginError())
         return pErro;
-    return EFbError(
-        QStringLiteral("Não foi possivel se conectar!") + QLatin1Char('\r')
+    return EFbError(QStringLiteral("Não foi possivel se conectar!") + QLatin1Char('\r')
             + QStringLiteral("Usuario ou senha do banco de dados invalida!"),
         pErro.Codes());
 }
@@ -166,8 +165,8 @@ bool TAbsDataBase::Conectar(int pPorta, const QString &pIP, const QString &pPath
 
 bool TAbsDataBase::Conectar(const TConexao &pConexao)
 {
-    return Conectar(pConexao.Porta, pConexao.IP, pConexao.Alias, pConexao.User, pConexao.Senha, pConexao.CharSet,
-        QStringLiteral("N"));
+    return Conectar(pConexao.Porta, pConexao.IP, pConexao.Alias, pConexao.User, pConexao.Senha,
+        pConexao.CharSet, QStringLiteral("N"));
 }
 
 // Neither the user context nor the alert system may keep a connection from being used.
@@ -256,7 +255,8 @@ int TAbsDataBase::GetAutoIncrement(const QString &pAutoIncrement)
 {
     return EmTransacao(*FTransaction, [&] {
         if (FStrPrc_Generator->SQL().Count() == 0)
-            FStrPrc_Generator->SQL().SetText(QStringLiteral("EXECUTE PROCEDURE SP_GET_GENERATOR(:GENERATOR_NAME)"));
+            FStrPrc_Generator->SQL().SetText(
+                QStringLiteral("EXECUTE PROCEDURE SP_GET_GENERATOR(:GENERATOR_NAME)"));
         FStrPrc_Generator->Prepare();
         FStrPrc_Generator->ParamByName(QStringLiteral("GENERATOR_NAME")).SetAsString(pAutoIncrement);
         FStrPrc_Generator->ExecQuery();
@@ -349,9 +349,9 @@ void TAbsDataBase::GetFieldsDID64(QStringList &pStrLst)
     pStrLst = QStringList { QStringLiteral("ID|BASE_LEGAL_CONTROLE"), QStringLiteral("ID|CADASTRO_NFE") };
     EmTransacao(*FTransactionReadOnly, [&] {
         FQuery->Close();
-        FQuery->SQL().SetText(QStringLiteral(
-            "select (Trim(RDB$FIELD_NAME)||'|'||Trim(RDB$RELATION_NAME)) as Nome from RDB$RELATION_FIELDS  where "
-            "RDB$FIELD_SOURCE  = 'D_ID64'"));
+        FQuery->SQL().SetText(QStringLiteral("select (Trim(RDB$FIELD_NAME)||'|'||Trim(RDB$RELATION_NAME)) as "
+                                             "Nome from RDB$RELATION_FIELDS  where "
+                                             "RDB$FIELD_SOURCE  = 'D_ID64'"));
         FQuery->Open();
         for (; !FQuery->Eof(); FQuery->Next())
             pStrLst.append(FQuery->FieldByName(QStringLiteral("Nome")).AsString());
@@ -374,7 +374,8 @@ bool TAbsDataBase::FieldCalculated(const QString &pTblName, const QString &pFiel
     });
 }
 
-bool TAbsDataBase::ExecuteSQL(TAbsTransaction *pTransaction, const QString &pSQL, const QList<Variant> &pValues)
+bool TAbsDataBase::ExecuteSQL(
+    TAbsTransaction *pTransaction, const QString &pSQL, const QList<Variant> &pValues)
 {
     std::unique_ptr<TAbsSQL> proprio(pTransaction ? pTransaction->GetNewAbsSQL() : nullptr);
     TAbsSQL &sql = pTransaction ? *proprio : *FSQL;
@@ -393,8 +394,9 @@ bool TAbsDataBase::ExecuteSQL(TAbsTransaction *pTransaction, const QString &pSQL
 bool TAbsDataBase::ExecuteSQLSegundoPlano(
     TAbsTransaction *pTransaction, const QString &pSQL, const QList<Variant> &pValues)
 {
-    const TConexao conexao = pTransaction && pTransaction->AbsDataBase() ? pTransaction->AbsDataBase()->UltimaConexao()
-                                                                         : FUltimaConexao;
+    const TConexao conexao = pTransaction && pTransaction->AbsDataBase()
+        ? pTransaction->AbsDataBase()->UltimaConexao()
+        : FUltimaConexao;
     TPN_Threads::Run([conexao, pSQL, pValues] {
         std::unique_ptr<TAbsDataBase> base;
         try {
@@ -434,7 +436,8 @@ void TAbsDataBase::SetUserContexto()
     const int usuarioId = TDadosGerais::getInstance().UsuarioAtual().ID;
     if (usuarioId == 0)
         return;
-    ExecuteSQL(nullptr, QStringLiteral("EXECUTE PROCEDURE SP_SET_USUARIO_ID(:PUsuarioID)"), { Variant(usuarioId) });
+    ExecuteSQL(
+        nullptr, QStringLiteral("EXECUTE PROCEDURE SP_SET_USUARIO_ID(:PUsuarioID)"), { Variant(usuarioId) });
 }
 
 void TAbsDataBase::INICIALIZAR()

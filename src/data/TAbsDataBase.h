@@ -100,8 +100,8 @@ public:
     // row. pLookupField, pLookupTbl, pLookupKey and pCondicao are SQL written by the
     // program, never user input; the key value is bound.
     Variant GetLookup(const Variant &pKeyValue, const QString &pLookupKey, const QString &pLookupTbl,
-        const QString &pLookupField, const QString &pCondicao = QString(), TAbsTransaction *pTransaction = nullptr,
-        bool pCache = true);
+        const QString &pLookupField, const QString &pCondicao = QString(),
+        TAbsTransaction *pTransaction = nullptr, bool pCache = true);
     // Several columns of that row, one value per field in order.
     QList<Variant> GetLookup(const Variant &pKeyValue, const QString &pLookupKey, const QString &pLookupTbl,
         const QStringList &pLookupField, const QString &pCondicao = QString(),
@@ -115,7 +115,8 @@ public:
     bool ExecuteSQL(TAbsTransaction *pTransaction, const QString &pSQL, const QList<Variant> &pValues);
     // The same on a pool thread with a connection of its own; returns at once. A failure
     // there goes to the error tracker.
-    bool ExecuteSQLSegundoPlano(TAbsTransaction *pTransaction, const QString &pSQL, const QList<Variant> &pValues);
+    bool ExecuteSQLSegundoPlano(
+        TAbsTransaction *pTransaction, const QString &pSQL, const QList<Variant> &pValues);
 
     TAbsTransaction *GetNewAbsTransaction();
     TAbsTransactionReadOnly *GetNewAbsTransactionReadOnly();
@@ -169,10 +170,12 @@ private:
     void FecharConexao(bool pForcar);
     void PassoDaThreadPrincipal();
     Variant ProximoValorGenId(const QString &pAutoIncrement);
-    bool UsarCache(TAbsTransaction *pTransaction, bool pCache, const QString &pTable, const QString &pField) const;
+    bool UsarCache(
+        TAbsTransaction *pTransaction, bool pCache, const QString &pTable, const QString &pField) const;
     bool Expirado(TDateTime pDataHora) const;
     bool ConsultarLookup(const Variant &pKeyValue, const QString &pLookupKey, const QString &pLookupTbl,
-        const QString &pSelect, const QString &pCondicao, TAbsTransaction *pTransaction, QList<Variant> &pValores);
+        const QString &pSelect, const QString &pCondicao, TAbsTransaction *pTransaction,
+        QList<Variant> &pValores);
 
     std::unique_ptr<TFbAttachment> FDtBs;
     TAbsEvent *FEvent;

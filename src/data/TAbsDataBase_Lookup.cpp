@@ -12,11 +12,11 @@ const QLatin1String TabelasLongaDuracao(
     "SYS_CORES_PARAMETROS|UF_MUNICIPIO_IBGE|PAISES|");
 
 // Read here, not cached: their values change with every movement.
-const char *const TabelasSemCache[] = { "PEDIDO", "NOTA_FISCAL", "MDFE", "NOTA_SERVICO", "FINANCEIRO", "CAIXA",
-    "CONTA", "SP_GET_PRODUTO_SALDO", "SP_GET_BANCO_HORAS", "CADASTRO_NEGATIVACAO", "ALRT_REGISTRO", "ALERTA",
-    "SP_GET_" };
-const char *const CamposSemCache[] = { "PEDIDO", "NOTA_FISCAL", "NOTA_SERVICO", "FINANCEIRO", "CAIXA", "CONTA",
-    "SP_GET_PRODUTO_SALDO", "SP_GET_", "MAX(", "MIN(", "COUNT(", "STATUS", "AVG(" };
+const char *const TabelasSemCache[] = { "PEDIDO", "NOTA_FISCAL", "MDFE", "NOTA_SERVICO", "FINANCEIRO",
+    "CAIXA", "CONTA", "SP_GET_PRODUTO_SALDO", "SP_GET_BANCO_HORAS", "CADASTRO_NEGATIVACAO", "ALRT_REGISTRO",
+    "ALERTA", "SP_GET_" };
+const char *const CamposSemCache[] = { "PEDIDO", "NOTA_FISCAL", "NOTA_SERVICO", "FINANCEIRO", "CAIXA",
+    "CONTA", "SP_GET_PRODUTO_SALDO", "SP_GET_", "MAX(", "MIN(", "COUNT(", "STATUS", "AVG(" };
 
 template <size_t N> bool ContemAlgum(const QString &pTexto, const char *const (&pTrechos)[N])
 {
@@ -42,7 +42,8 @@ QString ChaveCache(const QString &pKeyValue, const QString &pLookupKey, const QS
     const QString &pLookupField, const QString &pCondicao)
 {
     const QString texto = pKeyValue + QLatin1Char('|') + pLookupKey.trimmed() + QLatin1Char('|')
-        + pLookupTbl.trimmed() + QLatin1Char('|') + pLookupField.trimmed() + QLatin1Char('|') + pCondicao.trimmed();
+        + pLookupTbl.trimmed() + QLatin1Char('|') + pLookupField.trimmed() + QLatin1Char('|')
+        + pCondicao.trimmed();
     return QString::fromLatin1(QCryptographicHash::hash(texto.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
@@ -74,8 +75,9 @@ bool TAbsDataBase::Expirado(TDateTime pDataHora) const
 }
 
 // Fills pValores with the columns of the first row; false when no row came back.
-bool TAbsDataBase::ConsultarLookup(const Variant &pKeyValue, const QString &pLookupKey, const QString &pLookupTbl,
-    const QString &pSelect, const QString &pCondicao, TAbsTransaction *pTransaction, QList<Variant> &pValores)
+bool TAbsDataBase::ConsultarLookup(const Variant &pKeyValue, const QString &pLookupKey,
+    const QString &pLookupTbl, const QString &pSelect, const QString &pCondicao,
+    TAbsTransaction *pTransaction, QList<Variant> &pValores)
 {
     std::unique_ptr<TAbsSQL> proprio(pTransaction ? pTransaction->GetNewAbsSQL() : nullptr);
     TAbsSQL &sql = pTransaction ? *proprio : *FSQLRead;
@@ -96,8 +98,9 @@ bool TAbsDataBase::ConsultarLookup(const Variant &pKeyValue, const QString &pLoo
     });
 }
 
-Variant TAbsDataBase::GetLookup(const Variant &pKeyValue, const QString &pLookupKey, const QString &pLookupTbl,
-    const QString &pLookupField, const QString &pCondicao, TAbsTransaction *pTransaction, bool pCache)
+Variant TAbsDataBase::GetLookup(const Variant &pKeyValue, const QString &pLookupKey,
+    const QString &pLookupTbl, const QString &pLookupField, const QString &pCondicao,
+    TAbsTransaction *pTransaction, bool pCache)
 {
     const QString chaveTexto = TextoDaChave(pKeyValue);
     if (chaveTexto.isEmpty())
@@ -139,8 +142,8 @@ QList<Variant> TAbsDataBase::GetLookup(const Variant &pKeyValue, const QString &
         }
     }
     QList<Variant> valores = Nulos(pLookupField.size());
-    if (!ConsultarLookup(pKeyValue, pLookupKey, pLookupTbl, pLookupField.join(QStringLiteral(" ,")), pCondicao,
-            pTransaction, valores))
+    if (!ConsultarLookup(pKeyValue, pLookupKey, pLookupTbl, pLookupField.join(QStringLiteral(" ,")),
+            pCondicao, pTransaction, valores))
         return valores;
     if (usarCache)
         FCacheLockupMult.insert(chave, TCacheLockupMult { FRelogio(), pLookupTbl.toUpper(), valores });

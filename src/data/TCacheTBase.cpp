@@ -1,5 +1,3 @@
 #include "data/TCacheTBase.h"
 
-void TCacheTBase::Clear()
-{
-}
+void TCacheTBase::Clear() { }

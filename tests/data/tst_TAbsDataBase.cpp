@@ -50,8 +50,8 @@ TEST(AbsDataBaseParametros, HostPortAndCharacterSet)
 
 TEST(AbsDataBaseParametros, PasswordIsDecipheredOnlyForAnUpperCaseS)
 {
-    const QString cifrada
-        = Rtl::FromAnsi(TPN_Criptografia::CriptografarAES256(Rtl::ToAnsi(QStringLiteral("Segredo")), GetChaveSenhaAES256()));
+    const QString cifrada = Rtl::FromAnsi(
+        TPN_Criptografia::CriptografarAES256(Rtl::ToAnsi(QStringLiteral("Segredo")), GetChaveSenhaAES256()));
     const struct {
         QString Senha;
         const char *Cript;
@@ -63,8 +63,9 @@ TEST(AbsDataBaseParametros, PasswordIsDecipheredOnlyForAnUpperCaseS)
         { QStringLiteral("MasterKey"), "N", QStringLiteral("masterkey") },
     };
     for (const auto &caso : casos) {
-        const TFbConnectParams parametros = TAbsDataBase::MontarParametrosConexao(0, QString(),
-            QStringLiteral("base.fdb"), QStringLiteral("SYSDBA"), caso.Senha, QString(), QString::fromUtf8(caso.Cript));
+        const TFbConnectParams parametros
+            = TAbsDataBase::MontarParametrosConexao(0, QString(), QStringLiteral("base.fdb"),
+                QStringLiteral("SYSDBA"), caso.Senha, QString(), QString::fromUtf8(caso.Cript));
         EXPECT_EQ(parametros.Password, caso.Esperada) << caso.Cript;
     }
 }
@@ -105,7 +106,8 @@ protected:
         for (const char *tabela : tabelas)
             FObservador->Executar(QString::fromUtf8(tabela));
         const char *linhas[] = {
-            "insert into CLIENTE (ID, NOME, CIDADE, STATUS, OBS) values (1, 'Ana', 'Lages', 'A', 'texto longo')",
+            "insert into CLIENTE (ID, NOME, CIDADE, STATUS, OBS) values (1, 'Ana', 'Lages', 'A', 'texto "
+            "longo')",
             "insert into CLIENTE_SISTEMA values (1, 'Sistema')",
             "insert into PARAMETROS values (1, 'P1')",
             "insert into TIPO_PEDIDO values (1, 'Venda')",
@@ -115,7 +117,8 @@ protected:
             FObservador->Executar(QString::fromUtf8(linha));
         ASSERT_TRUE(ConectarTeste(FDb, FPath));
         FDb.SetRelogio([this] { return FAgora; });
-        TAbsCustomQuery::InstalarRastreio([this](const QString &, const QString &, const QString &) { ++FComandos; });
+        TAbsCustomQuery::InstalarRastreio(
+            [this](const QString &, const QString &, const QString &) { ++FComandos; });
     }
 
     void TearDown() override
@@ -151,8 +154,8 @@ TEST_F(AbsDataBase, AnEmptyPathIsRefusedAfterTheConnectionDataIsStored)
     int antes = 0;
     db.ConnectBefore = [&](QObject *) { ++antes; };
     try {
-        db.Conectar(3050, QStringLiteral("srv"), QStringLiteral("  "), QStringLiteral("SYSDBA"), QStringLiteral("x"),
-            QString(), QStringLiteral("N"));
+        db.Conectar(3050, QStringLiteral("srv"), QStringLiteral("  "), QStringLiteral("SYSDBA"),
+            QStringLiteral("x"), QString(), QStringLiteral("N"));
         FAIL() << "connected without a path";
     } catch (const TExceptionValidacao &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Não foi informado o path de conexão a base de dados!"));
@@ -181,8 +184,9 @@ TEST_F(AbsDataBase, ConnectRunsItsListenersInOrder)
         ordem.append(QStringLiteral("configuracao"));
     });
     EXPECT_TRUE(ConectarTeste(db, FPath));
-    EXPECT_EQ(ordem, (QStringList { QStringLiteral("antes"), QStringLiteral("ouvinte"), QStringLiteral("depois"),
-                         QStringLiteral("configuracao") }));
+    EXPECT_EQ(ordem,
+        (QStringList { QStringLiteral("antes"), QStringLiteral("ouvinte"), QStringLiteral("depois"),
+            QStringLiteral("configuracao") }));
     EXPECT_EQ(db.UltimaConexao().Alias, FPath);
     EXPECT_EQ(db.UltimaConexao().User, QStringLiteral("SYSDBA"));
 
@@ -223,8 +227,9 @@ TEST_F(AbsDataBase, ColumnMetadata)
 {
     QStringList campos { QStringLiteral("velho") };
     FDb.GetFields(QStringLiteral("cliente"), campos);
-    EXPECT_EQ(campos, (QStringList { QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("CIDADE"),
-                          QStringLiteral("STATUS"), QStringLiteral("OBS"), QStringLiteral("NOME_MAIUSCULO") }));
+    EXPECT_EQ(campos,
+        (QStringList { QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("CIDADE"),
+            QStringLiteral("STATUS"), QStringLiteral("OBS"), QStringLiteral("NOME_MAIUSCULO") }));
     std::unique_ptr<TAbsTransaction> transacao(FDb.GetNewAbsTransactionReadOnly());
     FDb.GetFields(QStringLiteral("CLIENTE"), campos, true, transacao.get());
     EXPECT_EQ(campos.size(), 5);
@@ -233,11 +238,13 @@ TEST_F(AbsDataBase, ColumnMetadata)
 
     QStringList resultado { QStringLiteral("JA") };
     FDb.GetFieldsFromSQL(QStringLiteral("select ID, NOME as APELIDO from CLIENTE"), resultado);
-    EXPECT_EQ(resultado, (QStringList { QStringLiteral("JA"), QStringLiteral("ID"), QStringLiteral("APELIDO") }));
+    EXPECT_EQ(
+        resultado, (QStringList { QStringLiteral("JA"), QStringLiteral("ID"), QStringLiteral("APELIDO") }));
 
     QStringList ids64 { QStringLiteral("velho") };
     FDb.GetFieldsDID64(ids64);
-    EXPECT_EQ(ids64.mid(0, 2), (QStringList { QStringLiteral("ID|BASE_LEGAL_CONTROLE"), QStringLiteral("ID|CADASTRO_NFE") }));
+    EXPECT_EQ(ids64.mid(0, 2),
+        (QStringList { QStringLiteral("ID|BASE_LEGAL_CONTROLE"), QStringLiteral("ID|CADASTRO_NFE") }));
     EXPECT_TRUE(ids64.contains(QStringLiteral("ID|NOTA")));
     EXPECT_TRUE(ids64.contains(QStringLiteral("CLIENTE_ID|NOTA")));
 }
@@ -247,7 +254,8 @@ TEST_F(AbsDataBase, LookupCacheLivesSevenMinutes)
     EXPECT_EQ(Nome(QStringLiteral("CLIENTE")).AsString(), QStringLiteral("Ana"));
     FObservador->Executar(QStringLiteral("update CLIENTE set NOME = 'Bia'"));
     FAgora = Rtl::IncMinute(FAgora, 7);
-    EXPECT_EQ(Comandos([&] { EXPECT_EQ(Nome(QStringLiteral("CLIENTE")).AsString(), QStringLiteral("Ana")); }), 0);
+    EXPECT_EQ(
+        Comandos([&] { EXPECT_EQ(Nome(QStringLiteral("CLIENTE")).AsString(), QStringLiteral("Ana")); }), 0);
     FAgora = Rtl::IncSecond(FAgora, 1);
     EXPECT_EQ(Nome(QStringLiteral("CLIENTE")).AsString(), QStringLiteral("Bia"));
 }
@@ -262,11 +270,11 @@ TEST_F(AbsDataBase, LongLivedTablesAreNeverQueriedTwice)
     FDb.CacheInvalidate(QStringLiteral("PARAMETROS"));
     EXPECT_EQ(Comandos([&] { EXPECT_EQ(valor().AsString(), QStringLiteral("P1")); }), 0);
     EXPECT_EQ(Comandos([&] {
-        FDb.GetLookup(QStringLiteral("CLIENTE"), QStringLiteral("RDB$RELATION_NAME"), QStringLiteral("RDB$RELATIONS"),
-            QStringLiteral("RDB$RELATION_ID"));
+        FDb.GetLookup(QStringLiteral("CLIENTE"), QStringLiteral("RDB$RELATION_NAME"),
+            QStringLiteral("RDB$RELATIONS"), QStringLiteral("RDB$RELATION_ID"));
         FAgora = Rtl::IncDay(FAgora, 30);
-        FDb.GetLookup(QStringLiteral("CLIENTE"), QStringLiteral("RDB$RELATION_NAME"), QStringLiteral("RDB$RELATIONS"),
-            QStringLiteral("RDB$RELATION_ID"));
+        FDb.GetLookup(QStringLiteral("CLIENTE"), QStringLiteral("RDB$RELATION_NAME"),
+            QStringLiteral("RDB$RELATIONS"), QStringLiteral("RDB$RELATION_ID"));
     }),
         1);
 }
@@ -297,7 +305,8 @@ TEST_F(AbsDataBase, WhatIsNeverCached)
     };
     for (const auto &caso : casos) {
         const auto consulta = [&] {
-            FDb.GetLookup(1, QStringLiteral("ID"), QString::fromUtf8(caso.Tabela), QString::fromUtf8(caso.Campo));
+            FDb.GetLookup(
+                1, QStringLiteral("ID"), QString::fromUtf8(caso.Tabela), QString::fromUtf8(caso.Campo));
         };
         EXPECT_EQ(Comandos([&] {
             consulta();
@@ -332,8 +341,8 @@ TEST_F(AbsDataBase, ATransactionOfAnotherConnectionBypassesTheCache)
     ASSERT_TRUE(ConectarTeste(outra, FPath));
     std::unique_ptr<TAbsTransaction> transacao(outra.GetNewAbsTransactionReadOnly());
     const auto consulta = [&](TAbsTransaction *pTransacao) {
-        return FDb.GetLookup(1, QStringLiteral("ID"), QStringLiteral("CLIENTE"), QStringLiteral("NOME"), QString(),
-            pTransacao);
+        return FDb.GetLookup(1, QStringLiteral("ID"), QStringLiteral("CLIENTE"), QStringLiteral("NOME"),
+            QString(), pTransacao);
     };
     EXPECT_EQ(Comandos([&] {
         consulta(transacao.get());
@@ -346,7 +355,8 @@ TEST_F(AbsDataBase, ATransactionOfAnotherConnectionBypassesTheCache)
 
 TEST_F(AbsDataBase, BlobsConditionsAndSeveralColumns)
 {
-    EXPECT_EQ(FDb.GetLookup(1, QStringLiteral("ID"), QStringLiteral("CLIENTE"), QStringLiteral("OBS")).AsString(),
+    EXPECT_EQ(
+        FDb.GetLookup(1, QStringLiteral("ID"), QStringLiteral("CLIENTE"), QStringLiteral("OBS")).AsString(),
         QStringLiteral("texto longo"));
     EXPECT_TRUE(FDb.GetLookup(1, QStringLiteral("ID"), QStringLiteral("CLIENTE"), QStringLiteral("NOME"),
                        QStringLiteral("CIDADE = 'Outra'"))
@@ -363,7 +373,8 @@ TEST_F(AbsDataBase, BlobsConditionsAndSeveralColumns)
     EXPECT_EQ(valores.at(0).AsString(), QStringLiteral("Ana"));
     EXPECT_EQ(valores.at(1).AsString(), QStringLiteral("Lages"));
     EXPECT_EQ(valores.at(2).AsString(), QStringLiteral("texto longo"));
-    const QList<Variant> vazios = FDb.GetLookup(QString(), QStringLiteral("ID"), QStringLiteral("CLIENTE"), campos);
+    const QList<Variant> vazios
+        = FDb.GetLookup(QString(), QStringLiteral("ID"), QStringLiteral("CLIENTE"), campos);
     ASSERT_EQ(vazios.size(), 3);
     EXPECT_TRUE(vazios.at(2).IsNull());
 }
@@ -374,20 +385,24 @@ TEST_F(AbsDataBase, BackgroundStatementReturnsAtOnceAndReportsItsFailure)
     QMutex lock;
     TErrorReportSink::Install([&](const std::exception &e, int pClienteId, const QString &pUsuario) {
         QMutexLocker locker(&lock);
-        relatados.append(QStringLiteral("%1 %2 %3").arg(pClienteId).arg(pUsuario, QString::fromUtf8(e.what())));
+        relatados.append(
+            QStringLiteral("%1 %2 %3").arg(pClienteId).arg(pUsuario, QString::fromUtf8(e.what())));
     });
     EXPECT_TRUE(FDb.ExecuteSQLSegundoPlano(nullptr,
-        QStringLiteral("insert into TERMINAL (ID, COD_TERMINAL) values (?, ?)"), { 5, QStringLiteral("BG") }));
+        QStringLiteral("insert into TERMINAL (ID, COD_TERMINAL) values (?, ?)"),
+        { 5, QStringLiteral("BG") }));
     EXPECT_TRUE(FDb.ExecuteSQLSegundoPlano(nullptr, QStringLiteral("insert into NAO_EXISTE values (1)"), {}));
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_EQ(FObservador->Terminais(), 1);
     ASSERT_EQ(relatados.size(), 1);
-    EXPECT_TRUE(relatados.first().startsWith(QStringLiteral("9999 ExecuteSQLSegundoPlano "))) << relatados.first().toStdString();
+    EXPECT_TRUE(relatados.first().startsWith(QStringLiteral("9999 ExecuteSQLSegundoPlano ")))
+        << relatados.first().toStdString();
 }
 
 TEST_F(AbsDataBase, UserContextOnlyOnTheMainThreadForAKnownUser)
 {
-    const QString contexto = QStringLiteral("select rdb$get_context('USER_SESSION', 'USUARIO_ID') from RDB$DATABASE");
+    const QString contexto
+        = QStringLiteral("select rdb$get_context('USER_SESSION', 'USUARIO_ID') from RDB$DATABASE");
     const auto contextoDaConexao = [&] {
         std::unique_ptr<TAbsTransaction> transacao(FDb.GetNewAbsTransactionReadOnly());
         std::unique_ptr<TAbsSQL> sql(transacao->GetNewAbsSQL());

@@ -22,7 +22,10 @@ inline bool ConectarTeste(TAbsDataBase &pDb, const QString &pPath)
 // A second attachment to the same database.
 class TObservador {
 public:
-    explicit TObservador(const QString &pPath) : FAttachment(TestDatabase::Connect(pPath)) {}
+    explicit TObservador(const QString &pPath)
+        : FAttachment(TestDatabase::Connect(pPath))
+    {
+    }
 
     Variant Valor(const QString &pSql)
     {
@@ -58,7 +61,8 @@ public:
         const qint64 attachmentId = id->FieldByName(QStringLiteral("ID")).AsLargeInt();
         id->Close();
         transacao->Commit();
-        Executar(QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = %1").arg(attachmentId));
+        Executar(
+            QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = %1").arg(attachmentId));
     }
 
 private:

@@ -24,8 +24,8 @@ protected:
 
     void Inserir(int pId, const QString &pCodigo = QStringLiteral("T"))
     {
-        FDb.ExecuteSQL(FTransacao.get(), QStringLiteral("insert into TERMINAL (ID, COD_TERMINAL) values (?, ?)"),
-            { pId, pCodigo });
+        FDb.ExecuteSQL(FTransacao.get(),
+            QStringLiteral("insert into TERMINAL (ID, COD_TERMINAL) values (?, ?)"), { pId, pCodigo });
     }
 
     QString FPath;
@@ -75,9 +75,12 @@ TEST_F(AbsSQL, TheExecutarAntesBlockRunsFirstAndRollsBackWithItsTransaction)
     Inserir(1);
     FTransacao->Commit();
     const QString textos[] = {
-        QStringLiteral("/*<executar_antes>delete from TERMINAL</executar_antes>*/\rselect count(*) QTDE from TERMINAL"),
-        QStringLiteral(" \r\n  /*<EXECUTAR_ANTES>delete from TERMINAL</EXECUTAR_ANTES>*/ select count(*) QTDE from TERMINAL"),
-        QStringLiteral("select /*<Executar_Antes>delete from TERMINAL</executar_ANTES>*/ count(*) QTDE from TERMINAL"),
+        QStringLiteral(
+            "/*<executar_antes>delete from TERMINAL</executar_antes>*/\rselect count(*) QTDE from TERMINAL"),
+        QStringLiteral(" \r\n  /*<EXECUTAR_ANTES>delete from TERMINAL</EXECUTAR_ANTES>*/ select count(*) "
+                       "QTDE from TERMINAL"),
+        QStringLiteral(
+            "select /*<Executar_Antes>delete from TERMINAL</executar_ANTES>*/ count(*) QTDE from TERMINAL"),
     };
     for (const QString &texto : textos) {
         FTransacao->StartTransaction();
@@ -112,7 +115,8 @@ TEST_F(AbsSQL, AnOpeningMarkerWithoutClosingRunsAnEmptyPrefixThatFails)
 {
     FTransacao->StartTransaction();
     Inserir(1);
-    FSQL->SQL().SetText(QStringLiteral("/*<executar_antes>delete from TERMINAL select count(*) from TERMINAL"));
+    FSQL->SQL().SetText(
+        QStringLiteral("/*<executar_antes>delete from TERMINAL select count(*) from TERMINAL"));
     EXPECT_ANY_THROW(FSQL->ExecQuery());
     FTransacao->Commit();
     EXPECT_EQ(FObservador->Terminais(), 1);
@@ -121,8 +125,8 @@ TEST_F(AbsSQL, AnOpeningMarkerWithoutClosingRunsAnEmptyPrefixThatFails)
 TEST_F(AbsSQL, ExecuteBlockOpensRowsOnlyWhenItReturnsValues)
 {
     FTransacao->StartTransaction();
-    FQuery->SQL().SetText(QStringLiteral(
-        "execute block returns (N integer) as begin N = 1; suspend; N = 2; suspend; end"));
+    FQuery->SQL().SetText(
+        QStringLiteral("execute block returns (N integer) as begin N = 1; suspend; N = 2; suspend; end"));
     FQuery->Open();
     ASSERT_TRUE(FQuery->Active());
     EXPECT_EQ(FQuery->RecordCount(), 2);
@@ -166,8 +170,9 @@ TEST_F(AbsSQL, OpenOfAnOpenQueryOnlyCallsTheListenersAgain)
     EXPECT_NO_THROW(FQuery->Open());
     Inserir(2);
     FQuery->Open();
-    EXPECT_EQ(chamadas, (QStringList { QStringLiteral("primeiro"), QStringLiteral("1"), QStringLiteral("primeiro"),
-                            QStringLiteral("1") }));
+    EXPECT_EQ(chamadas,
+        (QStringList { QStringLiteral("primeiro"), QStringLiteral("1"), QStringLiteral("primeiro"),
+            QStringLiteral("1") }));
 
     // A statement run again while open is closed and run anew.
     FSQL->SQL().SetText(QStringLiteral("select ID from TERMINAL order by ID"));
@@ -194,7 +199,8 @@ TEST_F(AbsSQL, FieldsReadByNameWithNullsAsEmptyValues)
     EXPECT_EQ(FSQL->FieldByName(QStringLiteral("NADA")).AsInteger(), 0);
     EXPECT_DOUBLE_EQ(FSQL->FieldByName(QStringLiteral("VALOR")).AsFloat(), 2.5);
     EXPECT_EQ(FSQL->FieldByName(QStringLiteral("GRANDE")).AsLargeInt(), Q_INT64_C(9000000000));
-    EXPECT_DOUBLE_EQ(FSQL->FieldByName(QStringLiteral("QUANDO")).AsDateTime(), Rtl::EncodeDateTime(2024, 3, 1, 10, 30, 0, 0));
+    EXPECT_DOUBLE_EQ(FSQL->FieldByName(QStringLiteral("QUANDO")).AsDateTime(),
+        Rtl::EncodeDateTime(2024, 3, 1, 10, 30, 0, 0));
     EXPECT_THROW(FSQL->FieldByName(QStringLiteral("NAO_EXISTE")), TExceptionErroInterno);
     FTransacao->Rollback();
 }
@@ -219,14 +225,16 @@ TEST_F(AbsSQL, ExecuteSQLBindsValuesByPositionAndRefusesAMismatch)
 {
     FTransacao->StartTransaction();
     Inserir(1, QStringLiteral("A"));
-    EXPECT_THROW(FDb.ExecuteSQL(FTransacao.get(), QStringLiteral("update TERMINAL set COD_TERMINAL = :C where ID = :I"),
-                     { QStringLiteral("B") }),
+    EXPECT_THROW(
+        FDb.ExecuteSQL(FTransacao.get(),
+            QStringLiteral("update TERMINAL set COD_TERMINAL = :C where ID = :I"), { QStringLiteral("B") }),
         TExceptionErroInterno);
     FDb.ExecuteSQL(FTransacao.get(), QStringLiteral("update TERMINAL set COD_TERMINAL = :C where ID = :I"),
         { QStringLiteral("B"), 1 });
     EXPECT_TRUE(FTransacao->InTransaction());
     FTransacao->Commit();
-    EXPECT_EQ(FObservador->Valor(QStringLiteral("select COD_TERMINAL from TERMINAL")).AsString(), QStringLiteral("B"));
+    EXPECT_EQ(FObservador->Valor(QStringLiteral("select COD_TERMINAL from TERMINAL")).AsString(),
+        QStringLiteral("B"));
 }
 
 } // namespace

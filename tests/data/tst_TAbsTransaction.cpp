@@ -25,7 +25,8 @@ protected:
 
     void Inserir(TAbsTransaction &pTransacao, int pId)
     {
-        FDb.ExecuteSQL(&pTransacao, QStringLiteral("insert into TERMINAL (ID, COD_TERMINAL) values (?, 'T')"), { pId });
+        FDb.ExecuteSQL(
+            &pTransacao, QStringLiteral("insert into TERMINAL (ID, COD_TERMINAL) values (?, 'T')"), { pId });
     }
 
     static QString MensagemDe(const std::function<void()> &pAcao)
@@ -187,8 +188,9 @@ TEST_F(AbsTransaction, DestroyingAnActiveTransactionRollsBackAndReportsInsteadOf
 TEST_F(AbsTransaction, ReadOnlyParametersSwitchAtTheNextStart)
 {
     TAbsTransactionReadOnly leitura;
-    EXPECT_EQ(leitura.Params(), (QStringList { QStringLiteral("read_committed"), QStringLiteral("rec_version"),
-                                    QStringLiteral("nowait"), QStringLiteral("read") }));
+    EXPECT_EQ(leitura.Params(),
+        (QStringList { QStringLiteral("read_committed"), QStringLiteral("rec_version"),
+            QStringLiteral("nowait"), QStringLiteral("read") }));
     leitura.SetAbsDataBase(&FDb);
     leitura.StartTransaction();
     EXPECT_THROW(Inserir(leitura, 1), EFbError);
