@@ -1,12 +1,12 @@
 #include "config/TSysCfgGlobals.h"
 
 #include "config/TSysCfg.h"
-#include "core/TPN_Geral.h"
 #include "config/TSysCfgLoader.h"
 #include "core/TConstanteInitialization.h"
 #include "core/TDadosGerais.h"
 #include "core/TErrorReportSink.h"
 #include "core/TExceptions.h"
+#include "core/TPN_Geral.h"
 
 #include <QTemporaryDir>
 
