@@ -7,7 +7,8 @@ namespace Rtl {
 
 namespace {
 
-const QDate kEpoch(1899, 12, 30);
+// QDate is a literal type: the epoch is ready before any other file's start-up code runs.
+constexpr QDate kEpoch = QDate::fromJulianDay(2415019);
 constexpr qint64 kMSecsPerDay = 86400000;
 
 // The calendar day and the milliseconds into it. Before the epoch the integer part is still

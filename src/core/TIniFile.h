@@ -46,7 +46,7 @@ public:
     void EraseSection(const QString &pSection);
 
     // Writes the file in one step (a failed write leaves the old file intact); raises
-    // EFOpenError when it cannot be written. The folder must exist.
+    // EFCreateError when it cannot be written. The folder must exist.
     void UpdateFile() const;
 
 private:

@@ -8,13 +8,12 @@
 #include <QList>
 #include <QString>
 
+#include "data/dataset/TDataSetTypes.h"
+
 #include <memory>
 
 class TAbsDataBase;
 class TAbsTransaction;
-// The field type of the dataset layer; declared here so a definition can name the type of
-// its display columns without the dataset headers.
-enum class TFieldType;
 
 struct TAbsNumeric {
     QString FieldName;

@@ -71,7 +71,7 @@ void TDbSchema::ApplyFile(TFbAttachment &pAttachment, const QString &pFile)
 {
     QFile file(pFile);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("Não foi possível abrir o arquivo %1").arg(pFile));
+        throw CannotOpenFile(pFile, file.errorString());
     const QStringList statements = SplitScript(QString::fromUtf8(file.readAll()));
     TFbTransaction transaction(pAttachment);
     transaction.Start();

@@ -51,4 +51,26 @@ TEST(CaldrixDb, FailuresLeaveNoDatabaseBehind)
     EXPECT_EQ(runTool({ QStringLiteral("drop"), path }), 2); // unknown command: usage
 }
 
+TEST(CaldrixDb, DemoCreatesItsDatabaseAndIniOnceAndKeepsThem)
+{
+    const QString folder = TestDatabase::WorkDir() + QStringLiteral("/demo");
+    ASSERT_EQ(runTool({ QStringLiteral("demo"), folder }), 0);
+    const QString ini = folder + QStringLiteral("/Norvia.ini");
+    const QString database = folder + QStringLiteral("/caldrix-demo.fdb");
+    ASSERT_TRUE(QFile::exists(database));
+    QFile iniFile(ini);
+    ASSERT_TRUE(iniFile.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(iniFile.readAll());
+    iniFile.close();
+    EXPECT_TRUE(text.contains(QStringLiteral("DADOS_PATH=") + database)) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("FIREBIRD_"))) << "no password is written";
+
+    // A second run must not replace what the user may have changed.
+    TestSupport::WriteFile(ini, "[GERAL]\nQTDE_BASE=1\n");
+    ASSERT_EQ(runTool({ QStringLiteral("demo"), folder }), 0);
+    ASSERT_TRUE(iniFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(iniFile.readAll(), QByteArray("[GERAL]\nQTDE_BASE=1\n"));
+    TestDatabase::Connect(database)->Detach();
+}
+
 } // namespace

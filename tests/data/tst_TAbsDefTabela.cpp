@@ -4,8 +4,8 @@
 
 namespace {
 
-const TFieldType kString = static_cast<TFieldType>(1);
-const TFieldType kInteger = static_cast<TFieldType>(3);
+const TFieldType kString = ftString;
+const TFieldType kInteger = ftInteger;
 
 void AddEmpresa(TAbsDefTabela &pDef, const QString &pTabela, const QString &pCondicao, const QString &pResult)
 {

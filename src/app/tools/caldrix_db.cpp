@@ -1,14 +1,19 @@
 // caldrix-db: creates a database of the system from the schema folder.
 //   caldrix-db create <path>                      embedded engine, a local file
 //   caldrix-db create <host>[/<port>]:<path>      through a Firebird server
+//   caldrix-db demo <folder>                      the demonstration database and its
+//                                                 "Norvia.ini" in <folder>, when missing
 
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
+#include "core/TPN_Process.h"
 #include "data/TDbSchema.h"
 #include "data/fb/TFbAttachment.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTextStream>
 
 namespace {
@@ -28,8 +33,16 @@ TFbConnectParams parseTarget(const QString &pTarget)
     return params;
 }
 
+const QString kDemoDatabase = QStringLiteral("caldrix-demo.fdb");
+
+// The demonstration rows live beside the schema, one NNN_*.sql file per area.
+QString demoFolder(const QString &pSchema)
+{
+    return QDir(pSchema).filePath(QStringLiteral("demo"));
+}
+
 int create(const QString &pTarget, const QCommandLineParser &pParser, const QCommandLineOption &pUser,
-    const QCommandLineOption &pPassword, const QCommandLineOption &pSchema)
+    const QCommandLineOption &pPassword, const QCommandLineOption &pSchema, bool pDemoRows = false)
 {
     TFbConnectParams params = parseTarget(pTarget);
     params.User = pParser.isSet(pUser) ? pParser.value(pUser)
@@ -43,6 +56,8 @@ int create(const QString &pTarget, const QCommandLineParser &pParser, const QCom
     std::unique_ptr<TFbAttachment> attachment = TFbAttachment::CreateDatabase(params);
     try {
         TDbSchema::ApplyFolder(*attachment, schema);
+        if (pDemoRows && !TDbSchema::SchemaFiles(demoFolder(schema)).isEmpty())
+            TDbSchema::ApplyFolder(*attachment, demoFolder(schema));
     } catch (...) {
         // A half-built database is of no use; the next attempt starts from scratch.
         attachment->Drop();
@@ -52,18 +67,53 @@ int create(const QString &pTarget, const QCommandLineParser &pParser, const QCom
     return 0;
 }
 
+// "Norvia.ini" for the demonstration database: one embedded database, chosen by default.
+// No password is written; the installation's default applies.
+void writeDemoIni(const QString &pIniPath, const QString &pDatabasePath)
+{
+    QFile ini(pIniPath);
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Text))
+        throw CannotCreateFile(pIniPath, ini.errorString());
+    QTextStream out(&ini);
+    out << "[GERAL]\n"
+        << "QTDE_BASE=1\n"
+        << "BASE_DEFAULT=1\n"
+        << "EMPRESA_DEFAULT=1\n"
+        << "\n[BASE_01]\n"
+        << "DADOS_ALIAS=Demonstracao\n"
+        << "DADOS_IP=\n"
+        << "DADOS_PATH=" << pDatabasePath << "\n";
+}
+
+int demo(const QString &pFolder, const QCommandLineParser &pParser, const QCommandLineOption &pUser,
+    const QCommandLineOption &pPassword, const QCommandLineOption &pSchema)
+{
+    QDir folder(pFolder);
+    if (!folder.mkpath(QStringLiteral(".")))
+        throw CannotCreateFile(pFolder, QStringLiteral("folder"));
+    const QString database = folder.absoluteFilePath(kDemoDatabase);
+    if (!QFile::exists(database))
+        create(database, pParser, pUser, pPassword, pSchema, true);
+    const QString ini = folder.absoluteFilePath(QStringLiteral("Norvia.ini"));
+    if (!QFile::exists(ini))
+        writeDemoIni(ini, database);
+    QTextStream(stdout) << ini << Qt::endl;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("caldrix-db"));
+    TPN_Process::SetProgramKind(TProgramKind::Console);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Creates a Caldrix database from the schema folder."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("create"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("create | demo"));
     parser.addPositionalArgument(
-        QStringLiteral("target"), QStringLiteral("<path> or <host>[/<port>]:<path>"));
+        QStringLiteral("target"), QStringLiteral("create: <path> or <host>[/<port>]:<path>; demo: <folder>"));
     const QCommandLineOption user({ QStringLiteral("u"), QStringLiteral("user") },
         QStringLiteral("Database user (default $ISC_USER or SYSDBA)."), QStringLiteral("user"));
     const QCommandLineOption password({ QStringLiteral("p"), QStringLiteral("password") },
@@ -75,11 +125,14 @@ int main(int argc, char **argv)
     parser.process(app);
     const QStringList arguments = parser.positionalArguments();
     QTextStream err(stderr);
-    if (arguments.size() != 2 || arguments[0] != QLatin1String("create")) {
+    const QString command = arguments.value(0);
+    if (arguments.size() != 2 || (command != QLatin1String("create") && command != QLatin1String("demo"))) {
         err << parser.helpText();
         return 2;
     }
     try {
+        if (command == QLatin1String("demo"))
+            return demo(arguments[1], parser, user, password, schema);
         return create(arguments[1], parser, user, password, schema);
     } catch (const Exception &e) {
         err << e.Message() << Qt::endl;
