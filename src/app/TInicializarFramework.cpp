@@ -14,6 +14,8 @@
 #include "core/TPN_Versao.h"
 #include "core/TTipoComumInitialization.h"
 #include "core/T_SysControlleds.h"
+#include "data/TAbsDataBase.h"
+#include "data/TBaseDadosPadrao.h"
 #include "data/T_ControleTBaseRegistro.h"
 #include "data/T_DBLoaderDef.h"
 #include "integrations/TOtr_GoogleAPI.h"
@@ -53,7 +55,9 @@ const QList<TPassoInicializacao> &PassosInicializacao()
         CALDRIX_PASSO(TPN_InterfaceTouch),
         CALDRIX_PASSO(T_ControleTBaseRegistro),
         CALDRIX_PASSO(TPN_Versao),
+        CALDRIX_PASSO(TBaseDadosPadrao),
         { "IniciarCacheCores", &IniciarCacheCores },
+        CALDRIX_PASSO(TAbsDataBase),
         CALDRIX_PASSO(T_DBLoaderDef),
         CALDRIX_PASSO(TConsultaGenerica),
         CALDRIX_PASSO(TSysCfgGlobals),

@@ -5,13 +5,12 @@
 #include "core/TErrorReportSink.h"
 #include "core/TExceptions.h"
 #include "core/TPN_Geral.h"
+#include "data/TAbsDataBase.h"
 
 #include <QMutex>
 
 #include <map>
 #include <memory>
-
-#include <unistd.h>
 
 namespace {
 
@@ -33,7 +32,7 @@ TRegistroSysCfg &Registro()
 
 QString ChaveDaThreadAtual()
 {
-    return QString::number(SysCfgCurrentThreadId());
+    return QString::number(TPN_Geral::GetCurrentThreadID());
 }
 
 template <typename T> T *Procurar(const std::map<QString, std::unique_ptr<T>> &pMapa, const QString &pChave)
@@ -67,6 +66,8 @@ void TSysCfgGlobals::INICIALIZAR()
     registro.LoaderPrincipal = std::make_unique<TSysCfgLoader>();
     registro.Arvores.clear();
     registro.Loaders.clear();
+    // Every (re)connection hands the calling thread's configuration to its listeners.
+    TAbsDataBase::InstalarProvedorSysCfg([] { return &GSysCfg(); });
 }
 
 TSysCfg &GSysCfg()
@@ -146,9 +147,4 @@ TSysCfg *SysCfgGetTThread(const QString &pThreadId)
 TSysCfgLoader *SysCfgLoaderGetTThread(const QString &pThreadId)
 {
     return Procurar(Registro().Loaders, pThreadId);
-}
-
-quint32 SysCfgCurrentThreadId()
-{
-    return static_cast<quint32>(::gettid());
 }

@@ -33,6 +33,3 @@ bool SysCfgUnRegisterTThread(const QString &pThreadId);
 // nullptr when the key is not registered.
 TSysCfg *SysCfgGetTThread(const QString &pThreadId);
 TSysCfgLoader *SysCfgLoaderGetTThread(const QString &pThreadId);
-
-// The operating system's id of the calling thread, the key workers register under.
-quint32 SysCfgCurrentThreadId();

@@ -76,6 +76,9 @@ public:
     static TAspectRatio GetAspectRatio();
     static TAspectRatio GetAspectRatio(int pWidth, int pHeight);
     static bool IsMainThread();
+    // The operating system's id of the calling thread; workers register their connection and
+    // configuration under it in decimal.
+    static quint32 GetCurrentThreadID();
     // True while the run-time layout editor is in its editing mode; the editor sets it.
     static bool ManipulandoCampos();
     static void SetManipulandoCampos(bool pValue);

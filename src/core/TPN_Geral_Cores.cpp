@@ -266,6 +266,11 @@ bool TPN_Geral::IsMainThread()
     return gettid() == getpid();
 }
 
+quint32 TPN_Geral::GetCurrentThreadID()
+{
+    return static_cast<quint32>(gettid());
+}
+
 bool TPN_Geral::ManipulandoCampos()
 {
     return GManipulandoCampos.load();

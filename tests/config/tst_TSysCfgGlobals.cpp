@@ -6,6 +6,7 @@
 #include "core/TDadosGerais.h"
 #include "core/TErrorReportSink.h"
 #include "core/TExceptions.h"
+#include "core/TPN_Geral.h"
 
 #include <QTemporaryDir>
 
@@ -64,7 +65,7 @@ TEST_F(TSysCfgGlobalsTest, RegisteredWorkerGetsItsOwnLoadedTree)
     auto *base = reinterpret_cast<TAbsDataBase *>(0x1);
     for (int i = 0; i < 2; ++i)
         NaThread([&, i] {
-            ids[i] = SysCfgCurrentThreadId();
+            ids[i] = TPN_Geral::GetCurrentThreadID();
             ASSERT_TRUE(SysCfgRegisterTThread(ids[i], base));
             arvores[i] = &GSysCfg();
             loaders[i] = &GSysCfgLoader();
@@ -130,7 +131,7 @@ TEST_F(TSysCfgGlobalsTest, UnregisteredWorkerIsRefusedAndReportedFirst)
         relatos.clear();
         QString levantada;
         NaThread([&] {
-            const quint32 id = SysCfgCurrentThreadId();
+            const quint32 id = TPN_Geral::GetCurrentThreadID();
             SysCfgRegisterTThread(id, nullptr);
             caso.Acesso();
             SysCfgUnRegisterTThread(id);

@@ -1,6 +1,7 @@
 #include "config/TSysCfgGlobals.h"
 
 #include "config/TSysCfg.h"
+#include "core/TPN_Geral.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ TEST(TSysCfgRegistroFalha, FailedLoadReturnsFalseAndLeavesThePairRegistered)
 {
     TSysCfgGlobals::INICIALIZAR();
     std::thread worker([] {
-        const quint32 id = SysCfgCurrentThreadId();
+        const quint32 id = TPN_Geral::GetCurrentThreadID();
         EXPECT_FALSE(SysCfgRegisterTThread(id, nullptr));
         TSysCfg *arvore = SysCfgGetTThread(QString::number(id));
         ASSERT_NE(arvore, nullptr);

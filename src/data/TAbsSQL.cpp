@@ -1,0 +1,53 @@
+#include "data/TAbsSQL.h"
+
+#include "data/TAbsDataBase.h"
+#include "data/TAbsTransaction.h"
+
+namespace {
+
+const QLatin1String MarcadorInicio("/*<EXECUTAR_ANTES>");
+const QLatin1String MarcadorFim("</EXECUTAR_ANTES>*/");
+
+} // namespace
+
+TAbsSQL::TAbsSQL(QObject *AOwner)
+    : TAbsCustomQuery(AOwner)
+{
+}
+
+bool TAbsSQL::PossuiExecutarAntes(const QString &pSQL)
+{
+    return pSQL.trimmed().toUpper().contains(MarcadorInicio);
+}
+
+QString TAbsSQL::GetExecutarAntes(const QString &pSQL)
+{
+    const QString texto = pSQL.trimmed();
+    const QString maiusculo = texto.toUpper();
+    const qsizetype inicio = maiusculo.indexOf(MarcadorInicio);
+    if (inicio < 0)
+        return QString();
+    const qsizetype conteudo = inicio + MarcadorInicio.size();
+    const qsizetype fim = maiusculo.indexOf(MarcadorFim, conteudo);
+    if (fim < 0)
+        return QString();
+    return texto.mid(conteudo, fim - conteudo);
+}
+
+void TAbsSQL::ExecutarAntes()
+{
+    const QString texto = SQL().Text();
+    if (!PossuiExecutarAntes(texto))
+        return;
+    // Inner levels of the statement's own transaction: undone with the rest on a rollback.
+    AbsTransaction()->AbsDataBase()->ExecuteSQL(AbsTransaction(), GetExecutarAntes(texto), {});
+}
+
+void TAbsSQL::ExecQuery()
+{
+    VerificarTransacao();
+    ExecutarAntes();
+    if (Active())
+        Close();
+    ExecutarPorTipo();
+}

@@ -1,0 +1,228 @@
+#include "data/TAbsTransaction.h"
+
+#include "core/TErrorReportSink.h"
+#include "core/TExceptions.h"
+#include "data/TAbsDataBase.h"
+#include "data/TAbsQuery.h"
+#include "data/TAbsSQL.h"
+#include "data/fb/EFbError.h"
+#include "data/fb/TFbTransaction.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+
+constexpr int kClienteIdRelatorio = 9999;
+
+bool AplicacaoTerminando()
+{
+    return QCoreApplication::closingDown();
+}
+
+[[noreturn]] void ErroDeControle(const char *pOperacao)
+{
+    throw TExceptionErroInterno(
+        QStringLiteral("Erro no Controle de Transação! [%1]").arg(QLatin1String(pOperacao)));
+}
+
+} // namespace
+
+TAbsTransaction::TAbsTransaction(QObject *AOwner)
+    : QObject(AOwner)
+    , FParams { QStringLiteral("read_committed"), QStringLiteral("rec_version"), QStringLiteral("nowait"),
+        QStringLiteral("write") }
+{
+}
+
+TAbsTransaction::~TAbsTransaction()
+{
+    if (!RollbackAutomatico() || ReadOnly() || AplicacaoTerminando())
+        return;
+    TErrorReportSink::Send(TExceptionErroInterno(MensagemRollbackAutomatico()), kClienteIdRelatorio,
+        QStringLiteral("TAbsTransaction"));
+}
+
+TAbsDataBase *TAbsTransaction::AbsDataBase() const
+{
+    return FAbsDataBase;
+}
+
+void TAbsTransaction::SetAbsDataBase(TAbsDataBase *pAbsDataBase)
+{
+    if (FAbsDataBase == pAbsDataBase)
+        return;
+    if (FAbsDataBase)
+        disconnect(FAbsDataBase, nullptr, this, nullptr);
+    DescartarServidor();
+    FAbsDataBase = pAbsDataBase;
+    // A transaction still open when its connection closes is rolled back.
+    if (FAbsDataBase)
+        connect(FAbsDataBase, &TAbsDataBase::ConexaoFechando, this, [this] { DescartarServidor(); });
+}
+
+TFbTransaction *TAbsTransaction::InternalTransaction() const
+{
+    return FInternalTransaction && FInternalTransaction->IsActive() ? FInternalTransaction.get() : nullptr;
+}
+
+void TAbsTransaction::IniciarServidor()
+{
+    if (!FAbsDataBase)
+        throw TExceptionErroInterno(QStringLiteral("Transação sem conexão com o banco de dados!"));
+    TFbAttachment *conexao = FAbsDataBase->DtBs();
+    if (!conexao)
+        throw EFbError(QStringLiteral("Conexão com o banco de dados não está aberta."), {});
+    const TFbTransactionMode modo = ReadOnly() ? TFbTransactionMode::ReadOnly : TFbTransactionMode::ReadWrite;
+    if (!FInternalTransaction || &FInternalTransaction->Attachment() != conexao)
+        FInternalTransaction = std::make_unique<TFbTransaction>(*conexao, modo);
+    FInternalTransaction->SetMode(modo);
+    FInternalTransaction->Start();
+    FClasseDono = parent() ? QString::fromLatin1(parent()->metaObject()->className()) : QString();
+}
+
+void TAbsTransaction::ReconectarSePerdida()
+{
+    if (!FAbsDataBase)
+        return;
+    bool perdida = true;
+    try {
+        perdida = !FAbsDataBase->TestConnected();
+    } catch (...) {
+    }
+    if (!perdida)
+        return;
+    try {
+        FAbsDataBase->Desconectar(true);
+    } catch (...) {
+        QThread::msleep(1);
+    }
+    FAbsDataBase->Conectar(FAbsDataBase->UltimaConexao());
+}
+
+void TAbsTransaction::StartTransaction()
+{
+    if (FNroTransactionAberta != 0) {
+        ++FNroTransactionAberta;
+        return;
+    }
+    try {
+        IniciarServidor();
+    } catch (...) {
+        if (AplicacaoTerminando())
+            throw;
+        ReconectarSePerdida();
+        IniciarServidor();
+    }
+    ++FNroTransactionAberta;
+}
+
+// An unmatched call leaves the count at 0, so that the next start reaches the server again.
+void TAbsTransaction::Commit()
+{
+    if (FNroTransactionAberta <= 0)
+        ErroDeControle("Commit");
+    if (--FNroTransactionAberta > 0)
+        return;
+    TFbTransaction *transacao = InternalTransaction();
+    try {
+        if (!transacao) // the work went with a lost connection
+            throw EFbError(QStringLiteral("A transação não está ativa."), {});
+        transacao->Commit();
+    } catch (...) {
+        // Still open: the caller's Rollback must reach the server.
+        FNroTransactionAberta = 1;
+        throw;
+    }
+}
+
+void TAbsTransaction::CommitRetaining()
+{
+    if (FNroTransactionAberta < 1)
+        ErroDeControle("CommitRetaining");
+    TFbTransaction *transacao = InternalTransaction();
+    if (!transacao)
+        throw EFbError(QStringLiteral("A transação não está ativa."), {});
+    transacao->CommitRetaining();
+}
+
+void TAbsTransaction::Rollback()
+{
+    if (FNroTransactionAberta <= 0)
+        ErroDeControle("Rollback");
+    if (--FNroTransactionAberta > 0)
+        return;
+    if (TFbTransaction *transacao = InternalTransaction())
+        transacao->Rollback();
+}
+
+void TAbsTransaction::AddReadOnly()
+{
+    FParams.removeAll(QStringLiteral("write"));
+    if (!FParams.contains(QLatin1String("read")))
+        FParams.append(QStringLiteral("read"));
+}
+
+void TAbsTransaction::RemoveReadOnly()
+{
+    FParams.removeAll(QStringLiteral("read"));
+    if (!FParams.contains(QLatin1String("write")))
+        FParams.append(QStringLiteral("write"));
+}
+
+TAbsQuery *TAbsTransaction::GetNewAbsQuery()
+{
+    return new TAbsQuery(this);
+}
+
+TAbsSQL *TAbsTransaction::GetNewAbsSQL()
+{
+    return new TAbsSQL(this);
+}
+
+bool TAbsTransaction::RollbackAutomatico()
+{
+    TFbTransaction *transacao = InternalTransaction();
+    FNroTransactionAberta = 0;
+    if (!transacao)
+        return false;
+    try {
+        transacao->Rollback();
+    } catch (const EFbError &) {
+        // A lost attachment has dropped the work already.
+    }
+    return true;
+}
+
+QString TAbsTransaction::MensagemRollbackAutomatico() const
+{
+    QString mensagem
+        = QStringLiteral("Ocorreu o seguinte Erro Interno: Transações não concluídas - RollBack Automático!");
+    if (!FClasseDono.isEmpty())
+        mensagem += QLatin1Char('\r') + QStringLiteral("Classe: ") + FClasseDono;
+    return mensagem;
+}
+
+void TAbsTransaction::Release()
+{
+    if (!RollbackAutomatico() || ReadOnly() || AplicacaoTerminando())
+        return;
+    throw TExceptionErroInterno(MensagemRollbackAutomatico());
+}
+
+void TAbsTransaction::DescartarServidor()
+{
+    if (InternalTransaction()) {
+        try {
+            FInternalTransaction->Rollback();
+        } catch (const EFbError &) {
+        }
+    }
+    FInternalTransaction.reset();
+}
+
+TAbsTransactionReadOnly::TAbsTransactionReadOnly(QObject *AOwner)
+    : TAbsTransaction(AOwner)
+{
+    AddReadOnly();
+}

@@ -1,0 +1,3 @@
+#include "data/TCacheTBase.h"
+
+void TCacheTBase::Clear() { }
