@@ -57,8 +57,12 @@ TBaseSistema::~TBaseSistema()
 {
     // A screen closed while its record is in edit must not keep the record locked for the
     // rest of the session.
-    if (FDtSet && FDtSet->State() == dsEdit && UsaRegistro())
-        LiberarRegistro(ChaveRegistro(), ValorRegistro());
+    try {
+        if (FDtSet && FDtSet->State() == dsEdit && UsaRegistro())
+            LiberarRegistro(ChaveRegistro(), ValorRegistro());
+    } catch (const std::exception &erro) {
+        qWarning("%s", erro.what());
+    }
     if (FDtSet)
         FDtSet->Close();
     // The details and the record set use the transaction, which the component frees first
@@ -74,6 +78,7 @@ TBaseSistema::~TBaseSistema()
 
 void TBaseSistema::Construir()
 {
+    FNomeClasse = QString::fromLatin1(metaObject()->className());
     CreateBefore();
     CreateDtSet();
     CreateAfter();
@@ -121,8 +126,8 @@ TField *TBaseSistema::Campo(const QString &pFieldName)
 {
     if (TField *campo = FDtSet->FindField(pFieldName))
         return campo;
-    throw TExceptionErroInterno(QStringLiteral("Não foi encontrado o Campo: ") + pFieldName
-        + QStringLiteral(" em: ") + QString::fromLatin1(metaObject()->className()));
+    throw TExceptionErroInterno(
+        QStringLiteral("Não foi encontrado o Campo: ") + pFieldName + QStringLiteral(" em: ") + NomeClasse());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -322,8 +327,7 @@ QList<IBaseSistemaDinamica *> TBaseSistema::Dinamicos() const
 QString TBaseSistema::ChaveRegistro() const
 {
     const Variant valor = ValorRegistro();
-    return QString::fromLatin1(metaObject()->className()) + QLatin1Char('|')
-        + (valor.IsNullOrEmpty() ? QString() : valor.AsString());
+    return NomeClasse() + QLatin1Char('|') + (valor.IsNullOrEmpty() ? QString() : valor.AsString());
 }
 
 Variant TBaseSistema::ValorRegistro() const

@@ -134,6 +134,9 @@ protected:
 
 private:
     void Construir();
+    // The class name a subclass answers; a destructor that has reached this base sees only
+    // the base's.
+    const QString &NomeClasse() const { return FNomeClasse; }
     bool EhRaiz() const;
     bool EmEdicao() const; // edit or insert
     QList<TBaseSistema *> Detalhes() const;
@@ -145,6 +148,8 @@ private:
     void LiberarRegistro(const QString &pChave, const Variant &pValor) const;
     void EsvaziarDescendentes(QObject &pDono) const;
     void EsvaziarDetalhesPorExclusao() const;
+
+    QString FNomeClasse;
 };
 
 template <class TRegistro> TRegistro *TBaseSistema::Create(QObject *AOwner, TAbsDataBase *pBase)

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QPointer>
+#include <thread>
 
 using TestSupport::ConectarTeste;
 using TestSupport::TObservador;
@@ -83,6 +84,50 @@ protected:
     }
 };
 
+// The extra fields of a record, reduced to what its owner's cascades reach.
+class TDinamicoDeTeste : public TBase, public IBaseSistemaDinamica {
+    Q_OBJECT
+
+public:
+    explicit TDinamicoDeTeste(QObject *AOwner)
+        : TBase(AOwner)
+        , FDtSet(new TDtSetTemp(this))
+    {
+        FDtSet->FieldDefs().Add(QStringLiteral("VALOR"), ftInteger);
+        FDtSet->CreateDataSet();
+    }
+
+    TDataSet *DtSet() const override { return FDtSet; }
+    void Incluir() override { Chamadas << QStringLiteral("Incluir"); }
+    void Editar() override { Chamadas << QStringLiteral("Editar"); }
+    void Excluir() override
+    {
+        Chamadas << QStringLiteral("Excluir");
+        FDtSet->Delete();
+    }
+    void Gravar() override { Chamadas << QStringLiteral("Gravar"); }
+    void Cancelar() override { Chamadas << QStringLiteral("Cancelar"); }
+    void SendToDB() override
+    {
+        Chamadas << QStringLiteral("SendToDB");
+        EmTransacao(*Transaction(), [] {});
+    }
+
+    void NovosValores(int pQuantidade)
+    {
+        for (int i = 0; i < pQuantidade; ++i) {
+            FDtSet->Append();
+            FDtSet->FieldByName(QStringLiteral("VALOR")).SetAsInteger(i);
+            FDtSet->Post();
+        }
+    }
+
+    QStringList Chamadas;
+
+private:
+    TDtSetTemp *FDtSet;
+};
+
 namespace {
 
 // One row of a record set as it waits for the database: its key and its pending state.
@@ -119,8 +164,8 @@ protected:
 
     void SetUp() override
     {
-        const QString caminho = TestSupport::TestDatabase::NewDatabase();
-        FObservador = std::make_unique<TObservador>(caminho);
+        FCaminho = TestSupport::TestDatabase::NewDatabase();
+        FObservador = std::make_unique<TObservador>(FCaminho);
         for (const char *ddl : {
                  "create table TST_GRUPO (ID integer not null primary key, NOME varchar(40), SIGLA "
                  "varchar(5))",
@@ -136,7 +181,7 @@ protected:
                  "create generator GEN_TST_PARTE",
              })
             FObservador->Executar(QString::fromLatin1(ddl));
-        ASSERT_TRUE(ConectarTeste(FDb, caminho));
+        ASSERT_TRUE(ConectarTeste(FDb, FCaminho));
     }
 
     // A root with its items and the items' parts, as a screen builds them.
@@ -189,6 +234,7 @@ protected:
         return T_ControleTBaseRegistro::Instancia()->RegistroTBaseLocalizado(pChave, pValor);
     }
 
+    QString FCaminho;
     TAbsDataBase FDb { nullptr };
     std::unique_ptr<TObservador> FObservador;
     QObject FTela;
@@ -379,6 +425,56 @@ TEST_F(BaseSistema, ADetailNeitherRegistersNorReleases)
     T_ControleTBaseRegistro::Instancia()->RemoveRegistroTBase(QStringLiteral("TCad_TesteItem|1"), Variant(1));
 }
 
+TEST_F(BaseSistema, RecordsOfAWorkerNeitherBlockNorAreBlocked)
+{
+    GravarExemplo();
+    const QString chave = QStringLiteral("TCad_TesteMestre|1");
+    T_ControleTBaseRegistro::Instancia()->AddRegistroTBase(chave, Variant(1));
+    QStringList erros;
+    std::thread trabalhador([&] {
+        try {
+            TAbsDataBase db(nullptr);
+            ConectarTeste(db, FCaminho);
+            QObject tela;
+            for (int i = 0; i < 2; ++i) {
+                auto *registro = TBaseSistema::Create<TCad_TesteMestre>(&tela, &db);
+                registro->LoadFromDB({ Variant(1) });
+                registro->Editar();
+            }
+        } catch (const std::exception &erro) {
+            erros << QString::fromUtf8(erro.what());
+        }
+    });
+    trabalhador.join();
+    EXPECT_EQ(erros, QStringList());
+    EXPECT_TRUE(Registrado(chave, Variant(1)));
+    T_ControleTBaseRegistro::Instancia()->RemoveRegistroTBase(chave, Variant(1));
+}
+
+TEST_F(BaseSistema, OwnedDynamicRecordsFollowTheCascades)
+{
+    GravarExemplo();
+    const TArvore arvore = NovaArvore();
+    auto *dinamico = new TDinamicoDeTeste(arvore.Itens);
+    Carregar(arvore, 1, 10);
+
+    arvore.Itens->Incluir();
+    arvore.Itens->Cancelar();
+    arvore.Itens->Editar();
+    arvore.Itens->Gravar();
+    dinamico->NovosValores(2);
+    arvore.Itens->Excluir();
+    EXPECT_TRUE(dinamico->DtSet()->IsEmpty());
+    arvore.Mestre->SendToDB();
+    EXPECT_EQ(dinamico->Chamadas,
+        QStringList({ "Incluir", "Cancelar", "Editar", "Gravar", "Excluir", "Excluir", "SendToDB" }));
+
+    dinamico->NovosValores(1);
+    arvore.Mestre->Incluir();
+    EXPECT_TRUE(dinamico->DtSet()->IsEmpty());
+    arvore.Mestre->Cancelar();
+}
+
 TEST_F(BaseSistema, EditarOnAnEmptyRecordSetStaysInBrowse)
 {
     const TArvore arvore = NovaArvore();
@@ -394,18 +490,17 @@ TEST_F(BaseSistema, IncluirOnTheRootEmptiesEveryDescendantOnADetailItOnlyAppends
     const TArvore arvore = NovaArvore();
     Carregar(arvore, 1, 10);
 
-    arvore.Itens->Incluir();
-    EXPECT_EQ(arvore.Itens->DtSet()->State(), dsInsert);
-    arvore.Itens->Cancelar();
-    EXPECT_EQ(arvore.Itens->DtSet()->RecordCount(), 2);
+    NovoItem(*arvore.Itens, 1);
+    EXPECT_EQ(Linhas(*arvore.Itens->DtSet()),
+        (std::vector<TLinha> { { 10, RegSt_Browsing }, { 11, RegSt_Browsing }, { 0, RegSt_Inserting } }));
     EXPECT_EQ(arvore.Partes->DtSet()->RecordCount(), 2);
 
     arvore.Mestre->Incluir();
     EXPECT_EQ(arvore.Mestre->DtSet()->State(), dsInsert);
-    EXPECT_EQ(arvore.Mestre->DtSet()->RecordCount(), 1);
     EXPECT_TRUE(Linhas(*arvore.Itens->DtSet()).empty());
     EXPECT_TRUE(Linhas(*arvore.Partes->DtSet()).empty());
-    arvore.Mestre->Cancelar();
+    arvore.Mestre->Gravar();
+    EXPECT_EQ(Linhas(*arvore.Mestre->DtSet()), (std::vector<TLinha> { { 0, RegSt_Inserting } }));
 }
 
 TEST_F(BaseSistema, ExcluirOnTheRootDeletesItsRowOnADetailAlsoTheRowsOfItsDetails)
