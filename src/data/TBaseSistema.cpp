@@ -10,6 +10,7 @@
 #include "data/dataset/TAbsMemDataSet.h"
 
 #include <QBuffer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -19,15 +20,11 @@ template <typename TWork> void ComControlesDesabilitados(TDataSet &pDataSet, TWo
     const bool jaDesabilitados = pDataSet.ControlsDisabled();
     if (!jaDesabilitados)
         pDataSet.DisableControls();
-    try {
-        pWork();
-    } catch (...) {
+    const auto reabilitar = qScopeGuard([&] {
         if (!jaDesabilitados)
             pDataSet.EnableControls();
-        throw;
-    }
-    if (!jaDesabilitados)
-        pDataSet.EnableControls();
+    });
+    pWork();
 }
 
 // Deletes rows through pExcluir until the view of pDataSet is empty. A delete that leaves
@@ -72,8 +69,6 @@ TBaseSistema::~TBaseSistema()
     delete FDtSet;
     delete FDtSrc;
     delete FMemoryDados;
-    FDefTabela.ClearLookups();
-    FDefTabela.ClearPrimaryKeys();
 }
 
 void TBaseSistema::Construir()
