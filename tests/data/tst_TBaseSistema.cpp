@@ -61,6 +61,15 @@ protected:
         FDefTabela.FieldKeyMaster = QStringLiteral("ID");
         FDefTabela.FieldKeyDetail = QStringLiteral("FK_MESTRE");
     }
+
+    void CreateAfter() override
+    {
+        TBaseSistema::CreateAfter();
+        FDtSet->BeforePost = [](TDataSet *pDataSet) {
+            if (pDataSet->FieldByName(QStringLiteral("QUANTIDADE")).AsInteger() < 0)
+                throw TExceptionValidacao(QStringLiteral("Quantidade negativa"));
+        };
+    }
 };
 
 class TCad_TesteParte : public TBaseSistema {
@@ -300,6 +309,26 @@ TEST_F(BaseSistema, ALoadedRecordIsEditedAndSavedWithItsDetails)
 
 // A detail's key is the master's, even when the master's key comes from the generator in the
 // same write; a key already filled stays.
+TEST_F(BaseSistema, AFailingCheckInGravarLeavesThatRowAndItsMasterPending)
+{
+    GravarExemplo();
+    const TArvore arvore = NovaArvore();
+    Carregar(arvore, 1, 10);
+    arvore.Mestre->Editar();
+    arvore.Itens->Incluir();
+    arvore.Itens->Campo(QStringLiteral("QUANTIDADE"))->SetAsInteger(-1);
+    EXPECT_THROW(arvore.Mestre->Gravar(), TExceptionValidacao);
+    EXPECT_EQ(arvore.Itens->DtSet()->State(), dsInsert);
+    EXPECT_EQ(arvore.Mestre->DtSet()->State(), dsEdit);
+    EXPECT_TRUE(Registrado(QStringLiteral("TCad_TesteMestre|1"), Variant(1)));
+
+    arvore.Itens->Campo(QStringLiteral("QUANTIDADE"))->SetAsInteger(1);
+    arvore.Mestre->Gravar();
+    EXPECT_EQ(arvore.Mestre->DtSet()->State(), dsBrowse);
+    EXPECT_FALSE(Registrado(QStringLiteral("TCad_TesteMestre|1"), Variant(1)));
+    EXPECT_EQ(arvore.Itens->DtSet()->RecordCount(), 3);
+}
+
 TEST_F(BaseSistema, ADetailTakesTheMastersKey)
 {
     const TArvore arvore = NovaArvore();
