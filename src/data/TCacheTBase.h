@@ -8,7 +8,7 @@
 
 #include <QHash>
 #include <QList>
-#include <QMutex>
+#include <QRecursiveMutex>
 #include <QString>
 
 class QObject;
@@ -62,6 +62,7 @@ private:
 
     QHash<QString, TCamposCacheTBase> FCache;
     TAbsDataBase *FDataBase;
-    QMutex FLock;
+    // Reentrant: a lost connection found while loading reconnects, and that clears the cache.
+    QRecursiveMutex FLock;
     int FBuildBD = 0;
 };
