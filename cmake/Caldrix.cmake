@@ -22,10 +22,12 @@ function(_caldrix_common target)
   endif()
 endfunction()
 
-# caldrix_add_area(<area> [DIR <folder under src>] [DEPENDS <areas>...] [LIBS <libs>...])
-# Sources are every .cpp/.h of the area's folder, so adding a file needs no edit here.
+# caldrix_add_area(<area> [DIR <folder under src>] [DEPENDS <areas>...] [LIBS <libs>...]
+#                  [EXCLUDE <files or folders under DIR>...])
+# Sources are every .cpp/.h of the area's folder, so adding a file needs no edit here. EXCLUDE
+# keeps out what belongs to executables, such as a program's main.cpp.
 function(caldrix_add_area area)
-  cmake_parse_arguments(ARG "" "DIR" "DEPENDS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "DEPENDS;LIBS;EXCLUDE" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${area})
   endif()
@@ -39,6 +41,11 @@ function(caldrix_add_area area)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.h)
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" prefix
+      "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/${excluded}")
+    list(FILTER sources EXCLUDE REGEX "^${prefix}(/.*)?$")
+  endforeach()
   add_library(caldrix_${area} STATIC ${sources})
   add_library(Caldrix::${area} ALIAS caldrix_${area})
   target_include_directories(caldrix_${area} PUBLIC ${PROJECT_SOURCE_DIR}/src)

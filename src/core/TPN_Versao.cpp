@@ -68,7 +68,7 @@ QList<TEntradaTexto> TabelaDeTextosCompilada()
         { &TVersaoExtendido::FileDescription, QStringLiteral("Caldrix") },
         { &TVersaoExtendido::FileVersion, versao },
         { &TVersaoExtendido::InternalName, QString::fromLatin1(kInternalName) },
-        { &TVersaoExtendido::LegalCopyright, QString() },
+        { &TVersaoExtendido::LegalCopyright, QStringLiteral("NorviaGenerico") },
         { &TVersaoExtendido::LegalTradeMarks, QString() },
         { &TVersaoExtendido::OriginalFilename, QStringLiteral("caldrix") },
         { &TVersaoExtendido::ProductName, QStringLiteral("Caldrix") },

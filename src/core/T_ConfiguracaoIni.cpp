@@ -106,8 +106,12 @@ void CarregarConfiguracaoIni(const QString &pArquivoIni)
     T_SysController::GetInstance().EventStart(T_SysControlledEvents::SysCntrlldEv_LoadIni);
 }
 
+// CALDRIX_INI names another file, for test runs and installations that keep it elsewhere.
 QString GetArquivoConfiguracaoIni()
 {
+    const QString arquivo = qEnvironmentVariable("CALDRIX_INI");
+    if (!arquivo.isEmpty())
+        return arquivo;
     return QCoreApplication::applicationDirPath() + QStringLiteral("/Norvia.ini");
 }
 

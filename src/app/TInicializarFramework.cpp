@@ -1,0 +1,114 @@
+#include "app/TInicializarFramework.h"
+
+#include "access/TOtr_NorviaRemoteUtils.h"
+#include "access/TPermissaoPadrao.h"
+#include "access/T_Login.h"
+#include "billing/TOtr_GNREWebService.h"
+#include "billing/T_TefDadosPendente.h"
+#include "config/TOtr_HomologacaoTEF_INI.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/TSysCfgNorviaGlobals.h"
+#include "config/T_TerminalBroadcast.h"
+#include "core/TConstanteInitialization.h"
+#include "core/TDadosGerais.h"
+#include "core/TPN_Versao.h"
+#include "core/TTipoComumInitialization.h"
+#include "core/T_SysControlleds.h"
+#include "data/TAbsDataBase.h"
+#include "data/TBaseDadosPadrao.h"
+#include "data/T_ControleTBaseRegistro.h"
+#include "data/T_DBLoaderDef.h"
+#include "integrations/TOtr_GoogleAPI.h"
+#include "integrations/TOtr_GoogleEmailAPI.h"
+#include "integrations/TOtr_MicrosoftAPI.h"
+#include "integrations/T_EMail.h"
+#include "integrations/T_Navegador.h"
+#include "integrations/T_QuricolCode.h"
+#include "lookup/TConsultaGenerica.h"
+#include "lookup/TTipoCadastroSimplificadoInitialization.h"
+#include "lookup/TfCad_CadastroInfoSimplificado.h"
+#include "lookup/bPN_ConsultaRelatorioDinamico.h"
+#include "platform/TDPIAwarenessManager.h"
+#include "reports/TOtr_RelatorioDinamico.h"
+#include "services/TAnalyticsSenderTiposInitialization.h"
+#include "services/TOtr_GlobalAlert.h"
+#include "services/TTrd_Alert.h"
+#include "services/T_SysControlledInicializationInternetStatus.h"
+#include "shell/TDM_LoadImages.h"
+#include "shell/TOtr_GlobalSearchMenu.h"
+#include "shell/T_ConstruirMenuDinamico.h"
+#include "ui/fmx/TPN_InterfaceFMX.h"
+#include "ui/fmx/TPN_InterfaceTouch.h"
+#include "ui/vcl/TOtr_OnClickSecurity.h"
+#include "ui/vcl/TPN_Interface.h"
+#include "ui/vcl/T_DynamicLabelOpEsp.h"
+#include "ui/vcl/Tf_SeletorCorPadrao.h"
+
+#define CALDRIX_PASSO(Classe)                                                                                \
+    {                                                                                                        \
+#Classe ".INICIALIZAR", &Classe::INICIALIZAR                                                         \
+    }
+
+const QList<TPassoInicializacao> &PassosInicializacao()
+{
+    static const QList<TPassoInicializacao> passos = {
+        CALDRIX_PASSO(TPN_InterfaceTouch),
+        CALDRIX_PASSO(T_ControleTBaseRegistro),
+        CALDRIX_PASSO(TPN_Versao),
+        CALDRIX_PASSO(TBaseDadosPadrao),
+        { "IniciarCacheCores", &IniciarCacheCores },
+        CALDRIX_PASSO(TAbsDataBase),
+        CALDRIX_PASSO(T_DBLoaderDef),
+        CALDRIX_PASSO(TConsultaGenerica),
+        CALDRIX_PASSO(TSysCfgGlobals),
+        CALDRIX_PASSO(TConstanteInitialization),
+        CALDRIX_PASSO(TDadosGerais),
+        CALDRIX_PASSO(TTipoComumInitialization),
+        CALDRIX_PASSO(TPN_Interface),
+        CALDRIX_PASSO(T_SysControlleds),
+        CALDRIX_PASSO(TPN_InterfaceFMX),
+        CALDRIX_PASSO(T_EMail),
+        CALDRIX_PASSO(T_Navegador),
+        CALDRIX_PASSO(TOtr_GNREWebService),
+        CALDRIX_PASSO(T_QuricolCode),
+        CALDRIX_PASSO(T_TefDadosPendente),
+        CALDRIX_PASSO(TOtr_OnClickSecurity),
+        CALDRIX_PASSO(TOtr_RelatorioDinamico),
+        { "bPN_ConsultaRelatorioDinamico.TPN_Consulta.INICIALIZAR",
+            &bPN_ConsultaRelatorioDinamico::TPN_Consulta::INICIALIZAR },
+        CALDRIX_PASSO(TOtr_NorviaRemoteUtils),
+        CALDRIX_PASSO(TOtr_GlobalAlert),
+        CALDRIX_PASSO(TTrd_Alert),
+        CALDRIX_PASSO(TOtr_HomologacaoTEF_INI),
+        CALDRIX_PASSO(T_SysControlledInicializationInternetStatus),
+        CALDRIX_PASSO(TOtr_GlobalSearchMenu),
+        CALDRIX_PASSO(TSysCfgNorviaGlobals),
+        CALDRIX_PASSO(TPermissaoPadrao),
+        CALDRIX_PASSO(TDM_LoadImages),
+        CALDRIX_PASSO(TTipoCadastroSimplificadoInitialization),
+        CALDRIX_PASSO(TfCad_CadastroInfoSimplificado),
+        CALDRIX_PASSO(T_DynamicLabelOpEsp),
+        CALDRIX_PASSO(T_Login),
+        CALDRIX_PASSO(T_TerminalBroadcast),
+        CALDRIX_PASSO(TDPIAwarenessInitialization),
+        CALDRIX_PASSO(TAnalyticsSenderTiposInitialization),
+        CALDRIX_PASSO(TOtr_GoogleAPI),
+        CALDRIX_PASSO(TOtr_MicrosoftAPI),
+        CALDRIX_PASSO(TOtr_GoogleEmailAPI),
+        CALDRIX_PASSO(T_ConstruirMenuDinamico),
+    };
+    return passos;
+}
+
+#undef CALDRIX_PASSO
+
+// The guard is taken before the first step, so a failed start-up is not run again halfway.
+void InicializarFramework()
+{
+    static bool iniciado = false;
+    if (iniciado)
+        return;
+    iniciado = true;
+    for (const TPassoInicializacao &passo : PassosInicializacao())
+        passo.Executar();
+}

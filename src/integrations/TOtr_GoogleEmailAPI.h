@@ -1,0 +1,16 @@
+#pragma once
+// The Gmail client. For now only its lock exists, created at start-up; the client comes
+// with the e-mail services.
+
+#include <QMutex>
+
+#include <memory>
+
+class TOtr_GoogleEmailAPI {
+public:
+    // Creates the lock.
+    static void INICIALIZAR();
+
+private:
+    static std::unique_ptr<QMutex> FLock;
+};

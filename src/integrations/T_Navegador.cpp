@@ -1,0 +1,3 @@
+#include "integrations/T_Navegador.h"
+
+void T_Navegador::INICIALIZAR() { }

@@ -1,0 +1,141 @@
+#include "app/TInicializarFramework.h"
+
+#include "core/TConstanteInitialization.h"
+#include "core/TDadosGerais.h"
+#include "core/TTipoComum.h"
+#include "data/T_ControleTBaseRegistro.h"
+#include "support/TestSupport.h"
+#include "ui/vcl/TPN_Interface.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class InicializarFrameworkTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        FRaiz = new QTemporaryDir();
+        qputenv("CALDRIX_ROOT", FRaiz->path().toUtf8());
+        InicializarFramework();
+    }
+    static void TearDownTestSuite()
+    {
+        delete FRaiz;
+        FRaiz = nullptr;
+    }
+
+    static void EscreverTema(const QByteArray &pConteudo)
+    {
+        TestSupport::WriteFile(PastaBase + QStringLiteral("Tema.ini"), pConteudo);
+    }
+
+    static QTemporaryDir *FRaiz;
+};
+
+QTemporaryDir *InicializarFrameworkTest::FRaiz = nullptr;
+
+TEST_F(InicializarFrameworkTest, StepsRunInTheirFixedOrder)
+{
+    const QStringList esperados = {
+        QStringLiteral("TPN_InterfaceTouch.INICIALIZAR"),
+        QStringLiteral("T_ControleTBaseRegistro.INICIALIZAR"),
+        QStringLiteral("TPN_Versao.INICIALIZAR"),
+        QStringLiteral("TBaseDadosPadrao.INICIALIZAR"),
+        QStringLiteral("IniciarCacheCores"),
+        QStringLiteral("TAbsDataBase.INICIALIZAR"),
+        QStringLiteral("T_DBLoaderDef.INICIALIZAR"),
+        QStringLiteral("TConsultaGenerica.INICIALIZAR"),
+        QStringLiteral("TSysCfgGlobals.INICIALIZAR"),
+        QStringLiteral("TConstanteInitialization.INICIALIZAR"),
+        QStringLiteral("TDadosGerais.INICIALIZAR"),
+        QStringLiteral("TTipoComumInitialization.INICIALIZAR"),
+        QStringLiteral("TPN_Interface.INICIALIZAR"),
+        QStringLiteral("T_SysControlleds.INICIALIZAR"),
+        QStringLiteral("TPN_InterfaceFMX.INICIALIZAR"),
+        QStringLiteral("T_EMail.INICIALIZAR"),
+        QStringLiteral("T_Navegador.INICIALIZAR"),
+        QStringLiteral("TOtr_GNREWebService.INICIALIZAR"),
+        QStringLiteral("T_QuricolCode.INICIALIZAR"),
+        QStringLiteral("T_TefDadosPendente.INICIALIZAR"),
+        QStringLiteral("TOtr_OnClickSecurity.INICIALIZAR"),
+        QStringLiteral("TOtr_RelatorioDinamico.INICIALIZAR"),
+        QStringLiteral("bPN_ConsultaRelatorioDinamico.TPN_Consulta.INICIALIZAR"),
+        QStringLiteral("TOtr_NorviaRemoteUtils.INICIALIZAR"),
+        QStringLiteral("TOtr_GlobalAlert.INICIALIZAR"),
+        QStringLiteral("TTrd_Alert.INICIALIZAR"),
+        QStringLiteral("TOtr_HomologacaoTEF_INI.INICIALIZAR"),
+        QStringLiteral("T_SysControlledInicializationInternetStatus.INICIALIZAR"),
+        QStringLiteral("TOtr_GlobalSearchMenu.INICIALIZAR"),
+        QStringLiteral("TSysCfgNorviaGlobals.INICIALIZAR"),
+        QStringLiteral("TPermissaoPadrao.INICIALIZAR"),
+        QStringLiteral("TDM_LoadImages.INICIALIZAR"),
+        QStringLiteral("TTipoCadastroSimplificadoInitialization.INICIALIZAR"),
+        QStringLiteral("TfCad_CadastroInfoSimplificado.INICIALIZAR"),
+        QStringLiteral("T_DynamicLabelOpEsp.INICIALIZAR"),
+        QStringLiteral("T_Login.INICIALIZAR"),
+        QStringLiteral("T_TerminalBroadcast.INICIALIZAR"),
+        QStringLiteral("TDPIAwarenessInitialization.INICIALIZAR"),
+        QStringLiteral("TAnalyticsSenderTiposInitialization.INICIALIZAR"),
+        QStringLiteral("TOtr_GoogleAPI.INICIALIZAR"),
+        QStringLiteral("TOtr_MicrosoftAPI.INICIALIZAR"),
+        QStringLiteral("TOtr_GoogleEmailAPI.INICIALIZAR"),
+        QStringLiteral("T_ConstruirMenuDinamico.INICIALIZAR"),
+    };
+    QStringList nomes;
+    for (const TPassoInicializacao &passo : PassosInicializacao())
+        nomes << QString::fromLatin1(passo.Nome);
+    EXPECT_EQ(nomes, esperados);
+}
+
+// A second run would fail at once: the edit registry refuses a second instance.
+TEST_F(InicializarFrameworkTest, RunsOnlyOnce)
+{
+    T_ControleTBaseRegistro *registro = T_ControleTBaseRegistro::Instancia();
+    EXPECT_NO_THROW(InicializarFramework());
+    EXPECT_EQ(T_ControleTBaseRegistro::Instancia(), registro);
+}
+
+TEST_F(InicializarFrameworkTest, LeavesTheSessionKeysAndInstallFolderReady)
+{
+    EXPECT_NO_THROW(TDadosGerais::getInstance());
+    EXPECT_EQ(Teclas().Gravar, 121);
+    EXPECT_EQ(Teclas().Fechar, 27);
+    EXPECT_EQ(PastaBase, QDir(FRaiz->path()).filePath(QStringLiteral("NORVIA")) + QLatin1Char('/'));
+    EXPECT_TRUE(QDir(PastaBase).exists());
+}
+
+TEST_F(InicializarFrameworkTest, TemaIniChoosesTheLayout)
+{
+    EXPECT_EQ(CoresSistema().Tipo, TSysTheme::TSysTheme_Dashboard2) << "without Tema.ini";
+
+    const struct {
+        QByteArray Conteudo;
+        TSysTheme Tipo;
+    } casos[] = {
+        { "[TEMA]\nUTILIZA_DASHBOARD_2=S\n", TSysTheme::TSysTheme_Dashboard2 },
+        { "[TEMA]\nUTILIZA_DASHBOARD_2=N\n", TSysTheme::TSysTheme_Padrao },
+        { "[TEMA]\nUTILIZA_DASHBOARD_2=s\n", TSysTheme::TSysTheme_Padrao },
+        { "[TEMA]\nTIPO=2\n", TSysTheme::TSysTheme_Dashboard2 },
+    };
+    for (const auto &caso : casos) {
+        EscreverTema(caso.Conteudo);
+        TPN_Interface::INICIALIZAR();
+        EXPECT_EQ(CoresSistema().Tipo, caso.Tipo) << caso.Conteudo.constData();
+    }
+}
+
+// Only the house's point-of-sale program keeps the new touch look; this one asks and stays off.
+TEST_F(InicializarFrameworkTest, TouchLookStaysOffInThisProgram)
+{
+    for (const QByteArray &valor : { QByteArray("S"), QByteArray("N") }) {
+        EscreverTema("[TEMA]\nUTILIZA_TOUCH_NEW=" + valor + "\n");
+        TPN_Interface::INICIALIZAR();
+        EXPECT_FALSE(TDadosGerais::getInstance().SistemaTouchNew()) << valor.constData();
+    }
+}
+
+} // namespace
