@@ -15,9 +15,6 @@ class QObject;
 class TAbsDataBase;
 class TDataSet;
 
-CALDRIX_EXCEPTION_CLASS(EArgumentException, Exception)
-CALDRIX_EXCEPTION_CLASS(EArgumentNilException, EArgumentException)
-
 class TCacheTBase {
 public:
     struct TCampoCacheTBase {
