@@ -23,6 +23,7 @@
 #include <QList>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 class TAbsDtSet;
 class TAbsDtSrc;
