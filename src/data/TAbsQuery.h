@@ -12,14 +12,13 @@ public:
 
     explicit TAbsQuery(QObject *AOwner = nullptr);
 
-    // One way only: rows cannot be revisited, and only the current one is kept.
+    // One way only: rows cannot be revisited; the current row and the next are kept.
     bool UniDirectional() const { return FUniDirectional; }
     void SetUniDirectional(bool pValue);
 
     // Runs the text when the query is not open yet; then tells every listener, also when it
     // was open already. A listener's error is dropped and the next listener runs.
     void Open();
-    void Close() { FecharCursor(); }
     void AddAfterOpen(TOnAfterOpen pOpenEvent) { FListAfterOpen.append(std::move(pOpenEvent)); }
 
 private:
