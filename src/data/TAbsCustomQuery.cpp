@@ -124,7 +124,7 @@ TFieldDef DefinicaoDaColuna(const TFbColumn &pColumn)
     def.Name = pColumn.Alias;
     def.DataType = TipoDaColuna(pColumn, def);
     def.Required = !pColumn.Nullable;
-    def.ReadOnly = pColumn.FieldName.isEmpty();
+    def.ReadOnly = pColumn.Relation.isEmpty(); // an expression belongs to no relation
     return def;
 }
 
@@ -456,17 +456,16 @@ void TAbsCustomQuery::AvancarJanela()
     EnableControls();
 }
 
-QList<Variant> TAbsCustomQuery::LinhaAtual() const
+// The row buffer is kept between rows, so that a long fetch allocates no list per row.
+const QList<Variant> &TAbsCustomQuery::LinhaAtual()
 {
-    QList<Variant> linha;
-    linha.reserve(FStatement->ColumnCount());
+    FLinha.resize(FStatement->ColumnCount());
     for (int i = 0; i < FStatement->ColumnCount(); ++i) {
-        Variant valor = FStatement->Value(i);
-        if (FTrimmedText.at(i) && valor.Value().typeId() == QMetaType::QString)
-            valor = Variant(SemBrancosFinais(valor.Value().toString()));
-        linha.append(valor);
+        FLinha[i] = FStatement->Value(i);
+        if (FTrimmedText.at(i) && FLinha[i].Value().typeId() == QMetaType::QString)
+            FLinha[i] = Variant(SemBrancosFinais(FLinha[i].Value().toString()));
     }
-    return linha;
+    return FLinha;
 }
 
 void TAbsCustomQuery::InstalarRastreio(TRastreio pRastreio)

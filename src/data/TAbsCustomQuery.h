@@ -118,7 +118,7 @@ private:
     void CarregarLinhas();
     bool BuscarLinha();
     void AvancarJanela();
-    QList<Variant> LinhaAtual() const;
+    const QList<Variant> &LinhaAtual();
     void LiberarComando();
     void TextoAlterado();
 
@@ -131,6 +131,7 @@ private:
     std::unique_ptr<TFbStatement> FStatement;
     TFbAttachment *FStatementAttachment = nullptr;
     QList<bool> FTrimmedText; // text columns whose trailing blanks are dropped
+    QList<Variant> FLinha;
     TCarga FCarga = TCarga::Nenhuma;
     int FLinhasPassadas = 0; // rows a one-way query has left behind
     TUpdateRefreshMode FRefreshMode = rmOnDemand;

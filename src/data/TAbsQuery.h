@@ -24,3 +24,8 @@ public:
 private:
     QList<TOnAfterOpen> FListAfterOpen;
 };
+
+// The time of day of a field's date-time value: the fraction of its day.
+TTime FieldTime(const TField &pField);
+// Null reads as 0.
+qint64 FieldAsInt64(const TField &pField);
