@@ -3,6 +3,7 @@
 #include "core/TExceptions.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsTransaction.h"
+#include "data/TBase.h"
 #include "data/fb/EFbError.h"
 #include "data/fb/TFbSqlText.h"
 #include "data/fb/TFbStatement.h"
@@ -146,7 +147,10 @@ TAbsCustomQuery::TAbsCustomQuery(QObject *AOwner)
     : TDataSet(AOwner)
     , FSQLProxy([this] { TextoAlterado(); })
 {
-    if (auto *transacao = qobject_cast<TAbsTransaction *>(AOwner))
+    // A data object lends its transaction, and with it the transaction's connection.
+    if (auto *dono = qobject_cast<TBase *>(AOwner))
+        SetAbsTransaction(dono->Transaction());
+    else if (auto *transacao = qobject_cast<TAbsTransaction *>(AOwner))
         SetAbsTransaction(transacao);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/TExceptions.h"
 #include "data/TAbsQuery.h"
+#include "data/TBase.h"
 #include "data/dataset/TDataSetModel.h"
 
 #include <QAbstractItemModelTester>
@@ -251,6 +252,25 @@ TEST_F(AbsQueryDataSet, FieldTimeAndFieldAsInt64)
     EXPECT_DOUBLE_EQ(FieldTime(FQuery->FieldByName("QUANDO")), 0.25);
     EXPECT_EQ(FieldAsInt64(FQuery->FieldByName("GRANDE")), Q_INT64_C(9000000000));
     EXPECT_EQ(FieldAsInt64(FQuery->FieldByName("NADA")), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AbsQueryDataSet, ADataObjectOwnerLendsItsTransactionAndConnection)
+{
+    TBase dono(nullptr, &FDb);
+    TAbsQuery consulta(&dono);
+    EXPECT_EQ(consulta.AbsTransaction(), dono.Transaction());
+    EXPECT_EQ(consulta.AbsDataBase(), &FDb);
+    TAbsSQL comando(&dono);
+    EXPECT_EQ(comando.AbsTransaction(), dono.Transaction());
+
+    QObject outro;
+    TAbsQuery solta(&outro);
+    EXPECT_EQ(solta.AbsTransaction(), nullptr);
+    EXPECT_EQ(solta.AbsDataBase(), nullptr);
 }
 
 } // namespace
