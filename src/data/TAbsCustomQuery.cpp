@@ -435,8 +435,15 @@ void TAbsCustomQuery::DoAfterScroll()
         if (Bof() && FLinhasPassadas > 0)
             throw TExceptionErroInterno(
                 QStringLiteral("Consulta unidirecional: as linhas lidas não voltam!"));
-        if (CurrentRow() == 1)
-            AvancarJanela();
+        if (CurrentRow() == 1) {
+            // Last reads on to the final row and leaves Eof set, as it does elsewhere.
+            const bool ateOFim = Eof();
+            do
+                AvancarJanela();
+            while (ateOFim && RecordCount() > 1);
+            if (ateOFim)
+                Next();
+        }
     }
     TDataSet::DoAfterScroll();
 }

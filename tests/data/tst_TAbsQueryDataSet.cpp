@@ -224,6 +224,15 @@ TEST_F(AbsQueryDataSet, AOneWayQueryHoldsAtMostTwoRowsWhileReadingThemAll)
     EXPECT_EQ(FQuery->FieldByName("ID").AsInteger(), 200);
     EXPECT_THROW(FQuery->Prior(), TExceptionErroInterno);
 
+    // Last reads on to the final row.
+    FQuery->Close();
+    FQuery->Open();
+    FQuery->Next();
+    FQuery->Last();
+    EXPECT_TRUE(FQuery->Eof());
+    EXPECT_EQ(FQuery->RecordCount(), 1);
+    EXPECT_EQ(FQuery->FieldByName("ID").AsInteger(), 200);
+
     // One row only: no second row to hold.
     FQuery->SQL().SetText(QStringLiteral("select ID from TERMINAL where ID = 7"));
     FQuery->Open();
