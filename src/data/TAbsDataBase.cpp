@@ -14,9 +14,9 @@
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TCacheTBase.h"
+#include "data/TPN_DataBase.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QThread>
 
@@ -57,8 +57,7 @@ QString SenhaConexao(const QString &pSenha, const QString &pSenhaCript)
 // A generator name goes into the text of gen_id, so only a plain identifier is accepted.
 void ValidarNomeGenerator(const QString &pNome)
 {
-    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,62}$"));
-    if (!identificador.match(pNome).hasMatch())
+    if (!TPN_DataBase::IsIdentificador(pNome))
         throw TExceptionErroInterno(QStringLiteral("Nome de generator inválido: %1").arg(pNome));
 }
 
@@ -93,14 +92,14 @@ TAbsDataBase::TAbsDataBase(QObject *AOwner)
     FSQLRead->SetAbsTransaction(FTransactionReadOnly);
     FStrPrc_Generator = new TAbsSQL(this);
     FStrPrc_Generator->SetAbsTransaction(FTransaction);
-    FCacheTBase = std::make_unique<TCacheTBase>();
+    FCacheTBase = std::make_unique<TCacheTBase>(this);
 }
 
 // The owned transactions, statements and listener are freed after this body; the
 // attachment must be gone first, with their server objects.
 TAbsDataBase::~TAbsDataBase()
 {
-    FCacheTBase->Clear();
+    TPN_DataBase::ClearMetadataCache(this);
     FecharConexao(true);
 }
 
@@ -134,6 +133,8 @@ bool TAbsDataBase::Conectar(int pPorta, const QString &pIP, const QString &pPath
 {
     const TFbConnectParams parametros
         = MontarParametrosConexao(pPorta, pIP, pPath, pUsuario, pSenha, pCharacterSet, pSenhaCript);
+    TPN_DataBase::ClearMetadataCache(this);
+    // The attachment is replaced below, possibly by one to another database.
     FCacheTBase->Clear();
     FUltimaConexao = TConexao { pIP, pPath, pUsuario, parametros.Password, pCharacterSet, pPorta };
     if (ConnectBefore)
@@ -182,7 +183,7 @@ void TAbsDataBase::PassoDaThreadPrincipal()
 
 void TAbsDataBase::SetConexaoPadrao(const TConexao &pConexao)
 {
-    FCacheTBase->Clear();
+    TPN_DataBase::ClearMetadataCache(this);
     FUltimaConexao = pConexao;
 }
 
@@ -203,6 +204,7 @@ void TAbsDataBase::FecharConexao(bool pForcar)
 
 void TAbsDataBase::Desconectar(bool pForcar)
 {
+    TPN_DataBase::ClearMetadataCache(this);
     FCacheTBase->Clear();
     FecharConexao(pForcar);
 }

@@ -1,6 +1,9 @@
 #include "data/TAbsDefTabela.h"
 
 #include "core/TPN_String.h"
+#include "data/TAbsDataBase.h"
+#include "data/TCacheTBase.h"
+#include "data/dataset/TAbsMemDataSet.h"
 
 namespace {
 
@@ -22,6 +25,15 @@ bool MesmoNome(const QString &pA, const QString &pB)
 bool EhSim(const QString &pValue)
 {
     return TPN_String::Trim(pValue) == QLatin1String("S");
+}
+
+TAbsDefColuna ColunaAtual(const TDataSet &pMetadados)
+{
+    const auto texto
+        = [&](const char *pCampo) { return pMetadados.FieldByName(QLatin1String(pCampo)).AsString(); };
+    return TAbsDefColuna { texto("CAMPO"), texto("CALCULADO"),
+        !pMetadados.FieldByName(QStringLiteral("ISFK")).IsNull(), texto("TIPO"), texto("ID64"),
+        texto("EHNUMERO"), pMetadados.FieldByName(QStringLiteral("CASAS")).AsInteger() };
 }
 
 } // namespace
@@ -96,4 +108,13 @@ void TAbsDefTabela::LoadDefTabela(const QList<TAbsDefColuna> &pColunas)
             FieldNumeric->append(
                 TAbsNumeric { TPN_String::Trim(coluna.CAMPO), TPN_String::Trim(coluna.TIPO), coluna.CASAS });
     }
+}
+
+void TAbsDefTabela::LoadDefTabela(TAbsDataBase &pDataBase, TAbsMemDataSet &pMetadados)
+{
+    pDataBase.CacheTBase().GetCacheTBase(&pMetadados, TableName);
+    QList<TAbsDefColuna> colunas;
+    for (pMetadados.First(); !pMetadados.Eof(); pMetadados.Next())
+        colunas.append(ColunaAtual(pMetadados));
+    LoadDefTabela(colunas);
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class TAbsDataBase;
+class TAbsMemDataSet;
 class TAbsTransaction;
 
 struct TAbsNumeric {
@@ -95,4 +96,7 @@ struct TAbsDefTabela {
 
     // Sorts the columns by role, appending to what the arrays already hold.
     void LoadDefTabela(const QList<TAbsDefColuna> &pColunas);
+    // The same for the columns of TableName that pDataBase's column cache reports; they are
+    // read through pMetadados, the record object's work table, which keeps them.
+    void LoadDefTabela(TAbsDataBase &pDataBase, TAbsMemDataSet &pMetadados);
 };

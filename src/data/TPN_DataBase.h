@@ -167,4 +167,54 @@ public:
     static void FiltroGenerico(QString &pFiltro, const QString &pFiltroGenerico);
     static void FiltroGenerico(QString &pFiltro, const QString &pFiltroGenerico,
         const TArrayOfString &pValues, const QList<TStringFiltro> &pTipoFiltro);
+
+    // ------------------------------------------------------------------------------------------
+    // Structure of the database, read from its catalogue. A transaction given is used and
+    // its connection asked; otherwise pDtBs, otherwise the calling thread's default
+    // connection. Nearly every answer is computed once per connection and kept until
+    // ClearMetadataCache; names enter the memo key unchanged, so "cliente" and "CLIENTE" are
+    // two entries. Catalogue names stand in upper case: the queries that compare a name
+    // unchanged answer empty for a lower-case one.
+
+    // nullptr drops the answers of every connection.
+    static void ClearMetadataCache(TAbsDataBase *pDataBase);
+
+    static bool TableExists(const QString &pTableName, TAbsTransaction *pTrans = nullptr);
+    static bool FieldExists(
+        const QString &pTableName, const QString &pFieldName, TAbsTransaction *pTrans = nullptr);
+    // Columns of the indexed constraints (primary key, unique, foreign keys) in the order the
+    // database gives them; a column in two constraints is listed twice.
+    static TDynamicStringArray GetKeys(const QString &pTabela, TAbsTransaction *pTrans = nullptr);
+    static QStringList GetKeysToTList(const QString &pTabela, TAbsTransaction *pTrans = nullptr);
+    // Without the names pKeyNaoAdd holds, compared exactly.
+    static QStringList GetKeysToTList(
+        const QString &pTabela, const QStringList &pKeyNaoAdd, TAbsTransaction *pTrans = nullptr);
+    // pPrimaryKeyAndTableName is "COLUMN|TABLE", compared ignoring case.
+    static bool GetPrimaryKeyIs64(TAbsDataBase *pDtBs, const QString &pPrimaryKeyAndTableName);
+    // Replaces pStrLst with the numeric columns of the table, in column order. pTblName must
+    // be a plain identifier; an unknown table raises.
+    static void GetFieldsNumeric(TAbsDataBase *pDtBs, const QString &pTblName, QStringList &pStrLst,
+        bool pSomenteNaoCalculado, bool pSomenteNaoChave, TAbsTransaction *pTrans = nullptr);
+    // Replaces pStrLst with the yes/no flag columns.
+    static void GetFieldsD_SIM_NAO(
+        TAbsDataBase *pDtBs, const QString &pTblName, QStringList &pStrLst, bool pSomenteNaoCalculado);
+    // Appends the columns of the table's foreign-key indices to pStrLst.
+    static void getFieldsFk(TAbsDataBase *pDtBs, const QString &pTblName, QStringList &pStrLst);
+    static TDynamicStringArray GetDSimNao(const QString &pTabela, TAbsTransaction *pTrans = nullptr);
+    // Columns of the decimal domains.
+    static TDynamicStringArray GetFieldsDDecimal(
+        const QString &pTableName, TAbsTransaction *pTrans = nullptr);
+    // From the connection's column cache; the session's internal decimal places for a blank
+    // name or when the cache fails.
+    static int GetCasaDecimais(
+        const QString &pTableName, const QString &pFieldName, TAbsTransaction *pTrans = nullptr);
+    // ",0." followed by one "0" per decimal place.
+    static QString GetCasaDecimaisMascara(
+        const QString &pTableName, const QString &pFieldName, TAbsTransaction *pTrans = nullptr);
+
+    // A SQL string literal, inner quotes doubled.
+    static QString QuotedStr(const QString &pValue);
+    // A name that may stand unquoted in a statement text: a letter, then letters, digits,
+    // "_" or "$", at most 63 characters.
+    static bool IsIdentificador(const QString &pNome);
 };

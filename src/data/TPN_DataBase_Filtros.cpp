@@ -11,14 +11,6 @@ namespace {
 // The database accepts at most this many values in one IN list.
 constexpr qsizetype kMaxValoresIn = 1500;
 
-// A string literal with every inner quote doubled.
-QString QuotedStr(const QString &pValue)
-{
-    QString result = pValue;
-    result.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + result + QLatin1Char('\'');
-}
-
 QString Operador(TNumericoFiltro pTipoFiltro)
 {
     switch (pTipoFiltro) {
@@ -61,7 +53,7 @@ QString DataSQL(const QString &pFormato, TDateTime pValue)
     Rtl::TFormatSettings settings = Rtl::FormatSettings();
     settings.DateSeparator = QLatin1Char('/');
     settings.TimeSeparator = QLatin1Char(':');
-    return QuotedStr(Rtl::FormatDateTime(pFormato, pValue, settings));
+    return TPN_DataBase::QuotedStr(Rtl::FormatDateTime(pFormato, pValue, settings));
 }
 
 const QString kFormatoData = QStringLiteral("mm/dd/yyyy");
@@ -185,13 +177,13 @@ void TPN_DataBase::FiltraNro(QString &pFiltro, const QString &pFieldNro, double 
 
 void TPN_DataBase::FiltraStr(QString &pFiltro, const QString &pFieldStr, const QString &pStr, bool pAnd)
 {
-    Filtro(pFiltro, pFieldStr + QStringLiteral(" = ") + QuotedStr(pStr), pAnd);
+    Filtro(pFiltro, pFieldStr + QStringLiteral(" = ") + TPN_DataBase::QuotedStr(pStr), pAnd);
 }
 
 void TPN_DataBase::FiltraStr(
     QString &pFiltro, const QString &pFieldStr, const QString &pStr, TStringFiltro pTipoFiltro, bool pAnd)
 {
-    Filtro(pFiltro, pFieldStr + QStringLiteral(" LIKE ") + QuotedStr(Padrao(pStr, pTipoFiltro)), pAnd);
+    Filtro(pFiltro, pFieldStr + QStringLiteral(" LIKE ") + TPN_DataBase::QuotedStr(Padrao(pStr, pTipoFiltro)), pAnd);
 }
 
 void TPN_DataBase::FiltraStrParam(
