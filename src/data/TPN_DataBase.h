@@ -83,6 +83,12 @@ public:
     static void SetFieldInSQL(
         const QString &pSQL, TDataSet &pDtSet, bool pFieldReadOnlyActived, TAbsTransaction *FTrans);
 
+    // Default values of a prepared insert: 0 for the numeric columns that are neither computed
+    // nor keys, "N" for the yes/no flags, then Null for the foreign keys. Each column must have
+    // its parameter in the text; a missing one raises, the values set before it stay.
+    static void SetValoresPadroes(TAbsDataBase *pDtBs, TAbsQuery &pDataSet, const QString &pTblName);
+    static void SetValoresPadroes(TAbsDataBase *pDtBs, TAbsSQL &pDataSet, const QString &pTblName);
+
     // Copies the current row of pOrigem into the row pDestino is editing, by field name: a
     // Boolean takes the texts "TRUE" and "FALSE" in any case and with blanks around; a 64-bit
     // integer is copied as such; anything else as a variant. Null stays Null.

@@ -106,6 +106,22 @@ bool NaLista(const TArrayOfString &pLista, const QString &pNome)
     return pLista.contains(pNome.toUpper());
 }
 
+void AtribuirPadroes(TAbsDataBase *pDtBs, TAbsCustomQuery &pDataSet, const QString &pTblName)
+{
+    pDataSet.Prepare();
+    QStringList campos;
+    TPN_DataBase::GetFieldsNumeric(pDtBs, pTblName, campos, true, true);
+    for (const QString &campo : campos)
+        pDataSet.ParamByName(campo).SetAsInteger(0);
+    TPN_DataBase::GetFieldsD_SIM_NAO(pDtBs, pTblName, campos, true);
+    for (const QString &campo : campos)
+        pDataSet.ParamByName(campo).SetAsString(QStringLiteral("N"));
+    campos.clear();
+    TPN_DataBase::getFieldsFk(pDtBs, pTblName, campos);
+    for (const QString &campo : campos)
+        pDataSet.ParamByName(campo).Clear();
+}
+
 struct TFocoDoCampo {
     QMutex Lock;
     TPN_DataBase::TFocarCampo Focar;
@@ -381,6 +397,16 @@ void TPN_DataBase::SetFieldInSQL(
     const QString &pSQL, TDataSet &pDtSet, bool pFieldReadOnlyActived, TAbsTransaction *FTrans)
 {
     SetFieldInSQL(true, pSQL, pDtSet, pFieldReadOnlyActived, FTrans);
+}
+
+void TPN_DataBase::SetValoresPadroes(TAbsDataBase *pDtBs, TAbsQuery &pDataSet, const QString &pTblName)
+{
+    AtribuirPadroes(pDtBs, pDataSet, pTblName);
+}
+
+void TPN_DataBase::SetValoresPadroes(TAbsDataBase *pDtBs, TAbsSQL &pDataSet, const QString &pTblName)
+{
+    AtribuirPadroes(pDtBs, pDataSet, pTblName);
 }
 
 void TPN_DataBase::SendDtSetToDtSet(const TDataSet &pOrigem, TDataSet &pDestino)

@@ -338,6 +338,44 @@ TEST_F(TPN_DataBase_Db, WithoutATransactionTheDefaultConnectionIsUsed)
     padrao->Desconectar(true);
 }
 
+TEST_F(TPN_DataBase_Db, DefaultValuesOfAPreparedInsert)
+{
+    FObservador->Executar(QStringLiteral("create table CLIENTE2 (ID integer not null primary key)"));
+    FObservador->Executar(QStringLiteral(
+        "create table PEDIDO2 (ID integer not null primary key, FK_CLIENTE integer references CLIENTE2 (ID), "
+        "QTD numeric(18, 4), TOTAL integer, ATIVO D_SIM_NAO, NOME varchar(20), DOBRO computed by (TOTAL * "
+        "2))"));
+    FTransacao->StartTransaction();
+    std::unique_ptr<TAbsQuery> insercao(FTransacao->GetNewAbsQuery());
+    insercao->SQL().SetText(TPN_DataBase::GetSQLInsert(&FDb, QStringLiteral("PEDIDO2")));
+    TPN_DataBase::SetValoresPadroes(&FDb, *insercao, QStringLiteral("PEDIDO2"));
+    EXPECT_TRUE(insercao->Prepared());
+    EXPECT_EQ(insercao->ParamByName("QTD").Value(), Variant(0));
+    EXPECT_EQ(insercao->ParamByName("TOTAL").Value(), Variant(0));
+    EXPECT_EQ(insercao->ParamByName("ATIVO").Value(), Variant(QStringLiteral("N")));
+    // A numeric foreign key ends up Null.
+    EXPECT_TRUE(insercao->ParamByName("FK_CLIENTE").Value().IsNull());
+    EXPECT_TRUE(insercao->ParamByName("ID").Value().IsEmpty());
+    EXPECT_TRUE(insercao->ParamByName("NOME").Value().IsEmpty());
+    insercao->ParamByName("ID").SetAsInteger(1);
+    insercao->ExecSQL();
+    FTransacao->Commit();
+    EXPECT_EQ(FObservador
+                  ->Valor(QStringLiteral("select QTD || '|' || TOTAL || '|' || ATIVO || '|' || "
+                                         "coalesce(FK_CLIENTE, 'null') from PEDIDO2"))
+                  .AsString(),
+        QStringLiteral("0.0000|0|N|null"));
+
+    // A listed column without its parameter raises; the values set before it stay.
+    FTransacao->StartTransaction();
+    std::unique_ptr<TAbsSQL> parcial(FTransacao->GetNewAbsSQL());
+    parcial->SQL().SetText(QStringLiteral("insert into PEDIDO2 (ID, QTD) values (:ID, :QTD)"));
+    EXPECT_THROW(
+        TPN_DataBase::SetValoresPadroes(&FDb, *parcial, QStringLiteral("PEDIDO2")), TExceptionErroInterno);
+    EXPECT_EQ(parcial->ParamByName("QTD").Value(), Variant(0));
+    FTransacao->Rollback();
+}
+
 // A memory row of every kind the copy tells apart.
 void CriarOrigem(TDataSet &pOrigem)
 {
