@@ -44,9 +44,6 @@ private:
     Variant &FValue;
 };
 
-// The result columns are the dataset's fields; the older name stays for code that still uses it.
-using TAbsField = TField;
-
 // How a dataset's row is read again after it was written (see TabsUpdateSQL).
 enum class TUpdateRefreshMode : quint8 { rmManual, rmOnDemand, rmAll };
 using enum TUpdateRefreshMode;

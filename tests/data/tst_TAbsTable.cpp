@@ -115,8 +115,9 @@ TEST(TabsUpdateSQLTest, TheFetchRowTextMakesTheDataSetRereadEveryField)
             atualizacao.SetRefreshSQL({ QStringLiteral("select * from TERMINAL where ID = :ID") });
         EXPECT_EQ(consulta.RefreshMode(), rmOnDemand) << caso.Caso;
         atualizacao.SetDataSet(&consulta);
-        if (caso.LerDepois)
+        if (caso.LerDepois) {
             EXPECT_TRUE(atualizacao.RefreshSQL().isEmpty()) << caso.Caso;
+        }
         EXPECT_EQ(consulta.RefreshMode(), caso.Esperado) << caso.Caso;
     }
 
