@@ -745,3 +745,28 @@ TEST_F(AbsDtSet, AWriteExpiresTheTablesCachedLookups)
     EmTransacao(FTrans, [&] { set.SendToDB(); });
     EXPECT_EQ(nome(), QStringLiteral("outro"));
 }
+
+TEST_F(AbsDtSet, AMergeUpdatesFoundRowsAddsNewOnesAndDropsRowsNoLongerRead)
+{
+    FTrans.SetAbsDataBase(&FDb);
+    TAbsDtSet set;
+    set.CreateDataSet(DefPedido());
+    set.LoadOfDB({ Variant(1), Variant(3) });
+    FObservador->Executar(QStringLiteral("update PEDIDO set NOME = 'um!' where ID = 1"));
+    FObservador->Executar(QStringLiteral("delete from PEDIDO where ID = 3"));
+    FObservador->Executar(QStringLiteral("insert into PEDIDO (ID, NOME) values (4, 'quatro')"));
+    int carregado = 0;
+    set.SetOnLoadDataSet([&](TDataSet *) { ++carregado; });
+
+    set.ReLoadOfDB({ Variant(1), Variant(4) }, QStringLiteral("ID"), nullptr);
+
+    QStringList linhas;
+    for (set.First(); !set.Eof(); set.Next())
+        linhas << set.FieldByName(QStringLiteral("ID")).AsString() + QLatin1Char(':')
+                + set.FieldByName(QStringLiteral("NOME")).AsString() + QLatin1Char(':')
+                + set.FieldByName(QStringLiteral("RegSt")).AsString();
+    EXPECT_EQ(linhas,
+        QStringList({ QStringLiteral("1:um!:0"), QStringLiteral("2:dois:0"), QStringLiteral("4:quatro:0") }));
+    EXPECT_EQ(carregado, 0);
+    EXPECT_EQ(set.Status(), DtSetSt_Browsing);
+}
