@@ -18,7 +18,7 @@ public:
 
     // Runs the text when the query is not open yet; then tells every listener, also when it
     // was open already. A listener's error is dropped and the next listener runs.
-    void Open();
+    void Open() override;
     void AddAfterOpen(TOnAfterOpen pOpenEvent) { FListAfterOpen.append(std::move(pOpenEvent)); }
 
 private:

@@ -34,7 +34,7 @@ public:
     // Replaces the field definitions with those of the table's columns, in column order.
     void UpdateFieldDefs();
     // Reads the definitions when none are held, then every row of the table.
-    void Open();
+    void Open() override;
 
 private:
     template <typename TWork> void NaTransacao(TWork &&pWork);
