@@ -3,12 +3,14 @@
 #include "core/TExceptions.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsTransaction.h"
+#include "data/TBase.h"
 #include "data/fb/EFbError.h"
 #include "data/fb/TFbSqlText.h"
 #include "data/fb/TFbStatement.h"
 #include "data/fb/TFbTransaction.h"
 
 #include <QMutex>
+#include <ibase.h>
 
 namespace {
 
@@ -54,64 +56,101 @@ QString TextoDoValor(const Variant &pValor)
     }
 }
 
+constexpr unsigned CharSetOctets = 1;
+constexpr unsigned CharSetUnicodeFss = 3;
+constexpr unsigned CharSetUtf8 = 4;
+
+int BytesPorCaractere(unsigned pCharSet)
+{
+    switch (pCharSet) {
+    case CharSetUtf8:
+        return 4;
+    case CharSetUnicodeFss:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+// Scaled integers are decimals with the digits their storage holds.
+TFieldType TipoInteiro(const TFbColumn &pColumn, TFieldType pSemEscala, int pDigitos, TFieldDef &pDef)
+{
+    if (pColumn.Scale >= 0)
+        return pSemEscala;
+    pDef.Size = -pColumn.Scale;
+    pDef.Precision = pDigitos;
+    return ftBCD;
+}
+
+TFieldType TipoDaColuna(const TFbColumn &pColumn, TFieldDef &pDef)
+{
+    const bool octetos = pColumn.CharSet == CharSetOctets;
+    switch (pColumn.SqlType) {
+    case SQL_TEXT:
+        pDef.Size = int(pColumn.Length) / BytesPorCaractere(pColumn.CharSet);
+        return octetos ? ftBytes : ftFixedChar;
+    case SQL_VARYING:
+        pDef.Size = int(pColumn.Length) / BytesPorCaractere(pColumn.CharSet);
+        return octetos ? ftVarBytes : ftString;
+    case SQL_SHORT:
+        return TipoInteiro(pColumn, ftSmallint, 4, pDef);
+    case SQL_LONG:
+        return TipoInteiro(pColumn, ftInteger, 9, pDef);
+    case SQL_INT64:
+        return TipoInteiro(pColumn, ftLargeint, 18, pDef);
+    case SQL_FLOAT:
+        return ftSingle;
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return ftFloat;
+    case SQL_BOOLEAN:
+        return ftBoolean;
+    case SQL_TYPE_DATE:
+        return ftDate;
+    case SQL_TYPE_TIME:
+        return ftTime;
+    case SQL_TIMESTAMP:
+        return ftTimeStamp;
+    case SQL_BLOB:
+        return pColumn.IsTextBlob() ? ftMemo : ftBlob;
+    default:
+        // A bare NULL column: a text that never holds anything.
+        return ftString;
+    }
+}
+
+TFieldDef DefinicaoDaColuna(const TFbColumn &pColumn)
+{
+    TFieldDef def;
+    def.Name = pColumn.Alias;
+    def.DataType = TipoDaColuna(pColumn, def);
+    def.Required = !pColumn.Nullable;
+    def.ReadOnly = pColumn.Relation.isEmpty(); // an expression belongs to no relation
+    return def;
+}
+
+// Result columns may share a name ("select A.ID, B.ID"); the later ones get "_1", "_2"...
+QString NomeLivre(const TFieldDefs &pDefs, const QString &pNome)
+{
+    if (pDefs.IndexOf(pNome) < 0)
+        return pNome;
+    for (int n = 1;; ++n) {
+        const QString nome = pNome + QLatin1Char('_') + QString::number(n);
+        if (pDefs.IndexOf(nome) < 0)
+            return nome;
+    }
+}
+
 } // namespace
 
-TAbsField::TAbsField(const TAbsCustomQuery *pQuery, int pIndex)
-    : FQuery(pQuery)
-    , FIndex(pIndex)
-{
-}
-
-QString TAbsField::FieldName() const
-{
-    return FQuery->FFieldNames.at(FIndex);
-}
-
-Variant TAbsField::AsVariant() const
-{
-    return FQuery->ValorDoCampo(FIndex);
-}
-
-bool TAbsField::IsNull() const
-{
-    return AsVariant().IsNullOrEmpty();
-}
-
-QString TAbsField::AsString() const
-{
-    const Variant valor = AsVariant();
-    return valor.IsNullOrEmpty() ? QString() : valor.AsString();
-}
-
-int TAbsField::AsInteger() const
-{
-    const Variant valor = AsVariant();
-    return valor.IsNullOrEmpty() ? 0 : valor.AsInteger();
-}
-
-qint64 TAbsField::AsLargeInt() const
-{
-    const Variant valor = AsVariant();
-    return valor.IsNullOrEmpty() ? 0 : valor.AsInt64();
-}
-
-double TAbsField::AsFloat() const
-{
-    const Variant valor = AsVariant();
-    return valor.IsNullOrEmpty() ? 0.0 : valor.AsFloat();
-}
-
-TDateTime TAbsField::AsDateTime() const
-{
-    const Variant valor = AsVariant();
-    return valor.IsNullOrEmpty() ? 0.0 : valor.AsDateTime();
-}
-
 TAbsCustomQuery::TAbsCustomQuery(QObject *AOwner)
-    : QObject(AOwner)
+    : TDataSet(AOwner)
     , FSQLProxy([this] { TextoAlterado(); })
 {
-    if (auto *transacao = qobject_cast<TAbsTransaction *>(AOwner))
+    // A data object lends its transaction, and with it the transaction's connection.
+    if (auto *dono = qobject_cast<TBase *>(AOwner))
+        SetAbsTransaction(dono->Transaction());
+    else if (auto *transacao = qobject_cast<TAbsTransaction *>(AOwner))
         SetAbsTransaction(transacao);
 }
 
@@ -198,15 +237,23 @@ TFbStatement &TAbsCustomQuery::PrepararSeNecessario()
     if (!FStatement->IsPrepared()) {
         // Also by position the ":NAME" placeholders count, one per occurrence.
         FStatement->Prepare(transacao, FSQLProxy.Text(), TFbParamStyle::Named);
-        FFieldNames.clear();
-        FTrimmedText.clear();
-        for (int i = 0; i < FStatement->ColumnCount(); ++i) {
-            const TFbColumn &coluna = FStatement->Column(i);
-            FFieldNames.append(coluna.Alias);
-            FTrimmedText.append(coluna.IsText() && !coluna.IsBlob());
-        }
+        CarregarDefinicoes();
     }
     return *FStatement;
+}
+
+void TAbsCustomQuery::CarregarDefinicoes()
+{
+    Close();
+    FieldDefs().Clear();
+    FTrimmedText.clear();
+    for (int i = 0; i < FStatement->ColumnCount(); ++i) {
+        const TFbColumn &coluna = FStatement->Column(i);
+        TFieldDef def = DefinicaoDaColuna(coluna);
+        def.Name = NomeLivre(FieldDefs(), def.Name);
+        FieldDefs().Add(def);
+        FTrimmedText.append(coluna.IsText() && !coluna.IsBlob());
+    }
 }
 
 void TAbsCustomQuery::Prepare()
@@ -216,8 +263,8 @@ void TAbsCustomQuery::Prepare()
 
 void TAbsCustomQuery::Unprepare()
 {
-    FecharCursor();
-    FFieldNames.clear();
+    Close();
+    FieldDefs().Clear();
     FTrimmedText.clear();
     if (!FStatement)
         return;
@@ -310,120 +357,126 @@ void TAbsCustomQuery::ExecSQL()
 
 void TAbsCustomQuery::Abrir()
 {
-    FecharCursor();
+    Close();
     FStatement->Open(TransacaoServidor());
-    FActive = true;
-    if (FUniDirectional) {
-        if (FStatement->Fetch())
-            FRows.append(LinhaAtual());
-    } else {
-        while (FStatement->Fetch())
-            FRows.append(LinhaAtual());
-    }
-    FEof = FRows.isEmpty();
+    AbrirDataSet(TCarga::Cursor);
 }
 
 void TAbsCustomQuery::Executar()
 {
-    FecharCursor();
+    Close();
     FStatement->Execute(TransacaoServidor());
     // Returned values (EXECUTE PROCEDURE, RETURNING) are read as one row.
-    if (FStatement->HasRow()) {
-        FRows.append(LinhaAtual());
-        FEof = false;
-    }
+    if (FStatement->HasRow())
+        AbrirDataSet(TCarga::LinhaExecutada);
 }
 
-QList<Variant> TAbsCustomQuery::LinhaAtual() const
+// The rows go into the store between the dataset's opening and its after-open step, with
+// the controls silent, so that listeners and grids meet the dataset already filled.
+void TAbsCustomQuery::AbrirDataSet(TCarga pCarga)
 {
-    QList<Variant> linha;
-    linha.reserve(FStatement->ColumnCount());
-    for (int i = 0; i < FStatement->ColumnCount(); ++i) {
-        Variant valor = FStatement->Value(i);
-        if (FTrimmedText.at(i) && valor.Value().typeId() == QMetaType::QString)
-            valor = Variant(SemBrancosFinais(valor.Value().toString()));
-        linha.append(valor);
+    FCarga = pCarga;
+    FLinhasPassadas = 0;
+    DisableControls();
+    try {
+        TDataSet::Open();
+    } catch (...) {
+        FCarga = TCarga::Nenhuma;
+        EnableControls();
+        throw;
     }
-    return linha;
+    EnableControls();
 }
 
-void TAbsCustomQuery::FecharCursor()
+void TAbsCustomQuery::DoAfterOpen()
 {
-    FActive = false;
-    FEof = true;
-    FRows.clear();
-    FRecNo = 0;
+    if (FCarga != TCarga::Nenhuma) {
+        const TCarga carga = FCarga;
+        FCarga = TCarga::Nenhuma;
+        if (carga == TCarga::LinhaExecutada)
+            AppendStoredRow(LinhaAtual());
+        else
+            CarregarLinhas();
+        RecordCount(); // brings the view, and with it Eof, up to the rows just stored
+    }
+    TDataSet::DoAfterOpen();
+}
+
+void TAbsCustomQuery::CarregarLinhas()
+{
+    if (!FUniDirectional) {
+        while (BuscarLinha()) { }
+        return;
+    }
+    if (BuscarLinha())
+        BuscarLinha();
+}
+
+bool TAbsCustomQuery::BuscarLinha()
+{
+    if (!FStatement->IsOpen() || !FStatement->Fetch())
+        return false;
+    AppendStoredRow(LinhaAtual());
+    return true;
+}
+
+void TAbsCustomQuery::DoAfterClose()
+{
     if (FStatement)
         FStatement->CloseCursor();
+    TDataSet::DoAfterClose();
 }
 
-void TAbsCustomQuery::First()
+// A one-way query holds the current row and the next one. Moving onto the next row drops
+// the current one and reads the row after; moving back is refused.
+void TAbsCustomQuery::DoAfterScroll()
 {
-    if (FUniDirectional) {
-        if (FRecNo != 0)
+    if (FUniDirectional && State() == dsBrowse) {
+        if (Bof() && FLinhasPassadas > 0)
             throw TExceptionErroInterno(
                 QStringLiteral("Consulta unidirecional: as linhas lidas não voltam!"));
-        return;
-    }
-    FRecNo = 0;
-    FEof = FRows.isEmpty();
-}
-
-void TAbsCustomQuery::Next()
-{
-    if (FEof)
-        return;
-    if (FUniDirectional) {
-        if (FActive && FStatement->Fetch()) {
-            FRows[0] = LinhaAtual();
-            ++FRecNo;
-        } else {
-            FEof = true;
+        if (CurrentRow() == 1) {
+            // Last reads on to the final row and leaves Eof set, as it does elsewhere.
+            const bool ateOFim = Eof();
+            do
+                AvancarJanela();
+            while (ateOFim && RecordCount() > 1);
+            if (ateOFim)
+                Next();
         }
-        return;
     }
-    if (FRecNo + 1 < FRows.size())
-        ++FRecNo;
-    else
-        FEof = true;
+    TDataSet::DoAfterScroll();
 }
 
-int TAbsCustomQuery::RecordCount() const
+void TAbsCustomQuery::AvancarJanela()
 {
-    if (FUniDirectional)
-        return FRows.isEmpty() ? 0 : FRecNo + 1;
-    return int(FRows.size());
+    QList<Variant> atual;
+    for (int i = 0; i < FieldCount(); ++i)
+        atual.append(ValueAt(1, i));
+    DisableControls();
+    try {
+        EmptyDataSet();
+        AppendStoredRow(atual);
+        ++FLinhasPassadas;
+        BuscarLinha();
+        RecordCount();
+    } catch (...) {
+        EnableControls();
+        throw;
+    }
+    EnableControls();
 }
 
-TAbsField TAbsCustomQuery::Fields(int pIndex) const
+// The row buffer is kept between rows, so that a long fetch allocates no list per row.
+const QList<Variant> &TAbsCustomQuery::LinhaAtual()
 {
-    if (pIndex < 0 || pIndex >= FFieldNames.size())
-        throw TExceptionErroInterno(QStringLiteral("Campo de índice %1 não existe!").arg(pIndex));
-    return TAbsField(this, pIndex);
-}
-
-int TAbsCustomQuery::FieldIndex(const QString &pName) const
-{
-    for (int i = 0; i < FFieldNames.size(); ++i)
-        if (FFieldNames.at(i).compare(pName.trimmed(), Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
-TAbsField TAbsCustomQuery::FieldByName(const QString &pName) const
-{
-    const int indice = FieldIndex(pName);
-    if (indice < 0)
-        throw TExceptionErroInterno(QStringLiteral("Campo '%1' não encontrado!").arg(pName));
-    return TAbsField(this, indice);
-}
-
-Variant TAbsCustomQuery::ValorDoCampo(int pIndex) const
-{
-    if (FRows.isEmpty())
-        return Variant::Null();
-    const QList<Variant> &linha = FUniDirectional ? FRows.first() : FRows.at(FRecNo);
-    return linha.at(pIndex);
+    FLinha.resize(FStatement->ColumnCount());
+    for (int i = 0; i < FStatement->ColumnCount(); ++i) {
+        FLinha[i] = FStatement->Value(i);
+        if (FTrimmedText.at(i) && FLinha[i].Value().typeId() == QMetaType::QString)
+            FLinha[i] = Variant(SemBrancosFinais(FLinha[i].Value().toString()));
+    }
+    return FLinha;
 }
 
 void TAbsCustomQuery::InstalarRastreio(TRastreio pRastreio)

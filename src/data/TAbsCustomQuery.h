@@ -1,47 +1,27 @@
 #pragma once
 // What a query and a statement share: the attachment to a transaction and its connection,
 // the SQL text with its parameters, running a text by its command kind, and the rows that
-// came back with access to their fields by name. Rows are kept in memory unless the query
-// reads one way only, in which case only the current row is kept.
+// came back as a dataset. Preparing loads the field definitions from the result columns;
+// opening fills the dataset store with every row, so that grids, filters, indexes and
+// bookmarks work on the result as on any memory table. A query that reads one way only
+// keeps the current row and the one after it: rows read cannot be revisited.
 
 #include "core/Rtl_Variant.h"
 #include "data/TAbsSQLTextProxy.h"
+#include "data/dataset/TDataSet.h"
 
 #include <QList>
-#include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
 
-class TAbsCustomQuery;
 class TAbsDataBase;
 class TAbsTransaction;
 class TFbAttachment;
 class TFbStatement;
 class TFbTransaction;
-
-// One column of the current row. A field of a row that is not there reads as Null.
-class TAbsField {
-public:
-    TAbsField(const TAbsCustomQuery *pQuery, int pIndex);
-
-    QString FieldName() const;
-    bool IsNull() const;
-    Variant AsVariant() const;
-    Variant Value() const { return AsVariant(); }
-    // Null reads as "", 0 or 0.0, like a dataset field.
-    QString AsString() const;
-    int AsInteger() const;
-    qint64 AsLargeInt() const;
-    double AsFloat() const;
-    TDateTime AsDateTime() const;
-
-private:
-    const TAbsCustomQuery *FQuery;
-    int FIndex;
-};
 
 // One named parameter of the text; unassigned and cleared values are sent as Null.
 class TAbsParam {
@@ -64,7 +44,11 @@ private:
     Variant &FValue;
 };
 
-class TAbsCustomQuery : public QObject {
+// How a dataset's row is read again after it was written (see TabsUpdateSQL).
+enum class TUpdateRefreshMode : quint8 { rmManual, rmOnDemand, rmAll };
+using enum TUpdateRefreshMode;
+
+class TAbsCustomQuery : public TDataSet {
     Q_OBJECT
 
 public:
@@ -94,24 +78,16 @@ public:
     void SetParamBindByPosition(bool pValue);
     void SetParamValues(const QList<Variant> &pValues) { FPositionalValues = pValues; }
 
-    // Prepares the text in the attached transaction and loads the result columns.
+    // Prepares the text in the attached transaction and loads the field definitions of the
+    // result columns.
     void Prepare();
     void Unprepare();
     bool Prepared() const;
     // Runs the text without rows.
     void ExecSQL();
 
-    bool Active() const { return FActive; }
-    bool Eof() const { return FEof; }
-    void First();
-    void Next();
-    // Rows read so far; all rows unless the query reads one way only.
-    int RecordCount() const;
-    int FieldCount() const { return int(FFieldNames.size()); }
-    TAbsField Fields(int pIndex) const;
-    // Raises for a name that is not a result column.
-    TAbsField FieldByName(const QString &pName) const;
-    int FieldIndex(const QString &pName) const;
+    TUpdateRefreshMode RefreshMode() const { return FRefreshMode; }
+    void SetRefreshMode(TUpdateRefreshMode pMode) { FRefreshMode = pMode; }
 
     static void InstalarRastreio(TRastreio pRastreio);
 
@@ -120,24 +96,31 @@ protected:
     void VerificarTransacao() const;
     // Opens a row-returning text and executes any other.
     void ExecutarPorTipo();
-    void FecharCursor();
+
+    void DoAfterOpen() override;
+    void DoAfterClose() override;
+    void DoAfterScroll() override;
 
     bool FUniDirectional = false;
 
 private:
-    friend class TAbsField;
+    enum class TCarga : quint8 { Nenhuma, Cursor, LinhaExecutada };
 
     TFbTransaction &TransacaoServidor() const;
     TFbStatement &PrepararSeNecessario();
+    void CarregarDefinicoes();
     bool RetornaLinhas() const;
     void AplicarParametros();
     void Rastrear() const;
     void Abrir();
     void Executar();
-    QList<Variant> LinhaAtual() const;
+    void AbrirDataSet(TCarga pCarga);
+    void CarregarLinhas();
+    bool BuscarLinha();
+    void AvancarJanela();
+    const QList<Variant> &LinhaAtual();
     void LiberarComando();
     void TextoAlterado();
-    Variant ValorDoCampo(int pIndex) const;
 
     QPointer<TAbsDataBase> FAbsDataBase;
     QPointer<TAbsTransaction> FAbsTransaction;
@@ -147,10 +130,9 @@ private:
     QList<Variant> FPositionalValues;
     std::unique_ptr<TFbStatement> FStatement;
     TFbAttachment *FStatementAttachment = nullptr;
-    QStringList FFieldNames;
     QList<bool> FTrimmedText; // text columns whose trailing blanks are dropped
-    QList<QList<Variant>> FRows;
-    int FRecNo = 0;
-    bool FActive = false;
-    bool FEof = true;
+    QList<Variant> FLinha;
+    TCarga FCarga = TCarga::Nenhuma;
+    int FLinhasPassadas = 0; // rows a one-way query has left behind
+    TUpdateRefreshMode FRefreshMode = rmOnDemand;
 };

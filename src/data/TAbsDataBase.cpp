@@ -339,8 +339,8 @@ void TAbsDataBase::GetFieldsFromSQL(const QString &pSQL, QStringList &pStrLst)
         FQuery->Close();
         FQuery->SQL().SetText(pSQL);
         FQuery->Prepare();
-        for (int i = 0; i < FQuery->FieldCount(); ++i)
-            pStrLst.append(FQuery->Fields(i).FieldName());
+        for (const TFieldDef &def : FQuery->FieldDefs().Items())
+            pStrLst.append(def.Name);
         FQuery->Unprepare();
         FQuery->SQL().Clear();
     });

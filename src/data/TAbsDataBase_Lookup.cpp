@@ -92,7 +92,7 @@ bool TAbsDataBase::ConsultarLookup(const Variant &pKeyValue, const QString &pLoo
         // Text blobs arrive as their text, never as "(Blob)".
         const bool achou = !sql.Eof();
         for (int i = 0; achou && i < pValores.size(); ++i)
-            pValores[i] = sql.Fields(i).AsVariant();
+            pValores[i] = sql.Fields(i)->AsVariant();
         sql.Close();
         return achou;
     });

@@ -25,3 +25,13 @@ void TAbsQuery::Open()
         }
     }
 }
+
+TTime FieldTime(const TField &pField)
+{
+    return Rtl::TimeOf(pField.AsDateTime());
+}
+
+qint64 FieldAsInt64(const TField &pField)
+{
+    return pField.AsLargeInt();
+}

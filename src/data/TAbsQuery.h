@@ -12,16 +12,20 @@ public:
 
     explicit TAbsQuery(QObject *AOwner = nullptr);
 
-    // One way only: rows cannot be revisited, and only the current one is kept.
+    // One way only: rows cannot be revisited; the current row and the next are kept.
     bool UniDirectional() const { return FUniDirectional; }
     void SetUniDirectional(bool pValue);
 
     // Runs the text when the query is not open yet; then tells every listener, also when it
     // was open already. A listener's error is dropped and the next listener runs.
-    void Open();
-    void Close() { FecharCursor(); }
+    void Open() override;
     void AddAfterOpen(TOnAfterOpen pOpenEvent) { FListAfterOpen.append(std::move(pOpenEvent)); }
 
 private:
     QList<TOnAfterOpen> FListAfterOpen;
 };
+
+// The time of day of a field's date-time value: the fraction of its day.
+TTime FieldTime(const TField &pField);
+// Null reads as 0.
+qint64 FieldAsInt64(const TField &pField);

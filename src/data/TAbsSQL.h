@@ -14,7 +14,7 @@ public:
 
     // Runs the prefix, then the text by its command kind; an open statement is closed first.
     void ExecQuery();
-    void Open() { ExecQuery(); }
+    void Open() override { ExecQuery(); }
     // Closes and unprepares.
     void Close() { Unprepare(); }
 

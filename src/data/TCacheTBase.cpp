@@ -49,7 +49,7 @@ QString Texto(const TAbsQuery &pQuery, const char *pCampo)
 
 TCacheTBase::TCampoCacheTBase LerCampo(const TAbsQuery &pQuery)
 {
-    const TAbsField isFK = pQuery.FieldByName(QStringLiteral("ISFK"));
+    const TField &isFK = pQuery.FieldByName(QStringLiteral("ISFK"));
     return TCacheTBase::TCampoCacheTBase { Texto(pQuery, "CAMPO"), Texto(pQuery, "CALCULADO"),
         Texto(pQuery, "ID64"), Texto(pQuery, "EHNUMERO"), Texto(pQuery, "TIPO"),
         pQuery.FieldByName(QStringLiteral("CASAS")).AsInteger(), TPN_String::Trim(isFK.AsString()),

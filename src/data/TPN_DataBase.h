@@ -14,6 +14,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class TAbsDataBase;
+class TAbsQuery;
+class TAbsSQL;
+class TAbsTransaction;
+class TDataSet;
+class TField;
 
 class TPN_DataBase {
 public:
@@ -41,9 +49,54 @@ public:
     // The database matches the rows by the table's primary key.
     static QString GetSQLUpdateOrInsert(const QString &pTblName, const TDynamicStringArray &pFields);
 
+    // The same texts over the table's columns from the catalogue: every column that is not
+    // computed, upper-cased, in column order.
+    static QString GetSQLInsert(TAbsDataBase *pDtBs, const QString &pTblName);
+    static QString GetSQLUpdate(TAbsDataBase *pDtBs, const QString &pTblName, const QString &pWhere);
+    static QString GetSQLUpdate(TAbsDataBase *pDtBs, const QString &pTblName, const QString &pWhere,
+        const QStringList &pNaoAdicionar);
+    // pWhere is not written: the database matches the rows by the table's primary key.
+    static QString GetSQLUpdateOrInsert(TAbsDataBase *pDtBs, const QString &pTblName, const QString &pWhere);
+
     // A SQL numeric literal: up to 15 significant digits, "." as decimal separator, no
     // grouping, whatever the process format settings are.
     static QString FloatToDBStr(double pValue);
+
+    // ------------------------------------------------------------------------------------------
+    // Dataset helpers. A nil transaction means the calling thread's default connection.
+
+    // Adds the field definitions of the definition's table, read in its transaction (or in a
+    // private one of its connection).
+    static void SetFieldInDtSet(const TAbsDefTabela &pDefTabela, TDataSet &pDtSet);
+    // Adds one definition per origin definition: the same name, kind (a time stamp becomes a
+    // date-time) and size, not required. A definition the destination refuses raises.
+    static void SetFieldInDtSet(const TDataSet &pDtSetOrigem, TDataSet &pDtSetDestino);
+    // The same without the definitions whose upper-cased name NaoCopiar holds (given in upper
+    // case); kinds are kept as they are and refused definitions are skipped.
+    static void SetFieldInDtSet(
+        const TDataSet &pDtSetOrigem, TDataSet &pDtSetDestino, const TArrayOfString &NaoCopiar);
+    // The definitions of pSQL's result columns, from preparing it in a private transaction that
+    // is rolled back: names trimmed and upper-cased, expressions read-only only with
+    // pFieldReadOnlyActived. Refused definitions are skipped.
+    static void SetFieldInSQL(bool pClear, const QString &pSQL, TDataSet &pDtSet, bool pFieldReadOnlyActived,
+        TAbsTransaction *FTrans);
+    static void SetFieldInSQL(
+        const QString &pSQL, TDataSet &pDtSet, bool pFieldReadOnlyActived, TAbsTransaction *FTrans);
+
+    // Default values of a prepared insert: 0 for the numeric columns that are neither computed
+    // nor keys, "N" for the yes/no flags, then Null for the foreign keys. Each column must have
+    // its parameter in the text; a missing one raises, the values set before it stay.
+    static void SetValoresPadroes(TAbsDataBase *pDtBs, TAbsQuery &pDataSet, const QString &pTblName);
+    static void SetValoresPadroes(TAbsDataBase *pDtBs, TAbsSQL &pDataSet, const QString &pTblName);
+
+    // Copies the current row of pOrigem into the row pDestino is editing, by field name: a
+    // Boolean takes the texts "TRUE" and "FALSE" in any case and with blanks around; a 64-bit
+    // integer is copied as such; anything else as a variant. Null stays Null.
+    static void SendDtSetToDtSet(const TDataSet &pOrigem, TDataSet &pDestino);
+    // The same without the fields NaoCopiar names; with HabilitaOnChange the values are
+    // written with the destination's change handler taken off.
+    static void SendDtSetToDtSet(
+        const TDataSet &pOrigem, TDataSet &pDestino, const TArrayOfString &NaoCopiar, bool HabilitaOnChange);
 
     // ------------------------------------------------------------------------------------------
     // Rules the dataset helpers apply to a field.
@@ -57,6 +110,23 @@ public:
     // display format is "," followed by it.
     static QString ExtendedEditFormat(int pCasasDecimais);
     static QString ExtendedDisplayFormat(int pCasasDecimais);
+
+    // The family of a field for the validity test: numbers, fixed-size texts (not memos), and
+    // dates, date-times and time stamps (a time of day has no year to test).
+    static TFieldValidFamily FieldValidFamily(TFieldType pDataType);
+    // Whether the field holds a valid value; an invalid one that is not Null has its bound
+    // control focused when pFocusControl is set.
+    static bool FieldValid(TField &Sender, bool pFocusControl);
+    // An invalid value raises TExceptionValidacao with pMensagem, unless pMensagem is empty.
+    static bool FieldValid(TField &Sender, const QString &pMensagem, bool pFocusControl);
+    // The field's kind, a 64-bit integer reported as a float; TExceptionErroInterno for an
+    // unknown kind.
+    static TFieldType FieldGetDataType(const TField &pField);
+    // Edit and display formats of TDadosGerais::CasasDecimaisControleInterno places.
+    static void SetExtendedFieldMask(TField &pNumericField);
+    // Focuses the control bound to a field; the screen layer installs it.
+    using TFocarCampo = std::function<void(TField &pField)>;
+    static void InstalarFocarCampo(TFocarCampo pFocarCampo);
 
     // ------------------------------------------------------------------------------------------
     // Filter builders. Each appends one parenthesised term to pFiltro: the first as

@@ -409,7 +409,7 @@ TEST_F(AbsDataBase, UserContextOnlyOnTheMainThreadForAKnownUser)
         transacao->StartTransaction();
         sql->SQL().SetText(contexto);
         sql->ExecQuery();
-        const Variant valor = sql->Fields(0).AsVariant();
+        const Variant valor = sql->Fields(0)->AsVariant();
         transacao->Commit();
         return valor;
     };

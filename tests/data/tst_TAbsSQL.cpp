@@ -201,7 +201,7 @@ TEST_F(AbsSQL, FieldsReadByNameWithNullsAsEmptyValues)
     EXPECT_EQ(FSQL->FieldByName(QStringLiteral("GRANDE")).AsLargeInt(), Q_INT64_C(9000000000));
     EXPECT_DOUBLE_EQ(FSQL->FieldByName(QStringLiteral("QUANDO")).AsDateTime(),
         Rtl::EncodeDateTime(2024, 3, 1, 10, 30, 0, 0));
-    EXPECT_THROW(FSQL->FieldByName(QStringLiteral("NAO_EXISTE")), TExceptionErroInterno);
+    EXPECT_THROW(FSQL->FieldByName(QStringLiteral("NAO_EXISTE")), EDatabaseError);
     FTransacao->Rollback();
 }
 

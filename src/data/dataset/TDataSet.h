@@ -42,7 +42,8 @@ public:
     const TIndexDefs &IndexDefs() const { return FIndexDefs; }
     // Closes when open, then opens an empty table of the field definitions.
     virtual void CreateDataSet();
-    void Open();
+    // Derived datasets that fetch their rows (queries, tables) open through their own override.
+    virtual void Open();
     void Close();
     bool Active() const { return FState != dsInactive; }
     void SetActive(bool pActive) { pActive ? Open() : Close(); }

@@ -1,0 +1,554 @@
+#include "data/TAbsDtSet.h"
+
+#include "core/TExceptions.h"
+#include "core/TPN_String.h"
+#include "data/TAbsDataBase.h"
+#include "data/TAbsQuery.h"
+#include "data/TAbsTransaction.h"
+#include "data/TBase.h"
+#include "data/TCacheTBase.h"
+#include "data/TPN_DataBase.h"
+#include "data/fb/TFbSqlText.h"
+
+#include <QSet>
+
+namespace {
+
+bool MesmoNome(const QString &pA, const QString &pB)
+{
+    return pA.trimmed().compare(pB.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+bool ContemNome(const TDynamicStringArray &pNomes, const QString &pNome)
+{
+    for (const QString &nome : pNomes)
+        if (MesmoNome(nome, pNome))
+            return true;
+    return false;
+}
+
+bool EhNumeroZero(const Variant &pValue)
+{
+    switch (pValue.Value().typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        return pValue.AsFloat() == 0;
+    default:
+        return false;
+    }
+}
+
+// The single key that means "no record": null, unassigned, 0 or a blank text.
+bool ChaveVazia(const QList<Variant> &pKeyValue)
+{
+    if (pKeyValue.size() != 1)
+        return false;
+    const Variant &chave = pKeyValue.first();
+    if (chave.IsNullOrEmpty() || EhNumeroZero(chave))
+        return true;
+    return chave.Value().typeId() == QMetaType::QString && chave.Value().toString().trimmed().isEmpty();
+}
+
+bool NuloOuZero(const TField &pField)
+{
+    return pField.IsNull() || pField.AsFloat() == 0;
+}
+
+// A date typed into an empty mask ("  /  /    ") clears the field.
+void TextoData(TField *pField, const QString &pText)
+{
+    if (TPN_String::GetNumber(pText).isEmpty())
+        pField->Clear();
+    else
+        pField->SetAsString(pText);
+}
+
+void TextoDecimal(TField *pField, const QString &pText)
+{
+    if (TPN_String::GetNumber(pText).isEmpty())
+        pField->SetAsFloat(0);
+    else
+        pField->SetAsString(pText);
+}
+
+int CasasDoNumerico(const TAbsDefTabela &pDefTabela, const QString &pFieldName)
+{
+    const QString nome = pFieldName.trimmed().toUpper();
+    for (const TAbsNumeric &numerico : *pDefTabela.FieldNumeric)
+        if (numerico.FieldName == nome)
+            return numerico.CasasDecimais;
+    return 0;
+}
+
+const QString ErroParametrosCarga
+    = QStringLiteral("Erro durante a atribuição dos parametros da \"LoadOfDB\"");
+
+} // namespace
+
+// One write statement and, without per-row events, the parameter values of every row
+// queued for it, in the order the rows were visited.
+struct TAbsDtSet::TFilaEscrita {
+    TAbsQuery *Query = nullptr;
+    QStringList Params;
+    QList<QList<Variant>> Linhas;
+
+    void Atribuir(const QList<Variant> &pValores) const
+    {
+        for (int i = 0; i < Params.size(); ++i)
+            Query->ParamByName(Params[i]).SetValue(pValores[i]);
+    }
+
+    void Executar(const QList<Variant> &pValores) const
+    {
+        Atribuir(pValores);
+        Query->ExecSQL();
+    }
+
+    void ExecutarFila()
+    {
+        for (const QList<Variant> &valores : std::as_const(Linhas))
+            Executar(valores);
+        Linhas.clear();
+    }
+};
+
+TAbsDtSet::TAbsDtSet(QObject *AOwner)
+    : TDtSetTemp(AOwner)
+{
+}
+
+TAbsDtSet::~TAbsDtSet()
+{
+    try {
+        Close();
+    } catch (...) {
+        qWarning("TAbsDtSet: an error while closing was discarded");
+    }
+}
+
+TAbsDataBase *TAbsDtSet::BancoDaDefinicao() const
+{
+    if (FDefTabela.DataBase)
+        return FDefTabela.DataBase;
+    return FDefTabela.Transaction ? FDefTabela.Transaction->AbsDataBase() : nullptr;
+}
+
+std::unique_ptr<TAbsQuery> TAbsDtSet::NovaConsulta(const QString &pSQL, bool pPorPosicao) const
+{
+    auto query = std::make_unique<TAbsQuery>();
+    query->SetUniDirectional(true);
+    if (TAbsDataBase *banco = BancoDaDefinicao())
+        query->SetAbsDataBase(banco);
+    query->SetAbsTransaction(FDefTabela.Transaction);
+    query->SetParamBindByPosition(pPorPosicao);
+    query->SQL().SetText(pSQL);
+    return query;
+}
+
+void TAbsDtSet::LiberarConsultas()
+{
+    FQr_Select.reset();
+    FQr_Insert.reset();
+    FQr_Update.reset();
+    FQr_Delete.reset();
+}
+
+// ---- structure -------------------------------------------------------------------------------
+
+void TAbsDtSet::CreateDataSet(const TAbsDefTabela &pDefTabela)
+{
+    Close();
+    LiberarConsultas();
+    FDefTabela = pDefTabela;
+    TPN_DataBase::SetFieldInDtSet(FDefTabela, *this);
+    AdicionarCamposLookup();
+    if (FOnBeforeCreateFields)
+        FOnBeforeCreateFields(this);
+    TDtSetTemp::CreateDataSet();
+    LigarCampos();
+}
+
+void TAbsDtSet::AdicionarCamposLookup()
+{
+    for (const TAbsLookups &lookup : std::as_const(*FDefTabela.FieldLookups))
+        for (const TAbsLookupsResult &resultado : lookup.LookupsResult) {
+            try {
+                FieldDefs().Add(
+                    resultado.FieldResult, resultado.FieldResultType, resultado.FieldResultSize, false);
+            } catch (const EDatabaseError &) {
+                // Two lookups may fill the same display column; it is defined once.
+            }
+        }
+}
+
+void TAbsDtSet::LigarCampos()
+{
+    for (const TAbsLookups &lookup : std::as_const(*FDefTabela.FieldLookups))
+        FieldByName(lookup.FieldKey).OnChange = [this](TField *Sender) { FieldOnChangeDefault(Sender); };
+    for (int i = 0; i < FieldCount(); ++i) {
+        TField *field = Fields(i);
+        const TFieldType tipo = field->DataType();
+        if (tipo == ftDate || tipo == ftDateTime || tipo == ftTimeStamp)
+            field->OnSetText = TextoData;
+        else if (CasasDoNumerico(FDefTabela, field->FieldName()) > 0)
+            field->OnSetText = TextoDecimal;
+    }
+}
+
+void TAbsDtSet::ReloadSQLSelect(const QString &pSQL)
+{
+    FDefTabela.SQL_Select = pSQL;
+    if (!FQr_Select) {
+        FQr_Select = NovaConsulta(pSQL, false);
+        return;
+    }
+    FQr_Select->SQL().SetText(pSQL);
+}
+
+int TAbsDtSet::GetCasaDecimaisCampo(const QString &pFieldName)
+{
+    TAbsDataBase *banco = FDefTabela.Transaction && FDefTabela.Transaction->AbsDataBase()
+        ? FDefTabela.Transaction->AbsDataBase()
+        : FDefTabela.DataBase;
+    if (!banco)
+        return 2;
+    try {
+        const int casas = banco->CacheTBase().GetCasaDecimais(FDefTabela.TableName, pFieldName);
+        return casas < 1 ? 2 : casas;
+    } catch (...) {
+        return 2;
+    }
+}
+
+// ---- new rows and lookups --------------------------------------------------------------------
+
+void TAbsDtSet::DoOnNewRecord()
+{
+    for (int i = 0; i < FieldCount(); ++i) {
+        TField *field = Fields(i);
+        const TFieldType tipo = field->DataType();
+        if (TFieldKind::IsString(tipo) && ContemNome(FDefTabela.DomainSimNao, field->FieldName()))
+            field->SetAsString(QStringLiteral("N"));
+        else if (TFieldKind::IsNumeric(tipo) && !ContemNome(FDefTabela.ForeignKeys, field->FieldName())) {
+            bool chaveDeLookup = false;
+            for (const TAbsLookups &lookup : std::as_const(*FDefTabela.FieldLookups))
+                chaveDeLookup = chaveDeLookup || MesmoNome(lookup.FieldKey, field->FieldName());
+            if (!chaveDeLookup)
+                field->SetAsInteger(0);
+        }
+    }
+    TDtSetTemp::DoOnNewRecord();
+}
+
+void TAbsDtSet::FieldOnChangeDefault(TField *Sender)
+{
+    if (Status() != DtSetSt_Browsing)
+        return;
+    if (Sender->IsNull()) {
+        LimparResultados(Sender->FieldName());
+        return;
+    }
+    for (const TAbsLookups &lookup : std::as_const(*FDefTabela.FieldLookups)) {
+        if (!MesmoNome(lookup.FieldKey, Sender->FieldName()))
+            continue;
+        PreencherLookup(lookup, *Sender);
+        if (Sender->IsNull())
+            return; // a required result found nothing: clearing the key cleared the columns
+    }
+}
+
+void TAbsDtSet::LimparResultados(const QString &pFieldKey)
+{
+    for (const TAbsLookups &lookup : std::as_const(*FDefTabela.FieldLookups)) {
+        if (!MesmoNome(lookup.FieldKey, pFieldKey))
+            continue;
+        for (const TAbsLookupsResult &resultado : lookup.LookupsResult) {
+            TField &campo = FieldByName(resultado.FieldResult);
+            if (!campo.IsNull())
+                campo.Clear();
+        }
+    }
+}
+
+void TAbsDtSet::PreencherLookup(const TAbsLookups &pLookup, TField &Sender)
+{
+    QStringList colunas;
+    for (const TAbsLookupsResult &resultado : pLookup.LookupsResult)
+        colunas.append(resultado.LookupField);
+    TAbsDataBase *banco = BancoDaDefinicao();
+    if (!banco)
+        throw TExceptionErroInterno(QStringLiteral("Sem conexão para o lookup de ") + pLookup.LookupTable);
+    const QList<Variant> valores = banco->GetLookup(Sender.AsVariant(), pLookup.LookupKey,
+        pLookup.LookupTable, colunas, pLookup.LookupCondicao, FDefTabela.Transaction, true);
+    for (int i = 0; i < pLookup.LookupsResult.size(); ++i) {
+        const TAbsLookupsResult &resultado = pLookup.LookupsResult[i];
+        const Variant valor = i < valores.size() ? valores[i] : Variant::Null();
+        TField &campo = FieldByName(resultado.FieldResult);
+        if (!(campo.AsVariant() == valor))
+            campo.SetAsVariant(valor);
+        if (valor.IsNullOrEmpty() && resultado.FieldResultRequired) {
+            Sender.Clear();
+            return;
+        }
+    }
+}
+
+// ---- loading ---------------------------------------------------------------------------------
+
+void TAbsDtSet::LoadOfDB(const QList<Variant> &pKeyValue)
+{
+    ClearIndex();
+    DisableControls();
+    if (ChaveVazia(pKeyValue)) {
+        try {
+            EmptyDataSet();
+        } catch (...) {
+            EnableControls();
+            throw;
+        }
+        EnableControls();
+        return;
+    }
+    try {
+        if (!FQr_Select)
+            FQr_Select = NovaConsulta(FDefTabela.SQL_Select, true);
+        SetStatus(DtSetSt_Loading);
+        EmptyDataSet();
+        EmTransacao(*FDefTabela.Transaction, [&] {
+            FQr_Select->Close();
+            AtribuirParametrosCarga(pKeyValue);
+            CarregarLinhas();
+        });
+    } catch (...) {
+        SetStatus(DtSetSt_Browsing);
+        EnableControls();
+        throw;
+    }
+    SetStatus(DtSetSt_Browsing);
+    EnableControls();
+    TDtSetTemp::LoadOfDB(pKeyValue);
+}
+
+void TAbsDtSet::AtribuirParametrosCarga(const QList<Variant> &pKeyValue)
+{
+    const qsizetype quantidade = TFbSqlText::ConvertNamedParams(FQr_Select->SQL().Text()).Names.size();
+    if (pKeyValue.size() < quantidade)
+        throw TExceptionErroInterno(ErroParametrosCarga);
+    try {
+        if (FQr_Select->ParamBindByPosition()) {
+            FQr_Select->SetParamValues(pKeyValue.mid(0, quantidade));
+            return;
+        }
+        const QStringList nomes = FQr_Select->ParamNames();
+        for (int i = 0; i < nomes.size(); ++i)
+            FQr_Select->ParamByName(nomes[i]).SetValue(pKeyValue[i]);
+    } catch (const Exception &) {
+        throw TExceptionErroInterno(ErroParametrosCarga);
+    }
+}
+
+void TAbsDtSet::CopiarLinhaDaConsulta()
+{
+    TPN_DataBase::SendDtSetToDtSet(*FQr_Select, *this);
+}
+
+void TAbsDtSet::CarregarLinhas()
+{
+    FQr_Select->Open();
+    while (!FQr_Select->Eof()) {
+        Append();
+        CopiarLinhaDaConsulta();
+        Post();
+        FQr_Select->Next();
+    }
+    FQr_Select->Close();
+}
+
+void TAbsDtSet::ReLoadOfDB(
+    const QList<Variant> &pKeyValue, const QString &pKeyLocation, const QStringList *pSQlFieldReplace)
+{
+    ClearIndex();
+    if (pKeyValue.size() == 1 && EhNumeroZero(pKeyValue.first())) {
+        EmptyDataSet();
+        return;
+    }
+    if (!FQr_Select) {
+        QString texto = FDefTabela.SQL_Select;
+        if (pSQlFieldReplace)
+            for (const QString &trecho : *pSQlFieldReplace)
+                if (!trecho.isEmpty())
+                    texto.remove(trecho, Qt::CaseInsensitive);
+        FQr_Select = NovaConsulta(texto, true);
+    }
+    DisableControls();
+    SetStatus(DtSetSt_Loading);
+    try {
+        EmTransacao(*FDefTabela.Transaction, [&] {
+            FQr_Select->Close();
+            AtribuirParametrosCarga(pKeyValue);
+            MesclarLinhas(pKeyLocation);
+        });
+    } catch (...) {
+        SetStatus(DtSetSt_Browsing);
+        EnableControls();
+        throw;
+    }
+    SetStatus(DtSetSt_Browsing);
+    EnableControls();
+}
+
+void TAbsDtSet::MesclarLinhas(const QString &pKeyLocation)
+{
+    QSet<QString> lidas;
+    FQr_Select->Open();
+    while (!FQr_Select->Eof()) {
+        const TField &chave = FQr_Select->FieldByName(pKeyLocation);
+        lidas.insert(chave.AsString());
+        if (Locate(pKeyLocation, chave.AsVariant()))
+            Edit();
+        else
+            Append();
+        CopiarLinhaDaConsulta();
+        Post();
+        FQr_Select->Next();
+    }
+    FQr_Select->Close();
+    First();
+    while (!Eof()) {
+        if (lidas.contains(FieldByName(pKeyLocation).AsString()))
+            Next();
+        else
+            Delete();
+    }
+}
+
+// ---- writing ---------------------------------------------------------------------------------
+
+void TAbsDtSet::SendToDB()
+{
+    DisableControls();
+    SetStatus(DtSetSt_Sending);
+    auto concluir = [this] {
+        if (FDefTabela.Transaction && FDefTabela.Transaction->AbsDataBase())
+            FDefTabela.Transaction->AbsDataBase()->CacheInvalidate(FDefTabela.TableName);
+        SetStatus(DtSetSt_Browsing);
+        EnableControls();
+    };
+    try {
+        EmTransacao(*FDefTabela.Transaction, [this] { Escrever(); });
+    } catch (...) {
+        concluir();
+        throw;
+    }
+    concluir();
+}
+
+void TAbsDtSet::Escrever()
+{
+    auto preparada = [this](std::unique_ptr<TAbsQuery> &pQuery, const QString &pSQL) {
+        if (!pQuery)
+            pQuery = NovaConsulta(pSQL, false);
+        pQuery->Prepare();
+        return TFilaEscrita { pQuery.get(), pQuery->ParamNames(), {} };
+    };
+    auto desfazer = [this] {
+        for (TAbsQuery *query : { FQr_Insert.get(), FQr_Update.get(), FQr_Delete.get() })
+            if (query && query->Prepared())
+                query->Unprepare();
+    };
+    try {
+        TFilaEscrita insert = preparada(FQr_Insert, FDefTabela.SQL_Insert);
+        TFilaEscrita update = preparada(FQr_Update, FDefTabela.SQL_Update);
+        TFilaEscrita remocao = preparada(FQr_Delete, FDefTabela.SQL_Delete);
+        while (!IsEmpty()) {
+            First();
+            EnviarLinha(insert, update, remocao);
+        }
+        insert.ExecutarFila();
+        update.ExecutarFila();
+        remocao.ExecutarFila();
+    } catch (...) {
+        desfazer();
+        throw;
+    }
+    desfazer();
+}
+
+void TAbsDtSet::EnviarLinha(TFilaEscrita &pInsert, TFilaEscrita &pUpdate, TFilaEscrita &pDelete)
+{
+    const TRegStatus estado = RegStatus();
+    if (FOnBeforeSendReg)
+        FOnBeforeSendReg(this, estado);
+    ReceberChaveDoMestre();
+    switch (estado) {
+    case RegSt_Inserting:
+        ReceberChaveDoGerador();
+        Enfileirar(pInsert);
+        break;
+    case RegSt_Editing:
+        Enfileirar(pUpdate);
+        break;
+    case RegSt_Deleting:
+        Enfileirar(pDelete);
+        break;
+    case RegSt_Browsing:
+        break;
+    }
+    if (FOnAfterSendReg)
+        FOnAfterSendReg(this, estado);
+    if (estado == RegSt_Deleting) {
+        Delete();
+        return;
+    }
+    Edit();
+    SetRegStatus(RegSt_Browsing);
+    Post();
+}
+
+// A detail row without its master's key takes it; a key of its own stays.
+void TAbsDtSet::ReceberChaveDoMestre()
+{
+    if (FDefTabela.FieldKeyMaster.isEmpty() || FDefTabela.FieldKeyDetail.isEmpty())
+        return;
+    auto *registro = qobject_cast<TBase *>(parent());
+    auto *mestre = registro ? qobject_cast<TBase *>(registro->parent()) : nullptr;
+    TField *chaveMestre = mestre ? mestre->Campo(FDefTabela.FieldKeyMaster) : nullptr;
+    TField *chaveDetalhe = FindField(FDefTabela.FieldKeyDetail);
+    if (!chaveMestre || !chaveDetalhe || !NuloOuZero(*chaveDetalhe))
+        return;
+    Edit();
+    chaveDetalhe->SetAsVariant(chaveMestre->AsVariant());
+    Post();
+}
+
+void TAbsDtSet::ReceberChaveDoGerador()
+{
+    if (FDefTabela.GeneratorField.isEmpty())
+        return;
+    TField &chave = FieldByName(FDefTabela.GeneratorField);
+    if (!NuloOuZero(chave))
+        return;
+    TAbsDataBase *banco = BancoDaDefinicao();
+    if (!banco)
+        throw TExceptionErroInterno(QStringLiteral("Sem conexão para o gerador ") + FDefTabela.Generator);
+    if (State() != dsEdit && State() != dsInsert)
+        Edit();
+    if (FDefTabela.PrimaryKeyIs64)
+        chave.SetAsLargeInt(banco->GetAutoIncrementInt64(FDefTabela.Generator));
+    else
+        chave.SetAsInteger(banco->GetAutoIncrement(FDefTabela.Generator));
+    Post();
+}
+
+void TAbsDtSet::Enfileirar(TFilaEscrita &pFila)
+{
+    QList<Variant> valores;
+    valores.reserve(pFila.Params.size());
+    for (const QString &nome : std::as_const(pFila.Params))
+        valores.append(FieldByName(nome).AsVariant());
+    if (EnvioImediato())
+        pFila.Executar(valores);
+    else
+        pFila.Linhas.append(valores);
+}

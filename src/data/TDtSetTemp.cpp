@@ -1,0 +1,246 @@
+#include "data/TDtSetTemp.h"
+
+#include "core/TDadosGerais.h"
+#include "core/TExceptions.h"
+#include "core/TPN_Geral.h"
+#include "core/TPN_Sistema.h"
+#include "data/TPN_DataBase.h"
+
+const QString TDtSetTemp::RegSt = QStringLiteral("RegSt");
+const QString TDtSetTemp::RegSt_UUID = QStringLiteral("RegSt_UUID");
+
+namespace {
+
+QString FiltroDoStatus(TDtSetStatus pStatus)
+{
+    switch (pStatus) {
+    case DtSetSt_Browsing:
+    case DtSetSt_Handling:
+        return QStringLiteral("(RegSt <> 3)");
+    case DtSetSt_Sending:
+        return QStringLiteral("(RegSt <> 0)");
+    case DtSetSt_Loading:
+        break;
+    }
+    return QString();
+}
+
+bool NavegaOuManipula(TDtSetStatus pStatus)
+{
+    return pStatus == DtSetSt_Browsing || pStatus == DtSetSt_Handling;
+}
+
+// The fixed decimals of the logged-in user's context; a program part without a session
+// (tools, tests) has none.
+int CasasDecimaisDoContexto()
+{
+    try {
+        return TDadosGerais::getInstance().CasasDecimaisControleInterno();
+    } catch (const TExceptionErroInterno &) {
+        return 0;
+    }
+}
+
+bool EhDecimal(TFieldType pType)
+{
+    return TFieldKind::IsNumeric(pType) && !TFieldKind::IsInteger(pType);
+}
+
+} // namespace
+
+TDtSetTemp::TDtSetTemp(QObject *AOwner)
+    : TAbsMemDataSet(AOwner)
+{
+    FieldDefs().Add(RegSt, ftInteger);
+    FieldDefs().Add(RegSt_UUID, ftString, 50);
+    SetStatus(DtSetSt_Browsing);
+}
+
+TDtSetTemp::~TDtSetTemp()
+{
+    try {
+        Close();
+    } catch (...) {
+        qWarning("TDtSetTemp: an error while closing was discarded");
+    }
+}
+
+void TDtSetTemp::SetStatus(TDtSetStatus pStatus)
+{
+    if (Filtered() && (pStatus == FStatus || (NavegaOuManipula(pStatus) && NavegaOuManipula(FStatus)))) {
+        FStatus = pStatus;
+        return;
+    }
+    FStatus = pStatus;
+    const QString filtro = FiltroDoStatus(pStatus);
+    SetFilter(filtro);
+    SetFiltered(!filtro.isEmpty());
+}
+
+TRegStatus TDtSetTemp::RegStatus() const
+{
+    return TRegStatus(FieldByName(RegSt).AsInteger());
+}
+
+void TDtSetTemp::SetRegStatus(TRegStatus pRegStatus)
+{
+    FieldByName(RegSt).SetAsInteger(int(pRegStatus));
+}
+
+void TDtSetTemp::AddAfterScrollListener(const TDataSetNotifyEvent &pAfterScroll)
+{
+    FAfterScrollListener.append(pAfterScroll);
+}
+
+void TDtSetTemp::EmptyDataSet()
+{
+    TAbsMemDataSet::EmptyDataSet();
+    if (FOnEmptyDataSet)
+        FOnEmptyDataSet(this);
+}
+
+void TDtSetTemp::LoadFromStreamEspecial(QIODevice &Stream)
+{
+    Q_UNUSED(Stream);
+}
+
+void TDtSetTemp::LoadOfDB(const QList<Variant> &pKeyValue)
+{
+    Q_UNUSED(pKeyValue);
+    if (FOnLoadDataSet)
+        FOnLoadDataSet(this);
+}
+
+int TDtSetTemp::GetCasaDecimaisCampo(const QString &pFieldName)
+{
+    Q_UNUSED(pFieldName);
+    return 2;
+}
+
+void TDtSetTemp::CalcReg(TOperadorMatematico pOperador) const
+{
+    if (FOnCalcReg)
+        FOnCalcReg(pOperador);
+}
+
+void TDtSetTemp::DoOnNewRecord()
+{
+    SetRegStatus(FStatus == DtSetSt_Loading ? RegSt_Browsing : RegSt_Inserting);
+    if (FOnPostReg)
+        FieldByName(RegSt_UUID).SetAsString(TPN_Sistema::GetUID(true));
+    TAbsMemDataSet::DoOnNewRecord();
+}
+
+void TDtSetTemp::DoBeforeEdit()
+{
+    if (FStatus == DtSetSt_Browsing)
+        CalcReg(Subtrai);
+    TAbsMemDataSet::DoBeforeEdit();
+}
+
+void TDtSetTemp::DoAfterEdit()
+{
+    TAbsMemDataSet::DoAfterEdit();
+    if (Tracking() && RegStatus() == RegSt_Browsing)
+        SetRegStatus(RegSt_Editing);
+}
+
+void TDtSetTemp::DoBeforePost()
+{
+    TAbsMemDataSet::DoBeforePost();
+    vUUIDPostado = FieldByName(RegSt_UUID).AsString();
+    vRegStPostado = RegStatus();
+}
+
+// Post notifications belong to browsing: handling changes rows without them.
+void TDtSetTemp::DoAfterPost()
+{
+    if (FStatus == DtSetSt_Browsing) {
+        CalcReg(Soma);
+        if (FOnPostReg)
+            FOnPostReg(this, vUUIDPostado,
+                vRegStPostado == RegSt_Deleting ? TPostEvent_Delete : TPostEvent_Atualizacao);
+    }
+    TAbsMemDataSet::DoAfterPost();
+}
+
+void TDtSetTemp::DoBeforeCancel()
+{
+    vDtSetStatusBeforeCancel = State();
+    TAbsMemDataSet::DoBeforeCancel();
+}
+
+void TDtSetTemp::DoAfterCancel()
+{
+    if (vDtSetStatusBeforeCancel == dsEdit && FStatus == DtSetSt_Browsing)
+        CalcReg(Soma);
+    TAbsMemDataSet::DoAfterCancel();
+}
+
+void TDtSetTemp::DoBeforeDelete()
+{
+    if (FStatus == DtSetSt_Browsing)
+        CalcReg(Subtrai);
+    TAbsMemDataSet::DoBeforeDelete();
+}
+
+void TDtSetTemp::InternalDelete()
+{
+    if (!Tracking()) {
+        TAbsMemDataSet::InternalDelete();
+        return;
+    }
+    TCalcRegEvent calcReg = std::move(FOnCalcReg);
+    FOnCalcReg = nullptr;
+    try {
+        Edit();
+        SetRegStatus(RegSt_Deleting);
+        Post();
+    } catch (...) {
+        Cancel();
+        FOnCalcReg = std::move(calcReg);
+        throw;
+    }
+    FOnCalcReg = std::move(calcReg);
+}
+
+void TDtSetTemp::DoAfterScroll()
+{
+    TAbsMemDataSet::DoAfterScroll();
+    const QList<TDataSetNotifyEvent> listeners = FAfterScrollListener;
+    for (const TDataSetNotifyEvent &listener : listeners)
+        if (listener)
+            listener(this);
+}
+
+void TDtSetTemp::DoAfterOpen()
+{
+    TAbsMemDataSet::DoAfterOpen();
+    if (TField *regSt = FindField(RegSt))
+        regSt->SetVisible(false);
+    AplicarFormatos();
+}
+
+int TDtSetTemp::CasasDecimaisExibidas(const QString &pFieldName)
+{
+    if (TPN_Geral::IsMainThread()) {
+        const int fixas = CasasDecimaisDoContexto();
+        if (fixas > 0)
+            return fixas;
+    }
+    return GetCasaDecimaisCampo(pFieldName);
+}
+
+void TDtSetTemp::AplicarFormatos()
+{
+    for (int i = 0; i < FieldCount(); ++i) {
+        TField *field = Fields(i);
+        if (EhDecimal(field->DataType())) {
+            const int casas = CasasDecimaisExibidas(field->FieldName());
+            field->SetDisplayFormat(TPN_DataBase::ExtendedDisplayFormat(casas));
+            field->SetEditFormat(TPN_DataBase::ExtendedEditFormat(casas));
+        } else if (field->DataType() == ftDate) {
+            field->SetEditMask(QStringLiteral("99/99/9999;1; "));
+        }
+    }
+}
