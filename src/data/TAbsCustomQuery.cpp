@@ -191,9 +191,14 @@ void TAbsCustomQuery::SetAbsTransaction(TAbsTransaction *pAbsTransaction)
 
 QStringList TAbsCustomQuery::ParamNames() const
 {
-    QStringList nomes = TFbSqlText::ConvertNamedParams(FSQLProxy.Text()).Names;
-    nomes.removeDuplicates();
-    return nomes;
+    // Parsing the text is the dearest step of a parameter look-up; the names change only
+    // with the text.
+    if (!FParamNames) {
+        QStringList nomes = TFbSqlText::ConvertNamedParams(FSQLProxy.Text()).Names;
+        nomes.removeDuplicates();
+        FParamNames = std::move(nomes);
+    }
+    return *FParamNames;
 }
 
 TAbsParam TAbsCustomQuery::ParamByName(const QString &pName)
@@ -290,6 +295,7 @@ void TAbsCustomQuery::LiberarComando()
 void TAbsCustomQuery::TextoAlterado()
 {
     Unprepare();
+    FParamNames.reset();
     FParamValues.clear();
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class TAbsDataBase;
 class TAbsTransaction;
@@ -125,6 +126,7 @@ private:
     QPointer<TAbsDataBase> FAbsDataBase;
     QPointer<TAbsTransaction> FAbsTransaction;
     TAbsSQLTextProxy FSQLProxy;
+    mutable std::optional<QStringList> FParamNames; // of the current text
     std::map<QString, Variant> FParamValues; // node-based: a TAbsParam keeps its reference
     bool FParamBindByPosition = false;
     QList<Variant> FPositionalValues;

@@ -11,6 +11,7 @@
 #include "data/fb/TFbSqlText.h"
 
 #include <QSet>
+#include <vector>
 
 namespace {
 
@@ -89,17 +90,28 @@ const QString ErroParametrosCarga
 // One write statement and, without per-row events, the parameter values of every row
 // queued for it, in the order the rows were visited.
 struct TAbsDtSet::TFilaEscrita {
-    TAbsQuery *Query = nullptr;
-    QStringList Params;
-    QList<QList<Variant>> Linhas;
-
-    void Atribuir(const QList<Variant> &pValores) const
+    TFilaEscrita(TAbsQuery *pQuery)
+        : Query(pQuery)
+        , Params(pQuery->ParamNames())
     {
-        for (int i = 0; i < Params.size(); ++i)
-            Query->ParamByName(Params[i]).SetValue(pValores[i]);
+        // Looked up once: the text, and with it every parameter, stays for the whole save.
+        Alvos.reserve(Params.size());
+        for (const QString &nome : std::as_const(Params))
+            Alvos.push_back(Query->ParamByName(nome));
     }
 
-    void Executar(const QList<Variant> &pValores) const
+    TAbsQuery *Query;
+    QStringList Params;
+    std::vector<TAbsParam> Alvos;
+    QList<QList<Variant>> Linhas;
+
+    void Atribuir(const QList<Variant> &pValores)
+    {
+        for (size_t i = 0; i < Alvos.size(); ++i)
+            Alvos[i].SetValue(pValores[qsizetype(i)]);
+    }
+
+    void Executar(const QList<Variant> &pValores)
     {
         Atribuir(pValores);
         Query->ExecSQL();
@@ -450,7 +462,7 @@ void TAbsDtSet::Escrever()
         if (!pQuery)
             pQuery = NovaConsulta(pSQL, false);
         pQuery->Prepare();
-        return TFilaEscrita { pQuery.get(), pQuery->ParamNames(), {} };
+        return TFilaEscrita(pQuery.get());
     };
     auto desfazer = [this] {
         for (TAbsQuery *query : { FQr_Insert.get(), FQr_Update.get(), FQr_Delete.get() })
