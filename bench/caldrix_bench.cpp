@@ -37,7 +37,8 @@ using namespace Firebird;
 
 namespace {
 
-const char *const Colunas = "ID, CODIGO, QTD, VALOR, PESO, DATA, DATAHORA, NOME, DESCRICAO, CIDADE, ATIVO, OBS";
+const char *const Colunas
+    = "ID, CODIGO, QTD, VALOR, PESO, DATA, DATAHORA, NOME, DESCRICAO, CIDADE, ATIVO, OBS";
 const char *const Estrutura = " (ID integer not null primary key, CODIGO bigint, QTD integer,"
                               " VALOR numeric(15,2), PESO numeric(15,4), DATA date, DATAHORA timestamp,"
                               " NOME varchar(60), DESCRICAO varchar(120), CIDADE varchar(40),"
@@ -64,10 +65,11 @@ TLinha Linha(int pId, int pVersao)
 {
     static const char *const cidades[] = { "Curitiba", "Londrina", "Maringa", "Cascavel", "Ponta Grossa" };
     const int v = pId + pVersao * 7919;
-    return TLinha { pId, qint64(v) * 1000003, v % 1000, (qint64(v) * 37) % 10000000, (qint64(v) * 53) % 100000000,
-        Dia2020 + v % 3650, v % 86400, "Cliente numero " + std::to_string(v),
+    return TLinha { pId, qint64(v) * 1000003, v % 1000, (qint64(v) * 37) % 10000000,
+        (qint64(v) * 53) % 100000000, Dia2020 + v % 3650, v % 86400, "Cliente numero " + std::to_string(v),
         "Descricao do item " + std::to_string(v) + " para o teste de desempenho", cidades[v % 5],
-        v % 2 ? 'S' : 'N', "Observacao do registro " + std::to_string(v) + " com algum texto a mais no blob" };
+        v % 2 ? 'S' : 'N',
+        "Observacao do registro " + std::to_string(v) + " com algum texto a mais no blob" };
 }
 
 std::vector<TLinha> Linhas(int pQtd, int pVersao)
@@ -128,8 +130,9 @@ QString Placeholders()
 
 QString UpdateSQL()
 {
-    return QStringLiteral("update BENCH_W set CODIGO = ?, QTD = ?, VALOR = ?, PESO = ?, DATA = ?, DATAHORA = ?,"
-                          " NOME = ?, DESCRICAO = ?, CIDADE = ?, ATIVO = ?, OBS = ? where ID = ?");
+    return QStringLiteral(
+        "update BENCH_W set CODIGO = ?, QTD = ?, VALOR = ?, PESO = ?, DATA = ?, DATAHORA = ?,"
+        " NOME = ?, DESCRICAO = ?, CIDADE = ?, ATIVO = ?, OBS = ? where ID = ?");
 }
 
 // ---------------------------------------------------------------- raw OO API
@@ -137,7 +140,8 @@ QString UpdateSQL()
 class TBruto {
 public:
     explicit TBruto(const QString &pPath)
-        : FAttachment(TFbAttachment::Connect(TFbConnectParams { {}, 0, pPath, QStringLiteral("SYSDBA"), {}, {} }))
+        : FAttachment(
+            TFbAttachment::Connect(TFbConnectParams { {}, 0, pPath, QStringLiteral("SYSDBA"), {}, {} }))
         , FAtt(FAttachment->Handle())
         , FStatus(TFbClient::Master()->getStatus())
     {
@@ -185,7 +189,8 @@ public:
 
     double Inserir(const std::vector<TLinha> &pLinhas)
     {
-        return Executar(QStringLiteral("insert into BENCH_W (%1) values (%2)").arg(QLatin1String(Colunas), Placeholders()),
+        return Executar(QStringLiteral("insert into BENCH_W (%1) values (%2)")
+                            .arg(QLatin1String(Colunas), Placeholders()),
             pLinhas, false);
     }
     double Atualizar(const std::vector<TLinha> &pLinhas) { return Executar(UpdateSQL(), pLinhas, true); }
@@ -193,8 +198,8 @@ public:
     {
         return Segundos([&] {
             ITransaction *tra = FAtt->startTransaction(&FStatus, 0, nullptr);
-            IStatement *stmt = FAtt->prepare(
-                &FStatus, tra, 0, "delete from BENCH_W where ID = ?", 3, IStatement::PREPARE_PREFETCH_METADATA);
+            IStatement *stmt = FAtt->prepare(&FStatus, tra, 0, "delete from BENCH_W where ID = ?", 3,
+                IStatement::PREPARE_PREFETCH_METADATA);
             IMessageMetadata *meta = stmt->getInputMetadata(&FStatus);
             std::vector<unsigned char> msg(meta->getMessageLength(&FStatus), 0);
             const unsigned offset = meta->getOffset(&FStatus, 0);
@@ -217,8 +222,7 @@ public:
         IMessageMetadata *meta = stmt->getOutputMetadata(&FStatus);
         std::vector<unsigned char> msg(meta->getMessageLength(&FStatus));
         IResultSet *rs = stmt->openCursor(&FStatus, tra, nullptr, nullptr, meta, 0);
-        while (rs->fetchNext(&FStatus, msg.data()) == IStatus::RESULT_OK) {
-        }
+        while (rs->fetchNext(&FStatus, msg.data()) == IStatus::RESULT_OK) { }
         rs->close(&FStatus);
         meta->release();
         stmt->free(&FStatus);
@@ -236,7 +240,8 @@ private:
     {
         ITransaction *tra = FAtt->startTransaction(&FStatus, 0, nullptr);
         const QByteArray sql = SelectDe(pQtd).toLatin1();
-        IStatement *stmt = FAtt->prepare(&FStatus, tra, 0, sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+        IStatement *stmt
+            = FAtt->prepare(&FStatus, tra, 0, sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
         IMessageMetadata *meta = stmt->getOutputMetadata(&FStatus);
         const unsigned tamanho = meta->getMessageLength(&FStatus);
         FOffsets.resize(QtdColunas);
@@ -250,11 +255,12 @@ private:
         while (rs->fetchNext(&FStatus, msg.data()) == IStatus::RESULT_OK) {
             blob.clear();
             if (!*reinterpret_cast<const short *>(msg.data() + nullBlob)) {
-                IBlob *b = FAtt->openBlob(
-                    &FStatus, tra, reinterpret_cast<ISC_QUAD *>(msg.data() + FOffsets[QtdColunas - 1]), 0, nullptr);
+                IBlob *b = FAtt->openBlob(&FStatus, tra,
+                    reinterpret_cast<ISC_QUAD *>(msg.data() + FOffsets[QtdColunas - 1]), 0, nullptr);
                 unsigned lidos = 0;
                 int estado;
-                while ((estado = b->getSegment(&FStatus, sizeof segmento, segmento, &lidos)) == IStatus::RESULT_OK
+                while ((estado = b->getSegment(&FStatus, sizeof segmento, segmento, &lidos))
+                        == IStatus::RESULT_OK
                     || estado == IStatus::RESULT_SEGMENT)
                     blob.append(segmento, lidos);
                 b->close(&FStatus);
@@ -512,7 +518,8 @@ public:
 
     double Inserir(const std::vector<TLinha> &pLinhas)
     {
-        return Executar(QStringLiteral("insert into BENCH_W (%1) values (%2)").arg(QLatin1String(Colunas), Placeholders()),
+        return Executar(QStringLiteral("insert into BENCH_W (%1) values (%2)")
+                            .arg(QLatin1String(Colunas), Placeholders()),
             pLinhas, false);
     }
     double Atualizar(const std::vector<TLinha> &pLinhas) { return Executar(UpdateSQL(), pLinhas, true); }
@@ -698,10 +705,12 @@ int main(int argc, char **argv)
         std::printf("%7s  %10s  %10s  %10s  %10s  %9s\n", "rows", "raw size", "raw API", "ours", "QIBASE",
             "ours/raw size");
         for (const TMemoria &m : memorias)
-            std::printf("%7d  %10.0f  %10.0f  %10.0f  %10.0f  %8.2fx\n", m.Qtd, m.TamanhoBruto, m.Bruto, m.Nosso,
-                m.Qt, m.Nosso / m.TamanhoBruto);
+            std::printf("%7d  %10.0f  %10.0f  %10.0f  %10.0f  %8.2fx\n", m.Qtd, m.TamanhoBruto, m.Bruto,
+                m.Nosso, m.Qt, m.Nosso / m.TamanhoBruto);
         std::printf("(checksums %lld %lld %lld)\n", bruto.Soma(), nosso.Soma(), qt.Soma());
     }
-    TFbClient::Call([](TFbStatusWrapper *pStatus) { TFbClient::Provider()->shutdown(pStatus, 0, fb_shutrsn_app_stopped); });
+    TFbClient::Call([](TFbStatusWrapper *pStatus) {
+        TFbClient::Provider()->shutdown(pStatus, 0, fb_shutrsn_app_stopped);
+    });
     return 0;
 }

@@ -356,16 +356,32 @@ void TFbStatement::BuildInputMessage(TFbTransaction &pTransaction)
     if (FParams.empty())
         return;
     // Every parameter is sent nullable, and text as VARCHAR long enough for its value, so
-    // that the server itself reports a value too long for its column.
+    // that the server itself reports a value too long for its column. The message is kept
+    // while every text fits it: a statement run once per row is described once.
+    std::vector<QByteArray> texts(FParams.size());
+    bool fits = FMessageMeta != nullptr;
+    for (size_t i = 0; i < FParams.size(); ++i) {
+        if (!FParams[i].IsText() || FParamValues[i].IsNullOrEmpty())
+            continue;
+        texts[i] = TextBytes(FParamValues[i]);
+        fits = fits && unsigned(texts[i].size()) <= FMessageLayout[i].Length;
+    }
+    if (!fits)
+        DescribeInputMessage(texts);
+    FInBuffer.fill('\0');
+    for (size_t i = 0; i < FParams.size(); ++i)
+        WriteParam(pTransaction, FMessageLayout[i], FParamValues[i], texts[i]);
+}
+
+void TFbStatement::DescribeInputMessage(const std::vector<QByteArray> &pTexts)
+{
     Firebird::IMessageMetadata *meta = TFbClient::Call([&](TFbStatusWrapper *pStatus) {
         Firebird::IMetadataBuilder *builder = FInMeta->getBuilder(pStatus);
         for (size_t i = 0; i < FParams.size(); ++i) {
             const TFbColumn &param = FParams[i];
             if (param.IsText()) {
-                const Variant &value = FParamValues[i];
-                const int needed = value.IsNullOrEmpty() ? 0 : int(TextBytes(value).size());
                 builder->setType(pStatus, unsigned(i), SQL_VARYING | 1);
-                builder->setLength(pStatus, unsigned(i), qMax(param.Length, unsigned(needed)));
+                builder->setLength(pStatus, unsigned(i), qMax(param.Length, unsigned(pTexts[i].size())));
             } else {
                 builder->setType(pStatus, unsigned(i), param.SqlType | 1);
             }
@@ -377,12 +393,10 @@ void TFbStatement::BuildInputMessage(TFbTransaction &pTransaction)
     if (FMessageMeta)
         FMessageMeta->release();
     FMessageMeta = meta;
-    const std::vector<TFbColumn> layout = describe(FMessageMeta);
+    FMessageLayout = describe(FMessageMeta);
     const unsigned length
         = TFbClient::Call([&](TFbStatusWrapper *pStatus) { return FMessageMeta->getMessageLength(pStatus); });
     FInBuffer = QByteArray(int(length), '\0');
-    for (size_t i = 0; i < FParams.size(); ++i)
-        WriteParam(pTransaction, layout[i], FParamValues[i]);
 }
 
 QByteArray TFbStatement::TextBytes(const Variant &pValue) const
@@ -392,7 +406,8 @@ QByteArray TFbStatement::TextBytes(const Variant &pValue) const
                                                             : FAttachment.EncodeText(pValue.AsString());
 }
 
-void TFbStatement::WriteParam(TFbTransaction &pTransaction, const TFbColumn &pSlot, const Variant &pValue)
+void TFbStatement::WriteParam(
+    TFbTransaction &pTransaction, const TFbColumn &pSlot, const Variant &pValue, const QByteArray &pText)
 {
     char *data = FInBuffer.data() + pSlot.Offset;
     const ISC_SHORT nullFlag = pValue.IsNullOrEmpty() ? -1 : 0;
@@ -401,10 +416,9 @@ void TFbStatement::WriteParam(TFbTransaction &pTransaction, const TFbColumn &pSl
         return;
     switch (pSlot.SqlType) {
     case SQL_VARYING: {
-        const QByteArray bytes = TextBytes(pValue);
-        const ISC_USHORT length = ISC_USHORT(bytes.size());
+        const ISC_USHORT length = ISC_USHORT(pText.size());
         std::memcpy(data, &length, sizeof length);
-        std::memcpy(data + sizeof length, bytes.constData(), size_t(bytes.size()));
+        std::memcpy(data + sizeof length, pText.constData(), size_t(pText.size()));
         break;
     }
     case SQL_SHORT:
@@ -641,14 +655,16 @@ QByteArray TFbStatement::ReadBlob(const TFbColumn &pColumn) const
         Firebird::IBlob *blob
             = FAttachment.Handle()->openBlob(pStatus, FRowTransaction->Handle(), &id, 0, nullptr);
         try {
-            QByteArray segment(BlobSegment, '\0');
+            // One segment buffer for the statement's life: a row's blob is read per row.
+            if (FBlobSegment.size() != BlobSegment)
+                FBlobSegment = QByteArray(BlobSegment, '\0');
             for (;;) {
                 unsigned length = 0;
                 const int result
-                    = blob->getSegment(pStatus, unsigned(segment.size()), segment.data(), &length);
+                    = blob->getSegment(pStatus, unsigned(FBlobSegment.size()), FBlobSegment.data(), &length);
                 if (result != Firebird::IStatus::RESULT_OK && result != Firebird::IStatus::RESULT_SEGMENT)
                     break;
-                bytes.append(segment.constData(), int(length));
+                bytes.append(FBlobSegment.constData(), int(length));
             }
             blob->close(pStatus);
         } catch (...) {

@@ -114,7 +114,10 @@ public:
 private:
     void LoadMetadata();
     void BuildInputMessage(TFbTransaction &pTransaction);
-    void WriteParam(TFbTransaction &pTransaction, const TFbColumn &pSlot, const Variant &pValue);
+    void DescribeInputMessage(const std::vector<QByteArray> &pTexts);
+    // pText: the value's bytes when the parameter is text.
+    void WriteParam(
+        TFbTransaction &pTransaction, const TFbColumn &pSlot, const Variant &pValue, const QByteArray &pText);
     QByteArray TextBytes(const Variant &pValue) const;
     QByteArray ReadBlob(const TFbColumn &pColumn) const;
     void WriteBlob(TFbTransaction &pTransaction, const TFbColumn &pColumn, const Variant &pValue);
@@ -130,11 +133,13 @@ private:
     Firebird::IMessageMetadata *FInMeta = nullptr;
     Firebird::IMessageMetadata *FOutMeta = nullptr;
     Firebird::IMessageMetadata *FMessageMeta = nullptr; // input as sent, see BuildInputMessage
+    std::vector<TFbColumn> FMessageLayout; // of FMessageMeta
     std::vector<TFbColumn> FParams;
     std::vector<Variant> FParamValues;
     std::vector<TFbColumn> FColumns;
     QByteArray FInBuffer;
     QByteArray FOutBuffer;
+    mutable QByteArray FBlobSegment; // see ReadBlob
     bool FHasRow = false;
     TFbTransaction *FRowTransaction = nullptr; // reads the blobs of the current row
 };
