@@ -685,14 +685,17 @@ int main(int argc, char **argv)
             double t[3][3];
             t[0][0] = bruto.Inserir(novas);
             t[0][1] = bruto.Atualizar(alteradas);
+            ColetarLixo(bruto);
             t[0][2] = bruto.Excluir(qtd);
             ColetarLixo(bruto);
             t[1][0] = nosso.Inserir(novas);
             t[1][1] = nosso.Atualizar(alteradas);
+            ColetarLixo(bruto);
             t[1][2] = nosso.Excluir(qtd);
             ColetarLixo(bruto);
             t[2][0] = qt.Inserir(novas);
             t[2][1] = qt.Atualizar(alteradas);
+            ColetarLixo(bruto);
             t[2][2] = qt.Excluir(qtd);
             ColetarLixo(bruto);
             const char *const nomes[] = { "write: insert", "write: update", "write: delete" };

@@ -24,6 +24,8 @@ void ReservePool(std::vector<char16_t> &pPool, size_t pMore)
 // A pool is compacted once its dead text outweighs its live text and is worth the copy.
 constexpr size_t MinGarbageToCompact = 1u << 16;
 
+constexpr size_t SmallStoreRows = 64;
+
 } // namespace
 
 TDataSetStore::TDataSetStore(const QList<TFieldDef> &pDefs)
@@ -144,6 +146,26 @@ void TDataSetStore::RemoveRow(int pSlot)
 
 void TDataSetStore::Clear()
 {
+    // A small store is emptied in place and keeps its buffers: a one-way query empties its
+    // two-row window at every row. A large one gives its memory back.
+    if (FGeneration.size() <= SmallStoreRows) {
+        for (TColumn &column : FColumns) {
+            column.Null.clear();
+            column.Int32.clear();
+            column.Int64.clear();
+            column.Double.clear();
+            column.Bool.clear();
+            column.Strings.clear();
+            column.Pool.clear();
+            column.Garbage = 0;
+            column.Bytes.clear();
+        }
+        FOrder.clear();
+        FGeneration.clear();
+        FAlive.clear();
+        FFree.clear();
+        return;
+    }
     const QList<TFieldDef> defs = FDefs;
     std::vector<TDataSet *> cursors = FCursors;
     *this = TDataSetStore(defs);

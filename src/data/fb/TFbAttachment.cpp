@@ -4,6 +4,7 @@
 #include "data/fb/TFbClient.h"
 #include "data/fb/TFbTransaction.h"
 
+#include <algorithm>
 #include <ibase.h>
 
 namespace {
@@ -125,14 +126,23 @@ void TFbAttachment::Ping()
     TFbClient::Call([&](TFbStatusWrapper *pStatus) { Handle()->ping(pStatus); });
 }
 
+// Plain ASCII is the same in every character set the attachment speaks, and most text is
+// plain ASCII: it takes Qt's bulk conversion instead of the per-character one.
 QByteArray TFbAttachment::EncodeText(const QString &pText) const
 {
-    return FUtf8 ? pText.toUtf8() : Rtl::ToAnsi(pText);
+    if (FUtf8)
+        return pText.toUtf8();
+    const bool ascii = std::all_of(pText.cbegin(), pText.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    return ascii ? pText.toLatin1() : Rtl::ToAnsi(pText);
 }
 
 QString TFbAttachment::DecodeText(const QByteArray &pText) const
 {
-    return FUtf8 ? QString::fromUtf8(pText) : Rtl::FromAnsi(pText);
+    if (FUtf8)
+        return QString::fromUtf8(pText);
+    const bool ascii = std::all_of(
+        pText.cbegin(), pText.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? QString::fromLatin1(pText) : Rtl::FromAnsi(pText);
 }
 
 void TFbAttachment::ExecuteImmediate(TFbTransaction &pTransaction, const QString &pSql)
