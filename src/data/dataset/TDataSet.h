@@ -19,6 +19,7 @@
 #include "data/dataset/TField.h"
 
 #include <QObject>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -225,7 +226,7 @@ private:
     TDataSetState FState = dsInactive;
     bool FReadOnly = false;
 
-    mutable std::vector<int> FView;
+    mutable std::deque<int> FView; // a deque: rows leave from the front as a save writes them
     mutable bool FViewStale = false;
     mutable int FCurrent = -1;
     mutable int FCurrentSlotWhenStale = -1;

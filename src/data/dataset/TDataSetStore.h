@@ -9,6 +9,7 @@
 #include "data/dataset/TFieldDef.h"
 
 #include <QStringView>
+#include <deque>
 #include <vector>
 
 class TDataSet;
@@ -21,7 +22,7 @@ public:
     int ColumnCount() const { return FColumns.size(); }
 
     // Rows in the order they were added (the natural order without an index).
-    const std::vector<int> &Order() const { return FOrder; }
+    const std::deque<int> &Order() const { return FOrder; }
     // A new empty (all null) row placed before natural position pBefore (-1: at the end).
     int AddRow(int pBefore);
     void RemoveRow(int pSlot);
@@ -76,7 +77,7 @@ private:
 
     QList<TFieldDef> FDefs;
     std::vector<TColumn> FColumns;
-    std::vector<int> FOrder;
+    std::deque<int> FOrder; // a deque: rows leave from the front as a save writes them
     std::vector<quint32> FGeneration;
     std::vector<bool> FAlive;
     std::vector<int> FFree;
