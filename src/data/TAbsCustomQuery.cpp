@@ -316,10 +316,11 @@ void TAbsCustomQuery::AplicarParametros()
             FStatement->SetParam(i, FPositionalValues.at(i));
         return;
     }
-    FStatement->ClearParams();
-    for (const QString &nome : FStatement->ParamNames()) {
-        const auto item = FParamValues.find(nome);
-        FStatement->SetParam(nome, item == FParamValues.end() ? Variant::Null() : item->second);
+    // Position by position: a statement run once per row looks each name up once.
+    const QStringList &nomes = FStatement->ParamNamesByPosition();
+    for (int i = 0; i < nomes.size(); ++i) {
+        const auto item = FParamValues.find(nomes[i]);
+        FStatement->SetParam(i, item == FParamValues.end() ? Variant::Null() : item->second);
     }
 }
 

@@ -103,6 +103,7 @@ struct TAbsDtSet::TFilaEscrita {
     TAbsQuery *Query;
     QStringList Params;
     std::vector<TAbsParam> Alvos;
+    std::vector<const TField *> Campos; // the field of each parameter, found at the first row
     QList<QList<Variant>> Linhas;
 
     void Atribuir(const QList<Variant> &pValores)
@@ -555,10 +556,17 @@ void TAbsDtSet::ReceberChaveDoGerador()
 
 void TAbsDtSet::Enfileirar(TFilaEscrita &pFila)
 {
+    if (pFila.Campos.size() != size_t(pFila.Params.size())) {
+        std::vector<const TField *> campos;
+        campos.reserve(pFila.Params.size());
+        for (const QString &nome : std::as_const(pFila.Params))
+            campos.push_back(&FieldByName(nome));
+        pFila.Campos = std::move(campos);
+    }
     QList<Variant> valores;
     valores.reserve(pFila.Params.size());
-    for (const QString &nome : std::as_const(pFila.Params))
-        valores.append(FieldByName(nome).AsVariant());
+    for (const TField *campo : pFila.Campos)
+        valores.append(campo->AsVariant());
     if (EnvioImediato())
         pFila.Executar(valores);
     else

@@ -81,6 +81,8 @@ public:
     int ParamCount() const { return int(FParams.size()); }
     // Distinct parameter names in order of first use; empty for positional texts.
     QStringList ParamNames() const;
+    // The name of each placeholder, in text order; a name used twice appears twice.
+    const QStringList &ParamNamesByPosition() const { return FParsed.Names; }
     bool HasParam(const QString &pName) const;
     const TFbColumn &ParamInfo(int pIndex) const;
     // Sets every place the name occurs; raises EFbError for an unknown name.
