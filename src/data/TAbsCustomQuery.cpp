@@ -457,13 +457,9 @@ void TAbsCustomQuery::DoAfterScroll()
 
 void TAbsCustomQuery::AvancarJanela()
 {
-    QList<Variant> atual;
-    for (int i = 0; i < FieldCount(); ++i)
-        atual.append(ValueAt(1, i));
     DisableControls();
     try {
-        EmptyDataSet();
-        AppendStoredRow(atual);
+        KeepOnlyRow(1);
         ++FLinhasPassadas;
         BuscarLinha();
         RecordCount();

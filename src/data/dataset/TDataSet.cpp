@@ -571,6 +571,24 @@ void TDataSet::EmptyDataSet()
     ChangedRows();
 }
 
+void TDataSet::KeepOnlyRow(int pRow)
+{
+    CheckActive();
+    Cancel();
+    const int keep = FView.at(pRow);
+    ResetControls([&] {
+        const std::deque<int> order = FStore->Order();
+        for (int slot : order)
+            if (slot != keep)
+                FStore->RemoveRow(slot);
+        FView.clear();
+        FCurrent = -1;
+        FBof = FEof = true;
+        FViewStale = true;
+    });
+    ChangedRows();
+}
+
 void TDataSet::ChangedRows()
 {
     FStore->NotifyChanged(this);

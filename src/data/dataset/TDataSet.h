@@ -171,6 +171,9 @@ protected:
     // Appends a finished row without row events (stream loads, query fetches); pValues
     // are in field order and converted to the fields' kinds.
     void AppendStoredRow(const QList<Variant> &pValues);
+    // Every stored row but the one at pRow of the view goes, as EmptyDataSet removes them all;
+    // the kept row needs no copy.
+    void KeepOnlyRow(int pRow);
 
 private:
     friend class TField;
