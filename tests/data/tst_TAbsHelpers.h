@@ -69,4 +69,21 @@ private:
     std::unique_ptr<TFbAttachment> FAttachment;
 };
 
+// A fresh database, a connection to it, an observer and a transaction of that connection.
+class TConexaoTeste : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FPath = TestDatabase::NewDatabase();
+        ASSERT_TRUE(ConectarTeste(FDb, FPath));
+        FObservador = std::make_unique<TObservador>(FPath);
+        FTransacao.reset(FDb.GetNewAbsTransaction());
+    }
+
+    QString FPath;
+    TAbsDataBase FDb { nullptr };
+    std::unique_ptr<TObservador> FObservador;
+    std::unique_ptr<TAbsTransaction> FTransacao;
+};
+
 } // namespace TestSupport

@@ -13,14 +13,13 @@ using TestSupport::TObservador;
 
 namespace {
 
-class AbsQueryDataSet : public ::testing::Test {
+class AbsQueryDataSet : public TestSupport::TConexaoTeste {
 protected:
     void SetUp() override
     {
-        FPath = TestSupport::TestDatabase::NewDatabase();
-        ASSERT_TRUE(ConectarTeste(FDb, FPath));
-        FObservador = std::make_unique<TObservador>(FPath);
-        FTransacao.reset(FDb.GetNewAbsTransaction());
+        TConexaoTeste::SetUp();
+        if (HasFatalFailure())
+            return;
         FQuery.reset(FTransacao->GetNewAbsQuery());
         FTransacao->StartTransaction();
     }
@@ -47,10 +46,6 @@ protected:
             {});
     }
 
-    QString FPath;
-    TAbsDataBase FDb { nullptr };
-    std::unique_ptr<TObservador> FObservador;
-    std::unique_ptr<TAbsTransaction> FTransacao;
     std::unique_ptr<TAbsQuery> FQuery;
 };
 

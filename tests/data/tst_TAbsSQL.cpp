@@ -10,14 +10,13 @@ using TestSupport::TObservador;
 
 namespace {
 
-class AbsSQL : public ::testing::Test {
+class AbsSQL : public TestSupport::TConexaoTeste {
 protected:
     void SetUp() override
     {
-        FPath = TestSupport::TestDatabase::NewDatabase();
-        ASSERT_TRUE(ConectarTeste(FDb, FPath));
-        FObservador = std::make_unique<TObservador>(FPath);
-        FTransacao.reset(FDb.GetNewAbsTransaction());
+        TConexaoTeste::SetUp();
+        if (HasFatalFailure())
+            return;
         FSQL.reset(FTransacao->GetNewAbsSQL());
         FQuery.reset(FTransacao->GetNewAbsQuery());
     }
@@ -28,10 +27,6 @@ protected:
             QStringLiteral("insert into TERMINAL (ID, COD_TERMINAL) values (?, ?)"), { pId, pCodigo });
     }
 
-    QString FPath;
-    TAbsDataBase FDb { nullptr };
-    std::unique_ptr<TObservador> FObservador;
-    std::unique_ptr<TAbsTransaction> FTransacao;
     std::unique_ptr<TAbsSQL> FSQL;
     std::unique_ptr<TAbsQuery> FQuery;
 };

@@ -11,16 +11,8 @@ using TestSupport::TObservador;
 
 namespace {
 
-class AbsTransaction : public ::testing::Test {
+class AbsTransaction : public TestSupport::TConexaoTeste {
 protected:
-    void SetUp() override
-    {
-        FPath = TestSupport::TestDatabase::NewDatabase();
-        ASSERT_TRUE(ConectarTeste(FDb, FPath));
-        FObservador = std::make_unique<TObservador>(FPath);
-        FTransacao.reset(FDb.GetNewAbsTransaction());
-    }
-
     void TearDown() override { TErrorReportSink::Install(nullptr); }
 
     void Inserir(TAbsTransaction &pTransacao, int pId)
@@ -39,10 +31,6 @@ protected:
         return QString();
     }
 
-    QString FPath;
-    TAbsDataBase FDb { nullptr };
-    std::unique_ptr<TObservador> FObservador;
-    std::unique_ptr<TAbsTransaction> FTransacao;
 };
 
 TEST_F(AbsTransaction, OnlyTheOutermostLevelReachesTheServer)

@@ -1,0 +1,360 @@
+#include "data/TBaseSistema.h"
+
+#include "core/TExceptions.h"
+#include "core/TPN_Geral.h"
+#include "data/TAbsDtSet.h"
+#include "data/TAbsDtSrc.h"
+#include "data/TAbsTransaction.h"
+#include "data/TPN_DataBase.h"
+#include "data/T_ControleTBaseRegistro.h"
+#include "data/dataset/TAbsMemDataSet.h"
+
+#include <QBuffer>
+#include <QScopeGuard>
+
+namespace {
+
+// Runs pWork with the bound controls of pDataSet quiet, leaving them as they were.
+template <typename TWork> void ComControlesDesabilitados(TDataSet &pDataSet, TWork &&pWork)
+{
+    const bool jaDesabilitados = pDataSet.ControlsDisabled();
+    if (!jaDesabilitados)
+        pDataSet.DisableControls();
+    const auto reabilitar = qScopeGuard([&] {
+        if (!jaDesabilitados)
+            pDataSet.EnableControls();
+    });
+    pWork();
+}
+
+// Deletes rows through pExcluir until the view of pDataSet is empty. A delete that leaves
+// the view as it was would never end the loop, so it stops there.
+template <typename TExclusao> void ExcluirAteVazio(const TDataSet &pDataSet, TExclusao &&pExcluir)
+{
+    int restantes = pDataSet.RecordCount();
+    while (!pDataSet.IsEmpty()) {
+        pExcluir();
+        const int agora = pDataSet.RecordCount();
+        if (agora >= restantes)
+            return;
+        restantes = agora;
+    }
+}
+
+} // namespace
+
+TBaseSistema::TBaseSistema(QObject *AOwner, TAbsDataBase *pBase)
+    : TBase(AOwner, pBase)
+{
+    FMemoryDados = new TAbsMemDataSet(this);
+    FMemoryDados->DisableControls();
+}
+
+TBaseSistema::~TBaseSistema()
+{
+    // A screen closed while its record is in edit must not keep the record locked for the
+    // rest of the session.
+    try {
+        if (FDtSet && FDtSet->State() == dsEdit && UsaRegistro())
+            LiberarRegistro(ChaveRegistro(), ValorRegistro());
+    } catch (const std::exception &erro) {
+        qWarning("%s", erro.what());
+    }
+    if (FDtSet)
+        FDtSet->Close();
+    // The details and the record set use the transaction, which the component frees first
+    // of its children: they go before it.
+    for (TBaseSistema *detalhe : Detalhes())
+        delete detalhe;
+    delete FDtSet;
+    delete FDtSrc;
+    delete FMemoryDados;
+}
+
+void TBaseSistema::Construir()
+{
+    FNomeClasse = QString::fromLatin1(metaObject()->className());
+    CreateBefore();
+    CreateDtSet();
+    CreateAfter();
+}
+
+void TBaseSistema::CreateBefore()
+{
+    if (!FDefTabela.DataBase)
+        FDefTabela.DataBase = FTransaction->AbsDataBase();
+    if (!FDefTabela.Transaction)
+        FDefTabela.Transaction = FTransaction;
+}
+
+void TBaseSistema::CreateDtSet()
+{
+    FDtSrc = new TAbsDtSrc(this);
+    FDtSet = new TAbsDtSet(this);
+}
+
+void TBaseSistema::CreateAfter()
+{
+    FDtSrc->SetDataSet(FDtSet);
+    LoadDefTabela();
+    FDefTabela.SQL_Insert = TPN_DataBase::GetSQLInsert(FDefTabela);
+    FDefTabela.SQL_Update = TPN_DataBase::GetSQLUpdate(FDefTabela);
+    FDefTabela.SQL_Delete = TPN_DataBase::GetSQLDelete(FDefTabela);
+    const bool ligaMestre = !FDefTabela.FieldKeyDetail.isEmpty() || !FDefTabela.FieldKeyMaster.isEmpty();
+    if (ligaMestre && !qobject_cast<TBase *>(parent()))
+        throw TExceptionErroInterno(QStringLiteral("Erro na definição de relacionamento Mestre / Detalhe"));
+    FDtSet->CreateDataSet(FDefTabela);
+}
+
+void TBaseSistema::FieldOnChange(TField *) { }
+
+void TBaseSistema::LoadDefault() { }
+
+void TBaseSistema::LoadsDefault() { }
+
+void TBaseSistema::LoadDefTabela()
+{
+    FDefTabela.LoadDefTabela(*FTransaction->AbsDataBase(), *FMemoryDados);
+}
+
+TField *TBaseSistema::Campo(const QString &pFieldName)
+{
+    if (TField *campo = FDtSet->FindField(pFieldName))
+        return campo;
+    throw TExceptionErroInterno(
+        QStringLiteral("Não foi encontrado o Campo: ") + pFieldName + QStringLiteral(" em: ") + NomeClasse());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Screen operations
+
+void TBaseSistema::Incluir()
+{
+    const bool raiz = EhRaiz();
+    if (raiz)
+        FDtSet->EmptyDataSet();
+    FDtSet->Append();
+    if (raiz)
+        EsvaziarDescendentes(*this);
+    for (IBaseSistemaDinamica *dinamico : Dinamicos())
+        dinamico->Incluir();
+}
+
+void TBaseSistema::Editar()
+{
+    const bool vazio = FDtSet->IsEmpty();
+    if (!vazio && EhRaiz() && FDtSet->State() != dsEdit) {
+        const T_ControleTBaseRegistro *registro = T_ControleTBaseRegistro::Instancia();
+        if (registro && registro->RegistroTBaseLocalizado(ChaveRegistro(), ValorRegistro()))
+            throw TExceptionErroInterno(QStringLiteral("Registro em edição em outra tela"));
+    }
+    if (!vazio)
+        FDtSet->Edit();
+    if (UsaRegistro()) {
+        T_ControleTBaseRegistro *registro = T_ControleTBaseRegistro::Instancia();
+        const QString chave = ChaveRegistro();
+        const Variant valor = ValorRegistro();
+        if (!registro->RegistroTBaseLocalizado(chave, valor))
+            registro->AddRegistroTBase(chave, valor);
+    }
+    for (IBaseSistemaDinamica *dinamico : Dinamicos())
+        dinamico->Editar();
+}
+
+void TBaseSistema::Excluir()
+{
+    if (!EhRaiz())
+        EsvaziarDetalhesPorExclusao();
+    FDtSet->Delete();
+}
+
+void TBaseSistema::Gravar()
+{
+    for (TBaseSistema *detalhe : Detalhes())
+        detalhe->Gravar();
+    for (IBaseSistemaDinamica *dinamico : Dinamicos())
+        dinamico->Gravar();
+    if (EmEdicao())
+        FDtSet->Post();
+    if (UsaRegistro())
+        LiberarRegistro(ChaveRegistro(), ValorRegistro());
+}
+
+void TBaseSistema::Cancelar()
+{
+    for (TBaseSistema *detalhe : Detalhes())
+        detalhe->Cancelar();
+    for (IBaseSistemaDinamica *dinamico : Dinamicos())
+        dinamico->Cancelar();
+    if (FDtSet->State() == dsInsert && !EhRaiz())
+        EsvaziarDetalhesPorExclusao();
+    // The key of the row being cancelled: a cancelled insert moves to another row.
+    const QString chave = ChaveRegistro();
+    const Variant valor = ValorRegistro();
+    if (EmEdicao())
+        FDtSet->Cancel();
+    if (UsaRegistro())
+        LiberarRegistro(chave, valor);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading and writing
+
+void TBaseSistema::LoadFromDB(const QList<Variant> &pKeyValue)
+{
+    if (!EmEdicao())
+        FDtSet->LoadOfDB(pKeyValue);
+}
+
+void TBaseSistema::LoadFromDBChildrens(const QList<Variant> &pKeyValue)
+{
+    LoadFromDB(pKeyValue);
+    for (TBaseSistema *detalhe : Detalhes())
+        detalhe->LoadFromDB(pKeyValue);
+}
+
+void TBaseSistema::SendToDB()
+{
+    const bool raiz = EhRaiz();
+    try {
+        EmTransacao(*FTransaction, [&] {
+            if (raiz)
+                SaveSnapshot();
+            if (FOnBeforeSendDB)
+                FOnBeforeSendDB(this);
+            FDtSet->SendToDB();
+            for (QObject *componente : children()) {
+                if (auto *detalhe = qobject_cast<TBaseSistema *>(componente))
+                    detalhe->SendToDB();
+                else if (auto *dinamico = dynamic_cast<IBaseSistemaDinamica *>(componente))
+                    dinamico->SendToDB();
+            }
+            if (FOnAfterSendDB)
+                FOnAfterSendDB(this);
+        });
+        if (UsaRegistro())
+            LiberarRegistro(ChaveRegistro(), ValorRegistro());
+    } catch (...) {
+        if (raiz) {
+            RestoreSnapshot();
+            ClearSnapshot();
+        }
+        throw;
+    }
+    if (raiz)
+        ClearSnapshot();
+}
+
+void TBaseSistema::SaveSnapshot()
+{
+    ComControlesDesabilitados(*FDtSet, [&] {
+        FStream.clear();
+        QBuffer stream(&FStream);
+        stream.open(QIODevice::WriteOnly);
+        FDtSet->SaveToStream(stream);
+    });
+    for (TBaseSistema *detalhe : Detalhes())
+        detalhe->SaveSnapshot();
+}
+
+void TBaseSistema::RestoreSnapshot()
+{
+    ComControlesDesabilitados(*FDtSet, [&] {
+        if (FStream.isEmpty())
+            return;
+        QBuffer stream(&FStream);
+        stream.open(QIODevice::ReadOnly);
+        FDtSet->LoadFromStream(stream);
+    });
+    for (TBaseSistema *detalhe : Detalhes())
+        detalhe->RestoreSnapshot();
+}
+
+void TBaseSistema::ClearSnapshot()
+{
+    FStream.clear();
+    for (TBaseSistema *detalhe : Detalhes())
+        detalhe->ClearSnapshot();
+}
+
+TDynamicStringArray TBaseSistema::CamposLoockups(const QString &pFieldName) const
+{
+    const QString chave = pFieldName.trimmed();
+    TDynamicStringArray campos;
+    for (const TAbsLookups &lookup : *FDefTabela.FieldLookups)
+        if (lookup.FieldKey.trimmed().compare(chave, Qt::CaseInsensitive) == 0)
+            for (const TAbsLookupsResult &resultado : lookup.LookupsResult)
+                campos.append(resultado.FieldResult);
+    return campos;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Helpers
+
+bool TBaseSistema::EhRaiz() const
+{
+    return !qobject_cast<TBaseSistema *>(parent());
+}
+
+bool TBaseSistema::EmEdicao() const
+{
+    return FDtSet->State() == dsEdit || FDtSet->State() == dsInsert;
+}
+
+QList<TBaseSistema *> TBaseSistema::Detalhes() const
+{
+    QList<TBaseSistema *> detalhes;
+    for (QObject *componente : children())
+        if (auto *detalhe = qobject_cast<TBaseSistema *>(componente))
+            detalhes.append(detalhe);
+    return detalhes;
+}
+
+QList<IBaseSistemaDinamica *> TBaseSistema::Dinamicos() const
+{
+    QList<IBaseSistemaDinamica *> dinamicos;
+    for (QObject *componente : children())
+        if (auto *dinamico = dynamic_cast<IBaseSistemaDinamica *>(componente))
+            dinamicos.append(dinamico);
+    return dinamicos;
+}
+
+QString TBaseSistema::ChaveRegistro() const
+{
+    const Variant valor = ValorRegistro();
+    return NomeClasse() + QLatin1Char('|') + (valor.IsNullOrEmpty() ? QString() : valor.AsString());
+}
+
+Variant TBaseSistema::ValorRegistro() const
+{
+    return FDtSet->FieldByName(FDefTabela.PrimaryKeys.first()).AsVariant();
+}
+
+bool TBaseSistema::UsaRegistro() const
+{
+    return EhRaiz() && TPN_Geral::IsMainThread() && T_ControleTBaseRegistro::Instancia();
+}
+
+void TBaseSistema::LiberarRegistro(const QString &pChave, const Variant &pValor) const
+{
+    T_ControleTBaseRegistro::Instancia()->RemoveRegistroTBase(pChave, pValor);
+}
+
+void TBaseSistema::EsvaziarDescendentes(QObject &pDono) const
+{
+    for (QObject *componente : pDono.children()) {
+        EsvaziarDescendentes(*componente);
+        if (auto *registro = qobject_cast<TBaseSistema *>(componente))
+            registro->FDtSet->EmptyDataSet();
+        else if (auto *dinamico = dynamic_cast<IBaseSistemaDinamica *>(componente))
+            dinamico->DtSet()->EmptyDataSet();
+    }
+}
+
+void TBaseSistema::EsvaziarDetalhesPorExclusao() const
+{
+    for (TBaseSistema *detalhe : Detalhes())
+        ExcluirAteVazio(*detalhe->FDtSet, [detalhe] { detalhe->Excluir(); });
+    for (IBaseSistemaDinamica *dinamico : Dinamicos())
+        ExcluirAteVazio(*dinamico->DtSet(), [dinamico] { dinamico->Excluir(); });
+}
