@@ -13,13 +13,15 @@
 
 namespace {
 
-// What a dropped connection looks like in the error text of the client.
+// What a dropped connection looks like in the error text of the client; the engine in
+// process reports an attachment that was cut off as a shutdown.
 bool ConexaoPerdida(const Exception &pErro)
 {
     const QString mensagem = pErro.Message().toUpper();
     return mensagem.contains(QLatin1String("NOT ACTIVE"))
         || mensagem.contains(QLatin1String("WRITING DATA TO THE CONNECTION"))
-        || mensagem.contains(QLatin1String("READING DATA FROM THE CONNECTION"));
+        || mensagem.contains(QLatin1String("READING DATA FROM THE CONNECTION"))
+        || mensagem.contains(QLatin1String("CONNECTION SHUTDOWN"));
 }
 
 bool ColunaDecimal(const TField &pField)
