@@ -87,12 +87,13 @@ void TBaseSelecaoPaginada::AdicionarRegistros(int &pQuantidade)
         marca = FDtSet->GetBookmark();
     FDtSet->DisableControls();
     FDtSet->SetStatus(DtSetSt_Loading);
+    // The status goes back first: switching its filter on again moves to the first row.
     const auto fim = qScopeGuard([&] {
+        FDtSet->SetStatus(DtSetSt_Browsing);
         if (!marca.IsEmpty() && FDtSet->BookmarkValid(marca))
             FDtSet->GotoBookmark(marca);
         else if (!FDtSet->IsEmpty())
             FDtSet->First();
-        FDtSet->SetStatus(DtSetSt_Browsing);
         FDtSet->EnableControls();
     });
     for (; !FQuery->Eof(); FQuery->Next()) {
