@@ -86,6 +86,25 @@ public:
     void LimpaFiltro() override { FIdMaximo = 0; }
 };
 
+// A query that builds and opens its statement itself.
+class TCns_Contagem : public TBaseConsulta {
+public:
+    using TBaseConsulta::TBaseConsulta;
+
+    int FIdMaximo = 0;
+
+    void LimpaFiltro() override { FIdMaximo = 0; }
+
+    void Abrir() override
+    {
+        const int idMaximo = FIdMaximo;
+        TBaseConsulta::Abrir();
+        DtSet()->SQL().SetText(
+            QStringLiteral("select count(*) as N from PRODUTO_TST where ID <= %1").arg(idMaximo));
+        DtSet()->Open();
+    }
+};
+
 class BasePesquisa : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -215,6 +234,22 @@ TEST_F(BasePesquisa, ClosingABorrowingQueryLeavesTheOwnersWorkToTheOwner)
     EXPECT_EQ(FObservador->Valor(QStringLiteral("select count(*) from GRAVADO_TST")).AsInteger(), 0);
     registro.Transaction()->Commit();
     EXPECT_EQ(FObservador->Valor(QStringLiteral("select count(*) from GRAVADO_TST")).AsInteger(), 1);
+}
+
+TEST_F(BasePesquisa, AQueryThatOpensItselfClearsItsCriteriaAndLeavesABorrowedTransaction)
+{
+    TBase registro(&FTela, &FDb);
+    registro.Transaction()->StartTransaction();
+    auto *cns = TBaseConsulta::Create<TCns_Contagem>(&registro);
+    EXPECT_EQ(cns->DataSource()->DataSet(), cns->DtSet());
+    cns->FIdMaximo = 12;
+    cns->Abrir();
+    EXPECT_EQ(cns->FIdMaximo, 0);
+    EXPECT_EQ(cns->Campo(QStringLiteral("N"))->AsInteger(), 12);
+    cns->Fechar();
+    cns->Fechar();
+    EXPECT_TRUE(registro.Transaction()->InTransaction());
+    registro.Transaction()->Commit();
 }
 
 TEST_F(BasePesquisa, ALostConnectionIsNoErrorOnlyWhenTheQueryOwnsItsTransaction)
