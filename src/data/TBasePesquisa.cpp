@@ -74,21 +74,6 @@ void ExecutarBlocoAntesNa(TAbsTransaction *pTransacao, const QString &pSQL)
 
 // ----------------------------------------------------------------------------------------------
 
-TAbsDtSrc::TAbsDtSrc(QObject *AOwner)
-    : QObject(AOwner)
-{
-}
-
-void TAbsDtSrc::SetDataSet(TDataSet *pDataSet)
-{
-    if (FDataSet == pDataSet)
-        return;
-    FDataSet = pDataSet;
-    Q_EMIT DataSetChanged(pDataSet);
-}
-
-// ----------------------------------------------------------------------------------------------
-
 TNiveisTransacao::TNiveisTransacao(TAbsTransaction *pTransacao)
     : FTransacao(pTransacao)
 {

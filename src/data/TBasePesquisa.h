@@ -7,6 +7,7 @@
 // Query objects are made through Create, which runs AfterConstruction once the object is
 // complete (it calls the subclass's LimpaFiltro).
 
+#include "data/TAbsDtSrc.h"
 #include "data/TBase.h"
 
 #include <QPointer>
@@ -15,23 +16,6 @@
 
 class TAbsQuery;
 class TDataSet;
-
-// What a grid or a data-aware control binds to: the dataset it currently shows.
-class TAbsDtSrc : public QObject {
-    Q_OBJECT
-
-public:
-    explicit TAbsDtSrc(QObject *AOwner = nullptr);
-
-    TDataSet *DataSet() const { return FDataSet; }
-    void SetDataSet(TDataSet *pDataSet);
-
-Q_SIGNALS:
-    void DataSetChanged(TDataSet *pDataSet);
-
-private:
-    QPointer<TDataSet> FDataSet;
-};
 
 // The levels of a transaction that one object started, so that it ends only those: a
 // borrowed transaction's other levels are its owner's unfinished work.
