@@ -116,9 +116,18 @@ int DayOfTheWeek(TDateTime pValue)
     return ToQDate(pValue).dayOfWeek();
 }
 
-int YearOf(TDateTime pValue) { return ToQDate(pValue).year(); }
-int MonthOf(TDateTime pValue) { return ToQDate(pValue).month(); }
-int DayOf(TDateTime pValue) { return ToQDate(pValue).day(); }
+int YearOf(TDateTime pValue)
+{
+    return ToQDate(pValue).year();
+}
+int MonthOf(TDateTime pValue)
+{
+    return ToQDate(pValue).month();
+}
+int DayOf(TDateTime pValue)
+{
+    return ToQDate(pValue).day();
+}
 
 int HourOf(TDateTime pValue)
 {
@@ -231,7 +240,7 @@ qsizetype runLength(const QString &pText, qsizetype pAt)
 QString formatWith(const QString &pFormat, TDateTime pValue, const TFormatSettings &s, int pDepth);
 
 QString formatToken(const QString &pFormat, qsizetype &i, TDateTime pValue, const TFormatSettings &s,
-                    bool &pLastWasHour, int pDepth)
+    bool &pLastWasHour, int pDepth)
 {
     int year, month, day, hour, minute, second, msec;
     DecodeDate(pValue, year, month, day);
@@ -246,12 +255,25 @@ QString formatToken(const QString &pFormat, qsizetype &i, TDateTime pValue, cons
     qsizetype used = n;
     if (lower == QLatin1Char('d')) {
         switch (n) {
-        case 1: out = QString::number(day); break;
-        case 2: out = two(day); break;
-        case 3: out = s.ShortDayNames.value(weekday); break;
-        case 4: out = s.LongDayNames.value(weekday); break;
-        case 5: out = formatWith(s.ShortDateFormat, pValue, s, pDepth + 1); break;
-        default: out = formatWith(s.LongDateFormat, pValue, s, pDepth + 1); used = 6; break;
+        case 1:
+            out = QString::number(day);
+            break;
+        case 2:
+            out = two(day);
+            break;
+        case 3:
+            out = s.ShortDayNames.value(weekday);
+            break;
+        case 4:
+            out = s.LongDayNames.value(weekday);
+            break;
+        case 5:
+            out = formatWith(s.ShortDateFormat, pValue, s, pDepth + 1);
+            break;
+        default:
+            out = formatWith(s.LongDateFormat, pValue, s, pDepth + 1);
+            used = 6;
+            break;
         }
     } else if (lower == QLatin1Char('m')) {
         // Right after an hour token "m" means minutes, as in "hh:mm".
@@ -352,7 +374,8 @@ QString dateOrder(const TFormatSettings &s)
     QString order;
     for (const QChar c : s.ShortDateFormat) {
         const QChar lower = c.toLower();
-        if ((lower == QLatin1Char('d') || lower == QLatin1Char('m') || lower == QLatin1Char('y')) && !order.contains(lower))
+        if ((lower == QLatin1Char('d') || lower == QLatin1Char('m') || lower == QLatin1Char('y'))
+            && !order.contains(lower))
             order += lower;
     }
     return order.size() == 3 ? order : QStringLiteral("mdy");
@@ -406,11 +429,13 @@ bool parseTime(const QString &pText, TDateTime &pValue, const TFormatSettings &s
 {
     QString text = pText.trimmed();
     int shift = -1;
-    if (text.endsWith(QLatin1String("am"), Qt::CaseInsensitive) || text.endsWith(QLatin1String("pm"), Qt::CaseInsensitive)) {
+    if (text.endsWith(QLatin1String("am"), Qt::CaseInsensitive)
+        || text.endsWith(QLatin1String("pm"), Qt::CaseInsensitive)) {
         shift = text.endsWith(QLatin1String("pm"), Qt::CaseInsensitive) ? 12 : 0;
         text = text.left(text.size() - 2).trimmed();
     }
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})(?:X(\\d{1,2})(?:X(\\d{1,2})(?:[.,](\\d{1,3}))?)?)?$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{1,2})(?:X(\\d{1,2})(?:X(\\d{1,2})(?:[.,](\\d{1,3}))?)?)?$"));
     QString normalised = text;
     normalised.replace(s.TimeSeparator, QLatin1Char('X'));
     const auto match = pattern.match(normalised);
@@ -424,7 +449,8 @@ bool parseTime(const QString &pText, TDateTime &pValue, const TFormatSettings &s
     }
     const int minute = match.captured(2).toInt();
     const int second = match.captured(3).isEmpty() ? 0 : match.captured(3).toInt();
-    const int msec = match.captured(4).isEmpty() ? 0 : match.captured(4).leftJustified(3, QLatin1Char('0')).toInt();
+    const int msec
+        = match.captured(4).isEmpty() ? 0 : match.captured(4).leftJustified(3, QLatin1Char('0')).toInt();
     if (hour > 23 || minute > 59 || second > 59)
         return false;
     pValue = EncodeTime(hour, minute, second, msec);

@@ -17,7 +17,7 @@ namespace Rtl {
 
 constexpr double MSecsPerDay = 86400000.0;
 
-TDateTime EncodeDate(int pYear, int pMonth, int pDay);          // EConvertError when invalid
+TDateTime EncodeDate(int pYear, int pMonth, int pDay); // EConvertError when invalid
 TDateTime EncodeTime(int pHour, int pMin, int pSec, int pMSec); // EConvertError when invalid
 TDateTime EncodeDateTime(int pYear, int pMonth, int pDay, int pHour, int pMin, int pSec, int pMSec);
 bool TryEncodeDate(int pYear, int pMonth, int pDay, TDateTime &pDate);
@@ -29,7 +29,7 @@ TDate Date();
 TDate DateOf(TDateTime pValue);
 TTime TimeOf(TDateTime pValue);
 
-int DayOfWeek(TDateTime pValue);    // 1 Sunday .. 7 Saturday
+int DayOfWeek(TDateTime pValue); // 1 Sunday .. 7 Saturday
 int DayOfTheWeek(TDateTime pValue); // ISO: 1 Monday .. 7 Sunday
 int YearOf(TDateTime pValue);
 int MonthOf(TDateTime pValue);

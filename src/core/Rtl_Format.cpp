@@ -19,7 +19,7 @@ TFormatSettings makeDefaults()
         s.LongMonthNames << locale.monthName(month, QLocale::LongFormat);
     }
     // QLocale counts Monday as 1 and Sunday as 7; the settings list Sunday first.
-    for (int day : {7, 1, 2, 3, 4, 5, 6}) {
+    for (int day : { 7, 1, 2, 3, 4, 5, 6 }) {
         s.ShortDayNames << locale.dayName(day, QLocale::ShortFormat);
         s.LongDayNames << locale.dayName(day, QLocale::LongFormat);
     }
@@ -177,7 +177,9 @@ QString IntToStr(qint64 pValue)
 
 QString IntToHex(qint64 pValue, int pDigits)
 {
-    return QString::number(static_cast<quint64>(pValue), 16).toUpper().rightJustified(pDigits, QLatin1Char('0'));
+    return QString::number(static_cast<quint64>(pValue), 16)
+        .toUpper()
+        .rightJustified(pDigits, QLatin1Char('0'));
 }
 
 bool TryStrToInt64(const QString &pText, qint64 &pValue)
@@ -240,7 +242,8 @@ QString FloatToStr(double pValue, const TFormatSettings &pSettings)
         return result;
     }
     if (d.exponent <= 0)
-        return result + QLatin1Char('0') + pSettings.DecimalSeparator + QString(-d.exponent, QLatin1Char('0')) + digits;
+        return result + QLatin1Char('0') + pSettings.DecimalSeparator + QString(-d.exponent, QLatin1Char('0'))
+            + digits;
     if (digits.size() <= d.exponent)
         return result + digits + QString(d.exponent - digits.size(), QLatin1Char('0'));
     return result + digits.left(d.exponent) + pSettings.DecimalSeparator + digits.mid(d.exponent);
@@ -254,7 +257,8 @@ bool TryStrToFloat(const QString &pText, double &pValue, const TFormatSettings &
     static thread_local QRegularExpression pattern;
     if (cachedSep != sep) {
         cachedSep = sep;
-        pattern = QRegularExpression(QStringLiteral("^[+-]?(\\d+(%1\\d*)?|%1\\d+)([eE][+-]?\\d+)?$").arg(sep));
+        pattern
+            = QRegularExpression(QStringLiteral("^[+-]?(\\d+(%1\\d*)?|%1\\d+)([eE][+-]?\\d+)?$").arg(sep));
     }
     if (!pattern.match(text).hasMatch())
         return false;
@@ -297,10 +301,10 @@ namespace {
 // One section of a FormatFloat mask, parsed once.
 struct MaskSection {
     QString text;
-    int intPlaceholders = 0;  // '0' and '#' before the decimal point
-    int intZeros = 0;         // placeholders from the first '0' to the decimal point
-    int minDecimals = 0;      // '0' after the point
-    int maxDecimals = 0;      // '0' and '#' after the point
+    int intPlaceholders = 0; // '0' and '#' before the decimal point
+    int intZeros = 0; // placeholders from the first '0' to the decimal point
+    int minDecimals = 0; // '0' after the point
+    int maxDecimals = 0; // '0' and '#' after the point
     bool hasPoint = false;
     bool thousands = false;
     bool scientific = false;
@@ -349,7 +353,7 @@ MaskSection parseSection(const QString &pText)
         } else if (s.scientific) {
             continue;
         } else if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && i + 1 < pText.size()
-                   && (pText.at(i + 1) == QLatin1Char('+') || pText.at(i + 1) == QLatin1Char('-'))) {
+            && (pText.at(i + 1) == QLatin1Char('+') || pText.at(i + 1) == QLatin1Char('-'))) {
             s.scientific = true;
             s.exponentPlus = pText.at(i + 1) == QLatin1Char('+');
             for (qsizetype j = i + 2; j < pText.size() && pText.at(j) == QLatin1Char('0'); ++j)
@@ -376,7 +380,8 @@ MaskSection parseSection(const QString &pText)
     return s;
 }
 
-QString formatSection(const MaskSection &pSection, double pAbsValue, bool pNegative, const TFormatSettings &pSettings)
+QString formatSection(
+    const MaskSection &pSection, double pAbsValue, bool pNegative, const TFormatSettings &pSettings)
 {
     DecimalDigits number = toDecimal(pAbsValue, 15);
     int exponentValue = 0;
@@ -419,7 +424,7 @@ QString formatSection(const MaskSection &pSection, double pAbsValue, bool pNegat
         result += QLatin1Char('-');
     QChar quote;
     int placeholderIndex = 0; // integer placeholders met so far
-    int nextDigit = 0;        // next digit of intDigits to emit
+    int nextDigit = 0; // next digit of intDigits to emit
     int decimalIndex = 0;
     bool afterPoint = false;
     const int extra = intDigits.size() - pSection.intPlaceholders; // digits beyond the placeholders
@@ -435,14 +440,16 @@ QString formatSection(const MaskSection &pSection, double pAbsValue, bool pNegat
         }
         if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
             quote = c;
-        } else if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && pSection.scientific && i + 1 < text.size()
-                   && (text.at(i + 1) == QLatin1Char('+') || text.at(i + 1) == QLatin1Char('-'))) {
+        } else if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && pSection.scientific
+            && i + 1 < text.size()
+            && (text.at(i + 1) == QLatin1Char('+') || text.at(i + 1) == QLatin1Char('-'))) {
             result += c;
             if (exponentValue < 0)
                 result += QLatin1Char('-');
             else if (pSection.exponentPlus)
                 result += QLatin1Char('+');
-            result += QString::number(std::abs(exponentValue)).rightJustified(pSection.exponentDigits, QLatin1Char('0'));
+            result += QString::number(std::abs(exponentValue))
+                          .rightJustified(pSection.exponentDigits, QLatin1Char('0'));
             i += 1 + pSection.exponentDigits;
         } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
             if (afterPoint) {
@@ -513,10 +520,18 @@ QString CurrToStrF(double pValue)
     QString amount = FormatFloat(s.CurrencyDecimals > 0 ? mask : QStringLiteral(",0"), std::fabs(pValue), s);
     QString text;
     switch (s.CurrencyFormat) {
-    case 1: text = amount + s.CurrencyString; break;
-    case 2: text = s.CurrencyString + QLatin1Char(' ') + amount; break;
-    case 3: text = amount + QLatin1Char(' ') + s.CurrencyString; break;
-    default: text = s.CurrencyString + amount; break;
+    case 1:
+        text = amount + s.CurrencyString;
+        break;
+    case 2:
+        text = s.CurrencyString + QLatin1Char(' ') + amount;
+        break;
+    case 3:
+        text = amount + QLatin1Char(' ') + s.CurrencyString;
+        break;
+    default:
+        text = s.CurrencyString + amount;
+        break;
     }
     return pValue < 0 && amount != FormatFloat(mask, 0.0, s) ? QLatin1Char('-') + text : text;
 }

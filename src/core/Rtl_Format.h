@@ -26,7 +26,7 @@ struct TFormatSettings {
     QStringList ShortMonthNames;
     QStringList LongMonthNames;
     QStringList ShortDayNames; // Sunday first
-    QStringList LongDayNames;  // Sunday first
+    QStringList LongDayNames; // Sunday first
 };
 
 // The process-wide settings. Change them on the main thread before workers format anything.

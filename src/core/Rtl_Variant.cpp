@@ -9,8 +9,10 @@ namespace {
 
 [[noreturn]] void raiseCast(const Variant &pValue, const char *pTarget)
 {
-    const QString from = pValue.IsNull() ? QStringLiteral("Null") : QString::fromLatin1(pValue.Value().typeName());
-    throw EConvertError(QStringLiteral("Could not convert variant of type (%1) into type (%2)").arg(from, QLatin1String(pTarget)));
+    const QString from
+        = pValue.IsNull() ? QStringLiteral("Null") : QString::fromLatin1(pValue.Value().typeName());
+    throw EConvertError(QStringLiteral("Could not convert variant of type (%1) into type (%2)")
+                            .arg(from, QLatin1String(pTarget)));
 }
 
 bool isNumber(const QVariant &pValue)
@@ -32,9 +34,19 @@ bool isNumber(const QVariant &pValue)
 
 } // namespace
 
-Variant::Variant(const QDateTime &pValue) : FState(TState::Value), FValue(Rtl::FromQDateTime(pValue)), FIsDateTime(true) {}
+Variant::Variant(const QDateTime &pValue)
+    : FState(TState::Value)
+    , FValue(Rtl::FromQDateTime(pValue))
+    , FIsDateTime(true)
+{
+}
 
-Variant::Variant(const QDate &pValue) : FState(TState::Value), FValue(Rtl::FromQDate(pValue)), FIsDateTime(true) {}
+Variant::Variant(const QDate &pValue)
+    : FState(TState::Value)
+    , FValue(Rtl::FromQDate(pValue))
+    , FIsDateTime(true)
+{
+}
 
 Variant Variant::Null()
 {

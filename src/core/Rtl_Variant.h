@@ -11,13 +11,40 @@ public:
     enum class TState { Unassigned, Null, Value };
 
     Variant() = default; // unassigned
-    Variant(int pValue) : FState(TState::Value), FValue(pValue) {}
-    Variant(qint64 pValue) : FState(TState::Value), FValue(pValue) {}
-    Variant(double pValue) : FState(TState::Value), FValue(pValue) {}
-    Variant(bool pValue) : FState(TState::Value), FValue(pValue) {}
-    Variant(const QString &pValue) : FState(TState::Value), FValue(pValue) {}
-    Variant(const char *pValue) : Variant(QString::fromUtf8(pValue)) {}
-    Variant(const QByteArray &pValue) : FState(TState::Value), FValue(pValue) {}
+    Variant(int pValue)
+        : FState(TState::Value)
+        , FValue(pValue)
+    {
+    }
+    Variant(qint64 pValue)
+        : FState(TState::Value)
+        , FValue(pValue)
+    {
+    }
+    Variant(double pValue)
+        : FState(TState::Value)
+        , FValue(pValue)
+    {
+    }
+    Variant(bool pValue)
+        : FState(TState::Value)
+        , FValue(pValue)
+    {
+    }
+    Variant(const QString &pValue)
+        : FState(TState::Value)
+        , FValue(pValue)
+    {
+    }
+    Variant(const char *pValue)
+        : Variant(QString::fromUtf8(pValue))
+    {
+    }
+    Variant(const QByteArray &pValue)
+        : FState(TState::Value)
+        , FValue(pValue)
+    {
+    }
     // A TDateTime is a double; date-times from Qt keep their date type.
     Variant(const QDateTime &pValue);
     Variant(const QDate &pValue);

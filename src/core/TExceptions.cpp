@@ -4,12 +4,14 @@
 
 EFOpenError CannotOpenFile(const QString &pFileName, const QString &pReason)
 {
-    return EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(pFileName), pReason));
+    return EFOpenError(
+        QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(pFileName), pReason));
 }
 
 EFCreateError CannotCreateFile(const QString &pFileName, const QString &pReason)
 {
-    return EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(pFileName), pReason));
+    return EFCreateError(
+        QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(pFileName), pReason));
 }
 
 TExceptionErroInterno TExceptionErroInterno::CreateErroInterno(TErroInternoMsg pErroInterno)

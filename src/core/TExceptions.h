@@ -10,7 +10,11 @@
 // Root of every exception the system raises; carries only its message text.
 class Exception : public std::exception {
 public:
-    explicit Exception(QString pMessage) : FMessage(std::move(pMessage)), FUtf8(FMessage.toUtf8()) {}
+    explicit Exception(QString pMessage)
+        : FMessage(std::move(pMessage))
+        , FUtf8(FMessage.toUtf8())
+    {
+    }
     const QString &Message() const noexcept { return FMessage; }
     const char *what() const noexcept override { return FUtf8.constData(); }
     // The original class name, used by error reports and logs.
@@ -21,11 +25,11 @@ private:
     QByteArray FUtf8;
 };
 
-#define CALDRIX_EXCEPTION_CLASS(Name, Base)                                                \
-    class Name : public Base {                                                             \
-    public:                                                                                \
-        using Base::Base;                                                                  \
-        const char *ClassName() const noexcept override { return #Name; }                  \
+#define CALDRIX_EXCEPTION_CLASS(Name, Base)                                                                  \
+    class Name : public Base {                                                                               \
+    public:                                                                                                  \
+        using Base::Base;                                                                                    \
+        const char *ClassName() const noexcept override { return #Name; }                                    \
     };
 
 // Silent abort: unwinds without any dialog or report.

@@ -7,7 +7,7 @@ namespace {
 constexpr long MaxRedirects = 5;
 }
 
-THttpClientConfigValidade::THttpClientConfigValidade(curl_slist* pHeaders)
+THttpClientConfigValidade::THttpClientConfigValidade(curl_slist *pHeaders)
     : FHeaders(pHeaders)
 {
 }
@@ -17,7 +17,7 @@ THttpClientConfigValidade::~THttpClientConfigValidade()
     curl_slist_free_all(FHeaders);
 }
 
-std::unique_ptr<THttpClientConfigValidade> THttpClientConfig::ConfiguraHttpNetClient(CURL* pClient)
+std::unique_ptr<THttpClientConfigValidade> THttpClientConfig::ConfiguraHttpNetClient(CURL *pClient)
 {
     ConfiguraHttpClient(pClient);
     auto companion
@@ -31,7 +31,7 @@ std::unique_ptr<THttpClientConfigValidade> THttpClientConfig::ConfiguraHttpNetCl
     return companion;
 }
 
-void THttpClientConfig::ConfiguraHttpClient(CURL* pClient)
+void THttpClientConfig::ConfiguraHttpClient(CURL *pClient)
 {
     curl_easy_setopt(pClient, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(pClient, CURLOPT_SSL_VERIFYHOST, 2L);

@@ -10,21 +10,21 @@ struct curl_slist;
 // of the handle, so keep it beside the handle and free it after curl_easy_cleanup.
 class THttpClientConfigValidade {
 public:
-    explicit THttpClientConfigValidade(curl_slist* pHeaders);
-    THttpClientConfigValidade(const THttpClientConfigValidade&) = delete;
-    THttpClientConfigValidade& operator=(const THttpClientConfigValidade&) = delete;
+    explicit THttpClientConfigValidade(curl_slist *pHeaders);
+    THttpClientConfigValidade(const THttpClientConfigValidade &) = delete;
+    THttpClientConfigValidade &operator=(const THttpClientConfigValidade &) = delete;
     ~THttpClientConfigValidade();
 
 private:
     friend class THttpClientConfig;
-    curl_slist* FHeaders;
+    curl_slist *FHeaders;
 };
 
 class THttpClientConfig {
 public:
     // Verifies the server's certificate and name, accepts "gzip, deflate", sends
     // "Connection: Keep-Alive", keeps no cookies and follows redirects (to HTTP and HTTPS only).
-    [[nodiscard]] static std::unique_ptr<THttpClientConfigValidade> ConfiguraHttpNetClient(CURL* pClient);
+    [[nodiscard]] static std::unique_ptr<THttpClientConfigValidade> ConfiguraHttpNetClient(CURL *pClient);
     // Only the certificate and name verification.
-    static void ConfiguraHttpClient(CURL* pClient);
+    static void ConfiguraHttpClient(CURL *pClient);
 };

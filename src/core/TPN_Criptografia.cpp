@@ -22,14 +22,14 @@ namespace {
 
 constexpr int kAesBlock = 16;
 constexpr int kAes256Key = 32;
-constexpr const char* kVectorSeparator = "::";
+constexpr const char *kVectorSeparator = "::";
 
 // Installations that set nothing share these, so texts stay readable between them.
 constexpr int kDefaultConstant = 173;
-constexpr const char* kDefaultDigitTable = "XKPWRZMTQB";
-constexpr const char* kDefaultDatabasePassword = "masterkey";
+constexpr const char *kDefaultDigitTable = "XKPWRZMTQB";
+constexpr const char *kDefaultDatabasePassword = "masterkey";
 
-[[noreturn]] void RaiseOpenSslError(const QString& pWhat)
+[[noreturn]] void RaiseOpenSslError(const QString &pWhat)
 {
     const unsigned long code = ERR_get_error();
     QString detail;
@@ -52,7 +52,7 @@ int ScramblingConstant()
     return ok && value >= 0 && value <= 255 ? value : kDefaultConstant;
 }
 
-bool IsDigitTable(const QByteArray& pTable)
+bool IsDigitTable(const QByteArray &pTable)
 {
     if (pTable.size() != 10)
         return false;
@@ -77,14 +77,14 @@ QByteArray DefaultDatabasePassword()
         QStringLiteral("FIREBIRD_SENHA_PADRAO"), QString::fromLatin1(kDefaultDatabasePassword)));
 }
 
-QByteArray Digest(const EVP_MD* pAlgorithm, const QByteArray& pData)
+QByteArray Digest(const EVP_MD *pAlgorithm, const QByteArray &pData)
 {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_Digest(pData.constData(), static_cast<size_t>(pData.size()), digest, &length, pAlgorithm, nullptr)
         != 1)
         RaiseOpenSslError(QStringLiteral("Falha ao calcular o resumo criptográfico!"));
-    return QByteArray(reinterpret_cast<const char*>(digest), static_cast<qsizetype>(length));
+    return QByteArray(reinterpret_cast<const char *>(digest), static_cast<qsizetype>(length));
 }
 
 // Uniform integer in [0, pBound) from the secure generator, without modulo bias.
@@ -94,33 +94,33 @@ int RandomBelow(int pBound)
     const quint32 limit = std::numeric_limits<quint32>::max() - std::numeric_limits<quint32>::max() % bound;
     quint32 value = 0;
     do {
-        if (RAND_bytes(reinterpret_cast<unsigned char*>(&value), sizeof value) != 1)
+        if (RAND_bytes(reinterpret_cast<unsigned char *>(&value), sizeof value) != 1)
             RaiseOpenSslError(QStringLiteral("Falha no gerador de números aleatórios!"));
     } while (value >= limit);
     return static_cast<int>(value % bound);
 }
 
 struct CipherContextDeleter {
-    void operator()(EVP_CIPHER_CTX* pContext) const { EVP_CIPHER_CTX_free(pContext); }
+    void operator()(EVP_CIPHER_CTX *pContext) const { EVP_CIPHER_CTX_free(pContext); }
 };
 
-QByteArray RunCipher(const EVP_CIPHER* pCipher, const QByteArray& pKey, const QByteArray& pVector,
-    const QByteArray& pData, bool pEncrypt, bool pPadding)
+QByteArray RunCipher(const EVP_CIPHER *pCipher, const QByteArray &pKey, const QByteArray &pVector,
+    const QByteArray &pData, bool pEncrypt, bool pPadding)
 {
     std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter> context(EVP_CIPHER_CTX_new());
-    const auto* key = reinterpret_cast<const unsigned char*>(pKey.constData());
-    const auto* vector
-        = pVector.isEmpty() ? nullptr : reinterpret_cast<const unsigned char*>(pVector.constData());
+    const auto *key = reinterpret_cast<const unsigned char *>(pKey.constData());
+    const auto *vector
+        = pVector.isEmpty() ? nullptr : reinterpret_cast<const unsigned char *>(pVector.constData());
     if (!context || EVP_CipherInit_ex(context.get(), pCipher, nullptr, key, vector, pEncrypt ? 1 : 0) != 1
         || EVP_CIPHER_CTX_set_padding(context.get(), pPadding ? 1 : 0) != 1)
         RaiseOpenSslError(QStringLiteral("Falha ao iniciar a cifra AES!"));
 
     QByteArray result(pData.size() + kAesBlock, Qt::Uninitialized);
-    auto* out = reinterpret_cast<unsigned char*>(result.data());
+    auto *out = reinterpret_cast<unsigned char *>(result.data());
     int written = 0;
     int finalWritten = 0;
     if (EVP_CipherUpdate(context.get(), out, &written,
-            reinterpret_cast<const unsigned char*>(pData.constData()), static_cast<int>(pData.size()))
+            reinterpret_cast<const unsigned char *>(pData.constData()), static_cast<int>(pData.size()))
             != 1
         || EVP_CipherFinal_ex(context.get(), out + written, &finalWritten) != 1)
         RaiseOpenSslError(QStringLiteral("Falha ao processar a cifra AES!"));
@@ -128,7 +128,7 @@ QByteArray RunCipher(const EVP_CIPHER* pCipher, const QByteArray& pKey, const QB
     return result;
 }
 
-QByteArray EncryptBlock(const QByteArray& pKey, const QByteArray& pBlock)
+QByteArray EncryptBlock(const QByteArray &pKey, const QByteArray &pBlock)
 {
     return RunCipher(EVP_aes_256_ecb(), pKey, QByteArray(), pBlock, true, false);
 }
@@ -136,13 +136,13 @@ QByteArray EncryptBlock(const QByteArray& pKey, const QByteArray& pBlock)
 // CBC over the whole blocks; a final partial block is XORed with the encryption of the
 // chaining block, so the output is as long as the input and needs no padding.
 QByteArray CbcWithPartialTail(
-    const QByteArray& pKey, const QByteArray& pVector, const QByteArray& pData, bool pEncrypt)
+    const QByteArray &pKey, const QByteArray &pVector, const QByteArray &pData, bool pEncrypt)
 {
     const qsizetype whole = pData.size() / kAesBlock * kAesBlock;
     QByteArray result = RunCipher(EVP_aes_256_cbc(), pKey, pVector, pData.left(whole), pEncrypt, false);
     if (whole == pData.size())
         return result;
-    const QByteArray& cipherText = pEncrypt ? result : pData;
+    const QByteArray &cipherText = pEncrypt ? result : pData;
     const QByteArray chain = whole == 0 ? pVector : cipherText.mid(whole - kAesBlock, kAesBlock);
     const QByteArray stream = EncryptBlock(pKey, chain);
     for (qsizetype i = whole; i < pData.size(); ++i)
@@ -150,17 +150,17 @@ QByteArray CbcWithPartialTail(
     return result;
 }
 
-QByteArray OlderFormatKey(const QByteArray& pKey)
+QByteArray OlderFormatKey(const QByteArray &pKey)
 {
     return Digest(EVP_sha256(), pKey);
 }
 
-QByteArray OlderFormatVector(const QByteArray& pCipherKey)
+QByteArray OlderFormatVector(const QByteArray &pCipherKey)
 {
     return EncryptBlock(pCipherKey, QByteArray(kAesBlock, '\0'));
 }
 
-QByteArray CurrentFormatKey(const QByteArray& pKey)
+QByteArray CurrentFormatKey(const QByteArray &pKey)
 {
     if (pKey.size() < kAes256Key)
         throw TExceptionErroInterno(
@@ -168,7 +168,7 @@ QByteArray CurrentFormatKey(const QByteArray& pKey)
     return pKey.left(kAes256Key);
 }
 
-QByteArray CurrentFormatVector(const QByteArray& pVectorText)
+QByteArray CurrentFormatVector(const QByteArray &pVectorText)
 {
     if (pVectorText.size() < kAesBlock)
         throw TExceptionErroInterno(
@@ -177,7 +177,7 @@ QByteArray CurrentFormatVector(const QByteArray& pVectorText)
 }
 
 // Strips every byte of code 32 or below from both ends; this is what drops the padding.
-QByteArray TrimControls(const QByteArray& pText)
+QByteArray TrimControls(const QByteArray &pText)
 {
     qsizetype begin = 0;
     qsizetype end = pText.size();
@@ -220,7 +220,7 @@ QByteArray Alphabet(int pTipo)
 
 } // namespace
 
-AnsiString TPN_Criptografia::CriptografarSenha(const AnsiString& pPass, const AnsiString& pSalt)
+AnsiString TPN_Criptografia::CriptografarSenha(const AnsiString &pPass, const AnsiString &pSalt)
 {
     const AnsiString h1 = CriptografarSha1(pPass);
     const AnsiString h2 = CriptografarSha1(pSalt + h1);
@@ -245,21 +245,21 @@ AnsiString TPN_Criptografia::GerarNovoID()
     return result.left(9);
 }
 
-AnsiString TPN_Criptografia::CriptografarSha1(const AnsiString& pValue)
+AnsiString TPN_Criptografia::CriptografarSha1(const AnsiString &pValue)
 {
     return Digest(EVP_sha1(), Rtl::FromAnsi(pValue).toUtf8()).toHex();
 }
 
-AnsiString TPN_Criptografia::CriptografarMD5(const AnsiString& Str)
+AnsiString TPN_Criptografia::CriptografarMD5(const AnsiString &Str)
 {
     QByteArray ascii = Str;
-    for (char& c : ascii)
+    for (char &c : ascii)
         if (static_cast<unsigned char>(c) >= 0x80)
             c = '?';
     return Digest(EVP_md5(), ascii).toHex();
 }
 
-AnsiString TPN_Criptografia::GetMD5Arquivo(const AnsiString& pFile)
+AnsiString TPN_Criptografia::GetMD5Arquivo(const AnsiString &pFile)
 {
     QFile file(Rtl::FromAnsi(pFile));
     if (!file.open(QIODevice::ReadOnly))
@@ -280,38 +280,38 @@ AnsiString TPN_Criptografia::GetMD5Arquivo(const AnsiString& pFile)
     unsigned int length = 0;
     if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1)
         RaiseOpenSslError(QStringLiteral("Falha ao calcular o resumo criptográfico!"));
-    return QByteArray(reinterpret_cast<const char*>(digest), static_cast<qsizetype>(length))
+    return QByteArray(reinterpret_cast<const char *>(digest), static_cast<qsizetype>(length))
         .toHex()
         .toUpper();
 }
 
-AnsiString TPN_Criptografia::Criptografar(const AnsiString& pStr)
+AnsiString TPN_Criptografia::Criptografar(const AnsiString &pStr)
 {
     const int constant = ScramblingConstant();
     AnsiString result = pStr;
-    for (char& c : result)
+    for (char &c : result)
         c = static_cast<char>((constant - static_cast<unsigned char>(c)) & 0xFF);
     return result;
 }
 
-AnsiString TPN_Criptografia::DesCriptografar(const AnsiString& pStr)
+AnsiString TPN_Criptografia::DesCriptografar(const AnsiString &pStr)
 {
     return Criptografar(pStr);
 }
 
-AnsiString TPN_Criptografia::CriptografarAES(const AnsiString& pStr, const AnsiString& Key)
+AnsiString TPN_Criptografia::CriptografarAES(const AnsiString &pStr, const AnsiString &Key)
 {
     const QByteArray key = OlderFormatKey(Key);
     return CbcWithPartialTail(key, OlderFormatVector(key), pStr, true).toBase64();
 }
 
-AnsiString TPN_Criptografia::DesCriptografarAES(const AnsiString& pStr, const AnsiString& Key)
+AnsiString TPN_Criptografia::DesCriptografarAES(const AnsiString &pStr, const AnsiString &Key)
 {
     const QByteArray key = OlderFormatKey(Key);
     return CbcWithPartialTail(key, OlderFormatVector(key), QByteArray::fromBase64(pStr), false);
 }
 
-AnsiString TPN_Criptografia::CriptografarAES256(const AnsiString& pStr, const AnsiString& pKey)
+AnsiString TPN_Criptografia::CriptografarAES256(const AnsiString &pStr, const AnsiString &pKey)
 {
     const QByteArray key = CurrentFormatKey(pKey);
     const QByteArray vectorText = GetRandomPassword(kAesBlock, 1).toLatin1();
@@ -320,7 +320,7 @@ AnsiString TPN_Criptografia::CriptografarAES256(const AnsiString& pStr, const An
     return text.toBase64();
 }
 
-AnsiString TPN_Criptografia::DescriptografarAES256(const AnsiString& pStr, const AnsiString& pKey)
+AnsiString TPN_Criptografia::DescriptografarAES256(const AnsiString &pStr, const AnsiString &pKey)
 {
     const QByteArray key = CurrentFormatKey(pKey);
     const QByteArray text = QByteArray::fromBase64(pStr);
@@ -334,18 +334,18 @@ AnsiString TPN_Criptografia::DescriptografarAES256(const AnsiString& pStr, const
     return TrimControls(CbcWithPartialTail(key, vector, cipherText, false));
 }
 
-AnsiString TPN_Criptografia::DescriptografarAES256Silencioso(const AnsiString& pStr, const AnsiString& pKey)
+AnsiString TPN_Criptografia::DescriptografarAES256Silencioso(const AnsiString &pStr, const AnsiString &pKey)
 {
     try {
         return DescriptografarAES256(pStr, pKey);
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         qWarning().noquote() << "DescriptografarAES256Silencioso:" << QString::fromUtf8(e.what());
     }
     QThread::msleep(100);
     return DefaultDatabasePassword();
 }
 
-AnsiString TPN_Criptografia::CriptografarNumeroSimples(const AnsiString& pStr)
+AnsiString TPN_Criptografia::CriptografarNumeroSimples(const AnsiString &pStr)
 {
     const QByteArray table = DigitTable();
     AnsiString result;
@@ -354,7 +354,7 @@ AnsiString TPN_Criptografia::CriptografarNumeroSimples(const AnsiString& pStr)
     return result;
 }
 
-AnsiString TPN_Criptografia::DesCriptografarNumeroSimples(const AnsiString& pStr)
+AnsiString TPN_Criptografia::DesCriptografarNumeroSimples(const AnsiString &pStr)
 {
     const QByteArray table = DigitTable();
     AnsiString result;

@@ -30,20 +30,20 @@ public:
     TPN_Geral() = delete;
 
     // Look-ups: indexes are 0-based, -1 when absent; none of them raises.
-    static int GetIndexOf(const QString& pValue, const TArrayOfString& pArray);
-    static int GetIndexOf(int pValue, const TArrayOfInteger& pArray);
-    static bool Contains(int pValue, const TArrayOfInteger& pArray);
+    static int GetIndexOf(const QString &pValue, const TArrayOfString &pArray);
+    static int GetIndexOf(int pValue, const TArrayOfInteger &pArray);
+    static bool Contains(int pValue, const TArrayOfInteger &pArray);
     // The ID of the first record named pNomeValue.
-    static int GetIDOf(const QString& pNomeValue, const QList<TRegistro>& pArray);
+    static int GetIDOf(const QString &pNomeValue, const QList<TRegistro> &pArray);
     // The index (not a field) of the first record whose CODIGO is pNomeValue.
-    static int GetIDOf(const QString& pNomeValue, const QList<TRecordInformacoesVeiculos>& pArray);
-    static QString GetNomeOf(int pIDValue, const QList<TRegistro>& pArray);
+    static int GetIDOf(const QString &pNomeValue, const QList<TRecordInformacoesVeiculos> &pArray);
+    static QString GetNomeOf(int pIDValue, const QList<TRegistro> &pArray);
 
     // Splits words into groups at separator words (case of a-z ignored; an empty separator
     // never matches). Words are trimmed, empty words skipped, empty groups never produced.
-    static void SeparaArray(const TArrayOfString& pChaveEntrada, QList<TArrayOfString>& pChaveSaida,
-        const QString& pSeparador1, const QString& pSeparador2 = QString(),
-        const QString& pSeparador3 = QString());
+    static void SeparaArray(const TArrayOfString &pChaveEntrada, QList<TArrayOfString> &pChaveSaida,
+        const QString &pSeparador1, const QString &pSeparador2 = QString(),
+        const QString &pSeparador3 = QString());
 
     // Colours. Percentages are clamped to 0..100; channels round half to even.
     static TColor EscureceCor(TColor BaseColor, float Percentual);
@@ -55,16 +55,16 @@ public:
 
     // Codes and fixed-width fields.
     // Raises EConvertError unless the first 12 characters are digits.
-    static QString GerarEan13(const QString& pCodigo);
+    static QString GerarEan13(const QString &pCodigo);
     static QString GerarToken();
     static QString Formatar(
-        const QString& Texto, int TamanhoDesejado, bool AcrescentarADireita, QChar CaracterAcrescentar);
+        const QString &Texto, int TamanhoDesejado, bool AcrescentarADireita, QChar CaracterAcrescentar);
     // Like Formatar, but a text cut on the right keeps its last characters.
     static QString GetCampoFormatado(
-        const QString& pTexto, int pTamanhoDesejado, bool pAcresDireita, QChar pCharAcres);
+        const QString &pTexto, int pTamanhoDesejado, bool pAcresDireita, QChar pCharAcres);
     // The tracking site's address is the installation setting "ACOMPANHAMENTO_URL".
-    static QString GerarLinkAcompanhamento(const QString& pCIEmpresa, qint64 pPedidoID);
-    static QString GerarLinkAcompanhamentoOS(const QString& pCIEmpresa, qint64 pPedidoID);
+    static QString GerarLinkAcompanhamento(const QString &pCIEmpresa, qint64 pPedidoID);
+    static QString GerarLinkAcompanhamentoOS(const QString &pCIEmpresa, qint64 pPedidoID);
     // Likely but not guaranteed unique: clock, thread and chance share overlapping bits.
     static quint32 GetUniqueCardinal();
 
@@ -83,7 +83,7 @@ public:
     static bool ManipulandoCampos();
     static void SetManipulandoCampos(bool pValue);
 
-    static void RDprintSendMail(QObject* Sender);
+    static void RDprintSendMail(QObject *Sender);
 
     // Time-clock records. Offsets are whole hours, negative west of Greenwich.
     static int GetFusoHorarioPC();
@@ -93,27 +93,28 @@ public:
     static QString GetFusoHorarioAtualFormatado();
     static QString GetFusoHorarioDBFormatado(int pFusoHorarioDB);
     // 64 lower-case hex digits of SHA-256; a Null CPF joins as empty text.
-    static QString GetCodigoHash(const QString& pNSR, const Variant& pCPFFunc, const QString& pDataMarcacao,
-        const QString& pHoraMarcacao, int pFusoMarcacao, const QString& pDataRegisto,
-        const QString& pHoraRegistro, int pFusoRegistro, const QString& pIdentColetor);
+    static QString GetCodigoHash(const QString &pNSR, const Variant &pCPFFunc, const QString &pDataMarcacao,
+        const QString &pHoraMarcacao, int pFusoMarcacao, const QString &pDataRegisto,
+        const QString &pHoraRegistro, int pFusoRegistro, const QString &pIdentColetor);
     // CRC-16/KERMIT as four upper-case hex digits.
-    static QString GetCRC16Registro(const AnsiString& pRegistro);
+    static QString GetCRC16Registro(const AnsiString &pRegistro);
     // A new temporary file holding Base64 of the compact ANSI JSON; the caller deletes it.
-    static QString GetArquivoBatida(const nlohmann::ordered_json& pJsonArray);
+    static QString GetArquivoBatida(const nlohmann::ordered_json &pJsonArray);
 
     // Processes and windows.
     // Starts pComando (a program and its arguments, quoted like a command line but never handed
     // to a shell) in pDiretorioPadrao and waits until it ends. On the main thread the wait keeps
     // painting but takes no user input. WindowState has no meaning for another program's windows
     // here and is ignored. Raises TExceptionErroInterno when the program cannot be started.
-    static bool ExecutarEsperar(const QString& pComando, quint16 WindowState, const QString& pDiretorioPadrao);
+    static bool ExecutarEsperar(
+        const QString &pComando, quint16 WindowState, const QString &pDiretorioPadrao);
     // Executable names are compared exactly, case included. -1 when the process list cannot be read.
-    static int findProcess(const QString& pProcessName);
-    static int countProcess(const QString& pProcessName);
-    static int CountProcessForCurrentUser(const QString& pProcessName);
+    static int findProcess(const QString &pProcessName);
+    static int countProcess(const QString &pProcessName);
+    static int CountProcessForCurrentUser(const QString &pProcessName);
     // Restores hwnd when minimised and asks the window system to activate it; true when it is
     // the active window afterwards. A window manager may refuse, which gives false.
-    static bool ForceForegroundWindow(QWindow* hwnd);
+    static bool ForceForegroundWindow(QWindow *hwnd);
     static bool Is64Bits();
     // A property of the program kind (TPN_Process), not of the standard input.
     static bool IsConsole();

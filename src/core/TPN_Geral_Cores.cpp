@@ -254,7 +254,7 @@ bool TPN_Geral::SistemaCompativelDashboard2()
 {
     // Of the house's product lines only this program's is known here; the others join the
     // list with their own programs.
-    static constexpr TTipoModuloSistema kCompativeis[] = {TTipoModuloSistema::TpMdlSistTipo_Caldrix};
+    static constexpr TTipoModuloSistema kCompativeis[] = { TTipoModuloSistema::TpMdlSistTipo_Caldrix };
     for (const TTipoModuloSistema sistema : kCompativeis)
         if (TPN_Versao::IsCurrentInternalName(sistema))
             return true;

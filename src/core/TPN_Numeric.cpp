@@ -21,17 +21,17 @@ double ScaledAndNormalised(double pValue, double pFactor)
     return Rtl::StrToFloat(Rtl::FloatToStr(pValue * pFactor));
 }
 
-const char* const Centenas[] = { "Cem", "Cento", "Duzentos", "Trezentos", "Quatrocentos", "Quinhentos",
+const char *const Centenas[] = { "Cem", "Cento", "Duzentos", "Trezentos", "Quatrocentos", "Quinhentos",
     "Seiscentos", "Setecentos", "Oitocentos", "Novecentos" };
-const char* const Dezenas[]
+const char *const Dezenas[]
     = { "Vinte", "Trinta", "Quarenta", "Cinquenta", "Sessenta", "Setenta", "Oitenta", "Noventa" };
-const char* const DezADezenove[] = { "Dez", "Onze", "Doze", "Treze", "Quatorze", "Quinze", "Dezesseis",
+const char *const DezADezenove[] = { "Dez", "Onze", "Doze", "Treze", "Quatorze", "Quinze", "Dezesseis",
     "Dezessete", "Dezoito", "Dezenove" };
-const char* const Unidades[] = { "Um", "Dois", "Tres", "Quatro", "Cinco", "Seis", "Sete", "Oito", "Nove" };
+const char *const Unidades[] = { "Um", "Dois", "Tres", "Quatro", "Cinco", "Seis", "Sete", "Oito", "Nove" };
 
 // Words of one group of three digits. Within a group every word after the first is joined
 // by " e ", as Portuguese writes "Cento e Onze" and "Duzentos e Cinco".
-QString GroupInWords(int pGroup, const QString& pTextSoFar)
+QString GroupInWords(int pGroup, const QString &pTextSoFar)
 {
     if (pGroup == 100)
         return (pTextSoFar.isEmpty() ? QStringLiteral(" ") : QStringLiteral(" e "))
@@ -54,12 +54,12 @@ QString GroupInWords(int pGroup, const QString& pTextSoFar)
     return QLatin1Char(' ') + words.join(QStringLiteral(" e "));
 }
 
-int DigitsValue(const QString& pText, int pPosition, int pLength)
+int DigitsValue(const QString &pText, int pPosition, int pLength)
 {
     return pText.mid(pPosition - 1, pLength).toInt();
 }
 
-QString ScaleWord(int pGroup, const char* pOne, const char* pMany)
+QString ScaleWord(int pGroup, const char *pOne, const char *pMany)
 {
     return QString::fromUtf8(pGroup == 1 ? pOne : pMany);
 }
@@ -101,30 +101,30 @@ double TPN_Numeric::GetValorVenda(double pValorCusto, double pPerc, TPercentualT
     return pValorCusto * (pPerc / 100 + 1);
 }
 
-bool TPN_Numeric::IsInteger(const QString& pValue)
+bool TPN_Numeric::IsInteger(const QString &pValue)
 {
     int value = 0;
     return Rtl::TryStrToInt(pValue, value);
 }
 
-double TPN_Numeric::VariantToFloat(const Variant& pVariant, double pPadrao)
+double TPN_Numeric::VariantToFloat(const Variant &pVariant, double pPadrao)
 {
     if (pVariant.IsNull())
         return pPadrao;
     try {
         return pVariant.AsFloat();
-    } catch (const Exception&) {
+    } catch (const Exception &) {
         return pPadrao;
     }
 }
 
-int TPN_Numeric::VariantToInt(const Variant& pVariant, int pPadrao)
+int TPN_Numeric::VariantToInt(const Variant &pVariant, int pPadrao)
 {
     if (pVariant.IsNull())
         return pPadrao;
     try {
         return pVariant.AsInteger();
-    } catch (const Exception&) {
+    } catch (const Exception &) {
         return pPadrao;
     }
 }
@@ -151,7 +151,7 @@ QString TPN_Numeric::NroExtenso(double pValor)
     const qint64 inteiro = digits.left(12).toLongLong();
 
     QString result;
-    const auto addGroup = [&result](int pGroup, const QString& pScale) {
+    const auto addGroup = [&result](int pGroup, const QString &pScale) {
         if (pGroup != 0)
             result += GroupInWords(pGroup, result) + pScale;
     };
@@ -203,7 +203,7 @@ double TPN_Numeric::Truncar(double pValue, int pDecimals)
 double TPN_Numeric::GetRandom(int pMaxInteger, int pCasasDecimais)
 {
     // One process-wide generator, seeded once by the system; nothing here reseeds it.
-    QRandomGenerator& generator = *QRandomGenerator::global();
+    QRandomGenerator &generator = *QRandomGenerator::global();
     const int inteiro = pMaxInteger > 0 ? generator.bounded(pMaxInteger) : 0;
     const int fracaoLimite = pCasasDecimais * 10 - 1;
     const int fracao = fracaoLimite > 0 ? generator.bounded(fracaoLimite) : 0;

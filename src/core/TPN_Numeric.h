@@ -21,10 +21,10 @@ public:
     static double GetLucro(double pValorVenda, double pValorCusto, TPercentualTipo Tipo);
     static double GetValorVenda(double pValorCusto, double pPerc, TPercentualTipo Tipo);
 
-    static bool IsInteger(const QString& pValue);
+    static bool IsInteger(const QString &pValue);
     // Null or an unconvertible value gives pPadrao; an unassigned Variant gives 0.
-    static double VariantToFloat(const Variant& pVariant, double pPadrao);
-    static int VariantToInt(const Variant& pVariant, int pPadrao);
+    static double VariantToFloat(const Variant &pVariant, double pPadrao);
+    static int VariantToInt(const Variant &pVariant, int pPadrao);
 
     // True unless the general float text of pNro ends in an odd digit.
     static bool VerificarParidade(double pNro);

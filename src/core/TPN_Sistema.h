@@ -15,10 +15,8 @@
 
 #include <memory>
 
-
 // Roots of the key/value store. Only the current user's exists.
 enum class HKEY : quint8 { HKEY_CURRENT_USER };
-
 
 // A process started by ProcessStart. It holds a handle on the process (not only its number),
 // so that ProcessStop never reaches another process that has taken the same number later.

@@ -28,7 +28,7 @@ void ReportEscaped(std::exception_ptr pError)
     }
 }
 
-void RunGuarded(const TAbsRunnable& pRun)
+void RunGuarded(const TAbsRunnable &pRun)
 {
     if (!pRun)
         return;
@@ -57,7 +57,7 @@ void TPN_Threads::RunfterDelay(TAbsRunnable pRun, int pDelayMiliseconds)
 
 void TPN_Threads::RunAfterDelayInUIThread(TAbsRunnable pRun, int pDelayMiliseconds)
 {
-    QCoreApplication* application = QCoreApplication::instance();
+    QCoreApplication *application = QCoreApplication::instance();
     if (!application)
         return;
     // A main-thread timer instead of a sleeping pool thread: the delay then costs no pool thread.

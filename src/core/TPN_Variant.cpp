@@ -1,11 +1,11 @@
 #include "core/TPN_Variant.h"
 
-bool TPN_Variant::IsEmptyOrNull(const Variant& pValue)
+bool TPN_Variant::IsEmptyOrNull(const Variant &pValue)
 {
     // Comparing with an unassigned variant matches only unassigned, so the state test covers it.
     if (pValue.IsNullOrEmpty())
         return true;
-    const QVariant& value = pValue.Value();
+    const QVariant &value = pValue.Value();
     switch (value.typeId()) {
     case QMetaType::QString:
         return value.toString().isEmpty();
@@ -16,7 +16,7 @@ bool TPN_Variant::IsEmptyOrNull(const Variant& pValue)
     }
 }
 
-bool TPN_Variant::IsNotEmptyOrNotNull(const Variant& pValue)
+bool TPN_Variant::IsNotEmptyOrNotNull(const Variant &pValue)
 {
     return !IsEmptyOrNull(pValue);
 }

@@ -21,8 +21,10 @@ AnsiString ChaveDaMaquina()
 {
     const QByteArray maquina = QSysInfo::machineUniqueId();
     const QByteArray complemento
-        = TInstallSettings::Get(QStringLiteral("PROXY_CHAVE"), QStringLiteral("Caldrix.proxyConfig")).toUtf8();
-    return QCryptographicHash::hash(QByteArray(maquina + '|' + complemento), QCryptographicHash::Sha256).toHex();
+        = TInstallSettings::Get(QStringLiteral("PROXY_CHAVE"), QStringLiteral("Caldrix.proxyConfig"))
+              .toUtf8();
+    return QCryptographicHash::hash(QByteArray(maquina + '|' + complemento), QCryptographicHash::Sha256)
+        .toHex();
 }
 
 void GravarPadrao(TIniFile &pIni)
@@ -77,8 +79,10 @@ void TProxyCfgIni::GravaConfigsProxy(
     ini.WriteString(kSecao, QStringLiteral("PROXY_USER"), pUser);
     ini.WriteString(kSecao, QStringLiteral("PROXY_PASS"), QString());
     ini.WriteString(kSecao, kSenhaProtegida,
-        pPass.isEmpty() ? QString()
-                        : QString::fromLatin1(TPN_Criptografia::CriptografarAES256(pPass.toUtf8(), ChaveDaMaquina())));
-    ini.WriteString(kSecao, QStringLiteral("PROXY_UTILIZA"), pProxyUtiliza ? QStringLiteral("S") : QStringLiteral("N"));
+        pPass.isEmpty()
+            ? QString()
+            : QString::fromLatin1(TPN_Criptografia::CriptografarAES256(pPass.toUtf8(), ChaveDaMaquina())));
+    ini.WriteString(
+        kSecao, QStringLiteral("PROXY_UTILIZA"), pProxyUtiliza ? QStringLiteral("S") : QStringLiteral("N"));
     ini.UpdateFile();
 }

@@ -20,7 +20,7 @@ public:
 
     // Creates the file with empty values when it is missing.
     static TProxyConfigs RetornaConfigsProxy();
-    static void GravaConfigsProxy(const QString &pHost, int pPort, const QString &pUser, const QString &pPass,
-        bool pProxyUtiliza);
+    static void GravaConfigsProxy(
+        const QString &pHost, int pPort, const QString &pUser, const QString &pPass, bool pProxyUtiliza);
     static QString ArquivoIni();
 };

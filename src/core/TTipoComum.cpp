@@ -1,12 +1,12 @@
 #include "core/TTipoComum.h"
 
-TCoresSistema& CoresSistema()
+TCoresSistema &CoresSistema()
 {
     static TCoresSistema cores;
     return cores;
 }
 
-TTeclasPadrao& Teclas()
+TTeclasPadrao &Teclas()
 {
     static TTeclasPadrao teclas;
     return teclas;

@@ -56,8 +56,8 @@ public:
         }
     }
 
-    explicit TShortAnsiString(const AnsiString& pText) { Assign(pText); }
-    explicit TShortAnsiString(const QString& pText) { Assign(Rtl::ToAnsi(pText)); }
+    explicit TShortAnsiString(const AnsiString &pText) { Assign(pText); }
+    explicit TShortAnsiString(const QString &pText) { Assign(Rtl::ToAnsi(pText)); }
 
     constexpr int Length() const { return FLength; }
     constexpr bool IsEmpty() const { return FLength == 0; }
@@ -65,10 +65,10 @@ public:
     QString ToString() const { return Rtl::FromAnsi(ToAnsi()); }
 
     // Unused bytes stay zero, so comparing every byte compares the texts.
-    constexpr bool operator==(const TShortAnsiString&) const = default;
+    constexpr bool operator==(const TShortAnsiString &) const = default;
 
 private:
-    void Assign(const AnsiString& pText)
+    void Assign(const AnsiString &pText)
     {
         if (pText.size() > N)
             throw TExceptionErroInterno(
@@ -136,7 +136,7 @@ struct TCoresSistema {
 };
 
 // The process-wide colours, starting at the defaults above.
-TCoresSistema& CoresSistema();
+TCoresSistema &CoresSistema();
 
 // One permission module. MODULO is the screen class name the module guards.
 struct TSysModulo {
@@ -210,15 +210,15 @@ struct TProcessosVendaOrdem {
 };
 
 // Events between objects. An empty value means no handler.
-using TOnChangeInternet = std::function<void(QObject* pSender, bool pEnabled)>;
+using TOnChangeInternet = std::function<void(QObject *pSender, bool pEnabled)>;
 using TAbsProgressEvent = std::function<void(
-    QObject* pSender, const QString& pMensagem, int pPos, int pMax, TProgressOperacao pOperacao)>;
-using TAbsMensageEvent = std::function<void(QObject* pSender, const QString& pMensagem, TMensageTipo pTipo)>;
+    QObject *pSender, const QString &pMensagem, int pPos, int pMax, TProgressOperacao pOperacao)>;
+using TAbsMensageEvent = std::function<void(QObject *pSender, const QString &pMensagem, TMensageTipo pTipo)>;
 using TAbsErrorEvent
-    = std::function<void(QObject* pSender, const std::exception& E, const QString& pMensagem)>;
-using TAbsCancelEvent = std::function<void(QObject* pSender)>;
-using TAbsStartEvent = std::function<void(QObject* pSender)>;
-using TAbsCountChangeEvent = std::function<void(QObject* pSender, int pCountOld, int pCountNew)>;
+    = std::function<void(QObject *pSender, const std::exception &E, const QString &pMensagem)>;
+using TAbsCancelEvent = std::function<void(QObject *pSender)>;
+using TAbsStartEvent = std::function<void(QObject *pSender)>;
+using TAbsCountChangeEvent = std::function<void(QObject *pSender, int pCountOld, int pCountNew)>;
 
 // Work for the background runner; may capture variables. Runners do nothing with an empty one.
 using TAbsRunnable = std::function<void()>;
@@ -235,4 +235,4 @@ struct TTeclasPadrao {
 };
 
 // Filled once at start-up by TTipoComumInitialization::INICIALIZAR.
-TTeclasPadrao& Teclas();
+TTeclasPadrao &Teclas();

@@ -152,7 +152,7 @@ CALDRIX_STORED_ENUM(TTipoModuloSistema, quint8, TpMdlSistTipo_Produto00, TpMdlSi
 // System code and display name per product line, indexed by ordinal.
 struct TTipoModuloSistemaInfo {
     int Codigo;
-    const char* Nome;
+    const char *Nome;
 };
 
 inline constexpr std::array<TTipoModuloSistemaInfo, EnumCount<TTipoModuloSistema>> TiposModuloSistema = { {

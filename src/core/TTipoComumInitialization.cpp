@@ -19,7 +19,7 @@ void TTipoComumInitialization::INICIALIZAR()
 {
     Rtl::FormatSettings().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
 
-    TTeclasPadrao& teclas = Teclas();
+    TTeclasPadrao &teclas = Teclas();
     teclas.Novo = VK_F2;
     teclas.Editar = VK_F3;
     teclas.Excluir = 0; // no key of the protocol presses a Delete button

@@ -3,7 +3,7 @@
 #include <vector>
 
 namespace {
-std::vector<T_SysControlleds::THookCreator>& Creators()
+std::vector<T_SysControlleds::THookCreator> &Creators()
 {
     static std::vector<T_SysControlleds::THookCreator> creators;
     return creators;
@@ -18,6 +18,6 @@ void T_SysControlleds::RegisterCreator(THookCreator pCreator)
 
 void T_SysControlleds::INICIALIZAR()
 {
-    for (const auto& create : Creators())
+    for (const auto &create : Creators())
         create();
 }

@@ -33,7 +33,7 @@ public:
     T_SysControlledPriority Priority = T_SysControlledPriority::SysCntrlldPrrt_Medium;
     T_SysControlledEvents Event = SysCntrlldEv_Undefined;
 
-    template <class THook> static THook* Create();
+    template <class THook> static THook *Create();
 
     virtual void Execute() = 0;
     // The hook's own class name, as the internal-error message shows it.
@@ -52,18 +52,18 @@ class T_SysController {
 public:
     // Raises EExceptionSingleton when the single instance already exists.
     T_SysController();
-    T_SysController(const T_SysController&) = delete;
-    T_SysController& operator=(const T_SysController&) = delete;
+    T_SysController(const T_SysController &) = delete;
+    T_SysController &operator=(const T_SysController &) = delete;
     ~T_SysController();
 
-    static T_SysController& GetInstance();
+    static T_SysController &GetInstance();
 
     void Add(std::unique_ptr<T_SysControlled> pControlledInicialization);
     // Unregisters and frees the hook.
-    void Remove(T_SysControlled* pControlledInicialization);
+    void Remove(T_SysControlled *pControlledInicialization);
     int Count() const;
     // The first registered hook that is a THook or a descendant of it; nullptr when none.
-    template <class THook> THook* GetByClass() const;
+    template <class THook> THook *GetByClass() const;
     void EventStart(T_SysControlledEvents pEvent);
 
 private:
@@ -72,19 +72,19 @@ private:
     std::vector<std::unique_ptr<T_SysControlled>> FControlleds;
 };
 
-template <class THook> THook* T_SysControlled::Create()
+template <class THook> THook *T_SysControlled::Create()
 {
     std::unique_ptr<THook> hook(new THook());
-    THook* result = hook.get();
-    static_cast<T_SysControlled*>(result)->AfterConstruction();
+    THook *result = hook.get();
+    static_cast<T_SysControlled *>(result)->AfterConstruction();
     Register(std::move(hook));
     return result;
 }
 
-template <class THook> THook* T_SysController::GetByClass() const
+template <class THook> THook *T_SysController::GetByClass() const
 {
-    for (const auto& controlled : FControlleds)
-        if (auto* hook = dynamic_cast<THook*>(controlled.get()))
+    for (const auto &controlled : FControlleds)
+        if (auto *hook = dynamic_cast<THook *>(controlled.get()))
             return hook;
     return nullptr;
 }

@@ -14,7 +14,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 class TAbsDataBase;
 class TAbsQuery;
@@ -22,6 +24,35 @@ class TAbsSQL;
 class TAbsTransaction;
 class TDataSet;
 class TField;
+
+// What the combo helpers fill: the texts shown and, item by item, the value kept for each.
+// The screen layer hands its combo boxes in through it, so this area needs no widgets.
+class TItensCombo {
+public:
+    virtual ~TItensCombo() = default;
+    // The component name, which error messages give.
+    virtual QString Name() const = 0;
+    virtual void Clear() = 0;
+    virtual void AddItem(const QString &pItem, const QString &pValue) = 0;
+};
+
+// Any Qt combo box: items as its texts, values as their item data.
+template <typename TComboBox> class TItensComboQt final : public TItensCombo {
+public:
+    explicit TItensComboQt(TComboBox &pComboBox)
+        : FComboBox(pComboBox)
+    {
+    }
+    QString Name() const override { return FComboBox.objectName(); }
+    void Clear() override { FComboBox.clear(); }
+    void AddItem(const QString &pItem, const QString &pValue) override
+    {
+        FComboBox.addItem(pItem, QVariant(pValue));
+    }
+
+private:
+    TComboBox &FComboBox;
+};
 
 class TPN_DataBase {
 public:
@@ -223,4 +254,65 @@ public:
     // A name that may stand unquoted in a statement text: a letter, then letters, digits,
     // "_" or "$", at most 63 characters.
     static bool IsIdentificador(const QString &pNome);
+
+    // ------------------------------------------------------------------------------------------
+    // Business days: neither Saturday nor Sunday nor a holiday of the company in FERIADO (rows
+    // of a company, or of every company when FK_EMPRESA is Null; kinds 2 and 6 do not count).
+    // A transaction only chooses the database: its connection, or the calling thread's
+    // default connection. Weekends are settled without reading the database; a holiday found
+    // is kept in the connection's lookup cache.
+
+    static bool Feriado(TDateTime pData, int pEmpresa, TAbsTransaction *pTrans = nullptr);
+    // On the default connection.
+    static bool DiaUtil(TDate pDate, int pEmpresa);
+    // The first business day on or after pDataInicial shifted by pDiasAContar calendar days,
+    // keeping the time of day.
+    static TDate ProximoDiaUtil(
+        int pDiasAContar, TDateTime pDataInicial, int pEmpresa, TAbsTransaction *pTrans = nullptr);
+    static TDate ProximoDiaUtil(TDateTime pDataInicial, int pEmpresa, TAbsTransaction *pTrans = nullptr);
+    // The first business day on or before pDataInicial shifted back by pDiasAContar days.
+    static TDate AnteriorDiaUtil(
+        int pDiasAContar, TDateTime pDataInicial, int pEmpresa, TAbsTransaction *pTrans = nullptr);
+    // The pDiaUtilDoMes-th business day of the month (0 counts as 1), counted from the last
+    // day of the month before, whose time of day (23:59:59.999) it keeps; a negative count
+    // gives that day.
+    static TDate ProximoDiaUtilSequencial(
+        int pDiaUtilDoMes, int pMes, int pAno, int pEmpresa, TAbsTransaction *pTrans = nullptr);
+
+    // ------------------------------------------------------------------------------------------
+    // Rows of a table without a query class. Table (or FROM expression), column (or
+    // expression), condition and order are program text, written into the statement as they
+    // stand; a value that comes from input goes in pValores, bound by position to the "?" or
+    // ":NAME" placeholders of the condition. A transaction given runs the query, otherwise a new
+    // one of the calling thread's default connection. Values are the texts of the first
+    // column, in the order the rows come; an error rolls back and passes unchanged.
+
+    // The values that are not blank, joined with "|" (with CR when pEnter), not trimmed.
+    static QString GetRegsInSQL(const QString &pTabela, const QString &pCampo, const QString &pWhere,
+        TAbsTransaction *pTrans = nullptr, bool pEnter = false, const QList<Variant> &pValores = {});
+    // One element per row, blank values included.
+    static TDynamicStringArray GetArrayRegsInSQL(const QString &pTabela, const QString &pCampo,
+        const QString &pWhere, TAbsTransaction *pTrans = nullptr, const QList<Variant> &pValores = {});
+    static QStringList GetListRegsInSQL(const QString &pTabela, const QString &pCampo, const QString &pWhere,
+        TAbsTransaction *pTrans = nullptr, const QList<Variant> &pValores = {});
+    static QStringList GetTListRegsInSQL(const QString &pTabela, const QString &pCampo, const QString &pWhere,
+        TAbsTransaction *pTrans = nullptr, const QList<Variant> &pValores = {});
+    // Every column of every row (FIRST and SKIP when above 0), one object per row: Null as
+    // null, small integers, floats and decimals as numbers, Booleans as such, dates as
+    // "yyyy\mm\dd", times as "HH:MM:SS.zzz", anything else (64-bit integers too) as its text.
+    static nlohmann::ordered_json getJsonArrayRegsInSQL(const QString &pTabela, const QString &pWhere,
+        int pFirst, int pSkip, TAbsTransaction *pTrans = nullptr, const QList<Variant> &pValores = {});
+
+    // The values of one field from the first row to the end, as "(v1, v2)"; empty without
+    // rows. Text values are quoted SQL literals, inner quotes doubled; others their text.
+    static QString RetornaSeqNumero(TDataSet &pDtSet, const QString &pFieldPK);
+    // From the current row to the end.
+    static QString RetornaSeqNumero(TAbsSQL &pDtSet, const QString &pField);
+    // The rows of pSQL, program text, run on a new transaction of the default connection.
+    static QString RetornaSeqNumero(const QString &pSQL, const QString &pField);
+
+    // Fills the combo box with the rows of the table: pField as the text, ID as the value.
+    // A failure raises TExceptionErroInterno naming the combo box; the items added so far stay.
+    static void PopulaComboBox(TItensCombo &pComboBox, const QString &pTableName, const QString &pField,
+        const QString &pWhere, const QString &pOrder, const QList<Variant> &pValores = {});
 };

@@ -183,7 +183,8 @@ void TPN_DataBase::FiltraStr(QString &pFiltro, const QString &pFieldStr, const Q
 void TPN_DataBase::FiltraStr(
     QString &pFiltro, const QString &pFieldStr, const QString &pStr, TStringFiltro pTipoFiltro, bool pAnd)
 {
-    Filtro(pFiltro, pFieldStr + QStringLiteral(" LIKE ") + TPN_DataBase::QuotedStr(Padrao(pStr, pTipoFiltro)), pAnd);
+    Filtro(pFiltro, pFieldStr + QStringLiteral(" LIKE ") + TPN_DataBase::QuotedStr(Padrao(pStr, pTipoFiltro)),
+        pAnd);
 }
 
 void TPN_DataBase::FiltraStrParam(

@@ -21,9 +21,9 @@ TEST(Exceptions, InternalErrorConstructorHasOneTextPerValue)
         TErroInternoMsg value;
         const char *text;
     } cases[] = {
-        {TErroInternoMsg::ErrIntMsg_ViolacaoSingleton, "Violação do padrao singleton!"},
-        {TErroInternoMsg::ErrIntMsg_RecursoNaoDisponivel, "Recurso não Disponível!"},
-        {TErroInternoMsg::ErrIntMsg_FalhaDeDefinicaoDeClasse, "Falha na definição de classe!"},
+        { TErroInternoMsg::ErrIntMsg_ViolacaoSingleton, "Violação do padrao singleton!" },
+        { TErroInternoMsg::ErrIntMsg_RecursoNaoDisponivel, "Recurso não Disponível!" },
+        { TErroInternoMsg::ErrIntMsg_FalhaDeDefinicaoDeClasse, "Falha na definição de classe!" },
     };
     for (const auto &c : cases)
         EXPECT_EQ(TExceptionErroInterno::CreateErroInterno(c.value).Message(), QString::fromUtf8(c.text));

@@ -45,7 +45,7 @@ TEST_F(RtlDateTime, QtRoundTripKeepsMilliseconds)
     const TDateTime value = FromQDateTime(when);
     EXPECT_EQ(ToQDateTime(value), when);
     EXPECT_EQ(MilliSecondOf(value), 999);
-    EXPECT_EQ(DayOfWeek(value), 7);    // Saturday, counted from Sunday
+    EXPECT_EQ(DayOfWeek(value), 7); // Saturday, counted from Sunday
     EXPECT_EQ(DayOfTheWeek(value), 6); // Saturday, ISO
     EXPECT_EQ(DayOfWeek(EncodeDate(2024, 9, 1)), 1);
 }
@@ -57,18 +57,19 @@ TEST_F(RtlDateTime, FormatDateTimeTokens)
         const char *format;
         const char *out;
     } cases[] = {
-        {"dd/mm/yyyy", "05/03/2024"},
-        {"d/m/yy", "5/3/24"},
-        {"yyyy-mm-dd hh:nn:ss.zzz", "2024-03-05 14:07:09.045"},
-        {"hh:mm", "14:07"},
-        {"yyyymmdd_hhnn", "20240305_1407"},
-        {"h:nn am/pm", "2:07 pm"},
-        {"'dia' dd", "dia 05"},
-        {"ddddd", "05/03/2024"},
-        {"c", "05/03/2024 14:07:09"},
+        { "dd/mm/yyyy", "05/03/2024" },
+        { "d/m/yy", "5/3/24" },
+        { "yyyy-mm-dd hh:nn:ss.zzz", "2024-03-05 14:07:09.045" },
+        { "hh:mm", "14:07" },
+        { "yyyymmdd_hhnn", "20240305_1407" },
+        { "h:nn am/pm", "2:07 pm" },
+        { "'dia' dd", "dia 05" },
+        { "ddddd", "05/03/2024" },
+        { "c", "05/03/2024 14:07:09" },
     };
     for (const auto &c : cases)
-        EXPECT_EQ(FormatDateTime(QString::fromLatin1(c.format), value), QString::fromLatin1(c.out)) << c.format;
+        EXPECT_EQ(FormatDateTime(QString::fromLatin1(c.format), value), QString::fromLatin1(c.out))
+            << c.format;
     EXPECT_EQ(DateTimeToStr(EncodeDate(2024, 3, 5)), QStringLiteral("05/03/2024"));
 }
 
@@ -77,8 +78,9 @@ TEST_F(RtlDateTime, StrToDateFollowsTheShortDateOrder)
     EXPECT_DOUBLE_EQ(StrToDate(QStringLiteral("05/03/2024")), EncodeDate(2024, 3, 5));
     EXPECT_DOUBLE_EQ(StrToDate(QStringLiteral("5/3/2024")), EncodeDate(2024, 3, 5));
     EXPECT_EQ(YearOf(StrToDate(QStringLiteral("5/3/24"))), 2024);
-    EXPECT_DOUBLE_EQ(StrToDateTime(QStringLiteral("05/03/2024 14:07:09")), EncodeDateTime(2024, 3, 5, 14, 7, 9, 0));
-    for (const char *bad : {"31/02/2024", "2024-03-05", "", "aa/bb/cccc", "05/03/2024 25:00"}) {
+    EXPECT_DOUBLE_EQ(
+        StrToDateTime(QStringLiteral("05/03/2024 14:07:09")), EncodeDateTime(2024, 3, 5, 14, 7, 9, 0));
+    for (const char *bad : { "31/02/2024", "2024-03-05", "", "aa/bb/cccc", "05/03/2024 25:00" }) {
         TDateTime v = 0;
         EXPECT_FALSE(TryStrToDateTime(QString::fromLatin1(bad), v)) << bad;
     }

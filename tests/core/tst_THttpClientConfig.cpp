@@ -20,7 +20,7 @@
 
 namespace {
 
-quint32 Crc32(const QByteArray& pData)
+quint32 Crc32(const QByteArray &pData)
 {
     quint32 crc = 0xFFFFFFFFu;
     for (char byte : pData) {
@@ -40,7 +40,7 @@ QByteArray LittleEndian32(quint32 pValue)
 }
 
 // qCompress gives a 4-byte length, a 2-byte zlib header, raw deflate and a 4-byte checksum.
-QByteArray Gzip(const QByteArray& pData)
+QByteArray Gzip(const QByteArray &pData)
 {
     const QByteArray zlib = qCompress(pData).mid(4);
     const QByteArray rawDeflate = zlib.mid(2, zlib.size() - 6);
@@ -51,9 +51,9 @@ QByteArray Gzip(const QByteArray& pData)
 struct TRequest {
     QByteArray Path;
     QList<QByteArray> Headers;
-    QByteArray Header(const QByteArray& pName) const
+    QByteArray Header(const QByteArray &pName) const
     {
-        for (const QByteArray& line : Headers)
+        for (const QByteArray &line : Headers)
             if (line.toLower().startsWith(QByteArray(pName.toLower() + ':')))
                 return line.mid(pName.size() + 1).trimmed();
         return {};
@@ -65,25 +65,25 @@ class TLoopbackServer : public QObject {
 public:
     QList<TRequest> Requests;
 
-    explicit TLoopbackServer(QTcpServer* pServer)
+    explicit TLoopbackServer(QTcpServer *pServer)
         : FServer(pServer)
     {
         FServer->setParent(this);
         connect(FServer, &QTcpServer::pendingConnectionAvailable, this, [this] {
-            while (QTcpSocket* socket = FServer->nextPendingConnection())
+            while (QTcpSocket *socket = FServer->nextPendingConnection())
                 Serve(socket);
         });
         if (!FServer->listen(QHostAddress::LocalHost))
             qFatal("cannot listen on 127.0.0.1");
     }
 
-    QByteArray Url(const char* pScheme, const char* pPath) const
+    QByteArray Url(const char *pScheme, const char *pPath) const
     {
         return QByteArray(pScheme) + "://127.0.0.1:" + QByteArray::number(FServer->serverPort()) + pPath;
     }
 
 private:
-    void Serve(QTcpSocket* pSocket)
+    void Serve(QTcpSocket *pSocket)
     {
         auto buffer = std::make_shared<QByteArray>();
         connect(pSocket, &QTcpSocket::disconnected, pSocket, &QObject::deleteLater);
@@ -103,7 +103,7 @@ private:
         });
     }
 
-    QByteArray Answer(const QByteArray& pPath) const
+    QByteArray Answer(const QByteArray &pPath) const
     {
         if (pPath == "/gzip")
             return Response("200 OK", "Content-Encoding: gzip\r\n", Gzip("corpo comprimido"));
@@ -118,18 +118,18 @@ private:
         return Response("200 OK", {}, "final");
     }
 
-    static QByteArray Response(const char* pStatus, const QByteArray& pHeaders, const QByteArray& pBody)
+    static QByteArray Response(const char *pStatus, const QByteArray &pHeaders, const QByteArray &pBody)
     {
         return QByteArray("HTTP/1.1 ") + pStatus + "\r\n" + pHeaders
             + "Content-Length: " + QByteArray::number(pBody.size()) + "\r\n\r\n" + pBody;
     }
 
-    QTcpServer* FServer;
+    QTcpServer *FServer;
 };
 
-size_t AppendBody(char* pData, size_t pSize, size_t pCount, void* pBody)
+size_t AppendBody(char *pData, size_t pSize, size_t pCount, void *pBody)
 {
-    static_cast<QByteArray*>(pBody)->append(pData, static_cast<qsizetype>(pSize * pCount));
+    static_cast<QByteArray *>(pBody)->append(pData, static_cast<qsizetype>(pSize * pCount));
     return pSize * pCount;
 }
 
@@ -147,10 +147,10 @@ public:
         curl_easy_setopt(FHandle, CURLOPT_WRITEFUNCTION, &AppendBody);
     }
     ~TClient() { curl_easy_cleanup(FHandle); }
-    CURL* Handle() const { return FHandle; }
+    CURL *Handle() const { return FHandle; }
 
     // Runs the transfer on another thread while the event loop serves it; bounded by the timeout.
-    TResult Get(const QByteArray& pUrl)
+    TResult Get(const QByteArray &pUrl)
     {
         TResult result;
         curl_easy_setopt(FHandle, CURLOPT_URL, pUrl.constData());
@@ -168,7 +168,7 @@ public:
     }
 
 private:
-    CURL* FHandle;
+    CURL *FHandle;
 };
 
 TEST(HttpClientConfig, SendsTheDefaultHeadersAndDecodesCompressedBodies)
@@ -177,16 +177,16 @@ TEST(HttpClientConfig, SendsTheDefaultHeadersAndDecodesCompressedBodies)
     TClient client;
     auto companion = THttpClientConfig::ConfiguraHttpNetClient(client.Handle());
     const struct {
-        const char* path;
-        const char* body;
+        const char *path;
+        const char *body;
     } cases[] = { { "/gzip", "corpo comprimido" }, { "/deflate", "corpo deflate" } };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         const TResult result = client.Get(server.Url("http", c.path));
         EXPECT_EQ(result.Code, CURLE_OK) << c.path;
         EXPECT_EQ(result.Body, QByteArray(c.body)) << c.path;
     }
     ASSERT_EQ(server.Requests.size(), 2);
-    for (const TRequest& request : server.Requests) {
+    for (const TRequest &request : server.Requests) {
         EXPECT_EQ(request.Header("Accept-Encoding"), "gzip, deflate");
         EXPECT_EQ(request.Header("Connection"), "Keep-Alive");
     }
@@ -203,7 +203,7 @@ TEST(HttpClientConfig, FollowsRedirectsWithoutKeepingCookies)
     EXPECT_EQ(client.Get(server.Url("http", "/final")).Code, CURLE_OK);
     ASSERT_EQ(server.Requests.size(), 3);
     EXPECT_EQ(server.Requests[1].Path, "/final");
-    for (const TRequest& request : server.Requests)
+    for (const TRequest &request : server.Requests)
         EXPECT_TRUE(request.Header("Cookie").isEmpty()) << request.Path.constData();
 }
 
@@ -221,30 +221,30 @@ TEST(HttpClientConfig, RedirectLoopsAndNonHttpTargetsFail)
 // A throw-away self-signed certificate for 127.0.0.1.
 std::pair<QSslCertificate, QSslKey> SelfSignedCertificate()
 {
-    EVP_PKEY* key = EVP_RSA_gen(2048);
-    X509* certificate = X509_new();
+    EVP_PKEY *key = EVP_RSA_gen(2048);
+    X509 *certificate = X509_new();
     ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
     X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
     X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
     X509_set_pubkey(certificate, key);
-    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME *name = X509_get_subject_name(certificate);
     X509_NAME_add_entry_by_txt(
-        name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char *>("127.0.0.1"), -1, -1, 0);
     X509_set_issuer_name(certificate, name);
     X509_sign(certificate, key, EVP_sha256());
 
     auto toPem = [](auto write) {
-        BIO* bio = BIO_new(BIO_s_mem());
+        BIO *bio = BIO_new(BIO_s_mem());
         write(bio);
-        char* data = nullptr;
+        char *data = nullptr;
         const long size = BIO_get_mem_data(bio, &data);
         QByteArray pem(data, size);
         BIO_free(bio);
         return pem;
     };
-    const QByteArray certificatePem = toPem([&](BIO* bio) { PEM_write_bio_X509(bio, certificate); });
+    const QByteArray certificatePem = toPem([&](BIO *bio) { PEM_write_bio_X509(bio, certificate); });
     const QByteArray keyPem
-        = toPem([&](BIO* bio) { PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr); });
+        = toPem([&](BIO *bio) { PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr); });
     X509_free(certificate);
     EVP_PKEY_free(key);
     return { QSslCertificate(certificatePem), QSslKey(keyPem, QSsl::Rsa) };
@@ -255,7 +255,7 @@ TEST(HttpClientConfig, BothEntryPointsRejectAnUntrustedCertificate)
     if (!QSslSocket::supportsSsl())
         GTEST_SKIP() << "Qt has no TLS backend here";
     const auto [certificate, key] = SelfSignedCertificate();
-    auto* tlsServer = new QSslServer;
+    auto *tlsServer = new QSslServer;
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setLocalCertificate(certificate);
     configuration.setPrivateKey(key);

@@ -16,27 +16,27 @@ namespace {
 
 // Independent oracles built directly on OpenSSL, block by block.
 
-QByteArray Digest(const EVP_MD* pAlgorithm, const QByteArray& pData)
+QByteArray Digest(const EVP_MD *pAlgorithm, const QByteArray &pData)
 {
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     EVP_Digest(pData.constData(), pData.size(), out, &length, pAlgorithm, nullptr);
-    return QByteArray(reinterpret_cast<const char*>(out), length);
+    return QByteArray(reinterpret_cast<const char *>(out), length);
 }
 
-QByteArray Cipher(const EVP_CIPHER* pCipher, const QByteArray& pKey, const QByteArray& pIv,
-    const QByteArray& pData, bool pEncrypt, bool pPadding, bool* pOk = nullptr)
+QByteArray Cipher(const EVP_CIPHER *pCipher, const QByteArray &pKey, const QByteArray &pIv,
+    const QByteArray &pData, bool pEncrypt, bool pPadding, bool *pOk = nullptr)
 {
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(
         EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    EVP_CipherInit_ex(ctx.get(), pCipher, nullptr, reinterpret_cast<const unsigned char*>(pKey.constData()),
-        pIv.isEmpty() ? nullptr : reinterpret_cast<const unsigned char*>(pIv.constData()), pEncrypt ? 1 : 0);
+    EVP_CipherInit_ex(ctx.get(), pCipher, nullptr, reinterpret_cast<const unsigned char *>(pKey.constData()),
+        pIv.isEmpty() ? nullptr : reinterpret_cast<const unsigned char *>(pIv.constData()), pEncrypt ? 1 : 0);
     EVP_CIPHER_CTX_set_padding(ctx.get(), pPadding ? 1 : 0);
     QByteArray out(pData.size() + 16, '\0');
     int n1 = 0, n2 = 0;
-    auto* o = reinterpret_cast<unsigned char*>(out.data());
+    auto *o = reinterpret_cast<unsigned char *>(out.data());
     bool ok = EVP_CipherUpdate(
-                  ctx.get(), o, &n1, reinterpret_cast<const unsigned char*>(pData.constData()), pData.size())
+                  ctx.get(), o, &n1, reinterpret_cast<const unsigned char *>(pData.constData()), pData.size())
         == 1;
     ok = ok && EVP_CipherFinal_ex(ctx.get(), o + n1, &n2) == 1;
     if (pOk)
@@ -45,12 +45,12 @@ QByteArray Cipher(const EVP_CIPHER* pCipher, const QByteArray& pKey, const QByte
     return out;
 }
 
-QByteArray EcbEncrypt(const QByteArray& pKey, const QByteArray& pBlock)
+QByteArray EcbEncrypt(const QByteArray &pKey, const QByteArray &pBlock)
 {
     return Cipher(EVP_aes_256_ecb(), pKey, QByteArray(), pBlock, true, false);
 }
 
-QByteArray XorBytes(const QByteArray& pA, const QByteArray& pB)
+QByteArray XorBytes(const QByteArray &pA, const QByteArray &pB)
 {
     QByteArray out(pA.size(), '\0');
     for (qsizetype i = 0; i < pA.size(); ++i)
@@ -60,7 +60,7 @@ QByteArray XorBytes(const QByteArray& pA, const QByteArray& pB)
 
 // The older format computed by hand: SHA-256 key, IV = E(0^16), chained ECB blocks,
 // a partial tail XORed with E(previous cipher block).
-QByteArray OlderFormatByHand(const QByteArray& pPlain, const QByteArray& pKey)
+QByteArray OlderFormatByHand(const QByteArray &pPlain, const QByteArray &pKey)
 {
     const QByteArray key = Digest(EVP_sha256(), pKey);
     QByteArray chain = EcbEncrypt(key, QByteArray(16, '\0'));
@@ -150,7 +150,7 @@ TEST_F(Criptografia, SaltAndIdHaveTheirShapes)
 TEST_F(Criptografia, ScramblingIsItsOwnInverseAndKeepsLength)
 {
     const QByteArray texts[] = { QByteArray(), QByteArray("senha@email"), Bytes(256) };
-    for (const QByteArray& text : texts) {
+    for (const QByteArray &text : texts) {
         const QByteArray once = TPN_Criptografia::Criptografar(text);
         EXPECT_EQ(once.size(), text.size());
         EXPECT_EQ(TPN_Criptografia::DesCriptografar(once), text);
@@ -168,7 +168,7 @@ TEST_F(Criptografia, ScramblingConstantComesFromSettingsWhenValid)
     TInstallSettings::Set(QStringLiteral("CRIPTO_CONSTANTE"), QStringLiteral("255"));
     EXPECT_EQ(TPN_Criptografia::Criptografar("\x01\x80"), QByteArray("\xFE\x7F"));
 
-    for (const char* invalid : { "256", "-1", "abc", "" }) {
+    for (const char *invalid : { "256", "-1", "abc", "" }) {
         TInstallSettings::Set(QStringLiteral("CRIPTO_CONSTANTE"), QString::fromLatin1(invalid));
         EXPECT_EQ(TPN_Criptografia::Criptografar("\x01\x80"), byDefault) << invalid;
     }
@@ -181,7 +181,7 @@ TEST_F(Criptografia, OlderAesMatchesHandComputationAndKeepsLength)
         int base64Length;
     } cases[] = { { 0, 0 }, { 5, 8 }, { 16, 24 }, { 21, 28 }, { 32, 44 }, { 37, 52 } };
     const QByteArray key("chave antiga");
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         const QByteArray plain = Bytes(c.length, c.length);
         const QByteArray encrypted = TPN_Criptografia::CriptografarAES(plain, key);
         EXPECT_EQ(encrypted.size(), c.base64Length) << c.length;
@@ -231,7 +231,7 @@ TEST_F(Criptografia, CurrentAesRoundTripsAndUsesTheFirst32KeyBytes)
     const QByteArray longKey = kKey32 + "ignored tail";
     const QByteArray texts[] = { QByteArray("x"), QByteArray("senha do banco"), Bytes(15, 40), Bytes(16, 41),
         Bytes(17, 42), Bytes(100, 43) };
-    for (const QByteArray& plain : texts) {
+    for (const QByteArray &plain : texts) {
         // Bytes at the ends that are 32 or below are trimmed on the way back.
         const QByteArray framed = "[" + plain + "]";
         const QByteArray encrypted = TPN_Criptografia::CriptografarAES256(framed, longKey);
@@ -310,7 +310,7 @@ TEST_F(Criptografia, SimpleNumberCipherMapsDigitsThroughTheTable)
 TEST_F(Criptografia, InvalidDigitTableFallsBackToTheDefault)
 {
     const QByteArray byDefault = TPN_Criptografia::CriptografarNumeroSimples("0123456789");
-    for (const char* invalid : { "ABCDEFGHIA", "abcdefghij", "ABCDEFGHI", "ABCDEFGHIJK", "ABCDE1GHIJ" }) {
+    for (const char *invalid : { "ABCDEFGHIA", "abcdefghij", "ABCDEFGHI", "ABCDEFGHIJK", "ABCDE1GHIJ" }) {
         TInstallSettings::Set(QStringLiteral("CRIPTO_TABELA_DIGITOS"), QString::fromLatin1(invalid));
         EXPECT_EQ(TPN_Criptografia::CriptografarNumeroSimples("0123456789"), byDefault) << invalid;
     }
@@ -326,7 +326,7 @@ TEST_F(Criptografia, RandomPasswordDrawsFromTheAlphabetOfItsKind)
         QString alphabet;
     } cases[] = { { 1, digits + upper + lower }, { 2, digits + upper }, { 3, digits + lower },
         { 4, upper + lower }, { 5, digits }, { 6, upper }, { 7, lower } };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         const QString text = TPN_Criptografia::GetRandomPassword(2000, c.tipo);
         ASSERT_EQ(text.size(), 2000) << c.tipo;
         QSet<QChar> seen;

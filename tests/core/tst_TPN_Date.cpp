@@ -34,7 +34,7 @@ TEST(TPN_Date, FirstDayOfMonthMovesOffTheWeekendToMonday)
         { 9, "01/09/2024 10:30:00.000", "02/09/2024 10:30:00.000" }, // 1 September was a Sunday
         { 7, "01/07/2024 10:30:00.000", "01/07/2024 10:30:00.000" }, // a Monday stays
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         for (int day = 1; day <= Rtl::DaysInAMonth(2024, c.month); ++day) {
             const TDateTime data = Rtl::EncodeDateTime(2024, c.month, day, 10, 30, 0, 0);
             EXPECT_EQ(Text(TPN_Date::FirstDayOfMonth(data, false)), QLatin1String(c.plain)) << day;
@@ -52,7 +52,7 @@ TEST(TPN_Date, LastDayOfMonthMovesOffTheWeekendToFriday)
         { 6, "30/06/2024 23:59:59.999", "28/06/2024 23:59:59.999" }, // 30 June was a Sunday
         { 7, "31/07/2024 23:59:59.999", "31/07/2024 23:59:59.999" }, // a Wednesday stays
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         for (int day = 1; day <= Rtl::DaysInAMonth(2024, c.month); ++day) {
             const TDateTime data = Rtl::EncodeDateTime(2024, c.month, day, 8, 0, 0, 0);
             EXPECT_EQ(Text(TPN_Date::LastDayOfMonth(data, false)), QLatin1String(c.plain)) << day;
@@ -122,7 +122,7 @@ TEST(TPN_Date, WorkingDaysIncludeBothEnds)
         { Dia(2024, 6, 3), Dia(2024, 6, 3), false, 0 }, // a day to itself
         { Dia(2024, 6, 10), Dia(2024, 6, 3), false, 0 }, // reversed
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(TPN_Date::DiasUteis(c.ini, c.fim, c.sabadoUtil), c.dias)
             << Text(c.ini).toStdString() << " " << Text(c.fim).toStdString() << " " << c.sabadoUtil;
 }
@@ -131,7 +131,7 @@ TEST(TPN_Date, DurationsInHoursBeyondADay)
 {
     const struct {
         TDateTime valor;
-        const char* texto;
+        const char *texto;
     } cases[] = {
         { 1.5, "36:00:00" },
         { Rtl::EncodeTime(2, 5, 0, 0), "2:05:00" },
@@ -139,7 +139,7 @@ TEST(TPN_Date, DurationsInHoursBeyondADay)
         { 3 + Rtl::EncodeTime(0, 0, 7, 0), "72:00:07" },
         { 0, "0:00:00" },
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(TPN_Date::FormatarTime(c.valor), QLatin1String(c.texto)) << c.texto;
 }
 

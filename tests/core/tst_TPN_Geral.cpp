@@ -4,7 +4,7 @@
 
 namespace {
 
-QString u8(const char* pText)
+QString u8(const char *pText)
 {
     return QString::fromUtf8(pText);
 }
@@ -63,7 +63,7 @@ TEST(TPN_Geral, SeparaArrayGroupsWordsAtSeparators)
         { { u8("OUTRO"), u8("ou ") }, { { u8("OUTRO") } } },
         { {}, {} },
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         QList<TArrayOfString> out { { u8("left over") } };
         TPN_Geral::SeparaArray(c.in, out, u8("OU"), u8(";"), QString());
         EXPECT_EQ(out, c.out) << c.in.join(u'|').toStdString();

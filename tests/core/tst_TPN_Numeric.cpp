@@ -61,7 +61,7 @@ TEST(TPN_Numeric, SalePriceFromMarkupAndMargin)
         { 100, 0, TPercentualTipo::PerTp_Normal, 100 },
         { 100, 0, TPercentualTipo::PerTp_BaseadoPrecoVenda, 100 },
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(TPN_Numeric::GetValorVenda(c.custo, c.perc, c.tipo), c.venda)
             << c.custo << " " << c.perc << " " << static_cast<int>(c.tipo);
 }
@@ -69,7 +69,7 @@ TEST(TPN_Numeric, SalePriceFromMarkupAndMargin)
 TEST(TPN_Numeric, IsIntegerFollowsThe32BitConversion)
 {
     const struct {
-        const char* text;
+        const char *text;
         bool isInteger;
     } cases[] = {
         { "12", true },
@@ -81,7 +81,7 @@ TEST(TPN_Numeric, IsIntegerFollowsThe32BitConversion)
         { "abc", false },
         { "", false },
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(TPN_Numeric::IsInteger(QString::fromUtf8(c.text)), c.isInteger) << c.text;
 }
 
@@ -113,7 +113,7 @@ TEST(TPN_Numeric, ParityIsDecidedByTheLastDigit)
         bool par;
     } cases[] = { { 10, true }, { 2, true }, { 0, true }, { 7, false }, { -3, false }, { 2.5, false },
         { 2.4, true } };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(TPN_Numeric::VerificarParidade(c.nro), c.par) << c.nro;
 }
 
@@ -140,7 +140,7 @@ TEST(TPN_Numeric, RoundingHalvesBothWays)
         { 123.456, 0, true, 123 },
         { 7, 2, false, 7 },
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(TPN_Numeric::Arredondar(c.value, c.decimals, c.paraMais), c.expected)
             << c.value << " " << c.decimals << " " << c.paraMais;
 }
@@ -159,7 +159,7 @@ TEST(TPN_Numeric, TruncationDropsRepresentationError)
         { 5, 0, 5 },
         { 5.9, 0, 5 },
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(TPN_Numeric::Truncar(c.value, c.decimals), c.expected)
             << c.value << " " << c.decimals;
 }
@@ -198,7 +198,7 @@ TEST(TPN_Numeric, AmountsInWords)
 {
     const struct {
         double valor;
-        const char* extenso;
+        const char *extenso;
     } cases[] = {
         { 0, "" },
         { 1, "Um Real" },
@@ -218,7 +218,7 @@ TEST(TPN_Numeric, AmountsInWords)
         { 1.01, "Um Real e Um Centavo" },
         { 1234.56, "Um mil Duzentos e Trinta e Quatro Reais e Cinquenta e Seis Centavos" },
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(TPN_Numeric::NroExtenso(c.valor), QString::fromUtf8(c.extenso)) << c.valor;
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-QString u8(const char* pText)
+QString u8(const char *pText)
 {
     return QString::fromUtf8(pText);
 }
@@ -82,11 +82,11 @@ TEST(TPN_String, TrataStringToJasonBlanksOnlyItsSevenCharacters)
 TEST(TPN_String, PathComDelimitador)
 {
     const struct {
-        const char* in;
-        const char* out;
+        const char *in;
+        const char *out;
     } cases[] = { { " C:\\dados ", "C:\\dados\\" }, { "C:\\", "C:\\" }, { "  \t", "" }, { "", "" },
         { "x", "x\\" } };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         EXPECT_EQ(TPN_String::PathComDelimitador(u8(c.in)), u8(c.out)) << c.in;
         EXPECT_EQ(TPN_AnsiString::PathComDelimitador(AnsiString(c.in)), AnsiString(c.out)) << c.in;
     }
@@ -95,10 +95,10 @@ TEST(TPN_String, PathComDelimitador)
 TEST(TPN_String, AddCharacterPadsOrCuts)
 {
     const struct {
-        const char* text;
+        const char *text;
         int size;
         TLeftRight side;
-        const char* out;
+        const char *out;
     } cases[] = {
         { "123", 5, TLeftRight::taLeftJustify, "00123" },
         { "123", 5, TLeftRight::taRightJustify, "12300" },
@@ -107,7 +107,7 @@ TEST(TPN_String, AddCharacterPadsOrCuts)
         { "", 2, TLeftRight::taLeftJustify, "00" },
         { "123", -1, TLeftRight::taLeftJustify, "" },
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         EXPECT_EQ(TPN_String::AddCharacter(u'0', u8(c.text), c.size, c.side), u8(c.out)) << c.text << c.size;
         EXPECT_EQ(TPN_AnsiString::AddCharacter('0', AnsiString(c.text), c.size, c.side), AnsiString(c.out));
     }
@@ -117,9 +117,9 @@ TEST(TPN_String, AlinharWithFillCharacter)
 {
     const struct {
         int width;
-        const char* text;
+        const char *text;
         TAlinhamento align;
-        const char* out;
+        const char *out;
     } cases[] = {
         { 5, "abcdefg", TAlinhamento::alnDireita, "abcde" },
         { 5, "abcdefg", TAlinhamento::alnEsquerda, "abcde" },
@@ -132,7 +132,7 @@ TEST(TPN_String, AlinharWithFillCharacter)
         { 4, "abc", TAlinhamento::alnCentralizado, "abc*" },
         { 0, "ab", TAlinhamento::alnDireita, "" },
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         EXPECT_EQ(TPN_String::Alinhar(c.width, u'*', u8(c.text), c.align), u8(c.out)) << c.width << c.text;
         EXPECT_EQ(TPN_AnsiString::Alinhar(c.width, '*', AnsiString(c.text), c.align), AnsiString(c.out));
     }
@@ -175,7 +175,7 @@ TEST(TPN_String, StrInOverStringListFoldsOnlyAsciiCase)
     EXPECT_TRUE(TPN_String::StrIn(u8("aBc"), &same, true));
     const QStringList empty;
     EXPECT_FALSE(TPN_String::StrIn(u8("a"), &empty));
-    EXPECT_FALSE(TPN_String::StrIn(u8("a"), static_cast<const QStringList*>(nullptr)));
+    EXPECT_FALSE(TPN_String::StrIn(u8("a"), static_cast<const QStringList *>(nullptr)));
 }
 
 TEST(TPN_String, StrLinAndStrInStr)
@@ -185,12 +185,12 @@ TEST(TPN_String, StrLinAndStrInStr)
     EXPECT_EQ(TPN_AnsiString::StrLin(AnsiString("b"), { AnsiString("a"), AnsiString("b") }), 1);
 
     const struct {
-        const char* in;
-        const char* text;
+        const char *in;
+        const char *text;
         bool found;
     } cases[] = { { "", "abc", false }, { "  ", "a  b", false }, { "a", "", false }, { "bc", "abcd", true },
         { "B", "abc", false }, { "cd", "abcd", true }, { "abcde", "abcd", false }, { "b ", "ab c", true } };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         EXPECT_EQ(TPN_String::StrInStr(u8(c.in), u8(c.text)), c.found) << c.in << " in " << c.text;
         EXPECT_EQ(TPN_AnsiString::StrInStr(AnsiString(c.in), AnsiString(c.text)), c.found);
     }
@@ -199,12 +199,12 @@ TEST(TPN_String, StrLinAndStrInStr)
 TEST(TPN_String, LastPosIsOneBasedAndCountsOverlaps)
 {
     const struct {
-        const char* sub;
-        const char* text;
+        const char *sub;
+        const char *text;
         int pos;
     } cases[] = { { "an", "BANANA", 4 }, { "x", "abc", 0 }, { "aa", "aaa", 2 }, { "", "abc", 0 },
         { "a", "", 0 }, { "A", "a", 1 }, { "é", "É", 0 } };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(TPN_String::LastPos(u8(c.sub), u8(c.text)), c.pos) << c.sub << " in " << c.text;
 }
 
@@ -237,10 +237,10 @@ TEST(TPN_String, RetornaSeqNumeroOfARange)
     const struct {
         int first;
         int last;
-        const char* out;
+        const char *out;
     } cases[] = { { 1, 2, "(20,30)" }, { 0, 3, "(10,20,30,40)" }, { 2, 2, "(30)" }, { 2, 1, "" },
         { -5, 0, "(10)" }, { 3, 99, "(40)" }, { 4, 9, "" } };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         EXPECT_EQ(TPN_String::RetornaSeqNumero(values, c.first, c.last), u8(c.out))
             << c.first << ".." << c.last;
         EXPECT_EQ(TPN_AnsiString::RetornaSeqNumero(values, c.first, c.last), AnsiString(c.out));
@@ -268,7 +268,7 @@ TEST(TPN_String, GetArrayOfStrDropsSpacesAndNuls)
 TEST(TPN_String, StrToArrayStrSplitsAtTheDelimiterOnly)
 {
     const struct {
-        const char* in;
+        const char *in;
         TArrayOfString out;
     } cases[] = {
         { " a b,c ", { u8("a b"), u8("c") } },
@@ -278,14 +278,14 @@ TEST(TPN_String, StrToArrayStrSplitsAtTheDelimiterOnly)
         { "\"open", { u8("open") } },
         { "", {} },
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(TPN_String::StrToArrayStr(u8(c.in), u','), c.out) << c.in;
 }
 
 TEST(TPN_String, StrToArraySplitsAtDelimiterAndBlanks)
 {
     const struct {
-        const char* in;
+        const char *in;
         char delimiter;
         TArrayOfInteger out;
     } cases[] = {
@@ -294,21 +294,21 @@ TEST(TPN_String, StrToArraySplitsAtDelimiterAndBlanks)
         { "-4;$10", ';', { -4, 16 } },
         { "", ',', {} },
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(TPN_String::StrToArray(u8(c.in), QChar(c.delimiter)), c.out) << c.in;
 }
 
 TEST(TPN_String, StrToArrayRaisesOnTheBadItem)
 {
     const struct {
-        const char* in;
-        const char* item;
+        const char *in;
+        const char *item;
     } cases[] = { { "1,x,3", "'x'" }, { "1,,2", "''" }, { "1,2,", "''" } };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         try {
             TPN_String::StrToArray(u8(c.in), u',');
             ADD_FAILURE() << c.in;
-        } catch (const EConvertError& e) {
+        } catch (const EConvertError &e) {
             EXPECT_TRUE(e.Message().contains(u8(c.item))) << e.what();
         }
     }

@@ -33,7 +33,7 @@ QString MessageOf(std::exception_ptr pError)
 {
     try {
         std::rethrow_exception(pError);
-    } catch (const Exception& e) {
+    } catch (const Exception &e) {
         return e.Message();
     } catch (...) {
         return QStringLiteral("?");
@@ -49,7 +49,7 @@ TEST_F(Threads, UiRunWithZeroDelayRunsLaterFromTheEventLoopOnTheMainThread)
 {
     TBoundedLoop loop;
     bool ran = false;
-    QThread* thread = nullptr;
+    QThread *thread = nullptr;
     TPN_Threads::RunAfterDelayInUIThread(
         [&] {
             ran = true;
@@ -103,7 +103,7 @@ TEST_F(Threads, PoolRunsOffTheMainThreadWithAndWithoutDelay)
 {
     for (int delay : { -1, 0, 20 }) {
         QSemaphore done;
-        QThread* thread = nullptr;
+        QThread *thread = nullptr;
         auto work = [&] {
             thread = QThread::currentThread();
             done.release();
@@ -121,7 +121,7 @@ TEST_F(Threads, PoolErrorGoesToTheSinkOnThePoolThread)
 {
     QSemaphore reported;
     QString message;
-    QThread* thread = nullptr;
+    QThread *thread = nullptr;
     TPN_Threads::SetExceptionSink([&](std::exception_ptr pError) {
         message = MessageOf(pError);
         thread = QThread::currentThread();

@@ -5,7 +5,7 @@
 TEST(TPN_Variant, EmptyMeansUnassignedNullOrEmptyText)
 {
     const struct {
-        const char* label;
+        const char *label;
         Variant value;
         bool empty;
     } cases[] = {
@@ -19,7 +19,7 @@ TEST(TPN_Variant, EmptyMeansUnassignedNullOrEmptyText)
         { "false", Variant(false), false },
         { "text", Variant(QStringLiteral("a")), false },
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         EXPECT_EQ(TPN_Variant::IsEmptyOrNull(c.value), c.empty) << c.label;
         EXPECT_EQ(TPN_Variant::IsNotEmptyOrNotNull(c.value), !c.empty) << c.label;
     }

@@ -38,12 +38,14 @@ TEST_F(ProxyCfgIni, AMissingFileIsCreatedWithEmptyValuesAndMeansNoProxy)
     const TIniFile ini(TProxyCfgIni::ArquivoIni());
     EXPECT_EQ(ini.ReadSection(QStringLiteral("PROXY_CONFIGS")),
         QStringList({ "PROXY_HOST", "PROXY_PORT", "PROXY_USER", "PROXY_PASS", "PROXY_UTILIZA" }));
-    EXPECT_EQ(ini.ReadString(QStringLiteral("PROXY_CONFIGS"), QStringLiteral("PROXY_UTILIZA"), {}), QStringLiteral("N"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("PROXY_CONFIGS"), QStringLiteral("PROXY_UTILIZA"), {}),
+        QStringLiteral("N"));
 }
 
 TEST_F(ProxyCfgIni, SavedSettingsComeBackAndThePasswordIsNeverWrittenInClear)
 {
-    TProxyCfgIni::GravaConfigsProxy(QStringLiteral("proxy.local"), 3128, QStringLiteral("ana"), QStringLiteral("segredo-ç"), true);
+    TProxyCfgIni::GravaConfigsProxy(
+        QStringLiteral("proxy.local"), 3128, QStringLiteral("ana"), QStringLiteral("segredo-ç"), true);
     const TProxyConfigs configs = TProxyCfgIni::RetornaConfigsProxy();
     EXPECT_EQ(configs.Proxy_Host, QStringLiteral("proxy.local"));
     EXPECT_EQ(configs.Proxy_port, 3128);

@@ -51,7 +51,7 @@ class TDerivedRecordingHook : public TRecordingHook { };
 
 class TDestructionWatchHook : public TRecordingHook {
 public:
-    bool* FDestroyed = nullptr;
+    bool *FDestroyed = nullptr;
     ~TDestructionWatchHook() override { *FDestroyed = true; }
 };
 
@@ -61,14 +61,14 @@ protected:
     void TearDown() override
     {
         TPN_Process::SetProgramKind(TProgramKind::Gui);
-        auto& controller = T_SysController::GetInstance();
-        while (auto* hook = controller.GetByClass<T_SysControlled>())
+        auto &controller = T_SysController::GetInstance();
+        while (auto *hook = controller.GetByClass<T_SysControlled>())
             controller.Remove(hook);
     }
 
-    template <class THook = TRecordingHook> THook* AddHook(const char* pName, Ev pEvent, Pr pPriority)
+    template <class THook = TRecordingHook> THook *AddHook(const char *pName, Ev pEvent, Pr pPriority)
     {
-        auto* hook = T_SysControlled::Create<THook>();
+        auto *hook = T_SysControlled::Create<THook>();
         hook->Name = QString::fromLatin1(pName);
         hook->Event = pEvent;
         hook->Priority = pPriority;
@@ -108,7 +108,7 @@ TEST_F(SysController, RunsHooksByPriorityThenRegistrationOrder)
 
 TEST_F(SysController, HookSetsItsOwnEventInAfterConstruction)
 {
-    auto* hook = T_SysControlled::Create<TLoginAfterHighHook>();
+    auto *hook = T_SysControlled::Create<TLoginAfterHighHook>();
     hook->Name = QStringLiteral("own");
     AddHook("low", Ev::SysCntrlldEv_LoginAfter, Pr::SysCntrlldPrrt_Low);
     EXPECT_EQ(Fire(Ev::SysCntrlldEv_LoginAfter), QStringList({ "own", "low" }));
@@ -131,7 +131,7 @@ TEST_F(SysController, HookWithoutEventRaisesOnEveryEvent)
         try {
             T_SysController::GetInstance().EventStart(event);
             ADD_FAILURE() << "no error for event " << static_cast<int>(event);
-        } catch (const EExceptionInternalError& e) {
+        } catch (const EExceptionInternalError &e) {
             EXPECT_EQ(
                 e.Message(), QStringLiteral("Falha na implementação: TForgetfulHook.Event não definida"));
         }
@@ -147,7 +147,7 @@ TEST_F(SysController, EventSetInTheConstructorIsResetToUndefined)
     try {
         T_SysController::GetInstance().EventStart(Ev::SysCntrlldEv_LoadIni);
         ADD_FAILURE() << "no error";
-    } catch (const EExceptionInternalError& e) {
+    } catch (const EExceptionInternalError &e) {
         EXPECT_EQ(
             e.Message(), QStringLiteral("Falha na implementação: TConstructorSetHook.Event não definida"));
     }
@@ -179,7 +179,7 @@ TEST_F(SysController, SecondControllerIsASingletonViolation)
     try {
         T_SysController second;
         ADD_FAILURE() << "second controller created";
-    } catch (const EExceptionSingleton& e) {
+    } catch (const EExceptionSingleton &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Classe: T_SysController"));
     }
     EXPECT_EQ(&T_SysController::GetInstance(), &T_SysController::GetInstance());
@@ -187,12 +187,12 @@ TEST_F(SysController, SecondControllerIsASingletonViolation)
 
 TEST_F(SysController, GetByClassFindsTheFirstRegisteredDescendant)
 {
-    auto& controller = T_SysController::GetInstance();
+    auto &controller = T_SysController::GetInstance();
     EXPECT_EQ(controller.GetByClass<TRecordingHook>(), nullptr);
     T_SysControlled::Create<TForgetfulHook>();
-    auto* derived
+    auto *derived
         = AddHook<TDerivedRecordingHook>("derived", Ev::SysCntrlldEv_LoadIni, Pr::SysCntrlldPrrt_Low);
-    auto* base = AddHook("base", Ev::SysCntrlldEv_LoadIni, Pr::SysCntrlldPrrt_Low);
+    auto *base = AddHook("base", Ev::SysCntrlldEv_LoadIni, Pr::SysCntrlldPrrt_Low);
     EXPECT_EQ(controller.GetByClass<TRecordingHook>(), derived);
     EXPECT_EQ(controller.GetByClass<TDerivedRecordingHook>(), derived);
     controller.Remove(derived);
@@ -203,7 +203,7 @@ TEST_F(SysController, GetByClassFindsTheFirstRegisteredDescendant)
 TEST_F(SysController, RemoveUnregistersAndFreesTheHook)
 {
     bool destroyed = false;
-    auto* watched
+    auto *watched
         = AddHook<TDestructionWatchHook>("watched", Ev::SysCntrlldEv_LoadIni, Pr::SysCntrlldPrrt_Low);
     watched->FDestroyed = &destroyed;
     AddHook("other", Ev::SysCntrlldEv_LoadIni, Pr::SysCntrlldPrrt_Low);

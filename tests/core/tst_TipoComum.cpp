@@ -34,7 +34,7 @@ TEST(TipoComum, InitializationSetsDateFormatAndProtocolKeys)
 
     EXPECT_EQ(Rtl::FormatSettings().ShortDateFormat, QStringLiteral("dd/mm/yyyy"));
     const struct {
-        const char* key;
+        const char *key;
         quint16 actual;
         quint16 expected;
     } cases[] = {
@@ -46,7 +46,7 @@ TEST(TipoComum, InitializationSetsDateFormatAndProtocolKeys)
         { "Fechar", Teclas().Fechar, 27 },
         { "LimparPesquisa", Teclas().LimparPesquisa, 115 },
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(c.actual, c.expected) << c.key;
 }
 

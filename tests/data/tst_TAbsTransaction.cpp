@@ -30,7 +30,6 @@ protected:
         }
         return QString();
     }
-
 };
 
 TEST_F(AbsTransaction, OnlyTheOutermostLevelReachesTheServer)

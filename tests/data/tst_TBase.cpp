@@ -51,7 +51,8 @@ TEST_F(Base, AConnectionWithAnOwnerThatHasATransactionIsRefusedAndNothingIsLeft)
         FAIL();
     } catch (const TExceptionErroInterno &e) {
         EXPECT_EQ(e.Message(),
-            QStringLiteral("Quando o Owner for uma Transação ou um TBase não é necessario passar a Base de conexão"));
+            QStringLiteral(
+                "Quando o Owner for uma Transação ou um TBase não é necessario passar a Base de conexão"));
     }
     EXPECT_EQ(mestre.children().size(), filhos);
     TAbsTransaction transacao;

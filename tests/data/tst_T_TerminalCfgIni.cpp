@@ -28,7 +28,8 @@ protected:
         FBanco = TestDatabase::NewDatabase();
         ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FBanco));
         Executar(QStringLiteral("insert into TERMINAL (ID, COD_TERMINAL) values (3, '7')"));
-        TDadosGerais::getInstance().SetPathTerminalIni(FPasta.path() + QStringLiteral("/terminal/TERMINAL.INI"));
+        TDadosGerais::getInstance().SetPathTerminalIni(
+            FPasta.path() + QStringLiteral("/terminal/TERMINAL.INI"));
     }
 
     void TearDown() override { TBaseDadosPadrao::BD()->Desconectar(true); }
@@ -36,7 +37,10 @@ protected:
     void Executar(const QString &pSql) { TBaseDadosPadrao::BD()->ExecuteSQL(nullptr, pSql, {}); }
 
     static QString Ini() { return TDadosGerais::getInstance().PathTerminalIni(); }
-    static int IdGravado() { return TIniFile(Ini()).ReadInteger(QStringLiteral("TERMINAL"), QStringLiteral("TERMINAL_ID"), -1); }
+    static int IdGravado()
+    {
+        return TIniFile(Ini()).ReadInteger(QStringLiteral("TERMINAL"), QStringLiteral("TERMINAL_ID"), -1);
+    }
 
     QTemporaryDir FPasta;
     QString FBanco;
@@ -70,7 +74,9 @@ TEST_F(TerminalCfgIni, AMissingFileIsNoTerminalUntilOneIsCreated)
     T_TerminalCfgIni::CriaTerminalIni(3);
     EXPECT_EQ(T_TerminalCfgIni::GetIniCodigo(), 3);
     EXPECT_TRUE(T_TerminalCfgIni::VerificaExistenciaArquivo(true));
-    T_TerminalCfgIni::SetIniStr(QStringLiteral("IMPRESSORA"), QStringLiteral("PORTA"), QStringLiteral("USB1"));
+    T_TerminalCfgIni::SetIniStr(
+        QStringLiteral("IMPRESSORA"), QStringLiteral("PORTA"), QStringLiteral("USB1"));
     EXPECT_EQ(T_TerminalCfgIni::GetIniInt(QStringLiteral("IMPRESSORA"), QStringLiteral("VIAS"), 2), 2);
-    EXPECT_EQ(TIniFile(Ini()).ReadString(QStringLiteral("IMPRESSORA"), QStringLiteral("PORTA"), {}), QStringLiteral("USB1"));
+    EXPECT_EQ(TIniFile(Ini()).ReadString(QStringLiteral("IMPRESSORA"), QStringLiteral("PORTA"), {}),
+        QStringLiteral("USB1"));
 }

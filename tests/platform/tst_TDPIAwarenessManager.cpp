@@ -6,7 +6,7 @@ TEST(DPIAwareness, StartUpCompletesAndEverySwitchReportsFailure)
 {
     TDPIAwarenessInitialization::INICIALIZAR();
     const struct {
-        const char* name;
+        const char *name;
         bool (*apply)();
     } switches[] = {
         { "process unaware", &TDPIAwarenessManager::SetProcessDpiAwarenessUnaware },
@@ -20,6 +20,6 @@ TEST(DPIAwareness, StartUpCompletesAndEverySwitchReportsFailure)
         { "thread per monitor v2", &TDPIAwarenessManager::SetThreadDpiAwarenessAwarePerMonitorV2 },
         { "thread unaware GDI", &TDPIAwarenessManager::SetThreadDpiAwarenessUnawareGDI },
     };
-    for (const auto& s : switches)
+    for (const auto &s : switches)
         EXPECT_FALSE(s.apply()) << s.name;
 }

@@ -1,0 +1,236 @@
+#include "data/TBaseSelecaoPaginada.h"
+
+#include "core/TExceptions.h"
+#include "core/TPN_String.h"
+#include "data/TAbsDataBase.h"
+#include "data/TAbsQuery.h"
+#include "data/TAbsTransaction.h"
+#include "data/TDtSetTemp.h"
+#include "data/TPN_DataBase.h"
+
+#include <QScopeGuard>
+#include <algorithm>
+
+namespace {
+
+TBaseSelecaoPaginada::TCriarToast &CriarToast()
+{
+    static TBaseSelecaoPaginada::TCriarToast criar;
+    return criar;
+}
+
+const QLatin1String MarcadorInicio("/*<EXECUTAR_ANTES>");
+const QLatin1String MarcadorFim("</EXECUTAR_ANTES>*/");
+
+} // namespace
+
+TBaseSelecaoPaginada::TBaseSelecaoPaginada(QObject *AOwner, TAbsDataBase *pBase)
+    : TBaseSelecaoCursor(AOwner, pBase)
+    , FQuery(new TAbsQuery(this))
+    , FPaginacaoAtiva(AOwner && AOwner->isWidgetType())
+{
+    FQuery->SetUniDirectional(true);
+    FDtSet->AddAfterScrollListener([this](TDataSet *pDataSet) { AfterScrollPaginado(pDataSet); });
+    if (FPaginacaoAtiva && CriarToast())
+        CriarToast()(AOwner, this);
+}
+
+TBaseSelecaoPaginada::~TBaseSelecaoPaginada() = default;
+
+void TBaseSelecaoPaginada::InstalarToast(TCriarToast pCriarToast)
+{
+    CriarToast() = std::move(pCriarToast);
+}
+
+QString TBaseSelecaoPaginada::RetornaSQLPaginado(const QString &pSQL, int pTamanho, int pOffset)
+{
+    return TBasePesquisaPaginada::SQLPaginado(pSQL, pTamanho, pOffset);
+}
+
+QString TBaseSelecaoPaginada::RetornaSQLContagem(const QString &pSQL)
+{
+    QString texto = pSQL.trimmed();
+    const qsizetype fimBloco = texto.indexOf(MarcadorFim, 0, Qt::CaseInsensitive);
+    if (fimBloco >= 0)
+        texto = texto.mid(fimBloco + MarcadorFim.size()).trimmed();
+    if (texto.endsWith(QLatin1Char(';')))
+        texto.chop(1);
+    const int order = TPN_String::LastPos(QStringLiteral("ORDER"), texto);
+    const int depois = std::max({ TPN_String::LastPos(QStringLiteral("FROM"), texto),
+        TPN_String::LastPos(QStringLiteral("WHERE"), texto),
+        TPN_String::LastPos(QStringLiteral("GROUP"), texto), TPN_String::LastPos(QStringLiteral("="), texto),
+        TPN_String::LastPos(QStringLiteral(">"), texto), TPN_String::LastPos(QStringLiteral("<"), texto) });
+    if (order > 0 && order > depois)
+        texto = texto.left(order - 1);
+    return QStringLiteral("SELECT COUNT(*) FROM (") + texto.trimmed() + QStringLiteral(") PAGINACAO");
+}
+
+void TBaseSelecaoPaginada::ExecutarAntes(const QString &pSQL)
+{
+    const QString texto = pSQL.trimmed();
+    const qsizetype inicio = texto.indexOf(MarcadorInicio, 0, Qt::CaseInsensitive);
+    const qsizetype fim = texto.indexOf(MarcadorFim, 0, Qt::CaseInsensitive);
+    if (inicio < 0 || fim < inicio)
+        return;
+    const qsizetype conteudo = inicio + MarcadorInicio.size();
+    const QString bloco = texto.mid(conteudo, fim - conteudo);
+    if (bloco.trimmed().isEmpty())
+        return;
+    FTransaction->AbsDataBase()->ExecuteSQL(FTransaction, bloco, {});
+}
+
+void TBaseSelecaoPaginada::AdicionarRegistros(int &pQuantidade)
+{
+    pQuantidade = 0;
+    TBookmark marca;
+    if (FDtSet->Active() && !FDtSet->IsEmpty())
+        marca = FDtSet->GetBookmark();
+    FDtSet->DisableControls();
+    FDtSet->SetStatus(DtSetSt_Loading);
+    // The status goes back first: switching its filter on again moves to the first row.
+    const auto fim = qScopeGuard([&] {
+        FDtSet->SetStatus(DtSetSt_Browsing);
+        if (!marca.IsEmpty() && FDtSet->BookmarkValid(marca))
+            FDtSet->GotoBookmark(marca);
+        else if (!FDtSet->IsEmpty())
+            FDtSet->First();
+        FDtSet->EnableControls();
+    });
+    for (; !FQuery->Eof(); FQuery->Next()) {
+        ++pQuantidade;
+        FDtSet->Append();
+        TPN_DataBase::SendDtSetToDtSet(*FQuery, *FDtSet);
+        FDtSet->Post();
+    }
+}
+
+bool TBaseSelecaoPaginada::AtualizarOffset(int pQuantidade)
+{
+    FPaginacaoOffset += pQuantidade;
+    FPaginacaoUltimaPagina = pQuantidade < FPaginacaoTamanho;
+    return FPaginacaoUltimaPagina;
+}
+
+void TBaseSelecaoPaginada::CarregarTodos()
+{
+    FPaginacaoCarregando = true;
+    const auto fim = qScopeGuard([this] { FPaginacaoCarregando = false; });
+    EmTransacao(*FTransaction, [this] {
+        ExecutarAntes(FSQLPaginacaoBase);
+        FQuery->Close();
+        FQuery->SQL().SetText(FSQLPaginacaoBase);
+        FQuery->Open();
+        int quantidade = 0;
+        AdicionarRegistros(quantidade);
+        FPaginacaoOffset = quantidade;
+        FPaginacaoUltimaPagina = true;
+    });
+}
+
+void TBaseSelecaoPaginada::CarregarProximaPagina()
+{
+    if (!FPaginacaoAtiva || FPaginacaoCarregando || FPaginacaoUltimaPagina)
+        return;
+    FPaginacaoCarregando = true;
+    const auto terminar = [this] {
+        FPaginacaoCarregando = false;
+        if (FOnAfterCarregarProximaPagina)
+            FOnAfterCarregarProximaPagina(this);
+    };
+    try {
+        EmTransacao(*FTransaction, [this] {
+            if (FOnBeforeCarregarProximaPagina)
+                FOnBeforeCarregarProximaPagina(this);
+            if (FPaginacaoOffset == 0)
+                ExecutarAntes(FSQLPaginacaoBase);
+            FQuery->Close();
+            FQuery->SQL().SetText(RetornaSQLPaginado(FSQLPaginacaoBase, FPaginacaoTamanho, FPaginacaoOffset));
+            FQuery->Open();
+            int quantidade = 0;
+            AdicionarRegistros(quantidade);
+            AtualizarOffset(quantidade);
+        });
+    } catch (...) {
+        terminar();
+        throw;
+    }
+    terminar();
+}
+
+void TBaseSelecaoPaginada::AfterScrollPaginado(TDataSet *pDataSet)
+{
+    if (!FPaginacaoAtiva || FPaginacaoCarregando || FPaginacaoUltimaPagina || !pDataSet
+        || pDataSet->RecordCount() == 0 || pDataSet->RecNo() < pDataSet->RecordCount() - FPaginacaoMargem)
+        return;
+    CarregarProximaPagina();
+}
+
+void TBaseSelecaoPaginada::CarregarTodasPaginas()
+{
+    // Without a loaded text there is nothing to page through.
+    while (
+        FPaginacaoAtiva && !FPaginacaoUltimaPagina && !FPaginacaoCarregando && !FSQLPaginacaoBase.isEmpty())
+        CarregarProximaPagina();
+}
+
+void TBaseSelecaoPaginada::SelecionadoChange(TField *pField)
+{
+    if (!FPaginacaoCarregando) {
+        TBaseSelecaoCursor::SelecionadoChange(pField);
+        return;
+    }
+    if (!pField->AsBoolean())
+        return;
+    const int antes = FSelecionadoCount;
+    ++FSelecionadoCount;
+    AvisarContagem(antes, FSelecionadoCount);
+}
+
+void TBaseSelecaoPaginada::LoadFromDB()
+{
+    const QString sql = RetornaSQLSelecao();
+    if (FEmptyDtSetBeforeLoad)
+        Fechar();
+    FDtSet->ClearIndex();
+    FSQLPaginacaoBase = sql;
+    FPaginacaoOffset = 0;
+    FPaginacaoUltimaPagina = false;
+    if (FPaginacaoAtiva)
+        CarregarProximaPagina();
+    else
+        CarregarTodos();
+    if (FOnAfterFirstOpen)
+        FOnAfterFirstOpen(this);
+    AvisarContagem(FSelecionadoCount, FSelecionadoCount);
+}
+
+void TBaseSelecaoPaginada::Fechar()
+{
+    FPaginacaoCarregando = true;
+    {
+        const auto fim = qScopeGuard([this] { FPaginacaoCarregando = false; });
+        TBaseSelecaoCursor::Fechar();
+    }
+    FQuery->Close();
+    FQuery->SQL().Clear();
+    FSQLPaginacaoBase.clear();
+    FPaginacaoOffset = 0;
+    FPaginacaoUltimaPagina = false;
+}
+
+void TBaseSelecaoPaginada::MarcaDesmarcaTodos(bool pEnabled)
+{
+    if (pEnabled)
+        CarregarTodasPaginas();
+    TBaseSelecaoCursor::MarcaDesmarcaTodos(pEnabled);
+}
+
+int TBaseSelecaoPaginada::QuantidadeRegistros()
+{
+    QString texto = FSQLPaginacaoBase;
+    if (texto.trimmed().isEmpty())
+        texto = FQuery->SQL().Text();
+    if (texto.trimmed().isEmpty())
+        texto = RetornaSQLSelecao();
+    return TBasePesquisaPaginada::ExecutarContagem(FTransaction, RetornaSQLContagem(texto));
+}
