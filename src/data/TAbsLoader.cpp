@@ -63,15 +63,6 @@ private:
     TDtSetTemp *FDtSetTemp;
 };
 
-void ExecutarAntes(TAbsTransaction &pTrans, const QString &pSQL)
-{
-    if (!pSQL.trimmed().toUpper().contains(QStringLiteral("/*<EXECUTAR_ANTES>")))
-        return;
-    const QString bloco = TAbsSQL::GetExecutarAntes(pSQL);
-    if (!bloco.trimmed().isEmpty())
-        pTrans.AbsDataBase()->ExecuteSQL(&pTrans, bloco, {});
-}
-
 // The result's columns, upper-cased and trimmed, become the closed target's fields.
 void CriarCampos(TDataSet &pDtSet, const TDataSet &pResultado)
 {
@@ -98,7 +89,7 @@ void Carregar(const QString &pSQL, TDataSet *pDtSet, const QList<Variant> *pKeyV
     TCargaEmAndamento carga(pDtSet, true);
     (*transacao).StartTransaction();
     try {
-        ExecutarAntes(*transacao, pSQL);
+        TAbsSQL::ExecutarBlocoAntes(*transacao, pSQL);
         query->SQL().SetText(pSQL);
         if (pKeyValue) {
             const qsizetype parametros = TFbSqlText::ConvertNamedParams(pSQL).Names.size();

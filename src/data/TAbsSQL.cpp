@@ -34,6 +34,15 @@ QString TAbsSQL::GetExecutarAntes(const QString &pSQL)
     return texto.mid(conteudo, fim - conteudo);
 }
 
+void TAbsSQL::ExecutarBlocoAntes(TAbsTransaction &pTransacao, const QString &pSQL)
+{
+    if (!PossuiExecutarAntes(pSQL))
+        return;
+    const QString bloco = GetExecutarAntes(pSQL);
+    if (!bloco.trimmed().isEmpty())
+        pTransacao.AbsDataBase()->ExecuteSQL(&pTransacao, bloco, {});
+}
+
 void TAbsSQL::ExecutarAntes()
 {
     const QString texto = SQL().Text();

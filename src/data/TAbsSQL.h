@@ -22,6 +22,9 @@ public:
     // when the closing marker is missing.
     static bool PossuiExecutarAntes(const QString &pSQL);
     static QString GetExecutarAntes(const QString &pSQL);
+    // Runs the text's prefix block, when it has a non-empty one, as an inner level of
+    // pTransacao: the query bases and the loader apply the rule themselves this way.
+    static void ExecutarBlocoAntes(TAbsTransaction &pTransacao, const QString &pSQL);
 
 private:
     void ExecutarAntes();

@@ -60,16 +60,6 @@ QString MascaraDaOrigem(const TOrigemColuna &pOrigem, TAbsTransaction *pTransaca
     return TPN_DataBase::GetCasaDecimaisMascara(pOrigem.Tabela, pOrigem.Coluna, pTransacao);
 }
 
-void ExecutarBlocoAntesNa(TAbsTransaction *pTransacao, const QString &pSQL)
-{
-    if (!TAbsSQL::PossuiExecutarAntes(pSQL))
-        return;
-    const QString bloco = TAbsSQL::GetExecutarAntes(pSQL);
-    if (bloco.trimmed().isEmpty())
-        return;
-    pTransacao->AbsDataBase()->ExecuteSQL(pTransacao, bloco, {});
-}
-
 } // namespace
 
 // ----------------------------------------------------------------------------------------------
@@ -175,7 +165,7 @@ TField *TBasePesquisaCursor::Campo(const QString &pFieldName)
 
 void TBasePesquisaCursor::ExecutarBlocoAntes(const QString &pSQL)
 {
-    ExecutarBlocoAntesNa(FTransaction, pSQL);
+    TAbsSQL::ExecutarBlocoAntes(*FTransaction, pSQL);
 }
 
 void TBasePesquisaCursor::AfterOpenDtSet()
