@@ -727,6 +727,75 @@ TEST_F(AbsDtSet, AFailedWriteRollsBackAndTheRestoredSetWritesEachRowOnceOnRetry)
     EXPECT_EQ(Contar(QStringLiteral("NOME = 'um!'")), 1);
 }
 
+// More new rows than one server round trip carries: every row once, values intact, also
+// after a refused row in the middle of a block rolled the first attempt back.
+TEST_F(AbsDtSet, ManyNewRowsAreWrittenOnceEachWithTheirValues)
+{
+    FTrans.SetAbsDataBase(&FDb);
+    TAbsDtSet set;
+    set.CreateDataSet(DefPedido());
+    const int linhas = 130;
+    QStringList esperado;
+    for (int i = 0; i < linhas; ++i) {
+        set.Append();
+        const QString nome = QStringLiteral("O'Brien nº %1 ação \"x\"").arg(i);
+        if (i % 3 == 0)
+            set.FieldByName(QStringLiteral("NOME")).Clear();
+        else
+            set.FieldByName(QStringLiteral("NOME")).SetAsString(nome);
+        if (i % 4 == 0)
+            set.FieldByName(QStringLiteral("VALOR")).Clear();
+        else
+            set.FieldByName(QStringLiteral("VALOR")).SetAsFloat(i + 0.25);
+        set.FieldByName(QStringLiteral("PESO")).SetAsFloat(1 + i / 1000.0);
+        if (i % 5 != 0)
+            set.FieldByName(QStringLiteral("DATA"))
+                .SetAsDateTime(Rtl::EncodeDate(2026, 1 + i % 12, 1 + i % 28));
+        set.FieldByName(QStringLiteral("QTD")).SetAsInteger(i == 70 ? -1 : i);
+        set.Post();
+        esperado.append(
+            QStringList({ i % 3 == 0 ? QStringLiteral("-") : nome,
+                            i % 4 == 0 ? QStringLiteral("-") : QString::number(i + 0.25, 'f', 2),
+                            QString::number(1 + i / 1000.0, 'f', 3),
+                            i % 5 == 0 ? QStringLiteral("-")
+                                       : QStringLiteral("2026-%1-%2").arg(1 + i % 12).arg(1 + i % 28),
+                            QString::number(i) })
+                .join(QLatin1Char('|')));
+    }
+    QBuffer copia;
+    copia.open(QIODevice::ReadWrite);
+    set.SaveToStream(copia);
+    EXPECT_THROW(EmTransacao(FTrans, [&] { set.SendToDB(); }), Exception);
+    EXPECT_TRUE(Log().isEmpty());
+
+    copia.seek(0);
+    set.LoadFromStream(copia);
+    ASSERT_TRUE(set.Locate(QStringLiteral("QTD"), Variant(-1)));
+    set.Edit();
+    set.FieldByName(QStringLiteral("QTD")).SetAsInteger(70);
+    set.Post();
+    EmTransacao(FTrans, [&] { set.SendToDB(); });
+
+    // The refused attempt spent generator values: the keys continue after them, in row order.
+    const int primeira
+        = FObservador->Valor(QStringLiteral("select min(ID) from PEDIDO where ID > 100")).AsInteger();
+    QStringList inclusoes;
+    for (int i = 0; i < linhas; ++i) {
+        inclusoes.append(QStringLiteral("INS:%1").arg(primeira + i));
+        esperado[i].prepend(QString::number(primeira + i) + QLatin1Char('|'));
+    }
+    EXPECT_EQ(Log(), inclusoes);
+    const QString gravado
+        = FObservador
+              ->Valor(QStringLiteral(
+                  "select list(R, ascii_char(10)) from (select ID || '|' || coalesce(NOME, '-')"
+                  " || '|' || coalesce(VALOR, '-') || '|' || PESO || '|' || coalesce(extract(year"
+                  " from DATA) || '-' || extract(month from DATA) || '-' || extract(day from DATA),"
+                  " '-') || '|' || QTD as R from PEDIDO where ID > 100 order by ID)"))
+              .AsString();
+    EXPECT_EQ(gravado.split(QLatin1Char('\n')), esperado);
+}
+
 TEST_F(AbsDtSet, AWriteExpiresTheTablesCachedLookups)
 {
     FTrans.SetAbsDataBase(&FDb);
