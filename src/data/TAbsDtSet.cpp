@@ -89,6 +89,9 @@ constexpr int LimiteMensagemLote = 30000;
 constexpr int LimiteTextoLote = 30000;
 constexpr int LimiteParametrosLote = 1000;
 constexpr int MaximoLinhasLote = 50;
+// Preparing a block costs about what a couple of thousand rows save by it; smaller saves
+// go row by row.
+constexpr qsizetype MinimoLinhasEmLotes = 4000;
 
 // Worst case in the message: four bytes a character, the length word and the null flag.
 int BytesNaMensagem(const TField &pField)
@@ -615,7 +618,8 @@ void TAbsDtSet::Enfileirar(TFilaEscrita &pFila)
 // with the columns' own types; a text of the caller's own is run as it is.
 int TAbsDtSet::LinhasPorLote(const TFilaEscrita &pFila) const
 {
-    if (pFila.Linhas.size() < 2 || FDefTabela.SQL_Insert != TPN_DataBase::GetSQLInsert(FDefTabela)
+    if (pFila.Linhas.size() < MinimoLinhasEmLotes
+        || FDefTabela.SQL_Insert != TPN_DataBase::GetSQLInsert(FDefTabela)
         || pFila.Params.size() != FDefTabela.Fields.size())
         return 0;
     int bytes = 0;

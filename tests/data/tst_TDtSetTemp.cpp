@@ -734,7 +734,7 @@ TEST_F(AbsDtSet, ManyNewRowsAreWrittenOnceEachWithTheirValues)
     FTrans.SetAbsDataBase(&FDb);
     TAbsDtSet set;
     set.CreateDataSet(DefPedido());
-    const int linhas = 130;
+    const int linhas = 4100; // enough for the save to go by blocks, with some left over
     QStringList esperado;
     for (int i = 0; i < linhas; ++i) {
         set.Append();
