@@ -631,7 +631,8 @@ int TAbsDtSet::LinhasPorLote(const TFilaEscrita &pFila) const
         LimiteTextoLote / std::max(1, textoPorLinha), LimiteParametrosLote / colunas });
 }
 
-// Full blocks of queued inserts, in queue order; the rows left over stay queued.
+// Full blocks of queued inserts, in queue order; the rows left over stay queued. A failure
+// fails the whole save, which rolls back.
 void TAbsDtSet::GravarInsercoesEmLotes(TFilaEscrita &pFila)
 {
     const int linhas = LinhasPorLote(pFila);
@@ -642,17 +643,12 @@ void TAbsDtSet::GravarInsercoesEmLotes(TFilaEscrita &pFila)
     qsizetype gravadas = 0;
     QList<Variant> valores;
     valores.reserve(linhas * pFila.Params.size());
-    try {
-        for (; gravadas + linhas <= pFila.Linhas.size(); gravadas += linhas) {
-            valores.clear();
-            for (qsizetype i = gravadas; i < gravadas + linhas; ++i)
-                valores.append(pFila.Linhas[i]);
-            lote->SetParamValues(valores);
-            lote->ExecSQL();
-        }
-    } catch (...) {
-        pFila.Linhas.remove(0, gravadas);
-        throw;
+    for (; gravadas + linhas <= pFila.Linhas.size(); gravadas += linhas) {
+        valores.clear();
+        for (qsizetype i = gravadas; i < gravadas + linhas; ++i)
+            valores.append(pFila.Linhas[i]);
+        lote->SetParamValues(valores);
+        lote->ExecSQL();
     }
     pFila.Linhas.remove(0, gravadas);
 }
