@@ -3,13 +3,6 @@
 #include "data/TAbsDataBase.h"
 #include "data/TAbsTransaction.h"
 
-namespace {
-
-const QLatin1String MarcadorInicio("/*<EXECUTAR_ANTES>");
-const QLatin1String MarcadorFim("</EXECUTAR_ANTES>*/");
-
-} // namespace
-
 TAbsSQL::TAbsSQL(QObject *AOwner)
     : TAbsCustomQuery(AOwner)
 {
@@ -17,18 +10,18 @@ TAbsSQL::TAbsSQL(QObject *AOwner)
 
 bool TAbsSQL::PossuiExecutarAntes(const QString &pSQL)
 {
-    return pSQL.trimmed().toUpper().contains(MarcadorInicio);
+    return pSQL.trimmed().toUpper().contains(kMarcadorExecutarAntesInicio);
 }
 
 QString TAbsSQL::GetExecutarAntes(const QString &pSQL)
 {
     const QString texto = pSQL.trimmed();
     const QString maiusculo = texto.toUpper();
-    const qsizetype inicio = maiusculo.indexOf(MarcadorInicio);
+    const qsizetype inicio = maiusculo.indexOf(kMarcadorExecutarAntesInicio);
     if (inicio < 0)
         return QString();
-    const qsizetype conteudo = inicio + MarcadorInicio.size();
-    const qsizetype fim = maiusculo.indexOf(MarcadorFim, conteudo);
+    const qsizetype conteudo = inicio + kMarcadorExecutarAntesInicio.size();
+    const qsizetype fim = maiusculo.indexOf(kMarcadorExecutarAntesFim, conteudo);
     if (fim < 0)
         return QString();
     return texto.mid(conteudo, fim - conteudo);

@@ -6,6 +6,12 @@
 
 #include "data/TAbsCustomQuery.h"
 
+#include <QLatin1String>
+
+// The markers of the block, upper-cased; texts are searched without regard to case.
+inline constexpr QLatin1String kMarcadorExecutarAntesInicio("/*<EXECUTAR_ANTES>");
+inline constexpr QLatin1String kMarcadorExecutarAntesFim("</EXECUTAR_ANTES>*/");
+
 class TAbsSQL : public TAbsCustomQuery {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 
 #include "core/TExceptions.h"
 #include "data/TAbsQuery.h"
+#include "data/TAbsSQL.h"
 #include "data/TAbsTransaction.h"
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TAbsMemDataSet.h"
@@ -16,8 +17,6 @@ TBasePesquisaPaginada::TCriarToast &CriarToast()
     static TBasePesquisaPaginada::TCriarToast criar;
     return criar;
 }
-
-const QLatin1String MarcadorFim("</EXECUTAR_ANTES>*/");
 
 bool Branco(QChar pChar)
 {
@@ -75,8 +74,8 @@ qsizetype FimDoArgumento(const QString &pTexto, qsizetype pPos)
 // Where the searches begin: just after the executar_antes block's closing marker.
 qsizetype InicioAposBloco(const QString &pTexto)
 {
-    const qsizetype marcador = pTexto.indexOf(MarcadorFim, 0, Qt::CaseInsensitive);
-    return marcador < 0 ? 0 : marcador + MarcadorFim.size();
+    const qsizetype marcador = pTexto.indexOf(kMarcadorExecutarAntesFim, 0, Qt::CaseInsensitive);
+    return marcador < 0 ? 0 : marcador + kMarcadorExecutarAntesFim.size();
 }
 
 // The keyword at parenthesis depth 0, outside strings and comments; -1 when absent.

@@ -4,6 +4,7 @@
 #include "core/TPN_String.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsQuery.h"
+#include "data/TAbsSQL.h"
 #include "data/TAbsTransaction.h"
 #include "data/TDtSetTemp.h"
 #include "data/TPN_DataBase.h"
@@ -18,9 +19,6 @@ TBaseSelecaoPaginada::TCriarToast &CriarToast()
     static TBaseSelecaoPaginada::TCriarToast criar;
     return criar;
 }
-
-const QLatin1String MarcadorInicio("/*<EXECUTAR_ANTES>");
-const QLatin1String MarcadorFim("</EXECUTAR_ANTES>*/");
 
 } // namespace
 
@@ -50,9 +48,9 @@ QString TBaseSelecaoPaginada::RetornaSQLPaginado(const QString &pSQL, int pTaman
 QString TBaseSelecaoPaginada::RetornaSQLContagem(const QString &pSQL)
 {
     QString texto = pSQL.trimmed();
-    const qsizetype fimBloco = texto.indexOf(MarcadorFim, 0, Qt::CaseInsensitive);
+    const qsizetype fimBloco = texto.indexOf(kMarcadorExecutarAntesFim, 0, Qt::CaseInsensitive);
     if (fimBloco >= 0)
-        texto = texto.mid(fimBloco + MarcadorFim.size()).trimmed();
+        texto = texto.mid(fimBloco + kMarcadorExecutarAntesFim.size()).trimmed();
     if (texto.endsWith(QLatin1Char(';')))
         texto.chop(1);
     const int order = TPN_String::LastPos(QStringLiteral("ORDER"), texto);
@@ -68,11 +66,11 @@ QString TBaseSelecaoPaginada::RetornaSQLContagem(const QString &pSQL)
 void TBaseSelecaoPaginada::ExecutarAntes(const QString &pSQL)
 {
     const QString texto = pSQL.trimmed();
-    const qsizetype inicio = texto.indexOf(MarcadorInicio, 0, Qt::CaseInsensitive);
-    const qsizetype fim = texto.indexOf(MarcadorFim, 0, Qt::CaseInsensitive);
+    const qsizetype inicio = texto.indexOf(kMarcadorExecutarAntesInicio, 0, Qt::CaseInsensitive);
+    const qsizetype fim = texto.indexOf(kMarcadorExecutarAntesFim, 0, Qt::CaseInsensitive);
     if (inicio < 0 || fim < inicio)
         return;
-    const qsizetype conteudo = inicio + MarcadorInicio.size();
+    const qsizetype conteudo = inicio + kMarcadorExecutarAntesInicio.size();
     const QString bloco = texto.mid(conteudo, fim - conteudo);
     if (bloco.trimmed().isEmpty())
         return;
