@@ -1,0 +1,210 @@
+#include "platform/widgets/TPNControles.h"
+
+#include "platform/widgets/TPNTeclado.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+bool CliqueEsquerdoDentro(const QWidget *pControle, const QMouseEvent *pEvento)
+{
+    return pEvento->button() == Qt::LeftButton && pControle->rect().contains(pEvento->position().toPoint());
+}
+
+} // namespace
+
+void TPNClicavel::Click(QObject *pSender) const
+{
+    if (OnClick)
+        OnClick(pSender);
+}
+
+void TPNClicavel::DblClick(QObject *pSender) const
+{
+    if (OnDblClick)
+        OnDblClick(pSender);
+}
+
+TPNLabel::TPNLabel(QWidget *pParent)
+    : QLabel(pParent)
+{
+}
+
+void TPNLabel::mouseReleaseEvent(QMouseEvent *pEvento)
+{
+    QLabel::mouseReleaseEvent(pEvento);
+    if (CliqueEsquerdoDentro(this, pEvento))
+        Click(this);
+}
+
+void TPNLabel::mouseDoubleClickEvent(QMouseEvent *pEvento)
+{
+    QLabel::mouseDoubleClickEvent(pEvento);
+    if (pEvento->button() == Qt::LeftButton)
+        DblClick(this);
+}
+
+TPNEdit::TPNEdit(QWidget *pParent)
+    : QLineEdit(pParent)
+{
+}
+
+void TPNEdit::keyPressEvent(QKeyEvent *pEvento)
+{
+    const QChar original = TPNTeclado::KeyChar(*pEvento);
+    if (!OnKeyPress || original.isNull()) {
+        QLineEdit::keyPressEvent(pEvento);
+        return;
+    }
+    QChar tecla = original;
+    OnKeyPress(this, tecla);
+    if (tecla == original) {
+        QLineEdit::keyPressEvent(pEvento);
+    } else if (tecla.isNull()) {
+        pEvento->accept();
+    } else {
+        // A filter that changed the character (a decimal separator) types the new one.
+        QKeyEvent trocado(pEvento->type(), pEvento->key(), pEvento->modifiers(), QString(tecla));
+        QLineEdit::keyPressEvent(&trocado);
+        pEvento->accept();
+    }
+}
+
+TPNMaskEdit::TPNMaskEdit(QWidget *pParent)
+    : TPNEdit(pParent)
+{
+}
+
+TPNNumericEdit::TPNNumericEdit(QWidget *pParent)
+    : TPNEdit(pParent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+TPNDateEdit::TPNDateEdit(QWidget *pParent)
+    : QDateEdit(pParent)
+{
+    setCalendarPopup(true);
+    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+}
+
+TPNButtonEdit::TPNButtonEdit(QWidget *pParent)
+    : TPNEdit(pParent)
+    , FBotao(addAction(QIcon(), QLineEdit::TrailingPosition))
+{
+    FBotao->setText(QStringLiteral("..."));
+    connect(FBotao, &QAction::triggered, this, [this] {
+        if (OnButtonClick)
+            OnButtonClick(this);
+    });
+}
+
+TPNComboBox::TPNComboBox(QWidget *pParent)
+    : QComboBox(pParent)
+{
+}
+
+TPNLookupComboBox::TPNLookupComboBox(QWidget *pParent)
+    : TPNComboBox(pParent)
+{
+}
+
+TPNMemo::TPNMemo(QWidget *pParent)
+    : QPlainTextEdit(pParent)
+{
+}
+
+TPNCheckBox::TPNCheckBox(QWidget *pParent)
+    : QCheckBox(pParent)
+{
+}
+
+TPNGrid::TPNGrid(QWidget *pParent)
+    : QTableView(pParent)
+{
+}
+
+TPNButton::TPNButton(QWidget *pParent)
+    : QPushButton(pParent)
+{
+    connect(this, &QPushButton::clicked, this, [this] { Click(this); });
+}
+
+TPNPanel::TPNPanel(QWidget *pParent)
+    : QFrame(pParent)
+{
+}
+
+void TPNPanel::mouseReleaseEvent(QMouseEvent *pEvento)
+{
+    QFrame::mouseReleaseEvent(pEvento);
+    if (CliqueEsquerdoDentro(this, pEvento))
+        Click(this);
+}
+
+void TPNPanel::mouseDoubleClickEvent(QMouseEvent *pEvento)
+{
+    QFrame::mouseDoubleClickEvent(pEvento);
+    if (pEvento->button() == Qt::LeftButton)
+        DblClick(this);
+}
+
+TPNScrollBox::TPNScrollBox(QWidget *pParent)
+    : QScrollArea(pParent)
+{
+}
+
+TPNTabSheet::TPNTabSheet(QWidget *pParent)
+    : QWidget(pParent)
+{
+}
+
+TPNPageControl *TPNTabSheet::PageControl() const
+{
+    // QTabWidget keeps its pages in an inner stack, so the page control is two levels up.
+    for (QObject *ancestral = parent(); ancestral; ancestral = ancestral->parent())
+        if (auto *paginas = qobject_cast<TPNPageControl *>(ancestral))
+            return paginas->indexOf(const_cast<TPNTabSheet *>(this)) >= 0 ? paginas : nullptr;
+    return nullptr;
+}
+
+TPNPageControl::TPNPageControl(QWidget *pParent)
+    : QTabWidget(pParent)
+{
+}
+
+void TPNPageControl::AddPage(TPNTabSheet *pPagina, const QString &pCaption)
+{
+    addTab(pPagina, pCaption);
+}
+
+TPNGroupBox::TPNGroupBox(QWidget *pParent)
+    : QGroupBox(pParent)
+{
+}
+
+TPNImage::TPNImage(QWidget *pParent)
+    : QLabel(pParent)
+{
+}
+
+void TPNImage::mouseReleaseEvent(QMouseEvent *pEvento)
+{
+    QLabel::mouseReleaseEvent(pEvento);
+    if (CliqueEsquerdoDentro(this, pEvento))
+        Click(this);
+}
+
+void TPNImage::mouseDoubleClickEvent(QMouseEvent *pEvento)
+{
+    QLabel::mouseDoubleClickEvent(pEvento);
+    if (pEvento->button() == Qt::LeftButton)
+        DblClick(this);
+}
+
+TPNFrame::TPNFrame(QWidget *pParent)
+    : QFrame(pParent)
+{
+}

@@ -1,0 +1,198 @@
+#pragma once
+// The controls of the widget kit: one Qt subclass per role the screens tell apart, standing in
+// for the component packs of the original. Treatments dispatch on these classes by
+// inheritance (qobject_cast), so a subclass keeps its role: a masked edit is an edit, a lookup
+// combo is a combo. Each carries the integer Tag; data-aware roles carry the data field name;
+// clickable roles carry OnClick/OnDblClick handlers, which a guard may keep aside and replace.
+// The component name of the original is the objectName.
+
+#include "platform/widgets/TPNComponente.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableView>
+
+class TPNClicavel {
+public:
+    virtual ~TPNClicavel() = default;
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+
+protected:
+    void Click(QObject *pSender) const;
+    void DblClick(QObject *pSender) const;
+};
+
+class TPNLabel : public QLabel, public TPNComponente, public TPNCampoDados, public TPNClicavel {
+    Q_OBJECT
+public:
+    explicit TPNLabel(QWidget *pParent = nullptr);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *pEvento) override;
+    void mouseDoubleClickEvent(QMouseEvent *pEvento) override;
+};
+
+// Read-only is QLineEdit's own flag. OnKeyPress sees every typed character first.
+class TPNEdit : public QLineEdit, public TPNComponente, public TPNCampoDados {
+    Q_OBJECT
+public:
+    explicit TPNEdit(QWidget *pParent = nullptr);
+
+    TKeyPressEvent OnKeyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent *pEvento) override;
+};
+
+// EditMask is the original's mask text ("99/99/9999;1; "), kept as written for the binders
+// and validators, which compare it.
+class TPNMaskEdit : public TPNEdit {
+    Q_OBJECT
+public:
+    explicit TPNMaskEdit(QWidget *pParent = nullptr);
+
+    const QString &EditMask() const { return FEditMask; }
+    void SetEditMask(const QString &pEditMask) { FEditMask = pEditMask; }
+
+private:
+    QString FEditMask;
+};
+
+class TPNNumericEdit : public TPNEdit {
+    Q_OBJECT
+public:
+    explicit TPNNumericEdit(QWidget *pParent = nullptr);
+};
+
+class TPNDateEdit : public QDateEdit, public TPNComponente, public TPNCampoDados {
+    Q_OBJECT
+public:
+    explicit TPNDateEdit(QWidget *pParent = nullptr);
+};
+
+// An edit with a button inside its right end; OnButtonClick runs when it is pressed.
+class TPNButtonEdit : public TPNEdit {
+    Q_OBJECT
+public:
+    explicit TPNButtonEdit(QWidget *pParent = nullptr);
+
+    TNotifyEvent OnButtonClick;
+    QAction *Botao() const { return FBotao; }
+
+private:
+    QAction *FBotao;
+};
+
+class TPNComboBox : public QComboBox, public TPNComponente, public TPNCampoDados {
+    Q_OBJECT
+public:
+    explicit TPNComboBox(QWidget *pParent = nullptr);
+};
+
+// A combo whose items come from a lookup table; the binders fill it.
+class TPNLookupComboBox : public TPNComboBox {
+    Q_OBJECT
+public:
+    explicit TPNLookupComboBox(QWidget *pParent = nullptr);
+};
+
+// Read-only is QPlainTextEdit's own flag; Enter belongs to the memo.
+class TPNMemo : public QPlainTextEdit, public TPNComponente, public TPNCampoDados {
+    Q_OBJECT
+public:
+    explicit TPNMemo(QWidget *pParent = nullptr);
+};
+
+class TPNCheckBox : public QCheckBox, public TPNComponente, public TPNCampoDados {
+    Q_OBJECT
+public:
+    explicit TPNCheckBox(QWidget *pParent = nullptr);
+};
+
+// Enter belongs to the grid.
+class TPNGrid : public QTableView, public TPNComponente {
+    Q_OBJECT
+public:
+    explicit TPNGrid(QWidget *pParent = nullptr);
+};
+
+class TPNButton : public QPushButton, public TPNComponente, public TPNClicavel {
+    Q_OBJECT
+public:
+    explicit TPNButton(QWidget *pParent = nullptr);
+};
+
+class TPNPanel : public QFrame, public TPNComponente, public TPNClicavel {
+    Q_OBJECT
+public:
+    explicit TPNPanel(QWidget *pParent = nullptr);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *pEvento) override;
+    void mouseDoubleClickEvent(QMouseEvent *pEvento) override;
+};
+
+class TPNScrollBox : public QScrollArea, public TPNComponente {
+    Q_OBJECT
+public:
+    explicit TPNScrollBox(QWidget *pParent = nullptr);
+};
+
+class TPNPageControl;
+
+// One page of a page control; created on the page control it belongs to.
+class TPNTabSheet : public QWidget, public TPNComponente {
+    Q_OBJECT
+public:
+    explicit TPNTabSheet(QWidget *pParent = nullptr);
+
+    // nullptr until added to a page control.
+    TPNPageControl *PageControl() const;
+};
+
+class TPNPageControl : public QTabWidget, public TPNComponente {
+    Q_OBJECT
+public:
+    explicit TPNPageControl(QWidget *pParent = nullptr);
+
+    void AddPage(TPNTabSheet *pPagina, const QString &pCaption);
+    int ActivePageIndex() const { return currentIndex(); }
+    void SetActivePageIndex(int pIndice) { setCurrentIndex(pIndice); }
+    QWidget *ActivePage() const { return currentWidget(); }
+};
+
+class TPNGroupBox : public QGroupBox, public TPNComponente {
+    Q_OBJECT
+public:
+    explicit TPNGroupBox(QWidget *pParent = nullptr);
+};
+
+class TPNImage : public QLabel, public TPNComponente, public TPNCampoDados, public TPNClicavel {
+    Q_OBJECT
+public:
+    explicit TPNImage(QWidget *pParent = nullptr);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *pEvento) override;
+    void mouseDoubleClickEvent(QMouseEvent *pEvento) override;
+};
+
+// A reusable piece of screen that owns its own controls; the set-up walk enters it.
+class TPNFrame : public QFrame, public TPNComponente, public TPNComponentOwner {
+    Q_OBJECT
+public:
+    explicit TPNFrame(QWidget *pParent = nullptr);
+
+    QWidget *OwnerWidget() override { return this; }
+};

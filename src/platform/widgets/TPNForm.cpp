@@ -1,0 +1,262 @@
+#include "platform/widgets/TPNForm.h"
+
+#include "platform/widgets/TPNMainForm.h"
+#include "platform/widgets/TPNTeclado.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+const QEvent::Type kEventoTeclaPostada = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+class TTeclaPostada : public QEvent {
+public:
+    explicit TTeclaPostada(quint16 pKey)
+        : QEvent(kEventoTeclaPostada)
+        , Key(pKey)
+    {
+    }
+    const quint16 Key;
+};
+
+QList<QPointer<TPNForm>> &ListaForms()
+{
+    static QList<QPointer<TPNForm>> forms;
+    return forms;
+}
+
+// Hands key presses to the key preview of the form they are aimed at. A key press that no
+// control accepts travels up to the parents, passing the application's filter at every step;
+// only the first step is the form's to preview.
+class TPreVisaoTeclas : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override
+    {
+        if (pEvento->type() == QEvent::KeyRelease)
+            FUltimo = {};
+        if (pEvento->type() != QEvent::KeyPress || !pObjeto->isWidgetType())
+            return false;
+        if (EhPropagacao(pObjeto, pEvento)) {
+            FUltimo.Receptor = pObjeto;
+            return false;
+        }
+        FUltimo = { pEvento, pObjeto };
+        TPNForm *form = FormOf(static_cast<QWidget *>(pObjeto));
+        if (!form || !form->KeyPreview() || !form->OnKeyDown)
+            return false;
+        const auto *tecla = static_cast<QKeyEvent *>(pEvento);
+        const quint16 original = TPNTeclado::VirtualKey(tecla->key());
+        if (original == 0)
+            return false;
+        quint16 key = original;
+        form->OnKeyDown(form, key, tecla->modifiers());
+        return key != original;
+    }
+
+private:
+    bool EhPropagacao(QObject *pObjeto, QEvent *pEvento) const
+    {
+        if (FUltimo.Evento != pEvento || !FUltimo.Receptor)
+            return false;
+        for (QObject *filho = FUltimo.Receptor->parent(); filho; filho = filho->parent())
+            if (filho == pObjeto)
+                return true;
+        return false;
+    }
+
+    struct {
+        const QEvent *Evento = nullptr;
+        QPointer<QObject> Receptor;
+    } FUltimo;
+};
+
+void InstalarPreVisaoTeclas()
+{
+    static QPointer<TPreVisaoTeclas> filtro;
+    if (!filtro && qApp) {
+        filtro = new TPreVisaoTeclas(qApp);
+        qApp->installEventFilter(filtro);
+    }
+}
+
+} // namespace
+
+TPNForm::TPNForm(QWidget *pParent)
+    : QWidget(pParent)
+{
+    if (!pParent)
+        setWindowFlag(Qt::Window);
+    ListaForms().append(this);
+    InstalarPreVisaoTeclas();
+}
+
+TPNForm::~TPNForm()
+{
+    ListaForms().removeAll(this);
+    if (FLoop)
+        FLoop->quit();
+}
+
+QList<TPNForm *> TPNForm::Forms()
+{
+    QList<TPNForm *> forms;
+    for (const QPointer<TPNForm> &form : ListaForms())
+        if (form)
+            forms.append(form.data());
+    return forms;
+}
+
+void TPNForm::PostKeyDown(quint16 pKey)
+{
+    QCoreApplication::postEvent(this, new TTeclaPostada(pKey));
+}
+
+void TPNForm::customEvent(QEvent *pEvento)
+{
+    if (pEvento->type() != kEventoTeclaPostada) {
+        QWidget::customEvent(pEvento);
+        return;
+    }
+    quint16 key = static_cast<TTeclaPostada *>(pEvento)->Key;
+    if (OnKeyDown)
+        OnKeyDown(this, key, Qt::NoModifier);
+}
+
+void TPNForm::SetFormStyle(TFormStyle pFormStyle)
+{
+    FFormStyle = pFormStyle;
+    if (pFormStyle != TFormStyle::fsMDIChild || FSubJanela)
+        return;
+    TPNMainForm *principal = TPNMainForm::MainForm();
+    if (!principal || principal == this)
+        return;
+    FSubJanela = principal->MDIClient()->addSubWindow(this);
+    if (FWindowState != Qt::WindowNoState)
+        FSubJanela->setWindowState(FWindowState);
+}
+
+void TPNForm::SetBorderStyle(TFormBorderStyle pBorderStyle)
+{
+    FBorderStyle = pBorderStyle;
+    AplicarMoldura();
+}
+
+void TPNForm::AplicarMoldura()
+{
+    if (!isWindow())
+        return;
+    const bool visivel = isVisible();
+    setWindowFlag(Qt::FramelessWindowHint, FBorderStyle == TFormBorderStyle::bsNone);
+    if (visivel)
+        show();
+}
+
+Qt::WindowState TPNForm::WindowState() const
+{
+    return FWindowState;
+}
+
+void TPNForm::SetWindowState(Qt::WindowState pWindowState)
+{
+    FWindowState = pWindowState;
+    QWidget *janela = FSubJanela ? static_cast<QWidget *>(FSubJanela.data()) : this;
+    janela->setWindowState(pWindowState);
+}
+
+void TPNForm::DisableAlign()
+{
+    if (FAlignDesligado++ == 0 && layout())
+        layout()->setEnabled(false);
+}
+
+void TPNForm::EnableAlign()
+{
+    if (FAlignDesligado == 0)
+        return;
+    if (--FAlignDesligado == 0 && layout()) {
+        layout()->setEnabled(true);
+        layout()->activate();
+    }
+}
+
+bool TPNForm::CloseQuery()
+{
+    bool podeFechar = true;
+    if (OnCloseQuery)
+        OnCloseQuery(this, podeFechar);
+    return podeFechar;
+}
+
+void TPNForm::Close()
+{
+    if (FFechando || !CloseQuery())
+        return;
+    TCloseAction acao = TCloseAction::caHide;
+    if (OnClose)
+        OnClose(this, acao);
+    if (acao == TCloseAction::caNone)
+        return;
+    if (FLoop && FModalResult == mrNone)
+        FModalResult = mrCancel;
+    if (acao == TCloseAction::caMinimize) {
+        SetWindowState(Qt::WindowMinimized);
+    } else {
+        FFechando = true;
+        if (FSubJanela)
+            FSubJanela->hide();
+        hide();
+        FFechando = false;
+    }
+    if (FLoop)
+        FLoop->quit();
+    if (acao == TCloseAction::caFree) {
+        if (FSubJanela)
+            FSubJanela->deleteLater();
+        else
+            deleteLater();
+    }
+}
+
+void TPNForm::closeEvent(QCloseEvent *pEvento)
+{
+    // The window manager's close goes through the same protocol; hiding is Close's business.
+    pEvento->ignore();
+    if (!FFechando)
+        Close();
+}
+
+TModalResult TPNForm::ShowModal()
+{
+    QEventLoop loop;
+    FLoop = &loop;
+    FModalResult = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    loop.exec();
+    FLoop = nullptr;
+    setWindowModality(Qt::NonModal);
+    return FModalResult;
+}
+
+void TPNForm::SetModalResult(TModalResult pModalResult)
+{
+    FModalResult = pModalResult;
+    if (FLoop && pModalResult != mrNone)
+        Close();
+}
+
+TPNForm *FormOf(const QWidget *pControle)
+{
+    for (const QWidget *w = pControle; w; w = w->parentWidget())
+        if (auto *form = qobject_cast<const TPNForm *>(w))
+            return const_cast<TPNForm *>(form);
+    return nullptr;
+}

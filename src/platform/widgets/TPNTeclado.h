@@ -1,0 +1,29 @@
+#pragma once
+// Keys as the original's handlers see them: Windows virtual-key codes (the values of
+// TTeclasPadrao) and a character for key presses. Qt keys without a virtual-key code give 0,
+// which every handler reads as "no key".
+
+#include <QChar>
+#include <QtGlobal>
+
+class QKeyEvent;
+
+namespace TPNTeclado {
+
+inline constexpr quint16 VK_BACK = 8;
+inline constexpr quint16 VK_TAB = 9;
+inline constexpr quint16 VK_RETURN = 13;
+inline constexpr quint16 VK_ESCAPE = 27;
+inline constexpr quint16 VK_DELETE = 46;
+inline constexpr quint16 VK_F1 = 112;
+inline constexpr quint16 VK_F4 = 115;
+inline constexpr quint16 VK_F6 = 117;
+
+quint16 VirtualKey(int pQtKey);
+// The Qt key of a virtual-key code; Qt::Key_unknown for 0 and unknown codes.
+int QtKey(quint16 pVirtualKey);
+// The character a key press hands to OnKeyPress: its text, #8 for Backspace, #13 for Enter,
+// #27 for Escape; the null character when the key types nothing.
+QChar KeyChar(const QKeyEvent &pEvento);
+
+} // namespace TPNTeclado

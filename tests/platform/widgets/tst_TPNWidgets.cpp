@@ -1,0 +1,238 @@
+#include "platform/widgets/TPNControles.h"
+#include "platform/widgets/TPNForm.h"
+#include "platform/widgets/TPNIcones.h"
+#include "platform/widgets/TPNMainForm.h"
+#include "platform/widgets/TPNTeclado.h"
+
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace TPNTeclado;
+
+TEST(TPNComponentOwnerTest, KeepsOwnedComponentsInCreationOrderAcrossParents)
+{
+    TPNForm form;
+    auto *painel = form.Criar<TPNPanel>(QStringLiteral("Pnl_Topo"));
+    auto *edit = form.Criar<TPNEdit>(QStringLiteral("Edt_Nome"), painel);
+    auto *marcador = form.Criar<QObject>(QStringLiteral("PNMarcador"));
+    auto *quadro = form.Criar<TPNFrame>(QStringLiteral("Frm_Endereco"), painel);
+    auto *doQuadro = quadro->Criar<TPNMemo>(QStringLiteral("Mem_Obs"));
+
+    EXPECT_EQ(form.Components(), (QList<QObject *> { painel, edit, marcador, quadro }));
+    EXPECT_EQ(quadro->Components(), QList<QObject *> { doQuadro });
+    EXPECT_EQ(edit->parentWidget(), painel);
+    EXPECT_EQ(form.FindComponent(QStringLiteral("edt_nome")), edit);
+    EXPECT_EQ(form.FindComponent(QStringLiteral("Mem_Obs")), nullptr);
+    EXPECT_EQ(ComponentOwner(edit), &form);
+    EXPECT_EQ(ComponentOwner(doQuadro), quadro);
+    EXPECT_EQ(ComponentOwnerObject(quadro), &form);
+    EXPECT_EQ(ComponentOwner(&form), nullptr);
+
+    delete edit;
+    EXPECT_EQ(form.ComponentCount(), 3);
+}
+
+TEST(TPNControlesTest, RolesKeepTheirAncestryTagAndDataField)
+{
+    TPNForm form;
+    auto *mascara = form.Criar<TPNMaskEdit>(QStringLiteral("Edt_Data"));
+    auto *lookup = form.Criar<TPNLookupComboBox>(QStringLiteral("Cmb_Cliente"));
+    mascara->SetTag(-998);
+    mascara->SetEditMask(QStringLiteral("99/99/9999;1; "));
+    mascara->SetDataField(QStringLiteral("DATA"));
+
+    EXPECT_NE(qobject_cast<TPNEdit *>(mascara), nullptr);
+    EXPECT_NE(qobject_cast<TPNComboBox *>(lookup), nullptr);
+    EXPECT_EQ(qobject_cast<TPNLabel *>(form.Criar<TPNImage>(QStringLiteral("Img_Logo"))), nullptr);
+    EXPECT_EQ(TagOf(mascara), -998);
+    EXPECT_EQ(TagOf(&form), 0);
+    EXPECT_EQ(mascara->EditMask(), QStringLiteral("99/99/9999;1; "));
+    EXPECT_EQ(mascara->DataField(), QStringLiteral("DATA"));
+
+    SetTabStop(mascara, false);
+    EXPECT_FALSE(TabStop(mascara));
+    SetTabStop(mascara, true);
+    EXPECT_TRUE(TabStop(mascara));
+
+    auto *paginas = form.Criar<TPNPageControl>(QStringLiteral("Pgc_Dados"));
+    auto *pagina = form.Criar<TPNTabSheet>(QStringLiteral("Tbs_Geral"), paginas);
+    EXPECT_EQ(pagina->PageControl(), nullptr);
+    paginas->AddPage(pagina, QStringLiteral("Geral"));
+    EXPECT_EQ(pagina->PageControl(), paginas);
+}
+
+TEST(TPNControlesTest, ClickableRolesRunTheirHandlers)
+{
+    TPNForm form;
+    auto *botao = form.Criar<TPNButton>(QStringLiteral("Btn_Gravar"));
+    auto *rotulo = form.Criar<TPNLabel>(QStringLiteral("Lbl_Link"));
+    auto *painel = form.Criar<TPNPanel>(QStringLiteral("Pnl_Card"));
+    for (QWidget *w :
+        { static_cast<QWidget *>(botao), static_cast<QWidget *>(rotulo), static_cast<QWidget *>(painel) })
+        w->resize(40, 20);
+    QStringList chamadas;
+    const auto anotar = [&chamadas](const QString &pQual) {
+        return [&chamadas, pQual](
+                   QObject *pSender) { chamadas << pQual + QLatin1Char(':') + pSender->objectName(); };
+    };
+    botao->OnClick = anotar(QStringLiteral("click"));
+    rotulo->OnClick = anotar(QStringLiteral("click"));
+    rotulo->OnDblClick = anotar(QStringLiteral("dbl"));
+    painel->OnClick = anotar(QStringLiteral("click"));
+
+    botao->click();
+    QTest::mouseClick(rotulo, Qt::LeftButton);
+    QTest::mouseDClick(rotulo, Qt::LeftButton);
+    QTest::mouseClick(painel, Qt::RightButton);
+    QTest::mouseClick(painel, Qt::LeftButton);
+
+    EXPECT_EQ(chamadas.join(QLatin1Char(' ')).toStdString(),
+        "click:Btn_Gravar click:Lbl_Link dbl:Lbl_Link click:Pnl_Card");
+}
+
+TEST(TPNControlesTest, KeyPressHandlerDropsOrReplacesTypedCharacters)
+{
+    TPNEdit edit;
+    edit.OnKeyPress = [](QObject *, QChar &pKey) {
+        if (pKey == QLatin1Char('x'))
+            pKey = QChar();
+        else if (pKey == QLatin1Char('.'))
+            pKey = QLatin1Char(',');
+    };
+    QTest::keyClicks(&edit, QStringLiteral("1x.5"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), QStringLiteral("1,"));
+}
+
+TEST(TPNTecladoTest, TranslatesQtKeysToVirtualKeyCodesAndBack)
+{
+    const struct {
+        int Qt;
+        quint16 VK;
+    } casos[] = {
+        { Qt::Key_Return, VK_RETURN },
+        { Qt::Key_Escape, VK_ESCAPE },
+        { Qt::Key_F2, 113 },
+        { Qt::Key_F10, 121 },
+        { Qt::Key_Tab, VK_TAB },
+        { Qt::Key_Delete, VK_DELETE },
+        { Qt::Key_A, 'A' },
+        { Qt::Key_7, '7' },
+    };
+    for (const auto &caso : casos) {
+        EXPECT_EQ(VirtualKey(caso.Qt), caso.VK) << caso.Qt;
+        EXPECT_EQ(QtKey(caso.VK), caso.Qt == Qt::Key_Return ? Qt::Key_Return : caso.Qt) << caso.VK;
+    }
+    EXPECT_EQ(VirtualKey(Qt::Key_Enter), VK_RETURN);
+    EXPECT_EQ(VirtualKey(Qt::Key_Launch0), 0);
+    EXPECT_EQ(QtKey(0), Qt::Key_unknown);
+}
+
+struct TKeyPreviewTest : ::testing::Test {
+    TKeyPreviewTest()
+    {
+        auto *leiaute = new QVBoxLayout(&form);
+        edit = form.Criar<TPNEdit>(QStringLiteral("Edt_Nome"));
+        leiaute->addWidget(edit);
+        form.OnKeyDown = [this](QObject *pSender, quint16 &pKey, Qt::KeyboardModifiers pShift) {
+            vistas << QStringLiteral("%1:%2:%3").arg(pSender->objectName()).arg(pKey).arg(pShift.toInt());
+            if (pKey == 113)
+                pKey = 0;
+        };
+        form.setObjectName(QStringLiteral("fTeste"));
+    }
+    TPNForm form;
+    TPNEdit *edit;
+    QStringList vistas;
+};
+
+TEST_F(TKeyPreviewTest, FormSeesEachKeyOnceBeforeItsControlOnlyWithKeyPreview)
+{
+    QTest::keyClick(edit, Qt::Key_A);
+    EXPECT_TRUE(vistas.isEmpty());
+
+    form.SetKeyPreview(true);
+    QTest::keyClick(edit, Qt::Key_B);
+    QTest::keyClick(edit, Qt::Key_F2);
+    // F5 is not taken by the edit, so it travels up to the form: still seen once.
+    QTest::keyClick(edit, Qt::Key_F5);
+    EXPECT_EQ(edit->text(), QStringLiteral("ab"));
+    EXPECT_EQ(vistas.join(QLatin1Char(' ')).toStdString(), "fTeste:66:0 fTeste:113:0 fTeste:116:0");
+}
+
+TEST_F(TKeyPreviewTest, PostedKeyReachesTheHandlerOnceTheLoopRuns)
+{
+    form.PostKeyDown(252);
+    EXPECT_TRUE(vistas.isEmpty());
+    QCoreApplication::sendPostedEvents(&form);
+    EXPECT_EQ(vistas.join(QLatin1Char(' ')).toStdString(), "fTeste:252:0");
+}
+
+TEST(TPNFormTest, ModalFormReturnsItsResult)
+{
+    TPNForm form;
+    QTimer::singleShot(0, &form, [&form] { form.SetModalResult(mrOk); });
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_FALSE(form.isVisible());
+
+    QTimer::singleShot(0, &form, [&form] { form.Close(); });
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+}
+
+TEST(TPNFormTest, CloseFollowsCloseQueryAndAction)
+{
+    QPointer<TPNForm> form = new TPNForm;
+    bool pode = false;
+    form->OnCloseQuery = [&pode](QObject *, bool &pCanClose) { pCanClose = pode; };
+    form->OnClose = [](QObject *, TCloseAction &pAction) { pAction = TCloseAction::caFree; };
+    form->show();
+    form->Close();
+    EXPECT_TRUE(form->isVisible());
+    pode = true;
+    form->Close();
+    EXPECT_FALSE(form->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+}
+
+TEST(TPNMainFormTest, MdiChildrenArePlacedInTheMainFormsArea)
+{
+    TPNMainForm principal;
+    ASSERT_EQ(TPNMainForm::MainForm(), &principal);
+    principal.resize(800, 600);
+    principal.show();
+    auto *filho = new TPNForm;
+    filho->SetCaption(QStringLiteral("Cadastro"));
+    filho->SetFormStyle(TFormStyle::fsMDIChild);
+    filho->SetWindowState(Qt::WindowMaximized);
+    filho->show();
+    principal.MDIClient()->setActiveSubWindow(filho->MdiSubWindow());
+
+    ASSERT_NE(filho->MdiSubWindow(), nullptr);
+    EXPECT_EQ(principal.MDIChildren(), QList<TPNForm *> { filho });
+    EXPECT_EQ(principal.ActiveMDIChild(), filho);
+    EXPECT_TRUE(filho->MdiSubWindow()->isMaximized());
+    EXPECT_TRUE(TPNForm::Forms().contains(filho));
+}
+
+TEST(TPNIconesTest, EveryMeaningHasAGlyphOfAnInstalledFont)
+{
+    ASSERT_TRUE(TPNIcones::RegistrarFonteLivre());
+    for (int i = 0; i <= static_cast<int>(TPNIcone::Expandir); ++i) {
+        const TPNGlifo glifo = TPNIcones::Glifo(static_cast<TPNIcone>(i));
+        EXPECT_FALSE(glifo.Codigo.isNull()) << i;
+        EXPECT_TRUE(QFontDatabase::hasFamily(glifo.Familia)) << i;
+    }
+    EXPECT_FALSE(TPNIcones::Icone(TPNIcone::Lapis, Qt::red, 24).pixmap(24).isNull());
+}
+
+} // namespace
