@@ -259,13 +259,14 @@ void TSysCfgLoader::Load(TSysCfg &pSysCfg)
     try {
         CarregarArvore(pSysCfg);
         Transaction()->Commit();
-    } catch (const Exception &e) {
+    } catch (Exception &e) {
         try {
             Transaction()->Rollback();
         } catch (...) {
             // The load's error is the one the caller must see.
         }
-        throw Exception(QStringLiteral("Erro ao carregar configurações\r") + e.Message());
+        e.SetMessage(QStringLiteral("Erro ao carregar configurações\r") + e.Message());
+        throw;
     }
 }
 

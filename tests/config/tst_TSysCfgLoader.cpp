@@ -7,6 +7,7 @@
 #include "core/TInstallSettings.h"
 #include "core/T_ConfiguracaoIni.h"
 #include "data/TAbsSQL.h"
+#include "data/fb/EFbError.h"
 #include "data/dataset/TAbsMemDataSet.h"
 #include "data/tst_TAbsHelpers.h"
 #include "support/TestSupport.h"
@@ -334,6 +335,8 @@ TEST_F(TSysCfgLoaderTest, AFailedLoadRaisesWithItsPrefixAndStaysMarked)
         ADD_FAILURE() << "the load should fail";
     } catch (const Exception &e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Erro ao carregar configurações\r"))) << e.what();
+        // The database's own error keeps its class, so its codes still reach the translation.
+        EXPECT_NE(dynamic_cast<const EFbError *>(&e), nullptr) << e.ClassName();
     }
     EXPECT_TRUE(cfg.Carregado);
     EXPECT_FALSE(loader.Transaction()->InTransaction());
