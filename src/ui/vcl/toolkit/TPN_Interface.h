@@ -158,5 +158,8 @@ public:
     static void ExceptionShow(QObject *Sender, const std::exception &E);
     static void ExceptionSave(QObject *Sender, const std::exception &E);
     // Safe from any thread: the report is handed to the main thread, which nobody waits for.
+    // Development builds (major version 2099) report nothing.
     static void SendException(const std::exception &E, const QString &pClassName);
+    // Lets a development build report too, so that the tests can follow the report path.
+    static void SetRelatarEmDesenvolvimento(bool pRelatar);
 };
