@@ -3,13 +3,49 @@
 #include "config/TSysCfg.h"
 #include "core/TConstanteInitialization.h"
 #include "core/TDadosGerais.h"
+#include "core/TExceptions.h"
+#include "core/TInstallSettings.h"
 #include "core/TPN_Geral.h"
 #include "core/T_ConfiguracaoIni.h"
+#include "data/TAbsDataBase.h"
+#include "data/TAbsLoader.h"
+#include "data/TAbsSQL.h"
+#include "data/TAbsTransaction.h"
+#include "data/dataset/TAbsMemDataSet.h"
+#include "data/dataset/TField.h"
 
 #include <QFile>
 #include <QMutexLocker>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
 
 namespace {
+
+constexpr int kTentativasTolerantes = 21;
+
+// Customers whose order-check settings keep their defaults whatever PARAMETROS holds.
+constexpr std::array kClientesConferenciaPadrao = { 111, 173, 180, 182, 989, 2286, 3926 };
+
+const QString kSqlClienteConsumidor = QStringLiteral(
+    "Execute procedure SP_SET_CONTEXT_INTEGER('USER_SESSION','CLIENTE_CONSUMIDOR',:id_Consumidor)");
+
+const QString kSeparadorLinha = QStringLiteral("\r");
+
+TSysCfgLoader::TAviso &Aviso()
+{
+    static TSysCfgLoader::TAviso aviso;
+    return aviso;
+}
+
+void Avisar(const QString &pMensagem)
+{
+    if (Aviso())
+        Aviso()(pMensagem);
+    else
+        qWarning("%s", qUtf8Printable(pMensagem));
+}
 
 QString SemDelimitadorFinal(const QString &pPasta)
 {
@@ -30,12 +66,188 @@ QString PastaTerminal()
     return pasta;
 }
 
+QString LimparLinhaErro(QString pLinha)
+{
+    pLinha = pLinha.trimmed();
+    while (pLinha.startsWith(QLatin1Char('-')))
+        pLinha = pLinha.mid(1).trimmed();
+    return pLinha;
+}
+
+// The column the server names on the line after "Column unknown"; empty when none.
+QString ColunaDesconhecida(const QString &pMensagem)
+{
+    const QStringList linhas = pMensagem.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    for (int i = 0; i < linhas.size(); ++i)
+        if (LimparLinhaErro(linhas[i]).toUpper().contains(QLatin1String("COLUMN UNKNOWN")))
+            return i + 1 < linhas.size() ? LimparLinhaErro(linhas[i + 1]) : QString();
+    return QString();
+}
+
+// Whole names only: a missing "UF" must not touch "UF_MUNICIPIO_IBGE" or "Ibge.UF".
+QString TrocarColunaPorNull(const QString &pSQL, const QString &pColuna)
+{
+    const QRegularExpression nome(
+        QStringLiteral("(?<![\\w$.])%1(?![\\w$])").arg(QRegularExpression::escape(pColuna)),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return QString(pSQL).replace(nome, QStringLiteral("null"));
+}
+
+QString Linhas(const QStringList &pLinhas)
+{
+    return pLinhas.join(kSeparadorLinha);
+}
+
+const QString kSqlEmpresas = Linhas({
+    QStringLiteral(
+        "select (Emp.ID) EMP_ID, CNPJ_CPF, RAZAO_SOCIAL, FANTASIA, EmpEnd.UF, Ibge.CODIGO_MUNICIPIO,"),
+    QStringLiteral("  E_MAIL, INSCRICAO_RG, INSCRICAO_SUFRAMA, INSCRICAO_MUNICIPAL, REGISTRO_TRIB_ISSQN,"),
+    QStringLiteral(
+        "  REGIME_APURACAO_ICMS, CRT, CHK_VAREJO, CHK_ATACADO, CHK_INDUSTRIAL, CHK_PRESTADOR_SERVICO,"),
+    QStringLiteral("  CHK_IMPORTADOR, CHK_EXPORTADOR, CHK_DESPOSITO_FECHADO"),
+    QStringLiteral("from CADASTRO Emp"),
+    QStringLiteral(
+        "left join CADASTRO_ENDERECO EmpEnd on (EmpEnd.FK_CADASTRO = Emp.ID) and (EmpEnd.TIPO_ENDERECO = 0)"),
+    QStringLiteral("left join CADASTRO_FISCAL   EmpFsc on (EmpFsc.FK_CADASTRO = Emp.ID)"),
+    QStringLiteral("left join UF_MUNICIPIO_IBGE   Ibge on (Ibge.ID = EmpEnd.FK_UF_MUNICIPIO_IBGE)"),
+    QStringLiteral("where Emp.CHK_EMPRESA = 'S'"),
+});
+
+const QString kSqlTipoPedidos = Linhas({
+    QStringLiteral(
+        "select ID, TIPO, DESCRICAO, NOTA_FISCAL_IMPRIME, STATUS_TP_PEDIDO, PIS_ALIQUOTA, PIS_CST,"),
+    QStringLiteral("  COFINS_ALIQUOTA, COFINS_CST, IPI_CST, PEDIDO_CALCULA_IBS_CBS, ESTOQUE_ENTRADA_SAIDA"),
+    QStringLiteral("from TIPO_PEDIDO TpPed"),
+});
+
+const QString kSqlValorVenda = Linhas({
+    QStringLiteral("select ID, FK_TABELA_PRECO_ORIGEM, FK_TABELA_PRECO_DESTINO, PERCENTUAL"),
+    QStringLiteral("from PARAMETROS_VALOR_VENDA"),
+});
+
+const QString kSqlUsuario = Linhas({
+    QStringLiteral("select b.ID FK_MODULO,"),
+    QStringLiteral("COALESCE(a.PERMISSAO,1) PERMISSAO,"),
+    QStringLiteral("COALESCE(PERMISSAO_NOVO,1) PERMISSAO_NOVO,"),
+    QStringLiteral("COALESCE(PERMISSAO_EDITAR,1) PERMISSAO_EDITAR,"),
+    QStringLiteral("COALESCE(PERMISSAO_EXCLUIR,1) PERMISSAO_EXCLUIR,"),
+    QStringLiteral("upper(b.MODULO) MODULO   FROM"),
+    QStringLiteral("SYS_MODULO b"),
+    QStringLiteral("left join SYS_USUARIO_MODULO a on b.ID = a.FK_MODULO and fk_usuario = :FK_USUARIO"),
+});
+
+QString SqlParametrosEmpresa()
+{
+    QStringList colunas;
+    for (const QString &coluna : TSysCfgLoader::ColunasParametrosEmpresa())
+        colunas.append(QStringLiteral("IMP.") + coluna);
+    colunas.append(QStringLiteral("C.FK_CONTABILISTA as C_FK_CONTABILISTA"));
+    colunas.append(QStringLiteral("C.FK_PRODUTO_FISCAL_GRUPO as C_FK_PRODUTO_FISCAL_GRUPO"));
+    return Linhas({
+        QStringLiteral("SELECT first 1 ") + colunas.join(QStringLiteral(", ")),
+        QStringLiteral("FROM PARAMETROS_IMPRESSO IMP"),
+        QStringLiteral("INNER JOIN CADASTRO_FISCAL C ON C.FK_CADASTRO = IMP.FK_EMPRESA"),
+        QStringLiteral("WHERE IMP.FK_EMPRESA = :FK_EMPRESA"),
+    });
+}
+
+std::unique_ptr<TAbsSQL> NovoComando(TAbsTransaction *pTransacao, const QString &pSQL)
+{
+    std::unique_ptr<TAbsSQL> comando(pTransacao->GetNewAbsSQL());
+    comando->SQL().SetText(pSQL);
+    return comando;
+}
+
+template <typename TEnum> TEnum ComoEnum(int pOrdinal)
+{
+    return static_cast<TEnum>(pOrdinal);
+}
+
+// A null column gives 255, the value no member has.
+template <typename TEnum> TEnum ComoEnumOu255(const TField &pCampo)
+{
+    return static_cast<TEnum>(pCampo.IsNull() ? 255 : pCampo.AsInteger());
+}
+
+// The value as stored; unassigned when the dataset has no such column, which is the case for
+// every column of a parameter table without rows.
+Variant ValorSeExistir(const TDataSet *pDtSet, const QString &pCampo)
+{
+    const TField *campo = pDtSet->FindField(pCampo);
+    return campo ? campo->AsVariant() : Variant();
+}
+
 } // namespace
 
 TSysCfgLoader::TSysCfgLoader(QObject *AOwner, TAbsDataBase *pBase)
-    : QObject(AOwner)
-    , FBase(pBase)
+    : TSysCfgLoaderDefault(AOwner, pBase)
+    , FSQLEmpresas(NovoComando(Transaction(), kSqlEmpresas))
+    , FSQLTipoPedidos(NovoComando(Transaction(), kSqlTipoPedidos))
+    , FSQLValorVenda(NovoComando(Transaction(), kSqlValorVenda))
 {
+}
+
+TSysCfgLoader::~TSysCfgLoader() = default;
+
+TAbsDataBase *TSysCfgLoader::Base() const
+{
+    return Transaction()->AbsDataBase();
+}
+
+void TSysCfgLoader::InstalarAviso(TAviso pAviso)
+{
+    Aviso() = std::move(pAviso);
+}
+
+const QStringList &TSysCfgLoader::ColunasParametrosEmpresa()
+{
+    static const QStringList colunas = {
+        QStringLiteral("NFSE_REGIME_ESPECIAL"),
+        QStringLiteral("NFSE_INCENTIVADOR_CULTURAL"),
+        QStringLiteral("MODELO_LAYOUT_PDV"),
+        QStringLiteral("FORCAR_TEMA_PARAMETROS"),
+        QStringLiteral("UTILIZA_NFCE_CONTINGENCIA"),
+        QStringLiteral("UTILIZA_NFE_CONTINGENCIA"),
+    };
+    return colunas;
+}
+
+void TSysCfgLoader::ExecQueryTolerante(TAbsSQL &pSQL)
+{
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            pSQL.ExecQuery();
+            return;
+        } catch (const Exception &e) {
+            if (tentativa == kTentativasTolerantes)
+                throw;
+            if (e.Message().toUpper().contains(QLatin1String("COLUMN UNKNOWN")))
+                pSQL.SQL().SetText(TrocarColunaPorNull(pSQL.SQL().Text(), ColunaDesconhecida(e.Message())));
+        }
+    }
+}
+
+TAbsMemDataSet *TSysCfgLoader::ParametrosDataSet()
+{
+    if (!FDataSetCache) {
+        auto parametros = std::make_unique<TAbsMemDataSet>();
+        TAbsLoader::LoadToDtSet(QStringLiteral("select * from PARAMETROS"), parametros.get(), Transaction());
+        FDataSetCache = std::move(parametros);
+    }
+    return FDataSetCache.get();
+}
+
+TAbsMemDataSet *TSysCfgLoader::ParametrosEmpresaDataSet(int pEmpresaId)
+{
+    auto &linha = FCacheParametrosEmpresa[pEmpresaId];
+    if (!linha) {
+        auto parametros = std::make_unique<TAbsMemDataSet>();
+        std::unique_ptr<TAbsTransaction> leitura(Base()->GetNewAbsTransactionReadOnly());
+        TAbsLoader::LoadToDtSet(
+            SqlParametrosEmpresa(), parametros.get(), { Variant(pEmpresaId) }, leitura.get());
+        linha = std::move(parametros);
+    }
+    return linha.get();
 }
 
 void TSysCfgLoader::Load(TSysCfg &pSysCfg)
@@ -43,18 +255,137 @@ void TSysCfgLoader::Load(TSysCfg &pSysCfg)
     if (pSysCfg.Carregado)
         return;
     pSysCfg.Carregado = true;
-    TSysCfgGeralDefault &cfgDefault = pSysCfg.Geral.CfgDefault;
-    QMutexLocker locker(&cfgDefault.Critical());
-    ResolverEmpresaPadrao(cfgDefault);
-    if (TPN_Geral::IsMainThread())
-        ResolverArquivosTerminal(cfgDefault);
+    Transaction()->StartTransaction();
+    try {
+        CarregarArvore(pSysCfg);
+        Transaction()->Commit();
+    } catch (Exception &e) {
+        try {
+            Transaction()->Rollback();
+        } catch (...) {
+            // The load's error is the one the caller must see.
+        }
+        e.SetMessage(QStringLiteral("Erro ao carregar configurações\r") + e.Message());
+        throw;
+    }
 }
 
-// Without a company from the parameters the session's company stands.
-void TSysCfgLoader::ResolverEmpresaPadrao(TSysCfgGeralDefault &pCfgDefault)
+void TSysCfgLoader::CarregarArvore(TSysCfg &pSysCfg)
 {
-    if (pCfgDefault.EmpresaId == 0)
-        pCfgDefault.EmpresaId = TDadosGerais::getInstance().EmpresaID();
+    ParametrosDataSet();
+    FEmpresaID = TInstallSettings::Get(QStringLiteral("CODIGO_CLIENTE_NORVIA"), QStringLiteral("0")).toInt();
+    for (TAbsSQL *comando : { FSQLEmpresas.get(), FSQLTipoPedidos.get(), FSQLValorVenda.get() })
+        ExecQueryTolerante(*comando);
+    pSysCfg.onLoadUsuario
+        = [this](TSysCfgAncestralLista *pClass, int pIndex) { LoadUsuario(pClass, pIndex); };
+
+    TSysCfgGeral &geral = pSysCfg.Geral;
+    PreencherGeral(geral);
+    geral.Modulos().onLoad = [this](TSysCfgAncestral *pClass) { LoadModulos(pClass); };
+
+    TSysCfgGeralDefault &cfgDefault = geral.CfgDefault();
+    {
+        QMutexLocker locker(&cfgDefault.Critical());
+        ResolverEmpresaPadrao(geral);
+        if (TPN_Geral::IsMainThread())
+            ResolverArquivosTerminal(cfgDefault);
+    }
+    AplicarClienteConsumidor(cfgDefault);
+    PreencherCfgDefault(cfgDefault);
+
+    PreencherEmpresas(pSysCfg);
+    PreencherTiposPedido(pSysCfg);
+    PreencherValoresVenda(pSysCfg);
+    FSQLEmpresas->Close();
+    FSQLTipoPedidos->Close();
+    FSQLValorVenda->Close();
+}
+
+void TSysCfgLoader::PreencherGeral(TSysCfgGeral &pGeral)
+{
+    TAbsMemDataSet *p = ParametrosDataSet();
+    pGeral.ControleEmpresaPadrao
+        = ComoEnum<TControlaEmpresaPadrao>(ReadInteger(p, QStringLiteral("CONTROLE_EMPRESA_PADRAO")));
+    pGeral.MultiEmpresa = ReadBoolean(p, QStringLiteral("MULTI_EMPRESA"), true);
+    pGeral.ChinesModulo = ReadBoolean(p, QStringLiteral("UTILIZA_MODULO_CHINES"), false);
+    pGeral.ProdutoReferenciaUtiliza = ReadBoolean(p, QStringLiteral("UTILIZA_REFERENCIA"), false);
+    pGeral.DepartamentoUtiliza = ReadBoolean(p, QStringLiteral("UTILIZA_DEPARTAMENTO"), false);
+    pGeral.ProdutoSimilarUtiliza = ReadBoolean(p, QStringLiteral("UTILIZA_PRODUTO_SIMILAR"), false);
+    pGeral.UtilizaFarmacia = ReadBoolean(p, QStringLiteral("UTILIZA_FARMACIA"), false);
+    pGeral.PermiteCnpjCpfDuplicado = ReadBoolean(p, QStringLiteral("PERMITE_CPF_CNPJ_DUPLICADO"), false);
+    pGeral.CopiaAutomaticoEndNF = ReadBoolean(p, QStringLiteral("CopiaAutomaticoEndNF"), false);
+    pGeral.DigitaCodigo = ComoEnum<TDigitaCodigo>(ReadInteger(p, QStringLiteral("DIGITA_CODIGO")));
+    pGeral.ModeloEncomenda
+        = ComoEnum<TModeloEncomenda>(ReadInteger(p, QStringLiteral("PDV_MODELO_ENCOMENDA")));
+    pGeral.DigitaCodigoDescricao = ReadBoolean(p, QStringLiteral("DIGITA_CODIGO_DESCRICAO"), true);
+    pGeral.Pdv_CadCliente = ComoEnum<TPdv_CadCliente>(ReadInteger(p, QStringLiteral("PDV_CAD_CLIENTE")));
+    pGeral.TrocaCompleta = ComoEnum<TTipoTrocaPDV>(ReadInteger(p, QStringLiteral("PDV_TROCA_TIPO")));
+    pGeral.HorarioVerao = ReadBoolean(p, QStringLiteral("HORARIO_VERAO"), false);
+    pGeral.ControlaPagamentoCadastro = ReadBoolean(p, QStringLiteral("CTRL_PGTO_CADASTRO"), false);
+    pGeral.CalculaEstoqueOS = ReadBoolean(p, QStringLiteral("OS_CALCULA_ESTOQUE"), false);
+    pGeral.CheckListObrigatorioOS = ReadInteger(p, QStringLiteral("OS_CHECKLIST_OBRIGATORIO"));
+    pGeral.ProdutoGradeTipo = ComoEnum<TProdutoGradeTipo>(ReadInteger(p, QStringLiteral("GRADE_TIPO")));
+    pGeral.GradeInsereImagemPor
+        = ComoEnum<TProdutoGradeImagem>(ReadInteger(p, QStringLiteral("GRADE_IMAGEM")));
+    pGeral.GradeInsereeNorviaPor
+        = ComoEnum<TProdutoGradeENorvia>(ReadInteger(p, QStringLiteral("GRADE_ENORVIA")));
+    pGeral.GradeInserePesoPor = ComoEnum<TProdutoGradePeso>(ReadInteger(p, QStringLiteral("GRADE_PESO")));
+    pGeral.GradeExibirEstoque
+        = ComoEnum<TProdutoGradeExibirEstoque>(ReadInteger(p, QStringLiteral("GRADE_ESTOQUE")));
+    pGeral.TipoDescontoAutomatico
+        = ComoEnum<TTypeDescontoAutomatico>(ReadInteger(p, QStringLiteral("TIPO_DESCONTO_GRADE")));
+    pGeral.LoginTipoPadrao
+        = ComoEnum<TControleUsuario>(ReadInteger(p, QStringLiteral("TIPO_CONTROLE_USUARIO")));
+    pGeral.HabilitaQtde = ReadBoolean(p, QStringLiteral("BALANCO_DIGITA_QUANT"), false);
+    pGeral.AjusteAutomatico = ReadBoolean(p, QStringLiteral("BALANCO_AJUSTE_AUTO"), false);
+    pGeral.ConsultaAutomaticaCNPJ = ReadInteger(p, QStringLiteral("CONSULTA_AUTOMATICA_CNPJ"));
+    pGeral.ControleItens = ComoEnum<TControlaItens>(ReadInteger(p, QStringLiteral("CONTROLA_ITENS")));
+    pGeral.FidelidadeUtiliza = ReadBoolean(p, QStringLiteral("UTILIZA_FIDELIDADE"), false);
+    pGeral.CodigoMenuUtiliza = ReadBoolean(p, QStringLiteral("UTILIZA_CODIGO_MENU"), false);
+    pGeral.UtilizaAprovacaoCliente
+        = ComoEnum<TUtilizaAprovacaoCliente>(ReadInteger(p, QStringLiteral("UTILIZA_APROVACAO_CLIENTE")));
+    pGeral.AprovacaoAutomaticaClientePDV = ComoEnum<TAprovacaoClienteAutomaticaPDV>(
+        ReadInteger(p, QStringLiteral("APROVACAO_AUTOMATICA_PDV")));
+    pGeral.UtilizaTraducao = ReadBoolean(p, QStringLiteral("UTILIZA_TRADUCAO"), false);
+    pGeral.ValidaGtin = ComoEnum<TGtinProdutoPrioridade>(ReadInteger(p, QStringLiteral("VALIDAR_GTIN")));
+    pGeral.InsereDadosCCG = ComoEnum<TGtinProdutoIncluir>(ReadInteger(p, QStringLiteral("INSERIR_CCG")));
+    pGeral.PercentualDescontoAnual = ReadFloat(p, QStringLiteral("NRV_PERCENTUAL_DESC_ANUAL"));
+}
+
+void TSysCfgLoader::ResolverEmpresaPadrao(TSysCfgGeral &pGeral)
+{
+    TDadosGerais &sessao = TDadosGerais::getInstance();
+    TAbsMemDataSet *p = ParametrosDataSet();
+    const bool principal = TPN_Geral::IsMainThread();
+    const int empresaIni = sessao.ConfiguracaoOriginalIniEmpresa();
+    const bool porUsuario
+        = pGeral.ControleEmpresaPadrao == TControlaEmpresaPadrao::TCtlEmp_Usuario_Parametros;
+
+    if (!porUsuario && empresaIni != 0) {
+        const int empresaParametros = ReadInteger(p, QStringLiteral("FK_EMPRESA"));
+        if (empresaParametros != 0 && principal && empresaParametros != empresaIni)
+            Avisar(QStringLiteral("Configuração da Empresa padrão divergente! Contate a Norvia Sistemas!"));
+    }
+
+    int empresa = 0;
+    if (pGeral.ControleEmpresaPadrao == TControlaEmpresaPadrao::TCtlEmp_Parametros) {
+        empresa = ReadInteger(p, QStringLiteral("FK_EMPRESA"));
+    } else if (porUsuario) {
+        const Variant doFuncionario
+            = Base()->GetLookup(Variant(sessao.UsuarioAtual().ID), QStringLiteral("Usu.ID"),
+                QStringLiteral("SYS_USUARIO Usu\r\ninner join CADASTRO Cad on (Cad.ID = Usu.FK_FUNCIONARIO)"),
+                QStringLiteral("Cad.FK_EMPRESA"), QString(), Transaction(), true);
+        pGeral.MultiEmpresa = doFuncionario.IsNullOrEmpty();
+        empresa
+            = pGeral.MultiEmpresa ? ReadInteger(p, QStringLiteral("FK_EMPRESA")) : doFuncionario.AsInteger();
+    }
+
+    TSysCfgGeralDefault &cfgDefault = pGeral.CfgDefault();
+    cfgDefault.EmpresaId = empresa;
+    if (empresa == 0)
+        cfgDefault.EmpresaId = sessao.EmpresaID();
+    else if (principal)
+        sessao.SetEmpresaID(empresa);
 }
 
 // The terminal ini is kept per company; an installation's single "TERMINAL.INI" becomes the
@@ -75,4 +406,189 @@ void TSysCfgLoader::ResolverArquivosTerminal(const TSysCfgGeralDefault &pCfgDefa
     const bool ficaNoUnico = !QFile::exists(arquivoEmpresa) && QFile::exists(arquivoUnico);
     sessao.SetPathTerminalIni(ficaNoUnico ? arquivoUnico : arquivoEmpresa);
     sessao.SetPathDadosPAFIni(pasta + QStringLiteral("/DadosPAF.ini"));
+}
+
+// The database session keeps the consumer customer; the main connection sets it again after
+// every reconnection, from the configuration current then.
+void TSysCfgLoader::AplicarClienteConsumidor(TSysCfgGeralDefault &pCfgDefault)
+{
+    pCfgDefault.ClienteId = ReadInteger(ParametrosDataSet(), QStringLiteral("FK_CLIENTE"));
+    if (TPN_Geral::IsMainThread())
+        Base()->AddOnConectAfterConfig([](TAbsDataBase *pDataBase, TSysCfg *pSysCfg) {
+            if (pSysCfg)
+                pDataBase->ExecuteSQL(
+                    nullptr, kSqlClienteConsumidor, { Variant(pSysCfg->Geral.CfgDefault().ClienteId) });
+        });
+    Base()->ExecuteSQL(nullptr, kSqlClienteConsumidor, { Variant(pCfgDefault.ClienteId) });
+}
+
+void TSysCfgLoader::PreencherCfgDefault(TSysCfgGeralDefault &pCfgDefault)
+{
+    TAbsMemDataSet *p = ParametrosDataSet();
+    pCfgDefault.TransportadorId = ReadInteger(p, QStringLiteral("FK_TRANSPORTADORA"));
+    pCfgDefault.LogotipoImprimir = ReadBoolean(p, QStringLiteral("IMPRIMIR_LOGOTIPO"), true);
+    pCfgDefault.EstoqueSaldoConsultar
+        = ComoEnum<TConsultaSaldoEstoque>(ReadInteger(p, QStringLiteral("CONSULTA_SALDO_ESTOQUE")));
+    pCfgDefault.ModoConsulta = ComoEnum<TModuloConsulta>(ReadInteger(p, QStringLiteral("MODULO_CONSULTA")));
+    pCfgDefault.ParametroConfiguraGrid
+        = ComoEnum<TConfiguraGrid>(ReadInteger(p, QStringLiteral("PERMITE_CONFIGURAR_GRID")));
+    pCfgDefault.PesquisaDataPadrao
+        = ComoEnum<TDataPadrao>(ReadInteger(p, QStringLiteral("PESQUISA_DATA_PADRAO")));
+    const bool conferenciaPadrao
+        = std::find(kClientesConferenciaPadrao.begin(), kClientesConferenciaPadrao.end(), FEmpresaID)
+        != kClientesConferenciaPadrao.end();
+    if (!conferenciaPadrao) {
+        pCfgDefault.ModeloConferenciaPedido
+            = ComoEnum<TModeloConferenciaPedido>(ReadInteger(p, QStringLiteral("MODELO_CONFE_PEDIDO")));
+        pCfgDefault.ConferenciaPedidoStatusInicio
+            = ValorSeExistir(p, QStringLiteral("FK_CONFPED_SITUACAO_INICIO"));
+        pCfgDefault.ConferenciaPedidoStatusSucesso
+            = ValorSeExistir(p, QStringLiteral("FK_CONFPED_SITUACAO_SUCESSO"));
+        pCfgDefault.ConferenciaPedidoStatusErro
+            = ValorSeExistir(p, QStringLiteral("FK_CONFPED_SITUACAO_ERRO"));
+    }
+    pCfgDefault.UtilizaProdutoSubstituto = ReadBoolean(p, QStringLiteral("UTILIZA_PRODUTO_SUBSTITUTO"), true);
+    pCfgDefault.StatusProdutoSubstitutoNorviaServer
+        = ComoEnum<TProdutoSubstitutoStatus>(ReadInteger(p, QStringLiteral("STATUS_PS_NORVIASERVER")));
+    pCfgDefault.StatusProdutoSubstitutoECommerce
+        = ComoEnum<TProdutoSubstitutoStatus>(ReadInteger(p, QStringLiteral("STATUS_PS_ECOMMERCE")));
+    pCfgDefault.StatusProdutoSubstitutoMobile
+        = ComoEnum<TProdutoSubstitutoStatus>(ReadInteger(p, QStringLiteral("STATUS_PS_MOBILE")));
+    pCfgDefault.ProdutoSubstitutoPrefixoAntigo
+        = ReadString(p, QStringLiteral("PS_PREFIX_ANTIGO"), QString()).toUpper();
+    pCfgDefault.ProdutoSubstitutoPrefixoNovo
+        = ReadString(p, QStringLiteral("PS_PREFIX_NOVO"), QString()).toUpper();
+}
+
+void TSysCfgLoader::PreencherEmpresas(TSysCfg &pSysCfg)
+{
+    for (FSQLEmpresas->First(); !FSQLEmpresas->Eof(); FSQLEmpresas->Next())
+        PreencherEmpresa(pSysCfg.Empresa(FSQLEmpresas->FieldByName(QStringLiteral("EMP_ID")).AsInteger()));
+}
+
+void TSysCfgLoader::PreencherEmpresa(TSysCfgEmpresa &pEmpresa)
+{
+    TAbsSQL &e = *FSQLEmpresas;
+    const auto texto = [&e](const char *pCampo) { return e.FieldByName(QLatin1String(pCampo)).AsString(); };
+    const std::pair<const char *, TEmpresaRamoAtividade> ramos[] = {
+        { "CHK_VAREJO", TEmpresaRamoAtividade::EmpRmAtv_Varejo },
+        { "CHK_ATACADO", TEmpresaRamoAtividade::EmpRmAtv_Atacado },
+        { "CHK_INDUSTRIAL", TEmpresaRamoAtividade::EmpRmAtv_Industria },
+        { "CHK_PRESTADOR_SERVICO", TEmpresaRamoAtividade::EmpRmAtv_PrestadorServico },
+        { "CHK_IMPORTADOR", TEmpresaRamoAtividade::EmpRmAtv_Importador },
+        { "CHK_EXPORTADOR", TEmpresaRamoAtividade::EmpRmAtv_Exportador },
+        { "CHK_DESPOSITO_FECHADO", TEmpresaRamoAtividade::EmpRmAtv_DepositoFechado },
+    };
+    pEmpresa.RamoAtividade.clear();
+    for (const auto &[coluna, ramo] : ramos)
+        if (texto(coluna) == QLatin1String("S"))
+            pEmpresa.RamoAtividade.insert(ramo);
+    pEmpresa.CNPJ = texto("CNPJ_CPF");
+    pEmpresa.RazaoSocial = texto("RAZAO_SOCIAL");
+    pEmpresa.Fantasia = texto("FANTASIA");
+    pEmpresa.UF = texto("UF");
+    pEmpresa.CodigoMunicipio = e.FieldByName(QStringLiteral("CODIGO_MUNICIPIO")).AsInteger();
+    pEmpresa.EMail = texto("E_MAIL");
+    pEmpresa.IE = texto("INSCRICAO_RG");
+    pEmpresa.SuframaInscricao = texto("INSCRICAO_SUFRAMA");
+    pEmpresa.MunicipioInscricao = texto("INSCRICAO_MUNICIPAL");
+
+    TAbsMemDataSet *imp = ParametrosEmpresaDataSet(pEmpresa.EmpresaId);
+    pEmpresa.NfseRegimeEspecial
+        = ComoEnum<TNfseRegimeEspecial>(ReadInteger(imp, QStringLiteral("NFSE_REGIME_ESPECIAL")));
+    pEmpresa.IncentivadorCultural = ReadBoolean(imp, QStringLiteral("NFSE_INCENTIVADOR_CULTURAL"), false)
+        ? TSimNao::tSim
+        : TSimNao::tNao;
+    pEmpresa.LayoutPDV = ComoEnum<TModeloLayoutPDV>(ReadInteger(imp, QStringLiteral("MODELO_LAYOUT_PDV")));
+    pEmpresa.RegimeISS
+        = ComoEnum<TRegimeTributario_ISSQN>(e.FieldByName(QStringLiteral("REGISTRO_TRIB_ISSQN")).AsInteger());
+    pEmpresa.ForcarTemaParametros = ReadBoolean(imp, QStringLiteral("FORCAR_TEMA_PARAMETROS"), false);
+    pEmpresa.RegimeApuracaoICMS
+        = ComoEnumOu255<TCadRegimeApuracaoICMS>(e.FieldByName(QStringLiteral("REGIME_APURACAO_ICMS")));
+    pEmpresa.CRT = ComoEnumOu255<TTrbtCRT>(e.FieldByName(QStringLiteral("CRT")));
+    pEmpresa.ValidarComanda = !Base()
+                                   ->GetLookup(Variant(pEmpresa.EmpresaId), QStringLiteral("FK_EMPRESA"),
+                                       QStringLiteral("COMANDA"), QStringLiteral("COUNT(ID)"),
+                                       QStringLiteral("1=1 having count(id)>0"), Transaction(), true)
+                                   .IsNullOrEmpty();
+}
+
+void TSysCfgLoader::PreencherTiposPedido(TSysCfg &pSysCfg)
+{
+    TAbsSQL *t = FSQLTipoPedidos.get();
+    for (t->First(); !t->Eof(); t->Next()) {
+        TSysCfgTipoPedido &tipo = pSysCfg.TipoPedido(t->FieldByName(QStringLiteral("ID")).AsInteger());
+        tipo.Tipo = ComoEnum<TTipoPedidoTipo>(ReadInteger(t, QStringLiteral("TIPO")));
+        tipo.Descricao = ReadString(t, QStringLiteral("DESCRICAO"), QString());
+        tipo.FiscalNotaFiscalEmitir = ReadBoolean(t, QStringLiteral("NOTA_FISCAL_IMPRIME"), true);
+        tipo.StatusTpPedido = ComoEnum<TStatusTpPedido>(ReadInteger(t, QStringLiteral("STATUS_TP_PEDIDO")));
+        tipo.PISAliquota = ReadFloat(t, QStringLiteral("PIS_ALIQUOTA"));
+        tipo.PISCST = ReadString(t, QStringLiteral("PIS_CST"), QString());
+        tipo.COFINSAliquota = ReadFloat(t, QStringLiteral("COFINS_ALIQUOTA"));
+        tipo.COFINSCST = ReadString(t, QStringLiteral("COFINS_CST"), QString());
+        tipo.IPICST = ReadString(t, QStringLiteral("IPI_CST"), QString());
+        tipo.EntradaSaida = ReadString(t, QStringLiteral("ESTOQUE_ENTRADA_SAIDA"), QString());
+        tipo.CbsIbsCalcula = ComoEnum<TSimNao>(ReadInteger(t, QStringLiteral("PEDIDO_CALCULA_IBS_CBS")));
+    }
+}
+
+void TSysCfgLoader::PreencherValoresVenda(TSysCfg &pSysCfg)
+{
+    TAbsSQL *v = FSQLValorVenda.get();
+    for (v->First(); !v->Eof(); v->Next()) {
+        TSysCfgValorVenda &regra
+            = pSysCfg.ValorVendaAtualiza(v->FieldByName(QStringLiteral("ID")).AsInteger());
+        regra.TabelaOrigemID = ReadInteger(v, QStringLiteral("FK_TABELA_PRECO_ORIGEM"));
+        regra.TabelaDestinoID = ReadInteger(v, QStringLiteral("FK_TABELA_PRECO_DESTINO"));
+        regra.Percentual = ReadFloat(v, QStringLiteral("PERCENTUAL"));
+    }
+}
+
+void TSysCfgLoader::LoadModulos(TSysCfgAncestral *pClass)
+{
+    auto &modulos = static_cast<TSysCfgModulos &>(*pClass);
+    TSysCfgModuloComodato &comodato = modulos.Comodato();
+    comodato.Utiliza = true;
+    modulos.WhatsApp().Utiliza = true;
+    modulos.Dashboard().Utiliza = true;
+    TAbsMemDataSet *p = ParametrosDataSet();
+    comodato.FK_TipoPed_Remessa_EP = ReadInteger(p, QStringLiteral("FK_CMDT_TPP_REMESSA_EP"));
+    comodato.FK_TipoPed_Dev_Simb_EP = ReadInteger(p, QStringLiteral("FK_CMDT_TPP_DEV_SIMB_EP"));
+    comodato.FK_TipoPed_Dev_Simb_ET = ReadInteger(p, QStringLiteral("FK_CMDT_TPP_DEV_SIMB_ET"));
+    comodato.FK_TipoPed_Venda_EP = ReadInteger(p, QStringLiteral("FK_CMDT_TPP_VENDA_EP"));
+    comodato.GerarPedidoAberto
+        = ComoEnum<TComodatoGerarPedidoAberto>(ReadInteger(p, QStringLiteral("CMDT_GERAR_PED_ABERTO")));
+}
+
+void TSysCfgLoader::LoadUsuario(TSysCfgAncestralLista *pClass, int pIndex)
+{
+    auto &usuario = static_cast<TSysCfgUsuarios &>(*pClass);
+    Transaction()->StartTransaction();
+    try {
+        std::unique_ptr<TAbsSQL> permissoes = NovoComando(Transaction(), kSqlUsuario);
+        permissoes->ParamByName(QStringLiteral("FK_USUARIO")).SetAsInteger(pIndex);
+        ExecQueryTolerante(*permissoes);
+        const Variant tipoUsuario = Base()->GetLookup(Variant(pIndex), QStringLiteral("ID"),
+            QStringLiteral("SYS_USUARIO"), QStringLiteral("TIPO"), QString(), Transaction(), true);
+        usuario.UsuarioTipo
+            = ComoEnum<TUsuarioTipo>(tipoUsuario.IsNullOrEmpty() ? 0 : tipoUsuario.AsInteger());
+        if (usuario.UsuarioTipo != TUsuarioTipo::UsTp_Administrador)
+            for (permissoes->First(); !permissoes->Eof(); permissoes->Next()) {
+                const QString modulo = permissoes->FieldByName(QStringLiteral("MODULO")).AsString();
+                if (usuario.PermissaoLista.contains(modulo))
+                    continue;
+                const auto tipo = [&](const char *pCampo) {
+                    const TField &campo = permissoes->FieldByName(QLatin1String(pCampo));
+                    return ComoEnum<TSysPermicao>(campo.IsNull() ? 1 : campo.AsInteger());
+                };
+                usuario.PermissaoLista.insert(modulo,
+                    { tipo("PERMISSAO"), tipo("PERMISSAO_NOVO"), tipo("PERMISSAO_EDITAR"),
+                        tipo("PERMISSAO_EXCLUIR") });
+            }
+        permissoes->Close();
+    } catch (...) {
+        Transaction()->Rollback();
+        throw;
+    }
+    Transaction()->Rollback();
 }

@@ -16,6 +16,12 @@ public:
     {
     }
     const QString &Message() const noexcept { return FMessage; }
+    // For a handler that adds context and re-raises the same object, keeping its class.
+    void SetMessage(QString pMessage)
+    {
+        FMessage = std::move(pMessage);
+        FUtf8 = FMessage.toUtf8();
+    }
     const char *what() const noexcept override { return FUtf8.constData(); }
     // The original class name, used by error reports and logs.
     virtual const char *ClassName() const noexcept { return "Exception"; }

@@ -7,6 +7,7 @@
 // Facilities that only exist on Windows answer what their failure answers (see each one).
 
 #include "core/TExceptions.h"
+#include "core/TSerialConfig.h"
 #include "core/TTipoComumEnums.h"
 
 #include <QString>
@@ -119,4 +120,26 @@ public:
     static bool RegistroValorExiste(HKEY pRaiz, const QString &pChave, const QString &pValor);
     // Starts the executable with the user's session, through a desktop autostart entry.
     static void ApplicativoInicializarAutomaticamente(const QString &pExeFileName);
+
+    // Machine identity. Drive letters name the system volume as in THPI.h; the values are
+    // those Linux reports, so they differ from the ones of the same machine under Windows.
+    // The serial of the physical disk that holds the drive; empty on any failure.
+    static QString GetNroSerieFisicoHD(const QString &pDrive);
+    // The last 8 hexadecimal digits of the volume's filesystem identifier, in upper case
+    // (a FAT or NTFS volume's serial as Windows shows it); "00000000" without a volume.
+    static QString GetNroSerieLogicoHD(const QString &pDrive);
+    // The serial of the first fixed disk; empty when none answers.
+    static QString GetNroSerieHD();
+
+    // There is no firewall policy object to reach: opening a port fails (false) and no
+    // rule is ever found.
+    static bool AbrirPortaFirewall(
+        int pPorta, const QString &pNome, const QString &pDescricao, const QString &pGrupo);
+    static bool VerificarPortaFirewall(int pPorta);
+    static bool VerificarPortaFirewallNome(const QString &pNome);
+
+    // The port's current line settings: "COMn" (with or without ':') is /dev/ttyS(n-1),
+    // other names are taken under /dev/ unless they are full paths. Flow control is always
+    // answered as XON/XOFF in software. Null for a port that cannot be read.
+    static std::unique_ptr<TSerialConfig> GetSerialConfig(const QString &pPorta);
 };

@@ -210,8 +210,8 @@ int TBasePesquisaPaginada::ExecutarContagem(TAbsTransaction *pTransacao, const Q
 
 TBasePesquisaPaginada::TBasePesquisaPaginada(QObject *AOwner, TAbsDataBase *pBase)
     : TBasePesquisaCursor(AOwner, pBase)
+    , TPaginacao(AOwner)
     , FDtSetPaginado(new TAbsDataSetPaginado(this))
-    , FPaginacaoAtiva(AOwner && AOwner->isWidgetType())
 {
     FQuery->SetUniDirectional(true);
     FDtSetPaginado->AddAfterScrollListener([this](TDataSet *pDataSet) { AfterScrollPaginado(pDataSet); });
@@ -299,9 +299,7 @@ void TBasePesquisaPaginada::CarregarPagina()
         FDtSetPaginado->EnableControls();
         FDtSetPaginado->EndLoading();
     });
-    const int lidas = CopiarLinhas();
-    FPaginacaoOffset += lidas;
-    FPaginacaoUltimaPagina = lidas < FPaginacaoTamanho;
+    AvancarPagina(CopiarLinhas());
     if (linhaLembrada > 0 && FDtSetPaginado->RecordCount() >= linhaLembrada)
         FDtSetPaginado->SetRecNo(linhaLembrada);
     else if (!FDtSetPaginado->IsEmpty())
@@ -310,18 +308,8 @@ void TBasePesquisaPaginada::CarregarPagina()
 
 void TBasePesquisaPaginada::CarregarProximaPagina()
 {
-    if (!FPaginacaoAtiva || FPaginacaoCarregando || FPaginacaoUltimaPagina)
-        return;
-    FPaginacaoCarregando = true;
-    const auto terminar = [this] {
-        FPaginacaoCarregando = false;
-        if (FOnAfterCarregarProximaPagina)
-            FOnAfterCarregarProximaPagina(this);
-    };
-    try {
+    CarregarPaginaEntreEventos(this, [this] {
         EmTransacao(*FTransaction, [this] {
-            if (FOnBeforeCarregarProximaPagina)
-                FOnBeforeCarregarProximaPagina(this);
             FRecontagem = FDtSetPaginado->Active() ? FDtSetPaginado->RecordCount() : 0;
             CarregarPagina();
             const double meiaPagina = FPaginacaoTamanho / 2.0;
@@ -329,11 +317,7 @@ void TBasePesquisaPaginada::CarregarProximaPagina()
                 && FDtSetPaginado->RecordCount() - FRecontagem <= meiaPagina)
                 CarregarPagina();
         });
-    } catch (...) {
-        terminar();
-        throw;
-    }
-    terminar();
+    });
 }
 
 void TBasePesquisaPaginada::CarregarTodos()
@@ -358,8 +342,7 @@ void TBasePesquisaPaginada::CarregarTodos()
 
 void TBasePesquisaPaginada::AfterScrollPaginado(TDataSet *pDataSet)
 {
-    if (!FPaginacaoAtiva || FPaginacaoCarregando || FPaginacaoUltimaPagina || !pDataSet
-        || pDataSet->RecordCount() == 0 || pDataSet->RecNo() < pDataSet->RecordCount() - FPaginacaoMargem)
+    if (!RolouAteAMargem(pDataSet))
         return;
     try {
         CarregarProximaPagina();
@@ -399,9 +382,7 @@ void TBasePesquisaPaginada::AbrirComBase(const QString *pSQL)
     Fechar(false);
     FNiveis.Iniciar();
     try {
-        FSQLPaginacaoBase = pSQL ? *pSQL : RetornaSQL();
-        FPaginacaoOffset = 0;
-        FPaginacaoUltimaPagina = false;
+        ReiniciarPaginacao(pSQL ? *pSQL : RetornaSQL());
         ExecutarAntes(FSQLPaginacaoBase);
         if (FPaginacaoAtiva)
             CarregarProximaPagina();
@@ -423,9 +404,7 @@ void TBasePesquisaPaginada::AbrirComBase(const QString *pSQL)
 void TBasePesquisaPaginada::Fechar(bool pLimpaFiltro)
 {
     TBasePesquisaCursor::Fechar(pLimpaFiltro);
-    FSQLPaginacaoBase.clear();
-    FPaginacaoOffset = 0;
-    FPaginacaoUltimaPagina = false;
+    ReiniciarPaginacao(QString());
     FDtSetPaginado->Close();
     FDtSetPaginado->FieldDefs().Clear();
     FDtSrc->SetDataSet(FDtSetPaginado);

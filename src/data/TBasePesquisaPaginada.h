@@ -10,16 +10,15 @@
 // two page events; a handler assigned later replaces it.
 
 #include "data/TBasePesquisa.h"
+#include "data/TPaginacao.h"
 
 #include <functional>
 
 class TAbsDataSetPaginado;
 
-using TNotifyEvent = std::function<void(QObject *Sender)>;
-using TAbsNotifyEvent = std::function<void(QObject *pObject)>;
 using TAbsDataSetFiltroDinamico = std::function<bool(TDataSet *pDataSet)>;
 
-class TBasePesquisaPaginada : public TBasePesquisaCursor {
+class TBasePesquisaPaginada : public TBasePesquisaCursor, public TPaginacao {
     Q_OBJECT
 
 public:
@@ -34,29 +33,6 @@ public:
     TDataSet *DtSet() const override;
     TAbsDataSetPaginado *DtSetPaginado() const { return FDtSetPaginado; }
     TAbsQuery *Query() const { return FQuery; }
-    int PaginacaoTamanho() const { return FPaginacaoTamanho; }
-    void SetPaginacaoTamanho(int pValue) { FPaginacaoTamanho = pValue; }
-    int PaginacaoMargem() const { return FPaginacaoMargem; }
-    void SetPaginacaoMargem(int pValue) { FPaginacaoMargem = pValue; }
-    bool PaginacaoCarregando() const { return FPaginacaoCarregando; }
-    bool PaginacaoUltimaPagina() const { return FPaginacaoUltimaPagina; }
-    int PaginacaoOffset() const { return FPaginacaoOffset; }
-    bool PaginacaoAtiva() const { return FPaginacaoAtiva; }
-    const QString &SQLPaginacaoBase() const { return FSQLPaginacaoBase; }
-    bool OnPrimeiraPagina() const { return FPaginacaoOffset == 0; }
-
-    const TNotifyEvent &OnBeforeCarregarProximaPagina() const { return FOnBeforeCarregarProximaPagina; }
-    void SetOnBeforeCarregarProximaPagina(TNotifyEvent pEvent)
-    {
-        FOnBeforeCarregarProximaPagina = std::move(pEvent);
-    }
-    const TNotifyEvent &OnAfterCarregarProximaPagina() const { return FOnAfterCarregarProximaPagina; }
-    void SetOnAfterCarregarProximaPagina(TNotifyEvent pEvent)
-    {
-        FOnAfterCarregarProximaPagina = std::move(pEvent);
-    }
-    const TAbsNotifyEvent &OnAfterFirstOpen() const { return FOnAfterFirstOpen; }
-    void SetOnAfterFirstOpen(TAbsNotifyEvent pEvent) { FOnAfterFirstOpen = std::move(pEvent); }
     const TAbsDataSetFiltroDinamico &OnFiltroDinamico() const { return FOnFiltroDinamico; }
     void SetOnFiltroDinamico(TAbsDataSetFiltroDinamico pEvent) { FOnFiltroDinamico = std::move(pEvent); }
 
@@ -101,16 +77,6 @@ private:
     int CopiarLinhas();
 
     TAbsDataSetPaginado *FDtSetPaginado = nullptr;
-    int FPaginacaoTamanho = 100;
-    int FPaginacaoMargem = 10;
-    bool FPaginacaoCarregando = false;
-    bool FPaginacaoUltimaPagina = false;
-    int FPaginacaoOffset = 0;
-    bool FPaginacaoAtiva = false;
-    QString FSQLPaginacaoBase;
-    TNotifyEvent FOnBeforeCarregarProximaPagina;
-    TNotifyEvent FOnAfterCarregarProximaPagina;
-    TAbsNotifyEvent FOnAfterFirstOpen;
     TAbsDataSetFiltroDinamico FOnFiltroDinamico;
     int FRecontagem = 0;
 };

@@ -24,8 +24,8 @@ TBaseSelecaoPaginada::TCriarToast &CriarToast()
 
 TBaseSelecaoPaginada::TBaseSelecaoPaginada(QObject *AOwner, TAbsDataBase *pBase)
     : TBaseSelecaoCursor(AOwner, pBase)
+    , TPaginacao(AOwner)
     , FQuery(new TAbsQuery(this))
-    , FPaginacaoAtiva(AOwner && AOwner->isWidgetType())
 {
     FQuery->SetUniDirectional(true);
     FDtSet->AddAfterScrollListener([this](TDataSet *pDataSet) { AfterScrollPaginado(pDataSet); });
@@ -104,8 +104,7 @@ void TBaseSelecaoPaginada::AdicionarRegistros(int &pQuantidade)
 
 bool TBaseSelecaoPaginada::AtualizarOffset(int pQuantidade)
 {
-    FPaginacaoOffset += pQuantidade;
-    FPaginacaoUltimaPagina = pQuantidade < FPaginacaoTamanho;
+    AvancarPagina(pQuantidade);
     return FPaginacaoUltimaPagina;
 }
 
@@ -127,18 +126,8 @@ void TBaseSelecaoPaginada::CarregarTodos()
 
 void TBaseSelecaoPaginada::CarregarProximaPagina()
 {
-    if (!FPaginacaoAtiva || FPaginacaoCarregando || FPaginacaoUltimaPagina)
-        return;
-    FPaginacaoCarregando = true;
-    const auto terminar = [this] {
-        FPaginacaoCarregando = false;
-        if (FOnAfterCarregarProximaPagina)
-            FOnAfterCarregarProximaPagina(this);
-    };
-    try {
+    CarregarPaginaEntreEventos(this, [this] {
         EmTransacao(*FTransaction, [this] {
-            if (FOnBeforeCarregarProximaPagina)
-                FOnBeforeCarregarProximaPagina(this);
             if (FPaginacaoOffset == 0)
                 ExecutarAntes(FSQLPaginacaoBase);
             FQuery->Close();
@@ -148,26 +137,19 @@ void TBaseSelecaoPaginada::CarregarProximaPagina()
             AdicionarRegistros(quantidade);
             AtualizarOffset(quantidade);
         });
-    } catch (...) {
-        terminar();
-        throw;
-    }
-    terminar();
+    });
 }
 
 void TBaseSelecaoPaginada::AfterScrollPaginado(TDataSet *pDataSet)
 {
-    if (!FPaginacaoAtiva || FPaginacaoCarregando || FPaginacaoUltimaPagina || !pDataSet
-        || pDataSet->RecordCount() == 0 || pDataSet->RecNo() < pDataSet->RecordCount() - FPaginacaoMargem)
-        return;
-    CarregarProximaPagina();
+    if (RolouAteAMargem(pDataSet))
+        CarregarProximaPagina();
 }
 
 void TBaseSelecaoPaginada::CarregarTodasPaginas()
 {
     // Without a loaded text there is nothing to page through.
-    while (
-        FPaginacaoAtiva && !FPaginacaoUltimaPagina && !FPaginacaoCarregando && !FSQLPaginacaoBase.isEmpty())
+    while (PodeCarregarPagina() && !FSQLPaginacaoBase.isEmpty())
         CarregarProximaPagina();
 }
 
@@ -190,9 +172,7 @@ void TBaseSelecaoPaginada::LoadFromDB()
     if (FEmptyDtSetBeforeLoad)
         Fechar();
     FDtSet->ClearIndex();
-    FSQLPaginacaoBase = sql;
-    FPaginacaoOffset = 0;
-    FPaginacaoUltimaPagina = false;
+    ReiniciarPaginacao(sql);
     if (FPaginacaoAtiva)
         CarregarProximaPagina();
     else
@@ -211,9 +191,7 @@ void TBaseSelecaoPaginada::Fechar()
     }
     FQuery->Close();
     FQuery->SQL().Clear();
-    FSQLPaginacaoBase.clear();
-    FPaginacaoOffset = 0;
-    FPaginacaoUltimaPagina = false;
+    ReiniciarPaginacao(QString());
 }
 
 void TBaseSelecaoPaginada::MarcaDesmarcaTodos(bool pEnabled)

@@ -5,8 +5,9 @@
 
 #include "data/TBasePesquisaPaginada.h"
 #include "data/TBaseSelecao.h"
+#include "data/TPaginacao.h"
 
-class TBaseSelecaoPaginada : public TBaseSelecaoCursor {
+class TBaseSelecaoPaginada : public TBaseSelecaoCursor, public TPaginacao {
     Q_OBJECT
 
 public:
@@ -18,30 +19,6 @@ public:
     static void InstalarToast(TCriarToast pCriarToast);
 
     TAbsQuery *Query() const { return FQuery; }
-    int PaginacaoTamanho() const { return FPaginacaoTamanho; }
-    void SetPaginacaoTamanho(int pValue) { FPaginacaoTamanho = pValue; }
-    int PaginacaoMargem() const { return FPaginacaoMargem; }
-    void SetPaginacaoMargem(int pValue) { FPaginacaoMargem = pValue; }
-    bool PaginacaoCarregando() const { return FPaginacaoCarregando; }
-    bool PaginacaoUltimaPagina() const { return FPaginacaoUltimaPagina; }
-    int PaginacaoOffset() const { return FPaginacaoOffset; }
-    bool PaginacaoAtiva() const { return FPaginacaoAtiva; }
-    const QString &SQLPaginacaoBase() const { return FSQLPaginacaoBase; }
-    bool OnPrimeiraPagina() const { return FPaginacaoOffset == 0; }
-
-    const TNotifyEvent &OnBeforeCarregarProximaPagina() const { return FOnBeforeCarregarProximaPagina; }
-    void SetOnBeforeCarregarProximaPagina(TNotifyEvent pEvent)
-    {
-        FOnBeforeCarregarProximaPagina = std::move(pEvent);
-    }
-    const TNotifyEvent &OnAfterCarregarProximaPagina() const { return FOnAfterCarregarProximaPagina; }
-    void SetOnAfterCarregarProximaPagina(TNotifyEvent pEvent)
-    {
-        FOnAfterCarregarProximaPagina = std::move(pEvent);
-    }
-    const TAbsNotifyEvent &OnAfterFirstOpen() const { return FOnAfterFirstOpen; }
-    void SetOnAfterFirstOpen(TAbsNotifyEvent pEvent) { FOnAfterFirstOpen = std::move(pEvent); }
-
     // During a load a row that arrives ticked is counted; nothing is subtracted.
     void SelecionadoChange(TField *pField) override;
     void LoadFromDB() override;
@@ -66,14 +43,4 @@ public:
 
 private:
     TAbsQuery *FQuery = nullptr;
-    int FPaginacaoTamanho = 100;
-    int FPaginacaoMargem = 10;
-    bool FPaginacaoCarregando = false;
-    bool FPaginacaoUltimaPagina = false;
-    int FPaginacaoOffset = 0;
-    bool FPaginacaoAtiva = false;
-    QString FSQLPaginacaoBase;
-    TNotifyEvent FOnBeforeCarregarProximaPagina;
-    TNotifyEvent FOnAfterCarregarProximaPagina;
-    TAbsNotifyEvent FOnAfterFirstOpen;
 };

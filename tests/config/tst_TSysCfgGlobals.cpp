@@ -7,15 +7,20 @@
 #include "core/TErrorReportSink.h"
 #include "core/TExceptions.h"
 #include "core/TPN_Geral.h"
+#include "data/TBaseDadosPadrao.h"
+#include "data/tst_TAbsHelpers.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <latch>
 #include <thread>
 
 namespace {
+
+using TestSupport::ConectarTeste;
 
 struct TRelato {
     QString Mensagem;
@@ -23,10 +28,15 @@ struct TRelato {
     QString Usuario;
 };
 
-// Runs pWork on a new thread and waits for it.
-void NaThread(const std::function<void()> &pWork)
+// Runs pWork on a new thread with a connection of its own to pPath, and waits for it.
+void NaThread(const QString &pPath, const std::function<void(TAbsDataBase &pBase, quint32 pId)> &pWork)
 {
-    std::thread thread(pWork);
+    std::thread thread([&] {
+        TAbsDataBase base(nullptr);
+        ASSERT_TRUE(ConectarTeste(base, pPath));
+        pWork(base, TPN_Geral::GetCurrentThreadID());
+        base.Desconectar(true);
+    });
     thread.join();
 }
 
@@ -38,6 +48,7 @@ protected:
         qputenv("CALDRIX_ROOT", raiz.path().toUtf8());
         TConstanteInitialization::INICIALIZAR();
         TDadosGerais::INICIALIZAR();
+        FPath = TestSupport::TestDatabase::NewDatabase();
     }
     void SetUp() override
     {
@@ -45,6 +56,8 @@ protected:
         TDadosGerais::getInstance().SetEmpresaID(3);
     }
     void TearDown() override { TErrorReportSink::Install(nullptr); }
+
+    static inline QString FPath;
 };
 
 TEST_F(TSysCfgGlobalsTest, MainThreadGetsTheMainPairBeforeAnyLoad)
@@ -52,60 +65,65 @@ TEST_F(TSysCfgGlobalsTest, MainThreadGetsTheMainPairBeforeAnyLoad)
     TSysCfg &principal = GSysCfg();
     EXPECT_EQ(&GSysCfg(), &principal);
     EXPECT_FALSE(principal.Carregado);
-    EXPECT_EQ(principal.Geral.CfgDefault.EmpresaId, 0);
-    EXPECT_EQ(GSysCfgLoader().Base(), nullptr);
+    EXPECT_EQ(principal.Geral.CfgDefault().EmpresaId, 0);
+    EXPECT_TRUE(principal.Geral.MultiEmpresa == false);
+    EXPECT_EQ(GSysCfgLoader().Base(), TBaseDadosPadrao::BD());
 }
 
-TEST_F(TSysCfgGlobalsTest, RegisteredWorkerGetsItsOwnLoadedTree)
+TEST_F(TSysCfgGlobalsTest, RegisteredWorkersGetTheirOwnLoadedTrees)
 {
     TSysCfg *principal = &GSysCfg();
     TSysCfg *arvores[2] = {};
-    TSysCfgLoader *loaders[2] = {};
-    quint32 ids[2] = {};
-    auto *base = reinterpret_cast<TAbsDataBase *>(0x1);
+    std::latch registrados(2);
+    std::thread trabalhadores[2];
     for (int i = 0; i < 2; ++i)
-        NaThread([&, i] {
-            ids[i] = TPN_Geral::GetCurrentThreadID();
-            ASSERT_TRUE(SysCfgRegisterTThread(ids[i], base));
-            arvores[i] = &GSysCfg();
-            loaders[i] = &GSysCfgLoader();
+        trabalhadores[i] = std::thread([&, i] {
+            NaThread(FPath, [&](TAbsDataBase &pBase, quint32 pId) {
+                ASSERT_TRUE(SysCfgRegisterTThread(pId, &pBase));
+                arvores[i] = &GSysCfg();
+                EXPECT_EQ(SysCfgGetTThread(QString::number(pId)), arvores[i]);
+                EXPECT_EQ(&GSysCfgLoader(), SysCfgLoaderGetTThread(QString::number(pId)));
+                EXPECT_EQ(GSysCfgLoader().Base(), &pBase);
+                EXPECT_TRUE(arvores[i]->Carregado);
+                EXPECT_EQ(arvores[i]->Geral.CfgDefault().EmpresaId, 3);
+                // Both trees exist at once, so their addresses tell them apart.
+                registrados.arrive_and_wait();
+                EXPECT_TRUE(SysCfgUnRegisterTThread(pId));
+                EXPECT_EQ(SysCfgGetTThread(QString::number(pId)), nullptr);
+            });
         });
-    ASSERT_NE(ids[0], ids[1]);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_NE(arvores[i], principal);
-        EXPECT_TRUE(arvores[i]->Carregado);
-        EXPECT_EQ(arvores[i]->Geral.CfgDefault.EmpresaId, 3);
-        EXPECT_EQ(loaders[i]->Base(), base);
-        EXPECT_EQ(SysCfgGetTThread(QString::number(ids[i])), arvores[i]);
-        EXPECT_EQ(SysCfgLoaderGetTThread(QString::number(ids[i])), loaders[i]);
-    }
+    for (std::thread &trabalhador : trabalhadores)
+        trabalhador.join();
+    EXPECT_NE(arvores[0], principal);
+    EXPECT_NE(arvores[1], principal);
     EXPECT_NE(arvores[0], arvores[1]);
     EXPECT_FALSE(principal->Carregado);
-    EXPECT_TRUE(SysCfgUnRegisterTThread(ids[0]));
-    EXPECT_TRUE(SysCfgUnRegisterTThread(ids[1]));
-    EXPECT_EQ(SysCfgGetTThread(QString::number(ids[0])), nullptr);
 }
 
 TEST_F(TSysCfgGlobalsTest, RegisteringTwiceLoadsOnceAndKeepsThePair)
 {
     const QString chave = QStringLiteral("4812");
-    NaThread([&] { EXPECT_TRUE(SysCfgRegisterTThread(chave, nullptr)); });
-    TSysCfg *arvore = SysCfgGetTThread(chave);
-    ASSERT_NE(arvore, nullptr);
-    arvore->Geral.CfgDefault.EmpresaId = 99;
-    NaThread([&] { EXPECT_TRUE(SysCfgRegisterTThread(chave, nullptr)); });
-    EXPECT_EQ(SysCfgGetTThread(chave), arvore);
-    EXPECT_EQ(arvore->Geral.CfgDefault.EmpresaId, 99);
-    EXPECT_TRUE(SysCfgUnRegisterTThread(chave));
+    NaThread(FPath, [&](TAbsDataBase &pBase, quint32) {
+        EXPECT_TRUE(SysCfgRegisterTThread(chave, &pBase));
+        TSysCfg *arvore = SysCfgGetTThread(chave);
+        ASSERT_NE(arvore, nullptr);
+        arvore->Geral.CfgDefault().EmpresaId = 99;
+        EXPECT_TRUE(SysCfgRegisterTThread(chave, &pBase));
+        EXPECT_EQ(SysCfgGetTThread(chave), arvore);
+        EXPECT_EQ(arvore->Geral.CfgDefault().EmpresaId, 99);
+        EXPECT_TRUE(SysCfgUnRegisterTThread(chave));
+    });
 }
 
 TEST_F(TSysCfgGlobalsTest, UnregisteringAnUnknownIdReturnsTrueAndChangesNothing)
 {
-    NaThread([] { SysCfgRegisterTThread(QStringLiteral("10"), nullptr); });
-    EXPECT_TRUE(SysCfgUnRegisterTThread(QStringLiteral("11")));
-    EXPECT_TRUE(SysCfgUnRegisterTThread(quint32 { 12 }));
-    EXPECT_NE(SysCfgGetTThread(QStringLiteral("10")), nullptr);
-    EXPECT_TRUE(SysCfgUnRegisterTThread(QStringLiteral("10")));
+    NaThread(FPath, [&](TAbsDataBase &pBase, quint32) {
+        SysCfgRegisterTThread(QStringLiteral("10"), &pBase);
+        EXPECT_TRUE(SysCfgUnRegisterTThread(QStringLiteral("11")));
+        EXPECT_TRUE(SysCfgUnRegisterTThread(quint32 { 12 }));
+        EXPECT_NE(SysCfgGetTThread(QStringLiteral("10")), nullptr);
+        EXPECT_TRUE(SysCfgUnRegisterTThread(QStringLiteral("10")));
+    });
 }
 
 TEST_F(TSysCfgGlobalsTest, UnregisteredWorkerIsRefusedAndReportedFirst)
@@ -130,11 +148,10 @@ TEST_F(TSysCfgGlobalsTest, UnregisteredWorkerIsRefusedAndReportedFirst)
     for (const auto &caso : casos) {
         relatos.clear();
         QString levantada;
-        NaThread([&] {
-            const quint32 id = TPN_Geral::GetCurrentThreadID();
-            SysCfgRegisterTThread(id, nullptr);
+        NaThread(FPath, [&](TAbsDataBase &pBase, quint32 pId) {
+            SysCfgRegisterTThread(pId, &pBase);
             caso.Acesso();
-            SysCfgUnRegisterTThread(id);
+            SysCfgUnRegisterTThread(pId);
             EXPECT_TRUE(relatos.empty());
             try {
                 caso.Acesso();

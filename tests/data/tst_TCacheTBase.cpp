@@ -192,8 +192,7 @@ TEST_F(CacheTBase, WithoutADatabaseQueriesRaiseAndTheBuildNumberIsZero)
 TEST_F(CacheTBase, BuildNumberIsReadOnceItIsThere)
 {
     EXPECT_EQ(Cache().GetBuildBD(), 0);
-    FObservador->Executar(QStringLiteral("create table PARAMETROS (ID integer, BUILD_BD integer)"));
-    FObservador->Executar(QStringLiteral("insert into PARAMETROS values (1, 321)"));
+    FObservador->Executar(QStringLiteral("insert into PARAMETROS (ID, BUILD_BD) values (1, 321)"));
     EXPECT_EQ(Cache().GetBuildBD(), 321);
     FObservador->Executar(QStringLiteral("update PARAMETROS set BUILD_BD = 400"));
     EXPECT_EQ(Cache().GetBuildBD(), 321);

@@ -1,0 +1,87 @@
+#include "core/TOtr_Functions.h"
+
+#include "core/TExceptions.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Conteudo(const QString &pArquivo)
+{
+    QFile arquivo(pArquivo);
+    arquivo.open(QIODevice::ReadOnly);
+    return arquivo.readAll();
+}
+
+class TOtr_FunctionsTest : public ::testing::Test {
+protected:
+    void TearDown() override { TOtr_Functions::InstalarDialogos({}, {}); }
+
+    // Each call of the dialog takes the next answer; each question the next reply.
+    void Instalar(QStringList pEscolhas, QList<bool> pRespostas)
+    {
+        TOtr_Functions::InstalarDialogos(
+            [this, pEscolhas](const QString &, const QString &pNome, const QString &pFiltro) mutable {
+                Dialogos << pNome + '|' + pFiltro;
+                return pEscolhas.isEmpty() ? QString() : pEscolhas.takeFirst();
+            },
+            [this, pRespostas](const QString &pMensagem) mutable {
+                Perguntas << pMensagem;
+                return pRespostas.takeFirst();
+            });
+    }
+
+    QTemporaryDir FDir;
+    QStringList Dialogos;
+    QStringList Perguntas;
+};
+
+TEST_F(TOtr_FunctionsTest, WithoutAnAttachmentItRaises)
+{
+    try {
+        TOtr_Functions::SalvarAnexo(std::nullopt, ".pdf", "anexo.pdf");
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception &e) {
+        EXPECT_STREQ(e.ClassName(), "Exception");
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Essa Tarefa não Possui Anexo!!"));
+    }
+}
+
+TEST_F(TOtr_FunctionsTest, SavesToTheChosenFile)
+{
+    const QString destino = FDir.filePath("novo.pdf");
+    Instalar({ destino }, {});
+    TOtr_Functions::SalvarAnexo(QByteArray("%PDF"), ".pdf", "anexo.pdf");
+    EXPECT_EQ(Conteudo(destino), "%PDF");
+    EXPECT_EQ(Dialogos, QStringList { "anexo.pdf|.pdf (*.pdf);;Todos (*.*)" });
+    EXPECT_TRUE(Perguntas.isEmpty());
+}
+
+TEST_F(TOtr_FunctionsTest, RefusingToReplaceReopensTheDialog)
+{
+    const QString existe = FDir.filePath("existe.pdf");
+    QFile(existe).open(QIODevice::WriteOnly);
+    Instalar({ existe, existe }, { false, true });
+    TOtr_Functions::SalvarAnexo(QByteArray("novo"), ".pdf", "a.pdf");
+    EXPECT_EQ(Dialogos.size(), 2);
+    EXPECT_EQ(Perguntas.value(0), QString::fromUtf8("Este arquivo já Existe, Deseja Substituir ?"));
+    EXPECT_EQ(Conteudo(existe), "novo");
+
+    // No, then cancel: nothing is written.
+    Dialogos.clear();
+    Instalar({ existe }, { false });
+    TOtr_Functions::SalvarAnexo(QByteArray("outro"), ".pdf", "a.pdf");
+    EXPECT_EQ(Dialogos.size(), 2);
+    EXPECT_EQ(Conteudo(existe), "novo");
+}
+
+TEST_F(TOtr_FunctionsTest, AFileThatCannotBeWrittenRaises)
+{
+    Instalar({ FDir.filePath("falta/pasta/a.pdf") }, {});
+    EXPECT_THROW(TOtr_Functions::SalvarAnexo(QByteArray("x"), ".pdf", "a.pdf"), EFCreateError);
+}
+
+} // namespace
