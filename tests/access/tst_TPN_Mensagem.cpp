@@ -53,8 +53,8 @@ TEST_F(TPN_MensagemTest, ExceptionFormChoosesTitleAndTextByClass)
              throw Exception(
                  QStringLiteral("Could not convert variant of type (UnicodeString) into type (Integer)"));
          },
-            "Erro não identificado:",
-            "Ocorreu o seguinte erro: Exception|Não é permitido letras ou caracteres especiais nesse campo, "
+            "Validação",
+            "Ocorreu um erro de validação|Não é permitido letras ou caracteres especiais nesse campo, "
             "por "
             "favor digite um valor válido!" },
         { [] { throw std::runtime_error("falhou"); },
