@@ -39,8 +39,8 @@
 #include "shell/T_ConstruirMenuDinamico.h"
 #include "ui/fmx/TPN_InterfaceFMX.h"
 #include "ui/fmx/TPN_InterfaceTouch.h"
-#include "ui/vcl/TOtr_OnClickSecurity.h"
-#include "ui/vcl/TPN_Interface.h"
+#include "ui/vcl/dialogs/TOtr_OnClickSecurity.h"
+#include "ui/vcl/toolkit/TPN_Interface.h"
 #include "ui/vcl/T_DynamicLabelOpEsp.h"
 #include "ui/vcl/Tf_SeletorCorPadrao.h"
 

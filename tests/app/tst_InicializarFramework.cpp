@@ -5,7 +5,7 @@
 #include "core/TTipoComum.h"
 #include "data/T_ControleTBaseRegistro.h"
 #include "support/TestSupport.h"
-#include "ui/vcl/TPN_Interface.h"
+#include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QDir>
 #include <QTemporaryDir>

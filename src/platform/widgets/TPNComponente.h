@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -22,6 +23,9 @@
 using TNotifyEvent = std::function<void(QObject *Sender)>;
 // Key is a Windows virtual-key code (TPNTeclado); a handler that sets it to 0 consumes the key.
 using TKeyEvent = std::function<void(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift)>;
+// MousePos is in global coordinates; a handler that sets Handled consumes the wheel.
+using TMouseWheelEvent = std::function<void(
+    QObject *Sender, Qt::KeyboardModifiers Shift, int WheelDelta, QPoint MousePos, bool &Handled)>;
 // A handler that sets Key to the null character drops the key press.
 using TKeyPressEvent = std::function<void(QObject *Sender, QChar &Key)>;
 

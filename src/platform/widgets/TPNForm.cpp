@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QWheelEvent>
 
 namespace {
 
@@ -31,7 +32,7 @@ QList<QPointer<TPNForm>> &ListaForms()
     return forms;
 }
 
-// Hands key presses to the key preview of the form they are aimed at. A key press that no
+// Hands key presses and wheels to the preview of the form they are aimed at. An event that no
 // control accepts travels up to the parents, passing the application's filter at every step;
 // only the first step is the form's to preview.
 class TPreVisaoTeclas : public QObject {
@@ -42,7 +43,8 @@ public:
     {
         if (pEvento->type() == QEvent::KeyRelease)
             FUltimo = {};
-        if (pEvento->type() != QEvent::KeyPress || !pObjeto->isWidgetType())
+        const bool tecla = pEvento->type() == QEvent::KeyPress;
+        if ((!tecla && pEvento->type() != QEvent::Wheel) || !pObjeto->isWidgetType())
             return false;
         if (EhPropagacao(pObjeto, pEvento)) {
             FUltimo.Receptor = pObjeto;
@@ -50,9 +52,17 @@ public:
         }
         FUltimo = { pEvento, pObjeto };
         TPNForm *form = FormOf(static_cast<QWidget *>(pObjeto));
-        if (!form || !form->KeyPreview() || !form->OnKeyDown)
+        if (!form)
             return false;
-        const auto *tecla = static_cast<QKeyEvent *>(pEvento);
+        return tecla ? PreverTecla(form, static_cast<QKeyEvent *>(pEvento))
+                     : PreverRoda(form, static_cast<QWheelEvent *>(pEvento));
+    }
+
+private:
+    static bool PreverTecla(TPNForm *form, const QKeyEvent *tecla)
+    {
+        if (!form->KeyPreview() || !form->OnKeyDown)
+            return false;
         const quint16 original = TPNTeclado::VirtualKey(tecla->key());
         if (original == 0)
             return false;
@@ -61,7 +71,16 @@ public:
         return key != original;
     }
 
-private:
+    static bool PreverRoda(TPNForm *form, const QWheelEvent *roda)
+    {
+        if (!form->OnMouseWheel)
+            return false;
+        bool handled = false;
+        form->OnMouseWheel(
+            form, roda->modifiers(), roda->angleDelta().y(), roda->globalPosition().toPoint(), handled);
+        return handled;
+    }
+
     bool EhPropagacao(QObject *pObjeto, QEvent *pEvento) const
     {
         if (FUltimo.Evento != pEvento || !FUltimo.Receptor)

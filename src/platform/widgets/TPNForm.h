@@ -5,7 +5,8 @@
 //
 // Key preview: while it is on, every key press aimed at the form or one of its controls
 // reaches OnKeyDown first, as a virtual-key code; a handler that sets the key to 0 consumes
-// it, any other change consumes it too (the handler has acted on the new key). PostKeyDown
+// it, any other change consumes it too (the handler has acted on the new key). OnMouseWheel
+// sees the wheel the same way. PostKeyDown
 // stands in for a key-down message posted to the form's window: OnKeyDown receives it once
 // the event loop runs.
 
@@ -61,6 +62,8 @@ public:
     void SetKeyPreview(bool pKeyPreview) { FKeyPreview = pKeyPreview; }
     TKeyEvent OnKeyDown;
     void PostKeyDown(quint16 pKey);
+    // Every wheel turned over the form or one of its controls, before the control sees it.
+    TMouseWheelEvent OnMouseWheel;
 
     TFormStyle FormStyle() const { return FFormStyle; }
     // fsMDIChild places the form in the main form's MDI area (none: stays a normal window).

@@ -1,4 +1,4 @@
-#include "ui/vcl/TPN_Interface.h"
+#include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include "core/TConstanteInitialization.h"
 #include "core/TDadosGerais.h"

@@ -1,0 +1,396 @@
+#include "ui/vcl/toolkit/TPN_Interface.h"
+
+#include "access/TPN_Mensagem.h"
+#include "core/Rtl_Format.h"
+#include "core/TConstanteInitialization.h"
+#include "core/TDadosGerais.h"
+#include "core/TIniFile.h"
+#include "core/TPN_Geral.h"
+#include "core/TPN_String.h"
+#include "core/TPN_Versao.h"
+#include "platform/widgets/TPNMainForm.h"
+#include "ui/vcl/toolkit/TAnalyticsTelaSink.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMdiArea>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
+
+#include <climits>
+
+namespace {
+
+const QString kEdicaoGenerica = QStringLiteral("NorviaGenerico");
+
+struct TVersaoCache {
+    bool Lido = false;
+    int Sistema = INT_MAX;
+    QString Copyright;
+};
+
+TVersaoCache &Versao()
+{
+    static TVersaoCache versao;
+    return versao;
+}
+
+void LerVersao()
+{
+    TVersaoCache &versao = Versao();
+    versao = {};
+    versao.Lido = true;
+    const TVersaoExtendido informacao = TPN_Versao::GetCurrentVersionInformation();
+    versao.Sistema = Rtl::StrToInt(TPN_String::GetNumber(informacao.InternalName));
+    versao.Copyright = informacao.LegalCopyright;
+}
+
+bool &FlagCriandoForm()
+{
+    static bool criando = false;
+    return criando;
+}
+
+QList<std::function<void(TPNForm *)>> &ConclusoesLinksPendentes()
+{
+    static QList<std::function<void(TPNForm *)>> conclusoes;
+    return conclusoes;
+}
+
+QList<TPN_Interface::TMessageListener> &Ouvintes()
+{
+    static QList<TPN_Interface::TMessageListener> ouvintes;
+    return ouvintes;
+}
+
+// Hands every event of the application to the toolkit's listeners.
+class TDespachanteMensagens : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override
+    {
+        return TPN_Interface::DefaultOnMessageListening(pObjeto, pEvento);
+    }
+};
+
+void InstalarDespachante()
+{
+    static QPointer<TDespachanteMensagens> despachante;
+    delete despachante.data();
+    if (QCoreApplication *aplicacao = QCoreApplication::instance()) {
+        despachante = new TDespachanteMensagens(aplicacao);
+        aplicacao->installEventFilter(despachante);
+    }
+}
+
+// A font already in the install folder is kept; a missing source is skipped.
+void CopiarERegistrarFontes()
+{
+    const QDir origem(QCoreApplication::applicationDirPath());
+    for (const QString &arquivo : TPN_Interface::ArquivosFontesIcones()) {
+        const QString destino = PastaBase + arquivo;
+        if (!QFile::exists(destino) && QFile::exists(origem.filePath(arquivo)))
+            QFile::copy(origem.filePath(arquivo), destino);
+    }
+    for (const QString &arquivo : TPN_Interface::ArquivosFontesIcones())
+        if (QFile::exists(PastaBase + arquivo))
+            QFontDatabase::addApplicationFont(PastaBase + arquivo);
+}
+
+void DecidirLayout()
+{
+    LerVersao();
+    if (!TPN_Geral::SistemaCompativelDashboard2() || Versao().Copyright != kEdicaoGenerica) {
+        CoresSistema().Tipo = TSysTheme::TSysTheme_Padrao;
+        return;
+    }
+    const TIniFile tema(PastaBase + QStringLiteral("Tema.ini"));
+    const QString secao = QStringLiteral("TEMA");
+    CoresSistema().Tipo = tema.ReadString(secao, QStringLiteral("UTILIZA_DASHBOARD_2"), QStringLiteral("S"))
+            == QLatin1String("S")
+        ? TSysTheme::TSysTheme_Dashboard2
+        : TSysTheme::TSysTheme_Padrao;
+    if (tema.ReadString(secao, QStringLiteral("UTILIZA_TOUCH_NEW"), QStringLiteral("N"))
+        == QLatin1String("S"))
+        TDadosGerais::getInstance().SetSistemaTouchNew(true);
+}
+
+void AplicarPadroesCores()
+{
+    TCoresSistema &cores = CoresSistema();
+    cores.Flat = true;
+    cores.ThemaAvancado.clear();
+    cores.ImagemInicial.clear();
+    cores.KeyboardSize = 100;
+}
+
+bool ConsomeTecla(QEvent *pEvento, bool pComAlt)
+{
+    if (pEvento->type() != QEvent::KeyPress && pEvento->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto *tecla = static_cast<QKeyEvent *>(pEvento);
+    const bool ctrl = tecla->modifiers().testFlag(Qt::ControlModifier);
+    const bool alt = tecla->modifiers().testFlag(Qt::AltModifier);
+    switch (tecla->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_F6:
+        return ctrl;
+    case Qt::Key_F4:
+        return ctrl || (pComAlt && alt);
+    default:
+        return false;
+    }
+}
+
+// The redraw lock of the MDI client and the creation flag, released on every way out.
+class TBloqueioCriacao {
+public:
+    TBloqueioCriacao()
+    {
+        if (TPNMainForm *principal = TPNMainForm::MainForm()) {
+            FMdi = principal->MDIClient();
+            FMdi->setUpdatesEnabled(false);
+        }
+        FlagCriandoForm() = true;
+    }
+    ~TBloqueioCriacao()
+    {
+        if (FMdi) {
+            FMdi->setUpdatesEnabled(true);
+            FMdi->update();
+        }
+        FlagCriandoForm() = false;
+    }
+
+private:
+    QPointer<QMdiArea> FMdi;
+};
+
+class TAlinhamentoSuspenso {
+public:
+    explicit TAlinhamentoSuspenso(TPNForm *pForm)
+        : FForm(pForm)
+    {
+        FForm->DisableAlign();
+    }
+    ~TAlinhamentoSuspenso() { Liberar(); }
+    void Liberar()
+    {
+        if (FForm && FForm->AlignDisabled())
+            FForm->EnableAlign();
+        FForm = nullptr;
+    }
+
+private:
+    QPointer<TPNForm> FForm;
+};
+
+void Posicionar(TPNForm *pForm, TFormShow pFormShow, QWidget *pParent)
+{
+    if (pParent) {
+        pForm->SetFormStyle(TFormStyle::fsNormal);
+        pForm->SetBorderStyle(TFormBorderStyle::bsNone);
+        pForm->SetPosition(TPosition::poDesigned);
+        if (pForm->parentWidget() != pParent) {
+            pForm->setParent(pParent, Qt::Widget);
+            if (pParent->layout())
+                pParent->layout()->addWidget(pForm);
+        }
+    } else if (pFormShow == TFormShow::FSw_MdiChild) {
+        pForm->SetFormStyle(TFormStyle::fsMDIChild);
+    }
+}
+
+} // namespace
+
+void TPN_Interface::INICIALIZAR()
+{
+    Versao() = {};
+    FlagCriandoForm() = false;
+    Ouvintes().clear();
+    AddOnMessageListening(reinterpret_cast<const void *>(&TPN_Interface::ApplicationEventsMessage),
+        &TPN_Interface::ApplicationEventsMessage);
+    InstalarDespachante();
+    TPN_Mensagem::InstalarExceptionSaver(&TPN_Interface::ExceptionSave);
+    try {
+        QDir().mkpath(PastaBase);
+        CopiarERegistrarFontes();
+        DecidirLayout();
+    } catch (...) {
+        Versao() = { true, INT_MAX, QString() };
+        CoresSistema().Tipo = TSysTheme::TSysTheme_Dashboard2;
+    }
+    AplicarPadroesCores();
+}
+
+int TPN_Interface::SistemaAtual()
+{
+    if (!Versao().Lido) {
+        try {
+            LerVersao();
+        } catch (...) {
+            Versao() = { true, INT_MAX, QString() };
+        }
+    }
+    return Versao().Sistema;
+}
+
+QString TPN_Interface::CopyrightAtual()
+{
+    SistemaAtual();
+    return Versao().Copyright;
+}
+
+void TPN_Interface::AddOnMessageListening(const void *pId, TApplicationMessageListener pListener)
+{
+    for (const TMessageListener &ouvinte : Ouvintes())
+        if (ouvinte.Id == pId)
+            return;
+    Ouvintes().append({ pId, std::move(pListener) });
+}
+
+void TPN_Interface::rmvOnMessageListening(const void *pId)
+{
+    Ouvintes().removeIf([pId](const TMessageListener &pOuvinte) { return pOuvinte.Id == pId; });
+}
+
+const QList<TPN_Interface::TMessageListener> &TPN_Interface::ApplicationMessageListeners()
+{
+    return Ouvintes();
+}
+
+bool TPN_Interface::DefaultOnMessageListening(QObject *pObjeto, QEvent *pEvento)
+{
+    bool handled = false;
+    // A copy: a listener may add or remove listeners while the event is handed round.
+    const QList<TMessageListener> ouvintes = Ouvintes();
+    for (const TMessageListener &ouvinte : ouvintes) {
+        try {
+            if (ouvinte.Listener && ouvinte.Listener(pObjeto, pEvento))
+                handled = true;
+        } catch (...) {
+        }
+    }
+    return handled;
+}
+
+bool TPN_Interface::ApplicationEventsMessage(QObject *, QEvent *pEvento)
+{
+    if (!ConsomeTecla(pEvento, false))
+        return false;
+    // Accepting the override keeps the key from firing a shortcut; the key press that
+    // follows is then consumed too.
+    pEvento->accept();
+    return true;
+}
+
+bool TPN_Interface::ApplicationEventsMessageWithAlt(QObject *, QEvent *pEvento)
+{
+    if (!ConsomeTecla(pEvento, true))
+        return false;
+    pEvento->accept();
+    return true;
+}
+
+const QStringList &TPN_Interface::ArquivosFontesIcones()
+{
+    static const QStringList arquivos = {
+        QStringLiteral("Font Awesome 5 Brands-Regular-400.otf"),
+        QStringLiteral("Font Awesome 5 Pro-Light-300.otf"),
+        QStringLiteral("Font Awesome 5 Pro-Regular-400.otf"),
+        QStringLiteral("Font Awesome 5 Pro-Solid-900.otf"),
+    };
+    return arquivos;
+}
+
+void TPN_Interface::CreateFormInstance(const std::function<TPNForm *()> &pConstruir, TPNForm *pAtual,
+    const std::function<void(TPNForm *)> &pGuardar, Qt::WindowState pWindowsState, TFormShow pFormShow,
+    QWidget *pParent)
+{
+    TBloqueioCriacao bloqueio;
+    TPNForm *form = pAtual;
+    const bool criado = !form;
+    if (criado) {
+        form = pConstruir();
+        pGuardar(form);
+    }
+    QPointer<TPNForm> vivo = form;
+    {
+        TAlinhamentoSuspenso alinhamento(form);
+        for (const auto &concluir : ConclusoesLinksPendentes())
+            concluir(form);
+        if (criado || !ContextoDe(form))
+            SetupInterface(form);
+        form->SetKeyPreview(true);
+        Posicionar(form, pFormShow, pParent);
+        if (form->WindowState() != pWindowsState)
+            form->SetWindowState(pWindowsState);
+    }
+    if (pFormShow == TFormShow::FSw_Modal)
+        form->ShowModal();
+    else
+        form->show();
+    if (vivo)
+        TAnalyticsTelaSink::SendTela(QString::fromLatin1(vivo->metaObject()->className()), vivo->Caption());
+}
+
+bool TPN_Interface::CriandoForm()
+{
+    return FlagCriandoForm();
+}
+
+void TPN_Interface::RegistrarConclusaoLinksPendentes(std::function<void(TPNForm *)> pConcluir)
+{
+    ConclusoesLinksPendentes().append(std::move(pConcluir));
+}
+
+void TPN_Interface::AjustarTamanho(double pPercentual, QWidget *pForm)
+{
+    if (!pForm)
+        return;
+    const QScreen *tela = pForm->screen() ? pForm->screen() : QGuiApplication::primaryScreen();
+    if (!tela)
+        return;
+    const QRect area = tela->geometry();
+    const int largura = static_cast<int>(Rtl::Round(area.width() * pPercentual / 100));
+    const int altura = static_cast<int>(Rtl::Round(area.height() * pPercentual / 100));
+    pForm->setGeometry((area.width() - largura) / 2, (area.height() - altura) / 2, largura, altura);
+}
+
+TPNForm *TPN_Interface::RetornaFormParent(QWidget *pFilho)
+{
+    return pFilho ? FormOf(pFilho->parentWidget()) : nullptr;
+}
+
+void TPN_Interface::FormSemBorda(QWidget *Sender)
+{
+    if (Sender && Sender->isWindow()) {
+        const bool visivel = Sender->isVisible();
+        Sender->setWindowFlag(Qt::FramelessWindowHint, true);
+        if (visivel)
+            Sender->show();
+    }
+}
+
+double TPN_Interface::GetSizeRatio()
+{
+    return CoresSistema().KeyboardSize / 100.0;
+}
+
+void TPN_Interface::MovimentarFormMouseDown(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers)
+{
+    if (Button != Qt::LeftButton)
+        return;
+    auto *dono = qobject_cast<QWidget *>(ComponentOwnerObject(Sender));
+    if (!dono)
+        dono = qobject_cast<QWidget *>(Sender);
+    if (dono && dono->window()->windowHandle())
+        dono->window()->windowHandle()->startSystemMove();
+}

@@ -1,0 +1,162 @@
+#pragma once
+// The static toolkit of the classic screens, in section files by concern:
+// - TPN_Interface.cpp: start-up, the application's message listeners, screen creation and
+//   small window helpers;
+// - TPN_Interface_Setup.cpp: the one-time set-up walk of a screen (TPN_InterfaceSetup.h);
+// - TPN_Interface_Teclado.cpp: the keyboard protocol, key-press filters and focus helpers;
+// - TPN_Interface_Excecao.cpp: exception display, the log file and the error report.
+//
+// Windows messages of the original map to Qt: the redraw lock of the MDI client is
+// setUpdatesEnabled, a key posted to a form is TPNForm::PostKeyDown, the next-control
+// message is QWidget::focusNextChild, the application's message hook is an event filter on
+// the application object, keys are virtual-key codes (platform/widgets/TPNTeclado.h).
+//
+// Start-up needs the session object and the install folder constants. The built-in theme
+// table that fills the colours is not part of this program yet: start-up sets the layout and
+// the fixed defaults, the login loads the user's colours.
+
+#include "core/TTipoComum.h"
+#include "platform/widgets/TPNForm.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+#include <exception>
+#include <functional>
+
+class QEvent;
+class QObject;
+class QWidget;
+class TSetupContext;
+
+class TPN_Interface {
+public:
+    // A listener returns true when it handled the event; the event then reaches no control,
+    // but every listener still sees it.
+    using TApplicationMessageListener = std::function<bool(QObject *pObjeto, QEvent *pEvento)>;
+    struct TMessageListener {
+        const void *Id; // equal ids are the same listener
+        TApplicationMessageListener Listener;
+    };
+
+    TPN_Interface() = delete;
+
+    // Start-up (TPN_Interface.cpp).
+    static void INICIALIZAR();
+    // The system number (the digits of InternalName) and edition of the running program, read
+    // once; a failure leaves 2147483647 and an empty edition.
+    static int SistemaAtual();
+    static QString CopyrightAtual();
+
+    // Application messages.
+    static void AddOnMessageListening(const void *pId, TApplicationMessageListener pListener);
+    static void rmvOnMessageListening(const void *pId);
+    static const QList<TMessageListener> &ApplicationMessageListeners();
+    // Calls every listener in order; a listener's exception is swallowed.
+    static bool DefaultOnMessageListening(QObject *pObjeto, QEvent *pEvento);
+    // Ctrl+Tab, Ctrl+F4 and Ctrl+F6 would switch or close child windows behind the
+    // screen's back, so they are consumed.
+    static bool ApplicationEventsMessage(QObject *pObjeto, QEvent *pEvento);
+    // Also consumes Alt+F4, for screens that register it themselves.
+    static bool ApplicationEventsMessageWithAlt(QObject *pObjeto, QEvent *pEvento);
+
+    // The icon font files, in the order they are registered.
+    static const QStringList &ArquivosFontesIcones();
+
+    // Screen creation. Reference holds the screen: an empty one gets a new screen, set up once;
+    // a filled one is shown again as it is. A constructor that raises leaves it empty.
+    template <class TForm>
+    static void CreateForm(
+        QPointer<TForm> &Reference, Qt::WindowState pWindowsState, TFormShow pFormShow, QWidget *pParent)
+    {
+        CreateFormInstance([] { return new TForm(nullptr); }, Reference.data(),
+            [&Reference](TPNForm *pForm) { Reference = static_cast<TForm *>(pForm); }, pWindowsState,
+            pFormShow, pParent);
+    }
+    template <class TForm> static void CreateForm(QPointer<TForm> &Reference, Qt::WindowState pWindowsState)
+    {
+        CreateForm(Reference, pWindowsState, TFormShow::FSw_Normal, nullptr);
+    }
+    template <class TForm>
+    static void CreateForm(QPointer<TForm> &Reference, QWidget *pParent, TFormShow pFormShow)
+    {
+        CreateForm(Reference, Qt::WindowMaximized, pFormShow, pParent);
+    }
+    static void CreateFormInstance(const std::function<TPNForm *()> &pConstruir, TPNForm *pAtual,
+        const std::function<void(TPNForm *)> &pGuardar, Qt::WindowState pWindowsState, TFormShow pFormShow,
+        QWidget *pParent);
+    // True while CreateForm runs.
+    static bool CriandoForm();
+    // Whether a live screen is of that class or a subclass.
+    template <class TForm> static bool FormCreated()
+    {
+        for (TPNForm *form : TPNForm::Forms())
+            if (qobject_cast<TForm *>(form))
+                return true;
+        return false;
+    }
+    // Steps of the link decorators that CreateForm finishes at once for a screen whose
+    // deferred creation is still pending; each link family registers its own.
+    static void RegistrarConclusaoLinksPendentes(std::function<void(TPNForm *pForm)> pConcluir);
+
+    // Window helpers.
+    static void AjustarTamanho(double pPercentual, QWidget *pForm);
+    // The nearest form above the control; nullptr when none.
+    static TPNForm *RetornaFormParent(QWidget *pFilho);
+    static void FormSemBorda(QWidget *Sender);
+    static double GetSizeRatio();
+    static void MovimentarFormMouseDown(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
+
+    // Set-up (TPN_Interface_Setup.cpp, TPN_InterfaceSetup.h).
+    // A form or frame gets its one-time set-up; any other component the subtree set-up with
+    // the global colours.
+    static void SetupInterface(QObject *pComponent);
+    static void SetupInterface(QObject *pComponent, const TCoresSistema &pCores);
+    // The current walk's context, else the first marker's up the owner chain; nullptr when none.
+    static TSetupContext *ContextoDe(QObject *pComponent);
+    static TSetupContext *ContextoAtual();
+    static bool FaseJaExecutada(QObject *pComponent, TSetupContext *pContexto, int pFase);
+    static void MarcarFase(QObject *pComponent, TSetupContext *pContexto, int pFase);
+    // A decorator created after the walk (a link or icon) gets the treatment the walk would
+    // have given it.
+    static void SetupNovoDecorador(QObject *pComponent);
+    static void RegistrarAuxiliar(QObject *pComponent, TSetupContext *pContexto);
+    // The link decorator classes, kept on the marker so that binding can reposition them.
+    static void RegistrarClasseDecoradora(const QMetaObject *pClasse);
+    static bool EhDecorador(const QObject *pComponent);
+    // Context values: the current walk's, otherwise the live ones.
+    static bool ContextoSistemaTouch();
+    static bool ContextoSistemaTouchFontePadrao();
+    static bool ContextoPermiteConfigurarGrid();
+    static bool ContextoLayoutPDVTouch();
+    static int ContextoSistemaAtual();
+
+    // Keyboard protocol (TPN_Interface_Teclado.cpp). Key is a virtual-key code.
+    static void KeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift, bool pInactiveReturn);
+    static void KeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift, QObject *pBtn_Novo,
+        QObject *pBtn_Editar, QObject *pBtn_Excluir, QObject *pBtn_Gravar, QObject *pBtn_Cancelar);
+    static void KeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift, QObject *pBtn_Novo,
+        QObject *pBtn_Editar, QObject *pBtn_Excluir, QObject *pBtn_Gravar, QObject *pBtn_Cancelar,
+        QObject *pBtn_LimparPesquisa);
+    static void KeyPressNumeric(QObject *Sender, QChar &Key);
+    static void KeyPressNumericAndLetters(QObject *Sender, QChar &Key);
+    static void KeyPressNumericWithDots(QObject *Sender, QChar &Key);
+    static void KeyPressNumericWithPlus(QObject *Sender, QChar &Key);
+    static void KeyPressDecimal(QObject *Sender, QChar &Key);
+    static void KeyPressFloat(QObject *Sender, QChar &Key);
+    static void OnDBGridKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
+    static void SetFocus(QWidget *pWinControl);
+    static void SetFocusAlternativo(QWidget *pWinControl);
+    static void SetFocusIfThen(bool pCondition, QWidget *pControlTrue, QWidget *pControlFalse);
+    static void SetFocusOnFirstTabOrder(QWidget *pPainelFiltro);
+    static void SetForcarFocus(QWidget *pWinControl);
+    // No help file is ever opened.
+    static bool HelpActive(quint16 Command, qintptr Data, bool &CallHelp);
+
+    // Exceptions (TPN_Interface_Excecao.cpp).
+    static void ExceptionShow(QObject *Sender, const std::exception &E);
+    static void ExceptionSave(QObject *Sender, const std::exception &E);
+    // Safe from any thread: the report is handed to the main thread, which nobody waits for.
+    static void SendException(const std::exception &E, const QString &pClassName);
+};

@@ -1,0 +1,61 @@
+#pragma once
+// The start-up the toolkit's tests need: a fresh install folder, the session, the standard
+// keys and the toolkit itself; and dialogs that are recorded instead of run (offscreen nobody
+// presses their buttons).
+
+#include "access/TPN_Mensagem.h"
+#include "access/T_ExceptionForm.h"
+#include "core/TConstanteInitialization.h"
+#include "core/TDadosGerais.h"
+#include "core/TTipoComumInitialization.h"
+#include "platform/widgets/TPNForm.h"
+#include "ui/vcl/toolkit/TPN_Interface.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <ostream>
+
+// Readable failure messages.
+inline void PrintTo(const QString &pTexto, std::ostream *pSaida)
+{
+    *pSaida << '"' << pTexto.toStdString() << '"';
+}
+
+namespace TestToolkit {
+
+inline QTemporaryDir &Raiz()
+{
+    static QTemporaryDir raiz;
+    return raiz;
+}
+
+inline void Iniciar()
+{
+    qputenv("CALDRIX_ROOT", Raiz().path().toUtf8());
+    TConstanteInitialization::INICIALIZAR();
+    TDadosGerais::INICIALIZAR();
+    TTipoComumInitialization::INICIALIZAR();
+    TPN_Interface::INICIALIZAR();
+}
+
+// Each dialog shown, as "caption|text|message" for exception dialogs and the caption otherwise.
+struct TDialogosGravados {
+    TDialogosGravados()
+    {
+        TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
+            const auto *excecao = qobject_cast<T_ExceptionForm *>(&pDialogo);
+            Dialogos << (excecao ? excecao->Titulo() + QLatin1Char('|') + excecao->Texto() + QLatin1Char('|')
+                        + excecao->Mensagem()
+                                 : pDialogo.Caption());
+            if (AoExibir)
+                AoExibir();
+        });
+    }
+    ~TDialogosGravados() { TPN_Mensagem::InstalarExibicao({}); }
+    QStringList Dialogos;
+    std::function<void()> AoExibir;
+};
+
+} // namespace TestToolkit
