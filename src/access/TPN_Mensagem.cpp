@@ -1,5 +1,7 @@
 #include "access/TPN_Mensagem.h"
 
+#include "core/Rtl_Format.h"
+
 #include "access/TModoInterface.h"
 #include "access/T_ExceptionForm.h"
 #include "access/Tf_Toast.h"
@@ -152,7 +154,7 @@ using namespace TPNTeclado;
 
 QString TextoConfirmacao(TConfirmacaoMsg pConfirmacao, const QString &pArgumento)
 {
-    return QString::fromUtf8(kConfirmacoes[int(pConfirmacao)]).replace(QLatin1String("%s"), pArgumento);
+    return Rtl::Format(QString::fromUtf8(kConfirmacoes[int(pConfirmacao)]), { pArgumento });
 }
 
 void TPN_Mensagem::Aviso(const QString &Text, TPNForm *pForm)
@@ -187,6 +189,11 @@ bool TPN_Mensagem::Confirmacao(const QString &Text, bool pDefaultYes)
 bool TPN_Mensagem::Confirmacao(TConfirmacaoMsg pConfirmacao, const QString &pArgumento, bool pDefaultYes)
 {
     return Confirmacao(TextoConfirmacao(pConfirmacao, pArgumento), pDefaultYes);
+}
+
+bool TPN_Mensagem::ConfirmacaoFmt(const QString &Text, const QList<Variant> &pArgumento, bool pDefaultYes)
+{
+    return Confirmacao(Rtl::Format(Text, pArgumento), pDefaultYes);
 }
 
 int TPN_Mensagem::MessageBox(const QString &Text, const QString &Caption, int Flags, TPNForm *)

@@ -69,6 +69,9 @@ public:
     static void Aviso(const QString &Text, QWidget *pParent);
     static bool Confirmacao(const QString &Text, bool pDefaultYes = true);
     static bool Confirmacao(TConfirmacaoMsg pConfirmacao, const QString &pArgumento, bool pDefaultYes = true);
+    // The question Text built with Rtl::Format from pArgumento.
+    static bool ConfirmacaoFmt(
+        const QString &Text, const QList<Variant> &pArgumento, bool pDefaultYes = true);
     // A Windows result code (IDYES, IDNO, IDOK, ...). pForm is accepted and not used.
     static int MessageBox(const QString &Text, const QString &Caption, int Flags, TPNForm *pForm = nullptr);
     // Returns at once; pTimer 0 keeps the standard time.

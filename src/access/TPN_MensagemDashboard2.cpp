@@ -1,5 +1,7 @@
 #include "access/TPN_MensagemDashboard2.h"
 
+#include "core/Rtl_Format.h"
+
 #include "access/TModoInterface.h"
 #include "access/TPN_Mensagem.h"
 #include "access/TPN_TraducaoErro.h"
@@ -370,6 +372,11 @@ bool TPN_MensagemDashboard2::Confirmacao(
     TConfirmacaoMsg pConfirmacao, const QString &pArgumento, bool pDefaultYes)
 {
     return Confirmacao(TextoConfirmacao(pConfirmacao, pArgumento), pDefaultYes);
+}
+
+bool TPN_MensagemDashboard2::ConfirmacaoFmt(const QString &Text, const QList<Variant> &pArgumento)
+{
+    return Confirmacao(Rtl::Format(Text, pArgumento), true);
 }
 
 int TPN_MensagemDashboard2::MessageBox(const QString &Text, const QString &pCaption)

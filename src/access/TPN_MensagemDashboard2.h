@@ -2,9 +2,11 @@
 // The flat dialogs of the dashboard look: notices, internal errors and exceptions with a copy
 // link, a two-button confirmation and a three-button question.
 
+#include "core/Rtl_Variant.h"
 #include "core/TTipoComumEnums.h"
 #include "platform/widgets/TPNForm.h"
 
+#include <QList>
 #include <QString>
 
 #include <exception>
@@ -106,6 +108,8 @@ public:
     static void Aviso(const QString &Text, QObject *pForm, const QString &pTitulo);
     static bool Confirmacao(const QString &Text, bool pDefaultYes = true);
     static bool Confirmacao(TConfirmacaoMsg pConfirmacao, const QString &pArgumento, bool pDefaultYes = true);
+    // Confirmar is the focused button.
+    static bool ConfirmacaoFmt(const QString &Text, const QList<Variant> &pArgumento);
     // The touch message box: 6 or 7.
     static int MessageBox(const QString &Text, const QString &pCaption);
     static void MessageError(const QString &Text, bool pDefaultYes = true);

@@ -1,5 +1,7 @@
 #include "access/TPN_MensagemTouch.h"
 
+#include "core/Rtl_Format.h"
+
 #include "access/TModoInterface.h"
 #include "access/TPN_Mensagem.h"
 #include "access/TPN_TraducaoErro.h"
@@ -243,6 +245,11 @@ bool TPN_MensagemTouch::Confirmacao(const QString &Text)
 bool TPN_MensagemTouch::Confirmacao(TConfirmacaoMsg pConfirmacao, const QString &pArgumento)
 {
     return Confirmacao(TextoConfirmacao(pConfirmacao, pArgumento));
+}
+
+bool TPN_MensagemTouch::ConfirmacaoFmt(const QString &Text, const QList<Variant> &pArgumento)
+{
+    return Confirmacao(Rtl::Format(Text, pArgumento));
 }
 
 int TPN_MensagemTouch::MessageBox(const QString &Text, const QString &pCaption)

@@ -82,6 +82,7 @@ public:
     static void AvisoNew(const QString &Text, QObject *pForm, const QString &pTitulo);
     static bool Confirmacao(const QString &Text);
     static bool Confirmacao(TConfirmacaoMsg pConfirmacao, const QString &pArgumento);
+    static bool ConfirmacaoFmt(const QString &Text, const QList<Variant> &pArgumento);
     // 6 (Sim) or 7 (Não), whatever buttons the caller asked for.
     static int MessageBox(const QString &Text, const QString &pCaption);
 };

@@ -238,6 +238,11 @@ TEST_F(TFamilias, DashboardDialogsSizeByTextAndFocusTheDefaultAnswer)
     Pressionar = QStringLiteral("Btn_Fechar");
     EXPECT_TRUE(TPN_Mensagem::Confirmacao(QStringLiteral("?"), true));
     EXPECT_EQ(static_cast<TDialogoDashboard2 *>(Formas.last())->FocoInicial()->objectName(), "Btn_Fechar");
+    EXPECT_TRUE(
+        TPN_MensagemDashboard2::ConfirmacaoFmt(QStringLiteral("Excluir %d itens de %s?"), { 3, "Ana" }));
+    EXPECT_EQ(static_cast<TDialogoDashboard2 *>(Formas.last())->Mensagem(),
+        QStringLiteral("Excluir 3 itens de Ana?"));
+    EXPECT_EQ(static_cast<TDialogoDashboard2 *>(Formas.last())->FocoInicial()->objectName(), "Btn_Fechar");
 
     for (const auto &[botao, resultado] :
         { std::pair { "Btn_Repetir", 4 }, { "Btn_Ignorar", 5 }, { "Btn_Cancelar", 2 } }) {
