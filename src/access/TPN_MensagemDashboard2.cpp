@@ -30,12 +30,6 @@ constexpr char16_t kGlifoCruz = 0xF057;
 constexpr char16_t kGlifoInformacao = 0xF05A;
 constexpr char16_t kGlifoPergunta = 0xF059;
 
-QColor CorQt(int pCor)
-{
-    const TColor rgb = ColorToRGB(pCor);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
 QFont Fonte(const QString &pFamilia, int pPixels, bool pNegrito = false)
 {
     QFont fonte(pFamilia);
@@ -135,9 +129,9 @@ void TDialogoDashboard2::SetGlifo(char16_t pCodigo)
 void TDialogoDashboard2::SetCorIcone(int pCor)
 {
     FCorIcone = pCor;
-    FLbl_IconeTitulo->setStyleSheet(QStringLiteral("color: %1").arg(CorQt(pCor).name()));
+    FLbl_IconeTitulo->setStyleSheet(QStringLiteral("color: %1").arg(ColorToQColor(pCor).name()));
     QPalette paleta = FPnl_Cor->palette();
-    paleta.setColor(QPalette::Window, CorQt(pCor));
+    paleta.setColor(QPalette::Window, ColorToQColor(pCor));
     FPnl_Cor->setPalette(paleta);
 }
 

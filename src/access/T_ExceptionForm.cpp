@@ -164,7 +164,7 @@ void T_ExceptionForm::PintarMensagem(int pCor)
 {
     FCorMensagem = pCor;
     QPalette paleta = FMm_Mensagem->palette();
-    paleta.setColor(QPalette::Base, QColor(pCor & 0xFF, (pCor >> 8) & 0xFF, (pCor >> 16) & 0xFF));
+    paleta.setColor(QPalette::Base, ColorToQColor(pCor));
     FMm_Mensagem->setPalette(paleta);
 }
 

@@ -17,8 +17,7 @@ int GContador = 0;
 
 QString CorCss(int pCor)
 {
-    const TColor rgb = ColorToRGB(pCor);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF).name();
+    return ColorToQColor(pCor).name();
 }
 
 bool JanelaPrincipalMinimizada()
