@@ -1,4 +1,4 @@
-#include "ui/fmx/TPN_InterfaceFMX.h"
+#include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
 
 #include "ui/fmx/TValueRefConverterFactory.h"
 
