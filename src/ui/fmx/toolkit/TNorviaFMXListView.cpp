@@ -277,7 +277,7 @@ int TNorviaFMXListView::RowOfWidget(const QWidget *pWidget) const
 int TNorviaFMXListView::RowAt(const QPoint &pPontoViewport) const
 {
     for (auto linha = FRows.cbegin(); linha != FRows.cend(); ++linha)
-        if (linha.value() && linha.value()->isVisible() && linha.value()->geometry().contains(pPontoViewport))
+        if (linha.value() && !linha.value()->isHidden() && linha.value()->geometry().contains(pPontoViewport))
             return linha.key();
     return -1;
 }
@@ -305,7 +305,7 @@ void Clicar(QWidget *pControle)
 bool ContemPonto(const QWidget *pControle, const QWidget *pViewport, const QPoint &pPonto)
 {
     const QPoint origem = pControle->mapTo(pViewport, QPoint(0, 0));
-    return pControle->isVisible() && QRect(origem, pControle->size()).contains(pPonto);
+    return !pControle->isHidden() && QRect(origem, pControle->size()).contains(pPonto);
 }
 
 } // namespace
@@ -389,7 +389,7 @@ void TNorviaFMXListView::MouseUp(QWidget *, const QPoint &pPonto)
     const int linha = FMouseDownIndex;
     QWidget *view = FRows.value(linha);
     const bool clicou
-        = FMouseTracking && !FMouseDragging && view && view->isVisible() && view->geometry().contains(pPonto);
+        = FMouseTracking && !FMouseDragging && view && !view->isHidden() && view->geometry().contains(pPonto);
     FMouseTracking = false;
     FMouseDragging = false;
     FMouseDownIndex = -1;
