@@ -186,7 +186,7 @@ TEST_F(FMXBindContext, TheKeyboardFollowsTheInputKindAndNeverLearnsPasswords)
     EXPECT_EQ(senha.text(), QStringLiteral("x"));
 }
 
-TEST_F(FMXBindContext, MissingPiecesOfABindingAreInternalErrors)
+TEST_F(FMXBindContext, ABindingLackingAnyOfItsInputsIsAnInternalError)
 {
     TFmxEdit edit(&FTela);
     TNorviaFMXListView lista(&FTela);
