@@ -1,10 +1,10 @@
+#include "access/TPN_Mensagem.h"
 #include "app/TInicializarFramework.h"
 #include "core/TExceptions.h"
 #include "core/TPN_Process.h"
 #include "core/T_ConfiguracaoIni.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTextStream>
 
 namespace {
@@ -31,7 +31,7 @@ void MostrarErro(const QString &pMensagem)
     if (SemTela())
         QTextStream(stderr) << pMensagem << '\n';
     else
-        QMessageBox::critical(nullptr, kTitulo, pMensagem);
+        TPN_Mensagem::MessageBox(pMensagem, kTitulo, MB_OK | MB_ICONHAND);
 }
 
 } // namespace

@@ -515,7 +515,11 @@ QString FormatFloat(const QString &pMask, double pValue)
 
 QString CurrToStrF(double pValue)
 {
-    const TFormatSettings &s = FormatSettings();
+    return CurrToStrF(pValue, FormatSettings());
+}
+
+QString CurrToStrF(double pValue, const TFormatSettings &s)
+{
     const QString mask = QStringLiteral(",0.") + QString(s.CurrencyDecimals, QLatin1Char('0'));
     QString amount = FormatFloat(s.CurrencyDecimals > 0 ? mask : QStringLiteral(",0"), std::fabs(pValue), s);
     QString text;

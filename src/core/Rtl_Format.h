@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class Variant;
+
 namespace Rtl {
 
 struct TFormatSettings {
@@ -68,5 +70,12 @@ QString FormatFloat(const QString &pMask, double pValue);
 QString FormatFloat(const QString &pMask, double pValue, const TFormatSettings &pSettings);
 // Currency text with the settings' symbol, position and decimals.
 QString CurrToStrF(double pValue);
+QString CurrToStrF(double pValue, const TFormatSettings &pSettings);
+
+// The run-time's Format: directives "%" [index ":"] ["-"] [width] ["." precision] type, with
+// the types d u x e f g n m s, "*" taking a width or precision from the arguments and "%%" a
+// percent sign. Numbers use the process-wide settings. A directive without a fitting
+// argument raises EConvertError.
+QString Format(const QString &pFormat, const QList<Variant> &pArgs);
 
 } // namespace Rtl

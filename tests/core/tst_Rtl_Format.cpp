@@ -1,4 +1,5 @@
 #include "core/Rtl_Format.h"
+#include "core/Rtl_Variant.h"
 
 #include <gtest/gtest.h>
 
@@ -143,4 +144,35 @@ TEST(RtlFormat, FormatFloatMasks)
     for (const auto &c : cases)
         EXPECT_EQ(FormatFloat(QString::fromLatin1(c.mask), c.value, br), QString::fromUtf8(c.out))
             << c.mask << " " << c.value;
+}
+
+TEST(RtlFormat, FormatDirectives)
+{
+    const TFormatSettings antes = FormatSettings();
+    FormatSettings() = brazilian();
+    const struct {
+        const char *format;
+        QList<Variant> args;
+        const char *out;
+    } cases[] = {
+        { "Excluir %s?", { "o cliente" }, "Excluir o cliente?" },
+        { "%d itens, %d%%", { 3, 50 }, "3 itens, 50%" },
+        { "[%5d|%-5d|%.4d]", { 42, 42, -7 }, "[   42|42   |-0007]" },
+        { "%x %.4x", { 255, 10 }, "FF 000A" },
+        { "%f %.3f %.0f", { 2.675, 1.0005, 2.5 }, "2,68 1,001 3" },
+        { "%n", { 1234567.891 }, "1.234.567,89" },
+        { "%m", { -10.5 }, "-R$10,50" },
+        { "%e", { 1234.5 }, "1,23450000000000E+003" },
+        { "%g %.3g", { 0.1, 12.345 }, "0,1 12,3" },
+        { "%1:s %0:s %s", { "a", "b" }, "b a b" },
+        { "%*d|%.*f", { 4, 7, 1, 2.25 }, "   7|2,3" },
+        { "%.3s", { "abcdef" }, "abc" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Format(QString::fromUtf8(c.format), c.args), QString::fromUtf8(c.out)) << c.format;
+
+    for (const auto &[format, args] : std::initializer_list<std::pair<const char *, QList<Variant>>> {
+             { "%d", { "texto" } }, { "%s", { 1 } }, { "%d %d", { 1 } }, { "%k", { 1 } }, { "%", {} } })
+        EXPECT_THROW(Format(QString::fromLatin1(format), args), EConvertError) << format;
+    FormatSettings() = antes;
 }

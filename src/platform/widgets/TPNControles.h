@@ -188,7 +188,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *pEvento) override;
 };
 
-// A reusable piece of screen that owns its own controls; the set-up walk enters it.
+// A reusable block of controls that owns them itself; the set-up walk enters it.
 class TPNFrame : public QFrame, public TPNComponente, public TPNComponentOwner {
     Q_OBJECT
 public:

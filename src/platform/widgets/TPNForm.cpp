@@ -109,10 +109,8 @@ void InstalarPreVisaoTeclas()
 } // namespace
 
 TPNForm::TPNForm(QWidget *pParent)
-    : QWidget(pParent)
+    : QWidget(pParent, Qt::Window)
 {
-    if (!pParent)
-        setWindowFlag(Qt::Window);
     ListaForms().append(this);
     InstalarPreVisaoTeclas();
 }

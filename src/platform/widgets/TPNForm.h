@@ -47,6 +47,8 @@ using TCloseQueryEvent = std::function<void(QObject *Sender, bool &CanClose)>;
 class TPNForm : public QWidget, public TPNComponente, public TPNComponentOwner {
     Q_OBJECT
 public:
+    // A form is a window of its own even with an owner; embedding it in a parent control
+    // makes it a plain widget there (TPN_Interface::CreateForm does).
     explicit TPNForm(QWidget *pParent = nullptr);
     ~TPNForm() override;
 

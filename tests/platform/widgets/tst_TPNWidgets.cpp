@@ -177,9 +177,11 @@ TEST_F(TKeyPreviewTest, PostedKeyReachesTheHandlerOnceTheLoopRuns)
     EXPECT_EQ(vistas.join(QLatin1Char(' ')).toStdString(), "fTeste:252:0");
 }
 
-TEST(TPNFormTest, ModalFormReturnsItsResult)
+TEST(TPNFormTest, OwnedModalFormIsAWindowAndReturnsItsResult)
 {
-    TPNForm form;
+    TPNForm dono;
+    TPNForm form(&dono);
+    EXPECT_TRUE(form.isWindow());
     QTimer::singleShot(0, &form, [&form] { form.SetModalResult(mrOk); });
     EXPECT_EQ(form.ShowModal(), mrOk);
     EXPECT_FALSE(form.isVisible());

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -187,6 +188,21 @@ TEST_F(TPN_InterfaceSetupTest, FailingConstructorLeavesTheReferenceEmptyAndTheLo
     EXPECT_TRUE(Principal.MDIClient()->updatesEnabled());
     EXPECT_FALSE(TPN_Interface::CriandoForm());
     EXPECT_TRUE(Visitas.isEmpty());
+}
+
+TEST_F(TPN_InterfaceSetupTest, ModalScreenRunsWithTheMdiAreaPaintingAndReturnsWhenClosed)
+{
+    QPointer<TfCad_Exemplo> tela;
+    bool mdiPintando = false;
+    QTimer::singleShot(0, &Principal, [&] {
+        mdiPintando = Principal.MDIClient()->updatesEnabled() && !TPN_Interface::CriandoForm();
+        tela->SetModalResult(mrOk);
+    });
+    TPN_Interface::CreateForm(tela, Qt::WindowNoState, TFormShow::FSw_Modal, nullptr);
+    EXPECT_TRUE(mdiPintando);
+    EXPECT_FALSE(tela->isVisible());
+    EXPECT_EQ(tela->ModalResult(), mrOk);
+    EXPECT_EQ(Visitas.size(), 1);
 }
 
 TEST_F(TPN_InterfaceSetupTest, EmbeddedScreenLosesItsBorderAndSitsInItsParent)

@@ -160,12 +160,14 @@ public:
         }
         FlagCriandoForm() = true;
     }
-    ~TBloqueioCriacao()
+    ~TBloqueioCriacao() { Liberar(); }
+    void Liberar()
     {
         if (FMdi) {
             FMdi->setUpdatesEnabled(true);
             FMdi->update();
         }
+        FMdi = nullptr;
         FlagCriandoForm() = false;
     }
 
@@ -333,10 +335,13 @@ void TPN_Interface::CreateFormInstance(const std::function<TPNForm *()> &pConstr
         if (form->WindowState() != pWindowsState)
             form->SetWindowState(pWindowsState);
     }
-    if (pFormShow == TFormShow::FSw_Modal)
+    if (pFormShow == TFormShow::FSw_Modal) {
+        // The windows behind a modal screen must keep painting while it runs.
+        bloqueio.Liberar();
         form->ShowModal();
-    else
+    } else {
         form->show();
+    }
     if (vivo)
         TAnalyticsTelaSink::SendTela(QString::fromLatin1(vivo->metaObject()->className()), vivo->Caption());
 }

@@ -3,6 +3,7 @@
 // - TPN_Interface.cpp: start-up, the application's message listeners, screen creation and
 //   small window helpers;
 // - TPN_Interface_Setup.cpp: the one-time set-up walk of a screen (TPN_InterfaceSetup.h);
+// - TPN_Interface_Lote.cpp: the binding batch that keeps a data source's controls quiet;
 // - TPN_Interface_Teclado.cpp: the keyboard protocol, key-press filters and focus helpers;
 // - TPN_Interface_Excecao.cpp: exception display, the log file and the error report.
 //
@@ -28,6 +29,7 @@
 class QEvent;
 class QObject;
 class QWidget;
+class TAbsDtSrc;
 class TSetupContext;
 
 class TPN_Interface {
@@ -125,6 +127,9 @@ public:
     // The link decorator classes, kept on the marker so that binding can reposition them.
     static void RegistrarClasseDecoradora(const QMetaObject *pClasse);
     static bool EhDecorador(const QObject *pComponent);
+    // Opens or extends the binding batch of a data source (nullptr: nothing), which keeps its
+    // dataset's controls disabled until 100 ms after the last call; binding calls it first.
+    static void LoteDataSource(TAbsDtSrc *pDataSource);
     // Context values: the current walk's, otherwise the live ones.
     static bool ContextoSistemaTouch();
     static bool ContextoSistemaTouchFontePadrao();
@@ -158,5 +163,8 @@ public:
     static void ExceptionShow(QObject *Sender, const std::exception &E);
     static void ExceptionSave(QObject *Sender, const std::exception &E);
     // Safe from any thread: the report is handed to the main thread, which nobody waits for.
+    // Development builds (major version 2099) report nothing.
     static void SendException(const std::exception &E, const QString &pClassName);
+    // Lets a development build report too, so that the tests can follow the report path.
+    static void SetRelatarEmDesenvolvimento(bool pRelatar);
 };

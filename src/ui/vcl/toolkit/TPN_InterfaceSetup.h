@@ -103,6 +103,23 @@ TEtapasSetup &EtapasSetup();
 // The system numbers for which a screen gets no options link (the house's other products).
 QList<int> &SistemasSemOpcoesForm();
 
+// An open batch of bindings on one data source: its dataset's controls stay disabled until
+// 100 ms after the last binding. Owned by the data source, so a freed source ends its batch;
+// ending it enables the controls it disabled, so a dataset that outlives its source is not
+// left with its controls off.
+class TPNInterfaceDataSourceBatchState : public QObject {
+    Q_OBJECT
+public:
+    TPNInterfaceDataSourceBatchState(QObject *pDataSource, qint64 pIdentificador);
+    ~TPNInterfaceDataSourceBatchState() override;
+
+    qint64 Identificador;
+    bool AplicouDesativacao = false;
+    qint64 ProximaAtivacao = 0; // monotonic milliseconds
+    bool TarefaAtiva = false;
+    QPointer<QObject> DataSetDesativado;
+};
+
 // Screens that implement this get no options link.
 class IFormSemOpcoes {
 public:

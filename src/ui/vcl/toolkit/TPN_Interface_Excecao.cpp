@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QThread>
 
+#include <atomic>
+
 namespace {
 
 constexpr int kVersaoDesenvolvimento = 2099;
@@ -33,9 +35,10 @@ public:
     ~TReentrada() { Mostrando() = false; }
 };
 
-bool EhValidacao(const std::exception &E)
+std::atomic_bool &RelatarEmDesenvolvimento()
 {
-    return dynamic_cast<const TExceptionValidacao *>(&E);
+    static std::atomic_bool relatar = false;
+    return relatar;
 }
 
 bool NuncaRelatada(const std::exception &E)
@@ -69,8 +72,9 @@ int ClienteId()
 
 void Relatar(const TExcecaoRelatada &pExcecao, const QString &pClassName)
 {
-    if (QCoreApplication::closingDown()
-        || TPN_Versao::GetCurrentVersion().MajorVersion == kVersaoDesenvolvimento)
+    if (QCoreApplication::closingDown())
+        return;
+    if (TPN_Versao::GetCurrentVersion().MajorVersion == kVersaoDesenvolvimento && !RelatarEmDesenvolvimento())
         return;
     TErrorReportSink::Send(pExcecao, ClienteId(), pClassName);
 }
@@ -115,6 +119,9 @@ void GuardarExcecaoDuranteExibicao(QObject *pSender, const std::exception &E)
 
 void TPN_Interface::ExceptionShow(QObject *Sender, const std::exception &E)
 {
+    // The silent abort never reaches the display, as the run-time never hands it over.
+    if (dynamic_cast<const EAbort *>(&E))
+        return;
     if (Mostrando()) {
         GuardarExcecaoDuranteExibicao(Sender, E);
         return;
@@ -165,4 +172,9 @@ void TPN_Interface::SendException(const std::exception &E, const QString &pClass
     // Queued, never blocking: the main thread may itself be waiting for this worker.
     QMetaObject::invokeMethod(
         aplicacao, [copia, pClassName] { Relatar(copia, pClassName); }, Qt::QueuedConnection);
+}
+
+void TPN_Interface::SetRelatarEmDesenvolvimento(bool pRelatar)
+{
+    RelatarEmDesenvolvimento() = pRelatar;
 }
