@@ -154,8 +154,9 @@ TEST_F(InicializarFrameworkTest, TheThemeRowGivesTheStartUpColours)
         EXPECT_EQ(cores.CorDestaque, caso.CorDestaque) << caso.Conteudo.constData();
         EXPECT_EQ(cores.FontName, QStringLiteral("Tahoma"));
         EXPECT_EQ(cores.KeyboardSize, 100);
-        if (cores.Tipo == TSysTheme::TSysTheme_Padrao)
+        if (cores.Tipo == TSysTheme::TSysTheme_Padrao) {
             EXPECT_EQ(cores.CorFontLabelDestaque, 0);
+        }
     }
 }
 

@@ -10,11 +10,7 @@
 #include "ui/fmx/toolkit/TFmxControles.h"
 #include "ui/fmx/toolkit/TNorviaFMXListView.h"
 
-#include <QAbstractButton>
 #include <QGraphicsOpacityEffect>
-#include <QPlainTextEdit>
-#include <QTabWidget>
-#include <QTextEdit>
 
 #include <algorithm>
 
@@ -341,35 +337,6 @@ namespace {
 
 using namespace TPNTeclado;
 
-bool EhMemo(const QWidget *pControle)
-{
-    return qobject_cast<const QPlainTextEdit *>(pControle) || qobject_cast<const QTextEdit *>(pControle);
-}
-
-bool TabStopDisponivel(QWidget *pForm, QWidget *pControle)
-{
-    return pControle != pForm && pForm->isAncestorOf(pControle) && TabStop(pControle)
-        && pControle->isVisible() && pControle->isEnabled();
-}
-
-void MoverFocoAdiante(TPNForm *pForm)
-{
-    QWidget *inicio = pForm->focusWidget() ? pForm->focusWidget() : pForm;
-    for (QWidget *w = inicio->nextInFocusChain(); w && w != inicio; w = w->nextInFocusChain())
-        if (TabStopDisponivel(pForm, w)) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-}
-
-void VoltarAbas(TPNForm *pForm)
-{
-    const QList<QObject *> componentes = pForm->Components();
-    for (auto componente = componentes.crbegin(); componente != componentes.crend(); ++componente)
-        if (auto *abas = qobject_cast<QTabWidget *>(*componente))
-            abas->setCurrentIndex(0);
-}
-
 QList<TBaseSistema *> RegistrosDe(QObject *pDono)
 {
     QList<TBaseSistema *> registros;
@@ -397,7 +364,7 @@ void FecharTela(TPNForm *pForm)
     if (!pForm->CloseQuery())
         return;
     try {
-        VoltarAbas(pForm);
+        VoltarPaginas(pForm);
         if (pForm->objectName() != QLatin1String("fCfg_Parametro"))
             EsvaziarRegistros(pForm);
         pForm->Close();
@@ -405,15 +372,6 @@ void FecharTela(TPNForm *pForm)
         if (!QString::fromUtf8(e.what()).toLower().contains(QLatin1String("cannot hide an mdi child form")))
             throw;
     }
-}
-
-void ClicarSeDisponivel(quint16 &Key, quint16 pTecla, QObject *pBotao)
-{
-    auto *botao = qobject_cast<QAbstractButton *>(pBotao);
-    if (Key == 0 || Key != pTecla || !botao || !botao->isEnabled() || !botao->isVisible())
-        return;
-    botao->click();
-    Key = 0;
 }
 
 } // namespace
@@ -454,11 +412,7 @@ void TPN_InterfaceFMX::KeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifi
     QObject *pBtn_Editar, QObject *, QObject *pBtn_Gravar, QObject *pBtn_Cancelar)
 {
     KeyDown(Sender, Key, Shift, true);
-    const TTeclasPadrao &teclas = Teclas();
-    ClicarSeDisponivel(Key, teclas.Novo, pBtn_Novo);
-    ClicarSeDisponivel(Key, teclas.Editar, pBtn_Editar);
-    ClicarSeDisponivel(Key, teclas.Gravar, pBtn_Gravar);
-    ClicarSeDisponivel(Key, teclas.Cancelar, pBtn_Cancelar);
+    ClicarBotoesDoCadastro(Key, pBtn_Novo, pBtn_Editar, pBtn_Gravar, pBtn_Cancelar);
 }
 
 void TPN_InterfaceFMX::KeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift, QObject *pBtn_Novo,
