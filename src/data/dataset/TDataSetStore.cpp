@@ -215,7 +215,7 @@ QStringView TDataSetStore::StringView(int pColumn, int pSlot) const
     return QStringView(column.Pool.data() + ref.Offset, qsizetype(ref.Length));
 }
 
-void TDataSetStore::SetString(TColumn &pColumn, int pSlot, const QString &pText)
+void TDataSetStore::SetString(TColumn &pColumn, int pSlot, QStringView pText)
 {
     pColumn.Garbage += pColumn.Strings[pSlot].Length;
     TStrRef ref;
@@ -271,6 +271,45 @@ void TDataSetStore::Set(int pColumn, int pSlot, const Variant &pValue)
         break;
     case TStorage::Bytes:
         column.Bytes[pSlot] = value.toByteArray();
+        break;
+    }
+}
+
+// Cells of the same storage are copied as they are stored: converting them would give the
+// same value back.
+void TDataSetStore::CopyCell(
+    int pColumn, int pSlot, const TDataSetStore &pSource, int pSourceColumn, int pSourceSlot)
+{
+    const TColumn &from = pSource.FColumns[pSourceColumn];
+    TColumn &to = FColumns[pColumn];
+    // A text of this store's own pool could move while it is appended to it.
+    if (from.Storage != to.Storage || (&pSource == this && to.Storage == TStorage::String)) {
+        Set(pColumn, pSlot, ConvertToKind(FDefs[pColumn].DataType, pSource.Get(pSourceColumn, pSourceSlot)));
+        return;
+    }
+    if (from.Null[pSourceSlot]) {
+        ResetCell(to, pSlot);
+        return;
+    }
+    to.Null[pSlot] = false;
+    switch (to.Storage) {
+    case TStorage::Int32:
+        to.Int32[pSlot] = from.Int32[pSourceSlot];
+        break;
+    case TStorage::Int64:
+        to.Int64[pSlot] = from.Int64[pSourceSlot];
+        break;
+    case TStorage::Double:
+        to.Double[pSlot] = from.Double[pSourceSlot];
+        break;
+    case TStorage::Bool:
+        to.Bool[pSlot] = from.Bool[pSourceSlot];
+        break;
+    case TStorage::String:
+        SetString(to, pSlot, pSource.StringView(pSourceColumn, pSourceSlot));
+        break;
+    case TStorage::Bytes:
+        to.Bytes[pSlot] = from.Bytes[pSourceSlot];
         break;
     }
 }
