@@ -384,7 +384,7 @@ void TDataSet::AppendStoredRow(const QList<Variant> &pValues)
 {
     const int slot = FStore->AddRow(-1);
     for (int i = 0; i < pValues.size() && i < FStore->ColumnCount(); ++i)
-        FStore->Set(i, slot, TDataSetStore::ConvertToKind(FStore->Defs()[i].DataType, pValues[i]));
+        FStore->Store(i, slot, pValues[i]);
     FViewStale = true;
 }
 

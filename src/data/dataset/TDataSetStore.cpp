@@ -252,27 +252,58 @@ void TDataSetStore::Set(int pColumn, int pSlot, const Variant &pValue)
         return;
     }
     column.Null[pSlot] = false;
+    // value<T>() reads a value of its own type in place, without the conversion machinery.
     const QVariant &value = pValue.Value();
     switch (column.Storage) {
     case TStorage::Int32:
-        column.Int32[pSlot] = value.toInt();
+        column.Int32[pSlot] = value.value<int>();
         break;
     case TStorage::Int64:
-        column.Int64[pSlot] = value.toLongLong();
+        column.Int64[pSlot] = value.value<qint64>();
         break;
     case TStorage::Double:
-        column.Double[pSlot] = value.toDouble();
+        column.Double[pSlot] = value.value<double>();
         break;
     case TStorage::Bool:
-        column.Bool[pSlot] = value.toBool() ? 1 : 0;
+        column.Bool[pSlot] = value.value<bool>() ? 1 : 0;
         break;
     case TStorage::String:
-        SetString(column, pSlot, value.toString());
+        if (value.typeId() == QMetaType::QString)
+            SetString(column, pSlot, *static_cast<const QString *>(value.constData()));
+        else
+            SetString(column, pSlot, value.toString());
         break;
     case TStorage::Bytes:
         column.Bytes[pSlot] = value.toByteArray();
         break;
     }
+}
+
+bool TDataSetStore::HoldsKindOf(TStorage pStorage, const QVariant &pValue)
+{
+    switch (pStorage) {
+    case TStorage::Int32:
+        return pValue.typeId() == QMetaType::Int;
+    case TStorage::Int64:
+        return pValue.typeId() == QMetaType::LongLong;
+    case TStorage::Double:
+        return pValue.typeId() == QMetaType::Double;
+    case TStorage::Bool:
+        return pValue.typeId() == QMetaType::Bool;
+    case TStorage::String:
+        return pValue.typeId() == QMetaType::QString;
+    case TStorage::Bytes:
+        return pValue.typeId() == QMetaType::QByteArray;
+    }
+    return false;
+}
+
+void TDataSetStore::Store(int pColumn, int pSlot, const Variant &pValue)
+{
+    if (pValue.IsNullOrEmpty() || HoldsKindOf(FColumns[pColumn].Storage, pValue.Value()))
+        Set(pColumn, pSlot, pValue);
+    else
+        Set(pColumn, pSlot, ConvertToKind(FDefs[pColumn].DataType, pValue));
 }
 
 // Cells of the same storage are copied as they are stored: converting them would give the

@@ -35,6 +35,9 @@ public:
     Variant Get(int pColumn, int pSlot) const;
     // pValue must already be of the column's kind (see ConvertToKind) or Null.
     void Set(int pColumn, int pSlot, const Variant &pValue);
+    // A value of any kind, converted as ConvertToKind does; one already of the column's kind
+    // goes in as it is.
+    void Store(int pColumn, int pSlot, const Variant &pValue);
     // The cell of another store (or of this one), converted as Set would take it.
     void CopyCell(int pColumn, int pSlot, const TDataSetStore &pSource, int pSourceColumn, int pSourceSlot);
     // Texts of text columns without a copy; empty for other columns.
@@ -72,6 +75,7 @@ private:
     };
 
     static TStorage StorageOf(TFieldType pType);
+    static bool HoldsKindOf(TStorage pStorage, const QVariant &pValue);
     void GrowColumns();
     void ResetCell(TColumn &pColumn, int pSlot);
     void SetString(TColumn &pColumn, int pSlot, QStringView pText);
