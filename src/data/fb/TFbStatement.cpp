@@ -648,16 +648,18 @@ Variant TFbStatement::Value(int pIndex) const
     };
     switch (column.SqlType) {
     case SQL_TEXT: {
-        QByteArray bytes(data, int(column.Length));
+        QByteArrayView bytes(data, qsizetype(column.Length));
         if (column.CharSet == CharSetOctets)
-            return Variant(bytes);
+            return Variant(bytes.toByteArray());
         while (bytes.endsWith(' '))
             bytes.chop(1);
         return Variant(FAttachment.DecodeText(bytes));
     }
     case SQL_VARYING: {
-        const QByteArray bytes(data + sizeof(ISC_USHORT), load<ISC_USHORT>(data));
-        return column.CharSet == CharSetOctets ? Variant(bytes) : Variant(FAttachment.DecodeText(bytes));
+        // Decoded straight from the message: most columns are text, and every row has them.
+        const QByteArrayView bytes(data + sizeof(ISC_USHORT), load<ISC_USHORT>(data));
+        return column.CharSet == CharSetOctets ? Variant(bytes.toByteArray())
+                                               : Variant(FAttachment.DecodeText(bytes));
     }
     case SQL_SHORT:
         return column.Scale < 0 ? scaled(load<ISC_SHORT>(data)) : Variant(int(load<ISC_SHORT>(data)));
