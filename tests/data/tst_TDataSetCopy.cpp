@@ -184,6 +184,34 @@ TEST(TDataSetCopy, ARowWithoutARequiredValueStopsTheCopyAsPostDoes)
     }
 }
 
+TEST(TDataSetCopy, AValueThatDoesNotConvertStopsTheCopyAsTheRowStepsDo)
+{
+    for (const bool heard : { false, true }) {
+        SCOPED_TRACE(heard ? "heard" : "quiet");
+        TDataSet source;
+        source.FieldDefs().Add(QStringLiteral("CODIGO"), ftString, 10);
+        source.CreateDataSet();
+        for (const char *codigo : { "1", "2", "três", "4" }) {
+            source.Append();
+            source.FieldByName(QStringLiteral("CODIGO")).SetAsString(QString::fromUtf8(codigo));
+            source.Post();
+        }
+        source.First();
+        TDataSet target;
+        target.FieldDefs().Add(QStringLiteral("CODIGO"), ftInteger);
+        target.CreateDataSet();
+        if (heard)
+            target.AfterPost = [](TDataSet *) {};
+        EXPECT_THROW(target.CopyDataSet(source), EConvertError);
+        EXPECT_EQ(target.State(), dsInsert);
+        target.Cancel();
+        EXPECT_EQ(target.RecordCount(), 2);
+        target.Last();
+        EXPECT_EQ(target.FieldByName(QStringLiteral("CODIGO")).AsInteger(), 2);
+        EXPECT_EQ(source.RecNo(), 3);
+    }
+}
+
 namespace {
 
 class TQuietSet : public TDataSet {

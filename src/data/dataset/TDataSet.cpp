@@ -286,7 +286,8 @@ bool TDataSet::CanCopyQuietly(const TDataSet &pSource) const
 }
 
 // Column by column from the source's store, each new row starting as pNewRow. Stops before a
-// row that lacks a required value, which the caller's next Post then refuses.
+// row that the evented path must refuse (a value that does not convert, a required value
+// missing), so that the caller's next Append and Post raise as they always did.
 void TDataSet::CopyRowsQuietly(TDataSet &pSource, const TCopyPairs &pPairs, const QList<Variant> &pNewRow)
 {
     std::vector<bool> copied(FFields.size(), false);
@@ -297,27 +298,44 @@ void TDataSet::CopyRowsQuietly(TDataSet &pSource, const TCopyPairs &pPairs, cons
         if (!copied[size_t(i)] && !pNewRow[i].IsNullOrEmpty())
             defaults.push_back(i);
     EnsureView();
-    bool added = false;
-    while (!pSource.Eof() && !pSource.IsEmpty()) {
-        const int from = pSource.CurrentSlot();
-        const int slot = FStore->AddRow(-1);
+    const size_t before = FView.size();
+    auto finish = [&] {
+        if (FView.size() == before)
+            return;
+        FCurrent = int(FView.size()) - 1;
+        FBof = FEof = false;
+        ChangedRows();
+    };
+    try {
+        while (!pSource.Eof() && !pSource.IsEmpty() && CopyRowQuietly(pSource, pPairs, pNewRow, defaults))
+            pSource.Next();
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+bool TDataSet::CopyRowQuietly(const TDataSet &pSource, const TCopyPairs &pPairs,
+    const QList<Variant> &pNewRow, const std::vector<int> &pDefaults)
+{
+    const int from = pSource.CurrentSlot();
+    const int slot = FStore->AddRow(-1);
+    try {
         for (const auto &[index, source] : pPairs)
             FStore->CopyCell(index, slot, *pSource.FStore, source, from);
-        for (int column : defaults)
+        for (int column : pDefaults)
             FStore->Set(column, slot, pNewRow[column]);
-        if (LacksRequiredValue(slot)) {
-            FStore->RemoveRow(slot);
-            break;
-        }
-        FView.push_back(slot);
-        added = true;
-        pSource.Next();
+    } catch (...) {
+        FStore->RemoveRow(slot);
+        return false;
     }
-    if (!added)
-        return;
-    FCurrent = int(FView.size()) - 1;
-    FBof = FEof = false;
-    ChangedRows();
+    if (LacksRequiredValue(slot)) {
+        FStore->RemoveRow(slot);
+        return false;
+    }
+    FView.push_back(slot);
+    return true;
 }
 
 void TDataSet::CloneCursor(TDataSet &pSource)

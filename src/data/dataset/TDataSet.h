@@ -206,6 +206,8 @@ private:
     void CopyRowWithEvents(TDataSet &pSource, const TCopyPairs &pPairs, QList<Variant> *pNewRow);
     bool CanCopyQuietly(const TDataSet &pSource) const;
     void CopyRowsQuietly(TDataSet &pSource, const TCopyPairs &pPairs, const QList<Variant> &pNewRow);
+    bool CopyRowQuietly(const TDataSet &pSource, const TCopyPairs &pPairs, const QList<Variant> &pNewRow,
+        const std::vector<int> &pDefaults);
     void CheckRequiredFields() const;
     void WriteBuffer(int pSlot);
     void DiscardBuffer();
