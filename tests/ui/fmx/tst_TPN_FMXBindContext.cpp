@@ -34,7 +34,9 @@ protected:
         FDados.FieldDefs().Add(QStringLiteral("VALOR"), ftBCD, 2);
         FDados.FieldDefs().Add(QStringLiteral("TAXA"), ftFloat);
         FDados.FieldDefs().Add(QStringLiteral("NOME"), ftString, 30);
+        FDados.FieldDefs().Add(QStringLiteral("CPF"), ftString, 14);
         FDados.CreateDataSet();
+        FDados.FieldByName(QStringLiteral("CPF")).SetEditMask(QStringLiteral("000.000.000-00;1;_"));
         FDados.Append();
         FDados.Post();
         FFonte.SetDataSet(&FDados);
@@ -127,6 +129,24 @@ TEST_F(FMXBindContext, NumericEditsTakeTheLocaleSeparatorAndTheFieldsDecimals)
     } catch (const TExceptionValidacao &e) {
         EXPECT_STREQ(e.what(), "Valor numerico invalido!");
     }
+}
+
+TEST_F(FMXBindContext, TheFieldsEditMaskShapesTheTextOnExitWhenAsked)
+{
+    TFmxEdit comMascara(&FTela);
+    FContexto.SetField(&FFonte, { QStringLiteral("CPF") }, &comMascara, true);
+    comMascara.setText(QStringLiteral("123.456.78901"));
+    comMascara.DoExit(&comMascara);
+    EXPECT_EQ(comMascara.text(), QStringLiteral("123.456.789-01"));
+    EXPECT_EQ(comMascara.cursorPosition(), comMascara.text().size());
+    EXPECT_EQ(Campo("CPF").AsString(), QStringLiteral("123.456.789-01"))
+        << "the shaped text reaches the field";
+
+    TFmxEdit semMascara(&FTela);
+    FContexto.SetField(&FFonte, { QStringLiteral("CPF") }, &semMascara, false);
+    semMascara.setText(QStringLiteral("12345678901"));
+    semMascara.DoExit(&semMascara);
+    EXPECT_EQ(semMascara.text(), QStringLiteral("12345678901"));
 }
 
 TEST_F(FMXBindContext, AFloatFieldWithoutAFormatIsNotTreatedAsNumeric)

@@ -3,6 +3,7 @@
 #include "core/Rtl_DateTime.h"
 #include "core/Rtl_Format.h"
 #include "core/TExceptions.h"
+#include "core/TPN_String.h"
 #include "data/dataset/TDataSet.h"
 #include "platform/widgets/TPNTeclado.h"
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
@@ -462,8 +463,10 @@ void TPN_FMXBindContext::ExitSteps(TPN_FMXBindControlInfo &pInfo)
 {
     TField *campo = BoundField(pInfo);
     ConfigureNumeric(pInfo, campo);
-    if (FmxEdit(pInfo.Component))
+    if (FmxEdit(pInfo.Component)) {
         FormatNumber(pInfo);
+        ApplyFieldEditMask(pInfo, campo);
+    }
     if (pInfo.BindLink)
         pInfo.BindLink->UpdateRecord();
 }
@@ -662,6 +665,29 @@ void TPN_FMXBindContext::FormatNumber(TPN_FMXBindControlInfo &pInfo)
     pInfo.UpdatingNumericText = true;
     edit->setText(Rtl::FormatFloat(FormatoNumerico(pInfo.NumericScale), valor));
     pInfo.UpdatingNumericText = false;
+    CaretNoFim(*edit);
+}
+
+void TPN_FMXBindContext::ApplyFieldEditMask(TPN_FMXBindControlInfo &pInfo, const TField *pCampo)
+{
+    TFmxEdit *edit = FmxEdit(pInfo.Component);
+    if (!edit || !pInfo.UseFieldEditMask || !pCampo || pCampo->EditMask().isEmpty())
+        return;
+    // The text is read without literals, whatever the mask says about saving them.
+    QString mascara = pCampo->EditMask();
+    const qsizetype separador = mascara.indexOf(QLatin1Char(';'));
+    if (separador >= 0 && separador + 1 < mascara.size()
+        && (mascara.at(separador + 1) == QLatin1Char('0') || mascara.at(separador + 1) == QLatin1Char('1')))
+        mascara[separador + 1] = QLatin1Char('0');
+    const QString caracteres = TPN_String::GetNumbersAndLetters(edit->text());
+    if (caracteres.isEmpty())
+        return;
+    const QString formatado = Rtl::FormatMaskText(mascara, caracteres);
+    if (formatado == edit->text())
+        return;
+    pInfo.UpdatingEditMaskText = true;
+    edit->setText(formatado);
+    pInfo.UpdatingEditMaskText = false;
     CaretNoFim(*edit);
 }
 

@@ -173,6 +173,7 @@ private:
     void ConfigureDateTime(TPN_FMXBindControlInfo &pInfo, TFieldType pType);
     void ConfigureNumeric(TPN_FMXBindControlInfo &pInfo, TField *pField);
     void FormatNumber(TPN_FMXBindControlInfo &pInfo);
+    void ApplyFieldEditMask(TPN_FMXBindControlInfo &pInfo, const TField *pCampo);
     void ApplyDateTimeMask(TPN_FMXBindControlInfo &pInfo, TFmxEdit &pEdit);
     void SwitchPrediction(QObject *pComponent);
     void SyncKeyboardText(QObject *pComponent);
