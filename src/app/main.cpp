@@ -1,4 +1,5 @@
 #include "access/TPN_Mensagem.h"
+#include "app/TCaldrixApplication.h"
 #include "app/TInicializarFramework.h"
 #include "core/TExceptions.h"
 #include "core/TPN_Process.h"
@@ -39,7 +40,7 @@ void MostrarErro(const QString &pMensagem)
 int main(int argc, char **argv)
 {
     EscolherPlataformaSemTela();
-    QApplication app(argc, argv);
+    TCaldrixApplication app(argc, argv);
     QApplication::setApplicationName(kTitulo);
     QApplication::setOrganizationName(QStringLiteral("Norvia Sistemas"));
     TPN_Process::SetProgramKind(TProgramKind::Gui);
