@@ -5,6 +5,7 @@
 // the listeners of every (re)connection. A connection object is used by one thread.
 
 #include "core/Rtl_Variant.h"
+#include "core/TNotifyEvent.h"
 #include "data/TConexao.h"
 #include "data/fb/EFbError.h"
 #include "data/fb/TFbAttachment.h"
@@ -42,7 +43,6 @@ class TAbsDataBase : public QObject {
 public:
     using TAfterConnect = std::function<void(TAbsDataBase *pDataBase)>;
     using TAfterConnectConfig = std::function<void(TAbsDataBase *pDataBase, TSysCfg *pSysCfg)>;
-    using TNotifyEvent = std::function<void(QObject *Sender)>;
     // The current configuration, handed to the configuration listeners; the configuration
     // area installs it at start-up.
     using TProvedorSysCfg = std::function<TSysCfg *()>;

@@ -11,6 +11,7 @@
 // browsing in memory: the record object restores its copy of the set (SaveToStream before,
 // LoadFromStream after) so the write can be repeated.
 
+#include "core/TNotifyEvent.h"
 #include "data/TAbsDefTabela.h"
 #include "data/TDtSetTemp.h"
 
@@ -24,7 +25,6 @@ class TAbsDtSet : public TDtSetTemp {
     Q_OBJECT
 
 public:
-    using TNotifyEvent = std::function<void(QObject *Sender)>;
 
     explicit TAbsDtSet(QObject *AOwner = nullptr);
     ~TAbsDtSet() override;

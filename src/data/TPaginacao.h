@@ -3,6 +3,7 @@
 // before the last loaded row that asks for the next page, how far the result was read, and
 // the page events. Each owner decides what a page load does; this holds when one may run.
 
+#include "core/TNotifyEvent.h"
 #include "data/dataset/TDataSet.h"
 
 #include <QObject>
@@ -10,7 +11,6 @@
 
 #include <functional>
 
-using TNotifyEvent = std::function<void(QObject *Sender)>;
 using TAbsNotifyEvent = std::function<void(QObject *pObject)>;
 
 class TPaginacao {

@@ -9,6 +9,8 @@
 // a panel is still found among the form's components. Owned components are always descendants
 // of their owner, so a destroyed owner takes them with it.
 
+#include "core/TNotifyEvent.h"
+
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -19,8 +21,7 @@
 #include <functional>
 #include <type_traits>
 
-// The original's event handler types. An empty handler means none is assigned.
-using TNotifyEvent = std::function<void(QObject *Sender)>;
+// The original's key handler types. An empty handler means none is assigned.
 // Key is a Windows virtual-key code (TPNTeclado); a handler that sets it to 0 consumes the key.
 using TKeyEvent = std::function<void(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift)>;
 // MousePos is in global coordinates; a handler that sets Handled consumes the wheel.
