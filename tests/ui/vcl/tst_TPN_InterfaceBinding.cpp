@@ -185,6 +185,75 @@ TEST_F(InterfaceBinding, AFieldWithADateMaskGivesItsEditTheMaskAndWaitsForACompl
     EXPECT_EQ(dados.Fields(0)->AsDateTime(), Rtl::EncodeDate(2024, 2, 1));
 }
 
+TEST_F(InterfaceBinding, AFocusedEditShowsTheEditTextAndAnEditLeftWithABadNumberKeepsTheFocus)
+{
+    TCad_TesteCliente *registro = NovoRegistro();
+    TField &campo = *registro->Campo(QStringLiteral("VALOR"));
+    campo.SetDisplayFormat(QStringLiteral(",0.00"));
+    campo.SetEditFormat(QStringLiteral("0.00"));
+    TPNForm tela;
+    auto *valor = tela.Criar<TPNNumericEdit>(QStringLiteral("Ed_Valor"));
+    auto *outro = tela.Criar<TPNEdit>(QStringLiteral("Ed_Outro"));
+    TPN_Interface::SetField(registro->DataSource(), { QStringLiteral("VALOR") }, valor);
+    EsperarFimDoLote(registro->DataSource());
+    tela.show();
+    tela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    outro->setFocus();
+    EXPECT_EQ(valor->text(), QStringLiteral("1,234.50"));
+
+    valor->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(valor->text(), QStringLiteral("1234.50"));
+    valor->selectAll();
+    QTest::keyClicks(valor, QStringLiteral("7.5"));
+    outro->setFocus();
+    EXPECT_DOUBLE_EQ(campo.AsFloat(), 7.5);
+    EXPECT_EQ(valor->text(), QStringLiteral("7.50"));
+
+    valor->setFocus();
+    valor->selectAll();
+    QTest::keyClicks(valor, QStringLiteral("7x"));
+    outro->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FDialogos.Dialogos.size(), 1) << FDialogos.Dialogos.join(QLatin1Char('#')).toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), valor);
+    EXPECT_EQ(valor->text(), QStringLiteral("7x"));
+    EXPECT_DOUBLE_EQ(campo.AsFloat(), 7) << "the last text that converted";
+}
+
+TEST_F(InterfaceBinding, DateAndPhoneEditsGetTheirLinksOnceAndOnlyForTheExactMasks)
+{
+    QStringList criados;
+    TPN_Interface::LinksSetField().CriarCalendario = [&](QWidget *pEdit) {
+        criados << QStringLiteral("calendario:") + pEdit->objectName();
+        return new QLabel(pEdit->parentWidget());
+    };
+    TPN_Interface::LinksSetField().CriarTelefone = [&](QWidget *pEdit) {
+        criados << QStringLiteral("telefone:") + pEdit->objectName();
+        return new QLabel(pEdit->parentWidget());
+    };
+    TAbsMemDataSet dados;
+    for (const char *nome : { "DATA", "QUASE_DATA", "FONE" })
+        dados.FieldDefs().Add(QString::fromLatin1(nome), ftString, 20);
+    dados.CreateDataSet();
+    dados.FieldByName(QStringLiteral("DATA")).SetEditMask(QStringLiteral("99/99/9999;1; "));
+    dados.FieldByName(QStringLiteral("QUASE_DATA")).SetEditMask(QStringLiteral("!99/99/9999;1; "));
+    dados.FieldByName(QStringLiteral("FONE")).SetEditMask(QStringLiteral("!(99)99999-9999;1; "));
+    TAbsDtSrc fonte;
+    fonte.SetDataSet(&dados);
+    TPNForm tela;
+    TPN_Interface::SetupInterface(&tela);
+    for (const char *nome : { "DATA", "QUASE_DATA", "FONE" }) {
+        auto *edit = tela.Criar<TPNMaskEdit>(QStringLiteral("Ed_") + QString::fromLatin1(nome));
+        for (int vez = 0; vez < 2; ++vez)
+            TPN_Interface::SetField(&fonte, { QString::fromLatin1(nome) }, edit);
+    }
+    TPN_Interface::LinksSetField() = {};
+    EXPECT_EQ(
+        criados, (QStringList { QStringLiteral("calendario:Ed_DATA"), QStringLiteral("telefone:Ed_FONE") }));
+}
+
 TEST_F(InterfaceBinding, UnknownClassesBindThroughTheirPropertiesOrRaise)
 {
     TCad_TesteCliente *registro = NovoRegistro();
