@@ -1,111 +1,184 @@
 #include "access/T_ExceptionForm.h"
 
 #include "access/TPN_Mensagem.h"
+#include "access/TPN_TraducaoErro.h"
+#include "core/TColorTypes.h"
 #include "core/TExceptions.h"
 #include "platform/widgets/TPNControles.h"
+#include "platform/widgets/TPNTeclado.h"
 
-#include <QVBoxLayout>
-
-#include <cstdlib>
-#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 
 namespace {
 
-struct TClassificacao {
-    QString Titulo;
-    QString Texto;
-};
+constexpr int kCorValidacao = 12639424;
+constexpr int kCorErroInterno = 12233726;
+constexpr int kCorRecursoNaoDisponivel = 11074043;
+constexpr int kCorNaoIdentificada = 12632256;
 
-TClassificacao Classificar(const std::exception &E)
+int CorClassica(TClasseExcecao pClasse)
 {
-    if (dynamic_cast<const TExceptionValidacao *>(&E)
-        || dynamic_cast<const TExceptionTravaVendaSemEstoque *>(&E))
-        return { QStringLiteral("Validação"), QStringLiteral("Ocorreu um erro de validação") };
-    if (dynamic_cast<const TExceptionErroInterno *>(&E))
-        return { QStringLiteral("Erro Interno:"), QStringLiteral("Informe a Norvia Sistemas") };
-    if (dynamic_cast<const TExceptionRecursoNaoDisponivel *>(&E))
-        return { QStringLiteral("Erro Interno:"),
-            QStringLiteral("Informe a Norvia Sistemas - Recurso não disponivel!") };
-    return { QStringLiteral("Erro não identificado:"),
-        QStringLiteral("Ocorreu o seguinte erro: ") + ExceptionClassName(E) };
+    switch (pClasse) {
+    case TClasseExcecao::Validacao:
+        return kCorValidacao;
+    case TClasseExcecao::ErroInterno:
+        return kCorErroInterno;
+    case TClasseExcecao::RecursoNaoDisponivel:
+        return kCorRecursoNaoDisponivel;
+    case TClasseExcecao::NaoIdentificada:
+        break;
+    }
+    return kCorNaoIdentificada;
 }
 
-QString MensagemExibida(const std::exception &E)
+bool Igual(const QString &pTexto, const char *pOutro)
 {
-    const QString mensagem = ExceptionMessage(E);
-    if (mensagem == QLatin1String("Invalid Date"))
-        return QStringLiteral("Data Inválida!");
-    if (mensagem == QLatin1String("Could not convert variant of type (UnicodeString) into type (Integer)"))
-        return QStringLiteral(
-            "Não é permitido letras ou caracteres especiais nesse campo, por favor digite um "
-            "valor válido!");
-    return mensagem;
+    return pTexto.compare(QLatin1String(pOutro), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
-QString ExceptionClassName(const std::exception &E)
+QString NormalizarQuebras(const QString &pTexto)
 {
-    if (const auto *excecao = dynamic_cast<const Exception *>(&E))
-        return QString::fromLatin1(excecao->ClassName());
-    int estado = 0;
-    std::unique_ptr<char, void (*)(void *)> nome(
-        abi::__cxa_demangle(typeid(E).name(), nullptr, nullptr, &estado), std::free);
-    return QString::fromLatin1(estado == 0 && nome ? nome.get() : typeid(E).name());
+    QString texto = pTexto;
+    texto.remove(QLatin1Char('\n'));
+    return texto.replace(QLatin1Char('\r'), QLatin1String("\r\n"));
 }
 
-QString ExceptionMessage(const std::exception &E)
+TClasseExcecao ClasseExcecao(const std::exception &E, bool pTravaVendaComoValidacao)
 {
-    if (const auto *excecao = dynamic_cast<const Exception *>(&E))
-        return excecao->Message();
-    return QString::fromUtf8(E.what());
+    if (EhValidacao(E)
+        || (pTravaVendaComoValidacao && dynamic_cast<const TExceptionTravaVendaSemEstoque *>(&E)))
+        return TClasseExcecao::Validacao;
+    if (dynamic_cast<const TExceptionErroInterno *>(&E))
+        return TClasseExcecao::ErroInterno;
+    if (dynamic_cast<const TExceptionRecursoNaoDisponivel *>(&E))
+        return TClasseExcecao::RecursoNaoDisponivel;
+    return TClasseExcecao::NaoIdentificada;
+}
+
+QString TituloExcecao(TClasseExcecao pClasse)
+{
+    switch (pClasse) {
+    case TClasseExcecao::Validacao:
+        return QStringLiteral("Validação");
+    case TClasseExcecao::ErroInterno:
+    case TClasseExcecao::RecursoNaoDisponivel:
+        return QStringLiteral("Erro Interno:");
+    case TClasseExcecao::NaoIdentificada:
+        break;
+    }
+    return QStringLiteral("Erro não identificado:");
+}
+
+QString SubtituloExcecao(TClasseExcecao pClasse, const std::exception &E)
+{
+    switch (pClasse) {
+    case TClasseExcecao::Validacao:
+        return QStringLiteral("Ocorreu um erro de validação");
+    case TClasseExcecao::ErroInterno:
+        return QStringLiteral("Informe a Norvia Sistemas");
+    case TClasseExcecao::RecursoNaoDisponivel:
+        return QStringLiteral("Informe a Norvia Sistemas - Recurso não disponivel!");
+    case TClasseExcecao::NaoIdentificada:
+        break;
+    }
+    return QStringLiteral("Ocorreu o seguinte erro: ") + ExceptionClassName(E);
 }
 
 T_ExceptionForm::T_ExceptionForm(QWidget *AOwner)
     : TPNForm(AOwner)
-    , FTitulo(Criar<TPNLabel>(QStringLiteral("Lbl_Titulo")))
-    , FTexto(Criar<TPNLabel>(QStringLiteral("Lbl_Texto")))
-    , FMensagem(Criar<TPNLabel>(QStringLiteral("Lbl_Mensagem")))
-    , FOk(Criar<TPNButton>(QStringLiteral("Btn_Ok")))
+    , FLbl_Subtitulo(Criar<TPNLabel>(QStringLiteral("Lbl_Subtitulo")))
+    , FMm_Mensagem(Criar<TPNMemo>(QStringLiteral("Mm_Mensagem")))
+    , FBtn_Fechar(Criar<TPNButton>(QStringLiteral("Btn_Fechar")))
+    , FBtn_CorrecaoAut(Criar<TPNButton>(QStringLiteral("Btn_CorrecaoAut")))
 {
     setObjectName(QStringLiteral("fExceptionForm"));
-    SetBorderStyle(TFormBorderStyle::bsDialog);
-    SetPosition(TPosition::poScreenCenter);
-    QFont negrito = FTitulo->font();
-    negrito.setBold(true);
-    FTitulo->setFont(negrito);
-    FMensagem->setWordWrap(true);
-    FOk->setText(QStringLiteral("OK"));
-    FOk->OnClick = [this](QObject *) { SetModalResult(mrOk); };
-    auto *leiaute = new QVBoxLayout(this);
-    for (QWidget *controle : { static_cast<QWidget *>(FTitulo), static_cast<QWidget *>(FTexto),
-             static_cast<QWidget *>(FMensagem), static_cast<QWidget *>(FOk) })
-        leiaute->addWidget(controle);
+    setWindowFlag(Qt::Window);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    SetCaption(QStringLiteral("Form1"));
+    SetBorderStyle(TFormBorderStyle::bsSizeToolWin);
+    SetPosition(TPosition::poMainFormCenter);
+    SetKeyPreview(true);
+    OnKeyDown = &TPN_Mensagem::OnKeyDown;
+    resize(510, 287);
+    FLbl_Subtitulo->setGeometry(3, 3, 500, 13);
+    FLbl_Subtitulo->SetTag(14);
+    FMm_Mensagem->setGeometry(3, 30, 500, 185);
+    FMm_Mensagem->setReadOnly(true);
+    FMm_Mensagem->setLineWrapMode(QPlainTextEdit::NoWrap);
+    FMm_Mensagem->SetTag(77);
+    FBtn_Fechar->setGeometry(200, 208, 120, 40);
+    FBtn_Fechar->setText(QStringLiteral("&Fechar"));
+    SetTabStop(FBtn_Fechar, false);
+    FBtn_Fechar->OnClick = [this](QObject *) { SetModalResult(mrOk); };
+    FBtn_CorrecaoAut->setGeometry(325, 208, 150, 40);
+    FBtn_CorrecaoAut->setText(QStringLiteral("Correção Automática"));
+    SetTabStop(FBtn_CorrecaoAut, false);
+    FBtn_CorrecaoAut->hide();
 }
 
 void T_ExceptionForm::SetException(const std::exception &E)
 {
-    const TClassificacao classificacao = Classificar(E);
-    SetCaption(classificacao.Titulo);
-    FTitulo->setText(classificacao.Titulo);
-    FTexto->setText(classificacao.Texto);
-    FMensagem->setText(MensagemExibida(E));
+    TClasseExcecao classe = ClasseExcecao(E, true);
+    QString texto = ExceptionMessage(E);
+    if (classe == TClasseExcecao::NaoIdentificada) {
+        if (const auto traduzida = TPN_TraducaoErro::Traduzir(E)) {
+            classe = TClasseExcecao::Validacao;
+            texto = *traduzida;
+        }
+    }
+    if (Igual(texto, "Invalid Date")) {
+        texto = QStringLiteral("Data Inválida!");
+    } else if (Igual(texto, "Could not convert variant of type (UnicodeString) into type (Integer)")) {
+        texto = QStringLiteral(
+            "Não é permitido letras ou caracteres especiais nesse campo, por favor digite um valor válido!");
+        classe = TClasseExcecao::Validacao;
+    }
+    PintarMensagem(CorClassica(classe));
+    Exibir(TituloExcecao(classe), SubtituloExcecao(classe, E), texto);
+}
+
+void T_ExceptionForm::SetAviso(const QString &pAviso)
+{
+    Exibir(QStringLiteral("Aviso"), QString(), pAviso);
+}
+
+void T_ExceptionForm::SetParentForm(QWidget *pParent)
+{
+    setParent(pParent, Qt::Widget);
+}
+
+void T_ExceptionForm::Exibir(const QString &pTitulo, const QString &pSubtitulo, const QString &pTexto)
+{
+    FTitulo = pTitulo;
+    FMensagem = NormalizarQuebras(pTexto);
+    SetCaption(pTitulo);
+    FLbl_Subtitulo->setText(pSubtitulo);
+    FMm_Mensagem->setPlainText(QString(FMensagem).remove(QLatin1Char('\r')));
     TPN_Mensagem::ExibirModal(*this);
+}
+
+void T_ExceptionForm::PintarMensagem(int pCor)
+{
+    FCorMensagem = pCor;
+    QPalette paleta = FMm_Mensagem->palette();
+    paleta.setColor(QPalette::Base, ColorToQColor(pCor));
+    FMm_Mensagem->setPalette(paleta);
 }
 
 QString T_ExceptionForm::Titulo() const
 {
-    return FTitulo->text();
+    return FTitulo;
 }
 
 QString T_ExceptionForm::Texto() const
 {
-    return FTexto->text();
+    return FLbl_Subtitulo->text();
 }
 
 QString T_ExceptionForm::Mensagem() const
 {
-    return FMensagem->text();
+    return FMensagem;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The classic exception dialog, built in code: a title and a text chosen by the exception's
-// class, and the exception's message.
+// The classic notice and exception dialog, built in code: a title and a subtitle chosen by the
+// exception's class, the message in a read-only memo, a close button and the automatic
+// correction button (kept hidden until the correction is available).
 
+#include "core/TExceptions.h"
 #include "platform/widgets/TPNForm.h"
 
 #include <QString>
@@ -10,27 +12,43 @@
 
 class TPNLabel;
 class TPNButton;
+class TPNMemo;
 
-// The class name of the system's exceptions; of a foreign std::exception, its C++ type name.
-QString ExceptionClassName(const std::exception &E);
-// The message of the system's exceptions; of a foreign one, its what() text.
-QString ExceptionMessage(const std::exception &E);
+// Every carriage return becomes carriage return plus line feed; bare line feeds are dropped.
+QString NormalizarQuebras(const QString &pTexto);
+
+// The four kinds the exception dialogs tell apart, and their fixed titles and subtitles.
+enum class TClasseExcecao : quint8 { Validacao, ErroInterno, RecursoNaoDisponivel, NaoIdentificada };
+TClasseExcecao ClasseExcecao(const std::exception &E, bool pTravaVendaComoValidacao);
+QString TituloExcecao(TClasseExcecao pClasse);
+QString SubtituloExcecao(TClasseExcecao pClasse, const std::exception &E);
 
 class T_ExceptionForm : public TPNForm {
     Q_OBJECT
 public:
     explicit T_ExceptionForm(QWidget *AOwner = nullptr);
 
-    // Fills the dialog from E and shows it modally (TPN_Mensagem::ExibirModal).
+    // Fill the dialog and show it modally (TPN_Mensagem::ExibirModal).
     void SetException(const std::exception &E);
+    void SetAviso(const QString &pAviso);
+    // Shows the dialog inside pParent instead of in a window of its own.
+    void SetParentForm(QWidget *pParent);
 
     QString Titulo() const;
     QString Texto() const;
     QString Mensagem() const;
+    // The memo's colour as a classic colour value.
+    int CorMensagem() const { return FCorMensagem; }
 
 private:
-    TPNLabel *FTitulo;
-    TPNLabel *FTexto;
-    TPNLabel *FMensagem;
-    TPNButton *FOk;
+    void Exibir(const QString &pTitulo, const QString &pSubtitulo, const QString &pTexto);
+    void PintarMensagem(int pCor);
+
+    TPNLabel *FLbl_Subtitulo;
+    TPNMemo *FMm_Mensagem;
+    TPNButton *FBtn_Fechar;
+    TPNButton *FBtn_CorrecaoAut;
+    QString FTitulo;
+    QString FMensagem;
+    int FCorMensagem = -1;
 };

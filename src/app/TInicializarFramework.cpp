@@ -37,7 +37,7 @@
 #include "shell/TDM_LoadImages.h"
 #include "shell/TOtr_GlobalSearchMenu.h"
 #include "shell/T_ConstruirMenuDinamico.h"
-#include "ui/fmx/TPN_InterfaceFMX.h"
+#include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
 #include "ui/fmx/TPN_InterfaceTouch.h"
 #include "ui/vcl/dialogs/TOtr_OnClickSecurity.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"

@@ -1,10 +1,11 @@
+#include "access/TPN_Mensagem.h"
+#include "app/TCaldrixApplication.h"
 #include "app/TInicializarFramework.h"
 #include "core/TExceptions.h"
 #include "core/TPN_Process.h"
 #include "core/T_ConfiguracaoIni.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTextStream>
 
 namespace {
@@ -31,7 +32,7 @@ void MostrarErro(const QString &pMensagem)
     if (SemTela())
         QTextStream(stderr) << pMensagem << '\n';
     else
-        QMessageBox::critical(nullptr, kTitulo, pMensagem);
+        TPN_Mensagem::MessageBox(pMensagem, kTitulo, MB_OK | MB_ICONHAND);
 }
 
 } // namespace
@@ -39,7 +40,7 @@ void MostrarErro(const QString &pMensagem)
 int main(int argc, char **argv)
 {
     EscolherPlataformaSemTela();
-    QApplication app(argc, argv);
+    TCaldrixApplication app(argc, argv);
     QApplication::setApplicationName(kTitulo);
     QApplication::setOrganizationName(QStringLiteral("Norvia Sistemas"));
     TPN_Process::SetProgramKind(TProgramKind::Gui);

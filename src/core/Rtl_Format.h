@@ -78,4 +78,11 @@ QString CurrToStrF(double pValue, const TFormatSettings &pSettings);
 // argument raises EConvertError.
 QString Format(const QString &pFormat, const QList<Variant> &pArgs);
 
+// The run-time's FormatMaskText: pValue laid into an edit mask "mask;save literals;blank".
+// Input positions are L l A a C c 0 9 #; ">" and "<" change the case of what follows, "<>"
+// ends that, "\" makes the next character a literal, ":" and "/" are the settings'
+// separators. With save literals "0" the value holds only the typed characters; positions
+// the value does not reach become blanks.
+QString FormatMaskText(const QString &pEditMask, const QString &pValue);
+
 } // namespace Rtl

@@ -204,4 +204,96 @@ QString Format(const QString &pFormat, const QList<Variant> &pArgs)
     return TFormatador(pFormat, pArgs).Executar();
 }
 
+namespace {
+
+// Mask characters that take one character of the value.
+bool EhPosicaoDeEntrada(QChar pMascara)
+{
+    static const QString entradas = QStringLiteral("LlAaCc09#");
+    return entradas.contains(pMascara);
+}
+
+struct TPosicaoMascara {
+    QChar Literal; // null for an input position
+    int Caixa = 0; // 1 upper, -1 lower, 0 as typed
+};
+
+// The mask part before the first ";" as a list of positions, "\" escapes resolved.
+QList<TPosicaoMascara> PosicoesDaMascara(const QString &pMascara)
+{
+    QList<TPosicaoMascara> posicoes;
+    int caixa = 0;
+    for (qsizetype i = 0; i < pMascara.size(); ++i) {
+        const QChar c = pMascara.at(i);
+        if (c == QLatin1Char(';'))
+            break;
+        if (c == QLatin1Char('!'))
+            continue;
+        if (c == QLatin1Char('<') && i + 1 < pMascara.size() && pMascara.at(i + 1) == QLatin1Char('>')) {
+            caixa = 0;
+            ++i;
+        } else if (c == QLatin1Char('>'))
+            caixa = 1;
+        else if (c == QLatin1Char('<'))
+            caixa = -1;
+        else if (c == QLatin1Char('\\') && i + 1 < pMascara.size())
+            posicoes.append({ pMascara.at(++i), 0 });
+        else if (EhPosicaoDeEntrada(c))
+            posicoes.append({ QChar(), caixa });
+        else if (c == QLatin1Char(':'))
+            posicoes.append({ FormatSettings().TimeSeparator, 0 });
+        else if (c == QLatin1Char('/'))
+            posicoes.append({ FormatSettings().DateSeparator, 0 });
+        else
+            posicoes.append({ c, 0 });
+    }
+    return posicoes;
+}
+
+// The second field of the mask: "0" means the value carries no literals.
+bool GuardaLiterais(const QString &pMascara)
+{
+    const QStringList campos = pMascara.split(QLatin1Char(';'));
+    return campos.size() < 2 || campos.at(1).trimmed() != QLatin1String("0");
+}
+
+QChar NaCaixa(QChar pCaractere, int pCaixa)
+{
+    return pCaixa > 0 ? pCaractere.toUpper() : pCaixa < 0 ? pCaractere.toLower() : pCaractere;
+}
+
+} // namespace
+
+QString FormatMaskText(const QString &pEditMask, const QString &pValue)
+{
+    const QList<TPosicaoMascara> posicoes = PosicoesDaMascara(pEditMask);
+    QString texto;
+    if (GuardaLiterais(pEditMask)) {
+        // The value already stands at the mask's positions; literals come from the mask.
+        for (qsizetype i = 0; i < posicoes.size(); ++i) {
+            const TPosicaoMascara &p = posicoes.at(i);
+            texto += !p.Literal.isNull() ? p.Literal
+                : i < pValue.size()      ? NaCaixa(pValue.at(i), p.Caixa)
+                                         : QLatin1Char(' ');
+        }
+        return texto;
+    }
+    // Only the typed characters: they fill the input positions in order, from the right
+    // when the mask starts its optional characters with "!".
+    qsizetype entradas = 0;
+    for (const TPosicaoMascara &p : posicoes)
+        entradas += p.Literal.isNull() ? 1 : 0;
+    const bool daDireita = pEditMask.section(QLatin1Char(';'), 0, 0).contains(QLatin1Char('!'));
+    qsizetype proximo = daDireita ? pValue.size() - entradas : 0;
+    for (const TPosicaoMascara &p : posicoes) {
+        if (!p.Literal.isNull()) {
+            texto += p.Literal;
+            continue;
+        }
+        texto += proximo >= 0 && proximo < pValue.size() ? NaCaixa(pValue.at(proximo), p.Caixa) : QLatin1Char(' ');
+        ++proximo;
+    }
+    return texto;
+}
+
 } // namespace Rtl

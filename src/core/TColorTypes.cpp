@@ -77,3 +77,9 @@ TColor ColorToRGB(TColor pColor)
         return color.Fallback;
     return FromQColor(QGuiApplication::palette().color(color.Group, *color.Role));
 }
+
+QColor ColorToQColor(TColor pColor)
+{
+    const TColor rgb = ColorToRGB(pColor);
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}

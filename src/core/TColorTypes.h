@@ -2,6 +2,7 @@
 // The two colour layouts of the original toolkits, kept as their 32-bit values because
 // colours are stored and exchanged in these layouts (themes, layouts, configuration).
 
+#include <QColor>
 #include <QtGlobal>
 
 // Classic colour: red in the lowest byte, then green, then blue (0x00BBGGRR). A negative
@@ -15,3 +16,5 @@ inline constexpr TColor clWindowText = clSystemColor | 8;
 
 // The plain red, green and blue of pColor: a system colour becomes its current value.
 TColor ColorToRGB(TColor pColor);
+// The Qt colour that pColor paints (a system colour as its current value).
+QColor ColorToQColor(TColor pColor);

@@ -2,6 +2,11 @@
 
 #include <QDir>
 
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
+
 EFOpenError CannotOpenFile(const QString &pFileName, const QString &pReason)
 {
     return EFOpenError(
@@ -25,4 +30,26 @@ TExceptionErroInterno TExceptionErroInterno::CreateErroInterno(TErroInternoMsg p
         break;
     }
     return TExceptionErroInterno(QStringLiteral("Falha na definição de classe!"));
+}
+
+QString ExceptionClassName(const std::exception &E)
+{
+    if (const auto *excecao = dynamic_cast<const Exception *>(&E))
+        return QString::fromLatin1(excecao->ClassName());
+    int estado = 0;
+    std::unique_ptr<char, void (*)(void *)> nome(
+        abi::__cxa_demangle(typeid(E).name(), nullptr, nullptr, &estado), std::free);
+    return QString::fromLatin1(estado == 0 && nome ? nome.get() : typeid(E).name());
+}
+
+QString ExceptionMessage(const std::exception &E)
+{
+    if (const auto *excecao = dynamic_cast<const Exception *>(&E))
+        return excecao->Message();
+    return QString::fromUtf8(E.what());
+}
+
+bool EhValidacao(const std::exception &E)
+{
+    return dynamic_cast<const TExceptionValidacao *>(&E) != nullptr;
 }

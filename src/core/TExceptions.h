@@ -81,3 +81,9 @@ public:
     const char *ClassName() const noexcept override { return "TExceptionErroInterno"; }
     static TExceptionErroInterno CreateErroInterno(TErroInternoMsg pErroInterno);
 };
+
+// The class name of the system's exceptions; of a foreign std::exception, its C++ type name.
+QString ExceptionClassName(const std::exception &E);
+// The message of the system's exceptions; of a foreign one, its what() text.
+QString ExceptionMessage(const std::exception &E);
+bool EhValidacao(const std::exception &E);

@@ -455,6 +455,11 @@ void TAbsCustomQuery::DoAfterScroll()
     TDataSet::DoAfterScroll();
 }
 
+bool TAbsCustomQuery::HearsScrolls() const
+{
+    return TDataSet::HearsScrolls() || FUniDirectional;
+}
+
 void TAbsCustomQuery::AvancarJanela()
 {
     DisableControls();

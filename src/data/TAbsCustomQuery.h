@@ -101,6 +101,8 @@ protected:
     void DoAfterOpen() override;
     void DoAfterClose() override;
     void DoAfterScroll() override;
+    // A one-way query moves its window as it scrolls.
+    bool HearsScrolls() const override;
 
     bool FUniDirectional = false;
 

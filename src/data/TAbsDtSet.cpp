@@ -555,6 +555,14 @@ void TAbsDtSet::EnviarLinha(TFilaEscrita &pInsert, TFilaEscrita &pUpdate, TFilaE
         Delete();
         return;
     }
+    MarcarComoEnviada();
+}
+
+// The written row owes nothing any more and leaves the sending view.
+void TAbsDtSet::MarcarComoEnviada()
+{
+    if (StoreQuietly(FieldByName(RegSt), Variant(int(RegSt_Browsing))))
+        return;
     Edit();
     SetRegStatus(RegSt_Browsing);
     Post();

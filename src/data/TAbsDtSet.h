@@ -77,6 +77,7 @@ private:
     void MesclarLinhas(const QString &pKeyLocation);
     void Escrever();
     void EnviarLinha(TFilaEscrita &pInsert, TFilaEscrita &pUpdate, TFilaEscrita &pDelete);
+    void MarcarComoEnviada();
     void ReceberChaveDoMestre();
     void ReceberChaveDoGerador();
     void Enfileirar(TFilaEscrita &pFila);

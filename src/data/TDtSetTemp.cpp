@@ -6,6 +6,8 @@
 #include "core/TPN_Sistema.h"
 #include "data/TPN_DataBase.h"
 
+#include <algorithm>
+
 const QString TDtSetTemp::RegSt = QStringLiteral("RegSt");
 const QString TDtSetTemp::RegSt_UUID = QStringLiteral("RegSt_UUID");
 
@@ -211,6 +213,18 @@ void TDtSetTemp::DoAfterScroll()
     for (const TDataSetNotifyEvent &listener : listeners)
         if (listener)
             listener(this);
+}
+
+bool TDtSetTemp::HearsRowChanges() const
+{
+    return TAbsMemDataSet::HearsRowChanges() || Tracking() || FOnPostReg;
+}
+
+bool TDtSetTemp::HearsScrolls() const
+{
+    return TAbsMemDataSet::HearsScrolls()
+        || std::any_of(FAfterScrollListener.begin(), FAfterScrollListener.end(),
+            [](const TDataSetNotifyEvent &pListener) { return bool(pListener); });
 }
 
 void TDtSetTemp::DoAfterOpen()

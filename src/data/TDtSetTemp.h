@@ -78,6 +78,10 @@ protected:
     // Browsing or handling: the row is marked RegSt_Deleting and hidden by the filter;
     // loading or sending: it is removed.
     void InternalDelete() override;
+    // While tracking, an edit marks the row and a post is reported; a post reporter also
+    // gives every new row its own identity.
+    bool HearsRowChanges() const override;
+    bool HearsScrolls() const override;
 
     TRegStatus RegStatus() const; // of the current row
     void SetRegStatus(TRegStatus pRegStatus);

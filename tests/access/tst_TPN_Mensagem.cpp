@@ -1,8 +1,16 @@
 #include "access/TPN_Mensagem.h"
+#include "access/TPN_TraducaoErro.h"
 #include "access/T_ExceptionForm.h"
+#include "access/Tf_Toast.h"
+#include "core/TDadosGerais.h"
+#include "core/TTipoComum.h"
 
 #include "core/TExceptions.h"
 #include "platform/widgets/TPNControles.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
 
 #include <stdexcept>
 
@@ -53,8 +61,8 @@ TEST_F(TPN_MensagemTest, ExceptionFormChoosesTitleAndTextByClass)
              throw Exception(
                  QStringLiteral("Could not convert variant of type (UnicodeString) into type (Integer)"));
          },
-            "Erro não identificado:",
-            "Ocorreu o seguinte erro: Exception|Não é permitido letras ou caracteres especiais nesse campo, "
+            "Validação",
+            "Ocorreu um erro de validação|Não é permitido letras ou caracteres especiais nesse campo, "
             "por "
             "favor digite um valor válido!" },
         { [] { throw std::runtime_error("falhou"); },
@@ -90,6 +98,236 @@ TEST_F(TPN_MensagemTest, AvisoIsTitledAvisoAndToastReturnsAtOnce)
     EXPECT_EQ(Legendas, QStringList { "Aviso" });
     TPN_Mensagem::Toast(QStringLiteral("Copiado"), 10);
     EXPECT_EQ(Legendas.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The interface mode of one case, restored afterwards.
+struct TModo {
+    TModo(bool pTouch, bool pDashboard)
+    {
+        if (!FSessao)
+            TDadosGerais::INICIALIZAR();
+        FSessao = true;
+        TDadosGerais::getInstance().SetSistemaTouch(pTouch);
+        CoresSistema().Tipo = pDashboard ? TSysTheme::TSysTheme_Dashboard2 : TSysTheme::TSysTheme_Padrao;
+    }
+    ~TModo()
+    {
+        TDadosGerais::getInstance().SetSistemaTouch(false);
+        CoresSistema().Tipo = TSysTheme::TSysTheme_Padrao;
+    }
+    static inline bool FSessao = false;
+};
+
+// Records which dialog each call opened and presses the named button, when there is one.
+struct TFamilias : ::testing::Test {
+    TFamilias()
+    {
+        TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
+            Dialogos << pDialogo.objectName();
+            Formas << &pDialogo;
+            if (auto *botao = pDialogo.findChild<TPNButton *>(Pressionar))
+                botao->click();
+        });
+    }
+    ~TFamilias() override { TPN_Mensagem::InstalarExibicao({}); }
+    QStringList Dialogos;
+    QList<TPNForm *> Formas;
+    QString Pressionar;
+};
+
+TEST_F(TFamilias, EachEntryPointChoosesItsFamilyByInterfaceMode)
+{
+    const struct {
+        bool Touch;
+        bool Dashboard;
+        const char *Aviso;
+        const char *Confirmacao;
+        const char *MessageBox;
+        const char *ErroInterno;
+    } casos[] = {
+        { false, false, "fExceptionForm", "fMessageBox", "fMessageBox", "fMessageBox" },
+        { false, true, "f_ExceptionDashboard2", "f_ConfirmacaoDashboard2", "fMessageBox",
+            "f_ExceptionDashboard2" },
+        { true, false, "f_ExceptionFormTouch", "f_MessageBoxTouch", "f_MessageBoxTouch",
+            "f_MessageBoxTouch" },
+        { true, true, "f_ExceptionDashboard2", "f_MessageBoxTouch", "f_MessageBoxTouch",
+            "f_MessageBoxTouch" },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(testing::Message() << "touch " << caso.Touch << " dashboard " << caso.Dashboard);
+        TModo modo(caso.Touch, caso.Dashboard);
+        Dialogos.clear();
+        TPN_Mensagem::Aviso(QStringLiteral("a"));
+        TPN_Mensagem::Confirmacao(QStringLiteral("b"));
+        TPN_Mensagem::MessageBox(QStringLiteral("c"), QStringLiteral("C"), MB_OK);
+        TPN_Mensagem::ErroInterno(QStringLiteral("d"), QStringLiteral("D"));
+        EXPECT_EQ(
+            Dialogos, (QStringList { caso.Aviso, caso.Confirmacao, caso.MessageBox, caso.ErroInterno }));
+    }
+}
+
+TEST_F(TFamilias, ClassicMessageBoxAnswersWithWindowsCodes)
+{
+    const struct {
+        int Flags;
+        const char *Botao;
+        int Resultado;
+    } casos[] = {
+        { MB_YESNO, "Btn_Sim", IDYES },
+        { MB_YESNO, "Btn_Nao", IDNO },
+        { MB_OKCANCEL, "Btn_Cancelar", IDCANCEL },
+        { MB_ABORTRETRYIGNORE, "Btn_Ignorar", IDIGNORE },
+        { MB_OK | MB_ICONHAND, "Btn_Ok", IDOK },
+        { MB_YESNOCANCEL, "", IDCANCEL }, // closed without a button
+        { MB_OK, "", IDOK },
+    };
+    TModo modo(false, false);
+    for (const auto &caso : casos) {
+        Pressionar = QString::fromLatin1(caso.Botao);
+        EXPECT_EQ(
+            TPN_Mensagem::MessageBox(QStringLiteral("x"), QStringLiteral("X"), caso.Flags), caso.Resultado)
+            << caso.Flags << ' ' << caso.Botao;
+    }
+}
+
+TEST_F(TFamilias, ClassicConfirmationDefaultButtonAnswersEnter)
+{
+    TModo modo(false, false);
+    for (const bool padraoSim : { true, false }) {
+        TPN_Mensagem::InstalarExibicao(
+            [](TPNForm &pDialogo) { QTest::keyClick(pDialogo.focusProxy(), Qt::Key_Return); });
+        EXPECT_EQ(TPN_Mensagem::Confirmacao(
+                      TConfirmacaoMsg::CnfrmcMsgExcluir, QStringLiteral("o pedido"), padraoSim),
+            padraoSim);
+    }
+    EXPECT_EQ(TextoConfirmacao(TConfirmacaoMsg::CnfrmcMsgExcluir, QStringLiteral("o pedido")),
+        QStringLiteral("Deseja realmente excluir o pedido?"));
+}
+
+TEST_F(TFamilias, TouchMessageBoxOffersYesAndNoAndGrowsForLongTexts)
+{
+    TModo modo(true, false);
+    Pressionar = QStringLiteral("Btn_Nao");
+    EXPECT_EQ(TPN_Mensagem::MessageBox(QString(200, QLatin1Char('x')), QStringLiteral("X"), MB_OK), IDNO);
+    EXPECT_EQ(Formas.last()->height(), 228);
+    Pressionar = QStringLiteral("Btn_Sim");
+    EXPECT_TRUE(TPN_Mensagem::Confirmacao(QStringLiteral("curta"), false));
+    EXPECT_EQ(Formas.last()->height(), 228) << "the taller window stays";
+    EXPECT_THROW(TPN_Mensagem::Aviso(QStringLiteral("x"), static_cast<QWidget *>(Formas.last())), Exception);
+}
+
+TEST_F(TFamilias, DashboardDialogsSizeByTextAndFocusTheDefaultAnswer)
+{
+    TModo modo(false, true);
+    TPN_Mensagem::Aviso(QString(31, QLatin1Char('a')));
+    EXPECT_EQ(Formas.last()->height(), 200);
+    TPN_Mensagem::Aviso(QString(71, QLatin1Char('a')));
+    EXPECT_EQ(Formas.last()->height(), 300);
+    TPN_Mensagem::Aviso(QStringLiteral("1\r2\r3\r4\r5"));
+    EXPECT_EQ(static_cast<TDialogoDashboard2 *>(Formas.last())->Mensagem(),
+        QStringLiteral("1\r\n2\r\n3\r\n4\r\n5"));
+    EXPECT_EQ(Formas.last()->height(), 300);
+
+    Pressionar = QStringLiteral("Btn_Cancelar");
+    EXPECT_FALSE(TPN_Mensagem::Confirmacao(QStringLiteral("?"), false));
+    EXPECT_EQ(static_cast<TDialogoDashboard2 *>(Formas.last())->FocoInicial()->objectName(), "Btn_Cancelar");
+    Pressionar = QStringLiteral("Btn_Fechar");
+    EXPECT_TRUE(TPN_Mensagem::Confirmacao(QStringLiteral("?"), true));
+    EXPECT_EQ(static_cast<TDialogoDashboard2 *>(Formas.last())->FocoInicial()->objectName(), "Btn_Fechar");
+    EXPECT_TRUE(
+        TPN_MensagemDashboard2::ConfirmacaoFmt(QStringLiteral("Excluir %d itens de %s?"), { 3, "Ana" }));
+    EXPECT_EQ(static_cast<TDialogoDashboard2 *>(Formas.last())->Mensagem(),
+        QStringLiteral("Excluir 3 itens de Ana?"));
+    EXPECT_EQ(static_cast<TDialogoDashboard2 *>(Formas.last())->FocoInicial()->objectName(), "Btn_Fechar");
+
+    for (const auto &[botao, resultado] :
+        { std::pair { "Btn_Repetir", 4 }, { "Btn_Ignorar", 5 }, { "Btn_Cancelar", 2 } }) {
+        Pressionar = QString::fromLatin1(botao);
+        EXPECT_EQ(TPN_MensagemDashboard2::TriConfirmacao(QStringLiteral("?")), resultado);
+    }
+    Pressionar.clear();
+    TPN_Mensagem::InstalarExibicao([](TPNForm &pDialogo) { QTest::keyClick(&pDialogo, Qt::Key_Escape); });
+    EXPECT_EQ(TPN_MensagemDashboard2::TriConfirmacao(QStringLiteral("?")), 2);
+}
+
+TEST_F(TFamilias, DashboardExceptionTranslatesOnlyUnidentifiedClassesAndCopies)
+{
+    TModo modo(false, true);
+    const QString violacao
+        = QStringLiteral("violation of FOREIGN KEY constraint \"FK_TAREFA_5\" on table \"TAREFA\"");
+    TPN_MensagemDashboard2::ExceptionShow(nullptr, Exception(violacao));
+    auto *dialogo = static_cast<Tf_ExceptionDashboard2 *>(Formas.last());
+    EXPECT_EQ(dialogo->Titulo(), QStringLiteral("Erro não identificado:"));
+    EXPECT_EQ(dialogo->Mensagem(), QStringLiteral("Não é possível excluir este Projeto!"));
+    EXPECT_EQ(dialogo->CorIcone(), 12632256);
+    dialogo->Copiar();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+        QStringLiteral("Erro não identificado:\rNão é possível excluir este Projeto!\rOcorreu o seguinte "
+                       "erro: Exception"));
+
+    TPN_MensagemDashboard2::ExceptionShow(nullptr, TExceptionErroInterno(violacao));
+    EXPECT_EQ(static_cast<Tf_ExceptionDashboard2 *>(Formas.last())->Mensagem(), violacao);
+    TPN_Mensagem::InstalarExibicao({});
+}
+
+TEST(TToast, GeometryStacksUpwardsOnTheMonitor)
+{
+    const QRect monitor(0, 0, 1920, 1080);
+    EXPECT_EQ(Tf_Toast::Geometria(monitor, 1), QRect(288, 918, 1344, 40));
+    EXPECT_EQ(Tf_Toast::Geometria(monitor, 2).top(), 868);
+    EXPECT_EQ(Tf_Toast::Geometria(monitor, 3).top(), 818);
+    EXPECT_EQ(Tf_Toast::Geometria(QRect(1920, 0, 1280, 1024), 1), QRect(2112, 871, 896, 40));
+    EXPECT_EQ(Tf_Toast::TamanhoFonte(1280, 16), 8);
+    EXPECT_EQ(Tf_Toast::TamanhoFonte(1600, 16), 10);
+    EXPECT_EQ(Tf_Toast::TamanhoFonte(1920, 16), 16);
+}
+
+TEST(TToast, JoinsLinesAndKeepsTheStandardTimeForZero)
+{
+    const int antes = Tf_Toast::Contador();
+    Tf_Toast *toast = Tf_Toast::GetInstance();
+    EXPECT_EQ(Tf_Toast::Contador(), antes + 1);
+    toast->SetAviso(QStringLiteral("linha 1\r\nlinha 2"), 0);
+    EXPECT_EQ(toast->Mensagem(), QStringLiteral("linha 1 linha 2"));
+    EXPECT_EQ(toast->Intervalo(), 6000);
+    Tf_Toast *curto = Tf_Toast::GetInstance();
+    curto->SetAviso(QStringLiteral("x"), 1);
+    QTRY_VERIFY(curto->isHidden());
+    EXPECT_TRUE(toast->isVisible());
+    delete toast;
+    delete curto;
+}
+
+TEST(TTraducaoErro, FirstMatchingRowWinsAndCaseMatters)
+{
+    const struct {
+        const char *Mensagem;
+        int Linha;
+    } casos[] = {
+        { "'abc' is not a valid floating point value for field 'X'", 73 },
+        { "'abc' is not a valid floating point value", 89 },
+        { "violation of FOREIGN KEY constraint \"FK_PARAMETROS_IMPRESSO_2\" on table \"PARAMETROS_IMPRESSO\"",
+            21 },
+        { "violation of FOREIGN KEY constraint \"FK_PARAMETROS_IMPRESSO_7\" on table \"PARAMETROS_IMPRESSO\"",
+            28 },
+        { "violation of PRIMARY or UNIQUE KEY constraint \"IND_SYS_USUARIO_3\" on table "
+          "\"SYS_USUARIO\"\n-Problematic",
+            24 },
+        { "violation of FOREIGN KEY constraint \"FK_CONTA_PARCELA_FINANCEIRO_1\" on table "
+          "\"CONTA_PARCELA_FINANCEIRO\"",
+            179 },
+        { "IS NOT A VALID DATE", -1 },
+        { "URL: anything", -1 }, // the service rows stay off without the service address
+        { "nada a ver", -1 },
+    };
+    for (const auto &caso : casos)
+        EXPECT_EQ(TPN_TraducaoErro::Linha(QString::fromUtf8(caso.Mensagem)), caso.Linha) << caso.Mensagem;
+    EXPECT_EQ(TPN_TraducaoErro::Linhas(), 217);
+    EXPECT_EQ(TPN_TraducaoErro::Mensagem(24), QStringLiteral("Código de validação já cadastrado!"));
 }
 
 } // namespace

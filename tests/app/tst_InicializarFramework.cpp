@@ -1,5 +1,6 @@
 #include "app/TInicializarFramework.h"
 
+#include "core/TColorTypes.h"
 #include "core/TConstanteInitialization.h"
 #include "core/TDadosGerais.h"
 #include "core/TTipoComum.h"
@@ -125,6 +126,37 @@ TEST_F(InicializarFrameworkTest, TemaIniChoosesTheLayout)
         EscreverTema(caso.Conteudo);
         TPN_Interface::INICIALIZAR();
         EXPECT_EQ(CoresSistema().Tipo, caso.Tipo) << caso.Conteudo.constData();
+    }
+}
+
+TEST_F(InicializarFrameworkTest, TheThemeRowGivesTheStartUpColours)
+{
+    const struct {
+        QByteArray Conteudo;
+        TColor CorTitulo;
+        TColor CorCard;
+        TColor CorDestaque;
+    } casos[] = {
+        { "", 0x9D692E, 0xFFFFFF, 0x149BF0 }, // dashboard default: row 13
+        { "[TEMA]\nTIPO=20\n", 0x1E4A36, 0xF4FDFB, 0xFFFFFF },
+        { "[TEMA]\nTIPO=5\n", 0x9D692E, 0xFFFFFF, 0x149BF0 }, // a classic row: back to 13
+        { "[TEMA]\nTIPO=300\n", 0x9D692E, 0xFFFFFF, 0x149BF0 }, // one byte: 44, past the catalogue
+        { "[TEMA]\nUTILIZA_DASHBOARD_2=N\n", 0xDF9C74, 0xFFFFFF, 0x8C4300 }, // classic default: row 0
+        { "[TEMA]\nUTILIZA_DASHBOARD_2=N\nTIPO=3\n", 0x797979, 0xFFFFFF, 0x6F6F6F },
+        { "[TEMA]\nUTILIZA_DASHBOARD_2=N\nTIPO=26\n", 0xDF9C74, 0xFFFFFF, 0x8C4300 },
+    };
+    for (const auto &caso : casos) {
+        EscreverTema(caso.Conteudo);
+        TPN_Interface::INICIALIZAR();
+        const TCoresSistema &cores = CoresSistema();
+        EXPECT_EQ(cores.CorTitulo, caso.CorTitulo) << caso.Conteudo.constData();
+        EXPECT_EQ(cores.CorCard, caso.CorCard) << caso.Conteudo.constData();
+        EXPECT_EQ(cores.CorDestaque, caso.CorDestaque) << caso.Conteudo.constData();
+        EXPECT_EQ(cores.FontName, QStringLiteral("Tahoma"));
+        EXPECT_EQ(cores.KeyboardSize, 100);
+        if (cores.Tipo == TSysTheme::TSysTheme_Padrao) {
+            EXPECT_EQ(cores.CorFontLabelDestaque, 0);
+        }
     }
 }
 

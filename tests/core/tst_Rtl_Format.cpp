@@ -176,3 +176,29 @@ TEST(RtlFormat, FormatDirectives)
         EXPECT_THROW(Format(QString::fromLatin1(format), args), EConvertError) << format;
     FormatSettings() = antes;
 }
+
+TEST(RtlFormat, FormatMaskTextLaysTheValueIntoTheMask)
+{
+    const TFormatSettings antes = FormatSettings();
+    FormatSettings() = brazilian();
+    const struct {
+        const char *mask;
+        const char *value;
+        const char *out;
+    } cases[] = {
+        { "000.000.000-00;0;_", "12345678901", "123.456.789-01" },
+        { "00.000.000/0000-00;0;_", "12345678000195", "12.345.678/0001-95" },
+        { "00000-000;0;_", "01310", "01310-   " }, // short value: the rest stays blank
+        { "!(99)0000-0000;0;_", "33334444", "(  )3333-4444" }, // "!" fills from the right
+        { ">LL-0000;0;_", "ab1234", "AB-1234" },
+        { ">L<ll;0;_", "aBC", "Abc" },
+        { "\\A-000;0;_", "123", "A-123" },
+        { "00/00/0000;1;_", "12/03/2024", "12/03/2024" }, // literals kept in the value
+        { "00:00;0;_", "1230", "12:30" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FormatMaskText(QString::fromLatin1(c.mask), QString::fromLatin1(c.value)),
+            QString::fromLatin1(c.out))
+            << c.mask << " " << c.value;
+    FormatSettings() = antes;
+}

@@ -73,4 +73,45 @@ TEST(CaldrixDb, DemoCreatesItsDatabaseAndIniOnceAndKeepsThem)
     TestDatabase::Connect(database)->Detach();
 }
 
+TEST(CaldrixDb, DemoTakesTheScriptsAddedSinceAndKeepsItsRows)
+{
+    const QString schema = TestDatabase::WorkDir() + QStringLiteral("/growing-schema");
+    TestSupport::WriteFile(schema + QStringLiteral("/001_base.sql"), "CREATE TABLE CLIENTE (ID INTEGER);\n");
+    TestSupport::WriteFile(
+        schema + QStringLiteral("/demo/001_base.sql"), "INSERT INTO CLIENTE VALUES (1);\n");
+    const QString folder = TestDatabase::WorkDir() + QStringLiteral("/growing-demo");
+    const QStringList demo = { QStringLiteral("demo"), folder, QStringLiteral("--schema"), schema };
+    ASSERT_EQ(runTool(demo), 0);
+
+    TestSupport::WriteFile(
+        schema + QStringLiteral("/002_nome.sql"), "ALTER TABLE CLIENTE ADD NOME VARCHAR(20);\n");
+    TestSupport::WriteFile(
+        schema + QStringLiteral("/demo/002_nome.sql"), "UPDATE CLIENTE SET NOME = 'Ana' WHERE ID = 1;\n");
+    QString errors;
+    ASSERT_EQ(runTool(demo, &errors), 0) << errors.toStdString();
+    ASSERT_EQ(runTool(demo, &errors), 0) << "nothing left to apply: " << errors.toStdString();
+
+    auto attachment = TestDatabase::Connect(folder + QStringLiteral("/caldrix-demo.fdb"));
+    TFbTransaction transaction(*attachment);
+    transaction.Start();
+    TFbStatement statement(*attachment);
+    statement.Prepare(transaction, QStringLiteral("select count(*), max(NOME) from CLIENTE"));
+    statement.Open(transaction);
+    ASSERT_TRUE(statement.Fetch());
+    EXPECT_EQ(statement.Value(0).AsInteger(), 1) << "the first rows are kept, not inserted again";
+    EXPECT_EQ(statement.Value(1).AsString(), QStringLiteral("Ana"));
+}
+
+TEST(CaldrixDb, ADemoDatabaseWithoutItsScriptRecordIsMadeAgain)
+{
+    const QString folder = TestDatabase::WorkDir() + QStringLiteral("/old-demo");
+    const QString database = folder + QStringLiteral("/caldrix-demo.fdb");
+    TestSupport::WriteFile(database, "not a database");
+    QString errors;
+    ASSERT_EQ(runTool({ QStringLiteral("demo"), folder }, &errors), 0) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("made again"))) << errors.toStdString();
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/caldrix-demo.scripts")));
+    TestDatabase::Connect(database)->Detach();
+}
+
 } // namespace

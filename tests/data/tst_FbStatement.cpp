@@ -5,6 +5,7 @@
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using TestSupport::TestDatabase;
 
@@ -79,6 +80,11 @@ TEST_F(FbStatement, ValuesComeBackAsTheyWereStored)
         { "N2", 12.34, 12.34 },
         { "N2", QStringLiteral("-7.005"), -7.01 }, // half away from zero, as the text reads
         { "N2", 1.005, 1.01 },
+        { "N2", -2.675, -2.68 },
+        { "N2", 0.004999, 0.0 },
+        { "N2", 1e-300, 0.0 },
+        { "N2", 123456789012.345, 123456789012.35 },
+        { "N2", QStringLiteral(" 0012.5e1 "), 125.0 },
         { "N2", 42, 42.0 },
         { "N4", 0.1235, 0.1235 },
         { "N7", 1.2345678, 1.2345678 },
@@ -138,6 +144,9 @@ TEST_F(FbStatement, ValuesTheColumnCannotHoldAreRefused)
         RoundTrip(QStringLiteral("VC"), QString(21, QLatin1Char('x'))), EFbError); // server truncation error
     EXPECT_THROW(RoundTrip(QStringLiteral("SI"), 40000), EConvertError);
     EXPECT_THROW(RoundTrip(QStringLiteral("N9"), 1e12), EConvertError);
+    for (const double value :
+        { 1e300, std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity() })
+        EXPECT_THROW(RoundTrip(QStringLiteral("N2"), value), EConvertError) << value;
     EXPECT_THROW(RoundTrip(QStringLiteral("I"), QStringLiteral("doze")), EConvertError);
     EXPECT_THROW(RoundTrip(QStringLiteral("SN"), QStringLiteral("X")), EFbError); // domain check
 }

@@ -2,7 +2,8 @@
 //   caldrix-db create <path>                      embedded engine, a local file
 //   caldrix-db create <host>[/<port>]:<path>      through a Firebird server
 //   caldrix-db demo <folder>                      the demonstration database and its
-//                                                 "Norvia.ini" in <folder>, when missing
+//                                                 "Norvia.ini" in <folder> when missing; an
+//                                                 existing one gets the scripts added since
 
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
@@ -34,6 +35,8 @@ TFbConnectParams parseTarget(const QString &pTarget)
 }
 
 const QString kDemoDatabase = QStringLiteral("caldrix-demo.fdb");
+// The scripts applied to the demonstration database, one per line, relative to the schema.
+const QString kDemoRecord = QStringLiteral("caldrix-demo.scripts");
 
 // The demonstration rows live beside the schema, one NNN_*.sql file per area.
 QString demoFolder(const QString &pSchema)
@@ -41,8 +44,8 @@ QString demoFolder(const QString &pSchema)
     return QDir(pSchema).filePath(QStringLiteral("demo"));
 }
 
-int create(const QString &pTarget, const QCommandLineParser &pParser, const QCommandLineOption &pUser,
-    const QCommandLineOption &pPassword, const QCommandLineOption &pSchema, bool pDemoRows = false)
+TFbConnectParams connectParams(const QString &pTarget, const QCommandLineParser &pParser,
+    const QCommandLineOption &pUser, const QCommandLineOption &pPassword)
 {
     TFbConnectParams params = parseTarget(pTarget);
     params.User = pParser.isSet(pUser) ? pParser.value(pUser)
@@ -51,20 +54,50 @@ int create(const QString &pTarget, const QCommandLineParser &pParser, const QCom
         ? pParser.value(pPassword)
         : qEnvironmentVariable("ISC_PASSWORD",
             TInstallSettings::Get(QStringLiteral("FIREBIRD_SENHA_PADRAO"), QStringLiteral("masterkey")));
-    const QString schema
-        = pParser.isSet(pSchema) ? pParser.value(pSchema) : QStringLiteral(CALDRIX_SCHEMA_DIR);
-    std::unique_ptr<TFbAttachment> attachment = TFbAttachment::CreateDatabase(params);
+    return params;
+}
+
+QString schemaFolder(const QCommandLineParser &pParser, const QCommandLineOption &pSchema)
+{
+    return pParser.isSet(pSchema) ? pParser.value(pSchema) : QStringLiteral(CALDRIX_SCHEMA_DIR);
+}
+
+// The schema files, then with pDemoRows the demonstration rows, in the order they apply.
+QStringList scriptsToApply(const QString &pSchema, bool pDemoRows)
+{
+    QStringList files = TDbSchema::SchemaFiles(pSchema);
+    if (pDemoRows)
+        files << TDbSchema::SchemaFiles(demoFolder(pSchema));
+    return files;
+}
+
+// Applies the scripts of pSchema not in pApplied, adding each one to it as it succeeds.
+void applyMissing(TFbAttachment &pAttachment, const QString &pSchema, bool pDemoRows, QStringList &pApplied)
+{
+    for (const QString &file : scriptsToApply(pSchema, pDemoRows)) {
+        const QString name = QDir(pSchema).relativeFilePath(file);
+        if (pApplied.contains(name))
+            continue;
+        TDbSchema::ApplyFile(pAttachment, file);
+        pApplied << name;
+    }
+}
+
+QStringList create(const QString &pTarget, const QCommandLineParser &pParser, const QCommandLineOption &pUser,
+    const QCommandLineOption &pPassword, const QCommandLineOption &pSchema, bool pDemoRows = false)
+{
+    std::unique_ptr<TFbAttachment> attachment
+        = TFbAttachment::CreateDatabase(connectParams(pTarget, pParser, pUser, pPassword));
+    QStringList applied;
     try {
-        TDbSchema::ApplyFolder(*attachment, schema);
-        if (pDemoRows && !TDbSchema::SchemaFiles(demoFolder(schema)).isEmpty())
-            TDbSchema::ApplyFolder(*attachment, demoFolder(schema));
+        applyMissing(*attachment, schemaFolder(pParser, pSchema), pDemoRows, applied);
     } catch (...) {
         // A half-built database is of no use; the next attempt starts from scratch.
         attachment->Drop();
         throw;
     }
     attachment->Detach();
-    return 0;
+    return applied;
 }
 
 // "Norvia.ini" for the demonstration database: one embedded database, chosen by default.
@@ -85,6 +118,49 @@ void writeDemoIni(const QString &pIniPath, const QString &pDatabasePath)
         << "DADOS_PATH=" << pDatabasePath << "\n";
 }
 
+QStringList readLines(const QString &pPath)
+{
+    QFile file(pPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void writeLines(const QString &pPath, const QStringList &pLines)
+{
+    QFile file(pPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        throw CannotCreateFile(pPath, file.errorString());
+    file.write((pLines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+}
+
+// The demonstration database follows the schema: scripts added since it was made are applied
+// to it, keeping what the user entered. A database without the record of its scripts comes
+// from a build that kept none and is made again.
+void bringDemoUpToDate(const QString &pDatabase, const QString &pRecord, const QCommandLineParser &pParser,
+    const QCommandLineOption &pUser, const QCommandLineOption &pPassword, const QCommandLineOption &pSchema)
+{
+    if (QFile::exists(pDatabase) && !QFile::exists(pRecord)) {
+        QTextStream(stderr) << "The demonstration database predates the schema record and is made again.\n";
+        QFile::remove(pDatabase);
+    }
+    if (!QFile::exists(pDatabase)) {
+        writeLines(pRecord, create(pDatabase, pParser, pUser, pPassword, pSchema, true));
+        return;
+    }
+    QStringList applied = readLines(pRecord);
+    std::unique_ptr<TFbAttachment> attachment
+        = TFbAttachment::Connect(connectParams(pDatabase, pParser, pUser, pPassword));
+    try {
+        applyMissing(*attachment, schemaFolder(pParser, pSchema), true, applied);
+    } catch (...) {
+        writeLines(pRecord, applied);
+        throw;
+    }
+    writeLines(pRecord, applied);
+    attachment->Detach();
+}
+
 int demo(const QString &pFolder, const QCommandLineParser &pParser, const QCommandLineOption &pUser,
     const QCommandLineOption &pPassword, const QCommandLineOption &pSchema)
 {
@@ -92,8 +168,7 @@ int demo(const QString &pFolder, const QCommandLineParser &pParser, const QComma
     if (!folder.mkpath(QStringLiteral(".")))
         throw CannotCreateFile(pFolder, QStringLiteral("folder"));
     const QString database = folder.absoluteFilePath(kDemoDatabase);
-    if (!QFile::exists(database))
-        create(database, pParser, pUser, pPassword, pSchema, true);
+    bringDemoUpToDate(database, folder.absoluteFilePath(kDemoRecord), pParser, pUser, pPassword, pSchema);
     const QString ini = folder.absoluteFilePath(QStringLiteral("Norvia.ini"));
     if (!QFile::exists(ini))
         writeDemoIni(ini, database);
@@ -133,7 +208,8 @@ int main(int argc, char **argv)
     try {
         if (command == QLatin1String("demo"))
             return demo(arguments[1], parser, user, password, schema);
-        return create(arguments[1], parser, user, password, schema);
+        create(arguments[1], parser, user, password, schema);
+        return 0;
     } catch (const Exception &e) {
         err << e.Message() << Qt::endl;
         return 1;

@@ -123,6 +123,11 @@ void TAbsMemDataSet::DoAfterPost()
     }
 }
 
+bool TAbsMemDataSet::HearsRowChanges() const
+{
+    return TDataSet::HearsRowChanges() || !FListAfterPost.isEmpty();
+}
+
 TAbsDataSetPaginado::TAbsDataSetPaginado(QObject *AOwner)
     : TAbsMemDataSet(AOwner)
 {
@@ -153,6 +158,11 @@ void TAbsDataSetPaginado::DoAfterScroll()
             // a failing page load must not break the scroll that triggered it
         }
     }
+}
+
+bool TAbsDataSetPaginado::HearsScrolls() const
+{
+    return TAbsMemDataSet::HearsScrolls() || (!Loading() && !FAfterScrollListener.isEmpty());
 }
 
 TAbsRelDataset::TAbsRelDataset(QObject *AOwner)

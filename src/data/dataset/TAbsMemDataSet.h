@@ -35,6 +35,7 @@ public:
 
 protected:
     void DoAfterPost() override;
+    bool HearsRowChanges() const override;
 
 private:
     void NotifyIndexChange();
@@ -57,6 +58,7 @@ public:
 protected:
     // The after-scroll listeners stay silent while a page is being added.
     void DoAfterScroll() override;
+    bool HearsScrolls() const override;
 
 private:
     QList<TDataSetNotifyEvent> FAfterScrollListener;

@@ -241,26 +241,101 @@ void TDataSet::CopyDataSet(TDataSet &pSource)
             CopyStructure(pSource);
         Open();
     }
-    std::vector<std::pair<int, const TField *>> pairs;
+    TCopyPairs pairs;
     for (const auto &field : FFields)
         if (const TField *source = pSource.FindField(field->FieldName()))
-            pairs.emplace_back(field->Index(), source);
+            pairs.emplace_back(field->Index(), source->Index());
     DisableControls();
     try {
+        // The first row goes through every step and shows what a new row starts with; the
+        // rest go straight into the table while nothing hears their steps.
+        bool first = true;
         while (!pSource.Eof() && !pSource.IsEmpty()) {
-            Append();
-            for (const auto &[index, source] : pairs)
-                FBuffer[index]
-                    = TDataSetStore::ConvertToKind(FFields[index]->DataType(), source->AsVariant());
-            FModified = true;
-            Post();
+            QList<Variant> newRow;
+            CopyRowWithEvents(pSource, pairs, first ? &newRow : nullptr);
             pSource.Next();
+            if (first && CanCopyQuietly(pSource))
+                CopyRowsQuietly(pSource, pairs, newRow);
+            first = false;
         }
     } catch (...) {
         EnableControls();
         throw;
     }
     EnableControls();
+}
+
+void TDataSet::CopyRowWithEvents(TDataSet &pSource, const TCopyPairs &pPairs, QList<Variant> *pNewRow)
+{
+    Append();
+    if (pNewRow)
+        *pNewRow = FBuffer;
+    for (const auto &[index, source] : pPairs)
+        FBuffer[index] = TDataSetStore::ConvertToKind(FFields[index]->DataType(), pSource.FieldValue(source));
+    FModified = true;
+    Post();
+}
+
+bool TDataSet::CanCopyQuietly(const TDataSet &pSource) const
+{
+    if (HearsRowChanges() || HearsScrolls() || FFiltered || !FSortKeys.empty() || FReadOnly
+        || FState != dsBrowse || pSource.FState != dsBrowse || pSource.FStore == FStore)
+        return false;
+    return std::none_of(
+        FFields.begin(), FFields.end(), [](const auto &pField) { return pField->HasChangeEvents(); });
+}
+
+// Column by column from the source's store, each new row starting as pNewRow. Stops before a
+// row that the evented path must refuse (a value that does not convert, a required value
+// missing), so that the caller's next Append and Post raise as they always did.
+void TDataSet::CopyRowsQuietly(TDataSet &pSource, const TCopyPairs &pPairs, const QList<Variant> &pNewRow)
+{
+    std::vector<bool> copied(FFields.size(), false);
+    for (const auto &[index, source] : pPairs)
+        copied[size_t(index)] = true;
+    std::vector<int> defaults; // columns no source column fills but a new row does
+    for (int i = 0; i < int(FFields.size()); ++i)
+        if (!copied[size_t(i)] && !pNewRow[i].IsNullOrEmpty())
+            defaults.push_back(i);
+    EnsureView();
+    const size_t before = FView.size();
+    auto finish = [&] {
+        if (FView.size() == before)
+            return;
+        FCurrent = int(FView.size()) - 1;
+        FBof = FEof = false;
+        ChangedRows();
+    };
+    try {
+        while (!pSource.Eof() && !pSource.IsEmpty() && CopyRowQuietly(pSource, pPairs, pNewRow, defaults))
+            pSource.Next();
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+bool TDataSet::CopyRowQuietly(const TDataSet &pSource, const TCopyPairs &pPairs,
+    const QList<Variant> &pNewRow, const std::vector<int> &pDefaults)
+{
+    const int from = pSource.CurrentSlot();
+    const int slot = FStore->AddRow(-1);
+    try {
+        for (const auto &[index, source] : pPairs)
+            FStore->CopyCell(index, slot, *pSource.FStore, source, from);
+        for (int column : pDefaults)
+            FStore->Set(column, slot, pNewRow[column]);
+    } catch (...) {
+        FStore->RemoveRow(slot);
+        return false;
+    }
+    if (LacksRequiredValue(slot)) {
+        FStore->RemoveRow(slot);
+        return false;
+    }
+    FView.push_back(slot);
+    return true;
 }
 
 void TDataSet::CloneCursor(TDataSet &pSource)
@@ -329,7 +404,7 @@ void TDataSet::AppendStoredRow(const QList<Variant> &pValues)
 {
     const int slot = FStore->AddRow(-1);
     for (int i = 0; i < pValues.size() && i < FStore->ColumnCount(); ++i)
-        FStore->Set(i, slot, TDataSetStore::ConvertToKind(FStore->Defs()[i].DataType, pValues[i]));
+        FStore->Store(i, slot, pValues[i]);
     FViewStale = true;
 }
 
@@ -407,6 +482,14 @@ void TDataSet::Post()
     DoAfterPost();
 }
 
+bool TDataSet::LacksRequiredValue(int pSlot) const
+{
+    for (const auto &field : FFields)
+        if (field->Required() && !field->ReadOnly() && FStore->IsNull(field->Index(), pSlot))
+            return true;
+    return false;
+}
+
 void TDataSet::CheckRequiredFields() const
 {
     for (const auto &field : FFields)
@@ -452,31 +535,67 @@ void TDataSet::PostEditedRow()
     const int oldRow = FCurrent;
     WriteBuffer(slot);
     DiscardBuffer();
-    const bool keep = Accepts(slot);
-    if (keep && StaysInPlace(oldRow)) {
+    PlaceEditedRow(slot, oldRow);
+}
+
+void TDataSet::PlaceEditedRow(int pSlot, int pOldRow)
+{
+    const bool keep = Accepts(pSlot);
+    if (keep && StaysInPlace(pOldRow)) {
         if (Notifying())
-            Q_EMIT RowChanged(oldRow);
+            Q_EMIT RowChanged(pOldRow);
         return;
     }
     if (Notifying())
-        Q_EMIT RowAboutToBeRemoved(oldRow);
-    FView.erase(FView.begin() + oldRow);
+        Q_EMIT RowAboutToBeRemoved(pOldRow);
+    FView.erase(FView.begin() + pOldRow);
     if (Notifying())
-        Q_EMIT RowRemoved(oldRow);
+        Q_EMIT RowRemoved(pOldRow);
     if (!keep) {
-        FCurrent = std::min(oldRow, int(FView.size()) - 1);
+        FCurrent = std::min(pOldRow, int(FView.size()) - 1);
         FBof = FEof = FView.empty();
     } else {
-        const int row = SortedPosition(slot);
+        const int row = SortedPosition(pSlot);
         if (Notifying())
             Q_EMIT RowAboutToBeInserted(row);
-        FView.insert(FView.begin() + row, slot);
+        FView.insert(FView.begin() + row, pSlot);
         FCurrent = row;
         if (Notifying())
             Q_EMIT RowInserted(row);
     }
     if (Notifying())
         Q_EMIT CurrentChanged(FCurrent);
+}
+
+bool TDataSet::HearsRowChanges() const
+{
+    return BeforeInsert || AfterInsert || OnNewRecord || BeforeEdit || AfterEdit || BeforePost || AfterPost;
+}
+
+bool TDataSet::HearsScrolls() const
+{
+    return BeforeScroll || AfterScroll;
+}
+
+bool TDataSet::StoreQuietly(TField &pField, const Variant &pValue)
+{
+    CheckActive();
+    if (FState != dsBrowse || FReadOnly || pField.ReadOnly() || pField.HasChangeEvents() || HearsRowChanges())
+        return false;
+    const int slot = CurrentSlot();
+    if (slot < 0)
+        return false;
+    const int column = pField.Index();
+    const Variant value = TDataSetStore::ConvertToKind(pField.DataType(), pValue);
+    const Variant old = FStore->Get(column, slot);
+    FStore->Set(column, slot, value);
+    if (LacksRequiredValue(slot)) {
+        FStore->Set(column, slot, old);
+        return false;
+    }
+    PlaceEditedRow(slot, FCurrent);
+    ChangedRows();
+    return true;
 }
 
 // An edited row keeps its place while its neighbours still bracket it, so editing a

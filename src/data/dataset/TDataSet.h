@@ -178,6 +178,16 @@ protected:
     // Every stored row but the one at pRow of the view goes, as EmptyDataSet removes them all;
     // the kept row needs no copy.
     void KeepOnlyRow(int pRow);
+    // What hears rows being added or changed: the insert, new-record, edit and post events, and
+    // whatever an override's hooks for them do beyond filling the new row the same way every
+    // time. While nothing does, rows may be stored without those steps.
+    virtual bool HearsRowChanges() const;
+    // What hears the cursor move: the scroll events and an override's scroll hooks.
+    virtual bool HearsScrolls() const;
+    // Stores pValue in the current browsed row without the edit and post steps, when nothing
+    // hears them (nor the field's own events); the row then takes its place in the view as
+    // after a post. False, with nothing changed, when those steps are needed.
+    bool StoreQuietly(TField &pField, const Variant &pValue);
 
 private:
     friend class TField;
@@ -194,6 +204,14 @@ private:
     void BeginNewRow(bool pAppend);
     void PostNewRow();
     void PostEditedRow();
+    void PlaceEditedRow(int pSlot, int pOldRow);
+    bool LacksRequiredValue(int pSlot) const;
+    using TCopyPairs = std::vector<std::pair<int, int>>; // own field, source field
+    void CopyRowWithEvents(TDataSet &pSource, const TCopyPairs &pPairs, QList<Variant> *pNewRow);
+    bool CanCopyQuietly(const TDataSet &pSource) const;
+    void CopyRowsQuietly(TDataSet &pSource, const TCopyPairs &pPairs, const QList<Variant> &pNewRow);
+    bool CopyRowQuietly(const TDataSet &pSource, const TCopyPairs &pPairs, const QList<Variant> &pNewRow,
+        const std::vector<int> &pDefaults);
     void CheckRequiredFields() const;
     void WriteBuffer(int pSlot);
     void DiscardBuffer();

@@ -215,7 +215,7 @@ QStringView TDataSetStore::StringView(int pColumn, int pSlot) const
     return QStringView(column.Pool.data() + ref.Offset, qsizetype(ref.Length));
 }
 
-void TDataSetStore::SetString(TColumn &pColumn, int pSlot, const QString &pText)
+void TDataSetStore::SetString(TColumn &pColumn, int pSlot, QStringView pText)
 {
     pColumn.Garbage += pColumn.Strings[pSlot].Length;
     TStrRef ref;
@@ -252,25 +252,95 @@ void TDataSetStore::Set(int pColumn, int pSlot, const Variant &pValue)
         return;
     }
     column.Null[pSlot] = false;
+    // value<T>() reads a value of its own type in place, without the conversion machinery.
     const QVariant &value = pValue.Value();
     switch (column.Storage) {
     case TStorage::Int32:
-        column.Int32[pSlot] = value.toInt();
+        column.Int32[pSlot] = value.value<int>();
         break;
     case TStorage::Int64:
-        column.Int64[pSlot] = value.toLongLong();
+        column.Int64[pSlot] = value.value<qint64>();
         break;
     case TStorage::Double:
-        column.Double[pSlot] = value.toDouble();
+        column.Double[pSlot] = value.value<double>();
         break;
     case TStorage::Bool:
-        column.Bool[pSlot] = value.toBool() ? 1 : 0;
+        column.Bool[pSlot] = value.value<bool>() ? 1 : 0;
         break;
     case TStorage::String:
-        SetString(column, pSlot, value.toString());
+        if (value.typeId() == QMetaType::QString)
+            SetString(column, pSlot, *static_cast<const QString *>(value.constData()));
+        else
+            SetString(column, pSlot, value.toString());
         break;
     case TStorage::Bytes:
         column.Bytes[pSlot] = value.toByteArray();
+        break;
+    }
+}
+
+bool TDataSetStore::HoldsKindOf(TStorage pStorage, const QVariant &pValue)
+{
+    switch (pStorage) {
+    case TStorage::Int32:
+        return pValue.typeId() == QMetaType::Int;
+    case TStorage::Int64:
+        return pValue.typeId() == QMetaType::LongLong;
+    case TStorage::Double:
+        return pValue.typeId() == QMetaType::Double;
+    case TStorage::Bool:
+        return pValue.typeId() == QMetaType::Bool;
+    case TStorage::String:
+        return pValue.typeId() == QMetaType::QString;
+    case TStorage::Bytes:
+        return pValue.typeId() == QMetaType::QByteArray;
+    }
+    return false;
+}
+
+void TDataSetStore::Store(int pColumn, int pSlot, const Variant &pValue)
+{
+    if (pValue.IsNullOrEmpty() || HoldsKindOf(FColumns[pColumn].Storage, pValue.Value()))
+        Set(pColumn, pSlot, pValue);
+    else
+        Set(pColumn, pSlot, ConvertToKind(FDefs[pColumn].DataType, pValue));
+}
+
+// Cells of the same storage are copied as they are stored: converting them would give the
+// same value back.
+void TDataSetStore::CopyCell(
+    int pColumn, int pSlot, const TDataSetStore &pSource, int pSourceColumn, int pSourceSlot)
+{
+    const TColumn &from = pSource.FColumns[pSourceColumn];
+    TColumn &to = FColumns[pColumn];
+    // A text of this store's own pool could move while it is appended to it.
+    if (from.Storage != to.Storage || (&pSource == this && to.Storage == TStorage::String)) {
+        Set(pColumn, pSlot, ConvertToKind(FDefs[pColumn].DataType, pSource.Get(pSourceColumn, pSourceSlot)));
+        return;
+    }
+    if (from.Null[pSourceSlot]) {
+        ResetCell(to, pSlot);
+        return;
+    }
+    to.Null[pSlot] = false;
+    switch (to.Storage) {
+    case TStorage::Int32:
+        to.Int32[pSlot] = from.Int32[pSourceSlot];
+        break;
+    case TStorage::Int64:
+        to.Int64[pSlot] = from.Int64[pSourceSlot];
+        break;
+    case TStorage::Double:
+        to.Double[pSlot] = from.Double[pSourceSlot];
+        break;
+    case TStorage::Bool:
+        to.Bool[pSlot] = from.Bool[pSourceSlot];
+        break;
+    case TStorage::String:
+        SetString(to, pSlot, pSource.StringView(pSourceColumn, pSourceSlot));
+        break;
+    case TStorage::Bytes:
+        to.Bytes[pSlot] = from.Bytes[pSourceSlot];
         break;
     }
 }

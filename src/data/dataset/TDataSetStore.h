@@ -35,6 +35,11 @@ public:
     Variant Get(int pColumn, int pSlot) const;
     // pValue must already be of the column's kind (see ConvertToKind) or Null.
     void Set(int pColumn, int pSlot, const Variant &pValue);
+    // A value of any kind, converted as ConvertToKind does; one already of the column's kind
+    // goes in as it is.
+    void Store(int pColumn, int pSlot, const Variant &pValue);
+    // The cell of another store (or of this one), converted as Set would take it.
+    void CopyCell(int pColumn, int pSlot, const TDataSetStore &pSource, int pSourceColumn, int pSourceSlot);
     // Texts of text columns without a copy; empty for other columns.
     QStringView StringView(int pColumn, int pSlot) const;
     // Nulls first; numbers by value; texts ordinally, optionally without regard to case.
@@ -70,9 +75,10 @@ private:
     };
 
     static TStorage StorageOf(TFieldType pType);
+    static bool HoldsKindOf(TStorage pStorage, const QVariant &pValue);
     void GrowColumns();
     void ResetCell(TColumn &pColumn, int pSlot);
-    void SetString(TColumn &pColumn, int pSlot, const QString &pText);
+    void SetString(TColumn &pColumn, int pSlot, QStringView pText);
     void CompactPool(TColumn &pColumn);
 
     QList<TFieldDef> FDefs;

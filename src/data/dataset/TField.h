@@ -81,6 +81,7 @@ public:
     TFieldGetTextEvent OnGetText;
     TFieldSetTextEvent OnSetText;
 
+    bool HasChangeEvents() const { return OnChange || OnValidate; }
     // Called by the dataset after it stored a value.
     void Change();
 

@@ -4,9 +4,10 @@
 
 #include <ibase.h>
 
-EFbError::EFbError(QString pMessage, QList<qint64> pCodes)
+EFbError::EFbError(QString pMessage, QList<qint64> pCodes, QStringList pArguments)
     : Exception(std::move(pMessage))
     , FCodes(std::move(pCodes))
+    , FArguments(std::move(pArguments))
 {
 }
 
@@ -25,6 +26,20 @@ QList<qint64> gdsCodes(const ISC_STATUS *pVector)
     return codes;
 }
 
+QStringList textArguments(const ISC_STATUS *pVector)
+{
+    QStringList arguments;
+    for (const ISC_STATUS *item = pVector; *item != isc_arg_end;) {
+        const ISC_STATUS kind = *item++;
+        if (kind == isc_arg_string || kind == isc_arg_interpreted)
+            arguments.append(QString::fromUtf8(reinterpret_cast<const char *>(*item)));
+        else if (kind == isc_arg_cstring)
+            arguments.append(QString::fromUtf8(reinterpret_cast<const char *>(item[1]), int(item[0])));
+        item += kind == isc_arg_cstring ? 2 : 1;
+    }
+    return arguments;
+}
+
 QString formattedMessage(Firebird::IStatus *pStatus)
 {
     QByteArray buffer(4096, '\0');
@@ -37,7 +52,8 @@ QString formattedMessage(Firebird::IStatus *pStatus)
 
 EFbError EFbError::FromStatus(Firebird::IStatus *pStatus)
 {
-    return EFbError(formattedMessage(pStatus), gdsCodes(pStatus->getErrors()));
+    return EFbError(
+        formattedMessage(pStatus), gdsCodes(pStatus->getErrors()), textArguments(pStatus->getErrors()));
 }
 
 bool EFbError::IsLoginError() const

@@ -5,6 +5,7 @@
 #include "core/TExceptions.h"
 
 #include <QList>
+#include <QStringList>
 
 namespace Firebird {
 class IStatus;
@@ -12,7 +13,7 @@ class IStatus;
 
 class EFbError : public Exception {
 public:
-    EFbError(QString pMessage, QList<qint64> pCodes);
+    EFbError(QString pMessage, QList<qint64> pCodes, QStringList pArguments = {});
     const char *ClassName() const noexcept override { return "EFbError"; }
 
     static EFbError FromStatus(Firebird::IStatus *pStatus);
@@ -21,6 +22,9 @@ public:
     qint64 ErrorCode() const { return FCodes.isEmpty() ? 0 : FCodes.first(); }
     const QList<qint64> &Codes() const { return FCodes; }
     bool HasCode(qint64 pCode) const { return FCodes.contains(pCode); }
+    // The text arguments of the error vector in order: the names of the constraint, index,
+    // table or column that a violation reports.
+    const QStringList &Arguments() const { return FArguments; }
 
     bool IsLoginError() const;
     // The attachment is gone (network failure, shutdown, killed by another attachment,
@@ -29,4 +33,5 @@ public:
 
 private:
     QList<qint64> FCodes;
+    QStringList FArguments;
 };

@@ -136,13 +136,13 @@ QByteArray TFbAttachment::EncodeText(const QString &pText) const
     return ascii ? pText.toLatin1() : Rtl::ToAnsi(pText);
 }
 
-QString TFbAttachment::DecodeText(const QByteArray &pText) const
+QString TFbAttachment::DecodeText(QByteArrayView pText) const
 {
     if (FUtf8)
         return QString::fromUtf8(pText);
     const bool ascii = std::all_of(
         pText.cbegin(), pText.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return ascii ? QString::fromLatin1(pText) : Rtl::FromAnsi(pText);
+    return ascii ? QString::fromLatin1(pText) : Rtl::FromAnsi(pText.toByteArray());
 }
 
 void TFbAttachment::ExecuteImmediate(TFbTransaction &pTransaction, const QString &pSql)

@@ -48,7 +48,7 @@ public:
 
     const QString &CharSet() const { return FCharSet; }
     QByteArray EncodeText(const QString &pText) const;
-    QString DecodeText(const QByteArray &pText) const;
+    QString DecodeText(QByteArrayView pText) const;
 
     // Runs a text without parameters or rows (DDL, scripts).
     void ExecuteImmediate(TFbTransaction &pTransaction, const QString &pSql);

@@ -5,10 +5,15 @@
 #include "data/fb/TFbTransaction.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <ibase.h>
 #include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -91,36 +96,76 @@ qint64 powerOfTen(int pExponent)
     throw EConvertError(QStringLiteral("'%1' não cabe no tipo numérico do parâmetro").arg(pText));
 }
 
-// A decimal text ("-12.345", "1e-3") as an integer with pScale decimals, rounded half away
-// from zero, so that a value reaches a NUMERIC column as it reads rather than as the
-// nearest binary fraction.
-qint64 scaledFromDecimalText(const QString &pText, int pScale)
+// pDigits * 10^pExponent as an integer with pDecimals decimals, rounded half away from zero
+// on the decimal digits; nothing when it takes more than 18 digits.
+std::optional<qint64> scaledDigits(std::string_view pDigits, int pExponent, int pDecimals)
+{
+    while (pDigits.size() > 1 && pDigits.front() == '0')
+        pDigits.remove_prefix(1);
+    const int shift = pExponent + pDecimals; // the scaled value is pDigits * 10^shift
+    if (shift > 0 && int(pDigits.size()) + shift > 18 && pDigits != "0")
+        return std::nullopt;
+    std::string integral(pDigits);
+    char firstDropped = '0';
+    if (shift < 0) {
+        const int keep = int(pDigits.size()) + shift;
+        firstDropped = keep >= 0 && keep < int(pDigits.size()) ? pDigits[size_t(keep)] : '0';
+        integral = keep > 0 ? std::string(pDigits.substr(0, size_t(keep))) : std::string();
+    } else if (pDigits != "0") {
+        integral.append(size_t(shift), '0');
+    }
+    if (integral.size() > 18)
+        return std::nullopt;
+    qint64 value = 0;
+    for (const char digit : integral)
+        value = value * 10 + (digit - '0');
+    if (firstDropped >= '5')
+        ++value;
+    return value;
+}
+
+qint64 withSign(bool pNegative, qint64 pValue)
+{
+    return pNegative ? -pValue : pValue;
+}
+
+// A decimal text ("-12.345", "1e-3") as an integer with pDecimals decimals, so that a value
+// reaches a NUMERIC column as it reads rather than as the nearest binary fraction.
+qint64 scaledFromDecimalText(const QString &pText, int pDecimals)
 {
     static const QRegularExpression number(
         QStringLiteral("^\\s*([+-]?)(\\d*)(?:\\.(\\d*))?(?:[eE]([+-]?\\d+))?\\s*$"));
     const QRegularExpressionMatch match = number.match(pText);
     if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty()))
         throw EConvertError(QStringLiteral("'%1' não é um número válido").arg(pText));
-    QString digits = match.captured(2) + match.captured(3);
-    const int pointShift = int(match.captured(3).size()) - match.captured(4).toInt() - pScale;
-    // digits * 10^-pointShift is the scaled value.
-    QString integral = digits;
-    QChar firstDropped = QLatin1Char('0');
-    if (pointShift > 0) {
-        const int keep = int(digits.size()) - pointShift;
-        firstDropped = keep >= 0 && keep < digits.size() ? digits[keep] : QLatin1Char('0');
-        integral = keep > 0 ? digits.left(keep) : QString();
-    } else {
-        integral += QString(-pointShift, QLatin1Char('0'));
-    }
-    while (integral.size() > 1 && integral.startsWith(QLatin1Char('0')))
-        integral.remove(0, 1);
-    if (integral.size() > 18)
+    const std::string digits = QString(match.captured(2) + match.captured(3)).toStdString();
+    const int exponent = match.captured(4).toInt() - int(match.captured(3).size());
+    const std::optional<qint64> value = scaledDigits(digits, exponent, pDecimals);
+    if (!value)
         raiseOverflow(pText);
-    qint64 value = integral.isEmpty() ? 0 : integral.toLongLong();
-    if (firstDropped >= QLatin1Char('5'))
-        ++value;
-    return match.captured(1) == QLatin1String("-") ? -value : value;
+    return withSign(match.captured(1) == QLatin1String("-"), *value);
+}
+
+// A float as its 15 significant digits read, the digits the run time shows for it; written
+// without a text, since a save converts every decimal of every row.
+qint64 scaledFromFloat(double pValue, int pDecimals)
+{
+    const auto asText = [pValue] { return QString::number(pValue, 'g', 15); };
+    if (!std::isfinite(pValue))
+        throw EConvertError(QStringLiteral("'%1' não é um número válido").arg(asText()));
+    // d.dddddddddddddde±x: fifteen digits, the point after the first.
+    char text[32];
+    char *end
+        = std::to_chars(text, text + sizeof text, std::fabs(pValue), std::chars_format::scientific, 14).ptr;
+    char *e = std::find(text, end, 'e');
+    std::string digits(text, e);
+    digits.erase(1, 1);
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+    const std::optional<qint64> value = scaledDigits(digits, exponent - int(digits.size()) + 1, pDecimals);
+    if (!value)
+        raiseOverflow(asText());
+    return withSign(std::signbit(pValue), *value);
 }
 
 qint64 scaledInteger(const Variant &pValue, int pScale)
@@ -141,7 +186,7 @@ qint64 scaledInteger(const Variant &pValue, int pScale)
     case QMetaType::QString:
         return scaledFromDecimalText(raw.toString(), decimals);
     default:
-        return scaledFromDecimalText(QString::number(pValue.AsFloat(), 'g', 15), decimals);
+        return scaledFromFloat(pValue.AsFloat(), decimals);
     }
 }
 
@@ -603,16 +648,18 @@ Variant TFbStatement::Value(int pIndex) const
     };
     switch (column.SqlType) {
     case SQL_TEXT: {
-        QByteArray bytes(data, int(column.Length));
+        QByteArrayView bytes(data, qsizetype(column.Length));
         if (column.CharSet == CharSetOctets)
-            return Variant(bytes);
+            return Variant(bytes.toByteArray());
         while (bytes.endsWith(' '))
             bytes.chop(1);
         return Variant(FAttachment.DecodeText(bytes));
     }
     case SQL_VARYING: {
-        const QByteArray bytes(data + sizeof(ISC_USHORT), load<ISC_USHORT>(data));
-        return column.CharSet == CharSetOctets ? Variant(bytes) : Variant(FAttachment.DecodeText(bytes));
+        // Decoded straight from the message: most columns are text, and every row has them.
+        const QByteArrayView bytes(data + sizeof(ISC_USHORT), load<ISC_USHORT>(data));
+        return column.CharSet == CharSetOctets ? Variant(bytes.toByteArray())
+                                               : Variant(FAttachment.DecodeText(bytes));
     }
     case SQL_SHORT:
         return column.Scale < 0 ? scaled(load<ISC_SHORT>(data)) : Variant(int(load<ISC_SHORT>(data)));

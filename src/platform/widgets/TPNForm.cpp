@@ -10,6 +10,9 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QWheelEvent>
 
 namespace {
@@ -276,4 +279,27 @@ TPNForm *FormOf(const QWidget *pControle)
         if (auto *form = qobject_cast<const TPNForm *>(w))
             return const_cast<TPNForm *>(form);
     return nullptr;
+}
+
+bool EhMemo(const QWidget *pControle)
+{
+    return qobject_cast<const QPlainTextEdit *>(pControle) || qobject_cast<const QTextEdit *>(pControle);
+}
+
+void MoverFocoAdiante(TPNForm *pForm)
+{
+    QWidget *inicio = pForm->focusWidget() ? pForm->focusWidget() : pForm;
+    for (QWidget *w = inicio->nextInFocusChain(); w && w != inicio; w = w->nextInFocusChain())
+        if (w != pForm && pForm->isAncestorOf(w) && TabStop(w) && w->isVisible() && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
+void VoltarPaginas(TPNForm *pForm)
+{
+    const QList<QObject *> componentes = pForm->Components();
+    for (auto componente = componentes.crbegin(); componente != componentes.crend(); ++componente)
+        if (auto *paginas = qobject_cast<QTabWidget *>(*componente))
+            paginas->setCurrentIndex(0);
 }

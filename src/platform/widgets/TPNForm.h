@@ -122,3 +122,10 @@ private:
 
 // The form a control sits on: the nearest TPNForm among the control and its parents.
 TPNForm *FormOf(const QWidget *pControle);
+
+// Memos take Enter as a line break, so Enter does not move the focus out of them.
+bool EhMemo(const QWidget *pControle);
+// Moves the focus to the next usable tab stop of pForm after its focused control.
+void MoverFocoAdiante(TPNForm *pForm);
+// Every page control pForm owns goes back to its first page (last created first).
+void VoltarPaginas(TPNForm *pForm);

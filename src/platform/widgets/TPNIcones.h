@@ -41,7 +41,8 @@ enum class TPNIcone : quint8 {
     Mapa,
     Caminhao,
     Grafico,
-    Expandir
+    Expandir,
+    Carregando
 };
 
 struct TPNGlifo {

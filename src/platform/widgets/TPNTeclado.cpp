@@ -1,5 +1,8 @@
 #include "platform/widgets/TPNTeclado.h"
 
+#include "core/TTipoComum.h"
+
+#include <QAbstractButton>
 #include <QKeyEvent>
 
 #include <array>
@@ -79,6 +82,25 @@ QChar KeyChar(const QKeyEvent &pEvento)
     }
     const QString texto = pEvento.text();
     return texto.size() == 1 && texto.at(0).isPrint() ? texto.at(0) : QChar();
+}
+
+void ClicarSeDisponivel(quint16 &Key, quint16 pTecla, QObject *pBotao)
+{
+    auto *botao = qobject_cast<QAbstractButton *>(pBotao);
+    if (Key == 0 || Key != pTecla || !botao || !botao->isEnabled() || !botao->isVisible())
+        return;
+    botao->click();
+    Key = 0;
+}
+
+void ClicarBotoesDoCadastro(
+    quint16 &Key, QObject *pBtn_Novo, QObject *pBtn_Editar, QObject *pBtn_Gravar, QObject *pBtn_Cancelar)
+{
+    const TTeclasPadrao &teclas = Teclas();
+    ClicarSeDisponivel(Key, teclas.Novo, pBtn_Novo);
+    ClicarSeDisponivel(Key, teclas.Editar, pBtn_Editar);
+    ClicarSeDisponivel(Key, teclas.Gravar, pBtn_Gravar);
+    ClicarSeDisponivel(Key, teclas.Cancelar, pBtn_Cancelar);
 }
 
 } // namespace TPNTeclado

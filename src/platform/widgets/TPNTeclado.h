@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 class QKeyEvent;
+class QObject;
 
 namespace TPNTeclado {
 
@@ -25,5 +26,11 @@ int QtKey(quint16 pVirtualKey);
 // The character a key press hands to OnKeyPress: its text, #8 for Backspace, #13 for Enter,
 // #27 for Escape; the null character when the key types nothing.
 QChar KeyChar(const QKeyEvent &pEvento);
+
+// Clicks pBotao when Key is pTecla and the button can be used, and consumes the key.
+void ClicarSeDisponivel(quint16 &Key, quint16 pTecla, QObject *pBotao);
+// The standard keys of a record screen (new, edit, save, cancel) click their buttons.
+void ClicarBotoesDoCadastro(
+    quint16 &Key, QObject *pBtn_Novo, QObject *pBtn_Editar, QObject *pBtn_Gravar, QObject *pBtn_Cancelar);
 
 } // namespace TPNTeclado

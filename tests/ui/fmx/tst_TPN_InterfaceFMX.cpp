@@ -1,4 +1,4 @@
-#include "ui/fmx/TPN_InterfaceFMX.h"
+#include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
 
 #include "ui/fmx/TValueRefConverterFactory.h"
 
@@ -44,6 +44,144 @@ TEST(TPN_InterfaceFMXTest, BlobBytesAndTextConvertAsWindows1252)
                   ->Converter(texto)
                   .toByteArray(),
         bytes);
+}
+
+} // namespace
+
+#include "core/TPN_Geral.h"
+#include "core/TTipoComumInitialization.h"
+#include "platform/widgets/TPNForm.h"
+#include "platform/widgets/TPNTeclado.h"
+#include "ui/fmx/toolkit/TFmxControles.h"
+
+#include <QTest>
+
+namespace {
+
+class CoresDoSistema : public ::testing::Test {
+protected:
+    void SetUp() override { FAntes = CoresSistema(); }
+    void TearDown() override
+    {
+        CoresSistema() = FAntes;
+        TPN_InterfaceFMX::RecarregarCores();
+    }
+    TCoresSistema FAntes;
+};
+
+TEST_F(CoresDoSistema, ThePaletteBackgroundFollowsTheThemeType)
+{
+    CoresSistema().CorTitulo = 0x00402010;
+    CoresSistema().CorDestaque = 0x00A06030;
+    CoresSistema().CorFundo = 0x00EEEEEE;
+    const struct {
+        TSysTheme Tipo;
+        TAlphaColor Titulo, Fundo;
+    } casos[] = {
+        { TSysTheme::TSysTheme_Dashboard2, 0xFF102040, 0xFFEEEEEE },
+        { TSysTheme::TSysTheme_Padrao, 0xFF3060A0, TPN_Geral::ClareiaAlphaColor(0xFF3060A0, 95) },
+    };
+    for (const auto &caso : casos) {
+        CoresSistema().Tipo = caso.Tipo;
+        TPN_InterfaceFMX::RecarregarCores();
+        EXPECT_EQ(TPN_InterfaceFMX::GetCor(QStringLiteral("CorTitulo")), caso.Titulo);
+        EXPECT_EQ(TPN_InterfaceFMX::GetCor(QStringLiteral("CorFundo")), caso.Fundo);
+        EXPECT_EQ(TPN_InterfaceFMX::GetCor(QStringLiteral("CorBorda")),
+            TPN_Geral::EscureceAlphaColor(caso.Fundo, 5));
+        EXPECT_EQ(TPN_InterfaceFMX::GetCor(QStringLiteral("CorTituloEscuro")),
+            TPN_Geral::EscureceAlphaColor(caso.Titulo, 30));
+    }
+    EXPECT_EQ(TPN_InterfaceFMX::Paleta().size(), 11u);
+    EXPECT_EQ(TPN_InterfaceFMX::GetCor(QStringLiteral("corfundo")), 0u) << "names are exact";
+}
+
+TEST_F(CoresDoSistema, ThePointOfSaleLookColoursViewsByStyleName)
+{
+    TPNForm form;
+    auto *moldurado = form.Criar<TTextView>(QStringLiteral("moldurado"));
+    moldurado->SetStyleName(QStringLiteral("CorFundo"));
+    moldurado->SetTag(10);
+    auto *solto = form.Criar<TView>(QStringLiteral("solto"));
+    solto->SetStyleName(QStringLiteral("Nenhuma"));
+    solto->SetBackgroundColor(0xFF123456);
+    auto *minusculo = form.Criar<TFmxEdit>(QStringLiteral("minusculo"));
+    minusculo->SetTag(457);
+    auto *edit = form.Criar<TFmxEdit>(QStringLiteral("edit"));
+    TPN_InterfaceFMX::SetupInterfacePDV(&form);
+    TPN_InterfaceFMX::SetupInterfacePDV(&form);
+
+    const TAlphaColor fundo = TPN_InterfaceFMX::GetCor(QStringLiteral("CorFundo"));
+    EXPECT_EQ(moldurado->TextColor(), fundo);
+    EXPECT_EQ(moldurado->BorderColor(), fundo);
+    EXPECT_EQ(moldurado->BackgroundColor(), TPN_Geral::ClareiaAlphaColor(fundo, 90));
+    EXPECT_EQ(solto->BackgroundColor(), 0xFF123456u) << "no palette entry: design colours stay";
+    EXPECT_EQ(edit->findChildren<TPN_FMXUppercaseEditHook *>().size(), 1) << "a second set-up adds no hook";
+    EXPECT_EQ(form.findChildren<TPN_FMXVCLModalOwnerHook *>().size(), 1);
+
+    edit->insert(QStringLiteral("ação")); // typed, as the edit sees it
+    edit->setCursorPosition(2);
+    edit->insert(QStringLiteral("x"));
+    EXPECT_EQ(edit->text(), QStringLiteral("AÇXÃO"));
+    EXPECT_EQ(edit->cursorPosition(), 3) << "the caret stays where it was";
+    QTest::keyClicks(minusculo, QStringLiteral("abc"));
+    EXPECT_EQ(minusculo->text(), QStringLiteral("abc"));
+}
+
+class TecladoFMX : public ::testing::Test {
+protected:
+    void SetUp() override { TTipoComumInitialization::INICIALIZAR(); }
+};
+
+TEST_F(TecladoFMX, TheCloseKeyClosesTheScreenItselfAndNoOtherWindow)
+{
+    for (const char *nome : { "fCad_Qualquer", "fCad_NovoSuporteMultiplo" }) {
+        TPNForm principal;
+        principal.show();
+        TPNForm tela;
+        tela.setObjectName(QString::fromLatin1(nome));
+        auto *abas = tela.Criar<QTabWidget>(QStringLiteral("abas"));
+        abas->addTab(new QWidget, QStringLiteral("a"));
+        abas->addTab(new QWidget, QStringLiteral("b"));
+        abas->setCurrentIndex(1);
+        tela.show();
+        quint16 tecla = TPNTeclado::VK_ESCAPE;
+        TPN_InterfaceFMX::KeyDown(&tela, tecla, Qt::NoModifier, true);
+        EXPECT_FALSE(tela.isVisible()) << nome;
+        EXPECT_TRUE(principal.isVisible()) << nome;
+        EXPECT_EQ(abas->currentIndex(), 0) << nome;
+    }
+}
+
+TEST_F(TecladoFMX, EnterMovesOnButLeavesMemosAloneAndFunctionKeysPressAvailableButtons)
+{
+    TPNForm tela;
+    auto *primeiro = tela.Criar<TFmxEdit>(QStringLiteral("primeiro"));
+    auto *segundo = tela.Criar<TFmxEdit>(QStringLiteral("segundo"));
+    auto *memo = tela.Criar<TFmxMemo>(QStringLiteral("memo"));
+    auto *cancelar = tela.Criar<TButtonView>(QStringLiteral("cancelar"));
+    int cliques = 0;
+    QObject::connect(cancelar, &QPushButton::clicked, [&] { ++cliques; });
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    primeiro->setFocus();
+
+    quint16 tecla = TPNTeclado::VK_RETURN;
+    TPN_InterfaceFMX::KeyDown(&tela, tecla, Qt::NoModifier, nullptr, nullptr, nullptr, nullptr, cancelar);
+    EXPECT_EQ(tecla, 0);
+    EXPECT_EQ(tela.focusWidget(), segundo);
+    memo->setFocus();
+    tecla = TPNTeclado::VK_RETURN;
+    TPN_InterfaceFMX::KeyDown(&tela, tecla, Qt::NoModifier, false);
+    EXPECT_EQ(tecla, TPNTeclado::VK_RETURN);
+    EXPECT_EQ(tela.focusWidget(), memo);
+
+    for (const bool disponivel : { false, true }) {
+        cancelar->setEnabled(disponivel);
+        tecla = Teclas().Cancelar;
+        TPN_InterfaceFMX::KeyDown(&tela, tecla, Qt::NoModifier, nullptr, nullptr, nullptr, nullptr, cancelar);
+        EXPECT_EQ(tecla, disponivel ? 0 : Teclas().Cancelar);
+        EXPECT_EQ(cliques, disponivel ? 1 : 0);
+    }
 }
 
 } // namespace

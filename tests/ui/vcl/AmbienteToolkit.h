@@ -12,6 +12,7 @@
 #include "support/TestDatabase.h" // readable QString values in failure messages
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
+#include <QLabel>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -35,6 +36,16 @@ inline void Iniciar()
 }
 
 // Each dialog shown, as "caption|text|message" for exception dialogs and the caption otherwise.
+// The dashboard dialogs show title, subtitle and message in labels of fixed names.
+inline QString TextosDashboard(TPNForm &pDialogo)
+{
+    QStringList textos;
+    for (const char *nome : { "Lbl_Titulo", "Lbl_SubTitulo", "Lbl_Mensagem" })
+        if (const auto *rotulo = qobject_cast<QLabel *>(pDialogo.FindComponent(QString::fromLatin1(nome))))
+            textos << rotulo->text();
+    return textos.isEmpty() ? pDialogo.Caption() : textos.join(QLatin1Char('|'));
+}
+
 struct TDialogosGravados {
     TDialogosGravados()
     {
@@ -42,7 +53,7 @@ struct TDialogosGravados {
             const auto *excecao = qobject_cast<T_ExceptionForm *>(&pDialogo);
             Dialogos << (excecao ? excecao->Titulo() + QLatin1Char('|') + excecao->Texto() + QLatin1Char('|')
                         + excecao->Mensagem()
-                                 : pDialogo.Caption());
+                                 : TextosDashboard(pDialogo));
             if (AoExibir)
                 AoExibir();
         });

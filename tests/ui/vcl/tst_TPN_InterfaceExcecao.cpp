@@ -76,7 +76,7 @@ TEST_F(TPN_InterfaceExcecaoTest, EveryClassIsShownAndAllButValidationErrorsAreLo
             (QStringList { "Validação|Ocorreu um erro de validação|Informe o nome!",
                 "Erro Interno:|Informe a Norvia Sistemas|Falha interna",
                 "Erro Interno:|Informe a Norvia Sistemas - Recurso não disponivel!|Sem recurso",
-                "Erro não identificado:|Ocorreu o seguinte erro: std::runtime_error|linha 1\nlinha 2" }));
+                "Erro não identificado:|Ocorreu o seguinte erro: std::runtime_error|linha 1linha 2" }));
         const QList<QStringList> entradas = Entradas();
         ASSERT_EQ(entradas.size(), 3) << int(tipo);
         EXPECT_EQ(entradas[0][2], QStringLiteral("TExceptionErroInterno"));

@@ -1,5 +1,6 @@
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
+#include "access/CoresSistemaPadrao.h"
 #include "access/TPN_Mensagem.h"
 #include "core/Rtl_Format.h"
 #include "core/TConstanteInitialization.h"
@@ -103,7 +104,8 @@ void CopiarERegistrarFontes()
             QFontDatabase::addApplicationFont(PastaBase + arquivo);
 }
 
-void DecidirLayout()
+// pTema is the theme row "Tema.ini" names; it keeps the dashboard default otherwise.
+void DecidirLayout(int &pTema)
 {
     LerVersao();
     if (!TPN_Geral::SistemaCompativelDashboard2() || Versao().Copyright != kEdicaoGenerica) {
@@ -112,10 +114,12 @@ void DecidirLayout()
     }
     const TIniFile tema(PastaBase + QStringLiteral("Tema.ini"));
     const QString secao = QStringLiteral("TEMA");
-    CoresSistema().Tipo = tema.ReadString(secao, QStringLiteral("UTILIZA_DASHBOARD_2"), QStringLiteral("S"))
-            == QLatin1String("S")
-        ? TSysTheme::TSysTheme_Dashboard2
-        : TSysTheme::TSysTheme_Padrao;
+    const bool dashboard = tema.ReadString(secao, QStringLiteral("UTILIZA_DASHBOARD_2"), QStringLiteral("S"))
+        == QLatin1String("S");
+    CoresSistema().Tipo = dashboard ? TSysTheme::TSysTheme_Dashboard2 : TSysTheme::TSysTheme_Padrao;
+    // The theme number is kept in one byte.
+    pTema = static_cast<quint8>(tema.ReadInteger(
+        secao, QStringLiteral("TIPO"), dashboard ? kTemaPadraoDashboard : kTemaPadraoClassico));
     if (tema.ReadString(secao, QStringLiteral("UTILIZA_TOUCH_NEW"), QStringLiteral("N"))
         == QLatin1String("S"))
         TDadosGerais::getInstance().SetSistemaTouchNew(true);
@@ -128,6 +132,55 @@ void AplicarPadroesCores()
     cores.ThemaAvancado.clear();
     cores.ImagemInicial.clear();
     cores.KeyboardSize = 100;
+}
+
+// The start-up colours from the catalogue row pTema. A dashboard layout only takes a
+// dashboard row, and a number past the catalogue takes the layout's default theme.
+void CopiarCoresDoTema(int pTema)
+{
+    TCoresSistema &cores = CoresSistema();
+    const bool dashboard = cores.Tipo == TSysTheme::TSysTheme_Dashboard2;
+    const auto &temas = CoresSistemaPadrao();
+    if (pTema < 0 || pTema >= static_cast<int>(temas.size()))
+        pTema = dashboard ? kTemaPadraoDashboard : kTemaPadraoClassico;
+    if (dashboard && temas[pTema].Tipo != TSysTheme::TSysTheme_Dashboard2)
+        pTema = kTemaPadraoDashboard;
+    const TCoresSistema &tema = temas[pTema];
+    cores.CorTitulo = tema.CorTitulo;
+    cores.CorFundo = tema.CorFundo;
+    cores.CorBotaoPrincipal = tema.CorBotaoPrincipal;
+    cores.CorBotaoSecundario = tema.CorBotaoSecundario;
+    cores.CorBotaoOutros = tema.CorBotaoOutros;
+    cores.CorBotaoPadrao = tema.CorBotaoPadrao;
+    cores.CorFont = tema.CorFont;
+    if (dashboard)
+        cores.CorFontTitulo = tema.CorFontTitulo;
+    cores.FontName = tema.FontName;
+    cores.ModeloNavegacao = tema.ModeloNavegacao;
+    cores.CorNotificacao = tema.CorNotificacao;
+    if (!dashboard) {
+        cores.CorFontLabelDestaque = 0;
+        cores.CorCard = 0xFFFFFF;
+        cores.CorDestaque = tema.CorDestaque;
+        return;
+    }
+    cores.CorFonteBotaoPrincipal = tema.CorFonteBotaoPrincipal;
+    cores.CorFonteBotaoSecundario = tema.CorFonteBotaoSecundario;
+    cores.CorFonteBotaoOutros = tema.CorFonteBotaoOutros;
+    cores.CorFonteBotaoPadrao = tema.CorFonteBotaoPadrao;
+    cores.CorCard = tema.CorCard;
+    cores.CorFonteBotaoPrincipalDesabilitado = tema.CorFonteBotaoPrincipalDesabilitado;
+    cores.CorFonteBotaoSecundarioDesabilitado = tema.CorFonteBotaoSecundarioDesabilitado;
+    cores.CorFonteBotaoOutrosDesabilitado = tema.CorFonteBotaoOutrosDesabilitado;
+    cores.CorFonteBotaoPadraoDesabilitado = tema.CorFonteBotaoPadraoDesabilitado;
+    cores.CorReadOnly = tema.CorReadOnly;
+    cores.CorFontInvertida = tema.CorFontInvertida;
+    cores.CorDestaque = tema.CorDestaque;
+    cores.CorFundoEdit = tema.CorFundoEdit;
+    cores.CorFonteTituloDesabilitado = tema.CorFonteTituloDesabilitado;
+    cores.CorFontMenuPrincipal = tema.CorFontMenuPrincipal;
+    cores.CorFontLabelDestaque = tema.CorFontLabelDestaque;
+    cores.CorFocoEdit = tema.CorFocoEdit;
 }
 
 bool ConsomeTecla(QEvent *pEvento, bool pComAlt)
@@ -221,15 +274,17 @@ void TPN_Interface::INICIALIZAR()
         &TPN_Interface::ApplicationEventsMessage);
     InstalarDespachante();
     TPN_Mensagem::InstalarExceptionSaver(&TPN_Interface::ExceptionSave);
+    int tema = kTemaPadraoDashboard;
     try {
         QDir().mkpath(PastaBase);
         CopiarERegistrarFontes();
-        DecidirLayout();
+        DecidirLayout(tema);
     } catch (...) {
         Versao() = { true, INT_MAX, QString() };
         CoresSistema().Tipo = TSysTheme::TSysTheme_Dashboard2;
     }
     AplicarPadroesCores();
+    CopiarCoresDoTema(tema);
 }
 
 int TPN_Interface::SistemaAtual()

@@ -41,11 +41,6 @@ std::atomic_bool &RelatarEmDesenvolvimento()
     return relatar;
 }
 
-bool EhValidacao(const std::exception &E)
-{
-    return dynamic_cast<const TExceptionValidacao *>(&E);
-}
-
 bool NuncaRelatada(const std::exception &E)
 {
     return EhValidacao(E) || dynamic_cast<const TExceptionPDVMsg *>(&E)

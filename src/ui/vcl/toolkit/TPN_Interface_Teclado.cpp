@@ -5,12 +5,9 @@
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNTeclado.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 #include <algorithm>
 
@@ -21,29 +18,17 @@ using namespace TPNTeclado;
 const QStringList kFormsSemLimparPesquisa = { QStringLiteral("fMov_VendaFinaliza"),
     QStringLiteral("fCad_NovoSuporte"), QStringLiteral("fCad_NovoSuporteMultiplo") };
 
-bool EhMemo(const QWidget *pControle)
-{
-    return qobject_cast<const QPlainTextEdit *>(pControle) || qobject_cast<const QTextEdit *>(pControle);
-}
-
 bool PodeReceberFoco(const QWidget *pControle)
 {
     return pControle && pControle->isVisible() && pControle->isEnabled()
         && pControle->focusPolicy() != Qt::NoFocus;
 }
 
-// The next control in tab order after the focused one, within pForm (Qt's focus chain).
+// The next control in tab order after the focused one, within the outermost form.
 void ProximoControle(TPNForm *pForm)
 {
     TPNForm *alvo = TPN_Interface::RetornaFormParent(pForm);
-    if (!alvo)
-        alvo = pForm;
-    QWidget *inicio = alvo->focusWidget() ? alvo->focusWidget() : alvo;
-    for (QWidget *w = inicio->nextInFocusChain(); w && w != inicio; w = w->nextInFocusChain())
-        if (w != alvo && alvo->isAncestorOf(w) && TabStop(w) && PodeReceberFoco(w)) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
+    MoverFocoAdiante(alvo ? alvo : pForm);
 }
 
 // Enter in a grid with rows moves to the next row; on the last row it leaves the grid.
@@ -92,14 +77,6 @@ void EsvaziarRegistros(TPNForm *pForm)
     }
 }
 
-void VoltarPaginas(TPNForm *pForm)
-{
-    const QList<QObject *> componentes = pForm->Components();
-    for (auto componente = componentes.crbegin(); componente != componentes.crend(); ++componente)
-        if (auto *paginas = qobject_cast<TPNPageControl *>(*componente))
-            paginas->SetActivePageIndex(0);
-}
-
 bool DispensaLimparPesquisa(const TPNForm *pForm)
 {
     for (const QString &nome : kFormsSemLimparPesquisa)
@@ -126,15 +103,6 @@ void FecharTela(TPNForm *pForm)
         if (!QString::fromUtf8(e.what()).toLower().contains(QLatin1String("cannot hide an mdi child form")))
             throw;
     }
-}
-
-void ClicarSeDisponivel(quint16 &Key, quint16 pTecla, QObject *pBotao)
-{
-    auto *botao = qobject_cast<QAbstractButton *>(pBotao);
-    if (Key == 0 || Key != pTecla || !botao || !botao->isEnabled() || !botao->isVisible())
-        return;
-    botao->click();
-    Key = 0;
 }
 
 bool EhDigito(QChar pKey)
@@ -176,11 +144,7 @@ void TPN_Interface::KeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers
     QObject *pBtn_Editar, QObject *, QObject *pBtn_Gravar, QObject *pBtn_Cancelar)
 {
     KeyDown(Sender, Key, Shift, true);
-    const TTeclasPadrao &teclas = Teclas();
-    ClicarSeDisponivel(Key, teclas.Novo, pBtn_Novo);
-    ClicarSeDisponivel(Key, teclas.Editar, pBtn_Editar);
-    ClicarSeDisponivel(Key, teclas.Gravar, pBtn_Gravar);
-    ClicarSeDisponivel(Key, teclas.Cancelar, pBtn_Cancelar);
+    ClicarBotoesDoCadastro(Key, pBtn_Novo, pBtn_Editar, pBtn_Gravar, pBtn_Cancelar);
 }
 
 void TPN_Interface::KeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift, QObject *pBtn_Novo,

@@ -1,6 +1,7 @@
-#include "core/TPN_Imagem.h"
+#include "data/TPN_Imagem.h"
 
 #include "core/TExceptions.h"
+#include "data/dataset/TAbsMemDataSet.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -88,12 +89,62 @@ QImage DoBlob(const QByteArray &pBlob)
     return imagem;
 }
 
+// A gradient, so that its JPEG is long enough to be cut inside the picture data.
+QImage Degrade(int pLargura, int pAltura)
+{
+    QImage imagem(pLargura, pAltura, QImage::Format_RGB32);
+    for (int y = 0; y < pAltura; ++y)
+        for (int x = 0; x < pLargura; ++x)
+            imagem.setPixel(x, y, qRgb(x & 0xFF, y & 0xFF, (x * y) & 0xFF));
+    return imagem;
+}
+
+// Records what the loaders do to an image control.
+class TImagemControle : public IPDVImageControl {
+public:
+    void Clear() override
+    {
+        Chamadas << QStringLiteral("Clear");
+        FPicture = QImage();
+    }
+    void LoadFromFile(const QString &pFileName) override
+    {
+        Chamadas << QStringLiteral("LoadFromFile ") + pFileName;
+        FPicture.load(pFileName);
+    }
+    QImage Picture() const override { return FPicture; }
+    void SetPicture(const QImage &pPicture) override
+    {
+        Chamadas << QStringLiteral("SetPicture");
+        FPicture = pPicture;
+    }
+
+    QStringList Chamadas;
+    QImage FPicture;
+};
+
+// A blob field in a new row of a memory table, and an install folder of its own.
 class TPN_ImagemTest : public ::testing::Test {
 protected:
-    void SetUp() override { qputenv("CALDRIX_ROOT", FRaiz.path().toUtf8()); }
+    void SetUp() override
+    {
+        qputenv("CALDRIX_ROOT", FRaiz.path().toUtf8());
+        FTabela.FieldDefs().Add(QStringLiteral("IMAGEM"), ftBlob);
+        FTabela.CreateDataSet();
+        FTabela.Append();
+    }
     void TearDown() override { qunsetenv("CALDRIX_ROOT"); }
+
+    TField &Campo() { return FTabela.FieldByName(QStringLiteral("IMAGEM")); }
+    TField &Campo(const QByteArray &pConteudo)
+    {
+        Campo().SetAsBytes(pConteudo);
+        return Campo();
+    }
+
     QTemporaryDir FRaiz;
     QTemporaryDir FDir;
+    TAbsMemDataSet FTabela;
 };
 
 TEST(TPN_Imagem, FindGraphicClassNeedsFortyFourBytesAndFollowsTheTable)
@@ -163,7 +214,7 @@ TEST_F(TPN_ImagemTest, TheExifOrientationIsAppliedOnEveryLoad)
     // Orientation 6: the stored picture must be turned a quarter clockwise to be upright.
     const QByteArray jpeg = ComOrientacaoExif(Codificado(MeioVermelhaMeioAzul(40, 20), "jpg"), 6);
     QImage imagem;
-    ASSERT_FALSE(TPN_Imagem::ImageLoadFromDB(jpeg, imagem).isEmpty());
+    ASSERT_FALSE(TPN_Imagem::ImageLoadFromDB(Campo(jpeg), imagem).isEmpty());
     ASSERT_EQ(imagem.size(), QSize(20, 40));
     EXPECT_TRUE(Perto(imagem.pixelColor(10, 5), Qt::red));
     EXPECT_TRUE(Perto(imagem.pixelColor(10, 35), Qt::blue));
@@ -223,21 +274,19 @@ TEST_F(TPN_ImagemTest, StoringShrinksIntoTheBoxByHeight)
     for (const auto &c : casos) {
         const QString arquivo
             = Gravar(FDir, "foto.jpg", Codificado(Imagem(c.antes.width(), c.antes.height()), "jpg"));
-        QByteArray blob;
-        TPN_Imagem::ImageSaveToDBCompressed(arquivo, blob);
-        EXPECT_EQ(DoBlob(blob).size(), c.depois) << c.antes.width() << "x" << c.antes.height();
+        TPN_Imagem::ImageSaveToDBCompressed(arquivo, Campo());
+        EXPECT_EQ(DoBlob(Campo().AsBytes()).size(), c.depois) << c.antes.width() << "x" << c.antes.height();
     }
 }
 
 TEST_F(TPN_ImagemTest, ImageSaveToDBKeepsTheBytesAndRefusesNonImages)
 {
     const QByteArray png = Codificado(Imagem(10, 10), "png");
-    QByteArray blob;
-    TPN_Imagem::ImageSaveToDB(Gravar(FDir, "a.png", png), blob);
-    EXPECT_EQ(blob, png);
-    EXPECT_THROW(TPN_Imagem::ImageSaveToDB(FDir.filePath("falta.png"), blob), TExceptionValidacao);
-    EXPECT_THROW(TPN_Imagem::ImageSaveToDB(Gravar(FDir, "b.png", "texto"), blob), EConvertError);
-    EXPECT_EQ(blob, png);
+    TPN_Imagem::ImageSaveToDB(Gravar(FDir, "a.png", png), Campo());
+    EXPECT_EQ(Campo().AsBytes(), png);
+    EXPECT_THROW(TPN_Imagem::ImageSaveToDB(FDir.filePath("falta.png"), Campo()), TExceptionValidacao);
+    EXPECT_THROW(TPN_Imagem::ImageSaveToDB(Gravar(FDir, "b.png", "texto"), Campo()), EConvertError);
+    EXPECT_EQ(Campo().AsBytes(), png);
 }
 
 TEST_F(TPN_ImagemTest, NormalizarReducesIntoTheBoxOnlyWhenNeeded)
@@ -258,34 +307,53 @@ TEST_F(TPN_ImagemTest, TheBlobCacheIsNamedByTheBytes)
     const QByteArray primeiro = Codificado(Imagem(8, 8, Qt::red), "png");
     const QByteArray segundo = Codificado(Imagem(8, 8, Qt::blue), "png");
     QImage imagem;
-    const QString arquivo1 = TPN_Imagem::ImageLoadFromDB(primeiro, imagem);
+    const QString arquivo1 = TPN_Imagem::ImageLoadFromDB(Campo(primeiro), imagem);
     EXPECT_EQ(imagem.pixelColor(0, 0), QColor(Qt::red));
-    const QString arquivo2 = TPN_Imagem::ImageLoadFromDB(segundo, imagem);
+    const QString arquivo2 = TPN_Imagem::ImageLoadFromDB(Campo(segundo), imagem);
     EXPECT_EQ(imagem.pixelColor(0, 0), QColor(Qt::blue));
     EXPECT_NE(arquivo1, arquivo2);
     EXPECT_EQ(arquivo1,
         QDir(FRaiz.path()).filePath("NORVIA/ImgTemp/")
             + QCryptographicHash::hash(primeiro, QCryptographicHash::Md5).toHex() + ".jpg");
-    EXPECT_EQ(TPN_Imagem::ImageLoadFromDB(primeiro, imagem), arquivo1);
+    EXPECT_EQ(TPN_Imagem::ImageLoadFromDB(Campo(primeiro), imagem), arquivo1);
 
     // Blobs that differ only in bytes outside ASCII once hashed alike as text.
     const QByteArray jpeg = Codificado(Imagem(8, 8), "jpg");
-    EXPECT_NE(TPN_Imagem::ImageLoadFromDB(jpeg + '\x80', imagem),
-        TPN_Imagem::ImageLoadFromDB(jpeg + '\x81', imagem));
+    EXPECT_NE(TPN_Imagem::ImageLoadFromDB(Campo(jpeg + '\x80'), imagem),
+        TPN_Imagem::ImageLoadFromDB(Campo(jpeg + '\x81'), imagem));
 
-    EXPECT_EQ(TPN_Imagem::ImageLoadFromDB(QByteArray(80, 'x'), imagem), QString());
+    EXPECT_EQ(TPN_Imagem::ImageLoadFromDB(Campo(QByteArray(80, 'x')), imagem), QString());
+    EXPECT_TRUE(imagem.isNull());
+    imagem = Imagem(2, 2);
+    Campo().Clear();
+    EXPECT_EQ(TPN_Imagem::ImageLoadFromDB(Campo(), imagem), QString());
     EXPECT_TRUE(imagem.isNull());
 }
 
-TEST(TPN_Imagem, LoadingABlobAsAGraphic)
+TEST_F(TPN_ImagemTest, AnImageControlIsClearedOrLoadedFromTheCachedFile)
 {
-    EXPECT_EQ(TPN_Imagem::ImageLoadFromDB(Codificado(Imagem(6, 3), "png"))->size(), QSize(6, 3));
-    EXPECT_EQ(TPN_Imagem::ImageLoadFromDB(QByteArray(200, 'x')), nullptr);
-    EXPECT_EQ(TPN_Imagem::ImageLoadFromDB(QByteArray("\xFF\xD8") + QByteArray(200, 'x')), nullptr);
+    TImagemControle controle;
+    const QString arquivo = TPN_Imagem::ImageLoadFromDB(Campo(Codificado(Imagem(8, 4), "png")), controle);
+    EXPECT_EQ(controle.Chamadas, QStringList { "LoadFromFile " + arquivo });
+    EXPECT_EQ(controle.FPicture.size(), QSize(8, 4));
 
-    EXPECT_EQ(TPN_Imagem::ImageLoadFromDBCompress(Codificado(Imagem(300, 200), "jpg"), 150, 85)->size(),
+    controle.Chamadas.clear();
+    Campo().Clear();
+    EXPECT_EQ(TPN_Imagem::ImageLoadFromDB(Campo(), controle), QString());
+    EXPECT_EQ(controle.Chamadas, QStringList { "Clear" });
+}
+
+TEST_F(TPN_ImagemTest, LoadingABlobAsAGraphic)
+{
+    EXPECT_EQ(TPN_Imagem::ImageLoadFromDB(Campo(Codificado(Imagem(6, 3), "png")))->size(), QSize(6, 3));
+    EXPECT_EQ(TPN_Imagem::ImageLoadFromDB(Campo(QByteArray(200, 'x'))), nullptr);
+    EXPECT_EQ(TPN_Imagem::ImageLoadFromDB(Campo(QByteArray("\xFF\xD8") + QByteArray(200, 'x'))), nullptr);
+
+    EXPECT_EQ(
+        TPN_Imagem::ImageLoadFromDBCompress(Campo(Codificado(Imagem(300, 200), "jpg")), 150, 85)->size(),
         QSize(150, 100));
-    EXPECT_THROW(TPN_Imagem::ImageLoadFromDBCompress(QByteArray(200, 'x'), 150, 85), TExceptionValidacao);
+    EXPECT_THROW(
+        TPN_Imagem::ImageLoadFromDBCompress(Campo(QByteArray(200, 'x')), 150, 85), TExceptionValidacao);
 }
 
 TEST(TPN_Imagem, PngCompressionLevelFollowsTheQuality)
@@ -293,6 +361,118 @@ TEST(TPN_Imagem, PngCompressionLevelFollowsTheQuality)
     const int casos[][2] = { { 85, 2 }, { 95, 0 }, { 100, 0 }, { 0, 9 }, { 50, 5 }, { 15, 8 }, { 25, 8 } };
     for (const auto &c : casos)
         EXPECT_EQ(TPN_Imagem::NivelCompressaoPNG(c[0]), c[1]) << c[0];
+}
+
+TEST(TPN_Imagem, ConvertToBitmapDrawsOnWhiteAtTheSourceSize)
+{
+    QImage fonte(4, 2, QImage::Format_ARGB32);
+    fonte.fill(Qt::transparent);
+    fonte.setPixelColor(0, 0, Qt::red);
+    std::unique_ptr<QImage> bitmap;
+    TPN_Imagem::ConvertToBitmap(fonte, bitmap);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(bitmap->size(), QSize(4, 2));
+    EXPECT_FALSE(bitmap->hasAlphaChannel());
+    EXPECT_EQ(bitmap->pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(bitmap->pixelColor(3, 1), QColor(Qt::white));
+
+    // An existing bitmap is reused with its old picture dropped.
+    QImage *const mesmo = bitmap.get();
+    TPN_Imagem::ConvertToBitmap(Imagem(1, 3, Qt::blue), bitmap);
+    EXPECT_EQ(bitmap.get(), mesmo);
+    EXPECT_EQ(bitmap->size(), QSize(1, 3));
+    EXPECT_EQ(bitmap->pixelColor(0, 2), QColor(Qt::blue));
+}
+
+TEST_F(TPN_ImagemTest, JPEGSaveToDBStoresOnlyJPEGFiles)
+{
+    const QByteArray jpeg = Codificado(Imagem(10, 10), "jpg");
+    TPN_Imagem::JPEGSaveToDB(Gravar(FDir, "a.jpg", jpeg), Campo());
+    EXPECT_EQ(Campo().AsBytes(), jpeg);
+    EXPECT_THROW(TPN_Imagem::JPEGSaveToDB(Gravar(FDir, "b.png", Codificado(Imagem(10, 10), "png")), Campo()),
+        EConvertError);
+    EXPECT_THROW(TPN_Imagem::JPEGSaveToDB(FDir.filePath("falta.jpg"), Campo()), TExceptionValidacao);
+    EXPECT_EQ(Campo().AsBytes(), jpeg);
+}
+
+TEST_F(TPN_ImagemTest, JPEGFilesToAndFromPicturesAndControls)
+{
+    const QString arquivo = FDir.filePath("logo.jpg");
+    TPN_Imagem::JPEGSave(arquivo, Imagem(12, 6, Qt::red));
+    EXPECT_EQ(QImageReader(arquivo).format(), "jpeg");
+    QImage imagem;
+    TPN_Imagem::JPEGLoad(arquivo, imagem);
+    EXPECT_EQ(imagem.size(), QSize(12, 6));
+    EXPECT_TRUE(Perto(imagem.pixelColor(6, 3), Qt::red));
+
+    TImagemControle controle;
+    TPN_Imagem::JPEGLoad(arquivo, controle);
+    EXPECT_EQ(controle.FPicture.size(), QSize(12, 6));
+    // The picture is written as JPEG whatever the file's name says.
+    const QString outro = FDir.filePath("copia.bmp");
+    TPN_Imagem::JPEGSave(outro, controle);
+    EXPECT_EQ(QImageReader(outro).format(), "jpeg");
+
+    try {
+        TPN_Imagem::JPEGLoad(FDir.filePath("falta.jpg"), controle);
+        ADD_FAILURE() << "no exception";
+    } catch (const TExceptionValidacao &e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Arquivo de Imagem não Encontrado"));
+    }
+    EXPECT_THROW(TPN_Imagem::JPEGLoad(FDir.filePath("falta.jpg"), imagem), EAbort);
+    EXPECT_EQ(imagem.size(), QSize(12, 6));
+    EXPECT_THROW(
+        TPN_Imagem::JPEGLoad(Gravar(FDir, "a.png", Codificado(Imagem(3, 3), "png")), imagem), EConvertError);
+}
+
+TEST_F(TPN_ImagemTest, JPEGLoadFromDBClearsTheirPictureForTruncatedData)
+{
+    const QByteArray jpeg = Codificado(Degrade(200, 200), "jpg");
+    const struct {
+        const char *caso;
+        QByteArray conteudo;
+        QSize tamanho; // 0 × 0: the picture is cleared
+    } casos[] = {
+        { "inteiro", jpeg, { 200, 200 } },
+        { "com sobra depois do fim", jpeg + "sobra", { 200, 200 } },
+        { "cortado nos dados", jpeg.left(jpeg.size() / 2), { 0, 0 } },
+        { "sem o marcador final", jpeg.left(jpeg.size() - 2), { 0, 0 } },
+        { "cortado no cabeçalho", jpeg.left(300), { 0, 0 } },
+        { "vazio", QByteArray(), { 0, 0 } },
+    };
+    for (const auto &c : casos) {
+        QImage imagem = Imagem(1, 1);
+        if (c.conteudo.isEmpty())
+            Campo().Clear();
+        else
+            Campo(c.conteudo);
+        TPN_Imagem::JPEGLoadFromDB(Campo(), imagem);
+        EXPECT_EQ(imagem.size(), c.tamanho) << c.caso;
+
+        TImagemControle controle;
+        TPN_Imagem::JPEGLoadFromDB(Campo(), controle);
+        EXPECT_EQ(controle.FPicture.size(), c.tamanho) << c.caso;
+
+        // The stream is read from its start, wherever it was left.
+        QBuffer stream;
+        stream.setData(c.conteudo);
+        stream.open(QIODevice::ReadOnly);
+        stream.seek(stream.size());
+        TImagemControle doStream;
+        TPN_Imagem::JPEGLoadFromDB(stream, doStream);
+        EXPECT_EQ(doStream.FPicture.size(), c.tamanho) << c.caso;
+    }
+
+    QImage imagem = Imagem(1, 1);
+    EXPECT_THROW(TPN_Imagem::JPEGLoadFromDB(Campo(Codificado(Imagem(3, 3), "png")), imagem), EConvertError);
+    EXPECT_EQ(imagem.size(), QSize(1, 1));
+    const QString cortado = Gravar(FDir, "cortado.jpg", jpeg.left(jpeg.size() / 2));
+    try {
+        TPN_Imagem::JPEGLoad(cortado, imagem);
+        ADD_FAILURE() << "no exception";
+    } catch (const EConvertError &e) {
+        EXPECT_EQ(e.Message(), "JPEG error #53");
+    }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-#include "core/TPN_Anexo.h"
+#include "data/TPN_Anexo.h"
 
 #include "core/TExceptions.h"
 #include "core/TPN_Sistema.h"
+#include "data/dataset/TField.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -71,15 +72,15 @@ bool TPN_Anexo::VerificaTamanhoMaximo(const QString &pFileName)
     throw TExceptionValidacao(kMaiorQue10mb + u'\r' + QStringLiteral("Arquivo: ") + NomeSemPastas(pFileName));
 }
 
-QString TPN_Anexo::NewFile(const QString &pFileName, QByteArray &pAnexo)
+QString TPN_Anexo::NewFile(const QString &pFileName, TField &pAnexo)
 {
     QFile arquivo(CaminhoLocal(pFileName));
     if (!QFileInfo(arquivo).isFile())
         throw TExceptionValidacao(kArquivoNaoEncontrado);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw CannotOpenFile(pFileName, arquivo.errorString());
-    pAnexo = arquivo.readAll();
-    if (pAnexo.size() > TamanhoMaximo)
+    pAnexo.SetAsBytes(arquivo.readAll());
+    if (pAnexo.AsBytes().size() > TamanhoMaximo)
         throw TExceptionValidacao(kMaiorQue10mb);
     return NomeSemPastas(pFileName);
 }

@@ -1,14 +1,19 @@
-#include "core/TPN_Imagem.h"
+#include "data/TPN_Imagem.h"
 
+#include "core/Rtl_DateTime.h"
 #include "core/Rtl_Format.h"
 #include "core/TConstanteInitialization.h"
 #include "core/TExceptions.h"
-#include "core/TPN_Anexo.h"
 #include "core/TPN_Sistema.h"
+#include "data/TAbsQuery.h"
+#include "data/TAbsTransaction.h"
+#include "data/TBaseDadosPadrao.h"
+#include "data/TPN_Anexo.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -25,8 +30,14 @@ constexpr int kAlturaCaixa = 600;
 constexpr int kCompressaoPNG = 3;
 constexpr int kQualidadeMaxima = 100;
 constexpr int kQualidadeReduzida = 90;
+constexpr int kDiasCacheLogo = 7;
 
 const QString kArquivoNaoEncontrado = QStringLiteral("Arquivo não encontrado!");
+// What the original JPEG library raised for data that end before the image does; callers
+// compare the text.
+const QString kJPEGTruncado = QStringLiteral("JPEG error #53");
+const QByteArray kInicioJPEG("\xFF\xD8", 2);
+const QByteArray kFimJPEG("\xFF\xD9", 2);
 
 QString CaminhoLocal(const QString &pFileName)
 {
@@ -71,17 +82,25 @@ void Configurar(QImageWriter &pEscritor, bool pPNG, int pQualidade, int pCompres
         pEscritor.setQuality(pQualidade);
 }
 
-void GravarArquivo(const QImage &pImagem, const QString &pFileName, int pQualidade, int pCompressaoPNG)
+void GravarNoFormato(const QImage &pImagem, const QString &pFileName, const QByteArray &pFormato,
+    int pQualidade, int pCompressaoPNG)
 {
     QSaveFile arquivo(CaminhoLocal(pFileName));
     if (!arquivo.open(QIODevice::WriteOnly))
         throw CannotCreateFile(pFileName, arquivo.errorString());
-    QImageWriter escritor(&arquivo, QFileInfo(arquivo.fileName()).suffix().toLatin1());
-    Configurar(escritor, EhPNG(pFileName), pQualidade, pCompressaoPNG);
+    QImageWriter escritor(&arquivo, pFormato);
+    Configurar(escritor, pFormato.toUpper() == "PNG", pQualidade, pCompressaoPNG);
     if (!escritor.write(pImagem))
         throw EConvertError(escritor.errorString());
     if (!arquivo.commit())
         throw CannotCreateFile(pFileName, arquivo.errorString());
+}
+
+// The format follows the file's extension.
+void GravarArquivo(const QImage &pImagem, const QString &pFileName, int pQualidade, int pCompressaoPNG)
+{
+    GravarNoFormato(pImagem, pFileName, QFileInfo(CaminhoLocal(pFileName)).suffix().toLatin1(), pQualidade,
+        pCompressaoPNG);
 }
 
 QByteArray Codificar(const QImage &pImagem, bool pPNG, int pQualidade, int pCompressaoPNG)
@@ -182,6 +201,120 @@ TGraphicClass Reconhecer(const QByteArray &pBytes)
     if (segunda == 1)
         return TGraphicClass::Icon;
     return TGraphicClass::Nenhum;
+}
+
+// The decoder stops right after the end marker; data that run out before it were cut short,
+// which the decoder itself only reports as a warning.
+QImage LerJPEG(const QByteArray &pBytes)
+{
+    QBuffer buffer;
+    buffer.setData(pBytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader leitor(&buffer, "jpeg");
+    leitor.setAutoDetectImageFormat(false);
+    leitor.setAutoTransform(true);
+    const QImage imagem = leitor.read();
+    if (imagem.isNull() && !pBytes.startsWith(kInicioJPEG))
+        throw EConvertError(leitor.errorString());
+    if (imagem.isNull() || buffer.pos() < 2 || pBytes.mid(buffer.pos() - 2, 2) != kFimJPEG)
+        throw EConvertError(kJPEGTruncado);
+    return imagem;
+}
+
+// Truncated data give an empty picture; every other error goes on.
+QImage LerJPEGDoBanco(const QByteArray &pBytes)
+{
+    if (pBytes.isEmpty())
+        return QImage();
+    try {
+        return LerJPEG(pBytes);
+    } catch (const EConvertError &e) {
+        if (e.Message() != kJPEGTruncado)
+            throw;
+        return QImage();
+    }
+}
+
+void GravarJPEG(const QImage &pImagem, const QString &pFileName)
+{
+    GravarNoFormato(pImagem, pFileName, "jpg", kQualidadeReduzida, kCompressaoPNG);
+}
+
+// The bytes of an image file as they are, once they read as an image; a JPEG loses nothing
+// to a second compression.
+QByteArray BytesDeImagem(const QString &pFileName)
+{
+    const QByteArray conteudo = LerBytesArquivo(pFileName);
+    LerBytes(conteudo);
+    return conteudo;
+}
+
+QByteArray BytesDeJPEG(const QString &pFileName)
+{
+    const QByteArray conteudo = LerBytesArquivo(pFileName);
+    LerJPEG(conteudo);
+    return conteudo;
+}
+
+// The cached file of a blob holding an image, written the first time its bytes are seen;
+// empty for a blob too small to hold one.
+QString ArquivoEmCache(const QByteArray &pConteudo)
+{
+    if (pConteudo.size() <= TPN_Imagem::TamanhoMinimoBlob)
+        return QString();
+    const QString arquivo = ArquivoCache(pConteudo);
+    QDir().mkpath(PastaCache());
+    if (!QFileInfo::exists(arquivo))
+        GravarBytes(arquivo, pConteudo);
+    return arquivo;
+}
+
+// False when the logo could not be read; pPicture is then left as it was.
+bool LerLogo(
+    const QString &pSQL, const QString &pCampo, int pEmpresa, QImage &pPicture, TAbsTransaction *pTransaction)
+{
+    try {
+        TAbsDataBase *bd = pTransaction ? pTransaction->AbsDataBase() : TBaseDadosPadrao::BD();
+        if (!bd)
+            return false;
+        std::unique_ptr<TAbsTransaction> transacao(bd->GetNewAbsTransaction());
+        std::unique_ptr<TAbsQuery> consulta(transacao->GetNewAbsQuery());
+        const QImage logo = EmTransacao(*transacao, [&] {
+            consulta->SQL().SetText(pSQL);
+            consulta->ParamByName(QStringLiteral("FK_EMPRESA")).SetAsInteger(pEmpresa);
+            consulta->Open();
+            QImage imagem;
+            TPN_Imagem::ImageLoadFromDB(consulta->FieldByName(pCampo), imagem);
+            consulta->Close();
+            return imagem;
+        });
+        pPicture = logo;
+        return true;
+    } catch (const std::exception &) {
+        // A missing logo never stops a print or a screen.
+        return false;
+    }
+}
+
+const QString kSQLLogo
+    = QStringLiteral("select first 1 LOGO from PARAMETROS_IMPRESSO where FK_EMPRESA = :FK_EMPRESA");
+const QString kSQLLogoFiscal = QStringLiteral(
+    "select first 1 NFE_LOGO_EMPRESA from PARAMETROS_IMPRESSO where FK_EMPRESA = :FK_EMPRESA");
+
+QString PastaLogoDiario()
+{
+    return TPN_Sistema::GetTempDir() + QStringLiteral("LogoEmpresaComCacheDiario/");
+}
+
+void ApagarLogosAntigos(const QString &pPasta)
+{
+    const TDateTime agora = Rtl::Now();
+    QDirIterator arquivos(pPasta, { QStringLiteral("*.jpg") }, QDir::Files);
+    while (arquivos.hasNext()) {
+        const QFileInfo arquivo(arquivos.next());
+        if (Rtl::DaysBetween(agora, Rtl::FromQDateTime(arquivo.lastModified())) > kDiasCacheLogo)
+            QFile::remove(arquivo.filePath());
+    }
 }
 
 } // namespace
@@ -323,17 +456,12 @@ QString TPN_Imagem::CarregaImagemPontoMobile(const QString &pPath)
     return convertido;
 }
 
-void TPN_Imagem::ImageSaveToDB(const QString &pFileName, QByteArray &pFieldImagem)
+void TPN_Imagem::ImageSaveToDB(const QString &pFileName, TField &pFieldImagem)
 {
-    const QString arquivo = VerificaTamanhoMaximo(pFileName);
-    const QByteArray conteudo = LerBytesArquivo(arquivo);
-    // Refuses what is not an image, as loading it as a picture would; the bytes themselves
-    // are stored unchanged, so a JPEG loses nothing to a second compression.
-    LerBytes(conteudo);
-    pFieldImagem = conteudo;
+    pFieldImagem.SetAsBytes(BytesDeImagem(VerificaTamanhoMaximo(pFileName)));
 }
 
-void TPN_Imagem::ImageSaveToDBCompressed(const QString &pFileName, QByteArray &pFieldImagem)
+void TPN_Imagem::ImageSaveToDBCompressed(const QString &pFileName, TField &pFieldImagem)
 {
     const bool png = EhPNG(pFileName);
     const QImage imagem = ReduzidaParaCaixa(LerArquivo(pFileName));
@@ -342,41 +470,61 @@ void TPN_Imagem::ImageSaveToDBCompressed(const QString &pFileName, QByteArray &p
     ImageSaveToDB(reduzido, pFieldImagem);
 }
 
-QString TPN_Imagem::ImageLoadFromDB(const QByteArray &pFieldImagem, QImage &pImagem)
+void TPN_Imagem::ImageSaveToDBParamByName(const QString &pFieldName, TAbsParam pFieldImagem)
 {
-    if (pFieldImagem.size() <= TamanhoMinimoBlob) {
-        pImagem = QImage();
-        return QString();
-    }
-    const QString arquivo = ArquivoCache(pFieldImagem);
-    QDir().mkpath(PastaCache());
-    if (!QFileInfo::exists(arquivo))
-        GravarBytes(arquivo, pFieldImagem);
-    pImagem = LerArquivo(arquivo);
+    pFieldImagem.SetValue(Variant(BytesDeImagem(pFieldName)));
+}
+
+void TPN_Imagem::JPEGSaveToDB(const QString &pFileName, TField &pFieldImagem)
+{
+    pFieldImagem.SetAsBytes(BytesDeJPEG(VerificaTamanhoMaximo(pFileName)));
+}
+
+void TPN_Imagem::JPEGSaveToDB(const QString &pFileName, TAbsParam pFieldImagem)
+{
+    pFieldImagem.SetValue(Variant(BytesDeJPEG(VerificaTamanhoMaximo(pFileName))));
+}
+
+QString TPN_Imagem::ImageLoadFromDB(const TField &pFieldImagem, QImage &pImagem)
+{
+    const QString arquivo = ArquivoEmCache(pFieldImagem.AsBytes());
+    pImagem = arquivo.isEmpty() ? QImage() : LerArquivo(arquivo);
     return arquivo;
 }
 
-std::unique_ptr<QImage> TPN_Imagem::ImageLoadFromDB(const QByteArray &pFieldImagem)
+QString TPN_Imagem::ImageLoadFromDB(const TField &pFieldImagem, IPDVImageControl &pImagem)
 {
+    const QString arquivo = ArquivoEmCache(pFieldImagem.AsBytes());
+    if (arquivo.isEmpty())
+        pImagem.Clear();
+    else
+        pImagem.LoadFromFile(arquivo);
+    return arquivo;
+}
+
+std::unique_ptr<QImage> TPN_Imagem::ImageLoadFromDB(const TField &pFieldImagem)
+{
+    const QByteArray conteudo = pFieldImagem.AsBytes();
     TGraphicClass classe;
-    if (!FindGraphicClass(pFieldImagem, pFieldImagem.size(), classe))
+    if (!FindGraphicClass(conteudo, conteudo.size(), classe))
         return nullptr;
     try {
-        return std::make_unique<QImage>(LerBytes(pFieldImagem));
+        return std::make_unique<QImage>(LerBytes(conteudo));
     } catch (const Exception &) {
         return nullptr;
     }
 }
 
 std::unique_ptr<QImage> TPN_Imagem::ImageLoadFromDBCompress(
-    const QByteArray &pFieldImagem, int pLargura, int pQualidade)
+    const TField &pFieldImagem, int pLargura, int pQualidade)
 {
+    const QByteArray conteudo = pFieldImagem.AsBytes();
     TGraphicClass classe;
-    if (!FindGraphicClass(pFieldImagem, pFieldImagem.size(), classe))
+    if (!FindGraphicClass(conteudo, conteudo.size(), classe))
         throw TExceptionValidacao(QStringLiteral("Imagem Inválida!"));
     const bool png = classe == TGraphicClass::PngImage;
     try {
-        const QImage reduzida = NaLargura(LerBytes(pFieldImagem), pLargura);
+        const QImage reduzida = NaLargura(LerBytes(conteudo), pLargura);
         return std::make_unique<QImage>(
             LerBytes(Codificar(reduzida, png, pQualidade, NivelCompressaoPNG(pQualidade))));
     } catch (const Exception &e) {
@@ -387,4 +535,86 @@ std::unique_ptr<QImage> TPN_Imagem::ImageLoadFromDBCompress(
 int TPN_Imagem::NivelCompressaoPNG(int pQualidade)
 {
     return std::clamp<int>(10 - Rtl::Round(pQualidade / 10.0), 0, 9);
+}
+
+void TPN_Imagem::ConvertToBitmap(const QImage &Source, std::unique_ptr<QImage> &Bitmap)
+{
+    if (!Bitmap)
+        Bitmap = std::make_unique<QImage>();
+    *Bitmap = QImage(Source.size(), QImage::Format_RGB32);
+    if (Bitmap->isNull())
+        return;
+    Bitmap->fill(Qt::white);
+    QPainter pintor(Bitmap.get());
+    pintor.drawImage(0, 0, Source);
+}
+
+void TPN_Imagem::JPEGLoad(const QString &pFileName, IPDVImageControl &pImage)
+{
+    if (!QFileInfo(CaminhoLocal(pFileName)).isFile())
+        throw TExceptionValidacao(QStringLiteral("Arquivo de Imagem não Encontrado"));
+    pImage.SetPicture(LerJPEG(LerBytesArquivo(pFileName)));
+}
+
+void TPN_Imagem::JPEGLoad(const QString &pFileName, QImage &pPicture)
+{
+    if (!QFileInfo(CaminhoLocal(pFileName)).isFile())
+        throw EAbort(QString());
+    pPicture = LerJPEG(LerBytesArquivo(pFileName));
+}
+
+void TPN_Imagem::JPEGSave(const QString &pFileName, const IPDVImageControl &pImage)
+{
+    GravarJPEG(pImage.Picture(), pFileName);
+}
+
+void TPN_Imagem::JPEGSave(const QString &pFileName, const QImage &pPicture)
+{
+    GravarJPEG(pPicture, pFileName);
+}
+
+void TPN_Imagem::JPEGLoadFromDB(const TField &pField, IPDVImageControl &pImage)
+{
+    pImage.SetPicture(LerJPEGDoBanco(pField.AsBytes()));
+}
+
+void TPN_Imagem::JPEGLoadFromDB(const TField &pField, QImage &pPicture)
+{
+    pPicture = LerJPEGDoBanco(pField.AsBytes());
+}
+
+void TPN_Imagem::JPEGLoadFromDB(QIODevice &pStream, IPDVImageControl &pImage)
+{
+    pStream.seek(0);
+    pImage.SetPicture(LerJPEGDoBanco(pStream.readAll()));
+}
+
+void TPN_Imagem::GetLogoEmpresa(int pEmpresa, QImage &pPicture, TAbsTransaction *pTransaction)
+{
+    LerLogo(kSQLLogo, QStringLiteral("LOGO"), pEmpresa, pPicture, pTransaction);
+}
+
+void TPN_Imagem::GetLogoFiscalEmpresa(int pEmpresa, QImage &pPicture, TAbsTransaction *pTransaction)
+{
+    LerLogo(kSQLLogoFiscal, QStringLiteral("NFE_LOGO_EMPRESA"), pEmpresa, pPicture, pTransaction);
+}
+
+void TPN_Imagem::GetLogoEmpresaComCacheDiario(int pEmpresaID, QImage &pPicture, TAbsTransaction *pTransaction)
+{
+    const QString pasta = PastaLogoDiario();
+    const QString arquivo = pasta
+        + QString::asprintf("Logo_%d_%s.jpg", pEmpresaID,
+            qUtf8Printable(Rtl::FormatDateTime(QStringLiteral("yyyy.mm.dd"), Rtl::Now())));
+    ApagarLogosAntigos(pasta);
+    QDir().mkpath(pasta);
+    if (QFileInfo::exists(arquivo)) {
+        QImage doDia;
+        if (doDia.load(arquivo))
+            pPicture = doDia;
+        return;
+    }
+    // Only a logo read from the database is kept for the day, never the picture the caller
+    // had before a failed read. A cache that cannot be written only costs the next call a query.
+    if (LerLogo(kSQLLogo, QStringLiteral("LOGO"), pEmpresaID, pPicture, pTransaction) && !pPicture.isNull())
+        pPicture.save(arquivo, "jpg", kQualidadeReduzida);
 }

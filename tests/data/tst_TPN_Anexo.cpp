@@ -1,6 +1,7 @@
-#include "core/TPN_Anexo.h"
+#include "data/TPN_Anexo.h"
 
 #include "core/TExceptions.h"
+#include "data/dataset/TAbsMemDataSet.h"
 
 #include <QFile>
 #include <QPageSize>
@@ -48,17 +49,23 @@ TEST(TPN_Anexo, AcceptsUpToTenMebibytes)
 TEST(TPN_Anexo, NewFileLoadsTheBlobBeforeCheckingTheLimit)
 {
     QTemporaryDir dir;
-    QByteArray anexo;
+    TAbsMemDataSet tabela;
+    tabela.FieldDefs().Add(QStringLiteral("ANEXO"), ftBlob);
+    tabela.CreateDataSet();
+    tabela.Append();
+    TField &anexo = tabela.FieldByName(QStringLiteral("ANEXO"));
     const QString pequeno = ArquivoDeTamanho(dir, "nota.txt", 3);
     EXPECT_EQ(TPN_Anexo::NewFile(pequeno, anexo), "nota.txt");
-    EXPECT_EQ(anexo.size(), 3);
+    EXPECT_EQ(anexo.AsBytes(), QByteArray(3, '\0'));
 
     const QString grande = ArquivoDeTamanho(dir, "grande.bin", 10485761);
     EXPECT_EQ(MensagemDe([&] { TPN_Anexo::NewFile(grande, anexo); }),
         QString::fromUtf8("O Arquivo não pode ser maior que 10mb!"));
-    EXPECT_EQ(anexo.size(), 10485761);
+    EXPECT_EQ(anexo.AsBytes().size(), 10485761);
     EXPECT_EQ(MensagemDe([&] { TPN_Anexo::NewFile(dir.filePath("falta.bin"), anexo); }),
         QString::fromUtf8("Arquivo não encontrado!"));
+    tabela.Cancel();
+    EXPECT_TRUE(tabela.IsEmpty());
 }
 
 TEST(TPN_Anexo, GetExtensaoTakesFourCharactersAfterTheFirstDot)

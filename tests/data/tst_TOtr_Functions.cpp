@@ -1,6 +1,7 @@
-#include "core/TOtr_Functions.h"
+#include "data/TOtr_Functions.h"
 
 #include "core/TExceptions.h"
+#include "data/dataset/TAbsMemDataSet.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,7 +19,22 @@ QByteArray Conteudo(const QString &pArquivo)
 
 class TOtr_FunctionsTest : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        FTabela.FieldDefs().Add(QStringLiteral("ANEXO"), ftBlob);
+        FTabela.CreateDataSet();
+    }
     void TearDown() override { TOtr_Functions::InstalarDialogos({}, {}); }
+
+    // The table holds one row with this attachment.
+    TAbsMemDataSet &Com(const QByteArray &pAnexo)
+    {
+        FTabela.EmptyDataSet();
+        FTabela.Append();
+        FTabela.FieldByName(QStringLiteral("ANEXO")).SetAsBytes(pAnexo);
+        FTabela.Post();
+        return FTabela;
+    }
 
     // Each call of the dialog takes the next answer; each question the next reply.
     void Instalar(QStringList pEscolhas, QList<bool> pRespostas)
@@ -34,27 +50,37 @@ protected:
             });
     }
 
+    TAbsMemDataSet FTabela;
     QTemporaryDir FDir;
     QStringList Dialogos;
     QStringList Perguntas;
 };
 
-TEST_F(TOtr_FunctionsTest, WithoutAnAttachmentItRaises)
+TEST_F(TOtr_FunctionsTest, WithoutARowOrWithANullFieldItRaises)
 {
-    try {
-        TOtr_Functions::SalvarAnexo(std::nullopt, ".pdf", "anexo.pdf");
-        ADD_FAILURE() << "no exception";
-    } catch (const Exception &e) {
-        EXPECT_STREQ(e.ClassName(), "Exception");
-        EXPECT_EQ(e.Message(), QString::fromUtf8("Essa Tarefa não Possui Anexo!!"));
+    Instalar({ FDir.filePath("nunca.pdf") }, {});
+    FTabela.Append();
+    FTabela.Post();
+    TAbsMemDataSet vazia;
+    vazia.FieldDefs().Add(QStringLiteral("ANEXO"), ftBlob);
+    vazia.CreateDataSet();
+    for (const TDataSet *tabela : { static_cast<TDataSet *>(&vazia), static_cast<TDataSet *>(&FTabela) }) {
+        try {
+            TOtr_Functions::SalvarAnexo(*tabela, "ANEXO", ".pdf", "anexo.pdf");
+            ADD_FAILURE() << "no exception";
+        } catch (const Exception &e) {
+            EXPECT_STREQ(e.ClassName(), "Exception");
+            EXPECT_EQ(e.Message(), QString::fromUtf8("Essa Tarefa não Possui Anexo!!"));
+        }
     }
+    EXPECT_TRUE(Dialogos.isEmpty());
 }
 
 TEST_F(TOtr_FunctionsTest, SavesToTheChosenFile)
 {
     const QString destino = FDir.filePath("novo.pdf");
     Instalar({ destino }, {});
-    TOtr_Functions::SalvarAnexo(QByteArray("%PDF"), ".pdf", "anexo.pdf");
+    TOtr_Functions::SalvarAnexo(Com("%PDF"), "ANEXO", ".pdf", "anexo.pdf");
     EXPECT_EQ(Conteudo(destino), "%PDF");
     EXPECT_EQ(Dialogos, QStringList { "anexo.pdf|.pdf (*.pdf);;Todos (*.*)" });
     EXPECT_TRUE(Perguntas.isEmpty());
@@ -65,7 +91,7 @@ TEST_F(TOtr_FunctionsTest, RefusingToReplaceReopensTheDialog)
     const QString existe = FDir.filePath("existe.pdf");
     QFile(existe).open(QIODevice::WriteOnly);
     Instalar({ existe, existe }, { false, true });
-    TOtr_Functions::SalvarAnexo(QByteArray("novo"), ".pdf", "a.pdf");
+    TOtr_Functions::SalvarAnexo(Com("novo"), "ANEXO", ".pdf", "a.pdf");
     EXPECT_EQ(Dialogos.size(), 2);
     EXPECT_EQ(Perguntas.value(0), QString::fromUtf8("Este arquivo já Existe, Deseja Substituir ?"));
     EXPECT_EQ(Conteudo(existe), "novo");
@@ -73,7 +99,7 @@ TEST_F(TOtr_FunctionsTest, RefusingToReplaceReopensTheDialog)
     // No, then cancel: nothing is written.
     Dialogos.clear();
     Instalar({ existe }, { false });
-    TOtr_Functions::SalvarAnexo(QByteArray("outro"), ".pdf", "a.pdf");
+    TOtr_Functions::SalvarAnexo(Com("outro"), "ANEXO", ".pdf", "a.pdf");
     EXPECT_EQ(Dialogos.size(), 2);
     EXPECT_EQ(Conteudo(existe), "novo");
 }
@@ -81,7 +107,7 @@ TEST_F(TOtr_FunctionsTest, RefusingToReplaceReopensTheDialog)
 TEST_F(TOtr_FunctionsTest, AFileThatCannotBeWrittenRaises)
 {
     Instalar({ FDir.filePath("falta/pasta/a.pdf") }, {});
-    EXPECT_THROW(TOtr_Functions::SalvarAnexo(QByteArray("x"), ".pdf", "a.pdf"), EFCreateError);
+    EXPECT_THROW(TOtr_Functions::SalvarAnexo(Com("x"), "ANEXO", ".pdf", "a.pdf"), EFCreateError);
 }
 
 } // namespace

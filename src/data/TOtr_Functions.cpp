@@ -1,6 +1,7 @@
-#include "core/TOtr_Functions.h"
+#include "data/TOtr_Functions.h"
 
 #include "core/TExceptions.h"
+#include "data/dataset/TDataSet.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,10 +38,11 @@ void TOtr_Functions::InstalarDialogos(TEscolherArquivo pEscolher, TConfirmacao p
 }
 
 void TOtr_Functions::SalvarAnexo(
-    const std::optional<QByteArray> &pAnexo, const QString &TipoAnexo, const QString &Desanexo)
+    const TDataSet &DtSet, const QString &anexo, const QString &TipoAnexo, const QString &Desanexo)
 {
-    if (!pAnexo)
+    if (DtSet.IsEmpty() || DtSet.FieldByName(anexo).IsNull())
         throw Exception(QStringLiteral("Essa Tarefa não Possui Anexo!!"));
+    const QByteArray conteudo = DtSet.FieldByName(anexo).AsBytes();
     if (!Escolher())
         return;
     const QString filtro = TipoAnexo + QStringLiteral(" (*") + TipoAnexo + QStringLiteral(");;Todos (*.*)");
@@ -50,7 +52,7 @@ void TOtr_Functions::SalvarAnexo(
             return;
         if (!QFileInfo::exists(arquivo)
             || (Confirmar() && Confirmar()(QStringLiteral("Este arquivo já Existe, Deseja Substituir ?")))) {
-            Gravar(arquivo, *pAnexo);
+            Gravar(arquivo, conteudo);
             return;
         }
     }

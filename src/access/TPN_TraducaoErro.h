@@ -1,0 +1,26 @@
+#pragma once
+// The sentences that replace raw error texts of the database server and of the run-time
+// library in the exception dialogs. The first row whose pattern occurs in the message wins.
+//
+// A database error also matches a constraint row by its error code and the names it reports,
+// so a row still applies where the server words the violation differently from the pattern
+// (a unique index reported as such, not as a key constraint).
+
+#include <QString>
+
+#include <exception>
+#include <optional>
+
+class TPN_TraducaoErro {
+public:
+    TPN_TraducaoErro() = delete;
+
+    static int Linhas();
+    // The row matching E, or -1.
+    static int Linha(const std::exception &E);
+    static int Linha(const QString &pMensagem);
+    static QString Mensagem(int pLinha);
+    static QString Padrao(int pLinha);
+
+    static std::optional<QString> Traduzir(const std::exception &E);
+};

@@ -1,0 +1,34 @@
+#include "app/TCaldrixApplication.h"
+
+#include "access/TPN_Mensagem.h"
+#include "config/TSysCfgLoader.h"
+#include "core/TExceptions.h"
+#include "ui/vcl/toolkit/TPN_Interface.h"
+
+TCaldrixApplication::TCaldrixApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    InstalarAvisos();
+}
+
+bool TCaldrixApplication::notify(QObject *pReceptor, QEvent *pEvento)
+{
+    return EntregarProtegido(pReceptor, [&] { return QApplication::notify(pReceptor, pEvento); });
+}
+
+bool TCaldrixApplication::EntregarProtegido(QObject *pReceptor, const std::function<bool()> &pEntregar)
+{
+    try {
+        return pEntregar();
+    } catch (const std::exception &E) {
+        TPN_Interface::ExceptionShow(pReceptor, E);
+    } catch (...) {
+        TPN_Interface::ExceptionShow(pReceptor, Exception(QStringLiteral("Exceção desconhecida")));
+    }
+    return true;
+}
+
+void TCaldrixApplication::InstalarAvisos()
+{
+    TSysCfgLoader::InstalarAviso([](const QString &pMensagem) { TPN_Mensagem::Aviso(pMensagem); });
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The program's application object. Qt has no handler for exceptions that leave an event
+// handler, so every delivery runs guarded here and an exception that escapes it goes to the
+// toolkit's exception display, as the application's exception handler of the original did.
+// It also connects the lower areas' notices to the message facade.
+
+#include <QApplication>
+
+#include <functional>
+
+class TCaldrixApplication : public QApplication {
+    Q_OBJECT
+public:
+    TCaldrixApplication(int &argc, char **argv);
+
+    bool notify(QObject *pReceptor, QEvent *pEvento) override;
+
+    // Runs pEntregar; an exception it raises is shown for pReceptor and counts as handled.
+    static bool EntregarProtegido(QObject *pReceptor, const std::function<bool()> &pEntregar);
+    // Points the notices of lower areas (the configuration loader) at the message facade.
+    static void InstalarAvisos();
+};
