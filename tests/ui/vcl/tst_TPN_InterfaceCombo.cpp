@@ -42,7 +42,13 @@ TEST_F(InterfaceCombo, ItemsArePaintedGreyWhenDisabledAndActionItemsWithTheAccen
     const QColor fonte(CoresSistema().CorFont & 0xFF, (CoresSistema().CorFont >> 8) & 0xFF,
         (CoresSistema().CorFont >> 16) & 0xFF);
     EXPECT_EQ(CorDoTexto(combo, 0, {}, TPN_Interface::DrawComboBoxItemDefault), fonte);
+    const TCoresSistema salvas = CoresSistema();
+    CoresSistema().Tipo = TSysTheme::TSysTheme_Padrao;
     EXPECT_EQ(CorDoTexto(combo, 2, {}, TPN_Interface::DrawComboBoxItemAdd), QColor(Qt::black));
+    CoresSistema().Tipo = TSysTheme::TSysTheme_Dashboard2;
+    CoresSistema().CorFontLabelDestaque = 0x0000FF;
+    EXPECT_EQ(CorDoTexto(combo, 3, {}, TPN_Interface::DrawComboBoxItemAdd), QColor(Qt::red));
+    CoresSistema() = salvas;
     combo.setEnabled(false);
     EXPECT_EQ(CorDoTexto(combo, 0, {}, TPN_Interface::DrawComboBoxItemDefault), QColor(109, 109, 109));
     EXPECT_EQ(CorDoTexto(combo, 1, {}, TPN_Interface::DrawComboBoxItemAdd), QColor(109, 109, 109));
