@@ -179,6 +179,13 @@ QString TBasePesquisaPaginada::SQLContagem(const QString &pSQL)
     return corte.left(select) + QStringLiteral("SELECT COUNT(*) ") + corte.mid(from);
 }
 
+qsizetype TBasePesquisaPaginada::PosicaoOrderBy(const QString &pSQL)
+{
+    const qsizetype select = BuscarPalavra(pSQL, QLatin1String("SELECT"), InicioAposBloco(pSQL));
+    const qsizetype from = select < 0 ? -1 : BuscarPalavra(pSQL, QLatin1String("FROM"), select + 6);
+    return from < 0 ? -1 : BuscarOrderBy(pSQL, from + 4);
+}
+
 int TBasePesquisaPaginada::ExecutarContagem(TAbsTransaction *pTransacao, const QString &pSQLContagem)
 {
     const bool iniciou = !pTransacao->InTransaction();

@@ -60,6 +60,9 @@ public:
 
     static QString SQLPaginado(const QString &pSQL, int pTamanho, int pOffset);
     static QString SQLContagem(const QString &pSQL);
+    // Where the main select's own ORDER BY begins (not one of a sub-select, a string or a
+    // comment); -1 when it has none.
+    static qsizetype PosicaoOrderBy(const QString &pSQL);
     // The first column of the count's first row (0 without rows), on pTransacao; a level is
     // started and committed only when it was not active.
     static int ExecutarContagem(TAbsTransaction *pTransacao, const QString &pSQLContagem);

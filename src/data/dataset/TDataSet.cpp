@@ -396,6 +396,8 @@ void TDataSet::SetFieldValue(TField &pField, const Variant &pValue)
     pField.Change();
     if (FState == dsEdit && Notifying())
         Q_EMIT RowChanged(FCurrent);
+    if (Notifying())
+        Q_EMIT FieldChanged(&pField);
 }
 
 void TDataSet::AppendStoredRow(const QList<Variant> &pValues)
@@ -436,6 +438,8 @@ void TDataSet::BeginNewRow(bool pAppend)
         throw;
     }
     FModified = false;
+    if (Notifying())
+        Q_EMIT StateChanged();
     DoAfterInsert();
     DoAfterScroll();
 }
@@ -458,6 +462,8 @@ void TDataSet::Edit()
     FEditSlot = slot;
     FState = dsEdit;
     FModified = false;
+    if (Notifying())
+        Q_EMIT StateChanged();
     DoAfterEdit();
 }
 
@@ -610,8 +616,11 @@ void TDataSet::DiscardBuffer()
     FEditSlot = -1;
     FInsertBefore = -1;
     FModified = false;
-    if (FState == dsEdit || FState == dsInsert)
-        FState = dsBrowse;
+    if (FState != dsEdit && FState != dsInsert)
+        return;
+    FState = dsBrowse;
+    if (Notifying())
+        Q_EMIT StateChanged();
 }
 
 void TDataSet::Cancel()

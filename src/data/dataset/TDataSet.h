@@ -144,6 +144,10 @@ Q_SIGNALS:
     void RowRemoved(int pRow);
     void RowChanged(int pRow);
     void CurrentChanged(int pRow);
+    // For bound controls: a row went into or out of edit or insert, and a value of the row
+    // in edit or insert changed.
+    void StateChanged();
+    void FieldChanged(TField *pField);
 
 protected:
     // Hook points; each base version fires the event of the same name.

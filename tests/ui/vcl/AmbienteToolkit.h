@@ -9,6 +9,7 @@
 #include "core/TDadosGerais.h"
 #include "core/TTipoComumInitialization.h"
 #include "platform/widgets/TPNForm.h"
+#include "support/TestDatabase.h" // readable QString values in failure messages
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QLabel>
@@ -16,13 +17,6 @@
 #include <QTemporaryDir>
 
 #include <memory>
-#include <ostream>
-
-// Readable failure messages.
-inline void PrintTo(const QString &pTexto, std::ostream *pSaida)
-{
-    *pSaida << '"' << pTexto.toStdString() << '"';
-}
 
 namespace TestToolkit {
 

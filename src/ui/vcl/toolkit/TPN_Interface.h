@@ -21,16 +21,30 @@
 
 #include <QList>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QStringList>
+#include <QStyle>
 
 #include <exception>
 #include <functional>
 
+class QComboBox;
 class QEvent;
+class QFont;
+class QModelIndex;
 class QObject;
+class QPainter;
+class QStyleOptionViewItem;
 class QWidget;
 class TAbsDtSrc;
+class TBaseSistema;
+class TDataSet;
+class TField;
+class TPNComboBox;
+class TPNGrid;
 class TSetupContext;
+class Variant;
 
 class TPN_Interface {
 public:
@@ -167,4 +181,122 @@ public:
     static void SendException(const std::exception &E, const QString &pClassName);
     // Lets a development build report too, so that the tests can follow the report path.
     static void SetRelatarEmDesenvolvimento(bool pRelatar);
+    // ---- Binding, validators, grid sorting and combo helpers ----------------------------------
+    // Field binding (TPN_Interface_Binding.cpp, TPNDataLink.h). The handlers in the order they
+    // apply; a class gets every one whose control class it inherits from.
+    enum class TSetFieldHandler : quint8 {
+        sfRzDBComboBox,
+        sfCxDBLabel,
+        sfRzDBEdit,
+        sfRzDBButtonEdit,
+        sfRzDBNumericEdit,
+        sfRzDBMemo,
+        sfDBMemo,
+        sfRzDBCheckBox,
+        sfRzDBLabel,
+        sfRzDBDateTimeEdit,
+        sfRzDBRadioGroup,
+        sfRzDBListBox,
+        sfRzDBSpinner,
+        sfRzDBDateTimePicker,
+        sfDBGrid,
+        sfCxGridTable,
+        sfCxGridCard,
+        sfCxGridBanded,
+        sfDBText,
+        sfDBImage,
+        sfDBEdit,
+        sfDBComboBox,
+        sfDBCheckBox
+    };
+    using T_AbrirAnaliseCliente = std::function<void(int pClienteID)>;
+    using T_AbrirRastreio = std::function<void()>;
+    struct TLookupCacheInfo {
+        bool Encontrado = false;
+        QString FieldKey;
+        QString LookupName;
+        QString TableLookup;
+        TTipoLookup LookupType = TTipoLookup::TpLk_Generico;
+    };
+    // The link decorators binding attaches are made by their own families, which install their
+    // factories here; a factory not installed attaches nothing. The made link is placed by its
+    // family, gets the screen's set-up and joins the screen's auxiliaries.
+    struct TLinksSetField {
+        std::function<QObject *(QWidget *pEdit)> CriarCalendario;
+        std::function<QObject *(QWidget *pEdit)> CriarTelefone;
+        std::function<QObject *(QWidget *pLabel, TDataSet *pDataSet, const TLookupCacheInfo &pLookup)>
+            CriarRegistro;
+        std::function<QObject *(QWidget *pLabel, TDataSet *pDataSet, const QString &pFieldKey,
+            const T_AbrirAnaliseCliente &pAbrir)>
+            CriarAnaliseCliente;
+        std::function<QObject *(
+            QWidget *pLabel, TDataSet *pDataSet, const QString &pFieldKey, const T_AbrirRastreio &pAbrir)>
+            CriarRastreio;
+    };
+    static TLinksSetField &LinksSetField();
+    // The system numbers whose generic edition shows record links.
+    static QList<int> &SistemasComLinksDeRegistro();
+    // The lookup whose display column is pField, cached by record class, table, lookup count
+    // and field; Encontrado is false when none.
+    static TLookupCacheInfo LookupDoCampo(const TBaseSistema &pRegistro, const QString &pField);
+    // Binds a control to pFields (one field, or a grid's column fields) of pDtSrc. Raises for a
+    // class no handler knows that has no DataSource/DataField properties.
+    static void SetField(TAbsDtSrc *pDtSrc, const QStringList &pFields, QObject *pComponent,
+        bool pExibeLookup = true, T_AbrirAnaliseCliente pAbrirAnaliseCliente = {},
+        T_AbrirRastreio pAbrirRastreio = {});
+    // A lookup dialog's result back into the control (or field) that asked for it.
+    static void SetValue(QObject *Sender, const Variant &pValue);
+    static void SetValue(TField &Sender, const Variant &pValue);
+
+    // Enabling and validators (TPN_Interface_Validacao.cpp). The validators raise
+    // TExceptionValidacao after putting the focus back on the edit.
+    static void HabilitaCampos(QWidget *pForm, bool pEnabled);
+    static void VisibleCampos(QWidget *pForm, bool pVisible);
+    static void ValidaCampos(QObject *pComponent);
+    static void ExitDateValid(QObject *Sender);
+    static void ExitDateValidSemBloquear(QObject *Sender);
+    static void ExitDateTimeValid(QObject *Sender);
+    static void ExitTimeValid(QObject *Sender);
+    static void ExitValidarPeriodo(QObject *pEditDataIni, QObject *Sender);
+    static void LimpaFiltros(QWidget *pForm);
+
+    // Grid sorting and drawing (TPN_Interface_Grid.cpp).
+    // The statement sorted by the 1-based column pPosicao, with its sort markers: ascending,
+    // or descending when it is sorted ascending by that column already. The main select's own
+    // ORDER BY is replaced; the rest of the text keeps its letter case.
+    static QString SQLOrdenadoPorTitulo(const QString &pSQL, int pPosicao);
+    // The title click of a bound grid: sorts the field's query, paged query or in-memory set.
+    static void DBGridTitleClick(TPNGrid *pGrid, TField *pField);
+    using TDrawColumnCell
+        = std::function<void(QObject *Sender, QStyleOptionViewItem &Option, const QModelIndex &Index)>;
+    static void SetDrawColumnCell(TPNGrid *pGrid, TDrawColumnCell pDesenho);
+    static void DrawColumnCellDefault(
+        QObject *Sender, QStyleOptionViewItem &Option, const QModelIndex &Index);
+    static void GradePautada(QObject *Sender, QStyleOptionViewItem &Option, const QModelIndex &Index);
+    // Column widths in proportion to the grid's width at the last call (kept in its tool tip).
+    static void RedimensionamentoDBGrid(TPNGrid *pDBGrid);
+    static void RedesenhaScroolbarDBGrid(TPNGrid *pDBGrid);
+
+    // Combo helpers and text measuring (TPN_Interface_Combo.cpp). A combo's key values are its
+    // items' data.
+    using TDrawComboBoxItem = std::function<void(
+        QComboBox *Control, QPainter *Canvas, int Index, const QRect &Rect, QStyle::State State)>;
+    static void SetDrawComboBoxItem(QComboBox *pComboBox, TDrawComboBoxItem pDesenho);
+    static void DrawComboBoxItemDefault(
+        QComboBox *Control, QPainter *Canvas, int Index, const QRect &Rect, QStyle::State State);
+    static void DrawComboBoxItemAdd(
+        QComboBox *Control, QPainter *Canvas, int Index, const QRect &Rect, QStyle::State State);
+    static void AddItemAtualizarComboBox(QComboBox *pComboBox);
+    static void AddItemIncluirComboBox(QComboBox *pComboBox);
+    // An unbound combo is always emptied; a bound one keeps its entries unless both lists
+    // have items.
+    static void PopulaComboBoxList(
+        TPNComboBox *pComboBox, const QStringList &pDescList, const QStringList &pIdList);
+    static void DBComboBox_Incluir(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
+    static void DBComboBox_SetNullOnDelete(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
+    static void DBComboBox_SetNullOnDeleteAndIncluir(
+        QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
+    // pMaxWidth above 0 wraps the text at that width.
+    static QSize MeasureText(const QFont &pFont, const QString &pText, int pMaxWidth);
+    static QSize MeasureText(QPainter *pCanvas, const QString &pText, int pMaxWidth);
 };

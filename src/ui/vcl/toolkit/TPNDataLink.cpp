@@ -1,0 +1,510 @@
+#include "ui/vcl/toolkit/TPNDataLink.h"
+
+#include "core/Rtl_DateTime.h"
+#include "core/TExceptions.h"
+#include "data/TAbsDtSet.h"
+#include "data/TAbsDtSrc.h"
+#include "data/TBaseSistema.h"
+#include "data/dataset/TDataSet.h"
+#include "data/dataset/TDataSetModel.h"
+#include "platform/widgets/TPNControles.h"
+#include "ui/vcl/toolkit/TPN_Interface.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QHeaderView>
+#include <QPixmap>
+#include <QScopeGuard>
+#include <QTimer>
+
+namespace {
+
+const QString kNomeFieldLink = QStringLiteral("PNFieldDataLink");
+const QString kNomeGridLink = QStringLiteral("PNGridDataLink");
+
+// The original's edit masks ("!(99) 999999999;1; ") in Qt's input-mask language: the
+// optional and required digits swap letters, the case switches and escapes carry over, and
+// every other character is a literal.
+QString MascaraQt(const QString &pMascara)
+{
+    QStringList partes = pMascara.split(QLatin1Char(';'));
+    const QString branco
+        = partes.size() >= 3 && !partes[2].isEmpty() ? partes[2].left(1) : QStringLiteral("_");
+    const QString mascara
+        = partes.size() >= 3 ? partes.mid(0, partes.size() - 2).join(QLatin1Char(';')) : partes[0];
+    static const QString kReservados = QStringLiteral("AaNnXx90DdHhBb#><![]{}\\;");
+    QString qt;
+    for (qsizetype i = 0; i < mascara.size(); ++i) {
+        const QChar c = mascara[i];
+        if (c == QLatin1Char('!'))
+            continue;
+        if (c == QLatin1Char('<') && i + 1 < mascara.size() && mascara[i + 1] == QLatin1Char('>')) {
+            qt += QLatin1Char('!');
+            ++i;
+        } else if (c == QLatin1Char('<') || c == QLatin1Char('>')) {
+            qt += c;
+        } else if (c == QLatin1Char('\\') && i + 1 < mascara.size()) {
+            qt += QLatin1Char('\\');
+            qt += mascara[++i];
+        } else if (const qsizetype j = QStringView(u"LlAaCc09#").indexOf(c); j >= 0) {
+            qt += QStringView(u"AaNnXx90#")[j];
+        } else if (c == QLatin1Char('_')) {
+            qt += QLatin1Char(' ');
+        } else {
+            if (kReservados.contains(c))
+                qt += QLatin1Char('\\');
+            qt += c;
+        }
+    }
+    return qt + QLatin1Char(';') + branco;
+}
+
+bool SoLiterais(const QString &pTexto)
+{
+    for (QChar c : pTexto)
+        if (c.isLetterOrNumber())
+            return false;
+    return true;
+}
+
+bool EmEdicao(const TDataSet &pDataSet)
+{
+    return pDataSet.State() == dsEdit || pDataSet.State() == dsInsert;
+}
+
+} // namespace
+
+// ---- field link -------------------------------------------------------------------------------
+
+TPNFieldDataLink::TPNFieldDataLink(QWidget *pControle)
+    : QObject(pControle)
+    , FControle(pControle)
+{
+    setObjectName(kNomeFieldLink);
+    pControle->installEventFilter(this);
+    LigarEntradaDoUsuario();
+}
+
+TPNFieldDataLink *TPNFieldDataLink::De(const QObject *pControle)
+{
+    return pControle ? pControle->findChild<TPNFieldDataLink *>(kNomeFieldLink, Qt::FindDirectChildrenOnly)
+                     : nullptr;
+}
+
+TPNFieldDataLink *TPNFieldDataLink::Ligar(
+    QWidget *pControle, TAbsDtSrc *pDataSource, const QString &pFieldName)
+{
+    TPNFieldDataLink *link = De(pControle);
+    if (!link)
+        link = new TPNFieldDataLink(pControle);
+    if (auto *campo = dynamic_cast<TPNCampoDados *>(pControle))
+        campo->SetDataField(pFieldName);
+    link->Vincular(pDataSource, pFieldName);
+    return link;
+}
+
+void TPNFieldDataLink::Vincular(TAbsDtSrc *pDataSource, const QString &pFieldName)
+{
+    FFieldName = pFieldName;
+    FPendente = false;
+    if (FDataSource != pDataSource) {
+        if (FDataSource)
+            disconnect(FDataSource, nullptr, this, nullptr);
+        FDataSource = pDataSource;
+        if (pDataSource)
+            connect(pDataSource, &TAbsDtSrc::DataSetChanged, this, [this] {
+                OuvirDataSet();
+                Refresh();
+            });
+    }
+    OuvirDataSet();
+    AplicarMascara();
+    Refresh();
+}
+
+TDataSet *TPNFieldDataLink::DataSet() const
+{
+    return FDataSource ? FDataSource->DataSet() : nullptr;
+}
+
+TField *TPNFieldDataLink::Field() const
+{
+    TDataSet *dataSet = DataSet();
+    return dataSet && dataSet->Active() && !FFieldName.isEmpty() ? dataSet->FindField(FFieldName) : nullptr;
+}
+
+void TPNFieldDataLink::OuvirDataSet()
+{
+    TDataSet *dataSet = DataSet();
+    if (FDataSetOuvido == dataSet)
+        return;
+    for (const QMetaObject::Connection &conexao : std::as_const(FConexoesDataSet))
+        disconnect(conexao);
+    FConexoesDataSet.clear();
+    FDataSetOuvido = dataSet;
+    if (!dataSet)
+        return;
+    const auto mostrar = [this] { Refresh(); };
+    FConexoesDataSet = {
+        connect(dataSet, &TDataSet::Reset, this, mostrar),
+        connect(dataSet, &TDataSet::CurrentChanged, this, mostrar),
+        connect(dataSet, &TDataSet::RowChanged, this, mostrar),
+        connect(dataSet, &TDataSet::StateChanged, this, mostrar),
+        connect(dataSet, &TDataSet::FieldChanged, this,
+            [this](TField *pField) {
+                if (pField->FieldName().compare(FFieldName, Qt::CaseInsensitive) == 0)
+                    Refresh();
+            }),
+    };
+}
+
+void TPNFieldDataLink::AplicarMascara()
+{
+    auto *edit = qobject_cast<QLineEdit *>(FControle);
+    const TField *campo = Field();
+    if (!edit || !campo || campo->EditMask().isEmpty())
+        return;
+    if (auto *mascarado = qobject_cast<TPNMaskEdit *>(FControle))
+        mascarado->SetEditMask(campo->EditMask());
+    edit->setInputMask(MascaraQt(campo->EditMask()));
+}
+
+void TPNFieldDataLink::Refresh()
+{
+    if (FEscrevendo || FPendente)
+        return;
+    FMostrando = true;
+    const auto fim = qScopeGuard([this] { FMostrando = false; });
+    if (FDataSetOuvido != DataSet())
+        OuvirDataSet();
+    const TField *campo = Field();
+    if (auto *edit = qobject_cast<QLineEdit *>(FControle)) {
+        const bool editando = edit->hasFocus() && !edit->isReadOnly();
+        const QString texto = !campo ? QString() : editando ? campo->Text() : campo->DisplayText();
+        if (edit->text() != texto || edit->displayText() != texto)
+            edit->setText(texto);
+        // An empty masked edit is typed into from its first position.
+        if (!edit->inputMask().isEmpty() && SoLiterais(edit->text()))
+            edit->setCursorPosition(0);
+    } else if (auto *rotulo = qobject_cast<QLabel *>(FControle);
+               rotulo && !qobject_cast<TPNImage *>(FControle)) {
+        rotulo->setText(campo ? campo->DisplayText() : QString());
+    } else if (auto *imagem = qobject_cast<TPNImage *>(FControle)) {
+        QPixmap figura;
+        if (campo && !campo->IsNull())
+            figura.loadFromData(campo->AsBytes());
+        imagem->setPixmap(figura);
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(FControle)) {
+        const QString texto = campo ? campo->AsString() : QString();
+        if (memo->toPlainText() != texto)
+            memo->setPlainText(texto);
+    } else if (auto *caixa = qobject_cast<QCheckBox *>(FControle)) {
+        caixa->setChecked(campo && !campo->IsNull()
+            && (TFieldKind::IsString(campo->DataType()) ? campo->AsString() == QLatin1String("S")
+                                                        : campo->AsBoolean()));
+    } else if (auto *combo = qobject_cast<QComboBox *>(FControle)) {
+        const QString texto = campo ? campo->Text() : QString();
+        int indice = -1;
+        for (int i = 0; i < combo->count() && indice < 0; ++i)
+            if (combo->itemData(i).isValid() ? combo->itemData(i).toString() == texto
+                                             : combo->itemText(i) == texto)
+                indice = i;
+        combo->setCurrentIndex(indice);
+        if (indice < 0 && combo->isEditable())
+            combo->setEditText(texto);
+    } else if (auto *data = qobject_cast<QDateEdit *>(FControle)) {
+        data->setSpecialValueText(QStringLiteral(" "));
+        data->setDate(campo && !campo->IsNull() ? Rtl::ToQDate(campo->AsDateTime()) : data->minimumDate());
+    }
+}
+
+void TPNFieldDataLink::LigarEntradaDoUsuario()
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(FControle)) {
+        connect(edit, &QLineEdit::textEdited, this, [this] { EntradaDoUsuario(TextoDoControle(), false); });
+        connect(edit, &QLineEdit::returnPressed, this, [this] { SairDoControle(); });
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(FControle)) {
+        connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] {
+            if (!FMostrando)
+                EntradaDoUsuario(memo->toPlainText(), false);
+        });
+    } else if (auto *caixa = qobject_cast<QCheckBox *>(FControle)) {
+        connect(caixa, &QCheckBox::clicked, this,
+            [this](bool pMarcado) { EntradaDoUsuario(QVariant(pMarcado)); });
+    } else if (auto *combo = qobject_cast<QComboBox *>(FControle)) {
+        connect(combo, &QComboBox::activated, this, [this, combo](int pIndice) {
+            const QVariant valor = combo->itemData(pIndice);
+            EntradaDoUsuario(valor.isValid() ? valor.toString() : combo->itemText(pIndice), true);
+        });
+    } else if (auto *data = qobject_cast<QDateEdit *>(FControle)) {
+        connect(data, &QDateEdit::dateChanged, this, [this](QDate pData) {
+            if (!FMostrando)
+                EntradaDoUsuario(QVariant(pData));
+        });
+    }
+}
+
+QString TPNFieldDataLink::TextoDoControle() const
+{
+    const auto *edit = qobject_cast<const QLineEdit *>(FControle);
+    if (!edit)
+        return QString();
+    if (edit->inputMask().isEmpty())
+        return edit->text();
+    return SoLiterais(edit->text()) ? QString() : edit->displayText();
+}
+
+void TPNFieldDataLink::ColocarEmEdicao()
+{
+    TDataSet *dataSet = DataSet();
+    if (!dataSet || EmEdicao(*dataSet))
+        return;
+    if (auto *registro = qobject_cast<TBaseSistema *>(dataSet->parent());
+        registro && registro->DtSet() == dataSet)
+        registro->Editar();
+    else
+        dataSet->Edit();
+}
+
+// The control already shows what is being written: the row's notices do not redraw it.
+void TPNFieldDataLink::Escrever(TField &pField, const QString &pTexto)
+{
+    FEscrevendo = true;
+    const auto fim = qScopeGuard([this] { FEscrevendo = false; });
+    ColocarEmEdicao();
+    pField.SetText(pTexto);
+}
+
+// Text typed so far goes into the field when it converts; otherwise it waits for the exit.
+void TPNFieldDataLink::EntradaDoUsuario(const QString &pTexto, bool pEstrito)
+{
+    TField *campo = Field();
+    if (!campo || FMostrando)
+        return;
+    try {
+        Escrever(*campo, pTexto);
+        FPendente = false;
+    } catch (const EConvertError &) {
+        if (pEstrito)
+            throw;
+        FPendente = true;
+    }
+}
+
+void TPNFieldDataLink::EntradaDoUsuario(const QVariant &pValor)
+{
+    TField *campo = Field();
+    if (!campo)
+        return;
+    try {
+        FEscrevendo = true;
+        const auto fim = qScopeGuard([this] { FEscrevendo = false; });
+        ColocarEmEdicao();
+        if (pValor.typeId() == QMetaType::Bool && TFieldKind::IsString(campo->DataType()))
+            campo->SetAsString(pValor.toBool() ? QStringLiteral("S") : QStringLiteral("N"));
+        else if (pValor.typeId() == QMetaType::Bool)
+            campo->SetAsBoolean(pValor.toBool());
+        else if (const QDate data = pValor.toDate();
+                 data.isValid() && data != qobject_cast<QDateEdit *>(FControle)->minimumDate())
+            campo->SetAsDateTime(Rtl::FromQDate(data));
+        else
+            campo->Clear();
+    } catch (const std::exception &erro) {
+        MostrarErro(erro);
+        Refresh();
+    }
+}
+
+void TPNFieldDataLink::UpdateRecord()
+{
+    if (!FPendente)
+        return;
+    TField *campo = Field();
+    if (!campo) {
+        FPendente = false;
+        return;
+    }
+    Escrever(*campo, TextoDoControle());
+    FPendente = false;
+}
+
+void TPNFieldDataLink::SairDoControle()
+{
+    try {
+        UpdateRecord();
+    } catch (const std::exception &erro) {
+        MostrarErro(erro);
+        QTimer::singleShot(0, FControle, [controle = FControle] { controle->setFocus(); });
+        return;
+    }
+    Refresh();
+}
+
+void TPNFieldDataLink::MostrarErro(const std::exception &pErro)
+{
+    TPN_Interface::ExceptionShow(FControle, pErro);
+}
+
+bool TPNFieldDataLink::eventFilter(QObject *pObjeto, QEvent *pEvento)
+{
+    if (pObjeto == FControle) {
+        if (pEvento->type() == QEvent::FocusOut)
+            SairDoControle();
+        else if (pEvento->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, this, [this] { Refresh(); });
+    }
+    return QObject::eventFilter(pObjeto, pEvento);
+}
+
+// ---- grid title model -------------------------------------------------------------------------
+
+TDataSetModel *TPNGridTitleModel::Origem() const
+{
+    return qobject_cast<TDataSetModel *>(sourceModel());
+}
+
+TField *TPNGridTitleModel::FieldOfColumn(int pColumn) const
+{
+    const TDataSetModel *origem = Origem();
+    return origem ? origem->FieldOfColumn(pColumn) : nullptr;
+}
+
+void TPNGridTitleModel::SetTitulosNegrito(const QStringList &pFieldNames)
+{
+    QSet<QString> negrito;
+    for (const QString &nome : pFieldNames)
+        negrito.insert(nome.toUpper());
+    if (negrito == FNegrito)
+        return;
+    FNegrito = negrito;
+    if (columnCount() > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+bool TPNGridTitleModel::TituloNegrito(const QString &pFieldName) const
+{
+    return FNegrito.contains(pFieldName.toUpper());
+}
+
+QVariant TPNGridTitleModel::headerData(int pSection, Qt::Orientation pOrientation, int pRole) const
+{
+    if (pOrientation == Qt::Horizontal && pRole == Qt::FontRole) {
+        const TField *campo = FieldOfColumn(pSection);
+        QFont fonte;
+        fonte.setBold(campo && TituloNegrito(campo->FieldName()));
+        return fonte;
+    }
+    return QIdentityProxyModel::headerData(pSection, pOrientation, pRole);
+}
+
+// ---- grid link --------------------------------------------------------------------------------
+
+TPNGridDataLink::TPNGridDataLink(TPNGrid *pGrid)
+    : QObject(pGrid)
+    , FGrid(pGrid)
+    , FModelo(new TPNGridTitleModel(this))
+{
+    setObjectName(kNomeGridLink);
+    pGrid->setModel(FModelo);
+    connect(pGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int pColuna) {
+        if (TField *campo = CampoDaColuna(pColuna))
+            Q_EMIT TituloClicado(campo);
+    });
+    connect(pGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex &pAtual) {
+            TDataSet *dataSet = FDataSource ? FDataSource->DataSet() : nullptr;
+            if (dataSet && pAtual.isValid() && dataSet->CurrentRow() != pAtual.row())
+                dataSet->SetRecNo(pAtual.row() + 1);
+        });
+    connect(FModelo, &QAbstractItemModel::modelReset, this, [this] {
+        DisporColunas();
+        SeguirLinhaAtual();
+    });
+    connect(FModelo, &QAbstractItemModel::layoutChanged, this, [this] { DisporColunas(); });
+}
+
+TPNGridDataLink *TPNGridDataLink::De(const QObject *pGrid)
+{
+    return pGrid ? pGrid->findChild<TPNGridDataLink *>(kNomeGridLink, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+TPNGridDataLink *TPNGridDataLink::Ligar(TPNGrid *pGrid, TAbsDtSrc *pDataSource, const QStringList &pFields)
+{
+    TPNGridDataLink *link = De(pGrid);
+    if (!link)
+        link = new TPNGridDataLink(pGrid);
+    link->Vincular(pDataSource, pFields);
+    return link;
+}
+
+void TPNGridDataLink::Vincular(TAbsDtSrc *pDataSource, const QStringList &pFields)
+{
+    FCampos = pFields;
+    if (FDataSource != pDataSource) {
+        if (FDataSource)
+            disconnect(FDataSource, nullptr, this, nullptr);
+        FDataSource = pDataSource;
+        if (pDataSource)
+            connect(pDataSource, &TAbsDtSrc::DataSetChanged, this, [this] { TrocarModelo(); });
+    }
+    TrocarModelo();
+}
+
+void TPNGridDataLink::TrocarModelo()
+{
+    TDataSetModel *origem = FDataSource ? FDataSource->Model() : nullptr;
+    if (FModelo->sourceModel() != origem)
+        FModelo->setSourceModel(origem);
+    disconnect(FConexaoDataSet);
+    if (origem)
+        FConexaoDataSet
+            = connect(origem->DataSet(), &TDataSet::CurrentChanged, this, [this] { SeguirLinhaAtual(); });
+    DisporColunas();
+    SeguirLinhaAtual();
+}
+
+TField *TPNGridDataLink::CampoDaColuna(int pColunaLogica) const
+{
+    return FModelo->FieldOfColumn(pColunaLogica);
+}
+
+// The bound names choose and order the columns; a name the dataset lacks is skipped.
+void TPNGridDataLink::DisporColunas()
+{
+    QHeaderView *titulos = FGrid->horizontalHeader();
+    const int colunas = FModelo->columnCount();
+    if (FCampos.isEmpty()) {
+        for (int c = 0; c < colunas; ++c)
+            FGrid->setColumnHidden(c, false);
+        return;
+    }
+    int posicao = 0;
+    for (const QString &nome : std::as_const(FCampos)) {
+        for (int c = 0; c < colunas; ++c) {
+            const TField *campo = FModelo->FieldOfColumn(c);
+            if (campo && campo->FieldName().compare(nome.trimmed(), Qt::CaseInsensitive) == 0) {
+                titulos->moveSection(titulos->visualIndex(c), posicao++);
+                break;
+            }
+        }
+    }
+    for (int c = 0; c < colunas; ++c) {
+        const TField *campo = FModelo->FieldOfColumn(c);
+        bool listado = false;
+        for (const QString &nome : std::as_const(FCampos))
+            listado
+                = listado || (campo && campo->FieldName().compare(nome.trimmed(), Qt::CaseInsensitive) == 0);
+        FGrid->setColumnHidden(c, !listado);
+    }
+}
+
+void TPNGridDataLink::SeguirLinhaAtual()
+{
+    TDataSet *dataSet = FDataSource ? FDataSource->DataSet() : nullptr;
+    if (!dataSet || !FGrid->selectionModel())
+        return;
+    const int linha = dataSet->CurrentRow();
+    const QModelIndex atual = FGrid->currentIndex();
+    if (linha >= 0 && linha < FModelo->rowCount() && atual.row() != linha)
+        FGrid->setCurrentIndex(FModelo->index(linha, std::max(atual.column(), 0)));
+}

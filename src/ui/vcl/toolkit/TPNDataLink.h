@@ -1,0 +1,127 @@
+#pragma once
+// The data links between kit controls and the fields of a data source's dataset, standing in
+// for the data-aware controls of the original.
+//
+// A field link shows one field of the current row in its control and follows every change of
+// row, state and value; what the user types goes into the field, putting the record in edit
+// first (a record object through Editar, so that its edit lock applies). Edits show the
+// field's edit text while they have the focus and its display text otherwise, and take the
+// field's edit mask. Text that does not convert yet (a date half typed) waits in the control
+// and is written when the user leaves it or presses Enter; a conversion error then is shown
+// and the focus stays.
+//
+// A grid link gives a grid the data source's model behind a title model (which shows the
+// sorted columns' titles in bold), keeps the grid's columns to the bound field names and
+// moves the dataset with the grid's current row.
+
+#include "data/TAbsDtSrc.h"
+#include "platform/widgets/TPNControles.h"
+
+#include <QIdentityProxyModel>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+
+class QWidget;
+#include "data/dataset/TDataSet.h"
+class TDataSetModel;
+class TField;
+
+class TPNFieldDataLink : public QObject {
+    Q_OBJECT
+
+public:
+    // The link of pControle, made on first use and rebound on later calls.
+    static TPNFieldDataLink *Ligar(QWidget *pControle, TAbsDtSrc *pDataSource, const QString &pFieldName);
+    // nullptr for a control without a link.
+    static TPNFieldDataLink *De(const QObject *pControle);
+
+    TAbsDtSrc *DataSource() const { return FDataSource; }
+    TDataSet *DataSet() const;
+    // nullptr while the dataset is closed or has no such field.
+    TField *Field() const;
+    const QString &FieldName() const { return FFieldName; }
+    // Writes the control's text still waiting for the field; a conversion error raises.
+    void UpdateRecord();
+    // Shows the field again.
+    void Refresh();
+
+protected:
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
+
+private:
+    explicit TPNFieldDataLink(QWidget *pControle);
+
+    void Vincular(TAbsDtSrc *pDataSource, const QString &pFieldName);
+    void OuvirDataSet();
+    void LigarEntradaDoUsuario();
+    void AplicarMascara();
+    void EntradaDoUsuario(const QString &pTexto, bool pEstrito);
+    void EntradaDoUsuario(const QVariant &pValor);
+    void ColocarEmEdicao();
+    void Escrever(TField &pField, const QString &pTexto);
+    void SairDoControle();
+    void MostrarErro(const std::exception &pErro);
+    QString TextoDoControle() const;
+
+    QWidget *FControle;
+    QPointer<TAbsDtSrc> FDataSource;
+    QPointer<TDataSet> FDataSetOuvido;
+    QString FFieldName;
+    QList<QMetaObject::Connection> FConexoesDataSet;
+    bool FEscrevendo = false;
+    bool FMostrando = false;
+    bool FPendente = false;
+};
+
+// The data source's model with the sorted columns' titles in bold.
+class TPNGridTitleModel : public QIdentityProxyModel {
+    Q_OBJECT
+
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    TField *FieldOfColumn(int pColumn) const;
+    // Field names compared without regard to case.
+    void SetTitulosNegrito(const QStringList &pFieldNames);
+    bool TituloNegrito(const QString &pFieldName) const;
+    QVariant headerData(int pSection, Qt::Orientation pOrientation, int pRole) const override;
+
+private:
+    TDataSetModel *Origem() const;
+
+    QSet<QString> FNegrito;
+};
+
+class TPNGridDataLink : public QObject {
+    Q_OBJECT
+
+public:
+    // pFields empty: every visible field in its order; otherwise those fields in that order.
+    static TPNGridDataLink *Ligar(TPNGrid *pGrid, TAbsDtSrc *pDataSource, const QStringList &pFields);
+    static TPNGridDataLink *De(const QObject *pGrid);
+
+    TAbsDtSrc *DataSource() const { return FDataSource; }
+    TPNGridTitleModel *Modelo() const { return FModelo; }
+    const QStringList &Campos() const { return FCampos; }
+    // The field of the column under a title; nullptr for none.
+    TField *CampoDaColuna(int pColunaLogica) const;
+
+Q_SIGNALS:
+    void TituloClicado(TField *pField);
+
+private:
+    explicit TPNGridDataLink(TPNGrid *pGrid);
+
+    void Vincular(TAbsDtSrc *pDataSource, const QStringList &pFields);
+    void TrocarModelo();
+    void DisporColunas();
+    void SeguirLinhaAtual();
+
+    TPNGrid *FGrid;
+    TPNGridTitleModel *FModelo;
+    QPointer<TAbsDtSrc> FDataSource;
+    QStringList FCampos;
+    QMetaObject::Connection FConexaoDataSet;
+};
