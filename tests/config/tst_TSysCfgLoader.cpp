@@ -7,8 +7,8 @@
 #include "core/TInstallSettings.h"
 #include "core/T_ConfiguracaoIni.h"
 #include "data/TAbsSQL.h"
-#include "data/fb/EFbError.h"
 #include "data/dataset/TAbsMemDataSet.h"
+#include "data/fb/EFbError.h"
 #include "data/tst_TAbsHelpers.h"
 #include "support/TestSupport.h"
 
@@ -278,7 +278,7 @@ TEST_F(TSysCfgLoaderTest, ModuleSwitchesLoadOnFirstRead)
     EXPECT_EQ(comodato.FK_TipoPed_Venda_EP, 6);
     EXPECT_EQ(comodato.GerarPedidoAberto, TComodatoGerarPedidoAberto::TCmdtGrPedAbrt_Sim);
     // A section without a loader keeps its defaults and stays unloaded.
-    EXPECT_FALSE(cfg.Geral.Ponto().Loaded);
+    EXPECT_FALSE(cfg.Geral.Financeiro().CtaPagarComissao().Loaded);
 }
 
 TEST_F(TSysCfgLoaderTest, ADatabaseWithoutOptionalColumnsStillLoads)
