@@ -85,6 +85,19 @@ QString ColunaDesconhecida(const QString &pMensagem)
     return QString();
 }
 
+// A new text clears the parameters; the values already set go on to the new text.
+void TrocarTexto(TAbsSQL &pSQL, const QString &pTexto)
+{
+    QList<std::pair<QString, Variant>> valores;
+    for (const QString &nome : pSQL.ParamNames())
+        valores.append({ nome, pSQL.ParamByName(nome).Value() });
+    pSQL.SQL().SetText(pTexto);
+    const QStringList restantes = pSQL.ParamNames();
+    for (const auto &[nome, valor] : valores)
+        if (restantes.contains(nome))
+            pSQL.ParamByName(nome).SetValue(valor);
+}
+
 // Whole names only: a missing "UF" must not touch "UF_MUNICIPIO_IBGE" or "Ibge.UF".
 QString TrocarColunaPorNull(const QString &pSQL, const QString &pColuna)
 {
@@ -397,7 +410,7 @@ void TSysCfgLoader::ExecQueryTolerante(TAbsSQL &pSQL)
             if (tentativa == kTentativasTolerantes)
                 throw;
             if (e.Message().toUpper().contains(QLatin1String("COLUMN UNKNOWN")))
-                pSQL.SQL().SetText(TrocarColunaPorNull(pSQL.SQL().Text(), ColunaDesconhecida(e.Message())));
+                TrocarTexto(pSQL, TrocarColunaPorNull(pSQL.SQL().Text(), ColunaDesconhecida(e.Message())));
         }
     }
 }

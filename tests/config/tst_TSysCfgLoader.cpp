@@ -320,6 +320,14 @@ TEST_F(TSysCfgLoaderTest, TolerantExecutionReplacesOnlyTheWholeMissingName)
     EXPECT_EQ(consulta->FieldByName(QStringLiteral("CODIGO_MUNICIPIO")).AsInteger(), 7);
     consulta->Close();
 
+    // Regression: a replaced text kept its parameters, so a keyed query still finds its row.
+    consulta->SQL().SetText(
+        QStringLiteral("select UF, CODIGO_MUNICIPIO from UF_MUNICIPIO_IBGE where ID = :ID"));
+    consulta->ParamByName(QStringLiteral("ID")).SetAsInteger(1);
+    loader.ExecQueryTolerante(*consulta);
+    EXPECT_EQ(consulta->FieldByName(QStringLiteral("CODIGO_MUNICIPIO")).AsInteger(), 7);
+    consulta->Close();
+
     consulta->SQL().SetText(QStringLiteral("select ID from TABELA_QUE_NAO_EXISTE"));
     EXPECT_THROW(loader.ExecQueryTolerante(*consulta), Exception);
     loader.Transaction()->Rollback();
