@@ -6,8 +6,11 @@
 
 #include "config/TSysCfgTipos.h"
 #include "core/Rtl_Variant.h"
+#include "core/TTipoComum.h"
 
 #include <QHash>
+#include <QImage>
+#include <QList>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -108,7 +111,11 @@ public:
     bool CacheEstoque = false;
 };
 
-class TSysCfgGeralFiscalNFE : public TSysCfgAncestral { };
+class TSysCfgGeralFiscalNFE : public TSysCfgAncestral {
+public:
+    bool DuplicataImprimir = false;
+    TNfeAnexaBoletoEmail AnexarBoletoEmail {};
+};
 
 class TSysCfgGeralFiscal : public TSysCfgAncestral {
 public:
@@ -116,9 +123,29 @@ public:
 
 private:
     TSysCfgGeralFiscalNFE FNFE;
+
+public:
+    bool NotaFiscalModeloA1 = false;
+    bool NotaFiscalModelo55 = false;
+    bool NotaFiscalConsumidor65 = false;
+    TNFEServico ServicoUtiliza {};
+    TPreencheXPED PreencheXPED {};
+    TConsultaManifestacaoSEFAZ CnsManifestacaoSEFAZ {};
+    TDataDuplicataNFCompra DataDuplicataNFCmp {};
+    bool CalculaIPIPessoaFisica = false;
+    bool UtilizaPautaFiscal = false;
 };
 
-class TSysCfgGeralVendaPDV : public TSysCfgAncestral { };
+class TSysCfgGeralVendaPDV : public TSysCfgAncestral {
+public:
+    bool ControlaTerminalEmpresa = false;
+    bool UtilizaMesaNaComanda = false;
+    TPermiteDevolucaoEmpresa PermiteDevolucaoOutraEmpresa {};
+    TPDVCrediarioRecebimento RecebimentoCrediario {};
+    bool DigitaHistorico = false;
+    TCampoChavePDV CampoChavePDV {};
+    int ModeloConsultaProduto = 0;
+};
 
 class TSysCfgGeralVenda : public TSysCfgAncestral {
 public:
@@ -126,11 +153,115 @@ public:
 
 private:
     TSysCfgGeralVendaPDV FPDV;
+
+public:
+    bool PedidoSubstituicaoTributaria = false;
+    int TabelaPrecoId = 0;
+    bool VendedorExterno = false;
+    bool VendedorObrigatorio = false;
+    bool VendedorExternoObrigatorio = false;
+    bool ExibeEstoqueDigitacao = false;
+    int ModeloDigitacao = 0;
+    int ModeloDigitacaoCompra = 0;
+    bool AgrupamentoItens = false;
+    bool UtilizaVasilhame = false;
+    bool PedidoRepresentacao = false;
+    TInterfaceOS OrdemServico {};
+    bool ProdutoImagemExibir = false;
+    bool DescontoGlobalQuantidadeAtivo = false;
+    bool CalculaVolumes = false;
+    TVisualizacaoVendCliente VisualizacaoVendCliente {};
+    TVisualizacaoVendVenda VisualizacaoVendVenda {};
+    TVisualizacaoVendedor VisualizacaoVendedor {};
+    TModuloVendedor ModuloVendedor {};
+    TUtlzIPIEmbutidoValUnitario DigitaValorUnitarioComIpi {};
+    bool FaturaPrazoObrigatorio = false;
+    bool ControlaEntrega = false;
+    bool PermiteMeiaCaixa = false;
+    int ControlaDescontoMaximo = 0;
+    bool TravaItemRepetido = false;
+    bool ValidaVendedor = false;
+    bool UtilizarEtiquetaCodigoBarra = false;
+    int UtilizaTaxaServico = 0;
+    int TaxaServico = 0;
+    double TaxaServicoPercentual = 0;
+    int UtilizaTaxaServicoCover = 0;
+    int TaxaServicoCover = 0;
+    double TaxaServicoCoverValor = 0;
+    bool UtilizaTaxaServicoEntrega = false;
+    int TaxaServicoEntrega = 0;
+    double TaxaServicoEntregaValor = 0;
+    int TipoTaxaServicoEntrega = 0;
+    TPizzaValor PizzaValor {};
+    TGeracaoSenha GeracaoSenha {};
+    TVendaDescontoTipo VendaDesconto {};
+    TControleEntregaTipo ControleEntrega {};
+    TControleEntregaFiltro ControleEntregaFiltro {};
+    TPedidoJuntarTipo JuntarPedido {};
+    TControlaCreditoCheque ControlaCreditoCheque {};
+    TControlaCreditoLocal ControlaCreditoLocal {};
+    TSimNao ControlaComanda {};
+    bool ControlaEstoqueIngrediente = false;
+    TRevisaCadastro RevisaCliente {};
+    int RevisaClienteDias = 0;
+    TCopiaPedidoVenda CopiaPedidoVenda {};
+    TTravaValorMinVenda TravaValorMinVenda {};
+    TTravaQtdeMinVenda TravaQtdeMinVenda {};
+    TTravaQtdeMaxVenda TravaQtdeMaxVenda {};
+    bool TravaMinimoVenda = false;
+    bool VerificaPedidoAbertoCliente = false;
+    bool UtilizaCodigoPacote = false;
+    TTipoLista TipoLista {};
+    TOrdemLista OrdemLista {};
+    bool UtilizaCalculoPesoAutomatico = false;
+    bool LancarItensKitVenda = false;
+    TNroFichaComanda UtilizaNroFica {};
+    QList<TRecordPedidoDesconto> DescontoAcumulativoAcimaX;
+    QList<TRecordPedidoDesconto> DescontoGlobalQuantidade;
+    QList<TRecordPedidoDesconto> DescontoGlobalAcimaXValor;
+    // Created empty; no loader fills them.
+    QHash<QString, int> ListaSemDesconto;
+    QHash<QString, TRecordPedidoDesconto> ListaDesconto;
 };
 
-class TSysCfgGeralCompra : public TSysCfgAncestral { };
-class TSysCfgGeralFinanceiroCtaReceber : public TSysCfgAncestral { };
-class TSysCfgGeralFinanceiroCtaPagar : public TSysCfgAncestral { };
+class TSysCfgGeralCompra : public TSysCfgAncestral {
+public:
+    bool PedidoAutomaticoNaImportacaoXML = false;
+    TAtualizaUltCompra AtualizaPrecoUltCompra {};
+    int QtdeCasasDecimaisNoCalculoAutomatico = 0;
+    bool EditaQualquerStatus = false;
+    bool AvisaItemRepetido = false;
+    bool AgrupaItemRepetido = false;
+    TPedidoCompraJuntarTipo JuntarPedidoCompra {};
+    TPedidoCompraAlteraFornecedor AlterarFornecedorPrincipal {};
+};
+class TSysCfgGeralFinanceiroCtaReceber : public TSysCfgAncestral {
+public:
+    TCtaReceberSubstituicaoTributaria SubstituicaoTributaria {};
+    TCtaReceberInclusoFrete CtaReceberInclusoFrete {};
+    TCtaReceberIpi CtaReceberIpi {};
+    TCtaReceberRTC CtaReceberRTC {};
+    bool GeraDuplicataTotal = false;
+    bool GeraCreditoDevolucao = false;
+    bool ObrigatorioGeracaoContasReceber = false;
+    bool GerarDtPagtoAuto = false;
+    bool ContaRecalculoAuto = false;
+    bool PreencheDadosCartao = false;
+    TDescontoContaReceber ControlaDescontoConta {};
+    TTEFCartaoDocumento TEFCartaoDocumento {};
+    TNumeroDocumento TipoNumeroDocumento {};
+    TContaReceberCentroCustoObrig CtaReceberCentroCustoObrig {};
+};
+class TSysCfgGeralFinanceiroCtaPagar : public TSysCfgAncestral {
+public:
+    TContaPagarCentroCustoObrig CentroCustoObrigatoriedade {};
+    TCtaPagarSubstituicaoTributaria SubstituicaoTributaria {};
+    TContaPagarUtilizaAprovacaoPagto UtilizaAprovacaoPagamento {};
+    int BonificacaoCertificadora = 0;
+    int BonificacaoCentroCusto = 0;
+    int BonificacaoFaturaPrazo = 0;
+    int BonificacaoContaCorrente = 0;
+};
 class TSysCfgGeralFinanceiroCtaPagarComissao : public TSysCfgAncestral { };
 
 class TSysCfgGeralFinanceiro : public TSysCfgAncestral {
@@ -145,16 +276,102 @@ private:
     TSysCfgGeralFinanceiroCtaPagarComissao FCtaPagarComissao;
 };
 
-class TSysCfgGeralModeloCodigoBarra : public TSysCfgAncestral { };
-class TSysCfgENorvia : public TSysCfgAncestral { };
-class TSysCfgPonto : public TSysCfgAncestral { };
-class TSysCfgConsignacao : public TSysCfgAncestral { };
-class TSysCfgGeralEncomenda : public TSysCfgAncestral { };
-class TSysCfgMobile : public TSysCfgAncestral { };
-class TSysCfgOrdemProducao : public TSysCfgAncestral { };
-class TSysCfgSistemaFlex : public TSysCfgAncestral { };
-class TSysCfgOS : public TSysCfgAncestral { };
-class TSysCfgGeralAutoAtendimento : public TSysCfgAncestral { };
+class TSysCfgGeralModeloCodigoBarra : public TSysCfgAncestral {
+public:
+    QString Codigo;
+    QString Valor;
+    QString Peso;
+};
+class TSysCfgENorvia : public TSysCfgAncestral {
+public:
+    bool SiteUtiliza = false;
+    int SiteTipoPedido = 0;
+    int SiteTabelaPreco = 0;
+    int SiteEmpresa = 0;
+    int SiteEcommerce = 0;
+    int SiteCodigoLojaVirtual = 0;
+};
+class TSysCfgPonto : public TSysCfgAncestral {
+public:
+    int DiaFechamento = 0;
+    TDateTime InicioAdicionalNoturno = 0;
+    TDateTime FimAdicionalNoturno = 0;
+    double FatorExtraNoturno = 0;
+    TDominioRubricaTipo RubricaTempoTrabalhadoTipo {};
+    QString RubricaTempoTrabalhado;
+    QString RubricaHorasFaltas;
+    QString RubricaHoraExtra1;
+    QString RubricaHoraExtra2;
+    TDominioDataCompetencia DataCompetenciaTipo {};
+};
+class TSysCfgConsignacao : public TSysCfgAncestral {
+public:
+    int FK_TipoPed_Remessa_EP = 0;
+    int FK_TipoPed_Dev_Simb_EP = 0;
+    int FK_TipoPed_Dev_Simb_ET = 0;
+    int FK_TipoPed_Venda_EP = 0;
+    int FK_TipoPed_Dev_Real_EP = 0;
+    int FK_TipoPed_Dev_Real_ET = 0;
+    TConsignarAutomatico ConsignaAuto {};
+    TConsignacaoGerarPedidoAberto GerarPedidoAberto {};
+    TConsignacaoPerfil EmissaoPadrao {};
+};
+class TSysCfgGeralEncomenda : public TSysCfgAncestral {
+public:
+    int FK_Tipo_Pedido_Encomenda = 0;
+    int FK_Tipo_Pedido_Encomenda_Venda = 0;
+    int FK_Tipo_Pagamento_Encomenda = 0;
+};
+class TSysCfgMobile : public TSysCfgAncestral {
+public:
+    bool UtilizaMobile = false;
+};
+class TSysCfgOrdemProducao : public TSysCfgAncestral {
+public:
+    TOrdemProducaoCalculoPerda CalculoPerda {};
+};
+class TSysCfgSistemaFlex : public TSysCfgAncestral {
+public:
+    bool UtilizaSistemaFlex = false;
+    int TabelaPrecoReferencia = 0;
+    TLimiteDescontoFlex LimiteDesconto {};
+    TDescFlexTipo TipoDescontoFlex {};
+    bool PermiteDescNormal = false;
+};
+class TSysCfgOS : public TSysCfgAncestral {
+public:
+    TCategoriaOrdemServico CategoriaOrdemServico {};
+    bool CalculaEstoque = false;
+    int TipoPedido = 0;
+    int Sit_Aberto = 0;
+    int Sit_Finalizado = 0;
+    int Sit_Cancelado = 0;
+    int Sit_Abandonado = 0;
+    int Sit_Analise_Realizada = 0;
+    int Sit_ServicoRealizado = 0;
+    int Sit_Aprovado = 0;
+    TChecklistObrigatorio Checklist_Obrigatorio {};
+    TOSTipoSistemaAbrirPedido AbrirOSNoSistema {};
+    bool TecnicoRespItem = false;
+};
+class TSysCfgGeralAutoAtendimento : public TSysCfgAncestral {
+public:
+    int ID = 0;
+    int FK_Empresa = 0;
+    int FK_Usuario = 0;
+    TTemaAutoAtendimento Tema {};
+    bool ControlaCaixa = false;
+    bool EnviaEmailDoc = false;
+    int FK_TipoPag_PIX = 0;
+    int FK_Config_PIX = 0;
+    int FK_TipoPag_Debito = 0;
+    int FK_TipoPag_Credito = 0;
+    TTempoCancelamentoPedidoOcioso CancelaAuto {};
+    bool UtilizaFicha = false;
+    TPesquisaProduto TipoPesquisaProduto {};
+    int FK_Tabela_Preco = 0;
+    int FK_Consumidor = 0;
+};
 
 class TSysCfgModuloComodato : public TSysCfgAncestral {
 public:
@@ -271,26 +488,104 @@ public:
 // ---------------------------------------------------------------------------------------------
 // The company part: every section is keyed by its company.
 
-class TSysCfgEmpresaVenda : public TSysCfgAncestralLista { };
+class TSysCfgEmpresaVenda : public TSysCfgAncestralLista {
+public:
+    int PedidoQtdeMaxItens = 0;
+    TTravaVendaEstoque VendaSemEstoque {};
+    TControleProcessoVenda ControlaProcessoVenda {};
+    bool PermiteImprPed = false;
+    QList<TPedidoDesconto_MultiProd_Main> Descontos;
+};
 class TSysCfgEmpresaCompra : public TSysCfgAncestralLista { };
 
-class TSysCfgEmpresaFiscalNotaFiscal : public TSysCfgAncestralLista { };
-class TSysCfgEmpresaFiscalSAT : public TSysCfgAncestralLista { };
+class TSysCfgEmpresaFiscalNotaFiscal : public TSysCfgAncestralLista {
+public:
+    QString Serie;
+    int LayoutId = 0;
+    int MercadoriaQtdeMax = 0;
+    int ServicoQtdeMax = 0;
+    TNfeEnderecoEntrega EnderecoEntrega {};
+    TNFEParImpQuebraNotaAuto QuebraNotaAuto {};
+};
+class TSysCfgEmpresaFiscalSAT : public TSysCfgAncestralLista {
+public:
+    QString ChaveAutorizacao;
+    TSatModeloLayout ModeloLayout {};
+};
 
 class TSysCfgEmpresaFiscalNFe : public TSysCfgAncestralLista {
 public:
-    TNFEParImpIndentAmbiente Ambiente = TNFEParImpIndentAmbiente::ParImpAmb_Producao;
+    TNFEParImpFormatoDanfe DanfeFormato {};
+    QString RepositorioDiretorio;
+    TNFEParImpIndentAmbiente Ambiente {};
+    QString LogotipoPath;
+    int EmailEnvioId = 0;
+    TNFEFormaEmissao FormaEmissaoPadrao {};
+    TNFEProdutoCodigo ProdutoCodigo {};
+    bool PedidoNumeroImprimir = false;
+    bool UtilizaGNREOnline = false;
+    bool UtilizaGNREOnlineDifal = false;
+    bool UtilizaGNREOnlineFCP = false;
+    TGnreLayout GNRELayout {};
+    TNfeLayoutVersao NFeVersao {};
+    bool ImprimeDanfeImp = false;
+    TModeloLayoutDanfe ModeloLayoutDanfe {};
+    TFinalidadePadrao FinalidadePadrao {};
+    TIndicaoPresencaPadrao PresencaPadrao {};
+    QString CodigoCSRT;
+    TDuimpAutenticarTipo DuimpTipo {};
+    QString DuimpClientId;
+    QString DuimpClientSecret;
 };
 
 class TSysCfgEmpresaFiscalNFCe : public TSysCfgAncestralLista {
 public:
-    TNFEParImpIndentAmbiente Ambiente = TNFEParImpIndentAmbiente::ParImpAmb_Producao;
+    TNFCE_ModeloDanfe DanfeFormato {};
+    QString IdentificacaoCSC;
+    QString IdToken;
+    TNFCeLayoutVersao NFCeVersao {};
+    TIndicaoPresencaPadrao PresencaPadrao {};
+    QString RepositorioDiretorio;
+    TNFEParImpIndentAmbiente Ambiente {};
+    int EmailEnvioId = 0;
+    TNFEFormaEmissao FormaEmissaoPadrao {};
+    QString ImprimeDescontoItem;
 };
 
-class TSysCfgEmpresaFiscalServico : public TSysCfgAncestralLista { };
-class TSysCfgEmpresaSPED : public TSysCfgAncestralLista { };
-class TSysCfgEmpresaSPEDPC : public TSysCfgAncestralLista { };
-class TSysCfgEmpresaFiscalMDFe : public TSysCfgAncestralLista { };
+class TSysCfgEmpresaFiscalServico : public TSysCfgAncestralLista {
+public:
+    int TipoPedidoID = 0;
+    TNFSE_TipoEnvio TipoEnvioNFSE {};
+};
+class TSysCfgEmpresaSPED : public TSysCfgAncestralLista {
+public:
+    TIndSituacaoEspecial IndSituacaoEspecial {};
+    TIndNaturezaPessJuridica IndNaturezaPessoaJuridica {};
+    TCadFiscalTipoAtividade TipoAtividade {};
+    TPeriodo_ApuracaoIPI PeriodoApuracaoIPI {};
+    TCadFiscalPerfil Perfil {};
+    TCodigoProdutoSPED TipoCodigoProduto {};
+    QString GuiaCodigoReceita;
+    QString ContaContabilInventario;
+};
+class TSysCfgEmpresaSPEDPC : public TSysCfgAncestralLista {
+public:
+    TIncidencia_Tributaria IndIncidenciaTributaria {};
+    TMetodo_Creditos IndMetodoApropriacaoCredito {};
+    TTipo_Contrib IndTipoContribuicaoApurada {};
+    TRegime_Escrit_Apuracao IndCriterioEscrituracaoApuracao {};
+};
+class TSysCfgEmpresaFiscalMDFe : public TSysCfgAncestralLista {
+public:
+    QString RepositorioDiretorio;
+    int EmailEnvioId = 0;
+    TMDFEEmitentePadrao TipoEmitente {};
+    TMDFETransportadorPadrao TipoTransportador {};
+    TMDFEParImpIndentAmbiente Ambiente {};
+    TMDFELayout MDFeVersao {};
+    TMDFEParImpFormatoDAMDFE DAMDFEFormato {};
+    TMDFEFormaEmissao FormaEmissaoPadrao {};
+};
 
 class TSysCfgEmpresaFiscal : public TSysCfgAncestralLista {
 public:
@@ -312,20 +607,415 @@ private:
     TSysCfgEmpresaSPED FSPED;
     TSysCfgEmpresaSPEDPC FSPEDPC;
     TSysCfgEmpresaFiscalMDFe FMDFe;
+
+public:
+    int ContabilistaId = 0;
+    int ProdutoGrupoFiscal = 0;
+    int EmpresaFatura = 0;
+    bool IncentivadorCultural = false;
+    // None when the company has no fiscal logo.
+    std::unique_ptr<QImage> LogoFiscal;
+    QString NFPUsername;
+    QString NFPPassword;
+    int NFPUserType = 0;
 };
 
-class TSysCfgEmpresaImpressao : public TSysCfgAncestralLista { };
+class TSysCfgEmpresaImpressaoVenda {
+public:
+    TImpressaoModeloVenda TipoImpressao {};
+    int Modelo = 0;
+    int DinamicoID = 0;
+    int LayoutID = 0;
+    int LayoutMini = 0;
+};
+
+class TSysCfgEmpresaImpressaoCompra {
+public:
+    TImpressaoModeloTipo TipoImpressao {};
+    int Modelo = 0;
+    int DinamicoID = 0;
+};
+
+class TSysCfgEmpresaImpressaoEntrega {
+public:
+    TImpressaoModeloTipo TipoImpressao {};
+    int Modelo = 0;
+    int DinamicoID = 0;
+    int LayoutID = 0;
+};
+
+class TSysCfgEmpresaImpressaoMinuta {
+public:
+    TImpressaoModeloTipo TipoImpressao {};
+    int Modelo = 0;
+    int DinamicoID = 0;
+};
+
+class TSysCfgEmpresaImpressaoRepresentacao {
+public:
+    TImpressaoModeloTipo TipoImpressao {};
+    int Modelo = 0;
+    int DinamicoID = 0;
+};
+
+class TSysCfgEmpresaImpressaoDuplicata {
+public:
+    TImpressaoModeloTipo TipoImpressao {};
+    int Modelo = 0;
+    int DinamicoID = 0;
+    int LayoutID = 0;
+};
+
+class TSysCfgEmpresaImpressaoValeTroca {
+public:
+    TImpressaoModeloTrocas TipoImpressao {};
+    int Modelo = 0;
+    int DinamicoID = 0;
+    int LayoutMini = 0;
+};
+
+class TSysCfgEmpresaImpressaoOrdemProducao {
+public:
+    TImpressaoModeloTipo TipoImpressao {};
+    int Modelo = 0;
+    int DinamicoID = 0;
+};
+
+class TSysCfgEmpresaImpressaoOrcamento {
+public:
+    TImpressaoOrcamentoModeloTipo TipoImpressao {};
+    int Modelo = 0;
+    int DinamicoID = 0;
+};
+
+class TSysCfgEmpresaImpressaoConferencia {
+public:
+    TImpressaoModeloTipo TipoImpressao {};
+    int Modelo = 0;
+    int DinamicoID = 0;
+    int LayoutID = 0;
+};
+
+class TSysCfgEmpresaImpressaoEncomenda {
+public:
+    TImpressaoModeloEncomendaTipo TipoImpressao {};
+    int DinamicoID = 0;
+    int LayoutID = 0;
+    int LayoutMini = 0;
+};
+
+class TSysCfgEmpresaImpressaoDocumentoAuxiliar {
+public:
+    TImpressaoModeloDocumentoAuxiliarTipo TipoImpressao {};
+    int DinamicoID = 0;
+    int LayoutID = 0;
+    int LayoutMini = 0;
+};
+
+class TSysCfgEmpresaImpressaoAjuste {
+public:
+    TImpressaoModeloAjusteTipo TipoImpressao {};
+    int DinamicoID = 0;
+    int LayoutID = 0;
+    int LayoutMini = 0;
+};
+
+class TSysCfgEmpresaImpressaoCobrancaEletronica {
+public:
+    TImpressaoModeloCobrancaEletronicaTipo TipoImpressao {};
+    TImpressaoModeloCobrancaEletronicaAgrupamento Agrupamento {};
+    int LayoutCobrancaID = 0;
+    int LayoutVencimentoID = 0;
+    int LayoutAmbosID = 0;
+    int LayoutCompraID = 0;
+    int LayoutPagamentoID = 0;
+    int LayoutHTMLCobrancaID = 0;
+    int LayoutHTMLVencimentoID = 0;
+    int LayoutHTMLAmbosID = 0;
+    int LayoutHTMLCompraID = 0;
+    int LayoutHTMLPagamentoID = 0;
+};
+
+class TSysCfgEmpresaImpressaoConfirmacaoPagamento {
+public:
+    int EMailID = 0;
+    int LayoutHtmlID = 0;
+};
+
+class TSysCfgEmpresaImpressaoOrdemServico {
+public:
+    tOrdemServicoImpressao TipoImpressao {};
+    int DinamicoID = 0;
+    int LayoutID = 0;
+    int LayoutMini = 0;
+};
+
+class TSysCfgEmpresaImpressaoOrdemServicoAdicional {
+public:
+    tOrdemServicoAdicImpressao TipoImpressao {};
+    int DinamicoID = 0;
+    int LayoutMini = 0;
+};
+
+class TSysCfgEmpresaImpressaoRemessa {
+public:
+    TImpressaoModeloRemessaTipo TipoImpressao {};
+    int LayoutMini = 0;
+    int DinamicoID = 0;
+    int LayoutID = 0;
+    int Fixo = 0;
+};
+
+class TSysCfgEmpresaImpressaoCarne {
+public:
+    TImpressaoModeloCarne TipoImpressao {};
+    int Modelo = 0;
+    int DinamicoID = 0;
+};
+
+class TSysCfgEmpresaImpressaoListaEscolar {
+public:
+    TImpressaoModeloLista TipoImpressao {};
+    int Modelo = 0;
+    int DinamicoID = 0;
+    int LayoutID = 0;
+};
+
+class TSysCfgEmpresaImpressaoListaCasamento {
+public:
+    TImpressaoModeloLista TipoImpressao {};
+    int Modelo = 0;
+    int DinamicoID = 0;
+    int LayoutID = 0;
+};
+
+class TSysCfgEmpresaImpressaoCompraDevolucao {
+public:
+    TImpressaoModeloTipo TipoImpressao {};
+    int Modelo = 0;
+    int DinamicoID = 0;
+};
+
+class TSysCfgEmpresaImpressaoDevolucaoVenda {
+public:
+    TImpressaoModeloTipo TipoImpressao {};
+    int Modelo = 0;
+    int DinamicoID = 0;
+};
+
+class TSysCfgEmpresaImpressaoCozinha {
+public:
+    TImpressaoModeloTipo TipoImpressao {};
+    TSimNaoEnumerado UtilizaImpPrato {};
+    int DinamicoID = 0;
+    int DinamicoCancID = 0;
+    int LayoutID = 0;
+};
+
+class TSysCfgEmpresaImpressaoConsignacaoMovimento {
+public:
+    int DinamicoID = 0;
+};
+
+class TSysCfgEmpresaImpressaoFrete {
+public:
+    int DinamicoSCID = 0;
+};
+
+class TSysCfgEmpresaImpressaoComodato {
+public:
+    int DinamicoPJID = 0;
+    int DinamicoPFID = 0;
+};
+
+class TSysCfgEmpresaImpressaoEtiquetaDanfe {
+public:
+    TImpressaoModeloTipo TipoImpressao {};
+    int Modelo = 0;
+    int DinamicoID = 0;
+};
+
+class TSysCfgEmpresaImpressaoCatalogo {
+public:
+    TImpressaoModeloCatalogo TipoImpressao {};
+    int Modelo = 0;
+    int DinamicoID = 0;
+};
+
+class TSysCfgEmpresaImpressaoConferenciaPedido {
+public:
+    int ModeloSimplificado = 0;
+    int DinamicoID = 0;
+};
+
+class TSysCfgEmpresaImpressaoTemplateEmail {
+public:
+    int NFe = 0;
+    int NFe_Boleto = 0;
+};
+
+// How each document of the company is printed: one plain sub-object per document.
+class TSysCfgEmpresaImpressao : public TSysCfgAncestralLista {
+public:
+    TSysCfgEmpresaImpressaoVenda Venda;
+    TSysCfgEmpresaImpressaoCompra Compra;
+    TSysCfgEmpresaImpressaoEntrega Entrega;
+    TSysCfgEmpresaImpressaoMinuta MinutaDespacho;
+    TSysCfgEmpresaImpressaoRepresentacao RepresentacaoFornecedor;
+    TSysCfgEmpresaImpressaoDuplicata Duplicata;
+    TSysCfgEmpresaImpressaoValeTroca ValeTroca;
+    TSysCfgEmpresaImpressaoOrdemProducao OrdemProducao;
+    TSysCfgEmpresaImpressaoOrcamento Orcamento;
+    TSysCfgEmpresaImpressaoConferencia Conferencia;
+    TSysCfgEmpresaImpressaoEncomenda Encomenda;
+    TSysCfgEmpresaImpressaoDocumentoAuxiliar DocumentoAuxiliar;
+    TSysCfgEmpresaImpressaoAjuste Ajuste;
+    TSysCfgEmpresaImpressaoCobrancaEletronica CobrancaEletronica;
+    TSysCfgEmpresaImpressaoConfirmacaoPagamento ConfirmacaoPagamento;
+    TSysCfgEmpresaImpressaoOrdemServico OrdemServico;
+    TSysCfgEmpresaImpressaoOrdemServicoAdicional OrdemServicoAdicional;
+    TSysCfgEmpresaImpressaoRemessa Remessa;
+    TSysCfgEmpresaImpressaoCarne Carne;
+    TSysCfgEmpresaImpressaoListaEscolar ListaEscolar;
+    TSysCfgEmpresaImpressaoListaCasamento ListaCasamento;
+    TSysCfgEmpresaImpressaoCompraDevolucao CompraDevolucao;
+    TSysCfgEmpresaImpressaoDevolucaoVenda DevolucaoVenda;
+    TSysCfgEmpresaImpressaoCozinha Cozinha;
+    TSysCfgEmpresaImpressaoConsignacaoMovimento ConsignacaoMovimento;
+    TSysCfgEmpresaImpressaoFrete Frete;
+    TSysCfgEmpresaImpressaoComodato Comodato;
+    TSysCfgEmpresaImpressaoEtiquetaDanfe EtiquetaDanfeSimpl;
+    TSysCfgEmpresaImpressaoCatalogo Catalogo;
+    TSysCfgEmpresaImpressaoConferenciaPedido ConferenciaPedido;
+    TSysCfgEmpresaImpressaoTemplateEmail TemplateEmail;
+};
 class TSysCfgEmpresaFarmacia : public TSysCfgAncestralLista { };
-class TSysCfgEmpresaEstoque : public TSysCfgAncestralLista { };
-class TSysCfgEmpresaProcessoVenda : public TSysCfgAncestralLista { };
-class TSysCfgEmpresaIFood : public TSysCfgAncestralLista { };
-class TSysCfgEmpresaSiteMercado : public TSysCfgAncestralLista { };
-class TSysCfgEmpresaWhatsApp : public TSysCfgAncestralLista { };
-class TSysCfgEmpresaFreteSigep : public TSysCfgAncestralLista { };
-class TSysCfgEmpresaFreteIntelipost : public TSysCfgAncestralLista { };
-class TSysCfgEmpresaFreteDLog : public TSysCfgAncestralLista { };
-class TSysCfgEmpresaFrete : public TSysCfgAncestralLista { };
-class TSysCfgEmpresaMensalidade : public TSysCfgAncestralLista { };
+class TSysCfgEmpresaEstoque : public TSysCfgAncestralLista {
+public:
+    int EntradaMontagemKit = 0;
+    int SaidaMontagemKit = 0;
+    int EntradaProdutoAcabado = 0;
+    int SaidaMateriaPrima = 0;
+};
+class TSysCfgEmpresaProcessoVendaImpSeparacao {
+public:
+    TImpressaoProcessoVendaSeparacaoTipo TipoImpressao {};
+    int LayoutID = 0;
+    int DinamicoID = 0;
+};
+
+class TSysCfgEmpresaProcessoVendaImpConfDevolucao {
+public:
+    TImpressaoProcessoVendaConfDevolTipo TipoImpressao {};
+    int LayoutID = 0;
+    int DinamicoID = 0;
+};
+
+class TSysCfgEmpresaProcessoVendaImpDinamico {
+public:
+    int DinamicoID = 0;
+};
+
+class TSysCfgEmpresaProcessoVendaImpressao {
+public:
+    TSysCfgEmpresaProcessoVendaImpSeparacao Separacao;
+    TSysCfgEmpresaProcessoVendaImpConfDevolucao ConfDevolucao;
+    TSysCfgEmpresaProcessoVendaImpDinamico Conferencia;
+    TSysCfgEmpresaProcessoVendaImpDinamico ConfEntrega;
+    TSysCfgEmpresaProcessoVendaImpConfDevolucao ConfEntregaDevolucao;
+};
+
+class TSysCfgEmpresaProcessoVenda : public TSysCfgAncestralLista {
+public:
+    std::vector<TProcessosVendaOrdem> ProcessosVendaOrdem;
+    TSysCfgEmpresaProcessoVendaImpressao Impressao;
+    bool ControlaERP = false;
+    bool ControlaCaixa = false;
+    bool ControlaMobile = false;
+    bool ControlaECommerce = false;
+};
+class TSysCfgEmpresaIFood : public TSysCfgAncestralLista {
+public:
+    QString RestauranteUUID;
+    int MaximoSaboresPizza = 0;
+    int TipoPagamento = 0;
+    TIFoodIntegracaoProdutoTipo ModoIntegracaoProd {};
+    int ProdutoPadrao = 0;
+    TIFoodCategoriaTipo TipoCategoria {};
+    TIfoodTaxaIfood TaxaIfoodTipo {};
+};
+class TSysCfgEmpresaSiteMercado : public TSysCfgAncestralLista {
+public:
+    bool Utiliza = false;
+    QString LojaID;
+    QString Usuario;
+    QString Senha;
+    int TabelaPreco = 0;
+    int TabelaPrecoAtac = 0;
+    int TipoPedido = 0;
+    int UsuarioPadrao = 0;
+    int Situacao = 0;
+};
+class TSysCfgEmpresaWhatsApp : public TSysCfgAncestralLista {
+public:
+    int Configuracao = 0;
+    int TemplateNFCe = 0;
+    int TemplateSAT = 0;
+    int TemplateMFE = 0;
+    int TemplatePS = 0;
+    int TemplateFatura = 0;
+    int EmailConfig = 0;
+};
+// The fields every carrier row shares; Tipo is the carrier's type, not read.
+class TSysCfgEmpresaFreteTransportadora : public TSysCfgAncestralLista {
+public:
+    int ID = 0;
+    int FkEmpConfig = 0;
+    TFreteTipo Tipo {};
+    TFreteStatus Status {};
+};
+
+class TSysCfgEmpresaFreteSigep : public TSysCfgEmpresaFreteTransportadora {
+public:
+    QString Usuario;
+    QString Senha;
+    TImpressaoModeloFrete TipoImpressao {};
+    int DinamicoID = 0;
+    TFreteDeclaracaoConteudo DeclaraConteudo {};
+};
+class TSysCfgEmpresaFreteIntelipost : public TSysCfgEmpresaFreteTransportadora {
+public:
+    QString Usuario;
+    QString Senha;
+    QString API_KEY;
+    double ValorAdicional = 0;
+    int DiaAdicional = 0;
+};
+class TSysCfgEmpresaFreteDLog : public TSysCfgEmpresaFreteTransportadora {
+public:
+    QString Usuario;
+    int CliCod = 0;
+    QString Token;
+    TFreteAmbiente Ambiente {};
+};
+class TSysCfgEmpresaFrete : public TSysCfgAncestralLista {
+public:
+    TFreteTipoConsulta TipoConsulta {};
+    TFreteSimulacao Simulacao {};
+    TFreteGeracao Geracao {};
+    TFreteFinalizaComSimulacao FinalizaComSimulacao {};
+    TFreteInsereTransportadora InserirTransportadora {};
+};
+class TSysCfgEmpresaMensalidade : public TSysCfgAncestralLista {
+public:
+    bool GerarNFSE = false;
+    bool GerarBoleto = false;
+    bool GerarPedido = false;
+    bool EnviarEmail = false;
+    int ConfigEmail = 0;
+    bool EnviarFatura = false;
+    int LayoutFatura = 0;
+};
 
 class TSysCfgEmpresaAutXML : public TSysCfgAncestralLista {
 public:

@@ -1,6 +1,7 @@
 #include "config/TSysCfgLoader.h"
 
 #include "config/TSysCfg.h"
+#include "config/TSysCfgLoaderLeitura.h"
 #include "core/TConstanteInitialization.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
@@ -21,6 +22,8 @@
 #include <algorithm>
 #include <array>
 
+using namespace SysCfgLeitura;
+
 namespace {
 
 constexpr int kTentativasTolerantes = 21;
@@ -30,8 +33,6 @@ constexpr std::array kClientesConferenciaPadrao = { 111, 173, 180, 182, 989, 228
 
 const QString kSqlClienteConsumidor = QStringLiteral(
     "Execute procedure SP_SET_CONTEXT_INTEGER('USER_SESSION','CLIENTE_CONSUMIDOR',:id_Consumidor)");
-
-const QString kSeparadorLinha = QStringLiteral("\r");
 
 TSysCfgLoader::TAviso &Aviso()
 {
@@ -84,6 +85,19 @@ QString ColunaDesconhecida(const QString &pMensagem)
     return QString();
 }
 
+// A new text clears the parameters; the values already set go on to the new text.
+void TrocarTexto(TAbsSQL &pSQL, const QString &pTexto)
+{
+    QList<std::pair<QString, Variant>> valores;
+    for (const QString &nome : pSQL.ParamNames())
+        valores.append({ nome, pSQL.ParamByName(nome).Value() });
+    pSQL.SQL().SetText(pTexto);
+    const QStringList restantes = pSQL.ParamNames();
+    for (const auto &[nome, valor] : valores)
+        if (restantes.contains(nome))
+            pSQL.ParamByName(nome).SetValue(valor);
+}
+
 // Whole names only: a missing "UF" must not touch "UF_MUNICIPIO_IBGE" or "Ibge.UF".
 QString TrocarColunaPorNull(const QString &pSQL, const QString &pColuna)
 {
@@ -91,11 +105,6 @@ QString TrocarColunaPorNull(const QString &pSQL, const QString &pColuna)
         QStringLiteral("(?<![\\w$.])%1(?![\\w$])").arg(QRegularExpression::escape(pColuna)),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     return QString(pSQL).replace(nome, QStringLiteral("null"));
-}
-
-QString Linhas(const QStringList &pLinhas)
-{
-    return pLinhas.join(kSeparadorLinha);
 }
 
 const QString kSqlEmpresas = Linhas({
@@ -141,6 +150,9 @@ QString SqlParametrosEmpresa()
     QStringList colunas;
     for (const QString &coluna : TSysCfgLoader::ColunasParametrosEmpresa())
         colunas.append(QStringLiteral("IMP.") + coluna);
+    // One value for every company: the product code of the invoices lives in PARAMETROS.
+    colunas.append(
+        QStringLiteral("(select first 1 NFE_PRODUTO_CODIGO from PARAMETROS) as NFE_PRODUTO_CODIGO"));
     colunas.append(QStringLiteral("C.FK_CONTABILISTA as C_FK_CONTABILISTA"));
     colunas.append(QStringLiteral("C.FK_PRODUTO_FISCAL_GRUPO as C_FK_PRODUTO_FISCAL_GRUPO"));
     return Linhas({
@@ -149,24 +161,6 @@ QString SqlParametrosEmpresa()
         QStringLiteral("INNER JOIN CADASTRO_FISCAL C ON C.FK_CADASTRO = IMP.FK_EMPRESA"),
         QStringLiteral("WHERE IMP.FK_EMPRESA = :FK_EMPRESA"),
     });
-}
-
-std::unique_ptr<TAbsSQL> NovoComando(TAbsTransaction *pTransacao, const QString &pSQL)
-{
-    std::unique_ptr<TAbsSQL> comando(pTransacao->GetNewAbsSQL());
-    comando->SQL().SetText(pSQL);
-    return comando;
-}
-
-template <typename TEnum> TEnum ComoEnum(int pOrdinal)
-{
-    return static_cast<TEnum>(pOrdinal);
-}
-
-// A null column gives 255, the value no member has.
-template <typename TEnum> TEnum ComoEnumOu255(const TField &pCampo)
-{
-    return static_cast<TEnum>(pCampo.IsNull() ? 255 : pCampo.AsInteger());
 }
 
 // The value as stored; unassigned when the dataset has no such column, which is the case for
@@ -208,6 +202,200 @@ const QStringList &TSysCfgLoader::ColunasParametrosEmpresa()
         QStringLiteral("FORCAR_TEMA_PARAMETROS"),
         QStringLiteral("UTILIZA_NFCE_CONTINGENCIA"),
         QStringLiteral("UTILIZA_NFE_CONTINGENCIA"),
+        QStringLiteral("VENDA_PEDIDO_QTDE_ITEM"),
+        QStringLiteral("PDV_VENDA_SEM_ESTOQUE"),
+        QStringLiteral("CONTROLA_PROCESSO_VENDA"),
+        QStringLiteral("PERMITE_IMPRESSAO_PEDIDO"),
+        QStringLiteral("FK_EMPRESA_FATURA"),
+        QStringLiteral("NFE_LOGO_EMPRESA"),
+        QStringLiteral("NFP_WEBSERVICE_USER"),
+        QStringLiteral("NFP_WEBSERVICE_PASSWORD"),
+        QStringLiteral("NFP_WEBSERVICE_TYPE"),
+        QStringLiteral("NOTA_FISCAL_SERIE"),
+        QStringLiteral("FK_NOTA_FISCAL_LAYOUT"),
+        QStringLiteral("NOTA_FISCAL_QTDE_ITEM"),
+        QStringLiteral("NOTA_FISCAL_QTDE_SERVICO"),
+        QStringLiteral("NOTA_FISCAL_ENDERECO_ENTREGA"),
+        QStringLiteral("QUEBRA_AUTO_NOTA_FISCAL"),
+        QStringLiteral("NFE_FORMATO_IMPRESSAO_DANFE"),
+        QStringLiteral("NFE_DIRETORIO_REPOSITORIO"),
+        QStringLiteral("NFE_AMBIENTE"),
+        QStringLiteral("NFE_DIRETORIO_LOGO_EMPRESA"),
+        QStringLiteral("FK_EMAIL_NFE"),
+        QStringLiteral("NFE_FORMA_EMISSAO"),
+        QStringLiteral("NFE_PEDIDO_NUMERO_IMPRIMIR"),
+        QStringLiteral("UTILIZA_GNRE_ONLINE"),
+        QStringLiteral("UTILIZA_GNRE_ONLINE_DIFAL"),
+        QStringLiteral("UTILIZA_GNRE_ONLINE_FCP"),
+        QStringLiteral("GNRE_LAYOUT"),
+        QStringLiteral("NFE_VERSAO"),
+        QStringLiteral("IMPRIME_DANFE_IMPORTACAO"),
+        QStringLiteral("MODELO_LAYOUT_DANFE"),
+        QStringLiteral("NFE_OPERACAO_FINALIDADE_PADRAO"),
+        QStringLiteral("NFE_INDICACAO_PRESSENCA_PADRAO"),
+        QStringLiteral("NFE_CODIGO_CSRT"),
+        QStringLiteral("DUIMP_TIPO"),
+        QStringLiteral("DUIMP_CLIENTID"),
+        QStringLiteral("DUIMP_SECRET"),
+        QStringLiteral("NFCE_MODELO_DANFE"),
+        QStringLiteral("IDENTIFICADO_CSC"),
+        QStringLiteral("ID_TOKEN"),
+        QStringLiteral("NFCE_VERSAO"),
+        QStringLiteral("NFCE_INDICACAO_PRESSENCA_PADRAO"),
+        QStringLiteral("NFCE_DIRETORIO_REPOSITORIO"),
+        QStringLiteral("NFCE_AMBIENTE"),
+        QStringLiteral("FK_EMAIL_NFCE"),
+        QStringLiteral("NFCE_FORMA_EMISSAO"),
+        QStringLiteral("NFCE_IMP_DESCONTO_ITEM"),
+        QStringLiteral("SAT_CHAVE_AUTORIZACAO"),
+        QStringLiteral("SAT_MODO_LAYOUT"),
+        QStringLiteral("MDFE_DIRETORIO_REPOSITORIO"),
+        QStringLiteral("FK_EMAIL_MDFE"),
+        QStringLiteral("MDFE_TIPO_EMITENTE_PADRAO"),
+        QStringLiteral("MDFE_TIPO_TRANSPORTADOR_PADRAO"),
+        QStringLiteral("MDFE_AMBIENTE"),
+        QStringLiteral("MDFE_VERSAO"),
+        QStringLiteral("MDFE_FORMATO_IMPRESSAO_DAMDFE"),
+        QStringLiteral("MDFE_FORMA_EMISSAO"),
+        QStringLiteral("FK_TIPO_PEDIDO_NFSE"),
+        QStringLiteral("TIPO_ENVIO_NFSE"),
+        QStringLiteral("FK_TIPO_PEDIDO_KIT_ENT"),
+        QStringLiteral("FK_TIPO_PEDIDO_KIT_SAI"),
+        QStringLiteral("FK_TIPO_PEDIDO_PRO_ACAB_ENT"),
+        QStringLiteral("FK_TIPO_PEDIDO_MAT_PRIMA_SAI"),
+        QStringLiteral("IFOOD_RESTAURANTE_UUID"),
+        QStringLiteral("IFOOD_PIZZA_SABORES_MAX"),
+        QStringLiteral("FK_TIPO_PAGAMENTO_IFOOD"),
+        QStringLiteral("IFOOD_ENVIO_RECEBIMENTO"),
+        QStringLiteral("FK_PRODUTO_IFOOD"),
+        QStringLiteral("IFOOD_TIPO_CATEGORIA"),
+        QStringLiteral("IFOOD_TAXA_TIPO"),
+        QStringLiteral("SITEMERCADO_UTILIZA"),
+        QStringLiteral("SITEMERCADO_IDLOJA"),
+        QStringLiteral("SITEMERCADO_CLIENTID"),
+        QStringLiteral("SITEMERCADO_CLIENTSECRT"),
+        QStringLiteral("FK_SITEMERCADO_PRCPROMO"),
+        QStringLiteral("FK_SITEMERCADO_PRCATAC"),
+        QStringLiteral("FK_SITEMERCADO_TPPEDIDO"),
+        QStringLiteral("FK_SITEMERCADO_USUARIO"),
+        QStringLiteral("FK_SITEMERCADO_SITUA"),
+        QStringLiteral("FK_WP_CONFIG"),
+        QStringLiteral("FK_WP_TEMPLATE_NFCE"),
+        QStringLiteral("FK_WP_TEMPLATE_SAT"),
+        QStringLiteral("FK_WP_TEMPLATE_MFE"),
+        QStringLiteral("FK_WP_TEMPLATE_PS"),
+        QStringLiteral("FK_WP_TEMPLATE_FATURA"),
+        QStringLiteral("FK_WP_TEMPLATE_MAIL"),
+        QStringLiteral("PEDIDOVENDA_TIPOIMP"),
+        QStringLiteral("PEDIDO_VENDA_MODELO"),
+        QStringLiteral("FK_PEDIDOVENDA_DINAMICO"),
+        QStringLiteral("FK_VENDA_PEDIDO_LAYOUT"),
+        QStringLiteral("FK_VENDA_PEDIDO_LAYOUT_MINI"),
+        QStringLiteral("PEDIDOCOMPRA_TIPOIMP"),
+        QStringLiteral("PEDIDO_COMPRA_MODELO"),
+        QStringLiteral("FK_PEDIDOCOMPRA_DINAMICO"),
+        QStringLiteral("ENTREGA_TIPOIMP"),
+        QStringLiteral("PEDIDO_ENTREGA_MODELO"),
+        QStringLiteral("FK_ENTREGA_DINAMICO"),
+        QStringLiteral("FK_ENTREGA_PEDIDO_LAYOUT"),
+        QStringLiteral("MINUTADESPACHO_TIPOIMP"),
+        QStringLiteral("MINUTA_DESPACHO_MODELO"),
+        QStringLiteral("FK_MINUTADESPACHO_DINAMICO"),
+        QStringLiteral("REPRESENTACAO_TIPOIMP"),
+        QStringLiteral("REPRESENTACAO_FORNECEDOR_MODELO"),
+        QStringLiteral("FK_REPRESENTACAO_DINAMICO"),
+        QStringLiteral("DUPLICATA_TIPOIMP"),
+        QStringLiteral("DUPLICATA_MODELO"),
+        QStringLiteral("FK_DUPLICATA_DINAMICO"),
+        QStringLiteral("FK_DUPLICATA_LAYOUT"),
+        QStringLiteral("VALETROCA_TIPOIMP"),
+        QStringLiteral("VALETROCA_MODELO"),
+        QStringLiteral("FK_VALETROCA_DINAMICO"),
+        QStringLiteral("FK_VALE_TROCA_LAYOUT_MINI"),
+        QStringLiteral("ORDEMPRODUCAO_TIPOIMP"),
+        QStringLiteral("ORDEM_PRODUCAO_MODELO"),
+        QStringLiteral("FK_ORDEMPRODUCAO_DINAMICO"),
+        QStringLiteral("ORCAMENTO_TIPOIMP"),
+        QStringLiteral("PEDIDO_ORCAMENTO_MODELO"),
+        QStringLiteral("FK_ORCAMENTO_DINAMICO"),
+        QStringLiteral("CONFERENCIA_TIPOIMP"),
+        QStringLiteral("PEDIDO_CONFERENCIA_MODELO"),
+        QStringLiteral("FK_CONFERENCIA_DINAMICO"),
+        QStringLiteral("FK_PEDIDO_CONFERENCIA_LAYOUT"),
+        QStringLiteral("ENCOMENDA_TIPOIMP"),
+        QStringLiteral("FK_PEDIDOENCOMENDA_DINAMICO"),
+        QStringLiteral("FK_ENCOMENDA_PEDIDO_LAYOUT"),
+        QStringLiteral("FK_ENCOMENDA_PEDIDO_LAYOUT_MINI"),
+        QStringLiteral("DOCAUXILIAR_TIPOIMP"),
+        QStringLiteral("FK_DOCAUXILIAR_DINAMICO"),
+        QStringLiteral("FK_DOCAUXILIAR_LAYOUT"),
+        QStringLiteral("FK_DOCAUXILIAR_LAYOUT_MINI"),
+        QStringLiteral("AJUSTE_TIPOIMP"),
+        QStringLiteral("FK_AJUSTE_DINAMICO"),
+        QStringLiteral("FK_AJUSTE_LAYOUT"),
+        QStringLiteral("FK_AJUSTE_LAYOUT_MINI"),
+        QStringLiteral("COB_ELET_TIPOIMP"),
+        QStringLiteral("COB_ELET_AGRUPAMENTO"),
+        QStringLiteral("FK_COB_ELET_COB_DINAMICO"),
+        QStringLiteral("FK_COB_ELET_VENC_DINAMICO"),
+        QStringLiteral("FK_COB_ELET_AMBOS_DINAMICO"),
+        QStringLiteral("FK_COB_ELET_COMPRA_DINAMICO"),
+        QStringLiteral("FK_COB_ELET_PAG_DINAMICO"),
+        QStringLiteral("FK_COB_ELET_COB_HTML"),
+        QStringLiteral("FK_COB_ELET_VENC_HTML"),
+        QStringLiteral("FK_COB_ELET_AMBOS_HTML"),
+        QStringLiteral("FK_COB_ELET_COMPRA_HTML"),
+        QStringLiteral("FK_COB_ELET_PAG_HTML"),
+        QStringLiteral("FK_EMAIL_CONF_PGTO"),
+        QStringLiteral("FK_CONF_PGTO_HTML"),
+        QStringLiteral("ORDEM_SERVICO_TIPOIMP"),
+        QStringLiteral("FK_ORDEM_SERVICO_DINAMICO"),
+        QStringLiteral("FK_ORDEM_SERVICO_LAYOUT"),
+        QStringLiteral("FK_ORDEM_SERVICO_LAYOUT_MINI"),
+        QStringLiteral("OS_ADICIONAL_TIPOIMP"),
+        QStringLiteral("FK_ORDEM_SERVICO_ADIC_DINAMICO"),
+        QStringLiteral("FK_OS_ADICIONAL_LAYOUT_MINI"),
+        QStringLiteral("REMESSA_TIPOIMP"),
+        QStringLiteral("FK_REMESSA_PEDIDO_LAYOUT_MINI"),
+        QStringLiteral("FK_PEDIDOREMESSA_DINAMICO"),
+        QStringLiteral("FK_REMESSA_PEDIDO_LAYOUT"),
+        QStringLiteral("REMESSA_MODELO_FIXO"),
+        QStringLiteral("CARNE_TIPOIMP"),
+        QStringLiteral("CARNE_MODELO"),
+        QStringLiteral("FK_CARNE_DINAMICO"),
+        QStringLiteral("LISTA_ESCOLAR_TIPOIMP"),
+        QStringLiteral("LISTA_ESCOLAR_MODELO"),
+        QStringLiteral("FK_LISTA_ESCOLAR_DINAMICO"),
+        QStringLiteral("FK_LISTA_ESCOLAR_LAYOUT"),
+        QStringLiteral("LISTA_CASAMENTO_TIPOIMP"),
+        QStringLiteral("LISTA_CASAMENTO_MODELO"),
+        QStringLiteral("FK_LISTA_CASAMENTO_DINAMICO"),
+        QStringLiteral("FK_LISTA_CASAMENTO_LAYOUT"),
+        QStringLiteral("COMPRA_DEVOLUCAO_TIPOIMP"),
+        QStringLiteral("COMPRA_DEVOLUCAO_MODELO"),
+        QStringLiteral("FK_COMPRA_DEVOLUCAO_DINAMICO"),
+        QStringLiteral("VENDA_DEVOLUCAO_TIPOIMP"),
+        QStringLiteral("VENDA_DEVOLUCAO_MODELO"),
+        QStringLiteral("FK_VENDA_DEVOLUCAO_DINAMICO"),
+        QStringLiteral("COZINHA_TIPOIMP"),
+        QStringLiteral("UTILIZA_IMPRESSAO_PRATO"),
+        QStringLiteral("FK_COZINHA_DINAMICO"),
+        QStringLiteral("FK_COZINHA_CANC_DINAMICO"),
+        QStringLiteral("FK_COMANDA_LAYOUT"),
+        QStringLiteral("FK_CONSIGNACAO_MOV_DINAMICO"),
+        QStringLiteral("FK_FRETE_DINAMICO_SC"),
+        QStringLiteral("FK_COMODATO_MOV_DINAMICO"),
+        QStringLiteral("FK_COMODATO_MOV_DINAMICO_PF"),
+        QStringLiteral("ETQ_DANFE_SIMPL_TIPOIMP"),
+        QStringLiteral("ETQ_DANFE_SIMPL_MODELO"),
+        QStringLiteral("FK_ETQ_DANFE_SIMPL_DINAMICO"),
+        QStringLiteral("CATALOGO_TIPOIMP"),
+        QStringLiteral("CATALOGO_MODELO"),
+        QStringLiteral("FK_CATALOGO_DINAMICO"),
+        QStringLiteral("CONF_RESUM_LAYOUT_TIPO"),
+        QStringLiteral("FK_CONF_ANALIT_DINAMICO"),
+        QStringLiteral("FK_EMAIL_TEMPL_NFE"),
+        QStringLiteral("FK_EMAIL_TEMPL_NFE_BOLETO"),
     };
     return colunas;
 }
@@ -222,7 +410,7 @@ void TSysCfgLoader::ExecQueryTolerante(TAbsSQL &pSQL)
             if (tentativa == kTentativasTolerantes)
                 throw;
             if (e.Message().toUpper().contains(QLatin1String("COLUMN UNKNOWN")))
-                pSQL.SQL().SetText(TrocarColunaPorNull(pSQL.SQL().Text(), ColunaDesconhecida(e.Message())));
+                TrocarTexto(pSQL, TrocarColunaPorNull(pSQL.SQL().Text(), ColunaDesconhecida(e.Message())));
         }
     }
 }
@@ -281,7 +469,9 @@ void TSysCfgLoader::CarregarArvore(TSysCfg &pSysCfg)
 
     TSysCfgGeral &geral = pSysCfg.Geral;
     PreencherGeral(geral);
-    geral.Modulos().onLoad = [this](TSysCfgAncestral *pClass) { LoadModulos(pClass); };
+    Anexar(geral.Modulos(), &TSysCfgLoader::LoadModulos);
+    Anexar(geral.OrdemProducao(), &TSysCfgLoader::LoadOrdemProducao);
+    Anexar(geral.SistemaFlex(), &TSysCfgLoader::LoadSistemaFlex);
 
     TSysCfgGeralDefault &cfgDefault = geral.CfgDefault();
     {
@@ -292,6 +482,7 @@ void TSysCfgLoader::CarregarArvore(TSysCfg &pSysCfg)
     }
     AplicarClienteConsumidor(cfgDefault);
     PreencherCfgDefault(cfgDefault);
+    AnexarSecoesGerais(geral);
 
     PreencherEmpresas(pSysCfg);
     PreencherTiposPedido(pSysCfg);
@@ -462,8 +653,101 @@ void TSysCfgLoader::PreencherCfgDefault(TSysCfgGeralDefault &pCfgDefault)
 
 void TSysCfgLoader::PreencherEmpresas(TSysCfg &pSysCfg)
 {
-    for (FSQLEmpresas->First(); !FSQLEmpresas->Eof(); FSQLEmpresas->Next())
-        PreencherEmpresa(pSysCfg.Empresa(FSQLEmpresas->FieldByName(QStringLiteral("EMP_ID")).AsInteger()));
+    for (FSQLEmpresas->First(); !FSQLEmpresas->Eof(); FSQLEmpresas->Next()) {
+        TSysCfgEmpresa &empresa
+            = pSysCfg.Empresa(FSQLEmpresas->FieldByName(QStringLiteral("EMP_ID")).AsInteger());
+        PreencherEmpresa(empresa);
+        AnexarSecoesEmpresa(empresa);
+    }
+}
+
+// The accessor runs first, so a company section records its company before it has a loader.
+void TSysCfgLoader::Anexar(TSysCfgAncestral &pSecao, TLoadGeral pLoad)
+{
+    pSecao.onLoad = [this, pLoad](TSysCfgAncestral *pClass) { (this->*pLoad)(pClass); };
+}
+
+void TSysCfgLoader::Anexar(TSysCfgAncestralLista &pSecao, TLoadEmpresa pLoad)
+{
+    pSecao.onLoad
+        = [this, pLoad](TSysCfgAncestralLista *pClass, int pIndex) { (this->*pLoad)(pClass, pIndex); };
+}
+
+void TSysCfgLoader::AnexarSecoesGerais(TSysCfgGeral &pGeral)
+{
+    // The parents are held so that attaching a sub-section does not load them.
+    TSysCfgGeralFiscal &fiscal = pGeral.Fiscal();
+    Anexar(fiscal, &TSysCfgLoader::LoadFiscal);
+    Anexar(fiscal.NFE(), &TSysCfgLoader::LoadNfe);
+    Anexar(pGeral.Mobile(), &TSysCfgLoader::LoadMobile);
+    Anexar(pGeral.OS(), &TSysCfgLoader::LoadOS);
+    TSysCfgGeralVenda &venda = pGeral.Venda();
+    Anexar(venda, &TSysCfgLoader::LoadVenda);
+    Anexar(venda.PDV(), &TSysCfgLoader::LoadVendaPDV);
+    Anexar(pGeral.AutoAtendimento(), &TSysCfgLoader::LoadAutoAtendimento);
+    Anexar(pGeral.Consignacao(), &TSysCfgLoader::LoadConsignacao);
+    Anexar(pGeral.Encomenda(), &TSysCfgLoader::LoadEncomenda);
+    Anexar(pGeral.Compra(), &TSysCfgLoader::LoadCompra);
+    Anexar(pGeral.Financeiro().CtaReceber(), &TSysCfgLoader::LoadCtaReceber);
+    Anexar(pGeral.Financeiro().CtaPagar(), &TSysCfgLoader::LoadCtaPagar);
+    Anexar(pGeral.ModeloCB(), &TSysCfgLoader::LoadModeloCB);
+    Anexar(pGeral.ENorvia(), &TSysCfgLoader::LoadENorvia);
+    Anexar(pGeral.Ponto(), &TSysCfgLoader::LoadPonto);
+}
+
+void TSysCfgLoader::AnexarSecoesEmpresa(TSysCfgEmpresa &pEmpresa)
+{
+    Anexar(pEmpresa.Frete(), &TSysCfgLoader::LoadFrete);
+    Anexar(pEmpresa.FreteSigep(), &TSysCfgLoader::LoadFreteSigep);
+    Anexar(pEmpresa.FreteIntelipost(), &TSysCfgLoader::LoadFreteIntelipost);
+    Anexar(pEmpresa.FreteDLog(), &TSysCfgLoader::LoadFreteDLog);
+    Anexar(pEmpresa.Venda(), &TSysCfgLoader::LoadVendaEmpresa);
+    Anexar(pEmpresa.Mensalidade(), &TSysCfgLoader::LoadMensalidadeEmpresa);
+    Anexar(pEmpresa.AutXML(), &TSysCfgLoader::LoadAutXMLEmpresa);
+    TSysCfgEmpresaFiscal &fiscal = pEmpresa.Fiscal();
+    Anexar(fiscal, &TSysCfgLoader::LoadFiscalEmpresa);
+    Anexar(fiscal.NotaFiscal(), &TSysCfgLoader::LoadNotaFiscalEmpresa);
+    Anexar(fiscal.NFSE(), &TSysCfgLoader::LoadNFSEEmpresa);
+    Anexar(fiscal.NFe(), &TSysCfgLoader::LoadNFeEmpresa);
+    Anexar(fiscal.MDFe(), &TSysCfgLoader::LoadMDFeEmpresa);
+    Anexar(fiscal.NFCe(), &TSysCfgLoader::LoadNFCeEmpresa);
+    Anexar(fiscal.SPED(), &TSysCfgLoader::LoadSPEDEmpresa);
+    Anexar(fiscal.SAT(), &TSysCfgLoader::LoadSATEmpresa);
+    Anexar(fiscal.SPEDPC(), &TSysCfgLoader::LoadSPEDPCEmpresa);
+    Anexar(pEmpresa.Impressao(), &TSysCfgLoader::LoadImpressaoEmpresa);
+    Anexar(pEmpresa.Estoque(), &TSysCfgLoader::LoadEstoqueEmpresa);
+    Anexar(pEmpresa.IFood(), &TSysCfgLoader::LoadIfoodEmpresa);
+    Anexar(pEmpresa.SiteMercado(), &TSysCfgLoader::LoadSiteMercadoEmpresa);
+    Anexar(pEmpresa.WhatsApp(), &TSysCfgLoader::LoadWhatsAppEmpresa);
+    Anexar(pEmpresa.ProcessoVenda(), &TSysCfgLoader::LoadProcessoVendaEmpresa);
+}
+
+void TSysCfgLoader::EmLeitura(const std::function<void()> &pLeitura)
+{
+    Transaction()->StartTransaction();
+    try {
+        pLeitura();
+    } catch (...) {
+        Transaction()->Rollback();
+        throw;
+    }
+    Transaction()->Rollback();
+}
+
+bool TSysCfgLoader::LerPrimeiraLinha(
+    const QString &pSQL, int pEmpresaId, const std::function<void(TAbsSQL &)> &pLer)
+{
+    bool achou = false;
+    EmLeitura([&] {
+        std::unique_ptr<TAbsSQL> consulta = NovoComando(Transaction(), pSQL);
+        consulta->ParamByName(QStringLiteral("FK_EMPRESA")).SetAsInteger(pEmpresaId);
+        ExecQueryTolerante(*consulta);
+        achou = !consulta->Eof();
+        if (achou)
+            pLer(*consulta);
+        consulta->Close();
+    });
+    return achou;
 }
 
 void TSysCfgLoader::PreencherEmpresa(TSysCfgEmpresa &pEmpresa)
@@ -563,8 +847,7 @@ void TSysCfgLoader::LoadModulos(TSysCfgAncestral *pClass)
 void TSysCfgLoader::LoadUsuario(TSysCfgAncestralLista *pClass, int pIndex)
 {
     auto &usuario = static_cast<TSysCfgUsuarios &>(*pClass);
-    Transaction()->StartTransaction();
-    try {
+    EmLeitura([&] {
         std::unique_ptr<TAbsSQL> permissoes = NovoComando(Transaction(), kSqlUsuario);
         permissoes->ParamByName(QStringLiteral("FK_USUARIO")).SetAsInteger(pIndex);
         ExecQueryTolerante(*permissoes);
@@ -586,9 +869,5 @@ void TSysCfgLoader::LoadUsuario(TSysCfgAncestralLista *pClass, int pIndex)
                         tipo("PERMISSAO_EXCLUIR") });
             }
         permissoes->Close();
-    } catch (...) {
-        Transaction()->Rollback();
-        throw;
-    }
-    Transaction()->Rollback();
+    });
 }

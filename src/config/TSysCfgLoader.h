@@ -22,6 +22,9 @@ class TSysCfgAncestralLista;
 class TSysCfgEmpresa;
 class TSysCfgGeral;
 class TSysCfgGeralDefault;
+class TSysCfgGeralVenda;
+class TSysCfgEmpresaVenda;
+class TSysCfgEmpresaProcessoVenda;
 
 class TSysCfgLoader : public TSysCfgLoaderDefault {
     Q_OBJECT
@@ -44,6 +47,51 @@ public:
     // Always rolls its read back, also on error.
     void LoadUsuario(TSysCfgAncestralLista *pClass, int pIndex);
 
+    // Loaders of the business sections, run on each section's first read.
+    void LoadVenda(TSysCfgAncestral *pClass);
+    void LoadVendaPDV(TSysCfgAncestral *pClass);
+    // Two configurations for the company raise a validation error.
+    void LoadAutoAtendimento(TSysCfgAncestral *pClass);
+    void LoadFiscal(TSysCfgAncestral *pClass);
+    void LoadNfe(TSysCfgAncestral *pClass);
+    void LoadCompra(TSysCfgAncestral *pClass);
+    void LoadConsignacao(TSysCfgAncestral *pClass);
+    void LoadEncomenda(TSysCfgAncestral *pClass);
+    void LoadCtaReceber(TSysCfgAncestral *pClass);
+    void LoadCtaPagar(TSysCfgAncestral *pClass);
+    void LoadOS(TSysCfgAncestral *pClass);
+    // The night-shift times are read directly: a database without them fails the load.
+    void LoadPonto(TSysCfgAncestral *pClass);
+    void LoadModeloCB(TSysCfgAncestral *pClass);
+    void LoadENorvia(TSysCfgAncestral *pClass);
+    void LoadMobile(TSysCfgAncestral *pClass);
+    void LoadOrdemProducao(TSysCfgAncestral *pClass);
+    void LoadSistemaFlex(TSysCfgAncestral *pClass);
+
+    // Loaders of the company sections; pIndex is the company id.
+    void LoadVendaEmpresa(TSysCfgAncestralLista *pClass, int pIndex);
+    void LoadProcessoVendaEmpresa(TSysCfgAncestralLista *pClass, int pIndex);
+    void LoadFiscalEmpresa(TSysCfgAncestralLista *pClass, int pIndex);
+    void LoadNotaFiscalEmpresa(TSysCfgAncestralLista *pClass, int pIndex);
+    void LoadNFeEmpresa(TSysCfgAncestralLista *pClass, int pIndex);
+    void LoadNFCeEmpresa(TSysCfgAncestralLista *pClass, int pIndex);
+    void LoadSATEmpresa(TSysCfgAncestralLista *pClass, int pIndex);
+    void LoadMDFeEmpresa(TSysCfgAncestralLista *pClass, int pIndex);
+    void LoadNFSEEmpresa(TSysCfgAncestralLista *pClass, int pIndex);
+    void LoadSPEDEmpresa(TSysCfgAncestralLista *pClass, int pIndex);
+    void LoadSPEDPCEmpresa(TSysCfgAncestralLista *pClass, int pIndex);
+    void LoadAutXMLEmpresa(TSysCfgAncestralLista *pClass, int pIndex);
+    void LoadImpressaoEmpresa(TSysCfgAncestralLista *pClass, int pIndex);
+    void LoadEstoqueEmpresa(TSysCfgAncestralLista *pClass, int pIndex);
+    void LoadMensalidadeEmpresa(TSysCfgAncestralLista *pClass, int pIndex);
+    void LoadFrete(TSysCfgAncestralLista *pClass, int pIndex);
+    void LoadFreteSigep(TSysCfgAncestralLista *pClass, int pIndex);
+    void LoadFreteIntelipost(TSysCfgAncestralLista *pClass, int pIndex);
+    void LoadFreteDLog(TSysCfgAncestralLista *pClass, int pIndex);
+    void LoadIfoodEmpresa(TSysCfgAncestralLista *pClass, int pIndex);
+    void LoadSiteMercadoEmpresa(TSysCfgAncestralLista *pClass, int pIndex);
+    void LoadWhatsAppEmpresa(TSysCfgAncestralLista *pClass, int pIndex);
+
     // Runs the statement, replacing each column the database reports unknown by null; any
     // failure is retried, and the 21st is raised.
     void ExecQueryTolerante(TAbsSQL &pSQL);
@@ -58,6 +106,25 @@ public:
     static const QStringList &ColunasParametrosEmpresa();
 
 private:
+    using TLoadGeral = void (TSysCfgLoader::*)(TSysCfgAncestral *);
+    using TLoadEmpresa = void (TSysCfgLoader::*)(TSysCfgAncestralLista *, int);
+
+    void Anexar(TSysCfgAncestral &pSecao, TLoadGeral pLoad);
+    void Anexar(TSysCfgAncestralLista &pSecao, TLoadEmpresa pLoad);
+    void AnexarSecoesGerais(TSysCfgGeral &pGeral);
+    void AnexarSecoesEmpresa(TSysCfgEmpresa &pEmpresa);
+    // Runs pLeitura in the loader's transaction and always rolls it back: loaders only read.
+    void EmLeitura(const std::function<void()> &pLeitura);
+    // The first row of the statement run tolerantly in the loader's transaction; false
+    // without rows.
+    bool LerPrimeiraLinha(const QString &pSQL, int pEmpresaId, const std::function<void(TAbsSQL &)> &pLer);
+    void LerVenda(TSysCfgGeralVenda &s);
+    int TabelaPrecoAtiva(int pTabelaPrecoId);
+    void CarregarDescontosGerais(TSysCfgGeralVenda &pVenda);
+    void CarregarDescontosEmpresa(TSysCfgEmpresaVenda &pVenda, int pEmpresaId);
+    void LerImpressaoProcessoVenda(TAbsSQL &p, TSysCfgEmpresaProcessoVenda &s);
+    void CarregarTransportadora(TSysCfgAncestralLista *pClass, int pEmpresaId, int pTipo,
+        const QString &pColunas, const std::function<void(TAbsSQL &)> &pLer);
     void CarregarArvore(TSysCfg &pSysCfg);
     void PreencherGeral(TSysCfgGeral &pGeral);
     void PreencherCfgDefault(TSysCfgGeralDefault &pCfgDefault);

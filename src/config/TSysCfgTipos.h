@@ -4,6 +4,11 @@
 
 #include "core/TTipoComumEnums.h"
 
+#include "core/Rtl_DateTime.h"
+
+#include <QList>
+#include <QString>
+
 #include <array>
 
 // Where the default company comes from.
@@ -79,4 +84,221 @@ struct TRecPermissoes {
     TSysPermicao Novo = TSysPermicao::SysPerc_Nao;
     TSysPermicao Editar = TSysPermicao::SysPerc_Nao;
     TSysPermicao Excluir = TSysPermicao::SysPerc_Nao;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Business sections.
+
+CALDRIX_STORED_ENUM(
+    TVisualizacaoVendCliente, quint8, TVisuCli_SemControle, TVisuCli_Vendedor, TVisuCli_GrupoVenda)
+
+CALDRIX_STORED_ENUM(TVisualizacaoVendVenda, quint8, TVisuVen_SemControle, TVisuVen_Vendedor,
+    TVisuVen_ClientesVendedor, TVisuVen_ClientesGrupoVenda)
+
+CALDRIX_STORED_ENUM(TVisualizacaoVendedor, quint8, TVisuVend_Nao, TVisuVend_Vendas_Clientes, TVisuVend_Vendas,
+    TVisuVend_Clientes, TVisuVend_Grupo_Vendas_Clientes, TVisuVend_Grupo_Vendas, TVisuVend_Grupo_Clientes,
+    TVisuVend_Grupo_Vendas_Vendedor_Cliente_Grupo)
+
+CALDRIX_STORED_ENUM(TModuloVendedor, quint8, TMdlVnddr_Normal, TMdlVnddr_ItemUsuarioLogado,
+    TMdlVnddr_ItemSelecionado, TMdlVnddr_NormalUsuarioLogado)
+
+CALDRIX_STORED_ENUM(TNFEServico, quint8, NfeSrv_NaoUtiliza, NfeSrv_UtilizaNacional, NfeSrv_UtilizaMunicipal)
+
+CALDRIX_STORED_ENUM(TPreencheXPED, quint8, TpXPed_Nao, TpXPed_NroPedido, TpXPed_SeuNroPedido)
+
+CALDRIX_STORED_ENUM(TConsultaManifestacaoSEFAZ, quint8, TCnsMnSF_Todas, TCnsMnSF_ApenasEmpresaPadrao)
+
+CALDRIX_STORED_ENUM(TDataDuplicataNFCompra, quint8, TDtDupNFCmp_DataAtual, TDtDupNFCmp_DataNota)
+
+CALDRIX_STORED_ENUM(TNfeEnderecoEntrega, quint8, TNfeEndEnt_EnderecoPrincipal, TNfeEndEnt_DetalhesDaEntrega)
+
+CALDRIX_STORED_ENUM(TNFEParImpQuebraNotaAuto, quint8, ParImpQuebraNt_Nao, ParImpQuebraNt_Sim)
+
+CALDRIX_STORED_ENUM(TNFEParImpFormatoDanfe, quint8, ParImpDanfe_Retrato, ParImpDanfe_Paisagem)
+
+CALDRIX_STORED_ENUM(TNFEFormaEmissao, quint8, NFEFrmEms_Normal, NFEFrmEms_FS, NFEFrmEms_SCAN, NFEFrmEms_DPEC,
+    NFEFrmEms_FSDA, NFEFrmEms_SVC_AN, NFEFrmEms_SVC_RS, NFEFrmEms_NFCEOffLine)
+
+CALDRIX_STORED_ENUM(TNFEProdutoCodigo, quint8, NFEPrCod_CodigoBarra, NFEPrCod_Referencia)
+
+CALDRIX_STORED_ENUM(TGnreLayout, quint8, GnreLayout_100, GnreLayout_200)
+
+CALDRIX_STORED_ENUM(TModeloLayoutDanfe, quint8, TMdlDnf_Antigo, TMdlDnf_Novo, TMdlDnf_Alternativo)
+
+CALDRIX_STORED_ENUM(TFinalidadePadrao, quint8, FinPa_Nenhum, FinPa_NormalSt, FinPa_UsoConsumo,
+    FinPa_UsoConsumoComDiferencialAliquota, FinPa_ZFM_ALC, FinPa_SemRetSTBefenificoDecreto)
+
+CALDRIX_STORED_ENUM(TIndicaoPresencaPadrao, quint8, TIPP_Nenhum, TIPP_NaoAplica, TIPP_OperacaoPresencial,
+    TIPP_OperacaoNaoPresencialInternet, TIPP_OperacaoNaoPresencialTeleatendimento, TIPP_NFCEEntregaDomicilio,
+    TIPP_OperacaoNaoPresencialOutros, TIPP_OperacaoPresencialForaEstabelecimento)
+
+CALDRIX_STORED_ENUM(TDuimpAutenticarTipo, quint8, DuimpAutTp_Certificado, DuimpAutTp_ApiKey)
+
+CALDRIX_STORED_ENUM(TNFCE_ModeloDanfe, quint8, NFECMD_Simplificado, NFECMD_Completo, NFECMD_EnvioPorEmail)
+
+CALDRIX_STORED_ENUM(TNFCeLayoutVersao, quint8, TNfceLy_Versao200, TNfceLy_Versao300, TNfceLy_Versao310,
+    TNfceLy_Versao400, TNfceLy_Versao400q3)
+
+CALDRIX_STORED_ENUM(TSatModeloLayout, quint8, TSatModLayout_Reduzido, TSatModLayout_Estendido)
+
+CALDRIX_STORED_ENUM(TMDFEEmitentePadrao, quint8, MDFEEmitente_Prestador, MDFEEmitente_Transportador)
+
+CALDRIX_STORED_ENUM(TMDFETransportadorPadrao, quint8, MDFETransportador_Nenhum, MDFETransportador_ETC,
+    MDFETransportador_TAC, MDFETransportador_CTC)
+
+CALDRIX_STORED_ENUM(TMDFEParImpIndentAmbiente, quint8, ParImpAmbMDFE_Producao, ParImpAmbMDFE_Homologacao)
+
+CALDRIX_STORED_ENUM(TMDFELayout, quint8, MDFELayout_1, MDFELayout_3)
+
+CALDRIX_STORED_ENUM(TMDFEParImpFormatoDAMDFE, quint8, ParImpDAMDFEMDFE_Retrato, ParImpDAMDFEMDFE_Paisagem)
+
+CALDRIX_STORED_ENUM(TMDFEFormaEmissao, quint8, MDFEFrmEms_Normal, MDFEFrmEms_Contingencia)
+
+CALDRIX_STORED_ENUM(
+    TNFSE_TipoEnvio, quint8, NFSETpEnv_WebService, NFSETpEnv_Arquivo, NFSETpEnv_PadraoNacional)
+
+CALDRIX_STORED_ENUM(TIndSituacaoEspecial, quint8, CadTp_Nenhum, CadTp_Abertura, CadTp_Cisao, CadTp_Fusao,
+    CadTp_Incorporacao, CadTp_Encerramento)
+
+CALDRIX_STORED_ENUM(
+    TIndNaturezaPessJuridica, quint8, CadTp_SociedadeEmp, CadTp_SociedadeCprtv, CadTp_EntSjtPis)
+
+CALDRIX_STORED_ENUM(TPeriodo_ApuracaoIPI, quint8, PerTp_Mensal, PerTp_Decendial)
+
+CALDRIX_STORED_ENUM(TCodigoProdutoSPED, quint8, TCodPrSped_Codigo, TCodPrSped_Referencia)
+
+CALDRIX_STORED_ENUM(TIncidencia_Tributaria, quint8, IncTrib_NaoCumulativo, IncTrib_Cumulativo,
+    IncTrib_NaoCumulativoECumulativo)
+
+CALDRIX_STORED_ENUM(TMetodo_Creditos, quint8, MCred_Aprop_Direta, MCred_Raterio_Proporcional)
+
+CALDRIX_STORED_ENUM(TTipo_Contrib, quint8, TCont_Aliq_Basica, TCont_Aliq_Especifica)
+
+CALDRIX_STORED_ENUM(TRegime_Escrit_Apuracao, quint8, TRegEsc_Caixa, TRegEsc_Competencia_Consolidada,
+    TRegEsc_Competencia_Detalhada)
+
+CALDRIX_STORED_ENUM(TFreteTipoConsulta, quint8, TFrtTpCns_Ambos, TFrtTpCns_Simulado, TFrtTpCns_Real)
+
+CALDRIX_STORED_ENUM(TFreteSimulacao, quint8, TFrtSmlc_NaoUtiliza, TFrtSmlc_NoPedido)
+
+CALDRIX_STORED_ENUM(TFreteGeracao, quint8, TFrtGrc_NaoUtiliza, TFrtGrc_Conferencia, TFrtGrc_BaixarPedido)
+
+CALDRIX_STORED_ENUM(TFreteFinalizaComSimulacao, quint8, TFrtFinSim_Nao, TFrtFinSim_Sim)
+
+CALDRIX_STORED_ENUM(TFreteInsereTransportadora, quint8, TFrtInsTransp_ConfirmarFrete,
+    TFrtInsTransp_GerarEtiqueta, TFrtInsTransp_Nunca)
+
+CALDRIX_STORED_ENUM(TFreteTipo, quint8, TFrtTp_Correios, TFrtTp_Intelipost, TFrtTp_DLog)
+
+CALDRIX_STORED_ENUM(TFreteStatus, quint8, TFrtSt_Ativo, TFrtSt_Inativo)
+
+CALDRIX_STORED_ENUM(TFreteDeclaracaoConteudo, quint8, TFrtDC_Nao, TFrtDC_Sim)
+
+// Here 0 is the test environment, the reverse of the fiscal sections.
+CALDRIX_STORED_ENUM(TFreteAmbiente, quint8, TFrtAmb_Homologacao, TFrtAmb_Producao)
+
+CALDRIX_STORED_ENUM(TIFoodIntegracaoProdutoTipo, quint8, TIfIntProd_ExportarProdutoNrvIfood,
+    TIfIntProd_ImportarProdutoIfoodNorvia)
+
+CALDRIX_STORED_ENUM(TIFoodCategoriaTipo, quint8, TIFCatTp_TipoRefeicao, TIFCatTp_Grupo)
+
+CALDRIX_STORED_ENUM(
+    TIfoodTaxaIfood, quint8, TIfdTxIfd_NaoMostrar, TIfdTxIfd_MostrarObs, TIfdTxIfd_IncluirTaxaServico)
+
+CALDRIX_STORED_ENUM(TAtualizaUltCompra, quint8, TAtUltCompra_Todos, TAtUltCompra_AtualMaiorAntigo,
+    TAtUltCompra_NuncaAtualizarValorCusto, TAtUltCompra_NaoAtualizar)
+
+CALDRIX_STORED_ENUM(TConsignarAutomatico, quint8, TCsgAuto_Nao, TCsgAuto_Sim, TCsgAuto_Perguntar)
+
+CALDRIX_STORED_ENUM(TConsignacaoGerarPedidoAberto, quint8, TCsgGrPedAbrt_Nao, TCsgGrPedAbrt_Sim)
+
+CALDRIX_STORED_ENUM(TConsignacaoPerfil, quint8, TCsgPerf_Completo, TCsgPerf_Simples)
+
+CALDRIX_STORED_ENUM(TCtaReceberSubstituicaoTributaria, quint8, CtaRecST_GerarInclusoNaConta,
+    CtaRecST_GerarInclusoNaContaMasParcelaSeparada, CtaRecST_GerarInclusoNaContaPrimeiraParcela,
+    CtaRecST_NaoGerar)
+
+CALDRIX_STORED_ENUM(TCtaReceberInclusoFrete, quint8, CtaRecFrt_GerarInclusoNaPrimeiraParcela,
+    CtaRecFrt_GerarDiluidoNasPrcelas)
+
+CALDRIX_STORED_ENUM(TCtaReceberIpi, quint8, CtaRecIpi_GerarInclusoNaConta,
+    CtaRecIpi_GerarInclusoNaContaMasParcelaSeparada, CtaRecIpi_GerarInclusoNaContaPrimeiraParcela,
+    CtaRecIpi_NaoGerar)
+
+CALDRIX_STORED_ENUM(TCtaReceberRTC, quint8, CtaRecRTC_GerarInclusoNaConta,
+    CtaRecRTC_GerarInclusoNaContaMasParcelaSeparada, CtaRecRTC_GerarInclusoNaContaPrimeiraParcela,
+    CtaRecRTC_NaoGerar)
+
+CALDRIX_STORED_ENUM(TCtaPagarSubstituicaoTributaria, quint8, CtaPagST_GerarInclusoNaConta,
+    CtaPagST_GerarInclusoNaContaMasParcelaSeparada, CtaPagST_GerarInclusoNaContaPrimeiraParcela,
+    CtaPagST_NaoGerar)
+
+CALDRIX_STORED_ENUM(TChecklistObrigatorio, quint8, TChcklstObrg_Sim, TChcklstObrg_Nao)
+
+CALDRIX_STORED_ENUM(TOSTipoSistemaAbrirPedido, quint8, TOsTpSstmAbrir_NorviaServer, TOsTpSstmAbrir_PDV)
+
+CALDRIX_STORED_ENUM(TDominioRubricaTipo, quint8, TDRTp_Dias, TDRTp_Horas)
+
+CALDRIX_STORED_ENUM(TDominioDataCompetencia, quint8, TDDC_DataInicial, TDDC_DataFinal)
+
+// One discount campaign in force; the loaders fill only the fields their list needs.
+struct TRecordPedidoDesconto {
+    int EMPRESA = 0;
+    int ID = 0;
+    TPedidoDesconto TIPO = TPedidoDesconto::TPdDs_LeveXpagueY;
+    int PRODUTO = 0;
+    double QTD_LEVE = 0;
+    double QTD_PAGUE = 0;
+    double QTD_ACIMA = 0;
+    double QTD_DESCONTO = 0;
+    double QTD_TRTB = 0;
+    int TB_ORIGEM = 0;
+    int TB_DESTINO = 0;
+    int TB_ORGM_VARIEDADE = 0;
+    int TB_VARIEDADE = 0;
+    int QTD_VARIEDADE = 0;
+    double XVALOR_VALOR = 0;
+    int XVALOR_ORIGEM = 0;
+    int XVALOR_DESTINO = 0;
+    double PC_DESCONTO = 0;
+    TDateTime HORA_INICIAL = 0;
+    TDateTime HORA_FINAL = 0;
+    int TB_DESC_GERAL = 0;
+    bool SEMANAL = false;
+    bool CHK_DOMINGO = false;
+    bool CHK_SEGUNDA = false;
+    bool CHK_TERCA = false;
+    bool CHK_QUARTA = false;
+    bool CHK_QUINTA = false;
+    bool CHK_SEXTA = false;
+    bool CHK_SABADO = false;
+    double MULTI_QUANTIDADE = 0;
+    double MULTI_QUANTIDADE_PAGAR = 0;
+    double MULTI_VALOR_FIXO = 0;
+    double MULTI_DESCONTO_FIXO = 0;
+    double MULTI_DESCONTO_VARIAVEL = 0;
+};
+
+struct TPedidoDesconto_MultiProd_Produto {
+    int PRODUTO_ID = 0;
+    QString PRODUTO;
+};
+
+// A multi-product campaign of one company with the products it takes and the gifts it gives.
+struct TPedidoDesconto_MultiProd_Main {
+    int ID = 0;
+    int LIMITE_POR_PEDIDO = 0;
+    TPedidoDesconto TIPO = TPedidoDesconto::TPdDs_LeveXpagueY;
+    TDateTime DATA_INICIAL = 0;
+    TDateTime DATA_FINAL = 0;
+    double QUANTIDADE = 0;
+    double QUANTIDADE_PAGAR = 0;
+    double QUANTIDADE_BRINDE = 0;
+    double VALOR_FIXO = 0;
+    double DESCONTO_FIXO = 0;
+    double DESCONTO_VARIAVEL = 0;
+    double DESCONTO_ACIMADEX = 0;
+    int FK_PRODUTO_BRINDE = 0;
+    QList<TPedidoDesconto_MultiProd_Produto> PRODUTOS;
+    QList<TPedidoDesconto_MultiProd_Produto> BRINDES;
 };

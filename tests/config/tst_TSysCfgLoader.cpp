@@ -7,8 +7,8 @@
 #include "core/TInstallSettings.h"
 #include "core/T_ConfiguracaoIni.h"
 #include "data/TAbsSQL.h"
-#include "data/fb/EFbError.h"
 #include "data/dataset/TAbsMemDataSet.h"
+#include "data/fb/EFbError.h"
 #include "data/tst_TAbsHelpers.h"
 #include "support/TestSupport.h"
 
@@ -278,7 +278,7 @@ TEST_F(TSysCfgLoaderTest, ModuleSwitchesLoadOnFirstRead)
     EXPECT_EQ(comodato.FK_TipoPed_Venda_EP, 6);
     EXPECT_EQ(comodato.GerarPedidoAberto, TComodatoGerarPedidoAberto::TCmdtGrPedAbrt_Sim);
     // A section without a loader keeps its defaults and stays unloaded.
-    EXPECT_FALSE(cfg.Geral.Ponto().Loaded);
+    EXPECT_FALSE(cfg.Geral.Financeiro().CtaPagarComissao().Loaded);
 }
 
 TEST_F(TSysCfgLoaderTest, ADatabaseWithoutOptionalColumnsStillLoads)
@@ -317,6 +317,14 @@ TEST_F(TSysCfgLoaderTest, TolerantExecutionReplacesOnlyTheWholeMissingName)
         QStringLiteral("select Ibge.UF, uf, CODIGO_MUNICIPIO from UF_MUNICIPIO_IBGE Ibge"));
     loader.ExecQueryTolerante(*consulta);
     EXPECT_EQ(consulta->FindField(QStringLiteral("UF")), nullptr);
+    EXPECT_EQ(consulta->FieldByName(QStringLiteral("CODIGO_MUNICIPIO")).AsInteger(), 7);
+    consulta->Close();
+
+    // Regression: a replaced text kept its parameters, so a keyed query still finds its row.
+    consulta->SQL().SetText(
+        QStringLiteral("select UF, CODIGO_MUNICIPIO from UF_MUNICIPIO_IBGE where ID = :ID"));
+    consulta->ParamByName(QStringLiteral("ID")).SetAsInteger(1);
+    loader.ExecQueryTolerante(*consulta);
     EXPECT_EQ(consulta->FieldByName(QStringLiteral("CODIGO_MUNICIPIO")).AsInteger(), 7);
     consulta->Close();
 

@@ -165,7 +165,7 @@ protected:
         ASSERT_TRUE(ConectarTeste(FDb, FPath));
         FObservador = std::make_unique<TObservador>(FPath);
         FObservador->Executar(QStringLiteral(
-            "create table PRODUTO (ID integer not null primary key, NOME varchar(60), "
+            "recreate table PRODUTO (ID integer not null primary key, NOME varchar(60), "
             "NOME_MAIUSCULO computed by (upper(NOME)), OBS blob sub_type text, PRECO numeric(18, 4), "
             "CADASTRO timestamp, ATIVO D_SIM_NAO)"));
         FTransacao.reset(FDb.GetNewAbsTransaction());
