@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPointer>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,19 +33,6 @@ template <class TForm> TForm &InstanciaUnica()
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, instancia.data(), &QObject::deleteLater);
     }
     return *instancia;
-}
-
-QString DataInvalida(const QString &pMensagem)
-{
-    const bool noFim
-        = pMensagem.size() == 15 + 19 && pMensagem.mid(15) == QLatin1String("is not a valid date");
-    return noFim ? QStringLiteral("Data Inválida!") : pMensagem;
-}
-
-void CobrirTela(QWidget &pForm)
-{
-    if (const QScreen *tela = QGuiApplication::primaryScreen())
-        pForm.setGeometry(tela->geometry());
 }
 
 } // namespace
@@ -89,7 +75,7 @@ void Tf_ExceptionFormTouch::SetException(const std::exception &E)
     QString texto = ExceptionMessage(E);
     if (classe == TClasseExcecao::NaoIdentificada)
         texto = TPN_TraducaoErro::Traduzir(E).value_or(texto);
-    Exibir(TituloExcecao(classe), SubtituloExcecao(classe, E), DataInvalida(texto));
+    Exibir(TituloExcecao(classe), SubtituloExcecao(classe, E), TextoDataInvalida(texto));
 }
 
 void Tf_ExceptionFormTouch::SetAviso(const QString &pAviso, const QString &pTitulo)
@@ -166,50 +152,15 @@ int Tf_MessageBoxTouch::SetMessageBox(const QString &pText, const QString &pCapt
     return ModalResult() == IDYES ? IDYES : IDNO;
 }
 
-Tf_MessageBoxFMX::Tf_MessageBoxFMX(QWidget *AOwner)
-    : Tf_MessageBoxTouch(AOwner)
-{
-    setObjectName(QStringLiteral("f_MessageBoxFMX"));
-    SetBorderStyle(TFormBorderStyle::bsNone);
-    OnKeyDown = [this](QObject *, quint16 &Key, Qt::KeyboardModifiers) {
-        if (Key == VK_RETURN || Key == VK_ESCAPE) {
-            SetModalResult(Key == VK_RETURN ? IDYES : IDNO);
-            Key = 0;
-        }
-    };
-}
-
+// The FMX forms are made here with the other forms of the family, one at a time.
 Tf_MessageBoxFMX &Tf_MessageBoxFMX::GetInstance()
 {
     return NovaInstancia<Tf_MessageBoxFMX>();
 }
 
-int Tf_MessageBoxFMX::SetMessageBox(const QString &pText, const QString &pCaption)
-{
-    CobrirTela(*this);
-    SetCaption(pCaption);
-    FLbl_Mensagem->setText(pText);
-    SetModalResult(mrNone);
-    TPN_Mensagem::ExibirModal(*this);
-    return ModalResult() == IDYES ? IDYES : IDNO;
-}
-
-Tf_ExceptionDashboard2FMX::Tf_ExceptionDashboard2FMX(QWidget *AOwner)
-    : Tf_ExceptionDashboard2(AOwner)
-{
-    setObjectName(QStringLiteral("f_ExceptionDashboard2FMX"));
-    SetCaption(QStringLiteral("Mensagem"));
-}
-
 Tf_ExceptionDashboard2FMX &Tf_ExceptionDashboard2FMX::GetInstance()
 {
     return NovaInstancia<Tf_ExceptionDashboard2FMX>();
-}
-
-void Tf_ExceptionDashboard2FMX::showEvent(QShowEvent *pEvento)
-{
-    CobrirTela(*this);
-    Tf_ExceptionDashboard2::showEvent(pEvento);
 }
 
 void TPN_MensagemTouch::ExceptionShow(QObject *Sender, const std::exception &E)

@@ -3,6 +3,8 @@
 // interface. The FMX forms are widgets too; they cover the screen like the originals.
 
 #include "access/TPN_MensagemDashboard2.h"
+#include "access/Tf_ExceptionDashboard2FMX.h"
+#include "access/Tf_MessageBoxFMX.h"
 #include "core/TTipoComumEnums.h"
 #include "platform/widgets/TPNForm.h"
 
@@ -49,26 +51,6 @@ protected:
     TPNLabel *FLbl_Mensagem;
     TPNButton *FBtn_Nao;
     TPNButton *FBtn_Sim;
-};
-
-// The full-screen Yes/No box of the FMX interface.
-class Tf_MessageBoxFMX : public Tf_MessageBoxTouch {
-    Q_OBJECT
-public:
-    explicit Tf_MessageBoxFMX(QWidget *AOwner = nullptr);
-    static Tf_MessageBoxFMX &GetInstance();
-    int SetMessageBox(const QString &pText, const QString &pCaption);
-};
-
-// The full-screen notice and exception window of the FMX interface.
-class Tf_ExceptionDashboard2FMX : public Tf_ExceptionDashboard2 {
-    Q_OBJECT
-public:
-    explicit Tf_ExceptionDashboard2FMX(QWidget *AOwner = nullptr);
-    static Tf_ExceptionDashboard2FMX &GetInstance();
-
-protected:
-    void showEvent(QShowEvent *pEvento) override;
 };
 
 class TPN_MensagemTouch {
