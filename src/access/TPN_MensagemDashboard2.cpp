@@ -38,11 +38,6 @@ QFont Fonte(const QString &pFamilia, int pPixels, bool pNegrito = false)
     return fonte;
 }
 
-bool DataInvalidaNoFim(const QString &pMensagem)
-{
-    return pMensagem.size() == 15 + 19 && pMensagem.mid(15) == QLatin1String("is not a valid date");
-}
-
 template <class TForm> TForm &NovaInstancia()
 {
     // One instance at a time: the dialogs are modal, so the last one has closed by now.
@@ -243,8 +238,7 @@ void Tf_ExceptionDashboard2::SetException(const std::exception &pException)
         texto = TPN_TraducaoErro::Traduzir(pException).value_or(texto);
         break;
     }
-    if (DataInvalidaNoFim(texto))
-        texto = QStringLiteral("Data Inválida!");
+    texto = TextoDataInvalida(texto);
     FLbl_SubTitulo->setText(SubtituloExcecao(classe, pException));
     Preencher(TituloExcecao(classe), texto);
 }

@@ -39,6 +39,13 @@ bool Igual(const QString &pTexto, const char *pOutro)
 
 } // namespace
 
+QString TextoDataInvalida(const QString &pMensagem)
+{
+    const bool noFim
+        = pMensagem.size() == 15 + 19 && pMensagem.mid(15) == QLatin1String("is not a valid date");
+    return noFim ? QStringLiteral("Data Inválida!") : pMensagem;
+}
+
 QString NormalizarQuebras(const QString &pTexto)
 {
     QString texto = pTexto;

@@ -16,6 +16,8 @@ class TPNMemo;
 
 // Every carriage return becomes carriage return plus line feed; bare line feeds are dropped.
 QString NormalizarQuebras(const QString &pTexto);
+// "... is not a valid date" ending the message at its 16th character becomes "Data Inválida!".
+QString TextoDataInvalida(const QString &pMensagem);
 
 // The four kinds the exception dialogs tell apart, and their fixed titles and subtitles.
 enum class TClasseExcecao : quint8 { Validacao, ErroInterno, RecursoNaoDisponivel, NaoIdentificada };

@@ -57,13 +57,6 @@ int ContarLinhas(const QString &pTexto)
 
 } // namespace
 
-QString TextoDataInvalida(const QString &pMensagem)
-{
-    const bool noFim
-        = pMensagem.size() == 15 + 19 && pMensagem.mid(15) == QLatin1String("is not a valid date");
-    return noFim ? QStringLiteral("Data Inválida!") : pMensagem;
-}
-
 Tf_ExceptionDashboard2FMX::Tf_ExceptionDashboard2FMX(QWidget *AOwner)
     : TDialogoFMX(QStringLiteral("Ll_Content"), 580, 780, 650, AOwner)
     , FTxtVw_Icone(Criar<TPNLabel>(QStringLiteral("TxtVw_Icone"), Card()))

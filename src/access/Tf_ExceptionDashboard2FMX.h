@@ -12,8 +12,6 @@ class TPNButton;
 class TPNLabel;
 class TPNScrollBox;
 
-// "... is not a valid date" ending the message at its 16th character becomes "Data Inválida!".
-QString TextoDataInvalida(const QString &pMensagem);
 
 class Tf_ExceptionDashboard2FMX : public TDialogoFMX {
     Q_OBJECT
