@@ -26,3 +26,8 @@ TOtr_NorviaRemoteUtils *TOtr_NorviaRemoteUtils::Instancia()
 {
     return InstanciaUnica().get();
 }
+
+void TOtr_NorviaRemoteUtils::Substituir(std::unique_ptr<TOtr_NorviaRemoteUtils> pInstancia)
+{
+    InstanciaUnica() = std::move(pInstancia);
+}

@@ -1,5 +1,5 @@
 #pragma once
-// The process-wide house-profile configuration and its loader, one of each for every thread.
+// The process-wide house-profile configuration and its loader, shared by every thread.
 
 class TSysCfgNorvia;
 class TSysCfgNorviaLoader;

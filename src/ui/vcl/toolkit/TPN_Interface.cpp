@@ -10,6 +10,7 @@
 #include "core/TPN_String.h"
 #include "core/TPN_Versao.h"
 #include "platform/widgets/TPNMainForm.h"
+#include "platform/widgets/TPNToolkitHook.h"
 #include "ui/vcl/toolkit/TAnalyticsTelaSink.h"
 
 #include <QApplication>
@@ -274,6 +275,12 @@ void TPN_Interface::INICIALIZAR()
         &TPN_Interface::ApplicationEventsMessage);
     InstalarDespachante();
     TPN_Mensagem::InstalarExceptionSaver(&TPN_Interface::ExceptionSave);
+    TPNToolkitHook::Instalar([](QObject *pComponent) { TPN_Interface::SetupInterface(pComponent); },
+        [](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift, QObject *pBtn_Novo,
+            QObject *pBtn_Editar, QObject *pBtn_Excluir, QObject *pBtn_Gravar, QObject *pBtn_Cancelar) {
+            TPN_Interface::KeyDown(
+                Sender, Key, Shift, pBtn_Novo, pBtn_Editar, pBtn_Excluir, pBtn_Gravar, pBtn_Cancelar);
+        });
     int tema = kTemaPadraoDashboard;
     try {
         QDir().mkpath(PastaBase);

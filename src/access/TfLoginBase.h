@@ -1,0 +1,72 @@
+#pragma once
+// What the two login dialogs share: the name and password or access-code fields, the
+// database choice, the "Lembrar Senha" switch, the confirm and mode-toggle actions, the key
+// handling and the remembered choices of "PESQUISA.INI". Each dialog lays its controls out
+// and differs where its look differs.
+
+#include "core/TTipoComumEnums.h"
+#include "platform/widgets/TPNControles.h"
+#include "platform/widgets/TPNForm.h"
+
+#include <QStringList>
+
+inline constexpr TModalResult mrNo = 7;
+
+class TfLoginBase : public TPNForm {
+    Q_OBJECT
+public:
+    TfLoginBase(QWidget *AOwner, TLoginTipo pLoginTipo, bool pCarregaCores);
+
+    // The start mode that EfetuarLogin asks for.
+    void IniciarModo(TLoginTipoPass pTipoPass);
+    bool ModoCodigo() const { return FModoCodigo; }
+    int IndiceBaseSelecionada() const { return CmbBox_BaseDados->currentIndex(); }
+
+    // The steps of the first show; showEvent runs them once.
+    virtual void AoExibir();
+    void Confirmar();
+    void AlternarModo();
+    void Fechar();
+    void LoginAutomatico();
+    // The command line's name and password; the program's own arguments by default.
+    void SetArgumentos(const QStringList &pArgumentos) { FArgumentos = pArgumentos; }
+
+    TPNPageControl *PgCtrl_Login;
+    TPNTabSheet *TbSht_Login;
+    TPNPanel *Pnl_Lateral;
+    TPNLabel *Lbl_Titulo;
+    TPNButton *Btn_Fechar;
+    TPNPanel *Pnl_Usuario;
+    TPNEdit *Ed_Nome;
+    TPNEdit *Ed_Senha;
+    TPNPanel *Pnl_Codigo;
+    TPNEdit *Ed_Codigo;
+    TPNComboBox *CmbBox_BaseDados;
+    TPNLabel *Lbl_LembrarSenha;
+    TPNLabel *Chk_LembrarSenha;
+    TPNButton *Btn_Confirmar;
+    TPNButton *Btn_EsqueciSenha;
+
+protected:
+    void showEvent(QShowEvent *pEvento) override;
+    // The mode toggle's caption and the switch's top for the current mode.
+    virtual void MostrarModo() = 0;
+    virtual void HabilitarBaseDados();
+    TPNLabel *CriarLabel(const QString &pNome, const QString &pCaption, QWidget *pParent, const QRect &pArea);
+    TPNEdit *CriarEdit(const QString &pNome, QWidget *pParent, const QRect &pArea, bool pSenha);
+    void PreencherBasesDados();
+    void ColorirLateral();
+    void AlternarLembrarSenha();
+
+    TLoginTipo FLoginTipo;
+    bool FCarregaCores;
+
+private:
+    void TeclaPressionada(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
+    void FocarCampoInicial();
+    void AplicarFalha();
+    void LembrarCredencial();
+    bool Exibido = false;
+    bool FModoCodigo = false;
+    QStringList FArgumentos;
+};
