@@ -1,12 +1,21 @@
 #include "access/TPN_Mensagem.h"
+#include "access/T_Login.h"
+#include "access/TfLoginBase.h"
 #include "app/TCaldrixApplication.h"
 #include "app/TInicializarFramework.h"
+#include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "core/TPN_Process.h"
 #include "core/T_ConfiguracaoIni.h"
+#include "ui/vcl/toolkit/TPN_Interface.h"
+
+#include "platform/widgets/TPNForm.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -25,6 +34,30 @@ bool SemTela()
 {
     const QString plataforma = QGuiApplication::platformName();
     return plataforma == QLatin1String("offscreen") || plataforma == QLatin1String("minimal");
+}
+
+// Without a display nobody can answer a dialog: a message goes to the standard error, and
+// every screen still waiting is closed as if cancelled, so the program ends instead of
+// waiting. The login itself runs, so that one given on the command line goes through.
+void ResponderSemTela()
+{
+    TPN_Mensagem::InstalarExibicao([](TPNForm &pDialogo) {
+        if (!qobject_cast<TfLoginBase *>(&pDialogo)) {
+            QStringList textos;
+            for (const QLabel *rotulo : pDialogo.findChildren<QLabel *>())
+                if (!rotulo->text().trimmed().isEmpty())
+                    textos << rotulo->text();
+            for (const QPlainTextEdit *memo : pDialogo.findChildren<QPlainTextEdit *>())
+                textos << memo->toPlainText();
+            QTextStream(stderr) << textos.join(QLatin1Char(' ')) << '\n';
+        }
+        QTimer::singleShot(0, [] {
+            for (TPNForm *form : TPNForm::Forms())
+                if (form->Modal())
+                    form->Close();
+        });
+        pDialogo.ShowModal();
+    });
 }
 
 void MostrarErro(const QString &pMensagem)
@@ -47,6 +80,23 @@ int main(int argc, char **argv)
     try {
         InicializarFramework();
         CarregarConfiguracaoIni();
+        if (SemTela()) {
+            if (QCoreApplication::arguments().size() < 3) {
+                MostrarErro(
+                    QStringLiteral("Sem tela disponível: informe o usuário e a senha na linha de comando."));
+                return 1;
+            }
+            ResponderSemTela();
+        }
+        T_Login::InstalarExibicaoErro([](QObject *pSender, const Exception &E) {
+            if (SemTela())
+                QTextStream(stderr) << E.Message() << '\n';
+            else
+                TPN_Interface::ExceptionShow(pSender, E);
+        });
+        if (!T_Login::EfetuarLogin(TLoginTipo::LgnTabela,
+                static_cast<TLoginTipoPass>(TDadosGerais::getInstance().LoginTipoIni())))
+            return 2;
     } catch (const Exception &erro) {
         MostrarErro(erro.Message());
         return 1;
@@ -54,6 +104,6 @@ int main(int argc, char **argv)
         MostrarErro(QString::fromLocal8Bit(erro.what()));
         return 1;
     }
-    QTextStream(stdout) << "Caldrix: start-up finished; the login screen is not available yet.\n";
+    QTextStream(stdout) << "Caldrix: logged in; the main window is not available yet.\n";
     return 0;
 }

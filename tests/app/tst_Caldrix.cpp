@@ -16,7 +16,7 @@ struct TExecucao {
     QString Erros;
 };
 
-TExecucao Executar(const QString &pArquivoIni, const QString &pRaiz)
+TExecucao Executar(const QString &pArquivoIni, const QString &pRaiz, const QStringList &pArgumentos = {})
 {
     QProcess programa;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -24,24 +24,55 @@ TExecucao Executar(const QString &pArquivoIni, const QString &pRaiz)
     ambiente.insert(QStringLiteral("CALDRIX_INI"), pArquivoIni);
     ambiente.insert(QStringLiteral("CALDRIX_ROOT"), pRaiz);
     programa.setProcessEnvironment(ambiente);
-    programa.start(QStringLiteral(CALDRIX_EXECUTAVEL), {});
+    programa.start(QStringLiteral(CALDRIX_EXECUTAVEL), pArgumentos);
     EXPECT_TRUE(programa.waitForFinished(120000)) << "the program did not end";
     return { programa.exitStatus() == QProcess::NormalExit ? programa.exitCode() : -1,
         QString::fromUtf8(programa.readAllStandardOutput()),
         QString::fromUtf8(programa.readAllStandardError()) };
 }
 
-TEST(CaldrixTest, StartsAndReadsTheConfigurationFile)
+// The demonstration database and its "Norvia.ini", made by the project's own tool.
+QString CriarDemonstracao(const QTemporaryDir &pRaiz)
+{
+    QProcess ferramenta;
+    ferramenta.start(
+        QStringLiteral(CALDRIX_DB_TOOL), { QStringLiteral("demo"), pRaiz.filePath(QStringLiteral("dados")) });
+    EXPECT_TRUE(ferramenta.waitForFinished(120000));
+    EXPECT_EQ(ferramenta.exitCode(), 0) << ferramenta.readAllStandardError().toStdString();
+    return QString::fromUtf8(ferramenta.readAllStandardOutput()).trimmed();
+}
+
+TEST(CaldrixTest, LogsTheDemoAdministratorInFromTheCommandLine)
 {
     QTemporaryDir raiz;
-    const QString ini = TestSupport::WriteFile(raiz.filePath(QStringLiteral("Norvia.ini")),
-        "[GERAL]\nQTDE_BASE=1\nBASE_DEFAULT=1\n[BASE_01]\nDADOS_ALIAS=Teste\nDADOS_PATH=/tmp/teste.fdb\n");
+    const QString ini = CriarDemonstracao(raiz);
 
-    const TExecucao execucao = Executar(ini, raiz.path());
+    const TExecucao execucao
+        = Executar(ini, raiz.path(), { QStringLiteral("ADMIN"), QStringLiteral("CALDRIX") });
 
     EXPECT_EQ(execucao.Codigo, 0) << execucao.Erros.toStdString();
-    EXPECT_TRUE(execucao.Saida.contains(
-        QStringLiteral("Caldrix: start-up finished; the login screen is not available yet.")));
+    EXPECT_TRUE(
+        execucao.Saida.contains(QStringLiteral("Caldrix: logged in; the main window is not available yet.")))
+        << execucao.Saida.toStdString();
+}
+
+TEST(CaldrixTest, AFailedOrImpossibleLoginEndsTheProgram)
+{
+    QTemporaryDir raiz;
+    const QString ini = CriarDemonstracao(raiz);
+
+    const TExecucao errada
+        = Executar(ini, raiz.path(), { QStringLiteral("ADMIN"), QStringLiteral("errada") });
+    EXPECT_EQ(errada.Codigo, 2);
+    EXPECT_TRUE(errada.Erros.contains(QStringLiteral("Usuário e senha inválido, ou usuário inativo !")))
+        << errada.Erros.toStdString();
+    EXPECT_FALSE(errada.Saida.contains(QStringLiteral("logged in")));
+
+    // Without a display and without a login on the command line nobody could answer the dialog.
+    const TExecucao semLogin = Executar(ini, raiz.path());
+    EXPECT_EQ(semLogin.Codigo, 1);
+    EXPECT_TRUE(semLogin.Erros.contains(QStringLiteral("informe o usuário e a senha")))
+        << semLogin.Erros.toStdString();
 }
 
 TEST(CaldrixTest, StopsWithoutTheConfigurationFile)
@@ -53,7 +84,7 @@ TEST(CaldrixTest, StopsWithoutTheConfigurationFile)
     EXPECT_EQ(execucao.Codigo, 1);
     EXPECT_TRUE(execucao.Erros.contains(QStringLiteral("Arquivo de configuração não localizado!")))
         << execucao.Erros.toStdString();
-    EXPECT_FALSE(execucao.Saida.contains(QStringLiteral("start-up finished")));
+    EXPECT_FALSE(execucao.Saida.contains(QStringLiteral("logged in")));
 }
 
 } // namespace

@@ -260,7 +260,10 @@ TModalResult TPNForm::ShowModal()
     FModalResult = mrNone;
     setWindowModality(Qt::ApplicationModal);
     show();
-    loop.exec();
+    // A form may decide while it is being shown (a login given on the command line); then
+    // there is nothing left to wait for.
+    if (isVisible())
+        loop.exec();
     FLoop = nullptr;
     setWindowModality(Qt::NonModal);
     return FModalResult;

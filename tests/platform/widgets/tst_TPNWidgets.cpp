@@ -190,6 +190,23 @@ TEST(TPNFormTest, OwnedModalFormIsAWindowAndReturnsItsResult)
     EXPECT_EQ(form.ShowModal(), mrCancel);
 }
 
+// A form that decides while it is being shown, such as a login given on the command line.
+class TFormQueDecideAoExibir : public TPNForm {
+protected:
+    void showEvent(QShowEvent *pEvento) override
+    {
+        TPNForm::showEvent(pEvento);
+        SetModalResult(mrOk);
+    }
+};
+
+TEST(TPNFormTest, AModalFormThatDecidesWhileShownReturnsAtOnce)
+{
+    TFormQueDecideAoExibir form;
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_FALSE(form.isVisible());
+}
+
 TEST(TPNFormTest, CloseFollowsCloseQueryAndAction)
 {
     QPointer<TPNForm> form = new TPNForm;
