@@ -273,6 +273,7 @@ void TPN_Interface::INICIALIZAR()
     AddOnMessageListening(reinterpret_cast<const void *>(&TPN_Interface::ApplicationEventsMessage),
         &TPN_Interface::ApplicationEventsMessage);
     InstalarDespachante();
+    InstalarTemas();
     TPN_Mensagem::InstalarExceptionSaver(&TPN_Interface::ExceptionSave);
     int tema = kTemaPadraoDashboard;
     try {
