@@ -274,6 +274,7 @@ void TPN_Interface::INICIALIZAR()
     AddOnMessageListening(reinterpret_cast<const void *>(&TPN_Interface::ApplicationEventsMessage),
         &TPN_Interface::ApplicationEventsMessage);
     InstalarDespachante();
+    InstalarTemas();
     TPN_Mensagem::InstalarExceptionSaver(&TPN_Interface::ExceptionSave);
     TPNToolkitHook::Instalar([](QObject *pComponent) { TPN_Interface::SetupInterface(pComponent); },
         [](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift, QObject *pBtn_Novo,

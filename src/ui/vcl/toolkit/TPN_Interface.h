@@ -299,4 +299,14 @@ public:
     // pMaxWidth above 0 wraps the text at that width.
     static QSize MeasureText(const QFont &pFont, const QString &pText, int pMaxWidth);
     static QSize MeasureText(QPainter *pCanvas, const QString &pText, int pMaxWidth);
+
+    // ---- Theming (TPN_Interface_Tema.cpp, TPN_Interface_TemaDashboard.cpp) -------------------
+    // Puts both themings into the set-up walk's treatments (start-up does).
+    static void InstalarTemas();
+    // Standard theming of one component by class and Tag, in both layouts.
+    static void SetarInterfaceIndividual(QObject *pComp, const TCoresSistema &pCores);
+    static void SetarTControl(QWidget *pComp, const TCoresSistema &pCores);
+    static void SetarTWinControl(QWidget *pComp, const TCoresSistema &pCores);
+    // The dashboard layout's restyling, on top of the standard theming.
+    static void SetarInterfaceIndividualDashboard2(QObject *pComp, const TCoresSistema &pCores);
 };

@@ -1,0 +1,89 @@
+#include "ui/vcl/dialogs/TModalEscurecer.h"
+
+#include "AmbienteToolkit.h"
+#include "core/TExceptions.h"
+#include "platform/widgets/TPNMainForm.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+class TModalEscurecerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { TestToolkit::Iniciar(); }
+    void TearDown() override { CoresSistema().Tipo = TSysTheme::TSysTheme_Padrao; }
+
+    // Whether the main window was dark while the dialog was open.
+    bool EscuroDuranteExibicao(TModalEscurecer &pDialogo)
+    {
+        bool escuro = false;
+        QTimer::singleShot(0, [&] {
+            escuro = TOverlayEscurecer::De(&Principal) != nullptr;
+            pDialogo.SetModalResult(mrOk);
+        });
+        pDialogo.ShowModal();
+        return escuro;
+    }
+
+    TPNMainForm Principal;
+};
+
+TEST_F(TModalEscurecerTest, DashboardDarkensTheMainWindowWhileOpenAndOnceOnly)
+{
+    struct TCaso {
+        TSysTheme Tipo;
+        bool Desabilitado;
+        bool Escuro;
+    };
+    for (const TCaso caso : { TCaso { TSysTheme::TSysTheme_Dashboard2, false, true },
+             TCaso { TSysTheme::TSysTheme_Padrao, false, false },
+             TCaso { TSysTheme::TSysTheme_Dashboard2, true, false } }) {
+        CoresSistema().Tipo = caso.Tipo;
+        struct TAlerta : TModalEscurecer {
+            explicit TAlerta(bool pDesabilitar) { FDesabilitarEscurecimento = pDesabilitar; }
+        } dialogo(caso.Desabilitado);
+        EXPECT_EQ(EscuroDuranteExibicao(dialogo), caso.Escuro);
+        EXPECT_EQ(TOverlayEscurecer::De(&Principal), nullptr) << "removed on close";
+        EXPECT_FALSE(dialogo.Escureceu());
+    }
+}
+
+TEST_F(TModalEscurecerTest, ADialogFreedWhileOpenRemovesTheDarkening)
+{
+    CoresSistema().Tipo = TSysTheme::TSysTheme_Dashboard2;
+    auto dialogo = std::make_unique<TModalEscurecer>();
+    dialogo->show();
+    ASSERT_NE(TOverlayEscurecer::De(&Principal), nullptr);
+    dialogo.reset();
+    EXPECT_EQ(TOverlayEscurecer::De(&Principal), nullptr);
+}
+
+TEST_F(TModalEscurecerTest, OwnCloseHandlerRunsAndARemovedOneComesBack)
+{
+    TModalEscurecer dialogo;
+    int fechamentos = 0;
+    dialogo.OnCloseProprio = [&](QObject *, TCloseAction &) { ++fechamentos; };
+    dialogo.OnClose = {};
+    EscuroDuranteExibicao(dialogo);
+    EXPECT_EQ(fechamentos, 1);
+    EXPECT_TRUE(static_cast<bool>(dialogo.OnClose));
+}
+
+TEST_F(TModalEscurecerTest, ErrorsOfTheOwnShowHandlerNameTheStage)
+{
+    TModalEscurecer dialogo;
+    dialogo.OnShow = [](QObject *) { throw TExceptionValidacao(QStringLiteral("Campo vazio!")); };
+    try {
+        dialogo.ShowModal();
+        FAIL() << "no error";
+    } catch (const TExceptionValidacao &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Erro no \"onShow\" da tela :Campo vazio!"));
+    }
+    dialogo.OnShow = [](QObject *) { throw EAbort(QStringLiteral("x")); };
+    try {
+        dialogo.ShowModal();
+        FAIL() << "no error";
+    } catch (const EAbort &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("x")) << "a silent abort passes unchanged";
+    }
+}
