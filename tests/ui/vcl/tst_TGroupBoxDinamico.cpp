@@ -146,3 +146,10 @@ TEST_F(TGroupBoxDinamicoTest, TabStopsOfTheEditsCombosAndButtonsOnTheBox)
     EXPECT_TRUE(TabStop(edit));
     EXPECT_TRUE(TabStop(botao));
 }
+
+TEST_F(TGroupBoxDinamicoTest, TheClassicThemeGivesABoldCaptionOfSize10)
+{
+    TPN_Interface::SetarInterfaceIndividual(&Caixa, CoresSistema());
+    EXPECT_EQ(Caixa.font().pointSize(), 10);
+    EXPECT_TRUE(Caixa.font().bold());
+}

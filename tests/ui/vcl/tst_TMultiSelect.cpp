@@ -256,3 +256,17 @@ TEST_F(TMultiSelectTest, ThePickerIsEnteredAtThePartThatComesFirst)
         EXPECT_EQ(QApplication::focusWidget(), esperado) << caso.Edit;
     }
 }
+
+TEST_F(TMultiSelectTest, TheClassicThemeGivesWhiteEditAndChipsOnTheBackgroundColour)
+{
+    TCoresSistema cores = CoresSistema();
+    cores.CorFundo = 0x00F0E0D0;
+    TMultiSelect seletor;
+    seletor.SetlkpColor(0x0000FF);
+    seletor.Add(QStringLiteral("a"), 1);
+    TPN_Interface::SetarInterfaceIndividual(&seletor, cores);
+    EXPECT_EQ(seletor.EditColor(), 0xFFFFFF);
+    EXPECT_EQ(seletor.Chips().last()->palette().color(QPalette::Window), QColor(Qt::white)) << "the last chip too";
+    EXPECT_EQ(seletor.BackGroundColor(), cores.CorFundo);
+    EXPECT_EQ(seletor.palette().color(QPalette::Window), ColorToQColor(cores.CorFundo)) << "not a panel colour";
+}
