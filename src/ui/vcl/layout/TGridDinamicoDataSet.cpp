@@ -9,6 +9,7 @@
 #include "platform/widgets/TPNForm.h"
 #include "ui/vcl/toolkit/TPN_InterfaceTema.h"
 
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -30,13 +31,6 @@ void FormatarPainel(TPNPanel *pPainel)
     TPN_Tema::Pintar(pPainel, CoresSistema().CorFundo);
     pPainel->setFrameStyle(QFrame::Panel | QFrame::Raised);
 }
-
-// Runs on every way out of a query, also after the notice or an error.
-template <class TFim> struct TAoSair {
-    TFim Fim;
-    ~TAoSair() { Fim(); }
-};
-template <class TFim> TAoSair(TFim) -> TAoSair<TFim>;
 
 } // namespace
 
@@ -298,11 +292,12 @@ void TGridDinamicoDataSet::Consultar(TTipoConsulta pTipoConsulta)
     AjustarLarguraDosBlocos();
     QScrollBar *barra = BarraVertical();
     const int posicao = pTipoConsulta == TpCns_Limpar || !barra ? 0 : barra->value();
-    const TAoSair restaurarRolagem { [this, posicao] {
+    // Also after the notice or an error.
+    const auto restaurarRolagem = qScopeGuard([this, posicao] {
         AjustarArea();
         if (QScrollBar *barraAtual = BarraVertical())
             barraAtual->setValue(posicao);
-    } };
+    });
 
     if (pTipoConsulta == TpCns_Limpar)
         FRangeCount = 0;
@@ -331,10 +326,10 @@ void TGridDinamicoDataSet::Limpar()
     QWidget *container = FMainParent;
     if (container)
         container->setUpdatesEnabled(false);
-    const TAoSair mostrar { [container] {
+    const auto mostrar = qScopeGuard([container] {
         if (container)
             container->setUpdatesEnabled(true);
-    } };
+    });
     FRangeCount = 0;
     for (auto painel = FPaineis.crbegin(); painel != FPaineis.crend(); ++painel) {
         try {
