@@ -15,16 +15,20 @@ bool CliqueEsquerdoDentro(const QWidget *pControle, const QMouseEvent *pEvento)
 
 } // namespace
 
-void TPNClicavel::Click(QObject *pSender) const
+bool TPNClicavel::Click(QObject *pSender) const
 {
-    if (OnClick)
-        OnClick(pSender);
+    if (!OnClick)
+        return false;
+    OnClick(pSender);
+    return true;
 }
 
-void TPNClicavel::DblClick(QObject *pSender) const
+bool TPNClicavel::DblClick(QObject *pSender) const
 {
-    if (OnDblClick)
-        OnDblClick(pSender);
+    if (!OnDblClick)
+        return false;
+    OnDblClick(pSender);
+    return true;
 }
 
 TPNLabel::TPNLabel(QWidget *pParent)
@@ -35,15 +39,15 @@ TPNLabel::TPNLabel(QWidget *pParent)
 void TPNLabel::mouseReleaseEvent(QMouseEvent *pEvento)
 {
     QLabel::mouseReleaseEvent(pEvento);
-    if (CliqueEsquerdoDentro(this, pEvento))
-        Click(this);
+    if (CliqueEsquerdoDentro(this, pEvento) && Click(this))
+        pEvento->accept();
 }
 
 void TPNLabel::mouseDoubleClickEvent(QMouseEvent *pEvento)
 {
     QLabel::mouseDoubleClickEvent(pEvento);
-    if (pEvento->button() == Qt::LeftButton)
-        DblClick(this);
+    if (pEvento->button() == Qt::LeftButton && DblClick(this))
+        pEvento->accept();
 }
 
 TPNEdit::TPNEdit(QWidget *pParent)
@@ -140,15 +144,15 @@ TPNPanel::TPNPanel(QWidget *pParent)
 void TPNPanel::mouseReleaseEvent(QMouseEvent *pEvento)
 {
     QFrame::mouseReleaseEvent(pEvento);
-    if (CliqueEsquerdoDentro(this, pEvento))
-        Click(this);
+    if (CliqueEsquerdoDentro(this, pEvento) && Click(this))
+        pEvento->accept();
 }
 
 void TPNPanel::mouseDoubleClickEvent(QMouseEvent *pEvento)
 {
     QFrame::mouseDoubleClickEvent(pEvento);
-    if (pEvento->button() == Qt::LeftButton)
-        DblClick(this);
+    if (pEvento->button() == Qt::LeftButton && DblClick(this))
+        pEvento->accept();
 }
 
 TPNScrollBox::TPNScrollBox(QWidget *pParent)
@@ -193,15 +197,15 @@ TPNImage::TPNImage(QWidget *pParent)
 void TPNImage::mouseReleaseEvent(QMouseEvent *pEvento)
 {
     QLabel::mouseReleaseEvent(pEvento);
-    if (CliqueEsquerdoDentro(this, pEvento))
-        Click(this);
+    if (CliqueEsquerdoDentro(this, pEvento) && Click(this))
+        pEvento->accept();
 }
 
 void TPNImage::mouseDoubleClickEvent(QMouseEvent *pEvento)
 {
     QLabel::mouseDoubleClickEvent(pEvento);
-    if (pEvento->button() == Qt::LeftButton)
-        DblClick(this);
+    if (pEvento->button() == Qt::LeftButton && DblClick(this))
+        pEvento->accept();
 }
 
 TPNFrame::TPNFrame(QWidget *pParent)

@@ -29,8 +29,9 @@ public:
     TNotifyEvent OnDblClick;
 
 protected:
-    void Click(QObject *pSender) const;
-    void DblClick(QObject *pSender) const;
+    // True when a handler took the click, which then does not reach the parent as well.
+    bool Click(QObject *pSender) const;
+    bool DblClick(QObject *pSender) const;
 };
 
 class TPNLabel : public QLabel, public TPNComponente, public TPNCampoDados, public TPNClicavel {

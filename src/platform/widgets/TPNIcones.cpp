@@ -21,7 +21,7 @@ struct TCodigos {
 };
 
 // Indexed by TPNIcone.
-constexpr std::array<TCodigos, 32> kCodigos = { {
+constexpr std::array<TCodigos, 34> kCodigos = { {
     { 0xF303, 0xF040 }, // Lapis
     { 0xF067, 0xF067 }, // Mais
     { 0xF073, 0xF073 }, // Calendario
@@ -54,9 +54,11 @@ constexpr std::array<TCodigos, 32> kCodigos = { {
     { 0xF080, 0xF080 }, // Grafico
     { 0xF065, 0xF065 }, // Expandir
     { 0xF110, 0xF110 }, // Carregando
+    { 0xF053, 0xF053 }, // SetaEsquerda
+    { 0xF054, 0xF054 }, // SetaDireita
 } };
 
-static_assert(kCodigos.size() == static_cast<std::size_t>(TPNIcone::Carregando) + 1);
+static_assert(kCodigos.size() == static_cast<std::size_t>(TPNIcone::SetaDireita) + 1);
 
 } // namespace
 

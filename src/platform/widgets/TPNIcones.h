@@ -42,7 +42,9 @@ enum class TPNIcone : quint8 {
     Caminhao,
     Grafico,
     Expandir,
-    Carregando
+    Carregando,
+    SetaEsquerda,
+    SetaDireita
 };
 
 struct TPNGlifo {

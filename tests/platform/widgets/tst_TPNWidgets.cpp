@@ -99,6 +99,24 @@ TEST(TPNControlesTest, ClickableRolesRunTheirHandlers)
         "click:Btn_Gravar click:Lbl_Link dbl:Lbl_Link click:Pnl_Card");
 }
 
+// Regression: a click on a label with a handler also ran the handler of the panel under it.
+TEST(TPNControlesTest, AHandledClickDoesNotAlsoReachTheClickableParent)
+{
+    TPNPanel painel;
+    painel.resize(100, 40);
+    auto *comClique = new TPNLabel(&painel);
+    auto *semClique = new TPNLabel(&painel);
+    comClique->setGeometry(0, 0, 50, 20);
+    semClique->setGeometry(50, 0, 50, 20);
+    QStringList chamadas;
+    painel.OnClick = [&](QObject *) { chamadas << QStringLiteral("painel"); };
+    comClique->OnClick = [&](QObject *) { chamadas << QStringLiteral("rotulo"); };
+    painel.show();
+    QTest::mouseClick(comClique, Qt::LeftButton);
+    QTest::mouseClick(semClique, Qt::LeftButton);
+    EXPECT_EQ(chamadas, (QStringList { QStringLiteral("rotulo"), QStringLiteral("painel") }));
+}
+
 TEST(TPNControlesTest, KeyPressHandlerDropsOrReplacesTypedCharacters)
 {
     TPNEdit edit;

@@ -4,6 +4,7 @@
 #include "data/TBaseSistema.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNTeclado.h"
+#include "ui/vcl/grids/TMultiSelect.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -31,6 +32,15 @@ void ProximoControle(TPNForm *pForm)
     MoverFocoAdiante(alvo ? alvo : pForm);
 }
 
+// The picker's own search edit decides what Enter does there.
+bool DentroDeSeletorMultiplo(const QWidget *pControle)
+{
+    for (const QWidget *w = pControle; w; w = w->parentWidget())
+        if (qobject_cast<const TMultiSelect *>(w))
+            return true;
+    return false;
+}
+
 // Enter in a grid with rows moves to the next row; on the last row it leaves the grid.
 void EnterNaGrade(TPNForm *pForm, TPNGrid *pGrade, quint16 &Key)
 {
@@ -51,7 +61,7 @@ void TeclaEnter(TPNForm *pForm, quint16 &Key, bool pInactiveReturn)
         EnterNaGrade(pForm, grade, Key);
         return;
     }
-    if (ativo && (EhMemo(ativo) || qobject_cast<QAbstractItemView *>(ativo)))
+    if (ativo && (EhMemo(ativo) || qobject_cast<QAbstractItemView *>(ativo) || DentroDeSeletorMultiplo(ativo)))
         return;
     if (pInactiveReturn)
         Key = 0;

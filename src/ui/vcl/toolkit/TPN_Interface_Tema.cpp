@@ -4,6 +4,8 @@
 
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNMainForm.h"
+#include "ui/vcl/grids/TMultiSelect.h"
+#include "ui/vcl/layout/TGroupBoxDinamico.h"
 #include "ui/vcl/toolkit/TPN_InterfaceSetup.h"
 #include "ui/vcl/toolkit/TPN_InterfaceTema.h"
 
@@ -396,7 +398,19 @@ void TPN_Interface::SetarTControl(QWidget *pComp, const TCoresSistema &pCores)
 
 void TPN_Interface::SetarTWinControl(QWidget *pComp, const TCoresSistema &pCores)
 {
-    if (auto *painel = qobject_cast<TPNPanel *>(pComp)) {
+    // The picker and the collapsible box come before the panel and the group box they are.
+    if (auto *caixa = qobject_cast<TGroupBoxDinamico *>(pComp)) {
+        FonteTamanho(caixa, 10);
+        FonteNegrito(caixa, true);
+        Pintar(caixa, pCores.CorFundo);
+        ClearType(caixa);
+    } else if (auto *seletor = qobject_cast<TMultiSelect *>(pComp)) {
+        seletor->SetEditColor(clBranco);
+        seletor->SetlkpColor(clBranco);
+        seletor->SetBackGroundColor(pCores.CorFundo);
+        Pintar(seletor, pCores.CorFundo);
+        ClearType(seletor);
+    } else if (auto *painel = qobject_cast<TPNPanel *>(pComp)) {
         SetarPainel(painel, pCores);
     } else if (auto *botao = qobject_cast<TPNButton *>(pComp)) {
         SetarBotao(botao, pCores);

@@ -6,6 +6,7 @@
 #include "core/TPN_Geral.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNIcones.h"
+#include "ui/vcl/grids/TMultiSelect.h"
 #include "ui/vcl/toolkit/TPN_InterfaceTema.h"
 
 #include <QAction>
@@ -259,6 +260,12 @@ void TPN_Interface::SetarInterfaceIndividualDashboard2(QObject *pComp, const TCo
         CorFonte(grupo, pCores.CorFontTitulo);
         CorMoldura(grupo, TPN_Geral::EscureceCor(pCores.CorFundo, 5));
         ClearType(grupo);
+    } else if (auto *seletor = qobject_cast<TMultiSelect *>(pComp)) {
+        CorFonte(seletor, pCores.CorFont);
+        for (QWidget *parte : { static_cast<QWidget *>(seletor->Button()), static_cast<QWidget *>(seletor->EdPesquisa()),
+                 static_cast<QWidget *>(seletor->ScrollLeft()), static_cast<QWidget *>(seletor->ScrollRight()) })
+            SetarInterfaceIndividualDashboard2(parte, pCores);
+        seletor->SetButtonGlyph(TPNIcones::Icone(TPNIcone::Pesquisa, ColorToQColor(pCores.CorFont), 20));
     } else if (auto *painel = qobject_cast<TPNPanel *>(pComp)) {
         SetarPainel(painel, pCores);
     } else if (auto *rolagem = qobject_cast<TPNScrollBox *>(pComp)) {

@@ -1,0 +1,47 @@
+#pragma once
+// The base of the row layouts of the dataset panel grid: a component owned by the form whose
+// rows it builds, with the helpers its descendants build and fill rows with. Every control it
+// makes is owned by that form, which frees them, and carries its parent's Tag, so a click
+// anywhere on a row tells which record it shows.
+
+#include "core/TNotifyEvent.h"
+#include "platform/widgets/TPNAlinhamento.h"
+
+#include <QFont>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+class TPNForm;
+class TPNLabel;
+class TPNPanel;
+
+// The click handler a row layout gives every panel and label of a row.
+using TAbsClickEvent = TNotifyEvent;
+
+class T_GridLayoutDinamico : public QObject {
+    Q_OBJECT
+public:
+    explicit T_GridLayoutDinamico(QObject *AOwner);
+
+    // A transparent label in the theme's background colour; without a font, Tahoma 16 pixels
+    // high, no style.
+    TPNLabel *CriarLabel(QWidget *pPanel, const QString &pNome, int pTop, int pLeft, int pWidth, int pHeight,
+        const TAbsClickEvent &pOnClick, const std::optional<QFont> &pFonte = std::nullopt);
+    // A panel with its own background in the theme's background colour, aligned before it is
+    // placed and sized.
+    TPNPanel *CriarPanel(QWidget *pParent, const QString &pNome, int pTop, int pLeft, int pWidth, int pHeight,
+        TAlign pAlign, const TAbsClickEvent &pOnClick);
+    // The text and Tag of the owner form's label of that name. TExceptionErroInterno when the
+    // form has none: a row would silently keep another record's text.
+    void SetLabelValor(const QString &pNome, const QString &pTexto, int pTag);
+
+protected:
+    // The owner form; nullptr when the owner is not a form.
+    TPNForm *FormDono() const;
+
+private:
+    TPNForm *FormObrigatorio() const;
+};
