@@ -1,6 +1,8 @@
 #include "app/TCaldrixApplication.h"
 
 #include "access/TPN_Mensagem.h"
+#include "access/Tf_Log.h"
+#include "config/TCfg_Parametro.h"
 #include "config/TSysCfgLoader.h"
 #include "core/TExceptions.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
@@ -31,4 +33,6 @@ bool TCaldrixApplication::EntregarProtegido(QObject *pReceptor, const std::funct
 void TCaldrixApplication::InstalarAvisos()
 {
     TSysCfgLoader::InstalarAviso([](const QString &pMensagem) { TPN_Mensagem::Aviso(pMensagem); });
+    TCfg_Parametro::InstalarAviso([](const QString &pMensagem) { TPN_Mensagem::Aviso(pMensagem); });
+    TCfg_Parametro::InstalarLog([](const QString &pLog) { Tf_Log::ShowLog(pLog, nullptr); });
 }

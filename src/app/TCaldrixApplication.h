@@ -17,6 +17,7 @@ public:
 
     // Runs pEntregar; an exception it raises is shown for pReceptor and counts as handled.
     static bool EntregarProtegido(QObject *pReceptor, const std::function<bool()> &pEntregar);
-    // Points the notices of lower areas (the configuration loader) at the message facade.
+    // Points the notices of lower areas (the configuration loader, the parameter record) at the
+    // message facade.
     static void InstalarAvisos();
 };
