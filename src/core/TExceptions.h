@@ -51,6 +51,8 @@ CALDRIX_EXCEPTION_CLASS(EArgumentException, Exception)
 CALDRIX_EXCEPTION_CLASS(EArgumentNilException, EArgumentException)
 // An index outside a list.
 CALDRIX_EXCEPTION_CLASS(EArgumentOutOfRangeException, EArgumentException)
+// A second component of a name its owner already holds.
+CALDRIX_EXCEPTION_CLASS(EComponentError, Exception)
 // Input the user can correct; shown as a validation error, never reported.
 CALDRIX_EXCEPTION_CLASS(TExceptionValidacao, Exception)
 // A resource or feature that is not available (withdrawn, not implemented, no internet,
