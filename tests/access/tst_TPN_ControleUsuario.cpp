@@ -262,4 +262,27 @@ TEST_F(TPN_ControleUsuarioTest, AdministratorOnlyScreensAndTheSuperAdministrator
     EXPECT_EQ(FLogins, 2);
 }
 
+// The simple access test by module code: a row counts only when its access value allows.
+TEST_F(TPN_ControleUsuarioTest, TheAccessTestByCodeNeedsAnAllowingRow)
+{
+    Executar(QStringLiteral("update SYS_MODULO set CODIGO = 'T01' where ID = 10"));
+    Executar(QStringLiteral("update SYS_MODULO set CODIGO = 'P01' where ID = 11"));
+    Executar(QStringLiteral("update SYS_MODULO set CODIGO = 'S01' where ID = 12"));
+    TUsuarioVO &usuario = TDadosGerais::getInstance().UsuarioAtual();
+    usuario.ID = kBeto;
+    usuario.Tipo = TUsuarioTipo::UsTp_Usuario;
+
+    EXPECT_TRUE(TOtr_Usuario::AcessoUsuario(QStringLiteral("P01")));
+    EXPECT_TRUE(FMensagens.isEmpty());
+    Executar(QStringLiteral("update SYS_USUARIO_MODULO set PERMISSAO = 1 where FK_USUARIO = 3"));
+    TBaseDadosPadrao::BD()->CacheInvalidate(QStringLiteral("SYS_USUARIO_MODULO"));
+    EXPECT_FALSE(TOtr_Usuario::AcessoUsuario(QStringLiteral("P01")));
+    EXPECT_FALSE(TOtr_Usuario::AcessoUsuario(QStringLiteral("S01")));
+    EXPECT_FALSE(TOtr_Usuario::AcessoUsuario(QStringLiteral("X99")));
+    EXPECT_EQ(FMensagens.filter(QStringLiteral("Usuário sem permissão para acessar o Formulário!")).size(), 3);
+
+    usuario.Tipo = TUsuarioTipo::UsTp_Administrador;
+    EXPECT_TRUE(TOtr_Usuario::AcessoUsuario(QStringLiteral("S01")));
+}
+
 } // namespace
