@@ -1,5 +1,6 @@
 #include "access/TOtr_Usuario.h"
 
+#include "access/TPN_Mensagem.h"
 #include "core/TConstanteInitialization.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
@@ -306,4 +307,26 @@ AnsiString TOtr_Usuario::ValorVerificacao(const QString &pNome, const QString &p
 {
     return TPN_Criptografia::CriptografarSha1(
         Rtl::ToAnsi(pNome + QLatin1Char('|') + pSenhaAntiga + QLatin1Char('|') + QString::number(pTipo)));
+}
+
+bool TOtr_Usuario::AcessoUsuario(const QString &pFK_Modulo)
+{
+    const TUsuarioVO &usuario = TDadosGerais::getInstance().UsuarioAtual();
+    if (usuario.Tipo == TUsuarioTipo::UsTp_Administrador)
+        return true;
+    TAbsDataBase *base = TBaseDadosPadrao::BD();
+    const Variant modulo = base->GetLookup(
+        Variant(pFK_Modulo), QStringLiteral("CODIGO"), QStringLiteral("SYS_MODULO"), QStringLiteral("ID"));
+    // A row that denies is no access: only the values that allow open the module.
+    const Variant acesso = modulo.IsNullOrEmpty()
+        ? Variant::Null()
+        : base->GetLookup(Variant(modulo.AsInteger()), QStringLiteral("FK_MODULO"),
+            QStringLiteral("SYS_USUARIO_MODULO"), QStringLiteral("PERMISSAO"),
+            QStringLiteral("FK_USUARIO = ") + QString::number(usuario.ID));
+    const int valor = acesso.IsNullOrEmpty() ? -1 : acesso.AsInteger();
+    if (valor == static_cast<int>(TSysPermicao::SysPerc_Sim)
+        || valor == static_cast<int>(TSysPermicao::SysPerc_NaoSeAplica))
+        return true;
+    TPN_Mensagem::Aviso(QStringLiteral("Acesso Negado!\rUsuário sem permissão para acessar o Formulário!"));
+    return false;
 }

@@ -27,6 +27,9 @@ public:
     // STATUS of the user (0 active) for the types kept in SYS_USUARIO; 0 for the others.
     static int StatusUsuario(int pIDUsuario, TLoginTipo pLoginTipo);
     static TUsuarioTipo TipoUsuario(int pIDUsuario, TLoginTipo pLoginTipo);
+    // Whether the logged-in user may open the module of that SYS_MODULO.CODIGO: an
+    // administrator always, anyone else with an allowing access value; otherwise a notice.
+    static bool AcessoUsuario(const QString &pFK_Modulo);
 
     static AnsiString HashSenha(const AnsiString &pSenha, const AnsiString &pSalt);
     static AnsiString HashCodigo(const AnsiString &pCodigo);

@@ -1,6 +1,7 @@
 #include "access/TPN_Mensagem.h"
 #include "access/T_Login.h"
 #include "access/TfLoginBase.h"
+#include "app/TAcessoPrograma.h"
 #include "app/TCaldrixApplication.h"
 #include "app/TInicializarFramework.h"
 #include "core/TDadosGerais.h"
@@ -97,6 +98,13 @@ int main(int argc, char **argv)
         if (!T_Login::EfetuarLogin(TLoginTipo::LgnTabela,
                 static_cast<TLoginTipoPass>(TDadosGerais::getInstance().LoginTipoIni())))
             return 2;
+        TAcessoPrograma::Iniciar();
+    } catch (const TExceptionValidacao &erro) {
+        if (SemTela())
+            QTextStream(stderr) << erro.Message() << '\n';
+        else
+            TPN_Interface::ExceptionShow(nullptr, erro);
+        return 3;
     } catch (const Exception &erro) {
         MostrarErro(erro.Message());
         return 1;

@@ -56,6 +56,24 @@ TEST(CaldrixTest, LogsTheDemoAdministratorInFromTheCommandLine)
         << execucao.Saida.toStdString();
 }
 
+// A staff user needs this program's access module; the demonstration's "ANALISTA" has none.
+TEST(CaldrixTest, AUserWithoutTheProgramsModuleIsStoppedAfterLogin)
+{
+    QTemporaryDir raiz;
+    const QString ini = CriarDemonstracao(raiz);
+
+    const TExecucao permitido
+        = Executar(ini, raiz.path(), { QStringLiteral("SUPORTE"), QStringLiteral("SUPORTE1") });
+    EXPECT_EQ(permitido.Codigo, 0) << permitido.Erros.toStdString();
+    EXPECT_TRUE(permitido.Saida.contains(QStringLiteral("logged in"))) << permitido.Saida.toStdString();
+
+    const TExecucao restrito
+        = Executar(ini, raiz.path(), { QStringLiteral("ANALISTA"), QStringLiteral("ANALISTA1") });
+    EXPECT_EQ(restrito.Codigo, 3);
+    EXPECT_TRUE(restrito.Erros.contains(QStringLiteral("ACESSO RESTRITO!"))) << restrito.Erros.toStdString();
+    EXPECT_FALSE(restrito.Saida.contains(QStringLiteral("logged in")));
+}
+
 TEST(CaldrixTest, AFailedOrImpossibleLoginEndsTheProgram)
 {
     QTemporaryDir raiz;

@@ -1,5 +1,6 @@
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
+#include "access/TPermissaoPadrao.h"
 #include "core/Rtl_Format.h"
 #include "data/TBaseSistema.h"
 #include "platform/widgets/TPNControles.h"
@@ -151,8 +152,10 @@ void TPN_Interface::KeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers
 }
 
 void TPN_Interface::KeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift, QObject *pBtn_Novo,
-    QObject *pBtn_Editar, QObject *, QObject *pBtn_Gravar, QObject *pBtn_Cancelar)
+    QObject *pBtn_Editar, QObject *pBtn_Excluir, QObject *pBtn_Gravar, QObject *pBtn_Cancelar)
 {
+    // Guarded before the keys below press the buttons.
+    TPermissaoPadrao::Garantir(qobject_cast<TPNForm *>(Sender), pBtn_Novo, pBtn_Editar, pBtn_Excluir);
     KeyDown(Sender, Key, Shift, true);
     ClicarBotoesDoCadastro(Key, pBtn_Novo, pBtn_Editar, pBtn_Gravar, pBtn_Cancelar);
 }

@@ -1,0 +1,206 @@
+// The built-in module catalogue and its registration in SYS_MODULO, on the calling thread
+// and on a worker with a connection of its own.
+
+#include "access/TPN_ControleUsuario.h"
+#include "access/T_ModulosSistema.h"
+#include "core/TErrorReportSink.h"
+#include "core/TExceptions.h"
+
+#include "tst_PermissaoHelpers.h"
+
+#include <QSet>
+#include <QThreadPool>
+
+namespace {
+
+using TestSupport::TPermissaoBaseTest;
+
+const TSysModulo *Catalogado(const QString &pNome)
+{
+    for (const TSysModulo &modulo : T_ModulosSistema::Modulos())
+        if (modulo.MODULO.ToString() == pNome)
+            return &modulo;
+    return nullptr;
+}
+
+TEST(T_ModulosSistema, HoldsEachModuleOnceWithTheKindsItOffers)
+{
+    const QList<TSysModulo> &modulos = T_ModulosSistema::Modulos();
+    ASSERT_EQ(modulos.size(), 160);
+    QSet<QString> nomes;
+    for (const TSysModulo &modulo : modulos) {
+        EXPECT_TRUE(modulo.CODIGO.IsEmpty());
+        EXPECT_FALSE(modulo.DESCRICAO.IsEmpty()) << modulo.MODULO.ToString().toStdString();
+        nomes.insert(modulo.MODULO.ToString().toUpper());
+    }
+    EXPECT_EQ(nomes.size(), 160);
+
+    const TSysModulo *acesso = Catalogado(T_ModulosSistema::ModuloAcesso());
+    ASSERT_NE(acesso, nullptr);
+    EXPECT_EQ(acesso->TIPO, TTipoModulo::TpMdl_Sistema);
+    EXPECT_EQ(acesso->GRUPO, TTipoModuloGrupo::TpMdlGrp_Outro);
+    EXPECT_EQ(acesso->SUBGRUPO, TTipoModuloSubGrupo::TpMdlSbGrp_Outro);
+    EXPECT_EQ(static_cast<int>(acesso->SISTEMA), 0);
+    EXPECT_EQ(acesso->DESCRICAO.ToString(), QStringLiteral("ACESSO AO SISTEMA - CALDRIX"));
+
+    for (const TSysModulo &modulo : modulos) {
+        const QString nome = modulo.MODULO.ToString();
+        const TTipoModuloPermissao esperado = nome == QLatin1String("FuncLayoutEtiquetaNovo")
+            ? TTipoModuloPermissao::PrmssMdl_Acesso_Novo
+            : nome == QLatin1String("FuncLayoutEtiquetaEditar")
+            ? TTipoModuloPermissao::PrmssMdl_Acesso_Novo_Editar
+            : TTipoModuloPermissao::PrmssMdl_Acesso;
+        EXPECT_EQ(modulo.PERMISSAO, esperado) << nome.toStdString();
+    }
+    EXPECT_EQ(Catalogado(QStringLiteral("FuncAtivarContaParcela"))->REFERENTE,
+        QStringLiteral("TfMov_ContaReceber, TfMov_ContaPagar"));
+}
+
+TEST(T_ModulosSistema, ConsolesThatChangeAnyDataAreNotAlwaysAllowed)
+{
+    EXPECT_EQ(T_ModulosSistema::ModulosExcecoes(),
+        QStringList({ QStringLiteral("TfRel_Visualizador"), QStringLiteral("TfRel_VisualizadorDinamico"),
+            QStringLiteral("TfRel_VisualizadorDinamicoBackground"), QStringLiteral("Tf_Navegador") }));
+    EXPECT_EQ(T_ModulosSistema::ModulosAdministrador(),
+        QStringList({ QStringLiteral("TfCfg_ParametrosInternos"), QStringLiteral("TfOtr_SQLDML") }));
+}
+
+class TPN_ControleUsuarioModulosTest : public TPermissaoBaseTest {
+protected:
+    int Quantidade(const QString &pCondicao = QStringLiteral("1 = 1"))
+    {
+        return Valor(QStringLiteral("select count(*) from SYS_MODULO where ") + pCondicao).AsInteger();
+    }
+    QString Coluna(const QString &pColuna, const QString &pModulo)
+    {
+        const Variant valor = Valor(
+            QStringLiteral("select %1 from SYS_MODULO where trim(MODULO) = '%2'").arg(pColuna, pModulo));
+        return valor.IsNull() ? QStringLiteral("<null>") : valor.AsString();
+    }
+    static TSysModulo Modulo(const QString &pNome, const QString &pDescricao, int pSistema = 13)
+    {
+        TSysModulo modulo;
+        modulo.MODULO = TShortAnsiString<50>(pNome);
+        modulo.DESCRICAO = TShortAnsiString<80>(pDescricao);
+        modulo.TIPO = TTipoModulo::TpMdl_AcessoTela;
+        modulo.SISTEMA = static_cast<TTipoModuloSistema>(pSistema);
+        return modulo;
+    }
+};
+
+TEST_F(TPN_ControleUsuarioModulosTest, AnEmptyTableReceivesTheWholeCatalogue)
+{
+    ASSERT_TRUE(TPN_ControleUsuario::VerificaModulos(T_ModulosSistema::Modulos(), false));
+
+    EXPECT_EQ(Quantidade(), 160);
+    EXPECT_EQ(Quantidade(QStringLiteral("SISTEMA = '[13]'")), 153);
+    EXPECT_EQ(Coluna(QStringLiteral("SISTEMA"), QStringLiteral("Caldrix.EXE")), QStringLiteral("[0]"));
+    EXPECT_EQ(Coluna(QStringLiteral("DESCRICAO"), QStringLiteral("TfCad_Tarefa")),
+        QStringLiteral("CADASTRAR TAREFAS"));
+    EXPECT_EQ(Coluna(QStringLiteral("DESCRICAO"), QStringLiteral("FuncVendImpressaoBoleto")),
+        QStringLiteral("VENDA - IMPRESSÃO DE BOLETO"));
+    EXPECT_EQ(Coluna(QStringLiteral("PERMISSOES_REFERENCIADAS"), QStringLiteral("TfCad_Tarefa")),
+        QStringLiteral("<null>"));
+    EXPECT_EQ(Coluna(QStringLiteral("PERMISSOES_REFERENCIADAS"), QStringLiteral("FuncLayoutEtiquetaNovo")),
+        QStringLiteral("TFOtr_LayoutDinamicoPath"));
+    EXPECT_EQ(Coluna(QStringLiteral("PERMISSAO_MODULO"), QStringLiteral("FuncLayoutEtiquetaEditar")),
+        QStringLiteral("2"));
+
+    // A second run finds everything current.
+    ASSERT_TRUE(TPN_ControleUsuario::VerificaModulos(T_ModulosSistema::Modulos(), false));
+    EXPECT_EQ(Quantidade(), 160);
+}
+
+TEST_F(TPN_ControleUsuarioModulosTest, ChangedRowsAreRewrittenAndTaggedOnce)
+{
+    Executar(QStringLiteral("insert into SYS_MODULO (ID, MODULO, DESCRICAO, TIPO, GRUPO, SUBGRUPO, SISTEMA, "
+                            "PERMISSAO_MODULO) values (101, 'TFCAD_A', 'CADASTRO A', 1, 0, 0, '[5]', 0)"));
+    Executar(
+        QStringLiteral("insert into SYS_MODULO (ID, MODULO, DESCRICAO, TIPO, GRUPO, SUBGRUPO, SISTEMA, "
+                       "PERMISSAO_MODULO) values (102, ' TfCad_B ', ' cadastro b ', 1, 0, 0, '[5][13]', 0)"));
+    Executar(QStringLiteral(
+        "insert into SYS_MODULO (ID, MODULO, DESCRICAO, TIPO, GRUPO, SUBGRUPO, SISTEMA, "
+        "PERMISSAO_MODULO, PERMISSOES_REFERENCIADAS) values (103, 'TfCad_C', 'CADASTRO C', 2, 0, "
+        "0, '[13]', 0, 'TfCns_C')"));
+
+    ASSERT_TRUE(TPN_ControleUsuario::VerificaModulos(
+        { Modulo(QStringLiteral("TfCad_A"), QStringLiteral("Cadastro A")),
+            Modulo(QStringLiteral("TfCad_B"), QStringLiteral("CADASTRO B")),
+            Modulo(QStringLiteral("TfCad_C"), QStringLiteral("Cadastro C")),
+            Modulo(QStringLiteral("TfCad_D"), QStringLiteral("Cadastro D"), 0) },
+        false));
+
+    EXPECT_EQ(Coluna(QStringLiteral("SISTEMA"), QStringLiteral("TFCAD_A")), QStringLiteral("[5][13]"));
+    EXPECT_EQ(Coluna(QStringLiteral("DESCRICAO"), QStringLiteral("TfCad_B")), QStringLiteral(" cadastro b "));
+    EXPECT_EQ(Coluna(QStringLiteral("TIPO"), QStringLiteral("TfCad_C")), QStringLiteral("1"));
+    EXPECT_EQ(Coluna(QStringLiteral("PERMISSOES_REFERENCIADAS"), QStringLiteral("TfCad_C")),
+        QStringLiteral("<null>"));
+    EXPECT_EQ(Coluna(QStringLiteral("SISTEMA"), QStringLiteral("TfCad_D")), QStringLiteral("[0]"));
+    EXPECT_EQ(Quantidade(), 4);
+}
+
+TEST_F(TPN_ControleUsuarioModulosTest, AFailureLeavesTheTableAsItWas)
+{
+    QList<TSysModulo> modulos;
+    for (int i = 1; i <= 12; ++i)
+        modulos.append(Modulo(QStringLiteral("TfCad_%1").arg(i), QStringLiteral("CADASTRO %1").arg(i)));
+    modulos[9].REFERENTE = QString(600, QLatin1Char('X')); // wider than the column
+
+    try {
+        TPN_ControleUsuario::VerificaModulos(modulos, false);
+        ADD_FAILURE() << "the failure was not raised";
+    } catch (const Exception &E) {
+        EXPECT_TRUE(E.Message().endsWith(QStringLiteral("\rModulo: TfCad_10"))) << E.Message().toStdString();
+    }
+    EXPECT_EQ(Quantidade(), 0);
+}
+
+// The modules the dynamic reports declare are registered once each, whatever number of
+// reports share one.
+TEST_F(TPN_ControleUsuarioModulosTest, DynamicReportModulesAreRegisteredToo)
+{
+    Executar(QStringLiteral("create table SYS_RELATORIO (ID integer not null primary key, NAVEGACAO_MENU "
+                            "varchar(200), PERMICAO_MODULO varchar(60), PERMICAO_DESCRICAO varchar(100), "
+                            "PERMICAO_TIPO integer, PERMICAO_GRUPO integer, PERMICAO_SUBGRUPO integer, "
+                            "PERMICAO_SISTEMA integer)"));
+    Executar(QStringLiteral("insert into SYS_RELATORIO values (1, 'Suporte', ' RelSuporteMensal ', "
+                            "'Relatório mensal', 1, 4, 7, null)"));
+    Executar(QStringLiteral("insert into SYS_RELATORIO values (2, 'Suporte', 'RelSuporteMensal', "
+                            "'Relatório mensal', 1, 4, 7, null)"));
+    Executar(QStringLiteral(
+        "insert into SYS_RELATORIO values (3, 'Tarefas', 'RelTarefas', 'Tarefas', 1, 4, 7, 13)"));
+
+    ASSERT_TRUE(TPN_ControleUsuario::VerificaModulos(
+        { Modulo(QStringLiteral("TfCad_A"), QStringLiteral("A")) }, false));
+
+    EXPECT_EQ(Quantidade(), 3);
+    EXPECT_EQ(Coluna(QStringLiteral("SISTEMA"), QStringLiteral("RelSuporteMensal")), QStringLiteral("[0]"));
+    EXPECT_EQ(Coluna(QStringLiteral("DESCRICAO"), QStringLiteral("RelSuporteMensal")),
+        QStringLiteral("RELATÓRIO MENSAL"));
+    EXPECT_EQ(Coluna(QStringLiteral("GRUPO"), QStringLiteral("RelTarefas")), QStringLiteral("4"));
+    EXPECT_EQ(Coluna(QStringLiteral("SISTEMA"), QStringLiteral("RelTarefas")), QStringLiteral("[13]"));
+}
+
+// The worker reaches its connection as its thread's default connection, which works only
+// once it is registered; its rows are committed when the pool has run it.
+TEST_F(TPN_ControleUsuarioModulosTest, TheBackgroundRunWorksOnItsOwnRegisteredConnection)
+{
+    Executar(QStringLiteral("insert into SYS_MODULO (ID, MODULO, DESCRICAO, TIPO, GRUPO, SUBGRUPO, SISTEMA, "
+                            "PERMISSAO_MODULO) values (500, 'TfCad_Tarefa', 'OUTRA', 1, 0, 0, '[13]', 0)"));
+    EXPECT_FALSE(TPN_ControleUsuario::VerificaModulosSegundoPlano(nullptr));
+
+    QStringList erros;
+    TErrorReportSink::Install(
+        [&erros](const std::exception &E, int, const QString &) { erros << ExceptionMessage(E); });
+    ASSERT_TRUE(TPN_ControleUsuario::VerificaModulos(T_ModulosSistema::Modulos(), true));
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(120000));
+    TErrorReportSink::Install({});
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('|')).toStdString();
+
+    EXPECT_EQ(Quantidade(), 160);
+    EXPECT_EQ(Coluna(QStringLiteral("DESCRICAO"), QStringLiteral("TfCad_Tarefa")),
+        QStringLiteral("CADASTRAR TAREFAS"));
+    EXPECT_TRUE(TBaseDadosPadrao::BD()->Connected());
+}
+
+} // namespace

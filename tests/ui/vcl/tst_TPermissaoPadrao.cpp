@@ -1,0 +1,163 @@
+// The default permission guard that the toolkit's key protocol attaches to a record screen.
+
+#include "access/TPermissaoPadrao.h"
+#include "access/TfLoginSecundarioBase.h"
+
+#include "AmbienteToolkit.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "platform/widgets/TPNControles.h"
+#include "platform/widgets/TPNTeclado.h"
+
+#include <gtest/gtest.h>
+
+// A record screen under the class name its module has.
+class TfCad_Tarefa : public TPNForm {
+    Q_OBJECT
+public:
+    TfCad_Tarefa()
+    {
+        for (TPNButton *&botao : Botoes)
+            botao = Criar<TPNButton>(QStringLiteral("Btn_%1").arg(&botao - Botoes));
+        for (int i = 0; i < 3; ++i)
+            Botoes[i]->OnClick = [this, i](QObject *) { ++Cliques[i]; };
+    }
+    // Any key the protocol does not act on: the guard is attached all the same.
+    void Tecla(bool pComExcluir = true)
+    {
+        quint16 tecla = 'A';
+        TPN_Interface::KeyDown(this, tecla, Qt::NoModifier, Botoes[0], Botoes[1],
+            pComExcluir ? Botoes[2] : nullptr, nullptr, nullptr);
+    }
+    int Guardas() const
+    {
+        return findChildren<TPermissaoPadrao *>(QString(), Qt::FindDirectChildrenOnly).size();
+    }
+
+    TPNButton *Botoes[3] {};
+    int Cliques[3] {};
+};
+
+class TfCad_SemModulo : public TfCad_Tarefa {
+    Q_OBJECT
+};
+
+class Tf_Navegador : public TfCad_Tarefa {
+    Q_OBJECT
+};
+
+namespace {
+
+constexpr int kUsuario = 5;
+
+TSysModulo Modulo(const QString &pNome)
+{
+    TSysModulo modulo;
+    modulo.MODULO = TShortAnsiString<50>(pNome);
+    return modulo;
+}
+
+class TPermissaoPadraoTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { TestToolkit::Iniciar(); }
+    void SetUp() override
+    {
+        TSysCfgGlobals::INICIALIZAR();
+        TDadosGerais::getInstance().UsuarioAtual().ID = kUsuario;
+        Permitir(TSysPermicao::SysPerc_Nao, TSysPermicao::SysPerc_Sim, TSysPermicao::SysPerc_Login);
+        TPermissaoPadrao::CopiarModulos(&FModulos, &FExcecoes);
+        TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
+            if (qobject_cast<TfLoginSecundarioBase *>(&pDialogo))
+                ++FLogins;
+            else
+                FAvisos << TestToolkit::TextosDashboard(pDialogo);
+        });
+    }
+    void TearDown() override
+    {
+        TPermissaoPadrao::INICIALIZAR();
+        TPN_Mensagem::InstalarExibicao({});
+    }
+    static void Permitir(TSysPermicao pNovo, TSysPermicao pEditar, TSysPermicao pExcluir)
+    {
+        GSysCfg().Usuario(kUsuario).PermissaoLista.insert(
+            QStringLiteral("TFCAD_TAREFA"), { TSysPermicao::SysPerc_Sim, pNovo, pEditar, pExcluir });
+    }
+    int Restritos() const { return FAvisos.filter(QStringLiteral("ACESSO RESTRITO!")).size(); }
+
+    QList<TSysModulo> FModulos { Modulo(QStringLiteral("TfCad_Tarefa")),
+        Modulo(QStringLiteral("Tf_Navegador")) };
+    QStringList FExcecoes { QStringLiteral("TF_NAVEGADOR") };
+    QStringList FAvisos;
+    int FLogins = 0;
+};
+
+TEST_F(TPermissaoPadraoTest, EachButtonClickNeedsItsKindOfPermission)
+{
+    TfCad_Tarefa tela;
+    tela.Tecla();
+    tela.Tecla();
+    EXPECT_EQ(tela.Guardas(), 1);
+
+    for (TPNButton *botao : tela.Botoes)
+        botao->click();
+
+    EXPECT_EQ(tela.Cliques[0], 0); // denied
+    EXPECT_EQ(tela.Cliques[1], 1); // allowed
+    EXPECT_EQ(tela.Cliques[2], 0); // an approving login was asked for and cancelled
+    EXPECT_EQ(FLogins, 1);
+    EXPECT_EQ(Restritos(), 2);
+
+    // The shortcut of the protocol presses the same guarded button.
+    tela.show();
+    quint16 novo = 113; // F2
+    TPN_Interface::KeyDown(
+        &tela, novo, Qt::NoModifier, tela.Botoes[0], tela.Botoes[1], tela.Botoes[2], nullptr, nullptr);
+    EXPECT_EQ(tela.Cliques[0], 0);
+    EXPECT_EQ(Restritos(), 3);
+}
+
+TEST_F(TPermissaoPadraoTest, AnAdministratorPassesEveryGuardWithoutADialog)
+{
+    GSysCfg().Usuario(kUsuario).UsuarioTipo = TUsuarioTipo::UsTp_Administrador;
+    TfCad_Tarefa tela;
+    tela.Tecla();
+    for (TPNButton *botao : tela.Botoes)
+        botao->click();
+    EXPECT_EQ(tela.Cliques[0] + tela.Cliques[1] + tela.Cliques[2], 3);
+    EXPECT_TRUE(FAvisos.isEmpty());
+    EXPECT_EQ(FLogins, 0);
+}
+
+TEST_F(TPermissaoPadraoTest, ScreensWithoutAModuleOrAlwaysAllowedAreNotGuarded)
+{
+    TfCad_SemModulo semModulo;
+    Tf_Navegador navegador;
+    for (TfCad_Tarefa *tela : std::initializer_list<TfCad_Tarefa *> { &semModulo, &navegador }) {
+        tela->Tecla();
+        for (TPNButton *botao : tela->Botoes)
+            botao->click();
+        EXPECT_EQ(tela->Cliques[0] + tela->Cliques[1] + tela->Cliques[2], 3);
+    }
+    EXPECT_TRUE(FAvisos.isEmpty());
+}
+
+TEST_F(TPermissaoPadraoTest, OnlyTheButtonsGivenAreGuardedAndOnlyOnceTheListsAreHandedOver)
+{
+    TfCad_Tarefa semExcluir;
+    semExcluir.Tecla(false);
+    semExcluir.Botoes[2]->click();
+    EXPECT_EQ(semExcluir.Cliques[2], 1);
+    EXPECT_EQ(FLogins, 0);
+
+    TPermissaoPadrao::INICIALIZAR();
+    TfCad_Tarefa antes;
+    antes.Tecla();
+    EXPECT_EQ(antes.Guardas(), 0);
+    antes.Botoes[0]->click();
+    EXPECT_EQ(antes.Cliques[0], 1);
+}
+
+} // namespace
+
+#include "tst_TPermissaoPadrao.moc"
