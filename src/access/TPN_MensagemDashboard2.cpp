@@ -190,6 +190,12 @@ Tf_ExceptionDashboard2::Tf_ExceptionDashboard2(QWidget *AOwner)
     FBtn_CorrecaoAut
         = NovoBotao(QStringLiteral("Btn_CorrecaoAut"), QStringLiteral("Correção Automática"), 135, 43);
     FBtn_CorrecaoAut->hide();
+    FBtn_CorrecaoAut->OnClick = [this](QObject *) {
+        if (FBtn_CorrecaoAut->isHidden())
+            return;
+        T_ExceptionCorrecaoAut::CorrecaoClick(FTipoException, FMetaData);
+        SetModalResult(mrOk);
+    };
     FBtn_Fechar = NovoBotao(QStringLiteral("Btn_Fechar"), QStringLiteral("Confirmar"), 83, 43);
     FBtn_Fechar->OnClick = [this](QObject *) { SetModalResult(mrOk); };
     SetFocoInicial(FBtn_Fechar);
@@ -224,6 +230,8 @@ void Tf_ExceptionDashboard2::SetException(const std::exception &pException)
 {
     const TClasseExcecao classe = ClasseExcecao(pException, false);
     QString texto = ExceptionMessage(pException);
+    FBtn_CorrecaoAut->setVisible(
+        T_ExceptionCorrecaoAut::verificaCorrecaoAut(texto, FTipoException, FMetaData));
     SetGlifo(classe == TClasseExcecao::Validacao ? kGlifoExclamacao : kGlifoCruz);
     switch (classe) {
     case TClasseExcecao::Validacao:

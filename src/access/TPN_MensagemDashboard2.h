@@ -2,6 +2,7 @@
 // The flat dialogs of the dashboard look: notices, internal errors and exceptions with a copy
 // link, a two-button confirmation and a three-button question.
 
+#include "access/T_ExceptionCorrecaoAut.h"
 #include "core/Rtl_Variant.h"
 #include "core/TTipoComumEnums.h"
 #include "platform/widgets/TPNForm.h"
@@ -72,6 +73,8 @@ private:
     TPNLabel *FLbl_Copiar;
     TPNButton *FBtn_Fechar;
     TPNButton *FBtn_CorrecaoAut;
+    TTpException FTipoException = TTpException::TTpExcpt_Generator;
+    nlohmann::ordered_json FMetaData;
 };
 
 class Tf_ConfirmacaoDashboard2 : public TDialogoDashboard2 {

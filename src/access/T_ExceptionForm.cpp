@@ -124,10 +124,17 @@ T_ExceptionForm::T_ExceptionForm(QWidget *AOwner)
     FBtn_CorrecaoAut->setText(QStringLiteral("Correção Automática"));
     SetTabStop(FBtn_CorrecaoAut, false);
     FBtn_CorrecaoAut->hide();
+    FBtn_CorrecaoAut->OnClick = [this](QObject *) {
+        if (FBtn_CorrecaoAut->isHidden())
+            return;
+        T_ExceptionCorrecaoAut::CorrecaoClick(FTipoException, FMetaData);
+        SetModalResult(mrOk);
+    };
 }
 
 void T_ExceptionForm::SetException(const std::exception &E)
 {
+    OferecerCorrecao(E);
     TClasseExcecao classe = ClasseExcecao(E, true);
     QString texto = ExceptionMessage(E);
     if (classe == TClasseExcecao::NaoIdentificada) {
@@ -145,6 +152,17 @@ void T_ExceptionForm::SetException(const std::exception &E)
     }
     PintarMensagem(CorClassica(classe));
     Exibir(TituloExcecao(classe), SubtituloExcecao(classe, E), texto);
+}
+
+void T_ExceptionForm::OferecerCorrecao(const std::exception &E)
+{
+    const bool correcao
+        = T_ExceptionCorrecaoAut::verificaCorrecaoAut(ExceptionMessage(E), FTipoException, FMetaData);
+    FBtn_CorrecaoAut->setVisible(correcao);
+    if (!correcao)
+        return;
+    FBtn_Fechar->move(110, FBtn_Fechar->y());
+    FBtn_CorrecaoAut->move(FBtn_Fechar->x() + FBtn_Fechar->width() + 5, FBtn_CorrecaoAut->y());
 }
 
 void T_ExceptionForm::SetAviso(const QString &pAviso)

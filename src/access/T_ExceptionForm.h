@@ -3,6 +3,7 @@
 // exception's class, the message in a read-only memo, a close button and the automatic
 // correction button (kept hidden until the correction is available).
 
+#include "access/T_ExceptionCorrecaoAut.h"
 #include "core/TExceptions.h"
 #include "platform/widgets/TPNForm.h"
 
@@ -45,11 +46,14 @@ public:
 private:
     void Exibir(const QString &pTitulo, const QString &pSubtitulo, const QString &pTexto);
     void PintarMensagem(int pCor);
+    void OferecerCorrecao(const std::exception &E);
 
     TPNLabel *FLbl_Subtitulo;
     TPNMemo *FMm_Mensagem;
     TPNButton *FBtn_Fechar;
     TPNButton *FBtn_CorrecaoAut;
+    TTpException FTipoException = TTpException::TTpExcpt_Generator;
+    nlohmann::ordered_json FMetaData;
     QString FTitulo;
     QString FMensagem;
     int FCorMensagem = -1;

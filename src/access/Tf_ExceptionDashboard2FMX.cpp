@@ -104,6 +104,12 @@ Tf_ExceptionDashboard2FMX::Tf_ExceptionDashboard2FMX(QWidget *AOwner)
     FBtn_CorrecaoAut->setText(QStringLiteral("Correção automática"));
     FBtn_CorrecaoAut->setFixedSize(210, 55);
     FBtn_CorrecaoAut->hide();
+    FBtn_CorrecaoAut->OnClick = [this](QObject *) {
+        if (FBtn_CorrecaoAut->isHidden())
+            return;
+        T_ExceptionCorrecaoAut::CorrecaoClick(FTipoException, FMetaData);
+        FecharCom(mrOk);
+    };
     FBtn_Fechar = Criar<TPNButton>(QStringLiteral("Btn_Fechar"), Card());
     FBtn_Fechar->setText(QStringLiteral("Confirmar"));
     FBtn_Fechar->setFixedHeight(55);
@@ -155,6 +161,7 @@ QChar Tf_ExceptionDashboard2FMX::Glifo() const
 void Tf_ExceptionDashboard2FMX::SetAviso(const QString &AAviso, const QString &ATitulo)
 {
     FBtn_CorrecaoAut->hide();
+    FMetaData = nullptr;
     SetGlifo(kGlifoInformacao);
     SetCorDestaque(kCorAviso);
     Preencher(ATitulo, QString(), AAviso);
@@ -163,6 +170,7 @@ void Tf_ExceptionDashboard2FMX::SetAviso(const QString &AAviso, const QString &A
 void Tf_ExceptionDashboard2FMX::SetError(const QString &AErro, const QString &ATitulo)
 {
     FBtn_CorrecaoAut->hide();
+    FMetaData = nullptr;
     SetGlifo(kGlifoAlerta);
     SetCorDestaque(kCorErro);
     Preencher(ATitulo, QString(), AErro);
@@ -171,11 +179,11 @@ void Tf_ExceptionDashboard2FMX::SetError(const QString &AErro, const QString &AT
 void Tf_ExceptionDashboard2FMX::SetException(const std::exception &AException)
 {
     SetGlifo(kGlifoAlerta);
-    // The automatic correction is not part of this program yet: its button stays hidden.
-    FBtn_CorrecaoAut->hide();
+    QString texto = ExceptionMessage(AException);
+    FBtn_CorrecaoAut->setVisible(
+        T_ExceptionCorrecaoAut::verificaCorrecaoAut(texto, FTipoException, FMetaData));
     const TClasseExcecao classe = ClasseExcecao(AException, true);
     SetCorDestaque(CorDaClasse(classe));
-    QString texto = ExceptionMessage(AException);
     if (classe == TClasseExcecao::NaoIdentificada)
         texto = TPN_TraducaoErro::Traduzir(AException).value_or(texto);
     Preencher(TituloExcecao(classe), SubtituloExcecao(classe, AException), TextoDataInvalida(texto));

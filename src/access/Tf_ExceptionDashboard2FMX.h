@@ -1,9 +1,11 @@
 #pragma once
 // The full-screen notice, error and exception window of the FMX interface in the dashboard
 // style: a round icon in the accent colour, title and subtitle, the message in a scroll view,
-// "Confirmar" and a link that copies the message.
+// "Confirmar", the automatic correction when the message has one, and a link that copies the
+// message.
 
 #include "access/TDialogoFMX.h"
+#include "access/T_ExceptionCorrecaoAut.h"
 #include "core/TColorTypes.h"
 
 #include <exception>
@@ -11,7 +13,6 @@
 class TPNButton;
 class TPNLabel;
 class TPNScrollBox;
-
 
 class Tf_ExceptionDashboard2FMX : public TDialogoFMX {
     Q_OBJECT
@@ -60,5 +61,7 @@ private:
     TPNButton *FBtn_Fechar;
     TPNLabel *FTxtVw_Copiar;
     TAlphaColor FCorDestaque = kCorAviso;
+    TTpException FTipoException = TTpException::TTpExcpt_Generator;
+    nlohmann::ordered_json FMetaData;
     QString FMensagem;
 };

@@ -1,67 +1,24 @@
 #include "core/T_Download.h"
 
+#include "support/TServidorHttpLocal.h"
+
 #include <QFile>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 
-#include <future>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
-// A one-request-per-connection HTTP server on 127.0.0.1, on its own thread, so that the
-// download can block the test's thread as it blocks its caller in the program.
-class TServidorLocal {
+// "/arquivo" with its length, "/sem-tamanho" without.
+class TServidorLocal : public TestSupport::TServidorHttpLocal {
 public:
     explicit TServidorLocal(int pConexoes)
+        : TServidorHttpLocal(
+            { { "/arquivo", Ok(Corpo()) }, { "/sem-tamanho", Ok(Corpo(), false) } }, pConexoes)
     {
-        std::promise<quint16> porta;
-        FFuturoPorta = porta.get_future();
-        FThread = std::thread([this, pConexoes, porta = std::move(porta)]() mutable {
-            QTcpServer servidor;
-            servidor.listen(QHostAddress::LocalHost);
-            porta.set_value(servidor.serverPort());
-            for (int i = 0; i < pConexoes && servidor.waitForNewConnection(20000); ++i)
-                Atender(servidor.nextPendingConnection());
-        });
-        FPorta = FFuturoPorta.get();
     }
-    ~TServidorLocal() { FThread.join(); }
-
-    QString Url(const char *pCaminho) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(FPorta).arg(QLatin1String(pCaminho));
-    }
-
     static QByteArray Corpo() { return QByteArray(200000, 'x'); }
-
-private:
-    static void Atender(QTcpSocket *pSocket)
-    {
-        QByteArray pedido;
-        while (!pedido.contains("\r\n\r\n") && pSocket->waitForReadyRead(20000))
-            pedido += pSocket->readAll();
-        const QByteArray caminho = pedido.split(' ').value(1);
-        if (caminho == "/arquivo")
-            pSocket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(Corpo().size())
-                + "\r\nConnection: close\r\n\r\n" + Corpo());
-        else if (caminho == "/sem-tamanho")
-            pSocket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + Corpo());
-        else
-            pSocket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 5\r\nConnection: close\r\n\r\nfalta");
-        pSocket->flush();
-        while (pSocket->bytesToWrite() > 0 && pSocket->waitForBytesWritten(20000)) { }
-        pSocket->disconnectFromHost();
-        if (pSocket->state() != QAbstractSocket::UnconnectedState)
-            pSocket->waitForDisconnected(20000);
-        delete pSocket;
-    }
-
-    std::future<quint16> FFuturoPorta;
-    std::thread FThread;
-    quint16 FPorta = 0;
 };
 
 struct TPasso {
