@@ -1,27 +1,31 @@
 #pragma once
-// The remembered credential of the login dialogs: whether one exists for this system, the
-// automatic login with it and saving a new one. The credential store installs itself; while
-// none is installed nothing is remembered and the dialogs hide their "Lembrar Senha" switch.
+// The remembered credential of the login dialogs. "prefer.dat" in the install folder holds,
+// enciphered, one entry per system of the house on this computer; the per-user store keeps
+// a token under "Software\Norvia Sistemas\LoginAutomatico\" + system name that must match
+// the entry's "UUID". Both are readable by their owner only.
+//
+// Installation settings: "CREDENCIAL_AUTOMATICA_CHAVE" (the passphrase, the same for every
+// program that shares the file) and "CREDENCIAL_AUTOMATICA_DIAS" (days an entry stays valid
+// after it was saved, 30 by default).
 
 #include "core/TTipoComumEnums.h"
 
 #include <QString>
 
-#include <memory>
-
 class TLoginCredencialAutomatica {
 public:
-    virtual ~TLoginCredencialAutomatica() = default;
+    TLoginCredencialAutomatica() = delete;
 
-    virtual bool CredencialExiste() = 0;
-    // Logs in with the remembered credential on the given database entry.
-    virtual bool LoginAuto(const QString &pAlias, int pIndex) = 0;
-    // Raises TExceptionErroInterno when the credential cannot be saved.
-    virtual void Salvar(
-        const QString &pAlias, const QString &pUsuario, const QString &pSenha, TLoginTipoPass pTipoPass)
-        = 0;
+    static bool CredencialExiste();
+    // Logs in with this system's entry on the selected database entry. Any mismatch, an
+    // expired entry or a refused login deletes the credential and answers false.
+    static bool LoginAuto(const QString &pAlias, int pIndex);
+    // Replaces this system's entry and token; raises TExceptionErroInterno on failure.
+    static bool Salvar(
+        const QString &pAliasBase, const QString &pUsuario, const QString &pSenha, TLoginTipoPass pTipoLogin);
+    // Deletes this system's entry and token; never fails.
+    static void Excluir();
 
-    static void Instalar(std::unique_ptr<TLoginCredencialAutomatica> pCredencial);
-    // nullptr when none is installed.
-    static TLoginCredencialAutomatica *Instancia();
+    static QString ArquivoCredencial();
+    static QString ChaveRegistro();
 };

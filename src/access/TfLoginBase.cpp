@@ -72,17 +72,12 @@ TfLoginBase::TfLoginBase(QWidget *AOwner, TLoginTipo pLoginTipo, bool pCarregaCo
     Chk_LembrarSenha->OnClick = [this](QObject *) { AlternarLembrarSenha(); };
     Chk_LembrarSenha->setToolTip(QStringLiteral("0"));
     Chk_LembrarSenha->setText(QString(QChar(0xF204)));
-    // Without a credential store nothing can be remembered.
-    const bool lembrar = TLoginCredencialAutomatica::Instancia() != nullptr;
-    Lbl_LembrarSenha->setVisible(lembrar);
-    Chk_LembrarSenha->setVisible(lembrar);
     Btn_Confirmar = Criar<TPNButton>(QStringLiteral("Btn_Confirmar"), TbSht_Login);
     Btn_Confirmar->setText(QStringLiteral("Confirmar"));
     Btn_Confirmar->OnClick = [this](QObject *) { Confirmar(); };
     Btn_EsqueciSenha = Criar<TPNButton>(QStringLiteral("Btn_EsqueciSenha"), TbSht_Login);
     Btn_EsqueciSenha->setText(QStringLiteral("Esqueci minha senha"));
-    // The recovery pages come with the password recovery.
-    Btn_EsqueciSenha->hide();
+    Btn_EsqueciSenha->OnClick = [this](QObject *) { EsqueciSenha(); };
     OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
         TeclaPressionada(Sender, Key, Shift);
     };
@@ -93,6 +88,7 @@ TfLoginBase::TfLoginBase(QWidget *AOwner, TLoginTipo pLoginTipo, bool pCarregaCo
         CanClose = true;
     };
     PreencherBasesDados();
+    CriarPaginasRecuperacao();
 }
 
 TPNLabel *TfLoginBase::CriarLabel(
@@ -178,8 +174,7 @@ void TfLoginBase::AoExibir()
             != QLatin1String("0")
         && !FModoCodigo)
         AlternarModo();
-    TLoginCredencialAutomatica *credencial = TLoginCredencialAutomatica::Instancia();
-    if (credencial && credencial->CredencialExiste())
+    if (TLoginCredencialAutomatica::CredencialExiste())
         QMetaObject::invokeMethod(
             this, [this] { LoginAutomatico(); }, Qt::QueuedConnection);
 }
@@ -194,11 +189,9 @@ void TfLoginBase::FocarCampoInicial()
 
 void TfLoginBase::LoginAutomatico()
 {
-    TLoginCredencialAutomatica *credencial = TLoginCredencialAutomatica::Instancia();
-    if (!credencial)
-        return;
     hide();
-    if (credencial->LoginAuto(CmbBox_BaseDados->currentText(), CmbBox_BaseDados->currentIndex()))
+    if (TLoginCredencialAutomatica::LoginAuto(
+            CmbBox_BaseDados->currentText(), CmbBox_BaseDados->currentIndex()))
         SetModalResult(mrOk);
     else
         show();
@@ -236,14 +229,15 @@ void TfLoginBase::Confirmar()
 
 void TfLoginBase::LembrarCredencial()
 {
-    TLoginCredencialAutomatica *credencial = TLoginCredencialAutomatica::Instancia();
-    if (!credencial || Chk_LembrarSenha->toolTip() != QLatin1String("1"))
+    if (Chk_LembrarSenha->toolTip() != QLatin1String("1"))
         return;
     const QString alias = ConfiguracoesBase.value(CmbBox_BaseDados->currentIndex()).Alias;
     if (FModoCodigo)
-        credencial->Salvar(alias, Ed_Codigo->text(), Ed_Codigo->text(), TLoginTipoPass::TpPassCodigo);
+        TLoginCredencialAutomatica::Salvar(
+            alias, Ed_Codigo->text(), Ed_Codigo->text(), TLoginTipoPass::TpPassCodigo);
     else
-        credencial->Salvar(alias, Ed_Nome->text(), Ed_Senha->text(), TLoginTipoPass::TpPass_User);
+        TLoginCredencialAutomatica::Salvar(
+            alias, Ed_Nome->text(), Ed_Senha->text(), TLoginTipoPass::TpPass_User);
 }
 
 void TfLoginBase::AplicarFalha()

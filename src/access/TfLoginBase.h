@@ -10,6 +10,9 @@
 
 #include <QStringList>
 
+class TIndicadorGiro;
+class T_RecuperaSenha;
+
 inline constexpr TModalResult mrNo = 7;
 
 class TfLoginBase : public TPNForm {
@@ -47,6 +50,33 @@ public:
     TPNButton *Btn_Confirmar;
     TPNButton *Btn_EsqueciSenha;
 
+    // Password recovery (TfLoginBase_Recuperacao.cpp): the three pages after the login page.
+    void EsqueciSenha();
+    void ConfirmarRecuperacao();
+    void ConfirmarCodigo();
+    void ConfirmarNovaSenha();
+    void Reenviar();
+    void VoltarAoLogin();
+    T_RecuperaSenha *FRecuperaSenha;
+    TPNTabSheet *TbSht_RecuperaSenha;
+    TPNEdit *Ed_DadoCadastro;
+    TPNButton *Btn_RecuperaConfirmar;
+    TPNButton *Btn_RecuperaVoltar;
+    TIndicadorGiro *Ind_Enviando;
+    TPNLabel *Lbl_Enviando;
+    TPNTabSheet *TbSht_RecuperaSenhaCodigo;
+    TPNEdit *Ed_RecuperacaoCodigo;
+    TPNButton *Btn_CodigoConfirmar;
+    TPNButton *Btn_CodigoCancelar;
+    TPNButton *Btn_CodigoReenviar;
+    TIndicadorGiro *Ind_EnviandoCodigo;
+    TPNLabel *Lbl_EnviandoCodigo;
+    TPNTabSheet *TbSht_RecuperaSenhaRedefinir;
+    TPNEdit *Ed_SenhaNova;
+    TPNEdit *Ed_confirmacao;
+    TPNButton *Btn_RedefinirConfirmar;
+    TPNButton *Btn_RedefinirCancelar;
+
 protected:
     void showEvent(QShowEvent *pEvento) override;
     // The mode toggle's caption and the switch's top for the current mode.
@@ -57,6 +87,10 @@ protected:
     void PreencherBasesDados();
     void ColorirLateral();
     void AlternarLembrarSenha();
+    // Places the recovery pages' controls for a page of pLargura pixels.
+    void PosicionarRecuperacao(int pLargura);
+    // The dashboard dialog's "Reenviar" sends a new code; the classic one does nothing.
+    bool FReenviaCodigo = false;
 
     TLoginTipo FLoginTipo;
     bool FCarregaCores;
@@ -66,6 +100,13 @@ private:
     void FocarCampoInicial();
     void AplicarFalha();
     void LembrarCredencial();
+    void CriarPaginasRecuperacao();
+    TPNTabSheet *CriarPaginaRecuperacao(const QString &pNome);
+    void EnviarCodigo(TIndicadorGiro *pIndicador, TPNLabel *pEnviando);
+    void EmailEnviado();
+    void EmailFalhou(const QString &pErro);
+    void PararIndicadores();
+    void MostrarPagina(TPNTabSheet *pPagina, TPNEdit *pFoco);
     bool Exibido = false;
     bool FModoCodigo = false;
     QStringList FArgumentos;

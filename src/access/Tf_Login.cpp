@@ -36,6 +36,7 @@ Tf_Login::Tf_Login(QWidget *AOwner, TLoginTipo pLoginTipo, bool pCarregaCores)
     Btn_Confirmar->setGeometry(40, 260, 310, 40);
     Btn_LoginChange->setGeometry(40, 310, 310, 32);
     Btn_EsqueciSenha->setGeometry(40, 350, 310, 32);
+    PosicionarRecuperacao(400);
     TPNToolkitHook::SetupInterface(this);
     ColorirLateral();
     QFont fonte = Btn_Confirmar->font();

@@ -42,6 +42,8 @@ Tf_LoginDashboard2::Tf_LoginDashboard2(QWidget *AOwner, TLoginTipo pLoginTipo, b
     Lbl_LembrarSenha->setGeometry(80, 288, 200, 24);
     Btn_Confirmar->setGeometry(40, 340, 380, 44);
     Btn_EsqueciSenha->setGeometry(260, 400, 160, 24);
+    PosicionarRecuperacao(460);
+    FReenviaCodigo = true;
     ColorirLateral();
     PgCtrl_Login->SetActivePageIndex(0);
     AtualizarLabelBaseDados();

@@ -514,6 +514,29 @@ bool TPN_Sistema::RegistroValorExiste(HKEY pRaiz, const QString &pChave, const Q
     return Registro(pRaiz)->contains(ChaveRegistro(pChave, pValor));
 }
 
+QString TPN_Sistema::RegistroLerTexto(HKEY pRaiz, const QString &pChave, const QString &pValor)
+{
+    return Registro(pRaiz)->value(ChaveRegistro(pChave, pValor)).toString();
+}
+
+void TPN_Sistema::RegistroGravarTexto(
+    HKEY pRaiz, const QString &pChave, const QString &pValor, const QString &pTexto)
+{
+    const auto registro = Registro(pRaiz);
+    registro->setValue(ChaveRegistro(pChave, pValor), pTexto);
+    registro->sync();
+    if (registro->status() != QSettings::NoError)
+        throw EOSError(QStringLiteral("Failed to set data for '%1'").arg(pValor));
+    QFile::setPermissions(registro->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void TPN_Sistema::RegistroChaveExcluir(HKEY pRaiz, const QString &pChave)
+{
+    const auto registro = Registro(pRaiz);
+    registro->remove(Caminho(pChave));
+    registro->sync();
+}
+
 void TPN_Sistema::ApplicativoInicializarAutomaticamente(const QString &pExeFileName)
 {
     const QFileInfo executavel(Caminho(pExeFileName));

@@ -118,6 +118,14 @@ public:
         HKEY pRaiz, const QString &pChave, const QString &pValor, const QString &pEndereco);
     static void RegistroChaveDel(HKEY pRaiz, const QString &pChave, const QString &pValor);
     static bool RegistroValorExiste(HKEY pRaiz, const QString &pChave, const QString &pValor);
+    // A text value as stored (no quotes added); empty when absent.
+    static QString RegistroLerTexto(HKEY pRaiz, const QString &pChave, const QString &pValor);
+    // Stores the text as it is and leaves the store readable by its owner only, since values
+    // written this way may be secrets; raises EOSError when it cannot be written.
+    static void RegistroGravarTexto(
+        HKEY pRaiz, const QString &pChave, const QString &pValor, const QString &pTexto);
+    // Removes the key with every value under it.
+    static void RegistroChaveExcluir(HKEY pRaiz, const QString &pChave);
     // Starts the executable with the user's session, through a desktop autostart entry.
     static void ApplicativoInicializarAutomaticamente(const QString &pExeFileName);
 

@@ -120,6 +120,8 @@ public:
 
     TAbsTransaction *GetNewAbsTransaction();
     TAbsTransactionReadOnly *GetNewAbsTransactionReadOnly();
+    // The connection's own read-write transaction, for callers that join it.
+    TAbsTransaction *Transaction() const { return FTransaction; }
     // Tells the server the logged-in user; only on the main thread and for a user id not 0.
     void SetUserContexto();
 

@@ -1,16 +1,70 @@
 #pragma once
-// E-mail composition and sending. For now only the sender's lock exists, created at
-// start-up; composing and sending come with the e-mail services.
+// E-mail sending over SMTP through libcurl: the account of table EMAIL or the house's
+// default account, one or more messages sent in the foreground or on a worker thread (whose
+// handlers run on the main thread), and the login test of an account.
+//
+// TLS: an account whose authentication is "TLS" requires it (implicit TLS on port 465,
+// STARTTLS otherwise, the server's certificate verified); other accounts send as the server
+// offers without upgrading.
+//
+// The house's default account comes from installation settings: "EMAIL_PADRAO_SERVIDOR",
+// "EMAIL_PADRAO_PORTA", "EMAIL_PADRAO_EMAIL", "EMAIL_PADRAO_USUARIO", "EMAIL_PADRAO_SENHA"
+// and "EMAIL_PADRAO_TIPO_AUTENTICACAO".
 
-#include <QMutex>
+#include "core/Rtl_Variant.h"
+#include "core/TEmailTipos.h"
 
-#include <memory>
+#include <QList>
+#include <QString>
+
+class TAbsTransaction;
+
+// Stored as its ordinal (EMAIL.TIPO_AUTENTICACAO), in the order of the settings combo.
+enum class TEmailAutenticacao : quint8 {
+    EmailAut_Nenhuma,
+    EmailAut_Padrao,
+    EmailAut_SASL,
+    EmailAut_TLS,
+    EmailAut_OAuth2
+};
+
+class TEMailConfig {
+public:
+    int ID = 0;
+    QString Nome;
+    QString Email;
+    QString Servidor;
+    int Porta = 25;
+    QString Usuario;
+    QString Senha;
+    TEmailAutenticacao TipoAutenticacao = TEmailAutenticacao::EmailAut_Nenhuma;
+    bool ComAutenticacao = false;
+    TEmailFormato Formato = EmailFor_TEXTO;
+    // 0 "Urgente" .. 4 "Baixa".
+    int Prioridade = 2;
+    QString Assinatura;
+    // The access token of an OAuth 2.0 account.
+    QString TokenOAuth;
+};
 
 class T_EMail {
 public:
-    // Creates the lock.
+    T_EMail() = delete;
+
+    // Offers the sender to the lower areas (TEmailEnvioSink).
     static void INICIALIZAR();
 
-private:
-    static std::unique_ptr<QMutex> FLock;
+    // The account as stored; raises TExceptionValidacao when there is none with that ID.
+    static TEMailConfig GetConfig(int pEmailID, TAbsTransaction *pTransaction = nullptr);
+    static TEMailConfig GetConfigPadrao(const QString &pNome);
+
+    // Sends each message in turn; raises TExceptionValidacao with the reason of the first
+    // failure.
+    static void Enviar(const TEMailConfig &pConfig, const QList<TMensagem> &pEmails);
+    // Returns at once; the handlers of pEventos are called on the main thread.
+    static void EnviarSegundoPlano(const TEMailConfig &pConfig, const QList<TMensagem> &pEmails,
+        const TEventosEmailsSegundoPlano &pEventos);
+    // Connects and logs in; true on success. Raises "Não foi possível conectar no servidor
+    // para realizar o envio de e-mails!" or "Login ou Senha Invalido!".
+    static bool TestarConexao(const TEMailConfig &pConfig);
 };

@@ -5,6 +5,7 @@
 #include "data/TAbsDataBase.h"
 #include "data/TAbsSQL.h"
 #include "data/TAbsTransaction.h"
+#include "data/TBaseDadosPadrao.h"
 #include "data/fb/TFbStatement.h"
 #include "data/fb/TFbTransaction.h"
 #include "support/TestDatabase.h"
@@ -84,6 +85,21 @@ protected:
     TAbsDataBase FDb { nullptr };
     std::unique_ptr<TObservador> FObservador;
     std::unique_ptr<TAbsTransaction> FTransacao;
+};
+
+// The default connection on a fresh database, and an observer of it.
+class TBancoPadraoTeste : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FPath = TestDatabase::NewDatabase();
+        ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FPath));
+        FObservador = std::make_unique<TObservador>(FPath);
+    }
+    void TearDown() override { TBaseDadosPadrao::BD()->Desconectar(true); }
+
+    QString FPath;
+    std::unique_ptr<TObservador> FObservador;
 };
 
 } // namespace TestSupport

@@ -1,0 +1,22 @@
+-- The administrator's own person record with an address for password recovery, the house's
+-- sending account on a local mail server (no authentication), named as the default account
+-- of system mail, and two remembered settings: a global one and one of the administrator.
+
+INSERT INTO CADASTRO (ID, CNPJ_CPF, RAZAO_SOCIAL, FANTASIA, E_MAIL, CHK_EMPRESA)
+    VALUES (NEXT VALUE FOR GEN_CADASTRO, '529.982.247-25', 'ANA PAULA DE SOUZA', 'ANA PAULA',
+        'ana.souza@serraverde.com.br', 'N');
+
+UPDATE SYS_USUARIO SET FK_FUNCIONARIO = (SELECT MAX(ID) FROM CADASTRO) WHERE NOME = 'ADMIN';
+
+INSERT INTO EMAIL (ID, NOME, EMAIL, PROVEDOR, PORTA, USUARIO, SENHA, TIPO_AUTENTICACAO, COM_AUTENTICACAO,
+        PRIORIDADE, FORMATO, COPIA_EMPRESA)
+    VALUES (NEXT VALUE FOR GEN_EMAIL, 'Caldrix', 'nao-responda@serraverde.com.br', 'localhost', 25, '', '', 0,
+        'N', 2, 2, 'N');
+
+UPDATE PARAMETROS SET FK_EMAIL_PADRAO = (SELECT MAX(ID) FROM EMAIL) WHERE ID = 1;
+
+INSERT INTO SYS_ATUALIZACAO (ID, FK_SYS_USUARIO, UUID, PARAMETRO, VALOR)
+    VALUES (NEXT VALUE FOR GEN_SYS_ATUALIZACAO, NULL, '{6F1C2A9E-4B7D-4E8A-9C3F-2D5B8A1E7C40}', 'VISIBLE', 'TRUE');
+INSERT INTO SYS_ATUALIZACAO (ID, FK_SYS_USUARIO, UUID, PARAMETRO, VALOR)
+    VALUES (NEXT VALUE FOR GEN_SYS_ATUALIZACAO, (SELECT ID FROM SYS_USUARIO WHERE NOME = 'ADMIN'),
+        '{6F1C2A9E-4B7D-4E8A-9C3F-2D5B8A1E7C40}', 'COR', 'CLSKYBLUE');
