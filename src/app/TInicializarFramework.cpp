@@ -42,7 +42,8 @@
 #include "ui/vcl/dialogs/TOtr_OnClickSecurity.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 #include "ui/vcl/T_DynamicLabelOpEsp.h"
-#include "ui/vcl/Tf_SeletorCorPadrao.h"
+#include "ui/vcl/links/T_DynamicLinkEspecifico.h"
+#include "ui/vcl/dialogs/Tf_SeletorCorPadrao.h"
 
 #define CALDRIX_PASSO(Classe)                                                                                \
     {                                                                                                        \
@@ -88,6 +89,7 @@ const QList<TPassoInicializacao> &PassosInicializacao()
         CALDRIX_PASSO(TTipoCadastroSimplificadoInitialization),
         CALDRIX_PASSO(TfCad_CadastroInfoSimplificado),
         CALDRIX_PASSO(T_DynamicLabelOpEsp),
+        CALDRIX_PASSO(T_DynamicLinkEspecifico),
         CALDRIX_PASSO(T_Login),
         CALDRIX_PASSO(T_TerminalBroadcast),
         CALDRIX_PASSO(TDPIAwarenessInitialization),

@@ -77,6 +77,7 @@ TEST_F(InicializarFrameworkTest, StepsRunInTheirFixedOrder)
         QStringLiteral("TTipoCadastroSimplificadoInitialization.INICIALIZAR"),
         QStringLiteral("TfCad_CadastroInfoSimplificado.INICIALIZAR"),
         QStringLiteral("T_DynamicLabelOpEsp.INICIALIZAR"),
+        QStringLiteral("T_DynamicLinkEspecifico.INICIALIZAR"),
         QStringLiteral("T_Login.INICIALIZAR"),
         QStringLiteral("T_TerminalBroadcast.INICIALIZAR"),
         QStringLiteral("TDPIAwarenessInitialization.INICIALIZAR"),

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 
@@ -211,4 +212,73 @@ void TPNImage::mouseDoubleClickEvent(QMouseEvent *pEvento)
 TPNFrame::TPNFrame(QWidget *pParent)
     : QFrame(pParent)
 {
+}
+
+TPNShape::TPNShape(QWidget *pParent)
+    : QWidget(pParent)
+{
+    resize(65, 65);
+}
+
+void TPNShape::SetBrushColor(TColor pCor)
+{
+    FBrushColor = pCor;
+    update();
+}
+
+void TPNShape::SetPen(TColor pCor, int pLargura)
+{
+    FPenColor = pCor;
+    FPenWidth = pLargura;
+    update();
+}
+
+void TPNShape::paintEvent(QPaintEvent *)
+{
+    QPainter pintor(this);
+    pintor.setBrush(ColorToQColor(FBrushColor));
+    QPen caneta(ColorToQColor(FPenColor));
+    caneta.setWidth(FPenWidth);
+    caneta.setJoinStyle(Qt::MiterJoin);
+    pintor.setPen(FPenWidth > 0 ? caneta : QPen(Qt::NoPen));
+    const int meio = FPenWidth / 2;
+    pintor.drawRect(rect().adjusted(meio, meio, -meio - (FPenWidth % 2), -meio - (FPenWidth % 2)));
+}
+
+void TPNShape::mousePressEvent(QMouseEvent *pEvento)
+{
+    QWidget::mousePressEvent(pEvento);
+    if (pEvento->button() == Qt::LeftButton && OnMouseDown) {
+        OnMouseDown(this);
+        pEvento->accept();
+    }
+}
+
+void TPNShape::mouseReleaseEvent(QMouseEvent *pEvento)
+{
+    QWidget::mouseReleaseEvent(pEvento);
+    if (CliqueEsquerdoDentro(this, pEvento) && Click(this))
+        pEvento->accept();
+}
+
+void TPNShape::mouseDoubleClickEvent(QMouseEvent *pEvento)
+{
+    if (pEvento->button() == Qt::LeftButton && OnMouseDown)
+        OnMouseDown(this);
+    if (pEvento->button() == Qt::LeftButton && DblClick(this))
+        pEvento->accept();
+}
+
+void TPNShape::enterEvent(QEnterEvent *pEvento)
+{
+    QWidget::enterEvent(pEvento);
+    if (OnMouseEnter)
+        OnMouseEnter(this);
+}
+
+void TPNShape::leaveEvent(QEvent *pEvento)
+{
+    QWidget::leaveEvent(pEvento);
+    if (OnMouseLeave)
+        OnMouseLeave(this);
 }

@@ -6,6 +6,7 @@
 // clickable roles carry OnClick/OnDblClick handlers, which a guard may keep aside and replace.
 // The component name of the original is the objectName.
 
+#include "core/TColorTypes.h"
 #include "platform/widgets/TPNComponente.h"
 
 #include <QCheckBox>
@@ -187,6 +188,37 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent *pEvento) override;
     void mouseDoubleClickEvent(QMouseEvent *pEvento) override;
+};
+
+// A filled rectangle (the legend swatches): brush and pen colours in the classic layout
+// (0x00BBGGRR). Mouse-down, click, enter and leave go to their handlers.
+class TPNShape : public QWidget, public TPNComponente, public TPNClicavel {
+    Q_OBJECT
+public:
+    explicit TPNShape(QWidget *pParent = nullptr);
+
+    TColor BrushColor() const { return FBrushColor; }
+    void SetBrushColor(TColor pCor);
+    TColor PenColor() const { return FPenColor; }
+    int PenWidth() const { return FPenWidth; }
+    void SetPen(TColor pCor, int pLargura);
+
+    TNotifyEvent OnMouseDown; // left button; a double click raises it too, then OnDblClick
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+
+protected:
+    void paintEvent(QPaintEvent *pEvento) override;
+    void mousePressEvent(QMouseEvent *pEvento) override;
+    void mouseReleaseEvent(QMouseEvent *pEvento) override;
+    void mouseDoubleClickEvent(QMouseEvent *pEvento) override;
+    void enterEvent(QEnterEvent *pEvento) override;
+    void leaveEvent(QEvent *pEvento) override;
+
+private:
+    TColor FBrushColor = 0xFFFFFF;
+    TColor FPenColor = 0;
+    int FPenWidth = 1;
 };
 
 // A reusable block of controls that owns them itself; the set-up walk enters it.

@@ -21,7 +21,7 @@ struct TCodigos {
 };
 
 // Indexed by TPNIcone.
-constexpr std::array<TCodigos, 34> kCodigos = { {
+constexpr std::array<TCodigos, 38> kCodigos = { {
     { 0xF303, 0xF040 }, // Lapis
     { 0xF067, 0xF067 }, // Mais
     { 0xF073, 0xF073 }, // Calendario
@@ -56,9 +56,13 @@ constexpr std::array<TCodigos, 34> kCodigos = { {
     { 0xF110, 0xF110 }, // Carregando
     { 0xF053, 0xF053 }, // SetaEsquerda
     { 0xF054, 0xF054 }, // SetaDireita
+    { 0xF12D, 0xF12D }, // Borracha
+    { 0xF10B, 0xF10B }, // Celular
+    { 0xF4B2, 0xF27A }, // Comentarios
+    { 0xF643, 0xF200 }, // Analise
 } };
 
-static_assert(kCodigos.size() == static_cast<std::size_t>(TPNIcone::SetaDireita) + 1);
+static_assert(kCodigos.size() == static_cast<std::size_t>(TPNIcone::Analise) + 1);
 
 } // namespace
 

@@ -44,7 +44,11 @@ enum class TPNIcone : quint8 {
     Expandir,
     Carregando,
     SetaEsquerda,
-    SetaDireita
+    SetaDireita,
+    Borracha,
+    Celular,
+    Comentarios,
+    Analise
 };
 
 struct TPNGlifo {

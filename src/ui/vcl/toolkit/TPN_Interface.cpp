@@ -1,5 +1,7 @@
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
+#include "ui/vcl/links/TPN_Links.h"
+
 #include "access/CoresSistemaPadrao.h"
 #include "access/TPN_Mensagem.h"
 #include "core/Rtl_Format.h"
@@ -275,6 +277,7 @@ void TPN_Interface::INICIALIZAR()
         &TPN_Interface::ApplicationEventsMessage);
     InstalarDespachante();
     InstalarTemas();
+    InstalarLinks();
     TPN_Mensagem::InstalarExceptionSaver(&TPN_Interface::ExceptionSave);
     TPNToolkitHook::Instalar([](QObject *pComponent) { TPN_Interface::SetupInterface(pComponent); },
         [](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift, QObject *pBtn_Novo,

@@ -1,0 +1,314 @@
+#include "ui/vcl/links/T_LinkDynamicLabel.h"
+
+#include "access/TPN_ControleUsuario.h"
+#include "core/IMainForm.h"
+#include "core/Rtl_Format.h"
+#include "core/TExceptions.h"
+#include "data/TAbsDataBase.h"
+#include "data/TBase.h"
+#include "data/TBaseDadosPadrao.h"
+#include "data/dataset/TDataSet.h"
+#include "platform/widgets/TPNIcones.h"
+#include "ui/vcl/T_DynamicLabelOpEsp.h"
+#include "ui/vcl/toolkit/TPN_Interface.h"
+
+namespace {
+
+constexpr int kTagLinkRegistro = -703;
+const QStringList kTelasSuperAdmin = { QStringLiteral("TFCAD_CLASSIFICACAOFISCAL"),
+    QStringLiteral("TFCAD_PRODUTOSERVICOLISTA"), QStringLiteral("TFCAD_CARTAOCREDENCIADORA"),
+    QStringLiteral("TFCAD_LISTASERVICOSUBSERVICO") };
+
+void AplicarVisualLink(TPNLabel *pLink, TPNIcone pIcone)
+{
+    const TPNGlifo glifo = TPNIcones::Glifo(pIcone);
+    QFont fonte(glifo.Familia);
+    fonte.setPixelSize(15);
+    pLink->setFont(fonte);
+    pLink->setText(QString(glifo.Codigo));
+    pLink->setAlignment(Qt::AlignCenter);
+    pLink->setCursor(Qt::PointingHandCursor);
+    pLink->setAutoFillBackground(true);
+}
+
+// The party flag of CADASTRO read through the record set's entity transaction.
+bool CadastroMarcado(TDataSet *pDataSet, int pChave, const QString &pCampo)
+{
+    TBase *entidade = pDataSet ? qobject_cast<TBase *>(pDataSet->parent()) : nullptr;
+    const Variant valor = TBaseDadosPadrao::BD()->GetLookup(Variant(pChave), QStringLiteral("ID"),
+        QStringLiteral("CADASTRO"), pCampo, QString(), entidade ? entidade->Transaction() : nullptr, false);
+    return !valor.IsNullOrEmpty() && valor.AsString() == QLatin1String("S");
+}
+
+QString TelaCadastro(TTipoLookup pTipo, bool pEntrada, bool pEntradaServico, const Variant &pValorTipo)
+{
+    switch (pTipo) {
+    case TTipoLookup::TpLk_NotaFiscal:
+    case TTipoLookup::TpLK_PedidoCadastro:
+        return pEntrada ? QStringLiteral("TfCad_Fornecedor") : QStringLiteral("TfCad_Cliente");
+    case TTipoLookup::TpLk_NotaServico:
+        return pEntradaServico ? QStringLiteral("TfCad_Fornecedor") : QStringLiteral("TfCad_Cliente");
+    case TTipoLookup::TpLk_Empresa:
+        return QStringLiteral("TfCad_Empresa");
+    case TTipoLookup::TpLk_Cliente:
+        return QStringLiteral("TfCad_Cliente");
+    case TTipoLookup::TpLk_Fornecedor:
+        return QStringLiteral("TfCad_Fornecedor");
+    case TTipoLookup::TpLk_Transportadora:
+        return QStringLiteral("TfCad_Transportadora");
+    case TTipoLookup::TpLk_Contabilidade:
+        return QStringLiteral("TfCad_Contabilidade");
+    case TTipoLookup::TpLk_Vendedor:
+    case TTipoLookup::TpLk_Funcionario:
+        return QStringLiteral("TfCad_Funcionario");
+    case TTipoLookup::TpLk_Representante:
+        return QStringLiteral("TfCad_Vendedor");
+    case TTipoLookup::TpLk_Colaborador:
+        return !pValorTipo.IsNullOrEmpty() && pValorTipo.AsInteger() == 0 ? QStringLiteral("TfCad_Fornecedor")
+                                                                          : QStringLiteral("TfCad_Funcionario");
+    default:
+        return QString();
+    }
+}
+
+bool HookDeu(QString &pResultado)
+{
+    return !pResultado.trimmed().isEmpty();
+}
+
+} // namespace
+
+bool T_Validacao::ValidaSuperAdmin(const QString &pForm)
+{
+    if (kTelasSuperAdmin.contains(pForm.toUpper()) && !TPN_ControleUsuario::PermissaoAdministrador())
+        throw TExceptionValidacao(QStringLiteral("Você não tem permissão para acessar esta tela!"));
+    return true;
+}
+
+void AbrirTelaRegistrada(const QString &pTela, bool pExigeRegisterForm,
+    const std::function<void(IRegisterForm &pForm)> &pPosicionar)
+{
+    const QString tela = pTela.trimmed().toUpper();
+    if (tela.isEmpty())
+        return;
+    T_Validacao::ValidaSuperAdmin(tela);
+    IMainFormMenus *principal = IMainFormMenus::Instalado();
+    if (!principal)
+        return;
+    for (const TMenuRec &entrada : principal->getRecMenu()) {
+        if (entrada.FormClass.toUpper() != tela || !entrada.FormVariavel
+            || (pExigeRegisterForm && !entrada.RegisterForm))
+            continue;
+        principal->ShowForm(*entrada.FormVariavel, entrada.FormClass);
+        QObject *form = entrada.FormVariavel->data();
+        auto *registro = dynamic_cast<IRegisterForm *>(form);
+        auto *janela = qobject_cast<QWidget *>(form);
+        if (registro && janela && janela->isVisible())
+            pPosicionar(*registro);
+    }
+}
+
+// ---- T_LinkDynamicLabel ---------------------------------------------------------------------
+
+T_LinkDynamicLabel::T_LinkDynamicLabel(QWidget *AOwner)
+    : TPNLabel(AOwner)
+{
+    OnClick = [this](QObject *) { Clicar(); };
+}
+
+QString T_LinkDynamicLabel::CampoTexto(const QString &pCampo) const
+{
+    return FDataSet->FieldByName(pCampo).AsString();
+}
+
+int T_LinkDynamicLabel::ChaveAtual() const
+{
+    try {
+        return FDataSet ? FDataSet->FieldByName(FieldName).AsInteger() : 0;
+    } catch (const std::exception &) {
+        return 0;
+    }
+}
+
+bool T_LinkDynamicLabel::Preparar(int &pChave)
+{
+    bool temValor = false;
+    try {
+        temValor = FDataSet && !CampoTexto(FieldName).trimmed().isEmpty();
+    } catch (const std::exception &) {
+        temValor = false;
+    }
+    const QString tabela = TableLookup.section(QLatin1Char(' '), 0, 0).toUpper();
+    try {
+        switch (TipoLookup) {
+        case TTipoLookup::TpLK_PedidoCadastro: {
+            const int tipo = FDataSet->FieldByName(QStringLiteral("Lkp_Tipo_Pedido_Tipo")).AsInteger();
+            FEntrada = tipo == 1 || tipo == 3;
+            temValor = true;
+            break;
+        }
+        case TTipoLookup::TpLk_NotaFiscal: {
+            const bool entrada = CampoTexto(QStringLiteral("ENTRADA_SAIDA")) == QLatin1String("E");
+            const int tipoPedido = FDataSet->FieldByName(QStringLiteral("FK_TIPO_PEDIDO")).AsInteger();
+            FEntrada = entrada || tipoPedido == 25 || tipoPedido == 27;
+            temValor = true;
+            break;
+        }
+        case TTipoLookup::TpLk_NotaServico:
+            FEntradaServico = FDataSet->FieldByName(QStringLiteral("TIPO_EMISSAO")).AsInteger() == 1;
+            temValor = true;
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception &) {
+        temValor = false;
+    }
+    if (tabela == QLatin1String("ITEM_DESCRICAO") && FDataSet
+        && FDataSet->FindField(QStringLiteral("FK_PRODUTO"))
+        && !CampoTexto(QStringLiteral("FK_PRODUTO")).trimmed().isEmpty()) {
+        FieldName = QStringLiteral("FK_PRODUTO");
+        TableLookup = QStringLiteral("PRODUTO");
+        pChave = ChaveAtual();
+        temValor = true;
+    }
+    return temValor;
+}
+
+void T_LinkDynamicLabel::Clicar()
+{
+    FValorTipo = Variant::Null();
+    int chave = ChaveAtual();
+    if (!Preparar(chave))
+        return;
+    if (chave == 0)
+        chave = ChaveAtual();
+    const QString tela = RetornaFormulario(TableLookup, chave);
+    AbrirTelaRegistrada(tela, true, [&](IRegisterForm &pForm) { pForm.getRegistro(chave, FValorTipo); });
+}
+
+QString T_LinkDynamicLabel::RetornaFormulario(const QString &pTable, int pValue)
+{
+    QString tabela = pTable.section(QLatin1Char(' '), 0, 0);
+    // The party's kind is decided per click, so a later row starts again from the bound kind.
+    TTipoLookup tipo = TipoLookup;
+    if (tipo == TTipoLookup::TpLk_Funcionario && pValue != 0
+        && !CadastroMarcado(FDataSet, pValue, QStringLiteral("CHK_FUNCIONARIO")))
+        tipo = TTipoLookup::TpLk_Contabilidade;
+    else if (tipo == TTipoLookup::TpLk_Colaborador)
+        FValorTipo = Variant(
+            pValue == 0 || CadastroMarcado(FDataSet, pValue, QStringLiteral("CHK_FUNCIONARIO")) ? 1 : 0);
+    else if (tipo == TTipoLookup::TpLk_Cliente || tipo == TTipoLookup::TpLk_Fornecedor)
+        tipo = CadastroMarcado(FDataSet, pValue, QStringLiteral("CHK_FORNECEDOR")) ? TTipoLookup::TpLk_Fornecedor
+                                                                                   : TTipoLookup::TpLk_Cliente;
+    QString resultado;
+    if (T_DynamicLabelOpEsp *especial = T_DynamicLabelOpEsp::Instancia();
+        especial && especial->FOnLinkDynamicLabel) {
+        int valor = pValue;
+        especial->FOnLinkDynamicLabel(tipo, tabela, valor, resultado);
+        if (HookDeu(resultado))
+            return resultado.trimmed().toUpper();
+    }
+    const QString nome = tabela.toUpper();
+    if (nome == QLatin1String("SYS_USUARIO"))
+        resultado = QStringLiteral("TfCad_Usuario");
+    else if (nome == QLatin1String("CADASTRO_GRUPO"))
+        resultado = QStringLiteral("TFCad_EmpresasGrupo");
+    else if (nome == QLatin1String("CADASTRO"))
+        resultado = TelaCadastro(tipo, FEntrada, FEntradaServico, FValorTipo);
+    return resultado.toUpper();
+}
+
+// ---- T_DynamicLabel -------------------------------------------------------------------------
+
+T_DynamicLabel::T_DynamicLabel(QWidget *AOwner)
+    : TPNLabel(AOwner)
+{
+    OnClick = [this](QObject *) { Clicar(); };
+}
+
+void T_DynamicLabel::RzBtnEdVisible(QObject *)
+{
+    if (BtnEdit)
+        setVisible(BtnEdit->isVisible());
+}
+
+void T_DynamicLabel::RzBtnEdEnabled(QObject *)
+{
+    if (BtnEdit)
+        setEnabled(BtnEdit->isEnabled());
+}
+
+QString T_DynamicLabel::RetornaFormulario(const QString &pTexto)
+{
+    FValorTipo = Variant::Null();
+    int valor = StrToIntDef(pTexto.trimmed(), 0);
+    QString resultado;
+    if (T_DynamicLabelOpEsp *especial = T_DynamicLabelOpEsp::Instancia(); especial && especial->FOnDynamicLabel) {
+        QString texto = pTexto;
+        TRelDinamicoTipoLkp tipo = TipoLookup;
+        especial->FOnDynamicLabel(tipo, texto, valor, resultado);
+        if (HookDeu(resultado))
+            return resultado.trimmed().toUpper();
+    }
+    switch (TipoLookup) {
+    case TRelDinamicoTipoLkp::RelDinTpLkp_Usuario:
+        return QStringLiteral("TFCAD_USUARIO");
+    case TRelDinamicoTipoLkp::RelDinTpLkp_EmpresaGrupo:
+        return QStringLiteral("TFCAD_EMPRESASGRUPO");
+    default:
+        return QString();
+    }
+}
+
+void T_DynamicLabel::Clicar()
+{
+    if (!BtnEdit)
+        return;
+    const QString texto = BtnEdit->text();
+    FID = StrToIntDef(texto.trimmed(), 0);
+    if (texto.trimmed().isEmpty())
+        return;
+    const QString tela = RetornaFormulario(texto);
+    AbrirTelaRegistrada(tela, true, [&](IRegisterForm &pForm) {
+        try {
+            pForm.getRegistro(StrToInt(texto.trimmed()), FValorTipo);
+        } catch (const TExceptionValidacao &) {
+            throw;
+        } catch (const std::exception &erro) {
+            TPN_Interface::ExceptionShow(this, erro);
+        }
+    });
+}
+
+// ---- placement and factory ------------------------------------------------------------------
+
+void PosicionarLinkRegistro(TPNLabel *pLink, const QWidget *pRotulo)
+{
+    const QRect r = pRotulo->geometry();
+    pLink->setGeometry(r.left() + r.width() - r.height() + 1, r.top() + 1, r.height(), r.height() - 2);
+    QPalette paleta = pLink->palette();
+    paleta.setColor(QPalette::Window, pRotulo->palette().color(QPalette::Window));
+    pLink->setPalette(paleta);
+    pLink->raise();
+}
+
+QObject *CriarLinkRegistro(QWidget *pLabel, TDataSet *pDataSet, const QString &pFieldKey,
+    const QString &pLookupName, const QString &pTableLookup, TTipoLookup pTipo)
+{
+    auto *link = new T_LinkDynamicLabel(pLabel->parentWidget());
+    link->setObjectName(pLabel->objectName() + QStringLiteral("_LINK"));
+    if (TPNComponentOwner *dono = ComponentOwner(pLabel))
+        dono->InsertComponent(link);
+    link->SetTag(kTagLinkRegistro);
+    link->SetDataSet(pDataSet);
+    link->FieldName = pFieldKey;
+    link->LookupName = pLookupName;
+    link->TableLookup = pTableLookup;
+    link->TipoLookup = pTipo;
+    link->LLabel = qobject_cast<TPNLabel *>(pLabel);
+    AplicarVisualLink(link, TPNIcone::Lapis);
+    PosicionarLinkRegistro(link, pLabel);
+    link->setVisible(pLabel->isVisibleTo(pLabel->parentWidget()));
+    return link;
+}
