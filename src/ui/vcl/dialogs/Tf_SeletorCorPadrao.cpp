@@ -78,7 +78,7 @@ TCoresDoUsuario LerCoresDoUsuario(int pUsuario, TAbsTransaction &pTransacao)
     for (; !sql->Eof(); sql->Next()) {
         const QString chave = sql->FieldByName(QStringLiteral("UUID")).AsString().trimmed();
         int cor = 0;
-        if (!chave.isEmpty() && TryStrToInt(sql->FieldByName(QStringLiteral("VALOR")).AsString().trimmed(), cor))
+        if (!chave.isEmpty() && Rtl::TryStrToInt(sql->FieldByName(QStringLiteral("VALOR")).AsString().trimmed(), cor))
             cores.insert(chave, cor);
     }
     sql->Close();

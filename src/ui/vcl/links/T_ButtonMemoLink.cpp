@@ -1,5 +1,6 @@
 #include "ui/vcl/links/T_ButtonMemoLink.h"
 
+#include "data/TAbsDtSet.h"
 #include "data/TAbsDtSrc.h"
 #include "data/TBaseSistema.h"
 #include "data/TMemoLookup.h"

@@ -242,7 +242,7 @@ void T_DynamicLabel::RzBtnEdEnabled(QObject *)
 QString T_DynamicLabel::RetornaFormulario(const QString &pTexto)
 {
     FValorTipo = Variant::Null();
-    int valor = StrToIntDef(pTexto.trimmed(), 0);
+    int valor = Rtl::StrToIntDef(pTexto.trimmed(), 0);
     QString resultado;
     if (T_DynamicLabelOpEsp *especial = T_DynamicLabelOpEsp::Instancia(); especial && especial->FOnDynamicLabel) {
         QString texto = pTexto;
@@ -266,13 +266,13 @@ void T_DynamicLabel::Clicar()
     if (!BtnEdit)
         return;
     const QString texto = BtnEdit->text();
-    FID = StrToIntDef(texto.trimmed(), 0);
+    FID = Rtl::StrToIntDef(texto.trimmed(), 0);
     if (texto.trimmed().isEmpty())
         return;
     const QString tela = RetornaFormulario(texto);
     AbrirTelaRegistrada(tela, true, [&](IRegisterForm &pForm) {
         try {
-            pForm.getRegistro(StrToInt(texto.trimmed()), FValorTipo);
+            pForm.getRegistro(Rtl::StrToInt(texto.trimmed()), FValorTipo);
         } catch (const TExceptionValidacao &) {
             throw;
         } catch (const std::exception &erro) {

@@ -10,13 +10,12 @@
 
 #include "core/Rtl_Variant.h"
 #include "core/TTipoComumEnums.h"
+#include "data/dataset/TDataSet.h"
 #include "platform/widgets/TPNControles.h"
 
 #include <QPointer>
 
 #include <functional>
-
-class TDataSet;
 
 using T_OperacaoCadastro = std::function<void(int pID, TTipoCadastro &pTipoCadastro)>;
 
