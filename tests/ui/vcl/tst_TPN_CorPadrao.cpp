@@ -8,6 +8,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/tst_TAbsHelpers.h"
 #include "ui/vcl/TPN_CorPadrao.h"
+#include "ui/vcl/dialogs/Tf_SeletorCorPadrao.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,11 @@ namespace {
 
 class TPN_CorPadraoTest : public TestSupport::TBancoPadraoTeste {
 protected:
-    static void SetUpTestSuite() { TDadosGerais::INICIALIZAR(); }
+    static void SetUpTestSuite()
+    {
+        TDadosGerais::INICIALIZAR();
+        IniciarCacheCores();
+    }
     void SetUp() override
     {
         TBancoPadraoTeste::SetUp();
