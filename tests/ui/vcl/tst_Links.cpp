@@ -5,6 +5,8 @@
 
 #include "AmbienteToolkit.h"
 #include "config/TPN_DADOS.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
 #include "core/IMainForm.h"
 #include "core/TExceptions.h"
 #include "data/TAbsDtSrc.h"
@@ -29,6 +31,19 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+void IniciarUmaVez()
+{
+    static const bool iniciado = [] {
+        TestToolkit::Iniciar();
+        TSysCfgGlobals::INICIALIZAR();
+        T_DynamicLabelOpEsp::INICIALIZAR();
+        T_DynamicLinkEspecifico::INICIALIZAR();
+        IniciarCacheCores();
+        return true;
+    }();
+    Q_UNUSED(iniciado);
+}
 
 class TfTelaRegistro : public TPNForm, public IRegisterForm {
 public:
@@ -56,13 +71,7 @@ public:
 
 class Links : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        TestToolkit::Iniciar();
-        T_DynamicLabelOpEsp::INICIALIZAR();
-        T_DynamicLinkEspecifico::INICIALIZAR();
-        IniciarCacheCores();
-    }
+    static void SetUpTestSuite() { IniciarUmaVez(); }
     void SetUp() override { IMainFormMenus::Instalar(&FRegistro); }
     void TearDown() override
     {
@@ -290,11 +299,7 @@ TEST_F(Links, ACancelledPickKeepsTheColour)
 
 class LinksNoBanco : public TestSupport::TBancoPadraoTeste {
 protected:
-    static void SetUpTestSuite()
-    {
-        TestToolkit::Iniciar();
-        IniciarCacheCores();
-    }
+    static void SetUpTestSuite() { IniciarUmaVez(); }
     void Executar(const QString &pSQL) { TBaseDadosPadrao::BD()->ExecuteSQL(nullptr, pSQL, {}); }
     static QStringList Coluna(const QString &pSQL, const QString &pCampo)
     {
@@ -371,8 +376,19 @@ TEST_F(LinksNoBanco, TheTelephonePickListsOnlyTheLoggedUsersContacts)
 
 TEST_F(LinksNoBanco, AShortNumberNeedsTheCompanysAreaCode)
 {
-    EXPECT_THROW(T_LinkPhoneLabel::ComDDD(QStringLiteral("998765432")), TExceptionValidacao);
+    try {
+        T_LinkPhoneLabel::ComDDD(QStringLiteral("998765432"));
+        ADD_FAILURE();
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Telefone sem DDD."));
+    }
     EXPECT_EQ(T_LinkPhoneLabel::ComDDD(QStringLiteral("19998765432")), QStringLiteral("19998765432"));
+    Executar(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL) values (3, 'Norvia')"));
+    Executar(QStringLiteral("insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, FONE, CELULAR) "
+                            "values (1, 3, '', '(19) 3232-1000')"));
+    GSysCfg().Geral.CfgDefault().EmpresaId = 3;
+    EXPECT_EQ(T_LinkPhoneLabel::ComDDD(QStringLiteral("998765432")), QStringLiteral("19998765432"));
+    GSysCfg().Geral.CfgDefault().EmpresaId = 0;
 }
 
 } // namespace
