@@ -142,16 +142,21 @@ TEST_F(TPN_InterfaceSetupTest, CreateFormPlacesASetUpScreenInTheMdiAreaAndReport
     EXPECT_TRUE(TPN_Interface::FormCreated<TfCad_Exemplo>());
     EXPECT_EQ(Visitas, QStringList { "TfCad_Exemplo|Cadastro de Exemplo" });
 
-    // The walk follows ownership: the frame's edit comes right after the frame; the scroll
-    // helper, made before the visit, is owned last and themed only where any component is.
+    // The walk follows ownership: the frame's edit comes right after the frame; the memo's
+    // panel and links, made before the walk, are owned after the screen's own controls, then
+    // the hidden link states; the scroll helper, made before the visit, is owned last and
+    // themed only where any component is.
     const QStringList ordem
         = { "fCad_Exemplo", "Pnl_Topo", "Lbl_Nome", "Edt_Nome", "Edt_Data", "Cmb_Tipo", "Frm_Endereco",
               "Edt_Cidade", "Pgc_Dados", "Tbs_Geral", "Mem_Obs", "Tbs_Itens", "Grd_Itens", "Btn_Gravar" };
+    const QStringList links = { "Mem_Obs_MEMOLINK_PANEL", "Mem_Obs_SHOW", "Mem_Obs_SEARCH" };
+    const QStringList ocultos = { "PNMemoLinkState", "Mem_Obs_MEMOLINK_PANEL", "Mem_Obs_SHOW", "Mem_Obs_SEARCH",
+        "PNLegendaConfigState", "FScrollMouse" };
     const TSetupContext *contexto = TPN_Interface::ContextoDe(tela);
     ASSERT_NE(contexto, nullptr);
-    EXPECT_EQ(Nomes(contexto->ComponentesVisitados()), ordem + QStringList { "FScrollMouse" });
-    EXPECT_EQ(TemaPadrao, ordem);
-    EXPECT_EQ(TemaDashboard, ordem + QStringList { "FScrollMouse" });
+    EXPECT_EQ(Nomes(contexto->ComponentesVisitados()), ordem + ocultos);
+    EXPECT_EQ(TemaPadrao, ordem + links);
+    EXPECT_EQ(TemaDashboard, ordem + ocultos);
     EXPECT_FALSE(Adicionais.contains(QStringLiteral("fCad_Exemplo")));
     EXPECT_FALSE(Adicionais.contains(QStringLiteral("Frm_Endereco")));
     EXPECT_TRUE(Adicionais.contains(QStringLiteral("Edt_Cidade")));
