@@ -3,6 +3,7 @@
 #include "platform/widgets/TPNTeclado.h"
 
 #include <QAction>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -44,6 +45,31 @@ void TPNLabel::mouseDoubleClickEvent(QMouseEvent *pEvento)
     QLabel::mouseDoubleClickEvent(pEvento);
     if (pEvento->button() == Qt::LeftButton)
         DblClick(this);
+}
+
+bool TPNFoco::DentroDaJanela(const QFocusEvent *pEvento)
+{
+    return pEvento->reason() != Qt::ActiveWindowFocusReason && pEvento->reason() != Qt::PopupFocusReason;
+}
+
+void TPNFoco::Entrar(QObject *pSender) const
+{
+    try {
+        if (OnEnter)
+            OnEnter(pSender);
+    } catch (const std::exception &erro) {
+        qWarning("%s", erro.what());
+    }
+}
+
+void TPNFoco::Sair(QObject *pSender) const
+{
+    try {
+        if (OnExit)
+            OnExit(pSender);
+    } catch (const std::exception &erro) {
+        qWarning("%s", erro.what());
+    }
 }
 
 TPNEdit::TPNEdit(QWidget *pParent)
@@ -207,4 +233,60 @@ void TPNImage::mouseDoubleClickEvent(QMouseEvent *pEvento)
 TPNFrame::TPNFrame(QWidget *pParent)
     : QFrame(pParent)
 {
+}
+
+void TPNEdit::focusInEvent(QFocusEvent *pEvento)
+{
+    QLineEdit::focusInEvent(pEvento);
+    if (TPNFoco::DentroDaJanela(pEvento))
+        Entrar(this);
+}
+
+void TPNEdit::focusOutEvent(QFocusEvent *pEvento)
+{
+    QLineEdit::focusOutEvent(pEvento);
+    if (TPNFoco::DentroDaJanela(pEvento))
+        Sair(this);
+}
+
+void TPNDateEdit::focusInEvent(QFocusEvent *pEvento)
+{
+    QDateEdit::focusInEvent(pEvento);
+    if (TPNFoco::DentroDaJanela(pEvento))
+        Entrar(this);
+}
+
+void TPNDateEdit::focusOutEvent(QFocusEvent *pEvento)
+{
+    QDateEdit::focusOutEvent(pEvento);
+    if (TPNFoco::DentroDaJanela(pEvento))
+        Sair(this);
+}
+
+void TPNComboBox::focusInEvent(QFocusEvent *pEvento)
+{
+    QComboBox::focusInEvent(pEvento);
+    if (TPNFoco::DentroDaJanela(pEvento))
+        Entrar(this);
+}
+
+void TPNComboBox::focusOutEvent(QFocusEvent *pEvento)
+{
+    QComboBox::focusOutEvent(pEvento);
+    if (TPNFoco::DentroDaJanela(pEvento))
+        Sair(this);
+}
+
+void TPNMemo::focusInEvent(QFocusEvent *pEvento)
+{
+    QPlainTextEdit::focusInEvent(pEvento);
+    if (TPNFoco::DentroDaJanela(pEvento))
+        Entrar(this);
+}
+
+void TPNMemo::focusOutEvent(QFocusEvent *pEvento)
+{
+    QPlainTextEdit::focusOutEvent(pEvento);
+    if (TPNFoco::DentroDaJanela(pEvento))
+        Sair(this);
 }
