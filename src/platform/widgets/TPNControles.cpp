@@ -47,13 +47,12 @@ void TPNLabel::mouseDoubleClickEvent(QMouseEvent *pEvento)
         DblClick(this);
 }
 
-bool TPNFoco::DentroDaJanela(const QFocusEvent *pEvento)
+void TPNFoco::Entrar(QObject *pSender, const QFocusEvent *pEvento)
 {
-    return pEvento->reason() != Qt::ActiveWindowFocusReason && pEvento->reason() != Qt::PopupFocusReason;
-}
-
-void TPNFoco::Entrar(QObject *pSender) const
-{
+    // Coming back to a window the focus never left is no entry.
+    if (FComFoco || pEvento->reason() == Qt::PopupFocusReason)
+        return;
+    FComFoco = true;
     try {
         if (OnEnter)
             OnEnter(pSender);
@@ -62,8 +61,11 @@ void TPNFoco::Entrar(QObject *pSender) const
     }
 }
 
-void TPNFoco::Sair(QObject *pSender) const
+void TPNFoco::Sair(QObject *pSender, const QFocusEvent *pEvento)
 {
+    if (!FComFoco || pEvento->reason() == Qt::ActiveWindowFocusReason || pEvento->reason() == Qt::PopupFocusReason)
+        return;
+    FComFoco = false;
     try {
         if (OnExit)
             OnExit(pSender);
@@ -238,55 +240,47 @@ TPNFrame::TPNFrame(QWidget *pParent)
 void TPNEdit::focusInEvent(QFocusEvent *pEvento)
 {
     QLineEdit::focusInEvent(pEvento);
-    if (TPNFoco::DentroDaJanela(pEvento))
-        Entrar(this);
+    Entrar(this, pEvento);
 }
 
 void TPNEdit::focusOutEvent(QFocusEvent *pEvento)
 {
     QLineEdit::focusOutEvent(pEvento);
-    if (TPNFoco::DentroDaJanela(pEvento))
-        Sair(this);
+    Sair(this, pEvento);
 }
 
 void TPNDateEdit::focusInEvent(QFocusEvent *pEvento)
 {
     QDateEdit::focusInEvent(pEvento);
-    if (TPNFoco::DentroDaJanela(pEvento))
-        Entrar(this);
+    Entrar(this, pEvento);
 }
 
 void TPNDateEdit::focusOutEvent(QFocusEvent *pEvento)
 {
     QDateEdit::focusOutEvent(pEvento);
-    if (TPNFoco::DentroDaJanela(pEvento))
-        Sair(this);
+    Sair(this, pEvento);
 }
 
 void TPNComboBox::focusInEvent(QFocusEvent *pEvento)
 {
     QComboBox::focusInEvent(pEvento);
-    if (TPNFoco::DentroDaJanela(pEvento))
-        Entrar(this);
+    Entrar(this, pEvento);
 }
 
 void TPNComboBox::focusOutEvent(QFocusEvent *pEvento)
 {
     QComboBox::focusOutEvent(pEvento);
-    if (TPNFoco::DentroDaJanela(pEvento))
-        Sair(this);
+    Sair(this, pEvento);
 }
 
 void TPNMemo::focusInEvent(QFocusEvent *pEvento)
 {
     QPlainTextEdit::focusInEvent(pEvento);
-    if (TPNFoco::DentroDaJanela(pEvento))
-        Entrar(this);
+    Entrar(this, pEvento);
 }
 
 void TPNMemo::focusOutEvent(QFocusEvent *pEvento)
 {
     QPlainTextEdit::focusOutEvent(pEvento);
-    if (TPNFoco::DentroDaJanela(pEvento))
-        Sair(this);
+    Sair(this, pEvento);
 }

@@ -35,8 +35,8 @@ protected:
 
 // Enter and exit handlers of the editable controls: OnEnter runs when the control receives
 // the keyboard focus, OnExit when it loses it. An exception of a handler cannot leave a focus
-// event; it is written to the warnings. As on the original's forms, a window that becomes
-// active or inactive and a pop-up that opens move no focus: neither handler runs for them.
+// event; it is written to the warnings. As on the original's forms, leaving the window and
+// coming back to it, and a pop-up that opens, move no focus: neither handler runs for them.
 class TPNFoco {
 public:
     virtual ~TPNFoco() = default;
@@ -45,9 +45,11 @@ public:
     TNotifyEvent OnExit;
 
 protected:
-    void Entrar(QObject *pSender) const;
-    void Sair(QObject *pSender) const;
-    static bool DentroDaJanela(const QFocusEvent *pEvento);
+    void Entrar(QObject *pSender, const QFocusEvent *pEvento);
+    void Sair(QObject *pSender, const QFocusEvent *pEvento);
+
+private:
+    bool FComFoco = false;
 };
 
 class TPNLabel : public QLabel, public TPNComponente, public TPNCampoDados, public TPNClicavel {

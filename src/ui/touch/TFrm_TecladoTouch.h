@@ -82,6 +82,8 @@ public:
     TButtonView *TeclaGerada(const QString &pLegenda) const;
     TButtonView *TeclaBackspace() const;
     QTimer &BackspaceRepeatTimer() { return FBackspaceRepeatTimer; }
+    // One tick of the hold-to-repeat: the first switches to the fast interval.
+    void TickRepeticao();
 
     // The keypad's handlers.
     void Btn_DeleteClick();
@@ -106,7 +108,6 @@ private:
     void PrepararRepeticao(TButtonView *pTecla);
     void IniciarRepeticao();
     void PararRepeticao();
-    void TickRepeticao();
     void AvisarTexto();
     QWidget *ControleFocado() const;
 

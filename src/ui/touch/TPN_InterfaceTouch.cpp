@@ -296,6 +296,7 @@ void TPN_InterfaceTouch::Mostrar(QObject *pControle)
             PosicionarSeletor(form, controle, seletor);
             seletor->show();
             seletor->raise();
+            form->activateWindow(); // the screen's control keeps the keyboard focus
         } else {
             // A time field types its digits on the numeric keypad.
             MostrarTeclado(form, controle, tipo == kHora ? int(kNumero) : tipo,
@@ -328,7 +329,6 @@ void TPN_InterfaceTouch::MostrarTeclado(TPNForm *pForm, QWidget *pControle, int 
         teclado->resize(teclado->width(), altura);
         break;
     }
-    QApplication::processEvents();
     PosicionarTeclado(pForm, pControle);
     teclado->show();
     teclado->raise();
@@ -342,7 +342,6 @@ void TPN_InterfaceTouch::MostrarTeclado(TPNForm *pForm, QWidget *pControle, int 
         pesquisa->show();
         pesquisa->raise();
     }
-    QApplication::processEvents();
 }
 
 void TPN_InterfaceTouch::PosicionarTeclado(TPNForm *pForm, QWidget *pFocado)
@@ -398,7 +397,6 @@ void TPN_InterfaceTouch::EsconderTeclado(TPNForm *pForm)
     for (const QString &nome : { kPainelPesquisa, kPainelFechar })
         if (auto *painel = qobject_cast<QWidget *>(pForm->FindComponent(nome)))
             painel->hide();
-    QApplication::processEvents();
 }
 
 void TPN_InterfaceTouch::Remover(QObject *pControle)

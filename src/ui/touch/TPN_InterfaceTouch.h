@@ -8,7 +8,8 @@
 //
 // The control's own enter and exit handlers are kept in a registry keyed by the names of the
 // owner, the form and the control, and run after the touch input has been shown or removed.
-// Showing and removing are queued to the form, so they follow the focus in the order it moved.
+// Showing and removing are queued to the form, so they follow the focus in the order it moved;
+// neither runs pending events itself, which would let a later focus change overtake it.
 //
 // The input kind is the low byte of Tag: 0 text, 1 number, 2 and 7+ other (the keyboard as it
 // is), 3 and 4 text or number of a lookup field (with the search button), 5 date (calendar),

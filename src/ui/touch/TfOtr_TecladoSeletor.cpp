@@ -1,6 +1,5 @@
 #include "ui/touch/TfOtr_TecladoSeletor.h"
 
-#include <QApplication>
 #include <QEvent>
 
 TfOtr_TecladoSeletor::TfOtr_TecladoSeletor(TPNForm *AOwner, QWidget *pSender)
@@ -8,7 +7,7 @@ TfOtr_TecladoSeletor::TfOtr_TecladoSeletor(TPNForm *AOwner, QWidget *pSender)
     , FSender(pSender)
     , FOwner(AOwner)
 {
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     // Taps on the picker leave the keyboard focus on the screen's control.
     setAttribute(Qt::WA_ShowWithoutActivating);
     SetBorderStyle(TFormBorderStyle::bsSingle);
@@ -28,5 +27,4 @@ bool TfOtr_TecladoSeletor::eventFilter(QObject *pObjeto, QEvent *pEvento)
 void TfOtr_TecladoSeletor::Fechar()
 {
     hide();
-    QApplication::processEvents();
 }

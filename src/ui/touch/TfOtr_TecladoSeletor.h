@@ -12,7 +12,6 @@ class TfOtr_TecladoSeletor : public TPNForm {
     Q_OBJECT
 public:
     QWidget *Sender() const { return FSender; }
-    // Closes the picker and lets the application handle its pending events.
     void Fechar();
 
 protected:
