@@ -38,7 +38,7 @@
 #include "shell/TOtr_GlobalSearchMenu.h"
 #include "shell/T_ConstruirMenuDinamico.h"
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
-#include "ui/fmx/TPN_InterfaceTouch.h"
+#include "ui/touch/TPN_InterfaceTouch.h"
 #include "ui/vcl/dialogs/TOtr_OnClickSecurity.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 #include "ui/vcl/T_DynamicLabelOpEsp.h"

@@ -3,6 +3,7 @@
 #include "platform/widgets/TPNTeclado.h"
 
 #include <QAction>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -48,6 +49,33 @@ void TPNLabel::mouseDoubleClickEvent(QMouseEvent *pEvento)
     QLabel::mouseDoubleClickEvent(pEvento);
     if (pEvento->button() == Qt::LeftButton && DblClick(this))
         pEvento->accept();
+}
+
+void TPNFoco::Entrar(QObject *pSender, const QFocusEvent *pEvento)
+{
+    // Coming back to a window the focus never left is no entry.
+    if (FComFoco || pEvento->reason() == Qt::PopupFocusReason)
+        return;
+    FComFoco = true;
+    try {
+        if (OnEnter)
+            OnEnter(pSender);
+    } catch (const std::exception &erro) {
+        qWarning("%s", erro.what());
+    }
+}
+
+void TPNFoco::Sair(QObject *pSender, const QFocusEvent *pEvento)
+{
+    if (!FComFoco || pEvento->reason() == Qt::ActiveWindowFocusReason || pEvento->reason() == Qt::PopupFocusReason)
+        return;
+    FComFoco = false;
+    try {
+        if (OnExit)
+            OnExit(pSender);
+    } catch (const std::exception &erro) {
+        qWarning("%s", erro.what());
+    }
 }
 
 TPNEdit::TPNEdit(QWidget *pParent)
@@ -211,4 +239,52 @@ void TPNImage::mouseDoubleClickEvent(QMouseEvent *pEvento)
 TPNFrame::TPNFrame(QWidget *pParent)
     : QFrame(pParent)
 {
+}
+
+void TPNEdit::focusInEvent(QFocusEvent *pEvento)
+{
+    QLineEdit::focusInEvent(pEvento);
+    Entrar(this, pEvento);
+}
+
+void TPNEdit::focusOutEvent(QFocusEvent *pEvento)
+{
+    QLineEdit::focusOutEvent(pEvento);
+    Sair(this, pEvento);
+}
+
+void TPNDateEdit::focusInEvent(QFocusEvent *pEvento)
+{
+    QDateEdit::focusInEvent(pEvento);
+    Entrar(this, pEvento);
+}
+
+void TPNDateEdit::focusOutEvent(QFocusEvent *pEvento)
+{
+    QDateEdit::focusOutEvent(pEvento);
+    Sair(this, pEvento);
+}
+
+void TPNComboBox::focusInEvent(QFocusEvent *pEvento)
+{
+    QComboBox::focusInEvent(pEvento);
+    Entrar(this, pEvento);
+}
+
+void TPNComboBox::focusOutEvent(QFocusEvent *pEvento)
+{
+    QComboBox::focusOutEvent(pEvento);
+    Sair(this, pEvento);
+}
+
+void TPNMemo::focusInEvent(QFocusEvent *pEvento)
+{
+    QPlainTextEdit::focusInEvent(pEvento);
+    Entrar(this, pEvento);
+}
+
+void TPNMemo::focusOutEvent(QFocusEvent *pEvento)
+{
+    QPlainTextEdit::focusOutEvent(pEvento);
+    Sair(this, pEvento);
 }
