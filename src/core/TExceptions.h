@@ -46,6 +46,8 @@ CALDRIX_EXCEPTION_CLASS(EConvertError, Exception)
 CALDRIX_EXCEPTION_CLASS(EFOpenError, Exception)
 CALDRIX_EXCEPTION_CLASS(EFCreateError, Exception)
 CALDRIX_EXCEPTION_CLASS(EOSError, Exception)
+// A component name its owner already uses.
+CALDRIX_EXCEPTION_CLASS(EComponentError, Exception)
 // An argument a routine cannot work with, and a missing one.
 CALDRIX_EXCEPTION_CLASS(EArgumentException, Exception)
 CALDRIX_EXCEPTION_CLASS(EArgumentNilException, EArgumentException)

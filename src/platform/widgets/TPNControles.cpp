@@ -1,6 +1,7 @@
 #include "platform/widgets/TPNControles.h"
 
 #include "platform/widgets/TPNTeclado.h"
+#include "platform/widgets/TPNToolkitHook.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -13,7 +14,36 @@ bool CliqueEsquerdoDentro(const QWidget *pControle, const QMouseEvent *pEvento)
     return pEvento->button() == Qt::LeftButton && pControle->rect().contains(pEvento->position().toPoint());
 }
 
+// Focus that moves between windows or into a pop-up is no enter or exit of the control.
+bool MudancaInterna(const QFocusEvent &pEvento)
+{
+    return pEvento.reason() != Qt::ActiveWindowFocusReason && pEvento.reason() != Qt::PopupFocusReason;
+}
+
+void Disparar(const TNotifyEvent &pEvento, QObject *pSender)
+{
+    if (!pEvento)
+        return;
+    try {
+        pEvento(pSender);
+    } catch (const std::exception &e) {
+        TPNToolkitHook::ExceptionShow(pSender, e);
+    }
+}
+
 } // namespace
+
+void TPNFoco::FocoEntrou(QObject *pSender, const QFocusEvent &pEvento) const
+{
+    if (MudancaInterna(pEvento))
+        Disparar(OnEnter, pSender);
+}
+
+void TPNFoco::FocoSaiu(QObject *pSender, const QFocusEvent &pEvento) const
+{
+    if (MudancaInterna(pEvento))
+        Disparar(OnExit, pSender);
+}
 
 void TPNClicavel::Click(QObject *pSender) const
 {
@@ -72,6 +102,18 @@ void TPNEdit::keyPressEvent(QKeyEvent *pEvento)
     }
 }
 
+void TPNEdit::focusInEvent(QFocusEvent *pEvento)
+{
+    QLineEdit::focusInEvent(pEvento);
+    FocoEntrou(this, *pEvento);
+}
+
+void TPNEdit::focusOutEvent(QFocusEvent *pEvento)
+{
+    QLineEdit::focusOutEvent(pEvento);
+    FocoSaiu(this, *pEvento);
+}
+
 TPNMaskEdit::TPNMaskEdit(QWidget *pParent)
     : TPNEdit(pParent)
 {
@@ -106,6 +148,18 @@ TPNComboBox::TPNComboBox(QWidget *pParent)
 {
 }
 
+void TPNComboBox::focusInEvent(QFocusEvent *pEvento)
+{
+    QComboBox::focusInEvent(pEvento);
+    FocoEntrou(this, *pEvento);
+}
+
+void TPNComboBox::focusOutEvent(QFocusEvent *pEvento)
+{
+    QComboBox::focusOutEvent(pEvento);
+    FocoSaiu(this, *pEvento);
+}
+
 TPNLookupComboBox::TPNLookupComboBox(QWidget *pParent)
     : TPNComboBox(pParent)
 {
@@ -114,6 +168,18 @@ TPNLookupComboBox::TPNLookupComboBox(QWidget *pParent)
 TPNMemo::TPNMemo(QWidget *pParent)
     : QPlainTextEdit(pParent)
 {
+}
+
+void TPNMemo::focusInEvent(QFocusEvent *pEvento)
+{
+    QPlainTextEdit::focusInEvent(pEvento);
+    FocoEntrou(this, *pEvento);
+}
+
+void TPNMemo::focusOutEvent(QFocusEvent *pEvento)
+{
+    QPlainTextEdit::focusOutEvent(pEvento);
+    FocoSaiu(this, *pEvento);
 }
 
 TPNCheckBox::TPNCheckBox(QWidget *pParent)

@@ -33,6 +33,21 @@ protected:
     void DblClick(QObject *pSender) const;
 };
 
+// The focus entering and leaving an editable control inside its window; the window's own
+// activation and pop-ups do not count. An exception of a handler cannot cross Qt's event
+// delivery: it goes to the toolkit's exception display (TPNToolkitHook).
+class TPNFoco {
+public:
+    virtual ~TPNFoco() = default;
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+
+protected:
+    void FocoEntrou(QObject *pSender, const QFocusEvent &pEvento) const;
+    void FocoSaiu(QObject *pSender, const QFocusEvent &pEvento) const;
+};
+
 class TPNLabel : public QLabel, public TPNComponente, public TPNCampoDados, public TPNClicavel {
     Q_OBJECT
 public:
@@ -44,7 +59,7 @@ protected:
 };
 
 // Read-only is QLineEdit's own flag. OnKeyPress sees every typed character first.
-class TPNEdit : public QLineEdit, public TPNComponente, public TPNCampoDados {
+class TPNEdit : public QLineEdit, public TPNComponente, public TPNCampoDados, public TPNFoco {
     Q_OBJECT
 public:
     explicit TPNEdit(QWidget *pParent = nullptr);
@@ -53,6 +68,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *pEvento) override;
+    void focusInEvent(QFocusEvent *pEvento) override;
+    void focusOutEvent(QFocusEvent *pEvento) override;
 };
 
 // EditMask is the original's mask text ("99/99/9999;1; "), kept as written for the binders
@@ -94,10 +111,14 @@ private:
     QAction *FBotao;
 };
 
-class TPNComboBox : public QComboBox, public TPNComponente, public TPNCampoDados {
+class TPNComboBox : public QComboBox, public TPNComponente, public TPNCampoDados, public TPNFoco {
     Q_OBJECT
 public:
     explicit TPNComboBox(QWidget *pParent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent *pEvento) override;
+    void focusOutEvent(QFocusEvent *pEvento) override;
 };
 
 // A combo whose items come from a lookup table; the binders fill it.
@@ -108,10 +129,14 @@ public:
 };
 
 // Read-only is QPlainTextEdit's own flag; Enter belongs to the memo.
-class TPNMemo : public QPlainTextEdit, public TPNComponente, public TPNCampoDados {
+class TPNMemo : public QPlainTextEdit, public TPNComponente, public TPNCampoDados, public TPNFoco {
     Q_OBJECT
 public:
     explicit TPNMemo(QWidget *pParent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent *pEvento) override;
+    void focusOutEvent(QFocusEvent *pEvento) override;
 };
 
 class TPNCheckBox : public QCheckBox, public TPNComponente, public TPNCampoDados {

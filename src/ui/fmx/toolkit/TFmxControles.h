@@ -131,6 +131,10 @@ class TFmxEdit : public TPNEdit, public TFmxEventos {
 public:
     explicit TFmxEdit(QWidget *pParent = nullptr);
 
+    // The family's own focus events, not the classic kit's.
+    using TFmxEventos::OnEnter;
+    using TFmxEventos::OnExit;
+
     bool Password() const { return echoMode() == QLineEdit::Password; }
     void SetPassword(bool pPassword) { setEchoMode(pPassword ? QLineEdit::Password : QLineEdit::Normal); }
     Qt::InputMethodHints KeyboardType() const { return inputMethodHints(); }
@@ -162,6 +166,9 @@ class TFmxMemo : public TPNMemo, public TFmxEventos {
     Q_OBJECT
 public:
     explicit TFmxMemo(QWidget *pParent = nullptr);
+
+    using TFmxEventos::OnEnter;
+    using TFmxEventos::OnExit;
 
 protected:
     void focusInEvent(QFocusEvent *pEvento) override;
