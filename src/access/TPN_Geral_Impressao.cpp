@@ -29,7 +29,8 @@ QStringList RenderizarPaginas(const QString &pArquivo, const QTemporaryDir &pPas
         || processo.exitCode() != 0)
         throw CannotOpenFile(pArquivo, QString::fromLocal8Bit(processo.readAllStandardError()).trimmed());
     QStringList paginas;
-    for (const QString &nome : QDir(pPasta.path()).entryList({ QStringLiteral("pagina*.png") }, QDir::Files, QDir::Name))
+    for (const QString &nome :
+        QDir(pPasta.path()).entryList({ QStringLiteral("pagina*.png") }, QDir::Files, QDir::Name))
         paginas << pPasta.filePath(nome);
     // pdftocairo pads page numbers to the same width, so names sort in page order.
     return paginas;

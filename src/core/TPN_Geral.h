@@ -113,14 +113,16 @@ public:
     // pValidacao is the date edit's exit handler.
     static bool InputQueryDataStayOnTop(
         const QString &ACaption, const QString &APrompt, QString &Value, TNotifyEvent pValidacao = {});
-    static QString InputBoxDataStayOnTop(
-        const QString &ACaption, const QString &APrompt, const QString &ADefault, TNotifyEvent pValidacao = {});
+    static QString InputBoxDataStayOnTop(const QString &ACaption, const QString &APrompt,
+        const QString &ADefault, TNotifyEvent pValidacao = {});
     static bool InputQueryDataHoraStayOnTop(
         const QString &ACaption, const QString &APrompt, QString &Value, TNotifyEvent pValidacao = {});
     // Large-font dialogs for touch screens; only "Cancelar" cancels the first.
     static bool InputQueryStayOnTopTouch(const QString &ACaption, const QString &APrompt, QString &Value);
-    static QString InputBoxStayOnTopTouch(const QString &ACaption, const QString &APrompt, const QString &ADefault);
-    static bool InputQueryNumericStayOnTopTouch(const QString &ACaption, const QString &APrompt, QString &Value);
+    static QString InputBoxStayOnTopTouch(
+        const QString &ACaption, const QString &APrompt, const QString &ADefault);
+    static bool InputQueryNumericStayOnTopTouch(
+        const QString &ACaption, const QString &APrompt, QString &Value);
     // Key-press and exit handlers that keep an edit to the digits 0-9.
     static void OnKeyPressNumeric(QObject *Sender, QChar &Key);
     static void OnExitNumeric(QObject *Sender);
@@ -134,8 +136,8 @@ public:
     // record with every field's text, written as an .xlsx file the user picks.
     static void GerarPlanilha(TDataSet &pDataSet, const QStringList &pTitulos, const QString &pNomePlanilha);
     // The same sheet into pArquivo without asking.
-    static void GravarPlanilha(
-        TDataSet &pDataSet, const QStringList &pTitulos, const QString &pNomePlanilha, const QString &pArquivo);
+    static void GravarPlanilha(TDataSet &pDataSet, const QStringList &pTitulos, const QString &pNomePlanilha,
+        const QString &pArquivo);
 
     // Prints the whole PDF file on the printer of that name without a dialog
     // (access/TPN_Geral_Impressao.cpp). Raises for a missing file or printer.

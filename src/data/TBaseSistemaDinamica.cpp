@@ -135,7 +135,8 @@ QList<TConfigDinamica *> TBaseSistemaDinamica::LoadConfig()
                 config->FLarguraTipo
                     = TCampoAdicionalLargura(FQuery->FieldByName(FField_LarguraTipo).AsInteger());
             if (!FField_CadastroTipo.isEmpty())
-                config->FLookupTipo = TRelDinamicoTipoLkp(FQuery->FieldByName(FField_CadastroTipo).AsInteger());
+                config->FLookupTipo
+                    = TRelDinamicoTipoLkp(FQuery->FieldByName(FField_CadastroTipo).AsInteger());
             if (!FField_ValorPadrao.isEmpty())
                 config->FValorPadrao = Variant(FQuery->FieldByName(FField_ValorPadrao).AsInteger());
             else
@@ -592,8 +593,8 @@ void TBaseSistemaDinamica::BindValores(const TConfigDinamica &pConfig)
         FQueryAux->ParamByName(FValue_Valor).Clear();
         FQueryAux->ParamByName(FValue_Blob).SetValue(BlobOuNulo(campo));
     } else {
-        FQueryAux->ParamByName(FValue_Valor).SetValue(
-            campo.IsNull() ? Variant::Null() : Variant(campo.AsString()));
+        FQueryAux->ParamByName(FValue_Valor)
+            .SetValue(campo.IsNull() ? Variant::Null() : Variant(campo.AsString()));
         FQueryAux->ParamByName(FValue_Blob).Clear();
     }
 }

@@ -8,7 +8,8 @@
 
 TEST(TPN_Geral_Impressao, AMissingFileOrPrinterRaises)
 {
-    EXPECT_THROW(TPN_Geral::PrintPDF(QStringLiteral("/nao/existe.pdf"), QStringLiteral("Qualquer")), EFOpenError);
+    EXPECT_THROW(
+        TPN_Geral::PrintPDF(QStringLiteral("/nao/existe.pdf"), QStringLiteral("Qualquer")), EFOpenError);
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("a.pdf"));
     QFile pdf(arquivo);

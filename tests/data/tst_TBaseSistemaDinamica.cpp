@@ -96,14 +96,14 @@ protected:
         ASSERT_TRUE(ConectarTeste(FDb, FCaminho));
     }
 
-    void Configurar(const QString &pUUID, const QString &pDescricao, int pTipo, const QString &pObrigatorio = "null",
-        const QString &pPadrao = "null")
+    void Configurar(const QString &pUUID, const QString &pDescricao, int pTipo,
+        const QString &pObrigatorio = "null", const QString &pPadrao = "null")
     {
         FObservador->Executar(QStringLiteral("insert into TST_CAMPO values ('%1', '%2', '', %3, %4, %5, %6)")
-                .arg(pUUID, pDescricao)
-                .arg(pTipo)
-                .arg(pObrigatorio, pPadrao)
-                .arg(++FOrdem));
+                                  .arg(pUUID, pDescricao)
+                                  .arg(pTipo)
+                                  .arg(pObrigatorio, pPadrao)
+                                  .arg(++FOrdem));
     }
 
     struct TPar {
@@ -154,8 +154,8 @@ TEST_F(BaseSistemaDinamica, ConfiguredFieldsBecomeColumnsOfOneRow)
     for (int i = 0; i < par.Extras->DtSet()->FieldCount(); ++i)
         if (!par.Extras->DtSet()->Fields(i)->FieldName().startsWith(QStringLiteral("RegSt")))
             colunas << par.Extras->DtSet()->Fields(i)->FieldName();
-    EXPECT_EQ(colunas,
-        QStringList({ "COR", "FOTO", "FOTODESCRICAO", "FOTOBITMAP", "ANEXO", "ANEXODESCRICAO" }));
+    EXPECT_EQ(
+        colunas, QStringList({ "COR", "FOTO", "FOTODESCRICAO", "FOTOBITMAP", "ANEXO", "ANEXODESCRICAO" }));
     EXPECT_FALSE(par.Extras->IsEmpty());
     EXPECT_EQ(par.Extras->Config().size(), 3);
 }
@@ -174,7 +174,8 @@ TEST_F(BaseSistemaDinamica, SavingTwiceUpdatesTheValueRowsItWrote)
     par.Mestre->Gravar();
     par.Mestre->SendToDB();
     ASSERT_EQ(Contar(QStringLiteral("select count(*) from TST_VALOR")), 2);
-    EXPECT_EQ(Contar(QStringLiteral("select count(distinct FK_MESTRE) from TST_VALOR where FK_MESTRE > 0")), 1);
+    EXPECT_EQ(
+        Contar(QStringLiteral("select count(distinct FK_MESTRE) from TST_VALOR where FK_MESTRE > 0")), 1);
 
     par.Mestre->Editar();
     par.Extras->DtSet()->FieldByName(QStringLiteral("COR")).SetAsString(QStringLiteral("Verde"));
@@ -209,7 +210,8 @@ TEST_F(BaseSistemaDinamica, LoadedValuesAreUpdatedAndUnknownRowsSkipped)
     EXPECT_EQ(FObservador->Valor(QStringLiteral("select VALOR from TST_VALOR where ID = 1")).AsString(),
         QStringLiteral("Rosa"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from TST_VALOR")), 3);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from TST_VALOR where UUID = 'PESO' and FK_MESTRE = 5")), 1);
+    EXPECT_EQ(
+        Contar(QStringLiteral("select count(*) from TST_VALOR where UUID = 'PESO' and FK_MESTRE = 5")), 1);
 }
 
 TEST_F(BaseSistemaDinamica, KeyZeroOnlyEmptiesTheRowAndNoMasterKeyWritesNothing)

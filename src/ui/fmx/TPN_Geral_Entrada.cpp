@@ -117,7 +117,8 @@ bool DialogoData(const QString &ACaption, const QString &APrompt, QString &Value
     auto *rotulo = form->Criar<TPNLabel>(QStringLiteral("Lbl_Prompt"));
     rotulo->setText(APrompt);
     PosicionarRotulo(*rotulo, MulDiv(8, m.X, 4), MulDiv(8, m.Y, 8), largura);
-    auto *edit = form->Criar<TPNMaskEdit>(pComNome ? QStringLiteral("Edt_Data") : QStringLiteral("Edt_DataHora"));
+    auto *edit
+        = form->Criar<TPNMaskEdit>(pComNome ? QStringLiteral("Edt_Data") : QStringLiteral("Edt_DataHora"));
     edit->SetEditMask(pMascara);
     edit->setInputMask(pMascaraQt);
     edit->setMaxLength(255);
@@ -152,7 +153,8 @@ int TPN_Geral::DivisorLarguraPrompt(int pTamanhoPrompt)
 }
 
 bool TPN_Geral::InputQueryStayOnTop(const QString &ACaption, const QString &APrompt, QString &Value,
-    bool pUpperCase, bool pNumeric, const QString &pButtonOK, const QString &pButtonCancel, int AMaxInputLength)
+    bool pUpperCase, bool pNumeric, const QString &pButtonOK, const QString &pButtonCancel,
+    int AMaxInputLength)
 {
     auto form = NovoDialogo(ACaption);
     const TMedida m = Medir(*form);
@@ -174,7 +176,8 @@ bool TPN_Geral::InputQueryStayOnTop(const QString &ACaption, const QString &APro
     edit->selectAll();
     const int topo = edit->y() + edit->height() + 17;
     const QSize tamanho(MulDiv(54, m.X, d), MulDiv(16, m.Y, 8));
-    auto *ok = Botao(*form, QStringLiteral("Btn_OK"), pButtonOK.isEmpty() ? QStringLiteral("Gravar") : pButtonOK, mrOk);
+    auto *ok = Botao(
+        *form, QStringLiteral("Btn_OK"), pButtonOK.isEmpty() ? QStringLiteral("Gravar") : pButtonOK, mrOk);
     ok->setGeometry(QRect(QPoint(MulDiv(40, m.X, d), topo), tamanho));
     auto *cancelar = Botao(*form, QStringLiteral("Btn_Cancelar"),
         pButtonCancel.isEmpty() ? QStringLiteral("Cancelar") : pButtonCancel, mrCancel);
@@ -188,7 +191,8 @@ bool TPN_Geral::InputQueryStayOnTop(const QString &ACaption, const QString &APro
 }
 
 bool TPN_Geral::InputQueryStayOnTopTouchNew(const QString &ACaption, const QString &APrompt, QString &Value,
-    bool pUpperCase, bool pNumeric, const QString &pButtonOK, const QString &pButtonCancel, int AMaxInputLength)
+    bool pUpperCase, bool pNumeric, const QString &pButtonOK, const QString &pButtonCancel,
+    int AMaxInputLength)
 {
     return T_InputQueryFMX::Execute(
         ACaption, APrompt, Value, pUpperCase, pNumeric, pButtonOK, pButtonCancel, AMaxInputLength);
@@ -236,8 +240,8 @@ QString TPN_Geral::InputBoxDataStayOnTop(
 bool TPN_Geral::InputQueryDataHoraStayOnTop(
     const QString &ACaption, const QString &APrompt, QString &Value, TNotifyEvent pValidacao)
 {
-    return DialogoData(ACaption, APrompt, Value, std::move(pValidacao), QStringLiteral("99/99/9999 99:99:99;1; "),
-        QStringLiteral("00/00/0000 00:00:00; "), false, 13);
+    return DialogoData(ACaption, APrompt, Value, std::move(pValidacao),
+        QStringLiteral("99/99/9999 99:99:99;1; "), QStringLiteral("00/00/0000 00:00:00; "), false, 13);
 }
 
 bool TPN_Geral::InputQueryStayOnTopTouch(const QString &ACaption, const QString &APrompt, QString &Value)
@@ -283,7 +287,8 @@ bool TPN_Geral::InputQueryStayOnTopTouch(const QString &ACaption, const QString 
         novo->OnClick = pClick;
         return novo;
     };
-    auto *cancelar = botao(QStringLiteral("Btn_Cancelar"), QStringLiteral("Cancelar"), 4, &TPN_Geral::CancelarClick);
+    auto *cancelar
+        = botao(QStringLiteral("Btn_Cancelar"), QStringLiteral("Cancelar"), 4, &TPN_Geral::CancelarClick);
     linha->addWidget(cancelar);
     linha->addStretch();
     linha->addWidget(
@@ -297,14 +302,16 @@ bool TPN_Geral::InputQueryStayOnTopTouch(const QString &ACaption, const QString 
     return Executar(*form, *edit, Value);
 }
 
-QString TPN_Geral::InputBoxStayOnTopTouch(const QString &ACaption, const QString &APrompt, const QString &ADefault)
+QString TPN_Geral::InputBoxStayOnTopTouch(
+    const QString &ACaption, const QString &APrompt, const QString &ADefault)
 {
     QString valor = ADefault;
     InputQueryStayOnTopTouch(ACaption, APrompt, valor);
     return valor;
 }
 
-bool TPN_Geral::InputQueryNumericStayOnTopTouch(const QString &ACaption, const QString &APrompt, QString &Value)
+bool TPN_Geral::InputQueryNumericStayOnTopTouch(
+    const QString &ACaption, const QString &APrompt, QString &Value)
 {
     auto form = NovoDialogo(ACaption);
     form->SetPosition(TPosition::poMainFormCenter);
@@ -330,7 +337,8 @@ bool TPN_Geral::InputQueryNumericStayOnTopTouch(const QString &ACaption, const Q
     auto *linha = new QHBoxLayout(painel);
     linha->setContentsMargins(0, 0, 0, 0);
     auto *ok = Botao(*form, QStringLiteral("Btn_OK"), QStringLiteral("OK"), mrOk, painel);
-    auto *cancelar = Botao(*form, QStringLiteral("Btn_Cancelar"), QStringLiteral("Cancelar"), mrCancel, painel);
+    auto *cancelar
+        = Botao(*form, QStringLiteral("Btn_Cancelar"), QStringLiteral("Cancelar"), mrCancel, painel);
     for (TPNButton *b : { ok, cancelar })
         b->setFixedSize(105, 94);
     linha->addWidget(ok);

@@ -105,8 +105,9 @@ void TfOtr_InputQueryFMX::FormKeyDown(QObject *, quint16 &Key, Qt::KeyboardModif
     }
 }
 
-bool T_InputQueryFMX::Execute(const QString &ACaption, const QString &APrompt, QString &Value, bool pUpperCase,
-    bool pNumeric, const QString &pButtonOK, const QString &pButtonCancel, int AMaxInputLength)
+bool T_InputQueryFMX::Execute(const QString &ACaption, const QString &APrompt, QString &Value,
+    bool pUpperCase, bool pNumeric, const QString &pButtonOK, const QString &pButtonCancel,
+    int AMaxInputLength)
 {
     auto dialogo = std::make_unique<TfOtr_InputQueryFMX>();
     TPNToolkitHook::SetupInterface(dialogo.get());
@@ -115,7 +116,8 @@ bool T_InputQueryFMX::Execute(const QString &ACaption, const QString &APrompt, Q
     dialogo->TxtVw_Descricao->setText(ACaption);
     dialogo->TxtVw_Prompt->setText(APrompt);
     dialogo->Btn_Confirmar->setText(pButtonOK.trimmed().isEmpty() ? QStringLiteral("Gravar") : pButtonOK);
-    dialogo->Btn_Cancelar->setText(pButtonCancel.trimmed().isEmpty() ? QStringLiteral("Cancelar") : pButtonCancel);
+    dialogo->Btn_Cancelar->setText(
+        pButtonCancel.trimmed().isEmpty() ? QStringLiteral("Cancelar") : pButtonCancel);
     dialogo->FUpperCase = pUpperCase;
     dialogo->FNumeric = pNumeric;
     dialogo->Ed_Valor->setMaxLength(AMaxInputLength < 1 ? 255 : AMaxInputLength);

@@ -113,8 +113,8 @@ public:
         if (pCelula.Numero)
             worksheet_write_number(FAba, lxw_row_t(pLinha), lxw_col_t(pColuna), pCelula.Valor, nullptr);
         else
-            worksheet_write_string(FAba, lxw_row_t(pLinha), lxw_col_t(pColuna), pCelula.Texto.toUtf8().constData(),
-                nullptr);
+            worksheet_write_string(
+                FAba, lxw_row_t(pLinha), lxw_col_t(pColuna), pCelula.Texto.toUtf8().constData(), nullptr);
         if (pColuna < kColunasAjustadas && pLinha < kLinhasAjustadas)
             FLarguras[pColuna] = qMax(FLarguras[pColuna], int(pCelula.Texto.size()));
     }

@@ -79,10 +79,12 @@ void TfOtr_SQLDML::CriarControles()
     Btn_Abrir = botao(QStringLiteral("Btn_Abrir"), QStringLiteral("Open"), &TfOtr_SQLDML::Btn_AbrirClick);
     Btn_Execute
         = botao(QStringLiteral("Btn_Execute"), QStringLiteral("Execute"), &TfOtr_SQLDML::Btn_ExecuteClick);
-    Btn_commit = botao(QStringLiteral("Btn_commit"), QStringLiteral("Commit"), &TfOtr_SQLDML::Btn_commitClick);
+    Btn_commit
+        = botao(QStringLiteral("Btn_commit"), QStringLiteral("Commit"), &TfOtr_SQLDML::Btn_commitClick);
     Btn_Rollback
         = botao(QStringLiteral("Btn_Rollback"), QStringLiteral("Rollback"), &TfOtr_SQLDML::Btn_RollbackClick);
-    Btn_Salvar = botao(QStringLiteral("Btn_Salvar"), QStringLiteral("Salvar"), &TfOtr_SQLDML::Btn_SalvarClick);
+    Btn_Salvar
+        = botao(QStringLiteral("Btn_Salvar"), QStringLiteral("Salvar"), &TfOtr_SQLDML::Btn_SalvarClick);
     botoes->addStretch();
     DBGrid = Criar<TPNGrid>(QStringLiteral("DBGrid"), Splitter1);
     Splitter1->setSizes({ 177, 243 });

@@ -106,7 +106,8 @@ TEST_F(Entrada, TypedTextIsReturnedOnEnterAndCancelKeepsTheValue)
         Digitar(Edit(d), QStringLiteral("abc"));
         Botao(d, "Btn_OK")->click();
     });
-    EXPECT_EQ(TPN_Geral::InputBoxStayOnTop(QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("X"), true),
+    EXPECT_EQ(
+        TPN_Geral::InputBoxStayOnTop(QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("X"), true),
         QStringLiteral("ABC"));
 }
 
@@ -123,7 +124,8 @@ TEST_F(Entrada, NumericEditKeepsDigitsAndClearsPastedTextOnExit)
         Digitar(Edit(d), QStringLiteral("45"));
         Tecla(Edit(d), Qt::Key_Return);
     });
-    EXPECT_TRUE(TPN_Geral::InputQueryStayOnTop(QStringLiteral("T"), QStringLiteral("Qtde:"), valor, false, true));
+    EXPECT_TRUE(
+        TPN_Geral::InputQueryStayOnTop(QStringLiteral("T"), QStringLiteral("Qtde:"), valor, false, true));
     EXPECT_EQ(pasta, QStringLiteral("123"));
     EXPECT_EQ(valor, QStringLiteral("45"));
 }
@@ -187,8 +189,8 @@ TEST_F(Entrada, DateDialogKeepsTheMaskLiteralsAndRunsItsExitHandler)
         Tecla(edit, Qt::Key_Tab);
         Tecla(Botao(d, "Btn_OK"), Qt::Key_Return);
     });
-    EXPECT_TRUE(TPN_Geral::InputQueryDataStayOnTop(QStringLiteral("Data"), QStringLiteral("Vencimento:"), valor,
-        [&](QObject *pSender) { saidas << qobject_cast<QLineEdit *>(pSender)->displayText(); }));
+    EXPECT_TRUE(TPN_Geral::InputQueryDataStayOnTop(QStringLiteral("Data"), QStringLiteral("Vencimento:"),
+        valor, [&](QObject *pSender) { saidas << qobject_cast<QLineEdit *>(pSender)->displayText(); }));
     EXPECT_EQ(valor, QStringLiteral("01/02/2024"));
     EXPECT_EQ(saidas, QStringList({ "01/02/2024" }));
 
@@ -222,7 +224,8 @@ TEST_F(Entrada, TouchDialogClosesOnlyThroughItsButtons)
     EXPECT_EQ(limite, 20);
 
     AoAbrir([](TPNForm &d) { Botao(d, "Btn_Cancelar")->click(); });
-    EXPECT_EQ(TPN_Geral::InputBoxStayOnTopTouch(QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("X")),
+    EXPECT_EQ(
+        TPN_Geral::InputBoxStayOnTopTouch(QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("X")),
         QStringLiteral("X"));
 
     AoAbrir([](TPNForm &d) {
@@ -272,7 +275,8 @@ TEST_F(Entrada, FmxInputNormalisesTheTextAndAnswersItsKeys)
         EXPECT_EQ(dialogo.Ed_Valor->maxLength(), 255);
         Tecla(dialogo.Ed_Valor, Qt::Key_F10);
     });
-    EXPECT_TRUE(TPN_Geral::InputQueryStayOnTopTouchNew(QStringLiteral("T"), QStringLiteral("P"), valor, false, true));
+    EXPECT_TRUE(
+        TPN_Geral::InputQueryStayOnTopTouchNew(QStringLiteral("T"), QStringLiteral("P"), valor, false, true));
     EXPECT_EQ(inicial, QStringLiteral("123"));
     EXPECT_EQ(valor, QStringLiteral("12345"));
 

@@ -49,8 +49,11 @@ protected:
 TEST_F(MudaCor, FocusedEditTakesTheFocusColourAndGetsItsOwnBack)
 {
     QStringList eventos;
-    FNome->OnEnter = [&](QObject *) { eventos << QStringLiteral("entrou %1").arg(TPN_Tema::CorFundoAtual(FNome), 0, 16); };
-    FNome->OnExit = [&](QObject *) { eventos << QStringLiteral("saiu %1").arg(TPN_Tema::CorFundoAtual(FNome), 0, 16); };
+    FNome->OnEnter = [&](QObject *) {
+        eventos << QStringLiteral("entrou %1").arg(TPN_Tema::CorFundoAtual(FNome), 0, 16);
+    };
+    FNome->OnExit
+        = [&](QObject *) { eventos << QStringLiteral("saiu %1").arg(TPN_Tema::CorFundoAtual(FNome), 0, 16); };
     auto *mudaCor = new TMudaCor(&FForm, true);
     EXPECT_EQ(mudaCor->objectName(), QStringLiteral("TMudarCor"));
     FForm.activateWindow();

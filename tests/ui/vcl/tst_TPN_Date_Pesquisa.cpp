@@ -14,7 +14,9 @@ TEST(TPN_Date_Pesquisa, TheConfiguredPeriodFillsBothEdits)
     TestToolkit::Iniciar();
     TSysCfgGlobals::INICIALIZAR();
     const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-    auto antes = [](int pDias) { return QDate::currentDate().addDays(-pDias).toString(QStringLiteral("dd/MM/yyyy")); };
+    auto antes = [](int pDias) {
+        return QDate::currentDate().addDays(-pDias).toString(QStringLiteral("dd/MM/yyyy"));
+    };
     const struct {
         TDataPadrao Periodo;
         QString Inicial;

@@ -87,7 +87,8 @@ TEST_F(Planilha, TitlesGoToTheFirstRowAndRecordsBelow)
     ASSERT_FALSE(folha.isEmpty());
     EXPECT_EQ(Textos(Membro(xlsx, "xl/sharedStrings.xml"), "t"),
         QStringList({ "Código", "Nome", "Cidade", "Ana &amp; Cia", "Curitiba", "PR", "José" }));
-    EXPECT_EQ(Textos(folha, "v"), QStringList({ "0", "1", "2", "1", "3", "4", "5", "10.5", "2", "6", "4", "5", "3" }));
+    EXPECT_EQ(Textos(folha, "v"),
+        QStringList({ "0", "1", "2", "1", "3", "4", "5", "10.5", "2", "6", "4", "5", "3" }));
     for (const char *celula : { "A1", "C1", "A2", "E2", "E3" })
         EXPECT_TRUE(folha.contains(QStringLiteral("r=\"%1\"").arg(QLatin1String(celula)))) << celula;
     EXPECT_FALSE(folha.contains(QStringLiteral("r=\"D1\"")));

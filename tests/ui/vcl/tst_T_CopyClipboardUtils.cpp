@@ -46,10 +46,7 @@ protected:
     }
 
     // Through the application's message listeners, as a real double-click arrives.
-    static void DuploClique(QWidget *pControle)
-    {
-        QTest::mouseDClick(pControle, Qt::LeftButton);
-    }
+    static void DuploClique(QWidget *pControle) { QTest::mouseDClick(pControle, Qt::LeftButton); }
 
     static QString Clipboard() { return QApplication::clipboard()->text(); }
 

@@ -10,8 +10,8 @@
 #include "ui/vcl/dialogs/TDialogoArquivo.h"
 
 #include <QFile>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 
 using TestSupport::ConectarTeste;
 using TestSupport::TObservador;
@@ -58,13 +58,17 @@ protected:
 
     void Digitar(const QString &pSQL) { Memo()->setPlainText(pSQL); }
     TPNMemo *Memo() { return FTela->findChild<TPNMemo *>(QStringLiteral("Mm_SQLText")); }
-    void Pressionar(const char *pBotao) { FTela->findChild<TPNButton *>(QString::fromLatin1(pBotao))->click(); }
+    void Pressionar(const char *pBotao)
+    {
+        FTela->findChild<TPNButton *>(QString::fromLatin1(pBotao))->click();
+    }
     int Contar(const QString &pSql) { return FObservador->Valor(pSql).AsInteger(); }
     int Notas() { return Contar(QStringLiteral("select count(*) from TST_NOTA")); }
     int Logs() { return Contar(QStringLiteral("select count(*) from SYS_SCRIPT")); }
     QString UltimoLog()
     {
-        return FObservador->Valor(QStringLiteral("select first 1 SCRIPT from SYS_SCRIPT order by ID desc")).AsString();
+        return FObservador->Valor(QStringLiteral("select first 1 SCRIPT from SYS_SCRIPT order by ID desc"))
+            .AsString();
     }
 
     QString FCaminho;
@@ -159,11 +163,12 @@ TEST_F(ConsoleSQL, SalvarWritesTheGridAsCsv)
 {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("notas"));
-    TDialogoArquivo::Instalar([&](const QString &pTitulo, const QString &, const QString &, const QString &pFiltro) {
-        EXPECT_EQ(pTitulo, QStringLiteral("Salvar como..."));
-        EXPECT_EQ(pFiltro, QStringLiteral("Csv (*.csv)"));
-        return arquivo;
-    });
+    TDialogoArquivo::Instalar(
+        [&](const QString &pTitulo, const QString &, const QString &, const QString &pFiltro) {
+            EXPECT_EQ(pTitulo, QStringLiteral("Salvar como..."));
+            EXPECT_EQ(pFiltro, QStringLiteral("Csv (*.csv)"));
+            return arquivo;
+        });
     Digitar(QStringLiteral("select ID, TEXTO from TST_NOTA"));
     Pressionar("Btn_Abrir");
     FTela->Btn_SalvarClick(nullptr);

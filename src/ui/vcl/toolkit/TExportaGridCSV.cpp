@@ -10,8 +10,8 @@ const QChar kSeparador = QLatin1Char(';');
 
 QString Campo(QString pTexto)
 {
-    if (!pTexto.contains(kSeparador) && !pTexto.contains(QLatin1Char('"')) && !pTexto.contains(QLatin1Char('\n'))
-        && !pTexto.contains(QLatin1Char('\r')))
+    if (!pTexto.contains(kSeparador) && !pTexto.contains(QLatin1Char('"'))
+        && !pTexto.contains(QLatin1Char('\n')) && !pTexto.contains(QLatin1Char('\r')))
         return pTexto;
     pTexto.replace(QLatin1String("\""), QLatin1String("\"\""));
     return QLatin1Char('"') + pTexto + QLatin1Char('"');

@@ -15,8 +15,8 @@ namespace {
 QWidget *ControleDoClique(QObject *pObjeto)
 {
     for (QObject *atual = pObjeto; atual; atual = atual->parent()) {
-        if (qobject_cast<TPNEdit *>(atual) || qobject_cast<TPNLabel *>(atual) || qobject_cast<TPNMemo *>(atual)
-            || qobject_cast<TPNComboBox *>(atual))
+        if (qobject_cast<TPNEdit *>(atual) || qobject_cast<TPNLabel *>(atual)
+            || qobject_cast<TPNMemo *>(atual) || qobject_cast<TPNComboBox *>(atual))
             return static_cast<QWidget *>(atual);
         if (atual->isWidgetType() && static_cast<QWidget *>(atual)->isWindow())
             return nullptr;
@@ -44,7 +44,8 @@ std::optional<QString> TextoACopiar(const QWidget *pControle)
     if (const auto *rotulo = qobject_cast<const TPNLabel *>(pControle))
         return rotulo->text();
     if (const auto *memo = qobject_cast<const TPNMemo *>(pControle))
-        return Bloqueado(*memo, memo->isReadOnly()) ? std::optional<QString>(memo->toPlainText()) : std::nullopt;
+        return Bloqueado(*memo, memo->isReadOnly()) ? std::optional<QString>(memo->toPlainText())
+                                                    : std::nullopt;
     if (const auto *combo = qobject_cast<const TPNComboBox *>(pControle))
         return combo->currentText();
     return std::nullopt;
