@@ -1,6 +1,7 @@
 #include "platform/widgets/TPNControles.h"
 
 #include "platform/widgets/TPNTeclado.h"
+#include "platform/widgets/TPNToolkitHook.h"
 
 #include <QAction>
 #include <QFocusEvent>
@@ -61,7 +62,7 @@ void TPNFoco::Entrar(QObject *pSender, const QFocusEvent *pEvento)
         if (OnEnter)
             OnEnter(pSender);
     } catch (const std::exception &erro) {
-        qWarning("%s", erro.what());
+        TPNToolkitHook::ExceptionShow(pSender, erro);
     }
 }
 
@@ -74,7 +75,7 @@ void TPNFoco::Sair(QObject *pSender, const QFocusEvent *pEvento)
         if (OnExit)
             OnExit(pSender);
     } catch (const std::exception &erro) {
-        qWarning("%s", erro.what());
+        TPNToolkitHook::ExceptionShow(pSender, erro);
     }
 }
 

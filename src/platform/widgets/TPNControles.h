@@ -35,9 +35,10 @@ protected:
 };
 
 // Enter and exit handlers of the editable controls: OnEnter runs when the control receives
-// the keyboard focus, OnExit when it loses it. An exception of a handler cannot leave a focus
-// event; it is written to the warnings. As on the original's forms, leaving the window and
-// coming back to it, and a pop-up that opens, move no focus: neither handler runs for them.
+// the keyboard focus, OnExit when it loses it. An exception of a handler cannot cross Qt's
+// event delivery: it goes to the toolkit's exception display (TPNToolkitHook). As on the
+// original's forms, leaving the window and coming back to it, and a pop-up that opens, move
+// no focus: neither handler runs for them.
 class TPNFoco {
 public:
     virtual ~TPNFoco() = default;
