@@ -1,7 +1,8 @@
 #include "ui/vcl/TfOtr_SQLDML.h"
 
+#include "access/TPN_ControleUsuario.h"
+
 #include "access/TPN_Mensagem.h"
-#include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "data/TAbsDtSrc.h"
 #include "data/TOtr_SQLDML.h"
@@ -24,7 +25,7 @@ const QChar kCR = QChar(13);
 
 bool PermissaoConsoleSQL()
 {
-    return TDadosGerais::getInstance().UsuarioAtual().Tipo == TUsuarioTipo::UsTp_Administrador;
+    return TPN_ControleUsuario::PermissaoUsuarioAdministrador();
 }
 
 TfOtr_SQLDML::TfOtr_SQLDML(QWidget *AOwner)

@@ -1,6 +1,8 @@
 #include "AmbienteToolkit.h"
 #include "data/tst_TAbsHelpers.h"
 
+#include "config/TSysCfgGlobals.h"
+#include "config/TSysCfgLoader.h"
 #include "core/TExceptions.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TOtr_SQLDML.h"
@@ -34,12 +36,16 @@ protected:
         CoresSistema().Tipo = TSysTheme::TSysTheme_Padrao;
         TUsuarioVO &usuario = TDadosGerais::getInstance().UsuarioAtual();
         usuario.ID = 7;
-        usuario.Tipo = TUsuarioTipo::UsTp_Administrador;
         FCaminho = TestSupport::TestDatabase::NewDatabase();
         FObservador = std::make_unique<TObservador>(FCaminho);
+        FObservador->Executar(QStringLiteral("insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (7, 'ADMIN', 1, 0)"));
+        FObservador->Executar(QStringLiteral("insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (8, 'SUPORTE', 0, 0)"));
         FObservador->Executar(QStringLiteral("create table TST_NOTA (ID integer, TEXTO varchar(20))"));
         FObservador->Executar(QStringLiteral("insert into TST_NOTA values (1, 'um; dois')"));
         ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
+        // The users' types reach the permission check through the configuration, as after a login.
+        TSysCfgGlobals::INICIALIZAR();
+        GSysCfgLoader().Load(GSysCfg());
         TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
             Perguntas << pDialogo.Caption();
             if (auto *botao = pDialogo.findChild<TPNButton *>(Resposta))
@@ -187,7 +193,7 @@ TEST_F(ConsoleSQL, SalvarWritesTheGridAsCsv)
 
 TEST_F(ConsoleSQL, OnlyAllowedUsersOpenIt)
 {
-    TDadosGerais::getInstance().UsuarioAtual().Tipo = TUsuarioTipo::UsTp_Usuario;
+    TDadosGerais::getInstance().UsuarioAtual().ID = 8;
     EXPECT_FALSE(PermissaoConsoleSQL());
     try {
         TfOtr_SQLDML negado;

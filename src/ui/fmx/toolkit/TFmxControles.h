@@ -134,10 +134,6 @@ public:
     using TFmxEventos::OnExit;
     explicit TFmxEdit(QWidget *pParent = nullptr);
 
-    // The family's own focus events, not the classic kit's.
-    using TFmxEventos::OnEnter;
-    using TFmxEventos::OnExit;
-
     bool Password() const { return echoMode() == QLineEdit::Password; }
     void SetPassword(bool pPassword) { setEchoMode(pPassword ? QLineEdit::Password : QLineEdit::Normal); }
     Qt::InputMethodHints KeyboardType() const { return inputMethodHints(); }
@@ -172,9 +168,6 @@ public:
     using TFmxEventos::OnEnter;
     using TFmxEventos::OnExit;
     explicit TFmxMemo(QWidget *pParent = nullptr);
-
-    using TFmxEventos::OnEnter;
-    using TFmxEventos::OnExit;
 
 protected:
     void focusInEvent(QFocusEvent *pEvento) override;
