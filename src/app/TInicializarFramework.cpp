@@ -34,7 +34,10 @@
 #include "services/TOtr_GlobalAlert.h"
 #include "services/TTrd_Alert.h"
 #include "services/T_SysControlledInicializationInternetStatus.h"
+#include "customers/TfCfg_ParametrosInternos.h"
 #include "shell/TDM_LoadImages.h"
+#include "shell/TOtr_MainController.h"
+#include "shell/TRegistroTelas.h"
 #include "shell/TOtr_GlobalSearchMenu.h"
 #include "shell/T_ConstruirMenuDinamico.h"
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
@@ -111,4 +114,11 @@ void InicializarFramework()
     iniciado = true;
     for (const TPassoInicializacao &passo : PassosInicializacao())
         passo.Executar();
+    TOtr_MainController::INICIALIZAR();
+    RegistrarTelas();
+}
+
+void RegistrarTelas()
+{
+    TRegistroTelas::Registrar(fCfg_ParametrosInternos);
 }
