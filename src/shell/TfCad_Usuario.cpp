@@ -9,6 +9,7 @@
 #include "access/TOtr_Usuario.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
+#include "data/TAbsQuery.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TDataSet.h"
@@ -240,10 +241,17 @@ void TfCad_Usuario::LigarBotao(TPNButton *pBotao, void (TfCad_Usuario::*pAcao)()
 
 // ---- modes and loading ------------------------------------------------------------------------
 
+// A save that failed leaves the row posted but not written: the screen stays in editing.
 bool TfCad_Usuario::EmEdicao() const
 {
-    const TDataSetState estado = FCad_Usuario->DtSet()->State();
-    return estado == dsEdit || estado == dsInsert;
+    return Btn_Gravar->isEnabled();
+}
+
+bool TfCad_Usuario::Incluindo() const
+{
+    const TAbsDtSet &usuario = *FCad_Usuario->DtSet();
+    return usuario.State() == dsInsert
+        || (!usuario.IsEmpty() && TRegStatus(usuario.FieldByName(TDtSetTemp::RegSt).AsInteger()) == RegSt_Inserting);
 }
 
 void TfCad_Usuario::ModoEdicao(bool pEditando)
@@ -256,7 +264,7 @@ void TfCad_Usuario::ModoEdicao(bool pEditando)
     TPN_Interface::HabilitaCampos(TbSht_Principal, pEditando);
     // The reset button lies on the record page but works only outside editing.
     Btn_ResetarSenha->setEnabled(!pEditando);
-    const bool incluindo = pEditando && FCad_Usuario->DtSet()->State() == dsInsert;
+    const bool incluindo = pEditando && Incluindo();
     Ed_Senha->setEnabled(incluindo);
     Ed_Confirmacao->setEnabled(incluindo);
     PgCtrl_Cadastro->setTabEnabled(PgConsulta, !pEditando);
@@ -449,7 +457,7 @@ void TfCad_Usuario::ValidarSenhaNova()
 
 void TfCad_Usuario::Btn_GravarClick()
 {
-    if (FCad_Usuario->DtSet()->State() == dsInsert)
+    if (Incluindo())
         ValidarSenhaNova();
     FCad_Usuario->Gravar();
     FCad_Usuario->SendToDB();

@@ -68,6 +68,7 @@ private:
     void LigarBotao(TPNButton *pBotao, void (TfCad_Usuario::*pAcao)());
     void ModoEdicao(bool pEditando);
     bool ConsultaTemLinha() const;
+    bool Incluindo() const;
     void CarregarUsuario(const Variant &pId);
     void MostrarPrincipal();
     void ValidarSenhaNova();

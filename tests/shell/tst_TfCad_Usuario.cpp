@@ -5,6 +5,7 @@
 #include "access/TOtr_Usuario.h"
 #include "core/TExceptions.h"
 #include "data/TAbsDtSet.h"
+#include "data/TAbsQuery.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/T_ControleTBaseRegistro.h"
 #include "data/dataset/TDataSet.h"
@@ -43,13 +44,14 @@ protected:
         FCaminho = TestSupport::TestDatabase::NewDatabase();
         FObservador = std::make_unique<TObservador>(FCaminho);
         const QString hash = Rtl::FromAnsi(TOtr_Usuario::HashSenha("CALDRIX1", "0123abcde"));
-        for (const QString &sql : {
+        for (const QString &sql : QStringList {
                  u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (1, 'ADMINISTRADORA', 'S', 1)"_s,
                  u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (2, 'ANA SILVA', 'S', 1)"_s,
                  u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (3, 'BRUNO', 'S', 1)"_s,
                  u"insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO, NEW_TIPO_SENHA, NEW_SALT, "
                  "NEW_SENHA) values (1, 'ADMIN', 1, 0, 1, 1, '0123abcde', '"_s
-                     + hash + u"')"_s,
+                     + hash + u"')"_s
+                     ,
                  u"insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO) values (2, 'ANA', 0, 0, 2)"_s,
                  u"set generator GEN_SYS_USUARIO to 10"_s,
              })
@@ -80,6 +82,14 @@ protected:
     {
         FTela = std::make_unique<TfCad_Usuario>();
         FTela->show();
+    }
+
+    // Binding keeps a data source's controls quiet for a moment; they follow it afterwards.
+    void EsperarControles()
+    {
+        while (FTela->Cad_Usuario()->DtSet()->ControlsDisabled())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
     }
 
     template <class T> T *Controle(const char *pNome) const
@@ -189,6 +199,7 @@ TEST_F(TelaUsuarios, EditingKeepsThePasswordAndBlocksClosingAndLinks)
     FTela->Btn_EditarClick();
     EXPECT_FALSE(Controle<TPNEdit>("Ed_Senha")->isEnabled());
     EXPECT_FALSE(Controle<TPNEdit>("Ed_Confirmacao")->isEnabled());
+    EsperarControles();
     EXPECT_EQ(Controle<TPNLabel>("DBLbl_Funcionario")->text(), u"ANA SILVA"_s);
     bool podeFechar = true;
     FTela->FormCloseQuery(FTela.get(), podeFechar);
@@ -368,6 +379,7 @@ TEST_F(TelaUsuarios, PromptReturnsThePasswordOrNothingWhenCancelled)
     FResposta = u"Btn_Cancelar"_s;
     EXPECT_EQ(TOtr_AlterarSenha::GetSenha(), QString());
 
+    Textos.clear();
     TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
         if (pDialogo.objectName() != u"fOtr_AlterarSenha")
             return;
