@@ -24,7 +24,8 @@ const TColunaCodificada &CodigoNavegacao()
 
 const TColunaCodificada &CodigoMenuDinamico()
 {
-    static const TColunaCodificada codigo { u"MENU_DINAMICO"_s, TColunaCodificada::Lista, TextosMenuDinamico() };
+    static const TColunaCodificada codigo { u"MENU_DINAMICO"_s, TColunaCodificada::Lista,
+        TextosMenuDinamico() };
     return codigo;
 }
 
@@ -116,8 +117,8 @@ void CopiarClassico(const TDataSet &pLinha, TCoresSistema &pCores)
 
 const QStringList &TextosTipoTema()
 {
-    static const QStringList textos { u"Padrao"_s, u"Avancado (Será desativado em breve)"_s, u"AlphaControls"_s,
-        u"Dashboard 2.0"_s };
+    static const QStringList textos { u"Padrao"_s, u"Avancado (Será desativado em breve)"_s,
+        u"AlphaControls"_s, u"Dashboard 2.0"_s };
     return textos;
 }
 
@@ -181,7 +182,8 @@ int TTemaSistema::TemaDashboard(const TDataSet &pLinha)
 {
     const auto &temas = CoresSistemaPadrao();
     const int tema = Inteiro(pLinha, u"TEMA"_s);
-    const bool dashboard = tema >= 0 && tema < int(temas.size()) && temas[tema].Tipo == TSysTheme::TSysTheme_Dashboard2;
+    const bool dashboard
+        = tema >= 0 && tema < int(temas.size()) && temas[tema].Tipo == TSysTheme::TSysTheme_Dashboard2;
     return dashboard ? tema : kTemaPadraoDashboard;
 }
 

@@ -19,7 +19,8 @@ namespace {
 
 const TColunaCodificada &CodigoTipo()
 {
-    static const TColunaCodificada codigo { u"TIPO"_s, TColunaCodificada::ListaMantemInvalido, TextosTipoUsuario() };
+    static const TColunaCodificada codigo { u"TIPO"_s, TColunaCodificada::ListaMantemInvalido,
+        TextosTipoUsuario() };
     return codigo;
 }
 
@@ -70,7 +71,8 @@ QString NomesProgramas(const QString &pSistema)
     for (const QRegularExpressionMatch &achado : tag.globalMatch(pSistema)) {
         const int numero = achado.captured(1).toInt();
         const bool conhecido = numero >= 0 && numero < int(TiposModuloSistema.size());
-        nomes += u'[' + (conhecido ? QString::fromUtf8(TiposModuloSistema[numero].Nome) : QString()) + u"] "_s;
+        nomes
+            += u'[' + (conhecido ? QString::fromUtf8(TiposModuloSistema[numero].Nome) : QString()) + u"] "_s;
     }
     return nomes;
 }
@@ -108,8 +110,8 @@ void TCad_Usuario::CreateBefore()
     const QString somenteEquipe = u"'S' in (CHK_CONTABILIDADE, CHK_FUNCIONARIO)"_s;
     FDefTabela.AddLookup(u"CADASTRO"_s, u"ID"_s, u"RAZAO_SOCIAL"_s, u"FK_FUNCIONARIO"_s, u"LKP_FUNCIONARIO"_s,
         ftString, 50, somenteEquipe, true, TTipoLookup::TpLk_Funcionario);
-    FDefTabela.AddLookup(u"CADASTRO"_s, u"ID"_s, u"STATUS"_s, u"FK_FUNCIONARIO"_s, u"CAD_STATUS"_s, ftInteger, 0,
-        somenteEquipe, false, TTipoLookup::TpLk_Funcionario);
+    FDefTabela.AddLookup(u"CADASTRO"_s, u"ID"_s, u"STATUS"_s, u"FK_FUNCIONARIO"_s, u"CAD_STATUS"_s, ftInteger,
+        0, somenteEquipe, false, TTipoLookup::TpLk_Funcionario);
     FDefTabela.AddLookup(u"CADASTRO_GRUPO"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_CADASTRO_GRUPO"_s, u"Descricao"_s,
         ftString, 100, QString(), true, TTipoLookup::TpLk_Generico);
     FDefTabela.AddLookup(u"SYS_USUARIO_PERFIL"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_USUARIO_PERFIL"_s,
@@ -132,7 +134,8 @@ void TCad_Usuario::CreateAfter()
             regraTipo(Sender);
         FieldOnChange(Sender);
     };
-    Campo(u"NEW_SENHA"_s)->OnSetText = [this](TField *Sender, const QString &Text) { DigitarSenha(*Sender, Text); };
+    Campo(u"NEW_SENHA"_s)->OnSetText
+        = [this](TField *Sender, const QString &Text) { DigitarSenha(*Sender, Text); };
 }
 
 // An administrator is allowed every module.
@@ -144,7 +147,8 @@ void TCad_Usuario::FieldOnChange(TField *Sender)
         return;
     if (Sender->FieldName().compare(u"TIPO"_s, Qt::CaseInsensitive) != 0 || Sender->AsInteger() != 1)
         return;
-    for (TCad_UsuarioModulo *modulos : findChildren<TCad_UsuarioModulo *>(QString(), Qt::FindDirectChildrenOnly))
+    for (TCad_UsuarioModulo *modulos :
+        findChildren<TCad_UsuarioModulo *>(QString(), Qt::FindDirectChildrenOnly))
         modulos->SetAllPermissoes(TSysPermicao::SysPerc_Sim);
 }
 
@@ -157,7 +161,8 @@ void TCad_Usuario::DataSetBeforePost()
     const bool semFuncionario = Vazio(*Campo(u"FK_FUNCIONARIO"_s));
     const bool semGrupo = Vazio(*Campo(u"FK_CADASTRO_GRUPO"_s));
     if (semFuncionario && semGrupo)
-        throw TExceptionValidacao(u"Campo Funcionario / Contabilidade ou Grupo de Empresas tem que estar preenchido!"_s);
+        throw TExceptionValidacao(
+            u"Campo Funcionario / Contabilidade ou Grupo de Empresas tem que estar preenchido!"_s);
     if (!semFuncionario && !semGrupo)
         throw TExceptionValidacao(
             u"Apenas um dos Campos Funcionario / Contabilidade ou Grupo de Empresas pode estar preenchido!"_s);
@@ -208,8 +213,9 @@ void TCad_Usuario::AtualizarValorVerificacao()
     const bool emEdicao = FDtSet->State() == dsEdit || FDtSet->State() == dsInsert;
     if (!emEdicao)
         FDtSet->Edit();
-    Campo(u"MODULO"_s)->SetAsString(Rtl::FromAnsi(TOtr_Usuario::ValorVerificacao(
-        Campo(u"NOME"_s)->AsString(), Campo(u"SENHA"_s)->AsString(), Campo(u"TIPO"_s)->AsInteger())));
+    Campo(u"MODULO"_s)
+        ->SetAsString(Rtl::FromAnsi(TOtr_Usuario::ValorVerificacao(
+            Campo(u"NOME"_s)->AsString(), Campo(u"SENHA"_s)->AsString(), Campo(u"TIPO"_s)->AsInteger())));
     FDtSet->Post();
 }
 
@@ -217,7 +223,8 @@ void TCad_Usuario::AplicarPerfil()
 {
     if (FDtSet->IsEmpty() || Vazio(*Campo(u"FK_USUARIO_PERFIL"_s)))
         return;
-    FDefTabela.DataBase->ExecuteSQL(FTransaction, u"execute procedure SP_SET_USUARIO_PERFIL(:UserId, :PerfilID)"_s,
+    FDefTabela.DataBase->ExecuteSQL(FTransaction,
+        u"execute procedure SP_SET_USUARIO_PERFIL(:UserId, :PerfilID)"_s,
         { Campo(u"ID"_s)->AsVariant(), Campo(u"FK_USUARIO_PERFIL"_s)->AsVariant() });
 }
 
@@ -244,14 +251,15 @@ void TCad_UsuarioModulo::CreateBefore()
     FDefTabela.GeneratorField = u"ID"_s;
     FDefTabela.FieldKeyMaster = u"ID"_s;
     FDefTabela.FieldKeyDetail = u"FK_USUARIO"_s;
-    FDefTabela.SQL_Select = u"select UM.*, MD.TIPO, MD.GRUPO, MD.SUBGRUPO, MD.DESCRICAO, MD.SISTEMA, MD.MODULO, "
-                            "MD.PERMISSAO_MODULO, MD.PERMISSOES_REFERENCIADAS "
-                            "from SYS_USUARIO_MODULO UM "
-                            "join SYS_MODULO MD on MD.ID = UM.FK_MODULO "
-                            "join SYS_USUARIO SU on SU.ID = UM.FK_USUARIO "
-                            "where SU.ID = :ID and MD.TIPO is not null and MD.GRUPO is not null "
-                            "and MD.SUBGRUPO is not null "
-                            "order by 9, 10, 11"_s;
+    FDefTabela.SQL_Select
+        = u"select UM.*, MD.TIPO, MD.GRUPO, MD.SUBGRUPO, MD.DESCRICAO, MD.SISTEMA, MD.MODULO, "
+          "MD.PERMISSAO_MODULO, MD.PERMISSOES_REFERENCIADAS "
+          "from SYS_USUARIO_MODULO UM "
+          "join SYS_MODULO MD on MD.ID = UM.FK_MODULO "
+          "join SYS_USUARIO SU on SU.ID = UM.FK_USUARIO "
+          "where SU.ID = :ID and MD.TIPO is not null and MD.GRUPO is not null "
+          "and MD.SUBGRUPO is not null "
+          "order by 9, 10, 11"_s;
 }
 
 void TCad_UsuarioModulo::CreateDtSet()
@@ -278,9 +286,10 @@ void TCad_UsuarioModulo::FieldOnChange(TField *Sender)
 {
     TBaseSistema::FieldOnChange(Sender);
     const quint32 crc = quint32(StringCrc32(Rtl::ToAnsi(Campo(u"MODULO"_s)->AsString().toUpper())));
-    Campo(u"DESCRICAO_SISTEMA"_s)->SetAsString(Campo(u"DESCRICAO"_s)->AsString() + u" - "_s
-        + NomesProgramas(Campo(u"SISTEMA"_s)->AsString()) + u" - "_s
-        + QStringLiteral("%1").arg(crc, 8, 16, QLatin1Char('0')).toUpper());
+    Campo(u"DESCRICAO_SISTEMA"_s)
+        ->SetAsString(Campo(u"DESCRICAO"_s)->AsString() + u" - "_s
+            + NomesProgramas(Campo(u"SISTEMA"_s)->AsString()) + u" - "_s
+            + QStringLiteral("%1").arg(crc, 8, 16, QLatin1Char('0')).toUpper());
 }
 
 void TCad_UsuarioModulo::SetAllPermissoes(TSysPermicao pPermicao)
@@ -312,12 +321,14 @@ QString TCns_Usuario::RetornaFiltro() const
     if (FStatus == 0 || FStatus == 1)
         TPN_DataBase::FiltraNro(filtro, u"SYS.STATUS"_s, double(FStatus), TNumericoFiltro::Igual, true);
     if (FPerfilID != 0)
-        TPN_DataBase::FiltraNro(filtro, u"SYS.FK_USUARIO_PERFIL"_s, double(FPerfilID), TNumericoFiltro::Igual, true);
+        TPN_DataBase::FiltraNro(
+            filtro, u"SYS.FK_USUARIO_PERFIL"_s, double(FPerfilID), TNumericoFiltro::Igual, true);
     if (FEmpresa_Grupo != 0)
         TPN_DataBase::FiltraNro(
             filtro, u"SYS.fk_cadastro_grupo"_s, double(FEmpresa_Grupo), TNumericoFiltro::Igual, true);
     if (FFuncionario != 0)
-        TPN_DataBase::FiltraNro(filtro, u"SYS.FK_FUNCIONARIO"_s, double(FFuncionario), TNumericoFiltro::Igual, true);
+        TPN_DataBase::FiltraNro(
+            filtro, u"SYS.FK_FUNCIONARIO"_s, double(FFuncionario), TNumericoFiltro::Igual, true);
     switch (FReferencia) {
     case 0:
         TPN_DataBase::Filtro(filtro, u"CAD.CHK_FUNCIONARIO = 'S'"_s, true);
@@ -326,8 +337,8 @@ QString TCns_Usuario::RetornaFiltro() const
         TPN_DataBase::Filtro(filtro, u"CAD.CHK_CONTABILIDADE = 'S'"_s, true);
         break;
     case 2:
-        TPN_DataBase::Filtro(
-            filtro, u"Exists(select * from cadastro_grupo cadgr where cadgr.id = SYS.FK_CADASTRO_GRUPO)"_s, true);
+        TPN_DataBase::Filtro(filtro,
+            u"Exists(select * from cadastro_grupo cadgr where cadgr.id = SYS.FK_CADASTRO_GRUPO)"_s, true);
         break;
     default:
         break;

@@ -8,8 +8,8 @@
 // into NEW_SENHA, which stores its salted hash, never the text.
 
 #include "data/TBasePesquisa.h"
-#include "data/dataset/TDataSet.h"
 #include "data/TBaseSistema.h"
+#include "data/dataset/TDataSet.h"
 
 #include <QStringList>
 

@@ -20,7 +20,8 @@ public:
     // Raises TExceptionValidacao with the message of the first broken rule; pAoFalhar runs
     // first (the screens move the focus there).
     template <class TAoFalhar>
-    static void Validar(const QString &pSenha, const QString &pConfirmacao, TTextosSenha pTextos, TAoFalhar pAoFalhar)
+    static void Validar(
+        const QString &pSenha, const QString &pConfirmacao, TTextosSenha pTextos, TAoFalhar pAoFalhar)
     {
         const TFalhaSenha falha = Verificar(pSenha, pConfirmacao);
         if (falha == TFalhaSenha::Nenhuma)

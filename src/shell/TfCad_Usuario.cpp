@@ -1,12 +1,12 @@
 #include "shell/TfCad_Usuario.h"
 
 #include "access/TCad_Usuario.h"
+#include "access/TOtr_Usuario.h"
 #include "access/TPN_Mensagem.h"
 #include "access/TRegraSenha.h"
 #include "core/Rtl_Ansi.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
-#include "access/TOtr_Usuario.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
 #include "data/TAbsQuery.h"
@@ -60,7 +60,9 @@ TfCad_Usuario::TfCad_Usuario(QWidget *pParent)
     FCad_Usuario = TBaseSistema::Create<TCad_Usuario>(this);
     CriarControles();
     LigarCampos();
-    OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) { FormKeyDown(Sender, Key, Shift); };
+    OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
+        FormKeyDown(Sender, Key, Shift);
+    };
     OnCloseQuery = [this](QObject *Sender, bool &CanClose) { FormCloseQuery(Sender, CanClose); };
     ModoEdicao(false);
     fCad_Usuario = this;
@@ -251,7 +253,8 @@ bool TfCad_Usuario::Incluindo() const
 {
     const TAbsDtSet &usuario = *FCad_Usuario->DtSet();
     return usuario.State() == dsInsert
-        || (!usuario.IsEmpty() && TRegStatus(usuario.FieldByName(TDtSetTemp::RegSt).AsInteger()) == RegSt_Inserting);
+        || (!usuario.IsEmpty()
+            && TRegStatus(usuario.FieldByName(TDtSetTemp::RegSt).AsInteger()) == RegSt_Inserting);
 }
 
 void TfCad_Usuario::ModoEdicao(bool pEditando)
@@ -349,7 +352,9 @@ void TfCad_Usuario::BtBtn_PesquisarClick()
     const std::pair<const char *, const char *> titulos[]
         = { { "ID", "Código" }, { "NOME", "Nome" }, { "REFERENCIA", "Referência" } };
     for (const auto &[campo, titulo] : titulos)
-        FCns_Usuario->DtSet()->FieldByName(QString::fromLatin1(campo)).SetDisplayLabel(QString::fromUtf8(titulo));
+        FCns_Usuario->DtSet()
+            ->FieldByName(QString::fromLatin1(campo))
+            .SetDisplayLabel(QString::fromUtf8(titulo));
 }
 
 void TfCad_Usuario::BtBtn_LimparPesquisaClick()
@@ -364,7 +369,8 @@ void TfCad_Usuario::BtBtn_LimparPesquisaClick()
     FCns_Usuario->Fechar();
 }
 
-void TfCad_Usuario::ProcurarCodigo(TPNEdit *pEdit, TPNLabel *pRotulo, const QString &pTabela, const QString &pCampo)
+void TfCad_Usuario::ProcurarCodigo(
+    TPNEdit *pEdit, TPNLabel *pRotulo, const QString &pTabela, const QString &pCampo)
 {
     if (pEdit->text().trimmed().isEmpty()) {
         pRotulo->clear();
@@ -446,12 +452,13 @@ void TfCad_Usuario::Btn_ExcluirClick()
 
 void TfCad_Usuario::ValidarSenhaNova()
 {
-    TRegraSenha::Validar(Ed_Senha->text(), Ed_Confirmacao->text(), TTextosSenha::Cadastro, [this](TFalhaSenha pFalha) {
-        if (pFalha == TFalhaSenha::Confirmacao)
-            TPN_DataBase::FocarCampo(*FCad_Usuario->Campo(u"NEW_SENHA"_s));
-        else
-            TPN_Interface::SetFocus(Ed_Senha);
-    });
+    TRegraSenha::Validar(
+        Ed_Senha->text(), Ed_Confirmacao->text(), TTextosSenha::Cadastro, [this](TFalhaSenha pFalha) {
+            if (pFalha == TFalhaSenha::Confirmacao)
+                TPN_DataBase::FocarCampo(*FCad_Usuario->Campo(u"NEW_SENHA"_s));
+            else
+                TPN_Interface::SetFocus(Ed_Senha);
+        });
     FCad_Usuario->Campo(u"NEW_SENHA"_s)->SetText(Ed_Senha->text());
 }
 

@@ -40,9 +40,10 @@ void ValidarTroca(TPNEdit *pAntiga, TPNEdit *pNova, TPNEdit *pConfirmacao)
         TPN_Interface::SetFocus(pAntiga);
         throw TExceptionValidacao(u"Senha Antiga não corresponde com a cadastrada !"_s);
     }
-    TRegraSenha::Validar(pNova->text(), pConfirmacao->text(), TTextosSenha::Alteracao, [&](TFalhaSenha pFalha) {
-        TPN_Interface::SetFocus(pFalha == TFalhaSenha::Confirmacao ? pConfirmacao : pNova);
-    });
+    TRegraSenha::Validar(
+        pNova->text(), pConfirmacao->text(), TTextosSenha::Alteracao, [&](TFalhaSenha pFalha) {
+            TPN_Interface::SetFocus(pFalha == TFalhaSenha::Confirmacao ? pConfirmacao : pNova);
+        });
 }
 
 } // namespace
@@ -76,11 +77,12 @@ TfCad_UsuarioSenha::TfCad_UsuarioSenha(QWidget *pOwner)
     for (TPNEdit *edit : { Ed_SenhaAntiga, Ed_SenhaNova, Ed_Confirmacao })
         ComoSenha(edit);
     auto *botoes = new QHBoxLayout;
-    const std::tuple<TPNButton **, const char *, const char *, void (TfCad_UsuarioSenha::*)()> definicoes[] = {
-        { &Btn_Editar, "Btn_Editar", "Editar [F3]", &TfCad_UsuarioSenha::Btn_EditarClick },
-        { &Btn_Gravar, "Btn_Gravar", "Gravar [F10]", &TfCad_UsuarioSenha::Btn_GravarClick },
-        { &Btn_Cancelar, "Btn_Cancelar", "Cancelar [F9]", &TfCad_UsuarioSenha::Btn_CancelarClick },
-    };
+    const std::tuple<TPNButton **, const char *, const char *, void (TfCad_UsuarioSenha::*)()> definicoes[]
+        = {
+              { &Btn_Editar, "Btn_Editar", "Editar [F3]", &TfCad_UsuarioSenha::Btn_EditarClick },
+              { &Btn_Gravar, "Btn_Gravar", "Gravar [F10]", &TfCad_UsuarioSenha::Btn_GravarClick },
+              { &Btn_Cancelar, "Btn_Cancelar", "Cancelar [F9]", &TfCad_UsuarioSenha::Btn_CancelarClick },
+          };
     for (const auto &[botao, nome, texto, acao] : definicoes) {
         *botao = Criar<TPNButton>(QString::fromLatin1(nome));
         (*botao)->setText(QString::fromUtf8(texto));
@@ -90,7 +92,9 @@ TfCad_UsuarioSenha::TfCad_UsuarioSenha(QWidget *pOwner)
     layout->addLayout(botoes);
     TPN_Interface::SetField(FCad_Usuario->DataSource(), { u"ID"_s }, DBEd_Codigo);
     TPN_Interface::SetField(FCad_Usuario->DataSource(), { u"NOME"_s }, DBEd_Usuario);
-    OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) { FormKeyDown(Sender, Key, Shift); };
+    OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
+        FormKeyDown(Sender, Key, Shift);
+    };
     OnCloseQuery = [this](QObject *Sender, bool &CanClose) { FormCloseQuery(Sender, CanClose); };
     HabilitaForm(false);
     CarregarUsuario();

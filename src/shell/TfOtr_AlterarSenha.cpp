@@ -51,7 +51,9 @@ TfOtr_AlterarSenha::TfOtr_AlterarSenha(QWidget *pOwner)
     });
     connect(Btn_Cancelar, &QPushButton::clicked, this, [this] { Btn_CancelarClick(); });
     connect(Ed_Confirmacao, &QLineEdit::editingFinished, this, [this] { Ed_ConfirmacaoExit(); });
-    OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) { FormKeyDown(Sender, Key, Shift); };
+    OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
+        FormKeyDown(Sender, Key, Shift);
+    };
     OnShow = [this](QObject *) { TPN_Interface::SetFocus(Ed_NovaSenha); };
     TPN_Interface::SetupInterface(this);
 }

@@ -22,17 +22,16 @@ namespace {
 
 class TemasGravados : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        TestSupport::IniciarSessaoRegistros();
-    }
+    static void SetUpTestSuite() { TestSupport::IniciarSessaoRegistros(); }
 
     void SetUp() override
     {
         FCaminho = TestSupport::TestDatabase::NewDatabase();
         FObservador = std::make_unique<TObservador>(FCaminho);
-        FObservador->Executar(u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO) values (1, 'ANA', 'S')"_s);
-        FObservador->Executar(u"insert into SYS_USUARIO (ID, NOME, TIPO, FK_FUNCIONARIO) values (1, 'ANA', 0, 1)"_s);
+        FObservador->Executar(
+            u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO) values (1, 'ANA', 'S')"_s);
+        FObservador->Executar(
+            u"insert into SYS_USUARIO (ID, NOME, TIPO, FK_FUNCIONARIO) values (1, 'ANA', 0, 1)"_s);
         ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
         FUsuario.reset(TBaseSistema::Create<TCad_Usuario>(nullptr));
         FCores = TBaseSistema::Create<TCad_CoresSistemaUsuario>(FUsuario.get());
@@ -101,14 +100,15 @@ TEST_F(TemasGravados, DashboardRowTakesItsCatalogueThemeOrOceanBlue)
     const struct {
         const char *Tema;
         int Esperado;
-    } casos[] = { { "null", 13 }, { "-1", 13 }, { "0", 13 }, { "12", 13 }, { "26", 13 }, { "99", 13 }, { "13", 13 },
-        { "20", 20 }, { "25", 25 } };
+    } casos[] = { { "null", 13 }, { "-1", 13 }, { "0", 13 }, { "12", 13 }, { "26", 13 }, { "99", 13 },
+        { "13", 13 }, { "20", 20 }, { "25", 25 } };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.Tema);
         TCoresSistema cores;
         cores.Descricao = u"inicial"_s;
         cores.KeyboardSize = 7;
-        const TDataSet &linha = Linha(u"TIPO, TEMA, COR_TITULO"_s, u"3, "_s + QString::fromLatin1(caso.Tema) + u", 42"_s);
+        const TDataSet &linha
+            = Linha(u"TIPO, TEMA, COR_TITULO"_s, u"3, "_s + QString::fromLatin1(caso.Tema) + u", 42"_s);
         TTemaSistema::Aplicar(linha, true, cores);
         const TCoresSistema &tema = CoresSistemaPadrao()[caso.Esperado];
         EXPECT_EQ(cores.Tipo, TSysTheme::TSysTheme_Dashboard2);
@@ -160,7 +160,8 @@ TEST_F(TemasGravados, OnlyABackgroundImageThatIsNotBlankReplacesTheStartImage)
 TEST_F(TemasGravados, SystemRowIsADetailOfTheParameterRecord)
 {
     FObservador->Executar(u"insert into PARAMETROS (ID) values (1)"_s);
-    FObservador->Executar(u"insert into SYS_CORES_PARAMETROS (ID, FK_PARAMETROS, TIPO, TEMA) values (5, 1, 3, 21)"_s);
+    FObservador->Executar(
+        u"insert into SYS_CORES_PARAMETROS (ID, FK_PARAMETROS, TIPO, TEMA) values (5, 1, 3, 21)"_s);
     std::unique_ptr<TCfg_Parametro> parametro(TBaseSistema::Create<TCfg_Parametro>(nullptr));
     auto *sistema = TBaseSistema::Create<TCad_CoresSistemaParametros>(parametro.get());
     sistema->LoadFromDB({});
@@ -174,7 +175,9 @@ TEST_F(TemasGravados, SystemRowIsADetailOfTheParameterRecord)
     EXPECT_EQ(sistema->DtSet()->FindField(u"MENU_DINAMICO"_s), nullptr);
     parametro->Gravar();
     parametro->SendToDB();
-    EXPECT_EQ(FObservador->Valor(u"select count(*) from SYS_CORES_PARAMETROS where FK_PARAMETROS = 1"_s).AsInteger(), 2);
+    EXPECT_EQ(FObservador->Valor(u"select count(*) from SYS_CORES_PARAMETROS where FK_PARAMETROS = 1"_s)
+                  .AsInteger(),
+        2);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "../data/tst_TAbsHelpers.h"
 #include "tst_SessaoRegistros.h"
 
+#include "access/CoresSistemaPadrao.h"
 #include "access/TCad_CoresSistemaUsuario.h"
 #include "access/TCad_Usuario.h"
 #include "access/TOtr_Usuario.h"
 #include "access/TRegraSenha.h"
-#include "access/CoresSistemaPadrao.h"
 #include "config/TCfg_Parametro.h"
 #include "core/Rtl_Ansi.h"
 #include "core/TExceptions.h"
@@ -29,29 +29,27 @@ namespace {
 // Two employees, an accounting office, a customer, a company group and a profile; one user.
 class RegistrosUsuario : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        TestSupport::IniciarSessaoRegistros();
-    }
+    static void SetUpTestSuite() { TestSupport::IniciarSessaoRegistros(); }
 
     void SetUp() override
     {
         FCaminho = TestSupport::TestDatabase::NewDatabase();
         FObservador = std::make_unique<TObservador>(FCaminho);
-        for (const char *sql : {
-                 "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, CHK_CONTABILIDADE, STATUS) "
-                 "values (1, 'ANA EMPREGADA', 'S', 'N', 1)",
-                 "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, CHK_CONTABILIDADE, STATUS) "
-                 "values (2, 'BRUNO EMPREGADO', 'S', 'N', 2)",
-                 "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, CHK_CONTABILIDADE, STATUS) "
-                 "values (3, 'CONTA CERTA LTDA', 'N', 'S', 1)",
-                 "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, CHK_CONTABILIDADE) "
-                 "values (4, 'CLIENTE QUALQUER', 'N', 'N')",
-                 "insert into CADASTRO_GRUPO (ID, DESCRICAO) values (1, 'GRUPO NORTE')",
-                 "insert into SYS_USUARIO_PERFIL (ID, DESCRICAO) values (1, 'SUPORTE')",
-                 "insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO) values (1, 'ANA', 0, 0, 1)",
-                 "set generator GEN_SYS_USUARIO to 10",
-             })
+        for (const char *sql :
+            {
+                "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, CHK_CONTABILIDADE, STATUS) "
+                "values (1, 'ANA EMPREGADA', 'S', 'N', 1)",
+                "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, CHK_CONTABILIDADE, STATUS) "
+                "values (2, 'BRUNO EMPREGADO', 'S', 'N', 2)",
+                "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, CHK_CONTABILIDADE, STATUS) "
+                "values (3, 'CONTA CERTA LTDA', 'N', 'S', 1)",
+                "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, CHK_CONTABILIDADE) "
+                "values (4, 'CLIENTE QUALQUER', 'N', 'N')",
+                "insert into CADASTRO_GRUPO (ID, DESCRICAO) values (1, 'GRUPO NORTE')",
+                "insert into SYS_USUARIO_PERFIL (ID, DESCRICAO) values (1, 'SUPORTE')",
+                "insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO) values (1, 'ANA', 0, 0, 1)",
+                "set generator GEN_SYS_USUARIO to 10",
+            })
             FObservador->Executar(QString::fromLatin1(sql));
         ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
         FUsuario.reset(TBaseSistema::Create<TCad_Usuario>(nullptr));
@@ -131,7 +129,8 @@ TEST_F(RegistrosUsuario, ChecksBeforePostingInTheirOrder)
         const char *Mensagem;
     } casos[] = {
         { "", 0, 0, "Campo Funcionario / Contabilidade ou Grupo de Empresas tem que estar preenchido!" },
-        { "", 2, 1, "Apenas um dos Campos Funcionario / Contabilidade ou Grupo de Empresas pode estar preenchido!" },
+        { "", 2, 1,
+            "Apenas um dos Campos Funcionario / Contabilidade ou Grupo de Empresas pode estar preenchido!" },
         { "  ", 2, 0, "Campo Nome não pode ser vazio!" },
         { "EDU", 0, 1, "" },
     };
@@ -144,7 +143,8 @@ TEST_F(RegistrosUsuario, ChecksBeforePostingInTheirOrder)
 
 TEST_F(RegistrosUsuario, UniqueIndexViolationsSpeakTheUsersLanguage)
 {
-    FObservador->Executar(u"insert into SYS_USUARIO (ID, NOME, TIPO, FK_CADASTRO_GRUPO) values (2, 'NORTE', 0, 1)"_s);
+    FObservador->Executar(
+        u"insert into SYS_USUARIO (ID, NOME, TIPO, FK_CADASTRO_GRUPO) values (2, 'NORTE', 0, 1)"_s);
     const struct {
         const char *Nome;
         int Funcionario;
@@ -216,7 +216,8 @@ TEST_F(RegistrosUsuario, AnAdministratorIsAllowedEveryLoadedModule)
 {
     FObservador->Executar(u"insert into SYS_MODULO (ID, MODULO, DESCRICAO, TIPO, GRUPO, SUBGRUPO, SISTEMA) "
                           "values (1, 'TfCad_Tarefa', 'CADASTRAR TAREFAS', 1, 0, 0, '[13]')"_s);
-    FObservador->Executar(u"insert into SYS_MODULO (ID, MODULO, DESCRICAO) values (2, 'SemGrupo', 'SEM GRUPO')"_s);
+    FObservador->Executar(
+        u"insert into SYS_MODULO (ID, MODULO, DESCRICAO) values (2, 'SemGrupo', 'SEM GRUPO')"_s);
     for (int modulo : { 1, 2 })
         FObservador->Executar(u"insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO) "
                               "values (%1, 1, %1, 1)"_s.arg(modulo));
@@ -243,10 +244,12 @@ protected:
     {
         RegistrosUsuario::SetUp();
         for (const char *sql : {
-                 "insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO) values (2, 'ANA MARIA', 0, 1, 2)",
+                 "insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO) values (2, 'ANA MARIA', "
+                 "0, 1, 2)",
                  "insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO, FK_USUARIO_PERFIL) "
                  "values (3, 'CONTADOR', 0, 0, 3, 1)",
-                 "insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_CADASTRO_GRUPO) values (4, 'BETA', 0, 0, 1)",
+                 "insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_CADASTRO_GRUPO) values (4, 'BETA', 0, "
+                 "0, 1)",
              })
             FObservador->Executar(QString::fromLatin1(sql));
         FLista.reset(TBaseConsulta::Create<TCns_Usuario>(nullptr));
@@ -263,7 +266,8 @@ protected:
         QStringList linhas;
         TAbsQuery &dados = *FLista->DtSet();
         for (dados.First(); !dados.Eof(); dados.Next())
-            linhas << dados.FieldByName(u"ID"_s).AsString() + u':' + dados.FieldByName(u"REFERENCIA"_s).AsString();
+            linhas << dados.FieldByName(u"ID"_s).AsString() + u':'
+                    + dados.FieldByName(u"REFERENCIA"_s).AsString();
         return linhas;
     }
 
@@ -281,7 +285,8 @@ TEST_F(ListaUsuarios, FiltersAndReferenceKinds)
         const char *Nome;
         QStringList Esperado;
     } casos[] = {
-        { 3, -1, 0, 0, 0, "", { u"1:Funcionário"_s, u"2:Funcionário"_s, u"4:Grupo de Empresas"_s, u"3:Contabilidade"_s } },
+        { 3, -1, 0, 0, 0, "",
+            { u"1:Funcionário"_s, u"2:Funcionário"_s, u"4:Grupo de Empresas"_s, u"3:Contabilidade"_s } },
         { 0, -1, 0, 0, 0, "", { u"1:Funcionário"_s, u"2:Funcionário"_s } },
         { 1, -1, 0, 0, 0, "", { u"3:Contabilidade"_s } },
         { 2, -1, 0, 0, 0, "", { u"4:Grupo de Empresas"_s } },

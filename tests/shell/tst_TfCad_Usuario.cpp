@@ -44,17 +44,17 @@ protected:
         FCaminho = TestSupport::TestDatabase::NewDatabase();
         FObservador = std::make_unique<TObservador>(FCaminho);
         const QString hash = Rtl::FromAnsi(TOtr_Usuario::HashSenha("CALDRIX1", "0123abcde"));
-        for (const QString &sql : QStringList {
-                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (1, 'ADMINISTRADORA', 'S', 1)"_s,
-                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (2, 'ANA SILVA', 'S', 1)"_s,
-                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (3, 'BRUNO', 'S', 1)"_s,
-                 u"insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO, NEW_TIPO_SENHA, NEW_SALT, "
-                 "NEW_SENHA) values (1, 'ADMIN', 1, 0, 1, 1, '0123abcde', '"_s
-                     + hash + u"')"_s
-                     ,
-                 u"insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO) values (2, 'ANA', 0, 0, 2)"_s,
-                 u"set generator GEN_SYS_USUARIO to 10"_s,
-             })
+        for (const QString &sql :
+            QStringList {
+                u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (1, 'ADMINISTRADORA', 'S', 1)"_s,
+                u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (2, 'ANA SILVA', 'S', 1)"_s,
+                u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (3, 'BRUNO', 'S', 1)"_s,
+                u"insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO, NEW_TIPO_SENHA, NEW_SALT, "
+                "NEW_SENHA) values (1, 'ADMIN', 1, 0, 1, 1, '0123abcde', '"_s
+                    + hash + u"')"_s,
+                u"insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO) values (2, 'ANA', 0, 0, 2)"_s,
+                u"set generator GEN_SYS_USUARIO to 10"_s,
+            })
             FObservador->Executar(sql);
         ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
         TUsuarioVO &logado = TDadosGerais::getInstance().UsuarioAtual();
@@ -239,7 +239,8 @@ TEST_F(TelaUsuarios, DeleteAsksAndAFailureOnlyWarns)
     Pesquisar(u"ANA"_s);
     FTela->Btn_ExcluirClick();
     EXPECT_EQ(Valor(u"select count(*) from SYS_USUARIO where ID = 2"_s).AsInteger(), 0);
-    EXPECT_TRUE(Textos.filter(u"Deseja realmente excluir o Usuario?"_s).size() == 2) << Textos.join(u'|').toStdString();
+    EXPECT_TRUE(Textos.filter(u"Deseja realmente excluir o Usuario?"_s).size() == 2)
+        << Textos.join(u'|').toStdString();
 
     // A row another table still points at cannot go.
     FObservador->Executar(u"create table TRAVA (FK integer references SYS_USUARIO (ID))"_s);
