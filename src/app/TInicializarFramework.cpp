@@ -35,6 +35,7 @@
 #include "services/TTrd_Alert.h"
 #include "services/T_SysControlledInicializationInternetStatus.h"
 #include "customers/TfCfg_ParametrosInternos.h"
+#include "shell/TfCad_Usuario.h"
 #include "shell/TDM_LoadImages.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TRegistroTelas.h"
@@ -121,4 +122,5 @@ void InicializarFramework()
 void RegistrarTelas()
 {
     TRegistroTelas::Registrar(fCfg_ParametrosInternos);
+    TRegistroTelas::Registrar(fCad_Usuario);
 }
