@@ -1,6 +1,6 @@
 #include "access/T_Login.h"
 
-#include "access/CoresSistemaPadrao.h"
+#include "access/TCad_CoresSistemaUsuario.h"
 #include "access/TOtr_Consulta.h"
 #include "access/TOtr_Usuario.h"
 #include "access/TPN_Mensagem.h"
@@ -78,51 +78,14 @@ bool TemaDashboard(TAbsQuery &pQuery)
         && TPN_Versao::GetCurrentVersionInformation().LegalCopyright == kEdicaoGenerica;
 }
 
-void AplicarTemaDashboard(TAbsQuery &pQuery, TIniFile &pTema)
+// The layout and theme number the next start reads before anyone logs in.
+void GravarTemaIni(TAbsQuery &pQuery, bool pDashboard, TIniFile &pTema)
 {
-    const auto &temas = CoresSistemaPadrao();
-    int numero = Inteiro(pQuery, QStringLiteral("TEMA"));
-    if (numero < 0 || numero >= static_cast<int>(temas.size())
-        || temas[numero].Tipo != TSysTheme::TSysTheme_Dashboard2)
-        numero = kTemaPadraoDashboard;
-    pTema.WriteString(kSecaoTema, QStringLiteral("UTILIZA_DASHBOARD_2"), QStringLiteral("S"));
-    pTema.WriteInteger(kSecaoTema, QStringLiteral("TIPO"), numero);
-    TCoresSistema &cores = CoresSistema();
-    const TCoresSistema &preset = temas[numero];
-    cores.Tipo = TSysTheme::TSysTheme_Dashboard2;
-    cores.CorTitulo = preset.CorTitulo;
-    cores.CorFundo = preset.CorFundo;
-    cores.CorBotaoPrincipal = preset.CorBotaoPrincipal;
-    cores.CorBotaoSecundario = preset.CorBotaoSecundario;
-    cores.CorBotaoOutros = preset.CorBotaoOutros;
-    cores.CorBotaoPadrao = preset.CorBotaoPadrao;
-    cores.CorFont = preset.CorFont;
-    cores.CorFontTitulo = preset.CorFontTitulo;
-    cores.CorFontSecundaria = preset.CorFontSecundaria;
-    cores.CorNotificacao = preset.CorNotificacao;
-    cores.FontName = preset.FontName;
-    cores.ModeloNavegacao = preset.ModeloNavegacao;
-    cores.CorFonteBotaoPrincipal = preset.CorFonteBotaoPrincipal;
-    cores.CorFonteBotaoSecundario = preset.CorFonteBotaoSecundario;
-    cores.CorFonteBotaoOutros = preset.CorFonteBotaoOutros;
-    cores.CorFonteBotaoPadrao = preset.CorFonteBotaoPadrao;
-    cores.CorCard = preset.CorCard;
-    cores.CorFonteBotaoPrincipalDesabilitado = preset.CorFonteBotaoPrincipalDesabilitado;
-    cores.CorFonteBotaoSecundarioDesabilitado = preset.CorFonteBotaoSecundarioDesabilitado;
-    cores.CorFonteBotaoOutrosDesabilitado = preset.CorFonteBotaoOutrosDesabilitado;
-    cores.CorFonteBotaoPadraoDesabilitado = preset.CorFonteBotaoPadraoDesabilitado;
-    cores.CorReadOnly = preset.CorReadOnly;
-    cores.CorFontInvertida = preset.CorFontInvertida;
-    cores.CorDestaque = preset.CorDestaque;
-    cores.CorFundoEdit = preset.CorFundoEdit;
-    cores.CorFonteTituloDesabilitado = preset.CorFonteTituloDesabilitado;
-    cores.CorFontMenuPrincipal = preset.CorFontMenuPrincipal;
-    cores.CorFontLabelDestaque = preset.CorFontLabelDestaque;
-    cores.CorFocoEdit = preset.CorFocoEdit;
-}
-
-void AplicarTemaClassico(TAbsQuery &pQuery, TIniFile &pTema)
-{
+    if (pDashboard) {
+        pTema.WriteString(kSecaoTema, QStringLiteral("UTILIZA_DASHBOARD_2"), QStringLiteral("S"));
+        pTema.WriteInteger(kSecaoTema, QStringLiteral("TIPO"), TTemaSistema::TemaDashboard(pQuery));
+        return;
+    }
     const int numero = Inteiro(pQuery, QStringLiteral("TEMA"));
     if (numero < 0) {
         pTema.WriteInteger(kSecaoTema, QStringLiteral("TIPO"), 0);
@@ -130,35 +93,6 @@ void AplicarTemaClassico(TAbsQuery &pQuery, TIniFile &pTema)
         pTema.WriteString(kSecaoTema, QStringLiteral("UTILIZA_DASHBOARD_2"), QStringLiteral("N"));
         pTema.WriteInteger(kSecaoTema, QStringLiteral("TIPO"), numero);
     }
-    TCoresSistema &cores = CoresSistema();
-    auto cor = [&pQuery](const char *pColuna) { return Inteiro(pQuery, QLatin1String(pColuna)); };
-    cores.Tipo = TSysTheme::TSysTheme_Padrao;
-    cores.ThemaAvancado = Campo(pQuery, QStringLiteral("NOME_TEMA_AVANCADO")).IsNullOrEmpty()
-        ? QString()
-        : Campo(pQuery, QStringLiteral("NOME_TEMA_AVANCADO")).AsString();
-    cores.CorTitulo = cor("COR_TITULO");
-    cores.CorFundo = cor("COR_FUNDO");
-    cores.CorBotaoPrincipal = cor("COR_BOTAO_PRINCIPAL");
-    cores.CorBotaoSecundario = cor("COR_BOTAO_SECUNDARIO");
-    cores.CorBotaoOutros = cor("COR_BOTAO_OUTROS");
-    cores.CorBotaoPadrao = cor("COR_BOTAO_PADRAO");
-    cores.CorFont = cor("COR_FONT");
-    cores.CorFontTitulo = cor("COR_FONT_TITULO");
-    cores.CorFontSecundaria = cor("COR_FONT_SECUNDARIA");
-    cores.CorNotificacao = cor("COR_NOTIFICACAO");
-    const Variant fonte = Campo(pQuery, QStringLiteral("ESTILO_FONT"));
-    cores.FontName = fonte.IsNullOrEmpty() ? QString() : fonte.AsString();
-    cores.ModeloNavegacao = cor("MODELO_NAVEGACAO") == 1 ? TNavegacao::TNav_Lista : TNavegacao::TNav_Aba;
-    cores.CorDestaque = cor("COR_DESTAQUE");
-    cores.Flat = true;
-    cores.CorCard = 0xFFFFFF;
-}
-
-void AplicarImagemFundo(TAbsQuery &pQuery)
-{
-    const TField *imagem = pQuery.FindField(QStringLiteral("IMAGEM_FUNDO"));
-    if (imagem && !imagem->IsNull() && !imagem->AsBytes().trimmed().isEmpty())
-        CoresSistema().ImagemInicial = imagem->AsBytes();
 }
 
 } // namespace
@@ -382,11 +316,9 @@ void T_Login::CarregaCores(int pIDUser)
         if (!consulta->IsEmpty()) {
             TIniFile tema(PastaBase + QStringLiteral("Tema.ini"));
             GravarTouchNew(tema);
-            if (TemaDashboard(*consulta))
-                AplicarTemaDashboard(*consulta, tema);
-            else
-                AplicarTemaClassico(*consulta, tema);
-            AplicarImagemFundo(*consulta);
+            const bool dashboard = TemaDashboard(*consulta);
+            GravarTemaIni(*consulta, dashboard, tema);
+            TTemaSistema::Aplicar(*consulta, dashboard, CoresSistema());
             tema.UpdateFile();
         }
         consulta->Close();

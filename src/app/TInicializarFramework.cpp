@@ -34,11 +34,15 @@
 #include "services/TOtr_GlobalAlert.h"
 #include "services/TTrd_Alert.h"
 #include "services/T_SysControlledInicializationInternetStatus.h"
+#include "customers/TfCfg_ParametrosInternos.h"
+#include "shell/TfCad_Usuario.h"
 #include "shell/TDM_LoadImages.h"
+#include "shell/TOtr_MainController.h"
+#include "shell/TRegistroTelas.h"
 #include "shell/TOtr_GlobalSearchMenu.h"
 #include "shell/T_ConstruirMenuDinamico.h"
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
-#include "ui/fmx/TPN_InterfaceTouch.h"
+#include "ui/touch/TPN_InterfaceTouch.h"
 #include "ui/vcl/dialogs/TOtr_OnClickSecurity.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 #include "ui/vcl/T_DynamicLabelOpEsp.h"
@@ -113,4 +117,12 @@ void InicializarFramework()
     iniciado = true;
     for (const TPassoInicializacao &passo : PassosInicializacao())
         passo.Executar();
+    TOtr_MainController::INICIALIZAR();
+    RegistrarTelas();
+}
+
+void RegistrarTelas()
+{
+    TRegistroTelas::Registrar(fCfg_ParametrosInternos);
+    TRegistroTelas::Registrar(fCad_Usuario);
 }

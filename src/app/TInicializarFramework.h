@@ -17,3 +17,7 @@ const QList<TPassoInicializacao> &PassosInicializacao();
 // Runs every step once, on the main thread, before the program block; a second call does
 // nothing. No step is guarded: an exception stops the start-up where it happened.
 void InicializarFramework();
+
+// The screens this build can open, registered by original class name (InicializarFramework
+// calls it after the steps, once the main controller exists).
+void RegistrarTelas();

@@ -10,13 +10,19 @@
 #include "core/T_ConfiguracaoIni.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
+#include "access/TfrmLoading.h"
 #include "platform/widgets/TPNForm.h"
+#include "shell/TOtr_MainController.h"
+#include "shell/TfMain.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextStream>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -61,6 +67,28 @@ void ResponderSemTela()
     });
 }
 
+// Without a display nobody can work in the main window: the program builds it, waits for its
+// after-show work, reports the menu it built and ends, so an unattended run never hangs.
+int EncerrarSemTela(TOtr_MainController &pControlador)
+{
+    QEventLoop espera;
+    QTimer verificacao;
+    QObject::connect(&verificacao, &QTimer::timeout, &espera, [&] {
+        if (pControlador.FIniciado)
+            espera.quit();
+    });
+    QTimer::singleShot(60000, &espera, &QEventLoop::quit);
+    verificacao.start(50);
+    espera.exec();
+    if (!pControlador.FIniciado) {
+        QTextStream(stderr) << "Caldrix: the main window did not finish starting.\n";
+        return 1;
+    }
+    QTextStream(stdout) << "Caldrix: main window ready with " << pControlador.FEventos.size()
+                        << " menu entries.\n";
+    return 0;
+}
+
 void MostrarErro(const QString &pMensagem)
 {
     if (SemTela())
@@ -78,6 +106,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(kTitulo);
     QApplication::setOrganizationName(QStringLiteral("Norvia Sistemas"));
     TPN_Process::SetProgramKind(TProgramKind::Gui);
+    std::unique_ptr<TfMain> principal;
+    std::unique_ptr<TfrmLoading> carregando;
     try {
         InicializarFramework();
         CarregarConfiguracaoIni();
@@ -99,6 +129,10 @@ int main(int argc, char **argv)
                 static_cast<TLoginTipoPass>(TDadosGerais::getInstance().LoginTipoIni())))
             return 2;
         TAcessoPrograma::Iniciar();
+        QApplication::setApplicationDisplayName(kTitulo);
+        principal = std::make_unique<TfMain>();
+        carregando = std::make_unique<TfrmLoading>();
+        principal->showMaximized();
     } catch (const TExceptionValidacao &erro) {
         if (SemTela())
             QTextStream(stderr) << erro.Message() << '\n';
@@ -112,6 +146,7 @@ int main(int argc, char **argv)
         MostrarErro(QString::fromLocal8Bit(erro.what()));
         return 1;
     }
-    QTextStream(stdout) << "Caldrix: logged in; the main window is not available yet.\n";
-    return 0;
+    if (SemTela())
+        return EncerrarSemTela(*TOtr_MainController::getInstance());
+    return app.exec();
 }

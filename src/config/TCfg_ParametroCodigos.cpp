@@ -343,3 +343,9 @@ void TColunaCodificada::SetTexto(TField &pField, const QString &pTexto) const
         return;
     pField.SetAsInteger(posicao);
 }
+
+void TColunaCodificada::Ligar(TField &pField) const
+{
+    pField.OnGetText = [this](TField *Sender, QString &Text, bool) { Text = Texto(*Sender); };
+    pField.OnSetText = [this](TField *Sender, const QString &Text) { SetTexto(*Sender, Text); };
+}

@@ -29,6 +29,9 @@ struct TColunaCodificada {
     // Stores the value of a text; an empty text, and a flag text other than "Sim" or "Não"
     // (exact case), change nothing.
     void SetTexto(TField &pField, const QString &pTexto) const;
+    // Shows and takes the field's value through this table (its get-text and set-text
+    // handlers); the entry must outlive the field.
+    void Ligar(TField &pField) const;
 };
 
 class TCfg_ParametroCodigos {

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class TPNMaskEdit;
+
 class TPN_Date {
 public:
     TPN_Date() = delete;
@@ -31,4 +33,10 @@ public:
     static QString FormatarTime(TDateTime pValor);
     static qint64 DateTimeToBigInt(TDateTime pDateTime);
     static TDateTime BigIntToDateTime(qint64 pValor);
+
+    // Fills the date-range edits of a query screen with the configured default period and
+    // marks them (Tag -998) for the calendar link of the form toolkit's set-up. Built with
+    // the classic toolkit (ui/vcl/TPN_Date_Pesquisa.cpp), which has the edits and the
+    // configuration; main thread.
+    static void GetPesquisaPadrao(TPNMaskEdit *pDataInicial, TPNMaskEdit *pDataFinal);
 };

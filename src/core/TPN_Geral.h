@@ -6,6 +6,7 @@
 #include "core/Rtl_DateTime.h"
 #include "core/Rtl_Variant.h"
 #include "core/TColorTypes.h"
+#include "core/TNotifyEvent.h"
 #include "core/TTipoComum.h"
 #include "core/TTipoComumEnums.h"
 
@@ -15,8 +16,10 @@
 
 #include <nlohmann/json.hpp>
 
+class QImage;
 class QObject;
 class QWindow;
+class TDataSet;
 
 CALDRIX_STORED_ENUM(TAspectRatio, quint8, TAspRt_16_9, TAspRt_4_3)
 
@@ -84,6 +87,61 @@ public:
     static void SetManipulandoCampos(bool pValue);
 
     static void RDprintSendMail(QObject *Sender);
+
+    // Images. A new opaque picture of the same size: each pixel keeps its red, green and blue,
+    // alpha dropped.
+    static QImage ConvertFmxBitmapToVclBitmap(const QImage &b);
+
+    // The members below need screens and are built with the toolkits, in ui/vcl and ui/fmx;
+    // only programs that link those areas call them.
+
+    // Input dialogs (ui/fmx/TPN_Geral_Entrada.cpp): small stay-on-top modal dialogs. The query
+    // forms return whether the user confirmed and change Value only then; the box forms
+    // return the typed text, or the default when cancelled. A length limit below 1 is 255.
+    static bool InputQueryStayOnTop(const QString &ACaption, const QString &APrompt, QString &Value,
+        bool pUpperCase = false, bool pNumeric = false, const QString &pButtonOK = QString(),
+        const QString &pButtonCancel = QString(), int AMaxInputLength = 0);
+    static bool InputQueryStayOnTopTouchNew(const QString &ACaption, const QString &APrompt, QString &Value,
+        bool pUpperCase = false, bool pNumeric = false, const QString &pButtonOK = QString(),
+        const QString &pButtonCancel = QString(), int AMaxInputLength = 0);
+    static QString InputBoxStayOnTop(
+        const QString &ACaption, const QString &APrompt, const QString &ADefault, bool pUpperCase = false);
+    static QString InputBoxStayOnTopFMX(
+        const QString &ACaption, const QString &APrompt, const QString &ADefault, bool pUpperCase = false);
+    static QString InputBoxStayOnTopCustom(const QString &ACaption, const QString &APrompt,
+        const QString &ADefault, bool pUpperCase, bool pNumeric, const QString &pOk, const QString &pCancel);
+    // pValidacao is the date edit's exit handler.
+    static bool InputQueryDataStayOnTop(
+        const QString &ACaption, const QString &APrompt, QString &Value, TNotifyEvent pValidacao = {});
+    static QString InputBoxDataStayOnTop(const QString &ACaption, const QString &APrompt,
+        const QString &ADefault, TNotifyEvent pValidacao = {});
+    static bool InputQueryDataHoraStayOnTop(
+        const QString &ACaption, const QString &APrompt, QString &Value, TNotifyEvent pValidacao = {});
+    // Large-font dialogs for touch screens; only "Cancelar" cancels the first.
+    static bool InputQueryStayOnTopTouch(const QString &ACaption, const QString &APrompt, QString &Value);
+    static QString InputBoxStayOnTopTouch(
+        const QString &ACaption, const QString &APrompt, const QString &ADefault);
+    static bool InputQueryNumericStayOnTopTouch(
+        const QString &ACaption, const QString &APrompt, QString &Value);
+    // Key-press and exit handlers that keep an edit to the digits 0-9.
+    static void OnKeyPressNumeric(QObject *Sender, QChar &Key);
+    static void OnExitNumeric(QObject *Sender);
+    // Close the sender's form with OK or Cancel.
+    static void ConfirmarClick(QObject *Sender);
+    static void CancelarClick(QObject *Sender);
+    // The width divisor of the free-text dialog for a prompt of that length.
+    static int DivisorLarguraPrompt(int pTamanhoPrompt);
+
+    // Spreadsheet export (ui/vcl/TPN_Geral_Planilha.cpp): the titles in row 1, then one row per
+    // record with every field's text, written as an .xlsx file the user picks.
+    static void GerarPlanilha(TDataSet &pDataSet, const QStringList &pTitulos, const QString &pNomePlanilha);
+    // The same sheet into pArquivo without asking.
+    static void GravarPlanilha(TDataSet &pDataSet, const QStringList &pTitulos, const QString &pNomePlanilha,
+        const QString &pArquivo);
+
+    // Prints the whole PDF file on the printer of that name without a dialog
+    // (access/TPN_Geral_Impressao.cpp). Raises for a missing file or printer.
+    static void PrintPDF(const QString &AFileName, const QString &APrinterName);
 
     // Time-clock records. Offsets are whole hours, negative west of Greenwich.
     static int GetFusoHorarioPC();

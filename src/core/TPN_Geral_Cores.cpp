@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QUrl>
@@ -282,3 +283,18 @@ void TPN_Geral::SetManipulandoCampos(bool pValue)
 }
 
 void TPN_Geral::RDprintSendMail(QObject *) { }
+
+QImage TPN_Geral::ConvertFmxBitmapToVclBitmap(const QImage &b)
+{
+    QImage resultado(b.size(), QImage::Format_RGB32);
+    if (b.isNull())
+        return resultado;
+    const QImage origem = b.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < origem.height(); ++y) {
+        const auto *de = reinterpret_cast<const QRgb *>(origem.constScanLine(y));
+        auto *para = reinterpret_cast<QRgb *>(resultado.scanLine(y));
+        for (int x = 0; x < origem.width(); ++x)
+            para[x] = qRgb(qRed(de[x]), qGreen(de[x]), qBlue(de[x]));
+    }
+    return resultado;
+}

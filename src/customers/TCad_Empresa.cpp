@@ -72,13 +72,6 @@ void TCad_CadastroFiscal::CreateBefore()
 void TCad_CadastroFiscal::CreateAfter()
 {
     TBaseSistema::CreateAfter();
-    LigarTextos(CodigoRegime());
-    LigarTextos(CodigoCRT());
-}
-
-void TCad_CadastroFiscal::LigarTextos(const TColunaCodificada &pCodigo)
-{
-    TField *campo = Campo(pCodigo.Coluna);
-    campo->OnGetText = [&pCodigo](TField *Sender, QString &Text, bool) { Text = pCodigo.Texto(*Sender); };
-    campo->OnSetText = [&pCodigo](TField *Sender, const QString &Text) { pCodigo.SetTexto(*Sender, Text); };
+    for (const TColunaCodificada *codigo : { &CodigoRegime(), &CodigoCRT() })
+        codigo->Ligar(*Campo(codigo->Coluna));
 }

@@ -7,8 +7,6 @@
 
 #include <QStringList>
 
-struct TColunaCodificada;
-
 // The texts of TCadRegimeApuracaoICMS and TTrbtCRT, in ordinal order.
 const QStringList &TextosRegimeApuracaoICMS();
 const QStringList &TextosCRT();
@@ -33,7 +31,4 @@ public:
 protected:
     void CreateBefore() override;
     void CreateAfter() override;
-
-private:
-    void LigarTextos(const TColunaCodificada &pCodigo);
 };

@@ -1,10 +1,10 @@
 #include "customers/TfCfg_ParametrosInternos.h"
 
+#include "access/TPN_ControleUsuario.h"
 #include "access/TPN_Mensagem.h"
 #include "config/TCfg_Parametro.h"
 #include "config/TCfg_ParametroCodigos.h"
 #include "config/TSysCfgTipos.h"
-#include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "customers/TCad_Empresa.h"
 #include "customers/TCns_Empresa.h"
@@ -77,7 +77,7 @@ QLabel *Rotulo(const QString &pTexto, QWidget *pParent)
 
 bool TfCfg_ParametrosInternos::UsuarioPodeAbrir()
 {
-    return TDadosGerais::getInstance().UsuarioAtual().Tipo == TUsuarioTipo::UsTp_Administrador;
+    return TPN_ControleUsuario::PermissaoUsuarioAdministrador();
 }
 
 TfCfg_ParametrosInternos::TfCfg_ParametrosInternos(QWidget *pParent)

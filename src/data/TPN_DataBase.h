@@ -158,6 +158,8 @@ public:
     // Focuses the control bound to a field; the screen layer installs it.
     using TFocarCampo = std::function<void(TField &pField)>;
     static void InstalarFocarCampo(TFocarCampo pFocarCampo);
+    // Nothing happens until the screen layer has installed it.
+    static void FocarCampo(TField &pField);
 
     // ------------------------------------------------------------------------------------------
     // Filter builders. Each appends one parenthesised term to pFiltro: the first as

@@ -279,16 +279,20 @@ bool TPN_DataBase::FieldValid(TField &Sender, bool pFocusControl)
     if (Sender.IsNull())
         return false;
     const bool valido = FieldValueValid(Sender.AsVariant(), FieldValidFamily(Sender.DataType()));
-    if (!valido && pFocusControl) {
-        TFocarCampo focar;
-        {
-            QMutexLocker locker(&FocoDoCampo().Lock);
-            focar = FocoDoCampo().Focar;
-        }
-        if (focar)
-            focar(Sender);
-    }
+    if (!valido && pFocusControl)
+        FocarCampo(Sender);
     return valido;
+}
+
+void TPN_DataBase::FocarCampo(TField &pField)
+{
+    TFocarCampo focar;
+    {
+        QMutexLocker locker(&FocoDoCampo().Lock);
+        focar = FocoDoCampo().Focar;
+    }
+    if (focar)
+        focar(pField);
 }
 
 bool TPN_DataBase::FieldValid(TField &Sender, const QString &pMensagem, bool pFocusControl)

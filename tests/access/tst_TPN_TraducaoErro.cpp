@@ -17,9 +17,7 @@ protected:
     {
         FBanco = std::make_unique<TObservador>(TestSupport::TestDatabase::NewDatabase());
         for (const char *ddl : {
-                 "create table CADASTRO_GRUPO (ID integer not null primary key)",
-                 "alter table SYS_USUARIO add FK_CADASTRO_GRUPO integer, add CODIGO integer",
-                 "create unique index IND_SYS_USUARIO_3 on SYS_USUARIO (FK_CADASTRO_GRUPO)",
+                 "alter table SYS_USUARIO add CODIGO integer",
                  "create unique index IND_SYS_USUARIO_5 on SYS_USUARIO (CODIGO)",
                  "create table SYS_USER_SERVICE (ID integer not null, LOGIN varchar(20),"
                  " constraint UNQ_SYS_USER_SERVICE_2 unique (LOGIN))",
@@ -33,7 +31,7 @@ protected:
                  "alter table CADASTRO add LIMITE_VENDA_VALOR D_LIMITE",
              })
             FBanco->Executar(QString::fromLatin1(ddl));
-        for (const char *dado : { "insert into CADASTRO_GRUPO values (1)",
+        for (const char *dado : { "insert into CADASTRO_GRUPO (ID) values (1)",
                  "insert into SYS_USUARIO (ID, FK_CADASTRO_GRUPO, CODIGO) values (1, 1, 10)",
                  "insert into SYS_USER_SERVICE values (1, 'ANA')", "insert into LAYOUT values (1)",
                  "insert into CADASTRO (ID) values (1)",
@@ -104,7 +102,7 @@ TEST_F(TraducaoErroBanco, TheServersTextIsPassedThroughAndMatchesTheTextPatterns
 
 TEST_F(TraducaoErroBanco, AnUnlistedConstraintIsLeftAlone)
 {
-    const std::optional<EFbError> erro = Falha("insert into CADASTRO_GRUPO values (1)");
+    const std::optional<EFbError> erro = Falha("insert into CADASTRO_GRUPO (ID) values (1)");
     ASSERT_TRUE(erro);
     EXPECT_EQ(TPN_TraducaoErro::Traduzir(*erro), std::nullopt);
 }

@@ -51,9 +51,9 @@ TEST(CaldrixTest, LogsTheDemoAdministratorInFromTheCommandLine)
         = Executar(ini, raiz.path(), { QStringLiteral("ADMIN"), QStringLiteral("CALDRIX") });
 
     EXPECT_EQ(execucao.Codigo, 0) << execucao.Erros.toStdString();
-    EXPECT_TRUE(
-        execucao.Saida.contains(QStringLiteral("Caldrix: logged in; the main window is not available yet.")))
-        << execucao.Saida.toStdString();
+    // Without a display the program builds the main window with its menu, then ends.
+    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 112 menu entries.")))
+        << execucao.Saida.toStdString() << execucao.Erros.toStdString();
 }
 
 // A staff user needs this program's access module; the demonstration's "ANALISTA" has none.
@@ -65,13 +65,13 @@ TEST(CaldrixTest, AUserWithoutTheProgramsModuleIsStoppedAfterLogin)
     const TExecucao permitido
         = Executar(ini, raiz.path(), { QStringLiteral("SUPORTE"), QStringLiteral("SUPORTE1") });
     EXPECT_EQ(permitido.Codigo, 0) << permitido.Erros.toStdString();
-    EXPECT_TRUE(permitido.Saida.contains(QStringLiteral("logged in"))) << permitido.Saida.toStdString();
+    EXPECT_TRUE(permitido.Saida.contains(QStringLiteral("main window ready"))) << permitido.Saida.toStdString();
 
     const TExecucao restrito
         = Executar(ini, raiz.path(), { QStringLiteral("ANALISTA"), QStringLiteral("ANALISTA1") });
     EXPECT_EQ(restrito.Codigo, 3);
     EXPECT_TRUE(restrito.Erros.contains(QStringLiteral("ACESSO RESTRITO!"))) << restrito.Erros.toStdString();
-    EXPECT_FALSE(restrito.Saida.contains(QStringLiteral("logged in")));
+    EXPECT_FALSE(restrito.Saida.contains(QStringLiteral("main window")));
 }
 
 TEST(CaldrixTest, AFailedOrImpossibleLoginEndsTheProgram)
@@ -84,7 +84,7 @@ TEST(CaldrixTest, AFailedOrImpossibleLoginEndsTheProgram)
     EXPECT_EQ(errada.Codigo, 2);
     EXPECT_TRUE(errada.Erros.contains(QStringLiteral("Usuário e senha inválido, ou usuário inativo !")))
         << errada.Erros.toStdString();
-    EXPECT_FALSE(errada.Saida.contains(QStringLiteral("logged in")));
+    EXPECT_FALSE(errada.Saida.contains(QStringLiteral("main window")));
 
     // Without a display and without a login on the command line nobody could answer the dialog.
     const TExecucao semLogin = Executar(ini, raiz.path());
@@ -102,7 +102,7 @@ TEST(CaldrixTest, StopsWithoutTheConfigurationFile)
     EXPECT_EQ(execucao.Codigo, 1);
     EXPECT_TRUE(execucao.Erros.contains(QStringLiteral("Arquivo de configuração não localizado!")))
         << execucao.Erros.toStdString();
-    EXPECT_FALSE(execucao.Saida.contains(QStringLiteral("logged in")));
+    EXPECT_FALSE(execucao.Saida.contains(QStringLiteral("main window")));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/TInstallSettings.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QPalette>
 #include <QScreen>
 
@@ -253,6 +254,18 @@ TEST(TPN_Geral_Cores, UniqueCardinalVariesInItsRandomBits)
     for (int i = 0; i < 64; ++i)
         lowBits.insert(TPN_Geral::GetUniqueCardinal() & 0xFu);
     EXPECT_GT(lowBits.size(), 1u);
+}
+
+TEST(TPN_Geral_Cores, BitmapConversionKeepsTheColoursAndDropsAlpha)
+{
+    QImage fmx(3, 2, QImage::Format_ARGB32);
+    fmx.fill(qRgba(17, 34, 51, 128));
+    fmx.setPixel(2, 1, qRgba(200, 100, 0, 0));
+    const QImage vcl = TPN_Geral::ConvertFmxBitmapToVclBitmap(fmx);
+    EXPECT_EQ(vcl.size(), QSize(3, 2));
+    EXPECT_FALSE(vcl.hasAlphaChannel());
+    EXPECT_EQ(vcl.pixel(0, 0), qRgb(17, 34, 51));
+    EXPECT_EQ(vcl.pixel(2, 1), qRgb(200, 100, 0));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "../ui/vcl/AmbienteToolkit.h"
 
 #include "config/TCfg_Parametro.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/TSysCfgLoader.h"
 #include "core/TExceptions.h"
 #include "customers/TCad_Empresa.h"
 #include "customers/TCns_Empresa.h"
@@ -45,10 +47,15 @@ protected:
                  "DOC_FISCAL_NFE_MODELO55, DOC_FISCAL_NFCE_MODELO65, DOC_FISCAL_OUTROS) values (1, 1, 'S', 'S', "
                  "'N', 'N')",
                  "set generator GEN_CADASTRO to 10",
+                 "insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (1, 'ADMIN', 1, 0)",
+                 "insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (2, 'SUPORTE', 0, 0)",
              })
             FObservador->Executar(QString::fromLatin1(sql));
         ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
-        TDadosGerais::getInstance().UsuarioAtual().Tipo = TUsuarioTipo::UsTp_Administrador;
+        // The users' types reach the permission check through the configuration, as after a login.
+        TSysCfgGlobals::INICIALIZAR();
+        GSysCfgLoader().Load(GSysCfg());
+        TDadosGerais::getInstance().UsuarioAtual().ID = 1;
         // Every question is answered with the button the test chose.
         TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
             Dialogos << pDialogo.objectName();
@@ -125,7 +132,7 @@ protected:
 TEST_F(ParametrosInternos, OnlyAnAdministratorOpensTheScreen)
 {
     FTela.reset();
-    TDadosGerais::getInstance().UsuarioAtual().Tipo = TUsuarioTipo::UsTp_Usuario;
+    TDadosGerais::getInstance().UsuarioAtual().ID = 2;
     try {
         TfCfg_ParametrosInternos tela;
         FAIL() << "the screen opened";

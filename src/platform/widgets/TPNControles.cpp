@@ -1,8 +1,10 @@
 #include "platform/widgets/TPNControles.h"
 
 #include "platform/widgets/TPNTeclado.h"
+#include "platform/widgets/TPNToolkitHook.h"
 
 #include <QAction>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -49,6 +51,33 @@ void TPNLabel::mouseDoubleClickEvent(QMouseEvent *pEvento)
     QLabel::mouseDoubleClickEvent(pEvento);
     if (pEvento->button() == Qt::LeftButton && DblClick(this))
         pEvento->accept();
+}
+
+void TPNFoco::Entrar(QObject *pSender, const QFocusEvent *pEvento)
+{
+    // Coming back to a window the focus never left is no entry.
+    if (FComFoco || pEvento->reason() == Qt::PopupFocusReason)
+        return;
+    FComFoco = true;
+    try {
+        if (OnEnter)
+            OnEnter(pSender);
+    } catch (const std::exception &erro) {
+        TPNToolkitHook::ExceptionShow(pSender, erro);
+    }
+}
+
+void TPNFoco::Sair(QObject *pSender, const QFocusEvent *pEvento)
+{
+    if (!FComFoco || pEvento->reason() == Qt::ActiveWindowFocusReason || pEvento->reason() == Qt::PopupFocusReason)
+        return;
+    FComFoco = false;
+    try {
+        if (OnExit)
+            OnExit(pSender);
+    } catch (const std::exception &erro) {
+        TPNToolkitHook::ExceptionShow(pSender, erro);
+    }
 }
 
 TPNEdit::TPNEdit(QWidget *pParent)
@@ -281,4 +310,52 @@ void TPNShape::leaveEvent(QEvent *pEvento)
     QWidget::leaveEvent(pEvento);
     if (OnMouseLeave)
         OnMouseLeave(this);
+}
+
+void TPNEdit::focusInEvent(QFocusEvent *pEvento)
+{
+    QLineEdit::focusInEvent(pEvento);
+    Entrar(this, pEvento);
+}
+
+void TPNEdit::focusOutEvent(QFocusEvent *pEvento)
+{
+    QLineEdit::focusOutEvent(pEvento);
+    Sair(this, pEvento);
+}
+
+void TPNDateEdit::focusInEvent(QFocusEvent *pEvento)
+{
+    QDateEdit::focusInEvent(pEvento);
+    Entrar(this, pEvento);
+}
+
+void TPNDateEdit::focusOutEvent(QFocusEvent *pEvento)
+{
+    QDateEdit::focusOutEvent(pEvento);
+    Sair(this, pEvento);
+}
+
+void TPNComboBox::focusInEvent(QFocusEvent *pEvento)
+{
+    QComboBox::focusInEvent(pEvento);
+    Entrar(this, pEvento);
+}
+
+void TPNComboBox::focusOutEvent(QFocusEvent *pEvento)
+{
+    QComboBox::focusOutEvent(pEvento);
+    Sair(this, pEvento);
+}
+
+void TPNMemo::focusInEvent(QFocusEvent *pEvento)
+{
+    QPlainTextEdit::focusInEvent(pEvento);
+    Entrar(this, pEvento);
+}
+
+void TPNMemo::focusOutEvent(QFocusEvent *pEvento)
+{
+    QPlainTextEdit::focusOutEvent(pEvento);
+    Sair(this, pEvento);
 }

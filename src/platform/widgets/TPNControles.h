@@ -35,6 +35,26 @@ protected:
     bool DblClick(QObject *pSender) const;
 };
 
+// Enter and exit handlers of the editable controls: OnEnter runs when the control receives
+// the keyboard focus, OnExit when it loses it. An exception of a handler cannot cross Qt's
+// event delivery: it goes to the toolkit's exception display (TPNToolkitHook). As on the
+// original's forms, leaving the window and coming back to it, and a pop-up that opens, move
+// no focus: neither handler runs for them.
+class TPNFoco {
+public:
+    virtual ~TPNFoco() = default;
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+
+protected:
+    void Entrar(QObject *pSender, const QFocusEvent *pEvento);
+    void Sair(QObject *pSender, const QFocusEvent *pEvento);
+
+private:
+    bool FComFoco = false;
+};
+
 class TPNLabel : public QLabel, public TPNComponente, public TPNCampoDados, public TPNClicavel {
     Q_OBJECT
 public:
@@ -46,7 +66,7 @@ protected:
 };
 
 // Read-only is QLineEdit's own flag. OnKeyPress sees every typed character first.
-class TPNEdit : public QLineEdit, public TPNComponente, public TPNCampoDados {
+class TPNEdit : public QLineEdit, public TPNComponente, public TPNCampoDados, public TPNFoco {
     Q_OBJECT
 public:
     explicit TPNEdit(QWidget *pParent = nullptr);
@@ -55,6 +75,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *pEvento) override;
+    void focusInEvent(QFocusEvent *pEvento) override;
+    void focusOutEvent(QFocusEvent *pEvento) override;
 };
 
 // EditMask is the original's mask text ("99/99/9999;1; "), kept as written for the binders
@@ -77,10 +99,14 @@ public:
     explicit TPNNumericEdit(QWidget *pParent = nullptr);
 };
 
-class TPNDateEdit : public QDateEdit, public TPNComponente, public TPNCampoDados {
+class TPNDateEdit : public QDateEdit, public TPNComponente, public TPNCampoDados, public TPNFoco {
     Q_OBJECT
 public:
     explicit TPNDateEdit(QWidget *pParent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent *pEvento) override;
+    void focusOutEvent(QFocusEvent *pEvento) override;
 };
 
 // An edit with a button inside its right end; OnButtonClick runs when it is pressed.
@@ -96,10 +122,14 @@ private:
     QAction *FBotao;
 };
 
-class TPNComboBox : public QComboBox, public TPNComponente, public TPNCampoDados {
+class TPNComboBox : public QComboBox, public TPNComponente, public TPNCampoDados, public TPNFoco {
     Q_OBJECT
 public:
     explicit TPNComboBox(QWidget *pParent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent *pEvento) override;
+    void focusOutEvent(QFocusEvent *pEvento) override;
 };
 
 // A combo whose items come from a lookup table; the binders fill it.
@@ -110,10 +140,14 @@ public:
 };
 
 // Read-only is QPlainTextEdit's own flag; Enter belongs to the memo.
-class TPNMemo : public QPlainTextEdit, public TPNComponente, public TPNCampoDados {
+class TPNMemo : public QPlainTextEdit, public TPNComponente, public TPNCampoDados, public TPNFoco {
     Q_OBJECT
 public:
     explicit TPNMemo(QWidget *pParent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent *pEvento) override;
+    void focusOutEvent(QFocusEvent *pEvento) override;
 };
 
 class TPNCheckBox : public QCheckBox, public TPNComponente, public TPNCampoDados {

@@ -19,6 +19,7 @@ inline constexpr quint16 VK_DELETE = 46;
 inline constexpr quint16 VK_F1 = 112;
 inline constexpr quint16 VK_F4 = 115;
 inline constexpr quint16 VK_F6 = 117;
+inline constexpr quint16 VK_F10 = 121;
 
 quint16 VirtualKey(int pQtKey);
 // The Qt key of a virtual-key code; Qt::Key_unknown for 0 and unknown codes.

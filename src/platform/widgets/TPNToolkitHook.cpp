@@ -1,10 +1,13 @@
 #include "platform/widgets/TPNToolkitHook.h"
 
+#include <QDebug>
+
 namespace {
 
 struct THooks {
     TPNToolkitHook::TSetup Setup;
     TPNToolkitHook::TKeyDown KeyDown;
+    TPNToolkitHook::TExceptionShow ExceptionShow;
 };
 
 THooks &Hooks()
@@ -17,7 +20,21 @@ THooks &Hooks()
 
 void TPNToolkitHook::Instalar(TSetup pSetup, TKeyDown pKeyDown)
 {
-    Hooks() = { std::move(pSetup), std::move(pKeyDown) };
+    Hooks().Setup = std::move(pSetup);
+    Hooks().KeyDown = std::move(pKeyDown);
+}
+
+void TPNToolkitHook::InstalarExceptionShow(TExceptionShow pExceptionShow)
+{
+    Hooks().ExceptionShow = std::move(pExceptionShow);
+}
+
+void TPNToolkitHook::ExceptionShow(QObject *Sender, const std::exception &E)
+{
+    if (Hooks().ExceptionShow)
+        Hooks().ExceptionShow(Sender, E);
+    else
+        qWarning() << E.what();
 }
 
 void TPNToolkitHook::SetupInterface(QObject *pComponent)

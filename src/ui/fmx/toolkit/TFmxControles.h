@@ -129,6 +129,9 @@ protected:
 class TFmxEdit : public TPNEdit, public TFmxEventos {
     Q_OBJECT
 public:
+    // The touch family's own enter and exit events, not the classic ones.
+    using TFmxEventos::OnEnter;
+    using TFmxEventos::OnExit;
     explicit TFmxEdit(QWidget *pParent = nullptr);
 
     bool Password() const { return echoMode() == QLineEdit::Password; }
@@ -161,6 +164,9 @@ protected:
 class TFmxMemo : public TPNMemo, public TFmxEventos {
     Q_OBJECT
 public:
+    // The touch family's own enter and exit events, not the classic ones.
+    using TFmxEventos::OnEnter;
+    using TFmxEventos::OnExit;
     explicit TFmxMemo(QWidget *pParent = nullptr);
 
 protected:

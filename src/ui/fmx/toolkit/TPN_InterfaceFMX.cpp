@@ -9,6 +9,7 @@
 #include "ui/fmx/TValueRefConverterFactory.h"
 #include "ui/fmx/toolkit/TFmxControles.h"
 #include "ui/fmx/toolkit/TNorviaFMXListView.h"
+#include "ui/touch/TNorviaTouchComboBox.h"
 
 #include <QGraphicsOpacityEffect>
 
@@ -170,8 +171,31 @@ void DashboardView(TView &pView, const TCoresSistema &pCores)
     }
 }
 
+// A touch combo box gets the choice dialog, its margin and theme colours, and moves the focus
+// on after a choice.
+void PrepararComboTouch(QObject *pComponent)
+{
+    auto *combo = qobject_cast<TNorviaTouchComboBase *>(pComponent);
+    if (!combo || combo->Dialog())
+        return;
+    combo->SetDialog(std::make_unique<TPN_NorviaTouchComboDialog>(QStringLiteral("Selecione uma Opção")));
+    combo->TextView()->setContentsMargins(5, 0, 0, 0);
+    combo->TextView()->SetTextColor(TPN_InterfaceFMX::GetCor(QStringLiteral("CorFonte")));
+    combo->SetBorderColor(TPN_InterfaceFMX::GetCor(QStringLiteral("CorBorda")));
+    combo->OnAfterSelect = [](QObject *Sender) {
+        if (auto *controle = qobject_cast<QWidget *>(Sender))
+            for (QWidget *proximo = controle->nextInFocusChain(); proximo && proximo != controle;
+                 proximo = proximo->nextInFocusChain())
+                if (proximo->isVisible() && proximo->isEnabled() && (proximo->focusPolicy() & Qt::TabFocus)) {
+                    proximo->setFocus(Qt::TabFocusReason);
+                    return;
+                }
+    };
+}
+
 void DashboardComponent(QObject *pComponent, const TCoresSistema &pCores)
 {
+    PrepararComboTouch(pComponent);
     if (auto *botao = qobject_cast<TButtonView *>(pComponent))
         DashboardButton(*botao, pCores);
     else if (auto *texto = qobject_cast<TTextView *>(pComponent))
@@ -253,6 +277,7 @@ void PdvFonteEdit(QWidget &pEdit, bool pSomenteLeitura)
 
 void PdvComponent(QObject *pComponent)
 {
+    PrepararComboTouch(pComponent);
     TPN_FMXUppercaseEditHook::Install(pComponent);
     auto *visual = dynamic_cast<TFmxVisual *>(pComponent);
     auto *lista = qobject_cast<TNorviaFMXListView *>(pComponent);

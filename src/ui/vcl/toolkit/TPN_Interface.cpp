@@ -11,9 +11,12 @@
 #include "core/TPN_Geral.h"
 #include "core/TPN_String.h"
 #include "core/TPN_Versao.h"
+#include "data/TOtr_Functions.h"
 #include "platform/widgets/TPNMainForm.h"
 #include "platform/widgets/TPNToolkitHook.h"
+#include "ui/vcl/dialogs/TDialogoArquivo.h"
 #include "ui/vcl/toolkit/TAnalyticsTelaSink.h"
+#include "ui/vcl/toolkit/T_CopyClipboardUtils.h"
 
 #include <QApplication>
 #include <QDir>
@@ -275,6 +278,13 @@ void TPN_Interface::INICIALIZAR()
     Ouvintes().clear();
     AddOnMessageListening(reinterpret_cast<const void *>(&TPN_Interface::ApplicationEventsMessage),
         &TPN_Interface::ApplicationEventsMessage);
+    AddOnMessageListening(
+        reinterpret_cast<const void *>(&T_CopyClipboardUtils::AppMessage), &T_CopyClipboardUtils::AppMessage);
+    TOtr_Functions::InstalarDialogos(
+        [](const QString &pPasta, const QString &pNome, const QString &pFiltro) {
+            return TDialogoArquivo::Salvar(QString(), pPasta, pNome, pFiltro);
+        },
+        [](const QString &pMensagem) { return TPN_Mensagem::Confirmacao(pMensagem); });
     InstalarDespachante();
     InstalarTemas();
     InstalarLinks();
@@ -285,6 +295,7 @@ void TPN_Interface::INICIALIZAR()
             TPN_Interface::KeyDown(
                 Sender, Key, Shift, pBtn_Novo, pBtn_Editar, pBtn_Excluir, pBtn_Gravar, pBtn_Cancelar);
         });
+    TPNToolkitHook::InstalarExceptionShow(&TPN_Interface::ExceptionShow);
     int tema = kTemaPadraoDashboard;
     try {
         QDir().mkpath(PastaBase);

@@ -96,6 +96,8 @@ struct TEtapasSetup {
     std::function<void(QObject *pComponent, const TCoresSistema &pCores)> TemaDashboard2;
     std::function<void(QObject *pForm, bool pPermiteEditarLayout)> CriarOpcoesForm;
     std::function<void(QObject *pForm)> IniciarLinksAdiados;
+    // Touch mode: hooks the on-screen input to the editable controls of a form or frame.
+    std::function<void(QObject *pComponent)> TecladoTouch;
 };
 
 TEtapasSetup &EtapasSetup();

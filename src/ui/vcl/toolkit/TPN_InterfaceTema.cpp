@@ -42,6 +42,11 @@ void CorFundo(QWidget *pWidget, TColor pCor)
     pWidget->setPalette(paleta);
 }
 
+TColor CorFundoAtual(const QWidget *pWidget)
+{
+    return ParaTColor(pWidget->palette().color(QPalette::Active, QPalette::Base));
+}
+
 void Pintar(QWidget *pWidget, TColor pCor)
 {
     CorFundo(pWidget, pCor);

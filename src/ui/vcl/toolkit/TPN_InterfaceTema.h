@@ -24,6 +24,8 @@ inline constexpr TColor clPreto = 0;
 // The colour alone; Pintar also fills the background with it (an opaque control).
 void CorFundo(QWidget *pWidget, TColor pCor);
 void Pintar(QWidget *pWidget, TColor pCor);
+// The background an enabled control of that palette is drawn on.
+TColor CorFundoAtual(const QWidget *pWidget);
 // The colour the widget's text is drawn in.
 TColor CorFonteAtual(const QWidget *pWidget);
 void CorFonte(QWidget *pWidget, TColor pCor);

@@ -215,6 +215,13 @@ void AplicarTemaAvancado(TSetupContext &pContexto, QObject *pRaiz)
             EtapasSetup().Adicionais(componente, pContexto);
 }
 
+void LigarTecladoTouch(const TSetupContext &pContexto, QObject *pRaiz)
+{
+    if (pContexto.SistemaTouch && EtapasSetup().TecladoTouch
+        && (qobject_cast<TPNForm *>(pRaiz) || ComponentOwnerObject(pRaiz)))
+        EtapasSetup().TecladoTouch(pRaiz);
+}
+
 void FecharPelaLegendaEmTouch(const TSetupContext &pContexto, QObject *pRaiz)
 {
     auto *form = qobject_cast<TPNForm *>(pRaiz);
@@ -255,6 +262,7 @@ void Percorrer(TSetupContext &pContexto, QObject *pRaiz)
     default:
         throw TExceptionRecursoNaoDisponivel(QStringLiteral("Tema não disponivel!"));
     }
+    LigarTecladoTouch(pContexto, pRaiz);
     FecharPelaLegendaEmTouch(pContexto, pRaiz);
 }
 

@@ -1,0 +1,50 @@
+-- What the user records and their screens read: the party a user belongs to (an employee or
+-- an accounting office) or the company group, the user's profile, the three unique indexes
+-- whose names the save turns into messages, and the keys of the theme rows.
+
+ALTER TABLE CADASTRO
+    ADD CHK_FUNCIONARIO D_SIM_NAO,
+    ADD CHK_CONTABILIDADE D_SIM_NAO;
+
+CREATE GENERATOR GEN_CADASTRO_GRUPO;
+
+CREATE TABLE CADASTRO_GRUPO (
+    ID INTEGER NOT NULL,
+    DESCRICAO VARCHAR(100),
+    CONSTRAINT PK_CADASTRO_GRUPO PRIMARY KEY (ID)
+);
+
+CREATE GENERATOR GEN_SYS_USUARIO_PERFIL;
+
+CREATE TABLE SYS_USUARIO_PERFIL (
+    ID INTEGER NOT NULL,
+    DESCRICAO VARCHAR(200),
+    CONSTRAINT PK_SYS_USUARIO_PERFIL PRIMARY KEY (ID)
+);
+
+ALTER TABLE SYS_USUARIO
+    ADD FK_CADASTRO_GRUPO INTEGER,
+    ADD FK_USUARIO_PERFIL INTEGER;
+
+CREATE UNIQUE INDEX IND_SYS_USUARIO_1 ON SYS_USUARIO (FK_FUNCIONARIO);
+CREATE UNIQUE INDEX IND_SYS_USUARIO_2 ON SYS_USUARIO (NOME);
+CREATE UNIQUE INDEX IND_SYS_USUARIO_3 ON SYS_USUARIO (FK_CADASTRO_GRUPO);
+
+-- The theme records take their keys from these; the older generators stay for old rows.
+CREATE GENERATOR GEN_SYS_CORES_ID;
+CREATE GENERATOR GEN_SYS_CORES_PARAMETROS_ID;
+
+ALTER TABLE SYS_CORES_PARAMETROS ADD FK_PARAMETROS INTEGER;
+
+SET TERM ^ ;
+
+-- Gives a user the permissions of a profile. Installations keep their own body; this one
+-- only records the profile, so that a database made from these scripts can save users.
+CREATE PROCEDURE SP_SET_USUARIO_PERFIL (USERID INTEGER, PERFILID INTEGER)
+AS
+BEGIN
+    UPDATE SYS_USUARIO SET FK_USUARIO_PERFIL = :PERFILID
+        WHERE ID = :USERID AND FK_USUARIO_PERFIL IS DISTINCT FROM :PERFILID;
+END^
+
+SET TERM ; ^

@@ -1,0 +1,118 @@
+#pragma once
+// The main controller: one per process, created at start-up. The main window hands itself to
+// Inicializar when it is created and to SetMenus when it shows; from then on the controller
+// owns the menu registry, the usage list of the menu entries (their use counters live in
+// "PESQUISA.INI"), the taskbar tabs of the open screens, the after-show work and the two ways
+// out of the program: "Finalizar" and logout.
+//
+// Ending the program and starting a new instance go through installable hooks, so that tests
+// can follow both paths without ending the test program or starting another one.
+
+#include "core/TTipoComum.h"
+#include "shell/IMainForm.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QTimer;
+class TPNForm;
+class TTaskbarTabMgr;
+class TfOtr_SplashScreen;
+
+using TClickHandler = std::function<void(QObject *Sender)>;
+
+// One clickable menu entry of the usage list: the click handler it had before the window
+// handed clicks to ShowClickGenerico, and how often it was used.
+class TEventos {
+public:
+    TClickHandler FEvento;
+    QObject *FMenu = nullptr;
+    int FAcessos = 0;
+};
+
+class TOtr_MainControllerGenerica : public QObject {
+    Q_OBJECT
+
+public:
+    using TEncerrar = std::function<void()>;
+    // True when the new instance started.
+    using TReiniciar = std::function<bool()>;
+
+    explicit TOtr_MainControllerGenerica(QObject *AOwner = nullptr);
+    ~TOtr_MainControllerGenerica() override;
+
+    virtual void MostrarPainelInicial() = 0;
+    virtual void ShowPedido(int) {}
+    virtual void ShowPedidoCompra(int) {}
+    virtual void ShowPedidoDevolucao(int) {}
+    virtual void Inicializar(IMainFormMenus *pMain);
+    virtual void SetMenus(IMainFormMenus *pMain) = 0;
+    virtual void ClickMenu(QObject *Sender) = 0;
+
+    void InicializaAfterShow();
+    void ShowClickGenerico(QObject *Sender);
+    void ShowClickBarraDinamica(QObject *Sender);
+    void OrdernarLista();
+    TSysPermicao PermissaoTipo(const TSysModulo &pModulo) const;
+    void clickFechar(QObject *Sender);
+    void clickLogout(QObject *Sender);
+    void clickMinimize(QObject *Sender);
+    void showModuloChines(int) {}
+
+    // The section of the use counters in "PESQUISA.INI": the executable's file name as the
+    // Windows copies of the program on the same machine write it.
+    static QString SecaoPesquisaIni();
+    // The stored use count of a menu entry; a missing or non-numeric value counts as none, so
+    // one bad value in the file cannot stop the after-show work.
+    static int LerAcessos(const QString &pMenu);
+    // Empty hooks restore the defaults: quit the event loop; start this executable again.
+    static void InstalarEncerramento(TEncerrar pEncerrar);
+    static void InstalarReinicio(TReiniciar pReiniciar);
+
+    TTaskbarTabMgr *FActTaskBar = nullptr;
+    QTimer *FTimerInicializacao = nullptr;
+    QList<TEventos> FEventos;
+    bool FIniciado = false;
+    QPointer<TPNForm> FMainForm;
+    TRecMenu FRecMenu;
+    bool FFlagNotificacaoCliente = false;
+    bool FFlagPainelAviso = false;
+    QPointer<TfOtr_SplashScreen> FSplash;
+
+protected:
+    IMainFormMenus *MainMenus() const;
+
+private:
+    void FecharTelas(bool pPaineisIniciais);
+    bool TarefasPendentes();
+    void Encerrar();
+};
+
+class TOtr_MainController : public TOtr_MainControllerGenerica {
+    Q_OBJECT
+
+public:
+    explicit TOtr_MainController(QObject *AOwner = nullptr);
+
+    // Replaces the process's controller with a new one.
+    static void INICIALIZAR();
+    // nullptr before INICIALIZAR.
+    static TOtr_MainController *getInstance();
+
+    void MostrarPainelInicial() override;
+    void SetMenus(IMainFormMenus *pMain) override;
+    void ClickMenu(QObject *Sender) override;
+    void ClickPainelAviso(QObject *Sender);
+    void ClickNotificacaoCliente(QObject *Sender);
+
+private:
+    // The time-clock reports are for employees whose working hours keep a bank of hours.
+    static bool UsuarioComBancoHoras();
+    void ExecutarAcao(const QString &pModulo, const QString &pCaption);
+};
+
+// Screens named by these component names are the home panels, which "Finalizar" leaves open.
+bool EhPainelInicial(const QObject *pForm);

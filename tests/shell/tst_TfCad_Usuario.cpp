@@ -1,0 +1,402 @@
+#include "../data/tst_TAbsHelpers.h"
+#include "../ui/vcl/AmbienteToolkit.h"
+
+#include "access/TCad_Usuario.h"
+#include "access/TOtr_Usuario.h"
+#include "core/TExceptions.h"
+#include "data/TAbsDtSet.h"
+#include "data/TAbsQuery.h"
+#include "data/TBaseDadosPadrao.h"
+#include "data/T_ControleTBaseRegistro.h"
+#include "data/dataset/TDataSet.h"
+#include "platform/widgets/TPNControles.h"
+#include "shell/TfCad_Usuario.h"
+#include "shell/TfCad_UsuarioSenha.h"
+#include "shell/TfOtr_AlterarSenha.h"
+
+#include <QAbstractButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using TestSupport::ConectarTeste;
+using TestSupport::TObservador;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An administrator logged in as ADMIN (password "CALDRIX1"), an employee without a user and
+// a user "ANA" with the older scheme's empty salt.
+class TelaUsuarios : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TestToolkit::Iniciar();
+        if (!T_ControleTBaseRegistro::Instancia())
+            T_ControleTBaseRegistro::INICIALIZAR();
+    }
+
+    void SetUp() override
+    {
+        FCaminho = TestSupport::TestDatabase::NewDatabase();
+        FObservador = std::make_unique<TObservador>(FCaminho);
+        const QString hash = Rtl::FromAnsi(TOtr_Usuario::HashSenha("CALDRIX1", "0123abcde"));
+        for (const QString &sql :
+            QStringList {
+                u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (1, 'ADMINISTRADORA', 'S', 1)"_s,
+                u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (2, 'ANA SILVA', 'S', 1)"_s,
+                u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (3, 'BRUNO', 'S', 1)"_s,
+                u"insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO, NEW_TIPO_SENHA, NEW_SALT, "
+                "NEW_SENHA) values (1, 'ADMIN', 1, 0, 1, 1, '0123abcde', '"_s
+                    + hash + u"')"_s,
+                u"insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO) values (2, 'ANA', 0, 0, 2)"_s,
+                u"set generator GEN_SYS_USUARIO to 10"_s,
+            })
+            FObservador->Executar(sql);
+        ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
+        TUsuarioVO &logado = TDadosGerais::getInstance().UsuarioAtual();
+        logado.ID = logado.OldID = 1;
+        logado.Nome = u"ADMIN"_s;
+        logado.Senha = u"CALDRIX1"_s;
+        logado.Tipo = TUsuarioTipo::UsTp_Administrador;
+        TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
+            Dialogos << pDialogo.objectName();
+            for (QLabel *rotulo : pDialogo.findChildren<QLabel *>())
+                Textos << rotulo->text();
+            if (auto *botao = qobject_cast<QAbstractButton *>(pDialogo.FindComponent(FResposta)))
+                botao->click();
+        });
+    }
+
+    void TearDown() override
+    {
+        FTela.reset();
+        TPN_Mensagem::InstalarExibicao({});
+        TBaseDadosPadrao::BD()->Desconectar(true);
+    }
+
+    void AbrirTela()
+    {
+        FTela = std::make_unique<TfCad_Usuario>();
+        FTela->show();
+    }
+
+    // Binding keeps a data source's controls quiet for a moment; they follow it afterwards.
+    void EsperarControles()
+    {
+        while (FTela->Cad_Usuario()->DtSet()->ControlsDisabled())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+    }
+
+    template <class T> T *Controle(const char *pNome) const
+    {
+        return qobject_cast<T *>(FTela->FindComponent(QString::fromLatin1(pNome)));
+    }
+
+    void Pesquisar(const QString &pNome)
+    {
+        Controle<TPNComboBox>("CmbBox_Tipo")->setCurrentIndex(3);
+        Controle<TPNEdit>("Ed_Nome")->setText(pNome);
+        FTela->BtBtn_PesquisarClick();
+    }
+
+    template <class TAcao> QString Mensagem(TAcao pAcao)
+    {
+        try {
+            pAcao();
+        } catch (const Exception &E) {
+            return E.Message();
+        }
+        return QString();
+    }
+
+    void Digitar(const char *pEdit, const QString &pTexto)
+    {
+        auto *edit = Controle<TPNEdit>(pEdit);
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, pTexto);
+    }
+
+    Variant Valor(const QString &pSql) { return FObservador->Valor(pSql); }
+
+    QString FCaminho;
+    std::unique_ptr<TObservador> FObservador;
+    std::unique_ptr<TfCad_Usuario> FTela;
+    QStringList Dialogos;
+    QStringList Textos;
+    QString FResposta = u"Btn_Fechar"_s; // the dashboard question's "Confirmar"
+};
+
+TEST_F(TelaUsuarios, AdministratorCreatesAUserWhoCanLogIn)
+{
+    AbrirTela();
+    FTela->Btn_NovoClick();
+    EXPECT_TRUE(FTela->EmEdicao());
+    EXPECT_TRUE(Controle<TPNEdit>("Ed_Senha")->isEnabled());
+    EXPECT_FALSE(Controle<TPNButton>("Btn_ResetarSenha")->isEnabled());
+    Digitar("DBEd_Nome", u"carla"_s);
+    EXPECT_EQ(FTela->Cad_Usuario()->Campo(u"NOME"_s)->AsString(), u"CARLA"_s);
+    FTela->Cad_Usuario()->Campo(u"FK_FUNCIONARIO"_s)->SetAsInteger(3);
+    Digitar("Ed_Senha", u"nova123"_s);
+    Digitar("Ed_Confirmacao", u"nova123"_s);
+    EXPECT_EQ(Controle<TPNEdit>("Ed_Senha")->text(), u"NOVA123"_s);
+    ASSERT_EQ(Mensagem([this] { FTela->Btn_GravarClick(); }), QString());
+    EXPECT_FALSE(FTela->EmEdicao());
+    EXPECT_EQ(FTela->Cns_Usuario()->GetID(), 11);
+    int id = 0;
+    EXPECT_TRUE(TOtr_Usuario::ValidaUsuario("CARLA", "NOVA123", id, TLoginTipo::LgnTabela));
+    EXPECT_EQ(id, 11);
+    EXPECT_NE(Valor(u"select NEW_SENHA from SYS_USUARIO where ID = 11"_s).AsString(), u"NOVA123"_s);
+}
+
+TEST_F(TelaUsuarios, PasswordRulesOfANewUser)
+{
+    const struct {
+        const char *Senha;
+        const char *Confirmacao;
+        const char *Mensagem;
+    } casos[] = {
+        { "ABCDEF", "ABCDEG", "A Senha e a Confimação devem ser iguais!" },
+        { "ABCDE", "ABCDE", "Senha deve possuir entre 6 a 30 caracteres !" },
+        { "   ABCDE   ", "   ABCDE   ", "Senha deve possuir entre 6 a 30 caracteres !" },
+        { "      ", "      ", "Senha deve possuir entre 6 a 30 caracteres !" },
+        { "ABCDEFGHIJKLMNOPQRSTUVWXYZ12345", "ABCDEFGHIJKLMNOPQRSTUVWXYZ12345",
+            "Senha deve possuir entre 6 a 30 caracteres !" },
+        { "AAAAAAA", "AAAAAAA", "Os caracteres da senha não podem ser todos iguais !" },
+        { "AAAAAAB", "AAAAAAB", "" },
+        { "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", "" },
+    };
+    AbrirTela();
+    int numero = 0;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Senha);
+        FTela->Btn_NovoClick();
+        FTela->Cad_Usuario()->Campo(u"NOME"_s)->SetAsString(u"USUARIO%1"_s.arg(++numero));
+        FTela->Cad_Usuario()->Campo(u"FK_CADASTRO_GRUPO"_s)->Clear();
+        FTela->Cad_Usuario()->Campo(u"FK_FUNCIONARIO"_s)->SetAsInteger(3);
+        Controle<TPNEdit>("Ed_Senha")->setText(QString::fromLatin1(caso.Senha));
+        Controle<TPNEdit>("Ed_Confirmacao")->setText(QString::fromLatin1(caso.Confirmacao));
+        EXPECT_EQ(Mensagem([this] { FTela->Btn_GravarClick(); }), QString::fromUtf8(caso.Mensagem));
+        if (FTela->EmEdicao()) {
+            EXPECT_TRUE(FTela->Cad_Usuario()->Campo(u"NEW_SENHA"_s)->IsNull());
+            FTela->Cad_Usuario()->Cancelar();
+        } else {
+            FObservador->Executar(u"delete from SYS_USUARIO where FK_FUNCIONARIO = 3"_s);
+        }
+    }
+}
+
+TEST_F(TelaUsuarios, EditingKeepsThePasswordAndBlocksClosingAndLinks)
+{
+    AbrirTela();
+    Pesquisar(u"ANA"_s);
+    ASSERT_EQ(FTela->Cns_Usuario()->GetID(), 2);
+    FTela->Btn_EditarClick();
+    EXPECT_FALSE(Controle<TPNEdit>("Ed_Senha")->isEnabled());
+    EXPECT_FALSE(Controle<TPNEdit>("Ed_Confirmacao")->isEnabled());
+    EsperarControles();
+    EXPECT_EQ(Controle<TPNLabel>("DBLbl_Funcionario")->text(), u"ANA SILVA"_s);
+    bool podeFechar = true;
+    FTela->FormCloseQuery(FTela.get(), podeFechar);
+    EXPECT_FALSE(podeFechar);
+    EXPECT_EQ(Mensagem([this] { FTela->getRegistro(Variant(1)); }),
+        u"Não é possivel abrir este usuário,\rpois já existe um cadastro de usuário sendo incluido ou editado"_s);
+    Controle<TPNComboBox>("DBCmbBox_Status")->setCurrentIndex(1);
+    Q_EMIT Controle<TPNComboBox>("DBCmbBox_Status")->activated(1);
+    ASSERT_EQ(Mensagem([this] { FTela->Btn_GravarClick(); }), QString());
+    EXPECT_EQ(Valor(u"select STATUS from SYS_USUARIO where ID = 2"_s).AsInteger(), 1);
+    EXPECT_TRUE(Valor(u"select NEW_SENHA from SYS_USUARIO where ID = 2"_s).IsNullOrEmpty());
+
+    FTela->getRegistro(Variant(1));
+    EXPECT_EQ(FTela->Cad_Usuario()->Campo(u"NOME"_s)->AsString(), u"ADMIN"_s);
+}
+
+TEST_F(TelaUsuarios, DuplicateNameIsRefusedInTheUsersWords)
+{
+    AbrirTela();
+    FTela->Btn_NovoClick();
+    FTela->Cad_Usuario()->Campo(u"NOME"_s)->SetAsString(u"ANA"_s);
+    FTela->Cad_Usuario()->Campo(u"FK_FUNCIONARIO"_s)->SetAsInteger(3);
+    Controle<TPNEdit>("Ed_Senha")->setText(u"SENHA123"_s);
+    Controle<TPNEdit>("Ed_Confirmacao")->setText(u"SENHA123"_s);
+    EXPECT_EQ(Mensagem([this] { FTela->Btn_GravarClick(); }), u"Esse Nome de usuário já existe."_s);
+    EXPECT_TRUE(FTela->EmEdicao());
+}
+
+TEST_F(TelaUsuarios, DeleteAsksAndAFailureOnlyWarns)
+{
+    AbrirTela();
+    Pesquisar(u"ANA"_s);
+    FResposta = u"Btn_Cancelar"_s;
+    FTela->Btn_ExcluirClick();
+    EXPECT_EQ(Valor(u"select count(*) from SYS_USUARIO where ID = 2"_s).AsInteger(), 1);
+    FResposta = u"Btn_Fechar"_s;
+    Pesquisar(u"ANA"_s);
+    FTela->Btn_ExcluirClick();
+    EXPECT_EQ(Valor(u"select count(*) from SYS_USUARIO where ID = 2"_s).AsInteger(), 0);
+    EXPECT_TRUE(Textos.filter(u"Deseja realmente excluir o Usuario?"_s).size() == 2)
+        << Textos.join(u'|').toStdString();
+
+    // A row another table still points at cannot go.
+    FObservador->Executar(u"create table TRAVA (FK integer references SYS_USUARIO (ID))"_s);
+    FObservador->Executar(u"insert into TRAVA values (1)"_s);
+    Textos.clear();
+    Pesquisar(u"ADMIN"_s);
+    FTela->Btn_ExcluirClick();
+    EXPECT_EQ(Valor(u"select count(*) from SYS_USUARIO where ID = 1"_s).AsInteger(), 1);
+    EXPECT_FALSE(Textos.filter(u"Não foi possivel excluir o Usuario"_s).isEmpty());
+    EXPECT_FALSE(FTela->EmEdicao());
+}
+
+TEST_F(TelaUsuarios, ResetWritesAFreshRandomPasswordShownOnce)
+{
+    AbrirTela();
+    Pesquisar(u"ANA"_s);
+    FTela->getRegistro(Variant(2));
+    FTela->Btn_ResetarSenhaClick();
+    const QString senha = FTela->UltimaSenhaReset();
+    EXPECT_EQ(senha.size(), 12);
+    EXPECT_EQ(Valor(u"select char_length(NEW_SALT) from SYS_USUARIO where ID = 2"_s).AsInteger(), 9);
+    int id = 0;
+    EXPECT_TRUE(TOtr_Usuario::ValidaUsuario("ANA", Rtl::ToAnsi(senha), id, TLoginTipo::LgnTabela));
+    EXPECT_EQ(id, 2);
+    EXPECT_FALSE(Textos.filter(senha).isEmpty());
+    FTela->Btn_ResetarSenhaClick();
+    EXPECT_NE(FTela->UltimaSenhaReset(), senha);
+    EXPECT_FALSE(FTela->EmEdicao());
+}
+
+TEST_F(TelaUsuarios, OnlyAnAdministratorMayReset)
+{
+    TDadosGerais::getInstance().UsuarioAtual().Tipo = TUsuarioTipo::UsTp_Usuario;
+    AbrirTela();
+    Pesquisar(u"ANA"_s);
+    FTela->getRegistro(Variant(2));
+    EXPECT_EQ(Mensagem([this] { FTela->Btn_ResetarSenhaClick(); }), u"Acesso restrito !"_s);
+    EXPECT_TRUE(Valor(u"select NEW_SENHA from SYS_USUARIO where ID = 2"_s).IsNullOrEmpty());
+}
+
+TEST_F(TelaUsuarios, ClearSearchResetsFiltersAndCodeLookupsNameTheParty)
+{
+    AbrirTela();
+    auto *funcionario = Controle<TPNEdit>("Ed_Funcionario");
+    funcionario->setText(u"2"_s);
+    FTela->Ed_FuncionarioExit();
+    EXPECT_EQ(Controle<TPNLabel>("Lbl_Funcionario")->text(), u"ANA SILVA"_s);
+    funcionario->setText(u"99"_s);
+    FTela->Ed_FuncionarioExit();
+    EXPECT_EQ(funcionario->text(), QString());
+    EXPECT_EQ(Controle<TPNLabel>("Lbl_Funcionario")->text(), QString());
+    Controle<TPNComboBox>("CmbBox_Status")->setCurrentIndex(2);
+    Pesquisar(u"A"_s);
+    FTela->BtBtn_LimparPesquisaClick();
+    EXPECT_EQ(Controle<TPNEdit>("Ed_Nome")->text(), QString());
+    EXPECT_EQ(Controle<TPNComboBox>("CmbBox_Status")->currentIndex(), 0);
+    EXPECT_EQ(Controle<TPNComboBox>("CmbBox_Tipo")->currentIndex(), 0);
+    EXPECT_FALSE(FTela->Cns_Usuario()->DtSet()->Active());
+}
+
+// ---- change-password dialogs ------------------------------------------------------------------
+
+TEST_F(TelaUsuarios, ClassicDialogChangesTheOwnPasswordAfterTheRules)
+{
+    TfCad_UsuarioSenha dialogo;
+    auto edit = [&dialogo](const char *pNome) {
+        return qobject_cast<TPNEdit *>(dialogo.FindComponent(QString::fromLatin1(pNome)));
+    };
+    EXPECT_FALSE(edit("Ed_SenhaNova")->isEnabled());
+    dialogo.Btn_EditarClick();
+    ASSERT_TRUE(dialogo.EmEdicao());
+    const struct {
+        const char *Antiga;
+        const char *Nova;
+        const char *Confirmacao;
+        const char *Mensagem;
+    } casos[] = {
+        { "ERRADA", "NOVA1234", "NOVA1234", "Senha Antiga não corresponde com a cadastrada !" },
+        { "CALDRIX1", "NOVA1234", "NOVA1235", "Senha nova diferente da Confirmação !" },
+        { "CALDRIX1", "NOVA", "NOVA", "Senha deve possuir entre 6 a 30 caracteres !" },
+        { "CALDRIX1", "ZZZZZZZZ", "ZZZZZZZZ", "Os caracteres da senha não podem ser todos iguais !" },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Mensagem);
+        edit("Ed_SenhaAntiga")->setText(QString::fromLatin1(caso.Antiga));
+        edit("Ed_SenhaNova")->setText(QString::fromLatin1(caso.Nova));
+        edit("Ed_Confirmacao")->setText(QString::fromLatin1(caso.Confirmacao));
+        EXPECT_EQ(Mensagem([&] { dialogo.Btn_GravarClick(); }), QString::fromUtf8(caso.Mensagem));
+        EXPECT_TRUE(dialogo.EmEdicao());
+    }
+    bool podeFechar = true;
+    dialogo.FormCloseQuery(&dialogo, podeFechar);
+    EXPECT_FALSE(podeFechar);
+    edit("Ed_SenhaAntiga")->setText(u"CALDRIX1"_s);
+    edit("Ed_SenhaNova")->setText(u"NOVA1234"_s);
+    edit("Ed_Confirmacao")->setText(u"NOVA1234"_s);
+    ASSERT_EQ(Mensagem([&] { dialogo.Btn_GravarClick(); }), QString());
+    EXPECT_FALSE(dialogo.EmEdicao());
+    EXPECT_FALSE(Textos.filter(u"Senha alterada com sucesso!"_s).isEmpty());
+    int id = 0;
+    EXPECT_TRUE(TOtr_Usuario::ValidaUsuario("ADMIN", "NOVA1234", id, TLoginTipo::LgnTabela));
+    EXPECT_FALSE(TOtr_Usuario::ValidaUsuario("ADMIN", "CALDRIX1", id, TLoginTipo::LgnTabela));
+    // A second change in the same session starts from the password now valid.
+    dialogo.Btn_EditarClick();
+    edit("Ed_SenhaAntiga")->setText(u"NOVA1234"_s);
+    edit("Ed_SenhaNova")->setText(u"OUTRA123"_s);
+    edit("Ed_Confirmacao")->setText(u"OUTRA123"_s);
+    EXPECT_EQ(Mensagem([&] { dialogo.Btn_GravarClick(); }), QString());
+}
+
+TEST_F(TelaUsuarios, DashboardDialogOnlyTypesIntoTheCallersRecord)
+{
+    std::unique_ptr<TCad_Usuario> usuario(TBaseSistema::Create<TCad_Usuario>(nullptr));
+    usuario->LoadFromDB({ Variant(1) });
+    usuario->Editar();
+    const QString antes = usuario->Campo(u"NEW_SENHA"_s)->AsString();
+    TfCad_UsuarioSenhaDashboard2 dialogo(nullptr, usuario.get());
+    auto edit = [&dialogo](const char *pNome) {
+        return qobject_cast<TPNEdit *>(dialogo.FindComponent(QString::fromLatin1(pNome)));
+    };
+    edit("Ed_SenhaAtual")->setText(u"CALDRIX1"_s);
+    edit("Ed_NovaSenha")->setText(u"PAINEL12"_s);
+    edit("Ed_ConfirmeSenha")->setText(u"PAINEL13"_s);
+    EXPECT_EQ(Mensagem([&] { dialogo.Btn_ConfirmarClick(); }), u"Senha nova diferente da Confirmação !"_s);
+    EXPECT_EQ(dialogo.ModalResult(), mrNone);
+    edit("Ed_ConfirmeSenha")->setText(u"PAINEL12"_s);
+    dialogo.Btn_ConfirmarClick();
+    EXPECT_EQ(dialogo.ModalResult(), mrOk);
+    EXPECT_EQ(usuario->Campo(u"NEW_SENHA"_s)->AsString(),
+        Rtl::FromAnsi(TOtr_Usuario::HashSenha("PAINEL12", "0123abcde")));
+    EXPECT_EQ(Valor(u"select NEW_SENHA from SYS_USUARIO where ID = 1"_s).AsString(), antes);
+    usuario->Cancelar();
+}
+
+TEST_F(TelaUsuarios, PromptReturnsThePasswordOrNothingWhenCancelled)
+{
+    FResposta = u"Btn_Cancelar"_s;
+    EXPECT_EQ(TOtr_AlterarSenha::GetSenha(), QString());
+
+    Textos.clear();
+    TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
+        if (pDialogo.objectName() != u"fOtr_AlterarSenha")
+            return;
+        auto edit = [&pDialogo](const char *pNome) {
+            return qobject_cast<TPNEdit *>(pDialogo.FindComponent(QString::fromLatin1(pNome)));
+        };
+        auto &prompt = static_cast<TfOtr_AlterarSenha &>(pDialogo);
+        edit("Ed_NovaSenha")->setText(u"ABCDE"_s);
+        edit("Ed_Confirmacao")->setText(u"ABCDE"_s);
+        Textos << Mensagem([&] { prompt.Btn_GravarClick(); });
+        edit("Ed_NovaSenha")->setText(u"SERVICO1"_s);
+        edit("Ed_Confirmacao")->setText(u"SERVICO1"_s);
+        prompt.Btn_GravarClick();
+    });
+    EXPECT_EQ(TOtr_AlterarSenha::GetSenha(), u"SERVICO1"_s);
+    EXPECT_EQ(Textos, QStringList { u"Senha deve possuir de 6 a 30 caracteres !"_s });
+}
+
+} // namespace
