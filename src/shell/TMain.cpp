@@ -74,9 +74,14 @@ QString ModuloDaTela(const QString &pMenu, const QString &pFormClass)
 TMain::TMain(QWidget *pParent)
     : TPNMainForm(pParent)
 {
+    IMainFormMenus::Instalar(this);
 }
 
-TMain::~TMain() = default;
+TMain::~TMain()
+{
+    if (IMainFormMenus::Instalado() == this)
+        IMainFormMenus::Instalar(nullptr);
+}
 
 void TMain::FormCreate()
 {
@@ -179,7 +184,7 @@ void TMain::RegistrarMenuTela(QAction *pMenu, const QString &pFormClass)
     if (getRecMenu().contains(pMenu))
         throw TExceptionErroInterno(
             QStringLiteral("A entrada de menu \"%1\" já está registrada.").arg(pMenu->objectName()));
-    getRecMenu().insert(pMenu, { pFormClass, pMenu });
+    getRecMenu().insert(pMenu, { pFormClass, pMenu, TRegistroTelas::RegisterForm(pFormClass) });
 }
 
 TRecMenu &TMain::getRecMenu()
@@ -247,6 +252,12 @@ void TMain::MostrarCarregando(bool pVisivel)
     painel->setVisible(pVisivel);
     if (pVisivel)
         painel->raise();
+}
+
+void TMain::ShowForm(QPointer<QObject> &FormVariavel, const QString &FormClass)
+{
+    ShowForm(FormClass);
+    FormVariavel = TRegistroTelas::Instancia(FormClass);
 }
 
 void TMain::ShowForm(const QString &pFormClass)

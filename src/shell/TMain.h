@@ -36,6 +36,7 @@ public:
     // IMainForm
     void ShowModuloChines(QObject *Sender) override;
     void ShowForm(const QString &pFormClass) override;
+    void ShowForm(QPointer<QObject> &FormVariavel, const QString &FormClass) override;
     void AddFormLista(TPNForm *pForm) override;
     void SetActiveClose(TPNForm *pForm) override;
     void FecharTelaAtiva() override;

@@ -9,6 +9,7 @@ namespace {
 struct TTela {
     TRegistroTelas::TAbrir Abrir;
     TRegistroTelas::TInstancia Instancia;
+    bool RegisterForm = false;
 };
 
 QHash<QString, TTela> &Registro()
@@ -19,9 +20,16 @@ QHash<QString, TTela> &Registro()
 
 } // namespace
 
-void TRegistroTelas::Registrar(const QString &pFormClass, TAbrir pAbrir, TInstancia pInstancia)
+void TRegistroTelas::Registrar(
+    const QString &pFormClass, TAbrir pAbrir, TInstancia pInstancia, bool pRegisterForm)
 {
-    Registro().insert(pFormClass, { std::move(pAbrir), std::move(pInstancia) });
+    Registro().insert(pFormClass, { std::move(pAbrir), std::move(pInstancia), pRegisterForm });
+}
+
+bool TRegistroTelas::RegisterForm(const QString &pFormClass)
+{
+    const auto tela = Registro().constFind(pFormClass);
+    return tela != Registro().cend() && tela->RegisterForm;
 }
 
 void TRegistroTelas::Remover(const QString &pFormClass)
@@ -34,7 +42,7 @@ bool TRegistroTelas::Registrada(const QString &pFormClass)
     return Registro().contains(pFormClass);
 }
 
-QStringList TRegistroTelasRegistro()
+QStringList TRegistroTelas::Telas()
 {
     QStringList nomes = Registro().keys();
     nomes.sort();

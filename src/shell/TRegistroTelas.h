@@ -5,6 +5,7 @@
 // permission first). A name that is not registered belongs to a screen this build does not
 // have yet.
 
+#include "core/IMainForm.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <type_traits>
 
 class TPNForm;
 
@@ -25,8 +27,10 @@ public:
 
     TRegistroTelas() = delete;
 
-    // A second registration of a name replaces the first.
-    static void Registrar(const QString &pFormClass, TAbrir pAbrir, TInstancia pInstancia);
+    // A second registration of a name replaces the first. pRegisterForm tells whether the
+    // screen can be positioned on a record (IRegisterForm).
+    static void Registrar(
+        const QString &pFormClass, TAbrir pAbrir, TInstancia pInstancia, bool pRegisterForm = false);
     template <class TForm> static void Registrar(QPointer<TForm> &pVariavel)
     {
         Registrar(QString::fromLatin1(TForm::staticMetaObject.className()),
@@ -34,11 +38,13 @@ public:
                 TPN_Interface::CreateForm(pVariavel, pEstado);
                 return pVariavel.data();
             },
-            [&pVariavel]() -> TPNForm * { return pVariavel.data(); });
+            [&pVariavel]() -> TPNForm * { return pVariavel.data(); },
+            std::is_base_of_v<IRegisterForm, TForm>);
     }
     static void Remover(const QString &pFormClass);
 
     static bool Registrada(const QString &pFormClass);
+    static bool RegisterForm(const QString &pFormClass);
     static QStringList Telas();
     // Raises TExceptionRecursoNaoDisponivel for a name that is not registered.
     static TPNForm *Abrir(const QString &pFormClass, Qt::WindowState pEstado = Qt::WindowMaximized);

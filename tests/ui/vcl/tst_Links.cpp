@@ -51,21 +51,34 @@ public:
     QList<QPair<int, bool>> Chamadas;
 };
 
-// The main window's registry: the listed screens, created on first show.
+// The main window's menus: the listed screens, each created on its first show.
 class TRegistroTeste : public IMainFormMenus {
 public:
-    QList<TMenuRec> getRecMenu() const override { return Entradas; }
+    void CriarDivisoria(const QStringList &) override {}
+    void CriarMenu(const QStringList &, const QString &, bool) override {}
+    void CriarMenu(const QStringList &, const QString &, const QString &, bool) override {}
+    void SetMenuItens() override {}
+    QWidget *getFaturaVencida() override { return nullptr; }
+    QWidget *getFaturaAberta() override { return nullptr; }
+    IDashboard *getDashboard() override { return nullptr; }
+    QWidget *getEdPesquisa() override { return nullptr; }
+    TRecMenu &getRecMenu() override { return Entradas; }
+    void PreencheTelasMaisAcessadas() override {}
+    void ShowPedido(int) override {}
     void ShowForm(QPointer<QObject> &FormVariavel, const QString &FormClass) override
     {
         Mostradas << FormClass;
-        if (!FormVariavel) {
+        QPointer<QObject> &instancia = Instancias[FormClass];
+        if (!instancia) {
             auto *tela = new TfTelaRegistro;
             tela->setAttribute(Qt::WA_DeleteOnClose);
-            FormVariavel = tela;
+            instancia = tela;
         }
-        static_cast<QWidget *>(FormVariavel.data())->show();
+        FormVariavel = instancia;
+        static_cast<QWidget *>(instancia.data())->show();
     }
-    QList<TMenuRec> Entradas;
+    TRecMenu Entradas;
+    QHash<QString, QPointer<QObject>> Instancias;
     QStringList Mostradas;
 };
 
@@ -76,19 +89,24 @@ protected:
     void TearDown() override
     {
         IMainFormMenus::Instalar(nullptr);
-        for (QPointer<QObject> *variavel : FVariaveis)
-            delete variavel->data();
-        qDeleteAll(FVariaveis);
+        for (const QPointer<QObject> &instancia : std::as_const(FRegistro.Instancias))
+            delete instancia.data();
+        qDeleteAll(FMenus);
     }
     void Registrar(const QString &pClasse, bool pRegisterForm = true)
     {
-        FVariaveis << new QPointer<QObject>;
-        FRegistro.Entradas << TMenuRec { pClasse, pRegisterForm, nullptr, FVariaveis.last() };
+        FMenus << new QObject;
+        FClasses << pClasse;
+        FRegistro.Entradas.insert(FMenus.last(), TMenuRec { pClasse, FMenus.last(), pRegisterForm });
     }
-    TfTelaRegistro *Tela(int pIndice) const { return static_cast<TfTelaRegistro *>(FVariaveis[pIndice]->data()); }
+    TfTelaRegistro *Tela(int pIndice) const
+    {
+        return static_cast<TfTelaRegistro *>(FRegistro.Instancias.value(FClasses[pIndice]).data());
+    }
 
     TRegistroTeste FRegistro;
-    QList<QPointer<QObject> *> FVariaveis;
+    QList<QObject *> FMenus;
+    QStringList FClasses;
 };
 
 TEST_F(Links, APencilOnAUserLookupOpensTheRegisteredUserScreenOnTheKey)
@@ -129,7 +147,8 @@ TEST_F(Links, RecordLinkTablesAndKindsMapToThisProgramsScreens)
     EXPECT_EQ(link.RetornaFormulario(QStringLiteral("CADASTRO_GRUPO"), 0), QStringLiteral("TFCAD_EMPRESASGRUPO"));
     EXPECT_EQ(link.RetornaFormulario(QStringLiteral("BANCO"), 0), QString());
 
-    // A screen registered twice is shown and positioned twice; one without IRegisterForm not at all.
+    // A screen on two menu entries is shown and positioned twice; one without IRegisterForm
+    // not at all.
     int posicionadas = 0;
     AbrirTelaRegistrada(QStringLiteral("TFCNS_TAREFA"), true, [&](IRegisterForm &) { ++posicionadas; });
     AbrirTelaRegistrada(QStringLiteral("TFCAD_VERSAO"), true, [&](IRegisterForm &) { ++posicionadas; });

@@ -95,12 +95,14 @@ void AbrirTelaRegistrada(const QString &pTela, bool pExigeRegisterForm,
     IMainFormMenus *principal = IMainFormMenus::Instalado();
     if (!principal)
         return;
-    for (const TMenuRec &entrada : principal->getRecMenu()) {
-        if (entrada.FormClass.toUpper() != tela || !entrada.FormVariavel
-            || (pExigeRegisterForm && !entrada.RegisterForm))
+    // A copy: showing a screen may rebuild the menus.
+    const TRecMenu entradas = principal->getRecMenu();
+    for (const TMenuRec &entrada : entradas) {
+        if (entrada.FormClass.toUpper() != tela || (pExigeRegisterForm && !entrada.RegisterForm))
             continue;
-        principal->ShowForm(*entrada.FormVariavel, entrada.FormClass);
-        QObject *form = entrada.FormVariavel->data();
+        QPointer<QObject> variavel;
+        principal->ShowForm(variavel, entrada.FormClass);
+        QObject *form = variavel.data();
         auto *registro = dynamic_cast<IRegisterForm *>(form);
         auto *janela = qobject_cast<QWidget *>(form);
         if (registro && janela && janela->isVisible())
