@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TAbsDataBase;
 class TAbsTransaction;
@@ -130,6 +131,7 @@ private:
     TAbsSQLTextProxy FSQLProxy;
     mutable std::optional<QStringList> FParamNames; // of the current text
     std::map<QString, Variant> FParamValues; // node-based: a TAbsParam keeps its reference
+    std::vector<const Variant *> FValoresPorPosicao; // into FParamValues, per placeholder of the prepared text
     bool FParamBindByPosition = false;
     QList<Variant> FPositionalValues;
     std::unique_ptr<TFbStatement> FStatement;
