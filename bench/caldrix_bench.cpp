@@ -232,10 +232,16 @@ public:
         return tempo;
     }
 
-    [[gnu::noipa]] TTempo Inserir(const std::vector<TLinha> &pLinhas) { return Executar(InsertSQL(), pLinhas, false); }
+    [[gnu::noipa]] TTempo Inserir(const std::vector<TLinha> &pLinhas)
+    {
+        return Executar(InsertSQL(), pLinhas, false);
+    }
     // The read table's rows, written the same way (a function of its own for profiles).
     void Semear(const std::vector<TLinha> &pLinhas) { Executar(InsertSQL(), pLinhas, false); }
-    TTempo Atualizar(const std::vector<TLinha> &pLinhas) { return Executar(UpdateSQL(), pLinhas, true); }
+    [[gnu::noipa]] TTempo Atualizar(const std::vector<TLinha> &pLinhas)
+    {
+        return Executar(UpdateSQL(), pLinhas, true);
+    }
     TTempo Excluir(int pQtd)
     {
         return Medir([&] {
@@ -563,7 +569,10 @@ public:
         return tempo;
     }
 
-    [[gnu::noipa]] TTempo Inserir(const std::vector<TLinha> &pLinhas) { return Executar(InsertSQL(), pLinhas, false); }
+    [[gnu::noipa]] TTempo Inserir(const std::vector<TLinha> &pLinhas)
+    {
+        return Executar(InsertSQL(), pLinhas, false);
+    }
     TTempo Atualizar(const std::vector<TLinha> &pLinhas) { return Executar(UpdateSQL(), pLinhas, true); }
     TTempo Excluir(int pQtd)
     {
@@ -654,7 +663,8 @@ void Relatar(const char *pOperacao, int pQtd, const TSerie &pSerie)
         std::printf("%10s", "-");
     std::printf("   %6.2fx %6.2fx", pSerie.Razao(1, 0, &TTempo::Cpu), pSerie.Razao(1, 0, &TTempo::Parede));
     if (comQt)
-        std::printf("   %6.2fx %6.2fx\n", pSerie.Razao(1, 2, &TTempo::Cpu), pSerie.Razao(1, 2, &TTempo::Parede));
+        std::printf(
+            "   %6.2fx %6.2fx\n", pSerie.Razao(1, 2, &TTempo::Cpu), pSerie.Razao(1, 2, &TTempo::Parede));
     else
         std::printf("   %7s %7s\n", "-", "-");
 }
@@ -709,8 +719,8 @@ public:
     {
         std::printf("rows/s from the median CPU time of each way; ratios are medians of the runs' time"
                     " ratios\n(ours / other), lower is better\n");
-        std::printf("%-14s %7s %10s %10s %10s   %-15s   %-15s\n", "", "", "", "", "", "ours/raw API",
-            "ours/QIBASE");
+        std::printf(
+            "%-14s %7s %10s %10s %10s   %-15s   %-15s\n", "", "", "", "", "", "ours/raw API", "ours/QIBASE");
         std::printf("%-14s %7s %10s %10s %10s   %7s %7s   %7s %7s\n", "operation", "rows", "raw API", "ours",
             "QIBASE", "cpu", "wall", "cpu", "wall");
     }
@@ -728,8 +738,8 @@ public:
 
         TSerie caminhada;
         for (int r = 0; r < Repeticoes(pQtd); ++r)
-            caminhada.Adicionar(FBruto.Caminhar(pQtd), FNosso.Caminhar(pQtd),
-                FOpcoes.SemQt ? TTempo {} : FQt.Caminhar(pQtd));
+            caminhada.Adicionar(
+                FBruto.Caminhar(pQtd), FNosso.Caminhar(pQtd), FOpcoes.SemQt ? TTempo {} : FQt.Caminhar(pQtd));
         Relatar("query walk", pQtd, caminhada);
     }
 
@@ -770,7 +780,10 @@ private:
         double Bruto, Nosso, Qt, TamanhoBruto;
     };
 
-    int Repeticoes(int pQtd) const { return FOpcoes.Repeticoes ? FOpcoes.Repeticoes : RepeticoesPorTamanho(pQtd); }
+    int Repeticoes(int pQtd) const
+    {
+        return FOpcoes.Repeticoes ? FOpcoes.Repeticoes : RepeticoesPorTamanho(pQtd);
+    }
 
     // Inserted, changed, then deleted; the garbage of each phase collected untimed.
     template <typename TForma>

@@ -131,7 +131,8 @@ private:
     TAbsSQLTextProxy FSQLProxy;
     mutable std::optional<QStringList> FParamNames; // of the current text
     std::map<QString, Variant> FParamValues; // node-based: a TAbsParam keeps its reference
-    std::vector<const Variant *> FValoresPorPosicao; // into FParamValues, per placeholder of the prepared text
+    // Into FParamValues, one per placeholder of the prepared text.
+    std::vector<const Variant *> FValoresPorPosicao;
     bool FParamBindByPosition = false;
     QList<Variant> FPositionalValues;
     std::unique_ptr<TFbStatement> FStatement;

@@ -164,8 +164,8 @@ TEST_F(FbStatement, BlobValuesOfEverySizeThroughOneStatement)
     }
     TFbStatement block(*FAttachment);
     block.Prepare(*FTransaction,
-        QStringLiteral("execute block (%1) as begin %2 end").arg(declarations.join(QStringLiteral(", ")),
-            inserts.join(QLatin1Char(' '))),
+        QStringLiteral("execute block (%1) as begin %2 end")
+            .arg(declarations.join(QStringLiteral(", ")), inserts.join(QLatin1Char(' '))),
         TFbParamStyle::Positional);
     for (int i = 0; i < 10; ++i) {
         block.SetParam(2 * i, 720 + i);

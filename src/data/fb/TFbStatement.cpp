@@ -443,7 +443,9 @@ void TFbStatement::DescribeInputMessage(const std::vector<QByteArray> &pBytes)
     unsigned fixed = 0;
     for (size_t i = 0; i < FParams.size(); ++i)
         if (!FParams[i].IsBlob())
-            fixed += 8 + (FParams[i].IsText() ? qMax(FParams[i].Length, unsigned(pBytes[i].size())) : FParams[i].Length);
+            fixed += 8
+                + (FParams[i].IsText() ? qMax(FParams[i].Length, unsigned(pBytes[i].size()))
+                                       : FParams[i].Length);
     unsigned budget = LargestMessage > fixed ? LargestMessage - fixed : 0;
     Firebird::IMessageMetadata *meta = TFbClient::Call([&](TFbStatusWrapper *pStatus) {
         Firebird::IMetadataBuilder *builder = FInMeta->getBuilder(pStatus);
