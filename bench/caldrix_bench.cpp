@@ -24,9 +24,11 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <firebird/Interface.h>
 #include <functional>
 #include <malloc.h>
@@ -81,11 +83,28 @@ std::vector<TLinha> Linhas(int pQtd, int pVersao)
     return linhas;
 }
 
-double Segundos(const std::function<void()> &pTrabalho)
+// Wall time and the CPU time of this thread, in seconds. The embedded engine runs each call
+// in the calling thread, so the CPU time counts the work of the way measured (user and
+// kernel) and little of what the other programs of a shared machine do.
+struct TTempo {
+    double Parede = 0;
+    double Cpu = 0;
+};
+
+double CpuDaThread()
 {
+    timespec agora {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &agora);
+    return double(agora.tv_sec) + double(agora.tv_nsec) / 1e9;
+}
+
+TTempo Medir(const std::function<void()> &pTrabalho)
+{
+    const double cpu = CpuDaThread();
     const auto inicio = std::chrono::steady_clock::now();
     pTrabalho();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    return TTempo { std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(),
+        CpuDaThread() - cpu };
 }
 
 // Bytes of the heap in use (glibc's count of every malloc, which operator new and Qt's
@@ -97,23 +116,44 @@ qint64 HeapEmUso()
     return qint64(info.uordblks + info.hblkhd);
 }
 
-struct TMedida {
-    double Tempo = 0; // seconds, best of the repetitions
-    double BytesPorLinha = -1; // heap held per row after a load; -1 when not measured
-};
-
-// Best time of pRepeticoes runs; the heap growth of the last run while its result is held.
-TMedida Medir(int pRepeticoes, const std::function<double(qint64 &pHeap)> &pRodada)
+double Mediana(std::vector<double> pValores)
 {
-    TMedida medida { 1e30, -1 };
-    for (int i = 0; i < pRepeticoes; ++i) {
-        qint64 heap = -1;
-        medida.Tempo = std::min(medida.Tempo, pRodada(heap));
-        if (heap >= 0)
-            medida.BytesPorLinha = double(heap);
-    }
-    return medida;
+    std::sort(pValores.begin(), pValores.end());
+    const size_t meio = pValores.size() / 2;
+    return pValores.size() % 2 ? pValores[meio] : (pValores[meio - 1] + pValores[meio]) / 2;
 }
+
+// The runs of one operation, the three ways measured side by side in each run so that a
+// change in the machine's load falls on all three alike.
+struct TSerie {
+    std::vector<TTempo> Tempos[3]; // raw, ours, QIBASE
+
+    void Adicionar(TTempo pBruto, TTempo pNosso, TTempo pQt)
+    {
+        Tempos[0].push_back(pBruto);
+        Tempos[1].push_back(pNosso);
+        Tempos[2].push_back(pQt);
+    }
+    double MedianaCpu(int pForma) const { return Mediana(Valores(pForma, &TTempo::Cpu)); }
+    double MedianaParede(int pForma) const { return Mediana(Valores(pForma, &TTempo::Parede)); }
+    // Median of the run-by-run ratios of two ways.
+    double Razao(int pForma, int pOutra, double TTempo::*pMedida) const
+    {
+        std::vector<double> razoes;
+        for (size_t i = 0; i < Tempos[pForma].size(); ++i)
+            razoes.push_back(Tempos[pForma][i].*pMedida / Tempos[pOutra][i].*pMedida);
+        return Mediana(razoes);
+    }
+
+private:
+    std::vector<double> Valores(int pForma, double TTempo::*pMedida) const
+    {
+        std::vector<double> valores;
+        for (const TTempo &tempo : Tempos[pForma])
+            valores.push_back(tempo.*pMedida);
+        return valores;
+    }
+};
 
 QString SelectDe(int pQtd)
 {
@@ -126,6 +166,11 @@ QString Placeholders()
     for (int i = 0; i < QtdColunas; ++i)
         marcas << QStringLiteral("?");
     return marcas.join(QStringLiteral(", "));
+}
+
+QString InsertSQL()
+{
+    return QStringLiteral("insert into BENCH_W (%1) values (%2)").arg(QLatin1String(Colunas), Placeholders());
 }
 
 QString UpdateSQL()
@@ -153,12 +198,12 @@ public:
     }
 
     // Every row into one buffer of output messages, the blob texts beside it.
-    double Carregar(int pQtd, qint64 &pHeap)
+    TTempo Carregar(int pQtd, qint64 &pHeap)
     {
         const qint64 antes = HeapEmUso();
         std::vector<unsigned char> linhas;
         std::vector<std::string> blobs;
-        const double tempo = Segundos([&] {
+        const TTempo tempo = Medir([&] {
             Percorrer(pQtd, [&](const unsigned char *pMsg, unsigned pTamanho, std::string &pBlob) {
                 linhas.insert(linhas.end(), pMsg, pMsg + pTamanho);
                 blobs.push_back(pBlob);
@@ -173,10 +218,10 @@ public:
     }
 
     // Reads every column of every row and keeps nothing.
-    double Caminhar(int pQtd)
+    TTempo Caminhar(int pQtd)
     {
         qint64 soma = 0;
-        const double tempo = Segundos([&] {
+        const TTempo tempo = Medir([&] {
             Percorrer(pQtd, [&](const unsigned char *pMsg, unsigned, std::string &pBlob) {
                 soma += *reinterpret_cast<const ISC_LONG *>(pMsg + FOffsets[0]) + qint64(pBlob.size());
                 for (int c = 7; c <= 9; ++c)
@@ -187,16 +232,19 @@ public:
         return tempo;
     }
 
-    double Inserir(const std::vector<TLinha> &pLinhas)
+    [[gnu::noipa]] TTempo Inserir(const std::vector<TLinha> &pLinhas)
     {
-        return Executar(QStringLiteral("insert into BENCH_W (%1) values (%2)")
-                            .arg(QLatin1String(Colunas), Placeholders()),
-            pLinhas, false);
+        return Executar(InsertSQL(), pLinhas, false);
     }
-    double Atualizar(const std::vector<TLinha> &pLinhas) { return Executar(UpdateSQL(), pLinhas, true); }
-    double Excluir(int pQtd)
+    // The read table's rows, written the same way (a function of its own for profiles).
+    void Semear(const std::vector<TLinha> &pLinhas) { Executar(InsertSQL(), pLinhas, false); }
+    [[gnu::noipa]] TTempo Atualizar(const std::vector<TLinha> &pLinhas)
     {
-        return Segundos([&] {
+        return Executar(UpdateSQL(), pLinhas, true);
+    }
+    TTempo Excluir(int pQtd)
+    {
+        return Medir([&] {
             ITransaction *tra = FAtt->startTransaction(&FStatus, 0, nullptr);
             IStatement *stmt = FAtt->prepare(&FStatus, tra, 0, "delete from BENCH_W where ID = ?", 3,
                 IStatement::PREPARE_PREFETCH_METADATA);
@@ -282,9 +330,9 @@ private:
     }
 
     // One prepared statement run once per row in one transaction; pChaveNoFim puts ID last.
-    double Executar(const QString &pSQL, const std::vector<TLinha> &pLinhas, bool pChaveNoFim)
+    TTempo Executar(const QString &pSQL, const std::vector<TLinha> &pLinhas, bool pChaveNoFim)
     {
-        return Segundos([&] {
+        return Medir([&] {
             ITransaction *tra = FAtt->startTransaction(&FStatus, 0, nullptr);
             const QByteArray sql = pSQL.toLatin1();
             IStatement *stmt
@@ -354,26 +402,26 @@ public:
     }
     ~TNosso() { FDb.Desconectar(true); }
 
-    double Carregar(int pQtd, qint64 &pHeap)
+    TTempo Carregar(int pQtd, qint64 &pHeap)
     {
         const qint64 antes = HeapEmUso();
         TDtSetTemp destino;
         const QString sql = SelectDe(pQtd);
-        const double tempo = Segundos([&] { TAbsLoader::LoadToDtSet(sql, &destino, &FTrans); });
+        const TTempo tempo = Medir([&] { TAbsLoader::LoadToDtSet(sql, &destino, &FTrans); });
         pHeap = HeapEmUso() - antes;
         if (destino.RecordCount() != pQtd)
             qFatal("loaded %d rows, not %d", destino.RecordCount(), pQtd);
         return tempo;
     }
 
-    double Caminhar(int pQtd)
+    TTempo Caminhar(int pQtd)
     {
         TAbsQuery query;
         query.SetAbsTransaction(&FTrans);
         query.SetUniDirectional(true);
         query.SQL().SetText(SelectDe(pQtd));
         qint64 soma = 0;
-        const double tempo = Segundos([&] {
+        const TTempo tempo = Medir([&] {
             EmTransacao(FTrans, [&] {
                 query.Open();
                 for (; !query.Eof(); query.Next()) {
@@ -389,7 +437,7 @@ public:
     }
 
     // The set keeps its rows between the three writes: inserted, then changed, then deleted.
-    double Inserir(const std::vector<TLinha> &pLinhas)
+    TTempo Inserir(const std::vector<TLinha> &pLinhas)
     {
         FSet = std::make_unique<TAbsDtSet>();
         FSet->CreateDataSet(FDef);
@@ -399,10 +447,10 @@ public:
             Preencher(l, true);
             FSet->Post();
         }
-        return Enviar();
+        return EnviarInsercoes();
     }
 
-    double Atualizar(const std::vector<TLinha> &pLinhas)
+    TTempo Atualizar(const std::vector<TLinha> &pLinhas)
     {
         FSet->First();
         for (const TLinha &l : pLinhas) {
@@ -411,15 +459,15 @@ public:
             FSet->Post();
             FSet->Next();
         }
-        return Enviar();
+        return EnviarAlteracoes();
     }
 
-    double Excluir(int pQtd)
+    TTempo Excluir(int pQtd)
     {
         FSet->First();
         for (int i = 0; i < pQtd; ++i)
             FSet->Delete();
-        const double tempo = Enviar();
+        const TTempo tempo = EnviarExclusoes();
         FSet.reset();
         return tempo;
     }
@@ -427,10 +475,15 @@ public:
     qint64 Soma() const { return FSoma; }
 
 private:
-    double Enviar()
+    TTempo Enviar()
     {
-        return Segundos([&] { EmTransacao(FTrans, [&] { FSet->SendToDB(); }); });
+        return Medir([&] { EmTransacao(FTrans, [&] { FSet->SendToDB(); }); });
     }
+    // One function per phase, so that a profile tells the three apart (noipa: the compiler
+    // would fold the three identical bodies into one).
+    [[gnu::noipa]] TTempo EnviarInsercoes() { return Enviar(); }
+    [[gnu::noipa]] TTempo EnviarAlteracoes() { return Enviar(); }
+    [[gnu::noipa]] TTempo EnviarExclusoes() { return Enviar(); }
 
     void Campos()
     {
@@ -485,11 +538,11 @@ public:
         QSqlDatabase::removeDatabase(QStringLiteral("bench"));
     }
 
-    double Carregar(int pQtd, qint64 &pHeap)
+    TTempo Carregar(int pQtd, qint64 &pHeap)
     {
         const qint64 antes = HeapEmUso();
         std::vector<QVariantList> linhas;
-        const double tempo = Segundos([&] {
+        const TTempo tempo = Medir([&] {
             Percorrer(pQtd, [&](const QSqlQuery &pQuery) {
                 QVariantList linha;
                 linha.reserve(QtdColunas);
@@ -502,10 +555,10 @@ public:
         return tempo;
     }
 
-    double Caminhar(int pQtd)
+    TTempo Caminhar(int pQtd)
     {
         qint64 soma = 0;
-        const double tempo = Segundos([&] {
+        const TTempo tempo = Medir([&] {
             Percorrer(pQtd, [&](const QSqlQuery &pQuery) {
                 soma += pQuery.value(0).toInt();
                 for (int c = 1; c < QtdColunas; ++c)
@@ -516,16 +569,14 @@ public:
         return tempo;
     }
 
-    double Inserir(const std::vector<TLinha> &pLinhas)
+    [[gnu::noipa]] TTempo Inserir(const std::vector<TLinha> &pLinhas)
     {
-        return Executar(QStringLiteral("insert into BENCH_W (%1) values (%2)")
-                            .arg(QLatin1String(Colunas), Placeholders()),
-            pLinhas, false);
+        return Executar(InsertSQL(), pLinhas, false);
     }
-    double Atualizar(const std::vector<TLinha> &pLinhas) { return Executar(UpdateSQL(), pLinhas, true); }
-    double Excluir(int pQtd)
+    TTempo Atualizar(const std::vector<TLinha> &pLinhas) { return Executar(UpdateSQL(), pLinhas, true); }
+    TTempo Excluir(int pQtd)
     {
-        return Segundos([&] {
+        return Medir([&] {
             FDb.transaction();
             QSqlQuery query(FDb);
             query.prepare(QStringLiteral("delete from BENCH_W where ID = ?"));
@@ -557,9 +608,9 @@ private:
         FDb.commit();
     }
 
-    double Executar(const QString &pSQL, const std::vector<TLinha> &pLinhas, bool pChaveNoFim)
+    TTempo Executar(const QString &pSQL, const std::vector<TLinha> &pLinhas, bool pChaveNoFim)
     {
-        return Segundos([&] {
+        return Medir([&] {
             FDb.transaction();
             QSqlQuery query(FDb);
             query.prepare(pSQL);
@@ -594,15 +645,28 @@ void CriarTabelas(TFbAttachment &pAtt)
     ddl.Commit();
 }
 
-int Repeticoes(int pQtd)
+int RepeticoesPorTamanho(int pQtd)
 {
-    return pQtd <= 1000 ? 5 : pQtd <= 10000 ? 3 : 1;
+    return pQtd <= 10000 ? 5 : 3;
 }
 
-void Linha3(const char *pOperacao, int pQtd, double pBruto, double pNosso, double pQt)
+// Rows per second from the median CPU time, then the median ratios of CPU and of wall time;
+// a way left out shows dashes.
+void Relatar(const char *pOperacao, int pQtd, const TSerie &pSerie)
 {
-    std::printf("%-16s %7d  %12.0f  %12.0f  %12.0f  %8.2fx  %9.2fx\n", pOperacao, pQtd, pQtd / pBruto,
-        pQtd / pNosso, pQtd / pQt, pNosso / pBruto, pNosso / pQt);
+    const bool comQt = pSerie.MedianaCpu(2) > 0;
+    std::printf("%-14s %7d %10.0f %10.0f ", pOperacao, pQtd, pQtd / pSerie.MedianaCpu(0),
+        pQtd / pSerie.MedianaCpu(1));
+    if (comQt)
+        std::printf("%10.0f", pQtd / pSerie.MedianaCpu(2));
+    else
+        std::printf("%10s", "-");
+    std::printf("   %6.2fx %6.2fx", pSerie.Razao(1, 0, &TTempo::Cpu), pSerie.Razao(1, 0, &TTempo::Parede));
+    if (comQt)
+        std::printf(
+            "   %6.2fx %6.2fx\n", pSerie.Razao(1, 2, &TTempo::Cpu), pSerie.Razao(1, 2, &TTempo::Parede));
+    else
+        std::printf("   %7s %7s\n", "-", "-");
 }
 
 // The database stays consistent between the ways: a delete leaves garbage that the next
@@ -611,6 +675,134 @@ void ColetarLixo(TBruto &pBruto)
 {
     pBruto.Coletar();
 }
+
+struct TOpcoes {
+    std::vector<int> Tamanhos { 1000, 10000, 100000 };
+    int Repeticoes = 0; // 0: by size
+    bool SemQt = false; // QIBASE is slow under a profiler and seldom what it looks at
+    bool SoEscrita = false; // the same, for the loads and walks when a profile is of the writes
+};
+
+TOpcoes Opcoes(int argc, char **argv)
+{
+    TOpcoes opcoes;
+    std::vector<int> tamanhos;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
+            opcoes.Repeticoes = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--no-qibase") == 0)
+            opcoes.SemQt = true;
+        else if (std::strcmp(argv[i], "--writes-only") == 0)
+            opcoes.SoEscrita = true;
+        else if (std::atoi(argv[i]) > 0)
+            tamanhos.push_back(std::atoi(argv[i]));
+        else
+            qFatal("usage: caldrix_bench [--runs N] [--no-qibase] [--writes-only] [rows ...]");
+    }
+    if (!tamanhos.empty())
+        opcoes.Tamanhos = tamanhos;
+    return opcoes;
+}
+
+// The runs of every size, each way in turn within a run, and the report.
+class TRodadas {
+public:
+    TRodadas(TBruto &pBruto, TNosso &pNosso, TQibase &pQt, const TOpcoes &pOpcoes)
+        : FBruto(pBruto)
+        , FNosso(pNosso)
+        , FQt(pQt)
+        , FOpcoes(pOpcoes)
+    {
+    }
+
+    void Cabecalho() const
+    {
+        std::printf("rows/s from the median CPU time of each way; ratios are medians of the runs' time"
+                    " ratios\n(ours / other), lower is better\n");
+        std::printf(
+            "%-14s %7s %10s %10s %10s   %-15s   %-15s\n", "", "", "", "", "", "ours/raw API", "ours/QIBASE");
+        std::printf("%-14s %7s %10s %10s %10s   %7s %7s   %7s %7s\n", "operation", "rows", "raw API", "ours",
+            "QIBASE", "cpu", "wall", "cpu", "wall");
+    }
+
+    void Leituras(int pQtd)
+    {
+        TSerie carga;
+        qint64 heap[3] {};
+        for (int r = 0; r < Repeticoes(pQtd); ++r)
+            carga.Adicionar(FBruto.Carregar(pQtd, heap[0]), FNosso.Carregar(pQtd, heap[1]),
+                FOpcoes.SemQt ? TTempo {} : FQt.Carregar(pQtd, heap[2]));
+        Relatar("load (held)", pQtd, carga);
+        FMemorias.push_back({ pQtd, double(heap[0]) / pQtd, double(heap[1]) / pQtd, double(heap[2]) / pQtd,
+            double(FBruto.TamanhoMensagem()) + double(FBruto.BytesBlob()) / pQtd });
+
+        TSerie caminhada;
+        for (int r = 0; r < Repeticoes(pQtd); ++r)
+            caminhada.Adicionar(
+                FBruto.Caminhar(pQtd), FNosso.Caminhar(pQtd), FOpcoes.SemQt ? TTempo {} : FQt.Caminhar(pQtd));
+        Relatar("query walk", pQtd, caminhada);
+    }
+
+    void Escritas(int pQtd)
+    {
+        const std::vector<TLinha> novas = Linhas(pQtd, 1);
+        const std::vector<TLinha> alteradas = Linhas(pQtd, 2);
+        TSerie escrita[3]; // insert, update, delete
+        for (int r = 0; r < Repeticoes(pQtd); ++r) {
+            TTempo t[3][3];
+            Ciclo(FBruto, novas, alteradas, t[0]);
+            Ciclo(FNosso, novas, alteradas, t[1]);
+            if (!FOpcoes.SemQt)
+                Ciclo(FQt, novas, alteradas, t[2]);
+            for (int op = 0; op < 3; ++op)
+                escrita[op].Adicionar(t[0][op], t[1][op], t[2][op]);
+        }
+        const char *const nomes[] = { "write: insert", "write: update", "write: delete" };
+        for (int op = 0; op < 3; ++op)
+            Relatar(nomes[op], pQtd, escrita[op]);
+    }
+
+    void Memoria() const
+    {
+        if (FMemorias.empty())
+            return;
+        std::printf("\nheap held per loaded row (glibc mallinfo2 growth while the result is held), bytes\n");
+        std::printf("%7s  %10s  %10s  %10s  %10s  %9s\n", "rows", "raw size", "raw API", "ours", "QIBASE",
+            "ours/raw size");
+        for (const TMemoria &m : FMemorias)
+            std::printf("%7d  %10.0f  %10.0f  %10.0f  %10.0f  %8.2fx\n", m.Qtd, m.TamanhoBruto, m.Bruto,
+                m.Nosso, m.Qt, m.Nosso / m.TamanhoBruto);
+    }
+
+private:
+    struct TMemoria {
+        int Qtd;
+        double Bruto, Nosso, Qt, TamanhoBruto;
+    };
+
+    int Repeticoes(int pQtd) const
+    {
+        return FOpcoes.Repeticoes ? FOpcoes.Repeticoes : RepeticoesPorTamanho(pQtd);
+    }
+
+    // Inserted, changed, then deleted; the garbage of each phase collected untimed.
+    template <typename TForma>
+    void Ciclo(TForma &pForma, const std::vector<TLinha> &pNovas, const std::vector<TLinha> &pAlteradas,
+        TTempo pTempos[3])
+    {
+        pTempos[0] = pForma.Inserir(pNovas);
+        pTempos[1] = pForma.Atualizar(pAlteradas);
+        ColetarLixo(FBruto);
+        pTempos[2] = pForma.Excluir(int(pNovas.size()));
+        ColetarLixo(FBruto);
+    }
+
+    TBruto &FBruto;
+    TNosso &FNosso;
+    TQibase &FQt;
+    const TOpcoes &FOpcoes;
+    std::vector<TMemoria> FMemorias;
+};
 
 } // namespace
 
@@ -622,13 +814,8 @@ int main(int argc, char **argv)
     qputenv("FIREBIRD_TMP", QFile::encodeName(pasta.path()));
     QCoreApplication app(argc, argv);
 
-    std::vector<int> tamanhos { 1000, 10000, 100000 };
-    if (argc > 1) {
-        tamanhos.clear();
-        for (int i = 1; i < argc; ++i)
-            tamanhos.push_back(std::atoi(argv[i]));
-    }
-    const int maior = *std::max_element(tamanhos.begin(), tamanhos.end());
+    const TOpcoes opcoes = Opcoes(argc, argv);
+    const int maior = *std::max_element(opcoes.Tamanhos.begin(), opcoes.Tamanhos.end());
 
     const QString path = pasta.filePath(QStringLiteral("bench.fdb"));
     {
@@ -644,7 +831,7 @@ int main(int argc, char **argv)
         TQibase qt(path);
 
         // The read table, filled once by the raw loop into BENCH_W and copied.
-        bruto.Inserir(Linhas(maior, 0));
+        bruto.Semear(Linhas(maior, 0));
         {
             std::unique_ptr<TFbAttachment> att
                 = TFbAttachment::Connect(TFbConnectParams { {}, 0, path, QStringLiteral("SYSDBA"), {}, {} });
@@ -658,58 +845,15 @@ int main(int argc, char **argv)
         ColetarLixo(bruto);
         bruto.Caminhar(maior); // warms the page cache for every way alike
 
-        std::printf("rows/s per way; ratios are time ratios (ours / other), lower is better\n");
-        std::printf("%-16s %7s  %12s  %12s  %12s  %9s  %10s\n", "operation", "rows", "raw API", "ours",
-            "QIBASE", "ours/raw", "ours/QIBASE");
-        struct TMemoria {
-            int Qtd;
-            double Bruto, Nosso, Qt, TamanhoBruto;
-        };
-        std::vector<TMemoria> memorias;
-        for (int qtd : tamanhos) {
-            const int rep = Repeticoes(qtd);
-            const TMedida cb = Medir(rep, [&](qint64 &h) { return bruto.Carregar(qtd, h); });
-            const TMedida cn = Medir(rep, [&](qint64 &h) { return nosso.Carregar(qtd, h); });
-            const TMedida cq = Medir(rep, [&](qint64 &h) { return qt.Carregar(qtd, h); });
-            Linha3("load (held)", qtd, cb.Tempo, cn.Tempo, cq.Tempo);
-            memorias.push_back({ qtd, cb.BytesPorLinha / qtd, cn.BytesPorLinha / qtd, cq.BytesPorLinha / qtd,
-                double(bruto.TamanhoMensagem()) + double(bruto.BytesBlob()) / qtd });
-
-            const TMedida wb = Medir(rep, [&](qint64 &) { return bruto.Caminhar(qtd); });
-            const TMedida wn = Medir(rep, [&](qint64 &) { return nosso.Caminhar(qtd); });
-            const TMedida wq = Medir(rep, [&](qint64 &) { return qt.Caminhar(qtd); });
-            Linha3("query walk", qtd, wb.Tempo, wn.Tempo, wq.Tempo);
-
-            const std::vector<TLinha> novas = Linhas(qtd, 1);
-            const std::vector<TLinha> alteradas = Linhas(qtd, 2);
-            double t[3][3];
-            t[0][0] = bruto.Inserir(novas);
-            t[0][1] = bruto.Atualizar(alteradas);
-            ColetarLixo(bruto);
-            t[0][2] = bruto.Excluir(qtd);
-            ColetarLixo(bruto);
-            t[1][0] = nosso.Inserir(novas);
-            t[1][1] = nosso.Atualizar(alteradas);
-            ColetarLixo(bruto);
-            t[1][2] = nosso.Excluir(qtd);
-            ColetarLixo(bruto);
-            t[2][0] = qt.Inserir(novas);
-            t[2][1] = qt.Atualizar(alteradas);
-            ColetarLixo(bruto);
-            t[2][2] = qt.Excluir(qtd);
-            ColetarLixo(bruto);
-            const char *const nomes[] = { "write: insert", "write: update", "write: delete" };
-            for (int op = 0; op < 3; ++op)
-                Linha3(nomes[op], qtd, t[0][op], t[1][op], t[2][op]);
+        TRodadas rodadas { bruto, nosso, qt, opcoes };
+        rodadas.Cabecalho();
+        for (int qtd : opcoes.Tamanhos) {
+            if (!opcoes.SoEscrita)
+                rodadas.Leituras(qtd);
+            rodadas.Escritas(qtd);
             std::fflush(stdout);
         }
-
-        std::printf("\nheap held per loaded row (glibc mallinfo2 growth while the result is held), bytes\n");
-        std::printf("%7s  %10s  %10s  %10s  %10s  %9s\n", "rows", "raw size", "raw API", "ours", "QIBASE",
-            "ours/raw size");
-        for (const TMemoria &m : memorias)
-            std::printf("%7d  %10.0f  %10.0f  %10.0f  %10.0f  %8.2fx\n", m.Qtd, m.TamanhoBruto, m.Bruto,
-                m.Nosso, m.Qt, m.Nosso / m.TamanhoBruto);
+        rodadas.Memoria();
         std::printf("(checksums %lld %lld %lld)\n", bruto.Soma(), nosso.Soma(), qt.Soma());
     }
     TFbClient::Call([](TFbStatusWrapper *pStatus) {

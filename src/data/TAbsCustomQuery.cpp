@@ -268,6 +268,7 @@ void TAbsCustomQuery::Prepare()
 
 void TAbsCustomQuery::Unprepare()
 {
+    FValoresPorPosicao.clear();
     Close();
     FieldDefs().Clear();
     FTrimmedText.clear();
@@ -316,12 +317,17 @@ void TAbsCustomQuery::AplicarParametros()
             FStatement->SetParam(i, FPositionalValues.at(i));
         return;
     }
-    // Position by position: a statement run once per row looks each name up once.
+    // Position by position, each name looked up once per preparation: a statement run once
+    // per row would otherwise compare every name of the text at every run. A name never
+    // assigned gets its unassigned value, which is sent as Null.
     const QStringList &nomes = FStatement->ParamNamesByPosition();
-    for (int i = 0; i < nomes.size(); ++i) {
-        const auto item = FParamValues.find(nomes[i]);
-        FStatement->SetParam(i, item == FParamValues.end() ? Variant::Null() : item->second);
+    if (FValoresPorPosicao.size() != size_t(nomes.size())) {
+        FValoresPorPosicao.clear();
+        for (const QString &nome : nomes)
+            FValoresPorPosicao.push_back(&FParamValues[nome]);
     }
+    for (size_t i = 0; i < FValoresPorPosicao.size(); ++i)
+        FStatement->SetParam(int(i), *FValoresPorPosicao[i]);
 }
 
 void TAbsCustomQuery::Rastrear() const

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TAbsDataBase;
 class TAbsTransaction;
@@ -130,6 +131,8 @@ private:
     TAbsSQLTextProxy FSQLProxy;
     mutable std::optional<QStringList> FParamNames; // of the current text
     std::map<QString, Variant> FParamValues; // node-based: a TAbsParam keeps its reference
+    // Into FParamValues, one per placeholder of the prepared text.
+    std::vector<const Variant *> FValoresPorPosicao;
     bool FParamBindByPosition = false;
     QList<Variant> FPositionalValues;
     std::unique_ptr<TFbStatement> FStatement;

@@ -83,45 +83,6 @@ int CasasDoNumerico(const TAbsDefTabela &pDefTabela, const QString &pFieldName)
     return 0;
 }
 
-// Firebird 3 caps an input message at 64 KB and a statement text at 64 KB; a block of
-// inserts stays well inside both, and past a few dozen rows a round trip saves no more.
-constexpr int LimiteMensagemLote = 30000;
-constexpr int LimiteTextoLote = 30000;
-constexpr int LimiteParametrosLote = 1000;
-constexpr int MaximoLinhasLote = 50;
-// Preparing a block costs about what a couple of thousand rows save by it; smaller saves
-// go row by row.
-constexpr qsizetype MinimoLinhasEmLotes = 4000;
-
-// Worst case in the message: four bytes a character, the length word and the null flag.
-int BytesNaMensagem(const TField &pField)
-{
-    if (TFieldKind::IsString(pField.DataType()))
-        return pField.Size() * 4 + 4;
-    return 12;
-}
-
-QString TextoDoLote(const QString &pTabela, const QStringList &pColunas, int pLinhas)
-{
-    const QString tabela = TPN_String::UpperCaseAscii(pTabela);
-    const QString inicio = QStringLiteral("  insert into ") + tabela + QStringLiteral(" (")
-        + pColunas.join(QLatin1Char(',')) + QStringLiteral(") values (");
-    QStringList declaracoes;
-    QStringList insercoes;
-    for (int linha = 0; linha < pLinhas; ++linha) {
-        QStringList valores;
-        for (int coluna = 0; coluna < pColunas.size(); ++coluna) {
-            const QString nome = QStringLiteral("P%1_%2").arg(linha).arg(coluna);
-            declaracoes.append(nome + QStringLiteral(" type of column ") + tabela + QLatin1Char('.')
-                + pColunas[coluna] + QStringLiteral(" = ?"));
-            valores.append(QLatin1Char(':') + nome);
-        }
-        insercoes.append(inicio + valores.join(QLatin1Char(',')) + QStringLiteral(");"));
-    }
-    return QStringLiteral("execute block (") + declaracoes.join(QStringLiteral(", "))
-        + QStringLiteral(")\nas\nbegin\n") + insercoes.join(QLatin1Char('\n')) + QStringLiteral("\nend");
-}
-
 const QString ErroParametrosCarga
     = QStringLiteral("Erro durante a atribuição dos parametros da \"LoadOfDB\"");
 
@@ -518,7 +479,6 @@ void TAbsDtSet::Escrever()
             First();
             EnviarLinha(insert, update, remocao);
         }
-        GravarInsercoesEmLotes(insert);
         insert.ExecutarFila();
         update.ExecutarFila();
         remocao.ExecutarFila();
@@ -620,43 +580,4 @@ void TAbsDtSet::Enfileirar(TFilaEscrita &pFila)
         pFila.Executar(valores);
     else
         pFila.Linhas.append(valores);
-}
-
-// The generated insert names every column once, so a block can repeat it for several rows
-// with the columns' own types; a text of the caller's own is run as it is.
-int TAbsDtSet::LinhasPorLote(const TFilaEscrita &pFila) const
-{
-    if (pFila.Linhas.size() < MinimoLinhasEmLotes
-        || FDefTabela.SQL_Insert != TPN_DataBase::GetSQLInsert(FDefTabela)
-        || pFila.Params.size() != FDefTabela.Fields.size())
-        return 0;
-    int bytes = 0;
-    for (const TField *campo : pFila.Campos)
-        bytes += BytesNaMensagem(*campo);
-    const int textoPorLinha = int(TextoDoLote(FDefTabela.TableName, pFila.Params, 1).size());
-    const int colunas = std::max(1, int(pFila.Params.size()));
-    return std::min({ MaximoLinhasLote, LimiteMensagemLote / std::max(1, bytes),
-        LimiteTextoLote / std::max(1, textoPorLinha), LimiteParametrosLote / colunas });
-}
-
-// Full blocks of queued inserts, in queue order; the rows left over stay queued. A failure
-// fails the whole save, which rolls back.
-void TAbsDtSet::GravarInsercoesEmLotes(TFilaEscrita &pFila)
-{
-    const int linhas = LinhasPorLote(pFila);
-    if (linhas < 2 || pFila.Linhas.size() < linhas)
-        return;
-    std::unique_ptr<TAbsQuery> lote
-        = NovaConsulta(TextoDoLote(FDefTabela.TableName, pFila.Params, linhas), true);
-    qsizetype gravadas = 0;
-    QList<Variant> valores;
-    valores.reserve(linhas * pFila.Params.size());
-    for (; gravadas + linhas <= pFila.Linhas.size(); gravadas += linhas) {
-        valores.clear();
-        for (qsizetype i = gravadas; i < gravadas + linhas; ++i)
-            valores.append(pFila.Linhas[i]);
-        lote->SetParamValues(valores);
-        lote->ExecSQL();
-    }
-    pFila.Linhas.remove(0, gravadas);
 }

@@ -81,8 +81,6 @@ private:
     void ReceberChaveDoMestre();
     void ReceberChaveDoGerador();
     void Enfileirar(TFilaEscrita &pFila);
-    int LinhasPorLote(const TFilaEscrita &pFila) const;
-    void GravarInsercoesEmLotes(TFilaEscrita &pFila);
     bool EnvioImediato() const { return FOnBeforeSendReg || FOnAfterSendReg; }
 
     TAbsDefTabela FDefTabela;

@@ -138,6 +138,64 @@ TEST_F(FbStatement, BlobsLargerThanOneSegment)
     EXPECT_EQ(RoundTrip(QStringLiteral("BB"), bytes).Value().toByteArray(), bytes);
 }
 
+// One statement run again and again, as a save runs it: small blobs travel inside the
+// message, larger ones and those past the message's room as blobs, in any order.
+TEST_F(FbStatement, BlobValuesOfEverySizeThroughOneStatement)
+{
+    const QString longText = QString(9000, QChar(0x00E7)); // past what the message carries
+    const QByteArray longBytes(70000, '\x80');
+    const Variant texts[] = { QStringLiteral("ação"), Variant::Null(), longText, QStringLiteral("curto"),
+        QString(), QString(300, QLatin1Char('y')), QStringLiteral("fim") };
+    const Variant bytes[] = { QByteArray("\x00\x01\xFF", 3), longBytes, Variant(), QByteArray(),
+        QByteArray(100, '\x7F'), Variant::Null(), QByteArray("z") };
+    TFbStatement insert(*FAttachment);
+    insert.Prepare(*FTransaction, QStringLiteral("insert into VALORES (ID, BT, BB) values (:ID, :BT, :BB)"));
+    for (int i = 0; i < 7; ++i) {
+        insert.SetParam(QStringLiteral("ID"), 700 + i);
+        insert.SetParam(QStringLiteral("BT"), texts[i]);
+        insert.SetParam(QStringLiteral("BB"), bytes[i]);
+        insert.Execute(*FTransaction);
+    }
+    // Ten blobs of 7,000 bytes in one message: more than it holds, so some go as blobs.
+    QStringList declarations, inserts;
+    for (int i = 0; i < 10; ++i) {
+        declarations << QStringLiteral("I%1 integer = ?, T%1 type of column VALORES.BT = ?").arg(i);
+        inserts << QStringLiteral("insert into VALORES (ID, BT) values (:I%1, :T%1);").arg(i);
+    }
+    TFbStatement block(*FAttachment);
+    block.Prepare(*FTransaction,
+        QStringLiteral("execute block (%1) as begin %2 end")
+            .arg(declarations.join(QStringLiteral(", ")), inserts.join(QLatin1Char(' '))),
+        TFbParamStyle::Positional);
+    for (int i = 0; i < 10; ++i) {
+        block.SetParam(2 * i, 720 + i);
+        block.SetParam(2 * i + 1, QString(7000, QChar(u'a' + i)));
+    }
+    block.Execute(*FTransaction);
+
+    TFbStatement select(*FAttachment);
+    select.Prepare(*FTransaction, QStringLiteral("select BT, BB from VALORES where ID = :ID"));
+    auto read = [&](int pId, int pColumn) {
+        select.SetParam(QStringLiteral("ID"), pId);
+        select.Open(*FTransaction);
+        EXPECT_TRUE(select.Fetch());
+        return select.Value(pColumn);
+    };
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        const Variant text = read(700 + i, 0);
+        ASSERT_EQ(text.IsNull(), texts[i].IsNullOrEmpty());
+        if (!text.IsNull())
+            EXPECT_EQ(text.AsString(), texts[i].AsString());
+        const Variant binary = read(700 + i, 1);
+        ASSERT_EQ(binary.IsNull(), bytes[i].IsNullOrEmpty());
+        if (!binary.IsNull())
+            EXPECT_EQ(binary.Value().toByteArray(), bytes[i].Value().toByteArray());
+    }
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(read(720 + i, 0).AsString(), QString(7000, QChar(u'a' + i))) << i;
+}
+
 TEST_F(FbStatement, ValuesTheColumnCannotHoldAreRefused)
 {
     EXPECT_THROW(

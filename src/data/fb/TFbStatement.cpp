@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -402,33 +403,68 @@ void TFbStatement::BuildInputMessage(TFbTransaction &pTransaction)
         return;
     // Every parameter is sent nullable, and text as VARCHAR long enough for its value, so
     // that the server itself reports a value too long for its column. The message is kept
-    // while every text fits it: a statement run once per row is described once.
-    std::vector<QByteArray> texts(FParams.size());
+    // while every value fits it: a statement run once per row is described once.
+    std::vector<QByteArray> bytes(FParams.size());
     bool fits = FMessageMeta != nullptr;
     for (size_t i = 0; i < FParams.size(); ++i) {
-        if (!FParams[i].IsText() || FParamValues[i].IsNullOrEmpty())
+        if (!(FParams[i].IsText() || FParams[i].IsBlob()) || FParamValues[i].IsNullOrEmpty())
             continue;
-        texts[i] = TextBytes(FParamValues[i]);
-        fits = fits && unsigned(texts[i].size()) <= FMessageLayout[i].Length;
+        bytes[i] = TextBytes(FParamValues[i]);
+        fits = fits && (FMessageLayout[i].IsBlob() || unsigned(bytes[i].size()) <= FMessageLayout[i].Length);
     }
     if (!fits)
-        DescribeInputMessage(texts);
+        DescribeInputMessage(bytes);
     FInBuffer.fill('\0');
     for (size_t i = 0; i < FParams.size(); ++i)
-        WriteParam(pTransaction, FMessageLayout[i], FParamValues[i], texts[i]);
+        WriteParam(pTransaction, FMessageLayout[i], FParamValues[i], bytes[i]);
 }
 
-void TFbStatement::DescribeInputMessage(const std::vector<QByteArray> &pTexts)
+// A small blob value travels in the message as a VARCHAR, which the server turns into the
+// blob itself: three calls into the client library fewer per value. Its slot is sized to a
+// power of two, so that values of varying length seldom describe the message again, and
+// the slots stay within what the server takes in one message.
+unsigned TFbStatement::InlineBlobLength(size_t pIndex, const QByteArray &pBytes, unsigned &pBudget) const
 {
+    constexpr unsigned Shortest = 64;
+    constexpr unsigned Longest = 8192;
+    unsigned length = std::max(Shortest, std::bit_ceil(unsigned(pBytes.size())));
+    if (FMessageMeta && FMessageLayout[pIndex].SqlType == SQL_VARYING)
+        length = std::max(length, FMessageLayout[pIndex].Length);
+    if (length > Longest || length + 8 > pBudget)
+        return 0;
+    pBudget -= length + 8;
+    return length;
+}
+
+void TFbStatement::DescribeInputMessage(const std::vector<QByteArray> &pBytes)
+{
+    // Firebird refuses an input message over 64 KB; the fixed slots count first.
+    constexpr unsigned LargestMessage = 60000;
+    unsigned fixed = 0;
+    for (size_t i = 0; i < FParams.size(); ++i)
+        if (!FParams[i].IsBlob())
+            fixed += 8
+                + (FParams[i].IsText() ? qMax(FParams[i].Length, unsigned(pBytes[i].size()))
+                                       : FParams[i].Length);
+    unsigned budget = LargestMessage > fixed ? LargestMessage - fixed : 0;
     Firebird::IMessageMetadata *meta = TFbClient::Call([&](TFbStatusWrapper *pStatus) {
         Firebird::IMetadataBuilder *builder = FInMeta->getBuilder(pStatus);
         for (size_t i = 0; i < FParams.size(); ++i) {
             const TFbColumn &param = FParams[i];
+            const unsigned index = unsigned(i);
             if (param.IsText()) {
-                builder->setType(pStatus, unsigned(i), SQL_VARYING | 1);
-                builder->setLength(pStatus, unsigned(i), qMax(param.Length, unsigned(pTexts[i].size())));
+                builder->setType(pStatus, index, SQL_VARYING | 1);
+                builder->setLength(pStatus, index, qMax(param.Length, unsigned(pBytes[i].size())));
+            } else if (const unsigned slot = param.IsBlob() ? InlineBlobLength(i, pBytes[i], budget) : 0) {
+                builder->setType(pStatus, index, SQL_VARYING | 1);
+                builder->setSubType(pStatus, index, 0);
+                builder->setLength(pStatus, index, slot);
+                // Text in the attachment's character set, as the server describes it; a
+                // binary blob takes the bytes as they are.
+                if (!param.IsTextBlob())
+                    builder->setCharSet(pStatus, index, CharSetOctets);
             } else {
-                builder->setType(pStatus, unsigned(i), param.SqlType | 1);
+                builder->setType(pStatus, index, param.SqlType | 1);
             }
         }
         Firebird::IMessageMetadata *result = builder->getMetadata(pStatus);
@@ -508,7 +544,7 @@ void TFbStatement::WriteParam(
         break;
     }
     case SQL_BLOB:
-        WriteBlob(pTransaction, pSlot, pValue);
+        WriteBlob(pTransaction, pSlot, pText);
         break;
     case SQL_NULL:
         break; // only the null flag travels
@@ -517,17 +553,16 @@ void TFbStatement::WriteParam(
     }
 }
 
-void TFbStatement::WriteBlob(TFbTransaction &pTransaction, const TFbColumn &pColumn, const Variant &pValue)
+void TFbStatement::WriteBlob(TFbTransaction &pTransaction, const TFbColumn &pColumn, const QByteArray &pBytes)
 {
-    const QByteArray bytes = TextBytes(pValue);
     ISC_QUAD id {};
     TFbClient::Call([&](TFbStatusWrapper *pStatus) {
         Firebird::IBlob *blob
             = FAttachment.Handle()->createBlob(pStatus, pTransaction.Handle(), &id, 0, nullptr);
         try {
-            for (int offset = 0; offset < bytes.size(); offset += BlobSegment)
-                blob->putSegment(pStatus, unsigned(qMin(BlobSegment, int(bytes.size()) - offset)),
-                    bytes.constData() + offset);
+            for (int offset = 0; offset < pBytes.size(); offset += BlobSegment)
+                blob->putSegment(pStatus, unsigned(qMin(BlobSegment, int(pBytes.size()) - offset)),
+                    pBytes.constData() + offset);
             blob->close(pStatus);
         } catch (...) {
             blob->release();

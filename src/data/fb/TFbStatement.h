@@ -116,13 +116,16 @@ public:
 private:
     void LoadMetadata();
     void BuildInputMessage(TFbTransaction &pTransaction);
-    void DescribeInputMessage(const std::vector<QByteArray> &pTexts);
-    // pText: the value's bytes when the parameter is text.
+    void DescribeInputMessage(const std::vector<QByteArray> &pBytes);
+    // The slot of a blob value sent in the message, 0 to send it as a blob; takes the slot
+    // from pBudget, the bytes the message has left.
+    unsigned InlineBlobLength(size_t pIndex, const QByteArray &pBytes, unsigned &pBudget) const;
+    // pText: the value's bytes when the parameter is text or a blob.
     void WriteParam(
         TFbTransaction &pTransaction, const TFbColumn &pSlot, const Variant &pValue, const QByteArray &pText);
     QByteArray TextBytes(const Variant &pValue) const;
     QByteArray ReadBlob(const TFbColumn &pColumn) const;
-    void WriteBlob(TFbTransaction &pTransaction, const TFbColumn &pColumn, const Variant &pValue);
+    void WriteBlob(TFbTransaction &pTransaction, const TFbColumn &pColumn, const QByteArray &pBytes);
     int CheckedColumn(int pIndex) const;
     void ReleaseMetadata();
 
