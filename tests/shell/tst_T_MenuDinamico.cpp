@@ -1,0 +1,254 @@
+// The dashboard's dynamic menu: sizes by monitor, keys of repeated captions, group headers,
+// hover opening and closing on timers, and clicks.
+
+#include "shell/T_MenuDinamico.h"
+
+#include "core/TTipoComum.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(T_MenuDinamico, MonitorSizeDecidesRowHeightWidthAndFontHeight)
+{
+    const struct {
+        QSize Monitor;
+        int AlturaLinha, Largura, FontHeigth;
+    } casos[] = {
+        { { 1920, 1080 }, 33, 200, -11 },
+        { { 1701, 901 }, 33, 200, -11 },
+        { { 1700, 1080 }, 31, 200, -11 },
+        { { 1920, 900 }, 31, 200, -11 },
+        { { 1600, 900 }, 31, 200, -11 },
+        { { 1366, 768 }, 28, 180, -10 },
+        { { 1280, 800 }, 28, 180, -10 },
+        { { 1280, 801 }, 31, 200, -11 },
+    };
+    for (const auto &caso : casos) {
+        const TMedidasMenuDinamico medidas = MedidasMenuDinamicoPara(caso.Monitor);
+        EXPECT_EQ(medidas.AlturaLinha, caso.AlturaLinha) << caso.Monitor.width() << "x" << caso.Monitor.height();
+        EXPECT_EQ(medidas.Largura, caso.Largura) << caso.Monitor.width() << "x" << caso.Monitor.height();
+        EXPECT_EQ(medidas.FontHeigth, caso.FontHeigth) << caso.Monitor.width() << "x" << caso.Monitor.height();
+    }
+}
+
+TEST(T_MenuDinamico, FlyOutColumnOverflowsAtTwentyRowsOrTheWorkAreaLimit)
+{
+    const struct {
+        int Linhas, AlturaLinha, Topo, AreaTrabalho;
+        bool NovaColuna;
+    } casos[] = {
+        { 19, 33, 0, 1040, false },
+        { 20, 33, 0, 1040, true },
+        { 10, 33, 670, 1040, true }, // 330 + 670 reaches 1040 - 40
+        { 10, 33, 669, 1040, false },
+        { 0, 28, 0, 728, false },
+    };
+    for (const auto &caso : casos)
+        EXPECT_EQ(MenuDinamicoPrecisaNovaColuna(caso.Linhas, caso.AlturaLinha, caso.Topo, caso.AreaTrabalho),
+            caso.NovaColuna)
+            << caso.Linhas << " rows, top " << caso.Topo;
+}
+
+class MenuNaJanela : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CoresSistema().CorCard = 0xFFFFFF;
+        CoresSistema().CorTitulo = 0x503010;
+        CoresSistema().CorFont = 0x202020;
+        janela = std::make_unique<QWidget>();
+        janela->resize(900, 600);
+        barra = new TPanelMenuTopDinamico(janela.get(), true);
+        barra->setGeometry(0, 0, 900, 40);
+        menu = new T_MenuDinamico(janela.get(), barra);
+        janela->show();
+    }
+
+    // Puts an entry at a caption path, the way every caller fills a menu.
+    T_MenuDinamicoItem *Caminho(const QStringList &pCaminho)
+    {
+        T_MenuDinamicoItem *atual = menu->Items();
+        for (const QString &caption : pCaminho) {
+            T_MenuDinamicoItem *filho = atual->Find(caption);
+            if (!filho) {
+                filho = new T_MenuDinamicoItem(janela.get());
+                filho->setCaption(caption);
+                atual->Add(filho);
+            }
+            atual = filho;
+        }
+        return atual;
+    }
+
+    T_MenuDinamicoItem *Novo(T_MenuDinamicoItem *pPai, const QString &pCaption)
+    {
+        auto *item = new T_MenuDinamicoItem(janela.get());
+        item->setCaption(pCaption);
+        pPai->Add(item);
+        return item;
+    }
+
+    static void Entrar(QWidget *pAlvo)
+    {
+        QEnterEvent evento(QPointF(2, 2), QPointF(2, 2), pAlvo->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(pAlvo, &evento);
+    }
+
+    static void Sair(QWidget *pAlvo)
+    {
+        QEvent evento(QEvent::Leave);
+        QApplication::sendEvent(pAlvo, &evento);
+    }
+
+    std::unique_ptr<QWidget> janela;
+    TPanelMenuTopDinamico *barra = nullptr;
+    T_MenuDinamico *menu = nullptr;
+};
+
+TEST_F(MenuNaJanela, RepeatedCaptionsAndSeparatorsGetPlusKeys)
+{
+    T_MenuDinamicoItem *suporte = Caminho({ "Suporte" });
+    for (int i = 0; i < 3; ++i) {
+        Novo(suporte, QStringLiteral("Abrir"));
+        Novo(suporte, QStringLiteral("-"));
+    }
+    const QString linha(7, QChar(0x2E3B));
+    const QStringList chaves = { QStringLiteral("Abrir"), QStringLiteral("+Abrir"), QStringLiteral("++Abrir"),
+        linha, QStringLiteral("+") + linha, QStringLiteral("++") + linha };
+    for (const QString &chave : chaves) {
+        ASSERT_NE(suporte->Find(chave), nullptr) << chave.toStdString();
+        EXPECT_EQ(suporte->Find(chave)->Texto()->text(), chave);
+    }
+    EXPECT_EQ(suporte->Find(QStringLiteral("-")), nullptr);
+    EXPECT_EQ(suporte->Find(linha)->PanelLinha()->height(), 10);
+    EXPECT_EQ(suporte->Items().size(), 6);
+}
+
+TEST_F(MenuNaJanela, BarEntriesSitSideBySideAndAreAtLeastSixtyWide)
+{
+    T_MenuDinamicoItem *curta = Caminho({ "TI" });
+    T_MenuDinamicoItem *longa = Caminho({ "Financeiro e cobrança de contratos" });
+    EXPECT_EQ(curta->Nivel(), 1);
+    EXPECT_EQ(curta->PanelLinha()->width(), 60);
+    EXPECT_GT(longa->PanelLinha()->width(), 60);
+    EXPECT_EQ(longa->PanelLinha()->x(), curta->PanelLinha()->geometry().right() + 1);
+}
+
+TEST_F(MenuNaJanela, DeeperLevelsBecomeGroupsInsideTheFlyOut)
+{
+    T_MenuDinamicoItem *cabecalho = Caminho({ "Suporte", "Relatórios", "Atendimentos" });
+    T_MenuDinamicoItem *filho = Caminho({ "Suporte", "Relatórios", "Atendimentos", "Por cliente" });
+    T_MenuDinamicoItem *neto = Caminho({ "Suporte", "Relatórios", "Atendimentos", "Por cliente", "Mensal" });
+    EXPECT_EQ(cabecalho->Nivel(), 3);
+    EXPECT_EQ(filho->Nivel(), 4);
+    EXPECT_TRUE(cabecalho->Texto()->font().bold());
+    EXPECT_EQ(filho->Texto()->contentsMargins().left(), 15);
+    EXPECT_EQ(neto->Texto()->contentsMargins().left(), 30);
+    // Listed in the fly-out of the level-2 entry, each under the rows present when added.
+    EXPECT_EQ(filho->PanelLinha()->parentWidget(), cabecalho->PanelLinha()->parentWidget());
+    EXPECT_EQ(filho->PanelLinha()->y(), cabecalho->PanelLinha()->geometry().bottom() + 1);
+    EXPECT_EQ(neto->PanelLinha()->y(), filho->PanelLinha()->geometry().bottom() + 1);
+}
+
+TEST_F(MenuNaJanela, ALevelOneDropDownNeverOverflowsButAFlyOutDoes)
+{
+    T_MenuDinamicoItem *suporte = Caminho({ "Suporte" });
+    for (int i = 0; i < 25; ++i)
+        Novo(suporte, QStringLiteral("Tela %1").arg(i));
+    const int larguraBarra = suporte->PanelItens()->width();
+    EXPECT_EQ(larguraBarra, menu->Largura());
+
+    T_MenuDinamicoItem *cadastros = Caminho({ "Suporte", "Tela 0" });
+    for (int i = 0; i < 21; ++i)
+        Novo(cadastros, QStringLiteral("Cadastro %1").arg(i));
+    EXPECT_EQ(cadastros->PanelItens()->width(), 2 * menu->Largura());
+    EXPECT_NE(cadastros->Find(QStringLiteral("Cadastro 20"))->PanelLinha()->parentWidget(),
+        cadastros->Find(QStringLiteral("Cadastro 0"))->PanelLinha()->parentWidget());
+}
+
+TEST_F(MenuNaJanela, HoverOpensAfterTheDelayAndLeavingClosesUnlessThePointerReachesTheDropDown)
+{
+    T_MenuDinamicoItem *suporte = Caminho({ "Suporte" });
+    Caminho({ "Suporte", "Atendimentos" });
+    TPanelMenuTopDinamico *dropDown = suporte->PanelItens();
+    ASSERT_NE(dropDown, nullptr);
+
+    Entrar(suporte->PanelLinha());
+    QTest::qWait(80);
+    EXPECT_FALSE(dropDown->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(dropDown->isVisible(), 1000);
+
+    // Into the drop-down within 150 ms: it stays open.
+    Sair(suporte->PanelLinha());
+    Entrar(dropDown);
+    QTest::qWait(300);
+    EXPECT_TRUE(dropDown->isVisible());
+
+    Sair(dropDown);
+    QTest::qWait(60);
+    EXPECT_TRUE(dropDown->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!dropDown->isVisible(), 1000);
+}
+
+TEST_F(MenuNaJanela, ClickClosesTheBranchAndRunsTheCommandWithTheEntry)
+{
+    T_MenuDinamicoItem *suporte = Caminho({ "Suporte" });
+    T_MenuDinamicoItem *atendimentos = Caminho({ "Suporte", "Atendimentos" });
+    T_MenuDinamicoItem *recebido = nullptr;
+    bool abertoNoClique = true;
+    atendimentos->setOnClick([&](T_MenuDinamicoItem *pItem) {
+        recebido = pItem;
+        abertoNoClique = suporte->PanelItens()->isVisible();
+    });
+    Entrar(suporte->PanelLinha());
+    QTRY_VERIFY_WITH_TIMEOUT(atendimentos->PanelLinha()->isVisible(), 1000);
+    Sair(suporte->PanelLinha());
+    Entrar(atendimentos->PanelLinha());
+
+    QTest::mouseClick(atendimentos->Texto(), Qt::LeftButton);
+    EXPECT_EQ(recebido, atendimentos);
+    EXPECT_FALSE(abertoNoClique);
+}
+
+TEST_F(MenuNaJanela, DisabledEntryIsNotHighlightedIgnoresClicksButStillOpens)
+{
+    T_MenuDinamicoItem *relatorios = Caminho({ "Suporte", "Relatórios" });
+    Caminho({ "Suporte", "Relatórios", "Mensal" });
+    int cliques = 0;
+    relatorios->setOnClick([&](T_MenuDinamicoItem *) { ++cliques; });
+    relatorios->setEnabled(false);
+    EXPECT_NE(relatorios->Texto()->CorFonte(), CoresSistema().CorFont);
+
+    Entrar(Caminho({ "Suporte" })->PanelLinha());
+    QTRY_VERIFY_WITH_TIMEOUT(relatorios->PanelLinha()->isVisible(), 1000);
+    Entrar(relatorios->PanelLinha());
+    EXPECT_EQ(relatorios->PanelLinha()->Cor(), CoresSistema().CorCard);
+    QTRY_VERIFY_WITH_TIMEOUT(relatorios->PanelItens()->isVisible(), 1000);
+    QTest::mouseClick(relatorios->PanelLinha(), Qt::LeftButton);
+    EXPECT_EQ(cliques, 0);
+}
+
+TEST_F(MenuNaJanela, DisabledBeforeAddingKeepsTheColourButIgnoresClicks)
+{
+    T_MenuDinamicoItem *suporte = Caminho({ "Suporte" });
+    auto *item = new T_MenuDinamicoItem(janela.get());
+    item->setCaption(QStringLiteral("Atendimentos"));
+    item->setEnabled(false);
+    int cliques = 0;
+    item->setOnClick([&](T_MenuDinamicoItem *) { ++cliques; });
+    suporte->Add(item);
+    EXPECT_EQ(item->Texto()->CorFonte(), CoresSistema().CorFont);
+    item->PanelLinha()->show();
+    QTest::mouseClick(item->PanelLinha(), Qt::LeftButton);
+    EXPECT_EQ(cliques, 0);
+}
+
+} // namespace
