@@ -16,10 +16,6 @@ class TCfg_ParametroImpresso : public TBaseSistema {
 public:
     using TBaseSistema::TBaseSistema;
 
-    // Software-registration numbers of the company and employee time-clock programs, given to
-    // a new row; settings of the installation, empty until configured.
-    static void DefinirRegistrosInpi(const QString &pEmpresa, const QString &pFuncionario);
-
     // The image stores write into the record set's blob column, which must be in edit; the
     // database receives the image with the next save. File and image errors propagate.
     void CarregaImagem(const QString &pPath, const QString &pField);

@@ -7,6 +7,7 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "core/TExceptions.h"
+#include "core/TInstallSettings.h"
 #include "core/TPN_String.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
@@ -82,18 +83,6 @@ const QStringList kEstadosSvcrs = { u"AM"_s, u"BA"_s, u"CE"_s, u"ES"_s, u"GO"_s,
 const QStringList kEstadosNfceOffline = { u"AM"_s, u"BA"_s, u"ES"_s, u"GO"_s, u"MA"_s, u"MT"_s, u"MS"_s,
     u"PA"_s, u"PE"_s, u"PI"_s, u"PR"_s, u"RN"_s, u"RJ"_s, u"RR"_s, u"MG"_s, u"SP"_s };
 
-QString &RegistroInpiEmpresa()
-{
-    static QString registro;
-    return registro;
-}
-
-QString &RegistroInpiFuncionario()
-{
-    static QString registro;
-    return registro;
-}
-
 void Recusar(const QString &pMensagem)
 {
     throw TExceptionValidacao(pMensagem);
@@ -111,12 +100,6 @@ void ValidarContingenciaComum(int pForma, const QString &pUF)
 }
 
 } // namespace
-
-void TCfg_ParametroImpresso::DefinirRegistrosInpi(const QString &pEmpresa, const QString &pFuncionario)
-{
-    RegistroInpiEmpresa() = pEmpresa;
-    RegistroInpiFuncionario() = pFuncionario;
-}
 
 void TCfg_ParametroImpresso::DataSetNewRecord(TDataSet *)
 {
@@ -148,8 +131,9 @@ void TCfg_ParametroImpresso::AtribuirPadroes()
     Campo(u"QUANTIDADE_NFSE_LOTE"_s)->SetAsInteger(0);
     for (const QString &campo : { u"NFE_AMBIENTE"_s, u"NFCE_AMBIENTE"_s, u"MDFE_AMBIENTE"_s, u"NFSE_AMBIENTE"_s })
         Campo(campo)->SetAsInteger(1);
-    Campo(u"REGISTRO_INPI_PONTO_EMPRESA"_s)->SetAsString(RegistroInpiEmpresa());
-    Campo(u"REGISTRO_INPI_PONTO_FUNCIONARIO"_s)->SetAsString(RegistroInpiFuncionario());
+    // The software-registration numbers of the time-clock programs belong to the installation.
+    for (const QString &registro : { u"REGISTRO_INPI_PONTO_EMPRESA"_s, u"REGISTRO_INPI_PONTO_FUNCIONARIO"_s })
+        Campo(registro)->SetAsString(TInstallSettings::Get(registro, QString()));
     Campo(u"DUIMP_TIPO"_s)->SetAsInteger(0);
 }
 

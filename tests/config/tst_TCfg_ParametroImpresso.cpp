@@ -7,6 +7,7 @@
 #include "core/TConstanteInitialization.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
+#include "core/TInstallSettings.h"
 #include "data/TAbsDtSet.h"
 #include "data/T_ControleTBaseRegistro.h"
 
@@ -88,7 +89,11 @@ protected:
 
 TEST_F(CfgParametroImpresso, NewRowShowsItsDefaultsAsTheUserReadsThem)
 {
+    TInstallSettings::Set(QStringLiteral("REGISTRO_INPI_PONTO_EMPRESA"), QStringLiteral("BR512023001234-5"));
     Novo();
+    TInstallSettings::Remove(QStringLiteral("REGISTRO_INPI_PONTO_EMPRESA"));
+    EXPECT_EQ(Campo("REGISTRO_INPI_PONTO_EMPRESA").AsString(), QStringLiteral("BR512023001234-5"));
+    EXPECT_EQ(Campo("REGISTRO_INPI_PONTO_FUNCIONARIO").AsString(), QString());
     const struct {
         const char *Campo;
         const char *Texto;
