@@ -7,6 +7,8 @@
 // A screen is named by its original class name; TRegistroTelas knows how to open each one and
 // keeps the screen's own variable, so the registry record carries the name, not a pointer.
 
+#include "ui/vcl/dialogs/TModalEscurecer.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -63,12 +65,6 @@ public:
     virtual TRecMenu &getRecMenu() = 0;
     virtual void PreencheTelasMaisAcessadas() = 0;
     virtual void ShowPedido(int pPedidoID) = 0;
-};
-
-class IMainFormEscurecer {
-public:
-    virtual ~IMainFormEscurecer() = default;
-    virtual bool EscurecerTela(bool pBoolean, bool pOverlayClicavel) = 0;
 };
 
 class IGlobalSearch {
