@@ -21,7 +21,6 @@ protected:
                  "create unique index IND_SYS_USUARIO_5 on SYS_USUARIO (CODIGO)",
                  "create table SYS_USER_SERVICE (ID integer not null, LOGIN varchar(20),"
                  " constraint UNQ_SYS_USER_SERVICE_2 unique (LOGIN))",
-                 "create table LAYOUT (ID integer not null primary key)",
                  "alter table PARAMETROS_IMPRESSO add FK_LAYOUT integer",
                  "alter table PARAMETROS_IMPRESSO add constraint FK_PARAMETROS_IMPRESSO_2"
                  " foreign key (FK_LAYOUT) references LAYOUT (ID)",
@@ -33,7 +32,7 @@ protected:
             FBanco->Executar(QString::fromLatin1(ddl));
         for (const char *dado : { "insert into CADASTRO_GRUPO (ID) values (1)",
                  "insert into SYS_USUARIO (ID, FK_CADASTRO_GRUPO, CODIGO) values (1, 1, 10)",
-                 "insert into SYS_USER_SERVICE values (1, 'ANA')", "insert into LAYOUT values (1)",
+                 "insert into SYS_USER_SERVICE values (1, 'ANA')", "insert into LAYOUT (ID) values (1)",
                  "insert into CADASTRO (ID) values (1)",
                  "insert into PARAMETROS_IMPRESSO (FK_EMPRESA, FK_LAYOUT) values (1, 1)" })
             FBanco->Executar(QString::fromLatin1(dado));
