@@ -1,6 +1,7 @@
 #include "config/TCfg_Parametro.h"
 
 #include "config/TCfg_ParametroCodigos.h"
+#include "config/TLookupColuna.h"
 #include "core/TExceptions.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
@@ -16,22 +17,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A key column of the row, the table and column whose text it shows, the result field and its
-// width, the lookup kind and the filter a new key must pass. One list drives both the
-// declarations and the joins of the select.
-struct TLookupParametro {
-    QString Chave;
-    QString Tabela;
-    QString Coluna;
-    QString Resultado;
-    int Largura;
-    TTipoLookup Tipo;
-    QString Filtro;
-};
-
-const QList<TLookupParametro> &Lookups()
+const QList<TLookupColuna> &Lookups()
 {
-    static const QList<TLookupParametro> lookups = {
+    static const QList<TLookupColuna> lookups = {
     { u"FK_CONFPED_SITUACAO_INICIO"_s, u"PEDIDO_SITUACAO"_s, u"DESCRICAO"_s, u"LKP_SituacaoInicio"_s, 40, TTipoLookup::TpLk_Generico, QString() },
     { u"FK_CONFPED_SITUACAO_SUCESSO"_s, u"PEDIDO_SITUACAO"_s, u"DESCRICAO"_s, u"LKP_SituacaoSucesso"_s, 40, TTipoLookup::TpLk_Generico, QString() },
     { u"FK_CONFPED_SITUACAO_ERRO"_s, u"PEDIDO_SITUACAO"_s, u"DESCRICAO"_s, u"LKP_SituacaoErro"_s, 40, TTipoLookup::TpLk_Generico, QString() },
@@ -89,7 +77,7 @@ QString SelectParametros()
     QStringList colunas { u"select par.*"_s };
     QStringList juncoes { u"from PARAMETROS par"_s };
     for (qsizetype i = 0; i < Lookups().size(); ++i) {
-        const TLookupParametro &lookup = Lookups()[i];
+        const TLookupColuna &lookup = Lookups()[i];
         const QString apelido = u"L"_s + QString::number(i + 1);
         colunas << u"  , %1.%2 %3"_s.arg(apelido, lookup.Coluna, lookup.Resultado);
         juncoes << u"left join %1 %2 on (%2.ID = par.%3)"_s.arg(lookup.Tabela, apelido, lookup.Chave);
@@ -168,9 +156,7 @@ void TCfg_Parametro::CreateBefore()
     FDefTabela.SetPrimaryKeys({ u"ID"_s });
     FDefTabela.TableName = u"PARAMETROS"_s;
     FDefTabela.SQL_Select = SelectParametros();
-    for (const TLookupParametro &lookup : Lookups())
-        FDefTabela.AddLookup(lookup.Tabela, u"ID"_s, lookup.Coluna, lookup.Chave, lookup.Resultado, ftString,
-            lookup.Largura, lookup.Filtro, true, lookup.Tipo);
+    DeclararLookups(FDefTabela, Lookups());
 }
 
 void TCfg_Parametro::CreateDtSet()

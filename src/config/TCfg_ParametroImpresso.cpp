@@ -1,6 +1,7 @@
 #include "config/TCfg_ParametroImpresso.h"
 
 #include "config/TCfg_ParametroImpressoCodigos.h"
+#include "config/TLookupColuna.h"
 #include "core/Rtl_Ansi.h"
 #include "core/TExceptions.h"
 #include "core/TPN_Criptografia.h"
@@ -15,22 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A key column of the row, the table and column whose text it shows, the result field and its
-// width, the lookup kind and the filter a new key must pass. One list drives both the
-// declarations and the joins of the select.
-struct TLookupImpresso {
-    QString Chave;
-    QString Tabela;
-    QString Coluna;
-    QString Resultado;
-    int Largura;
-    TTipoLookup Tipo;
-    QString Filtro;
-};
-
-const QList<TLookupImpresso> &Lookups()
+const QList<TLookupColuna> &Lookups()
 {
-    static const QList<TLookupImpresso> lookups = {
+    static const QList<TLookupColuna> lookups = {
     { u"FK_NOTA_FISCAL_LAYOUT"_s, u"LAYOUT"_s, u"DESCRICAO"_s, u"LKP_LayoutNtFiscal"_s, 40, TTipoLookup::TpLk_LayoutNotaFiscal, u"TIPO = 0"_s },
     { u"FK_VENDA_PEDIDO_LAYOUT"_s, u"LAYOUT"_s, u"DESCRICAO"_s, u"LKP_LayoutPedVenda"_s, 40, TTipoLookup::TpLk_LayoutPedido, u"TIPO = 1"_s },
     { u"FK_VENDA_SEPARACAO_LAYOUT"_s, u"LAYOUT"_s, u"DESCRICAO"_s, u"LKP_LayoutPedVendaSeparacao"_s, 40, TTipoLookup::TpLk_LayoutProcessoVendaSeparacao, u"TIPO = 12"_s },
@@ -143,7 +131,7 @@ QString SelectImpresso()
     QStringList colunas { u"select ParImp.*"_s };
     QStringList juncoes { u"from PARAMETROS_IMPRESSO ParImp"_s };
     for (qsizetype i = 0; i < Lookups().size(); ++i) {
-        const TLookupImpresso &lookup = Lookups()[i];
+        const TLookupColuna &lookup = Lookups()[i];
         if (lookup.Chave == u"FK_EMPRESA") {
             colunas << u"  , (CAD.%1) %2"_s.arg(lookup.Coluna, lookup.Resultado);
             juncoes << u"inner join CADASTRO CAD on (ParImp.FK_EMPRESA = CAD.ID)"_s;
@@ -187,9 +175,7 @@ void TCfg_ParametroImpresso::CreateBefore()
     FDefTabela.SetPrimaryKeys({ u"FK_EMPRESA"_s });
     FDefTabela.TableName = u"PARAMETROS_IMPRESSO"_s;
     FDefTabela.SQL_Select = SelectImpresso();
-    for (const TLookupImpresso &lookup : Lookups())
-        FDefTabela.AddLookup(lookup.Tabela, u"ID"_s, lookup.Coluna, lookup.Chave, lookup.Resultado, ftString,
-            lookup.Largura, lookup.Filtro, true, lookup.Tipo);
+    DeclararLookups(FDefTabela, Lookups());
 }
 
 void TCfg_ParametroImpresso::CreateAfter()
