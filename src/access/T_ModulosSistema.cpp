@@ -172,6 +172,7 @@ void AdicionarFuncoesEConfiguracoes(QList<TSysModulo> &pLista)
             { "FuncAlteraTecnicoEmpresa",
                 "PERMITE O USUÁRIO ALTERAR A EMPRESA E TÉCNICO NA EXECUÇÃO DE SUPORTE EXTERNO" },
             { "FuncPermiteUsuarioDeServicoResetarSenha", "PERMITE USUARIO DE SERVIÇO RESETAR SENHA" },
+            { "Func_ManipulaCampos", "EDITAR O LAYOUT DAS TELAS" },
         });
     Adicionar(pLista,
         { M::TpMdl_AcessoTela, G::TpMdlGrp_Configuracao, S::TpMdlSbGrp_Outro, kCaldrix, P::PrmssMdl_Acesso },

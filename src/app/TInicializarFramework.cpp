@@ -29,6 +29,7 @@
 #include "lookup/TfCad_CadastroInfoSimplificado.h"
 #include "lookup/bPN_ConsultaRelatorioDinamico.h"
 #include "platform/TDPIAwarenessManager.h"
+#include "reports/TDMRel_ImpressaoTela.h"
 #include "reports/TOtr_RelatorioDinamico.h"
 #include "services/TAnalyticsSenderTiposInitialization.h"
 #include "services/TOtr_GlobalAlert.h"
@@ -44,6 +45,7 @@
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
 #include "ui/touch/TPN_InterfaceTouch.h"
 #include "ui/vcl/dialogs/TOtr_OnClickSecurity.h"
+#include "ui/vcl/layout/T_ControlOptionsFormLink.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 #include "ui/vcl/T_DynamicLabelOpEsp.h"
 #include "ui/vcl/links/T_DynamicLinkEspecifico.h"
@@ -119,6 +121,18 @@ void InicializarFramework()
         passo.Executar();
     TOtr_MainController::INICIALIZAR();
     RegistrarTelas();
+    InstalarServicosOpcoesForm();
+}
+
+// The services the screens' options menu reaches in higher areas. E-mail and WhatsApp sending
+// dialogs do not exist yet: those items say so.
+void InstalarServicosOpcoesForm()
+{
+    TServicosOpcoesForm &servicos = ServicosOpcoesForm();
+    servicos.CriarTela = &TRegistroTelas::NovaInstancia;
+    servicos.ImprimirTela = [](const QString &pCaption, const QString &pEmpresa, const QString &pArquivo) {
+        TDMRel_ImpressaoTela().ImprimirAba(pCaption, pEmpresa, pArquivo);
+    };
 }
 
 void RegistrarTelas()

@@ -21,3 +21,7 @@ void InicializarFramework();
 // The screens this build can open, registered by original class name (InicializarFramework
 // calls it after the steps, once the main controller exists).
 void RegistrarTelas();
+
+// Hands the options menu of the screens its sending, printing and duplicating services
+// (InicializarFramework calls it after registering the screens).
+void InstalarServicosOpcoesForm();

@@ -12,11 +12,11 @@
 #include "shell/TOtr_MainController.h"
 
 #include <QHash>
+#include <QTabBar>
 
 class QAction;
 class QMenu;
 class QMenuBar;
-class QTabBar;
 class TPNPanel;
 
 class TMain : public TPNMainForm, public IMainForm, public IMainFormMenus {
@@ -28,8 +28,9 @@ public:
 
     virtual QMenuBar *getMainMenu() = 0;
     virtual TPNPanel *getPnlCarregandoTela() = 0;
-    // The list of open screens, one tab per caption.
-    virtual QTabBar *getTbCtrl() = 0;
+    // The list of open screens, one tab per caption. Invokable by name, so the screens' options
+    // menu reaches it whichever main window is in use.
+    Q_INVOKABLE virtual QTabBar *getTbCtrl() = 0;
     // The menu of the most-used entries.
     virtual QMenu *getPopMnMaisAcessados() = 0;
 

@@ -10,6 +10,7 @@ struct TTela {
     TRegistroTelas::TAbrir Abrir;
     TRegistroTelas::TInstancia Instancia;
     bool RegisterForm = false;
+    TRegistroTelas::TCriar Criar;
 };
 
 QHash<QString, TTela> &Registro()
@@ -21,9 +22,9 @@ QHash<QString, TTela> &Registro()
 } // namespace
 
 void TRegistroTelas::Registrar(
-    const QString &pFormClass, TAbrir pAbrir, TInstancia pInstancia, bool pRegisterForm)
+    const QString &pFormClass, TAbrir pAbrir, TInstancia pInstancia, bool pRegisterForm, TCriar pCriar)
 {
-    Registro().insert(pFormClass, { std::move(pAbrir), std::move(pInstancia), pRegisterForm });
+    Registro().insert(pFormClass, { std::move(pAbrir), std::move(pInstancia), pRegisterForm, std::move(pCriar) });
 }
 
 bool TRegistroTelas::RegisterForm(const QString &pFormClass)
@@ -61,6 +62,12 @@ TPNForm *TRegistroTelas::Instancia(const QString &pFormClass)
 {
     const auto tela = Registro().constFind(pFormClass);
     return tela == Registro().cend() ? nullptr : tela->Instancia();
+}
+
+TPNForm *TRegistroTelas::NovaInstancia(const QString &pFormClass)
+{
+    const auto tela = Registro().constFind(pFormClass);
+    return tela == Registro().cend() || !tela->Criar ? nullptr : tela->Criar();
 }
 
 QString TRegistroTelas::TextoNaoDisponivel(const QString &pCaption)

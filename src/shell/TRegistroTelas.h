@@ -24,13 +24,15 @@ public:
     using TAbrir = std::function<TPNForm *(Qt::WindowState pEstado)>;
     // The instance the variable holds now, without creating one.
     using TInstancia = std::function<TPNForm *()>;
+    // A further instance of the screen, outside its variable (a duplicated tab).
+    using TCriar = std::function<TPNForm *()>;
 
     TRegistroTelas() = delete;
 
     // A second registration of a name replaces the first. pRegisterForm tells whether the
     // screen can be positioned on a record (IRegisterForm).
-    static void Registrar(
-        const QString &pFormClass, TAbrir pAbrir, TInstancia pInstancia, bool pRegisterForm = false);
+    static void Registrar(const QString &pFormClass, TAbrir pAbrir, TInstancia pInstancia,
+        bool pRegisterForm = false, TCriar pCriar = {});
     template <class TForm> static void Registrar(QPointer<TForm> &pVariavel)
     {
         Registrar(QString::fromLatin1(TForm::staticMetaObject.className()),
@@ -39,7 +41,7 @@ public:
                 return pVariavel.data();
             },
             [&pVariavel]() -> TPNForm * { return pVariavel.data(); },
-            std::is_base_of_v<IRegisterForm, TForm>);
+            std::is_base_of_v<IRegisterForm, TForm>, []() -> TPNForm * { return new TForm(nullptr); });
     }
     static void Remover(const QString &pFormClass);
 
@@ -49,6 +51,9 @@ public:
     // Raises TExceptionRecursoNaoDisponivel for a name that is not registered.
     static TPNForm *Abrir(const QString &pFormClass, Qt::WindowState pEstado = Qt::WindowMaximized);
     static TPNForm *Instancia(const QString &pFormClass);
+    // A new instance, not yet set up; nullptr for a name not registered or registered without
+    // a way to create further instances.
+    static TPNForm *NovaInstancia(const QString &pFormClass);
     // The notice for a screen this build does not have.
     static QString TextoNaoDisponivel(const QString &pCaption);
 };

@@ -26,14 +26,14 @@ const TSysModulo *Catalogado(const QString &pNome)
 TEST(T_ModulosSistema, HoldsEachModuleOnceWithTheKindsItOffers)
 {
     const QList<TSysModulo> &modulos = T_ModulosSistema::Modulos();
-    ASSERT_EQ(modulos.size(), 160);
+    ASSERT_EQ(modulos.size(), 161);
     QSet<QString> nomes;
     for (const TSysModulo &modulo : modulos) {
         EXPECT_TRUE(modulo.CODIGO.IsEmpty());
         EXPECT_FALSE(modulo.DESCRICAO.IsEmpty()) << modulo.MODULO.ToString().toStdString();
         nomes.insert(modulo.MODULO.ToString().toUpper());
     }
-    EXPECT_EQ(nomes.size(), 160);
+    EXPECT_EQ(nomes.size(), 161);
 
     const TSysModulo *acesso = Catalogado(T_ModulosSistema::ModuloAcesso());
     ASSERT_NE(acesso, nullptr);
@@ -92,8 +92,8 @@ TEST_F(TPN_ControleUsuarioModulosTest, AnEmptyTableReceivesTheWholeCatalogue)
 {
     ASSERT_TRUE(TPN_ControleUsuario::VerificaModulos(T_ModulosSistema::Modulos(), false));
 
-    EXPECT_EQ(Quantidade(), 160);
-    EXPECT_EQ(Quantidade(QStringLiteral("SISTEMA = '[13]'")), 153);
+    EXPECT_EQ(Quantidade(), 161);
+    EXPECT_EQ(Quantidade(QStringLiteral("SISTEMA = '[13]'")), 154);
     EXPECT_EQ(Coluna(QStringLiteral("SISTEMA"), QStringLiteral("Caldrix.EXE")), QStringLiteral("[0]"));
     EXPECT_EQ(Coluna(QStringLiteral("DESCRICAO"), QStringLiteral("TfCad_Tarefa")),
         QStringLiteral("CADASTRAR TAREFAS"));
@@ -108,7 +108,7 @@ TEST_F(TPN_ControleUsuarioModulosTest, AnEmptyTableReceivesTheWholeCatalogue)
 
     // A second run finds everything current.
     ASSERT_TRUE(TPN_ControleUsuario::VerificaModulos(T_ModulosSistema::Modulos(), false));
-    EXPECT_EQ(Quantidade(), 160);
+    EXPECT_EQ(Quantidade(), 161);
 }
 
 TEST_F(TPN_ControleUsuarioModulosTest, ChangedRowsAreRewrittenAndTaggedOnce)
@@ -197,7 +197,7 @@ TEST_F(TPN_ControleUsuarioModulosTest, TheBackgroundRunWorksOnItsOwnRegisteredCo
     TErrorReportSink::Install({});
     EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('|')).toStdString();
 
-    EXPECT_EQ(Quantidade(), 160);
+    EXPECT_EQ(Quantidade(), 161);
     EXPECT_EQ(Coluna(QStringLiteral("DESCRICAO"), QStringLiteral("TfCad_Tarefa")),
         QStringLiteral("CADASTRAR TAREFAS"));
     EXPECT_TRUE(TBaseDadosPadrao::BD()->Connected());

@@ -1,5 +1,6 @@
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
+#include "ui/vcl/layout/T_ControlOptionsFormLink.h"
 #include "ui/vcl/links/TPN_Links.h"
 
 #include "access/CoresSistemaPadrao.h"
@@ -288,6 +289,7 @@ void TPN_Interface::INICIALIZAR()
     InstalarDespachante();
     InstalarTemas();
     InstalarLinks();
+    InstalarOpcoesForm();
     TPN_Mensagem::InstalarExceptionSaver(&TPN_Interface::ExceptionSave);
     TPNToolkitHook::Instalar([](QObject *pComponent) { TPN_Interface::SetupInterface(pComponent); },
         [](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift, QObject *pBtn_Novo,

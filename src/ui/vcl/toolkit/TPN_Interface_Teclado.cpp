@@ -1,4 +1,5 @@
 #include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui/vcl/toolkit/TPN_InterfaceFechar.h"
 
 #include "access/TPermissaoPadrao.h"
 #include "core/Rtl_Format.h"
@@ -96,7 +97,25 @@ bool DispensaLimparPesquisa(const TPNForm *pForm)
     return false;
 }
 
-void FecharTela(TPNForm *pForm)
+bool EhDigito(QChar pKey)
+{
+    return pKey >= QLatin1Char('0') && pKey <= QLatin1Char('9');
+}
+
+bool EhBackspace(QChar pKey)
+{
+    return pKey == QChar(VK_BACK);
+}
+
+void FiltrarTecla(QChar &Key, const std::function<bool(QChar)> &pAceita)
+{
+    if (!EhBackspace(Key) && !EhDigito(Key) && !pAceita(Key))
+        Key = QChar();
+}
+
+} // namespace
+
+void FecharTelaComoEsc(TPNForm *pForm)
 {
     try {
         if (!pForm->CloseQuery())
@@ -116,24 +135,6 @@ void FecharTela(TPNForm *pForm)
     }
 }
 
-bool EhDigito(QChar pKey)
-{
-    return pKey >= QLatin1Char('0') && pKey <= QLatin1Char('9');
-}
-
-bool EhBackspace(QChar pKey)
-{
-    return pKey == QChar(VK_BACK);
-}
-
-void FiltrarTecla(QChar &Key, const std::function<bool(QChar)> &pAceita)
-{
-    if (!EhBackspace(Key) && !EhDigito(Key) && !pAceita(Key))
-        Key = QChar();
-}
-
-} // namespace
-
 void TPN_Interface::KeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift, bool pInactiveReturn)
 {
     if (Key == VK_TAB && Shift.testFlag(Qt::ControlModifier)) {
@@ -148,7 +149,7 @@ void TPN_Interface::KeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers
     if (Key == VK_RETURN)
         TeclaEnter(form, Key, pInactiveReturn);
     else if (Key != 0 && Key == Teclas().Fechar)
-        FecharTela(form);
+        FecharTelaComoEsc(form);
 }
 
 void TPN_Interface::KeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift, QObject *pBtn_Novo,
