@@ -16,6 +16,7 @@
 #include "shell/TRegistroTelas.h"
 #include "shell/TTaskbarTabMgr.h"
 #include "shell/TfMain.h"
+#include "ui/vcl/layout/T_ControlOptionsFormLink.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,6 +26,20 @@
 #include <QTabBar>
 
 #include <memory>
+
+// A screen the registry can open more than once, as a duplicated tab needs.
+class TfCns_Duplicavel : public TPNForm {
+    Q_OBJECT
+public:
+    explicit TfCns_Duplicavel(QWidget *pParent = nullptr)
+        : TPNForm(pParent)
+    {
+        SetCaption(QStringLiteral("Consulta Duplicável"));
+        SetFormStyle(TFormStyle::fsMDIChild);
+    }
+};
+
+QPointer<TfCns_Duplicavel> fCns_Duplicavel;
 
 using TestSupport::ConectarTeste;
 using TestSupport::TObservador;
@@ -439,4 +454,42 @@ TEST_F(MainController, LogoutDeletesTheRememberedLoginAndStartsANewInstanceBefor
     EXPECT_FALSE(TLoginCredencialAutomatica::CredencialExiste());
 }
 
+TEST_F(MainController, TheScreensOptionsReachTheTabBarByNameAndDuplicateThroughTheRegistry)
+{
+    TfMain &janela = AbrirJanela();
+    TPNForm *a = AbrirTelaSimples(QStringLiteral("A"), true);
+    TPNForm *b = AbrirTelaSimples(QStringLiteral("B"), true);
+    TPNForm *c = AbrirTelaSimples(QStringLiteral("C"), true);
+    janela.getTbCtrl()->setCurrentIndex(1);
+    TOptionsFormLink opcoes(b, false);
+    opcoes.FecharTelas(TOptionsFormLink::TFechar::Direita);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_FALSE(c->isVisible());
+    EXPECT_EQ(janela.getTbCtrl()->count(), 2);
+
+    TRegistroTelas::Registrar(fCns_Duplicavel);
+    const TServicosOpcoesForm antes = ServicosOpcoesForm();
+    ServicosOpcoesForm().CriarTela = &TRegistroTelas::NovaInstancia;
+    TPNForm *original = TRegistroTelas::Abrir(QStringLiteral("TfCns_Duplicavel"));
+    ASSERT_TRUE(fCns_Duplicavel);
+    janela.SetActiveClose(original);
+    janela.AddFormLista(original);
+    T_CloneFormLink duplicar(fCns_Duplicavel);
+    duplicar.DuplicarTelaClick(nullptr);
+    ServicosOpcoesForm() = antes;
+    TRegistroTelas::Remover(QStringLiteral("TfCns_Duplicavel"));
+
+    QStringList abas;
+    for (int i = 0; i < janela.getTbCtrl()->count(); ++i)
+        abas << janela.getTbCtrl()->tabText(i);
+    EXPECT_EQ(abas,
+        (QStringList { QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Consulta Duplicável"),
+            QStringLiteral("Consulta Duplicável #c1") }));
+    EXPECT_EQ(fCns_Duplicavel->Caption(), QStringLiteral("Consulta Duplicável"));
+    EXPECT_EQ(janela.MDIChildren().size(), 5);
+}
+
 } // namespace
+
+#include "tst_TOtr_MainController.moc"

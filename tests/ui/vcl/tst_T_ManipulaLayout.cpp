@@ -558,6 +558,14 @@ TEST(T_ManipulaLayoutRegras, TheIdentifierIsTheClassNameCutToFiftyCharacters)
         TfRel_ClasseDeNomeMuitoLongoParaCaberNoIdentificadorDaTela::staticMetaObject.className()));
     EXPECT_EQ(longo.size(), 50);
     EXPECT_TRUE(longo.startsWith(QLatin1String("FS_TfRel_ClasseDeNome")));
+
+    // Dynamic reports share one class: each keeps its own layout under its component name.
+    TfCad_Comum relatorioDinamico;
+    relatorioDinamico.setObjectName(QStringLiteral("IfSysRelatorio_12"));
+    EXPECT_EQ(
+        T_ManipulaLayout::IdentificadorDaTela(&relatorioDinamico), QStringLiteral("FS_IfSysRelatorio_12"));
+    relatorioDinamico.setObjectName(QStringLiteral("fCad_Comum"));
+    EXPECT_EQ(T_ManipulaLayout::IdentificadorDaTela(&relatorioDinamico), QStringLiteral("FS_TfCad_Comum"));
 }
 
 TEST(TfOtr_ManipulaLayoutBotoes, TheInitialValueFieldIsOptionalAndTheOrderTakesDigitsOnly)

@@ -165,9 +165,8 @@ TOptionsFormLink::TOptionsFormLink(TPNForm *pForm, bool pHabilitarManipulaLayout
         QStringLiteral("Informações sobre a tela"), [this] { Informacoes(); });
 
     if (pHabilitarManipulaLayout) {
-        FManipulaLayout = new T_ManipulaLayout(this, pForm, {},
-            T_ManipulaLayout::IdentificadorPadrao(QString::fromLatin1(pForm->metaObject()->className())),
-            true);
+        FManipulaLayout
+            = new T_ManipulaLayout(this, pForm, {}, T_ManipulaLayout::IdentificadorDaTela(pForm), true);
         FMnItEditar->setEnabled(T_ManipulaLayout::HabilitaEditar(pForm));
     } else {
         FMnItEditar->setVisible(false);

@@ -194,6 +194,14 @@ QString T_ManipulaLayout::IdentificadorPadrao(const QString &pClasse)
     return QString(QStringLiteral("FS_") + pClasse).left(kTamanhoIdentificador);
 }
 
+QString T_ManipulaLayout::IdentificadorDaTela(const TPNForm *pForm)
+{
+    const QString nome = pForm->objectName();
+    return IdentificadorPadrao(nome.toUpper().contains(QLatin1String("IFSYSRELATORIO_"))
+            ? nome
+            : QString::fromLatin1(pForm->metaObject()->className()));
+}
+
 bool T_ManipulaLayout::AlgumEditando()
 {
     return !EditoresEditando().isEmpty();
@@ -287,11 +295,7 @@ void T_ManipulaLayout::InicializarForm(TPNForm *pFormPai)
     botao->setFixedSize(21, 21);
     Alinhar(botao, TAlign::alRight);
 
-    const QString nome = pFormPai->objectName();
-    const QString chave = nome.toUpper().contains(QLatin1String("IFSYSRELATORIO_"))
-        ? nome
-        : QString::fromLatin1(pFormPai->metaObject()->className());
-    auto *editor = new T_ManipulaLayout(pFormPai, pFormPai, {}, IdentificadorPadrao(chave), true);
+    auto *editor = new T_ManipulaLayout(pFormPai, pFormPai, {}, IdentificadorDaTela(pFormPai), true);
     editor->setObjectName(QStringLiteral("Manpl_Layout"));
     pFormPai->InsertComponent(editor);
     botao->OnClick

@@ -70,6 +70,9 @@ public:
 
     // "FS_" + the screen's class name, cut to 50 characters.
     static QString IdentificadorPadrao(const QString &pClasse);
+    // The key of a screen's stored layout: the class name, except for the dynamic reports,
+    // which share one class and are told apart by their component name ("IFSYSRELATORIO_").
+    static QString IdentificadorDaTela(const TPNForm *pForm);
     // Whether edit mode may be offered on the screen.
     static bool HabilitaEditar(TPNForm *pForm);
     // Equips a screen that has no options menu with an editor and a small edit button at its

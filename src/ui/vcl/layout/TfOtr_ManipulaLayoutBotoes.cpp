@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -210,6 +211,15 @@ void TfOtr_ManipulaLayoutBotoes::setValorInicial(const QString &pValue)
 QString TfOtr_ManipulaLayoutBotoes::getValorInicial() const
 {
     return Ed_ValorInicial->text();
+}
+
+// The panel on the left drags the window, as its caption would.
+bool TfOtr_ManipulaLayoutBotoes::eventFilter(QObject *pObjeto, QEvent *pEvento)
+{
+    if (pObjeto == Pnl_Fundo && pEvento->type() == QEvent::MouseButtonPress)
+        TPN_Interface::MovimentarFormMouseDown(
+            Pnl_Fundo, static_cast<QMouseEvent *>(pEvento)->button(), Qt::NoModifier);
+    return TPNForm::eventFilter(pObjeto, pEvento);
 }
 
 void TfOtr_ManipulaLayoutBotoes::changeEvent(QEvent *pEvento)

@@ -53,6 +53,7 @@ public:
     static constexpr int kLarguraSemAjuda = 197;
 
 protected:
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
     void changeEvent(QEvent *pEvento) override;
     void showEvent(QShowEvent *pEvento) override;
 
