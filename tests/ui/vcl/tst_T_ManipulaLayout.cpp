@@ -298,6 +298,37 @@ TEST_F(T_ManipulaLayoutTest, EditModeBelongsToOneEditorAndANewEditorDoesNotEndIt
     EXPECT_FALSE(TPN_Geral::ManipulandoCampos());
 }
 
+TEST_F(T_ManipulaLayoutTest, AScreenFreedDuringAnEditLeavesNoEditBehind)
+{
+    auto tela = std::make_unique<TTela>();
+    tela->Editor->EditarClick(nullptr);
+    ASSERT_TRUE(TPN_Geral::ManipulandoCampos());
+    tela.reset();
+    EXPECT_FALSE(TPN_Geral::ManipulandoCampos());
+    EXPECT_FALSE(T_ManipulaLayout::AlgumEditando());
+}
+
+TEST_F(T_ManipulaLayoutTest, LeavingThePopUpAppliesTheTypedOrderAndInitialValue)
+{
+    TTela tela;
+    tela.Editor->EditarClick(nullptr);
+    Clicar(tela.Form.Ed_Codigo);
+    TfOtr_ManipulaLayoutBotoes *popup = tela.Editor->EditModal();
+    EXPECT_EQ(popup->Ed_TabOrder->text(), QString::number(ManipulaLayout::TabOrder(tela.Form.Ed_Codigo)));
+    popup->Ed_TabOrder->setText(QStringLiteral("0"));
+    popup->Ed_ValorInicial->setText(QStringLiteral("[CLIENTE]"));
+    QEvent desativacao(QEvent::ActivationChange);
+    QApplication::sendEvent(popup, &desativacao);
+    EXPECT_EQ(ManipulaLayout::TabOrder(tela.Form.Ed_Codigo), 0);
+    EXPECT_EQ(tela.Editor->Registro(tela.Form.Ed_Codigo).ValorPadrao, QStringLiteral("[CLIENTE]"));
+    EXPECT_TRUE(tela.Editor->Registro(tela.Form.Ed_Codigo).Modificado);
+
+    popup->Ed_TabOrder->clear();
+    QApplication::sendEvent(popup, &desativacao);
+    ASSERT_EQ(FDialogos->Dialogos.size(), 1) << "an empty order is reported, the position stays";
+    EXPECT_EQ(ManipulaLayout::TabOrder(tela.Form.Ed_Codigo), 0);
+}
+
 TEST_F(T_ManipulaLayoutTest, ControlsOutsideTheEditAndTheConfigurationButtonAreNeverSelected)
 {
     TTela tela;
