@@ -48,7 +48,8 @@ enum class TPNIcone : quint8 {
     Borracha,
     Celular,
     Comentarios,
-    Analise
+    Analise,
+    Teclado
 };
 
 struct TPNGlifo {
