@@ -14,13 +14,6 @@ namespace {
 
 constexpr int kTamanhoMaximoPadrao = 255;
 
-QFont Fonte(const QString &pFamilia, int pTamanho)
-{
-    QFont fonte(pFamilia);
-    fonte.setPointSize(pTamanho);
-    return fonte;
-}
-
 bool Digito(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -57,11 +50,11 @@ void TfOtr_InputQueryFMX::CriarTopo(QWidget *pPai)
     titulos->setSpacing(0);
     TxtVw_Titulo = Criar<TTextView>(QStringLiteral("TxtVw_Titulo"), Vw_Top);
     TxtVw_Titulo->SetStyleName(QStringLiteral("CorFonteTitulo"));
-    TxtVw_Titulo->setFont(Fonte(QStringLiteral("Segoe UI Semibold"), 24));
+    TxtVw_Titulo->setFont(FonteFmx(QStringLiteral("Segoe UI Semibold"), 24));
     TxtVw_Titulo->setText(QStringLiteral("Entrada de dados"));
     TxtVw_SubTitulo = Criar<TTextView>(QStringLiteral("TxtVw_SubTitulo"), Vw_Top);
     TxtVw_SubTitulo->SetStyleName(QStringLiteral("CorFonteTitulo"));
-    TxtVw_SubTitulo->setFont(Fonte(TxtVw_SubTitulo->font().family(), 13));
+    TxtVw_SubTitulo->setFont(FonteFmx(TxtVw_SubTitulo->font().family(), 13));
     TxtVw_SubTitulo->setText(QStringLiteral("Informe o valor solicitado e confirme"));
     titulos->addWidget(TxtVw_Titulo);
     titulos->addWidget(TxtVw_SubTitulo);
@@ -80,15 +73,15 @@ void TfOtr_InputQueryFMX::CriarEditor(QWidget *pPai)
     conteudo->setContentsMargins(24, 20, 24, 20);
     TxtVw_Descricao = Criar<TTextView>(QStringLiteral("TxtVw_Descricao"), Vw_Editor);
     TxtVw_Descricao->SetStyleName(QStringLiteral("CorFonteDestaque"));
-    TxtVw_Descricao->setFont(Fonte(QStringLiteral("Segoe UI Semibold"), 19));
+    TxtVw_Descricao->setFont(FonteFmx(QStringLiteral("Segoe UI Semibold"), 19));
     TxtVw_Descricao->setText(QStringLiteral("ENTRADA DE DADOS"));
     TxtVw_Prompt = Criar<TTextView>(QStringLiteral("TxtVw_Prompt"), Vw_Editor);
     TxtVw_Prompt->SetStyleName(QStringLiteral("CorFonteDestaque"));
-    TxtVw_Prompt->setFont(Fonte(QStringLiteral("Segoe UI Semibold"), 15));
+    TxtVw_Prompt->setFont(FonteFmx(QStringLiteral("Segoe UI Semibold"), 15));
     TxtVw_Prompt->setWordWrap(true);
     TxtVw_Prompt->setText(QStringLiteral("Informe o valor"));
     Ed_Valor = Criar<TFmxEdit>(QStringLiteral("Ed_Valor"), Vw_Editor);
-    Ed_Valor->setFont(Fonte(Ed_Valor->font().family(), 26));
+    Ed_Valor->setFont(FonteFmx(Ed_Valor->font().family(), 26));
     Ed_Valor->setFixedHeight(54);
     Ed_Valor->OnChangeTracking = [this](QObject *Sender) { Ed_ValorChangeTracking(Sender); };
     Ed_Valor->OnKeyDown = [this](QObject *Sender, quint16 &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) {
@@ -116,7 +109,7 @@ void TfOtr_InputQueryFMX::CriarRodape(QWidget *pPai)
     Btn_Confirmar->setText(QStringLiteral("Gravar"));
     for (TButtonView *botao : { Btn_Cancelar, Btn_Confirmar }) {
         botao->setFixedSize(200, 65);
-        botao->setFont(Fonte(botao->font().family(), 22));
+        botao->setFont(FonteFmx(botao->font().family(), 22));
         botao->setFocusPolicy(Qt::NoFocus);
         connect(botao, &QPushButton::clicked, this, [this, botao] { ButtonClick(botao); });
         botoes->addWidget(botao);

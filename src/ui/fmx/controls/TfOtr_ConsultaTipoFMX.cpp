@@ -28,13 +28,6 @@ TAlphaColor CorDestaque()
     return titulo != 0 ? titulo : Cor("CorFonteDestaque");
 }
 
-QFont Fonte(const QString &pFamilia, int pTamanho)
-{
-    QFont fonte(pFamilia);
-    fonte.setPointSize(pTamanho);
-    return fonte;
-}
-
 TTextView *NovoTexto(QWidget *pLinha, const QString &pNome)
 {
     auto *texto = new TTextView(pLinha);
@@ -50,15 +43,15 @@ TViewGroup *NovaLinha(QWidget *pParent)
     linha->setFocusPolicy(Qt::NoFocus);
     auto *numero = NovoTexto(linha, QStringLiteral("TxtVw_Numero"));
     numero->setGeometry(16, 15, 36, 36);
-    numero->setFont(Fonte(QStringLiteral("Segoe UI Semibold"), 16));
+    numero->setFont(FonteFmx(QStringLiteral("Segoe UI Semibold"), 16));
     numero->SetGravity(Qt::AlignCenter);
     auto *texto = NovoTexto(linha, QStringLiteral("TxtVw_Texto"));
-    texto->setFont(Fonte(QStringLiteral("Segoe UI Semibold"), 16));
+    texto->setFont(FonteFmx(QStringLiteral("Segoe UI Semibold"), 16));
     texto->SetGravity(Qt::AlignLeft | Qt::AlignVCenter);
     texto->setWordWrap(false);
     auto *seta = NovoTexto(linha, QStringLiteral("TxtVw_Seta"));
     seta->setText(QStringLiteral(">"));
-    seta->setFont(Fonte(QStringLiteral("Segoe UI"), 18));
+    seta->setFont(FonteFmx(QStringLiteral("Segoe UI"), 18));
     seta->SetGravity(Qt::AlignCenter);
     seta->setFixedWidth(32);
     Alinhar(seta, TAlign::alRight);
@@ -116,7 +109,6 @@ TfOtr_ConsultaTipoFMX::TfOtr_ConsultaTipoFMX(QWidget *AOwner)
     FAdapter = new TConsultaTipoFMXAdapter(&FItems, this);
     FListBox_Principal->SetAdapter(FAdapter);
     TPN_InterfaceFMX::SetupInterfacePDV(this);
-    FListBox_Principal->SetStyleName(QStringLiteral("CorFrente"));
 }
 
 TfOtr_ConsultaTipoFMX::~TfOtr_ConsultaTipoFMX()
@@ -134,7 +126,7 @@ void TfOtr_ConsultaTipoFMX::CriarTitulo()
     auto *textos = new QVBoxLayout;
     FTxtVw_Titulo = Criar<TTextView>(QStringLiteral("TxtVw_Titulo"), titulo);
     FTxtVw_Titulo->SetStyleName(QStringLiteral("CorFonteTitulo"));
-    FTxtVw_Titulo->setFont(Fonte(QStringLiteral("Segoe UI Semibold"), 22));
+    FTxtVw_Titulo->setFont(FonteFmx(QStringLiteral("Segoe UI Semibold"), 22));
     FTxtVw_Rodape = Criar<TTextView>(QStringLiteral("TxtVw_Rodape"), titulo);
     FTxtVw_Rodape->setText(QStringLiteral("Toque na opcao ou digite o numero"));
     textos->addWidget(FTxtVw_Titulo);
@@ -145,7 +137,7 @@ void TfOtr_ConsultaTipoFMX::CriarTitulo()
     FBtn_Cancelar->setFixedSize(125, 50);
     FBtn_Cancelar->SetBackgroundColor(0xFFFFFFFF);
     FBtn_Cancelar->SetBorderColor(0xFFD7DDE6);
-    FBtn_Cancelar->setFont(Fonte(FBtn_Cancelar->font().family(), 14));
+    FBtn_Cancelar->setFont(FonteFmx(FBtn_Cancelar->font().family(), 14));
     FBtn_Cancelar->setFocusPolicy(Qt::NoFocus);
     connect(FBtn_Cancelar, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     linha->addWidget(FBtn_Cancelar);
@@ -158,6 +150,7 @@ void TfOtr_ConsultaTipoFMX::CriarLista()
     auto *margens = new QVBoxLayout(corpo);
     margens->setContentsMargins(5, 5, 5, 0);
     FListBox_Principal = Criar<TNorviaFMXListView>(QStringLiteral("ListBox_Principal"), corpo);
+    FListBox_Principal->SetStyleName(QStringLiteral("CorFrente"));
     FListBox_Principal->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FListBox_Principal->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FListBox_Principal->SetDragScroll(true);

@@ -238,3 +238,10 @@ TFmxEdit *FmxEdit(QObject *pControle)
 {
     return qobject_cast<TFmxEdit *>(pControle);
 }
+
+QFont FonteFmx(const QString &pFamilia, int pTamanho)
+{
+    QFont fonte(pFamilia);
+    fonte.setPointSize(pTamanho);
+    return fonte;
+}

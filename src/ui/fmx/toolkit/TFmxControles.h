@@ -179,3 +179,5 @@ protected:
 TFmxEventos *FmxEventos(QObject *pControle);
 // The family's edits (TFmxEdit and its subclasses), not edit views.
 TFmxEdit *FmxEdit(QObject *pControle);
+// The family at the size a touch form gives in its design (points).
+QFont FonteFmx(const QString &pFamilia, int pTamanho);
