@@ -2,7 +2,6 @@
 
 #include "access/TModoInterface.h"
 #include "core/TPN_Geral.h"
-#include "platform/widgets/TPNAlinhamento.h"
 #include "ui/fmx/controls/TfOtr_ConsultaTipo.h"
 #include "ui/fmx/toolkit/TFmxControles.h"
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
@@ -36,25 +35,34 @@ TTextView *NovoTexto(QWidget *pLinha, const QString &pNome)
     return texto;
 }
 
-// A new row: the badge, the label and the arrow on a rounded card.
+// A new row: the badge, the label and the arrow on a rounded card. The label takes the room
+// between the badge and the arrow, so the row follows the list's width.
 TViewGroup *NovaLinha(QWidget *pParent)
 {
     auto *linha = new TViewGroup(pParent);
     linha->setFocusPolicy(Qt::NoFocus);
+    auto *leiaute = new QHBoxLayout(linha);
+    leiaute->setContentsMargins(16, 0, 0, 0);
+    leiaute->setSpacing(16);
     auto *numero = NovoTexto(linha, QStringLiteral("TxtVw_Numero"));
-    numero->setGeometry(16, 15, 36, 36);
+    numero->setFixedSize(36, 36);
     numero->setFont(FonteFmx(QStringLiteral("Segoe UI Semibold"), 16));
     numero->SetGravity(Qt::AlignCenter);
+    numero->SetBackgroundKind(TBrushKind::Solid);
     auto *texto = NovoTexto(linha, QStringLiteral("TxtVw_Texto"));
     texto->setFont(FonteFmx(QStringLiteral("Segoe UI Semibold"), 16));
     texto->SetGravity(Qt::AlignLeft | Qt::AlignVCenter);
     texto->setWordWrap(false);
+    texto->setMinimumWidth(0);
+    texto->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *seta = NovoTexto(linha, QStringLiteral("TxtVw_Seta"));
     seta->setText(QStringLiteral(">"));
     seta->setFont(FonteFmx(QStringLiteral("Segoe UI"), 18));
     seta->SetGravity(Qt::AlignCenter);
     seta->setFixedWidth(32);
-    Alinhar(seta, TAlign::alRight);
+    leiaute->addWidget(numero, 0, Qt::AlignVCenter);
+    leiaute->addWidget(texto, 1);
+    leiaute->addWidget(seta);
     return linha;
 }
 
@@ -78,7 +86,6 @@ QWidget *TConsultaTipoFMXAdapter::GetView(int AIndex, QWidget *AConvertView, QWi
     if (!linha || !linha->findChild<TTextView *>(QStringLiteral("TxtVw_Numero")))
         linha = NovaLinha(AParent);
     const bool selecionada = AIndex == FSelectedIndex;
-    const int largura = ListView() ? ListView()->viewport()->width() : AParent->width();
     linha->setFixedHeight(kAlturaLinha);
     linha->SetStyleName(QStringLiteral("CorFrente"));
     linha->SetBackgroundColor(Cor("CorFrente"));
@@ -88,7 +95,6 @@ QWidget *TConsultaTipoFMXAdapter::GetView(int AIndex, QWidget *AConvertView, QWi
     numero->SetBackgroundColor(selecionada ? CorDestaque() : Cor("CorFundo"));
     numero->SetTextColor(selecionada ? Cor("CorFonteTitulo") : Cor("CorFonte"));
     auto *texto = linha->findChild<TTextView *>(QStringLiteral("TxtVw_Texto"));
-    texto->setGeometry(68, 0, qMax(0, largura - 116), kAlturaLinha);
     texto->setText(FItems->value(AIndex));
     texto->SetTextColor(Cor("CorFonte"));
     linha->findChild<TTextView *>(QStringLiteral("TxtVw_Seta"))->SetTextColor(Cor("CorFonte"));
