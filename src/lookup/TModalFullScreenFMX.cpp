@@ -51,7 +51,8 @@ void TModalFullScreenFMX::showEvent(QShowEvent *pEvento)
     } catch (const std::exception &e) {
         // Nothing may leave an event handler: the failure is shown and the showing cancelled.
         TPN_Interface::ExceptionShow(this, e);
-        QMetaObject::invokeMethod(this, [this] { SetModalResult(mrCancel); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { SetModalResult(mrCancel); }, Qt::QueuedConnection);
     }
 }
 
@@ -93,7 +94,8 @@ void TModalFullScreenFMX::CriarHostAnimacao()
     if (FAnimationHost)
         return;
     const QString nome = NomeConteudoAnimado();
-    QWidget *conteudo = FAnimatedContent ? FAnimatedContent.data() : qobject_cast<QWidget *>(FindComponent(nome));
+    QWidget *conteudo
+        = FAnimatedContent ? FAnimatedContent.data() : qobject_cast<QWidget *>(FindComponent(nome));
     if (!conteudo)
         throw Exception(QStringLiteral("Controle \"%1\" nao encontrado para animacao.").arg(nome));
     QWidget *pai = conteudo->parentWidget();

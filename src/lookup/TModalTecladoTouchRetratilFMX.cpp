@@ -94,8 +94,10 @@ void TModalTecladoTouchRetratilFMX::InicializarTeclado()
         throw Exception(QStringLiteral("O card editor deve ser filho direto do container do teclado touch."));
     CriarPainelTeclado();
     CriarAbaTeclado();
-    connect(FBtn_ExibirTeclado, &QPushButton::clicked, this, [this] { BotaoTecladoClick(FBtn_ExibirTeclado); });
-    connect(FBtn_OcultarTeclado, &QPushButton::clicked, this, [this] { BotaoTecladoClick(FBtn_OcultarTeclado); });
+    connect(
+        FBtn_ExibirTeclado, &QPushButton::clicked, this, [this] { BotaoTecladoClick(FBtn_ExibirTeclado); });
+    connect(
+        FBtn_OcultarTeclado, &QPushButton::clicked, this, [this] { BotaoTecladoClick(FBtn_OcultarTeclado); });
     FTecladoDisponivel = true;
     FTecladoInicializado = true;
     AplicarEstadoTeclado(LerPreferenciaTeclado());
@@ -133,7 +135,8 @@ void TModalTecladoTouchRetratilFMX::CriarPainelTeclado()
     auto *linha = new QHBoxLayout(FVw_TecladoCabecalho);
     linha->setContentsMargins(5, 5, 5, 5);
     linha->addStretch();
-    FBtn_OcultarTeclado = Criar<TButtonView>(QStringLiteral("Btn_OcultarTecladoRetratil"), FVw_TecladoCabecalho);
+    FBtn_OcultarTeclado
+        = Criar<TButtonView>(QStringLiteral("Btn_OcultarTecladoRetratil"), FVw_TecladoCabecalho);
     FBtn_OcultarTeclado->SetStyleName(QStringLiteral("CorBotaoInvertido"));
     FBtn_OcultarTeclado->setFixedSize(42, 42);
     FBtn_OcultarTeclado->setToolTip(QStringLiteral("Ocultar teclado touch"));

@@ -161,7 +161,8 @@ void TfOtr_InputQueryFMX::Ed_ValorChangeTracking(QObject *)
     NormalizarTexto();
 }
 
-void TfOtr_InputQueryFMX::Ed_ValorKeyDown(QObject *, quint16 &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
+void TfOtr_InputQueryFMX::Ed_ValorKeyDown(
+    QObject *, quint16 &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
 {
     if (FNumeric && !KeyChar.isNull() && KeyChar != QChar(TPNTeclado::VK_BACK) && !Digito(KeyChar)
         && !Shift.testFlag(Qt::ControlModifier))

@@ -31,8 +31,8 @@ public:
         auto *coluna = new QVBoxLayout(conteudo);
         Container = Criar<TViewGroup>(QStringLiteral("Vw_Content"), conteudo);
         coluna->addWidget(Container);
-        Card = Criar<TViewGroup>(QStringLiteral("Vw_Editor"),
-            pFalha == TFalha::CardForaDoContainer ? conteudo : Container);
+        Card = Criar<TViewGroup>(
+            QStringLiteral("Vw_Editor"), pFalha == TFalha::CardForaDoContainer ? conteudo : Container);
         Loaded();
     }
 
@@ -88,7 +88,8 @@ TEST_F(TModalTecladoTouchRetratilFMXTest, SlidesInFromTheRightAndDeliversOnlyThe
     EXPECT_EQ(dialogo.AnimationHost()->x(), dialogo.width()); // just outside the right edge
     EXPECT_EQ(dialogo.geometry(), TelaInteira());
     EXPECT_EQ(dialogo.Fill(), QColor::fromRgba(TModalFullScreenFMX::kFundoTranslucido));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogo.OpenAnimation()->state() == QAbstractAnimation::Running; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return dialogo.OpenAnimation()->state() == QAbstractAnimation::Running; }));
     EsperarFim(dialogo.OpenAnimation());
     EXPECT_EQ(dialogo.AnimationHost()->pos(), QPoint(0, 0));
     EXPECT_EQ(dialogo.Aberturas, 1);
@@ -110,7 +111,8 @@ TEST_F(TModalTecladoTouchRetratilFMXTest, CloseDuringTheSlideInSlidesOutFromTheL
     auto *efeito = new QGraphicsOpacityEffect(dialogo.Card);
     dialogo.Card->setGraphicsEffect(efeito);
     dialogo.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogo.OpenAnimation()->state() == QAbstractAnimation::Running; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return dialogo.OpenAnimation()->state() == QAbstractAnimation::Running; }));
     EXPECT_FALSE(efeito->isEnabled());
     EXPECT_TRUE(dialogo.AnimationHost()->testAttribute(Qt::WA_TransparentForMouseEvents));
 
@@ -174,7 +176,8 @@ TEST_F(TModalTecladoTouchRetratilFMXTest, KeyboardChoiceIsRememberedPerWorkstati
         dialogo.Btn_OcultarTeclado()->click();
         EXPECT_FALSE(dialogo.TecladoVisivel());
     }
-    EXPECT_FALSE(TIniFile(ArquivoPreferencia()).ReadBool(QStringLiteral("TECLADO_TOUCH"), QStringLiteral("UTILIZA"), true));
+    EXPECT_FALSE(TIniFile(ArquivoPreferencia())
+                     .ReadBool(QStringLiteral("TECLADO_TOUCH"), QStringLiteral("UTILIZA"), true));
     {
         TDialogoTeste dialogo;
         EXPECT_FALSE(dialogo.TecladoVisivel());

@@ -49,8 +49,8 @@ void Tecla(QWidget *pControle, Qt::Key pTecla)
 bool Perguntar(QString &pValor, bool pUpperCase, bool pNumeric, const QString &pOk = QString(),
     const QString &pCancelar = QString(), int pTamanho = 0)
 {
-    return T_InputQueryFMX::Execute(
-        QStringLiteral("Mesa"), QStringLiteral("Número da mesa"), pValor, pUpperCase, pNumeric, pOk, pCancelar, pTamanho);
+    return T_InputQueryFMX::Execute(QStringLiteral("Mesa"), QStringLiteral("Número da mesa"), pValor,
+        pUpperCase, pNumeric, pOk, pCancelar, pTamanho);
 }
 
 } // namespace
@@ -60,7 +60,8 @@ protected:
     static void SetUpTestSuite() { TestToolkit::Iniciar(); }
     void SetUp() override
     {
-        QFile::remove(TConstanteInitialization::GetPastaInstalacao() + QStringLiteral("UtilizaTecladoTouch.ini"));
+        QFile::remove(
+            TConstanteInitialization::GetPastaInstalacao() + QStringLiteral("UtilizaTecladoTouch.ini"));
     }
 };
 
@@ -151,7 +152,8 @@ TEST_F(T_InputQueryFMXTest, OnScreenKeyboardTypesIntoTheValue)
 
     AoAbrir([](TfOtr_InputQueryFMX &d) {
         for (const char *nome : { "TextView7", "TextView13" }) // 1, 0
-            qobject_cast<QAbstractButton *>(d.KeyboardFrame()->FindComponent(QString::fromLatin1(nome)))->click();
+            qobject_cast<QAbstractButton *>(d.KeyboardFrame()->FindComponent(QString::fromLatin1(nome)))
+                ->click();
         EXPECT_EQ(d.Ed_Valor->text(), QStringLiteral("10"));
         Tecla(d.Ed_Valor, Qt::Key_Return);
     });

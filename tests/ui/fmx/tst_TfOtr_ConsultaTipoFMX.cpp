@@ -79,7 +79,8 @@ protected:
     void SetUp() override
     {
         TDadosGerais::getInstance().SetSistemaTouch(false);
-        GSysCfg().Empresa(TDadosGerais::getInstance().EmpresaID()).LayoutPDV = TModeloLayoutPDV::TML_PDV_Classico;
+        GSysCfg().Empresa(TDadosGerais::getInstance().EmpresaID()).LayoutPDV
+            = TModeloLayoutPDV::TML_PDV_Classico;
     }
 
     int Escolher(int pQuantidade, std::function<void(TfOtr_ConsultaTipoFMX &)> pAcao, int pLargura = 540)
@@ -159,11 +160,13 @@ TEST_F(TfOtr_ConsultaTipoFMXTest, KeysChooseAsInTheClassicDialog)
         { "keypad 4 of 4", false, 4, { { Qt::Key_4, kp } }, 3 },
         { "keypad 5 of 4 does nothing", false, 4, { { Qt::Key_5, kp }, { Qt::Key_Escape, nada } }, -1 },
         { "ten items ignore the keypad", false, 10, { { Qt::Key_1, kp }, { Qt::Key_Escape, nada } }, -1 },
-        { "arrows move only in touch mode", false, 3, { { Qt::Key_Down, nada }, { Qt::Key_Return, nada } }, 0 },
+        { "arrows move only in touch mode", false, 3, { { Qt::Key_Down, nada }, { Qt::Key_Return, nada } },
+            0 },
         { "down stops at the last", true, 2,
             { { Qt::Key_Down, nada }, { Qt::Key_Down, nada }, { Qt::Key_Return, nada } }, 1 },
         { "up stops at the first", true, 3,
-            { { Qt::Key_Down, nada }, { Qt::Key_Up, nada }, { Qt::Key_Up, nada }, { Qt::Key_Return, nada } }, 0 },
+            { { Qt::Key_Down, nada }, { Qt::Key_Up, nada }, { Qt::Key_Up, nada }, { Qt::Key_Return, nada } },
+            0 },
         { "empty list", false, 0, { { Qt::Key_Return, nada } }, -1 },
     };
     for (const TCaso &caso : casos) {
@@ -214,7 +217,8 @@ TEST_F(TfOtr_ConsultaTipoFMXTest, RowsShowTheNumberBadgeAndMarkTheSelection)
             EXPECT_EQ(texto->text(), textos.at(i));
             const bool selecionada = i == 1;
             EXPECT_EQ(numero->TextColor(),
-                TPN_InterfaceFMX::GetCor(selecionada ? QStringLiteral("CorFonteTitulo") : QStringLiteral("CorFonte")))
+                TPN_InterfaceFMX::GetCor(
+                    selecionada ? QStringLiteral("CorFonteTitulo") : QStringLiteral("CorFonte")))
                 << i;
         }
     });
@@ -232,7 +236,8 @@ TEST_F(TfOtr_ConsultaTipoFMXTest, CardWidthAndListHeightFollowTheirBounds)
     for (const TCaso caso : { TCaso { 370, 480 }, TCaso { 540, 540 }, TCaso { 700, 640 } }) {
         int largura = 0;
         int alturaLista = 0;
-        Escolher(20,
+        Escolher(
+            20,
             [&](TfOtr_ConsultaTipoFMX &d) {
                 largura = d.Card()->width();
                 alturaLista = d.ListBox_Principal()->minimumHeight();

@@ -17,7 +17,8 @@ namespace {
 TfOtr_NorviaTouchComboDialogFMX *EscolhaAberta()
 {
     for (TPNForm *form : TPNForm::Forms())
-        if (auto *dialogo = qobject_cast<TfOtr_NorviaTouchComboDialogFMX *>(form); dialogo && dialogo->Modal())
+        if (auto *dialogo = qobject_cast<TfOtr_NorviaTouchComboDialogFMX *>(form);
+            dialogo && dialogo->Modal())
             return dialogo;
     return nullptr;
 }
@@ -54,10 +55,12 @@ struct TTela {
         for (QWidget *controle : { static_cast<QWidget *>(Antes), static_cast<QWidget *>(Combo),
                  static_cast<QWidget *>(Texto), static_cast<QWidget *>(Depois) })
             coluna->addWidget(controle);
-        for (const auto &[valor, texto] : { std::pair { 1, "A" }, std::pair { 2, "B" }, std::pair { 3, "C" } })
+        for (const auto &[valor, texto] :
+            { std::pair { 1, "A" }, std::pair { 2, "B" }, std::pair { 3, "C" } })
             Combo->Add({ valor, QString::fromLatin1(texto) });
         for (const char *sigla : { "SP", "RJ" })
-            Texto->Add({ QString::fromLatin1(sigla), QStringLiteral("Estado ") + QString::fromLatin1(sigla) });
+            Texto->Add(
+                { QString::fromLatin1(sigla), QStringLiteral("Estado ") + QString::fromLatin1(sigla) });
         Combo->OnTextChanged = [this](QObject *) { ++Mudancas; };
         Form.show();
         QApplication::setActiveWindow(&Form);
@@ -98,9 +101,8 @@ TEST_F(TNorviaTouchComboBoxTest, ArrowsStepThroughTheItemsAndStopAtTheEnds)
     EXPECT_EQ(tela.Mudancas, 2);
 
     QStringList teclas;
-    tela.Texto->OnKeyDown = [&](QObject *, quint16 &Key, QChar &, Qt::KeyboardModifiers) {
-        teclas << QString::number(Key);
-    };
+    tela.Texto->OnKeyDown
+        = [&](QObject *, quint16 &Key, QChar &, Qt::KeyboardModifiers) { teclas << QString::number(Key); };
     QTest::keyClick(tela.Texto, Qt::Key_Down);
     QTest::keyClick(tela.Texto, Qt::Key_Down);
     EXPECT_EQ(tela.Texto->ItemIndex(), QStringLiteral("RJ"));

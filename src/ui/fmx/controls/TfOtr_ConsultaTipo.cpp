@@ -118,7 +118,8 @@ TConsultaTipoTecla TConsultaTipoTecla::De(
     const int digito = DigitoDoTeclado(Key, Shift);
     if (digito == 0 || pQuantidade > kMaximoParaTeclado)
         return { Nenhuma };
-    return digito <= pQuantidade ? TConsultaTipoTecla { Escolher, digito - 1 } : TConsultaTipoTecla { Engolir };
+    return digito <= pQuantidade ? TConsultaTipoTecla { Escolher, digito - 1 }
+                                 : TConsultaTipoTecla { Engolir };
 }
 
 TfOtr_ConsultaTipo::TfOtr_ConsultaTipo(QWidget *pOwner)

@@ -161,7 +161,8 @@ void TfOtr_ConsultaTipoFMX::CriarLista()
     FListBox_Principal->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FListBox_Principal->SetDragScroll(true);
     FListBox_Principal->SetMouseDragThreshold(8);
-    FListBox_Principal->OnItemClick = [this](QObject *, int AIndex, QWidget *) { ListBox_PrincipalItemClick(AIndex); };
+    FListBox_Principal->OnItemClick
+        = [this](QObject *, int AIndex, QWidget *) { ListBox_PrincipalItemClick(AIndex); };
     FListBox_Principal->OnItemClickEx = FListBox_Principal->OnItemClick;
     FListBox_Principal->viewport()->installEventFilter(this);
     margens->addWidget(FListBox_Principal);
