@@ -172,6 +172,13 @@ void TDialogoFMX::resizeEvent(QResizeEvent *pEvento)
     AjustarCard();
 }
 
+void TDialogoFMX::SetLarguraCard(int pLarguraMin, int pLarguraMax)
+{
+    FLarguraMin = pLarguraMin;
+    FLarguraMax = pLarguraMax;
+    AjustarCard();
+}
+
 void TDialogoFMX::AjustarCard()
 {
     FCard->setFixedWidth(qBound(FLarguraMin, width() - 2 * kMargemTela, FLarguraMax));

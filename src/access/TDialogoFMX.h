@@ -49,6 +49,8 @@ protected:
     void PararAnimacoes();
     QVBoxLayout *Conteudo() const { return FConteudo; }
     void SetCorCard(const QColor &pCor);
+    // New bounds of the card's width, applied at once.
+    void SetLarguraCard(int pLarguraMin, int pLarguraMax);
 
     void resizeEvent(QResizeEvent *pEvento) override;
 

@@ -95,7 +95,9 @@ public:
     // The members below need screens and are built with the toolkits, in ui/vcl and ui/fmx;
     // only programs that link those areas call them.
 
-    // Input dialogs (ui/fmx/TPN_Geral_Entrada.cpp): small stay-on-top modal dialogs. The query
+    // Input dialogs (ui/fmx/TPN_Geral_Entrada.cpp; the full-screen touch ones, ...TouchNew and
+    // ...FMX, in lookup/TPN_Geral_EntradaFMX.cpp with their modal base): small stay-on-top modal
+    // dialogs. The query
     // forms return whether the user confirmed and change Value only then; the box forms
     // return the typed text, or the default when cancelled. A length limit below 1 is 255.
     static bool InputQueryStayOnTop(const QString &ACaption, const QString &APrompt, QString &Value,

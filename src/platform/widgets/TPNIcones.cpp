@@ -21,7 +21,7 @@ struct TCodigos {
 };
 
 // Indexed by TPNIcone.
-constexpr std::array<TCodigos, 39> kCodigos = { {
+constexpr std::array<TCodigos, 40> kCodigos = { {
     { 0xF303, 0xF040 }, // Lapis
     { 0xF067, 0xF067 }, // Mais
     { 0xF073, 0xF073 }, // Calendario
@@ -61,9 +61,10 @@ constexpr std::array<TCodigos, 39> kCodigos = { {
     { 0xF4B2, 0xF27A }, // Comentarios
     { 0xF643, 0xF200 }, // Analise
     { 0xF24D, 0xF24D }, // Duplicar
+    { 0xF11C, 0xF11C }, // Teclado
 } };
 
-static_assert(kCodigos.size() == static_cast<std::size_t>(TPNIcone::Duplicar) + 1);
+static_assert(kCodigos.size() == static_cast<std::size_t>(TPNIcone::Teclado) + 1);
 
 } // namespace
 

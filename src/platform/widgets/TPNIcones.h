@@ -49,7 +49,8 @@ enum class TPNIcone : quint8 {
     Celular,
     Comentarios,
     Analise,
-    Duplicar
+    Duplicar,
+    Teclado
 };
 
 struct TPNGlifo {

@@ -8,7 +8,6 @@
 #include "platform/widgets/TPNTeclado.h"
 #include "platform/widgets/TPNToolkitHook.h"
 #include "ui/touch/TPN_InterfaceTouch.h"
-#include "ui/fmx/T_InputQueryFMX.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -190,27 +189,11 @@ bool TPN_Geral::InputQueryStayOnTop(const QString &ACaption, const QString &APro
     return Executar(*form, *edit, Value);
 }
 
-bool TPN_Geral::InputQueryStayOnTopTouchNew(const QString &ACaption, const QString &APrompt, QString &Value,
-    bool pUpperCase, bool pNumeric, const QString &pButtonOK, const QString &pButtonCancel,
-    int AMaxInputLength)
-{
-    return T_InputQueryFMX::Execute(
-        ACaption, APrompt, Value, pUpperCase, pNumeric, pButtonOK, pButtonCancel, AMaxInputLength);
-}
-
 QString TPN_Geral::InputBoxStayOnTop(
     const QString &ACaption, const QString &APrompt, const QString &ADefault, bool pUpperCase)
 {
     QString valor = ADefault;
     InputQueryStayOnTop(ACaption, APrompt, valor, pUpperCase, false, QString(), QString(), 0);
-    return valor;
-}
-
-QString TPN_Geral::InputBoxStayOnTopFMX(
-    const QString &ACaption, const QString &APrompt, const QString &ADefault, bool pUpperCase)
-{
-    QString valor = ADefault;
-    InputQueryStayOnTopTouchNew(ACaption, APrompt, valor, pUpperCase, false, QString(), QString(), 0);
     return valor;
 }
 

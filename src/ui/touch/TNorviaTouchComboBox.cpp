@@ -177,7 +177,7 @@ QWidget *TNorviaTouchComboAdapter::GetView(int AIndex, QWidget *AConvertView, QW
         QFont fonte = botao->font();
         fonte.setPointSize(18);
         botao->setFont(fonte);
-        botao->setStyleSheet(botao->styleSheet() + QStringLiteral("text-align: left;"));
+        botao->SetTextAlign(Qt::AlignLeft);
         leiaute->addWidget(botao);
     }
     botao->setText(FItems->value(AIndex));

@@ -1,6 +1,5 @@
 #include "core/TPN_Geral.h"
 #include "platform/widgets/TPNControles.h"
-#include "ui/fmx/T_InputQueryFMX.h"
 
 #include "ui/vcl/AmbienteToolkit.h"
 
@@ -259,41 +258,4 @@ TEST_F(Entrada, OnScreenKeyboardEnlargesTheTextDialogsButNotTheDateDialogs)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(tamanhos[i], QSize(800, 600)) << i;
     EXPECT_NE(tamanhos[3], QSize(800, 600));
-}
-
-TEST_F(Entrada, FmxInputNormalisesTheTextAndAnswersItsKeys)
-{
-    QString valor = QStringLiteral("12a3");
-    QString inicial;
-    AoAbrir([&](TPNForm &d) {
-        auto &dialogo = static_cast<TfOtr_InputQueryFMX &>(d);
-        inicial = dialogo.Ed_Valor->text();
-        dialogo.Ed_Valor->end(false);
-        dialogo.Ed_Valor->insert(QStringLiteral("4-5"));
-        EXPECT_EQ(dialogo.Ed_Valor->cursorPosition(), 5);
-        EXPECT_EQ(dialogo.Btn_Confirmar->text(), QStringLiteral("Gravar"));
-        EXPECT_EQ(dialogo.Ed_Valor->maxLength(), 255);
-        Tecla(dialogo.Ed_Valor, Qt::Key_F10);
-    });
-    EXPECT_TRUE(
-        TPN_Geral::InputQueryStayOnTopTouchNew(QStringLiteral("T"), QStringLiteral("P"), valor, false, true));
-    EXPECT_EQ(inicial, QStringLiteral("123"));
-    EXPECT_EQ(valor, QStringLiteral("12345"));
-
-    AoAbrir([](TPNForm &d) {
-        auto &dialogo = static_cast<TfOtr_InputQueryFMX &>(d);
-        dialogo.Ed_Valor->insert(QStringLiteral("ação"));
-        EXPECT_EQ(dialogo.Ed_Valor->text(), QStringLiteral("AÇÃO"));
-        Tecla(dialogo.Ed_Valor, Qt::Key_Escape);
-    });
-    EXPECT_EQ(TPN_Geral::InputBoxStayOnTopFMX(QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("X")),
-        QStringLiteral("X"));
-
-    AoAbrir([](TPNForm &d) {
-        auto &dialogo = static_cast<TfOtr_InputQueryFMX &>(d);
-        Digitar(dialogo.Ed_Valor, QStringLiteral("ok"));
-        Tecla(dialogo.Ed_Valor, Qt::Key_Return);
-    });
-    EXPECT_EQ(TPN_Geral::InputBoxStayOnTopFMX(QStringLiteral("T"), QStringLiteral("P"), QString()),
-        QStringLiteral("OK"));
 }

@@ -127,6 +127,24 @@ TEST_F(CoresDoSistema, ThePointOfSaleLookColoursViewsByStyleName)
     EXPECT_EQ(minusculo->text(), QStringLiteral("abc"));
 }
 
+// Regression: a view's look reached every widget inside it (its border framed the labels on
+// it), and text views drew a background that hid light text on a coloured bar.
+TEST(TFmxVisualTest, AViewsLookStaysOnTheViewAndTextViewsDrawNoBackground)
+{
+    TViewGroup barra;
+    barra.resize(200, 40);
+    barra.SetBackgroundColor(0xFF2B6CB0);
+    barra.SetBorderColor(0xFFFF0000);
+    auto *texto = new TTextView(&barra);
+    texto->setGeometry(50, 10, 100, 20);
+    texto->SetBackgroundColor(0xFFFFFFFF); // kind None: not drawn
+    const QImage imagem = barra.grab().toImage();
+    EXPECT_EQ(texto->BackgroundKind(), TBrushKind::None);
+    EXPECT_EQ(imagem.pixelColor(0, 20), QColor(0xFF, 0, 0)) << "the bar's own border";
+    EXPECT_EQ(imagem.pixelColor(50, 20), QColor(0x2B, 0x6C, 0xB0)) << "no border around the text view";
+    EXPECT_EQ(imagem.pixelColor(100, 11), QColor(0x2B, 0x6C, 0xB0)) << "no background behind the text";
+}
+
 class TecladoFMX : public ::testing::Test {
 protected:
     void SetUp() override { TTipoComumInitialization::INICIALIZAR(); }

@@ -1,10 +1,14 @@
 #include "ui/fmx/controls/TfOtr_ConsultaTipo.h"
 
+#include "access/TModoInterface.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
 #include "core/TColorTypes.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "core/TTipoComum.h"
 #include "platform/widgets/TPNTeclado.h"
+#include "ui/fmx/controls/TfOtr_ConsultaTipoFMX.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QGuiApplication>
@@ -25,6 +29,7 @@ constexpr quint16 VK_NUMPAD9 = 105;
 constexpr int kMaximoParaTeclado = 9;
 constexpr int kAlturaCliente = 600;
 constexpr int kMargemTexto = 6;
+constexpr int kLarguraFMX = 540;
 
 struct TMedidas {
     int AlturaPorItem;
@@ -33,15 +38,6 @@ struct TMedidas {
 };
 constexpr TMedidas kMedidasClassicas = { 22, 10, 20 };
 constexpr TMedidas kMedidasTouch = { 42, 20, 40 };
-
-bool SistemaTouch()
-{
-    try {
-        return TDadosGerais::getInstance().SistemaTouch();
-    } catch (const Exception &) {
-        return false; // no session yet: the classic look
-    }
-}
 
 // The keypad digits arrive as digits with the keypad flag; posted keys as the keypad codes.
 int DigitoDoTeclado(quint16 pKey, Qt::KeyboardModifiers pShift)
@@ -102,6 +98,30 @@ private:
 
 } // namespace
 
+TConsultaTipoTecla TConsultaTipoTecla::De(
+    quint16 Key, Qt::KeyboardModifiers Shift, int pAtual, int pQuantidade)
+{
+    if (TModoInterface::SistemaTouch()) {
+        if (Key == VK_DOWN)
+            return pAtual < pQuantidade - 1 ? TConsultaTipoTecla { Selecionar, pAtual + 1 }
+                                            : TConsultaTipoTecla { Engolir };
+        if (Key == VK_UP)
+            return pQuantidade > 1 && pAtual > 0 ? TConsultaTipoTecla { Selecionar, pAtual - 1 }
+                                                 : TConsultaTipoTecla { Engolir };
+        if (Key == VK_LEFT || Key == VK_RIGHT)
+            return { Engolir };
+    }
+    if (Key == TPNTeclado::VK_ESCAPE)
+        return { Cancelar };
+    if (Key == TPNTeclado::VK_RETURN)
+        return { Confirmar };
+    const int digito = DigitoDoTeclado(Key, Shift);
+    if (digito == 0 || pQuantidade > kMaximoParaTeclado)
+        return { Nenhuma };
+    return digito <= pQuantidade ? TConsultaTipoTecla { Escolher, digito - 1 }
+                                 : TConsultaTipoTecla { Engolir };
+}
+
 TfOtr_ConsultaTipo::TfOtr_ConsultaTipo(QWidget *pOwner)
     : TModal(pOwner)
 {
@@ -131,8 +151,26 @@ void TfOtr_ConsultaTipo::AddItem(const QString &pTexto)
     FItens << pTexto;
 }
 
+bool TfOtr_ConsultaTipo::UsaDialogoFMX()
+{
+    // Outside the new touch look the company's layout is not even looked up.
+    return TModoInterface::SistemaTouchNew()
+        && GSysCfg().Empresa(TDadosGerais::getInstance().EmpresaID()).LayoutPDV
+        == TModeloLayoutPDV::TML_PDV_NewTouch;
+}
+
+int TfOtr_ConsultaTipo::ExecuteFMX()
+{
+    TfOtr_ConsultaTipoFMX dialogo;
+    dialogo.SetCaption(Caption());
+    dialogo.AssignItems(FItens);
+    return dialogo.Execute(kLarguraFMX);
+}
+
 int TfOtr_ConsultaTipo::Execute(int pWidth)
 {
+    if (UsaDialogoFMX())
+        return ExecuteFMX();
     Dimensionar(pWidth);
     Numerar();
     if (!FItens.isEmpty())
@@ -145,12 +183,12 @@ int TfOtr_ConsultaTipo::Execute(int pWidth)
 
 void TfOtr_ConsultaTipo::Dimensionar(int pWidth)
 {
-    const TMedidas medidas = SistemaTouch() ? kMedidasTouch : kMedidasClassicas;
+    const TMedidas medidas = TModoInterface::SistemaTouch() ? kMedidasTouch : kMedidasClassicas;
     SetLarguraTotal(pWidth + LarguraBorda());
     int altura = medidas.AlturaPorItem * static_cast<int>(FItens.size()) + AlturaTitulo();
     SetAlturaTotal(altura);
     // Only the classic look is capped: touch lists keep their large rows.
-    if (!SistemaTouch() && height() > kAlturaCliente)
+    if (!TModoInterface::SistemaTouch() && height() > kAlturaCliente)
         SetAlturaTotal(AlturaTitulo() + kAlturaCliente);
     if (const QScreen *tela = QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
@@ -167,50 +205,25 @@ void TfOtr_ConsultaTipo::Numerar()
         FListBox->addItem(QString::number(i + 1) + QStringLiteral("- ") + FItens.at(i));
 }
 
-void TfOtr_ConsultaTipo::MoverSelecao(int pDelta)
-{
-    const int destino = FListBox->currentRow() + pDelta;
-    if (destino >= 0 && destino < FListBox->count())
-        FListBox->setCurrentRow(destino);
-}
-
 void TfOtr_ConsultaTipo::ListBox_PrincipalKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift)
 {
     Q_UNUSED(Sender);
-    if (SistemaTouch()) {
-        if (Key == VK_DOWN || Key == VK_UP) {
-            MoverSelecao(Key == VK_DOWN ? 1 : -1);
-            Key = 0;
-            return;
-        }
-        if (Key == VK_LEFT || Key == VK_RIGHT) {
-            Key = 0;
-            return;
-        }
-    }
-    if (Key == TPNTeclado::VK_ESCAPE) {
-        Key = 0;
-        SetModalResult(mrCancel);
-        return;
-    }
-    if (Key == TPNTeclado::VK_RETURN) {
-        Key = 0;
-        SetModalResult(mrOk);
-        return;
-    }
-    const int digito = DigitoDoTeclado(Key, Shift);
-    if (digito == 0 || FListBox->count() > kMaximoParaTeclado)
+    const TConsultaTipoTecla tecla
+        = TConsultaTipoTecla::De(Key, Shift, FListBox->currentRow(), FListBox->count());
+    if (tecla.Acao == TConsultaTipoTecla::Nenhuma)
         return;
     Key = 0;
-    if (digito <= FListBox->count()) {
-        FListBox->setCurrentRow(digito - 1);
+    if (tecla.Acao == TConsultaTipoTecla::Selecionar || tecla.Acao == TConsultaTipoTecla::Escolher)
+        FListBox->setCurrentRow(tecla.Indice);
+    if (tecla.Acao == TConsultaTipoTecla::Cancelar)
+        SetModalResult(mrCancel);
+    else if (tecla.Acao == TConsultaTipoTecla::Confirmar || tecla.Acao == TConsultaTipoTecla::Escolher)
         SetModalResult(mrOk);
-    }
 }
 
 void TfOtr_ConsultaTipo::ListBox_PrincipalClick()
 {
-    if (SistemaTouch())
+    if (TModoInterface::SistemaTouch())
         SetModalResult(mrOk);
 }
 

@@ -10,6 +10,24 @@
 
 class QListWidget;
 
+// What a key does in a fixed-choice list; both dialogs answer keys alike.
+struct TConsultaTipoTecla {
+    enum TAcao : quint8 {
+        Nenhuma, // the key goes on
+        Engolir, // the key is used up and nothing changes
+        Selecionar, // select Indice and use the key up
+        Confirmar, // close with OK
+        Cancelar, // close with Cancel
+        Escolher // select Indice and close with OK
+    };
+    TAcao Acao = Nenhuma;
+    int Indice = -1;
+
+    // pAtual is the selected position, pQuantidade the item count; the arrows move only in
+    // touch mode, the keypad digits choose only in lists of up to nine items.
+    static TConsultaTipoTecla De(quint16 Key, Qt::KeyboardModifiers Shift, int pAtual, int pQuantidade);
+};
+
 class TfOtr_ConsultaTipo : public TModal {
     Q_OBJECT
 public:
@@ -20,8 +38,13 @@ public:
     QListWidget *ListBox_Principal() const { return FListBox; }
     void AddItem(const QString &pTexto);
     // Shows the dialog with a list area pWidth pixels wide; the 0-based position chosen, or -1
-    // when the user cancelled.
+    // when the user cancelled. In the new touch look the full-screen twin answers instead.
     int Execute(int pWidth);
+    // Whether the full-screen twin answers: the new touch look with the current company's new
+    // touch point-of-sale layout.
+    static bool UsaDialogoFMX();
+    // The twin with this dialog's caption and plain item texts, 540 wide.
+    int ExecuteFMX();
 
     void ListBox_PrincipalKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
     void ListBox_PrincipalClick();
@@ -54,7 +77,6 @@ private:
 
     void Dimensionar(int pWidth);
     void Numerar();
-    void MoverSelecao(int pDelta);
 
     QListWidget *FListBox;
     QStringList FItens;

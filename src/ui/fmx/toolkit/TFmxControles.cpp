@@ -104,6 +104,12 @@ void TFmxVisual::SetFontFamily(const QString &pFonte)
     Aplicar();
 }
 
+void TFmxVisual::SetTextAlign(Qt::Alignment pAlinhamento)
+{
+    FAlinhamento = pAlinhamento;
+    Aplicar();
+}
+
 void TFmxVisual::Aplicar()
 {
     QStringList regras;
@@ -117,7 +123,18 @@ void TFmxVisual::Aplicar()
         regras << QStringLiteral("color: %1;").arg(CorCss(FTexto));
     if (!FFonte.isEmpty())
         regras << QStringLiteral("font-family: \"%1\";").arg(FFonte);
-    Widget()->setStyleSheet(regras.join(QLatin1Char(' ')));
+    if (FAlinhamento.testFlag(Qt::AlignLeft))
+        regras << QStringLiteral("text-align: left;");
+    else if (FAlinhamento.testFlag(Qt::AlignRight))
+        regras << QStringLiteral("text-align: right;");
+    else if (FAlinhamento.testFlag(Qt::AlignHCenter))
+        regras << QStringLiteral("text-align: center;");
+    // A rule without a selector would reach every widget inside this one as well.
+    QWidget *widget = Widget();
+    const QString marca = QString::number(reinterpret_cast<quintptr>(widget), 16);
+    widget->setProperty("fmxVisual", marca);
+    widget->setStyleSheet(
+        QStringLiteral("*[fmxVisual=\"%1\"] { %2 }").arg(marca, regras.join(QLatin1Char(' '))));
 }
 
 TView::TView(QWidget *pParent)
@@ -138,6 +155,7 @@ TLinearLayout::TLinearLayout(QWidget *pParent)
 TTextView::TTextView(QWidget *pParent)
     : QLabel(pParent)
 {
+    SetBackgroundKind(TBrushKind::None);
 }
 
 TButtonView::TButtonView(QWidget *pParent)
@@ -237,4 +255,11 @@ TFmxEventos *FmxEventos(QObject *pControle)
 TFmxEdit *FmxEdit(QObject *pControle)
 {
     return qobject_cast<TFmxEdit *>(pControle);
+}
+
+QFont FonteFmx(const QString &pFamilia, int pTamanho)
+{
+    QFont fonte(pFamilia);
+    fonte.setPointSize(pTamanho);
+    return fonte;
 }

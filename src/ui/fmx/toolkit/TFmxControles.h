@@ -5,8 +5,9 @@
 // with the key and the typed character, and typing (after a typed character was applied).
 //
 // The views (TView and its kin) carry their look as plain values: background and border
-// colour and kind, text colour and font family. Setting a value restyles the widget; a colour
-// 0 leaves Qt's default.
+// colour and kind, text colour, font family and the text's side. Setting a value restyles the
+// widget, and only it: a view's look never spreads to the views inside it. A colour 0 leaves
+// Qt's default. Text views draw no background until given a solid one.
 
 #include "core/TColorTypes.h"
 #include "platform/widgets/TPNControles.h"
@@ -65,6 +66,9 @@ public:
     void SetTextColor(TAlphaColor pCor);
     const QString &FontFamily() const { return FFonte; }
     void SetFontFamily(const QString &pFonte);
+    // Left, right or centred (Qt's default when none of them).
+    Qt::Alignment TextAlign() const { return FAlinhamento; }
+    void SetTextAlign(Qt::Alignment pAlinhamento);
 
 protected:
     virtual QWidget *Widget() = 0;
@@ -78,6 +82,7 @@ private:
     TAlphaColor FBorda = 0;
     TAlphaColor FTexto = 0;
     QString FFonte;
+    Qt::Alignment FAlinhamento;
 };
 
 // A plain view: background, border.
@@ -179,3 +184,5 @@ protected:
 TFmxEventos *FmxEventos(QObject *pControle);
 // The family's edits (TFmxEdit and its subclasses), not edit views.
 TFmxEdit *FmxEdit(QObject *pControle);
+// The family at the size a touch form gives in its design (points).
+QFont FonteFmx(const QString &pFamilia, int pTamanho);
