@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 using namespace TPNTeclado;
 
 TfCns_Generica::TfCns_Generica(const TConsultaGenerica &pConsulta, QWidget *AOwner)
-    : TModalEscurecer(AOwner)
+    : TModal(AOwner)
     , FDefinicao(pConsulta.vDefinicao)
     , FColunas(pConsulta.Colunas())
     , FGetTexts(pConsulta.GetTexts())

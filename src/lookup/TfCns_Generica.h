@@ -5,7 +5,7 @@
 // the dialog goes (it only reads).
 
 #include "lookup/TConsultaGenerica.h"
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui/vcl/dialogs/TModal.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class TAbsTransaction;
 class TDataSetModel;
 class TPNGrid;
 
-class TfCns_Generica : public TModalEscurecer {
+class TfCns_Generica : public TModal {
     Q_OBJECT
 
 public:

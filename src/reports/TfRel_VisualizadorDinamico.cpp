@@ -7,6 +7,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNTeclado.h"
+#include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QHBoxLayout>
@@ -53,24 +54,13 @@ TfRel_VisualizadorDinamico::TfRel_VisualizadorDinamico(QWidget *AOwner)
     botoes->addWidget(Btn_Gravar);
     botoes->addWidget(Btn_Cancelar);
     layout->addLayout(botoes);
-    LigarBotao(Btn_Gravar, &TfRel_VisualizadorDinamico::Btn_GravarClick);
-    LigarBotao(Btn_Cancelar, &TfRel_VisualizadorDinamico::Btn_CancelarClick);
+    TPN_Botao::LigarClique(Btn_Gravar, this, [this] { Btn_GravarClick(); });
+    TPN_Botao::LigarClique(Btn_Cancelar, this, [this] { Btn_CancelarClick(); });
     resize(900, 600);
     OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
         FormKeyDown(Sender, Key, Shift);
     };
     TPN_Interface::SetupInterface(this);
-}
-
-void TfRel_VisualizadorDinamico::LigarBotao(TPNButton *pBotao, void (TfRel_VisualizadorDinamico::*pAcao)())
-{
-    connect(pBotao, &QPushButton::clicked, this, [this, pAcao] {
-        try {
-            (this->*pAcao)();
-        } catch (const std::exception &E) {
-            TPN_Interface::ExceptionShow(this, E);
-        }
-    });
 }
 
 bool TfRel_VisualizadorDinamico::Editavel() const

@@ -31,7 +31,6 @@ public:
     bool Editavel() const;
 
 private:
-    void LigarBotao(TPNButton *pBotao, void (TfRel_VisualizadorDinamico::*pAcao)());
 
     int FRelatorioID = 0;
     TPNLabel *Lbl_Relatorio = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNTeclado.h"
 #include "ui/vcl/dialogs/TDialogoImpressora.h"
+#include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QGridLayout>
@@ -64,7 +65,7 @@ TfCfg_ImpressoraPadraoModal::TfCfg_ImpressoraPadraoModal(QWidget *AOwner)
         *botao = Criar<TPNButton>(QString::fromLatin1(nome));
         (*botao)->setText(QString::fromUtf8(texto));
         barra->addWidget(*botao);
-        LigarBotao(*botao, acao);
+        TPN_Botao::LigarClique(*botao, this, [this, acao] { (this->*acao)(); });
     }
     barra->addStretch();
     layout->addLayout(barra);
@@ -98,17 +99,6 @@ TfCfg_ImpressoraPadraoModal::TfCfg_ImpressoraPadraoModal(QWidget *AOwner)
     };
     OnCloseQuery = [this](QObject *Sender, bool &CanClose) { FormCloseQuery(Sender, CanClose); };
     fCfg_ImpressoraPadraoModal = this;
-}
-
-void TfCfg_ImpressoraPadraoModal::LigarBotao(TPNButton *pBotao, void (TfCfg_ImpressoraPadraoModal::*pAcao)())
-{
-    connect(pBotao, &QPushButton::clicked, this, [this, pAcao] {
-        try {
-            (this->*pAcao)();
-        } catch (const std::exception &E) {
-            TPN_Interface::ExceptionShow(this, E);
-        }
-    });
 }
 
 TPNButtonEdit *TfCfg_ImpressoraPadraoModal::EditDaTag(int pTag) const

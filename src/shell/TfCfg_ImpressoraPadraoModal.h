@@ -40,7 +40,6 @@ private:
         TPNCheckBox *Visualiza = nullptr; // none for the general printer
     };
 
-    void LigarBotao(TPNButton *pBotao, void (TfCfg_ImpressoraPadraoModal::*pAcao)());
     TPNButtonEdit *EditDaTag(int pTag) const;
 
     QList<TLinha> FLinhas;

@@ -1,17 +1,13 @@
 #include "../data/tst_TAbsHelpers.h"
 #include "../ui/vcl/AmbienteToolkit.h"
+#include "tst_ConsultaHelpers.h"
 
 #include "config/TCfg_ParametroImpresso.h"
 #include "config/TSysCfgGlobals.h"
 #include "core/TExceptions.h"
 #include "data/TAbsQuery.h"
 #include "data/T_ControleTBaseRegistro.h"
-#include "lookup/TfCns_Generica.h"
-#include "platform/widgets/TPNControles.h"
 #include "support/TRespostasModais.h"
-
-#include <QHeaderView>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -65,21 +61,10 @@ protected:
         FRespostas.Adicionar([this, pCodigo](QWidget &pJanela) {
             auto &dialogo = dynamic_cast<TfCns_Generica &>(pJanela);
             QStringList codigos;
-            const QAbstractItemModel *modelo = dialogo.Grid()->model();
-            int escolhida = -1;
-            for (int r = 0; r < modelo->rowCount(); ++r) {
-                codigos << modelo->index(r, dialogo.Grid()->horizontalHeader()->logicalIndex(0)).data().toString();
-                if (codigos.last() == pCodigo)
-                    escolhida = r;
-            }
+            for (const QString &linha : TestConsulta::Linhas(dialogo))
+                codigos << linha.section(u'|', 0, 0);
             Oferecidos << codigos.join(u',');
-            if (escolhida < 0) {
-                QTest::keyClick(&dialogo, Qt::Key_Escape);
-                return;
-            }
-            dialogo.Grid()->setFocus();
-            dialogo.Grid()->selectRow(escolhida);
-            QTest::keyClick(dialogo.Grid(), Qt::Key_Return);
+            TestConsulta::Confirmar(dialogo, TestConsulta::LinhaDoCodigo(dialogo, pCodigo));
         });
     }
 

@@ -1,14 +1,12 @@
 #include "../data/tst_TAbsHelpers.h"
 #include "../ui/vcl/AmbienteToolkit.h"
+#include "tst_ConsultaHelpers.h"
 
 #include "data/TAbsQuery.h"
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/TPN_Consulta.h"
-#include "lookup/TfCns_Generica.h"
-#include "platform/widgets/TPNControles.h"
 #include "support/TRespostasModais.h"
 
-#include <QHeaderView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -19,27 +17,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// What a lookup dialog showed: each row's cells as the grid shows them, joined by "|".
+// What a lookup dialog showed.
 struct TVisto {
     QStringList Cabecalhos;
     QStringList Linhas;
 };
-
-TVisto Ver(TfCns_Generica &pDialogo)
-{
-    TVisto visto;
-    QAbstractItemModel *modelo = pDialogo.Grid()->model();
-    for (int c = 0; c < modelo->columnCount(); ++c)
-        visto.Cabecalhos << modelo->headerData(pDialogo.Grid()->horizontalHeader()->logicalIndex(c), Qt::Horizontal)
-                                .toString();
-    for (int r = 0; r < modelo->rowCount(); ++r) {
-        QStringList celulas;
-        for (int c = 0; c < modelo->columnCount(); ++c)
-            celulas << modelo->index(r, pDialogo.Grid()->horizontalHeader()->logicalIndex(c)).data().toString();
-        visto.Linhas << celulas.join(u'|');
-    }
-    return visto;
-}
 
 class Consultas : public ::testing::Test {
 protected:
@@ -69,14 +51,8 @@ protected:
         FRespostas.Adicionar([this, pLinha](QWidget &pJanela) {
             auto &dialogo = dynamic_cast<TfCns_Generica &>(pJanela);
             Titulos << dialogo.Caption();
-            Vistos << Ver(dialogo);
-            if (pLinha < 0) {
-                QTest::keyClick(&dialogo, Qt::Key_Escape);
-                return;
-            }
-            dialogo.Grid()->setFocus();
-            dialogo.Grid()->selectRow(pLinha);
-            QTest::keyClick(dialogo.Grid(), Qt::Key_Return);
+            Vistos << TVisto { TestConsulta::Celulas(dialogo, -1), TestConsulta::Linhas(dialogo) };
+            TestConsulta::Confirmar(dialogo, pLinha);
         });
     }
 
@@ -123,7 +99,7 @@ TEST_F(Consultas, EnterOnAnEmptyResultWarnsAndKeepsTheDialogOpen)
         dialogo.Grid()->setFocus();
         QTest::keyClick(dialogo.Grid(), Qt::Key_Return);
         EXPECT_TRUE(dialogo.isVisible());
-        QTest::keyClick(&dialogo, Qt::Key_Escape);
+        TestConsulta::Confirmar(dialogo, -1);
     });
     EXPECT_TRUE(consulta.Execute().IsEmpty());
     ASSERT_EQ(avisos.Dialogos.size(), 1);

@@ -1,4 +1,5 @@
 #include "../data/tst_TAbsHelpers.h"
+#include "../lookup/tst_ConsultaHelpers.h"
 #include "../ui/vcl/AmbienteToolkit.h"
 
 #include "config/TCfg_ParametroImpresso.h"
@@ -7,7 +8,6 @@
 #include "core/TExceptions.h"
 #include "data/TAbsDtSet.h"
 #include "data/T_ControleTBaseRegistro.h"
-#include "lookup/TfCns_Generica.h"
 #include "platform/widgets/TPNControles.h"
 #include "reports/TRel_VisualizadorDinamico.h"
 #include "reports/TfRel_VisualizadorDinamico.h"
@@ -178,17 +178,10 @@ TEST_F(LayoutCustomizado, WithSeveralCopiesTheUserPicksOneOrNothingHappens)
     const auto escolher = [&](int pLinha) {
         FRespostas.Adicionar([&listadas, pLinha](QWidget &pJanela) {
             auto &consulta = dynamic_cast<TfCns_Generica &>(pJanela);
-            const QAbstractItemModel *modelo = consulta.Grid()->model();
             listadas.clear();
-            for (int r = 0; r < modelo->rowCount(); ++r)
-                listadas << modelo->index(r, 0).data().toString();
-            if (pLinha < 0) {
-                QTest::keyClick(&consulta, Qt::Key_Escape);
-                return;
-            }
-            consulta.Grid()->setFocus();
-            consulta.Grid()->selectRow(pLinha);
-            QTest::keyClick(consulta.Grid(), Qt::Key_Return);
+            for (const QString &linha : TestConsulta::Linhas(consulta))
+                listadas << linha.section(u'|', 0, 0);
+            TestConsulta::Confirmar(consulta, pLinha);
         });
     };
     escolher(-1);

@@ -4,7 +4,9 @@
 #include "core/TConstanteInitialization.h"
 #include "core/TIniFile.h"
 #include "platform/widgets/TPNControles.h"
+#include "shell/TOtr_MainController.h"
 #include "shell/TfCfg_ImpressoraPadraoModal.h"
+#include "support/TRespostasModais.h"
 #include "ui/vcl/dialogs/TDialogoImpressora.h"
 
 #include <QFile>
@@ -186,6 +188,21 @@ TEST_F(ImpressoraPadrao, FunctionKeysPressTheButtons)
     EXPECT_TRUE(Edit("BtnEd_ImpPedido")->isEnabled());
     Tecla(Edit("BtnEd_ImpPedido"), 120); // F9
     EXPECT_FALSE(Edit("BtnEd_ImpPedido")->isEnabled());
+}
+
+TEST_F(ImpressoraPadrao, TheControllerShowsTheDialogModallyAndFreesIt)
+{
+    FTela.reset();
+    QString aberto;
+    TestSupport::TRespostasModais respostas;
+    respostas.Adicionar([&aberto](QWidget &pJanela) {
+        aberto = pJanela.objectName();
+        QTest::keyClick(&pJanela, Qt::Key_Escape);
+    });
+    TOtr_MainController().OpenPatternPrinters();
+    EXPECT_EQ(aberto, u"fCfg_ImpressoraPadraoModal"_s);
+    EXPECT_TRUE(fCfg_ImpressoraPadraoModal.isNull());
+    EXPECT_EQ(respostas.Inesperados, 0);
 }
 
 } // namespace
