@@ -1,58 +1,34 @@
-#include "../data/tst_TAbsHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
 #include "tst_ConsultaHelpers.h"
+#include "tst_ParametrosImpressoTeste.h"
 
-#include "config/TCfg_ParametroImpresso.h"
-#include "config/TSysCfgGlobals.h"
 #include "core/TExceptions.h"
 #include "data/TAbsQuery.h"
-#include "data/T_ControleTBaseRegistro.h"
 #include "support/TRespostasModais.h"
 
 #include <gtest/gtest.h>
 
-using TestSupport::ConectarTeste;
-using TestSupport::TObservador;
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // Company 2 has a printing-parameter row without default term and payment type; its emission
 // form is one the save checks refuse, so only a save with the checks off goes through.
-class PrazoPadrao : public ::testing::Test {
+class PrazoPadrao : public TParametrosImpressoTeste {
 protected:
-    static void SetUpTestSuite()
-    {
-        TestToolkit::Iniciar();
-        if (!T_ControleTBaseRegistro::Instancia())
-            T_ControleTBaseRegistro::INICIALIZAR();
-        TSysCfgGlobals::INICIALIZAR();
-    }
-
     void SetUp() override
     {
-        FCaminho = TestSupport::TestDatabase::NewDatabase();
-        FObservador = std::make_unique<TObservador>(FCaminho);
-        for (const QString &sql : {
-                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_EMPRESA, STATUS) values (2, 'LOJA CENTRO', 'S', 1)"_s,
-                 u"insert into PARAMETROS_IMPRESSO (FK_EMPRESA, NFE_FORMA_EMISSAO) values (2, 2)"_s,
-                 u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA) values (1, 'A VISTA', 0, 0)"_s,
-                 u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA) values (2, 'A PAGAR', 0, 1)"_s,
-                 u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA) values (3, '30 DIAS', 0, 0)"_s,
-                 u"insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO, STATUS) values (1, 'DINHEIRO', 0, 0)"_s,
-                 u"insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO, STATUS) values (2, 'CHEQUE', 1, 0)"_s,
-                 u"insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO, STATUS) values (3, 'PIX', 11, 0)"_s,
-                 u"insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO, STATUS) values (4, 'BOLETO', 13, 1)"_s,
-             })
-            FObservador->Executar(sql);
-        ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
-        FRegistro.reset(TBaseSistema::Create<TCfg_ParametroImpresso>(nullptr, TBaseDadosPadrao::BD()));
-    }
-
-    void TearDown() override
-    {
-        FRegistro.reset();
-        TBaseDadosPadrao::BD()->Desconectar(true);
+        TParametrosImpressoTeste::SetUp();
+        Executar({
+            u"update PARAMETROS_IMPRESSO set NFE_FORMA_EMISSAO = 2 where FK_EMPRESA = 2"_s,
+            u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA) values (1, 'A VISTA', 0, 0)"_s,
+            u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA) values (2, 'A PAGAR', 0, 1)"_s,
+            u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA) values (3, '30 DIAS', 0, 0)"_s,
+            u"insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO, STATUS) values (1, 'DINHEIRO', 0, 0)"_s,
+            u"insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO, STATUS) values (2, 'CHEQUE', 1, 0)"_s,
+            u"insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO, STATUS) values (3, 'PIX', 11, 0)"_s,
+            u"insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO, STATUS) values (4, 'BOLETO', 13, 1)"_s,
+        });
+        CriarRegistro();
     }
 
     // Confirms the row whose first cell is pCodigo (0: leaves with Escape); keeps the codes shown.
@@ -74,9 +50,6 @@ protected:
             u"select %1 from PARAMETROS_IMPRESSO where FK_EMPRESA = 2"_s.arg(QLatin1String(pColuna)));
     }
 
-    QString FCaminho;
-    std::unique_ptr<TObservador> FObservador;
-    std::unique_ptr<TCfg_ParametroImpresso> FRegistro;
     TestSupport::TRespostasModais FRespostas;
     TestToolkit::TDialogosGravados FAvisos;
     QStringList Oferecidos;

@@ -1,13 +1,10 @@
-#include "../data/tst_TAbsHelpers.h"
 #include "../lookup/tst_ConsultaHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../lookup/tst_ParametrosImpressoTeste.h"
 
 #include "config/TCfg_ParametroImpresso.h"
 #include "config/TCfg_RelDinCustomizado.h"
-#include "config/TSysCfgGlobals.h"
 #include "core/TExceptions.h"
 #include "data/TAbsDtSet.h"
-#include "data/T_ControleTBaseRegistro.h"
 #include "platform/widgets/TPNControles.h"
 #include "reports/TRel_VisualizadorDinamico.h"
 #include "reports/TfRel_VisualizadorDinamico.h"
@@ -17,56 +14,40 @@
 
 #include <gtest/gtest.h>
 
-using TestSupport::ConectarTeste;
-using TestSupport::TObservador;
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // Report 12 is the company's sales-order original, template "ORIGINAL", in folder 3; the
 // printing parameters of company 2 print orders with it.
-class LayoutCustomizado : public ::testing::Test {
+class LayoutCustomizado : public TParametrosImpressoTeste {
 protected:
-    static void SetUpTestSuite()
-    {
-        TestToolkit::Iniciar();
-        if (!T_ControleTBaseRegistro::Instancia())
-            T_ControleTBaseRegistro::INICIALIZAR();
-        TSysCfgGlobals::INICIALIZAR();
-    }
-
     void SetUp() override
     {
-        FCaminho = TestSupport::TestDatabase::NewDatabase();
-        FObservador = std::make_unique<TObservador>(FCaminho);
-        for (const QString &sql : {
-                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_EMPRESA, STATUS) values (2, 'LOJA CENTRO', 'S', 1)"_s,
-                 u"insert into PARAMETROS_IMPRESSO (FK_EMPRESA, FK_PEDIDOVENDA_DINAMICO) values (2, 12)"_s,
-                 u"insert into SYS_RELATORIO_PASTA (ID, DESCRICAO) values (3, 'PEDIDOS')"_s,
-                 u"insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO, MODELO, LAYOUT) "
-                 "values (12, 3, 'PEDIDO PADRAO', 2, 'ORIGINAL')"_s,
-                 u"set generator GEN_SYS_RELATORIO_ITEM to 20"_s,
-             })
-            FObservador->Executar(sql);
-        ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
+        TParametrosImpressoTeste::SetUp();
+        Executar({
+            u"update PARAMETROS_IMPRESSO set FK_PEDIDOVENDA_DINAMICO = 12 where FK_EMPRESA = 2"_s,
+            u"insert into SYS_RELATORIO_PASTA (ID, DESCRICAO) values (3, 'PEDIDOS')"_s,
+            u"insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO, MODELO, LAYOUT) "
+            "values (12, 3, 'PEDIDO PADRAO', 2, 'ORIGINAL')"_s,
+            u"set generator GEN_SYS_RELATORIO_ITEM to 20"_s,
+        });
         // The connection object outlives each test's database, and so do its cached lookups.
-        TBaseDadosPadrao::BD()->CacheInvalidate(u"PARAMETROS_IMPRESSO"_s);
         TBaseDadosPadrao::BD()->CacheInvalidate(u"SYS_RELATORIO_ITEM"_s);
         TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
             Perguntas << TestToolkit::TextosDashboard(pDialogo);
             if (auto *botao = pDialogo.findChild<TPNButton *>(Resposta))
                 botao->click();
         });
-        FRegistro.reset(TBaseSistema::Create<TCfg_ParametroImpresso>(nullptr, TBaseDadosPadrao::BD()));
+        CriarRegistro();
         FRegistro->LoadFromDB({ Variant(2) });
         FRegistro->Editar();
     }
 
     void TearDown() override
     {
-        FRegistro.reset();
         TPN_Mensagem::InstalarExibicao({});
-        TBaseDadosPadrao::BD()->Desconectar(true);
+        TParametrosImpressoTeste::TearDown();
     }
 
     // The designer: notes which report it opened, then types pTexto and saves, or cancels
@@ -105,9 +86,6 @@ protected:
         return QString();
     }
 
-    QString FCaminho;
-    std::unique_ptr<TObservador> FObservador;
-    std::unique_ptr<TCfg_ParametroImpresso> FRegistro;
     TestSupport::TRespostasModais FRespostas;
     QString Resposta = u"Btn_Fechar"_s; // the dashboard confirmation's yes
     QStringList Perguntas;
@@ -237,6 +215,25 @@ TEST_F(LayoutCustomizado, DesignerNeedsKindDescriptionAndFolderOfTheReport)
     }
     EXPECT_TRUE(Abertos.isEmpty());
     EXPECT_EQ(FRespostas.Inesperados, 0);
+}
+
+TEST_F(LayoutCustomizado, ASavedLayoutTakesTheKindItWasOpenedFor)
+{
+    const struct {
+        TRelatorioDinamicoModelo Modelo;
+        int Gravado;
+    } casos[] = {
+        { TRelatorioDinamicoModelo::TRDinTp_Pedido_Duplicata, 3 },
+        { TRelatorioDinamicoModelo::TRDinTp_Todos, 3 }, // no kind: the stored one stays
+    };
+    for (const auto &caso : casos) {
+        NoDesigner(u"NOVO"_s);
+        TRel_VisualizadorDinamico::GeradorLayout(
+            u"PEDIDO PADRAO"_s, 3, caso.Modelo, QString(), QString(), QString(), QString(), 0);
+        EXPECT_EQ(Contar(u"select MODELO from SYS_RELATORIO_ITEM where ID = 12"_s), caso.Gravado);
+    }
+    EXPECT_EQ(Modelo(12), u"NOVO"_s);
+    EXPECT_FALSE(FObservador->Valor(u"select MODIFICADO from SYS_RELATORIO_ITEM where ID = 12"_s).IsNull());
 }
 
 TEST_F(LayoutCustomizado, ATemplateThatIsNoTextIsShownReadOnly)
