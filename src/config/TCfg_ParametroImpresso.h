@@ -24,6 +24,14 @@ public:
     // Puts the original report back into the column (a SYS_RELATORIO_ITEM id) and deletes the
     // customised copy at once; the column change waits for the record's save.
     void ReverterLayoutCustom(const QString &pFieldName);
+    // Opens the report designer on the column's report; an original is edited through a
+    // customised copy, whose id the column then holds. Needs the row in edit. Defined with the
+    // designer (reports/TCfg_ParametroImpresso_Layout.cpp).
+    void EditarLayoutDinamico(const QString &pFieldName);
+    // Asks for and saves the company's default bill term and payment type where its row lacks
+    // them, with the save checks off meanwhile. Defined with the lookups
+    // (lookup/TCfg_ParametroImpresso_Prazo.cpp).
+    void SetFaturaPrazoTipoPgtoDefault(int pEmpresa);
 
     // A second row for a company already holding one is reported in words.
     void SendToDB() override;

@@ -20,6 +20,13 @@ public:
     // Creates a copy of the report and gives its (negative) id. Failures of the insert are
     // validation errors; nothing is written then.
     int Novo();
+    // The copy of pItemId the user picks, offered only when it has two or more; 0 when none
+    // is picked. Defined with the designer (reports/TCfg_ParametroImpresso_Layout.cpp), as
+    // is Editar.
+    int Consulta(int pItemId);
+    // Opens the designer on the report pItemId by its name, folder and kind; returns when the
+    // designer closes.
+    void Editar(int pItemId);
 
     static constexpr int kTamanhoDescricao = 60;
     // The description of a copy, cut to fit the column.

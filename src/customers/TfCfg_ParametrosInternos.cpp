@@ -11,6 +11,7 @@
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TDataSet.h"
 #include "platform/widgets/TPNControles.h"
+#include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QApplication>
@@ -129,12 +130,12 @@ void TfCfg_ParametrosInternos::CriarControles()
     }
     botoes->addStretch();
     layout->addWidget(barra);
-    LigarBotao(Btn_Novo, &TfCfg_ParametrosInternos::Btn_NovoClick);
-    LigarBotao(Btn_Editar, &TfCfg_ParametrosInternos::Btn_EditarClick);
-    LigarBotao(Btn_Excluir, &TfCfg_ParametrosInternos::Btn_ExcluirClick);
-    LigarBotao(Btn_Gravar, &TfCfg_ParametrosInternos::Btn_GravarClick);
-    LigarBotao(Btn_Cancelar, &TfCfg_ParametrosInternos::Btn_CancelarClick);
-    LigarBotao(BtBtn_Pesquisar, &TfCfg_ParametrosInternos::BtBtn_PesquisarClick);
+    TPN_Botao::LigarClique(Btn_Novo, this, [this] { Btn_NovoClick(); });
+    TPN_Botao::LigarClique(Btn_Editar, this, [this] { Btn_EditarClick(); });
+    TPN_Botao::LigarClique(Btn_Excluir, this, [this] { Btn_ExcluirClick(); });
+    TPN_Botao::LigarClique(Btn_Gravar, this, [this] { Btn_GravarClick(); });
+    TPN_Botao::LigarClique(Btn_Cancelar, this, [this] { Btn_CancelarClick(); });
+    TPN_Botao::LigarClique(BtBtn_Pesquisar, this, [this] { BtBtn_PesquisarClick(); });
     connect(PgCtrl_Cadastro, &QTabWidget::currentChanged, this, [this] {
         try {
             PgCtrl_CadastroChange();
@@ -239,17 +240,6 @@ void TfCfg_ParametrosInternos::LigarCampos()
 }
 
 // A button's action shows its own errors and leaves the screen as the failure left it.
-void TfCfg_ParametrosInternos::LigarBotao(TPNButton *pBotao, void (TfCfg_ParametrosInternos::*pAcao)())
-{
-    connect(pBotao, &QPushButton::clicked, this, [this, pAcao] {
-        try {
-            (this->*pAcao)();
-        } catch (const std::exception &E) {
-            TPN_Interface::ExceptionShow(this, E);
-        }
-    });
-}
-
 // ---- modes and loading ------------------------------------------------------------------------
 
 bool TfCfg_ParametrosInternos::EmEdicao() const

@@ -63,7 +63,6 @@ private:
     void CriarPaginaConsulta();
     void CriarPaginaPrincipal();
     void LigarCampos();
-    void LigarBotao(TPNButton *pBotao, void (TfCfg_ParametrosInternos::*pAcao)());
     void ModoEdicao(bool pEditando);
     void CarregarEmpresa(const Variant &pId);
     bool ConsultaTemLinha() const;

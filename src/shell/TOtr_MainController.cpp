@@ -8,6 +8,7 @@
 #include "core/TPN_Sistema.h"
 #include "platform/widgets/TPNMainForm.h"
 #include "shell/TTaskbarTabMgr.h"
+#include "shell/TfCfg_ImpressoraPadraoModal.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -310,6 +311,12 @@ void TOtr_MainController::INICIALIZAR()
 TOtr_MainController *TOtr_MainController::getInstance()
 {
     return Instancia().get();
+}
+
+void TOtr_MainController::OpenPatternPrinters()
+{
+    TfCfg_ImpressoraPadraoModal dialogo;
+    dialogo.ShowModal();
 }
 
 void TOtr_MainController::MostrarPainelInicial()

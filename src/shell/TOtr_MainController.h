@@ -107,6 +107,8 @@ public:
     void ClickMenu(QObject *Sender) override;
     void ClickPainelAviso(QObject *Sender);
     void ClickNotificacaoCliente(QObject *Sender);
+    // The default-printer dialog, modal.
+    void OpenPatternPrinters();
 
 private:
     // The time-clock reports are for employees whose working hours keep a bank of hours.

@@ -15,6 +15,7 @@
 #include "data/dataset/TDataSet.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNTeclado.h"
+#include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QFormLayout>
@@ -108,7 +109,7 @@ QWidget *TfCad_Usuario::CriarBotoes()
         *botao = Criar<TPNButton>(QString::fromLatin1(nome), barra);
         (*botao)->setText(QString::fromUtf8(texto));
         botoes->addWidget(*botao);
-        LigarBotao(*botao, acao);
+        TPN_Botao::LigarClique(*botao, this, [this, acao] { (this->*acao)(); });
     }
     botoes->addStretch();
     return barra;
@@ -155,8 +156,8 @@ void TfCad_Usuario::CriarPaginaConsulta()
     for (TPNEdit *edit : { Ed_Codigo, Ed_GrupoEmpresa, Ed_Funcionario })
         Numerico(edit);
     Maiusculas(Ed_Nome);
-    LigarBotao(BtBtn_Pesquisar, &TfCad_Usuario::BtBtn_PesquisarClick);
-    LigarBotao(BtBtn_LimparPesquisa, &TfCad_Usuario::BtBtn_LimparPesquisaClick);
+    TPN_Botao::LigarClique(BtBtn_Pesquisar, this, [this] { BtBtn_PesquisarClick(); });
+    TPN_Botao::LigarClique(BtBtn_LimparPesquisa, this, [this] { BtBtn_LimparPesquisaClick(); });
     Grd_Grade = Criar<TPNGrid>(u"Grd_Grade"_s, TbSht_Consulta);
     Grd_Grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grd_Grade->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -185,7 +186,7 @@ void TfCad_Usuario::CriarPaginaPrincipal()
     DBLbl_CadStatus = Criar<TPNLabel>(u"DBLbl_CadStatus"_s, TbSht_Principal);
     Btn_ResetarSenha = Criar<TPNButton>(u"Btn_ResetarSenha"_s, TbSht_Principal);
     Btn_ResetarSenha->setText(u"Resetar Senha"_s);
-    LigarBotao(Btn_ResetarSenha, &TfCad_Usuario::Btn_ResetarSenhaClick);
+    TPN_Botao::LigarClique(Btn_ResetarSenha, this, [this] { Btn_ResetarSenhaClick(); });
     const auto linha = [this](QWidget *pEsquerda, QWidget *pDireita) {
         auto *caixa = new QHBoxLayout;
         caixa->addWidget(pEsquerda);
@@ -230,17 +231,6 @@ void TfCad_Usuario::LigarCampos()
 }
 
 // A button's action shows its own errors and leaves the screen as the failure left it.
-void TfCad_Usuario::LigarBotao(TPNButton *pBotao, void (TfCad_Usuario::*pAcao)())
-{
-    connect(pBotao, &QPushButton::clicked, this, [this, pAcao] {
-        try {
-            (this->*pAcao)();
-        } catch (const std::exception &E) {
-            TPN_Interface::ExceptionShow(this, E);
-        }
-    });
-}
-
 // ---- modes and loading ------------------------------------------------------------------------
 
 // A save that failed leaves the row posted but not written: the screen stays in editing.

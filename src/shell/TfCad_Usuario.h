@@ -65,7 +65,6 @@ private:
     void CriarPaginaConsulta();
     void CriarPaginaPrincipal();
     void LigarCampos();
-    void LigarBotao(TPNButton *pBotao, void (TfCad_Usuario::*pAcao)());
     void ModoEdicao(bool pEditando);
     bool ConsultaTemLinha() const;
     bool Incluindo() const;

@@ -9,6 +9,7 @@
 #include "data/dataset/TDataSet.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNTeclado.h"
+#include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QFormLayout>
@@ -87,7 +88,7 @@ TfCad_UsuarioSenha::TfCad_UsuarioSenha(QWidget *pOwner)
         *botao = Criar<TPNButton>(QString::fromLatin1(nome));
         (*botao)->setText(QString::fromUtf8(texto));
         botoes->addWidget(*botao);
-        LigarBotao(*botao, acao);
+        TPN_Botao::LigarClique(*botao, this, [this, acao] { (this->*acao)(); });
     }
     layout->addLayout(botoes);
     TPN_Interface::SetField(FCad_Usuario->DataSource(), { u"ID"_s }, DBEd_Codigo);
@@ -103,17 +104,6 @@ TfCad_UsuarioSenha::TfCad_UsuarioSenha(QWidget *pOwner)
 }
 
 TfCad_UsuarioSenha::~TfCad_UsuarioSenha() = default;
-
-void TfCad_UsuarioSenha::LigarBotao(TPNButton *pBotao, void (TfCad_UsuarioSenha::*pAcao)())
-{
-    connect(pBotao, &QPushButton::clicked, this, [this, pAcao] {
-        try {
-            (this->*pAcao)();
-        } catch (const std::exception &E) {
-            TPN_Interface::ExceptionShow(this, E);
-        }
-    });
-}
 
 bool TfCad_UsuarioSenha::EmEdicao() const
 {
@@ -213,13 +203,7 @@ TfCad_UsuarioSenhaDashboard2::TfCad_UsuarioSenhaDashboard2(QWidget *AOwner, TCad
     botoes->addWidget(Btn_Confirmar);
     botoes->addWidget(Btn_Cancelar);
     layout->addLayout(botoes);
-    connect(Btn_Confirmar, &QPushButton::clicked, this, [this] {
-        try {
-            Btn_ConfirmarClick();
-        } catch (const std::exception &E) {
-            TPN_Interface::ExceptionShow(this, E);
-        }
-    });
+    TPN_Botao::LigarClique(Btn_Confirmar, this, [this] { Btn_ConfirmarClick(); });
     connect(Btn_Cancelar, &QPushButton::clicked, this, [this] { Btn_CancelarClick(); });
     OnShow = [this](QObject *) { TPN_Interface::SetFocus(Ed_SenhaAtual); };
     TPN_Interface::SetupInterface(this);

@@ -33,7 +33,6 @@ public:
 
 private:
     void CarregarUsuario();
-    void LigarBotao(TPNButton *pBotao, void (TfCad_UsuarioSenha::*pAcao)());
 
     TCad_Usuario *FCad_Usuario = nullptr;
     TPNEdit *DBEd_Codigo = nullptr;

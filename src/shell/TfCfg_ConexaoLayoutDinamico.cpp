@@ -4,6 +4,7 @@
 #include "core/TInstallSettings.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNTeclado.h"
+#include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QFormLayout>
@@ -45,13 +46,7 @@ TfCfg_ConexaoLayoutDinamico::TfCfg_ConexaoLayoutDinamico(QWidget *AOwner)
     QWidget::setTabOrder(Ed_Alias, Ed_Usuario);
     QWidget::setTabOrder(Ed_Usuario, Ed_Senha);
     QWidget::setTabOrder(Ed_Senha, Btn_Continuar);
-    connect(Btn_Continuar, &QPushButton::clicked, this, [this] {
-        try {
-            Btn_ContinuarClick();
-        } catch (const std::exception &E) {
-            TPN_Interface::ExceptionShow(this, E);
-        }
-    });
+    TPN_Botao::LigarClique(Btn_Continuar, this, [this] { Btn_ContinuarClick(); });
     OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
         FormKeyDown(Sender, Key, Shift);
     };

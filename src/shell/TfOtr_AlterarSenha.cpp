@@ -4,6 +4,7 @@
 #include "access/TRegraSenha.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNTeclado.h"
+#include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QFormLayout>
@@ -42,13 +43,7 @@ TfOtr_AlterarSenha::TfOtr_AlterarSenha(QWidget *pOwner)
     botoes->addWidget(Btn_Gravar);
     botoes->addWidget(Btn_Cancelar);
     layout->addLayout(botoes);
-    connect(Btn_Gravar, &QPushButton::clicked, this, [this] {
-        try {
-            Btn_GravarClick();
-        } catch (const std::exception &E) {
-            TPN_Interface::ExceptionShow(this, E);
-        }
-    });
+    TPN_Botao::LigarClique(Btn_Gravar, this, [this] { Btn_GravarClick(); });
     connect(Btn_Cancelar, &QPushButton::clicked, this, [this] { Btn_CancelarClick(); });
     connect(Ed_Confirmacao, &QLineEdit::editingFinished, this, [this] { Ed_ConfirmacaoExit(); });
     OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {

@@ -1,0 +1,254 @@
+#include "../lookup/tst_ConsultaHelpers.h"
+#include "../lookup/tst_ParametrosImpressoTeste.h"
+
+#include "config/TCfg_ParametroImpresso.h"
+#include "config/TCfg_RelDinCustomizado.h"
+#include "core/TExceptions.h"
+#include "data/TAbsDtSet.h"
+#include "platform/widgets/TPNControles.h"
+#include "reports/TRel_VisualizadorDinamico.h"
+#include "reports/TfRel_VisualizadorDinamico.h"
+#include "support/TRespostasModais.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Report 12 is the company's sales-order original, template "ORIGINAL", in folder 3; the
+// printing parameters of company 2 print orders with it.
+class LayoutCustomizado : public TParametrosImpressoTeste {
+protected:
+    void SetUp() override
+    {
+        TParametrosImpressoTeste::SetUp();
+        Executar({
+            u"update PARAMETROS_IMPRESSO set FK_PEDIDOVENDA_DINAMICO = 12 where FK_EMPRESA = 2"_s,
+            u"insert into SYS_RELATORIO_PASTA (ID, DESCRICAO) values (3, 'PEDIDOS')"_s,
+            u"insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO, MODELO, LAYOUT) "
+            "values (12, 3, 'PEDIDO PADRAO', 2, 'ORIGINAL')"_s,
+            u"set generator GEN_SYS_RELATORIO_ITEM to 20"_s,
+        });
+        // The connection object outlives each test's database, and so do its cached lookups.
+        TBaseDadosPadrao::BD()->CacheInvalidate(u"SYS_RELATORIO_ITEM"_s);
+        TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
+            Perguntas << TestToolkit::TextosDashboard(pDialogo);
+            if (auto *botao = pDialogo.findChild<TPNButton *>(Resposta))
+                botao->click();
+        });
+        CriarRegistro();
+        FRegistro->LoadFromDB({ Variant(2) });
+        FRegistro->Editar();
+    }
+
+    void TearDown() override
+    {
+        TPN_Mensagem::InstalarExibicao({});
+        TParametrosImpressoTeste::TearDown();
+    }
+
+    // The designer: notes which report it opened, then types pTexto and saves, or cancels
+    // when pTexto is empty.
+    void NoDesigner(const QString &pTexto = QString())
+    {
+        FRespostas.Adicionar([this, pTexto](QWidget &pJanela) {
+            auto &designer = dynamic_cast<TfRel_VisualizadorDinamico &>(pJanela);
+            Abertos << designer.RelatorioID();
+            auto *memo = designer.findChild<TPNMemo *>(u"Memo_Layout"_s);
+            Modelos << memo->toPlainText();
+            if (pTexto.isEmpty()) {
+                QTest::keyClick(&designer, Qt::Key_Escape);
+                return;
+            }
+            memo->setPlainText(pTexto);
+            designer.findChild<TPNButton *>(u"Btn_Gravar"_s)->click();
+        });
+    }
+
+    void Editar() { FRegistro->EditarLayoutDinamico(u"FK_PEDIDOVENDA_DINAMICO"_s); }
+    int Coluna() { return FRegistro->Campo(u"FK_PEDIDOVENDA_DINAMICO"_s)->AsInteger(); }
+    int Contar(const QString &pSql) { return FObservador->Valor(pSql).AsInteger(); }
+    int Copias() { return Contar(u"select count(*) from SYS_RELATORIO_ITEM where RELATORIO_ORIGINAL = 12"_s); }
+    QString Modelo(int pId)
+    {
+        return FObservador->Valor(u"select LAYOUT from SYS_RELATORIO_ITEM where ID = %1"_s.arg(pId)).AsString();
+    }
+    QString MensagemAoEditar()
+    {
+        try {
+            Editar();
+        } catch (const TExceptionValidacao &E) {
+            return E.Message();
+        }
+        return QString();
+    }
+
+    TestSupport::TRespostasModais FRespostas;
+    QString Resposta = u"Btn_Fechar"_s; // the dashboard confirmation's yes
+    QStringList Perguntas;
+    QList<int> Abertos;
+    QStringList Modelos;
+};
+
+TEST_F(LayoutCustomizado, FirstEditOpensANewCopyAndCancelLeavesEverythingAsItWas)
+{
+    NoDesigner();
+    Editar();
+    ASSERT_EQ(Abertos.size(), 1);
+    const int copia = Abertos.first();
+    EXPECT_EQ(copia, -21);
+    EXPECT_EQ(Coluna(), copia);
+    EXPECT_EQ(Modelos.first(), u"ORIGINAL"_s);
+    EXPECT_EQ(Modelo(copia), u"ORIGINAL"_s);
+    EXPECT_EQ(Modelo(12), u"ORIGINAL"_s);
+    EXPECT_TRUE(Perguntas.isEmpty());
+    // The column waits for the record's save; cancelling keeps the stored original.
+    FRegistro->Cancelar();
+    EXPECT_EQ(Contar(u"select FK_PEDIDOVENDA_DINAMICO from PARAMETROS_IMPRESSO where FK_EMPRESA = 2"_s), 12);
+    EXPECT_EQ(FRespostas.Inesperados, 0);
+}
+
+TEST_F(LayoutCustomizado, SavedDesignGoesToTheCopyOnlyAndTheCopyIsEditedAgain)
+{
+    NoDesigner(u"MEU PEDIDO"_s);
+    Editar();
+    const int copia = Coluna();
+    EXPECT_EQ(Modelo(copia), u"MEU PEDIDO"_s);
+    EXPECT_EQ(Modelo(12), u"ORIGINAL"_s);
+    NoDesigner();
+    Editar();
+    EXPECT_EQ(Abertos.last(), copia);
+    EXPECT_EQ(Modelos.last(), u"MEU PEDIDO"_s);
+    EXPECT_EQ(Copias(), 1);
+    EXPECT_TRUE(Perguntas.isEmpty());
+}
+
+TEST_F(LayoutCustomizado, AnExistingCopyIsOfferedBeforeANewOneIsMade)
+{
+    TCfg_RelDinCustomizado(nullptr, *TBaseDadosPadrao::BD(), 12).Novo();
+    const int existente = -21;
+    NoDesigner();
+    Editar();
+    EXPECT_EQ(Coluna(), existente);
+    ASSERT_EQ(Perguntas.size(), 1);
+    EXPECT_TRUE(Perguntas.first().contains(u"Já existe uma customização para este Layout Dinâmico"_s))
+        << Perguntas.first().toStdString();
+
+    FRegistro->Campo(u"FK_PEDIDOVENDA_DINAMICO"_s)->SetAsInteger(12);
+    Resposta = u"Btn_Cancelar"_s;
+    NoDesigner();
+    Editar();
+    EXPECT_EQ(Coluna(), -22);
+    EXPECT_EQ(Copias(), 2);
+}
+
+TEST_F(LayoutCustomizado, WithSeveralCopiesTheUserPicksOneOrNothingHappens)
+{
+    TCfg_RelDinCustomizado original(nullptr, *TBaseDadosPadrao::BD(), 12);
+    original.Novo();
+    original.Novo();
+    FObservador->Executar(u"insert into SYS_RELATORIO_ITEM (ID, DESCRICAO, MODELO, RELATORIO_ORIGINAL) "
+                          "values (-5, 'DE OUTRO', 2, 13)"_s);
+    QStringList listadas;
+    const auto escolher = [&](int pLinha) {
+        FRespostas.Adicionar([&listadas, pLinha](QWidget &pJanela) {
+            auto &consulta = dynamic_cast<TfCns_Generica &>(pJanela);
+            listadas.clear();
+            for (const QString &linha : TestConsulta::Linhas(consulta))
+                listadas << linha.section(u'|', 0, 0);
+            TestConsulta::Confirmar(consulta, pLinha);
+        });
+    };
+    escolher(-1);
+    EXPECT_THROW(Editar(), EAbort);
+    EXPECT_EQ(listadas, (QStringList { u"-22"_s, u"-21"_s }));
+    EXPECT_EQ(Coluna(), 12);
+    EXPECT_EQ(Copias(), 2);
+    EXPECT_TRUE(Abertos.isEmpty());
+
+    escolher(1);
+    NoDesigner();
+    Editar();
+    EXPECT_EQ(Abertos, (QList<int> { -21 }));
+    EXPECT_EQ(Coluna(), -21);
+    EXPECT_EQ(FRespostas.Inesperados, 0);
+}
+
+TEST_F(LayoutCustomizado, WhatCannotBeEditedIsRefusedBeforeAnyCopyIsMade)
+{
+    FRegistro->Campo(u"FK_PEDIDOVENDA_DINAMICO"_s)->Clear();
+    EXPECT_EQ(MensagemAoEditar(), u"Informe um Layout Dinâmico!"_s);
+    FRegistro->Cancelar();
+    EXPECT_EQ(MensagemAoEditar(), u"Coloque os parâmetros em edição para editar o Layout Dinâmico!"_s);
+    EXPECT_EQ(Copias(), 0);
+    EXPECT_TRUE(Abertos.isEmpty());
+}
+
+TEST_F(LayoutCustomizado, DesignerNeedsKindDescriptionAndFolderOfTheReport)
+{
+    FObservador->Executar(u"insert into SYS_RELATORIO_ITEM (ID, DESCRICAO, MODELO) values (-30, 'SEM PASTA', 2)"_s);
+    TCfg_RelDinCustomizado relatorios(nullptr, *TBaseDadosPadrao::BD(), 12);
+    const struct {
+        int Id;
+        const char *Mensagem;
+    } casos[] = {
+        { 777, "Modelo não encontrado!" },
+        { -30, "Pasta não encontrada!" },
+    };
+    for (const auto &caso : casos) {
+        try {
+            relatorios.Editar(caso.Id);
+            ADD_FAILURE() << caso.Id;
+        } catch (const TExceptionValidacao &E) {
+            EXPECT_EQ(E.Message(), QString::fromUtf8(caso.Mensagem));
+        }
+    }
+    try {
+        TRel_VisualizadorDinamico::GeradorLayout(u"PEDIDO PADRAO"_s, 4, TRelatorioDinamicoModelo::TRDinTp_Todos,
+            QString(), QString(), QString(), QString(), 0);
+        ADD_FAILURE() << "opened in another folder";
+    } catch (const TExceptionValidacao &E) {
+        EXPECT_EQ(E.Message(), u"Layout \"PEDIDO PADRAO\" não encontrado na pasta 4!"_s);
+    }
+    EXPECT_TRUE(Abertos.isEmpty());
+    EXPECT_EQ(FRespostas.Inesperados, 0);
+}
+
+TEST_F(LayoutCustomizado, ASavedLayoutTakesTheKindItWasOpenedFor)
+{
+    const struct {
+        TRelatorioDinamicoModelo Modelo;
+        int Gravado;
+    } casos[] = {
+        { TRelatorioDinamicoModelo::TRDinTp_Pedido_Duplicata, 3 },
+        { TRelatorioDinamicoModelo::TRDinTp_Todos, 3 }, // no kind: the stored one stays
+    };
+    for (const auto &caso : casos) {
+        NoDesigner(u"NOVO"_s);
+        TRel_VisualizadorDinamico::GeradorLayout(
+            u"PEDIDO PADRAO"_s, 3, caso.Modelo, QString(), QString(), QString(), QString(), 0);
+        EXPECT_EQ(Contar(u"select MODELO from SYS_RELATORIO_ITEM where ID = 12"_s), caso.Gravado);
+    }
+    EXPECT_EQ(Modelo(12), u"NOVO"_s);
+    EXPECT_FALSE(FObservador->Valor(u"select MODIFICADO from SYS_RELATORIO_ITEM where ID = 12"_s).IsNull());
+}
+
+TEST_F(LayoutCustomizado, ATemplateThatIsNoTextIsShownReadOnly)
+{
+    FObservador->Executar(u"update SYS_RELATORIO_ITEM set LAYOUT = x'FF00FE' where ID = 12"_s);
+    bool editavel = true;
+    FRespostas.Adicionar([&editavel](QWidget &pJanela) {
+        auto &designer = dynamic_cast<TfRel_VisualizadorDinamico &>(pJanela);
+        editavel = designer.Editavel() || designer.findChild<TPNButton *>(u"Btn_Gravar"_s)->isEnabled();
+        QTest::keyClick(&designer, Qt::Key_Escape);
+    });
+    TCfg_RelDinCustomizado(nullptr, *TBaseDadosPadrao::BD(), 12).Editar(12);
+    EXPECT_FALSE(editavel);
+    EXPECT_EQ(FObservador->Valor(u"select LAYOUT from SYS_RELATORIO_ITEM where ID = 12"_s).Value().toByteArray(),
+        QByteArray::fromHex("FF00FE"));
+}
+
+} // namespace

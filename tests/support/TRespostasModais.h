@@ -1,0 +1,52 @@
+#pragma once
+// Answers modal windows that code under test opens and waits on: each new modal window gets
+// the next answer of the queue, in the order the windows appear. A window that finds the
+// queue empty is closed, so that a test never hangs on a dialog it did not expect; the test
+// sees it in Inesperados.
+
+#include <QApplication>
+#include <QPointer>
+#include <QQueue>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace TestSupport {
+
+class TRespostasModais {
+public:
+    using TResposta = std::function<void(QWidget &pJanela)>;
+
+    TRespostasModais()
+    {
+        QObject::connect(&FRelogio, &QTimer::timeout, [this] { Responder(); });
+        FRelogio.start(5);
+    }
+
+    void Adicionar(TResposta pResposta) { FFila.enqueue(std::move(pResposta)); }
+    bool Esgotadas() const { return FFila.isEmpty(); }
+
+    int Inesperados = 0;
+
+private:
+    void Responder()
+    {
+        QWidget *janela = QApplication::activeModalWidget();
+        if (!janela || janela == FUltima || !janela->isVisible())
+            return;
+        FUltima = janela;
+        if (FFila.isEmpty()) {
+            ++Inesperados;
+            janela->close();
+            return;
+        }
+        FFila.dequeue()(*janela);
+    }
+
+    QTimer FRelogio;
+    QQueue<TResposta> FFila;
+    QPointer<QWidget> FUltima;
+};
+
+} // namespace TestSupport
