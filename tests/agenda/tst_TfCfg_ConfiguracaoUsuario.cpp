@@ -21,6 +21,7 @@
 #include "ui/vcl/dialogs/TDialogoArquivo.h"
 
 #include <QDate>
+#include <QHeaderView>
 #include <QImage>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -280,6 +281,27 @@ TEST_F(TelaConfiguracaoUsuario, ShiftScheduleShowsTheShiftsOfTheChosenMonth)
     Controle<TPNComboBox>("CmbBox_Mes")->setCurrentIndex(0);
     FTela->Btn_FiltrarTurnosClick();
     EXPECT_EQ(FTela->CadastroGrade()->DtSet()->RecordCount(), 2);
+}
+
+TEST_F(TelaConfiguracaoUsuario, WeeklyScheduleShowsItsLinesWithTheirWorkload)
+{
+    Executar(u"update REPN_HORARIO set TIPO_HORARIO = 0"_s);
+    Executar(u"insert into REPN_HORARIO_DIAS (ID, FK_HORARIO, DIA_SEMANA, ENTRADA1, SAIDA1, ENTRADA2, SAIDA2) values "
+             "(1, 1, 2, '1899-12-30 08:00', '1899-12-30 12:00', '1899-12-30 13:00', '1899-12-30 18:00')"_s);
+    Abrir();
+    auto *horarios = Controle<TPNPageControl>("PgCtrl_Horarios");
+    EXPECT_TRUE(horarios->isTabVisible(0));
+    EXPECT_FALSE(horarios->isTabVisible(1));
+    auto *grade = Controle<TPNGrid>("Grd_HorarioDias");
+    ASSERT_EQ(grade->model()->rowCount(), 1);
+    // Columns as the user sees them, left to right.
+    const auto coluna = [grade](int pPosicao) { return grade->horizontalHeader()->logicalIndex(pPosicao); };
+    const auto celula = [&](int pPosicao) { return grade->model()->index(0, coluna(pPosicao)).data().toString(); };
+    EXPECT_EQ(celula(0), u"Segunda"_s);
+    EXPECT_EQ(celula(1), u"08:00"_s);
+    EXPECT_EQ(celula(7), u"09:00"_s);
+    EXPECT_EQ(grade->model()->headerData(coluna(0), Qt::Horizontal).toString(), u"Dias"_s);
+    EXPECT_EQ(grade->model()->headerData(coluna(7), Qt::Horizontal).toString(), u"Carga Horária (Hrs)"_s);
 }
 
 TEST_F(TelaConfiguracaoUsuario, EmployeeWithoutAScheduleHasNoSchedulePage)

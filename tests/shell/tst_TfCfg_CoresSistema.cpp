@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -193,6 +194,15 @@ TEST_F(TelaCoresSistema, DecliningTheDeleteQuestionKeepsTheRowAndTheDialog)
     EXPECT_EQ(Valor(u"select count(*) from SYS_CORES"_s).AsInteger(), 1);
     FTela->BtnCancelarClick();
     EXPECT_FALSE(FTela->isVisible());
+}
+
+TEST_F(TelaCoresSistema, EscapeCancelsWithoutWriting)
+{
+    Abrir();
+    EscolherTema(18);
+    QTest::keyClick(FTela.get(), Qt::Key_Escape);
+    EXPECT_FALSE(FTela->isVisible());
+    EXPECT_EQ(Valor(u"select count(*) from SYS_CORES"_s).AsInteger(), 0);
 }
 
 TEST_F(TelaCoresSistema, StoredThemeAboveTheCatalogueOpensAsCustom)
