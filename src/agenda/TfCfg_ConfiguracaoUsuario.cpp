@@ -717,7 +717,9 @@ void TfCfg_ConfiguracaoUsuario::DimensionarAbas()
     int visiveis = 0;
     for (int i = 0; i < PgCtrl_Principal->count(); ++i)
         visiveis += PgCtrl_Principal->isTabVisible(i) ? 1 : 0;
-    const int largura = visiveis > 0 ? width() / visiveis - 3 : width();
+    // The page control fills the window below the header; its width is what the tabs share.
+    layout()->activate();
+    const int largura = visiveis > 0 ? PgCtrl_Principal->width() / visiveis - 3 : PgCtrl_Principal->width();
     PgCtrl_Principal->tabBar()->setStyleSheet(u"QTabBar::tab { width: %1px; padding: 4px 0px; margin: 0px; }"_s.arg(largura));
 }
 
