@@ -1,6 +1,7 @@
 #include "app/TInicializarFramework.h"
 
 #include "access/TOtr_NorviaRemoteUtils.h"
+#include "agenda/TfCfg_ConfiguracaoUsuario.h"
 #include "access/TPermissaoPadrao.h"
 #include "access/T_Login.h"
 #include "billing/TOtr_GNREWebService.h"
@@ -37,8 +38,10 @@
 #include "services/T_SysControlledInicializationInternetStatus.h"
 #include "customers/TfCfg_ParametrosInternos.h"
 #include "shell/TfCad_Usuario.h"
+#include "shell/TfCfg_CoresSistema.h"
 #include "shell/TDM_LoadImages.h"
 #include "shell/TOtr_MainController.h"
+#include "platform/widgets/TPNMainForm.h"
 #include "shell/TRegistroTelas.h"
 #include "shell/TOtr_GlobalSearchMenu.h"
 #include "shell/T_ConstruirMenuDinamico.h"
@@ -139,4 +142,19 @@ void RegistrarTelas()
 {
     TRegistroTelas::Registrar(fCfg_ParametrosInternos);
     TRegistroTelas::Registrar(fCad_Usuario);
+    // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
+    TRegistroTelas::Registrar(
+        QStringLiteral("TfCfg_CoresSistema"),
+        [](Qt::WindowState) -> TPNForm * {
+            TfCfg_CoresSistema::AbrirTemaPorUsuario(TPNMainForm::MainForm());
+            return nullptr;
+        },
+        []() -> TPNForm * { return fCfg_CoresSistema.data(); });
+    TRegistroTelas::Registrar(
+        QStringLiteral("TfCfg_ConfiguracaoUsuario"),
+        [](Qt::WindowState) -> TPNForm * {
+            TfCfg_ConfiguracaoUsuario::AbrirPerfil(TPNMainForm::MainForm());
+            return nullptr;
+        },
+        []() -> TPNForm * { return fCfg_ConfiguracaoUsuario.data(); });
 }

@@ -3,6 +3,7 @@
 #include "core/TExceptions.h"
 #include "core/THttpClientConfig.h"
 #include "core/TInstallSettings.h"
+#include "core/TPN_Criptografia.h"
 #include "core/TPN_String.h"
 #include "core/TPN_Threads.h"
 #include "data/TAbsDataBase.h"
@@ -27,6 +28,13 @@ constexpr long kConexaoSegundos = 30;
 constexpr long kVelocidadeMinima = 1;
 constexpr long kSegundosAbaixoDaMinima = 60;
 constexpr int kPortaTLSImplicito = 465;
+const QString kPrefixoCifrada = QStringLiteral("{AES256}");
+
+AnsiString ChaveSenha()
+{
+    return TInstallSettings::Get(QStringLiteral("EMAIL_SENHA_CHAVE"), QStringLiteral("Caldrix.Email.Contas.Chave-AES256.2026"))
+        .toUtf8();
+}
 
 struct TCurl {
     CURL *Handle = curl_easy_init();
@@ -290,7 +298,7 @@ TEMailConfig T_EMail::GetConfig(int pEmailID, TAbsTransaction *pTransaction)
     config.Servidor = Texto(v[3]);
     config.Porta = Inteiro(v[4], 25);
     config.Usuario = Texto(v[5]);
-    config.Senha = Texto(v[6]);
+    config.Senha = DecifrarSenha(Texto(v[6]));
     config.TipoAutenticacao = static_cast<TEmailAutenticacao>(qBound(0, Inteiro(v[7], 0), 4));
     config.ComAutenticacao = Texto(v[8]) == QLatin1String("S");
     config.Prioridade = Inteiro(v[9], 2);
@@ -316,6 +324,22 @@ TEMailConfig T_EMail::GetConfigPadrao(const QString &pNome)
     config.ComAutenticacao = !config.Usuario.isEmpty();
     config.Formato = EmailFor_TEXTO_HTML;
     return config;
+}
+
+QString T_EMail::CifrarSenha(const QString &pSenha)
+{
+    if (pSenha.isEmpty())
+        return QString();
+    return kPrefixoCifrada
+        + QString::fromLatin1(TPN_Criptografia::CriptografarAES256(pSenha.toUtf8(), ChaveSenha()));
+}
+
+QString T_EMail::DecifrarSenha(const QString &pGravada)
+{
+    if (!pGravada.startsWith(kPrefixoCifrada))
+        return pGravada;
+    return QString::fromUtf8(
+        TPN_Criptografia::DescriptografarAES256(pGravada.mid(kPrefixoCifrada.size()).toLatin1(), ChaveSenha()));
 }
 
 void T_EMail::Enviar(const TEMailConfig &pConfig, const QList<TMensagem> &pEmails)

@@ -10,6 +10,10 @@
 // The house's default account comes from installation settings: "EMAIL_PADRAO_SERVIDOR",
 // "EMAIL_PADRAO_PORTA", "EMAIL_PADRAO_EMAIL", "EMAIL_PADRAO_USUARIO", "EMAIL_PADRAO_SENHA"
 // and "EMAIL_PADRAO_TIPO_AUTENTICACAO".
+//
+// An account's password is stored enciphered (AES-256 under the installation setting
+// "EMAIL_SENHA_CHAVE"), marked by a prefix; a value without it is an older clear one, read as
+// it is and enciphered at the account's next save.
 
 #include "core/Rtl_Variant.h"
 #include "core/TEmailTipos.h"
@@ -57,6 +61,10 @@ public:
     // The account as stored; raises TExceptionValidacao when there is none with that ID.
     static TEMailConfig GetConfig(int pEmailID, TAbsTransaction *pTransaction = nullptr);
     static TEMailConfig GetConfigPadrao(const QString &pNome);
+
+    // The stored form of a password, and back; empty stays empty.
+    static QString CifrarSenha(const QString &pSenha);
+    static QString DecifrarSenha(const QString &pGravada);
 
     // Sends each message in turn; raises TExceptionValidacao with the reason of the first
     // failure.

@@ -1,6 +1,7 @@
 #pragma once
-// The save-file question of the classic screens. Tests and scripted runs install an answer in
-// place of the dialog.
+// The file questions of the classic screens: a file to save, a file to open and a folder.
+// Tests and scripted runs install an answer in place of the dialog (one for saving, one for
+// opening and choosing a folder).
 
 #include <QString>
 
@@ -18,8 +19,16 @@ public:
 
     // An empty function restores the dialog.
     static void Instalar(TEscolha pEscolha);
+    static void InstalarAbertura(TEscolha pEscolha);
 
     // pExtensao (".csv") is added to a chosen name that has no suffix.
     static QString Salvar(const QString &pTitulo, const QString &pPasta, const QString &pNome,
         const QString &pFiltro, const QString &pExtensao = QString(), QWidget *pParent = nullptr);
+    // An existing file, empty when cancelled. pFiltro in the "Name|*.a;*.b" form of the
+    // screens ("Imagens|*.jpg;*.jpeg").
+    static QString Abrir(const QString &pTitulo, const QString &pFiltro, QWidget *pParent = nullptr);
+    // A folder, empty when cancelled; the answer installed for opening gets an empty filter.
+    static QString EscolherPasta(const QString &pTitulo, const QString &pPasta, QWidget *pParent = nullptr);
+    // "Imagens|*.jpg;*.jpeg" as Qt writes it: "Imagens (*.jpg *.jpeg)".
+    static QString FiltroQt(const QString &pFiltro);
 };
