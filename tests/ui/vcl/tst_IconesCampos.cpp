@@ -191,6 +191,29 @@ TEST_F(IconesCampos, ABadDateOrALockedEditKeepsTheCalendarHidden)
     EXPECT_FALSE(link->Calendario()->isVisible());
 }
 
+TEST_F(IconesCampos, TheCalendarClosesWhenTheFocusLeavesItAndTheIconFollowsTheEdit)
+{
+    TPNForm tela;
+    tela.resize(400, 300);
+    TPNMaskEdit *edit = EditData(tela, &tela, QRect(10, 10, 100, 20));
+    auto *outro = tela.Criar<TPNEdit>(QStringLiteral("Ed_Outro"));
+    outro->setGeometry(10, 200, 100, 20);
+    auto *link = qobject_cast<T_LinkCalendarLabel *>(CriarLinkCalendario(edit));
+    tela.show();
+    tela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    link->Abrir();
+    ASSERT_TRUE(link->Calendario()->isVisible());
+    outro->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(link->Calendario()->isVisible());
+
+    edit->hide();
+    EXPECT_FALSE(link->isVisible());
+    edit->show();
+    EXPECT_TRUE(link->isVisible());
+}
+
 TEST_F(IconesCampos, TheParametersButtonIsOfferedOnlyWithTagAndHandler)
 {
     TPNForm tela;
