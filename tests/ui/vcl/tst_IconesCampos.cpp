@@ -4,20 +4,25 @@
 // places after a resize.
 
 #include "AmbienteToolkit.h"
+#include "MenusTeste.h"
 #include "../../data/tst_TAbsHelpers.h"
 
 #include "core/Rtl_DateTime.h"
 #include "data/TAbsDtSet.h"
 #include "data/TAbsDtSrc.h"
+#include "data/TBaseDadosPadrao.h"
 #include "data/TBaseSistema.h"
 #include "data/T_ControleTBaseRegistro.h"
 #include "data/dataset/TAbsMemDataSet.h"
 #include "platform/widgets/TPNControles.h"
+#include "ui/vcl/T_DynamicLabelOpEsp.h"
 #include "ui/vcl/dialogs/Tf_PopUpListEdit.h"
 #include "ui/vcl/links/T_EmptyComboboxLabel.h"
 #include "ui/vcl/links/T_IconListEdit.h"
 #include "ui/vcl/links/T_LinkAnalyticsLabel.h"
+#include "ui/vcl/links/T_DynamicLinkEspecifico.h"
 #include "ui/vcl/links/T_LinkCalendarLabel.h"
+#include "ui/vcl/links/T_LinkDynamicLabel.h"
 #include "ui/vcl/links/T_LinkPhoneLabel.h"
 
 #include <QCalendarWidget>
@@ -41,6 +46,9 @@ protected:
         FDefTabela.SetPrimaryKeys({ QStringLiteral("ID") });
         FDefTabela.TableName = QStringLiteral("TST_CONTATO");
         FDefTabela.SQL_Select = QStringLiteral("select C.* from TST_CONTATO C where C.ID = :ID");
+        FDefTabela.AddLookup(QStringLiteral("CADASTRO"), QStringLiteral("ID"), QStringLiteral("RAZAO_SOCIAL"),
+            QStringLiteral("FK_CLIENTE"), QStringLiteral("LKP_CLIENTE"), ftString, 60, QString(), false,
+            TTipoLookup::TpLk_Cliente);
     }
 };
 
@@ -375,48 +383,85 @@ TEST_F(IconesCampos, AButtonEditAnalysisReportsAKeyThatIsNoNumber)
     EXPECT_THROW(link.Clicar(), std::exception);
 }
 
-// ---- the eraser on a real record ------------------------------------------------------------
+// ---- on a real record ----------------------------------------------------------------------
 
-class BorrachaNoBanco : public ::testing::Test {
+// A contact row of customer 5, a customer who is no supplier.
+class IconesNoBanco : public TestSupport::TBancoPadraoTeste {
 protected:
-    static void SetUpTestSuite() { IconesCampos::IniciarUmaVez(); }
+    static void SetUpTestSuite()
+    {
+        IconesCampos::IniciarUmaVez();
+        T_DynamicLabelOpEsp::INICIALIZAR();
+        T_DynamicLinkEspecifico::INICIALIZAR();
+    }
     void SetUp() override
     {
-        FCaminho = TestSupport::TestDatabase::NewDatabase();
-        FObservador = std::make_unique<TObservador>(FCaminho);
-        FObservador->Executar(QStringLiteral(
-            "create table TST_CONTATO (ID integer not null primary key, SITUACAO integer)"));
-        FObservador->Executar(QStringLiteral("insert into TST_CONTATO values (1, 2)"));
-        ASSERT_TRUE(ConectarTeste(FDb, FCaminho));
+        TestSupport::TBancoPadraoTeste::SetUp();
+        for (const char *sql : { "create table TST_CONTATO (ID integer not null primary key, SITUACAO integer, "
+                                 "FK_CLIENTE integer)",
+                 "insert into TST_CONTATO values (1, 2, 5)",
+                 "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FORNECEDOR) values (5, 'Padaria Sol', 'N')" })
+            FObservador->Executar(QString::fromLatin1(sql));
+        TBaseDadosPadrao::BD()->Desconectar(true);
+        ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FPath));
+        FRegistro = TBaseSistema::Create<TCad_TesteContato>(&FDono);
+        FRegistro->LoadFromDB({ Variant(1) });
     }
 
-    QString FCaminho;
-    TAbsDataBase FDb { nullptr };
-    std::unique_ptr<TObservador> FObservador;
     QObject FDono;
+    TCad_TesteContato *FRegistro = nullptr;
 };
 
-TEST_F(BorrachaNoBanco, TheEraserEmptiesTheRecordsFieldInEditMode)
+TEST_F(IconesNoBanco, TheEraserEmptiesTheRecordsFieldInEditMode)
 {
-    auto *registro = TBaseSistema::Create<TCad_TesteContato>(&FDono, &FDb);
-    registro->LoadFromDB({ Variant(1) });
     TPNForm tela;
     auto *combo = tela.Criar<TPNComboBox>(QStringLiteral("DBCmb_Situacao"));
     combo->addItems({ QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2") });
-    TPN_Interface::SetField(registro->DataSource(), { QStringLiteral("SITUACAO") }, combo);
-    EsperarFimDoLote(registro->DataSource());
+    TPN_Interface::SetField(FRegistro->DataSource(), { QStringLiteral("SITUACAO") }, combo);
+    EsperarFimDoLote(FRegistro->DataSource());
     auto *borracha = qobject_cast<T_EmptyComboboxLabel *>(CriarBorracha(combo));
     ASSERT_TRUE(borracha);
-    ASSERT_FALSE(registro->Campo(QStringLiteral("SITUACAO"))->IsNull());
+    ASSERT_FALSE(FRegistro->Campo(QStringLiteral("SITUACAO"))->IsNull());
 
     borracha->Limpar();
-    EXPECT_EQ(registro->DtSet()->State(), dsEdit);
-    EXPECT_TRUE(registro->Campo(QStringLiteral("SITUACAO"))->IsNull());
+    EXPECT_EQ(FRegistro->DtSet()->State(), dsEdit);
+    EXPECT_TRUE(FRegistro->Campo(QStringLiteral("SITUACAO"))->IsNull());
 
     TPNComboBox solto;
     T_EmptyComboboxLabel semCampo;
     semCampo.SetComboBox(&solto);
     semCampo.Limpar(); // bound to nothing: nothing to do
+}
+
+// The binder gives a customer's caption the pencil and the analysis icon; the screen's
+// analysis handler opens a registered screen, as the pencil does.
+TEST_F(IconesNoBanco, ABoundCustomerCaptionOpensTheCustomerAndItsAnalysis)
+{
+    TestToolkit::TMenusComTelas menus;
+    menus.Registrar(QStringLiteral("TfCad_ClienteSuporte"));
+    menus.Registrar(QStringLiteral("TfCns_AnaliseCliente"));
+    IMainFormMenus::Instalar(&menus);
+    TPNForm tela;
+    auto *rotulo = tela.Criar<TPNLabel>(QStringLiteral("DBLbl_Cliente"));
+    rotulo->setGeometry(10, 10, 160, 20);
+    TPN_Interface::SetField(FRegistro->DataSource(), { QStringLiteral("LKP_CLIENTE") }, rotulo, true,
+        [](int pCliente) {
+            AbrirTelaRegistrada(QStringLiteral("TFCNS_ANALISECLIENTE"), true,
+                [pCliente](IRegisterForm &pForm) { pForm.getRegistro(pCliente, Variant::Null()); });
+        });
+    EsperarFimDoLote(FRegistro->DataSource());
+    const QList<T_LinkDynamicLabel *> lapis = tela.findChildren<T_LinkDynamicLabel *>();
+    const QList<T_LinkAnalyticsLabelDB *> analises = tela.findChildren<T_LinkAnalyticsLabelDB *>();
+    ASSERT_EQ(lapis.size(), 1);
+    ASSERT_EQ(analises.size(), 1);
+
+    analises[0]->Clicar();
+    ASSERT_TRUE(menus.Tela(QStringLiteral("TfCns_AnaliseCliente")));
+    EXPECT_EQ(menus.Tela(QStringLiteral("TfCns_AnaliseCliente"))->Chamadas, (QList<QPair<int, bool>> { { 5, true } }));
+    lapis[0]->Clicar();
+    ASSERT_TRUE(menus.Tela(QStringLiteral("TfCad_ClienteSuporte")));
+    EXPECT_EQ(menus.Tela(QStringLiteral("TfCad_ClienteSuporte"))->Chamadas, (QList<QPair<int, bool>> { { 5, true } }));
+    IMainFormMenus::Instalar(nullptr);
 }
 
 } // namespace

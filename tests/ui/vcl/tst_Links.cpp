@@ -48,50 +48,20 @@ void IniciarUmaVez()
     Q_UNUSED(iniciado);
 }
 
-class TfTelaRegistro : public TPNForm, public IRegisterForm {
-public:
-    void getRegistro(int pID, const Variant &pTipo) override { Chamadas << qMakePair(pID, pTipo.IsNull()); }
-    QList<QPair<int, bool>> Chamadas;
-};
-
-// The main window's menus: the listed screens, each created on its first show.
-class TRegistroTeste : public TestToolkit::TMenusTeste {
-public:
-    void ShowForm(QPointer<QObject> &FormVariavel, const QString &FormClass) override
-    {
-        Mostradas << FormClass;
-        QPointer<QObject> &instancia = Instancias[FormClass];
-        if (!instancia) {
-            auto *tela = new TfTelaRegistro;
-            tela->setAttribute(Qt::WA_DeleteOnClose);
-            instancia = tela;
-        }
-        FormVariavel = instancia;
-        static_cast<QWidget *>(instancia.data())->show();
-    }
-    QHash<QString, QPointer<QObject>> Instancias;
-    QStringList Mostradas;
-};
+using TestToolkit::TfTelaRegistro;
+using TRegistroTeste = TestToolkit::TMenusComTelas;
 
 class Links : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { IniciarUmaVez(); }
     void SetUp() override { IMainFormMenus::Instalar(&FRegistro); }
-    void TearDown() override
-    {
-        IMainFormMenus::Instalar(nullptr);
-        for (const QPointer<QObject> &instancia : std::as_const(FRegistro.Instancias))
-            delete instancia.data();
-    }
+    void TearDown() override { IMainFormMenus::Instalar(nullptr); }
     void Registrar(const QString &pClasse, bool pRegisterForm = true)
     {
         FClasses << pClasse;
         FRegistro.Registrar(pClasse, pRegisterForm);
     }
-    TfTelaRegistro *Tela(int pIndice) const
-    {
-        return static_cast<TfTelaRegistro *>(FRegistro.Instancias.value(FClasses[pIndice]).data());
-    }
+    TfTelaRegistro *Tela(int pIndice) const { return FRegistro.Tela(FClasses[pIndice]); }
 
     TRegistroTeste FRegistro;
     QStringList FClasses;
