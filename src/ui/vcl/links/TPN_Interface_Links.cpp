@@ -8,6 +8,7 @@
 
 namespace {
 
+constexpr int kTagLink = -703;
 constexpr int kTagAdicionar = -705;
 
 // Keeps a link shown exactly while its button edit is.
@@ -65,7 +66,7 @@ template <class TLink> TLink *NovoLink(QWidget *pLabel, TPNButtonEdit *pBtnEdit,
 {
     auto *link = new TLink(pLabel->parentWidget());
     RegistrarLinkNoDono(link, pLabel, pSufixo);
-    link->SetTag(-703);
+    link->SetTag(kTagLink);
     new TSeguirVisibilidade(link, pBtnEdit);
     return link;
 }
