@@ -62,11 +62,15 @@ bool PermiteLinkDoBotao(TRelDinamicoTipoLkp pTipo)
         && !TipoRetido(pTipo);
 }
 
-template <class TLink> TLink *NovoLink(QWidget *pLabel, TPNButtonEdit *pBtnEdit, const QString &pSufixo)
+template <class TLink, class TRotulo>
+TLink *NovoLink(TRotulo *pLabel, TPNButtonEdit *pBtnEdit, const QString &pSufixo, TPNIcone pIcone = TPNIcone::Lapis)
 {
     auto *link = new TLink(pLabel->parentWidget());
     RegistrarLinkNoDono(link, pLabel, pSufixo);
     link->SetTag(kTagLink);
+    link->LLabel = pLabel;
+    link->BtnEdit = pBtnEdit;
+    AplicarVisualLink(link, pIcone);
     new TSeguirVisibilidade(link, pBtnEdit);
     return link;
 }
@@ -87,17 +91,13 @@ T_DynamicLabel *TPN_Interface::setLink(TPNLabel *pLabel, TPNButtonEdit *pBtnEdit
         return nullptr;
     SetupInterface(pLabel);
     auto *link = NovoLink<T_DynamicLabel>(pLabel, pBtnEdit, QStringLiteral("_LINK"));
-    link->LLabel = pLabel;
-    link->BtnEdit = pBtnEdit;
     link->TipoLookup = pTipoLookup;
     link->FOperacaoCadastro = std::move(pOperacaoCadastro);
-    AplicarVisualLink(link, TPNIcone::Lapis);
     PosicionarLinkRegistro(link, pLabel);
     AcolherNaTela(link, pLabel);
     if (pAbrirAnaliseCliente) {
-        auto *analise = NovoLink<T_LinkAnalyticsLabel>(pLabel, pBtnEdit, QStringLiteral("_ANALISE"));
-        analise->LLabel = pLabel;
-        analise->BtnEdit = pBtnEdit;
+        auto *analise
+            = NovoLink<T_LinkAnalyticsLabel>(pLabel, pBtnEdit, QStringLiteral("_ANALISE"), TPNIcone::Analise);
         analise->AbrirAnaliseCliente = std::move(pAbrirAnaliseCliente);
         PosicionarLinkAnalise(analise);
         AcolherNaTela(analise, pLabel);
@@ -111,10 +111,7 @@ T_DynamicLabelDb *TPN_Interface::setLinkDB(QWidget *pLabel, TPNButtonEdit *pBtnE
         return nullptr;
     SetupInterface(pLabel);
     auto *link = NovoLink<T_DynamicLabelDb>(pLabel, pBtnEdit, QStringLiteral("_LINK"));
-    link->LLabel = pLabel;
-    link->BtnEdit = pBtnEdit;
     link->TipoLookup = pTipoLookup;
-    AplicarVisualLink(link, TPNIcone::Lapis);
     PosicionarLinkRegistro(link, pLabel);
     return link;
 }
@@ -124,12 +121,9 @@ T_DynamicLabelDbAdd *TPN_Interface::setAdd(QWidget *pLabel, TPNButtonEdit *pBtnE
     if (!pLabel || !pBtnEdit || !PermiteLinksDeRegistro() || !T_DynamicLabelDbAdd::CadastroSimplificadoInstalado())
         return nullptr;
     SetupInterface(pLabel);
-    auto *link = NovoLink<T_DynamicLabelDbAdd>(pLabel, pBtnEdit, QStringLiteral("_ADD"));
+    auto *link = NovoLink<T_DynamicLabelDbAdd>(pLabel, pBtnEdit, QStringLiteral("_ADD"), TPNIcone::Mais);
     link->SetTag(kTagAdicionar);
-    link->LLabel = pLabel;
-    link->BtnEdit = pBtnEdit;
     link->TipoLookup = pTipoLookup;
-    AplicarVisualLink(link, TPNIcone::Mais);
     PosicionarLinkAdicionar(link, pLabel);
     return link;
 }

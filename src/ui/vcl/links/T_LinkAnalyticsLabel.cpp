@@ -118,14 +118,25 @@ void PosicionarLinkRastreio(T_LinkRastreioLabelDB *pLink)
     MostrarComo(pLink, pLink->LLabel);
 }
 
-QObject *CriarLinkAnalise(QWidget *pLabel, TDataSet *pDataSet, const QString &pFieldKey,
-    const TPN_Interface::T_AbrirAnaliseCliente &pAbrir)
+namespace {
+
+template <class TLink> TLink *NovoLinkDoRotulo(QWidget *pLabel, TDataSet *pDataSet, const QString &pFieldKey,
+    const QString &pSufixo)
 {
-    auto *link = new T_LinkAnalyticsLabelDB(pLabel->parentWidget());
-    RegistrarLinkNoDono(link, pLabel, QStringLiteral("_ANALISE"));
+    auto *link = new TLink(pLabel->parentWidget());
+    RegistrarLinkNoDono(link, pLabel, pSufixo);
     link->DataSet = pDataSet;
     link->FieldName = pFieldKey;
     link->LLabel = pLabel;
+    return link;
+}
+
+} // namespace
+
+QObject *CriarLinkAnalise(QWidget *pLabel, TDataSet *pDataSet, const QString &pFieldKey,
+    const TPN_Interface::T_AbrirAnaliseCliente &pAbrir)
+{
+    auto *link = NovoLinkDoRotulo<T_LinkAnalyticsLabelDB>(pLabel, pDataSet, pFieldKey, QStringLiteral("_ANALISE"));
     link->AbrirAnaliseCliente = pAbrir;
     PosicionarLinkAnalise(link);
     return link;
@@ -134,11 +145,7 @@ QObject *CriarLinkAnalise(QWidget *pLabel, TDataSet *pDataSet, const QString &pF
 QObject *CriarLinkRastreio(QWidget *pLabel, TDataSet *pDataSet, const QString &pFieldKey,
     const TPN_Interface::T_AbrirRastreio &pAbrir)
 {
-    auto *link = new T_LinkRastreioLabelDB(pLabel->parentWidget());
-    RegistrarLinkNoDono(link, pLabel, QStringLiteral("_RASTREIO"));
-    link->DataSet = pDataSet;
-    link->FieldName = pFieldKey;
-    link->LLabel = pLabel;
+    auto *link = NovoLinkDoRotulo<T_LinkRastreioLabelDB>(pLabel, pDataSet, pFieldKey, QStringLiteral("_RASTREIO"));
     link->AbrirRastreio = pAbrir;
     PosicionarLinkRastreio(link);
     return link;
