@@ -312,16 +312,16 @@ void TfCad_Usuario::FormCloseQuery(QObject *, bool &CanClose)
     CanClose = !EmEdicao();
 }
 
-void TfCad_Usuario::getRegistro(const Variant &pID)
+void TfCad_Usuario::getRegistro(int pID, const Variant &)
 {
     if (EmEdicao())
         throw TExceptionValidacao(
             u"Não é possivel abrir este usuário,\rpois já existe um cadastro de usuário sendo incluido ou editado"_s);
     FCns_Usuario->Fechar();
-    FCns_Usuario->FID = pID.AsInteger();
+    FCns_Usuario->FID = pID;
     FCns_Usuario->Abrir();
     if (PgCtrl_Cadastro->ActivePageIndex() == PgPrincipal)
-        CarregarUsuario(pID);
+        CarregarUsuario(Variant(pID));
     else
         PgCtrl_Cadastro->SetActivePageIndex(PgPrincipal);
 }

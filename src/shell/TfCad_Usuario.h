@@ -6,6 +6,7 @@
 // A reset writes a new random password, shown once to the administrator who asked for it:
 // every user gets a password of his own, never one that all resets share.
 
+#include "core/IMainForm.h"
 #include "core/Rtl_Variant.h"
 #include "platform/widgets/TPNForm.h"
 
@@ -21,15 +22,16 @@ class TPNLabel;
 class TPNPageControl;
 class TPNTabSheet;
 
-class TfCad_Usuario : public TPNForm {
+class TfCad_Usuario : public TPNForm, public IRegisterForm {
     Q_OBJECT
 
 public:
     explicit TfCad_Usuario(QWidget *pParent = nullptr);
     ~TfCad_Usuario() override;
 
-    // Opens the user pID; refused while a user is being edited or inserted.
-    void getRegistro(const Variant &pID);
+    // Opens the user pID (pTipo carries nothing for users); refused while a user is being
+    // edited or inserted.
+    void getRegistro(int pID, const Variant &pTipo) override;
     // 12 characters a person can read back and type.
     static QString GerarSenhaReset();
 

@@ -1,5 +1,6 @@
 #include "../data/tst_TAbsHelpers.h"
 #include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui/vcl/MenusTeste.h"
 
 #include "access/TCad_Usuario.h"
 #include "access/TOtr_Usuario.h"
@@ -10,9 +11,12 @@
 #include "data/T_ControleTBaseRegistro.h"
 #include "data/dataset/TDataSet.h"
 #include "platform/widgets/TPNControles.h"
+#include "data/dataset/TAbsMemDataSet.h"
+#include "shell/TRegistroTelas.h"
 #include "shell/TfCad_Usuario.h"
 #include "shell/TfCad_UsuarioSenha.h"
 #include "shell/TfOtr_AlterarSenha.h"
+#include "ui/vcl/links/T_LinkDynamicLabel.h"
 
 #include <QAbstractButton>
 #include <QRegularExpression>
@@ -204,7 +208,7 @@ TEST_F(TelaUsuarios, EditingKeepsThePasswordAndBlocksClosingAndLinks)
     bool podeFechar = true;
     FTela->FormCloseQuery(FTela.get(), podeFechar);
     EXPECT_FALSE(podeFechar);
-    EXPECT_EQ(Mensagem([this] { FTela->getRegistro(Variant(1)); }),
+    EXPECT_EQ(Mensagem([this] { FTela->getRegistro(1, Variant::Null()); }),
         u"Não é possivel abrir este usuário,\rpois já existe um cadastro de usuário sendo incluido ou editado"_s);
     Controle<TPNComboBox>("DBCmbBox_Status")->setCurrentIndex(1);
     Q_EMIT Controle<TPNComboBox>("DBCmbBox_Status")->activated(1);
@@ -212,7 +216,7 @@ TEST_F(TelaUsuarios, EditingKeepsThePasswordAndBlocksClosingAndLinks)
     EXPECT_EQ(Valor(u"select STATUS from SYS_USUARIO where ID = 2"_s).AsInteger(), 1);
     EXPECT_TRUE(Valor(u"select NEW_SENHA from SYS_USUARIO where ID = 2"_s).IsNullOrEmpty());
 
-    FTela->getRegistro(Variant(1));
+    FTela->getRegistro(1, Variant::Null());
     EXPECT_EQ(FTela->Cad_Usuario()->Campo(u"NOME"_s)->AsString(), u"ADMIN"_s);
 }
 
@@ -257,7 +261,7 @@ TEST_F(TelaUsuarios, ResetWritesAFreshRandomPasswordShownOnce)
 {
     AbrirTela();
     Pesquisar(u"ANA"_s);
-    FTela->getRegistro(Variant(2));
+    FTela->getRegistro(2, Variant::Null());
     FTela->Btn_ResetarSenhaClick();
     const QString senha = FTela->UltimaSenhaReset();
     EXPECT_EQ(senha.size(), 12);
@@ -276,7 +280,7 @@ TEST_F(TelaUsuarios, OnlyAnAdministratorMayReset)
     TDadosGerais::getInstance().UsuarioAtual().Tipo = TUsuarioTipo::UsTp_Usuario;
     AbrirTela();
     Pesquisar(u"ANA"_s);
-    FTela->getRegistro(Variant(2));
+    FTela->getRegistro(2, Variant::Null());
     EXPECT_EQ(Mensagem([this] { FTela->Btn_ResetarSenhaClick(); }), u"Acesso restrito !"_s);
     EXPECT_TRUE(Valor(u"select NEW_SENHA from SYS_USUARIO where ID = 2"_s).IsNullOrEmpty());
 }
@@ -397,6 +401,44 @@ TEST_F(TelaUsuarios, PromptReturnsThePasswordOrNothingWhenCancelled)
     });
     EXPECT_EQ(TOtr_AlterarSenha::GetSenha(), u"SERVICO1"_s);
     EXPECT_EQ(Textos, QStringList { u"Senha deve possuir de 6 a 30 caracteres !"_s });
+}
+
+// The main window's menus with the users screen, opened through the screen registry.
+class TMenusUsuario : public TestToolkit::TMenusTeste {
+public:
+    void ShowForm(QPointer<QObject> &FormVariavel, const QString &FormClass) override
+    {
+        FormVariavel = TRegistroTelas::Abrir(FormClass, Qt::WindowNoState);
+    }
+};
+
+TEST_F(TelaUsuarios, ARecordLinkOnAUserOpensTheUsersScreenOnThatUser)
+{
+    static QPointer<TfCad_Usuario> fCad_Usuario;
+    TRegistroTelas::Registrar(fCad_Usuario);
+    EXPECT_TRUE(TRegistroTelas::RegisterForm(u"TfCad_Usuario"_s));
+    TMenusUsuario menus;
+    menus.Registrar(u"TfCad_Usuario"_s, TRegistroTelas::RegisterForm(u"TfCad_Usuario"_s));
+    IMainFormMenus::Instalar(&menus);
+
+    TAbsMemDataSet dados;
+    dados.FieldDefs().Add(u"FK_SYS_USUARIO"_s, ftInteger);
+    dados.CreateDataSet();
+    dados.Append();
+    dados.FieldByName(u"FK_SYS_USUARIO"_s).SetAsInteger(2);
+    TPNForm tela;
+    auto *rotulo = tela.Criar<TPNLabel>(u"DBLbl_Usuario"_s);
+    auto *link = qobject_cast<T_LinkDynamicLabel *>(CriarLinkRegistro(
+        rotulo, &dados, u"FK_SYS_USUARIO"_s, u"LKP_USUARIO"_s, u"SYS_USUARIO"_s, TTipoLookup::TpLk_Generico));
+    ASSERT_TRUE(link);
+    link->Clicar();
+    ASSERT_TRUE(fCad_Usuario);
+    EXPECT_TRUE(fCad_Usuario->isVisible());
+    EXPECT_EQ(fCad_Usuario->Cad_Usuario()->Campo(u"NOME"_s)->AsString(), u"ANA"_s);
+
+    IMainFormMenus::Instalar(nullptr);
+    TRegistroTelas::Remover(u"TfCad_Usuario"_s);
+    delete fCad_Usuario.data();
 }
 
 } // namespace

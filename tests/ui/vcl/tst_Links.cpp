@@ -4,6 +4,8 @@
 // user's contacts.
 
 #include "AmbienteToolkit.h"
+#include "MenusTeste.h"
+#include "access/Tf_Toast.h"
 #include "config/TPN_DADOS.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
@@ -22,6 +24,7 @@
 #include "ui/vcl/links/T_ButtonMemoLink.h"
 #include "ui/vcl/links/T_DynamicLinkEspecifico.h"
 #include "ui/vcl/links/T_LegendaConfigLink.h"
+#include "ui/vcl/links/T_LinkAnalyticsLabel.h"
 #include "ui/vcl/links/T_LinkDynamicLabel.h"
 #include "ui/vcl/links/T_LinkPhoneLabel.h"
 
@@ -45,67 +48,22 @@ void IniciarUmaVez()
     Q_UNUSED(iniciado);
 }
 
-class TfTelaRegistro : public TPNForm, public IRegisterForm {
-public:
-    void getRegistro(int pID, const Variant &pTipo) override { Chamadas << qMakePair(pID, pTipo.IsNull()); }
-    QList<QPair<int, bool>> Chamadas;
-};
-
-// The main window's menus: the listed screens, each created on its first show.
-class TRegistroTeste : public IMainFormMenus {
-public:
-    void CriarDivisoria(const QStringList &) override {}
-    void CriarMenu(const QStringList &, const QString &, bool) override {}
-    void CriarMenu(const QStringList &, const QString &, const QString &, bool) override {}
-    void SetMenuItens() override {}
-    QWidget *getFaturaVencida() override { return nullptr; }
-    QWidget *getFaturaAberta() override { return nullptr; }
-    IDashboard *getDashboard() override { return nullptr; }
-    QWidget *getEdPesquisa() override { return nullptr; }
-    TRecMenu &getRecMenu() override { return Entradas; }
-    void PreencheTelasMaisAcessadas() override {}
-    void ShowPedido(int) override {}
-    void ShowForm(QPointer<QObject> &FormVariavel, const QString &FormClass) override
-    {
-        Mostradas << FormClass;
-        QPointer<QObject> &instancia = Instancias[FormClass];
-        if (!instancia) {
-            auto *tela = new TfTelaRegistro;
-            tela->setAttribute(Qt::WA_DeleteOnClose);
-            instancia = tela;
-        }
-        FormVariavel = instancia;
-        static_cast<QWidget *>(instancia.data())->show();
-    }
-    TRecMenu Entradas;
-    QHash<QString, QPointer<QObject>> Instancias;
-    QStringList Mostradas;
-};
+using TestToolkit::TfTelaRegistro;
+using TRegistroTeste = TestToolkit::TMenusComTelas;
 
 class Links : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { IniciarUmaVez(); }
     void SetUp() override { IMainFormMenus::Instalar(&FRegistro); }
-    void TearDown() override
-    {
-        IMainFormMenus::Instalar(nullptr);
-        for (const QPointer<QObject> &instancia : std::as_const(FRegistro.Instancias))
-            delete instancia.data();
-        qDeleteAll(FMenus);
-    }
+    void TearDown() override { IMainFormMenus::Instalar(nullptr); }
     void Registrar(const QString &pClasse, bool pRegisterForm = true)
     {
-        FMenus << new QObject;
         FClasses << pClasse;
-        FRegistro.Entradas.insert(FMenus.last(), TMenuRec { pClasse, FMenus.last(), pRegisterForm });
+        FRegistro.Registrar(pClasse, pRegisterForm);
     }
-    TfTelaRegistro *Tela(int pIndice) const
-    {
-        return static_cast<TfTelaRegistro *>(FRegistro.Instancias.value(FClasses[pIndice]).data());
-    }
+    TfTelaRegistro *Tela(int pIndice) const { return FRegistro.Tela(FClasses[pIndice]); }
 
     TRegistroTeste FRegistro;
-    QList<QObject *> FMenus;
     QStringList FClasses;
 };
 
@@ -169,6 +127,72 @@ TEST_F(Links, AButtonEditLinkReadsItsKeyFromTheEdit)
     link.Clicar();
     ASSERT_TRUE(Tela(0));
     EXPECT_EQ(Tela(0)->Chamadas, (QList<QPair<int, bool>> { { 7, true } }));
+}
+
+TEST_F(Links, ADataButtonEditLinkOpensTheScreenOnTheTypedKeyAndReportsAKeyThatIsNoNumber)
+{
+    Registrar(QStringLiteral("TfCad_Usuario"), false);
+    TestToolkit::TDialogosGravados dialogos;
+    TPNForm tela;
+    T_DynamicLabelDb link(&tela);
+    link.BtnEdit = tela.Criar<TPNButtonEdit>(QStringLiteral("DBEd_Usuario"));
+    link.TipoLookup = TRelDinamicoTipoLkp::RelDinTpLkp_Usuario;
+    link.BtnEdit->setText(QStringLiteral("12"));
+    link.Clicar();
+    ASSERT_TRUE(Tela(0)) << "the data-aware link does not ask the menu entry for IRegisterForm";
+    EXPECT_EQ(Tela(0)->Chamadas, (QList<QPair<int, bool>> { { 12, true } }));
+
+    link.BtnEdit->setText(QStringLiteral("doze"));
+    link.Clicar();
+    EXPECT_EQ(Tela(0)->Chamadas.size(), 1);
+    EXPECT_EQ(dialogos.Dialogos.size(), 1);
+
+    link.TipoLookup = TRelDinamicoTipoLkp::RelDinTpLkp_Bancos; // no screen of this program
+    link.BtnEdit->setText(QStringLiteral("3"));
+    link.Clicar();
+    EXPECT_EQ(FRegistro.Mostradas.size(), 2);
+}
+
+TEST_F(Links, SetLinkPlacesTheButtonEditLinksWhichFollowTheEdit)
+{
+    Registrar(QStringLiteral("TfCad_Usuario"));
+    TPNForm tela;
+    auto *rotulo = tela.Criar<TPNLabel>(QStringLiteral("Lbl_Usuario"));
+    rotulo->setGeometry(10, 10, 120, 20);
+    auto *edit = tela.Criar<TPNButtonEdit>(QStringLiteral("Ed_Usuario"));
+    edit->setGeometry(10, 32, 120, 22);
+    tela.show();
+    QList<int> analisados;
+    T_DynamicLabel *link = TPN_Interface::setLink(rotulo, edit, TRelDinamicoTipoLkp::RelDinTpLkp_Usuario, {},
+        [&](int pCliente) { analisados << pCliente; });
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->geometry(), QRect(111, 11, 20, 18));
+    EXPECT_EQ(link->Tag(), -703);
+    const QList<T_LinkAnalyticsLabel *> analises = tela.findChildren<T_LinkAnalyticsLabel *>();
+    ASSERT_EQ(analises.size(), 1);
+    EXPECT_EQ(analises[0]->geometry(), QRect(10 + 120 - 40 + 2, 11, 21, 18));
+
+    edit->setText(QStringLiteral("5"));
+    analises[0]->Clicar();
+    link->Clicar();
+    EXPECT_EQ(analisados, QList<int> { 5 });
+    ASSERT_TRUE(Tela(0));
+    EXPECT_EQ(Tela(0)->Chamadas, (QList<QPair<int, bool>> { { 5, true } }));
+
+    edit->hide();
+    EXPECT_FALSE(link->isVisible());
+    EXPECT_FALSE(analises[0]->isVisible()) << "both links follow the edit";
+    edit->show();
+    EXPECT_TRUE(link->isVisible());
+
+    rotulo->move(40, 70);
+    FixAllIconPosition(&tela);
+    EXPECT_EQ(link->geometry().topLeft(), QPoint(40 + 120 - 20 + 1, 71));
+
+    for (TRelDinamicoTipoLkp retido : { TRelDinamicoTipoLkp::RelDinTpLkp_CFOP_Codigo,
+             TRelDinamicoTipoLkp::RelDinTpLkp_Funcionario, TRelDinamicoTipoLkp::RelDinTpLkp_Vendedor })
+        EXPECT_FALSE(TPN_Interface::setLink(rotulo, edit, retido));
+    EXPECT_TRUE(TPN_Interface::setLinkDB(rotulo, edit, TRelDinamicoTipoLkp::RelDinTpLkp_Usuario));
 }
 
 // ---- memo links -----------------------------------------------------------------------------
@@ -391,6 +415,114 @@ TEST_F(LinksNoBanco, TheTelephonePickListsOnlyTheLoggedUsersContacts)
     EXPECT_EQ(listados, QStringList { QStringLiteral("(19) 99876-5432") });
     EXPECT_EQ(fone->text(), QStringLiteral("(19)99876-5432"));
     T_LinkPhoneLabel::InstalarFonteContatos({});
+}
+
+// The quick-add plus on a code field and a cost-centre field of a row, with a dialog that
+// answers key 77 and code "1.01".
+struct TCadastroRapido {
+    TCadastroRapido()
+    {
+        Dados.FieldDefs().Add(QStringLiteral("FK_RAMO"), ftInteger);
+        Dados.FieldDefs().Add(QStringLiteral("CENTRO_CUSTO"), ftString, 20);
+        Dados.CreateDataSet();
+        Dados.Append();
+        Dados.Post();
+        Fonte.SetDataSet(&Dados);
+        Edit = Tela.Criar<TPNButtonEdit>(QStringLiteral("DBEd_Ramo"));
+        TPN_Interface::SetField(&Fonte, { QStringLiteral("FK_RAMO") }, Edit);
+        while (Dados.ControlsDisabled())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        Link.BtnEdit = Edit;
+        T_DynamicLabelDbAdd::InstalarCadastroSimplificado(
+            { [this](TCadSimpTipoLkp) { return Entrada; },
+                [this](TCadSimpTipoLkp pTipo, int pValorTipo, TCadastroSimplificadoResultado &pResultado) {
+                    Abertos << qMakePair(int(pTipo), pValorTipo);
+                    pResultado.Chave = Variant(77);
+                    pResultado.Codigo = QStringLiteral("1.01");
+                    return true;
+                } });
+    }
+    ~TCadastroRapido()
+    {
+        T_DynamicLabelDbAdd::InstalarCadastroSimplificado({});
+        for (QWidget *janela : QApplication::topLevelWidgets())
+            if (qobject_cast<Tf_Toast *>(janela))
+                delete janela;
+    }
+    static QStringList Toasts()
+    {
+        QStringList mensagens;
+        for (QWidget *janela : QApplication::topLevelWidgets())
+            if (auto *toast = qobject_cast<Tf_Toast *>(janela))
+                mensagens << toast->Mensagem();
+        return mensagens;
+    }
+    TAbsMemDataSet Dados;
+    TAbsDtSrc Fonte;
+    TPNForm Tela;
+    TPNButtonEdit *Edit;
+    T_DynamicLabelDbAdd Link { &Tela };
+    TCadastroSimplificadoEntrada Entrada { QStringLiteral("TfCad_RamoAtividade") };
+    QList<QPair<int, int>> Abertos;
+};
+
+TEST_F(LinksNoBanco, QuickAddNeedsEditModeAndPermissionAndWritesTheNewKey)
+{
+    TestToolkit::TDialogosGravados dialogos;
+    TCadastroRapido rapido;
+    TDadosGerais::getInstance().UsuarioAtual().ID = 31;
+    GSysCfg().Usuario(31).UsuarioTipo = TUsuarioTipo::UsTp_Administrador;
+    rapido.Link.Clicar();
+    EXPECT_EQ(TCadastroRapido::Toasts(),
+        QStringList { QStringLiteral("Para abrir o cadastro simplificado, é necessário que a tela esteja em modo edição!") });
+    EXPECT_TRUE(rapido.Abertos.isEmpty());
+
+    rapido.Dados.Edit();
+    rapido.Link.Clicar();
+    EXPECT_EQ(rapido.Abertos, (QList<QPair<int, int>> { { int(TCadSimpTipoLkp::TpLkp_RamoAtividade), 0 } }));
+    EXPECT_EQ(rapido.Dados.FieldByName(QStringLiteral("FK_RAMO")).AsInteger(), 77);
+
+    // An entry whose type value says "no type" opens nothing.
+    rapido.Entrada.Tipo = TCadastroSimplificadoEntrada::TTipo::Tipo;
+    rapido.Entrada.ValorTipo = [] { return 255; };
+    rapido.Link.Clicar();
+    EXPECT_EQ(rapido.Abertos.size(), 1);
+    EXPECT_TRUE(TCadastroRapido::Toasts().contains(QStringLiteral("Não é possível abrir o cadastro para este tipo!")));
+
+    // A cost centre is written as its code.
+    rapido.Entrada = { QStringLiteral("TfCad_CentroCusto") };
+    rapido.Link.TipoLookup = TCadSimpTipoLkp::TpLkp_CentroCusto;
+    rapido.Link.BtnEdit = rapido.Tela.Criar<TPNButtonEdit>(QStringLiteral("DBEd_CentroCusto"));
+    TPN_Interface::SetField(&rapido.Fonte, { QStringLiteral("CENTRO_CUSTO") }, rapido.Link.BtnEdit);
+    rapido.Link.Clicar();
+    EXPECT_EQ(rapido.Dados.FieldByName(QStringLiteral("CENTRO_CUSTO")).AsString(), QStringLiteral("1.01"));
+
+    // A user without the module's permission gets no dialog.
+    TDadosGerais::getInstance().UsuarioAtual().ID = 32;
+    const int abertos = rapido.Abertos.size();
+    try {
+        rapido.Link.Clicar();
+        ADD_FAILURE() << "no permission, no dialog";
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Usuário sem permissão para acessar a tela!"));
+    }
+    EXPECT_EQ(rapido.Abertos.size(), abertos);
+}
+
+TEST_F(LinksNoBanco, NoQuickAddDialogMeansNoPlus)
+{
+    TPNForm tela;
+    auto *rotulo = tela.Criar<TPNLabel>(QStringLiteral("DBLbl_Ramo"));
+    rotulo->setGeometry(10, 10, 120, 20);
+    auto *edit = tela.Criar<TPNButtonEdit>(QStringLiteral("DBEd_Ramo"));
+    EXPECT_FALSE(TPN_Interface::setAdd(rotulo, edit, TCadSimpTipoLkp::TpLkp_Regiao));
+    T_DynamicLabelDbAdd::InstalarCadastroSimplificado({ [](TCadSimpTipoLkp) { return TCadastroSimplificadoEntrada(); },
+        [](TCadSimpTipoLkp, int, TCadastroSimplificadoResultado &) { return false; } });
+    T_DynamicLabelDbAdd *mais = TPN_Interface::setAdd(rotulo, edit, TCadSimpTipoLkp::TpLkp_Regiao);
+    ASSERT_TRUE(mais);
+    EXPECT_EQ(mais->Tag(), -705);
+    EXPECT_EQ(mais->geometry(), QRect(10 + 120 - 40 + 1, 11, 20, 18));
+    T_DynamicLabelDbAdd::InstalarCadastroSimplificado({});
 }
 
 TEST_F(LinksNoBanco, AShortNumberNeedsTheCompanysAreaCode)

@@ -145,7 +145,9 @@ TEST_F(TPN_InterfaceSetupTest, CreateFormPlacesASetUpScreenInTheMdiAreaAndReport
     // The walk follows ownership: the frame's edit comes right after the frame; the memo's
     // panel and links, made before the walk, are owned after the screen's own controls, then
     // the hidden link states; the scroll helper, made before the visit, is owned last and
-    // themed only where any component is.
+    // themed only where any component is. The date edit's calendar, made with the edit's
+    // theming, is set up at once as a new decorator, so it is themed beside the edit but not
+    // walked.
     const QStringList ordem
         = { "fCad_Exemplo", "Pnl_Topo", "Lbl_Nome", "Edt_Nome", "Edt_Data", "Cmb_Tipo", "Frm_Endereco",
               "Edt_Cidade", "Pgc_Dados", "Tbs_Geral", "Mem_Obs", "Tbs_Itens", "Grd_Itens", "Btn_Gravar" };
@@ -155,8 +157,12 @@ TEST_F(TPN_InterfaceSetupTest, CreateFormPlacesASetUpScreenInTheMdiAreaAndReport
     const TSetupContext *contexto = TPN_Interface::ContextoDe(tela);
     ASSERT_NE(contexto, nullptr);
     EXPECT_EQ(Nomes(contexto->ComponentesVisitados()), ordem + ocultos);
-    EXPECT_EQ(TemaPadrao, ordem + links);
-    EXPECT_EQ(TemaDashboard, ordem + ocultos);
+    QStringList padrao = ordem;
+    padrao.insert(padrao.indexOf("Edt_Data") + 1, QStringLiteral("Edt_Data_CALENDARIO"));
+    QStringList dashboard = ordem;
+    dashboard.insert(dashboard.indexOf("Edt_Data"), QStringLiteral("Edt_Data_CALENDARIO"));
+    EXPECT_EQ(TemaPadrao, padrao + links);
+    EXPECT_EQ(TemaDashboard, dashboard + ocultos);
     EXPECT_FALSE(Adicionais.contains(QStringLiteral("fCad_Exemplo")));
     EXPECT_FALSE(Adicionais.contains(QStringLiteral("Frm_Endereco")));
     EXPECT_TRUE(Adicionais.contains(QStringLiteral("Edt_Cidade")));

@@ -1,6 +1,7 @@
 #include "ui/vcl/links/T_LinkDynamicLabel.h"
 
 #include "access/TPN_ControleUsuario.h"
+#include "access/TPN_Mensagem.h"
 #include "core/IMainForm.h"
 #include "core/Rtl_Format.h"
 #include "core/TExceptions.h"
@@ -10,6 +11,8 @@
 #include "data/dataset/TDataSet.h"
 #include "platform/widgets/TPNIcones.h"
 #include "ui/vcl/T_DynamicLabelOpEsp.h"
+#include "ui/vcl/toolkit/TPNDataLink.h"
+#include "ui/vcl/toolkit/TPN_InterfaceTema.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 namespace {
@@ -18,18 +21,6 @@ constexpr int kTagLinkRegistro = -703;
 const QStringList kTelasSuperAdmin = { QStringLiteral("TFCAD_CLASSIFICACAOFISCAL"),
     QStringLiteral("TFCAD_PRODUTOSERVICOLISTA"), QStringLiteral("TFCAD_CARTAOCREDENCIADORA"),
     QStringLiteral("TFCAD_LISTASERVICOSUBSERVICO") };
-
-void AplicarVisualLink(TPNLabel *pLink, TPNIcone pIcone)
-{
-    const TPNGlifo glifo = TPNIcones::Glifo(pIcone);
-    QFont fonte(glifo.Familia);
-    fonte.setPixelSize(15);
-    pLink->setFont(fonte);
-    pLink->setText(QString(glifo.Codigo));
-    pLink->setAlignment(Qt::AlignCenter);
-    pLink->setCursor(Qt::PointingHandCursor);
-    pLink->setAutoFillBackground(true);
-}
 
 // The party flag of CADASTRO read through the record set's entity transaction.
 bool CadastroMarcado(TDataSet *pDataSet, int pChave, const QString &pCampo)
@@ -74,6 +65,52 @@ QString TelaCadastro(TTipoLookup pTipo, bool pEntrada, bool pEntradaServico, con
 bool HookDeu(QString &pResultado)
 {
     return !pResultado.trimmed().isEmpty();
+}
+
+// The shared kind rows; only these two screens exist in this program.
+QString TelaDoTipo(TRelDinamicoTipoLkp pTipo)
+{
+    switch (pTipo) {
+    case TRelDinamicoTipoLkp::RelDinTpLkp_Usuario:
+        return QStringLiteral("TFCAD_USUARIO");
+    case TRelDinamicoTipoLkp::RelDinTpLkp_EmpresaGrupo:
+        return QStringLiteral("TFCAD_EMPRESASGRUPO");
+    default:
+        return QString();
+    }
+}
+
+// Positions the screen on the key typed in the edit; a text that is no number is reported as
+// the conversion error it is, a screen's own refusal goes to the caller.
+void PosicionarPeloTexto(QObject *pLink, IRegisterForm &pForm, const QString &pTexto, const Variant &pValorTipo)
+{
+    try {
+        pForm.getRegistro(Rtl::StrToInt(pTexto.trimmed()), pValorTipo);
+    } catch (const TExceptionValidacao &) {
+        throw;
+    } catch (const std::exception &erro) {
+        TPN_Interface::ExceptionShow(pLink, erro);
+    }
+}
+
+TCadastroSimplificado &CadastroSimplificado()
+{
+    static TCadastroSimplificado cadastro;
+    return cadastro;
+}
+
+bool EmEdicao(const TDataSet *pDataSet)
+{
+    return pDataSet && (pDataSet->State() == dsInsert || pDataSet->State() == dsEdit);
+}
+
+void ExibirErros(QObject *pLink, const std::function<void()> &pAcao)
+{
+    try {
+        pAcao();
+    } catch (const std::exception &erro) {
+        TPN_Interface::ExceptionShow(pLink, erro);
+    }
 }
 
 } // namespace
@@ -253,14 +290,7 @@ QString T_DynamicLabel::RetornaFormulario(const QString &pTexto)
         if (HookDeu(resultado))
             return resultado.trimmed().toUpper();
     }
-    switch (TipoLookup) {
-    case TRelDinamicoTipoLkp::RelDinTpLkp_Usuario:
-        return QStringLiteral("TFCAD_USUARIO");
-    case TRelDinamicoTipoLkp::RelDinTpLkp_EmpresaGrupo:
-        return QStringLiteral("TFCAD_EMPRESASGRUPO");
-    default:
-        return QString();
-    }
+    return TelaDoTipo(TipoLookup);
 }
 
 void T_DynamicLabel::Clicar()
@@ -272,36 +302,138 @@ void T_DynamicLabel::Clicar()
     if (texto.trimmed().isEmpty())
         return;
     const QString tela = RetornaFormulario(texto);
-    AbrirTelaRegistrada(tela, true, [&](IRegisterForm &pForm) {
-        try {
-            pForm.getRegistro(Rtl::StrToInt(texto.trimmed()), FValorTipo);
-        } catch (const TExceptionValidacao &) {
-            throw;
-        } catch (const std::exception &erro) {
-            TPN_Interface::ExceptionShow(this, erro);
-        }
-    });
+    AbrirTelaRegistrada(
+        tela, true, [&](IRegisterForm &pForm) { PosicionarPeloTexto(this, pForm, texto, FValorTipo); });
 }
 
-// ---- placement and factory ------------------------------------------------------------------
+// ---- T_DynamicLabelDb -----------------------------------------------------------------------
 
-void PosicionarLinkRegistro(TPNLabel *pLink, const QWidget *pRotulo)
+T_DynamicLabelDb::T_DynamicLabelDb(QWidget *AOwner)
+    : TPNLabel(AOwner)
 {
-    const QRect r = pRotulo->geometry();
-    pLink->setGeometry(r.left() + r.width() - r.height() + 1, r.top() + 1, r.height(), r.height() - 2);
+    OnClick = [this](QObject *) { ExibirErros(this, [this] { Clicar(); }); };
+}
+
+QString T_DynamicLabelDb::RetornaFormulario(const QString &pTexto)
+{
+    FValorTipo = Variant::Null();
+    FID = Rtl::StrToIntDef(pTexto.trimmed(), 0);
+    return TelaDoTipo(TipoLookup);
+}
+
+void T_DynamicLabelDb::Clicar()
+{
+    if (!BtnEdit)
+        return;
+    const QString texto = BtnEdit->text();
+    const QString tela = RetornaFormulario(texto);
+    AbrirTelaRegistrada(
+        tela, false, [&](IRegisterForm &pForm) { PosicionarPeloTexto(this, pForm, texto, FValorTipo); });
+}
+
+// ---- T_DynamicLabelDbAdd --------------------------------------------------------------------
+
+T_DynamicLabelDbAdd::T_DynamicLabelDbAdd(QWidget *AOwner)
+    : TPNLabel(AOwner)
+{
+    OnClick = [this](QObject *) { ExibirErros(this, [this] { Clicar(); }); };
+}
+
+void T_DynamicLabelDbAdd::InstalarCadastroSimplificado(TCadastroSimplificado pCadastro)
+{
+    CadastroSimplificado() = std::move(pCadastro);
+}
+
+bool T_DynamicLabelDbAdd::CadastroSimplificadoInstalado()
+{
+    return CadastroSimplificado().Entrada && CadastroSimplificado().Executar;
+}
+
+void T_DynamicLabelDbAdd::Clicar()
+{
+    const TPNFieldDataLink *dados = BtnEdit ? TPNFieldDataLink::De(BtnEdit) : nullptr;
+    if (!EmEdicao(dados ? dados->DataSet() : nullptr)) {
+        TPN_Mensagem::Toast(
+            QStringLiteral("Para abrir o cadastro simplificado, é necessário que a tela esteja em modo edição!"));
+        return;
+    }
+    if (!CadastroSimplificadoInstalado())
+        return;
+    const TCadastroSimplificadoEntrada entrada = CadastroSimplificado().Entrada(TipoLookup);
+    if (!TPN_ControleUsuario::Permissao(TPN_ControleUsuario::ProcuraModulo(entrada.Modulo)))
+        throw Exception(QStringLiteral("Usuário sem permissão para acessar a tela!"));
+    const int valorTipo = entrada.ValorTipo ? entrada.ValorTipo() : 0;
+    using TTipo = TCadastroSimplificadoEntrada::TTipo;
+    if (entrada.ValorTipo
+        && ((entrada.Tipo == TTipo::MestreDetalhe && valorTipo == 0) || (entrada.Tipo == TTipo::Tipo && valorTipo == 255))) {
+        TPN_Mensagem::Toast(QStringLiteral("Não é possível abrir o cadastro para este tipo!"));
+        return;
+    }
+    if (TipoLookup == TCadSimpTipoLkp::TpLkp_GrupoFiscal && !TPN_ControleUsuario::PermissaoAdministrador())
+        throw TExceptionValidacao(QStringLiteral("Você não tem permissão para acessar este formulario!"));
+    TCadastroSimplificadoResultado resultado;
+    if (!CadastroSimplificado().Executar(TipoLookup, valorTipo, resultado))
+        return;
+    // The screen may have been closed or rebound while the dialog was open.
+    dados = BtnEdit ? TPNFieldDataLink::De(BtnEdit) : nullptr;
+    TField *campo = dados && dados->DataSet() ? dados->DataSet()->FindField(dados->FieldName()) : nullptr;
+    if (!campo)
+        return;
+    if (TipoLookup == TCadSimpTipoLkp::TpLkp_CentroCusto)
+        campo->SetAsString(resultado.Codigo);
+    else
+        campo->SetAsInteger(resultado.Chave.AsInteger());
+}
+
+// ---- look, placement and factory ------------------------------------------------------------
+
+void AplicarVisualLink(TPNLabel *pLink, TPNIcone pIcone)
+{
+    const TPNGlifo glifo = TPNIcones::Glifo(pIcone);
+    QFont fonte(glifo.Familia);
+    fonte.setPixelSize(15);
+    pLink->setFont(fonte);
+    TPN_Tema::MarcarFonteDeIcone(pLink);
+    pLink->setText(QString(glifo.Codigo));
+    pLink->setAlignment(Qt::AlignCenter);
+    pLink->setCursor(Qt::PointingHandCursor);
+    pLink->setAutoFillBackground(true);
+}
+
+void RegistrarLinkNoDono(QWidget *pLink, QWidget *pDecorado, const QString &pSufixo)
+{
+    pLink->setObjectName(pDecorado->objectName() + pSufixo);
+    if (TPNComponentOwner *dono = ComponentOwner(pDecorado))
+        dono->InsertComponent(pLink);
+}
+
+void PosicionarJuntoAoRotulo(QWidget *pLink, const QWidget *pRotulo, int pEsquerda, int pLargura, int pAltura)
+{
+    pLink->setGeometry(pEsquerda, pRotulo->geometry().top() + 1, pLargura, pAltura);
     QPalette paleta = pLink->palette();
     paleta.setColor(QPalette::Window, pRotulo->palette().color(QPalette::Window));
     pLink->setPalette(paleta);
     pLink->raise();
 }
 
+void PosicionarLinkRegistro(TPNLabel *pLink, const QWidget *pRotulo)
+{
+    const QRect r = pRotulo->geometry();
+    PosicionarJuntoAoRotulo(pLink, pRotulo, r.left() + r.width() - r.height() + 1, r.height(), r.height() - 2);
+}
+
+void PosicionarLinkAdicionar(TPNLabel *pLink, const QWidget *pRotulo)
+{
+    const QRect r = pRotulo->geometry();
+    PosicionarJuntoAoRotulo(
+        pLink, pRotulo, r.left() + r.width() - 2 * r.height() + 1, r.height(), r.height() - 2);
+}
+
 QObject *CriarLinkRegistro(QWidget *pLabel, TDataSet *pDataSet, const QString &pFieldKey,
     const QString &pLookupName, const QString &pTableLookup, TTipoLookup pTipo)
 {
     auto *link = new T_LinkDynamicLabel(pLabel->parentWidget());
-    link->setObjectName(pLabel->objectName() + QStringLiteral("_LINK"));
-    if (TPNComponentOwner *dono = ComponentOwner(pLabel))
-        dono->InsertComponent(link);
+    RegistrarLinkNoDono(link, pLabel, QStringLiteral("_LINK"));
     link->SetTag(kTagLinkRegistro);
     link->SetDataSet(pDataSet);
     link->FieldName = pFieldKey;

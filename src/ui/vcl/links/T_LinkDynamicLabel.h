@@ -12,6 +12,7 @@
 #include "core/TTipoComumEnums.h"
 #include "data/dataset/TDataSet.h"
 #include "platform/widgets/TPNControles.h"
+#include "platform/widgets/TPNIcones.h"
 
 #include <QPointer>
 
@@ -80,8 +81,90 @@ private:
     Variant FValorTipo = Variant::Null();
 };
 
+// The link of a data-aware caption paired with a data-aware button edit holding the key; the
+// kind map without the program's own rows.
+class T_DynamicLabelDb : public TPNLabel {
+    Q_OBJECT
+public:
+    explicit T_DynamicLabelDb(QWidget *AOwner = nullptr);
+
+    QPointer<TPNButtonEdit> BtnEdit;
+    QPointer<QWidget> LLabel;
+    TRelDinamicoTipoLkp TipoLookup = TRelDinamicoTipoLkp::RelDinTpLkp_Apuracao;
+
+    void Clicar();
+    QString RetornaFormulario(const QString &pTexto);
+
+private:
+    int FID = 0;
+    Variant FValorTipo = Variant::Null();
+};
+
+// The simple code tables a lookup field can add a record to on the spot.
+enum class TCadSimpTipoLkp : quint8 {
+    TpLkp_RamoAtividade,
+    TpLkp_Regiao,
+    TpLkp_EmpresaGrupo,
+    TpLkp_Funcao,
+    TpLkp_Escola,
+    TpLkp_SerieEscolar,
+    TpLkp_ProdutoSubgrupo,
+    TpLkp_CentroCusto,
+    TpLkp_Operacao,
+    TpLkp_OperacaoCredito,
+    TpLkp_OperacaoDebito,
+    TpLkp_TipoPagamento,
+    TpLkp_PedidoSituacao,
+    TpLkp_GrupoFiscal
+};
+
+// What the quick-add link needs of the quick-add catalogue and its dialog, which the lookup
+// area installs (T_DynamicLabelDbAdd::InstalarCadastroSimplificado).
+struct TCadastroSimplificadoEntrada {
+    enum class TTipo : quint8 { Simples, MestreDetalhe, Tipo };
+    QString Modulo;
+    TTipo Tipo = TTipo::Simples;
+    // The type value the dialog is opened with; empty when the entry has none.
+    std::function<int()> ValorTipo;
+};
+struct TCadastroSimplificadoResultado {
+    Variant Chave = Variant::Null();
+    QString Codigo; // the cost-centre item's code
+};
+struct TCadastroSimplificado {
+    std::function<TCadastroSimplificadoEntrada(TCadSimpTipoLkp pTipo)> Entrada;
+    // Shows the dialog modally; true on OK with the new record in pResultado.
+    std::function<bool(TCadSimpTipoLkp pTipo, int pValorTipo, TCadastroSimplificadoResultado &pResultado)>
+        Executar;
+};
+
+// The plus beside a data-aware button edit: adds a record to a simple table and writes its key
+// into the bound field.
+class T_DynamicLabelDbAdd : public TPNLabel {
+    Q_OBJECT
+public:
+    explicit T_DynamicLabelDbAdd(QWidget *AOwner = nullptr);
+
+    QPointer<TPNButtonEdit> BtnEdit;
+    QPointer<QWidget> LLabel;
+    TCadSimpTipoLkp TipoLookup = TCadSimpTipoLkp::TpLkp_RamoAtividade;
+
+    void Clicar();
+
+    static void InstalarCadastroSimplificado(TCadastroSimplificado pCadastro);
+    static bool CadastroSimplificadoInstalado();
+};
+
+// The common look of a link icon: one glyph, centred, hand cursor, an opaque background.
+void AplicarVisualLink(TPNLabel *pLink, TPNIcone pIcone);
+// Names the link after the control it decorates and lists it with that control's owner.
+void RegistrarLinkNoDono(QWidget *pLink, QWidget *pDecorado, const QString &pSufixo);
+// One pixel below the caption's top, on the caption's background, in front.
+void PosicionarJuntoAoRotulo(QWidget *pLink, const QWidget *pRotulo, int pEsquerda, int pLargura, int pAltura);
 // Places a record link at the right end of the caption it decorates, in its look.
 void PosicionarLinkRegistro(TPNLabel *pLink, const QWidget *pRotulo);
+// The quick-add plus sits one icon further left.
+void PosicionarLinkAdicionar(TPNLabel *pLink, const QWidget *pRotulo);
 // The factory the field binder calls for a lookup field's caption.
 QObject *CriarLinkRegistro(QWidget *pLabel, TDataSet *pDataSet, const QString &pFieldKey,
     const QString &pLookupName, const QString &pTableLookup, TTipoLookup pTipo);

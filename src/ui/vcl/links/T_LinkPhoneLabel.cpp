@@ -13,9 +13,12 @@
 #include "platform/widgets/TPNComponente.h"
 #include "platform/widgets/TPNIcones.h"
 #include "platform/widgets/TPNTeclado.h"
+#include "ui/vcl/links/T_LinkAnalyticsLabel.h"
+#include "ui/vcl/links/T_LinkCalendarLabel.h"
 #include "ui/vcl/links/T_LinkDynamicLabel.h"
 #include "ui/vcl/toolkit/TPNDataLink.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui/vcl/toolkit/TPN_InterfaceTema.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -61,6 +64,7 @@ T_LinkPhoneLabel::T_LinkPhoneLabel(QWidget *AOwner)
     QFont fonte(glifo.Familia);
     fonte.setPixelSize(15);
     setFont(fonte);
+    TPN_Tema::MarcarFonteDeIcone(this);
     setText(QString(glifo.Codigo));
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
@@ -226,7 +230,27 @@ void FixAllIconPosition(QWidget *pForm)
 {
     if (!pForm)
         return;
+    const auto rotuloDoLink = [](auto *pLink, const QWidget *pRotulo) {
+        if (!pRotulo)
+            return;
+        PosicionarLinkRegistro(pLink, pRotulo);
+        pLink->setVisible(pRotulo->isVisibleTo(pRotulo->parentWidget()));
+    };
     for (T_LinkDynamicLabel *link : pForm->findChildren<T_LinkDynamicLabel *>())
+        rotuloDoLink(link, link->LLabel);
+    for (T_DynamicLabel *link : pForm->findChildren<T_DynamicLabel *>())
+        rotuloDoLink(link, link->LLabel);
+    for (T_DynamicLabelDb *link : pForm->findChildren<T_DynamicLabelDb *>())
+        rotuloDoLink(link, link->LLabel);
+    for (T_DynamicLabelDbAdd *link : pForm->findChildren<T_DynamicLabelDbAdd *>())
         if (link->LLabel)
-            PosicionarLinkRegistro(link, link->LLabel);
+            PosicionarLinkAdicionar(link, link->LLabel);
+    for (T_LinkCalendarLabel *link : pForm->findChildren<T_LinkCalendarLabel *>())
+        PosicionarLinkCalendario(link);
+    for (T_LinkAnalyticsLabel *link : pForm->findChildren<T_LinkAnalyticsLabel *>())
+        PosicionarLinkAnalise(link);
+    for (T_LinkAnalyticsLabelDB *link : pForm->findChildren<T_LinkAnalyticsLabelDB *>())
+        PosicionarLinkAnalise(link);
+    for (T_LinkRastreioLabelDB *link : pForm->findChildren<T_LinkRastreioLabelDB *>())
+        PosicionarLinkRastreio(link);
 }

@@ -38,6 +38,12 @@ class QPainter;
 class QStyleOptionViewItem;
 class QWidget;
 class TAbsDtSrc;
+class TPNButtonEdit;
+class TPNLabel;
+class T_DynamicLabel;
+class T_DynamicLabelDb;
+class T_DynamicLabelDbAdd;
+enum class TCadSimpTipoLkp : quint8;
 class TBaseSistema;
 class TDataSet;
 class TField;
@@ -236,6 +242,17 @@ public:
     static TLinksSetField &LinksSetField();
     // The system numbers whose generic edition shows record links.
     static QList<int> &SistemasComLinksDeRegistro();
+    // Record links exist only in the generic edition of those systems.
+    static bool PermiteLinksDeRegistro();
+    // Record links beside button edits (ui/vcl/links/TPN_Interface_Links.cpp); nullptr when
+    // none is made. The plain form gets the screen's set-up and joins its auxiliaries, with a
+    // customer-analysis icon when pAbrirAnaliseCliente is given.
+    static T_DynamicLabel *setLink(TPNLabel *pLabel, TPNButtonEdit *pBtnEdit, TRelDinamicoTipoLkp pTipoLookup,
+        std::function<void(int pID, TTipoCadastro &pTipoCadastro)> pOperacaoCadastro = {},
+        T_AbrirAnaliseCliente pAbrirAnaliseCliente = {});
+    static T_DynamicLabelDb *setLinkDB(QWidget *pLabel, TPNButtonEdit *pBtnEdit, TRelDinamicoTipoLkp pTipoLookup);
+    // The quick-add plus; none while no quick-add dialog is installed.
+    static T_DynamicLabelDbAdd *setAdd(QWidget *pLabel, TPNButtonEdit *pBtnEdit, TCadSimpTipoLkp pTipoLookup);
     // The lookup whose display column is pField, cached by record class, table, lookup count
     // and field; Encontrado is false when none.
     static TLookupCacheInfo LookupDoCampo(const TBaseSistema &pRegistro, const QString &pField);

@@ -92,6 +92,9 @@ private:
 // options link, deferred links). A treatment not installed leaves the component as it is.
 struct TEtapasSetup {
     std::function<void(QObject *pComponent, const TCoresSistema &pCores)> TemaPadrao;
+    // Companions made with the standard theming (calendar, list and eraser icons), each once
+    // per component through its resource phase.
+    std::function<void(QObject *pComponent, TSetupContext &pContexto)> Decoracoes;
     std::function<void(QObject *pComponent, TSetupContext &pContexto)> Adicionais;
     std::function<void(QObject *pComponent, const TCoresSistema &pCores)> TemaDashboard2;
     std::function<void(QObject *pForm, bool pPermiteEditarLayout)> CriarOpcoesForm;

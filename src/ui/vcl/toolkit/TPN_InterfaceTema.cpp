@@ -8,6 +8,8 @@ namespace TPN_Tema {
 
 namespace {
 
+constexpr const char *kFonteDeIcone = "PNFonteDeIcone";
+
 constexpr QPalette::ColorRole kPapeisTexto[] = { QPalette::WindowText, QPalette::Text, QPalette::ButtonText };
 constexpr QPalette::ColorGroup kGruposAtivos[] = { QPalette::Active, QPalette::Inactive };
 
@@ -95,8 +97,15 @@ void ClearType(QWidget *pWidget)
     pWidget->setFont(fonte);
 }
 
+void MarcarFonteDeIcone(QWidget *pWidget)
+{
+    pWidget->setProperty(kFonteDeIcone, true);
+}
+
 void FonteNome(QWidget *pWidget, const QString &pNome)
 {
+    if (pWidget->property(kFonteDeIcone).toBool())
+        return;
     QFont fonte = pWidget->font();
     fonte.setFamily(pNome);
     pWidget->setFont(fonte);

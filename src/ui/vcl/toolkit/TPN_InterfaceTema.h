@@ -35,7 +35,10 @@ void CorFontePadrao(QWidget *pWidget, TColor pCor);
 bool FonteEmCorPadrao(const QWidget *pWidget);
 void CorFonteDesabilitada(QWidget *pWidget, TColor pCor);
 void ClearType(QWidget *pWidget);
+// Leaves the family of an icon's glyph font alone: it is the icon itself.
 void FonteNome(QWidget *pWidget, const QString &pNome);
+// Marks a widget whose font is a glyph font (link icons).
+void MarcarFonteDeIcone(QWidget *pWidget);
 void FonteTamanho(QWidget *pWidget, int pPontos);
 void FonteNegrito(QWidget *pWidget, bool pNegrito);
 // A transparent control shows its parent's background.

@@ -113,12 +113,6 @@ void LinksDoEdit(TPNEdit *pEdit, const TField *pField)
         AcolherLink(Links().CriarTelefone(pEdit), pEdit, kFaseLinkTelefone);
 }
 
-bool PermiteLinksDeRegistro()
-{
-    return TPN_Interface::SistemasComLinksDeRegistro().contains(TPN_Interface::SistemaAtual())
-        && TPN_Interface::CopyrightAtual() == QLatin1String("NorviaGenerico");
-}
-
 void LinksDoRotulo(TPNLabel *pLabel, TAbsDtSrc *pDtSrc, const QString &pField, bool pExibeLookup,
     const TPN_Interface::T_AbrirAnaliseCliente &pAbrirAnaliseCliente,
     const TPN_Interface::T_AbrirRastreio &pAbrirRastreio)
@@ -126,7 +120,7 @@ void LinksDoRotulo(TPNLabel *pLabel, TAbsDtSrc *pDtSrc, const QString &pField, b
     TDataSet *dataSet = pDtSrc ? pDtSrc->DataSet() : nullptr;
     auto *registro = dataSet ? qobject_cast<TBaseSistema *>(dataSet->parent()) : nullptr;
     if (!pExibeLookup || !registro || !pLabel->isVisibleTo(pLabel->parentWidget())
-        || !PermiteLinksDeRegistro())
+        || !TPN_Interface::PermiteLinksDeRegistro())
         return;
     TPN_Interface::SetupInterface(pLabel);
     const TPN_Interface::TLookupCacheInfo lookup = TPN_Interface::LookupDoCampo(*registro, pField);
@@ -196,6 +190,12 @@ QString TextoDe(const Variant &pValor)
 TPN_Interface::TLinksSetField &TPN_Interface::LinksSetField()
 {
     return Links();
+}
+
+bool TPN_Interface::PermiteLinksDeRegistro()
+{
+    return SistemasComLinksDeRegistro().contains(SistemaAtual())
+        && CopyrightAtual() == QLatin1String("NorviaGenerico");
 }
 
 QList<int> &TPN_Interface::SistemasComLinksDeRegistro()

@@ -156,6 +156,8 @@ void PassoComponente(TSetupContext &pContexto, QObject *pComponent, bool pAdicio
     if (info.ExecutarPadrao && !TPN_Interface::FaseJaExecutada(pComponent, &pContexto, 0)) {
         if (etapas.TemaPadrao)
             etapas.TemaPadrao(pComponent, pContexto.Cores);
+        if (etapas.Decoracoes)
+            etapas.Decoracoes(pComponent, pContexto);
         TPN_Interface::MarcarFase(pComponent, &pContexto, 0);
     }
     if (pAdicionais && info.ExecutarAdicionais && etapas.Adicionais)
