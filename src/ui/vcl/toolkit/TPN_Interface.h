@@ -300,6 +300,16 @@ public:
     static QSize MeasureText(const QFont &pFont, const QString &pText, int pMaxWidth);
     static QSize MeasureText(QPainter *pCanvas, const QString &pText, int pMaxWidth);
 
+    // ---- Added behaviours (TPN_Interface_Adicionais.cpp) ---------------------------------------
+    // Puts the added behaviours, the grid tools and the grid link buttons into the set-up walk
+    // (start-up does).
+    static void InstalarAdicionais();
+    // The behaviours the walk adds to one component: a data grid's stored layout, options by
+    // Tag, key handler and context menu; in touch mode click guards and upper-case input. An error is shown and the walk goes on.
+    static void SetarIndividualDadosAdicionais(QObject *pCompItem);
+    // The grid part alone, once per grid (its menu is marked by "PNInterfaceGridAdicional").
+    static void AdicionarFerramentasGrid(TPNGrid *pGrid, bool pPermiteConfigurar);
+
     // ---- Theming (TPN_Interface_Tema.cpp, TPN_Interface_TemaDashboard.cpp) -------------------
     // Puts both themings into the set-up walk's treatments (start-up does).
     static void InstalarTemas();
