@@ -5,8 +5,11 @@
 #include "platform/widgets/TPNControles.h"
 #include "ui/vcl/grids/T_ButtonGridLink.h"
 #include "ui/vcl/grids/T_DBGridConfig.h"
+#include "ui/vcl/links/T_LinkPhoneLabel.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -177,6 +180,22 @@ TEST_F(GridTools, HelpLinkShowsAndCallsItsHandlerOnEnterAndLeave)
     const int passo = ajuda->width() + 3;
     EXPECT_EQ(T_LinkShowExportGrid::getInstance(grade)->x(), grade->viewport()->geometry().right() + 1 - 2 * passo)
         << "the help link counts first";
+}
+
+TEST_F(GridTools, CopyIconSitsAtTheLabelsRightEndAndCopiesItsText)
+{
+    TPNForm form;
+    auto *rotulo = form.Criar<TPNLabel>(QStringLiteral("Lbl_Chave"));
+    rotulo->setGeometry(10, 20, 200, 18);
+    rotulo->setText(QStringLiteral("ABC-123"));
+    T_LinkCopiaIcon *icone = TPN_Interface::setCopiaIcon(rotulo);
+    ASSERT_NE(icone, nullptr);
+    EXPECT_EQ(icone->geometry(), QRect(10 + 200 - 18 + 1, 21, 18, 16));
+    EXPECT_EQ(icone->Tag(), -703);
+    EXPECT_EQ(ComponentOwner(icone), static_cast<TPNComponentOwner *>(&form));
+    QApplication::clipboard()->clear();
+    icone->Copiar();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("ABC-123"));
 }
 
 } // namespace

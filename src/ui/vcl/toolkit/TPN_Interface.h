@@ -43,6 +43,8 @@ class TDataSet;
 class TField;
 class TPNComboBox;
 class TPNGrid;
+class TPNLabel;
+class T_LinkCopiaIcon;
 class TSetupContext;
 class Variant;
 
@@ -309,6 +311,8 @@ public:
     static void SetarIndividualDadosAdicionais(QObject *pCompItem);
     // The grid part alone, once per grid (its menu is marked by "PNInterfaceGridAdicional").
     static void AdicionarFerramentasGrid(TPNGrid *pGrid, bool pPermiteConfigurar);
+    // Sets the label up and puts a copy icon at its right end; the icon copies its text.
+    static T_LinkCopiaIcon *setCopiaIcon(TPNLabel *pLabel);
 
     // ---- Theming (TPN_Interface_Tema.cpp, TPN_Interface_TemaDashboard.cpp) -------------------
     // Puts both themings into the set-up walk's treatments (start-up does).

@@ -3,9 +3,11 @@
 #include "access/TPN_Mensagem.h"
 #include "core/TExceptions.h"
 #include "platform/widgets/TPNControles.h"
+#include "platform/widgets/TPNIcones.h"
 #include "ui/vcl/dialogs/TOtr_OnClickSecurity.h"
 #include "ui/vcl/grids/T_ButtonGridLink.h"
 #include "ui/vcl/grids/T_DBGridConfig.h"
+#include "ui/vcl/links/T_LinkPhoneLabel.h"
 #include "ui/vcl/toolkit/TPN_InterfaceSetup.h"
 
 #include <QAction>
@@ -146,6 +148,35 @@ void TPN_Interface::AdicionarFerramentasGrid(TPNGrid *pGrid, bool pPermiteConfig
     AplicarOpcoes(pGrid);
     if (!pGrid->findChild<QObject *>(kMarcaGrid, Qt::FindDirectChildrenOnly))
         AdicionarMenu(pGrid, pPermiteConfigurar);
+}
+
+T_LinkCopiaIcon *TPN_Interface::setCopiaIcon(TPNLabel *pLabel)
+{
+    constexpr int kTagIcone = -703;
+    SetupInterface(pLabel);
+    auto *icone = new T_LinkCopiaIcon(pLabel->parentWidget());
+    icone->setObjectName(pLabel->objectName() + QStringLiteral("_COPIA"));
+    if (TPNComponentOwner *dono = ComponentOwner(pLabel))
+        dono->InsertComponent(icone);
+    icone->OwnerLabel = pLabel;
+    const TPNGlifo glifo = TPNIcones::Glifo(TPNIcone::Copiar);
+    QFont fonte(glifo.Familia);
+    fonte.setPointSize(10);
+    icone->setFont(fonte);
+    icone->setText(QString(glifo.Codigo));
+    icone->SetTag(kTagIcone);
+    icone->setAlignment(Qt::AlignCenter);
+    const QRect r = pLabel->geometry();
+    icone->setGeometry(r.left() + r.width() - r.height() + 1, r.top() + 1, r.height(), r.height() - 2);
+    icone->setAutoFillBackground(true);
+    QPalette paleta = icone->palette();
+    paleta.setColor(QPalette::Window, pLabel->palette().color(QPalette::Window));
+    icone->setPalette(paleta);
+    icone->setCursor(Qt::PointingHandCursor);
+    icone->setVisible(true);
+    icone->raise();
+    SetupNovoDecorador(icone);
+    return icone;
 }
 
 void TPN_Interface::SetarIndividualDadosAdicionais(QObject *pCompItem)
