@@ -2,7 +2,9 @@
 
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
+#include "core/TDadosGerais.h"
 #include "platform/widgets/TPNControles.h"
+#include "ui/vcl/dialogs/TOtr_OnClickSecurity.h"
 #include "ui/vcl/grids/T_ButtonGridLink.h"
 #include "ui/vcl/grids/T_DBGridConfig.h"
 #include "ui/vcl/links/T_LinkPhoneLabel.h"
@@ -10,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QScroller>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -180,6 +183,33 @@ TEST_F(GridTools, HelpLinkShowsAndCallsItsHandlerOnEnterAndLeave)
     const int passo = ajuda->width() + 3;
     EXPECT_EQ(T_LinkShowExportGrid::getInstance(grade)->x(), grade->viewport()->geometry().right() + 1 - 2 * passo)
         << "the help link counts first";
+}
+
+TEST_F(GridTools, TouchModeGuardsClicksTurnsEditsUpperCaseAndEnlargesFonts)
+{
+    TDadosGerais &sessao = TDadosGerais::getInstance();
+    sessao.SetSistemaTouch(true);
+    sessao.SetSistemaTouchFontePadrao(true);
+    TPNForm form;
+    auto *edit = form.Criar<TPNEdit>(QStringLiteral("Edt_Nome"));
+    auto *livre = form.Criar<TPNEdit>(QStringLiteral("Edt_Senha"));
+    livre->SetTag(457);
+    auto *combo = form.Criar<TPNComboBox>(QStringLiteral("Cmb_Tipo"));
+    auto *botao = form.Criar<TPNButton>(QStringLiteral("Btn_Gravar"));
+    botao->OnClick = [](QObject *) {};
+    TPNGrid *isenta = Grade(form, QStringLiteral("DBGrid1"), -1);
+    TPN_Interface::SetupInterface(&form);
+    sessao.SetSistemaTouch(false);
+    sessao.SetSistemaTouchFontePadrao(false);
+
+    QTest::keyClicks(edit, QStringLiteral("ana"));
+    QTest::keyClicks(livre, QStringLiteral("ana"));
+    EXPECT_EQ(edit->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(livre->text(), QStringLiteral("ana")) << "tag 457 keeps its case";
+    EXPECT_NE(botao->findChild<TOtr_OnClickSecurity *>(), nullptr);
+    EXPECT_GE(edit->font().pointSize(), 12);
+    EXPECT_GE(combo->font().pointSize(), 11);
+    EXPECT_TRUE(QScroller::hasScroller(isenta->viewport()));
 }
 
 TEST_F(GridTools, CopyIconSitsAtTheLabelsRightEndAndCopiesItsText)

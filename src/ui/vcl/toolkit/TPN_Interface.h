@@ -307,7 +307,8 @@ public:
     // (start-up does).
     static void InstalarAdicionais();
     // The behaviours the walk adds to one component: a data grid's stored layout, options by
-    // Tag, key handler and context menu; in touch mode click guards and upper-case input. An error is shown and the walk goes on.
+    // Tag, key handler and context menu; in touch mode click guards, upper-case input, touch
+    // scrolling and the larger touch fonts. An error is shown and the walk goes on.
     static void SetarIndividualDadosAdicionais(QObject *pCompItem);
     // The grid part alone, once per grid (its menu is marked by "PNInterfaceGridAdicional").
     static void AdicionarFerramentasGrid(TPNGrid *pGrid, bool pPermiteConfigurar);

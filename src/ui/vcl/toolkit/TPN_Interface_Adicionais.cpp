@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QScroller>
 
 namespace {
 
@@ -113,19 +114,44 @@ bool TemCharCase(const QObject *pComponente)
     return qobject_cast<const TPNEdit *>(pComponente) != nullptr;
 }
 
+// The touch fonts go by the exact class, not by ancestry.
+int FonteMinimaTouch(const QObject *pComponente)
+{
+    const QMetaObject *classe = pComponente->metaObject();
+    if (classe == &TPNComboBox::staticMetaObject || classe == &TPNLookupComboBox::staticMetaObject)
+        return 11;
+    return classe == &TPNButton::staticMetaObject ? 10 : 12;
+}
+
+void AplicarFonteTouch(QWidget *pControle)
+{
+    QFont fonte = pControle->font();
+    fonte.setPointSize(std::max(fonte.pointSize(), FonteMinimaTouch(pControle)));
+    fonte.setFamily(QStringLiteral("Segoe UI Light"));
+    fonte.setStyleStrategy(QFont::PreferAntialias);
+    pControle->setFont(fonte);
+}
+
 void AdicionarTouch(QObject *pComponente)
 {
-    const bool clicavel = dynamic_cast<TPNClicavel *>(pComponente) != nullptr;
+    auto *rolagem = qobject_cast<QAbstractScrollArea *>(pComponente);
+    if (rolagem && (qobject_cast<TPNGrid *>(pComponente) || qobject_cast<TPNScrollBox *>(pComponente)))
+        QScroller::grabGesture(rolagem->viewport(), QScroller::TouchGesture);
     TOtr_OnClickSecurity::Proteger(pComponente);
-    if (clicavel && pComponente->findChild<TOtr_OnClickSecurity *>(QString(), Qt::FindDirectChildrenOnly))
+    if (pComponente->findChild<TOtr_OnClickSecurity *>(QString(), Qt::FindDirectChildrenOnly))
         return;
     if (TemCharCase(pComponente) && TagOf(pComponente) != kTagSemMaiusculas)
         MaiusculasAoDigitar(*static_cast<TPNEdit *>(pComponente));
+    auto *controle = qobject_cast<QWidget *>(pComponente);
+    if (controle && dynamic_cast<TPNComponente *>(pComponente) && TagOf(pComponente) >= 0
+        && TPN_Interface::ContextoSistemaTouchFontePadrao())
+        AplicarFonteTouch(controle);
 }
 
 void Adicionar(QObject *pComponente, TSetupContext *pContexto)
 {
-    if (auto *grid = qobject_cast<TPNGrid *>(pComponente); grid && grid->Tag() != kTagIsento) {
+    auto *grid = qobject_cast<TPNGrid *>(pComponente);
+    if (grid && grid->Tag() != kTagIsento) {
         if (!TPN_Interface::FaseJaExecutada(grid, pContexto, kFaseConfiguracaoGrid)) {
             T_DBGridConfig::CarregaConfigGrid(grid);
             TPN_Interface::MarcarFase(grid, pContexto, kFaseConfiguracaoGrid);
