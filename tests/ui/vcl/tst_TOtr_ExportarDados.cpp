@@ -81,10 +81,12 @@ TEST_F(ExportarDados, FormulaGuardOfTheSharedCsvCell)
         const char *Valor;
         const char *Celula;
     };
-    const TCaso casos[] = { { "=1+1", "'=1+1" }, { "+1", "'+1" }, { "-A1", "'-A1" }, { "@SUM(1)", "'@SUM(1)" },
-        { "\tx", "'\tx" }, { "a;b", "\"a;b\"" }, { "-5", "-5" }, { "-1.234,56", "-1.234,56" }, { "a=b", "a=b" }, { "", "" } };
+    const TCaso casos[] = { { "=1+1", "'=1+1" }, { "+1", "'+1" }, { "-A1", "'-A1" },
+        { "@SUM(1)", "'@SUM(1)" }, { "\tx", "'\tx" }, { "a;b", "\"a;b\"" }, { "-5", "-5" },
+        { "-1.234,56", "-1.234,56" }, { "a=b", "a=b" }, { "", "" } };
     for (const TCaso &caso : casos)
-        EXPECT_EQ(TExportaGridCSV::Celula(QString::fromUtf8(caso.Valor), false), QString::fromUtf8(caso.Celula))
+        EXPECT_EQ(
+            TExportaGridCSV::Celula(QString::fromUtf8(caso.Valor), false), QString::fromUtf8(caso.Celula))
             << caso.Valor;
 }
 
@@ -160,11 +162,12 @@ TEST_F(ExportarDados, WithoutASenderNothingIsWrittenAndTheUserIsTold)
     EXPECT_THROW(exportador.Email(TTipoArquivo::TTpArq_CSV), TExceptionRecursoNaoDisponivel);
 }
 
-TEST_F(ExportarDados, DialogClosesOnlyWhenTheFileWasSavedAndEmptyGridsAreRefused)
+TEST_F(ExportarDados, DialogClosesOnlyWhenTheFileWasSavedFailuresAreShownAndEmptyGridsAreRefused)
 {
     TGradeExportada g;
     QStringList dialogos;
     TModalResult aposCancelar = -1;
+    TModalResult aposFalha = -1;
     TModalResult aposSalvar = -1;
     QString escolha;
     TDialogoArquivo::Instalar([&](auto &&...) { return escolha; });
@@ -179,20 +182,27 @@ TEST_F(ExportarDados, DialogClosesOnlyWhenTheFileWasSavedAndEmptyGridsAreRefused
         EXPECT_EQ(dialogo->CmbBox_Tipo->currentText(), QStringLiteral("CSV (Planilha)"));
         dialogo->Btn_Salvar->click();
         aposCancelar = dialogo->ModalResult();
+        escolha = FPasta.filePath(QStringLiteral("falta/dados.csv"));
+        dialogo->Btn_Salvar->click();
+        aposFalha = dialogo->ModalResult();
         escolha = FPasta.filePath(QStringLiteral("dados.csv"));
         dialogo->Btn_Salvar->click();
         aposSalvar = dialogo->ModalResult();
     });
     TOtr_ExportarDadosClass::ExportarDados(&g.grade);
     EXPECT_EQ(aposCancelar, mrNone);
+    EXPECT_EQ(aposFalha, mrNone) << "a file that cannot be written is an error, not a saved export";
     EXPECT_EQ(aposSalvar, mrOk);
+    ASSERT_EQ(dialogos.size(), 1) << "the write error was shown";
+    dialogos.clear();
     EXPECT_EQ(Ler(FPasta.filePath(QStringLiteral("dados.csv"))), TOtr_ExportarDadosDBGrid::TextoCSV(g.grade));
 
     g.dados.EmptyDataSet();
     TOtr_ExportarDadosClass::ExportarDados(&g.grade);
     TPN_Mensagem::InstalarExibicao({});
     ASSERT_EQ(dialogos.size(), 1);
-    EXPECT_TRUE(dialogos[0].contains(QStringLiteral("Não há dados para exportar."))) << dialogos[0].toStdString();
+    EXPECT_TRUE(dialogos[0].contains(QStringLiteral("Não há dados para exportar.")))
+        << dialogos[0].toStdString();
 }
 
 } // namespace

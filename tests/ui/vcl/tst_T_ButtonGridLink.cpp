@@ -108,7 +108,8 @@ TEST_F(GridTools, NoConfigurationWhereTheInstallationForbidsIt)
     TPN_Interface::SetupInterface(&form);
     EXPECT_FALSE(Menu(grade).contains(QStringLiteral("Configurar")));
     T_ButtonGridLink::FinalizarComponentes(&form);
-    EXPECT_EQ(Links(grade), QStringList({ QStringLiteral("DBGrid1_SEARCH"), QStringLiteral("DBGrid1_SHARE") }));
+    EXPECT_EQ(
+        Links(grade), QStringList({ QStringLiteral("DBGrid1_SEARCH"), QStringLiteral("DBGrid1_SHARE") }));
 }
 
 TEST_F(GridTools, LinksByTagLinedUpFromTheRightInCreationOrder)
@@ -121,7 +122,8 @@ TEST_F(GridTools, LinksByTagLinedUpFromTheRightInCreationOrder)
     EXPECT_EQ(Links(configuravel),
         QStringList({ QStringLiteral("DBGrid1_CONFIG"), QStringLiteral("DBGrid1_SEARCH"),
             QStringLiteral("DBGrid1_SHARE") }));
-    EXPECT_EQ(Links(edicao), QStringList({ QStringLiteral("DBGrid2_SEARCH"), QStringLiteral("DBGrid2_SHARE") }));
+    EXPECT_EQ(
+        Links(edicao), QStringList({ QStringLiteral("DBGrid2_SEARCH"), QStringLiteral("DBGrid2_SHARE") }));
     EXPECT_TRUE(Links(isenta).isEmpty());
 
     const int direita = configuravel->viewport()->geometry().right() + 1;
@@ -181,7 +183,8 @@ TEST_F(GridTools, HelpLinkShowsAndCallsItsHandlerOnEnterAndLeave)
     QCoreApplication::sendEvent(ajuda, &sair);
     EXPECT_EQ(chamadas, 2);
     const int passo = ajuda->width() + 3;
-    EXPECT_EQ(T_LinkShowExportGrid::getInstance(grade)->x(), grade->viewport()->geometry().right() + 1 - 2 * passo)
+    EXPECT_EQ(
+        T_LinkShowExportGrid::getInstance(grade)->x(), grade->viewport()->geometry().right() + 1 - 2 * passo)
         << "the help link counts first";
 }
 

@@ -84,7 +84,8 @@ struct TEditorGravado {
             if (const auto *mensagem = qobject_cast<T_ExceptionForm *>(&pDialogo)) {
                 Mensagens << mensagem->Mensagem();
             } else if (pDialogo.objectName() == QLatin1String("fConfiguraGrid")) {
-                Dados = qobject_cast<TAbsMemDataSet *>(pDialogo.FindComponent(QStringLiteral("MemConfigGrid")));
+                Dados
+                    = qobject_cast<TAbsMemDataSet *>(pDialogo.FindComponent(QStringLiteral("MemConfigGrid")));
                 if (Editar)
                     Editar(pDialogo);
                 Resultado = pDialogo.ModalResult();
@@ -158,7 +159,8 @@ TEST_F(DBGridConfig, SavedLayoutIsWrittenAsTheGoldenFileAndReadBackUnchanged)
     EXPECT_EQ(editor.Resultado, mrOk);
     EXPECT_EQ(Ler(Layouts()), golden) << "CP1252 text with CR LF, keys in the profile routines' order";
     ASSERT_EQ(editor.Mensagens.size(), 1);
-    EXPECT_TRUE(editor.Mensagens[0].contains(QStringLiteral("Salvo com sucesso!"))) << editor.Mensagens[0].toStdString();
+    EXPECT_TRUE(editor.Mensagens[0].contains(QStringLiteral("Salvo com sucesso!")))
+        << editor.Mensagens[0].toStdString();
 
     TTela outra;
     ASSERT_TRUE(T_DBGridConfig::CarregaConfigGrid(outra.grade));
@@ -227,7 +229,8 @@ TEST_F(DBGridConfig, LoaderAppliesASectionWithoutItsFirstFieldName)
     arquivo.close();
     TTela tela;
     EXPECT_TRUE(T_DBGridConfig::CarregaConfigGrid(tela.grade));
-    EXPECT_TRUE(T_DBGridConfig::Colunas(tela.grade).isEmpty()) << "the one column names no field of the dataset";
+    EXPECT_TRUE(T_DBGridConfig::Colunas(tela.grade).isEmpty())
+        << "the one column names no field of the dataset";
 }
 
 TEST_F(DBGridConfig, CancelarAlwaysClosesTheEditorOkAndRestoreNeedAVisibleColumn)
@@ -336,9 +339,10 @@ TEST_F(DBGridConfig, LookupDialogsKeepOneSectionPerDefinitionAndProgram)
 TEST_F(DBGridConfig, CopyPutsAllTitlesAndTheCurrentRowsEditTextsOnTheClipboard)
 {
     TTela tela;
-    tela.dados.FieldByName(QStringLiteral("NOME")).OnGetText = [](TField *pCampo, QString &pTexto, bool pDisplay) {
-        pTexto = pDisplay ? QStringLiteral("[oculto]") : pCampo->AsString();
-    };
+    tela.dados.FieldByName(QStringLiteral("NOME")).OnGetText
+        = [](TField *pCampo, QString &pTexto, bool pDisplay) {
+              pTexto = pDisplay ? QStringLiteral("[oculto]") : pCampo->AsString();
+          };
     tela.grade->setColumnHidden(0, true);
     tela.dados.Last();
     QApplication::clipboard()->clear();

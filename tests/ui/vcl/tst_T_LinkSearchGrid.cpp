@@ -61,7 +61,8 @@ struct TTelaBusca {
             const char *Nome;
             double Valor;
             int Situacao;
-        } linhas[] = { { 10, "PRIMEIRO CLIENTE", 2, 1 }, { 20, "SEGUNDO", 1234.5, 0 }, { 30, "TERCEIRO CLIENTE", 3, 1 } };
+        } linhas[] = { { 10, "PRIMEIRO CLIENTE", 2, 1 }, { 20, "SEGUNDO", 1234.5, 0 },
+            { 30, "TERCEIRO CLIENTE", 3, 1 } };
         for (const auto &linha : linhas) {
             dados.Append();
             dados.Fields(0)->SetAsInteger(linha.Id);
@@ -204,11 +205,13 @@ TEST_F(LocalizarGrid, NoMatchReturnsTheCursorAndOnlyTheButtonKindSaysSo)
     TTelaBusca tela;
     LimparToasts();
     uT_LinkSearchGrid::T_LinkSearchGridDB menu(tela.grade);
-    EXPECT_EQ(Buscar(menu, tela, QStringLiteral("Nome"), 0, QStringLiteral("NINGUEM")), 3) << "back to the mark";
+    EXPECT_EQ(Buscar(menu, tela, QStringLiteral("Nome"), 0, QStringLiteral("NINGUEM")), 3)
+        << "back to the mark";
     EXPECT_TRUE(Toasts().isEmpty());
 
     uT_LinkSearchGrid::T_LinkSearchGridDB botao(tela.grade, true);
-    EXPECT_EQ(Buscar(botao, tela, QStringLiteral("Nome"), 0, QStringLiteral("NINGUEM")), 1) << "the first row";
+    EXPECT_EQ(Buscar(botao, tela, QStringLiteral("Nome"), 0, QStringLiteral("NINGUEM")), 1)
+        << "the first row";
     EXPECT_EQ(Toasts(), QStringList { QStringLiteral("Resultado não encontrado") });
 }
 
@@ -238,9 +241,11 @@ TEST_F(LocalizarGrid, TheChoiceIsRememberedPerGridAndPreselectedNextTime)
     uT_LinkSearchGrid::T_LinkSearchGridDB link(tela.grade);
     Buscar(link, tela, QStringLiteral("Nome"), 3, QStringLiteral("CLIENTE"));
     const TIniFile ini(T_DBGridConfig::LocalizarPath());
-    EXPECT_EQ(ini.ReadString(QStringLiteral("TfTeste_BuscaDBGrid1"), QStringLiteral("LOCALIZAR_CAMPO"), QString()),
+    EXPECT_EQ(
+        ini.ReadString(QStringLiteral("TfTeste_BuscaDBGrid1"), QStringLiteral("LOCALIZAR_CAMPO"), QString()),
         QStringLiteral("NOME"));
-    EXPECT_EQ(ini.ReadInteger(QStringLiteral("TfTeste_BuscaDBGrid1"), QStringLiteral("LOCALIZAR_MODO"), -1), 3);
+    EXPECT_EQ(
+        ini.ReadInteger(QStringLiteral("TfTeste_BuscaDBGrid1"), QStringLiteral("LOCALIZAR_MODO"), -1), 3);
 
     TDialogoBusca dialogo;
     dialogo.Preencher = [](TfCns_Localizar &pDialogo) { pDialogo.SetModalResult(mrCancel); };
@@ -254,8 +259,10 @@ TEST_F(LocalizarGrid, AStoredFieldThatIsGoneSelectsTheFirstColumn)
 {
     TTelaBusca tela;
     TIniFile ini(T_DBGridConfig::LocalizarPath());
-    ini.WriteString(QStringLiteral("TfTeste_BuscaDBGrid1"), QStringLiteral("LOCALIZAR_CAMPO"), QStringLiteral("SUMIU"));
-    ini.WriteString(QStringLiteral("TfTeste_BuscaDBGrid1"), QStringLiteral("LOCALIZAR_MODO"), QStringLiteral("9"));
+    ini.WriteString(
+        QStringLiteral("TfTeste_BuscaDBGrid1"), QStringLiteral("LOCALIZAR_CAMPO"), QStringLiteral("SUMIU"));
+    ini.WriteString(
+        QStringLiteral("TfTeste_BuscaDBGrid1"), QStringLiteral("LOCALIZAR_MODO"), QStringLiteral("9"));
     ini.UpdateFile();
     TDialogoBusca dialogo;
     uT_LinkSearchGrid::T_LinkSearchGridDB link(tela.grade);

@@ -15,7 +15,6 @@
 #include <QSaveFile>
 #include <QVBoxLayout>
 
-
 namespace {
 
 const QStringList kTipos = { QStringLiteral("CSV (Planilha)"), QStringLiteral("HTML (Web)") };
@@ -73,7 +72,8 @@ struct TRemoverAoSair {
 void Gravar(const QString &pArquivo, const QByteArray &pConteudo)
 {
     QSaveFile arquivo(pArquivo);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(pConteudo) != pConteudo.size() || !arquivo.commit())
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(pConteudo) != pConteudo.size()
+        || !arquivo.commit())
         throw CannotCreateFile(pArquivo, arquivo.errorString());
 }
 

@@ -31,8 +31,8 @@ public:
 protected:
     bool eventFilter(QObject *pObjeto, QEvent *pEvento) override
     {
-        if (pEvento->type() == QEvent::Resize || pEvento->type() == QEvent::Show
-            || pEvento->type() == QEvent::Hide)
+        // Only resizes: a link is a child of its grid, so it shows and hides with it.
+        if (pEvento->type() == QEvent::Resize)
             FPosicionar();
         return QObject::eventFilter(pObjeto, pEvento);
     }
@@ -153,7 +153,8 @@ TGridLinkFormState *EstadoGridLink(QObject *pForm)
 
 // ---- links --------------------------------------------------------------------------------------
 
-T_ButtonGridLink::T_ButtonGridLink(TPNGrid *pGrid, const QString &pSufixo, TPNIcone pIcone, const QString &pHint)
+T_ButtonGridLink::T_ButtonGridLink(
+    TPNGrid *pGrid, const QString &pSufixo, TPNIcone pIcone, const QString &pHint)
     : TPNLabel(pGrid)
     , FGrid(pGrid)
 {
@@ -189,17 +190,17 @@ void T_ButtonGridLink::setPosicao()
         if (T_ButtonGridLink *link = getInstanceNativo(FGrid, sufixo); link || objectName().endsWith(sufixo))
             FLeftAdicional += (link ? link->width() : width()) + 3;
     Acompanhar();
+    setVisible(FGrid->isVisibleTo(FGrid->parentWidget()) || !FGrid->parentWidget());
 }
 
 // Anchored to the right and bottom edges: the distance taken at creation stays.
 void T_ButtonGridLink::Acompanhar()
 {
-    if (!FGrid)
+    if (!FGrid || !FGrid->viewport())
         return;
     const QRect area = FGrid->viewport()->geometry();
     FLeftInicial = area.right() + 1;
     move(FLeftInicial - FLeftAdicional, area.bottom() + 1 - height());
-    setVisible(FGrid->isVisibleTo(FGrid->parentWidget()) || !FGrid->parentWidget());
 }
 
 T_ButtonGridLink *T_ButtonGridLink::getInstanceNativo(TPNGrid *pGrid, const QString &pSufixo)

@@ -50,7 +50,8 @@ QString &PastaExecutavelFixa()
 // The program's folder, or the parent of a folder named "64".
 QString PastaBase()
 {
-    QDir pasta(PastaExecutavelFixa().isEmpty() ? QCoreApplication::applicationDirPath() : PastaExecutavelFixa());
+    QDir pasta(
+        PastaExecutavelFixa().isEmpty() ? QCoreApplication::applicationDirPath() : PastaExecutavelFixa());
     if (pasta.dirName().compare(QStringLiteral("64"), Qt::CaseInsensitive) == 0)
         pasta.cdUp();
     return pasta.absolutePath();
@@ -117,7 +118,8 @@ public:
         auto *lista = static_cast<QComboBox *>(pEditor);
         lista->setCurrentIndex(std::max(0, lista->findText(pIndice.data(Qt::DisplayRole).toString())));
     }
-    void setModelData(QWidget *pEditor, QAbstractItemModel *pModelo, const QModelIndex &pIndice) const override
+    void setModelData(
+        QWidget *pEditor, QAbstractItemModel *pModelo, const QModelIndex &pIndice) const override
     {
         pModelo->setData(pIndice, static_cast<QComboBox *>(pEditor)->currentText(), Qt::EditRole);
     }
@@ -132,10 +134,12 @@ void CriarCamposEditor(TAbsMemDataSet &pDados)
         const char *Rotulo;
         int Largura;
     };
-    static const TDef defs[] = { { "ORDEM", ftInteger, 0, "Ordem", 4 },
-        { "CAMPO", ftString, 100, "Campo de dados", 30 }, { "TITULO", ftString, 100, "Titulo para Exibição", 30 },
-        { "LARGURA", ftInteger, 0, "Largura do Campo (px)", 8 },
-        { "ALINHAMENTO", ftInteger, 0, "Alinhamento do Título", 8 }, { "VISIVEL", ftString, 1, "Visivel", 1 } };
+    static const TDef defs[]
+        = { { "ORDEM", ftInteger, 0, "Ordem", 4 }, { "CAMPO", ftString, 100, "Campo de dados", 30 },
+              { "TITULO", ftString, 100, "Titulo para Exibição", 30 },
+              { "LARGURA", ftInteger, 0, "Largura do Campo (px)", 8 },
+              { "ALINHAMENTO", ftInteger, 0, "Alinhamento do Título", 8 },
+              { "VISIVEL", ftString, 1, "Visivel", 1 } };
     for (const TDef &def : defs)
         pDados.FieldDefs().Add(QString::fromLatin1(def.Nome), def.Tipo, def.Tamanho);
     pDados.CreateDataSet();
@@ -161,7 +165,8 @@ void CriarCamposEditor(TAbsMemDataSet &pDados)
         const int valor = T_DBGridConfig::AlinhamentoDoNome(pTexto);
         // Only the three alignments mean something to the grids that read the layout.
         if (valor < 0)
-            throw TExceptionValidacao(QStringLiteral("Alinhamento inválido! Use Esquerda, Direita ou Centro."));
+            throw TExceptionValidacao(
+                QStringLiteral("Alinhamento inválido! Use Esquerda, Direita ou Centro."));
         pCampo->SetAsInteger(valor);
     };
 }
@@ -384,7 +389,8 @@ QString T_DBGridConfig::NomeSecao(const TPNGrid *pGrid)
     } else {
         return classe + pGrid->objectName();
     }
-    return classe + identificador + TPN_Versao::GetCurrentVersionInformation().InternalName + pGrid->objectName();
+    return classe + identificador + TPN_Versao::GetCurrentVersionInformation().InternalName
+        + pGrid->objectName();
 }
 
 TDataSet *T_DBGridConfig::DataSetDaGrid(const TPNGrid *pGrid)
@@ -551,7 +557,8 @@ void T_DBGridConfig::btnFechaComModalResultClick(QObject *Sender)
             throw TExceptionValidacao(QStringLiteral("Locate Error: ") + ExceptionMessage(e));
         }
         if (!algumaVisivel)
-            throw TExceptionValidacao(QStringLiteral("É necessário que pelo menos uma coluna fique visível!"));
+            throw TExceptionValidacao(
+                QStringLiteral("É necessário que pelo menos uma coluna fique visível!"));
     }
     editor->SetModalResult(resultado);
 }

@@ -134,8 +134,8 @@ bool T_LocalizarUtils::IsIntegerField(TFieldType pTipo)
 
 bool T_LocalizarUtils::IsDecimalField(TFieldType pTipo)
 {
-    return pTipo == ftFloat || pTipo == ftCurrency || pTipo == ftBCD || pTipo == ftFMTBcd || pTipo == ftExtended
-        || pTipo == ftSingle;
+    return pTipo == ftFloat || pTipo == ftCurrency || pTipo == ftBCD || pTipo == ftFMTBcd
+        || pTipo == ftExtended || pTipo == ftSingle;
 }
 
 bool T_LocalizarUtils::IsDateField(TFieldType pTipo)
@@ -357,8 +357,9 @@ TResultLoc TfCns_Localizar::MontarResultado()
         throw TExceptionErroInterno(kNaoMapeado);
     }
     resultado.Campo = campo->FieldName;
-    resultado.Modo = CmbBox_TextTipo->isVisibleTo(this) ? TStringFiltro(std::max(0, CmbBox_TextTipo->currentIndex()))
-                                                        : TStringFiltro::IgualA;
+    resultado.Modo = CmbBox_TextTipo->isVisibleTo(this)
+        ? TStringFiltro(std::max(0, CmbBox_TextTipo->currentIndex()))
+        : TStringFiltro::IgualA;
     resultado.Tipo = tipo;
     FResultado = resultado;
     return resultado;
@@ -409,7 +410,8 @@ bool T_LinkSearchGridDB::ConsultaPaginada() const
 {
     const TDataSet *dados = T_DBGridConfig::DataSetDaGrid(FContentGrid);
     return !FTipoBotao && dados
-        && (qobject_cast<const TAbsDataSetPaginado *>(dados) || qobject_cast<TBasePesquisaPaginada *>(dados->parent()));
+        && (qobject_cast<const TAbsDataSetPaginado *>(dados)
+            || qobject_cast<TBasePesquisaPaginada *>(dados->parent()));
 }
 
 void T_LinkSearchGridDB::GravarEscolha(const TResultLoc &pResultado) const
@@ -448,11 +450,13 @@ void T_LinkSearchGridDB::Click()
     } else if (FColunaSelecionada) {
         const int coluna = FContentGrid->currentIndex().column();
         if (coluna >= 0 && FContentGrid->model())
-            setaColuna = FContentGrid->model()->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString();
+            setaColuna
+                = FContentGrid->model()->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString();
     }
-    TfCns_Localizar dialogo(FormOf(FContentGrid), campos, 0, FColunaSelecionada ? setaColuna : QString(), modo,
-        ConsultaPaginada());
-    dialogo.FOnProximo = [this](TfCns_Localizar *, const TResultLoc &pResultado) { LocalizarProximo(pResultado); };
+    TfCns_Localizar dialogo(FormOf(FContentGrid), campos, 0, FColunaSelecionada ? setaColuna : QString(),
+        modo, ConsultaPaginada());
+    dialogo.FOnProximo
+        = [this](TfCns_Localizar *, const TResultLoc &pResultado) { LocalizarProximo(pResultado); };
     TPN_Mensagem::ExibirModal(dialogo);
     if (dialogo.ModalResult() != mrOk)
         return;

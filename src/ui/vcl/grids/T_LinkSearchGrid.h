@@ -58,8 +58,8 @@ class TfCns_Localizar : public TModal {
 public:
     using TOnProximo = std::function<void(TfCns_Localizar *pDialogo, const TResultLoc &pResultado)>;
 
-    TfCns_Localizar(QWidget *AOwner, const QList<TFieldInfo> &pCampos, int pUltimo, const QString &pSetaColuna,
-        TStringFiltro pSetaFiltro, bool pConsultaPaginada);
+    TfCns_Localizar(QWidget *AOwner, const QList<TFieldInfo> &pCampos, int pUltimo,
+        const QString &pSetaColuna, TStringFiltro pSetaFiltro, bool pConsultaPaginada);
 
     TOnProximo FOnProximo;
     const TResultLoc &Resultado() const { return FResultado; }

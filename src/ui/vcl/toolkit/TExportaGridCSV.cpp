@@ -11,8 +11,8 @@ const QChar kSeparador = QLatin1Char(';');
 
 bool PrecisaAspas(const QString &pTexto)
 {
-    return pTexto.contains(kSeparador) || pTexto.contains(QLatin1Char('"')) || pTexto.contains(QLatin1Char('\n'))
-        || pTexto.contains(QLatin1Char('\r'));
+    return pTexto.contains(kSeparador) || pTexto.contains(QLatin1Char('"'))
+        || pTexto.contains(QLatin1Char('\n')) || pTexto.contains(QLatin1Char('\r'));
 }
 
 } // namespace

@@ -413,8 +413,7 @@ QVariant TPNGridTitleModel::headerData(int pSection, Qt::Orientation pOrientatio
         if (const TPNGridColuna *coluna = Coluna(pSection)) {
             if (pRole == Qt::DisplayRole && !coluna->Titulo.isEmpty())
                 return coluna->Titulo;
-            static const Qt::Alignment alinhamentos[]
-                = { Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter };
+            static const Qt::Alignment alinhamentos[] = { Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter };
             if (pRole == Qt::TextAlignmentRole && coluna->AlinhamentoTitulo >= 0
                 && coluna->AlinhamentoTitulo <= 2)
                 return QVariant::fromValue(alinhamentos[coluna->AlinhamentoTitulo] | Qt::AlignVCenter);

@@ -62,13 +62,13 @@ void AplicarOpcoes(TPNGrid *pGrid)
     bool somenteLeitura = pGrid->editTriggers() == QAbstractItemView::NoEditTriggers;
     if (linha && linha->SomenteLeitura >= 0)
         somenteLeitura = linha->SomenteLeitura == 1;
-    pGrid->setEditTriggers(somenteLeitura || !(opcoes & dgEditing)
-            ? QAbstractItemView::NoEditTriggers
-            : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                | QAbstractItemView::AnyKeyPressed);
+    pGrid->setEditTriggers(somenteLeitura || !(opcoes & dgEditing) ? QAbstractItemView::NoEditTriggers
+                                                                   : QAbstractItemView::DoubleClicked
+                | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     pGrid->horizontalHeader()->setSectionResizeMode(
         opcoes & dgColumnResize ? QHeaderView::Interactive : QHeaderView::Fixed);
-    pGrid->setSelectionBehavior(opcoes & dgRowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    pGrid->setSelectionBehavior(
+        opcoes & dgRowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     pGrid->setSelectionMode(
         opcoes & dgMultiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     pGrid->setShowGrid(true);
@@ -223,9 +223,8 @@ void TPN_Interface::InstalarAdicionais()
     if (instalado)
         return;
     instalado = true;
-    EtapasSetup().Adicionais = [](QObject *pComponent, TSetupContext &) {
-        SetarIndividualDadosAdicionais(pComponent);
-    };
+    EtapasSetup().Adicionais
+        = [](QObject *pComponent, TSetupContext &) { SetarIndividualDadosAdicionais(pComponent); };
     auto anteriores = EtapasSetup().IniciarLinksAdiados;
     EtapasSetup().IniciarLinksAdiados = [anteriores](QObject *pForm) {
         if (anteriores)
