@@ -259,6 +259,24 @@ TEST_F(DBGridConfig, CancelarAlwaysClosesTheEditorOkAndRestoreNeedAVisibleColumn
     EXPECT_FALSE(QFile::exists(Layouts()) && !Ler(Layouts()).isEmpty()) << "cancel writes nothing";
 }
 
+TEST_F(DBGridConfig, AClickOnAVisibilityCellTogglesIt)
+{
+    TTela tela;
+    TEditorGravado editor;
+    QStringList valores;
+    editor.Editar = [&](TPNForm &pDialogo) {
+        auto *grade = qobject_cast<TPNGrid *>(pDialogo.FindComponent(QStringLiteral("DBGridConfig")));
+        const QModelIndex celula = grade->model()->index(0, 5);
+        for (int i = 0; i < 2; ++i) {
+            Q_EMIT grade->clicked(celula);
+            valores << editor.Dados->ValueAt(0, 5).AsString();
+        }
+        TEditorGravado::Clicar(pDialogo, "Btn_Cancelar");
+    };
+    T_DBGridConfig::MenuItemConfiguraDBGridClick(ItemDe(tela.grade));
+    EXPECT_EQ(valores, QStringList({ QStringLiteral("N"), QStringLiteral("S") }));
+}
+
 TEST_F(DBGridConfig, RestoreErasesTheSectionAndTheDesignedColumnsReturn)
 {
     TTela tela;

@@ -125,6 +125,17 @@ public:
     }
 };
 
+// The visibility column changes by a click only.
+class TSemEdicao : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return nullptr;
+    }
+};
+
 void CriarCamposEditor(TAbsMemDataSet &pDados)
 {
     struct TDef {
@@ -261,6 +272,7 @@ void LigarGradeEditor(TPNGrid *pGrade, TAbsDtSrc *pFonte)
 {
     TPNGridDataLink::Ligar(pGrade, pFonte, {});
     pGrade->setItemDelegateForColumn(4, new TEditorAlinhamento(pGrade));
+    pGrade->setItemDelegateForColumn(5, new TSemEdicao(pGrade));
     pGrade->setEditTriggers(QAbstractItemView::AllEditTriggers);
     QObject::connect(pGrade, &QAbstractItemView::clicked, pGrade, [pFonte](const QModelIndex &pIndice) {
         TDataSet *dados = pFonte->DataSet();
