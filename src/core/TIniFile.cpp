@@ -42,8 +42,20 @@ TIniFile::TIniFile(const QString &pFileName)
     : FFileName(pFileName)
 {
     QFile arquivo(pFileName);
-    if (arquivo.open(QIODevice::ReadOnly))
-        Carregar(arquivo.readAll());
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray conteudo = arquivo.readAll();
+    FExistia = !conteudo.isEmpty();
+    Carregar(conteudo);
+}
+
+void TIniFile::SetFormatoWindowsNovoArquivo()
+{
+    if (FExistia)
+        return;
+    FUtf8 = false;
+    FMarcaUtf8 = false;
+    FQuebraLinha = QStringLiteral("\r\n");
 }
 
 void TIniFile::Carregar(const QByteArray &pConteudo)

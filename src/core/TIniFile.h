@@ -23,6 +23,9 @@ public:
     explicit TIniFile(const QString &pFileName);
 
     const QString &FileName() const { return FFileName; }
+    // A file that was missing or empty when read is written as the Windows profile routines write
+    // one: Windows-1252 with CR LF line ends (files other programs share byte for byte).
+    void SetFormatoWindowsNovoArquivo();
 
     bool SectionExists(const QString &pSection) const;
     bool ValueExists(const QString &pSection, const QString &pIdent) const;
@@ -71,6 +74,7 @@ private:
     QString FFileName;
     QStringList FPreambulo;
     QList<TSecao> FSecoes;
+    bool FExistia = false;
     bool FUtf8 = true;
     bool FMarcaUtf8 = false;
     QString FQuebraLinha = QStringLiteral("\n");

@@ -157,6 +157,24 @@ TEST_F(TIniFileTest, ReadsAndWritesBackInTheFileEncoding)
     }
 }
 
+TEST_F(TIniFileTest, WindowsFormatAppliesToNewFilesOnlyExistingOnesKeepTheirs)
+{
+    const QString novo = FPasta.filePath(QStringLiteral("novo.ini"));
+    TIniFile ini(novo);
+    ini.SetFormatoWindowsNovoArquivo();
+    ini.WriteString(QStringLiteral("Seção"), QStringLiteral("TITULO"), QStringLiteral("Descrição"));
+    ini.WriteString(QStringLiteral("Outra"), QStringLiteral("A"), QStringLiteral("1"));
+    ini.UpdateFile();
+    EXPECT_EQ(Ler(novo), QByteArray("[Se\xE7\xE3o]\r\nTITULO=Descri\xE7\xE3o\r\n[Outra]\r\nA=1\r\n"));
+
+    const QString existente = Escrever("[S]\nA=ç\n");
+    TIniFile utf8(existente);
+    utf8.SetFormatoWindowsNovoArquivo();
+    utf8.WriteString(QStringLiteral("S"), QStringLiteral("B"), QStringLiteral("ã"));
+    utf8.UpdateFile();
+    EXPECT_EQ(Ler(existente), QByteArray("[S]\nA=ç\nB=ã\n"));
+}
+
 TEST_F(TIniFileTest, UpdateFileRaisesWhenTheFileCannotBeWritten)
 {
     TIniFile ini(FPasta.filePath(QStringLiteral("sem_pasta/arquivo.ini")));

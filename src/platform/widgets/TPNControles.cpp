@@ -155,9 +155,34 @@ TPNCheckBox::TPNCheckBox(QWidget *pParent)
 {
 }
 
+void MaiusculasAoDigitar(QLineEdit &pEdit)
+{
+    QObject::connect(&pEdit, &QLineEdit::textEdited, &pEdit, [&pEdit](const QString &pTexto) {
+        const QString maiusculo = pTexto.toUpper();
+        if (maiusculo == pTexto)
+            return;
+        const int cursor = pEdit.cursorPosition();
+        pEdit.setText(maiusculo);
+        pEdit.setCursorPosition(cursor);
+    });
+}
+
 TPNGrid::TPNGrid(QWidget *pParent)
     : QTableView(pParent)
 {
+}
+
+void TPNGrid::keyPressEvent(QKeyEvent *pEvento)
+{
+    if (OnKeyDown) {
+        quint16 tecla = TPNTeclado::VirtualKey(pEvento->key());
+        OnKeyDown(this, tecla, pEvento->modifiers());
+        if (tecla == 0) {
+            pEvento->accept();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(pEvento);
 }
 
 TPNButton::TPNButton(QWidget *pParent)

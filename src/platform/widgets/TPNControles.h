@@ -79,6 +79,9 @@ protected:
     void focusOutEvent(QFocusEvent *pEvento) override;
 };
 
+// What the user types into pEdit turns to upper case, the cursor staying where it was.
+void MaiusculasAoDigitar(QLineEdit &pEdit);
+
 // EditMask is the original's mask text ("99/99/9999;1; "), kept as written for the binders
 // and validators, which compare it.
 class TPNMaskEdit : public TPNEdit {
@@ -161,6 +164,12 @@ class TPNGrid : public QTableView, public TPNComponente {
     Q_OBJECT
 public:
     explicit TPNGrid(QWidget *pParent = nullptr);
+
+    // Sees every key pressed in the grid first; a handler that sets Key to 0 consumes it.
+    TKeyEvent OnKeyDown;
+
+protected:
+    void keyPressEvent(QKeyEvent *pEvento) override;
 };
 
 class TPNButton : public QPushButton, public TPNComponente, public TPNClicavel {

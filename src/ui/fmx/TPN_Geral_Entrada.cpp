@@ -95,18 +95,6 @@ bool Executar(TPNForm &pForm, const QLineEdit &pEdit, QString &Value, bool pText
     return true;
 }
 
-void MaiusculasAoDigitar(QLineEdit &pEdit)
-{
-    QObject::connect(&pEdit, &QLineEdit::textEdited, &pEdit, [&pEdit](const QString &pTexto) {
-        const QString maiusculo = pTexto.toUpper();
-        if (maiusculo == pTexto)
-            return;
-        const int cursor = pEdit.cursorPosition();
-        pEdit.setText(maiusculo);
-        pEdit.setCursorPosition(cursor);
-    });
-}
-
 bool DialogoData(const QString &ACaption, const QString &APrompt, QString &Value, TNotifyEvent pValidacao,
     const QString &pMascara, const QString &pMascaraQt, bool pComNome, int pMargemInferior)
 {

@@ -143,17 +143,19 @@ TEST_F(TPN_InterfaceSetupTest, CreateFormPlacesASetUpScreenInTheMdiAreaAndReport
     EXPECT_EQ(Visitas, QStringList { "TfCad_Exemplo|Cadastro de Exemplo" });
 
     // The walk follows ownership: the frame's edit comes right after the frame; the memo's
-    // panel and links, made before the walk, are owned after the screen's own controls, then
-    // the hidden link states; the scroll helper, made before the visit, is owned last and
-    // themed only where any component is. The date edit's calendar, made with the edit's
-    // theming, is set up at once as a new decorator, so it is themed beside the edit but not
-    // walked.
+    // panel and links and the grid's link buttons, made before the walk, are owned after the
+    // screen's own controls, each family after its hidden state; the scroll helper, made before
+    // the visit, is owned last and themed only where any component is. The date edit's
+    // calendar, made with the edit's theming, is set up at once as a new decorator, so it is
+    // themed beside the edit but not walked.
     const QStringList ordem
         = { "fCad_Exemplo", "Pnl_Topo", "Lbl_Nome", "Edt_Nome", "Edt_Data", "Cmb_Tipo", "Frm_Endereco",
               "Edt_Cidade", "Pgc_Dados", "Tbs_Geral", "Mem_Obs", "Tbs_Itens", "Grd_Itens", "Btn_Gravar" };
-    const QStringList links = { "Mem_Obs_MEMOLINK_PANEL", "Mem_Obs_SHOW", "Mem_Obs_SEARCH" };
+    const QStringList links = { "Mem_Obs_MEMOLINK_PANEL", "Mem_Obs_SHOW", "Mem_Obs_SEARCH", "Grd_Itens_SHARE",
+        "Grd_Itens_CONFIG", "Grd_Itens_SEARCH" };
     const QStringList ocultos = { "PNMemoLinkState", "Mem_Obs_MEMOLINK_PANEL", "Mem_Obs_SHOW", "Mem_Obs_SEARCH",
-        "PNLegendaConfigState", "FScrollMouse" };
+        "PNLegendaConfigState", "PNGridLinkState", "Grd_Itens_SHARE", "Grd_Itens_CONFIG", "Grd_Itens_SEARCH",
+        "FScrollMouse" };
     const TSetupContext *contexto = TPN_Interface::ContextoDe(tela);
     ASSERT_NE(contexto, nullptr);
     EXPECT_EQ(Nomes(contexto->ComponentesVisitados()), ordem + ocultos);

@@ -22,9 +22,10 @@ namespace {
 const QString kNomeFieldLink = QStringLiteral("PNFieldDataLink");
 const QString kNomeGridLink = QStringLiteral("PNGridDataLink");
 
-// The original's edit masks ("!(99) 999999999;1; ") in Qt's input-mask language: the
-// optional and required digits swap letters, the case switches and escapes carry over, and
-// every other character is a literal.
+} // namespace
+
+// The optional and required digits swap letters, the case switches and escapes carry over,
+// and every other character is a literal.
 QString MascaraQt(const QString &pMascara)
 {
     QStringList partes = pMascara.split(QLatin1Char(';'));
@@ -58,6 +59,8 @@ QString MascaraQt(const QString &pMascara)
     }
     return qt + QLatin1Char(';') + branco;
 }
+
+namespace {
 
 bool SoLiterais(const QString &pTexto)
 {
@@ -386,8 +389,36 @@ bool TPNGridTitleModel::TituloNegrito(const QString &pFieldName) const
     return FNegrito.contains(pFieldName.toUpper());
 }
 
+void TPNGridTitleModel::SetColunas(const QList<TPNGridColuna> &pColunas)
+{
+    FColunas = pColunas;
+    if (columnCount() > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+const TPNGridColuna *TPNGridTitleModel::Coluna(int pSection) const
+{
+    const TField *campo = FieldOfColumn(pSection);
+    if (!campo)
+        return nullptr;
+    for (const TPNGridColuna &coluna : FColunas)
+        if (coluna.FieldName.compare(campo->FieldName(), Qt::CaseInsensitive) == 0)
+            return &coluna;
+    return nullptr;
+}
+
 QVariant TPNGridTitleModel::headerData(int pSection, Qt::Orientation pOrientation, int pRole) const
 {
+    if (pOrientation == Qt::Horizontal && (pRole == Qt::DisplayRole || pRole == Qt::TextAlignmentRole)) {
+        if (const TPNGridColuna *coluna = Coluna(pSection)) {
+            if (pRole == Qt::DisplayRole && !coluna->Titulo.isEmpty())
+                return coluna->Titulo;
+            static const Qt::Alignment alinhamentos[] = { Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter };
+            if (pRole == Qt::TextAlignmentRole && coluna->AlinhamentoTitulo >= 0
+                && coluna->AlinhamentoTitulo <= 2)
+                return QVariant::fromValue(alinhamentos[coluna->AlinhamentoTitulo] | Qt::AlignVCenter);
+        }
+    }
     if (pOrientation == Qt::Horizontal && pRole == Qt::FontRole) {
         const TField *campo = FieldOfColumn(pSection);
         QFont fonte;
@@ -468,18 +499,50 @@ TField *TPNGridDataLink::CampoDaColuna(int pColunaLogica) const
     return FModelo->FieldOfColumn(pColunaLogica);
 }
 
-// The bound names choose and order the columns; a name the dataset lacks is skipped.
+void TPNGridDataLink::DefinirColunas(const QList<TPNGridColuna> &pColunas)
+{
+    FColunas = pColunas;
+    FModelo->SetColunas(pColunas);
+    DisporColunas();
+}
+
+QStringList TPNGridDataLink::NomesDasColunas() const
+{
+    if (FColunas.isEmpty())
+        return FCampos;
+    QStringList nomes;
+    for (const TPNGridColuna &coluna : FColunas)
+        nomes << coluna.FieldName;
+    return nomes;
+}
+
+void TPNGridDataLink::AplicarLarguras()
+{
+    for (const TPNGridColuna &coluna : std::as_const(FColunas)) {
+        if (coluna.Largura < 0)
+            continue;
+        for (int c = 0; c < FModelo->columnCount(); ++c) {
+            const TField *campo = FModelo->FieldOfColumn(c);
+            if (campo && campo->FieldName().compare(coluna.FieldName.trimmed(), Qt::CaseInsensitive) == 0)
+                FGrid->setColumnWidth(c, coluna.Largura);
+        }
+    }
+}
+
+// The bound names (or the column layout) choose and order the columns; a name the dataset
+// lacks is skipped.
 void TPNGridDataLink::DisporColunas()
 {
     QHeaderView *titulos = FGrid->horizontalHeader();
     const int colunas = FModelo->columnCount();
-    if (FCampos.isEmpty()) {
+    const QStringList nomes = NomesDasColunas();
+    if (nomes.isEmpty()) {
         for (int c = 0; c < colunas; ++c)
             FGrid->setColumnHidden(c, false);
         return;
     }
     int posicao = 0;
-    for (const QString &nome : std::as_const(FCampos)) {
+    for (const QString &nome : nomes) {
         for (int c = 0; c < colunas; ++c) {
             const TField *campo = FModelo->FieldOfColumn(c);
             if (campo && campo->FieldName().compare(nome.trimmed(), Qt::CaseInsensitive) == 0) {
@@ -491,11 +554,12 @@ void TPNGridDataLink::DisporColunas()
     for (int c = 0; c < colunas; ++c) {
         const TField *campo = FModelo->FieldOfColumn(c);
         bool listado = false;
-        for (const QString &nome : std::as_const(FCampos))
+        for (const QString &nome : nomes)
             listado
                 = listado || (campo && campo->FieldName().compare(nome.trimmed(), Qt::CaseInsensitive) == 0);
         FGrid->setColumnHidden(c, !listado);
     }
+    AplicarLarguras();
 }
 
 void TPNGridDataLink::SeguirLinhaAtual()

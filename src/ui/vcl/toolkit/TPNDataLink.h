@@ -12,7 +12,9 @@
 //
 // A grid link gives a grid the data source's model behind a title model (which shows the
 // sorted columns' titles in bold), keeps the grid's columns to the bound field names and
-// moves the dataset with the grid's current row.
+// moves the dataset with the grid's current row. A column layout (the stored grid
+// configuration) takes the place of the bound names and survives a later binding; it also
+// gives the columns their titles, title alignments and widths.
 
 #include "data/TAbsDtSrc.h"
 #include "platform/widgets/TPNControles.h"
@@ -27,6 +29,9 @@ class QWidget;
 #include "data/dataset/TDataSet.h"
 class TDataSetModel;
 class TField;
+
+// The original's edit masks ("!(99) 999999999;1; ") in Qt's input-mask language.
+QString MascaraQt(const QString &pMascara);
 
 class TPNFieldDataLink : public QObject {
     Q_OBJECT
@@ -75,6 +80,14 @@ private:
     bool FPendente = false;
 };
 
+// One column of a grid layout. Alignment: 0 left, 1 right, 2 centre; -1 keeps the default.
+struct TPNGridColuna {
+    QString FieldName;
+    QString Titulo; // empty: the field's display label
+    int Largura = -1; // pixels; -1 keeps the grid's width
+    int AlinhamentoTitulo = -1;
+};
+
 // The data source's model with the sorted columns' titles in bold.
 class TPNGridTitleModel : public QIdentityProxyModel {
     Q_OBJECT
@@ -86,12 +99,17 @@ public:
     // Field names compared without regard to case.
     void SetTitulosNegrito(const QStringList &pFieldNames);
     bool TituloNegrito(const QString &pFieldName) const;
+    // Titles and title alignments by field name (case-insensitive); empty: the defaults.
+    void SetColunas(const QList<TPNGridColuna> &pColunas);
     QVariant headerData(int pSection, Qt::Orientation pOrientation, int pRole) const override;
 
 private:
     TDataSetModel *Origem() const;
 
+    const TPNGridColuna *Coluna(int pSection) const;
+
     QSet<QString> FNegrito;
+    QList<TPNGridColuna> FColunas;
 };
 
 class TPNGridDataLink : public QObject {
@@ -107,6 +125,10 @@ public:
     const QStringList &Campos() const { return FCampos; }
     // The field of the column under a title; nullptr for none.
     TField *CampoDaColuna(int pColunaLogica) const;
+    // Replaces the columns by pColunas, in that order; an empty list goes back to the bound
+    // names.
+    void DefinirColunas(const QList<TPNGridColuna> &pColunas);
+    const QList<TPNGridColuna> &Colunas() const { return FColunas; }
 
 Q_SIGNALS:
     void TituloClicado(TField *pField);
@@ -122,6 +144,10 @@ private:
     TPNGrid *FGrid;
     TPNGridTitleModel *FModelo;
     QPointer<TAbsDtSrc> FDataSource;
+    QStringList NomesDasColunas() const;
+    void AplicarLarguras();
+
     QStringList FCampos;
+    QList<TPNGridColuna> FColunas;
     QMetaObject::Connection FConexaoDataSet;
 };

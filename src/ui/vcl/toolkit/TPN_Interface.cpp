@@ -290,6 +290,7 @@ void TPN_Interface::INICIALIZAR()
     InstalarTemas();
     InstalarLinks();
     InstalarOpcoesForm();
+    InstalarAdicionais();
     TPN_Mensagem::InstalarExceptionSaver(&TPN_Interface::ExceptionSave);
     TPNToolkitHook::Instalar([](QObject *pComponent) { TPN_Interface::SetupInterface(pComponent); },
         [](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift, QObject *pBtn_Novo,

@@ -49,6 +49,8 @@ class TDataSet;
 class TField;
 class TPNComboBox;
 class TPNGrid;
+class TPNLabel;
+class T_LinkCopiaIcon;
 class TSetupContext;
 class Variant;
 
@@ -316,6 +318,19 @@ public:
     // pMaxWidth above 0 wraps the text at that width.
     static QSize MeasureText(const QFont &pFont, const QString &pText, int pMaxWidth);
     static QSize MeasureText(QPainter *pCanvas, const QString &pText, int pMaxWidth);
+
+    // ---- Added behaviours (TPN_Interface_Adicionais.cpp) ---------------------------------------
+    // Puts the added behaviours, the grid tools and the grid link buttons into the set-up walk
+    // (start-up does).
+    static void InstalarAdicionais();
+    // The behaviours the walk adds to one component: a data grid's stored layout, options by
+    // Tag, key handler and context menu; in touch mode click guards, upper-case input, touch
+    // scrolling and the larger touch fonts. An error is shown and the walk goes on.
+    static void SetarIndividualDadosAdicionais(QObject *pCompItem);
+    // The grid part alone, once per grid (its menu is marked by "PNInterfaceGridAdicional").
+    static void AdicionarFerramentasGrid(TPNGrid *pGrid, bool pPermiteConfigurar);
+    // Sets the label up and puts a copy icon at its right end; the icon copies its text.
+    static T_LinkCopiaIcon *setCopiaIcon(TPNLabel *pLabel);
 
     // ---- Theming (TPN_Interface_Tema.cpp, TPN_Interface_TemaDashboard.cpp) -------------------
     // Puts both themings into the set-up walk's treatments (start-up does).

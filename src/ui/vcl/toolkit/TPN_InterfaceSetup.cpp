@@ -1,6 +1,7 @@
 #include "ui/vcl/toolkit/TPN_InterfaceSetup.h"
 
 #include "core/TDadosGerais.h"
+#include "ui/vcl/grids/T_DBGridConfig.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QStringList>
@@ -49,6 +50,7 @@ TSetupContext::TSetupContext(const TCoresSistema &pCores)
     , SistemaAtual(TPN_Interface::SistemaAtual())
     , CopyrightAtual(TPN_Interface::CopyrightAtual())
     , Dashboard2(pCores.Tipo == TSysTheme::TSysTheme_Dashboard2)
+    , PermiteConfigurarGrid(T_DBGridConfig::PermiteConfigurar())
 {
     try {
         const TDadosGerais &sessao = TDadosGerais::getInstance();
