@@ -35,6 +35,7 @@
 #include "services/TTrd_Alert.h"
 #include "services/T_SysControlledInicializationInternetStatus.h"
 #include "customers/TfCfg_ParametrosInternos.h"
+#include "dashboards/TfOtr_Dashboard.h"
 #include "shell/TfCad_Usuario.h"
 #include "shell/TDM_LoadImages.h"
 #include "shell/TOtr_MainController.h"
@@ -125,4 +126,5 @@ void RegistrarTelas()
 {
     TRegistroTelas::Registrar(fCfg_ParametrosInternos);
     TRegistroTelas::Registrar(fCad_Usuario);
+    TfOtr_Dashboard::INICIALIZAR();
 }
