@@ -65,7 +65,7 @@ protected:
     void FecharTela(TPNForm *pForm);
     void RemoverAba(TPNForm *pForm);
     void AtivarAba(const QString &pCaption);
-    void TelaFormActivate(TPNForm *pForm);
+    virtual void TelaFormActivate(TPNForm *pForm);
     void TelaFormClose(TPNForm *pForm, TCloseAction &Action);
 
 private:

@@ -129,13 +129,8 @@ void TMainDashboard::FormCreate()
     CriarMenus();
     QCoreApplication::processEvents();
     getTbCtrlForms()->installEventFilter(this);
-    connect(getTbCtrlForms(), &QTabBar::tabBarClicked, this, &TMainDashboard::TbCtrl_FormsChange);
     connect(getTbCtrlForms(), &QTabBar::tabCloseRequested, this, &TMainDashboard::TbCtrl_FormsClose);
-    connect(getTbCtrlForms(), &QTabBar::currentChanged, this, [this](int pIndice) {
-        if (pIndice >= 0)
-            MarcarPainelInicial(false);
-        AtualizarBotoesFechar();
-    });
+    connect(getTbCtrlForms(), &QTabBar::currentChanged, this, &TMainDashboard::AtualizarBotoesFechar);
     FTimerMovimento = new QTimer(this);
     FTimerMovimento->setSingleShot(true);
     FTimerMovimento->setInterval(kEsperaFimMovimento);
@@ -178,6 +173,7 @@ void TMainDashboard::FormShow()
             splash->updateProgress(QStringLiteral("Criando Menus"));
         {
             TRedesenhoSuspenso redesenho(MDIClient());
+            getRecMenu().clear();
             Controlador().SetMenus(this);
         }
         CriarMenusUsuario();
@@ -452,9 +448,9 @@ void TMainDashboard::PerfilClick()
 
 // ---- tabs and the home panel --------------------------------------------------------------------
 
-int TMainDashboard::AbaSelecionada() const
+int TMainDashboard::AbaSelecionada()
 {
-    return FPainelInicialAtual ? -1 : const_cast<TMainDashboard *>(this)->getTbCtrlForms()->currentIndex();
+    return FPainelInicialAtual ? -1 : getTbCtrlForms()->currentIndex();
 }
 
 void TMainDashboard::MarcarPainelInicial(bool pAtual)
@@ -555,8 +551,27 @@ bool TMainDashboard::eventFilter(QObject *pObjeto, QEvent *pEvento)
             TbCtrl_FormsMouseDown(clique);
             return true;
         }
+        // Only the left button changes the tab; the tab bar goes on with its own press (drag).
+        if (clique->button() == Qt::LeftButton) {
+            const int indice = getTbCtrlForms()->tabAt(clique->position().toPoint());
+            if (indice >= 0)
+                TbCtrl_FormsChange(indice);
+        }
     }
     return TMainBase::eventFilter(pObjeto, pEvento);
+}
+
+void TMainDashboard::AddFormLista(TPNForm *pForm)
+{
+    TMainBase::AddFormLista(pForm);
+    AtivarAba(pForm->Caption());
+    MarcarPainelInicial(false);
+}
+
+void TMainDashboard::TelaFormActivate(TPNForm *pForm)
+{
+    TMainBase::TelaFormActivate(pForm);
+    MarcarPainelInicial(false);
 }
 
 // ---- dimming ----------------------------------------------------------------------------------
@@ -616,6 +631,11 @@ void TMainDashboard::moveEvent(QMoveEvent *pEvento)
 
 void TMainDashboard::VerificarRedocagem()
 {
+    // Still held: the window manager's move loop has not ended.
+    if (QGuiApplication::mouseButtons() & Qt::LeftButton) {
+        FTimerMovimento->start();
+        return;
+    }
     FMovendo = false;
     FResizing = true;
     QScreen *monitor = screen();

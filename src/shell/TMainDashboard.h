@@ -50,6 +50,8 @@ public:
 
     // IMainForm
     void MenuDinamico() override;
+    // The new or existing tab becomes the selected one, and the home panel is no longer current.
+    void AddFormLista(TPNForm *pForm) override;
 
     // IMainFormMenus
     void CriarDivisoria(const QStringList &) override {}
@@ -67,7 +69,7 @@ public:
     void Lbl_DashBoardClick();
     bool PainelInicialAtual() const { return FPainelInicialAtual; }
     // The selected tab; -1 while the home panel is current or no tab exists.
-    int AbaSelecionada() const;
+    int AbaSelecionada();
 
     T_MenuDinamico *MainMenu() const { return FMainMenu; }
     T_MenuDinamico *MenuInfoUsuario() const { return FMenuInfoUsuario; }
@@ -96,6 +98,7 @@ protected:
 
     QObject *CaminharMenu(const QStringList &pCaminho) override;
     void MostrarPainelInicial() override { Lbl_DashBoardClick(); }
+    void TelaFormActivate(TPNForm *pForm) override;
 
     // The top strip: a left press moves the window; where it is dropped decides the re-dock.
     void Pnl_BarraSuperiorMouseDown(QMouseEvent *pEvento);

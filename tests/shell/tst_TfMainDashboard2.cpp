@@ -284,6 +284,37 @@ TEST_F(MainDashboard, TheVersionLabelCarriesTheConfiguredCustomerAndReplicationN
     EXPECT_TRUE(janela.Lbl_Versao->text().endsWith(QStringLiteral(" | 2286"))) << janela.Lbl_Versao->text().toStdString();
 }
 
+TEST_F(MainDashboard, TheNoticeBoardEntryIsDisabledOnlyWhenItsPermissionIsNo)
+{
+    FObservador->Executar(QStringLiteral("update SYS_USUARIO set TIPO = 0 where ID = 1"));
+    FObservador->Executar(QStringLiteral("insert into SYS_MODULO (ID, MODULO) values (50, 'TfOtr_PainelAviso')"));
+    FObservador->Executar(QStringLiteral(
+        "insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, PERMISSAO_EDITAR, "
+        "PERMISSAO_EXCLUIR) values (1, 1, 50, 1, 0, 0, 0)"));
+    TDadosGerais::getInstance().UsuarioAtual().Tipo = TUsuarioTipo::UsTp_Usuario;
+    // The connection remembers the user's kind it read during the set-up.
+    TBaseDadosPadrao::BD()->Desconectar(true);
+    ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
+    const struct {
+        TSysPermicao Permissao;
+        bool Habilitado;
+    } casos[] = { { TSysPermicao::SysPerc_Nao, false }, { TSysPermicao::SysPerc_Login, true },
+        { TSysPermicao::SysPerc_Sim, true } };
+    for (const auto &caso : casos) {
+        FMain.reset();
+        FObservador->Executar(QStringLiteral("update SYS_USUARIO_MODULO set PERMISSAO = %1")
+                .arg(static_cast<int>(caso.Permissao)));
+        TSysCfgGlobals::INICIALIZAR();
+        GSysCfgLoader().Load(GSysCfg());
+        TOtr_MainController::INICIALIZAR();
+        T_MenuDinamicoItem *painel = Entrada(
+            AbrirJanela().MenuInfoUsuario(), { QStringLiteral("Usuario"), QStringLiteral("Painel de Avisos") });
+        ASSERT_TRUE(painel);
+        EXPECT_EQ(painel->Enabled(), caso.Habilitado) << static_cast<int>(caso.Permissao);
+        EXPECT_EQ(painel->objectName(), QStringLiteral("Mn_UsuarioPainelAviso"));
+    }
+}
+
 TEST_F(MainDashboard, AScreenOpensInATabAndClosingTheLastTabReturnsHome)
 {
     TfMainDashboard2 &janela = AbrirJanela();
@@ -376,8 +407,14 @@ TEST_F(MainDashboard, MiddleClickClosesThePressedTabAndKeepsTheSelectionWhereItB
     QTest::mouseClick(abas, Qt::RightButton, {}, abas->tabRect(1).center());
     EXPECT_EQ(abas->count(), 2);
 
+    // While the home panel is current it stays current.
     TelasQueRecusam().clear();
-    MiddleClick(1);
+    janela.Lbl_DashBoardClick();
+    MiddleClick(0);
+    EXPECT_EQ(TextosDasAbas(abas), QStringList { QStringLiteral("Consulta de Tarefas") });
+    EXPECT_TRUE(janela.PainelInicialAtual());
+    EXPECT_EQ(janela.AbaSelecionada(), -1);
+
     MiddleClick(0);
     EXPECT_EQ(abas->count(), 0);
     EXPECT_TRUE(janela.PainelInicialAtual());
