@@ -286,15 +286,16 @@ TEST_F(MainDashboard, TheVersionLabelCarriesTheConfiguredCustomerAndReplicationN
 
 TEST_F(MainDashboard, TheNoticeBoardEntryIsDisabledOnlyWhenItsPermissionIsNo)
 {
-    FObservador->Executar(QStringLiteral("update SYS_USUARIO set TIPO = 0 where ID = 1"));
+    // A staff user of their own, since the user read as administrator earlier is remembered.
+    FObservador->Executar(
+        QStringLiteral("insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (2, 'suporte', 0, 0)"));
     FObservador->Executar(QStringLiteral("insert into SYS_MODULO (ID, MODULO) values (50, 'TfOtr_PainelAviso')"));
     FObservador->Executar(QStringLiteral(
         "insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, PERMISSAO_EDITAR, "
-        "PERMISSAO_EXCLUIR) values (1, 1, 50, 1, 0, 0, 0)"));
-    TDadosGerais::getInstance().UsuarioAtual().Tipo = TUsuarioTipo::UsTp_Usuario;
-    // The connection remembers the user's kind it read during the set-up.
-    TBaseDadosPadrao::BD()->Desconectar(true);
-    ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
+        "PERMISSAO_EXCLUIR) values (1, 2, 50, 1, 0, 0, 0)"));
+    TUsuarioVO &usuario = TDadosGerais::getInstance().UsuarioAtual();
+    usuario.ID = 2;
+    usuario.Tipo = TUsuarioTipo::UsTp_Usuario;
     const struct {
         TSysPermicao Permissao;
         bool Habilitado;
