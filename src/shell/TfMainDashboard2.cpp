@@ -15,7 +15,6 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
