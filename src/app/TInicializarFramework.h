@@ -18,8 +18,9 @@ const QList<TPassoInicializacao> &PassosInicializacao();
 // nothing. No step is guarded: an exception stops the start-up where it happened.
 void InicializarFramework();
 
-// The screens this build can open, registered by original class name (InicializarFramework
-// calls it after the steps, once the main controller exists).
+// The screens this build can open, registered by original class name, and the dashboard
+// layout's home panel (InicializarFramework calls it after the steps, once the main
+// controller exists).
 void RegistrarTelas();
 
 // Hands the options menu of the screens its sending, printing and duplicating services

@@ -6,6 +6,7 @@
 #include "app/TInicializarFramework.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
+#include "core/TTipoComum.h"
 #include "core/TPN_Process.h"
 #include "core/T_ConfiguracaoIni.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
@@ -14,6 +15,7 @@
 #include "platform/widgets/TPNForm.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TfMain.h"
+#include "shell/TfMainDashboard2.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -68,8 +70,9 @@ void ResponderSemTela()
 }
 
 // Without a display nobody can work in the main window: the program builds it, waits for its
-// after-show work, reports the menu it built and ends, so an unattended run never hangs.
-int EncerrarSemTela(TOtr_MainController &pControlador)
+// after-show work, reports the layout and the menu it built and ends, so an unattended run
+// never hangs.
+int EncerrarSemTela(TOtr_MainController &pControlador, const TPNMainForm &pJanela)
 {
     QEventLoop espera;
     QTimer verificacao;
@@ -84,9 +87,29 @@ int EncerrarSemTela(TOtr_MainController &pControlador)
         QTextStream(stderr) << "Caldrix: the main window did not finish starting.\n";
         return 1;
     }
+    QTextStream(stdout) << "Caldrix: "
+                        << (qobject_cast<const TfMainDashboard2 *>(&pJanela) ? "dashboard" : "classic")
+                        << " layout.\n";
     QTextStream(stdout) << "Caldrix: main window ready with " << pControlador.FEventos.size()
                         << " menu entries.\n";
     return 0;
+}
+
+// The layout the theme chose at start-up and the login confirmed.
+std::unique_ptr<TPNMainForm> CriarJanelaPrincipal()
+{
+    if (CoresSistema().Tipo == TSysTheme::TSysTheme_Dashboard2)
+        return std::make_unique<TfMainDashboard2>();
+    return std::make_unique<TfMain>();
+}
+
+void MostrarJanelaPrincipal(TPNMainForm &pJanela)
+{
+    // The dashboard window is borderless and covers its monitor's work area by itself.
+    if (qobject_cast<TfMainDashboard2 *>(&pJanela))
+        pJanela.show();
+    else
+        pJanela.showMaximized();
 }
 
 void MostrarErro(const QString &pMensagem)
@@ -106,7 +129,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(kTitulo);
     QApplication::setOrganizationName(QStringLiteral("Norvia Sistemas"));
     TPN_Process::SetProgramKind(TProgramKind::Gui);
-    std::unique_ptr<TfMain> principal;
+    std::unique_ptr<TPNMainForm> principal;
     std::unique_ptr<TfrmLoading> carregando;
     try {
         InicializarFramework();
@@ -130,9 +153,9 @@ int main(int argc, char **argv)
             return 2;
         TAcessoPrograma::Iniciar();
         QApplication::setApplicationDisplayName(kTitulo);
-        principal = std::make_unique<TfMain>();
+        principal = CriarJanelaPrincipal();
         carregando = std::make_unique<TfrmLoading>();
-        principal->showMaximized();
+        MostrarJanelaPrincipal(*principal);
     } catch (const TExceptionValidacao &erro) {
         if (SemTela())
             QTextStream(stderr) << erro.Message() << '\n';
@@ -147,6 +170,6 @@ int main(int argc, char **argv)
         return 1;
     }
     if (SemTela())
-        return EncerrarSemTela(*TOtr_MainController::getInstance());
+        return EncerrarSemTela(*TOtr_MainController::getInstance(), *principal);
     return app.exec();
 }

@@ -475,6 +475,8 @@ public:
     TControlaItens ControleItens = TControlaItens::TCI_Nenhum;
     bool FidelidadeUtiliza = false;
     bool CodigoMenuUtiliza = false;
+    // This installation's customer number at the house; 0 when none is configured.
+    int CIEmpresaID = 0;
     TUtilizaAprovacaoCliente UtilizaAprovacaoCliente = TUtilizaAprovacaoCliente::TUtlAprCl_Nao;
     TAprovacaoClienteAutomaticaPDV AprovacaoAutomaticaClientePDV
         = TAprovacaoClienteAutomaticaPDV::TAprvClntAtmtcPdv_Sim;

@@ -533,6 +533,7 @@ void TSysCfgLoader::PreencherGeral(TSysCfgGeral &pGeral)
     pGeral.ControleItens = ComoEnum<TControlaItens>(ReadInteger(p, QStringLiteral("CONTROLA_ITENS")));
     pGeral.FidelidadeUtiliza = ReadBoolean(p, QStringLiteral("UTILIZA_FIDELIDADE"), false);
     pGeral.CodigoMenuUtiliza = ReadBoolean(p, QStringLiteral("UTILIZA_CODIGO_MENU"), false);
+    pGeral.CIEmpresaID = FEmpresaID;
     pGeral.UtilizaAprovacaoCliente
         = ComoEnum<TUtilizaAprovacaoCliente>(ReadInteger(p, QStringLiteral("UTILIZA_APROVACAO_CLIENTE")));
     pGeral.AprovacaoAutomaticaClientePDV = ComoEnum<TAprovacaoClienteAutomaticaPDV>(

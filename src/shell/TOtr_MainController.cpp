@@ -9,6 +9,7 @@
 #include "platform/widgets/TPNMainForm.h"
 #include "shell/TTaskbarTabMgr.h"
 #include "shell/TfCfg_ImpressoraPadraoModal.h"
+#include "shell/T_MenuDinamico.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -190,7 +191,9 @@ void TOtr_MainControllerGenerica::ShowClickBarraDinamica(QObject *Sender)
 {
     if (!Sender)
         return;
-    const QVariant tag = Sender->property("Tag");
+    // The dashboard's list entries carry the index in their own Tag.
+    const auto *item = qobject_cast<const T_MenuDinamicoItem *>(Sender);
+    const QVariant tag = item ? QVariant(item->Tag) : Sender->property("Tag");
     if (!tag.isValid())
         return;
     const int indice = tag.toInt();

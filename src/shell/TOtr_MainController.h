@@ -61,6 +61,8 @@ public:
     void clickLogout(QObject *Sender);
     void clickMinimize(QObject *Sender);
     void showModuloChines(int) {}
+    // Ends the program through the installed hook, else by ending the event loop.
+    void Encerrar();
 
     // The section of the use counters in "PESQUISA.INI": the executable's file name as the
     // Windows copies of the program on the same machine write it.
@@ -88,7 +90,6 @@ protected:
 private:
     void FecharTelas(bool pPaineisIniciais);
     bool TarefasPendentes();
-    void Encerrar();
 };
 
 class TOtr_MainController : public TOtr_MainControllerGenerica {

@@ -8,9 +8,8 @@
 #include "core/TDadosGerais.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TPN_DataBase.h"
+#include "shell/TMainBase.h"
 #include "shell/TRegistroTelas.h"
-
-#include <QAction>
 
 namespace {
 
@@ -198,12 +197,6 @@ const QList<TAcaoMenu> &AcoesMenu()
     return acoes;
 }
 
-QString CaptionDe(const QObject *pMenu)
-{
-    const auto *acao = qobject_cast<const QAction *>(pMenu);
-    return acao ? acao->text().remove(QLatin1Char('&')) : pMenu->objectName();
-}
-
 bool ColunasDoPontoExistem()
 {
     return TPN_DataBase::FieldExists(QStringLiteral("CADASTRO"), QStringLiteral("CHK_SINCRONIZAR_REP"))
@@ -260,7 +253,7 @@ void TOtr_MainController::ClickMenu(QObject *Sender)
     const QString nome = Sender->objectName();
     for (const TAcaoMenu &acao : AcoesMenu())
         if (nome == QLatin1String(acao.Menu)) {
-            ExecutarAcao(QString::fromLatin1(acao.Modulo), CaptionDe(Sender));
+            ExecutarAcao(QString::fromLatin1(acao.Modulo), TMainBase::EntradaCaption(Sender));
             return;
         }
     IMainFormMenus *main = MainMenus();

@@ -2,6 +2,8 @@
 
 #include "support/TestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -51,9 +53,32 @@ TEST(CaldrixTest, LogsTheDemoAdministratorInFromTheCommandLine)
         = Executar(ini, raiz.path(), { QStringLiteral("ADMIN"), QStringLiteral("CALDRIX") });
 
     EXPECT_EQ(execucao.Codigo, 0) << execucao.Erros.toStdString();
-    // Without a display the program builds the main window with its menu, then ends.
+    // Without a display the program builds the main window with its menu, then ends; without
+    // a theme file the dashboard layout is the one chosen.
+    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: dashboard layout.")))
+        << execucao.Saida.toStdString() << execucao.Erros.toStdString();
     EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 112 menu entries.")))
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
+}
+
+TEST(CaldrixTest, TheThemeFileCanChooseTheClassicWindowWithTheSameMenu)
+{
+    QTemporaryDir raiz;
+    const QString ini = CriarDemonstracao(raiz);
+    ASSERT_TRUE(QDir(raiz.path()).mkpath(QStringLiteral("NORVIA")));
+    QFile tema(raiz.filePath(QStringLiteral("NORVIA/Tema.ini")));
+    ASSERT_TRUE(tema.open(QIODevice::WriteOnly));
+    tema.write("[TEMA]\r\nUTILIZA_DASHBOARD_2=N\r\n");
+    tema.close();
+
+    const TExecucao execucao
+        = Executar(ini, raiz.path(), { QStringLiteral("ADMIN"), QStringLiteral("CALDRIX") });
+
+    EXPECT_EQ(execucao.Codigo, 0) << execucao.Erros.toStdString();
+    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: classic layout.")))
+        << execucao.Saida.toStdString() << execucao.Erros.toStdString();
+    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 112 menu entries.")))
+        << execucao.Saida.toStdString();
 }
 
 // A staff user needs this program's access module; the demonstration's "ANALISTA" has none.

@@ -11,7 +11,6 @@
 namespace {
 
 const QString kNomeOverlay = QStringLiteral("PNOverlayEscurecer");
-constexpr int kOpacidadeOverlay = 118; // 0.46 of 255
 
 bool LayoutDashboard()
 {
@@ -27,13 +26,13 @@ bool EscurecerJanela(QWidget *pJanela, bool pEscurecer, bool pClicavel)
 
 } // namespace
 
-TOverlayEscurecer::TOverlayEscurecer(QWidget *pJanela, bool pClicavel)
+TOverlayEscurecer::TOverlayEscurecer(QWidget *pJanela, bool pClicavel, int pOpacidade)
     : QWidget(pJanela)
     , FClicavel(pClicavel)
 {
     setObjectName(kNomeOverlay);
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, QColor(0, 0, 0, kOpacidadeOverlay));
+    paleta.setColor(QPalette::Window, QColor(0, 0, 0, pOpacidade));
     setPalette(paleta);
     setAutoFillBackground(true);
     setGeometry(pJanela->rect());

@@ -24,7 +24,8 @@ public:
 class TOverlayEscurecer : public QWidget {
     Q_OBJECT
 public:
-    explicit TOverlayEscurecer(QWidget *pJanela, bool pClicavel);
+    static constexpr int OpacidadePadrao = 118; // 0.46 of 255
+    explicit TOverlayEscurecer(QWidget *pJanela, bool pClicavel, int pOpacidade = OpacidadePadrao);
 
     // The overlay laid over pJanela; nullptr when none.
     static TOverlayEscurecer *De(const QWidget *pJanela);
