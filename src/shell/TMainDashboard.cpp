@@ -438,6 +438,12 @@ void TMainDashboard::MenuDinamico()
 
 void TMainDashboard::PerfilClick()
 {
+    // The personal settings dialog lives above the shell and checks the employee link itself.
+    const QString perfil = QStringLiteral("TfCfg_ConfiguracaoUsuario");
+    if (TRegistroTelas::Registrada(perfil)) {
+        TRegistroTelas::Abrir(perfil);
+        return;
+    }
     if (TDadosGerais::getInstance().UsuarioAtual().Funcionario.IsNullOrEmpty()) {
         TPN_Mensagem::Aviso(QStringLiteral("Usuário sem funcionário cadastrado!\n"
                                            "Vincule com um funcionário para acessar o perfil!"));

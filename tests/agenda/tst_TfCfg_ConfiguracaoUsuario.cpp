@@ -243,7 +243,7 @@ TEST_F(TelaConfiguracaoUsuario, TypingIntoAnEmptyEmailPageCreatesTheAccountWithT
 
     // Opened again, the account made a moment ago is found and edited, not made twice.
     Abrir();
-    EXPECT_EQ(Controle<QLineEdit>("DBEd_EmailNome")->text(), u"ANA"_s);
+    QTRY_COMPARE(Controle<QLineEdit>("DBEd_EmailNome")->text(), u"ANA"_s);
     Digitar("DBEd_Assunto", u"Suporte"_s);
     FTela->Btn_ConfirmarClick();
     EXPECT_EQ(Valor(u"select count(*) from EMAIL"_s).AsInteger(), 1);
@@ -254,7 +254,7 @@ TEST_F(TelaConfiguracaoUsuario, ConnectionTestUsesTheAccountAsLastSaved)
     TestSupport::TestSmtpServer servidor(u"ana"_s, u"s3nh4"_s);
     GravarConta(servidor.Porta(), u"s3nh4"_s);
     Abrir();
-    EXPECT_EQ(Controle<QLineEdit>("DBEd_EmailSenha")->text(), u"s3nh4"_s);
+    QTRY_COMPARE(Controle<QLineEdit>("DBEd_EmailSenha")->text(), u"s3nh4"_s);
     EXPECT_EQ(Controle<QLineEdit>("DBEd_EmailSenha")->echoMode(), QLineEdit::Password);
     Digitar("DBEd_Porta", QString::number(PortaFechada()));
     EXPECT_EQ(Falha([this] { FTela->Btn_TestarClick(); }), QString());
@@ -264,6 +264,7 @@ TEST_F(TelaConfiguracaoUsuario, ConnectionTestUsesTheAccountAsLastSaved)
 
     Executar(u"update EMAIL set SENHA = '%1'"_s.arg(T_EMail::CifrarSenha(u"errada"_s)));
     Abrir();
+    QTRY_VERIFY(!Controle<QLineEdit>("DBEd_Porta")->text().isEmpty());
     EXPECT_EQ(Falha([this] { FTela->Btn_TestarClick(); }), u"Login ou Senha Invalido!"_s);
 }
 
@@ -293,7 +294,7 @@ TEST_F(TelaConfiguracaoUsuario, WeeklyScheduleShowsItsLinesWithTheirWorkload)
     EXPECT_TRUE(horarios->isTabVisible(0));
     EXPECT_FALSE(horarios->isTabVisible(1));
     auto *grade = Controle<TPNGrid>("Grd_HorarioDias");
-    ASSERT_EQ(grade->model()->rowCount(), 1);
+    QTRY_COMPARE(grade->model()->rowCount(), 1);
     // Columns as the user sees them, left to right.
     const auto coluna = [grade](int pPosicao) { return grade->horizontalHeader()->logicalIndex(pPosicao); };
     const auto celula = [&](int pPosicao) { return grade->model()->index(0, coluna(pPosicao)).data().toString(); };

@@ -461,6 +461,23 @@ TEST_F(MainDashboard, TheSplashStaysUntilTheAfterShowWorkEndsAndClosesSoonAfter)
     EXPECT_FALSE(FMain->Overlay());
 }
 
+TEST_F(MainDashboard, ProfileOpensThePersonalSettingsOnceTheyAreRegistered)
+{
+    int aberturas = 0;
+    TRegistroTelas::Registrar(
+        QStringLiteral("TfCfg_ConfiguracaoUsuario"),
+        [&aberturas](Qt::WindowState) -> TPNForm * {
+            ++aberturas;
+            return nullptr;
+        },
+        []() -> TPNForm * { return nullptr; });
+    AbrirJanela().PerfilClick();
+    TRegistroTelas::Remover(QStringLiteral("TfCfg_ConfiguracaoUsuario"));
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_FALSE(Mostrou(QStringLiteral("Usuário sem funcionário cadastrado!")))
+        << "the settings dialog checks the employee link itself";
+}
+
 TEST_F(MainDashboard, TheUserPictureIsTheEmployeesPhotoOrTheGuestPicture)
 {
     {
