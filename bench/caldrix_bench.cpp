@@ -702,6 +702,8 @@ TOpcoes Opcoes(int argc, char **argv)
         else
             qFatal("usage: caldrix_bench [--runs N] [--no-qibase] [--writes-only | --reads-only] [rows ...]");
     }
+    if (opcoes.SoEscrita && opcoes.SoLeitura)
+        qFatal("--writes-only and --reads-only leave nothing to run");
     if (!tamanhos.empty())
         opcoes.Tamanhos = tamanhos;
     return opcoes;

@@ -493,51 +493,41 @@ void TAbsCustomQuery::ArmazenarLinhaAtual()
 
 void TAbsCustomQuery::PlanejarLeituras(const TDataSetStore &pStore)
 {
-    using TStorage = TDataSetStore::TStorage;
     const int colunas = std::min(FStatement->ColumnCount(), pStore.ColumnCount());
-    for (int i = 0; i < colunas; ++i) {
-        const TFbColumn &coluna = FStatement->Column(i);
-        const TStorage guarda = pStore.Storage(i);
-        TLeitura leitura = TLeitura::Variante;
-        switch (coluna.SqlType) {
-        case SQL_SHORT:
-        case SQL_LONG:
-            if (coluna.Scale >= 0 && guarda == TStorage::Int32)
-                leitura = TLeitura::Int32;
-            else if (coluna.Scale < 0 && guarda == TStorage::Double)
-                leitura = TLeitura::Double;
-            break;
-        case SQL_INT64:
-            if (coluna.Scale >= 0 && guarda == TStorage::Int64)
-                leitura = TLeitura::Int64;
-            else if (coluna.Scale < 0 && guarda == TStorage::Double)
-                leitura = TLeitura::Double;
-            break;
-        case SQL_FLOAT:
-        case SQL_DOUBLE:
-        case SQL_D_FLOAT:
-            leitura = guarda == TStorage::Double ? TLeitura::Double : leitura;
-            break;
-        case SQL_TYPE_DATE:
-        case SQL_TYPE_TIME:
-        case SQL_TIMESTAMP:
-            leitura = guarda == TStorage::Double ? TLeitura::DataHora : leitura;
-            break;
-        case SQL_BOOLEAN:
-            leitura = guarda == TStorage::Bool ? TLeitura::Logico : leitura;
-            break;
-        case SQL_TEXT:
-        case SQL_VARYING:
-            if (coluna.CharSet != CharSetOctets && guarda == TStorage::String)
-                leitura = TLeitura::Texto;
-            break;
-        case SQL_BLOB:
-            leitura = coluna.IsTextBlob() && guarda == TStorage::String ? TLeitura::Texto : leitura;
-            break;
-        default:
-            break;
-        }
-        FLeituras.push_back(leitura);
+    for (int i = 0; i < colunas; ++i)
+        FLeituras.push_back(LeituraDaColuna(FStatement->Column(i), pStore.Storage(i)));
+}
+
+TAbsCustomQuery::TLeitura TAbsCustomQuery::LeituraDaColuna(
+    const TFbColumn &pColuna, TDataSetStore::TStorage pGuarda)
+{
+    using TStorage = TDataSetStore::TStorage;
+    const auto se = [pGuarda](TStorage pEsperada, TLeitura pLeitura) {
+        return pGuarda == pEsperada ? pLeitura : TLeitura::Variante;
+    };
+    switch (pColuna.SqlType) {
+    case SQL_SHORT:
+    case SQL_LONG:
+        return pColuna.Scale < 0 ? se(TStorage::Double, TLeitura::Double) : se(TStorage::Int32, TLeitura::Int32);
+    case SQL_INT64:
+        return pColuna.Scale < 0 ? se(TStorage::Double, TLeitura::Double) : se(TStorage::Int64, TLeitura::Int64);
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return se(TStorage::Double, TLeitura::Double);
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
+    case SQL_TIMESTAMP:
+        return se(TStorage::Double, TLeitura::DataHora);
+    case SQL_BOOLEAN:
+        return se(TStorage::Bool, TLeitura::Logico);
+    case SQL_TEXT:
+    case SQL_VARYING:
+        return pColuna.CharSet == CharSetOctets ? TLeitura::Variante : se(TStorage::String, TLeitura::Texto);
+    case SQL_BLOB:
+        return pColuna.IsTextBlob() ? se(TStorage::String, TLeitura::Texto) : TLeitura::Variante;
+    default:
+        return TLeitura::Variante;
     }
 }
 

@@ -22,6 +22,7 @@
 class TAbsDataBase;
 class TAbsTransaction;
 class TFbAttachment;
+struct TFbColumn;
 class TFbStatement;
 class TFbTransaction;
 
@@ -127,6 +128,7 @@ private:
     void AvancarJanela();
     void ArmazenarLinhaAtual();
     void PlanejarLeituras(const TDataSetStore &pStore);
+    static TLeitura LeituraDaColuna(const TFbColumn &pColuna, TDataSetStore::TStorage pGuarda);
     void LerColuna(TDataSetStore &pStore, int pSlot, int pColuna);
     void LiberarComando();
     void TextoAlterado();
