@@ -45,7 +45,8 @@ public:
     // goes in as it is.
     void Store(int pColumn, int pSlot, const Variant &pValue);
     // Typed cells, for writers that produce values of the column's storage (a fetch from
-    // the server's message): no Variant per value. Each must match the column's storage.
+    // the server's message): no Variant per value. A setter of another storage than the
+    // column's raises EDatabaseError.
     TStorage Storage(int pColumn) const { return FColumns[pColumn].Storage; }
     void SetNull(int pColumn, int pSlot) { ResetCell(FColumns[pColumn], pSlot); }
     void SetInt32(int pColumn, int pSlot, qint32 pValue);

@@ -1,7 +1,8 @@
 #pragma once
 // A prepared SQL statement with its parameters and, for row-returning texts, its cursor.
 // Parameters are named (":NAME", bound on every place the name occurs) or positional.
-// Values cross this boundary as Variant and are converted to the column's SQL type here.
+// Values cross this boundary as Variant and are converted to the column's SQL type here;
+// fetched values can also be read typed, without a Variant.
 
 #include "core/Rtl_Variant.h"
 #include "data/fb/TFbSqlText.h"
