@@ -681,6 +681,7 @@ struct TOpcoes {
     int Repeticoes = 0; // 0: by size
     bool SemQt = false; // QIBASE is slow under a profiler and seldom what it looks at
     bool SoEscrita = false; // the same, for the loads and walks when a profile is of the writes
+    bool SoLeitura = false; // and for the writes when it is of the loads
 };
 
 TOpcoes Opcoes(int argc, char **argv)
@@ -694,11 +695,15 @@ TOpcoes Opcoes(int argc, char **argv)
             opcoes.SemQt = true;
         else if (std::strcmp(argv[i], "--writes-only") == 0)
             opcoes.SoEscrita = true;
+        else if (std::strcmp(argv[i], "--reads-only") == 0)
+            opcoes.SoLeitura = true;
         else if (std::atoi(argv[i]) > 0)
             tamanhos.push_back(std::atoi(argv[i]));
         else
-            qFatal("usage: caldrix_bench [--runs N] [--no-qibase] [--writes-only] [rows ...]");
+            qFatal("usage: caldrix_bench [--runs N] [--no-qibase] [--writes-only | --reads-only] [rows ...]");
     }
+    if (opcoes.SoEscrita && opcoes.SoLeitura)
+        qFatal("--writes-only and --reads-only leave nothing to run");
     if (!tamanhos.empty())
         opcoes.Tamanhos = tamanhos;
     return opcoes;
@@ -850,7 +855,8 @@ int main(int argc, char **argv)
         for (int qtd : opcoes.Tamanhos) {
             if (!opcoes.SoEscrita)
                 rodadas.Leituras(qtd);
-            rodadas.Escritas(qtd);
+            if (!opcoes.SoLeitura)
+                rodadas.Escritas(qtd);
             std::fflush(stdout);
         }
         rodadas.Memoria();

@@ -69,11 +69,17 @@ AnsiString ToAnsi(const QString &pText)
 
 QString FromAnsi(const AnsiString &pText)
 {
-    QString result(pText.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(result.data());
-    for (const char byte : pText)
-        *out++ = kCodePage[static_cast<unsigned char>(byte)];
+    QString result;
+    FromAnsi(QByteArrayView(pText), result);
     return result;
+}
+
+void FromAnsi(QByteArrayView pBytes, QString &pText)
+{
+    pText.resize(pBytes.size());
+    char16_t *out = reinterpret_cast<char16_t *>(pText.data());
+    for (const char byte : pBytes)
+        *out++ = kCodePage[static_cast<unsigned char>(byte)];
 }
 
 } // namespace Rtl

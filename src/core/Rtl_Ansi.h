@@ -14,6 +14,9 @@ namespace Rtl {
 AnsiString ToAnsi(const QString &pText);
 // Windows-1252 bytes to Unicode; the five undefined bytes map to the same code points.
 QString FromAnsi(const AnsiString &pText);
+// The same into pText, whose buffer is reused when it has the room (a fetch decodes every
+// text of every row into one buffer).
+void FromAnsi(QByteArrayView pBytes, QString &pText);
 // One character of the code page.
 QChar AnsiToChar(AnsiChar pChar);
 AnsiChar CharToAnsi(QChar pChar);

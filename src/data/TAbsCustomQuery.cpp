@@ -37,12 +37,11 @@ bool ExecuteBlockComRetorno(const QString &pTexto)
     return texto.startsWith(QLatin1String("EXECUTE BLOCK")) && texto.contains(QLatin1String("RETURNS"));
 }
 
-QString SemBrancosFinais(const QString &pTexto)
+QStringView SemBrancosFinais(QStringView pTexto)
 {
-    qsizetype fim = pTexto.size();
-    while (fim > 0 && pTexto.at(fim - 1) == QLatin1Char(' '))
-        --fim;
-    return pTexto.left(fim);
+    while (pTexto.endsWith(QLatin1Char(' ')))
+        pTexto.chop(1);
+    return pTexto;
 }
 
 QString TextoDoValor(const Variant &pValor)
@@ -390,6 +389,7 @@ void TAbsCustomQuery::AbrirDataSet(TCarga pCarga)
 {
     FCarga = pCarga;
     FLinhasPassadas = 0;
+    FLeituras.clear();
     DisableControls();
     try {
         TDataSet::Open();
@@ -407,7 +407,7 @@ void TAbsCustomQuery::DoAfterOpen()
         const TCarga carga = FCarga;
         FCarga = TCarga::Nenhuma;
         if (carga == TCarga::LinhaExecutada)
-            AppendStoredRow(LinhaAtual());
+            ArmazenarLinhaAtual();
         else
             CarregarLinhas();
         RecordCount(); // brings the view, and with it Eof, up to the rows just stored
@@ -429,7 +429,7 @@ bool TAbsCustomQuery::BuscarLinha()
 {
     if (!FStatement->IsOpen() || !FStatement->Fetch())
         return false;
-    AppendStoredRow(LinhaAtual());
+    ArmazenarLinhaAtual();
     return true;
 }
 
@@ -481,16 +481,90 @@ void TAbsCustomQuery::AvancarJanela()
     EnableControls();
 }
 
-// The row buffer is kept between rows, so that a long fetch allocates no list per row.
-const QList<Variant> &TAbsCustomQuery::LinhaAtual()
+void TAbsCustomQuery::ArmazenarLinhaAtual()
 {
-    FLinha.resize(FStatement->ColumnCount());
-    for (int i = 0; i < FStatement->ColumnCount(); ++i) {
-        FLinha[i] = FStatement->Value(i);
-        if (FTrimmedText.at(i) && FLinha[i].Value().typeId() == QMetaType::QString)
-            FLinha[i] = Variant(SemBrancosFinais(FLinha[i].Value().toString()));
+    AppendStoredCells([this](TDataSetStore &pStore, int pSlot) {
+        if (FLeituras.empty())
+            PlanejarLeituras(pStore);
+        for (int i = 0; i < int(FLeituras.size()); ++i)
+            LerColuna(pStore, pSlot, i);
+    });
+}
+
+void TAbsCustomQuery::PlanejarLeituras(const TDataSetStore &pStore)
+{
+    const int colunas = std::min(FStatement->ColumnCount(), pStore.ColumnCount());
+    for (int i = 0; i < colunas; ++i)
+        FLeituras.push_back(LeituraDaColuna(FStatement->Column(i), pStore.Storage(i)));
+}
+
+TAbsCustomQuery::TLeitura TAbsCustomQuery::LeituraDaColuna(
+    const TFbColumn &pColuna, TDataSetStore::TStorage pGuarda)
+{
+    using TStorage = TDataSetStore::TStorage;
+    const auto se = [pGuarda](TStorage pEsperada, TLeitura pLeitura) {
+        return pGuarda == pEsperada ? pLeitura : TLeitura::Variante;
+    };
+    switch (pColuna.SqlType) {
+    case SQL_SHORT:
+    case SQL_LONG:
+        return pColuna.Scale < 0 ? se(TStorage::Double, TLeitura::Double) : se(TStorage::Int32, TLeitura::Int32);
+    case SQL_INT64:
+        return pColuna.Scale < 0 ? se(TStorage::Double, TLeitura::Double) : se(TStorage::Int64, TLeitura::Int64);
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return se(TStorage::Double, TLeitura::Double);
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
+    case SQL_TIMESTAMP:
+        return se(TStorage::Double, TLeitura::DataHora);
+    case SQL_BOOLEAN:
+        return se(TStorage::Bool, TLeitura::Logico);
+    case SQL_TEXT:
+    case SQL_VARYING:
+        return pColuna.CharSet == CharSetOctets ? TLeitura::Variante : se(TStorage::String, TLeitura::Texto);
+    case SQL_BLOB:
+        return pColuna.IsTextBlob() ? se(TStorage::String, TLeitura::Texto) : TLeitura::Variante;
+    default:
+        return TLeitura::Variante;
     }
-    return FLinha;
+}
+
+// A new row's cells start null.
+void TAbsCustomQuery::LerColuna(TDataSetStore &pStore, int pSlot, int pColuna)
+{
+    if (FStatement->IsNull(pColuna))
+        return;
+    switch (FLeituras[size_t(pColuna)]) {
+    case TLeitura::Int32:
+        pStore.SetInt32(pColuna, pSlot, qint32(FStatement->IntegerValue(pColuna)));
+        break;
+    case TLeitura::Int64:
+        pStore.SetInt64(pColuna, pSlot, FStatement->IntegerValue(pColuna));
+        break;
+    case TLeitura::Double:
+        pStore.SetDouble(pColuna, pSlot, FStatement->FloatValue(pColuna));
+        break;
+    case TLeitura::DataHora:
+        pStore.SetDouble(pColuna, pSlot, FStatement->DateTimeValue(pColuna));
+        break;
+    case TLeitura::Logico:
+        pStore.SetBool(pColuna, pSlot, FStatement->BooleanValue(pColuna));
+        break;
+    case TLeitura::Texto:
+        FStatement->TextValue(pColuna, FTexto);
+        pStore.SetText(pColuna, pSlot, FTrimmedText.at(pColuna) ? SemBrancosFinais(FTexto) : QStringView(FTexto));
+        break;
+    case TLeitura::Variante: {
+        const Variant valor = FStatement->Value(pColuna);
+        if (FTrimmedText.at(pColuna) && valor.Value().typeId() == QMetaType::QString)
+            pStore.Store(pColuna, pSlot, Variant(SemBrancosFinais(valor.Value().toString()).toString()));
+        else
+            pStore.Store(pColuna, pSlot, valor);
+        break;
+    }
+    }
 }
 
 void TAbsCustomQuery::InstalarRastreio(TRastreio pRastreio)

@@ -22,6 +22,7 @@
 class TAbsDataBase;
 class TAbsTransaction;
 class TFbAttachment;
+struct TFbColumn;
 class TFbStatement;
 class TFbTransaction;
 
@@ -109,6 +110,9 @@ protected:
 
 private:
     enum class TCarga : quint8 { Nenhuma, Cursor, LinhaExecutada };
+    // How a result column goes into its store column: typed, straight from the statement's
+    // message, when the store keeps the kind the column gives; through a Variant otherwise.
+    enum class TLeitura : quint8 { Variante, Int32, Int64, Double, DataHora, Logico, Texto };
 
     TFbTransaction &TransacaoServidor() const;
     TFbStatement &PrepararSeNecessario();
@@ -122,7 +126,10 @@ private:
     void CarregarLinhas();
     bool BuscarLinha();
     void AvancarJanela();
-    const QList<Variant> &LinhaAtual();
+    void ArmazenarLinhaAtual();
+    void PlanejarLeituras(const TDataSetStore &pStore);
+    static TLeitura LeituraDaColuna(const TFbColumn &pColuna, TDataSetStore::TStorage pGuarda);
+    void LerColuna(TDataSetStore &pStore, int pSlot, int pColuna);
     void LiberarComando();
     void TextoAlterado();
 
@@ -138,7 +145,8 @@ private:
     std::unique_ptr<TFbStatement> FStatement;
     TFbAttachment *FStatementAttachment = nullptr;
     QList<bool> FTrimmedText; // text columns whose trailing blanks are dropped
-    QList<Variant> FLinha;
+    std::vector<TLeitura> FLeituras; // per column, made at the first row of each opening
+    QString FTexto; // every fetched text passes through this one buffer
     TCarga FCarga = TCarga::Nenhuma;
     int FLinhasPassadas = 0; // rows a one-way query has left behind
     TUpdateRefreshMode FRefreshMode = rmOnDemand;

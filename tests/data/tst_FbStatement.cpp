@@ -111,6 +111,16 @@ TEST_F(FbStatement, ValuesComeBackAsTheyWereStored)
         { "TS", QDateTime(QDate(1850, 1, 2), QTime(6, 0)),
             Variant(QDateTime(QDate(1850, 1, 2), QTime(6, 0))) },
         { "TM", Variant::DateTime(moment), Variant::DateTime(Rtl::TimeOf(moment)) },
+        // The ends of the range, and days the Julian calendar would count otherwise.
+        { "DT", Variant::DateTime(Rtl::EncodeDate(1, 1, 1)), Variant::DateTime(Rtl::EncodeDate(1, 1, 1)) },
+        { "DT", Variant::DateTime(Rtl::EncodeDate(1582, 10, 10)),
+            Variant::DateTime(Rtl::EncodeDate(1582, 10, 10)) },
+        { "DT", Variant::DateTime(Rtl::EncodeDate(9999, 12, 31)),
+            Variant::DateTime(Rtl::EncodeDate(9999, 12, 31)) },
+        { "TS", Variant::DateTime(Rtl::EncodeDateTime(1899, 12, 29, 23, 59, 59, 999)),
+            Variant::DateTime(Rtl::EncodeDateTime(1899, 12, 29, 23, 59, 59, 999)) },
+        { "TM", Variant::DateTime(Rtl::EncodeTime(23, 59, 59, 999)),
+            Variant::DateTime(Rtl::EncodeTime(23, 59, 59, 999)) },
     };
     for (const TRoundTrip &c : cases) {
         SCOPED_TRACE(std::string(c.Column) + " " + c.Input.Value().toString().toStdString());
@@ -124,6 +134,70 @@ TEST_F(FbStatement, ValuesComeBackAsTheyWereStored)
             EXPECT_EQ(actual.Value(), c.Expected.Value());
         }
     }
+}
+
+// The typed reads a fetch into a dataset uses must give what Value gives, kind by kind.
+TEST_F(FbStatement, TypedReadsGiveWhatValueGives)
+{
+    TFbStatement insert(*FAttachment);
+    insert.Prepare(*FTransaction,
+        QStringLiteral("insert into VALORES (ID, N2, N9, NS, BI, SI, I, DBL, DT, TM, TS, B, VC, CH, BT, SN) "
+                       "values (900, -12.34, 1234567.89, -12.3, 9007199254740993, -32768, 7, 3.25, "
+                       "'2024-02-29', '13:45:30.1230', '2024-02-29 13:45:30.1230', true, :VC, :CH, :BT, 'S')"));
+    insert.SetParam(QStringLiteral("VC"), QStringLiteral("Ação €  "));
+    insert.SetParam(QStringLiteral("CH"), QStringLiteral("pé"));
+    insert.SetParam(QStringLiteral("BT"), QStringLiteral("memo — ç"));
+    insert.Execute(*FTransaction);
+    TFbStatement select(*FAttachment);
+    select.Prepare(*FTransaction,
+        QStringLiteral("select N2, N9, NS, BI, SI, I, DBL, DT, TM, TS, B, VC, CH, BT, SN from VALORES "
+                       "where ID = 900"));
+    select.Open(*FTransaction);
+    ASSERT_TRUE(select.Fetch());
+
+    enum class TKind { Integer, Float, DateTime, Boolean, Text };
+    const struct {
+        int Column;
+        TKind Kind;
+    } cases[] = { { 0, TKind::Float }, { 1, TKind::Float }, { 2, TKind::Float }, { 3, TKind::Integer },
+        { 4, TKind::Integer }, { 5, TKind::Integer }, { 6, TKind::Float }, { 7, TKind::DateTime },
+        { 8, TKind::DateTime }, { 9, TKind::DateTime }, { 10, TKind::Boolean }, { 11, TKind::Text },
+        { 12, TKind::Text }, { 13, TKind::Text }, { 14, TKind::Text } };
+    QString text = QStringLiteral("a longer text left in the buffer by an earlier value");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(select.Column(c.Column).Alias.toStdString());
+        const Variant expected = select.Value(c.Column);
+        switch (c.Kind) {
+        case TKind::Integer:
+            EXPECT_EQ(select.IntegerValue(c.Column), expected.AsInt64());
+            EXPECT_THROW(select.DateTimeValue(c.Column), EFbError);
+            break;
+        case TKind::Float:
+            EXPECT_EQ(select.FloatValue(c.Column), expected.AsFloat());
+            EXPECT_THROW(select.TextValue(c.Column, text), EFbError);
+            break;
+        case TKind::DateTime:
+            EXPECT_EQ(select.DateTimeValue(c.Column), expected.AsDateTime());
+            EXPECT_THROW(select.IntegerValue(c.Column), EFbError);
+            break;
+        case TKind::Boolean:
+            EXPECT_EQ(select.BooleanValue(c.Column), expected.AsBoolean());
+            EXPECT_THROW(select.FloatValue(c.Column), EFbError);
+            break;
+        case TKind::Text:
+            select.TextValue(c.Column, text);
+            EXPECT_EQ(text, expected.AsString());
+            EXPECT_THROW(select.BooleanValue(c.Column), EFbError);
+            break;
+        }
+    }
+    EXPECT_EQ(select.Value(11).AsString(), QStringLiteral("Ação €  ")); // VARCHAR keeps its blanks
+    EXPECT_EQ(select.Value(12).AsString(), QStringLiteral("pé"));
+    EXPECT_EQ(select.Value(13).AsString(), QStringLiteral("memo — ç")); // the code page's upper half
+
+    EXPECT_FALSE(select.Fetch());
+    EXPECT_THROW(select.IntegerValue(3), EFbError); // no current row
+    EXPECT_THROW(select.TextValue(11, text), EFbError);
 }
 
 TEST_F(FbStatement, BlobsLargerThanOneSegment)
@@ -355,6 +429,23 @@ TEST_F(FbStatement, ExecutedStatementsReturnTheirValues)
     statement.Execute(*FTransaction);
     EXPECT_FALSE(statement.HasRow());
     EXPECT_EQ(statement.RowsAffected(), 1);
+}
+
+// Status objects are reused from call to call: a failure must not reach the calls after it.
+TEST_F(FbStatement, AFailureLeavesNothingBehindForTheNextCalls)
+{
+    TFbStatement statement(*FAttachment);
+    EXPECT_THROW(statement.Prepare(*FTransaction, QStringLiteral("select * from NAO_EXISTE")), EFbError);
+    statement.Prepare(*FTransaction, QStringLiteral("select count(*) from VALORES"));
+    statement.Open(*FTransaction);
+    EXPECT_TRUE(statement.Fetch());
+    try {
+        statement.Prepare(*FTransaction, QStringLiteral("select OUTRA_COLUNA from VALORES"));
+        FAIL() << "no error";
+    } catch (const EFbError &e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("OUTRA_COLUNA"))) << e.what();
+        EXPECT_FALSE(e.Message().contains(QStringLiteral("NAO_EXISTE"))) << e.what();
+    }
 }
 
 TEST_F(FbStatement, ServerErrorsCarryTheirCode)

@@ -237,6 +237,50 @@ TEST_F(AbsQueryDataSet, AOneWayQueryHoldsAtMostTwoRowsWhileReadingThemAll)
     EXPECT_EQ(FQuery->FieldByName("ID").AsInteger(), 7);
 }
 
+// Rows of every column kind, nulls among them, arrive through the one-way window as a query
+// that keeps every row holds them.
+TEST_F(AbsQueryDataSet, AOneWayQueryReadsEveryKindAsATwoWayQueryDoes)
+{
+    FObservador->Executar(QStringLiteral(
+        "create table MISTURA (ID integer not null, BI bigint, N numeric(15, 2), DBL double precision, "
+        "DT date, TS timestamp, B boolean, VC varchar(30), CH char(4), BT blob sub_type text, "
+        "BB blob sub_type binary, OC char(2) character set octets)"));
+    FDb.ExecuteSQL(FTransacao.get(),
+        QStringLiteral(
+            "execute block as declare i integer = 1; begin while (i <= 60) do begin "
+            "insert into MISTURA values (:i, iif(mod(:i, 3) = 0, null, :i * 10000000000), :i / 7.0, "
+            ":i * 0.5, dateadd(:i day to date '2024-01-01'), dateadd(:i minute to timestamp "
+            "'2024-01-01 08:00'), mod(:i, 2) = 0, iif(mod(:i, 4) = 0, null, 'texto ' || :i || '  '), "
+            "iif(mod(:i, 5) = 0, '', 'c' || mod(:i, 10)), iif(mod(:i, 6) = 0, null, lpad('', :i * 20, "
+            "'€a')), iif(mod(:i, 2) = 0, x'00FF', null), x'0102'); i = i + 1; end end"),
+        {});
+    const QString sql = QStringLiteral("select * from MISTURA order by ID");
+    Abrir(sql);
+    std::vector<QList<Variant>> esperadas;
+    for (FQuery->First(); !FQuery->Eof(); FQuery->Next()) {
+        QList<Variant> linha;
+        for (int i = 0; i < FQuery->FieldCount(); ++i)
+            linha.append(FQuery->Fields(i)->AsVariant());
+        esperadas.push_back(linha);
+    }
+    ASSERT_EQ(esperadas.size(), 60u);
+    EXPECT_EQ(esperadas[3][7], Variant::Null());
+    EXPECT_EQ(esperadas[0][7].AsString(), QStringLiteral("texto 1")); // trailing blanks dropped
+    EXPECT_EQ(esperadas[4][8].AsString(), QString());
+
+    FQuery->Close();
+    FQuery->SetUniDirectional(true);
+    Abrir(sql);
+    size_t linha = 0;
+    for (; !FQuery->Eof(); FQuery->Next(), ++linha) {
+        ASSERT_LT(linha, esperadas.size());
+        for (int i = 0; i < FQuery->FieldCount(); ++i)
+            ASSERT_EQ(FQuery->Fields(i)->AsVariant(), esperadas[linha][i])
+                << "row " << linha << ", " << FQuery->Fields(i)->FieldName().toStdString();
+    }
+    EXPECT_EQ(linha, esperadas.size());
+}
+
 TEST_F(AbsQueryDataSet, AProcedureResultIsTheOneRowOfTheStatement)
 {
     std::unique_ptr<TAbsSQL> sql(FTransacao->GetNewAbsSQL());

@@ -402,10 +402,10 @@ void TDataSet::SetFieldValue(TField &pField, const Variant &pValue)
 
 void TDataSet::AppendStoredRow(const QList<Variant> &pValues)
 {
-    const int slot = FStore->AddRow(-1);
-    for (int i = 0; i < pValues.size() && i < FStore->ColumnCount(); ++i)
-        FStore->Store(i, slot, pValues[i]);
-    FViewStale = true;
+    AppendStoredCells([&](TDataSetStore &pStore, int pSlot) {
+        for (int i = 0; i < pValues.size() && i < pStore.ColumnCount(); ++i)
+            pStore.Store(i, pSlot, pValues[i]);
+    });
 }
 
 // ---- editing ------------------------------------------------------------------------------
@@ -705,10 +705,7 @@ void TDataSet::KeepOnlyRow(int pRow)
     Cancel();
     const int keep = FView.at(pRow);
     ResetControls([&] {
-        const std::deque<int> order = FStore->Order();
-        for (int slot : order)
-            if (slot != keep)
-                FStore->RemoveRow(slot);
+        FStore->RemoveAllRowsBut(keep);
         FView.clear();
         FCurrent = -1;
         FBof = FEof = true;

@@ -172,9 +172,22 @@ protected:
     // and post, so that the filter hides it).
     virtual void InternalDelete();
 
-    // Appends a finished row without row events (stream loads, query fetches); pValues
-    // are in field order and converted to the fields' kinds.
+    // Appends a finished row without row events (stream loads); pValues are in field order
+    // and converted to the fields' kinds.
     void AppendStoredRow(const QList<Variant> &pValues);
+    // The same, the row filled cell by cell by pFill(store, slot) (query fetches, which
+    // write typed values); a row whose filling fails is not kept.
+    template <typename TFill> void AppendStoredCells(TFill &&pFill)
+    {
+        const int slot = FStore->AddRow(-1);
+        try {
+            pFill(*FStore, slot);
+        } catch (...) {
+            FStore->RemoveRow(slot);
+            throw;
+        }
+        FViewStale = true;
+    }
     // Every stored row but the one at pRow of the view goes, as EmptyDataSet removes them all;
     // the kept row needs no copy.
     void KeepOnlyRow(int pRow);

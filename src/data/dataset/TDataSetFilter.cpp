@@ -531,14 +531,14 @@ TValue cellValue(const TDataSetStore &pStore, const TNode &pField, int pSlot)
         return value;
     case TValueKind::Bool:
         value.Kind = TValueKind::Bool;
-        value.Bool = pStore.Get(pField.Column, pSlot).Value().toBool();
+        value.Bool = pStore.IntegerAt(pField.Column, pSlot) != 0;
         return value;
     default: {
-        const QVariant raw = pStore.Get(pField.Column, pSlot).Value();
+        // Read in place: a status filter runs over every row of a loaded record set.
         const bool isInt = TFieldKind::IsInteger(pField.Type);
-        TValue number = numberValue(raw.toDouble(), isInt);
+        TValue number = numberValue(pStore.NumberAt(pField.Column, pSlot), isInt);
         if (isInt)
-            number.Int = raw.toLongLong();
+            number.Int = pStore.IntegerAt(pField.Column, pSlot);
         return number;
     }
     }

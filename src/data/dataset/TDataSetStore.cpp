@@ -4,6 +4,7 @@
 #include "data/dataset/TDataSet.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -137,11 +138,41 @@ void TDataSetStore::RemoveRow(int pSlot)
     if (it == FOrder.end())
         return;
     FOrder.erase(it);
+    FreeSlot(pSlot);
+}
+
+void TDataSetStore::FreeSlot(int pSlot)
+{
     for (TColumn &column : FColumns)
         ResetCell(column, pSlot);
     FAlive[pSlot] = false;
     ++FGeneration[pSlot];
     FFree.push_back(pSlot);
+}
+
+void TDataSetStore::RemoveAllRowsBut(int pSlot)
+{
+    bool kept = false;
+    for (int slot : FOrder) {
+        if (slot == pSlot)
+            kept = true;
+        else
+            FreeSlot(slot);
+    }
+    FOrder.clear();
+    if (!kept)
+        return;
+    FOrder.push_back(pSlot);
+    for (TColumn &column : FColumns) {
+        if (column.Storage != TStorage::String)
+            continue;
+        TStrRef &ref = column.Strings[pSlot];
+        if (ref.Offset != 0)
+            std::memmove(column.Pool.data(), column.Pool.data() + ref.Offset, ref.Length * sizeof(char16_t));
+        ref.Offset = 0;
+        column.Pool.resize(ref.Length);
+        column.Garbage = 0;
+    }
 }
 
 void TDataSetStore::Clear()
@@ -215,6 +246,36 @@ QStringView TDataSetStore::StringView(int pColumn, int pSlot) const
     return QStringView(column.Pool.data() + ref.Offset, qsizetype(ref.Length));
 }
 
+qint64 TDataSetStore::IntegerAt(int pColumn, int pSlot) const
+{
+    const TColumn &column = FColumns[pColumn];
+    switch (column.Storage) {
+    case TStorage::Int32:
+        return column.Int32[pSlot];
+    case TStorage::Int64:
+        return column.Int64[pSlot];
+    case TStorage::Bool:
+        return column.Bool[pSlot];
+    default:
+        return Get(pColumn, pSlot).AsInt64();
+    }
+}
+
+double TDataSetStore::NumberAt(int pColumn, int pSlot) const
+{
+    const TColumn &column = FColumns[pColumn];
+    switch (column.Storage) {
+    case TStorage::Double:
+        return column.Double[pSlot];
+    case TStorage::Int32:
+    case TStorage::Int64:
+    case TStorage::Bool:
+        return double(IntegerAt(pColumn, pSlot));
+    default:
+        return Get(pColumn, pSlot).AsFloat();
+    }
+}
+
 void TDataSetStore::SetString(TColumn &pColumn, int pSlot, QStringView pText)
 {
     pColumn.Garbage += pColumn.Strings[pSlot].Length;
@@ -251,32 +312,78 @@ void TDataSetStore::Set(int pColumn, int pSlot, const Variant &pValue)
         ResetCell(column, pSlot);
         return;
     }
-    column.Null[pSlot] = false;
     // value<T>() reads a value of its own type in place, without the conversion machinery.
     const QVariant &value = pValue.Value();
     switch (column.Storage) {
     case TStorage::Int32:
-        column.Int32[pSlot] = value.value<int>();
+        SetInt32(pColumn, pSlot, value.value<int>());
         break;
     case TStorage::Int64:
-        column.Int64[pSlot] = value.value<qint64>();
+        SetInt64(pColumn, pSlot, value.value<qint64>());
         break;
     case TStorage::Double:
-        column.Double[pSlot] = value.value<double>();
+        SetDouble(pColumn, pSlot, value.value<double>());
         break;
     case TStorage::Bool:
-        column.Bool[pSlot] = value.value<bool>() ? 1 : 0;
+        SetBool(pColumn, pSlot, value.value<bool>());
         break;
     case TStorage::String:
         if (value.typeId() == QMetaType::QString)
-            SetString(column, pSlot, *static_cast<const QString *>(value.constData()));
+            SetText(pColumn, pSlot, *static_cast<const QString *>(value.constData()));
         else
-            SetString(column, pSlot, value.toString());
+            SetText(pColumn, pSlot, value.toString());
         break;
     case TStorage::Bytes:
+        column.Null[pSlot] = false;
         column.Bytes[pSlot] = value.toByteArray();
         break;
     }
+}
+
+// A typed value into a column of another storage would land in a vector the column does not
+// fill.
+TDataSetStore::TColumn &TDataSetStore::TypedColumn(int pColumn, TStorage pStorage)
+{
+    TColumn &column = FColumns[pColumn];
+    if (column.Storage != pStorage)
+        throw EDatabaseError(
+            QStringLiteral("Field '%1' does not hold values of this kind").arg(FDefs[pColumn].Name));
+    return column;
+}
+
+void TDataSetStore::SetInt32(int pColumn, int pSlot, qint32 pValue)
+{
+    TColumn &column = TypedColumn(pColumn, TStorage::Int32);
+    column.Null[pSlot] = false;
+    column.Int32[pSlot] = pValue;
+}
+
+void TDataSetStore::SetInt64(int pColumn, int pSlot, qint64 pValue)
+{
+    TColumn &column = TypedColumn(pColumn, TStorage::Int64);
+    column.Null[pSlot] = false;
+    column.Int64[pSlot] = pValue;
+}
+
+void TDataSetStore::SetDouble(int pColumn, int pSlot, double pValue)
+{
+    TColumn &column = TypedColumn(pColumn, TStorage::Double);
+    column.Null[pSlot] = false;
+    column.Double[pSlot] = pValue;
+}
+
+void TDataSetStore::SetBool(int pColumn, int pSlot, bool pValue)
+{
+    TColumn &column = TypedColumn(pColumn, TStorage::Bool);
+    column.Null[pSlot] = false;
+    column.Bool[pSlot] = pValue ? 1 : 0;
+}
+
+void TDataSetStore::SetText(int pColumn, int pSlot, QStringView pValue)
+{
+    TColumn &column = TypedColumn(pColumn, TStorage::String);
+    column.Null[pSlot] = false;
+    SetString(column, pSlot, pValue);
 }
 
 bool TDataSetStore::HoldsKindOf(TStorage pStorage, const QVariant &pValue)

@@ -138,11 +138,28 @@ QByteArray TFbAttachment::EncodeText(const QString &pText) const
 
 QString TFbAttachment::DecodeText(QByteArrayView pText) const
 {
-    if (FUtf8)
-        return QString::fromUtf8(pText);
-    const bool ascii = std::all_of(
-        pText.cbegin(), pText.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return ascii ? QString::fromLatin1(pText) : Rtl::FromAnsi(pText.toByteArray());
+    QString text;
+    DecodeText(pText, text);
+    return text;
+}
+
+void TFbAttachment::DecodeText(QByteArrayView pBytes, QString &pText) const
+{
+    if (FUtf8) {
+        pText = QString::fromUtf8(pBytes);
+        return;
+    }
+    // No early exit, so that the test runs over whole words; ASCII, the usual case, widens
+    // in bulk.
+    unsigned char bits = 0;
+    for (const char byte : pBytes)
+        bits |= static_cast<unsigned char>(byte);
+    if (bits >= 0x80) {
+        Rtl::FromAnsi(pBytes, pText);
+        return;
+    }
+    pText.resize(0);
+    pText.append(QLatin1StringView(pBytes));
 }
 
 void TFbAttachment::ExecuteImmediate(TFbTransaction &pTransaction, const QString &pSql)

@@ -49,6 +49,8 @@ public:
     const QString &CharSet() const { return FCharSet; }
     QByteArray EncodeText(const QString &pText) const;
     QString DecodeText(QByteArrayView pText) const;
+    // The same into pText, whose buffer is reused when it has the room.
+    void DecodeText(QByteArrayView pBytes, QString &pText) const;
 
     // Runs a text without parameters or rows (DDL, scripts).
     void ExecuteImmediate(TFbTransaction &pTransaction, const QString &pSql);

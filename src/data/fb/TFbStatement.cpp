@@ -221,18 +221,20 @@ ISC_TIME encodeIscTime(TDateTime pValue)
         unsigned(hour), unsigned(minute), unsigned(second), unsigned(msec) * 10);
 }
 
+// Both calendars are the proleptic Gregorian one, so a date is a shift of the day count: a
+// fetch decodes every date of every row.
+constexpr int IscDayOf18991230 = 15018; // ISC_DATE counts days from 1858-11-17
+
 TDateTime decodeIscDate(ISC_DATE pDate)
 {
-    unsigned year, month, day;
-    TFbClient::Util()->decodeDate(pDate, &year, &month, &day);
-    return Rtl::EncodeDate(int(year), int(month), int(day));
+    return double(pDate - IscDayOf18991230);
 }
 
+// ISC_TIME counts tenths of a millisecond; TDateTime keeps whole milliseconds, as EncodeTime
+// makes them.
 TDateTime decodeIscTime(ISC_TIME pTime)
 {
-    unsigned hour, minute, second, fractions;
-    TFbClient::Util()->decodeTime(pTime, &hour, &minute, &second, &fractions);
-    return Rtl::EncodeTime(int(hour), int(minute), int(second), int(fractions / 10));
+    return double(pTime / 10) / Rtl::MSecsPerDay;
 }
 
 TDateTime combine(TDateTime pDate, TDateTime pTime)
@@ -677,62 +679,151 @@ Variant TFbStatement::Value(int pIndex) const
     if (IsNull(pIndex))
         return Variant::Null();
     const TFbColumn &column = Column(pIndex);
-    const char *data = FOutBuffer.constData() + column.Offset;
-    const auto scaled = [&](qint64 pRaw) -> Variant {
-        return column.Scale < 0 ? Variant(double(pRaw) / double(powerOfTen(-column.Scale))) : Variant(pRaw);
-    };
     switch (column.SqlType) {
-    case SQL_TEXT: {
-        QByteArrayView bytes(data, qsizetype(column.Length));
-        if (column.CharSet == CharSetOctets)
-            return Variant(bytes.toByteArray());
-        while (bytes.endsWith(' '))
-            bytes.chop(1);
-        return Variant(FAttachment.DecodeText(bytes));
-    }
+    case SQL_TEXT:
     case SQL_VARYING: {
-        // Decoded straight from the message: most columns are text, and every row has them.
-        const QByteArrayView bytes(data + sizeof(ISC_USHORT), load<ISC_USHORT>(data));
-        return column.CharSet == CharSetOctets ? Variant(bytes.toByteArray())
-                                               : Variant(FAttachment.DecodeText(bytes));
+        if (column.CharSet == CharSetOctets)
+            return Variant(MessageText(column).toByteArray());
+        QString text;
+        TextValue(pIndex, text);
+        return Variant(text);
     }
     case SQL_SHORT:
-        return column.Scale < 0 ? scaled(load<ISC_SHORT>(data)) : Variant(int(load<ISC_SHORT>(data)));
     case SQL_LONG:
-        return column.Scale < 0 ? scaled(load<ISC_LONG>(data)) : Variant(int(load<ISC_LONG>(data)));
+        return column.Scale < 0 ? Variant(FloatValue(pIndex)) : Variant(int(IntegerValue(pIndex)));
     case SQL_INT64:
-        return scaled(load<ISC_INT64>(data));
+        return column.Scale < 0 ? Variant(FloatValue(pIndex)) : Variant(IntegerValue(pIndex));
     case SQL_FLOAT:
-        return Variant(double(load<float>(data)));
     case SQL_DOUBLE:
     case SQL_D_FLOAT:
-        return Variant(load<double>(data));
+        return Variant(FloatValue(pIndex));
     case SQL_BOOLEAN:
-        return Variant(*data != 0);
+        return Variant(BooleanValue(pIndex));
     case SQL_TYPE_DATE:
-        return Variant::DateTime(decodeIscDate(load<ISC_DATE>(data)));
     case SQL_TYPE_TIME:
-        return Variant::DateTime(decodeIscTime(load<ISC_TIME>(data)));
-    case SQL_TIMESTAMP: {
-        const ISC_TIMESTAMP value = load<ISC_TIMESTAMP>(data);
-        return Variant::DateTime(
-            combine(decodeIscDate(value.timestamp_date), decodeIscTime(value.timestamp_time)));
-    }
+    case SQL_TIMESTAMP:
+        return Variant::DateTime(DateTimeValue(pIndex));
     case SQL_BLOB: {
-        const QByteArray bytes = ReadBlob(column);
-        return column.IsTextBlob() ? Variant(FAttachment.DecodeText(bytes)) : Variant(bytes);
+        if (!column.IsTextBlob())
+            return Variant(ReadBlob(column));
+        QString text;
+        TextValue(pIndex, text);
+        return Variant(text);
     }
     default:
         throw EFbError(QStringLiteral("Tipo de coluna %1 não suportado.").arg(column.SqlType), {});
     }
 }
 
+const char *TFbStatement::RowData(const TFbColumn &pColumn) const
+{
+    if (!FHasRow)
+        throw EFbError(QStringLiteral("Não há registro corrente."), {});
+    return FOutBuffer.constData() + pColumn.Offset;
+}
+
+QByteArrayView TFbStatement::MessageText(const TFbColumn &pColumn) const
+{
+    const char *data = RowData(pColumn);
+    if (pColumn.SqlType == SQL_VARYING)
+        return QByteArrayView(data + sizeof(ISC_USHORT), load<ISC_USHORT>(data));
+    return QByteArrayView(data, qsizetype(pColumn.Length));
+}
+
+qint64 TFbStatement::IntegerValue(int pIndex) const
+{
+    const TFbColumn &column = Column(pIndex);
+    const char *data = RowData(column);
+    switch (column.SqlType) {
+    case SQL_SHORT:
+        return load<ISC_SHORT>(data);
+    case SQL_LONG:
+        return load<ISC_LONG>(data);
+    case SQL_INT64:
+        return load<ISC_INT64>(data);
+    default:
+        throw EFbError(QStringLiteral("A coluna %1 não é inteira.").arg(pIndex), {});
+    }
+}
+
+double TFbStatement::FloatValue(int pIndex) const
+{
+    const TFbColumn &column = Column(pIndex);
+    const char *data = RowData(column);
+    switch (column.SqlType) {
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64: {
+        const double raw = double(IntegerValue(pIndex));
+        return column.Scale < 0 ? raw / double(powerOfTen(-column.Scale)) : raw;
+    }
+    case SQL_FLOAT:
+        return double(load<float>(data));
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return load<double>(data);
+    default:
+        throw EFbError(QStringLiteral("A coluna %1 não é numérica.").arg(pIndex), {});
+    }
+}
+
+TDateTime TFbStatement::DateTimeValue(int pIndex) const
+{
+    const TFbColumn &column = Column(pIndex);
+    const char *data = RowData(column);
+    switch (column.SqlType) {
+    case SQL_TYPE_DATE:
+        return decodeIscDate(load<ISC_DATE>(data));
+    case SQL_TYPE_TIME:
+        return decodeIscTime(load<ISC_TIME>(data));
+    case SQL_TIMESTAMP: {
+        const ISC_TIMESTAMP value = load<ISC_TIMESTAMP>(data);
+        return combine(decodeIscDate(value.timestamp_date), decodeIscTime(value.timestamp_time));
+    }
+    default:
+        throw EFbError(QStringLiteral("A coluna %1 não é de data ou hora.").arg(pIndex), {});
+    }
+}
+
+bool TFbStatement::BooleanValue(int pIndex) const
+{
+    const TFbColumn &column = Column(pIndex);
+    if (column.SqlType != SQL_BOOLEAN)
+        throw EFbError(QStringLiteral("A coluna %1 não é lógica.").arg(pIndex), {});
+    return *RowData(column) != 0;
+}
+
+void TFbStatement::TextValue(int pIndex, QString &pText) const
+{
+    const TFbColumn &column = Column(pIndex);
+    if (!column.IsTextBlob() && !(column.IsText() && column.CharSet != CharSetOctets))
+        throw EFbError(QStringLiteral("A coluna %1 não é de texto.").arg(pIndex), {});
+    if (column.IsTextBlob()) {
+        ReadBlob(column, FBlobText);
+        FAttachment.DecodeText(FBlobText, pText);
+        return;
+    }
+    // Decoded straight from the message: most columns are text, and every row has them.
+    QByteArrayView bytes = MessageText(column);
+    if (column.SqlType == SQL_TEXT)
+        while (bytes.endsWith(' '))
+            bytes.chop(1);
+    FAttachment.DecodeText(bytes, pText);
+}
+
 QByteArray TFbStatement::ReadBlob(const TFbColumn &pColumn) const
+{
+    QByteArray bytes;
+    ReadBlob(pColumn, bytes);
+    return bytes;
+}
+
+void TFbStatement::ReadBlob(const TFbColumn &pColumn, QByteArray &pBytes) const
 {
     if (!FRowTransaction)
         throw EFbError(QStringLiteral("Não há registro corrente."), {});
-    ISC_QUAD id = load<ISC_QUAD>(FOutBuffer.constData() + pColumn.Offset);
-    QByteArray bytes;
+    ISC_QUAD id = load<ISC_QUAD>(RowData(pColumn));
+    pBytes.resize(0);
     TFbClient::Call([&](TFbStatusWrapper *pStatus) {
         Firebird::IBlob *blob
             = FAttachment.Handle()->openBlob(pStatus, FRowTransaction->Handle(), &id, 0, nullptr);
@@ -746,7 +837,7 @@ QByteArray TFbStatement::ReadBlob(const TFbColumn &pColumn) const
                     = blob->getSegment(pStatus, unsigned(FBlobSegment.size()), FBlobSegment.data(), &length);
                 if (result != Firebird::IStatus::RESULT_OK && result != Firebird::IStatus::RESULT_SEGMENT)
                     break;
-                bytes.append(FBlobSegment.constData(), int(length));
+                pBytes.append(FBlobSegment.constData(), int(length));
             }
             blob->close(pStatus);
         } catch (...) {
@@ -754,5 +845,4 @@ QByteArray TFbStatement::ReadBlob(const TFbColumn &pColumn) const
             throw;
         }
     });
-    return bytes;
 }

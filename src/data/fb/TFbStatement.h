@@ -1,7 +1,8 @@
 #pragma once
 // A prepared SQL statement with its parameters and, for row-returning texts, its cursor.
 // Parameters are named (":NAME", bound on every place the name occurs) or positional.
-// Values cross this boundary as Variant and are converted to the column's SQL type here.
+// Values cross this boundary as Variant and are converted to the column's SQL type here;
+// fetched values can also be read typed, without a Variant.
 
 #include "core/Rtl_Variant.h"
 #include "data/fb/TFbSqlText.h"
@@ -113,6 +114,19 @@ public:
     Variant Value(int pIndex) const;
     Variant Value(const QString &pName) const;
 
+    // Typed reads of a non-null column of the current row, for callers that know its kind and
+    // keep the value without a Variant: what Value gives, as that type.
+    // Integers unscaled (SHORT, LONG, INT64; scaled ones are FloatValue).
+    qint64 IntegerValue(int pIndex) const;
+    // Scaled integers, FLOAT and DOUBLE.
+    double FloatValue(int pIndex) const;
+    // DATE, TIME and TIMESTAMP.
+    TDateTime DateTimeValue(int pIndex) const;
+    bool BooleanValue(int pIndex) const;
+    // CHAR (without trailing blanks) and VARCHAR of a character set other than OCTETS, and
+    // text blobs, decoded into pText, whose buffer is reused when it has the room.
+    void TextValue(int pIndex, QString &pText) const;
+
 private:
     void LoadMetadata();
     void BuildInputMessage(TFbTransaction &pTransaction);
@@ -125,8 +139,13 @@ private:
         TFbTransaction &pTransaction, const TFbColumn &pSlot, const Variant &pValue, const QByteArray &pText);
     QByteArray TextBytes(const Variant &pValue) const;
     QByteArray ReadBlob(const TFbColumn &pColumn) const;
+    // Into pBytes, whose buffer is reused when it has the room.
+    void ReadBlob(const TFbColumn &pColumn, QByteArray &pBytes) const;
     void WriteBlob(TFbTransaction &pTransaction, const TFbColumn &pColumn, const QByteArray &pBytes);
     int CheckedColumn(int pIndex) const;
+    // The column's value in the message of the current row; raises without a row.
+    const char *RowData(const TFbColumn &pColumn) const;
+    QByteArrayView MessageText(const TFbColumn &pColumn) const;
     void ReleaseMetadata();
 
     TFbAttachment &FAttachment;
@@ -145,6 +164,7 @@ private:
     QByteArray FInBuffer;
     QByteArray FOutBuffer;
     mutable QByteArray FBlobSegment; // see ReadBlob
+    mutable QByteArray FBlobText; // a text blob's bytes on their way to TextValue
     bool FHasRow = false;
     TFbTransaction *FRowTransaction = nullptr; // reads the blobs of the current row
 };
