@@ -15,6 +15,7 @@
 #include "data/TPN_Imagem.h"
 #include "platform/widgets/TPNControles.h"
 #include "shell/TDM_LoadImages.h"
+#include "shell/TRedesenhoSuspenso.h"
 #include "shell/TRegistroTelas.h"
 #include "shell/T_MenuDinamico.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
@@ -52,27 +53,6 @@ TMainDashboard::TPainelInicial &PainelInicial()
     static TMainDashboard::TPainelInicial painel;
     return painel;
 }
-
-// Redrawing of the child area stays off while a change is made; one repaint follows.
-class TRedesenhoSuspenso {
-public:
-    explicit TRedesenhoSuspenso(QWidget *pArea)
-        : FArea(pArea)
-    {
-        if (FArea)
-            FArea->setUpdatesEnabled(false);
-    }
-    ~TRedesenhoSuspenso()
-    {
-        if (FArea) {
-            FArea->setUpdatesEnabled(true);
-            FArea->update();
-        }
-    }
-
-private:
-    QPointer<QWidget> FArea;
-};
 
 // An action of the more-info and user menus that this build does not have yet.
 void AcaoNaoDisponivel(T_MenuDinamicoItem *pItem)

@@ -7,6 +7,7 @@
 #include "access/TfOtr_SplashScreen.h"
 #include "core/TPN_Sistema.h"
 #include "platform/widgets/TPNMainForm.h"
+#include "shell/TRedesenhoSuspenso.h"
 #include "shell/TTaskbarTabMgr.h"
 #include "shell/TfCfg_ImpressoraPadraoModal.h"
 #include "shell/T_MenuDinamico.h"
@@ -50,27 +51,6 @@ QMdiArea *AreaFilhos(TPNForm *pMain)
     auto *principal = qobject_cast<TPNMainForm *>(pMain);
     return principal ? principal->MDIClient() : nullptr;
 }
-
-// Redrawing of the child area stays off while screens close one by one.
-class TRedesenhoSuspenso {
-public:
-    explicit TRedesenhoSuspenso(QMdiArea *pArea)
-        : FArea(pArea)
-    {
-        if (FArea)
-            FArea->setUpdatesEnabled(false);
-    }
-    ~TRedesenhoSuspenso()
-    {
-        if (FArea) {
-            FArea->setUpdatesEnabled(true);
-            FArea->update();
-        }
-    }
-
-private:
-    QPointer<QMdiArea> FArea;
-};
 
 } // namespace
 
