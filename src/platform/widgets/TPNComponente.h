@@ -66,6 +66,14 @@ public:
     void InsertComponent(QObject *pComponente);
     void RemoveComponent(QObject *pComponente);
 
+    // The component of that name and class, created here when absent.
+    template <class T> T *ObterOuCriar(const QString &pNome)
+    {
+        if (auto *existente = qobject_cast<T *>(FindComponent(pNome)))
+            return existente;
+        return Criar<T>(pNome);
+    }
+
     // Creates a component owned here with that name. A widget sits on pParent (this owner's
     // widget when none); any other object is a child of this owner.
     template <class T, class... TArgs>

@@ -111,17 +111,6 @@ TGridLinkFormState::TGridLinkFormState(QObject *pOwner)
     setObjectName(kNomeEstado);
 }
 
-void TGridLinkFormState::Registrar(const QString &pNome, T_ButtonGridLink *pLink)
-{
-    if (pLink)
-        FInstancias.insert(pNome.toUpper(), pLink);
-}
-
-T_ButtonGridLink *TGridLinkFormState::Obter(const QString &pNome) const
-{
-    return FInstancias.value(pNome.toUpper());
-}
-
 void TGridLinkFormState::LimparGridsPendentes()
 {
     FGridsPendentes.clear();
@@ -144,11 +133,7 @@ TPNGrid *TGridLinkFormState::ProximoGridPendente()
 TGridLinkFormState *EstadoGridLink(QObject *pForm)
 {
     auto *dono = dynamic_cast<TPNComponentOwner *>(pForm);
-    if (!dono)
-        return nullptr;
-    if (auto *estado = qobject_cast<TGridLinkFormState *>(dono->FindComponent(kNomeEstado)))
-        return estado;
-    return dono->Criar<TGridLinkFormState>(kNomeEstado);
+    return dono ? dono->ObterOuCriar<TGridLinkFormState>(kNomeEstado) : nullptr;
 }
 
 // ---- links --------------------------------------------------------------------------------------
@@ -205,18 +190,7 @@ void T_ButtonGridLink::Acompanhar()
 
 T_ButtonGridLink *T_ButtonGridLink::getInstanceNativo(TPNGrid *pGrid, const QString &pSufixo)
 {
-    if (!pGrid)
-        return nullptr;
-    const QString nome = pGrid->objectName() + pSufixo;
-    TGridLinkFormState *estado = EstadoGridLink(ComponentOwnerObject(pGrid));
-    if (estado)
-        if (T_ButtonGridLink *registrado = estado->Obter(nome))
-            return registrado;
-    TPNComponentOwner *dono = ComponentOwner(pGrid);
-    auto *encontrado = dono ? qobject_cast<T_ButtonGridLink *>(dono->FindComponent(nome)) : nullptr;
-    if (encontrado && estado)
-        estado->Registrar(nome, encontrado);
-    return encontrado;
+    return InstanciaDecorador<T_ButtonGridLink>(pGrid, pSufixo, &EstadoGridLink);
 }
 
 void T_ButtonGridLink::CriarLinks(TPNGrid *pGrid)

@@ -11,6 +11,7 @@
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNIcones.h"
 #include "ui/vcl/grids/T_LinkSearchGrid.h"
+#include "ui/vcl/toolkit/TInstanciasDecoradores.h"
 
 #include <QHash>
 #include <QList>
@@ -19,13 +20,11 @@
 class T_ButtonGridLink;
 
 // Hidden per form ("PNGridLinkState").
-class TGridLinkFormState : public QObject {
+class TGridLinkFormState : public QObject, public TInstanciasDecoradores<T_ButtonGridLink> {
     Q_OBJECT
 public:
     explicit TGridLinkFormState(QObject *pOwner = nullptr);
 
-    void Registrar(const QString &pNome, T_ButtonGridLink *pLink);
-    T_ButtonGridLink *Obter(const QString &pNome) const;
     void LimparGridsPendentes();
     void AdicionarGridPendente(TPNGrid *pGrid);
     bool TemGridsPendentes() const { return FIndiceGridPendente < FGridsPendentes.size(); }
@@ -35,7 +34,6 @@ public:
     bool FConcluido = false;
 
 private:
-    QHash<QString, QPointer<T_ButtonGridLink>> FInstancias;
     QList<QPointer<TPNGrid>> FGridsPendentes;
     qsizetype FIndiceGridPendente = 0;
 };

@@ -104,27 +104,10 @@ TMemoLinkFormState::TMemoLinkFormState(QObject *pOwner)
 {
 }
 
-void TMemoLinkFormState::Registrar(const QString &pChave, T_ButtonMemoLink *pLink)
-{
-    if (!pLink)
-        return;
-    FInstancias.insert(pChave.toUpper(), pLink);
-    connect(pLink, &QObject::destroyed, this, [this, chave = pChave.toUpper()] { FInstancias.remove(chave); });
-}
-
-T_ButtonMemoLink *TMemoLinkFormState::Obter(const QString &pChave) const
-{
-    return FInstancias.value(pChave.toUpper());
-}
-
 TMemoLinkFormState *EstadoMemoLink(QObject *pOwner)
 {
     auto *dono = dynamic_cast<TPNComponentOwner *>(pOwner);
-    if (!dono)
-        return nullptr;
-    if (auto *estado = qobject_cast<TMemoLinkFormState *>(dono->FindComponent(kNomeEstado)))
-        return estado;
-    return dono->Criar<TMemoLinkFormState>(kNomeEstado);
+    return dono ? dono->ObterOuCriar<TMemoLinkFormState>(kNomeEstado) : nullptr;
 }
 
 // ---- the family -----------------------------------------------------------------------------
@@ -197,18 +180,7 @@ void T_ButtonMemoLink::setPosicao()
 
 T_ButtonMemoLink *T_ButtonMemoLink::getInstanceNativo(TPNMemo *pMemo, const QString &pSufixo)
 {
-    if (!pMemo)
-        return nullptr;
-    const QString nome = pMemo->objectName() + pSufixo;
-    TMemoLinkFormState *estado = EstadoMemoLink(ComponentOwnerObject(pMemo));
-    if (estado)
-        if (T_ButtonMemoLink *registrado = estado->Obter(nome))
-            return registrado;
-    TPNComponentOwner *dono = ComponentOwner(pMemo);
-    auto *encontrado = dono ? qobject_cast<T_ButtonMemoLink *>(dono->FindComponent(nome)) : nullptr;
-    if (encontrado && estado)
-        estado->Registrar(nome, encontrado);
-    return encontrado;
+    return InstanciaDecorador<T_ButtonMemoLink>(pMemo, pSufixo, &EstadoMemoLink);
 }
 
 TObservacaoTipo T_ButtonMemoLink::GetType(QObject *pComponent)

@@ -10,6 +10,7 @@
 #include "core/TTipoComumEnums.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNIcones.h"
+#include "ui/vcl/toolkit/TInstanciasDecoradores.h"
 
 #include <QHash>
 #include <QPointer>
@@ -30,19 +31,16 @@ protected:
 };
 
 // Hidden per form or frame ("PNMemoLinkState").
-class TMemoLinkFormState : public QObject {
+class TMemoLinkFormState : public QObject, public TInstanciasDecoradores<T_ButtonMemoLink> {
     Q_OBJECT
 public:
     explicit TMemoLinkFormState(QObject *pOwner = nullptr);
 
-    void Registrar(const QString &pChave, T_ButtonMemoLink *pLink);
-    T_ButtonMemoLink *Obter(const QString &pChave) const;
 
     bool FPendente = false;
     bool FConcluido = false;
 
 private:
-    QHash<QString, QPointer<T_ButtonMemoLink>> FInstancias;
 };
 
 // The state of a form or frame, created when absent; nullptr for an object that owns nothing.

@@ -165,11 +165,7 @@ TPNShape *TLegendaConfigFormState::ProximoShapePendente()
 TLegendaConfigFormState *EstadoLegenda(QObject *pForm)
 {
     auto *dono = dynamic_cast<TPNComponentOwner *>(pForm);
-    if (!dono)
-        return nullptr;
-    if (auto *estado = qobject_cast<TLegendaConfigFormState *>(dono->FindComponent(kNomeEstado)))
-        return estado;
-    return dono->Criar<TLegendaConfigFormState>(kNomeEstado);
+    return dono ? dono->ObterOuCriar<TLegendaConfigFormState>(kNomeEstado) : nullptr;
 }
 
 // ---- creation -------------------------------------------------------------------------------
