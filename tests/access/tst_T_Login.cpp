@@ -34,6 +34,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -139,7 +140,11 @@ protected:
         Usuario().Codigo = pCodigo;
         const TLoginTipoPass modo
             = pCodigo.isEmpty() ? TLoginTipoPass::TpPass_User : TLoginTipoPass::TpPassCodigo;
-        return T_Login::Login(modo, pTipo, QString(), QString(), 0);
+        const bool entrou = T_Login::Login(modo, pTipo, QString(), QString(), 0);
+        // The login records itself on a pool thread; the test's next write to the same user
+        // row must not race it into an update conflict.
+        QThreadPool::globalInstance()->waitForDone();
+        return entrou;
     }
     QString Tema(const QString &pChave) const
     {
