@@ -294,13 +294,19 @@ const QList<TColunaCodificada> &TCfg_ParametroCodigos::Tabela()
 
 const TColunaCodificada *TCfg_ParametroCodigos::Codigo(const QString &pColuna)
 {
-    static const QHash<QString, const TColunaCodificada *> porColuna = [] {
-        QHash<QString, const TColunaCodificada *> indice;
-        for (const TColunaCodificada &codigo : Tabela())
-            indice.insert(codigo.Coluna, &codigo);
-        return indice;
-    }();
-    return porColuna.value(pColuna.trimmed().toUpper(), nullptr);
+    static const TIndiceColunasCodificadas indice(Tabela());
+    return indice.Codigo(pColuna);
+}
+
+TIndiceColunasCodificadas::TIndiceColunasCodificadas(const QList<TColunaCodificada> &pTabela)
+{
+    for (const TColunaCodificada &codigo : pTabela)
+        FPorColuna.insert(codigo.Coluna, &codigo);
+}
+
+const TColunaCodificada *TIndiceColunasCodificadas::Codigo(const QString &pColuna) const
+{
+    return FPorColuna.value(pColuna.trimmed().toUpper(), nullptr);
 }
 
 QStringList TCfg_ParametroCodigos::Textos(const QString &pColuna)

@@ -4,6 +4,8 @@
 // in the column's own list. One table drives both directions, so a text and its code cannot
 // drift apart.
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +34,17 @@ struct TColunaCodificada {
     // Shows and takes the field's value through this table (its get-text and set-text
     // handlers); the entry must outlive the field.
     void Ligar(TField &pField) const;
+};
+
+// A table of coded columns by column name, for the tables' look-ups; the table must outlive it.
+class TIndiceColunasCodificadas {
+public:
+    explicit TIndiceColunasCodificadas(const QList<TColunaCodificada> &pTabela);
+    // nullptr for a column that is not coded (name in any case).
+    const TColunaCodificada *Codigo(const QString &pColuna) const;
+
+private:
+    QHash<QString, const TColunaCodificada *> FPorColuna;
 };
 
 class TCfg_ParametroCodigos {

@@ -141,11 +141,6 @@ const QList<TColunaCodificada> &TCfg_ParametroImpressoCodigos::Tabela()
 
 const TColunaCodificada *TCfg_ParametroImpressoCodigos::Codigo(const QString &pColuna)
 {
-    static const QHash<QString, const TColunaCodificada *> porColuna = [] {
-        QHash<QString, const TColunaCodificada *> indice;
-        for (const TColunaCodificada &codigo : Tabela())
-            indice.insert(codigo.Coluna, &codigo);
-        return indice;
-    }();
-    return porColuna.value(pColuna.trimmed().toUpper(), nullptr);
+    static const TIndiceColunasCodificadas indice(Tabela());
+    return indice.Codigo(pColuna);
 }
