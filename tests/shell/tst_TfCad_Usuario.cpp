@@ -462,6 +462,15 @@ protected:
     }
     int Restritos() const { return TextosPorDialogo.filter(u"ACESSO RESTRITO!"_s).size(); }
 
+    // A press refused to a user without the right: the one notice, nothing written.
+    void EsperarSoARecusa(const QString &pUsuariosAntes)
+    {
+        EXPECT_EQ(Restritos(), 1);
+        EXPECT_EQ(TextosPorDialogo.size(), 1) << TextosPorDialogo.join(u'/').toStdString();
+        EXPECT_FALSE(FTela->EmEdicao());
+        EXPECT_EQ(Usuarios(), pUsuariosAntes);
+    }
+
     void Clicar(const char *pBotao) { QTest::mouseClick(Controle<TPNButton>(pBotao), Qt::LeftButton); }
     void Tecla(Qt::Key pTecla) { QTest::keyClick(Controle<TPNEdit>("Ed_Codigo"), pTecla); }
 
@@ -489,10 +498,7 @@ TEST_F(TelaUsuariosDireitos, ClicksWithoutTheRightsRightAfterShowingChangeNothin
         SCOPED_TRACE(botao);
         TextosPorDialogo.clear();
         Clicar(botao);
-        EXPECT_EQ(Restritos(), 1);
-        EXPECT_EQ(TextosPorDialogo.size(), 1) << TextosPorDialogo.join(u'/').toStdString();
-        EXPECT_FALSE(FTela->EmEdicao());
-        EXPECT_EQ(Usuarios(), antes);
+        EsperarSoARecusa(antes);
     }
     EXPECT_EQ(Valor(u"select gen_id(GEN_SYS_USUARIO, 0) from RDB$DATABASE"_s).AsInteger(), 10);
 }
@@ -507,10 +513,7 @@ TEST_F(TelaUsuariosDireitos, ShortcutsWithoutTheRightsChangeNothing)
         SCOPED_TRACE(int(tecla));
         TextosPorDialogo.clear();
         Tecla(tecla);
-        EXPECT_EQ(Restritos(), 1);
-        EXPECT_EQ(TextosPorDialogo.size(), 1) << TextosPorDialogo.join(u'/').toStdString();
-        EXPECT_FALSE(FTela->EmEdicao());
-        EXPECT_EQ(Usuarios(), antes);
+        EsperarSoARecusa(antes);
     }
 }
 
