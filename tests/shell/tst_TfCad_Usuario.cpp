@@ -503,20 +503,30 @@ TEST_F(TelaUsuariosDireitos, ClicksWithoutTheRightsRightAfterShowingChangeNothin
     EXPECT_EQ(Valor(u"select gen_id(GEN_SYS_USUARIO, 0) from RDB$DATABASE"_s).AsInteger(), 10);
 }
 
-// Guards the fault where F2 and F3 pressed the buttons past the guard as well.
+// Guards the fault where F2 and F3, and Space on a focused button, pressed the buttons past
+// the guard as well.
 TEST_F(TelaUsuariosDireitos, ShortcutsWithoutTheRightsChangeNothing)
 {
     AbrirTela();
     PesquisarComoPessoa(u"ANA"_s);
     const QString antes = Usuarios();
-    for (const Qt::Key tecla : { Qt::Key_F2, Qt::Key_F3 }) {
-        SCOPED_TRACE(int(tecla));
+    const struct {
+        const char *Controle;
+        Qt::Key Tecla;
+    } casos[] = {
+        { "Ed_Codigo", Qt::Key_F2 },
+        { "Ed_Codigo", Qt::Key_F3 },
+        { "Btn_Excluir", Qt::Key_Space },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Controle + std::to_string(int(caso.Tecla)));
         TextosPorDialogo.clear();
-        Tecla(tecla);
+        QTest::keyClick(Controle<QWidget>(caso.Controle), caso.Tecla);
         EsperarSoARecusa(antes);
     }
 }
 
+// By mouse, shortcut and Space on the focused button alike.
 TEST_F(TelaUsuariosDireitos, AUserWithTheRightsCreatesEditsAndDeletes)
 {
     Entrar(3, u"BRUNO"_s);
@@ -533,7 +543,7 @@ TEST_F(TelaUsuariosDireitos, AUserWithTheRightsCreatesEditsAndDeletes)
     Clicar("Btn_Cancelar");
     EXPECT_FALSE(FTela->EmEdicao());
 
-    Clicar("Btn_Excluir");
+    QTest::keyClick(Controle<TPNButton>("Btn_Excluir"), Qt::Key_Space);
     EXPECT_EQ(Valor(u"select count(*) from SYS_USUARIO where ID = 2"_s).AsInteger(), 0);
     EXPECT_EQ(Restritos(), 0);
 }
