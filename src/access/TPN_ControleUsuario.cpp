@@ -16,7 +16,9 @@
 #include "data/dataset/TDataSet.h"
 #include "platform/widgets/TPNControles.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -60,14 +62,29 @@ bool Administrador(const TSysCfgUsuarios &pUsuario)
     return pUsuario.UsuarioTipo == TUsuarioTipo::UsTp_Administrador;
 }
 
-// The stored value of the kind; raises when the user's permissions lack the module.
-TSysPermicao ValorArmazenado(const TSysCfgUsuarios &pUsuario, const TSysModulo &pModulo, TPermissaoTipo pTipo)
+// The stored value of the kind; none when the user's permissions lack the module.
+std::optional<TSysPermicao> ValorArmazenado(
+    const TSysCfgUsuarios &pUsuario, const TSysModulo &pModulo, TPermissaoTipo pTipo)
 {
     const auto permissoes = pUsuario.PermissaoLista.constFind(pModulo.MODULO.ToString().toUpper());
     if (permissoes == pUsuario.PermissaoLista.constEnd())
-        throw TExceptionValidacao(
-            QStringLiteral("Modulo não encontrado na Base de Dados, contate a NORVIA SISTEMAS"));
+        return std::nullopt;
     return ValorDoTipo(*permissoes, pTipo);
+}
+
+// A module the user's permissions lack denies; pMostrar tells the user once per loaded
+// permissions, and not while the modules are being registered (see the header).
+void ModuloAusente(TSysCfgUsuarios &pUsuario, const std::function<void(const QString &)> &pMostrar)
+{
+    if (pUsuario.ModuloAusenteAvisado || TPN_ControleUsuario::SincronizandoModulos())
+        return;
+    pUsuario.ModuloAusenteAvisado = true;
+    pMostrar(QStringLiteral("Modulo não encontrado na Base de Dados, contate a NORVIA SISTEMAS"));
+}
+
+void MostrarErro(const QString &pMensagem)
+{
+    TPN_Mensagem::MessageBox(pMensagem, QString(), kMB_ICONHAND);
 }
 
 // Read afresh, so that a deactivation or a changed permission counts at once.
@@ -146,12 +163,18 @@ bool TPN_ControleUsuario::Permissao(
         ultima->FModulo = pModulo;
         ultima->FUser = pIDUsuario;
         ultima->FUserAdmin = 0;
-        const TSysCfgUsuarios &usuario = GSysCfg().Usuario(pIDUsuario);
+        TSysCfgUsuarios &usuario = GSysCfg().Usuario(pIDUsuario);
         if (Administrador(usuario)) {
             ultima->FResult = TSysPermicao::SysPerc_Sim;
             return true;
         }
-        const TSysPermicao valor = ValorArmazenado(usuario, pModulo, pTipo);
+        const std::optional<TSysPermicao> armazenado = ValorArmazenado(usuario, pModulo, pTipo);
+        if (!armazenado) {
+            ultima->FResult = TSysPermicao::SysPerc_Nao;
+            ModuloAusente(usuario, [](const QString &pMensagem) { TPN_Mensagem::Aviso(pMensagem); });
+            return false;
+        }
+        const TSysPermicao valor = *armazenado;
         ultima->FResult = valor;
         switch (valor) {
         case TSysPermicao::SysPerc_Sim:
@@ -203,7 +226,7 @@ bool TPN_ControleUsuario::Permissao(int pIDUsuario, const QString &pNomeModulo, 
     try {
         modulo = ProcuraModulo(pNomeModulo, pModulos);
     } catch (const std::exception &E) {
-        TPN_Mensagem::MessageBox(ExceptionMessage(E), QString(), kMB_ICONHAND);
+        MostrarErro(ExceptionMessage(E));
         return false;
     }
     return Permissao(pIDUsuario, modulo);
@@ -213,14 +236,16 @@ TSysPermicao TPN_ControleUsuario::PermissaoTipo(
     int pIDUsuario, const TSysModulo &pModulo, TPermissaoTipo pTipo)
 {
     try {
-        const TSysCfgUsuarios &usuario = GSysCfg().Usuario(pIDUsuario);
+        TSysCfgUsuarios &usuario = GSysCfg().Usuario(pIDUsuario);
         if (Administrador(usuario))
             return TSysPermicao::SysPerc_Sim;
-        return ValorArmazenado(usuario, pModulo, pTipo);
+        if (const std::optional<TSysPermicao> valor = ValorArmazenado(usuario, pModulo, pTipo))
+            return *valor;
+        ModuloAusente(usuario, &MostrarErro);
     } catch (const std::exception &E) {
-        TPN_Mensagem::MessageBox(ExceptionMessage(E), QString(), kMB_ICONHAND);
-        return TSysPermicao::SysPerc_Nao;
+        MostrarErro(ExceptionMessage(E));
     }
+    return TSysPermicao::SysPerc_Nao;
 }
 
 TSysPermicao TPN_ControleUsuario::PermissaoTipo(const TSysModulo &pModulo)

@@ -7,6 +7,11 @@
 //
 // Stored values: 0 allowed, 1 denied, 2 allowed after an approving login, 3 not applicable
 // (allowed); any other value, a missing row and a null column deny.
+//
+// A module missing from the user's loaded permissions denies. The first login after a version
+// that brings new modules loads the permissions before the background registration of the
+// modules has written them, so every menu entry and screen would report its own: the user is
+// told once per loaded permissions, and not at all while the registration runs.
 
 #include "core/TTipoComum.h"
 
@@ -77,4 +82,6 @@ public:
     static bool VerificaModulos(const TModulos &pModulos, bool pInAnonymousThread);
     // True when the worker started; its failures go to the error tracker only.
     static bool VerificaModulosSegundoPlano(const TModulos *pModulos);
+    // From the start of a background run until its worker ends.
+    static bool SincronizandoModulos();
 };

@@ -15,10 +15,15 @@
 #include "data/TBaseDadosPadrao.h"
 
 #include <QHash>
+#include <QScopeGuard>
 
+#include <atomic>
 #include <memory>
 
 namespace {
+
+// Background runs started and not yet ended.
+std::atomic<int> gSincronizacoes { 0 };
 
 const QString kRecursoBloqueado = QStringLiteral("Recurso bloqueado!");
 
@@ -273,11 +278,20 @@ bool TPN_ControleUsuario::VerificaModulosSegundoPlano(const TModulos *pModulos)
         return false;
     const TConexao conexao = TBaseDadosPadrao::BD()->UltimaConexao();
     const QString usuario = TDadosGerais::getInstance().UsuarioAtual().Nome;
+    ++gSincronizacoes;
     try {
-        TPN_Threads::Run(
-            [conexao, modulos = *pModulos, usuario] { SincronizarNoWorker(conexao, modulos, usuario); });
+        TPN_Threads::Run([conexao, modulos = *pModulos, usuario] {
+            const auto fim = qScopeGuard([] { --gSincronizacoes; });
+            SincronizarNoWorker(conexao, modulos, usuario);
+        });
     } catch (...) {
+        --gSincronizacoes;
         return false;
     }
     return true;
+}
+
+bool TPN_ControleUsuario::SincronizandoModulos()
+{
+    return gSincronizacoes.load() > 0;
 }

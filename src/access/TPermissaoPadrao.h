@@ -1,9 +1,11 @@
 #pragma once
 // The default permission guard of record screens. The form toolkit attaches one to a screen
-// at its first key press: it takes over the click handlers of the screen's New, Edit and
-// Delete buttons and lets a click through only when the logged-in user holds that kind of
-// permission on the screen's module. Screens of the always-allowed list, and screens without
-// a module, are not guarded.
+// through its key protocol, which also runs as the screen first shows: it takes over the
+// click handlers of the screen's New, Edit and Delete buttons and lets a click through only
+// when the logged-in user holds that kind of permission on the screen's module. A button's
+// click handler is the one path of its action (TPN_Botao::LigarClique), so the guard stands
+// in front of a mouse click, the shortcut key and any other press alike. Screens of the
+// always-allowed list, and screens without a module, are not guarded.
 //
 // TPermissaoEspecial maps a screen class to a module of another name; every name lookup of
 // the permission service passes through it.

@@ -1125,6 +1125,8 @@ public:
     TUsuarioTipo UsuarioTipo = TUsuarioTipo::UsTp_Usuario;
     // Keyed by the module name in upper case; empty for an administrator.
     QHash<QString, TRecPermissoes> PermissaoLista;
+    // The user was told that a module is missing from PermissaoLista (once is enough).
+    bool ModuloAusenteAvisado = false;
 };
 
 // ---------------------------------------------------------------------------------------------

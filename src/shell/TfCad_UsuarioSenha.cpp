@@ -204,7 +204,7 @@ TfCad_UsuarioSenhaDashboard2::TfCad_UsuarioSenhaDashboard2(QWidget *AOwner, TCad
     botoes->addWidget(Btn_Cancelar);
     layout->addLayout(botoes);
     TPN_Botao::LigarClique(Btn_Confirmar, this, [this] { Btn_ConfirmarClick(); });
-    connect(Btn_Cancelar, &QPushButton::clicked, this, [this] { Btn_CancelarClick(); });
+    TPN_Botao::LigarClique(Btn_Cancelar, this, [this] { Btn_CancelarClick(); });
     OnShow = [this](QObject *) { TPN_Interface::SetFocus(Ed_SenhaAtual); };
     TPN_Interface::SetupInterface(this);
 }

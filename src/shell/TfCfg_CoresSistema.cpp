@@ -18,6 +18,7 @@
 #include "shell/TFrm_PreVisualizarTema.h"
 #include "ui/vcl/dialogs/TDialogoArquivo.h"
 #include "ui/vcl/dialogs/Tf_SeletorCorPadrao.h"
+#include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QFileInfo>
@@ -253,13 +254,7 @@ QWidget *TfCfg_CoresSistema::CriarPainelCustomizado(QWidget *pPai)
 // A button's action shows its own errors and leaves the dialog as the failure left it.
 void TfCfg_CoresSistema::LigarBotao(TPNButton *pBotao, void (TfCfg_CoresSistema::*pAcao)())
 {
-    connect(pBotao, &QPushButton::clicked, this, [this, pAcao] {
-        try {
-            (this->*pAcao)();
-        } catch (const std::exception &E) {
-            TPN_Interface::ExceptionShow(this, E);
-        }
-    });
+    TPN_Botao::LigarClique(pBotao, this, [this, pAcao] { (this->*pAcao)(); });
 }
 
 // Item k (k of 1 or more) is catalogue entry k - 1: the classic themes come first.
@@ -290,7 +285,8 @@ bool TfCfg_CoresSistema::LinhaNova() const
 {
     const TAbsDtSet &cores = *FCadCores->DtSet();
     return cores.State() == dsInsert
-        || (!cores.IsEmpty() && TRegStatus(cores.FieldByName(TDtSetTemp::RegSt).AsInteger()) == RegSt_Inserting);
+        || (!cores.IsEmpty()
+            && TRegStatus(cores.FieldByName(TDtSetTemp::RegSt).AsInteger()) == RegSt_Inserting);
 }
 
 // What an existing row held when it was read, for a dashboard theme to leave it as it was.

@@ -44,7 +44,7 @@ TfOtr_AlterarSenha::TfOtr_AlterarSenha(QWidget *pOwner)
     botoes->addWidget(Btn_Cancelar);
     layout->addLayout(botoes);
     TPN_Botao::LigarClique(Btn_Gravar, this, [this] { Btn_GravarClick(); });
-    connect(Btn_Cancelar, &QPushButton::clicked, this, [this] { Btn_CancelarClick(); });
+    TPN_Botao::LigarClique(Btn_Cancelar, this, [this] { Btn_CancelarClick(); });
     connect(Ed_Confirmacao, &QLineEdit::editingFinished, this, [this] { Ed_ConfirmacaoExit(); });
     OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
         FormKeyDown(Sender, Key, Shift);

@@ -8,12 +8,16 @@
 
 #include "tst_PermissaoHelpers.h"
 
+#include <QSemaphore>
 #include <QSet>
 #include <QThreadPool>
 
 namespace {
 
 using TestSupport::TPermissaoBaseTest;
+
+const QString kNaoEncontradoBase
+    = QStringLiteral("Modulo não encontrado na Base de Dados, contate a NORVIA SISTEMAS");
 
 const TSysModulo *Catalogado(const QString &pNome)
 {
@@ -77,6 +81,23 @@ protected:
             QStringLiteral("select %1 from SYS_MODULO where trim(MODULO) = '%2'").arg(pColuna, pModulo));
         return valor.IsNull() ? QStringLiteral("<null>") : valor.AsString();
     }
+    // An ordinary user logged in, with the permissions loaded from the table as it stands.
+    void EntrarComoUsuario()
+    {
+        InserirUsuario(2, QStringLiteral("ANA"), 0, 0, QStringLiteral("ANA1"));
+        CarregarConfiguracao();
+        TDadosGerais::getInstance().UsuarioAtual().ID = 2;
+    }
+    // What the main window asks while it builds its menus, and the opening of each screen.
+    static void ConsultarCatalogo()
+    {
+        for (const TSysModulo &modulo : T_ModulosSistema::Modulos()) {
+            EXPECT_EQ(TPN_ControleUsuario::PermissaoTipo(modulo), TSysPermicao::SysPerc_Nao);
+            EXPECT_FALSE(TPN_ControleUsuario::Permissao(modulo));
+        }
+    }
+    int NaoEncontrados() const { return FMensagens.filter(kNaoEncontradoBase).size(); }
+
     static TSysModulo Modulo(const QString &pNome, const QString &pDescricao, int pSistema = 13)
     {
         TSysModulo modulo;
@@ -201,6 +222,52 @@ TEST_F(TPN_ControleUsuarioModulosTest, TheBackgroundRunWorksOnItsOwnRegisteredCo
     EXPECT_EQ(Coluna(QStringLiteral("DESCRICAO"), QStringLiteral("TfCad_Tarefa")),
         QStringLiteral("CADASTRAR TAREFAS"));
     EXPECT_TRUE(TBaseDadosPadrao::BD()->Connected());
+}
+
+// Guards the fault where the first login on a database whose module table was not synced yet
+// showed one "Modulo não encontrado na Base de Dados" for every menu entry, about a hundred.
+TEST_F(TPN_ControleUsuarioModulosTest, ModulesMissingFromTheLoadedPermissionsAreReportedOnce)
+{
+    EntrarComoUsuario();
+    ConsultarCatalogo();
+    EXPECT_EQ(NaoEncontrados(), 1) << FMensagens.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(FMensagens.size(), 1);
+    EXPECT_EQ(FLogins, 0);
+
+    // Permissions loaded again (the next login) are told again, once.
+    TSysCfgGlobals::INICIALIZAR();
+    CarregarConfiguracao();
+    ConsultarCatalogo();
+    EXPECT_EQ(NaoEncontrados(), 2);
+}
+
+// The registration runs in the background while the main window builds its menus: what it has
+// not written yet is denied without a word.
+TEST_F(TPN_ControleUsuarioModulosTest, NothingIsReportedWhileTheModulesAreBeingRegistered)
+{
+    EntrarComoUsuario();
+    QThreadPool &pool = *QThreadPool::globalInstance();
+    const int maximo = pool.maxThreadCount();
+    QSemaphore liberar;
+    // The pool's one thread is busy, so the registration is started and waits its turn.
+    pool.setMaxThreadCount(1);
+    pool.start([&liberar] { liberar.acquire(); });
+    ASSERT_TRUE(TPN_ControleUsuario::VerificaModulos(T_ModulosSistema::Modulos(), true));
+    EXPECT_TRUE(TPN_ControleUsuario::SincronizandoModulos());
+    ConsultarCatalogo();
+    EXPECT_TRUE(FMensagens.isEmpty()) << FMensagens.join(QLatin1Char('|')).toStdString();
+
+    liberar.release();
+    ASSERT_TRUE(pool.waitForDone(120000));
+    pool.setMaxThreadCount(maximo);
+    EXPECT_FALSE(TPN_ControleUsuario::SincronizandoModulos());
+    EXPECT_EQ(Quantidade(), 161);
+
+    // Loaded again, the permissions hold every module: the user has no row, so each is denied.
+    TSysCfgGlobals::INICIALIZAR();
+    CarregarConfiguracao();
+    ConsultarCatalogo();
+    EXPECT_TRUE(FMensagens.isEmpty()) << FMensagens.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

@@ -4,14 +4,19 @@
 
 #include "access/TCad_Usuario.h"
 #include "access/TOtr_Usuario.h"
+#include "access/TPermissaoPadrao.h"
+#include "access/T_ModulosSistema.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/TSysCfgLoader.h"
 #include "core/TExceptions.h"
 #include "data/TAbsDtSet.h"
 #include "data/TAbsQuery.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/T_ControleTBaseRegistro.h"
+#include "data/dataset/TAbsMemDataSet.h"
 #include "data/dataset/TDataSet.h"
 #include "platform/widgets/TPNControles.h"
-#include "data/dataset/TAbsMemDataSet.h"
 #include "shell/TRegistroTelas.h"
 #include "shell/TfCad_Usuario.h"
 #include "shell/TfCad_UsuarioSenha.h"
@@ -36,9 +41,11 @@ namespace {
 // a user "ANA" with the older scheme's empty salt.
 class TelaUsuarios : public ::testing::Test {
 protected:
+    // Once per program: the suites below share this set-up.
     static void SetUpTestSuite()
     {
-        TestToolkit::Iniciar();
+        static const bool iniciado = (TestToolkit::Iniciar(), true);
+        Q_UNUSED(iniciado);
         if (!T_ControleTBaseRegistro::Instancia())
             T_ControleTBaseRegistro::INICIALIZAR();
     }
@@ -68,8 +75,11 @@ protected:
         logado.Tipo = TUsuarioTipo::UsTp_Administrador;
         TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
             Dialogos << pDialogo.objectName();
+            QStringList doDialogo;
             for (QLabel *rotulo : pDialogo.findChildren<QLabel *>())
-                Textos << rotulo->text();
+                doDialogo << rotulo->text();
+            Textos << doDialogo;
+            TextosPorDialogo << doDialogo.join(u'|');
             if (auto *botao = qobject_cast<QAbstractButton *>(pDialogo.FindComponent(FResposta)))
                 botao->click();
         });
@@ -133,6 +143,7 @@ protected:
     std::unique_ptr<TfCad_Usuario> FTela;
     QStringList Dialogos;
     QStringList Textos;
+    QStringList TextosPorDialogo; // one entry per dialog shown
     QString FResposta = u"Btn_Fechar"_s; // the dashboard question's "Confirmar"
 };
 
@@ -401,6 +412,140 @@ TEST_F(TelaUsuarios, PromptReturnsThePasswordOrNothingWhenCancelled)
     });
     EXPECT_EQ(TOtr_AlterarSenha::GetSenha(), u"SERVICO1"_s);
     EXPECT_EQ(Textos, QStringList { u"Senha deve possuir de 6 a 30 caracteres !"_s });
+}
+
+// ---- the rights of the New, Edit and Delete buttons ---------------------------------------------
+
+// ANA may open the screen but neither create, edit nor delete users; BRUNO may do all three.
+// Both are ordinary users whose rights are stored in the database and loaded as the login
+// loads them, with the program's own module catalogue handed to the permission guard.
+class TelaUsuariosDireitos : public TelaUsuarios {
+protected:
+    void SetUp() override
+    {
+        TelaUsuarios::SetUp();
+        for (const QString &sql :
+            QStringList {
+                u"insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO) values (3, 'BRUNO', 0, 0, 3)"_s,
+                u"insert into SYS_MODULO (ID, MODULO) values (50, 'TfCad_Usuario')"_s,
+                u"insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, "
+                "PERMISSAO_EDITAR, PERMISSAO_EXCLUIR) values (1, 2, 50, 0, 1, 1, 1)"_s,
+                u"insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, "
+                "PERMISSAO_EDITAR, PERMISSAO_EXCLUIR) values (2, 3, 50, 0, 0, 0, 0)"_s,
+            })
+            FObservador->Executar(sql);
+        TSysCfgGlobals::INICIALIZAR();
+        GSysCfgLoader().Load(GSysCfg());
+        TPermissaoPadrao::CopiarModulos(&T_ModulosSistema::Modulos(), &T_ModulosSistema::ModulosExcecoes());
+        Entrar(2, u"ANA"_s);
+    }
+    void TearDown() override
+    {
+        TPermissaoPadrao::INICIALIZAR();
+        TelaUsuarios::TearDown();
+    }
+
+    static void Entrar(int pId, const QString &pNome)
+    {
+        TUsuarioVO &logado = TDadosGerais::getInstance().UsuarioAtual();
+        logado.ID = logado.OldID = pId;
+        logado.Nome = pNome;
+        logado.Tipo = TUsuarioTipo::UsTp_Usuario;
+    }
+
+    // Every user row as it stands, to tell that nothing was written.
+    QString Usuarios()
+    {
+        return Valor(u"select list(LINHA, '|') from (select ID || ':' || NOME || ':' || STATUS || ':' || "
+                     "coalesce(FK_FUNCIONARIO, '') as LINHA from SYS_USUARIO order by ID)"_s)
+            .AsString();
+    }
+    int Restritos() const { return TextosPorDialogo.filter(u"ACESSO RESTRITO!"_s).size(); }
+
+    // A press refused to a user without the right: the one notice, nothing written.
+    void EsperarSoARecusa(const QString &pUsuariosAntes)
+    {
+        EXPECT_EQ(Restritos(), 1);
+        EXPECT_EQ(TextosPorDialogo.size(), 1) << TextosPorDialogo.join(u'/').toStdString();
+        EXPECT_FALSE(FTela->EmEdicao());
+        EXPECT_EQ(Usuarios(), pUsuariosAntes);
+    }
+
+    void Clicar(const char *pBotao) { QTest::mouseClick(Controle<TPNButton>(pBotao), Qt::LeftButton); }
+    void Tecla(Qt::Key pTecla) { QTest::keyClick(Controle<TPNEdit>("Ed_Codigo"), pTecla); }
+
+    // Every kind of user, the name typed, the search button clicked.
+    void PesquisarComoPessoa(const QString &pNome)
+    {
+        QTest::keyClick(Controle<TPNComboBox>("CmbBox_Tipo"), Qt::Key_End);
+        QTest::keyClicks(Controle<TPNEdit>("Ed_Nome"), pNome);
+        Clicar("BtBtn_Pesquisar");
+        ASSERT_TRUE(FTela->Cns_Usuario()->GetID() != 0);
+    }
+};
+
+// Guards the fault where the buttons' actions, connected to their clicked signal, ran past the
+// guard: "ACESSO RESTRITO!" was shown and the user was deleted anyway; and the fault where a
+// screen had no guard at all before its first key press (no key is pressed here).
+TEST_F(TelaUsuariosDireitos, ClicksWithoutTheRightsRightAfterShowingChangeNothing)
+{
+    AbrirTela();
+    // The search as it stands (active employees' users), by mouse only.
+    Clicar("BtBtn_Pesquisar");
+    ASSERT_NE(FTela->Cns_Usuario()->GetID(), 0);
+    const QString antes = Usuarios();
+    for (const char *botao : { "Btn_Novo", "Btn_Editar", "Btn_Excluir" }) {
+        SCOPED_TRACE(botao);
+        TextosPorDialogo.clear();
+        Clicar(botao);
+        EsperarSoARecusa(antes);
+    }
+    EXPECT_EQ(Valor(u"select gen_id(GEN_SYS_USUARIO, 0) from RDB$DATABASE"_s).AsInteger(), 10);
+}
+
+// Guards the fault where F2 and F3, and Space on a focused button, pressed the buttons past
+// the guard as well.
+TEST_F(TelaUsuariosDireitos, ShortcutsWithoutTheRightsChangeNothing)
+{
+    AbrirTela();
+    PesquisarComoPessoa(u"ANA"_s);
+    const QString antes = Usuarios();
+    const struct {
+        const char *Controle;
+        Qt::Key Tecla;
+    } casos[] = {
+        { "Ed_Codigo", Qt::Key_F2 },
+        { "Ed_Codigo", Qt::Key_F3 },
+        { "Btn_Excluir", Qt::Key_Space },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Controle + std::to_string(int(caso.Tecla)));
+        TextosPorDialogo.clear();
+        QTest::keyClick(Controle<QWidget>(caso.Controle), caso.Tecla);
+        EsperarSoARecusa(antes);
+    }
+}
+
+// By mouse, shortcut and Space on the focused button alike.
+TEST_F(TelaUsuariosDireitos, AUserWithTheRightsCreatesEditsAndDeletes)
+{
+    Entrar(3, u"BRUNO"_s);
+    AbrirTela();
+    Clicar("Btn_Novo");
+    EXPECT_TRUE(FTela->EmEdicao());
+    Clicar("Btn_Cancelar");
+    EXPECT_FALSE(FTela->EmEdicao());
+
+    PesquisarComoPessoa(u"ANA"_s);
+    Tecla(Qt::Key_F3);
+    EXPECT_TRUE(FTela->EmEdicao());
+    EXPECT_EQ(FTela->Cad_Usuario()->Campo(u"NOME"_s)->AsString(), u"ANA"_s);
+    Clicar("Btn_Cancelar");
+    EXPECT_FALSE(FTela->EmEdicao());
+
+    QTest::keyClick(Controle<TPNButton>("Btn_Excluir"), Qt::Key_Space);
+    EXPECT_EQ(Valor(u"select count(*) from SYS_USUARIO where ID = 2"_s).AsInteger(), 0);
+    EXPECT_EQ(Restritos(), 0);
 }
 
 // The main window's menus with the users screen, opened through the screen registry.

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/TPNMainForm.h"
 #include "platform/widgets/TPNTeclado.h"
+#include "platform/widgets/TPNToolkitHook.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,6 +45,11 @@ public:
 
     bool eventFilter(QObject *pObjeto, QEvent *pEvento) override
     {
+        if (pEvento->type() == QEvent::Show) {
+            if (auto *form = qobject_cast<TPNForm *>(pObjeto))
+                PrepararTeclas(form);
+            return false;
+        }
         if (pEvento->type() == QEvent::KeyRelease)
             FUltimo = {};
         const bool tecla = pEvento->type() == QEvent::KeyPress;
@@ -62,6 +68,21 @@ public:
     }
 
 private:
+    // The form's key handler runs once with no key as the form shows, before the form's own
+    // show handling: what the key protocol sets up on a form (the permission guard of a record
+    // screen's buttons) is in place before the first click, not only after the first key.
+    static void PrepararTeclas(TPNForm *form)
+    {
+        if (!form->OnKeyDown)
+            return;
+        quint16 nenhuma = 0;
+        try {
+            form->OnKeyDown(form, nenhuma, Qt::NoModifier);
+        } catch (const std::exception &erro) {
+            TPNToolkitHook::ExceptionShow(form, erro);
+        }
+    }
+
     static bool PreverTecla(TPNForm *form, const QKeyEvent *tecla)
     {
         if (!form->KeyPreview() || !form->OnKeyDown)

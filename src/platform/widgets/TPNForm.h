@@ -8,7 +8,9 @@
 // it, any other change consumes it too (the handler has acted on the new key). OnMouseWheel
 // sees the wheel the same way. PostKeyDown
 // stands in for a key-down message posted to the form's window: OnKeyDown receives it once
-// the event loop runs.
+// the event loop runs. Each time the form shows, OnKeyDown also runs once with no key (0),
+// before the form's own show handling, so that what the toolkit's key protocol attaches to a
+// screen is there before the user first touches it.
 
 #include "platform/widgets/TPNComponente.h"
 

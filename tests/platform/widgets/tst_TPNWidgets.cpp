@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 using namespace TPNTeclado;
@@ -193,6 +195,22 @@ TEST_F(TKeyPreviewTest, PostedKeyReachesTheHandlerOnceTheLoopRuns)
     EXPECT_TRUE(vistas.isEmpty());
     QCoreApplication::sendPostedEvents(&form);
     EXPECT_EQ(vistas.join(QLatin1Char(' ')).toStdString(), "fTeste:252:0");
+}
+
+// What the key protocol attaches to a screen (its permission guard) must be there before the
+// first click, so the handler runs once with no key each time the form shows, before the
+// form's own show handling.
+TEST_F(TKeyPreviewTest, EachShowingRunsTheHandlerOnceWithNoKey)
+{
+    form.show();
+    EXPECT_EQ(vistas.join(QLatin1Char(' ')).toStdString(), "fTeste:0:0");
+    form.hide();
+    form.show();
+    EXPECT_EQ(vistas.size(), 2);
+    form.hide();
+    form.OnKeyDown = [](QObject *, quint16 &, Qt::KeyboardModifiers) { throw std::runtime_error("falhou"); };
+    form.show(); // an error of the handler does not escape the event delivery
+    EXPECT_TRUE(form.isVisible());
 }
 
 TEST(TPNFormTest, OwnedModalFormIsAWindowAndReturnsItsResult)

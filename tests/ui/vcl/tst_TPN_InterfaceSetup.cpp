@@ -66,7 +66,8 @@ public:
                  static_cast<QWidget *>(Pgc_Dados), static_cast<QWidget *>(Btn_Gravar) })
             leiaute->addWidget(w);
         OnKeyDown = [this](QObject *pSender, quint16 &pKey, Qt::KeyboardModifiers pShift) {
-            TeclasRecebidas << pKey;
+            if (pKey != 0) // not the no-key run of each showing
+                TeclasRecebidas << pKey;
             TPN_Interface::KeyDown(pSender, pKey, pShift, nullptr, nullptr, nullptr, Btn_Gravar, nullptr);
         };
     }
@@ -153,9 +154,9 @@ TEST_F(TPN_InterfaceSetupTest, CreateFormPlacesASetUpScreenInTheMdiAreaAndReport
               "Edt_Cidade", "Pgc_Dados", "Tbs_Geral", "Mem_Obs", "Tbs_Itens", "Grd_Itens", "Btn_Gravar" };
     const QStringList links = { "Mem_Obs_MEMOLINK_PANEL", "Mem_Obs_SHOW", "Mem_Obs_SEARCH", "Grd_Itens_SHARE",
         "Grd_Itens_CONFIG", "Grd_Itens_SEARCH" };
-    const QStringList ocultos = { "PNMemoLinkState", "Mem_Obs_MEMOLINK_PANEL", "Mem_Obs_SHOW", "Mem_Obs_SEARCH",
-        "PNLegendaConfigState", "PNGridLinkState", "Grd_Itens_SHARE", "Grd_Itens_CONFIG", "Grd_Itens_SEARCH",
-        "FScrollMouse" };
+    const QStringList ocultos = { "PNMemoLinkState", "Mem_Obs_MEMOLINK_PANEL", "Mem_Obs_SHOW",
+        "Mem_Obs_SEARCH", "PNLegendaConfigState", "PNGridLinkState", "Grd_Itens_SHARE", "Grd_Itens_CONFIG",
+        "Grd_Itens_SEARCH", "FScrollMouse" };
     const TSetupContext *contexto = TPN_Interface::ContextoDe(tela);
     ASSERT_NE(contexto, nullptr);
     EXPECT_EQ(Nomes(contexto->ComponentesVisitados()), ordem + ocultos);

@@ -46,7 +46,8 @@ struct TTela : TPNForm {
         Novo->OnClick = [this](QObject *) { ++CliquesNovo; };
         SetKeyPreview(true);
         OnKeyDown = [this](QObject *pSender, quint16 &pKey, Qt::KeyboardModifiers pShift) {
-            Teclas << pKey;
+            if (pKey != 0) // not the no-key run of each showing
+                Teclas << pKey;
             TPN_Interface::KeyDown(pSender, pKey, pShift, Novo, nullptr, nullptr, nullptr, nullptr);
         };
         OnClose = [this](QObject *, TCloseAction &) { ++Fechamentos; };

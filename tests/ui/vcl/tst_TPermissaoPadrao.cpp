@@ -6,8 +6,12 @@
 #include "AmbienteToolkit.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
+#include "core/TExceptions.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNTeclado.h"
+#include "ui/vcl/toolkit/TPN_Botao.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +44,27 @@ public:
 
 class TfCad_SemModulo : public TfCad_Tarefa {
     Q_OBJECT
+};
+
+// A record screen built as this system's screens are: each action wired through the
+// toolkit's button helper, the key protocol in the form's key handler.
+class TfCad_Projeto : public TPNForm {
+    Q_OBJECT
+public:
+    TfCad_Projeto()
+    {
+        SetKeyPreview(true);
+        for (int i = 0; i < 3; ++i) {
+            Botoes[i] = Criar<TPNButton>(QStringLiteral("Btn_%1").arg(i));
+            TPN_Botao::LigarClique(Botoes[i], this, [this, i] { ++Cliques[i]; });
+        }
+        OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
+            TPN_Interface::KeyDown(Sender, Key, Shift, Botoes[0], Botoes[1], Botoes[2], nullptr, nullptr);
+        };
+    }
+
+    TPNButton *Botoes[3] {};
+    int Cliques[3] {};
 };
 
 class Tf_Navegador : public TfCad_Tarefa {
@@ -80,13 +105,14 @@ protected:
     }
     static void Permitir(TSysPermicao pNovo, TSysPermicao pEditar, TSysPermicao pExcluir)
     {
-        GSysCfg().Usuario(kUsuario).PermissaoLista.insert(
-            QStringLiteral("TFCAD_TAREFA"), { TSysPermicao::SysPerc_Sim, pNovo, pEditar, pExcluir });
+        for (const char *modulo : { "TFCAD_TAREFA", "TFCAD_PROJETO" })
+            GSysCfg().Usuario(kUsuario).PermissaoLista.insert(
+                QString::fromLatin1(modulo), { TSysPermicao::SysPerc_Sim, pNovo, pEditar, pExcluir });
     }
     int Restritos() const { return FAvisos.filter(QStringLiteral("ACESSO RESTRITO!")).size(); }
 
     QList<TSysModulo> FModulos { Modulo(QStringLiteral("TfCad_Tarefa")),
-        Modulo(QStringLiteral("Tf_Navegador")) };
+        Modulo(QStringLiteral("Tf_Navegador")), Modulo(QStringLiteral("TfCad_Projeto")) };
     QStringList FExcecoes { QStringLiteral("TF_NAVEGADOR") };
     QStringList FAvisos;
     int FLogins = 0;
@@ -156,6 +182,59 @@ TEST_F(TPermissaoPadraoTest, OnlyTheButtonsGivenAreGuardedAndOnlyOnceTheListsAre
     EXPECT_EQ(antes.Guardas(), 0);
     antes.Botoes[0]->click();
     EXPECT_EQ(antes.Cliques[0], 1);
+}
+
+// Guards the fault where an action connected to the button's clicked signal ran past the
+// guard, which wrapped only OnClick: "ACESSO RESTRITO!" and the action ran all the same.
+TEST_F(TPermissaoPadraoTest, AWiredActionRunsOnlyThroughTheGuard)
+{
+    TfCad_Projeto tela;
+    tela.show();
+    for (TPNButton *botao : tela.Botoes)
+        QTest::mouseClick(botao, Qt::LeftButton);
+    EXPECT_EQ(tela.Cliques[0], 0); // denied
+    EXPECT_EQ(tela.Cliques[1], 1); // allowed
+    EXPECT_EQ(tela.Cliques[2], 0); // the approving login was cancelled
+    EXPECT_EQ(Restritos(), 2);
+    EXPECT_EQ(FLogins, 1);
+}
+
+// Guards the fault where a screen had no guard before its first key press: a click right
+// after it showed went through unchecked.
+TEST_F(TPermissaoPadraoTest, AScreenIsGuardedAsItFirstShows)
+{
+    TfCad_Projeto tela;
+    EXPECT_TRUE(tela.findChildren<TPermissaoPadrao *>().isEmpty());
+    tela.show();
+    EXPECT_EQ(tela.findChildren<TPermissaoPadrao *>().size(), 1);
+    QTest::mouseClick(tela.Botoes[0], Qt::LeftButton);
+    EXPECT_EQ(tela.Cliques[0], 0);
+    EXPECT_EQ(Restritos(), 1);
+
+    // Showing again and pressing keys keep the one guard.
+    tela.hide();
+    tela.show();
+    QTest::keyClick(&tela, Qt::Key_A);
+    EXPECT_EQ(tela.findChildren<TPermissaoPadrao *>().size(), 1);
+}
+
+// Guards the fault where the shortcut pressed the button past the guard of a wired action.
+TEST_F(TPermissaoPadraoTest, TheShortcutsOfAWiredScreenPassTheGuard)
+{
+    TfCad_Projeto tela;
+    tela.show();
+    QTest::keyClick(&tela, Qt::Key_F2);
+    EXPECT_EQ(tela.Cliques[0], 0);
+    EXPECT_EQ(Restritos(), 1);
+    QTest::keyClick(&tela, Qt::Key_F3);
+    EXPECT_EQ(tela.Cliques[1], 1);
+    EXPECT_EQ(Restritos(), 1);
+}
+
+TEST_F(TPermissaoPadraoTest, ActionsAreWiredOnceBeforeAnyGuard)
+{
+    TfCad_Projeto tela;
+    EXPECT_THROW(TPN_Botao::LigarClique(tela.Botoes[0], &tela, [] {}), TExceptionErroInterno);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
 
+#include "access/TPermissaoPadrao.h"
 #include "core/Rtl_Ansi.h"
 #include "core/TPN_Geral.h"
 #include "data/TBaseSistema.h"
@@ -434,9 +435,11 @@ void TPN_InterfaceFMX::KeyDown(
 }
 
 void TPN_InterfaceFMX::KeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift, QObject *pBtn_Novo,
-    QObject *pBtn_Editar, QObject *, QObject *pBtn_Gravar, QObject *pBtn_Cancelar)
+    QObject *pBtn_Editar, QObject *pBtn_Excluir, QObject *pBtn_Gravar, QObject *pBtn_Cancelar)
 {
     KeyDown(Sender, Key, Shift, true);
+    // Guarded before the keys below press the buttons, as on the classic screens.
+    TPermissaoPadrao::Garantir(qobject_cast<TPNForm *>(Sender), pBtn_Novo, pBtn_Editar, pBtn_Excluir);
     ClicarBotoesDoCadastro(Key, pBtn_Novo, pBtn_Editar, pBtn_Gravar, pBtn_Cancelar);
 }
 

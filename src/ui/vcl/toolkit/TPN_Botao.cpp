@@ -1,14 +1,23 @@
 #include "ui/vcl/toolkit/TPN_Botao.h"
 
+#include "core/TExceptions.h"
+#include "platform/widgets/TPNControles.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
-void TPN_Botao::LigarClique(QAbstractButton *pBotao, QObject *pContexto, std::function<void()> pAcao)
+#include <QPointer>
+
+void TPN_Botao::LigarClique(TPNButton *pBotao, QObject *pContexto, std::function<void()> pAcao)
 {
-    QObject::connect(pBotao, &QAbstractButton::clicked, pContexto, [pContexto, acao = std::move(pAcao)] {
+    if (pBotao->OnClick)
+        throw TExceptionErroInterno(
+            QStringLiteral("O botão \"%1\" já tem uma ação ligada.").arg(pBotao->objectName()));
+    pBotao->OnClick = [contexto = QPointer<QObject>(pContexto), acao = std::move(pAcao)](QObject *) {
+        if (!contexto)
+            return;
         try {
             acao();
         } catch (const std::exception &E) {
-            TPN_Interface::ExceptionShow(pContexto, E);
+            TPN_Interface::ExceptionShow(contexto, E);
         }
-    });
+    };
 }
