@@ -1,7 +1,5 @@
 #include "tst_TAbsHelpers.h"
 
-#include "core/TConstanteInitialization.h"
-#include "core/TDadosGerais.h"
 #include "data/TAbsLoader.h"
 #include "data/TBasePesquisa.h"
 #include "data/TBasePesquisaPaginada.h"
@@ -11,8 +9,6 @@
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TAbsMemDataSet.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <functional>
@@ -98,18 +94,9 @@ QString BuscaPorNome(const QString &pDigitado)
     return QStringLiteral("select ID, NOME from GUARDADO_TST where ") + filtro;
 }
 
-class TCns_Guardado : public TBasePesquisa {
+template <class TBaseDaPesquisa> class TCns_Guardado : public TBaseDaPesquisa {
 public:
-    using TBasePesquisa::TBasePesquisa;
-    QString FNome;
-    QString RetornaSQL() override { return BuscaPorNome(FNome); }
-    QString RetornaFiltro() override { return QString(); }
-    void LimpaFiltro() override { }
-};
-
-class TCns_GuardadoPaginado : public TBasePesquisaPaginada {
-public:
-    using TBasePesquisaPaginada::TBasePesquisaPaginada;
+    using TBaseDaPesquisa::TBaseDaPesquisa;
     QString FNome;
     QString RetornaSQL() override { return BuscaPorNome(FNome); }
     QString RetornaFiltro() override { return QString(); }
@@ -134,14 +121,6 @@ protected:
 
 class FiltroDigitado : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static QTemporaryDir raiz;
-        qputenv("CALDRIX_ROOT", QFile::encodeName(raiz.path()));
-        TConstanteInitialization::INICIALIZAR();
-        TDadosGerais::INICIALIZAR();
-    }
-
     void SetUp() override
     {
         FPath = TestSupport::TestDatabase::NewDatabase();
@@ -171,21 +150,11 @@ protected:
                 } },
             { "query",
                 [this](const QString &pDigitado) {
-                    auto *cns = TBasePesquisaCursor::Create<TCns_Guardado>(&FTela, &FDb);
-                    cns->FNome = pDigitado;
-                    cns->Abrir();
-                    const int linhas = cns->DtSet()->RecordCount();
-                    cns->Fechar(true);
-                    return linhas;
+                    return Pesquisar<TCns_Guardado<TBasePesquisa>>(&FTela, pDigitado);
                 } },
             { "paged query",
                 [this](const QString &pDigitado) {
-                    auto *cns = TBasePesquisaPaginada::Create<TCns_GuardadoPaginado>(&FForm, &FDb);
-                    cns->FNome = pDigitado;
-                    cns->Abrir();
-                    const int linhas = cns->DtSet()->RecordCount();
-                    cns->Fechar(true);
-                    return linhas;
+                    return Pesquisar<TCns_Guardado<TBasePesquisaPaginada>>(&FForm, pDigitado);
                 } },
             { "paged selection",
                 [this](const QString &pDigitado) {
@@ -202,6 +171,16 @@ protected:
                     return destino.RecordCount();
                 } },
         };
+    }
+
+    template <class TCns> int Pesquisar(QObject *pDono, const QString &pDigitado)
+    {
+        auto *cns = TBasePesquisaCursor::Create<TCns>(pDono, &FDb);
+        cns->FNome = pDigitado;
+        cns->Abrir();
+        const int linhas = cns->DtSet()->RecordCount();
+        cns->Fechar(true);
+        return linhas;
     }
 
     QString FPath;
