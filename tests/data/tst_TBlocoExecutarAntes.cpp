@@ -192,15 +192,15 @@ protected:
 
 TEST_F(FiltroDigitado, AMarkerTypedIntoAFilterRunsNothingButTheSearch)
 {
+    const auto contar
+        = [this](const char *pSql) { return FObservador->Valor(QString::fromLatin1(pSql)).AsInteger(); };
     for (const auto &[nome, buscar] : Buscas()) {
         for (const char *digitado : kDigitados) {
             int linhas = -1;
             EXPECT_NO_THROW(linhas = buscar(QString::fromUtf8(digitado))) << nome << ": " << digitado;
             EXPECT_EQ(linhas, 0) << nome << ": " << digitado;
-            EXPECT_EQ(FObservador->Valor(QStringLiteral("select count(*) from GUARDADO_TST")).AsInteger(), 1)
-                << nome << ": " << digitado;
-            EXPECT_EQ(FObservador->Valor(QStringLiteral("select NOME from GUARDADO_TST")).AsString(),
-                QStringLiteral("ORIGINAL"))
+            EXPECT_EQ(contar("select count(*) from GUARDADO_TST"), 1) << nome << ": " << digitado;
+            EXPECT_EQ(contar("select count(*) from GUARDADO_TST where NOME = 'ORIGINAL'"), 1)
                 << nome << ": " << digitado;
         }
         // The search itself still finds what was typed.
