@@ -6,8 +6,8 @@
 #include "app/TInicializarFramework.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
-#include "core/TTipoComum.h"
 #include "core/TPN_Process.h"
+#include "core/TTipoComum.h"
 #include "core/T_ConfiguracaoIni.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
@@ -135,9 +135,16 @@ int main(int argc, char **argv)
         InicializarFramework();
         CarregarConfiguracaoIni();
         if (SemTela()) {
-            if (QCoreApplication::arguments().size() < 3) {
+            const QStringList argumentos = QCoreApplication::arguments();
+            if (argumentos.size() < 3) {
                 MostrarErro(
                     QStringLiteral("Sem tela disponível: informe o usuário e a senha na linha de comando."));
+                return 1;
+            }
+            // The login dialog would only put the focus on the blank field, which nobody sees.
+            if (argumentos[1].trimmed().isEmpty() || argumentos[2].isEmpty()) {
+                MostrarErro(QStringLiteral("Sem tela disponível: o usuário e a senha informados na linha de "
+                                           "comando não podem estar em branco."));
                 return 1;
             }
             ResponderSemTela();

@@ -130,4 +130,55 @@ TEST(CaldrixTest, StopsWithoutTheConfigurationFile)
     EXPECT_FALSE(execucao.Saida.contains(QStringLiteral("main window")));
 }
 
+// A file that cannot be a configuration stops the program before the login, saying what is
+// wrong with it, as a missing one does.
+TEST(CaldrixTest, StopsOnAConfigurationFileItCannotUse)
+{
+    QTemporaryDir raiz;
+    const QString pasta = raiz.filePath(QStringLiteral("pasta/Norvia.ini"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    const struct {
+        const char *Conteudo; // nullptr: the path is a folder
+        const char *Mensagem;
+    } casos[] = {
+        { nullptr, "é uma pasta, não um arquivo!" },
+        { "", "Arquivo de configuração vazio" },
+        { "\x89PNG\r\n\x1a\n lixo", "não possui a seção [GERAL] nem a seção [BASE_01]!" },
+        { "[GERAL]\nQTDE_BASE=2000000000\n", "informe um número de 0 a 999!" },
+        { "[GERAL]\nQTDE_BASE=-3\n", "informe um número de 0 a 999!" },
+    };
+    for (const auto &caso : casos) {
+        QString ini = pasta;
+        if (caso.Conteudo)
+            ini = TestSupport::WriteFile(
+                raiz.filePath(QStringLiteral("Norvia.ini")), QByteArray(caso.Conteudo));
+        const TExecucao execucao
+            = Executar(ini, raiz.path(), { QStringLiteral("ADMIN"), QStringLiteral("CALDRIX") });
+        EXPECT_EQ(execucao.Codigo, 1) << caso.Mensagem;
+        EXPECT_TRUE(execucao.Erros.contains(QString::fromUtf8(caso.Mensagem)))
+            << execucao.Erros.toStdString();
+        EXPECT_FALSE(execucao.Erros.contains(QStringLiteral("path de conexão")))
+            << execucao.Erros.toStdString();
+    }
+}
+
+TEST(CaldrixTest, ABlankUserOrPasswordOnTheCommandLineIsReported)
+{
+    QTemporaryDir raiz;
+    const QString ini = TestSupport::WriteFile(
+        raiz.filePath(QStringLiteral("Norvia.ini")), "[BASE_01]\nDADOS_PATH=/nao/existe.fdb\n");
+    const QStringList argumentos[] = {
+        { QString(), QStringLiteral("CALDRIX") },
+        { QStringLiteral("  "), QStringLiteral("CALDRIX") },
+        { QStringLiteral("ADMIN"), QString() },
+        { QString(), QString() },
+    };
+    for (const QStringList &linha : argumentos) {
+        const TExecucao execucao = Executar(ini, raiz.path(), linha);
+        EXPECT_EQ(execucao.Codigo, 1) << linha.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(execucao.Erros.contains(QStringLiteral("não podem estar em branco")))
+            << execucao.Erros.toStdString();
+    }
+}
+
 } // namespace

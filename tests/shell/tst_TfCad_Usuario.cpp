@@ -185,6 +185,13 @@ TEST_F(TelaUsuarios, PasswordRulesOfANewUser)
         { "AAAAAAA", "AAAAAAA", "Os caracteres da senha não podem ser todos iguais !" },
         { "AAAAAAB", "AAAAAAB", "" },
         { "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", "" },
+        { "ÁGUAÇÃO€1", "ÁGUAÇÃO€1", "" },
+        { "ПАРОЛЬ", "ПАРОЛЬ",
+            "A senha possui caracteres não aceitos! Use apenas letras (com ou sem acento), números e os "
+            "símbolos do teclado." },
+        { "SENHA😀1", "SENHA😀1",
+            "A senha possui caracteres não aceitos! Use apenas letras (com ou sem acento), números e os "
+            "símbolos do teclado." },
     };
     AbrirTela();
     int numero = 0;
@@ -194,8 +201,8 @@ TEST_F(TelaUsuarios, PasswordRulesOfANewUser)
         FTela->Cad_Usuario()->Campo(u"NOME"_s)->SetAsString(u"USUARIO%1"_s.arg(++numero));
         FTela->Cad_Usuario()->Campo(u"FK_CADASTRO_GRUPO"_s)->Clear();
         FTela->Cad_Usuario()->Campo(u"FK_FUNCIONARIO"_s)->SetAsInteger(3);
-        Controle<TPNEdit>("Ed_Senha")->setText(QString::fromLatin1(caso.Senha));
-        Controle<TPNEdit>("Ed_Confirmacao")->setText(QString::fromLatin1(caso.Confirmacao));
+        Controle<TPNEdit>("Ed_Senha")->setText(QString::fromUtf8(caso.Senha));
+        Controle<TPNEdit>("Ed_Confirmacao")->setText(QString::fromUtf8(caso.Confirmacao));
         EXPECT_EQ(Mensagem([this] { FTela->Btn_GravarClick(); }), QString::fromUtf8(caso.Mensagem));
         if (FTela->EmEdicao()) {
             EXPECT_TRUE(FTela->Cad_Usuario()->Campo(u"NEW_SENHA"_s)->IsNull());
