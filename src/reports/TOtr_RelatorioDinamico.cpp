@@ -30,8 +30,6 @@
 
 using namespace Qt::StringLiterals;
 
-TOtr_RelatorioDinamico *TOtr_RelatorioDinamico::FInstancia = nullptr;
-
 namespace {
 
 constexpr int kClienteCasa = 1;
@@ -55,6 +53,14 @@ const char *const kSqlRelatorios = "SELECT\r"
                                    "  SYS_RELATORIO\r"
                                    "WHERE\r"
                                    "  STATUS = :STATUS";
+
+// Lives until the process ends or the start-up runs again; the entries' click handlers ask for
+// it at each click.
+std::unique_ptr<TOtr_RelatorioDinamico> &Instancia()
+{
+    static std::unique_ptr<TOtr_RelatorioDinamico> instancia;
+    return instancia;
+}
 
 int Inteiro(const TField &pCampo)
 {
@@ -455,7 +461,7 @@ TOtr_RelatorioDinamico::TOtr_RelatorioDinamico()
 
 void TOtr_RelatorioDinamico::INICIALIZAR()
 {
-    FInstancia = nullptr;
+    Instancia().reset();
     TMainBase::InstalarMenuDinamico([](QWidget *pForm, QObject *pMenu, bool pNorvia) {
         if (auto *barra = qobject_cast<QMenuBar *>(pMenu))
             getInstance()->MenuDinamico(pForm, barra, pNorvia);
@@ -466,10 +472,9 @@ void TOtr_RelatorioDinamico::INICIALIZAR()
 
 TOtr_RelatorioDinamico *TOtr_RelatorioDinamico::getInstance()
 {
-    // Lives until the process ends, as the menus' click handlers point at it.
-    if (!FInstancia)
-        FInstancia = new TOtr_RelatorioDinamico();
-    return FInstancia;
+    if (!Instancia())
+        Instancia().reset(new TOtr_RelatorioDinamico());
+    return Instancia().get();
 }
 
 bool TOtr_RelatorioDinamico::ExisteTabelaSysRelatorio()

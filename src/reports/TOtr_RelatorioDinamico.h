@@ -68,7 +68,6 @@ private:
     // Logs the missing module of pRelatorio the first time it is met.
     void RegistrarModuloAusente(const TSysRelatorio &pRelatorio, const QString &pCaption);
 
-    static TOtr_RelatorioDinamico *FInstancia;
     QString FInternalName;
     QSet<QString> FModulosAusentesRegistrados;
 
