@@ -165,8 +165,8 @@ QString ErroMenu(const TSysRelatorio &pRelatorio, const QString &pCaption)
 class TConstrutorMenuRelatorios {
 public:
     TConstrutorMenuRelatorios(TOtr_RelatorioDinamico &pDono, QWidget *pForm)
-        : FDono(pDono)
-        , FForm(pForm)
+        : FForm(pForm)
+        , FDono(pDono)
         , FCodigoMenu(GSysCfg().Geral.CodigoMenuUtiliza)
     {
     }
@@ -197,7 +197,8 @@ protected:
     virtual QString CaptionComCodigo(
         const QString &pElemento, const QString &pNumerado, const TSysRelatorio &pRelatorio) const = 0;
 
-    void Clique(QObject *pEntrada)
+    // The builder is gone by the time of a click: the handler holds nothing of it.
+    static void Clique(QObject *pEntrada)
     {
         ExecutarProtegido(
             pEntrada, [pEntrada] { TOtr_RelatorioDinamico::getInstance()->MenuRelatorioClick(pEntrada); });
@@ -346,9 +347,9 @@ protected:
         acao->setEnabled(pEnabled);
         // Through the window's own handler table, so the entry counts among the most used.
         if (auto *janela = qobject_cast<TMain *>(FForm))
-            janela->SetClickHandler(acao, [this](QObject *Sender) { Clique(Sender); });
+            janela->SetClickHandler(acao, [](QObject *Sender) { Clique(Sender); });
         else
-            QObject::connect(acao, &QAction::triggered, acao, [this, acao] { Clique(acao); });
+            QObject::connect(acao, &QAction::triggered, acao, [acao] { Clique(acao); });
         return acao;
     }
     QString CaptionComCodigo(
@@ -414,7 +415,7 @@ protected:
             pItem->setObjectName(u"_%1_MenuDinamico"_s.arg(pRelatorio.ID));
             pItem->Tag = pRelatorio.ID;
             pItem->setEnabled(pEnabled);
-            pItem->setOnClick([this](T_MenuDinamicoItem *Sender) { Clique(Sender); });
+            pItem->setOnClick([](T_MenuDinamicoItem *Sender) { Clique(Sender); });
         });
         return item;
     }
