@@ -461,6 +461,22 @@ TEST_F(RelatorioDinamico, AOneElementPathSitsAtTheTopAndAnEmptyPathAddsNothing)
     EXPECT_EQ(EntradaDashboard(2), nullptr);
 }
 
+// A report's own entry is never taken for a menu: one named like an existing menu of its
+// level is listed beside that menu, which keeps its entries.
+TEST_F(RelatorioDinamico, AReportNamedLikeAnExistingMenuIsListedBesideIt)
+{
+    EntradasEstaticas({ { u"Desenvolvimento"_s, u"Relatórios Dinâmicos"_s, u"Layouts Dinamico"_s } });
+    Relatorio({ 1, u"Desenvolvimento>Relatorios Dinamicos"_s });
+    Entrar(kAdmin);
+    EXPECT_EQ(MenuClassico(),
+        (QStringList { u"Desenvolvimento > Relatórios Dinâmicos > Layouts Dinamico"_s,
+            u"Desenvolvimento > Relatorios Dinamicos"_s }));
+    MenuDashboard();
+    ASSERT_NE(EntradaDashboard(1), nullptr);
+    EXPECT_EQ(EntradaDashboard(1)->Parent()->Caption(), u"Desenvolvimento"_s);
+    EXPECT_TRUE(EntradaDashboard(1)->Items().isEmpty());
+}
+
 TEST_F(RelatorioDinamico, TheDashboardFoldsTheMiddleOfLongPaths)
 {
     Relatorio({ 1, u"A>B>C>D>E"_s });
