@@ -170,5 +170,5 @@ void TMain::MostrarPainelInicial()
 
 void TMain::MenuDinamico()
 {
-    // The dynamic-report menus come with the dynamic reports.
+    MenuDinamicoRelatorios(getMainMenu());
 }

@@ -413,7 +413,7 @@ void TMainDashboard::LiberarMenus()
 
 void TMainDashboard::MenuDinamico()
 {
-    // The dynamic-report menus come with the dynamic reports.
+    MenuDinamicoRelatorios(FMainMenu);
 }
 
 void TMainDashboard::PerfilClick()

@@ -54,10 +54,11 @@ TEST(CaldrixTest, LogsTheDemoAdministratorInFromTheCommandLine)
 
     EXPECT_EQ(execucao.Codigo, 0) << execucao.Erros.toStdString();
     // Without a display the program builds the main window with its menu, then ends; without
-    // a theme file the dashboard layout is the one chosen.
+    // a theme file the dashboard layout is the one chosen. The menu holds the menu table's
+    // entries and the three demonstration reports.
     EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: dashboard layout.")))
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
-    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 112 menu entries.")))
+    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 115 menu entries.")))
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
 }
 
@@ -77,7 +78,7 @@ TEST(CaldrixTest, TheThemeFileCanChooseTheClassicWindowWithTheSameMenu)
     EXPECT_EQ(execucao.Codigo, 0) << execucao.Erros.toStdString();
     EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: classic layout.")))
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
-    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 112 menu entries.")))
+    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 115 menu entries.")))
         << execucao.Saida.toStdString();
 }
 
