@@ -57,10 +57,12 @@ void Semear(int pSecoes)
     TIniFile ini(ArquivoPesquisaIni);
     ini.WriteString(QStringLiteral("BANCO_DADOS"), QStringLiteral("INDEX"), QStringLiteral("0"));
     for (int i = 0; i < pSecoes; ++i) {
-        const QString m = TOtr_Consulta::ChaveConsulta(QStringLiteral("select * from T%1").arg(i), QStringLiteral("Consulta"));
+        const QString m = TOtr_Consulta::ChaveConsulta(
+            QStringLiteral("select * from T%1").arg(i), QStringLiteral("Consulta"));
         const QString secao = QStringLiteral("PESQUISA_") + m;
         ini.WriteString(secao, TOtr_Consulta::ChaveIndiceFiltro(m), QString::number(i % 3));
-        ini.WriteString(secao, TOtr_Consulta::ChaveTipoFiltro(QStringLiteral("Cad.NOME")), QString::number(i % 4));
+        ini.WriteString(
+            secao, TOtr_Consulta::ChaveTipoFiltro(QStringLiteral("Cad.NOME")), QString::number(i % 4));
         ini.WriteString(secao, QStringLiteral("Cad.NOME"), QStringLiteral("CLIENTE %1").arg(i));
     }
     ini.UpdateFile();
@@ -103,13 +105,15 @@ int main(int argc, char **argv)
     std::printf("PESQUISA.INI: %d lookup sections, %lld bytes, %d runs\n", secoes,
         static_cast<long long>(QFile(ArquivoPesquisaIni).size()), execucoes);
 
-    const QString m = TOtr_Consulta::ChaveConsulta(QStringLiteral("select * from T%1").arg(secoes - 1), QStringLiteral("Consulta"));
+    const QString m = TOtr_Consulta::ChaveConsulta(
+        QStringLiteral("select * from T%1").arg(secoes - 1), QStringLiteral("Consulta"));
     const QString ultima = QStringLiteral("PESQUISA_") + m;
     std::vector<TTempos> leituras;
     std::vector<TTempos> escritas;
     for (int i = 0; i < execucoes; ++i) {
         leituras.push_back(Medir([&] {
-            if (TOtr_Consulta::GetIniStr(ultima, TOtr_Consulta::ChaveIndiceFiltro(m), QStringLiteral("0")).isEmpty())
+            if (TOtr_Consulta::GetIniStr(ultima, TOtr_Consulta::ChaveIndiceFiltro(m), QStringLiteral("0"))
+                    .isEmpty())
                 std::abort();
         }));
         escritas.push_back(Medir([&] {

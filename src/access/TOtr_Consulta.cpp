@@ -1,6 +1,7 @@
 #include "access/TOtr_Consulta.h"
 
 #include "core/Rtl_Ansi.h"
+#include "core/Rtl_Format.h"
 #include "core/TConstanteInitialization.h"
 #include "core/TExceptions.h"
 #include "core/TIniFile.h"
@@ -26,10 +27,8 @@ void Gravar(const QString &pSection, const QString &pIdent, const QString &pValo
     QLockFile trava(ArquivoPesquisaIni + QStringLiteral(".lock"));
     if (!trava.tryLock(kEsperaTravaMs))
         ErroGravacao();
-    TIniFile ini(ArquivoPesquisaIni);
-    ini.WriteString(pSection, pIdent, pValor);
     try {
-        ini.UpdateFile();
+        TIniFile::WriteValue(ArquivoPesquisaIni, pSection, pIdent, pValor);
     } catch (const Exception &) {
         ErroGravacao();
     }
@@ -46,12 +45,13 @@ void TOtr_Consulta::CriaPesquisaIni()
 
 QString TOtr_Consulta::GetIniStr(const QString &Section, const QString &Ident, const QString &Valor)
 {
-    return TIniFile(ArquivoPesquisaIni).ReadString(Section, Ident, Valor).left(kTamanhoMaximoValor);
+    return TIniFile::ReadValue(ArquivoPesquisaIni, Section, Ident, Valor).left(kTamanhoMaximoValor);
 }
 
 bool TOtr_Consulta::GetIniBool(const QString &Section, const QString &Ident, bool Valor)
 {
-    return TIniFile(ArquivoPesquisaIni).ReadBool(Section, Ident, Valor);
+    return Rtl::StrToIntDef(TIniFile::ReadValue(ArquivoPesquisaIni, Section, Ident, QString()), Valor ? 1 : 0)
+        != 0;
 }
 
 void TOtr_Consulta::SetIniStr(const QString &Section, const QString &Ident, const QString &Valor)

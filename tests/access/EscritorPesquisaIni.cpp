@@ -22,6 +22,7 @@ int main(int argc, char **argv)
     std::puts("pronto");
     std::fflush(stdout);
     for (int i = 0; i < quantidade; ++i)
-        TOtr_Consulta::SetIniStr(QStringLiteral("CONCORRENCIA"), prefixo + QString::number(i), QString::number(i));
+        TOtr_Consulta::SetIniStr(
+            QStringLiteral("CONCORRENCIA"), prefixo + QString::number(i), QString::number(i));
     return 0;
 }

@@ -35,7 +35,8 @@ TEST_F(PesquisaIni, LookupSectionAndKeysAreNamedAfterTheSelectAndTitle)
     };
     const QList<TCaso> casos {
         { QString(), QString(), u"d41d8cd98f00b204e9800998ecf8427e"_s },
-        { u"select ID, NOME from CADASTRO"_s, u"Consulta de Clientes"_s, u"97dfd44160b0efd2332b9e61fc134661"_s },
+        { u"select ID, NOME from CADASTRO"_s, u"Consulta de Clientes"_s,
+            u"97dfd44160b0efd2332b9e61fc134661"_s },
         { u"select * from SERVICOS"_s, u"Consulta de Serviços"_s, u"6501f378e15bca099bf806f5813a4258"_s },
         { u"a"_s, u"ção"_s, u"b4a84869c331443bcbbb49ff63dca3aa"_s },
         { u"a??o"_s, QString(), u"b4a84869c331443bcbbb49ff63dca3aa"_s },
@@ -71,7 +72,8 @@ TEST_F(PesquisaIni, TwoProcessesWritingDifferentKeysAtOnceKeepBoth)
 {
     constexpr int kChaves = 300;
     QProcess outro;
-    outro.start(QStringLiteral(CALDRIX_ESCRITOR_INI), { FRaiz.path(), u"OUTRO_"_s, QString::number(kChaves) });
+    outro.start(
+        QStringLiteral(CALDRIX_ESCRITOR_INI), { FRaiz.path(), u"OUTRO_"_s, QString::number(kChaves) });
     ASSERT_TRUE(outro.waitForReadyRead(30000)) << "the second program did not start";
     for (int i = 0; i < kChaves; ++i)
         TOtr_Consulta::SetIniStr(u"CONCORRENCIA"_s, u"ESTE_"_s + QString::number(i), QString::number(i));
@@ -82,7 +84,8 @@ TEST_F(PesquisaIni, TwoProcessesWritingDifferentKeysAtOnceKeepBoth)
     int perdidas = 0;
     for (const QString &prefixo : { u"ESTE_"_s, u"OUTRO_"_s })
         for (int i = 0; i < kChaves; ++i)
-            if (ini.ReadString(u"CONCORRENCIA"_s, prefixo + QString::number(i), QString()) != QString::number(i))
+            if (ini.ReadString(u"CONCORRENCIA"_s, prefixo + QString::number(i), QString())
+                != QString::number(i))
                 ++perdidas;
     EXPECT_EQ(perdidas, 0);
     EXPECT_EQ(ini.ReadString(u"BANCO_DADOS"_s, u"INDEX"_s, QString()), u"0"_s);

@@ -36,14 +36,15 @@ protected:
     {
         FCaminho = TestSupport::TestDatabase::NewDatabase();
         FObservador = std::make_unique<TObservador>(FCaminho);
-        for (const QString &sql : {
-                 u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (0, 'SEM PRAZO', 0, 0, 0)"_s,
-                 u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (1, 'A VISTA', 0, 0, 0)"_s,
-                 u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (2, 'DIA 10', 0, 0, 1)"_s,
-                 u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (3, 'INATIVO', 1, 0, 0)"_s,
-                 u"insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO, STATUS) values (1, 'DINHEIRO', 0, 0)"_s,
-                 u"insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO, STATUS) values (2, 'CHEQUE', 1, 1)"_s,
-             })
+        for (const QString &sql :
+            {
+                u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (0, 'SEM PRAZO', 0, 0, 0)"_s,
+                u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (1, 'A VISTA', 0, 0, 0)"_s,
+                u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (2, 'DIA 10', 0, 0, 1)"_s,
+                u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (3, 'INATIVO', 1, 0, 0)"_s,
+                u"insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO, STATUS) values (1, 'DINHEIRO', 0, 0)"_s,
+                u"insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO, STATUS) values (2, 'CHEQUE', 1, 1)"_s,
+            })
             FObservador->Executar(sql);
         ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
         TConsultaGenerica::INICIALIZAR();
@@ -113,7 +114,8 @@ TEST_F(Consultas, EnterOnAnEmptyResultWarnsAndKeepsTheDialogOpen)
     });
     EXPECT_TRUE(consulta.Execute().IsEmpty());
     ASSERT_EQ(avisos.Dialogos.size(), 1);
-    EXPECT_TRUE(avisos.Dialogos.first().contains(u"Não foi Selecionado nenhum registro!"_s)) << avisos.Dialogos.first().toStdString();
+    EXPECT_TRUE(avisos.Dialogos.first().contains(u"Não foi Selecionado nenhum registro!"_s))
+        << avisos.Dialogos.first().toStdString();
 }
 
 TEST_F(Consultas, QueryErrorsReachTheCaller)
@@ -212,8 +214,11 @@ TEST_F(Consultas, HooksAndLazyLoadingOffNeverEnterTheCache)
     };
     const QList<TCaso> casos {
         { "get-text hook",
-            [](TConsultaGenerica &c) { c.AddGetText(u"DESCRICAO"_s, [](TField *, QString &pTexto, bool) { pTexto = u"x"_s; }); } },
-        { "set-text hook", [](TConsultaGenerica &c) { c.AddSetText(u"DESCRICAO"_s, [](TField *, const QString &) {}); } },
+            [](TConsultaGenerica &c) {
+                c.AddGetText(u"DESCRICAO"_s, [](TField *, QString &pTexto, bool) { pTexto = u"x"_s; });
+            } },
+        { "set-text hook",
+            [](TConsultaGenerica &c) { c.AddSetText(u"DESCRICAO"_s, [](TField *, const QString &) {}); } },
         { "LazyLoading off", [](TConsultaGenerica &c) { c.LazyLoading = false; } },
     };
     for (const TCaso &caso : casos) {
@@ -236,9 +241,8 @@ TEST_F(Consultas, GetTextHookShowsOnEveryBuild)
 {
     TConsultaGenerica consulta;
     Prazos(consulta, u"Prazos"_s);
-    consulta.AddGetText(u"DESCRICAO"_s, [](TField *pCampo, QString &pTexto, bool) {
-        pTexto = pCampo->AsString().toLower();
-    });
+    consulta.AddGetText(
+        u"DESCRICAO"_s, [](TField *pCampo, QString &pTexto, bool) { pTexto = pCampo->AsString().toLower(); });
     Responder(-1);
     consulta.Execute();
     ASSERT_EQ(Vistos.size(), 1);
@@ -350,7 +354,8 @@ TEST_F(Consultas, ACallersTransactionNamesTheConnectionTheDialogQueriesOn)
 {
     const QString outroCaminho = TestSupport::TestDatabase::NewDatabase();
     TObservador(outroCaminho)
-        .Executar(u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (7, 'OUTRA BASE', 0, 0, 0)"_s);
+        .Executar(
+            u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (7, 'OUTRA BASE', 0, 0, 0)"_s);
     TAbsDataBase outra;
     ASSERT_TRUE(ConectarTeste(outra, outroCaminho));
     std::unique_ptr<TAbsTransaction> transacao(outra.GetNewAbsTransaction());
@@ -412,9 +417,12 @@ TEST(ConsultaGenerica, FingerprintTextsAndDigests)
             u"||||||Status|||6|||False|False|False|False|False|False|False|Status|Todos|1 = 1|True|"_s,
             u"16A7E77768F1F4A9E2B4D6F5B37DED5B"_s },
         { "accented title", [](TConsultaGenerica &c) { c.vDefinicao.FormCaption = u"ação"_s; },
-            u"||||ação||False|False|False|False|False|False|False|"_s, u"3F68AFA4B3A6EFF964F2EC9B8F5674D5"_s },
-        { "the same title with question marks", [](TConsultaGenerica &c) { c.vDefinicao.FormCaption = u"a??o"_s; },
-            u"||||a??o||False|False|False|False|False|False|False|"_s, u"3F68AFA4B3A6EFF964F2EC9B8F5674D5"_s },
+            u"||||ação||False|False|False|False|False|False|False|"_s,
+            u"3F68AFA4B3A6EFF964F2EC9B8F5674D5"_s },
+        { "the same title with question marks",
+            [](TConsultaGenerica &c) { c.vDefinicao.FormCaption = u"a??o"_s; },
+            u"||||a??o||False|False|False|False|False|False|False|"_s,
+            u"3F68AFA4B3A6EFF964F2EC9B8F5674D5"_s },
     };
     for (const TCaso &caso : casos) {
         TConsultaGenerica consulta;
@@ -433,7 +441,8 @@ TEST(ConsultaGenerica, FingerprintCoversWhatABuiltDialogKeeps)
     const auto digest = [](const std::function<void(TConsultaGenerica &)> &pAjustar) {
         TConsultaGenerica consulta;
         consulta.vDefinicao.SQLSelect = u"select * from T"_s;
-        consulta.AddFiltro(u"Doc"_s, u"DOC"_s, u"T.DOC"_s, TFiltroTipo::TpFltr_ComMascara, u"999.999.999-99;1; "_s);
+        consulta.AddFiltro(
+            u"Doc"_s, u"DOC"_s, u"T.DOC"_s, TFiltroTipo::TpFltr_ComMascara, u"999.999.999-99;1; "_s);
         pAjustar(consulta);
         return TConsultaGenerica::ObjectToMD5(&consulta);
     };
@@ -441,9 +450,17 @@ TEST(ConsultaGenerica, FingerprintCoversWhatABuiltDialogKeeps)
     const QList<std::pair<const char *, std::function<void(TConsultaGenerica &)>>> distintos {
         { "grouping", [](TConsultaGenerica &c) { c.vDefinicao.SQLAgrupamento = u"ID"_s; } },
         { "fixed condition", [](TConsultaGenerica &c) { c.vDefinicao.SQLFiltro = u"ID > 0"_s; } },
-        { "a filter's mask", [](TConsultaGenerica &c) { c.AddFiltro(u"Doc"_s, u"DOC"_s, u"T.DOC"_s, TFiltroTipo::TpFltr_ComMascara, u"99.999.999/9999-99;1; "_s); } },
-        { "stock template", [](TConsultaGenerica &c) { c.AddFiltro(u"N"_s, u"N"_s, u"N"_s, TFiltroTipo::TpFltr_Texto, {}, u"E%s"_s); } },
-        { "combo-box option", [](TConsultaGenerica &c) { c.PopulaCmbBox(u"S|A"_s, u"1 = 1"_s, false, false); } },
+        { "a filter's mask",
+            [](TConsultaGenerica &c) {
+                c.AddFiltro(u"Doc"_s, u"DOC"_s, u"T.DOC"_s, TFiltroTipo::TpFltr_ComMascara,
+                    u"99.999.999/9999-99;1; "_s);
+            } },
+        { "stock template",
+            [](TConsultaGenerica &c) {
+                c.AddFiltro(u"N"_s, u"N"_s, u"N"_s, TFiltroTipo::TpFltr_Texto, {}, u"E%s"_s);
+            } },
+        { "combo-box option",
+            [](TConsultaGenerica &c) { c.PopulaCmbBox(u"S|A"_s, u"1 = 1"_s, false, false); } },
         { "paged query", [](TConsultaGenerica &c) { c.Paginada = true; } },
         { "highlight", [](TConsultaGenerica &c) { c.DestacarMediator = true; } },
     };
