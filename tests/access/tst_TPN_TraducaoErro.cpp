@@ -89,8 +89,7 @@ TEST_F(TraducaoErroBanco, TheServersTextIsPassedThroughAndMatchesTheTextPatterns
     const std::optional<EFbError> chave = Falha("insert into SYS_USER_SERVICE values (3, 'ANA')");
     ASSERT_TRUE(chave);
     EXPECT_EQ(TPN_TraducaoErro::Linha(chave->Message()), 88);
-    const std::optional<EFbError> estrangeira
-        = Falha("update PARAMETROS_IMPRESSO set FK_LAYOUT = 98");
+    const std::optional<EFbError> estrangeira = Falha("update PARAMETROS_IMPRESSO set FK_LAYOUT = 98");
     ASSERT_TRUE(estrangeira);
     EXPECT_EQ(TPN_TraducaoErro::Linha(estrangeira->Message()), 21);
     EXPECT_TRUE(estrangeira->Arguments().contains(QStringLiteral("FK_PARAMETROS_IMPRESSO_2")));
