@@ -1,6 +1,8 @@
 #include "data/TAbsDtSet.h"
 
+#include "core/Rtl_DateTime.h"
 #include "core/TExceptions.h"
+#include "core/TPN_Sistema.h"
 #include "core/TPN_String.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsQuery.h"
@@ -86,13 +88,79 @@ int CasasDoNumerico(const TAbsDefTabela &pDefTabela, const QString &pFieldName)
 const QString ErroParametrosCarga
     = QStringLiteral("Erro durante a atribuição dos parametros da \"LoadOfDB\"");
 
+QString NomeDeColuna(const QString &pNome)
+{
+    return pNome.trimmed().toUpper();
+}
+
+// "update T set A = ?, B = ? where <conditions>": the values go by position, the new ones
+// first, then those of the conditions.
+QString TextoAtualizacao(const QString &pTabela, const QStringList &pAlteradas, const QStringList &pCondicoes)
+{
+    QStringList atribuicoes;
+    for (const QString &coluna : pAlteradas)
+        atribuicoes.append(QStringLiteral("  ") + coluna + QStringLiteral(" = ?"));
+    QString texto = QStringLiteral("update ") + NomeDeColuna(pTabela) + QStringLiteral(" set\r")
+        + atribuicoes.join(QStringLiteral(",\r"));
+    if (!pCondicoes.isEmpty())
+        texto += QStringLiteral("\r where ") + pCondicoes.join(QStringLiteral(" and "));
+    return texto;
+}
+
+bool TemHora(TFieldType pTipo)
+{
+    return pTipo == ftDateTime || pTipo == ftTimeStamp || pTipo == ftTime;
+}
+
+// The condition that finds a column still holding its loaded value, appending the values of its
+// placeholders. Null-safe: a column loaded empty matches only while it is still empty. A date
+// and time is read to the millisecond while the server keeps tenths of one, so it matches the
+// whole millisecond it was read as.
+QString CondicaoCarregada(
+    const QString &pColuna, TFieldType pTipo, const Variant &pValor, QList<Variant> &pValores)
+{
+    if (!TemHora(pTipo)) {
+        pValores.append(pValor);
+        return QLatin1Char('(') + pColuna + QStringLiteral(" is not distinct from ?)");
+    }
+    if (pValor.IsNullOrEmpty())
+        return QLatin1Char('(') + pColuna + QStringLiteral(" is null)");
+    const TDateTime lido = pValor.AsFloat();
+    // Before 1899-12-30 the time of day counts backwards from the day.
+    const TDateTime depois = lido + (lido < 0 ? -1 : 1) / Rtl::MSecsPerDay;
+    pValores.append(Variant::DateTime(lido));
+    pValores.append(Variant::DateTime(depois));
+    return QLatin1Char('(') + pColuna + QStringLiteral(" >= ? and ") + pColuna + QStringLiteral(" < ?)");
+}
+
+// An update or delete that found no row: the row is not as it was loaded any more.
+void ExigirLinhaAfetada(const TAbsQuery &pQuery)
+{
+    if (pQuery.RowsAffected() == 0)
+        throw TExceptionValidacao(TAbsDtSet::MensagemRegistroAlterado());
+}
+
 } // namespace
+
+// One update ready to run: its statement and the values of its placeholders.
+struct TAbsDtSet::TAtualizacao {
+    TAbsQuery *Query;
+    QList<Variant> Valores;
+
+    void Executar() const
+    {
+        Query->SetParamValues(Valores);
+        Query->ExecSQL();
+        ExigirLinhaAfetada(*Query);
+    }
+};
 
 // One write statement and, without per-row events, the parameter values of every row
 // queued for it, in the order the rows were visited.
 struct TAbsDtSet::TFilaEscrita {
-    TFilaEscrita(TAbsQuery *pQuery)
+    TFilaEscrita(TAbsQuery *pQuery, bool pExigeLinha = false)
         : Query(pQuery)
+        , ExigeLinha(pExigeLinha)
         , Params(pQuery->ParamNames())
     {
         // Looked up once: the text, and with it every parameter, stays for the whole save.
@@ -102,6 +170,7 @@ struct TAbsDtSet::TFilaEscrita {
     }
 
     TAbsQuery *Query;
+    bool ExigeLinha; // every run must find its row
     QStringList Params;
     std::vector<TAbsParam> Alvos;
     std::vector<const TField *> Campos; // the field of each parameter, found at the first row
@@ -117,6 +186,8 @@ struct TAbsDtSet::TFilaEscrita {
     {
         Atribuir(pValores);
         Query->ExecSQL();
+        if (ExigeLinha)
+            ExigirLinhaAfetada(*Query);
     }
 
     void ExecutarFila()
@@ -148,6 +219,20 @@ TAbsDataBase *TAbsDtSet::BancoDaDefinicao() const
     return FDefTabela.Transaction ? FDefTabela.Transaction->AbsDataBase() : nullptr;
 }
 
+TAbsTransaction &TAbsDtSet::TransacaoDaDefinicao() const
+{
+    if (!FDefTabela.Transaction)
+        throw TExceptionErroInterno(QStringLiteral("A definição da tabela ") + FDefTabela.TableName
+            + QStringLiteral(" não tem transação"));
+    return *FDefTabela.Transaction;
+}
+
+QString TAbsDtSet::MensagemRegistroAlterado()
+{
+    return QStringLiteral(
+        "O registro foi alterado ou excluído por outro usuário. Recarregue o registro e tente novamente.");
+}
+
 std::unique_ptr<TAbsQuery> TAbsDtSet::NovaConsulta(const QString &pSQL, bool pPorPosicao) const
 {
     auto query = std::make_unique<TAbsQuery>();
@@ -164,8 +249,9 @@ void TAbsDtSet::LiberarConsultas()
 {
     FQr_Select.reset();
     FQr_Insert.reset();
-    FQr_Update.reset();
+    FQr_Update.clear();
     FQr_Delete.reset();
+    FColunas.clear();
 }
 
 // ---- structure -------------------------------------------------------------------------------
@@ -327,9 +413,10 @@ void TAbsDtSet::LoadOfDB(const QList<Variant> &pKeyValue)
     try {
         if (!FQr_Select)
             FQr_Select = NovaConsulta(FDefTabela.SQL_Select, true);
+        TAbsTransaction &transacao = TransacaoDaDefinicao();
         SetStatus(DtSetSt_Loading);
         EmptyDataSet();
-        EmTransacao(*FDefTabela.Transaction, [&] {
+        EmTransacao(transacao, [&] {
             FQr_Select->Close();
             AtribuirParametrosCarga(pKeyValue);
             CarregarLinhas();
@@ -398,7 +485,7 @@ void TAbsDtSet::ReLoadOfDB(
     DisableControls();
     SetStatus(DtSetSt_Loading);
     try {
-        EmTransacao(*FDefTabela.Transaction, [&] {
+        EmTransacao(TransacaoDaDefinicao(), [&] {
             FQr_Select->Close();
             AtribuirParametrosCarga(pKeyValue);
             MesclarLinhas(pKeyLocation);
@@ -425,6 +512,10 @@ void TAbsDtSet::MesclarLinhas(const QString &pKeyLocation)
             Append();
         CopiarLinhaDaConsulta();
         Post();
+        // The values read are what the database holds now.
+        const QString identidade = FieldByName(RegSt_UUID).AsString();
+        if (FValoresCarregados.contains(identidade))
+            FValoresCarregados.insert(identidade, ValoresDaLinha());
         FQr_Select->Next();
     }
     FQr_Select->Close();
@@ -450,7 +541,7 @@ void TAbsDtSet::SendToDB()
         EnableControls();
     };
     try {
-        EmTransacao(*FDefTabela.Transaction, [this] { Escrever(); });
+        EmTransacao(TransacaoDaDefinicao(), [this] { Escrever(); });
     } catch (...) {
         concluir();
         throw;
@@ -460,27 +551,31 @@ void TAbsDtSet::SendToDB()
 
 void TAbsDtSet::Escrever()
 {
-    auto preparada = [this](std::unique_ptr<TAbsQuery> &pQuery, const QString &pSQL) {
+    auto preparada = [this](std::unique_ptr<TAbsQuery> &pQuery, const QString &pSQL, bool pExigeLinha) {
         if (!pQuery)
             pQuery = NovaConsulta(pSQL, false);
         pQuery->Prepare();
-        return TFilaEscrita(pQuery.get());
+        return TFilaEscrita(pQuery.get(), pExigeLinha);
     };
     auto desfazer = [this] {
-        for (TAbsQuery *query : { FQr_Insert.get(), FQr_Update.get(), FQr_Delete.get() })
+        for (TAbsQuery *query : { FQr_Insert.get(), FQr_Delete.get() })
             if (query && query->Prepared())
+                query->Unprepare();
+        for (const auto &[colunas, query] : FQr_Update)
+            if (query->Prepared())
                 query->Unprepare();
     };
     try {
-        TFilaEscrita insert = preparada(FQr_Insert, FDefTabela.SQL_Insert);
-        TFilaEscrita update = preparada(FQr_Update, FDefTabela.SQL_Update);
-        TFilaEscrita remocao = preparada(FQr_Delete, FDefTabela.SQL_Delete);
+        TFilaEscrita insert = preparada(FQr_Insert, FDefTabela.SQL_Insert, false);
+        TFilaEscrita remocao = preparada(FQr_Delete, FDefTabela.SQL_Delete, true);
+        std::vector<TAtualizacao> updates;
         while (!IsEmpty()) {
             First();
-            EnviarLinha(insert, update, remocao);
+            EnviarLinha(insert, updates, remocao);
         }
         insert.ExecutarFila();
-        update.ExecutarFila();
+        for (const TAtualizacao &update : updates)
+            update.Executar();
         remocao.ExecutarFila();
     } catch (...) {
         desfazer();
@@ -489,7 +584,7 @@ void TAbsDtSet::Escrever()
     desfazer();
 }
 
-void TAbsDtSet::EnviarLinha(TFilaEscrita &pInsert, TFilaEscrita &pUpdate, TFilaEscrita &pDelete)
+void TAbsDtSet::EnviarLinha(TFilaEscrita &pInsert, std::vector<TAtualizacao> &pUpdate, TFilaEscrita &pDelete)
 {
     const TRegStatus estado = RegStatus();
     if (FOnBeforeSendReg)
@@ -501,7 +596,7 @@ void TAbsDtSet::EnviarLinha(TFilaEscrita &pInsert, TFilaEscrita &pUpdate, TFilaE
         Enfileirar(pInsert);
         break;
     case RegSt_Editing:
-        Enfileirar(pUpdate);
+        EnfileirarAtualizacao(pUpdate);
         break;
     case RegSt_Deleting:
         Enfileirar(pDelete);
@@ -580,4 +675,109 @@ void TAbsDtSet::Enfileirar(TFilaEscrita &pFila)
         pFila.Executar(valores);
     else
         pFila.Linhas.append(valores);
+}
+
+// ---- optimistic update -----------------------------------------------------------------------
+
+void TAbsDtSet::DoAfterEdit()
+{
+    if (Tracking() && RegStatus() == RegSt_Browsing)
+        LembrarValoresCarregados();
+    TDtSetTemp::DoAfterEdit();
+}
+
+void TAbsDtSet::LembrarValoresCarregados()
+{
+    TField &identidade = FieldByName(RegSt_UUID);
+    if (identidade.IsNull() || identidade.AsString().isEmpty())
+        identidade.SetAsString(TPN_Sistema::GetUID(true));
+    FValoresCarregados.insert(identidade.AsString(), ValoresDaLinha());
+}
+
+QList<Variant> TAbsDtSet::ValoresDaLinha() const
+{
+    QList<Variant> valores;
+    valores.reserve(FieldCount());
+    for (int i = 0; i < FieldCount(); ++i)
+        valores.append(Fields(i)->AsVariant());
+    return valores;
+}
+
+void TAbsDtSet::EmptyDataSet()
+{
+    FValoresCarregados.clear();
+    TDtSetTemp::EmptyDataSet();
+}
+
+void TAbsDtSet::DoAfterClose()
+{
+    FValoresCarregados.clear();
+    TDtSetTemp::DoAfterClose();
+}
+
+const std::vector<TAbsDtSet::TColuna> &TAbsDtSet::ColunasDaTabela()
+{
+    if (!FColunas.empty() || FDefTabela.Fields.isEmpty())
+        return FColunas;
+    for (const QString &nome : std::as_const(FDefTabela.Fields))
+        FColunas.push_back(
+            { FieldByName(nome).Index(), NomeDeColuna(nome), ContemNome(FDefTabela.PrimaryKeys, nome) });
+    return FColunas;
+}
+
+// The columns changed since the row was loaded are set; the key and those columns, with their
+// loaded values, find the row. Without a key every column takes part in finding it. A row
+// whose loaded values are unknown (its state came from elsewhere) is written whole, by its key.
+// Nothing changed still runs, setting the key to itself, so that a row removed meanwhile is
+// noticed.
+void TAbsDtSet::EnfileirarAtualizacao(std::vector<TAtualizacao> &pFila)
+{
+    const std::vector<TColuna> &colunas = ColunasDaTabela();
+    const auto carregados = FValoresCarregados.constFind(FieldByName(RegSt_UUID).AsString());
+    const bool conhecidos = carregados != FValoresCarregados.cend();
+    const bool temChave
+        = std::any_of(colunas.begin(), colunas.end(), [](const TColuna &c) { return c.Chave; });
+    auto mudou = [&](const TColuna &pColuna) {
+        return !conhecidos || !(Fields(pColuna.Campo)->AsVariant() == carregados->at(pColuna.Campo));
+    };
+    QStringList alteradas;
+    TAtualizacao update { nullptr, {} };
+    for (const TColuna &coluna : colunas)
+        if (mudou(coluna)) {
+            alteradas.append(coluna.Nome);
+            update.Valores.append(Fields(coluna.Campo)->AsVariant());
+        }
+    if (alteradas.isEmpty())
+        for (const TColuna &coluna : colunas)
+            if (coluna.Chave || !temChave) {
+                alteradas.append(coluna.Nome);
+                update.Valores.append(Fields(coluna.Campo)->AsVariant());
+            }
+    QStringList condicoes;
+    for (const TColuna &coluna : colunas)
+        if (coluna.Chave) {
+            condicoes.append(QLatin1Char('(') + coluna.Nome + QStringLiteral(" = ?)"));
+            update.Valores.append(
+                conhecidos ? carregados->at(coluna.Campo) : Fields(coluna.Campo)->AsVariant());
+        }
+    for (const TColuna &coluna : colunas)
+        if (conhecidos && !coluna.Chave && (!temChave || mudou(coluna)))
+            condicoes.append(CondicaoCarregada(
+                coluna.Nome, Fields(coluna.Campo)->DataType(), carregados->at(coluna.Campo), update.Valores));
+    update.Query = &ConsultaDeAtualizacao(alteradas, condicoes);
+    if (EnvioImediato())
+        update.Executar();
+    else
+        pFila.push_back(std::move(update));
+}
+
+TAbsQuery &TAbsDtSet::ConsultaDeAtualizacao(const QStringList &pAlteradas, const QStringList &pCondicoes)
+{
+    std::unique_ptr<TAbsQuery> &query = FQr_Update[pAlteradas.join(QLatin1Char(',')) + QLatin1Char('|')
+        + pCondicoes.join(QLatin1Char(','))];
+    if (!query)
+        query = NovaConsulta(TextoAtualizacao(FDefTabela.TableName, pAlteradas, pCondicoes), true);
+    if (!query->Prepared())
+        query->Prepare();
+    return *query;
 }
