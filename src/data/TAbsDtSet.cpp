@@ -93,44 +93,50 @@ QString NomeDeColuna(const QString &pNome)
     return pNome.trimmed().toUpper();
 }
 
-// "update T set A = ?, B = ? where <conditions>": the values go by position, the new ones
-// first, then those of the conditions.
-QString TextoAtualizacao(const QString &pTabela, const QStringList &pAlteradas, const QStringList &pCondicoes)
-{
-    QStringList atribuicoes;
-    for (const QString &coluna : pAlteradas)
-        atribuicoes.append(QStringLiteral("  ") + coluna + QStringLiteral(" = ?"));
-    QString texto = QStringLiteral("update ") + NomeDeColuna(pTabela) + QStringLiteral(" set\r")
-        + atribuicoes.join(QStringLiteral(",\r"));
-    if (!pCondicoes.isEmpty())
-        texto += QStringLiteral("\r where ") + pCondicoes.join(QStringLiteral(" and "));
-    return texto;
-}
-
 bool TemHora(TFieldType pTipo)
 {
     return pTipo == ftDateTime || pTipo == ftTimeStamp || pTipo == ftTime;
 }
 
-// The condition that finds a column still holding its loaded value, appending the values of its
-// placeholders. Null-safe: a column loaded empty matches only while it is still empty. A date
-// and time is read to the millisecond while the server keeps tenths of one, so it matches the
-// whole millisecond it was read as.
-QString CondicaoCarregada(
-    const QString &pColuna, TFieldType pTipo, const Variant &pValor, QList<Variant> &pValores)
+// What an update does with each column, two letters per column: the first 'S' when it sets
+// the column; the second the condition on its loaded value: 'K' the key's "=", 'D' "is not
+// distinct from" (null-safe: a column loaded empty matches only while it is still empty), 'N'
+// "is null" and 'R' the millisecond range of a date and time (read to the millisecond while the
+// server keeps tenths of one). The letters pick the prepared statement.
+constexpr char LetraDefine = 'S';
+constexpr char LetraChave = 'K';
+constexpr char LetraIgual = 'D';
+constexpr char LetraNula = 'N';
+constexpr char LetraIntervalo = 'R';
+
+// The values of the placeholders of condition pCondicao for the loaded value pValor.
+void ValoresDaCondicao(char pCondicao, const Variant &pValor, QList<Variant> &pValores)
 {
-    if (!TemHora(pTipo)) {
+    if (pCondicao == LetraNula)
+        return;
+    if (pCondicao != LetraIntervalo) {
         pValores.append(pValor);
-        return QLatin1Char('(') + pColuna + QStringLiteral(" is not distinct from ?)");
+        return;
     }
-    if (pValor.IsNullOrEmpty())
-        return QLatin1Char('(') + pColuna + QStringLiteral(" is null)");
     const TDateTime lido = pValor.AsFloat();
     // Before 1899-12-30 the time of day counts backwards from the day.
     const TDateTime depois = lido + (lido < 0 ? -1 : 1) / Rtl::MSecsPerDay;
     pValores.append(Variant::DateTime(lido));
     pValores.append(Variant::DateTime(depois));
-    return QLatin1Char('(') + pColuna + QStringLiteral(" >= ? and ") + pColuna + QStringLiteral(" < ?)");
+}
+
+QString TextoDaCondicao(char pCondicao, const QString &pColuna)
+{
+    switch (pCondicao) {
+    case LetraChave:
+        return QLatin1Char('(') + pColuna + QStringLiteral(" = ?)");
+    case LetraNula:
+        return QLatin1Char('(') + pColuna + QStringLiteral(" is null)");
+    case LetraIntervalo:
+        return QLatin1Char('(') + pColuna + QStringLiteral(" >= ? and ") + pColuna + QStringLiteral(" < ?)");
+    default:
+        return QLatin1Char('(') + pColuna + QStringLiteral(" is not distinct from ?)");
+    }
 }
 
 // An update or delete that found no row: the row is not as it was loaded any more.
@@ -719,9 +725,11 @@ const std::vector<TAbsDtSet::TColuna> &TAbsDtSet::ColunasDaTabela()
 {
     if (!FColunas.empty() || FDefTabela.Fields.isEmpty())
         return FColunas;
-    for (const QString &nome : std::as_const(FDefTabela.Fields))
-        FColunas.push_back(
-            { FieldByName(nome).Index(), NomeDeColuna(nome), ContemNome(FDefTabela.PrimaryKeys, nome) });
+    for (const QString &nome : std::as_const(FDefTabela.Fields)) {
+        const TField &campo = FieldByName(nome);
+        FColunas.push_back({ campo.Index(), NomeDeColuna(nome), ContemNome(FDefTabela.PrimaryKeys, nome),
+            TemHora(campo.DataType()) });
+    }
     return FColunas;
 }
 
@@ -729,54 +737,82 @@ const std::vector<TAbsDtSet::TColuna> &TAbsDtSet::ColunasDaTabela()
 // loaded values, find the row. Without a key every column takes part in finding it. A row
 // whose loaded values are unknown (its state came from elsewhere) is written whole, by its key.
 // Nothing changed still runs, setting the key to itself, so that a row removed meanwhile is
-// noticed.
+// noticed. The new values go first, then those of the conditions, in column order.
 void TAbsDtSet::EnfileirarAtualizacao(std::vector<TAtualizacao> &pFila)
 {
     const std::vector<TColuna> &colunas = ColunasDaTabela();
-    const auto carregados = FValoresCarregados.constFind(FieldByName(RegSt_UUID).AsString());
-    const bool conhecidos = carregados != FValoresCarregados.cend();
-    const bool temChave
-        = std::any_of(colunas.begin(), colunas.end(), [](const TColuna &c) { return c.Chave; });
-    auto mudou = [&](const TColuna &pColuna) {
-        return !conhecidos || !(Fields(pColuna.Campo)->AsVariant() == carregados->at(pColuna.Campo));
-    };
-    QStringList alteradas;
-    TAtualizacao update { nullptr, {} };
+    const auto achados = FValoresCarregados.constFind(FieldByName(RegSt_UUID).AsString());
+    const QList<Variant> *carregados = achados != FValoresCarregados.cend() ? &*achados : nullptr;
+    QList<Variant> atuais;
+    atuais.reserve(qsizetype(colunas.size()));
     for (const TColuna &coluna : colunas)
-        if (mudou(coluna)) {
-            alteradas.append(coluna.Nome);
-            update.Valores.append(Fields(coluna.Campo)->AsVariant());
-        }
-    if (alteradas.isEmpty())
-        for (const TColuna &coluna : colunas)
-            if (coluna.Chave || !temChave) {
-                alteradas.append(coluna.Nome);
-                update.Valores.append(Fields(coluna.Campo)->AsVariant());
-            }
-    QStringList condicoes;
-    for (const TColuna &coluna : colunas)
-        if (coluna.Chave) {
-            condicoes.append(QLatin1Char('(') + coluna.Nome + QStringLiteral(" = ?)"));
-            update.Valores.append(
-                conhecidos ? carregados->at(coluna.Campo) : Fields(coluna.Campo)->AsVariant());
-        }
-    for (const TColuna &coluna : colunas)
-        if (conhecidos && !coluna.Chave && (!temChave || mudou(coluna)))
-            condicoes.append(CondicaoCarregada(
-                coluna.Nome, Fields(coluna.Campo)->DataType(), carregados->at(coluna.Campo), update.Valores));
-    update.Query = &ConsultaDeAtualizacao(alteradas, condicoes);
+        atuais.append(Fields(coluna.Campo)->AsVariant());
+    const QByteArray forma = FormaDaAtualizacao(atuais, carregados);
+    TAtualizacao update { &ConsultaDeAtualizacao(forma), {} };
+    update.Valores.reserve(forma.size());
+    for (size_t i = 0; i < colunas.size(); ++i)
+        if (forma[qsizetype(2 * i)] == LetraDefine)
+            update.Valores.append(atuais[qsizetype(i)]);
+    for (size_t i = 0; i < colunas.size(); ++i) {
+        const char condicao = forma[qsizetype(2 * i + 1)];
+        if (condicao != '-')
+            ValoresDaCondicao(condicao, carregados ? carregados->at(colunas[i].Campo) : atuais[qsizetype(i)],
+                update.Valores);
+    }
     if (EnvioImediato())
         update.Executar();
     else
         pFila.push_back(std::move(update));
 }
 
-TAbsQuery &TAbsDtSet::ConsultaDeAtualizacao(const QStringList &pAlteradas, const QStringList &pCondicoes)
+QByteArray TAbsDtSet::FormaDaAtualizacao(const QList<Variant> &pAtuais, const QList<Variant> *pCarregados)
 {
-    std::unique_ptr<TAbsQuery> &query = FQr_Update[pAlteradas.join(QLatin1Char(',')) + QLatin1Char('|')
-        + pCondicoes.join(QLatin1Char(','))];
-    if (!query)
-        query = NovaConsulta(TextoAtualizacao(FDefTabela.TableName, pAlteradas, pCondicoes), true);
+    const std::vector<TColuna> &colunas = ColunasDaTabela();
+    const bool temChave
+        = std::any_of(colunas.begin(), colunas.end(), [](const TColuna &c) { return c.Chave; });
+    QByteArray forma(qsizetype(colunas.size()) * 2, '-');
+    bool algumaDefinida = false;
+    for (size_t i = 0; i < colunas.size(); ++i) {
+        const TColuna &coluna = colunas[i];
+        const bool mudou = !pCarregados || !(pAtuais[qsizetype(i)] == pCarregados->at(coluna.Campo));
+        if (mudou) {
+            forma[qsizetype(2 * i)] = LetraDefine;
+            algumaDefinida = true;
+        }
+        if (coluna.Chave)
+            forma[qsizetype(2 * i + 1)] = LetraChave;
+        else if (pCarregados && (mudou || !temChave))
+            forma[qsizetype(2 * i + 1)] = !coluna.TemHora       ? LetraIgual
+                : pCarregados->at(coluna.Campo).IsNullOrEmpty() ? LetraNula
+                                                                : LetraIntervalo;
+    }
+    if (!algumaDefinida)
+        for (size_t i = 0; i < colunas.size(); ++i)
+            if (colunas[i].Chave || !temChave)
+                forma[qsizetype(2 * i)] = LetraDefine;
+    return forma;
+}
+
+// "update T set A = ?, B = ? where <conditions>" for the letters of pForma, prepared once per save.
+TAbsQuery &TAbsDtSet::ConsultaDeAtualizacao(const QByteArray &pForma)
+{
+    std::unique_ptr<TAbsQuery> &query = FQr_Update[pForma];
+    if (!query) {
+        const std::vector<TColuna> &colunas = ColunasDaTabela();
+        QStringList atribuicoes;
+        QStringList condicoes;
+        for (size_t i = 0; i < colunas.size(); ++i) {
+            if (pForma[qsizetype(2 * i)] == LetraDefine)
+                atribuicoes.append(QStringLiteral("  ") + colunas[i].Nome + QStringLiteral(" = ?"));
+            if (pForma[qsizetype(2 * i + 1)] != '-')
+                condicoes.append(TextoDaCondicao(pForma[qsizetype(2 * i + 1)], colunas[i].Nome));
+        }
+        QString texto = QStringLiteral("update ") + NomeDeColuna(FDefTabela.TableName)
+            + QStringLiteral(" set\r") + atribuicoes.join(QStringLiteral(",\r"));
+        if (!condicoes.isEmpty())
+            texto += QStringLiteral("\r where ") + condicoes.join(QStringLiteral(" and "));
+        query = NovaConsulta(texto, true);
+    }
     if (!query->Prepared())
         query->Prepare();
     return *query;

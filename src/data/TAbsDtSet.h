@@ -86,6 +86,7 @@ private:
         int Campo; // index of the set's field
         QString Nome;
         bool Chave;
+        bool TemHora; // a date and time or a time of day
     };
 
     // Raises TExceptionErroInterno for a definition without a transaction.
@@ -109,7 +110,9 @@ private:
     void ReceberChaveDoGerador();
     void Enfileirar(TFilaEscrita &pFila);
     void EnfileirarAtualizacao(std::vector<TAtualizacao> &pFila);
-    TAbsQuery &ConsultaDeAtualizacao(const QStringList &pAlteradas, const QStringList &pCondicoes);
+    // What the update does with each column, given the row's current and loaded values.
+    QByteArray FormaDaAtualizacao(const QList<Variant> &pAtuais, const QList<Variant> *pCarregados);
+    TAbsQuery &ConsultaDeAtualizacao(const QByteArray &pForma);
     void LembrarValoresCarregados();
     QList<Variant> ValoresDaLinha() const;
     const std::vector<TColuna> &ColunasDaTabela();
@@ -118,8 +121,8 @@ private:
     TAbsDefTabela FDefTabela;
     std::unique_ptr<TAbsQuery> FQr_Select;
     std::unique_ptr<TAbsQuery> FQr_Insert;
-    // One update per set of changed and compared columns, by the text of its columns.
-    std::map<QString, std::unique_ptr<TAbsQuery>> FQr_Update;
+    // One update per set of changed and compared columns, by what it does with each column.
+    std::map<QByteArray, std::unique_ptr<TAbsQuery>> FQr_Update;
     std::unique_ptr<TAbsQuery> FQr_Delete;
     // Values of every field before a row's first edit, by its "RegSt_UUID".
     QHash<QString, QList<Variant>> FValoresCarregados;
