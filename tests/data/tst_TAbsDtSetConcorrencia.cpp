@@ -352,4 +352,17 @@ TEST_F(EdicaoConcorrente, ADefinitionWithoutATransactionIsAnInternalError)
     EXPECT_FALSE(dtSet.ControlsDisabled());
 }
 
+// A changed key column is set, and the row is found by the key it was loaded with.
+TEST_F(EdicaoConcorrente, AChangedKeyIsWrittenToTheRowOfTheLoadedKey)
+{
+    auto a = NovoPosto();
+    ASSERT_TRUE(a->Fones->DtSet()->Locate(QStringLiteral("ID"), Variant(11)));
+    a->Fones->Editar();
+    a->Fones->Campo(QStringLiteral("ID"))->SetAsInteger(12);
+    a->Fones->Gravar();
+    EXPECT_EQ(a->Salvar(), QString());
+    EXPECT_EQ(Fone(12), QStringLiteral("2222"));
+    EXPECT_EQ(Fones(), 2);
+}
+
 #include "tst_TAbsDtSetConcorrencia.moc"

@@ -513,4 +513,29 @@ TEST_F(TelaUsuarios, SavingAUserAnotherWorkstationDeletedIsRefused)
     EXPECT_EQ(Valor(u"select count(*) from SYS_USUARIO where ID = 2 or NOME = 'ANA PAULA'"_s).AsInteger(), 0);
 }
 
+// Another workstation still holds the row in an open transaction: the engine's conflict reaches
+// the user in words, never as the server's text, and the screen stays in edit.
+TEST_F(TelaUsuarios, ARowHeldByAnotherWorkstationIsReportedInTheUsersWords)
+{
+    AbrirTela();
+    EditarPelaTela(u"ANA"_s);
+    auto outra = TestSupport::TestDatabase::Connect(FCaminho);
+    TFbTransaction aberta(*outra);
+    aberta.Start();
+    outra->ExecuteImmediate(aberta, u"update SYS_USUARIO set STATUS = 1 where ID = 2"_s);
+    Digitar("DBEd_Nome", u"ANA PAULA"_s);
+    Clicar("Btn_Gravar");
+    aberta.Rollback();
+    EXPECT_FALSE(
+        Textos.filter(u"O registro está sendo alterado por outro usuário neste momento."_s).isEmpty())
+        << Textos.join(u'|').toStdString();
+    EXPECT_TRUE(Textos.filter(u"concurrent"_s).isEmpty()) << Textos.join(u'|').toStdString();
+    EXPECT_TRUE(FTela->EmEdicao());
+    Textos.clear();
+    Clicar("Btn_Gravar");
+    EXPECT_TRUE(Textos.isEmpty()) << Textos.join(u'|').toStdString();
+    EXPECT_FALSE(FTela->EmEdicao());
+    EXPECT_EQ(Valor(u"select NOME from SYS_USUARIO where ID = 2"_s).AsString(), u"ANA PAULA"_s);
+}
+
 } // namespace
