@@ -192,7 +192,11 @@ TEST_F(TelaConfiguracaoUsuario, DecliningToSilenceAllAlertsStopsAfterTheRecordsA
     FTela->Btn_ConfirmarClick();
     EXPECT_FALSE(FTela->isVisible());
     EXPECT_EQ(Valor(u"select STATUS from ALRT_REGISTRO"_s).AsInteger(), 1);
-    EXPECT_EQ(Valor(u"select count(*) from ALRT_REGISTRO_TOPICO where SILENCIADO = 'N'"_s).AsInteger(), 0);
+    // Every type the page lists is silenced; the other product lines' topics are not this page's.
+    EXPECT_EQ(Valor(u"select count(*) from ALRT_REGISTRO_TOPICO where SILENCIADO = 'N' "
+                    "and TIPO in (16, 21, 22, 23, 24, 25, 26, 27, 29, 30, 32, 36, 48)"_s)
+                  .AsInteger(),
+        0);
 }
 
 TEST_F(TelaConfiguracaoUsuario, EmployeeErrorsComeAsTheThreeLineNotice)
