@@ -2,9 +2,10 @@
 -- start: a ticket handed over, a new interaction on a technical call and a notice. The machine
 -- is claimed by `caldrix-db demo` for the machine it runs on.
 
-INSERT INTO ALRT_REGISTRO (ID, MAQUINA, FK_SYS_USUARIO, SISTEMA, STATUS)
-    SELECT NEXT VALUE FOR GEN_ALRT_REGISTRO, 'DEMONSTRACAO', U.ID, 2001, 0
-    FROM SYS_USUARIO U WHERE U.NOME = 'ADMIN';
+-- The demonstration is a single-company installation: the registration is scoped to its company.
+INSERT INTO ALRT_REGISTRO (ID, MAQUINA, FK_SYS_USUARIO, SISTEMA, STATUS, FK_EMPRESA)
+    SELECT NEXT VALUE FOR GEN_ALRT_REGISTRO, 'DEMONSTRACAO', U.ID, 2001, 0, P.FK_EMPRESA
+    FROM SYS_USUARIO U CROSS JOIN PARAMETROS P WHERE U.NOME = 'ADMIN' AND P.ID = 1;
 
 INSERT INTO ALERTA (ID, FK_ALRT_REGISTRO, MENSAGEM, ASSUNTO, TIPO, METADATA, DATA_HORA, EXIBIDO, CHAVE_ALERTA)
     SELECT NEXT VALUE FOR GEN_ALERTA, R.ID, 'Você possui um novo suporte', 'Novo Suporte Disponível', 25,

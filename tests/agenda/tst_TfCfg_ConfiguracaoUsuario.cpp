@@ -10,6 +10,8 @@
 #include "agenda/TCad_Funcionario.h"
 #include "agenda/TCad_REPHorario.h"
 #include "agenda/TfCfg_ConfiguracaoUsuario.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TDataSet.h"
 #include "integrations/TCad_Email.h"
@@ -36,7 +38,13 @@ protected:
     void SetUp() override
     {
         TTelaConfiguracao::SetUp();
-        // Each test has a database of its own, so the alert registration is found anew.
+        // Each test has a database of its own, so the alert registration is found anew, with
+        // the company scope of the configuration.
+        TSysCfgGlobals::INICIALIZAR();
+        // Ana may open the screens of every alert type, so all their topics are open.
+        for (const TAlertTipoInfo &info : AlertTipoInfo())
+            if (!info.Classe.isEmpty())
+                GSysCfg().Usuario(1).PermissaoLista.insert(info.Classe.toUpper(), { TSysPermicao::SysPerc_Sim });
         TOtr_GlobalAlert::INICIALIZAR();
         const QDate hoje = QDate::currentDate();
         const QDate outroMes = hoje.addMonths(-2);

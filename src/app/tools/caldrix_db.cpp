@@ -174,8 +174,12 @@ void claimDemoAlerts(const QString &pDatabase, const QCommandLineParser &pParser
     TFbTransaction transaction(*attachment);
     transaction.Start();
     TFbStatement claim(*attachment);
+    // A schema without alerts has nothing to claim.
     claim.Prepare(transaction,
-        QStringLiteral("UPDATE ALRT_REGISTRO SET MAQUINA = :MAQUINA WHERE MAQUINA = 'DEMONSTRACAO'"));
+        QStringLiteral("EXECUTE BLOCK (MAQUINA VARCHAR(100) = :MAQUINA) AS BEGIN "
+                       "IF (EXISTS(SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ALRT_REGISTRO')) THEN "
+                       "EXECUTE STATEMENT ('UPDATE ALRT_REGISTRO SET MAQUINA = :M WHERE MAQUINA = ''DEMONSTRACAO''') "
+                       "(M := :MAQUINA); END"));
     claim.SetParam(QStringLiteral("MAQUINA"), Variant(TPN_Sistema::GetIdentificadorMaquina()));
     claim.Execute(transaction);
     claim.Unprepare();
