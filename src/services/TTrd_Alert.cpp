@@ -5,6 +5,7 @@
 #include "data/TAbsQuery.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
+#include "data/TPN_DataBase.h"
 #include "services/TAlertTipo.h"
 #include "services/TOtr_GlobalAlert.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
@@ -33,9 +34,16 @@ void ExibirNoServico(const TLinhaAlerta &pLinha, int pTipo)
     if (TOtr_GlobalAlert::isEnabled())
         TOtr_GlobalAlert::getInstance().ShowAlert(pLinha.Id, pTipo, pLinha.Assunto, pLinha.Mensagem,
             pLinha.MetaData, pLinha.Data, pLinha.Empresa, true);
-    // Also when the decision deleted the row: then the update touches nothing.
-    TBaseDadosPadrao::BD()->ExecuteSQL(nullptr, u"UPDATE ALERTA SET EXIBIDO = :EXIBIDO where ID = :ID"_s,
-        { Variant(u"S"_s), Variant(pLinha.Id) });
+}
+
+// Also the rows the decision deleted: then the update touches nothing. One statement and one
+// commit for every row of a read, however many rows it found.
+void MarcarExibidos(const QList<int> &pIds)
+{
+    QString filtro;
+    TPN_DataBase::FiltraNros(filtro, u"ID"_s, pIds, false);
+    TBaseDadosPadrao::BD()->ExecuteSQL(
+        nullptr, u"UPDATE ALERTA SET EXIBIDO = :EXIBIDO where "_s + filtro, { Variant(u"S"_s) });
 }
 
 } // namespace
@@ -138,6 +146,22 @@ QString TTrd_Alert::Retirar()
 
 void TTrd_Alert::EnviarAlertas(int pTipo)
 {
+    QList<int> exibidos;
+    std::exception_ptr erro;
+    try {
+        LerTipo(pTipo, exibidos);
+    } catch (...) {
+        erro = std::current_exception();
+    }
+    // What was shown is marked, also when a later row failed.
+    if (!exibidos.isEmpty())
+        Sincronizar([exibidos] { MarcarExibidos(exibidos); });
+    if (erro)
+        std::rethrow_exception(erro);
+}
+
+void TTrd_Alert::LerTipo(int pTipo, QList<int> &pExibidos)
+{
     FTrans->StartTransaction();
     try {
         if (FQuery->SQL().Count() == 0)
@@ -154,6 +178,7 @@ void TTrd_Alert::EnviarAlertas(int pTipo)
                 FQuery->FieldByName(u"FK_EMPRESA"_s).AsInteger() };
             if (!Sincronizar([linha, pTipo] { ExibirNoServico(linha, pTipo); }))
                 break;
+            pExibidos << linha.Id;
         }
         FQuery->Close();
         FTrans->Rollback();

@@ -10,6 +10,7 @@
 
 #include "data/TConexao.h"
 
+#include <QList>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -55,7 +56,9 @@ private:
     void Passo();
     bool Esperar();
     QString Retirar();
+    // Lists the type's rows not yet shown, then marks those shown in one statement.
     void EnviarAlertas(int pTipo);
+    void LerTipo(int pTipo, QList<int> &pExibidos);
     // Runs pTrabalho on the main thread and waits for it; its error is raised here. False when
     // the thread was asked to stop meanwhile.
     bool Sincronizar(std::function<void()> pTrabalho);
