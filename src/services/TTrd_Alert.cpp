@@ -19,21 +19,12 @@ namespace {
 
 const QString kNomeClasse = u"TTrd_Alert"_s;
 
-// One row handed to the main thread.
-struct TLinhaAlerta {
-    int Id = 0;
-    QString Mensagem;
-    QString Assunto;
-    QString MetaData;
-    TDateTime Data = 0;
-    int Empresa = 0;
-};
-
-void ExibirNoServico(const TLinhaAlerta &pLinha, int pTipo)
+// One row, handed to the main thread as the alert it becomes.
+void ExibirNoServico(const TAlert &pLinha)
 {
     if (TOtr_GlobalAlert::isEnabled())
-        TOtr_GlobalAlert::getInstance().ShowAlert(pLinha.Id, pTipo, pLinha.Assunto, pLinha.Mensagem,
-            pLinha.MetaData, pLinha.Data, pLinha.Empresa, true);
+        TOtr_GlobalAlert::getInstance().ShowAlert(pLinha.ID, pLinha.FTipo, pLinha.FTitulo, pLinha.FMensagem,
+            pLinha.FMetaData, pLinha.FData, pLinha.FEmpresa, true);
 }
 
 // Also the rows the decision deleted: then the update touches nothing. One statement and one
@@ -171,14 +162,14 @@ void TTrd_Alert::LerTipo(int pTipo, QList<int> &pExibidos)
         FQuery->ParamByName(u"EXIBIDO"_s).SetAsString(u"N"_s);
         FQuery->ParamByName(u"FK_ALRT_REGISTRO"_s).SetAsInteger(FRegistroId);
         for (FQuery->Open(); !FQuery->Eof(); FQuery->Next()) {
-            const TLinhaAlerta linha { FQuery->FieldByName(u"ID"_s).AsInteger(),
-                FQuery->FieldByName(u"MENSAGEM"_s).AsString(), FQuery->FieldByName(u"ASSUNTO"_s).AsString(),
+            const TAlert linha { FQuery->FieldByName(u"ID"_s).AsInteger(), pTipo,
+                FQuery->FieldByName(u"ASSUNTO"_s).AsString(), FQuery->FieldByName(u"MENSAGEM"_s).AsString(),
                 FQuery->FieldByName(u"METADATA"_s).AsString(),
                 FQuery->FieldByName(u"DATA_HORA"_s).AsDateTime(),
                 FQuery->FieldByName(u"FK_EMPRESA"_s).AsInteger() };
-            if (!Sincronizar([linha, pTipo] { ExibirNoServico(linha, pTipo); }))
+            if (!Sincronizar([linha] { ExibirNoServico(linha); }))
                 break;
-            pExibidos << linha.Id;
+            pExibidos << linha.ID;
         }
         FQuery->Close();
         FTrans->Rollback();
