@@ -111,8 +111,10 @@ TOtr_GlobalAlert::TOtr_GlobalAlert()
 TOtr_GlobalAlert::~TOtr_GlobalAlert()
 {
     FThread.reset();
-    if (FDB && FDB->Event())
+    if (FDB && FDB->Event()) {
+        FDB->Event()->SetMonitoring(false);
         FDB->Event()->SetOnEvent({});
+    }
     if (FTrans) {
         try {
             while (FTrans->InTransaction())
@@ -496,9 +498,12 @@ void TOtr_GlobalAlert::ShowAlert(int pId, int pAlert, const QString &pAssunto, c
     AtualizarContador();
 }
 
+// During the start-up steps the service's transaction holds the rows it marked shown; a
+// second transaction deleting one of them would meet its lock.
 void TOtr_GlobalAlert::ExcluirAlerta(int pId)
 {
-    BD().ExecuteSQL(nullptr, u"DELETE FROM ALERTA WHERE ID = :ID"_s, { pId });
+    TAbsTransaction *transacao = FTrans && FTrans->InTransaction() ? FTrans.get() : nullptr;
+    BD().ExecuteSQL(transacao, u"DELETE FROM ALERTA WHERE ID = :ID"_s, { pId });
 }
 
 void TOtr_GlobalAlert::ClearAll()

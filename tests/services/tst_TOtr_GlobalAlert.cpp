@@ -274,6 +274,19 @@ TEST_F(GlobalAlert, TwelvePendingShowTheTenNewestMarkAllAndListTheOtherTwo)
     EXPECT_EQ(Contar(u"select count(*) from ALERTA"_s), 12); // the week-old one is trimmed
 }
 
+TEST_F(GlobalAlert, APendingRowBeyondTheTenthOfASilencedTypeIsDroppedDuringTheSameStart)
+{
+    const int registro = Registrar(kUsuario, TOtr_GlobalAlert::Maquina());
+    Executar(u"update ALRT_REGISTRO_TOPICO set SILENCIADO = 'S' where TIPO = 21"_s);
+    for (int i = 1; i <= 10; ++i)
+        Alerta(registro, TAlrTp_NovaTarefa, u"N"_s, i);
+    Alerta(registro, TAlrTp_Interacao, u"N"_s, 11); // marked by the start, then met in the history
+    Servico().Inicializa();
+    EXPECT_TRUE(Servico().Iniciado());
+    EXPECT_EQ(Servico().AlertList().size(), 10);
+    EXPECT_EQ(Contar(u"select count(*) from ALERTA where TIPO = 21"_s), 0);
+}
+
 TEST_F(GlobalAlert, ThirtyShownListFifteenCountThirtyAndTheOthersAreDeleted)
 {
     const int registro = Registrar(kUsuario, TOtr_GlobalAlert::Maquina());

@@ -9,7 +9,6 @@
 #include "data/TAbsQuery.h"
 
 #include <QTest>
-#include <QThread>
 
 using namespace Qt::StringLiterals;
 using TestSupport::ConectarTeste;
@@ -85,10 +84,10 @@ protected:
 TEST_F(AlertDelivery, AnAlertRaisedElsewhereIsListedOnTheMainThreadAndMarkedShown)
 {
     ASSERT_NE(Servico().Thread(), nullptr);
-    const Qt::HANDLE principal = QThread::currentThreadId();
     Raise(TAlrTp_NovaTarefa);
+    // Listing needs the main thread: nothing happens until its event loop runs.
+    EXPECT_TRUE(Servico().AlertList().isEmpty());
     ASSERT_TRUE(Listou(1));
-    EXPECT_EQ(QThread::currentThreadId(), principal);
     const TAlert alerta = Servico().AlertList().first();
     EXPECT_EQ(alerta.FTipo, TAlrTp_NovaTarefa);
     EXPECT_EQ(alerta.FTitulo, u"Assunto"_s);
