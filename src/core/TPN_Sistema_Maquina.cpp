@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSysInfo>
 
 #include <fcntl.h>
 #include <termios.h>
@@ -125,7 +126,12 @@ QString TPN_Sistema::GetIdentificadorMaquina()
         if (!serial.isEmpty())
             return serial;
     }
-    return LerArquivo(QStringLiteral("/etc/machine-id"));
+    const QString maquina = LerArquivo(QStringLiteral("/etc/machine-id"));
+    if (!maquina.isEmpty())
+        return maquina;
+    // Never empty: machines that answer nothing above must still not share one identity.
+    const QByteArray unico = QSysInfo::machineUniqueId();
+    return unico.isEmpty() ? QSysInfo::machineHostName() : QString::fromLatin1(unico);
 }
 
 bool TPN_Sistema::AbrirPortaFirewall(int, const QString &, const QString &, const QString &)
