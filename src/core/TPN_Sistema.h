@@ -138,6 +138,10 @@ public:
     static QString GetNroSerieLogicoHD(const QString &pDrive);
     // The serial of the first fixed disk; empty when none answers.
     static QString GetNroSerieHD();
+    // What tells this machine apart from the others of the house: the serial of the first
+    // disk that reports one, else the system's machine id (/etc/machine-id), which virtual
+    // machines and containers without disk serials still have, else the host name; never empty.
+    static QString GetIdentificadorMaquina();
 
     // There is no firewall policy object to reach: opening a port fails (false) and no
     // rule is ever found.

@@ -8,8 +8,11 @@
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
 #include "core/TPN_Process.h"
+#include "core/TPN_Sistema.h"
 #include "data/TDbSchema.h"
 #include "data/fb/TFbAttachment.h"
+#include "data/fb/TFbStatement.h"
+#include "data/fb/TFbTransaction.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -161,6 +164,29 @@ void bringDemoUpToDate(const QString &pDatabase, const QString &pRecord, const Q
     attachment->Detach();
 }
 
+// The demonstration rows register the administrator's alerts on a placeholder machine; it
+// becomes this one, so that the program started here finds them waiting.
+void claimDemoAlerts(const QString &pDatabase, const QCommandLineParser &pParser,
+    const QCommandLineOption &pUser, const QCommandLineOption &pPassword)
+{
+    std::unique_ptr<TFbAttachment> attachment
+        = TFbAttachment::Connect(connectParams(pDatabase, pParser, pUser, pPassword));
+    TFbTransaction transaction(*attachment);
+    transaction.Start();
+    TFbStatement claim(*attachment);
+    // A schema without alerts has nothing to claim.
+    claim.Prepare(transaction,
+        QStringLiteral("EXECUTE BLOCK (MAQUINA VARCHAR(100) = :MAQUINA) AS BEGIN "
+                       "IF (EXISTS(SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ALRT_REGISTRO')) THEN "
+                       "EXECUTE STATEMENT ('UPDATE ALRT_REGISTRO SET MAQUINA = :M WHERE MAQUINA = ''DEMONSTRACAO''') "
+                       "(M := :MAQUINA); END"));
+    claim.SetParam(QStringLiteral("MAQUINA"), Variant(TPN_Sistema::GetIdentificadorMaquina()));
+    claim.Execute(transaction);
+    claim.Unprepare();
+    transaction.Commit();
+    attachment->Detach();
+}
+
 int demo(const QString &pFolder, const QCommandLineParser &pParser, const QCommandLineOption &pUser,
     const QCommandLineOption &pPassword, const QCommandLineOption &pSchema)
 {
@@ -169,6 +195,7 @@ int demo(const QString &pFolder, const QCommandLineParser &pParser, const QComma
         throw CannotCreateFile(pFolder, QStringLiteral("folder"));
     const QString database = folder.absoluteFilePath(kDemoDatabase);
     bringDemoUpToDate(database, folder.absoluteFilePath(kDemoRecord), pParser, pUser, pPassword, pSchema);
+    claimDemoAlerts(database, pParser, pUser, pPassword);
     const QString ini = folder.absoluteFilePath(QStringLiteral("Norvia.ini"));
     if (!QFile::exists(ini))
         writeDemoIni(ini, database);
