@@ -10,6 +10,7 @@
 #include "core/TTipoComum.h"
 #include "core/T_ConfiguracaoIni.h"
 #include "services/TOtr_GlobalAlert.h"
+#include "services/T_AlertConfig.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include "access/TfrmLoading.h"
@@ -156,6 +157,7 @@ int main(int argc, char **argv)
     TPN_Process::SetProgramKind(TProgramKind::Gui);
     std::unique_ptr<TPNMainForm> principal;
     std::unique_ptr<TfrmLoading> carregando;
+    std::vector<std::unique_ptr<T_AlertConfig>> tratamentosAlerta;
     try {
         InicializarFramework();
         CarregarConfiguracaoIni();
@@ -187,6 +189,7 @@ int main(int argc, char **argv)
         QApplication::setApplicationDisplayName(kTitulo);
         principal = CriarJanelaPrincipal();
         carregando = std::make_unique<TfrmLoading>();
+        tratamentosAlerta = T_AlertConfig::CriarTodos();
         MostrarJanelaPrincipal(*principal);
     } catch (const TExceptionValidacao &erro) {
         if (SemTela())

@@ -7,6 +7,7 @@
 #include "core/Rtl_Ansi.h"
 #include "core/Rtl_Variant.h"
 #include "core/TDadosGerais.h"
+#include "core/TExceptions.h"
 #include "core/TPN_Criptografia.h"
 #include "core/TPN_Sistema.h"
 #include "core/TTipoComum.h"
@@ -18,12 +19,20 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/TPN_DataBase.h"
 #include "platform/widgets/TPNMainForm.h"
+#include "services/TAlertEntrada.h"
 #include "services/TTrd_Alert.h"
+#include "services/T_AlertConfig.h"
+#include "services/TfOtr_AlertCentral.h"
+#include "services/TfOtr_AlertPopup.h"
+#include "services/TfOtr_AlertWindow.h"
 #include "shell/TAlertasShell.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QWidget>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -105,12 +114,19 @@ std::unique_ptr<TOtr_GlobalAlert> TOtr_GlobalAlert::FInstancia;
 TOtr_GlobalAlert::TOtr_GlobalAlert()
     : FMaquinaSerial(Maquina())
 {
+    FTimerDelete.setInterval(kIntervaloVarredura);
+    connect(&FTimerDelete, &QTimer::timeout, this, &TOtr_GlobalAlert::TimerDeleteTimer);
 }
 
 // The delivery thread goes first: it may be waiting for this object on the main thread.
 TOtr_GlobalAlert::~TOtr_GlobalAlert()
 {
     FThread.reset();
+    for (const auto &popup : FPopups)
+        delete popup.data();
+    for (const auto &painel : FPaineis)
+        delete painel.data();
+    FAlertCentral.reset();
     if (FDB && FDB->Event()) {
         FDB->Event()->SetMonitoring(false);
         FDB->Event()->SetOnEvent({});
@@ -131,6 +147,14 @@ void TOtr_GlobalAlert::INICIALIZAR()
     TAlertasShell &shell = AlertasShell();
     shell.SetDisplay = [](QLabel *pLabel, QWidget *pShape) { getInstance().SetDisplay(pLabel, pShape); };
     shell.Inicializa = [] { getInstance().Inicializa(); };
+    shell.AbrirCentral = [](const TLinksCentral &pLinks) {
+        TOtr_GlobalAlert &servico = getInstance();
+        TfOtr_AlertCentral &central = servico.AlertCentral();
+        central.AbrirPainelCentral = pLinks.AbrirPainelCentral;
+        central.AbrirNotificacaoCliente = pLinks.AbrirNotificacaoCliente;
+        central.AbrirHistorico = pLinks.AbrirHistorico;
+        servico.OpenCentral();
+    };
     TAbsDataBase::InstalarReconectarAlerta([] {
         if (isEnabled())
             getInstance().Reconectar();
@@ -238,6 +262,7 @@ void TOtr_GlobalAlert::Inicializa()
     AtualizarContador();
     FThread = std::make_unique<TTrd_Alert>(FRegistroId);
     AssinarEventos();
+    FTimerDelete.start();
     FIniciado = true;
 }
 
@@ -480,8 +505,6 @@ void TOtr_GlobalAlert::CarregarHistorico()
 void TOtr_GlobalAlert::ShowAlert(int pId, int pAlert, const QString &pAssunto, const QString &pMensagem,
     const QString &pMetaData, TDateTime pData, int pEmpresa, bool pExibePopUp)
 {
-    // The popup of an alert comes with the alert windows; until then every alert is listed.
-    Q_UNUSED(pExibePopUp);
     if (!FBarraModular)
         return;
     if (pAlert == TAlrTp_NovoLayout || pAlert < 0 || pAlert >= kAlertTipoCount) {
@@ -494,8 +517,178 @@ void TOtr_GlobalAlert::ShowAlert(int pId, int pAlert, const QString &pAssunto, c
         return;
     }
     ++FAlertCount;
-    FAlertList.insert(pId, TAlert { pId, pAlert, pAssunto, pMensagem, pMetaData, pData, pEmpresa });
+    TAlert alerta { pId, pAlert, pAssunto, pMensagem, pMetaData, pData, pEmpresa };
+    if (T_AlertConfig *classe = FClasses.value(pAlert))
+        alerta.FEvent = classe->Event();
+    if (auto anterior = FAlertList.find(pId); anterior != FAlertList.end())
+        Retirar(*anterior);
+    MontarEntrada(alerta, false);
+    if (pExibePopUp) {
+        MontarEntrada(alerta, true);
+        if (FSomAtivo)
+            QApplication::beep();
+    }
+    FAlertList.insert(pId, alerta);
+    AlertCentral().CheckAlerts();
     AtualizarContador();
+}
+
+void TOtr_GlobalAlert::MontarEntrada(TAlert &pAlert, bool pPopup)
+{
+    const TAlertEntrada::TDados dados { pAlert.ID, pAlert.FTipo, pAlert.FTitulo, pAlert.FMensagem,
+        pAlert.FData, pAlert.FEmpresa };
+    if (!pPopup) {
+        auto *entrada = new TAlertEntrada(dados, true, nullptr);
+        AlertCentral().AdicionarEntrada(entrada);
+        FPaineis << entrada;
+        pAlert.FMainPanel = entrada;
+        return;
+    }
+    auto *popup = new TfOtr_AlertPopup(*this);
+    auto *entrada = new TAlertEntrada(dados, false, nullptr);
+    popup->ScrollBox->setWidget(entrada);
+    FPaineis << entrada;
+    FPopups << popup;
+    pAlert.FPopup = popup;
+    popup->show();
+    popup->raise();
+    popup->Animation(false);
+}
+
+// ---- entries: open, dismiss, silence, sweep -------------------------------------------------------
+
+int TOtr_GlobalAlert::GetFreePosition() const
+{
+    if (FShowingList.isEmpty())
+        return 1;
+    QList<int> ocupadas = FShowingList;
+    std::sort(ocupadas.begin(), ocupadas.end());
+    if (ocupadas.first() > 1)
+        return 1;
+    for (qsizetype i = 0; i + 1 < ocupadas.size(); ++i)
+        if (ocupadas[i + 1] > ocupadas[i] + 1)
+            return ocupadas[i] + 1;
+    return ocupadas.last() + 1;
+}
+
+void TOtr_GlobalAlert::Retirar(TAlert &pAlert)
+{
+    if (pAlert.FPopup && pAlert.FPopup->isVisible())
+        pAlert.FPopup->SetInvisible();
+    if (pAlert.FMainPanel)
+        pAlert.FMainPanel->MarcarDeletar();
+}
+
+void TOtr_GlobalAlert::AbrirAlerta(int pId)
+{
+    auto alerta = FAlertList.find(pId);
+    if (alerta == FAlertList.end())
+        return;
+    Retirar(*alerta);
+    // A failing click action leaves the alert listed and its row in place.
+    const TAlert copia = *alerta;
+    if (copia.FEvent)
+        copia.FEvent(copia.FMetaData);
+    else
+        OpenDialog(copia);
+    if (pId != kIdResumo)
+        ExcluirAlerta(pId);
+    RemoverDaLista(pId);
+}
+
+void TOtr_GlobalAlert::FecharAlerta(int pId)
+{
+    auto alerta = FAlertList.find(pId);
+    if (alerta == FAlertList.end())
+        return;
+    Retirar(*alerta);
+    if (pId != kIdResumo)
+        ExcluirAlerta(pId);
+    try {
+        RemoverDaLista(pId);
+    } catch (...) {
+        // The row is gone; a display that cannot be refreshed is refreshed by the next alert.
+    }
+}
+
+void TOtr_GlobalAlert::SilenciarAlerta(int pId)
+{
+    auto alerta = FAlertList.find(pId);
+    if (alerta == FAlertList.end())
+        return;
+    if (AlertTipoIsento(alerta->FTipo))
+        throw TExceptionValidacao(u"Esse alerta não pode ser desativado!"_s);
+    SetConfig(alerta->FTipo, false);
+    FecharAlerta(pId);
+}
+
+void TOtr_GlobalAlert::RemoverDaLista(int pId)
+{
+    FAlertList.remove(pId);
+    FAlertCount = FAlertList.size();
+    AlertCentral().CheckAlerts();
+    AtualizarContador();
+}
+
+void TOtr_GlobalAlert::TimerDeleteTimer()
+{
+    try {
+        for (qsizetype i = FPaineis.size() - 1; i >= 0; --i) {
+            TAlertEntrada *painel = FPaineis[i];
+            if (!painel || painel->Deletar()) {
+                delete painel;
+                FPaineis.removeAt(i);
+            }
+        }
+        for (qsizetype i = FPopups.size() - 1; i >= 0; --i) {
+            TfOtr_AlertPopup *popup = FPopups[i];
+            if (!popup || popup->isHidden()) {
+                delete popup;
+                FPopups.removeAt(i);
+            }
+        }
+    } catch (...) {
+        // The next sweep tries again.
+    }
+}
+
+// ---- handlers, central and text window ------------------------------------------------------------
+
+void TOtr_GlobalAlert::AddAlertClass(int pTipo, T_AlertConfig *pClass)
+{
+    if (FClasses.contains(pTipo))
+        throw Exception(u"Já existe um tratamento registrado para o alerta %1."_s.arg(pTipo));
+    FClasses.insert(pTipo, pClass);
+}
+
+void TOtr_GlobalAlert::RemoverAlertClass(T_AlertConfig *pClass)
+{
+    for (auto it = FClasses.begin(); it != FClasses.end();)
+        it = it.value() == pClass ? FClasses.erase(it) : std::next(it);
+}
+
+TfOtr_AlertCentral &TOtr_GlobalAlert::AlertCentral()
+{
+    if (!FAlertCentral)
+        FAlertCentral = std::make_unique<TfOtr_AlertCentral>(nullptr);
+    return *FAlertCentral;
+}
+
+void TOtr_GlobalAlert::OpenCentral()
+{
+    TfOtr_AlertCentral &central = AlertCentral();
+    central.CheckAlerts();
+    if (!central.isVisible())
+        central.show();
+    central.Animation(false);
+    for (TAlert &alerta : FAlertList)
+        if (alerta.FPopup && alerta.FPopup->isVisible())
+            alerta.FPopup->SetInvisible();
+}
+
+void TOtr_GlobalAlert::OpenDialog(const TAlert &pAlert)
+{
+    T_AlertWindow::Execute(pAlert.FTipo, pAlert.FTitulo, pAlert.FMensagem);
 }
 
 // During the start-up steps the service's transaction holds the rows it marked shown; a
@@ -509,9 +702,13 @@ void TOtr_GlobalAlert::ExcluirAlerta(int pId)
 void TOtr_GlobalAlert::ClearAll()
 {
     FAlertCount = 0;
-    for (const int id : FAlertList.keys())
-        ExcluirAlerta(id);
+    for (auto alerta = FAlertList.begin(); alerta != FAlertList.end(); ++alerta) {
+        Retirar(*alerta);
+        if (alerta.key() != kIdResumo)
+            ExcluirAlerta(alerta.key());
+    }
     FAlertList.clear();
+    AlertCentral().CheckAlerts();
     AtualizarContador();
 }
 

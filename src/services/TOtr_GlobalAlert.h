@@ -19,7 +19,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -27,6 +29,13 @@ class QWidget;
 class TAbsDataBase;
 class TAbsTransaction;
 class TTrd_Alert;
+class TAlertEntrada;
+class TfOtr_AlertCentral;
+class TfOtr_AlertPopup;
+class T_AlertConfig;
+
+// The click action of a type's handler, with the alert's JSON payload.
+using TOnClickEvent = std::function<void(const QString &pMetaData)>;
 
 // One alert type in the settings list.
 struct TAlertConfig {
@@ -43,6 +52,9 @@ struct TAlert {
     QString FMetaData;
     TDateTime FData = 0;
     int FEmpresa = 0;
+    TOnClickEvent FEvent;
+    QPointer<TAlertEntrada> FMainPanel;
+    QPointer<TfOtr_AlertPopup> FPopup;
 };
 
 class TOtr_GlobalAlert : public QObject {
@@ -95,14 +107,48 @@ public:
     // The display decision of one alert row.
     void ShowAlert(int pId, int pAlert, const QString &pAssunto, const QString &pMensagem,
         const QString &pMetaData, TDateTime pData, int pEmpresa, bool pExibePopUp);
-    // Counter to 0, every listed alert deleted.
+    // Counter to 0, every popup hidden, every entry marked for the sweep and every listed alert
+    // deleted.
     void ClearAll();
+
+    // One handler per type; a second one for a type raises.
+    void AddAlertClass(int pTipo, T_AlertConfig *pClass);
+    T_AlertConfig *AlertClass(int pTipo) const { return FClasses.value(pTipo); }
+    // A handler going away.
+    void RemoverAlertClass(T_AlertConfig *pClass);
+    // The central window, made on first use.
+    TfOtr_AlertCentral &AlertCentral();
+    // Shows the central and hides every popup, giving their slots back.
+    void OpenCentral();
+    // The text window of an alert whose type has no handler.
+    void OpenDialog(const TAlert &pAlert);
+
+    // The screen slots taken by visible popups.
+    QList<int> &ShowingList() { return FShowingList; }
+    // The lowest free slot.
+    int GetFreePosition() const;
+    // An entry clicked: its click action runs with the payload (the text window without
+    // one), then the row is deleted and the alert leaves the list.
+    void AbrirAlerta(int pId);
+    // An entry dismissed: as AbrirAlerta without the click action.
+    void FecharAlerta(int pId);
+    // Silences the alert's type for this registration and dismisses it; the exempt types
+    // refuse.
+    void SilenciarAlerta(int pId);
+    // The sweep: frees the entries marked for removal and the hidden popups.
+    void TimerDeleteTimer();
+    QTimer &TimerDelete() { return FTimerDelete; }
+    static constexpr int kIntervaloVarredura = 100000;
 
     // The registration of this process; found or created on first use.
     int RegistroId();
     // Inicializa has run through.
     bool Iniciado() const { return FIniciado; }
     int EmpresaID() const { return FEmpresaID; }
+    // The product line whose alert types are shown: this program's from Inicializa on; the
+    // house's other lines run the same service under their own code.
+    int SistemaAtual() const { return FSistemaAtual; }
+    void SetSistemaAtual(int pSistema) { FSistemaAtual = pSistema; }
     bool BarraModular() const { return FBarraModular; }
     int AlertCount() const { return FAlertCount; }
     const QMap<int, TAlert> &AlertList() const { return FAlertList; }
@@ -127,6 +173,10 @@ private:
     bool TopicoPermitido(const TAlertTipoInfo &pInfo) const;
     int EscopoEmpresa() const;
     bool DetectarBarraModular() const;
+    void MontarEntrada(TAlert &pAlert, bool pPopup);
+    // Hides the popup and the central entry of an alert (a listed one keeps its data).
+    void Retirar(TAlert &pAlert);
+    void RemoverDaLista(int pId);
 
     static std::unique_ptr<TOtr_GlobalAlert> FInstancia;
 
@@ -137,6 +187,12 @@ private:
     QPointer<QWidget> FShape;
     QMap<int, TAlert> FAlertList;
     QList<TAlertConfig> FAlertListAll;
+    QMap<int, T_AlertConfig *> FClasses; // the handlers, which the program block owns
+    QList<int> FShowingList;
+    QList<QPointer<TAlertEntrada>> FPaineis; // every entry built, until the sweep frees it
+    QList<QPointer<TfOtr_AlertPopup>> FPopups;
+    std::unique_ptr<TfOtr_AlertCentral> FAlertCentral;
+    QTimer FTimerDelete;
     int FAlertCount = 0;
     bool FBarraModular = false;
     bool FIniciado = false;

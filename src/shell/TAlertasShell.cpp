@@ -24,3 +24,11 @@ void TAlertasShell::IniciarAlertas(QObject *pSender)
         TPN_Interface::ExceptionShow(pSender, E);
     }
 }
+
+bool TAlertasShell::MostrarCentral(const TLinksCentral &pLinks)
+{
+    if (!AlertasShell().AbrirCentral)
+        return false;
+    AlertasShell().AbrirCentral(pLinks);
+    return true;
+}

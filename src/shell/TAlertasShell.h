@@ -3,20 +3,32 @@
 // bell counter and starting the service. The service installs both at start-up; without it
 // the windows show no counter and start nothing.
 
+#include "core/TNotifyEvent.h"
+
 #include <functional>
 
 class QLabel;
 class QObject;
 class QWidget;
 
+// The links of the alert central the opening window offers; an empty one is hidden.
+struct TLinksCentral {
+    TNotifyEvent AbrirPainelCentral;
+    TNotifyEvent AbrirNotificacaoCliente;
+    TNotifyEvent AbrirHistorico;
+};
+
 struct TAlertasShell {
     std::function<void(QLabel *pLabel, QWidget *pShape)> SetDisplay;
     std::function<void()> Inicializa;
+    std::function<void(const TLinksCentral &pLinks)> AbrirCentral;
 
     // Binds the counter when the service is installed.
     static void VincularContador(QLabel *pLabel, QWidget *pShape);
     // Starts the service; an error is shown as any other error of the window pSender.
     static void IniciarAlertas(QObject *pSender);
+    // Opens the alert central with the window's links; false without the service.
+    static bool MostrarCentral(const TLinksCentral &pLinks);
 };
 
 TAlertasShell &AlertasShell();

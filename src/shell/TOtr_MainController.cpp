@@ -9,8 +9,8 @@
 #include "platform/widgets/TPNMainForm.h"
 #include "shell/TRedesenhoSuspenso.h"
 #include "shell/TTaskbarTabMgr.h"
-#include "shell/TfCfg_ImpressoraPadraoModal.h"
 #include "shell/T_MenuDinamico.h"
+#include "shell/TfCfg_ImpressoraPadraoModal.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -317,4 +317,9 @@ void TOtr_MainController::ClickPainelAviso(QObject *)
 void TOtr_MainController::ClickNotificacaoCliente(QObject *)
 {
     MainFormObrigatorio().ShowForm(QStringLiteral("TfCad_NotificacaoCliente"));
+}
+
+void TOtr_MainController::ClickHistoricoNotificacao()
+{
+    MainFormObrigatorio().ShowForm(QStringLiteral("TfCns_NotificacaoRecebida"));
 }

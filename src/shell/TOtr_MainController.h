@@ -45,9 +45,9 @@ public:
     ~TOtr_MainControllerGenerica() override;
 
     virtual void MostrarPainelInicial() = 0;
-    virtual void ShowPedido(int) {}
-    virtual void ShowPedidoCompra(int) {}
-    virtual void ShowPedidoDevolucao(int) {}
+    virtual void ShowPedido(int) { }
+    virtual void ShowPedidoCompra(int) { }
+    virtual void ShowPedidoDevolucao(int) { }
     virtual void Inicializar(IMainFormMenus *pMain);
     virtual void SetMenus(IMainFormMenus *pMain) = 0;
     virtual void ClickMenu(QObject *Sender) = 0;
@@ -60,7 +60,7 @@ public:
     void clickFechar(QObject *Sender);
     void clickLogout(QObject *Sender);
     void clickMinimize(QObject *Sender);
-    void showModuloChines(int) {}
+    void showModuloChines(int) { }
     // Ends the program through the installed hook, else by ending the event loop.
     void Encerrar();
 
@@ -108,6 +108,8 @@ public:
     void ClickMenu(QObject *Sender) override;
     void ClickPainelAviso(QObject *Sender);
     void ClickNotificacaoCliente(QObject *Sender);
+    // The history of received notifications.
+    void ClickHistoricoNotificacao();
     // The default-printer dialog, modal.
     void OpenPatternPrinters();
 

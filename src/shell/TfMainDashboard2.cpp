@@ -10,6 +10,7 @@
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNIcones.h"
 #include "shell/TAlertasShell.h"
+#include "shell/TOtr_MainController.h"
 #include "shell/TRegistroTelas.h"
 #include "shell/T_MenuDinamico.h"
 #include "ui/vcl/toolkit/TPN_InterfaceTema.h"
@@ -91,7 +92,8 @@ TPNLabel *TfMainDashboard2::CriarIcone(const QString &pNome, TPNIcone pIcone, QW
     return icone;
 }
 
-TPanelMenuTopDinamico *TfMainDashboard2::CriarBarraMenu(const QString &pNome, QWidget *pParent, QRect pGeometria)
+TPanelMenuTopDinamico *TfMainDashboard2::CriarBarraMenu(
+    const QString &pNome, QWidget *pParent, QRect pGeometria)
 {
     auto *barra = new TPanelMenuTopDinamico(pParent, true);
     barra->setObjectName(pNome);
@@ -181,7 +183,8 @@ void TfMainDashboard2::CriarCabecalho(QWidget *pCabecalho)
     RzPanel7 = Painel(QStringLiteral("RzPanel7"), pCabecalho, -702);
     RzLabel3 = CriarIcone(QStringLiteral("RzLabel3"), TPNIcone::Lista, RzPanel7);
     RzLabel3->setGeometry(5, 3, 29, 51);
-    Pnl_TelaMaisAcessadas = CriarBarraMenu(QStringLiteral("Pnl_TelaMaisAcessadas"), RzPanel7, { 1, 3, 29, 51 });
+    Pnl_TelaMaisAcessadas
+        = CriarBarraMenu(QStringLiteral("Pnl_TelaMaisAcessadas"), RzPanel7, { 1, 3, 29, 51 });
     Ed_ConsultaTelas = new QLineEdit(RzPanel7);
     Ed_ConsultaTelas->setObjectName(QStringLiteral("Ed_ConsultaTelas"));
     Ed_ConsultaTelas->setPlaceholderText(QStringLiteral("Digite aqui para pesquisar"));
@@ -292,14 +295,28 @@ void TfMainDashboard2::EscreverCabecalho()
 void TfMainDashboard2::LigarEventos()
 {
     connect(Btn_Fechar, &QPushButton::clicked, this, [this] { Controlador().clickFechar(Btn_Fechar); });
-    connect(Btn_Minimizar, &QPushButton::clicked, this, [this] { Controlador().clickMinimize(Btn_Minimizar); });
-    // The signature generator and the alert central come with the e-mail tools and the alerts.
+    connect(
+        Btn_Minimizar, &QPushButton::clicked, this, [this] { Controlador().clickMinimize(Btn_Minimizar); });
+    // The signature generator comes with the e-mail tools.
     Lbl_Assinatura->OnClick = [](QObject *) {
         TPN_Mensagem::Aviso(TRegistroTelas::TextoNaoDisponivel(QStringLiteral("Gerar Assinatura de E-Mail")));
     };
-    Lbl_Notificacoes->OnClick = [](QObject *) {
+    Lbl_Notificacoes->OnClick = [](QObject *) { AbrirCentralAlertas(); };
+}
+
+// The notice-board and customer-notice links only where the controller offers them.
+void TfMainDashboard2::AbrirCentralAlertas()
+{
+    TLinksCentral links;
+    TOtr_MainController &controlador = Controlador();
+    if (controlador.FFlagPainelAviso)
+        links.AbrirPainelCentral = [](QObject *pSender) { Controlador().ClickPainelAviso(pSender); };
+    if (controlador.FFlagNotificacaoCliente)
+        links.AbrirNotificacaoCliente
+            = [](QObject *pSender) { Controlador().ClickNotificacaoCliente(pSender); };
+    links.AbrirHistorico = [](QObject *) { Controlador().ClickHistoricoNotificacao(); };
+    if (!TAlertasShell::MostrarCentral(links))
         TPN_Mensagem::Aviso(TRegistroTelas::TextoNaoDisponivel(QStringLiteral("Central de Notificações")));
-    };
 }
 
 void TfMainDashboard2::PosicionarBotoesJanela()

@@ -79,5 +79,6 @@ private:
     TPanelMenuTopDinamico *CriarBarraMenu(const QString &pNome, QWidget *pParent, QRect pGeometria);
     void EscreverCabecalho();
     void LigarEventos();
+    static void AbrirCentralAlertas();
     void PosicionarBotoesJanela();
 };

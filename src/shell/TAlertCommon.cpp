@@ -1,0 +1,53 @@
+#include "shell/TAlertCommon.h"
+
+#include <QEvent>
+
+TAlertCommon::TAlertCommon(QWidget *pOwner, bool pCentral)
+    : TModalEscurecer(pOwner)
+    , FCentral(pCentral)
+{
+    FHabilitarOverlayClicavel = FCentral;
+    SetBorderStyle(TFormBorderStyle::bsNone);
+    SetBorderIcons(0);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setWindowOpacity(1.0);
+    FTimer.setSingleShot(true);
+    FTimer.setInterval(10);
+    connect(&FTimer, &QTimer::timeout, this, &TAlertCommon::OnTimer);
+}
+
+void TAlertCommon::Animation(bool pFade)
+{
+    FFade = pFade;
+    FTimer.start();
+}
+
+void TAlertCommon::OnTimer()
+{
+    FTimer.stop();
+    if (FFade) {
+        if (FCentral)
+            Close();
+        else
+            SetInvisible();
+        return;
+    }
+    if (TomaFoco()) {
+        raise();
+        activateWindow();
+        setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+void TAlertCommon::Deactivate()
+{
+    if (FCentral)
+        Animation(true);
+}
+
+void TAlertCommon::changeEvent(QEvent *pEvento)
+{
+    TModalEscurecer::changeEvent(pEvento);
+    if (pEvento->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+        Deactivate();
+}
