@@ -23,7 +23,12 @@ class TAlertaTeste : public ::testing::Test {
 protected:
     static constexpr int kUsuario = 1;
 
-    static void SetUpTestSuite() { TestToolkit::Iniciar(); }
+    // Once per process: a second start-up of the toolkit would meet its singletons.
+    static void SetUpTestSuite()
+    {
+        static const bool iniciado = (TestToolkit::Iniciar(), true);
+        Q_UNUSED(iniciado);
+    }
 
     void SetUp() override
     {
