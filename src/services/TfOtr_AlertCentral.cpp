@@ -78,11 +78,6 @@ TfOtr_AlertCentral::TfOtr_AlertCentral(QWidget *pOwner)
         if (AbrirHistorico)
             AbrirHistorico(nullptr);
     };
-    // The central goes away with the application's focus.
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState pEstado) {
-        if (pEstado != Qt::ApplicationActive && isVisible())
-            Deactivate();
-    });
 }
 
 TPNLabel *TfOtr_AlertCentral::Link(const QString &pNome, const QString &pTexto)

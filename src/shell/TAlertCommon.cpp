@@ -1,6 +1,7 @@
 #include "shell/TAlertCommon.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 
 TAlertCommon::TAlertCommon(QWidget *pOwner, bool pCentral)
     : TModalEscurecer(pOwner)
@@ -14,6 +15,12 @@ TAlertCommon::TAlertCommon(QWidget *pOwner, bool pCentral)
     FTimer.setSingleShot(true);
     FTimer.setInterval(10);
     connect(&FTimer, &QTimer::timeout, this, &TAlertCommon::OnTimer);
+    // A central window goes away with the application's focus.
+    if (FCentral)
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState pEstado) {
+            if (pEstado != Qt::ApplicationActive && isVisible())
+                Deactivate();
+        });
 }
 
 void TAlertCommon::Animation(bool pFade)

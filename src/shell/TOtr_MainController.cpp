@@ -1,4 +1,5 @@
 #include "shell/TOtr_MainController.h"
+#include "shell/TOtr_GlobalSearchMenu.h"
 
 #include "access/TLoginCredencialAutomatica.h"
 #include "access/TOtr_Consulta.h"
@@ -135,6 +136,11 @@ void TOtr_MainControllerGenerica::InicializaAfterShow()
     FEventos.clear();
     MainMenus()->SetMenuItens();
     OrdernarLista();
+    if (QWidget *pesquisa = MainMenus()->getEdPesquisa()) {
+        TOtr_GlobalSearchMenu &busca = TOtr_GlobalSearchMenu::getInstance();
+        busca.Posicionar(pesquisa->mapToGlobal(QPoint(0, 0)));
+        busca.SetMenuItens();
+    }
     FIniciado = true;
 }
 

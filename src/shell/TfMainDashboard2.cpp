@@ -10,6 +10,7 @@
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNIcones.h"
 #include "shell/TAlertasShell.h"
+#include "shell/TOtr_GlobalSearchMenu.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TRegistroTelas.h"
 #include "shell/T_MenuDinamico.h"
@@ -187,6 +188,7 @@ void TfMainDashboard2::CriarCabecalho(QWidget *pCabecalho)
         = CriarBarraMenu(QStringLiteral("Pnl_TelaMaisAcessadas"), RzPanel7, { 1, 3, 29, 51 });
     Ed_ConsultaTelas = new QLineEdit(RzPanel7);
     Ed_ConsultaTelas->setObjectName(QStringLiteral("Ed_ConsultaTelas"));
+    Ed_ConsultaTelas->installEventFilter(this);
     Ed_ConsultaTelas->setPlaceholderText(QStringLiteral("Digite aqui para pesquisar"));
     Ed_ConsultaTelas->setGeometry(43, 14, 540, 29);
     Ed_ConsultaTelas->setStyleSheet(QStringLiteral("QLineEdit { border-radius: 5px; padding: 0 6px; }"));
@@ -337,6 +339,12 @@ bool TfMainDashboard2::eventFilter(QObject *pObjeto, QEvent *pEvento)
 {
     if (pObjeto == Pnl_BarraSuperior && pEvento->type() == QEvent::MouseButtonPress) {
         Pnl_BarraSuperiorMouseDown(static_cast<QMouseEvent *>(pEvento));
+        return true;
+    }
+    // The box only opens the search popup, which has a box of its own over it.
+    if (pObjeto == Ed_ConsultaTelas && pEvento->type() == QEvent::MouseButtonPress) {
+        if (!Resizing() && TOtr_GlobalSearchMenu::Existe())
+            TOtr_GlobalSearchMenu::getInstance().OpenCentral();
         return true;
     }
     return TMainDashboard::eventFilter(pObjeto, pEvento);

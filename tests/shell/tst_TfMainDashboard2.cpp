@@ -18,10 +18,12 @@
 #include "data/T_ControleTBaseRegistro.h"
 #include "platform/widgets/TPNControles.h"
 #include "shell/TDM_LoadImages.h"
+#include "shell/TOtr_GlobalSearchMenu.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TRegistroTelas.h"
 #include "shell/TTaskbarTabMgr.h"
 #include "shell/TfMainDashboard2.h"
+#include "shell/TfOtr_SearchMenuCentral.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -30,6 +32,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTabBar>
@@ -603,6 +606,39 @@ TEST_F(MainDashboard, APictureOfTheWindowIsSavedForAPersonToLookAt)
     EXPECT_EQ(QImage(arquivo).size(), imagem.size());
     // The header is painted in the theme's title colour.
     EXPECT_EQ(imagem.pixelColor(300, 10), ColorToQColor(CoresSistema().CorTitulo));
+}
+
+TEST_F(MainDashboard, TypingInTheSearchOffersTheScreenAndDownEnterOpensIt)
+{
+    RegistrarTela({ "TfCad_Usuario", "Usuário" });
+    TOtr_GlobalSearchMenu::INICIALIZAR();
+    TfMainDashboard2 &janela = AbrirJanela();
+    QTest::mouseClick(janela.Ed_ConsultaTelas, Qt::LeftButton);
+    auto *popup = dynamic_cast<TfOtr_SearchMenuCentralDashboard2 *>(
+        TOtr_GlobalSearchMenu::getInstance().MenuCentral());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->width(), janela.Ed_ConsultaTelas->width());
+    EXPECT_EQ(popup->y(), janela.Ed_ConsultaTelas->mapToGlobal(QPoint(0, 0)).y());
+
+    QTest::keyClicks(popup->Edt_Pesquisa, QStringLiteral("usuario"));
+    ASSERT_TRUE(Aguardar([&] { return popup->TipoPesquisa() == GlobalSearch::TpPsq_Pesquisada; }));
+    const TListaComponentes &primeira = popup->Linhas().first();
+    EXPECT_TRUE(primeira.Panel->isVisibleTo(popup));
+    EXPECT_EQ(primeira.Nivel4->text(), QStringLiteral("Usuário"));
+    EXPECT_EQ(primeira.Nivel3->text(), QStringLiteral("Cadastro ->"));
+    EXPECT_EQ(popup->Linhas()[1].Nivel4->text(), QStringLiteral("Usuário de Serviço"));
+    EXPECT_EQ(popup->Lbl_Exibicao->text(), QStringLiteral("Exibindo os 10 primeiros resultados"));
+
+    QTest::keyClick(popup->Edt_Pesquisa, Qt::Key_Down);
+    QTest::keyClick(popup->Edt_Pesquisa, Qt::Key_Return);
+    EXPECT_FALSE(popup->isVisible());
+    ASSERT_FALSE(Telas().value(QStringLiteral("TfCad_Usuario")).isNull());
+    EXPECT_EQ(Telas().value(QStringLiteral("TfCad_Usuario"))->Caption(), QStringLiteral("Usuário"));
+    EXPECT_EQ(TOtr_MainControllerGenerica::LerAcessos(QStringLiteral("Mn_CadUsuario")), 1)
+        << "the entry's own command counted the use";
+    TRegistroTelas::Remover(QStringLiteral("TfCad_Usuario"));
+    TOtr_GlobalSearchMenu::INICIALIZAR();
 }
 
 } // namespace
