@@ -5,7 +5,10 @@
 //           copies, the later ones replace them (the identical alert raised again);
 //   deliver 500 alerts raised for this process's registration in one transaction of another
 //           connection, from that commit until the service on the main thread has listed all
-//           500 (event, delivery thread read, one main-thread call and one update per row).
+//           500 (event, delivery thread read, one main-thread call and one update per row);
+//   burst   200 alerts of one commit listed, each with its popup and its entry in the central,
+//           and the longest time the main thread went without handling its events meanwhile
+//           (the gap between two ticks of a 1 ms timer).
 // alert_bench [--runs N]: every measure N times (default 5), the median and the slowest shown.
 
 #include "config/TSysCfg.h"
@@ -23,6 +26,7 @@
 #include "data/fb/TFbTransaction.h"
 #include "services/TOtr_GlobalAlert.h"
 #include "services/TTrd_Alert.h"
+#include "services/TfOtr_AlertPopup.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QApplication>
@@ -31,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,6 +46,7 @@ namespace {
 
 constexpr int kRegistros = 1000;
 constexpr int kAlertasEntregues = 500;
+constexpr int kRajada = 200;
 const QList<TTipoModuloSistema> kCaldrix { TTipoModuloSistema::TpMdlSistTipo_Caldrix };
 
 TFbConnectParams Parametros(const QString &pPath)
@@ -99,25 +105,44 @@ TMedida Levantar(int pRodadas)
     return medida;
 }
 
-// Returns false when not all alerts were listed within a minute.
-bool Entregar(TAbsDataBase &pOutra, int pRegistro, int pRodada, double &pMs)
+// Returns false when not all alerts were listed within a minute. pParada: the longest gap
+// between two ticks of a 1 ms timer of the main thread while the alerts came in.
+bool Entregar(
+    TAbsDataBase &pOutra, int pRegistro, int pRodada, int pQuantos, double &pMs, double *pParada = nullptr)
 {
     TOtr_GlobalAlert &servico = TOtr_GlobalAlert::getInstance();
     std::unique_ptr<TAbsTransaction> transacao(pOutra.GetNewAbsTransaction());
     transacao->StartTransaction();
-    for (int i = 0; i < kAlertasEntregues; ++i)
+    for (int i = 0; i < pQuantos; ++i)
         TOtr_GlobalAlert::AddEvento(TAlrTp_NovaTarefa, {}, QStringLiteral("Nova Tarefa Disponivel"),
             QStringLiteral("Tarefa %1 da rodada %2").arg(i).arg(pRodada),
             QStringLiteral("{\"id\":%1}").arg(i), kCaldrix, 0, transacao.get(), pRegistro);
+    QElapsedTimer tique;
+    double parada = 0;
+    QTimer batida;
+    batida.setInterval(1);
+    QObject::connect(&batida, &QTimer::timeout, [&] {
+        parada = std::max(parada, tique.nsecsElapsed() / 1e6);
+        tique.restart();
+    });
     transacao->Commit();
     QElapsedTimer relogio;
     relogio.start();
+    tique.start();
+    batida.start();
     const QDeadlineTimer limite(60000);
-    while (servico.AlertList().size() < kAlertasEntregues && !limite.hasExpired())
+    while (servico.AlertList().size() < pQuantos && !limite.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     pMs = relogio.nsecsElapsed() / 1e6;
-    const bool todos = servico.AlertList().size() >= kAlertasEntregues;
+    batida.stop();
+    if (pParada)
+        *pParada = parada;
+    int popups = 0;
+    for (const TAlert &alerta : servico.AlertList())
+        popups += alerta.FPopup ? 1 : 0;
+    const bool todos = servico.AlertList().size() >= pQuantos && popups == servico.AlertList().size();
     servico.ClearAll();
+    servico.TimerDeleteTimer();
     return todos;
 }
 
@@ -178,10 +203,21 @@ int main(int argc, char **argv)
     bool todos = true;
     for (int i = 0; i < rodadas; ++i) {
         double ms = 0;
-        todos = Entregar(outra, registro, i, ms) && todos;
+        todos = Entregar(outra, registro, i, kAlertasEntregues, ms) && todos;
         entrega.Ms.push_back(ms);
     }
     Linha("500 alerts of one commit, all listed", entrega, 2000);
+    TMedida rajada;
+    TMedida paradas;
+    for (int i = 0; i < rodadas; ++i) {
+        double ms = 0;
+        double parada = 0;
+        todos = Entregar(outra, registro, rodadas + i, kRajada, ms, &parada) && todos;
+        rajada.Ms.push_back(ms);
+        paradas.Ms.push_back(parada);
+    }
+    Linha("200 alerts of one commit, listed with popups", rajada, 1000);
+    Linha("longest main-thread stall meanwhile", paradas, 50);
     if (!todos)
         std::printf("some alerts were not listed within a minute\n");
 

@@ -32,7 +32,10 @@ TPNLabel *Rotulo(QWidget *pParent, const QString &pTexto, const QFont &pFonte, c
     auto *rotulo = new TPNLabel(pParent);
     rotulo->setText(pTexto);
     rotulo->setFont(pFonte);
-    rotulo->setStyleSheet(u"color: %1; background: transparent;"_s.arg(pCor.name()));
+    // Colours by palette: a style sheet per part makes a burst of alerts crawl.
+    QPalette paleta = rotulo->palette();
+    paleta.setColor(QPalette::WindowText, pCor);
+    rotulo->setPalette(paleta);
     return rotulo;
 }
 
@@ -40,10 +43,14 @@ TPNImage *Imagem(QWidget *pParent, TPNIcone pIcone)
 {
     auto *imagem = new TPNImage(pParent);
     imagem->setFixedWidth(kLarguraImagem);
-    imagem->setPixmap(TPNIcones::Icone(pIcone, Qt::white, 14).pixmap(14, 14));
+    // Drawn once: every alert shows the same two pictures.
+    static QHash<int, QPixmap> desenhos;
+    auto desenho = desenhos.find(int(pIcone));
+    if (desenho == desenhos.end())
+        desenho = desenhos.insert(int(pIcone), TPNIcones::Icone(pIcone, Qt::white, 14).pixmap(14, 14));
+    imagem->setPixmap(*desenho);
     imagem->setAlignment(Qt::AlignCenter);
     imagem->setCursor(Qt::PointingHandCursor);
-    imagem->setStyleSheet(u"background: transparent;"_s);
     return imagem;
 }
 
@@ -90,10 +97,10 @@ TAlertEntrada::TAlertEntrada(const TDados &pDados, bool pNaCentral, QWidget *pPa
     setCursor(Qt::PointingHandCursor);
     if (pNaCentral) {
         const QColor cor = ColorToQColor(TPN_Geral::ClareiaCor(CoresSistema().CorNotificacao, 10));
-        setStyleSheet(u"TAlertEntrada { background: %1; }"_s.arg(cor.name()));
+        QPalette paleta = palette();
+        paleta.setColor(QPalette::Window, cor);
+        setPalette(paleta);
         setAutoFillBackground(true);
-    } else {
-        setStyleSheet(u"TAlertEntrada { background: transparent; }"_s);
     }
     auto *coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(3, 3, 3, 3);

@@ -36,8 +36,11 @@ TfOtr_AlertPopup::TfOtr_AlertPopup(TOtr_GlobalAlert &pServico)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ScrollBox);
     const QColor cor = ColorToQColor(CoresSistema().CorNotificacao);
-    setStyleSheet(u"TfOtr_AlertPopup, QScrollArea, QScrollArea > QWidget > QWidget { background: %1; }"_s.arg(
-        cor.name()));
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, cor);
+    setPalette(paleta);
+    setAutoFillBackground(true);
+    ScrollBox->viewport()->setAutoFillBackground(false);
     try {
         Posicionar();
     } catch (...) {
