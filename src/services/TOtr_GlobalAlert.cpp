@@ -263,6 +263,9 @@ void TOtr_GlobalAlert::Inicializa()
     FThread = std::make_unique<TTrd_Alert>(FRegistroId);
     AssinarEventos();
     FTimerDelete.start();
+    for (T_AlertConfig *classe : std::as_const(FClasses))
+        if (auto *obrigatorio = dynamic_cast<T_AlertConfigObrigatorio *>(classe))
+            obrigatorio->verificar();
     FIniciado = true;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/widgets/TPNControles.h"
 #include "shell/TAlertasShell.h"
 #include "shell/TDM_LoadImages.h"
+#include "shell/TOtr_GlobalSearchMenu.h"
 #include "shell/TRedesenhoSuspenso.h"
 #include "shell/TRegistroTelas.h"
 #include "shell/T_MenuDinamico.h"
@@ -180,6 +181,18 @@ void TMainDashboard::MostrarPaineisMenus(bool pVisivel)
     for (QWidget *painel : { static_cast<QWidget *>(getPnlMenu()), static_cast<QWidget *>(getPnlTelaMaisAcessadas()),
              static_cast<QWidget *>(getPnlMaisInfo()), static_cast<QWidget *>(getPnlInfoUsuario()) })
         painel->setVisible(pVisivel);
+}
+
+// The search's popup and index pointed at the menus just freed.
+void TMainDashboard::ReindexarPesquisa()
+{
+    if (!TOtr_GlobalSearchMenu::Existe())
+        return;
+    TOtr_GlobalSearchMenu &busca = TOtr_GlobalSearchMenu::getInstance();
+    busca.FreeAndNilSearchMenu();
+    if (QWidget *pesquisa = getEdPesquisa())
+        busca.Posicionar(pesquisa->mapToGlobal(QPoint(0, 0)));
+    busca.SetMenuItens();
 }
 
 void TMainDashboard::AjustarPesquisa()
@@ -653,6 +666,7 @@ void TMainDashboard::Redocar(const QRect &pAreaTrabalho)
         MenuDinamico();
         SetMenuItens();
         controlador.OrdernarLista();
+        ReindexarPesquisa();
         AposRecriarMenus();
     } catch (...) {
         getPnlMenu()->show();

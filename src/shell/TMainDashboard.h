@@ -118,6 +118,7 @@ private:
         bool pEnabled);
     void MostrarPaineisMenus(bool pVisivel);
     void AjustarPesquisa();
+    void ReindexarPesquisa();
     void MarcarPainelInicial(bool pAtual);
     void AtualizarBotoesFechar();
     void TimerCloseSplashTimer();

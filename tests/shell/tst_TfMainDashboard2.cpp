@@ -560,8 +560,16 @@ TEST_F(MainDashboard, ReDockingRebuildsEveryMenuWithTheSameEntries)
     QPointer<T_MenuDinamicoItem> entradaAntiga
         = Entrada(janela.MainMenu(), { QStringLiteral("Análise de Requisitos"), QStringLiteral("Orçamento") });
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    TOtr_GlobalSearchMenu &busca = TOtr_GlobalSearchMenu::getInstance();
+    const qsizetype pesquisaveis = busca.Eventos().size();
+    ASSERT_GT(pesquisaveis, 0);
+    QPointer<TAlertCommon> popupAntigo = busca.MenuCentral();
 
     janela.Redocar(area);
+    EXPECT_FALSE(popupAntigo) << "the search drops its popup";
+    EXPECT_EQ(busca.Eventos().size(), pesquisaveis) << "and indexes the new menus";
+    for (const GlobalSearch::TEventos *evento : busca.Eventos())
+        EXPECT_NE(evento->FMenu, nullptr);
     EXPECT_FALSE(antigo);
     EXPECT_FALSE(entradaAntiga);
     EXPECT_EQ(janela.geometry(), area);
