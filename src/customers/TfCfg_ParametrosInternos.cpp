@@ -119,9 +119,9 @@ void TfCfg_ParametrosInternos::CriarControles()
 
     auto *barra = Criar<TPNPanel>(u"Pnl_Botoes"_s);
     auto *botoes = new QHBoxLayout(barra);
-    const std::pair<TPNButton **, const char *> definicoes[] = { { &Btn_Novo, "F2 Novo" },
-        { &Btn_Editar, "F3 Editar" }, { &Btn_Excluir, "Excluir" }, { &Btn_Gravar, "F10 Gravar" },
-        { &Btn_Cancelar, "Cancelar" } };
+    const std::pair<TPNButton **, const char *> definicoes[]
+        = { { &Btn_Novo, "F2 Novo" }, { &Btn_Editar, "F3 Editar" }, { &Btn_Excluir, "Excluir" },
+              { &Btn_Gravar, "F10 Gravar" }, { &Btn_Cancelar, "Cancelar" } };
     const char *nomes[] = { "Btn_Novo", "Btn_Editar", "Btn_Excluir", "Btn_Gravar", "Btn_Cancelar" };
     for (int i = 0; i < 5; ++i) {
         *definicoes[i].first = Criar<TPNButton>(QString::fromLatin1(nomes[i]), barra);
@@ -152,11 +152,12 @@ void TfCfg_ParametrosInternos::CriarPaginaConsulta()
     PgCtrl_Cadastro->AddPage(TbSht_Consulta, u"Consulta"_s);
     auto *layout = new QVBoxLayout(TbSht_Consulta);
     auto *filtros = new QGridLayout;
-    const auto criarFiltro = [&](TPNEdit *&pEdit, const QString &pNome, const QString &pCaption, int pColuna) {
-        pEdit = Criar<TPNEdit>(pNome, TbSht_Consulta);
-        filtros->addWidget(Rotulo(pCaption, TbSht_Consulta), 0, pColuna);
-        filtros->addWidget(pEdit, 1, pColuna);
-    };
+    const auto criarFiltro
+        = [&](TPNEdit *&pEdit, const QString &pNome, const QString &pCaption, int pColuna) {
+              pEdit = Criar<TPNEdit>(pNome, TbSht_Consulta);
+              filtros->addWidget(Rotulo(pCaption, TbSht_Consulta), 0, pColuna);
+              filtros->addWidget(pEdit, 1, pColuna);
+          };
     criarFiltro(Ed_Codigo, u"Ed_Codigo"_s, u"  Codigo"_s, 0);
     criarFiltro(Ed_Razao, u"Ed_Razao"_s, u"  Razao Social"_s, 1);
     criarFiltro(Ed_Fantasia, u"Ed_Fantasia"_s, u"  Fantasia"_s, 2);
@@ -186,6 +187,7 @@ void TfCfg_ParametrosInternos::CriarPaginaPrincipal()
     DBEd_Razao = Criar<TPNEdit>(u"DBEd_Razao"_s, TbSht_Principal);
     DBEd_CnpjCpf = Criar<TPNEdit>(u"DBEd_CnpjCpf"_s, TbSht_Principal);
     DBEd_InscRG = Criar<TPNEdit>(u"DBEd_InscRG"_s, TbSht_Principal);
+    DBEd_CnpjCpf->OnExit = [this](QObject *) { DBEd_CnpjCpfExit(); };
     DBCmbBox_RegimeApuracao = Criar<TPNComboBox>(u"DBCmbBox_RegimeApuracao"_s, TbSht_Principal);
     DBCmbBox_CRT = Criar<TPNComboBox>(u"DBCmbBox_CRT"_s, TbSht_Principal);
     DBCmbBox_RegimeApuracao->addItems(TextosRegimeApuracaoICMS());
@@ -224,19 +226,21 @@ void TfCfg_ParametrosInternos::CriarPaginaPrincipal()
 
 void TfCfg_ParametrosInternos::LigarCampos()
 {
-    TPN_Interface::SetField(FCns_Empresa->DataSource(), { u"ID"_s, u"RAZAO_SOCIAL"_s, u"FANTASIA"_s }, Grd_Grade);
+    TPN_Interface::SetField(
+        FCns_Empresa->DataSource(), { u"ID"_s, u"RAZAO_SOCIAL"_s, u"FANTASIA"_s }, Grd_Grade);
     TPN_Interface::SetField(FCad_Empresa->DataSource(), { u"ID"_s }, DBLbl_ID);
     TPN_Interface::SetField(FCad_Empresa->DataSource(), { u"RAZAO_SOCIAL"_s }, DBEd_Razao);
     TPN_Interface::SetField(FCad_Empresa->DataSource(), { u"CNPJ_CPF"_s }, DBEd_CnpjCpf);
     TPN_Interface::SetField(FCad_Empresa->DataSource(), { u"INSCRICAO_RG"_s }, DBEd_InscRG);
-    TPN_Interface::SetField(FCad_Fiscal->DataSource(), { u"REGIME_APURACAO_ICMS"_s }, DBCmbBox_RegimeApuracao);
+    TPN_Interface::SetField(
+        FCad_Fiscal->DataSource(), { u"REGIME_APURACAO_ICMS"_s }, DBCmbBox_RegimeApuracao);
     TPN_Interface::SetField(FCad_Fiscal->DataSource(), { u"CRT"_s }, DBCmbBox_CRT);
     for (int i = 0; i < FAtividades.size(); ++i)
         TPN_Interface::SetField(
             FCad_Empresa->DataSource(), { QString::fromLatin1(kAtividades[i].Campo) }, FAtividades[i]);
     for (int i = 0; i < FDocumentosFiscais.size(); ++i)
-        TPN_Interface::SetField(FCfg_Parametro->DataSource(), { QString::fromLatin1(kDocumentosFiscais[i].Campo) },
-            FDocumentosFiscais[i]);
+        TPN_Interface::SetField(FCfg_Parametro->DataSource(),
+            { QString::fromLatin1(kDocumentosFiscais[i].Campo) }, FDocumentosFiscais[i]);
 }
 
 // A button's action shows its own errors and leaves the screen as the failure left it.
@@ -249,15 +253,17 @@ bool TfCfg_ParametrosInternos::EmEdicao() const
 
 void TfCfg_ParametrosInternos::ModoEdicao(bool pEditando)
 {
-    for (QWidget *controle : { static_cast<QWidget *>(DBCmbBox_RegimeApuracao), static_cast<QWidget *>(DBCmbBox_CRT) })
+    for (QWidget *controle :
+        { static_cast<QWidget *>(DBCmbBox_RegimeApuracao), static_cast<QWidget *>(DBCmbBox_CRT) })
         controle->setEnabled(pEditando);
     for (TPNCheckBox *caixa : std::as_const(FAtividades))
         caixa->setEnabled(pEditando);
     for (TPNComboBox *combo : std::as_const(FDocumentosFiscais))
         combo->setEnabled(pEditando);
     for (QWidget *identificacao : { static_cast<QWidget *>(DBLbl_ID), static_cast<QWidget *>(DBEd_Razao),
-             static_cast<QWidget *>(DBEd_CnpjCpf), static_cast<QWidget *>(DBEd_InscRG) })
+             static_cast<QWidget *>(DBEd_InscRG) })
         identificacao->setEnabled(false);
+    DBEd_CnpjCpf->setEnabled(pEditando);
     PgCtrl_Cadastro->setTabEnabled(PgConsulta, !pEditando);
     Btn_Novo->setEnabled(!pEditando);
     Btn_Editar->setEnabled(!pEditando);
@@ -355,7 +361,9 @@ void TfCfg_ParametrosInternos::BtBtn_PesquisarClick()
     const std::pair<const char *, const char *> titulos[]
         = { { "ID", "Codigo" }, { "RAZAO_SOCIAL", "Razao Social" }, { "FANTASIA", "Fantasia" } };
     for (const auto &[campo, titulo] : titulos)
-        FCns_Empresa->DtSet()->FieldByName(QString::fromLatin1(campo)).SetDisplayLabel(QString::fromLatin1(titulo));
+        FCns_Empresa->DtSet()
+            ->FieldByName(QString::fromLatin1(campo))
+            .SetDisplayLabel(QString::fromLatin1(titulo));
 }
 
 void TfCfg_ParametrosInternos::PgCtrl_CadastroChange()
@@ -371,6 +379,22 @@ void TfCfg_ParametrosInternos::PgCtrl_CadastroChange()
 void TfCfg_ParametrosInternos::Grd_GradeDblClick()
 {
     PgCtrl_Cadastro->SetActivePageIndex(PgPrincipal);
+}
+
+// A number another party already has: open that company, or give the number up.
+void TfCfg_ParametrosInternos::DBEd_CnpjCpfExit()
+{
+    const int outro = FCad_Empresa->EncontraCNPJ_CPF(DBEd_CnpjCpf->text(), FCad_Empresa->DtSet()->State());
+    if (outro == 0)
+        return;
+    if (!TPN_Mensagem::Confirmacao(u"Foi Encontrado um Registro com o mesmo CNPJ/CPF, deseja abri-lo?"_s)) {
+        FCad_Empresa->Campo(u"CNPJ_CPF"_s)->Clear();
+        return;
+    }
+    FCad_Empresa->Cancelar();
+    ModoEdicao(false);
+    ReabrirConsultaCom(Variant(outro));
+    MostrarPrincipal();
 }
 
 void TfCfg_ParametrosInternos::Btn_NovoClick()
@@ -426,7 +450,8 @@ void TfCfg_ParametrosInternos::ValidarGravacao()
         throw TExceptionValidacao(u"Informe o CRT!"_s);
     switch (TCadRegimeApuracaoICMS(regime.AsInteger())) {
     case TCadRegimeApuracaoICMS::CadRegICMS_SIMPLES_NACIONAL:
-        ExigirCRT(crt.AsInteger(), { TTrbtCRT::TrbtCRT_SimplesNacional, TTrbtCRT::TrbtCRT_SimplesNacionalExcesso },
+        ExigirCRT(crt.AsInteger(),
+            { TTrbtCRT::TrbtCRT_SimplesNacional, TTrbtCRT::TrbtCRT_SimplesNacionalExcesso },
             MensagemRegime(u"\"Simples Nacional\""_s,
                 { u"Simples Nacional"_s, u"Simples Nacional - Excesso de sublimite da receita bruta"_s }));
         break;

@@ -48,6 +48,7 @@ public:
     void BtBtn_PesquisarClick();
     void Ed_CodigoKeyPress(QObject *Sender, QChar &Key);
     void Grd_GradeDblClick();
+    void DBEd_CnpjCpfExit();
 
     TCns_Empresa *Cns_Empresa() const { return FCns_Empresa; }
     TCad_Empresa *Cad_Empresa() const { return FCad_Empresa; }
