@@ -291,8 +291,9 @@ void TCad_CadastroEndereco::DataSetBeforePost(TDataSet *)
         throw TExceptionValidacao(u"UF do Endereço Invalido"_s);
     if (ExigeEnderecoCompleto())
         ExigirEnderecoCompleto();
+    // A phone without digits is an untouched mask, also once the phone mask rewrote it.
     TField *whatsapp = Campo(u"WHATSAPP"_s);
-    if (EmBranco(*whatsapp) || whatsapp->AsString().trimmed() == u"(  )     -"_s)
+    if (EmBranco(*whatsapp) || TPN_String::GetNumber(whatsapp->AsString()).isEmpty())
         whatsapp->SetAsVariant(Campo(u"CELULAR"_s)->AsVariant());
 }
 
