@@ -335,6 +335,12 @@ bool TCad_Cadastro::EmEdicaoNormal() const
     return FDtSet->Status() == DtSetSt_Browsing;
 }
 
+bool TCad_Cadastro::ValidaAoGravar() const
+{
+    return EmEdicaoNormal()
+        && TRegStatus(FDtSet->FieldByName(TDtSetTemp::RegSt).AsInteger()) != RegSt_Deleting;
+}
+
 // ---- field handlers ---------------------------------------------------------------------------
 
 void TCad_Cadastro::AtribuirSemEvento(const QString &pCampo, const Variant &pValor)
@@ -525,7 +531,7 @@ void TCad_Cadastro::ValidarEmail(const QString &pCampo, const QString &pMensagem
 
 void TCad_Cadastro::DataSetBeforePost(TDataSet *)
 {
-    if (!EmEdicaoNormal() || TRegStatus(FDtSet->FieldByName(TDtSetTemp::RegSt).AsInteger()) == RegSt_Deleting)
+    if (!ValidaAoGravar())
         return;
     TPN_DataBase::FieldValid(
         *Campo(u"RAZAO_SOCIAL"_s), u"É Necessario que se informe a Razão Social"_s, true);

@@ -56,6 +56,8 @@ protected:
 
     // Handlers act only on rows a user edits, never while rows load or are sent.
     bool EmEdicaoNormal() const;
+    // The checks before a post: in normal editing, on a row that is not being deleted.
+    bool ValidaAoGravar() const;
     // The field's caption handlers are this record's.
     void LigarTexto(const QString &pCampo);
 

@@ -66,9 +66,13 @@ void TCad_Empresa::DataSetNewRecord(TDataSet *pDataSet)
     Campo(u"CHK_EMPRESA"_s)->SetAsString(u"S"_s);
 }
 
+// Only rows a user posts: loading, sending or deleting a company without a contributor kind
+// must not fail.
 void TCad_Empresa::DataSetBeforePost(TDataSet *pDataSet)
 {
     TCad_Cadastro::DataSetBeforePost(pDataSet);
+    if (!ValidaAoGravar())
+        return;
     Campo(u"CHK_EMPRESA"_s)->SetAsString(u"S"_s);
     if (Campo(u"CONTRIBUINTE_ICMS"_s)->IsNull())
         throw TExceptionValidacao(u"Informe o campo Contribuinte ICMS!"_s);
