@@ -83,16 +83,15 @@ QList<QStringList> TCns_Cadastro::FormasDasPalavras()
     return formas;
 }
 
-QString TCns_Cadastro::CondicaoPalavras(const QString &pChave, const QList<QStringList> &pFormas) const
+// A key holds the word in one of the four forms exactly when it holds the word itself, so one
+// test per word and key decides it. The keys are upper case, so the upper-cased word found
+// by position is the same as the word found ignoring case, and much cheaper.
+QString TCns_Cadastro::CondicaoPalavras(const QString &pChave, const QStringList &pPalavras) const
 {
-    QStringList palavras;
-    for (const QStringList &formas : pFormas) {
-        QStringList testes;
-        for (const QString &forma : formas)
-            testes << pChave + u" containing "_s + forma;
-        palavras << u'(' + testes.join(u" or "_s) + u')';
-    }
-    return palavras.join(u" or "_s);
+    QStringList testes;
+    for (const QString &palavra : pPalavras)
+        testes << u"position("_s + palavra + u" in "_s + pChave + u") > 0"_s;
+    return testes.join(u" or "_s);
 }
 
 // A later occurrence counts more than an earlier one; a word absent adds 0.
@@ -102,7 +101,7 @@ QString TCns_Cadastro::Pontuacao(const QList<QStringList> &pFormas) const
     QStringList endereco;
     for (const QStringList &formas : pFormas)
         for (int i = 0; i < formas.size(); ++i) {
-            const QString forma = u"cast("_s + formas[i] + u" as varchar(2000))"_s;
+            const QString &forma = formas[i];
             cadastro << u"3000 * position("_s + forma + u" in "_s + kChaveCadastro + u')';
             endereco << QString::number(i == 0 ? 300 : 75) + u" * position("_s + forma + u" in "_s
                     + kChaveEndereco + u')';
@@ -118,9 +117,10 @@ QString TCns_Cadastro::RetornaSQL()
         + u"Cad.*, EndFat.FONE, EndFat.CELULAR, coalesce("_s + kOperacao
         + u", 1) LKP_OPERACAO, EndFat.CIDADE, Fun.MATRICULA, Fun.CTPS, Fun.PIS, Fun.DATA_ADMISSAO\n"
           "from CADASTRO Cad\n"
-          "left join CADASTRO_FUNCIONARIO Fun on Fun.FK_CADASTRO = Cad.ID\n"
+          // The address first: outer joins run in the order written, and the search keys'
+          // test needs only it, so the employee row is read for the rows found alone.
           "left join "_s
-        + SelectEnderecoFaturamento();
+        + SelectEnderecoFaturamento() + u"\nleft join CADASTRO_FUNCIONARIO Fun on Fun.FK_CADASTRO = Cad.ID"_s;
     const bool livre = !formas.isEmpty();
     const QString filtro = RetornaFiltro();
     if (!filtro.isEmpty())
@@ -180,13 +180,15 @@ void TCns_Cadastro::FiltroTelefone(QString &pFiltro)
 QString TCns_Cadastro::RetornaFiltro()
 {
     QString filtro;
-    const QList<QStringList> formas = FormasDasPalavras();
-    if (formas.isEmpty())
+    QStringList palavras;
+    for (const QString &palavra : Palavras())
+        palavras << Parametro(Variant(palavra.toUpper()));
+    if (palavras.isEmpty())
         FiltroClassico(filtro);
     else {
         TPN_DataBase::Filtro(filtro,
-            u'(' + CondicaoPalavras(kChaveCadastro, formas) + u") or ("_s
-                + CondicaoPalavras(kChaveEndereco, formas) + u')',
+            u'(' + CondicaoPalavras(kChaveCadastro, palavras) + u") or ("_s
+                + CondicaoPalavras(kChaveEndereco, palavras) + u')',
             true);
         TPN_DataBase::Filtro(filtro, u"Cad.STATUS_SISTEMAS = 1"_s, true);
     }

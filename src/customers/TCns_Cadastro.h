@@ -60,8 +60,8 @@ protected:
     // A new parameter holding pValor; its place in the text.
     QString Parametro(const Variant &pValor);
     void LimparParametros() { FParametros.clear(); }
-    // The four forms of each word in a key: whole word, word ending, anywhere, word beginning.
-    QString CondicaoPalavras(const QString &pChave, const QList<QStringList> &pFormas) const;
+    // The parameters of the words, any of which found in the key.
+    QString CondicaoPalavras(const QString &pChave, const QStringList &pPalavras) const;
     QList<QStringList> FormasDasPalavras();
     static QString SelectEnderecoFaturamento();
 

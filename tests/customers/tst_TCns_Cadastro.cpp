@@ -229,8 +229,7 @@ TEST_F(Pesquisa, CustomerFiltersJoinWhatTheyNeed)
     cliente->ChaveConsulta = { QStringLiteral("BETA") };
     const QString filtro = cliente->RetornaFiltro();
     EXPECT_TRUE(filtro.startsWith(QStringLiteral("(Cad.CNPJ_CPF like :"))) << filtro.toStdString();
-    EXPECT_TRUE(filtro.contains(QStringLiteral(") and ((((Cad.CHAVE_CONSULTA containing")))
-        << filtro.toStdString();
+    EXPECT_TRUE(filtro.contains(QStringLiteral(") and (((position(:"))) << filtro.toStdString();
     EXPECT_EQ(cliente->CNPJ_CPF, QStringLiteral("11.222"));
     cliente->Abrir();
     EXPECT_EQ(Ids(*cliente), QStringList({ QStringLiteral("10") }));
