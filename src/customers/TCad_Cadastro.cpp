@@ -343,20 +343,6 @@ bool TCad_Cadastro::ValidaAoGravar() const
 
 // ---- field handlers ---------------------------------------------------------------------------
 
-void TCad_Cadastro::AtribuirSemEvento(const QString &pCampo, const Variant &pValor)
-{
-    TField *campo = Campo(pCampo);
-    auto evento = std::move(campo->OnChange);
-    campo->OnChange = nullptr;
-    try {
-        campo->SetAsVariant(pValor);
-    } catch (...) {
-        campo->OnChange = std::move(evento);
-        throw;
-    }
-    campo->OnChange = std::move(evento);
-}
-
 // The region of pCampoChave must lie under the region of pCampoSuperior; one that does not is
 // cleared before the refusal, so the row never keeps it.
 void TCad_Cadastro::RegiaoPertence(
@@ -384,9 +370,9 @@ void TCad_Cadastro::CampoAlterado(TField *Sender)
         return;
     const QString nome = Sender->FieldName().toUpper();
     if (nome == u"OUTRAS_OBSERVACOES"_s)
-        AtribuirSemEvento(u"LKP_OUTRAS_OBS"_s, Variant(Sender->AsString().left(200)));
+        AtribuirSemEvento(*Campo(u"LKP_OUTRAS_OBS"_s), Variant(Sender->AsString().left(200)));
     else if (nome == u"LKP_OUTRAS_OBS"_s)
-        AtribuirSemEvento(u"OUTRAS_OBSERVACOES"_s, Variant(Sender->AsString()));
+        AtribuirSemEvento(*Campo(u"OUTRAS_OBSERVACOES"_s), Variant(Sender->AsString()));
     else if (nome == u"FISICA_JURIDICA"_s) {
         if (Sender->AsString().startsWith(u'F'))
             Campo(u"CNPJ_CPF"_s)->SetEditMask(kMascaraCPF);

@@ -63,7 +63,6 @@ protected:
 
 private:
     void RegiaoPertence(const QString &pCampoChave, const QString &pCampoSuperior, const QString &pMensagem);
-    void AtribuirSemEvento(const QString &pCampo, const Variant &pValor);
     void ValidarEnderecoFaturamento();
     void ValidarAtualizaFiscalAtivo();
     void ValidarEmail(const QString &pCampo, const QString &pMensagem);

@@ -121,7 +121,7 @@ void TCad_CadastroEndereco::CreateAfter()
 
 // ---- field handlers ---------------------------------------------------------------------------
 
-void TCad_CadastroEndereco::AtribuirSemEvento(TField &pCampo, const Variant &pValor)
+void AtribuirSemEvento(TField &pCampo, const Variant &pValor)
 {
     auto evento = std::move(pCampo.OnChange);
     pCampo.OnChange = nullptr;

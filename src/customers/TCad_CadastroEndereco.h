@@ -23,6 +23,9 @@ enum class TEnderecoTipo : quint8 {
 };
 using enum TEnderecoTipo;
 
+// Writes pValor into pCampo without running its change handler, which stays bound.
+void AtribuirSemEvento(TField &pCampo, const Variant &pValor);
+
 // "Outro", "Vivo", "Claro", "Tim", "Oi", "Nextel" (CELULAR_OPERADORA, FONE_OUTRO_OPERADORA).
 const QStringList &TextosOperadoraCelular();
 
@@ -59,7 +62,6 @@ protected:
     bool FValidar = true;
 
 private:
-    void AtribuirSemEvento(TField &pCampo, const Variant &pValor);
     Variant Procurar(const QString &pTabela, const QString &pCondicao, const QList<Variant> &pValores);
     void CidadeAlterada();
     void PaisAlterado();
