@@ -1,5 +1,6 @@
 #include "../data/tst_TAbsHelpers.h"
 #include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui/vcl/GeometriaTela.h"
 
 #include "config/TCfg_Parametro.h"
 #include "config/TSysCfgGlobals.h"
@@ -14,6 +15,7 @@
 #include "platform/widgets/TPNControles.h"
 
 #include <QAbstractButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <memory>
@@ -285,6 +287,25 @@ TEST_F(ParametrosInternos, DeleteAsksAndRemovesTheCompany)
     FTela->Btn_ExcluirClick();
     EXPECT_EQ(FObservador->Valor(QStringLiteral("select count(*) from CADASTRO where ID = 1")).AsInteger(), 0);
     EXPECT_EQ(Dialogos.size(), 2);
+}
+
+// Both pages as a person sees them, saved beside the test program, with every named widget
+// and caption where it stood when the screen was laid out by hand.
+TEST_F(ParametrosInternos, BothPagesLookAsTheyAlwaysDid)
+{
+    FTela = std::make_unique<TfCfg_ParametrosInternos>();
+    FTela->resize(1000, 760);
+    FTela->show();
+    auto *paginas = Controle<TPNPageControl>("PgCtrl_Cadastro");
+    for (const int pagina : { 0, 1 }) {
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(pagina).center());
+        ASSERT_EQ(paginas->currentIndex(), pagina);
+        QCoreApplication::processEvents();
+        const QString nome = QStringLiteral("TfCfg_ParametrosInternos_") + paginas->tabText(pagina);
+        SCOPED_TRACE(nome.toStdString());
+        EXPECT_EQ(TestToolkit::FotografarTela(*FTela, nome),
+            TestToolkit::LerReferencia(QStringLiteral(CALDRIX_GOLDEN_DIR "/") + nome + QStringLiteral(".txt")));
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "../data/tst_TAbsHelpers.h"
 #include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui/vcl/GeometriaTela.h"
 #include "../ui/vcl/MenusTeste.h"
 
 #include "access/TCad_Usuario.h"
@@ -25,6 +26,7 @@
 
 #include <QAbstractButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -314,6 +316,36 @@ TEST_F(TelaUsuarios, ClearSearchResetsFiltersAndCodeLookupsNameTheParty)
     EXPECT_EQ(Controle<TPNComboBox>("CmbBox_Status")->currentIndex(), 0);
     EXPECT_EQ(Controle<TPNComboBox>("CmbBox_Tipo")->currentIndex(), 0);
     EXPECT_FALSE(FTela->Cns_Usuario()->DtSet()->Active());
+}
+
+// Both pages as a person sees them, saved beside the test program, with every named widget
+// and caption where it stood when the screen was laid out by hand.
+TEST_F(TelaUsuarios, BothPagesLookAsTheyAlwaysDid)
+{
+    FTela = std::make_unique<TfCad_Usuario>();
+    FTela->resize(1000, 700);
+    FTela->show();
+    auto *paginas = Controle<TPNPageControl>("PgCtrl_Cadastro");
+    for (const int pagina : { 0, 1 }) {
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(pagina).center());
+        ASSERT_EQ(paginas->currentIndex(), pagina);
+        QCoreApplication::processEvents();
+        const QString nome = pagina == 0 ? u"TfCad_Usuario_Consulta"_s : u"TfCad_Usuario_Principal"_s;
+        SCOPED_TRACE(nome.toStdString());
+        EXPECT_EQ(TestToolkit::FotografarTela(*FTela, nome),
+            TestToolkit::LerReferencia(QStringLiteral(CALDRIX_GOLDEN_DIR "/") + nome + u".txt"_s));
+    }
+}
+
+// The dialog has no search page: the layout builder alone lays it out.
+TEST_F(TelaUsuarios, ClassicPasswordDialogLooksAsItAlwaysDid)
+{
+    TfCad_UsuarioSenha dialogo;
+    dialogo.resize(420, 260);
+    dialogo.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TestToolkit::FotografarTela(dialogo, u"TfCad_UsuarioSenha"_s),
+        TestToolkit::LerReferencia(QStringLiteral(CALDRIX_GOLDEN_DIR "/TfCad_UsuarioSenha.txt")));
 }
 
 // ---- change-password dialogs ------------------------------------------------------------------
