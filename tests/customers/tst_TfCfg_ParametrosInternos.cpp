@@ -41,12 +41,14 @@ protected:
         for (const char *sql : {
                  "insert into CADASTRO (ID, RAZAO_SOCIAL, CNPJ_CPF, INSCRICAO_RG, CHK_EMPRESA, CHK_VAREJO, "
                  "CHK_ATACADO, CHK_INDUSTRIAL, CHK_PRESTADOR_SERVICO, CHK_IMPORTADOR, CHK_EXPORTADOR, "
-                 "CHK_DESPOSITO_FECHADO) values (1, 'SERRA VERDE LTDA', '11222333000181', '255123456', 'S', 'S', "
+                 "CHK_DESPOSITO_FECHADO) values (1, 'SERRA VERDE LTDA', '11222333000181', '255123456', 'S', "
+                 "'S', "
                  "'N', 'N', 'N', 'N', 'N', 'N')",
                  "insert into CADASTRO_FISCAL (FK_CADASTRO, REGIME_APURACAO_ICMS, CRT) values (1, 2, 0)",
                  "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_EMPRESA) values (2, 'CLIENTE QUALQUER', 'N')",
                  "insert into PARAMETROS (ID, STATUS_PS_NORVIASERVER, DOC_FISCAL_NF_MODELO1, "
-                 "DOC_FISCAL_NFE_MODELO55, DOC_FISCAL_NFCE_MODELO65, DOC_FISCAL_OUTROS) values (1, 1, 'S', 'S', "
+                 "DOC_FISCAL_NFE_MODELO55, DOC_FISCAL_NFCE_MODELO65, DOC_FISCAL_OUTROS) values (1, 1, 'S', "
+                 "'S', "
                  "'N', 'N')",
                  "set generator GEN_CADASTRO to 10",
                  "insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (1, 'ADMIN', 1, 0)",
@@ -146,13 +148,15 @@ TEST_F(ParametrosInternos, OnlyAnAdministratorOpensTheScreen)
 
 TEST_F(ParametrosInternos, RegimeAndCrtMustAgree)
 {
-    const QString simples = QStringLiteral("Para Regime de Apuração de ICMS \"Simples Nacional\",\ré necessário que o "
-                                           "CRT seja \"Simples Nacional\" \rou \"Simples Nacional - Excesso de "
-                                           "sublimite da receita bruta\" ");
+    const QString simples
+        = QStringLiteral("Para Regime de Apuração de ICMS \"Simples Nacional\",\ré necessário que o "
+                         "CRT seja \"Simples Nacional\" \rou \"Simples Nacional - Excesso de "
+                         "sublimite da receita bruta\" ");
     const QString mei
         = QStringLiteral("Para Regime de Apuração de ICMS \"MEI\",\ré necessário que o CRT seja \"MEI\" ");
-    const QString normal = QStringLiteral("Para Regime de Apuração de ICMS \"Lucro Presumido/RPA\" ou \"Lucro "
-                                          "Real\",\ré necessário que o CRT seja \"Regime Normal\" ");
+    const QString normal
+        = QStringLiteral("Para Regime de Apuração de ICMS \"Lucro Presumido/RPA\" ou \"Lucro "
+                         "Real\",\ré necessário que o CRT seja \"Regime Normal\" ");
     const QStringList crts = TextosCRT();
     const QStringList regimes = TextosRegimeApuracaoICMS();
     // By regime, the message of each CRT; empty where they agree.
@@ -179,7 +183,9 @@ TEST_F(ParametrosInternos, RegimeAndCrtMustAgree)
             if (FTela->EmEdicao())
                 FTela->Btn_CancelarClick();
         }
-    EXPECT_EQ(FObservador->Valor(QStringLiteral("select REGIME_APURACAO_ICMS from CADASTRO_FISCAL")).AsInteger(), 4);
+    EXPECT_EQ(
+        FObservador->Valor(QStringLiteral("select REGIME_APURACAO_ICMS from CADASTRO_FISCAL")).AsInteger(),
+        4);
     EXPECT_EQ(FObservador->Valor(QStringLiteral("select CRT from CADASTRO_FISCAL")).AsInteger(), 3);
 }
 
@@ -206,7 +212,8 @@ TEST_F(ParametrosInternos, SaveWritesCompanyProfileAndSwitchesAndShowsThatCompan
     FTela->Btn_EditarClick();
     EXPECT_EQ(Controle<TPNEdit>("DBEd_Razao")->text(), QStringLiteral("SERRA VERDE LTDA"));
     EXPECT_FALSE(Controle<TPNEdit>("DBEd_Razao")->isEnabled());
-    EXPECT_EQ(Controle<TPNComboBox>("DBCmbBox_RegimeApuracao")->currentText(), QStringLiteral("Simples Nacional"));
+    EXPECT_EQ(
+        Controle<TPNComboBox>("DBCmbBox_RegimeApuracao")->currentText(), QStringLiteral("Simples Nacional"));
     EXPECT_EQ(Controle<TPNComboBox>("DBCmbBox_NFModelo1")->currentText(), QStringLiteral("Sim"));
     Marcar("DBChkBox_Industrial", true);
     Escolher("DBCmbBox_CRT", TextosCRT()[1]);
@@ -216,12 +223,14 @@ TEST_F(ParametrosInternos, SaveWritesCompanyProfileAndSwitchesAndShowsThatCompan
     EXPECT_EQ(Controle<TPNComboBox>("DBCmbBox_NFModelo1")->currentText(), QStringLiteral("Não"));
     ASSERT_EQ(MensagemAoGravar(), QString());
     EXPECT_FALSE(FTela->EmEdicao());
-    EXPECT_EQ(FObservador->Valor(QStringLiteral("select CHK_INDUSTRIAL from CADASTRO where ID = 1")).AsString(),
+    EXPECT_EQ(
+        FObservador->Valor(QStringLiteral("select CHK_INDUSTRIAL from CADASTRO where ID = 1")).AsString(),
         QStringLiteral("S"));
     EXPECT_EQ(FObservador->Valor(QStringLiteral("select CRT from CADASTRO_FISCAL")).AsInteger(), 1);
     EXPECT_EQ(FObservador
-                  ->Valor(QStringLiteral("select DOC_FISCAL_OUTROS || DOC_FISCAL_NF_MODELO1 || DOC_FISCAL_NFE_MODELO55 "
-                                         "|| DOC_FISCAL_NFCE_MODELO65 from PARAMETROS"))
+                  ->Valor(QStringLiteral(
+                      "select DOC_FISCAL_OUTROS || DOC_FISCAL_NF_MODELO1 || DOC_FISCAL_NFE_MODELO55 "
+                      "|| DOC_FISCAL_NFCE_MODELO65 from PARAMETROS"))
                   .AsString(),
         QStringLiteral("SNNS"));
     EXPECT_EQ(FTela->Cns_Empresa()->DtSet()->RecordCount(), 1);
@@ -241,11 +250,15 @@ TEST_F(ParametrosInternos, NewCompanyIsAnOwnCompanyWithItsProfile)
     Escolher("DBCmbBox_NFeModelo55", QStringLiteral("Não"));
     ASSERT_EQ(MensagemAoGravar(), QString());
     const int id = FTela->Cns_Empresa()->DtSet()->FieldByName(QStringLiteral("ID")).AsInteger();
-    EXPECT_EQ(FObservador->Valor(QStringLiteral("select CHK_EMPRESA || CHK_ATACADO from CADASTRO where ID = %1").arg(id))
-                  .AsString(),
+    EXPECT_EQ(
+        FObservador
+            ->Valor(QStringLiteral("select CHK_EMPRESA || CHK_ATACADO from CADASTRO where ID = %1").arg(id))
+            .AsString(),
         QStringLiteral("SS"));
     EXPECT_EQ(
-        FObservador->Valor(QStringLiteral("select REGIME_APURACAO_ICMS from CADASTRO_FISCAL where FK_CADASTRO = %1").arg(id))
+        FObservador
+            ->Valor(QStringLiteral("select REGIME_APURACAO_ICMS from CADASTRO_FISCAL where FK_CADASTRO = %1")
+                        .arg(id))
             .AsInteger(),
         3);
     EXPECT_EQ(FObservador->Valor(QStringLiteral("select DOC_FISCAL_NFE_MODELO55 from PARAMETROS")).AsString(),
@@ -282,10 +295,12 @@ TEST_F(ParametrosInternos, DeleteAsksAndRemovesTheCompany)
     Pesquisar();
     FResposta = QStringLiteral("Btn_Cancelar");
     FTela->Btn_ExcluirClick();
-    EXPECT_EQ(FObservador->Valor(QStringLiteral("select count(*) from CADASTRO where ID = 1")).AsInteger(), 1);
+    EXPECT_EQ(
+        FObservador->Valor(QStringLiteral("select count(*) from CADASTRO where ID = 1")).AsInteger(), 1);
     FResposta = QStringLiteral("Btn_Fechar");
     FTela->Btn_ExcluirClick();
-    EXPECT_EQ(FObservador->Valor(QStringLiteral("select count(*) from CADASTRO where ID = 1")).AsInteger(), 0);
+    EXPECT_EQ(
+        FObservador->Valor(QStringLiteral("select count(*) from CADASTRO where ID = 1")).AsInteger(), 0);
     EXPECT_EQ(Dialogos.size(), 2);
 }
 
@@ -304,7 +319,8 @@ TEST_F(ParametrosInternos, BothPagesLookAsTheyAlwaysDid)
         const QString nome = QStringLiteral("TfCfg_ParametrosInternos_") + paginas->tabText(pagina);
         SCOPED_TRACE(nome.toStdString());
         EXPECT_EQ(TestToolkit::FotografarTela(*FTela, nome),
-            TestToolkit::LerReferencia(QStringLiteral(CALDRIX_GOLDEN_DIR "/") + nome + QStringLiteral(".txt")));
+            TestToolkit::LerReferencia(
+                QStringLiteral(CALDRIX_GOLDEN_DIR "/") + nome + QStringLiteral(".txt")));
     }
 }
 

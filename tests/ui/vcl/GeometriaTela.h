@@ -29,7 +29,12 @@ inline QString GeometriaDe(const QWidget &pTela)
         if (nome.isEmpty() || nome.startsWith(QLatin1String("qt_")))
             continue;
         const QRect r(filho->mapTo(&pTela, QPoint(0, 0)), filho->size());
-        linhas << QStringLiteral("%1 %2,%3 %4x%5").arg(nome).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        linhas << QStringLiteral("%1 %2,%3 %4x%5")
+                      .arg(nome)
+                      .arg(r.x())
+                      .arg(r.y())
+                      .arg(r.width())
+                      .arg(r.height());
     }
     std::sort(linhas.begin(), linhas.end());
     return linhas.join(QLatin1Char('\n')) + QLatin1Char('\n');
