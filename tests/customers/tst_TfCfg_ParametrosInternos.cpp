@@ -15,7 +15,6 @@
 #include "platform/widgets/TPNControles.h"
 
 #include <QAbstractButton>
-#include <QTabBar>
 #include <QTest>
 
 #include <memory>
@@ -311,17 +310,8 @@ TEST_F(ParametrosInternos, BothPagesLookAsTheyAlwaysDid)
     FTela = std::make_unique<TfCfg_ParametrosInternos>();
     FTela->resize(1000, 760);
     FTela->show();
-    auto *paginas = Controle<TPNPageControl>("PgCtrl_Cadastro");
-    for (const int pagina : { 0, 1 }) {
-        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(pagina).center());
-        ASSERT_EQ(paginas->currentIndex(), pagina);
-        QCoreApplication::processEvents();
-        const QString nome = QStringLiteral("TfCfg_ParametrosInternos_") + paginas->tabText(pagina);
-        SCOPED_TRACE(nome.toStdString());
-        EXPECT_EQ(TestToolkit::FotografarTela(*FTela, nome),
-            TestToolkit::LerReferencia(
-                QStringLiteral(CALDRIX_GOLDEN_DIR "/") + nome + QStringLiteral(".txt")));
-    }
+    TestToolkit::EsperarPaginasComoReferencia(*FTela, *Controle<TPNPageControl>("PgCtrl_Cadastro"),
+        QStringLiteral("TfCfg_ParametrosInternos_"), QStringLiteral(CALDRIX_GOLDEN_DIR));
 }
 
 } // namespace

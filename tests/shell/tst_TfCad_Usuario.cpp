@@ -14,7 +14,6 @@
 #include "data/TAbsDtSet.h"
 #include "data/TAbsQuery.h"
 #include "data/TBaseDadosPadrao.h"
-#include "data/T_ControleTBaseRegistro.h"
 #include "data/dataset/TAbsMemDataSet.h"
 #include "data/dataset/TDataSet.h"
 #include "platform/widgets/TPNControles.h"
@@ -26,7 +25,6 @@
 
 #include <QAbstractButton>
 #include <QRegularExpression>
-#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,13 +42,7 @@ namespace {
 class TelaUsuarios : public ::testing::Test {
 protected:
     // Once per program: the suites below share this set-up.
-    static void SetUpTestSuite()
-    {
-        static const bool iniciado = (TestToolkit::Iniciar(), true);
-        Q_UNUSED(iniciado);
-        if (!T_ControleTBaseRegistro::Instancia())
-            T_ControleTBaseRegistro::INICIALIZAR();
-    }
+    static void SetUpTestSuite() { TestToolkit::IniciarParaCadastros(); }
 
     void SetUp() override
     {
@@ -325,16 +317,8 @@ TEST_F(TelaUsuarios, BothPagesLookAsTheyAlwaysDid)
     FTela = std::make_unique<TfCad_Usuario>();
     FTela->resize(1000, 700);
     FTela->show();
-    auto *paginas = Controle<TPNPageControl>("PgCtrl_Cadastro");
-    for (const int pagina : { 0, 1 }) {
-        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(pagina).center());
-        ASSERT_EQ(paginas->currentIndex(), pagina);
-        QCoreApplication::processEvents();
-        const QString nome = pagina == 0 ? u"TfCad_Usuario_Consulta"_s : u"TfCad_Usuario_Principal"_s;
-        SCOPED_TRACE(nome.toStdString());
-        EXPECT_EQ(TestToolkit::FotografarTela(*FTela, nome),
-            TestToolkit::LerReferencia(QStringLiteral(CALDRIX_GOLDEN_DIR "/") + nome + u".txt"_s));
-    }
+    TestToolkit::EsperarPaginasComoReferencia(*FTela, *Controle<TPNPageControl>("PgCtrl_Cadastro"),
+        u"TfCad_Usuario_"_s, QStringLiteral(CALDRIX_GOLDEN_DIR));
 }
 
 // The dialog has no search page: the layout builder alone lays it out.

@@ -10,9 +10,14 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 namespace TestToolkit {
 
@@ -56,6 +61,22 @@ inline QString LerReferencia(const QString &pCaminho)
 {
     QFile arquivo(pCaminho);
     return arquivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(arquivo.readAll()) : QString();
+}
+
+// Each page of pPaginas chosen by a click on its tab, photographed as "<pPrefixo><caption>"
+// and compared with the reference of that name in pPastaReferencias.
+inline void EsperarPaginasComoReferencia(
+    QWidget &pTela, QTabWidget &pPaginas, const QString &pPrefixo, const QString &pPastaReferencias)
+{
+    for (int pagina = 0; pagina < pPaginas.count(); ++pagina) {
+        QTest::mouseClick(pPaginas.tabBar(), Qt::LeftButton, {}, pPaginas.tabBar()->tabRect(pagina).center());
+        ASSERT_EQ(pPaginas.currentIndex(), pagina);
+        QCoreApplication::processEvents();
+        const QString nome = pPrefixo + pPaginas.tabText(pagina);
+        SCOPED_TRACE(nome.toStdString());
+        EXPECT_EQ(FotografarTela(pTela, nome),
+            LerReferencia(pPastaReferencias + QLatin1Char('/') + nome + QStringLiteral(".txt")));
+    }
 }
 
 } // namespace TestToolkit

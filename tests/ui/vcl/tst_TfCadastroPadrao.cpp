@@ -15,7 +15,6 @@
 #include "data/TBasePesquisa.h"
 #include "data/TBaseSistema.h"
 #include "data/TPN_DataBase.h"
-#include "data/T_ControleTBaseRegistro.h"
 #include "data/dataset/TDataSet.h"
 #include "platform/widgets/TPNControles.h"
 #include "ui/vcl/toolkit/TfCadastroPadrao.h"
@@ -127,9 +126,10 @@ constexpr int kOperador = 5;
 
 enum class TModo { Consulta, Inclusao, Edicao };
 enum class TDireito { Permitido, Negado, Supervisor, SupervisorRecusado };
-// Where a case starts: browsing the list on ANA; inserting with a name typed or none;
-// editing ANA with her name changed; browsing while another screen edits ANA.
-enum class TInicio { Consulta, Inclusao, InclusaoVazia, Edicao, EdicaoAlheia };
+// Where a case starts: browsing the list on ANA; inserting with a name typed, none, or one
+// the table already has; editing ANA with her name changed; browsing while another screen
+// edits ANA.
+enum class TInicio { Consulta, Inclusao, InclusaoVazia, InclusaoRepetida, Edicao, EdicaoAlheia };
 
 struct TAcao {
     const char *Alvo; // a button's name; nullptr: the key goes to the focused control
@@ -162,19 +162,14 @@ struct TCaso {
 
 class CadastroPadrao : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static const bool iniciado = (TestToolkit::Iniciar(), true);
-        Q_UNUSED(iniciado);
-        if (!T_ControleTBaseRegistro::Instancia())
-            T_ControleTBaseRegistro::INICIALIZAR();
-    }
+    static void SetUpTestSuite() { TestToolkit::IniciarParaCadastros(); }
 
     void SetUp() override
     {
         FCaminho = TestSupport::TestDatabase::NewDatabase();
         FObservador = std::make_unique<TestSupport::TObservador>(FCaminho);
-        FObservador->Executar(u"create table FICHA (ID integer not null primary key, NOME varchar(40))"_s);
+        FObservador->Executar(
+            u"create table FICHA (ID integer not null primary key, NOME varchar(40) unique)"_s);
         FObservador->Executar(u"create generator GEN_FICHA"_s);
         // The supervisor whose login approves what the operator may not do alone.
         const QString hash = Rtl::FromAnsi(TOtr_Usuario::HashSenha("CHEFE123", "a1b2c3d4e"));
@@ -271,9 +266,10 @@ protected:
             break;
         case TInicio::Inclusao:
         case TInicio::InclusaoVazia:
+        case TInicio::InclusaoRepetida:
             QTest::keyClick(FTela->Ed_Nome, Qt::Key_F2);
-            if (pInicio == TInicio::Inclusao)
-                Digitar(FTela->DBEd_Nome, u"CARLA"_s);
+            if (pInicio != TInicio::InclusaoVazia)
+                Digitar(FTela->DBEd_Nome, pInicio == TInicio::Inclusao ? u"CARLA"_s : u"BRUNO"_s);
             break;
         case TInicio::Edicao:
             QTest::keyClick(FTela->Ed_Nome, Qt::Key_F3);
@@ -305,7 +301,13 @@ protected:
             paginas->currentIndex(), editando ? TfCadastroPadrao::PgPrincipal : TfCadastroPadrao::PgConsulta);
         EXPECT_EQ(FTela->EmEdicao(), editando);
         if (editando) {
-            EXPECT_EQ(FTela->FCad->DtSet()->State(), pModo == TModo::Inclusao ? dsInsert : dsEdit);
+            // A save that failed leaves the row posted in memory, still marked new or changed.
+            const TAbsDtSet &registro = *FTela->FCad->DtSet();
+            const auto marca = TRegStatus(registro.FieldByName(TDtSetTemp::RegSt).AsInteger());
+            if (pModo == TModo::Inclusao)
+                EXPECT_TRUE(registro.State() == dsInsert || marca == RegSt_Inserting);
+            else
+                EXPECT_TRUE(registro.State() == dsEdit || marca == RegSt_Editing);
         }
     }
 
@@ -363,7 +365,9 @@ TEST_F(CadastroPadrao, EveryButtonAndShortcutInEveryModeForEveryRight)
         // Inserting.
         { Inclusao, Tecla(Qt::Key_F10), Permitido, TModo::Consulta, "", 0, "1:ANA|2:BRUNO|3:CARLA" },
         { Inclusao, Clicar("Btn_Gravar"), Negado, TModo::Consulta, "", 0, "1:ANA|2:BRUNO|3:CARLA" },
+        // A save that raises, in a rule or in the write, leaves the screen inserting.
         { InclusaoVazia, Tecla(Qt::Key_F10), Permitido, TModo::Inclusao, "Informe o nome!", 0, kBase },
+        { InclusaoRepetida, Tecla(Qt::Key_F10), Permitido, TModo::Inclusao, "UNIQUE", 0, kBase },
         { Inclusao, Tecla(Qt::Key_F9), Permitido, TModo::Consulta, cancelar, 0, kBase },
         { Inclusao, Tecla(Qt::Key_F2), Permitido, TModo::Inclusao, "", 0, kBase },
         { Inclusao, Tecla(Qt::Key_F3), Negado, TModo::Inclusao, "", 0, kBase },

@@ -170,11 +170,16 @@ void TfCadastroPadrao::MostrarPrincipal()
         PgCtrl_Cadastro->SetActivePageIndex(PgPrincipal);
 }
 
-void TfCadastroPadrao::MostrarRegistro(const Variant &pId)
+void TfCadastroPadrao::ReabrirConsultaCom(const Variant &pId)
 {
     Consulta().Fechar();
     FiltrarPorId(pId);
     Consulta().Abrir();
+}
+
+void TfCadastroPadrao::MostrarRegistro(const Variant &pId)
+{
+    ReabrirConsultaCom(pId);
     if (PgCtrl_Cadastro->ActivePageIndex() == PgPrincipal)
         Carregar(pId);
     else
@@ -301,10 +306,7 @@ void TfCadastroPadrao::Btn_GravarClick()
 {
     ValidarGravacao();
     GravarRegistro();
-    const Variant id = Registro()->Campo(QStringLiteral("ID"))->AsVariant();
-    Consulta().Fechar();
-    FiltrarPorId(id);
-    Consulta().Abrir();
+    ReabrirConsultaCom(Registro()->Campo(QStringLiteral("ID"))->AsVariant());
     ModoEdicao(false);
 }
 

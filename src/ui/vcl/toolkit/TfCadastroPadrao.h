@@ -138,6 +138,8 @@ protected:
     bool ConsultaTemLinha() const;
     // Null without a current row.
     Variant IdDaConsulta() const;
+    // The list showing the record pId alone.
+    void ReabrirConsultaCom(const Variant &pId);
     // The query filtered to pId and the record page showing that record.
     void MostrarRegistro(const Variant &pId);
     void MostrarPrincipal();
