@@ -115,7 +115,11 @@ QStringList readLines(const QString &pPath)
     QFile file(pPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw CannotOpenFile(pPath, file.errorString());
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    return lines;
 }
 
 std::unique_ptr<TFbAttachment> connectExisting(const QString &pDatabase, const QCommandLineParser &pParser,
