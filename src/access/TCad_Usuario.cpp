@@ -1,6 +1,7 @@
 #include "access/TCad_Usuario.h"
 
 #include "access/TOtr_Usuario.h"
+#include "access/TRegraSenha.h"
 #include "config/TCfg_ParametroCodigos.h"
 #include "core/Rtl_Ansi.h"
 #include "core/TExceptions.h"
@@ -198,6 +199,7 @@ QString TCad_Usuario::GarantirSalt()
 // The typed text never reaches the row: only its hash with the row's salt.
 void TCad_Usuario::DigitarSenha(TField &pCampo, const QString &pSenha)
 {
+    TRegraSenha::ValidarCaracteres(pSenha);
     const QString salt = GarantirSalt();
     Campo(u"NEW_TIPO_SENHA"_s)->SetAsInteger(1);
     pCampo.SetAsString(Rtl::FromAnsi(TOtr_Usuario::HashSenha(Rtl::ToAnsi(pSenha), Rtl::ToAnsi(salt))));

@@ -3,6 +3,7 @@
 #include "access/TOtr_Usuario.h"
 #include "access/TPN_Mensagem.h"
 #include "access/TPermissaoPadrao.h"
+#include "access/TRegraSenha.h"
 #include "access/T_LoginSecundario.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
@@ -326,6 +327,7 @@ bool TPN_ControleUsuario::PermissaoAdministrador()
         [usuario, salt, hash](
             const QString &pNome, const QString &pSenha, const QString &, bool pModoCodigo) {
             return !pModoCodigo && pNome.trimmed().toUpper() == usuario
+                && TRegraSenha::CaracteresAceitos(pSenha)
                 && TOtr_Usuario::HashSenha(Rtl::ToAnsi(pSenha.trimmed().toUpper()), salt) == hash;
         });
 }

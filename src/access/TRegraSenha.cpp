@@ -1,5 +1,6 @@
 #include "access/TRegraSenha.h"
 
+#include "core/Rtl_Ansi.h"
 #include "core/TExceptions.h"
 
 using namespace Qt::StringLiterals;
@@ -24,6 +25,8 @@ TFalhaSenha TRegraSenha::Verificar(const QString &pSenha, const QString &pConfir
         return TFalhaSenha::Tamanho;
     if (pSenha.size() > 1 && UmCaracterRepetido(pSenha))
         return TFalhaSenha::Repetida;
+    if (!CaracteresAceitos(pSenha))
+        return TFalhaSenha::Caracteres;
     return TFalhaSenha::Nenhuma;
 }
 
@@ -40,8 +43,22 @@ QString TRegraSenha::Mensagem(TFalhaSenha pFalha, TTextosSenha pTextos)
                                                : u"Senha deve possuir entre 6 a 30 caracteres !"_s;
     case TFalhaSenha::Repetida:
         return u"Os caracteres da senha não podem ser todos iguais !"_s;
+    case TFalhaSenha::Caracteres:
+        return u"A senha possui caracteres não aceitos! Use apenas letras (com ou sem acento), "
+               "números e os símbolos do teclado."_s;
     }
     return QString();
+}
+
+bool TRegraSenha::CaracteresAceitos(const QString &pSenha)
+{
+    return Rtl::CabeEmAnsi(pSenha);
+}
+
+void TRegraSenha::ValidarCaracteres(const QString &pSenha)
+{
+    if (!CaracteresAceitos(pSenha))
+        Recusar(TFalhaSenha::Caracteres, TTextosSenha::Cadastro);
 }
 
 void TRegraSenha::Recusar(TFalhaSenha pFalha, TTextosSenha pTextos)

@@ -4,6 +4,7 @@
 #include "access/TOtr_Consulta.h"
 #include "access/TOtr_Usuario.h"
 #include "access/TPN_Mensagem.h"
+#include "access/TRegraSenha.h"
 #include "access/Tf_Login.h"
 #include "access/Tf_LoginDashboard2.h"
 #include "config/TSysCfg.h"
@@ -212,6 +213,8 @@ bool T_Login::ValidarUsuario(TLoginTipoPass pTipoPass, TLoginTipo pTipo)
 {
     TUsuarioVO &usuario = Usuario();
     const bool porCodigo = pTipoPass == TLoginTipoPass::TpPassCodigo;
+    if (!TRegraSenha::CaracteresAceitos(porCodigo ? usuario.Codigo : usuario.Senha))
+        return false;
     AnsiString nome = porCodigo ? AnsiString() : Rtl::ToAnsi(usuario.Nome);
     AnsiString senha = porCodigo ? AnsiString() : Rtl::ToAnsi(usuario.Senha);
     AnsiString codigo = porCodigo ? Rtl::ToAnsi(usuario.Codigo) : AnsiString();

@@ -1,6 +1,7 @@
 #include "access/T_RecuperaSenha.h"
 
 #include "access/TOtr_Usuario.h"
+#include "access/TRegraSenha.h"
 #include "core/Rtl_Ansi.h"
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
@@ -161,6 +162,7 @@ void T_RecuperaSenha::AlteraSenha(const QString &pSenha)
 {
     if (!FCodigoValidado || FUsuarioId == 0)
         throw TExceptionValidacao(kCodigoInvalido);
+    TRegraSenha::ValidarCaracteres(pSenha);
     TAbsDataBase *base = TBaseDadosPadrao::BD();
     const QList<Variant> usuario
         = base->GetLookup(Variant(FUsuarioId), QStringLiteral("ID"), QStringLiteral("SYS_USUARIO"),

@@ -2,6 +2,7 @@
 
 #include "access/TOtr_Usuario.h"
 #include "access/TPN_Mensagem.h"
+#include "access/TRegraSenha.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "core/TDadosGerais.h"
@@ -178,6 +179,8 @@ int TfLoginSecundarioBase::ValidarNaBase(
         : Ler(QStringLiteral("select first 1 NEW_SALT as VALOR from SYS_USUARIO where NOME = :NOME"),
             { { "NOME", pNome } });
     if (!salt.IsNullOrEmpty()) {
+        if (!TRegraSenha::CaracteresAceitos(pSenha))
+            return 0;
         const QString hash
             = Rtl::FromAnsi(TOtr_Usuario::HashSenha(Rtl::ToAnsi(pSenha), Rtl::ToAnsi(salt.AsString())));
         return Inteiro(
@@ -185,7 +188,7 @@ int TfLoginSecundarioBase::ValidarNaBase(
                                "NEW_SENHA = :NEW_SENHA and STATUS = 0"),
                 { { "NOME", pNome }, { "NEW_SENHA", hash } }));
     }
-    if (EmBranco(pCodigo))
+    if (EmBranco(pCodigo) || !TRegraSenha::CaracteresAceitos(pCodigo))
         return 0;
     const QString hash = Rtl::FromAnsi(TOtr_Usuario::HashCodigo(Rtl::ToAnsi(pCodigo)));
     return Inteiro(

@@ -107,6 +107,19 @@ QString TrocarColunaPorNull(const QString &pSQL, const QString &pColuna)
     return QString(pSQL).replace(nome, QStringLiteral("null"));
 }
 
+// False when nothing could be replaced: without a name (which would match between any two
+// characters and scatter "null" through the statement), or with one the text does not hold.
+// Retrying the same text could only fail again.
+bool TrocarColuna(TAbsSQL &pSQL, const QString &pColuna)
+{
+    const QString texto = pSQL.SQL().Text();
+    const QString trocado = pColuna.isEmpty() ? texto : TrocarColunaPorNull(texto, pColuna);
+    if (trocado == texto)
+        return false;
+    TrocarTexto(pSQL, trocado);
+    return true;
+}
+
 const QString kSqlEmpresas = Linhas({
     QStringLiteral(
         "select (Emp.ID) EMP_ID, CNPJ_CPF, RAZAO_SOCIAL, FANTASIA, EmpEnd.UF, Ibge.CODIGO_MUNICIPIO,"),
@@ -409,8 +422,9 @@ void TSysCfgLoader::ExecQueryTolerante(TAbsSQL &pSQL)
         } catch (const Exception &e) {
             if (tentativa == kTentativasTolerantes)
                 throw;
-            if (e.Message().toUpper().contains(QLatin1String("COLUMN UNKNOWN")))
-                TrocarTexto(pSQL, TrocarColunaPorNull(pSQL.SQL().Text(), ColunaDesconhecida(e.Message())));
+            if (e.Message().toUpper().contains(QLatin1String("COLUMN UNKNOWN"))
+                && !TrocarColuna(pSQL, ColunaDesconhecida(e.Message())))
+                throw;
         }
     }
 }

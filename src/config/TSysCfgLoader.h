@@ -93,7 +93,8 @@ public:
     void LoadWhatsAppEmpresa(TSysCfgAncestralLista *pClass, int pIndex);
 
     // Runs the statement, replacing each column the database reports unknown by null; any
-    // failure is retried, and the 21st is raised.
+    // failure is retried, and the 21st is raised. An unknown column whose name cannot be
+    // replaced in the text (none given, or not in it) is raised at once.
     void ExecQueryTolerante(TAbsSQL &pSQL);
     // The first row of PARAMETROS; without rows a dataset without fields, so every read
     // gives its default. A failed load is tried again on the next request.

@@ -44,6 +44,14 @@ AnsiChar CharToAnsi(QChar pChar)
     return HighPageByte(code);
 }
 
+bool CabeEmAnsi(const QString &pText)
+{
+    for (const QChar caracter : pText)
+        if (caracter.isSurrogate() || (caracter.unicode() >= 0x80 && CharToAnsi(caracter) == '?'))
+            return false;
+    return true;
+}
+
 // Written into a buffer sized up front: the text of a whole table passes through here.
 AnsiString ToAnsi(const QString &pText)
 {

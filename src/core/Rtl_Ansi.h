@@ -20,5 +20,8 @@ void FromAnsi(QByteArrayView pBytes, QString &pText);
 // One character of the code page.
 QChar AnsiToChar(AnsiChar pChar);
 AnsiChar CharToAnsi(QChar pChar);
+// True when every character of pText has its own byte in the code page, so that ToAnsi
+// maps none of them to '?'.
+bool CabeEmAnsi(const QString &pText);
 
 } // namespace Rtl

@@ -10,6 +10,8 @@
 #include "core/T_SysController.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 QList<TCfcDatabase> ConfiguracoesBase;
@@ -19,6 +21,57 @@ QString ImgPath;
 namespace {
 
 const QString kGeral = QStringLiteral("GERAL");
+const QString kQtdeBase = QStringLiteral("QTDE_BASE");
+// Sections are numbered BASE_01 on, past BASE_100; a bigger count is a typing error, and
+// reading millions of empty sections would exhaust the machine.
+constexpr int kMaximoBases = 999;
+
+[[noreturn]] void Recusar(const QString &pMensagem, const QString &pArquivoIni)
+{
+    throw TExceptionErroInterno(pMensagem.arg(QDir::toNativeSeparators(pArquivoIni)));
+}
+
+// A file the loader cannot use is refused with what is wrong with it, before anything is
+// read: otherwise its empty database list only shows up at the login as a missing path.
+void VerificarArquivo(const QString &pArquivoIni)
+{
+    const QFileInfo info(pArquivoIni);
+    if (!info.exists())
+        throw TExceptionErroInterno(QStringLiteral("Arquivo de configuração não localizado!"));
+    if (info.isDir())
+        Recusar(QStringLiteral("Arquivo de configuração inválido: \"%1\" é uma pasta, não um arquivo!"),
+            pArquivoIni);
+    QFile arquivo(pArquivoIni);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        Recusar(QStringLiteral("Arquivo de configuração \"%1\" não pode ser lido!"), pArquivoIni);
+    if (arquivo.readAll().trimmed().isEmpty())
+        Recusar(QStringLiteral("Arquivo de configuração vazio: \"%1\"!"), pArquivoIni);
+}
+
+// A file without the general section still names its database in BASE_01; a file with
+// neither is not a configuration file at all.
+void VerificarSecoes(const TIniFile &pIni)
+{
+    if (!pIni.SectionExists(kGeral) && !pIni.SectionExists(QStringLiteral("BASE_01")))
+        Recusar(QStringLiteral("Arquivo de configuração inválido: \"%1\" não possui a seção [GERAL] nem a "
+                               "seção [BASE_01]!"),
+            pIni.FileName());
+}
+
+int LerQtdeBase(const TIniFile &pIni)
+{
+    const QString texto = pIni.ReadString(kGeral, kQtdeBase, QString());
+    if (texto.isEmpty())
+        return 1;
+    int quantidade = 0;
+    if (!Rtl::TryStrToInt(texto, quantidade) || quantidade < 0 || quantidade > kMaximoBases)
+        throw TExceptionErroInterno(
+            QStringLiteral("Arquivo de configuração inválido: \"%1\": QTDE_BASE = \"%2\"; informe um número "
+                           "de 0 a %3!")
+                .arg(QDir::toNativeSeparators(pIni.FileName()), texto)
+                .arg(kMaximoBases));
+    return quantidade;
+}
 
 QString NomeSecaoBase(int pNumero)
 {
@@ -28,7 +81,7 @@ QString NomeSecaoBase(int pNumero)
 void LerGeral(const TIniFile &pIni, int &pQtdeBase)
 {
     TDadosGerais &sessao = TDadosGerais::getInstance();
-    pQtdeBase = pIni.ReadInteger(kGeral, QStringLiteral("QTDE_BASE"), 1);
+    pQtdeBase = LerQtdeBase(pIni);
     BaseDefault = pIni.ReadInteger(kGeral, QStringLiteral("BASE_DEFAULT"), 0);
     sessao.SetEmpresaID(pIni.ReadInteger(kGeral, QStringLiteral("EMPRESA_DEFAULT"), 0));
     ImgPath = pIni.ReadString(kGeral, QStringLiteral("IMG_PATH"), QString());
@@ -76,8 +129,6 @@ void LerBase(const TIniFile &pIni, const QString &pSecao, TCfcDatabase &pBase)
 
 void LerBases(const TIniFile &pIni, int pQtdeBase)
 {
-    if (pQtdeBase < 0)
-        throw Exception(QStringLiteral("Range check error"));
     ConfiguracoesBase = QList<TCfcDatabase>(pQtdeBase);
     for (int numero = 1; numero <= pQtdeBase; ++numero)
         LerBase(pIni, NomeSecaoBase(numero), ConfiguracoesBase[numero - 1]);
@@ -93,10 +144,10 @@ void CarregarConfiguracaoIni()
 void CarregarConfiguracaoIni(const QString &pArquivoIni)
 {
     Rtl::FormatSettings().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
-    if (!QFileInfo::exists(pArquivoIni))
-        throw TExceptionErroInterno(QStringLiteral("Arquivo de configuração não localizado!"));
+    VerificarArquivo(pArquivoIni);
     {
         const TIniFile ini(pArquivoIni);
+        VerificarSecoes(ini);
         int qtdeBase = 0;
         LerGeral(ini, qtdeBase);
         LerBases(ini, qtdeBase);

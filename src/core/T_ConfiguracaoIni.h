@@ -33,7 +33,9 @@ extern int BaseDefault;
 extern QString ImgPath;
 
 // Loads the executable's "Norvia.ini" and fires the start-up event of a loaded ini.
-// Raises TExceptionErroInterno "Arquivo de configuração não localizado!" when it is missing.
+// Raises TExceptionErroInterno "Arquivo de configuração não localizado!" when it is missing,
+// and TExceptionErroInterno saying what is wrong when it is a folder, unreadable, empty,
+// has neither [GERAL] nor [BASE_01], or its QTDE_BASE is not a number from 0 to 999.
 void CarregarConfiguracaoIni();
 // The same load from another file.
 void CarregarConfiguracaoIni(const QString &pArquivoIni);

@@ -10,27 +10,16 @@ TAbsSQL::TAbsSQL(QObject *AOwner)
 
 bool TAbsSQL::PossuiExecutarAntes(const QString &pSQL)
 {
-    return pSQL.trimmed().toUpper().contains(kMarcadorExecutarAntesInicio);
+    return TBlocoExecutarAntes::Localizar(pSQL).Existe();
 }
 
 QString TAbsSQL::GetExecutarAntes(const QString &pSQL)
 {
-    const QString texto = pSQL.trimmed();
-    const QString maiusculo = texto.toUpper();
-    const qsizetype inicio = maiusculo.indexOf(kMarcadorExecutarAntesInicio);
-    if (inicio < 0)
-        return QString();
-    const qsizetype conteudo = inicio + kMarcadorExecutarAntesInicio.size();
-    const qsizetype fim = maiusculo.indexOf(kMarcadorExecutarAntesFim, conteudo);
-    if (fim < 0)
-        return QString();
-    return texto.mid(conteudo, fim - conteudo);
+    return TBlocoExecutarAntes::Localizar(pSQL).Conteudo(pSQL);
 }
 
 void TAbsSQL::ExecutarBlocoAntes(TAbsTransaction &pTransacao, const QString &pSQL)
 {
-    if (!PossuiExecutarAntes(pSQL))
-        return;
     const QString bloco = GetExecutarAntes(pSQL);
     if (!bloco.trimmed().isEmpty())
         pTransacao.AbsDataBase()->ExecuteSQL(&pTransacao, bloco, {});
@@ -39,10 +28,11 @@ void TAbsSQL::ExecutarBlocoAntes(TAbsTransaction &pTransacao, const QString &pSQ
 void TAbsSQL::ExecutarAntes()
 {
     const QString texto = SQL().Text();
-    if (!PossuiExecutarAntes(texto))
+    const TBlocoExecutarAntes bloco = TBlocoExecutarAntes::Localizar(texto);
+    if (!bloco.Existe())
         return;
     // Inner levels of the statement's own transaction: undone with the rest on a rollback.
-    AbsTransaction()->AbsDataBase()->ExecuteSQL(AbsTransaction(), GetExecutarAntes(texto), {});
+    AbsTransaction()->AbsDataBase()->ExecuteSQL(AbsTransaction(), bloco.Conteudo(texto), {});
 }
 
 void TAbsSQL::ExecQuery()

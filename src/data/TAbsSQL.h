@@ -1,16 +1,12 @@
 #pragma once
 // A statement that runs its text once, with or without rows. A text may carry a comment
-// block "/*<executar_antes>" ... "</executar_antes>*/" anywhere, in any letter case: its
-// content runs first, in the same transaction, and then the whole text unchanged (to the
-// server the block is a comment).
+// block "/*<executar_antes>" ... "</executar_antes>*/" anywhere a comment may stand, in any
+// letter case (never inside a literal: TBlocoExecutarAntes.h): its content runs first, in
+// the same transaction, and then the whole text unchanged (to the server the block is a
+// comment).
 
 #include "data/TAbsCustomQuery.h"
-
-#include <QLatin1String>
-
-// The markers of the block, upper-cased; texts are searched without regard to case.
-inline constexpr QLatin1String kMarcadorExecutarAntesInicio("/*<EXECUTAR_ANTES>");
-inline constexpr QLatin1String kMarcadorExecutarAntesFim("</EXECUTAR_ANTES>*/");
+#include "data/TBlocoExecutarAntes.h"
 
 class TAbsSQL : public TAbsCustomQuery {
     Q_OBJECT

@@ -74,8 +74,7 @@ qsizetype FimDoArgumento(const QString &pTexto, qsizetype pPos)
 // Where the searches begin: just after the executar_antes block's closing marker.
 qsizetype InicioAposBloco(const QString &pTexto)
 {
-    const qsizetype marcador = pTexto.indexOf(kMarcadorExecutarAntesFim, 0, Qt::CaseInsensitive);
-    return marcador < 0 ? 0 : marcador + kMarcadorExecutarAntesFim.size();
+    return TBlocoExecutarAntes::Localizar(pTexto).Depois();
 }
 
 // The keyword at parenthesis depth 0, outside strings and comments; -1 when absent.

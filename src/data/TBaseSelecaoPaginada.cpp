@@ -47,10 +47,7 @@ QString TBaseSelecaoPaginada::RetornaSQLPaginado(const QString &pSQL, int pTaman
 
 QString TBaseSelecaoPaginada::RetornaSQLContagem(const QString &pSQL)
 {
-    QString texto = pSQL.trimmed();
-    const qsizetype fimBloco = texto.indexOf(kMarcadorExecutarAntesFim, 0, Qt::CaseInsensitive);
-    if (fimBloco >= 0)
-        texto = texto.mid(fimBloco + kMarcadorExecutarAntesFim.size()).trimmed();
+    QString texto = pSQL.mid(TBlocoExecutarAntes::Localizar(pSQL).Depois()).trimmed();
     if (texto.endsWith(QLatin1Char(';')))
         texto.chop(1);
     const int order = TPN_String::LastPos(QStringLiteral("ORDER"), texto);
@@ -65,16 +62,7 @@ QString TBaseSelecaoPaginada::RetornaSQLContagem(const QString &pSQL)
 
 void TBaseSelecaoPaginada::ExecutarAntes(const QString &pSQL)
 {
-    const QString texto = pSQL.trimmed();
-    const qsizetype inicio = texto.indexOf(kMarcadorExecutarAntesInicio, 0, Qt::CaseInsensitive);
-    const qsizetype fim = texto.indexOf(kMarcadorExecutarAntesFim, 0, Qt::CaseInsensitive);
-    if (inicio < 0 || fim < inicio)
-        return;
-    const qsizetype conteudo = inicio + kMarcadorExecutarAntesInicio.size();
-    const QString bloco = texto.mid(conteudo, fim - conteudo);
-    if (bloco.trimmed().isEmpty())
-        return;
-    FTransaction->AbsDataBase()->ExecuteSQL(FTransaction, bloco, {});
+    TAbsSQL::ExecutarBlocoAntes(*FTransaction, pSQL);
 }
 
 void TBaseSelecaoPaginada::AdicionarRegistros(int &pQuantidade)

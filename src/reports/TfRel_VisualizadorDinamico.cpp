@@ -97,7 +97,9 @@ void TfRel_VisualizadorDinamico::Btn_GravarClick()
 {
     if (FRelatorioID == 0 || !Editavel())
         return;
-    QString sql = u"update SYS_RELATORIO_ITEM set LAYOUT = ?, MODIFICADO = current_timestamp"_s;
+    // The change stamp is a day number: days since 1899-12-30, the time of day as the fraction.
+    QString sql = u"update SYS_RELATORIO_ITEM set LAYOUT = ?, "
+                  "MODIFICADO = current_timestamp - timestamp '1899-12-30 00:00:00'"_s;
     QList<Variant> valores { Variant(Memo_Layout->toPlainText().toUtf8()) };
     if (Modelo != TRelatorioDinamicoModelo::TRDinTp_Todos) {
         sql += u", MODELO = ?"_s;

@@ -186,6 +186,57 @@ TEST_F(RegistrosUsuario, TypedPasswordIsStoredOnlyAsItsSaltedHash)
     EXPECT_EQ(Valor(u"select NEW_SENHA from SYS_USUARIO where ID = 1"_s).AsString(), hash);
 }
 
+// Every character of a password must have its own byte in the code page the hashes are made
+// from: one that would become "?" would make all such passwords one.
+TEST_F(RegistrosUsuario, APasswordTheCodePageCannotHoldIsRefusedWhenSet)
+{
+    const struct {
+        const char *Senha;
+        bool Aceita;
+    } casos[] = {
+        { "ÁGUA123", true },
+        { "çãoéü1", true },
+        { "€uro-99", true },
+        { "senha?1", true },
+        { "пароль", false },
+        { "секрет1", false },
+        { "senha😀", false },
+        { "abc日本語", false },
+        { "Ωmega12", false },
+    };
+    const QString recusa = TRegraSenha::Mensagem(TFalhaSenha::Caracteres, TTextosSenha::Cadastro);
+    EXPECT_TRUE(recusa.contains(u"caracteres não aceitos"_s)) << recusa.toStdString();
+    for (const auto &caso : casos) {
+        const QString senha = QString::fromUtf8(caso.Senha);
+        EXPECT_EQ(TRegraSenha::Verificar(senha, senha),
+            caso.Aceita ? TFalhaSenha::Nenhuma : TFalhaSenha::Caracteres)
+            << caso.Senha;
+        const QString antes
+            = Valor(u"select coalesce(NEW_SENHA, '') from SYS_USUARIO where ID = 1"_s).AsString();
+        FUsuario->LoadFromDB({ Variant(1) });
+        FUsuario->Editar();
+        QString mensagem;
+        try {
+            FUsuario->Campo(u"NEW_SENHA"_s)->SetText(senha);
+        } catch (const TExceptionValidacao &E) {
+            mensagem = E.Message();
+        }
+        int id = 0;
+        if (caso.Aceita) {
+            EXPECT_EQ(mensagem, QString()) << caso.Senha;
+            ASSERT_EQ(MensagemAoGravar(), QString()) << caso.Senha;
+            EXPECT_TRUE(TOtr_Usuario::ValidaUsuario("ANA", Rtl::ToAnsi(senha), id, TLoginTipo::LgnTabela))
+                << caso.Senha;
+        } else {
+            EXPECT_EQ(mensagem, recusa) << caso.Senha;
+            FUsuario->Cancelar();
+            EXPECT_EQ(
+                Valor(u"select coalesce(NEW_SENHA, '') from SYS_USUARIO where ID = 1"_s).AsString(), antes)
+                << caso.Senha;
+        }
+    }
+}
+
 TEST_F(RegistrosUsuario, ChangingOnlyTheStatusRewritesTheCheckValue)
 {
     FObservador->Executar(u"update SYS_USUARIO set MODULO = 'ANTIGO' where ID = 1"_s);

@@ -8,6 +8,7 @@
 #include "access/TPN_Mensagem.h"
 #include "access/T_ExceptionForm.h"
 #include "access/T_Login.h"
+#include "access/TfLoginSecundarioBase.h"
 #include "access/Tf_Login.h"
 #include "access/Tf_LoginDashboard2.h"
 #include "config/TSysCfg.h"
@@ -201,6 +202,40 @@ TEST_F(T_LoginTest, CommandLinePairLogsInFromTheDialog)
     }
     EXPECT_EQ(dialogo.ModalResult(), mrOk);
     EXPECT_EQ(Usuario().ID, 3);
+}
+
+// A character the code page lacks used to become "?" before hashing, so "пароль1" logged in
+// wherever "??????1" did, and so did every other such password.
+TEST_F(T_LoginTest, APasswordTheCodePageCannotHoldNeverMatchesAtLogin)
+{
+    InserirSalgado(1, QStringLiteral("ANA"), QStringLiteral("??????1"));
+    InserirSalgado(2, QStringLiteral("BIA"), QStringLiteral("ÁGUA123"));
+    InserirSalgado(3, QStringLiteral("CAIO"), QStringLiteral("€uro-99"));
+    InserirSalgado(4, QStringLiteral("DAVI"), QStringLiteral("senha?"));
+    const struct {
+        const char *Nome;
+        const char *Senha;
+        int Id;
+    } casos[] = {
+        { "ANA", "пароль1", 0 },
+        { "ANA", "секрет1", 0 },
+        { "ANA", "??????1", 1 },
+        { "BIA", "ÁGUA123", 2 },
+        { "BIA", "AGUA123", 0 },
+        { "CAIO", "€uro-99", 3 },
+        { "DAVI", "senha😀", 0 },
+        { "DAVI", "senha?", 4 },
+    };
+    for (const auto &caso : casos) {
+        const QString nome = QString::fromUtf8(caso.Nome);
+        const QString senha = QString::fromUtf8(caso.Senha);
+        EXPECT_EQ(Entrar(nome, senha), caso.Id != 0) << caso.Nome << " " << caso.Senha;
+        EXPECT_EQ(Usuario().ID, caso.Id) << caso.Nome << " " << caso.Senha;
+        // The secondary login (permission prompts) checks the same way.
+        EXPECT_EQ(TfLoginSecundarioBase::ValidarNaBase(nome, senha, QString(), false), caso.Id)
+            << caso.Nome << " " << caso.Senha;
+        TBaseDadosPadrao::BD()->Desconectar(true);
+    }
 }
 
 // --- Older password scheme: the first login moves the user to the salted columns ---

@@ -153,6 +153,10 @@ TEST_F(T_RecuperaSenhaTest, ThePasswordChangesOnlyAfterTheCodeWasAccepted)
     EXPECT_EQ(Coluna(QStringLiteral("NEW_SENHA")), QStringLiteral("antiga"));
 
     ASSERT_TRUE(FRecupera.ValidaCodigo(FRecupera.FCodigo));
+    // A password the code page cannot hold is refused and leaves the code for another try.
+    for (const QString &recusada : { QStringLiteral("пароль12"), QStringLiteral("senha😀12") })
+        EXPECT_THROW(FRecupera.AlteraSenha(recusada), TExceptionValidacao);
+    EXPECT_EQ(Coluna(QStringLiteral("NEW_SENHA")), QStringLiteral("antiga"));
     FRecupera.AlteraSenha(QStringLiteral("NOVASENHA"));
 
     EXPECT_EQ(Coluna(QStringLiteral("NEW_SALT")), QStringLiteral("c4ld71x0a"));

@@ -54,11 +54,36 @@ TEST(CaldrixTest, LogsTheDemoAdministratorInFromTheCommandLine)
 
     EXPECT_EQ(execucao.Codigo, 0) << execucao.Erros.toStdString();
     // Without a display the program builds the main window with its menu, then ends; without
-    // a theme file the dashboard layout is the one chosen.
+    // a theme file the dashboard layout is the one chosen. The menu holds the menu table's
+    // entries and the three demonstration reports.
     EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: dashboard layout.")))
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
-    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 112 menu entries.")))
+    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 115 menu entries.")))
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
+}
+
+TEST(CaldrixTest, TheDemoAdministratorsWaitingAlertsShowOnTheDashboardBellOnce)
+{
+    QTemporaryDir raiz;
+    const QString ini = CriarDemonstracao(raiz);
+
+    const TExecucao primeira
+        = Executar(ini, raiz.path(), { QStringLiteral("ADMIN"), QStringLiteral("CALDRIX") });
+    EXPECT_EQ(primeira.Codigo, 0) << primeira.Erros.toStdString();
+    EXPECT_TRUE(primeira.Saida.contains(QStringLiteral("Caldrix: the bell shows 3.")))
+        << primeira.Saida.toStdString() << primeira.Erros.toStdString();
+
+    // Shown once, they are the recent history of the next start: still on the bell.
+    const TExecucao segunda
+        = Executar(ini, raiz.path(), { QStringLiteral("ADMIN"), QStringLiteral("CALDRIX") });
+    EXPECT_TRUE(segunda.Saida.contains(QStringLiteral("Caldrix: the bell shows 3.")))
+        << segunda.Saida.toStdString() << segunda.Erros.toStdString();
+
+    // Another user has none.
+    const TExecucao suporte
+        = Executar(ini, raiz.path(), { QStringLiteral("SUPORTE"), QStringLiteral("SUPORTE1") });
+    EXPECT_TRUE(suporte.Saida.contains(QStringLiteral("Caldrix: the bell shows 0.")))
+        << suporte.Saida.toStdString() << suporte.Erros.toStdString();
 }
 
 TEST(CaldrixTest, TheThemeFileCanChooseTheClassicWindowWithTheSameMenu)
@@ -77,7 +102,7 @@ TEST(CaldrixTest, TheThemeFileCanChooseTheClassicWindowWithTheSameMenu)
     EXPECT_EQ(execucao.Codigo, 0) << execucao.Erros.toStdString();
     EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: classic layout.")))
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
-    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 112 menu entries.")))
+    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 115 menu entries.")))
         << execucao.Saida.toStdString();
 }
 
@@ -128,6 +153,57 @@ TEST(CaldrixTest, StopsWithoutTheConfigurationFile)
     EXPECT_TRUE(execucao.Erros.contains(QStringLiteral("Arquivo de configuração não localizado!")))
         << execucao.Erros.toStdString();
     EXPECT_FALSE(execucao.Saida.contains(QStringLiteral("main window")));
+}
+
+// A file that cannot be a configuration stops the program before the login, saying what is
+// wrong with it, as a missing one does.
+TEST(CaldrixTest, StopsOnAConfigurationFileItCannotUse)
+{
+    QTemporaryDir raiz;
+    const QString pasta = raiz.filePath(QStringLiteral("pasta/Norvia.ini"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    const struct {
+        const char *Conteudo; // nullptr: the path is a folder
+        const char *Mensagem;
+    } casos[] = {
+        { nullptr, "é uma pasta, não um arquivo!" },
+        { "", "Arquivo de configuração vazio" },
+        { "\x89PNG\r\n\x1a\n lixo", "não possui a seção [GERAL] nem a seção [BASE_01]!" },
+        { "[GERAL]\nQTDE_BASE=2000000000\n", "informe um número de 0 a 999!" },
+        { "[GERAL]\nQTDE_BASE=-3\n", "informe um número de 0 a 999!" },
+    };
+    for (const auto &caso : casos) {
+        QString ini = pasta;
+        if (caso.Conteudo)
+            ini = TestSupport::WriteFile(
+                raiz.filePath(QStringLiteral("Norvia.ini")), QByteArray(caso.Conteudo));
+        const TExecucao execucao
+            = Executar(ini, raiz.path(), { QStringLiteral("ADMIN"), QStringLiteral("CALDRIX") });
+        EXPECT_EQ(execucao.Codigo, 1) << caso.Mensagem;
+        EXPECT_TRUE(execucao.Erros.contains(QString::fromUtf8(caso.Mensagem)))
+            << execucao.Erros.toStdString();
+        EXPECT_FALSE(execucao.Erros.contains(QStringLiteral("path de conexão")))
+            << execucao.Erros.toStdString();
+    }
+}
+
+TEST(CaldrixTest, ABlankUserOrPasswordOnTheCommandLineIsReported)
+{
+    QTemporaryDir raiz;
+    const QString ini = TestSupport::WriteFile(
+        raiz.filePath(QStringLiteral("Norvia.ini")), "[BASE_01]\nDADOS_PATH=/nao/existe.fdb\n");
+    const QStringList argumentos[] = {
+        { QString(), QStringLiteral("CALDRIX") },
+        { QStringLiteral("  "), QStringLiteral("CALDRIX") },
+        { QStringLiteral("ADMIN"), QString() },
+        { QString(), QString() },
+    };
+    for (const QStringList &linha : argumentos) {
+        const TExecucao execucao = Executar(ini, raiz.path(), linha);
+        EXPECT_EQ(execucao.Codigo, 1) << linha.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(execucao.Erros.contains(QStringLiteral("não podem estar em branco")))
+            << execucao.Erros.toStdString();
+    }
 }
 
 } // namespace

@@ -333,6 +333,43 @@ TEST_F(TSysCfgLoaderTest, TolerantExecutionReplacesOnlyTheWholeMissingName)
     loader.Transaction()->Rollback();
 }
 
+// The server's error names the missing column on the line after "Column unknown". Without a
+// name there, or with one the text does not hold, nothing can be replaced: the same text is
+// not run again, and above all no "null" is scattered through it.
+TEST_F(TSysCfgLoaderTest, AnUnknownColumnThatCannotBeReplacedFailsAtOnceWithTheTextUnchanged)
+{
+    Executar(
+        { QStringLiteral("create sequence G_TENTATIVAS"), QStringLiteral("create exception E_COLUNA 'x'") });
+    const char *const mensagens[] = {
+        "'Column unknown' || ascii_char(10)",
+        "'Column unknown' || ascii_char(10) || 'NAO_' || 'EXISTE'",
+        "'Column unknown'",
+    };
+    TSysCfgLoader loader(nullptr, &Conectado());
+    std::unique_ptr<TAbsSQL> comando(loader.Transaction()->GetNewAbsSQL());
+    for (const char *mensagem : mensagens) {
+        Executar({ QStringLiteral("alter sequence G_TENTATIVAS restart with 0") });
+        const QString texto = QStringLiteral("execute block as declare n bigint; begin "
+                                             "n = gen_id(G_TENTATIVAS, 1); exception E_COLUNA %1; end")
+                                  .arg(QString::fromLatin1(mensagem));
+        loader.Transaction()->StartTransaction();
+        comando->SQL().SetText(texto);
+        try {
+            loader.ExecQueryTolerante(*comando);
+            ADD_FAILURE() << "ran: " << mensagem;
+        } catch (const Exception &e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("Column unknown"))) << e.Message().toStdString();
+        }
+        loader.Transaction()->Rollback();
+        EXPECT_EQ(comando->SQL().Text(), texto) << mensagem;
+        // Sequences are outside transactions: this counts the attempts.
+        EXPECT_EQ(FObservador->Valor(QStringLiteral("select gen_id(G_TENTATIVAS, 0) from RDB$DATABASE"))
+                      .AsInteger(),
+            1)
+            << mensagem;
+    }
+}
+
 TEST_F(TSysCfgLoaderTest, AFailedLoadRaisesWithItsPrefixAndStaysMarked)
 {
     Executar({ QStringLiteral("drop table PARAMETROS_VALOR_VENDA") });

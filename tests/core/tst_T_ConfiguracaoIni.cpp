@@ -10,6 +10,7 @@
 #include "core/T_SysController.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -125,7 +126,7 @@ TEST_F(T_ConfiguracaoIniTest, MissingKeysAndBadNumbersTakeTheDefaults)
 {
     TDadosGerais &sessao = TDadosGerais::getInstance();
     sessao.SetSistemaMFE(true);
-    Carregar("[GERAL]\nQTDE_BASE=muitas\nEMPRESA_DEFAULT=x\nCASAS_DECIMAIS_IPI=2,5\n[BASE_01]\nFIREBIRD_"
+    Carregar("[GERAL]\nEMPRESA_DEFAULT=x\nCASAS_DECIMAIS_IPI=2,5\n[BASE_01]\nFIREBIRD_"
              "PORTA=porta\n");
     ASSERT_EQ(ConfiguracoesBase.size(), 1);
     const TCfcDatabase &base = ConfiguracoesBase[0];
@@ -254,6 +255,87 @@ TEST_F(T_ConfiguracaoIniTest, LoadedIniEventFiresAfterTheLoadAndItsErrorsReachTh
 TEST_F(T_ConfiguracaoIniTest, NegativeDatabaseCountIsRefused)
 {
     EXPECT_THROW(Carregar("[GERAL]\nQTDE_BASE=-1\n"), Exception);
+}
+
+// What is wrong with the file, where the login would only have said that no path was given.
+TEST_F(T_ConfiguracaoIniTest, AFileThatIsNoConfigurationIsRefusedWithWhatIsWrong)
+{
+    const struct {
+        const char *Conteudo;
+        const char *Mensagem;
+    } casos[] = {
+        { "", "Arquivo de configuração vazio: " },
+        { " \r\n\t\n", "Arquivo de configuração vazio: " },
+        { "isto não é um ini\nQTDE_BASE=1\n", "não possui a seção [GERAL] nem a seção [BASE_01]!" },
+        { "\x7f"
+          "ELF\x02\x01\x01\xff\xfe",
+            "não possui a seção [GERAL] nem a seção [BASE_01]!" },
+        { "[OUTRA]\nDADOS_PATH=/dados/base.fdb\n", "não possui a seção [GERAL] nem a seção [BASE_01]!" },
+    };
+    const QString arquivo = FPasta.filePath(QStringLiteral("Norvia.ini"));
+    for (const auto &caso : casos) {
+        TestSupport::WriteFile(arquivo, QByteArray(caso.Conteudo));
+        try {
+            CarregarConfiguracaoIni(arquivo);
+            ADD_FAILURE() << "loaded: " << caso.Conteudo;
+        } catch (const TExceptionErroInterno &e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(caso.Mensagem))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(arquivo)) << e.Message().toStdString();
+        }
+    }
+    const QString pasta = FPasta.filePath(QStringLiteral("pasta.ini"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    try {
+        CarregarConfiguracaoIni(pasta);
+        ADD_FAILURE() << "loaded a folder";
+    } catch (const TExceptionErroInterno &e) {
+        EXPECT_EQ(e.Message(),
+            QStringLiteral("Arquivo de configuração inválido: \"%1\" é uma pasta, não um arquivo!")
+                .arg(pasta));
+    }
+
+    // Either section alone is a configuration.
+    Carregar("[BASE_01]\nDADOS_PATH=/dados/base.fdb\n");
+    ASSERT_EQ(ConfiguracoesBase.size(), 1);
+    EXPECT_EQ(ConfiguracoesBase[0].Path, QStringLiteral("/dados/base.fdb"));
+    Carregar("[GERAL]\n");
+    EXPECT_EQ(ConfiguracoesBase.size(), 1);
+}
+
+// Sections run past BASE_100, so the bound is 999; a huge count used to exhaust the machine.
+TEST_F(T_ConfiguracaoIniTest, TheDatabaseCountIsANumberFrom0To999)
+{
+    const struct {
+        const char *Valor;
+        int Bases; // -1: refused
+    } casos[] = {
+        { "0", 0 },
+        { "1", 1 },
+        { " 12 ", 12 },
+        { "", 1 },
+        { "999", 999 },
+        { "1000", -1 },
+        { "50000000", -1 },
+        { "2000000000", -1 },
+        { "99999999999", -1 },
+        { "-1", -1 },
+        { "muitas", -1 },
+        { "12abc", -1 },
+        { "1,5", -1 },
+    };
+    for (const auto &caso : casos) {
+        const QByteArray conteudo = QByteArray("[GERAL]\nQTDE_BASE=") + caso.Valor + "\n";
+        try {
+            Carregar(conteudo);
+            EXPECT_EQ(ConfiguracoesBase.size(), caso.Bases) << caso.Valor;
+        } catch (const TExceptionErroInterno &e) {
+            EXPECT_EQ(caso.Bases, -1) << caso.Valor << ": " << e.Message().toStdString();
+            EXPECT_TRUE(
+                e.Message().contains(QStringLiteral("QTDE_BASE = \"%1\"; informe um número de 0 a 999!")
+                                         .arg(QString::fromLatin1(caso.Valor).trimmed())))
+                << e.Message().toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -314,4 +314,34 @@ TEST_F(ParametrosInternos, BothPagesLookAsTheyAlwaysDid)
         QStringLiteral("TfCfg_ParametrosInternos_"), QStringLiteral(CALDRIX_GOLDEN_DIR));
 }
 
+// The filter edits put what is typed into the search's text as quoted literals; a marker of
+// the statement's run-first block typed there is only text to look for.
+TEST_F(ParametrosInternos, AFilterTypedToRunAStatementRunsOnlyTheSearch)
+{
+    const char *const digitados[] = {
+        "x' /*<executar_antes>delete from CADASTRO_FISCAL</executar_antes>*/",
+        "X'/*<EXECUTAR_ANTES>DELETE FROM CADASTRO_FISCAL</EXECUTAR_ANTES>*/--",
+        "x' /*<Executar_Antes> delete from CADASTRO_FISCAL */",
+    };
+    auto *razao = Controle<TPNEdit>("Ed_Razao");
+    auto *pesquisar = Controle<TPNButton>("BtBtn_Pesquisar");
+    for (const char *digitado : digitados) {
+        razao->clear();
+        QTest::keyClicks(razao, QString::fromLatin1(digitado));
+        ASSERT_TRUE(razao->text().contains(QStringLiteral("EXECUTAR_ANTES"))) << razao->text().toStdString();
+        QTest::mouseClick(pesquisar, Qt::LeftButton);
+        EsperarControles();
+        EXPECT_TRUE(FTela->Cns_Empresa()->DtSet()->IsEmpty()) << digitado;
+    }
+    // A search from an empty filter ends the last one's transaction and finds the company again.
+    razao->clear();
+    QTest::mouseClick(pesquisar, Qt::LeftButton);
+    EsperarControles();
+    EXPECT_EQ(FTela->Cns_Empresa()->DtSet()->RecordCount(), 1);
+    EXPECT_TRUE(Dialogos.isEmpty()) << Dialogos.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(FObservador->Valor(QStringLiteral("select count(*) from CADASTRO_FISCAL where FK_CADASTRO = 1"))
+                  .AsInteger(),
+        1);
+}
+
 } // namespace

@@ -233,7 +233,11 @@ TEST_F(LayoutCustomizado, ASavedLayoutTakesTheKindItWasOpenedFor)
         EXPECT_EQ(Contar(u"select MODELO from SYS_RELATORIO_ITEM where ID = 12"_s), caso.Gravado);
     }
     EXPECT_EQ(Modelo(12), u"NOVO"_s);
-    EXPECT_FALSE(FObservador->Valor(u"select MODIFICADO from SYS_RELATORIO_ITEM where ID = 12"_s).IsNull());
+    // The change stamp is the day number of the server's time.
+    EXPECT_NEAR(FObservador->Valor(u"select MODIFICADO from SYS_RELATORIO_ITEM where ID = 12"_s).AsFloat(),
+        FObservador->Valor(u"select current_timestamp - timestamp '1899-12-30 00:00:00' from RDB$DATABASE"_s)
+            .AsFloat(),
+        1.0 / 24);
 }
 
 TEST_F(LayoutCustomizado, ATemplateThatIsNoTextIsShownReadOnly)
