@@ -197,4 +197,45 @@ protected:
     std::unique_ptr<TestToolkit::TDialogosGravados> FDialogos;
 };
 
+// Cards loaded by the test itself, on a connection of their own in read mode as the loader's.
+class TCargaDireta : public TDashboardTeste {
+protected:
+    void SetUp() override
+    {
+        TDashboardTeste::SetUp();
+        ASSERT_TRUE(ConectarTeste(FBase, FCaminho));
+        FTransacao.reset(FBase.GetNewAbsTransaction());
+        FTransacao->AddReadOnly();
+        FQuery.reset(FTransacao->GetNewAbsQuery());
+    }
+
+    void TearDown() override
+    {
+        FQuery.reset();
+        FTransacao->Release();
+        FTransacao.reset();
+        FBase.Desconectar(true);
+        TDashboardTeste::TearDown();
+    }
+
+    void Carregar(
+        TFrm_ItemDashboardFMX &pCard, const QString &pPeriodo, bool pForce = false, int pEmpresa = 0)
+    {
+        pCard.onLoading(FTransacao.get(), FQuery.get(), pForce, TDashboardPeriodoTipo::TDshbdPrdTp_Mensal,
+            pPeriodo, pEmpresa);
+    }
+
+    // The load and then the rendering, as the loader runs them.
+    void Mostrar(TFrm_ItemDashboardFMX &pCard, const QString &pPeriodo, bool pForce = false)
+    {
+        Carregar(pCard, pPeriodo, pForce);
+        pCard.AplicarAtualizado();
+        pCard.onLoadComplete(FTransacao.get(), FQuery.get(), TDashboardPeriodoTipo::TDshbdPrdTp_Mensal);
+    }
+
+    TAbsDataBase FBase { nullptr };
+    std::unique_ptr<TAbsTransaction> FTransacao;
+    std::unique_ptr<TAbsQuery> FQuery;
+};
+
 } // namespace TestDashboard

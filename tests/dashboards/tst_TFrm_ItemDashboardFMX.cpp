@@ -11,30 +11,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class CacheDashboard : public TDashboardTeste {
+class CacheDashboard : public TCargaDireta {
 protected:
-    void SetUp() override
-    {
-        TDashboardTeste::SetUp();
-        ASSERT_TRUE(ConectarTeste(FBase, FCaminho));
-        FTransacao.reset(FBase.GetNewAbsTransaction());
-        FTransacao->AddReadOnly();
-        FQuery.reset(FTransacao->GetNewAbsQuery());
-    }
-
-    void TearDown() override
-    {
-        FQuery.reset();
-        FTransacao->Release();
-        FTransacao.reset();
-        FBase.Desconectar(true);
-        TDashboardTeste::TearDown();
-    }
-
     template <class TCard> void Carregar(TCard &pCard, bool pForce = false, int pEmpresa = 0)
     {
-        pCard.onLoading(FTransacao.get(), FQuery.get(), pForce, TDashboardPeriodoTipo::TDshbdPrdTp_Mensal,
-            u"7"_s, pEmpresa);
+        TCargaDireta::Carregar(pCard, u"7"_s, pForce, pEmpresa);
     }
 
     // A row of type 62 for version "7", stamped pMinutos ago by the server's clock.
@@ -50,10 +31,6 @@ protected:
     {
         return Valor(u"select METADATA from CACHE_DASHBOARD where ID = %1"_s.arg(pId)).AsString();
     }
-
-    TAbsDataBase FBase { nullptr };
-    std::unique_ptr<TAbsTransaction> FTransacao;
-    std::unique_ptr<TAbsQuery> FQuery;
 };
 
 TEST_F(CacheDashboard, FreshRowIsReusedAndStaleRowIsRecomputedIntoTheSameId)
