@@ -198,6 +198,34 @@ TEST_F(CardsVersao, HistoryListsTheNewestVersionsWithTheirLogDatesAndStatus)
     EXPECT_EQ(Linhas(u"TIPO = 62 and FK_USUARIO is null"_s), 1);
 }
 
+using EsquemaDashboard = TDashboardTeste;
+
+// The script creates what is missing and completes what another script created in part.
+TEST_F(EsquemaDashboard, ScriptCompletesTablesThatExistAndRunsAgainUnchanged)
+{
+    TBaseDadosPadrao::BD()->Desconectar(true);
+    Executar(u"drop table PROG_EQUIPE_USUARIO"_s);
+    Executar(u"alter table VERSAO drop STATUS"_s);
+    Executar(u"drop index IDX_CACHE_DASHBOARD_CHAVE"_s);
+    auto anexo = TestDatabase::Connect(FCaminho);
+    const QString script = QDir(QStringLiteral(CALDRIX_SCHEMA_DIR)).filePath(u"029_dashboard.sql"_s);
+    TDbSchema::ApplyFile(*anexo, script);
+    TDbSchema::ApplyFile(*anexo, script);
+    anexo.reset();
+    EXPECT_EQ(
+        Valor(u"select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'PROG_EQUIPE_USUARIO'"_s)
+            .AsInteger(),
+        3);
+    EXPECT_EQ(Valor(u"select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'VERSAO' "
+                    "and RDB$FIELD_NAME = 'STATUS'"_s)
+                  .AsInteger(),
+        1);
+    EXPECT_EQ(Valor(u"select count(*) from RDB$INDICES where RDB$INDEX_NAME = 'IDX_CACHE_DASHBOARD_CHAVE'"_s)
+                  .AsInteger(),
+        1);
+    ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
+}
+
 // The demonstration database's programmer opens the dashboard layout's home panel.
 class PainelInicial : public TDashboardTeste {
 protected:
