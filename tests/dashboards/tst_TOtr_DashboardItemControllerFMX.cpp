@@ -6,6 +6,7 @@
 
 #include "dashboards/fmx/TOtr_DashboardItemControllerFMX.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <set>
@@ -237,6 +238,25 @@ TEST_F(CarregadorDashboard, ReloadButtonRecomputesThatCardAloneAndIsIgnoredDurin
     portao->Abrir();
     ASSERT_TRUE(Terminou());
     EXPECT_EQ(primeiro->Calculos, 3);
+}
+
+TEST_F(CarregadorDashboard, ConnectionThatCannotBeOpenedReachesTheCallerAndPutsTheCardBack)
+{
+    TCardTeste *card = Card(TThreadGroup::ThrdGrp_1);
+    TConexao perdida = TBaseDadosPadrao::BD()->UltimaConexao();
+    perdida.Alias = QDir(TestDatabase::WorkDir()).filePath(u"nao-existe.fdb"_s);
+    TBaseDadosPadrao::BD()->SetConexaoPadrao(perdida);
+    EXPECT_ANY_THROW(Recarregar());
+    EXPECT_FALSE(FControlador->isLoading());
+    EXPECT_EQ(FControlador->ThreadsAtivas(), 0);
+    EXPECT_FALSE(card->Loading());
+    EXPECT_ANY_THROW(
+        FControlador->ReloadIndividual(card, true, TDashboardPeriodoTipo::TDshbdPrdTp_Mensal, u"7"_s, 0));
+    EXPECT_TRUE(card->Loaded);
+    EXPECT_FALSE(card->Loading());
+    EXPECT_FALSE(card->Grp_Progress->isVisible());
+    EXPECT_TRUE(card->Btn_Recarregar->isEnabled());
+    EXPECT_EQ(card->Calculos, 0);
 }
 
 } // namespace
