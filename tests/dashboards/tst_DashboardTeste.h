@@ -82,10 +82,11 @@ private:
 
 template <class TBaseCard> class TCardTesteBase : public TBaseCard {
 public:
-    explicit TCardTesteBase(TDashboardItem pTipo, QWidget *AOwner = nullptr)
+    explicit TCardTesteBase(TDashboardItem pTipo, QWidget *AOwner = nullptr, const QString &pInfo = QString())
         : TBaseCard(AOwner)
         , FTipoTeste(pTipo)
     {
+        this->FInfo = pInfo;
         FConteudo = new TPNLabel(this->Pnl_Conteudo);
         FConteudo->setObjectName(QStringLiteral("Lbl_Valor"));
         this->Pnl_Conteudo->layout()->addWidget(FConteudo);
@@ -125,7 +126,6 @@ public:
     }
 
     QString Texto() const { return FConteudo->text(); }
-    void SetInfo(const QString &pInfo) { this->FInfo = pInfo; }
 
     std::atomic<int> Calculos { 0 };
     std::atomic<int> Conexao { 0 };

@@ -181,6 +181,20 @@ TEST_F(CardDashboard, CardWithoutHelpTextShowsNoInfoButton)
     EXPECT_TRUE(card.Btn_Recarregar->isVisible());
 }
 
+TEST_F(CardDashboard, InfoButtonShowsTheHelpTextUnderTheCardTitle)
+{
+    TCardTeste card(
+        TDashboardItem::TDshbdIt_InfoVersoes, nullptr, u"Pontos estimados das tarefas entregues."_s);
+    card.Lbl_Titulo->setText(u"Pontos"_s);
+    card.show();
+    ASSERT_TRUE(card.Btn_Info->isVisible());
+    QTest::mouseClick(card.Btn_Info, Qt::LeftButton);
+    ASSERT_EQ(FDialogos->Dialogos.size(), 1);
+    EXPECT_TRUE(FDialogos->Dialogos.first().contains(u"Pontos estimados das tarefas entregues."_s))
+        << FDialogos->Dialogos.first().toStdString();
+    EXPECT_TRUE(FDialogos->Dialogos.first().contains(u"Pontos"_s));
+}
+
 TEST_F(CardDashboard, CardsLandInEitherOrdinaryListNeverTheHeavyOne)
 {
     int grupos[3] = { 0, 0, 0 };

@@ -240,6 +240,25 @@ TEST_F(CarregadorDashboard, ReloadButtonRecomputesThatCardAloneAndIsIgnoredDurin
     EXPECT_EQ(primeiro->Calculos, 3);
 }
 
+TEST_F(CarregadorDashboard, ReloadButtonBesideAnotherSingleCardReloadStartsASecondThread)
+{
+    TCardTeste *primeiro = Card(TThreadGroup::ThrdGrp_1);
+    TCardTeste *segundo = Card(TThreadGroup::ThrdGrp_2);
+    Recarregar();
+    ASSERT_TRUE(Terminou());
+    TPortao *portao = Portao();
+    primeiro->Portao = portao;
+    QTest::mouseClick(primeiro->Btn_Recarregar, Qt::LeftButton);
+    QTest::mouseClick(segundo->Btn_Recarregar, Qt::LeftButton);
+    EXPECT_EQ(FControlador->ThreadsAtivas(), 2);
+    EXPECT_FALSE(FControlador->isLoading());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return segundo->Calculos == 2 && !segundo->Loading(); }, 20000));
+    EXPECT_TRUE(primeiro->Loading());
+    portao->Abrir();
+    ASSERT_TRUE(Terminou());
+    EXPECT_EQ(primeiro->Calculos, 2);
+}
+
 TEST_F(CarregadorDashboard, ConnectionThatCannotBeOpenedReachesTheCallerAndPutsTheCardBack)
 {
     TCardTeste *card = Card(TThreadGroup::ThrdGrp_1);
