@@ -58,6 +58,19 @@ TEST_F(CacheDashboard, FreshRowIsReusedAndStaleRowIsRecomputedIntoTheSameId)
     }
 }
 
+TEST_F(CacheDashboard, FreshnessIsReadFromTheTableEveryTimeNotFromTheLookUpMemory)
+{
+    TCardTeste card(TDashboardItem::TDshbdIt_InfoVersoes);
+    Carregar(card);
+    Carregar(card);
+    EXPECT_EQ(card.Calculos, 1);
+    // Another workstation's row ages meanwhile: the same connection sees it at once.
+    Executar(u"update CACHE_DASHBOARD set DATA_ATUALIZACAO = DATEADD(-30 MINUTE TO CURRENT_TIMESTAMP)"_s);
+    Carregar(card);
+    EXPECT_EQ(card.Calculos, 2);
+    EXPECT_EQ(Linhas(), 1);
+}
+
 TEST_F(CacheDashboard, CompanyZeroAndUserZeroAreStoredAsNull)
 {
     TCardTeste geral(TDashboardItem::TDshbdIt_InfoVersoes);
