@@ -62,6 +62,30 @@ TEST(CaldrixTest, LogsTheDemoAdministratorInFromTheCommandLine)
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
 }
 
+TEST(CaldrixTest, TheDemoAdministratorsWaitingAlertsShowOnTheDashboardBellOnce)
+{
+    QTemporaryDir raiz;
+    const QString ini = CriarDemonstracao(raiz);
+
+    const TExecucao primeira
+        = Executar(ini, raiz.path(), { QStringLiteral("ADMIN"), QStringLiteral("CALDRIX") });
+    EXPECT_EQ(primeira.Codigo, 0) << primeira.Erros.toStdString();
+    EXPECT_TRUE(primeira.Saida.contains(QStringLiteral("Caldrix: the bell shows 3.")))
+        << primeira.Saida.toStdString() << primeira.Erros.toStdString();
+
+    // Shown once, they are the recent history of the next start: still on the bell.
+    const TExecucao segunda
+        = Executar(ini, raiz.path(), { QStringLiteral("ADMIN"), QStringLiteral("CALDRIX") });
+    EXPECT_TRUE(segunda.Saida.contains(QStringLiteral("Caldrix: the bell shows 3.")))
+        << segunda.Saida.toStdString() << segunda.Erros.toStdString();
+
+    // Another user has none.
+    const TExecucao suporte
+        = Executar(ini, raiz.path(), { QStringLiteral("SUPORTE"), QStringLiteral("SUPORTE1") });
+    EXPECT_TRUE(suporte.Saida.contains(QStringLiteral("Caldrix: the bell shows 0.")))
+        << suporte.Saida.toStdString() << suporte.Erros.toStdString();
+}
+
 TEST(CaldrixTest, TheThemeFileCanChooseTheClassicWindowWithTheSameMenu)
 {
     QTemporaryDir raiz;
