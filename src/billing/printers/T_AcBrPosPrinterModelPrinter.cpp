@@ -180,23 +180,22 @@ void T_AcBrPosPrinterModelPrinter::ImpImg(int pLinha, int pColuna, const TField 
         pLinha, pColuna, int(nome.size()), QStringLiteral("</ce><bmp>"), QStringLiteral("</bmp></ae>"));
 }
 
-TReciboPos T_AcBrPosPrinterModelPrinter::Recibo() const
+QList<QMap<int, QStringList>> T_AcBrPosPrinterModelPrinter::MarcacoesPorPosicao() const
 {
-    // Per line, the markup at each visible position (1 to one past the last character). An
-    // opening tag goes after the markup already at its position, a closing one before it, so
-    // a later tag never splits an earlier one.
+    // An opening tag goes after the markup already at its position, a closing one before it,
+    // so a later tag never splits an earlier one. Positions past the end of the line are lost.
     QList<QMap<int, QStringList>> marcacoes(FStringList.size());
     for (const TTags &tag : FListTag) {
         if (tag.Linha < 0 || tag.Linha >= FStringList.size())
             continue;
         const int fimLinha = int(FStringList.at(tag.Linha).size()) + 1;
-        QMap<int, QStringList> &linha = marcacoes[tag.Linha];
         const auto dentro = [&](int pPosicao) { return pPosicao >= 1 && pPosicao <= fimLinha; };
-        const int fim = tag.Inicio + tag.Tamanho;
+        QMap<int, QStringList> &linha = marcacoes[tag.Linha];
         QStringList abertura = { tag.TagInicio };
         abertura.removeAll(QString());
         QStringList fechamento = { tag.TagFinal };
         fechamento.removeAll(QString());
+        const int fim = tag.Inicio + tag.Tamanho;
         if (fim == tag.Inicio) {
             if (dentro(fim))
                 linha[fim] = abertura + fechamento + linha.value(fim);
@@ -207,8 +206,14 @@ TReciboPos T_AcBrPosPrinterModelPrinter::Recibo() const
         if (dentro(fim))
             linha[fim] = fechamento + linha.value(fim);
     }
+    return marcacoes;
+}
+
+TReciboPos T_AcBrPosPrinterModelPrinter::Recibo() const
+{
     // The caller's texts may hold tags of their own, which format as well; every other
     // character, "#" and "¨" included, prints as typed.
+    const QList<QMap<int, QStringList>> marcacoes = MarcacoesPorPosicao();
     TReciboPos recibo;
     QString texto;
     const auto soltarTexto = [&] {
@@ -219,11 +224,10 @@ TReciboPos T_AcBrPosPrinterModelPrinter::Recibo() const
         const QString &linha = FStringList.at(i);
         for (int p = 1; p <= linha.size() + 1; ++p) {
             const QStringList marcas = marcacoes.at(i).value(p);
-            if (!marcas.isEmpty()) {
+            if (!marcas.isEmpty())
                 soltarTexto();
-                for (const QString &marca : marcas)
-                    recibo += TEscPosCodificador::LerMarcado(marca);
-            }
+            for (const QString &marca : marcas)
+                recibo += TEscPosCodificador::LerMarcado(marca);
             if (p <= linha.size())
                 texto += linha.at(p - 1);
         }

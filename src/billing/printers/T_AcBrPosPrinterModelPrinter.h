@@ -8,6 +8,8 @@
 #include "billing/printers/TEscPosCodificador.h"
 #include "billing/printers/TPrinter.h"
 
+#include <QList>
+#include <QMap>
 #include <QStringList>
 
 struct TTags {
@@ -92,6 +94,8 @@ private:
 
     void Colocar(int pLinha, int pColuna, const QString &pTexto);
     void RegistrarTag(int pLinha, int pColuna, int pTamanho, const QString &pInicio, const QString &pFinal);
+    // Per line, the tags' markup at each visible position (1 to one past the last character).
+    QList<QMap<int, QStringList>> MarcacoesPorPosicao() const;
     void ImprimirDireto();
     void Enviar(const QString &pDestino, const TReciboPos &pRecibo);
     void Limpar();
