@@ -1,0 +1,197 @@
+#include "platform/report/TRptDevices.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+
+namespace {
+
+QString SaveError(const QString &pFileName, const QString &pReason)
+{
+    return QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(pFileName, pReason);
+}
+
+} // namespace
+
+QPageLayout TRptDevices::PageLayout(const TRptReport &pReport)
+{
+    const TRptPageSetup &setup = pReport.PageSetup;
+    return QPageLayout(QPageSize(setup.PaperMm, QPageSize::Millimeter), setup.Orientation,
+        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void TRptDevices::PaintOnDevice(QPainter &pPainter, QPagedPaintDevice &pDevice, const TRptPage &pPage)
+{
+    TRptPainter::Paint(pPainter, pPage, pDevice.logicalDpiX() / TRptUnits::DotsPerInch);
+}
+
+// ---- page cache
+
+TRptPageCache::TRptPageCache(QObject *AOwner)
+    : QObject(AOwner)
+{
+}
+
+void TRptPageCache::BeginDocument(const TRptReport &, int pPageCount)
+{
+    Clear();
+    FExpected = pPageCount;
+}
+
+void TRptPageCache::AddPage(std::shared_ptr<const TRptPage> pPage)
+{
+    FPages.push_back(std::move(pPage));
+    Q_EMIT PageAdded(Count());
+}
+
+void TRptPageCache::EndDocument() { }
+
+void TRptPageCache::Abort() noexcept { }
+
+void TRptPageCache::Clear()
+{
+    FPages.clear();
+    FExpected = 0;
+    Q_EMIT Reset();
+}
+
+// ---- PDF
+
+TRptPdfDevice::TRptPdfDevice(QString pFileName)
+    : FFileName(std::move(pFileName))
+{
+}
+
+TRptPdfDevice::~TRptPdfDevice()
+{
+    Abort();
+}
+
+void TRptPdfDevice::BeginDocument(const TRptReport &pReport, int)
+{
+    FFile = std::make_unique<QSaveFile>(FFileName);
+    if (!FFile->open(QIODevice::WriteOnly))
+        throw ERptError(SaveError(FFileName, FFile->errorString()));
+    FWriter = std::make_unique<QPdfWriter>(FFile.get());
+    FWriter->setResolution(int(TRptUnits::DotsPerInch));
+    FWriter->setPageLayout(TRptDevices::PageLayout(pReport));
+    FWriter->setTitle(pReport.objectName());
+    FWriter->setCreator(QStringLiteral("Caldrix"));
+    FPainter = std::make_unique<QPainter>();
+    FPages = 0;
+}
+
+void TRptPdfDevice::AddPage(std::shared_ptr<const TRptPage> pPage)
+{
+    if (FPages > 0)
+        FWriter->newPage();
+    else if (!FPainter->begin(FWriter.get()))
+        throw ERptError(SaveError(FFileName, QStringLiteral("o PDF não pôde ser iniciado")));
+    ++FPages;
+    TRptDevices::PaintOnDevice(*FPainter, *FWriter, *pPage);
+}
+
+void TRptPdfDevice::EndDocument()
+{
+    if (FPages == 0 && !FPainter->begin(FWriter.get()))
+        throw ERptError(SaveError(FFileName, QStringLiteral("o PDF não pôde ser iniciado")));
+    FPainter->end();
+    FPainter.reset();
+    FWriter.reset();
+    if (FFile->error() != QFileDevice::NoError || !FFile->commit())
+        throw ERptError(SaveError(FFileName, FFile->errorString()));
+    FFile.reset();
+}
+
+void TRptPdfDevice::Abort() noexcept
+{
+    if (FPainter && FPainter->isActive())
+        FPainter->end();
+    FPainter.reset();
+    FWriter.reset();
+    if (FFile)
+        FFile->cancelWriting();
+    FFile.reset();
+}
+
+// ---- printer
+
+TRptPrinterDevice::TRptPrinterDevice(QString pPrinterName, bool pShowDialog)
+    : FPrinterName(std::move(pPrinterName))
+    , FShowDialog(pShowDialog)
+{
+}
+
+std::unique_ptr<TRptPrinterDevice> TRptPrinterDevice::ToFile(const QString &pFileName)
+{
+    auto device = std::make_unique<TRptPrinterDevice>(QString(), false);
+    device->FOutputFile = pFileName;
+    return device;
+}
+
+TRptPrinterDevice::~TRptPrinterDevice()
+{
+    Abort();
+}
+
+void TRptPrinterDevice::BeginDocument(const TRptReport &pReport, int pPageCount)
+{
+    FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!FOutputFile.isEmpty()) {
+        FPrinter->setOutputFormat(QPrinter::PdfFormat);
+        FPrinter->setOutputFileName(FOutputFile);
+    } else {
+        const QPrinterInfo info = FPrinterName.isEmpty() ? QPrinterInfo::defaultPrinter()
+                                                         : QPrinterInfo::printerInfo(FPrinterName);
+        if (info.isNull())
+            throw ERptError(FPrinterName.isEmpty()
+                    ? QStringLiteral("Nenhuma impressora padrão está configurada.")
+                    : QStringLiteral("Impressora não encontrada: \"%1\".").arg(FPrinterName));
+        FPrinter->setPrinterName(info.printerName());
+    }
+    FPrinter->setFullPage(true);
+    FPrinter->setPageLayout(TRptDevices::PageLayout(pReport));
+    FPrinter->setDocName(pReport.objectName());
+    FPrinter->setFromTo(1, pPageCount);
+    if (FShowDialog) {
+        QPrintDialog dialog(FPrinter.get());
+        if (dialog.exec() != QDialog::Accepted)
+            throw EAbort(QString());
+    }
+    FPainter = std::make_unique<QPainter>();
+    FPages = 0;
+}
+
+void TRptPrinterDevice::AddPage(std::shared_ptr<const TRptPage> pPage)
+{
+    const int from = FPrinter->fromPage() > 0 ? FPrinter->fromPage() : 1;
+    const int to = FPrinter->toPage() > 0 ? FPrinter->toPage() : INT_MAX;
+    if (pPage->Number() < from || pPage->Number() > to)
+        return;
+    if (FPages > 0)
+        FPrinter->newPage();
+    else if (!FPainter->begin(FPrinter.get()))
+        throw ERptError(
+            QStringLiteral("A impressora \"%1\" não pôde iniciar a impressão.").arg(FPrinter->printerName()));
+    ++FPages;
+    TRptDevices::PaintOnDevice(*FPainter, *FPrinter, *pPage);
+}
+
+void TRptPrinterDevice::EndDocument()
+{
+    if (FPainter->isActive())
+        FPainter->end();
+    FPainter.reset();
+    FPrinter.reset();
+}
+
+void TRptPrinterDevice::Abort() noexcept
+{
+    if (FPainter && FPainter->isActive()) {
+        FPrinter->abort();
+        FPainter->end();
+    }
+    FPainter.reset();
+    FPrinter.reset();
+}

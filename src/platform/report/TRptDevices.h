@@ -1,0 +1,88 @@
+#pragma once
+// Where generated pages go: the preview's page cache, PDF files and printers. File devices write
+// under a temporary name and rename when complete, so a failed export leaves no partial file.
+
+#include "platform/report/TRptReport.h"
+
+#include <QObject>
+#include <QPrinter>
+#include <QSaveFile>
+#include <memory>
+
+class QPainter;
+class QPdfWriter;
+
+// Keeps every page of the second pass for the viewer.
+class TRptPageCache : public QObject, public TRptDevice {
+    Q_OBJECT
+
+public:
+    explicit TRptPageCache(QObject *AOwner = nullptr);
+
+    void BeginDocument(const TRptReport &pReport, int pPageCount) override;
+    void AddPage(std::shared_ptr<const TRptPage> pPage) override;
+    void EndDocument() override;
+    void Abort() noexcept override;
+    void Clear();
+
+    int Count() const { return int(FPages.size()); }
+    int ExpectedCount() const { return FExpected; } // from the first pass
+    std::shared_ptr<const TRptPage> Page(int pIndex) const { return FPages.at(pIndex); }
+
+Q_SIGNALS:
+    void PageAdded(int pCount);
+    void Reset();
+
+private:
+    std::vector<std::shared_ptr<const TRptPage>> FPages;
+    int FExpected = 0;
+};
+
+// A PDF with the fonts embedded as subsets; each page is painted as it arrives.
+class TRptPdfDevice : public TRptDevice {
+public:
+    explicit TRptPdfDevice(QString pFileName);
+    ~TRptPdfDevice() override;
+
+    void BeginDocument(const TRptReport &pReport, int pPageCount) override;
+    void AddPage(std::shared_ptr<const TRptPage> pPage) override;
+    void EndDocument() override;
+    void Abort() noexcept override;
+
+private:
+    QString FFileName;
+    std::unique_ptr<QSaveFile> FFile;
+    std::unique_ptr<QPdfWriter> FWriter;
+    std::unique_ptr<QPainter> FPainter;
+    int FPages = 0;
+};
+
+// A printer of the system by its name (empty: the default one), with or without the print dialog;
+// or, for a given output file name, Qt's PDF printing to that file.
+class TRptPrinterDevice : public TRptDevice {
+public:
+    explicit TRptPrinterDevice(QString pPrinterName, bool pShowDialog = false);
+    // Prints into a PDF file through QPrinter.
+    static std::unique_ptr<TRptPrinterDevice> ToFile(const QString &pFileName);
+    ~TRptPrinterDevice() override;
+
+    void BeginDocument(const TRptReport &pReport, int pPageCount) override;
+    void AddPage(std::shared_ptr<const TRptPage> pPage) override;
+    void EndDocument() override;
+    void Abort() noexcept override;
+
+private:
+    QString FPrinterName;
+    QString FOutputFile;
+    bool FShowDialog;
+    std::unique_ptr<QPrinter> FPrinter;
+    std::unique_ptr<QPainter> FPainter;
+    int FPages = 0;
+};
+
+namespace TRptDevices {
+// The page layout of a report for Qt's paged devices (no margins: pages carry their own).
+QPageLayout PageLayout(const TRptReport &pReport);
+// Paints one page onto a paged device whose painter is active.
+void PaintOnDevice(QPainter &pPainter, QPagedPaintDevice &pDevice, const TRptPage &pPage);
+} // namespace TRptDevices
