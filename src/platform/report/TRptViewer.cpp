@@ -224,7 +224,14 @@ void TRptViewer::Print()
     if (!FReport || FReport->Busy())
         return;
     TRptPrinterDevice printer(FReport->PrinterName, FReport->ShowPrintDialog);
-    FReport->Print(printer);
+    Print(printer);
+}
+
+bool TRptViewer::Print(TRptDevice &pDevice)
+{
+    if (!FReport || FReport->Busy())
+        return false;
+    return FReport->Print(pDevice);
 }
 
 void TRptViewer::SetBusy(bool pBusy)

@@ -48,6 +48,8 @@ public:
 
     // Generates the report again onto its printer (PrinterName, ShowPrintDialog).
     void Print();
+    // Generates the viewed report again onto pDevice; false when cancelled or nothing is viewed.
+    bool Print(TRptDevice &pDevice);
     bool Busy() const { return FBusy; }
     const QString &Status() const { return FStatus; }
     // Scroll step of one wheel notch, in pixels.

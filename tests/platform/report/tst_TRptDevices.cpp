@@ -1,0 +1,240 @@
+// The output devices write one sample report (groups, totals, zebra, image, accented text); the
+// files are read back with poppler's tools, and the pages are saved as pictures in the build
+// folder for a person to look at.
+
+#include "TRptTestReport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Executar(const QString &pPrograma, const QStringList &pArgumentos)
+{
+    QProcess processo;
+    processo.start(pPrograma, pArgumentos);
+    EXPECT_TRUE(processo.waitForFinished(60000)) << pPrograma.toStdString();
+    EXPECT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().toStdString();
+    return QString::fromUtf8(processo.readAllStandardOutput());
+}
+
+int PaginasDoPdf(const QString &pArquivo)
+{
+    const QString info = Executar(QStringLiteral("pdfinfo"), { pArquivo });
+    for (const QString &linha : info.split(QLatin1Char('\n')))
+        if (linha.startsWith(QLatin1String("Pages:")))
+            return linha.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QString TextoDaPagina(const QString &pArquivo, int pPagina)
+{
+    const QString pagina = QString::number(pPagina);
+    return Executar(QStringLiteral("pdftotext"),
+        { QStringLiteral("-f"), pagina, QStringLiteral("-l"), pagina, QStringLiteral("-layout"), pArquivo,
+            QStringLiteral("-") })
+        .simplified();
+}
+
+QByteArray Png()
+{
+    QImage imagem(40, 20, QImage::Format_RGB32);
+    imagem.fill(Qt::darkCyan);
+    QPainter(&imagem).fillRect(0, 0, 20, 20, Qt::yellow);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    imagem.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Three groups over 40 rows: a title with accents and an image, page header with "Página n de m",
+// zebra detail, group and grand totals.
+struct TAmostra : TRptTestReport {
+    TAmostra()
+    {
+        Report.PageSetup.PaperMm = QSizeF(210, 297);
+        for (int i = 1; i <= 40; ++i)
+            AddRow(i,
+                i <= 10       ? QStringLiteral("Ações")
+                    : i <= 25 ? QStringLiteral("Câmbio")
+                              : QStringLiteral("Opções"),
+                i * 1.25, QStringLiteral("descrição %1").arg(i));
+        Report.Title()->HeightMm = 25;
+        auto *titulo = Builder().Label(Report.Title(), QStringLiteral("ppLbl_Titulo"),
+            QStringLiteral("Relatório de Ações — São Paulo"), QRectF(0, 0, 150, 8));
+        titulo->Font.SizePt = 14;
+        titulo->Font.Bold = true;
+        auto *imagem = Report.Title()->Add<TRptImage>(QStringLiteral("ppImage_Logo"), 160, 0, 30, 15);
+        imagem->Bytes = Png();
+        Report.PageHeader()->HeightMm = 8;
+        Builder()
+            .SystemVariable(Report.PageHeader(), QStringLiteral("ppSystemVariable_Pagina"),
+                TRptSystemVariableKind::PageSetDesc, QRectF(140, 0, 50, 5))
+            ->Alignment
+            = Qt::AlignRight | Qt::AlignVCenter;
+        TRptGroup *grupo = GroupOnGrupo(8);
+        grupo->ReprintHeader = true;
+        grupo->Footer()->HeightMm = 8;
+        Builder()
+            .DBCalc(grupo->Footer(), QStringLiteral("ppDBCalc_Grupo"), &Pipeline, QStringLiteral("VALOR"),
+                TRptCalcFunction::Sum, QRectF(120, 0, 40, 5), grupo)
+            ->DisplayFormat
+            = QStringLiteral(",0.00");
+        Report.Detail()->HeightMm = 7;
+        Report.Detail()->AlternateColor1 = Qt::white;
+        Report.Detail()->AlternateColor2 = QColor::fromRgb(0xE4E4E4);
+        Builder().Columns(Report.PageHeader(), Report.Detail(), &Pipeline,
+            { { QStringLiteral("Código"), QStringLiteral("ID"), 25, Qt::AlignRight, QString() },
+                { QStringLiteral("Descrição"), QStringLiteral("TEXTO"), 90, Qt::AlignLeft, QString() },
+                { QStringLiteral("Valor"), QStringLiteral("VALOR"), 45, Qt::AlignRight,
+                    QStringLiteral(",0.00") } },
+            2, 5);
+        Report.Summary()->HeightMm = 10;
+        Builder()
+            .DBCalc(Report.Summary(), QStringLiteral("ppDBCalc_Total"), &Pipeline, QStringLiteral("VALOR"),
+                TRptCalcFunction::Sum, QRectF(120, 0, 40, 5))
+            ->DisplayFormat
+            = QStringLiteral(",0.00");
+    }
+};
+
+class TRptDevicesTest : public ::testing::Test {
+protected:
+    QString Arquivo(const QString &pNome) const { return FPasta.filePath(pNome); }
+    // Pictures of the pages in the build folder.
+    static void SalvarFiguras(const QString &pPdf, const QString &pPrefixo)
+    {
+        const QString pasta = QDir::current().absoluteFilePath(QStringLiteral("report_pictures"));
+        QDir().mkpath(pasta);
+        Executar(QStringLiteral("pdftoppm"),
+            { QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pPdf,
+                pasta + QLatin1Char('/') + pPrefixo });
+    }
+    QTemporaryDir FPasta;
+};
+
+TEST_F(TRptDevicesTest, PdfHasThePagesAndTheAccentedTexts)
+{
+    TAmostra amostra;
+    const QString pdf = Arquivo(QStringLiteral("amostra.pdf"));
+    TRptPdfDevice dispositivo(pdf);
+    ASSERT_TRUE(amostra.Report.Print(dispositivo));
+    SalvarFiguras(pdf, QStringLiteral("amostra"));
+    ASSERT_EQ(PaginasDoPdf(pdf), 2);
+    const QString primeira = TextoDaPagina(pdf, 1);
+    EXPECT_TRUE(primeira.contains(QStringLiteral("Relatório de Ações — São Paulo")))
+        << primeira.toStdString();
+    EXPECT_TRUE(primeira.contains(QStringLiteral("Página 1 de 2")));
+    EXPECT_TRUE(primeira.contains(QStringLiteral("descrição 1")));
+    const QString segunda = TextoDaPagina(pdf, 2);
+    EXPECT_TRUE(segunda.contains(QStringLiteral("Página 2 de 2")));
+    EXPECT_TRUE(segunda.contains(QStringLiteral("Opções")));
+    EXPECT_TRUE(segunda.contains(QStringLiteral("1,025.00")))
+        << segunda.toStdString(); // 1.25 * (1 + ... + 40)
+}
+
+TEST_F(TRptDevicesTest, PdfEmbedsItsFonts)
+{
+    TAmostra amostra;
+    const QString pdf = Arquivo(QStringLiteral("fontes.pdf"));
+    TRptPdfDevice dispositivo(pdf);
+    amostra.Report.Print(dispositivo);
+    const QStringList linhas
+        = Executar(QStringLiteral("pdffonts"), { pdf }).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GT(linhas.size(), 2);
+    for (int i = 2; i < linhas.size(); ++i) {
+        const QStringList colunas = linhas[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_GE(colunas.size(), 7) << linhas[i].toStdString();
+        EXPECT_TRUE(colunas[0].startsWith(QLatin1String("DejaVu"))) << linhas[i].toStdString();
+        EXPECT_EQ(colunas[colunas.size() - 5], QLatin1String("yes")) << linhas[i].toStdString(); // embedded
+    }
+    // Subsets: the whole of one DejaVu face is larger than the document with two of them.
+    EXPECT_LT(QFileInfo(pdf).size(),
+        QFileInfo(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")).size() / 4);
+}
+
+TEST_F(TRptDevicesTest, PdfAndPrinterToFileBreakPagesAlike)
+{
+    TAmostra amostra;
+    const QString direto = Arquivo(QStringLiteral("direto.pdf"));
+    const QString impressora = Arquivo(QStringLiteral("impressora.pdf"));
+    TRptPdfDevice pdf(direto);
+    amostra.Report.Print(pdf);
+    auto qprinter = TRptPrinterDevice::ToFile(impressora);
+    amostra.Report.Print(*qprinter);
+    SalvarFiguras(impressora, QStringLiteral("impressora"));
+    ASSERT_EQ(PaginasDoPdf(direto), PaginasDoPdf(impressora));
+    for (int pagina = 1; pagina <= PaginasDoPdf(direto); ++pagina)
+        EXPECT_EQ(TextoDaPagina(direto, pagina), TextoDaPagina(impressora, pagina)) << "página " << pagina;
+}
+
+TEST_F(TRptDevicesTest, UnwritableFolderIsAClearErrorNamingThePath)
+{
+    TAmostra amostra;
+    const QString caminho = Arquivo(QStringLiteral("nao/existe/saida.pdf"));
+    TRptPdfDevice dispositivo(caminho);
+    try {
+        amostra.Report.Print(dispositivo);
+        FAIL() << "sem erro";
+    } catch (const ERptError &erro) {
+        EXPECT_TRUE(erro.Message().startsWith(
+            QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(caminho)))
+            << erro.Message().toStdString();
+    }
+    EXPECT_FALSE(amostra.Report.Busy());
+}
+
+TEST_F(TRptDevicesTest, FailedExportLeavesNoFileBehind)
+{
+    TAmostra amostra;
+    amostra.Report.Detail()->BeforePrint = [&](TRptBand &) {
+        if (amostra.Report.Pass() == 2 && amostra.Report.PageNo() == 2)
+            throw TExceptionValidacao(QStringLiteral("falhou"));
+    };
+    const QString pdf = Arquivo(QStringLiteral("parcial.pdf"));
+    TRptPdfDevice dispositivo(pdf);
+    EXPECT_THROW(amostra.Report.Print(dispositivo), TExceptionValidacao);
+    EXPECT_TRUE(QDir(FPasta.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(TRptDevicesTest, ExistingFileIsReplacedOnlyWhenTheNewOneIsComplete)
+{
+    const QString pdf = Arquivo(QStringLiteral("anterior.pdf"));
+    {
+        QFile anterior(pdf);
+        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+        anterior.write("anterior");
+    }
+    TAmostra amostra;
+    amostra.Report.Detail()->BeforePrint = [&](TRptBand &) {
+        if (amostra.Report.Pass() == 2)
+            amostra.Report.Cancel();
+    };
+    TRptPdfDevice dispositivo(pdf);
+    EXPECT_FALSE(amostra.Report.Print(dispositivo));
+    QFile anterior(pdf);
+    ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+    EXPECT_EQ(anterior.readAll(), QByteArray("anterior"));
+}
+
+TEST_F(TRptDevicesTest, UnknownPrinterIsAClearError)
+{
+    TAmostra amostra;
+    TRptPrinterDevice impressora(QStringLiteral("Impressora_Que_Nao_Existe"));
+    try {
+        amostra.Report.Print(impressora);
+        FAIL() << "sem erro";
+    } catch (const ERptError &erro) {
+        EXPECT_EQ(
+            erro.Message(), QStringLiteral("Impressora não encontrada: \"Impressora_Que_Nao_Existe\"."));
+    }
+}
+
+} // namespace
