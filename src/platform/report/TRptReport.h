@@ -119,6 +119,7 @@ public:
     TRptBand *Summary() { return Band(TRptBandKind::Summary); }
     TRptBand *PageFooter() { return Band(TRptBandKind::PageFooter); }
     TRptBand *FindBand(TRptBandKind pKind) const;
+    TRptBand *Band(TRptBandKind pKind); // Title to PageFooter, not group bands
     // Groups nest in the order they are added, the first outermost.
     TRptGroup *AddGroup(const QString &pName);
     const std::vector<TRptGroup *> &Groups() const { return FGroups; }
@@ -152,7 +153,6 @@ Q_SIGNALS:
 
 private:
     friend class TRptRun;
-    TRptBand *Band(TRptBandKind pKind);
 
     QPointer<TRptPipeline> FDataPipeline;
     TRptReport *FParentReport = nullptr;
