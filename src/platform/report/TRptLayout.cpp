@@ -39,32 +39,37 @@ template <typename TEnum> struct TNames {
         for (const auto &[value, name] : Items)
             if (pName == name)
                 return value;
-        Corrompido(QStringLiteral("valor \"%1\" inválido em \"%2\".").arg(QString::fromStdString(pName), pKey));
+        Corrompido(
+            QStringLiteral("valor \"%1\" inválido em \"%2\".").arg(QString::fromStdString(pName), pKey));
     }
 };
 
-const TNames<TRptBandKind> BandKinds{{{TRptBandKind::Title, "title"}, {TRptBandKind::PageHeader, "pageHeader"},
-    {TRptBandKind::GroupHeader, "groupHeader"}, {TRptBandKind::Detail, "detail"},
-    {TRptBandKind::GroupFooter, "groupFooter"}, {TRptBandKind::Summary, "summary"},
-    {TRptBandKind::PageFooter, "pageFooter"}}};
-const TNames<QPageLayout::Orientation> Orientations{
-    {{QPageLayout::Portrait, "portrait"}, {QPageLayout::Landscape, "landscape"}}};
-const TNames<TRptColumnOrder> ColumnOrders{{{TRptColumnOrder::Across, "across"}, {TRptColumnOrder::Down, "down"}}};
-const TNames<TRptSystemVariableKind> SystemKinds{{{TRptSystemVariableKind::PageNumber, "pageNumber"},
-    {TRptSystemVariableKind::PageCount, "pageCount"}, {TRptSystemVariableKind::PageSetDesc, "pageSetDesc"},
-    {TRptSystemVariableKind::PrintDate, "printDate"}, {TRptSystemVariableKind::PrintTime, "printTime"},
-    {TRptSystemVariableKind::PrintDateTime, "printDateTime"}}};
-const TNames<TRptCalcFunction> Functions{{{TRptCalcFunction::Sum, "sum"}, {TRptCalcFunction::Count, "count"},
-    {TRptCalcFunction::Min, "min"}, {TRptCalcFunction::Max, "max"}, {TRptCalcFunction::Average, "average"}}};
-const TNames<TRptResetOn> Resets{
-    {{TRptResetOn::Report, "report"}, {TRptResetOn::Page, "page"}, {TRptResetOn::Group, "group"}}};
-const TNames<TRptShapeKind> Shapes{{{TRptShapeKind::Rectangle, "rectangle"}, {TRptShapeKind::RoundRect, "roundRect"},
-    {TRptShapeKind::Ellipse, "ellipse"}}};
-const TNames<TRptSubReportKind> SubKinds{{{TRptSubReportKind::Child, "child"}, {TRptSubReportKind::Section, "section"}}};
+const TNames<TRptBandKind> BandKinds { { { TRptBandKind::Title, "title" },
+    { TRptBandKind::PageHeader, "pageHeader" }, { TRptBandKind::GroupHeader, "groupHeader" },
+    { TRptBandKind::Detail, "detail" }, { TRptBandKind::GroupFooter, "groupFooter" },
+    { TRptBandKind::Summary, "summary" }, { TRptBandKind::PageFooter, "pageFooter" } } };
+const TNames<QPageLayout::Orientation> Orientations { { { QPageLayout::Portrait, "portrait" },
+    { QPageLayout::Landscape, "landscape" } } };
+const TNames<TRptColumnOrder> ColumnOrders { { { TRptColumnOrder::Across, "across" },
+    { TRptColumnOrder::Down, "down" } } };
+const TNames<TRptSystemVariableKind> SystemKinds { { { TRptSystemVariableKind::PageNumber, "pageNumber" },
+    { TRptSystemVariableKind::PageCount, "pageCount" },
+    { TRptSystemVariableKind::PageSetDesc, "pageSetDesc" },
+    { TRptSystemVariableKind::PrintDate, "printDate" }, { TRptSystemVariableKind::PrintTime, "printTime" },
+    { TRptSystemVariableKind::PrintDateTime, "printDateTime" } } };
+const TNames<TRptCalcFunction> Functions { { { TRptCalcFunction::Sum, "sum" },
+    { TRptCalcFunction::Count, "count" }, { TRptCalcFunction::Min, "min" }, { TRptCalcFunction::Max, "max" },
+    { TRptCalcFunction::Average, "average" } } };
+const TNames<TRptResetOn> Resets { { { TRptResetOn::Report, "report" }, { TRptResetOn::Page, "page" },
+    { TRptResetOn::Group, "group" } } };
+const TNames<TRptShapeKind> Shapes { { { TRptShapeKind::Rectangle, "rectangle" },
+    { TRptShapeKind::RoundRect, "roundRect" }, { TRptShapeKind::Ellipse, "ellipse" } } };
+const TNames<TRptSubReportKind> SubKinds { { { TRptSubReportKind::Child, "child" },
+    { TRptSubReportKind::Section, "section" } } };
 
-const std::vector<std::pair<Qt::AlignmentFlag, const char *>> AlignmentNames{{Qt::AlignLeft, "left"},
-    {Qt::AlignRight, "right"}, {Qt::AlignHCenter, "hcenter"}, {Qt::AlignJustify, "justify"}, {Qt::AlignTop, "top"},
-    {Qt::AlignBottom, "bottom"}, {Qt::AlignVCenter, "vcenter"}};
+const std::vector<std::pair<Qt::AlignmentFlag, const char *>> AlignmentNames { { Qt::AlignLeft, "left" },
+    { Qt::AlignRight, "right" }, { Qt::AlignHCenter, "hcenter" }, { Qt::AlignJustify, "justify" },
+    { Qt::AlignTop, "top" }, { Qt::AlignBottom, "bottom" }, { Qt::AlignVCenter, "vcenter" } };
 
 // Reads or writes each member through the same code, so that both directions list the same
 // members in the same order. Writing sets members in place (new ones go last); reading leaves a
@@ -146,7 +151,7 @@ public:
     void Value(TJson &pJson, const char *pKey, QRectF &pValue)
     {
         if (FSaving) {
-            pJson[pKey] = {pValue.left(), pValue.top(), pValue.width(), pValue.height()};
+            pJson[pKey] = { pValue.left(), pValue.top(), pValue.width(), pValue.height() };
             return;
         }
         if (!pJson.contains(pKey))
@@ -166,7 +171,8 @@ public:
         QString text = FSaving ? QString::fromLatin1(pValue.toBase64()) : QString();
         Value(pJson, pKey, text);
         if (!FSaving && pJson.contains(pKey)) {
-            auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+            auto decoded
+                = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
             if (!decoded)
                 Corrompido(QStringLiteral("\"%1\" não está em base64.").arg(QLatin1String(pKey)));
             pValue = *decoded;
@@ -191,7 +197,8 @@ public:
             pValue |= found->first;
         }
     }
-    template <typename TEnum> void Enum(TJson &pJson, const char *pKey, TEnum &pValue, const TNames<TEnum> &pNames)
+    template <typename TEnum>
+    void Enum(TJson &pJson, const char *pKey, TEnum &pValue, const TNames<TEnum> &pNames)
     {
         if (FSaving)
             pJson[pKey] = pNames.Name(pValue);
@@ -264,7 +271,8 @@ private:
             return nullptr;
         TRptPipeline *pipeline = FLayout.FindPipeline(pName);
         if (!pipeline)
-            Corrompido(QStringLiteral("\"%1\" cita o pipeline \"%2\", que não existe.").arg(QLatin1String(pKey), pName));
+            Corrompido(QStringLiteral("\"%1\" cita o pipeline \"%2\", que não existe.")
+                           .arg(QLatin1String(pKey), pName));
         return pipeline;
     }
 
@@ -319,7 +327,8 @@ private:
         Mm(pJson, "paperHeight", height, 1);
         pPage.PaperMm = QSizeF(width, height);
         Enum(pJson, "orientation", pPage.Orientation, Orientations);
-        QRectF margins(pPage.MarginsMm.left(), pPage.MarginsMm.top(), pPage.MarginsMm.right(), pPage.MarginsMm.bottom());
+        QRectF margins(
+            pPage.MarginsMm.left(), pPage.MarginsMm.top(), pPage.MarginsMm.right(), pPage.MarginsMm.bottom());
         Value(pJson, "margins", margins);
         pPage.MarginsMm = QMarginsF(margins.left(), margins.top(), margins.width(), margins.height());
         Value(pJson, "columns", pPage.Columns, 1, 100);
@@ -345,8 +354,8 @@ private:
                 pReport.AddGroup(groupName);
             }
         std::vector<TRptBand *> bands;
-        for (TRptBandKind kind : {TRptBandKind::Title, TRptBandKind::PageHeader, TRptBandKind::Detail,
-                 TRptBandKind::Summary, TRptBandKind::PageFooter})
+        for (TRptBandKind kind : { TRptBandKind::Title, TRptBandKind::PageHeader, TRptBandKind::Detail,
+                 TRptBandKind::Summary, TRptBandKind::PageFooter })
             if (TRptBand *band = pReport.FindBand(kind))
                 bands.push_back(band);
         TJson &bandArray = Array(pJson, "bands", bands.size());
@@ -510,16 +519,16 @@ private:
     static TRptComponent *Create(TRptBand &pBand, const QString &pType, const QString &pName)
     {
         static const std::map<QString, std::function<TRptComponent *(TRptBand &, const QString &)>> makers = {
-            {QStringLiteral("Label"), Maker<TRptLabel>()},
-            {QStringLiteral("DBText"), Maker<TRptDBText>()},
-            {QStringLiteral("Memo"), Maker<TRptMemo>()},
-            {QStringLiteral("Variable"), Maker<TRptVariable>()},
-            {QStringLiteral("SystemVariable"), Maker<TRptSystemVariable>()},
-            {QStringLiteral("DBCalc"), Maker<TRptDBCalc>()},
-            {QStringLiteral("Shape"), Maker<TRptShape>()},
-            {QStringLiteral("Line"), Maker<TRptLine>()},
-            {QStringLiteral("Image"), Maker<TRptImage>()},
-            {QStringLiteral("SubReport"), Maker<TRptSubReport>()},
+            { QStringLiteral("Label"), Maker<TRptLabel>() },
+            { QStringLiteral("DBText"), Maker<TRptDBText>() },
+            { QStringLiteral("Memo"), Maker<TRptMemo>() },
+            { QStringLiteral("Variable"), Maker<TRptVariable>() },
+            { QStringLiteral("SystemVariable"), Maker<TRptSystemVariable>() },
+            { QStringLiteral("DBCalc"), Maker<TRptDBCalc>() },
+            { QStringLiteral("Shape"), Maker<TRptShape>() },
+            { QStringLiteral("Line"), Maker<TRptLine>() },
+            { QStringLiteral("Image"), Maker<TRptImage>() },
+            { QStringLiteral("SubReport"), Maker<TRptSubReport>() },
         };
         const auto maker = makers.find(pType);
         if (maker == makers.end())
@@ -561,7 +570,10 @@ TRptPipeline *TRptLayout::FindPipeline(const QString &pName) const
     return nullptr;
 }
 
-TRptDataView &TRptLayout::DataView(const TRptPipeline &pPipeline) { return FState->Views[&pPipeline]; }
+TRptDataView &TRptLayout::DataView(const TRptPipeline &pPipeline)
+{
+    return FState->Views[&pPipeline];
+}
 
 TRptLayoutKind TRptLayout::Identify(const QByteArray &pBlob)
 {
@@ -571,7 +583,8 @@ TRptLayoutKind TRptLayout::Identify(const QByteArray &pBlob)
     if (pBlob.startsWith(prefix)) {
         const qsizetype end = pBlob.indexOf('\n');
         bool number = false;
-        const int version = end > prefix.size() ? pBlob.mid(prefix.size(), end - prefix.size()).toInt(&number) : 0;
+        const int version
+            = end > prefix.size() ? pBlob.mid(prefix.size(), end - prefix.size()).toInt(&number) : 0;
         return number && version > 1 ? TRptLayoutKind::Newer : TRptLayoutKind::Unknown;
     }
     if (pBlob.startsWith("TPF0"))
@@ -599,7 +612,7 @@ void TRptLayout::CheckLoadable(const QByteArray &pBlob)
         const QByteArray version = pBlob.left(pBlob.indexOf('\n'));
         throw ERptError(QStringLiteral("Este layout foi gravado em um formato mais novo (%1) e não pode ser "
                                        "aberto nesta versão do sistema.")
-                .arg(QString::fromLatin1(version)));
+                            .arg(QString::fromLatin1(version)));
     }
     case TRptLayoutKind::Unknown:
         break;

@@ -20,7 +20,10 @@ QByteArray Ler(const QString &pCaminho)
     return arquivo.readAll();
 }
 
-QString Golden() { return QStringLiteral(CALDRIX_GOLDEN_DIR "/layout_pedidos.caldrix-layout"); }
+QString Golden()
+{
+    return QStringLiteral(CALDRIX_GOLDEN_DIR "/layout_pedidos.caldrix-layout");
+}
 
 // A list of orders with their items: two pipelines linked master-detail, a group with totals,
 // zebra, an embedded picture, a child sub-report over the items.
@@ -28,10 +31,11 @@ std::unique_ptr<TRptLayout> LayoutDePedidos()
 {
     auto layout = std::make_unique<TRptLayout>();
     TRptPipeline *pedidos = layout->AddPipeline(QStringLiteral("ppDBPipeline"),
-        {QStringLiteral("select ID, CLIENTE, TOTAL from PEDIDO where DATA between :INICIO and :FIM"),
-            {{QStringLiteral("INICIO"), QStringLiteral("date")}, {QStringLiteral("FIM"), QStringLiteral("date")}}});
+        { QStringLiteral("select ID, CLIENTE, TOTAL from PEDIDO where DATA between :INICIO and :FIM"),
+            { { QStringLiteral("INICIO"), QStringLiteral("date") },
+                { QStringLiteral("FIM"), QStringLiteral("date") } } });
     TRptPipeline *itens = layout->AddPipeline(QStringLiteral("ppDBPipeline_Itens"),
-        {QStringLiteral("select FK_PEDIDO, PRODUTO, QTDE from PEDIDO_ITEM"), {}});
+        { QStringLiteral("select FK_PEDIDO, PRODUTO, QTDE from PEDIDO_ITEM"), {} });
     itens->SetMaster(pedidos, QStringLiteral("FK_PEDIDO"), QStringLiteral("ID"));
     TRptReport &report = layout->Report();
     report.setObjectName(QStringLiteral("ppRep_Pedidos"));
@@ -39,7 +43,9 @@ std::unique_ptr<TRptLayout> LayoutDePedidos()
     report.PageSetup.Orientation = QPageLayout::Landscape;
     TRptBuilder builder(report);
     report.Title()->HeightMm = 20;
-    builder.Label(report.Title(), QStringLiteral("ppLbl_Titulo"), QStringLiteral("PEDIDOS — São Paulo"), QRectF(0, 0, 120, 8))
+    builder
+        .Label(report.Title(), QStringLiteral("ppLbl_Titulo"), QStringLiteral("PEDIDOS — São Paulo"),
+            QRectF(0, 0, 120, 8))
         ->Font.Bold
         = true;
     auto *logo = report.Title()->Add<TRptImage>(QStringLiteral("ppImage_Logo"), 240, 0, 30, 15);
@@ -54,8 +60,9 @@ std::unique_ptr<TRptLayout> LayoutDePedidos()
     grupo->KeepTogether = true;
     grupo->Header()->HeightMm = 6;
     grupo->Footer()->HeightMm = 6;
-    builder.DBCalc(grupo->Footer(), QStringLiteral("ppDBCalc_Cliente"), pedidos, QStringLiteral("TOTAL"),
-        TRptCalcFunction::Sum, QRectF(200, 0, 40, 5), grupo)
+    builder
+        .DBCalc(grupo->Footer(), QStringLiteral("ppDBCalc_Cliente"), pedidos, QStringLiteral("TOTAL"),
+            TRptCalcFunction::Sum, QRectF(200, 0, 40, 5), grupo)
         ->DisplayFormat
         = QStringLiteral(",0.00");
     report.Detail()->HeightMm = 6;
@@ -64,8 +71,9 @@ std::unique_ptr<TRptLayout> LayoutDePedidos()
     auto *zebra = report.Detail()->Add<TRptShape>(QStringLiteral("ppShape_Zebra"), 0, 0, 277, 6);
     zebra->PenColor = QColor();
     builder.Columns(grupo->Header(), report.Detail(), pedidos,
-        {{QStringLiteral("Pedido"), QStringLiteral("ID"), 30, Qt::AlignRight, QString()},
-            {QStringLiteral("Total"), QStringLiteral("TOTAL"), 40, Qt::AlignRight, QStringLiteral(",0.00")}});
+        { { QStringLiteral("Pedido"), QStringLiteral("ID"), 30, Qt::AlignRight, QString() },
+            { QStringLiteral("Total"), QStringLiteral("TOTAL"), 40, Qt::AlignRight,
+                QStringLiteral(",0.00") } });
     auto *sub = report.Detail()->Add<TRptSubReport>(QStringLiteral("ppSubReport_Itens"), 80, 0, 150, 6);
     TRptReport &filho = sub->Child();
     filho.SetDataPipeline(itens);
@@ -99,8 +107,8 @@ TEST(TRptLayout, TheGoldenIsWhatTheCodeLayoutSavesPlusUnknownMembers)
     // The golden file is the code layout as saved, with members of a later version added by hand.
     QByteArray golden = Ler(Golden());
     const QByteArray salvo = LayoutDePedidos()->Save();
-    for (const char *desconhecido : {"  \"x-revisao\": \"2026-05\",\n", "            \"x-dica\": \"do futuro\",\n",
-             "        \"x-espessura\": 2,\n"})
+    for (const char *desconhecido : { "  \"x-revisao\": \"2026-05\",\n",
+             "            \"x-dica\": \"do futuro\",\n", "        \"x-espessura\": 2,\n" })
         golden.replace(desconhecido, "");
     if (golden != salvo) {
         QFile saida(QDir::current().absoluteFilePath(QStringLiteral("layout_pedidos.codigo")));
@@ -134,10 +142,10 @@ TEST(TRptLayout, LoadedLayoutKeepsItsDataViewsAndLinks)
     EXPECT_EQ(layout->DataView(*pedidos).Sql,
         QStringLiteral("select ID, CLIENTE, TOTAL from PEDIDO where DATA between :INICIO and :FIM"));
     EXPECT_EQ(layout->DataView(*pedidos).Parameters,
-        (std::vector<TRptDataViewParameter>{
-            {QStringLiteral("INICIO"), QStringLiteral("date")}, {QStringLiteral("FIM"), QStringLiteral("date")}}));
+        (std::vector<TRptDataViewParameter> { { QStringLiteral("INICIO"), QStringLiteral("date") },
+            { QStringLiteral("FIM"), QStringLiteral("date") } }));
     EXPECT_EQ(itens->Master(), pedidos);
-    EXPECT_EQ(itens->DetailFields(), QStringList{QStringLiteral("FK_PEDIDO")});
+    EXPECT_EQ(itens->DetailFields(), QStringList { QStringLiteral("FK_PEDIDO") });
     auto *calc = layout->Report().findChild<TRptDBCalc *>(QStringLiteral("ppDBCalc_Cliente"));
     ASSERT_TRUE(calc);
     EXPECT_EQ(calc->ResetGroup, layout->Report().Groups().at(0));
@@ -168,8 +176,9 @@ TEST(TRptLayout, PicturesFromFilesAreEmbedded)
     EXPECT_FALSE(QImage::fromData(copia->Bytes).isNull());
 }
 
-const QString Legado = QStringLiteral("Este layout foi gravado pelo gerador de relatórios anterior e não pode ser aberto. "
-                                      "Ele foi mantido sem alteração; refaça-o no formato atual.");
+const QString Legado
+    = QStringLiteral("Este layout foi gravado pelo gerador de relatórios anterior e não pode ser aberto. "
+                     "Ele foi mantido sem alteração; refaça-o no formato atual.");
 
 TEST(TRptLayout, LegacyTemplatesAreIdentifiedAndRefused)
 {
@@ -177,9 +186,9 @@ TEST(TRptLayout, LegacyTemplatesAreIdentifiedAndRefused)
         QByteArray Blob;
         TRptLayoutKind Tipo;
     } casos[] = {
-        {QByteArray("TPF0\x0bTppReport\x08ppReport", 25), TRptLayoutKind::LegacyBinary},
-        {"object ppReport: TppReport\r\n  AutoStop = False\r\nend\r\n", TRptLayoutKind::LegacyText},
-        {"\xEF\xBB\xBF  inherited ppReport: TppReport\nend\n", TRptLayoutKind::LegacyText},
+        { QByteArray("TPF0\x0bTppReport\x08ppReport", 25), TRptLayoutKind::LegacyBinary },
+        { "object ppReport: TppReport\r\n  AutoStop = False\r\nend\r\n", TRptLayoutKind::LegacyText },
+        { "\xEF\xBB\xBF  inherited ppReport: TppReport\nend\n", TRptLayoutKind::LegacyText },
     };
     for (const auto &caso : casos) {
         EXPECT_EQ(TRptLayout::Identify(caso.Blob), caso.Tipo) << caso.Blob.toStdString();
@@ -196,42 +205,47 @@ TEST(TRptLayout, CorruptAndNewerLayoutsAreRefusedWithTheirMessages)
 {
     const QByteArray golden = Ler(Golden());
     const QByteArray cabecalho = "CALDRIX-LAYOUT/1\n";
-    const auto comBanda = [&](const char *pBanda) {
-        return cabecalho + R"({"report": {"bands": [)" + pBanda + "]}}";
-    };
+    const auto comBanda
+        = [&](const char *pBanda) { return cabecalho + R"({"report": {"bands": [)" + pBanda + "]}}"; };
     const struct {
         const char *Caso;
         QByteArray Blob;
         const char *Mensagem; // start of the message
     } casos[] = {
-        {"truncado", golden.left(golden.size() / 2), "O layout está corrompido: [json.exception.parse_error"},
-        {"vazio", QByteArray(), "O layout está corrompido: o conteúdo não começa por \"CALDRIX-LAYOUT/1\"."},
-        {"sem quebra de linha", "CALDRIX-LAYOUT/1{}", "O layout está corrompido: o conteúdo não começa por"},
-        {"versão ilegível", "CALDRIX-LAYOUT/x\n{}", "O layout está corrompido: o conteúdo não começa por"},
-        {"lista", cabecalho + "[1, 2]", "O layout está corrompido: o conteúdo não é um objeto JSON."},
-        {"tipo errado", comBanda(R"({"kind": "detail", "height": "alta"})"),
-            "O layout está corrompido: [json.exception.type_error"},
-        {"altura absurda", comBanda(R"({"kind": "detail", "height": 1e300})"),
-            "O layout está corrompido: \"height\" fora dos limites"},
-        {"colunas absurdas", cabecalho + R"({"report": {"page": {"columns": 100000}}})",
-            "O layout está corrompido: \"columns\" fora dos limites (100000)."},
-        {"retângulo negativo", comBanda(R"({"kind": "title", "components": [{"type": "Label", "rect": [0, 0, -5, 5]}]})"),
-            "O layout está corrompido: \"rect\" fora dos limites"},
-        {"componente desconhecido", comBanda(R"({"kind": "title", "components": [{"type": "Holograma"}]})"),
-            "O layout está corrompido: componente de tipo \"Holograma\" desconhecido."},
-        {"pipeline inexistente", comBanda(R"({"kind": "detail", "components": [{"type": "DBText", "pipeline": "X"}]})"),
-            "O layout está corrompido: \"pipeline\" cita o pipeline \"X\", que não existe."},
-        {"banda repetida", comBanda(R"({"kind": "detail"}, {"kind": "detail"})"),
-            "O layout está corrompido: banda \"detail\" repetida."},
-        {"tipo de banda", comBanda(R"({"kind": "rodapé"})"),
-            "O layout está corrompido: valor \"rodapé\" inválido em \"kind\"."},
-        {"imagem", comBanda(R"({"kind": "title", "components": [{"type": "Image", "image": "%%%"}]})"),
-            "O layout está corrompido: \"image\" não está em base64."},
-        {"grande demais", cabecalho + QByteArray(TRptLayout::MaxBytes, ' '),
-            "O layout está corrompido: tamanho de"},
-        {"versão mais nova", "CALDRIX-LAYOUT/2\n{}",
-            "Este layout foi gravado em um formato mais novo (CALDRIX-LAYOUT/2) e não pode ser aberto nesta versão "
-            "do sistema."},
+        { "truncado", golden.left(golden.size() / 2),
+            "O layout está corrompido: [json.exception.parse_error" },
+        { "vazio", QByteArray(),
+            "O layout está corrompido: o conteúdo não começa por \"CALDRIX-LAYOUT/1\"." },
+        { "sem quebra de linha", "CALDRIX-LAYOUT/1{}",
+            "O layout está corrompido: o conteúdo não começa por" },
+        { "versão ilegível", "CALDRIX-LAYOUT/x\n{}", "O layout está corrompido: o conteúdo não começa por" },
+        { "lista", cabecalho + "[1, 2]", "O layout está corrompido: o conteúdo não é um objeto JSON." },
+        { "tipo errado", comBanda(R"({"kind": "detail", "height": "alta"})"),
+            "O layout está corrompido: [json.exception.type_error" },
+        { "altura absurda", comBanda(R"({"kind": "detail", "height": 1e300})"),
+            "O layout está corrompido: \"height\" fora dos limites" },
+        { "colunas absurdas", cabecalho + R"({"report": {"page": {"columns": 100000}}})",
+            "O layout está corrompido: \"columns\" fora dos limites (100000)." },
+        { "retângulo negativo",
+            comBanda(R"({"kind": "title", "components": [{"type": "Label", "rect": [0, 0, -5, 5]}]})"),
+            "O layout está corrompido: \"rect\" fora dos limites" },
+        { "componente desconhecido", comBanda(R"({"kind": "title", "components": [{"type": "Holograma"}]})"),
+            "O layout está corrompido: componente de tipo \"Holograma\" desconhecido." },
+        { "pipeline inexistente",
+            comBanda(R"({"kind": "detail", "components": [{"type": "DBText", "pipeline": "X"}]})"),
+            "O layout está corrompido: \"pipeline\" cita o pipeline \"X\", que não existe." },
+        { "banda repetida", comBanda(R"({"kind": "detail"}, {"kind": "detail"})"),
+            "O layout está corrompido: banda \"detail\" repetida." },
+        { "tipo de banda", comBanda(R"({"kind": "rodapé"})"),
+            "O layout está corrompido: valor \"rodapé\" inválido em \"kind\"." },
+        { "imagem", comBanda(R"({"kind": "title", "components": [{"type": "Image", "image": "%%%"}]})"),
+            "O layout está corrompido: \"image\" não está em base64." },
+        { "grande demais", cabecalho + QByteArray(TRptLayout::MaxBytes, ' '),
+            "O layout está corrompido: tamanho de" },
+        { "versão mais nova", "CALDRIX-LAYOUT/2\n{}",
+            "Este layout foi gravado em um formato mais novo (CALDRIX-LAYOUT/2) e não pode ser aberto nesta "
+            "versão "
+            "do sistema." },
     };
     for (const auto &caso : casos) {
         try {
@@ -253,7 +267,8 @@ TEST(TRptLayout, ALoadedLayoutPrints)
     origem.Report().SetDataPipeline(pipeline);
     origem.Report().Detail()->HeightMm = 5;
     TRptBuilder(origem.Report())
-        .DBText(origem.Report().Detail(), QStringLiteral("ppDBText_ID"), pipeline, QStringLiteral("ID"), QRectF(0, 0, 20, 5));
+        .DBText(origem.Report().Detail(), QStringLiteral("ppDBText_ID"), pipeline, QStringLiteral("ID"),
+            QRectF(0, 0, 20, 5));
     auto lido = TRptLayout::Load(origem.Save());
     lido->Pipelines()[0]->SetDataSet(&dados.Dados);
     TRptPageCache paginas;
