@@ -1,5 +1,6 @@
 #include "platform/report/TRptLayout.h"
 
+#include "platform/report/TRptCodes.h"
 #include "platform/report/TRptPipeline.h"
 
 #include <QBuffer>
@@ -64,6 +65,9 @@ const TNames<TRptResetOn> Resets { { { TRptResetOn::Report, "report" }, { TRptRe
     { TRptResetOn::Group, "group" } } };
 const TNames<TRptShapeKind> Shapes { { { TRptShapeKind::Rectangle, "rectangle" },
     { TRptShapeKind::RoundRect, "roundRect" }, { TRptShapeKind::Ellipse, "ellipse" } } };
+const TNames<TRptBarcodeType> BarcodeTypes { { { TRptBarcodeType::EAN13, "ean13" },
+    { TRptBarcodeType::Code39, "code39" }, { TRptBarcodeType::Code128, "code128" },
+    { TRptBarcodeType::Interleaved2of5, "interleaved2of5" } } };
 const TNames<TRptSubReportKind> SubKinds { { { TRptSubReportKind::Child, "child" },
     { TRptSubReportKind::Section, "section" } } };
 
@@ -442,6 +446,17 @@ private:
             Mm(pJson, "weight", line->WeightMm);
         } else if (auto *image = qobject_cast<TRptImage *>(component)) {
             Image(pJson, *image);
+        } else if (auto *barcode = qobject_cast<TRptBarcode *>(component)) {
+            Enum(pJson, "symbology", barcode->Type, BarcodeTypes);
+            Value(pJson, "data", barcode->Data);
+            PipelineRef(pJson, "pipeline", barcode->Pipeline);
+            Value(pJson, "field", barcode->FieldName);
+            Value(pJson, "color", barcode->Color);
+        } else if (auto *qr = qobject_cast<TRptQRCode *>(component)) {
+            Value(pJson, "data", qr->Data);
+            PipelineRef(pJson, "pipeline", qr->Pipeline);
+            Value(pJson, "field", qr->FieldName);
+            Value(pJson, "color", qr->Color);
         } else if (auto *sub = qobject_cast<TRptSubReport *>(component)) {
             Enum(pJson, "kind", sub->Kind, SubKinds);
             Report(Object(pJson, "report"), sub->Child());

@@ -1,5 +1,6 @@
 #include "platform/report/TRptRun.h"
 
+#include "platform/report/TRptCodes.h"
 #include "platform/report/TRptPipeline.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,10 @@ TRptPipeline *PipelineOf(TRptComponent *pComponent)
         return calc->Pipeline;
     if (auto *image = qobject_cast<TRptImage *>(pComponent))
         return image->Pipeline;
+    if (auto *barcode = qobject_cast<TRptBarcode *>(pComponent))
+        return barcode->Pipeline;
+    if (auto *qr = qobject_cast<TRptQRCode *>(pComponent))
+        return qr->Pipeline;
     return nullptr;
 }
 

@@ -4,6 +4,8 @@
 
 #include "TRptTestReport.h"
 
+#include "platform/report/TRptCodes.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -96,7 +98,18 @@ struct TAmostra : TRptTestReport {
                 { QStringLiteral("Valor"), QStringLiteral("VALOR"), 45, Qt::AlignRight,
                     QStringLiteral(",0.00") } },
             2, 5);
-        Report.Summary()->HeightMm = 10;
+        Report.Summary()->HeightMm = 80;
+        const auto codigo = [&](const char *pNome, TRptBarcodeType pTipo, const char *pDado, double pTopo) {
+            auto *barras = Report.Summary()->Add<TRptBarcode>(QString::fromLatin1(pNome), 0, pTopo, 70, 14);
+            barras->Type = pTipo;
+            barras->Data = QString::fromLatin1(pDado);
+        };
+        codigo("ppBarcode_EAN13", TRptBarcodeType::EAN13, "789123456789", 10);
+        codigo("ppBarcode_Code39", TRptBarcodeType::Code39, "CALDRIX-39", 27);
+        codigo("ppBarcode_Code128", TRptBarcodeType::Code128, "Caldrix 128", 44);
+        codigo("ppBarcode_I25", TRptBarcodeType::Interleaved2of5, "85890000001234567890", 61);
+        auto *qr = Report.Summary()->Add<TRptQRCode>(QStringLiteral("ppQRCode"), 100, 10, 40, 40);
+        qr->Data = QStringLiteral("https://norvia.com.br/relatorio?id=42");
         Builder()
             .DBCalc(Report.Summary(), QStringLiteral("ppDBCalc_Total"), &Pipeline, QStringLiteral("VALOR"),
                 TRptCalcFunction::Sum, QRectF(120, 0, 40, 5))
@@ -138,6 +151,42 @@ TEST_F(TRptDevicesTest, PdfHasThePagesAndTheAccentedTexts)
     EXPECT_TRUE(segunda.contains(QStringLiteral("Opções")));
     EXPECT_TRUE(segunda.contains(QStringLiteral("1,025.00")))
         << segunda.toStdString(); // 1.25 * (1 + ... + 40)
+}
+
+TEST_F(TRptDevicesTest, BarcodesAndQrCodeDecodeFromThePrintedPage)
+{
+    TAmostra amostra;
+    const QString pdf = Arquivo(QStringLiteral("codigos.pdf"));
+    TRptPdfDevice dispositivo(pdf);
+    ASSERT_TRUE(amostra.Report.Print(dispositivo));
+    const int paginas = PaginasDoPdf(pdf);
+    const QString figura = Arquivo(QStringLiteral("codigos"));
+    Executar(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"), QStringLiteral("-png"),
+            QStringLiteral("-f"), QString::number(paginas), QStringLiteral("-singlefile"), pdf, figura });
+    QStringList lidos
+        = Executar(QStringLiteral("zbarimg"), { QStringLiteral("-q"), figura + QStringLiteral(".png") })
+              .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lidos.sort();
+    EXPECT_EQ(lidos,
+        (QStringList { QStringLiteral("CODE-128:Caldrix 128"), QStringLiteral("CODE-39:CALDRIX-39"),
+            QStringLiteral("EAN-13:7891234567895"), QStringLiteral("I2/5:85890000001234567890"),
+            QStringLiteral("QR-Code:https://norvia.com.br/relatorio?id=42") }))
+        << lidos.join(QLatin1Char('|')).toStdString();
+}
+
+TEST(TRptCodes, DataASymbologyRefusesIsAClearError)
+{
+    try {
+        TRptCodes::Barcode(
+            TRptBarcodeType::EAN13, QStringLiteral("12AB"), QSizeF(100, 50), QStringLiteral("ppBarcode_X"));
+        FAIL() << "sem erro";
+    } catch (const ERptError &erro) {
+        EXPECT_TRUE(erro.Message().startsWith(
+            QStringLiteral("O código de barras \"ppBarcode_X\" não aceita \"12AB\":")))
+            << erro.Message().toStdString();
+    }
+    EXPECT_THROW(TRptCodes::QRCode(QByteArray(8000, 'x'), 100), ERptError);
 }
 
 TEST_F(TRptDevicesTest, PdfEmbedsItsFonts)

@@ -4,6 +4,7 @@
 
 #include "TRptTestReport.h"
 
+#include "platform/report/TRptCodes.h"
 #include "platform/report/TRptLayout.h"
 
 #include <QDir>
@@ -154,6 +155,28 @@ TEST(TRptLayout, LoadedLayoutKeepsItsDataViewsAndLinks)
     EXPECT_EQ(sub->Child().DataPipeline(), itens);
     EXPECT_EQ(sub->Child().PageSetup.Columns, 3);
     EXPECT_EQ(layout->Report().PageSetup.Orientation, QPageLayout::Landscape);
+}
+
+TEST(TRptLayout, BarcodesAndQrCodesKeepTheirSettings)
+{
+    TRptLayout layout;
+    auto *barras
+        = layout.Report().Summary()->Add<TRptBarcode>(QStringLiteral("ppBarcode_Guia"), 0, 0, 100, 15);
+    barras->Type = TRptBarcodeType::Interleaved2of5;
+    barras->Data = QStringLiteral("85890000001234567890");
+    auto *qr = layout.Report().Summary()->Add<TRptQRCode>(QStringLiteral("ppQRCode"), 110, 0, 30, 30);
+    qr->Data = QStringLiteral("pix: São Paulo");
+    qr->Color = Qt::darkBlue;
+    const QByteArray salvo = layout.Save();
+    auto lido = TRptLayout::Load(salvo);
+    EXPECT_EQ(lido->Save(), salvo);
+    auto *barrasLido = lido->Report().findChild<TRptBarcode *>(QStringLiteral("ppBarcode_Guia"));
+    auto *qrLido = lido->Report().findChild<TRptQRCode *>(QStringLiteral("ppQRCode"));
+    ASSERT_TRUE(barrasLido && qrLido);
+    EXPECT_EQ(barrasLido->Type, TRptBarcodeType::Interleaved2of5);
+    EXPECT_EQ(barrasLido->Data, QStringLiteral("85890000001234567890"));
+    EXPECT_EQ(qrLido->Data, QStringLiteral("pix: São Paulo"));
+    EXPECT_EQ(qrLido->Color, QColor(Qt::darkBlue));
 }
 
 TEST(TRptLayout, PicturesFromFilesAreEmbedded)
