@@ -544,6 +544,8 @@ private:
             { QStringLiteral("Line"), Maker<TRptLine>() },
             { QStringLiteral("Image"), Maker<TRptImage>() },
             { QStringLiteral("SubReport"), Maker<TRptSubReport>() },
+            { QStringLiteral("Barcode"), Maker<TRptBarcode>() },
+            { QStringLiteral("QRCode"), Maker<TRptQRCode>() },
         };
         const auto maker = makers.find(pType);
         if (maker == makers.end())

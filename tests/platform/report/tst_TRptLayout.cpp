@@ -228,8 +228,9 @@ TEST(TRptLayout, CorruptAndNewerLayoutsAreRefusedWithTheirMessages)
 {
     const QByteArray golden = Ler(Golden());
     const QByteArray cabecalho = "CALDRIX-LAYOUT/1\n";
-    const auto comBanda
-        = [&](const char *pBanda) { return cabecalho + R"({"report": {"bands": [)" + pBanda + "]}}"; };
+    const auto comBanda = [&](const char *pBanda) -> QByteArray {
+        return cabecalho + R"({"report": {"bands": [)" + pBanda + "]}}";
+    };
     const struct {
         const char *Caso;
         QByteArray Blob;
