@@ -1,5 +1,7 @@
 #include "platform/report/TRptDevices.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -113,6 +115,55 @@ void TRptPdfDevice::Abort() noexcept
     if (FFile)
         FFile->cancelWriting();
     FFile.reset();
+}
+
+// ---- JPEG
+
+TRptJpegDevice::TRptJpegDevice(QString pFileName, int pDpi)
+    : FFileName(std::move(pFileName))
+    , FDpi(pDpi)
+{
+}
+
+QString TRptJpegDevice::PageFileName(int pPage) const
+{
+    const QFileInfo info(FFileName);
+    const QString suffix = info.suffix().isEmpty() ? QStringLiteral("jpg") : info.suffix();
+    return info.dir().filePath(QStringLiteral("%1_%2.%3").arg(info.completeBaseName()).arg(pPage).arg(suffix));
+}
+
+void TRptJpegDevice::BeginDocument(const TRptReport &, int)
+{
+    FWritten.clear();
+    if (!QFileInfo(FFileName).dir().exists())
+        throw ERptError(SaveError(FFileName, QStringLiteral("a pasta não existe")));
+}
+
+void TRptJpegDevice::AddPage(std::shared_ptr<const TRptPage> pPage)
+{
+    const double scale = FDpi / TRptUnits::DotsPerInch;
+    QImage image((pPage->SizeDots() * scale).toSize(), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(FDpi / 0.0254));
+    image.setDotsPerMeterY(qRound(FDpi / 0.0254));
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        TRptPainter::Paint(painter, *pPage, scale);
+    }
+    const QString name = PageFileName(pPage->Number());
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "JPEG", 90) || !file.commit())
+        throw ERptError(SaveError(name, file.errorString()));
+    FWritten << name;
+}
+
+void TRptJpegDevice::Abort() noexcept
+{
+    for (const QString &name : std::as_const(FWritten))
+        QFile::remove(name);
+    FWritten.clear();
 }
 
 // ---- printer

@@ -57,6 +57,26 @@ private:
     int FPages = 0;
 };
 
+// One JPEG per page, numbered siblings of the requested name: report.jpg gives report_1.jpg,
+// report_2.jpg, ... Each file is written whole or not at all.
+class TRptJpegDevice : public TRptDevice {
+public:
+    explicit TRptJpegDevice(QString pFileName, int pDpi = 150);
+
+    void BeginDocument(const TRptReport &pReport, int pPageCount) override;
+    void AddPage(std::shared_ptr<const TRptPage> pPage) override;
+    void EndDocument() override { }
+    void Abort() noexcept override;
+    // The file of page pPage (1-based).
+    QString PageFileName(int pPage) const;
+    const QStringList &Written() const { return FWritten; }
+
+private:
+    QString FFileName;
+    int FDpi;
+    QStringList FWritten;
+};
+
 // A printer of the system by its name (empty: the default one), with or without the print dialog;
 // or, for a given output file name, Qt's PDF printing to that file.
 class TRptPrinterDevice : public TRptDevice {

@@ -1,5 +1,6 @@
 #include "platform/report/TRptLayout.h"
 
+#include "platform/report/TRptChart.h"
 #include "platform/report/TRptCodes.h"
 #include "platform/report/TRptPipeline.h"
 
@@ -68,6 +69,8 @@ const TNames<TRptShapeKind> Shapes { { { TRptShapeKind::Rectangle, "rectangle" }
 const TNames<TRptBarcodeType> BarcodeTypes { { { TRptBarcodeType::EAN13, "ean13" },
     { TRptBarcodeType::Code39, "code39" }, { TRptBarcodeType::Code128, "code128" },
     { TRptBarcodeType::Interleaved2of5, "interleaved2of5" } } };
+const TNames<TRptSeriesKind> SeriesKinds { { { TRptSeriesKind::Bar, "bar" },
+    { TRptSeriesKind::Line, "line" } } };
 const TNames<TRptSubReportKind> SubKinds { { { TRptSubReportKind::Child, "child" },
     { TRptSubReportKind::Section, "section" } } };
 
@@ -457,6 +460,8 @@ private:
             PipelineRef(pJson, "pipeline", qr->Pipeline);
             Value(pJson, "field", qr->FieldName);
             Value(pJson, "color", qr->Color);
+        } else if (auto *chart = qobject_cast<TRptChart *>(component)) {
+            Chart(pJson, *chart);
         } else if (auto *sub = qobject_cast<TRptSubReport *>(component)) {
             Enum(pJson, "kind", sub->Kind, SubKinds);
             Report(Object(pJson, "report"), sub->Child());
@@ -476,6 +481,31 @@ private:
         Value(pJson, "alignment", pText.Alignment);
         Value(pJson, "wordWrap", pText.WordWrap);
         Value(pJson, "stretch", pText.Stretch);
+    }
+
+    void Chart(TJson &pJson, TRptChart &pChart)
+    {
+        Value(pJson, "title", pChart.Title);
+        Value(pJson, "showLegend", pChart.ShowLegend);
+        TJson &series = Array(pJson, "series", pChart.Series.size());
+        if (!Saving())
+            pChart.Series.resize(series.size());
+        for (size_t i = 0; i < series.size(); ++i) {
+            TRptSeries &one = pChart.Series[i];
+            Value(series[i], "title", one.Title);
+            Enum(series[i], "kind", one.Kind, SeriesKinds);
+            Value(series[i], "color", one.Color);
+            PipelineRef(series[i], "pipeline", one.Pipeline);
+            Value(series[i], "labelField", one.LabelField);
+            Value(series[i], "valueField", one.ValueField);
+            TJson &points = Array(series[i], "points", one.Points.size());
+            if (!Saving())
+                one.Points.resize(points.size());
+            for (size_t p = 0; p < points.size(); ++p) {
+                Value(points[p], "label", one.Points[p].first);
+                Simple(points[p], "value", one.Points[p].second, -1e15, 1e15);
+            }
+        }
     }
 
     void Calc(TJson &pJson, TRptDBCalc &pCalc)
@@ -546,6 +576,7 @@ private:
             { QStringLiteral("SubReport"), Maker<TRptSubReport>() },
             { QStringLiteral("Barcode"), Maker<TRptBarcode>() },
             { QStringLiteral("QRCode"), Maker<TRptQRCode>() },
+            { QStringLiteral("Chart"), Maker<TRptChart>() },
         };
         const auto maker = makers.find(pType);
         if (maker == makers.end())

@@ -108,19 +108,6 @@ void PaintShape(QPainter &pPainter, const TRptShapeItem &pShape)
     }
 }
 
-void PaintPicture(QPainter &pPainter, const TRptPictureItem &pItem)
-{
-    const QRect source = pItem.Picture.boundingRect();
-    if (source.isEmpty())
-        return;
-    pPainter.save();
-    pPainter.translate(pItem.Rect.topLeft());
-    pPainter.scale(pItem.Rect.width() / source.width(), pItem.Rect.height() / source.height());
-    pPainter.translate(-source.topLeft());
-    pPainter.drawPicture(0, 0, pItem.Picture);
-    pPainter.restore();
-}
-
 } // namespace
 
 void TRptPainter::Paint(QPainter &pPainter, const TRptPage &pPage, double pScale)
@@ -151,8 +138,10 @@ void TRptPainter::Paint(QPainter &pPainter, const TRptPage &pPage, double pScale
             pPainter.drawImage(image->Rect, image->Image);
         } else if (const auto *path = std::get_if<TRptPathItem>(&entry)) {
             pPainter.fillPath(path->Path, QColor::fromRgba(path->Color));
-        } else if (const auto *picture = std::get_if<TRptPictureItem>(&entry)) {
-            PaintPicture(pPainter, *picture);
+        } else if (const auto *drawing = std::get_if<TRptDrawingItem>(&entry)) {
+            pPainter.save();
+            drawing->Drawing->Paint(pPainter, drawing->Rect);
+            pPainter.restore();
         }
     }
     pPainter.restore();

@@ -8,9 +8,9 @@
 #include <QColor>
 #include <QImage>
 #include <QPainterPath>
-#include <QPicture>
 #include <QRectF>
 #include <QSizeF>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -52,14 +52,21 @@ struct TRptPathItem {
     QRgb Color = 0xFF000000;
 };
 
-// Recorded painter commands (charts), replayed into Rect.
-struct TRptPictureItem {
+// A vector drawing made from data recorded at generation (charts): painted afresh into any rectangle
+// on any device. Immutable once recorded, so pages may share it.
+class TRptDrawing {
+public:
+    virtual ~TRptDrawing() = default;
+    virtual void Paint(QPainter &pPainter, const QRectF &pRect) const = 0;
+};
+
+struct TRptDrawingItem {
     QRectF Rect;
-    QPicture Picture;
+    std::shared_ptr<const TRptDrawing> Drawing;
 };
 
 using TRptItem
-    = std::variant<TRptTextItem, TRptShapeItem, TRptLineItem, TRptImageItem, TRptPathItem, TRptPictureItem>;
+    = std::variant<TRptTextItem, TRptShapeItem, TRptLineItem, TRptImageItem, TRptPathItem, TRptDrawingItem>;
 
 // Moves an item by (pDx, pDy) dots.
 void TRptTranslate(TRptItem &pItem, double pDx, double pDy);

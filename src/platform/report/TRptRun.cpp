@@ -1,5 +1,6 @@
 #include "platform/report/TRptRun.h"
 
+#include "platform/report/TRptChart.h"
 #include "platform/report/TRptCodes.h"
 #include "platform/report/TRptPipeline.h"
 
@@ -41,6 +42,10 @@ TRptPipeline *PipelineOf(TRptComponent *pComponent)
         return barcode->Pipeline;
     if (auto *qr = qobject_cast<TRptQRCode *>(pComponent))
         return qr->Pipeline;
+    if (auto *chart = qobject_cast<TRptChart *>(pComponent))
+        for (const TRptSeries &series : chart->Series)
+            if (series.Pipeline)
+                return series.Pipeline;
     return nullptr;
 }
 

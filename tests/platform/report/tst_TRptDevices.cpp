@@ -4,6 +4,8 @@
 
 #include "TRptTestReport.h"
 
+#include "platform/report/TExportarRelFormatos.h"
+#include "platform/report/TRptChart.h"
 #include "platform/report/TRptCodes.h"
 
 #include <QBuffer>
@@ -98,7 +100,7 @@ struct TAmostra : TRptTestReport {
                 { QStringLiteral("Valor"), QStringLiteral("VALOR"), 45, Qt::AlignRight,
                     QStringLiteral(",0.00") } },
             2, 5);
-        Report.Summary()->HeightMm = 80;
+        Report.Summary()->HeightMm = 110;
         const auto codigo = [&](const char *pNome, TRptBarcodeType pTipo, const char *pDado, double pTopo) {
             auto *barras = Report.Summary()->Add<TRptBarcode>(QString::fromLatin1(pNome), 0, pTopo, 70, 14);
             barras->Type = pTipo;
@@ -108,6 +110,20 @@ struct TAmostra : TRptTestReport {
         codigo("ppBarcode_Code39", TRptBarcodeType::Code39, "CALDRIX-39", 27);
         codigo("ppBarcode_Code128", TRptBarcodeType::Code128, "Caldrix 128", 44);
         codigo("ppBarcode_I25", TRptBarcodeType::Interleaved2of5, "85890000001234567890", 61);
+        // Filled once per pass from the totals, as a report module does at the start of a pass.
+        auto *grafico = Report.Summary()->Add<TRptChart>(QStringLiteral("ppChart_Grupos"), 90, 52, 100, 55);
+        grafico->Title = QStringLiteral("Totais por grupo");
+        grafico->Series.resize(2);
+        grafico->Series[0].Title = QStringLiteral("Valor");
+        grafico->Series[1].Title = QStringLiteral("Meta");
+        grafico->Series[1].Kind = TRptSeriesKind::Line;
+        grafico->Series[1].Color = Qt::red;
+        Report.OnStartPass = [grafico](TRptReport &) {
+            grafico->Series[0].Points = { { QStringLiteral("Ações"), 68.75 },
+                { QStringLiteral("Câmbio"), 337.5 }, { QStringLiteral("Opções"), 618.75 } };
+            grafico->Series[1].Points = { { QStringLiteral("Ações"), 300 }, { QStringLiteral("Câmbio"), 300 },
+                { QStringLiteral("Opções"), 300 } };
+        };
         auto *qr = Report.Summary()->Add<TRptQRCode>(QStringLiteral("ppQRCode"), 100, 10, 40, 40);
         qr->Data = QStringLiteral("https://norvia.com.br/relatorio?id=42");
         Builder()
@@ -173,6 +189,25 @@ TEST_F(TRptDevicesTest, BarcodesAndQrCodeDecodeFromThePrintedPage)
             QStringLiteral("EAN-13:7891234567895"), QStringLiteral("I2/5:85890000001234567890"),
             QStringLiteral("QR-Code:https://norvia.com.br/relatorio?id=42") }))
         << lidos.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(TRptDevicesTest, ChartIsRecordedAsVectors)
+{
+    TAmostra amostra;
+    TRptPageCache paginas;
+    amostra.Report.Print(paginas);
+    const TRptPage &ultima = *paginas.Page(paginas.Count() - 1);
+    EXPECT_EQ(std::count_if(ultima.Items().begin(), ultima.Items().end(),
+                  [](const TRptItem &pItem) { return std::holds_alternative<TRptDrawingItem>(pItem); }),
+        1);
+    const QString pdf = Arquivo(QStringLiteral("grafico.pdf"));
+    TRptPdfDevice dispositivo(pdf);
+    amostra.Report.Print(dispositivo);
+    SalvarFiguras(pdf, QStringLiteral("grafico"));
+    // Text of the chart comes out of the PDF as text, so the chart was not drawn as a bitmap.
+    const QString texto = TextoDaPagina(pdf, PaginasDoPdf(pdf));
+    for (const char *esperado : { "Totais por grupo", "Câmbio", "Meta" })
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << " em " << texto.toStdString();
 }
 
 TEST(TRptCodes, DataASymbologyRefusesIsAClearError)
@@ -271,6 +306,58 @@ TEST_F(TRptDevicesTest, ExistingFileIsReplacedOnlyWhenTheNewOneIsComplete)
     QFile anterior(pdf);
     ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
     EXPECT_EQ(anterior.readAll(), QByteArray("anterior"));
+}
+
+TEST_F(TRptDevicesTest, JpegWritesOneFilePerPage)
+{
+    TAmostra amostra;
+    const QString pedido = Arquivo(QStringLiteral("amostra.jpg"));
+    auto dispositivo = TRptDevices::ForFormat(TExportarRel::ExpRel_BMP, pedido);
+    ASSERT_TRUE(amostra.Report.Print(*dispositivo));
+    EXPECT_FALSE(QFileInfo::exists(pedido));
+    const QStringList arquivos = QDir(FPasta.path()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(arquivos, (QStringList{QStringLiteral("amostra_1.jpg"), QStringLiteral("amostra_2.jpg")}));
+    for (const QString &arquivo : arquivos) {
+        const QImage pagina(FPasta.filePath(arquivo));
+        EXPECT_EQ(pagina.width(), qRound(210 / 25.4 * 150)) << arquivo.toStdString();
+        pagina.save(QDir::current().absoluteFilePath(QStringLiteral("report_pictures/") + arquivo));
+    }
+}
+
+TEST_F(TRptDevicesTest, FailedJpegExportRemovesThePagesAlreadyWritten)
+{
+    TAmostra amostra;
+    amostra.Report.Summary()->BeforePrint = [&](TRptBand &) {
+        if (amostra.Report.Pass() == 2)
+            throw TExceptionValidacao(QStringLiteral("falhou"));
+    };
+    TRptJpegDevice dispositivo(Arquivo(QStringLiteral("amostra.jpg")));
+    EXPECT_THROW(amostra.Report.Print(dispositivo), TExceptionValidacao);
+    EXPECT_TRUE(QDir(FPasta.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(TExportarRelFormatos, TableByOrdinalAndTheDevicesThatExist)
+{
+    QStringList descricoes;
+    for (const TExportarRelFormato &formato : ExportarRelFormatos())
+        descricoes << formato.Descricao;
+    EXPECT_EQ(descricoes, (QStringList{QStringLiteral("PDF"), QStringLiteral("DOC (Word)"), QStringLiteral("Excel (Data)"),
+                              QStringLiteral("RTF"), QStringLiteral("HTML"), QStringLiteral("JPEG"), QStringLiteral("Text"),
+                              QStringLiteral("Excel")}));
+    EXPECT_EQ(ExportarRelFormato(TExportarRel::ExpRel_RTF).Extensao, QStringLiteral("RTF"));
+    EXPECT_EQ(ExportarRelFormato(TExportarRel::ExpRel_BMP).MimeType, QStringLiteral("image/jpeg"));
+    for (TExportarRel planilha : {TExportarRel::ExpRel_ExcelData, TExportarRel::ExpRel_Excel}) {
+        EXPECT_EQ(ExportarRelFormato(planilha).Extensao, QStringLiteral("xlsx"));
+        EXPECT_EQ(ExportarRelFormato(planilha).Filtro, QStringLiteral("xlsx (*.xlsx)|*.xlsx"));
+    }
+    EXPECT_EQ(ExportarRelFormato(TExportarRel::ExpRel_Excel).DeviceType, QStringLiteral("XLSReport"));
+    EXPECT_TRUE(TRptDevices::ForFormat(TExportarRel::ExpRel_Pdf, QStringLiteral("x.pdf")));
+    try {
+        TRptDevices::ForFormat(TExportarRel::ExpRel_Html, QStringLiteral("x.html"));
+        FAIL() << "sem erro";
+    } catch (const TExceptionRecursoNaoDisponivel &erro) {
+        EXPECT_EQ(erro.Message(), QStringLiteral("A exportação em \"HTML\" ainda não está disponível."));
+    }
 }
 
 TEST_F(TRptDevicesTest, UnknownPrinterIsAClearError)

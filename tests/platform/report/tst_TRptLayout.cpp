@@ -4,6 +4,7 @@
 
 #include "TRptTestReport.h"
 
+#include "platform/report/TRptChart.h"
 #include "platform/report/TRptCodes.h"
 #include "platform/report/TRptLayout.h"
 
@@ -157,7 +158,7 @@ TEST(TRptLayout, LoadedLayoutKeepsItsDataViewsAndLinks)
     EXPECT_EQ(layout->Report().PageSetup.Orientation, QPageLayout::Landscape);
 }
 
-TEST(TRptLayout, BarcodesAndQrCodesKeepTheirSettings)
+TEST(TRptLayout, BarcodesQrCodesAndChartsKeepTheirSettings)
 {
     TRptLayout layout;
     auto *barras
@@ -167,6 +168,10 @@ TEST(TRptLayout, BarcodesAndQrCodesKeepTheirSettings)
     auto *qr = layout.Report().Summary()->Add<TRptQRCode>(QStringLiteral("ppQRCode"), 110, 0, 30, 30);
     qr->Data = QStringLiteral("pix: São Paulo");
     qr->Color = Qt::darkBlue;
+    auto *grafico = layout.Report().Summary()->Add<TRptChart>(QStringLiteral("ppChart"), 0, 40, 100, 50);
+    grafico->Series.resize(1);
+    grafico->Series[0].Kind = TRptSeriesKind::Line;
+    grafico->Series[0].Points = { { QStringLiteral("jan"), 1.5 }, { QStringLiteral("fev"), -2 } };
     const QByteArray salvo = layout.Save();
     auto lido = TRptLayout::Load(salvo);
     EXPECT_EQ(lido->Save(), salvo);
@@ -177,6 +182,11 @@ TEST(TRptLayout, BarcodesAndQrCodesKeepTheirSettings)
     EXPECT_EQ(barrasLido->Data, QStringLiteral("85890000001234567890"));
     EXPECT_EQ(qrLido->Data, QStringLiteral("pix: São Paulo"));
     EXPECT_EQ(qrLido->Color, QColor(Qt::darkBlue));
+    auto *graficoLido = lido->Report().findChild<TRptChart *>(QStringLiteral("ppChart"));
+    ASSERT_TRUE(graficoLido);
+    ASSERT_EQ(graficoLido->Series.size(), 1u);
+    EXPECT_EQ(graficoLido->Series[0].Kind, TRptSeriesKind::Line);
+    EXPECT_EQ(graficoLido->Series[0].Points, grafico->Series[0].Points);
 }
 
 TEST(TRptLayout, PicturesFromFilesAreEmbedded)
