@@ -14,13 +14,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <malloc.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -59,14 +59,14 @@ struct TDados {
 };
 
 const std::vector<TRptColumn> Colunas = {
-    {QStringLiteral("Código"), QStringLiteral("ID"), 15, Qt::AlignRight, QString()},
-    {QStringLiteral("Grupo"), QStringLiteral("GRUPO"), 15, Qt::AlignRight, QString()},
-    {QStringLiteral("Cliente"), QStringLiteral("NOME"), 45, Qt::AlignLeft, QString()},
-    {QStringLiteral("Data"), QStringLiteral("DATA"), 22, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy")},
-    {QStringLiteral("Qtde"), QStringLiteral("QTDE"), 12, Qt::AlignRight, QString()},
-    {QStringLiteral("Preço"), QStringLiteral("PRECO"), 22, Qt::AlignRight, QStringLiteral(",0.00")},
-    {QStringLiteral("Total"), QStringLiteral("TOTAL"), 25, Qt::AlignRight, QStringLiteral(",0.00")},
-    {QStringLiteral("Observação"), QStringLiteral("OBS"), 34, Qt::AlignLeft, QString()},
+    { QStringLiteral("Código"), QStringLiteral("ID"), 15, Qt::AlignRight, QString() },
+    { QStringLiteral("Grupo"), QStringLiteral("GRUPO"), 15, Qt::AlignRight, QString() },
+    { QStringLiteral("Cliente"), QStringLiteral("NOME"), 45, Qt::AlignLeft, QString() },
+    { QStringLiteral("Data"), QStringLiteral("DATA"), 22, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy") },
+    { QStringLiteral("Qtde"), QStringLiteral("QTDE"), 12, Qt::AlignRight, QString() },
+    { QStringLiteral("Preço"), QStringLiteral("PRECO"), 22, Qt::AlignRight, QStringLiteral(",0.00") },
+    { QStringLiteral("Total"), QStringLiteral("TOTAL"), 25, Qt::AlignRight, QStringLiteral(",0.00") },
+    { QStringLiteral("Observação"), QStringLiteral("OBS"), 34, Qt::AlignLeft, QString() },
 };
 
 void Montar(TRptReport &pReport, TRptPipeline &pPipeline)
@@ -84,8 +84,9 @@ void Montar(TRptReport &pReport, TRptPipeline &pPipeline)
         QRectF(0, 0, 40, 5));
     builder.DBCalc(grupo->Footer(), QStringLiteral("ppDBCalc_Qtde"), &pPipeline, QStringLiteral("QTDE"),
         TRptCalcFunction::Sum, QRectF(99, 0, 12, 5), grupo);
-    builder.DBCalc(grupo->Footer(), QStringLiteral("ppDBCalc_Total"), &pPipeline, QStringLiteral("TOTAL"),
-        TRptCalcFunction::Sum, QRectF(133, 0, 25, 5), grupo)
+    builder
+        .DBCalc(grupo->Footer(), QStringLiteral("ppDBCalc_Total"), &pPipeline, QStringLiteral("TOTAL"),
+            TRptCalcFunction::Sum, QRectF(133, 0, 25, 5), grupo)
         ->DisplayFormat
         = QStringLiteral(",0.00");
     pReport.Detail()->HeightMm = 5;
@@ -93,8 +94,9 @@ void Montar(TRptReport &pReport, TRptPipeline &pPipeline)
     pReport.Detail()->AlternateColor2 = QColor::fromRgb(0xE4E4E4);
     builder.Columns(pReport.PageHeader(), pReport.Detail(), &pPipeline, Colunas, 6, 5);
     pReport.Summary()->HeightMm = 6;
-    builder.DBCalc(pReport.Summary(), QStringLiteral("ppDBCalc_Geral"), &pPipeline, QStringLiteral("TOTAL"),
-        TRptCalcFunction::Sum, QRectF(133, 0, 25, 5))
+    builder
+        .DBCalc(pReport.Summary(), QStringLiteral("ppDBCalc_Geral"), &pPipeline, QStringLiteral("TOTAL"),
+            TRptCalcFunction::Sum, QRectF(133, 0, 25, 5))
         ->DisplayFormat
         = QStringLiteral(",0.00");
 }
@@ -133,11 +135,16 @@ double PlainLoop(TDados &pDados, const QString &pArquivo, int pPaginas)
     return relogio.elapsed() / 1000.0;
 }
 
+// The high-water mark of this process's resident memory (VmHWM starts afresh at exec, unlike
+// getrusage's ru_maxrss, which a child inherits from its parent).
 long PeakRssMb()
 {
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return uso.ru_maxrss / 1024;
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong() / 1024;
+    return -1;
 }
 
 double HeapMb()
@@ -162,7 +169,7 @@ int UmaExportacao(int pLinhas)
 long PicoDeOutraExecucao(const QString &pPrograma, int pLinhas)
 {
     QProcess processo;
-    processo.start(pPrograma, {QStringLiteral("pdf"), QString::number(pLinhas)});
+    processo.start(pPrograma, { QStringLiteral("pdf"), QString::number(pLinhas) });
     processo.waitForFinished(-1);
     return processo.readAllStandardOutput().trimmed().toLong();
 }
@@ -208,10 +215,13 @@ int main(int argc, char **argv)
 
     std::printf("rows %d, pages %d\n", Linhas, paginas);
     std::printf("PDF end to end          %6.2f s   (target < 6 s)\n", tempoPdf);
-    std::printf("plain QPainter loop     %6.2f s   engine/loop %.2fx (target <= 1.5x)\n", tempoLaco, tempoPdf / tempoLaco);
+    std::printf("plain QPainter loop     %6.2f s   engine/loop %.2fx (target <= 1.5x)\n", tempoLaco,
+        tempoPdf / tempoLaco);
     std::printf("first page in viewer    %6.2f s   (target < 1 s)\n", primeiraPagina);
-    std::printf("preview cache           %6.1f MB  for %d pages (target < 150 MB)\n", cache, viewer.PageCount());
+    std::printf(
+        "preview cache           %6.1f MB  for %d pages (target < 150 MB)\n", cache, viewer.PageCount());
     std::printf("PDF export peak RSS     %6ld MB  (target < 250 MB)\n", pico);
-    std::printf("PDF export, 2x pages    %6ld MB  %.2fx (target <= 1.2x)\n", picoDobro, double(picoDobro) / pico);
+    std::printf(
+        "PDF export, 2x pages    %6ld MB  %.2fx (target <= 1.2x)\n", picoDobro, double(picoDobro) / pico);
     return 0;
 }

@@ -4,26 +4,26 @@
 
 const std::array<TExportarRelFormato, 8> &ExportarRelFormatos()
 {
-    static const std::array<TExportarRelFormato, 8> formatos{{
-        {QStringLiteral("PDF"), QStringLiteral("pdf"), QStringLiteral("PDF"), QStringLiteral("Pdf (*.pdf)|*.pdf"),
-            QStringLiteral("application/pdf")},
-        {QStringLiteral("DOC (Word)"), QStringLiteral("doc"), QStringLiteral("DOC"), QStringLiteral("txt (*.doc)|*.doc"),
-            QStringLiteral("application/msword")},
-        {QStringLiteral("Excel (Data)"), QStringLiteral("xlsx"), QStringLiteral("XLSData"),
+    static const std::array<TExportarRelFormato, 8> formatos { {
+        { QStringLiteral("PDF"), QStringLiteral("pdf"), QStringLiteral("PDF"),
+            QStringLiteral("Pdf (*.pdf)|*.pdf"), QStringLiteral("application/pdf") },
+        { QStringLiteral("DOC (Word)"), QStringLiteral("doc"), QStringLiteral("DOC"),
+            QStringLiteral("txt (*.doc)|*.doc"), QStringLiteral("application/msword") },
+        { QStringLiteral("Excel (Data)"), QStringLiteral("xlsx"), QStringLiteral("XLSData"),
             QStringLiteral("xlsx (*.xlsx)|*.xlsx"),
-            QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")},
-        {QStringLiteral("RTF"), QStringLiteral("RTF"), QStringLiteral("RTFFile"), QStringLiteral("rtf (*.rtf)|*.rtf"),
-            QStringLiteral("application/rtf")},
-        {QStringLiteral("HTML"), QStringLiteral("html"), QStringLiteral("HTMLFile"),
-            QStringLiteral("html (*.html)|*.html"), QStringLiteral("text/html")},
-        {QStringLiteral("JPEG"), QStringLiteral("jpg"), QStringLiteral("JPEG"), QStringLiteral("bmp (*.jpg)|*.jpg"),
-            QStringLiteral("image/jpeg")},
-        {QStringLiteral("Text"), QStringLiteral("txt"), QStringLiteral("TextFile"), QStringLiteral("txt (*.txt)|*.txt"),
-            QStringLiteral("text/plain")},
-        {QStringLiteral("Excel"), QStringLiteral("xlsx"), QStringLiteral("XLSReport"),
+            QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet") },
+        { QStringLiteral("RTF"), QStringLiteral("RTF"), QStringLiteral("RTFFile"),
+            QStringLiteral("rtf (*.rtf)|*.rtf"), QStringLiteral("application/rtf") },
+        { QStringLiteral("HTML"), QStringLiteral("html"), QStringLiteral("HTMLFile"),
+            QStringLiteral("html (*.html)|*.html"), QStringLiteral("text/html") },
+        { QStringLiteral("JPEG"), QStringLiteral("jpg"), QStringLiteral("JPEG"),
+            QStringLiteral("bmp (*.jpg)|*.jpg"), QStringLiteral("image/jpeg") },
+        { QStringLiteral("Text"), QStringLiteral("txt"), QStringLiteral("TextFile"),
+            QStringLiteral("txt (*.txt)|*.txt"), QStringLiteral("text/plain") },
+        { QStringLiteral("Excel"), QStringLiteral("xlsx"), QStringLiteral("XLSReport"),
             QStringLiteral("xlsx (*.xlsx)|*.xlsx"),
-            QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")},
-    }};
+            QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet") },
+    } };
     return formatos;
 }
 
@@ -42,6 +42,6 @@ std::unique_ptr<TRptDevice> TRptDevices::ForFormat(TExportarRel pFormato, const 
     default:
         break;
     }
-    throw TExceptionRecursoNaoDisponivel(
-        QStringLiteral("A exportação em \"%1\" ainda não está disponível.").arg(ExportarRelFormato(pFormato).Descricao));
+    throw TExceptionRecursoNaoDisponivel(QStringLiteral("A exportação em \"%1\" ainda não está disponível.")
+                                             .arg(ExportarRelFormato(pFormato).Descricao));
 }

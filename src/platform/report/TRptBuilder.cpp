@@ -1,16 +1,16 @@
 #include "platform/report/TRptBuilder.h"
 
 std::vector<TRptDBText *> TRptBuilder::Columns(TRptBand *pHeader, TRptBand *pDetail, TRptPipeline *pPipeline,
-    const std::vector<TRptColumn> &pColumns, double pTopMm, double pHeightMm, double pLeftMm)
+    const std::vector<TRptColumn> &pColumns, double pHeaderTopMm, double pHeightMm, double pLeftMm)
 {
     std::vector<TRptDBText *> texts;
     double left = pLeftMm;
     for (const TRptColumn &column : pColumns) {
-        const QRectF rect(left, pTopMm, column.WidthMm, pHeightMm);
+        const QRectF rect(left, 0, column.WidthMm, pHeightMm);
         const Qt::Alignment alignment = (column.Alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
         if (pHeader) {
-            TRptLabel *caption
-                = Label(pHeader, QStringLiteral("ppLbl_") + column.FieldName, column.Caption, rect);
+            TRptLabel *caption = Label(pHeader, QStringLiteral("ppLbl_") + column.FieldName, column.Caption,
+                rect.translated(0, pHeaderTopMm));
             caption->Alignment = alignment;
             caption->Font.Bold = true;
         }

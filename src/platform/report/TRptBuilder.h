@@ -19,10 +19,11 @@ public:
     {
     }
 
-    // Left to right from pLeftMm: a caption "ppLbl_" + field in pHeader (when given) and a text
-    // "ppDBText_" + field in pDetail, both at pTopMm of their band and pHeightMm high.
+    // Left to right from pLeftMm: a caption "ppLbl_" + field at pHeaderTopMm of pHeader (when given)
+    // and a text "ppDBText_" + field at the top of pDetail, both pHeightMm high.
     std::vector<TRptDBText *> Columns(TRptBand *pHeader, TRptBand *pDetail, TRptPipeline *pPipeline,
-        const std::vector<TRptColumn> &pColumns, double pTopMm = 0, double pHeightMm = 5, double pLeftMm = 0);
+        const std::vector<TRptColumn> &pColumns, double pHeaderTopMm = 0, double pHeightMm = 5,
+        double pLeftMm = 0);
 
     TRptLabel *Label(TRptBand *pBand, const QString &pName, const QString &pCaption, const QRectF &pMm);
     TRptDBText *DBText(TRptBand *pBand, const QString &pName, TRptPipeline *pPipeline, const QString &pField,

@@ -117,9 +117,16 @@ TRptText::TRptText(TRptBand *pBand)
 {
 }
 
+const QFont &TRptText::QtFont() const
+{
+    if (!FQtFont || !(FQtFont->first == Font))
+        FQtFont.emplace(Font, Font.ToQFont());
+    return FQtFont->second;
+}
+
 QStringList TRptText::Lines(const QString &pText, double *pLineHeight) const
 {
-    const QFont font = Font.ToQFont();
+    const QFont &font = QtFont();
     *pLineHeight = LineHeightOf(font);
     return BreakLines(pText, font, GeometryDots().width());
 }
@@ -142,7 +149,7 @@ void TRptText::Record(TRptOutput &pOut)
     const QRectF rect = GeometryDots();
     if (BackColor.isValid())
         pOut.Items.push_back(TRptShapeItem { rect, TRptShapeKind::Rectangle, QColor(), 0, BackColor });
-    TRptTextItem item { rect, QString(), Font.ToQFont(), FontColor.rgba(), int(Alignment), objectName() };
+    TRptTextItem item { rect, QString(), QtFont(), FontColor.rgba(), int(Alignment), objectName() };
     if (!WordWrap) {
         item.Text = FText;
         pOut.Items.push_back(std::move(item));

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class TRptBand;
 class TRptGroup;
@@ -88,7 +89,10 @@ protected:
 
 private:
     QStringList Lines(const QString &pText, double *pLineHeight) const;
+    // One QFont per component while its font stays the same, shared by every item it records.
+    const QFont &QtFont() const;
     QString FText;
+    mutable std::optional<std::pair<TRptFont, QFont>> FQtFont;
 };
 
 class TRptLabel : public TRptText {

@@ -129,7 +129,8 @@ QString TRptJpegDevice::PageFileName(int pPage) const
 {
     const QFileInfo info(FFileName);
     const QString suffix = info.suffix().isEmpty() ? QStringLiteral("jpg") : info.suffix();
-    return info.dir().filePath(QStringLiteral("%1_%2.%3").arg(info.completeBaseName()).arg(pPage).arg(suffix));
+    return info.dir().filePath(
+        QStringLiteral("%1_%2.%3").arg(info.completeBaseName()).arg(pPage).arg(suffix));
 }
 
 void TRptJpegDevice::BeginDocument(const TRptReport &, int)

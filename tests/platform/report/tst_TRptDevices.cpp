@@ -316,7 +316,7 @@ TEST_F(TRptDevicesTest, JpegWritesOneFilePerPage)
     ASSERT_TRUE(amostra.Report.Print(*dispositivo));
     EXPECT_FALSE(QFileInfo::exists(pedido));
     const QStringList arquivos = QDir(FPasta.path()).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(arquivos, (QStringList{QStringLiteral("amostra_1.jpg"), QStringLiteral("amostra_2.jpg")}));
+    EXPECT_EQ(arquivos, (QStringList { QStringLiteral("amostra_1.jpg"), QStringLiteral("amostra_2.jpg") }));
     for (const QString &arquivo : arquivos) {
         const QImage pagina(FPasta.filePath(arquivo));
         EXPECT_EQ(pagina.width(), qRound(210 / 25.4 * 150)) << arquivo.toStdString();
@@ -341,12 +341,13 @@ TEST(TExportarRelFormatos, TableByOrdinalAndTheDevicesThatExist)
     QStringList descricoes;
     for (const TExportarRelFormato &formato : ExportarRelFormatos())
         descricoes << formato.Descricao;
-    EXPECT_EQ(descricoes, (QStringList{QStringLiteral("PDF"), QStringLiteral("DOC (Word)"), QStringLiteral("Excel (Data)"),
-                              QStringLiteral("RTF"), QStringLiteral("HTML"), QStringLiteral("JPEG"), QStringLiteral("Text"),
-                              QStringLiteral("Excel")}));
+    EXPECT_EQ(descricoes,
+        (QStringList { QStringLiteral("PDF"), QStringLiteral("DOC (Word)"), QStringLiteral("Excel (Data)"),
+            QStringLiteral("RTF"), QStringLiteral("HTML"), QStringLiteral("JPEG"), QStringLiteral("Text"),
+            QStringLiteral("Excel") }));
     EXPECT_EQ(ExportarRelFormato(TExportarRel::ExpRel_RTF).Extensao, QStringLiteral("RTF"));
     EXPECT_EQ(ExportarRelFormato(TExportarRel::ExpRel_BMP).MimeType, QStringLiteral("image/jpeg"));
-    for (TExportarRel planilha : {TExportarRel::ExpRel_ExcelData, TExportarRel::ExpRel_Excel}) {
+    for (TExportarRel planilha : { TExportarRel::ExpRel_ExcelData, TExportarRel::ExpRel_Excel }) {
         EXPECT_EQ(ExportarRelFormato(planilha).Extensao, QStringLiteral("xlsx"));
         EXPECT_EQ(ExportarRelFormato(planilha).Filtro, QStringLiteral("xlsx (*.xlsx)|*.xlsx"));
     }
