@@ -167,6 +167,79 @@ void TRptJpegDevice::Abort() noexcept
     FWritten.clear();
 }
 
+// ---- character grid
+
+TRptTextGridDevice::TRptTextGridDevice(QString pFileName)
+    : FFileName(std::move(pFileName))
+{
+}
+
+TRptTextGridDevice::~TRptTextGridDevice()
+{
+    Abort();
+}
+
+QStringList TRptTextGridDevice::PageLines(const TRptPage &pPage)
+{
+    const double cell = TRptUnits::DotsPerInch / CharsPerInch;
+    const double line = TRptUnits::DotsPerInch / LinesPerInch;
+    QStringList lines(qCeil(pPage.SizeDots().height() / line));
+    for (const TRptItem &entry : pPage.Items()) {
+        const auto *text = std::get_if<TRptTextItem>(&entry);
+        if (!text || text->Text.isEmpty())
+            continue;
+        const QString value = QString(text->Text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const int row = qBound(0, int(text->Rect.center().y() / line), int(lines.size()) - 1);
+        int column = int(text->Rect.left() / cell + 0.5);
+        if (text->Flags & Qt::AlignRight)
+            column = int(text->Rect.right() / cell + 0.5) - int(value.size());
+        else if (text->Flags & Qt::AlignHCenter)
+            column = int(text->Rect.center().x() / cell + 0.5) - int(value.size()) / 2;
+        column = qMax(0, column);
+        QString &target = lines[row];
+        if (target.size() < column + value.size())
+            target = target.leftJustified(column + value.size());
+        target.replace(column, value.size(), value);
+    }
+    for (QString &text : lines)
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void TRptTextGridDevice::BeginDocument(const TRptReport &, int)
+{
+    FFile = std::make_unique<QSaveFile>(FFileName);
+    if (!FFile->open(QIODevice::WriteOnly))
+        throw ERptError(SaveError(FFileName, FFile->errorString()));
+    FPages = 0;
+}
+
+void TRptTextGridDevice::AddPage(std::shared_ptr<const TRptPage> pPage)
+{
+    if (FPages++ > 0)
+        FFile->write("\f");
+    const QStringList lines = PageLines(*pPage);
+    for (const QString &text : lines)
+        FFile->write(text.toUtf8() + '\n');
+}
+
+void TRptTextGridDevice::EndDocument()
+{
+    if (FFile->error() != QFileDevice::NoError || !FFile->commit())
+        throw ERptError(SaveError(FFileName, FFile->errorString()));
+    FFile.reset();
+}
+
+void TRptTextGridDevice::Abort() noexcept
+{
+    if (FFile)
+        FFile->cancelWriting();
+    FFile.reset();
+}
+
 // ---- printer
 
 TRptPrinterDevice::TRptPrinterDevice(QString pPrinterName, bool pShowDialog)

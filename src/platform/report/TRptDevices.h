@@ -77,6 +77,30 @@ private:
     QStringList FWritten;
 };
 
+// The pages on a character grid (10 characters an inch, 6 lines an inch), as UTF-8 text with a
+// form feed between pages: each text goes to the cell under its position, right-aligned and
+// centred texts keep their edge or centre. Lines lose trailing blanks.
+class TRptTextGridDevice : public TRptDevice {
+public:
+    explicit TRptTextGridDevice(QString pFileName);
+    ~TRptTextGridDevice() override;
+
+    void BeginDocument(const TRptReport &pReport, int pPageCount) override;
+    void AddPage(std::shared_ptr<const TRptPage> pPage) override;
+    void EndDocument() override;
+    void Abort() noexcept override;
+
+    static constexpr double CharsPerInch = 10;
+    static constexpr double LinesPerInch = 6;
+    // The lines of one page on the grid.
+    static QStringList PageLines(const TRptPage &pPage);
+
+private:
+    QString FFileName;
+    std::unique_ptr<QSaveFile> FFile;
+    int FPages = 0;
+};
+
 // A printer of the system by its name (empty: the default one), with or without the print dialog;
 // or, for a given output file name, Qt's PDF printing to that file.
 class TRptPrinterDevice : public TRptDevice {

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -26,6 +27,13 @@ QString Executar(const QString &pPrograma, const QStringList &pArgumentos)
     EXPECT_TRUE(processo.waitForFinished(60000)) << pPrograma.toStdString();
     EXPECT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().toStdString();
     return QString::fromUtf8(processo.readAllStandardOutput());
+}
+
+QByteArray Ler(const QString &pArquivo)
+{
+    QFile arquivo(pArquivo);
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    return arquivo.readAll();
 }
 
 int PaginasDoPdf(const QString &pArquivo)
@@ -334,6 +342,33 @@ TEST_F(TRptDevicesTest, FailedJpegExportRemovesThePagesAlreadyWritten)
     TRptJpegDevice dispositivo(Arquivo(QStringLiteral("amostra.jpg")));
     EXPECT_THROW(amostra.Report.Print(dispositivo), TExceptionValidacao);
     EXPECT_TRUE(QDir(FPasta.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(TRptDevicesTest, ReportTextFileLaysThePagesOnACharacterGrid)
+{
+    TAmostra amostra;
+    const QString arquivo = Arquivo(QStringLiteral("amostra.txt"));
+    TRptTextGridDevice dispositivo(arquivo);
+    ASSERT_TRUE(amostra.Report.Print(dispositivo));
+    const QString texto = QString::fromUtf8(Ler(arquivo));
+    const QStringList paginas = texto.split(QLatin1Char('\f'));
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Relatório de Ações — São Paulo")));
+    EXPECT_TRUE(paginas[1].contains(QStringLiteral("Página 2 de 2")));
+    // Right-aligned values end in the same column.
+    int fim = -1;
+    for (const QString &linha : paginas[0].split(QLatin1Char('\n'))) {
+        if (!linha.contains(QStringLiteral("descrição")))
+            continue;
+        const int coluna = int(linha.size()); // lines lose their trailing blanks
+        if (fim < 0)
+            fim = coluna;
+        EXPECT_EQ(coluna, fim) << linha.toStdString();
+    }
+    EXPECT_GT(fim, 0) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[0].contains(QRegularExpression(
+        QStringLiteral("^ +1 ?descrição 1 +1\\.25$"), QRegularExpression::MultilineOption)))
+        << paginas[0].toStdString();
 }
 
 TEST(TExportarRelFormatos, TableByOrdinalAndTheDevicesThatExist)
