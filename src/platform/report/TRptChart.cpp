@@ -26,6 +26,14 @@ TRptChart::TRptChart(TRptBand *pBand)
 {
 }
 
+std::vector<TRptPipeline *> TRptChart::Pipelines() const
+{
+    std::vector<TRptPipeline *> pipelines;
+    for (const TRptSeries &series : Series)
+        pipelines.push_back(series.Pipeline);
+    return pipelines;
+}
+
 std::vector<std::pair<QString, double>> TRptChart::PointsOf(const TRptSeries &pSeries) const
 {
     if (!pSeries.Pipeline)

@@ -26,6 +26,7 @@ public:
     QString Title;
     bool ShowLegend = true;
     std::vector<TRptSeries> Series;
+    std::vector<TRptPipeline *> Pipelines() const override;
 
 protected:
     void Record(TRptOutput &pOut) override;

@@ -13,6 +13,7 @@ public:
     TRptBarcodeType Type = TRptBarcodeType::Code128;
     QString Data; // or the field's text when Pipeline and FieldName are set
     QPointer<TRptPipeline> Pipeline;
+    std::vector<TRptPipeline *> Pipelines() const override { return { Pipeline }; }
     QString FieldName;
     QColor Color = Qt::black;
 
@@ -26,6 +27,7 @@ public:
     explicit TRptQRCode(TRptBand *pBand);
     QString Data; // UTF-8 encoded; or the field's text when Pipeline and FieldName are set
     QPointer<TRptPipeline> Pipeline;
+    std::vector<TRptPipeline *> Pipelines() const override { return { Pipeline }; }
     QString FieldName;
     QColor Color = Qt::black;
 

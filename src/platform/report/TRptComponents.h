@@ -54,6 +54,8 @@ public:
     virtual double MeasureHeight() const;
     // Called by the engine at the start of every pass.
     virtual void StartPass() { }
+    // The pipelines the component reads, which generation opens and indexes.
+    virtual std::vector<TRptPipeline *> Pipelines() const { return {}; }
 
 protected:
     virtual void Record(TRptOutput &pOut) = 0;
@@ -112,6 +114,7 @@ class TRptDBText : public TRptText {
 public:
     explicit TRptDBText(TRptBand *pBand);
     QPointer<TRptPipeline> Pipeline;
+    std::vector<TRptPipeline *> Pipelines() const override { return { Pipeline }; }
     QString FieldName;
     QString DisplayFormat;
 
@@ -126,6 +129,7 @@ public:
     explicit TRptMemo(TRptBand *pBand);
     QString Lines;
     QPointer<TRptPipeline> Pipeline;
+    std::vector<TRptPipeline *> Pipelines() const override { return { Pipeline }; }
     QString FieldName;
 
 protected:
@@ -177,6 +181,7 @@ class TRptDBCalc : public TRptText {
 public:
     explicit TRptDBCalc(TRptBand *pBand);
     QPointer<TRptPipeline> Pipeline;
+    std::vector<TRptPipeline *> Pipelines() const override { return { Pipeline }; }
     QString FieldName; // not needed for Count
     TRptCalcFunction Function = TRptCalcFunction::Sum;
     TRptResetOn ResetOn = TRptResetOn::Report;
@@ -229,6 +234,7 @@ class TRptImage : public TRptComponent {
 public:
     explicit TRptImage(TRptBand *pBand);
     QPointer<TRptPipeline> Pipeline;
+    std::vector<TRptPipeline *> Pipelines() const override { return { Pipeline }; }
     QString FieldName;
     QByteArray Bytes;
     QString FileName;

@@ -1,7 +1,5 @@
 #include "platform/report/TRptRun.h"
 
-#include "platform/report/TRptChart.h"
-#include "platform/report/TRptCodes.h"
 #include "platform/report/TRptPipeline.h"
 
 #include <QCoreApplication>
@@ -28,27 +26,6 @@ void AddPipeline(TRptPipeline *pPipeline, std::vector<TRptPipeline *> &pPipeline
             pPipelines.push_back(pPipeline);
 }
 
-TRptPipeline *PipelineOf(TRptComponent *pComponent)
-{
-    if (auto *text = qobject_cast<TRptDBText *>(pComponent))
-        return text->Pipeline;
-    if (auto *memo = qobject_cast<TRptMemo *>(pComponent))
-        return memo->Pipeline;
-    if (auto *calc = qobject_cast<TRptDBCalc *>(pComponent))
-        return calc->Pipeline;
-    if (auto *image = qobject_cast<TRptImage *>(pComponent))
-        return image->Pipeline;
-    if (auto *barcode = qobject_cast<TRptBarcode *>(pComponent))
-        return barcode->Pipeline;
-    if (auto *qr = qobject_cast<TRptQRCode *>(pComponent))
-        return qr->Pipeline;
-    if (auto *chart = qobject_cast<TRptChart *>(pComponent))
-        for (const TRptSeries &series : chart->Series)
-            if (series.Pipeline)
-                return series.Pipeline;
-    return nullptr;
-}
-
 } // namespace
 
 TRptRun::TRptRun(TRptReport &pRoot, TRptDevice &pDevice)
@@ -60,7 +37,8 @@ TRptRun::TRptRun(TRptReport &pRoot, TRptDevice &pDevice)
         AddPipeline(report->DataPipeline(), FPipelines);
         for (TRptComponent *component : report->AllComponents()) {
             FComponents.push_back(component);
-            AddPipeline(PipelineOf(component), FPipelines);
+            for (TRptPipeline *pipeline : component->Pipelines())
+                AddPipeline(pipeline, FPipelines);
             if (auto *calc = qobject_cast<TRptDBCalc *>(component))
                 FCalcs.push_back(calc);
         }
