@@ -18,7 +18,9 @@ public:
     ~TRptViewer() override;
 
     // Generates pReport into the viewer (the first page shows as soon as it is made). False when
-    // the generation was cancelled.
+    // the generation was cancelled. The event loop runs meanwhile: the window that holds the viewer
+    // refuses to close while it is busy (or cancels and closes afterwards), never deleting it
+    // from inside a handler during the generation.
     bool SetReport(TRptReport *pReport);
     TRptReport *Report() const { return FReport; }
     // Drops the pages and forgets the report (cancelling a generation in progress).
