@@ -13,14 +13,14 @@ QStringList SplitFields(const QString &pFields)
     return fields;
 }
 
-// A key part keeps null apart from an empty text.
-void AppendKeyPart(QString &pKey, const Variant &pValue)
+// A link never matches on a null: a detail row with a null link field belongs to no master row.
+bool AppendKeyPart(QString &pKey, const Variant &pValue)
 {
     if (pValue.IsNullOrEmpty())
-        pKey += QChar(0x1);
-    else
-        pKey += pValue.AsString();
+        return false;
+    pKey += pValue.AsString();
     pKey += QChar(0x1F);
+    return true;
 }
 
 } // namespace
@@ -91,11 +91,13 @@ void TRptPipeline::EndGeneration()
     FOpenedHere = false;
 }
 
-QString TRptPipeline::KeyOf(const TDataSet &pDataSet, const std::vector<int> &pFields, int pRow) const
+std::optional<QString> TRptPipeline::KeyOf(
+    const TDataSet &pDataSet, const std::vector<int> &pFields, int pRow) const
 {
     QString key;
     for (int field : pFields)
-        AppendKeyPart(key, pDataSet.ValueAt(pRow, field));
+        if (!AppendKeyPart(key, pDataSet.ValueAt(pRow, field)))
+            return std::nullopt;
     return key;
 }
 
@@ -109,14 +111,16 @@ void TRptPipeline::BuildIndex()
         fields.push_back(FieldByName(name).Index());
     const int rows = FDataSet->RecordCount();
     for (int row = 0; row < rows; ++row)
-        FIndex[KeyOf(*FDataSet, fields, row)].push_back(row);
+        if (const std::optional<QString> key = KeyOf(*FDataSet, fields, row))
+            FIndex[*key].push_back(row);
 }
 
-QString TRptPipeline::MasterKey() const
+std::optional<QString> TRptPipeline::MasterKey() const
 {
     QString key;
     for (const QString &name : FMasterFields)
-        AppendKeyPart(key, FMaster->Value(name));
+        if (!AppendKeyPart(key, FMaster->Value(name)))
+            return std::nullopt;
     return key;
 }
 
@@ -128,7 +132,8 @@ std::vector<int> TRptPipeline::CurrentRows() const
             rows[i] = i;
         return rows;
     }
-    const auto found = FIndex.find(MasterKey());
+    const std::optional<QString> key = MasterKey();
+    const auto found = key ? FIndex.find(*key) : FIndex.end();
     return found == FIndex.end() ? std::vector<int>() : found->second;
 }
 

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -45,8 +46,9 @@ public:
     void EndGeneration();
 
 private:
-    QString KeyOf(const TDataSet &pDataSet, const std::vector<int> &pFields, int pRow) const;
-    QString MasterKey() const;
+    // Null when a link field is null.
+    std::optional<QString> KeyOf(const TDataSet &pDataSet, const std::vector<int> &pFields, int pRow) const;
+    std::optional<QString> MasterKey() const;
     void BuildIndex();
 
     QPointer<TDataSet> FDataSet;
