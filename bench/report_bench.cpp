@@ -195,6 +195,10 @@ int main(int argc, char **argv)
     report.Print(pdf);
     const double tempoPdf = relogio.elapsed() / 1000.0;
     const int paginas = report.PageCount();
+    relogio.restart();
+    TRptXlsDataDevice planilha(pasta.filePath(QStringLiteral("dados.xlsx")));
+    report.Print(planilha);
+    const double tempoXlsx = relogio.elapsed() / 1000.0;
     const double tempoLaco = PlainLoop(dados, pasta.filePath(QStringLiteral("laco.pdf")), paginas);
 
     TRptViewer viewer;
@@ -217,6 +221,7 @@ int main(int argc, char **argv)
     std::printf("PDF end to end          %6.2f s   (target < 6 s)\n", tempoPdf);
     std::printf("plain QPainter loop     %6.2f s   engine/loop %.2fx (target <= 1.5x)\n", tempoLaco,
         tempoPdf / tempoLaco);
+    std::printf("XLSX data export        %6.2f s   (target < 2 s)\n", tempoXlsx);
     std::printf("first page in viewer    %6.2f s   (target < 1 s)\n", primeiraPagina);
     std::printf(
         "preview cache           %6.1f MB  for %d pages (target < 150 MB)\n", cache, viewer.PageCount());

@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <filesystem>
 
 namespace {
 
@@ -238,6 +239,77 @@ void TRptTextGridDevice::Abort() noexcept
     if (FFile)
         FFile->cancelWriting();
     FFile.reset();
+}
+
+// ---- spreadsheet of the detail records
+
+TRptXlsDataDevice::TRptXlsDataDevice(QString pFileName)
+    : FFileName(std::move(pFileName))
+{
+}
+
+TRptXlsDataDevice::~TRptXlsDataDevice()
+{
+    Abort();
+}
+
+void TRptXlsDataDevice::BeginDocument(const TRptReport &pReport, int)
+{
+    if (!QFileInfo(FFileName).dir().exists())
+        throw ERptError(SaveError(FFileName, QStringLiteral("a pasta não existe")));
+    FPlanilha = std::make_unique<TPlanilha>(TemporaryName(), pReport.objectName());
+    FColumns.clear();
+    FRow = 0;
+}
+
+void TRptXlsDataDevice::DetailPrinted(const TRptBand &pBand)
+{
+    if (pBand.Report()->ParentReport())
+        return;
+    if (FRow == 0) {
+        for (TRptComponent *component : pBand.Components())
+            if (auto *text = qobject_cast<TRptDBText *>(component); text && text->Pipeline)
+                FColumns.push_back(text);
+        std::stable_sort(FColumns.begin(), FColumns.end(), [](const TRptDBText *pA, const TRptDBText *pB) {
+            return pA->GeometryMm().left() < pB->GeometryMm().left();
+        });
+        for (int i = 0; i < int(FColumns.size()); ++i)
+            FPlanilha->Escrever(
+                0, i, { FColumns[i]->Pipeline->FieldByName(FColumns[i]->FieldName).DisplayLabel() });
+        ++FRow;
+    }
+    for (int i = 0; i < int(FColumns.size()); ++i) {
+        const TField &field = FColumns[i]->Pipeline->FieldByName(FColumns[i]->FieldName);
+        TCelulaPlanilha cell { FColumns[i]->Text() };
+        if (TFieldKind::IsNumeric(field.DataType()) && !field.IsNull()) {
+            cell.Numero = true;
+            cell.Valor = field.AsFloat();
+        }
+        FPlanilha->Escrever(FRow, i, cell);
+    }
+    ++FRow;
+}
+
+void TRptXlsDataDevice::EndDocument()
+{
+    FPlanilha->Fechar();
+    FPlanilha.reset();
+    // rename(2) replaces an existing file in one step.
+    std::error_code erro;
+    std::filesystem::rename(
+        QFile::encodeName(TemporaryName()).toStdString(), QFile::encodeName(FFileName).toStdString(), erro);
+    if (erro) {
+        QFile::remove(TemporaryName());
+        throw ERptError(SaveError(FFileName, QString::fromStdString(erro.message())));
+    }
+}
+
+void TRptXlsDataDevice::Abort() noexcept
+{
+    if (!FPlanilha)
+        return;
+    FPlanilha.reset();
+    QFile::remove(TemporaryName());
 }
 
 // ---- printer

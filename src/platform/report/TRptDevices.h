@@ -2,6 +2,7 @@
 // Where generated pages go: the preview's page cache, PDF files and printers. File devices write
 // under a temporary name and rename when complete, so a failed export leaves no partial file.
 
+#include "data/TPlanilha.h"
 #include "platform/report/TRptReport.h"
 
 #include <QObject>
@@ -99,6 +100,28 @@ private:
     QString FFileName;
     std::unique_ptr<QSaveFile> FFile;
     int FPages = 0;
+};
+
+// "XLSData": one spreadsheet row per record of the main report's detail band, a column per DB
+// text of the band from left to right under its field's label; numbers stored as numbers, other
+// values as the text the report prints.
+class TRptXlsDataDevice : public TRptDevice {
+public:
+    explicit TRptXlsDataDevice(QString pFileName);
+    ~TRptXlsDataDevice() override;
+
+    void BeginDocument(const TRptReport &pReport, int pPageCount) override;
+    void AddPage(std::shared_ptr<const TRptPage>) override { }
+    void DetailPrinted(const TRptBand &pBand) override;
+    void EndDocument() override;
+    void Abort() noexcept override;
+
+private:
+    QString TemporaryName() const { return FFileName + QStringLiteral(".parcial"); }
+    QString FFileName;
+    std::unique_ptr<TPlanilha> FPlanilha;
+    std::vector<TRptDBText *> FColumns;
+    int FRow = 0;
 };
 
 // A printer of the system by its name (empty: the default one), with or without the print dialog;

@@ -173,6 +173,8 @@ public:
     virtual ~TRptDevice() = default;
     virtual void BeginDocument(const TRptReport &pReport, int pPageCount) = 0;
     virtual void AddPage(std::shared_ptr<const TRptPage> pPage) = 0;
+    // A detail band has just printed in the second pass, its pipeline on the record (data exports).
+    virtual void DetailPrinted(const TRptBand &) { }
     virtual void EndDocument() = 0;
     // Generation stopped (cancel or error): drop whatever is unfinished. Never throws.
     virtual void Abort() noexcept = 0;

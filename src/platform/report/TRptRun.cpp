@@ -331,6 +331,8 @@ void TRptRun::PlaceBand(TRptBand *pBand, TFrame &pFrame, bool pDetail)
     const double top = columns ? PlaceInColumns(prepared, pFrame) : PlaceFlow(prepared, pFrame);
     if (pBand->AfterPrint)
         pBand->AfterPrint(*pBand);
+    if (pDetail && FPass == 2)
+        FDevice.DetailPrinted(*pBand);
     PrintSubReports(*pBand, pFrame, top, height);
     Yield();
 }

@@ -4,6 +4,8 @@
 
 #include "TRptTestReport.h"
 
+#include "core/TZipArquivo.h"
+
 #include "platform/report/TExportarRelFormatos.h"
 #include "platform/report/TRptChart.h"
 #include "platform/report/TRptCodes.h"
@@ -369,6 +371,47 @@ TEST_F(TRptDevicesTest, ReportTextFileLaysThePagesOnACharacterGrid)
     EXPECT_TRUE(paginas[0].contains(QRegularExpression(
         QStringLiteral("^ +1 ?descrição 1 +1\\.25$"), QRegularExpression::MultilineOption)))
         << paginas[0].toStdString();
+}
+
+TEST_F(TRptDevicesTest, XlsDataHasOneTypedRowPerDetailRecord)
+{
+    TAmostra amostra;
+    const QString arquivo = Arquivo(QStringLiteral("dados.xlsx"));
+    auto dispositivo = TRptDevices::ForFormat(TExportarRel::ExpRel_ExcelData, arquivo);
+    ASSERT_TRUE(amostra.Report.Print(*dispositivo));
+    EXPECT_EQ(QDir(FPasta.path()).entryList(QDir::Files), QStringList { QStringLiteral("dados.xlsx") });
+    QTemporaryDir extraido;
+    ASSERT_EQ(TZipArquivo::Extrair(arquivo, extraido.path(), [](const QString &) { return true; }),
+        TZipArquivo::TResultado::Extraido);
+    const QString folha
+        = QString::fromUtf8(Ler(extraido.filePath(QStringLiteral("xl/worksheets/sheet1.xml"))));
+    const QString textos = QString::fromUtf8(Ler(extraido.filePath(QStringLiteral("xl/sharedStrings.xml"))));
+    // 40 records under one title row; ID and VALOR stored as numbers, the description as text.
+    EXPECT_EQ(folha.count(QStringLiteral("<row ")), 41);
+    EXPECT_TRUE(folha.contains(QStringLiteral("<c r=\"A2\"><v>1</v></c>"))) << folha.left(1500).toStdString();
+    EXPECT_TRUE(folha.contains(QStringLiteral("<c r=\"C41\"><v>50</v></c>")));
+    EXPECT_TRUE(folha.contains(QStringLiteral("<c r=\"B2\" t=\"s\">")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("descrição 40")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("VALOR")));
+}
+
+TEST_F(TRptDevicesTest, FailedXlsDataExportLeavesTheOldFileAndNoOther)
+{
+    const QString arquivo = Arquivo(QStringLiteral("dados.xlsx"));
+    {
+        QFile anterior(arquivo);
+        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+        anterior.write("anterior");
+    }
+    TAmostra amostra;
+    amostra.Report.Summary()->BeforePrint = [&](TRptBand &) {
+        if (amostra.Report.Pass() == 2)
+            throw TExceptionValidacao(QStringLiteral("falhou"));
+    };
+    TRptXlsDataDevice dispositivo(arquivo);
+    EXPECT_THROW(amostra.Report.Print(dispositivo), TExceptionValidacao);
+    EXPECT_EQ(QDir(FPasta.path()).entryList(QDir::Files), QStringList { QStringLiteral("dados.xlsx") });
+    EXPECT_EQ(Ler(arquivo), QByteArray("anterior"));
 }
 
 TEST(TExportarRelFormatos, TableByOrdinalAndTheDevicesThatExist)
