@@ -1,5 +1,6 @@
 #include "platform/report/TRptDevices.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -310,6 +311,149 @@ void TRptXlsDataDevice::Abort() noexcept
         return;
     FPlanilha.reset();
     QFile::remove(TemporaryName());
+}
+
+// ---- HTML
+
+namespace {
+
+QString Mm(double pDots)
+{
+    return QString::number(TRptUnits::DotsToMm(pDots), 'f', 2) + QStringLiteral("mm");
+}
+
+QString Box(const QRectF &pRect)
+{
+    return QStringLiteral("left:%1;top:%2;width:%3;height:%4;")
+        .arg(Mm(pRect.left()), Mm(pRect.top()), Mm(pRect.width()), Mm(pRect.height()));
+}
+
+QString Css(const QColor &pColor)
+{
+    return pColor.name(QColor::HexRgb);
+}
+
+QString TextAlign(int pFlags)
+{
+    if (pFlags & Qt::AlignRight)
+        return QStringLiteral("right");
+    if (pFlags & Qt::AlignHCenter)
+        return QStringLiteral("center");
+    return QStringLiteral("left");
+}
+
+// What cannot be said in HTML boxes (pictures, bars, modules, charts) goes as a PNG at 150 dpi.
+QString Png(const TRptItem &pItem)
+{
+    const QRectF bounds = TRptBounds(pItem);
+    const double scale = 150 / TRptUnits::DotsPerInch;
+    QImage image((bounds.size() * scale).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        painter.translate(-bounds.topLeft());
+        TRptPage single(1, QSizeF(bounds.right() + 1, bounds.bottom() + 1));
+        single.Add(pItem);
+        TRptPainter::Paint(painter, single, 1);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("<img style=\"position:absolute;%1\" src=\"data:image/png;base64,%2\">\n")
+        .arg(Box(bounds), QString::fromLatin1(bytes.toBase64()));
+}
+
+QString HtmlItem(const TRptItem &pItem)
+{
+    if (const auto *text = std::get_if<TRptTextItem>(&pItem)) {
+        const double points = text->Font.pixelSize() * 72.0 / TRptUnits::DotsPerInch;
+        return QStringLiteral("<div style=\"position:absolute;%1font-family:'%2';font-size:%3pt;color:%4;"
+                              "text-align:%5;white-space:pre;overflow:hidden;%6%7\">%8</div>\n")
+            .arg(Box(text->Rect), text->Font.family().toHtmlEscaped(), QString::number(points, 'f', 1),
+                Css(QColor::fromRgba(text->Color)), TextAlign(text->Flags),
+                text->Font.bold() ? QStringLiteral("font-weight:bold;") : QString(),
+                text->Font.italic() ? QStringLiteral("font-style:italic;") : QString(),
+                text->Text.toHtmlEscaped());
+    }
+    if (const auto *shape = std::get_if<TRptShapeItem>(&pItem)) {
+        QString style = Box(shape->Rect);
+        if (shape->Brush.isValid())
+            style += QStringLiteral("background:%1;").arg(Css(shape->Brush));
+        if (shape->Pen.isValid())
+            style += QStringLiteral("border:%1 solid %2;box-sizing:border-box;")
+                         .arg(Mm(shape->PenWidth), Css(shape->Pen));
+        if (shape->Kind == TRptShapeKind::Ellipse)
+            style += QStringLiteral("border-radius:50%;");
+        return QStringLiteral("<div style=\"position:absolute;%1\"></div>\n").arg(style);
+    }
+    if (const auto *line = std::get_if<TRptLineItem>(&pItem)) {
+        const QRectF span = TRptBounds(pItem);
+        const double half = line->Width / 2;
+        const QRectF box = span.height() < span.width()
+            ? QRectF(span.left(), span.top() - half, span.width(), line->Width)
+            : QRectF(span.left() - half, span.top(), line->Width, span.height());
+        return QStringLiteral("<div style=\"position:absolute;%1background:%2;\"></div>\n")
+            .arg(Box(box), Css(QColor::fromRgba(line->Color)));
+    }
+    return Png(pItem);
+}
+
+} // namespace
+
+TRptHtmlDevice::TRptHtmlDevice(QString pFileName)
+    : FFileName(std::move(pFileName))
+{
+}
+
+TRptHtmlDevice::~TRptHtmlDevice()
+{
+    Abort();
+}
+
+void TRptHtmlDevice::Write(const QString &pText)
+{
+    FFile->write(pText.toUtf8());
+}
+
+void TRptHtmlDevice::BeginDocument(const TRptReport &pReport, int)
+{
+    FFile = std::make_unique<QSaveFile>(FFileName);
+    if (!FFile->open(QIODevice::WriteOnly))
+        throw ERptError(SaveError(FFileName, FFile->errorString()));
+    Write(QStringLiteral(
+        "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n<style>\n"
+        ".pagina { position: relative; background: white; margin: 10px auto; "
+        "box-shadow: 0 0 4px #808080; }\n"
+        "body { background: #e0e0e0; }\n</style>\n</head>\n<body>\n")
+              .arg(pReport.objectName().toHtmlEscaped()));
+}
+
+void TRptHtmlDevice::AddPage(std::shared_ptr<const TRptPage> pPage)
+{
+    Write(QStringLiteral("<div class=\"pagina\" id=\"pagina%1\" style=\"width:%2;height:%3;\">\n")
+              .arg(pPage->Number())
+              .arg(Mm(pPage->SizeDots().width()), Mm(pPage->SizeDots().height())));
+    for (const TRptItem &item : pPage->Items())
+        Write(HtmlItem(item));
+    Write(QStringLiteral("</div>\n"));
+}
+
+void TRptHtmlDevice::EndDocument()
+{
+    Write(QStringLiteral("</body>\n</html>\n"));
+    if (FFile->error() != QFileDevice::NoError || !FFile->commit())
+        throw ERptError(SaveError(FFileName, FFile->errorString()));
+    FFile.reset();
+}
+
+void TRptHtmlDevice::Abort() noexcept
+{
+    if (FFile)
+        FFile->cancelWriting();
+    FFile.reset();
 }
 
 // ---- printer

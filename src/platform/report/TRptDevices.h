@@ -124,6 +124,24 @@ private:
     int FRow = 0;
 };
 
+// "HTMLFile": one positioned block per page, every text escaped (markup in data shows as text);
+// pictures, barcodes and charts as embedded PNG images. UTF-8.
+class TRptHtmlDevice : public TRptDevice {
+public:
+    explicit TRptHtmlDevice(QString pFileName);
+    ~TRptHtmlDevice() override;
+
+    void BeginDocument(const TRptReport &pReport, int pPageCount) override;
+    void AddPage(std::shared_ptr<const TRptPage> pPage) override;
+    void EndDocument() override;
+    void Abort() noexcept override;
+
+private:
+    void Write(const QString &pText);
+    QString FFileName;
+    std::unique_ptr<QSaveFile> FFile;
+};
+
 // A printer of the system by its name (empty: the default one), with or without the print dialog;
 // or, for a given output file name, Qt's PDF printing to that file.
 class TRptPrinterDevice : public TRptDevice {

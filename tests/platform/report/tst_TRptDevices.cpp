@@ -414,6 +414,30 @@ TEST_F(TRptDevicesTest, FailedXlsDataExportLeavesTheOldFileAndNoOther)
     EXPECT_EQ(Ler(arquivo), QByteArray("anterior"));
 }
 
+TEST_F(TRptDevicesTest, HtmlShowsMarkupInDataAsText)
+{
+    TAmostra amostra;
+    amostra.Dados.First();
+    amostra.Dados.Edit();
+    amostra.Dados.FieldByName(QStringLiteral("TEXTO"))
+        .SetAsString(QStringLiteral("<b>negrito</b> & <script>x()</script>"));
+    amostra.Dados.Post();
+    const QString arquivo = Arquivo(QStringLiteral("amostra.html"));
+    auto dispositivo = TRptDevices::ForFormat(TExportarRel::ExpRel_Html, arquivo);
+    ASSERT_TRUE(amostra.Report.Print(*dispositivo));
+    const QString html = QString::fromUtf8(Ler(arquivo));
+    EXPECT_TRUE(
+        html.contains(QStringLiteral("&lt;b&gt;negrito&lt;/b&gt; &amp; &lt;script&gt;x()&lt;/script&gt;")));
+    EXPECT_FALSE(html.contains(QStringLiteral("<script>")));
+    EXPECT_FALSE(html.contains(QStringLiteral("<b>")));
+    EXPECT_EQ(html.count(QStringLiteral("class=\"pagina\"")), 2);
+    EXPECT_TRUE(html.contains(QStringLiteral("Relatório de Ações — São Paulo")));
+    EXPECT_TRUE(html.contains(QStringLiteral("data:image/png;base64,"))); // logo, barcodes, chart
+    QFile copia(QDir::current().absoluteFilePath(QStringLiteral("report_pictures/amostra.html")));
+    if (copia.open(QIODevice::WriteOnly))
+        copia.write(html.toUtf8());
+}
+
 TEST(TExportarRelFormatos, TableByOrdinalAndTheDevicesThatExist)
 {
     QStringList descricoes;
@@ -432,10 +456,10 @@ TEST(TExportarRelFormatos, TableByOrdinalAndTheDevicesThatExist)
     EXPECT_EQ(ExportarRelFormato(TExportarRel::ExpRel_Excel).DeviceType, QStringLiteral("XLSReport"));
     EXPECT_TRUE(TRptDevices::ForFormat(TExportarRel::ExpRel_Pdf, QStringLiteral("x.pdf")));
     try {
-        TRptDevices::ForFormat(TExportarRel::ExpRel_Html, QStringLiteral("x.html"));
+        TRptDevices::ForFormat(TExportarRel::ExpRel_RTF, QStringLiteral("x.rtf"));
         FAIL() << "sem erro";
     } catch (const TExceptionRecursoNaoDisponivel &erro) {
-        EXPECT_EQ(erro.Message(), QStringLiteral("A exportação em \"HTML\" ainda não está disponível."));
+        EXPECT_EQ(erro.Message(), QStringLiteral("A exportação em \"RTF\" ainda não está disponível."));
     }
 }
 
