@@ -41,6 +41,8 @@ std::unique_ptr<TRptDevice> TRptDevices::ForFormat(TExportarRel pFormato, const 
         return std::make_unique<TRptJpegDevice>(pFileName);
     case TExportarRel::ExpRel_Html:
         return std::make_unique<TRptHtmlDevice>(pFileName);
+    case TExportarRel::ExpRel_Text:
+        return std::make_unique<TRptTextDataDevice>(pFileName);
     case TExportarRel::ExpRel_ExcelData:
         return std::make_unique<TRptXlsDataDevice>(pFileName);
     default:

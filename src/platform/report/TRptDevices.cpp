@@ -1,5 +1,7 @@
 #include "platform/report/TRptDevices.h"
 
+#include "core/TTextoCSV.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -242,7 +244,37 @@ void TRptTextGridDevice::Abort() noexcept
     FFile.reset();
 }
 
-// ---- spreadsheet of the detail records
+// ---- detail records
+
+void TRptDetailDataDevice::DetailPrinted(const TRptBand &pBand)
+{
+    if (pBand.Report()->ParentReport())
+        return;
+    if (!FTitled) {
+        FTitled = true;
+        for (TRptComponent *component : pBand.Components())
+            if (auto *text = qobject_cast<TRptDBText *>(component); text && text->Pipeline)
+                FColumns.push_back(text);
+        std::stable_sort(FColumns.begin(), FColumns.end(), [](const TRptDBText *pA, const TRptDBText *pB) {
+            return pA->GeometryMm().left() < pB->GeometryMm().left();
+        });
+        QList<TCelulaPlanilha> titles;
+        for (const TRptDBText *column : FColumns)
+            titles.append({ column->Pipeline->FieldByName(column->FieldName).DisplayLabel() });
+        WriteRow(titles);
+    }
+    QList<TCelulaPlanilha> cells;
+    for (const TRptDBText *column : FColumns) {
+        const TField &field = column->Pipeline->FieldByName(column->FieldName);
+        TCelulaPlanilha cell { column->Text() };
+        if (TFieldKind::IsNumeric(field.DataType()) && !field.IsNull()) {
+            cell.Numero = true;
+            cell.Valor = field.AsFloat();
+        }
+        cells.append(cell);
+    }
+    WriteRow(cells);
+}
 
 TRptXlsDataDevice::TRptXlsDataDevice(QString pFileName)
     : FFileName(std::move(pFileName))
@@ -259,35 +291,14 @@ void TRptXlsDataDevice::BeginDocument(const TRptReport &pReport, int)
     if (!QFileInfo(FFileName).dir().exists())
         throw ERptError(SaveError(FFileName, QStringLiteral("a pasta não existe")));
     FPlanilha = std::make_unique<TPlanilha>(TemporaryName(), pReport.objectName());
-    FColumns.clear();
     FRow = 0;
+    StartColumns();
 }
 
-void TRptXlsDataDevice::DetailPrinted(const TRptBand &pBand)
+void TRptXlsDataDevice::WriteRow(const QList<TCelulaPlanilha> &pCells)
 {
-    if (pBand.Report()->ParentReport())
-        return;
-    if (FRow == 0) {
-        for (TRptComponent *component : pBand.Components())
-            if (auto *text = qobject_cast<TRptDBText *>(component); text && text->Pipeline)
-                FColumns.push_back(text);
-        std::stable_sort(FColumns.begin(), FColumns.end(), [](const TRptDBText *pA, const TRptDBText *pB) {
-            return pA->GeometryMm().left() < pB->GeometryMm().left();
-        });
-        for (int i = 0; i < int(FColumns.size()); ++i)
-            FPlanilha->Escrever(
-                0, i, { FColumns[i]->Pipeline->FieldByName(FColumns[i]->FieldName).DisplayLabel() });
-        ++FRow;
-    }
-    for (int i = 0; i < int(FColumns.size()); ++i) {
-        const TField &field = FColumns[i]->Pipeline->FieldByName(FColumns[i]->FieldName);
-        TCelulaPlanilha cell { FColumns[i]->Text() };
-        if (TFieldKind::IsNumeric(field.DataType()) && !field.IsNull()) {
-            cell.Numero = true;
-            cell.Valor = field.AsFloat();
-        }
-        FPlanilha->Escrever(FRow, i, cell);
-    }
+    for (int i = 0; i < pCells.size(); ++i)
+        FPlanilha->Escrever(FRow, i, pCells[i]);
     ++FRow;
 }
 
@@ -311,6 +322,47 @@ void TRptXlsDataDevice::Abort() noexcept
         return;
     FPlanilha.reset();
     QFile::remove(TemporaryName());
+}
+
+TRptTextDataDevice::TRptTextDataDevice(QString pFileName)
+    : FFileName(std::move(pFileName))
+{
+}
+
+TRptTextDataDevice::~TRptTextDataDevice()
+{
+    Abort();
+}
+
+void TRptTextDataDevice::BeginDocument(const TRptReport &, int)
+{
+    FFile = std::make_unique<QSaveFile>(FFileName);
+    if (!FFile->open(QIODevice::WriteOnly))
+        throw ERptError(SaveError(FFileName, FFile->errorString()));
+    FFile->write(TTextoCSV::MarcaUtf8());
+    StartColumns();
+}
+
+void TRptTextDataDevice::WriteRow(const QList<TCelulaPlanilha> &pCells)
+{
+    QStringList texts;
+    for (const TCelulaPlanilha &cell : pCells)
+        texts << cell.Texto;
+    FFile->write(TTextoCSV::Linha(texts, false).toUtf8());
+}
+
+void TRptTextDataDevice::EndDocument()
+{
+    if (FFile->error() != QFileDevice::NoError || !FFile->commit())
+        throw ERptError(SaveError(FFileName, FFile->errorString()));
+    FFile.reset();
+}
+
+void TRptTextDataDevice::Abort() noexcept
+{
+    if (FFile)
+        FFile->cancelWriting();
+    FFile.reset();
 }
 
 // ---- HTML

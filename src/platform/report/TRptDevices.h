@@ -102,26 +102,63 @@ private:
     int FPages = 0;
 };
 
-// "XLSData": one spreadsheet row per record of the main report's detail band, a column per DB
-// text of the band from left to right under its field's label; numbers stored as numbers, other
-// values as the text the report prints.
-class TRptXlsDataDevice : public TRptDevice {
+// The records of the main report's detail band as rows of cells, a column per DB text of the band
+// from left to right, under a row of its fields' labels: numbers typed as numbers, other values
+// as the text the report prints.
+class TRptDetailDataDevice : public TRptDevice {
+public:
+    void AddPage(std::shared_ptr<const TRptPage>) override { }
+    void DetailPrinted(const TRptBand &pBand) override;
+
+protected:
+    virtual void WriteRow(const QList<TCelulaPlanilha> &pCells) = 0;
+    void StartColumns()
+    {
+        FColumns.clear();
+        FTitled = false;
+    }
+
+private:
+    std::vector<TRptDBText *> FColumns;
+    bool FTitled = false;
+};
+
+// "XLSData": the detail records in an .xlsx sheet.
+class TRptXlsDataDevice : public TRptDetailDataDevice {
 public:
     explicit TRptXlsDataDevice(QString pFileName);
     ~TRptXlsDataDevice() override;
 
     void BeginDocument(const TRptReport &pReport, int pPageCount) override;
-    void AddPage(std::shared_ptr<const TRptPage>) override { }
-    void DetailPrinted(const TRptBand &pBand) override;
     void EndDocument() override;
     void Abort() noexcept override;
+
+protected:
+    void WriteRow(const QList<TCelulaPlanilha> &pCells) override;
 
 private:
     QString TemporaryName() const { return FFileName + QStringLiteral(".parcial"); }
     QString FFileName;
     std::unique_ptr<TPlanilha> FPlanilha;
-    std::vector<TRptDBText *> FColumns;
     int FRow = 0;
+};
+
+// "TextFile": the detail records as CSV text (core/TTextoCSV), UTF-8 with a byte-order mark.
+class TRptTextDataDevice : public TRptDetailDataDevice {
+public:
+    explicit TRptTextDataDevice(QString pFileName);
+    ~TRptTextDataDevice() override;
+
+    void BeginDocument(const TRptReport &pReport, int pPageCount) override;
+    void EndDocument() override;
+    void Abort() noexcept override;
+
+protected:
+    void WriteRow(const QList<TCelulaPlanilha> &pCells) override;
+
+private:
+    QString FFileName;
+    std::unique_ptr<QSaveFile> FFile;
 };
 
 // "HTMLFile": one positioned block per page, every text escaped (markup in data shows as text);

@@ -414,6 +414,26 @@ TEST_F(TRptDevicesTest, FailedXlsDataExportLeavesTheOldFileAndNoOther)
     EXPECT_EQ(Ler(arquivo), QByteArray("anterior"));
 }
 
+TEST_F(TRptDevicesTest, TextFileHasTheDetailRecordsAsCsv)
+{
+    TAmostra amostra;
+    amostra.Dados.First();
+    amostra.Dados.Edit();
+    amostra.Dados.FieldByName(QStringLiteral("TEXTO")).SetAsString(QStringLiteral("=SOMA(A1);x"));
+    amostra.Dados.Post();
+    const QString arquivo = Arquivo(QStringLiteral("dados.txt"));
+    auto dispositivo = TRptDevices::ForFormat(TExportarRel::ExpRel_Text, arquivo);
+    ASSERT_TRUE(amostra.Report.Print(*dispositivo));
+    const QByteArray bytes = Ler(arquivo);
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList linhas
+        = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 41);
+    EXPECT_EQ(linhas[0], QStringLiteral("ID;TEXTO;VALOR"));
+    EXPECT_EQ(linhas[1], QStringLiteral("1;\"'=SOMA(A1);x\";1.25"));
+    EXPECT_EQ(linhas[40], QStringLiteral("40;descrição 40;50.00"));
+}
+
 TEST_F(TRptDevicesTest, HtmlShowsMarkupInDataAsText)
 {
     TAmostra amostra;
