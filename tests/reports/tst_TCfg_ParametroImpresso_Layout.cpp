@@ -248,13 +248,22 @@ TEST_F(LayoutCustomizado, ASavedLayoutTakesTheKindItWasOpenedFor)
     EXPECT_FALSE(FObservador->Valor(u"select MODIFICADO from SYS_RELATORIO_ITEM where ID = 12"_s).IsNull());
 }
 
-TEST_F(LayoutCustomizado, ATemplateOfTheFormerPlatformIsShownReadOnlyWithItsReasonAndKept)
+// Templates of the former platform and bytes that are no layout at all (not even text).
+TEST_F(LayoutCustomizado, ABlobThatIsNoLayoutOfOursIsShownReadOnlyWithItsReasonAndKept)
 {
-    const QByteArray legados[] = { QByteArray("TPF0\x0bTppReport\x08ppReport", 25),
-        QByteArray("object ppReport: TppReport\r\n  AutoStop = False\r\nend\r\n") };
-    for (const QByteArray &legado : legados) {
+    const struct {
+        QByteArray Blob;
+        QString Motivo; // start of what the editor shows
+    } casos[] = {
+        { QByteArray("TPF0\x0bTppReport\x08ppReport", 25),
+            u"Este layout foi gravado pelo gerador de relatórios anterior"_s },
+        { QByteArray("object ppReport: TppReport\r\n  AutoStop = False\r\nend\r\n"),
+            u"Este layout foi gravado pelo gerador de relatórios anterior"_s },
+        { QByteArray::fromHex("FF00FE"), u"O layout está corrompido: "_s },
+    };
+    for (const auto &caso : casos) {
         FObservador->Executar(u"update SYS_RELATORIO_ITEM set LAYOUT = x'%1' where ID = 12"_s.arg(
-            QString::fromLatin1(legado.toHex())));
+            QString::fromLatin1(caso.Blob.toHex())));
         bool editavel = true;
         QString mostrado;
         FRespostas.Adicionar([&](QWidget &pJanela) {
@@ -265,12 +274,11 @@ TEST_F(LayoutCustomizado, ATemplateOfTheFormerPlatformIsShownReadOnlyWithItsReas
         });
         TCfg_RelDinCustomizado(nullptr, *TBaseDadosPadrao::BD(), 12).Editar(12);
         EXPECT_FALSE(editavel);
-        EXPECT_TRUE(mostrado.startsWith(u"Este layout foi gravado pelo gerador de relatórios anterior"_s))
-            << mostrado.toStdString();
+        EXPECT_TRUE(mostrado.startsWith(caso.Motivo)) << mostrado.toStdString();
         EXPECT_EQ(FObservador->Valor(u"select LAYOUT from SYS_RELATORIO_ITEM where ID = 12"_s)
                       .Value()
                       .toByteArray(),
-            legado);
+            caso.Blob);
     }
 }
 
