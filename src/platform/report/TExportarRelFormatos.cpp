@@ -39,6 +39,9 @@ std::unique_ptr<TRptDevice> TRptDevices::ForFormat(TExportarRel pFormato, const 
         return std::make_unique<TRptPdfDevice>(pFileName);
     case TExportarRel::ExpRel_BMP:
         return std::make_unique<TRptJpegDevice>(pFileName);
+    case TExportarRel::ExpRel_Word:
+    case TExportarRel::ExpRel_RTF:
+        return std::make_unique<TRptRtfDevice>(pFileName);
     case TExportarRel::ExpRel_Html:
         return std::make_unique<TRptHtmlDevice>(pFileName);
     case TExportarRel::ExpRel_Text:

@@ -508,6 +508,105 @@ void TRptHtmlDevice::Abort() noexcept
     FFile.reset();
 }
 
+// ---- RTF
+
+namespace {
+
+int Twips(double pDots)
+{
+    return qRound(pDots * 1440 / TRptUnits::DotsPerInch);
+}
+
+} // namespace
+
+TRptRtfDevice::TRptRtfDevice(QString pFileName)
+    : FFileName(std::move(pFileName))
+{
+}
+
+TRptRtfDevice::~TRptRtfDevice()
+{
+    Abort();
+}
+
+QByteArray TRptRtfDevice::Escape(const QString &pText)
+{
+    QByteArray escaped;
+    for (const QChar c : pText) {
+        const ushort code = c.unicode();
+        if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}'))
+            escaped += '\\' + QByteArray(1, char(code));
+        else if (code == '\n')
+            escaped += "\\line ";
+        else if (code < 0x80)
+            escaped += char(code);
+        else
+            escaped += "\\u" + QByteArray::number(short(code)) + '?';
+    }
+    return escaped;
+}
+
+int TRptRtfDevice::FontIndex(const QString &pFamily)
+{
+    if (!FFonts.contains(pFamily))
+        FFonts << pFamily;
+    return int(FFonts.indexOf(pFamily));
+}
+
+void TRptRtfDevice::BeginDocument(const TRptReport &pReport, int)
+{
+    FFile = std::make_unique<QSaveFile>(FFileName);
+    if (!FFile->open(QIODevice::WriteOnly))
+        throw ERptError(SaveError(FFileName, FFile->errorString()));
+    const QSizeF size = pReport.PageSetup.PageSizeMm();
+    FPageSize = QSizeF(TRptUnits::MmToDots(size.width()), TRptUnits::MmToDots(size.height()));
+    FBody.clear();
+    FFonts.clear();
+    FPages = 0;
+}
+
+void TRptRtfDevice::AddPage(std::shared_ptr<const TRptPage> pPage)
+{
+    if (FPages++ > 0)
+        FBody += "\\page\n";
+    for (const TRptItem &entry : pPage->Items()) {
+        const auto *text = std::get_if<TRptTextItem>(&entry);
+        if (!text || text->Text.isEmpty())
+            continue;
+        const char *align = text->Flags & Qt::AlignRight ? "\\qr"
+            : text->Flags & Qt::AlignHCenter             ? "\\qc"
+                                                         : "\\ql";
+        const int halfPoints = qRound(text->Font.pixelSize() * 144.0 / TRptUnits::DotsPerInch);
+        FBody += "{\\pard\\pvpg\\phpg\\posx" + QByteArray::number(Twips(text->Rect.left())) + "\\posy"
+            + QByteArray::number(Twips(text->Rect.top())) + "\\absw"
+            + QByteArray::number(Twips(text->Rect.width())) + "\\absh-"
+            + QByteArray::number(Twips(text->Rect.height())) + align + "\\f"
+            + QByteArray::number(FontIndex(text->Font.family())) + "\\fs" + QByteArray::number(halfPoints)
+            + (text->Font.bold() ? "\\b" : "") + (text->Font.italic() ? "\\i" : "") + ' ' + Escape(text->Text)
+            + "\\par}\n";
+    }
+}
+
+void TRptRtfDevice::EndDocument()
+{
+    QByteArray header = "{\\rtf1\\ansi\\ansicpg1252\\deff0\n{\\fonttbl";
+    for (int i = 0; i < FFonts.size(); ++i)
+        header += "{\\f" + QByteArray::number(i) + "\\fswiss " + Escape(FFonts[i]) + ";}";
+    header += "}\n\\paperw" + QByteArray::number(Twips(FPageSize.width())) + "\\paperh"
+        + QByteArray::number(Twips(FPageSize.height())) + "\\margl0\\margr0\\margt0\\margb0\n";
+    FFile->write(header + FBody + "}\n");
+    if (FFile->error() != QFileDevice::NoError || !FFile->commit())
+        throw ERptError(SaveError(FFileName, FFile->errorString()));
+    FFile.reset();
+}
+
+void TRptRtfDevice::Abort() noexcept
+{
+    if (FFile)
+        FFile->cancelWriting();
+    FFile.reset();
+}
+
 // ---- printer
 
 TRptPrinterDevice::TRptPrinterDevice(QString pPrinterName, bool pShowDialog)

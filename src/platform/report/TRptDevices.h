@@ -179,6 +179,32 @@ private:
     std::unique_ptr<QSaveFile> FFile;
 };
 
+// "RTFFile" (also the "DOC" row): every text of a page in a frame at its place on the page, pages
+// separated by page breaks; non-ASCII characters as Unicode escapes. Shapes, pictures and charts are
+// not carried.
+class TRptRtfDevice : public TRptDevice {
+public:
+    explicit TRptRtfDevice(QString pFileName);
+    ~TRptRtfDevice() override;
+
+    void BeginDocument(const TRptReport &pReport, int pPageCount) override;
+    void AddPage(std::shared_ptr<const TRptPage> pPage) override;
+    void EndDocument() override;
+    void Abort() noexcept override;
+
+    // pText for an RTF body: \, { and } escaped, non-ASCII as \uN?.
+    static QByteArray Escape(const QString &pText);
+
+private:
+    int FontIndex(const QString &pFamily);
+    QString FFileName;
+    std::unique_ptr<QSaveFile> FFile;
+    QByteArray FBody;
+    QStringList FFonts;
+    int FPages = 0;
+    QSizeF FPageSize;
+};
+
 // A printer of the system by its name (empty: the default one), with or without the print dialog;
 // or, for a given output file name, Qt's PDF printing to that file.
 class TRptPrinterDevice : public TRptDevice {

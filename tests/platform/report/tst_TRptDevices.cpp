@@ -434,6 +434,27 @@ TEST_F(TRptDevicesTest, TextFileHasTheDetailRecordsAsCsv)
     EXPECT_EQ(linhas[40], QStringLiteral("40;descrição 40;50.00"));
 }
 
+TEST_F(TRptDevicesTest, RtfPlacesTheTextsInFramesPageByPage)
+{
+    TAmostra amostra;
+    amostra.Dados.First();
+    amostra.Dados.Edit();
+    amostra.Dados.FieldByName(QStringLiteral("TEXTO")).SetAsString(QStringLiteral("{\\b chave}"));
+    amostra.Dados.Post();
+    for (const TExportarRel formato : { TExportarRel::ExpRel_RTF, TExportarRel::ExpRel_Word }) {
+        const QString arquivo = Arquivo(QStringLiteral("amostra.") + ExportarRelFormato(formato).Extensao);
+        auto dispositivo = TRptDevices::ForFormat(formato, arquivo);
+        ASSERT_TRUE(amostra.Report.Print(*dispositivo));
+        const QByteArray rtf = Ler(arquivo);
+        EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi"));
+        EXPECT_TRUE(rtf.endsWith("}\n"));
+        EXPECT_EQ(rtf.count("\\page\n"), 1); // two pages
+        EXPECT_TRUE(rtf.contains("Relat\\u243?rio de A\\u231?\\u245?es \\u8212? S\\u227?o Paulo"));
+        EXPECT_TRUE(rtf.contains(" \\{\\\\b chave\\}\\par}")) << rtf.left(3000).toStdString();
+        EXPECT_EQ(rtf.count('{') - rtf.count("\\{"), rtf.count('}') - rtf.count("\\}"));
+    }
+}
+
 TEST_F(TRptDevicesTest, HtmlShowsMarkupInDataAsText)
 {
     TAmostra amostra;
@@ -476,10 +497,10 @@ TEST(TExportarRelFormatos, TableByOrdinalAndTheDevicesThatExist)
     EXPECT_EQ(ExportarRelFormato(TExportarRel::ExpRel_Excel).DeviceType, QStringLiteral("XLSReport"));
     EXPECT_TRUE(TRptDevices::ForFormat(TExportarRel::ExpRel_Pdf, QStringLiteral("x.pdf")));
     try {
-        TRptDevices::ForFormat(TExportarRel::ExpRel_RTF, QStringLiteral("x.rtf"));
+        TRptDevices::ForFormat(TExportarRel::ExpRel_Excel, QStringLiteral("x.xlsx"));
         FAIL() << "sem erro";
     } catch (const TExceptionRecursoNaoDisponivel &erro) {
-        EXPECT_EQ(erro.Message(), QStringLiteral("A exportação em \"RTF\" ainda não está disponível."));
+        EXPECT_EQ(erro.Message(), QStringLiteral("A exportação em \"Excel\" ainda não está disponível."));
     }
 }
 
