@@ -48,9 +48,8 @@ std::unique_ptr<TRptDevice> TRptDevices::ForFormat(TExportarRel pFormato, const 
         return std::make_unique<TRptTextDataDevice>(pFileName);
     case TExportarRel::ExpRel_ExcelData:
         return std::make_unique<TRptXlsDataDevice>(pFileName);
-    default:
-        break;
+    case TExportarRel::ExpRel_Excel:
+        return std::make_unique<TRptXlsReportDevice>(pFileName);
     }
-    throw TExceptionRecursoNaoDisponivel(QStringLiteral("A exportação em \"%1\" ainda não está disponível.")
-                                             .arg(ExportarRelFormato(pFormato).Descricao));
+    throw ERptError(QStringLiteral("Formato de exportação desconhecido (%1).").arg(int(pFormato)));
 }

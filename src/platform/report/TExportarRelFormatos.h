@@ -23,7 +23,6 @@ const std::array<TExportarRelFormato, 8> &ExportarRelFormatos();
 const TExportarRelFormato &ExportarRelFormato(TExportarRel pFormato);
 
 namespace TRptDevices {
-// The device of pFormato writing to pFileName; TExceptionRecursoNaoDisponivel for a format whose
-// device does not exist yet.
+// The device of pFormato writing to pFileName.
 std::unique_ptr<TRptDevice> ForFormat(TExportarRel pFormato, const QString &pFileName);
 } // namespace TRptDevices

@@ -1,5 +1,6 @@
 #include "platform/report/TRptDevices.h"
 
+#include "core/Rtl_Format.h"
 #include "core/TTextoCSV.h"
 
 #include <QBuffer>
@@ -276,33 +277,14 @@ void TRptDetailDataDevice::DetailPrinted(const TRptBand &pBand)
     WriteRow(cells);
 }
 
-TRptXlsDataDevice::TRptXlsDataDevice(QString pFileName)
-    : FFileName(std::move(pFileName))
-{
-}
-
-TRptXlsDataDevice::~TRptXlsDataDevice()
-{
-    Abort();
-}
-
-void TRptXlsDataDevice::BeginDocument(const TRptReport &pReport, int)
+void TRptXlsxFile::Open(const QString &pSheet)
 {
     if (!QFileInfo(FFileName).dir().exists())
         throw ERptError(SaveError(FFileName, QStringLiteral("a pasta não existe")));
-    FPlanilha = std::make_unique<TPlanilha>(TemporaryName(), pReport.objectName());
-    FRow = 0;
-    StartColumns();
+    FPlanilha = std::make_unique<TPlanilha>(TemporaryName(), pSheet);
 }
 
-void TRptXlsDataDevice::WriteRow(const QList<TCelulaPlanilha> &pCells)
-{
-    for (int i = 0; i < pCells.size(); ++i)
-        FPlanilha->Escrever(FRow, i, pCells[i]);
-    ++FRow;
-}
-
-void TRptXlsDataDevice::EndDocument()
+void TRptXlsxFile::Commit()
 {
     FPlanilha->Fechar();
     FPlanilha.reset();
@@ -316,12 +298,50 @@ void TRptXlsDataDevice::EndDocument()
     }
 }
 
-void TRptXlsDataDevice::Abort() noexcept
+void TRptXlsxFile::Cancel() noexcept
 {
     if (!FPlanilha)
         return;
     FPlanilha.reset();
     QFile::remove(TemporaryName());
+}
+
+void TRptXlsDataDevice::BeginDocument(const TRptReport &pReport, int)
+{
+    FFile.Open(pReport.objectName());
+    FRow = 0;
+    StartColumns();
+}
+
+void TRptXlsDataDevice::WriteRow(const QList<TCelulaPlanilha> &pCells)
+{
+    for (int i = 0; i < pCells.size(); ++i)
+        FFile.Sheet().Escrever(FRow, i, pCells[i]);
+    ++FRow;
+}
+
+void TRptXlsReportDevice::BeginDocument(const TRptReport &pReport, int)
+{
+    FFile.Open(pReport.objectName());
+    FFirstRow = 0;
+}
+
+void TRptXlsReportDevice::AddPage(std::shared_ptr<const TRptPage> pPage)
+{
+    const double line = TRptUnits::DotsPerInch / TRptTextGridDevice::LinesPerInch;
+    const double column = TRptUnits::MmToDots(5);
+    for (const TRptItem &entry : pPage->Items()) {
+        const auto *text = std::get_if<TRptTextItem>(&entry);
+        if (!text || text->Text.isEmpty())
+            continue;
+        const int row = int(text->Rect.center().y() / line);
+        TCelulaPlanilha cell { text->Text };
+        QString number = text->Text;
+        number.remove(Rtl::FormatSettings().ThousandSeparator);
+        cell.Numero = Rtl::TryStrToFloat(number.trimmed(), cell.Valor);
+        FFile.Sheet().Escrever(FFirstRow + row, int(text->Rect.left() / column), cell);
+    }
+    FFirstRow += qCeil(pPage->SizeDots().height() / line);
 }
 
 TRptTextDataDevice::TRptTextDataDevice(QString pFileName)

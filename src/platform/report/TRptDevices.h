@@ -123,24 +123,63 @@ private:
     bool FTitled = false;
 };
 
-// "XLSData": the detail records in an .xlsx sheet.
-class TRptXlsDataDevice : public TRptDetailDataDevice {
+// An .xlsx sheet written under a temporary name and renamed over the requested one when complete.
+class TRptXlsxFile {
 public:
-    explicit TRptXlsDataDevice(QString pFileName);
-    ~TRptXlsDataDevice() override;
-
-    void BeginDocument(const TRptReport &pReport, int pPageCount) override;
-    void EndDocument() override;
-    void Abort() noexcept override;
-
-protected:
-    void WriteRow(const QList<TCelulaPlanilha> &pCells) override;
+    explicit TRptXlsxFile(QString pFileName)
+        : FFileName(std::move(pFileName))
+    {
+    }
+    ~TRptXlsxFile() { Cancel(); }
+    void Open(const QString &pSheet);
+    TPlanilha &Sheet() { return *FPlanilha; }
+    void Commit();
+    void Cancel() noexcept;
 
 private:
     QString TemporaryName() const { return FFileName + QStringLiteral(".parcial"); }
     QString FFileName;
     std::unique_ptr<TPlanilha> FPlanilha;
+};
+
+// "XLSData": the detail records in an .xlsx sheet.
+class TRptXlsDataDevice : public TRptDetailDataDevice {
+public:
+    explicit TRptXlsDataDevice(QString pFileName)
+        : FFile(std::move(pFileName))
+    {
+    }
+
+    void BeginDocument(const TRptReport &pReport, int pPageCount) override;
+    void EndDocument() override { FFile.Commit(); }
+    void Abort() noexcept override { FFile.Cancel(); }
+
+protected:
+    void WriteRow(const QList<TCelulaPlanilha> &pCells) override;
+
+private:
+    TRptXlsxFile FFile;
     int FRow = 0;
+};
+
+// "XLSReport": the pages laid out in cells, one row per line of the character grid
+// (TRptTextGridDevice) and one column per 5 mm, pages one below the other; a text that reads as a
+// number is stored as a number.
+class TRptXlsReportDevice : public TRptDevice {
+public:
+    explicit TRptXlsReportDevice(QString pFileName)
+        : FFile(std::move(pFileName))
+    {
+    }
+
+    void BeginDocument(const TRptReport &pReport, int pPageCount) override;
+    void AddPage(std::shared_ptr<const TRptPage> pPage) override;
+    void EndDocument() override { FFile.Commit(); }
+    void Abort() noexcept override { FFile.Cancel(); }
+
+private:
+    TRptXlsxFile FFile;
+    int FFirstRow = 0;
 };
 
 // "TextFile": the detail records as CSV text (core/TTextoCSV), UTF-8 with a byte-order mark.

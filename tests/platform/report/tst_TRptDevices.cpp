@@ -395,6 +395,26 @@ TEST_F(TRptDevicesTest, XlsDataHasOneTypedRowPerDetailRecord)
     EXPECT_TRUE(textos.contains(QStringLiteral("VALOR")));
 }
 
+TEST_F(TRptDevicesTest, XlsReportLaysThePagesInCellsWithNumbersAsNumbers)
+{
+    TAmostra amostra;
+    const QString arquivo = Arquivo(QStringLiteral("relatorio.xlsx"));
+    auto dispositivo = TRptDevices::ForFormat(TExportarRel::ExpRel_Excel, arquivo);
+    ASSERT_TRUE(amostra.Report.Print(*dispositivo));
+    QTemporaryDir extraido;
+    ASSERT_EQ(TZipArquivo::Extrair(arquivo, extraido.path(), [](const QString &) { return true; }),
+        TZipArquivo::TResultado::Extraido);
+    const QString folha
+        = QString::fromUtf8(Ler(extraido.filePath(QStringLiteral("xl/worksheets/sheet1.xml"))));
+    const QString textos = QString::fromUtf8(Ler(extraido.filePath(QStringLiteral("xl/sharedStrings.xml"))));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Relatório de Ações — São Paulo")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Página 2 de 2")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("1,025.00")));
+    EXPECT_TRUE(folha.contains(QStringLiteral("<v>1025</v>")))
+        << folha.left(2000).toStdString(); // the grand total
+    EXPECT_TRUE(folha.contains(QStringLiteral("<v>68.75</v>"))); // a group total
+}
+
 TEST_F(TRptDevicesTest, FailedXlsDataExportLeavesTheOldFileAndNoOther)
 {
     const QString arquivo = Arquivo(QStringLiteral("dados.xlsx"));
@@ -495,13 +515,8 @@ TEST(TExportarRelFormatos, TableByOrdinalAndTheDevicesThatExist)
         EXPECT_EQ(ExportarRelFormato(planilha).Filtro, QStringLiteral("xlsx (*.xlsx)|*.xlsx"));
     }
     EXPECT_EQ(ExportarRelFormato(TExportarRel::ExpRel_Excel).DeviceType, QStringLiteral("XLSReport"));
-    EXPECT_TRUE(TRptDevices::ForFormat(TExportarRel::ExpRel_Pdf, QStringLiteral("x.pdf")));
-    try {
-        TRptDevices::ForFormat(TExportarRel::ExpRel_Excel, QStringLiteral("x.xlsx"));
-        FAIL() << "sem erro";
-    } catch (const TExceptionRecursoNaoDisponivel &erro) {
-        EXPECT_EQ(erro.Message(), QStringLiteral("A exportação em \"Excel\" ainda não está disponível."));
-    }
+    for (int ordinal = 0; ordinal < int(ExportarRelFormatos().size()); ++ordinal)
+        EXPECT_TRUE(TRptDevices::ForFormat(TExportarRel(ordinal), QStringLiteral("x"))) << ordinal;
 }
 
 TEST_F(TRptDevicesTest, UnknownPrinterIsAClearError)
