@@ -4,6 +4,8 @@
 
 #include "TRptTestReport.h"
 
+#include "support/TestSupport.h"
+
 #include "core/TZipArquivo.h"
 
 #include "platform/report/TExportarRelFormatos.h"
@@ -143,6 +145,16 @@ struct TAmostra : TRptTestReport {
             = QStringLiteral(",0.00");
     }
 };
+
+// The first sheet's XML and the shared texts of an .xlsx file.
+std::pair<QString, QString> Planilha(const QString &pArquivo)
+{
+    QTemporaryDir extraido;
+    EXPECT_EQ(TZipArquivo::Extrair(pArquivo, extraido.path(), [](const QString &) { return true; }),
+        TZipArquivo::TResultado::Extraido);
+    return { QString::fromUtf8(Ler(extraido.filePath(QStringLiteral("xl/worksheets/sheet1.xml")))),
+        QString::fromUtf8(Ler(extraido.filePath(QStringLiteral("xl/sharedStrings.xml")))) };
+}
 
 class TRptDevicesTest : public ::testing::Test {
 protected:
@@ -301,11 +313,7 @@ TEST_F(TRptDevicesTest, FailedExportLeavesNoFileBehind)
 TEST_F(TRptDevicesTest, ExistingFileIsReplacedOnlyWhenTheNewOneIsComplete)
 {
     const QString pdf = Arquivo(QStringLiteral("anterior.pdf"));
-    {
-        QFile anterior(pdf);
-        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
-        anterior.write("anterior");
-    }
+    TestSupport::WriteFile(pdf, "anterior");
     TAmostra amostra;
     amostra.Report.Detail()->BeforePrint = [&](TRptBand &) {
         if (amostra.Report.Pass() == 2)
@@ -380,12 +388,7 @@ TEST_F(TRptDevicesTest, XlsDataHasOneTypedRowPerDetailRecord)
     auto dispositivo = TRptDevices::ForFormat(TExportarRel::ExpRel_ExcelData, arquivo);
     ASSERT_TRUE(amostra.Report.Print(*dispositivo));
     EXPECT_EQ(QDir(FPasta.path()).entryList(QDir::Files), QStringList { QStringLiteral("dados.xlsx") });
-    QTemporaryDir extraido;
-    ASSERT_EQ(TZipArquivo::Extrair(arquivo, extraido.path(), [](const QString &) { return true; }),
-        TZipArquivo::TResultado::Extraido);
-    const QString folha
-        = QString::fromUtf8(Ler(extraido.filePath(QStringLiteral("xl/worksheets/sheet1.xml"))));
-    const QString textos = QString::fromUtf8(Ler(extraido.filePath(QStringLiteral("xl/sharedStrings.xml"))));
+    const auto [folha, textos] = Planilha(arquivo);
     // 40 records under one title row; ID and VALOR stored as numbers, the description as text.
     EXPECT_EQ(folha.count(QStringLiteral("<row ")), 41);
     EXPECT_TRUE(folha.contains(QStringLiteral("<c r=\"A2\"><v>1</v></c>"))) << folha.left(1500).toStdString();
@@ -401,12 +404,7 @@ TEST_F(TRptDevicesTest, XlsReportLaysThePagesInCellsWithNumbersAsNumbers)
     const QString arquivo = Arquivo(QStringLiteral("relatorio.xlsx"));
     auto dispositivo = TRptDevices::ForFormat(TExportarRel::ExpRel_Excel, arquivo);
     ASSERT_TRUE(amostra.Report.Print(*dispositivo));
-    QTemporaryDir extraido;
-    ASSERT_EQ(TZipArquivo::Extrair(arquivo, extraido.path(), [](const QString &) { return true; }),
-        TZipArquivo::TResultado::Extraido);
-    const QString folha
-        = QString::fromUtf8(Ler(extraido.filePath(QStringLiteral("xl/worksheets/sheet1.xml"))));
-    const QString textos = QString::fromUtf8(Ler(extraido.filePath(QStringLiteral("xl/sharedStrings.xml"))));
+    const auto [folha, textos] = Planilha(arquivo);
     EXPECT_TRUE(textos.contains(QStringLiteral("Relatório de Ações — São Paulo")));
     EXPECT_TRUE(textos.contains(QStringLiteral("Página 2 de 2")));
     EXPECT_FALSE(textos.contains(QStringLiteral("1,025.00")));
@@ -418,11 +416,7 @@ TEST_F(TRptDevicesTest, XlsReportLaysThePagesInCellsWithNumbersAsNumbers)
 TEST_F(TRptDevicesTest, FailedXlsDataExportLeavesTheOldFileAndNoOther)
 {
     const QString arquivo = Arquivo(QStringLiteral("dados.xlsx"));
-    {
-        QFile anterior(arquivo);
-        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
-        anterior.write("anterior");
-    }
+    TestSupport::WriteFile(arquivo, "anterior");
     TAmostra amostra;
     amostra.Report.Summary()->BeforePrint = [&](TRptBand &) {
         if (amostra.Report.Pass() == 2)
