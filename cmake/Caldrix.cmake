@@ -3,7 +3,7 @@
 
 # Areas in dependency order: an area may only depend on areas listed before it.
 set(CALDRIX_AREA_ORDER
-  platform core widgets data config access ui_vcl ui_fmx lookup shell services support
+  platform core widgets data reportengine config access ui_vcl ui_fmx lookup shell services support
   customers development integrations reports dashboards billing agenda app)
 
 function(_caldrix_area_rank area out)
