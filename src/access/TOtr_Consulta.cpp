@@ -1,24 +1,36 @@
 #include "access/TOtr_Consulta.h"
 
+#include "core/Rtl_Ansi.h"
+#include "core/Rtl_Format.h"
 #include "core/TConstanteInitialization.h"
 #include "core/TExceptions.h"
 #include "core/TIniFile.h"
+#include "core/TPN_Criptografia.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 
 namespace {
 
 constexpr int kTamanhoMaximoValor = 2047;
+// Another program holds the file for one read and one write; past this it is stuck.
+constexpr int kEsperaTravaMs = 10000;
+
+[[noreturn]] void ErroGravacao()
+{
+    throw EFCreateError(QStringLiteral("Unable to write to %1").arg(ArquivoPesquisaIni));
+}
 
 void Gravar(const QString &pSection, const QString &pIdent, const QString &pValor)
 {
-    TIniFile ini(ArquivoPesquisaIni);
-    ini.WriteString(pSection, pIdent, pValor);
+    QLockFile trava(ArquivoPesquisaIni + QStringLiteral(".lock"));
+    if (!trava.tryLock(kEsperaTravaMs))
+        ErroGravacao();
     try {
-        ini.UpdateFile();
+        TIniFile::WriteValue(ArquivoPesquisaIni, pSection, pIdent, pValor);
     } catch (const Exception &) {
-        throw EFCreateError(QStringLiteral("Unable to write to %1").arg(ArquivoPesquisaIni));
+        ErroGravacao();
     }
 }
 
@@ -33,12 +45,13 @@ void TOtr_Consulta::CriaPesquisaIni()
 
 QString TOtr_Consulta::GetIniStr(const QString &Section, const QString &Ident, const QString &Valor)
 {
-    return TIniFile(ArquivoPesquisaIni).ReadString(Section, Ident, Valor).left(kTamanhoMaximoValor);
+    return TIniFile::ReadValue(ArquivoPesquisaIni, Section, Ident, Valor).left(kTamanhoMaximoValor);
 }
 
 bool TOtr_Consulta::GetIniBool(const QString &Section, const QString &Ident, bool Valor)
 {
-    return TIniFile(ArquivoPesquisaIni).ReadBool(Section, Ident, Valor);
+    return Rtl::StrToIntDef(TIniFile::ReadValue(ArquivoPesquisaIni, Section, Ident, QString()), Valor ? 1 : 0)
+        != 0;
 }
 
 void TOtr_Consulta::SetIniStr(const QString &Section, const QString &Ident, const QString &Valor)
@@ -49,4 +62,24 @@ void TOtr_Consulta::SetIniStr(const QString &Section, const QString &Ident, cons
 void TOtr_Consulta::SetIniBool(const QString &Section, const QString &Ident, bool Valor)
 {
     Gravar(Section, Ident, Valor ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString TOtr_Consulta::ChaveConsulta(const QString &pSQLSelect, const QString &pFormCaption)
+{
+    return QString::fromLatin1(TPN_Criptografia::CriptografarMD5(Rtl::ToAnsi(pSQLSelect + pFormCaption)));
+}
+
+QString TOtr_Consulta::SecaoConsulta(const QString &pSQLSelect, const QString &pFormCaption)
+{
+    return QStringLiteral("PESQUISA_") + ChaveConsulta(pSQLSelect, pFormCaption);
+}
+
+QString TOtr_Consulta::ChaveIndiceFiltro(const QString &pChaveConsulta)
+{
+    return pChaveConsulta + QStringLiteral("_INDEX");
+}
+
+QString TOtr_Consulta::ChaveTipoFiltro(const QString &pField)
+{
+    return pField + QStringLiteral("_TIPO");
 }

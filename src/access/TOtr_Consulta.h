@@ -3,6 +3,11 @@
 // remembered filters and the small local choices of other screens (chosen database, login
 // mode, printers). Every call opens the file, reads or writes one key and closes it, so a
 // value written is seen by the next read from any screen; nothing is cached.
+//
+// A write reads the file, changes one key and stores the whole file again; a lock file beside
+// it ("PESQUISA.INI.lock") makes that one step across processes, so two programs writing
+// different keys at the same moment lose neither. Reads take no lock: a write replaces the
+// file in one rename.
 
 #include <QString>
 
@@ -23,4 +28,14 @@ public:
     // Raise EFCreateError "Unable to write to <file>" when the file cannot be written.
     static void SetIniStr(const QString &Section, const QString &Ident, const QString &Valor);
     static void SetIniBool(const QString &Section, const QString &Ident, bool Valor);
+
+    // The lookup key m of a lookup: lower-case hexadecimal MD5 of its SELECT text followed by
+    // its title, every character above 127 counted as "?".
+    static QString ChaveConsulta(const QString &pSQLSelect, const QString &pFormCaption);
+    // "PESQUISA_" followed by m: the lookup's section.
+    static QString SecaoConsulta(const QString &pSQLSelect, const QString &pFormCaption);
+    // m followed by "_INDEX": the key of the filter chosen last.
+    static QString ChaveIndiceFiltro(const QString &pChaveConsulta);
+    // The filter's Field followed by "_TIPO": the key of its text comparison.
+    static QString ChaveTipoFiltro(const QString &pField);
 };

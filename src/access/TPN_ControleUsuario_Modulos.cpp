@@ -1,6 +1,7 @@
 // Registering the built-in modules, and those the dynamic reports declare, in SYS_MODULO,
 // which every program of the house that shares the database registers its modules in.
 
+#include "access/TModulosRelatorioDinamico.h"
 #include "access/TPN_ControleUsuario.h"
 
 #include "core/TDadosGerais.h"
@@ -181,6 +182,8 @@ bool SincronizarLista(TAbsDataBase &pBase, const QList<TSysModulo> &pModulos)
     }
 }
 
+} // namespace
+
 bool ExisteTabelaSysRelatorio(TAbsDataBase &pBase)
 {
     std::unique_ptr<TAbsTransaction> transacao(pBase.GetNewAbsTransactionReadOnly());
@@ -195,7 +198,6 @@ bool ExisteTabelaSysRelatorio(TAbsDataBase &pBase)
     });
 }
 
-// The permission module each dynamic report declares.
 QList<TSysModulo> ModulosRelatorioDinamico(TAbsDataBase &pBase)
 {
     std::unique_ptr<TAbsTransaction> transacao(pBase.GetNewAbsTransactionReadOnly());
@@ -229,6 +231,8 @@ QList<TSysModulo> ModulosRelatorioDinamico(TAbsDataBase &pBase)
         return modulos;
     });
 }
+
+namespace {
 
 bool Sincronizar(TAbsDataBase &pBase, const QList<TSysModulo> &pModulos)
 {

@@ -536,6 +536,24 @@ bool CasaCodigo(const TLinha &pLinha, const EFbError &E)
     }
 }
 
+// Conditions of the server that are neither a user's mistake nor a constraint, told apart by
+// their codes whatever the wording: another workstation holds the row, or the connection is
+// gone. They come after the table's rows.
+std::optional<QString> CondicaoDoServidor(const std::exception &E)
+{
+    const auto *erro = dynamic_cast<const EFbError *>(&E);
+    if (!erro)
+        return std::nullopt;
+    if (erro->IsConnectionLost())
+        return QStringLiteral("A conexão com o banco de dados foi perdida. Verifique a rede e entre "
+                              "novamente no sistema.");
+    for (const qint64 codigo : { isc_update_conflict, isc_deadlock, isc_lock_conflict, isc_lock_timeout })
+        if (erro->HasCode(codigo))
+            return QStringLiteral("O registro está sendo alterado por outro usuário neste momento. Aguarde "
+                                  "alguns instantes e tente novamente.");
+    return std::nullopt;
+}
+
 } // namespace
 
 int TPN_TraducaoErro::Linhas()
@@ -575,6 +593,6 @@ std::optional<QString> TPN_TraducaoErro::Traduzir(const std::exception &E)
 {
     const int linha = Linha(E);
     if (linha < 0)
-        return std::nullopt;
+        return CondicaoDoServidor(E);
     return Mensagem(linha);
 }

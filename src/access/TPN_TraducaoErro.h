@@ -22,5 +22,8 @@ public:
     static QString Mensagem(int pLinha);
     static QString Padrao(int pLinha);
 
+    // The matching row's sentence; without one, a database error of a row held by another
+    // workstation (update conflict, deadlock, lock conflict or time-out) or of a lost connection
+    // gets a sentence of its own.
     static std::optional<QString> Traduzir(const std::exception &E);
 };

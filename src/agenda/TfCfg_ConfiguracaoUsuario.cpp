@@ -580,16 +580,14 @@ void TfCfg_ConfiguracaoUsuario::PreencherAlertas()
     ChkBox_ActiveClick();
     const int sistema = TPN_Interface::SistemaAtual();
     auto *grade = static_cast<QGridLayout *>(ChkGrp_Alertas->layout());
-    for (const TAlertCentralItem &item : alertas.LoadCentral()) {
-        const auto info = std::find_if(AlertTipoInfo().cbegin(), AlertTipoInfo().cend(),
-            [&item](const TAlertTipoInfo &pInfo) { return pInfo.Tipo == item.Tipo; });
-        if (info == AlertTipoInfo().cend() || !info->Sistemas.contains(sistema))
+    for (const TAlertConfig &item : alertas.LoadCentral()) {
+        if (!AlertTipoAplica(item.FTipo, sistema))
             continue;
-        auto *check = Criar<TPNCheckBox>(u"ChkAlerta_%1"_s.arg(item.Tipo), ChkGrp_Alertas);
+        auto *check = Criar<TPNCheckBox>(u"ChkAlerta_%1"_s.arg(item.FTipo), ChkGrp_Alertas);
         check->setText(item.FCaption);
-        check->setToolTip(QString::number(item.Tipo));
+        check->setToolTip(QString::number(item.FTipo));
         check->setFixedHeight(20);
-        check->setChecked(alertas.GetConfig(item.Tipo));
+        check->setChecked(alertas.GetConfig(item.FTipo));
         grade->addWidget(check, int(FChecksAlertas.size()) / 4, int(FChecksAlertas.size()) % 4);
         FChecksAlertas << check;
     }

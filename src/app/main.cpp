@@ -9,6 +9,7 @@
 #include "core/TPN_Process.h"
 #include "core/TTipoComum.h"
 #include "core/T_ConfiguracaoIni.h"
+#include "services/TOtr_GlobalAlert.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include "access/TfrmLoading.h"
@@ -21,6 +22,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTextStream>
 #include <QTimer>
 
@@ -69,6 +71,27 @@ void ResponderSemTela()
     });
 }
 
+// The dashboard window starts the alert service after its splash; the bell then shows what
+// was waiting for the user.
+void ReportarSino(const QLabel &pContador)
+{
+    QEventLoop espera;
+    QTimer verificacao;
+    QObject::connect(&verificacao, &QTimer::timeout, &espera, [&] {
+        if (TOtr_GlobalAlert::isEnabled() && TOtr_GlobalAlert::getInstance().Iniciado())
+            espera.quit();
+    });
+    QTimer::singleShot(30000, &espera, &QEventLoop::quit);
+    verificacao.start(50);
+    espera.exec();
+    if (!TOtr_GlobalAlert::isEnabled() || !TOtr_GlobalAlert::getInstance().Iniciado()) {
+        QTextStream(stderr) << "Caldrix: the alert service did not start.\n";
+        return;
+    }
+    QTextStream(stdout) << "Caldrix: the bell shows "
+                        << (pContador.isVisible() ? pContador.text() : QStringLiteral("0")) << ".\n";
+}
+
 // Without a display nobody can work in the main window: the program builds it, waits for its
 // after-show work, reports the layout and the menu it built and ends, so an unattended run
 // never hangs.
@@ -92,6 +115,8 @@ int EncerrarSemTela(TOtr_MainController &pControlador, const TPNMainForm &pJanel
                         << " layout.\n";
     QTextStream(stdout) << "Caldrix: main window ready with " << pControlador.FEventos.size()
                         << " menu entries.\n";
+    if (const auto *contador = pJanela.findChild<QLabel *>(QStringLiteral("Lbl_MessageCount")))
+        ReportarSino(*contador);
     return 0;
 }
 
@@ -176,6 +201,9 @@ int main(int argc, char **argv)
         MostrarErro(QString::fromLocal8Bit(erro.what()));
         return 1;
     }
+    // The delivery thread is stopped, woken and joined, and its connection closed, before
+    // the windows and the default connection go.
+    const auto alertas = qScopeGuard([] { TOtr_GlobalAlert::Finalizar(); });
     if (SemTela())
         return EncerrarSemTela(*TOtr_MainController::getInstance(), *principal);
     return app.exec();

@@ -17,15 +17,131 @@ bool MesmoNome(const QString &pA, const QString &pB)
     return pA.compare(pB, Qt::CaseInsensitive) == 0;
 }
 
-bool EhCabecalho(const QString &pLinhaLimpa)
+enum class TTipoLinha : quint8 { Cabecalho, Chave, Outra };
+
+// How the parser reads one line: a section header (pNome), a key (pChave, pValor) or anything else.
+TTipoLinha ClassificarLinha(QStringView pLinha, QStringView &pNome, QStringView &pChave, QStringView &pValor)
 {
-    return pLinhaLimpa.startsWith(QLatin1Char('['));
+    const QStringView limpa = pLinha.trimmed();
+    if (limpa.startsWith(u'[')) {
+        const qsizetype fim = limpa.indexOf(u']');
+        pNome = limpa.mid(1, fim < 0 ? -1 : fim - 1).trimmed();
+        return TTipoLinha::Cabecalho;
+    }
+    const qsizetype igual = limpa.indexOf(u'=');
+    if (limpa.startsWith(u';') || igual <= 0)
+        return TTipoLinha::Outra;
+    pChave = limpa.left(igual).trimmed();
+    pValor = limpa.mid(igual + 1).trimmed();
+    return TTipoLinha::Chave;
 }
 
-QString NomeDoCabecalho(const QString &pLinhaLimpa)
+// The file's text with line ends as "\n" (ending in one when not empty) and how to write it back.
+struct TTextoArquivo {
+    QString Texto;
+    bool Utf8 = true;
+    bool MarcaUtf8 = false;
+    bool Crlf = false;
+};
+
+// UTF-8 when the bytes are valid UTF-8 or carry its mark, otherwise Windows-1252.
+QString Decodificar(QByteArray pBytes, bool &pUtf8, bool &pMarcaUtf8)
 {
-    const qsizetype fim = pLinhaLimpa.indexOf(QLatin1Char(']'));
-    return pLinhaLimpa.mid(1, fim < 0 ? -1 : fim - 1).trimmed();
+    pMarcaUtf8 = pBytes.startsWith(kMarcaUtf8);
+    if (pMarcaUtf8)
+        pBytes.remove(0, kMarcaUtf8.size());
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString texto = utf8(pBytes);
+    pUtf8 = pMarcaUtf8 || !utf8.hasError();
+    return pUtf8 ? texto : Rtl::FromAnsi(pBytes);
+}
+
+QByteArray Codificar(const QString &pTexto, bool pUtf8, bool pMarcaUtf8)
+{
+    if (!pUtf8)
+        return Rtl::ToAnsi(pTexto);
+    return (pMarcaUtf8 ? kMarcaUtf8 : QByteArray()) + pTexto.toUtf8();
+}
+
+TTextoArquivo LerTexto(const QString &pFileName)
+{
+    TTextoArquivo arquivo;
+    QFile leitura(pFileName);
+    if (!leitura.open(QIODevice::ReadOnly))
+        return arquivo;
+    arquivo.Texto = Decodificar(leitura.readAll(), arquivo.Utf8, arquivo.MarcaUtf8);
+    arquivo.Crlf = arquivo.Texto.contains(QLatin1String("\r\n"));
+    if (arquivo.Crlf)
+        arquivo.Texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (!arquivo.Texto.isEmpty() && !arquivo.Texto.endsWith(u'\n'))
+        arquivo.Texto += u'\n';
+    return arquivo;
+}
+
+// Where a key stands, or would go, in a file's text.
+struct TPosicaoChave {
+    bool SecaoExiste = false;
+    qsizetype AposCabecalho = 0; // just past the section header's line
+    qsizetype AposUltimaChave = -1; // just past the section's last key line
+    bool ChaveExiste = false;
+    qsizetype InicioLinha = 0;
+    qsizetype FimLinha = 0; // at its "\n"
+    QStringView Chave;
+    QStringView Valor;
+};
+
+bool MesmoNomeVista(QStringView pA, QStringView pB)
+{
+    return pA.compare(pB, Qt::CaseInsensitive) == 0;
+}
+
+// The first section of the name and, in it, the first key of the name, as the object finds them.
+TPosicaoChave LocalizarChave(const QString &pTexto, const QString &pSection, QStringView pIdent)
+{
+    TPosicaoChave posicao;
+    bool naSecao = false;
+    qsizetype inicio = 0;
+    while (inicio < pTexto.size()) {
+        const qsizetype fim = pTexto.indexOf(u'\n', inicio);
+        const QStringView linha = QStringView(pTexto).mid(inicio, fim - inicio);
+        QStringView nome, chave, valor;
+        switch (ClassificarLinha(linha, nome, chave, valor)) {
+        case TTipoLinha::Cabecalho:
+            if (naSecao)
+                return posicao;
+            if (MesmoNomeVista(nome, pSection)) {
+                naSecao = true;
+                posicao.SecaoExiste = true;
+                posicao.AposCabecalho = fim + 1;
+            }
+            break;
+        case TTipoLinha::Chave:
+            if (!naSecao)
+                break;
+            if (!pIdent.isEmpty() && MesmoNomeVista(chave, pIdent)) {
+                posicao.ChaveExiste = true;
+                posicao.InicioLinha = inicio;
+                posicao.FimLinha = fim;
+                posicao.Chave = chave;
+                posicao.Valor = valor;
+                return posicao;
+            }
+            posicao.AposUltimaChave = fim + 1;
+            break;
+        case TTipoLinha::Outra:
+            break;
+        }
+        inicio = fim + 1;
+    }
+    return posicao;
+}
+
+// In one step: a failed write leaves the old file intact.
+void Gravar(const QString &pFileName, const QByteArray &pConteudo)
+{
+    QSaveFile arquivo(pFileName);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(pConteudo) < 0 || !arquivo.commit())
+        throw CannotCreateFile(pFileName, arquivo.errorString());
 }
 
 QString SemQuebras(QString pTexto)
@@ -60,16 +176,7 @@ void TIniFile::SetFormatoWindowsNovoArquivo()
 
 void TIniFile::Carregar(const QByteArray &pConteudo)
 {
-    QByteArray bytes = pConteudo;
-    FMarcaUtf8 = bytes.startsWith(kMarcaUtf8);
-    if (FMarcaUtf8)
-        bytes.remove(0, kMarcaUtf8.size());
-
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString texto = utf8(bytes);
-    FUtf8 = FMarcaUtf8 || !utf8.hasError();
-    if (!FUtf8)
-        texto = Rtl::FromAnsi(bytes);
+    QString texto = Decodificar(pConteudo, FUtf8, FMarcaUtf8);
     if (texto.contains(QLatin1String("\r\n")))
         FQuebraLinha = QStringLiteral("\r\n");
 
@@ -83,9 +190,10 @@ void TIniFile::Carregar(const QByteArray &pConteudo)
 
 void TIniFile::AdicionarLinha(const QString &pTexto)
 {
-    const QString limpa = pTexto.trimmed();
-    if (EhCabecalho(limpa)) {
-        FSecoes.append(TSecao { NomeDoCabecalho(limpa), pTexto, {} });
+    QStringView nome, chave, valor;
+    const TTipoLinha tipo = ClassificarLinha(pTexto, nome, chave, valor);
+    if (tipo == TTipoLinha::Cabecalho) {
+        FSecoes.append(TSecao { nome.toString(), pTexto, {} });
         return;
     }
     if (FSecoes.isEmpty()) {
@@ -93,10 +201,9 @@ void TIniFile::AdicionarLinha(const QString &pTexto)
         return;
     }
     TLinha linha { pTexto, {}, {} };
-    const qsizetype igual = limpa.indexOf(QLatin1Char('='));
-    if (!limpa.startsWith(QLatin1Char(';')) && igual > 0) {
-        linha.Chave = limpa.left(igual).trimmed();
-        linha.Valor = limpa.mid(igual + 1).trimmed();
+    if (tipo == TTipoLinha::Chave) {
+        linha.Chave = chave.toString();
+        linha.Valor = valor.toString();
     }
     FSecoes.last().Linhas.append(linha);
 }
@@ -241,14 +348,40 @@ QByteArray TIniFile::Conteudo() const
             linhas.append(linha.Texto);
     }
     const QString texto = linhas.isEmpty() ? QString() : linhas.join(FQuebraLinha) + FQuebraLinha;
-    if (!FUtf8)
-        return Rtl::ToAnsi(texto);
-    return (FMarcaUtf8 ? kMarcaUtf8 : QByteArray()) + texto.toUtf8();
+    return Codificar(texto, FUtf8, FMarcaUtf8);
 }
 
 void TIniFile::UpdateFile() const
 {
-    QSaveFile arquivo(FFileName);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(Conteudo()) < 0 || !arquivo.commit())
-        throw CannotCreateFile(FFileName, arquivo.errorString());
+    Gravar(FFileName, Conteudo());
+}
+
+QString TIniFile::ReadValue(
+    const QString &pFileName, const QString &pSection, const QString &pIdent, const QString &pDefault)
+{
+    const TTextoArquivo arquivo = LerTexto(pFileName);
+    const TPosicaoChave posicao = LocalizarChave(arquivo.Texto, pSection, QStringView(pIdent).trimmed());
+    return posicao.ChaveExiste ? posicao.Valor.toString() : pDefault;
+}
+
+void TIniFile::WriteValue(
+    const QString &pFileName, const QString &pSection, const QString &pIdent, const QString &pValue)
+{
+    TTextoArquivo arquivo = LerTexto(pFileName);
+    const QString chave = SemQuebras(pIdent).trimmed();
+    const QString valor = SemQuebras(pValue);
+    const TPosicaoChave posicao = LocalizarChave(arquivo.Texto, pSection, chave);
+    if (posicao.ChaveExiste) {
+        const QString linha = posicao.Chave.toString() + u'=' + valor;
+        arquivo.Texto.replace(posicao.InicioLinha, posicao.FimLinha - posicao.InicioLinha, linha);
+    } else if (posicao.SecaoExiste) {
+        const qsizetype onde = posicao.AposUltimaChave >= 0 ? posicao.AposUltimaChave : posicao.AposCabecalho;
+        arquivo.Texto.insert(onde, chave + u'=' + valor + u'\n');
+    } else {
+        arquivo.Texto
+            += u'[' + SemQuebras(pSection).trimmed() + QStringLiteral("]\n") + chave + u'=' + valor + u'\n';
+    }
+    if (arquivo.Crlf)
+        arquivo.Texto.replace(u'\n', QLatin1String("\r\n"));
+    Gravar(pFileName, Codificar(arquivo.Texto, arquivo.Utf8, arquivo.MarcaUtf8));
 }

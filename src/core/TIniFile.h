@@ -52,6 +52,14 @@ public:
     // EFCreateError when it cannot be written. The folder must exist.
     void UpdateFile() const;
 
+    // One key read, or written and stored, without building the whole file: for files read
+    // and written key by key, too large to parse at every call. Same rules and same file
+    // contents as ReadString, and as WriteString followed by UpdateFile.
+    static QString ReadValue(
+        const QString &pFileName, const QString &pSection, const QString &pIdent, const QString &pDefault);
+    static void WriteValue(
+        const QString &pFileName, const QString &pSection, const QString &pIdent, const QString &pValue);
+
 private:
     struct TLinha {
         QString Texto;

@@ -2,8 +2,10 @@
 
 #include "core/THPI.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSysInfo>
 
 #include <fcntl.h>
 #include <termios.h>
@@ -13,6 +15,12 @@ namespace {
 
 const QString kSemVolume = QStringLiteral("00000000");
 constexpr int kDigitosSerieVolume = 8;
+
+QString LerArquivo(const QString &pCaminho)
+{
+    QFile arquivo(pCaminho);
+    return arquivo.open(QIODevice::ReadOnly) ? QString::fromLatin1(arquivo.readAll()).trimmed() : QString();
+}
 
 QChar Letra(const QString &pDrive)
 {
@@ -108,6 +116,22 @@ QString TPN_Sistema::GetNroSerieLogicoHD(const QString &pDrive)
 QString TPN_Sistema::GetNroSerieHD()
 {
     return GetFirstFixedDiskSerial();
+}
+
+QString TPN_Sistema::GetIdentificadorMaquina()
+{
+    const QDir blocos(QStringLiteral("/sys/block"));
+    for (const QString &disco : blocos.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString serial = LerArquivo(blocos.filePath(disco + QStringLiteral("/device/serial")));
+        if (!serial.isEmpty())
+            return serial;
+    }
+    const QString maquina = LerArquivo(QStringLiteral("/etc/machine-id"));
+    if (!maquina.isEmpty())
+        return maquina;
+    // Never empty: machines that answer nothing above must still not share one identity.
+    const QByteArray unico = QSysInfo::machineUniqueId();
+    return unico.isEmpty() ? QSysInfo::machineHostName() : QString::fromLatin1(unico);
 }
 
 bool TPN_Sistema::AbrirPortaFirewall(int, const QString &, const QString &, const QString &)

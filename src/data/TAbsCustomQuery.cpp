@@ -367,6 +367,11 @@ void TAbsCustomQuery::ExecSQL()
     Executar();
 }
 
+qint64 TAbsCustomQuery::RowsAffected() const
+{
+    return FStatement ? FStatement->RowsAffected() : 0;
+}
+
 void TAbsCustomQuery::Abrir()
 {
     Close();
@@ -508,9 +513,11 @@ TAbsCustomQuery::TLeitura TAbsCustomQuery::LeituraDaColuna(
     switch (pColuna.SqlType) {
     case SQL_SHORT:
     case SQL_LONG:
-        return pColuna.Scale < 0 ? se(TStorage::Double, TLeitura::Double) : se(TStorage::Int32, TLeitura::Int32);
+        return pColuna.Scale < 0 ? se(TStorage::Double, TLeitura::Double)
+                                 : se(TStorage::Int32, TLeitura::Int32);
     case SQL_INT64:
-        return pColuna.Scale < 0 ? se(TStorage::Double, TLeitura::Double) : se(TStorage::Int64, TLeitura::Int64);
+        return pColuna.Scale < 0 ? se(TStorage::Double, TLeitura::Double)
+                                 : se(TStorage::Int64, TLeitura::Int64);
     case SQL_FLOAT:
     case SQL_DOUBLE:
     case SQL_D_FLOAT:
@@ -554,7 +561,8 @@ void TAbsCustomQuery::LerColuna(TDataSetStore &pStore, int pSlot, int pColuna)
         break;
     case TLeitura::Texto:
         FStatement->TextValue(pColuna, FTexto);
-        pStore.SetText(pColuna, pSlot, FTrimmedText.at(pColuna) ? SemBrancosFinais(FTexto) : QStringView(FTexto));
+        pStore.SetText(
+            pColuna, pSlot, FTrimmedText.at(pColuna) ? SemBrancosFinais(FTexto) : QStringView(FTexto));
         break;
     case TLeitura::Variante: {
         const Variant valor = FStatement->Value(pColuna);

@@ -88,6 +88,8 @@ public:
     bool Prepared() const;
     // Runs the text without rows.
     void ExecSQL();
+    // Rows the last run inserted, updated or deleted, as the server counts them; 0 before a run.
+    qint64 RowsAffected() const;
 
     TUpdateRefreshMode RefreshMode() const { return FRefreshMode; }
     void SetRefreshMode(TUpdateRefreshMode pMode) { FRefreshMode = pMode; }

@@ -1,6 +1,8 @@
 #include "data/TAbsDtSet.h"
 
+#include "core/Rtl_DateTime.h"
 #include "core/TExceptions.h"
+#include "core/TPN_Sistema.h"
 #include "core/TPN_String.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsQuery.h"
@@ -86,13 +88,85 @@ int CasasDoNumerico(const TAbsDefTabela &pDefTabela, const QString &pFieldName)
 const QString ErroParametrosCarga
     = QStringLiteral("Erro durante a atribuição dos parametros da \"LoadOfDB\"");
 
+QString NomeDeColuna(const QString &pNome)
+{
+    return pNome.trimmed().toUpper();
+}
+
+bool TemHora(TFieldType pTipo)
+{
+    return pTipo == ftDateTime || pTipo == ftTimeStamp || pTipo == ftTime;
+}
+
+// What an update does with each column, two letters per column: the first 'S' when it sets
+// the column; the second the condition on its loaded value: 'K' the key's "=", 'D' "is not
+// distinct from" (null-safe: a column loaded empty matches only while it is still empty), 'N'
+// "is null" and 'R' the millisecond range of a date and time (read to the millisecond while the
+// server keeps tenths of one). The letters pick the prepared statement.
+constexpr char LetraDefine = 'S';
+constexpr char LetraChave = 'K';
+constexpr char LetraIgual = 'D';
+constexpr char LetraNula = 'N';
+constexpr char LetraIntervalo = 'R';
+
+// The values of the placeholders of condition pCondicao for the loaded value pValor.
+void ValoresDaCondicao(char pCondicao, const Variant &pValor, QList<Variant> &pValores)
+{
+    if (pCondicao == LetraNula)
+        return;
+    if (pCondicao != LetraIntervalo) {
+        pValores.append(pValor);
+        return;
+    }
+    const TDateTime lido = pValor.AsFloat();
+    // Before 1899-12-30 the time of day counts backwards from the day.
+    const TDateTime depois = lido + (lido < 0 ? -1 : 1) / Rtl::MSecsPerDay;
+    pValores.append(Variant::DateTime(lido));
+    pValores.append(Variant::DateTime(depois));
+}
+
+QString TextoDaCondicao(char pCondicao, const QString &pColuna)
+{
+    switch (pCondicao) {
+    case LetraChave:
+        return QLatin1Char('(') + pColuna + QStringLiteral(" = ?)");
+    case LetraNula:
+        return QLatin1Char('(') + pColuna + QStringLiteral(" is null)");
+    case LetraIntervalo:
+        return QLatin1Char('(') + pColuna + QStringLiteral(" >= ? and ") + pColuna + QStringLiteral(" < ?)");
+    default:
+        return QLatin1Char('(') + pColuna + QStringLiteral(" is not distinct from ?)");
+    }
+}
+
+// An update or delete that found no row: the row is not as it was loaded any more.
+void ExigirLinhaAfetada(const TAbsQuery &pQuery)
+{
+    if (pQuery.RowsAffected() == 0)
+        throw TExceptionValidacao(TAbsDtSet::MensagemRegistroAlterado());
+}
+
 } // namespace
+
+// One update ready to run: its statement and the values of its placeholders.
+struct TAbsDtSet::TAtualizacao {
+    TAbsQuery *Query;
+    QList<Variant> Valores;
+
+    void Executar() const
+    {
+        Query->SetParamValues(Valores);
+        Query->ExecSQL();
+        ExigirLinhaAfetada(*Query);
+    }
+};
 
 // One write statement and, without per-row events, the parameter values of every row
 // queued for it, in the order the rows were visited.
 struct TAbsDtSet::TFilaEscrita {
-    TFilaEscrita(TAbsQuery *pQuery)
+    TFilaEscrita(TAbsQuery *pQuery, bool pExigeLinha = false)
         : Query(pQuery)
+        , ExigeLinha(pExigeLinha)
         , Params(pQuery->ParamNames())
     {
         // Looked up once: the text, and with it every parameter, stays for the whole save.
@@ -102,6 +176,7 @@ struct TAbsDtSet::TFilaEscrita {
     }
 
     TAbsQuery *Query;
+    bool ExigeLinha; // every run must find its row
     QStringList Params;
     std::vector<TAbsParam> Alvos;
     std::vector<const TField *> Campos; // the field of each parameter, found at the first row
@@ -117,6 +192,8 @@ struct TAbsDtSet::TFilaEscrita {
     {
         Atribuir(pValores);
         Query->ExecSQL();
+        if (ExigeLinha)
+            ExigirLinhaAfetada(*Query);
     }
 
     void ExecutarFila()
@@ -148,6 +225,20 @@ TAbsDataBase *TAbsDtSet::BancoDaDefinicao() const
     return FDefTabela.Transaction ? FDefTabela.Transaction->AbsDataBase() : nullptr;
 }
 
+TAbsTransaction &TAbsDtSet::TransacaoDaDefinicao() const
+{
+    if (!FDefTabela.Transaction)
+        throw TExceptionErroInterno(QStringLiteral("A definição da tabela ") + FDefTabela.TableName
+            + QStringLiteral(" não tem transação"));
+    return *FDefTabela.Transaction;
+}
+
+QString TAbsDtSet::MensagemRegistroAlterado()
+{
+    return QStringLiteral(
+        "O registro foi alterado ou excluído por outro usuário. Recarregue o registro e tente novamente.");
+}
+
 std::unique_ptr<TAbsQuery> TAbsDtSet::NovaConsulta(const QString &pSQL, bool pPorPosicao) const
 {
     auto query = std::make_unique<TAbsQuery>();
@@ -164,8 +255,9 @@ void TAbsDtSet::LiberarConsultas()
 {
     FQr_Select.reset();
     FQr_Insert.reset();
-    FQr_Update.reset();
+    FQr_Update.clear();
     FQr_Delete.reset();
+    FColunas.clear();
 }
 
 // ---- structure -------------------------------------------------------------------------------
@@ -327,9 +419,10 @@ void TAbsDtSet::LoadOfDB(const QList<Variant> &pKeyValue)
     try {
         if (!FQr_Select)
             FQr_Select = NovaConsulta(FDefTabela.SQL_Select, true);
+        TAbsTransaction &transacao = TransacaoDaDefinicao();
         SetStatus(DtSetSt_Loading);
         EmptyDataSet();
-        EmTransacao(*FDefTabela.Transaction, [&] {
+        EmTransacao(transacao, [&] {
             FQr_Select->Close();
             AtribuirParametrosCarga(pKeyValue);
             CarregarLinhas();
@@ -398,7 +491,7 @@ void TAbsDtSet::ReLoadOfDB(
     DisableControls();
     SetStatus(DtSetSt_Loading);
     try {
-        EmTransacao(*FDefTabela.Transaction, [&] {
+        EmTransacao(TransacaoDaDefinicao(), [&] {
             FQr_Select->Close();
             AtribuirParametrosCarga(pKeyValue);
             MesclarLinhas(pKeyLocation);
@@ -425,6 +518,10 @@ void TAbsDtSet::MesclarLinhas(const QString &pKeyLocation)
             Append();
         CopiarLinhaDaConsulta();
         Post();
+        // The values read are what the database holds now.
+        const QString identidade = FieldByName(RegSt_UUID).AsString();
+        if (FValoresCarregados.contains(identidade))
+            FValoresCarregados.insert(identidade, ValoresDaLinha());
         FQr_Select->Next();
     }
     FQr_Select->Close();
@@ -450,7 +547,7 @@ void TAbsDtSet::SendToDB()
         EnableControls();
     };
     try {
-        EmTransacao(*FDefTabela.Transaction, [this] { Escrever(); });
+        EmTransacao(TransacaoDaDefinicao(), [this] { Escrever(); });
     } catch (...) {
         concluir();
         throw;
@@ -460,27 +557,31 @@ void TAbsDtSet::SendToDB()
 
 void TAbsDtSet::Escrever()
 {
-    auto preparada = [this](std::unique_ptr<TAbsQuery> &pQuery, const QString &pSQL) {
+    auto preparada = [this](std::unique_ptr<TAbsQuery> &pQuery, const QString &pSQL, bool pExigeLinha) {
         if (!pQuery)
             pQuery = NovaConsulta(pSQL, false);
         pQuery->Prepare();
-        return TFilaEscrita(pQuery.get());
+        return TFilaEscrita(pQuery.get(), pExigeLinha);
     };
     auto desfazer = [this] {
-        for (TAbsQuery *query : { FQr_Insert.get(), FQr_Update.get(), FQr_Delete.get() })
+        for (TAbsQuery *query : { FQr_Insert.get(), FQr_Delete.get() })
             if (query && query->Prepared())
+                query->Unprepare();
+        for (const auto &[colunas, query] : FQr_Update)
+            if (query->Prepared())
                 query->Unprepare();
     };
     try {
-        TFilaEscrita insert = preparada(FQr_Insert, FDefTabela.SQL_Insert);
-        TFilaEscrita update = preparada(FQr_Update, FDefTabela.SQL_Update);
-        TFilaEscrita remocao = preparada(FQr_Delete, FDefTabela.SQL_Delete);
+        TFilaEscrita insert = preparada(FQr_Insert, FDefTabela.SQL_Insert, false);
+        TFilaEscrita remocao = preparada(FQr_Delete, FDefTabela.SQL_Delete, true);
+        std::vector<TAtualizacao> updates;
         while (!IsEmpty()) {
             First();
-            EnviarLinha(insert, update, remocao);
+            EnviarLinha(insert, updates, remocao);
         }
         insert.ExecutarFila();
-        update.ExecutarFila();
+        for (const TAtualizacao &update : updates)
+            update.Executar();
         remocao.ExecutarFila();
     } catch (...) {
         desfazer();
@@ -489,7 +590,7 @@ void TAbsDtSet::Escrever()
     desfazer();
 }
 
-void TAbsDtSet::EnviarLinha(TFilaEscrita &pInsert, TFilaEscrita &pUpdate, TFilaEscrita &pDelete)
+void TAbsDtSet::EnviarLinha(TFilaEscrita &pInsert, std::vector<TAtualizacao> &pUpdate, TFilaEscrita &pDelete)
 {
     const TRegStatus estado = RegStatus();
     if (FOnBeforeSendReg)
@@ -501,7 +602,7 @@ void TAbsDtSet::EnviarLinha(TFilaEscrita &pInsert, TFilaEscrita &pUpdate, TFilaE
         Enfileirar(pInsert);
         break;
     case RegSt_Editing:
-        Enfileirar(pUpdate);
+        EnfileirarAtualizacao(pUpdate);
         break;
     case RegSt_Deleting:
         Enfileirar(pDelete);
@@ -580,4 +681,139 @@ void TAbsDtSet::Enfileirar(TFilaEscrita &pFila)
         pFila.Executar(valores);
     else
         pFila.Linhas.append(valores);
+}
+
+// ---- optimistic update -----------------------------------------------------------------------
+
+void TAbsDtSet::DoAfterEdit()
+{
+    if (Tracking() && RegStatus() == RegSt_Browsing)
+        LembrarValoresCarregados();
+    TDtSetTemp::DoAfterEdit();
+}
+
+void TAbsDtSet::LembrarValoresCarregados()
+{
+    TField &identidade = FieldByName(RegSt_UUID);
+    if (identidade.IsNull() || identidade.AsString().isEmpty())
+        identidade.SetAsString(TPN_Sistema::GetUID(true));
+    FValoresCarregados.insert(identidade.AsString(), ValoresDaLinha());
+}
+
+QList<Variant> TAbsDtSet::ValoresDaLinha() const
+{
+    QList<Variant> valores;
+    valores.reserve(FieldCount());
+    for (int i = 0; i < FieldCount(); ++i)
+        valores.append(Fields(i)->AsVariant());
+    return valores;
+}
+
+void TAbsDtSet::EmptyDataSet()
+{
+    FValoresCarregados.clear();
+    TDtSetTemp::EmptyDataSet();
+}
+
+void TAbsDtSet::DoAfterClose()
+{
+    FValoresCarregados.clear();
+    TDtSetTemp::DoAfterClose();
+}
+
+const std::vector<TAbsDtSet::TColuna> &TAbsDtSet::ColunasDaTabela()
+{
+    if (!FColunas.empty() || FDefTabela.Fields.isEmpty())
+        return FColunas;
+    for (const QString &nome : std::as_const(FDefTabela.Fields)) {
+        const TField &campo = FieldByName(nome);
+        FColunas.push_back({ campo.Index(), NomeDeColuna(nome), ContemNome(FDefTabela.PrimaryKeys, nome),
+            TemHora(campo.DataType()) });
+    }
+    return FColunas;
+}
+
+// The columns changed since the row was loaded are set; the key and those columns, with their
+// loaded values, find the row. Without a key every column takes part in finding it. A row
+// whose loaded values are unknown (its state came from elsewhere) is written whole, by its key.
+// Nothing changed still runs, setting the key to itself, so that a row removed meanwhile is
+// noticed. The new values go first, then those of the conditions, in column order.
+void TAbsDtSet::EnfileirarAtualizacao(std::vector<TAtualizacao> &pFila)
+{
+    const std::vector<TColuna> &colunas = ColunasDaTabela();
+    const auto achados = FValoresCarregados.constFind(FieldByName(RegSt_UUID).AsString());
+    const QList<Variant> *carregados = achados != FValoresCarregados.cend() ? &*achados : nullptr;
+    QList<Variant> atuais;
+    atuais.reserve(qsizetype(colunas.size()));
+    for (const TColuna &coluna : colunas)
+        atuais.append(Fields(coluna.Campo)->AsVariant());
+    const QByteArray forma = FormaDaAtualizacao(atuais, carregados);
+    TAtualizacao update { &ConsultaDeAtualizacao(forma), {} };
+    update.Valores.reserve(forma.size());
+    for (size_t i = 0; i < colunas.size(); ++i)
+        if (forma[qsizetype(2 * i)] == LetraDefine)
+            update.Valores.append(atuais[qsizetype(i)]);
+    for (size_t i = 0; i < colunas.size(); ++i) {
+        const char condicao = forma[qsizetype(2 * i + 1)];
+        if (condicao != '-')
+            ValoresDaCondicao(condicao, carregados ? carregados->at(colunas[i].Campo) : atuais[qsizetype(i)],
+                update.Valores);
+    }
+    if (EnvioImediato())
+        update.Executar();
+    else
+        pFila.push_back(std::move(update));
+}
+
+QByteArray TAbsDtSet::FormaDaAtualizacao(const QList<Variant> &pAtuais, const QList<Variant> *pCarregados)
+{
+    const std::vector<TColuna> &colunas = ColunasDaTabela();
+    const bool temChave
+        = std::any_of(colunas.begin(), colunas.end(), [](const TColuna &c) { return c.Chave; });
+    QByteArray forma(qsizetype(colunas.size()) * 2, '-');
+    bool algumaDefinida = false;
+    for (size_t i = 0; i < colunas.size(); ++i) {
+        const TColuna &coluna = colunas[i];
+        const bool mudou = !pCarregados || !(pAtuais[qsizetype(i)] == pCarregados->at(coluna.Campo));
+        if (mudou) {
+            forma[qsizetype(2 * i)] = LetraDefine;
+            algumaDefinida = true;
+        }
+        if (coluna.Chave)
+            forma[qsizetype(2 * i + 1)] = LetraChave;
+        else if (pCarregados && (mudou || !temChave))
+            forma[qsizetype(2 * i + 1)] = !coluna.TemHora       ? LetraIgual
+                : pCarregados->at(coluna.Campo).IsNullOrEmpty() ? LetraNula
+                                                                : LetraIntervalo;
+    }
+    if (!algumaDefinida)
+        for (size_t i = 0; i < colunas.size(); ++i)
+            if (colunas[i].Chave || !temChave)
+                forma[qsizetype(2 * i)] = LetraDefine;
+    return forma;
+}
+
+// "update T set A = ?, B = ? where <conditions>" for the letters of pForma, prepared once per save.
+TAbsQuery &TAbsDtSet::ConsultaDeAtualizacao(const QByteArray &pForma)
+{
+    std::unique_ptr<TAbsQuery> &query = FQr_Update[pForma];
+    if (!query) {
+        const std::vector<TColuna> &colunas = ColunasDaTabela();
+        QStringList atribuicoes;
+        QStringList condicoes;
+        for (size_t i = 0; i < colunas.size(); ++i) {
+            if (pForma[qsizetype(2 * i)] == LetraDefine)
+                atribuicoes.append(QStringLiteral("  ") + colunas[i].Nome + QStringLiteral(" = ?"));
+            if (pForma[qsizetype(2 * i + 1)] != '-')
+                condicoes.append(TextoDaCondicao(pForma[qsizetype(2 * i + 1)], colunas[i].Nome));
+        }
+        QString texto = QStringLiteral("update ") + NomeDeColuna(FDefTabela.TableName)
+            + QStringLiteral(" set\r") + atribuicoes.join(QStringLiteral(",\r"));
+        if (!condicoes.isEmpty())
+            texto += QStringLiteral("\r where ") + condicoes.join(QStringLiteral(" and "));
+        query = NovaConsulta(texto, true);
+    }
+    if (!query->Prepared())
+        query->Prepare();
+    return *query;
 }

@@ -10,22 +10,33 @@
 // the row is visited. A failed write rolls back, but the rows it visited are already back to
 // browsing in memory: the record object restores its copy of the set (SaveToStream before,
 // LoadFromStream after) so the write can be repeated.
+//
+// Several workstations edit the same rows, so an update is optimistic: the set remembers a
+// row's values as they were before its first edit (by the row's identity in "RegSt_UUID",
+// which the snapshot carries), sets only the columns changed since, and finds the row by its
+// key's and those columns' remembered values. A changed blob is compared like any other
+// column (the server compares blob contents); a date and time within the millisecond it was
+// read as. An update or delete that finds no row raises
+// TExceptionValidacao with MensagemRegistroAlterado(): another user changed or removed it.
 
 #include "core/TNotifyEvent.h"
 #include "data/TAbsDefTabela.h"
 #include "data/TDtSetTemp.h"
 
+#include <QHash>
 #include <QStringList>
+#include <map>
 #include <memory>
+#include <vector>
 
 class TAbsDataBase;
 class TAbsQuery;
+class TAbsTransaction;
 
 class TAbsDtSet : public TDtSetTemp {
     Q_OBJECT
 
 public:
-
     explicit TAbsDtSet(QObject *AOwner = nullptr);
     ~TAbsDtSet() override;
 
@@ -45,6 +56,10 @@ public:
     void SendToDB();
     // From the connection's column cache; 2 when it knows none.
     int GetCasaDecimaisCampo(const QString &pFieldName) override;
+    void EmptyDataSet() override;
+
+    // The refusal of a save whose row another user changed or removed meanwhile.
+    static QString MensagemRegistroAlterado();
 
     // Assigning either per-row event makes SendToDB run each row's statement at once.
     const TSendRegEvent &OnBeforeSendReg() const { return FOnBeforeSendReg; }
@@ -60,9 +75,22 @@ public:
 protected:
     // Defaults of the definition, then the row state.
     void DoOnNewRecord() override;
+    // A loaded row's first edit remembers its values for the optimistic update.
+    void DoAfterEdit() override;
+    void DoAfterClose() override;
 
 private:
     struct TFilaEscrita;
+    struct TAtualizacao;
+    struct TColuna {
+        int Campo; // index of the set's field
+        QString Nome;
+        bool Chave;
+        bool TemHora; // a date and time or a time of day
+    };
+
+    // Raises TExceptionErroInterno for a definition without a transaction.
+    TAbsTransaction &TransacaoDaDefinicao() const;
 
     TAbsDataBase *BancoDaDefinicao() const;
     std::unique_ptr<TAbsQuery> NovaConsulta(const QString &pSQL, bool pPorPosicao) const;
@@ -76,18 +104,29 @@ private:
     void CarregarLinhas();
     void MesclarLinhas(const QString &pKeyLocation);
     void Escrever();
-    void EnviarLinha(TFilaEscrita &pInsert, TFilaEscrita &pUpdate, TFilaEscrita &pDelete);
+    void EnviarLinha(TFilaEscrita &pInsert, std::vector<TAtualizacao> &pUpdate, TFilaEscrita &pDelete);
     void MarcarComoEnviada();
     void ReceberChaveDoMestre();
     void ReceberChaveDoGerador();
     void Enfileirar(TFilaEscrita &pFila);
+    void EnfileirarAtualizacao(std::vector<TAtualizacao> &pFila);
+    // What the update does with each column, given the row's current and loaded values.
+    QByteArray FormaDaAtualizacao(const QList<Variant> &pAtuais, const QList<Variant> *pCarregados);
+    TAbsQuery &ConsultaDeAtualizacao(const QByteArray &pForma);
+    void LembrarValoresCarregados();
+    QList<Variant> ValoresDaLinha() const;
+    const std::vector<TColuna> &ColunasDaTabela();
     bool EnvioImediato() const { return FOnBeforeSendReg || FOnAfterSendReg; }
 
     TAbsDefTabela FDefTabela;
     std::unique_ptr<TAbsQuery> FQr_Select;
     std::unique_ptr<TAbsQuery> FQr_Insert;
-    std::unique_ptr<TAbsQuery> FQr_Update;
+    // One update per set of changed and compared columns, by what it does with each column.
+    std::map<QByteArray, std::unique_ptr<TAbsQuery>> FQr_Update;
     std::unique_ptr<TAbsQuery> FQr_Delete;
+    // Values of every field before a row's first edit, by its "RegSt_UUID".
+    QHash<QString, QList<Variant>> FValoresCarregados;
+    std::vector<TColuna> FColunas; // the table's columns among the fields, made at the first save
     TSendRegEvent FOnAfterSendReg;
     TSendRegEvent FOnBeforeSendReg;
     TNotifyEvent FOnBeforeCreateFields;

@@ -232,8 +232,6 @@ void TBaseSistema::SendToDB()
             if (FOnAfterSendDB)
                 FOnAfterSendDB(this);
         });
-        if (UsaRegistro())
-            LiberarRegistro(ChaveRegistro(), ValorRegistro());
     } catch (...) {
         if (raiz) {
             RestoreSnapshot();
@@ -241,8 +239,12 @@ void TBaseSistema::SendToDB()
         }
         throw;
     }
+    // Committed: the rows in memory are what the database holds. A failing release is raised
+    // but must not bring back the pending rows, or saving again would write them twice.
     if (raiz)
         ClearSnapshot();
+    if (UsaRegistro())
+        LiberarRegistro(ChaveRegistro(), ValorRegistro());
 }
 
 void TBaseSistema::SaveSnapshot()
@@ -327,6 +329,9 @@ QString TBaseSistema::ChaveRegistro() const
 
 Variant TBaseSistema::ValorRegistro() const
 {
+    if (FDefTabela.PrimaryKeys.isEmpty())
+        throw TExceptionErroInterno(QStringLiteral("A classe ") + NomeClasse()
+            + QStringLiteral(" não tem chave primária para o controle de edição"));
     return FDtSet->FieldByName(FDefTabela.PrimaryKeys.first()).AsVariant();
 }
 

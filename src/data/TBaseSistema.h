@@ -94,7 +94,9 @@ public:
     virtual void LoadFromDBChildrens(const QList<Variant> &pKeyValue);
     // Every pending row of this object and its details in one transaction. On failure the
     // transaction is rolled back and a root puts back the rows and pending states of every
-    // record set as they were before, so the same write can be repeated.
+    // record set as they were before, so the same write can be repeated; once committed,
+    // nothing is put back. A row another user changed or removed meanwhile fails the whole
+    // write (TAbsDtSet::MensagemRegistroAlterado).
     virtual void SendToDB();
 
     // The display columns of every lookup keyed by pFieldName (trimmed, any case), in lookup
@@ -142,7 +144,8 @@ private:
     bool EmEdicao() const; // edit or insert
     QList<TBaseSistema *> Detalhes() const;
     QList<IBaseSistemaDinamica *> Dinamicos() const;
-    // Key text of the current row in the edit registry, and its value.
+    // Key text of the current row in the edit registry, and its value; a class without keys
+    // raises TExceptionErroInterno.
     QString ChaveRegistro() const;
     Variant ValorRegistro() const;
     bool UsaRegistro() const; // a root on the main thread with the registry in place

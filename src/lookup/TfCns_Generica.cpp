@@ -6,6 +6,7 @@
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TDataSetModel.h"
+#include "lookup/TFiltroPadrao.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNTeclado.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
@@ -16,21 +17,16 @@
 using namespace Qt::StringLiterals;
 using namespace TPNTeclado;
 
-TfCns_Generica::TfCns_Generica(const TConsultaGenerica &pConsulta, QWidget *AOwner)
+TfCns_Generica::TfCns_Generica(QWidget *AOwner, bool, const TAbsDataSetFiltroDinamico &)
     : TModal(AOwner)
-    , FDefinicao(pConsulta.vDefinicao)
-    , FColunas(pConsulta.Colunas())
-    , FGetTexts(pConsulta.GetTexts())
 {
     setObjectName(u"fCns_Generica"_s);
-    SetCaption(u" "_s + FDefinicao.FormCaption);
     SetPosition(TPosition::poScreenCenter);
     SetKeyPreview(true);
-    TAbsDataBase *banco = TBaseDadosPadrao::BD();
-    FTransacao.reset(banco->GetNewAbsTransactionReadOnly());
+    FTransacao = new TAbsTransactionReadOnly(this);
     FQuery = new TAbsQuery(this);
-    FQuery->SetAbsDataBase(banco);
-    FQuery->SetAbsTransaction(FTransacao.get());
+    SetBancoDados(TBaseDadosPadrao::BD());
+    FQuery->SetAbsTransaction(FTransacao);
     FModelo = new TDataSetModel(FQuery, this);
     auto *layout = new QVBoxLayout(this);
     DBGrid = Criar<TPNGrid>(u"DBGrid"_s);
@@ -53,31 +49,86 @@ TfCns_Generica::~TfCns_Generica()
     delete FModelo;
     FQuery->Close();
     delete FQuery;
-    if (FTransacao->InTransaction())
+    while (FTransacao->InTransaction())
         FTransacao->Rollback();
 }
 
-QString TfCns_Generica::MontarSQL() const
+void TfCns_Generica::Configurar(const TConsultaDialogoDados &pDados)
 {
-    QString sql = FDefinicao.SQLSelect;
-    if (!FDefinicao.SQLFiltro.trimmed().isEmpty())
-        sql += u"\r\nwhere "_s + FDefinicao.SQLFiltro;
-    if (!FDefinicao.SQLAgrupamento.trimmed().isEmpty())
-        sql += u"\r\ngroup by "_s + FDefinicao.SQLAgrupamento;
-    if (!FDefinicao.SQLOrdem.trimmed().isEmpty())
-        sql += u"\r\norder by "_s + FDefinicao.SQLOrdem;
-    return sql;
+    FDados = pDados;
+}
+
+void TfCns_Generica::SetAfterOpen(TDataSet::TDataSetNotifyEvent pAfterOpen)
+{
+    FQuery->AfterOpen = std::move(pAfterOpen);
+}
+
+void TfCns_Generica::SetFiltroPadrao(TFiltroPadrao *pFiltroPadrao)
+{
+    FFiltroPadrao = pFiltroPadrao;
+}
+
+void TfCns_Generica::SetBancoDados(TAbsDataBase *pBanco)
+{
+    FTransacao->SetAbsDataBase(pBanco);
+    FQuery->SetAbsDataBase(pBanco);
+}
+
+TDataSet *TfCns_Generica::GetConsultaDataSet()
+{
+    return FQuery;
+}
+
+TAbsTransaction *TfCns_Generica::GetConsultaTransaction()
+{
+    return FTransacao;
+}
+
+void TfCns_Generica::SetLayout()
+{
+    SetCaption(u" "_s + FDados.Definicao.FormCaption);
+    ConsultaAutomatica();
+}
+
+void TfCns_Generica::SetLayoutLazyLoad()
+{
+    ConsultaAutomatica();
+}
+
+// Each showing starts from no filter; a default filter is this showing's.
+void TfCns_Generica::ConsultaAutomatica()
+{
+    FFiltroSelecionado = -1;
+    FValorFiltro = TValorFiltro();
+    if (!FDados.Filtros.isEmpty() && FFiltroPadrao) {
+        AplicarFiltroPadrao();
+        ExecutarConsulta();
+    } else if (FDados.Filtros.isEmpty() || FDados.ConsultaAutomatico) {
+        ExecutarConsulta();
+    }
+}
+
+void TfCns_Generica::AplicarFiltroPadrao()
+{
+    FFiltroSelecionado = TConsultaCondicao::LocalizarFiltroPadrao(FDados.Filtros, *FFiltroPadrao);
+    FValorFiltro = TConsultaCondicao::ValorDoFiltroPadrao(
+        *FFiltroPadrao, FDados.Filtros[FFiltroSelecionado].TipoFiltro);
 }
 
 void TfCns_Generica::ExecutarConsulta()
 {
+    const TRegrasCondicao regras = TRegrasCondicao::Classica();
+    const TConsultaFiltro *filtro = FFiltroSelecionado < 0 ? nullptr : &FDados.Filtros[FFiltroSelecionado];
+    const TCondicaoConsulta condicao = TConsultaCondicao::Montar(
+        FDados.Definicao.SQLFiltro, filtro, FValorFiltro, FDados.FiltroCmbBox, regras);
+    if (!condicao.Pesquisar)
+        return;
+    vSQL = TConsultaCondicao::MontarSQL(FDados.Definicao, condicao.Filtro, regras);
     FQuery->Close();
     if (!FTransacao->InTransaction())
         FTransacao->StartTransaction();
-    FQuery->SQL().SetText(MontarSQL());
+    FQuery->SQL().SetText(vSQL);
     FQuery->Open();
-    for (const TGetTextRecord &registro : std::as_const(FGetTexts))
-        FQuery->FieldByName(registro.Field).OnGetText = registro.FieldGetTextEvent;
     MostrarColunas();
     if (!FQuery->IsEmpty())
         DBGrid->selectRow(0);
@@ -88,37 +139,32 @@ void TfCns_Generica::MostrarColunas()
 {
     for (int i = 0; i < FQuery->FieldCount(); ++i)
         FQuery->Fields(i)->SetVisible(false);
-    for (const TConsultaColuna &coluna : std::as_const(FColunas)) {
+    for (const TConsultaColuna &coluna : std::as_const(FDados.Colunas)) {
         TField &campo = FQuery->FieldByName(coluna.Field);
         campo.SetVisible(true);
         campo.SetDisplayLabel(coluna.Caption);
     }
     QHeaderView *cabecalho = DBGrid->horizontalHeader();
-    for (int visual = 0; visual < FColunas.size(); ++visual) {
+    for (int visual = 0; visual < FDados.Colunas.size(); ++visual) {
         for (int coluna = 0; coluna < FModelo->columnCount(); ++coluna)
-            if (FModelo->FieldOfColumn(coluna)->FieldName().compare(FColunas[visual].Field, Qt::CaseInsensitive) == 0) {
+            if (FModelo->FieldOfColumn(coluna)->FieldName().compare(
+                    FDados.Colunas[visual].Field, Qt::CaseInsensitive)
+                == 0) {
                 cabecalho->moveSection(cabecalho->visualIndex(coluna), visual);
-                DBGrid->setColumnWidth(coluna, FColunas[visual].Width);
+                DBGrid->setColumnWidth(coluna, FDados.Colunas[visual].Width);
             }
     }
 }
 
-Variant TfCns_Generica::Resultado() const
-{
-    if (!FQuery->Active() || FQuery->IsEmpty())
-        return Variant();
-    const QModelIndex atual = DBGrid->currentIndex();
-    if (atual.isValid())
-        FQuery->SetRecNo(atual.row() + 1);
-    return FQuery->FieldByName(FDefinicao.FieldResult).AsVariant();
-}
-
+// The runner reads the choice from the dataset's current row.
 void TfCns_Generica::ConfirmarLinha()
 {
-    if (FQuery->IsEmpty()) {
+    if (!FQuery->Active() || FQuery->IsEmpty()) {
         TPN_Mensagem::Aviso(u"Não foi Selecionado nenhum registro!"_s, this);
         return;
     }
+    if (const QModelIndex atual = DBGrid->currentIndex(); atual.isValid())
+        FQuery->SetRecNo(atual.row() + 1);
     SetModalResult(mrOk);
 }
 

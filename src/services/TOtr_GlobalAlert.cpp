@@ -1,64 +1,140 @@
 #include "services/TOtr_GlobalAlert.h"
 
+#include "access/TPN_ControleUsuario.h"
+#include "access/T_ModulosSistema.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "core/Rtl_Ansi.h"
 #include "core/Rtl_Variant.h"
 #include "core/TDadosGerais.h"
+#include "core/TPN_Criptografia.h"
+#include "core/TPN_Sistema.h"
+#include "core/TTipoComum.h"
 #include "data/TAbsDataBase.h"
+#include "data/TAbsEvent.h"
+#include "data/TAbsQuery.h"
+#include "data/TAbsSQL.h"
+#include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
+#include "data/TPN_DataBase.h"
+#include "platform/widgets/TPNMainForm.h"
+#include "services/TTrd_Alert.h"
+#include "shell/TAlertasShell.h"
+#include "ui/vcl/toolkit/TPN_Interface.h"
 
-#include <QDir>
-#include <QFile>
-
-#include <memory>
+#include <QLabel>
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString LerArquivo(const QString &pCaminho)
-{
-    QFile arquivo(pCaminho);
-    return arquivo.open(QIODevice::ReadOnly) ? QString::fromLatin1(arquivo.readAll()).trimmed() : QString();
-}
+constexpr int kPendentesExibidos = 10;
+constexpr int kHistoricoListado = 15;
 
 TAbsDataBase &BD()
 {
     return *TBaseDadosPadrao::BD();
 }
 
-QString CondicaoRegistro()
+QString SimNao(bool pValor)
 {
-    return u"SISTEMA = %1 and MAQUINA = '%2'"_s.arg(TOtr_GlobalAlert::SistemaCaldrix)
-        .arg(QString(TOtr_GlobalAlert::Maquina()).replace(u'\'', u"''"_s));
+    return pValor ? u"S"_s : u"N"_s;
 }
+
+// Width of the bell's number by its digits.
+int LarguraContador(int pContador)
+{
+    return pContador < 10 ? 10 : pContador < 100 ? 11 : 13;
+}
+
+QString Receptores(int pTipo, const QList<TTipoModuloSistema> &pSistema, int pEmpresa, int pRegistroId)
+{
+    QString sql = u"select * from ALRT_REGISTRO al\n"
+                  "inner join ALRT_REGISTRO_TOPICO alt on alt.FK_ALRT_REGISTRO =al.ID\n"_s;
+    sql += AlertTipoIsento(pTipo) ? u"where 1 = 1\n"_s : u"where al.STATUS = :STATUS\n"_s;
+    if (!pSistema.isEmpty()) {
+        QString filtro;
+        TPN_DataBase::FiltraNros(filtro, u"al.SISTEMA"_s, CodigosSistema(pSistema), false);
+        sql += u"and "_s + filtro + u'\n';
+    }
+    if (pEmpresa > 0)
+        sql += u"and ((al.FK_EMPRESA = :EMPRESA) or (al.FK_EMPRESA is null))\n"_s;
+    sql += u"and alt.TIPO = :TIPO\nand alt.STATUS = :STATUS\nand alt.SILENCIADO = 'N'\n"_s;
+    if (pRegistroId > 0)
+        sql += u"and al.ID = :REGISTRO\n"_s;
+    return sql;
+}
+
+// The de-duplicating delete and the insert of one alert copy, prepared once for all receivers.
+struct TComandosAlerta {
+    explicit TComandosAlerta(TAbsTransaction &pTransacao, bool pComEmpresa)
+        : Excluir(pTransacao.GetNewAbsSQL())
+        , Inserir(pTransacao.GetNewAbsSQL())
+        , Evento(pTransacao.GetNewAbsSQL())
+    {
+        if (pComEmpresa) {
+            Excluir->SQL().SetText(
+                u"DELETE FROM ALERTA WHERE MD5 = :MD5 AND FK_ALRT_REGISTRO = :FK_ALRT_REGISTRO "
+                "AND FK_EMPRESA = :FK_EMPRESA"_s);
+            Inserir->SQL().SetText(
+                u"INSERT INTO ALERTA (ID,FK_ALRT_REGISTRO,MENSAGEM,ASSUNTO,TIPO,METADATA,DATA_HORA,EXIBIDO,"
+                "CHAVE_ALERTA,FK_EMPRESA,MD5) VALUES ((SELECT RESULT FROM SP_GET_GENERATOR('GEN_ALERTA')),"
+                ":FK_ALRT_REGISTRO,:MENSAGEM,:ASSUNTO,:TIPO,:METADATA,CURRENT_TIMESTAMP,'N',:CHAVE_ALERTA,"
+                ":FK_EMPRESA,:MD5)"_s);
+        } else {
+            Excluir->SQL().SetText(
+                u"DELETE FROM ALERTA WHERE MD5 = :MD5 AND FK_ALRT_REGISTRO = :FK_ALRT_REGISTRO"_s);
+            Inserir->SQL().SetText(
+                u"INSERT INTO ALERTA (ID,FK_ALRT_REGISTRO,MENSAGEM,ASSUNTO,TIPO,METADATA,DATA_HORA,EXIBIDO,"
+                "CHAVE_ALERTA,MD5) VALUES ((SELECT RESULT FROM SP_GET_GENERATOR('GEN_ALERTA')),"
+                ":FK_ALRT_REGISTRO,:MENSAGEM,:ASSUNTO,:TIPO,:METADATA,CURRENT_TIMESTAMP,'N',:CHAVE_ALERTA,:MD5)"_s);
+        }
+        Evento->SQL().SetText(u"EXECUTE PROCEDURE EXECUTE_EVENT (:CHAVE_ALERTA); "_s);
+    }
+
+    std::unique_ptr<TAbsSQL> Excluir;
+    std::unique_ptr<TAbsSQL> Inserir;
+    std::unique_ptr<TAbsSQL> Evento;
+};
 
 } // namespace
 
-const QList<TAlertTipoInfo> &AlertTipoInfo()
+std::unique_ptr<TOtr_GlobalAlert> TOtr_GlobalAlert::FInstancia;
+
+TOtr_GlobalAlert::TOtr_GlobalAlert()
+    : FMaquinaSerial(Maquina())
 {
-    const int caldrix = TOtr_GlobalAlert::SistemaCaldrix;
-    static const QList<TAlertTipoInfo> tabela {
-        { 16, u"Acompanhamento Pendente"_s, { caldrix } },
-        { 21, u"Nova Interação - Norvia"_s, { caldrix } },
-        { 22, u"Nova Tarefa"_s, { caldrix } },
-        { 23, u"Novo Teste"_s, { caldrix } },
-        { 24, u"Erro na Requisição"_s, { caldrix } },
-        { 25, u"Novo Suporte"_s, { caldrix } },
-        { 26, u"Nova Tarefa de Suporte"_s, { caldrix } },
-        { 27, u"Tarefa Liberada"_s, { caldrix } },
-        { 29, u"Aviso"_s, { caldrix } },
-        { 30, u"Relatório Gerado"_s, { caldrix } },
-        { 32, u"Conta Liquidada - Orçamento"_s, { caldrix } },
-        { 36, u"Nova Sugestão"_s, { caldrix } },
-        { 48, u"Agendamentos Pendentes"_s, { caldrix } },
-    };
-    return tabela;
 }
 
-std::unique_ptr<TOtr_GlobalAlert> TOtr_GlobalAlert::FInstancia;
+// The delivery thread goes first: it may be waiting for this object on the main thread.
+TOtr_GlobalAlert::~TOtr_GlobalAlert()
+{
+    FThread.reset();
+    if (FDB && FDB->Event()) {
+        FDB->Event()->SetMonitoring(false);
+        FDB->Event()->SetOnEvent({});
+    }
+    if (FTrans) {
+        try {
+            while (FTrans->InTransaction())
+                FTrans->Rollback();
+        } catch (...) {
+            // A lost connection took the level with it.
+        }
+    }
+}
 
 void TOtr_GlobalAlert::INICIALIZAR()
 {
     FInstancia.reset();
+    TAlertasShell &shell = AlertasShell();
+    shell.SetDisplay = [](QLabel *pLabel, QWidget *pShape) { getInstance().SetDisplay(pLabel, pShape); };
+    shell.Inicializa = [] { getInstance().Inicializa(); };
+    TAbsDataBase::InstalarReconectarAlerta([] {
+        if (isEnabled())
+            getInstance().Reconectar();
+    });
 }
 
 bool TOtr_GlobalAlert::isEnabled()
@@ -68,81 +144,434 @@ bool TOtr_GlobalAlert::isEnabled()
 
 TOtr_GlobalAlert &TOtr_GlobalAlert::getInstance()
 {
-    const int usuario = TDadosGerais::getInstance().UsuarioAtual().ID;
-    if (!FInstancia || FInstancia->FUsuario != usuario)
-        FInstancia.reset(new TOtr_GlobalAlert(usuario));
+    if (!FInstancia)
+        FInstancia.reset(new TOtr_GlobalAlert());
     return *FInstancia;
+}
+
+void TOtr_GlobalAlert::Finalizar()
+{
+    FInstancia.reset();
 }
 
 QString TOtr_GlobalAlert::Maquina()
 {
-    const QDir blocos(u"/sys/block"_s);
-    for (const QString &disco : blocos.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QString serial = LerArquivo(blocos.filePath(disco + u"/device/serial"_s));
-        if (!serial.isEmpty())
-            return serial;
-    }
-    return LerArquivo(u"/etc/machine-id"_s);
+    return TPN_Sistema::GetIdentificadorMaquina();
 }
 
-TOtr_GlobalAlert::TOtr_GlobalAlert(int pUsuario)
-    : FUsuario(pUsuario)
+// ---- raising ----------------------------------------------------------------------------------
+
+QString TOtr_GlobalAlert::DigestoAlerta(
+    int pTipo, const QString &pAssunto, const QString &pMensagem, const QString &pMetaData)
 {
-    Registrar();
+    const QString chave = pMensagem.left(kTamanhoMensagem) + u'-' + pAssunto + u'-' + QString::number(pTipo)
+        + u'-' + pMetaData;
+    return QString::fromLatin1(TPN_Criptografia::CriptografarMD5(Rtl::ToAnsi(chave)));
 }
 
-void TOtr_GlobalAlert::Registrar()
+void TOtr_GlobalAlert::AddEvento(TAlertTipo pTipo, const QList<int> &pUsuarios, const QString &pAssunto,
+    const QString &pMensagem, const QString &pMetaData, const QList<TTipoModuloSistema> &pSistema,
+    int pEmpresa, TAbsTransaction *pTransaction, int pRegistroId)
 {
-    if (FUsuario == 0)
+    const QString mensagem = pMensagem.left(kTamanhoMensagem);
+    const QString md5 = DigestoAlerta(pTipo, pAssunto, mensagem, pMetaData);
+    const QString evento = AlertTipoInfo()[pTipo].Evento;
+    std::unique_ptr<TAbsTransaction> propria(pTransaction ? nullptr : BD().GetNewAbsTransaction());
+    TAbsTransaction &transacao = pTransaction ? *pTransaction : *propria;
+    std::unique_ptr<TAbsQuery> receptores(transacao.GetNewAbsQuery());
+    const bool comEmpresa = pEmpresa > 0;
+    EmTransacao(transacao, [&] {
+        receptores->SQL().SetText(Receptores(pTipo, pSistema, pEmpresa, pRegistroId));
+        receptores->ParamByName(u"STATUS"_s).SetAsInteger(0);
+        receptores->ParamByName(u"TIPO"_s).SetAsInteger(pTipo);
+        if (comEmpresa)
+            receptores->ParamByName(u"EMPRESA"_s).SetAsInteger(pEmpresa);
+        if (pRegistroId > 0)
+            receptores->ParamByName(u"REGISTRO"_s).SetAsInteger(pRegistroId);
+        receptores->Open();
+        TComandosAlerta comandos(transacao, comEmpresa);
+        for (; !receptores->Eof(); receptores->Next()) {
+            if (!pUsuarios.isEmpty()
+                && !pUsuarios.contains(receptores->FieldByName(u"FK_SYS_USUARIO"_s).AsInteger()))
+                continue;
+            const int registro = receptores->FieldByName(u"FK_ALRT_REGISTRO"_s).AsInteger();
+            comandos.Excluir->ParamByName(u"MD5"_s).SetAsString(md5);
+            comandos.Excluir->ParamByName(u"FK_ALRT_REGISTRO"_s).SetAsInteger(registro);
+            comandos.Inserir->ParamByName(u"FK_ALRT_REGISTRO"_s).SetAsInteger(registro);
+            comandos.Inserir->ParamByName(u"MENSAGEM"_s).SetAsString(mensagem);
+            comandos.Inserir->ParamByName(u"ASSUNTO"_s).SetAsString(pAssunto);
+            comandos.Inserir->ParamByName(u"TIPO"_s).SetAsInteger(pTipo);
+            comandos.Inserir->ParamByName(u"METADATA"_s).SetAsString(pMetaData);
+            comandos.Inserir->ParamByName(u"CHAVE_ALERTA"_s).SetAsString(evento);
+            comandos.Inserir->ParamByName(u"MD5"_s).SetAsString(md5);
+            if (comEmpresa) {
+                comandos.Excluir->ParamByName(u"FK_EMPRESA"_s).SetAsInteger(pEmpresa);
+                comandos.Inserir->ParamByName(u"FK_EMPRESA"_s).SetAsInteger(pEmpresa);
+            }
+            comandos.Excluir->ExecQuery();
+            comandos.Inserir->ExecQuery();
+            comandos.Evento->ParamByName(u"CHAVE_ALERTA"_s).SetAsString(evento);
+            comandos.Evento->ExecQuery();
+        }
+        receptores->Close();
+    });
+}
+
+// ---- start-up ---------------------------------------------------------------------------------
+
+void TOtr_GlobalAlert::Inicializa()
+{
+    if (FIniciado)
         return;
-    const QList<Variant> registro = BD().GetLookup(Variant(FUsuario), u"FK_SYS_USUARIO"_s, u"ALRT_REGISTRO"_s,
-        QStringList { u"ID"_s, u"SOM_ATIVO"_s }, CondicaoRegistro(), nullptr, false);
-    if (!registro[0].IsNullOrEmpty()) {
-        FRegistroId = registro[0].AsInteger();
-        FSomAtivo = !registro[1].IsNullOrEmpty() && registro[1].AsString() == u"S"_s;
+    FSistemaAtual = TPN_Interface::SistemaAtual();
+    FBarraModular = DetectarBarraModular();
+    FEmpresaID = EscopoEmpresa();
+    FDB = &BD();
+    FTrans.reset(FDB->GetNewAbsTransaction());
+    EmTransacao(*FTrans, [&] {
+        RegistrarMaquina();
+        SincronizarTopicos();
+        ExibirPendentes();
+        CarregarHistorico();
+        LerSomAtivo();
+    });
+    AtualizarContador();
+    FThread = std::make_unique<TTrd_Alert>(FRegistroId);
+    AssinarEventos();
+    FIniciado = true;
+}
+
+void TOtr_GlobalAlert::Reconectar()
+{
+    if (!FIniciado || !FDB)
+        return;
+    TAbsEvent *evento = FDB->Event();
+    evento->SetMonitoring(false);
+    evento->SetDB(FDB);
+    AssinarEventos();
+    EmTransacao(*FTrans, [&] { ExibirPendentes(); });
+}
+
+void TOtr_GlobalAlert::EventoRecebido(const QString &pEvento)
+{
+    if (FThread)
+        FThread->AddLista(pEvento);
+}
+
+bool TOtr_GlobalAlert::DetectarBarraModular() const
+{
+    if (CoresSistema().Tipo == TSysTheme::TSysTheme_Dashboard2)
+        return true;
+    const TPNMainForm *principal = TPNMainForm::MainForm();
+    if (!principal)
+        return false;
+    for (const QObject *filho : principal->findChildren<QObject *>())
+        if (filho->objectName().compare(u"Frm_BarraModular"_s, Qt::CaseInsensitive) == 0
+            || filho->objectName().compare(u"Frm_BarraModularMainController"_s, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+int TOtr_GlobalAlert::EscopoEmpresa() const
+{
+    TSysCfgGeral &geral = GSysCfg().Geral;
+    return geral.MultiEmpresa ? 0 : geral.CfgDefault().EmpresaId;
+}
+
+int TOtr_GlobalAlert::RegistroId()
+{
+    // The personal settings may come before the main window started the service.
+    if (FRegistroId == 0 && TDadosGerais::getInstance().UsuarioAtual().ID != 0) {
+        if (FEmpresaID < 0)
+            FEmpresaID = EscopoEmpresa();
+        RegistrarMaquina();
+        SincronizarTopicos();
+        LerSomAtivo();
+    }
+    return FRegistroId;
+}
+
+void TOtr_GlobalAlert::LerSomAtivo()
+{
+    const Variant som = BD().GetLookup(Variant(FRegistroId), u"ID"_s, u"ALRT_REGISTRO"_s, u"SOM_ATIVO"_s);
+    FSomAtivo = !som.IsNullOrEmpty() && som.AsString() == u"S"_s;
+}
+
+void TOtr_GlobalAlert::RegistrarMaquina()
+{
+    const int usuario = TDadosGerais::getInstance().UsuarioAtual().ID;
+    QString condicao = u"FK_SYS_USUARIO = %1 AND SISTEMA = %2"_s.arg(usuario).arg(FSistemaAtual);
+    condicao += FEmpresaID < 1 ? u" AND FK_EMPRESA IS NULL"_s : u" AND FK_EMPRESA =%1"_s.arg(FEmpresaID);
+    const Variant id
+        = BD().GetLookup(Variant(FMaquinaSerial), u"MAQUINA"_s, u"ALRT_REGISTRO"_s, u"ID"_s, condicao);
+    if (!id.IsNullOrEmpty()) {
+        FRegistroId = id.AsInteger();
         return;
     }
-    FRegistroId = BD().GetAutoIncrement(u"GEN_ALRT_REGISTRO"_s);
-    Executar(u"INSERT INTO ALRT_REGISTRO (ID,MAQUINA,FK_SYS_USUARIO,SISTEMA,STATUS,SOM_ATIVO) "
-             "VALUES (:ID,:MAQUINA,:FK_SYS_USUARIO,:SISTEMA,0,'S')"_s,
-        { FRegistroId, Maquina(), FUsuario, SistemaCaldrix });
-    FSomAtivo = true;
-    for (const TAlertTipoInfo &tipo : AlertTipoInfo())
+    const int novo = BD().GetAutoIncrement(u"GEN_ALRT_REGISTRO"_s);
+    if (FEmpresaID < 1)
+        Executar(u"INSERT INTO ALRT_REGISTRO (ID,MAQUINA,FK_SYS_USUARIO,SISTEMA,STATUS) "
+                 "VALUES (:ID,:MAQUINA,:FK_SYS_USUARIO,:SISTEMA,:STATUS)"_s,
+            { novo, FMaquinaSerial, usuario, FSistemaAtual, 0 });
+    else
+        Executar(u"INSERT INTO ALRT_REGISTRO (ID,MAQUINA,FK_SYS_USUARIO,SISTEMA,STATUS,FK_EMPRESA) "
+                 "VALUES (:ID,:MAQUINA,:FK_SYS_USUARIO,:SISTEMA,:STATUS,:FK_EMPRESA)"_s,
+            { novo, FMaquinaSerial, usuario, FSistemaAtual, 0, FEmpresaID });
+    FRegistroId = novo;
+}
+
+bool TOtr_GlobalAlert::TopicoPermitido(const TAlertTipoInfo &pInfo) const
+{
+    if (pInfo.Classe.isEmpty())
+        return true;
+    try {
+        const TSysModulo modulo
+            = TPN_ControleUsuario::ProcuraModulo(pInfo.Classe, T_ModulosSistema::Modulos());
+        return TPN_ControleUsuario::PermissaoTipo(modulo) != TSysPermicao::SysPerc_Nao;
+    } catch (...) {
+        return false;
+    }
+}
+
+void TOtr_GlobalAlert::SincronizarTopicos()
+{
+    QMap<int, int> ids;
+    QMap<int, int> status;
+    {
+        std::unique_ptr<TAbsTransaction> leitura(BD().GetNewAbsTransactionReadOnly());
+        std::unique_ptr<TAbsQuery> topicos(leitura->GetNewAbsQuery());
+        EmTransacao(*leitura, [&] {
+            topicos->SQL().SetText(u"SELECT TIPO, STATUS, ID FROM ALRT_REGISTRO_TOPICO "
+                                   "WHERE FK_ALRT_REGISTRO = :FK_ALRT_REGISTRO"_s);
+            topicos->ParamByName(u"FK_ALRT_REGISTRO"_s).SetAsInteger(FRegistroId);
+            for (topicos->Open(); !topicos->Eof(); topicos->Next()) {
+                const int tipo = topicos->FieldByName(u"TIPO"_s).AsInteger();
+                ids.insert(tipo, topicos->FieldByName(u"ID"_s).AsInteger());
+                status.insert(tipo, topicos->FieldByName(u"STATUS"_s).AsInteger());
+            }
+            topicos->Close();
+        });
+    }
+    for (const TAlertTipoInfo &info : AlertTipoInfo()) {
+        const int desejado = TopicoPermitido(info) ? 0 : 1;
+        if (ids.contains(info.Tipo)) {
+            if (status.value(info.Tipo) != desejado)
+                Executar(u"UPDATE ALRT_REGISTRO_TOPICO SET STATUS = :STATUS WHERE ID = :ID"_s,
+                    { desejado, ids.value(info.Tipo) });
+            continue;
+        }
         Executar(u"INSERT INTO ALRT_REGISTRO_TOPICO (ID,FK_ALRT_REGISTRO,TIPO,SILENCIADO,STATUS) "
-                 "VALUES ((SELECT RESULT FROM SP_GET_GENERATOR('GEN_ALRT_REGISTRO_TOPICO')),:FK_ALRT_REGISTRO,:TIPO,'N',0)"_s,
-            { FRegistroId, tipo.Tipo });
+                 "VALUES (:ID,:FK_ALRT_REGISTRO,:TIPO,:SILENCIADO,:STATUS)"_s,
+            { BD().GetAutoIncrement(u"GEN_ALRT_REGISTRO_TOPICO"_s), FRegistroId, info.Tipo, u"N"_s,
+                desejado });
+    }
 }
 
-void TOtr_GlobalAlert::Executar(const QString &pSQL, const QList<Variant> &pValores) const
+void TOtr_GlobalAlert::AssinarEventos()
+{
+    QStringList eventos;
+    std::unique_ptr<TAbsQuery> topicos(FTrans->GetNewAbsQuery());
+    FTrans->StartTransaction();
+    try {
+        topicos->SQL().SetText(u"SELECT * FROM ALRT_REGISTRO_TOPICO WHERE STATUS = :STATUS AND SILENCIADO = "
+                               ":SILENCIADO AND FK_ALRT_REGISTRO = :FK_ALRT_REGISTRO"_s);
+        topicos->ParamByName(u"STATUS"_s).SetAsInteger(0);
+        topicos->ParamByName(u"SILENCIADO"_s).SetAsString(u"N"_s);
+        topicos->ParamByName(u"FK_ALRT_REGISTRO"_s).SetAsInteger(FRegistroId);
+        for (topicos->Open(); !topicos->Eof(); topicos->Next()) {
+            const int tipo = topicos->FieldByName(u"TIPO"_s).AsInteger();
+            // The other product lines' types have no event of their own here.
+            if (tipo >= 0 && tipo < kAlertTipoCount && !AlertTipoInfo()[tipo].Evento.isEmpty())
+                eventos << AlertTipoInfo()[tipo].Evento;
+        }
+        topicos->Close();
+        FTrans->Rollback();
+    } catch (...) {
+        FTrans->Rollback();
+        throw;
+    }
+    TAbsEvent *alerta = FDB->Event();
+    alerta->SetEvents(eventos);
+    alerta->SetOnEvent([](const QString &pEvento) {
+        if (isEnabled())
+            getInstance().EventoRecebido(pEvento);
+    });
+    alerta->SetMonitoring(true);
+}
+
+void TOtr_GlobalAlert::ExibirPendentes()
+{
+    std::unique_ptr<TAbsQuery> pendentes(FTrans->GetNewAbsQuery());
+    EmTransacao(*FTrans, [&] {
+        pendentes->SQL().SetText(
+            u"SELECT first %1 * FROM ALERTA WHERE EXIBIDO = :EXIBIDO AND FK_ALRT_REGISTRO = :REGISTRO and "
+            "DATA_HORA >= dateadd(-7 day to CURRENT_TIMESTAMP) ORDER BY DATA_HORA DESC; "_s.arg(
+                kPendentesExibidos));
+        pendentes->ParamByName(u"EXIBIDO"_s).SetAsString(u"N"_s);
+        pendentes->ParamByName(u"REGISTRO"_s).SetAsInteger(FRegistroId);
+        for (pendentes->Open(); !pendentes->Eof(); pendentes->Next())
+            ShowAlert(pendentes->FieldByName(u"ID"_s).AsInteger(),
+                pendentes->FieldByName(u"TIPO"_s).AsInteger(),
+                pendentes->FieldByName(u"ASSUNTO"_s).AsString(),
+                pendentes->FieldByName(u"MENSAGEM"_s).AsString(),
+                pendentes->FieldByName(u"METADATA"_s).AsString(),
+                pendentes->FieldByName(u"DATA_HORA"_s).AsDateTime(),
+                pendentes->FieldByName(u"FK_EMPRESA"_s).AsInteger(), true);
+        pendentes->Close();
+        std::unique_ptr<TAbsSQL> marcar(FTrans->GetNewAbsSQL());
+        marcar->SQL().SetText(u"UPDATE ALERTA SET EXIBIDO = :PARAM1 WHERE EXIBIDO = :PARAM2 and "
+                              "FK_ALRT_REGISTRO = :REGISTRO ;"_s);
+        marcar->ParamByName(u"PARAM1"_s).SetAsString(u"S"_s);
+        marcar->ParamByName(u"PARAM2"_s).SetAsString(u"N"_s);
+        marcar->ParamByName(u"REGISTRO"_s).SetAsInteger(FRegistroId);
+        marcar->ExecQuery();
+    });
+}
+
+void TOtr_GlobalAlert::CarregarHistorico()
+{
+    std::unique_ptr<TAbsQuery> historico(FTrans->GetNewAbsQuery());
+    EmTransacao(*FTrans, [&] {
+        historico->SQL().SetText(
+            u"SELECT FIRST 100 * FROM ALERTA WHERE EXIBIDO = :EXIBIDO AND FK_ALRT_REGISTRO = :REGISTRO AND "
+            "DATA_HORA >= dateadd(-7 day to CURRENT_TIMESTAMP) ORDER BY DATA_HORA DESC; "_s);
+        historico->ParamByName(u"EXIBIDO"_s).SetAsString(u"S"_s);
+        historico->ParamByName(u"REGISTRO"_s).SetAsInteger(FRegistroId);
+        int n = 0;
+        for (historico->Open(); !historico->Eof(); historico->Next()) {
+            const int empresa = historico->FieldByName(u"FK_EMPRESA"_s).AsInteger();
+            if (n == kHistoricoListado) {
+                const TAlertTipoInfo &resumo = AlertTipoInfo()[TAlrTp_NotificacoesPendentes];
+                ShowAlert(kIdResumo, TAlrTp_NotificacoesPendentes, resumo.Titulo, resumo.Mensagem, QString(),
+                    Rtl::Now(), empresa, false);
+                n = kHistoricoListado + 1;
+                continue;
+            }
+            const int id = historico->FieldByName(u"ID"_s).AsInteger();
+            if (FAlertList.contains(id))
+                continue;
+            if (n < kHistoricoListado)
+                ShowAlert(id, historico->FieldByName(u"TIPO"_s).AsInteger(),
+                    historico->FieldByName(u"ASSUNTO"_s).AsString(),
+                    historico->FieldByName(u"MENSAGEM"_s).AsString(),
+                    historico->FieldByName(u"METADATA"_s).AsString(),
+                    historico->FieldByName(u"DATA_HORA"_s).AsDateTime(), empresa, false);
+            ++n;
+        }
+        historico->Close();
+        if (FAlertCount < n) {
+            FAlertCount = n;
+            AtualizarContador();
+        }
+        if (FAlertList.isEmpty())
+            return;
+        QString listados;
+        TPN_DataBase::FiltraNros(listados, u"ID"_s, FAlertList.keys(), false);
+        std::unique_ptr<TAbsSQL> aparar(FTrans->GetNewAbsSQL());
+        aparar->SQL().SetText(
+            u"DELETE FROM ALERTA AL WHERE FK_ALRT_REGISTRO = :REGISTRO AND NOT (%1)"_s.arg(listados));
+        aparar->ParamByName(u"REGISTRO"_s).SetAsInteger(FRegistroId);
+        aparar->ExecQuery();
+    });
+}
+
+// ---- the display decision ------------------------------------------------------------------------
+
+void TOtr_GlobalAlert::ShowAlert(int pId, int pAlert, const QString &pAssunto, const QString &pMensagem,
+    const QString &pMetaData, TDateTime pData, int pEmpresa, bool pExibePopUp)
+{
+    // The popup of an alert comes with the alert windows; until then every alert is listed.
+    Q_UNUSED(pExibePopUp);
+    if (!FBarraModular)
+        return;
+    if (pAlert == TAlrTp_NovoLayout || pAlert < 0 || pAlert >= kAlertTipoCount) {
+        ExcluirAlerta(pId);
+        return;
+    }
+    const bool aplica = AlertTipoAplica(pAlert, FSistemaAtual);
+    if (!aplica || (!AlertTipoIsento(pAlert) && !(GetConfig(pAlert) && GetConfigGeral()))) {
+        ExcluirAlerta(pId);
+        return;
+    }
+    ++FAlertCount;
+    FAlertList.insert(pId, TAlert { pId, pAlert, pAssunto, pMensagem, pMetaData, pData, pEmpresa });
+    AtualizarContador();
+}
+
+// During the start-up steps the service's transaction holds the rows it marked shown; a
+// second transaction deleting one of them would meet its lock.
+void TOtr_GlobalAlert::ExcluirAlerta(int pId)
+{
+    TAbsTransaction *transacao = FTrans && FTrans->InTransaction() ? FTrans.get() : nullptr;
+    BD().ExecuteSQL(transacao, u"DELETE FROM ALERTA WHERE ID = :ID"_s, { pId });
+}
+
+void TOtr_GlobalAlert::ClearAll()
+{
+    FAlertCount = 0;
+    for (const int id : FAlertList.keys())
+        ExcluirAlerta(id);
+    FAlertList.clear();
+    AtualizarContador();
+}
+
+void TOtr_GlobalAlert::SetDisplay(QLabel *pLabel, QWidget *pShape)
+{
+    FLabel = pLabel;
+    FShape = pShape;
+}
+
+void TOtr_GlobalAlert::AtualizarContador()
+{
+    if (!FLabel || !FShape)
+        return;
+    if (FAlertCount == 0) {
+        FLabel->hide();
+        FShape->hide();
+        return;
+    }
+    FLabel->setText(QString::number(FAlertCount));
+    const int largura = LarguraContador(FAlertCount);
+    FLabel->resize(largura, FLabel->height());
+    FShape->resize(largura, FShape->height());
+    FShape->show();
+    FLabel->show();
+    FLabel->raise();
+}
+
+// ---- settings ---------------------------------------------------------------------------------
+
+void TOtr_GlobalAlert::Executar(const QString &pSQL, const QList<Variant> &pValores)
 {
     BD().ExecuteSQL(nullptr, pSQL, pValores);
     // The switches are read through the lookup cache; what was written must be seen at once.
     BD().CacheInvalidate(u"ALRT_REGISTRO"_s);
 }
 
-const QList<TAlertCentralItem> &TOtr_GlobalAlert::LoadCentral()
+const QList<TAlertConfig> &TOtr_GlobalAlert::LoadCentral()
 {
-    if (FCentral.isEmpty())
-        for (const TAlertTipoInfo &tipo : AlertTipoInfo())
-            FCentral << TAlertCentralItem { tipo.Tipo, tipo.Caption };
-    return FCentral;
+    if (FAlertListAll.isEmpty())
+        for (const TAlertTipoInfo &info : AlertTipoInfo())
+            FAlertListAll << TAlertConfig { info.Tipo, info.Caption };
+    return FAlertListAll;
 }
 
-bool TOtr_GlobalAlert::GetConfigGeral() const
+bool TOtr_GlobalAlert::GetConfigGeral()
 {
-    const Variant status = BD().GetLookup(Variant(FRegistroId), u"ID"_s, u"ALRT_REGISTRO"_s, u"STATUS"_s);
+    const Variant status = BD().GetLookup(Variant(RegistroId()), u"ID"_s, u"ALRT_REGISTRO"_s, u"STATUS"_s);
     return !status.IsNullOrEmpty() && status.AsInteger() != 1;
 }
 
 void TOtr_GlobalAlert::SetConfigGeral(bool pAtivo)
 {
-    Executar(u"UPDATE ALRT_REGISTRO set STATUS = :STATUS where ID = :ID;"_s, { pAtivo ? 0 : 1, FRegistroId });
+    Executar(
+        u"UPDATE ALRT_REGISTRO set STATUS = :STATUS where ID = :ID;"_s, { pAtivo ? 0 : 1, RegistroId() });
 }
 
-bool TOtr_GlobalAlert::GetConfig(int pTipo) const
+bool TOtr_GlobalAlert::GetConfig(int pTipo)
 {
-    const Variant silenciado = BD().GetLookup(Variant(FRegistroId), u"FK_ALRT_REGISTRO"_s,
-        u"ALRT_REGISTRO_TOPICO"_s, u"SILENCIADO"_s, u"STATUS = 0 AND TIPO = %1"_s.arg(pTipo));
+    const Variant silenciado = BD().GetLookup(Variant(RegistroId()), u"FK_ALRT_REGISTRO"_s,
+        u"ALRT_REGISTRO_TOPICO"_s, u"SILENCIADO"_s, u"STATUS = %1 AND TIPO = %2"_s.arg(0).arg(pTipo));
     return !silenciado.IsNullOrEmpty() && silenciado.AsString() != u"S"_s;
 }
 
@@ -150,12 +579,12 @@ void TOtr_GlobalAlert::SetConfig(int pTipo, bool pAtivo)
 {
     Executar(u"UPDATE ALRT_REGISTRO_TOPICO set SILENCIADO = :SILENCIADO "
              "where FK_ALRT_REGISTRO = :FK_ALRT_REGISTRO and TIPO = :TIPO;"_s,
-        { pAtivo ? u"N"_s : u"S"_s, FRegistroId, pTipo });
+        { SimNao(!pAtivo), RegistroId(), pTipo });
 }
 
 void TOtr_GlobalAlert::SetSomAtivo(bool pAtivo)
 {
     FSomAtivo = pAtivo;
     Executar(u"UPDATE ALRT_REGISTRO set SOM_ATIVO = :SOM_ATIVO where ID = :ID;"_s,
-        { pAtivo ? u"S"_s : u"N"_s, FRegistroId });
+        { SimNao(pAtivo), RegistroId() });
 }

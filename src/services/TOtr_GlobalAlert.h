@@ -1,70 +1,148 @@
 #pragma once
-// The alert service as the personal settings use it: the registration of the logged-in user on
-// this machine for this program (ALRT_REGISTRO, with one topic row per alert type this program
-// shows, ALRT_REGISTRO_TOPICO), its general switch, its sound switch and the silenced types.
-// The alerts themselves, their delivery and their handlers come with the alert subsystem.
+// The process-wide alert service. Any part of the program raises an alert with AddEvento: one
+// ALERTA row for every registered running copy that should receive it, and the type's
+// database event posted at commit. Each running copy registers its user and machine
+// (ALRT_REGISTRO, one topic row per alert type in ALRT_REGISTRO_TOPICO), subscribes to the
+// events of its open topics and lets the delivery thread (TTrd_Alert) hand new rows to
+// ShowAlert on the main thread, which lists them and raises the bell counter.
 //
-// The machine is the serial number of the first disk that reports one (/sys/block), else the
-// system's machine id.
+// The machine is the serial number of the first disk that reports one, else the system's
+// machine id, so two machines never share a registration.
 
+#include "core/Rtl_DateTime.h"
 #include "core/Rtl_Variant.h"
+#include "core/TTipoComumEnums.h"
+#include "services/TAlertTipo.h"
 
 #include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 
-struct TAlertTipoInfo {
-    int Tipo;
-    QString Caption;
-    // The product lines (system codes) that receive and show the type.
-    QList<int> Sistemas;
-};
+class QLabel;
+class QWidget;
+class TAbsDataBase;
+class TAbsTransaction;
+class TTrd_Alert;
 
-// This program's rows of the alert-type table, in type order.
-const QList<TAlertTipoInfo> &AlertTipoInfo();
-
-struct TAlertCentralItem {
-    int Tipo;
+// One alert type in the settings list.
+struct TAlertConfig {
+    int FTipo = 0;
     QString FCaption;
 };
 
-class TOtr_GlobalAlert {
-public:
-    // Clears the singleton.
-    static void INICIALIZAR();
-    // True when the single instance exists; no side effect.
-    static bool isEnabled();
+// One listed alert.
+struct TAlert {
+    int ID = 0;
+    int FTipo = 0;
+    QString FTitulo;
+    QString FMensagem;
+    QString FMetaData;
+    TDateTime FData = 0;
+    int FEmpresa = 0;
+};
 
-    // The service of the logged-in user; its registration is found, or created with its topic
-    // rows, on first use for that user.
+class TOtr_GlobalAlert : public QObject {
+    Q_OBJECT
+
+public:
+    ~TOtr_GlobalAlert() override;
+
+    // Stops a running service and clears the singleton; installs the shell's and the data
+    // layer's hooks into the service.
+    static void INICIALIZAR();
+    static bool isEnabled();
     static TOtr_GlobalAlert &getInstance();
+    // Program end: the delivery thread is stopped and joined and the service freed.
+    static void Finalizar();
     static QString Maquina();
 
-    // The alert types in type order, filled once.
-    const QList<TAlertCentralItem> &LoadCentral();
+    // pUsuarios empty: every user; pSistema empty: every product line; pEmpresa 0 or less: no
+    // company; pRegistroId 0 or less: every registration. On its own transaction a failed
+    // statement rolls everything back; on the caller's the error reaches the caller.
+    static void AddEvento(TAlertTipo pTipo, const QList<int> &pUsuarios, const QString &pAssunto,
+        const QString &pMensagem, const QString &pMetaData, const QList<TTipoModuloSistema> &pSistema,
+        int pEmpresa = 0, TAbsTransaction *pTransaction = nullptr, int pRegistroId = 0);
+    // The de-duplication digest of an alert: lower-case hex MD5 of the 8-bit key.
+    static QString DigestoAlerta(
+        int pTipo, const QString &pAssunto, const QString &pMensagem, const QString &pMetaData);
+    static constexpr int kTamanhoMensagem = 500;
 
-    bool GetConfigGeral() const;
+    // Registration, topics, pending alerts, history, delivery thread and subscription of the
+    // logged user; an error rolls the pending-alert marking and the trimming back.
+    void Inicializa();
+    // After the default connection reconnected: subscribe again and show what is pending.
+    void Reconectar();
+    // A database event arrived: the delivery thread reads its type.
+    void EventoRecebido(const QString &pEvento);
+
+    // The types in type order, filled once.
+    const QList<TAlertConfig> &LoadCentral();
+    bool GetConfigGeral();
     void SetConfigGeral(bool pAtivo);
     // True when the type's topic is open to the user (STATUS 0) and not silenced.
-    bool GetConfig(int pTipo) const;
+    bool GetConfig(int pTipo);
     void SetConfig(int pTipo, bool pAtivo);
-
     bool SomAtivo() const { return FSomAtivo; }
     void SetSomAtivo(bool pAtivo);
 
-    int RegistroId() const { return FRegistroId; }
+    // The bell of the main window: its number and the shape behind it.
+    void SetDisplay(QLabel *pLabel, QWidget *pShape);
+    void AtualizarContador();
+    // The display decision of one alert row.
+    void ShowAlert(int pId, int pAlert, const QString &pAssunto, const QString &pMensagem,
+        const QString &pMetaData, TDateTime pData, int pEmpresa, bool pExibePopUp);
+    // Counter to 0, every listed alert deleted.
+    void ClearAll();
+
+    // The registration of this process; found or created on first use.
+    int RegistroId();
+    // Inicializa has run through.
+    bool Iniciado() const { return FIniciado; }
+    int EmpresaID() const { return FEmpresaID; }
+    bool BarraModular() const { return FBarraModular; }
+    int AlertCount() const { return FAlertCount; }
+    const QMap<int, TAlert> &AlertList() const { return FAlertList; }
+    TAbsDataBase *DB() const { return FDB; }
+    TTrd_Alert *Thread() const { return FThread.get(); }
+
     static constexpr int SistemaCaldrix = 2001;
+    // The history's summary entry.
+    static constexpr int kIdResumo = -9999;
 
 private:
-    explicit TOtr_GlobalAlert(int pUsuario);
-    void Registrar();
-    void Executar(const QString &pSQL, const QList<Variant> &pValores) const;
+    TOtr_GlobalAlert();
+
+    void RegistrarMaquina();
+    void SincronizarTopicos();
+    void AssinarEventos();
+    void ExibirPendentes();
+    void CarregarHistorico();
+    void LerSomAtivo();
+    void Executar(const QString &pSQL, const QList<Variant> &pValores);
+    void ExcluirAlerta(int pId);
+    bool TopicoPermitido(const TAlertTipoInfo &pInfo) const;
+    int EscopoEmpresa() const;
+    bool DetectarBarraModular() const;
 
     static std::unique_ptr<TOtr_GlobalAlert> FInstancia;
 
-    int FUsuario = 0;
+    TAbsDataBase *FDB = nullptr; // the default connection, which outlives the service
+    std::unique_ptr<TAbsTransaction> FTrans;
+    std::unique_ptr<TTrd_Alert> FThread;
+    QPointer<QLabel> FLabel;
+    QPointer<QWidget> FShape;
+    QMap<int, TAlert> FAlertList;
+    QList<TAlertConfig> FAlertListAll;
+    int FAlertCount = 0;
+    bool FBarraModular = false;
+    bool FIniciado = false;
+    int FEmpresaID = -1;
+    QString FMaquinaSerial;
+    int FSistemaAtual = SistemaCaldrix;
     int FRegistroId = 0;
     bool FSomAtivo = false;
-    QList<TAlertCentralItem> FCentral;
 };

@@ -1,12 +1,17 @@
 #include "shell/TMain.h"
 
 #include "core/TPN_Geral.h"
+#include "shell/TAlertasShell.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace {
+
+// The alert service starts this long after the window was first shown.
+constexpr int kEsperaAlertas = 1000;
 
 QString SemAtalho(const QString &pCaption)
 {
@@ -49,6 +54,7 @@ void TMain::showEvent(QShowEvent *pEvento)
     if (!FMostrado) {
         FMostrado = true;
         FormShow();
+        QTimer::singleShot(kEsperaAlertas, this, [this] { TAlertasShell::IniciarAlertas(this); });
     }
 }
 
@@ -170,5 +176,5 @@ void TMain::MostrarPainelInicial()
 
 void TMain::MenuDinamico()
 {
-    // The dynamic-report menus come with the dynamic reports.
+    MenuDinamicoRelatorios(getMainMenu());
 }

@@ -30,6 +30,14 @@ QString SufixoCodigo(const QString &pModulo)
     return QStringLiteral(" (%1)").arg(crc, 8, 16, QLatin1Char('0')).toUpper();
 }
 
+TMainBase::TMenuDinamicoRelatorios &MenuDinamicoInstalado()
+{
+    static TMainBase::TMenuDinamicoRelatorios menu;
+    return menu;
+}
+
+constexpr int kClienteCasa = 1;
+
 QString ModuloDaTela(const QString &pMenu, const QString &pFormClass)
 {
     if (pMenu == QLatin1String("Mn_ControleEntrega") || pMenu == QLatin1String("Mn_ControleEntregaProcesso"))
@@ -51,6 +59,23 @@ TMainBase::~TMainBase()
 {
     if (IMainFormMenus::Instalado() == this)
         IMainFormMenus::Instalar(nullptr);
+}
+
+void TMainBase::InstalarMenuDinamico(TMenuDinamicoRelatorios pMenu)
+{
+    MenuDinamicoInstalado() = std::move(pMenu);
+}
+
+void TMainBase::MenuDinamicoRelatorios(QObject *pMenu)
+{
+    if (MenuDinamicoInstalado() && pMenu)
+        MenuDinamicoInstalado()(this, pMenu, InstalacaoDaCasa());
+}
+
+bool TMainBase::InstalacaoDaCasa()
+{
+    const int cliente = GSysCfg().Geral.CIEmpresaID;
+    return cliente == 0 || cliente == kClienteCasa;
 }
 
 TOtr_MainController &TMainBase::Controlador()

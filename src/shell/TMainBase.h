@@ -14,12 +14,20 @@
 
 #include <QTabBar>
 
+#include <functional>
+
 class TPNPanel;
 
 class TMainBase : public TPNMainForm, public IMainForm, public IMainFormMenus {
     Q_OBJECT
 
 public:
+    // The dynamic-report menus of a window, built by the reports area on pMenu (the window's
+    // QMenuBar or T_MenuDinamico); pNorvia tells whether the installation is the house's own.
+    using TMenuDinamicoRelatorios = std::function<void(QWidget *pForm, QObject *pMenu, bool pNorvia)>;
+    // An empty builder leaves the windows without dynamic-report menus.
+    static void InstalarMenuDinamico(TMenuDinamicoRelatorios pMenu);
+
     explicit TMainBase(QWidget *pParent = nullptr);
     ~TMainBase() override;
 
@@ -55,6 +63,11 @@ public:
 
 protected:
     static TOtr_MainController &Controlador();
+    // The installed dynamic-report menus on pMenu.
+    void MenuDinamicoRelatorios(QObject *pMenu);
+    // An installation names the customer it belongs to (CIEmpresaID); one that names none, or
+    // names the house itself (customer 1), is the house's own.
+    static bool InstalacaoDaCasa();
 
     // The entry at the end of pCaminho, created level by level where missing.
     virtual QObject *CaminharMenu(const QStringList &pCaminho) = 0;

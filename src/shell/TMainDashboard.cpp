@@ -14,6 +14,7 @@
 #include "data/TPN_DataBase.h"
 #include "data/TPN_Imagem.h"
 #include "platform/widgets/TPNControles.h"
+#include "shell/TAlertasShell.h"
 #include "shell/TDM_LoadImages.h"
 #include "shell/TRedesenhoSuspenso.h"
 #include "shell/TRegistroTelas.h"
@@ -206,6 +207,7 @@ void TMainDashboard::TimerCloseSplashTimer()
     EscurecerTela(false, false);
     QCoreApplication::processEvents();
     FecharSplash();
+    TAlertasShell::IniciarAlertas(this);
 }
 
 void TMainDashboard::FecharSplash()
@@ -413,7 +415,7 @@ void TMainDashboard::LiberarMenus()
 
 void TMainDashboard::MenuDinamico()
 {
-    // The dynamic-report menus come with the dynamic reports.
+    MenuDinamicoRelatorios(FMainMenu);
 }
 
 void TMainDashboard::PerfilClick()

@@ -9,6 +9,7 @@
 #include "core/TTipoComum.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNIcones.h"
+#include "shell/TAlertasShell.h"
 #include "shell/TRegistroTelas.h"
 #include "shell/T_MenuDinamico.h"
 #include "ui/vcl/toolkit/TPN_InterfaceTema.h"
@@ -67,6 +68,7 @@ TfMainDashboard2::TfMainDashboard2(QWidget *pParent)
     resize(1172, 670);
     CriarControles();
     FormCreate();
+    TAlertasShell::VincularContador(Lbl_MessageCount, Shp_MessageCount);
 }
 
 TfMainDashboard2::~TfMainDashboard2() = default;

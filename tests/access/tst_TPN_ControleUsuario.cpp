@@ -279,7 +279,8 @@ TEST_F(TPN_ControleUsuarioTest, TheAccessTestByCodeNeedsAnAllowingRow)
     EXPECT_FALSE(TOtr_Usuario::AcessoUsuario(QStringLiteral("P01")));
     EXPECT_FALSE(TOtr_Usuario::AcessoUsuario(QStringLiteral("S01")));
     EXPECT_FALSE(TOtr_Usuario::AcessoUsuario(QStringLiteral("X99")));
-    EXPECT_EQ(FMensagens.filter(QStringLiteral("Usuário sem permissão para acessar o Formulário!")).size(), 3);
+    EXPECT_EQ(
+        FMensagens.filter(QStringLiteral("Usuário sem permissão para acessar o Formulário!")).size(), 3);
 
     usuario.Tipo = TUsuarioTipo::UsTp_Administrador;
     EXPECT_TRUE(TOtr_Usuario::AcessoUsuario(QStringLiteral("S01")));

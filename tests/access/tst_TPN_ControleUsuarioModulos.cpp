@@ -180,16 +180,15 @@ TEST_F(TPN_ControleUsuarioModulosTest, AFailureLeavesTheTableAsItWas)
 // reports share one.
 TEST_F(TPN_ControleUsuarioModulosTest, DynamicReportModulesAreRegisteredToo)
 {
-    Executar(QStringLiteral("create table SYS_RELATORIO (ID integer not null primary key, NAVEGACAO_MENU "
-                            "varchar(200), PERMICAO_MODULO varchar(60), PERMICAO_DESCRICAO varchar(100), "
-                            "PERMICAO_TIPO integer, PERMICAO_GRUPO integer, PERMICAO_SUBGRUPO integer, "
-                            "PERMICAO_SISTEMA integer)"));
-    Executar(QStringLiteral("insert into SYS_RELATORIO values (1, 'Suporte', ' RelSuporteMensal ', "
-                            "'Relatório mensal', 1, 4, 7, null)"));
-    Executar(QStringLiteral("insert into SYS_RELATORIO values (2, 'Suporte', 'RelSuporteMensal', "
-                            "'Relatório mensal', 1, 4, 7, null)"));
-    Executar(QStringLiteral(
-        "insert into SYS_RELATORIO values (3, 'Tarefas', 'RelTarefas', 'Tarefas', 1, 4, 7, 13)"));
+    const QString inserir
+        = QStringLiteral("insert into SYS_RELATORIO (ID, NAVEGACAO_MENU, PERMICAO_MODULO, "
+                         "PERMICAO_DESCRICAO, PERMICAO_TIPO, PERMICAO_GRUPO, PERMICAO_SUBGRUPO, "
+                         "PERMICAO_SISTEMA) values ");
+    Executar(
+        inserir + QStringLiteral("(1, 'Suporte', ' RelSuporteMensal ', 'Relatório mensal', 1, 4, 7, null)"));
+    Executar(
+        inserir + QStringLiteral("(2, 'Suporte', 'RelSuporteMensal', 'Relatório mensal', 1, 4, 7, null)"));
+    Executar(inserir + QStringLiteral("(3, 'Tarefas', 'RelTarefas', 'Tarefas', 1, 4, 7, 13)"));
 
     ASSERT_TRUE(TPN_ControleUsuario::VerificaModulos(
         { Modulo(QStringLiteral("TfCad_A"), QStringLiteral("A")) }, false));

@@ -2,9 +2,12 @@
 
 #include "../data/tst_TAbsHelpers.h"
 #include "data/fb/EFbError.h"
+#include "data/fb/TFbStatement.h"
+#include "data/fb/TFbTransaction.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <ibase.h>
 
 namespace {
 
@@ -89,8 +92,7 @@ TEST_F(TraducaoErroBanco, TheServersTextIsPassedThroughAndMatchesTheTextPatterns
     const std::optional<EFbError> chave = Falha("insert into SYS_USER_SERVICE values (3, 'ANA')");
     ASSERT_TRUE(chave);
     EXPECT_EQ(TPN_TraducaoErro::Linha(chave->Message()), 88);
-    const std::optional<EFbError> estrangeira
-        = Falha("update PARAMETROS_IMPRESSO set FK_LAYOUT = 98");
+    const std::optional<EFbError> estrangeira = Falha("update PARAMETROS_IMPRESSO set FK_LAYOUT = 98");
     ASSERT_TRUE(estrangeira);
     EXPECT_EQ(TPN_TraducaoErro::Linha(estrangeira->Message()), 21);
     EXPECT_TRUE(estrangeira->Arguments().contains(QStringLiteral("FK_PARAMETROS_IMPRESSO_2")));
@@ -104,6 +106,99 @@ TEST_F(TraducaoErroBanco, AnUnlistedConstraintIsLeftAlone)
     const std::optional<EFbError> erro = Falha("insert into CADASTRO_GRUPO (ID) values (1)");
     ASSERT_TRUE(erro);
     EXPECT_EQ(TPN_TraducaoErro::Traduzir(*erro), std::nullopt);
+}
+
+const QString LinhaOcupada = QStringLiteral("O registro está sendo alterado por outro usuário neste momento. "
+                                            "Aguarde alguns instantes e tente novamente.");
+const QString ConexaoPerdida = QStringLiteral(
+    "A conexão com o banco de dados foi perdida. Verifique a rede e entre novamente no sistema.");
+
+// What a statement of a second attachment raises.
+std::optional<EFbError> FalhaDe(TFbAttachment &pConexao, const char *pSql)
+{
+    try {
+        TFbTransaction transacao(pConexao);
+        transacao.Start();
+        pConexao.ExecuteImmediate(transacao, QString::fromLatin1(pSql));
+        transacao.Commit();
+    } catch (const EFbError &E) {
+        return E;
+    }
+    return std::nullopt;
+}
+
+TEST_F(TraducaoErroBanco, ARowHeldByAnotherWorkstationAndALostConnectionAreTranslated)
+{
+    const QString caminho = TestSupport::TestDatabase::NewDatabase();
+    TObservador observador(caminho);
+    observador.Executar(
+        QStringLiteral("create table TST_LINHA (ID integer not null primary key, N integer)"));
+    observador.Executar(QStringLiteral("insert into TST_LINHA values (1, 0)"));
+    auto primeira = TestSupport::TestDatabase::Connect(caminho);
+    auto segunda = TestSupport::TestDatabase::Connect(caminho);
+    TFbTransaction aberta(*primeira);
+    aberta.Start();
+    primeira->ExecuteImmediate(aberta, QStringLiteral("update TST_LINHA set N = 1 where ID = 1"));
+
+    for (const char *sql :
+        { "update TST_LINHA set N = 2 where ID = 1", "delete from TST_LINHA where ID = 1" }) {
+        const std::optional<EFbError> conflito = FalhaDe(*segunda, sql);
+        ASSERT_TRUE(conflito) << sql;
+        EXPECT_EQ(TPN_TraducaoErro::Traduzir(*conflito), LinhaOcupada) << conflito->Message().toStdString();
+        EXPECT_EQ(TPN_TraducaoErro::Linha(*conflito), -1);
+    }
+    aberta.Rollback();
+
+    TFbTransaction leitura(*segunda);
+    leitura.Start();
+    TFbStatement id(*segunda);
+    id.Prepare(leitura, QStringLiteral("select current_connection from RDB$DATABASE"));
+    id.Open(leitura);
+    ASSERT_TRUE(id.Fetch());
+    const qint64 conexao = id.Value(0).AsInt64();
+    id.Unprepare();
+    leitura.Commit();
+    observador.Executar(
+        QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = %1").arg(conexao));
+    const std::optional<EFbError> perdida = FalhaDe(*segunda, "update TST_LINHA set N = 3 where ID = 1");
+    ASSERT_TRUE(perdida);
+    EXPECT_EQ(TPN_TraducaoErro::Traduzir(*perdida), ConexaoPerdida) << perdida->Message().toStdString();
+}
+
+// The codes decide, whatever the wording; only database errors carry them.
+TEST(TraducaoErro, ServerConditionsByTheirCodes)
+{
+    const struct {
+        QList<qint64> Codigos;
+        const char *Texto;
+        std::optional<QString> Frase;
+    } casos[] = {
+        { { isc_deadlock, isc_update_conflict, isc_concurrent_transaction },
+            "deadlock\n-update conflicts with concurrent update\n-concurrent transaction number is 42",
+            LinhaOcupada },
+        { { isc_lock_conflict, isc_deadlock }, "lock conflict on no wait transaction\n-deadlock",
+            LinhaOcupada },
+        { { isc_lock_timeout }, "lock time-out on wait transaction", LinhaOcupada },
+        { { isc_deadlock }, "deadlock", LinhaOcupada },
+        { { isc_network_error }, "Unable to complete network request to host \"srv\"", ConexaoPerdida },
+        { { isc_net_read_err }, "Error reading data from the connection.", ConexaoPerdida },
+        { { isc_net_write_err }, "Error writing data to the connection.", ConexaoPerdida },
+        { { isc_conn_lost }, "Connection lost to database", ConexaoPerdida },
+        { { isc_att_shutdown }, "connection shutdown", ConexaoPerdida },
+        { { isc_shutdown }, "database srv:/db.fdb shutdown", ConexaoPerdida },
+        // A constraint row still wins over the condition block.
+        { { isc_deadlock }, "Trying to store a string of length 9; deadlock",
+            QStringLiteral("Quantidade de caracteres maior que o permitido!") },
+        { { isc_no_dup }, "unrelated", std::nullopt },
+    };
+    for (const auto &caso : casos) {
+        const EFbError erro(QString::fromUtf8(caso.Texto), caso.Codigos);
+        EXPECT_EQ(TPN_TraducaoErro::Traduzir(erro), caso.Frase) << caso.Texto;
+    }
+    EXPECT_EQ(TPN_TraducaoErro::Traduzir(Exception(QStringLiteral("deadlock"))), std::nullopt);
+    EXPECT_EQ(
+        TPN_TraducaoErro::Traduzir(Exception(QStringLiteral("update conflicts with concurrent update"))),
+        std::nullopt);
 }
 
 } // namespace

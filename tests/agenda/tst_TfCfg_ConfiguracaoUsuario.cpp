@@ -10,6 +10,8 @@
 #include "agenda/TCad_Funcionario.h"
 #include "agenda/TCad_REPHorario.h"
 #include "agenda/TfCfg_ConfiguracaoUsuario.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TDataSet.h"
 #include "integrations/TCad_Email.h"
@@ -36,7 +38,13 @@ protected:
     void SetUp() override
     {
         TTelaConfiguracao::SetUp();
-        // Each test has a database of its own, so the alert registration is found anew.
+        // Each test has a database of its own, so the alert registration is found anew, with
+        // the company scope of the configuration.
+        TSysCfgGlobals::INICIALIZAR();
+        // Ana may open the screens of every alert type, so all their topics are open.
+        for (const TAlertTipoInfo &info : AlertTipoInfo())
+            if (!info.Classe.isEmpty())
+                GSysCfg().Usuario(1).PermissaoLista.insert(info.Classe.toUpper(), { TSysPermicao::SysPerc_Sim });
         TOtr_GlobalAlert::INICIALIZAR();
         const QDate hoje = QDate::currentDate();
         const QDate outroMes = hoje.addMonths(-2);
@@ -196,7 +204,11 @@ TEST_F(TelaConfiguracaoUsuario, DecliningToSilenceAllAlertsStopsAfterTheRecordsA
     FTela->Btn_ConfirmarClick();
     EXPECT_FALSE(FTela->isVisible());
     EXPECT_EQ(Valor(u"select STATUS from ALRT_REGISTRO"_s).AsInteger(), 1);
-    EXPECT_EQ(Valor(u"select count(*) from ALRT_REGISTRO_TOPICO where SILENCIADO = 'N'"_s).AsInteger(), 0);
+    // Every type the page lists is silenced; the other product lines' topics are not this page's.
+    EXPECT_EQ(Valor(u"select count(*) from ALRT_REGISTRO_TOPICO where SILENCIADO = 'N' "
+                    "and TIPO in (16, 21, 22, 23, 24, 25, 26, 27, 29, 30, 32, 36, 48)"_s)
+                  .AsInteger(),
+        0);
 }
 
 TEST_F(TelaConfiguracaoUsuario, EmployeeErrorsComeAsTheThreeLineNotice)

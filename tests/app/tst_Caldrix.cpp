@@ -54,11 +54,36 @@ TEST(CaldrixTest, LogsTheDemoAdministratorInFromTheCommandLine)
 
     EXPECT_EQ(execucao.Codigo, 0) << execucao.Erros.toStdString();
     // Without a display the program builds the main window with its menu, then ends; without
-    // a theme file the dashboard layout is the one chosen.
+    // a theme file the dashboard layout is the one chosen. The menu holds the menu table's
+    // entries and the three demonstration reports.
     EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: dashboard layout.")))
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
-    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 112 menu entries.")))
+    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 115 menu entries.")))
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
+}
+
+TEST(CaldrixTest, TheDemoAdministratorsWaitingAlertsShowOnTheDashboardBellOnce)
+{
+    QTemporaryDir raiz;
+    const QString ini = CriarDemonstracao(raiz);
+
+    const TExecucao primeira
+        = Executar(ini, raiz.path(), { QStringLiteral("ADMIN"), QStringLiteral("CALDRIX") });
+    EXPECT_EQ(primeira.Codigo, 0) << primeira.Erros.toStdString();
+    EXPECT_TRUE(primeira.Saida.contains(QStringLiteral("Caldrix: the bell shows 3.")))
+        << primeira.Saida.toStdString() << primeira.Erros.toStdString();
+
+    // Shown once, they are the recent history of the next start: still on the bell.
+    const TExecucao segunda
+        = Executar(ini, raiz.path(), { QStringLiteral("ADMIN"), QStringLiteral("CALDRIX") });
+    EXPECT_TRUE(segunda.Saida.contains(QStringLiteral("Caldrix: the bell shows 3.")))
+        << segunda.Saida.toStdString() << segunda.Erros.toStdString();
+
+    // Another user has none.
+    const TExecucao suporte
+        = Executar(ini, raiz.path(), { QStringLiteral("SUPORTE"), QStringLiteral("SUPORTE1") });
+    EXPECT_TRUE(suporte.Saida.contains(QStringLiteral("Caldrix: the bell shows 0.")))
+        << suporte.Saida.toStdString() << suporte.Erros.toStdString();
 }
 
 TEST(CaldrixTest, TheThemeFileCanChooseTheClassicWindowWithTheSameMenu)
@@ -77,7 +102,7 @@ TEST(CaldrixTest, TheThemeFileCanChooseTheClassicWindowWithTheSameMenu)
     EXPECT_EQ(execucao.Codigo, 0) << execucao.Erros.toStdString();
     EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: classic layout.")))
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
-    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 112 menu entries.")))
+    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 115 menu entries.")))
         << execucao.Saida.toStdString();
 }
 

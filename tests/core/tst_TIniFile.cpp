@@ -182,4 +182,48 @@ TEST_F(TIniFileTest, UpdateFileRaisesWhenTheFileCannotBeWritten)
     EXPECT_THROW(ini.UpdateFile(), EFCreateError);
 }
 
+// The one-key path must leave the same file the whole-file path leaves, and read the same.
+TEST_F(TIniFileTest, OneKeyReadsAndWritesMatchTheWholeFile)
+{
+    const QList<QByteArray> arquivos {
+        QByteArray(),
+        "; comentario\r\n[Geral]\r\nChave = valor \r\n\r\n[Outra]\r\nA=1\r\n",
+        "antes\n[geral]\n; nota\nchave=1\nlivre\n[GERAL]\nchave=2\nnova=x",
+        "\xEF\xBB\xBF[Geral]\nChave=a\xC3\xA7\xC3\xA3o\n",
+        "[Geral]\nChave=a\xE7\xE3o\n[Vazia]\n",
+        "[ Geral ]\n  chave  =  com  blancos  \n[Outra\nx=y\n",
+    };
+    const QList<std::pair<QString, QString>> chaves {
+        { QStringLiteral("GERAL"), QStringLiteral("chave") },
+        { QStringLiteral("Geral"), QStringLiteral(" NOVA ") },
+        { QStringLiteral("Vazia"), QStringLiteral("K") },
+        { QStringLiteral("Outra"), QStringLiteral("x") },
+        { QStringLiteral("Nova Seção"), QStringLiteral("K") },
+        { QStringLiteral("Geral"), QStringLiteral("   ") },
+    };
+    const QString valor = QStringLiteral(" linha\r\nquebrada ação ");
+    for (qsizetype a = 0; a < arquivos.size(); ++a)
+        for (const auto &[secao, chave] : chaves) {
+            const QString inteiro
+                = TestSupport::WriteFile(FPasta.filePath(QStringLiteral("inteiro.ini")), arquivos[a]);
+            const QString umaChave
+                = TestSupport::WriteFile(FPasta.filePath(QStringLiteral("chave.ini")), arquivos[a]);
+            EXPECT_EQ(TIniFile::ReadValue(umaChave, secao, chave, QStringLiteral("padrao")),
+                TIniFile(inteiro).ReadString(secao, chave, QStringLiteral("padrao")))
+                << "file " << a << " [" << secao.toStdString() << "] " << chave.toStdString();
+            TIniFile ini(inteiro);
+            ini.WriteString(secao, chave, valor);
+            ini.UpdateFile();
+            TIniFile::WriteValue(umaChave, secao, chave, valor);
+            EXPECT_EQ(Ler(umaChave), Ler(inteiro))
+                << "file " << a << " [" << secao.toStdString() << "] " << chave.toStdString();
+        }
+    EXPECT_EQ(TIniFile::ReadValue(FPasta.filePath(QStringLiteral("falta.ini")), QStringLiteral("S"),
+                  QStringLiteral("K"), QStringLiteral("d")),
+        QStringLiteral("d"));
+    EXPECT_THROW(TIniFile::WriteValue(FPasta.filePath(QStringLiteral("falta/x.ini")), QStringLiteral("S"),
+                     QStringLiteral("K"), QStringLiteral("v")),
+        EFCreateError);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "../data/tst_TAbsHelpers.h"
 #include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui/vcl/GeometriaTela.h"
 
 #include "config/TCfg_Parametro.h"
 #include "config/TSysCfgGlobals.h"
@@ -339,6 +340,17 @@ TEST_F(ParametrosInternos, DeleteAsksAndRemovesTheCompany)
     EXPECT_EQ(
         FObservador->Valor(QStringLiteral("select count(*) from CADASTRO where ID = 1")).AsInteger(), 0);
     EXPECT_EQ(Dialogos.size(), 2);
+}
+
+// Both pages as a person sees them, saved beside the test program, with every named widget
+// and caption where it stood when the screen was laid out by hand.
+TEST_F(ParametrosInternos, BothPagesLookAsTheyAlwaysDid)
+{
+    FTela = std::make_unique<TfCfg_ParametrosInternos>();
+    FTela->resize(1000, 760);
+    FTela->show();
+    TestToolkit::EsperarPaginasComoReferencia(*FTela, *Controle<TPNPageControl>("PgCtrl_Cadastro"),
+        QStringLiteral("TfCfg_ParametrosInternos_"), QStringLiteral(CALDRIX_GOLDEN_DIR));
 }
 
 // The filter edits put what is typed into the search's text as quoted literals; a marker of

@@ -93,6 +93,22 @@ protected:
     }
 };
 
+// A table without a primary key.
+class TCad_TesteSemChave : public TBaseSistema {
+    Q_OBJECT
+
+public:
+    using TBaseSistema::TBaseSistema;
+
+protected:
+    void CreateBefore() override
+    {
+        TBaseSistema::CreateBefore();
+        FDefTabela.TableName = QStringLiteral("TST_SEM_CHAVE");
+        FDefTabela.SQL_Select = QStringLiteral("select S.* from TST_SEM_CHAVE S where S.NOME = :NOME");
+    }
+};
+
 // The extra fields of a record, reduced to what its owner's cascades reach.
 class TDinamicoDeTeste : public TBase, public IBaseSistemaDinamica {
     Q_OBJECT
@@ -439,6 +455,27 @@ TEST_F(BaseSistema, ASecondScreenCannotEditTheSameRecordUntilTheFirstReleasesIt)
         EXPECT_FALSE(Registrado(chave, Variant(1)));
         delete primeira.data();
     }
+}
+
+// A class without keys has no entry in the edit registry: asking for one is an internal error,
+// never a read past an empty key list. A release that fails after the commit leaves the
+// written rows written, so saving again writes nothing twice.
+TEST_F(BaseSistema, AReleaseFailingAfterTheCommitNeverBringsTheWrittenRowsBack)
+{
+    FObservador->Executar(QStringLiteral("create table TST_SEM_CHAVE (NOME varchar(20))"));
+    std::unique_ptr<TCad_TesteSemChave> registro(TBaseSistema::Create<TCad_TesteSemChave>(nullptr, &FDb));
+    ASSERT_TRUE(registro->DefTabela().PrimaryKeys.isEmpty());
+    registro->Incluir();
+    registro->Campo(QStringLiteral("NOME"))->SetAsString(QStringLiteral("Linha"));
+    EXPECT_THROW(registro->Gravar(), TExceptionErroInterno);
+    EXPECT_EQ(registro->DtSet()->State(), dsBrowse);
+
+    for (int vez = 0; vez < 2; ++vez) {
+        EXPECT_THROW(registro->SendToDB(), TExceptionErroInterno);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from TST_SEM_CHAVE")), 1);
+        EXPECT_EQ(registro->Campo(TDtSetTemp::RegSt)->AsInteger(), int(RegSt_Browsing));
+    }
+    EXPECT_THROW(registro->Editar(), TExceptionErroInterno);
 }
 
 TEST_F(BaseSistema, ADetailNeitherRegistersNorReleases)

@@ -1,5 +1,6 @@
 #include "../data/tst_TAbsHelpers.h"
 #include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui/vcl/GeometriaTela.h"
 #include "../ui/vcl/MenusTeste.h"
 
 #include "access/TCad_Usuario.h"
@@ -13,7 +14,6 @@
 #include "data/TAbsDtSet.h"
 #include "data/TAbsQuery.h"
 #include "data/TBaseDadosPadrao.h"
-#include "data/T_ControleTBaseRegistro.h"
 #include "data/dataset/TAbsMemDataSet.h"
 #include "data/dataset/TDataSet.h"
 #include "platform/widgets/TPNControles.h"
@@ -42,13 +42,7 @@ namespace {
 class TelaUsuarios : public ::testing::Test {
 protected:
     // Once per program: the suites below share this set-up.
-    static void SetUpTestSuite()
-    {
-        static const bool iniciado = (TestToolkit::Iniciar(), true);
-        Q_UNUSED(iniciado);
-        if (!T_ControleTBaseRegistro::Instancia())
-            T_ControleTBaseRegistro::INICIALIZAR();
-    }
+    static void SetUpTestSuite() { TestToolkit::IniciarParaCadastros(); }
 
     void SetUp() override
     {
@@ -137,6 +131,24 @@ protected:
     }
 
     Variant Valor(const QString &pSql) { return FObservador->Valor(pSql); }
+
+    void Clicar(const char *pBotao)
+    {
+        auto *botao = Controle<QAbstractButton>(pBotao);
+        ASSERT_TRUE(botao && botao->isEnabled()) << pBotao;
+        QTest::mouseClick(botao, Qt::LeftButton);
+    }
+
+    // Searches by typing the name and clicking, then opens the first user found for editing.
+    void EditarPelaTela(const QString &pNome)
+    {
+        Controle<TPNComboBox>("CmbBox_Tipo")->setCurrentIndex(3);
+        Controle<TPNComboBox>("CmbBox_Status")->setCurrentIndex(2); // inactive users too
+        Digitar("Ed_Nome", pNome);
+        Clicar("BtBtn_Pesquisar");
+        Clicar("Btn_Editar");
+        EsperarControles();
+    }
 
     QString FCaminho;
     std::unique_ptr<TObservador> FObservador;
@@ -321,6 +333,28 @@ TEST_F(TelaUsuarios, ClearSearchResetsFiltersAndCodeLookupsNameTheParty)
     EXPECT_EQ(Controle<TPNComboBox>("CmbBox_Status")->currentIndex(), 0);
     EXPECT_EQ(Controle<TPNComboBox>("CmbBox_Tipo")->currentIndex(), 0);
     EXPECT_FALSE(FTela->Cns_Usuario()->DtSet()->Active());
+}
+
+// Both pages as a person sees them, saved beside the test program, with every named widget
+// and caption where it stood when the screen was laid out by hand.
+TEST_F(TelaUsuarios, BothPagesLookAsTheyAlwaysDid)
+{
+    FTela = std::make_unique<TfCad_Usuario>();
+    FTela->resize(1000, 700);
+    FTela->show();
+    TestToolkit::EsperarPaginasComoReferencia(*FTela, *Controle<TPNPageControl>("PgCtrl_Cadastro"),
+        u"TfCad_Usuario_"_s, QStringLiteral(CALDRIX_GOLDEN_DIR));
+}
+
+// The dialog has no search page: the layout builder alone lays it out.
+TEST_F(TelaUsuarios, ClassicPasswordDialogLooksAsItAlwaysDid)
+{
+    TfCad_UsuarioSenha dialogo;
+    dialogo.resize(420, 260);
+    dialogo.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TestToolkit::FotografarTela(dialogo, u"TfCad_UsuarioSenha"_s),
+        TestToolkit::LerReferencia(QStringLiteral(CALDRIX_GOLDEN_DIR "/TfCad_UsuarioSenha.txt")));
 }
 
 // ---- change-password dialogs ------------------------------------------------------------------
@@ -591,6 +625,85 @@ TEST_F(TelaUsuarios, ARecordLinkOnAUserOpensTheUsersScreenOnThatUser)
     IMainFormMenus::Instalar(nullptr);
     TRegistroTelas::Remover(u"TfCad_Usuario"_s);
     delete fCad_Usuario.data();
+}
+
+// Two workstations on one user: the other one commits while this screen edits.
+TEST_F(TelaUsuarios, AnotherWorkstationsChangeIsNeverUndoneBySavingThisScreen)
+{
+    const QString recusa = TAbsDtSet::MensagemRegistroAlterado();
+    AbrirTela();
+
+    // A deactivation elsewhere and a rename here touch different columns: both stay.
+    EditarPelaTela(u"ANA"_s);
+    ASSERT_TRUE(FTela->EmEdicao());
+    FObservador->Executar(u"update SYS_USUARIO set STATUS = 1 where ID = 2"_s);
+    Digitar("DBEd_Nome", u"ANA MARIA"_s);
+    Clicar("Btn_Gravar");
+    EXPECT_FALSE(FTela->EmEdicao());
+    EXPECT_EQ(
+        Valor(u"select NOME || '|' || STATUS from SYS_USUARIO where ID = 2"_s).AsString(), u"ANA MARIA|1"_s);
+    EXPECT_TRUE(Textos.filter(recusa).isEmpty());
+
+    // The same column renamed elsewhere meanwhile: this save is refused and the screen stays
+    // in edit with what was typed.
+    EditarPelaTela(u"ANA"_s);
+    FObservador->Executar(u"update SYS_USUARIO set NOME = 'ANA LUCIA' where ID = 2"_s);
+    Digitar("DBEd_Nome", u"ANA PAULA"_s);
+    Textos.clear();
+    Clicar("Btn_Gravar");
+    EXPECT_EQ(Textos.filter(recusa).size(), 1) << Textos.join(u'|').toStdString();
+    EXPECT_TRUE(FTela->EmEdicao());
+    EXPECT_TRUE(Controle<QAbstractButton>("Btn_Gravar")->isEnabled());
+    EXPECT_EQ(FTela->Cad_Usuario()->Campo(u"NOME"_s)->AsString(), u"ANA PAULA"_s);
+    EXPECT_EQ(Valor(u"select NOME from SYS_USUARIO where ID = 2"_s).AsString(), u"ANA LUCIA"_s);
+
+    // Cancelling and editing again reads the other workstation's change; then the save goes.
+    Clicar("Btn_Cancelar");
+    EXPECT_FALSE(FTela->EmEdicao());
+    EditarPelaTela(u"ANA"_s);
+    EXPECT_EQ(FTela->Cad_Usuario()->Campo(u"NOME"_s)->AsString(), u"ANA LUCIA"_s);
+    Digitar("DBEd_Nome", u"ANA PAULA"_s);
+    Clicar("Btn_Gravar");
+    EXPECT_FALSE(FTela->EmEdicao());
+    EXPECT_EQ(Valor(u"select NOME from SYS_USUARIO where ID = 2"_s).AsString(), u"ANA PAULA"_s);
+}
+
+TEST_F(TelaUsuarios, SavingAUserAnotherWorkstationDeletedIsRefused)
+{
+    AbrirTela();
+    EditarPelaTela(u"ANA"_s);
+    FObservador->Executar(u"delete from SYS_USUARIO where ID = 2"_s);
+    Digitar("DBEd_Nome", u"ANA PAULA"_s);
+    Clicar("Btn_Gravar");
+    EXPECT_EQ(Textos.filter(TAbsDtSet::MensagemRegistroAlterado()).size(), 1)
+        << Textos.join(u'|').toStdString();
+    EXPECT_TRUE(FTela->EmEdicao());
+    EXPECT_EQ(Valor(u"select count(*) from SYS_USUARIO where ID = 2 or NOME = 'ANA PAULA'"_s).AsInteger(), 0);
+}
+
+// Another workstation still holds the row in an open transaction: the engine's conflict reaches
+// the user in words, never as the server's text, and the screen stays in edit.
+TEST_F(TelaUsuarios, ARowHeldByAnotherWorkstationIsReportedInTheUsersWords)
+{
+    AbrirTela();
+    EditarPelaTela(u"ANA"_s);
+    auto outra = TestSupport::TestDatabase::Connect(FCaminho);
+    TFbTransaction aberta(*outra);
+    aberta.Start();
+    outra->ExecuteImmediate(aberta, u"update SYS_USUARIO set STATUS = 1 where ID = 2"_s);
+    Digitar("DBEd_Nome", u"ANA PAULA"_s);
+    Clicar("Btn_Gravar");
+    aberta.Rollback();
+    EXPECT_FALSE(
+        Textos.filter(u"O registro está sendo alterado por outro usuário neste momento."_s).isEmpty())
+        << Textos.join(u'|').toStdString();
+    EXPECT_TRUE(Textos.filter(u"concurrent"_s).isEmpty()) << Textos.join(u'|').toStdString();
+    EXPECT_TRUE(FTela->EmEdicao());
+    Textos.clear();
+    Clicar("Btn_Gravar");
+    EXPECT_TRUE(Textos.isEmpty()) << Textos.join(u'|').toStdString();
+    EXPECT_FALSE(FTela->EmEdicao());
+    EXPECT_EQ(Valor(u"select NOME from SYS_USUARIO where ID = 2"_s).AsString(), u"ANA PAULA"_s);
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#include "shell/TAlertasShell.h"
+
+#include "ui/vcl/toolkit/TPN_Interface.h"
+
+TAlertasShell &AlertasShell()
+{
+    static TAlertasShell servico;
+    return servico;
+}
+
+void TAlertasShell::VincularContador(QLabel *pLabel, QWidget *pShape)
+{
+    if (AlertasShell().SetDisplay)
+        AlertasShell().SetDisplay(pLabel, pShape);
+}
+
+void TAlertasShell::IniciarAlertas(QObject *pSender)
+{
+    if (!AlertasShell().Inicializa)
+        return;
+    try {
+        AlertasShell().Inicializa();
+    } catch (const std::exception &E) {
+        TPN_Interface::ExceptionShow(pSender, E);
+    }
+}

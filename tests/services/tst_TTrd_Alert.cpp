@@ -1,0 +1,191 @@
+// The delivery of alerts between attachments of one real database: another connection raises
+// an alert and commits, the event reaches this process, the delivery thread reads the rows on
+// its own attachment and the service lists them on the main thread; repeats, unknown names,
+// silenced types, a killed attachment and the end of the program.
+
+#include "TAlertaTeste.h"
+
+#include "data/TAbsEvent.h"
+#include "data/TAbsQuery.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using TestSupport::ConectarTeste;
+using TestSupport::TAlertaTeste;
+
+namespace {
+
+constexpr int kEspera = 15000;
+const QList<TTipoModuloSistema> kCaldrix { TTipoModuloSistema::TpMdlSistTipo_Caldrix };
+
+class AlertDelivery : public TAlertaTeste {
+protected:
+    void SetUp() override
+    {
+        TAlertaTeste::SetUp();
+        ASSERT_TRUE(ConectarTeste(FOutraEstacao, FPath));
+        Servico().SetDisplay(&FNumero, &FFundo);
+        Servico().Inicializa();
+        FRegistro = Servico().RegistroId();
+        // The thread connects on its first pass; the rows below must find it listening.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Anexos() == 1; }, kEspera));
+    }
+
+    void TearDown() override
+    {
+        TAlertaTeste::TearDown();
+        FOutraEstacao.Desconectar(true);
+    }
+
+    // Raised by another workstation: its own connection and transaction, committed there.
+    void Raise(TAlertTipo pTipo, const QString &pMensagem = u"Mensagem"_s, int pVezes = 1)
+    {
+        std::unique_ptr<TAbsTransaction> transacao(FOutraEstacao.GetNewAbsTransaction());
+        transacao->StartTransaction();
+        for (int i = 0; i < pVezes; ++i)
+            TOtr_GlobalAlert::AddEvento(pTipo, {}, u"Assunto"_s, pMensagem + QString::number(i),
+                u"{\"id\":1}"_s, kCaldrix, 0, transacao.get());
+        transacao->Commit();
+    }
+
+    // The attachments neither this test's observer, the default connection nor the other
+    // workstation hold: the delivery thread's.
+    QString OutrosAnexos()
+    {
+        return u"from MON$ATTACHMENTS where MON$SYSTEM_FLAG = 0 and MON$ATTACHMENT_ID <> current_connection "
+               "and MON$ATTACHMENT_ID not in (%1, %2)"_s.arg(Anexo(*TBaseDadosPadrao::BD()))
+                   .arg(Anexo(FOutraEstacao));
+    }
+    int Anexos() { return Contar(u"select count(*) "_s + OutrosAnexos()); }
+    static qint64 Anexo(TAbsDataBase &pDb)
+    {
+        std::unique_ptr<TAbsTransaction> transacao(pDb.GetNewAbsTransactionReadOnly());
+        std::unique_ptr<TAbsQuery> consulta(transacao->GetNewAbsQuery());
+        return EmTransacao(*transacao, [&] {
+            consulta->SQL().SetText(u"select current_connection ID from RDB$DATABASE"_s);
+            consulta->Open();
+            const qint64 id = consulta->FieldByName(u"ID"_s).AsLargeInt();
+            consulta->Close();
+            return id;
+        });
+    }
+    bool Listou(int pQuantos)
+    {
+        return QTest::qWaitFor([&] { return Servico().AlertList().size() >= pQuantos; }, kEspera);
+    }
+
+    TAbsDataBase FOutraEstacao { nullptr };
+    QLabel FNumero;
+    QWidget FFundo;
+    int FRegistro = 0;
+};
+
+TEST_F(AlertDelivery, AnAlertRaisedElsewhereIsListedOnTheMainThreadAndMarkedShown)
+{
+    ASSERT_NE(Servico().Thread(), nullptr);
+    Raise(TAlrTp_NovaTarefa);
+    // Listing needs the main thread: nothing happens until its event loop runs.
+    EXPECT_TRUE(Servico().AlertList().isEmpty());
+    ASSERT_TRUE(Listou(1));
+    const TAlert alerta = Servico().AlertList().first();
+    EXPECT_EQ(alerta.FTipo, TAlrTp_NovaTarefa);
+    EXPECT_EQ(alerta.FTitulo, u"Assunto"_s);
+    EXPECT_EQ(alerta.FMensagem, u"Mensagem0"_s);
+    EXPECT_EQ(alerta.FMetaData, u"{\"id\":1}"_s);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return Contar(u"select count(*) from ALERTA where EXIBIDO = 'S'"_s) == 1; }, kEspera));
+    EXPECT_EQ(FNumero.text(), u"1"_s);
+    EXPECT_EQ(Servico().AlertCount(), 1);
+}
+
+TEST_F(AlertDelivery, EachRowIsListedOnceHoweverOftenItsNameArrives)
+{
+    Raise(TAlrTp_Interacao, u"Mensagem"_s, 2); // two rows, one commit
+    ASSERT_TRUE(Listou(2));
+    // The name queued again, more than once: a later read finds no row still marked 'N'.
+    Servico().EventoRecebido(u"Interacao"_s);
+    Servico().EventoRecebido(u"Interacao"_s);
+    Raise(TAlrTp_NovoTeste);
+    ASSERT_TRUE(Listou(3));
+    EXPECT_EQ(Servico().AlertList().size(), 3);
+    EXPECT_EQ(Servico().AlertCount(), 3);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return Contar(u"select count(*) from ALERTA where EXIBIDO = 'N'"_s) == 0; }, kEspera));
+}
+
+TEST_F(AlertDelivery, AnUnknownEventNameIsIgnoredAndTheNextKnownOneStillDelivers)
+{
+    Servico().EventoRecebido(u"NaoExiste"_s);
+    Servico().EventoRecebido(u"interacao"_s);
+    Raise(TAlrTp_Interacao);
+    ASSERT_TRUE(Listou(1));
+    EXPECT_EQ(Servico().AlertList().size(), 1);
+}
+
+TEST_F(AlertDelivery, ATypeSilencedAfterStartStillWakesTheThreadAndItsRowsAreDeleted)
+{
+    Servico().SetConfig(TAlrTp_NovoSuporte, false);
+    Raise(TAlrTp_NovoSuporte);
+    Raise(TAlrTp_Interacao);
+    ASSERT_TRUE(Listou(1));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return Contar(u"select count(*) from ALERTA where TIPO = 25"_s) == 0; }, kEspera));
+    EXPECT_EQ(Servico().AlertList().first().FTipo, TAlrTp_Interacao);
+}
+
+TEST_F(AlertDelivery, AfterItsAttachmentIsKilledTheNextEventReconnectsBeforeReading)
+{
+    Raise(TAlrTp_Interacao);
+    ASSERT_TRUE(Listou(1));
+    const qint64 antes = Valor(u"select MON$ATTACHMENT_ID "_s + OutrosAnexos()).AsInt64();
+    Executar(u"delete "_s + OutrosAnexos());
+    ASSERT_EQ(Anexos(), 0);
+
+    Raise(TAlrTp_NovaTarefa);
+    ASSERT_TRUE(Listou(2));
+    EXPECT_EQ(Anexos(), 1);
+    EXPECT_NE(Valor(u"select MON$ATTACHMENT_ID "_s + OutrosAnexos()).AsInt64(), antes);
+}
+
+TEST_F(AlertDelivery, ASecondThreadIsRefused)
+{
+    try {
+        TTrd_Alert segundo(FRegistro);
+        FAIL() << "a second delivery thread started";
+    } catch (const Exception &E) {
+        EXPECT_EQ(E.Message(), u"Violação do padrão singleton em TTrd_Alert"_s);
+    }
+    Raise(TAlrTp_Interacao);
+    EXPECT_TRUE(Listou(1)); // the first one still delivers
+}
+
+TEST_F(AlertDelivery, AtTheEndTheThreadIsStoppedJoinedAndItsConnectionClosed)
+{
+    // Rows may still be waiting for the main thread when the program ends.
+    Raise(TAlrTp_Interacao, u"Mensagem"_s, 20);
+    ASSERT_TRUE(Listou(1));
+    TOtr_GlobalAlert::Finalizar();
+    EXPECT_FALSE(TOtr_GlobalAlert::isEnabled());
+    EXPECT_EQ(Anexos(), 0);
+    QCoreApplication::processEvents(); // calls queued before the end do nothing now
+    // A new start takes over what was left.
+    Servico().Inicializa();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return Contar(u"select count(*) from ALERTA where EXIBIDO = 'N'"_s) == 0; }, kEspera));
+}
+
+TEST_F(AlertDelivery, ReconnectingTheDefaultConnectionSubscribesAgainAndShowsWhatIsPending)
+{
+    TAbsDataBase &padrao = *TBaseDadosPadrao::BD();
+    padrao.Desconectar(true);
+    EXPECT_FALSE(padrao.Event()->Listening());
+    Alerta(FRegistro, TAlrTp_NovaTarefa, u"N"_s, 1);
+    ASSERT_TRUE(ConectarTeste(padrao, FPath)); // the data layer calls the service's hook
+    EXPECT_TRUE(padrao.Event()->Listening());
+    EXPECT_EQ(Servico().AlertList().size(), 1);
+    Raise(TAlrTp_Interacao);
+    EXPECT_TRUE(Listou(2));
+}
+
+} // namespace
