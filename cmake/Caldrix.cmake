@@ -3,8 +3,8 @@
 
 # Areas in dependency order: an area may only depend on areas listed before it.
 set(CALDRIX_AREA_ORDER
-  platform core widgets data config access ui_vcl ui_fmx lookup shell services support
-  customers development integrations reports dashboards billing agenda app)
+  platform core widgets data reportengine config access ui_vcl ui_fmx lookup shell services
+  integrations reports customers agenda support development dashboards billing app)
 
 function(_caldrix_area_rank area out)
   list(FIND CALDRIX_AREA_ORDER ${area} rank)
@@ -46,7 +46,11 @@ function(caldrix_add_area area)
       "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/${excluded}")
     list(FILTER sources EXCLUDE REGEX "^${prefix}(/.*)?$")
   endforeach()
-  add_library(caldrix_${area} STATIC ${sources})
+  if(CALDRIX_SHARED_AREAS)
+    add_library(caldrix_${area} SHARED ${sources})
+  else()
+    add_library(caldrix_${area} STATIC ${sources})
+  endif()
   add_library(Caldrix::${area} ALIAS caldrix_${area})
   target_include_directories(caldrix_${area} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   set(deps)

@@ -1,7 +1,7 @@
 -- One own company with its address and fiscal data, the parameter row that names it as the
 -- default company, its printing parameters and the everyday order types.
 
-INSERT INTO UF_MUNICIPIO_IBGE (ID, UF, CODIGO_MUNICIPIO, NOME) VALUES (1, 'SC', 4209300, 'LAGES');
+INSERT INTO UF_MUNICIPIO_IBGE (ID, UF, CODIGO_MUNICIPIO, MUNICIPIO) VALUES (1, 'SC', 4209300, 'LAGES');
 
 INSERT INTO CADASTRO (ID, CNPJ_CPF, RAZAO_SOCIAL, FANTASIA, E_MAIL, INSCRICAO_RG, INSCRICAO_MUNICIPAL, CHK_EMPRESA,
         CHK_VAREJO, CHK_ATACADO)

@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QUrl>
 #include <QWidget>
@@ -97,20 +96,6 @@ bool ArquivoLivre(const QString &pArquivo)
     return QFile::rename(temporario, pArquivo);
 }
 
-bool CopiarSobre(const QString &pOrigem, const QString &pDestino)
-{
-    QFile origem(pOrigem);
-    QSaveFile destino(pDestino);
-    if (!origem.open(QIODevice::ReadOnly) || !destino.open(QIODevice::WriteOnly))
-        return false;
-    while (!origem.atEnd()) {
-        const QByteArray bloco = origem.read(64 * 1024);
-        if (bloco.isEmpty() || destino.write(bloco) != bloco.size())
-            return false;
-    }
-    return destino.commit();
-}
-
 // The files directly in pOrigem over those of pDestino that are not in use; how many.
 int CopiarArquivosLivres(const QDir &pOrigem, const QDir &pDestino)
 {
@@ -118,7 +103,7 @@ int CopiarArquivosLivres(const QDir &pOrigem, const QDir &pDestino)
     for (const QFileInfo &arquivo : pOrigem.entryInfoList(QDir::Files | QDir::Hidden)) {
         const QString destino = pDestino.filePath(arquivo.fileName());
         if ((!QFileInfo::exists(destino) || ArquivoLivre(destino))
-            && CopiarSobre(arquivo.filePath(), destino))
+            && TPN_Sistema::SubstituirArquivo(arquivo.filePath(), destino).isEmpty())
             ++copiados;
     }
     return copiados;

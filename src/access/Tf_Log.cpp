@@ -31,6 +31,12 @@ QStringList LinhasDoTexto(const QString &pTexto)
     return linhas;
 }
 
+Tf_Log::TImpressaoLinhas &ImpressaoInstalada()
+{
+    static Tf_Log::TImpressaoLinhas impressao;
+    return impressao;
+}
+
 QString DataHoraAgora()
 {
     const Rtl::TFormatSettings &formato = Rtl::FormatSettings();
@@ -143,8 +149,17 @@ void Tf_Log::ImprimirEm(QPrinter &pImpressora) const
     }
 }
 
+void Tf_Log::InstalarImpressao(TImpressaoLinhas pImpressao)
+{
+    ImpressaoInstalada() = std::move(pImpressao);
+}
+
 void Tf_Log::Imprimir()
 {
+    if (ImpressaoInstalada()) {
+        ImpressaoInstalada()(Linhas());
+        return;
+    }
     QPrinter impressora(QPrinter::HighResolution);
     QPrintPreviewDialog previa(&impressora, this);
     connect(&previa, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *p) { ImprimirEm(*p); });

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <exception>
+#include <functional>
 
 class QPrinter;
 class TPNButton;
@@ -34,6 +35,11 @@ public:
     void SalvarEm(const QString &pArquivo) const;
     // Line i of the memo at row i, column 1, on as many pages as it takes.
     void ImprimirEm(QPrinter &pImpressora) const;
+
+    // How "Imprimir" prints the lines: the billing area installs its printers at start-up.
+    // Without one (an empty function) the lines go to a print preview of their own.
+    using TImpressaoLinhas = std::function<void(const QStringList &pLinhas)>;
+    static void InstalarImpressao(TImpressaoLinhas pImpressao);
 
 private:
     void Salvar();

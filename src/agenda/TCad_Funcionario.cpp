@@ -1,7 +1,7 @@
 #include "agenda/TCad_Funcionario.h"
 
-#include "data/TAbsDtSet.h"
 #include "core/TExceptions.h"
+#include "data/TAbsDtSet.h"
 #include "data/TPN_Imagem.h"
 
 #include <QBuffer>
@@ -15,7 +15,7 @@ void TCad_Funcionario::CreateBefore()
     TBaseSistema::CreateBefore();
     FDefTabela.SetPrimaryKeys({ u"ID"_s });
     FDefTabela.TableName = u"CADASTRO"_s;
-    FDefTabela.Generator = u"GEN_CADASTRO"_s;
+    FDefTabela.Generator = u"GEN_CADASTRO_ID"_s;
     FDefTabela.GeneratorField = u"ID"_s;
     FDefTabela.SQL_Select = u"select cad.* from CADASTRO cad where cad.ID = :ID"_s;
 }
@@ -58,8 +58,8 @@ void TCad_CadastroFuncionario::CreateBefore()
                             "where CADF.FK_CADASTRO = :FK_CADASTRO"_s;
     FDefTabela.FieldKeyMaster = u"ID"_s;
     FDefTabela.FieldKeyDetail = u"FK_CADASTRO"_s;
-    FDefTabela.AddLookup(u"CADASTRO_FUNCAO"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_FUNCAO"_s, u"LKP_FUNCAO"_s, ftString,
-        100, QString(), false, TTipoLookup::TpLk_Generico);
+    FDefTabela.AddLookup(u"CADASTRO_FUNCAO"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_FUNCAO"_s, u"LKP_FUNCAO"_s,
+        ftString, 100, QString(), false, TTipoLookup::TpLk_Generico);
 }
 
 void TCad_CadastroFuncionario::CreateAfter()

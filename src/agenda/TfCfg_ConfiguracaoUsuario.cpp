@@ -9,7 +9,7 @@
 #include "core/TColorTypes.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
-#include "customers/TCad_CadastroEnderecoFaturamento.h"
+#include "customers/TCad_CadastroEndereco.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
 #include "data/TBaseDadosPadrao.h"
@@ -69,7 +69,8 @@ bool LinhaNova(const TBaseSistema &pRegistro)
 {
     const TAbsDtSet &linhas = *pRegistro.DtSet();
     return linhas.State() == dsInsert
-        || (!linhas.IsEmpty() && TRegStatus(linhas.FieldByName(TDtSetTemp::RegSt).AsInteger()) == RegSt_Inserting);
+        || (!linhas.IsEmpty()
+            && TRegStatus(linhas.FieldByName(TDtSetTemp::RegSt).AsInteger()) == RegSt_Inserting);
 }
 
 bool TemaDisponivel(int pTema)
@@ -158,7 +159,8 @@ TfCfg_ConfiguracaoUsuario::~TfCfg_ConfiguracaoUsuario() = default;
 void TfCfg_ConfiguracaoUsuario::AbrirPerfil(QWidget *pOwner)
 {
     if (TDadosGerais::getInstance().UsuarioAtual().Funcionario.IsNullOrEmpty()) {
-        TPN_Mensagem::Aviso(u"Usuário sem funcionário cadastrado!\rVincule com um funcionário para acessar o perfil!"_s,
+        TPN_Mensagem::Aviso(
+            u"Usuário sem funcionário cadastrado!\rVincule com um funcionário para acessar o perfil!"_s,
             qobject_cast<TPNForm *>(pOwner));
         return;
     }
@@ -324,7 +326,8 @@ void TfCfg_ConfiguracaoUsuario::CriarPaginaHorarios()
     auto *filtro = new QHBoxLayout;
     Ed_TurnoAno = Criar<TPNEdit>(u"Ed_TurnoAno"_s, TbSht_Turnos);
     Ed_TurnoAno->setMaxLength(4);
-    Ed_TurnoAno->OnKeyPress = [](QObject *Sender, QChar &Key) { TPN_Interface::KeyPressNumeric(Sender, Key); };
+    Ed_TurnoAno->OnKeyPress
+        = [](QObject *Sender, QChar &Key) { TPN_Interface::KeyPressNumeric(Sender, Key); };
     CmbBox_Mes = Criar<TPNComboBox>(u"CmbBox_Mes"_s, TbSht_Turnos);
     Btn_FiltrarTurnos = Criar<TPNButton>(u"Btn_FiltrarTurnos"_s, TbSht_Turnos);
     Btn_FiltrarTurnos->setText(u"Filtrar"_s);
@@ -409,7 +412,8 @@ void TfCfg_ConfiguracaoUsuario::CriarPaginaEmail()
     auto *autenticacao = Criar<TPNCheckBox>(u"DBChkBox_Autenticacao"_s, TbSht_Email);
     autenticacao->setText(u"O servidor requer autenticacao"_s);
     FCamposEmail << std::pair<QObject *, QString> { autenticacao, u"COM_AUTENTICACAO"_s };
-    auto *tipoAutenticacao = combo("DBCmbBox_TipoAutenticacao", "TIPO_AUTENTICACAO", TextosAutenticacaoEmail());
+    auto *tipoAutenticacao
+        = combo("DBCmbBox_TipoAutenticacao", "TIPO_AUTENTICACAO", TextosAutenticacaoEmail());
     auto *copia = Criar<TPNCheckBox>(u"DBChkBox_CopiaEmpresa"_s, TbSht_Email);
     copia->setText(u"Enviar copia no E-Mail da Empresa"_s);
     FCamposEmail << std::pair<QObject *, QString> { copia, u"COPIA_EMPRESA"_s };
@@ -498,9 +502,16 @@ void TfCfg_ConfiguracaoUsuario::LigarCampos()
     TPN_Interface::SetField(FEndereco->DataSource(), { u"CELULAR_OPERADORA"_s }, DBCmbBox_Operadora);
     TPN_Interface::SetField(FCores->DataSource(), { u"MENU_DINAMICO"_s }, DBCmbBox_MenuDinamico);
     const std::pair<const char *, const char *> rotulos[] = {
-        { "DBLbl_CPF", "CNPJ_CPF" }, { "DBLbl_RG", "INSCRICAO_RG" }, { "DBLbl_DataAdmissao", "DATA_ADMISSAO" },
-        { "DBLbl_PIS", "PIS" }, { "DBLbl_CEP", "CEP" }, { "DBLbl_UF", "UF" }, { "DBLbl_Cidade", "CIDADE" },
-        { "DBLbl_Endereco", "LOGRADOURO" }, { "DBLbl_Numero", "NUMERO" }, { "DBLbl_Complemento", "COMPLEMENTO" },
+        { "DBLbl_CPF", "CNPJ_CPF" },
+        { "DBLbl_RG", "INSCRICAO_RG" },
+        { "DBLbl_DataAdmissao", "DATA_ADMISSAO" },
+        { "DBLbl_PIS", "PIS" },
+        { "DBLbl_CEP", "CEP" },
+        { "DBLbl_UF", "UF" },
+        { "DBLbl_Cidade", "CIDADE" },
+        { "DBLbl_Endereco", "LOGRADOURO" },
+        { "DBLbl_Numero", "NUMERO" },
+        { "DBLbl_Complemento", "COMPLEMENTO" },
         { "DBLbl_Bairro", "BAIRRO" },
     };
     for (const auto &[nome, campo] : rotulos) {
@@ -509,7 +520,8 @@ void TfCfg_ConfiguracaoUsuario::LigarCampos()
             : controle == u"DBLbl_DataAdmissao"_s || controle == u"DBLbl_PIS"_s
             ? static_cast<TBaseSistema *>(FFuncionarioInfo)
             : FEndereco;
-        TPN_Interface::SetField(origem->DataSource(), { QString::fromLatin1(campo) }, FindComponent(controle));
+        TPN_Interface::SetField(
+            origem->DataSource(), { QString::fromLatin1(campo) }, FindComponent(controle));
     }
     TPN_Interface::SetField(FCadastroDias->DataSource(),
         { u"DIA_SEMANA"_s, u"ENTRADA1"_s, u"SAIDA1"_s, u"ENTRADA2"_s, u"SAIDA2"_s, u"ENTRADA3"_s, u"SAIDA3"_s,
@@ -527,11 +539,14 @@ void TfCfg_ConfiguracaoUsuario::LigarCampos()
         { u"SAIDA1"_s, u"Saída 1"_s }, { u"ENTRADA2"_s, u"Entrada 2"_s }, { u"SAIDA2"_s, u"Saída 2"_s },
         { u"ENTRADA3"_s, u"Entrada 3"_s }, { u"SAIDA3"_s, u"Saída 3"_s } };
     titulos(*FCadastroDias,
-        horarios + QList<std::pair<QString, QString>> { { u"DIA_SEMANA"_s, u"Dias"_s },
-            { u"CARGA_HORARIA"_s, u"Carga Horária (Hrs)"_s } });
+        horarios
+            + QList<std::pair<QString, QString>> {
+                { u"DIA_SEMANA"_s, u"Dias"_s }, { u"CARGA_HORARIA"_s, u"Carga Horária (Hrs)"_s } });
     titulos(*FCadastroGrade,
-        horarios + QList<std::pair<QString, QString>> { { u"DIA"_s, u"Dia"_s }, { u"DIA_SEMANA"_s, u"Dia da Semana"_s },
-            { u"TIPO"_s, u"Tipo Dia"_s }, { u"CARGA_HORARIA"_s, u"Carga Horária"_s } });
+        horarios
+            + QList<std::pair<QString, QString>> { { u"DIA"_s, u"Dia"_s },
+                { u"DIA_SEMANA"_s, u"Dia da Semana"_s }, { u"TIPO"_s, u"Tipo Dia"_s },
+                { u"CARGA_HORARIA"_s, u"Carga Horária"_s } });
     // A user without an account starts one by typing: the new row must exist before the
     // binding writes what was typed, so these handlers are connected first.
     for (const auto &[controle, campo] : std::as_const(FCamposEmail)) {
@@ -598,8 +613,9 @@ void TfCfg_ConfiguracaoUsuario::FormShow(QObject *Sender)
     }
     MostrarFoto();
     Lbl_Nome->setText(FFuncionario->Campo(u"FANTASIA"_s)->AsString());
-    Lbl_Funcao->setText(FFuncionarioInfo->DtSet()->IsEmpty() ? QString()
-                                                             : FFuncionarioInfo->Campo(u"LKP_FUNCAO"_s)->AsString());
+    Lbl_Funcao->setText(FFuncionarioInfo->DtSet()->IsEmpty()
+            ? QString()
+            : FFuncionarioInfo->Campo(u"LKP_FUNCAO"_s)->AsString());
     Ed_Senha->setEnabled(false);
     TPN_Interface::SetFocus(DBEd_Usuario);
     if (PgCtrl_Horarios->isTabVisible(PgCtrl_Horarios->indexOf(TbSht_Turnos))
@@ -631,8 +647,10 @@ void TfCfg_ConfiguracaoUsuario::CarregarHorario()
     FCadastroDias->LoadFromDB({ Variant(horario) });
     FCadastroGrade->LoadFromDB({ Variant(horario) });
     const int tipo = FRep->DtSet()->IsEmpty() ? 0 : Inteiro(*FRep->Campo(u"TIPO_HORARIO"_s), 0);
-    PgCtrl_Horarios->setTabVisible(PgCtrl_Horarios->indexOf(TbSht_HorarioDias), tipo == TCad_REPHorario::TipoNormal);
-    PgCtrl_Horarios->setTabVisible(PgCtrl_Horarios->indexOf(TbSht_Turnos), tipo == TCad_REPHorario::TipoTurno);
+    PgCtrl_Horarios->setTabVisible(
+        PgCtrl_Horarios->indexOf(TbSht_HorarioDias), tipo == TCad_REPHorario::TipoNormal);
+    PgCtrl_Horarios->setTabVisible(
+        PgCtrl_Horarios->indexOf(TbSht_Turnos), tipo == TCad_REPHorario::TipoTurno);
     PgCtrl_Horarios->setCurrentWidget(tipo == TCad_REPHorario::TipoTurno ? TbSht_Turnos : TbSht_HorarioDias);
 }
 
@@ -656,8 +674,9 @@ void TfCfg_ConfiguracaoUsuario::ColocarEmEdicao()
 // Read afresh: an account made in this run must be found the next time the dialog opens.
 void TfCfg_ConfiguracaoUsuario::CarregarEmail()
 {
-    const Variant conta = TBaseDadosPadrao::BD()->GetLookup(Variant(TDadosGerais::getInstance().UsuarioAtual().ID),
-        u"FK_SYS_USUARIO"_s, u"EMAIL"_s, u"FIRST 1 ID"_s, QString(), nullptr, false);
+    const Variant conta
+        = TBaseDadosPadrao::BD()->GetLookup(Variant(TDadosGerais::getInstance().UsuarioAtual().ID),
+            u"FK_SYS_USUARIO"_s, u"EMAIL"_s, u"FIRST 1 ID"_s, QString(), nullptr, false);
     if (conta.IsNullOrEmpty())
         return;
     FEmail->LoadFromDB({ conta });
@@ -683,7 +702,8 @@ void TfCfg_ConfiguracaoUsuario::MostrarTema(int pTema)
     Pnl_PreVisualizacao->setVisible(!classico);
     Img_Classico->setVisible(classico);
     if (!classico)
-        FPreVisualizacao = TFrm_PreVisualizarTema::Mostrar(*Pnl_PreVisualizacao, tema, kLarguraEditPreview, true);
+        FPreVisualizacao
+            = TFrm_PreVisualizarTema::Mostrar(*Pnl_PreVisualizacao, tema, kLarguraEditPreview, true);
 }
 
 // The arrows cycle through the dashboard themes and the classic theme 0.
@@ -718,7 +738,8 @@ void TfCfg_ConfiguracaoUsuario::DimensionarAbas()
     // The page control fills the window below the header; its width is what the tabs share.
     layout()->activate();
     const int largura = visiveis > 0 ? PgCtrl_Principal->width() / visiveis - 3 : PgCtrl_Principal->width();
-    PgCtrl_Principal->tabBar()->setStyleSheet(u"QTabBar::tab { width: %1px; padding: 4px 0px; margin: 0px; }"_s.arg(largura));
+    PgCtrl_Principal->tabBar()->setStyleSheet(
+        u"QTabBar::tab { width: %1px; padding: 4px 0px; margin: 0px; }"_s.arg(largura));
 }
 
 // ---- actions ----------------------------------------------------------------------------------
@@ -808,15 +829,17 @@ void TfCfg_ConfiguracaoUsuario::Btn_ConfirmarClick()
     if (Inteiro(*FCores->Campo(u"TIPO"_s), 0) == 0 || LinhaNova(*FCores)) {
         const TCoresSistema &classico = CoresSistemaPadrao()[kTemaPadraoClassico];
         const TColor cores[] = { classico.CorTitulo, classico.CorFundo, classico.CorFontTitulo,
-            classico.CorBotaoPrincipal, classico.CorBotaoSecundario, classico.CorBotaoOutros, classico.CorBotaoPadrao,
-            classico.CorFont, classico.CorFontSecundaria, classico.CorNotificacao, classico.CorDestaque };
+            classico.CorBotaoPrincipal, classico.CorBotaoSecundario, classico.CorBotaoOutros,
+            classico.CorBotaoPadrao, classico.CorFont, classico.CorFontSecundaria, classico.CorNotificacao,
+            classico.CorDestaque };
         for (int i = 0; i < kColunasCores.size(); ++i)
             FCores->Campo(kColunasCores[i])->SetAsInteger(cores[i]);
     }
     try {
         FFuncionario->Gravar();
     } catch (const std::exception &E) {
-        throw TExceptionValidacao(u"Existem divergências em seu cadastro!\rEntre em contato com seu administrador.\rErro: "_s
+        throw TExceptionValidacao(
+            u"Existem divergências em seu cadastro!\rEntre em contato com seu administrador.\rErro: "_s
             + ExceptionMessage(E));
     }
     FUsuario->Gravar();

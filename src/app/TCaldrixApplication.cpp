@@ -2,6 +2,7 @@
 
 #include "access/TPN_Mensagem.h"
 #include "access/Tf_Log.h"
+#include "billing/printers/T_ImpressaoLog.h"
 #include "config/TCfg_Parametro.h"
 #include "config/TSysCfgLoader.h"
 #include "core/TExceptions.h"
@@ -11,6 +12,7 @@ TCaldrixApplication::TCaldrixApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     InstalarAvisos();
+    Tf_Log::InstalarImpressao(&T_ImpressaoLog::Imprimir);
 }
 
 bool TCaldrixApplication::notify(QObject *pReceptor, QEvent *pEvento)

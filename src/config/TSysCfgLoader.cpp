@@ -124,8 +124,8 @@ const QString kSqlEmpresas = Linhas({
     QStringLiteral(
         "select (Emp.ID) EMP_ID, CNPJ_CPF, RAZAO_SOCIAL, FANTASIA, EmpEnd.UF, Ibge.CODIGO_MUNICIPIO,"),
     QStringLiteral("  E_MAIL, INSCRICAO_RG, INSCRICAO_SUFRAMA, INSCRICAO_MUNICIPAL, REGISTRO_TRIB_ISSQN,"),
-    QStringLiteral(
-        "  REGIME_APURACAO_ICMS, CRT, CHK_VAREJO, CHK_ATACADO, CHK_INDUSTRIAL, CHK_PRESTADOR_SERVICO,"),
+    QStringLiteral("  EmpFsc.REGIME_APURACAO_ICMS, CRT, CHK_VAREJO, CHK_ATACADO, CHK_INDUSTRIAL, "
+                   "CHK_PRESTADOR_SERVICO,"),
     QStringLiteral("  CHK_IMPORTADOR, CHK_EXPORTADOR, CHK_DESPOSITO_FECHADO"),
     QStringLiteral("from CADASTRO Emp"),
     QStringLiteral(

@@ -121,26 +121,34 @@ bool MesmoConteudo(const QString &pArquivo1, const QString &pArquivo2)
     }
 }
 
-void CopiarArquivo(const QString &pOrigem, const QString &pDestino)
+constexpr qint64 kBlocoCopia = 64 * 1024;
+
+// Files that could not be copied are gathered, one line each, so that the rest is still copied.
+void CopiarArquivo(const QString &pOrigem, const QString &pDestino, QStringList &pFalhas)
 {
     if (QFileInfo(pDestino).isFile() && MesmoConteudo(pOrigem, pDestino))
         return;
-    QFile::remove(pDestino);
-    QFile::copy(pOrigem, pDestino);
+    const QString falha = TPN_Sistema::SubstituirArquivo(pOrigem, pDestino);
+    if (!falha.isEmpty())
+        pFalhas << CannotCreateFile(pDestino, falha).Message();
 }
 
 // pDestinoRaiz is left out of the walk, so that copying a folder into one of its own
 // subfolders ends instead of copying its own copies.
-void CopiarPasta(const QString &pOrigem, const QString &pDestino, const QString &pDestinoRaiz)
+void CopiarPasta(
+    const QString &pOrigem, const QString &pDestino, const QString &pDestinoRaiz, QStringList &pFalhas)
 {
-    QDir().mkpath(pDestino);
+    if (!QDir().mkpath(pDestino)) {
+        pFalhas << CannotCreateFile(pDestino, QString()).Message();
+        return;
+    }
     for (const QFileInfo &entrada : Entradas(pOrigem, QStringLiteral("*"), QDir::Dirs | QDir::Files)) {
         const QString destino = pDestino + u'/' + entrada.fileName();
         if (entrada.isDir()) {
             if (PastaReal(entrada.filePath()) != pDestinoRaiz)
-                CopiarPasta(entrada.filePath(), destino, pDestinoRaiz);
+                CopiarPasta(entrada.filePath(), destino, pDestinoRaiz, pFalhas);
         } else {
-            CopiarArquivo(entrada.filePath(), destino);
+            CopiarArquivo(entrada.filePath(), destino, pFalhas);
         }
     }
 }
@@ -371,6 +379,26 @@ void TPN_Sistema::ConfiguracaoDeCertificadoNotaFiscal(TNfeLayoutVersao) { }
 // ---------------------------------------------------------------------------------------------
 // Files and folders
 
+QString TPN_Sistema::SubstituirArquivo(const QString &pOrigem, const QString &pDestino)
+{
+    QFile origem(pOrigem);
+    if (!origem.open(QIODevice::ReadOnly))
+        return origem.errorString();
+    QSaveFile destino(pDestino);
+    if (!destino.open(QIODevice::WriteOnly))
+        return destino.errorString();
+    for (QByteArray bloco = origem.read(kBlocoCopia); !bloco.isEmpty(); bloco = origem.read(kBlocoCopia)) {
+        if (destino.write(bloco) != bloco.size())
+            return destino.errorString();
+    }
+    if (origem.error() != QFileDevice::NoError)
+        return origem.errorString();
+    destino.setPermissions(origem.permissions());
+    if (!destino.commit())
+        return destino.errorString();
+    return QString();
+}
+
 void TPN_Sistema::CopiarArquivos(const QString &psDir, const QString &psDirDestino)
 {
     // The same folder is the same file-system object, however it is written; names that differ
@@ -379,7 +407,10 @@ void TPN_Sistema::CopiarArquivos(const QString &psDir, const QString &psDirDesti
     const QString destino = PastaReal(ComDelimitador(psDirDestino));
     if (origem == destino)
         return;
-    CopiarPasta(origem, destino, destino);
+    QStringList falhas;
+    CopiarPasta(origem, destino, destino, falhas);
+    if (!falhas.isEmpty())
+        throw EFCreateError(falhas.join(QLatin1String("\r\n")));
 }
 
 void TPN_Sistema::ApagarDiretorio(const QString &pPasta)
@@ -475,8 +506,17 @@ bool TPN_Sistema::ProcessStart(
     if (!QProcess::startDetached(programa, argumentos, QString(), &pid))
         return false;
     pProcessInformation = TProcessInformation();
+    const int handle = PidfdOpen(pid);
+    if (handle < 0) {
+        // Without a handle the caller could never stop it, so it does not stay behind unowned.
+        // The number was handed out a moment ago; when the process has already ended, nothing
+        // is signalled, since the number may be another's by now.
+        if (errno != ESRCH)
+            ::kill(static_cast<pid_t>(pid), SIGKILL);
+        return false;
+    }
     pProcessInformation.dwProcessId = pid;
-    pProcessInformation.FHandle = PidfdOpen(pid);
+    pProcessInformation.FHandle = handle;
     return true;
 }
 

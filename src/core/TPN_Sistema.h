@@ -73,8 +73,14 @@ public:
     static void ConfiguracaoDeCertificadoNotaFiscal(TNfeLayoutVersao pVersao);
 
     // Files and folders.
-    // Recursive copy that skips files whose content is unchanged; failures are not reported.
+    // Recursive copy that skips files whose content is unchanged. A file replaces its copy only
+    // once it is complete, so a failed copy keeps the old file; the rest is still copied and then
+    // the failures are raised together (EFCreateError, one line per file).
     static void CopiarArquivos(const QString &psDir, const QString &psDirDestino);
+    // Copies one file over another through a temporary sibling that replaces the destination only
+    // once it is complete, so a failed copy leaves the previous file as it was; the copy keeps the
+    // source's permissions. Answers why it failed, empty when it did not.
+    static QString SubstituirArquivo(const QString &pOrigem, const QString &pDestino);
     // Deletes the folder with all it holds; raises EOSError on the first entry that resists.
     static void ApagarDiretorio(const QString &pPasta);
     // Size of the first file matching pFileName (wildcards allowed in the name); -1 when none.
@@ -103,7 +109,8 @@ public:
     // There is no separate 64-bit build to move to: false.
     static bool ExecuteExe64() { return false; }
     // Starts pLinhaComando (split without a shell). A started program places its own window,
-    // so pWindowState is not applied.
+    // so pWindowState is not applied. False, with the information emptied, also when no handle
+    // on the started process can be had (it is then stopped, or had already ended).
     static bool ProcessStart(
         TProcessInformation &pProcessInformation, Qt::WindowState pWindowState, const QString &pLinhaComando);
     // Kills the process at once; false when it has already ended or was never started.

@@ -1,26 +1,7 @@
 #pragma once
-// Searches of the party records: code, corporate name, trade name and CNPJ/CPF, each set only
-// when given; the names and the document match when they contain the text typed. The
-// house's own companies are the parties marked CHK_EMPRESA 'S'.
+// The search of the house's own companies: the party search restricted to CHK_EMPRESA 'S'.
 
-#include "data/TBasePesquisa.h"
-#include "data/dataset/TDataSet.h"
-
-class TCns_Cadastro : public TBasePesquisa {
-    Q_OBJECT
-
-public:
-    using TBasePesquisa::TBasePesquisa;
-
-    int ID = 0; // 0: any
-    QString Razao;
-    QString Fantasia;
-    QString CNPJ_CPF;
-
-    QString RetornaSQL() override;
-    QString RetornaFiltro() override;
-    void LimpaFiltro() override;
-};
+#include "customers/TCns_Cadastro.h"
 
 class TCns_Empresa : public TCns_Cadastro {
     Q_OBJECT

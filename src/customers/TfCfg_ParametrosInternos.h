@@ -9,7 +9,7 @@
 // three in one transaction.
 
 #include "core/Rtl_Variant.h"
-#include "platform/widgets/TPNForm.h"
+#include "ui/vcl/toolkit/TfCadastroPadrao.h"
 
 #include <QPointer>
 
@@ -17,16 +17,12 @@ class TCad_CadastroFiscal;
 class TCad_Empresa;
 class TCfg_Parametro;
 class TCns_Empresa;
-class TPNButton;
 class TPNCheckBox;
 class TPNComboBox;
 class TPNEdit;
-class TPNGrid;
 class TPNLabel;
-class TPNPageControl;
-class TPNTabSheet;
 
-class TfCfg_ParametrosInternos : public TPNForm {
+class TfCfg_ParametrosInternos : public TfCadastroPadrao {
     Q_OBJECT
 
 public:
@@ -36,56 +32,38 @@ public:
 
     static bool UsuarioPodeAbrir();
 
-    void FormShow();
-    void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
-    void FormCloseQuery(QObject *Sender, bool &CanClose);
-    void Btn_NovoClick();
-    void Btn_EditarClick();
-    void Btn_ExcluirClick();
-    void Btn_GravarClick();
-    void Btn_CancelarClick();
-    void PgCtrl_CadastroChange();
-    void BtBtn_PesquisarClick();
     void Ed_CodigoKeyPress(QObject *Sender, QChar &Key);
-    void Grd_GradeDblClick();
+    void DBEd_CnpjCpfExit();
 
     TCns_Empresa *Cns_Empresa() const { return FCns_Empresa; }
     TCad_Empresa *Cad_Empresa() const { return FCad_Empresa; }
     TCad_CadastroFiscal *Cad_Fiscal() const { return FCad_Fiscal; }
     TCfg_Parametro *Cfg_Parametro() const { return FCfg_Parametro; }
-    bool EmEdicao() const;
 
 protected:
-    void showEvent(QShowEvent *pEvento) override;
+    void CopiarFiltros() override;
+    void FiltrarPorId(const Variant &pId) override;
+    void Carregar(const Variant &pId) override;
+    void AposIncluir() override;
+    void AposEditar() override;
+    void ValidarGravacao() override;
+    void AoMudarModo(bool pEditando) override;
 
 private:
-    void CriarControles();
-    void CriarPaginaConsulta();
-    void CriarPaginaPrincipal();
+    TPN_Layout::TItem Filtros();
+    TPN_Layout::TItem Principal();
     void LigarCampos();
-    void ModoEdicao(bool pEditando);
-    void CarregarEmpresa(const Variant &pId);
-    bool ConsultaTemLinha() const;
-    Variant EmpresaDaConsulta() const;
-    void ValidarGravacao();
     void GarantirPerfilFiscal();
-    void MostrarPrincipal();
-    void ReabrirConsultaCom(const Variant &pId);
 
     TCns_Empresa *FCns_Empresa = nullptr;
     TCad_Empresa *FCad_Empresa = nullptr;
     TCad_CadastroFiscal *FCad_Fiscal = nullptr;
     TCfg_Parametro *FCfg_Parametro = nullptr;
 
-    TPNPageControl *PgCtrl_Cadastro = nullptr;
-    TPNTabSheet *TbSht_Consulta = nullptr;
-    TPNTabSheet *TbSht_Principal = nullptr;
     TPNEdit *Ed_Codigo = nullptr;
     TPNEdit *Ed_Razao = nullptr;
     TPNEdit *Ed_Fantasia = nullptr;
     TPNEdit *Ed_CnpjCpf = nullptr;
-    TPNButton *BtBtn_Pesquisar = nullptr;
-    TPNGrid *Grd_Grade = nullptr;
     TPNLabel *DBLbl_ID = nullptr;
     TPNEdit *DBEd_Razao = nullptr;
     TPNEdit *DBEd_CnpjCpf = nullptr;
@@ -94,11 +72,6 @@ private:
     TPNComboBox *DBCmbBox_CRT = nullptr;
     QList<TPNCheckBox *> FAtividades;
     QList<TPNComboBox *> FDocumentosFiscais;
-    TPNButton *Btn_Novo = nullptr;
-    TPNButton *Btn_Editar = nullptr;
-    TPNButton *Btn_Excluir = nullptr;
-    TPNButton *Btn_Gravar = nullptr;
-    TPNButton *Btn_Cancelar = nullptr;
 };
 
 // The open screen, cleared when it is freed.

@@ -1,12 +1,17 @@
 #pragma once
 // The dashboard layout's home panel: one per process, created on first use as a maximised
-// child screen of the main window. Its cards come with the dashboard loaders; until then it is
-// the empty page the home button and the last closed tab return to.
+// child screen of the main window. Until the dashboard pages come, it shows the three version
+// cards for the newest version, loaded when the panel is first shown.
 
 #include "core/IMainForm.h"
 #include "platform/widgets/TPNForm.h"
 
 #include <QPointer>
+
+class TFrm_DashFalhasVersaoFMX;
+class TFrm_DashInfoVersoesFMX;
+class TFrm_DashPontosVersaoFMX;
+class TOtr_DashboardItemControllerFMX;
 
 class TfOtr_Dashboard : public TPNForm, public IDashboard {
     Q_OBJECT
@@ -20,9 +25,26 @@ public:
     // Makes this panel the dashboard main window's home panel.
     static void INICIALIZAR();
 
-    // The panel shows nothing that could be refreshed.
-    void Atualizar() override {}
+    // Loads the cards again from their cache rows (recomputing the stale ones).
+    void Atualizar() override;
+
+    TOtr_DashboardItemControllerFMX *Controlador() const { return FControlador; }
+    TFrm_DashPontosVersaoFMX *Pontos() const { return FPontos; }
+    TFrm_DashFalhasVersaoFMX *Falhas() const { return FFalhas; }
+    TFrm_DashInfoVersoesFMX *Versoes() const { return FVersoes; }
+
+protected:
+    void showEvent(QShowEvent *pEvento) override;
 
 private:
+    // The newest version's id as text, empty without a connection or a version.
+    static QString VersaoMaisNova();
+
     static QPointer<TfOtr_Dashboard> FInstancia;
+    // Created before the cards, so that it is gone (its loads finished) before they go.
+    TOtr_DashboardItemControllerFMX *FControlador;
+    TFrm_DashPontosVersaoFMX *FPontos;
+    TFrm_DashFalhasVersaoFMX *FFalhas;
+    TFrm_DashInfoVersoesFMX *FVersoes;
+    bool FCarregado = false;
 };

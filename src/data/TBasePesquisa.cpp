@@ -206,6 +206,7 @@ void TBasePesquisaCursor::Abrir()
         const QString sql = RetornaSQL();
         ExecutarBlocoAntes(sql);
         FQuery->SQL().SetText(sql);
+        AtribuirParametros(*FQuery);
         FQuery->Open();
         AfterOpenDtSet();
     } catch (...) {
@@ -217,6 +218,8 @@ void TBasePesquisaCursor::Abrir()
         throw;
     }
 }
+
+void TBasePesquisaCursor::AtribuirParametros(TAbsQuery &) { }
 
 void TBasePesquisaCursor::FecharConsulta()
 {

@@ -72,6 +72,9 @@ public:
 
 protected:
     virtual void AfterConstruction();
+    // Binds the values of the parameters RetornaSQL wrote into the text, just before it opens;
+    // queries that splice nothing typed into their text keep this empty default.
+    virtual void AtribuirParametros(TAbsQuery &pQuery);
 
     bool TransacaoPropria() const;
     // The executar_antes block of pSQL, in the object's transaction.

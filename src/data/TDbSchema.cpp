@@ -4,12 +4,14 @@
 #include "data/fb/EFbError.h"
 #include "data/fb/TFbAttachment.h"
 #include "data/fb/TFbSqlText.h"
+#include "data/fb/TFbStatement.h"
 #include "data/fb/TFbTransaction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -20,6 +22,41 @@ QString setTermTerminator(const QString &pStatement)
         QStringLiteral("^SET\\s+TERM\\s+(\\S+)$"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = setTerm.match(TFbSqlText::StripComments(pStatement));
     return match.hasMatch() ? match.captured(1) : QString();
+}
+
+const QString kRecordTable = QStringLiteral("SYS_SCHEMA_SCRIPT");
+
+void recordScript(TFbAttachment &pAttachment, TFbTransaction &pTransaction, const QString &pName)
+{
+    TFbStatement insert(pAttachment);
+    insert.Prepare(pTransaction, QStringLiteral("insert into %1 (NOME) values (:NOME)").arg(kRecordTable));
+    insert.SetParam(QStringLiteral("NOME"), pName);
+    insert.Execute(pTransaction);
+}
+
+void executeAlone(TFbAttachment &pAttachment, const QString &pSql)
+{
+    TFbTransaction transaction(pAttachment);
+    transaction.Start();
+    pAttachment.ExecuteImmediate(transaction, pSql);
+    transaction.Commit();
+}
+
+void runScript(TFbAttachment &pAttachment, TFbTransaction &pTransaction, const QString &pFile)
+{
+    QFile file(pFile);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CannotOpenFile(pFile, file.errorString());
+    const QStringList statements = TDbSchema::SplitScript(QString::fromUtf8(file.readAll()));
+    for (const QString &statement : statements) {
+        try {
+            pAttachment.ExecuteImmediate(pTransaction, statement);
+        } catch (const EFbError &e) {
+            throw EFbError(
+                QStringLiteral("%1: %2\n%3").arg(QFileInfo(pFile).fileName(), e.Message(), statement),
+                e.Codes());
+        }
+    }
 }
 
 } // namespace
@@ -69,21 +106,9 @@ QStringList TDbSchema::SchemaFiles(const QString &pFolder)
 
 void TDbSchema::ApplyFile(TFbAttachment &pAttachment, const QString &pFile)
 {
-    QFile file(pFile);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CannotOpenFile(pFile, file.errorString());
-    const QStringList statements = SplitScript(QString::fromUtf8(file.readAll()));
     TFbTransaction transaction(pAttachment);
     transaction.Start();
-    for (const QString &statement : statements) {
-        try {
-            pAttachment.ExecuteImmediate(transaction, statement);
-        } catch (const EFbError &e) {
-            throw EFbError(
-                QStringLiteral("%1: %2\n%3").arg(QFileInfo(pFile).fileName(), e.Message(), statement),
-                e.Codes());
-        }
-    }
+    runScript(pAttachment, transaction, pFile);
     transaction.Commit();
 }
 
@@ -94,4 +119,69 @@ void TDbSchema::ApplyFolder(TFbAttachment &pAttachment, const QString &pFolder)
         throw EFOpenError(QStringLiteral("Nenhum arquivo de esquema em %1").arg(pFolder));
     for (const QString &file : files)
         ApplyFile(pAttachment, file);
+}
+
+bool TDbSchema::HasRecord(TFbAttachment &pAttachment)
+{
+    TFbTransaction transaction(pAttachment);
+    transaction.Start();
+    TFbStatement query(pAttachment);
+    query.Prepare(
+        transaction, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = :NOME"));
+    query.SetParam(QStringLiteral("NOME"), kRecordTable);
+    query.Open(transaction);
+    const bool found = query.Fetch() && query.IntegerValue(0) > 0;
+    query.CloseCursor();
+    transaction.Commit();
+    return found;
+}
+
+void TDbSchema::CreateRecord(TFbAttachment &pAttachment, const QStringList &pApplied)
+{
+    // A table takes rows only once its creation is committed; should the rows then fail, the
+    // table goes too, so that no record claims that nothing was applied.
+    executeAlone(pAttachment,
+        QStringLiteral("create table %1 (NOME varchar(255) not null, "
+                       "APLICADO_EM timestamp default current_timestamp not null, "
+                       "constraint PK_%1 primary key (NOME))")
+            .arg(kRecordTable));
+    try {
+        TFbTransaction transaction(pAttachment);
+        transaction.Start();
+        for (const QString &name : QSet<QString>(pApplied.cbegin(), pApplied.cend()))
+            recordScript(pAttachment, transaction, name);
+        transaction.Commit();
+    } catch (...) {
+        executeAlone(pAttachment, QStringLiteral("drop table %1").arg(kRecordTable));
+        throw;
+    }
+}
+
+QStringList TDbSchema::AppliedScripts(TFbAttachment &pAttachment)
+{
+    TFbTransaction transaction(pAttachment);
+    transaction.Start();
+    TFbStatement query(pAttachment);
+    query.Prepare(transaction, QStringLiteral("select NOME from %1 order by NOME").arg(kRecordTable));
+    query.Open(transaction);
+    QStringList applied;
+    while (query.Fetch())
+        applied << query.Value(0).AsString();
+    transaction.Commit();
+    return applied;
+}
+
+void TDbSchema::ApplyMissing(TFbAttachment &pAttachment, const QString &pSchema, const QStringList &pFiles)
+{
+    const QStringList applied = AppliedScripts(pAttachment);
+    for (const QString &file : pFiles) {
+        const QString name = QDir(pSchema).relativeFilePath(file);
+        if (applied.contains(name))
+            continue;
+        TFbTransaction transaction(pAttachment);
+        transaction.Start();
+        runScript(pAttachment, transaction, file);
+        recordScript(pAttachment, transaction, name);
+        transaction.Commit();
+    }
 }

@@ -19,4 +19,15 @@ public:
     // Each file runs in a transaction of its own, committed at its end.
     static void ApplyFile(TFbAttachment &pAttachment, const QString &pFile);
     static void ApplyFolder(TFbAttachment &pAttachment, const QString &pFolder);
+
+    // The record of applied scripts lives in the database it describes: a file beside it can be
+    // lost or copied apart from it. Each script is recorded in the transaction that applies it,
+    // so the record never names a script that was not applied, nor misses one that was.
+    static bool HasRecord(TFbAttachment &pAttachment);
+    // Creates the record holding pApplied (names as ApplyMissing gives them), in one transaction.
+    static void CreateRecord(TFbAttachment &pAttachment, const QStringList &pApplied = {});
+    static QStringList AppliedScripts(TFbAttachment &pAttachment);
+    // Applies, in order, the files of pFiles that the record does not name yet; a file is named
+    // by its path relative to pSchema.
+    static void ApplyMissing(TFbAttachment &pAttachment, const QString &pSchema, const QStringList &pFiles);
 };

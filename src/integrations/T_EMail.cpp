@@ -32,7 +32,8 @@ const QString kPrefixoCifrada = QStringLiteral("{AES256}");
 
 AnsiString ChaveSenha()
 {
-    return TInstallSettings::Get(QStringLiteral("EMAIL_SENHA_CHAVE"), QStringLiteral("Caldrix.Email.Contas.Chave-AES256.2026"))
+    return TInstallSettings::Get(
+        QStringLiteral("EMAIL_SENHA_CHAVE"), QStringLiteral("Caldrix.Email.Contas.Chave-AES256.2026"))
         .toUtf8();
 }
 
@@ -338,8 +339,8 @@ QString T_EMail::DecifrarSenha(const QString &pGravada)
 {
     if (!pGravada.startsWith(kPrefixoCifrada))
         return pGravada;
-    return QString::fromUtf8(
-        TPN_Criptografia::DescriptografarAES256(pGravada.mid(kPrefixoCifrada.size()).toLatin1(), ChaveSenha()));
+    return QString::fromUtf8(TPN_Criptografia::DescriptografarAES256(
+        pGravada.mid(kPrefixoCifrada.size()).toLatin1(), ChaveSenha()));
 }
 
 void T_EMail::Enviar(const TEMailConfig &pConfig, const QList<TMensagem> &pEmails)
@@ -389,4 +390,16 @@ bool T_EMail::TestarConexao(const TEMailConfig &pConfig)
         return true;
     throw TExceptionValidacao(
         resultado == CURLE_LOGIN_DENIED || resultado == CURLE_AUTH_ERROR ? kFalhaLogin : kFalhaConexao);
+}
+
+bool T_EMail::ValidarEmail(const QString &pEmail)
+{
+    if (!pEmail.contains(QLatin1Char('@')) || !pEmail.contains(QLatin1Char('.')))
+        return false;
+    if (pEmail.startsWith(QLatin1Char('@')) || pEmail.endsWith(QLatin1Char('.')))
+        return false;
+    for (const char *proibido : { "@.", ".@", "@@", "," })
+        if (pEmail.contains(QLatin1String(proibido)))
+            return false;
+    return true;
 }

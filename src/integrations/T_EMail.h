@@ -58,6 +58,10 @@ public:
     // Offers the sender to the lower areas (TEmailEnvioSink).
     static void INICIALIZAR();
 
+    // An address holds "@" and ".", starts with no "@", ends with no "." and holds none of
+    // "@.", ".@", "@@" and ",".
+    static bool ValidarEmail(const QString &pEmail);
+
     // The account as stored; raises TExceptionValidacao when there is none with that ID.
     static TEMailConfig GetConfig(int pEmailID, TAbsTransaction *pTransaction = nullptr);
     static TEMailConfig GetConfigPadrao(const QString &pNome);

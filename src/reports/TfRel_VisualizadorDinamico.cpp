@@ -5,6 +5,7 @@
 #include "data/TAbsQuery.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
+#include "platform/report/TRptLayout.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNTeclado.h"
 #include "ui/vcl/toolkit/TPN_Botao.h"
@@ -21,13 +22,25 @@ using namespace TPNTeclado;
 
 namespace {
 
-// The stored bytes as text, or nothing when they are not UTF-8 (a binary template).
-std::optional<QString> ComoTexto(const QByteArray &pLayout)
+// The stored layout as text. A blob that is not a layout of ours (a template of the former report
+// platform, a corrupt or newer one) stays read-only, never rewritten, with the reason in pMotivo.
+// An empty blob starts a new layout.
+std::optional<QString> ComoTexto(const QByteArray &pLayout, QString &pMotivo)
 {
+    if (pLayout.isEmpty())
+        return QString::fromUtf8(TRptLayout().Save());
+    try {
+        TRptLayout::CheckLoadable(pLayout);
+    } catch (const ERptError &E) {
+        pMotivo = E.Message();
+        return std::nullopt;
+    }
     QStringDecoder decodificador(QStringDecoder::Utf8);
     const QString texto = decodificador(pLayout);
-    if (decodificador.hasError())
+    if (decodificador.hasError()) {
+        pMotivo = u"O layout está corrompido: o texto não está em UTF-8."_s;
         return std::nullopt;
+    }
     return texto;
 }
 
@@ -82,13 +95,15 @@ void TfRel_VisualizadorDinamico::AbrirRelatorio(const QString &pRelatorio, int p
     consulta.ParamByName(u"PASTA"_s).SetAsInteger(pFolderID);
     consulta.Open();
     if (consulta.IsEmpty())
-        throw TExceptionValidacao(u"Layout \"%1\" não encontrado na pasta %2!"_s.arg(pRelatorio).arg(pFolderID));
+        throw TExceptionValidacao(
+            u"Layout \"%1\" não encontrado na pasta %2!"_s.arg(pRelatorio).arg(pFolderID));
     FRelatorioID = consulta.FieldByName(u"ID"_s).AsInteger();
-    const std::optional<QString> texto = ComoTexto(consulta.FieldByName(u"LAYOUT"_s).AsBytes());
+    QString motivo;
+    const std::optional<QString> texto = ComoTexto(consulta.FieldByName(u"LAYOUT"_s).AsBytes(), motivo);
     consulta.Close();
     transacao->Commit();
     Lbl_Relatorio->setText(pRelatorio);
-    Memo_Layout->setPlainText(texto.value_or(QString()));
+    Memo_Layout->setPlainText(texto.value_or(motivo));
     Memo_Layout->setReadOnly(!texto);
     Btn_Gravar->setEnabled(texto.has_value());
 }
@@ -97,10 +112,16 @@ void TfRel_VisualizadorDinamico::Btn_GravarClick()
 {
     if (FRelatorioID == 0 || !Editavel())
         return;
+    const QByteArray layout = Memo_Layout->toPlainText().toUtf8();
+    try {
+        TRptLayout::Load(layout);
+    } catch (const ERptError &E) {
+        throw TExceptionValidacao(E.Message());
+    }
     // The change stamp is a day number: days since 1899-12-30, the time of day as the fraction.
     QString sql = u"update SYS_RELATORIO_ITEM set LAYOUT = ?, "
                   "MODIFICADO = current_timestamp - timestamp '1899-12-30 00:00:00'"_s;
-    QList<Variant> valores { Variant(Memo_Layout->toPlainText().toUtf8()) };
+    QList<Variant> valores { Variant(layout) };
     if (Modelo != TRelatorioDinamicoModelo::TRDinTp_Todos) {
         sql += u", MODELO = ?"_s;
         valores << Variant(static_cast<int>(Modelo));

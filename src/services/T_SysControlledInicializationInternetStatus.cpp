@@ -30,11 +30,26 @@ void T_SysControlledInicializationInternetStatus::INICIALIZAR()
     estado.Listeners.clear();
 }
 
-bool GetGInternetStatus()
+namespace {
+
+QMutex &Trava()
 {
     TEstadoInternet &estado = Estado();
     if (!estado.Lock)
         throw TExceptionErroInterno::CreateErroInterno(TErroInternoMsg::ErrIntMsg_RecursoNaoDisponivel);
-    QMutexLocker locker(estado.Lock.get());
-    return estado.Online;
+    return *estado.Lock;
+}
+
+} // namespace
+
+bool GetGInternetStatus()
+{
+    QMutexLocker locker(&Trava());
+    return Estado().Online;
+}
+
+void SetGInternetStatus(bool pOnline)
+{
+    QMutexLocker locker(&Trava());
+    Estado().Online = pOnline;
 }

@@ -20,3 +20,5 @@ public:
 
 // The flag, read under its lock; raises TExceptionErroInterno before INICIALIZAR.
 bool GetGInternetStatus();
+// What the probe found; the same lock.
+void SetGInternetStatus(bool pOnline);

@@ -8,7 +8,7 @@
 
 #include "core/IMainForm.h"
 #include "core/Rtl_Variant.h"
-#include "platform/widgets/TPNForm.h"
+#include "ui/vcl/toolkit/TfCadastroPadrao.h"
 
 #include <QPointer>
 
@@ -17,12 +17,9 @@ class TCns_Usuario;
 class TPNButton;
 class TPNComboBox;
 class TPNEdit;
-class TPNGrid;
 class TPNLabel;
-class TPNPageControl;
-class TPNTabSheet;
 
-class TfCad_Usuario : public TPNForm, public IRegisterForm {
+class TfCad_Usuario : public TfCadastroPadrao, public IRegisterForm {
     Q_OBJECT
 
 public:
@@ -35,43 +32,27 @@ public:
     // 12 characters a person can read back and type.
     static QString GerarSenhaReset();
 
-    void FormShow();
-    void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
-    void FormCloseQuery(QObject *Sender, bool &CanClose);
-    void Btn_NovoClick();
-    void Btn_EditarClick();
-    void Btn_ExcluirClick();
-    void Btn_GravarClick();
-    void Btn_CancelarClick();
     void Btn_ResetarSenhaClick();
-    void BtBtn_PesquisarClick();
-    void BtBtn_LimparPesquisaClick();
-    void PgCtrl_CadastroChange();
-    void Grd_GradeDblClick();
     void Ed_ConfirmacaoExit();
     void Ed_GrupoEmpresaExit();
     void Ed_FuncionarioExit();
 
     TCns_Usuario *Cns_Usuario() const { return FCns_Usuario; }
     TCad_Usuario *Cad_Usuario() const { return FCad_Usuario; }
-    bool EmEdicao() const;
     // The password the last reset wrote, for the notice only.
     const QString &UltimaSenhaReset() const { return FUltimaSenhaReset; }
 
 protected:
-    void showEvent(QShowEvent *pEvento) override;
+    void CopiarFiltros() override;
+    void FiltrarPorId(const Variant &pId) override;
+    void AposIncluir() override;
+    void ValidarGravacao() override;
+    void AoMudarModo(bool pEditando) override;
 
 private:
-    void CriarControles();
-    QWidget *CriarBotoes();
-    void CriarPaginaConsulta();
-    void CriarPaginaPrincipal();
+    TPN_Layout::TItem Filtros();
+    TPN_Layout::TItem Principal();
     void LigarCampos();
-    void ModoEdicao(bool pEditando);
-    bool ConsultaTemLinha() const;
-    bool Incluindo() const;
-    void CarregarUsuario(const Variant &pId);
-    void MostrarPrincipal();
     void ValidarSenhaNova();
     void ProcurarCodigo(TPNEdit *pEdit, TPNLabel *pRotulo, const QString &pTabela, const QString &pCampo);
 
@@ -79,9 +60,6 @@ private:
     TCad_Usuario *FCad_Usuario = nullptr;
     QString FUltimaSenhaReset;
 
-    TPNPageControl *PgCtrl_Cadastro = nullptr;
-    TPNTabSheet *TbSht_Consulta = nullptr;
-    TPNTabSheet *TbSht_Principal = nullptr;
     TPNEdit *Ed_Codigo = nullptr;
     TPNComboBox *CmbBox_Tipo = nullptr;
     TPNEdit *Ed_Nome = nullptr;
@@ -90,9 +68,6 @@ private:
     TPNEdit *Ed_Funcionario = nullptr;
     TPNLabel *Lbl_Funcionario = nullptr;
     TPNComboBox *CmbBox_Status = nullptr;
-    TPNButton *BtBtn_Pesquisar = nullptr;
-    TPNButton *BtBtn_LimparPesquisa = nullptr;
-    TPNGrid *Grd_Grade = nullptr;
     TPNLabel *DBLbl_Codigo = nullptr;
     TPNEdit *DBEd_Nome = nullptr;
     TPNEdit *Ed_Senha = nullptr;
@@ -105,11 +80,6 @@ private:
     TPNComboBox *DBCmbBox_Status = nullptr;
     TPNLabel *DBLbl_CadStatus = nullptr;
     TPNButton *Btn_ResetarSenha = nullptr;
-    TPNButton *Btn_Novo = nullptr;
-    TPNButton *Btn_Editar = nullptr;
-    TPNButton *Btn_Excluir = nullptr;
-    TPNButton *Btn_Gravar = nullptr;
-    TPNButton *Btn_Cancelar = nullptr;
 };
 
 // The open screen, cleared when it is freed.

@@ -11,13 +11,11 @@
 #include "platform/widgets/TPNTeclado.h"
 #include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
-
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+#include "ui/vcl/toolkit/TPN_Layout.h"
 
 using namespace Qt::StringLiterals;
 using namespace TPNTeclado;
+using namespace TPN_Layout;
 
 QPointer<TfCad_UsuarioSenha> fCad_UsuarioSenha;
 
@@ -28,10 +26,15 @@ TUsuarioVO &UsuarioLogado()
     return TDadosGerais::getInstance().UsuarioAtual();
 }
 
-void ComoSenha(TPNEdit *pEdit)
+void ComoSenha(TPNEdit &pEdit)
 {
-    pEdit->setEchoMode(QLineEdit::Password);
-    pEdit->OnKeyPress = [](QObject *, QChar &Key) { Key = Key.toUpper(); };
+    pEdit.setEchoMode(QLineEdit::Password);
+    pEdit.OnKeyPress = [](QObject *, QChar &Key) { Key = Key.toUpper(); };
+}
+
+void SoLeitura(TPNEdit &pEdit)
+{
+    pEdit.setReadOnly(true);
 }
 
 // The rules of every change, with the focus on the edit that broke one.
@@ -60,37 +63,24 @@ TfCad_UsuarioSenha::TfCad_UsuarioSenha(QWidget *pOwner)
     SetPosition(TPosition::poScreenCenter);
     SetKeyPreview(true);
     FCad_Usuario = TBaseSistema::Create<TCad_Usuario>(this);
-    auto *layout = new QVBoxLayout(this);
-    auto *campos = new QFormLayout;
-    DBEd_Codigo = Criar<TPNEdit>(u"DBEd_Codigo"_s);
-    DBEd_Usuario = Criar<TPNEdit>(u"DBEd_Usuario"_s);
-    Ed_SenhaAntiga = Criar<TPNEdit>(u"Ed_SenhaAntiga"_s);
-    Ed_SenhaNova = Criar<TPNEdit>(u"Ed_SenhaNova"_s);
-    Ed_Confirmacao = Criar<TPNEdit>(u"Ed_Confirmacao"_s);
-    campos->addRow(u"Código "_s, DBEd_Codigo);
-    campos->addRow(u"Usuário "_s, DBEd_Usuario);
-    campos->addRow(u"Antiga Senha "_s, Ed_SenhaAntiga);
-    campos->addRow(u"Nova Senha "_s, Ed_SenhaNova);
-    campos->addRow(u"Confirmação "_s, Ed_Confirmacao);
-    layout->addLayout(campos);
-    for (TPNEdit *edit : { DBEd_Codigo, DBEd_Usuario })
-        edit->setReadOnly(true);
-    for (TPNEdit *edit : { Ed_SenhaAntiga, Ed_SenhaNova, Ed_Confirmacao })
-        ComoSenha(edit);
-    auto *botoes = new QHBoxLayout;
-    const std::tuple<TPNButton **, const char *, const char *, void (TfCad_UsuarioSenha::*)()> definicoes[]
-        = {
-              { &Btn_Editar, "Btn_Editar", "Editar [F3]", &TfCad_UsuarioSenha::Btn_EditarClick },
-              { &Btn_Gravar, "Btn_Gravar", "Gravar [F10]", &TfCad_UsuarioSenha::Btn_GravarClick },
-              { &Btn_Cancelar, "Btn_Cancelar", "Cancelar [F9]", &TfCad_UsuarioSenha::Btn_CancelarClick },
-          };
-    for (const auto &[botao, nome, texto, acao] : definicoes) {
-        *botao = Criar<TPNButton>(QString::fromLatin1(nome));
-        (*botao)->setText(QString::fromUtf8(texto));
-        botoes->addWidget(*botao);
-        TPN_Botao::LigarClique(*botao, this, [this, acao] { (this->*acao)(); });
-    }
-    layout->addLayout(botoes);
+    Montar(this,
+        Coluna {
+            Formulario {
+                { u"Código "_s, Kit(DBEd_Codigo, u"DBEd_Codigo"_s).Com(SoLeitura) },
+                { u"Usuário "_s, Kit(DBEd_Usuario, u"DBEd_Usuario"_s).Com(SoLeitura) },
+                { u"Antiga Senha "_s, Kit(Ed_SenhaAntiga, u"Ed_SenhaAntiga"_s).Com(ComoSenha) },
+                { u"Nova Senha "_s, Kit(Ed_SenhaNova, u"Ed_SenhaNova"_s).Com(ComoSenha) },
+                { u"Confirmação "_s, Kit(Ed_Confirmacao, u"Ed_Confirmacao"_s).Com(ComoSenha) },
+            },
+            Linha {
+                Kit(Btn_Editar, u"Btn_Editar"_s).Texto(u"Editar [F3]"_s),
+                Kit(Btn_Gravar, u"Btn_Gravar"_s).Texto(u"Gravar [F10]"_s),
+                Kit(Btn_Cancelar, u"Btn_Cancelar"_s).Texto(u"Cancelar [F9]"_s),
+            },
+        });
+    TPN_Botao::LigarClique(Btn_Editar, this, [this] { Btn_EditarClick(); });
+    TPN_Botao::LigarClique(Btn_Gravar, this, [this] { Btn_GravarClick(); });
+    TPN_Botao::LigarClique(Btn_Cancelar, this, [this] { Btn_CancelarClick(); });
     TPN_Interface::SetField(FCad_Usuario->DataSource(), { u"ID"_s }, DBEd_Codigo);
     TPN_Interface::SetField(FCad_Usuario->DataSource(), { u"NOME"_s }, DBEd_Usuario);
     OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
@@ -184,25 +174,18 @@ TfCad_UsuarioSenhaDashboard2::TfCad_UsuarioSenhaDashboard2(QWidget *AOwner, TCad
     SetCaption(u"Configurações"_s);
     SetBorderStyle(TFormBorderStyle::bsNone);
     SetPosition(TPosition::poDesktopCenter);
-    auto *layout = new QVBoxLayout(this);
-    auto *campos = new QFormLayout;
-    Ed_SenhaAtual = Criar<TPNEdit>(u"Ed_SenhaAtual"_s);
-    Ed_NovaSenha = Criar<TPNEdit>(u"Ed_NovaSenha"_s);
-    Ed_ConfirmeSenha = Criar<TPNEdit>(u"Ed_ConfirmeSenha"_s);
-    campos->addRow(u"Senha atual"_s, Ed_SenhaAtual);
-    campos->addRow(u"Nova senha"_s, Ed_NovaSenha);
-    campos->addRow(u"Confirme a senha"_s, Ed_ConfirmeSenha);
-    layout->addLayout(campos);
-    for (TPNEdit *edit : { Ed_SenhaAtual, Ed_NovaSenha, Ed_ConfirmeSenha })
-        ComoSenha(edit);
-    auto *botoes = new QHBoxLayout;
-    Btn_Confirmar = Criar<TPNButton>(u"Btn_Confirmar"_s);
-    Btn_Confirmar->setText(u"Confirmar"_s);
-    Btn_Cancelar = Criar<TPNButton>(u"Btn_Cancelar"_s);
-    Btn_Cancelar->setText(u"Cancelar"_s);
-    botoes->addWidget(Btn_Confirmar);
-    botoes->addWidget(Btn_Cancelar);
-    layout->addLayout(botoes);
+    Montar(this,
+        Coluna {
+            Formulario {
+                { u"Senha atual"_s, Kit(Ed_SenhaAtual, u"Ed_SenhaAtual"_s).Com(ComoSenha) },
+                { u"Nova senha"_s, Kit(Ed_NovaSenha, u"Ed_NovaSenha"_s).Com(ComoSenha) },
+                { u"Confirme a senha"_s, Kit(Ed_ConfirmeSenha, u"Ed_ConfirmeSenha"_s).Com(ComoSenha) },
+            },
+            Linha {
+                Kit(Btn_Confirmar, u"Btn_Confirmar"_s).Texto(u"Confirmar"_s),
+                Kit(Btn_Cancelar, u"Btn_Cancelar"_s).Texto(u"Cancelar"_s),
+            },
+        });
     TPN_Botao::LigarClique(Btn_Confirmar, this, [this] { Btn_ConfirmarClick(); });
     TPN_Botao::LigarClique(Btn_Cancelar, this, [this] { Btn_CancelarClick(); });
     OnShow = [this](QObject *) { TPN_Interface::SetFocus(Ed_SenhaAtual); };

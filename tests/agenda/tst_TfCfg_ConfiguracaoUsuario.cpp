@@ -48,20 +48,22 @@ protected:
         TOtr_GlobalAlert::INICIALIZAR();
         const QDate hoje = QDate::currentDate();
         const QDate outroMes = hoje.addMonths(-2);
-        for (const QString &sql : {
-                 u"insert into CADASTRO_FUNCAO (ID, DESCRICAO) values (1, 'ANALISTA DE SUPORTE')"_s,
-                 u"insert into CADASTRO_FUNCIONARIO (ID, FK_CADASTRO, FK_FUNCAO, DATA_ADMISSAO, PIS, FK_REPN_HORARIO) "
-                 "values (1, 1, 1, '2020-03-02', '1203.93456.78/0', 1)"_s,
-                 u"insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, UF, CIDADE, CELULAR, "
-                 "CELULAR_OPERADORA) values (1, 1, 0, 'SP', 'CAMPINAS', '19999990000', 1)"_s,
-                 u"insert into REPN_HORARIO (ID, CODIGO, DESCRICAO, STATUS, TIPO_HORARIO) values (1, 10, 'TURNOS', 0, 1)"_s,
-                 u"insert into REPN_HORARIO_GRADE (ID, FK_HORARIO, DIA, TIPO, ENTRADA1, SAIDA1) values "
-                 "(1, 1, '%1', 0, '1899-12-30 08:00', '1899-12-30 12:00')"_s.arg(hoje.toString(Qt::ISODate)),
-                 u"insert into REPN_HORARIO_GRADE (ID, FK_HORARIO, DIA, TIPO) values (2, 1, '%1', 1)"_s.arg(
-                     outroMes.toString(Qt::ISODate)),
-                 u"set generator GEN_CADASTRO_ENDERECO to 10"_s,
-                 u"set generator GEN_EMAIL to 10"_s,
-             })
+        for (const QString &sql :
+            {
+                u"insert into CADASTRO_FUNCAO (ID, DESCRICAO) values (1, 'ANALISTA DE SUPORTE')"_s,
+                u"insert into CADASTRO_FUNCIONARIO (ID, FK_CADASTRO, FK_FUNCAO, DATA_ADMISSAO, PIS, "
+                u"FK_REPN_HORARIO) "
+                "values (1, 1, 1, '2020-03-02', '1203.93456.78/0', 1)"_s,
+                u"insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, UF, CIDADE, CELULAR, "
+                "CELULAR_OPERADORA) values (1, 1, 0, 'SP', 'CAMPINAS', '19999990000', 1)"_s,
+                u"insert into REPN_HORARIO (ID, CODIGO, DESCRICAO, STATUS, TIPO_HORARIO) values (1, 10, 'TURNOS', 0, 1)"_s,
+                u"insert into REPN_HORARIO_GRADE (ID, FK_HORARIO, DIA, TIPO, ENTRADA1, SAIDA1) values "
+                "(1, 1, '%1', 0, '1899-12-30 08:00', '1899-12-30 12:00')"_s.arg(hoje.toString(Qt::ISODate)),
+                u"insert into REPN_HORARIO_GRADE (ID, FK_HORARIO, DIA, TIPO) values (2, 1, '%1', 1)"_s.arg(
+                    outroMes.toString(Qt::ISODate)),
+                u"set generator GEN_CADASTRO_ENDERECO to 10"_s,
+                u"set generator GEN_EMAIL to 10"_s,
+            })
             Executar(sql);
     }
 
@@ -97,9 +99,10 @@ protected:
 
     void GravarConta(quint16 pPorta, const QString &pSenha)
     {
-        Executar(u"insert into EMAIL (ID, FK_SYS_USUARIO, NOME, EMAIL, PROVEDOR, PORTA, USUARIO, SENHA, "
-                 "TIPO_AUTENTICACAO, COM_AUTENTICACAO, PRIORIDADE, FORMATO) values (3, 1, 'ANA', 'ana@casa.com', "
-                 "'127.0.0.1', %1, 'ana', '%2', 1, 'S', 2, 0)"_s.arg(pPorta)
+        Executar(
+            u"insert into EMAIL (ID, FK_SYS_USUARIO, NOME, EMAIL, PROVEDOR, PORTA, USUARIO, SENHA, "
+            "TIPO_AUTENTICACAO, COM_AUTENTICACAO, PRIORIDADE, FORMATO) values (3, 1, 'ANA', 'ana@casa.com', "
+            "'127.0.0.1', %1, 'ana', '%2', 1, 'S', 2, 0)"_s.arg(pPorta)
                 .arg(T_EMail::CifrarSenha(pSenha)));
     }
 
@@ -122,8 +125,8 @@ TEST_F(TelaConfiguracaoUsuario, StoredThemesThatAreNotDashboardThemesShowOceanBl
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.Linha);
         Executar(u"delete from SYS_CORES"_s);
-        Executar(u"insert into SYS_CORES (ID, FK_USUARIO, TEMA, TIPO) values (1, 1, "_s + QString::fromLatin1(caso.Linha)
-            + u')');
+        Executar(u"insert into SYS_CORES (ID, FK_USUARIO, TEMA, TIPO) values (1, 1, "_s
+            + QString::fromLatin1(caso.Linha) + u')');
         Abrir();
         EXPECT_EQ(Tema(), 13);
         EXPECT_EQ(Tipo(), caso.Tipo);
@@ -170,7 +173,8 @@ TEST_F(TelaConfiguracaoUsuario, ConfirmSavesProfileThemeAndAlertsTogether)
     EXPECT_EQ(FTela->ModalResult(), mrOk);
     EXPECT_FALSE(FTela->isVisible());
     EXPECT_EQ(Valor(u"select E_MAIL from CADASTRO where ID = 1"_s).AsString(), u"ana@norvia.com.br"_s);
-    EXPECT_EQ(Valor(u"select CELULAR from CADASTRO_ENDERECO where ID = 1"_s).AsString(), u"19988887777"_s);
+    // The mobile is stored with its mask.
+    EXPECT_EQ(Valor(u"select CELULAR from CADASTRO_ENDERECO where ID = 1"_s).AsString(), u"(19)98888-7777"_s);
     EXPECT_EQ(Valor(u"select TEMA from SYS_CORES where FK_USUARIO = 1"_s).AsInteger(), 14);
     EXPECT_EQ(Valor(u"select TIPO from SYS_CORES where FK_USUARIO = 1"_s).AsInteger(), 3);
     // A colour row made here holds the classic theme's colours.
@@ -299,7 +303,8 @@ TEST_F(TelaConfiguracaoUsuario, ShiftScheduleShowsTheShiftsOfTheChosenMonth)
 TEST_F(TelaConfiguracaoUsuario, WeeklyScheduleShowsItsLinesWithTheirWorkload)
 {
     Executar(u"update REPN_HORARIO set TIPO_HORARIO = 0"_s);
-    Executar(u"insert into REPN_HORARIO_DIAS (ID, FK_HORARIO, DIA_SEMANA, ENTRADA1, SAIDA1, ENTRADA2, SAIDA2) values "
+    Executar(u"insert into REPN_HORARIO_DIAS (ID, FK_HORARIO, DIA_SEMANA, ENTRADA1, SAIDA1, ENTRADA2, "
+             u"SAIDA2) values "
              "(1, 1, 2, '1899-12-30 08:00', '1899-12-30 12:00', '1899-12-30 13:00', '1899-12-30 18:00')"_s);
     Abrir();
     auto *horarios = Controle<TPNPageControl>("PgCtrl_Horarios");
@@ -309,7 +314,8 @@ TEST_F(TelaConfiguracaoUsuario, WeeklyScheduleShowsItsLinesWithTheirWorkload)
     QTRY_COMPARE(grade->model()->rowCount(), 1);
     // Columns as the user sees them, left to right.
     const auto coluna = [grade](int pPosicao) { return grade->horizontalHeader()->logicalIndex(pPosicao); };
-    const auto celula = [&](int pPosicao) { return grade->model()->index(0, coluna(pPosicao)).data().toString(); };
+    const auto celula
+        = [&](int pPosicao) { return grade->model()->index(0, coluna(pPosicao)).data().toString(); };
     EXPECT_EQ(celula(0), u"Segunda"_s);
     EXPECT_EQ(celula(1), u"08:00"_s);
     EXPECT_EQ(celula(7), u"09:00"_s);

@@ -164,7 +164,7 @@ TEST_F(TSysCfgLoaderTest, CompaniesOrderTypesAndPriceRulesAreFilled)
 {
     Executar({
         QStringLiteral(
-            "insert into UF_MUNICIPIO_IBGE (ID, UF, CODIGO_MUNICIPIO, NOME) values (1, 'SP', 3550308, "
+            "insert into UF_MUNICIPIO_IBGE (ID, UF, CODIGO_MUNICIPIO, MUNICIPIO) values (1, 'SP', 3550308, "
             "'SAO PAULO')"),
         QStringLiteral(
             "insert into CADASTRO (ID, CNPJ_CPF, RAZAO_SOCIAL, FANTASIA, E_MAIL, INSCRICAO_RG, CHK_EMPRESA, "

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -17,6 +18,16 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstddef>
+#include <functional>
+#include <iterator>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <thread>
 
 namespace {
 
@@ -178,6 +189,102 @@ TEST_F(TPN_SistemaFiles, CopyingIntoOwnSubfolderEnds)
     WriteFile(Path("src/a.txt"), "a");
     TPN_Sistema::CopiarArquivos(Path("src"), Path("src/backup"));
     EXPECT_EQ(Tree(Path("src")).keys(), QStringList({ "a.txt", "backup/a.txt" }));
+}
+
+// While alive, files of this process cannot grow beyond pBytes: a full disk, even for root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t pBytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &FSaved);
+        FSignal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit { pBytes, FSaved.rlim_max };
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &FSaved);
+        std::signal(SIGXFSZ, FSignal);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit FSaved {};
+    void (*FSignal)(int) = nullptr;
+};
+
+// A copy that fails keeps the previous file, leaves no temporary file behind, does not stop the
+// other files, and is raised naming the file.
+TEST_F(TPN_SistemaFiles, AFailedCopyKeepsTheOldFileAndIsReported)
+{
+    const QByteArray big(256 * 1024, 'n');
+    const struct {
+        const char *name;
+        std::function<void()> prepare;
+        const char *failed; // relative to the destination
+        std::function<void()> check;
+    } cases[] = {
+        { "disk full while writing",
+            [&] {
+                WriteFile(Path("src/big.bin"), big);
+                WriteFile(Path("dst/big.bin"), "old");
+            },
+            "big.bin", [&] { EXPECT_EQ(TPN_Sistema::getStrFromFile(Path("dst/big.bin")), "old\r\n"); } },
+        { "a folder stands where the file goes",
+            [&] {
+                WriteFile(Path("src/busy.txt"), "new");
+                WriteFile(Path("dst/busy.txt/inside.txt"), "kept");
+            },
+            "busy.txt",
+            [&] { EXPECT_EQ(TPN_Sistema::getStrFromFile(Path("dst/busy.txt/inside.txt")), "kept\r\n"); } },
+        { "a file stands where the folder goes",
+            [&] {
+                WriteFile(Path("src/sub/deep.txt"), "new");
+                WriteFile(Path("dst/sub"), "old");
+            },
+            "sub", [&] { EXPECT_EQ(TPN_Sistema::getStrFromFile(Path("dst/sub")), "old\r\n"); } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(Path("src")).removeRecursively() && QDir(Path("dst")).removeRecursively());
+        c.prepare();
+        WriteFile(Path("src/other.txt"), "other");
+        QString message;
+        {
+            const FileSizeLimit limit(64 * 1024);
+            try {
+                TPN_Sistema::CopiarArquivos(Path("src"), Path("dst"));
+            } catch (const EFCreateError &e) {
+                message = e.Message();
+            }
+        }
+        EXPECT_TRUE(
+            message.startsWith(QStringLiteral("Cannot create file \"%1/%2\".").arg(Path("dst"), c.failed)))
+            << message.toStdString();
+        EXPECT_EQ(message.count(QLatin1String("Cannot create file")), 1) << message.toStdString();
+        c.check();
+        EXPECT_EQ(TPN_Sistema::getStrFromFile(Path("dst/other.txt")), "other\r\n");
+        const QStringList left = Tree(Path("dst")).keys();
+        EXPECT_TRUE(left.filter(QRegularExpression(QStringLiteral("^(big\\.bin|busy\\.txt|other\\.txt)\\.")))
+                        .isEmpty())
+            << left.join(u' ').toStdString();
+    }
+}
+
+TEST_F(TPN_SistemaFiles, ACopyReplacesTheFileWithTheSourcePermissions)
+{
+    WriteFile(Path("src/run.sh"), "new");
+    WriteFile(Path("dst/run.sh"), "old");
+    ASSERT_TRUE(
+        QFile::setPermissions(Path("src/run.sh"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(QFile::setPermissions(Path("dst/run.sh"), QFile::ReadOwner));
+    TPN_Sistema::CopiarArquivos(Path("src"), Path("dst"));
+    EXPECT_EQ(TPN_Sistema::getStrFromFile(Path("dst/run.sh")), "new\r\n");
+    EXPECT_EQ(
+        QFile::permissions(Path("dst/run.sh")) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner),
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(QDir(Path("dst")).entryList(QDir::Files | QDir::Hidden), QStringList({ "run.sh" }));
 }
 
 TEST_F(TPN_SistemaFiles, ApagarDiretorioRemovesTheWholeTree)
@@ -457,6 +564,47 @@ TEST_F(TPN_SistemaProcess, ProcessStartAndStop)
         return text.mid(text.lastIndexOf(')') + 2, 1) == "Z";
     };
     EXPECT_TRUE(QTest::qWaitFor(ended, 10000));
+}
+
+// Whether a process whose arguments hold pMarker is still running (an ended one that nobody
+// has reaped yet shows no arguments).
+bool ProcessRunning(const QString &pMarker)
+{
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(pMarker.toUtf8()))
+            return true;
+    }
+    return false;
+}
+
+// Process handles refused, as a container's system-call filter or an exhausted descriptor
+// table refuses them: the start answers false and the started program does not stay behind.
+TEST_F(TPN_SistemaProcess, ProcessStartWithoutAHandleFailsAndLeavesNothingRunning)
+{
+    const QString marker = QStringLiteral("0.%1").arg(QRandomGenerator::global()->bounded(1000000000u));
+    bool started = true;
+    bool filtered = false;
+    TProcessInformation info;
+    // The filter binds only the thread that installs it, so the rest of the suite is untouched.
+    std::thread([&] {
+        sock_filter rules[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_pidfd_open, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (ENOSYS & SECCOMP_RET_DATA)),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        sock_fprog program { static_cast<unsigned short>(std::size(rules)), rules };
+        filtered = ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+            && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+        if (filtered)
+            started = TPN_Sistema::ProcessStart(info, Qt::WindowNoState, "/bin/sleep 600 " + marker);
+    }).join();
+    ASSERT_TRUE(filtered) << "this kernel refuses system-call filters";
+    EXPECT_FALSE(started);
+    EXPECT_EQ(info.dwProcessId, 0);
+    EXPECT_FALSE(TPN_Sistema::ProcessStop(info));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ProcessRunning(marker); }, 10000));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "../data/tst_TAbsHelpers.h"
 #include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui/vcl/GeometriaTela.h"
 
 #include "config/TCfg_Parametro.h"
 #include "config/TSysCfgGlobals.h"
@@ -37,16 +38,20 @@ protected:
         FCaminho = TestSupport::TestDatabase::NewDatabase();
         FObservador = std::make_unique<TObservador>(FCaminho);
         for (const char *sql : {
-                 "insert into CADASTRO (ID, RAZAO_SOCIAL, CNPJ_CPF, INSCRICAO_RG, CHK_EMPRESA, CHK_VAREJO, "
-                 "CHK_ATACADO, CHK_INDUSTRIAL, CHK_PRESTADOR_SERVICO, CHK_IMPORTADOR, CHK_EXPORTADOR, "
-                 "CHK_DESPOSITO_FECHADO) values (1, 'SERRA VERDE LTDA', '11222333000181', '255123456', 'S', 'S', "
-                 "'N', 'N', 'N', 'N', 'N', 'N')",
+                 "insert into CADASTRO (ID, RAZAO_SOCIAL, FISICA_JURIDICA, CNPJ_CPF, INSCRICAO_RG, "
+                 "CONTRIBUINTE_ICMS, CHK_EMPRESA, CHK_VAREJO, CHK_ATACADO, CHK_INDUSTRIAL, "
+                 "CHK_PRESTADOR_SERVICO, "
+                 "CHK_IMPORTADOR, CHK_EXPORTADOR, CHK_DESPOSITO_FECHADO) values (1, 'SERRA VERDE LTDA', 'J', "
+                 "'11.222.333/0001-81', '255123456', 1, 'S', 'S', 'N', 'N', 'N', 'N', 'N', 'N')",
                  "insert into CADASTRO_FISCAL (FK_CADASTRO, REGIME_APURACAO_ICMS, CRT) values (1, 2, 0)",
-                 "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_EMPRESA) values (2, 'CLIENTE QUALQUER', 'N')",
+                 "insert into CADASTRO (ID, RAZAO_SOCIAL, CNPJ_CPF, CHK_EMPRESA) values (2, 'CLIENTE "
+                 "QUALQUER', "
+                 "'60.746.948/0001-12', 'N')",
                  "insert into PARAMETROS (ID, STATUS_PS_NORVIASERVER, DOC_FISCAL_NF_MODELO1, "
-                 "DOC_FISCAL_NFE_MODELO55, DOC_FISCAL_NFCE_MODELO65, DOC_FISCAL_OUTROS) values (1, 1, 'S', 'S', "
+                 "DOC_FISCAL_NFE_MODELO55, DOC_FISCAL_NFCE_MODELO65, DOC_FISCAL_OUTROS) values (1, 1, 'S', "
+                 "'S', "
                  "'N', 'N')",
-                 "set generator GEN_CADASTRO to 10",
+                 "set generator GEN_CADASTRO_ID to 10",
                  "insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (1, 'ADMIN', 1, 0)",
                  "insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (2, 'SUPORTE', 0, 0)",
              })
@@ -144,13 +149,15 @@ TEST_F(ParametrosInternos, OnlyAnAdministratorOpensTheScreen)
 
 TEST_F(ParametrosInternos, RegimeAndCrtMustAgree)
 {
-    const QString simples = QStringLiteral("Para Regime de Apuração de ICMS \"Simples Nacional\",\ré necessário que o "
-                                           "CRT seja \"Simples Nacional\" \rou \"Simples Nacional - Excesso de "
-                                           "sublimite da receita bruta\" ");
+    const QString simples
+        = QStringLiteral("Para Regime de Apuração de ICMS \"Simples Nacional\",\ré necessário que o "
+                         "CRT seja \"Simples Nacional\" \rou \"Simples Nacional - Excesso de "
+                         "sublimite da receita bruta\" ");
     const QString mei
         = QStringLiteral("Para Regime de Apuração de ICMS \"MEI\",\ré necessário que o CRT seja \"MEI\" ");
-    const QString normal = QStringLiteral("Para Regime de Apuração de ICMS \"Lucro Presumido/RPA\" ou \"Lucro "
-                                          "Real\",\ré necessário que o CRT seja \"Regime Normal\" ");
+    const QString normal
+        = QStringLiteral("Para Regime de Apuração de ICMS \"Lucro Presumido/RPA\" ou \"Lucro "
+                         "Real\",\ré necessário que o CRT seja \"Regime Normal\" ");
     const QStringList crts = TextosCRT();
     const QStringList regimes = TextosRegimeApuracaoICMS();
     // By regime, the message of each CRT; empty where they agree.
@@ -177,7 +184,9 @@ TEST_F(ParametrosInternos, RegimeAndCrtMustAgree)
             if (FTela->EmEdicao())
                 FTela->Btn_CancelarClick();
         }
-    EXPECT_EQ(FObservador->Valor(QStringLiteral("select REGIME_APURACAO_ICMS from CADASTRO_FISCAL")).AsInteger(), 4);
+    EXPECT_EQ(
+        FObservador->Valor(QStringLiteral("select REGIME_APURACAO_ICMS from CADASTRO_FISCAL")).AsInteger(),
+        4);
     EXPECT_EQ(FObservador->Valor(QStringLiteral("select CRT from CADASTRO_FISCAL")).AsInteger(), 3);
 }
 
@@ -204,7 +213,8 @@ TEST_F(ParametrosInternos, SaveWritesCompanyProfileAndSwitchesAndShowsThatCompan
     FTela->Btn_EditarClick();
     EXPECT_EQ(Controle<TPNEdit>("DBEd_Razao")->text(), QStringLiteral("SERRA VERDE LTDA"));
     EXPECT_FALSE(Controle<TPNEdit>("DBEd_Razao")->isEnabled());
-    EXPECT_EQ(Controle<TPNComboBox>("DBCmbBox_RegimeApuracao")->currentText(), QStringLiteral("Simples Nacional"));
+    EXPECT_EQ(
+        Controle<TPNComboBox>("DBCmbBox_RegimeApuracao")->currentText(), QStringLiteral("Simples Nacional"));
     EXPECT_EQ(Controle<TPNComboBox>("DBCmbBox_NFModelo1")->currentText(), QStringLiteral("Sim"));
     Marcar("DBChkBox_Industrial", true);
     Escolher("DBCmbBox_CRT", TextosCRT()[1]);
@@ -214,12 +224,14 @@ TEST_F(ParametrosInternos, SaveWritesCompanyProfileAndSwitchesAndShowsThatCompan
     EXPECT_EQ(Controle<TPNComboBox>("DBCmbBox_NFModelo1")->currentText(), QStringLiteral("Não"));
     ASSERT_EQ(MensagemAoGravar(), QString());
     EXPECT_FALSE(FTela->EmEdicao());
-    EXPECT_EQ(FObservador->Valor(QStringLiteral("select CHK_INDUSTRIAL from CADASTRO where ID = 1")).AsString(),
+    EXPECT_EQ(
+        FObservador->Valor(QStringLiteral("select CHK_INDUSTRIAL from CADASTRO where ID = 1")).AsString(),
         QStringLiteral("S"));
     EXPECT_EQ(FObservador->Valor(QStringLiteral("select CRT from CADASTRO_FISCAL")).AsInteger(), 1);
     EXPECT_EQ(FObservador
-                  ->Valor(QStringLiteral("select DOC_FISCAL_OUTROS || DOC_FISCAL_NF_MODELO1 || DOC_FISCAL_NFE_MODELO55 "
-                                         "|| DOC_FISCAL_NFCE_MODELO65 from PARAMETROS"))
+                  ->Valor(QStringLiteral(
+                      "select DOC_FISCAL_OUTROS || DOC_FISCAL_NF_MODELO1 || DOC_FISCAL_NFE_MODELO55 "
+                      "|| DOC_FISCAL_NFCE_MODELO65 from PARAMETROS"))
                   .AsString(),
         QStringLiteral("SNNS"));
     EXPECT_EQ(FTela->Cns_Empresa()->DtSet()->RecordCount(), 1);
@@ -231,6 +243,13 @@ TEST_F(ParametrosInternos, NewCompanyIsAnOwnCompanyWithItsProfile)
     FTela->Btn_NovoClick();
     ASSERT_TRUE(FTela->EmEdicao());
     FTela->Cad_Empresa()->Campo(QStringLiteral("RAZAO_SOCIAL"))->SetAsString(QStringLiteral("FILIAL NORTE"));
+    FTela->Cad_Empresa()->Campo(QStringLiteral("STATUS"))->SetAsInteger(1);
+    FTela->Cad_Empresa()->Campo(QStringLiteral("CONTRIBUINTE_ICMS"))->SetAsInteger(9);
+    auto *cnpj = Controle<TPNEdit>("DBEd_CnpjCpf");
+    QTest::mouseClick(cnpj, Qt::LeftButton);
+    QTest::keyClicks(cnpj, QStringLiteral("33.000.167/0001-01"));
+    QTest::keyClick(cnpj, Qt::Key_Tab);
+    EXPECT_TRUE(Dialogos.isEmpty()) << "a number nobody has asks nothing";
     Marcar("DBChkBox_Atacado", true);
     Escolher("DBCmbBox_RegimeApuracao", QStringLiteral("Lucro Real"));
     Escolher("DBCmbBox_CRT", QStringLiteral("3 - Regime Normal"));
@@ -239,16 +258,50 @@ TEST_F(ParametrosInternos, NewCompanyIsAnOwnCompanyWithItsProfile)
     Escolher("DBCmbBox_NFeModelo55", QStringLiteral("Não"));
     ASSERT_EQ(MensagemAoGravar(), QString());
     const int id = FTela->Cns_Empresa()->DtSet()->FieldByName(QStringLiteral("ID")).AsInteger();
-    EXPECT_EQ(FObservador->Valor(QStringLiteral("select CHK_EMPRESA || CHK_ATACADO from CADASTRO where ID = %1").arg(id))
-                  .AsString(),
+    EXPECT_EQ(
+        FObservador
+            ->Valor(QStringLiteral("select CHK_EMPRESA || CHK_ATACADO from CADASTRO where ID = %1").arg(id))
+            .AsString(),
         QStringLiteral("SS"));
     EXPECT_EQ(
-        FObservador->Valor(QStringLiteral("select REGIME_APURACAO_ICMS from CADASTRO_FISCAL where FK_CADASTRO = %1").arg(id))
+        FObservador
+            ->Valor(QStringLiteral("select REGIME_APURACAO_ICMS from CADASTRO_FISCAL where FK_CADASTRO = %1")
+                        .arg(id))
             .AsInteger(),
         3);
     EXPECT_EQ(FObservador->Valor(QStringLiteral("select DOC_FISCAL_NFE_MODELO55 from PARAMETROS")).AsString(),
         QStringLiteral("N"));
     EXPECT_EQ(FObservador->Valor(QStringLiteral("select count(*) from PARAMETROS")).AsInteger(), 1);
+}
+
+// Leaving the tax-number edit on a number another party has offers that party.
+TEST_F(ParametrosInternos, ATaxNumberInUseOpensItsCompanyOrIsGivenUp)
+{
+    FObservador->Executar(QStringLiteral("update CADASTRO set CHK_EMPRESA = 'S' where ID = 2"));
+    auto *cnpj = Controle<TPNEdit>("DBEd_CnpjCpf");
+    for (const QString resposta : { QStringLiteral("Btn_Cancelar"), QStringLiteral("Btn_Fechar") }) {
+        SCOPED_TRACE(resposta.toStdString());
+        Pesquisar(QStringLiteral("SERRA"));
+        FTela->Btn_EditarClick();
+        ASSERT_TRUE(cnpj->isEnabled());
+        FResposta = resposta;
+        cnpj->setFocus();
+        cnpj->selectAll();
+        QTest::keyClicks(cnpj, QStringLiteral("60.746.948/0001-12"));
+        QTest::keyClick(cnpj, Qt::Key_Tab);
+        QTRY_COMPARE(Dialogos.size(), 1);
+        Dialogos.clear();
+        if (resposta == QStringLiteral("Btn_Cancelar")) {
+            EXPECT_TRUE(FTela->EmEdicao());
+            EXPECT_TRUE(FTela->Cad_Empresa()->Campo(QStringLiteral("CNPJ_CPF"))->IsNull());
+            FResposta = QStringLiteral("Btn_Fechar");
+            FTela->Btn_CancelarClick();
+            Dialogos.clear();
+        } else {
+            EXPECT_FALSE(FTela->EmEdicao());
+            EXPECT_EQ(FTela->Cad_Empresa()->Campo(QStringLiteral("ID"))->AsInteger(), 2);
+        }
+    }
 }
 
 TEST_F(ParametrosInternos, ClosingIsRefusedWhileEditing)
@@ -280,11 +333,24 @@ TEST_F(ParametrosInternos, DeleteAsksAndRemovesTheCompany)
     Pesquisar();
     FResposta = QStringLiteral("Btn_Cancelar");
     FTela->Btn_ExcluirClick();
-    EXPECT_EQ(FObservador->Valor(QStringLiteral("select count(*) from CADASTRO where ID = 1")).AsInteger(), 1);
+    EXPECT_EQ(
+        FObservador->Valor(QStringLiteral("select count(*) from CADASTRO where ID = 1")).AsInteger(), 1);
     FResposta = QStringLiteral("Btn_Fechar");
     FTela->Btn_ExcluirClick();
-    EXPECT_EQ(FObservador->Valor(QStringLiteral("select count(*) from CADASTRO where ID = 1")).AsInteger(), 0);
+    EXPECT_EQ(
+        FObservador->Valor(QStringLiteral("select count(*) from CADASTRO where ID = 1")).AsInteger(), 0);
     EXPECT_EQ(Dialogos.size(), 2);
+}
+
+// Both pages as a person sees them, saved beside the test program, with every named widget
+// and caption where it stood when the screen was laid out by hand.
+TEST_F(ParametrosInternos, BothPagesLookAsTheyAlwaysDid)
+{
+    FTela = std::make_unique<TfCfg_ParametrosInternos>();
+    FTela->resize(1000, 760);
+    FTela->show();
+    TestToolkit::EsperarPaginasComoReferencia(*FTela, *Controle<TPNPageControl>("PgCtrl_Cadastro"),
+        QStringLiteral("TfCfg_ParametrosInternos_"), QStringLiteral(CALDRIX_GOLDEN_DIR));
 }
 
 // The filter edits put what is typed into the search's text as quoted literals; a marker of

@@ -1,9 +1,13 @@
+#include "data/TDbSchema.h"
+#include "data/fb/TFbAttachment.h"
 #include "data/fb/TFbStatement.h"
 #include "data/fb/TFbTransaction.h"
 #include "support/TestDatabase.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -37,6 +41,12 @@ TEST(CaldrixDb, CreatesAnEmbeddedDatabaseWithTheSchema)
     statement.Open(transaction);
     ASSERT_TRUE(statement.Fetch());
     EXPECT_EQ(statement.Value(0).AsString(), QStringLiteral("WIN1252"));
+    statement.Prepare(transaction, QStringLiteral("select count(*) from SYS_SCHEMA_SCRIPT"));
+    statement.Open(transaction);
+    ASSERT_TRUE(statement.Fetch());
+    EXPECT_EQ(statement.Value(0).AsInteger(),
+        TDbSchema::SchemaFiles(qEnvironmentVariable("CALDRIX_SOURCE_DIR") + QStringLiteral("/schema")).size())
+        << "the database records every script applied to it";
 }
 
 TEST(CaldrixDb, FailuresLeaveNoDatabaseBehind)
@@ -102,16 +112,151 @@ TEST(CaldrixDb, DemoTakesTheScriptsAddedSinceAndKeepsItsRows)
     EXPECT_EQ(statement.Value(1).AsString(), QStringLiteral("Ana"));
 }
 
-TEST(CaldrixDb, ADemoDatabaseWithoutItsScriptRecordIsMadeAgain)
+// The integer the statement's single row holds.
+qint64 scalar(const QString &pDatabase, const QString &pSql)
 {
-    const QString folder = TestDatabase::WorkDir() + QStringLiteral("/old-demo");
-    const QString database = folder + QStringLiteral("/caldrix-demo.fdb");
-    TestSupport::WriteFile(database, "not a database");
+    auto attachment = TestDatabase::Connect(pDatabase);
+    TFbTransaction transaction(*attachment);
+    transaction.Start();
+    TFbStatement statement(*attachment);
+    statement.Prepare(transaction, pSql);
+    statement.Open(transaction);
+    EXPECT_TRUE(statement.Fetch()) << pSql.toStdString();
+    const qint64 value = statement.IntegerValue(0);
+    statement.CloseCursor();
+    transaction.Commit();
+    return value;
+}
+
+QByteArray contentOf(const QString &pPath)
+{
+    QFile file(pPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A small schema of two scripts, each with its demonstration rows.
+QString twoScriptSchema(const QString &pName)
+{
+    const QString schema = TestDatabase::WorkDir() + u'/' + pName + QStringLiteral("-schema");
+    TestSupport::WriteFile(schema + QStringLiteral("/001_base.sql"), "CREATE TABLE CLIENTE (ID INTEGER);\n");
+    TestSupport::WriteFile(
+        schema + QStringLiteral("/demo/001_base.sql"), "INSERT INTO CLIENTE (ID) VALUES (1);\n");
+    TestSupport::WriteFile(
+        schema + QStringLiteral("/002_nome.sql"), "ALTER TABLE CLIENTE ADD NOME VARCHAR(20);\n");
+    TestSupport::WriteFile(
+        schema + QStringLiteral("/demo/002_nome.sql"), "UPDATE CLIENTE SET NOME = 'Ana' WHERE ID = 1;\n");
+    return schema;
+}
+
+// A demonstration database as builds before the record moved inside it left it: the first
+// script and its rows applied, plus one row the user entered.
+void makeOldDemo(const QString &pDatabase, const QString &pSchema, bool pDemoRows = true)
+{
+    QDir().mkpath(QFileInfo(pDatabase).absolutePath());
+    auto attachment = TFbAttachment::CreateDatabase(TestDatabase::Params(pDatabase));
+    TDbSchema::ApplyFile(*attachment, pSchema + QStringLiteral("/001_base.sql"));
+    if (pDemoRows)
+        TDbSchema::ApplyFile(*attachment, pSchema + QStringLiteral("/demo/001_base.sql"));
+    TFbTransaction transaction(*attachment);
+    transaction.Start();
+    attachment->ExecuteImmediate(transaction, QStringLiteral("INSERT INTO CLIENTE (ID) VALUES (2)"));
+    transaction.Commit();
+    attachment->Detach();
+}
+
+// An existing database is never deleted. One whose applied scripts can be told (the record
+// inside it, or the list file of earlier builds, which moves inside once) gets what is
+// missing; any other is refused with its content untouched.
+TEST(CaldrixDb, DemoOnAnExistingDatabaseKeepsItsData)
+{
+    enum class Kind { OldWithList, OldWithoutList, ForeignDatabase, NotADatabase };
+    const struct {
+        const char *name;
+        Kind kind;
+        int exitCode;
+        const char *message; // expected on stderr when refused
+    } cases[] = {
+        { "old demo with its list file", Kind::OldWithList, 0, "" },
+        { "old demo whose list file is lost", Kind::OldWithoutList, 1,
+            "holds no record of the schema scripts" },
+        { "another program's database", Kind::ForeignDatabase, 1, "holds no record of the schema scripts" },
+        { "a file that is no database", Kind::NotADatabase, 1, "cannot be opened as a database" },
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QStringLiteral("existing-%1").arg(++n);
+        const QString schema = twoScriptSchema(name);
+        const QString folder = TestDatabase::WorkDir() + u'/' + name;
+        const QString database = folder + QStringLiteral("/caldrix-demo.fdb");
+        const QString list = folder + QStringLiteral("/caldrix-demo.scripts");
+        switch (c.kind) {
+        case Kind::OldWithList:
+            makeOldDemo(database, schema);
+            TestSupport::WriteFile(list, "001_base.sql\ndemo/001_base.sql\n");
+            break;
+        case Kind::OldWithoutList:
+            makeOldDemo(database, schema);
+            break;
+        case Kind::ForeignDatabase:
+            makeOldDemo(database, schema, false);
+            break;
+        case Kind::NotADatabase:
+            TestSupport::WriteFile(database, "not a database");
+            break;
+        }
+        const QByteArray before = contentOf(database);
+        const qint64 rows = c.kind == Kind::NotADatabase
+            ? 0
+            : scalar(database, QStringLiteral("select count(*) from CLIENTE"));
+
+        QString errors;
+        EXPECT_EQ(runTool({ QStringLiteral("demo"), folder, QStringLiteral("--schema"), schema }, &errors),
+            c.exitCode)
+            << errors.toStdString();
+        EXPECT_TRUE(QFile::exists(database));
+        if (c.exitCode != 0) {
+            EXPECT_TRUE(errors.contains(QString::fromUtf8(c.message))) << errors.toStdString();
+            EXPECT_TRUE(errors.contains(QStringLiteral("left as it is"))) << errors.toStdString();
+            if (c.kind == Kind::NotADatabase) {
+                EXPECT_EQ(contentOf(database), before) << "the refused file is not touched";
+            } else {
+                EXPECT_EQ(scalar(database, QStringLiteral("select count(*) from CLIENTE")), rows);
+                EXPECT_EQ(scalar(database,
+                              QStringLiteral("select count(*) from RDB$RELATIONS "
+                                             "where RDB$RELATION_NAME = 'SYS_SCHEMA_SCRIPT'")),
+                    0)
+                    << "no record is made up";
+            }
+            EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/Norvia.ini")));
+            continue;
+        }
+        EXPECT_EQ(scalar(database, QStringLiteral("select count(*) from CLIENTE")), 2)
+            << "the rows are kept, the first script's rows not inserted again";
+        EXPECT_EQ(scalar(database, QStringLiteral("select count(*) from CLIENTE where NOME = 'Ana'")), 1);
+        EXPECT_EQ(scalar(database, QStringLiteral("select count(*) from SYS_SCHEMA_SCRIPT")), 4);
+        EXPECT_FALSE(QFile::exists(list)) << "the list now lives in the database";
+        // Later runs read the record inside the database.
+        EXPECT_EQ(runTool({ QStringLiteral("demo"), folder, QStringLiteral("--schema"), schema }, &errors), 0)
+            << errors.toStdString();
+        EXPECT_EQ(scalar(database, QStringLiteral("select count(*) from CLIENTE")), 2);
+    }
+}
+
+// A list left beside a database that is gone describes nothing: a new database is made and
+// the list does not stay to mislead.
+TEST(CaldrixDb, DemoWithAListButNoDatabaseMakesANewOne)
+{
+    const QString schema = twoScriptSchema(QStringLiteral("list-only"));
+    const QString folder = TestDatabase::WorkDir() + QStringLiteral("/list-only");
+    TestSupport::WriteFile(folder + QStringLiteral("/caldrix-demo.scripts"), "001_base.sql\n002_nome.sql\n");
     QString errors;
-    ASSERT_EQ(runTool({ QStringLiteral("demo"), folder }, &errors), 0) << errors.toStdString();
-    EXPECT_TRUE(errors.contains(QStringLiteral("made again"))) << errors.toStdString();
-    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/caldrix-demo.scripts")));
-    TestDatabase::Connect(database)->Detach();
+    ASSERT_EQ(runTool({ QStringLiteral("demo"), folder, QStringLiteral("--schema"), schema }, &errors), 0)
+        << errors.toStdString();
+    const QString database = folder + QStringLiteral("/caldrix-demo.fdb");
+    EXPECT_EQ(scalar(database, QStringLiteral("select count(*) from CLIENTE where NOME = 'Ana'")), 1);
+    EXPECT_EQ(scalar(database, QStringLiteral("select count(*) from SYS_SCHEMA_SCRIPT")), 4);
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/caldrix-demo.scripts")));
 }
 
 } // namespace

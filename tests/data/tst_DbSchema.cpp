@@ -1,5 +1,6 @@
 #include "data/TDbSchema.h"
 #include "data/fb/EFbError.h"
+#include "data/fb/TFbAttachment.h"
 #include "data/fb/TFbStatement.h"
 #include "data/fb/TFbTransaction.h"
 #include "support/TestDatabase.h"
@@ -168,6 +169,56 @@ TEST(DbSchemaRunner, AppliesFilesInOrderWithTheirOwnTerminators)
     transaction.Commit();
     attachment->Drop();
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// Each script and its line in the database's record commit together: a script that fails is
+// neither applied nor recorded, and the next run applies it; a recorded one is never run again.
+TEST(DbSchemaRecord, AScriptIsRecordedInTheTransactionThatAppliesIt)
+{
+    const QString folder = TestDatabase::WorkDir() + QStringLiteral("/recorded-schema");
+    TestSupport::WriteFile(folder + QStringLiteral("/001_table.sql"), "CREATE TABLE CONTA (V INTEGER);\n");
+    TestSupport::WriteFile(
+        folder + QStringLiteral("/002_rows.sql"), "INSERT INTO CONTA VALUES (1);\nBROKEN;\n");
+    const QString path = TestDatabase::WorkDir() + QStringLiteral("/recorded.fdb");
+    auto attachment = TFbAttachment::CreateDatabase(TestDatabase::Params(path));
+    EXPECT_FALSE(TDbSchema::HasRecord(*attachment));
+    TDbSchema::CreateRecord(*attachment);
+    ASSERT_TRUE(TDbSchema::HasRecord(*attachment));
+
+    EXPECT_THROW(TDbSchema::ApplyMissing(*attachment, folder, TDbSchema::SchemaFiles(folder)), EFbError);
+    EXPECT_EQ(TDbSchema::AppliedScripts(*attachment), QStringList({ "001_table.sql" }));
+
+    TestSupport::WriteFile(folder + QStringLiteral("/002_rows.sql"), "INSERT INTO CONTA VALUES (2);\n");
+    TDbSchema::ApplyMissing(*attachment, folder, TDbSchema::SchemaFiles(folder));
+    TDbSchema::ApplyMissing(*attachment, folder, TDbSchema::SchemaFiles(folder));
+    EXPECT_EQ(TDbSchema::AppliedScripts(*attachment), QStringList({ "001_table.sql", "002_rows.sql" }));
+    TFbTransaction transaction(*attachment);
+    transaction.Start();
+    TFbStatement statement(*attachment);
+    statement.Prepare(transaction, QStringLiteral("select count(*), max(V) from CONTA"));
+    statement.Open(transaction);
+    ASSERT_TRUE(statement.Fetch());
+    EXPECT_EQ(statement.Value(0).AsInteger(), 1) << "the failed run wrote no row, the second none again";
+    EXPECT_EQ(statement.Value(1).AsInteger(), 2);
+    statement.CloseCursor();
+    transaction.Commit();
+    attachment->Drop();
+}
+
+// A list taken over from elsewhere may repeat a name; the record holds it once. A record
+// that cannot be filled does not stay behind half made.
+TEST(DbSchemaRecord, ARecordIsCreatedWithItsListOrNotAtAll)
+{
+    const QString path = TestDatabase::WorkDir() + QStringLiteral("/taken-over.fdb");
+    auto attachment = TFbAttachment::CreateDatabase(TestDatabase::Params(path));
+    TDbSchema::CreateRecord(*attachment, { "001_a.sql", "demo/001_a.sql", "001_a.sql" });
+    EXPECT_EQ(TDbSchema::AppliedScripts(*attachment), QStringList({ "001_a.sql", "demo/001_a.sql" }));
+    attachment->Drop();
+
+    attachment = TFbAttachment::CreateDatabase(TestDatabase::Params(path));
+    EXPECT_THROW(TDbSchema::CreateRecord(*attachment, { QString(300, u'x') }), EFbError);
+    EXPECT_FALSE(TDbSchema::HasRecord(*attachment));
+    attachment->Drop();
 }
 
 } // namespace

@@ -40,7 +40,8 @@ TEST_F(AbsTable, DefinitionsComeFromTheTableWithoutAStartedTransaction)
     tabela.UpdateFieldDefs();
     EXPECT_FALSE(FTransacao->InTransaction());
     EXPECT_FALSE(tabela.Active());
-    ASSERT_EQ(tabela.FieldDefs().Count(), 2);
+    // The terminal's id and code, then its receipt-printer columns.
+    ASSERT_EQ(tabela.FieldDefs().Count(), 6);
     EXPECT_EQ(tabela.FieldDefs()[0].Name, QStringLiteral("ID"));
     EXPECT_EQ(tabela.FieldDefs()[0].DataType, ftInteger);
     EXPECT_TRUE(tabela.FieldDefs()[0].Required);
@@ -48,6 +49,8 @@ TEST_F(AbsTable, DefinitionsComeFromTheTableWithoutAStartedTransaction)
     EXPECT_EQ(tabela.FieldDefs()[1].DataType, ftString);
     EXPECT_EQ(tabela.FieldDefs()[1].Size, 60);
     EXPECT_FALSE(tabela.FieldDefs()[1].Required);
+    EXPECT_EQ(tabela.FieldDefs()[5].Name, QStringLiteral("FK_EMPRESA"));
+    EXPECT_EQ(tabela.FieldDefs()[5].DataType, ftInteger);
 
     // Another table drops the definitions of the first.
     tabela.SetTableName(QStringLiteral("RDB$DATABASE"));

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Report 12 is the company's sales-order original, template "ORIGINAL", in folder 3; the
+// Report 12 is the company's sales-order original, the layout named "ORIGINAL", in folder 3; the
 // printing parameters of company 2 print orders with it.
 class LayoutCustomizado : public TParametrosImpressoTeste {
 protected:
@@ -29,7 +29,8 @@ protected:
             u"update PARAMETROS_IMPRESSO set FK_PEDIDOVENDA_DINAMICO = 12 where FK_EMPRESA = 2"_s,
             u"insert into SYS_RELATORIO_PASTA (ID, DESCRICAO) values (3, 'PEDIDOS')"_s,
             u"insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO, MODELO, LAYOUT) "
-            "values (12, 3, 'PEDIDO PADRAO', 2, 'ORIGINAL')"_s,
+            "values (12, 3, 'PEDIDO PADRAO', 2, '"_s
+                + Layout(u"ORIGINAL"_s) + u"')"_s,
             u"set generator GEN_SYS_RELATORIO_ITEM to 20"_s,
         });
         // The connection object outlives each test's database, and so do its cached lookups.
@@ -52,6 +53,12 @@ protected:
 
     // The designer: notes which report it opened, then types pTexto and saves, or cancels
     // when pTexto is empty.
+    // A stored layout that holds only its name.
+    static QString Layout(const QString &pNome)
+    {
+        return u"CALDRIX-LAYOUT/1\n{\"report\": {\"name\": \"%1\"}}"_s.arg(pNome);
+    }
+
     void NoDesigner(const QString &pTexto = QString())
     {
         FRespostas.Adicionar([this, pTexto](QWidget &pJanela) {
@@ -71,10 +78,14 @@ protected:
     void Editar() { FRegistro->EditarLayoutDinamico(u"FK_PEDIDOVENDA_DINAMICO"_s); }
     int Coluna() { return FRegistro->Campo(u"FK_PEDIDOVENDA_DINAMICO"_s)->AsInteger(); }
     int Contar(const QString &pSql) { return FObservador->Valor(pSql).AsInteger(); }
-    int Copias() { return Contar(u"select count(*) from SYS_RELATORIO_ITEM where RELATORIO_ORIGINAL = 12"_s); }
+    int Copias()
+    {
+        return Contar(u"select count(*) from SYS_RELATORIO_ITEM where RELATORIO_ORIGINAL = 12"_s);
+    }
     QString Modelo(int pId)
     {
-        return FObservador->Valor(u"select LAYOUT from SYS_RELATORIO_ITEM where ID = %1"_s.arg(pId)).AsString();
+        return FObservador->Valor(u"select LAYOUT from SYS_RELATORIO_ITEM where ID = %1"_s.arg(pId))
+            .AsString();
     }
     QString MensagemAoEditar()
     {
@@ -101,9 +112,9 @@ TEST_F(LayoutCustomizado, FirstEditOpensANewCopyAndCancelLeavesEverythingAsItWas
     const int copia = Abertos.first();
     EXPECT_EQ(copia, -21);
     EXPECT_EQ(Coluna(), copia);
-    EXPECT_EQ(Modelos.first(), u"ORIGINAL"_s);
-    EXPECT_EQ(Modelo(copia), u"ORIGINAL"_s);
-    EXPECT_EQ(Modelo(12), u"ORIGINAL"_s);
+    EXPECT_EQ(Modelos.first(), Layout(u"ORIGINAL"_s));
+    EXPECT_EQ(Modelo(copia), Layout(u"ORIGINAL"_s));
+    EXPECT_EQ(Modelo(12), Layout(u"ORIGINAL"_s));
     EXPECT_TRUE(Perguntas.isEmpty());
     // The column waits for the record's save; cancelling keeps the stored original.
     FRegistro->Cancelar();
@@ -113,15 +124,15 @@ TEST_F(LayoutCustomizado, FirstEditOpensANewCopyAndCancelLeavesEverythingAsItWas
 
 TEST_F(LayoutCustomizado, SavedDesignGoesToTheCopyOnlyAndTheCopyIsEditedAgain)
 {
-    NoDesigner(u"MEU PEDIDO"_s);
+    NoDesigner(Layout(u"MEU PEDIDO"_s));
     Editar();
     const int copia = Coluna();
-    EXPECT_EQ(Modelo(copia), u"MEU PEDIDO"_s);
-    EXPECT_EQ(Modelo(12), u"ORIGINAL"_s);
+    EXPECT_EQ(Modelo(copia), Layout(u"MEU PEDIDO"_s));
+    EXPECT_EQ(Modelo(12), Layout(u"ORIGINAL"_s));
     NoDesigner();
     Editar();
     EXPECT_EQ(Abertos.last(), copia);
-    EXPECT_EQ(Modelos.last(), u"MEU PEDIDO"_s);
+    EXPECT_EQ(Modelos.last(), Layout(u"MEU PEDIDO"_s));
     EXPECT_EQ(Copias(), 1);
     EXPECT_TRUE(Perguntas.isEmpty());
 }
@@ -189,7 +200,8 @@ TEST_F(LayoutCustomizado, WhatCannotBeEditedIsRefusedBeforeAnyCopyIsMade)
 
 TEST_F(LayoutCustomizado, DesignerNeedsKindDescriptionAndFolderOfTheReport)
 {
-    FObservador->Executar(u"insert into SYS_RELATORIO_ITEM (ID, DESCRICAO, MODELO) values (-30, 'SEM PASTA', 2)"_s);
+    FObservador->Executar(
+        u"insert into SYS_RELATORIO_ITEM (ID, DESCRICAO, MODELO) values (-30, 'SEM PASTA', 2)"_s);
     TCfg_RelDinCustomizado relatorios(nullptr, *TBaseDadosPadrao::BD(), 12);
     const struct {
         int Id;
@@ -207,8 +219,8 @@ TEST_F(LayoutCustomizado, DesignerNeedsKindDescriptionAndFolderOfTheReport)
         }
     }
     try {
-        TRel_VisualizadorDinamico::GeradorLayout(u"PEDIDO PADRAO"_s, 4, TRelatorioDinamicoModelo::TRDinTp_Todos,
-            QString(), QString(), QString(), QString(), 0);
+        TRel_VisualizadorDinamico::GeradorLayout(u"PEDIDO PADRAO"_s, 4,
+            TRelatorioDinamicoModelo::TRDinTp_Todos, QString(), QString(), QString(), QString(), 0);
         ADD_FAILURE() << "opened in another folder";
     } catch (const TExceptionValidacao &E) {
         EXPECT_EQ(E.Message(), u"Layout \"PEDIDO PADRAO\" não encontrado na pasta 4!"_s);
@@ -227,12 +239,12 @@ TEST_F(LayoutCustomizado, ASavedLayoutTakesTheKindItWasOpenedFor)
         { TRelatorioDinamicoModelo::TRDinTp_Todos, 3 }, // no kind: the stored one stays
     };
     for (const auto &caso : casos) {
-        NoDesigner(u"NOVO"_s);
+        NoDesigner(Layout(u"NOVO"_s));
         TRel_VisualizadorDinamico::GeradorLayout(
             u"PEDIDO PADRAO"_s, 3, caso.Modelo, QString(), QString(), QString(), QString(), 0);
         EXPECT_EQ(Contar(u"select MODELO from SYS_RELATORIO_ITEM where ID = 12"_s), caso.Gravado);
     }
-    EXPECT_EQ(Modelo(12), u"NOVO"_s);
+    EXPECT_EQ(Modelo(12), Layout(u"NOVO"_s));
     // The change stamp is the day number of the server's time.
     EXPECT_NEAR(FObservador->Valor(u"select MODIFICADO from SYS_RELATORIO_ITEM where ID = 12"_s).AsFloat(),
         FObservador->Valor(u"select current_timestamp - timestamp '1899-12-30 00:00:00' from RDB$DATABASE"_s)
@@ -240,19 +252,52 @@ TEST_F(LayoutCustomizado, ASavedLayoutTakesTheKindItWasOpenedFor)
         1.0 / 24);
 }
 
-TEST_F(LayoutCustomizado, ATemplateThatIsNoTextIsShownReadOnly)
+// Templates of the former platform and bytes that are no layout at all (not even text).
+TEST_F(LayoutCustomizado, ABlobThatIsNoLayoutOfOursIsShownReadOnlyWithItsReasonAndKept)
 {
-    FObservador->Executar(u"update SYS_RELATORIO_ITEM set LAYOUT = x'FF00FE' where ID = 12"_s);
-    bool editavel = true;
-    FRespostas.Adicionar([&editavel](QWidget &pJanela) {
+    const struct {
+        QByteArray Blob;
+        QString Motivo; // start of what the editor shows
+    } casos[] = {
+        { QByteArray("TPF0\x0bTppReport\x08ppReport", 25),
+            u"Este layout foi gravado pelo gerador de relatórios anterior"_s },
+        { QByteArray("object ppReport: TppReport\r\n  AutoStop = False\r\nend\r\n"),
+            u"Este layout foi gravado pelo gerador de relatórios anterior"_s },
+        { QByteArray::fromHex("FF00FE"), u"O layout está corrompido: "_s },
+    };
+    for (const auto &caso : casos) {
+        FObservador->Executar(u"update SYS_RELATORIO_ITEM set LAYOUT = x'%1' where ID = 12"_s.arg(
+            QString::fromLatin1(caso.Blob.toHex())));
+        bool editavel = true;
+        QString mostrado;
+        FRespostas.Adicionar([&](QWidget &pJanela) {
+            auto &designer = dynamic_cast<TfRel_VisualizadorDinamico &>(pJanela);
+            editavel = designer.Editavel() || designer.findChild<TPNButton *>(u"Btn_Gravar"_s)->isEnabled();
+            mostrado = designer.findChild<TPNMemo *>(u"Memo_Layout"_s)->toPlainText();
+            QTest::keyClick(&designer, Qt::Key_Escape);
+        });
+        TCfg_RelDinCustomizado(nullptr, *TBaseDadosPadrao::BD(), 12).Editar(12);
+        EXPECT_FALSE(editavel);
+        EXPECT_TRUE(mostrado.startsWith(caso.Motivo)) << mostrado.toStdString();
+        EXPECT_EQ(FObservador->Valor(u"select LAYOUT from SYS_RELATORIO_ITEM where ID = 12"_s)
+                      .Value()
+                      .toByteArray(),
+            caso.Blob);
+    }
+}
+
+TEST_F(LayoutCustomizado, TextThatIsNoLayoutIsNotSaved)
+{
+    FRespostas.Adicionar([&](QWidget &pJanela) {
         auto &designer = dynamic_cast<TfRel_VisualizadorDinamico &>(pJanela);
-        editavel = designer.Editavel() || designer.findChild<TPNButton *>(u"Btn_Gravar"_s)->isEnabled();
+        designer.findChild<TPNMemo *>(u"Memo_Layout"_s)->setPlainText(u"CALDRIX-LAYOUT/1\n{\"report\": "_s);
+        QTest::mouseClick(designer.findChild<TPNButton *>(u"Btn_Gravar"_s), Qt::LeftButton);
         QTest::keyClick(&designer, Qt::Key_Escape);
     });
     TCfg_RelDinCustomizado(nullptr, *TBaseDadosPadrao::BD(), 12).Editar(12);
-    EXPECT_FALSE(editavel);
-    EXPECT_EQ(FObservador->Valor(u"select LAYOUT from SYS_RELATORIO_ITEM where ID = 12"_s).Value().toByteArray(),
-        QByteArray::fromHex("FF00FE"));
+    EXPECT_EQ(Modelo(12), Layout(u"ORIGINAL"_s));
+    EXPECT_TRUE(Perguntas.join(u' ').contains(u"O layout está corrompido"_s))
+        << Perguntas.join(u'|').toStdString();
 }
 
 } // namespace

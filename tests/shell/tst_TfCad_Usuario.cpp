@@ -1,5 +1,6 @@
 #include "../data/tst_TAbsHelpers.h"
 #include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui/vcl/GeometriaTela.h"
 #include "../ui/vcl/MenusTeste.h"
 
 #include "access/TCad_Usuario.h"
@@ -13,7 +14,6 @@
 #include "data/TAbsDtSet.h"
 #include "data/TAbsQuery.h"
 #include "data/TBaseDadosPadrao.h"
-#include "data/T_ControleTBaseRegistro.h"
 #include "data/dataset/TAbsMemDataSet.h"
 #include "data/dataset/TDataSet.h"
 #include "platform/widgets/TPNControles.h"
@@ -42,13 +42,7 @@ namespace {
 class TelaUsuarios : public ::testing::Test {
 protected:
     // Once per program: the suites below share this set-up.
-    static void SetUpTestSuite()
-    {
-        static const bool iniciado = (TestToolkit::Iniciar(), true);
-        Q_UNUSED(iniciado);
-        if (!T_ControleTBaseRegistro::Instancia())
-            T_ControleTBaseRegistro::INICIALIZAR();
-    }
+    static void SetUpTestSuite() { TestToolkit::IniciarParaCadastros(); }
 
     void SetUp() override
     {
@@ -339,6 +333,28 @@ TEST_F(TelaUsuarios, ClearSearchResetsFiltersAndCodeLookupsNameTheParty)
     EXPECT_EQ(Controle<TPNComboBox>("CmbBox_Status")->currentIndex(), 0);
     EXPECT_EQ(Controle<TPNComboBox>("CmbBox_Tipo")->currentIndex(), 0);
     EXPECT_FALSE(FTela->Cns_Usuario()->DtSet()->Active());
+}
+
+// Both pages as a person sees them, saved beside the test program, with every named widget
+// and caption where it stood when the screen was laid out by hand.
+TEST_F(TelaUsuarios, BothPagesLookAsTheyAlwaysDid)
+{
+    FTela = std::make_unique<TfCad_Usuario>();
+    FTela->resize(1000, 700);
+    FTela->show();
+    TestToolkit::EsperarPaginasComoReferencia(*FTela, *Controle<TPNPageControl>("PgCtrl_Cadastro"),
+        u"TfCad_Usuario_"_s, QStringLiteral(CALDRIX_GOLDEN_DIR));
+}
+
+// The dialog has no search page: the layout builder alone lays it out.
+TEST_F(TelaUsuarios, ClassicPasswordDialogLooksAsItAlwaysDid)
+{
+    TfCad_UsuarioSenha dialogo;
+    dialogo.resize(420, 260);
+    dialogo.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TestToolkit::FotografarTela(dialogo, u"TfCad_UsuarioSenha"_s),
+        TestToolkit::LerReferencia(QStringLiteral(CALDRIX_GOLDEN_DIR "/TfCad_UsuarioSenha.txt")));
 }
 
 // ---- change-password dialogs ------------------------------------------------------------------

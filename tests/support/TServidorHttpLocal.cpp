@@ -31,12 +31,15 @@ TServidorHttpLocal::TServidorHttpLocal(QMap<QByteArray, QByteArray> pRespostas, 
 {
     std::promise<quint16> porta;
     std::future<quint16> futuroPorta = porta.get_future();
-    FThread = std::thread([pConexoes, respostas = std::move(pRespostas), porta = std::move(porta)]() mutable {
+    FThread = std::thread([pConexoes, atendidos = FAtendidos, respostas = std::move(pRespostas),
+                              porta = std::move(porta)]() mutable {
         QTcpServer servidor;
         servidor.listen(QHostAddress::LocalHost);
         porta.set_value(servidor.serverPort());
-        for (int i = 0; i < pConexoes && servidor.waitForNewConnection(kEsperaMs); ++i)
+        for (int i = 0; i < pConexoes && servidor.waitForNewConnection(kEsperaMs); ++i) {
+            ++*atendidos;
             Atender(servidor.nextPendingConnection(), respostas);
+        }
     });
     FPorta = futuroPorta.get();
 }

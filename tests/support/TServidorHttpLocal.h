@@ -7,7 +7,9 @@
 #include <QMap>
 #include <QString>
 
+#include <atomic>
 #include <future>
+#include <memory>
 #include <thread>
 
 namespace TestSupport {
@@ -21,11 +23,14 @@ public:
     TServidorHttpLocal &operator=(const TServidorHttpLocal &) = delete;
 
     QString Url(const char *pCaminho) const;
+    // Connections accepted so far.
+    int Atendidos() const { return *FAtendidos; }
 
     // A 200 response carrying pCorpo, with or without its length.
     static QByteArray Ok(const QByteArray &pCorpo, bool pComTamanho = true);
 
 private:
+    std::shared_ptr<std::atomic<int>> FAtendidos = std::make_shared<std::atomic<int>>(0);
     std::thread FThread;
     quint16 FPorta = 0;
 };

@@ -4,6 +4,8 @@
 //   caldrix-db demo <folder>                      the demonstration database and its
 //                                                 "Norvia.ini" in <folder> when missing; an
 //                                                 existing one gets the scripts added since
+// Every database made here records the scripts applied to it inside itself. An existing
+// database is never deleted: one that holds no such record is refused.
 
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
@@ -38,7 +40,8 @@ TFbConnectParams parseTarget(const QString &pTarget)
 }
 
 const QString kDemoDatabase = QStringLiteral("caldrix-demo.fdb");
-// The scripts applied to the demonstration database, one per line, relative to the schema.
+// Earlier builds kept the scripts applied to the demonstration database in this file beside
+// it, one per line, relative to the schema; it is moved into the database once.
 const QString kDemoRecord = QStringLiteral("caldrix-demo.scripts");
 
 // The demonstration rows live beside the schema, one NNN_*.sql file per area.
@@ -74,33 +77,22 @@ QStringList scriptsToApply(const QString &pSchema, bool pDemoRows)
     return files;
 }
 
-// Applies the scripts of pSchema not in pApplied, adding each one to it as it succeeds.
-void applyMissing(TFbAttachment &pAttachment, const QString &pSchema, bool pDemoRows, QStringList &pApplied)
-{
-    for (const QString &file : scriptsToApply(pSchema, pDemoRows)) {
-        const QString name = QDir(pSchema).relativeFilePath(file);
-        if (pApplied.contains(name))
-            continue;
-        TDbSchema::ApplyFile(pAttachment, file);
-        pApplied << name;
-    }
-}
-
-QStringList create(const QString &pTarget, const QCommandLineParser &pParser, const QCommandLineOption &pUser,
+void create(const QString &pTarget, const QCommandLineParser &pParser, const QCommandLineOption &pUser,
     const QCommandLineOption &pPassword, const QCommandLineOption &pSchema, bool pDemoRows = false)
 {
     std::unique_ptr<TFbAttachment> attachment
         = TFbAttachment::CreateDatabase(connectParams(pTarget, pParser, pUser, pPassword));
-    QStringList applied;
     try {
-        applyMissing(*attachment, schemaFolder(pParser, pSchema), pDemoRows, applied);
+        const QString schema = schemaFolder(pParser, pSchema);
+        TDbSchema::CreateRecord(*attachment);
+        TDbSchema::ApplyMissing(*attachment, schema, scriptsToApply(schema, pDemoRows));
     } catch (...) {
-        // A half-built database is of no use; the next attempt starts from scratch.
+        // A half-built database is of no use and holds nothing yet; the next attempt starts
+        // from scratch.
         attachment->Drop();
         throw;
     }
     attachment->Detach();
-    return applied;
 }
 
 // "Norvia.ini" for the demonstration database: one embedded database, chosen by default.
@@ -125,42 +117,57 @@ QStringList readLines(const QString &pPath)
 {
     QFile file(pPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        throw CannotOpenFile(pPath, file.errorString());
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    return lines;
 }
 
-void writeLines(const QString &pPath, const QStringList &pLines)
+std::unique_ptr<TFbAttachment> connectExisting(const QString &pDatabase, const QCommandLineParser &pParser,
+    const QCommandLineOption &pUser, const QCommandLineOption &pPassword)
 {
-    QFile file(pPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw CannotCreateFile(pPath, file.errorString());
-    file.write((pLines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    try {
+        return TFbAttachment::Connect(connectParams(pDatabase, pParser, pUser, pPassword));
+    } catch (const Exception &e) {
+        throw EFOpenError(QStringLiteral("%1 cannot be opened as a database; it was left as it is.\n%2")
+                              .arg(pDatabase, e.Message()));
+    }
+}
+
+// A database made before the record moved inside it: its file's list becomes the record.
+// Without either, what was applied cannot be told, and applying scripts again could break or
+// duplicate what the database holds.
+void takeOverRecord(TFbAttachment &pAttachment, const QString &pDatabase, const QString &pRecord)
+{
+    if (TDbSchema::HasRecord(pAttachment))
+        return;
+    if (!QFile::exists(pRecord))
+        throw TExceptionValidacao(
+            QStringLiteral("%1 holds no record of the schema scripts applied to it, so it is not a "
+                           "demonstration database made by caldrix-db or it predates that record. It "
+                           "was left as it is; move it away to have a new one made.")
+                .arg(pDatabase));
+    TDbSchema::CreateRecord(pAttachment, readLines(pRecord));
+    QFile::remove(pRecord);
 }
 
 // The demonstration database follows the schema: scripts added since it was made are applied
-// to it, keeping what the user entered. A database without the record of its scripts comes
-// from a build that kept none and is made again.
+// to it, keeping what the user entered.
 void bringDemoUpToDate(const QString &pDatabase, const QString &pRecord, const QCommandLineParser &pParser,
     const QCommandLineOption &pUser, const QCommandLineOption &pPassword, const QCommandLineOption &pSchema)
 {
-    if (QFile::exists(pDatabase) && !QFile::exists(pRecord)) {
-        QTextStream(stderr) << "The demonstration database predates the schema record and is made again.\n";
-        QFile::remove(pDatabase);
-    }
     if (!QFile::exists(pDatabase)) {
-        writeLines(pRecord, create(pDatabase, pParser, pUser, pPassword, pSchema, true));
+        create(pDatabase, pParser, pUser, pPassword, pSchema, true);
+        // A list left from a database that is gone describes nothing.
+        QFile::remove(pRecord);
         return;
     }
-    QStringList applied = readLines(pRecord);
-    std::unique_ptr<TFbAttachment> attachment
-        = TFbAttachment::Connect(connectParams(pDatabase, pParser, pUser, pPassword));
-    try {
-        applyMissing(*attachment, schemaFolder(pParser, pSchema), true, applied);
-    } catch (...) {
-        writeLines(pRecord, applied);
-        throw;
-    }
-    writeLines(pRecord, applied);
+    std::unique_ptr<TFbAttachment> attachment = connectExisting(pDatabase, pParser, pUser, pPassword);
+    takeOverRecord(*attachment, pDatabase, pRecord);
+    const QString schema = schemaFolder(pParser, pSchema);
+    TDbSchema::ApplyMissing(*attachment, schema, scriptsToApply(schema, true));
     attachment->Detach();
 }
 

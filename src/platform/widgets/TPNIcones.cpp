@@ -21,7 +21,7 @@ struct TCodigos {
 };
 
 // Indexed by TPNIcone.
-constexpr std::array<TCodigos, 40> kCodigos = { {
+constexpr std::array<TCodigos, 44> kCodigos = { {
     { 0xF303, 0xF040 }, // Lapis
     { 0xF067, 0xF067 }, // Mais
     { 0xF073, 0xF073 }, // Calendario
@@ -62,9 +62,13 @@ constexpr std::array<TCodigos, 40> kCodigos = { {
     { 0xF643, 0xF200 }, // Analise
     { 0xF24D, 0xF24D }, // Duplicar
     { 0xF11C, 0xF11C }, // Teclado
+    { 0xF2F9, 0xF01E }, // Recarregar
+    { 0xF059, 0xF059 }, // Ajuda
+    { 0xF062, 0xF062 }, // FlechaCima
+    { 0xF063, 0xF063 }, // FlechaBaixo
 } };
 
-static_assert(kCodigos.size() == static_cast<std::size_t>(TPNIcone::Teclado) + 1);
+static_assert(kCodigos.size() == static_cast<std::size_t>(TPNIcone::FlechaBaixo) + 1);
 
 } // namespace
 

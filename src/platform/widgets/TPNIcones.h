@@ -50,7 +50,11 @@ enum class TPNIcone : quint8 {
     Comentarios,
     Analise,
     Duplicar,
-    Teclado
+    Teclado,
+    Recarregar,
+    Ajuda,
+    FlechaCima,
+    FlechaBaixo
 };
 
 struct TPNGlifo {

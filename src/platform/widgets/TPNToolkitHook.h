@@ -4,6 +4,7 @@
 // installs them at start-up. Until then the set-up does nothing, keys pass untouched and an
 // exception is only written to the debug output.
 
+#include <QtCore/qnamespace.h>
 #include <QtGlobal>
 
 #include <exception>

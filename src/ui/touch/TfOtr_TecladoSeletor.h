@@ -5,6 +5,7 @@
 // handling of its hiding is untouched.
 
 #include "platform/widgets/TPNForm.h"
+#include "platform/widgets/TPNGuardado.h"
 
 #include <QPointer>
 
@@ -19,5 +20,5 @@ protected:
     bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
 
     QPointer<QWidget> FSender;
-    QPointer<TPNForm> FOwner;
+    TPNGuardado<TPNForm> FOwner;
 };

@@ -127,6 +127,32 @@ TEST_F(CoresDoSistema, ThePointOfSaleLookColoursViewsByStyleName)
     EXPECT_EQ(minusculo->text(), QStringLiteral("abc"));
 }
 
+// The hook chains the edit's own handler and puts it back when removed. An edit destroyed with
+// its hook still on is no longer read as an edit by the hook (that once read freed handlers).
+TEST(TPN_FMXUppercaseEditHookTest, RemovingTheHookPutsBackTheHandlerAndAnEditDiesWithItsHook)
+{
+    TPNForm form;
+    auto *edit = form.Criar<TFmxEdit>(QStringLiteral("edit"));
+    int proprios = 0;
+    edit->OnChangeTracking = [&proprios](QObject *) { ++proprios; };
+    TPN_FMXUppercaseEditHook::Install(edit);
+    edit->show();
+    QTest::keyClicks(edit, QStringLiteral("ab"));
+    EXPECT_EQ(edit->text(), QStringLiteral("AB"));
+    EXPECT_GE(proprios, 2) << "the edit's own handler still runs";
+
+    delete TPN_FMXUppercaseEditHook::Find(edit);
+    const int antes = proprios;
+    QTest::keyClicks(edit, QStringLiteral("c"));
+    EXPECT_EQ(edit->text(), QStringLiteral("ABc"));
+    EXPECT_EQ(proprios, antes + 1);
+
+    auto *outro = form.Criar<TFmxEdit>(QStringLiteral("outro"));
+    TPN_FMXUppercaseEditHook::Install(outro);
+    delete outro;
+    EXPECT_EQ(form.findChildren<TPN_FMXUppercaseEditHook *>().size(), 0);
+}
+
 // Regression: a view's look reached every widget inside it (its border framed the labels on
 // it), and text views drew a background that hid light text on a coloured bar.
 TEST(TFmxVisualTest, AViewsLookStaysOnTheViewAndTextViewsDrawNoBackground)

@@ -8,6 +8,7 @@
 #include "core/TConstanteInitialization.h"
 #include "core/TDadosGerais.h"
 #include "core/TTipoComumInitialization.h"
+#include "data/T_ControleTBaseRegistro.h"
 #include "platform/widgets/TPNForm.h"
 #include "support/TestDatabase.h" // readable QString values in failure messages
 #include "ui/vcl/toolkit/TPN_Interface.h"
@@ -33,6 +34,16 @@ inline void Iniciar()
     TDadosGerais::INICIALIZAR();
     TTipoComumInitialization::INICIALIZAR();
     TPN_Interface::INICIALIZAR();
+}
+
+// For the screens that edit records: the start-up above once per program, and the edit
+// registry that Editar checks.
+inline void IniciarParaCadastros()
+{
+    static const bool iniciado = (Iniciar(), true);
+    Q_UNUSED(iniciado);
+    if (!T_ControleTBaseRegistro::Instancia())
+        T_ControleTBaseRegistro::INICIALIZAR();
 }
 
 // Each dialog shown, as "caption|text|message" for exception dialogs and the caption otherwise.

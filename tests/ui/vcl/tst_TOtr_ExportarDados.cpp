@@ -1,12 +1,12 @@
 #include "AmbienteToolkit.h"
 
 #include "access/T_ExceptionForm.h"
+#include "core/TTextoCSV.h"
 #include "data/TAbsDtSrc.h"
 #include "data/dataset/TAbsMemDataSet.h"
 #include "platform/widgets/TPNControles.h"
 #include "ui/vcl/dialogs/TDialogoArquivo.h"
 #include "ui/vcl/grids/TOtr_ExportarDados.h"
-#include "ui/vcl/toolkit/TExportaGridCSV.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -85,8 +85,7 @@ TEST_F(ExportarDados, FormulaGuardOfTheSharedCsvCell)
         { "@SUM(1)", "'@SUM(1)" }, { "\tx", "'\tx" }, { "a;b", "\"a;b\"" }, { "-5", "-5" },
         { "-1.234,56", "-1.234,56" }, { "a=b", "a=b" }, { "", "" } };
     for (const TCaso &caso : casos)
-        EXPECT_EQ(
-            TExportaGridCSV::Celula(QString::fromUtf8(caso.Valor), false), QString::fromUtf8(caso.Celula))
+        EXPECT_EQ(TTextoCSV::Celula(QString::fromUtf8(caso.Valor), false), QString::fromUtf8(caso.Celula))
             << caso.Valor;
 }
 

@@ -11,9 +11,9 @@
 #include "core/TColorTypes.h"
 #include "core/TTipoComum.h"
 #include "platform/widgets/TPNComponente.h"
+#include "platform/widgets/TPNGuardado.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <vector>
@@ -84,7 +84,7 @@ private:
     void ChangeTracking(QObject *Sender);
     bool Aplica() const;
 
-    QPointer<TFmxEdit> FEdit;
+    TPNGuardado<TFmxEdit> FEdit;
     TNotifyEvent FOldOnChangeTracking;
     bool FUpdating = false;
     bool FUppercaseEnabled = true;

@@ -3,11 +3,11 @@
 #include "access/TPN_Mensagem.h"
 #include "core/TExceptions.h"
 #include "core/TPN_Sistema.h"
+#include "core/TTextoCSV.h"
 #include "data/dataset/TDataSet.h"
 #include "platform/widgets/TPNControles.h"
 #include "ui/vcl/dialogs/TDialogoArquivo.h"
 #include "ui/vcl/grids/T_DBGridConfig.h"
-#include "ui/vcl/toolkit/TExportaGridCSV.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QFile>
@@ -135,15 +135,15 @@ QByteArray TOtr_ExportarDadosDBGrid::TextoCSV(const TPNGrid &pGrid)
     QStringList titulos;
     for (const T_DBGridConfig::TColuna &coluna : colunas)
         titulos << coluna.Titulo;
-    QString texto = TExportaGridCSV::Linha(titulos, true);
+    QString texto = TTextoCSV::Linha(titulos, true);
     if (const TDataSet *dados = T_DBGridConfig::DataSetDaGrid(&pGrid))
         for (int linha = 0; linha < dados->RecordCount(); ++linha) {
             QStringList valores;
             for (const T_DBGridConfig::TColuna &coluna : colunas)
                 valores << TextoDaCelula(*dados, linha, coluna);
-            texto += TExportaGridCSV::Linha(valores, true);
+            texto += TTextoCSV::Linha(valores, true);
         }
-    return QByteArray("\xEF\xBB\xBF") + texto.toUtf8();
+    return TTextoCSV::MarcaUtf8() + texto.toUtf8();
 }
 
 QByteArray TOtr_ExportarDadosDBGrid::TextoHTML(const TPNGrid &pGrid)

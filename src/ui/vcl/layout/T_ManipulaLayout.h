@@ -17,6 +17,7 @@
 // back unchanged.
 
 #include "core/TNotifyEvent.h"
+#include "platform/widgets/TPNGuardado.h"
 
 #include <nlohmann/json.hpp>
 
@@ -166,7 +167,7 @@ private:
     QPointer<TfOtr_ManipulaLayoutRemovidos> FListaRemoveForm;
     QHash<QString, TEventsObjct> FListaEvt;
     QStringList FListaObrigatorios;
-    QPointer<TPNForm> FFormPai;
+    TPNGuardado<TPNForm> FFormPai;
     QPointer<TfOtr_ManipulaLayoutBotoes> FEditModal;
     QHash<QWidget *, TRecord> FListaComponents;
     // The registered controls in the order they were registered, so saving is repeatable.
@@ -179,10 +180,10 @@ private:
     int FSelectedComponentLeftInitial = 0;
     int FSelectedComponentHeigthInitial = 0;
     int FSelectedComponentTopInitial = 0;
-    QPointer<TPNShape> FShapeEsquerda;
-    QPointer<TPNShape> FShapeDireita;
-    QPointer<TPNShape> FShapeTop;
-    QPointer<TPNShape> FShapeBottom;
+    TPNGuardado<TPNShape> FShapeEsquerda;
+    TPNGuardado<TPNShape> FShapeDireita;
+    TPNGuardado<TPNShape> FShapeTop;
+    TPNGuardado<TPNShape> FShapeBottom;
     TJson FJson = TJson::array();
     QPoint MouseDownPos;
     QPoint MouseDownPosAumento;

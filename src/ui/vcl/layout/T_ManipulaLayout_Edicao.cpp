@@ -152,7 +152,7 @@ void T_ManipulaLayout::InstalarPortas(QWidget *pControle)
 
 bool T_ManipulaLayout::eventFilter(QObject *pObjeto, QEvent *pEvento)
 {
-    if (pObjeto == FFormPai.data()) {
+    if (FFormPai.Eh(pObjeto)) {
         if (pEvento->type() == QEvent::Show && !FTimerShow->isActive() && !FInicializado)
             FTimerShow->start();
         return false;

@@ -9,11 +9,11 @@
 
 #include "core/TTipoComumEnums.h"
 #include "platform/widgets/TPNControles.h"
+#include "platform/widgets/TPNGuardado.h"
 #include "platform/widgets/TPNIcones.h"
 #include "ui/vcl/toolkit/TInstanciasDecoradores.h"
 
 #include <QHash>
-#include <QPointer>
 
 #include <functional>
 
@@ -35,7 +35,6 @@ class TMemoLinkFormState : public QObject, public TInstanciasDecoradores<T_Butto
     Q_OBJECT
 public:
     explicit TMemoLinkFormState(QObject *pOwner = nullptr);
-
 
     bool FPendente = false;
     bool FConcluido = false;
@@ -67,7 +66,7 @@ private:
     static T_PanelParent *Envolver(TPNMemo *pMemo);
     void setPosicao();
 
-    QPointer<TPNMemo> FContentMemo;
+    TPNGuardado<TPNMemo> FContentMemo;
     int FLeftInicial = 0;
     int FLeftAdicional = 0;
     T_PanelParent *FPanel = nullptr;

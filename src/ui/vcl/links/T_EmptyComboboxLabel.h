@@ -4,14 +4,14 @@
 
 #include "platform/widgets/TPNControles.h"
 
-#include <QPointer>
+#include "platform/widgets/TPNGuardado.h"
 
 class T_EmptyComboboxLabel : public TPNLabel {
     Q_OBJECT
 public:
     explicit T_EmptyComboboxLabel(QWidget *AOwner = nullptr);
 
-    QPointer<TPNComboBox> FComboBox;
+    TPNGuardado<TPNComboBox> FComboBox;
 
     void SetComboBox(TPNComboBox *pComboBox);
     void Limpar();

@@ -1,0 +1,105 @@
+// The party search's free text over many parties: a fresh embedded database from schema/,
+// N parties (100,000 by default) with a billing address each, their search keys built by the
+// database, then a two-word search timed end to end (statement, opening, every row fetched).
+//   caldrix_bench_cadastro [parties] [runs]
+
+#include "core/TConstanteInitialization.h"
+#include "core/TDadosGerais.h"
+#include "core/TTipoComumInitialization.h"
+#include "customers/TCns_Cadastro.h"
+#include "data/TAbsDataBase.h"
+#include "data/TBaseDadosPadrao.h"
+#include "data/TDbSchema.h"
+#include "data/fb/TFbAttachment.h"
+#include "data/fb/TFbTransaction.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Names drawn from a few word lists, so that each search word matches a share of the parties.
+void Povoar(TFbAttachment &pBanco, int pPartes)
+{
+    TFbTransaction transacao(pBanco);
+    transacao.Start();
+    pBanco.ExecuteImmediate(transacao,
+        QStringLiteral(
+            "execute block as declare i integer = 1; declare n varchar(150); begin "
+            "while (i <= %1) do begin "
+            "n = decode(mod(i, 7), 0, 'MERCADO', 1, 'PADARIA', 2, 'FARMACIA', 3, 'AUTO PECAS', 4, 'LOJA', "
+            "5, 'RESTAURANTE', 'COMERCIAL') || ' ' || decode(mod(i, 11), 0, 'BOA VISTA', 1, 'SAO JOSE', "
+            "2, 'CENTRAL', 3, 'DO POVO', 4, 'NOVA ERA', 5, 'SANTA RITA', 6, 'PAULISTA', 7, 'DO VALE', "
+            "8, 'ESTRELA', 9, 'AURORA', 'PRIMAVERA') || ' ' || i || ' LTDA'; "
+            "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CNPJ_CPF, STATUS, STATUS_SISTEMAS, "
+            "CHK_CLIENTE, "
+            "CHK_SISTEMAS) values (:i, :n, 'FANTASIA ' || :i, lpad(:i, 14, '0'), 1, 1 + mod(:i, 2), 'S', "
+            "'S'); "
+            "insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, LOGRADOURO, BAIRRO, CIDADE, UF, "
+            "CEP) "
+            "values (:i, :i, 0, 'RUA ' || decode(mod(:i, 5), 0, 'DAS FLORES', 1, 'XV DE NOVEMBRO', 2, "
+            "'PAULISTA', "
+            "3, 'SAO JOSE', 'DO COMERCIO'), 'CENTRO', decode(mod(:i, 3), 0, 'LAGES', 1, 'SAO PAULO', "
+            "'CURITIBA'), "
+            "'SP', lpad(:i, 8, '0')); i = i + 1; end end")
+            .arg(pPartes));
+    transacao.Commit();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int partes = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int rodadas = argc > 2 ? std::atoi(argv[2]) : 5;
+    QTemporaryDir pasta;
+    qputenv("CALDRIX_ROOT", QFile::encodeName(pasta.path()));
+    TConstanteInitialization::INICIALIZAR();
+    TDadosGerais::INICIALIZAR();
+    TTipoComumInitialization::INICIALIZAR();
+    TAbsDataBase::INICIALIZAR();
+    const QString caminho = QDir(pasta.path()).filePath(QStringLiteral("bench_cadastro.fdb"));
+    TFbConnectParams params;
+    params.Path = caminho;
+    params.User = QStringLiteral("SYSDBA");
+    {
+        std::unique_ptr<TFbAttachment> banco = TFbAttachment::CreateDatabase(params);
+        TDbSchema::ApplyFolder(*banco, QStringLiteral(CALDRIX_SCHEMA_DIR));
+        const auto inicio = std::chrono::steady_clock::now();
+        Povoar(*banco, partes);
+        std::printf("%d parties with addresses written in %.1f s\n", partes,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+        banco->Detach();
+    }
+    if (!TBaseDadosPadrao::BD()->Conectar(0, QString(), caminho, QStringLiteral("SYSDBA"), QString(),
+            QStringLiteral("WIN1252"), QStringLiteral("N"))) {
+        std::fprintf(stderr, "no connection\n");
+        return 1;
+    }
+    std::unique_ptr<TCns_Cadastro> busca(TBasePesquisa::Create<TCns_Cadastro>(nullptr));
+    std::vector<double> tempos;
+    int linhas = 0;
+    for (int i = 0; i < rodadas; ++i) {
+        const auto inicio = std::chrono::steady_clock::now();
+        busca->ChaveConsulta = { QStringLiteral("PADARIA"), QStringLiteral("AURORA") };
+        busca->Abrir();
+        linhas = busca->QuantidadeRegistros();
+        tempos.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count());
+        busca->Fechar(true);
+    }
+    std::sort(tempos.begin(), tempos.end());
+    std::printf(
+        "two-word free-text search over %d parties: %d rows, median %.0f ms, best %.0f ms, worst %.0f ms\n",
+        partes, linhas, tempos[tempos.size() / 2], tempos.front(), tempos.back());
+    TBaseDadosPadrao::BD()->Desconectar(true);
+    return 0;
+}

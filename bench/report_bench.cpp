@@ -1,0 +1,232 @@
+// Report engine benchmark: 50,000 rows of 8 columns, a group every 50 rows with totals, zebra and
+// "Página n de m" (about 1,000 A4 pages), timed end to end into PDF, against a plain QPainter loop
+// drawing the same texts into QPdfWriter, into the viewer (first page), and measured in memory.
+//
+//   caldrix_report_bench             all figures (re-runs itself for the peak-memory figures)
+//   caldrix_report_bench pdf <rows>  one PDF export; prints the process's peak RSS in MB
+
+#include "core/Rtl_DateTime.h"
+#include "data/dataset/TAbsMemDataSet.h"
+#include "platform/report/TRptBuilder.h"
+#include "platform/report/TRptDevices.h"
+#include "platform/report/TRptPipeline.h"
+#include "platform/report/TRptViewer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <malloc.h>
+
+namespace {
+
+struct TDados {
+    explicit TDados(int pRows)
+        : Pipeline(nullptr)
+    {
+        Tabela.FieldDefs().Add(QStringLiteral("ID"), ftInteger);
+        Tabela.FieldDefs().Add(QStringLiteral("GRUPO"), ftInteger);
+        Tabela.FieldDefs().Add(QStringLiteral("NOME"), ftString, 40);
+        Tabela.FieldDefs().Add(QStringLiteral("DATA"), ftDate);
+        Tabela.FieldDefs().Add(QStringLiteral("QTDE"), ftInteger);
+        Tabela.FieldDefs().Add(QStringLiteral("PRECO"), ftFloat);
+        Tabela.FieldDefs().Add(QStringLiteral("TOTAL"), ftFloat);
+        Tabela.FieldDefs().Add(QStringLiteral("OBS"), ftString, 40);
+        Tabela.CreateDataSet();
+        Tabela.DisableControls();
+        const TDateTime inicio = Rtl::EncodeDate(2026, 1, 1);
+        for (int i = 0; i < pRows; ++i) {
+            Tabela.Append();
+            Tabela.Fields(0)->SetAsInteger(i + 1);
+            Tabela.Fields(1)->SetAsInteger(i / 50 + 1);
+            Tabela.Fields(2)->SetAsString(QStringLiteral("Cliente número %1").arg(i % 977));
+            Tabela.Fields(3)->SetAsDateTime(inicio + i % 365);
+            Tabela.Fields(4)->SetAsInteger(i % 17 + 1);
+            Tabela.Fields(5)->SetAsFloat((i % 101) * 1.25);
+            Tabela.Fields(6)->SetAsFloat((i % 17 + 1) * (i % 101) * 1.25);
+            Tabela.Fields(7)->SetAsString(QStringLiteral("observação %1").arg(i % 13));
+            Tabela.Post();
+        }
+        Tabela.EnableControls();
+        Pipeline.SetDataSet(&Tabela);
+    }
+    TAbsMemDataSet Tabela;
+    TRptPipeline Pipeline;
+};
+
+const std::vector<TRptColumn> Colunas = {
+    { QStringLiteral("Código"), QStringLiteral("ID"), 15, Qt::AlignRight, QString() },
+    { QStringLiteral("Grupo"), QStringLiteral("GRUPO"), 15, Qt::AlignRight, QString() },
+    { QStringLiteral("Cliente"), QStringLiteral("NOME"), 45, Qt::AlignLeft, QString() },
+    { QStringLiteral("Data"), QStringLiteral("DATA"), 22, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy") },
+    { QStringLiteral("Qtde"), QStringLiteral("QTDE"), 12, Qt::AlignRight, QString() },
+    { QStringLiteral("Preço"), QStringLiteral("PRECO"), 22, Qt::AlignRight, QStringLiteral(",0.00") },
+    { QStringLiteral("Total"), QStringLiteral("TOTAL"), 25, Qt::AlignRight, QStringLiteral(",0.00") },
+    { QStringLiteral("Observação"), QStringLiteral("OBS"), 34, Qt::AlignLeft, QString() },
+};
+
+void Montar(TRptReport &pReport, TRptPipeline &pPipeline)
+{
+    TRptBuilder builder(pReport);
+    pReport.SetDataPipeline(&pPipeline);
+    pReport.PageHeader()->HeightMm = 12;
+    builder.SystemVariable(pReport.PageHeader(), QStringLiteral("ppSystemVariable_Pagina"),
+        TRptSystemVariableKind::PageSetDesc, QRectF(150, 0, 40, 5));
+    TRptGroup *grupo = pReport.AddGroup(QStringLiteral("ppGroup_Grupo"));
+    grupo->BreakField = QStringLiteral("GRUPO");
+    grupo->Header()->HeightMm = 5;
+    grupo->Footer()->HeightMm = 5;
+    builder.DBText(grupo->Header(), QStringLiteral("ppDBText_Grupo"), &pPipeline, QStringLiteral("GRUPO"),
+        QRectF(0, 0, 40, 5));
+    builder.DBCalc(grupo->Footer(), QStringLiteral("ppDBCalc_Qtde"), &pPipeline, QStringLiteral("QTDE"),
+        TRptCalcFunction::Sum, QRectF(99, 0, 12, 5), grupo);
+    builder
+        .DBCalc(grupo->Footer(), QStringLiteral("ppDBCalc_Total"), &pPipeline, QStringLiteral("TOTAL"),
+            TRptCalcFunction::Sum, QRectF(133, 0, 25, 5), grupo)
+        ->DisplayFormat
+        = QStringLiteral(",0.00");
+    pReport.Detail()->HeightMm = 5;
+    pReport.Detail()->AlternateColor1 = Qt::white;
+    pReport.Detail()->AlternateColor2 = QColor::fromRgb(0xE4E4E4);
+    builder.Columns(pReport.PageHeader(), pReport.Detail(), &pPipeline, Colunas, 6, 5);
+    pReport.Summary()->HeightMm = 6;
+    builder
+        .DBCalc(pReport.Summary(), QStringLiteral("ppDBCalc_Geral"), &pPipeline, QStringLiteral("TOTAL"),
+            TRptCalcFunction::Sum, QRectF(133, 0, 25, 5))
+        ->DisplayFormat
+        = QStringLiteral(",0.00");
+}
+
+// The same texts at the same places, drawn by hand: the floor the engine is compared with.
+double PlainLoop(TDados &pDados, const QString &pArquivo, int pPaginas)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    QPdfWriter writer(pArquivo);
+    writer.setResolution(1200);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    TRptFont fonte;
+    painter.setFont(fonte.ToQFont());
+    const double mm = 1200 / 25.4;
+    const int linhasPorPagina = (pDados.Tabela.RecordCount() + pPaginas - 1) / pPaginas;
+    TDataSet &tabela = pDados.Tabela;
+    tabela.First();
+    for (int linha = 0; !tabela.Eof(); ++linha, tabela.Next()) {
+        const int naPagina = linha % linhasPorPagina;
+        if (linha > 0 && naPagina == 0)
+            writer.newPage();
+        const double y = (22 + naPagina * 5) * mm;
+        if (naPagina % 2 == 1)
+            painter.fillRect(QRectF(10 * mm, y, 190 * mm, 5 * mm), QColor::fromRgb(0xE4E4E4));
+        double x = 10;
+        for (int c = 0; c < 8; ++c) {
+            painter.drawText(QRectF(x * mm, y, Colunas[c].WidthMm * mm, 5 * mm),
+                int(Colunas[c].Alignment | Qt::AlignVCenter), tabela.Fields(c)->DisplayText());
+            x += Colunas[c].WidthMm;
+        }
+    }
+    painter.end();
+    return relogio.elapsed() / 1000.0;
+}
+
+// The high-water mark of this process's resident memory (VmHWM starts afresh at exec, unlike
+// getrusage's ru_maxrss, which a child inherits from its parent).
+long PeakRssMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong() / 1024;
+    return -1;
+}
+
+double HeapMb()
+{
+    malloc_trim(0);
+    const struct mallinfo2 info = mallinfo2();
+    return (info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+int UmaExportacao(int pLinhas)
+{
+    TDados dados(pLinhas);
+    TRptReport report;
+    Montar(report, dados.Pipeline);
+    QTemporaryDir pasta;
+    TRptPdfDevice pdf(pasta.filePath(QStringLiteral("r.pdf")));
+    report.Print(pdf);
+    std::printf("%ld\n", PeakRssMb());
+    return 0;
+}
+
+long PicoDeOutraExecucao(const QString &pPrograma, int pLinhas)
+{
+    QProcess processo;
+    processo.start(pPrograma, { QStringLiteral("pdf"), QString::number(pLinhas) });
+    processo.waitForFinished(-1);
+    return processo.readAllStandardOutput().trimmed().toLong();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "pdf")
+        return UmaExportacao(QByteArray(argv[2]).toInt());
+
+    constexpr int Linhas = 50000;
+    TDados dados(Linhas);
+    QTemporaryDir pasta;
+
+    TRptReport report;
+    Montar(report, dados.Pipeline);
+    QElapsedTimer relogio;
+    relogio.start();
+    TRptPdfDevice pdf(pasta.filePath(QStringLiteral("relatorio.pdf")));
+    report.Print(pdf);
+    const double tempoPdf = relogio.elapsed() / 1000.0;
+    const int paginas = report.PageCount();
+    relogio.restart();
+    TRptXlsDataDevice planilha(pasta.filePath(QStringLiteral("dados.xlsx")));
+    report.Print(planilha);
+    const double tempoXlsx = relogio.elapsed() / 1000.0;
+    const double tempoLaco = PlainLoop(dados, pasta.filePath(QStringLiteral("laco.pdf")), paginas);
+
+    TRptViewer viewer;
+    viewer.resize(900, 1000);
+    double primeiraPagina = 0;
+    relogio.restart();
+    QObject::connect(&viewer.Pages(), &TRptPageCache::PageAdded, [&](int pCount) {
+        if (pCount == 1)
+            primeiraPagina = relogio.elapsed() / 1000.0;
+    });
+    const double antes = HeapMb();
+    viewer.SetReport(&report);
+    const double cache = HeapMb() - antes;
+
+    const QString programa = QCoreApplication::applicationFilePath();
+    const long pico = PicoDeOutraExecucao(programa, Linhas);
+    const long picoDobro = PicoDeOutraExecucao(programa, 2 * Linhas);
+
+    std::printf("rows %d, pages %d\n", Linhas, paginas);
+    std::printf("PDF end to end          %6.2f s   (target < 6 s)\n", tempoPdf);
+    std::printf("plain QPainter loop     %6.2f s   engine/loop %.2fx (target <= 1.5x)\n", tempoLaco,
+        tempoPdf / tempoLaco);
+    std::printf("XLSX data export        %6.2f s   (target < 2 s)\n", tempoXlsx);
+    std::printf("first page in viewer    %6.2f s   (target < 1 s)\n", primeiraPagina);
+    std::printf(
+        "preview cache           %6.1f MB  for %d pages (target < 150 MB)\n", cache, viewer.PageCount());
+    std::printf("PDF export peak RSS     %6ld MB  (target < 250 MB)\n", pico);
+    std::printf(
+        "PDF export, 2x pages    %6ld MB  %.2fx (target <= 1.2x)\n", picoDobro, double(picoDobro) / pico);
+    return 0;
+}

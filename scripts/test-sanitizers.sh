@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the whole suite with AddressSanitizer and UndefinedBehaviorSanitizer (the "asan"
+# preset, into build-asan/) and runs it once. A finding stops the test program that makes it,
+# so the test fails and its output holds the report. Arguments go to ctest (-R pattern, ...).
+#
+# The embedded Firebird engine runs inside the test programs as an uninstrumented library: its
+# memory is still checked where it meets ours (the allocator and the C library calls are
+# intercepted), and it behaves under the sanitizers, so no test is left out. Leak checking is
+# off: LeakSanitizer's end-of-run scan crashes now and then while the engine's threads are
+# still alive ("Tracer caught signal 11"), which would make the run fail by chance, and the
+# engine's client and Qt keep process-wide allocations until exit.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+jobs=${CALDRIX_JOBS:-$(nproc)}
+cd "$root"
+cmake --preset asan >/dev/null
+cmake --build --preset asan --parallel "$jobs"
+
+# The undefined-behaviour checks are built not to recover (-fno-sanitize-recover), so the first
+# finding ends the program; the options add the stack that led to it.
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:strict_init_order=1:check_initialization_order=1"
+cd "$root/build-asan"
+ctest --output-on-failure -j "$jobs" "$@"

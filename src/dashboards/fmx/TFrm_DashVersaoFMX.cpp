@@ -1,0 +1,341 @@
+#include "dashboards/fmx/TFrm_DashVersaoFMX.h"
+
+#include "core/Rtl_Format.h"
+#include "core/TDadosGerais.h"
+#include "core/TPN_Geral.h"
+#include "data/TAbsDataBase.h"
+#include "data/TAbsQuery.h"
+#include "data/TAbsTransaction.h"
+#include "data/TBaseDadosPadrao.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLayout>
+
+using namespace Qt::StringLiterals;
+using nlohmann::ordered_json;
+
+namespace {
+
+constexpr TColor kCorPontos = 0x808000;
+constexpr TColor kCorFalhas = 0x8080FF;
+
+TPNLabel *Rotulo(TPNComponentOwner &pDono, const QString &pNome, QWidget *pPai, int pTamanho,
+    const QString &pFamilia = u"Segoe UI Light"_s, const QString &pTexto = QString())
+{
+    auto *rotulo = pDono.Criar<TPNLabel>(pNome, pPai);
+    QFont fonte(pFamilia);
+    fonte.setPixelSize(pTamanho);
+    rotulo->setFont(fonte);
+    rotulo->setText(pTexto);
+    return rotulo;
+}
+
+void Colorir(QWidget *pWidget, TAlphaColor pCor)
+{
+    QPalette paleta = pWidget->palette();
+    paleta.setColor(QPalette::WindowText, QColor::fromRgba(pCor));
+    pWidget->setPalette(paleta);
+}
+
+QString Texto(const ordered_json &pDados, const std::string &pChave)
+{
+    const auto item = pDados.find(pChave);
+    return item != pDados.end() && item->is_string() ? QString::fromStdString(item->get<std::string>())
+                                                     : QString();
+}
+
+const ordered_json &Dados(const ordered_json &pDocumento)
+{
+    static const ordered_json vazio = ordered_json::object();
+    const auto item = pDocumento.is_object() ? pDocumento.find("DADOS") : pDocumento.end();
+    return pDocumento.is_object() && item != pDocumento.end() ? *item : vazio;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The comparing cards
+
+TFrm_DashComparacaoVersaoFMX::TFrm_DashComparacaoVersaoFMX(
+    QWidget *AOwner, const QString &pNomeTotal, const QString &pNomeAnterior)
+    : TFrm_ItemDashboardUsuarioFMX(AOwner)
+{
+    FTotal = Rotulo(*this, pNomeTotal, Pnl_Conteudo, 45);
+    FTotal->setAlignment(Qt::AlignCenter);
+    Pnl_Conteudo->layout()->addWidget(FTotal);
+    auto *linha = new QWidget(Pnl_Conteudo);
+    auto *disposicao = new QHBoxLayout(linha);
+    disposicao->setContentsMargins(0, 0, 0, 0);
+    Lbl_Anterior = Rotulo(*this, u"Lbl_Anterior"_s, linha, 14, u"Segoe UI Light"_s, u"vs versão anterior"_s);
+    FTotalAnterior = Rotulo(*this, pNomeAnterior, linha, 14);
+    Lbl_Percentual = Rotulo(*this, u"Lbl_Percentual"_s, linha, 14);
+    Lbl_Percentual->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Lbl_Seta = Rotulo(*this, u"Lbl_Seta"_s, linha, 14);
+    disposicao->addWidget(Lbl_Anterior);
+    disposicao->addWidget(FTotalAnterior);
+    disposicao->addWidget(Lbl_Percentual, 1);
+    disposicao->addWidget(Lbl_Seta);
+    Pnl_Conteudo->layout()->addWidget(linha);
+}
+
+void TFrm_DashComparacaoVersaoFMX::Preparar(TColor pCor)
+{
+    SetFiltrarUsuario(false);
+    TAbsDataBase *base = TBaseDadosPadrao::BD();
+    const Variant equipe = base->Connected()
+        ? base->GetLookup(Variant(TDadosGerais::getInstance().UsuarioAtual().ID), u"FK_USUARIO"_s,
+            u"PROG_EQUIPE_USUARIO"_s, u"FK_EQUIPE"_s)
+        : Variant::Null();
+    FEquipe = equipe.IsNullOrEmpty() ? 0 : equipe.AsInteger();
+    FCorDestaque = TPN_Geral::ColorToAlphaColor(pCor);
+    Colorir(FTotal, FCorDestaque);
+}
+
+QString TFrm_DashComparacaoVersaoFMX::CondicaoEscopo() const
+{
+    return FFiltrarUsuario ? u"R.FK_PROGRAMADOR = :USUARIO"_s : u"T.FK_EQUIPE = :EQUIPE"_s;
+}
+
+void TFrm_DashComparacaoVersaoFMX::LigarEscopo(TAbsCustomQuery &pConsulta) const
+{
+    if (FFiltrarUsuario)
+        pConsulta.ParamByName(u"USUARIO"_s).SetAsInteger(FUsuario);
+    else
+        pConsulta.ParamByName(u"EQUIPE"_s).SetAsInteger(FEquipe);
+}
+
+void TFrm_DashComparacaoVersaoFMX::onLoading(TAbsTransaction *pTransaction, TAbsQuery *pQuery, bool pForce,
+    TDashboardPeriodoTipo, const QString &pPeriodo, int pEmpresa)
+{
+    CarregarComCache(pTransaction, pQuery, pForce, pPeriodo, pEmpresa, [&] {
+        ordered_json &dados = NovosDados();
+        EmLeitura(pTransaction, [&] {
+            const QList<TVersaoPar> par = TDashboardVersao::ParVersao(*pTransaction, pPeriodo.toInt());
+            dados[ChaveAtual()] = Figura(*pTransaction, par[0].ID);
+            dados[ChaveAnterior()] = Figura(*pTransaction, par[1].ID);
+            dados["PERCENTUAL"] = TDashboardVersao::Percentual(TDashboardVersao::Numero(dados, ChaveAtual()),
+                TDashboardVersao::Numero(dados, ChaveAnterior()));
+        });
+    });
+}
+
+void TFrm_DashComparacaoVersaoFMX::MostrarComparacao(const QString &pTitulo, QColor pSubida, QColor pDescida)
+{
+    Lbl_Titulo->setText(pTitulo);
+    TDashboardVersao::MostrarComparacao(Lbl_Percentual, Lbl_Seta, Dados(FMetaData), pSubida, pDescida);
+}
+
+// ---------------------------------------------------------------------------------------------
+// "Pontos"
+
+TFrm_DashPontosVersaoFMX::TFrm_DashPontosVersaoFMX(QWidget *AOwner)
+    : TFrm_DashComparacaoVersaoFMX(AOwner, u"Lbl_TotalPontos"_s, u"Lbl_TotalPontosAnt"_s)
+    , Lbl_TotalPontos(FTotal)
+    , Lbl_TotalPontosAnt(FTotalAnterior)
+{
+    Montar();
+}
+
+void TFrm_DashPontosVersaoFMX::SetFiltrarUsuario(bool pValue)
+{
+    FFiltrarUsuario = pValue;
+    FTipo = pValue ? TDashboardItem::TDshbdIt_MeusPontosVersao : TDashboardItem::TDshbdIt_PontosVersao;
+}
+
+void TFrm_DashPontosVersaoFMX::onSetup()
+{
+    Preparar(kCorPontos);
+    Lbl_Titulo->setText(u"Pontos"_s);
+}
+
+ordered_json TFrm_DashPontosVersaoFMX::Figura(TAbsTransaction &pTransaction, int pVersao)
+{
+    const TJanelaVersao janela
+        = TDashboardVersao::JanelaDesenvolvimento(*pTransaction.AbsDataBase(), pVersao);
+    std::unique_ptr<TAbsQuery> consulta(pTransaction.GetNewAbsQuery());
+    consulta->SQL().SetText(u"select cast(sum(coalesce(T.DIFICULDADE_ESTIMADA, 0)) as integer) TOTAL_PONTOS "
+                            "from TAREFA T join TAREFA_REQUISICAO TR on (TR.FK_TAREFA = T.ID) "
+                            "join REQUISICAO R on (R.ID = TR.FK_REQUISICAO) where "_s
+        + TDashboardVersao::CondicaoData(u"R.DATA_FIM"_s, janela) + u" and ("_s + CondicaoEscopo() + u')');
+    LigarEscopo(*consulta);
+    consulta->Open();
+    const int pontos = consulta->FieldByName(u"TOTAL_PONTOS"_s).AsInteger();
+    consulta->Close();
+    return pontos;
+}
+
+void TFrm_DashPontosVersaoFMX::onLoadComplete(TAbsTransaction *, TAbsQuery *, TDashboardPeriodoTipo)
+{
+    const ordered_json &dados = Dados(FMetaData);
+    Lbl_TotalPontos->setText(QString::number(Rtl::Trunc(TDashboardVersao::Numero(dados, "TOTAL_PONTOS"))));
+    Lbl_TotalPontosAnt->setText(
+        QString::number(Rtl::Trunc(TDashboardVersao::Numero(dados, "TOTAL_PONTOS_ANTERIOR"))));
+    MostrarComparacao(FFiltrarUsuario ? u"Meus Pontos"_s : u"Pontos Equipe"_s,
+        QColor::fromRgba(TDashboardVersao::kSubida), QColor::fromRgba(TDashboardVersao::kDescida));
+}
+
+// ---------------------------------------------------------------------------------------------
+// "Falhas"
+
+TFrm_DashFalhasVersaoFMX::TFrm_DashFalhasVersaoFMX(QWidget *AOwner)
+    : TFrm_DashComparacaoVersaoFMX(AOwner, u"Lbl_TotalQualidade"_s, u"Lbl_TotalQualidadeAnt"_s)
+    , Lbl_TotalQualidade(FTotal)
+    , Lbl_TotalQualidadeAnt(FTotalAnterior)
+{
+    Montar();
+}
+
+void TFrm_DashFalhasVersaoFMX::SetFiltrarUsuario(bool pValue)
+{
+    FFiltrarUsuario = pValue;
+    FTipo = pValue ? TDashboardItem::TDshbdIt_MinhasFalhasVersao : TDashboardItem::TDshbdIt_FalhasVersao;
+}
+
+void TFrm_DashFalhasVersaoFMX::onSetup()
+{
+    Preparar(kCorFalhas);
+    Lbl_Titulo->setText(u"Falhas"_s);
+}
+
+int TFrm_DashFalhasVersaoFMX::Contar(TAbsTransaction &pTransaction, const QString &pSQL) const
+{
+    std::unique_ptr<TAbsQuery> consulta(pTransaction.GetNewAbsQuery());
+    consulta->SQL().SetText(pSQL);
+    LigarEscopo(*consulta);
+    consulta->Open();
+    const int total = consulta->Fields(0)->AsInteger();
+    consulta->Close();
+    return total;
+}
+
+ordered_json TFrm_DashFalhasVersaoFMX::Figura(TAbsTransaction &pTransaction, int pVersao)
+{
+    const TJanelaVersao janela
+        = TDashboardVersao::JanelaDesenvolvimento(*pTransaction.AbsDataBase(), pVersao);
+    const int entregues = Contar(pTransaction,
+        u"select count(T.ID) TOTAL_QTD from TAREFA T join TAREFA_REQUISICAO TR on (TR.FK_TAREFA = T.ID) "
+        "join REQUISICAO R on (R.ID = TR.FK_REQUISICAO) where "_s
+            + TDashboardVersao::CondicaoData(u"R.DATA_FIM"_s, janela) + u" and ("_s + CondicaoEscopo()
+            + u')');
+    // A change of requirements is no failure of the work; the version bound is a number of ours.
+    const int falhas = Contar(pTransaction,
+        u"select count(RT.ID) TOTAL from REQUISICAO R join REQUISICAO_TESTE RT on (R.ID = RT.FK_REQUISICAO) "
+        "join TAREFA_REQUISICAO TR on (R.ID = TR.FK_REQUISICAO) join TAREFA T on (T.ID = TR.FK_TAREFA) where "_s
+            + TDashboardVersao::CondicaoData(u"RT.DATA_FIM"_s, janela) + u" and ("_s + CondicaoEscopo()
+            + u") and (RT.STATUS = 2) and (R.FK_VERSAO <= "_s + QString::number(pVersao)
+            + u") and (RT.ERRO_TIPO is distinct from 5)"_s);
+    if (entregues == 0)
+        return 0;
+    return falhas * 100.0 / entregues;
+}
+
+void TFrm_DashFalhasVersaoFMX::onLoadComplete(TAbsTransaction *, TAbsQuery *, TDashboardPeriodoTipo)
+{
+    const ordered_json &dados = Dados(FMetaData);
+    // The rate keeps its decimal: 12,5%, not 12,0%.
+    Lbl_TotalQualidade->setText(
+        TDashboardVersao::FormatarPercentual(TDashboardVersao::Numero(dados, "TOTAL_QTD")));
+    Lbl_TotalQualidadeAnt->setText(
+        TDashboardVersao::FormatarPercentual(TDashboardVersao::Numero(dados, "TOTAL_QTD_ANTERIOR")));
+    // Fewer failures is the good direction.
+    MostrarComparacao(FFiltrarUsuario ? u"Minhas Falhas"_s : u"Falhas Equipe"_s,
+        QColor::fromRgba(TDashboardVersao::kDescida), QColor::fromRgba(TDashboardVersao::kSubida));
+}
+
+// ---------------------------------------------------------------------------------------------
+// "Historico de Versão"
+
+TFrm_DashInfoVersoesFMX::TFrm_DashInfoVersoesFMX(QWidget *AOwner)
+    : TFrm_ItemDashboardFMX(AOwner)
+{
+    auto *grade = new QWidget(Pnl_Conteudo);
+    auto *disposicao = new QGridLayout(grade);
+    disposicao->setContentsMargins(0, 0, 0, 0);
+    const QString cabecalho = u"Segoe UI Semibold"_s;
+    const char *titulos[] = { "Versão", "Início", "Fim", "Status" };
+    for (int coluna = 0; coluna < 4; ++coluna)
+        disposicao->addWidget(Rotulo(*this, u"Lbl_Cabecalho%1"_s.arg(coluna + 1), grade, 19, cabecalho,
+                                  QString::fromUtf8(titulos[coluna])),
+            0, coluna);
+    for (int n = 0; n < kLinhas; ++n) {
+        const QString sufixo = QString::number(n + 1);
+        Lbl_Versao[n] = Rotulo(*this, u"Lbl_Versao"_s + sufixo, grade, 19);
+        Lbl_Inicio[n] = Rotulo(*this, u"Lbl_Inicio"_s + sufixo, grade, 19);
+        Lbl_Fim[n] = Rotulo(*this, u"Lbl_Fim"_s + sufixo, grade, 19);
+        Lbl_Status[n] = Rotulo(*this, u"Lbl_Status"_s + sufixo, grade, 19);
+        disposicao->addWidget(Lbl_Versao[n], n + 1, 0);
+        disposicao->addWidget(Lbl_Inicio[n], n + 1, 1);
+        disposicao->addWidget(Lbl_Fim[n], n + 1, 2);
+        disposicao->addWidget(Lbl_Status[n], n + 1, 3);
+    }
+    // The version column weighs 3, the other three together 2.
+    disposicao->setColumnStretch(0, 9);
+    for (int coluna = 1; coluna < 4; ++coluna)
+        disposicao->setColumnStretch(coluna, 2);
+    Pnl_Conteudo->layout()->addWidget(grade);
+    Montar();
+}
+
+void TFrm_DashInfoVersoesFMX::onSetup()
+{
+    FTipo = TDashboardItem::TDshbdIt_InfoVersoes;
+    Lbl_Titulo->setText(u"Historico de Versão"_s);
+}
+
+QString TFrm_DashInfoVersoesFMX::TextoStatus(int pStatus)
+{
+    switch (pStatus) {
+    case 0:
+        return u"Em Desenvolvimento"_s;
+    case 1:
+        return u"Em Teste"_s;
+    case 2:
+        return u"Disponível"_s;
+    default:
+        return QString();
+    }
+}
+
+void TFrm_DashInfoVersoesFMX::onLoading(TAbsTransaction *pTransaction, TAbsQuery *pQuery, bool pForce,
+    TDashboardPeriodoTipo, const QString &pPeriodo, int pEmpresa)
+{
+    CarregarComCache(pTransaction, pQuery, pForce, pPeriodo, pEmpresa, [&] {
+        ordered_json &dados = NovosDados();
+        EmLeitura(pTransaction, [&] {
+            std::unique_ptr<TAbsQuery> consulta(pTransaction->GetNewAbsQuery());
+            consulta->SQL().SetText(
+                u"select first 6 V.ID, V.DESCRICAO, V.STATUS, "
+                "(select min(L.DATA_HORA) from VERSAO_LOG L where L.FK_VERSAO = V.ID) INICIO, "
+                "(select max(L.DATA_HORA) from VERSAO_LOG L where L.FK_VERSAO = V.ID) FIM "
+                "from VERSAO V order by V.ID desc"_s);
+            consulta->Open();
+            for (int n = 1; !consulta->Eof(); consulta->Next(), ++n) {
+                const std::string sufixo = std::to_string(n);
+                // A version without log rows shows the zero date.
+                const auto data = [&](const QString &pCampo) {
+                    return Rtl::FormatDateTime(u"dd/mm/yyyy"_s, consulta->FieldByName(pCampo).AsDateTime())
+                        .toStdString();
+                };
+                dados["VERSAO_" + sufixo] = consulta->FieldByName(u"DESCRICAO"_s).AsString().toStdString();
+                dados["INICIO_" + sufixo] = data(u"INICIO"_s);
+                dados["FIM_" + sufixo] = data(u"FIM"_s);
+                dados["STATUS_" + sufixo]
+                    = TextoStatus(consulta->FieldByName(u"STATUS"_s).AsInteger()).toStdString();
+            }
+            consulta->Close();
+        });
+    });
+}
+
+void TFrm_DashInfoVersoesFMX::onLoadComplete(TAbsTransaction *, TAbsQuery *, TDashboardPeriodoTipo)
+{
+    const ordered_json &dados = Dados(FMetaData);
+    for (int n = 0; n < kLinhas; ++n) {
+        const std::string sufixo = std::to_string(n + 1);
+        Lbl_Versao[n]->setText(Texto(dados, "VERSAO_" + sufixo));
+        Lbl_Inicio[n]->setText(Texto(dados, "INICIO_" + sufixo));
+        Lbl_Fim[n]->setText(Texto(dados, "FIM_" + sufixo));
+        Lbl_Status[n]->setText(Texto(dados, "STATUS_" + sufixo));
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+// A chart inside a report: bar and line series over categories, filled by code (OnPrint or before
+// generation) or from a pipeline's rows, drawn with Qt Charts and recorded as vectors.
+
+#include "platform/report/TRptComponents.h"
+
+enum class TRptSeriesKind : quint8 { Bar, Line };
+
+struct TRptSeries {
+    QString Title;
+    TRptSeriesKind Kind = TRptSeriesKind::Bar;
+    QColor Color; // invalid: the chart theme's colour
+    // Filled by code...
+    std::vector<std::pair<QString, double>> Points;
+    // ...or, when Pipeline is set, from every row of the pipeline (for a detail pipeline, the rows
+    // of the master's current row) at print time.
+    QPointer<TRptPipeline> Pipeline;
+    QString LabelField;
+    QString ValueField;
+};
+
+class TRptChart : public TRptComponent {
+    Q_OBJECT
+public:
+    explicit TRptChart(TRptBand *pBand);
+    QString Title;
+    bool ShowLegend = true;
+    std::vector<TRptSeries> Series;
+    std::vector<TRptPipeline *> Pipelines() const override;
+
+protected:
+    void Record(TRptOutput &pOut) override;
+
+private:
+    std::vector<std::pair<QString, double>> PointsOf(const TRptSeries &pSeries) const;
+};

@@ -1,0 +1,112 @@
+// The layout builder: a form written as one expression comes out with the controls named,
+// tagged, owned by the screen in the order they were written, and placed where written.
+
+#include "AmbienteToolkit.h"
+
+#include "platform/widgets/TPNControles.h"
+#include "ui/vcl/toolkit/TPN_Layout.h"
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGridLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace TPN_Layout;
+
+namespace {
+
+struct TTela : TPNForm {
+    TTela()
+    {
+        Montar(this,
+            Coluna {
+                Kit(Paginas, u"PgCtrl_Teste"_s)
+                    .Paginas({
+                        Pagina(Primeira, u"TbSht_Primeira"_s, u"Primeira"_s,
+                            Grade {
+                                { u"Código"_s, Vazio(), u"Nome"_s },
+                                { Kit(Codigo, u"Ed_Codigo"_s).Tag(7), Kit(Nome, u"Ed_Nome"_s).Ocupar(1, 2) },
+                            }),
+                        Pagina(Segunda, u"TbSht_Segunda"_s, u"Segunda"_s,
+                            Coluna {
+                                Kit<TPNGroupBox>(u"GrpBox_Opcoes"_s)
+                                    .Titulo(u"Opções"_s)
+                                    .Conteudo(
+                                        Linha { Kit(Opcao, u"ChkBox_Opcao"_s).Texto(u"Ativo"_s), Estica() }),
+                                Formulario {
+                                    { u"Tipo"_s, Kit(Tipo, u"CmbBox_Tipo"_s).Itens({ u"A"_s, u"B"_s }) },
+                                    { QString(), Kit(Botao, u"Btn_Ok"_s).Texto(u"OK"_s) } },
+                            }),
+                    })
+                    .Fator(1),
+                Linha {
+                    Estica(), Kit<TPNButton>(u"Btn_Fechar"_s).Texto(u"Fechar"_s).Alinhar(Qt::AlignRight) },
+            });
+    }
+
+    TPNPageControl *Paginas = nullptr;
+    TPNTabSheet *Primeira = nullptr;
+    TPNTabSheet *Segunda = nullptr;
+    TPNEdit *Codigo = nullptr;
+    TPNEdit *Nome = nullptr;
+    TPNCheckBox *Opcao = nullptr;
+    TPNComboBox *Tipo = nullptr;
+    TPNButton *Botao = nullptr;
+};
+
+class LayoutBuilder : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { TestToolkit::Iniciar(); }
+};
+
+TEST_F(LayoutBuilder, ControlsAreNamedTaggedAndOwnedInTheOrderWritten)
+{
+    TTela tela;
+    QStringList nomes;
+    for (const QObject *componente : tela.Components())
+        nomes << componente->objectName();
+    EXPECT_EQ(nomes,
+        (QStringList { u"PgCtrl_Teste"_s, u"TbSht_Primeira"_s, u"Ed_Codigo"_s, u"Ed_Nome"_s,
+            u"TbSht_Segunda"_s, u"GrpBox_Opcoes"_s, u"ChkBox_Opcao"_s, u"CmbBox_Tipo"_s, u"Btn_Ok"_s,
+            u"Btn_Fechar"_s }));
+    EXPECT_EQ(tela.FindComponent(u"ed_codigo"_s), tela.Codigo);
+    EXPECT_EQ(tela.Codigo->Tag(), 7);
+    for (const QObject *componente : tela.Components())
+        EXPECT_TRUE(tela.isAncestorOf(qobject_cast<const QWidget *>(componente)))
+            << componente->objectName().toStdString();
+    EXPECT_EQ(tela.Opcao->text(), u"Ativo"_s);
+    EXPECT_EQ(tela.Tipo->count(), 2);
+    EXPECT_EQ(qobject_cast<TPNGroupBox *>(tela.FindComponent(u"GrpBox_Opcoes"_s))->title(), u"Opções"_s);
+}
+
+TEST_F(LayoutBuilder, ItemsStandWhereWritten)
+{
+    TTela tela;
+    ASSERT_EQ(tela.Paginas->count(), 2);
+    EXPECT_EQ(tela.Paginas->widget(1), tela.Segunda);
+    EXPECT_EQ(tela.Paginas->tabText(1), u"Segunda"_s);
+    EXPECT_EQ(tela.Segunda->PageControl(), tela.Paginas);
+
+    auto *grade = qobject_cast<QGridLayout *>(tela.Primeira->layout());
+    ASSERT_TRUE(grade);
+    // The name's caption stands past the empty cell; the name spans two columns.
+    int linha, coluna, linhas, colunas;
+    grade->getItemPosition(grade->indexOf(tela.Nome), &linha, &coluna, &linhas, &colunas);
+    EXPECT_EQ(std::tuple(linha, coluna, linhas, colunas), std::tuple(1, 1, 1, 2));
+    EXPECT_EQ(grade->itemAtPosition(0, 1), nullptr);
+    auto *rotulo = qobject_cast<QLabel *>(grade->itemAtPosition(0, 2)->widget());
+    ASSERT_TRUE(rotulo);
+    EXPECT_EQ(rotulo->text(), u"Nome"_s);
+
+    auto *coluna0 = qobject_cast<QVBoxLayout *>(tela.layout());
+    ASSERT_TRUE(coluna0);
+    EXPECT_EQ(coluna0->stretch(0), 1);
+    auto *formulario = tela.Segunda->findChild<QFormLayout *>();
+    ASSERT_TRUE(formulario);
+    EXPECT_EQ(formulario->itemAt(1, QFormLayout::SpanningRole)->widget(), tela.Botao);
+    EXPECT_EQ(qobject_cast<QLabel *>(formulario->labelForField(tela.Tipo))->text(), u"Tipo"_s);
+}
+
+} // namespace
