@@ -210,7 +210,6 @@ TEST_F(TratamentoAlertas, APayloadOpensItsScreenAndAsksItForTheRecord)
     EXPECT_EQ(GChamado->Pedidos, (QList<int> { 15 })) << "an empty payload only opens the screen";
 
     // The task of a task request is looked up before the screen is asked for it.
-    Executar(u"create table TAREFA_REQUISICAO (ID integer not null primary key, FK_TAREFA integer)"_s);
     Executar(u"insert into TAREFA_REQUISICAO (ID, FK_TAREFA) values (7, 70)"_s);
     Clicar(TAlrTp_NovaTarefa, u"{\"id\":7}"_s);
     ASSERT_FALSE(GTarefa.isNull());
