@@ -187,7 +187,10 @@ void TCad_CadastroEndereco::UFAlterada(const QString &pUF)
 void TCad_CadastroEndereco::SetupFieldEvents(TField *Sender)
 {
     TBaseSistema::FieldOnChange(Sender);
-    if (Sender->IsNull())
+    // A row keeps what the database holds while it loads: rewritten then, it would differ from
+    // the stored row before any edit, and the save's check against the loaded values would
+    // refuse it as changed by another user.
+    if (Sender->IsNull() || FDtSet->Status() == DtSetSt_Loading)
         return;
     const QString nome = Sender->FieldName().toUpper();
     if (nome == u"CEP"_s) {

@@ -259,7 +259,7 @@ TEST_F(LayoutCustomizado, ABlobThatIsNoLayoutOfOursIsShownReadOnlyWithItsReasonA
         QByteArray Blob;
         QString Motivo; // start of what the editor shows
     } casos[] = {
-        { QByteArray("TPF0\x0bTppReport\x08ppReport", 25),
+        { QByteArray("TPF0\x0bTppReport\x08ppReport"),
             u"Este layout foi gravado pelo gerador de relatórios anterior"_s },
         { QByteArray("object ppReport: TppReport\r\n  AutoStop = False\r\nend\r\n"),
             u"Este layout foi gravado pelo gerador de relatórios anterior"_s },

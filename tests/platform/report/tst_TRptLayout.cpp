@@ -219,7 +219,7 @@ TEST(TRptLayout, LegacyTemplatesAreIdentifiedAndRefused)
         QByteArray Blob;
         TRptLayoutKind Tipo;
     } casos[] = {
-        { QByteArray("TPF0\x0bTppReport\x08ppReport", 25), TRptLayoutKind::LegacyBinary },
+        { QByteArray("TPF0\x0bTppReport\x08ppReport"), TRptLayoutKind::LegacyBinary },
         { "object ppReport: TppReport\r\n  AutoStop = False\r\nend\r\n", TRptLayoutKind::LegacyText },
         { "\xEF\xBB\xBF  inherited ppReport: TppReport\nend\n", TRptLayoutKind::LegacyText },
     };
