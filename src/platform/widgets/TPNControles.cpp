@@ -1,5 +1,6 @@
 #include "platform/widgets/TPNControles.h"
 
+#include "platform/widgets/TPNMascara.h"
 #include "platform/widgets/TPNTeclado.h"
 #include "platform/widgets/TPNToolkitHook.h"
 
@@ -109,6 +110,17 @@ void TPNEdit::keyPressEvent(QKeyEvent *pEvento)
 TPNMaskEdit::TPNMaskEdit(QWidget *pParent)
     : TPNEdit(pParent)
 {
+}
+
+void TPNMaskEdit::AplicarMascara(const QString &pEditMask)
+{
+    FEditMask = pEditMask;
+    setInputMask(pEditMask.isEmpty() ? QString() : TPNMascara::ParaQt(pEditMask));
+}
+
+QString TPNMaskEdit::TextoMascarado() const
+{
+    return TPNMascara::Texto(*this, FEditMask);
 }
 
 TPNNumericEdit::TPNNumericEdit(QWidget *pParent)
