@@ -99,10 +99,14 @@ public:
     // The result field behind a column; empty when the result lacks it.
     QString CampoDaColuna(int pColuna) const
     {
-        return pColuna >= 0 && pColuna < FMapa.size() && FMapa[pColuna] >= 0 ? FColunas[pColuna].Field : QString();
+        return pColuna >= 0 && pColuna < FMapa.size() && FMapa[pColuna] >= 0 ? FColunas[pColuna].Field
+                                                                             : QString();
     }
 
-    int rowCount(const QModelIndex &pPai = {}) const override { return pPai.isValid() ? 0 : FFonte->rowCount(); }
+    int rowCount(const QModelIndex &pPai = {}) const override
+    {
+        return pPai.isValid() ? 0 : FFonte->rowCount();
+    }
     int columnCount(const QModelIndex &pPai = {}) const override
     {
         return pPai.isValid() ? 0 : int(FColunas.size());
@@ -159,7 +163,8 @@ private:
 
 // ----------------------------------------------------------------------------------------------
 
-TfCns_Generica::TfCns_Generica(QWidget *AOwner, bool pPaginada, const TAbsDataSetFiltroDinamico &pPaginadaOnFiltroDinamico)
+TfCns_Generica::TfCns_Generica(
+    QWidget *AOwner, bool pPaginada, const TAbsDataSetFiltroDinamico &pPaginadaOnFiltroDinamico)
     : TModal(AOwner)
 {
     setObjectName(u"fCns_Generica"_s);
@@ -365,7 +370,8 @@ void TfCns_Generica::MostrarLegenda()
 // the form as wide as the columns, within 80 % of the screen.
 void TfCns_Generica::DimensionarColunas()
 {
-    if (FModelo->columnCount() == 0 || (FModelo->columnCount() == 1 && FModelo->Colunas().first().Caption.isEmpty()))
+    if (FModelo->columnCount() == 0
+        || (FModelo->columnCount() == 1 && FModelo->Colunas().first().Caption.isEmpty()))
         FModelo->SetColunas(FDados.Colunas);
     const QFontMetrics medida(DBGrid->horizontalHeader()->font());
     FLarguraColunas = 0;
@@ -423,10 +429,11 @@ void TfCns_Generica::FormShow()
     DBGrid->setMouseTracking(dica);
     FUltimaDica.clear();
     DBGrid->setToolTip(QString());
-    const int lembrado = IndiceLembrado(SecaoIni(), TOtr_Consulta::ChaveIndiceFiltro(
-                                                        TOtr_Consulta::ChaveConsulta(FDados.Definicao.SQLSelect,
-                                                            FDados.Definicao.FormCaption)));
-    CmbBox_FiltrarPor->setCurrentIndex(lembrado >= 0 && lembrado < CmbBox_FiltrarPor->count() ? lembrado : -1);
+    const int lembrado = IndiceLembrado(SecaoIni(),
+        TOtr_Consulta::ChaveIndiceFiltro(
+            TOtr_Consulta::ChaveConsulta(FDados.Definicao.SQLSelect, FDados.Definicao.FormCaption)));
+    CmbBox_FiltrarPor->setCurrentIndex(
+        lembrado >= 0 && lembrado < CmbBox_FiltrarPor->count() ? lembrado : -1);
     if (CmbBox_FiltrarPor->currentIndex() >= 0)
         CmbBox_FiltrarPorChange();
     if ((!FDados.Filtros.isEmpty() && FFiltroPadrao) || FDados.ConsultaAutomatico) {
@@ -439,7 +446,8 @@ void TfCns_Generica::FormShow()
                 break;
             }
     }
-    QMetaObject::invokeMethod(this, [this] { WmAfterShow(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { WmAfterShow(); }, Qt::QueuedConnection);
 }
 
 void TfCns_Generica::WmAfterShow()
@@ -489,7 +497,8 @@ void TfCns_Generica::CmbBox_FiltrarPorChange()
     Ed_TextValorCampo->setVisible(de({ TpFltr_Texto, TpFltr_TextoComposto }));
     NumEd_IntValorCampo->setVisible(de({ TpFltr_Inteiro, TpFltr_Numero }));
     Lbl_ValorCampo->setVisible(de({ TpFltr_Texto, TpFltr_Inteiro, TpFltr_Numero, TpFltr_TextoComposto }));
-    for (QWidget *data : std::initializer_list<QWidget *> { Lbl_DtInicial, Lbl_DtFinal, MskEd_DtIni, MskEd_DtFim })
+    for (QWidget *data :
+        std::initializer_list<QWidget *> { Lbl_DtInicial, Lbl_DtFinal, MskEd_DtIni, MskEd_DtFim })
         data->setVisible(tipo == TpFltr_DataPeriodo);
     MskEd_FiltroComMascara->setVisible(de({ TpFltr_ComMascara, TpFltr_ComMascaraComposto }));
     PosicionarEditores(tipo);
@@ -522,7 +531,8 @@ void TfCns_Generica::PosicionarEditores(TFiltroTipo pTipo)
     case TFiltroTipo::TpFltr_TextoComposto: {
         const int esquerda = CmbBox_FiltrarPor->geometry().right() + 1 + 7;
         Lbl_ValorCampo->move(esquerda, Lbl_ValorCampo->y());
-        Ed_TextValorCampo->setGeometry(esquerda, topo, qMax(50, width() - 10 - esquerda), Ed_TextValorCampo->height());
+        Ed_TextValorCampo->setGeometry(
+            esquerda, topo, qMax(50, width() - 10 - esquerda), Ed_TextValorCampo->height());
         break;
     }
     default:
@@ -716,9 +726,10 @@ bool TfCns_Generica::TemRegistros() const
 void TfCns_Generica::SalvarFiltroIni()
 {
     const QString secao = SecaoIni();
-    const QString chave = TOtr_Consulta::ChaveConsulta(FDados.Definicao.SQLSelect, FDados.Definicao.FormCaption);
-    TOtr_Consulta::SetIniStr(secao, TOtr_Consulta::ChaveIndiceFiltro(chave),
-        QString::number(CmbBox_FiltrarPor->currentIndex()));
+    const QString chave
+        = TOtr_Consulta::ChaveConsulta(FDados.Definicao.SQLSelect, FDados.Definicao.FormCaption);
+    TOtr_Consulta::SetIniStr(
+        secao, TOtr_Consulta::ChaveIndiceFiltro(chave), QString::number(CmbBox_FiltrarPor->currentIndex()));
     const TConsultaFiltro *filtro = FiltroSelecionado();
     if (!filtro)
         return;
@@ -726,8 +737,8 @@ void TfCns_Generica::SalvarFiltroIni()
     case TFiltroTipo::TpFltr_Texto:
         if (FDados.FiltroPadraoIni)
             TOtr_Consulta::SetIniStr(secao, filtro->Field, Ed_TextValorCampo->text());
-        TOtr_Consulta::SetIniStr(
-            secao, TOtr_Consulta::ChaveTipoFiltro(filtro->Field), QString::number(CmbBox_TextTipo->currentIndex()));
+        TOtr_Consulta::SetIniStr(secao, TOtr_Consulta::ChaveTipoFiltro(filtro->Field),
+            QString::number(CmbBox_TextTipo->currentIndex()));
         break;
     case TFiltroTipo::TpFltr_Inteiro:
         if (FDados.FiltroPadraoIni)
@@ -792,7 +803,8 @@ void TfCns_Generica::DBGridMouseMove(const QPoint &pPosicao)
     if (dica == FUltimaDica)
         return;
     FUltimaDica = dica;
-    QToolTip::showText(DBGrid->viewport()->mapToGlobal(pPosicao + QPoint(0, 18)), dica, DBGrid, {}, kTempoDica);
+    QToolTip::showText(
+        DBGrid->viewport()->mapToGlobal(pPosicao + QPoint(0, 18)), dica, DBGrid, {}, kTempoDica);
 }
 
 bool TfCns_Generica::eventFilter(QObject *pObjeto, QEvent *pEvento)
@@ -843,9 +855,10 @@ void TfCns_Generica::FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModi
             ConfirmarLinha();
             return;
         }
-        const bool campoDeValor = foco == Ed_TextValorCampo || foco == NumEd_IntValorCampo || foco == MskEd_DtFim
-            || foco == MskEd_FiltroComMascara;
-        const bool opcao = filtro && filtro->TipoFiltro == TFiltroTipo::TpFltr_Dictionary && foco == CmbBox_TextTipo;
+        const bool campoDeValor = foco == Ed_TextValorCampo || foco == NumEd_IntValorCampo
+            || foco == MskEd_DtFim || foco == MskEd_FiltroComMascara;
+        const bool opcao
+            = filtro && filtro->TipoFiltro == TFiltroTipo::TpFltr_Dictionary && foco == CmbBox_TextTipo;
         if (campoDeValor || opcao) {
             Key = 0;
             PesquisarPeloTeclado();

@@ -70,7 +70,8 @@ void TPNFoco::Entrar(QObject *pSender, const QFocusEvent *pEvento)
 
 void TPNFoco::Sair(QObject *pSender, const QFocusEvent *pEvento)
 {
-    if (!FComFoco || pEvento->reason() == Qt::ActiveWindowFocusReason || pEvento->reason() == Qt::PopupFocusReason)
+    if (!FComFoco || pEvento->reason() == Qt::ActiveWindowFocusReason
+        || pEvento->reason() == Qt::PopupFocusReason)
         return;
     FComFoco = false;
     try {

@@ -98,5 +98,15 @@ QString TPNMascara::Texto(const QLineEdit &pEdit, const QString &pMascara)
     for (qsizetype i = 0; i < exibido.size(); ++i)
         if (i >= lugares.size() || lugares[i])
             texto += exibido[i];
+    // Unfilled places at the far end go too: the leading ones when the mask fills from the
+    // right ("!"), else the trailing ones.
+    const QChar branco = partes.Branco.at(0);
+    if (partes.Mascara.contains(u'!')) {
+        while (!texto.isEmpty() && texto.front() == branco)
+            texto.remove(0, 1);
+    } else {
+        while (!texto.isEmpty() && texto.back() == branco)
+            texto.chop(1);
+    }
     return texto;
 }

@@ -4,7 +4,8 @@
 // (the original's 9 is an optional digit, Qt's 0; its A is a letter or digit, Qt's N), so a
 // mask is translated; and the text a screen reads back is the original's: literals kept (or
 // dropped when the mask says 0) and every unfilled place shown as the blank character, which
-// the screens compare (".   .   -" is an empty CPF).
+// the screens compare (".   .   -" is an empty CPF). A mask that drops the literals gives
+// the filled places only, without the unfilled ones at its far end.
 
 #include <QString>
 
