@@ -51,6 +51,7 @@ public:
     void Ed_ConfirmacaoExit();
     void Ed_GrupoEmpresaExit();
     void Ed_FuncionarioExit();
+    bool ConsultarCodigo(QWidget *pEdit);
 
     TCns_Usuario *Cns_Usuario() const { return FCns_Usuario; }
     TCad_Usuario *Cad_Usuario() const { return FCad_Usuario; }
