@@ -436,16 +436,14 @@ void TfCns_Generica::FormShow()
         lembrado >= 0 && lembrado < CmbBox_FiltrarPor->count() ? lembrado : -1);
     if (CmbBox_FiltrarPor->currentIndex() >= 0)
         CmbBox_FiltrarPorChange();
-    if ((!FDados.Filtros.isEmpty() && FFiltroPadrao) || FDados.ConsultaAutomatico) {
-        DBGrid->setFocus();
-    } else {
-        for (QWidget *campo : std::initializer_list<QWidget *> {
-                 Ed_TextValorCampo, NumEd_IntValorCampo, MskEd_DtIni, MskEd_FiltroComMascara })
-            if (campo->isVisibleTo(this) && campo->isEnabled()) {
-                campo->setFocus();
-                break;
-            }
-    }
+    const bool pesquisou = (!FDados.Filtros.isEmpty() && FFiltroPadrao) || FDados.ConsultaAutomatico;
+    QWidget *foco = pesquisou ? DBGrid : nullptr;
+    for (QWidget *campo : std::initializer_list<QWidget *> {
+             Ed_TextValorCampo, NumEd_IntValorCampo, MskEd_DtIni, MskEd_FiltroComMascara })
+        if (!foco && campo->isVisibleTo(this) && campo->isEnabled())
+            foco = campo;
+    // Without a filter bar no value field can take the focus: the grid takes it.
+    (foco ? foco : DBGrid)->setFocus();
     QMetaObject::invokeMethod(
         this, [this] { WmAfterShow(); }, Qt::QueuedConnection);
 }
