@@ -78,7 +78,8 @@ protected:
 
     bool TransacaoPropria() const;
     // The executar_antes block of pSQL, in the object's transaction.
-    void ExecutarBlocoAntes(const QString &pSQL);
+    // A subclass that carries its block apart from the text runs that one instead.
+    virtual void ExecutarBlocoAntes(const QString &pSQL);
     // Masks from the query's columns, set on the field of the same name in pDestino.
     void AplicarMascaras(TDataSet &pDestino);
     // The lost-connection rule: with an owned transaction a dropped connection is no error.

@@ -205,6 +205,11 @@ QString TConsultaGenerica::PadronizaCaptionComESCPraSair(const QString &pCaption
     return pCaptionOriginal + u" - "_s + kMarcaEsc;
 }
 
+int TConsultaGenerica::ResultadoInteiro(const Variant &pResultado)
+{
+    return pResultado.IsNullOrEmpty() ? 0 : pResultado.AsInteger();
+}
+
 void TConsultaGenerica::DataSetAfterOpen(TDataSet *pDataSet) const
 {
     InstalarGanchos(pDataSet, vSetText, vGetText);

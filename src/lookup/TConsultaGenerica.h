@@ -100,6 +100,10 @@ public:
     // dialog reach the caller after the dialog's transaction is rolled back.
     Variant Execute(TAbsTransaction *pTrans = nullptr);
 
+    // What an integer catalogue member returns for a result of Execute: 0 when nothing was
+    // chosen or the key is null, else the key.
+    static int ResultadoInteiro(const Variant &pResultado);
+
     // Installs the display hooks on a freshly opened dataset of a dialog; a hook for a column
     // the result lacks raises the dataset's "field not found".
     void DataSetAfterOpen(TDataSet *pDataSet) const;

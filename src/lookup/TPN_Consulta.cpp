@@ -5,15 +5,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-int Chave(const Variant &pResultado)
-{
-    return pResultado.IsNullOrEmpty() ? 0 : pResultado.AsInteger();
-}
-
-} // namespace
-
 QString TPN_Consulta::TextoTipoPrazo(int pTipo)
 {
     switch (pTipo) {
@@ -41,7 +32,7 @@ int TPN_Consulta::FaturaPrazo(bool, const QString &pWhere)
     consulta.AddGetText(u"TIPO"_s, [](TField *Sender, QString &Text, bool) {
         Text = Sender->IsNull() ? QString() : TextoTipoPrazo(Sender->AsInteger());
     });
-    return Chave(consulta.Execute());
+    return TConsultaGenerica::ResultadoInteiro(consulta.Execute());
 }
 
 int TPN_Consulta::FaturaPrazo(const QString &pWhere)
@@ -62,5 +53,5 @@ int TPN_Consulta::TipoPagamento(const QString &pWhere, bool pAddFiltro, bool pAt
     consulta.vDefinicao.FieldResult = u"ID"_s;
     consulta.AddColuna(u"Código"_s, u"ID"_s, 53);
     consulta.AddColuna(u"Descrição"_s, u"DESCRICAO"_s, pAddFiltro ? 260 : 200);
-    return Chave(consulta.Execute());
+    return TConsultaGenerica::ResultadoInteiro(consulta.Execute());
 }

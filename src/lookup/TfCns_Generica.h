@@ -1,9 +1,10 @@
 #pragma once
-// The classic lookup dialog: the rows of a lookup definition in a grid; Enter on a row closes
-// it with OK, Escape leaves without a choice. It keeps its own copy of the definition, so the
-// lookup runner can cache it, and queries in a transaction of its own on the connection the
-// runner names. It has no filter bar yet: it searches as it opens when the lookup has no
-// filters, searches at once or comes with a default filter, which it applies itself.
+// The classic lookup dialog: a filter bar (which filter, how to compare, the value) above a
+// grid of the lookup's rows. Enter in a value field searches, Enter on a row closes it with
+// OK, Escape leaves without a choice; a click on a column title sorts by that column. The
+// filter searched with is remembered in the search settings file and chosen again at the next
+// showing. It keeps its own copy of the definition, so the lookup runner can cache it, and
+// queries through a query object of its own on the connection the runner names.
 
 #include "lookup/IConsultaGenericaDialogo.h"
 #include "lookup/TConsultaCondicao.h"
@@ -11,17 +12,25 @@
 
 #include <QPointer>
 
-class TAbsQuery;
-class TAbsTransaction;
-class TDataSetModel;
+class IConsultaGenerica;
+class TBasePesquisaCursor;
 class TFiltroPadrao;
+class TModeloColunasConsulta;
+class TPNComboBox;
+class TPNEdit;
 class TPNGrid;
+class TPNLabel;
+class TPNMaskEdit;
+class TPNNumericEdit;
+class TPNPanel;
+class TPNScrollBox;
 
 class TfCns_Generica : public TModal, public IConsultaGenericaDialogo {
     Q_OBJECT
 
 public:
-    // The paged query comes with the filter bar; until then every lookup reads all its rows.
+    // With pPaginada the rows come in pages of 100 (pPaginadaOnFiltroDinamico drops rows as
+    // they load); otherwise all at once.
     explicit TfCns_Generica(QWidget *AOwner = nullptr, bool pPaginada = false,
         const TAbsDataSetFiltroDinamico &pPaginadaOnFiltroDinamico = {});
     ~TfCns_Generica() override;
@@ -38,26 +47,90 @@ public:
 
     void ConsultaAutomatica();
     void ExecutarConsulta();
-    void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
+
+    // An optional client-side filter of the shown rows (the dataset's filter text).
+    const QString &FiltroDataSet() const { return FFiltroDataSet; }
+    void SetFiltroDataSet(const QString &pFiltro) { FFiltroDataSet = pFiltro; }
 
     TPNGrid *Grid() const { return DBGrid; }
-    TAbsQuery *Query() const { return FQuery; }
+    TBasePesquisaCursor *Consulta() const { return FCnsConsulta; }
     // The statement of the last search.
     const QString &SQL() const { return vSQL; }
+    // The order a title click gave, kept while the dialog is cached.
+    const QString &SQLOrdem() const { return FDados.Definicao.SQLOrdem; }
+
+    // Text broken into lines of at most 90 characters at the blank before each 90th place.
+    static QString QuebrarLinhas(const QString &pTexto);
+
+protected:
+    void showEvent(QShowEvent *pEvento) override;
+    void resizeEvent(QResizeEvent *pEvento) override;
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
 
 private:
+    void CriarBarraFiltro();
+    void CriarLegenda();
+    void FormShow();
+    void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
+    void WmAfterShow();
+    void LimparFiltros();
+    void CmbBox_FiltrarPorChange();
+    void PosicionarEditores(TFiltroTipo pTipo);
+    void ConfigurarDatasUmaVez();
+    void PopularTipoFiltro(TFiltroTipo pTipo);
+    void CarregarFiltroIni(const TConsultaFiltro &pFiltro);
+    void SalvarFiltroIni();
     void AplicarFiltroPadrao();
-    void MostrarColunas();
+    void PreencherEditores(const TValorFiltro &pValor, TFiltroTipo pTipo);
+    TValorFiltro ValorDosEditores() const;
+    void MostrarLegenda();
+    void DimensionarColunas();
+    void PosicionarGrade();
+    void DBGridTitleClick(int pColuna);
+    void DBGridMouseMove(const QPoint &pPosicao);
+    void Ed_TextValorCampoKeyPress(QChar &Key);
+    void NumEd_IntValorCampoKeyPress(QChar &Key);
+    void PesquisarPeloTeclado();
     void ConfirmarLinha();
+    void AcompanharLinhaAtual(const QModelIndex &pAtual);
+    const TConsultaFiltro *FiltroSelecionado() const;
+    QString SecaoIni() const;
+    bool TemRegistros() const;
+    // Runs a step of the user's; its failure is shown and the dialog stays open.
+    void MostrarFalha(const std::function<void()> &pPasso);
 
     TConsultaDialogoDados FDados;
     QPointer<TFiltroPadrao> FFiltroPadrao;
-    // The filter searched with (-1: none) and its value.
-    int FFiltroSelecionado = -1;
-    TValorFiltro FValorFiltro;
+    TDataSet::TDataSetNotifyEvent FAfterOpen;
+    bool FExecutadoSetup = false;
+    QString FOrderField;
+    bool FOrderDesc = false;
     QString vSQL;
-    TAbsTransaction *FTransacao = nullptr;
-    TAbsQuery *FQuery = nullptr;
-    TDataSetModel *FModelo = nullptr;
+    QString FFiltroDataSet;
+    TBasePesquisaCursor *FCnsConsulta = nullptr;
+    IConsultaGenerica *FCnsConsultaInterface = nullptr;
+    TModeloColunasConsulta *FModelo = nullptr;
+    int FLarguraColunas = 0;
+    QString FUltimaDica;
+
+    TPNPanel *Panel = nullptr;
+    TPNLabel *Lbl_FiltrarPor = nullptr;
+    TPNComboBox *CmbBox_FiltrarPor = nullptr;
+    TPNLabel *Lbl_TextTipoFiltro = nullptr;
+    TPNComboBox *CmbBox_TextTipo = nullptr;
+    TPNLabel *Lbl_ValorCampo = nullptr;
+    TPNEdit *Ed_TextValorCampo = nullptr;
+    TPNNumericEdit *NumEd_IntValorCampo = nullptr;
+    TPNLabel *Lbl_DtInicial = nullptr;
+    TPNLabel *Lbl_DtFinal = nullptr;
+    TPNMaskEdit *MskEd_DtIni = nullptr;
+    TPNMaskEdit *MskEd_DtFim = nullptr;
+    TPNMaskEdit *MskEd_FiltroComMascara = nullptr;
+    TPNPanel *Pn_Legenda = nullptr;
+    TPNPanel *Pn_Negativados = nullptr;
+    TPNPanel *Pn_EstUnificado = nullptr;
+    TPNPanel *Pnl_Mediator = nullptr;
+    TPNPanel *Pnl_EmailGoogle = nullptr;
+    TPNScrollBox *ScrollBox1 = nullptr;
     TPNGrid *DBGrid = nullptr;
 };

@@ -12,7 +12,9 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TDataSet.h"
+#include "lookup/TPN_ConsultaComum.h"
 #include "platform/widgets/TPNControles.h"
+#include "platform/widgets/TPNTeclado.h"
 #include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
@@ -158,6 +160,34 @@ void TfCad_Usuario::AoMudarModo(bool pEditando)
     const bool incluindo = pEditando && Incluindo();
     Ed_Senha->setEnabled(incluindo);
     Ed_Confirmacao->setEnabled(incluindo);
+}
+
+// F5 in a code edit opens its lookup before the frame's keys.
+void TfCad_Usuario::FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key == VK_F5 && ConsultarCodigo(focusWidget()))
+        Key = 0;
+    TfCadastroPadrao::FormKeyDown(Sender, Key, Shift);
+}
+
+// A chosen key goes into the edit and the focus moves on.
+bool TfCad_Usuario::ConsultarCodigo(QWidget *pEdit)
+{
+    int chave = 0;
+    if (pEdit == Ed_Funcionario || pEdit == DBEd_Funcionario)
+        chave = TPN_ConsultaComum::FuncionarioContabilidade(u"Consulta de Funcionario/Contabilidade"_s,
+            u"((Cad.CHK_FUNCIONARIO = 'S') or  (Cad.CHK_CONTABILIDADE = 'S'))"_s);
+    else if (pEdit == DBEd_GrupoEmpresas)
+        chave = TPN_ConsultaComum::EmpresasGrupo();
+    else
+        return false;
+    if (chave != 0) {
+        TPN_Interface::SetValue(pEdit, chave);
+        if (pEdit == Ed_Funcionario)
+            Ed_FuncionarioExit();
+        MoverFocoAdiante(this);
+    }
+    return true;
 }
 
 void TfCad_Usuario::CopiarFiltros()

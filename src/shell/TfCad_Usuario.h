@@ -36,6 +36,8 @@ public:
     void Ed_ConfirmacaoExit();
     void Ed_GrupoEmpresaExit();
     void Ed_FuncionarioExit();
+    bool ConsultarCodigo(QWidget *pEdit);
+    void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) override;
 
     TCns_Usuario *Cns_Usuario() const { return FCns_Usuario; }
     TCad_Usuario *Cad_Usuario() const { return FCad_Usuario; }

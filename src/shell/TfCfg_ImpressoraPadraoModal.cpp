@@ -21,8 +21,6 @@ namespace {
 
 const QString kImpressora = u"IMPRESSORA"_s;
 const QString kVisualiza = u"VISUALIZA"_s;
-// The key that opens the printer choice from an edit.
-constexpr quint16 VK_F5 = 116;
 
 struct TDefinicaoLinha {
     const char *Caption;

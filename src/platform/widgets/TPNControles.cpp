@@ -1,5 +1,6 @@
 #include "platform/widgets/TPNControles.h"
 
+#include "platform/widgets/TPNMascara.h"
 #include "platform/widgets/TPNTeclado.h"
 #include "platform/widgets/TPNToolkitHook.h"
 
@@ -69,7 +70,8 @@ void TPNFoco::Entrar(QObject *pSender, const QFocusEvent *pEvento)
 
 void TPNFoco::Sair(QObject *pSender, const QFocusEvent *pEvento)
 {
-    if (!FComFoco || pEvento->reason() == Qt::ActiveWindowFocusReason || pEvento->reason() == Qt::PopupFocusReason)
+    if (!FComFoco || pEvento->reason() == Qt::ActiveWindowFocusReason
+        || pEvento->reason() == Qt::PopupFocusReason)
         return;
     FComFoco = false;
     try {
@@ -109,6 +111,17 @@ void TPNEdit::keyPressEvent(QKeyEvent *pEvento)
 TPNMaskEdit::TPNMaskEdit(QWidget *pParent)
     : TPNEdit(pParent)
 {
+}
+
+void TPNMaskEdit::AplicarMascara(const QString &pEditMask)
+{
+    FEditMask = pEditMask;
+    setInputMask(pEditMask.isEmpty() ? QString() : TPNMascara::ParaQt(pEditMask));
+}
+
+QString TPNMaskEdit::TextoMascarado() const
+{
+    return TPNMascara::Texto(*this, FEditMask);
 }
 
 TPNNumericEdit::TPNNumericEdit(QWidget *pParent)

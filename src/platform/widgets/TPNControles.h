@@ -91,6 +91,10 @@ public:
 
     const QString &EditMask() const { return FEditMask; }
     void SetEditMask(const QString &pEditMask) { FEditMask = pEditMask; }
+    // EditMask and its Qt form together (TPNMascara); an empty mask leaves free text.
+    void AplicarMascara(const QString &pEditMask);
+    // The text as the original's masked edit holds it (TPNMascara::Texto).
+    QString TextoMascarado() const;
 
 private:
     QString FEditMask;

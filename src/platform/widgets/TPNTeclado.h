@@ -18,6 +18,7 @@ inline constexpr quint16 VK_ESCAPE = 27;
 inline constexpr quint16 VK_DELETE = 46;
 inline constexpr quint16 VK_F1 = 112;
 inline constexpr quint16 VK_F4 = 115;
+inline constexpr quint16 VK_F5 = 116;
 inline constexpr quint16 VK_F6 = 117;
 inline constexpr quint16 VK_F10 = 121;
 

@@ -23,7 +23,6 @@ namespace {
 const char *const kEnganchado = "PN_TouchEnganchado";
 const QString kPainelFechar = QStringLiteral("_Pn_Close");
 const QString kPainelPesquisa = QStringLiteral("_Pn_Search");
-constexpr quint16 VK_F5 = 116;
 constexpr int kLarguraPainel = 89;
 constexpr int kAlturaPainel = 73;
 
@@ -234,7 +233,7 @@ TPNPanel *TPN_InterfaceTouch::GetPanelCloseButton(TPNForm *pSender)
 
 TPNPanel *TPN_InterfaceTouch::GetPanelSearchButton(TPNForm *pSender)
 {
-    return PainelLateral(pSender, kPainelPesquisa, TPNIcone::Pesquisa, [] { SimulaDigitarTecla(VK_F5); });
+    return PainelLateral(pSender, kPainelPesquisa, TPNIcone::Pesquisa, [] { SimulaDigitarTecla(TPNTeclado::VK_F5); });
 }
 
 QPixmap TPN_InterfaceTouch::GetKeyBoardIcons(TPNForm *, int pIndex)

@@ -8,6 +8,7 @@
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TDataSetModel.h"
 #include "platform/widgets/TPNControles.h"
+#include "platform/widgets/TPNMascara.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QEvent>
@@ -24,40 +25,9 @@ const QString kNomeGridLink = QStringLiteral("PNGridDataLink");
 
 } // namespace
 
-// The optional and required digits swap letters, the case switches and escapes carry over,
-// and every other character is a literal.
 QString MascaraQt(const QString &pMascara)
 {
-    QStringList partes = pMascara.split(QLatin1Char(';'));
-    const QString branco
-        = partes.size() >= 3 && !partes[2].isEmpty() ? partes[2].left(1) : QStringLiteral("_");
-    const QString mascara
-        = partes.size() >= 3 ? partes.mid(0, partes.size() - 2).join(QLatin1Char(';')) : partes[0];
-    static const QString kReservados = QStringLiteral("AaNnXx90DdHhBb#><![]{}\\;");
-    QString qt;
-    for (qsizetype i = 0; i < mascara.size(); ++i) {
-        const QChar c = mascara[i];
-        if (c == QLatin1Char('!'))
-            continue;
-        if (c == QLatin1Char('<') && i + 1 < mascara.size() && mascara[i + 1] == QLatin1Char('>')) {
-            qt += QLatin1Char('!');
-            ++i;
-        } else if (c == QLatin1Char('<') || c == QLatin1Char('>')) {
-            qt += c;
-        } else if (c == QLatin1Char('\\') && i + 1 < mascara.size()) {
-            qt += QLatin1Char('\\');
-            qt += mascara[++i];
-        } else if (const qsizetype j = QStringView(u"LlAaCc09#").indexOf(c); j >= 0) {
-            qt += QStringView(u"AaNnXx90#")[j];
-        } else if (c == QLatin1Char('_')) {
-            qt += QLatin1Char(' ');
-        } else {
-            if (kReservados.contains(c))
-                qt += QLatin1Char('\\');
-            qt += c;
-        }
-    }
-    return qt + QLatin1Char(';') + branco;
+    return TPNMascara::ParaQt(pMascara);
 }
 
 namespace {

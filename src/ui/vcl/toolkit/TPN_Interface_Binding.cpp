@@ -260,8 +260,9 @@ void TPN_Interface::SetField(TAbsDtSrc *pDtSrc, const QStringList &pFields, QObj
 
 void TPN_Interface::SetValue(QObject *Sender, const Variant &pValue)
 {
-    if (auto *botao = qobject_cast<TPNButtonEdit *>(Sender); botao && TPNFieldDataLink::De(botao)) {
-        TPNFieldDataLink *link = TPNFieldDataLink::De(botao);
+    // A bound edit takes the value through its field, which the link then shows.
+    if (auto *ligado = qobject_cast<QLineEdit *>(Sender); ligado && TPNFieldDataLink::De(ligado)) {
+        TPNFieldDataLink *link = TPNFieldDataLink::De(ligado);
         if (TDataSet *dataSet = link->DataSet()) {
             GarantirEdicao(*dataSet);
             dataSet->FieldByName(link->FieldName()).SetAsVariant(pValue);

@@ -94,7 +94,7 @@ public:
     };
 
     void FormShow();
-    void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
+    virtual void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
     void FormCloseQuery(QObject *Sender, bool &CanClose);
     void Btn_NovoClick();
     void Btn_EditarClick();

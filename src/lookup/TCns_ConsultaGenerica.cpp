@@ -1,0 +1,63 @@
+#include "lookup/TCns_ConsultaGenerica.h"
+
+#include "data/TAbsDataBase.h"
+#include "data/TAbsQuery.h"
+#include "data/TAbsTransaction.h"
+#include "data/TBlocoExecutarAntes.h"
+
+IConsultaGenerica::TSelectSeparado IConsultaGenerica::SepararExecutarAntes(const QString &pSQLSelect)
+{
+    const TBlocoExecutarAntes bloco = TBlocoExecutarAntes::Localizar(pSQLSelect);
+    if (!bloco.Fechado())
+        return { QString(), pSQLSelect };
+    return { bloco.Conteudo(pSQLSelect), pSQLSelect.left(bloco.Inicio) + pSQLSelect.mid(bloco.Depois()) };
+}
+
+void IConsultaGenerica::Limpar()
+{
+    FSQL.clear();
+    FFiltro.clear();
+    FExecutarAntes.clear();
+}
+
+void IConsultaGenerica::ExecutarBlocoProprio(TAbsTransaction &pTransacao) const
+{
+    if (!FExecutarAntes.trimmed().isEmpty())
+        pTransacao.AbsDataBase()->ExecuteSQL(&pTransacao, FExecutarAntes, {});
+}
+
+// ----------------------------------------------------------------------------------------------
+
+TDataSet *TCns_ConsultaGenerica::ConsultaDataSet() const
+{
+    return DtSet();
+}
+
+void TCns_ConsultaGenerica::SetBancoDados(TAbsDataBase *pBanco)
+{
+    FTransaction->SetAbsDataBase(pBanco);
+    FQuery->SetAbsTransaction(FTransaction);
+}
+
+void TCns_ConsultaGenerica::ExecutarBlocoAntes(const QString &)
+{
+    ExecutarBlocoProprio(*FTransaction);
+}
+
+// ----------------------------------------------------------------------------------------------
+
+TDataSet *TCns_ConsultaGenericaPaginada::ConsultaDataSet() const
+{
+    return DtSet();
+}
+
+void TCns_ConsultaGenericaPaginada::SetBancoDados(TAbsDataBase *pBanco)
+{
+    FTransaction->SetAbsDataBase(pBanco);
+    FQuery->SetAbsTransaction(FTransaction);
+}
+
+void TCns_ConsultaGenericaPaginada::ExecutarBlocoAntes(const QString &)
+{
+    ExecutarBlocoProprio(*FTransaction);
+}
