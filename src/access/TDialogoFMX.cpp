@@ -1,6 +1,7 @@
 #include "access/TDialogoFMX.h"
 
 #include "platform/widgets/TPNControles.h"
+#include "platform/widgets/TPNFormFramework.h"
 #include "platform/widgets/TPNMainForm.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -47,6 +48,7 @@ TDialogoFMX::TDialogoFMX(
     , FLarguraMin(pLarguraMin)
     , FLarguraMax(pLarguraMax)
 {
+    SetFrameworkForm(*this, TFrameworkAtivo::fwFMX);
     setWindowFlag(Qt::Window);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);

@@ -5,6 +5,7 @@
 #include "access/TModoInterface.h"
 #include "access/T_ExceptionForm.h"
 #include "access/Tf_Toast.h"
+#include "access/Tf_ToastFMX.h"
 #include "core/TExceptions.h"
 #include "core/TPN_String.h"
 #include "platform/widgets/TPNControles.h"
@@ -205,7 +206,10 @@ int TPN_Mensagem::MessageBox(const QString &Text, const QString &Caption, int Fl
 
 void TPN_Mensagem::Toast(const QString &Text, int pTimer)
 {
-    Tf_Toast::GetInstance()->SetAviso(Text, pTimer);
+    if (TModoInterface::SistemaTouchNew())
+        Tf_ToastFMX::GetInstance()->SetAviso(Text, pTimer);
+    else
+        Tf_Toast::GetInstance()->SetAviso(Text, pTimer);
 }
 
 void TPN_Mensagem::AvisoForm(const QString &pFormCaption, const QString &pLabelCaption, int pVertScrollRange)

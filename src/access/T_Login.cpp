@@ -44,6 +44,12 @@ T_Login::TExibirErro &ExibirErro()
     return exibir;
 }
 
+T_Login::TRecargaCores &RecargaCores()
+{
+    static T_Login::TRecargaCores recarregar;
+    return recarregar;
+}
+
 TUsuarioVO &Usuario()
 {
     return TDadosGerais::getInstance().UsuarioAtual();
@@ -106,6 +112,11 @@ void T_Login::INICIALIZAR()
 void T_Login::InstalarExibicaoErro(TExibirErro pExibir)
 {
     ExibirErro() = std::move(pExibir);
+}
+
+void T_Login::InstalarRecargaCores(TRecargaCores pRecarregar)
+{
+    RecargaCores() = std::move(pRecarregar);
 }
 
 QString T_Login::UsuarioBanco()
@@ -197,8 +208,10 @@ bool T_Login::LoginInterno(
     TLoginTipoPass pTipoPass, TLoginTipo pTipo, const QString &, const QString &, bool pCarregaCores)
 {
     if (pTipo != TLoginTipo::LgnBancoDados) {
-        if (!ValidarUsuario(pTipoPass, pTipo))
+        QString codigoValidado;
+        if (!ValidarUsuario(pTipoPass, pTipo, &codigoValidado))
             return false;
+        Usuario().Codigo = codigoValidado;
         CarregaDadosUsuario();
         if (pCarregaCores)
             CarregaCores(Usuario().ID);
@@ -209,7 +222,7 @@ bool T_Login::LoginInterno(
 }
 
 // Validation rewrites the texts it is given; the typed ones stay in the session.
-bool T_Login::ValidarUsuario(TLoginTipoPass pTipoPass, TLoginTipo pTipo)
+bool T_Login::ValidarUsuario(TLoginTipoPass pTipoPass, TLoginTipo pTipo, QString *pCodigoValidado)
 {
     TUsuarioVO &usuario = Usuario();
     const bool porCodigo = pTipoPass == TLoginTipoPass::TpPassCodigo;
@@ -230,6 +243,8 @@ bool T_Login::ValidarUsuario(TLoginTipoPass pTipoPass, TLoginTipo pTipo)
     usuario.TipoInt = static_cast<int>(usuario.Tipo);
     if (porCodigo)
         usuario.Senha.clear();
+    if (pCodigoValidado)
+        *pCodigoValidado = Rtl::FromAnsi(codigo);
     return true;
 }
 
@@ -325,6 +340,8 @@ void T_Login::CarregaCores(int pIDUser)
             tema.UpdateFile();
         }
         consulta->Close();
+        if (RecargaCores())
+            RecargaCores()();
         transacao->Commit();
     } catch (...) {
         transacao->Rollback();

@@ -51,9 +51,15 @@ public:
     // Where failed configuration reads are shown; the classic toolkit installs its
     // exception display.
     static void InstalarExibicaoErro(TExibirErro pExibir);
+    // The touch toolkit's palette is built from the theme colours; it installs its reload here,
+    // which is the last step of every colour load.
+    using TRecargaCores = std::function<void()>;
+    static void InstalarRecargaCores(TRecargaCores pRecarregar);
 
 private:
-    static bool ValidarUsuario(TLoginTipoPass pTipoPass, TLoginTipo pTipo);
+    // pCodigoValidado receives the code as validation gave it back.
+    static bool ValidarUsuario(
+        TLoginTipoPass pTipoPass, TLoginTipo pTipo, QString *pCodigoValidado = nullptr);
     static void CarregaDadosUsuario();
     static void CarregarConfiguracao();
     static void GravaUltimoLogin(int pID, const QString &pNome, TUsuarioTipo pTipo);

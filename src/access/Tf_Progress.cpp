@@ -13,6 +13,25 @@ void ProcessarPendentes()
     QCoreApplication::processEvents();
 }
 
+class TJanelaDownload : public TDownloadJanelaProgresso {
+public:
+    explicit TJanelaDownload(QObject *pOwner)
+        : FJanela(new Tf_Progress(pOwner))
+    {
+        FJanela->SetButtonCancelar(false);
+        FJanela->Show();
+    }
+    ~TJanelaDownload() override
+    {
+        FJanela->Close();
+        delete FJanela;
+    }
+    TAbsProgressEvent Progresso() override { return FJanela->ComoEvento(); }
+
+private:
+    Tf_Progress *FJanela;
+};
+
 } // namespace
 
 double TFormProgress::Percentual(int pPos, int pMax)
@@ -142,4 +161,9 @@ void Tf_Progress::SetVisible(bool pVisivel)
         Show();
     else
         Hide();
+}
+
+std::unique_ptr<TDownloadJanelaProgresso> Tf_Progress::JanelaDownload(QObject *pOwner)
+{
+    return std::make_unique<TJanelaDownload>(pOwner);
 }

@@ -5,6 +5,7 @@
 // dialog painted during a long loop.
 
 #include "core/TTipoComum.h"
+#include "core/T_Download.h"
 
 #include <QObject>
 #include <QString>
@@ -55,6 +56,9 @@ public:
         QObject *pSender, const QString &pMensagem, int pPos, int pMax, TProgressOperacao pOperacao);
     // This dialog as a progress event for operations that report through one.
     TAbsProgressEvent ComoEvento();
+    // The window a download shows while it runs: shown at once without the cancel button
+    // (a download cannot be cancelled), closed and freed with the returned object.
+    static std::unique_ptr<TDownloadJanelaProgresso> JanelaDownload(QObject *pOwner);
 
     QString Titulo() const;
     void SetTitulo(const QString &pTitulo);

@@ -88,10 +88,14 @@ void Tf_Toast::SetAviso(const QString &pAviso, int pTimer)
             .arg(cor));
     if (pTimer != 0)
         FTimer.setInterval(pTimer);
-    QString texto = pAviso;
-    texto.replace(QLatin1Char('\r'), QLatin1Char(' ')).remove(QLatin1Char('\n'));
-    FLbl_Mensagem->setText(texto);
+    FLbl_Mensagem->setText(TextoUmaLinha(pAviso));
     show();
+}
+
+QString Tf_Toast::TextoUmaLinha(const QString &pAviso)
+{
+    QString texto = pAviso;
+    return texto.replace(QLatin1Char('\r'), QLatin1Char(' ')).remove(QLatin1Char('\n'));
 }
 
 QRect Tf_Toast::Geometria(const QRect &pMonitor, int pContador)

@@ -21,6 +21,8 @@ public:
     // Paints the accent, sets the time (0 keeps it), puts the text in and shows the toast.
     void SetAviso(const QString &pAviso, int pTimer);
 
+    // A toast shows one line: carriage returns become blanks, line feeds are dropped.
+    static QString TextoUmaLinha(const QString &pAviso);
     // Where a toast sits on a monitor while pContador toasts are running.
     static QRect Geometria(const QRect &pMonitor, int pContador);
     // The message's font size on a monitor of that width (pDesenho: the designed size).

@@ -2,10 +2,12 @@
 
 #include "access/TPN_Mensagem.h"
 #include "access/Tf_Log.h"
+#include "access/Tf_Progress.h"
 #include "billing/printers/T_ImpressaoLog.h"
 #include "config/TCfg_Parametro.h"
 #include "config/TSysCfgLoader.h"
 #include "core/TExceptions.h"
+#include "core/T_Download.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 TCaldrixApplication::TCaldrixApplication(int &argc, char **argv)
@@ -37,4 +39,7 @@ void TCaldrixApplication::InstalarAvisos()
     TSysCfgLoader::InstalarAviso([](const QString &pMensagem) { TPN_Mensagem::Aviso(pMensagem); });
     TCfg_Parametro::InstalarAviso([](const QString &pMensagem) { TPN_Mensagem::Aviso(pMensagem); });
     TCfg_Parametro::InstalarLog([](const QString &pLog) { Tf_Log::ShowLog(pLog, nullptr); });
+    T_Download::InstalarConfirmacao(
+        [](const QString &pMensagem) { return TPN_Mensagem::Confirmacao(pMensagem); });
+    T_Download::InstalarJanelaProgresso(&Tf_Progress::JanelaDownload);
 }

@@ -18,6 +18,6 @@ public:
     // Runs pEntregar; an exception it raises is shown for pReceptor and counts as handled.
     static bool EntregarProtegido(QObject *pReceptor, const std::function<bool()> &pEntregar);
     // Points the notices of lower areas (the configuration loader, the parameter record) at the
-    // message facade.
+    // message facade, and gives downloads their overwrite question and progress window.
     static void InstalarAvisos();
 };

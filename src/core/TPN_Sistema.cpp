@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QRegularExpression>
@@ -23,6 +24,7 @@
 #include <QSysInfo>
 #include <QUrl>
 #include <QUuid>
+#include <QWindow>
 
 #include <cerrno>
 #include <csignal>
@@ -593,4 +595,34 @@ void TPN_Sistema::ApplicativoInicializarAutomaticamente(const QString &pExeFileN
     } catch (const Exception &e) {
         throw Exception(QStringLiteral("Falha ao gerar chave no registro\r") + e.Message());
     }
+}
+
+namespace {
+
+TPN_Sistema::TFormsAbertos &FormsAbertos()
+{
+    static TPN_Sistema::TFormsAbertos forms;
+    return forms;
+}
+
+} // namespace
+
+TFrameworkAtivo TPN_Sistema::ObterFrameworkAtivo(QObject *&Form)
+{
+    const QWindow *frente = QGuiApplication::focusWindow();
+    if (!frente || !FormsAbertos())
+        return TFrameworkAtivo::fwNenhum;
+    const QList<TFormAberto> forms = FormsAbertos()();
+    for (const TFrameworkAtivo framework : { TFrameworkAtivo::fwVCL, TFrameworkAtivo::fwFMX })
+        for (const TFormAberto &aberto : forms)
+            if (aberto.Framework == framework && aberto.Janela == frente) {
+                Form = aberto.Form;
+                return framework;
+            }
+    return TFrameworkAtivo::fwNenhum;
+}
+
+void TPN_Sistema::InstalarFormsAbertos(TFormsAbertos pForms)
+{
+    FormsAbertos() = std::move(pForms);
 }

@@ -10,11 +10,27 @@
 #include "core/TSerialConfig.h"
 #include "core/TTipoComumEnums.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
+
+class QObject;
+class QWindow;
+
+// Which user-interface toolkit owns the foreground window (stored order).
+enum class TFrameworkAtivo : quint8 { fwNenhum, fwVCL, fwFMX };
+
+// An open form as the screen layer lists it: the form, its own top-level window (nullptr for
+// a form embedded in another) and the toolkit it belongs to.
+struct TFormAberto {
+    QObject *Form = nullptr;
+    QWindow *Janela = nullptr;
+    TFrameworkAtivo Framework = TFrameworkAtivo::fwVCL;
+};
 
 // Roots of the key/value store. Only the current user's exists.
 enum class HKEY : quint8 { HKEY_CURRENT_USER };
@@ -60,6 +76,14 @@ public:
     // A new GUID in upper case: 38 characters with braces, 36 without.
     static QString GetUID(bool pChaves);
     static bool IsWindowsVersionOlderThan10() { return false; }
+
+    // The form whose window is the foreground window (the focused window of this program),
+    // among the classic forms first and then the FMX ones, in Form; fwNenhum, with Form
+    // untouched, when there is no foreground window or no form owns it. The screen layer
+    // lists the open forms (InstalarFormsAbertos); main thread only.
+    static TFrameworkAtivo ObterFrameworkAtivo(QObject *&Form);
+    using TFormsAbertos = std::function<QList<TFormAberto>()>;
+    static void InstalarFormsAbertos(TFormsAbertos pForms);
 
     // The product line whose code is the digits of this program's InternalName; 255 (no
     // member) when none has it. Raises EConvertError when InternalName holds no digits.

@@ -46,6 +46,11 @@ int InformarProgresso(void *pDownload, curl_off_t pTotal, curl_off_t pRecebido, 
     }
 }
 
+struct TSoltarProgresso {
+    TAbsProgressEvent &Progresso;
+    ~TSoltarProgresso() { Progresso = nullptr; }
+};
+
 struct TCurlEasy {
     CURL *Handle = curl_easy_init();
     ~TCurlEasy() { curl_easy_cleanup(Handle); }
@@ -77,6 +82,8 @@ bool T_Download::DownloadFile(const QString &Source, const QString &DestPathFile
         if (!Progress || !CriarJanela())
             return Baixar(Source, DestPathFile, false);
         const std::unique_ptr<TDownloadJanelaProgresso> janela = CriarJanela()(this);
+        // The window's handler must not outlive the window, even when the download throws.
+        const TSoltarProgresso soltar { FProgress };
         FProgress = janela->Progresso();
         FTitulo = TitleProgress;
         return Baixar(Source, DestPathFile, true);

@@ -282,6 +282,45 @@ TEST_F(T_LoginTest, OlderSchemeCodeLoginMigratesAndTheNextOneMatchesTheNewHash)
         << "the password was moved with the code";
 }
 
+// The login of a screen that asks again on the open database keeps the code validation gave
+// back; the dialog's login keeps what was typed.
+TEST_F(T_LoginTest, InternalLoginKeepsTheValidatedCode)
+{
+    InserirAntigo(23, QStringLiteral("EDU"), QStringLiteral("VELHA1"), Variant(QStringLiteral("2468")));
+    InserirSalgado(24, QStringLiteral("FLOR"), QStringLiteral("NOVA"));
+    ASSERT_TRUE(Entrar(QStringLiteral("FLOR"), QStringLiteral("NOVA")));
+    EXPECT_TRUE(Usuario().Codigo.isEmpty()) << "the dialog's login keeps the empty typed code";
+
+    const struct {
+        const char *Nome;
+        const char *Senha;
+        const char *Codigo;
+        bool Valido;
+        const char *Guardado;
+    } casos[] = {
+        { "EDU", "VELHA1", "", true, "2468" }, // older scheme: its plain code
+        { "FLOR", "NOVA", "", true, "" }, // no code stored
+        { "", "", "2468", true, "" }, // migrated above: the stored hash
+        { "FLOR", "ERRADA", "", false, "antes" },
+    };
+    for (const auto &caso : casos) {
+        Usuario().Nome = QString::fromLatin1(caso.Nome);
+        Usuario().Senha = QString::fromLatin1(caso.Senha);
+        Usuario().Codigo = QString::fromLatin1(caso.Codigo);
+        const bool porCodigo = !Usuario().Codigo.isEmpty();
+        if (!caso.Valido)
+            Usuario().Codigo = QStringLiteral("antes");
+        const TLoginTipoPass modo = porCodigo ? TLoginTipoPass::TpPassCodigo : TLoginTipoPass::TpPass_User;
+        EXPECT_EQ(
+            T_Login::LoginInterno(modo, TLoginTipo::LgnTabela, QString(), QString(), false), caso.Valido)
+            << caso.Nome << caso.Codigo;
+        QThreadPool::globalInstance()->waitForDone();
+        const QString esperado = porCodigo ? Rtl::FromAnsi(TOtr_Usuario::HashCodigo("2468"))
+                                           : QString::fromLatin1(caso.Guardado);
+        EXPECT_EQ(Usuario().Codigo, esperado) << caso.Nome << caso.Codigo;
+    }
+}
+
 TEST_F(T_LoginTest, SaltedUserCannotLogInWithTheOlderPlainCode)
 {
     InserirSalgado(22, QStringLiteral("DORA"), QStringLiteral("NOVA"));
@@ -432,6 +471,20 @@ TEST_F(T_LoginTemaTest, UserWithoutThemeRowTakesTheSystemRowAndWithoutEitherNoth
     EXPECT_EQ(Tema(QStringLiteral("TIPO")), QStringLiteral("7"));
     EXPECT_EQ(Tema(QStringLiteral("UTILIZA_DASHBOARD_2")), QStringLiteral("N"));
     EXPECT_EQ(CoresSistema().CorTitulo, 222);
+}
+
+// The touch palette is built from the session's colours: it is rebuilt after they are loaded,
+// also when there is no theme row to load.
+TEST_F(T_LoginTemaTest, EveryColourLoadEndsByReloadingThePalette)
+{
+    QList<int> titulos;
+    T_Login::InstalarRecargaCores([&] { titulos << CoresSistema().CorTitulo; });
+    InserirSalgado(62, QStringLiteral("IVO"), QStringLiteral("SENHA"));
+    CoresSistema().CorTitulo = 111;
+    ASSERT_TRUE(Entrar(QStringLiteral("IVO"), QStringLiteral("SENHA")));
+    ASSERT_TRUE(EntrarComTema(63, 0, 3, QString()));
+    T_Login::InstalarRecargaCores({});
+    EXPECT_EQ(titulos, (QList<int> { 111, 123456 }));
 }
 
 // The background picture of the theme row becomes the session's start picture.

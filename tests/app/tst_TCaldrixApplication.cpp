@@ -1,10 +1,19 @@
 #include "app/TCaldrixApplication.h"
 
 #include "../ui/vcl/AmbienteToolkit.h"
+#include "access/TPN_Mensagem.h"
+#include "access/Tf_Progress.h"
 #include "core/TExceptions.h"
 #include "core/TTipoComum.h"
+#include "core/T_Download.h"
+#include "platform/widgets/TPNControles.h"
+#include "support/TRespostasModais.h"
+#include "support/TServidorHttpLocal.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +45,104 @@ TEST_F(TCaldrixApplicationTest, ADeliveryWithoutExceptionKeepsItsAnswer)
     EXPECT_FALSE(TCaldrixApplication::EntregarProtegido(&receptor, [] { return false; }));
     EXPECT_TRUE(TCaldrixApplication::EntregarProtegido(&receptor, [] { return true; }));
     EXPECT_TRUE(Gravados.Dialogos.isEmpty());
+}
+
+QByteArray Conteudo(const QString &pArquivo)
+{
+    QFile arquivo(pArquivo);
+    arquivo.open(QIODevice::ReadOnly);
+    return arquivo.readAll();
+}
+
+void Gravar(const QString &pArquivo, const QByteArray &pConteudo)
+{
+    QFile arquivo(pArquivo);
+    arquivo.open(QIODevice::WriteOnly);
+    arquivo.write(pConteudo);
+}
+
+// The downloads' question and window as the program installs them, shown for real.
+struct TDownloadInstalado {
+    TDownloadInstalado()
+    {
+        TPN_Mensagem::InstalarExibicao({});
+        TCaldrixApplication::InstalarAvisos();
+    }
+    ~TDownloadInstalado()
+    {
+        T_Download::InstalarConfirmacao({});
+        T_Download::InstalarJanelaProgresso({});
+    }
+};
+
+TEST_F(TCaldrixApplicationTest, ADownloadOntoAnExistingFileAsksAndNoKeepsTheOldFile)
+{
+    const struct {
+        const char *Botao;
+        bool Baixou;
+        QByteArray Resultado;
+    } casos[] = { { "Btn_Nao", false, "antigo" }, { "Btn_Sim", true, "novo" } };
+    TDownloadInstalado instalado;
+    QTemporaryDir dir;
+    for (const auto &caso : casos) {
+        TestSupport::TServidorHttpLocal servidor({ { "/novo", TestSupport::TServidorHttpLocal::Ok("novo") } },
+            QByteArray(caso.Botao) == "Btn_Sim" ? 1 : 0);
+        const QString destino = dir.filePath(QString::fromLatin1(caso.Botao));
+        Gravar(destino, "antigo");
+        QStringList perguntas;
+        TestSupport::TRespostasModais respostas;
+        respostas.Adicionar([&](QWidget &pJanela) {
+            for (const QLabel *rotulo : pJanela.findChildren<QLabel *>())
+                perguntas << rotulo->text();
+            QTest::mouseClick(
+                pJanela.findChild<TPNButton *>(QString::fromLatin1(caso.Botao)), Qt::LeftButton);
+        });
+        T_Download download;
+        EXPECT_EQ(download.DownloadFile(servidor.Url("/novo"), destino, false, "Baixando Arquivo!", true),
+            caso.Baixou)
+            << caso.Botao;
+        EXPECT_TRUE(respostas.Esgotadas()) << caso.Botao;
+        EXPECT_EQ(respostas.Inesperados, 0) << caso.Botao;
+        EXPECT_TRUE(perguntas.contains(QString::fromUtf8("Esse arquivo já existe, deseja substitui-lo?")))
+            << caso.Botao << ' ' << perguntas.join('|').toStdString();
+        EXPECT_EQ(Conteudo(destino), caso.Resultado) << caso.Botao;
+    }
+}
+
+// Seen when the window closes: the message it showed last and whether it offered cancelling.
+class TVigiaProgresso : public QObject {
+public:
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override
+    {
+        if (pEvento->type() == QEvent::Hide)
+            if (auto *janela = dynamic_cast<TFormProgress *>(pObjeto)) {
+                Mensagens << janela->Mensagem();
+                Cancelaveis << janela->ButtonCancelar();
+                Janelas << static_cast<QWidget *>(pObjeto);
+            }
+        return false;
+    }
+    QStringList Mensagens;
+    QList<bool> Cancelaveis;
+    QList<QPointer<QWidget>> Janelas;
+};
+
+TEST_F(TCaldrixApplicationTest, ADownloadWithProgressShowsTheWindowUntilItEnds)
+{
+    TDownloadInstalado instalado;
+    TestSupport::TServidorHttpLocal servidor(
+        { { "/arquivo", TestSupport::TServidorHttpLocal::Ok(QByteArray(300000, 'x')) } }, 1);
+    QTemporaryDir dir;
+    TVigiaProgresso vigia;
+    qApp->installEventFilter(&vigia);
+    T_Download download;
+    EXPECT_TRUE(
+        download.DownloadFile(servidor.Url("/arquivo"), dir.filePath("a"), true, "Baixando Arquivo!", false));
+    qApp->removeEventFilter(&vigia);
+    ASSERT_EQ(vigia.Mensagens, QStringList { "Baixando Arquivo!" });
+    EXPECT_EQ(vigia.Cancelaveis, QList<bool> { false });
+    EXPECT_TRUE(vigia.Janelas.first().isNull()) << "the window is freed with the download";
+    EXPECT_FALSE(download.FProgress);
 }
 
 } // namespace

@@ -149,6 +149,7 @@ TEST(T_Download, TheProgressWindowReceivesTheTitle)
     ASSERT_FALSE(titulos.isEmpty());
     EXPECT_EQ(titulos.first(), "Baixando Arquivo!");
     EXPECT_TRUE(fechada);
+    EXPECT_FALSE(download.FProgress) << "the closed window's handler is dropped with it";
     T_Download::InstalarJanelaProgresso({});
 }
 

@@ -229,3 +229,42 @@ TEST_F(TecladoFMX, EnterMovesOnButLeavesMemosAloneAndFunctionKeysPressAvailableB
 }
 
 } // namespace
+
+#include "../../data/tst_TAbsHelpers.h"
+#include "access/T_Login.h"
+#include "core/TDadosGerais.h"
+
+namespace {
+
+// The palette is cached; the login's colour load is what brings it up to date.
+class CoresDoLogin : public TestSupport::TBancoPadraoTeste {
+protected:
+    void SetUp() override
+    {
+        TestSupport::TBancoPadraoTeste::SetUp();
+        TDadosGerais::INICIALIZAR();
+        FAntes = CoresSistema();
+    }
+    void TearDown() override
+    {
+        CoresSistema() = FAntes;
+        TPN_InterfaceFMX::RecarregarCores();
+        TestSupport::TBancoPadraoTeste::TearDown();
+    }
+    TCoresSistema FAntes;
+};
+
+TEST_F(CoresDoLogin, EveryColourLoadRebuildsThePalette)
+{
+    TPN_InterfaceFMX::INICIALIZAR();
+    CoresSistema().Tipo = TSysTheme::TSysTheme_Padrao;
+    CoresSistema().CorDestaque = 0x00A06030;
+    TPN_InterfaceFMX::RecarregarCores();
+    CoresSistema().CorDestaque = 0x00102040;
+    EXPECT_EQ(TPN_InterfaceFMX::GetCor(QStringLiteral("CorTitulo")), 0xFF3060A0u) << "still the cached one";
+
+    T_Login::CarregaCores(0);
+    EXPECT_EQ(TPN_InterfaceFMX::GetCor(QStringLiteral("CorTitulo")), 0xFF402010u);
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
 
 #include "access/TPermissaoPadrao.h"
+#include "access/T_Login.h"
 #include "core/Rtl_Ansi.h"
 #include "core/TPN_Geral.h"
 #include "data/TBaseSistema.h"
@@ -45,6 +46,7 @@ void TPN_InterfaceFMX::INICIALIZAR()
         QStringLiteral("Converte campos TBlobField para string no LiveBindings FMX."), BlobParaTexto);
     Registrar(QStringLiteral("NorviaStringToBlobField"),
         QStringLiteral("Converte string para campos TBlobField no LiveBindings FMX."), TextoParaBlob);
+    T_Login::InstalarRecargaCores(&TPN_InterfaceFMX::RecarregarCores);
 }
 
 // ---- palette ----------------------------------------------------------------------------------

@@ -31,7 +31,7 @@ public:
     TPN_InterfaceFMX() = delete;
 
     // Registers "NorviaBlobFieldToString" and "NorviaStringToBlobField", each only when not
-    // yet registered.
+    // yet registered, and has every colour load of the login rebuild the palette.
     static void INICIALIZAR();
 
     // Dashboard look of a form or frame and every component it owns.

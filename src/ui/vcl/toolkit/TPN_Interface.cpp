@@ -1,5 +1,6 @@
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
+#include "ui/vcl/TBasePesquisaPaginadaToast.h"
 #include "ui/vcl/layout/T_ControlOptionsFormLink.h"
 #include "ui/vcl/links/TPN_Links.h"
 
@@ -13,6 +14,7 @@
 #include "core/TPN_String.h"
 #include "core/TPN_Versao.h"
 #include "data/TOtr_Functions.h"
+#include "platform/widgets/TPNFormFramework.h"
 #include "platform/widgets/TPNMainForm.h"
 #include "platform/widgets/TPNToolkitHook.h"
 #include "ui/vcl/dialogs/TDialogoArquivo.h"
@@ -292,6 +294,8 @@ void TPN_Interface::INICIALIZAR()
     InstalarOpcoesForm();
     InstalarAdicionais();
     TPN_Mensagem::InstalarExceptionSaver(&TPN_Interface::ExceptionSave);
+    TPN_Sistema::InstalarFormsAbertos(&FormsAbertos);
+    TBasePesquisaPaginadaToast::Instalar();
     TPNToolkitHook::Instalar([](QObject *pComponent) { TPN_Interface::SetupInterface(pComponent); },
         [](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift, QObject *pBtn_Novo,
             QObject *pBtn_Editar, QObject *pBtn_Excluir, QObject *pBtn_Gravar, QObject *pBtn_Cancelar) {
