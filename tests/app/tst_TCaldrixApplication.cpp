@@ -4,6 +4,10 @@
 #include "core/TExceptions.h"
 #include "core/TTipoComum.h"
 
+#include "platform/widgets/TPNForm.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -36,6 +40,28 @@ TEST_F(TCaldrixApplicationTest, ADeliveryWithoutExceptionKeepsItsAnswer)
     EXPECT_FALSE(TCaldrixApplication::EntregarProtegido(&receptor, [] { return false; }));
     EXPECT_TRUE(TCaldrixApplication::EntregarProtegido(&receptor, [] { return true; }));
     EXPECT_TRUE(Gravados.Dialogos.isEmpty());
+}
+
+// Every window shows the program's own icon, not Qt's default, down to the small task-bar size.
+TEST_F(TCaldrixApplicationTest, EveryWindowShowsTheProgramsOwnIcon)
+{
+    TCaldrixApplication::InstalarIcone();
+    const QIcon icone = QApplication::windowIcon();
+    ASSERT_FALSE(icone.isNull());
+    for (const int lado : { 16, 32, 256 })
+        EXPECT_EQ(icone.pixmap(lado, lado).size(), QSize(lado, lado)) << lado;
+    // Not an empty square: the mark stands out from its ground.
+    const QImage grande = icone.pixmap(256, 256).toImage();
+    EXPECT_NE(grande.pixelColor(128, 128), grande.pixelColor(128, 77));
+    grande.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("IconePrograma.png")));
+
+    TPNForm tela;
+    tela.show();
+    EXPECT_EQ(tela.windowIcon().cacheKey(), icone.cacheKey());
+    TPNForm dialogo(&tela);
+    dialogo.setWindowFlag(Qt::Dialog);
+    dialogo.show();
+    EXPECT_EQ(dialogo.windowIcon().cacheKey(), icone.cacheKey());
 }
 
 } // namespace
