@@ -81,14 +81,19 @@ TDialogoDashboard2::TDialogoDashboard2(QWidget *AOwner)
     linhaTitulo->addWidget(FLbl_IconeTitulo);
     linhaTitulo->addWidget(FLbl_Titulo, 1);
     FScrollBox->setFrameShape(QFrame::NoFrame);
-    FScrollBox->setWidgetResizable(false);
+    // The message takes the scroll box's whole width and wraps there; only a text taller than
+    // the box scrolls, and only downwards.
+    FScrollBox->setWidgetResizable(true);
+    FScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FLbl_Mensagem = Criar<TPNLabel>(QStringLiteral("Lbl_Mensagem"), FScrollBox);
     FLbl_Mensagem->setFont(Fonte(QStringLiteral("Segoe UI"), 21));
     FLbl_Mensagem->setWordWrap(true);
+    FLbl_Mensagem->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     FScrollBox->setWidget(FLbl_Mensagem);
     FPnl_Bottom = Criar<TPNPanel>(QStringLiteral("Pnl_Bottom"));
     FPnl_Bottom->setFixedHeight(49);
-    new QHBoxLayout(FPnl_Bottom);
+    // Thin margins: the buttons are nearly as tall as the panel and must not be cut at its foot.
+    (new QHBoxLayout(FPnl_Bottom))->setContentsMargins(8, 3, 8, 3);
     FPnl_Cor->setFixedWidth(7);
     FPnl_Cor->SetTag(-2);
     FPnl_Cor->setAutoFillBackground(true);
@@ -158,8 +163,6 @@ void TDialogoDashboard2::Preencher(const QString &pTitulo, const QString &pTexto
     if (linhas > 4 || caracteres > 70)
         resize(width(), 300);
     FLbl_Mensagem->setText(QString(FMensagem).remove(QLatin1Char('\r')));
-    FLbl_Mensagem->setFixedWidth(qMax(0, FScrollBox->viewport()->width() - 20));
-    FLbl_Mensagem->adjustSize();
     TPN_Mensagem::ExibirModal(*this);
 }
 

@@ -62,7 +62,20 @@ void Tf_LoginDashboard2::AoExibir()
             botao->setFont(fonte);
         }
     }
+    AjustarEsqueciSenha();
     TfLoginBase::AoExibir();
+}
+
+// The larger button font no longer fits the link's design box: it grows to its caption,
+// keeping its right edge in line with the fields and its middle on the same row.
+void Tf_LoginDashboard2::AjustarEsqueciSenha()
+{
+    const QRect desenho(260, 400, 160, 24);
+    const QSize dica = Btn_EsqueciSenha->sizeHint();
+    const int largura = qMax(desenho.width(), dica.width());
+    const int altura = qMax(desenho.height(), dica.height());
+    Btn_EsqueciSenha->setGeometry(
+        desenho.right() + 1 - largura, desenho.center().y() - altura / 2, largura, altura);
 }
 
 void Tf_LoginDashboard2::MostrarModo()

@@ -87,7 +87,12 @@ int Tf_MessageBoxFMX::SetMessageBox(const QString &pText, const QString &pCaptio
 void Tf_MessageBoxFMX::showEvent(QShowEvent *pEvento)
 {
     PrepararEntrada(TelaInteira(), IDNO);
-    const int altura = AlturaTexto(int(FTxtVw_Conteudo->text().size()));
+    // The height by length assumes long unbroken lines; a text that wraps at its words or has
+    // line breaks needs more, and gets it, so that no line is cut.
+    Conteudo()->activate();
+    const int largura = FRolagem->viewport()->width();
+    const int altura = qMax(AlturaTexto(int(FTxtVw_Conteudo->text().size())),
+        largura > 0 ? FTxtVw_Conteudo->heightForWidth(largura) : 0);
     FTxtVw_Conteudo->setFixedHeight(altura);
     FRolagem->setFixedHeight(qMin(altura, kAlturaMaximaRolagem));
     TDialogoFMX::showEvent(pEvento);

@@ -5,6 +5,7 @@
 // It also connects the lower areas' notices to the message facade.
 
 #include <QApplication>
+#include <QIcon>
 
 #include <functional>
 
@@ -17,6 +18,10 @@ public:
 
     // Runs pEntregar; an exception it raises is shown for pReceptor and counts as handled.
     static bool EntregarProtegido(QObject *pReceptor, const std::function<bool()> &pEntregar);
+    // The program's own icon, drawn at the sizes window managers and task bars ask for.
+    static QIcon IconePrograma();
+    // Makes it the icon of every window the program opens, in place of Qt's default.
+    static void InstalarIcone();
     // Points the notices of lower areas (the configuration loader, the parameter record) at the
     // message facade, and gives downloads their overwrite question and progress window.
     static void InstalarAvisos();

@@ -204,8 +204,11 @@ void TMainBase::ShowForm(const QString &pFormClass)
     try {
         TPNForm *tela = TRegistroTelas::Abrir(pFormClass, Qt::WindowMaximized);
         if (tela) {
-            if (QMdiSubWindow *janela = tela->MdiSubWindow())
-                janela->show();
+            if (QMdiSubWindow *janela = tela->MdiSubWindow()) {
+                // Its tab names it and closes it: a caption bar of its own would only repeat them.
+                janela->setWindowFlag(Qt::FramelessWindowHint);
+                janela->showMaximized();
+            }
             SetActiveClose(tela);
             AddFormLista(tela);
         }

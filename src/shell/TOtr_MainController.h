@@ -116,7 +116,6 @@ public:
 private:
     // The time-clock reports are for employees whose working hours keep a bank of hours.
     static bool UsuarioComBancoHoras();
-    void ExecutarAcao(const QString &pModulo, const QString &pCaption);
 };
 
 // Screens named by these component names are the home panels, which "Finalizar" leaves open.

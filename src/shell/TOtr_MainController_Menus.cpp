@@ -10,6 +10,8 @@
 #include "data/TPN_DataBase.h"
 #include "shell/TMainBase.h"
 #include "shell/TRegistroTelas.h"
+#include "shell/TfCad_UsuarioSenha.h"
+#include "shell/TfCfg_ConexaoLayoutDinamico.h"
 
 namespace {
 
@@ -174,27 +176,61 @@ void Registrar(IMainFormMenus *pMain, const QList<TLinhaMenu> &pLinhas)
     }
 }
 
-// Action entries and the module each one needs; an empty module needs none.
+// The fixed work of an action entry; it returns false when the work it leads to is not in
+// this build yet, so that the entry says so.
+using TTrabalhoAcao = bool (*)();
+
+bool TrocarSenha()
+{
+    TfCad_UsuarioSenha dialogo;
+    dialogo.ShowModal();
+    return true;
+}
+
+// The layout designer on another database; the report explorer it opens is not built yet.
+bool GerenciarLayoutComConexao()
+{
+    TfCfg_ConexaoLayoutDinamico dialogo;
+    return dialogo.ShowModal() != mrOk;
+}
+
+// Action entries, the module each one needs (an empty module needs none) and its work; an
+// entry without work is one whose target is not built yet.
 struct TAcaoMenu {
     const char *Menu;
     const char *Modulo;
+    TTrabalhoAcao Trabalho;
 };
 
 const QList<TAcaoMenu> &AcoesMenu()
 {
     static const QList<TAcaoMenu> acoes {
-        { "Mn_CadTrocarSenha", "" },
-        { "Mn_DesNovoEtiqueta", "FuncCadastrarRelatorioEtiqueta" },
-        { "Mn_DesEditarEtiqueta", "FuncCadastrarRelatorioEtiqueta" },
-        { "Mn_DesNovoCozinha", "FuncCadastrarRelatorioCozinha" },
-        { "Mn_DesEditarCozinha", "FuncCadastrarRelatorioCozinha" },
-        { "Mn_DesNovoContas", "FuncCadastrarRelatorioConfirmacaoPagamento" },
-        { "Mn_DesEditarContas", "FuncCadastrarRelatorioConfirmacaoPagamento" },
-        { "Mn_DesGerenciarLayout", "FuncLayoutDinamicoAdministrativo" },
-        { "Mn_DesGerenciarLayoutConexao", "FuncLayoutDinamicoConexaoAdministrativo" },
-        { "Mn_Wiki", "" },
+        { "Mn_CadTrocarSenha", "", TrocarSenha },
+        { "Mn_DesNovoEtiqueta", "FuncCadastrarRelatorioEtiqueta", nullptr },
+        { "Mn_DesEditarEtiqueta", "FuncCadastrarRelatorioEtiqueta", nullptr },
+        { "Mn_DesNovoCozinha", "FuncCadastrarRelatorioCozinha", nullptr },
+        { "Mn_DesEditarCozinha", "FuncCadastrarRelatorioCozinha", nullptr },
+        { "Mn_DesNovoContas", "FuncCadastrarRelatorioConfirmacaoPagamento", nullptr },
+        { "Mn_DesEditarContas", "FuncCadastrarRelatorioConfirmacaoPagamento", nullptr },
+        { "Mn_DesGerenciarLayout", "FuncLayoutDinamicoAdministrativo", nullptr },
+        { "Mn_DesGerenciarLayoutConexao", "FuncLayoutDinamicoConexaoAdministrativo",
+            GerenciarLayoutComConexao },
+        { "Mn_Wiki", "", nullptr },
     };
     return acoes;
+}
+
+void ExecutarAcao(const TAcaoMenu &pAcao, const QString &pCaption)
+{
+    const QString modulo = QString::fromLatin1(pAcao.Modulo);
+    if (!modulo.isEmpty()
+        && !TPN_ControleUsuario::Permissao(
+            TPN_ControleUsuario::ProcuraModulo(modulo, T_ModulosSistema::Modulos()))) {
+        TPN_Mensagem::Aviso(QStringLiteral("ACESSO RESTRITO!"));
+        return;
+    }
+    if (!pAcao.Trabalho || !pAcao.Trabalho())
+        TPN_Mensagem::Aviso(TRegistroTelas::TextoNaoDisponivel(pCaption));
 }
 
 bool ColunasDoPontoExistem()
@@ -235,17 +271,6 @@ void TOtr_MainController::SetMenus(IMainFormMenus *pMain)
     Registrar(pMain, LinhasDepoisDoPonto());
 }
 
-void TOtr_MainController::ExecutarAcao(const QString &pModulo, const QString &pCaption)
-{
-    if (!pModulo.isEmpty()
-        && !TPN_ControleUsuario::Permissao(
-            TPN_ControleUsuario::ProcuraModulo(pModulo, T_ModulosSistema::Modulos()))) {
-        TPN_Mensagem::Aviso(QStringLiteral("ACESSO RESTRITO!"));
-        return;
-    }
-    TPN_Mensagem::Aviso(TRegistroTelas::TextoNaoDisponivel(pCaption));
-}
-
 void TOtr_MainController::ClickMenu(QObject *Sender)
 {
     if (!Sender)
@@ -253,7 +278,7 @@ void TOtr_MainController::ClickMenu(QObject *Sender)
     const QString nome = Sender->objectName();
     for (const TAcaoMenu &acao : AcoesMenu())
         if (nome == QLatin1String(acao.Menu)) {
-            ExecutarAcao(QString::fromLatin1(acao.Modulo), TMainBase::EntradaCaption(Sender));
+            ExecutarAcao(acao, TMainBase::EntradaCaption(Sender));
             return;
         }
     IMainFormMenus *main = MainMenus();

@@ -16,7 +16,9 @@
 #include "shell/T_MenuDinamico.h"
 #include "ui/vcl/toolkit/TPN_InterfaceTema.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -33,6 +35,8 @@ constexpr int kAlturaAbas = 30;
 constexpr int kAlturaCarregando = 20;
 constexpr int kCorCarregando = 16756059;
 constexpr int kCaracteresBase = 17;
+constexpr int kFonteUsuario = 16;
+constexpr int kFonteBase = 11;
 
 void Fonte(QWidget *pControle, const QString &pNome, int pPixels, bool pNegrito = false)
 {
@@ -40,6 +44,20 @@ void Fonte(QWidget *pControle, const QString &pNome, int pPixels, bool pNegrito 
     fonte.setPixelSize(pPixels);
     fonte.setBold(pNegrito);
     pControle->setFont(fonte);
+}
+
+// A caption in a fixed-width header label is shown whole: where the designed font makes it
+// wider than the label (a long user name or database alias), the font steps down until it fits.
+void TextoInteiro(QLabel *pRotulo, const QString &pTexto, int pPixels)
+{
+    constexpr int kMenorFonte = 7;
+    QFont fonte = pRotulo->font();
+    fonte.setPixelSize(pPixels);
+    while (fonte.pixelSize() > kMenorFonte
+        && QFontMetrics(fonte).horizontalAdvance(pTexto) > pRotulo->contentsRect().width())
+        fonte.setPixelSize(fonte.pixelSize() - 1);
+    pRotulo->setFont(fonte);
+    pRotulo->setText(pTexto);
 }
 
 TPNPanel *Painel(const QString &pNome, QWidget *pParent, int pTag)
@@ -224,12 +242,12 @@ void TfMainDashboard2::CriarCabecalho(QWidget *pCabecalho)
     Lbl_Usuario = Rotulo(QStringLiteral("Lbl_Usuario"), RzPanel2);
     Lbl_Usuario->setGeometry(52, 6, 140, 24);
     Lbl_Usuario->setAlignment(Qt::AlignCenter);
-    Fonte(Lbl_Usuario, QStringLiteral("Segoe UI Semibold"), 16);
+    Fonte(Lbl_Usuario, QStringLiteral("Segoe UI Semibold"), kFonteUsuario);
     TPN_Tema::CorFonte(Lbl_Usuario, 0xFFFFFF);
     Lbl_Path = Rotulo(QStringLiteral("Lbl_Path"), RzPanel2);
     Lbl_Path->setGeometry(52, 31, 140, 18);
     Lbl_Path->setAlignment(Qt::AlignCenter);
-    Fonte(Lbl_Path, QStringLiteral("Segoe UI Semibold"), 11);
+    Fonte(Lbl_Path, QStringLiteral("Segoe UI Semibold"), kFonteBase);
     TPN_Tema::CorFonte(Lbl_Path, 0xFFFFFF);
     Pnl_InfoUsuario = CriarBarraMenu(QStringLiteral("Pnl_InfoUsuario"), RzPanel2, { 0, 0, 201, 56 });
 
@@ -290,8 +308,9 @@ void TfMainDashboard2::EscreverCabecalho()
     Lbl_Versao->setText(Rtl::FromAnsi(TPN_Versao::GetVersion(TPN_Versao::GetCurrentVersion()))
         + QStringLiteral(" | ") + QString::number(GSysCfg().Geral.CIEmpresaID));
     TDadosGerais &dados = TDadosGerais::getInstance();
-    Lbl_Usuario->setText(dados.UsuarioAtual().Nome.toUpper());
-    Lbl_Path->setText(QStringLiteral("Base: ") + dados.DataBaseIniAlias().left(kCaracteresBase));
+    TextoInteiro(Lbl_Usuario, dados.UsuarioAtual().Nome.toUpper(), kFonteUsuario);
+    TextoInteiro(
+        Lbl_Path, QStringLiteral("Base: ") + dados.DataBaseIniAlias().left(kCaracteresBase), kFonteBase);
 }
 
 void TfMainDashboard2::LigarEventos()

@@ -1,4 +1,6 @@
+#include "../ui/vcl/GeometriaTela.h"
 #include "access/TPN_Mensagem.h"
+#include "access/TPN_MensagemDashboard2.h"
 #include "access/TPN_TraducaoErro.h"
 #include "access/T_ExceptionForm.h"
 #include "access/Tf_Toast.h"
@@ -8,6 +10,7 @@
 #include "core/TExceptions.h"
 #include "platform/widgets/TPNControles.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
@@ -284,6 +287,52 @@ TEST(TToast, GeometryStacksUpwardsOnTheMonitor)
     EXPECT_EQ(Tf_Toast::TamanhoFonte(1280, 16), 8);
     EXPECT_EQ(Tf_Toast::TamanhoFonte(1600, 16), 10);
     EXPECT_EQ(Tf_Toast::TamanhoFonte(1920, 16), 16);
+}
+
+// On screen, as a person sees it: the message runs across the dialog in whole lines, not one
+// word per line down a narrow column, and every caption fits its button.
+TEST_F(TFamilias, DashboardMessagesUseTheDialogWidthAndNoCaptionIsCut)
+{
+    TModo modo(false, true);
+    const QString texto = QStringLiteral("O campo Nome deve ser informado antes de gravar o usuário.\r"
+                                         "Informe também o e-mail, usado na recuperação da senha.");
+    struct TMedida {
+        int LarguraDialogo = 0;
+        int LarguraTexto = 0;
+        int AlturaTexto = 0;
+        int AlturaLinha = 0;
+        QStringList Cortados;
+    };
+    QList<TMedida> medidas;
+    TPN_Mensagem::InstalarExibicao([&medidas](TPNForm &pDialogo) {
+        pDialogo.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&pDialogo));
+        auto *mensagem = pDialogo.findChild<QLabel *>(QStringLiteral("Lbl_Mensagem"));
+        EXPECT_TRUE(mensagem);
+        if (!mensagem)
+            return;
+        TestToolkit::FotografarTela(pDialogo, pDialogo.objectName() + QStringLiteral("_duas_linhas"));
+        QStringList cortados = TestToolkit::TextosCortados(pDialogo);
+        for (const QAbstractButton *botao : pDialogo.findChildren<QAbstractButton *>())
+            if (botao->isVisibleTo(&pDialogo)
+                && !pDialogo.rect().contains(QRect(botao->mapTo(&pDialogo, QPoint(0, 0)), botao->size())))
+                cortados << botao->objectName() + QStringLiteral(" lies partly outside the dialog");
+        medidas << TMedida { pDialogo.width(), mensagem->width(), mensagem->heightForWidth(mensagem->width()),
+            mensagem->fontMetrics().lineSpacing(), cortados };
+        pDialogo.close();
+    });
+
+    TPN_MensagemDashboard2::ExceptionShow(nullptr, TExceptionValidacao(texto));
+    TPN_MensagemDashboard2::Confirmacao(texto);
+    TPN_MensagemDashboard2::TriConfirmacao(texto);
+    ASSERT_EQ(medidas.size(), 3);
+    for (const TMedida &medida : medidas) {
+        // The text column takes most of the dialog: only the colour bar and margins are left.
+        EXPECT_GT(medida.LarguraTexto, medida.LarguraDialogo * 3 / 4);
+        // Two sentences wrap into a few lines, not into one line per word.
+        EXPECT_LE(medida.AlturaTexto, medida.AlturaLinha * 6);
+        EXPECT_TRUE(medida.Cortados.isEmpty()) << medida.Cortados.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST(TToast, JoinsLinesAndKeepsTheStandardTimeForZero)

@@ -1,3 +1,4 @@
+#include "../ui/vcl/GeometriaTela.h"
 #include "access/TPN_Mensagem.h"
 #include "access/TPN_MensagemTouch.h"
 #include "core/TExceptions.h"
@@ -126,6 +127,28 @@ TEST_F(TDialogosFMX, MessageBoxTextHeightGrowsWithLengthUpToTheScrollLimit)
         };
         MessageBox(QString(caso.Comprimento, QLatin1Char('x')));
     }
+}
+
+// On screen: the message runs across the card in whole lines and both answers read whole.
+TEST_F(TDialogosFMX, MessageBoxTextUsesTheCardWidthAndNoAnswerIsCut)
+{
+    Agir = [](TDialogoFMX &pDialogo) {
+        QSignalSpy entrada(pDialogo.EntradaSombra(), &QAbstractAnimation::finished);
+        ASSERT_TRUE(entrada.wait(2000)) << "the card is photographed once it has faded in";
+        const auto *texto = pDialogo.findChild<TPNLabel *>(QStringLiteral("TxtVw_Conteudo"));
+        const auto *rolagem = pDialogo.findChild<TPNScrollBox *>();
+        ASSERT_TRUE(texto && rolagem);
+        TestToolkit::FotografarTela(pDialogo, QStringLiteral("f_MessageBoxFMX_duas_linhas"));
+        EXPECT_GE(texto->width(), rolagem->viewport()->width() - 2);
+        EXPECT_GT(texto->width(), 300);
+        EXPECT_LE(texto->heightForWidth(texto->width()), texto->height()) << "no line is cut";
+        EXPECT_EQ(TestToolkit::TextosCortados(pDialogo), QStringList());
+        pDialogo.FecharCom(IDNO);
+        EsperarFechamento(pDialogo);
+    };
+    MessageBox(QStringLiteral("O campo Nome deve ser informado antes de gravar o usuário.\n"
+                              "Informe também o e-mail, usado na recuperação da senha."),
+        QStringLiteral("Validação"));
 }
 
 TEST_F(TDialogosFMX, ExceptionWindowTakesItsAccentAndGlyphByKind)

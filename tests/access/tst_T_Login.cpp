@@ -2,6 +2,7 @@
 // user, the older user tables, the theme file and background picture written after login, the
 // search settings file, the house profile and the login dialogs.
 
+#include "../ui/vcl/GeometriaTela.h"
 #include "access/CoresSistemaPadrao.h"
 #include "access/TOtr_Consulta.h"
 #include "access/TOtr_Usuario.h"
@@ -695,6 +696,8 @@ TEST_F(T_LoginTest, PicturesOfBothLoginDialogs)
         imagem.save(
             QDir(QCoreApplication::applicationDirPath())
                 .filePath(QString::fromLatin1(dialogo->metaObject()->className()) + QStringLiteral(".png")));
+        // "Esqueci minha senha" and every other caption is read whole.
+        EXPECT_EQ(TestToolkit::TextosCortados(*dialogo), QStringList()) << dialogo->metaObject()->className();
         dialogo->hide();
     }
     EXPECT_EQ(classico.size(), QSize(660, 468));

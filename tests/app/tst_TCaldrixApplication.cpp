@@ -10,6 +10,10 @@
 #include "support/TRespostasModais.h"
 #include "support/TServidorHttpLocal.h"
 
+#include "platform/widgets/TPNForm.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -143,6 +147,28 @@ TEST_F(TCaldrixApplicationTest, ADownloadWithProgressShowsTheWindowUntilItEnds)
     EXPECT_EQ(vigia.Cancelaveis, QList<bool> { false });
     EXPECT_TRUE(vigia.Janelas.first().isNull()) << "the window is freed with the download";
     EXPECT_FALSE(download.FProgress);
+}
+
+// Every window shows the program's own icon, not Qt's default, down to the small task-bar size.
+TEST_F(TCaldrixApplicationTest, EveryWindowShowsTheProgramsOwnIcon)
+{
+    TCaldrixApplication::InstalarIcone();
+    const QIcon icone = QApplication::windowIcon();
+    ASSERT_FALSE(icone.isNull());
+    for (const int lado : { 16, 32, 256 })
+        EXPECT_EQ(icone.pixmap(lado, lado).size(), QSize(lado, lado)) << lado;
+    // Not an empty square: the mark stands out from its ground.
+    const QImage grande = icone.pixmap(256, 256).toImage();
+    EXPECT_NE(grande.pixelColor(128, 128), grande.pixelColor(128, 77));
+    grande.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("IconePrograma.png")));
+
+    TPNForm tela;
+    tela.show();
+    EXPECT_EQ(tela.windowIcon().cacheKey(), icone.cacheKey());
+    TPNForm dialogo(&tela);
+    dialogo.setWindowFlag(Qt::Dialog);
+    dialogo.show();
+    EXPECT_EQ(dialogo.windowIcon().cacheKey(), icone.cacheKey());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "shell/TRegistroTelas.h"
 #include "shell/TTaskbarTabMgr.h"
 #include "shell/TfMain.h"
+#include "support/TRespostasModais.h"
 #include "ui/vcl/layout/T_ControlOptionsFormLink.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTest>
 
 #include <memory>
 
@@ -328,12 +330,22 @@ TEST_F(MainController, EveryClickCountsInTheSearchSettingsAlsoFromTheMostUsedLis
     TfMain &janela = AbrirJanela();
     QAction *trocarSenha = Menu(QStringLiteral("Mn_CadTrocarSenha"));
     ASSERT_TRUE(trocarSenha);
+    TestSupport::TRespostasModais respostas;
+    QStringList abertos;
+    const auto sairComEsc = [&abertos](QWidget &pJanela) {
+        abertos << QString::fromLatin1(pJanela.metaObject()->className());
+        QTest::keyClick(&pJanela, Qt::Key_Escape);
+    };
+    for (int i = 0; i < 3; ++i)
+        respostas.Adicionar(sairComEsc);
 
+    // The entry opens the password change of the logged user.
     trocarSenha->trigger();
     trocarSenha->trigger();
+    EXPECT_EQ(abertos, QStringList(2, QStringLiteral("TfCad_UsuarioSenha")));
     EXPECT_EQ(Acessos(QStringLiteral("Mn_CadTrocarSenha")), QStringLiteral("2"));
-    // A screen this build does not have yet says so, and the use still counts.
-    EXPECT_TRUE(Mostrou(QStringLiteral("\"Trocar Senha\" ainda não está disponível"))) << FDialogos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(Mostrou(QStringLiteral("ainda não está disponível")))
+        << FDialogos.join(QLatin1Char('\n')).toStdString();
 
     Controlador().OrdernarLista();
     const QList<QAction *> maisAcessados = janela.getPopMnMaisAcessados()->actions();
@@ -341,6 +353,8 @@ TEST_F(MainController, EveryClickCountsInTheSearchSettingsAlsoFromTheMostUsedLis
     EXPECT_EQ(maisAcessados.first()->text(), QStringLiteral("Cadastro ->Trocar Senha"));
     maisAcessados.first()->trigger();
     EXPECT_EQ(Acessos(QStringLiteral("Mn_CadTrocarSenha")), QStringLiteral("3"));
+    EXPECT_EQ(abertos.size(), 3);
+    EXPECT_EQ(respostas.Inesperados, 0);
 
     // An entry whose screen is not built yet: the notice, no window, and the use counts.
     QAction *atendimentos = Menu(QStringLiteral("Mn_SupNovoSuporte"));
@@ -350,6 +364,63 @@ TEST_F(MainController, EveryClickCountsInTheSearchSettingsAlsoFromTheMostUsedLis
     EXPECT_TRUE(janela.MDIChildren().isEmpty());
     EXPECT_EQ(Acessos(QStringLiteral("Mn_SupNovoSuporte")), QStringLiteral("1"));
     EXPECT_EQ(Acessos(QStringLiteral("Mn_CadCliente")), QStringLiteral("none"));
+}
+
+TEST_F(MainController, TheLayoutConnectionEntryAsksTheDatabaseAndACancelOpensNothing)
+{
+    AbrirJanela();
+    QAction *comConexao = Menu(QStringLiteral("Mn_DesGerenciarLayoutConexao"));
+    ASSERT_TRUE(comConexao);
+    TestSupport::TRespostasModais respostas;
+    QStringList abertos;
+    respostas.Adicionar([&abertos](QWidget &pJanela) {
+        abertos << QString::fromLatin1(pJanela.metaObject()->className());
+        QTest::keyClick(&pJanela, Qt::Key_Escape);
+    });
+    respostas.Adicionar([&abertos](QWidget &pJanela) {
+        abertos << QString::fromLatin1(pJanela.metaObject()->className());
+        auto *alias = pJanela.findChild<QLineEdit *>(QStringLiteral("Ed_Alias"));
+        auto *senha = pJanela.findChild<QLineEdit *>(QStringLiteral("Ed_Senha"));
+        auto *continuar = pJanela.findChild<QAbstractButton *>(QStringLiteral("Btn_Continuar"));
+        ASSERT_TRUE(alias && senha && continuar);
+        QTest::keyClicks(alias, QStringLiteral("layouts"));
+        QTest::keyClicks(senha, QStringLiteral("segredo"));
+        QTest::mouseClick(continuar, Qt::LeftButton);
+    });
+
+    comConexao->trigger();
+    EXPECT_EQ(abertos, QStringList { QStringLiteral("TfCfg_ConexaoLayoutDinamico") });
+    EXPECT_TRUE(FDialogos.isEmpty()) << FDialogos.join(QLatin1Char('\n')).toStdString();
+
+    // Confirmed, it leads to the report explorer, which this build does not have yet.
+    comConexao->trigger();
+    EXPECT_EQ(abertos.size(), 2);
+    EXPECT_TRUE(Mostrou(QStringLiteral("ainda não está disponível")))
+        << FDialogos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(respostas.Inesperados, 0);
+}
+
+TEST_F(MainController, ActionEntriesWithoutTheirTargetKeepTheNoticeAndARefusedUserIsStopped)
+{
+    AbrirJanela();
+    for (const char *menu : { "Mn_Wiki", "Mn_DesNovoEtiqueta", "Mn_DesGerenciarLayout" }) {
+        FDialogos.clear();
+        Menu(QString::fromLatin1(menu))->trigger();
+        EXPECT_TRUE(Mostrou(QStringLiteral("ainda não está disponível"))) << menu;
+    }
+
+    // A plain user without the module of the administrative layouts.
+    FObservador->Executar(
+        QStringLiteral("insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (2, 'JOSE', 0, 0)"));
+    GSysCfgLoader().Load(GSysCfg());
+    TDadosGerais::getInstance().UsuarioAtual().ID = 2;
+    TDadosGerais::getInstance().UsuarioAtual().Tipo = TUsuarioTipo::UsTp_Usuario;
+    TestSupport::TRespostasModais respostas;
+    FDialogos.clear();
+    Menu(QStringLiteral("Mn_DesGerenciarLayoutConexao"))->trigger();
+    EXPECT_TRUE(Mostrou(QStringLiteral("ACESSO RESTRITO!")))
+        << FDialogos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(respostas.Inesperados, 0) << "no connection dialog for a refused user";
 }
 
 TEST_F(MainController, TheUsageListIsSortedByUseAndKeepsTheOrderOfEqualCounts)

@@ -5,6 +5,7 @@
 #include "../data/tst_TAbsHelpers.h"
 #include "../ui/vcl/AmbienteToolkit.h"
 
+#include "../ui/vcl/GeometriaTela.h"
 #include "access/TOtr_Consulta.h"
 #include "access/TfOtr_SplashScreen.h"
 #include "config/TSysCfgGlobals.h"
@@ -22,6 +23,7 @@
 #include "shell/TOtr_MainController.h"
 #include "shell/TRegistroTelas.h"
 #include "shell/TTaskbarTabMgr.h"
+#include "shell/TfCad_Usuario.h"
 #include "shell/TfMainDashboard2.h"
 #include "shell/TfOtr_SearchMenuCentral.h"
 
@@ -647,6 +649,46 @@ TEST_F(MainDashboard, TypingInTheSearchOffersTheScreenAndDownEnterOpensIt)
         << "the entry's own command counted the use";
     TRegistroTelas::Remover(QStringLiteral("TfCad_Usuario"));
     TOtr_GlobalSearchMenu::INICIALIZAR();
+}
+
+// As a person sees the window on a 1600 x 1000 screen: the header shows the user and the start
+// of a long database alias whole, and a real screen opens maximised under its tab, filling the
+// working area below the tab row.
+TEST_F(MainDashboard, TheHeaderShowsLongNamesWholeAndTheUsersScreenFillsTheAreaUnderItsTab)
+{
+    TRegistroTelas::Registrar(fCad_Usuario);
+    TfMainDashboard2 &janela = AbrirJanela();
+    janela.resize(1600, 1000);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(janela.Lbl_Path->text(), QStringLiteral("Base: SERRA_VERDE_MATRI"));
+    for (const QLabel *rotulo : { janela.Lbl_Path, janela.Lbl_Usuario })
+        EXPECT_LE(rotulo->fontMetrics().horizontalAdvance(rotulo->text()), rotulo->contentsRect().width())
+            << rotulo->objectName().toStdString();
+    QWidget *cabecalho = janela.Lbl_Path->parentWidget()->parentWidget();
+    cabecalho->grab().save(QDir(QCoreApplication::applicationDirPath())
+                               .filePath(QStringLiteral("TfMainDashboard2_Cabecalho.png")));
+
+    T_MenuDinamicoItem *usuarios
+        = Entrada(janela.MainMenu(), { QStringLiteral("Cadastro"), QStringLiteral("Usuário") });
+    ASSERT_TRUE(usuarios);
+    usuarios->Clique();
+    ASSERT_TRUE(fCad_Usuario);
+    TfCad_Usuario &tela = *fCad_Usuario;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    QCoreApplication::processEvents();
+    TestToolkit::FotografarTela(janela, QStringLiteral("TfMainDashboard2_Usuarios"));
+
+    EXPECT_EQ(TextosDasAbas(janela.getTbCtrlForms()), QStringList { tela.Caption() });
+    EXPECT_TRUE(tela.isVisible());
+    EXPECT_TRUE(tela.windowState().testFlag(Qt::WindowMaximized));
+    const QRect abas(janela.getTbCtrlForms()->mapTo(&janela, QPoint(0, 0)), janela.getTbCtrlForms()->size());
+    const QRect area(tela.mapTo(&janela, QPoint(0, 0)), tela.size());
+    EXPECT_GE(area.top(), abas.bottom()) << "the screen starts below its tab";
+    EXPECT_LE(area.top() - abas.bottom(), 8) << "no caption bar of its own between the tab and the screen";
+    EXPECT_GE(area.width(), janela.width() - 20) << "the screen takes the window's width";
+    EXPECT_GE(area.bottom(), janela.height() - 60) << "the screen reaches the bottom of the window";
+    tela.Close();
 }
 
 } // namespace

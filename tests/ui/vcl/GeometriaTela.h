@@ -4,6 +4,7 @@
 // look the same to a person, without comparing pixels that depend on the font engine. The
 // picture itself is saved beside the test program for a person to look at.
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -55,6 +56,25 @@ inline QString FotografarTela(QWidget &pTela, const QString &pNome)
     if (arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
         arquivo.write(geometria.toUtf8());
     return geometria;
+}
+
+// The buttons and labels of pTela whose caption is wider than the room it has, as
+// "name: caption"; a person would see those cut off.
+inline QStringList TextosCortados(const QWidget &pTela)
+{
+    QStringList cortados;
+    const auto conferir = [&cortados](const QWidget &pControle, const QString &pTexto, int pLargura) {
+        if (!pTexto.isEmpty() && pControle.fontMetrics().horizontalAdvance(pTexto) > pLargura)
+            cortados << pControle.objectName() + QStringLiteral(": ") + pTexto;
+    };
+    for (const QAbstractButton *botao : pTela.findChildren<QAbstractButton *>())
+        if (botao->isVisibleTo(&pTela))
+            conferir(*botao, botao->text(), botao->contentsRect().width());
+    for (const QLabel *rotulo : pTela.findChildren<QLabel *>())
+        if (rotulo->isVisibleTo(&pTela) && !rotulo->wordWrap() && rotulo->textFormat() != Qt::RichText
+            && !rotulo->text().contains(QLatin1Char('<')))
+            conferir(*rotulo, rotulo->text(), rotulo->contentsRect().width());
+    return cortados;
 }
 
 inline QString LerReferencia(const QString &pCaminho)
