@@ -165,7 +165,7 @@ void TfCad_Usuario::AoMudarModo(bool pEditando)
 // F5 in a code edit opens its lookup before the frame's keys.
 void TfCad_Usuario::FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == VK_F5 && ConsultarCodigo(focusWidget()))
+    if (Key == TPNTeclado::VK_F5 && ConsultarCodigo(focusWidget()))
         Key = 0;
     TfCadastroPadrao::FormKeyDown(Sender, Key, Shift);
 }
