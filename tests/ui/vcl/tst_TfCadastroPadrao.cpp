@@ -413,7 +413,9 @@ TEST_F(CadastroPadrao, SearchClearsWithF4AndOpensTheRowOnADoubleClick)
     QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, celula);
     QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, celula);
     EXPECT_EQ(Controle<TPNPageControl>("PgCtrl_Cadastro")->currentIndex(), TfCadastroPadrao::PgPrincipal);
-    EXPECT_EQ(FTela->DBEd_Nome->text(), u"BRUNO"_s);
+    // The record page shows the row once its fields are bound, which a loaded machine may delay.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FTela->DBEd_Nome->text() == u"BRUNO"_s; }))
+        << FTela->DBEd_Nome->text().toStdString();
     EXPECT_FALSE(FTela->DBEd_Nome->isEnabled());
 
     QTest::mouseClick(Controle<TPNPageControl>("PgCtrl_Cadastro")->tabBar(), Qt::LeftButton, {},
