@@ -20,7 +20,6 @@
 #include "data/TAbsDataBase.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
-#include "data/TDbSchema.h"
 #include "data/fb/TFbAttachment.h"
 #include "data/fb/TFbClient.h"
 #include "data/fb/TFbTransaction.h"
@@ -28,6 +27,8 @@
 #include "services/TTrd_Alert.h"
 #include "services/TfOtr_AlertPopup.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
+
+#include "TBancoBench.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -44,15 +45,13 @@
 
 namespace {
 
+using TBancoBench::Parametros;
+using TBancoBench::TMedida;
+
 constexpr int kRegistros = 1000;
 constexpr int kAlertasEntregues = 500;
 constexpr int kRajada = 200;
 const QList<TTipoModuloSistema> kCaldrix { TTipoModuloSistema::TpMdlSistTipo_Caldrix };
-
-TFbConnectParams Parametros(const QString &pPath)
-{
-    return TFbConnectParams { {}, 0, pPath, QStringLiteral("SYSDBA"), {}, {} };
-}
 
 void Executar(TFbAttachment &pAnexo, const QString &pSql)
 {
@@ -79,17 +78,6 @@ void SemearRegistros(const QString &pPath)
     Executar(*anexo, QStringLiteral("set generator GEN_ALRT_REGISTRO to %1").arg(kRegistros));
     anexo->Detach();
 }
-
-struct TMedida {
-    std::vector<double> Ms;
-    double Mediana() const
-    {
-        std::vector<double> v = Ms;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
-    double Maior() const { return *std::max_element(Ms.begin(), Ms.end()); }
-};
 
 TMedida Levantar(int pRodadas)
 {
@@ -171,9 +159,7 @@ int main(int argc, char **argv)
 
     const QString path = pasta.filePath(QStringLiteral("alertas.fdb"));
     {
-        std::unique_ptr<TFbAttachment> anexo = TFbAttachment::CreateDatabase(Parametros(path));
-        TDbSchema::ApplyFolder(*anexo, QStringLiteral(CALDRIX_SCHEMA_DIR));
-        anexo->Detach();
+        TBancoBench::CriarComEsquema(path)->Detach();
     }
     SemearRegistros(path);
 

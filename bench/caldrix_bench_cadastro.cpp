@@ -9,9 +9,10 @@
 #include "customers/TCns_Cadastro.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
-#include "data/TDbSchema.h"
 #include "data/fb/TFbAttachment.h"
 #include "data/fb/TFbTransaction.h"
+
+#include "TBancoBench.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,12 +68,8 @@ int main(int argc, char **argv)
     TTipoComumInitialization::INICIALIZAR();
     TAbsDataBase::INICIALIZAR();
     const QString caminho = QDir(pasta.path()).filePath(QStringLiteral("bench_cadastro.fdb"));
-    TFbConnectParams params;
-    params.Path = caminho;
-    params.User = QStringLiteral("SYSDBA");
     {
-        std::unique_ptr<TFbAttachment> banco = TFbAttachment::CreateDatabase(params);
-        TDbSchema::ApplyFolder(*banco, QStringLiteral(CALDRIX_SCHEMA_DIR));
+        std::unique_ptr<TFbAttachment> banco = TBancoBench::CriarComEsquema(caminho);
         const auto inicio = std::chrono::steady_clock::now();
         Povoar(*banco, partes);
         std::printf("%d parties with addresses written in %.1f s\n", partes,

@@ -13,9 +13,10 @@
 #include "dashboards/fmx/TFrm_DashVersaoFMX.h"
 #include "dashboards/fmx/TOtr_DashboardItemControllerFMX.h"
 #include "data/TBaseDadosPadrao.h"
-#include "data/TDbSchema.h"
 #include "data/fb/TFbAttachment.h"
 #include "data/fb/TFbTransaction.h"
+
+#include "TBancoBench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -135,12 +136,8 @@ int main(int argc, char **argv)
     TPN_Sistema::SetFormatSettingPtBR();
 
     const QString caminho = QDir(pasta.path()).filePath(QStringLiteral("dashboard.fdb"));
-    TFbConnectParams parametros;
-    parametros.Path = caminho;
-    parametros.User = QStringLiteral("SYSDBA");
     {
-        std::unique_ptr<TFbAttachment> anexo = TFbAttachment::CreateDatabase(parametros);
-        TDbSchema::ApplyFolder(*anexo, QStringLiteral(CALDRIX_SCHEMA_DIR));
+        std::unique_ptr<TFbAttachment> anexo = TBancoBench::CriarComEsquema(caminho);
         Semear(*anexo, tarefas, indices);
         anexo->Detach();
     }

@@ -9,11 +9,12 @@
 #include "core/TConstanteInitialization.h"
 #include "core/TDadosGerais.h"
 #include "data/TBaseDadosPadrao.h"
-#include "data/TDbSchema.h"
 #include "data/fb/TFbAttachment.h"
 #include "data/fb/TFbTransaction.h"
 #include "reports/TOtr_RelatorioDinamico.h"
 #include "shell/T_MenuDinamico.h"
+
+#include "TBancoBench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -98,12 +99,8 @@ int main(int argc, char **argv)
     TOtr_RelatorioDinamico::INICIALIZAR();
 
     const QString caminho = QDir(pasta.path()).filePath(QStringLiteral("menus.fdb"));
-    TFbConnectParams parametros;
-    parametros.Path = caminho;
-    parametros.User = QStringLiteral("SYSDBA");
     {
-        std::unique_ptr<TFbAttachment> anexo = TFbAttachment::CreateDatabase(parametros);
-        TDbSchema::ApplyFolder(*anexo, QStringLiteral(CALDRIX_SCHEMA_DIR));
+        std::unique_ptr<TFbAttachment> anexo = TBancoBench::CriarComEsquema(caminho);
         CriarRelatorios(*anexo, quantidade);
         anexo->Detach();
     }

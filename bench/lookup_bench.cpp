@@ -12,7 +12,6 @@
 #include "core/TTipoComum.h"
 #include "core/TTipoComumInitialization.h"
 #include "data/TBaseDadosPadrao.h"
-#include "data/TDbSchema.h"
 #include "data/fb/TFbAttachment.h"
 #include "data/fb/TFbClient.h"
 #include "data/fb/TFbTransaction.h"
@@ -20,6 +19,8 @@
 #include "lookup/TfCns_Generica.h"
 #include "platform/widgets/TPNControles.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
+
+#include "TBancoBench.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,12 +40,10 @@
 
 namespace {
 
-constexpr int kPartes = 100000;
+using TBancoBench::Parametros;
+using TBancoBench::TMedida;
 
-TFbConnectParams Parametros(const QString &pPath)
-{
-    return TFbConnectParams { {}, 0, pPath, QStringLiteral("SYSDBA"), {}, {} };
-}
+constexpr int kPartes = 100000;
 
 // 100,000 active employees; every tenth has "SOUZA" in its name.
 void SemearPartes(const QString &pPath)
@@ -61,17 +60,6 @@ void SemearPartes(const QString &pPath)
     transacao.Commit();
     anexo->Detach();
 }
-
-struct TMedida {
-    std::vector<double> Ms;
-    double Mediana() const
-    {
-        std::vector<double> ordenado = Ms;
-        std::sort(ordenado.begin(), ordenado.end());
-        return ordenado.empty() ? 0 : ordenado[ordenado.size() / 2];
-    }
-    double Maior() const { return Ms.empty() ? 0 : *std::max_element(Ms.begin(), Ms.end()); }
-};
 
 void Linha(const char *pNome, const TMedida &pMedida, double pAlvoMs)
 {
@@ -133,9 +121,7 @@ int main(int argc, char **argv)
 
     const QString path = pasta.filePath(QStringLiteral("consultas.fdb"));
     {
-        std::unique_ptr<TFbAttachment> anexo = TFbAttachment::CreateDatabase(Parametros(path));
-        TDbSchema::ApplyFolder(*anexo, QStringLiteral(CALDRIX_SCHEMA_DIR));
-        anexo->Detach();
+        TBancoBench::CriarComEsquema(path)->Detach();
     }
     SemearPartes(path);
 
