@@ -12,6 +12,9 @@ class TErrorReportSink {
 public:
     using TSender
         = std::function<void(const std::exception &pException, int pClienteId, const QString &pUsuario)>;
+    // Errors the exception display shows (empty pErrorClass) or that worker thread classes
+    // caught; the tracker adds a picture of the program's window to these.
+    using TSenderExibicao = std::function<void(const std::exception &pException, const QString &pErrorClass)>;
 
     // An empty sender switches reporting off again.
     static void Install(TSender pSender)
@@ -35,10 +38,31 @@ public:
         }
     }
 
+    static void InstallExibicao(TSenderExibicao pSender)
+    {
+        QMutexLocker locker(&Estado().Lock);
+        Estado().SenderExibicao = std::move(pSender);
+    }
+
+    static void SendExibicao(const std::exception &pException, const QString &pErrorClass) noexcept
+    {
+        try {
+            TSenderExibicao sender;
+            {
+                QMutexLocker locker(&Estado().Lock);
+                sender = Estado().SenderExibicao;
+            }
+            if (sender)
+                sender(pException, pErrorClass);
+        } catch (...) {
+        }
+    }
+
 private:
     struct TEstado {
         QMutex Lock;
         TSender Sender;
+        TSenderExibicao SenderExibicao;
     };
     static TEstado &Estado()
     {

@@ -2,6 +2,8 @@
 
 #include "core/THttpClientConfig.h"
 
+#include <QFile>
+
 #include <curl/curl.h>
 
 #include <memory>
@@ -26,6 +28,18 @@ struct TCurl {
 
 } // namespace
 
+void THttpCliente::AplicarOpcoesConexao(void *pHandle) const
+{
+    if (ConexaoTimeoutMs > 0)
+        curl_easy_setopt(pHandle, CURLOPT_CONNECTTIMEOUT_MS, long(ConexaoTimeoutMs));
+    if (SemProxy)
+        curl_easy_setopt(pHandle, CURLOPT_PROXY, "");
+    if (Cookies)
+        curl_easy_setopt(pHandle, CURLOPT_COOKIEFILE, "");
+    if (!ArquivoCA.isEmpty())
+        curl_easy_setopt(pHandle, CURLOPT_CAINFO, QFile::encodeName(ArquivoCA).constData());
+}
+
 THttpResposta THttpCliente::Get(const QString &pUrl) const
 {
     return Enviar("GET", pUrl, {});
@@ -47,6 +61,7 @@ THttpResposta THttpCliente::Enviar(
     curl_easy_setopt(curl.Handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl.Handle, CURLOPT_TIMEOUT_MS, long(TimeoutMs));
     curl_easy_setopt(curl.Handle, CURLOPT_CUSTOMREQUEST, pMetodo.constData());
+    AplicarOpcoesConexao(curl.Handle);
     // Replaces the defaults' header list, so its one header is repeated here.
     if (!Cabecalhos.isEmpty())
         curl.Cabecalhos = curl_slist_append(curl.Cabecalhos, "Connection: Keep-Alive");

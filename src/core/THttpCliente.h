@@ -21,7 +21,18 @@ public:
 
     int TimeoutMs = 10000;
     TCabecalhos Cabecalhos;
+    // Time allowed to connect; 0 leaves libcurl's own default.
+    int ConexaoTimeoutMs = 0;
+    // Ignores any proxy of the machine's environment and connects directly.
+    bool SemProxy = false;
+    // Keeps the cookies a server sets for the rest of the same request (its redirects).
+    bool Cookies = false;
+    // Certificate authorities trusted in place of the system's (PEM file); empty: the system's.
+    QString ArquivoCA;
 
     THttpResposta Get(const QString &pUrl) const;
     THttpResposta Enviar(const QByteArray &pMetodo, const QString &pUrl, const QByteArray &pCorpo) const;
+
+private:
+    void AplicarOpcoesConexao(void *pHandle) const;
 };

@@ -1,5 +1,9 @@
 #include "support/TServidorHttpLocal.h"
 
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -9,11 +13,62 @@ namespace {
 
 constexpr int kEsperaMs = 20000;
 
-void Atender(QTcpSocket *pSocket, const QMap<QByteArray, QByteArray> &pRespostas)
+QString PastaTls()
+{
+    return qEnvironmentVariable("CALDRIX_SOURCE_DIR") + QStringLiteral("/tests/support/tls/");
+}
+
+// Hands out every accepted connection as a TLS socket with the test certificate.
+class TServidorTls : public QTcpServer {
+protected:
+    void incomingConnection(qintptr pDescritor) override
+    {
+        auto *socket = new QSslSocket();
+        socket->setSocketDescriptor(pDescritor);
+        QFile certificado(TServidorHttpLocal::ArquivoCertificado());
+        QFile chave(PastaTls() + QStringLiteral("servidor.key"));
+        certificado.open(QIODevice::ReadOnly);
+        chave.open(QIODevice::ReadOnly);
+        socket->setLocalCertificate(QSslCertificate(certificado.readAll()));
+        socket->setPrivateKey(QSslKey(chave.readAll(), QSsl::Rsa));
+        socket->startServerEncryption();
+        addPendingConnection(socket);
+    }
+};
+
+qsizetype TamanhoCorpo(const QByteArray &pCabecalho)
+{
+    for (const QByteArray &linha : pCabecalho.split('\n'))
+        if (linha.toLower().startsWith("content-length:"))
+            return linha.mid(15).trimmed().toLongLong();
+    return 0;
+}
+
+QByteArray LerPedido(QTcpSocket *pSocket)
 {
     QByteArray pedido;
     while (!pedido.contains("\r\n\r\n") && pSocket->waitForReadyRead(kEsperaMs))
         pedido += pSocket->readAll();
+    const qsizetype fimCabecalho = pedido.indexOf("\r\n\r\n") + 4;
+    const qsizetype total = fimCabecalho + TamanhoCorpo(pedido.left(fimCabecalho));
+    while (pedido.size() < total && pSocket->waitForReadyRead(kEsperaMs))
+        pedido += pSocket->readAll();
+    return pedido;
+}
+
+// The request is kept before the answer goes out, so a client that has its answer finds it.
+void Atender(QTcpSocket *pSocket, const QMap<QByteArray, QByteArray> &pRespostas, QMutex &pLock,
+    QList<QByteArray> &pPedidos)
+{
+    if (auto *tls = qobject_cast<QSslSocket *>(pSocket); tls && !tls->waitForEncrypted(kEsperaMs)) {
+        delete pSocket;
+        return;
+    }
+    const QByteArray pedido = LerPedido(pSocket);
+    {
+        QMutexLocker locker(&pLock);
+        pPedidos.append(pedido);
+    }
     const QByteArray caminho = pedido.split(' ').value(1);
     pSocket->write(pRespostas.value(
         caminho, "HTTP/1.1 404 Not Found\r\nContent-Length: 5\r\nConnection: close\r\n\r\nfalta"));
@@ -28,17 +83,24 @@ void Atender(QTcpSocket *pSocket, const QMap<QByteArray, QByteArray> &pRespostas
 } // namespace
 
 TServidorHttpLocal::TServidorHttpLocal(QMap<QByteArray, QByteArray> pRespostas, int pConexoes)
+    : TServidorHttpLocal(std::move(pRespostas), pConexoes, false)
+{
+}
+
+TServidorHttpLocal::TServidorHttpLocal(QMap<QByteArray, QByteArray> pRespostas, int pConexoes, bool pHttps)
+    : FHttps(pHttps)
 {
     std::promise<quint16> porta;
     std::future<quint16> futuroPorta = porta.get_future();
-    FThread = std::thread([pConexoes, atendidos = FAtendidos, respostas = std::move(pRespostas),
-                              porta = std::move(porta)]() mutable {
-        QTcpServer servidor;
-        servidor.listen(QHostAddress::LocalHost);
-        porta.set_value(servidor.serverPort());
-        for (int i = 0; i < pConexoes && servidor.waitForNewConnection(kEsperaMs); ++i) {
+    FThread = std::thread([pConexoes, pHttps, atendidos = FAtendidos, pedidos = FPedidos,
+                              respostas = std::move(pRespostas), porta = std::move(porta)]() mutable {
+        std::unique_ptr<QTcpServer> servidor
+            = pHttps ? std::make_unique<TServidorTls>() : std::make_unique<QTcpServer>();
+        servidor->listen(QHostAddress::LocalHost);
+        porta.set_value(servidor->serverPort());
+        for (int i = 0; i < pConexoes && servidor->waitForNewConnection(kEsperaMs); ++i) {
             ++*atendidos;
-            Atender(servidor.nextPendingConnection(), respostas);
+            Atender(servidor->nextPendingConnection(), respostas, pedidos->Lock, pedidos->Lista);
         }
     });
     FPorta = futuroPorta.get();
@@ -51,7 +113,16 @@ TServidorHttpLocal::~TServidorHttpLocal()
 
 QString TServidorHttpLocal::Url(const char *pCaminho) const
 {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(FPorta).arg(QLatin1String(pCaminho));
+    return QStringLiteral("%1://127.0.0.1:%2%3")
+        .arg(FHttps ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(FPorta)
+        .arg(QLatin1String(pCaminho));
+}
+
+QList<QByteArray> TServidorHttpLocal::Pedidos() const
+{
+    QMutexLocker locker(&FPedidos->Lock);
+    return FPedidos->Lista;
 }
 
 QByteArray TServidorHttpLocal::Ok(const QByteArray &pCorpo, bool pComTamanho)
@@ -59,6 +130,17 @@ QByteArray TServidorHttpLocal::Ok(const QByteArray &pCorpo, bool pComTamanho)
     const QByteArray tamanho
         = pComTamanho ? "Content-Length: " + QByteArray::number(pCorpo.size()) + "\r\n" : QByteArray();
     return "HTTP/1.1 200 OK\r\n" + tamanho + "Connection: close\r\n\r\n" + pCorpo;
+}
+
+QByteArray TServidorHttpLocal::Resposta(int pStatus, const QByteArray &pCorpo)
+{
+    return "HTTP/1.1 " + QByteArray::number(pStatus) + " Status\r\nContent-Length: "
+        + QByteArray::number(pCorpo.size()) + "\r\nConnection: close\r\n\r\n" + pCorpo;
+}
+
+QString TServidorHttpLocal::ArquivoCertificado()
+{
+    return PastaTls() + QStringLiteral("servidor.crt");
 }
 
 } // namespace TestSupport

@@ -4,7 +4,9 @@
 // program, and answers a fixed number of connections, one request each.
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QString>
 
 #include <atomic>
@@ -18,6 +20,8 @@ class TServidorHttpLocal {
 public:
     // pRespostas: the whole HTTP response for each path; any other path gets 404.
     TServidorHttpLocal(QMap<QByteArray, QByteArray> pRespostas, int pConexoes);
+    // pHttps: TLS with the test certificate of 127.0.0.1 (ArquivoCertificado()).
+    TServidorHttpLocal(QMap<QByteArray, QByteArray> pRespostas, int pConexoes, bool pHttps);
     ~TServidorHttpLocal();
     TServidorHttpLocal(const TServidorHttpLocal &) = delete;
     TServidorHttpLocal &operator=(const TServidorHttpLocal &) = delete;
@@ -26,11 +30,24 @@ public:
     // Connections accepted so far.
     int Atendidos() const { return *FAtendidos; }
 
+    // Every request received so far, head and body, in order of arrival.
+    QList<QByteArray> Pedidos() const;
+
     // A 200 response carrying pCorpo, with or without its length.
     static QByteArray Ok(const QByteArray &pCorpo, bool pComTamanho = true);
+    // A response of any status carrying pCorpo.
+    static QByteArray Resposta(int pStatus, const QByteArray &pCorpo);
+    // The self-signed certificate the HTTPS server presents, for the client to trust.
+    static QString ArquivoCertificado();
 
 private:
+    struct TPedidos {
+        QMutex Lock;
+        QList<QByteArray> Lista;
+    };
     std::shared_ptr<std::atomic<int>> FAtendidos = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<TPedidos> FPedidos = std::make_shared<TPedidos>();
+    bool FHttps = false;
     std::thread FThread;
     quint16 FPorta = 0;
 };

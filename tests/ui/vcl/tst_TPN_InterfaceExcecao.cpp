@@ -30,14 +30,14 @@ struct TPN_InterfaceExcecaoTest : ::testing::Test {
         TPN_Interface::SetRelatarEmDesenvolvimento(true);
         QFile::remove(ArquivoLog);
         CoresSistema().Tipo = TSysTheme::TSysTheme_Padrao;
-        TErrorReportSink::Install([this](const std::exception &E, int, const QString &pClasse) {
+        TErrorReportSink::InstallExibicao([this](const std::exception &E, const QString &pClasse) {
             Relatos << ExceptionClassName(E) + QLatin1Char(':') + ExceptionMessage(E) + QLatin1Char(':')
                     + pClasse;
         });
     }
     ~TPN_InterfaceExcecaoTest() override
     {
-        TErrorReportSink::Install({});
+        TErrorReportSink::InstallExibicao({});
         TPN_Interface::SetRelatarEmDesenvolvimento(false);
     }
 

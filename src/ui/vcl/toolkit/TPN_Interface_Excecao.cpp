@@ -61,22 +61,13 @@ private:
     QByteArray FClasse;
 };
 
-int ClienteId()
-{
-    try {
-        return TDadosGerais::getInstance().Sistema().ClienteId;
-    } catch (const Exception &) {
-        return 0;
-    }
-}
-
 void Relatar(const TExcecaoRelatada &pExcecao, const QString &pClassName)
 {
     if (QCoreApplication::closingDown())
         return;
     if (TPN_Versao::GetCurrentVersion().MajorVersion == kVersaoDesenvolvimento && !RelatarEmDesenvolvimento())
         return;
-    TErrorReportSink::Send(pExcecao, ClienteId(), pClassName);
+    TErrorReportSink::SendExibicao(pExcecao, pClassName);
 }
 
 QString TelaAtiva()

@@ -1,0 +1,24 @@
+#include "services/TServicosSegundoPlano.h"
+
+#include "core/T_SysControlleds.h"
+#include "services/TAnalyticsSender.h"
+#include "services/TSentryReporter.h"
+#include "services/T_SysControlledInicializationInternetStatus.h"
+#include "ui/vcl/toolkit/TAnalyticsTelaSink.h"
+
+#include <QCoreApplication>
+
+void TServicosSegundoPlano::INICIALIZAR()
+{
+    T_SysControlleds::RegisterCreator(
+        [] { T_SysControlled::Create<T_SysControlledInicializationInternetStatus>(); });
+    T_SysControlleds::RegisterCreator(
+        [] { T_SysControlled::Create<T_SysControlledInicializationSentrySession>(); });
+    T_SysControlleds::RegisterCreator(
+        [] { T_SysControlled::Create<T_SysControlledInicializationAnalyticsSender>(); });
+    TSentryReporter::Instalar();
+    TAnalyticsTelaSink::Install(&TAnalyticsSender::SendTela);
+    if (QCoreApplication *aplicacao = QCoreApplication::instance())
+        QObject::connect(aplicacao, &QCoreApplication::aboutToQuit,
+            [] { TSentryReporter::AguardarEnvios(kEsperaEnviosNoFimMs); });
+}
