@@ -140,8 +140,13 @@ void Postar(const QString &pEndpoint, const QByteArray &pEnvelope)
 {
     if (pEndpoint.isEmpty())
         return;
-    const QString arquivoCA = Ambiente().ArquivoCA;
-    Envios().start([pEndpoint, pEnvelope, arquivoCA] {
+    const TSentryReporter::TAmbiente ambiente = Ambiente();
+    const QString arquivoCA = ambiente.ArquivoCA;
+    Envios().start([pEndpoint, pEnvelope, arquivoCA, enviar = ambiente.Enviar] {
+        if (enviar) {
+            enviar(pEndpoint, pEnvelope);
+            return;
+        }
         THttpCliente cliente;
         cliente.ArquivoCA = arquivoCA;
         cliente.Cabecalhos.append(qMakePair(QByteArray("Accept"), QByteArray("application/json")));
@@ -303,7 +308,9 @@ TDadosBase DadosBase()
         TAbsDataBase *bd = TBaseDadosPadrao::BD();
         dados.Alias = bd->UltimaConexao().Alias;
         dados.Ip = bd->UltimaConexao().IP;
-        dados.Build = QString::number(bd->CacheTBase().GetBuildBD());
+        // The cache answers 0 while the build cannot be read.
+        if (const int build = bd->CacheTBase().GetBuildBD(); build != 0)
+            dados.Build = QString::number(build);
     } catch (const std::exception &) {
     }
     return dados;

@@ -56,6 +56,8 @@ public:
         std::function<TVersaoSistema()> Versao;
         std::function<QString()> CodigoProduto;
         QString ArquivoCA;
+        // Takes the finished envelope in place of the post, on the post's thread.
+        std::function<void(const QString &pEndpoint, const QByteArray &pEnvelope)> Enviar;
     };
     static void InstalarAmbiente(TAmbiente pAmbiente);
     // The session values, for the session update of the next full report.
