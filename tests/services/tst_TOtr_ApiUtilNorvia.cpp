@@ -26,10 +26,12 @@ const QByteArray kTokenOk = TServidorHttpLocal::Ok(R"({"access_token":"tk1","exp
 
 class ApiUtilNorvia : public ::testing::Test {
 protected:
+    // Once per program, as the program starts them; a repeated run finds them started.
     static void SetUpTestSuite()
     {
-        TDadosGerais::INICIALIZAR();
-        T_SysControlledInicializationInternetStatus::INICIALIZAR();
+        static const bool iniciado
+            = (TDadosGerais::INICIALIZAR(), T_SysControlledInicializationInternetStatus::INICIALIZAR(), true);
+        Q_UNUSED(iniciado);
     }
     void SetUp() override
     {
@@ -220,8 +222,7 @@ TEST_F(ApiUtilNorvia, TaxTableTimeOutsStayForLaterCalls)
     EXPECT_EQ(api.Client().TimeoutMs, 120000);
 }
 
-// Off until the test server's TLS handshake stops stalling now and then (the client then times out).
-TEST_F(ApiUtilNorvia, DISABLED_HttpsWithTheServerCertificateTrustedOnly)
+TEST_F(ApiUtilNorvia, HttpsWithTheServerCertificateTrustedOnly)
 {
     TServidorHttpLocal servidor(
         { { kLogin, kTokenOk }, { kCambio, TServidorHttpLocal::Ok(R"({"usd":5})") } }, 3, true);

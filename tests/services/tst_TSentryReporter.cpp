@@ -28,7 +28,12 @@ constexpr int kEspera = 15000;
 
 class SentryReporter : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { TDadosGerais::INICIALIZAR(); }
+    // Once per program, as the program starts it; a repeated run finds it started.
+    static void SetUpTestSuite()
+    {
+        static const bool iniciado = (TDadosGerais::INICIALIZAR(), true);
+        Q_UNUSED(iniciado);
+    }
 
     void Apontar(TServidorHttpLocal &pServidor, const char *pCodigoProduto = "2001", int pMajor = 2026)
     {
@@ -43,7 +48,7 @@ protected:
             [pMajor] {
                 return TVersaoSistema { pMajor, 12, 31, 8752, true };
             },
-            [codigo] { return codigo; }, TServidorHttpLocal::ArquivoCertificado() });
+            [codigo] { return codigo; }, TServidorHttpLocal::ArquivoCertificado(), {} });
     }
     // Captures the envelopes in memory, as "endpoint path" + request-like text.
     void Capturar(const char *pCodigoProduto = "2001", int pMajor = 2026)
@@ -137,8 +142,7 @@ const TStackList kPilha = { { "main.cpp", "main", 12 }, { "TfCad_Tarefa.cpp", "T
 const std::vector<std::string> kChavesEvento = { "event_id", "level", "timestamp", "release", "dist",
     "environment", "sdk", "user", "contexts", "exception", "tags", "extra" };
 
-// Off until the test server's TLS handshake stops stalling now and then (the client then times out).
-TEST_F(SentryReporter, DISABLED_FullReportEnvelopeWithItsPictureLast)
+TEST_F(SentryReporter, FullReportEnvelopeWithItsPictureLast)
 {
     TServidorHttpLocal servidor({}, 1, true);
     Apontar(servidor);

@@ -7,6 +7,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <functional>
+
 namespace TestSupport {
 
 namespace {
@@ -44,16 +46,26 @@ qsizetype TamanhoCorpo(const QByteArray &pCabecalho)
     return 0;
 }
 
+// Takes what the socket already holds before waiting: waitForReadyRead waits only for bytes
+// still to come, and a TLS socket may have decrypted the whole request while finishing its
+// handshake (the client sends it right behind its last handshake message).
+QByteArray LerAte(
+    QTcpSocket *pSocket, QByteArray pJaLido, const std::function<bool(const QByteArray &)> &pCompleto)
+{
+    QByteArray lido = pJaLido + pSocket->readAll();
+    while (!pCompleto(lido) && pSocket->waitForReadyRead(kEsperaMs))
+        lido += pSocket->readAll();
+    return lido;
+}
+
 QByteArray LerPedido(QTcpSocket *pSocket)
 {
-    QByteArray pedido;
-    while (!pedido.contains("\r\n\r\n") && pSocket->waitForReadyRead(kEsperaMs))
-        pedido += pSocket->readAll();
+    QByteArray pedido
+        = LerAte(pSocket, {}, [](const QByteArray &pLido) { return pLido.contains("\r\n\r\n"); });
     const qsizetype fimCabecalho = pedido.indexOf("\r\n\r\n") + 4;
     const qsizetype total = fimCabecalho + TamanhoCorpo(pedido.left(fimCabecalho));
-    while (pedido.size() < total && pSocket->waitForReadyRead(kEsperaMs))
-        pedido += pSocket->readAll();
-    return pedido;
+    return LerAte(
+        pSocket, std::move(pedido), [total](const QByteArray &pLido) { return pLido.size() >= total; });
 }
 
 // The request is kept before the answer goes out, so a client that has its answer finds it.
