@@ -150,9 +150,13 @@ void TMain::AguardarFimDoMovimento()
 
 void TMain::Redocar()
 {
-    if (const QScreen *monitor = screen())
-        setGeometry(monitor->availableGeometry());
-    getjtbMenus()->setFixedHeight(AlturaMenusNaLargura(width(), getjtbMenus()->height()));
+    const QScreen *monitor = screen();
+    if (!monitor)
+        return;
+    // The work area decides, even where the bar's buttons ask for more width than it has.
+    setGeometry(monitor->availableGeometry());
+    getjtbMenus()->setFixedHeight(
+        AlturaMenusNaLargura(monitor->availableGeometry().width(), getjtbMenus()->height()));
     AtivaDesativaMenuDinamico();
 }
 

@@ -47,6 +47,8 @@ void TfMain::CriarControles()
     titulo->setContentsMargins(4, 0, 4, 0);
     auto *lblTitulo = new TPNLabel(pnTituloPrincipal);
     lblTitulo->setText(QStringLiteral("   .:: Norvia Sistemas ::."));
+    // A press on the title text is a press on the strip.
+    lblTitulo->setAttribute(Qt::WA_TransparentForMouseEvents);
     lbl_Versao = new TPNLabel(pnTituloPrincipal);
     lbl_Versao->setObjectName(QStringLiteral("lbl_Versao"));
     lbl_Versao->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

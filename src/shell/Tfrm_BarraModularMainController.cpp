@@ -116,6 +116,8 @@ void Tfrm_BarraModularMainController::CriarControles()
     pnTitulo = new TPNPanel(this);
     pnTitulo->setObjectName(QStringLiteral("pnTitulo"));
     pnTitulo->setFixedHeight(27);
+    // On a narrow work area the buttons at the end are cut off rather than widening the window.
+    pnTitulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto *linha = new QHBoxLayout(pnTitulo);
     linha->setContentsMargins(2, 0, 2, 0);
     linha->setSpacing(1);
