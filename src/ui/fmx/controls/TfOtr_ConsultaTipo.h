@@ -84,7 +84,7 @@ public:
     static quint8 ComodatoTipo();
     static quint8 ConfigPixMatera();
     static quint8 ConsignacaoTipo();
-    // Issue (2) or pass on (3) a cheque; 1, never offered here, on cancel.
+    // Issue (2) or pass on (3) a cheque; 255 on cancel (1 would read as a cheque received).
     static quint8 CtaPagarPgtoChequeTipo();
     static quint8 ProdutoTipo();
     static int ReceitaTipo();
@@ -93,7 +93,7 @@ public:
     static quint8 StatusCentroCusto();
     static quint8 StatusProduto();
     static quint8 ChavePIX();
-    // "J" or "F"; a cancel takes the individual, "F".
+    // "J" or "F"; empty on cancel, so a cancel is not taken for an individual.
     static QString CnpjCPFPinpad();
     static quint8 OperacaoFinalidade(const QString &pDescricaoAdicional);
     // One of the order kinds given, offered in the order given.

@@ -233,10 +233,9 @@ quint8 TfOtr_ConsultaTipo::ConsignacaoTipo()
 
 quint8 TfOtr_ConsultaTipo::CtaPagarPgtoChequeTipo()
 {
-    constexpr int kRecebimentoDeCheque = 1;
     return EscolherValor(QStringLiteral("Pagamento Com Cheque"),
         Sequencia({ QStringLiteral("Emissão de Cheque"), QStringLiteral("Repasse de Cheque") }, 2),
-        kRecebimentoDeCheque);
+        kCancelado);
 }
 
 quint8 TfOtr_ConsultaTipo::ProdutoTipo()
@@ -296,7 +295,14 @@ QString TfOtr_ConsultaTipo::CnpjCPFPinpad()
 {
     const int posicao = Escolher(
         QStringLiteral("Tipo de Pessoa"), { QStringLiteral("Jurídico"), QStringLiteral("Físico") }, 700);
-    return posicao == 0 ? QStringLiteral("J") : QStringLiteral("F");
+    switch (posicao) {
+    case 0:
+        return QStringLiteral("J");
+    case 1:
+        return QStringLiteral("F");
+    default:
+        return QString();
+    }
 }
 
 quint8 TfOtr_ConsultaTipo::OperacaoFinalidade(const QString &pDescricaoAdicional)
