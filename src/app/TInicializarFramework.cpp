@@ -45,6 +45,7 @@
 #include "shell/TOtr_MainController.h"
 #include "shell/TRegistroTelas.h"
 #include "shell/T_ConstruirMenuDinamico.h"
+#include "dashboards/TfOtr_AtualizacaoMeuSistema.h"
 #include "shell/TfCad_Usuario.h"
 #include "shell/TfCfg_CoresSistema.h"
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
@@ -162,4 +163,5 @@ void RegistrarTelas()
         },
         []() -> TPNForm * { return fCfg_ConfiguracaoUsuario.data(); });
     TfOtr_Dashboard::INICIALIZAR();
+    TfOtr_AtualizacaoMeuSistema::INICIALIZAR();
 }

@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+class QUrl;
+
 #include <functional>
 #include <memory>
 
@@ -139,8 +141,18 @@ public:
         TProcessInformation &pProcessInformation, Qt::WindowState pWindowState, const QString &pLinhaComando);
     // Kills the process at once; false when it has already ended or was never started.
     static bool ProcessStop(TProcessInformation &pProcessInformation);
-    // Hands the address (a URL or a file) to the desktop's default opener, in its own case.
-    static void LinkTo(const QString &pAddress);
+    // pPrograma with pArgumentos, as they are, in the folder pDiretorio; never waited on.
+    static bool ProcessStart(TProcessInformation &pProcessInformation, const QString &pPrograma,
+        const QStringList &pArgumentos, const QString &pDiretorio);
+    // True while the process started by ProcessStart has not ended.
+    static bool ProcessRunning(const TProcessInformation &pProcessInformation);
+    // Hands the address (a URL or a file) to the installed opener, in its own case.
+    static void LinkTo(const QString &pUrl);
+    // LinkTo answering whether the opener took the address.
+    static bool AbrirLink(const QString &pUrl);
+    // The opener of LinkTo; an empty one restores the desktop's default opener. Tests install
+    // one that records the addresses.
+    static void InstalarAbridor(std::function<bool(const QUrl &)> pAbridor);
 
     // Key/value store: one per user for all the house's programs, as the registry is; the key
     // path is the group path, values are texts.
