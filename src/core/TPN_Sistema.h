@@ -19,6 +19,7 @@
 #include <memory>
 
 class QObject;
+class QUrl;
 class QWindow;
 
 // Which user-interface toolkit owns the foreground window (stored order).
@@ -139,8 +140,16 @@ public:
         TProcessInformation &pProcessInformation, Qt::WindowState pWindowState, const QString &pLinhaComando);
     // Kills the process at once; false when it has already ended or was never started.
     static bool ProcessStop(TProcessInformation &pProcessInformation);
-    // Hands the address (a URL or a file) to the desktop's default opener, in its own case.
-    static void LinkTo(const QString &pAddress);
+    // The one opener of pages and files for the user. http and https addresses open, an
+    // address starting "www." as http, and a local file (a path or a file: address) that
+    // exists; the address keeps its case, since paths and queries depend on it. Any other
+    // scheme (javascript:, data:, mailto:, ...) raises TExceptionValidacao naming it, so no
+    // outside text can run something through the desktop's handlers; an opener that fails
+    // raises TExceptionErroInterno. Empty does nothing.
+    static void LinkTo(const QString &pUrl);
+    // Replaces the desktop's browser as the opener (tests record the addresses); empty
+    // restores it. The opener answers false when it could not open the address.
+    static void InstalarAbridor(std::function<bool(const QUrl &)> pAbridor);
 
     // Key/value store: one per user for all the house's programs, as the registry is; the key
     // path is the group path, values are texts.

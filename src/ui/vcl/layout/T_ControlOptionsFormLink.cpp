@@ -20,7 +20,6 @@
 #include "ui/vcl/toolkit/TPN_InterfaceSetup.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -30,7 +29,6 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTabBar>
-#include <QUrl>
 
 namespace {
 
@@ -107,7 +105,8 @@ QList<TPNForm *> TelasAbertas()
 
 bool AbrirNoNavegadorPadrao(const QString &, const QString &pEndereco)
 {
-    return QDesktopServices::openUrl(QUrl(pEndereco));
+    TPN_Sistema::LinkTo(pEndereco);
+    return true;
 }
 
 } // namespace
