@@ -81,8 +81,7 @@ TEST_F(ContaEmail, OlderClearPasswordsAndEmptyOnesStayAsTheyAre)
     EXPECT_EQ(T_EMail::CifrarSenha(QString()), QString());
     EXPECT_EQ(T_EMail::DecifrarSenha(QString()), QString());
     EXPECT_NE(T_EMail::CifrarSenha(u"x"_s), T_EMail::CifrarSenha(u"x"_s)); // a fresh vector each time
-    FObservador->Executar(
-        u"insert into EMAIL (ID, PORTA, USUARIO, SENHA) values (5, 25, 'u', 'antiga123')"_s);
+    FObservador->Executar(u"insert into EMAIL (ID, PORTA, USUARIO, SENHA) values (5, 25, 'u', 'antiga123')"_s);
     EXPECT_EQ(T_EMail::GetConfig(5).Senha, u"antiga123"_s);
 }
 
