@@ -131,6 +131,7 @@ TfOtr_EMailSend::TfOtr_EMailSend(QWidget *AOwner, const QString &pAnexo)
         }
     });
     connect(btnCancelar, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    OnCloseQuery = [this](QObject *, bool &CanClose) { CanClose = !FEnviando; };
     edtPara->setFocus();
 }
 
@@ -182,6 +183,7 @@ void TfOtr_EMailSend::Enviar()
     // until the send has ended.
     btnEnviar->setEnabled(false);
     btnCancelar->setEnabled(false);
+    FEnviando = true;
     FProgresso = new T_EmailProgress(this);
     FProgresso->FQuantEmails = 1;
     FProgresso->FEmailAtual = 1;
@@ -206,6 +208,7 @@ void TfOtr_EMailSend::AoFinalizar()
 {
     delete FProgresso;
     FProgresso = nullptr;
+    FEnviando = false;
     SetModalResult(mrOk);
 }
 
@@ -213,6 +216,7 @@ void TfOtr_EMailSend::AoFalhar(const QString &pErro)
 {
     delete FProgresso;
     FProgresso = nullptr;
+    FEnviando = false;
     btnEnviar->setEnabled(true);
     btnCancelar->setEnabled(true);
     TPN_Interface::ExceptionShow(btnEnviar, TExceptionValidacao(pErro));

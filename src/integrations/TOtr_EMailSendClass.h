@@ -55,4 +55,6 @@ private:
 
     QString FAnexo;
     T_EmailProgress *FProgresso = nullptr;
+    // The window does not close meanwhile: its caller removes the attachment once it returns.
+    bool FEnviando = false;
 };

@@ -124,6 +124,7 @@ TfOtr_WhatsAppSend::TfOtr_WhatsAppSend(QWidget *AOwner, const QStringList &pAnex
         }
     });
     connect(btnCancelar, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    OnCloseQuery = [this](QObject *, bool &CanClose) { CanClose = !FEnviando; };
 }
 
 void TfOtr_WhatsAppSend::ValidarNumero()
@@ -137,6 +138,7 @@ void TfOtr_WhatsAppSend::ValidarNumero()
 
 void TfOtr_WhatsAppSend::Liberar(bool pLivre)
 {
+    FEnviando = !pLivre;
     btnEnviar->setEnabled(pLivre);
     btnCancelar->setEnabled(pLivre);
 }

@@ -56,4 +56,6 @@ private:
     void Liberar(bool pLivre);
 
     QStringList FAnexos;
+    // The window does not close meanwhile: its caller removes the files once it returns.
+    bool FEnviando = false;
 };
