@@ -30,8 +30,3 @@ QString TSegredoCifrado::Decifrar(const QString &pGravado, const QString &pChave
     return QString::fromUtf8(TPN_Criptografia::DescriptografarAES256(
         pGravado.mid(kPrefixoCifrado.size()).toLatin1(), Chave(pChave, pChavePadrao)));
 }
-
-QString TSegredoCifrado::Mascarado(const QString &pSegredo)
-{
-    return pSegredo.isEmpty() ? QStringLiteral("(vazio)") : QStringLiteral("****");
-}

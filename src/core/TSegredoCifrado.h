@@ -13,6 +13,4 @@ public:
     // pChave names the installation setting holding the key; pChavePadrao is its default.
     static QString Cifrar(const QString &pTexto, const QString &pChave, const QString &pChavePadrao);
     static QString Decifrar(const QString &pGravado, const QString &pChave, const QString &pChavePadrao);
-    // What a log or a message may show of a secret: its length class, never a character of it.
-    static QString Mascarado(const QString &pSegredo);
 };

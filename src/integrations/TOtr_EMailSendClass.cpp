@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -63,6 +64,17 @@ QList<TContaEmail> ContasDoUsuario()
     if (contas.isEmpty())
         contas << TContaEmail { Variant::Null(), QStringLiteral("Conta padrão do sistema") };
     return contas;
+}
+
+// The editor's document without its own html and head, so that the account's signature,
+// appended by the sender, stays inside the body.
+QString CorpoHtml(const QTextEdit &pEditor)
+{
+    const QString documento = pEditor.toHtml();
+    const QRegularExpressionMatch corpo = QRegularExpression(
+        QStringLiteral("<body[^>]*>(.*)</body>"), QRegularExpression::DotMatchesEverythingOption)
+                                              .match(documento);
+    return corpo.hasMatch() ? corpo.captured(1).trimmed() : documento;
 }
 
 } // namespace
@@ -177,7 +189,8 @@ void TfOtr_EMailSend::Enviar()
     const QVariant id = cmbConta->currentData();
     TEMailConfig conta = id.isValid() ? T_EMail::GetConfig(id.toInt())
                                       : T_EMail::GetConfigPadrao(QStringLiteral("Norvia Sistemas"));
-    mensagem.Mensagem = conta.Formato == EmailFor_TEXTO ? memMensagem->toPlainText() : memMensagem->toHtml();
+    mensagem.Mensagem
+        = conta.Formato == EmailFor_TEXTO ? memMensagem->toPlainText() : CorpoHtml(*memMensagem);
 
     // The attachment is the caller's file, removed when the dialog returns: the dialog stays
     // until the send has ended.
