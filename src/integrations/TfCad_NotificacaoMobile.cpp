@@ -11,6 +11,8 @@
 #include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;
 
@@ -133,19 +135,25 @@ void TfCad_NotificacaoMobile::Btn_EnviarClick()
     FEnviando = true;
     Btn_Enviar->setEnabled(false);
     auto resultado = std::make_shared<QString>();
+    // The outcome is written even when the screen was closed meanwhile, so that a sent
+    // notification is never taken for a draft and sent twice.
+    const QPointer<TfCad_NotificacaoMobile> tela(this);
     TTrabalhoSegundoPlano::Executar(
-        this,
+        QCoreApplication::instance(),
         [config, topico, titulo, texto, resultado] {
             *resultado = T_FirebaseMensagem(config).Enviar(topico, titulo, texto);
         },
-        [this, id, resultado] {
+        [tela, id, resultado] {
             TCad_NotificacaoMobile::RegistrarEnvio(id, true, *resultado);
-            AposEnvio(id);
+            if (tela)
+                tela->AposEnvio(id);
         },
-        [this, id](const QString &pErro) {
+        [tela, id](const QString &pErro) {
             TCad_NotificacaoMobile::RegistrarEnvio(id, false, pErro);
-            AposEnvio(id);
-            TPN_Interface::ExceptionShow(Btn_Enviar, TExceptionValidacao(pErro));
+            if (!tela)
+                return;
+            tela->AposEnvio(id);
+            TPN_Interface::ExceptionShow(tela->Btn_Enviar, TExceptionValidacao(pErro));
         });
 }
 

@@ -142,6 +142,30 @@ TEST_F(TelaNotificacoes, SendingADraftWritesTheServicesMessageNameToTheRow)
     EXPECT_EQ(servidor.Pedidos().size(), 2);
 }
 
+TEST_F(TelaNotificacoes, ARefusedSendKeepsTheDraftWithTheReason)
+{
+    TServidorHttpRoteiro servidor([](const TPedidoHttp &pPedido, int) {
+        if (pPedido.Caminho == "/token")
+            return TServidorHttpRoteiro::Resposta(200, R"({"access_token":"tok"})");
+        return TServidorHttpRoteiro::Resposta(403, R"({"error":{"code":403,"message":"SenderId mismatch"}})");
+    });
+    Configurar(servidor);
+    AbrirTela();
+    AbrirRascunho();
+
+    Clicar("Btn_Enviar");
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !FTela->Enviando(); }, 20000));
+    ASSERT_EQ(FDialogos.Dialogos.size(), 1);
+    EXPECT_TRUE(FDialogos.Dialogos.first().contains(
+        u"Falha no envio da notificação (HTTP 403): SenderId mismatch"_s));
+    EXPECT_EQ(Texto(u"select RESULTADO from MOBILE_NOTIFICACAO where ID = 5"_s),
+        u"Falha no envio da notificação (HTTP 403): SenderId mismatch"_s);
+    EXPECT_TRUE(
+        FObservador->Valor(u"select DATA_HORA_ENVIO from MOBILE_NOTIFICACAO where ID = 5"_s).IsNullOrEmpty());
+    EXPECT_TRUE(Controle<QAbstractButton>("Btn_Enviar")->isEnabled());
+}
+
 TEST_F(TelaNotificacoes, WithoutSettingsTheSendSaysSoAndNothingIsSent)
 {
     AbrirTela();
