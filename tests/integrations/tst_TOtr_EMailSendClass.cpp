@@ -235,6 +235,32 @@ TEST_F(TEmailEnvioTest, AMessageTheServerRefusesKeepsTheDialogWithItsText)
     EXPECT_TRUE(servidor.Mensagens().isEmpty());
 }
 
+// The user's own accounts come first; without them the system's default account, and without
+// that the house's.
+TEST_F(TEmailEnvioTest, TheDialogOffersTheUsersAccountsElseTheDefaultOne)
+{
+    QTemporaryDir pasta;
+    const QString anexo = pasta.filePath(QStringLiteral("a.pdf"));
+    TestSupport::WriteFile(anexo, "%PDF");
+    const auto contas = [&] {
+        TfOtr_EMailSend dialogo(nullptr, anexo);
+        QStringList textos;
+        for (int i = 0; i < dialogo.cmbConta->count(); ++i)
+            textos << dialogo.cmbConta->itemText(i) + u'=' + dialogo.cmbConta->itemData(i).toString();
+        return textos;
+    };
+    EXPECT_EQ(contas(), QStringList { QStringLiteral("Conta padrão do sistema=") });
+    Executar(QStringLiteral("insert into EMAIL (ID, NOME, EMAIL) values (4, 'Geral', 'geral@casa.com')"));
+    Executar(QStringLiteral("insert into PARAMETROS (ID, FK_EMAIL_PADRAO) values (1, 4)"));
+    EXPECT_EQ(contas(), QStringList { QStringLiteral("Geral <geral@casa.com>=4") });
+    Executar(QStringLiteral("insert into EMAIL (ID, FK_SYS_USUARIO, NOME, EMAIL) values (9, %1, 'Ana', "
+                            "'ana@casa.com')")
+                 .arg(kUsuario));
+    Executar(QStringLiteral("insert into EMAIL (ID, FK_SYS_USUARIO, NOME, EMAIL) values (10, 99, 'Outro', "
+                            "'outro@casa.com')"));
+    EXPECT_EQ(contas(), QStringList { QStringLiteral("Ana <ana@casa.com>=9") });
+}
+
 } // namespace
 
 #include "tst_TOtr_EMailSendClass.moc"
