@@ -3,6 +3,9 @@
 // servers on 127.0.0.1 with its outcome written to the row, and a send without settings that
 // says so and sends nothing.
 
+#include "access/TPermissaoPadrao.h"
+#include "access/T_ModulosSistema.h"
+#include "config/TSysCfgLoader.h"
 #include "core/TInstallSettings.h"
 #include "integrations/T_FirebaseMensagem.h"
 #include "integrations/TfCad_NotificacaoMobile.h"
@@ -180,6 +183,33 @@ TEST_F(TelaNotificacoes, WithoutSettingsTheSendSaysSoAndNothingIsSent)
         FObservador->Valor(u"select DATA_HORA_ENVIO from MOBILE_NOTIFICACAO where ID = 5"_s).IsNullOrEmpty());
     EXPECT_TRUE(
         FObservador->Valor(u"select RESULTADO from MOBILE_NOTIFICACAO where ID = 5"_s).IsNullOrEmpty());
+}
+
+// A user who may open the screen but not write notifications is refused New, whether
+// clicked or pressed as its key, and nothing is written.
+TEST_F(TelaNotificacoes, AUserWithoutTheRightToCreateIsRefused)
+{
+    Executar(u"insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (4, 'ANA', 0, 0)"_s);
+    Executar(u"insert into SYS_MODULO (ID, MODULO) values (50, 'TfCad_NotificacaoMobile')"_s);
+    Executar(u"insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, "
+             "PERMISSAO_EDITAR, PERMISSAO_EXCLUIR) values (1, 4, 50, 0, 1, 1, 1)"_s);
+    TSysCfgGlobals::INICIALIZAR();
+    GSysCfgLoader().Load(GSysCfg());
+    TPermissaoPadrao::CopiarModulos(&T_ModulosSistema::Modulos(), &T_ModulosSistema::ModulosExcecoes());
+    TUsuarioVO &logado = TDadosGerais::getInstance().UsuarioAtual();
+    logado.ID = logado.OldID = 4;
+    logado.Nome = u"ANA"_s;
+    logado.Tipo = TUsuarioTipo::UsTp_Usuario;
+    AbrirTela();
+
+    QTest::mouseClick(Controle<QAbstractButton>("Btn_Novo"), Qt::LeftButton);
+    QTest::keyClick(FTela->Ed_Titulo, Qt::Key_F2);
+
+    EXPECT_EQ(FDialogos.Dialogos.filter(u"ACESSO RESTRITO!"_s).size(), 2)
+        << FDialogos.Dialogos.join(u'\n').toStdString();
+    EXPECT_FALSE(FTela->EmEdicao());
+    EXPECT_EQ(FObservador->Valor(u"select count(*) from MOBILE_NOTIFICACAO"_s).AsInteger(), 1);
+    TPermissaoPadrao::INICIALIZAR();
 }
 
 } // namespace
