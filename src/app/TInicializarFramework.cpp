@@ -40,6 +40,7 @@
 #include "services/TTrd_Alert.h"
 #include "services/T_SysControlledInicializationInternetStatus.h"
 #include "customers/TfCfg_ParametrosInternos.h"
+#include "dashboards/TfOtr_AtualizacaoMeuSistema.h"
 #include "dashboards/TfOtr_Dashboard.h"
 #include "shell/TfCad_Usuario.h"
 #include "shell/TfCfg_CoresSistema.h"
@@ -177,4 +178,5 @@ void RegistrarTelas()
         },
         []() -> TPNForm * { return fCfg_ConfiguracaoUsuario.data(); });
     TfOtr_Dashboard::INICIALIZAR();
+    TfOtr_AtualizacaoMeuSistema::INICIALIZAR();
 }

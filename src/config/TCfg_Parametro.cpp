@@ -182,6 +182,8 @@ void TCfg_Parametro::CreateAfter()
     }
     for (const QString &campo : { u"INICIO_ADICIONAL_NOTURNO"_s, u"FIM_ADICIONAL_NOTURNO"_s })
         Campo(campo)->SetEditMask(u"99:99;1;_"_s);
+    // Its values are words, not amounts.
+    Campo(u"CONTROLA_ITENS"_s)->SetAlignment(TAlignment::taLeftJustify);
 }
 
 // ---- display codes ----------------------------------------------------------------------------

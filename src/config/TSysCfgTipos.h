@@ -78,6 +78,37 @@ inline constexpr std::array<const char *, EnumCount<TTipoPedidoTipo>> TTipoPedid
     "Retorno de Remessa", "Consignação", "Consignação Devolução Real", "Consignação Devolução Simbólica",
     "Encomenda", "Ajuste", "Comodato", "Comodato - Devolução" };
 
+// Fiscal-document model; each caption begins with the code of the national model table.
+CALDRIX_STORED_ENUM(TNotaFiscalModelo, quint8, TNFMod_01, TNFMod_02, TNFMod_04, TNFMod_06, TNFMod_07,
+    TNFMod_08, TNFMod_09, TNFMod_10, TNFMod_11, TNFMod_13, /* 10 */ TNFMod_14, TNFMod_15, TNFMod_16,
+    TNFMod_17, TNFMod_18, TNFMod_20, TNFMod_21, TNFMod_22, TNFMod_24, TNFMod_25, /* 20 */ TNFMod_99,
+    TNFMod_00, TNFMod_26, TNFMod_27, TNFMod_55, TNFMod_1B, TNFMod_2D, TNFMod_2E, TNFMod_8B, TNFMod_28,
+    /* 30 */ TNFMod_29, TNFMod_57, TNFMod_59, TNFMod_65, TNFMod_66, TNFMod_62)
+
+// The caption of each fiscal-document model, by ordinal (UTF-8).
+inline constexpr std::array<const char *, EnumCount<TNotaFiscalModelo>> TNotaFiscalModeloDescricao
+    = { "01 - Nota Fiscal", "02 - Nota Fiscal de Venda a Consumidor", "04 - Nota Fiscal de Produtor",
+          "06 - Nota Fiscal/Conta de Energia Elétrica", "07 - Nota Fiscal de Serviço de Transporte",
+          "08 - Conhecimento de Transporte Rodoviário de Cargas",
+          "09 - Conhecimento de Transporte Aquaviário de Cargas", "10 - Conhecimento Aéreo",
+          "11 - Conhecimento de Transporte Ferroviário de Cargas", "13 - Bilhete de Passagem Rodoviário",
+          "14 - Bilhete de Passagem Aquaviário", "15 - Bilhete de Passagem e Nota de Bagagem",
+          "16 - Bilhete de Passagem Ferroviário", "17 - Despacho de Transporte",
+          "18 - Resumo de Movimento Diário", "20 - Ordem de Coleta de Carga",
+          "21 - Nota Fiscal de Serviço de Comunicação", "22 - Nota Fiscal de Serviço de Telecomunicações",
+          "24 - Autorização de Carregamento e Transporte", "25 - Manifesto de Carga", "99 - Outros",
+          "00 - Documento não Fiscal", "26 - Conhecimento de Transporte Multmodal de Cargas",
+          "27 - Nota Fiscal de Serviço de Transporte Ferroviário", "55 - Nota Fiscal Eletrônica",
+          "1B - Nota Fiscal Avulsa", "2D - Cupom Fiscal", "2E - Cupom Fiscal Bilhete de Passagem",
+          "8B - Conhecimento de Transporte de Cargas Avulso",
+          "28 - Nota Fiscal/Conta de Fornecimento de Gás Canalizado",
+          "29 - Nota Fiscal/Conta de Fornecimento de Água Canalizada",
+          "57 - Conhecimento de Transporte Eletrônico (CT-e)", "59 - Cupom Fiscal Eletrônico",
+          "65 - NFC-e - Nota F. Eletr. Consumidor Final",
+          "66 - NF3e - Nota F. de Energia Elétrica Eletrônica",
+          "62 - Nota Fiscal de Serviço de Comunicação Eletrônica" };
+static_assert(TNotaFiscalModeloDescricao.back() != nullptr, "a model without its caption");
+
 // One user's permissions on one module, one kind per field.
 struct TRecPermissoes {
     TSysPermicao Acesso = TSysPermicao::SysPerc_Nao;

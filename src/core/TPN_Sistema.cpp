@@ -28,6 +28,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -239,6 +240,19 @@ int PidfdOpen(qint64 pPid)
 bool PidfdKill(int pHandle)
 {
     return ::syscall(SYS_pidfd_send_signal, pHandle, SIGKILL, nullptr, 0U) == 0;
+}
+
+// A process handle becomes readable once the process has ended.
+bool PidfdTerminou(int pHandle)
+{
+    pollfd espera { pHandle, POLLIN, 0 };
+    return ::poll(&espera, 1, 0) != 0;
+}
+
+std::function<bool(const QUrl &)> &Abridor()
+{
+    static std::function<bool(const QUrl &)> abridor;
+    return abridor;
 }
 
 void GravarArquivo(const QString &pArquivo, const QByteArray &pConteudo)
@@ -504,8 +518,14 @@ bool TPN_Sistema::ProcessStart(
     if (argumentos.isEmpty())
         return false;
     const QString programa = argumentos.takeFirst();
+    return ProcessStart(pProcessInformation, programa, argumentos, QString());
+}
+
+bool TPN_Sistema::ProcessStart(TProcessInformation &pProcessInformation, const QString &pPrograma,
+    const QStringList &pArgumentos, const QString &pDiretorio)
+{
     qint64 pid = 0;
-    if (!QProcess::startDetached(programa, argumentos, QString(), &pid))
+    if (!QProcess::startDetached(pPrograma, pArgumentos, pDiretorio, &pid))
         return false;
     pProcessInformation = TProcessInformation();
     const int handle = PidfdOpen(pid);
@@ -575,15 +595,26 @@ QUrl EnderecoPermitido(const QString &pEndereco)
 
 } // namespace
 
+bool TPN_Sistema::ProcessRunning(const TProcessInformation &pProcessInformation)
+{
+    return pProcessInformation.FHandle >= 0 && !PidfdTerminou(pProcessInformation.FHandle);
+}
+
 void TPN_Sistema::LinkTo(const QString &pUrl)
+{
+    if (pUrl.trimmed().isEmpty())
+        return;
+    if (!AbrirLink(pUrl))
+        throw TExceptionErroInterno(QStringLiteral("Não foi possível abrir o endereço: ") + pUrl.trimmed());
+}
+
+bool TPN_Sistema::AbrirLink(const QString &pUrl)
 {
     const QString endereco = pUrl.trimmed();
     if (endereco.isEmpty())
-        return;
+        return false;
     const QUrl url = EnderecoPermitido(endereco);
-    const bool aberto = Abridor() ? Abridor()(url) : QDesktopServices::openUrl(url);
-    if (!aberto)
-        throw TExceptionErroInterno(QStringLiteral("Não foi possível abrir o endereço: ") + endereco);
+    return Abridor() ? Abridor()(url) : QDesktopServices::openUrl(url);
 }
 
 void TPN_Sistema::InstalarAbridor(std::function<bool(const QUrl &)> pAbridor)

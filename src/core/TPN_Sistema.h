@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+class QUrl;
+
 #include <functional>
 #include <memory>
 
@@ -140,6 +142,11 @@ public:
         TProcessInformation &pProcessInformation, Qt::WindowState pWindowState, const QString &pLinhaComando);
     // Kills the process at once; false when it has already ended or was never started.
     static bool ProcessStop(TProcessInformation &pProcessInformation);
+    // pPrograma with pArgumentos, as they are, in the folder pDiretorio; never waited on.
+    static bool ProcessStart(TProcessInformation &pProcessInformation, const QString &pPrograma,
+        const QStringList &pArgumentos, const QString &pDiretorio);
+    // True while the process started by ProcessStart has not ended.
+    static bool ProcessRunning(const TProcessInformation &pProcessInformation);
     // The one opener of pages and files for the user. http and https addresses open, an
     // address starting "www." as http, and a local file (a path or a file: address) that
     // exists; the address keeps its case, since paths and queries depend on it. Any other
@@ -147,6 +154,9 @@ public:
     // outside text can run something through the desktop's handlers; an opener that fails
     // raises TExceptionErroInterno. Empty does nothing.
     static void LinkTo(const QString &pUrl);
+    // LinkTo answering whether the opener took the address instead of raising (false for an
+    // empty one); a refused scheme still raises TExceptionValidacao.
+    static bool AbrirLink(const QString &pUrl);
     // Replaces the desktop's browser as the opener (tests record the addresses); empty
     // restores it. The opener answers false when it could not open the address.
     static void InstalarAbridor(std::function<bool(const QUrl &)> pAbridor);

@@ -2,6 +2,7 @@
 
 #include "access/TDialogoFMX.h"
 #include "core/TExceptions.h"
+#include "platform/widgets/TPNFormFramework.h"
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
@@ -19,6 +20,7 @@ TModalFullScreenFMX::TModalFullScreenFMX(QWidget *AOwner)
     setAttribute(Qt::WA_TranslucentBackground);
     SetBorderStyle(TFormBorderStyle::bsNone);
     SetKeyPreview(true);
+    SetFrameworkForm(*this, TFrameworkAtivo::fwFMX);
     FOpenAnimationTimer.setSingleShot(true);
     FOpenAnimationTimer.setInterval(1);
     connect(&FOpenAnimationTimer, &QTimer::timeout, this, [this] { IniciarEntrada(); });

@@ -1,17 +1,37 @@
 #include "shell/TMain.h"
 
 #include "core/TPN_Geral.h"
+#include "platform/widgets/TPNForm.h"
 #include "shell/TAlertasShell.h"
+#include "shell/TTaskbarTabMgr.h"
+#include "shell/Tfrm_BarraModularMainController.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QTabBar>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
 // The alert service starts this long after the window was first shown.
 constexpr int kEsperaAlertas = 1000;
+// A move has ended once the window stayed put this long with the button up.
+constexpr int kFimDoMovimento = 300;
+constexpr int kLarguraMinima = 1000;
+constexpr int kAlturaMenusEstreita = 46;
+constexpr int kTelaPequena = 1024;
+
+TMain::TPainelInicial &PainelInicial()
+{
+    static TMain::TPainelInicial painel;
+    return painel;
+}
 
 QString SemAtalho(const QString &pCaption)
 {
@@ -38,13 +58,35 @@ QAction *Entrada(const QList<QAction *> &pAcoes, const QString &pCaption)
 
 TMain::TMain(QWidget *pParent)
     : TMainBase(pParent)
+    , FTimerMovimento(new QTimer(this))
 {
+    FTimerMovimento->setSingleShot(true);
+    FTimerMovimento->setInterval(kFimDoMovimento);
+    connect(FTimerMovimento, &QTimer::timeout, this, &TMain::AguardarFimDoMovimento);
 }
 
 TMain::~TMain() = default;
 
+void TMain::InstalarPainelInicial(TPainelInicial pPainel)
+{
+    PainelInicial() = std::move(pPainel);
+}
+
+int TMain::AlturaMenusNaLargura(int pLarguraJanela, int pAltura)
+{
+    return pLarguraJanela < kLarguraMinima ? kAlturaMenusEstreita : pAltura;
+}
+
+int TMain::AlturaMenusNaTela(int pLarguraTela, int pAltura)
+{
+    return pLarguraTela <= kTelaPequena ? pAltura * 2 : pAltura;
+}
+
 void TMain::FormCreate()
 {
+    if (const QScreen *monitor = QGuiApplication::primaryScreen())
+        setGeometry(monitor->availableGeometry());
+    getjtbMenus()->setFixedHeight(AlturaMenusNaLargura(width(), getjtbMenus()->height()));
     Controlador().Inicializar(this);
 }
 
@@ -64,6 +106,58 @@ void TMain::FormShow()
     FClickHandlers.clear();
     getRecMenu().clear();
     Controlador().SetMenus(this);
+    if (const QScreen *monitor = QGuiApplication::primaryScreen())
+        getjtbMenus()->setFixedHeight(
+            AlturaMenusNaTela(monitor->geometry().width(), getjtbMenus()->height()));
+}
+
+// ---- the title strip ----------------------------------------------------------------------------
+
+void TMain::lbl_VersaoDblClick()
+{
+    setWindowState(windowState() == Qt::WindowNoState ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+void TMain::pnTituloPrincipalMouseDown(Qt::MouseButton pBotao)
+{
+    if (pBotao != Qt::LeftButton) {
+        Redocar();
+        return;
+    }
+    FMovendo = true;
+    if (QWindow *janela = windowHandle())
+        janela->startSystemMove();
+    FTimerMovimento->start();
+}
+
+void TMain::moveEvent(QMoveEvent *pEvento)
+{
+    TMainBase::moveEvent(pEvento);
+    if (FMovendo)
+        FTimerMovimento->start();
+}
+
+void TMain::AguardarFimDoMovimento()
+{
+    // Still held: the window manager's move loop has not ended.
+    if (QGuiApplication::mouseButtons() & Qt::LeftButton) {
+        FTimerMovimento->start();
+        return;
+    }
+    FMovendo = false;
+    Redocar();
+}
+
+void TMain::Redocar()
+{
+    const QScreen *monitor = screen();
+    if (!monitor)
+        return;
+    // The work area decides, even where the bar's buttons ask for more width than it has.
+    setGeometry(monitor->availableGeometry());
+    getjtbMenus()->setFixedHeight(
+        AlturaMenusNaLargura(monitor->availableGeometry().width(), getjtbMenus()->height()));
+    AtivaDesativaMenuDinamico();
 }
 
 // ---- menus ------------------------------------------------------------------------------------
@@ -82,6 +176,11 @@ void TMain::SetClickHandler(QAction *pAcao, TClickHandler pHandler)
             if (const TClickHandler handler = FClickHandlers.value(pAcao))
                 handler(pAcao);
         });
+}
+
+QMenu *TMain::getPopMnMaisAcessados()
+{
+    return getBarraModular()->PopMn_MaisAcessados;
 }
 
 QObject *TMain::CaminharMenu(const QStringList &pCaminho)
@@ -168,10 +267,53 @@ bool TMain::PodeAbrirTela() const
     return !TPN_Geral::ManipulandoCampos();
 }
 
+IDashboard *TMain::getDashboard()
+{
+    return PainelInicial() ? PainelInicial()() : nullptr;
+}
+
+QWidget *TMain::getEdPesquisa()
+{
+    return getBarraModular()->Ed_Pesquisa;
+}
+
+QTabBar *TMain::getTbCtrl()
+{
+    return getBarraModular()->SetTabCtrlz();
+}
+
+int TMain::IndiceAbaAtual()
+{
+    return getBarraModular()->AbaSelecionada();
+}
+
 void TMain::MostrarPainelInicial()
 {
-    if (auto *painel = dynamic_cast<TPNForm *>(getDashboard()))
-        painel->show();
+    auto *painel = dynamic_cast<TPNForm *>(getDashboard());
+    if (!painel)
+        return;
+    if (QMdiSubWindow *janela = painel->MdiSubWindow()) {
+        janela->show();
+        MDIClient()->setActiveSubWindow(janela);
+    }
+    painel->show();
+}
+
+void TMain::AddFormLista(TPNForm *pForm)
+{
+    getBarraModular()->AddLista(pForm->Caption());
+}
+
+void TMain::TelaFormActivate(TPNForm *pForm)
+{
+    getBarraModular()->SetActive(pForm->Caption());
+}
+
+void TMain::RemoverAba(TPNForm *pForm)
+{
+    getBarraModular()->RemoveLista(pForm->Caption());
+    // The bar removes the first taskbar tab of that caption; a hidden screen keeps none.
+    Controlador().FActTaskBar->RemoveTab(pForm);
 }
 
 void TMain::MenuDinamico()

@@ -35,6 +35,8 @@ public:
     // The tabs of the open screens, one per caption. Invokable by name, so the screens' options
     // menu reaches it whichever main window is in use.
     Q_INVOKABLE virtual QTabBar *getTbCtrl() = 0;
+    // The selected tab of getTbCtrl; -1 while the window's home panel is current.
+    virtual int IndiceAbaAtual() { return getTbCtrl()->currentIndex(); }
 
     // IMainForm
     void ShowModuloChines(QObject *Sender) override;
@@ -46,12 +48,12 @@ public:
 
     // IMainFormMenus
     void CriarMenu(const QStringList &pCaminho, const QString &pMenu, bool pEnabled) override = 0;
-    void CriarMenu(const QStringList &pCaminho, const QString &pFormClass, const QString &pMenu,
-        bool pEnabled) override;
+    void CriarMenu(
+        const QStringList &pCaminho, const QString &pFormClass, const QString &pMenu, bool pEnabled) override;
     QWidget *getFaturaVencida() override { return nullptr; }
     QWidget *getFaturaAberta() override { return nullptr; }
     TRecMenu &getRecMenu() override;
-    void ShowPedido(int) override {}
+    void ShowPedido(int) override { }
     void ShowForm(QPointer<QObject> &FormVariavel, const QString &FormClass) override;
 
     static QString EntradaCaption(const QObject *pEntrada);
@@ -74,11 +76,11 @@ protected:
     // False where the window opens no screen at the moment.
     virtual bool PodeAbrirTela() const { return true; }
     // Shown when the last tab closes; nothing by default.
-    virtual void MostrarPainelInicial() {}
+    virtual void MostrarPainelInicial() { }
 
     // Resets the screen's pages and closes it when it agrees.
     void FecharTela(TPNForm *pForm);
-    void RemoverAba(TPNForm *pForm);
+    virtual void RemoverAba(TPNForm *pForm);
     void AtivarAba(const QString &pCaption);
     virtual void TelaFormActivate(TPNForm *pForm);
     void TelaFormClose(TPNForm *pForm, TCloseAction &Action);

@@ -57,12 +57,6 @@ TMainDashboard::TPainelInicial &PainelInicial()
     return painel;
 }
 
-// An action of the more-info and user menus that this build does not have yet.
-void AcaoNaoDisponivel(T_MenuDinamicoItem *pItem)
-{
-    TPN_Mensagem::Aviso(TRegistroTelas::TextoNaoDisponivel(pItem->Caption()));
-}
-
 QImage Circular(const QImage &pFoto, int pLado)
 {
     QImage circulo(pLado, pLado, QImage::Format_ARGB32_Premultiplied);
@@ -179,8 +173,9 @@ void TMainDashboard::FormShow()
 
 void TMainDashboard::MostrarPaineisMenus(bool pVisivel)
 {
-    for (QWidget *painel : { static_cast<QWidget *>(getPnlMenu()), static_cast<QWidget *>(getPnlTelaMaisAcessadas()),
-             static_cast<QWidget *>(getPnlMaisInfo()), static_cast<QWidget *>(getPnlInfoUsuario()) })
+    for (QWidget *painel :
+        { static_cast<QWidget *>(getPnlMenu()), static_cast<QWidget *>(getPnlTelaMaisAcessadas()),
+            static_cast<QWidget *>(getPnlMaisInfo()), static_cast<QWidget *>(getPnlInfoUsuario()) })
         painel->setVisible(pVisivel);
 }
 
@@ -306,9 +301,11 @@ void TMainDashboard::CriarMenusUsuario()
     const TSysModulo painelAviso = TPN_ControleUsuario::ProcuraModulo(
         QStringLiteral("TfOtr_PainelAviso"), T_ModulosSistema::Modulos());
 
-    CriarItemMenu({ usuario, QStringLiteral("Perfil") }, FMenuInfoUsuario, Icone(0xF007),
+    CriarItemMenu(
+        { usuario, QStringLiteral("Perfil") }, FMenuInfoUsuario, Icone(0xF007),
         [this](T_MenuDinamicoItem *) { PerfilClick(); }, 0, true);
-    CriarItemMenu({ usuario, QStringLiteral("Painel de Avisos") }, FMenuInfoUsuario, Icone(0xF0F3),
+    CriarItemMenu(
+        { usuario, QStringLiteral("Painel de Avisos") }, FMenuInfoUsuario, Icone(0xF0F3),
         [](T_MenuDinamicoItem *pItem) { Controlador().ClickPainelAviso(pItem); }, 0,
         Controlador().PermissaoTipo(painelAviso) != TSysPermicao::SysPerc_Nao,
         QStringLiteral("Mn_UsuarioPainelAviso"));
@@ -336,19 +333,21 @@ void TMainDashboard::CriarMenusUsuario()
         { "Norvia Sistemas - Últimas atualizações", 12 },
     };
     for (const auto &link : linksUteis)
-        CriarItemMenu({ configuracao, links, QString::fromUtf8(link.Caption) }, FMenuMaisInfo, QString(),
-            AcaoNaoDisponivel, link.Tag, true);
+        CriarItemMenu(
+            { configuracao, links, QString::fromUtf8(link.Caption) }, FMenuMaisInfo, QString(),
+            [](T_MenuDinamicoItem *pItem) { Controlador().showLinkUteis(pItem->Tag); }, link.Tag, true);
     CriarItemMenu({ configuracao, util }, FMenuMaisInfo, Icone(0xF1C0), {}, 0, true);
     const char *utilitarios[] = { "Backup", "Restaurar", "Upload" };
     for (int i = 0; i < 3; ++i)
-        CriarItemMenu({ configuracao, util, QString::fromLatin1(utilitarios[i]) }, FMenuMaisInfo, QString(),
-            AcaoNaoDisponivel, i, true);
+        CriarItemMenu(
+            { configuracao, util, QString::fromLatin1(utilitarios[i]) }, FMenuMaisInfo, QString(),
+            [](T_MenuDinamicoItem *pItem) { Controlador().showNorviaUtil(pItem->Tag); }, i, true);
     if (TPN_DataBase::TableExists(QStringLiteral("CHANGE_SATELITE"))
         || TPN_DataBase::TableExists(QStringLiteral("CHANGE_CENTRAL")))
         CriarItemMenu({ configuracao, QStringLiteral("Status da Replicação") }, FMenuMaisInfo, Icone(0xF0C2),
-            AcaoNaoDisponivel, 0, true);
+            controlador(&TOtr_MainControllerGenerica::clickShowStatusReplicacao), 0, true);
     CriarItemMenu({ configuracao, QStringLiteral("Acesso Remoto") }, FMenuMaisInfo, Icone(0xF245),
-        AcaoNaoDisponivel, 0, true);
+        controlador(&TOtr_MainControllerGenerica::clickAcessoRemoto), 0, true);
 }
 
 void TMainDashboard::SetMenuItens()
@@ -361,10 +360,9 @@ void TMainDashboard::SetMenuItens()
         const TCliqueItem clique = item->OnClick();
         if (!clique)
             continue;
-        controlador.FEventos.append({ [clique](QObject *Sender) {
-                                         clique(qobject_cast<T_MenuDinamicoItem *>(Sender));
-                                     },
-            item, TOtr_MainControllerGenerica::LerAcessos(item->objectName()) });
+        controlador.FEventos.append(
+            { [clique](QObject *Sender) { clique(qobject_cast<T_MenuDinamicoItem *>(Sender)); }, item,
+                TOtr_MainControllerGenerica::LerAcessos(item->objectName()) });
         item->setOnClick([](T_MenuDinamicoItem *pItem) { Controlador().ShowClickGenerico(pItem); });
     }
 }
@@ -390,8 +388,8 @@ void TMainDashboard::PreencheTelasMaisAcessadas()
         const T_MenuDinamicoItem *pai = entrada ? entrada->Parent() : nullptr;
         const T_MenuDinamicoItem *avo = pai ? pai->Parent() : nullptr;
         auto *item = new T_MenuDinamicoItem(this);
-        item->setCaption(CaptionMaisAcessada(avo ? avo->Caption() : QString(), pai ? pai->Caption() : QString(),
-            EntradaCaption(eventos[i].FMenu)));
+        item->setCaption(CaptionMaisAcessada(avo ? avo->Caption() : QString(),
+            pai ? pai->Caption() : QString(), EntradaCaption(eventos[i].FMenu)));
         item->Tag = static_cast<int>(i);
         item->setOnClick([](T_MenuDinamicoItem *pItem) { Controlador().ShowClickBarraDinamica(pItem); });
         raiz->Add(item);
@@ -409,7 +407,8 @@ void TMainDashboard::LiberarMenu(QPointer<T_MenuDinamico> &pMenu)
         if (item->MenuPrincipal() != pMenu.data())
             continue;
         // The bar belongs to the window; rows and drop-downs belong to their entry.
-        for (QWidget *painel : { static_cast<QWidget *>(item->PanelItens()), static_cast<QWidget *>(item->PanelLinha()) })
+        for (QWidget *painel :
+            { static_cast<QWidget *>(item->PanelItens()), static_cast<QWidget *>(item->PanelLinha()) })
             if (painel && painel != pMenu->PanelPrincipal())
                 delete painel;
         delete item;

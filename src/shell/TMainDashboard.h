@@ -37,7 +37,7 @@ public:
     static IDashboard *PainelInicialInstalado();
 
     // Called after the menus were rebuilt on a monitor change.
-    virtual void AposRecriarMenus() {}
+    virtual void AposRecriarMenus() { }
     virtual TPNImage *getImgUser() = 0;
     virtual TPanelMenuTopDinamico *getPnlTelaMaisAcessadas() = 0;
     virtual TPanelMenuTopDinamico *getPnlMenu() = 0;
@@ -54,7 +54,7 @@ public:
     void AddFormLista(TPNForm *pForm) override;
 
     // IMainFormMenus
-    void CriarDivisoria(const QStringList &) override {}
+    void CriarDivisoria(const QStringList &) override { }
     using TMainBase::CriarMenu;
     void CriarMenu(const QStringList &pCaminho, const QString &pMenu, bool pEnabled) override;
     void SetMenuItens() override;
@@ -70,6 +70,7 @@ public:
     bool PainelInicialAtual() const { return FPainelInicialAtual; }
     // The selected tab; -1 while the home panel is current or no tab exists.
     int AbaSelecionada();
+    int IndiceAbaAtual() override { return AbaSelecionada(); }
 
     T_MenuDinamico *MainMenu() const { return FMainMenu; }
     T_MenuDinamico *MenuInfoUsuario() const { return FMenuInfoUsuario; }
@@ -114,8 +115,8 @@ private:
     void CriarMenusUsuario();
     T_MenuDinamicoItem *CriarItemMenu(const QStringList &pCaminho, T_MenuDinamico *pMenu,
         const QString &pIcone, TCliqueItem pClick, int pTag, bool pEnabled, const QString &pNome = {});
-    T_MenuDinamicoItem *Caminhar(T_MenuDinamico *pMenu, const QStringList &pCaminho, const QString &pIcone,
-        bool pEnabled);
+    T_MenuDinamicoItem *Caminhar(
+        T_MenuDinamico *pMenu, const QStringList &pCaminho, const QString &pIcone, bool pEnabled);
     void MostrarPaineisMenus(bool pVisivel);
     void AjustarPesquisa();
     void ReindexarPesquisa();

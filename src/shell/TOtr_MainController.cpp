@@ -7,8 +7,11 @@
 #include "access/TPN_Mensagem.h"
 #include "access/TfOtr_SplashScreen.h"
 #include "core/TPN_Sistema.h"
+#include "core/T_Download.h"
 #include "platform/widgets/TPNMainForm.h"
+#include "shell/TAlertasShell.h"
 #include "shell/TRedesenhoSuspenso.h"
+#include "shell/TRegistroTelas.h"
 #include "shell/TTaskbarTabMgr.h"
 #include "shell/T_MenuDinamico.h"
 #include "shell/TfCfg_ImpressoraPadraoModal.h"
@@ -66,6 +69,7 @@ bool EhPainelInicial(const QObject *pForm)
 
 TOtr_MainControllerGenerica::TOtr_MainControllerGenerica(QObject *AOwner)
     : QObject(AOwner)
+    , FDownload(new T_Download(this))
 {
 }
 
@@ -111,6 +115,7 @@ void TOtr_MainControllerGenerica::Inicializar(IMainFormMenus *pMain)
     FTimerInicializacao->setProperty("Tag", 0);
     connect(FTimerInicializacao, &QTimer::timeout, this, &TOtr_MainControllerGenerica::InicializaAfterShow);
     FTimerInicializacao->start();
+    CriarPopupMenuPgCtrl();
 }
 
 void TOtr_MainControllerGenerica::InicializaAfterShow()
@@ -328,4 +333,18 @@ void TOtr_MainController::ClickNotificacaoCliente(QObject *)
 void TOtr_MainController::ClickHistoricoNotificacao()
 {
     MainFormObrigatorio().ShowForm(QStringLiteral("TfCns_NotificacaoRecebida"));
+}
+
+// The notice-board and customer-notice links only where the controller offers them.
+void TOtr_MainController::AbrirCentralAlertas()
+{
+    TLinksCentral links;
+    if (FFlagPainelAviso)
+        links.AbrirPainelCentral = [](QObject *pSender) { getInstance()->ClickPainelAviso(pSender); };
+    if (FFlagNotificacaoCliente)
+        links.AbrirNotificacaoCliente
+            = [](QObject *pSender) { getInstance()->ClickNotificacaoCliente(pSender); };
+    links.AbrirHistorico = [](QObject *) { getInstance()->ClickHistoricoNotificacao(); };
+    if (!TAlertasShell::MostrarCentral(links))
+        TPN_Mensagem::Aviso(TRegistroTelas::TextoNaoDisponivel(QStringLiteral("Central de Notificações")));
 }

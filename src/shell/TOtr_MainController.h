@@ -16,10 +16,14 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
+class QMenu;
 class QTimer;
 class TPNForm;
+class TProcessInformation;
 class TTaskbarTabMgr;
+class T_Download;
 class TfOtr_SplashScreen;
 
 using TClickHandler = std::function<void(QObject *Sender)>;
@@ -64,6 +68,23 @@ public:
     // Ends the program through the installed hook, else by ending the event loop.
     void Encerrar();
 
+    // The tab menu's commands, told apart by the item's "Tag": close all other tabs (0), those
+    // to the right (1) or to the left (2), save (3), share by e-mail (4) or WhatsApp (5) or
+    // print (6) a picture of the active screen, duplicate it (7).
+    void PopupMenuPgCtrlOnClick(QObject *Sender);
+    // The shell's actions. Hosts, tool paths, the pinned digest of the remote-access tool and
+    // the demonstration customers are installation settings; pages open in the desktop's
+    // browser.
+    void OpenAjuda();
+    void showLinkUteis(int pTag);
+    void clickAcessoRemoto(QObject *Sender);
+    void OpenSuporte();
+    void ClickGerarAssinatura(QObject *Sender);
+    void clickShowStatusReplicacao(QObject *Sender);
+    void showNorviaUtil(int pTag);
+    // The global search popup, opened from a window's search box.
+    void ShowSearchMenu();
+
     // The section of the use counters in "PESQUISA.INI": the executable's file name as the
     // Windows copies of the program on the same machine write it.
     static QString SecaoPesquisaIni();
@@ -75,6 +96,8 @@ public:
     static void InstalarReinicio(TReiniciar pReiniciar);
 
     TTaskbarTabMgr *FActTaskBar = nullptr;
+    QPointer<QMenu> FPopupMenuPgCtrl;
+    T_Download *FDownload = nullptr;
     QTimer *FTimerInicializacao = nullptr;
     QList<TEventos> FEventos;
     bool FIniciado = false;
@@ -90,6 +113,12 @@ protected:
 private:
     void FecharTelas(bool pPaineisIniciais);
     bool TarefasPendentes();
+    void CriarPopupMenuPgCtrl();
+    void FecharAbas(int pTag, int pAtual);
+    void BaixarAcessoRemoto(const QString &pCaminho);
+
+    // The remote-access tool this program started; it is never waited on.
+    std::unique_ptr<TProcessInformation> FAcessoRemoto;
 };
 
 class TOtr_MainController : public TOtr_MainControllerGenerica {
@@ -110,6 +139,8 @@ public:
     void ClickNotificacaoCliente(QObject *Sender);
     // The history of received notifications.
     void ClickHistoricoNotificacao();
+    // The alert central with the links the controller offers.
+    void AbrirCentralAlertas();
     // The default-printer dialog, modal.
     void OpenPatternPrinters();
 

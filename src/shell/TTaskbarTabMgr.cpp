@@ -1,6 +1,11 @@
 #include "shell/TTaskbarTabMgr.h"
 
+#include "core/TPN_Geral.h"
 #include "platform/widgets/TPNForm.h"
+#include "platform/widgets/TPNMainForm.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 TTaskbarTabMgr::TTaskbarTabMgr(QObject *AOwner)
     : QObject(AOwner)
@@ -47,4 +52,36 @@ QList<TTaskbarTabMgr::TTab> TTaskbarTabMgr::Tabs() const
 void TTaskbarTabMgr::Limpar()
 {
     FTabs.removeIf([](const TTab &pTab) { return !pTab.Form; });
+}
+
+void TTaskbarTabMgr::SetTabActive(const QString &pCaption)
+{
+    const QList<TTab> achadas = TabsPorCaption(pCaption);
+    if (!achadas.isEmpty())
+        FAtiva = achadas.first().Form;
+}
+
+void TTaskbarTabMgr::TabAtivada(TPNForm *pForm)
+{
+    if (!pForm || TPN_Geral::ManipulandoCampos())
+        return;
+    TPNMainForm *principal = TPNMainForm::MainForm();
+    if (QMdiSubWindow *janela = pForm->MdiSubWindow()) {
+        janela->show();
+        if (principal)
+            principal->MDIClient()->setActiveSubWindow(janela);
+    }
+    pForm->show();
+    if (principal) {
+        principal->setWindowState(Qt::WindowNoState);
+        principal->activateWindow();
+        principal->setFocus();
+    }
+}
+
+void TTaskbarTabMgr::TabFechada(TPNForm *pForm)
+{
+    if (!pForm || TPN_Geral::ManipulandoCampos())
+        return;
+    pForm->Close();
 }

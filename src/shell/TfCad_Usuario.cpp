@@ -70,6 +70,7 @@ TfCad_Usuario::TfCad_Usuario(QWidget *pParent)
         .NomeCancelar = u"do Usuario"_s,
     });
     LigarCampos();
+    LigarCodigosDaConsulta();
     fCad_Usuario = this;
 }
 
@@ -89,7 +90,11 @@ TItem TfCad_Usuario::Filtros()
             Kit(CmbBox_Status, u"CmbBox_Status"_s).Itens({ u"Ativo"_s, u"Inativo"_s, u"Todos"_s }),
             BotaoPesquisar(),
         },
-        { u"Grupo Empresa"_s, Vazio(), u"Funcionário/Contabilidade"_s },
+        {
+            Kit(Lbl_TituloGrupoEmpresa, u"Lbl_TituloGrupoEmpresa"_s).Texto(u"Grupo Empresa"_s),
+            Vazio(),
+            Kit(Lbl_TituloFuncionario, u"Lbl_TituloFuncionario"_s).Texto(u"Funcionário/Contabilidade"_s),
+        },
         {
             Kit(Ed_GrupoEmpresa, u"Ed_GrupoEmpresa"_s).Com(Numerico),
             Kit(Lbl_GrupoEmpresa, u"Lbl_GrupoEmpresa"_s),
@@ -149,6 +154,23 @@ void TfCad_Usuario::LigarCampos()
     connect(Ed_Confirmacao, &QLineEdit::editingFinished, this, [this] { Ed_ConfirmacaoExit(); });
     connect(Ed_GrupoEmpresa, &QLineEdit::editingFinished, this, [this] { Ed_GrupoEmpresaExit(); });
     connect(Ed_Funcionario, &QLineEdit::editingFinished, this, [this] { Ed_FuncionarioExit(); });
+}
+
+// The search page's code edits: their lookup buttons and the record links beside their titles.
+void TfCad_Usuario::LigarCodigosDaConsulta()
+{
+    for (TPNButtonEdit *edit : { Ed_GrupoEmpresa, Ed_Funcionario })
+        edit->OnButtonClick = [this](QObject *Sender) {
+            try {
+                ConsultarCodigo(static_cast<QWidget *>(Sender));
+            } catch (const std::exception &E) {
+                TPN_Interface::ExceptionShow(this, E);
+            }
+        };
+    TPN_Interface::setLink(
+        Lbl_TituloGrupoEmpresa, Ed_GrupoEmpresa, TRelDinamicoTipoLkp::RelDinTpLkp_EmpresaGrupo);
+    TPN_Interface::setLink(
+        Lbl_TituloFuncionario, Ed_Funcionario, TRelDinamicoTipoLkp::RelDinTpLkp_Funcionario);
 }
 
 // ---- the steps the frame leaves to the screen ---------------------------------------------------

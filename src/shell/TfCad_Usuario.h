@@ -15,6 +15,7 @@
 class TCad_Usuario;
 class TCns_Usuario;
 class TPNButton;
+class TPNButtonEdit;
 class TPNComboBox;
 class TPNEdit;
 class TPNLabel;
@@ -55,6 +56,7 @@ private:
     TPN_Layout::TItem Filtros();
     TPN_Layout::TItem Principal();
     void LigarCampos();
+    void LigarCodigosDaConsulta();
     void ValidarSenhaNova();
     void ProcurarCodigo(TPNEdit *pEdit, TPNLabel *pRotulo, const QString &pTabela, const QString &pCampo);
 
@@ -65,9 +67,11 @@ private:
     TPNEdit *Ed_Codigo = nullptr;
     TPNComboBox *CmbBox_Tipo = nullptr;
     TPNEdit *Ed_Nome = nullptr;
-    TPNEdit *Ed_GrupoEmpresa = nullptr;
+    TPNLabel *Lbl_TituloGrupoEmpresa = nullptr;
+    TPNButtonEdit *Ed_GrupoEmpresa = nullptr;
     TPNLabel *Lbl_GrupoEmpresa = nullptr;
-    TPNEdit *Ed_Funcionario = nullptr;
+    TPNLabel *Lbl_TituloFuncionario = nullptr;
+    TPNButtonEdit *Ed_Funcionario = nullptr;
     TPNLabel *Lbl_Funcionario = nullptr;
     TPNComboBox *CmbBox_Status = nullptr;
     TPNLabel *DBLbl_Codigo = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
-// The classic main window: a title strip with the version and the "Minimizar", "Logout" and
-// "Finalizar Sistema" buttons, the window menu, the list of open screens, the MDI area, the
-// loading strip and the status line with the user, the database and the executable.
+// The classic main window: a title strip with the version and the "Minimizar" and "Finalizar
+// Sistema" buttons, the tool bar with the window menu, the modular bar with the open screens,
+// the MDI area, the loading strip and the status line with the user, the database alias and
+// the executable.
 
 #include "shell/TMain.h"
 
@@ -16,23 +17,26 @@ public:
     ~TfMain() override;
 
     QMenuBar *getMainMenu() override { return MainMenu; }
+    QWidget *getjtbMenus() override { return jtbMenus; }
+    Tfrm_BarraModularMainController *getBarraModular() override { return frm_BarraModular; }
     TPNPanel *getPnlCarregandoTela() override { return Pnl_CarregandoTela; }
-    QTabBar *getTbCtrl() override { return TbCtrl_Telas; }
-    QMenu *getPopMnMaisAcessados() override { return PopMn_MaisAcessados; }
 
     TPNPanel *pnTituloPrincipal = nullptr;
     TPNLabel *lbl_Versao = nullptr;
-    TPNButton *Btn_MaisAcessados = nullptr;
     TPNButton *Btn_Minimizar = nullptr;
-    TPNButton *Btn_Logout = nullptr;
     TPNButton *Btn_Finalizar = nullptr;
+    QWidget *jtbMenus = nullptr;
     QMenuBar *MainMenu = nullptr;
-    QTabBar *TbCtrl_Telas = nullptr;
+    Tfrm_BarraModularMainController *frm_BarraModular = nullptr;
     TPNPanel *Pnl_CarregandoTela = nullptr;
+    TPNPanel *RzPanel1 = nullptr;
     TPNLabel *Lbl_Usuario = nullptr;
-    QMenu *PopMn_MaisAcessados = nullptr;
+
+protected:
+    void FormShow() override;
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
 
 private:
     void CriarControles();
-    TPNButton *CriarBotao(const QString &pNome, const QString &pCaption, QWidget *pParent);
+    TPNButton *CriarBotao(const QString &pNome, const QString &pCaption, int pLargura, QWidget *pParent);
 };

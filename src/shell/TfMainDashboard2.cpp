@@ -318,26 +318,8 @@ void TfMainDashboard2::LigarEventos()
     connect(Btn_Fechar, &QPushButton::clicked, this, [this] { Controlador().clickFechar(Btn_Fechar); });
     connect(
         Btn_Minimizar, &QPushButton::clicked, this, [this] { Controlador().clickMinimize(Btn_Minimizar); });
-    // The signature generator comes with the e-mail tools.
-    Lbl_Assinatura->OnClick = [](QObject *) {
-        TPN_Mensagem::Aviso(TRegistroTelas::TextoNaoDisponivel(QStringLiteral("Gerar Assinatura de E-Mail")));
-    };
-    Lbl_Notificacoes->OnClick = [](QObject *) { AbrirCentralAlertas(); };
-}
-
-// The notice-board and customer-notice links only where the controller offers them.
-void TfMainDashboard2::AbrirCentralAlertas()
-{
-    TLinksCentral links;
-    TOtr_MainController &controlador = Controlador();
-    if (controlador.FFlagPainelAviso)
-        links.AbrirPainelCentral = [](QObject *pSender) { Controlador().ClickPainelAviso(pSender); };
-    if (controlador.FFlagNotificacaoCliente)
-        links.AbrirNotificacaoCliente
-            = [](QObject *pSender) { Controlador().ClickNotificacaoCliente(pSender); };
-    links.AbrirHistorico = [](QObject *) { Controlador().ClickHistoricoNotificacao(); };
-    if (!TAlertasShell::MostrarCentral(links))
-        TPN_Mensagem::Aviso(TRegistroTelas::TextoNaoDisponivel(QStringLiteral("Central de Notificações")));
+    Lbl_Assinatura->OnClick = [](QObject *pSender) { Controlador().ClickGerarAssinatura(pSender); };
+    Lbl_Notificacoes->OnClick = [](QObject *) { Controlador().AbrirCentralAlertas(); };
 }
 
 void TfMainDashboard2::PosicionarBotoesJanela()

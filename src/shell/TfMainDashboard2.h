@@ -79,6 +79,5 @@ private:
     TPanelMenuTopDinamico *CriarBarraMenu(const QString &pNome, QWidget *pParent, QRect pGeometria);
     void EscreverCabecalho();
     void LigarEventos();
-    static void AbrirCentralAlertas();
     void PosicionarBotoesJanela();
 };

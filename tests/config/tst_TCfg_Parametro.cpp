@@ -5,6 +5,7 @@
 #include "core/TExceptions.h"
 #include "data/TAbsDtSet.h"
 #include "data/T_ControleTBaseRegistro.h"
+#include "data/dataset/TDataSetModel.h"
 
 #include <functional>
 #include <memory>
@@ -404,6 +405,36 @@ TEST_F(CfgParametro, LookupsShowTheirTextsAndARequiredOneClearsAFailingKey)
 }
 
 // ---- display codes ----------------------------------------------------------------------------
+
+// A grid over the record puts the coded CONTROLA_ITENS with the words, every other column as
+// its kind would: numbers right, texts left.
+TEST_F(CfgParametro, GridsAlignControlaItensLeftAndTheOtherColumnsByTheirKind)
+{
+    Editando();
+    Campo("CONTROLA_ITENS").SetAsInteger(1);
+    TDataSetModel grade(Registro().DtSet());
+    const auto alinhamento = [&grade](const QString &pCampo) {
+        for (int coluna = 0; coluna < grade.columnCount(); ++coluna)
+            if (grade.FieldOfColumn(coluna)->FieldName() == pCampo)
+                return grade.index(0, coluna).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        ADD_FAILURE() << "no column " << pCampo.toStdString();
+        return Qt::Alignment();
+    };
+    const struct {
+        const char *Campo;
+        Qt::Alignment Alinhamento;
+    } casos[] = {
+        { "CONTROLA_ITENS", Qt::AlignLeft }, // an integer column shown as words
+        { "PDV_TROCA_TIPO", Qt::AlignRight }, // coded too, but nothing sets it apart
+        { "TAXA_SERVICO", Qt::AlignRight },
+        { "CB_VALOR_INI", Qt::AlignRight }, // the record set's own integer fields
+        { "PS_PREFIX_ANTIGO", Qt::AlignLeft },
+        { "LKP_NOME_EMPRESA", Qt::AlignLeft },
+    };
+    for (const auto &caso : casos)
+        EXPECT_EQ(alinhamento(QString::fromLatin1(caso.Campo)), caso.Alinhamento | Qt::AlignVCenter)
+            << caso.Campo;
+}
 
 TEST_F(CfgParametro, EveryCodedColumnShowsAndTakesItsTexts)
 {

@@ -58,6 +58,47 @@ TEST_F(TDataSetModelTest, ShowsVisibleFieldsWithTheirDisplayTexts)
     EXPECT_TRUE(FModel.flags(FModel.index(0, 1)) & Qt::ItemIsEditable);
 }
 
+// Numbers right and every other kind left, until a field is given its own alignment, which
+// the grid follows at once.
+TEST_F(TDataSetModelTest, CellsSitWhereTheirFieldsAlignment)
+{
+    TAbsMemDataSet dados;
+    const struct {
+        const char *Nome;
+        TFieldType Tipo;
+        Qt::Alignment Padrao;
+    } casos[] = {
+        { "INTEIRO", ftInteger, Qt::AlignRight },
+        { "GRANDE", ftLargeint, Qt::AlignRight },
+        { "REAL", ftFloat, Qt::AlignRight },
+        { "MOEDA", ftCurrency, Qt::AlignRight },
+        { "DECIMAL", ftFMTBcd, Qt::AlignRight },
+        { "TEXTO", ftString, Qt::AlignLeft },
+        { "DATA", ftDate, Qt::AlignLeft },
+        { "MEMO", ftMemo, Qt::AlignLeft },
+    };
+    for (const auto &caso : casos)
+        dados.FieldDefs().Add(caso.Nome, caso.Tipo, caso.Tipo == ftString ? 10 : 0);
+    dados.CreateDataSet();
+    dados.Append();
+    dados.Post();
+    TDataSetModel grade(&dados);
+    const auto alinhamento = [&grade](int pColuna) {
+        return grade.index(0, pColuna).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+    };
+    for (int i = 0; i < int(std::size(casos)); ++i)
+        EXPECT_EQ(alinhamento(i), casos[i].Padrao | Qt::AlignVCenter) << casos[i].Nome;
+
+    const std::pair<TAlignment, Qt::Alignment> escolhidos[] = { { TAlignment::taLeftJustify, Qt::AlignLeft },
+        { TAlignment::taCenter, Qt::AlignHCenter }, { TAlignment::taRightJustify, Qt::AlignRight } };
+    for (const auto &[campo, qt] : escolhidos) {
+        dados.FieldByName("INTEIRO").SetAlignment(campo);
+        dados.FieldByName("TEXTO").SetAlignment(campo);
+        EXPECT_EQ(alinhamento(0), qt | Qt::AlignVCenter) << int(campo);
+        EXPECT_EQ(alinhamento(5), qt | Qt::AlignVCenter) << int(campo);
+    }
+}
+
 TEST_F(TDataSetModelTest, FollowsInsertsDeletesAndEdits)
 {
     Add(5, "Cinco", 5);

@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 using TestSupport::ConectarTeste;
@@ -216,9 +215,7 @@ TEST_F(DiasUteis, AFailingLookupStopsTheSearch)
 
 TEST_F(DiasUteis, TheDemonstrationRowsHoldTheNationalHolidays)
 {
-    const QString demo = QFileInfo(QStringLiteral(__FILE__))
-                             .dir()
-                             .filePath(QStringLiteral("../../schema/demo/002_feriado.sql"));
+    const QString demo = TestDatabase::SchemaDir() + QStringLiteral("/demo/002_feriado.sql");
     ASSERT_TRUE(QFile::exists(demo)) << qPrintable(demo);
     std::unique_ptr<TFbAttachment> anexo = TestDatabase::Connect(FPath);
     TDbSchema::ApplyFile(*anexo, demo);

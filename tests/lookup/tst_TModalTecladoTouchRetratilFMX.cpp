@@ -2,6 +2,7 @@
 
 #include "access/TDialogoFMX.h"
 #include "core/TIniFile.h"
+#include "core/TPN_Sistema.h"
 #include "support/TestSupport.h"
 #include "ui/fmx/toolkit/TFmxControles.h"
 #include "ui/touch/TFrm_TecladoTouch.h"
@@ -103,6 +104,18 @@ TEST_F(TModalTecladoTouchRetratilFMXTest, SlidesInFromTheRightAndDeliversOnlyThe
     EXPECT_EQ(respostas, QList<TModalResult>({ mrOk }));
     EXPECT_EQ(dialogo.AnimationHost()->x(), dialogo.width());
     EXPECT_EQ(dialogo.ModalResult(), mrNone); // the receiver decides
+}
+
+// The full-screen modal belongs to the touch toolkit: in front, the system names it so.
+TEST_F(TModalTecladoTouchRetratilFMXTest, InFrontItIsTheActiveTouchForm)
+{
+    TDialogoTeste dialogo;
+    dialogo.show();
+    dialogo.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+    QObject *form = nullptr;
+    EXPECT_EQ(TPN_Sistema::ObterFrameworkAtivo(form), TFrameworkAtivo::fwFMX);
+    EXPECT_EQ(form, &dialogo);
 }
 
 TEST_F(TModalTecladoTouchRetratilFMXTest, CloseDuringTheSlideInSlidesOutFromTheLeftEdgeWithEffectsOff)

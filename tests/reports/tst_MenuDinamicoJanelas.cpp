@@ -22,7 +22,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -67,8 +66,7 @@ protected:
         FCaminho = TestSupport::TestDatabase::NewDatabase();
         {
             std::unique_ptr<TFbAttachment> anexo = TestSupport::TestDatabase::Connect(FCaminho);
-            const QString demo
-                = QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(u"../../schema/demo"_s);
+            const QString demo = TestSupport::TestDatabase::SchemaDir() + u"/demo"_s;
             for (const QString &arquivo : TDbSchema::SchemaFiles(demo))
                 TDbSchema::ApplyFile(*anexo, arquivo);
             anexo->Detach();

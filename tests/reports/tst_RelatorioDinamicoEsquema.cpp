@@ -24,7 +24,7 @@ const QString kPrimeiroScript = u"022_"_s;
 
 QString PastaEsquema()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(u"../../schema"_s);
+    return TestSupport::TestDatabase::SchemaDir();
 }
 
 // Days since 1899-12-30, the time of day as the fraction.

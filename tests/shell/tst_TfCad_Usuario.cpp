@@ -627,6 +627,43 @@ TEST_F(TelaUsuarios, ARecordLinkOnAUserOpensTheUsersScreenOnThatUser)
     delete fCad_Usuario.data();
 }
 
+// The company-group code of the search page carries a pencil at the end of its title, which
+// follows the title wherever the layout puts it and opens the group's screen on the typed
+// code. Employees have no record screen in this program, so their code carries none.
+TEST_F(TelaUsuarios, TheSearchCodesPencilOpensTheCompanyGroupTyped)
+{
+    FObservador->Executar(u"insert into CADASTRO_GRUPO (ID, DESCRICAO) values (5, 'REDE NORTE')"_s);
+    TestToolkit::TMenusComTelas menus;
+    menus.Registrar(u"TFCad_EmpresasGrupo"_s);
+    IMainFormMenus::Instalar(&menus);
+    FTela = std::make_unique<TfCad_Usuario>();
+    FTela->resize(1000, 700);
+    FTela->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FTela.get()));
+
+    auto *titulo = Controle<TPNLabel>("Lbl_TituloGrupoEmpresa");
+    auto *link = Controle<T_DynamicLabel>("Lbl_TituloGrupoEmpresa_LINK");
+    ASSERT_TRUE(link);
+    EXPECT_FALSE(Controle<QObject>("Lbl_TituloFuncionario_LINK"));
+    EXPECT_TRUE(link->isVisible());
+    const auto besideTheTitle = [&] {
+        const QRect r = titulo->geometry();
+        return QRect(r.left() + r.width() - r.height() + 1, r.top() + 1, r.height(), r.height() - 2);
+    };
+    EXPECT_EQ(link->geometry(), besideTheTitle());
+    FTela->resize(1300, 800);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return link->geometry() == besideTheTitle(); }));
+
+    Digitar("Ed_GrupoEmpresa", u"5"_s);
+    QTest::keyClick(Controle<QWidget>("Ed_GrupoEmpresa"), Qt::Key_Tab);
+    EXPECT_EQ(Controle<TPNLabel>("Lbl_GrupoEmpresa")->text(), u"REDE NORTE"_s);
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_EQ(menus.Mostradas, QStringList { u"TFCad_EmpresasGrupo"_s });
+    ASSERT_TRUE(menus.Tela(u"TFCad_EmpresasGrupo"_s));
+    EXPECT_EQ(menus.Tela(u"TFCad_EmpresasGrupo"_s)->Chamadas, (QList<QPair<int, bool>> { { 5, true } }));
+    IMainFormMenus::Instalar(nullptr);
+}
+
 // Two workstations on one user: the other one commits while this screen edits.
 TEST_F(TelaUsuarios, AnotherWorkstationsChangeIsNeverUndoneBySavingThisScreen)
 {

@@ -52,7 +52,7 @@ QString createTemplate()
 {
     const QString path = workArea().Dir.filePath(QStringLiteral("template.fdb"));
     std::unique_ptr<TFbAttachment> attachment = TFbAttachment::CreateDatabase(TestDatabase::Params(path));
-    TDbSchema::ApplyFolder(*attachment, QStringLiteral(CALDRIX_SCHEMA_DIR));
+    TDbSchema::ApplyFolder(*attachment, TestDatabase::SchemaDir());
     attachment->Detach();
     return path;
 }
@@ -62,6 +62,11 @@ QString createTemplate()
 QString TestDatabase::WorkDir()
 {
     return workArea().Dir.path();
+}
+
+QString TestDatabase::SchemaDir()
+{
+    return QStringLiteral(CALDRIX_SCHEMA_DIR);
 }
 
 QString TestDatabase::NewDatabase()

@@ -15,6 +15,9 @@ class TestDatabase {
 public:
     // Folder of this test program's databases and engine lock files.
     static QString WorkDir();
+    // The source tree's schema/ folder (its demo rows under demo/), whatever the build's
+    // compiler makes of source paths.
+    static QString SchemaDir();
     // Path of a new copy of the template database.
     static QString NewDatabase();
     static TFbConnectParams Params(const QString &pPath, const QString &pCharSet = QStringLiteral("WIN1252"));

@@ -1,5 +1,22 @@
 #include "data/dataset/TDataSetModel.h"
 
+namespace {
+
+Qt::Alignment AlinhamentoDe(TAlignment pAlignment)
+{
+    switch (pAlignment) {
+    case TAlignment::taRightJustify:
+        return Qt::AlignRight;
+    case TAlignment::taCenter:
+        return Qt::AlignHCenter;
+    case TAlignment::taLeftJustify:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+} // namespace
+
 TDataSetModel::TDataSetModel(TDataSet *pDataSet, QObject *pParent)
     : QAbstractTableModel(pParent)
     , FDataSet(pDataSet)
@@ -102,9 +119,7 @@ QVariant TDataSetModel::data(const QModelIndex &pIndex, int pRole) const
                 return QVariant();
             return FDataSet->ValueAt(pIndex.row(), field).ToQVariant().toBool() ? Qt::Checked : Qt::Unchecked;
         case Qt::TextAlignmentRole:
-            if (TFieldKind::IsNumeric(column->DataType()))
-                return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-            return QVariant();
+            return QVariant(AlinhamentoDe(column->Alignment()) | Qt::AlignVCenter);
         case RawValueRole:
             return FDataSet->ValueAt(pIndex.row(), field).ToQVariant();
         default:

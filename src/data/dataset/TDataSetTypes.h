@@ -56,6 +56,9 @@ bool IsDateTime(TFieldType pType);
 bool IsBlob(TFieldType pType); // byte contents (not memos)
 } // namespace TFieldKind
 
+// Where a field's text sits in grids and bound controls.
+enum class TAlignment : quint8 { taLeftJustify, taRightJustify, taCenter };
+
 enum class TDataSetState : quint8 { dsInactive, dsBrowse, dsEdit, dsInsert };
 using enum TDataSetState;
 

@@ -47,6 +47,8 @@ TField::TField(TDataSet *pDataSet, int pIndex, const TFieldDef &pDef)
     , FPrecision(pDef.Precision)
     , FRequired(pDef.Required)
     , FReadOnly(pDef.ReadOnly)
+    , FAlignment(
+          TFieldKind::IsNumeric(pDef.DataType) ? TAlignment::taRightJustify : TAlignment::taLeftJustify)
 {
 }
 
@@ -55,6 +57,14 @@ void TField::SetVisible(bool pVisible)
     if (FVisible == pVisible)
         return;
     FVisible = pVisible;
+    FDataSet->FieldLayoutChanged();
+}
+
+void TField::SetAlignment(TAlignment pAlignment)
+{
+    if (FAlignment == pAlignment)
+        return;
+    FAlignment = pAlignment;
     FDataSet->FieldLayoutChanged();
 }
 

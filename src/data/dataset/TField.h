@@ -42,6 +42,9 @@ public:
     void SetDisplayFormat(const QString &pFormat);
     const QString &EditFormat() const { return FEditFormat; }
     void SetEditFormat(const QString &pFormat) { FEditFormat = pFormat; }
+    // Numbers sit right and everything else left until a record says otherwise.
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment pAlignment);
     // Kept for the bound edit controls ("99/99/9999;1; ").
     const QString &EditMask() const { return FEditMask; }
     void SetEditMask(const QString &pMask) { FEditMask = pMask; }
@@ -97,6 +100,7 @@ private:
     bool FRequired;
     bool FReadOnly;
     bool FVisible = true;
+    TAlignment FAlignment;
     QString FDisplayLabel;
     int FDisplayWidth = 0;
     QString FDisplayFormat;

@@ -276,14 +276,31 @@ void TPNForm::closeEvent(QCloseEvent *pEvento)
 
 TModalResult TPNForm::ShowModal()
 {
+    return ShowModal({});
+}
+
+TModalResult TPNForm::ShowModal(const std::function<void()> &pAoMostrar)
+{
     QEventLoop loop;
     FLoop = &loop;
     FModalResult = mrNone;
-    setWindowModality(Qt::ApplicationModal);
-    show();
+    if (pAoMostrar) {
+        try {
+            pAoMostrar();
+        } catch (...) {
+            FLoop = nullptr;
+            throw;
+        }
+    }
     // A form may decide while it is being shown (a login given on the command line); then
     // there is nothing left to wait for.
-    if (isVisible())
+    if (FModalResult != mrNone) {
+        FLoop = nullptr;
+        return FModalResult;
+    }
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    if (isVisible() && FModalResult == mrNone)
         loop.exec();
     FLoop = nullptr;
     setWindowModality(Qt::NonModal);

@@ -97,6 +97,9 @@ public:
 
     // Runs the form modally and returns its modal result (mrCancel when it was just closed).
     TModalResult ShowModal();
+    // pAoMostrar runs once the form counts as modal, before it appears, as a show handler
+    // does; its error ends the showing and reaches the caller.
+    TModalResult ShowModal(const std::function<void()> &pAoMostrar);
     bool Modal() const { return FLoop != nullptr; }
     TModalResult ModalResult() const { return FModalResult; }
     // A result other than mrNone closes a modal form.

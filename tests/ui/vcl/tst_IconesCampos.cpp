@@ -444,6 +444,8 @@ TEST_F(IconesNoBanco, ABoundCustomerCaptionOpensTheCustomerAndItsAnalysis)
     TPNForm tela;
     auto *rotulo = tela.Criar<TPNLabel>(QStringLiteral("DBLbl_Cliente"));
     rotulo->setGeometry(10, 10, 160, 20);
+    TField *cliente = FRegistro->Campo(QStringLiteral("LKP_CLIENTE"));
+    cliente->SetAlignment(TAlignment::taRightJustify);
     TPN_Interface::SetField(FRegistro->DataSource(), { QStringLiteral("LKP_CLIENTE") }, rotulo, true,
         [](int pCliente) {
             AbrirTelaRegistrada(QStringLiteral("TFCNS_ANALISECLIENTE"), true,
@@ -454,6 +456,7 @@ TEST_F(IconesNoBanco, ABoundCustomerCaptionOpensTheCustomerAndItsAnalysis)
     const QList<T_LinkAnalyticsLabelDB *> analises = tela.findChildren<T_LinkAnalyticsLabelDB *>();
     ASSERT_EQ(lapis.size(), 1);
     ASSERT_EQ(analises.size(), 1);
+    EXPECT_EQ(cliente->Alignment(), TAlignment::taLeftJustify) << "the name runs left of the icons";
 
     analises[0]->Clicar();
     ASSERT_TRUE(menus.Tela(QStringLiteral("TfCns_AnaliseCliente")));

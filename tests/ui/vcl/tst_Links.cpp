@@ -195,6 +195,16 @@ TEST_F(Links, SetLinkPlacesTheButtonEditLinksWhichFollowTheEdit)
     EXPECT_TRUE(TPN_Interface::setLinkDB(rotulo, edit, TRelDinamicoTipoLkp::RelDinTpLkp_Usuario));
 }
 
+// A screen opened by name through the toolkit is opened by the main window.
+TEST_F(Links, ShowFormHandsTheScreenToTheMainWindow)
+{
+    Registrar(QStringLiteral("TfCad_Usuario"));
+    QPointer<QObject> variavel;
+    TPN_Interface::ShowForm(variavel, QStringLiteral("TfCad_Usuario"));
+    EXPECT_EQ(FRegistro.Mostradas, QStringList { QStringLiteral("TfCad_Usuario") });
+    EXPECT_EQ(variavel.data(), Tela(0));
+}
+
 // ---- memo links -----------------------------------------------------------------------------
 
 struct TTelaMemos {

@@ -2,7 +2,10 @@
 
 #include "AmbienteToolkit.h"
 #include "core/TExceptions.h"
+#include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNMainForm.h"
+#include "ui/vcl/links/T_LinkDynamicLabel.h"
+#include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QTimer>
 
@@ -86,4 +89,68 @@ TEST_F(TModalEscurecerTest, ErrorsOfTheOwnShowHandlerNameTheStage)
     } catch (const EAbort &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("x")) << "a silent abort passes unchanged";
     }
+}
+
+namespace {
+
+// A dialog with a user code and its pencil, and a frame holding another one.
+struct TDialogoComLinks : TModalEscurecer {
+    TDialogoComLinks()
+    {
+        Link = Pencil(*this, QStringLiteral("Usuario"));
+        auto *quadro = Criar<TPNFrame>(QStringLiteral("Frm_Responsavel"));
+        LinkDoQuadro = Pencil(*quadro, QStringLiteral("Responsavel"));
+    }
+
+    template <class TDono> static T_DynamicLabel *Pencil(TDono &pDono, const QString &pNome)
+    {
+        auto *rotulo = pDono.template Criar<TPNLabel>(QStringLiteral("Lbl_") + pNome);
+        auto *edit = pDono.template Criar<TPNButtonEdit>(QStringLiteral("Ed_") + pNome);
+        return TPN_Interface::setLink(rotulo, edit, TRelDinamicoTipoLkp::RelDinTpLkp_Usuario);
+    }
+
+    T_DynamicLabel *Link;
+    T_DynamicLabel *LinkDoQuadro;
+};
+
+} // namespace
+
+// Record links never show inside a modal screen, its frames' included, with or without the
+// screen's set-up; shown normally, the screen's own links are back.
+TEST_F(TModalEscurecerTest, RecordLinksHideWhileTheScreenIsModal)
+{
+    for (const bool preparada : { false, true }) {
+        SCOPED_TRACE(preparada ? "set up" : "not set up");
+        TDialogoComLinks dialogo;
+        ASSERT_TRUE(dialogo.Link && dialogo.LinkDoQuadro);
+        if (preparada)
+            TPN_Interface::SetupInterface(&dialogo);
+        dialogo.show();
+        EXPECT_TRUE(dialogo.Link->isVisible());
+        EXPECT_TRUE(dialogo.LinkDoQuadro->isVisible());
+        dialogo.Close();
+
+        bool linkVisivel = true;
+        bool linkDoQuadroVisivel = true;
+        QTimer::singleShot(0, [&] {
+            linkVisivel = dialogo.Link->isVisible();
+            linkDoQuadroVisivel = dialogo.LinkDoQuadro->isVisible();
+            dialogo.SetModalResult(mrOk);
+        });
+        dialogo.ShowModal();
+        EXPECT_FALSE(linkVisivel);
+        EXPECT_FALSE(linkDoQuadroVisivel);
+
+        dialogo.show();
+        EXPECT_TRUE(dialogo.Link->isVisible());
+    }
+}
+
+// A result chosen while the dialog is being shown ends the showing at once.
+TEST_F(TModalEscurecerTest, AResultChosenOnShowEndsTheShowing)
+{
+    TModalEscurecer dialogo;
+    dialogo.OnShow = [&](QObject *) { dialogo.SetModalResult(mrCancel); };
+    EXPECT_EQ(dialogo.ShowModal(), mrCancel);
+    EXPECT_FALSE(dialogo.isVisible());
 }

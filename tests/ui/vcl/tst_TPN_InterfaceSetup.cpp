@@ -6,12 +6,15 @@
 #include "platform/widgets/TPNMainForm.h"
 #include "ui/vcl/dialogs/TOtr_ScrollBar.h"
 #include "ui/vcl/toolkit/TAnalyticsTelaSink.h"
+#include "ui/vcl/toolkit/TMudaCor.h"
 #include "ui/vcl/toolkit/TPN_InterfaceSetup.h"
+#include "ui/vcl/toolkit/TPN_InterfaceTema.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QMdiArea>
 #include <QStandardItemModel>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -176,6 +179,36 @@ TEST_F(TPN_InterfaceSetupTest, CreateFormPlacesASetUpScreenInTheMdiAreaAndReport
 
     Principal.grab().save(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("TfCad_Exemplo.png")));
+}
+
+// A created screen's edits take the focus colour as the person tabs through them, the frame's
+// edit too; a screen that brought its own changer keeps that one alone.
+TEST_F(TPN_InterfaceSetupTest, CreatedScreensEditsTakeTheFocusColourWhenTabbedInto)
+{
+    const TColor corFoco = CoresSistema().CorFocoEdit;
+    CoresSistema().CorFocoEdit = 0x00FFFF;
+    QPointer<TfCad_Exemplo> tela;
+    TPN_Interface::CreateForm(tela, Qt::WindowNoState, TFormShow::FSw_Normal, nullptr);
+    ASSERT_TRUE(tela);
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.data()));
+    auto *cidade = qobject_cast<QWidget *>(tela->Frm_Endereco->FindComponent(QStringLiteral("Edt_Cidade")));
+    const TColor corCidade = TPN_Tema::CorFundoAtual(cidade);
+    ASSERT_NE(corCidade, TColor(0x00FFFF));
+
+    tela->Cmb_Tipo->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(tela->Cmb_Tipo, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cidade->hasFocus(); }));
+    EXPECT_EQ(TPN_Tema::CorFundoAtual(cidade), TColor(0x00FFFF));
+    QTest::keyClick(cidade, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cidade->hasFocus(); }));
+    EXPECT_EQ(TPN_Tema::CorFundoAtual(cidade), corCidade);
+    EXPECT_EQ(tela->findChildren<TMudaCor *>().size(), 1);
+
+    TPN_Interface::CreateForm(tela, Qt::WindowNoState, TFormShow::FSw_Normal, nullptr);
+    EXPECT_EQ(tela->findChildren<TMudaCor *>().size(), 1) << "shown again, no second changer";
+    CoresSistema().CorFocoEdit = corFoco;
+    delete tela.data();
 }
 
 TEST_F(TPN_InterfaceSetupTest, ReusedScreenIsShownAgainWithoutASecondWalk)

@@ -259,3 +259,17 @@ QList<TfOtr_ConsultaTipo::TOpcao> TfOtr_ConsultaTipo::Sequencia(
         opcoes.append({ pPrimeiroValor + i, pTextos.at(i) });
     return opcoes;
 }
+
+quint8 TfOtr_ConsultaTipo::EscolherSequencia(const QString &pTitulo, const QStringList &pTextos, int pLargura)
+{
+    return EscolherValor(pTitulo, Sequencia(pTextos), kCancelado, pLargura);
+}
+
+QList<TfOtr_ConsultaTipo::TOpcao> TfOtr_ConsultaTipo::Modelos(const QList<TNotaFiscalModelo> &pModelos)
+{
+    QList<TOpcao> opcoes;
+    for (const TNotaFiscalModelo modelo : pModelos)
+        opcoes.append({ static_cast<int>(modelo),
+            QString::fromUtf8(TNotaFiscalModeloDescricao.at(static_cast<std::size_t>(modelo))) });
+    return opcoes;
+}

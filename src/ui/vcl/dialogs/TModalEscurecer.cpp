@@ -139,7 +139,23 @@ void TModalEscurecer::FormShow(QObject *Sender)
             // A darkening that fails never keeps the dialog from showing.
         }
     }
+    AjustarLinksModal();
     ChamarOnShow(Sender);
+}
+
+void TModalEscurecer::AjustarLinksModal()
+{
+    const QString prefixo = QStringLiteral("Erro ao Desabilitar MultLink :");
+    try {
+        TPN_Interface::MultLinksInModal(this);
+    } catch (const EAbort &) {
+        throw;
+    } catch (Exception &e) {
+        e.SetMessage(prefixo + e.Message());
+        throw;
+    } catch (const std::exception &e) {
+        throw Exception(prefixo + ExceptionMessage(e));
+    }
 }
 
 void TModalEscurecer::ChamarOnShow(QObject *Sender)
@@ -175,11 +191,15 @@ void TModalEscurecer::FormClose(QObject *Sender, TCloseAction &Action)
 
 TModalResult TModalEscurecer::ShowModal()
 {
-    FormShow(this);
     FExibindoModal = true;
-    const TModalResult resultado = TPNForm::ShowModal();
-    FExibindoModal = false;
-    return resultado;
+    try {
+        const TModalResult resultado = TPNForm::ShowModal([this] { FormShow(this); });
+        FExibindoModal = false;
+        return resultado;
+    } catch (...) {
+        FExibindoModal = false;
+        throw;
+    }
 }
 
 void TModalEscurecer::showEvent(QShowEvent *pEvento)

@@ -71,6 +71,8 @@ private:
     void InstalarFormClose();
     void Escurecer();
     void Desescurecer();
+    // Record links never show inside a modal screen.
+    void AjustarLinksModal();
     void ChamarOnShow(QObject *Sender);
     QWidget *JanelaPrincipal() const;
 

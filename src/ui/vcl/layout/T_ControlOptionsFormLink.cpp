@@ -105,8 +105,7 @@ QList<TPNForm *> TelasAbertas()
 
 bool AbrirNoNavegadorPadrao(const QString &, const QString &pEndereco)
 {
-    TPN_Sistema::LinkTo(pEndereco);
-    return true;
+    return TPN_Sistema::AbrirLink(pEndereco);
 }
 
 } // namespace
@@ -216,14 +215,19 @@ void TOptionsFormLink::mouseReleaseEvent(QMouseEvent *pEvento)
 
 QString TOptionsFormLink::GerarImagemTela(bool pTemporario)
 {
+    return GerarImagemTela(FForm, FForm->Caption(), pTemporario);
+}
+
+QString TOptionsFormLink::GerarImagemTela(TPNForm *pForm, const QString &pNome, bool pTemporario)
+{
     const QString arquivo = pTemporario
-        ? TPN_Sistema::GetTempDir() + TPN_String::SemCaracteresEspeciais(FForm->Caption()) + QLatin1Char('_')
+        ? TPN_Sistema::GetTempDir() + TPN_String::SemCaracteresEspeciais(pNome) + QLatin1Char('_')
             + TPN_String::GetNumber(TPN_Sistema::GetUID(true)) + QStringLiteral(".jpg")
         : TDialogoArquivo::Salvar(QString(), QString(), QString(), QStringLiteral("Imagens (*.jpg)"),
             QStringLiteral(".jpg"), TPNMainForm::MainForm());
     if (arquivo.isEmpty())
         return arquivo;
-    QPixmap imagem = FForm->grab();
+    QPixmap imagem = pForm->grab();
     {
         QPainter pintor(&imagem);
         pintor.setPen(Qt::white);
@@ -237,17 +241,27 @@ QString TOptionsFormLink::GerarImagemTela(bool pTemporario)
 
 void TOptionsFormLink::Salvar()
 {
-    const QString arquivo = GerarImagemTela(false);
+    SalvarImagem(FForm);
+}
+
+void TOptionsFormLink::SalvarImagem(TPNForm *pForm)
+{
+    const QString arquivo = GerarImagemTela(pForm, pForm->Caption(), false);
     if (!arquivo.isEmpty())
         TPN_Mensagem::Aviso(QStringLiteral("Imagem salva em :") + arquivo);
 }
 
 void TOptionsFormLink::CompartilharEmail()
 {
+    CompartilharEmail(FForm, FForm->Caption());
+}
+
+void TOptionsFormLink::CompartilharEmail(TPNForm *pForm, const QString &pNome)
+{
     const auto enviar = ServicosOpcoesForm().EnviarEmail;
     if (!enviar)
         ServicoIndisponivel(QStringLiteral("O envio por e-mail"));
-    const QString arquivo = GerarImagemTela(true);
+    const QString arquivo = GerarImagemTela(pForm, pNome, true);
     // The image holds the screen's data: it is not left in the temporary folder.
     const auto remover = qScopeGuard([&] { QFile::remove(arquivo); });
     enviar(arquivo);
@@ -255,27 +269,42 @@ void TOptionsFormLink::CompartilharEmail()
 
 void TOptionsFormLink::CompartilharWhats()
 {
+    CompartilharWhats(FForm, FForm->Caption());
+}
+
+void TOptionsFormLink::CompartilharWhats(TPNForm *pForm, const QString &pNome)
+{
     const auto enviar = ServicosOpcoesForm().EnviarWhatsApp;
     if (!enviar)
         ServicoIndisponivel(QStringLiteral("O envio por WhatsApp"));
-    const QString arquivo = GerarImagemTela(true);
+    const QString arquivo = GerarImagemTela(pForm, pNome, true);
     const auto remover = qScopeGuard([&] { QFile::remove(arquivo); });
-    enviar(QStringLiteral("Tela :") + FForm->Caption(), { arquivo });
+    enviar(QStringLiteral("Tela :") + pForm->Caption(), { arquivo });
 }
 
 void TOptionsFormLink::Imprimir()
 {
+    Imprimir(FForm, FForm->Caption());
+}
+
+void TOptionsFormLink::Imprimir(TPNForm *pForm, const QString &pNome)
+{
     const auto imprimir = ServicosOpcoesForm().ImprimirTela;
     if (!imprimir)
         ServicoIndisponivel(QStringLiteral("A impressão da tela"));
-    const QString arquivo = GerarImagemTela(true);
+    const QString arquivo = GerarImagemTela(pForm, pNome, true);
     const auto remover = qScopeGuard([&] { QFile::remove(arquivo); });
-    imprimir(TPN_String::SemCaracteresEspeciais(FForm->Caption()),
+    imprimir(TPN_String::SemCaracteresEspeciais(pForm->Caption()),
         GSysCfg().Empresa(TDadosGerais::getInstance().EmpresaID()).Fantasia, arquivo);
 }
 
 // The manual host is an installation setting ("MANUAL_HOST"); pages open over HTTPS.
 void TOptionsFormLink::Informacoes()
+{
+    AbrirManual();
+}
+
+void TOptionsFormLink::AbrirManual()
 {
     const QString endereco = QStringLiteral("https://")
         + TInstallSettings::Get(QStringLiteral("MANUAL_HOST"), QStringLiteral("www.norviasistemas.com.br"))
@@ -327,7 +356,12 @@ void TOptionsFormLink::FecharTelas(TFechar pModo)
             }
         QCoreApplication::processEvents();
     });
-    for (const QString &nome : nomes)
+    FecharTelasPorCaption(nomes);
+}
+
+void TOptionsFormLink::FecharTelasPorCaption(const QStringList &pCaptions)
+{
+    for (const QString &nome : pCaptions)
         for (const QPointer<TPNForm> tela : TelasAbertas())
             if (tela && tela->Caption() == nome)
                 FecharTela(tela);
@@ -371,11 +405,16 @@ QString T_CloneFormLink::CaptionDuplicada(const QString &pCaption, const QString
 
 void T_CloneFormLink::DuplicarTelaClick(QObject *)
 {
-    const QString classe = QString::fromLatin1(FForm->metaObject()->className());
+    Duplicar(FForm);
+}
+
+void T_CloneFormLink::Duplicar(TPNForm *pForm)
+{
+    const QString classe = QString::fromLatin1(pForm->metaObject()->className());
     const auto criar = ServicosOpcoesForm().CriarTela;
     TPNForm *tela = criar ? criar(classe) : nullptr;
     if (!tela)
-        ServicoIndisponivel(QStringLiteral("A duplicação da tela \"%1\"").arg(FForm->Caption()));
+        ServicoIndisponivel(QStringLiteral("A duplicação da tela \"%1\"").arg(pForm->Caption()));
     TPN_Interface::CreateFormInstance([tela] { return tela; }, nullptr, [](TPNForm *) {}, Qt::WindowMaximized,
         TFormShow::FSw_Normal, nullptr);
     if (QMdiSubWindow *janela = tela->MdiSubWindow())

@@ -60,6 +60,19 @@ public:
     QString GerarImagemTela(bool pTemporario);
     void FecharTelas(TFechar pModo);
     static void FecharTela(TPNForm *pForm);
+    // Every open screen whose caption equals one of pCaptions exactly, in that order; a screen
+    // that refuses stays open.
+    static void FecharTelasPorCaption(const QStringList &pCaptions);
+
+    // The same commands for any screen, as the main windows' tab menu gives them. pNome names
+    // the temporary image (its special characters left out).
+    static QString GerarImagemTela(TPNForm *pForm, const QString &pNome, bool pTemporario);
+    static void SalvarImagem(TPNForm *pForm);
+    static void CompartilharEmail(TPNForm *pForm, const QString &pNome);
+    static void CompartilharWhats(TPNForm *pForm, const QString &pNome);
+    static void Imprimir(TPNForm *pForm, const QString &pNome);
+    // The online manual; TExceptionErroInterno when it cannot be opened.
+    static void AbrirManual();
 
     QAction *FMnItFecharTodas;
     QAction *FMnItFecharTodasDireita;
@@ -101,6 +114,7 @@ public:
     void setPosicao();
     // Opens another screen of the same class, its caption marked " #c" and a free number.
     void DuplicarTelaClick(QObject *Sender);
+    static void Duplicar(TPNForm *pForm);
     // The caption for the copy: the first number from 1 to 100 that no open screen has.
     static QString CaptionDuplicada(const QString &pCaption, const QStringList &pCaptionsAbertas);
 

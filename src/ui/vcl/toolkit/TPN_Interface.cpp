@@ -6,9 +6,11 @@
 
 #include "access/CoresSistemaPadrao.h"
 #include "access/TPN_Mensagem.h"
+#include "core/IMainForm.h"
 #include "core/Rtl_Format.h"
 #include "core/TConstanteInitialization.h"
 #include "core/TDadosGerais.h"
+#include "core/TExceptions.h"
 #include "core/TIniFile.h"
 #include "core/TPN_Geral.h"
 #include "core/TPN_String.h"
@@ -19,6 +21,8 @@
 #include "platform/widgets/TPNToolkitHook.h"
 #include "ui/vcl/dialogs/TDialogoArquivo.h"
 #include "ui/vcl/toolkit/TAnalyticsTelaSink.h"
+#include "ui/vcl/toolkit/TMudaCor.h"
+#include "ui/vcl/toolkit/TPN_InterfaceSetup.h"
 #include "ui/vcl/toolkit/T_CopyClipboardUtils.h"
 
 #include <QApplication>
@@ -272,12 +276,34 @@ void Posicionar(TPNForm *pForm, TFormShow pFormShow, QWidget *pParent)
     }
 }
 
+const QList<TCacheDespacho> &CachesDespacho()
+{
+    static const QList<TCacheDespacho> caches { CacheDespachoSetup(), CacheDespachoBinding(),
+        CacheLookupsBinding() };
+    return caches;
+}
+
+// Walked screens hand the changer the controls in walk order; any other finds them itself.
+void CriarMudaCor(TPNForm *pForm)
+{
+    if (pForm->findChild<QObject *>(QStringLiteral("TMudarCor"), Qt::FindDirectChildrenOnly))
+        return;
+    const TSetupContext *contexto = TPN_Interface::ContextoDe(pForm);
+    const QList<QObject *> visitados = contexto ? contexto->ComponentesVisitados() : QList<QObject *>();
+    auto *mudaCor = new TMudaCor(pForm, visitados.isEmpty());
+    for (QObject *componente : visitados)
+        mudaCor->RegistrarControle(componente);
+    mudaCor->FinalizarRegistro();
+}
+
 } // namespace
 
 void TPN_Interface::INICIALIZAR()
 {
     Versao() = {};
     FlagCriandoForm() = false;
+    for (const TCacheDespacho &cache : CachesDespacho())
+        cache.Limpar();
     Ouvintes().clear();
     AddOnMessageListening(reinterpret_cast<const void *>(&TPN_Interface::ApplicationEventsMessage),
         &TPN_Interface::ApplicationEventsMessage);
@@ -415,6 +441,7 @@ void TPN_Interface::CreateFormInstance(const std::function<TPNForm *()> &pConstr
         if (criado || !ContextoDe(form))
             SetupInterface(form);
         form->SetKeyPreview(true);
+        CriarMudaCor(form);
         Posicionar(form, pFormShow, pParent);
         if (form->WindowState() != pWindowsState)
             form->SetWindowState(pWindowsState);
@@ -433,6 +460,23 @@ void TPN_Interface::CreateFormInstance(const std::function<TPNForm *()> &pConstr
 bool TPN_Interface::CriandoForm()
 {
     return FlagCriandoForm();
+}
+
+void TPN_Interface::ShowForm(QPointer<QObject> &pFormVariavel, const QString &pFormClass)
+{
+    IMainFormMenus *principal = IMainFormMenus::Instalado();
+    if (!principal)
+        throw TExceptionRecursoNaoDisponivel(
+            QStringLiteral("O Main Form não implementa a Interface necessaria! (IMainForm/IMainCrateForm)"));
+    principal->ShowForm(pFormVariavel, pFormClass);
+}
+
+qsizetype TPN_Interface::EntradasCachesDespacho()
+{
+    qsizetype entradas = 0;
+    for (const TCacheDespacho &cache : CachesDespacho())
+        entradas += cache.Entradas();
+    return entradas;
 }
 
 void TPN_Interface::RegistrarConclusaoLinksPendentes(std::function<void(TPNForm *)> pConcluir)

@@ -112,6 +112,12 @@ public:
         QWidget *pParent);
     // True while CreateForm runs.
     static bool CriandoForm();
+    // Asks the main window to open the screen into pFormVariavel; raises
+    // TExceptionRecursoNaoDisponivel when no main window offers it.
+    static void ShowForm(QPointer<QObject> &pFormVariavel, const QString &pFormClass);
+    // The per-class dispatch caches of the set-up walk and of field binding and the lookup cache
+    // of binding; start-up empties them.
+    static qsizetype EntradasCachesDespacho();
     // Whether a live screen is of that class or a subclass.
     template <class TForm> static bool FormCreated()
     {
@@ -252,6 +258,9 @@ public:
     static T_DynamicLabel *setLink(TPNLabel *pLabel, TPNButtonEdit *pBtnEdit, TRelDinamicoTipoLkp pTipoLookup,
         std::function<void(int pID, TTipoCadastro &pTipoCadastro)> pOperacaoCadastro = {},
         T_AbrirAnaliseCliente pAbrirAnaliseCliente = {});
+    // Shows the record links of a screen shown normally and hides those of a modal screen and
+    // of its frames; the darkening modal base calls it whenever it is shown.
+    static void MultLinksInModal(QObject *pComponente);
     static T_DynamicLabelDb *setLinkDB(QWidget *pLabel, TPNButtonEdit *pBtnEdit, TRelDinamicoTipoLkp pTipoLookup);
     // The quick-add plus; none while no quick-add dialog is installed.
     static T_DynamicLabelDbAdd *setAdd(QWidget *pLabel, TPNButtonEdit *pBtnEdit, TCadSimpTipoLkp pTipoLookup);

@@ -105,6 +105,15 @@ struct TEtapasSetup {
 
 TEtapasSetup &EtapasSetup();
 
+// The class dispatch caches, each kept by its own section file; start-up empties them.
+struct TCacheDespacho {
+    std::function<qsizetype()> Entradas;
+    std::function<void()> Limpar;
+};
+TCacheDespacho CacheDespachoSetup();
+TCacheDespacho CacheDespachoBinding();
+TCacheDespacho CacheLookupsBinding();
+
 // The system numbers for which a screen gets no options link (the house's other products).
 QList<int> &SistemasSemOpcoesForm();
 

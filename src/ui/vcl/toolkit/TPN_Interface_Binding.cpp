@@ -6,6 +6,7 @@
 #include "data/dataset/TDataSet.h"
 #include "platform/widgets/TPNControles.h"
 #include "ui/vcl/toolkit/TPNDataLink.h"
+#include "ui/vcl/toolkit/TPN_InterfaceSetup.h"
 
 #include <QHash>
 #include <QMetaProperty>
@@ -64,9 +65,21 @@ bool Herda(const QMetaObject *pClasse, const QMetaObject *pBase)
     return false;
 }
 
-QList<THandler> HandlersDe(const QObject *pComponent)
+QHash<const QMetaObject *, QList<THandler>> &CacheHandlers()
 {
     static QHash<const QMetaObject *, QList<THandler>> cache;
+    return cache;
+}
+
+QHash<QString, TPN_Interface::TLookupCacheInfo> &CacheLookups()
+{
+    static QHash<QString, TPN_Interface::TLookupCacheInfo> cache;
+    return cache;
+}
+
+QList<THandler> HandlersDe(const QObject *pComponent)
+{
+    auto &cache = CacheHandlers();
     const QMetaObject *classe = pComponent->metaObject();
     auto encontrado = cache.constFind(classe);
     if (encontrado != cache.constEnd())
@@ -113,6 +126,14 @@ void LinksDoEdit(TPNEdit *pEdit, const TField *pField)
         AcolherLink(Links().CriarTelefone(pEdit), pEdit, kFaseLinkTelefone);
 }
 
+// The link icon sits at the label's right end, where a right-justified text would run under it.
+void JustificarAEsquerda(TPNLabel *pLabel, TField *pField)
+{
+    pLabel->setAlignment((pLabel->alignment() & ~Qt::AlignRight) | Qt::AlignLeft);
+    if (pField && pField->Alignment() == TAlignment::taRightJustify)
+        pField->SetAlignment(TAlignment::taLeftJustify);
+}
+
 void LinksDoRotulo(TPNLabel *pLabel, TAbsDtSrc *pDtSrc, const QString &pField, bool pExibeLookup,
     const TPN_Interface::T_AbrirAnaliseCliente &pAbrirAnaliseCliente,
     const TPN_Interface::T_AbrirRastreio &pAbrirRastreio)
@@ -131,12 +152,12 @@ void LinksDoRotulo(TPNLabel *pLabel, TAbsDtSrc *pDtSrc, const QString &pField, b
         if (pAbrirAnaliseCliente && Links().CriarAnaliseCliente)
             AcolherLink(Links().CriarAnaliseCliente(pLabel, dataSet, lookup.FieldKey, pAbrirAnaliseCliente),
                 pLabel, kFaseLinkRegistro);
-        pLabel->setAlignment((pLabel->alignment() & ~Qt::AlignRight) | Qt::AlignLeft);
+        JustificarAEsquerda(pLabel, dataSet->FindField(pField));
     } else if (pAbrirRastreio && Links().CriarRastreio
         && !TPN_Interface::FaseJaExecutada(pLabel, contexto, kFaseLinkRastreio)) {
         AcolherLink(Links().CriarRastreio(pLabel, dataSet, lookup.FieldKey, pAbrirRastreio), pLabel,
             kFaseLinkRastreio);
-        pLabel->setAlignment((pLabel->alignment() & ~Qt::AlignRight) | Qt::AlignLeft);
+        JustificarAEsquerda(pLabel, dataSet->FindField(pField));
     }
 }
 
@@ -187,6 +208,16 @@ QString TextoDe(const Variant &pValor)
 
 } // namespace
 
+TCacheDespacho CacheDespachoBinding()
+{
+    return { [] { return CacheHandlers().size(); }, [] { CacheHandlers().clear(); } };
+}
+
+TCacheDespacho CacheLookupsBinding()
+{
+    return { [] { return CacheLookups().size(); }, [] { CacheLookups().clear(); } };
+}
+
 TPN_Interface::TLinksSetField &TPN_Interface::LinksSetField()
 {
     return Links();
@@ -207,7 +238,7 @@ QList<int> &TPN_Interface::SistemasComLinksDeRegistro()
 TPN_Interface::TLookupCacheInfo TPN_Interface::LookupDoCampo(
     const TBaseSistema &pRegistro, const QString &pField)
 {
-    static QHash<QString, TLookupCacheInfo> cache;
+    auto &cache = CacheLookups();
     const TAbsDefTabela &definicao = pRegistro.DefTabela();
     const QString chave = QStringList { QString::fromLatin1(pRegistro.metaObject()->className()),
         definicao.TableName, QString::number(definicao.FieldLookups->size()), pField.toUpper() }

@@ -41,9 +41,15 @@ struct TSetupDispatchInfo {
     bool ExecutarDashboard2 = true;
 };
 
-TSetupDispatchInfo Dispatch(const QObject *pComponent)
+QHash<const QMetaObject *, TSetupDispatchInfo> &CacheDispatch()
 {
     static QHash<const QMetaObject *, TSetupDispatchInfo> cache;
+    return cache;
+}
+
+TSetupDispatchInfo Dispatch(const QObject *pComponent)
+{
+    auto &cache = CacheDispatch();
     const QMetaObject *classe = pComponent->metaObject();
     auto encontrado = cache.constFind(classe);
     if (encontrado != cache.constEnd())
@@ -322,6 +328,11 @@ void SetupFormOuFrame(QObject *pComponent)
 }
 
 } // namespace
+
+TCacheDespacho CacheDespachoSetup()
+{
+    return { [] { return CacheDispatch().size(); }, [] { CacheDispatch().clear(); } };
+}
 
 TEtapasSetup &EtapasSetup()
 {
