@@ -6,6 +6,7 @@
 #include "access/TPN_Mensagem.h"
 #include "agenda/TCad_Funcionario.h"
 #include "agenda/TCad_REPHorario.h"
+#include "core/TAvatarUsuario.h"
 #include "core/TColorTypes.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
@@ -725,6 +726,9 @@ void TfCfg_ConfiguracaoUsuario::MostrarFoto()
     QImage imagem;
     if (!foto->IsNull() && !foto->AsBytes().isEmpty())
         TPN_Imagem::ImageLoadFromDB(*foto, imagem);
+    // Without a photo: the avatar the main window fetched, else the guest picture.
+    if (imagem.isNull())
+        imagem = TAvatarUsuario::Imagem();
     if (imagem.isNull() && TDM_LoadImages::Instancia())
         imagem = TDM_LoadImages::Instancia()->getNoImageGuest();
     Img_Foto->setPixmap(Redonda(imagem));

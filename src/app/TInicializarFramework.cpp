@@ -21,9 +21,12 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/T_ControleTBaseRegistro.h"
 #include "data/T_DBLoaderDef.h"
+#include "integrations/TOtr_EMailSendClass.h"
 #include "integrations/TOtr_GoogleAPI.h"
 #include "integrations/TOtr_GoogleEmailAPI.h"
 #include "integrations/TOtr_MicrosoftAPI.h"
+#include "integrations/TOtr_WhatsAppSendClass.h"
+#include "integrations/TfCad_NotificacaoMobile.h"
 #include "integrations/T_EMail.h"
 #include "integrations/T_Navegador.h"
 #include "integrations/T_QuricolCode.h"
@@ -50,12 +53,13 @@
 #include "shell/TfCfg_CoresSistema.h"
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
 #include "ui/touch/TPN_InterfaceTouch.h"
-#include "ui/vcl/T_DynamicLabelOpEsp.h"
 #include "ui/vcl/dialogs/TOtr_OnClickSecurity.h"
-#include "ui/vcl/dialogs/Tf_SeletorCorPadrao.h"
+#include "ui/vcl/grids/TOtr_ExportarDados.h"
 #include "ui/vcl/layout/T_ControlOptionsFormLink.h"
-#include "ui/vcl/links/T_DynamicLinkEspecifico.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui/vcl/T_DynamicLabelOpEsp.h"
+#include "ui/vcl/dialogs/Tf_SeletorCorPadrao.h"
+#include "ui/vcl/links/T_DynamicLinkEspecifico.h"
 
 #define CALDRIX_PASSO(Classe)                                                                                \
     {                                                                                                        \
@@ -132,12 +136,25 @@ void InicializarFramework()
     InstalarServicosOpcoesForm();
 }
 
-// The services the screens' options menu reaches in higher areas. E-mail and WhatsApp sending
-// dialogs do not exist yet: those items say so.
+// The services the screens' options menu and the grid export reach in higher areas.
 void InstalarServicosOpcoesForm()
 {
     TServicosOpcoesForm &servicos = ServicosOpcoesForm();
     servicos.CriarTela = &TRegistroTelas::NovaInstancia;
+    servicos.EnviarEmail = [](const QString &pAnexo) { TOtr_EMailSendClass::SendEmail(pAnexo); };
+    servicos.EnviarWhatsApp = [](const QString &pMensagem, const QStringList &pAnexos) {
+        TOtr_WhatsAppSendClass::SendWhatsappArquivos(pMensagem, pAnexos);
+    };
+    servicos.AbrirNavegador = [](const QString &pCaption, const QString &pEndereco) {
+        T_Navegador::SetBrowserForm(pCaption, pEndereco);
+        return true;
+    };
+    // An export is one file.
+    TOtr_ExportarDados::InstalarEnvioEmail(
+        [](const QStringList &pArquivos) { TOtr_EMailSendClass::SendEmail(pArquivos.value(0)); });
+    TOtr_ExportarDados::InstalarEnvioWhatsApp([](const QStringList &pArquivos) {
+        TOtr_WhatsAppSendClass::SendWhatsappArquivos(QString(), pArquivos);
+    });
     servicos.ImprimirTela = [](const QString &pCaption, const QString &pEmpresa, const QString &pArquivo) {
         TDMRel_ImpressaoTela().ImprimirAba(pCaption, pEmpresa, pArquivo);
     };
@@ -147,6 +164,7 @@ void RegistrarTelas()
 {
     TRegistroTelas::Registrar(fCfg_ParametrosInternos);
     TRegistroTelas::Registrar(fCad_Usuario);
+    TRegistroTelas::Registrar(fCad_NotificacaoMobile);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),

@@ -14,6 +14,7 @@
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include "access/TfrmLoading.h"
+#include "integrations/TOtr_DiceBearAPI.h"
 #include "platform/widgets/TPNForm.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TfMain.h"
@@ -160,6 +161,9 @@ int main(int argc, char **argv)
     std::vector<std::unique_ptr<T_AlertConfig>> tratamentosAlerta;
     try {
         InicializarFramework();
+        // Installed by the program itself: the public avatar service is reached by the
+        // program, never by the tests that start the framework.
+        TOtr_DiceBearAPI::INICIALIZAR();
         CarregarConfiguracaoIni();
         if (SemTela()) {
             const QStringList argumentos = QCoreApplication::arguments();

@@ -547,6 +547,54 @@ bool TPN_Sistema::ProcessStop(TProcessInformation &pProcessInformation)
     return pProcessInformation.FHandle >= 0 && PidfdKill(pProcessInformation.FHandle);
 }
 
+namespace {
+
+std::function<bool(const QUrl &)> &Abridor()
+{
+    static std::function<bool(const QUrl &)> abridor;
+    return abridor;
+}
+
+bool EnderecoWeb(const QUrl &pUrl)
+{
+    const QString esquema = pUrl.scheme().toLower();
+    return (esquema == u"http" || esquema == u"https") && !pUrl.host().isEmpty();
+}
+
+// A Windows drive letter ("C:") parses as a scheme; a path has none.
+bool PareceCaminho(const QString &pEndereco)
+{
+    return pEndereco.startsWith(u'/') || pEndereco.startsWith(u'.')
+        || QRegularExpression(QStringLiteral("^[A-Za-z]:[\\\\/]")).match(pEndereco).hasMatch();
+}
+
+QUrl EnderecoPermitido(const QString &pEndereco)
+{
+    if (pEndereco.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+        return QUrl(QStringLiteral("http://") + pEndereco);
+    if (PareceCaminho(pEndereco)) {
+        const QFileInfo arquivo(Caminho(pEndereco));
+        if (!arquivo.exists())
+            throw TExceptionValidacao(QStringLiteral("Arquivo não encontrado: ") + pEndereco);
+        return QUrl::fromLocalFile(arquivo.absoluteFilePath());
+    }
+    const QUrl url(pEndereco);
+    if (EnderecoWeb(url))
+        return url;
+    if (url.isLocalFile()) {
+        if (!QFileInfo::exists(url.toLocalFile()))
+            throw TExceptionValidacao(QStringLiteral("Arquivo não encontrado: ") + url.toLocalFile());
+        return url;
+    }
+    const QString esquema = url.isValid() ? url.scheme() : QString();
+    throw TExceptionValidacao(esquema.isEmpty()
+            ? QStringLiteral("Endereço inválido: ") + pEndereco
+            : QStringLiteral("Endereço não permitido: o tipo \"%1:\" não é aberto pelo sistema.")
+                  .arg(esquema));
+}
+
+} // namespace
+
 bool TPN_Sistema::ProcessRunning(const TProcessInformation &pProcessInformation)
 {
     return pProcessInformation.FHandle >= 0 && !PidfdTerminou(pProcessInformation.FHandle);
@@ -554,15 +602,19 @@ bool TPN_Sistema::ProcessRunning(const TProcessInformation &pProcessInformation)
 
 void TPN_Sistema::LinkTo(const QString &pUrl)
 {
-    AbrirLink(pUrl);
+    if (pUrl.trimmed().isEmpty())
+        return;
+    if (!AbrirLink(pUrl))
+        throw TExceptionErroInterno(QStringLiteral("Não foi possível abrir o endereço: ") + pUrl.trimmed());
 }
 
 bool TPN_Sistema::AbrirLink(const QString &pUrl)
 {
-    if (pUrl.isEmpty())
+    const QString endereco = pUrl.trimmed();
+    if (endereco.isEmpty())
         return false;
-    const QUrl endereco = QUrl::fromUserInput(pUrl, QDir::currentPath());
-    return Abridor() ? Abridor()(endereco) : QDesktopServices::openUrl(endereco);
+    const QUrl url = EnderecoPermitido(endereco);
+    return Abridor() ? Abridor()(url) : QDesktopServices::openUrl(url);
 }
 
 void TPN_Sistema::InstalarAbridor(std::function<bool(const QUrl &)> pAbridor)

@@ -21,6 +21,7 @@ class QUrl;
 #include <memory>
 
 class QObject;
+class QUrl;
 class QWindow;
 
 // Which user-interface toolkit owns the foreground window (stored order).
@@ -146,12 +147,18 @@ public:
         const QStringList &pArgumentos, const QString &pDiretorio);
     // True while the process started by ProcessStart has not ended.
     static bool ProcessRunning(const TProcessInformation &pProcessInformation);
-    // Hands the address (a URL or a file) to the installed opener, in its own case.
+    // The one opener of pages and files for the user. http and https addresses open, an
+    // address starting "www." as http, and a local file (a path or a file: address) that
+    // exists; the address keeps its case, since paths and queries depend on it. Any other
+    // scheme (javascript:, data:, mailto:, ...) raises TExceptionValidacao naming it, so no
+    // outside text can run something through the desktop's handlers; an opener that fails
+    // raises TExceptionErroInterno. Empty does nothing.
     static void LinkTo(const QString &pUrl);
-    // LinkTo answering whether the opener took the address.
+    // LinkTo answering whether the opener took the address instead of raising (false for an
+    // empty one); a refused scheme still raises TExceptionValidacao.
     static bool AbrirLink(const QString &pUrl);
-    // The opener of LinkTo; an empty one restores the desktop's default opener. Tests install
-    // one that records the addresses.
+    // Replaces the desktop's browser as the opener (tests record the addresses); empty
+    // restores it. The opener answers false when it could not open the address.
     static void InstalarAbridor(std::function<bool(const QUrl &)> pAbridor);
 
     // Key/value store: one per user for all the house's programs, as the registry is; the key

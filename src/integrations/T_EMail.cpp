@@ -3,9 +3,9 @@
 #include "core/TExceptions.h"
 #include "core/THttpClientConfig.h"
 #include "core/TInstallSettings.h"
-#include "core/TPN_Criptografia.h"
 #include "core/TPN_String.h"
 #include "core/TPN_Threads.h"
+#include "core/TSegredoCifrado.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
 
@@ -28,14 +28,9 @@ constexpr long kConexaoSegundos = 30;
 constexpr long kVelocidadeMinima = 1;
 constexpr long kSegundosAbaixoDaMinima = 60;
 constexpr int kPortaTLSImplicito = 465;
-const QString kPrefixoCifrada = QStringLiteral("{AES256}");
 
-AnsiString ChaveSenha()
-{
-    return TInstallSettings::Get(
-        QStringLiteral("EMAIL_SENHA_CHAVE"), QStringLiteral("Caldrix.Email.Contas.Chave-AES256.2026"))
-        .toUtf8();
-}
+const QString kChaveSenha = QStringLiteral("EMAIL_SENHA_CHAVE");
+const QString kChaveSenhaPadrao = QStringLiteral("Caldrix.Email.Contas.Chave-AES256.2026");
 
 struct TCurl {
     CURL *Handle = curl_easy_init();
@@ -329,18 +324,12 @@ TEMailConfig T_EMail::GetConfigPadrao(const QString &pNome)
 
 QString T_EMail::CifrarSenha(const QString &pSenha)
 {
-    if (pSenha.isEmpty())
-        return QString();
-    return kPrefixoCifrada
-        + QString::fromLatin1(TPN_Criptografia::CriptografarAES256(pSenha.toUtf8(), ChaveSenha()));
+    return TSegredoCifrado::Cifrar(pSenha, kChaveSenha, kChaveSenhaPadrao);
 }
 
 QString T_EMail::DecifrarSenha(const QString &pGravada)
 {
-    if (!pGravada.startsWith(kPrefixoCifrada))
-        return pGravada;
-    return QString::fromUtf8(TPN_Criptografia::DescriptografarAES256(
-        pGravada.mid(kPrefixoCifrada.size()).toLatin1(), ChaveSenha()));
+    return TSegredoCifrado::Decifrar(pGravada, kChaveSenha, kChaveSenhaPadrao);
 }
 
 void T_EMail::Enviar(const TEMailConfig &pConfig, const QList<TMensagem> &pEmails)
@@ -402,4 +391,10 @@ bool T_EMail::ValidarEmail(const QString &pEmail)
         if (pEmail.contains(QLatin1String(proibido)))
             return false;
     return true;
+}
+
+void T_EMail::AddTDestinatario(TMensagem &pMensagem, const QString &pEndereco)
+{
+    if (!pEndereco.trimmed().isEmpty())
+        pMensagem.Destinatario << pEndereco.trimmed();
 }

@@ -62,6 +62,9 @@ public:
     // "@.", ".@", "@@" and ",".
     static bool ValidarEmail(const QString &pEmail);
 
+    // Appends pEndereco, trimmed, to the message's recipients; a blank one is left out.
+    static void AddTDestinatario(TMensagem &pMensagem, const QString &pEndereco);
+
     // The account as stored; raises TExceptionValidacao when there is none with that ID.
     static TEMailConfig GetConfig(int pEmailID, TAbsTransaction *pTransaction = nullptr);
     static TEMailConfig GetConfigPadrao(const QString &pNome);

@@ -4,6 +4,7 @@
 #include "access/TPN_Mensagem.h"
 #include "access/T_ModulosSistema.h"
 #include "access/TfOtr_SplashScreen.h"
+#include "core/TAvatarUsuario.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "core/TPN_Geral.h"
@@ -699,11 +700,15 @@ void TMainDashboard::CarregarFotoUsuario()
         QImage foto;
         if (!consulta->IsEmpty() && !consulta->FieldByName(QStringLiteral("FOTO")).IsNull())
             TPN_Imagem::ImageLoadFromDB(consulta->FieldByName(QStringLiteral("FOTO")), foto);
-        // Without a photo of its own the user gets the guest picture.
-        if (foto.isNull() && TDM_LoadImages::Instancia())
+        // Without a photo of its own the user gets the guest picture until the random avatar
+        // arrives in the background; a failed fetch leaves the guest picture.
+        const bool semFoto = foto.isNull();
+        if (semFoto && TDM_LoadImages::Instancia())
             foto = TDM_LoadImages::Instancia()->getNoImageGuest();
         if (!foto.isNull())
             DefinirFotoUsuario(foto);
+        if (semFoto)
+            TAvatarUsuario::Carregar(this, [this](const QImage &pAvatar) { DefinirFotoUsuario(pAvatar); });
         consulta->Close();
         transacao->Rollback();
     } catch (...) {

@@ -12,6 +12,7 @@
 #include "agenda/TfCfg_ConfiguracaoUsuario.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
+#include "core/TAvatarUsuario.h"
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TDataSet.h"
 #include "integrations/TCad_Email.h"
@@ -346,6 +347,19 @@ TEST_F(TelaConfiguracaoUsuario, PhotoIsStoredAsJpegAndCanBeRemoved)
     FTela->Shp_DelFotoClick();
     EXPECT_TRUE(FTela->Funcionario()->Campo(u"FOTO"_s)->IsNull());
     EXPECT_FALSE(Controle<TPNImage>("Img_Foto")->pixmap().isNull()); // the guest picture
+}
+
+// Without a photo the dialog shows the avatar the main window fetched, when there is one.
+TEST_F(TelaConfiguracaoUsuario, WithoutAPhotoTheSharedAvatarIsShown)
+{
+    QImage avatar(64, 64, QImage::Format_RGB32);
+    avatar.fill(Qt::darkGreen);
+    TAvatarUsuario::Definir(avatar);
+    Abrir();
+    const QImage mostrada = Controle<TPNImage>("Img_Foto")->pixmap().toImage();
+    TAvatarUsuario::Definir(QImage());
+    ASSERT_FALSE(mostrada.isNull());
+    EXPECT_EQ(QColor(mostrada.pixel(mostrada.width() / 2, mostrada.height() / 2)), QColor(Qt::darkGreen));
 }
 
 TEST_F(TelaConfiguracaoUsuario, UserWithoutAnEmployeeGetsTheNotice)

@@ -3,13 +3,17 @@
 #include "core/TColorTypes.h"
 #include "core/TConstanteInitialization.h"
 #include "core/TDadosGerais.h"
+#include "core/TExceptions.h"
+#include "core/TPN_Sistema.h"
 #include "core/TTipoComum.h"
 #include "data/T_ControleTBaseRegistro.h"
 #include "support/TestSupport.h"
+#include "ui/vcl/layout/T_ControlOptionsFormLink.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +103,30 @@ TEST_F(InicializarFrameworkTest, RunsOnlyOnce)
     T_ControleTBaseRegistro *registro = T_ControleTBaseRegistro::Instancia();
     EXPECT_NO_THROW(InicializarFramework());
     EXPECT_EQ(T_ControleTBaseRegistro::Instancia(), registro);
+}
+
+// The screens' options reach the sending dialogs and the one page opener.
+TEST_F(InicializarFrameworkTest, TheOptionsMenuSendsThroughTheDialogsAndOpensPagesThroughTheOpener)
+{
+    const TServicosOpcoesForm &servicos = ServicosOpcoesForm();
+    ASSERT_TRUE(servicos.EnviarEmail && servicos.EnviarWhatsApp && servicos.AbrirNavegador);
+    try {
+        servicos.EnviarEmail(FRaiz->filePath(QStringLiteral("sumiu.jpg")));
+        ADD_FAILURE() << "a missing picture opened the e-mail dialog";
+    } catch (const TExceptionValidacao &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Anexo Não Existe!"));
+    }
+    QList<QUrl> abertos;
+    TPN_Sistema::InstalarAbridor([&](const QUrl &pUrl) {
+        abertos << pUrl;
+        return true;
+    });
+    EXPECT_TRUE(
+        servicos.AbrirNavegador(QStringLiteral("Manual"), QStringLiteral("www.norvia.com.br/manual")));
+    EXPECT_THROW(servicos.AbrirNavegador(QStringLiteral("Manual"), QStringLiteral("javascript:alert(1)")),
+        TExceptionValidacao);
+    TPN_Sistema::InstalarAbridor({});
+    EXPECT_EQ(abertos, QList<QUrl> { QUrl(QStringLiteral("http://www.norvia.com.br/manual")) });
 }
 
 TEST_F(InicializarFrameworkTest, LeavesTheSessionKeysAndInstallFolderReady)

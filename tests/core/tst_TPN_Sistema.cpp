@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -605,6 +606,64 @@ TEST_F(TPN_SistemaProcess, ProcessStartWithoutAHandleFailsAndLeavesNothingRunnin
     EXPECT_EQ(info.dwProcessId, 0);
     EXPECT_FALSE(TPN_Sistema::ProcessStop(info));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !ProcessRunning(marker); }, 10000));
+}
+
+} // namespace
+
+namespace {
+
+// Every page and file the system opens passes here: only web pages and existing local files
+// reach the desktop's opener.
+TEST(TPN_SistemaLinkTo, OpensWebPagesAndLocalFilesAndRefusesEveryOtherScheme)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("mapa.html"));
+    WriteFile(arquivo, "<html></html>");
+    QList<QUrl> abertos;
+    TPN_Sistema::InstalarAbridor([&](const QUrl &pUrl) {
+        abertos << pUrl;
+        return true;
+    });
+    const struct {
+        QString Endereco;
+        QString Aberto; // empty: refused
+        QString Mensagem;
+    } casos[] = {
+        { QStringLiteral("http://exemplo.com/a?B=1"), QStringLiteral("http://exemplo.com/a?B=1"), {} },
+        { QStringLiteral("https://Exemplo.com/Caminho"), QStringLiteral("https://exemplo.com/Caminho"), {} },
+        { QStringLiteral("www.norvia.com.br/Wiki"), QStringLiteral("http://www.norvia.com.br/Wiki"), {} },
+        { arquivo, QUrl::fromLocalFile(arquivo).toString(), {} },
+        { QUrl::fromLocalFile(arquivo).toString(), QUrl::fromLocalFile(arquivo).toString(), {} },
+        { QStringLiteral("javascript:alert(1)"), {},
+            QStringLiteral("Endereço não permitido: o tipo \"javascript:\" não é aberto pelo sistema.") },
+        { QStringLiteral("data:text/html,<b>x</b>"), {},
+            QStringLiteral("Endereço não permitido: o tipo \"data:\" não é aberto pelo sistema.") },
+        { QStringLiteral("smb://servidor/pasta"), {},
+            QStringLiteral("Endereço não permitido: o tipo \"smb:\" não é aberto pelo sistema.") },
+        { pasta.filePath(QStringLiteral("falta.pdf")), {},
+            QStringLiteral("Arquivo não encontrado: ") + pasta.filePath(QStringLiteral("falta.pdf")) },
+        { QStringLiteral("exemplo sem esquema"), {},
+            QStringLiteral("Endereço inválido: exemplo sem esquema") },
+    };
+    for (const auto &caso : casos) {
+        abertos.clear();
+        QString mensagem;
+        try {
+            TPN_Sistema::LinkTo(caso.Endereco);
+        } catch (const TExceptionValidacao &e) {
+            mensagem = e.Message();
+        }
+        EXPECT_EQ(mensagem, caso.Mensagem) << caso.Endereco.toStdString();
+        if (caso.Aberto.isEmpty())
+            EXPECT_TRUE(abertos.isEmpty()) << caso.Endereco.toStdString();
+        else
+            EXPECT_EQ(abertos, QList<QUrl> { QUrl(caso.Aberto) }) << caso.Endereco.toStdString();
+    }
+    // An opener that fails is not taken for an opened page.
+    TPN_Sistema::InstalarAbridor([](const QUrl &) { return false; });
+    EXPECT_THROW(TPN_Sistema::LinkTo(QStringLiteral("https://exemplo.com")), TExceptionErroInterno);
+    TPN_Sistema::LinkTo(QString());
+    TPN_Sistema::InstalarAbridor({});
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "access/TfOtr_SplashScreen.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgLoader.h"
+#include "core/TAvatarUsuario.h"
 #include "core/TConstanteInitialization.h"
 #include "core/TInstallSettings.h"
 #include "dashboards/TfOtr_Dashboard.h"
@@ -511,6 +512,28 @@ TEST_F(MainDashboard, TheUserPictureIsTheEmployeesPhotoOrTheGuestPicture)
     const QImage imagem = AbrirJanela().getImgUser()->pixmap().toImage();
     EXPECT_EQ(imagem.pixelColor(20, 20), QColor(200, 30, 40));
     EXPECT_EQ(imagem.pixelColor(0, 0).alpha(), 0) << "the picture is round";
+}
+
+// The avatar loader answers when the test says so: the window opens with the guest picture
+// and takes the avatar when it arrives.
+TEST_F(MainDashboard, WithoutAPhotoTheGuestPictureShowsUntilTheAvatarArrives)
+{
+    FObservador->Executar(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL) values (8, 'SEM FOTO')"));
+    TDadosGerais::getInstance().UsuarioAtual().Funcionario = Variant(8);
+    TOtr_MainController::INICIALIZAR();
+    TAvatarUsuario::TPronto entregar;
+    TAvatarUsuario::InstalarCarregador(
+        [&entregar](QObject *, TAvatarUsuario::TPronto pPronto) { entregar = std::move(pPronto); });
+    TfMainDashboard2 &janela = AbrirJanela();
+    TAvatarUsuario::InstalarCarregador({});
+    const QImage convidado = janela.getImgUser()->pixmap().toImage();
+    ASSERT_FALSE(convidado.isNull());
+    ASSERT_TRUE(entregar) << "the window asked for the avatar";
+    QImage avatar(60, 60, QImage::Format_RGB32);
+    avatar.fill(QColor(20, 160, 40));
+    entregar(avatar);
+    EXPECT_NE(convidado.pixelColor(20, 20), QColor(20, 160, 40));
+    EXPECT_EQ(janela.getImgUser()->pixmap().toImage().pixelColor(20, 20), QColor(20, 160, 40));
 }
 
 TEST_F(MainDashboard, MostUsedScreensAreListedWithTheirPathAndOpenWhenClicked)

@@ -30,7 +30,8 @@ struct TServicosOpcoesForm {
     // Shows the screen-print report of the image, titled with the caption, headed by the company.
     std::function<void(const QString &pCaption, const QString &pEmpresa, const QString &pArquivo)>
         ImprimirTela;
-    // Opens a page for the user; false when it could not be opened. Default: the desktop's browser.
+    // Opens a page for the user; false or an exception when it could not be opened. Default:
+    // the system's one opener (TPN_Sistema::LinkTo).
     std::function<bool(const QString &pCaption, const QString &pEndereco)> AbrirNavegador;
     // A further instance of the screen of that class, not yet set up; nullptr when there is none.
     std::function<TPNForm *(const QString &pFormClass)> CriarTela;

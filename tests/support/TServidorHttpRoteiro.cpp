@@ -1,0 +1,105 @@
+#include "support/TServidorHttpRoteiro.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <future>
+
+namespace TestSupport {
+
+namespace {
+
+constexpr int kEsperaMs = 20000;
+constexpr int kVoltaMs = 50;
+
+TPedidoHttp Ler(QTcpSocket &pSocket)
+{
+    QByteArray dados;
+    while (!dados.contains("\r\n\r\n") && pSocket.waitForReadyRead(kEsperaMs))
+        dados += pSocket.readAll();
+    const qsizetype fim = dados.indexOf("\r\n\r\n");
+    TPedidoHttp pedido;
+    if (fim < 0)
+        return pedido;
+    const QList<QByteArray> linhas = dados.left(fim).split('\n');
+    const QList<QByteArray> primeira = linhas.value(0).trimmed().split(' ');
+    pedido.Metodo = primeira.value(0);
+    pedido.Caminho = primeira.value(1);
+    for (qsizetype i = 1; i < linhas.size(); ++i) {
+        const qsizetype doisPontos = linhas[i].indexOf(':');
+        if (doisPontos > 0)
+            pedido.Cabecalhos.insert(
+                linhas[i].left(doisPontos).trimmed().toLower(), linhas[i].mid(doisPontos + 1).trimmed());
+    }
+    if (pedido.Cabecalhos.value("expect").toLower() == "100-continue") {
+        pSocket.write("HTTP/1.1 100 Continue\r\n\r\n");
+        pSocket.flush();
+    }
+    const qsizetype tamanho = pedido.Cabecalhos.value("content-length").toLongLong();
+    pedido.Corpo = dados.mid(fim + 4);
+    while (pedido.Corpo.size() < tamanho && pSocket.waitForReadyRead(kEsperaMs))
+        pedido.Corpo += pSocket.readAll();
+    return pedido;
+}
+
+void Responder(QTcpSocket &pSocket, const QByteArray &pResposta)
+{
+    pSocket.write(pResposta);
+    pSocket.flush();
+    while (pSocket.bytesToWrite() > 0 && pSocket.waitForBytesWritten(kEsperaMs)) { }
+    pSocket.disconnectFromHost();
+    if (pSocket.state() != QAbstractSocket::UnconnectedState)
+        pSocket.waitForDisconnected(kEsperaMs);
+}
+
+} // namespace
+
+TServidorHttpRoteiro::TServidorHttpRoteiro(TRoteiro pRoteiro)
+{
+    std::promise<quint16> porta;
+    std::future<quint16> futuroPorta = porta.get_future();
+    FThread
+        = std::thread([estado = FEstado, roteiro = std::move(pRoteiro), porta = std::move(porta)]() mutable {
+              QTcpServer servidor;
+              servidor.listen(QHostAddress::LocalHost);
+              porta.set_value(servidor.serverPort());
+              int ordem = 0;
+              while (!estado->Parar) {
+                  if (!servidor.waitForNewConnection(kVoltaMs))
+                      continue;
+                  std::unique_ptr<QTcpSocket> socket(servidor.nextPendingConnection());
+                  const TPedidoHttp pedido = Ler(*socket);
+                  {
+                      QMutexLocker locker(&estado->Lock);
+                      estado->Pedidos << pedido;
+                  }
+                  Responder(*socket, roteiro(pedido, ordem++));
+              }
+          });
+    FPorta = futuroPorta.get();
+}
+
+TServidorHttpRoteiro::~TServidorHttpRoteiro()
+{
+    FEstado->Parar = true;
+    FThread.join();
+}
+
+QString TServidorHttpRoteiro::Url(const char *pCaminho) const
+{
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(FPorta).arg(QLatin1String(pCaminho));
+}
+
+QList<TPedidoHttp> TServidorHttpRoteiro::Pedidos() const
+{
+    QMutexLocker locker(&FEstado->Lock);
+    return FEstado->Pedidos;
+}
+
+QByteArray TServidorHttpRoteiro::Resposta(int pStatus, const QByteArray &pCorpo, const QByteArray &pTipo)
+{
+    return "HTTP/1.1 " + QByteArray::number(pStatus) + " X\r\nContent-Type: " + pTipo + "\r\nContent-Length: "
+        + QByteArray::number(pCorpo.size()) + "\r\nConnection: close\r\n\r\n" + pCorpo;
+}
+
+} // namespace TestSupport
