@@ -327,7 +327,7 @@ Variant TPN_Consulta::VendedorComLogin(int pEmpresa, const QString &pFieldResult
     TPN_DataBase::FiltraStr(condicao, u"Cad.CHK_VENDEDOR"_s, u"S"_s, true);
     TPN_DataBase::FiltraNro(condicao, u"Cad.STATUS"_s, kStatusAtivo, TNumericoFiltro::Igual, true);
     if (pEmpresa != 0)
-        TPN_DataBase::Filtro(condicao, u"FK_EMPRESA is null or FK_Empresa = %1"_s.arg(pEmpresa), true);
+        TPN_DataBase::Filtro(condicao, u"(FK_EMPRESA is null or FK_Empresa = %1)"_s.arg(pEmpresa), true);
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Garçom"_s,
         Linhas({ u"select Cad.*, Usu.NOME from CADASTRO Cad"_s,

@@ -57,7 +57,7 @@ QString CondicaoVendedor(int pTipoVendedor, int pEmpresa)
     if (pTipoVendedor != kTipoVendedorQualquer)
         TPN_DataBase::FiltraNro(condicao, u"TIPO_VENDEDOR"_s, pTipoVendedor, TNumericoFiltro::Igual, true);
     if (pEmpresa != 0)
-        TPN_DataBase::Filtro(condicao, u"FK_EMPRESA is null or FK_Empresa = %1"_s.arg(pEmpresa), true);
+        TPN_DataBase::Filtro(condicao, u"(FK_EMPRESA is null or FK_Empresa = %1)"_s.arg(pEmpresa), true);
     return condicao;
 }
 
