@@ -326,8 +326,10 @@ Variant TPN_Consulta::VendedorComLogin(int pEmpresa, const QString &pFieldResult
     QString condicao;
     TPN_DataBase::FiltraStr(condicao, u"Cad.CHK_VENDEDOR"_s, u"S"_s, true);
     TPN_DataBase::FiltraNro(condicao, u"Cad.STATUS"_s, kStatusAtivo, TNumericoFiltro::Igual, true);
+    // Qualified: the users table has a company column of its own.
     if (pEmpresa != 0)
-        TPN_DataBase::Filtro(condicao, u"(FK_EMPRESA is null or FK_Empresa = %1)"_s.arg(pEmpresa), true);
+        TPN_DataBase::Filtro(
+            condicao, u"(Cad.FK_EMPRESA is null or Cad.FK_Empresa = %1)"_s.arg(pEmpresa), true);
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Garçom"_s,
         Linhas({ u"select Cad.*, Usu.NOME from CADASTRO Cad"_s,

@@ -126,6 +126,7 @@ int TPN_ConsultaEspecifica::Tarefa(const QString &pWhere)
         u"Assunto"_s, u"ASSUNTO"_s, 300, u"ASSUNTO"_s);
 }
 
+// The code filter names the ticket's ID: the joined tables have one too.
 int TPN_ConsultaEspecifica::Suporte(const QString &pTitulo)
 {
     return Consultar(Titulo(pTitulo, u"Consulta de Atendimentos"_s),
@@ -141,7 +142,7 @@ int TPN_ConsultaEspecifica::Suporte(const QString &pTitulo)
             { u"EMPRESA"_s, u"LKP_FANTASIA"_s, 300 }, { u"DATA INICIAL"_s, u"DATA_INICIAL"_s, 150 },
             { u"DATA FINAL"_s, u"DATA_FINAL"_s, 150 }, { u"PROTOCOLO"_s, u"FK_PROTOCOLO"_s, 100 },
             { u"PROBLEMA"_s, u"PROBLEMA"_s, 300 }, { u"SOLUCAO"_s, u"SOLUCAO"_s, 300 } },
-        { { u"ID"_s, u"ID"_s, u"ID"_s, kInteiro },
+        { { u"ID"_s, u"ID"_s, u"Spt.ID"_s, kInteiro },
             { u"PROTOCOLO"_s, u"FK_PROTOCOLO"_s, u"FK_PROTOCOLO"_s, kInteiro },
             { u"SUPORTE"_s, u"LKP_USUARIO"_s, u"NOME"_s, kTexto },
             { u"PROBLEMA"_s, u"PROBLEMA"_s, u"PROBLEMA"_s, kTexto },
