@@ -1,7 +1,8 @@
 -- What the lookup catalogues read: the tables and columns of their selects and conditions,
 -- created where missing so that the features owning them extend them later. A missing table
--- is created with an ID key, its generator and the listed columns; an existing one gets the
--- listed columns it lacks. The party's latest negativation row is found through its index.
+-- is created with an ID primary key and the listed columns, an existing one gets the listed
+-- columns it lacks, and each gets its generator GEN_<table> when it has none. The orders
+-- table PEDIDO, which the credit and invoice lookups join, comes with the orders.
 
 SET TERM ^ ;
 
@@ -62,7 +63,6 @@ BEGIN
             UNION ALL SELECT 'TALAO_CHEQUE', 'FK_TALAO INTEGER;NUMERO INTEGER;NOMINAL VARCHAR(100);DATA_VENCTO DATE;VALOR D_MONETARIO' FROM RDB$DATABASE
             UNION ALL SELECT 'TIPO_PAGAMENTO', 'DESCRICAO VARCHAR(100);TIPO INTEGER' FROM RDB$DATABASE
             UNION ALL SELECT 'TIPO_PEDIDO', 'DESCRICAO VARCHAR(100)' FROM RDB$DATABASE
-            UNION ALL SELECT 'PEDIDO', 'FK_CADASTRO INTEGER;STATUS INTEGER;NRO_PEDIDO INTEGER' FROM RDB$DATABASE
             UNION ALL SELECT 'PEDIDO_PROMOCAO', 'DESCRICAO VARCHAR(100)' FROM RDB$DATABASE
             -- CAIXA_ITEM: ENTRADA_SAIDA 1 is money in.
             UNION ALL SELECT 'CAIXA_ITEM', 'FK_PEDIDO INTEGER;FK_TIPO_PAGAMENTO INTEGER;ENTRADA_SAIDA INTEGER;VALOR D_MONETARIO' FROM RDB$DATABASE

@@ -82,8 +82,8 @@ QString CondicaoContaCorrente(int pEmpresaID, const TCtaCorrenteTipos &pTipos, b
         condicao = u'(' + condicao + u')';
     if (pPix)
         TPN_DataBase::Filtro(condicao,
-            u"exists(select p.id from SYS_CONFIG_PIX p where p.fk_conta_corrente = CC.ID AND "
-            u"P.UTILIZA_PIX_COBRANCA = 'S' AND P.status = 0)"_s,
+            u"(exists(select p.id from SYS_CONFIG_PIX p where p.fk_conta_corrente = CC.ID AND "
+            u"P.UTILIZA_PIX_COBRANCA = 'S' AND P.status = 0))"_s,
             true);
     if (pEmpresaID != 0)
         TPN_DataBase::Filtro(condicao, u"(FK_EMPRESA = %1) or (FK_EMPRESA Is Null)"_s.arg(pEmpresaID), true);

@@ -63,6 +63,10 @@ TEST(Catalogos, ConditionsOfThePartyAccountFiscalAndTeamLookups)
                 C::ContaCorrente(3, { CCTp_Cheque, CCTp_Banco }, false, false, false);
             },
             u"CC.STATUS =0 and ((TIPO_CONTA = 0) or  (TIPO_CONTA = 2)) and ((FK_EMPRESA = 3) or (FK_EMPRESA Is Null))"_s },
+        { "ContaCorrente active cash with Pix", [] { C::ContaCorrente(0, { CCTp_Caixa }, true, true, true); },
+            u"CC.STATUS =0 and ((TIPO_CONTA = 1) and (STATUS = 0)) and ((exists(select p.id from "
+            u"SYS_CONFIG_PIX p "
+            u"where p.fk_conta_corrente = CC.ID AND P.UTILIZA_PIX_COBRANCA = 'S' AND P.status = 0)))"_s },
         { "ClassificacaoFiscal", [] { C::ClassificacaoFiscal(QString()); },
             u" (ClsFsc.status = 0)  and (char_length(classificacao) = 8)"_s },
         { "ClassificacaoFiscalResultClass revoked",

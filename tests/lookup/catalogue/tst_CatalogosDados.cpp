@@ -48,6 +48,7 @@ protected:
     {
         FCaminho = TestSupport::TestDatabase::NewDatabase();
         TObservador observador(FCaminho);
+        observador.Executar(TestCatalogo::kTabelaPedido);
         for (const QString &sql :
             {
                 // Customers 10 to 13; 13 is inactive. 10 is a fee group's central company (4),
@@ -157,6 +158,30 @@ TEST_F(CatalogosDados, NegativatedPartiesAreMarkedByTheirLatestOperation)
                   u"Clientes"_s, u"Cad.ID between 10 and 12"_s, true, true, true, nullptr, false, true),
         0);
     EXPECT_EQ(fundos, (QList<QColor> { QColor(255, 149, 149), QColor(Qt::white), QColor(Qt::white) }));
+}
+
+TEST_F(CatalogosDados, InvoicesShowTheirModelCode)
+{
+    TObservador observador(FCaminho);
+    for (const QString &sql : {
+             u"insert into TIPO_PEDIDO (ID, DESCRICAO, TIPO) values (1, 'VENDA', 0)"_s,
+             u"insert into CFOP (ID, CFOP) values (1, '5102')"_s,
+             u"insert into NOTA_FISCAL (ID, NRO_NOTA, FK_EMPRESA, FK_CADASTRO, FK_CFOP, FK_TIPO_PEDIDO, "
+             u"MODELO_DOC_FISCAL, SERIE) values (1, 501, 10, 11, 1, 1, 24, '1')"_s,
+             u"insert into NOTA_FISCAL (ID, NRO_NOTA, FK_EMPRESA, FK_CADASTRO, FK_CFOP, FK_TIPO_PEDIDO, "
+             u"MODELO_DOC_FISCAL, SERIE) values (2, 502, 10, 12, 1, 1, null, '1')"_s,
+         })
+        observador.Executar(sql);
+    QStringList linhas;
+    FRespostas.Adicionar([&linhas](QWidget &pJanela) {
+        auto &dialogo = dynamic_cast<TfCns_Generica &>(pJanela);
+        linhas = TestConsulta::Linhas(dialogo);
+        TestConsulta::Confirmar(dialogo, 0);
+    });
+    EXPECT_EQ(TPN_ConsultaComum::NotaFiscal(QString(), u"NRO_NOTA"_s, true, false), 502);
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0].section(u'|', 0, 2), u"502|INDEFINIDO|1"_s);
+    EXPECT_EQ(linhas[1].section(u'|', 0, 2), u"501|55|1"_s);
 }
 
 // A postal-code database in the layout with one table of addresses (pNova) or with streets,

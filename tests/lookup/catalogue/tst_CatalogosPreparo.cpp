@@ -224,6 +224,7 @@ protected:
 TEST_F(CatalogosPreparo, EveryMemberStatementAndFilterPreparesOnTheSchema)
 {
     const QString caminho = TestSupport::TestDatabase::NewDatabase();
+    TestSupport::TObservador(caminho).Executar(TestCatalogo::kTabelaPedido);
     QStringList recusadas;
     for (const auto &[nome, chamada] : Membros()) {
         TCaptura captura;
