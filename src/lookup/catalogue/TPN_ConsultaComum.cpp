@@ -164,6 +164,15 @@ QString SelectCodigoBarra(const QString &pPrimeiraLinha, const QString &pJuncaoC
         u"left  join PRODUTO_FORNECEDOR   PF on  (PF.FK_PRODUTO = Pr.ID)"_s });
 }
 
+// The bar-code lookups' filters by description, internal code, bar code and maker's number.
+void FiltrosCodigoBarra(TConsultaGenerica &pConsulta)
+{
+    FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, u"Pr.DESCRICAO"_s);
+    FiltroInteiro(pConsulta, u"Cód. Interno"_s, u"ID"_s, u"PR.ID"_s);
+    FiltroTexto(pConsulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, u"CB.CODIGO_BARRA"_s);
+    FiltroTexto(pConsulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, u"PF.NRO_FABRICANTE"_s);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -594,10 +603,7 @@ QString TPN_ConsultaComum::ProdutoCodigoBarraSemPreco(const QString &pWhere)
     Coluna(consulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, 100);
     Coluna(consulta, u"Descrição"_s, u"DESCRICAO"_s, 410);
     Coluna(consulta, u"Marca"_s, u"MARCA"_s, 200);
-    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"Pr.DESCRICAO"_s);
-    FiltroInteiro(consulta, u"Cód. Interno"_s, u"ID"_s, u"PR.ID"_s);
-    FiltroTexto(consulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, u"CB.CODIGO_BARRA"_s);
-    FiltroTexto(consulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, u"PF.NRO_FABRICANTE"_s);
+    FiltrosCodigoBarra(consulta);
     FiltroTexto(consulta, u"Referência"_s, u"REFERENCIA"_s, u"Pr.REFERENCIA"_s);
     FiltroTexto(consulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
     return ExecutarTextoOuZero(consulta);
@@ -661,10 +667,7 @@ QString TPN_ConsultaComum::ProdutoCodigoBarraSemPrecoMenorCodigoBarra(const QStr
     Coluna(consulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, 100);
     Coluna(consulta, u"Descrição"_s, u"DESCRICAO"_s, 410);
     Coluna(consulta, u"Marca"_s, u"MARCA"_s, 200);
-    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"Pr.DESCRICAO"_s);
-    FiltroInteiro(consulta, u"Cód. Interno"_s, u"ID"_s, u"PR.ID"_s);
-    FiltroTexto(consulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, u"CB.CODIGO_BARRA"_s);
-    FiltroTexto(consulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, u"PF.NRO_FABRICANTE"_s);
+    FiltrosCodigoBarra(consulta);
     FiltroTexto(consulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
     FiltroTexto(consulta, u"Referencia"_s, u"REFERENCIA"_s, u"Pr.REFERENCIA"_s);
     return ExecutarTexto(consulta);
@@ -690,10 +693,7 @@ QString TPN_ConsultaComum::ProdutoCodigoBarraSemPrecoPorFornecedor(const QString
     Coluna(consulta, u"Descrição"_s, u"DESCRICAO"_s, 410);
     Coluna(consulta, u"Marca"_s, u"MARCA"_s, 200);
     FiltroTexto(consulta, u"Referência"_s, u"REFERENCIA"_s, u"Pr.REFERENCIA"_s);
-    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"Pr.DESCRICAO"_s);
-    FiltroInteiro(consulta, u"Cód. Interno"_s, u"ID"_s, u"PR.ID"_s);
-    FiltroTexto(consulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, u"CB.CODIGO_BARRA"_s);
-    FiltroTexto(consulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, u"PF.NRO_FABRICANTE"_s);
+    FiltrosCodigoBarra(consulta);
     FiltroTexto(consulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
     return ExecutarTexto(consulta);
 }
