@@ -4,10 +4,17 @@
 
 #include "data/TDbSchema.h"
 #include "data/fb/TFbAttachment.h"
+#include "data/fb/TFbTransaction.h"
 
+#include <QDir>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -29,6 +36,39 @@ inline std::unique_ptr<TFbAttachment> CriarComEsquema(const QString &pPath)
     return anexo;
 }
 
+// Runs pSQL (a seeding block) on pPath in a transaction of its own.
+inline void Executar(const QString &pPath, const QString &pSQL)
+{
+    std::unique_ptr<TFbAttachment> anexo = TFbAttachment::Connect(Parametros(pPath));
+    TFbTransaction transacao(*anexo);
+    transacao.Start();
+    anexo->ExecuteImmediate(transacao, pSQL);
+    transacao.Commit();
+    anexo->Detach();
+}
+
+// "--runs N" of the command line (at least 1); pPadrao without it.
+inline int Rodadas(int argc, char **argv, int pPadrao = 5)
+{
+    int rodadas = pPadrao;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--runs") == 0)
+            rodadas = std::max(1, std::atoi(argv[i + 1]));
+    return rodadas;
+}
+
+// The embedded engine's lock and temporary files and the install root in pPasta, and the
+// offscreen platform unless another is asked for; before the application object is made.
+inline void Ambiente(const QTemporaryDir &pPasta)
+{
+    QDir(pPasta.path()).mkpath(QStringLiteral("lock"));
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(pPasta.filePath(QStringLiteral("lock"))));
+    qputenv("FIREBIRD_TMP", QFile::encodeName(pPasta.path()));
+    qputenv("CALDRIX_ROOT", QFile::encodeName(pPasta.path()));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 struct TMedida {
     std::vector<double> Ms;
     double Mediana() const
@@ -39,5 +79,12 @@ struct TMedida {
     }
     double Maior() const { return Ms.empty() ? 0 : *std::max_element(Ms.begin(), Ms.end()); }
 };
+
+// One line of the results table: median, slowest, target, and whether the slowest is within it.
+inline void ImprimirLinha(const char *pNome, const TMedida &pMedida, double pAlvoMs)
+{
+    std::printf("%-52s %9.1f %9.1f %9.0f   %s\n", pNome, pMedida.Mediana(), pMedida.Maior(), pAlvoMs,
+        pMedida.Maior() < pAlvoMs ? "ok" : "SLOWER THAN THE TARGET");
+}
 
 } // namespace TBancoBench

@@ -5,6 +5,7 @@
 // postal code, fills the street from a postal code (ColocaCep) and checks the address before
 // it is posted. The billing and collection subclasses fix the kind.
 
+#include "core/TCadastroTipo.h"
 #include "data/TBaseSistema.h"
 
 #include <QStringList>
@@ -13,15 +14,6 @@ class TDataSet;
 class TField;
 struct TEndereco;
 
-// Stored in TIPO_ENDERECO.
-enum class TEnderecoTipo : quint8 {
-    EndTp_Fatura,
-    EndTp_Cobranca,
-    EndTp_Entrega,
-    EndTp_Emprego,
-    EndTp_PrestacaoServico
-};
-using enum TEnderecoTipo;
 
 // Writes pValor into pCampo without running its change handler, which stays bound.
 void AtribuirSemEvento(TField &pCampo, const Variant &pValor);

@@ -7,7 +7,7 @@
 #include "core/TExceptions.h"
 #include "data/TAbsDataBase.h"
 #include "data/dataset/TField.h"
-#include "lookup/TPN_Consulta.h"
+#include "lookup/catalogue/TPN_Consulta.h"
 
 using namespace Qt::StringLiterals;
 

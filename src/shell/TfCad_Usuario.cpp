@@ -12,7 +12,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TDataSet.h"
-#include "lookup/TPN_ConsultaComum.h"
+#include "lookup/catalogue/TPN_ConsultaComum.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNTeclado.h"
 #include "ui/vcl/toolkit/TPN_Botao.h"

@@ -9,7 +9,7 @@
 #include "data/TAbsTransaction.h"
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/TFiltroPadrao.h"
-#include "lookup/TPN_Consulta.h"
+#include "lookup/catalogue/TPN_Consulta.h"
 #include "support/TRespostasModais.h"
 
 #include <QTest>
