@@ -1,9 +1,9 @@
 #include "app/TInicializarFramework.h"
 
 #include "access/TOtr_NorviaRemoteUtils.h"
-#include "agenda/TfCfg_ConfiguracaoUsuario.h"
 #include "access/TPermissaoPadrao.h"
 #include "access/T_Login.h"
+#include "agenda/TfCfg_ConfiguracaoUsuario.h"
 #include "billing/TOtr_GNREWebService.h"
 #include "billing/T_TefDadosPendente.h"
 #include "config/TOtr_HomologacaoTEF_INI.h"
@@ -15,6 +15,8 @@
 #include "core/TPN_Versao.h"
 #include "core/TTipoComumInitialization.h"
 #include "core/T_SysControlleds.h"
+#include "customers/TfCfg_ParametrosInternos.h"
+#include "dashboards/TfOtr_Dashboard.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/T_ControleTBaseRegistro.h"
@@ -30,30 +32,28 @@
 #include "lookup/TfCad_CadastroInfoSimplificado.h"
 #include "lookup/bPN_ConsultaRelatorioDinamico.h"
 #include "platform/TDPIAwarenessManager.h"
+#include "platform/widgets/TPNMainForm.h"
 #include "reports/TDMRel_ImpressaoTela.h"
 #include "reports/TOtr_RelatorioDinamico.h"
 #include "services/TAnalyticsSenderTiposInitialization.h"
 #include "services/TOtr_GlobalAlert.h"
 #include "services/TTrd_Alert.h"
 #include "services/T_SysControlledInicializationInternetStatus.h"
-#include "customers/TfCfg_ParametrosInternos.h"
-#include "dashboards/TfOtr_Dashboard.h"
+#include "shell/TDM_LoadImages.h"
+#include "shell/TOtr_GlobalSearchMenu.h"
+#include "shell/TOtr_MainController.h"
+#include "shell/TRegistroTelas.h"
+#include "shell/T_ConstruirMenuDinamico.h"
 #include "shell/TfCad_Usuario.h"
 #include "shell/TfCfg_CoresSistema.h"
-#include "shell/TDM_LoadImages.h"
-#include "shell/TOtr_MainController.h"
-#include "platform/widgets/TPNMainForm.h"
-#include "shell/TRegistroTelas.h"
-#include "shell/TOtr_GlobalSearchMenu.h"
-#include "shell/T_ConstruirMenuDinamico.h"
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
 #include "ui/touch/TPN_InterfaceTouch.h"
-#include "ui/vcl/dialogs/TOtr_OnClickSecurity.h"
-#include "ui/vcl/layout/T_ControlOptionsFormLink.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
 #include "ui/vcl/T_DynamicLabelOpEsp.h"
-#include "ui/vcl/links/T_DynamicLinkEspecifico.h"
+#include "ui/vcl/dialogs/TOtr_OnClickSecurity.h"
 #include "ui/vcl/dialogs/Tf_SeletorCorPadrao.h"
+#include "ui/vcl/layout/T_ControlOptionsFormLink.h"
+#include "ui/vcl/links/T_DynamicLinkEspecifico.h"
+#include "ui/vcl/toolkit/TPN_Interface.h"
 
 #define CALDRIX_PASSO(Classe)                                                                                \
     {                                                                                                        \
@@ -134,9 +134,7 @@ void InstalarServicosOpcoesForm()
 {
     TServicosOpcoesForm &servicos = ServicosOpcoesForm();
     servicos.CriarTela = &TRegistroTelas::NovaInstancia;
-    servicos.ImprimirTela = [](const QString &pCaption, const QString &pEmpresa, const QString &pArquivo) {
-        TDMRel_ImpressaoTela().ImprimirAba(pCaption, pEmpresa, pArquivo);
-    };
+    servicos.ImprimirTela = &TDMRel_ImpressaoTela::Imprimir;
 }
 
 void RegistrarTelas()
