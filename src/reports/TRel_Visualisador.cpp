@@ -32,6 +32,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
+#include <optional>
+
 namespace {
 
 const QString kClasse = QStringLiteral("TRel_Visualisador");
@@ -289,10 +292,11 @@ void TRel_Visualisador::SetReportForm(TRptReport &pReport, QObject *pDtMdl, cons
         const TConexao conexao = ConexaoDe(*movimento->Consultas.front().first);
         janela = CriarJanela(pDtMdl, SetTitulo(FormCaption), pDadosEmail, pDadosWhats);
         entregue = true;
-        auto *thread = new TOpenCnsThreading; // frees itself when it ends
+        // Owned here until it starts; from then on it frees itself when it ends.
+        auto thread = std::make_unique<TOpenCnsThreading>();
         thread->FConexao = conexao;
         MoverConsultas(*movimento, *thread);
-        janela->FTaskQuery = thread;
+        janela->FTaskQuery = thread.get();
         janela->FSegundoPlano = true;
         janela->MostrarEspera();
         MostrarJanela(janela);
@@ -301,13 +305,13 @@ void TRel_Visualisador::SetReportForm(TRptReport &pReport, QObject *pDtMdl, cons
             if (janela)
                 CarregamentoConcluido(*janela, relatorio, pAviso);
         };
-        thread->FFinishError = [janela, thread] {
+        thread->FFinishError = [janela, carga = thread.get()] {
             if (janela)
-                CarregamentoFalhou(*janela, thread->ErrorMsg());
+                CarregamentoFalhou(*janela, carga->ErrorMsg());
         };
         janela->repaint();
         QCoreApplication::processEvents();
-        thread->start();
+        thread.release()->start();
     } catch (const std::exception &E) {
         if (!entregue)
             Liberar(pDtMdl);
