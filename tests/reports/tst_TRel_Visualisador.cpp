@@ -4,6 +4,8 @@
 
 #include "tst_RelatorioTeste.h"
 
+#include "../support/TRespostasModais.h"
+
 #include "access/TOtr_Consulta.h"
 #include "core/TPN_Sistema.h"
 #include "platform/report/TRptViewer.h"
@@ -236,6 +238,27 @@ TEST_F(TRel_VisualisadorTest, AFileRunNamesTheFileByCaptionTimeAndFormatAndRelea
         EXPECT_TRUE(QFileInfo(escrito).size() > 0) << escrito.toStdString();
         EXPECT_TRUE(vivo.isNull());
     }
+}
+
+TEST_F(TRel_VisualisadorTest, TheModalPreviewKeepsTheCaptionAsGivenAndFreesTheModuleWhenClosed)
+{
+    TDMRel_Teste *modulo = Modulo(SqlLinhas(3));
+    QPointer<TDMRel_Teste> vivo = modulo;
+    TRespostasModais respostas;
+    QString caption;
+    int paginas = 0;
+    respostas.Adicionar([&](QWidget &pJanela) {
+        auto *janela = qobject_cast<TfRel_Visualizador *>(&pJanela);
+        ASSERT_NE(janela, nullptr);
+        caption = janela->Caption();
+        paginas = janela->ppViewer->PageCount();
+        QTest::keyClick(janela->pnlPreviewBar, Qt::Key_Escape);
+    });
+    TRel_Visualisador::SetReportFormShowModal(*modulo->Report, modulo, QStringLiteral("Relatório de Modal"));
+    EXPECT_TRUE(respostas.Esgotadas());
+    EXPECT_EQ(caption, QStringLiteral("Relatório de Modal"));
+    EXPECT_EQ(paginas, 1);
+    EXPECT_TRUE(vivo.isNull());
 }
 
 // The clock is the runner's: the window's creation time and the end of the load.

@@ -127,6 +127,9 @@ TEST_F(TfRel_VisualizadorTest, TheSearchPanelOpensWithCtrlFFindsAndRemembersWher
 TEST_F(TfRel_VisualizadorTest, SavingReplacesTheExtensionByTheFormats)
 {
     TfRel_Visualizador *janela = Abrir(3);
+    TRptBand *listagem = janela->ppViewer->Report()->Detail();
+    listagem->AlternateColor1 = Qt::yellow;
+    listagem->AlternateColor2 = Qt::cyan;
     QTemporaryDir pasta;
     const struct {
         TExportarRel Formato;
@@ -137,6 +140,7 @@ TEST_F(TfRel_VisualizadorTest, SavingReplacesTheExtensionByTheFormats)
         { TExportarRel::ExpRel_Pdf, QStringLiteral("report.txt"), QStringLiteral("report.pdf") },
         { TExportarRel::ExpRel_Text, QStringLiteral("dados"), QStringLiteral("dados.txt") },
         { TExportarRel::ExpRel_RTF, QStringLiteral("texto.rtf"), QStringLiteral("texto.RTF") },
+        { TExportarRel::ExpRel_ExcelData, QStringLiteral("planilha"), QStringLiteral("planilha.xlsx") },
     };
     for (const auto &caso : casos) {
         QString filtro;
@@ -152,6 +156,9 @@ TEST_F(TfRel_VisualizadorTest, SavingReplacesTheExtensionByTheFormats)
         QFile::remove(pasta.filePath(caso.Escrito));
     }
     EXPECT_TRUE(janela->ppViewer->Report()->ShowPrintDialog) << "the print dialog comes back";
+    const TRptBand *detalhe = janela->ppViewer->Report()->FindBand(TRptBandKind::Detail);
+    EXPECT_EQ(detalhe->AlternateColor1, QColor(Qt::white)) << "a spreadsheet export drops the row colours";
+    EXPECT_EQ(detalhe->AlternateColor2, QColor(Qt::white));
     EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'\n').toStdString();
 }
 
