@@ -125,6 +125,15 @@ TfRel_Visualizador::~TfRel_Visualizador()
         }
     }
     ppViewer->Reset();
+    // Destroyed while the thread still reads into the module's tables (the main window going
+    // away with its tabs): the module goes once the thread is done with it.
+    if (FTaskQuery && FTaskQuery->isRunning() && FDataModule) {
+        connect(FTaskQuery.data(), &QThread::finished, qApp, [modulo = FDataModule] {
+            if (modulo)
+                TRel_Visualisador::Liberar(modulo);
+        });
+        return;
+    }
     TRel_Visualisador::Liberar(FDataModule);
 }
 

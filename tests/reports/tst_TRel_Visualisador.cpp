@@ -120,6 +120,20 @@ TEST_F(TRel_VisualisadorTest, ABackgroundRunWaitsThenShowsTheReportAndRefusesToC
     EXPECT_TRUE(vivo.isNull()) << "the window frees the data module";
 }
 
+// The thread cannot end before the main thread runs its callback, so the window goes first.
+TEST_F(TRel_VisualisadorTest, AWindowDestroyedWhileLoadingLeavesTheModuleToTheThread)
+{
+    TDMRel_Teste *modulo = Modulo(SqlLinhas(20));
+    QPointer<TDMRel_Teste> vivo = modulo;
+    TRel_Visualisador::SetReportForm(*modulo->Report, modulo, QStringLiteral("Interrompido"));
+    TfRel_Visualizador *janela = Ultima();
+    ASSERT_NE(janela, nullptr);
+    ASSERT_TRUE(janela->FTaskQuery && janela->FTaskQuery->isRunning());
+    delete janela;
+    EXPECT_FALSE(vivo.isNull()) << "the thread still reads into it";
+    EXPECT_TRUE(QTest::qWaitFor([&vivo] { return vivo.isNull(); }, 20000));
+}
+
 TEST_F(TRel_VisualisadorTest, AnEmptyOrFailedBackgroundRunSaysSoAndCanBeClosed)
 {
     const struct {
