@@ -311,7 +311,8 @@ void TRel_Visualisador::SetReportForm(TRptReport &pReport, QObject *pDtMdl, cons
         };
         janela->repaint();
         QCoreApplication::processEvents();
-        thread.release()->start();
+        if (janela)
+            thread.release()->start();
     } catch (const std::exception &E) {
         if (!entregue)
             Liberar(pDtMdl);
