@@ -155,9 +155,7 @@ void InstalarServicosOpcoesForm()
     TOtr_ExportarDados::InstalarEnvioWhatsApp([](const QStringList &pArquivos) {
         TOtr_WhatsAppSendClass::SendWhatsappArquivos(QString(), pArquivos);
     });
-    servicos.ImprimirTela = [](const QString &pCaption, const QString &pEmpresa, const QString &pArquivo) {
-        TDMRel_ImpressaoTela().ImprimirAba(pCaption, pEmpresa, pArquivo);
-    };
+    servicos.ImprimirTela = &TDMRel_ImpressaoTela::Imprimir;
 }
 
 void RegistrarTelas()

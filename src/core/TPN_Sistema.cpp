@@ -4,6 +4,7 @@
 
 #include "core/Rtl_Ansi.h"
 #include "core/Rtl_Format.h"
+#include "core/TExceptions.h"
 #include "core/TPN_Criptografia.h"
 #include "core/TPN_String.h"
 #include "core/TPN_Versao.h"
@@ -301,10 +302,23 @@ void TProcessInformation::Close() noexcept
 // ---------------------------------------------------------------------------------------------
 // Folders and names
 
+// One folder per user under the system's temporary folder, readable by its owner only: files
+// are looked up there by name (exported report pages, screen pictures), so nobody else may
+// place or read one. A folder of that name owned by someone else, or a link, is refused.
 QString TPN_Sistema::GetTempDir()
 {
-    const QString pasta = QDir::tempPath();
-    return pasta.endsWith(u'/') ? pasta : pasta + u'/';
+    const uid_t usuario = getuid();
+    const QString pasta = QDir(QDir::tempPath()).filePath(QStringLiteral("caldrix-%1").arg(usuario));
+    QDir().mkpath(pasta);
+    const QFileInfo info(pasta);
+    if (info.isSymLink() || !info.isDir() || info.ownerId() != usuario)
+        throw TExceptionErroInterno(
+            QStringLiteral("A pasta temporária \"%1\" não pertence a este usuário.").arg(pasta));
+    constexpr QFile::Permissions kSoDono = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+        | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    if (info.permissions() != kSoDono)
+        QFile::setPermissions(pasta, kSoDono);
+    return pasta + u'/';
 }
 
 QString TPN_Sistema::GetWindowsDir()

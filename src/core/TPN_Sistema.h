@@ -62,7 +62,7 @@ public:
     TPN_Sistema() = delete;
 
     // Folders and names.
-    // The temporary folder, ending in '/'.
+    // The user's private temporary folder (0700), ending in '/'.
     static QString GetTempDir();
     // There is no Windows folder: empty.
     static QString GetWindowsDir();

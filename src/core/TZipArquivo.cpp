@@ -1,5 +1,7 @@
 #include "core/TZipArquivo.h"
 
+#include "core/TExceptions.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -96,4 +98,27 @@ TZipArquivo::TResultado TZipArquivo::Extrair(
         CopiarEntrada(zip.get(), static_cast<zip_uint64_t>(i), destino);
     }
     return TResultado::Extraido;
+}
+
+void TZipArquivo::Compactar(const QString &pArquivo, const QStringList &pArquivos)
+{
+    int erro = 0;
+    TZip zip(zip_open(QFile::encodeName(pArquivo).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro));
+    if (!zip)
+        throw CannotCreateFile(pArquivo, QStringLiteral("o arquivo compactado não pôde ser criado"));
+    for (const QString &arquivo : pArquivos) {
+        zip_source_t *fonte = zip_source_file(zip.get(), QFile::encodeName(arquivo).constData(), 0, -1);
+        const QByteArray nome = QFileInfo(arquivo).fileName().toUtf8();
+        if (!fonte
+            || zip_file_add(zip.get(), nome.constData(), fonte, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+            if (fonte)
+                zip_source_free(fonte);
+            throw CannotCreateFile(pArquivo, QStringLiteral("%1 não pôde ser incluído").arg(arquivo));
+        }
+    }
+    if (zip_close(zip.get()) != 0) {
+        QFile::remove(pArquivo);
+        throw CannotCreateFile(pArquivo, QString::fromUtf8(zip_strerror(zip.get())));
+    }
+    static_cast<void>(zip.release());
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Reading zip archives. Entry names come from whoever made the archive, so every name is
+// Reading and writing zip archives. Entry names come from whoever made the archive, so every name is
 // checked before anything is written: an archive with a single name that would land outside
 // the target folder is refused whole and nothing of it is unpacked.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -22,4 +23,8 @@ public:
     // copy of its entry; an entry that cannot be read or written is skipped.
     static TResultado Extrair(
         const QString &pArquivo, const QString &pPasta, const TPodeSobrescrever &pPodeSobrescrever);
+    // A new archive pArquivo (an older one is replaced) holding each of pArquivos under its
+    // own file name, folders left out. EFCreateError naming the archive when it cannot be
+    // written; no archive is left behind then.
+    static void Compactar(const QString &pArquivo, const QStringList &pArquivos);
 };

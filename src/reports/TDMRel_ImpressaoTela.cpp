@@ -1,61 +1,88 @@
 #include "reports/TDMRel_ImpressaoTela.h"
 
 #include "core/TExceptions.h"
+#include "data/dataset/TAbsMemDataSet.h"
+#include "platform/report/TRptPipeline.h"
+#include "platform/report/TRptReport.h"
+#include "reports/TRel_Visualisador.h"
 
+#include <QFile>
 #include <QImage>
-#include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+
+#include <memory>
 
 namespace {
 
-constexpr double kCabecalho = 0.06;
-constexpr double kTitulo = 0.05;
+// A4 landscape less the margins.
+constexpr double kLarguraMm = 277;
+constexpr double kAlturaMm = 190;
 
 } // namespace
 
-void TDMRel_ImpressaoTela::Pintar(QPainter &pPintor, const QRect &pPagina, const QString &pCaption,
-    const QString &pEmpresa, const QImage &pImagem)
+TDMRel_ImpressaoTela::TDMRel_ImpressaoTela(QObject *AOwner)
+    : QObject(AOwner)
 {
-    const int alturaCabecalho = qRound(pPagina.height() * kCabecalho);
-    const int alturaTitulo = qRound(pPagina.height() * kTitulo);
-    const QRect cabecalho(pPagina.left(), pPagina.top(), pPagina.width(), alturaCabecalho);
-    const QRect titulo(pPagina.left(), cabecalho.bottom() + 1, pPagina.width(), alturaTitulo);
-    const QRect corpo(
-        pPagina.left(), titulo.bottom() + 1, pPagina.width(), pPagina.bottom() - titulo.bottom());
-    QFont fonte = pPintor.font();
-    fonte.setPixelSize(qMax(1, alturaCabecalho / 2));
-    fonte.setBold(true);
-    pPintor.setFont(fonte);
-    pPintor.drawText(cabecalho, Qt::AlignLeft | Qt::AlignVCenter, pEmpresa);
-    pPintor.drawLine(cabecalho.bottomLeft(), cabecalho.bottomRight());
-    fonte.setPixelSize(qMax(1, alturaTitulo / 2));
-    pPintor.setFont(fonte);
-    pPintor.drawText(titulo, Qt::AlignHCenter | Qt::AlignVCenter, pCaption);
-    const QSize tamanho = pImagem.size().scaled(corpo.size(), Qt::KeepAspectRatio);
-    pPintor.drawImage(
-        QRect(QPoint(corpo.left() + (corpo.width() - tamanho.width()) / 2, corpo.top()), tamanho), pImagem);
+    setObjectName(QStringLiteral("DMRel_ImpressaoTela"));
+    FDtSet = new TAbsMemDataSet(this);
+    FDtSet->setObjectName(QStringLiteral("FDtSet"));
+    FDtSet->FieldDefs().Add(QStringLiteral("Registro"), ftInteger);
+    FDtSet->CreateDataSet();
+    FDtSet->Append();
+    FDtSet->FieldByName(QStringLiteral("Registro")).SetAsInteger(0);
+    FDtSet->Post();
+    ppDBPipeline = new TRptPipeline(this, QStringLiteral("ppDBPipeline"));
+    ppDBPipeline->SetDataSet(FDtSet);
+    ppRep_Aba = new TRptReport(this, QStringLiteral("ppRep_Aba"));
+    ppRep_Aba->SetDataPipeline(ppDBPipeline);
+    ppRep_Aba->PageSetup.Orientation = QPageLayout::Landscape;
+    TRptBand *detalhe = ppRep_Aba->Detail();
+    detalhe->HeightMm = kAlturaMm;
+    detalhe->Stretch = false;
+    ppLbl_Empresa = detalhe->Add<TRptLabel>(QStringLiteral("ppLbl_Empresa"), 0, 0, 140, 7);
+    ppLbl_Empresa->Caption = QStringLiteral("LABEL_EMPRESA");
+    ppLbl_Empresa->Font.Bold = true;
+    ppLbl_Empresa->Font.SizePt = 12;
+    ppLbl_Empresa->OnGetText = [this](TRptText &, QString &pTexto) { pTexto = GetTextEmpresa(); };
+    auto *data = detalhe->Add<TRptSystemVariable>(QStringLiteral("ppSystemVariable1"), 177, 0, 100, 5);
+    data->Kind = TRptSystemVariableKind::PrintDateTime;
+    data->Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    auto *paginas = detalhe->Add<TRptSystemVariable>(QStringLiteral("ppSystemVariable2"), 177, 5, 100, 5);
+    paginas->Kind = TRptSystemVariableKind::PageSetDesc;
+    paginas->Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    detalhe->Add<TRptLine>(QStringLiteral("ppLine1"), 0, 11, kLarguraMm, 1);
+    ppLbl_Caption = detalhe->Add<TRptLabel>(QStringLiteral("ppLbl_Caption"), 0, 13, kLarguraMm, 8);
+    ppLbl_Caption->Caption = QStringLiteral("GRÁFICOS DE CHECKOUT");
+    ppLbl_Caption->Font.Bold = true;
+    ppLbl_Caption->Font.SizePt = 14;
+    ppLbl_Caption->Alignment = Qt::AlignCenter;
+    ppImg_Aba = detalhe->Add<TRptImage>(QStringLiteral("ppImg_Aba"), 0, 23, kLarguraMm, kAlturaMm - 30);
+    ppImg_Aba->Stretch = true;
+    ppImg_Aba->KeepRatio = true;
+    ppImg_Aba->Center = true;
+    auto *site = detalhe->Add<TRptLabel>(QStringLiteral("ppLbl_Site"), 0, kAlturaMm - 6, kLarguraMm, 5);
+    site->Caption = QStringLiteral("www.norviasistemas.com.br");
+    site->Alignment = Qt::AlignCenter;
 }
 
+TDMRel_ImpressaoTela::~TDMRel_ImpressaoTela() = default;
+
 void TDMRel_ImpressaoTela::ImprimirAba(
-    const QString &pCaption, const QString &pEmpresa, const QString &pArquivo)
+    const QString &pCaption, const QString &pEmpresa, const QString &pImagem)
 {
-    const QImage imagem(pArquivo);
-    if (imagem.isNull())
-        throw CannotOpenFile(pArquivo, QStringLiteral("a imagem não pôde ser lida"));
-    QPrinter impressora(QPrinter::HighResolution);
-    impressora.setDocName(pCaption);
-    QPrintPreviewDialog visualizador(&impressora);
-    visualizador.setWindowTitle(QStringLiteral("Tela :") + pCaption);
-    QObject::connect(
-        &visualizador, &QPrintPreviewDialog::paintRequested, &visualizador, [&](QPrinter *pImpressora) {
-            QPainter pintor(pImpressora);
-            Pintar(pintor,
-                pImpressora->pageLayout()
-                    .paintRectPixels(pImpressora->resolution())
-                    .translated(
-                        -pImpressora->pageLayout().paintRectPixels(pImpressora->resolution()).topLeft()),
-                pCaption, pEmpresa, imagem);
-        });
-    visualizador.exec();
+    std::unique_ptr<TDMRel_ImpressaoTela> proprio(this);
+    QFile arquivo(pImagem);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw CannotOpenFile(pImagem, arquivo.errorString());
+    const QByteArray bytes = arquivo.readAll();
+    if (QImage::fromData(bytes).isNull())
+        throw CannotOpenFile(pImagem, QStringLiteral("a imagem não pôde ser lida"));
+    ppLbl_Caption->Caption = pCaption;
+    ppImg_Aba->Bytes = bytes;
+    FEmpresa = pEmpresa;
+    TRel_Visualisador::SetReportForm(*ppRep_Aba, proprio.release(), QStringLiteral("Tela :") + pCaption);
+}
+
+void TDMRel_ImpressaoTela::Imprimir(const QString &pCaption, const QString &pEmpresa, const QString &pImagem)
+{
+    (new TDMRel_ImpressaoTela)->ImprimirAba(pCaption, pEmpresa, pImagem);
 }

@@ -1,21 +1,38 @@
 #pragma once
-// The screen-print report: one page with the company's name in the header, the screen's caption
-// as title and the image of the screen below, shown in the print preview titled "Tela :" and
-// the caption, from which the user prints.
+// The screen-print report: one landscape page with the screen's caption, the company's name,
+// page and print time and the picture of the screen scaled to fit, shown in the report
+// preview, from where it is printed, saved or sent. Its one-row table is open from the start,
+// so the preview generates it at once (compatibility mode).
 
+#include <QObject>
 #include <QString>
 
-class QImage;
-class QPainter;
-class QRect;
+class TAbsMemDataSet;
+class TRptImage;
+class TRptLabel;
+class TRptPipeline;
+class TRptReport;
 
-class TDMRel_ImpressaoTela {
+class TDMRel_ImpressaoTela : public QObject {
+    Q_OBJECT
+
 public:
-    // Raises EFOpenError when the image cannot be read.
-    void ImprimirAba(const QString &pCaption, const QString &pEmpresa, const QString &pArquivo);
+    explicit TDMRel_ImpressaoTela(QObject *AOwner = nullptr);
+    ~TDMRel_ImpressaoTela() override;
 
-    // Paints the page into pPagina: header, title, and the image scaled to the rest, its
-    // proportions kept.
-    static void Pintar(QPainter &pPintor, const QRect &pPagina, const QString &pCaption,
-        const QString &pEmpresa, const QImage &pImagem);
+    TRptReport *ppRep_Aba;
+    TRptPipeline *ppDBPipeline;
+    TRptLabel *ppLbl_Caption;
+    TRptLabel *ppLbl_Empresa;
+    TRptImage *ppImg_Aba;
+    TAbsMemDataSet *FDtSet;
+    QString FEmpresa;
+
+    // Hands this module, made with new, to the preview window, which frees it: the caller does
+    // not touch it afterwards. The picture is read at once, so pImagem may go when this
+    // returns. EFOpenError when it cannot be read; the module is freed then too.
+    void ImprimirAba(const QString &pCaption, const QString &pEmpresa, const QString &pImagem);
+    QString GetTextEmpresa() const { return FEmpresa; }
+    // The screen options' print: a new module given to the preview.
+    static void Imprimir(const QString &pCaption, const QString &pEmpresa, const QString &pImagem);
 };

@@ -97,6 +97,8 @@ TEST(TPN_SistemaNames, FoldersAndNamesHaveTheirLinuxForm)
 {
     EXPECT_TRUE(TPN_Sistema::GetTempDir().endsWith(u'/'));
     EXPECT_TRUE(QFileInfo(TPN_Sistema::GetTempDir()).isDir());
+    EXPECT_EQ(QFileInfo(TPN_Sistema::GetTempDir()).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0)
+        << "the temporary folder is private";
     const QString computer = TPN_Sistema::GeNomeComputador();
     EXPECT_LE(computer.size(), 15);
     EXPECT_FALSE(computer.contains(u'.'));

@@ -1,5 +1,6 @@
 #include "data/TPN_Imagem.h"
 
+#include "core/TPN_Sistema.h"
 #include "data/TBaseDadosPadrao.h"
 #include "tst_TAbsHelpers.h"
 
@@ -87,9 +88,11 @@ protected:
 
     QString ArquivoDoDia(int pEmpresa) const
     {
-        return FTemp.filePath(QStringLiteral("LogoEmpresaComCacheDiario/Logo_%1_%2.jpg")
-                                  .arg(pEmpresa)
-                                  .arg(QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd"))));
+        // The cache lives in the user's private folder under the temporary one.
+        return QDir(TPN_Sistema::GetTempDir())
+            .filePath(QStringLiteral("LogoEmpresaComCacheDiario/Logo_%1_%2.jpg")
+                          .arg(pEmpresa)
+                          .arg(QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd"))));
     }
 
     QTemporaryDir FRaiz;
@@ -142,7 +145,8 @@ TEST_F(TPN_ImagemLogosTest, AnErrorIsSwallowedAndLeavesThePictureAsItWas)
 
 TEST_F(TPN_ImagemLogosTest, TheDailyCacheAnswersTheDaysFileAndDropsOldOnes)
 {
-    const QString pasta = FTemp.filePath(QStringLiteral("LogoEmpresaComCacheDiario"));
+    const QString pasta
+        = QDir(TPN_Sistema::GetTempDir()).filePath(QStringLiteral("LogoEmpresaComCacheDiario"));
     ASSERT_TRUE(QDir().mkpath(pasta));
     auto antigo = [&pasta](const QString &pNome, int pDias) {
         const QString caminho = QDir(pasta).filePath(pNome);

@@ -1,0 +1,166 @@
+#include "reports/TOpenCnsThreading.h"
+
+#include "core/TExceptions.h"
+#include "data/TAbsDataBase.h"
+#include "data/TAbsQuery.h"
+#include "data/TAbsTransaction.h"
+#include "data/TBlocoExecutarAntes.h"
+#include "data/TPN_DataBase.h"
+#include "data/dataset/TAbsMemDataSet.h"
+#include "ui/vcl/toolkit/TPN_Interface.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString kClasse = QStringLiteral("TOpenCnsThreading");
+
+QString TextoDe(const TAbsQuery &pQuery)
+{
+    return pQuery.SQL().Text().trimmed();
+}
+
+} // namespace
+
+TOpenCnsThreading::TOpenCnsThreading(QObject *AOwner)
+    : QThread(AOwner)
+{
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+TOpenCnsThreading::~TOpenCnsThreading() = default;
+
+void TOpenCnsThreading::run()
+{
+    try {
+        Carregar();
+    } catch (const std::exception &E) {
+        FError = true;
+        FErrorMsg = ExceptionMessage(E);
+        TPN_Interface::SendException(E, kClasse);
+    } catch (...) {
+        FError = true;
+        FErrorMsg = QStringLiteral("Erro desconhecido ao abrir as consultas do relatório.");
+    }
+    Liberar();
+    // Blocking, as the callbacks touch the window and the report before this thread ends.
+    QMetaObject::invokeMethod(
+        qApp, [this] { FError ? FinishError() : Finish(); }, Qt::BlockingQueuedConnection);
+}
+
+void TOpenCnsThreading::Carregar()
+{
+    FDB = std::make_unique<TAbsDataBase>(nullptr);
+    FDB->SetConexaoPadrao(FConexao);
+    FTrans = FDB->GetNewAbsTransaction();
+    FTrans->AddReadOnly();
+    Anexar();
+    if (!FDB->Conectar(FConexao))
+        throw TExceptionRecursoNaoDisponivel(QStringLiteral("Não foi possivel se conectar!"));
+    FTrans->StartTransaction();
+    ExecutarAntes();
+    for (int i = 0; i < FListaOpen.size(); ++i) {
+        TAbsQuery *query = FListaOpen.at(i);
+        TAbsRelDataset *destino = i < FListaDataSet.size() ? FListaDataSet.at(i).data() : nullptr;
+        if (query && destino && !TextoDe(*query).isEmpty())
+            Copiar(*query, *destino);
+    }
+    FTrans->Commit();
+}
+
+void TOpenCnsThreading::Anexar()
+{
+    for (TAbsQuery *query : std::as_const(FListaOpen)) {
+        if (!query)
+            continue;
+        query->SetAbsDataBase(FDB.get());
+        query->SetAbsTransaction(FTrans);
+        query->SetUniDirectional(true);
+        query->DisableControls();
+    }
+}
+
+// Every block runs before the first query opens: a later query's block may set what an earlier
+// one reads. The data layer's block reader finds it wherever the text holds it.
+void TOpenCnsThreading::ExecutarAntes()
+{
+    for (TAbsQuery *query : std::as_const(FListaOpen)) {
+        if (!query)
+            continue;
+        const QString texto = TextoDe(*query);
+        const TBlocoExecutarAntes bloco = TBlocoExecutarAntes::Localizar(texto);
+        const QString conteudo = bloco.Conteudo(texto);
+        if (!conteudo.trimmed().isEmpty())
+            FDB->ExecuteSQL(FTrans, conteudo, {});
+    }
+}
+
+void TOpenCnsThreading::Copiar(TAbsQuery &pQuery, TAbsRelDataset &pDestino)
+{
+    pQuery.Open();
+    pDestino.Close();
+    pDestino.FieldDefs().Clear();
+    TPN_DataBase::SetFieldInDtSet(pQuery, pDestino);
+    pDestino.CreateDataSet();
+    pDestino.DisableControls();
+    while (!pQuery.Eof()) {
+        pDestino.Append();
+        TPN_DataBase::SendDtSetToDtSet(pQuery, pDestino);
+        pDestino.Post();
+        pQuery.Next();
+    }
+    pDestino.First();
+    pDestino.SetReadOnly(true);
+    pDestino.EnableControls();
+    pQuery.Close();
+}
+
+// Whatever happened, the queries go back unhooked and the private connection is released.
+void TOpenCnsThreading::Liberar() noexcept
+{
+    try {
+        for (TAbsQuery *query : std::as_const(FListaOpen)) {
+            if (!query)
+                continue;
+            query->Close();
+            query->EnableControls();
+            query->SetAbsTransaction(nullptr);
+            query->SetAbsDataBase(nullptr);
+        }
+        if (FTrans) {
+            while (FTrans->InTransaction())
+                FTrans->Rollback();
+            FTrans->Release();
+        }
+        if (FDB)
+            FDB->Desconectar(true);
+    } catch (const std::exception &E) {
+        TPN_Interface::SendException(E, kClasse);
+    }
+    delete FTrans.data();
+    FDB.reset();
+    FListaOpen.clear();
+    FListaDataSet.clear();
+}
+
+void TOpenCnsThreading::Finish()
+{
+    Chamar(FFinish);
+}
+
+void TOpenCnsThreading::FinishError()
+{
+    Chamar(FFinishError);
+}
+
+// A failing callback is reported: it would otherwise leave a window in a state nobody explains.
+void TOpenCnsThreading::Chamar(const TOpenCnsThreadingFinish &pCallback)
+{
+    if (!pCallback)
+        return;
+    try {
+        pCallback();
+    } catch (const std::exception &E) {
+        TPN_Interface::SendException(E, kClasse);
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Loads the data of a fixed report off the main thread. The runner hands it the report's
+// queries, unhooked from the main connection, one report table per query (already behind the
+// report's pipelines), the connection to use and two callbacks. The thread opens the queries
+// one way only in a read-only transaction of a private connection, after running the
+// executar_antes blocks of their texts in that same transaction, copies every row of query i
+// into table i, releases its connection and runs the success or the failure callback on the
+// main thread. It runs once and frees itself afterwards.
+
+#include "data/TConexao.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+
+class TAbsDataBase;
+class TAbsQuery;
+class TAbsRelDataset;
+class TAbsTransaction;
+
+using TOpenCnsThreadingFinish = std::function<void()>;
+
+class TOpenCnsThreading : public QThread {
+    Q_OBJECT
+
+public:
+    explicit TOpenCnsThreading(QObject *AOwner = nullptr);
+    ~TOpenCnsThreading() override;
+
+    // Set by the creator before start; the creator leaves queries and tables alone until a
+    // callback runs.
+    TConexao FConexao;
+    QList<QPointer<TAbsQuery>> FListaOpen;
+    QList<QPointer<TAbsRelDataset>> FListaDataSet; // entry i receives the rows of query i
+    TOpenCnsThreadingFinish FFinish;
+    TOpenCnsThreadingFinish FFinishError;
+
+    bool Error() const { return FError; }
+    const QString &ErrorMsg() const { return FErrorMsg; }
+
+protected:
+    void run() override;
+
+private:
+    void Carregar();
+    void Anexar();
+    void ExecutarAntes();
+    void Copiar(TAbsQuery &pQuery, TAbsRelDataset &pDestino);
+    void Liberar() noexcept;
+    void Finish();
+    void FinishError();
+    static void Chamar(const TOpenCnsThreadingFinish &pCallback);
+
+    std::unique_ptr<TAbsDataBase> FDB;
+    QPointer<TAbsTransaction> FTrans;
+    bool FError = false;
+    QString FErrorMsg;
+};

@@ -1,0 +1,131 @@
+// The loading thread of fixed reports on a real embedded database: executar_antes blocks in
+// the read-only transaction the queries read in, a failing query, an empty text.
+
+#include "../data/tst_TAbsHelpers.h"
+#include "../ui/vcl/AmbienteToolkit.h"
+
+#include "data/TAbsQuery.h"
+#include "data/TBaseDadosPadrao.h"
+#include "data/dataset/TAbsMemDataSet.h"
+#include "reports/TOpenCnsThreading.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace TestSupport;
+
+namespace {
+
+class TOpenCnsThreadingTest : public TBancoPadraoTeste {
+protected:
+    static void SetUpTestSuite()
+    {
+        static const bool iniciado = (TestToolkit::Iniciar(), true);
+        Q_UNUSED(iniciado);
+    }
+
+    // A query of the report module, with its table, as the runner hands them over.
+    TAbsQuery *Consulta(const QString &pSql)
+    {
+        auto *query = new TAbsQuery(&FModulo);
+        query->SQL().SetText(pSql);
+        FThread->FListaOpen.append(query);
+        FThread->FListaDataSet.append(new TAbsRelDataset(query));
+        return query;
+    }
+    TAbsRelDataset *Tabela(int pIndice) const { return FTabelas.at(pIndice); }
+
+    // Starts the thread and waits until one of its callbacks ran.
+    void Executar()
+    {
+        for (const auto &tabela : std::as_const(FThread->FListaDataSet))
+            FTabelas << tabela.data();
+        FThread->FConexao = TBaseDadosPadrao::BD()->UltimaConexao();
+        FThread->FFinish = [this] { FResultado = QStringLiteral("ok"); };
+        FThread->FFinishError
+            = [this, thread = FThread.data()] { FResultado = QStringLiteral("erro:") + thread->ErrorMsg(); };
+        FThread->start();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !FResultado.isEmpty(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return FThread.isNull(); }, 20000)) << "the thread frees itself";
+    }
+
+    int Conexoes()
+    {
+        return FObservador
+            ->Valor(QStringLiteral("select count(*) from MON$ATTACHMENTS where MON$SYSTEM_FLAG = 0"))
+            .AsInteger();
+    }
+
+    QObject FModulo;
+    QPointer<TOpenCnsThreading> FThread = new TOpenCnsThreading;
+    QList<TAbsRelDataset *> FTabelas;
+    QString FResultado;
+};
+
+// The block of the second query sets a counter that the first query reads: every block runs
+// once, before any query opens, in the read-only transaction the queries read in.
+TEST_F(TOpenCnsThreadingTest, ExecutarAntesBlocksRunOnceBeforeAnyQueryInTheSameReadOnlyTransaction)
+{
+    Consulta(QStringLiteral("select rdb$get_context('USER_TRANSACTION', 'VEZES') as VEZES, "
+                            "(select MON$READ_ONLY from MON$TRANSACTIONS where MON$TRANSACTION_ID = "
+                            "current_transaction) as LEITURA "
+                            "from RDB$DATABASE"));
+    Consulta(
+        QStringLiteral("  /*<executar_antes>execute block as begin "
+                       "rdb$set_context('USER_TRANSACTION', 'VEZES', "
+                       "coalesce(cast(rdb$get_context('USER_TRANSACTION', 'VEZES') as integer), 0) + 1); "
+                       "end</executar_antes>*/\n"
+                       "select rdb$get_context('USER_TRANSACTION', 'VEZES') as VEZES from RDB$DATABASE"));
+    Executar();
+    ASSERT_EQ(FResultado, QStringLiteral("ok"));
+    ASSERT_EQ(Tabela(0)->RecordCount(), 1);
+    EXPECT_EQ(Tabela(0)->FieldByName(QStringLiteral("VEZES")).AsString(), QStringLiteral("1"));
+    EXPECT_EQ(Tabela(0)->FieldByName(QStringLiteral("LEITURA")).AsInteger(), 1);
+    EXPECT_EQ(Tabela(1)->FieldByName(QStringLiteral("VEZES")).AsString(), QStringLiteral("1"));
+    EXPECT_TRUE(Tabela(1)->ReadOnly());
+}
+
+TEST_F(TOpenCnsThreadingTest, WhenTheSecondQueryFailsTheFirstStaysFilledAndTheAttachmentIsReleased)
+{
+    const int antes = Conexoes();
+    TAbsQuery *primeira
+        = Consulta(QStringLiteral("select 1 as A from RDB$DATABASE union all select 2 from RDB$DATABASE"));
+    Consulta(QStringLiteral("select X from TABELA_QUE_NAO_EXISTE"));
+    Executar();
+    EXPECT_TRUE(FResultado.startsWith(QStringLiteral("erro:"))) << FResultado.toStdString();
+    EXPECT_TRUE(FResultado.contains(QStringLiteral("TABELA_QUE_NAO_EXISTE"))) << FResultado.toStdString();
+    EXPECT_EQ(Tabela(0)->RecordCount(), 2);
+    EXPECT_FALSE(Tabela(1)->Active());
+    EXPECT_EQ(Conexoes(), antes);
+    EXPECT_EQ(primeira->AbsDataBase(), nullptr) << "the queries go back unhooked";
+}
+
+TEST_F(TOpenCnsThreadingTest, AQueryWithAnEmptyTextIsSkipped)
+{
+    Consulta(QStringLiteral("   "));
+    Consulta(QStringLiteral("select 7 as B from RDB$DATABASE"));
+    Executar();
+    ASSERT_EQ(FResultado, QStringLiteral("ok"));
+    EXPECT_FALSE(Tabela(0)->Active());
+    ASSERT_EQ(Tabela(1)->RecordCount(), 1);
+    EXPECT_EQ(Tabela(1)->FieldByName(QStringLiteral("B")).AsInteger(), 7);
+}
+
+// A callback that raises is reported, and the thread still ends.
+TEST_F(TOpenCnsThreadingTest, AnExceptionInACallbackDoesNotStopTheThread)
+{
+    Consulta(QStringLiteral("select 1 as A from RDB$DATABASE"));
+    FThread->FConexao = TBaseDadosPadrao::BD()->UltimaConexao();
+    bool chamado = false;
+    FThread->FFinish = [&chamado] {
+        chamado = true;
+        throw TExceptionValidacao(QStringLiteral("falha no retorno"));
+    };
+    FThread->start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FThread.isNull(); }, 20000));
+    EXPECT_TRUE(chamado);
+}
+
+} // namespace
