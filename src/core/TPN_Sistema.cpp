@@ -563,12 +563,6 @@ bool TPN_Sistema::ProcessStop(TProcessInformation &pProcessInformation)
 
 namespace {
 
-std::function<bool(const QUrl &)> &Abridor()
-{
-    static std::function<bool(const QUrl &)> abridor;
-    return abridor;
-}
-
 bool EnderecoWeb(const QUrl &pUrl)
 {
     const QString esquema = pUrl.scheme().toLower();
