@@ -4,10 +4,16 @@
 // body, a time-out and the proxy of the installation's configuration when one is given.
 // A transport failure is an answer with status 0 and its reason, never an exception.
 
+#include "core/TProxyCfgIni.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
+
+#include <functional>
+
+class QIODevice;
 
 struct THttpResposta {
     long Status = 0; // 0 after a transport failure
@@ -18,10 +24,20 @@ struct THttpResposta {
 class THttpCliente {
 public:
     using TCabecalhos = QList<QPair<QByteArray, QByteArray>>;
+    // Bytes received so far and the size the server announced (0 when unknown); answering
+    // false stops the transfer.
+    using TProgresso = std::function<bool(qint64 pRecebido, qint64 pTotal)>;
 
     int TimeoutMs = 10000;
     TCabecalhos Cabecalhos;
+    // Used when its flag is on and it names a host (TProxyCfgIni::RetornaConfigsProxy gives the
+    // installation's); otherwise the request goes straight to the server.
+    TProxyConfigs Proxy;
 
     THttpResposta Get(const QString &pUrl) const;
     THttpResposta Enviar(const QByteArray &pMetodo, const QString &pUrl, const QByteArray &pCorpo) const;
+    // A GET whose body goes into pDestino as it arrives, for files of any size: TimeoutMs
+    // bounds the connection, and a peer that stalls ends the transfer, but the whole transfer
+    // has no bound. An answer of 400 or more is a failure (its status kept, no body written).
+    THttpResposta Baixar(const QString &pUrl, QIODevice &pDestino, const TProgresso &pProgresso = {}) const;
 };
