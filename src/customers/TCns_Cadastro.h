@@ -64,9 +64,13 @@ protected:
     QString CondicaoPalavras(const QString &pChave, const QStringList &pPalavras) const;
     QList<QStringList> FormasDasPalavras();
     static QString SelectEnderecoFaturamento();
+    // What every party search returns after the score, and the joins those columns read.
+    static QString ColunasDoCadastro();
+    static QString JuncoesDoCadastro();
 
 private:
     QString Pontuacao(const QList<QStringList> &pFormas) const;
+    QString SqlLivre(const QList<QStringList> &pFormas, const QString &pOnde) const;
     void FiltroTelefone(QString &pFiltro);
     void FiltroClassico(QString &pFiltro);
 
