@@ -144,17 +144,20 @@ QString TCns_Cadastro::RetornaSQL()
 }
 
 // The engine sorts whole rows of every table of a statement, each text at its declared length,
-// so that sorting the found parties' rows (both 2000-character keys among them) took most of
-// the search's time. The parties found are ranked first as (score, ID) pairs: a derived table
+// so that sorting the found parties' rows (both 2000-character keys among them) was an eighth
+// of the search's work. The parties found are ranked first as (score, ID) pairs: a derived table
 // of one union, which the engine keeps as rows of its own instead of merging it into the outer
-// statement, with an empty second member. The rows are then joined in that order: left joins
-// run as nested loops over the ranked pairs, the first stream, and keep their order.
+// statement, with an empty second member; it reads the address alone, which the search keys
+// need (the employee row would be read for every party found). The rows are then joined in
+// that order: left joins run as nested loops over the ranked pairs, the first stream, and
+// keep their order.
 QString TCns_Cadastro::SqlLivre(const QList<QStringList> &pFormas, const QString &pOnde) const
 {
     return u"select Ach.CONSULTA, "_s + ColunasDoCadastro()
         + u"\nfrom (select Par.CONSULTA, Par.ID from (\n"
           "  select "_s
-        + Pontuacao(pFormas) + u", Cad.ID\n  from CADASTRO Cad\n  "_s + JuncoesDoCadastro() + pOnde
+        + Pontuacao(pFormas) + u", Cad.ID\n  from CADASTRO Cad\n  left join "_s + SelectEnderecoFaturamento()
+        + pOnde
         + u"\n  union all select null, null from RDB$DATABASE where 1 = 0) Par (CONSULTA, ID)\n"
           "  order by 1 desc) Ach\n"
           "left join CADASTRO Cad on Cad.ID = Ach.ID\n"_s

@@ -49,6 +49,8 @@ public:
     QString Telefone; // digits
 
     QString RetornaSQL() override;
+    // In a free-text search the filter is tested on the party (Cad) and its billing address
+    // (EndFat) alone, before the rows found are ranked.
     QString RetornaFiltro() override;
     void LimpaFiltro() override;
 
