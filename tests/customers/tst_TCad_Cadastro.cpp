@@ -444,10 +444,14 @@ protected:
         std::unique_ptr<TCad_Cadastro> Cadastro;
         TCad_CadastroEnderecoFaturamento *Fatura = nullptr;
 
+        int Usuario = 7;
+
         TField &C(const char *pCampo) { return *Cadastro->Campo(QString::fromLatin1(pCampo)); }
-        // Edits the party (and its billing address), lets pAlterar change them and posts in memory.
+        // Edits the party (and its billing address) as this workstation's user, lets pAlterar
+        // change them and posts in memory.
         void Editar(const std::function<void(TPosto &)> &pAlterar)
         {
+            TDadosGerais::getInstance().UsuarioAtual().ID = Usuario;
             Cadastro->Editar();
             Fatura->Editar();
             pAlterar(*this);
@@ -468,22 +472,22 @@ protected:
     void SetUp() override
     {
         TBaseCadastro::SetUp();
-        Executar(
-            { "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, FISICA_JURIDICA, CNPJ_CPF, STATUS, "
-              "CONTRIBUINTE_ICMS, E_MAIL, COMISSAO_VENDEDOR, COMISSAO_VENDEDOR_EQUIP, "
-              "COMISSAO_VENDEDOR_SISTEMA, PERCENTUAL_ULTIMO_REAJUSTE, FK_USUARIO_OUTROS_DADOS) values (90, "
-              "'MERCADO CENTRAL LTDA', 'CENTRAL', 'J', '11.222.333/0001-81', 1, 9, 'compras@central.com', "
-              "0, 0, 0, 0, 7)",
-                "insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, UF, CIDADE) values (90, 90, "
-                "0, "
-                "'SP', 'LAGES')" });
+        // Commissions empty (every save writes 0 into them), last saved by nobody yet.
+        Executar({ "insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (8, 'VENDAS', 1, 0)",
+            "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, FISICA_JURIDICA, CNPJ_CPF, STATUS, "
+            "CONTRIBUINTE_ICMS, E_MAIL) values (90, 'MERCADO CENTRAL LTDA', 'CENTRAL', 'J', "
+            "'11.222.333/0001-81', 1, 9, 'compras@central.com')",
+            "insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, UF, CIDADE) values (90, 90, 0, "
+            "'SP', 'LAGES')" });
     }
 
-    // The fixture's default connection is the first workstation; every other one has its own.
+    // The fixture's default connection is the first workstation (user 7); every other one has its
+    // own, used by user 8.
     TPosto NovoPosto(bool pPadrao)
     {
         TPosto posto;
         if (!pPadrao) {
+            posto.Usuario = 8;
             posto.Db = std::make_unique<TAbsDataBase>(nullptr);
             EXPECT_TRUE(TestSupport::ConectarTeste(*posto.Db, FCaminho));
         }
@@ -517,6 +521,8 @@ TEST_F(DoisPostos, EditsOfDifferentColumnsBothSurvive)
     EXPECT_EQ(Coluna("RAZAO_SOCIAL"), QStringLiteral("MERCADO CENTRAL S.A."));
     EXPECT_EQ(Coluna("FANTASIA"), QStringLiteral("CENTRALZAO"));
     EXPECT_EQ(Coluna("CIDADE", "CADASTRO_ENDERECO where ID"), QStringLiteral("CURITIBA"));
+    EXPECT_EQ(Coluna("COMISSAO_VENDEDOR"), QStringLiteral("0"));
+    EXPECT_EQ(Coluna("FK_USUARIO_OUTROS_DADOS"), QStringLiteral("8"));
 }
 
 TEST_F(DoisPostos, TheSameColumnIsRefusedAndNothingOfThatSaveIsWritten)
@@ -536,6 +542,7 @@ TEST_F(DoisPostos, TheSameColumnIsRefusedAndNothingOfThatSaveIsWritten)
     EXPECT_EQ(Coluna("RAZAO_SOCIAL"), QStringLiteral("MERCADO DO A"));
     EXPECT_EQ(Coluna("E_MAIL"), QStringLiteral("compras@central.com"));
     EXPECT_EQ(Coluna("CIDADE", "CADASTRO_ENDERECO where ID"), QStringLiteral("LAGES"));
+    EXPECT_EQ(Coluna("FK_USUARIO_OUTROS_DADOS"), QStringLiteral("7"));
 }
 
 } // namespace
