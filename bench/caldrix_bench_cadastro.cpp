@@ -1,7 +1,9 @@
 // The party search's free text over many parties: a fresh embedded database from schema/,
 // N parties (100,000 by default) with a billing address each, their search keys built by the
 // database, then a two-word search timed end to end (statement, opening, every row fetched).
-//   caldrix_bench_cadastro [parties] [runs]
+//   caldrix_bench_cadastro [parties] [runs] [database file]
+// A database file given is kept, and a later run over the same file reuses its parties, so that
+// the statement can be studied in isql-fb.
 
 #include "core/TConstanteInitialization.h"
 #include "core/TDadosGerais.h"
@@ -9,6 +11,7 @@
 #include "customers/TCns_Cadastro.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
+#include "data/dataset/TDataSet.h"
 #include "data/fb/TFbAttachment.h"
 #include "data/fb/TFbTransaction.h"
 
@@ -22,6 +25,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -54,6 +59,27 @@ void Povoar(TFbAttachment &pBanco, int pPartes)
     transacao.Commit();
 }
 
+double CpuMs()
+{
+    timespec agora {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &agora);
+    return agora.tv_sec * 1e3 + agora.tv_nsec / 1e6;
+}
+
+// The rows out of order by their score, walking the result from its first row.
+int ForaDeOrdem(TCns_Cadastro &pBusca)
+{
+    TDataSet &linhas = *pBusca.DtSet();
+    int fora = 0;
+    qint64 anterior = std::numeric_limits<qint64>::max();
+    for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+        const qint64 pontos = linhas.FieldByName(QStringLiteral("CONSULTA")).AsLargeInt();
+        fora += pontos > anterior ? 1 : 0;
+        anterior = pontos;
+    }
+    return fora;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -67,8 +93,9 @@ int main(int argc, char **argv)
     TDadosGerais::INICIALIZAR();
     TTipoComumInitialization::INICIALIZAR();
     TAbsDataBase::INICIALIZAR();
-    const QString caminho = QDir(pasta.path()).filePath(QStringLiteral("bench_cadastro.fdb"));
-    {
+    const QString caminho = argc > 3 ? QString::fromLocal8Bit(argv[3])
+                                     : QDir(pasta.path()).filePath(QStringLiteral("bench_cadastro.fdb"));
+    if (!QFile::exists(caminho)) {
         std::unique_ptr<TFbAttachment> banco = TBancoBench::CriarComEsquema(caminho);
         const auto inicio = std::chrono::steady_clock::now();
         Povoar(*banco, partes);
@@ -83,20 +110,32 @@ int main(int argc, char **argv)
     }
     std::unique_ptr<TCns_Cadastro> busca(TBasePesquisa::Create<TCns_Cadastro>(nullptr));
     std::vector<double> tempos;
+    std::vector<double> cpu;
     int linhas = 0;
+    int fora = 0;
     for (int i = 0; i < rodadas; ++i) {
         const auto inicio = std::chrono::steady_clock::now();
+        const double inicioCpu = CpuMs();
         busca->ChaveConsulta = { QStringLiteral("PADARIA"), QStringLiteral("AURORA") };
         busca->Abrir();
         linhas = busca->QuantidadeRegistros();
+        cpu.push_back(CpuMs() - inicioCpu);
         tempos.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count());
+        fora += ForaDeOrdem(*busca);
         busca->Fechar(true);
     }
     std::sort(tempos.begin(), tempos.end());
+    std::sort(cpu.begin(), cpu.end());
     std::printf(
-        "two-word free-text search over %d parties: %d rows, median %.0f ms, best %.0f ms, worst %.0f ms\n",
-        partes, linhas, tempos[tempos.size() / 2], tempos.front(), tempos.back());
+        "two-word free-text search over %d parties: %d rows, median %.0f ms, best %.0f ms, worst %.0f ms"
+        " (cpu median %.0f ms, best %.0f ms)\n",
+        partes, linhas, tempos[tempos.size() / 2], tempos.front(), tempos.back(), cpu[cpu.size() / 2],
+        cpu.front());
+    if (fora > 0) {
+        std::fprintf(stderr, "%d rows came before a row of a higher score\n", fora);
+        return 2;
+    }
     TBaseDadosPadrao::BD()->Desconectar(true);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "core/THttpClientConfig.h"
 
+#include "core/TProxyCfgIni.h"
+
 #include <curl/curl.h>
 
 namespace {
@@ -35,4 +37,20 @@ void THttpClientConfig::ConfiguraHttpClient(CURL *pClient)
 {
     curl_easy_setopt(pClient, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(pClient, CURLOPT_SSL_VERIFYHOST, 2L);
+}
+
+void THttpClientConfig::ConfiguraProxy(CURL *pClient, const TProxyConfigs &pProxy)
+{
+    if (!pProxy.Proxy_Utiliza || pProxy.Proxy_Host.trimmed().isEmpty()) {
+        // An empty proxy turns off the one libcurl would take from http_proxy and its kin.
+        curl_easy_setopt(pClient, CURLOPT_PROXY, "");
+        return;
+    }
+    curl_easy_setopt(pClient, CURLOPT_PROXY, pProxy.Proxy_Host.trimmed().toUtf8().constData());
+    if (pProxy.Proxy_port > 0)
+        curl_easy_setopt(pClient, CURLOPT_PROXYPORT, long(pProxy.Proxy_port));
+    if (!pProxy.Proxy_user.isEmpty()) {
+        curl_easy_setopt(pClient, CURLOPT_PROXYUSERNAME, pProxy.Proxy_user.toUtf8().constData());
+        curl_easy_setopt(pClient, CURLOPT_PROXYPASSWORD, pProxy.Proxy_pass.toUtf8().constData());
+    }
 }

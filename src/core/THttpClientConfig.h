@@ -5,6 +5,7 @@
 
 using CURL = void;
 struct curl_slist;
+struct TProxyConfigs;
 
 // Holds what a configured handle points to (its header list). It must outlive every transfer
 // of the handle, so keep it beside the handle and free it after curl_easy_cleanup.
@@ -27,4 +28,7 @@ public:
     [[nodiscard]] static std::unique_ptr<THttpClientConfigValidade> ConfiguraHttpNetClient(CURL *pClient);
     // Only the certificate and name verification.
     static void ConfiguraHttpClient(CURL *pClient);
+    // Through the proxy when its flag is on and it names a host, with its user and password when
+    // it has a user; otherwise straight to the server, whatever proxy the environment names.
+    static void ConfiguraProxy(CURL *pClient, const TProxyConfigs &pProxy);
 };

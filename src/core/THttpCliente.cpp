@@ -3,6 +3,7 @@
 #include "core/THttpClientConfig.h"
 
 #include <QFile>
+#include <QIODevice>
 
 #include <curl/curl.h>
 
@@ -10,21 +11,70 @@
 
 namespace {
 
+// A download that receives less than a byte a second for a minute has stalled.
+constexpr long kVelocidadeMinima = 1;
+constexpr long kSegundosAbaixoDaMinima = 60;
+
 size_t GuardarBloco(char *pDados, size_t pTamanho, size_t pQuantidade, void *pDestino)
 {
     static_cast<QByteArray *>(pDestino)->append(pDados, qsizetype(pTamanho * pQuantidade));
     return pTamanho * pQuantidade;
 }
 
+size_t GravarBloco(char *pDados, size_t pTamanho, size_t pQuantidade, void *pDestino)
+{
+    const size_t total = pTamanho * pQuantidade;
+    auto *destino = static_cast<QIODevice *>(pDestino);
+    return destino->write(pDados, qint64(total)) == qint64(total) ? total : 0;
+}
+
+// An exception must not cross libcurl: it ends the transfer like a refusal.
+int InformarProgresso(void *pProgresso, curl_off_t pTotal, curl_off_t pRecebido, curl_off_t, curl_off_t)
+{
+    try {
+        return (*static_cast<const THttpCliente::TProgresso *>(pProgresso))(pRecebido, pTotal) ? 0 : 1;
+    } catch (...) {
+        return 1;
+    }
+}
+
 struct TCurl {
     CURL *Handle = curl_easy_init();
     curl_slist *Cabecalhos = nullptr;
+    std::unique_ptr<THttpClientConfigValidade> Validade;
     ~TCurl()
     {
         curl_easy_cleanup(Handle);
         curl_slist_free_all(Cabecalhos);
     }
 };
+
+void Falhou(THttpResposta &pResposta, CURLcode pResultado)
+{
+    pResposta.Erro = QString::fromUtf8(curl_easy_strerror(pResultado));
+    pResposta.Corpo.clear();
+}
+
+// The house's defaults, the address, the headers and the proxy; false when libcurl has no handle.
+bool Preparar(TCurl &pCurl, const THttpCliente &pCliente, const QString &pUrl, THttpResposta &pResposta)
+{
+    if (!pCurl.Handle) {
+        pResposta.Erro = QStringLiteral("Não foi possível iniciar o cliente HTTP");
+        return false;
+    }
+    pCurl.Validade = THttpClientConfig::ConfiguraHttpNetClient(pCurl.Handle);
+    THttpClientConfig::ConfiguraProxy(pCurl.Handle, pCliente.Proxy);
+    curl_easy_setopt(pCurl.Handle, CURLOPT_URL, pUrl.toUtf8().constData());
+    curl_easy_setopt(pCurl.Handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    // Replaces the defaults' header list, so its one header is repeated here.
+    if (!pCliente.Cabecalhos.isEmpty())
+        pCurl.Cabecalhos = curl_slist_append(pCurl.Cabecalhos, "Connection: Keep-Alive");
+    for (const auto &[nome, valor] : pCliente.Cabecalhos)
+        pCurl.Cabecalhos = curl_slist_append(pCurl.Cabecalhos, QByteArray(nome + ": " + valor).constData());
+    if (pCurl.Cabecalhos)
+        curl_easy_setopt(pCurl.Handle, CURLOPT_HTTPHEADER, pCurl.Cabecalhos);
+    return true;
+}
 
 } // namespace
 
@@ -50,25 +100,11 @@ THttpResposta THttpCliente::Enviar(
 {
     THttpResposta resposta;
     TCurl curl;
-    if (!curl.Handle) {
-        resposta.Erro = QStringLiteral("Não foi possível iniciar o cliente HTTP");
+    if (!Preparar(curl, *this, pUrl, resposta))
         return resposta;
-    }
-    const std::unique_ptr<THttpClientConfigValidade> validade
-        = THttpClientConfig::ConfiguraHttpNetClient(curl.Handle);
-    const QByteArray url = pUrl.toUtf8();
-    curl_easy_setopt(curl.Handle, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl.Handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl.Handle, CURLOPT_TIMEOUT_MS, long(TimeoutMs));
     curl_easy_setopt(curl.Handle, CURLOPT_CUSTOMREQUEST, pMetodo.constData());
     AplicarOpcoesConexao(curl.Handle);
-    // Replaces the defaults' header list, so its one header is repeated here.
-    if (!Cabecalhos.isEmpty())
-        curl.Cabecalhos = curl_slist_append(curl.Cabecalhos, "Connection: Keep-Alive");
-    for (const auto &[nome, valor] : Cabecalhos)
-        curl.Cabecalhos = curl_slist_append(curl.Cabecalhos, QByteArray(nome + ": " + valor).constData());
-    if (curl.Cabecalhos)
-        curl_easy_setopt(curl.Handle, CURLOPT_HTTPHEADER, curl.Cabecalhos);
     if (!pCorpo.isEmpty()) {
         curl_easy_setopt(curl.Handle, CURLOPT_POSTFIELDS, pCorpo.constData());
         curl_easy_setopt(curl.Handle, CURLOPT_POSTFIELDSIZE, long(pCorpo.size()));
@@ -77,10 +113,35 @@ THttpResposta THttpCliente::Enviar(
     curl_easy_setopt(curl.Handle, CURLOPT_WRITEDATA, &resposta.Corpo);
     const CURLcode resultado = curl_easy_perform(curl.Handle);
     if (resultado != CURLE_OK) {
-        resposta.Erro = QString::fromUtf8(curl_easy_strerror(resultado));
-        resposta.Corpo.clear();
+        Falhou(resposta, resultado);
         return resposta;
     }
     curl_easy_getinfo(curl.Handle, CURLINFO_RESPONSE_CODE, &resposta.Status);
+    return resposta;
+}
+
+THttpResposta THttpCliente::Baixar(
+    const QString &pUrl, QIODevice &pDestino, const TProgresso &pProgresso) const
+{
+    THttpResposta resposta;
+    TCurl curl;
+    if (!Preparar(curl, *this, pUrl, resposta))
+        return resposta;
+    curl_easy_setopt(curl.Handle, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl.Handle, CURLOPT_CONNECTTIMEOUT_MS, long(TimeoutMs));
+    AplicarOpcoesConexao(curl.Handle);
+    curl_easy_setopt(curl.Handle, CURLOPT_LOW_SPEED_LIMIT, kVelocidadeMinima);
+    curl_easy_setopt(curl.Handle, CURLOPT_LOW_SPEED_TIME, kSegundosAbaixoDaMinima);
+    curl_easy_setopt(curl.Handle, CURLOPT_WRITEFUNCTION, &GravarBloco);
+    curl_easy_setopt(curl.Handle, CURLOPT_WRITEDATA, &pDestino);
+    if (pProgresso) {
+        curl_easy_setopt(curl.Handle, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl.Handle, CURLOPT_XFERINFOFUNCTION, &InformarProgresso);
+        curl_easy_setopt(curl.Handle, CURLOPT_XFERINFODATA, &pProgresso);
+    }
+    const CURLcode resultado = curl_easy_perform(curl.Handle);
+    curl_easy_getinfo(curl.Handle, CURLINFO_RESPONSE_CODE, &resposta.Status);
+    if (resultado != CURLE_OK)
+        Falhou(resposta, resultado);
     return resposta;
 }

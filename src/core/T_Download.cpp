@@ -1,18 +1,14 @@
 #include "core/T_Download.h"
 
-#include "core/THttpClientConfig.h"
+#include "core/THttpCliente.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <curl/curl.h>
-
 namespace {
 
-// A stalled peer would otherwise block the calling thread for ever.
-constexpr long kConexaoSegundos = 30;
-constexpr long kVelocidadeMinima = 1;
-constexpr long kSegundosAbaixoDaMinima = 60;
+// How long a server may take to accept the connection; a stalled transfer ends in the HTTP client.
+constexpr int kConexaoMs = 30000;
 
 const QString kSubstituir = QStringLiteral("Esse arquivo já existe, deseja substitui-lo?");
 
@@ -28,32 +24,9 @@ T_Download::TCriarJanelaProgresso &CriarJanela()
     return criar;
 }
 
-size_t GravarBloco(char *pDados, size_t pTamanho, size_t pQuantidade, void *pArquivo)
-{
-    const size_t total = pTamanho * pQuantidade;
-    auto *arquivo = static_cast<QSaveFile *>(pArquivo);
-    return arquivo->write(pDados, static_cast<qint64>(total)) == static_cast<qint64>(total) ? total : 0;
-}
-
-// An exception must not cross libcurl: it ends the transfer, which then answers false.
-int InformarProgresso(void *pDownload, curl_off_t pTotal, curl_off_t pRecebido, curl_off_t, curl_off_t)
-{
-    try {
-        static_cast<T_Download *>(pDownload)->OnProgress(pRecebido, pTotal, 0, QString());
-        return 0;
-    } catch (...) {
-        return 1;
-    }
-}
-
 struct TSoltarProgresso {
     TAbsProgressEvent &Progresso;
     ~TSoltarProgresso() { Progresso = nullptr; }
-};
-
-struct TCurlEasy {
-    CURL *Handle = curl_easy_init();
-    ~TCurlEasy() { curl_easy_cleanup(Handle); }
 };
 
 } // namespace
@@ -129,26 +102,10 @@ bool T_Download::Baixar(const QString &pOrigem, const QString &pDestino, bool pC
     QSaveFile arquivo(pDestino);
     if (!arquivo.open(QIODevice::WriteOnly))
         return false;
-    TCurlEasy curl;
-    if (!curl.Handle)
-        return false;
-    const std::unique_ptr<THttpClientConfigValidade> validade
-        = THttpClientConfig::ConfiguraHttpNetClient(curl.Handle);
-    const QByteArray url = pOrigem.toUtf8();
-    curl_easy_setopt(curl.Handle, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl.Handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl.Handle, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl.Handle, CURLOPT_CONNECTTIMEOUT, kConexaoSegundos);
-    curl_easy_setopt(curl.Handle, CURLOPT_LOW_SPEED_LIMIT, kVelocidadeMinima);
-    curl_easy_setopt(curl.Handle, CURLOPT_LOW_SPEED_TIME, kSegundosAbaixoDaMinima);
-    curl_easy_setopt(curl.Handle, CURLOPT_WRITEFUNCTION, &GravarBloco);
-    curl_easy_setopt(curl.Handle, CURLOPT_WRITEDATA, &arquivo);
-    if (pComProgresso) {
-        curl_easy_setopt(curl.Handle, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl.Handle, CURLOPT_XFERINFOFUNCTION, &InformarProgresso);
-        curl_easy_setopt(curl.Handle, CURLOPT_XFERINFODATA, this);
-    }
-    if (curl_easy_perform(curl.Handle) != CURLE_OK)
-        return false;
-    return arquivo.commit();
+    THttpCliente cliente;
+    cliente.TimeoutMs = kConexaoMs;
+    const THttpCliente::TProgresso progresso
+        = [this](qint64 pRecebido, qint64 pTotal) { return OnProgress(pRecebido, pTotal, 0, QString()); };
+    const THttpResposta resposta = cliente.Baixar(pOrigem, arquivo, pComProgresso ? progresso : nullptr);
+    return resposta.Erro.isEmpty() && arquivo.commit();
 }

@@ -319,6 +319,8 @@ void TCad_Cadastro::CreateAfter()
             "POSSUI_ZIRARIRUZ", "TIPO_SISTEMA", "EMITE_NOTA", "CONTRIBUINTE_ICMS", "TIPO_BASE_DADOS",
             "ATUALIZA_FISCAL_ATIVO", "STATUS_ZELTA", "STATUS_DOC_ZELTA", "COMODATO", "LKP_TIPO_ATENDIMENTO" })
         LigarTexto(QString::fromLatin1(campo));
+    // Every save stamps the user who saved it: two saves meanwhile are no conflict, the last wins.
+    Campo(u"FK_USUARIO_OUTROS_DADOS"_s)->SetSemConflito(true);
     FDtSet->OnNewRecord = [this](TDataSet *pDataSet) { DataSetNewRecord(pDataSet); };
     FDtSet->BeforePost = [this](TDataSet *pDataSet) { DataSetBeforePost(pDataSet); };
     for (const char *campo : { "FISICA_JURIDICA", "CNPJ_CPF", "LKP_MICRO_DESCRICAO", "LKP_SUB_DESCRICAO",

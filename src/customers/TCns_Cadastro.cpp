@@ -94,41 +94,74 @@ QString TCns_Cadastro::CondicaoPalavras(const QString &pChave, const QStringList
     return testes.join(u" or "_s);
 }
 
-// A later occurrence counts more than an earlier one; a word absent adds 0.
+// A later occurrence counts more than an earlier one; a word absent adds 0. Every form holds
+// the word itself, so where the word is absent the four forms are, and their three other
+// searches are skipped; a null key still makes the whole part null.
 QString TCns_Cadastro::Pontuacao(const QList<QStringList> &pFormas) const
 {
+    const auto parte = [](const QStringList &pFormasDaPalavra, const QString &pChave, int pPesoInteiro,
+                           int pPeso) -> QString {
+        QStringList termos;
+        for (int i = 0; i < pFormasDaPalavra.size(); ++i)
+            termos << QString::number(i == 0 ? pPesoInteiro : pPeso) + u" * position("_s + pFormasDaPalavra[i]
+                    + u" in "_s + pChave + u')';
+        return u"iif(position("_s + pFormasDaPalavra[2] + u" in "_s + pChave + u") = 0, 0, "_s
+            + termos.join(u" + "_s) + u')';
+    };
     QStringList cadastro;
     QStringList endereco;
-    for (const QStringList &formas : pFormas)
-        for (int i = 0; i < formas.size(); ++i) {
-            const QString &forma = formas[i];
-            cadastro << u"3000 * position("_s + forma + u" in "_s + kChaveCadastro + u')';
-            endereco << QString::number(i == 0 ? 300 : 75) + u" * position("_s + forma + u" in "_s
-                    + kChaveEndereco + u')';
-        }
+    for (const QStringList &formas : pFormas) {
+        cadastro << parte(formas, kChaveCadastro, 3000, 3000);
+        endereco << parte(formas, kChaveEndereco, 300, 75);
+    }
     return u"(("_s + cadastro.join(u" + "_s) + u") + ("_s + endereco.join(u" + "_s) + u")) CONSULTA"_s;
+}
+
+QString TCns_Cadastro::ColunasDoCadastro()
+{
+    return u"Cad.*, EndFat.FONE, EndFat.CELULAR, coalesce("_s + kOperacao
+        + u", 1) LKP_OPERACAO, EndFat.CIDADE, Fun.MATRICULA, Fun.CTPS, Fun.PIS, Fun.DATA_ADMISSAO"_s;
+}
+
+// The address first: outer joins run in the order written, and the search keys' test needs
+// only it, so the employee row is read for the rows found alone.
+QString TCns_Cadastro::JuncoesDoCadastro()
+{
+    return u"left join "_s + SelectEnderecoFaturamento()
+        + u"\nleft join CADASTRO_FUNCIONARIO Fun on Fun.FK_CADASTRO = Cad.ID"_s;
 }
 
 QString TCns_Cadastro::RetornaSQL()
 {
     LimparParametros();
     const QList<QStringList> formas = FormasDasPalavras();
-    QString sql = u"select "_s + (formas.isEmpty() ? QString() : Pontuacao(formas) + u", "_s)
-        + u"Cad.*, EndFat.FONE, EndFat.CELULAR, coalesce("_s + kOperacao
-        + u", 1) LKP_OPERACAO, EndFat.CIDADE, Fun.MATRICULA, Fun.CTPS, Fun.PIS, Fun.DATA_ADMISSAO\n"
-          "from CADASTRO Cad\n"
-          // The address first: outer joins run in the order written, and the search keys'
-          // test needs only it, so the employee row is read for the rows found alone.
-          "left join "_s
-        + SelectEnderecoFaturamento() + u"\nleft join CADASTRO_FUNCIONARIO Fun on Fun.FK_CADASTRO = Cad.ID"_s;
-    const bool livre = !formas.isEmpty();
     const QString filtro = RetornaFiltro();
-    if (!filtro.isEmpty())
-        sql += u"\nwhere "_s + filtro;
-    if (livre)
-        return sql + u"\norder by 1 desc"_s;
-    return sql
+    const QString onde = filtro.isEmpty() ? QString() : u"\nwhere "_s + filtro;
+    if (!formas.isEmpty())
+        return SqlLivre(formas, onde);
+    return u"select "_s + ColunasDoCadastro() + u"\nfrom CADASTRO Cad\n"_s + JuncoesDoCadastro() + onde
         + (Ordem == TConsultaOrdem::CnsOrdem_ID ? u"\norder by Cad.ID"_s : u"\norder by Cad.RAZAO_SOCIAL"_s);
+}
+
+// The engine sorts whole rows of every table of a statement, each text at its declared length,
+// so that sorting the found parties' rows (both 2000-character keys among them) was an eighth
+// of the search's work. The parties found are ranked first as (score, ID) pairs: a derived table
+// of one union, which the engine keeps as rows of its own instead of merging it into the outer
+// statement, with an empty second member; it reads the address alone, which the search keys
+// need (the employee row would be read for every party found). The rows are then joined in
+// that order: left joins run as nested loops over the ranked pairs, the first stream, and
+// keep their order.
+QString TCns_Cadastro::SqlLivre(const QList<QStringList> &pFormas, const QString &pOnde) const
+{
+    return u"select Ach.CONSULTA, "_s + ColunasDoCadastro()
+        + u"\nfrom (select Par.CONSULTA, Par.ID from (\n"
+          "  select "_s
+        + Pontuacao(pFormas) + u", Cad.ID\n  from CADASTRO Cad\n  left join "_s + SelectEnderecoFaturamento()
+        + pOnde
+        + u"\n  union all select null, null from RDB$DATABASE where 1 = 0) Par (CONSULTA, ID)\n"
+          "  order by 1 desc) Ach\n"
+          "left join CADASTRO Cad on Cad.ID = Ach.ID\n"_s
+        + JuncoesDoCadastro();
 }
 
 void TCns_Cadastro::FiltroClassico(QString &pFiltro)

@@ -49,6 +49,8 @@ public:
     QString Telefone; // digits
 
     QString RetornaSQL() override;
+    // In a free-text search the filter is tested on the party (Cad) and its billing address
+    // (EndFat) alone, before the rows found are ranked.
     QString RetornaFiltro() override;
     void LimpaFiltro() override;
 
@@ -64,9 +66,13 @@ protected:
     QString CondicaoPalavras(const QString &pChave, const QStringList &pPalavras) const;
     QList<QStringList> FormasDasPalavras();
     static QString SelectEnderecoFaturamento();
+    // What every party search returns after the score, and the joins those columns read.
+    static QString ColunasDoCadastro();
+    static QString JuncoesDoCadastro();
 
 private:
     QString Pontuacao(const QList<QStringList> &pFormas) const;
+    QString SqlLivre(const QList<QStringList> &pFormas, const QString &pOnde) const;
     void FiltroTelefone(QString &pFiltro);
     void FiltroClassico(QString &pFiltro);
 

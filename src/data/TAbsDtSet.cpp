@@ -102,31 +102,66 @@ bool TemHora(TFieldType pTipo)
 // the column; the second the condition on its loaded value: 'K' the key's "=", 'D' "is not
 // distinct from" (null-safe: a column loaded empty matches only while it is still empty), 'N'
 // "is null" and 'R' the millisecond range of a date and time (read to the millisecond while the
-// server keeps tenths of one). The letters pick the prepared statement.
+// server keeps tenths of one). 'D', 'N' and 'R' in lower case also take the value being written:
+// a row that already holds it was given the same value by another workstation, no conflict.
+// The letters pick the prepared statement.
 constexpr char LetraDefine = 'S';
 constexpr char LetraChave = 'K';
 constexpr char LetraIgual = 'D';
 constexpr char LetraNula = 'N';
 constexpr char LetraIntervalo = 'R';
 
-// The values of the placeholders of condition pCondicao for the loaded value pValor.
-void ValoresDaCondicao(char pCondicao, const Variant &pValor, QList<Variant> &pValores)
+bool AceitaONovo(char pCondicao)
 {
-    if (pCondicao == LetraNula)
-        return;
-    if (pCondicao != LetraIntervalo) {
-        pValores.append(pValor);
-        return;
+    return pCondicao >= 'a' && pCondicao <= 'z';
+}
+
+char OuONovo(char pCondicao)
+{
+    return char(pCondicao - 'A' + 'a');
+}
+
+char SoOCarregado(char pCondicao)
+{
+    return AceitaONovo(pCondicao) ? char(pCondicao - 'a' + 'A') : pCondicao;
+}
+
+// How a column's loaded value is compared: dates with time within their millisecond.
+char CondicaoDoCarregado(bool pTemHora, const Variant &pCarregado)
+{
+    if (!pTemHora)
+        return LetraIgual;
+    return pCarregado.IsNullOrEmpty() ? LetraNula : LetraIntervalo;
+}
+
+// The values of the placeholders of condition pCondicao for the loaded value pCarregado and,
+// when the condition takes it, the value being written pNovo.
+void ValoresDaCondicao(
+    char pCondicao, const Variant &pCarregado, const Variant &pNovo, QList<Variant> &pValores)
+{
+    switch (SoOCarregado(pCondicao)) {
+    case LetraNula:
+        break;
+    case LetraIntervalo: {
+        const TDateTime lido = pCarregado.AsFloat();
+        // Before 1899-12-30 the time of day counts backwards from the day.
+        const TDateTime depois = lido + (lido < 0 ? -1 : 1) / Rtl::MSecsPerDay;
+        pValores.append(Variant::DateTime(lido));
+        pValores.append(Variant::DateTime(depois));
+        break;
     }
-    const TDateTime lido = pValor.AsFloat();
-    // Before 1899-12-30 the time of day counts backwards from the day.
-    const TDateTime depois = lido + (lido < 0 ? -1 : 1) / Rtl::MSecsPerDay;
-    pValores.append(Variant::DateTime(lido));
-    pValores.append(Variant::DateTime(depois));
+    default:
+        pValores.append(pCarregado);
+    }
+    if (AceitaONovo(pCondicao))
+        pValores.append(pNovo);
 }
 
 QString TextoDaCondicao(char pCondicao, const QString &pColuna)
 {
+    if (AceitaONovo(pCondicao))
+        return QLatin1Char('(') + TextoDaCondicao(SoOCarregado(pCondicao), pColuna) + QStringLiteral(" or ")
+            + pColuna + QStringLiteral(" is not distinct from ?)");
     switch (pCondicao) {
     case LetraChave:
         return QLatin1Char('(') + pColuna + QStringLiteral(" = ?)");
@@ -728,13 +763,15 @@ const std::vector<TAbsDtSet::TColuna> &TAbsDtSet::ColunasDaTabela()
     for (const QString &nome : std::as_const(FDefTabela.Fields)) {
         const TField &campo = FieldByName(nome);
         FColunas.push_back({ campo.Index(), NomeDeColuna(nome), ContemNome(FDefTabela.PrimaryKeys, nome),
-            TemHora(campo.DataType()) });
+            TemHora(campo.DataType()), campo.SemConflito() });
     }
     return FColunas;
 }
 
 // The columns changed since the row was loaded are set; the key and those columns, with their
-// loaded values, find the row. Without a key every column takes part in finding it. A row
+// loaded values or the values being written, find the row; a column stamped on every save
+// (TField::SemConflito) is set but not compared. Without a key every column takes part in
+// finding it by its loaded value alone, lest the condition match another row. A row
 // whose loaded values are unknown (its state came from elsewhere) is written whole, by its key.
 // Nothing changed still runs, setting the key to itself, so that a row removed meanwhile is
 // noticed. The new values go first, then those of the conditions, in column order.
@@ -757,7 +794,7 @@ void TAbsDtSet::EnfileirarAtualizacao(std::vector<TAtualizacao> &pFila)
         const char condicao = forma[qsizetype(2 * i + 1)];
         if (condicao != '-')
             ValoresDaCondicao(condicao, carregados ? carregados->at(colunas[i].Campo) : atuais[qsizetype(i)],
-                update.Valores);
+                atuais[qsizetype(i)], update.Valores);
     }
     if (EnvioImediato())
         update.Executar();
@@ -779,12 +816,13 @@ QByteArray TAbsDtSet::FormaDaAtualizacao(const QList<Variant> &pAtuais, const QL
             forma[qsizetype(2 * i)] = LetraDefine;
             algumaDefinida = true;
         }
+        char &condicao = forma[qsizetype(2 * i + 1)];
         if (coluna.Chave)
-            forma[qsizetype(2 * i + 1)] = LetraChave;
-        else if (pCarregados && (mudou || !temChave))
-            forma[qsizetype(2 * i + 1)] = !coluna.TemHora       ? LetraIgual
-                : pCarregados->at(coluna.Campo).IsNullOrEmpty() ? LetraNula
-                                                                : LetraIntervalo;
+            condicao = LetraChave;
+        else if (pCarregados && !temChave)
+            condicao = CondicaoDoCarregado(coluna.TemHora, pCarregados->at(coluna.Campo));
+        else if (pCarregados && mudou && !coluna.SemConflito)
+            condicao = OuONovo(CondicaoDoCarregado(coluna.TemHora, pCarregados->at(coluna.Campo)));
     }
     if (!algumaDefinida)
         for (size_t i = 0; i < colunas.size(); ++i)

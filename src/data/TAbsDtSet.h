@@ -14,9 +14,11 @@
 // Several workstations edit the same rows, so an update is optimistic: the set remembers a
 // row's values as they were before its first edit (by the row's identity in "RegSt_UUID",
 // which the snapshot carries), sets only the columns changed since, and finds the row by its
-// key's and those columns' remembered values. A changed blob is compared like any other
-// column (the server compares blob contents); a date and time within the millisecond it was
-// read as. An update or delete that finds no row raises
+// key's and those columns' remembered values. A column that already holds the value being
+// written is no conflict (another workstation wrote the same), and a column the record stamps
+// on every save (TField::SemConflito, e.g. the last user who saved) is not compared at all. A
+// changed blob is compared like any other column (the server compares blob contents); a date
+// and time within the millisecond it was read as. An update or delete that finds no row raises
 // TExceptionValidacao with MensagemRegistroAlterado(): another user changed or removed it.
 
 #include "core/TNotifyEvent.h"
@@ -87,6 +89,7 @@ private:
         QString Nome;
         bool Chave;
         bool TemHora; // a date and time or a time of day
+        bool SemConflito; // stamped on every save: written, never compared
     };
 
     // Raises TExceptionErroInterno for a definition without a transaction.

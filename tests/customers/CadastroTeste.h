@@ -16,12 +16,7 @@ namespace TestCadastro {
 
 class TBaseCadastro : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        TestToolkit::Iniciar();
-        if (!T_ControleTBaseRegistro::Instancia())
-            T_ControleTBaseRegistro::INICIALIZAR();
-    }
+    static void SetUpTestSuite() { TestToolkit::IniciarParaCadastros(); }
 
     void SetUp() override
     {

@@ -432,4 +432,117 @@ TEST_F(Cadastro, LoadingBringsTheDisplayColumns)
     EXPECT_EQ(C("CNPJ_CPF").EditMask(), QStringLiteral("999.999.999-99;1; "));
 }
 
+// Two workstations on one party: each its own attachment with its own party and billing
+// address records, as two programs would be. Each posts in memory before the other edits,
+// so the one edit registry of this process lets both edit the row. Both are the same user, and
+// the party already holds what every save fills in (its commissions, the user of the last
+// change), so that what differs between the two saves is what each one typed.
+class DoisPostos : public TBaseCadastro {
+protected:
+    struct TPosto {
+        std::unique_ptr<TAbsDataBase> Db;
+        std::unique_ptr<TCad_Cadastro> Cadastro;
+        TCad_CadastroEnderecoFaturamento *Fatura = nullptr;
+
+        int Usuario = 7;
+
+        TField &C(const char *pCampo) { return *Cadastro->Campo(QString::fromLatin1(pCampo)); }
+        // Edits the party (and its billing address) as this workstation's user, lets pAlterar
+        // change them and posts in memory.
+        void Editar(const std::function<void(TPosto &)> &pAlterar)
+        {
+            TDadosGerais::getInstance().UsuarioAtual().ID = Usuario;
+            Cadastro->Editar();
+            Fatura->Editar();
+            pAlterar(*this);
+            Cadastro->Gravar();
+        }
+        // The refusal's text, or empty when the save went through.
+        QString Salvar()
+        {
+            try {
+                Cadastro->SendToDB();
+            } catch (const TExceptionValidacao &E) {
+                return E.Message();
+            }
+            return QString();
+        }
+    };
+
+    void SetUp() override
+    {
+        TBaseCadastro::SetUp();
+        // Commissions empty (every save writes 0 into them), last saved by nobody yet.
+        Executar({ "insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (8, 'VENDAS', 1, 0)",
+            "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, FISICA_JURIDICA, CNPJ_CPF, STATUS, "
+            "CONTRIBUINTE_ICMS, E_MAIL) values (90, 'MERCADO CENTRAL LTDA', 'CENTRAL', 'J', "
+            "'11.222.333/0001-81', 1, 9, 'compras@central.com')",
+            "insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, UF, CIDADE) values (90, 90, 0, "
+            "'SP', 'LAGES')" });
+    }
+
+    // The fixture's default connection is the first workstation (user 7); every other one has its
+    // own, used by user 8.
+    TPosto NovoPosto(bool pPadrao)
+    {
+        TPosto posto;
+        if (!pPadrao) {
+            posto.Usuario = 8;
+            posto.Db = std::make_unique<TAbsDataBase>(nullptr);
+            EXPECT_TRUE(TestSupport::ConectarTeste(*posto.Db, FCaminho));
+        }
+        posto.Cadastro.reset(TBaseSistema::Create<TCad_Cadastro>(nullptr, posto.Db.get()));
+        posto.Fatura = TBaseSistema::Create<TCad_CadastroEnderecoFaturamento>(posto.Cadastro.get());
+        posto.Cadastro->LoadFromDBChildrens({ Variant(90) });
+        return posto;
+    }
+
+    QString Coluna(const char *pColuna, const char *pTabela = "CADASTRO where ID")
+    {
+        return Valor(QStringLiteral("select %1 from %2 = 90")
+                         .arg(QString::fromLatin1(pColuna), QString::fromLatin1(pTabela)))
+            .AsString();
+    }
+};
+
+TEST_F(DoisPostos, EditsOfDifferentColumnsBothSurvive)
+{
+    TPosto a = NovoPosto(true);
+    TPosto b = NovoPosto(false);
+    a.Editar([](TPosto &p) { p.C("RAZAO_SOCIAL").SetAsString(QStringLiteral("MERCADO CENTRAL S.A.")); });
+    b.Editar([](TPosto &p) {
+        p.C("FANTASIA").SetAsString(QStringLiteral("CENTRALZAO"));
+        p.Fatura->Campo(QStringLiteral("CIDADE"))->SetAsString(QStringLiteral("CURITIBA"));
+    });
+
+    EXPECT_EQ(a.Salvar(), QString());
+    EXPECT_EQ(b.Salvar(), QString());
+
+    EXPECT_EQ(Coluna("RAZAO_SOCIAL"), QStringLiteral("MERCADO CENTRAL S.A."));
+    EXPECT_EQ(Coluna("FANTASIA"), QStringLiteral("CENTRALZAO"));
+    EXPECT_EQ(Coluna("CIDADE", "CADASTRO_ENDERECO where ID"), QStringLiteral("CURITIBA"));
+    EXPECT_EQ(Coluna("COMISSAO_VENDEDOR"), QStringLiteral("0"));
+    EXPECT_EQ(Coluna("FK_USUARIO_OUTROS_DADOS"), QStringLiteral("8"));
+}
+
+TEST_F(DoisPostos, TheSameColumnIsRefusedAndNothingOfThatSaveIsWritten)
+{
+    TPosto a = NovoPosto(true);
+    TPosto b = NovoPosto(false);
+    a.Editar([](TPosto &p) { p.C("RAZAO_SOCIAL").SetAsString(QStringLiteral("MERCADO DO A")); });
+    b.Editar([](TPosto &p) {
+        p.C("RAZAO_SOCIAL").SetAsString(QStringLiteral("MERCADO DO B"));
+        p.C("E_MAIL").SetAsString(QStringLiteral("b@central.com"));
+        p.Fatura->Campo(QStringLiteral("CIDADE"))->SetAsString(QStringLiteral("CURITIBA"));
+    });
+
+    EXPECT_EQ(a.Salvar(), QString());
+    EXPECT_EQ(b.Salvar(), TAbsDtSet::MensagemRegistroAlterado());
+
+    EXPECT_EQ(Coluna("RAZAO_SOCIAL"), QStringLiteral("MERCADO DO A"));
+    EXPECT_EQ(Coluna("E_MAIL"), QStringLiteral("compras@central.com"));
+    EXPECT_EQ(Coluna("CIDADE", "CADASTRO_ENDERECO where ID"), QStringLiteral("LAGES"));
+    EXPECT_EQ(Coluna("FK_USUARIO_OUTROS_DADOS"), QStringLiteral("7"));
+}
+
 } // namespace

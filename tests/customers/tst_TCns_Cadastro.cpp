@@ -2,6 +2,8 @@
 
 #include "customers/TCns_Cadastro.h"
 
+#include <limits>
+
 using TestCadastro::TBaseCadastro;
 
 namespace {
@@ -108,6 +110,51 @@ TEST_F(Pesquisa, FreeTextRanksByTheWeightedPositionOfEachWord)
     EXPECT_TRUE(busca->ChaveConsulta.isEmpty()) << "one opening only";
     busca->Abrir();
     EXPECT_EQ(Ids(*busca).size(), 7) << "the next opening is the classic search without filters";
+}
+
+// Parties written in the reverse of their rank, the words at many places of either key and in
+// every form: the rows come by score, highest first, and each score is the weighted sum.
+TEST_F(Pesquisa, ManyPartiesComeRankedWhereverTheWordsStand)
+{
+    const QStringList palavras = { QStringLiteral("SOL"), QStringLiteral("MAR") };
+    for (int i = 0; i < 24; ++i) {
+        const QString recheio(i, QLatin1Char('X'));
+        const QString nome = i % 3 == 0 ? recheio + QStringLiteral(" SOL") // a whole word
+            : i % 3 == 1 ? recheio + QStringLiteral("SOLAR MAR") // a beginning, then another word
+                         : QStringLiteral("GIRASSOL ") + recheio; // an ending
+        FObservador->Executar(
+            QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, STATUS, STATUS_SISTEMAS) "
+                           "values (%1, '%2', 1, 1)")
+                .arg(100 + i)
+                .arg(nome));
+        if (i % 2 == 0)
+            FObservador->Executar(
+                QStringLiteral("insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, "
+                               "LOGRADOURO) values (%1, %1, 0, 'RUA %2 DO MAR')")
+                    .arg(100 + i)
+                    .arg(recheio));
+    }
+    auto busca = Nova();
+    busca->ChaveConsulta = palavras;
+    busca->Abrir();
+    TDataSet &linhas = *busca->DtSet();
+    qint64 anterior = std::numeric_limits<qint64>::max();
+    int achados = 0;
+    for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+        const int id = linhas.FieldByName(QStringLiteral("ID")).AsInteger();
+        if (id < 100)
+            continue;
+        ++achados;
+        const TField &consulta = linhas.FieldByName(QStringLiteral("CONSULTA"));
+        if (id % 2 == 1) {
+            EXPECT_TRUE(consulta.IsNull()) << id << ": no billing address, no score";
+            continue;
+        }
+        EXPECT_EQ(consulta.AsLargeInt(), Pontos(id, palavras)) << id;
+        EXPECT_LE(consulta.AsLargeInt(), anterior) << id;
+        anterior = consulta.AsLargeInt();
+    }
+    EXPECT_EQ(achados, 24);
 }
 
 TEST_F(Pesquisa, SeparatorWordsSplitGroupsAndAreNotSearched)

@@ -4,6 +4,7 @@
 
 #include "tst_TAbsHelpers.h"
 
+#include "core/Rtl_DateTime.h"
 #include "core/TExceptions.h"
 #include "data/TAbsDtSet.h"
 #include "data/TBaseSistema.h"
@@ -16,7 +17,8 @@
 using TestSupport::ConectarTeste;
 using TestSupport::TObservador;
 
-// A contact with a column of every kind a save compares, and its phones as a detail.
+// A contact with a column of every kind a save compares, the user who saved it last (a stamp)
+// and its phones as a detail.
 class TCad_TesteContato : public TBaseSistema {
     Q_OBJECT
 
@@ -30,6 +32,12 @@ protected:
         FDefTabela.SetPrimaryKeys({ QStringLiteral("ID") });
         FDefTabela.TableName = QStringLiteral("TST_CONTATO");
         FDefTabela.SQL_Select = QStringLiteral("select C.* from TST_CONTATO C where C.ID = :ID");
+    }
+
+    void CreateAfter() override
+    {
+        TBaseSistema::CreateAfter();
+        Campo(QStringLiteral("GRAVADO_POR"))->SetSemConflito(true);
     }
 };
 
@@ -51,6 +59,22 @@ protected:
             = QStringLiteral("select F.* from TST_FONE F where F.FK_CONTATO = :FK_CONTATO order by F.ID");
         FDefTabela.FieldKeyMaster = QStringLiteral("ID");
         FDefTabela.FieldKeyDetail = QStringLiteral("FK_CONTATO");
+    }
+};
+
+// Notes without a key: every column finds the row.
+class TCad_TesteNota : public TBaseSistema {
+    Q_OBJECT
+
+public:
+    using TBaseSistema::TBaseSistema;
+
+protected:
+    void CreateBefore() override
+    {
+        TBaseSistema::CreateBefore();
+        FDefTabela.TableName = QStringLiteral("TST_NOTA");
+        FDefTabela.SQL_Select = QStringLiteral("select N.* from TST_NOTA N where N.AUTOR = :AUTOR");
     }
 };
 
@@ -109,7 +133,7 @@ protected:
         for (const char *ddl : {
                  "create table TST_CONTATO (ID integer not null primary key, NOME varchar(60), STATUS "
                  "integer, VALOR numeric(15,2), OBS blob sub_type text, FOTO blob sub_type binary, "
-                 "ALTERADO timestamp, APELIDO varchar(20))",
+                 "ALTERADO timestamp, APELIDO varchar(20), GRAVADO_POR integer)",
                  "create table TST_FONE (FK_CONTATO integer not null references TST_CONTATO (ID) on "
                  "delete cascade, ID integer not null, NUMERO varchar(20), primary key (FK_CONTATO, ID))",
                  "create generator GEN_TST_FONE",
@@ -228,6 +252,114 @@ TEST_F(EdicaoConcorrente, ASecondEditOfTheSameColumnIsRefusedWhateverItsKind)
         EXPECT_EQ(b->Salvar(), QString());
         EXPECT_TRUE(Valor(coluna) == b->Contato->Campo(coluna)->AsVariant());
     }
+}
+
+// Both workstations write the same value into a column (a correction both made, a default
+// both filled in): the row already holds what the second writes, so both saves go through.
+TEST_F(EdicaoConcorrente, TheSameValueWrittenByBothIsNoConflict)
+{
+    const TDateTime comMilissegundos = 45500.25 + 123 / Rtl::MSecsPerDay;
+    const struct {
+        const char *Coluna;
+        const char *Antes; // prepares the loaded value, may be empty
+        Variant Novo;
+    } casos[] = {
+        { "NOME", "", Variant("Ana Maria") }, { "STATUS", "", Variant(3) },
+        { "VALOR", "update TST_CONTATO set VALOR = null", Variant(0) }, { "OBS", "", Variant("nota nova") },
+        { "OBS", "", Variant::Null() }, { "FOTO", "", Variant(QByteArray("\x07\x08", 2)) },
+        { "ALTERADO", "", Variant::DateTime(comMilissegundos) },
+        { "ALTERADO", "update TST_CONTATO set ALTERADO = null", Variant::DateTime(comMilissegundos) },
+        { "ALTERADO", "", Variant::Null() }, { "APELIDO", "", Variant("Aninha") }, // loaded empty
+    };
+    for (const auto &caso : casos) {
+        const QString coluna = QString::fromLatin1(caso.Coluna);
+        SCOPED_TRACE(QString(coluna + QLatin1Char(' ') + QString::fromLatin1(caso.Antes)).toStdString());
+        FObservador->Executar(
+            QStringLiteral("update TST_CONTATO set NOME = 'Ana', STATUS = 0, VALOR = 10.50, "
+                           "OBS = 'nota', FOTO = x'0102', ALTERADO = '2024-05-06 "
+                           "10:11:12.3456', APELIDO = null where ID = 1"));
+        if (*caso.Antes)
+            FObservador->Executar(QString::fromLatin1(caso.Antes));
+        auto a = NovoPosto();
+        auto b = NovoPosto();
+        a->Editar([&](TCad_TesteContato &c) { c.Campo(coluna)->SetAsVariant(caso.Novo); });
+        b->Editar([&](TCad_TesteContato &c) {
+            c.Campo(coluna)->SetAsVariant(caso.Novo);
+            c.Campo(QStringLiteral("GRAVADO_POR"))->SetAsInteger(2);
+        });
+        const Variant escrito = b->Contato->Campo(coluna)->AsVariant();
+
+        ASSERT_EQ(a->Salvar(), QString());
+        EXPECT_EQ(b->Salvar(), QString());
+
+        EXPECT_TRUE(Valor(coluna) == escrito);
+        EXPECT_EQ(Valor(QStringLiteral("GRAVADO_POR")).AsInteger(), 2);
+    }
+}
+
+// The user who saved last is stamped by every save: a different stamp from the other
+// workstation is no conflict, while a real column edited by both still is.
+TEST_F(EdicaoConcorrente, AStampColumnIsNeverAConflictButARealColumnStillIs)
+{
+    const struct {
+        const char *Caso;
+        const char *ColunaDeB;
+        Variant DeB;
+        bool Recusado;
+    } casos[] = {
+        { "another column", "STATUS", Variant(4), false },
+        { "the same column, the same value", "NOME", Variant("Ana A"), false },
+        { "the same column, another value", "NOME", Variant("Ana B"), true },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        FObservador->Executar(QStringLiteral(
+            "update TST_CONTATO set NOME = 'Ana', STATUS = 0, GRAVADO_POR = null where ID = 1"));
+        auto a = NovoPosto();
+        auto b = NovoPosto();
+        a->Editar([](TCad_TesteContato &c) {
+            c.Campo(QStringLiteral("NOME"))->SetAsString(QStringLiteral("Ana A"));
+            c.Campo(QStringLiteral("GRAVADO_POR"))->SetAsInteger(1);
+        });
+        const QString colunaDeB = QString::fromLatin1(caso.ColunaDeB);
+        b->Editar([&](TCad_TesteContato &c) {
+            c.Campo(colunaDeB)->SetAsVariant(caso.DeB);
+            c.Campo(QStringLiteral("GRAVADO_POR"))->SetAsInteger(2);
+        });
+
+        ASSERT_EQ(a->Salvar(), QString());
+        EXPECT_EQ(b->Salvar(), caso.Recusado ? Recusa : QString());
+
+        EXPECT_EQ(Valor(QStringLiteral("NOME")).AsString(), QStringLiteral("Ana A"));
+        if (!caso.Recusado)
+            EXPECT_TRUE(Valor(colunaDeB) == caso.DeB);
+        EXPECT_EQ(Valor(QStringLiteral("GRAVADO_POR")).AsInteger(), caso.Recusado ? 1 : 2);
+    }
+}
+
+// Without a key the condition must tell the rows apart: a loaded value or the new one would
+// also match a sibling row holding a mix of both, so only the loaded values count there.
+TEST_F(EdicaoConcorrente, WithoutAKeyOnlyTheLoadedRowIsWritten)
+{
+    for (const char *comando :
+        { "create table TST_NOTA (AUTOR varchar(10), NIVEL integer, TEXTO varchar(10))",
+            "insert into TST_NOTA values ('Ana', 1, 'x')", "insert into TST_NOTA values ('Ana', 1, 'z')" })
+        FObservador->Executar(QString::fromLatin1(comando));
+    auto a = NovoPosto();
+    std::unique_ptr<TCad_TesteNota> notas(TBaseSistema::Create<TCad_TesteNota>(nullptr, &a->Db));
+    TAbsDtSet &dtSet = *notas->DtSet();
+    dtSet.LoadOfDB({ Variant("Ana") });
+    ASSERT_TRUE(dtSet.Locate(QStringLiteral("TEXTO"), Variant("x")));
+    dtSet.Edit();
+    dtSet.FieldByName(QStringLiteral("NIVEL")).SetAsInteger(2);
+    dtSet.FieldByName(QStringLiteral("TEXTO")).SetAsString(QStringLiteral("z"));
+    dtSet.Post();
+    dtSet.SendToDB();
+    EXPECT_EQ(FObservador
+                  ->Valor(QStringLiteral("select list(NIVEL || TEXTO, ',') from (select NIVEL, TEXTO from "
+                                         "TST_NOTA order by NIVEL)"))
+                  .AsString(),
+        QStringLiteral("1z,2z"));
 }
 
 TEST_F(EdicaoConcorrente, NothingOfARefusedSaveIsWrittenAndItsRowsComeBack)

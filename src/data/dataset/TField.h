@@ -31,6 +31,10 @@ public:
     void SetRequired(bool pRequired) { FRequired = pRequired; }
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool pReadOnly) { FReadOnly = pReadOnly; }
+    // A column the record stamps on every save (the last user who saved): the last save wins,
+    // so an optimistic update writes it without comparing its loaded value.
+    bool SemConflito() const { return FSemConflito; }
+    void SetSemConflito(bool pSemConflito) { FSemConflito = pSemConflito; }
     bool Visible() const { return FVisible; }
     void SetVisible(bool pVisible); // grids show visible fields only
     QString DisplayLabel() const { return FDisplayLabel.isEmpty() ? FFieldName : FDisplayLabel; }
@@ -99,6 +103,7 @@ private:
     int FPrecision;
     bool FRequired;
     bool FReadOnly;
+    bool FSemConflito = false;
     bool FVisible = true;
     TAlignment FAlignment;
     QString FDisplayLabel;
