@@ -8,6 +8,8 @@
 #include "data/TBaseDadosPadrao.h"
 #include "lookup/TFiltroPadrao.h"
 #include "lookup/TfCns_Generica.h"
+#include "lookup/TfCns_GenericaTouch.h"
+#include "lookup/TfCns_GenericaTouchFMX.h"
 
 #include <QCoreApplication>
 
@@ -240,18 +242,27 @@ TConsultaDialogoDados TConsultaGenerica::DadosDoDialogo() const
     return dados;
 }
 
-// Every flavour opens the classic dialog until the touch dialogs exist; the touch ones are
-// built without the paged query.
+// The touch flavours are built without the paged query; only the classic dialog takes the
+// default filter.
 std::unique_ptr<IConsultaGenericaDialogo> TConsultaGenerica::CriarDialogo(
     TConsultaSabor pSabor, TAbsDataBase *pBanco) const
 {
-    const bool classica = pSabor == TConsultaSabor::Classica;
-    auto dialogo = std::make_unique<TfCns_Generica>(
-        nullptr, classica && Paginada, classica ? PaginadaOnFiltroDinamico : TAbsDataSetFiltroDinamico());
+    std::unique_ptr<IConsultaGenericaDialogo> dialogo;
+    switch (pSabor) {
+    case TConsultaSabor::TouchFMX:
+        dialogo = std::make_unique<TfCns_GenericaTouchFMX>();
+        break;
+    case TConsultaSabor::Touch:
+        dialogo = std::make_unique<TfCns_GenericaTouch>();
+        break;
+    case TConsultaSabor::Classica:
+        dialogo = std::make_unique<TfCns_Generica>(nullptr, Paginada, PaginadaOnFiltroDinamico);
+        break;
+    }
     dialogo->Configurar(DadosDoDialogo());
     dialogo->SetAfterOpen(ManipuladorAfterOpen());
     dialogo->SetBancoDados(pBanco);
-    if (classica)
+    if (pSabor == TConsultaSabor::Classica)
         dialogo->SetFiltroPadrao(FiltroPadrao);
     return dialogo;
 }
