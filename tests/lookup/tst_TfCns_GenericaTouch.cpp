@@ -3,6 +3,9 @@
 
 #include "access/TOtr_Consulta.h"
 #include "core/TDadosGerais.h"
+#include "data/TAbsDataBase.h"
+#include "data/TAbsSQL.h"
+#include "data/TAbsTransaction.h"
 #include "lookup/TCnsGenericaFMXAdapter.h"
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/TfCns_GenericaTouch.h"
@@ -298,6 +301,57 @@ TEST_P(DialogosTouch, TheMemoryIsWrittenOnlyAfterASearchWithRows)
     EXPECT_EQ(Lembrado(consulta, chaveIndice), u"1"_s);
     EXPECT_EQ(Lembrado(consulta, TOtr_Consulta::ChaveTipoFiltro(u"DESCRICAO"_s)), u"0"_s);
     EXPECT_EQ(Lembrado(consulta, u"DESCRICAO"_s), kAusente) << "a plain text value is not written here";
+    EXPECT_EQ(FRespostas.Inesperados, 0);
+}
+
+// The stock lookups fill the work table in their before-block from the stock condition and
+// list it; each search starts from an empty table, and another session's rows stay.
+TEST_P(DialogosTouch, TheStockBlockGetsItsConditionQuotedAfterTheWorkTableWasEmptied)
+{
+    TAbsDataBase outra { nullptr };
+    ASSERT_TRUE(ConectarTeste(outra, FCaminho));
+    std::unique_ptr<TAbsTransaction> transacaoOutra(outra.GetNewAbsTransaction());
+    transacaoOutra->StartTransaction();
+    outra.ExecuteSQL(transacaoOutra.get(), u"insert into ESTOQUE_TEMP (ID_PRODUTO, FILTRO) values (99, 'OUTRA')"_s, {});
+
+    TConsultaGenerica consulta;
+    consulta.vDefinicao.FormCaption = u"Estoque"_s;
+    consulta.vDefinicao.SQLSelect = u"/*<executar_antes> insert into ESTOQUE_TEMP (ID_PRODUTO, FILTRO) "
+                                    u"values (1, #OUTROS_FILTROS) </executar_antes>*/ "
+                                    u"select ID_PRODUTO, FILTRO from ESTOQUE_TEMP"_s;
+    consulta.vDefinicao.FieldResult = u"ID_PRODUTO"_s;
+    consulta.AddColuna(u"Produto"_s, u"ID_PRODUTO"_s, 60);
+    consulta.AddColuna(u"Filtro"_s, u"FILTRO"_s, 400);
+    consulta.AddFiltro(u"Descrição"_s, u"DESCRICAO"_s, u"'PRODUTO D''AGUA'"_s, TFiltroTipo::TpFltr_Texto,
+        QString(), u"P.DESCRICAO%s"_s);
+    QList<QStringList> vistos;
+    const auto filtros = [&vistos](QWidget &pJanela) {
+        TDataSet *dados = dynamic_cast<IConsultaGenericaDialogo &>(pJanela).GetConsultaDataSet();
+        QStringList linhas;
+        for (dados->First(); !dados->Eof(); dados->Next())
+            linhas << dados->FieldByName(u"ID_PRODUTO"_s).AsString() + u'|' + dados->FieldByName(u"FILTRO"_s).AsString();
+        vistos << linhas;
+    };
+    Responder([&](QWidget &pJanela) {
+        FUsuario->Pesquisar(pJanela, 0, QString());
+        filtros(pJanela);
+        FUsuario->Pesquisar(pJanela, 0, u"D'AGUA"_s);
+        filtros(pJanela);
+        FUsuario->Fechar(pJanela);
+    });
+    EXPECT_TRUE(Executar(consulta).IsEmpty());
+    ASSERT_EQ(vistos.size(), 2);
+    EXPECT_EQ(vistos[0], (QStringList { u"1|1=1"_s }));
+    EXPECT_EQ(vistos[1], (QStringList { u"1|1=1 and upper (P.DESCRICAO) like '%D''AGUA%'"_s }));
+
+    std::unique_ptr<TAbsSQL> contagem(transacaoOutra->GetNewAbsSQL());
+    contagem->SQL().SetText(u"select count(*) N, max(ID_PRODUTO) ID from ESTOQUE_TEMP"_s);
+    contagem->ExecQuery();
+    EXPECT_EQ(contagem->FieldByName(u"N"_s).AsInteger(), 1);
+    EXPECT_EQ(contagem->FieldByName(u"ID"_s).AsInteger(), 99);
+    contagem->Close();
+    transacaoOutra->Rollback();
+    outra.Desconectar(true);
     EXPECT_EQ(FRespostas.Inesperados, 0);
 }
 
