@@ -134,7 +134,8 @@ Qt::Alignment TCnsGenericaFMXLinhas::Alinhamento(int pColuna) const
     return pColuna >= 0 && pColuna < FAlinhamentos.size() ? FAlinhamentos[pColuna] : Qt::AlignLeft;
 }
 
-void TCnsGenericaFMXLinhas::Substituir(QList<QStringList> pLinhas, QList<Qt::Alignment> pAlinhamentos, int pColunas)
+void TCnsGenericaFMXLinhas::Substituir(
+    QList<QStringList> pLinhas, QList<Qt::Alignment> pAlinhamentos, int pColunas)
 {
     beginResetModel();
     FLinhas = std::move(pLinhas);

@@ -25,7 +25,8 @@ TConsultaMemoria::TConsultaMemoria(const TConsultaDef &pDefinicao)
 int TConsultaMemoria::Inteiro(const QString &pSecao, const QString &pChave, int pPadrao)
 {
     bool numero = false;
-    const int valor = TOtr_Consulta::GetIniStr(pSecao, pChave, QString::number(pPadrao)).trimmed().toInt(&numero);
+    const int valor
+        = TOtr_Consulta::GetIniStr(pSecao, pChave, QString::number(pPadrao)).trimmed().toInt(&numero);
     return numero ? valor : pPadrao;
 }
 
@@ -76,7 +77,8 @@ void TConsultaMemoria::Salvar(int pIndice, const TConsultaFiltro *pFiltro, const
 QString TConsultaBuscaTouch::Preparar(IConsultaGenerica &pConsulta, const TConsultaDef &pDefinicao,
     const TCondicaoConsulta &pCondicao, const TRegrasCondicao &pRegras)
 {
-    IConsultaGenerica::TSelectSeparado separado = IConsultaGenerica::SepararExecutarAntes(pDefinicao.SQLSelect);
+    IConsultaGenerica::TSelectSeparado separado
+        = IConsultaGenerica::SepararExecutarAntes(pDefinicao.SQLSelect);
     if (!separado.ExecutarAntes.isEmpty()) {
         TAbsTransaction *transacao = pConsulta.ConsultaTransaction();
         transacao->AbsDataBase()->ExecuteSQL(transacao, kLimparEstoque, {});

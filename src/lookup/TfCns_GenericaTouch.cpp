@@ -123,14 +123,16 @@ void TfCns_GenericaTouch::CriarBarraFiltro()
         data->setMaxLength(10);
         data->SetTag(kTagSemSetup);
     }
-    for (TPNEdit *campo : std::initializer_list<TPNEdit *> { NumEd_IntValorCampo, MskEd_DtIni, MskEd_DtFim, MskEd_FiltroComMascara })
+    for (TPNEdit *campo : std::initializer_list<TPNEdit *> {
+             NumEd_IntValorCampo, MskEd_DtIni, MskEd_DtFim, MskEd_FiltroComMascara })
         campo->OnKeyPress = [this](QObject *, QChar &Key) { Ed_TextValorCampoKeyPress(Key); };
     Btn_Pesquisar = Criar<TPNButton>(u"Btn_Pesquisar"_s, Panel);
     Btn_Pesquisar->setText(u"Pesquisar"_s);
     Btn_Pesquisar->setFont(FonteTouch());
     Btn_Pesquisar->setGeometry(kLarguraDesenho - 120, 8, 112, 97);
     Btn_Pesquisar->setFocusPolicy(Qt::NoFocus);
-    connect(Btn_Pesquisar, &QPushButton::clicked, this, [this] { MostrarFalha([this] { ExecutarConsulta(); }); });
+    connect(
+        Btn_Pesquisar, &QPushButton::clicked, this, [this] { MostrarFalha([this] { ExecutarConsulta(); }); });
     connect(CmbBox_FiltrarPor, &QComboBox::activated, this,
         [this] { MostrarFalha([this] { CmbBox_FiltrarPorChange(); }); });
     connect(CmbBox_TextTipo, &QComboBox::activated, this,
@@ -155,7 +157,8 @@ void TfCns_GenericaTouch::FormCreate()
     FConsulAutomatica = false;
     new TMudaCor(this, true);
     FLayoutConsulta = new TLyt_ConsultaGenericaTouch(this);
-    FLayoutConsulta->SetOnItemClick([this](QObject *Sender) { MostrarFalha([this, Sender] { PnGridClick(Sender); }); });
+    FLayoutConsulta->SetOnItemClick(
+        [this](QObject *Sender) { MostrarFalha([this, Sender] { PnGridClick(Sender); }); });
     OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
         FormKeyDown(Sender, Key, Shift);
     };
@@ -196,7 +199,8 @@ void TfCns_GenericaTouch::SetLayout()
     for (const TConsultaFiltro &filtro : std::as_const(FDados.Filtros))
         CmbBox_FiltrarPor->addItem(filtro.Descricao);
     if (!FDados.Filtros.isEmpty())
-        CmbBox_FiltrarPor->setCurrentIndex(TConsultaMemoria(FDados.Definicao).IndiceFiltro(int(FDados.Filtros.size())));
+        CmbBox_FiltrarPor->setCurrentIndex(
+            TConsultaMemoria(FDados.Definicao).IndiceFiltro(int(FDados.Filtros.size())));
     CmbBox_FiltrarPorChange();
     SetCaption(u" "_s + FDados.Definicao.FormCaption);
     TPN_Interface::SetupInterface(this);
@@ -219,7 +223,8 @@ void TfCns_GenericaTouch::CriarGrid()
     grid->SetPanelHeight(0);
     grid->SetPanelWidth(kLarguraCartao);
     grid->SetPanelAlign(TAlign::alNone);
-    grid->IncrementoObjeto = [this](QWidget *pControl, TDataSet *pDtSet) { FLayoutConsulta->PanelCreate(pControl, pDtSet); };
+    grid->IncrementoObjeto
+        = [this](QWidget *pControl, TDataSet *pDtSet) { FLayoutConsulta->PanelCreate(pControl, pDtSet); };
     grid->IncrementoDados = [this](QWidget *pControl, TDataSet *pDtSet, const QString &pTagField) {
         FLayoutConsulta->PanelSet(pControl, pDtSet, pTagField);
     };
@@ -291,8 +296,10 @@ void TfCns_GenericaTouch::OrganizarFiltros(TFiltroTipo pTipo)
     CmbBox_TextTipo->setVisible(De(pTipo, { TpFltr_Texto, TpFltr_Dictionary }));
     Ed_TextValorCampo->setVisible(De(pTipo, { TpFltr_Texto, TpFltr_TextoComposto }));
     NumEd_IntValorCampo->setVisible(De(pTipo, { TpFltr_Inteiro, TpFltr_Numero }));
-    Lbl_ValorCampo->setVisible(De(pTipo, { TpFltr_Texto, TpFltr_Inteiro, TpFltr_Numero, TpFltr_TextoComposto }));
-    for (QWidget *data : std::initializer_list<QWidget *> { Lbl_DtInicial, Lbl_DtFinal, MskEd_DtIni, MskEd_DtFim })
+    Lbl_ValorCampo->setVisible(
+        De(pTipo, { TpFltr_Texto, TpFltr_Inteiro, TpFltr_Numero, TpFltr_TextoComposto }));
+    for (QWidget *data :
+        std::initializer_list<QWidget *> { Lbl_DtInicial, Lbl_DtFinal, MskEd_DtIni, MskEd_DtFim })
         data->setVisible(pTipo == TpFltr_DataPeriodo);
     MskEd_FiltroComMascara->setVisible(pTipo == TpFltr_ComMascara);
     Lbl_TextTipoFiltro->setText(pTipo == TpFltr_Dictionary ? u"Opções:"_s : u"Tipo de Filtro:"_s);
@@ -374,8 +381,8 @@ void TfCns_GenericaTouch::CmbBox_TextTipoChange()
     if (!filtro || filtro->TipoFiltro != TpFltr_Dictionary)
         return;
     const QWidget *foco = focusWidget();
-    for (const QWidget *editor : std::initializer_list<const QWidget *> { Ed_TextValorCampo, NumEd_IntValorCampo,
-             MskEd_DtFim, MskEd_FiltroComMascara, CmbBox_TextTipo, CmbBox_FiltrarPor })
+    for (const QWidget *editor : std::initializer_list<const QWidget *> { Ed_TextValorCampo,
+             NumEd_IntValorCampo, MskEd_DtFim, MskEd_FiltroComMascara, CmbBox_TextTipo, CmbBox_FiltrarPor })
         if (foco && foco == editor) {
             ExecutarConsulta();
             return;

@@ -8,7 +8,6 @@
 #include "lookup/TConsultaCondicao.h"
 #include "ui/vcl/dialogs/TModal.h"
 
-
 class IConsultaGenerica;
 class TBasePesquisaCursor;
 class TGridDinamicoDataSet;

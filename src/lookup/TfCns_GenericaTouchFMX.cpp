@@ -227,7 +227,8 @@ void TfCns_GenericaTouchFMX::CriarFiltros()
     linha->addWidget(Par(Vw_Filtros, TxtVw_DtFinal, Ed_DtFim));
     linha->addStretch();
 
-    CmbBox_FiltrarPor->OnTextChanged = [this](QObject *) { MostrarFalha([this] { CmbBox_FiltrarPorChange(); }); };
+    CmbBox_FiltrarPor->OnTextChanged
+        = [this](QObject *) { MostrarFalha([this] { CmbBox_FiltrarPorChange(); }); };
     CmbBox_TextTipo->OnTextChanged = [this](QObject *) { MostrarFalha([this] { CmbBox_TextTipoChange(); }); };
     for (TFmxEdit *data : { Ed_DtIni, Ed_DtFim })
         data->OnExit = [this, data](QObject *) { EditDateExit(data); };
@@ -256,7 +257,8 @@ void TfCns_GenericaTouchFMX::CriarRodape()
         botoes->addWidget(botao);
     }
     connect(Btn_Fechar, &QPushButton::clicked, this, [this] { FecharAnimado(mrCancel); });
-    connect(Btn_Pesquisar, &QPushButton::clicked, this, [this] { MostrarFalha([this] { ExecutarConsulta(); }); });
+    connect(
+        Btn_Pesquisar, &QPushButton::clicked, this, [this] { MostrarFalha([this] { ExecutarConsulta(); }); });
 }
 
 void TfCns_GenericaTouchFMX::FormCreate()
@@ -318,7 +320,8 @@ void TfCns_GenericaTouchFMX::SetLayout()
     for (int i = 0; i < FDados.Filtros.size(); ++i)
         CmbBox_FiltrarPor->Add({ i, FDados.Filtros[i].Descricao });
     if (!FDados.Filtros.isEmpty())
-        CmbBox_FiltrarPor->SetItemIndex(TConsultaMemoria(FDados.Definicao).IndiceFiltro(int(FDados.Filtros.size())));
+        CmbBox_FiltrarPor->SetItemIndex(
+            TConsultaMemoria(FDados.Definicao).IndiceFiltro(int(FDados.Filtros.size())));
     FLoadingCombos = false;
     if (!FDados.Filtros.isEmpty())
         CmbBox_FiltrarPorChange();
@@ -579,8 +582,8 @@ void TfCns_GenericaTouchFMX::EditNumberChangeTracking()
     if (FAjustandoNumero)
         return;
     const TConsultaFiltro *filtro = FiltroSelecionado();
-    const QString numero
-        = TConsultaCondicao::TextoNumerico(Ed_NumValorCampo->text(), filtro ? filtro->TipoFiltro : TpFltr_Inteiro);
+    const QString numero = TConsultaCondicao::TextoNumerico(
+        Ed_NumValorCampo->text(), filtro ? filtro->TipoFiltro : TpFltr_Inteiro);
     if (numero == Ed_NumValorCampo->text())
         return;
     FAjustandoNumero = true;

@@ -25,11 +25,12 @@ protected:
     {
         FCaminho = TestSupport::TestDatabase::NewDatabase();
         TObservador observador(FCaminho);
-        for (const QString &sql : {
-                 u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (1, 'A VISTA', 0, 0, 0)"_s,
-                 u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (2, 'DIA 10', 0, 0, 1)"_s,
-                 u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (3, 'INATIVO', 1, 0, 0)"_s,
-             })
+        for (const QString &sql :
+            {
+                u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (1, 'A VISTA', 0, 0, 0)"_s,
+                u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (2, 'DIA 10', 0, 0, 1)"_s,
+                u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (3, 'INATIVO', 1, 0, 0)"_s,
+            })
             observador.Executar(sql);
         ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
         FConsulta = TBasePesquisaCursor::Create<TCns_ConsultaGenerica>(&FDono);

@@ -162,11 +162,12 @@ protected:
     {
         FCaminho = TestSupport::TestDatabase::NewDatabase();
         TObservador observador(FCaminho);
-        for (const QString &sql : {
-                 u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (1, 'A VISTA', 0, 0, 0)"_s,
-                 u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (2, 'DIA 10', 0, 0, 1)"_s,
-                 u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (3, 'DIA 20', 0, 0, 1)"_s,
-             })
+        for (const QString &sql :
+            {
+                u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (1, 'A VISTA', 0, 0, 0)"_s,
+                u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (2, 'DIA 10', 0, 0, 1)"_s,
+                u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (3, 'DIA 20', 0, 0, 1)"_s,
+            })
             observador.Executar(sql);
         ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
         TConsultaGenerica::INICIALIZAR();
@@ -225,8 +226,8 @@ protected:
     static QString Lembrado(const TConsultaGenerica &pConsulta, const QString &pChave)
     {
         return TOtr_Consulta::GetIniStr(
-            TOtr_Consulta::SecaoConsulta(pConsulta.vDefinicao.SQLSelect, pConsulta.vDefinicao.FormCaption), pChave,
-            kAusente);
+            TOtr_Consulta::SecaoConsulta(pConsulta.vDefinicao.SQLSelect, pConsulta.vDefinicao.FormCaption),
+            pChave, kAusente);
     }
 
     QString FCaminho;
@@ -252,8 +253,9 @@ TEST_P(DialogosTouch, ALookupWithoutFiltersListsAtOnceAndATapReturnsTheRowsKey)
     EXPECT_EQ(linhas, (QStringList { u"1"_s, u"2"_s, u"3"_s }));
     EXPECT_FALSE(filtros);
     EXPECT_FALSE(teclado);
-    EXPECT_EQ(Lembrado(consulta, TOtr_Consulta::ChaveIndiceFiltro(TOtr_Consulta::ChaveConsulta(
-                                     consulta.vDefinicao.SQLSelect, consulta.vDefinicao.FormCaption))),
+    EXPECT_EQ(Lembrado(consulta,
+                  TOtr_Consulta::ChaveIndiceFiltro(TOtr_Consulta::ChaveConsulta(
+                      consulta.vDefinicao.SQLSelect, consulta.vDefinicao.FormCaption))),
         kAusente)
         << "a lookup without filters remembers nothing";
     EXPECT_EQ(FRespostas.Inesperados, 0);
@@ -312,7 +314,8 @@ TEST_P(DialogosTouch, TheStockBlockGetsItsConditionQuotedAfterTheWorkTableWasEmp
     ASSERT_TRUE(ConectarTeste(outra, FCaminho));
     std::unique_ptr<TAbsTransaction> transacaoOutra(outra.GetNewAbsTransaction());
     transacaoOutra->StartTransaction();
-    outra.ExecuteSQL(transacaoOutra.get(), u"insert into ESTOQUE_TEMP (ID_PRODUTO, FILTRO) values (99, 'OUTRA')"_s, {});
+    outra.ExecuteSQL(
+        transacaoOutra.get(), u"insert into ESTOQUE_TEMP (ID_PRODUTO, FILTRO) values (99, 'OUTRA')"_s, {});
 
     TConsultaGenerica consulta;
     consulta.vDefinicao.FormCaption = u"Estoque"_s;
@@ -329,7 +332,8 @@ TEST_P(DialogosTouch, TheStockBlockGetsItsConditionQuotedAfterTheWorkTableWasEmp
         TDataSet *dados = dynamic_cast<IConsultaGenericaDialogo &>(pJanela).GetConsultaDataSet();
         QStringList linhas;
         for (dados->First(); !dados->Eof(); dados->Next())
-            linhas << dados->FieldByName(u"ID_PRODUTO"_s).AsString() + u'|' + dados->FieldByName(u"FILTRO"_s).AsString();
+            linhas << dados->FieldByName(u"ID_PRODUTO"_s).AsString() + u'|'
+                    + dados->FieldByName(u"FILTRO"_s).AsString();
         vistos << linhas;
     };
     Responder([&](QWidget &pJanela) {
@@ -356,7 +360,8 @@ TEST_P(DialogosTouch, TheStockBlockGetsItsConditionQuotedAfterTheWorkTableWasEmp
 }
 
 INSTANTIATE_TEST_SUITE_P(Sabores, DialogosTouch,
-    ::testing::Values(TSabor { "Touch", TConsultaSabor::Touch }, TSabor { "Lista", TConsultaSabor::TouchFMX }),
+    ::testing::Values(
+        TSabor { "Touch", TConsultaSabor::Touch }, TSabor { "Lista", TConsultaSabor::TouchFMX }),
     [](const ::testing::TestParamInfo<TSabor> &pInfo) { return std::string(pInfo.param.Nome); });
 
 TEST(SaborDaConsulta, TheTouchListFlagWinsOverTheTouchFlag)

@@ -33,7 +33,8 @@ protected:
         FDados.FieldByName(u"VALOR"_s).SetAsFloat(1234.5);
         FDados.FieldByName(u"DATA"_s).SetAsDateTime(Rtl::EncodeDate(2024, 3, 9));
         FDados.FieldByName(u"HORA"_s).SetAsDateTime(Rtl::EncodeTime(8, 5, 7, 0));
-        FDados.FieldByName(u"MOMENTO"_s).SetAsDateTime(Rtl::EncodeDate(2024, 3, 9) + Rtl::EncodeTime(8, 5, 7, 0));
+        FDados.FieldByName(u"MOMENTO"_s)
+            .SetAsDateTime(Rtl::EncodeDate(2024, 3, 9) + Rtl::EncodeTime(8, 5, 7, 0));
         FDados.Post();
         FDados.Append();
         FDados.FieldByName(u"ATIVO"_s).SetAsBoolean(false);
@@ -55,25 +56,20 @@ TEST_F(FormatarCampo, EachKindHasItsTextAndNullDatesAndTimesAreEmpty)
         QString Texto;
     };
     for (const TCaso &caso : std::initializer_list<TCaso> {
-             { 1, "NOME", ftString, u"Caixa"_s },
-             { 1, "QTD", ftInteger, u"1234"_s },
+             { 1, "NOME", ftString, u"Caixa"_s }, { 1, "QTD", ftInteger, u"1234"_s },
              { 1, "QTD", ftFloat, u"1.234,00"_s }, // the kind asked for, not the field's
-             { 1, "ATIVO", ftBoolean, u"Sim"_s },
-             { 2, "ATIVO", ftBoolean, u"Não"_s },
-             { 1, "VALOR", ftFloat, u"1.234,50"_s },
-             { 1, "VALOR", ftCurrency, u"1.234,50"_s },
-             { 2, "VALOR", ftFloat, u"0,00"_s },
-             { 1, "DATA", ftDate, u"09/03/2024"_s },
+             { 1, "ATIVO", ftBoolean, u"Sim"_s }, { 2, "ATIVO", ftBoolean, u"Não"_s },
+             { 1, "VALOR", ftFloat, u"1.234,50"_s }, { 1, "VALOR", ftCurrency, u"1.234,50"_s },
+             { 2, "VALOR", ftFloat, u"0,00"_s }, { 1, "DATA", ftDate, u"09/03/2024"_s },
              { 2, "DATA", ftDate, QString() }, // zero
              { 2, "MOMENTO", ftDate, QString() }, // null
-             { 1, "HORA", ftTime, u"08:05:07"_s },
-             { 2, "HORA", ftTime, QString() },
-             { 1, "MOMENTO", ftDateTime, u"09/03/2024 08:05:07"_s },
-             { 2, "MOMENTO", ftTimeStamp, QString() },
+             { 1, "HORA", ftTime, u"08:05:07"_s }, { 2, "HORA", ftTime, QString() },
+             { 1, "MOMENTO", ftDateTime, u"09/03/2024 08:05:07"_s }, { 2, "MOMENTO", ftTimeStamp, QString() },
              { 1, "NOME", ftBlob, u"  Caixa  "_s }, // any other kind: the field's text
          }) {
         FDados.SetRecNo(caso.Registro);
-        EXPECT_EQ(T_GridLayoutDinamico::FormatarCampo(&FDados.FieldByName(QString::fromLatin1(caso.Campo)), caso.Tipo),
+        EXPECT_EQ(T_GridLayoutDinamico::FormatarCampo(
+                      &FDados.FieldByName(QString::fromLatin1(caso.Campo)), caso.Tipo),
             caso.Texto)
             << caso.Registro << " " << caso.Campo;
     }
