@@ -54,13 +54,7 @@ TfCns_GenericaTouch::TfCns_GenericaTouch(
     SetBorderStyle(TFormBorderStyle::bsNone);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     SetKeyPreview(true);
-    if (pPaginada) {
-        auto *paginada = TBasePesquisaCursor::Create<TCns_ConsultaGenericaPaginada>(this);
-        paginada->SetOnFiltroDinamico(pPaginadaOnFiltroDinamico);
-        FCnsConsulta = paginada;
-    } else {
-        FCnsConsulta = TBasePesquisaCursor::Create<TCns_ConsultaGenerica>(this);
-    }
+    FCnsConsulta = CriarConsultaGenerica(this, pPaginada, pPaginadaOnFiltroDinamico);
     FCnsConsultaInterface = dynamic_cast<IConsultaGenerica *>(FCnsConsulta);
     if (!FCnsConsultaInterface)
         throw TExceptionValidacao(u"Criação invalida!"_s);

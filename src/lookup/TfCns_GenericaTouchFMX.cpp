@@ -92,13 +92,7 @@ TfCns_GenericaTouchFMX::TfCns_GenericaTouchFMX(
     Loaded();
     FormCreate();
 
-    if (pPaginada) {
-        auto *paginada = TBasePesquisaCursor::Create<TCns_ConsultaGenericaPaginada>(this);
-        paginada->SetOnFiltroDinamico(pPaginadaOnFiltroDinamico);
-        FCnsConsulta = paginada;
-    } else {
-        FCnsConsulta = TBasePesquisaCursor::Create<TCns_ConsultaGenerica>(this);
-    }
+    FCnsConsulta = CriarConsultaGenerica(this, pPaginada, pPaginadaOnFiltroDinamico);
     FCnsConsultaInterface = dynamic_cast<IConsultaGenerica *>(FCnsConsulta);
     if (!FCnsConsultaInterface)
         throw TExceptionValidacao(u"Criação invalida!"_s);

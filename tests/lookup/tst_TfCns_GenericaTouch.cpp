@@ -284,7 +284,8 @@ TEST_P(DialogosTouch, FecharAndTwoQuickEscapesEachGiveOneCancel)
 TEST_P(DialogosTouch, TheMemoryIsWrittenOnlyAfterASearchWithRows)
 {
     TConsultaGenerica consulta;
-    Definir(consulta, u"Prazos com filtro"_s, true);
+    // Every flavour remembers in the same section of a lookup: each run has a title of its own.
+    Definir(consulta, u"Prazos com filtro "_s + QString::fromLatin1(GetParam().Nome), true);
     const QString chaveIndice = TOtr_Consulta::ChaveIndiceFiltro(
         TOtr_Consulta::ChaveConsulta(consulta.vDefinicao.SQLSelect, consulta.vDefinicao.FormCaption));
     QString depoisDoVazio;
