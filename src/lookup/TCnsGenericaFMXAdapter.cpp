@@ -308,9 +308,7 @@ QWidget *TCnsGenericaFMXAdapter::GetView(int AIndex, QWidget *AConvertView, QWid
     auto *view = qobject_cast<TCnsGenericaFMXItemView *>(AConvertView);
     if (!view) {
         view = new TCnsGenericaFMXItemView(AParent);
-        view->setObjectName(QString());
         view->setFixedWidth(AParent ? AParent->width() : view->width());
-        view->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         view->SetTag(1);
         view->SetBackgroundKind(TBrushKind::Solid);
         view->SetBackgroundColor(0xFFFFFFFF);
