@@ -61,3 +61,15 @@ void TCns_ConsultaGenericaPaginada::ExecutarBlocoAntes(const QString &)
 {
     ExecutarBlocoProprio(*FTransaction);
 }
+
+// ----------------------------------------------------------------------------------------------
+
+TBasePesquisaCursor *CriarConsultaGenerica(
+    QObject *pDono, bool pPaginada, const TAbsDataSetFiltroDinamico &pOnFiltroDinamico)
+{
+    if (!pPaginada)
+        return TBasePesquisaCursor::Create<TCns_ConsultaGenerica>(pDono);
+    auto *paginada = TBasePesquisaCursor::Create<TCns_ConsultaGenericaPaginada>(pDono);
+    paginada->SetOnFiltroDinamico(pOnFiltroDinamico);
+    return paginada;
+}

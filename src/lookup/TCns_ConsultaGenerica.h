@@ -84,3 +84,8 @@ public:
 protected:
     void ExecutarBlocoAntes(const QString &pSQL) override;
 };
+
+// The query object of a lookup dialog, owned by pDono: the paged one (pages of 100, with
+// pOnFiltroDinamico dropping rows as they load) when pPaginada, else the one reading all rows.
+TBasePesquisaCursor *CriarConsultaGenerica(
+    QObject *pDono, bool pPaginada, const TAbsDataSetFiltroDinamico &pOnFiltroDinamico);

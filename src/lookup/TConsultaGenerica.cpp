@@ -8,6 +8,8 @@
 #include "data/TBaseDadosPadrao.h"
 #include "lookup/TFiltroPadrao.h"
 #include "lookup/TfCns_Generica.h"
+#include "lookup/TfCns_GenericaTouch.h"
+#include "lookup/TfCns_GenericaTouchFMX.h"
 
 #include <QCoreApplication>
 
@@ -107,14 +109,19 @@ TConsultaGenerica::TCacheDialogos &TConsultaGenerica::Cache(TConsultaSabor pSabo
     return FCacheGenerica;
 }
 
+TConsultaSabor TConsultaGenerica::SaborDoContexto(bool pSistemaTouch, bool pSistemaTouchNew)
+{
+    if (pSistemaTouchNew)
+        return TConsultaSabor::TouchFMX;
+    if (pSistemaTouch)
+        return TConsultaSabor::Touch;
+    return TConsultaSabor::Classica;
+}
+
 TConsultaSabor TConsultaGenerica::SaborAtual()
 {
     const TDadosGerais &dados = TDadosGerais::getInstance();
-    if (dados.SistemaTouchNew())
-        return TConsultaSabor::TouchFMX;
-    if (dados.SistemaTouch())
-        return TConsultaSabor::Touch;
-    return TConsultaSabor::Classica;
+    return SaborDoContexto(dados.SistemaTouch(), dados.SistemaTouchNew());
 }
 
 void TConsultaGenerica::AddColuna(const QString &pCaption, const QString &pField, int pWidth)
@@ -240,18 +247,27 @@ TConsultaDialogoDados TConsultaGenerica::DadosDoDialogo() const
     return dados;
 }
 
-// Every flavour opens the classic dialog until the touch dialogs exist; the touch ones are
-// built without the paged query.
+// The touch flavours are built without the paged query; only the classic dialog takes the
+// default filter.
 std::unique_ptr<IConsultaGenericaDialogo> TConsultaGenerica::CriarDialogo(
     TConsultaSabor pSabor, TAbsDataBase *pBanco) const
 {
-    const bool classica = pSabor == TConsultaSabor::Classica;
-    auto dialogo = std::make_unique<TfCns_Generica>(
-        nullptr, classica && Paginada, classica ? PaginadaOnFiltroDinamico : TAbsDataSetFiltroDinamico());
+    std::unique_ptr<IConsultaGenericaDialogo> dialogo;
+    switch (pSabor) {
+    case TConsultaSabor::TouchFMX:
+        dialogo = std::make_unique<TfCns_GenericaTouchFMX>();
+        break;
+    case TConsultaSabor::Touch:
+        dialogo = std::make_unique<TfCns_GenericaTouch>();
+        break;
+    case TConsultaSabor::Classica:
+        dialogo = std::make_unique<TfCns_Generica>(nullptr, Paginada, PaginadaOnFiltroDinamico);
+        break;
+    }
     dialogo->Configurar(DadosDoDialogo());
     dialogo->SetAfterOpen(ManipuladorAfterOpen());
     dialogo->SetBancoDados(pBanco);
-    if (classica)
+    if (pSabor == TConsultaSabor::Classica)
         dialogo->SetFiltroPadrao(FiltroPadrao);
     return dialogo;
 }
@@ -292,31 +308,35 @@ Variant TConsultaGenerica::Mostrar(
 
 Variant TConsultaGenerica::Execute(TAbsTransaction *pTrans)
 {
-    const TConsultaSabor sabor = SaborAtual();
+    return ExecuteSabor(SaborAtual(), pTrans);
+}
+
+Variant TConsultaGenerica::ExecuteSabor(TConsultaSabor pSabor, TAbsTransaction *pTrans)
+{
     TAbsDataBase *banco = pTrans && pTrans->AbsDataBase() ? pTrans->AbsDataBase() : TBaseDadosPadrao::BD();
     if (!vSetText.isEmpty() || !vGetText.isEmpty()) {
-        const std::unique_ptr<IConsultaGenericaDialogo> avulso = CriarDialogo(sabor, banco);
-        return Mostrar(*avulso, sabor, &IConsultaGenericaDialogo::SetLayout);
+        const std::unique_ptr<IConsultaGenericaDialogo> avulso = CriarDialogo(pSabor, banco);
+        return Mostrar(*avulso, pSabor, &IConsultaGenericaDialogo::SetLayout);
     }
 
-    TCacheDialogos &cache = Cache(sabor);
+    TCacheDialogos &cache = Cache(pSabor);
     const QString md5 = ObjectToMD5(this);
     if (IConsultaGenericaDialogo *guardado = cache.Registro.value(md5)) {
         guardado->SetAfterOpen(ManipuladorAfterOpen());
         guardado->SetBancoDados(banco);
-        if (sabor == TConsultaSabor::Classica)
+        if (pSabor == TConsultaSabor::Classica)
             guardado->SetFiltroPadrao(FiltroPadrao);
-        return Mostrar(*guardado, sabor,
-            ConsultarAoReabrir(sabor) ? &IConsultaGenericaDialogo::SetLayoutLazyLoad : nullptr);
+        return Mostrar(*guardado, pSabor,
+            ConsultarAoReabrir(pSabor) ? &IConsultaGenericaDialogo::SetLayoutLazyLoad : nullptr);
     }
 
     if (cache.Fila.size() >= kDialogosPorCache) {
         cache.Registro.remove(cache.Fila.front()->MD5);
         cache.Fila.pop_front();
     }
-    std::unique_ptr<IConsultaGenericaDialogo> novo = CriarDialogo(sabor, banco);
-    const Variant resultado = Mostrar(*novo, sabor, &IConsultaGenericaDialogo::SetLayout);
-    if (sabor != TConsultaSabor::Classica || LazyLoading) {
+    std::unique_ptr<IConsultaGenericaDialogo> novo = CriarDialogo(pSabor, banco);
+    const Variant resultado = Mostrar(*novo, pSabor, &IConsultaGenericaDialogo::SetLayout);
+    if (pSabor != TConsultaSabor::Classica || LazyLoading) {
         LiberarAoEncerrar();
         novo->MD5 = md5;
         cache.Registro.insert(md5, novo.get());

@@ -99,6 +99,11 @@ public:
     // connection of pTrans when one is given, else on the default connection. Errors of the
     // dialog reach the caller after the dialog's transaction is rolled back.
     Variant Execute(TAbsTransaction *pTrans = nullptr);
+    // Execute in the flavour given instead of the one the logged-in context chooses (the
+    // touch list flavour is only chosen in the point-of-sale program).
+    Variant ExecuteSabor(TConsultaSabor pSabor, TAbsTransaction *pTrans = nullptr);
+    // The flavour of the context's flags: the touch list one wins over the touch one.
+    static TConsultaSabor SaborDoContexto(bool pSistemaTouch, bool pSistemaTouchNew);
 
     // What an integer catalogue member returns for a result of Execute: 0 when nothing was
     // chosen or the key is null, else the key.

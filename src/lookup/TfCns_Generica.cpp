@@ -9,6 +9,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TDataSetModel.h"
 #include "lookup/TCns_ConsultaGenerica.h"
+#include "lookup/TConsultaMemoria.h"
 #include "lookup/TFiltroPadrao.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNTeclado.h"
@@ -42,9 +43,7 @@ const QStringList kMascarasMaiusculas = { u"!AA.AAA.AAA/AAAA-AA;1; "_s, u"!AA.AA
 // file never keeps a lookup from opening.
 int IndiceLembrado(const QString &pSecao, const QString &pChave)
 {
-    bool numero = false;
-    const int indice = TOtr_Consulta::GetIniStr(pSecao, pChave, u"0"_s).trimmed().toInt(&numero);
-    return numero ? indice : 0;
+    return TConsultaMemoria::Inteiro(pSecao, pChave, 0);
 }
 
 QSize TamanhoDaTela()
@@ -172,13 +171,7 @@ TfCns_Generica::TfCns_Generica(
     SetBorderStyle(TFormBorderStyle::bsNone);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     SetKeyPreview(true);
-    if (pPaginada) {
-        auto *paginada = TBasePesquisaCursor::Create<TCns_ConsultaGenericaPaginada>(this);
-        paginada->SetOnFiltroDinamico(pPaginadaOnFiltroDinamico);
-        FCnsConsulta = paginada;
-    } else {
-        FCnsConsulta = TBasePesquisaCursor::Create<TCns_ConsultaGenerica>(this);
-    }
+    FCnsConsulta = CriarConsultaGenerica(this, pPaginada, pPaginadaOnFiltroDinamico);
     FCnsConsultaInterface = dynamic_cast<IConsultaGenerica *>(FCnsConsulta);
     if (!FCnsConsultaInterface)
         throw TExceptionValidacao(u"Criação invalida!"_s);

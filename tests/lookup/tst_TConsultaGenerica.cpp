@@ -172,7 +172,8 @@ struct TMarcas {
         return [this](QWidget &pJanela) {
             JaVisto << pJanela.property("marca").toBool();
             pJanela.setProperty("marca", true);
-            TestConsulta::Confirmar(dynamic_cast<TfCns_Generica &>(pJanela), -1);
+            // Escape leaves every flavour's dialog.
+            QTest::keyClick(&pJanela, Qt::Key_Escape);
         };
     }
 };

@@ -1,7 +1,10 @@
 #include "ui/vcl/layout/T_GridLayoutDinamico.h"
 
+#include "core/Rtl_DateTime.h"
+#include "core/Rtl_Format.h"
 #include "core/TExceptions.h"
 #include "core/TTipoComum.h"
+#include "data/dataset/TField.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNForm.h"
 #include "ui/vcl/toolkit/TPN_InterfaceTema.h"
@@ -69,4 +72,47 @@ void T_GridLayoutDinamico::SetLabelValor(const QString &pNome, const QString &pT
     rotulo->setText(pTexto);
     if (auto *componente = dynamic_cast<TPNComponente *>(rotulo))
         componente->SetTag(pTag);
+}
+
+QString T_GridLayoutDinamico::FormatarCampo(const TField *pCampo, TFieldType pTipo)
+{
+    const auto data = [pCampo](const QString &pFormato, bool pZeroVazio) {
+        if (pCampo->IsNull() || (pZeroVazio && pCampo->AsDateTime() == 0))
+            return QString();
+        return Rtl::FormatDateTime(pFormato, pCampo->AsDateTime());
+    };
+    switch (pTipo) {
+    case ftString:
+    case ftFixedChar:
+    case ftWideString:
+    case ftFixedWideChar:
+        return pCampo->AsString().trimmed();
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftShortint:
+    case ftByte:
+    case ftLongWord:
+    case ftAutoInc:
+    case ftLargeint:
+        return QString::number(pCampo->AsLargeInt());
+    case ftBoolean:
+        return pCampo->AsBoolean() ? QStringLiteral("Sim") : QStringLiteral("Não");
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD:
+    case ftFMTBcd:
+    case ftExtended:
+    case ftSingle:
+        return Rtl::FormatFloat(QStringLiteral(",0.00"), pCampo->AsFloat());
+    case ftDate:
+        return data(QStringLiteral("dd/mm/yyyy"), true);
+    case ftTime:
+        return data(QStringLiteral("hh:mm:ss"), false);
+    case ftDateTime:
+    case ftTimeStamp:
+        return data(QStringLiteral("dd/mm/yyyy hh:mm:ss"), true);
+    default:
+        return pCampo->Text();
+    }
 }

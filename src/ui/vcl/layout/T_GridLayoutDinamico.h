@@ -5,6 +5,7 @@
 // anywhere on a row tells which record it shows.
 
 #include "core/TNotifyEvent.h"
+#include "data/dataset/TDataSetTypes.h"
 #include "platform/widgets/TPNAlinhamento.h"
 
 #include <QFont>
@@ -14,6 +15,7 @@
 #include <optional>
 
 class QWidget;
+class TField;
 class TPNForm;
 class TPNLabel;
 class TPNPanel;
@@ -37,6 +39,10 @@ public:
     // The text and Tag of the owner form's label of that name. TExceptionErroInterno when the
     // form has none: a row would silently keep another record's text.
     void SetLabelValor(const QString &pNome, const QString &pTexto, int pTag);
+    // The field's value as text of kind pTipo, whatever the field's own kind: texts trimmed,
+    // whole numbers plainly, "Sim"/"Não", decimals ",0.00", dates "dd/mm/yyyy", times
+    // "hh:mm:ss", both "dd/mm/yyyy hh:mm:ss"; a null (or zero) date or time gives "".
+    static QString FormatarCampo(const TField *pCampo, TFieldType pTipo);
 
 protected:
     // The owner form; nullptr when the owner is not a form.
