@@ -30,6 +30,7 @@ QPieSlice *Adicionar(QPieSeries &pSerie, const QString &pLegenda, double pValor,
     fatia->setColor(QColor::fromRgba(pCor));
     fatia->setBorderColor(Qt::white);
     fatia->setLabelVisible(true);
+    fatia->setLabelPosition(QPieSlice::LabelInsideNormal);
     fatia->setProperty("Legenda", pLegenda);
     pSerie.append(fatia);
     return fatia;
@@ -50,7 +51,7 @@ QChartView *TDashboardRosca::Criar(
     auto *grafico = new QChart;
     grafico->setBackgroundVisible(false);
     grafico->setAnimationOptions(QChart::NoAnimation);
-    grafico->legend()->setAlignment(Qt::AlignRight);
+    grafico->legend()->setAlignment(Qt::AlignBottom);
     grafico->legend()->setBackgroundVisible(false);
     grafico->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);
     pSerieCriada = new QPieSeries(grafico);
