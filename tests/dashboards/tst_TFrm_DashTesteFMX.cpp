@@ -133,6 +133,9 @@ TEST_F(CardsTeste, CardsHaveTheirTitlesTypesAndColours)
         EXPECT_EQ(int(card->Tipo()), tipo);
         EXPECT_EQ(card->CorDestaque(), cor);
         EXPECT_FALSE(card->Btn_Info->isVisibleTo(card));
+        auto *semInformacoes = card->findChild<QLabel *>(u"Lbl_SemInformacoes"_s);
+        ASSERT_NE(semInformacoes, nullptr);
+        EXPECT_TRUE(semInformacoes->isHidden());
     }
 }
 

@@ -14,6 +14,14 @@
 using namespace Qt::StringLiterals;
 using nlohmann::ordered_json;
 
+TFrm_DashTesteFMX::TFrm_DashTesteFMX(QWidget *AOwner)
+    : TFrm_ItemDashboardFMX(AOwner)
+    , Lbl_SemInformacoes(TDashboardCartao::Rotulo(
+          *this, u"Lbl_SemInformacoes"_s, Pnl_Conteudo, 19, u"Segoe UI Light"_s, u"Sem Informações"_s))
+{
+    Lbl_SemInformacoes->hide();
+}
+
 void TFrm_DashTesteFMX::onLoading(TAbsTransaction *pTransaction, TAbsQuery *pQuery, bool pForce,
     TDashboardPeriodoTipo, const QString &pPeriodo, int pEmpresa)
 {

@@ -14,7 +14,10 @@ class TFrm_DashTesteFMX : public TFrm_ItemDashboardFMX {
     Q_OBJECT
 
 public:
-    using TFrm_ItemDashboardFMX::TFrm_ItemDashboardFMX;
+    explicit TFrm_DashTesteFMX(QWidget *AOwner = nullptr);
+
+    // "Sem Informações", kept hidden: a card without rows shows its empty rows instead.
+    TPNLabel *Lbl_SemInformacoes;
 
 protected:
     // The cache, then on a miss BuildMetaData with the period as a version id; a period that is
