@@ -2,6 +2,7 @@
 
 #include "core/Rtl_Format.h"
 #include "core/Rtl_Variant.h"
+#include "dashboards/fmx/TDashboardCartao.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsQuery.h"
 #include "data/TAbsSQL.h"
@@ -43,21 +44,6 @@ int VersaoAnterior(TAbsDataBase &pBase, int pVersao)
     });
     leitura->Release();
     return anterior;
-}
-
-Rtl::TFormatSettings FormatoBrasileiro()
-{
-    Rtl::TFormatSettings formato = Rtl::DefaultFormatSettings();
-    formato.DecimalSeparator = u',';
-    formato.ThousandSeparator = u'.';
-    return formato;
-}
-
-void Colorir(QLabel *pRotulo, const QColor &pCor)
-{
-    QPalette paleta = pRotulo->palette();
-    paleta.setColor(QPalette::WindowText, pCor);
-    pRotulo->setPalette(paleta);
 }
 
 } // namespace
@@ -127,7 +113,7 @@ double TDashboardVersao::Numero(const nlohmann::ordered_json &pDados, const char
 
 QString TDashboardVersao::FormatarPercentual(double pValor)
 {
-    return Rtl::FormatFloat(u",0.0"_s, pValor, FormatoBrasileiro()) + u'%';
+    return Rtl::FormatFloat(u",0.0"_s, pValor, TDashboardCartao::FormatoBrasileiro()) + u'%';
 }
 
 void TDashboardVersao::MostrarComparacao(
@@ -135,7 +121,7 @@ void TDashboardVersao::MostrarComparacao(
 {
     double x = Numero(pDados, "PERCENTUAL");
     if (x == 0) {
-        Colorir(pPercentual, QColor::fromRgba(kNeutro));
+        TDashboardCartao::Colorir(pPercentual, kNeutro);
         pSeta->clear();
     } else {
         const bool desceu = x < 0;
@@ -144,8 +130,9 @@ void TDashboardVersao::MostrarComparacao(
         fonte.setFamily(seta.Familia);
         pSeta->setFont(fonte);
         pSeta->setText(QString(seta.Codigo));
-        Colorir(pPercentual, desceu ? pDescida : pSubida);
-        Colorir(pSeta, desceu ? pDescida : pSubida);
+        const QRgb cor = (desceu ? pDescida : pSubida).rgba();
+        TDashboardCartao::Colorir(pPercentual, cor);
+        TDashboardCartao::Colorir(pSeta, cor);
         x = std::abs(x);
     }
     pPercentual->setText(FormatarPercentual(x));

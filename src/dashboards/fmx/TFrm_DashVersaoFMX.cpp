@@ -1,5 +1,7 @@
 #include "dashboards/fmx/TFrm_DashVersaoFMX.h"
 
+#include "dashboards/fmx/TDashboardCartao.h"
+
 #include "core/Rtl_Format.h"
 #include "core/TDadosGerais.h"
 #include "core/TPN_Geral.h"
@@ -20,38 +22,6 @@ namespace {
 constexpr TColor kCorPontos = 0x808000;
 constexpr TColor kCorFalhas = 0x8080FF;
 
-TPNLabel *Rotulo(TPNComponentOwner &pDono, const QString &pNome, QWidget *pPai, int pTamanho,
-    const QString &pFamilia = u"Segoe UI Light"_s, const QString &pTexto = QString())
-{
-    auto *rotulo = pDono.Criar<TPNLabel>(pNome, pPai);
-    QFont fonte(pFamilia);
-    fonte.setPixelSize(pTamanho);
-    rotulo->setFont(fonte);
-    rotulo->setText(pTexto);
-    return rotulo;
-}
-
-void Colorir(QWidget *pWidget, TAlphaColor pCor)
-{
-    QPalette paleta = pWidget->palette();
-    paleta.setColor(QPalette::WindowText, QColor::fromRgba(pCor));
-    pWidget->setPalette(paleta);
-}
-
-QString Texto(const ordered_json &pDados, const std::string &pChave)
-{
-    const auto item = pDados.find(pChave);
-    return item != pDados.end() && item->is_string() ? QString::fromStdString(item->get<std::string>())
-                                                     : QString();
-}
-
-const ordered_json &Dados(const ordered_json &pDocumento)
-{
-    static const ordered_json vazio = ordered_json::object();
-    const auto item = pDocumento.is_object() ? pDocumento.find("DADOS") : pDocumento.end();
-    return pDocumento.is_object() && item != pDocumento.end() ? *item : vazio;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -61,17 +31,18 @@ TFrm_DashComparacaoVersaoFMX::TFrm_DashComparacaoVersaoFMX(
     QWidget *AOwner, const QString &pNomeTotal, const QString &pNomeAnterior)
     : TFrm_ItemDashboardUsuarioFMX(AOwner)
 {
-    FTotal = Rotulo(*this, pNomeTotal, Pnl_Conteudo, 45);
+    FTotal = TDashboardCartao::Rotulo(*this, pNomeTotal, Pnl_Conteudo, 45);
     FTotal->setAlignment(Qt::AlignCenter);
     Pnl_Conteudo->layout()->addWidget(FTotal);
     auto *linha = new QWidget(Pnl_Conteudo);
     auto *disposicao = new QHBoxLayout(linha);
     disposicao->setContentsMargins(0, 0, 0, 0);
-    Lbl_Anterior = Rotulo(*this, u"Lbl_Anterior"_s, linha, 14, u"Segoe UI Light"_s, u"vs versão anterior"_s);
-    FTotalAnterior = Rotulo(*this, pNomeAnterior, linha, 14);
-    Lbl_Percentual = Rotulo(*this, u"Lbl_Percentual"_s, linha, 14);
+    Lbl_Anterior = TDashboardCartao::Rotulo(
+        *this, u"Lbl_Anterior"_s, linha, 14, u"Segoe UI Light"_s, u"vs versão anterior"_s);
+    FTotalAnterior = TDashboardCartao::Rotulo(*this, pNomeAnterior, linha, 14);
+    Lbl_Percentual = TDashboardCartao::Rotulo(*this, u"Lbl_Percentual"_s, linha, 14);
     Lbl_Percentual->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Lbl_Seta = Rotulo(*this, u"Lbl_Seta"_s, linha, 14);
+    Lbl_Seta = TDashboardCartao::Rotulo(*this, u"Lbl_Seta"_s, linha, 14);
     disposicao->addWidget(Lbl_Anterior);
     disposicao->addWidget(FTotalAnterior);
     disposicao->addWidget(Lbl_Percentual, 1);
@@ -89,7 +60,7 @@ void TFrm_DashComparacaoVersaoFMX::Preparar(TColor pCor)
         : Variant::Null();
     FEquipe = equipe.IsNullOrEmpty() ? 0 : equipe.AsInteger();
     FCorDestaque = TPN_Geral::ColorToAlphaColor(pCor);
-    Colorir(FTotal, FCorDestaque);
+    TDashboardCartao::Colorir(FTotal, FCorDestaque);
 }
 
 QString TFrm_DashComparacaoVersaoFMX::CondicaoEscopo() const
@@ -123,7 +94,8 @@ void TFrm_DashComparacaoVersaoFMX::onLoading(TAbsTransaction *pTransaction, TAbs
 void TFrm_DashComparacaoVersaoFMX::MostrarComparacao(const QString &pTitulo, QColor pSubida, QColor pDescida)
 {
     Lbl_Titulo->setText(pTitulo);
-    TDashboardVersao::MostrarComparacao(Lbl_Percentual, Lbl_Seta, Dados(FMetaData), pSubida, pDescida);
+    TDashboardVersao::MostrarComparacao(
+        Lbl_Percentual, Lbl_Seta, TDashboardCartao::Dados(FMetaData), pSubida, pDescida);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -167,7 +139,7 @@ ordered_json TFrm_DashPontosVersaoFMX::Figura(TAbsTransaction &pTransaction, int
 
 void TFrm_DashPontosVersaoFMX::onLoadComplete(TAbsTransaction *, TAbsQuery *, TDashboardPeriodoTipo)
 {
-    const ordered_json &dados = Dados(FMetaData);
+    const ordered_json &dados = TDashboardCartao::Dados(FMetaData);
     Lbl_TotalPontos->setText(QString::number(Rtl::Trunc(TDashboardVersao::Numero(dados, "TOTAL_PONTOS"))));
     Lbl_TotalPontosAnt->setText(
         QString::number(Rtl::Trunc(TDashboardVersao::Numero(dados, "TOTAL_PONTOS_ANTERIOR"))));
@@ -232,7 +204,7 @@ ordered_json TFrm_DashFalhasVersaoFMX::Figura(TAbsTransaction &pTransaction, int
 
 void TFrm_DashFalhasVersaoFMX::onLoadComplete(TAbsTransaction *, TAbsQuery *, TDashboardPeriodoTipo)
 {
-    const ordered_json &dados = Dados(FMetaData);
+    const ordered_json &dados = TDashboardCartao::Dados(FMetaData);
     // The rate keeps its decimal: 12,5%, not 12,0%.
     Lbl_TotalQualidade->setText(
         TDashboardVersao::FormatarPercentual(TDashboardVersao::Numero(dados, "TOTAL_QTD")));
@@ -255,15 +227,15 @@ TFrm_DashInfoVersoesFMX::TFrm_DashInfoVersoesFMX(QWidget *AOwner)
     const QString cabecalho = u"Segoe UI Semibold"_s;
     const char *titulos[] = { "Versão", "Início", "Fim", "Status" };
     for (int coluna = 0; coluna < 4; ++coluna)
-        disposicao->addWidget(Rotulo(*this, u"Lbl_Cabecalho%1"_s.arg(coluna + 1), grade, 19, cabecalho,
-                                  QString::fromUtf8(titulos[coluna])),
+        disposicao->addWidget(TDashboardCartao::Rotulo(*this, u"Lbl_Cabecalho%1"_s.arg(coluna + 1), grade, 19,
+                                  cabecalho, QString::fromUtf8(titulos[coluna])),
             0, coluna);
     for (int n = 0; n < kLinhas; ++n) {
         const QString sufixo = QString::number(n + 1);
-        Lbl_Versao[n] = Rotulo(*this, u"Lbl_Versao"_s + sufixo, grade, 19);
-        Lbl_Inicio[n] = Rotulo(*this, u"Lbl_Inicio"_s + sufixo, grade, 19);
-        Lbl_Fim[n] = Rotulo(*this, u"Lbl_Fim"_s + sufixo, grade, 19);
-        Lbl_Status[n] = Rotulo(*this, u"Lbl_Status"_s + sufixo, grade, 19);
+        Lbl_Versao[n] = TDashboardCartao::Rotulo(*this, u"Lbl_Versao"_s + sufixo, grade, 19);
+        Lbl_Inicio[n] = TDashboardCartao::Rotulo(*this, u"Lbl_Inicio"_s + sufixo, grade, 19);
+        Lbl_Fim[n] = TDashboardCartao::Rotulo(*this, u"Lbl_Fim"_s + sufixo, grade, 19);
+        Lbl_Status[n] = TDashboardCartao::Rotulo(*this, u"Lbl_Status"_s + sufixo, grade, 19);
         disposicao->addWidget(Lbl_Versao[n], n + 1, 0);
         disposicao->addWidget(Lbl_Inicio[n], n + 1, 1);
         disposicao->addWidget(Lbl_Fim[n], n + 1, 2);
@@ -330,12 +302,12 @@ void TFrm_DashInfoVersoesFMX::onLoading(TAbsTransaction *pTransaction, TAbsQuery
 
 void TFrm_DashInfoVersoesFMX::onLoadComplete(TAbsTransaction *, TAbsQuery *, TDashboardPeriodoTipo)
 {
-    const ordered_json &dados = Dados(FMetaData);
+    const ordered_json &dados = TDashboardCartao::Dados(FMetaData);
     for (int n = 0; n < kLinhas; ++n) {
         const std::string sufixo = std::to_string(n + 1);
-        Lbl_Versao[n]->setText(Texto(dados, "VERSAO_" + sufixo));
-        Lbl_Inicio[n]->setText(Texto(dados, "INICIO_" + sufixo));
-        Lbl_Fim[n]->setText(Texto(dados, "FIM_" + sufixo));
-        Lbl_Status[n]->setText(Texto(dados, "STATUS_" + sufixo));
+        Lbl_Versao[n]->setText(TDashboardCartao::Texto(dados, "VERSAO_" + sufixo));
+        Lbl_Inicio[n]->setText(TDashboardCartao::Texto(dados, "INICIO_" + sufixo));
+        Lbl_Fim[n]->setText(TDashboardCartao::Texto(dados, "FIM_" + sufixo));
+        Lbl_Status[n]->setText(TDashboardCartao::Texto(dados, "STATUS_" + sufixo));
     }
 }

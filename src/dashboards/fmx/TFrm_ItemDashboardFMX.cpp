@@ -443,3 +443,9 @@ TFrm_ItemDashboardUsuarioFMX::TFrm_ItemDashboardUsuarioFMX(QWidget *AOwner)
     , FUsuario(TDadosGerais::getInstance().UsuarioAtual().ID)
 {
 }
+
+void TFrm_ItemDashboardFMX::MostrarDocumento(const nlohmann::ordered_json &pDocumento)
+{
+    FMetaData = pDocumento;
+    onLoadComplete(nullptr, nullptr, FCurrentPeriodoTipo);
+}

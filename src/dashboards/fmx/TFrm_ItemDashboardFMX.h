@@ -83,6 +83,8 @@ public:
     TTamanhoMonitor TamanhoMonitor() const { return FTamanhoMonitor; }
     TInfoAjuda InfoAjuda() const { return FInfoAjuda; }
     void SetInfoAjuda(TInfoAjuda pValue) { FInfoAjuda = std::move(pValue); }
+    // Renders a document computed elsewhere (another client's cache row), as a load would.
+    void MostrarDocumento(const nlohmann::ordered_json &pDocumento);
     // Picture of the card for printing, without the reload button, on white.
     QPixmap getPrint();
 
