@@ -1,6 +1,7 @@
 #include "lookup/TCnsGenericaFMXAdapter.h"
 
 #include "data/dataset/TDataSet.h"
+#include "data/dataset/TDataSetModel.h"
 #include "lookup/TCns_ConsultaGenerica.h"
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
 
@@ -14,33 +15,10 @@ constexpr TAlphaColor kCorBordaLinha = 0xFFE7EEF4;
 constexpr int kLarguraBarraSelecao = 5;
 constexpr int kRecuoTexto = 8;
 
-bool Numerico(TFieldType pTipo)
-{
-    switch (pTipo) {
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftFloat:
-    case ftCurrency:
-    case ftBCD:
-    case ftAutoInc:
-    case ftLargeint:
-    case ftFMTBcd:
-    case ftLongWord:
-    case ftShortint:
-    case ftByte:
-    case ftExtended:
-    case ftSingle:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The side a field's text keeps, as the dataset library aligns its fields: numbers right.
+// The side a field's text keeps, as the grids align it.
 Qt::Alignment AlinhamentoDoCampo(const TField *pCampo)
 {
-    return pCampo && Numerico(pCampo->DataType()) ? Qt::AlignRight : Qt::AlignLeft;
+    return pCampo ? TDataSetModel::Alinhamento(pCampo->Alignment()) : Qt::AlignLeft;
 }
 
 int LarguraDaColuna(const TConsultaColuna &pColuna)

@@ -1,8 +1,6 @@
 #include "data/dataset/TDataSetModel.h"
 
-namespace {
-
-Qt::Alignment AlinhamentoDe(TAlignment pAlignment)
+Qt::Alignment TDataSetModel::Alinhamento(TAlignment pAlignment)
 {
     switch (pAlignment) {
     case TAlignment::taRightJustify:
@@ -14,8 +12,6 @@ Qt::Alignment AlinhamentoDe(TAlignment pAlignment)
     }
     return Qt::AlignLeft;
 }
-
-} // namespace
 
 TDataSetModel::TDataSetModel(TDataSet *pDataSet, QObject *pParent)
     : QAbstractTableModel(pParent)
@@ -119,7 +115,7 @@ QVariant TDataSetModel::data(const QModelIndex &pIndex, int pRole) const
                 return QVariant();
             return FDataSet->ValueAt(pIndex.row(), field).ToQVariant().toBool() ? Qt::Checked : Qt::Unchecked;
         case Qt::TextAlignmentRole:
-            return QVariant(AlinhamentoDe(column->Alignment()) | Qt::AlignVCenter);
+            return QVariant(Alinhamento(column->Alignment()) | Qt::AlignVCenter);
         case RawValueRole:
             return FDataSet->ValueAt(pIndex.row(), field).ToQVariant();
         default:

@@ -21,6 +21,8 @@ public:
 
     TDataSet *DataSet() const { return FDataSet; }
     TField *FieldOfColumn(int pColumn) const;
+    // The side a field's text keeps on screen.
+    static Qt::Alignment Alinhamento(TAlignment pAlignment);
 
     int rowCount(const QModelIndex &pParent = QModelIndex()) const override;
     int columnCount(const QModelIndex &pParent = QModelIndex()) const override;
