@@ -1,9 +1,10 @@
 #pragma once
-// What the benchmarks share: a fresh embedded database made from schema/, and a measure kept
-// as its runs, read as the median and the slowest.
+// What the benchmarks share: a fresh embedded database made from schema/, a statement run on it,
+// and a measure kept as its runs, read as the median and the slowest.
 
 #include "data/TDbSchema.h"
 #include "data/fb/TFbAttachment.h"
+#include "data/fb/TFbTransaction.h"
 
 #include <QString>
 
@@ -27,6 +28,15 @@ inline std::unique_ptr<TFbAttachment> CriarComEsquema(const QString &pPath)
     std::unique_ptr<TFbAttachment> anexo = TFbAttachment::CreateDatabase(Parametros(pPath));
     TDbSchema::ApplyFolder(*anexo, QStringLiteral(CALDRIX_SCHEMA_DIR));
     return anexo;
+}
+
+// One statement in a transaction of its own, committed.
+inline void Executar(TFbAttachment &pAnexo, const QString &pSql)
+{
+    TFbTransaction transacao(pAnexo);
+    transacao.Start();
+    pAnexo.ExecuteImmediate(transacao, pSql);
+    transacao.Commit();
 }
 
 struct TMedida {

@@ -58,6 +58,8 @@ enum TPagina : int { PgPerfil, PgTema, PgHorarios, PgNotificacoes, PgEmail };
 
 constexpr int kLinhasBatidas = 5;
 constexpr int kAlturaLinhaBatidas = 33;
+constexpr int kLarguraDiaBatidas = 50;
+constexpr int kLarguraBatidas = 460;
 
 TCriarApuracaoFuncionario &CriarApuracao()
 {
@@ -370,6 +372,7 @@ void TfCfg_ConfiguracaoUsuario::CriarPaginaBatidas()
     DBCtrlGrid_Batidas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBCtrlGrid_Batidas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DBCtrlGrid_Batidas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DBCtrlGrid_Batidas->setWordWrap(false);
     DBCtrlGrid_Batidas->horizontalHeader()->hide();
     DBCtrlGrid_Batidas->horizontalHeader()->setStretchLastSection(true);
     DBCtrlGrid_Batidas->verticalHeader()->hide();
@@ -379,6 +382,17 @@ void TfCfg_ConfiguracaoUsuario::CriarPaginaBatidas()
     auto *coluna = new QVBoxLayout(TbSht_Batidas);
     coluna->addWidget(DBCtrlGrid_Batidas);
     coluna->addStretch();
+}
+
+// After the grids' set-up, which fixes the column widths: the day narrow, the punches wide
+// enough for a full day on one line, the worked hours in the rest.
+void TfCfg_ConfiguracaoUsuario::DimensionarBatidas()
+{
+    QHeaderView *colunas = DBCtrlGrid_Batidas->horizontalHeader();
+    if (colunas->count() < 3)
+        return;
+    colunas->resizeSection(colunas->logicalIndex(0), kLarguraDiaBatidas);
+    colunas->resizeSection(colunas->logicalIndex(1), kLarguraBatidas);
 }
 
 void TfCfg_ConfiguracaoUsuario::CriarPaginaNotificacoes()
@@ -643,6 +657,7 @@ void TfCfg_ConfiguracaoUsuario::FormShow(QObject *Sender)
     TModalEscurecer::FormShow(Sender);
     PgCtrl_Principal->SetActivePageIndex(PgPerfil);
     TPN_Interface::SetupInterface(this);
+    DimensionarBatidas();
     CarregarRegistros();
     CarregarHorario();
     ColocarEmEdicao();

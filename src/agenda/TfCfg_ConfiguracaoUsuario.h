@@ -82,6 +82,7 @@ private:
     void CriarPaginaTema();
     void CriarPaginaHorarios();
     void CriarPaginaBatidas();
+    void DimensionarBatidas();
     void CriarPaginaNotificacoes();
     void CriarPaginaEmail();
     void LigarCampos();

@@ -35,7 +35,8 @@ TfOtr_Dashboard::TfOtr_Dashboard(QWidget *AOwner)
     FBancoHoras = new TFrm_DashBancoHorasFMX(this);
     for (TFrm_ItemDashboardFMX *card : std::initializer_list<TFrm_ItemDashboardFMX *> {
              FPontos, FFalhas, FVersoes, FBatidas, FBancoHoras }) {
-        disposicao->addWidget(card, 1, Qt::AlignTop);
+        // The version history and a day's punches need the room of two cards.
+        disposicao->addWidget(card, card == FVersoes || card == FBatidas ? 2 : 1, Qt::AlignTop);
         FControlador->Add(card);
     }
 }

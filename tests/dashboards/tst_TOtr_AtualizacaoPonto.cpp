@@ -9,6 +9,7 @@
 #include "data/dataset/TAbsMemDataSet.h"
 
 #include <QDate>
+#include <QTest>
 
 using namespace TestDashboard;
 using namespace Qt::StringLiterals;
@@ -163,6 +164,22 @@ TEST_F(PontoFuncionario, TallyListsTheLastFiveDaysTodayFirstWithThePunchesThatCo
         DiaDoMes(4) + u"|7:00 - 23:59|8:00:00"_s,
     };
     EXPECT_EQ(Apuracao(1), esperado);
+}
+
+TEST_F(PontoFuncionario, BackgroundRefreshBringsTheSameRowsToTheMainThread)
+{
+    Dia(0, { { 1, "08:00", 0 }, { 2, "12:00", 0 } });
+    Dia(1, { { 1, "09:00", 0 } }, u"08:00"_s, 5400000);
+    TOtr_AtualizacaoApuracaoFuncionario apuracao;
+    apuracao.FUsuario = 1;
+    TOtr_AtualizacaoSaldoBancoHoras saldo;
+    saldo.FUsuario = 1;
+    apuracao.Atualizar();
+    saldo.Atualizar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saldo.DataSet()->RecordCount() == 1; }, 20000));
+    EXPECT_EQ(apuracao.DataSet()->RecordCount(), 2);
+    EXPECT_EQ(apuracao.Campo(u"BATIDAS"_s)->DisplayText(), u"8:00 - 12:00"_s) << "today first";
+    EXPECT_EQ(saldo.Campo(u"SALDO_ATUAL"_s)->DisplayText(), u"1:30 h"_s);
 }
 
 TEST_F(PontoFuncionario, BalanceSumsTallyDaysAndAdjustmentsClosedOnlyWhenConsolidated)
