@@ -1,6 +1,6 @@
 #pragma once
-// What the benchmarks share: a fresh embedded database made from schema/, and a measure kept
-// as its runs, read as the median and the slowest.
+// What the benchmarks share: a fresh embedded database made from schema/, a statement run on it,
+// and a measure kept as its runs, read as the median and the slowest.
 
 #include "data/TDbSchema.h"
 #include "data/fb/TFbAttachment.h"
@@ -36,14 +36,20 @@ inline std::unique_ptr<TFbAttachment> CriarComEsquema(const QString &pPath)
     return anexo;
 }
 
+// One statement in a transaction of its own, committed.
+inline void Executar(TFbAttachment &pAnexo, const QString &pSql)
+{
+    TFbTransaction transacao(pAnexo);
+    transacao.Start();
+    pAnexo.ExecuteImmediate(transacao, pSql);
+    transacao.Commit();
+}
+
 // Runs pSQL (a seeding block) on pPath in a transaction of its own.
 inline void Executar(const QString &pPath, const QString &pSQL)
 {
     std::unique_ptr<TFbAttachment> anexo = TFbAttachment::Connect(Parametros(pPath));
-    TFbTransaction transacao(*anexo);
-    transacao.Start();
-    anexo->ExecuteImmediate(transacao, pSQL);
-    transacao.Commit();
+    Executar(*anexo, pSQL);
     anexo->Detach();
 }
 

@@ -33,16 +33,10 @@
 
 namespace {
 
+using TBancoBench::Executar;
+
 constexpr double kAlvoPaginaMs = 150.0;
 constexpr double kAlvoCalculoMs = 1000.0;
-
-void Executar(TFbAttachment &pAnexo, const QString &pSql)
-{
-    TFbTransaction transacao(pAnexo);
-    transacao.Start();
-    pAnexo.ExecuteImmediate(transacao, pSql);
-    transacao.Commit();
-}
 
 // Two versions: the first released 60 days ago, the second in development for 30 days; half
 // of the tasks, each with its request, link and test run, delivered in each development window,

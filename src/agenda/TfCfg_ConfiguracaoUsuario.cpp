@@ -34,6 +34,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTabBar>
@@ -55,6 +56,17 @@ constexpr int kTiposIsentos[] = { 19, 20 };
 const QString kReiniciar = u"Para que as alterações sejam aplicadas o sistema deve ser reiniciado!"_s;
 
 enum TPagina : int { PgPerfil, PgTema, PgHorarios, PgNotificacoes, PgEmail };
+
+constexpr int kLinhasBatidas = 5;
+constexpr int kAlturaLinhaBatidas = 33;
+constexpr int kLarguraDiaBatidas = 50;
+constexpr int kLarguraBatidas = 460;
+
+TCriarApuracaoFuncionario &CriarApuracao()
+{
+    static TCriarApuracaoFuncionario criar;
+    return criar;
+}
 
 const QStringList kColunasCores { u"COR_TITULO"_s, u"COR_FUNDO"_s, u"COR_FONT_TITULO"_s,
     u"COR_BOTAO_PRINCIPAL"_s, u"COR_BOTAO_SECUNDARIO"_s, u"COR_BOTAO_OUTROS"_s, u"COR_BOTAO_PADRAO"_s,
@@ -156,6 +168,11 @@ TfCfg_ConfiguracaoUsuario::TfCfg_ConfiguracaoUsuario(QWidget *AOwner)
 }
 
 TfCfg_ConfiguracaoUsuario::~TfCfg_ConfiguracaoUsuario() = default;
+
+void TfCfg_ConfiguracaoUsuario::InstalarApuracao(TCriarApuracaoFuncionario pCriar)
+{
+    CriarApuracao() = std::move(pCriar);
+}
 
 void TfCfg_ConfiguracaoUsuario::AbrirPerfil(QWidget *pOwner)
 {
@@ -317,6 +334,7 @@ void TfCfg_ConfiguracaoUsuario::CriarPaginaHorarios()
     auto *coluna = new QVBoxLayout(TbSht_Horarios);
     PgCtrl_Horarios = Criar<TPNPageControl>(u"PgCtrl_Horarios"_s, TbSht_Horarios);
     coluna->addWidget(PgCtrl_Horarios);
+    CriarPaginaBatidas();
     TbSht_HorarioDias = Criar<TPNTabSheet>(u"TbSht_HorarioDias"_s, PgCtrl_Horarios);
     PgCtrl_Horarios->AddPage(TbSht_HorarioDias, u"Horários"_s);
     Grd_HorarioDias = Criar<TPNGrid>(u"Grd_HorarioDias"_s, TbSht_HorarioDias);
@@ -344,6 +362,38 @@ void TfCfg_ConfiguracaoUsuario::CriarPaginaHorarios()
     turnos->addWidget(Grd_Turnos);
     for (TPNGrid *grade : { Grd_HorarioDias, Grd_Turnos })
         grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+// Five days, one row each, with no headers and no scroll bars, as a repeating panel shows them.
+void TfCfg_ConfiguracaoUsuario::CriarPaginaBatidas()
+{
+    TbSht_Batidas = Criar<TPNTabSheet>(u"TbSht_Batidas"_s, PgCtrl_Horarios);
+    PgCtrl_Horarios->AddPage(TbSht_Batidas, u"Minhas Batidas"_s);
+    DBCtrlGrid_Batidas = Criar<TPNGrid>(u"DBCtrlGrid_Batidas"_s, TbSht_Batidas);
+    DBCtrlGrid_Batidas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBCtrlGrid_Batidas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DBCtrlGrid_Batidas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DBCtrlGrid_Batidas->setWordWrap(false);
+    DBCtrlGrid_Batidas->horizontalHeader()->hide();
+    DBCtrlGrid_Batidas->horizontalHeader()->setStretchLastSection(true);
+    DBCtrlGrid_Batidas->verticalHeader()->hide();
+    DBCtrlGrid_Batidas->verticalHeader()->setDefaultSectionSize(kAlturaLinhaBatidas);
+    DBCtrlGrid_Batidas->setFixedHeight(
+        kLinhasBatidas * kAlturaLinhaBatidas + 2 * DBCtrlGrid_Batidas->frameWidth());
+    auto *coluna = new QVBoxLayout(TbSht_Batidas);
+    coluna->addWidget(DBCtrlGrid_Batidas);
+    coluna->addStretch();
+}
+
+// After the grids' set-up, which fixes the column widths: the day narrow, the punches wide
+// enough for a full day on one line, the worked hours in the rest.
+void TfCfg_ConfiguracaoUsuario::DimensionarBatidas()
+{
+    QHeaderView *colunas = DBCtrlGrid_Batidas->horizontalHeader();
+    if (colunas->count() < 3)
+        return;
+    colunas->resizeSection(colunas->logicalIndex(0), kLarguraDiaBatidas);
+    colunas->resizeSection(colunas->logicalIndex(1), kLarguraBatidas);
 }
 
 void TfCfg_ConfiguracaoUsuario::CriarPaginaNotificacoes()
@@ -482,6 +532,10 @@ void TfCfg_ConfiguracaoUsuario::FormCreate()
     FRep = TBaseSistema::Create<TCad_REPHorario>(this);
     FCadastroDias = TBaseSistema::Create<TCad_REPHorarioDias>(FRep);
     FCadastroGrade = TBaseSistema::Create<TCad_REPHorarioGrade>(FRep);
+    if (CriarApuracao()) {
+        FApuracao = CriarApuracao()(this);
+        FApuracao->SetUsuario(TDadosGerais::getInstance().UsuarioAtual().ID);
+    }
     LigarCampos();
     DBCmbBox_Operadora->addItems(TextosOperadoraCelular());
     DBCmbBox_MenuDinamico->addItems(TextosMenuDinamico());
@@ -532,6 +586,9 @@ void TfCfg_ConfiguracaoUsuario::LigarCampos()
         { u"DIA"_s, u"DIA_SEMANA"_s, u"TIPO"_s, u"ENTRADA1"_s, u"SAIDA1"_s, u"ENTRADA2"_s, u"SAIDA2"_s,
             u"ENTRADA3"_s, u"SAIDA3"_s, u"CARGA_HORARIA"_s },
         Grd_Turnos);
+    if (FApuracao)
+        TPN_Interface::SetField(
+            FApuracao->DataSource(), { u"DIA"_s, u"BATIDAS"_s, u"HORA_TRABALHADAS"_s }, DBCtrlGrid_Batidas);
     const auto titulos = [](TBaseSistema &pRegistro, const QList<std::pair<QString, QString>> &pTitulos) {
         for (const auto &[campo, titulo] : pTitulos)
             pRegistro.Campo(campo)->SetDisplayLabel(titulo);
@@ -601,6 +658,7 @@ void TfCfg_ConfiguracaoUsuario::FormShow(QObject *Sender)
     TModalEscurecer::FormShow(Sender);
     PgCtrl_Principal->SetActivePageIndex(PgPerfil);
     TPN_Interface::SetupInterface(this);
+    DimensionarBatidas();
     CarregarRegistros();
     CarregarHorario();
     ColocarEmEdicao();
@@ -652,7 +710,9 @@ void TfCfg_ConfiguracaoUsuario::CarregarHorario()
         PgCtrl_Horarios->indexOf(TbSht_HorarioDias), tipo == TCad_REPHorario::TipoNormal);
     PgCtrl_Horarios->setTabVisible(
         PgCtrl_Horarios->indexOf(TbSht_Turnos), tipo == TCad_REPHorario::TipoTurno);
-    PgCtrl_Horarios->setCurrentWidget(tipo == TCad_REPHorario::TipoTurno ? TbSht_Turnos : TbSht_HorarioDias);
+    PgCtrl_Horarios->setCurrentWidget(TbSht_Batidas);
+    if (FApuracao)
+        FApuracao->Atualizar();
 }
 
 // An employee without a billing address gets one, so that a mobile number typed in is kept.

@@ -6,6 +6,7 @@
 // change-password dialog acts at once. Theme, menu and alert choices take effect at the next
 // start.
 
+#include "agenda/IApuracaoFuncionario.h"
 #include "ui/vcl/dialogs/TModalEscurecer.h"
 
 #include <QList>
@@ -45,6 +46,8 @@ public:
     // The user menu's "profile": only for a user linked to an employee; the dialog is shown
     // modally and freed.
     static void AbrirPerfil(QWidget *pOwner);
+    // The maker of the five-day tally of page "Horários", installed at start-up.
+    static void InstalarApuracao(TCriarApuracaoFuncionario pCriar);
 
     void FormCreate();
     void FormShow(QObject *Sender) override;
@@ -66,6 +69,8 @@ public:
     TCad_Funcionario *Funcionario() const { return FFuncionario; }
     TCad_Email *Email() const { return FEmail; }
     TCad_REPHorarioGrade *CadastroGrade() const { return FCadastroGrade; }
+    // nullptr while no maker is installed.
+    IApuracaoFuncionario *Apuracao() const { return FApuracao; }
     TFrm_PreVisualizarTema *PreVisualizacao() const { return FPreVisualizacao; }
     TPNPageControl *Paginas() const { return PgCtrl_Principal; }
     const QList<TPNCheckBox *> &ChecksAlertas() const { return FChecksAlertas; }
@@ -76,6 +81,8 @@ private:
     void CriarPaginaPerfil();
     void CriarPaginaTema();
     void CriarPaginaHorarios();
+    void CriarPaginaBatidas();
+    void DimensionarBatidas();
     void CriarPaginaNotificacoes();
     void CriarPaginaEmail();
     void LigarCampos();
@@ -104,6 +111,7 @@ private:
     TCad_REPHorario *FRep = nullptr;
     TCad_REPHorarioDias *FCadastroDias = nullptr;
     TCad_REPHorarioGrade *FCadastroGrade = nullptr;
+    IApuracaoFuncionario *FApuracao = nullptr;
     TFrm_PreVisualizarTema *FPreVisualizacao = nullptr;
     QList<TPNCheckBox *> FChecksAlertas;
 
@@ -137,6 +145,8 @@ private:
     TPNComboBox *DBCmbBox_MenuDinamico = nullptr;
     // Horários
     TPNPageControl *PgCtrl_Horarios = nullptr;
+    TPNTabSheet *TbSht_Batidas = nullptr;
+    TPNGrid *DBCtrlGrid_Batidas = nullptr;
     TPNTabSheet *TbSht_HorarioDias = nullptr;
     TPNTabSheet *TbSht_Turnos = nullptr;
     TPNGrid *Grd_HorarioDias = nullptr;

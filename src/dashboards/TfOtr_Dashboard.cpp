@@ -1,8 +1,10 @@
 #include "dashboards/TfOtr_Dashboard.h"
 
 #include "core/TTipoComum.h"
+#include "dashboards/fmx/TFrm_DashPontoFMX.h"
 #include "dashboards/fmx/TFrm_DashVersaoFMX.h"
 #include "dashboards/fmx/TOtr_DashboardItemControllerFMX.h"
+#include "dashboards/home/TOtr_AtualizacaoPonto.h"
 #include "data/TAbsSQL.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
@@ -29,9 +31,12 @@ TfOtr_Dashboard::TfOtr_Dashboard(QWidget *AOwner)
     FPontos = new TFrm_DashPontosVersaoFMX(this);
     FFalhas = new TFrm_DashFalhasVersaoFMX(this);
     FVersoes = new TFrm_DashInfoVersoesFMX(this);
-    for (TFrm_ItemDashboardFMX *card :
-        std::initializer_list<TFrm_ItemDashboardFMX *> { FPontos, FFalhas, FVersoes }) {
-        disposicao->addWidget(card, 1, Qt::AlignTop);
+    FBatidas = new TFrm_DashMinhasBatidasFMX(this);
+    FBancoHoras = new TFrm_DashBancoHorasFMX(this);
+    for (TFrm_ItemDashboardFMX *card : std::initializer_list<TFrm_ItemDashboardFMX *> {
+             FPontos, FFalhas, FVersoes, FBatidas, FBancoHoras }) {
+        // The version history and a day's punches need the room of two cards.
+        disposicao->addWidget(card, card == FVersoes || card == FBatidas ? 2 : 1, Qt::AlignTop);
         FControlador->Add(card);
     }
 }
@@ -51,6 +56,7 @@ TfOtr_Dashboard *TfOtr_Dashboard::GetInstance()
 void TfOtr_Dashboard::INICIALIZAR()
 {
     TMainDashboard::InstalarPainelInicial([]() -> IDashboard * { return GetInstance(); });
+    TOtr_AtualizacaoApuracaoFuncionario::INICIALIZAR();
 }
 
 QString TfOtr_Dashboard::VersaoMaisNova()

@@ -1,15 +1,18 @@
 #pragma once
 // The dashboard layout's home panel: one per process, created on first use as a maximised
 // child screen of the main window. Until the dashboard pages come, it shows the three version
-// cards for the newest version, loaded when the panel is first shown.
+// cards for the newest version and the user's own punches and hour bank, loaded when the
+// panel is first shown.
 
 #include "core/IMainForm.h"
 #include "platform/widgets/TPNForm.h"
 
 #include <QPointer>
 
+class TFrm_DashBancoHorasFMX;
 class TFrm_DashFalhasVersaoFMX;
 class TFrm_DashInfoVersoesFMX;
+class TFrm_DashMinhasBatidasFMX;
 class TFrm_DashPontosVersaoFMX;
 class TOtr_DashboardItemControllerFMX;
 
@@ -22,7 +25,8 @@ public:
 
     // Creates the panel into the main window when there is none.
     static TfOtr_Dashboard *GetInstance();
-    // Makes this panel the dashboard main window's home panel.
+    // Makes this panel the dashboard main window's home panel, and the home panels' tally the
+    // personal settings'.
     static void INICIALIZAR();
 
     // Loads the cards again from their cache rows (recomputing the stale ones).
@@ -32,6 +36,8 @@ public:
     TFrm_DashPontosVersaoFMX *Pontos() const { return FPontos; }
     TFrm_DashFalhasVersaoFMX *Falhas() const { return FFalhas; }
     TFrm_DashInfoVersoesFMX *Versoes() const { return FVersoes; }
+    TFrm_DashMinhasBatidasFMX *Batidas() const { return FBatidas; }
+    TFrm_DashBancoHorasFMX *BancoHoras() const { return FBancoHoras; }
 
 protected:
     void showEvent(QShowEvent *pEvento) override;
@@ -46,5 +52,7 @@ private:
     TFrm_DashPontosVersaoFMX *FPontos;
     TFrm_DashFalhasVersaoFMX *FFalhas;
     TFrm_DashInfoVersoesFMX *FVersoes;
+    TFrm_DashMinhasBatidasFMX *FBatidas;
+    TFrm_DashBancoHorasFMX *FBancoHoras;
     bool FCarregado = false;
 };

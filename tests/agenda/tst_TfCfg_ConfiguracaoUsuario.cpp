@@ -290,8 +290,11 @@ TEST_F(TelaConfiguracaoUsuario, ShiftScheduleShowsTheShiftsOfTheChosenMonth)
     Abrir();
     auto *horarios = Controle<TPNPageControl>("PgCtrl_Horarios");
     EXPECT_TRUE(FTela->Paginas()->isTabVisible(2));
-    EXPECT_FALSE(horarios->isTabVisible(0));
-    EXPECT_TRUE(horarios->isTabVisible(1));
+    // "Minhas Batidas" first and current, "Horários" hidden, "Turnos" shown.
+    EXPECT_EQ(horarios->currentWidget(), Controle<QWidget>("TbSht_Batidas"));
+    EXPECT_TRUE(horarios->isTabVisible(0));
+    EXPECT_FALSE(horarios->isTabVisible(1));
+    EXPECT_TRUE(horarios->isTabVisible(2));
     EXPECT_EQ(FTela->CadastroGrade()->DtSet()->RecordCount(), 1);
     EXPECT_EQ(FTela->CadastroGrade()->Campo(u"CARGA_HORARIA"_s)->DisplayText(), u"04:00"_s);
     EXPECT_EQ(FTela->CadastroGrade()->Campo(u"TIPO"_s)->DisplayText(), u"Dia Útil"_s);
@@ -310,7 +313,8 @@ TEST_F(TelaConfiguracaoUsuario, WeeklyScheduleShowsItsLinesWithTheirWorkload)
     Abrir();
     auto *horarios = Controle<TPNPageControl>("PgCtrl_Horarios");
     EXPECT_TRUE(horarios->isTabVisible(0));
-    EXPECT_FALSE(horarios->isTabVisible(1));
+    EXPECT_TRUE(horarios->isTabVisible(1));
+    EXPECT_FALSE(horarios->isTabVisible(2));
     auto *grade = Controle<TPNGrid>("Grd_HorarioDias");
     QTRY_COMPARE(grade->model()->rowCount(), 1);
     // Columns as the user sees them, left to right.

@@ -297,7 +297,8 @@ TEST_F(PainelInicial, ProgrammerSeesTheRingThenTheFiguresAndReloadsOneCard)
     outro.show();
     ASSERT_TRUE(Carregou(outro));
     EXPECT_EQ(outro.Pontos()->Lbl_TotalPontos->text(), u"34"_s);
-    EXPECT_EQ(Linhas(), 3);
+    // The three version cards and the programmer's punch and hour-bank cards.
+    EXPECT_EQ(Linhas(), 5);
 }
 
 } // namespace
