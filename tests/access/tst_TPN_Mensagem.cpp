@@ -345,7 +345,7 @@ TEST(TToast, JoinsLinesAndKeepsTheStandardTimeForZero)
     EXPECT_EQ(toast->Intervalo(), 6000);
     Tf_Toast *curto = Tf_Toast::GetInstance();
     curto->SetAviso(QStringLiteral("x"), 1);
-    QTRY_VERIFY(curto->isHidden());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return curto->isHidden(); }));
     EXPECT_TRUE(toast->isVisible());
     delete toast;
     delete curto;

@@ -260,7 +260,7 @@ TEST_F(TelaConfiguracaoUsuario, TypingIntoAnEmptyEmailPageCreatesTheAccountWithT
 
     // Opened again, the account made a moment ago is found and edited, not made twice.
     Abrir();
-    QTRY_COMPARE(Controle<QLineEdit>("DBEd_EmailNome")->text(), u"ANA"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Controle<QLineEdit>("DBEd_EmailNome")->text() == u"ANA"_s; }));
     Digitar("DBEd_Assunto", u"Suporte"_s);
     FTela->Btn_ConfirmarClick();
     EXPECT_EQ(Valor(u"select count(*) from EMAIL"_s).AsInteger(), 1);
@@ -271,7 +271,7 @@ TEST_F(TelaConfiguracaoUsuario, ConnectionTestUsesTheAccountAsLastSaved)
     TestSupport::TestSmtpServer servidor(u"ana"_s, u"s3nh4"_s);
     GravarConta(servidor.Porta(), u"s3nh4"_s);
     Abrir();
-    QTRY_COMPARE(Controle<QLineEdit>("DBEd_EmailSenha")->text(), u"s3nh4"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Controle<QLineEdit>("DBEd_EmailSenha")->text() == u"s3nh4"_s; }));
     EXPECT_EQ(Controle<QLineEdit>("DBEd_EmailSenha")->echoMode(), QLineEdit::Password);
     Digitar("DBEd_Porta", QString::number(PortaFechada()));
     EXPECT_EQ(Falha([this] { FTela->Btn_TestarClick(); }), QString());
@@ -281,7 +281,7 @@ TEST_F(TelaConfiguracaoUsuario, ConnectionTestUsesTheAccountAsLastSaved)
 
     Executar(u"update EMAIL set SENHA = '%1'"_s.arg(T_EMail::CifrarSenha(u"errada"_s)));
     Abrir();
-    QTRY_VERIFY(!Controle<QLineEdit>("DBEd_Porta")->text().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Controle<QLineEdit>("DBEd_Porta")->text().isEmpty(); }));
     EXPECT_EQ(Falha([this] { FTela->Btn_TestarClick(); }), u"Login ou Senha Invalido!"_s);
 }
 
@@ -316,7 +316,7 @@ TEST_F(TelaConfiguracaoUsuario, WeeklyScheduleShowsItsLinesWithTheirWorkload)
     EXPECT_TRUE(horarios->isTabVisible(1));
     EXPECT_FALSE(horarios->isTabVisible(2));
     auto *grade = Controle<TPNGrid>("Grd_HorarioDias");
-    QTRY_COMPARE(grade->model()->rowCount(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grade->model()->rowCount() == 1; }));
     // Columns as the user sees them, left to right.
     const auto coluna = [grade](int pPosicao) { return grade->horizontalHeader()->logicalIndex(pPosicao); };
     const auto celula

@@ -289,7 +289,7 @@ TEST_F(ParametrosInternos, ATaxNumberInUseOpensItsCompanyOrIsGivenUp)
         cnpj->selectAll();
         QTest::keyClicks(cnpj, QStringLiteral("60.746.948/0001-12"));
         QTest::keyClick(cnpj, Qt::Key_Tab);
-        QTRY_COMPARE(Dialogos.size(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogos.size() == 1; }));
         Dialogos.clear();
         if (resposta == QStringLiteral("Btn_Cancelar")) {
             EXPECT_TRUE(FTela->EmEdicao());

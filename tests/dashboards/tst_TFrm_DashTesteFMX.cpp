@@ -436,7 +436,7 @@ TEST_F(CardAnalises, LastAnalysesOfTheRequestsUnderTest)
     EXPECT_EQ(card.Lbl_AguardAnaliseShp->width(), card.Pnl_AguardandoBarra->width() * 2 / 8);
     // The bars follow their panel's width.
     card.resize(900, 400);
-    QTRY_COMPARE(card.Lbl_AprovadasShp->width(), card.Pnl_AprovadasBarra->width() * 5 / 8);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card.Lbl_AprovadasShp->width() == card.Pnl_AprovadasBarra->width() * 5 / 8; }));
 }
 
 TEST_F(CardAnalises, NoRequestUnderTestGivesZerosAndMinimumBars)

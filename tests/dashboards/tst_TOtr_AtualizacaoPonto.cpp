@@ -166,6 +166,14 @@ TEST_F(PontoFuncionario, TallyListsTheLastFiveDaysTodayFirstWithThePunchesThatCo
     EXPECT_EQ(Apuracao(1), esperado);
 }
 
+TEST_F(PontoFuncionario, TheWorkedHoursSitRightAndTheDayAndPunchesLeft)
+{
+    TOtr_AtualizacaoApuracaoFuncionario apuracao;
+    EXPECT_EQ(apuracao.Campo(u"DIA"_s)->Alignment(), TAlignment::taLeftJustify);
+    EXPECT_EQ(apuracao.Campo(u"BATIDAS"_s)->Alignment(), TAlignment::taLeftJustify);
+    EXPECT_EQ(apuracao.Campo(u"HORA_TRABALHADAS"_s)->Alignment(), TAlignment::taRightJustify);
+}
+
 TEST_F(PontoFuncionario, BackgroundRefreshBringsTheSameRowsToTheMainThread)
 {
     Dia(0, { { 1, "08:00", 0 }, { 2, "12:00", 0 } });

@@ -80,7 +80,7 @@ TEST_F(InternetStatus, BothChecksFailingTurnTheFlagOffWithTwoSecondCycles)
     EXPECT_TRUE(GetGInternetStatus()) << "online until a cycle says otherwise";
     Iniciar(false, false);
     EXPECT_EQ(FValores, QList<bool> { true }) << "the start tells the listeners at once";
-    QTRY_VERIFY_WITH_TIMEOUT(FValores.size() >= 4, kEspera);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FValores.size() >= 4; }, kEspera));
     TTrd_InternetStatus::Parar(kEspera);
     EXPECT_FALSE(GetGInternetStatus());
     EXPECT_EQ(FValores.mid(1, 3), QList<bool>({ false, false, false })) << "told every cycle, changed or not";
@@ -91,7 +91,7 @@ TEST_F(InternetStatus, BothChecksFailingTurnTheFlagOffWithTwoSecondCycles)
 TEST_F(InternetStatus, ResolverAnsweringKeepsTheFlagOnWithTenSecondCycles)
 {
     Iniciar(false, true);
-    QTRY_VERIFY_WITH_TIMEOUT(Pausas().size() >= 4, kEspera);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Pausas().size() >= 4; }, kEspera));
     TTrd_InternetStatus::Parar(kEspera);
     EXPECT_TRUE(GetGInternetStatus());
     EXPECT_EQ(Pausas().mid(0, 4), QList<int>({ 100, 10000, 100, 10000 }));
@@ -106,9 +106,9 @@ TEST_F(InternetStatus, ProbeEndedByAnErrorIsReplaced)
         if (pChamada == 1)
             throw std::runtime_error("listener failed");
     });
-    QTRY_COMPARE_WITH_TIMEOUT(TTrd_InternetStatus::Iniciados(), antes + 2, kEspera);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TTrd_InternetStatus::Iniciados() == antes + 2; }, kEspera));
     const qsizetype recebidos = FValores.size();
-    QTRY_VERIFY_WITH_TIMEOUT(FValores.size() > recebidos + 1, kEspera);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FValores.size() > recebidos + 1; }, kEspera));
     EXPECT_TRUE(FNaPrincipal);
 }
 

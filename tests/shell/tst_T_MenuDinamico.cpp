@@ -184,7 +184,7 @@ TEST_F(MenuNaJanela, HoverOpensAfterTheDelayAndLeavingClosesUnlessThePointerReac
     Entrar(suporte->PanelLinha());
     QTest::qWait(80);
     EXPECT_FALSE(dropDown->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(dropDown->isVisible(), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dropDown->isVisible(); }, 1000));
 
     // Into the drop-down within 150 ms: it stays open.
     Sair(suporte->PanelLinha());
@@ -195,7 +195,7 @@ TEST_F(MenuNaJanela, HoverOpensAfterTheDelayAndLeavingClosesUnlessThePointerReac
     Sair(dropDown);
     QTest::qWait(60);
     EXPECT_TRUE(dropDown->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!dropDown->isVisible(), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dropDown->isVisible(); }, 1000));
 }
 
 TEST_F(MenuNaJanela, ClickClosesTheBranchAndRunsTheCommandWithTheEntry)
@@ -209,7 +209,7 @@ TEST_F(MenuNaJanela, ClickClosesTheBranchAndRunsTheCommandWithTheEntry)
         abertoNoClique = suporte->PanelItens()->isVisible();
     });
     Entrar(suporte->PanelLinha());
-    QTRY_VERIFY_WITH_TIMEOUT(atendimentos->PanelLinha()->isVisible(), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return atendimentos->PanelLinha()->isVisible(); }, 1000));
     Sair(suporte->PanelLinha());
     Entrar(atendimentos->PanelLinha());
 
@@ -228,10 +228,10 @@ TEST_F(MenuNaJanela, DisabledEntryIsNotHighlightedIgnoresClicksButStillOpens)
     EXPECT_NE(relatorios->Texto()->CorFonte(), CoresSistema().CorFont);
 
     Entrar(Caminho({ "Suporte" })->PanelLinha());
-    QTRY_VERIFY_WITH_TIMEOUT(relatorios->PanelLinha()->isVisible(), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return relatorios->PanelLinha()->isVisible(); }, 1000));
     Entrar(relatorios->PanelLinha());
     EXPECT_EQ(relatorios->PanelLinha()->Cor(), CoresSistema().CorCard);
-    QTRY_VERIFY_WITH_TIMEOUT(relatorios->PanelItens()->isVisible(), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return relatorios->PanelItens()->isVisible(); }, 1000));
     QTest::mouseClick(relatorios->PanelLinha(), Qt::LeftButton);
     EXPECT_EQ(cliques, 0);
 }

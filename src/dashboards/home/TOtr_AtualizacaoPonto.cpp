@@ -84,6 +84,8 @@ TOtr_AtualizacaoApuracaoFuncionario::TOtr_AtualizacaoApuracaoFuncionario(QObject
     ExibirCom(
         *Campo(u"HORA_TRABALHADAS"_s), [](const TField &pCampo) { return TextoHoras(pCampo.AsDateTime()); });
     ExibirCom(*Campo(u"BATIDAS"_s), [](const TField &pCampo) { return pCampo.AsString(); });
+    Campo(u"DIA"_s)->SetAlignment(TAlignment::taLeftJustify);
+    Campo(u"HORA_TRABALHADAS"_s)->SetAlignment(TAlignment::taRightJustify);
 }
 
 TOtr_AtualizacaoApuracaoFuncionario::~TOtr_AtualizacaoApuracaoFuncionario()

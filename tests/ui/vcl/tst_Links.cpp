@@ -263,7 +263,7 @@ TEST_F(Links, DeferredMemoLinksComeOnceAndAFreedFormIsLeftAlone)
     T_ButtonMemoLink::CreateComponentsTask(liberada.Tela);
     delete liberada.Tela;
 
-    QTRY_VERIFY_WITH_TIMEOUT(EstadoMemoLink(viva.Tela)->FConcluido, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return EstadoMemoLink(viva.Tela)->FConcluido; }, 2000));
     EXPECT_FALSE(EstadoMemoLink(viva.Tela)->FPendente);
     EXPECT_TRUE(T_LinkShowMemoDB::getInstance(viva.Memo("Mm_Obs")));
     EXPECT_EQ(viva.Tela->findChildren<T_LinkShowMemoDB *>().size(), 3);
@@ -306,7 +306,7 @@ TEST_F(Links, NineLegendShapesGetTheirLinksInThreeTurns)
     T_LegendaConfig::ColetarShapes(tela, *estado);
     T_LegendaConfig::ProcessarLote(tela);
     EXPECT_EQ(criados, 4);
-    QTRY_COMPARE(criados, 9);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return criados == 9; }));
     EXPECT_TRUE(estado->FConcluido);
     T_LegendaConfig::FinalizarLegendas(tela);
     EXPECT_EQ(criados, 9);
