@@ -103,7 +103,7 @@ void TMain::showEvent(QShowEvent *pEvento)
 void TMain::FormShow()
 {
     getMainMenu()->clear();
-    FClickHandlers.clear();
+    FCliques.Limpar();
     getRecMenu().clear();
     Controlador().SetMenus(this);
     if (const QScreen *monitor = QGuiApplication::primaryScreen())
@@ -162,20 +162,20 @@ void TMain::Redocar()
 
 // ---- menus ------------------------------------------------------------------------------------
 
-TClickHandler TMain::ClickHandler(QAction *pAcao) const
+TClickHandler TMain::ClickHandler(QAction *pAcao)
 {
-    return FClickHandlers.value(pAcao);
+    return CliquesDe(pAcao).Handler(pAcao);
 }
 
 void TMain::SetClickHandler(QAction *pAcao, TClickHandler pHandler)
 {
-    const bool novo = !FClickHandlers.contains(pAcao);
-    FClickHandlers.insert(pAcao, std::move(pHandler));
-    if (novo)
-        connect(pAcao, &QAction::triggered, this, [this, pAcao] {
-            if (const TClickHandler handler = FClickHandlers.value(pAcao))
-                handler(pAcao);
-        });
+    CliquesDe(pAcao).Definir(pAcao, std::move(pHandler));
+}
+
+TCliquesMenu &TMain::CliquesDe(QAction *pAcao)
+{
+    TCliquesMenu &barra = getBarraModular()->Cliques();
+    return barra.Contem(pAcao) ? barra : FCliques;
 }
 
 QMenu *TMain::getPopMnMaisAcessados()
@@ -230,7 +230,9 @@ void TMain::SetMenuItens()
 {
     TOtr_MainController &controlador = Controlador();
     controlador.FEventos.clear();
-    for (QAction *acao : getMainMenu()->findChildren<QAction *>()) {
+    QList<QAction *> acoes = getMainMenu()->findChildren<QAction *>();
+    acoes += getBarraModular()->findChildren<QAction *>();
+    for (QAction *acao : std::as_const(acoes)) {
         const TClickHandler handler = ClickHandler(acao);
         if (!handler)
             continue;

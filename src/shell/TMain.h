@@ -4,17 +4,16 @@
 // main controller.
 //
 // Menu entries are window-menu actions named by their component name. Each action's click
-// handler is kept here (ClickHandler), so that the controller can take the handler into its
-// usage list and put its own in its place.
+// handler is kept here (ClickHandler), or by the modular bar for the bar's own menus, so that
+// the controller can take the handler into its usage list and put its own in its place.
 //
 // The open screens are listed by the modular bar (getBarraModular), which also holds the
 // search box and the most-used menu. The home panel "Meu Sistema" comes from the dashboards
 // through InstalarPainelInicial. A press on the title strip re-docks the window to its
 // monitor's work area without rebuilding any menu.
 
+#include "shell/TCliquesMenu.h"
 #include "shell/TMainBase.h"
-
-#include <QHash>
 
 class QAction;
 class QMenu;
@@ -63,8 +62,8 @@ public:
     QWidget *getEdPesquisa() override;
     void PreencheTelasMaisAcessadas() override;
 
-    // The click handler an action has now; empty for none.
-    TClickHandler ClickHandler(QAction *pAcao) const;
+    // The click handler an action of the window or of the modular bar has now; empty for none.
+    TClickHandler ClickHandler(QAction *pAcao);
     void SetClickHandler(QAction *pAcao, TClickHandler pHandler);
 
 protected:
@@ -87,8 +86,10 @@ protected:
 
 private:
     void AguardarFimDoMovimento();
+    // The bar's handlers where the bar holds pAcao, the window's otherwise.
+    TCliquesMenu &CliquesDe(QAction *pAcao);
 
-    QHash<QAction *, TClickHandler> FClickHandlers;
+    TCliquesMenu FCliques { this };
     QTimer *FTimerMovimento = nullptr;
     bool FMovendo = false;
     bool FMostrado = false;

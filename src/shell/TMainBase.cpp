@@ -123,6 +123,15 @@ QString TMainBase::CaptionMaisAcessada(const QString &pAvo, const QString &pPai,
     return caption + pEntrada;
 }
 
+int TMainBase::AbaAposFechar(int pSelecionada, int pFechada, int pAntes, int pDepois)
+{
+    if (pDepois == pAntes || pDepois == 0 || pSelecionada < 0)
+        return -1;
+    if (pFechada < pSelecionada || (pFechada == pSelecionada && pSelecionada == pDepois))
+        return pSelecionada - 1;
+    return pSelecionada;
+}
+
 void TMainBase::CriarMenu(
     const QStringList &pCaminho, const QString &pFormClass, const QString &pMenu, bool pEnabled)
 {

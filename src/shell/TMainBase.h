@@ -62,6 +62,10 @@ public:
     // The caption of an entry of the most-used list: "grandparent ->parent ->entry", leaving
     // out blank levels.
     static QString CaptionMaisAcessada(const QString &pAvo, const QString &pPai, const QString &pEntrada);
+    // The tab to select again after a middle click closed tab pFechada while pSelecionada was
+    // selected and the row went from pAntes to pDepois tabs; -1 where the selection stays (the
+    // screen refused to close, no tab is left, or none was selected).
+    static int AbaAposFechar(int pSelecionada, int pFechada, int pAntes, int pDepois);
 
 protected:
     static TOtr_MainController &Controlador();

@@ -536,12 +536,8 @@ void TMainDashboard::TbCtrl_FormsMouseDown(QMouseEvent *pEvento)
         TbCtrl_FormsClose(pressionada);
     }
     // A screen that refused to close keeps its tab, and the selection stays as it was.
-    if (abas->count() == antes || abas->count() == 0 || selecionada < 0)
-        return;
-    int restaurada = selecionada;
-    if (pressionada < selecionada || (pressionada == selecionada && selecionada == abas->count()))
-        restaurada = selecionada - 1;
-    TbCtrl_FormsChange(restaurada);
+    if (const int restaurada = AbaAposFechar(selecionada, pressionada, antes, abas->count()); restaurada >= 0)
+        TbCtrl_FormsChange(restaurada);
 }
 
 bool TMainDashboard::eventFilter(QObject *pObjeto, QEvent *pEvento)

@@ -10,7 +10,9 @@
 #include "platform/widgets/TPNMainForm.h"
 #include "shell/IMainForm.h"
 #include "shell/TAlertasShell.h"
+#include "shell/TMainBase.h"
 #include "shell/TOtr_MainController.h"
+#include "shell/TRedesenhoSuspenso.h"
 #include "shell/TTaskbarTabMgr.h"
 #include "shell/TfCfg_CoresSistema.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
@@ -206,18 +208,22 @@ void Tfrm_BarraModularMainController::CriarMenus()
     };
     for (const auto &link : links) {
         QAction *item = PopMen_Link->addAction(QString::fromUtf8(link.Caption));
+        item->setObjectName(QStringLiteral("PopMen_Link%1").arg(link.Tag));
         item->setProperty("Tag", link.Tag);
-        connect(item, &QAction::triggered, this,
-            [this, tag = link.Tag] { ExecutarProtegido(this, [tag] { Controlador().showLinkUteis(tag); }); });
+        FCliques.Definir(item, [this, tag = link.Tag](QObject *) {
+            ExecutarProtegido(this, [tag] { Controlador().showLinkUteis(tag); });
+        });
     }
     PopMen_Back = new QMenu(this);
     PopMen_Back->setObjectName(QStringLiteral("PopMen_Back"));
     const char *utilitarios[] = { "Backup", "Restaurar", "Upload" };
     for (int tag = 0; tag < 3; ++tag) {
         QAction *item = PopMen_Back->addAction(QString::fromLatin1(utilitarios[tag]));
+        item->setObjectName(QStringLiteral("PopMen_Back%1").arg(tag));
         item->setProperty("Tag", tag);
-        connect(item, &QAction::triggered, this,
-            [this, tag] { ExecutarProtegido(this, [tag] { Controlador().showNorviaUtil(tag); }); });
+        FCliques.Definir(item, [this, tag](QObject *) {
+            ExecutarProtegido(this, [tag] { Controlador().showNorviaUtil(tag); });
+        });
     }
     PopMn_MaisAcessados = new QMenu(this);
     PopMn_MaisAcessados->setObjectName(QStringLiteral("PopMn_MaisAcessados"));
@@ -247,6 +253,7 @@ void Tfrm_BarraModularMainController::LigarEventos()
     protegido(JvArwBtn_Ajuda, [] { Controlador().OpenAjuda(); });
     protegido(JvArwBtn_Suporte, [] { Controlador().OpenSuporte(); });
     Ed_Pesquisa->installEventFilter(this);
+    TbCtrl_Forms->installEventFilter(this);
     Lbl_MessageCount->OnClick = [](QObject *) { Controlador().AbrirCentralAlertas(); };
     connect(Btn_Fechar, &QPushButton::clicked, this,
         [this] { ExecutarProtegido(this, [] { MainFormObrigatorio().FecharTelaAtiva(); }); });
@@ -269,6 +276,13 @@ bool Tfrm_BarraModularMainController::eventFilter(QObject *pObjeto, QEvent *pEve
     if (pObjeto == Ed_Pesquisa && pEvento->type() == QEvent::MouseButtonPress) {
         Controlador().ShowSearchMenu();
         return true;
+    }
+    if (pObjeto == TbCtrl_Forms && pEvento->type() == QEvent::MouseButtonPress) {
+        auto *clique = static_cast<QMouseEvent *>(pEvento);
+        if (clique->button() == Qt::MiddleButton) {
+            ExecutarProtegido(this, [&] { TbCtrl_FormsMouseDown(clique); });
+            return true;
+        }
     }
     return TPNFrame::eventFilter(pObjeto, pEvento);
 }
@@ -397,6 +411,25 @@ void Tfrm_BarraModularMainController::TbCtrl_FormsClose(int pIndice)
     IMainForm &principal = MainFormObrigatorio();
     principal.MostrarTelaPorTitulo(TbCtrl_Forms->tabText(pIndice));
     principal.FecharTelaAtiva();
+}
+
+void Tfrm_BarraModularMainController::TbCtrl_FormsMouseDown(QMouseEvent *pEvento)
+{
+    if (TPN_Geral::ManipulandoCampos() || pEvento->button() != Qt::MiddleButton)
+        return;
+    const int pressionada = TbCtrl_Forms->tabAt(pEvento->position().toPoint());
+    if (pressionada < 0)
+        return;
+    const int selecionada = AbaSelecionada();
+    const int antes = TbCtrl_Forms->count();
+    {
+        TRedesenhoSuspenso redesenho(window());
+        TbCtrl_FormsClose(pressionada);
+    }
+    if (const int restaurada
+        = TMainBase::AbaAposFechar(selecionada, pressionada, antes, TbCtrl_Forms->count());
+        restaurada >= 0)
+        TbCtrl_FormsChange(restaurada);
 }
 
 void Tfrm_BarraModularMainController::CmbBox_FormsChange(int pIndice)

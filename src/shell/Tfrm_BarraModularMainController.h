@@ -11,12 +11,14 @@
 // Sistema") is the bar's own state, AbaSelecionada -1.
 
 #include "platform/widgets/TPNControles.h"
+#include "shell/TCliquesMenu.h"
 
 #include <QSize>
 
 class QComboBox;
 class QLineEdit;
 class QMenu;
+class QMouseEvent;
 class QTabBar;
 class QToolButton;
 
@@ -33,6 +35,8 @@ public:
     QTabBar *SetTabCtrlz() const { return TbCtrl_Forms; }
     // The selected tab, -1 while none is.
     int AbaSelecionada() const;
+    // The click handlers of the bar's menu items.
+    TCliquesMenu &Cliques() { return FCliques; }
 
     // The search box's width on a screen pLarguraTela wide.
     static int LarguraPesquisa(int pLarguraTela);
@@ -79,6 +83,8 @@ private:
     void FrameCanResize();
     void TbCtrl_FormsChange(int pIndice);
     void TbCtrl_FormsClose(int pIndice);
+    // A middle click on a tab closes its screen and selects again as the dashboard window does.
+    void TbCtrl_FormsMouseDown(QMouseEvent *pEvento);
     void CmbBox_FormsChange(int pIndice);
     void ShowAgenda();
     void JvArwBtn_CorSistemaClick();
@@ -88,6 +94,7 @@ private:
     int IndiceLista(const QString &pCaption) const;
     bool ModoLista() const;
 
+    TCliquesMenu FCliques { this };
     bool FSemSelecao = true;
     int FAbaAnterior = -1;
 };

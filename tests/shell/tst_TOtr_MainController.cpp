@@ -307,7 +307,8 @@ TEST_F(MainController, TheMenuBarHoldsTheWholeTableInOrder)
     // A user without an employee link gets no time-clock reports.
     EXPECT_EQ(Entradas(janela.getMainMenu()->actions()), esperado);
     EXPECT_EQ(Controlador().FRecMenu.size(), 102); // the 112 entries less the 10 actions
-    EXPECT_EQ(Controlador().FEventos.size(), 112);
+    // The usage list also holds the modular bar's 10 links and 3 utility items.
+    EXPECT_EQ(Controlador().FEventos.size(), 112 + 13);
     for (QAction *acao : janela.getMainMenu()->findChildren<QAction *>())
         if (!acao->menu() && !acao->objectName().isEmpty())
             EXPECT_TRUE(acao->isEnabled()) << acao->objectName().toStdString();

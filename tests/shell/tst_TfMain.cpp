@@ -10,6 +10,7 @@
 #include "core/TConstanteInitialization.h"
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
+#include "core/TPN_Geral.h"
 #include "core/TPN_Sistema.h"
 #include "dashboards/TfOtr_AtualizacaoMeuSistema.h"
 #include "data/TBaseDadosPadrao.h"
@@ -42,6 +43,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -290,6 +292,78 @@ TEST_F(ClassicWindow, ScreensAreTabsOnceByTrimmedCaptionAndMeuSistemaSelectsNone
     } vezes[] = { { 10, false }, { 599, false }, { 600, true }, { 1000, false }, { 1200, true } };
     for (const auto &vez : vezes)
         EXPECT_EQ(painel->AtualizarEm(agora.addSecs(vez.Segundos)), vez.Atualiza) << vez.Segundos;
+}
+
+TEST_F(ClassicWindow, AMiddleClickClosesTheTabsScreenAndSelectsAsTheDashboardDoes)
+{
+    TfMain &janela = AbrirClassica();
+    QTabBar *abas = janela.getTbCtrl();
+    const auto cliqueDoMeio
+        = [abas](int pAba) { QTest::mouseClick(abas, Qt::MiddleButton, {}, abas->tabRect(pAba).center()); };
+    AbrirTela(QStringLiteral("Clientes"));
+    TPNForm *tarefas = AbrirTela(QStringLiteral("Tarefas"));
+    QPointer<TPNForm> suporte = AbrirTela(QStringLiteral("Suporte"));
+    ASSERT_EQ(Barra().AbaSelecionada(), 2);
+
+    // The last tab, selected: its screen goes and the new last tab is selected.
+    cliqueDoMeio(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Aberta(suporte); }));
+    EXPECT_EQ(Abas(abas), (QStringList { QStringLiteral("Clientes"), QStringLiteral("Tarefas") }));
+    EXPECT_EQ(Barra().AbaSelecionada(), 1);
+    EXPECT_EQ(janela.ActiveMDIChild(), tarefas);
+
+    // A tab left of the selected one: the same screen stays selected.
+    QPointer<TPNForm> clientes = FTelas.first();
+    cliqueDoMeio(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Aberta(clientes); }));
+    EXPECT_EQ(Abas(abas), (QStringList { QStringLiteral("Tarefas") }));
+    EXPECT_EQ(Barra().AbaSelecionada(), 0);
+    EXPECT_EQ(janela.ActiveMDIChild(), tarefas);
+
+    // A screen that refuses to close keeps its tab.
+    AbrirTela(QStringLiteral("Faturas"), false);
+    cliqueDoMeio(1);
+    EXPECT_EQ(Abas(abas), (QStringList { QStringLiteral("Tarefas"), QStringLiteral("Faturas") }));
+    EXPECT_TRUE(Aberta(FTelas.last()));
+    FTelas.last()->OnCloseQuery = {};
+
+    // Other buttons and the layout editor close nothing.
+    QTest::mouseClick(abas, Qt::RightButton, {}, abas->tabRect(0).center());
+    TPN_Geral::SetManipulandoCampos(true);
+    cliqueDoMeio(0);
+    TPN_Geral::SetManipulandoCampos(false);
+    EXPECT_EQ(abas->count(), 2);
+}
+
+TEST_F(ClassicWindow, TheBarsMenuItemsEnterTheUsageListAndAClickCountsAUse)
+{
+    TInstallSettings::Set(QStringLiteral("LINK_RECEITA_CPF"), QStringLiteral("https://cpf.exemplo.test/"));
+    TfMain &janela = AbrirClassica();
+    QMenu *links = Barra().PopMen_Link;
+    QAction *cpf = links->actions().at(4);
+    const auto usos = [this](const QObject *pItem) {
+        for (const TEventos &evento : std::as_const(Controlador().FEventos))
+            if (evento.FMenu == pItem)
+                return evento.FAcessos;
+        return -1;
+    };
+    for (QAction *item : links->actions() + Barra().PopMen_Back->actions())
+        EXPECT_EQ(usos(item), 0) << item->text().toStdString();
+    EXPECT_TRUE(janela.ClickHandler(cpf));
+
+    // The button opens its menu and waits there for the click on the item.
+    QTimer::singleShot(0, links, [links, cpf] {
+        if (QTest::qWaitFor([links] { return links->isVisible(); }))
+            QTest::mouseClick(links, Qt::LeftButton, {}, links->actionGeometry(cpf).center());
+    });
+    QTest::mouseClick(Barra().JvArwBtn_Link, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !FEnderecos.isEmpty(); }));
+    EXPECT_EQ(FEnderecos.first(),
+        QStringLiteral("https://cpf.exemplo.test/servicos/cpf/consultasituacao/consultapublica.asp"));
+    EXPECT_EQ(usos(cpf), 1);
+    // Each item counts under its own name.
+    EXPECT_EQ(TOtr_MainControllerGenerica::LerAcessos(cpf->objectName()), 1);
+    EXPECT_EQ(TOtr_MainControllerGenerica::LerAcessos(links->actions().at(3)->objectName()), 0);
 }
 
 TEST_F(ClassicWindow, InListModeTheScreensAreAListWithFechar)
