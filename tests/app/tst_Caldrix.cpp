@@ -102,7 +102,8 @@ TEST(CaldrixTest, TheThemeFileCanChooseTheClassicWindowWithTheSameMenu)
     EXPECT_EQ(execucao.Codigo, 0) << execucao.Erros.toStdString();
     EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: classic layout.")))
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
-    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 115 menu entries.")))
+    // The dashboard's 115 entries and the button bar's 13 links and utilities.
+    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 128 menu entries.")))
         << execucao.Saida.toStdString();
 }
 
