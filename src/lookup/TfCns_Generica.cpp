@@ -15,6 +15,7 @@
 #include "platform/widgets/TPNTeclado.h"
 #include "ui/vcl/toolkit/TMudaCor.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QAbstractTableModel>
 #include <QCoreApplication>
@@ -200,7 +201,7 @@ TfCns_Generica::TfCns_Generica(
     layout->addWidget(Pn_Legenda);
 
     connect(DBGrid->horizontalHeader(), &QHeaderView::sectionClicked, this,
-        [this](int pColuna) { MostrarFalha([this, pColuna] { DBGridTitleClick(pColuna); }); });
+        [this](int pColuna) { ExecutarProtegido(this, [this, pColuna] { DBGridTitleClick(pColuna); }); });
     connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex &pAtual) { AcompanharLinhaAtual(pAtual); });
     OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
@@ -260,7 +261,7 @@ void TfCns_Generica::CriarBarraFiltro()
     MskEd_FiltroComMascara->setGeometry(150, 19, 451, 23);
 
     connect(CmbBox_FiltrarPor, &QComboBox::activated, this,
-        [this] { MostrarFalha([this] { CmbBox_FiltrarPorChange(); }); });
+        [this] { ExecutarProtegido(this, [this] { CmbBox_FiltrarPorChange(); }); });
 }
 
 void TfCns_Generica::CriarLegenda()
@@ -443,7 +444,7 @@ void TfCns_Generica::FormShow()
 
 void TfCns_Generica::WmAfterShow()
 {
-    MostrarFalha([this] { CmbBox_FiltrarPorChange(); });
+    ExecutarProtegido(this, [this] { CmbBox_FiltrarPorChange(); });
 }
 
 void TfCns_Generica::LimparFiltros()
@@ -762,7 +763,7 @@ void TfCns_Generica::AcompanharLinhaAtual(const QModelIndex &pAtual)
 {
     TDataSet *dados = FCnsConsultaInterface->ConsultaDataSet();
     if (pAtual.isValid() && dados->Active() && dados->RecNo() != pAtual.row() + 1)
-        MostrarFalha([dados, pAtual] { dados->SetRecNo(pAtual.row() + 1); });
+        ExecutarProtegido(this, [dados, pAtual] { dados->SetRecNo(pAtual.row() + 1); });
 }
 
 QString TfCns_Generica::QuebrarLinhas(const QString &pTexto)
@@ -820,20 +821,11 @@ void TfCns_Generica::ConfirmarLinha()
 
 void TfCns_Generica::PesquisarPeloTeclado()
 {
-    MostrarFalha([this] {
+    ExecutarProtegido(this, [this] {
         ExecutarConsulta();
         if (TemRegistros())
             DBGrid->setFocus();
     });
-}
-
-void TfCns_Generica::MostrarFalha(const std::function<void()> &pPasso)
-{
-    try {
-        pPasso();
-    } catch (const std::exception &e) {
-        TPN_Interface::ExceptionShow(this, e);
-    }
 }
 
 void TfCns_Generica::FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift)

@@ -96,8 +96,6 @@ private:
     const TConsultaFiltro *FiltroSelecionado() const;
     QString SecaoIni() const;
     bool TemRegistros() const;
-    // Runs a step of the user's; its failure is shown and the dialog stays open.
-    void MostrarFalha(const std::function<void()> &pPasso);
 
     TConsultaDialogoDados FDados;
     QPointer<TFiltroPadrao> FFiltroPadrao;

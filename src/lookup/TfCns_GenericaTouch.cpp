@@ -12,6 +12,7 @@
 #include "ui/vcl/layout/TGridDinamicoDataSet.h"
 #include "ui/vcl/toolkit/TMudaCor.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QCoreApplication>
 #include <QShowEvent>
@@ -125,12 +126,12 @@ void TfCns_GenericaTouch::CriarBarraFiltro()
     Btn_Pesquisar->setFont(FonteTouch());
     Btn_Pesquisar->setGeometry(kLarguraDesenho - 120, 8, 112, 97);
     Btn_Pesquisar->setFocusPolicy(Qt::NoFocus);
-    connect(
-        Btn_Pesquisar, &QPushButton::clicked, this, [this] { MostrarFalha([this] { ExecutarConsulta(); }); });
+    connect(Btn_Pesquisar, &QPushButton::clicked, this,
+        [this] { ExecutarProtegido(this, [this] { ExecutarConsulta(); }); });
     connect(CmbBox_FiltrarPor, &QComboBox::activated, this,
-        [this] { MostrarFalha([this] { CmbBox_FiltrarPorChange(); }); });
+        [this] { ExecutarProtegido(this, [this] { CmbBox_FiltrarPorChange(); }); });
     connect(CmbBox_TextTipo, &QComboBox::activated, this,
-        [this] { MostrarFalha([this] { CmbBox_TextTipoChange(); }); });
+        [this] { ExecutarProtegido(this, [this] { CmbBox_TextTipoChange(); }); });
 }
 
 void TfCns_GenericaTouch::CriarRodape()
@@ -152,7 +153,7 @@ void TfCns_GenericaTouch::FormCreate()
     new TMudaCor(this, true);
     FLayoutConsulta = new TLyt_ConsultaGenericaTouch(this);
     FLayoutConsulta->SetOnItemClick(
-        [this](QObject *Sender) { MostrarFalha([this, Sender] { PnGridClick(Sender); }); });
+        [this](QObject *Sender) { ExecutarProtegido(this, [this, Sender] { PnGridClick(Sender); }); });
     OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
         FormKeyDown(Sender, Key, Shift);
     };
@@ -455,17 +456,8 @@ void TfCns_GenericaTouch::FormKeyDown(QObject *Sender, quint16 &Key, Qt::Keyboar
         if (foco == Ed_TextValorCampo || foco == NumEd_IntValorCampo || foco == MskEd_DtFim
             || foco == MskEd_FiltroComMascara) {
             Key = 0;
-            MostrarFalha([this] { ExecutarConsulta(); });
+            ExecutarProtegido(this, [this] { ExecutarConsulta(); });
         }
     }
     TPN_Interface::KeyDown(Sender, Key, Shift, true);
-}
-
-void TfCns_GenericaTouch::MostrarFalha(const std::function<void()> &pPasso)
-{
-    try {
-        pPasso();
-    } catch (const std::exception &e) {
-        TPN_Interface::ExceptionShow(this, e);
-    }
 }

@@ -88,8 +88,6 @@ private:
     void CriarGrid();
     const TConsultaFiltro *FiltroSelecionado() const;
     TValorFiltro ValorDosEditores() const;
-    // Runs a step of the user's; its failure is shown and the dialog stays open.
-    void MostrarFalha(const std::function<void()> &pPasso);
 
     TConsultaDialogoDados FDados;
     TDataSet::TDataSetNotifyEvent FAfterOpen;

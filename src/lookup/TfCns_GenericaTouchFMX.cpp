@@ -16,6 +16,7 @@
 #include "ui/touch/TFrm_TecladoTouch.h"
 #include "ui/touch/TNorviaTouchComboBox.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -169,7 +170,7 @@ void TfCns_GenericaTouchFMX::CriarConteudo()
     LsVw_Consulta->SetMouseDragThreshold(8);
     LsVw_Consulta->setFocusPolicy(Qt::NoFocus);
     LsVw_Consulta->OnItemClick = [this](QObject *, int AIndex, QWidget *) {
-        MostrarFalha([this, AIndex] { LsVw_ConsultaItemClick(AIndex); });
+        ExecutarProtegido(this, [this, AIndex] { LsVw_ConsultaItemClick(AIndex); });
     };
     lista->addWidget(Vw_ColunasCabecalho);
     lista->addWidget(LsVw_Consulta, 1);
@@ -222,8 +223,9 @@ void TfCns_GenericaTouchFMX::CriarFiltros()
     linha->addStretch();
 
     CmbBox_FiltrarPor->OnTextChanged
-        = [this](QObject *) { MostrarFalha([this] { CmbBox_FiltrarPorChange(); }); };
-    CmbBox_TextTipo->OnTextChanged = [this](QObject *) { MostrarFalha([this] { CmbBox_TextTipoChange(); }); };
+        = [this](QObject *) { ExecutarProtegido(this, [this] { CmbBox_FiltrarPorChange(); }); };
+    CmbBox_TextTipo->OnTextChanged
+        = [this](QObject *) { ExecutarProtegido(this, [this] { CmbBox_TextTipoChange(); }); };
     for (TFmxEdit *data : { Ed_DtIni, Ed_DtFim })
         data->OnExit = [this, data](QObject *) { EditDateExit(data); };
     Ed_NumValorCampo->OnChangeTracking = [this](QObject *) { EditNumberChangeTracking(); };
@@ -251,8 +253,8 @@ void TfCns_GenericaTouchFMX::CriarRodape()
         botoes->addWidget(botao);
     }
     connect(Btn_Fechar, &QPushButton::clicked, this, [this] { FecharAnimado(mrCancel); });
-    connect(
-        Btn_Pesquisar, &QPushButton::clicked, this, [this] { MostrarFalha([this] { ExecutarConsulta(); }); });
+    connect(Btn_Pesquisar, &QPushButton::clicked, this,
+        [this] { ExecutarProtegido(this, [this] { ExecutarConsulta(); }); });
 }
 
 void TfCns_GenericaTouchFMX::FormCreate()
@@ -632,7 +634,7 @@ void TfCns_GenericaTouchFMX::ExecutarConsulta()
 void TfCns_GenericaTouchFMX::FormShow(QObject *Sender)
 {
     TModalTecladoTouchRetratilFMX::FormShow(Sender);
-    MostrarFalha([this] {
+    ExecutarProtegido(this, [this] {
         MostrarFiltros(!FDados.Filtros.isEmpty());
         LimparFiltros();
         if (FTemFiltroPadraoPeriodo) {
@@ -687,17 +689,8 @@ void TfCns_GenericaTouchFMX::FormKeyDown(QObject *Sender, quint16 &Key, Qt::Keyb
     }
     if (Key == TPNTeclado::VK_RETURN && EditorComFoco()) {
         Key = 0;
-        MostrarFalha([this] { ExecutarConsulta(); });
+        ExecutarProtegido(this, [this] { ExecutarConsulta(); });
         return;
     }
     TPN_InterfaceFMX::KeyDown(Sender, Key, Shift, true);
-}
-
-void TfCns_GenericaTouchFMX::MostrarFalha(const std::function<void()> &pPasso)
-{
-    try {
-        pPasso();
-    } catch (const std::exception &e) {
-        TPN_Interface::ExceptionShow(this, e);
-    }
 }

@@ -117,8 +117,6 @@ private:
     const TConsultaFiltro *FiltroSelecionado() const;
     TValorFiltro ValorDosEditores();
     QString ValidarData(TFmxEdit *pEdit);
-    // Runs a step of the user's; its failure is shown and the dialog stays open.
-    void MostrarFalha(const std::function<void()> &pPasso);
 
     TConsultaDialogoDados FDados;
     TArrayOfConsultaColuna FColunasLayout;
