@@ -1,13 +1,13 @@
 #include "support/TServidorHttpLocal.h"
 
+#include "support/TConexaoHttpTeste.h"
+
 #include <QFile>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
-
-#include <functional>
 
 namespace TestSupport {
 
@@ -38,36 +38,6 @@ protected:
     }
 };
 
-qsizetype TamanhoCorpo(const QByteArray &pCabecalho)
-{
-    for (const QByteArray &linha : pCabecalho.split('\n'))
-        if (linha.toLower().startsWith("content-length:"))
-            return linha.mid(15).trimmed().toLongLong();
-    return 0;
-}
-
-// Takes what the socket already holds before waiting: waitForReadyRead waits only for bytes
-// still to come, and a TLS socket may have decrypted the whole request while finishing its
-// handshake (the client sends it right behind its last handshake message).
-QByteArray LerAte(
-    QTcpSocket *pSocket, QByteArray pJaLido, const std::function<bool(const QByteArray &)> &pCompleto)
-{
-    QByteArray lido = pJaLido + pSocket->readAll();
-    while (!pCompleto(lido) && pSocket->waitForReadyRead(kEsperaMs))
-        lido += pSocket->readAll();
-    return lido;
-}
-
-QByteArray LerPedido(QTcpSocket *pSocket)
-{
-    QByteArray pedido
-        = LerAte(pSocket, {}, [](const QByteArray &pLido) { return pLido.contains("\r\n\r\n"); });
-    const qsizetype fimCabecalho = pedido.indexOf("\r\n\r\n") + 4;
-    const qsizetype total = fimCabecalho + TamanhoCorpo(pedido.left(fimCabecalho));
-    return LerAte(
-        pSocket, std::move(pedido), [total](const QByteArray &pLido) { return pLido.size() >= total; });
-}
-
 // The request is kept before the answer goes out, so a client that has its answer finds it.
 void Atender(QTcpSocket *pSocket, const QMap<QByteArray, QByteArray> &pRespostas, QMutex &pLock,
     QList<QByteArray> &pPedidos)
@@ -76,19 +46,15 @@ void Atender(QTcpSocket *pSocket, const QMap<QByteArray, QByteArray> &pRespostas
         delete pSocket;
         return;
     }
-    const QByteArray pedido = LerPedido(pSocket);
+    const QByteArray pedido = LerPedidoHttp(*pSocket);
     {
         QMutexLocker locker(&pLock);
         pPedidos.append(pedido);
     }
     const QByteArray caminho = pedido.split(' ').value(1);
-    pSocket->write(pRespostas.value(
-        caminho, "HTTP/1.1 404 Not Found\r\nContent-Length: 5\r\nConnection: close\r\n\r\nfalta"));
-    pSocket->flush();
-    while (pSocket->bytesToWrite() > 0 && pSocket->waitForBytesWritten(kEsperaMs)) { }
-    pSocket->disconnectFromHost();
-    if (pSocket->state() != QAbstractSocket::UnconnectedState)
-        pSocket->waitForDisconnected(kEsperaMs);
+    ResponderEFechar(*pSocket,
+        pRespostas.value(
+            caminho, "HTTP/1.1 404 Not Found\r\nContent-Length: 5\r\nConnection: close\r\n\r\nfalta"));
     delete pSocket;
 }
 

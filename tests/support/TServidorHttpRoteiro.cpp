@@ -1,5 +1,7 @@
 #include "support/TServidorHttpRoteiro.h"
 
+#include "support/TConexaoHttpTeste.h"
+
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -9,19 +11,13 @@ namespace TestSupport {
 
 namespace {
 
-constexpr int kEsperaMs = 20000;
 constexpr int kVoltaMs = 50;
 
-TPedidoHttp Ler(QTcpSocket &pSocket)
+// Method, path and headers (names in lower case) of a request's head.
+TPedidoHttp LerCabecalho(const QByteArray &pCabecalho)
 {
-    QByteArray dados;
-    while (!dados.contains("\r\n\r\n") && pSocket.waitForReadyRead(kEsperaMs))
-        dados += pSocket.readAll();
-    const qsizetype fim = dados.indexOf("\r\n\r\n");
     TPedidoHttp pedido;
-    if (fim < 0)
-        return pedido;
-    const QList<QByteArray> linhas = dados.left(fim).split('\n');
+    const QList<QByteArray> linhas = pCabecalho.split('\n');
     const QList<QByteArray> primeira = linhas.value(0).trimmed().split(' ');
     pedido.Metodo = primeira.value(0);
     pedido.Caminho = primeira.value(1);
@@ -31,25 +27,23 @@ TPedidoHttp Ler(QTcpSocket &pSocket)
             pedido.Cabecalhos.insert(
                 linhas[i].left(doisPontos).trimmed().toLower(), linhas[i].mid(doisPontos + 1).trimmed());
     }
-    if (pedido.Cabecalhos.value("expect").toLower() == "100-continue") {
-        pSocket.write("HTTP/1.1 100 Continue\r\n\r\n");
-        pSocket.flush();
-    }
-    const qsizetype tamanho = pedido.Cabecalhos.value("content-length").toLongLong();
-    pedido.Corpo = dados.mid(fim + 4);
-    while (pedido.Corpo.size() < tamanho && pSocket.waitForReadyRead(kEsperaMs))
-        pedido.Corpo += pSocket.readAll();
     return pedido;
 }
 
-void Responder(QTcpSocket &pSocket, const QByteArray &pResposta)
+TPedidoHttp Ler(QTcpSocket &pSocket)
 {
-    pSocket.write(pResposta);
-    pSocket.flush();
-    while (pSocket.bytesToWrite() > 0 && pSocket.waitForBytesWritten(kEsperaMs)) { }
-    pSocket.disconnectFromHost();
-    if (pSocket.state() != QAbstractSocket::UnconnectedState)
-        pSocket.waitForDisconnected(kEsperaMs);
+    TPedidoHttp pedido;
+    const QByteArray dados = LerPedidoHttp(pSocket, [&](const QByteArray &pCabecalho) {
+        pedido = LerCabecalho(pCabecalho);
+        if (pedido.Cabecalhos.value("expect").toLower() == "100-continue") {
+            pSocket.write("HTTP/1.1 100 Continue\r\n\r\n");
+            pSocket.flush();
+        }
+    });
+    const qsizetype fim = dados.indexOf("\r\n\r\n");
+    if (fim >= 0)
+        pedido.Corpo = dados.mid(fim + 4);
+    return pedido;
 }
 
 } // namespace
@@ -73,7 +67,7 @@ TServidorHttpRoteiro::TServidorHttpRoteiro(TRoteiro pRoteiro)
                       QMutexLocker locker(&estado->Lock);
                       estado->Pedidos << pedido;
                   }
-                  Responder(*socket, roteiro(pedido, ordem++));
+                  ResponderEFechar(*socket, roteiro(pedido, ordem++));
               }
           });
     FPorta = futuroPorta.get();
