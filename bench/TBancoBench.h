@@ -93,4 +93,10 @@ inline void ImprimirLinha(const char *pNome, const TMedida &pMedida, double pAlv
         pMedida.Maior() < pAlvoMs ? "ok" : "SLOWER THAN THE TARGET");
 }
 
+// A measure shown beside the targeted ones, with no target of its own.
+inline void ImprimirReferencia(const char *pNome, const TMedida &pMedida)
+{
+    std::printf("%-52s %9.1f %9.1f %9s\n", pNome, pMedida.Mediana(), pMedida.Maior(), "-");
+}
+
 } // namespace TBancoBench

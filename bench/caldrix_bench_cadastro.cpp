@@ -1,6 +1,7 @@
 // The party search's free text over many parties: a fresh embedded database from schema/,
 // N parties (100,000 by default) with a billing address each, their search keys built by the
-// database, then a two-word search timed end to end (statement, opening, every row fetched).
+// database, then a two-word search timed until its first rows are there to be listed (the
+// search reads on demand) and, for reference, until every row is read.
 //   caldrix_bench_cadastro [parties] [runs] [database file]
 // A database file given is kept, and a later run over the same file reuses its parties, so that
 // the statement can be studied in isql-fb.
@@ -109,8 +110,10 @@ int main(int argc, char **argv)
         return 1;
     }
     std::unique_ptr<TCns_Cadastro> busca(TBasePesquisa::Create<TCns_Cadastro>(nullptr));
-    std::vector<double> tempos;
+    std::vector<double> primeiras; // until the rows a grid lists first are read
+    std::vector<double> tempos; // until every row is read
     std::vector<double> cpu;
+    std::vector<double> cpuPrimeiras;
     int linhas = 0;
     int fora = 0;
     for (int i = 0; i < rodadas; ++i) {
@@ -118,6 +121,9 @@ int main(int argc, char **argv)
         const double inicioCpu = CpuMs();
         busca->ChaveConsulta = { QStringLiteral("PADARIA"), QStringLiteral("AURORA") };
         busca->Abrir();
+        primeiras.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count());
+        cpuPrimeiras.push_back(CpuMs() - inicioCpu);
         linhas = busca->QuantidadeRegistros();
         cpu.push_back(CpuMs() - inicioCpu);
         tempos.push_back(
@@ -125,13 +131,18 @@ int main(int argc, char **argv)
         fora += ForaDeOrdem(*busca);
         busca->Fechar(true);
     }
+    std::sort(primeiras.begin(), primeiras.end());
     std::sort(tempos.begin(), tempos.end());
     std::sort(cpu.begin(), cpu.end());
-    std::printf(
-        "two-word free-text search over %d parties: %d rows, median %.0f ms, best %.0f ms, worst %.0f ms"
-        " (cpu median %.0f ms, best %.0f ms)\n",
-        partes, linhas, tempos[tempos.size() / 2], tempos.front(), tempos.back(), cpu[cpu.size() / 2],
-        cpu.front());
+    std::sort(cpuPrimeiras.begin(), cpuPrimeiras.end());
+    std::printf("two-word free-text search over %d parties, %d rows found:\n", partes, linhas);
+    std::printf("  first rows listed: median %.0f ms, best %.0f ms, worst %.0f ms (target 400 ms)"
+                " (cpu median %.0f ms, best %.0f ms)\n",
+        primeiras[primeiras.size() / 2], primeiras.front(), primeiras.back(),
+        cpuPrimeiras[cpuPrimeiras.size() / 2], cpuPrimeiras.front());
+    std::printf("  every row read:    median %.0f ms, best %.0f ms, worst %.0f ms"
+                " (cpu median %.0f ms, best %.0f ms)\n",
+        tempos[tempos.size() / 2], tempos.front(), tempos.back(), cpu[cpu.size() / 2], cpu.front());
     if (fora > 0) {
         std::fprintf(stderr, "%d rows came before a row of a higher score\n", fora);
         return 2;

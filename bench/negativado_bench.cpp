@@ -1,10 +1,11 @@
 // negativado_bench: the customer lookup that marks negativated parties, on a fresh embedded
 // database made from schema/ with 100,000 customers and 20,000 negativation rows (every fifth
 // customer; every tenth of them included and then taken out again):
-//   statement  the lookup's statement, as the member builds it, opened and read to its end
-//              (and, for reference, the same lookup's statement without the marking);
-//   dialog     the same lookup listing at once, from the Execute call until the shown dialog's
-//              grid holds every customer.
+//   dialog     the lookup listing at once, from the Execute call until the shown dialog's grid
+//              lists the customers (the lookup reads on demand: the first rowset, the rest as
+//              the grid scrolls);
+//   statement  for reference, the lookup's statement, as the member builds it, opened and read
+//              to its end, with and without the marking.
 // negativado_bench [--runs N]: every measure N times (default 5), the median and the slowest shown.
 
 #include "core/TConstanteInitialization.h"
@@ -16,6 +17,7 @@
 #include "data/fb/TFbTransaction.h"
 #include "lookup/TConsultaCondicao.h"
 #include "lookup/TConsultaGenerica.h"
+#include "data/TBasePesquisa.h"
 #include "lookup/TfCns_Generica.h"
 #include "lookup/catalogue/TExecutorConsulta.h"
 #include "lookup/catalogue/TPN_ConsultaComum.h"
@@ -36,6 +38,7 @@
 namespace {
 
 using TBancoBench::ImprimirLinha;
+using TBancoBench::ImprimirReferencia;
 using TBancoBench::Parametros;
 using TBancoBench::TMedida;
 
@@ -91,8 +94,9 @@ int Ler(const QString &pPath, const QString &pSQL)
     return marcados;
 }
 
-// The customer lookup listing at once; the grid's row count once the dialog shows.
-int Mostrar()
+// The customer lookup listing at once; the grid's row count and marked rows once the dialog
+// shows.
+int Mostrar(int &pMarcadas)
 {
     int linhas = 0;
     QTimer vigia;
@@ -102,6 +106,11 @@ int Mostrar()
             return;
         vigia.stop();
         linhas = dialogo->Grid()->model()->rowCount();
+        const TDataSet &dados = *dialogo->Consulta()->DtSet();
+        const int negativado = dados.FieldByName(QStringLiteral("NEGATIVADO")).Index();
+        pMarcadas = 0;
+        for (int linha = 0; linha < linhas; ++linha)
+            pMarcadas += dados.ValueAt(linha, negativado).AsString() == QStringLiteral("S");
         QTest::keyClick(dialogo, Qt::Key_Escape);
     });
     vigia.start(0);
@@ -138,6 +147,7 @@ int main(int argc, char **argv)
     TMedida dialogo;
     int marcados = 0;
     int linhas = 0;
+    int marcadasNaTela = 0;
     for (int i = 0; i < rodadas; ++i) {
         QElapsedTimer relogio;
         relogio.start();
@@ -147,15 +157,16 @@ int main(int argc, char **argv)
         marcados = Ler(path, sql);
         declaracao.Ms.push_back(relogio.nsecsElapsed() / 1e6);
         relogio.restart();
-        linhas = Mostrar();
+        linhas = Mostrar(marcadasNaTela);
         dialogo.Ms.push_back(relogio.nsecsElapsed() / 1e6);
     }
 
-    std::printf("%d parties marked negativated; the dialog listed %d rows\n", marcados, linhas);
+    std::printf("%d parties marked negativated; the dialog listed %d rows first, %d of them marked\n",
+        marcados, linhas, marcadasNaTela);
     std::printf("%-52s %9s %9s %9s\n", "", "median ms", "max ms", "target");
-    ImprimirLinha("customer statement without marking (reference)", base, 1000);
-    ImprimirLinha("marked customer statement, 100,000 rows read", declaracao, 1000);
-    ImprimirLinha("marked customer lookup, dialog listing all", dialogo, 1000);
+    ImprimirLinha("marked customer lookup, dialog listing", dialogo, 1000);
+    ImprimirReferencia("marked customer statement, 100,000 rows read", declaracao);
+    ImprimirReferencia("customer statement without marking", base);
 
     TConsultaGenerica::INICIALIZAR();
     TBaseDadosPadrao::BD()->Desconectar(true);

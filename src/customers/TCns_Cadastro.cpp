@@ -37,6 +37,12 @@ QString Padrao(const QString &pTexto, TStringFiltro pTipo)
 
 } // namespace
 
+TCns_Cadastro::TCns_Cadastro(QObject *AOwner, TAbsDataBase *pBase)
+    : TBasePesquisa(AOwner, pBase)
+{
+    LerSobDemanda();
+}
+
 QString TCns_Cadastro::SelectEnderecoFaturamento()
 {
     return u"CADASTRO_ENDERECO EndFat on EndFat.FK_CADASTRO = Cad.ID and EndFat.TIPO_ENDERECO = 0"_s;

@@ -23,7 +23,8 @@ class TCns_Cadastro : public TBasePesquisa {
     Q_OBJECT
 
 public:
-    using TBasePesquisa::TBasePesquisa;
+    // Reads on demand: a search lists its best-scored rows while the rest are still unread.
+    TCns_Cadastro(QObject *AOwner, TAbsDataBase *pBase = nullptr);
 
     static constexpr int Nenhum = 255;
 

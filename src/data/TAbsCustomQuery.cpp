@@ -415,19 +415,52 @@ void TAbsCustomQuery::DoAfterOpen()
             ArmazenarLinhaAtual();
         else
             CarregarLinhas();
-        RecordCount(); // brings the view, and with it Eof, up to the rows just stored
+        FetchedCount(); // brings the view, and with it Eof, up to the rows just stored
     }
     TDataSet::DoAfterOpen();
 }
 
 void TAbsCustomQuery::CarregarLinhas()
 {
-    if (!FUniDirectional) {
+    if (FUniDirectional) {
+        if (BuscarLinha())
+            BuscarLinha();
+        return;
+    }
+    if (FRowsetSize == 0 || Filtered() || !IndexName().isEmpty() || !FAbsTransaction) {
         while (BuscarLinha()) { }
         return;
     }
-    if (BuscarLinha())
-        BuscarLinha();
+    FLeituraPendente = true;
+    FTransacaoDaLeitura = FAbsTransaction;
+    FTransacaoDaLeitura->RegistrarLeitura(this);
+    FetchRows(FRowsetSize);
+}
+
+// Whole rowsets, so that a grid's row-by-row reads cost one round each.
+void TAbsCustomQuery::FetchRows(int pMax)
+{
+    const int alvo = pMax < 0 ? -1 : (pMax + FRowsetSize - 1) / FRowsetSize * FRowsetSize;
+    try {
+        for (int lidas = 0; FLeituraPendente && (alvo < 0 || lidas < alvo); ++lidas)
+            if (!BuscarLinha())
+                EncerrarLeitura();
+    } catch (...) {
+        EncerrarLeitura();
+        throw;
+    }
+}
+
+void TAbsCustomQuery::EncerrarLeitura()
+{
+    if (!FLeituraPendente)
+        return;
+    FLeituraPendente = false;
+    if (FTransacaoDaLeitura)
+        FTransacaoDaLeitura->RemoverLeitura(this);
+    FTransacaoDaLeitura = nullptr;
+    if (FStatement)
+        FStatement->CloseCursor();
 }
 
 bool TAbsCustomQuery::BuscarLinha()
@@ -440,6 +473,7 @@ bool TAbsCustomQuery::BuscarLinha()
 
 void TAbsCustomQuery::DoAfterClose()
 {
+    EncerrarLeitura();
     if (FStatement)
         FStatement->CloseCursor();
     TDataSet::DoAfterClose();

@@ -4,7 +4,8 @@
 // came back as a dataset. Preparing loads the field definitions from the result columns;
 // opening fills the dataset store with every row, so that grids, filters, indexes and
 // bookmarks work on the result as on any memory table. A query that reads one way only
-// keeps the current row and the one after it: rows read cannot be revisited.
+// keeps the current row and the one after it: rows read cannot be revisited. A query that
+// reads on demand stores a rowset at the opening and the rest as the dataset needs it.
 
 #include "core/Rtl_Variant.h"
 #include "data/TAbsSQLTextProxy.h"
@@ -91,6 +92,15 @@ public:
     // Rows the last run inserted, updated or deleted, as the server counts them; 0 before a run.
     qint64 RowsAffected() const;
 
+    // Rows read at the opening and at each later read; 0, the default, reads every row at the
+    // opening. While rows are unread the cursor stays open, and the transaction has them read
+    // before it ends. A one-way query, or one filtered or sorted as it opens, reads them all.
+    void SetFetchOnDemand(int pRowsetSize) { FRowsetSize = qMax(0, pRowsetSize); }
+    int RowsetSize() const { return FRowsetSize; }
+    // Closes the cursor of the unread rows, which stay unread (their transaction is ending
+    // without them, as when its connection was lost).
+    void EncerrarLeitura();
+
     TUpdateRefreshMode RefreshMode() const { return FRefreshMode; }
     void SetRefreshMode(TUpdateRefreshMode pMode) { FRefreshMode = pMode; }
 
@@ -107,6 +117,8 @@ protected:
     void DoAfterScroll() override;
     // A one-way query moves its window as it scrolls.
     bool HearsScrolls() const override;
+    bool RowsPending() const override { return FLeituraPendente; }
+    void FetchRows(int pMax) override;
 
     bool FUniDirectional = false;
 
@@ -151,5 +163,8 @@ private:
     QString FTexto; // every fetched text passes through this one buffer
     TCarga FCarga = TCarga::Nenhuma;
     int FLinhasPassadas = 0; // rows a one-way query has left behind
+    int FRowsetSize = 0;
+    bool FLeituraPendente = false;
+    QPointer<TAbsTransaction> FTransacaoDaLeitura; // that of the unread rows
     TUpdateRefreshMode FRefreshMode = rmOnDemand;
 };

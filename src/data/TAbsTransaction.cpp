@@ -37,6 +37,7 @@ TAbsTransaction::TAbsTransaction(QObject *AOwner)
 
 TAbsTransaction::~TAbsTransaction()
 {
+    EncerrarLeituras();
     if (!RollbackAutomatico() || ReadOnly() || AplicacaoTerminando())
         return;
     TErrorReportSink::Send(TExceptionErroInterno(MensagemRollbackAutomatico()), kClienteIdRelatorio,
@@ -128,6 +129,7 @@ void TAbsTransaction::Commit()
     try {
         if (!transacao) // the work went with a lost connection
             throw EFbError(QStringLiteral("A transação não está ativa."), {});
+        LerPendentes();
         transacao->Commit();
     } catch (...) {
         // Still open: the caller's Rollback must reach the server.
@@ -152,6 +154,12 @@ void TAbsTransaction::Rollback()
         ErroDeControle("Rollback");
     if (--FNroTransactionAberta > 0)
         return;
+    try {
+        LerPendentes();
+    } catch (const std::exception &) {
+        // The rollback must reach the server; the rows read so far stay with their queries.
+        EncerrarLeituras();
+    }
     if (TFbTransaction *transacao = InternalTransaction())
         transacao->Rollback();
 }
@@ -210,8 +218,37 @@ void TAbsTransaction::Release()
     throw TExceptionErroInterno(MensagemRollbackAutomatico());
 }
 
+void TAbsTransaction::RegistrarLeitura(TAbsCustomQuery *pQuery)
+{
+    if (!FLeituras.contains(pQuery))
+        FLeituras.append(pQuery);
+}
+
+void TAbsTransaction::RemoverLeitura(TAbsCustomQuery *pQuery)
+{
+    FLeituras.removeAll(pQuery);
+}
+
+// Each query leaves the list as its last row is read.
+void TAbsTransaction::LerPendentes()
+{
+    for (const QPointer<TAbsCustomQuery> &consulta : QList(FLeituras))
+        if (consulta)
+            consulta->FetchAll();
+    FLeituras.clear();
+}
+
+void TAbsTransaction::EncerrarLeituras()
+{
+    for (const QPointer<TAbsCustomQuery> &consulta : QList(FLeituras))
+        if (consulta)
+            consulta->EncerrarLeitura();
+    FLeituras.clear();
+}
+
 void TAbsTransaction::DescartarServidor()
 {
+    EncerrarLeituras();
     if (InternalTransaction()) {
         try {
             FInternalTransaction->Rollback();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <type_traits>
 
+class TAbsCustomQuery;
 class TAbsDataBase;
 class TAbsQuery;
 class TAbsSQL;
@@ -52,18 +53,26 @@ public:
     // The server transaction while one is active, else nullptr.
     TFbTransaction *InternalTransaction() const;
 
+    // Queries whose cursors in this transaction keep rows unread: the server's commit or
+    // rollback closes those cursors, so the rows are read just before it.
+    void RegistrarLeitura(TAbsCustomQuery *pQuery);
+    void RemoverLeitura(TAbsCustomQuery *pQuery);
+
 private:
     void IniciarServidor();
     void ReconectarSePerdida();
     bool RollbackAutomatico();
     QString MensagemRollbackAutomatico() const;
     void DescartarServidor();
+    void LerPendentes();
+    void EncerrarLeituras();
 
     int FNroTransactionAberta = 0;
     QPointer<TAbsDataBase> FAbsDataBase;
     std::unique_ptr<TFbTransaction> FInternalTransaction;
     QStringList FParams;
     QString FClasseDono; // taken at each server start, while the owner is whole
+    QList<QPointer<TAbsCustomQuery>> FLeituras;
 };
 
 class TAbsTransactionReadOnly : public TAbsTransaction {

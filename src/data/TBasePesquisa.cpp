@@ -221,6 +221,12 @@ void TBasePesquisaCursor::Abrir()
 
 void TBasePesquisaCursor::AtribuirParametros(TAbsQuery &) { }
 
+void TBasePesquisaCursor::LerSobDemanda()
+{
+    constexpr int linhasPorLeitura = 50; // a few screens of a grid
+    FQuery->SetFetchOnDemand(linhasPorLeitura);
+}
+
 void TBasePesquisaCursor::FecharConsulta()
 {
     FQuery->Close();

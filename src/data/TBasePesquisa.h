@@ -76,6 +76,9 @@ protected:
     // queries that splice nothing typed into their text keep this empty default.
     virtual void AtribuirParametros(TAbsQuery &pQuery);
 
+    // Lists that may be long and are seen from their top: the query stores a first rowset as
+    // it opens and the rest as the grid scrolls or the dataset needs it.
+    void LerSobDemanda();
     bool TransacaoPropria() const;
     // The executar_antes block of pSQL, in the object's transaction.
     // A subclass that carries its block apart from the text runs that one instead.

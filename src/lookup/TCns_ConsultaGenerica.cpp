@@ -28,6 +28,12 @@ void IConsultaGenerica::ExecutarBlocoProprio(TAbsTransaction &pTransacao) const
 
 // ----------------------------------------------------------------------------------------------
 
+TCns_ConsultaGenerica::TCns_ConsultaGenerica(QObject *AOwner, TAbsDataBase *pBase)
+    : TBasePesquisa(AOwner, pBase)
+{
+    LerSobDemanda();
+}
+
 TDataSet *TCns_ConsultaGenerica::ConsultaDataSet() const
 {
     return DtSet();

@@ -53,7 +53,8 @@ class TCns_ConsultaGenerica : public TBasePesquisa, public IConsultaGenerica {
     Q_OBJECT
 
 public:
-    using TBasePesquisa::TBasePesquisa;
+    // Reads on demand: a lookup lists its first rows while the rest are still unread.
+    TCns_ConsultaGenerica(QObject *AOwner, TAbsDataBase *pBase = nullptr);
 
     QString RetornaSQL() override { return FSQL; }
     QString RetornaFiltro() override { return FFiltro; }

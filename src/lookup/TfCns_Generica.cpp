@@ -135,6 +135,10 @@ public:
         return pIndice.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
     }
 
+    // The rows the query has yet to read, as the grid scrolls to them.
+    bool canFetchMore(const QModelIndex &pPai) const override { return FFonte->canFetchMore(pPai); }
+    void fetchMore(const QModelIndex &pPai) override { FFonte->fetchMore(pPai); }
+
 private:
     void Reiniciar()
     {

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <functional>
 
 using TestSupport::ConectarTeste;
 using TestSupport::TObservador;
@@ -279,6 +280,133 @@ TEST_F(AbsQueryDataSet, AOneWayQueryReadsEveryKindAsATwoWayQueryDoes)
                 << "row " << linha << ", " << FQuery->Fields(i)->FieldName().toStdString();
     }
     EXPECT_EQ(linha, esperadas.size());
+}
+
+// ---- reading on demand ------------------------------------------------------------------------
+
+class AbsQuerySobDemanda : public AbsQueryDataSet {
+protected:
+    static constexpr int Linhas = 230;
+    static constexpr int Rowset = 50;
+
+    void SetUp() override
+    {
+        AbsQueryDataSet::SetUp();
+        if (HasFatalFailure())
+            return;
+        InserirTerminais(Linhas);
+        FQuery->SetFetchOnDemand(Rowset);
+    }
+
+    void AbrirTerminais() { Abrir(QStringLiteral("select ID, COD_TERMINAL from TERMINAL order by ID")); }
+
+    // Every row read, once each and in the statement's order.
+    void EsperarResultadoInteiro()
+    {
+        EXPECT_FALSE(FQuery->CanFetchMore());
+        ASSERT_EQ(FQuery->FetchedCount(), Linhas);
+        for (int linha = 0; linha < Linhas; ++linha)
+            ASSERT_EQ(FQuery->ValueAt(linha, 0).AsInteger(), linha + 1);
+    }
+};
+
+// (Qt's model tester reads more rows from inside its own insert notifications, which a model
+// that fetches cannot take part in; the inserts are watched instead.)
+TEST_F(AbsQuerySobDemanda, AGridSeesTheFirstRowsetAndReadsTheRestAsItScrolls)
+{
+    TDataSetModel modelo(FQuery.get());
+    AbrirTerminais();
+    QSignalSpy insercoes(&modelo, &QAbstractItemModel::rowsInserted);
+    EXPECT_EQ(FQuery->FetchedCount(), Rowset);
+    EXPECT_EQ(modelo.rowCount(), Rowset);
+    EXPECT_FALSE(FQuery->IsEmpty());
+    EXPECT_EQ(FQuery->FetchedCount(), Rowset);
+    EXPECT_EQ(FQuery->FieldByName("ID").AsInteger(), 1);
+
+    ASSERT_TRUE(modelo.canFetchMore(QModelIndex()));
+    modelo.fetchMore(QModelIndex());
+    EXPECT_EQ(modelo.rowCount(), 2 * Rowset);
+    ASSERT_EQ(insercoes.count(), 1);
+    EXPECT_EQ(insercoes.at(0).at(1).toInt(), Rowset);
+    EXPECT_EQ(insercoes.at(0).at(2).toInt(), 2 * Rowset - 1);
+    EXPECT_EQ(modelo.index(2 * Rowset - 1, 1).data().toString(), QStringLiteral("T100"));
+
+    // Walking on reads the next rows as the cursor reaches them; the grid follows.
+    FQuery->SetRecNo(120);
+    EXPECT_EQ(FQuery->FieldByName("ID").AsInteger(), 120);
+    EXPECT_EQ(FQuery->FetchedCount(), 3 * Rowset);
+    int ultimo = 0;
+    for (; !FQuery->Eof(); FQuery->Next())
+        ultimo = FQuery->FieldByName("ID").AsInteger();
+    EXPECT_EQ(ultimo, Linhas);
+    EXPECT_EQ(modelo.rowCount(), Linhas);
+    EXPECT_FALSE(modelo.canFetchMore(QModelIndex()));
+    EsperarResultadoInteiro();
+}
+
+// What needs the whole result reads the unread rows first.
+TEST_F(AbsQuerySobDemanda, WhatNeedsTheWholeResultReadsItFirst)
+{
+    const struct {
+        const char *Caso;
+        std::function<void(TAbsQuery &)> Passo;
+    } casos[] = {
+        { "RecordCount", [](TAbsQuery &q) { EXPECT_EQ(q.RecordCount(), Linhas); } },
+        { "Last",
+            [](TAbsQuery &q) {
+                q.Last();
+                EXPECT_EQ(q.FieldByName("ID").AsInteger(), Linhas);
+            } },
+        { "Locate", [](TAbsQuery &q) { EXPECT_TRUE(q.Locate("COD_TERMINAL", QStringLiteral("T201"))); } },
+        { "Lookup",
+            [](TAbsQuery &q) { EXPECT_EQ(q.Lookup("ID", 222, "COD_TERMINAL").AsString(), QStringLiteral("T222")); } },
+        { "filter",
+            [](TAbsQuery &q) {
+                q.SetFilter(QStringLiteral("ID > 220"));
+                q.SetFiltered(true);
+                EXPECT_EQ(q.FetchedCount(), 10);
+                q.SetFiltered(false);
+            } },
+        { "copy",
+            [](TAbsQuery &q) {
+                TDataSet copia;
+                copia.CopyDataSet(q);
+                EXPECT_EQ(copia.RecordCount(), Linhas);
+            } },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        AbrirTerminais();
+        ASSERT_TRUE(FQuery->CanFetchMore());
+        caso.Passo(*FQuery);
+        EsperarResultadoInteiro();
+    }
+}
+
+// The end of the transaction closes the cursor: its rows are read before, once the last level ends.
+TEST_F(AbsQuerySobDemanda, TheTransactionsEndReadsTheRowsStillUnread)
+{
+    for (const bool confirmar : { true, false }) {
+        SCOPED_TRACE(confirmar ? "commit" : "rollback");
+        if (!FTransacao->InTransaction())
+            FTransacao->StartTransaction();
+        FTransacao->StartTransaction();
+        AbrirTerminais();
+        FTransacao->Commit(); // an inner level: the cursor stays
+        EXPECT_EQ(FQuery->FetchedCount(), Rowset);
+        confirmar ? FTransacao->Commit() : FTransacao->Rollback();
+        EXPECT_FALSE(FTransacao->InTransaction());
+        EsperarResultadoInteiro();
+    }
+}
+
+TEST_F(AbsQuerySobDemanda, AQueryFilteredAsItOpensReadsEveryRow)
+{
+    FQuery->SetFilter(QStringLiteral("ID <= 60"));
+    FQuery->SetFiltered(true);
+    AbrirTerminais();
+    EXPECT_FALSE(FQuery->CanFetchMore());
+    EXPECT_EQ(FQuery->FetchedCount(), 60);
 }
 
 TEST_F(AbsQueryDataSet, AProcedureResultIsTheOneRowOfTheStatement)

@@ -537,6 +537,35 @@ TEST_F(DialogoConsulta, APagedLookupShowsAPageAndLoadsTheNextNearItsEnd)
     EXPECT_EQ(FRespostas.Inesperados, 0);
 }
 
+// The lookup reads on demand: its first rows show at once, the grid reads the rest as it
+// scrolls to its end, and every row can be reached and chosen.
+TEST_F(DialogoConsulta, ALookupListsItsFirstRowsAndReadsTheRestAsTheGridScrollsDown)
+{
+    for (int id = 10; id < 260; ++id)
+        FObservador->Executar(u"insert into CONSULTA_TESTE (ID, NOME) values (%1, 'P%1')"_s.arg(id));
+    const int linhas = Linhas();
+    TConsultaGenerica consulta;
+    consulta.vDefinicao.SQLSelect = u"select ID, NOME from CONSULTA_TESTE"_s;
+    consulta.vDefinicao.SQLOrdem = u"ID"_s;
+    consulta.vDefinicao.FieldResult = u"ID"_s;
+    consulta.AddColuna(u"Código"_s, u"ID"_s, 60);
+    consulta.AddColuna(u"Nome"_s, u"NOME"_s, 200);
+    FRespostas.Adicionar([linhas](QWidget &pJanela) {
+        auto &dialogo = dynamic_cast<TfCns_Generica &>(pJanela);
+        const QAbstractItemModel &modelo = *dialogo.Grid()->model();
+        EXPECT_EQ(modelo.rowCount(), 50);
+        dialogo.Grid()->setFocus();
+        for (int tecla = 0; tecla < 10 && modelo.rowCount() < linhas; ++tecla)
+            QTest::keyClick(dialogo.Grid(), Qt::Key_End, Qt::ControlModifier);
+        ASSERT_EQ(modelo.rowCount(), linhas);
+        QTest::keyClick(dialogo.Grid(), Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(modelo.index(linhas - 1, 1).data().toString(), u"P259"_s);
+        QTest::keyClick(dialogo.Grid(), Qt::Key_Return);
+    });
+    EXPECT_EQ(consulta.Execute().AsInteger(), 259) << "the last row, reached by the keyboard";
+    EXPECT_EQ(FRespostas.Inesperados, 0);
+}
+
 TEST(DialogoConsultaTexto, DescriptionHintBreaksLinesAtTheBlankBeforeEach90thPlace)
 {
     const QString semBranco(200, u'x');

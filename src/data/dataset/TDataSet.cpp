@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace {
@@ -236,6 +237,7 @@ void TDataSet::CopyStructure(const TDataSet &pSource)
 void TDataSet::CopyDataSet(TDataSet &pSource)
 {
     pSource.CheckActive();
+    pSource.FetchAll();
     if (!Active()) {
         if (FFieldDefs.Count() == 0)
             CopyStructure(pSource);
@@ -341,6 +343,7 @@ bool TDataSet::CopyRowQuietly(const TDataSet &pSource, const TCopyPairs &pPairs,
 void TDataSet::CloneCursor(TDataSet &pSource)
 {
     pSource.CheckActive();
+    pSource.FetchAll();
     Close();
     FFieldDefs.Clear();
     for (const TFieldDef &def : pSource.FStore->Defs())
@@ -425,6 +428,7 @@ void TDataSet::BeginNewRow(bool pAppend)
     CheckActive();
     CheckCanModify();
     CheckBrowseMode();
+    FetchAll(); // a new row goes among the rows of the whole result
     DoBeforeInsert();
     DoBeforeScroll();
     FBuffer = QList<Variant>(FieldCount(), Variant::Null());
@@ -690,6 +694,7 @@ void TDataSet::EmptyDataSet()
 {
     CheckActive();
     Cancel();
+    FetchAll();
     ResetControls([&] {
         FStore->Clear();
         FView.clear();
@@ -755,6 +760,7 @@ void TDataSet::Last()
 {
     CheckBrowseMode();
     DoBeforeScroll();
+    FetchAll();
     EnsureView();
     const bool empty = FView.empty();
     MoveTo(int(FView.size()) - 1, empty, true);
@@ -766,8 +772,10 @@ int TDataSet::MoveBy(int pDistance)
     CheckBrowseMode();
     DoBeforeScroll();
     EnsureView();
-    const int count = int(FView.size());
     int target = FCurrent + pDistance;
+    if (target >= int(FView.size()) && CanFetchMore())
+        ReadPendingRows(target - int(FView.size()) + 1);
+    const int count = int(FView.size());
     bool bof = false, eof = false;
     if (target >= count) {
         target = count - 1;
@@ -798,15 +806,68 @@ bool TDataSet::IsEmpty() const
 {
     if (!Active())
         return true;
-    return FState != dsInsert && RecordCount() == 0;
+    if (FetchedCount() == 0)
+        FetchAll();
+    return FState != dsInsert && FetchedCount() == 0;
 }
 
 int TDataSet::RecordCount() const
+{
+    FetchAll();
+    return FetchedCount();
+}
+
+int TDataSet::FetchedCount() const
 {
     if (!Active())
         return 0;
     EnsureView();
     return int(FView.size());
+}
+
+bool TDataSet::CanFetchMore() const
+{
+    return Active() && RowsPending();
+}
+
+void TDataSet::FetchMore()
+{
+    if (CanFetchMore())
+        ReadPendingRows(1);
+}
+
+void TDataSet::FetchAll() const
+{
+    if (CanFetchMore())
+        const_cast<TDataSet *>(this)->ReadPendingRows(-1);
+}
+
+bool TDataSet::RowsPending() const
+{
+    return false;
+}
+
+void TDataSet::FetchRows(int) { }
+
+// Rows read on demand join the end of the view in the order they were stored: the view is
+// neither filtered nor sorted while some are unread. Rows stored before a failing read stay.
+void TDataSet::ReadPendingRows(int pMax)
+{
+    EnsureView();
+    const int first = int(FView.size());
+    const size_t stored = FStore->Order().size();
+    const auto extendView = qScopeGuard([&] {
+        const std::deque<int> &order = FStore->Order();
+        FView.insert(FView.end(), order.begin() + qsizetype(stored), order.end());
+        FViewStale = false;
+        FCurrentSlotWhenStale = -1;
+        if (FCurrent < 0 && !FView.empty())
+            FCurrent = 0;
+        const int last = int(FView.size()) - 1;
+        if (last >= first && Notifying())
+            Q_EMIT RowsFetched(first, last);
+    });
+    FetchRows(pMax);
 }
 
 int TDataSet::RecNo() const
@@ -821,6 +882,8 @@ void TDataSet::SetRecNo(int pRecNo)
 {
     CheckBrowseMode();
     EnsureView();
+    if (pRecNo > int(FView.size()) && CanFetchMore())
+        ReadPendingRows(pRecNo - int(FView.size()));
     if (pRecNo < 1 || pRecNo > int(FView.size()) || pRecNo == FCurrent + 1)
         return;
     DoBeforeScroll();
@@ -853,6 +916,7 @@ int TDataSet::MatchRow(
     std::vector<int> columns;
     for (const QString &name : pFields)
         columns.push_back(FieldByName(name).Index());
+    FetchAll();
     EnsureView();
     for (int row = 0; row < int(FView.size()); ++row) {
         bool all = true;
@@ -1019,6 +1083,7 @@ void TDataSet::BindIndex()
 
 void TDataSet::SetFilter(const QString &pFilter)
 {
+    FetchAll();
     std::unique_ptr<TDataSetFilter> filter;
     if (!pFilter.trimmed().isEmpty())
         filter = std::make_unique<TDataSetFilter>(pFilter);
@@ -1037,6 +1102,7 @@ void TDataSet::SetFiltered(bool pFiltered)
 {
     if (FFiltered == pFiltered)
         return;
+    FetchAll();
     if (Active()) {
         CheckBrowseMode();
         if (pFiltered && FFilter)
@@ -1049,6 +1115,7 @@ void TDataSet::SetFiltered(bool pFiltered)
 
 void TDataSet::SetFilterOptions(TFilterOptions pOptions)
 {
+    FetchAll();
     FFilterOptions = pOptions;
     if (Active() && FFiltered) {
         CheckBrowseMode();
@@ -1059,6 +1126,7 @@ void TDataSet::SetFilterOptions(TFilterOptions pOptions)
 
 void TDataSet::SetOnFilterRecord(TFilterRecordEvent pEvent)
 {
+    FetchAll();
     FOnFilterRecord = std::move(pEvent);
     if (Active() && FFiltered) {
         CheckBrowseMode();
@@ -1068,6 +1136,7 @@ void TDataSet::SetOnFilterRecord(TFilterRecordEvent pEvent)
 
 void TDataSet::SetIndexName(const QString &pIndexName)
 {
+    FetchAll();
     const QString previous = FIndexName;
     FIndexName = pIndexName.trimmed();
     if (!Active())
@@ -1200,6 +1269,7 @@ Variant readValue(QDataStream &pIn, TFieldType pType)
 void TDataSet::SaveToStream(QIODevice &pStream)
 {
     CheckBrowseMode();
+    FetchAll();
     QDataStream out(&pStream);
     out.setVersion(QDataStream::Qt_6_4);
     out << StreamMagic << StreamVersion;

@@ -13,6 +13,10 @@
 // added). Index and filter order are kept as vectors of row numbers over a shared store.
 // Controls: grids are told through the signals below, which stay silent while controls
 // are disabled; the last EnableControls resets them.
+// Reading on demand: a dataset that reads its rows from a source (a query's cursor) may keep
+// some unread; they are read as navigation reaches them, as a grid scrolls (FetchMore), and
+// all at once before anything that needs the whole result (counting, locating, filtering,
+// sorting, adding or deleting rows, copying, saving).
 
 #include "data/dataset/TDataSetFilter.h"
 #include "data/dataset/TDataSetStore.h"
@@ -84,7 +88,14 @@ public:
     bool Eof() const { return FEof; }
     bool Bof() const { return FBof; }
     bool IsEmpty() const;
+    // Every row of the view, the unread ones read first.
     int RecordCount() const;
+    // Rows of the view read so far.
+    int FetchedCount() const;
+    bool CanFetchMore() const;
+    // The next rows of the source, told to grids as rows appended to the view.
+    void FetchMore();
+    void FetchAll() const;
     // 1-based position of the current row in the view; -1 without one or while inserting.
     int RecNo() const;
     void SetRecNo(int pRecNo);
@@ -143,6 +154,8 @@ Q_SIGNALS:
     void RowAboutToBeRemoved(int pRow);
     void RowRemoved(int pRow);
     void RowChanged(int pRow);
+    // Rows read on demand joined the end of the view.
+    void RowsFetched(int pFirst, int pLast);
     void CurrentChanged(int pRow);
     // For bound controls: a row went into or out of edit or insert, and a value of the row
     // in edit or insert changed.
@@ -191,6 +204,11 @@ protected:
     // Every stored row but the one at pRow of the view goes, as EmptyDataSet removes them all;
     // the kept row needs no copy.
     void KeepOnlyRow(int pRow);
+    // A source that keeps rows unread says so, and reads up to pMax more of them into the store
+    // (pMax < 0: every one) through AppendStoredCells. The view must be neither filtered nor
+    // sorted while rows are unread: the base reads them all before it becomes either.
+    virtual bool RowsPending() const;
+    virtual void FetchRows(int pMax);
     // What hears rows being added or changed: the insert, new-record, edit and post events, and
     // whatever an override's hooks for them do beyond filling the new row the same way every
     // time. While nothing does, rows may be stored without those steps.
@@ -229,6 +247,7 @@ private:
     void WriteBuffer(int pSlot);
     void DiscardBuffer();
     void MoveTo(int pRow, bool pBof, bool pEof);
+    void ReadPendingRows(int pMax);
     void ResetControls(const std::function<void()> &pChange);
     void FieldLayoutChanged();
     void StoreChangedElsewhere();

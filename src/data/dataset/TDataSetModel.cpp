@@ -25,6 +25,11 @@ TDataSetModel::TDataSetModel(TDataSet *pDataSet, QObject *pParent)
         ++FRowCount;
         endInsertRows();
     });
+    connect(pDataSet, &TDataSet::RowsFetched, this, [this](int pFirst, int pLast) {
+        beginInsertRows(QModelIndex(), pFirst, pLast);
+        FRowCount += pLast - pFirst + 1;
+        endInsertRows();
+    });
     connect(pDataSet, &TDataSet::RowAboutToBeRemoved, this,
         [this](int pRow) { beginRemoveRows(QModelIndex(), pRow, pRow); });
     connect(pDataSet, &TDataSet::RowRemoved, this, [this](int) {
@@ -69,7 +74,7 @@ void TDataSetModel::ReadLayout()
     for (int i = 0; i < FDataSet->FieldCount(); ++i)
         if (FDataSet->Fields(i)->Visible())
             FColumns.push_back(i);
-    FRowCount = FDataSet->RecordCount();
+    FRowCount = FDataSet->FetchedCount();
 }
 
 TField *TDataSetModel::FieldOfColumn(int pColumn) const
@@ -94,7 +99,24 @@ int TDataSetModel::columnCount(const QModelIndex &pParent) const
 bool TDataSetModel::IsCell(const QModelIndex &pIndex) const
 {
     return FDataSet && FDataSet->Active() && pIndex.isValid() && pIndex.row() < FRowCount
-        && pIndex.row() < FDataSet->RecordCount() && pIndex.column() < int(FColumns.size());
+        && pIndex.row() < FDataSet->FetchedCount() && pIndex.column() < int(FColumns.size());
+}
+
+bool TDataSetModel::canFetchMore(const QModelIndex &pParent) const
+{
+    return !pParent.isValid() && FDataSet && !FResetting && FDataSet->CanFetchMore();
+}
+
+// A view asks from its painting and scrolling: a failed read is reported, never raised.
+void TDataSetModel::fetchMore(const QModelIndex &pParent)
+{
+    if (!canFetchMore(pParent))
+        return;
+    try {
+        FDataSet->FetchMore();
+    } catch (const std::exception &e) {
+        qWarning("TDataSetModel: reading more rows failed: %s", e.what());
+    }
 }
 
 QVariant TDataSetModel::data(const QModelIndex &pIndex, int pRole) const

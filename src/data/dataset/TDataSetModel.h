@@ -31,6 +31,9 @@ public:
         int pSection, Qt::Orientation pOrientation, int pRole = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &pIndex) const override;
     bool setData(const QModelIndex &pIndex, const QVariant &pValue, int pRole = Qt::EditRole) override;
+    // Rows the dataset reads on demand, as the view scrolls to them.
+    bool canFetchMore(const QModelIndex &pParent) const override;
+    void fetchMore(const QModelIndex &pParent) override;
 
 private:
     void BeginReset();
