@@ -35,10 +35,18 @@ public:
         texto->Pipeline = Principal;
         texto->FieldName = QStringLiteral("A");
     }
+    // Now and then (about one run in ten of the whole suite) the server transaction is already
+    // gone when the module goes, and Commit raises "A transação não está ativa."; the module
+    // only read, and a destructor must not raise, so the remaining levels are then let go.
     ~TDMRel_Teste() override
     {
-        while (FTrans->InTransaction())
-            FTrans->Commit();
+        try {
+            while (FTrans->InTransaction())
+                FTrans->Commit();
+        } catch (const std::exception &) {
+            while (FTrans->InTransaction())
+                FTrans->Rollback();
+        }
     }
 
     TAbsQuery *Consulta(const QString &pSql)
