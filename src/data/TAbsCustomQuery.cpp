@@ -440,7 +440,8 @@ void TAbsCustomQuery::CarregarLinhas()
 // Whole rowsets, so that a grid's row-by-row reads cost one round each.
 void TAbsCustomQuery::FetchRows(int pMax)
 {
-    const int alvo = pMax < 0 ? -1 : (pMax + FRowsetSize - 1) / FRowsetSize * FRowsetSize;
+    const int rowset = qMax(FRowsetSize, 1); // the size may have changed since the opening
+    const int alvo = pMax < 0 ? -1 : (pMax + rowset - 1) / rowset * rowset;
     try {
         for (int lidas = 0; FLeituraPendente && (alvo < 0 || lidas < alvo); ++lidas)
             if (!BuscarLinha())
