@@ -137,6 +137,20 @@ protected:
     }
 
     static std::string Documento(const TFrm_ItemDashboardFMX &pCard) { return pCard.MetaData().dump(); }
+
+    // Each card as it comes: its title, type and colour; the logged-in user's; no info button.
+    using TCartaoEsperado = std::tuple<TFrm_ItemDashboardUsuarioFMX *, QString, int, TAlphaColor>;
+    static void EsperarCartoes(std::initializer_list<TCartaoEsperado> pCasos)
+    {
+        for (const auto &[card, titulo, tipo, cor] : pCasos) {
+            SCOPED_TRACE(titulo.toStdString());
+            EXPECT_EQ(card->Lbl_Titulo->text(), titulo);
+            EXPECT_EQ(int(card->Tipo()), tipo);
+            EXPECT_EQ(card->CorDestaque(), cor);
+            EXPECT_EQ(card->Usuario(), 1);
+            EXPECT_FALSE(card->Btn_Info->isVisibleTo(card));
+        }
+    }
 };
 
 // The demonstration rows of the development history, the test cards and these cards.

@@ -34,20 +34,12 @@ TEST_F(CardsDigitados, CardsHaveTheirTitlesTypesAndColours)
     TFrm_DashErrosDigitadosFMX erros;
     TFrm_DashErrosDigitadosCorrigidosFMX corrigidos;
     TFrm_DashTarefasAnaliseFMX analises;
-    const std::tuple<TFrm_ItemDashboardUsuarioFMX *, QString, int, TAlphaColor> casos[] = {
+    EsperarCartoes({
         { &tarefas, u"Tarefas Digitadas"_s, 71, 0xFF89ABD1 },
         { &erros, u"Erros Digitados"_s, 69, 0xFF89ABD1 },
         { &corrigidos, u"Erros Corrigidos"_s, 70, 0xFF008040 },
         { &analises, u"Análises de Tarefas"_s, 72, 0 },
-    };
-    for (const auto &[card, titulo, tipo, cor] : casos) {
-        SCOPED_TRACE(titulo.toStdString());
-        EXPECT_EQ(card->Lbl_Titulo->text(), titulo);
-        EXPECT_EQ(int(card->Tipo()), tipo);
-        EXPECT_EQ(card->CorDestaque(), cor);
-        EXPECT_EQ(card->Usuario(), 1);
-        EXPECT_FALSE(card->Btn_Info->isVisibleTo(card));
-    }
+    });
     EXPECT_EQ(
         corrigidos.Lbl_TotalPontos->palette().color(QPalette::WindowText), QColor::fromRgba(0xFF008040));
     for (TFrm_ItemDashboardFMX *card :

@@ -33,19 +33,11 @@ TEST_F(CardsProgramacao, CardsHaveTheirTitlesTypesAndColours)
     TFrm_DashTarefasFMX tarefas;
     TFrm_DashInfoTarefasFMX pontos;
     TFrm_DashRequisicoesFMX requisicoes;
-    const std::tuple<TFrm_ItemDashboardUsuarioFMX *, QString, int, TAlphaColor> casos[] = {
+    EsperarCartoes({
         { &tarefas, u"Tarefas"_s, 60, 0xFFEC13D7 },
         { &pontos, u"Minhas Tarefas - Pontuação"_s, 55, 0 },
         { &requisicoes, u"Requisições"_s, 61, 0 },
-    };
-    for (const auto &[card, titulo, tipo, cor] : casos) {
-        SCOPED_TRACE(titulo.toStdString());
-        EXPECT_EQ(card->Lbl_Titulo->text(), titulo);
-        EXPECT_EQ(int(card->Tipo()), tipo);
-        EXPECT_EQ(card->CorDestaque(), cor);
-        EXPECT_EQ(card->Usuario(), 1);
-        EXPECT_FALSE(card->Btn_Info->isVisibleTo(card));
-    }
+    });
     EXPECT_TRUE(pontos.Lbl_SemInformacoes->isHidden());
     // The bar's parts in the legend's order, with their colours 40 % transparent.
     QStringList nomes;

@@ -447,9 +447,9 @@ TEST_F(CardAnalises, NoRequestUnderTestGivesZerosAndMinimumBars)
         EXPECT_EQ(rotulo->text(), u"0"_s);
     for (TPNLabel *rotulo : { card.Lbl_AprovadasPerc, card.Lbl_AguardAnalisePerc, card.Lbl_TotalPerc })
         EXPECT_EQ(rotulo->text(), u"0,0%"_s);
-    EXPECT_EQ(card.Lbl_AprovadasShp->width(), TFrm_DashTesteAnaliseFMX::kLarguraMinima);
-    EXPECT_EQ(card.Lbl_AguardAnaliseShp->width(), TFrm_DashTesteAnaliseFMX::kLarguraMinima);
-    EXPECT_EQ(TFrm_DashTesteAnaliseFMX::LarguraBarra(50, 1, 100), TFrm_DashTesteAnaliseFMX::kLarguraMinima);
+    EXPECT_EQ(card.Lbl_AprovadasShp->width(), TDashboardBarras::kLarguraMinima);
+    EXPECT_EQ(card.Lbl_AguardAnaliseShp->width(), TDashboardBarras::kLarguraMinima);
+    EXPECT_EQ(TDashboardBarras::LarguraBarra(50, 1, 100), TDashboardBarras::kLarguraMinima);
 }
 
 TEST_F(CardsTeste, APeriodThatIsNoNumberFailsAndWritesNoCacheRow)

@@ -20,6 +20,17 @@ void Fundo(QWidget *pWidget, QRgb pCor)
     pWidget->setPalette(paleta);
 }
 
+// A count pLargura wide and a percentage 100 wide, right-aligned, at the end of pDisposicao.
+void Numeros(QHBoxLayout &pDisposicao, TPNLabel *pQtde, TPNLabel *pPerc, int pLargura)
+{
+    pQtde->setFixedWidth(pLargura);
+    pPerc->setFixedWidth(100);
+    for (TPNLabel *rotulo : { pQtde, pPerc }) {
+        rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        pDisposicao.addWidget(rotulo);
+    }
+}
+
 } // namespace
 
 TDashboardBarras::TDashboardBarras(TPNComponentOwner &pDono, QWidget *pPai, int pLarguraQtde)
@@ -53,15 +64,24 @@ const TLinhaBarra &TDashboardBarras::Linha(const TNomesLinhaBarra &pNomes, QRgb 
     colunas->setContentsMargins(0, 0, 0, 0);
     linha.Qtde = TDashboardCartao::Rotulo(FDono, pNomes.Qtde, numeros, 19);
     linha.Perc = TDashboardCartao::Rotulo(FDono, pNomes.Perc, numeros, 19);
-    linha.Qtde->setFixedWidth(FLarguraQtde);
-    linha.Perc->setFixedWidth(100);
-    for (TPNLabel *rotulo : { linha.Qtde, linha.Perc }) {
-        rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        colunas->addWidget(rotulo);
-    }
+    Numeros(*colunas, linha.Qtde, linha.Perc, FLarguraQtde);
     disposicao->addWidget(numeros, 3);
     FLinhas.push_back(linha);
     return FLinhas.back();
+}
+
+TPNPanel *TDashboardBarras::LinhaTotal(TPNLabel *&pTotal, TPNLabel *&pPerc)
+{
+    auto *painel = FDono.Criar<TPNPanel>(u"Pnl_Total"_s, FPai);
+    auto *disposicao = new QHBoxLayout(painel);
+    disposicao->setContentsMargins(0, 0, 0, 0);
+    disposicao->addWidget(
+        TDashboardCartao::Rotulo(FDono, u"Lbl_TotalTitulo"_s, painel, 19, u"Segoe UI Light"_s, u"Total"_s),
+        10);
+    pTotal = TDashboardCartao::Rotulo(FDono, u"Lbl_Total"_s, painel, 19);
+    pPerc = TDashboardCartao::Rotulo(FDono, u"Lbl_TotalPerc"_s, painel, 19);
+    Numeros(*disposicao, pTotal, pPerc, FLarguraQtde);
+    return painel;
 }
 
 int TDashboardBarras::LarguraBarra(int pLargura, int pParte, int pTotal)

@@ -45,6 +45,8 @@ public:
     TDashboardBarras(TPNComponentOwner &pDono, QWidget *pPai, int pLarguraQtde);
 
     const TLinhaBarra &Linha(const TNomesLinhaBarra &pNomes, QRgb pCor);
+    // The "Total" row (Pnl_Total) with its count (Lbl_Total) and percentage (Lbl_TotalPerc).
+    TPNPanel *LinhaTotal(TPNLabel *&pTotal, TPNLabel *&pPerc);
     // Each row's count of pDados, its share of pTotal ("0,0%" for a total of 0) and its bar.
     void Mostrar(const nlohmann::ordered_json &pDados, int pTotal);
 

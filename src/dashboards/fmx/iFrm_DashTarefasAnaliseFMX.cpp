@@ -5,7 +5,6 @@
 #include "data/TAbsQuery.h"
 #include "data/TAbsTransaction.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -36,20 +35,7 @@ TFrm_DashTarefasAnaliseFMX::TFrm_DashTarefasAnaliseFMX(QWidget *AOwner)
     Reprovadas = FBarras->Linha({ u"Pnl_Reprovadas"_s, u"Reprovadas"_s, u"Lbl_ReprovadasShp"_s,
                                     u"Lbl_ReprovadasQtd"_s, u"Lbl_ReprovadasPerc"_s, "TOTAL_REPROVADO" },
         0xFFF5B09F);
-    Pnl_Total = Criar<TPNPanel>(u"Pnl_Total"_s, Pnl_Conteudo);
-    auto *total = new QHBoxLayout(Pnl_Total);
-    total->setContentsMargins(0, 0, 0, 0);
-    total->addWidget(
-        TDashboardCartao::Rotulo(*this, u"Lbl_TotalTitulo"_s, Pnl_Total, 19, u"Segoe UI Light"_s, u"Total"_s),
-        10);
-    Lbl_Total = TDashboardCartao::Rotulo(*this, u"Lbl_Total"_s, Pnl_Total, 19);
-    Lbl_TotalPerc = TDashboardCartao::Rotulo(*this, u"Lbl_TotalPerc"_s, Pnl_Total, 19);
-    Lbl_Total->setFixedWidth(90);
-    Lbl_TotalPerc->setFixedWidth(100);
-    for (TPNLabel *rotulo : { Lbl_Total, Lbl_TotalPerc }) {
-        rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        total->addWidget(rotulo);
-    }
+    Pnl_Total = FBarras->LinhaTotal(Lbl_Total, Lbl_TotalPerc);
     Lbl_SemInformacoes = TDashboardCartao::Rotulo(
         *this, u"Lbl_SemInformacoes"_s, Pnl_Conteudo, 19, u"Segoe UI Light"_s, u"Sem Informações"_s);
     Lbl_SemInformacoes->hide();
