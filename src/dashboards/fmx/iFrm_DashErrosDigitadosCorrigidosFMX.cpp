@@ -7,7 +7,7 @@
 #include "data/TAbsTransaction.h"
 
 #include <QHBoxLayout>
-#include <QLayout>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using nlohmann::ordered_json;
@@ -17,7 +17,7 @@ TFrm_DashErrosDigitadosCorrigidosFMX::TFrm_DashErrosDigitadosCorrigidosFMX(QWidg
     , Lbl_TotalPontos(TDashboardCartao::Rotulo(*this, u"Lbl_TotalPontos"_s, Pnl_Conteudo, 50))
 {
     Lbl_TotalPontos->setAlignment(Qt::AlignCenter);
-    Pnl_Conteudo->layout()->addWidget(Lbl_TotalPontos);
+    static_cast<QVBoxLayout *>(Pnl_Conteudo->layout())->addWidget(Lbl_TotalPontos, 1);
     auto *linha = new QWidget(Pnl_Conteudo);
     linha->setObjectName(u"LinearLayout1"_s);
     auto *disposicao = new QHBoxLayout(linha);

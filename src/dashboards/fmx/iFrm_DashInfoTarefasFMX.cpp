@@ -68,6 +68,7 @@ TFrm_DashInfoTarefasFMX::TFrm_DashInfoTarefasFMX(QWidget *AOwner)
         Lbl_Anterior[n]->setFixedWidth(90);
     }
     grade->setColumnStretch(0, 1);
+    grade->setRowStretch(kLinhas + 1, 1);
     Pnl_Conteudo->layout()->addWidget(tabela);
     Lbl_SemInformacoes = TDashboardCartao::Rotulo(
         *this, u"Lbl_SemInformacoes"_s, Pnl_Conteudo, 19, u"Segoe UI Light"_s, u"Sem Informações"_s);
