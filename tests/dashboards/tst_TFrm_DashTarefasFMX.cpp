@@ -6,6 +6,7 @@
 
 #include "tst_DashboardUsuario.h"
 
+#include "dashboards/fmx/TOtr_DashboardItemControllerFMX.h"
 #include "dashboards/fmx/iFrm_DashErrosDigitadosCorrigidosFMX.h"
 #include "dashboards/fmx/iFrm_DashErrosDigitadosFMX.h"
 #include "dashboards/fmx/iFrm_DashInfoTarefasFMX.h"
@@ -19,6 +20,7 @@
 #include <QCoreApplication>
 #include <QHorizontalStackedBarSeries>
 #include <QPieSeries>
+#include <QTest>
 
 using namespace TestDashboard;
 using namespace Qt::StringLiterals;
@@ -290,6 +292,42 @@ TEST_F(CardsUsuarioDemo, EveryCardShowsTheNewestVersion)
     EXPECT_EQ(pontos.Lbl_Anterior[0]->text(), u"5"_s);
     EXPECT_EQ(requisicoes.MetaData()["DADOS"].size(), 6u);
     EXPECT_EQ(requisicoes.Serie(u"S_TesteFinalizado"_s)->at(0), 44.0);
+}
+
+// The seven cards on the loader's three threads give the documents a direct load gives.
+TEST_F(CardsUsuarioDemo, TheLoaderComputesEveryCardOnItsThreads)
+{
+    const QString versao = Valor(u"select max(ID) from VERSAO"_s).AsString();
+    Logar(u"TESTADOR"_s);
+    std::vector<std::unique_ptr<TFrm_ItemDashboardFMX>> cards;
+    cards.push_back(std::make_unique<TFrm_DashTarefasDigitadasFMX>());
+    cards.push_back(std::make_unique<TFrm_DashErrosDigitadosFMX>());
+    cards.push_back(std::make_unique<TFrm_DashErrosDigitadosCorrigidosFMX>());
+    cards.push_back(std::make_unique<TFrm_DashTarefasAnaliseFMX>());
+    cards.push_back(std::make_unique<TFrm_DashTarefasFMX>());
+    cards.push_back(std::make_unique<TFrm_DashInfoTarefasFMX>());
+    cards.push_back(std::make_unique<TFrm_DashRequisicoesFMX>());
+    std::vector<std::string> diretos;
+    for (const auto &card : cards) {
+        Carregar(*card, versao, true);
+        diretos.push_back(card->MetaData().dump());
+    }
+    TOtr_DashboardItemControllerFMX controlador;
+    const TThreadGroup grupos[]
+        = { TThreadGroup::ThrdGrp_1, TThreadGroup::ThrdGrp_2, TThreadGroup::ThrdGrp_Pesada };
+    for (std::size_t n = 0; n < cards.size(); ++n) {
+        cards[n]->SetThreadGroup(grupos[n % 3]);
+        cards[n]->show();
+        controlador.Add(cards[n].get());
+    }
+    controlador.Reload(true, TDashboardPeriodoTipo::TDshbdPrdTp_Mensal, versao, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controlador.ThreadsAtivas() == 0; }, 20000));
+    EXPECT_TRUE(controlador.FullLoaded());
+    for (std::size_t n = 0; n < cards.size(); ++n) {
+        SCOPED_TRACE(cards[n]->metaObject()->className());
+        EXPECT_TRUE(cards[n]->Erro().isEmpty()) << cards[n]->Erro().toStdString();
+        EXPECT_EQ(cards[n]->MetaData().dump(), diretos[n]);
+    }
 }
 
 } // namespace
