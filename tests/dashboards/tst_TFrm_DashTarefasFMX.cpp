@@ -232,14 +232,8 @@ using EsquemaDashboardTarefas = TDashboardTeste;
 
 TEST_F(EsquemaDashboardTarefas, ScriptCompletesTablesThatExistAndRunsAgainUnchanged)
 {
-    TBaseDadosPadrao::BD()->Desconectar(true);
-    Executar(u"alter table TAREFA_REQUISICAO drop FK_DESENVOLVEDOR"_s);
-    Executar(u"drop index IDX_TAREFA_STATUS"_s);
-    auto anexo = TestDatabase::Connect(FCaminho);
-    const QString script = QDir(QStringLiteral(CALDRIX_SCHEMA_DIR)).filePath(u"048_dashboard_tarefas.sql"_s);
-    TDbSchema::ApplyFile(*anexo, script);
-    TDbSchema::ApplyFile(*anexo, script);
-    anexo.reset();
+    AplicarDuasVezes(u"048_dashboard_tarefas.sql"_s,
+        { u"alter table TAREFA_REQUISICAO drop FK_DESENVOLVEDOR"_s, u"drop index IDX_TAREFA_STATUS"_s });
     EXPECT_EQ(Valor(u"select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'TAREFA_REQUISICAO' "
                     "and RDB$FIELD_NAME = 'FK_DESENVOLVEDOR'"_s)
                   .AsInteger(),
@@ -247,7 +241,6 @@ TEST_F(EsquemaDashboardTarefas, ScriptCompletesTablesThatExistAndRunsAgainUnchan
     EXPECT_EQ(
         Valor(u"select count(*) from RDB$INDICES where RDB$INDEX_NAME = 'IDX_TAREFA_STATUS'"_s).AsInteger(),
         1);
-    ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
 }
 
 // The seven cards over the demonstration rows, the tester's on the test page, the programmer's
