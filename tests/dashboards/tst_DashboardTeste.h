@@ -13,8 +13,10 @@
 #include "dashboards/fmx/TFrm_ItemDashboardFMX.h"
 #include "data/TAbsQuery.h"
 #include "data/TBaseDadosPadrao.h"
+#include "data/TDbSchema.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QLayout>
 #include <QMutex>
 #include <QThread>
@@ -191,6 +193,24 @@ protected:
     {
         return Valor(QStringLiteral("select count(*) from CACHE_DASHBOARD where ") + pCondicao).AsInteger();
     }
+
+#ifdef CALDRIX_SCHEMA_DIR
+    // The statements pAntes, then the schema script pArquivo twice, on the test's database with
+    // the default connection closed meanwhile and opened again after.
+    void AplicarDuasVezes(const QString &pArquivo, const QStringList &pAntes)
+    {
+        TBaseDadosPadrao::BD()->Desconectar(true);
+        for (const QString &sql : pAntes)
+            Executar(sql);
+        {
+            auto anexo = TestDatabase::Connect(FCaminho);
+            const QString script = QDir(QStringLiteral(CALDRIX_SCHEMA_DIR)).filePath(pArquivo);
+            TDbSchema::ApplyFile(*anexo, script);
+            TDbSchema::ApplyFile(*anexo, script);
+        }
+        ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
+    }
+#endif
 
     QString FCaminho;
     std::unique_ptr<TObservador> FObservador;

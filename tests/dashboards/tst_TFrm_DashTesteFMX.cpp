@@ -447,9 +447,9 @@ TEST_F(CardAnalises, NoRequestUnderTestGivesZerosAndMinimumBars)
         EXPECT_EQ(rotulo->text(), u"0"_s);
     for (TPNLabel *rotulo : { card.Lbl_AprovadasPerc, card.Lbl_AguardAnalisePerc, card.Lbl_TotalPerc })
         EXPECT_EQ(rotulo->text(), u"0,0%"_s);
-    EXPECT_EQ(card.Lbl_AprovadasShp->width(), TFrm_DashTesteAnaliseFMX::kLarguraMinima);
-    EXPECT_EQ(card.Lbl_AguardAnaliseShp->width(), TFrm_DashTesteAnaliseFMX::kLarguraMinima);
-    EXPECT_EQ(TFrm_DashTesteAnaliseFMX::LarguraBarra(50, 1, 100), TFrm_DashTesteAnaliseFMX::kLarguraMinima);
+    EXPECT_EQ(card.Lbl_AprovadasShp->width(), TDashboardBarras::kLarguraMinima);
+    EXPECT_EQ(card.Lbl_AguardAnaliseShp->width(), TDashboardBarras::kLarguraMinima);
+    EXPECT_EQ(TDashboardBarras::LarguraBarra(50, 1, 100), TDashboardBarras::kLarguraMinima);
 }
 
 TEST_F(CardsTeste, APeriodThatIsNoNumberFailsAndWritesNoCacheRow)
@@ -463,14 +463,8 @@ using EsquemaDashboardTeste = TDashboardTeste;
 
 TEST_F(EsquemaDashboardTeste, ScriptCompletesTablesThatExistAndRunsAgainUnchanged)
 {
-    TBaseDadosPadrao::BD()->Desconectar(true);
-    Executar(u"alter table REQUISICAO_TESTE_ANALISE drop STATUS_TESTE"_s);
-    Executar(u"drop index IDX_TAREFA_USUARIO"_s);
-    auto anexo = TestDatabase::Connect(FCaminho);
-    const QString script = QDir(QStringLiteral(CALDRIX_SCHEMA_DIR)).filePath(u"044_dashboard_testes.sql"_s);
-    TDbSchema::ApplyFile(*anexo, script);
-    TDbSchema::ApplyFile(*anexo, script);
-    anexo.reset();
+    AplicarDuasVezes(u"044_dashboard_testes.sql"_s,
+        { u"alter table REQUISICAO_TESTE_ANALISE drop STATUS_TESTE"_s, u"drop index IDX_TAREFA_USUARIO"_s });
     EXPECT_EQ(
         Valor(
             u"select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'REQUISICAO_TESTE_ANALISE'"_s)
@@ -479,7 +473,6 @@ TEST_F(EsquemaDashboardTeste, ScriptCompletesTablesThatExistAndRunsAgainUnchange
     EXPECT_EQ(
         Valor(u"select count(*) from RDB$INDICES where RDB$INDEX_NAME = 'IDX_TAREFA_USUARIO'"_s).AsInteger(),
         1);
-    ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
 }
 
 // The five cards over the demonstration rows, each saved as a picture.

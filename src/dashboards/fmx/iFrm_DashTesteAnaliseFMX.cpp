@@ -5,89 +5,41 @@
 #include "dashboards/fmx/TDashboardVersao.h"
 #include "data/TAbsQuery.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
 #include <QLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using nlohmann::ordered_json;
 
-namespace {
-
-void Fundo(QWidget *pWidget, QRgb pCor)
-{
-    pWidget->setAutoFillBackground(true);
-    QPalette paleta = pWidget->palette();
-    paleta.setColor(QPalette::Window, QColor::fromRgba(pCor));
-    pWidget->setPalette(paleta);
-}
-
-} // namespace
-
 TFrm_DashTesteAnaliseFMX::TFrm_DashTesteAnaliseFMX(QWidget *AOwner)
     : TFrm_DashTesteFMX(AOwner)
+    , FBarras(new TDashboardBarras(*this, Pnl_Conteudo, 80))
 {
-    Pnl_Aguardando = Linha(u"Pnl_Aguardando"_s, u"Aguardando Analise"_s, 0xFFC8C8C8, Pnl_AguardandoBarra,
-        Lbl_AguardAnaliseShp, Lbl_AguardAnaliseQtd, Lbl_AguardAnalisePerc, u"Lbl_AguardAnaliseQtd"_s,
-        u"Lbl_AguardAnalisePerc"_s, u"Lbl_AguardAnaliseShp"_s);
-    Pnl_Aprovadas = Linha(u"Pnl_Aprovadas"_s, u"Aprovadas"_s, 0xFF84CBDE, Pnl_AprovadasBarra,
-        Lbl_AprovadasShp, Lbl_AprovadasQtd, Lbl_AprovadasPerc, u"Lbl_AprovadasQtd"_s, u"Lbl_AprovadasPerc"_s,
-        u"Lbl_AprovadasShp"_s);
-    Pnl_Total = Criar<TPNPanel>(u"Pnl_Total"_s, Pnl_Conteudo);
-    auto *total = new QHBoxLayout(Pnl_Total);
-    total->setContentsMargins(0, 0, 0, 0);
-    total->addWidget(
-        TDashboardCartao::Rotulo(*this, u"Lbl_TotalTitulo"_s, Pnl_Total, 19, u"Segoe UI Light"_s, u"Total"_s),
-        10);
-    Lbl_Total = TDashboardCartao::Rotulo(*this, u"Lbl_Total"_s, Pnl_Total, 19);
-    Lbl_TotalPerc = TDashboardCartao::Rotulo(*this, u"Lbl_TotalPerc"_s, Pnl_Total, 19);
-    Lbl_Total->setFixedWidth(80);
-    Lbl_TotalPerc->setFixedWidth(100);
-    for (TPNLabel *rotulo : { Lbl_Total, Lbl_TotalPerc }) {
-        rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        total->addWidget(rotulo);
-    }
+    const TLinhaBarra &aguardando
+        = FBarras->Linha({ u"Pnl_Aguardando"_s, u"Aguardando Analise"_s, u"Lbl_AguardAnaliseShp"_s,
+                             u"Lbl_AguardAnaliseQtd"_s, u"Lbl_AguardAnalisePerc"_s, "TOTAL_AGUARD_ANALISE" },
+            0xFFC8C8C8);
+    Pnl_Aguardando = aguardando.Painel;
+    Pnl_AguardandoBarra = aguardando.BarraPainel;
+    Lbl_AguardAnaliseShp = aguardando.Barra;
+    Lbl_AguardAnaliseQtd = aguardando.Qtde;
+    Lbl_AguardAnalisePerc = aguardando.Perc;
+    const TLinhaBarra &aprovadas
+        = FBarras->Linha({ u"Pnl_Aprovadas"_s, u"Aprovadas"_s, u"Lbl_AprovadasShp"_s, u"Lbl_AprovadasQtd"_s,
+                             u"Lbl_AprovadasPerc"_s, "TOTAL_APROVADO" },
+            0xFF84CBDE);
+    Pnl_Aprovadas = aprovadas.Painel;
+    Pnl_AprovadasBarra = aprovadas.BarraPainel;
+    Lbl_AprovadasShp = aprovadas.Barra;
+    Lbl_AprovadasQtd = aprovadas.Qtde;
+    Lbl_AprovadasPerc = aprovadas.Perc;
+    Pnl_Total = FBarras->LinhaTotal(Lbl_Total, Lbl_TotalPerc);
     auto *conteudo = static_cast<QVBoxLayout *>(Pnl_Conteudo->layout());
     conteudo->addWidget(Pnl_Aguardando);
     conteudo->addWidget(Pnl_Aprovadas);
     conteudo->addStretch(1);
     conteudo->addWidget(Pnl_Total);
     Montar();
-}
-
-TPNPanel *TFrm_DashTesteAnaliseFMX::Linha(const QString &pNome, const QString &pTitulo, QRgb pCor,
-    TPNPanel *&pBarraPainel, TPNPanel *&pBarra, TPNLabel *&pQtde, TPNLabel *&pPerc, const QString &pQtdeNome,
-    const QString &pPercNome, const QString &pBarraNome)
-{
-    auto *linha = Criar<TPNPanel>(pNome, Pnl_Conteudo);
-    auto *disposicao = new QHBoxLayout(linha);
-    disposicao->setContentsMargins(0, 0, 0, 0);
-    pBarraPainel = Criar<TPNPanel>(pNome + u"Barra"_s, linha);
-    pBarraPainel->setMinimumHeight(30);
-    pBarraPainel->installEventFilter(this);
-    // The bar stands behind the caption, outside any layout: its width is the share.
-    pBarra = Criar<TPNPanel>(pBarraNome, pBarraPainel);
-    Fundo(pBarra, pCor);
-    TPNLabel *titulo = TDashboardCartao::Rotulo(
-        *this, pNome + u"Titulo"_s, pBarraPainel, 19, u"Segoe UI Light"_s, pTitulo);
-    auto *sobre = new QHBoxLayout(pBarraPainel);
-    sobre->setContentsMargins(4, 0, 0, 0);
-    sobre->addWidget(titulo);
-    disposicao->addWidget(pBarraPainel, 10);
-    auto *numeros = new QWidget(linha);
-    auto *colunas = new QHBoxLayout(numeros);
-    colunas->setContentsMargins(0, 0, 0, 0);
-    pQtde = TDashboardCartao::Rotulo(*this, pQtdeNome, numeros, 19);
-    pPerc = TDashboardCartao::Rotulo(*this, pPercNome, numeros, 19);
-    pQtde->setFixedWidth(80);
-    pPerc->setFixedWidth(100);
-    for (TPNLabel *rotulo : { pQtde, pPerc }) {
-        rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        colunas->addWidget(rotulo);
-    }
-    disposicao->addWidget(numeros, 3);
-    return linha;
 }
 
 void TFrm_DashTesteAnaliseFMX::onSetup()
@@ -113,48 +65,11 @@ void TFrm_DashTesteAnaliseFMX::BuildMetaData(TAbsTransaction *, TAbsQuery *pQuer
     pQuery->Close();
 }
 
-int TFrm_DashTesteAnaliseFMX::LarguraBarra(int pLargura, int pParte, int pTotal)
-{
-    if (pTotal == 0)
-        return kLarguraMinima;
-    return std::max(kLarguraMinima, int(qint64(pLargura) * pParte / pTotal));
-}
-
 void TFrm_DashTesteAnaliseFMX::onLoadComplete(TAbsTransaction *, TAbsQuery *, TDashboardPeriodoTipo)
 {
     const ordered_json &dados = TDashboardCartao::Dados(FMetaData);
     const int total = TDashboardCartao::Inteiro(dados, "TOTAL");
     Lbl_Total->setText(QString::number(total));
-    for (const auto &[rotulo, perc, chave] :
-        { std::tuple { Lbl_AprovadasQtd, Lbl_AprovadasPerc, "TOTAL_APROVADO" },
-            std::tuple { Lbl_AguardAnaliseQtd, Lbl_AguardAnalisePerc, "TOTAL_AGUARD_ANALISE" } }) {
-        const int parte = TDashboardCartao::Inteiro(dados, chave);
-        rotulo->setText(QString::number(parte));
-        perc->setText(TDashboardVersao::FormatarPercentual(total == 0 ? 0.0 : parte * 100.0 / total));
-    }
     Lbl_TotalPerc->setText(total == 0 ? u"0,0%"_s : u"100%"_s);
-    AjustarBarras();
-}
-
-void TFrm_DashTesteAnaliseFMX::AjustarBarras()
-{
-    if (!Lbl_AprovadasShp)
-        return;
-    const ordered_json &dados = TDashboardCartao::Dados(FMetaData);
-    const int total = TDashboardCartao::Inteiro(dados, "TOTAL");
-    for (const auto &[painel, barra, chave] :
-        { std::tuple { Pnl_AguardandoBarra, Lbl_AguardAnaliseShp, "TOTAL_AGUARD_ANALISE" },
-            std::tuple { Pnl_AprovadasBarra, Lbl_AprovadasShp, "TOTAL_APROVADO" } }) {
-        barra->setGeometry(0, 0,
-            LarguraBarra(painel->width(), TDashboardCartao::Inteiro(dados, chave), total), painel->height());
-        barra->lower();
-    }
-}
-
-bool TFrm_DashTesteAnaliseFMX::eventFilter(QObject *pObjeto, QEvent *pEvento)
-{
-    if (pEvento->type() == QEvent::Resize
-        && (pObjeto == Pnl_AguardandoBarra || pObjeto == Pnl_AprovadasBarra))
-        AjustarBarras();
-    return TFrm_DashTesteFMX::eventFilter(pObjeto, pEvento);
+    FBarras->Mostrar(dados, total);
 }

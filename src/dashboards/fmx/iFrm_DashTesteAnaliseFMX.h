@@ -2,14 +2,13 @@
 // "Análises de Testes": of the requests now under test (by their last analysis), how many are
 // approved and how many still await analysis, each with its share and a proportional bar.
 
+#include "dashboards/fmx/TDashboardBarras.h"
 #include "dashboards/fmx/TFrm_DashTesteFMX.h"
 
 class TFrm_DashTesteAnaliseFMX final : public TFrm_DashTesteFMX {
     Q_OBJECT
 
 public:
-    static constexpr int kLarguraMinima = 10;
-
     explicit TFrm_DashTesteAnaliseFMX(QWidget *AOwner = nullptr);
 
     TPNPanel *Pnl_Aguardando = nullptr;
@@ -26,21 +25,13 @@ public:
     TPNLabel *Lbl_Total = nullptr;
     TPNLabel *Lbl_TotalPerc = nullptr;
 
-    // A bar's width: pLargura × pParte / pTotal truncated, at least 10; 10 for a total of 0.
-    static int LarguraBarra(int pLargura, int pParte, int pTotal);
-
 protected:
     void onSetup() override;
     void BuildMetaData(TAbsTransaction *pTransaction, TAbsQuery *pQuery, int pVersao,
         nlohmann::ordered_json &pDados) override;
     void onLoadComplete(
         TAbsTransaction *pTransaction, TAbsQuery *pQuery, TDashboardPeriodoTipo pPeriodoTipo) override;
-    // A bar panel that changes width takes its bar along.
-    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
 
 private:
-    TPNPanel *Linha(const QString &pNome, const QString &pTitulo, QRgb pCor, TPNPanel *&pBarraPainel,
-        TPNPanel *&pBarra, TPNLabel *&pQtde, TPNLabel *&pPerc, const QString &pQtdeNome,
-        const QString &pPercNome, const QString &pBarraNome);
-    void AjustarBarras();
+    TDashboardBarras *FBarras;
 };

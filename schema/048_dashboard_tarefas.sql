@@ -1,0 +1,72 @@
+-- What the cards of a user's own tasks and requests read beyond the test cards' tables: a task's
+-- items, the systems, a task's status, customer, version and finishing date, the developer a task
+-- was handed to, a request's customer, system and start. Like the other development tables these
+-- may come with development, so each is created only when missing and completed column by column.
+-- TAREFA.STATUS: 0 awaiting analysis, 1 analysis approved, 2 analysis rejected, 3 awaiting a new
+-- analysis, 4 awaiting development, 5 in development, 6 awaiting test, 7 in test, 8 awaiting the
+-- version, 9 available. TAREFA.TIPO also 4 configuration, 5 problem analysis.
+-- REQUISICAO.STATUS also 0 in development.
+
+SET TERM ^ ;
+
+EXECUTE BLOCK
+AS
+DECLARE VARIABLE TABELA VARCHAR(63);
+BEGIN
+    FOR SELECT T FROM (
+            SELECT 'TAREFA_ITEM' T FROM RDB$DATABASE
+            UNION ALL SELECT 'SISTEMA' FROM RDB$DATABASE)
+        INTO :TABELA
+    DO BEGIN
+        IF (NOT EXISTS(SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :TABELA)) THEN
+            EXECUTE STATEMENT 'CREATE TABLE ' || TABELA || ' (ID INTEGER NOT NULL, '
+                || 'CONSTRAINT PK_' || TABELA || ' PRIMARY KEY (ID))';
+        IF (NOT EXISTS(SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'GEN_' || :TABELA)) THEN
+            EXECUTE STATEMENT 'CREATE GENERATOR GEN_' || TABELA;
+    END
+END^
+
+EXECUTE BLOCK
+AS
+DECLARE VARIABLE TABELA VARCHAR(63);
+DECLARE VARIABLE COLUNA VARCHAR(63);
+DECLARE VARIABLE TIPO VARCHAR(40);
+BEGIN
+    FOR SELECT T, C, TP FROM (
+            SELECT 'TAREFA_ITEM' T, 'FK_TAREFA' C, 'INTEGER' TP FROM RDB$DATABASE
+            UNION ALL SELECT 'SISTEMA', 'DESCRICAO', 'VARCHAR(100)' FROM RDB$DATABASE
+            UNION ALL SELECT 'TAREFA', 'STATUS', 'INTEGER' FROM RDB$DATABASE
+            UNION ALL SELECT 'TAREFA', 'FK_CADASTRO', 'INTEGER' FROM RDB$DATABASE
+            UNION ALL SELECT 'TAREFA', 'FK_VERSAO', 'INTEGER' FROM RDB$DATABASE
+            UNION ALL SELECT 'TAREFA', 'DATA_FINALIZACAO', 'TIMESTAMP' FROM RDB$DATABASE
+            UNION ALL SELECT 'TAREFA_REQUISICAO', 'FK_DESENVOLVEDOR', 'INTEGER' FROM RDB$DATABASE
+            UNION ALL SELECT 'REQUISICAO', 'FK_CADASTRO', 'INTEGER' FROM RDB$DATABASE
+            UNION ALL SELECT 'REQUISICAO', 'FK_SISTEMA', 'INTEGER' FROM RDB$DATABASE
+            UNION ALL SELECT 'REQUISICAO', 'DATA_INICIO', 'TIMESTAMP' FROM RDB$DATABASE)
+        INTO :TABELA, :COLUNA, :TIPO
+    DO
+        IF (NOT EXISTS(SELECT 1 FROM RDB$RELATION_FIELDS
+                WHERE RDB$RELATION_NAME = :TABELA AND RDB$FIELD_NAME = :COLUNA)) THEN
+            EXECUTE STATEMENT 'ALTER TABLE ' || TABELA || ' ADD ' || COLUNA || ' ' || TIPO;
+END^
+
+-- The keys and filters of the cards' queries: a task's items, the tasks of a status, a
+-- programmer's requests, the members of a team.
+EXECUTE BLOCK
+AS
+DECLARE VARIABLE INDICE VARCHAR(63);
+DECLARE VARIABLE DEFINICAO VARCHAR(200);
+BEGIN
+    FOR SELECT I, D FROM (
+            SELECT 'IDX_TAREFA_ITEM_TAREFA' I, 'TAREFA_ITEM (FK_TAREFA)' D FROM RDB$DATABASE
+            UNION ALL SELECT 'IDX_TAREFA_STATUS', 'TAREFA (STATUS)' FROM RDB$DATABASE
+            UNION ALL SELECT 'IDX_REQUISICAO_PROGRAMADOR', 'REQUISICAO (FK_PROGRAMADOR)' FROM RDB$DATABASE
+            UNION ALL SELECT 'IDX_PROG_EQUIPE_USUARIO_EQUIPE', 'PROG_EQUIPE_USUARIO (FK_EQUIPE, FK_USUARIO)'
+                FROM RDB$DATABASE)
+        INTO :INDICE, :DEFINICAO
+    DO
+        IF (NOT EXISTS(SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = :INDICE)) THEN
+            EXECUTE STATEMENT 'CREATE INDEX ' || INDICE || ' ON ' || DEFINICAO;
+END^
+
+SET TERM ; ^
