@@ -57,15 +57,10 @@ protected:
     // The appointments alerted, per registration: "registration:id".
     QStringList Alertados()
     {
-        QStringList alertados;
-        for (const QString &linha :
-            Valor(u"select list(FK_ALRT_REGISTRO || ':' || METADATA, '|') from (select FK_ALRT_REGISTRO, "
-                  u"METADATA "
-                  "from ALERTA where TIPO = 48 order by FK_ALRT_REGISTRO, METADATA)"_s)
-                .AsString()
-                .split(u'|', Qt::SkipEmptyParts))
-            alertados << linha;
-        return alertados;
+        return Valor(u"select coalesce(list(L, '|'), '') from (select FK_ALRT_REGISTRO || ':' || METADATA L "
+                     "from ALERTA where TIPO = 48 order by FK_ALRT_REGISTRO, METADATA)"_s)
+            .AsString()
+            .split(u'|', Qt::SkipEmptyParts);
     }
     int Inseridos() { return Contar(u"select gen_id(GEN_ALERTA, 0) from RDB$DATABASE"_s); }
 
