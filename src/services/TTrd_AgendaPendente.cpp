@@ -42,6 +42,24 @@ int EmpresaConfigurada()
     }
 }
 
+// A step's work is committed also when it fails part-way: the rows it closed before the
+// error stay closed, and the error still reaches the cycle.
+template <class TPasso> void ConfirmandoSempre(TAbsTransaction &pTrans, TPasso &&pPasso)
+{
+    pTrans.StartTransaction();
+    try {
+        pPasso();
+    } catch (...) {
+        try {
+            pTrans.Commit();
+        } catch (...) {
+            pTrans.Rollback();
+        }
+        throw;
+    }
+    pTrans.Commit();
+}
+
 } // namespace
 
 void T_SysControlledInicializationAgendaPendente::AfterConstruction()
@@ -89,23 +107,8 @@ void TTrd_AgendaPendente::Ciclo()
 {
     Conectar();
     std::unique_ptr<TAbsTransaction> transacao(DB().GetNewAbsTransaction());
-    // Each step's work is committed, also the rows done before a later one failed.
-    transacao->StartTransaction();
-    try {
-        CancelarEncerrados(*transacao);
-    } catch (...) {
-        transacao->Commit();
-        throw;
-    }
-    transacao->Commit();
-    transacao->StartTransaction();
-    try {
-        LembrarPendentes(*transacao);
-    } catch (...) {
-        transacao->Commit();
-        throw;
-    }
-    transacao->Commit();
+    ConfirmandoSempre(*transacao, [&] { CancelarEncerrados(*transacao); });
+    ConfirmandoSempre(*transacao, [&] { LembrarPendentes(*transacao); });
 }
 
 void TTrd_AgendaPendente::CancelarEncerrados(TAbsTransaction &pTrans)
