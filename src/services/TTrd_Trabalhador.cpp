@@ -3,7 +3,6 @@
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
 #include "data/TAbsDataBase.h"
-#include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
@@ -158,12 +157,6 @@ void TTrd_Trabalhador::Conectar()
 
 void TTrd_Trabalhador::Desconectar() noexcept
 {
-    try {
-        if (FDB->Transaction())
-            while (FDB->Transaction()->InTransaction())
-                FDB->Transaction()->Rollback();
-    } catch (...) {
-    }
     try {
         FDB->Desconectar(true);
     } catch (...) {
