@@ -24,7 +24,7 @@ TTrd_NotificacaoCliente::TTrd_NotificacaoCliente()
 
 QStringList TTrd_NotificacaoCliente::ProdutosCliente()
 {
-    return ListaConfigurada(u"NOTIFICACAO_PRODUTOS_CLIENTE"_s, u"1000,1001,1002,1003,1004"_s);
+    return ListaConfigurada(u"NOTIFICACAO_PRODUTOS_CLIENTE"_s, QString());
 }
 
 bool TTrd_NotificacaoCliente::ProdutoCliente(const QString &pCodigo)

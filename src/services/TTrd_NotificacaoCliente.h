@@ -4,7 +4,8 @@
 // this program, it ends after its first check. A failed connection is reported and retried
 // every 5 minutes.
 //
-// Settings: "NOTIFICACAO_PRODUTOS_CLIENTE", the five product codes, comma-separated.
+// Settings: "NOTIFICACAO_PRODUTOS_CLIENTE", the five product codes, comma-separated; none by
+// default, as those products' codes are not this program's to know.
 
 #include "core/T_SysController.h"
 #include "services/TTrd_Trabalhador.h"

@@ -113,7 +113,7 @@ int TTrd_Trabalhador::Iniciados(const QString &pClasse)
 bool TTrd_Trabalhador::BaseHospedada()
 {
     const QString dominio
-        = TInstallSettings::Get(u"BASE_HOSPEDADA_DOMINIO"_s, u"bancodedados.norvia.com.br"_s);
+        = TInstallSettings::Get(u"BASE_HOSPEDADA_DOMINIO"_s, QString());
     return !dominio.isEmpty() && TBaseDadosPadrao::BD()->UltimaConexao().IP.contains(dominio);
 }
 

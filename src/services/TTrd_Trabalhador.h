@@ -55,6 +55,7 @@ public:
 
     // True when the host of the default connection's last connection holds the house's
     // hosted-database domain (setting "BASE_HOSPEDADA_DOMINIO"; plain, case-sensitive test).
+    // No domain is set by default: every base counts as the customer's own.
     static bool BaseHospedada();
 
     const QString &NomeClasse() const { return FNomeClasse; }

@@ -41,7 +41,10 @@ TEST_F(Trabalhadores, TheNoticesWorkerEndsAfterItsProductCheck)
     ASSERT_TRUE(Terminou(TTrd_Trabalhador::Iniciar<Notificacao>()));
     EXPECT_EQ(Esperas(), QList<int>({ Notificacao::kEsperaAntesMs })) << "no hourly wait";
     EXPECT_TRUE(Relatos().isEmpty());
-    EXPECT_EQ(Notificacao::ProdutosCliente().size(), 5);
+    EXPECT_TRUE(Notificacao::ProdutosCliente().isEmpty()) << "no product codes known by default";
+    TInstallSettings::Set(u"NOTIFICACAO_PRODUTOS_CLIENTE"_s, u"2001, 2002"_s);
+    EXPECT_TRUE(Notificacao::ProdutoCliente(u"2002"_s));
+    TInstallSettings::Set(u"NOTIFICACAO_PRODUTOS_CLIENTE"_s, QString());
 }
 
 TEST_F(Trabalhadores, AnUnreachableDatabaseIsReportedAndRetriedEveryFiveMinutes)
