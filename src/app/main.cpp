@@ -10,6 +10,7 @@
 #include "core/TTipoComum.h"
 #include "core/T_ConfiguracaoIni.h"
 #include "services/TOtr_GlobalAlert.h"
+#include "services/TTrd_Trabalhador.h"
 #include "services/T_AlertConfig.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
@@ -159,6 +160,9 @@ int main(int argc, char **argv)
     std::unique_ptr<TPNMainForm> principal;
     std::unique_ptr<TfrmLoading> carregando;
     std::vector<std::unique_ptr<T_AlertConfig>> tratamentosAlerta;
+    // The login's background workers are stopped and joined on every way out, before the
+    // windows, the default connection and the application they use go.
+    const auto trabalhadores = qScopeGuard([] { TTrd_Trabalhador::PararTodos(); });
     try {
         InicializarFramework();
         // Installed by the program itself: the public avatar service is reached by the
