@@ -447,9 +447,9 @@ TEST_F(CardAnalises, NoRequestUnderTestGivesZerosAndMinimumBars)
         EXPECT_EQ(rotulo->text(), u"0"_s);
     for (TPNLabel *rotulo : { card.Lbl_AprovadasPerc, card.Lbl_AguardAnalisePerc, card.Lbl_TotalPerc })
         EXPECT_EQ(rotulo->text(), u"0,0%"_s);
-    EXPECT_EQ(card.Lbl_AprovadasShp->width(), TFrm_DashTesteAnaliseFMX::kLarguraMinima);
-    EXPECT_EQ(card.Lbl_AguardAnaliseShp->width(), TFrm_DashTesteAnaliseFMX::kLarguraMinima);
-    EXPECT_EQ(TFrm_DashTesteAnaliseFMX::LarguraBarra(50, 1, 100), TFrm_DashTesteAnaliseFMX::kLarguraMinima);
+    EXPECT_EQ(card.Lbl_AprovadasShp->width(), TDashboardCartao::kLarguraMinimaBarra);
+    EXPECT_EQ(card.Lbl_AguardAnaliseShp->width(), TDashboardCartao::kLarguraMinimaBarra);
+    EXPECT_EQ(TDashboardCartao::LarguraBarra(50, 1, 100), TDashboardCartao::kLarguraMinimaBarra);
 }
 
 TEST_F(CardsTeste, APeriodThatIsNoNumberFailsAndWritesNoCacheRow)
@@ -471,9 +471,11 @@ TEST_F(EsquemaDashboardTeste, ScriptCompletesTablesThatExistAndRunsAgainUnchange
     TDbSchema::ApplyFile(*anexo, script);
     TDbSchema::ApplyFile(*anexo, script);
     anexo.reset();
+    // Its columns back, the later scripts' too, each once.
     EXPECT_EQ(
         Valor(
-            u"select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'REQUISICAO_TESTE_ANALISE'"_s)
+            u"select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'REQUISICAO_TESTE_ANALISE' and "
+            "RDB$FIELD_NAME in ('ID', 'FK_REQUISICAO', 'FK_USUARIO_TESTE', 'STATUS', 'STATUS_TESTE')"_s)
             .AsInteger(),
         5);
     EXPECT_EQ(

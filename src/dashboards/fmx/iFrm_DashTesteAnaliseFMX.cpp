@@ -13,18 +13,6 @@
 using namespace Qt::StringLiterals;
 using nlohmann::ordered_json;
 
-namespace {
-
-void Fundo(QWidget *pWidget, QRgb pCor)
-{
-    pWidget->setAutoFillBackground(true);
-    QPalette paleta = pWidget->palette();
-    paleta.setColor(QPalette::Window, QColor::fromRgba(pCor));
-    pWidget->setPalette(paleta);
-}
-
-} // namespace
-
 TFrm_DashTesteAnaliseFMX::TFrm_DashTesteAnaliseFMX(QWidget *AOwner)
     : TFrm_DashTesteFMX(AOwner)
 {
@@ -68,7 +56,7 @@ TPNPanel *TFrm_DashTesteAnaliseFMX::Linha(const QString &pNome, const QString &p
     pBarraPainel->installEventFilter(this);
     // The bar stands behind the caption, outside any layout: its width is the share.
     pBarra = Criar<TPNPanel>(pBarraNome, pBarraPainel);
-    Fundo(pBarra, pCor);
+    TDashboardCartao::Fundo(pBarra, pCor);
     TPNLabel *titulo = TDashboardCartao::Rotulo(
         *this, pNome + u"Titulo"_s, pBarraPainel, 19, u"Segoe UI Light"_s, pTitulo);
     auto *sobre = new QHBoxLayout(pBarraPainel);
@@ -113,13 +101,6 @@ void TFrm_DashTesteAnaliseFMX::BuildMetaData(TAbsTransaction *, TAbsQuery *pQuer
     pQuery->Close();
 }
 
-int TFrm_DashTesteAnaliseFMX::LarguraBarra(int pLargura, int pParte, int pTotal)
-{
-    if (pTotal == 0)
-        return kLarguraMinima;
-    return std::max(kLarguraMinima, int(qint64(pLargura) * pParte / pTotal));
-}
-
 void TFrm_DashTesteAnaliseFMX::onLoadComplete(TAbsTransaction *, TAbsQuery *, TDashboardPeriodoTipo)
 {
     const ordered_json &dados = TDashboardCartao::Dados(FMetaData);
@@ -146,7 +127,8 @@ void TFrm_DashTesteAnaliseFMX::AjustarBarras()
         { std::tuple { Pnl_AguardandoBarra, Lbl_AguardAnaliseShp, "TOTAL_AGUARD_ANALISE" },
             std::tuple { Pnl_AprovadasBarra, Lbl_AprovadasShp, "TOTAL_APROVADO" } }) {
         barra->setGeometry(0, 0,
-            LarguraBarra(painel->width(), TDashboardCartao::Inteiro(dados, chave), total), painel->height());
+            TDashboardCartao::LarguraBarra(painel->width(), TDashboardCartao::Inteiro(dados, chave), total),
+            painel->height());
         barra->lower();
     }
 }

@@ -8,8 +8,6 @@ class TFrm_DashTesteAnaliseFMX final : public TFrm_DashTesteFMX {
     Q_OBJECT
 
 public:
-    static constexpr int kLarguraMinima = 10;
-
     explicit TFrm_DashTesteAnaliseFMX(QWidget *AOwner = nullptr);
 
     TPNPanel *Pnl_Aguardando = nullptr;
@@ -25,9 +23,6 @@ public:
     TPNPanel *Pnl_Total = nullptr;
     TPNLabel *Lbl_Total = nullptr;
     TPNLabel *Lbl_TotalPerc = nullptr;
-
-    // A bar's width: pLargura × pParte / pTotal truncated, at least 10; 10 for a total of 0.
-    static int LarguraBarra(int pLargura, int pParte, int pTotal);
 
 protected:
     void onSetup() override;
