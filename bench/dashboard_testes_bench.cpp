@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QGridLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -37,9 +38,9 @@ constexpr int kTesters = 10;
 
 // Three versions: 1 released 90 days ago, 2 released 45 days ago, 3 in development. The
 // programmer is user 1, the testers users 2 to 11 (2 logs in); 100,000 tasks of every type,
-// each with two requests, each request with an analysis and two test runs, all spread over the
-// last 120 days.
-void Semear(TFbAttachment &pAnexo, int pTarefas)
+// each with two requests, each request with an analysis and two test runs, spread over the last
+// pDias days (the house's history; the two newest versions' windows are its last 90 days).
+void Semear(TFbAttachment &pAnexo, int pTarefas, int pDias)
 {
     Executar(pAnexo,
         QStringLiteral("insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (1, 'PROGRAMADOR', 0, 0)"));
@@ -77,17 +78,18 @@ void Semear(TFbAttachment &pAnexo, int pTarefas)
             "insert into TAREFA (ID, ASSUNTO, TIPO, FK_EQUIPE, FK_USUARIO, DATA_SOLICITACAO) values (:i, "
             "'TAREFA', "
             "decode(mod(:i, 7), 0, 0, 1, 1, 2, 2, 3, 3, 4, 6, 5, 8, 0), mod(:i, 3) + 1, mod(:i, %2) + 2, "
-            "DATEADD(-mod(:i, 120) DAY TO CURRENT_TIMESTAMP)); "
+            "DATEADD(-mod(:i, %3) DAY TO CURRENT_TIMESTAMP)); "
             "r = 2 * :i - 1; "
             "while (r <= 2 * :i) do begin "
-            "dias = mod(r * 7, 120); tester = mod(r, %2) + 2; "
+            "dias = mod(r * 7, %3); tester = mod(r, %2) + 2; "
             "insert into REQUISICAO (ID, STATUS, FK_CADASTRO, FK_SISTEMA, FK_VERSAO, FK_PROGRAMADOR, "
             "DATA_FIM) values "
-            "(:r, mod(:r, 7) + 1, 1, 1, iif(:dias > 45, 2, 3), 1, DATEADD(-:dias DAY TO CURRENT_TIMESTAMP)); "
+            "(:r, mod(:r, 7) + 1, 1, 1, iif(:dias > 90, 1, iif(:dias > 45, 2, 3)), 1, DATEADD(-:dias DAY TO "
+            "CURRENT_TIMESTAMP)); "
             "insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_REQUISICAO) values (:r, :i, :r); "
             "insert into REQUISICAO_TESTE_ANALISE (ID, FK_REQUISICAO, FK_USUARIO_TESTE, STATUS, "
             "STATUS_TESTE, DATA_HORA) "
-            "values (:r, :r, iif(mod(:r, 10) = 0, null, :tester), mod(:r, 3), mod(:r, 7), "
+            "values (:r, :r, iif(mod(:r, 11) = 0, null, :tester), mod(:r, 3), mod(:r * 3, 7), "
             "DATEADD(-:dias DAY TO CURRENT_TIMESTAMP)); "
             "insert into REQUISICAO_TESTE (ID, FK_REQUISICAO, FK_USUARIO, STATUS, DATA_FIM) values "
             "(2 * :r - 1, :r, :tester, iif(mod(:r, 5) = 0, 3, 2), DATEADD(-:dias - 1 DAY TO "
@@ -97,7 +99,8 @@ void Semear(TFbAttachment &pAnexo, int pTarefas)
             "r = r + 1; end "
             "i = i + 1; end end")
             .arg(pTarefas)
-            .arg(kTesters));
+            .arg(kTesters)
+            .arg(pDias));
     // The statistics of the schema's indexes brought up to date, as a database in use has them.
     Executar(pAnexo,
         QStringLiteral("execute block as declare indice varchar(63); begin "
@@ -138,19 +141,62 @@ double Rodada(const QString &pCaminho, QWidget &pPagina, std::vector<QString> &p
     return ms;
 }
 
+// Each card of the page computed alone, forced, on a connection of its own in read mode.
+void MedirCards(const QString &pCaminho)
+{
+    TAbsDataBase base(nullptr);
+    base.Conectar(0, QString(), pCaminho, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"),
+        QStringLiteral("N"));
+    std::unique_ptr<TAbsTransaction> transacao(base.GetNewAbsTransaction());
+    transacao->AddReadOnly();
+    std::unique_ptr<TAbsQuery> consulta(transacao->GetNewAbsQuery());
+    QWidget dono;
+    for (TFrm_ItemDashboardFMX *card : TDashboardPaginas::CriarTestes(&dono)) {
+        QElapsedTimer relogio;
+        relogio.start();
+        card->onLoading(transacao.get(), consulta.get(), true, TDashboardPeriodoTipo::TDshbdPrdTp_Mensal,
+            QStringLiteral("3"), 0);
+        std::printf("  %-50s %9.1f ms\n", qPrintable(card->objectName()), Agora(relogio));
+    }
+    consulta.reset();
+    transacao->Release();
+    transacao.reset();
+    base.Desconectar(true);
+}
+
+// The offscreen platform's note on every shown window says nothing here.
+QtMessageHandler GAnterior = nullptr;
+void Silenciar(QtMsgType pTipo, const QMessageLogContext &pContexto, const QString &pTexto)
+{
+    if (!pTexto.contains(QStringLiteral("propagateSizeHints")))
+        GAnterior(pTipo, pContexto, pTexto);
+}
+
 } // namespace
 
-// caldrix_bench_testes [--runs N] [tasks]: 5 runs over 100,000 tasks by default.
+// caldrix_bench_testes [--runs N] [--days N] [--keep FILE] [tasks]: 5 runs over 100,000 tasks spread
+// over 1,095 days by default; --keep copies the seeded database to FILE for a look at the plans.
 int main(int argc, char **argv)
 {
     QTemporaryDir pasta;
     TBancoBench::Ambiente(pasta);
     QApplication app(argc, argv);
+    GAnterior = qInstallMessageHandler(Silenciar);
     const int rodadas = TBancoBench::Rodadas(argc, argv, 5);
     QStringList argumentos = app.arguments().mid(1);
-    const int i = argumentos.indexOf(QStringLiteral("--runs"));
-    if (i >= 0)
+    QString copia;
+    int dias = 1095;
+    for (const QString &opcao :
+        { QStringLiteral("--runs"), QStringLiteral("--keep"), QStringLiteral("--days") }) {
+        const int i = argumentos.indexOf(opcao);
+        if (i < 0 || i + 1 >= argumentos.size())
+            continue;
+        if (opcao == QStringLiteral("--keep"))
+            copia = argumentos[i + 1];
+        else if (opcao == QStringLiteral("--days"))
+            dias = std::max(91, argumentos[i + 1].toInt());
         argumentos.remove(i, 2);
+    }
     const int tarefas = argumentos.isEmpty() ? 100000 : argumentos[0].toInt();
     TConstanteInitialization::INICIALIZAR();
     TDadosGerais::INICIALIZAR();
@@ -162,9 +208,11 @@ int main(int argc, char **argv)
     semeadura.start();
     {
         std::unique_ptr<TFbAttachment> anexo = TBancoBench::CriarComEsquema(caminho);
-        Semear(*anexo, tarefas);
+        Semear(*anexo, tarefas, dias);
         anexo->Detach();
     }
+    if (!copia.isEmpty())
+        QFile::copy(caminho, copia);
     if (!TBaseDadosPadrao::BD()->Conectar(0, QString(), caminho, QStringLiteral("SYSDBA"), QString(),
             QStringLiteral("WIN1252"), QStringLiteral("N"))) {
         std::fprintf(stderr, "cannot connect to %s\n", qPrintable(caminho));
@@ -174,8 +222,8 @@ int main(int argc, char **argv)
     GSysCfgLoader().Load(GSysCfg());
     TUsuarioVO &usuario = TDadosGerais::getInstance().UsuarioAtual();
     usuario.ID = usuario.OldID = 2;
-    std::printf("%d tasks, %d requests, %d test runs, seeded in %.0f s; %d runs\n", tarefas, 2 * tarefas,
-        4 * tarefas, Agora(semeadura) / 1000, rodadas);
+    std::printf("%d tasks, %d requests, %d test runs over %d days, seeded in %.0f s; %d runs\n", tarefas,
+        2 * tarefas, 4 * tarefas, dias, Agora(semeadura) / 1000, rodadas);
 
     QWidget pagina;
     new QGridLayout(&pagina);
@@ -190,6 +238,8 @@ int main(int argc, char **argv)
     std::printf("%-52s %9s %9s %9s\n", "", "median", "slowest", "target");
     TBancoBench::ImprimirLinha("Testes page, first run after seeding", primeira, kAlvoMs);
     TBancoBench::ImprimirLinha("Testes page, cold cache, 3 loader threads", medida, kAlvoMs);
+    std::printf("each card alone:\n");
+    MedirCards(caminho);
     for (const QString &erro : erros)
         std::fprintf(stderr, "card error: %s\n", qPrintable(erro));
     TBaseDadosPadrao::BD()->Desconectar(true);

@@ -17,13 +17,21 @@ TFrm_DashFiguraTesteFMX::TFrm_DashFiguraTesteFMX(QWidget *AOwner)
     Lbl_SemInformacoes->hide();
 }
 
+// Tasks and analyses are inner joins: every query requires the task's type (not an import) and
+// the analysis's status, which a request without either never meets. The rows counted are those
+// of outer joins, and the optimiser may start from the analyses instead of every request.
 QString TFrm_DashFiguraTesteFMX::JuncoesRequisicao(const QString &pAposVersao)
 {
     return u"from REQUISICAO R inner join CADASTRO Cad on Cad.ID = R.FK_CADASTRO "
            "inner join SISTEMA St on St.ID = R.FK_SISTEMA inner join VERSAO Sv on Sv.ID = R.FK_VERSAO "_s
         + pAposVersao
         + u" inner join SYS_USUARIO Su on Su.ID = R.FK_PROGRAMADOR "
-          "left join TAREFA_REQUISICAO TR on R.ID = TR.FK_REQUISICAO left join TAREFA T on T.ID = TR.FK_TAREFA "_s;
+          "inner join TAREFA_REQUISICAO TR on R.ID = TR.FK_REQUISICAO inner join TAREFA T on T.ID = TR.FK_TAREFA "_s;
+}
+
+QString TFrm_DashFiguraTesteFMX::JuncaoAnalise()
+{
+    return u"inner join REQUISICAO_TESTE_ANALISE RTA on R.ID = RTA.FK_REQUISICAO "_s;
 }
 
 void TFrm_DashFiguraTesteFMX::Abrir(

@@ -1,9 +1,8 @@
 #pragma once
 // What the cards of the "Testes" page share: the user's cache rows, the period read as a version
-// id, the joins of a request every query of theirs counts over (customer, system, version and
-// programmer required, the linked tasks kept apart, import tasks and requests without a task
-// left out by each query), and the comparing cards' figure of the chosen version set against
-// the previous version's over each one's release window.
+// id, the joins of a request every query of theirs counts over (customer, system, version,
+// programmer, the linked tasks and the analyses), and the comparing cards' figure of the chosen version set
+// against the previous version's over each one's release window.
 
 #include "dashboards/fmx/TDashboardComparacao.h"
 #include "dashboards/fmx/TFrm_ItemDashboardFMX.h"
@@ -25,8 +24,10 @@ protected:
     explicit TFrm_DashFiguraTesteFMX(QWidget *AOwner);
 
     // "from REQUISICAO R" with its customer, system, version and programmer, then the linked
-    // tasks T (left joins); pAposVersao joins right after the version.
+    // tasks T; pAposVersao joins right after the version.
     static QString JuncoesRequisicao(const QString &pAposVersao = QString());
+    // The request's analyses RTA.
+    static QString JuncaoAnalise();
     // pSQL on pQuery, closed first, with the integer parameters bound, opened.
     static void Abrir(
         TAbsQuery &pQuery, const QString &pSQL, const std::vector<std::pair<const char *, int>> &pParametros);

@@ -24,8 +24,7 @@ ordered_json TFrm_DashPercTesteContestadoFMX::Figura(TAbsQuery &pQuery, const TJ
         u"select COUNT(*) as TOTAL, SUM(CASE WHEN RT.STATUS = :REQUISICAO THEN 1 ELSE 0 END) as "
         "TOTAL_CONTESTACOES "_s
             + JuncoesRequisicao(u"inner join REQUISICAO_TESTE RT on RT.FK_REQUISICAO = R.ID"_s)
-            + u"left join REQUISICAO_TESTE_ANALISE RTA on R.ID = RTA.FK_REQUISICAO where "_s
-            + TDashboardVersao::CondicaoTestePassado(u"R"_s, pJanela)
+            + JuncaoAnalise() + u"where "_s + TDashboardVersao::CondicaoTestePassado(u"R"_s, pJanela)
             + u" and ((RTA.FK_USUARIO_TESTE = :USUARIO)) and ((RT.FK_USUARIO = :USUARIO_TESTE)) and "
               "(RTA.STATUS = :STATUS_ANALISE) and(T.TIPO <> :TIPO)"_s,
         { { "REQUISICAO", 3 }, { "USUARIO", FUsuario }, { "USUARIO_TESTE", FUsuario },

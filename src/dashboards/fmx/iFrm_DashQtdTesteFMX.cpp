@@ -33,8 +33,7 @@ ordered_json TFrm_DashQtdTesteFMX::Figura(TAbsQuery &pQuery, const TJanelaVersao
         parametros.push_back({ "USUARIO", FUsuario });
     }
     Abrir(pQuery,
-        u"select count(*) as TOTAL_TESTE "_s + JuncoesRequisicao()
-            + u"left join REQUISICAO_TESTE_ANALISE RTA on R.ID = RTA.FK_REQUISICAO where "_s
+        u"select count(*) as TOTAL_TESTE "_s + JuncoesRequisicao() + JuncaoAnalise() + u"where "_s
             + TDashboardVersao::CondicaoTestePassado(u"R"_s, pJanela) + u" and (RTA.STATUS_TESTE = :STATUS)"_s
             + usuario + u" and (RTA.STATUS = :STATUS_ANALISE) and (T.TIPO <> :TIPO)"_s,
         parametros);

@@ -23,8 +23,7 @@ ordered_json TFrm_DashTesteRetrabalhoFMX::Figura(TAbsQuery &pQuery, const TJanel
     Abrir(pQuery,
         u"select count(*) as TOTAL_TESTE, SUM(CASE WHEN (select count(*) FROM REQUISICAO_TESTE RT WHERE "
         "RT.FK_REQUISICAO = R.ID AND STATUS = :RETRABALHO) > 1 THEN 1 ELSE 0 END) as TOTAL_RETRABALHO "_s
-            + JuncoesRequisicao()
-            + u"left join REQUISICAO_TESTE_ANALISE RTA on R.ID = RTA.FK_REQUISICAO where "_s
+            + JuncoesRequisicao() + JuncaoAnalise() + u"where "_s
             + TDashboardVersao::CondicaoTestePassado(u"R"_s, pJanela)
             + u" and (RTA.STATUS_TESTE = :STATUS) and ((RTA.FK_USUARIO_TESTE = :USUARIO)) and "
               "(RTA.STATUS = :STATUS_ANALISE) and (T.TIPO <> :TIPO)"_s,

@@ -104,9 +104,8 @@ void TFrm_DashTestesAbertosFMX::BuildMetaData(TAbsQuery &pQuery, ordered_json &p
     Abrir(pQuery,
         u"select R.STATUS, CASE WHEN RTA.FK_USUARIO_TESTE IS NULL THEN 'LIVRE' ELSE 'VINCULADA' END as "
         "TIPO_TAREFA, COUNT(*) as QTD "_s
-            + JuncoesRequisicao()
-            + u"left join REQUISICAO_TESTE_ANALISE RTA on R.ID = RTA.FK_REQUISICAO "
-              "where (RTA.STATUS_TESTE IN (0,3,5,1,2)) and ((RTA.FK_USUARIO_TESTE = :USUARIO) or "
+            + JuncoesRequisicao() + JuncaoAnalise()
+            + u"where (RTA.STATUS_TESTE IN (0,3,5,1,2)) and ((RTA.FK_USUARIO_TESTE = :USUARIO) or "
               "(RTA.FK_USUARIO_TESTE is NULL)) and (RTA.STATUS = :STATUS_ANALISE) and (T.TIPO <> :TIPO) "
               "group by 1,2"_s,
         { { "USUARIO", FUsuario }, { "STATUS_ANALISE", 1 }, { "TIPO", kTipoImportacao } });
