@@ -7,6 +7,7 @@
 
 #include "dashboards/fmx/TDashboardCartao.h"
 #include "dashboards/fmx/TDashboardPaginas.h"
+#include "dashboards/fmx/TOtr_DashboardItemControllerFMX.h"
 #include "dashboards/fmx/iFrm_DashPercTesteContestadoFMX.h"
 #include "dashboards/fmx/iFrm_DashQtdTesteFMX.h"
 #include "dashboards/fmx/iFrm_DashTarefasTesteFMX.h"
@@ -16,6 +17,7 @@
 #include "platform/widgets/TPNIcones.h"
 
 #include <QDir>
+#include <QGridLayout>
 #include <QTest>
 
 using namespace TestDashboard;
@@ -555,6 +557,28 @@ TEST_F(FigurasTesteDemo, EveryCardShowsTheNewestVersion)
         if (std::string_view(linha.Chave) != "REAVALIADO") {
             EXPECT_NE(linha.Qtde->text(), u"0"_s) << linha.Chave;
         }
+}
+
+TEST_F(FigurasTesteDemo, TheTestsPageLoadsOnTheLoadersThreads)
+{
+    QWidget pagina;
+    auto *grade = new QGridLayout(&pagina);
+    TOtr_DashboardItemControllerFMX controlador;
+    const std::vector<TFrm_ItemDashboardFMX *> cards = TDashboardPaginas::CriarTestes(&pagina);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        grade->addWidget(cards[i], int(i) / 3, int(i) % 3);
+        controlador.Add(cards[i]);
+    }
+    pagina.resize(1500, 900);
+    pagina.show();
+    controlador.Reload(false, TDashboardPeriodoTipo::TDshbdPrdTp_Mensal,
+        Valor(u"select max(ID) from VERSAO"_s).AsString(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controlador.ThreadsAtivas() == 0; }, 20000));
+    EXPECT_TRUE(controlador.FullLoaded());
+    for (const TFrm_ItemDashboardFMX *card : cards)
+        EXPECT_TRUE(card->Erro().isEmpty())
+            << card->objectName().toStdString() << ": " << card->Erro().toStdString();
+    pagina.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(u"PaginaTestes.png"_s));
 }
 
 } // namespace
