@@ -553,6 +553,8 @@ TEST_F(FigurasTesteDemo, EveryCardShowsTheNewestVersion)
              { &contestados, "TOTAL_CONTESTACOES" }, { &retrabalho, "TOTAL_RETRABALHO" },
              { &equipe, "TOTAL_TESTE_ANTERIOR" }, { &meus, "TOTAL_TESTE_ANTERIOR" } })
         EXPECT_GT(card->MetaData()["DADOS"].value(chave, 0.0), 0.0) << chave;
+    // Parties given keys by hand leave the party generator past them.
+    EXPECT_GE(Valor(u"select gen_id(GEN_CADASTRO_ID, 0) - max(ID) from CADASTRO"_s).AsInteger(), 0);
     for (const TFrm_DashTestesAbertosFMX::TLinha &linha : abertos.Linhas())
         if (std::string_view(linha.Chave) != "REAVALIADO") {
             EXPECT_NE(linha.Qtde->text(), u"0"_s) << linha.Chave;
