@@ -114,8 +114,9 @@ double Agora(const QElapsedTimer &pRelogio)
     return double(pRelogio.nsecsElapsed()) / 1e6;
 }
 
-// One run: the page's cards made anew on pPagina, the cache emptied, Reload until every list ends.
-double Rodada(const QString &pCaminho, QWidget &pPagina, std::vector<QString> &pErros)
+// One run: the page's cards made anew on pPagina (all on the first list when pUmaLista), the
+// cache emptied, Reload until every list ends.
+double Rodada(const QString &pCaminho, QWidget &pPagina, std::vector<QString> &pErros, bool pUmaLista = false)
 {
     Executar(pCaminho, QStringLiteral("delete from CACHE_DASHBOARD"));
     for (QWidget *antigo : pPagina.findChildren<TFrm_ItemDashboardFMX *>(Qt::FindDirectChildrenOnly))
@@ -125,6 +126,8 @@ double Rodada(const QString &pCaminho, QWidget &pPagina, std::vector<QString> &p
     const std::vector<TFrm_ItemDashboardFMX *> cards = TDashboardPaginas::CriarTestes(&pPagina);
     for (std::size_t i = 0; i < cards.size(); ++i) {
         grade->addWidget(cards[i], int(i) / 4, int(i) % 4);
+        if (pUmaLista)
+            cards[i]->SetThreadGroup(TThreadGroup::ThrdGrp_1);
         controlador.Add(cards[i]);
     }
     QCoreApplication::processEvents();
@@ -238,6 +241,11 @@ int main(int argc, char **argv)
     std::printf("%-52s %9s %9s %9s\n", "", "median", "slowest", "target");
     TBancoBench::ImprimirLinha("Testes page, first run after seeding", primeira, kAlvoMs);
     TBancoBench::ImprimirLinha("Testes page, cold cache, 3 loader threads", medida, kAlvoMs);
+    // For information: what the lists gain from running side by side.
+    TBancoBench::TMedida umaLista;
+    for (int r = 0; r < rodadas; ++r)
+        umaLista.Ms.push_back(Rodada(caminho, pagina, erros, true));
+    TBancoBench::ImprimirLinha("for information: every card on one list", umaLista, kAlvoMs);
     std::printf("each card alone:\n");
     MedirCards(caminho);
     for (const QString &erro : erros)
