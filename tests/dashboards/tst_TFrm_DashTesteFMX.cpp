@@ -467,7 +467,8 @@ TEST_F(EsquemaDashboardTeste, ScriptCompletesTablesThatExistAndRunsAgainUnchange
         { u"alter table REQUISICAO_TESTE_ANALISE drop STATUS_TESTE"_s, u"drop index IDX_TAREFA_USUARIO"_s });
     EXPECT_EQ(
         Valor(
-            u"select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'REQUISICAO_TESTE_ANALISE'"_s)
+            u"select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'REQUISICAO_TESTE_ANALISE' and "
+            "RDB$FIELD_NAME in ('ID', 'FK_REQUISICAO', 'FK_USUARIO_TESTE', 'STATUS', 'STATUS_TESTE')"_s)
             .AsInteger(),
         5);
     EXPECT_EQ(

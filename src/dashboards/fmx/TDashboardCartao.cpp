@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QPalette>
 
+#include <algorithm>
+
 using nlohmann::ordered_json;
 
 TPNLabel *TDashboardCartao::Rotulo(TPNComponentOwner &pDono, const QString &pNome, QWidget *pPai,
@@ -61,6 +63,14 @@ QString TDashboardCartao::Participacao(double pParte, double pTotal)
 {
     const double percentual = TPN_Numeric::Arredondar(TPN_Numeric::GetPerc(pTotal, pParte), 1, true);
     return Rtl::FloatToStr(percentual, FormatoBrasileiro()) + u'%';
+}
+
+void TDashboardCartao::Fundo(QWidget *pWidget, QRgb pCor)
+{
+    pWidget->setAutoFillBackground(true);
+    QPalette paleta = pWidget->palette();
+    paleta.setColor(QPalette::Window, QColor::fromRgba(pCor));
+    pWidget->setPalette(paleta);
 }
 
 Rtl::TFormatSettings TDashboardCartao::FormatoBrasileiro()

@@ -35,5 +35,8 @@ public:
     // pParte of pTotal in percent, rounded to one decimal with halves away from zero, in the
     // general Brazilian form with a percent sign: "37,5%", "40%"; "0%" when either is 0.
     static QString Participacao(double pParte, double pTotal);
+
+    // pWidget filled with pCor.
+    static void Fundo(QWidget *pWidget, QRgb pCor);
     static Rtl::TFormatSettings FormatoBrasileiro();
 };

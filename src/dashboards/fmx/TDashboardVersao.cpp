@@ -116,6 +116,11 @@ QString TDashboardVersao::FormatarPercentual(double pValor)
     return Rtl::FormatFloat(u",0.0"_s, pValor, TDashboardCartao::FormatoBrasileiro()) + u'%';
 }
 
+QString TDashboardVersao::TextoInteiro(double pValor)
+{
+    return QString::number(Rtl::Trunc(pValor));
+}
+
 void TDashboardVersao::MostrarComparacao(
     QLabel *pPercentual, QLabel *pSeta, const nlohmann::ordered_json &pDados, QColor pSubida, QColor pDescida)
 {

@@ -53,6 +53,8 @@ public:
         QColor pSubida = QColor::fromRgba(kSubida), QColor pDescida = QColor::fromRgba(kDescida));
     // pValor with one decimal and a percent sign in the Brazilian form: 1.234,5%.
     static QString FormatarPercentual(double pValor);
+    // The whole part of pValor.
+    static QString TextoInteiro(double pValor);
     // A number of the document, 0 when absent.
     static double Numero(const nlohmann::ordered_json &pDados, const char *pChave);
 };

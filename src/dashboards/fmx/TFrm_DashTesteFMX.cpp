@@ -25,11 +25,8 @@ TFrm_DashTesteFMX::TFrm_DashTesteFMX(QWidget *AOwner)
 void TFrm_DashTesteFMX::onLoading(TAbsTransaction *pTransaction, TAbsQuery *pQuery, bool pForce,
     TDashboardPeriodoTipo, const QString &pPeriodo, int pEmpresa)
 {
-    CarregarComCache(pTransaction, pQuery, pForce, pPeriodo, pEmpresa, [&] {
-        const int versao = Rtl::StrToInt(pPeriodo);
-        ordered_json &dados = NovosDados();
-        EmLeitura(pTransaction, [&] { BuildMetaData(pTransaction, pQuery, versao, dados); });
-    });
+    CarregarVersao(pTransaction, pQuery, pForce, pPeriodo, pEmpresa,
+        [&](int pVersao, ordered_json &pDados) { BuildMetaData(pTransaction, pQuery, pVersao, pDados); });
 }
 
 void TFrm_DashTesteFMX::Abrir(TAbsQuery &pQuery, const QString &pSQL)

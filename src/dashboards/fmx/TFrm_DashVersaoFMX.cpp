@@ -11,7 +11,6 @@
 #include "data/TBaseDadosPadrao.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLayout>
 
 using namespace Qt::StringLiterals;
@@ -30,24 +29,11 @@ constexpr TColor kCorFalhas = 0x8080FF;
 TFrm_DashComparacaoVersaoFMX::TFrm_DashComparacaoVersaoFMX(
     QWidget *AOwner, const QString &pNomeTotal, const QString &pNomeAnterior)
     : TFrm_ItemDashboardUsuarioFMX(AOwner)
+    , FComparacao(*this, Pnl_Conteudo, pNomeTotal, pNomeAnterior)
+    , Lbl_Anterior(FComparacao.Anterior)
+    , Lbl_Percentual(FComparacao.Percentual)
+    , Lbl_Seta(FComparacao.Seta)
 {
-    FTotal = TDashboardCartao::Rotulo(*this, pNomeTotal, Pnl_Conteudo, 45);
-    FTotal->setAlignment(Qt::AlignCenter);
-    Pnl_Conteudo->layout()->addWidget(FTotal);
-    auto *linha = new QWidget(Pnl_Conteudo);
-    auto *disposicao = new QHBoxLayout(linha);
-    disposicao->setContentsMargins(0, 0, 0, 0);
-    Lbl_Anterior = TDashboardCartao::Rotulo(
-        *this, u"Lbl_Anterior"_s, linha, 14, u"Segoe UI Light"_s, u"vs versão anterior"_s);
-    FTotalAnterior = TDashboardCartao::Rotulo(*this, pNomeAnterior, linha, 14);
-    Lbl_Percentual = TDashboardCartao::Rotulo(*this, u"Lbl_Percentual"_s, linha, 14);
-    Lbl_Percentual->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Lbl_Seta = TDashboardCartao::Rotulo(*this, u"Lbl_Seta"_s, linha, 14);
-    disposicao->addWidget(Lbl_Anterior);
-    disposicao->addWidget(FTotalAnterior);
-    disposicao->addWidget(Lbl_Percentual, 1);
-    disposicao->addWidget(Lbl_Seta);
-    Pnl_Conteudo->layout()->addWidget(linha);
 }
 
 void TFrm_DashComparacaoVersaoFMX::Preparar(TColor pCor)
@@ -60,7 +46,7 @@ void TFrm_DashComparacaoVersaoFMX::Preparar(TColor pCor)
         : Variant::Null();
     FEquipe = equipe.IsNullOrEmpty() ? 0 : equipe.AsInteger();
     FCorDestaque = TPN_Geral::ColorToAlphaColor(pCor);
-    TDashboardCartao::Colorir(FTotal, FCorDestaque);
+    TDashboardCartao::Colorir(FComparacao.Total, FCorDestaque);
 }
 
 QString TFrm_DashComparacaoVersaoFMX::CondicaoEscopo() const
@@ -82,20 +68,18 @@ void TFrm_DashComparacaoVersaoFMX::onLoading(TAbsTransaction *pTransaction, TAbs
     CarregarComCache(pTransaction, pQuery, pForce, pPeriodo, pEmpresa, [&] {
         ordered_json &dados = NovosDados();
         EmLeitura(pTransaction, [&] {
-            const QList<TVersaoPar> par = TDashboardVersao::ParVersao(*pTransaction, pPeriodo.toInt());
-            dados[ChaveAtual()] = Figura(*pTransaction, par[0].ID);
-            dados[ChaveAnterior()] = Figura(*pTransaction, par[1].ID);
-            dados["PERCENTUAL"] = TDashboardVersao::Percentual(TDashboardVersao::Numero(dados, ChaveAtual()),
-                TDashboardVersao::Numero(dados, ChaveAnterior()));
+            TDashboardComparacao::Comparar(*pTransaction, pPeriodo.toInt(), dados, ChaveAtual(),
+                ChaveAnterior(), [&](int pVersao) { return Figura(*pTransaction, pVersao); });
         });
     });
 }
 
-void TFrm_DashComparacaoVersaoFMX::MostrarComparacao(const QString &pTitulo, QColor pSubida, QColor pDescida)
+void TFrm_DashComparacaoVersaoFMX::MostrarComparacao(
+    const QString &pTitulo, const std::function<QString(double)> &pTexto, QColor pSubida, QColor pDescida)
 {
     Lbl_Titulo->setText(pTitulo);
-    TDashboardVersao::MostrarComparacao(
-        Lbl_Percentual, Lbl_Seta, TDashboardCartao::Dados(FMetaData), pSubida, pDescida);
+    FComparacao.Mostrar(
+        TDashboardCartao::Dados(FMetaData), ChaveAtual(), ChaveAnterior(), pTexto, pSubida, pDescida);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -103,8 +87,8 @@ void TFrm_DashComparacaoVersaoFMX::MostrarComparacao(const QString &pTitulo, QCo
 
 TFrm_DashPontosVersaoFMX::TFrm_DashPontosVersaoFMX(QWidget *AOwner)
     : TFrm_DashComparacaoVersaoFMX(AOwner, u"Lbl_TotalPontos"_s, u"Lbl_TotalPontosAnt"_s)
-    , Lbl_TotalPontos(FTotal)
-    , Lbl_TotalPontosAnt(FTotalAnterior)
+    , Lbl_TotalPontos(FComparacao.Total)
+    , Lbl_TotalPontosAnt(FComparacao.TotalAnterior)
 {
     Montar();
 }
@@ -139,11 +123,7 @@ ordered_json TFrm_DashPontosVersaoFMX::Figura(TAbsTransaction &pTransaction, int
 
 void TFrm_DashPontosVersaoFMX::onLoadComplete(TAbsTransaction *, TAbsQuery *, TDashboardPeriodoTipo)
 {
-    const ordered_json &dados = TDashboardCartao::Dados(FMetaData);
-    Lbl_TotalPontos->setText(QString::number(Rtl::Trunc(TDashboardVersao::Numero(dados, "TOTAL_PONTOS"))));
-    Lbl_TotalPontosAnt->setText(
-        QString::number(Rtl::Trunc(TDashboardVersao::Numero(dados, "TOTAL_PONTOS_ANTERIOR"))));
-    MostrarComparacao(FFiltrarUsuario ? u"Meus Pontos"_s : u"Pontos Equipe"_s,
+    MostrarComparacao(FFiltrarUsuario ? u"Meus Pontos"_s : u"Pontos Equipe"_s, TDashboardVersao::TextoInteiro,
         QColor::fromRgba(TDashboardVersao::kSubida), QColor::fromRgba(TDashboardVersao::kDescida));
 }
 
@@ -152,8 +132,8 @@ void TFrm_DashPontosVersaoFMX::onLoadComplete(TAbsTransaction *, TAbsQuery *, TD
 
 TFrm_DashFalhasVersaoFMX::TFrm_DashFalhasVersaoFMX(QWidget *AOwner)
     : TFrm_DashComparacaoVersaoFMX(AOwner, u"Lbl_TotalQualidade"_s, u"Lbl_TotalQualidadeAnt"_s)
-    , Lbl_TotalQualidade(FTotal)
-    , Lbl_TotalQualidadeAnt(FTotalAnterior)
+    , Lbl_TotalQualidade(FComparacao.Total)
+    , Lbl_TotalQualidadeAnt(FComparacao.TotalAnterior)
 {
     Montar();
 }
@@ -204,15 +184,10 @@ ordered_json TFrm_DashFalhasVersaoFMX::Figura(TAbsTransaction &pTransaction, int
 
 void TFrm_DashFalhasVersaoFMX::onLoadComplete(TAbsTransaction *, TAbsQuery *, TDashboardPeriodoTipo)
 {
-    const ordered_json &dados = TDashboardCartao::Dados(FMetaData);
-    // The rate keeps its decimal: 12,5%, not 12,0%.
-    Lbl_TotalQualidade->setText(
-        TDashboardVersao::FormatarPercentual(TDashboardVersao::Numero(dados, "TOTAL_QTD")));
-    Lbl_TotalQualidadeAnt->setText(
-        TDashboardVersao::FormatarPercentual(TDashboardVersao::Numero(dados, "TOTAL_QTD_ANTERIOR")));
-    // Fewer failures is the good direction.
+    // The rate keeps its decimal: 12,5%, not 12,0%. Fewer failures is the good direction.
     MostrarComparacao(FFiltrarUsuario ? u"Minhas Falhas"_s : u"Falhas Equipe"_s,
-        QColor::fromRgba(TDashboardVersao::kDescida), QColor::fromRgba(TDashboardVersao::kSubida));
+        TDashboardVersao::FormatarPercentual, QColor::fromRgba(TDashboardVersao::kDescida),
+        QColor::fromRgba(TDashboardVersao::kSubida));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,7 +5,7 @@
 // last log dates and their status). Points and failures come as a team instance and as the
 // user's own (FiltrarUsuario), each with cache rows of its own card type.
 
-#include "dashboards/fmx/TDashboardVersao.h"
+#include "dashboards/fmx/TDashboardComparacao.h"
 #include "dashboards/fmx/TFrm_ItemDashboardFMX.h"
 
 #include <array>
@@ -20,6 +20,10 @@ public:
     virtual void SetFiltrarUsuario(bool pValue) = 0;
     int Equipe() const { return FEquipe; }
 
+protected:
+    TDashboardComparacao FComparacao;
+
+public:
     TPNLabel *Lbl_Anterior;
     TPNLabel *Lbl_Percentual;
     TPNLabel *Lbl_Seta;
@@ -38,13 +42,12 @@ protected:
     virtual nlohmann::ordered_json Figura(TAbsTransaction &pTransaction, int pVersao) = 0;
     virtual const char *ChaveAtual() const = 0;
     virtual const char *ChaveAnterior() const = 0;
-    // The comparison row and the title; the figures' text is the card's.
-    void MostrarComparacao(const QString &pTitulo, QColor pSubida, QColor pDescida);
+    // The two figures as pTexto writes them, the comparison row and the title.
+    void MostrarComparacao(const QString &pTitulo, const std::function<QString(double)> &pTexto,
+        QColor pSubida, QColor pDescida);
 
     int FEquipe = 0;
     bool FFiltrarUsuario = false;
-    TPNLabel *FTotal;
-    TPNLabel *FTotalAnterior;
 };
 
 class TFrm_DashPontosVersaoFMX final : public TFrm_DashComparacaoVersaoFMX {

@@ -3,6 +3,7 @@
 #include "access/TAnelProgresso.h"
 #include "access/TPN_Mensagem.h"
 #include "access/TPN_MensagemDashboard2.h"
+#include "core/Rtl_Format.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "core/TPN_Geral.h"
@@ -413,6 +414,17 @@ void TFrm_ItemDashboardFMX::CarregarComCache(TAbsTransaction *pTransaction, TAbs
         return;
     pCalcular();
     SaveCache(pTransaction, pQuery, pPeriodo, pEmpresa, usuario);
+}
+
+void TFrm_ItemDashboardFMX::CarregarVersao(TAbsTransaction *pTransaction, TAbsQuery *pQuery, bool pForce,
+    const QString &pPeriodo, int pEmpresa,
+    const std::function<void(int, nlohmann::ordered_json &)> &pCalcular)
+{
+    CarregarComCache(pTransaction, pQuery, pForce, pPeriodo, pEmpresa, [&] {
+        const int versao = Rtl::StrToInt(pPeriodo);
+        nlohmann::ordered_json &dados = NovosDados();
+        EmLeitura(pTransaction, [&] { pCalcular(versao, dados); });
+    });
 }
 
 void TFrm_ItemDashboardFMX::EmLeitura(TAbsTransaction *pTransaction, const std::function<void()> &pLeitura)

@@ -123,6 +123,11 @@ protected:
     // forced, pCalcular fills FMetaData and the document is written back.
     void CarregarComCache(TAbsTransaction *pTransaction, TAbsQuery *pQuery, bool pForce,
         const QString &pPeriodo, int pEmpresa, const std::function<void()> &pCalcular);
+    // The same for the cards whose period is a version id: pCalcular gets the version and the
+    // fresh "DADOS" inside the computation's bracket. A period that is not a decimal integer raises.
+    void CarregarVersao(TAbsTransaction *pTransaction, TAbsQuery *pQuery, bool pForce,
+        const QString &pPeriodo, int pEmpresa,
+        const std::function<void(int pVersao, nlohmann::ordered_json &pDados)> &pCalcular);
     // A computation's bracket: starts the transaction and rolls it back until it is no longer
     // active, also on failure; a computation writes nothing.
     static void EmLeitura(TAbsTransaction *pTransaction, const std::function<void()> &pLeitura);

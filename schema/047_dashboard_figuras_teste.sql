@@ -1,0 +1,40 @@
+-- What the test figure cards read beyond the test management cards' tables: a request's
+-- customer and system, the moment an analysis was recorded and the tester of a test run.
+-- Like the tables they complete these belong to development and may come with it, so each
+-- column is added only when missing. REQUISICAO_TESTE.STATUS: 1 passed, 2 failed, 3 contested.
+
+SET TERM ^ ;
+
+EXECUTE BLOCK
+AS
+DECLARE VARIABLE TABELA VARCHAR(63);
+DECLARE VARIABLE COLUNA VARCHAR(63);
+DECLARE VARIABLE TIPO VARCHAR(40);
+BEGIN
+    FOR SELECT T, C, TP FROM (
+            SELECT 'REQUISICAO' T, 'FK_CADASTRO' C, 'INTEGER' TP FROM RDB$DATABASE
+            UNION ALL SELECT 'REQUISICAO', 'FK_SISTEMA', 'INTEGER' FROM RDB$DATABASE
+            UNION ALL SELECT 'REQUISICAO_TESTE_ANALISE', 'DATA_HORA', 'TIMESTAMP' FROM RDB$DATABASE
+            UNION ALL SELECT 'REQUISICAO_TESTE', 'FK_USUARIO', 'INTEGER' FROM RDB$DATABASE)
+        INTO :TABELA, :COLUNA, :TIPO
+    DO
+        IF (NOT EXISTS(SELECT 1 FROM RDB$RELATION_FIELDS
+                WHERE RDB$RELATION_NAME = :TABELA AND RDB$FIELD_NAME = :COLUNA)) THEN
+            EXECUTE STATEMENT 'ALTER TABLE ' || TABELA || ' ADD ' || COLUNA || ' ' || TIPO;
+END^
+
+-- The analyses recorded in a window.
+EXECUTE BLOCK
+AS
+DECLARE VARIABLE INDICE VARCHAR(63);
+DECLARE VARIABLE DEFINICAO VARCHAR(200);
+BEGIN
+    FOR SELECT I, D FROM (
+            SELECT 'IDX_REQ_TESTE_ANALISE_DATA' I, 'REQUISICAO_TESTE_ANALISE (DATA_HORA)' D FROM RDB$DATABASE)
+        INTO :INDICE, :DEFINICAO
+    DO
+        IF (NOT EXISTS(SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = :INDICE)) THEN
+            EXECUTE STATEMENT 'CREATE INDEX ' || INDICE || ' ON ' || DEFINICAO;
+END^
+
+SET TERM ; ^
