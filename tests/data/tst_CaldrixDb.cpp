@@ -83,6 +83,54 @@ TEST(CaldrixDb, DemoCreatesItsDatabaseAndIniOnceAndKeepsThem)
     TestDatabase::Connect(database)->Detach();
 }
 
+// Demonstration rows given keys by hand must leave their table's generator past them, or the
+// first record a user saves there takes a key that exists.
+TEST(CaldrixDb, TheDemoLeavesEveryGeneratorPastTheKeysOfItsTable)
+{
+    const QString folder = TestDatabase::WorkDir() + QStringLiteral("/demo-generators");
+    ASSERT_EQ(runTool({ QStringLiteral("demo"), folder }), 0);
+    auto attachment = TestDatabase::Connect(folder + QStringLiteral("/caldrix-demo.fdb"));
+    TFbTransaction transaction(*attachment);
+    transaction.Start();
+    // A generator GEN_<table> or GEN_<table>_ID beside an integer ID column of that table; where
+    // both exist, the records take the second (the first is the old one).
+    TFbStatement pairs(*attachment);
+    pairs.Prepare(transaction,
+        QStringLiteral("select trim(G.RDB$GENERATOR_NAME), trim(R.RDB$RELATION_NAME) from RDB$GENERATORS G "
+                       "join RDB$RELATIONS R on trim(G.RDB$GENERATOR_NAME) in ('GEN_' || trim(R.RDB$RELATION_NAME), "
+                       "'GEN_' || trim(R.RDB$RELATION_NAME) || '_ID') "
+                       "join RDB$RELATION_FIELDS F on F.RDB$RELATION_NAME = R.RDB$RELATION_NAME "
+                       "and F.RDB$FIELD_NAME = 'ID' join RDB$FIELDS T on T.RDB$FIELD_NAME = F.RDB$FIELD_SOURCE "
+                       "and T.RDB$FIELD_TYPE in (7, 8, 16) and T.RDB$FIELD_SCALE = 0 "
+                       "where coalesce(G.RDB$SYSTEM_FLAG, 0) = 0 and R.RDB$VIEW_BLR is null and not exists "
+                       "(select 1 from RDB$GENERATORS N where trim(N.RDB$GENERATOR_NAME) = "
+                       "trim(G.RDB$GENERATOR_NAME) || '_ID')"));
+    pairs.Open(transaction);
+    QList<std::pair<QString, QString>> lista;
+    while (pairs.Fetch())
+        lista.append({ pairs.Value(0).AsString(), pairs.Value(1).AsString() });
+    pairs.CloseCursor();
+    ASSERT_GT(lista.size(), 20);
+    QStringList atras;
+    TFbStatement valores(*attachment);
+    for (const auto &[gerador, tabela] : lista) {
+        valores.Prepare(transaction,
+            QStringLiteral("select gen_id(%1, 0), (select coalesce(max(ID), 0) from %2) from RDB$DATABASE")
+                .arg(gerador, tabela));
+        valores.Open(transaction);
+        ASSERT_TRUE(valores.Fetch());
+        if (valores.IntegerValue(0) < valores.IntegerValue(1))
+            atras << QStringLiteral("%1 at %2, %3 up to %4")
+                         .arg(gerador)
+                         .arg(valores.IntegerValue(0))
+                         .arg(tabela)
+                         .arg(valores.IntegerValue(1));
+        valores.CloseCursor();
+    }
+    transaction.Commit();
+    EXPECT_TRUE(atras.isEmpty()) << atras.join(QStringLiteral("; ")).toStdString();
+}
+
 TEST(CaldrixDb, DemoTakesTheScriptsAddedSinceAndKeepsItsRows)
 {
     const QString schema = TestDatabase::WorkDir() + QStringLiteral("/growing-schema");
