@@ -1,5 +1,9 @@
 // Start-up of the built program, as a user would run it without a display.
 
+#include "data/fb/TFbAttachment.h"
+#include "data/fb/TFbStatement.h"
+#include "data/fb/TFbTransaction.h"
+#include "support/TestDatabase.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -71,25 +75,34 @@ TEST(CaldrixTest, LogsTheDemoAdministratorInFromTheCommandLine)
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
 }
 
+// The demonstration's appointments, done: no reminder joins the alerts a test counts.
+void EncerrarCompromissos(const QTemporaryDir &pRaiz)
+{
+    auto anexo = TestSupport::TestDatabase::Connect(pRaiz.filePath(QStringLiteral("dados/caldrix-demo.fdb")));
+    TFbTransaction transacao(*anexo);
+    transacao.Start();
+    TFbStatement comando(*anexo);
+    comando.Prepare(transacao, QStringLiteral("update AGENDA set STATE = 1"));
+    comando.Execute(transacao);
+    transacao.Commit();
+    anexo->Detach();
+}
+
 TEST(CaldrixTest, TheDemoAdministratorsWaitingAlertsShowOnTheDashboardBellOnce)
 {
     QTemporaryDir raiz;
     const QString ini = CriarDemonstracao(raiz);
+    EncerrarCompromissos(raiz);
 
     const TExecucao primeira
         = Executar(ini, raiz.path(), { QStringLiteral("ADMIN"), QStringLiteral("CALDRIX") });
     EXPECT_EQ(primeira.Codigo, 0) << primeira.Erros.toStdString();
-    // The three waiting alerts, and the reminders of the administrator's two due appointments
-    // when the login's first reminder cycle raised them before the report.
-    EXPECT_GE(Sino(primeira), 3) << primeira.Saida.toStdString() << primeira.Erros.toStdString();
-    EXPECT_LE(Sino(primeira), 5) << primeira.Saida.toStdString();
+    EXPECT_EQ(Sino(primeira), 3) << primeira.Saida.toStdString() << primeira.Erros.toStdString();
 
-    // Shown once, they are the recent history of the next start: still on the bell, not twice;
-    // the reminders are raised again at every cycle and may come on top.
+    // Shown once, they are the recent history of the next start: still on the bell, not twice.
     const TExecucao segunda
         = Executar(ini, raiz.path(), { QStringLiteral("ADMIN"), QStringLiteral("CALDRIX") });
-    EXPECT_GE(Sino(segunda), 3) << segunda.Saida.toStdString() << segunda.Erros.toStdString();
-    EXPECT_LE(Sino(segunda), 7) << segunda.Saida.toStdString();
+    EXPECT_EQ(Sino(segunda), 3) << segunda.Saida.toStdString() << segunda.Erros.toStdString();
 
     // Another user has none.
     const TExecucao suporte
