@@ -1,6 +1,7 @@
 #include "dashboards/fmx/TFrm_DashUsuarioFMX.h"
 
 #include "core/Rtl_Format.h"
+#include "core/TTarefaTipo.h"
 #include "dashboards/fmx/TDashboardCartao.h"
 #include "dashboards/fmx/TDashboardRosca.h"
 #include "dashboards/fmx/TDashboardVersao.h"
@@ -73,13 +74,6 @@ TFrm_DashTiposDigitadosFMX::TFrm_DashTiposDigitadosFMX(QWidget *AOwner, QList<QR
     Lbl_SemInformacoes->hide();
 }
 
-QString TFrm_DashTiposDigitadosFMX::TextoTipo(int pTipo)
-{
-    static const QStringList textos { u"Erro"_s, u"Nova Função"_s, u"Importação"_s, u"Erro Crítico"_s,
-        u"Configuração"_s, u"Análise Problema"_s, u"Check List"_s, u"Teste Automatizado"_s, u"Dinâmico"_s };
-    return pTipo >= 0 && pTipo < textos.size() ? textos[pTipo] : QString();
-}
-
 void TFrm_DashTiposDigitadosFMX::BuildMetaData(
     TAbsTransaction *pTransaction, TAbsQuery *pQuery, int pVersao, ordered_json &pDados)
 {
@@ -90,7 +84,7 @@ void TFrm_DashTiposDigitadosFMX::BuildMetaData(
         u"select TR.TIPO, count(*) as TOTAL"_s + Juncoes() + u"where "_s + janela
             + u" and TR.FK_USUARIO = :USUARIO and TR.TIPO in ("_s + Tipos() + u") group by TR.TIPO"_s);
     for (; !pQuery->Eof(); pQuery->Next())
-        pDados.push_back({ { "TIPO", TextoTipo(pQuery->FieldByName(u"TIPO"_s).AsInteger()).toStdString() },
+        pDados.push_back({ { "TIPO", TTarefaTipo::Texto(pQuery->FieldByName(u"TIPO"_s).AsInteger()).toStdString() },
             { "TOTAL", pQuery->FieldByName(u"TOTAL"_s).AsInteger() } });
     pQuery->Close();
 }

@@ -40,9 +40,6 @@ class TFrm_DashTiposDigitadosFMX : public TFrm_DashUsuarioFMX {
     Q_OBJECT
 
 public:
-    // The text of a task type (TAREFA.TIPO); empty outside the list.
-    static QString TextoTipo(int pTipo);
-
     TPNPanel *Pnl_Grafico1;
     QChartView *TChrt_GraficoVendas;
     QPieSeries *SeriePie = nullptr;

@@ -2,6 +2,8 @@
 // left out of a list is skipped, never renumbered.
 #include "ui/fmx/controls/TfOtr_ConsultaTipo.h"
 
+#include "core/TTarefaTipo.h"
+
 namespace {
 
 const QStringList kUFs = { "EX", "TO", "SE", "SC", "RS", "RR", "RO", "RN", "RJ", "PR", "PI", "PE", "PB", "PA",
@@ -50,11 +52,7 @@ quint8 TfOtr_ConsultaTipo::FinalizacaoTarefaInterna(bool pFinalizacaoTarefaExter
 
 quint8 TfOtr_ConsultaTipo::TarefaTipo()
 {
-    return EscolherSequencia(QStringLiteral("Tipo de Tarefa"),
-        { QStringLiteral("Erro"), QStringLiteral("Nova Função"), QStringLiteral("Importação"),
-            QStringLiteral("Erro Crítico"), QStringLiteral("Configuração"),
-            QStringLiteral("Análise Problema"), QStringLiteral("Check List"),
-            QStringLiteral("Teste Automatizado"), QStringLiteral("Dinâmico") });
+    return EscolherSequencia(QStringLiteral("Tipo de Tarefa"), TTarefaTipo::Textos());
 }
 
 quint8 TfOtr_ConsultaTipo::DepartamentoCargo()
