@@ -219,15 +219,12 @@ private:
     QtMessageHandler FAnterior;
 };
 
-} // namespace TestGoogle
-
-// The database of the sending dialogs' tests, the loopback Google and a browser that follows
-// the consent address on a thread of its own, as the user's browser runs beside the program.
-class TGoogleTeste : public TIntegracoesTeste {
-protected:
-    void SetUp() override
+// The loopback Google and a browser that follows the consent address on a thread of its own,
+// as the user's browser runs beside the program, with the Google client pointed at both.
+class TAmbienteGoogle {
+public:
+    void Instalar()
     {
-        TIntegracoesTeste::SetUp();
         const auto url = [this](const char *pCaminho) { return FGoogle.Servidor.Url(pCaminho); };
         TInstallSettings::Set(QStringLiteral("GOOGLE_CLIENT_ID"), QStringLiteral("cliente-teste"));
         TInstallSettings::Set(QStringLiteral("GOOGLE_CLIENT_SECRET"), QStringLiteral("segredo-teste"));
@@ -248,13 +245,34 @@ protected:
             return true;
         });
     }
-    void TearDown() override
+    void Remover()
     {
         if (FNavegador.valid())
             FNavegador.wait();
         TPN_Sistema::InstalarAbridor({});
         TOAuth2Credenciais::Esquecer();
         TInstallSettings::Clear();
+    }
+
+    TGoogleLocal FGoogle;
+    QList<QUrl> Consentimentos;
+    bool NavegadorSegue = true;
+    std::future<void> FNavegador;
+};
+
+} // namespace TestGoogle
+
+// The database of the sending dialogs' tests with the loopback Google.
+class TGoogleTeste : public TIntegracoesTeste, protected TestGoogle::TAmbienteGoogle {
+protected:
+    void SetUp() override
+    {
+        TIntegracoesTeste::SetUp();
+        Instalar();
+    }
+    void TearDown() override
+    {
+        Remover();
         TIntegracoesTeste::TearDown();
     }
 
@@ -274,9 +292,4 @@ protected:
         return Contar(QStringLiteral("select count(*) from EMAIL_GOOGLE_MASTER where FK_SYS_USUARIO = %1")
                           .arg(pUsuario));
     }
-
-    TestGoogle::TGoogleLocal FGoogle;
-    QList<QUrl> Consentimentos;
-    bool NavegadorSegue = true;
-    std::future<void> FNavegador;
 };

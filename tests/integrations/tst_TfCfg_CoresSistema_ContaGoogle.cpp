@@ -2,14 +2,10 @@
 // client against the loopback Google: link, the profile shown, "Trocar Conta", "Desconectar",
 // and the notice of a failed login.
 
+#include "tst_PaginaContaGoogle.h"
 #include "tst_TOtr_GoogleAPI.h"
 
-#include "platform/widgets/TPNControles.h"
-#include "shell/TPaginaContaGoogle.h"
 #include "shell/TfCfg_CoresSistema.h"
-
-#include <QTabBar>
-#include <QTest>
 
 using namespace TestGoogle;
 using namespace Qt::StringLiterals;
@@ -22,29 +18,19 @@ protected:
         FTela = std::make_unique<TfCfg_CoresSistema>(nullptr, true);
         FTela->show();
         QCoreApplication::processEvents();
+        FPagina = std::make_unique<TPaginaGoogleEmTela>(*FTela);
     }
     void TearDown() override
     {
+        FPagina.reset();
         FTela.reset();
         TGoogleTeste::TearDown();
     }
 
-    template <class T> T *Controle(const char *pNome) const
-    {
-        return qobject_cast<T *>(FTela->FindComponent(QString::fromLatin1(pNome)));
-    }
-    void AbrirAba(const QString &pTitulo)
-    {
-        QTabBar *abas = Controle<TPNPageControl>("PgCtrl_Principal")->tabBar();
-        for (int i = 0; i < abas->count(); ++i)
-            if (abas->tabText(i) == pTitulo)
-                QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(i).center());
-    }
-    void Clicar(const char *pBotao) { QTest::mouseClick(Controle<TPNButton>(pBotao), Qt::LeftButton); }
-    QString SubPagina() const
-    {
-        return Controle<TPNPageControl>("PgCtrl_Google")->currentWidget()->objectName();
-    }
+    template <class T> T *Controle(const char *pNome) const { return FPagina->Controle<T>(pNome); }
+    void AbrirAba(const QString &pTitulo) { FPagina->AbrirAba(pTitulo); }
+    void Clicar(const char *pBotao) { FPagina->Clicar(pBotao); }
+    QString SubPagina() const { return FPagina->SubPagina(); }
     bool Avisou() const
     {
         for (const QString &dialogo : FDialogos.Dialogos)
@@ -54,6 +40,7 @@ protected:
     }
 
     std::unique_ptr<TfCfg_CoresSistema> FTela;
+    std::unique_ptr<TPaginaGoogleEmTela> FPagina;
 };
 
 TEST_F(TContaGoogleTeste, ANewUserLinksSwitchesAccountAndDisconnects)
