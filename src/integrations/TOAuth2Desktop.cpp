@@ -1,5 +1,6 @@
 #include "integrations/TOAuth2Desktop.h"
 
+#include "access/Tf_Progress.h"
 #include "core/TInstallSettings.h"
 #include "core/TPN_Sistema.h"
 #include "core/TProxyCfgIni.h"
@@ -111,6 +112,19 @@ bool Buscar(const TOAuth2Credenciais::TBusca &pBuscar, QString &pId, QString &pS
 } // namespace
 
 // ---- credentials ----------------------------------------------------------------------------
+
+std::unique_ptr<Tf_Progress> AbrirProgressoOAuth(const QString &pMensagem, bool *pCancelado)
+{
+    auto progresso = std::make_unique<Tf_Progress>();
+    progresso->SetTitulo(QStringLiteral("Aguarde"));
+    progresso->SetMensagem(pMensagem);
+    progresso->SetProgressBarVisivel(false);
+    progresso->SetButtonCancelar(pCancelado != nullptr);
+    if (pCancelado)
+        progresso->OnCancel = [pCancelado](QObject *) { *pCancelado = true; };
+    progresso->Show();
+    return progresso;
+}
 
 void TOAuth2Credenciais::Carregar(
     TOAuth2Provedor &pProvedor, const QString &pPrefixo, const QString &pNome, const TBusca &pBuscar)

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 struct TOAuth2Provedor {
     QString AuthUrl;
@@ -49,6 +50,10 @@ public:
 CALDRIX_EXCEPTION_CLASS(TExceptionOAuthRevogado, TExceptionValidacao)
 
 class QTcpServer;
+class Tf_Progress;
+
+// The wait window of an operation of an OAuth client; with pCancelado, its "Cancelar" sets it.
+std::unique_ptr<Tf_Progress> AbrirProgressoOAuth(const QString &pMensagem, bool *pCancelado);
 
 class TOAuth2Desktop {
 public:

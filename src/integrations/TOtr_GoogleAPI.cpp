@@ -156,14 +156,7 @@ std::unique_ptr<Tf_Progress> TOtr_GoogleAPI::AbrirProgresso(const QString &pMens
 {
     if (!ExibirProgress)
         return nullptr;
-    auto progresso = std::make_unique<Tf_Progress>();
-    progresso->SetTitulo(QStringLiteral("Aguarde"));
-    progresso->SetMensagem(pMensagem);
-    progresso->SetProgressBarVisivel(false);
-    progresso->SetButtonCancelar(pCancelavel);
-    progresso->OnCancel = [this](QObject *) { FCancelado = true; };
-    progresso->Show();
-    return progresso;
+    return AbrirProgressoOAuth(pMensagem, pCancelavel ? &FCancelado : nullptr);
 }
 
 bool TOtr_GoogleAPI::UsuarioVinculado(int pUsuario) const

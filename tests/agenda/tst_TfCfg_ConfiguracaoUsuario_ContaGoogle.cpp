@@ -1,6 +1,7 @@
 // The "Conta Google" page of the personal settings dialog as a new user meets it, with the
 // real Google client against the loopback Google: link, profile, "Trocar Conta",
-// "Desconectar", the notice of a failed login, and a cancelled dialog that keeps the link.
+// "Desconectar", the notice of a failed login, a cancelled dialog that keeps the link, and the
+// "Testar Conexao" of an OAuth 2.0 Gmail account, which links it once.
 
 #include "../integrations/tst_PaginaContaGoogle.h"
 #include "../integrations/tst_TOtr_GoogleAPI.h"
@@ -8,7 +9,9 @@
 
 #include "agenda/TfCfg_ConfiguracaoUsuario.h"
 #include "config/TSysCfgGlobals.h"
+#include "integrations/T_EMail.h"
 #include "services/TOtr_GlobalAlert.h"
+#include "support/TestSmtpServer.h"
 
 using namespace TestGoogle;
 using namespace Qt::StringLiterals;
@@ -23,7 +26,6 @@ protected:
         TSysCfgGlobals::INICIALIZAR();
         TOtr_GlobalAlert::INICIALIZAR();
         Instalar();
-        Abrir();
     }
     void TearDown() override
     {
@@ -54,6 +56,7 @@ protected:
 
 TEST_F(TelaConfiguracaoUsuarioGoogle, ANewUserLinksSwitchesAccountAndDisconnects)
 {
+    Abrir();
     FPagina->AbrirAba(u"Conta Google"_s);
     EXPECT_EQ(FPagina->SubPagina(), u"TbSht_GoogleNaoVinculado"_s);
     EXPECT_FALSE(FPagina->Controle<TPNPageControl>("PgCtrl_Google")->tabBar()->isVisible());
@@ -87,11 +90,32 @@ TEST_F(TelaConfiguracaoUsuarioGoogle, ANewUserLinksSwitchesAccountAndDisconnects
 TEST_F(TelaConfiguracaoUsuarioGoogle, ARefusedConsentShowsTheNoticeAndTheNotLinkedPage)
 {
     FGoogle.Alterar([](auto &pRoteiro) { pRoteiro.ErroNoNavegador = u"access_denied"_s; });
+    Abrir();
     FPagina->AbrirAba(u"Conta Google"_s);
     FPagina->Clicar("Btn_VincularGoogle");
     EXPECT_TRUE(Avisou());
     EXPECT_EQ(FPagina->SubPagina(), u"TbSht_GoogleNaoVinculado"_s);
     EXPECT_EQ(Tokens(), 0);
+}
+
+TEST_F(TelaConfiguracaoUsuarioGoogle, TheConnectionTestOfAnOAuthAccountLinksItOnce)
+{
+    const TestSupport::TestSmtpServer smtp(u"ana@gmail.com"_s, u"acesso-1"_s);
+    Executar(
+        u"insert into EMAIL (ID, FK_SYS_USUARIO, NOME, EMAIL, PROVEDOR, PORTA, USUARIO, TIPO_AUTENTICACAO, "
+        "COM_AUTENTICACAO, PRIORIDADE, FORMATO, OAUTH_PROVEDOR) values (3, 1, 'ANA', 'ana@gmail.com', "
+        "'127.0.0.1', %1, 'ana@gmail.com', 4, 'S', 2, 0, 1)"_s.arg(smtp.Porta()));
+    Abrir();
+    FPagina->AbrirAba(u"Email"_s);
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !FPagina->Controle<QLineEdit>("DBEd_Porta")->text().isEmpty(); }));
+    QTest::mouseClick(FPagina->Controle<TPNButton>("Btn_Testar"), Qt::LeftButton);
+    EXPECT_TRUE(Mostrou(u"Conexão realizada com sucesso!"_s)) << Mensagens.join(u'\n').toStdString();
+    EXPECT_EQ(Consentimentos.size(), 1);
+    EXPECT_EQ(smtp.TokensXOAuth2(), QStringList { u"acesso-1"_s });
+    EXPECT_EQ(
+        T_EMail::DecifrarSenha(Valor(u"select OAUTH_REFRESH_TOKEN from EMAIL where ID = 3"_s).AsString()),
+        u"renovacao-1"_s);
 }
 
 } // namespace

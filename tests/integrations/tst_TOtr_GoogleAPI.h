@@ -79,6 +79,7 @@ public:
         QList<QByteArray> Paginas; // contacts, one body per page, chained by "p<n>"
         int PaginaComFalha = -1;
         int StatusPerfil = 200;
+        QString Prefixo; // put before every token issued, to tell two providers apart
     };
     TRoteiro Roteiro() const
     {
@@ -176,12 +177,19 @@ private:
             if (Campo(pFormulario, "code") != QLatin1String("codigo-1") || verificado != desafio
                 || Campo(pFormulario, "client_secret") != QLatin1String("segredo-teste"))
                 return TServidorHttpRoteiro::Resposta(400, R"({"error":"invalid_grant"})");
-            return TServidorHttpRoteiro::Resposta(
-                200, R"({"access_token":"acesso-1","refresh_token":"renovacao-1","expires_in":3600})");
+            return TServidorHttpRoteiro::Resposta(200,
+                QStringLiteral(
+                    R"({"access_token":"%1acesso-1","refresh_token":"%1renovacao-1","expires_in":3600})")
+                    .arg(pRoteiro.Prefixo)
+                    .toUtf8());
         }
-        if (pRoteiro.RefreshRevogado || Campo(pFormulario, "refresh_token") != QLatin1String("renovacao-1"))
+        if (pRoteiro.RefreshRevogado
+            || Campo(pFormulario, "refresh_token") != pRoteiro.Prefixo + QStringLiteral("renovacao-1"))
             return TServidorHttpRoteiro::Resposta(400, R"({"error":"invalid_grant"})");
-        return TServidorHttpRoteiro::Resposta(200, R"({"access_token":"acesso-2","expires_in":3600})");
+        return TServidorHttpRoteiro::Resposta(200,
+            QStringLiteral(R"({"access_token":"%1acesso-2","expires_in":3600})")
+                .arg(pRoteiro.Prefixo)
+                .toUtf8());
     }
 
     QByteArray Contatos(const QUrlQuery &pConsulta, const TRoteiro &pRoteiro)
