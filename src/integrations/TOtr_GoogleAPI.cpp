@@ -70,8 +70,9 @@ QString PrimeiroTexto(const TJson &pPessoa, const char *pLista, const char *pCam
     return TextoJson(pPessoa[pLista][0], pCampo);
 }
 
-// The message of an API's error body, or the status alone.
-QString ErroDaResposta(const THttpResposta &pResposta)
+} // namespace
+
+QString TOtr_GoogleAPI::ErroDaResposta(const THttpResposta &pResposta)
 {
     if (pResposta.Status == 0)
         return QStringLiteral("Não foi possível contatar o Google.");
@@ -83,8 +84,6 @@ QString ErroDaResposta(const THttpResposta &pResposta)
         ? QStringLiteral("O Google recusou o pedido (HTTP %1).").arg(pResposta.Status)
         : QStringLiteral("O Google recusou o pedido (HTTP %1): %2").arg(pResposta.Status).arg(mensagem);
 }
-
-} // namespace
 
 void TOtr_GoogleAPI::INICIALIZAR()
 {

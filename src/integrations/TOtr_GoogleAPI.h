@@ -9,8 +9,9 @@
 //
 // Installation settings: "GOOGLE_CLIENT_ID" and "GOOGLE_CLIENT_SECRET" (else the house's
 // utility API answers them, kept in memory only), "GOOGLE_AUTH_URL", "GOOGLE_TOKEN_URL",
-// "GOOGLE_REVOKE_URL", "GOOGLE_PEOPLE_URL" (the People API's base address) and
-// "GOOGLE_PAGINA_CONTATOS" (contacts asked per page, 1000). The log (category
+// "GOOGLE_REVOKE_URL", "GOOGLE_PEOPLE_URL" (the People API's base address),
+// "GOOGLE_PAGINA_CONTATOS" (contacts asked per page, 1000), "GOOGLE_DRIVE_URL" and
+// "GOOGLE_DRIVE_UPLOAD_URL" (the Drive API v3's addresses). The log (category
 // "caldrix.google") names steps and statuses, never a code, token or secret.
 
 #include "core/THttpCliente.h"
@@ -47,6 +48,11 @@ public:
     // in one transaction; a failure keeps the earlier ones.
     bool SincronizarContatos();
 
+    // Uploads the file into the user's Drive (resumable upload, scope drive.file), lets anyone
+    // with the link read it and returns the link. Raises TExceptionValidacao with Google's
+    // message when a step is refused.
+    QString EnviarArquivoDrive(const QString &pArquivo);
+
     QString Nome;
     QString Email;
     QImage Foto;
@@ -58,6 +64,8 @@ public:
         const THttpCliente::TCabecalhos &pCabecalhos = {});
 
     static TOAuth2Provedor Provedor();
+    // The message of an API's error body, or the status alone.
+    static QString ErroDaResposta(const THttpResposta &pResposta);
     // The UUID of the per-user token settings.
     static const QString &UUIDTokens();
 

@@ -80,6 +80,8 @@ public:
         int PaginaComFalha = -1;
         int StatusPerfil = 200;
         QString Prefixo; // put before every token issued, to tell two providers apart
+        int StatusPermissao = 200; // of the Drive's sharing permission
+        QString SessaoUpload; // where the resumable upload continues; none: this server
     };
     TRoteiro Roteiro() const
     {
@@ -129,6 +131,18 @@ private:
         if (pPedido.Cabecalhos.value("authorization") != "Bearer " + roteiro.TokenAceito.toUtf8())
             return TServidorHttpRoteiro::Resposta(
                 401, R"({"error":{"code":401,"message":"Invalid Credentials"}})");
+        if (caminho.startsWith("/upload/drive/v3/files"))
+            return IniciarUpload(roteiro);
+        if (caminho.startsWith("/upload/sessao-1"))
+            return TServidorHttpRoteiro::Resposta(200, R"({"id":"arquivo-1"})");
+        if (caminho.startsWith("/drive/v3/files/arquivo-1/permissions"))
+            return roteiro.StatusPermissao == 200
+                ? TServidorHttpRoteiro::Resposta(200, R"({"id":"anyoneWithLink"})")
+                : TServidorHttpRoteiro::Resposta(roteiro.StatusPermissao,
+                    R"({"error":{"code":403,"message":"The user has not granted the app write access to the file."}})");
+        if (caminho.startsWith("/drive/v3/files/arquivo-1?fields=webViewLink"))
+            return TServidorHttpRoteiro::Resposta(
+                200, R"({"webViewLink":"https://drive.google.com/file/d/arquivo-1/view"})");
         if (caminho.startsWith("/people/me/connections"))
             return Contatos(Consulta(caminho), roteiro);
         if (caminho.startsWith("/people/me"))
@@ -139,6 +153,16 @@ private:
                     "\"ana.souza@exemplo.com.br\"}],\"photos\":[{\"url\":\""
                         + Servidor.Url("/foto.png").toUtf8() + "\"}]}");
         return TServidorHttpRoteiro::Resposta(404, "{}");
+    }
+
+    // The session address goes in the Location header.
+    QByteArray IniciarUpload(const TRoteiro &pRoteiro) const
+    {
+        const QByteArray sessao
+            = (pRoteiro.SessaoUpload.isEmpty() ? Servidor.Url("/upload/sessao-1") : pRoteiro.SessaoUpload)
+                  .toUtf8();
+        QByteArray resposta = TServidorHttpRoteiro::Resposta(200, {});
+        return resposta.insert(resposta.indexOf("\r\n") + 2, "Location: " + sessao + "\r\n");
     }
 
     // The consent page answers with the address the browser is sent to.
@@ -240,6 +264,8 @@ public:
         TInstallSettings::Set(QStringLiteral("GOOGLE_TOKEN_URL"), url("/token"));
         TInstallSettings::Set(QStringLiteral("GOOGLE_REVOKE_URL"), url("/revoke"));
         TInstallSettings::Set(QStringLiteral("GOOGLE_PEOPLE_URL"), url(""));
+        TInstallSettings::Set(QStringLiteral("GOOGLE_DRIVE_URL"), url("/drive/v3"));
+        TInstallSettings::Set(QStringLiteral("GOOGLE_DRIVE_UPLOAD_URL"), url("/upload/drive/v3"));
         TOtr_GoogleAPI::INICIALIZAR();
         TPN_Sistema::InstalarAbridor([this](const QUrl &pUrl) {
             Consentimentos << pUrl;
