@@ -260,6 +260,15 @@ TEST_F(TfRel_VisualizadorTest, WhatsAppAndGoogleDriveOpenTheirDialogsWithTheRepo
 
     janela->Cmb_Tipo->setCurrentIndex(int(TExportarRel::ExpRel_Pdf));
     QTest::mouseClick(janela->RzLabel2, Qt::LeftButton);
+    // A caller's extra text follows the report's line.
+    respostas.Adicionar([&](QWidget &pDialogo) {
+        auto &whatsapp = static_cast<TfOtr_WhatsAppSend &>(pDialogo);
+        mensagem = whatsapp.memMensagem->toPlainText();
+        QTest::mouseClick(whatsapp.btnCancelar, Qt::LeftButton);
+    });
+    TOtr_WhatsAppSendClass::SendWhatsapp(
+        *janela->ppViewer, QStringLiteral("Vendas"), QStringLiteral("Pedido 12"));
+    EXPECT_EQ(mensagem, QStringLiteral("Visualize o relatório: Vendas\nPedido 12"));
     EXPECT_TRUE(respostas.Esgotadas());
     EXPECT_EQ(respostas.Inesperados, 0);
     EXPECT_TRUE(arquivoDrive.startsWith(QStringLiteral("Arquivo: ") + nome)) << arquivoDrive.toStdString();
