@@ -25,6 +25,7 @@
 #include "services/TOtr_GlobalAlert.h"
 #include "shell/TDM_LoadImages.h"
 #include "shell/TFrm_PreVisualizarTema.h"
+#include "shell/TPaginaContaGoogle.h"
 #include "shell/TfCad_UsuarioSenha.h"
 #include "ui/vcl/dialogs/TDialogoArquivo.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
@@ -55,7 +56,7 @@ constexpr int kTiposIsentos[] = { 19, 20 };
 
 const QString kReiniciar = u"Para que as alterações sejam aplicadas o sistema deve ser reiniciado!"_s;
 
-enum TPagina : int { PgPerfil, PgTema, PgHorarios, PgNotificacoes, PgEmail };
+enum TPagina : int { PgPerfil, PgTema, PgHorarios, PgNotificacoes, PgEmail, PgContaGoogle };
 
 constexpr int kLinhasBatidas = 5;
 constexpr int kAlturaLinhaBatidas = 33;
@@ -201,6 +202,7 @@ void TfCfg_ConfiguracaoUsuario::CriarControles()
     CriarPaginaHorarios();
     CriarPaginaNotificacoes();
     CriarPaginaEmail();
+    CriarPaginaContaGoogle();
 }
 
 QWidget *TfCfg_ConfiguracaoUsuario::CriarCabecalho()
@@ -504,6 +506,22 @@ void TfCfg_ConfiguracaoUsuario::CriarPaginaEmail()
 }
 
 // A click's action shows its own errors and leaves the dialog as the failure left it.
+// The Google page acts at once on the account, whatever the dialog later confirms or cancels.
+void TfCfg_ConfiguracaoUsuario::CriarPaginaContaGoogle()
+{
+    TbSht_ContaGoogle = Criar<TPNTabSheet>(u"TbSht_ContaGoogle"_s, PgCtrl_Principal);
+    PgCtrl_Principal->AddPage(TbSht_ContaGoogle, u"Conta Google"_s);
+    FContaGoogle
+        = new TPaginaContaGoogle(*this, TbSht_ContaGoogle, TDadosGerais::getInstance().UsuarioAtual().ID);
+    connect(PgCtrl_Principal, &QTabWidget::currentChanged, this, [this] { PgCtrl_PrincipalChange(); });
+}
+
+void TfCfg_ConfiguracaoUsuario::PgCtrl_PrincipalChange()
+{
+    if (PgCtrl_Principal->currentIndex() == PgContaGoogle)
+        FContaGoogle->Ativar();
+}
+
 void TfCfg_ConfiguracaoUsuario::LigarBotao(QObject *pBotao, void (TfCfg_ConfiguracaoUsuario::*pAcao)())
 {
     const auto executar = [this, pAcao] {

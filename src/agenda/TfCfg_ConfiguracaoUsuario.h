@@ -2,9 +2,9 @@
 // "Configurações": the personal settings of the logged-in user in one window. Profile (name,
 // e-mail, mobile phone, photo, read-only personal data), dashboard theme and dynamic menu,
 // work schedule, alert subscriptions and the e-mail sending account with its connection
-// tests. Nothing is written before the confirm button, which saves everything together; the
-// change-password dialog acts at once. Theme, menu and alert choices take effect at the next
-// start.
+// tests, and the user's Google account. Nothing is written before the confirm button, which
+// saves everything together; the change-password dialog and the Google page act at once.
+// Theme, menu and alert choices take effect at the next start.
 
 #include "agenda/IApuracaoFuncionario.h"
 #include "ui/vcl/dialogs/TModalEscurecer.h"
@@ -23,6 +23,7 @@ class TCad_REPHorarioGrade;
 class TCad_Usuario;
 class TBaseSistema;
 class TFrm_PreVisualizarTema;
+class TPaginaContaGoogle;
 class TPNButton;
 class TPNButtonEdit;
 class TPNCheckBox;
@@ -63,6 +64,7 @@ public:
     void Btn_TestarClick();
     void Btn_TestarPadraoClick();
     void DBBtnEd_RepositorioButtonClick();
+    void PgCtrl_PrincipalChange();
 
     TCad_Usuario *Usuario() const { return FUsuario; }
     TCad_CoresSistemaUsuario *Cores() const { return FCores; }
@@ -74,6 +76,7 @@ public:
     TFrm_PreVisualizarTema *PreVisualizacao() const { return FPreVisualizacao; }
     TPNPageControl *Paginas() const { return PgCtrl_Principal; }
     const QList<TPNCheckBox *> &ChecksAlertas() const { return FChecksAlertas; }
+    TPaginaContaGoogle *ContaGoogle() const { return FContaGoogle; }
 
 private:
     void CriarControles();
@@ -85,6 +88,7 @@ private:
     void DimensionarBatidas();
     void CriarPaginaNotificacoes();
     void CriarPaginaEmail();
+    void CriarPaginaContaGoogle();
     void LigarCampos();
     void LigarBotao(QObject *pBotao, void (TfCfg_ConfiguracaoUsuario::*pAcao)());
     void PreencherAlertas();
@@ -114,6 +118,7 @@ private:
     IApuracaoFuncionario *FApuracao = nullptr;
     TFrm_PreVisualizarTema *FPreVisualizacao = nullptr;
     QList<TPNCheckBox *> FChecksAlertas;
+    TPaginaContaGoogle *FContaGoogle = nullptr;
 
     TPNImage *Img_Foto = nullptr;
     TPNLabel *Shp_AddFoto = nullptr;
@@ -128,6 +133,7 @@ private:
     TPNTabSheet *TbSht_Horarios = nullptr;
     TPNTabSheet *TbSht_Notificacoes = nullptr;
     TPNTabSheet *TbSht_Email = nullptr;
+    TPNTabSheet *TbSht_ContaGoogle = nullptr;
     // Perfil
     TPNEdit *DBEd_Usuario = nullptr;
     TPNEdit *DBEd_Email = nullptr;

@@ -148,3 +148,21 @@ int TPN_DADOS::SetGlobal(
 {
     return Gravar(pUUID, pParametro, pValor, std::nullopt, pTransaction);
 }
+
+int TPN_DADOS::Excluir(const QString &pUUID, int pUsuario, TAbsTransaction *pTransaction)
+{
+    if (pUUID.trimmed().isEmpty())
+        throw Exception(QStringLiteral("UUID deve ser informado."));
+    TAbsTransaction &transacao = Resolver(pTransaction);
+    return NaTransacao(transacao, [&] {
+        const std::unique_ptr<TAbsSQL> sql(transacao.GetNewAbsSQL());
+        sql->SQL().Add(QStringLiteral("DELETE FROM SYS_ATUALIZACAO"));
+        sql->SQL().Add(QStringLiteral(" WHERE UUID = :UUID AND FK_SYS_USUARIO = :FK_SYS_USUARIO"));
+        sql->ParamByName(QStringLiteral("UUID")).SetAsString(pUUID.trimmed());
+        sql->ParamByName(QStringLiteral("FK_SYS_USUARIO")).SetAsInteger(pUsuario);
+        sql->ExecQuery();
+        const int excluidas = int(sql->RowsAffected());
+        sql->Close();
+        return excluidas;
+    });
+}

@@ -28,4 +28,7 @@ public:
         TAbsTransaction *pTransaction = nullptr);
     static int SetGlobal(const QString &pUUID, const QString &pParametro, const QString &pValor,
         TAbsTransaction *pTransaction = nullptr);
+
+    // Deletes every setting of the UUID for the user; the number of rows deleted.
+    static int Excluir(const QString &pUUID, int pUsuario, TAbsTransaction *pTransaction = nullptr);
 };

@@ -21,6 +21,14 @@ size_t GuardarBloco(char *pDados, size_t pTamanho, size_t pQuantidade, void *pDe
     return pTamanho * pQuantidade;
 }
 
+size_t GuardarCabecalho(char *pDados, size_t pTamanho, size_t pQuantidade, void *pDestino)
+{
+    const QByteArray linha = QByteArray(pDados, qsizetype(pTamanho * pQuantidade)).trimmed();
+    if (linha.contains(':'))
+        static_cast<QByteArrayList *>(pDestino)->append(linha);
+    return pTamanho * pQuantidade;
+}
+
 size_t GravarBloco(char *pDados, size_t pTamanho, size_t pQuantidade, void *pDestino)
 {
     const size_t total = pTamanho * pQuantidade;
@@ -90,6 +98,16 @@ void THttpCliente::AplicarOpcoesConexao(void *pHandle) const
         curl_easy_setopt(pHandle, CURLOPT_CAINFO, QFile::encodeName(ArquivoCA).constData());
 }
 
+QByteArray THttpResposta::Cabecalho(const QByteArray &pNome) const
+{
+    for (auto linha = Cabecalhos.crbegin(); linha != Cabecalhos.crend(); ++linha) {
+        const qsizetype separador = linha->indexOf(':');
+        if (linha->left(separador).trimmed().compare(pNome, Qt::CaseInsensitive) == 0)
+            return linha->mid(separador + 1).trimmed();
+    }
+    return {};
+}
+
 THttpResposta THttpCliente::Get(const QString &pUrl) const
 {
     return Enviar("GET", pUrl, {});
@@ -111,6 +129,8 @@ THttpResposta THttpCliente::Enviar(
     }
     curl_easy_setopt(curl.Handle, CURLOPT_WRITEFUNCTION, &GuardarBloco);
     curl_easy_setopt(curl.Handle, CURLOPT_WRITEDATA, &resposta.Corpo);
+    curl_easy_setopt(curl.Handle, CURLOPT_HEADERFUNCTION, &GuardarCabecalho);
+    curl_easy_setopt(curl.Handle, CURLOPT_HEADERDATA, &resposta.Cabecalhos);
     const CURLcode resultado = curl_easy_perform(curl.Handle);
     if (resultado != CURLE_OK) {
         Falhou(resposta, resultado);

@@ -7,6 +7,7 @@
 #include "core/TProxyCfgIni.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -19,6 +20,10 @@ struct THttpResposta {
     long Status = 0; // 0 after a transport failure
     QByteArray Corpo;
     QString Erro; // empty after a completed request
+    // The answer's header lines as received ("Name: value"), of Enviar only.
+    QByteArrayList Cabecalhos;
+    // The value of the last header of that name (compared case-insensitively); empty when none.
+    QByteArray Cabecalho(const QByteArray &pNome) const;
 };
 
 class THttpCliente {

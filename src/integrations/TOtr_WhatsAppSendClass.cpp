@@ -6,16 +6,19 @@
 #include "core/TPN_String.h"
 #include "integrations/TTrabalhoSegundoPlano.h"
 #include "integrations/T_WhatsAppCloudApi.h"
+#include "platform/report/TRptViewer.h"
 #include "platform/widgets/TPNControles.h"
 #include "ui/vcl/links/T_LinkPhoneLabel.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -36,6 +39,25 @@ void TOtr_WhatsAppSendClass::SendWhatsappArquivos(
     if (!pNumeroWhats.trimmed().isEmpty())
         dialogo.ValidarNumero();
     dialogo.ShowModal();
+}
+
+void TOtr_WhatsAppSendClass::SendWhatsapp(TRptViewer &pViewer, const QString &pNome, const QString &pTexto)
+{
+    const QString arquivo = TPN_Sistema::GetTempDir() + TPN_String::SemCaracteresEspeciais(pNome)
+        + QStringLiteral(" (") + QDateTime::currentDateTime().toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss"))
+        + QStringLiteral(").pdf");
+    {
+        TRptPdfDevice pdf(arquivo);
+        if (!pViewer.Print(pdf))
+            throw TExceptionValidacao(QStringLiteral("Aguarde o relatório terminar de ser gerado."));
+    }
+    if (!QFileInfo::exists(arquivo))
+        throw TExceptionErroInterno(QStringLiteral("O relatório não gerou o arquivo PDF para envio."));
+    QString mensagem = QStringLiteral("Visualize o relatório: ") + pNome;
+    if (!pTexto.trimmed().isEmpty())
+        mensagem += u'\r' + pTexto;
+    const auto remover = qScopeGuard([&arquivo] { QFile::remove(arquivo); });
+    SendWhatsappArquivos(mensagem, { arquivo });
 }
 
 QString TOtr_WhatsAppSendClass::NormalizarMensagem(const QString &pMensagem)

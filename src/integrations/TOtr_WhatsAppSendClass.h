@@ -14,6 +14,7 @@
 
 class TPNButton;
 class TPNEdit;
+class TRptViewer;
 class TPNLabel;
 class TPNMemo;
 
@@ -24,6 +25,11 @@ public:
     // Shows the dialog modally; pNumeroWhats is checked as on leaving its field.
     static void SendWhatsappArquivos(
         const QString &pMensagem, const QStringList &pAnexos, const QString &pNumeroWhats = QString());
+
+    // The report of the viewer exported to a PDF file and sent as the dialog's attachment, with
+    // "Visualize o relatório: " + pNome as the message and pTexto, when given, on the next line.
+    // The file is removed once the dialog closes.
+    static void SendWhatsapp(TRptViewer &pViewer, const QString &pNome, const QString &pTexto = QString());
 
     // Runs of two blanks collapsed, line feeds removed, carriage returns turned into line breaks.
     static QString NormalizarMensagem(const QString &pMensagem);

@@ -8,6 +8,7 @@
 #include "core/TSegredoCifrado.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
+#include "integrations/TEmailOAuth.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -100,6 +101,20 @@ QString TextoDoHtml(const QString &pHtml)
     return texto.simplified();
 }
 
+bool OAuth(const TEMailConfig &pConfig)
+{
+    return pConfig.TipoAutenticacao == TEmailAutenticacao::EmailAut_OAuth2;
+}
+
+// The account with a fresh access token when it logs in through OAuth 2.0.
+TEMailConfig ComTokenRenovado(const TEMailConfig &pConfig)
+{
+    TEMailConfig conta = pConfig;
+    if (OAuth(conta))
+        TEmailOAuth::Renovar(conta);
+    return conta;
+}
+
 bool TLSObrigatorio(const TEMailConfig &pConfig)
 {
     return pConfig.TipoAutenticacao == TEmailAutenticacao::EmailAut_TLS;
@@ -118,10 +133,9 @@ void ConfigurarConta(TCurl &pCurl, const TEMailConfig &pConfig)
     curl_easy_setopt(pCurl.Handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(pCurl.Handle, CURLOPT_CONNECTTIMEOUT, kConexaoSegundos);
     curl_easy_setopt(pCurl.Handle, CURLOPT_WRITEFUNCTION, DescartarResposta);
-    const bool oauth = pConfig.TipoAutenticacao == TEmailAutenticacao::EmailAut_OAuth2;
-    if (pConfig.ComAutenticacao || oauth) {
+    if (pConfig.ComAutenticacao || OAuth(pConfig)) {
         curl_easy_setopt(pCurl.Handle, CURLOPT_USERNAME, Utf8(pConfig.Usuario).constData());
-        if (oauth)
+        if (OAuth(pConfig))
             curl_easy_setopt(pCurl.Handle, CURLOPT_XOAUTH2_BEARER, Utf8(pConfig.TokenOAuth).constData());
         else
             curl_easy_setopt(pCurl.Handle, CURLOPT_PASSWORD, Utf8(pConfig.Senha).constData());
@@ -281,7 +295,8 @@ TEMailConfig T_EMail::GetConfig(int pEmailID, TAbsTransaction *pTransaction)
     const QStringList campos { QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("EMAIL"),
         QStringLiteral("PROVEDOR"), QStringLiteral("PORTA"), QStringLiteral("USUARIO"),
         QStringLiteral("SENHA"), QStringLiteral("TIPO_AUTENTICACAO"), QStringLiteral("COM_AUTENTICACAO"),
-        QStringLiteral("PRIORIDADE"), QStringLiteral("FORMATO"), QStringLiteral("ASSINATURA") };
+        QStringLiteral("PRIORIDADE"), QStringLiteral("FORMATO"), QStringLiteral("ASSINATURA"),
+        QStringLiteral("OAUTH_PROVEDOR"), QStringLiteral("OAUTH_REFRESH_TOKEN") };
     // An account's password may have changed a moment ago: never answered from the cache.
     const QList<Variant> v = TBaseDadosPadrao::BD()->GetLookup(Variant(pEmailID), QStringLiteral("ID"),
         QStringLiteral("EMAIL"), campos, QString(), pTransaction, false);
@@ -300,6 +315,8 @@ TEMailConfig T_EMail::GetConfig(int pEmailID, TAbsTransaction *pTransaction)
     config.Prioridade = Inteiro(v[9], 2);
     config.Formato = static_cast<TEmailFormato>(qBound(0, Inteiro(v[10], 0), 2));
     config.Assinatura = Texto(v[11]);
+    config.ProvedorOAuth = static_cast<TEmailProvedorOAuth>(qBound(0, Inteiro(v[12], 0), 2));
+    config.RefreshTokenOAuth = DecifrarSenha(Texto(v[13]));
     return config;
 }
 
@@ -334,14 +351,25 @@ QString T_EMail::DecifrarSenha(const QString &pGravada)
 
 void T_EMail::Enviar(const TEMailConfig &pConfig, const QList<TMensagem> &pEmails)
 {
+    const TEMailConfig conta = ComTokenRenovado(pConfig);
     for (const TMensagem &mensagem : pEmails)
-        EnviarUm(pConfig, mensagem);
+        EnviarUm(conta, mensagem);
 }
 
 void T_EMail::EnviarSegundoPlano(
     const TEMailConfig &pConfig, const QList<TMensagem> &pEmails, const TEventosEmailsSegundoPlano &pEventos)
 {
-    TPN_Threads::Run([pConfig, pEmails, pEventos] {
+    // The renewal may store a new refresh token, which belongs to this thread's connection.
+    TEMailConfig conta;
+    try {
+        conta = ComTokenRenovado(pConfig);
+    } catch (const std::exception &e) {
+        const QString erro = ExceptionMessage(e);
+        if (pEventos.OnErro)
+            NaThreadPrincipal([pEventos, erro] { pEventos.OnErro(erro); });
+        return;
+    }
+    TPN_Threads::Run([pConfig = conta, pEmails, pEventos] {
         try {
             for (int i = 0; i < pEmails.size(); ++i) {
                 if (pEventos.OnProgress) {
@@ -366,10 +394,13 @@ void T_EMail::EnviarSegundoPlano(
 
 bool T_EMail::TestarConexao(const TEMailConfig &pConfig)
 {
+    TEMailConfig conta = pConfig;
+    if (OAuth(conta))
+        TEmailOAuth::Preparar(conta);
     TCurl curl;
     if (!curl.Handle)
         throw TExceptionValidacao(kFalhaConexao);
-    ConfigurarConta(curl, pConfig);
+    ConfigurarConta(curl, conta);
     curl_easy_setopt(curl.Handle, CURLOPT_TIMEOUT, kTesteSegundos);
     // After the greeting and the login, one harmless command proves the session works.
     curl_easy_setopt(curl.Handle, CURLOPT_CUSTOMREQUEST, "NOOP");

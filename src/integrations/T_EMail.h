@@ -14,6 +14,10 @@
 // An account's password is stored enciphered (AES-256 under the installation setting
 // "EMAIL_SENHA_CHAVE"), marked by a prefix; a value without it is an older clear one, read as
 // it is and enciphered at the account's next save.
+//
+// An "OAuth 2.0" account logs in with XOAUTH2: before each sending or test its refresh token
+// (EMAIL.OAUTH_REFRESH_TOKEN, enciphered like the password) is exchanged for a new access
+// token at its provider (TEmailOAuth); the login test links an account that has none.
 
 #include "core/Rtl_Variant.h"
 #include "core/TEmailTipos.h"
@@ -32,6 +36,9 @@ enum class TEmailAutenticacao : quint8 {
     EmailAut_OAuth2
 };
 
+// Stored as its ordinal (EMAIL.OAUTH_PROVEDOR).
+enum class TEmailProvedorOAuth : quint8 { EmailOAuth_Nenhum, EmailOAuth_Google, EmailOAuth_Microsoft };
+
 class TEMailConfig {
 public:
     int ID = 0;
@@ -47,7 +54,10 @@ public:
     // 0 "Urgente" .. 4 "Baixa".
     int Prioridade = 2;
     QString Assinatura;
-    // The access token of an OAuth 2.0 account.
+    // An OAuth 2.0 account's provider, its refresh token (deciphered) and the access token
+    // renewed for this sending (memory only).
+    TEmailProvedorOAuth ProvedorOAuth = TEmailProvedorOAuth::EmailOAuth_Nenhum;
+    QString RefreshTokenOAuth;
     QString TokenOAuth;
 };
 
@@ -74,12 +84,14 @@ public:
     static QString DecifrarSenha(const QString &pGravada);
 
     // Sends each message in turn; raises TExceptionValidacao with the reason of the first
-    // failure.
+    // failure. An OAuth 2.0 account renews its access token first.
     static void Enviar(const TEMailConfig &pConfig, const QList<TMensagem> &pEmails);
-    // Returns at once; the handlers of pEventos are called on the main thread.
+    // Returns at once; the handlers of pEventos are called on the main thread. An OAuth 2.0
+    // account renews its access token here, before the worker starts; a failure goes to OnErro.
     static void EnviarSegundoPlano(const TEMailConfig &pConfig, const QList<TMensagem> &pEmails,
         const TEventosEmailsSegundoPlano &pEventos);
     // Connects and logs in; true on success. Raises "Não foi possível conectar no servidor
-    // para realizar o envio de e-mails!" or "Login ou Senha Invalido!".
+    // para realizar o envio de e-mails!" or "Login ou Senha Invalido!". An OAuth 2.0 account
+    // without a valid refresh token is linked in the browser first.
     static bool TestarConexao(const TEMailConfig &pConfig);
 };

@@ -7,6 +7,8 @@
 #include "core/TPN_String.h"
 #include "core/TZipArquivo.h"
 #include "integrations/TOtr_EMailSendClass.h"
+#include "integrations/TOtr_WhatsAppSendClass.h"
+#include "integrations/TfOtr_GoogleDriveSendClass.h"
 #include "platform/report/TExportarRelFormatos.h"
 #include "platform/report/TRptDevices.h"
 #include "platform/report/TRptReport.h"
@@ -599,12 +601,10 @@ void TfRel_Visualizador::EnviarEmailClick()
 
 void TfRel_Visualizador::EnviarGoogleDriveClick()
 {
-    throw TExceptionRecursoNaoDisponivel(
-        QStringLiteral("O envio pelo Google Drive não está disponível nesta versão do Caldrix."));
+    TfOtr_GoogleDriveSendClass::SendArquivo(ArquivoParaEnvio());
 }
 
 void TfRel_Visualizador::EnviarWhatsappClick()
 {
-    throw TExceptionRecursoNaoDisponivel(
-        QStringLiteral("O envio por WhatsApp não está disponível nesta versão do Caldrix."));
+    TOtr_WhatsAppSendClass::SendWhatsapp(*ppViewer, FRelatorioName, FDadosWhats ? FDadosWhats() : QString());
 }

@@ -16,6 +16,7 @@
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNTeclado.h"
 #include "shell/TFrm_PreVisualizarTema.h"
+#include "shell/TPaginaContaGoogle.h"
 #include "ui/vcl/dialogs/TDialogoArquivo.h"
 #include "ui/vcl/dialogs/Tf_SeletorCorPadrao.h"
 #include "ui/vcl/toolkit/TPN_Botao.h"
@@ -109,6 +110,7 @@ TfCfg_CoresSistema::TfCfg_CoresSistema(QWidget *AOwner, bool pCfgUsuario)
         TPN_Interface::SetField(FCadCores->DataSource(), { u"MENU_DINAMICO"_s }, DBCmbBox_MenuDinamico);
         DBCmbBox_MenuDinamico->addItems(TextosMenuDinamico());
         FCadCores->LoadFromDB({ Variant(usuario) });
+        CriarPaginaContaGoogle();
     } else {
         FCadastro = TBaseSistema::Create<TCfg_Parametro>(this);
         FCadastro->LoadFromDB({ Variant(1) });
@@ -148,6 +150,21 @@ void TfCfg_CoresSistema::CriarControles()
     PgCtrl_Principal = Criar<TPNPageControl>(u"PgCtrl_Principal"_s);
     layout->addWidget(PgCtrl_Principal, 1);
     CriarPaginaTema();
+}
+
+void TfCfg_CoresSistema::CriarPaginaContaGoogle()
+{
+    TbSht_ContaGoogle = Criar<TPNTabSheet>(u"TbSht_ContaGoogle"_s, PgCtrl_Principal);
+    PgCtrl_Principal->AddPage(TbSht_ContaGoogle, u"Conta Google"_s);
+    FContaGoogle
+        = new TPaginaContaGoogle(*this, TbSht_ContaGoogle, TDadosGerais::getInstance().UsuarioAtual().ID);
+    connect(PgCtrl_Principal, &QTabWidget::currentChanged, this, [this] { PgCtrl_PrincipalChange(); });
+}
+
+void TfCfg_CoresSistema::PgCtrl_PrincipalChange()
+{
+    if (FContaGoogle && PgCtrl_Principal->currentWidget() == TbSht_ContaGoogle)
+        FContaGoogle->Ativar();
 }
 
 void TfCfg_CoresSistema::CriarTopo(QWidget *pPai)

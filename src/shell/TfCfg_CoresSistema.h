@@ -5,8 +5,8 @@
 // colours with an optional background image; in user mode also the dynamic-menu choice.
 // Nothing is written before "Salvar" or "Excluir"; the choice takes effect at the next start.
 
-#include "core/TTipoComum.h"
 #include "core/Rtl_Variant.h"
+#include "core/TTipoComum.h"
 #include "ui/vcl/dialogs/TModalEscurecer.h"
 
 #include <QMap>
@@ -22,6 +22,7 @@ class TPNPageControl;
 class TPNPanel;
 class TPNShape;
 class TPNTabSheet;
+class TPaginaContaGoogle;
 class Tf_SeletorCorPadrao;
 
 class TfCfg_CoresSistema : public TModalEscurecer {
@@ -51,11 +52,15 @@ public:
     // The colour dialog while one is open.
     Tf_SeletorCorPadrao *CorSelecao() const { return FCorSelecao; }
     TFrm_PreVisualizarTema *PreVisualizacao() const { return FPreVisualizacao; }
+    // The "Conta Google" page of user mode; nullptr in system mode.
+    TPaginaContaGoogle *ContaGoogle() const { return FContaGoogle; }
 
 private:
     void CriarControles();
     void CriarTopo(QWidget *pPai);
     void CriarPaginaTema();
+    void CriarPaginaContaGoogle();
+    void PgCtrl_PrincipalChange();
     QWidget *CriarPainelCustomizado(QWidget *pPai);
     void LigarBotao(TPNButton *pBotao, void (TfCfg_CoresSistema::*pAcao)());
     void PreencherTemas();
@@ -76,12 +81,14 @@ private:
     TBaseSistema *FCadCores = nullptr;
     Tf_SeletorCorPadrao *FCorSelecao = nullptr;
     TFrm_PreVisualizarTema *FPreVisualizacao = nullptr;
+    TPaginaContaGoogle *FContaGoogle = nullptr;
     QMap<QString, Variant> FGravados;
 
     TPNPanel *Pnl_Topo = nullptr;
     TPNLabel *DBLbl_Usuario = nullptr;
     TPNPageControl *PgCtrl_Principal = nullptr;
     TPNTabSheet *TbSht_Tema = nullptr;
+    TPNTabSheet *TbSht_ContaGoogle = nullptr;
     TPNComboBox *DBCmbBox_MenuDinamico = nullptr;
     TPNComboBox *RzCmb_Tema = nullptr;
     TPNPanel *Pnl_Customizado = nullptr;

@@ -377,7 +377,7 @@ TEST_F(TelaConfiguracaoUsuario, UserWithoutAnEmployeeGetsTheNotice)
 TEST_F(TelaConfiguracaoUsuario, PicturesOfEveryPage)
 {
     Abrir();
-    const char *paginas[] = { "Perfil", "Tema", "Horarios", "Notificacoes", "Email" };
+    const char *paginas[] = { "Perfil", "Tema", "Horarios", "Notificacoes", "Email", "ContaGoogle" };
     for (int i = 0; i < FTela->Paginas()->count(); ++i) {
         FTela->Paginas()->setCurrentIndex(i);
         QCoreApplication::processEvents();
@@ -389,7 +389,7 @@ TEST_F(TelaConfiguracaoUsuario, PicturesOfEveryPage)
     FTela->Paginas()->setCurrentIndex(1);
     QCoreApplication::processEvents();
     SalvarFigura(*FTela, u"TfCfg_ConfiguracaoUsuario_TemaClassico"_s);
-    EXPECT_EQ(FTela->Paginas()->count(), 5);
+    EXPECT_EQ(FTela->Paginas()->count(), 6);
 }
 
 } // namespace

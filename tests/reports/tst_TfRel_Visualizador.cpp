@@ -1,6 +1,7 @@
 // The preview window driven as a person does, offscreen, on a report of several pages loaded
 // in the background: zoom, pages and keys, the search panel and its remembered place, saving
-// with the format's extension, and e-mail of the pages to an SMTP server on 127.0.0.1.
+// with the format's extension, e-mail of the pages to an SMTP server on 127.0.0.1, and the
+// WhatsApp and Google Drive dialogs.
 
 #include "tst_RelatorioTeste.h"
 
@@ -12,7 +13,9 @@
 #include "core/TPN_Sistema.h"
 #include "core/TPN_String.h"
 #include "core/TZipArquivo.h"
+#include "integrations/TOtr_WhatsAppSendClass.h"
 #include "integrations/T_EMail.h"
+#include "integrations/TfOtr_GoogleDriveSendClass.h"
 #include "platform/report/TExportarRelFormatos.h"
 #include "platform/report/TRptViewer.h"
 #include "ui/vcl/dialogs/TDialogoArquivo.h"
@@ -220,14 +223,58 @@ TEST_F(TfRel_VisualizadorTest, EmailSendsTheJpegPagesAsOneZipToTheSmtpServer)
     QFile::remove(TPN_Sistema::GetTempDir() + arquivos.constFirst());
 }
 
-TEST_F(TfRel_VisualizadorTest, WhatsAppAndGoogleDriveSayTheyAreNotAvailable)
+// WhatsApp gets a PDF of the viewed report, removed once its dialog closes; Google Drive the
+// file written in the chosen format.
+TEST_F(TfRel_VisualizadorTest, WhatsAppAndGoogleDriveOpenTheirDialogsWithTheReport)
 {
     TfRel_Visualizador *janela = Abrir(3);
+    const QString nome = TPN_String::SemCaracteresEspeciais(janela->FRelatorioName);
+    const auto pdfs = [&nome] {
+        return QDir(TPN_Sistema::GetTempDir()).entryList({ nome + QStringLiteral(" (*).pdf") });
+    };
+    for (const QString &antigo : pdfs())
+        QFile::remove(TPN_Sistema::GetTempDir() + antigo);
+    TRespostasModais respostas;
+    QString mensagem;
+    QString anexos;
+    QStringList pdfsNoDialogo;
+    respostas.Adicionar([&](QWidget &pDialogo) {
+        auto &whatsapp = static_cast<TfOtr_WhatsAppSend &>(pDialogo);
+        mensagem = whatsapp.memMensagem->toPlainText();
+        anexos = whatsapp.lblAnexos->text();
+        pdfsNoDialogo = pdfs();
+        QTest::mouseClick(whatsapp.btnCancelar, Qt::LeftButton);
+    });
+    QString arquivoDrive;
+    respostas.Adicionar([&](QWidget &pDialogo) {
+        auto &drive = static_cast<TfOtr_GoogleDriveSendClass &>(pDialogo);
+        arquivoDrive = drive.Lbl_Arquivo->text();
+        EXPECT_FALSE(drive.Pnl_Link->isVisible());
+        QTest::mouseClick(drive.Btn_Fechar, Qt::LeftButton);
+    });
     QTest::mouseClick(janela->Btn_EnviarViaWhatsapp, Qt::LeftButton);
+    EXPECT_EQ(mensagem, QStringLiteral("Visualize o relatório: ") + janela->FRelatorioName);
+    EXPECT_EQ(pdfsNoDialogo.size(), 1);
+    EXPECT_TRUE(anexos.endsWith(QStringLiteral(".pdf"))) << anexos.toStdString();
+    EXPECT_TRUE(pdfs().isEmpty()) << "the PDF is removed with the dialog";
+
+    janela->Cmb_Tipo->setCurrentIndex(int(TExportarRel::ExpRel_Pdf));
     QTest::mouseClick(janela->RzLabel2, Qt::LeftButton);
-    ASSERT_EQ(FDialogos.Dialogos.size(), 2);
-    EXPECT_TRUE(FDialogos.Dialogos.at(0).contains(QStringLiteral("WhatsApp não está disponível")));
-    EXPECT_TRUE(FDialogos.Dialogos.at(1).contains(QStringLiteral("Google Drive não está disponível")));
+    // A caller's extra text follows the report's line.
+    respostas.Adicionar([&](QWidget &pDialogo) {
+        auto &whatsapp = static_cast<TfOtr_WhatsAppSend &>(pDialogo);
+        mensagem = whatsapp.memMensagem->toPlainText();
+        QTest::mouseClick(whatsapp.btnCancelar, Qt::LeftButton);
+    });
+    TOtr_WhatsAppSendClass::SendWhatsapp(
+        *janela->ppViewer, QStringLiteral("Vendas"), QStringLiteral("Pedido 12"));
+    EXPECT_EQ(mensagem, QStringLiteral("Visualize o relatório: Vendas\nPedido 12"));
+    EXPECT_TRUE(respostas.Esgotadas());
+    EXPECT_EQ(respostas.Inesperados, 0);
+    EXPECT_TRUE(arquivoDrive.startsWith(QStringLiteral("Arquivo: ") + nome)) << arquivoDrive.toStdString();
+    EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'|').toStdString();
+    for (const QString &escrito : pdfs())
+        QFile::remove(TPN_Sistema::GetTempDir() + escrito);
 }
 
 } // namespace

@@ -13,11 +13,12 @@ struct TestSmtpServer::TEstado {
     QString Senha;
     mutable QMutex Lock;
     QList<TestSmtpMessage> Mensagens;
+    QStringList Tokens;
 };
 
 namespace {
 
-enum class TFase { Comandos, AuthPlain, AuthLoginUsuario, AuthLoginSenha, Dados };
+enum class TFase { Comandos, AuthPlain, AuthXOAuth2, AuthLoginUsuario, AuthLoginSenha, Dados };
 
 class TSessao : public QObject {
 public:
@@ -57,6 +58,24 @@ private:
         Autenticar(partes.value(1), partes.value(2));
     }
 
+    // "user=<user>^Aauth=Bearer <token>^A^A": the token stands where a password would.
+    void AuthXOAuth2(const QByteArray &pBase64)
+    {
+        QString usuario;
+        QString token;
+        for (const QByteArray &campo : QByteArray::fromBase64(pBase64).split('\x01')) {
+            if (campo.startsWith("user="))
+                usuario = QString::fromUtf8(campo.mid(5));
+            else if (campo.startsWith("auth=Bearer "))
+                token = QString::fromUtf8(campo.mid(12));
+        }
+        {
+            QMutexLocker locker(&FEstado->Lock);
+            FEstado->Tokens << token;
+        }
+        Autenticar(usuario, token);
+    }
+
     void Tratar(const QByteArray &pLinha)
     {
         switch (FFase) {
@@ -75,6 +94,9 @@ private:
             return;
         case TFase::AuthPlain:
             AuthPlain(pLinha);
+            return;
+        case TFase::AuthXOAuth2:
+            AuthXOAuth2(pLinha);
             return;
         case TFase::AuthLoginUsuario:
             FUsuarioLogin = QString::fromUtf8(QByteArray::fromBase64(pLinha));
@@ -96,7 +118,7 @@ private:
         const QByteArray resto = pLinha.mid(5).trimmed();
         if (verbo == "EHLO" || verbo == "HELO") {
             Responder("250-localhost");
-            Responder("250-AUTH PLAIN LOGIN");
+            Responder("250-AUTH PLAIN LOGIN XOAUTH2");
             Responder("250 8BITMIME");
         } else if (verbo == "AUTH") {
             const QList<QByteArray> partes = resto.split(' ');
@@ -105,6 +127,11 @@ private:
                 AuthPlain(partes[1]);
             else if (mecanismo == "PLAIN") {
                 FFase = TFase::AuthPlain;
+                Responder("334 ");
+            } else if (mecanismo == "XOAUTH2" && partes.size() > 1) {
+                AuthXOAuth2(partes[1]);
+            } else if (mecanismo == "XOAUTH2") {
+                FFase = TFase::AuthXOAuth2;
                 Responder("334 ");
             } else if (mecanismo == "LOGIN") {
                 FFase = TFase::AuthLoginUsuario;
@@ -236,6 +263,12 @@ QList<TestSmtpMessage> TestSmtpServer::Mensagens() const
 {
     QMutexLocker locker(&FEstado->Lock);
     return FEstado->Mensagens;
+}
+
+QStringList TestSmtpServer::TokensXOAuth2() const
+{
+    QMutexLocker locker(&FEstado->Lock);
+    return FEstado->Tokens;
 }
 
 } // namespace TestSupport

@@ -1,7 +1,7 @@
 #pragma once
 // A small SMTP server on 127.0.0.1 for tests, on a thread of its own so that a client
-// blocking the test's thread still gets its answers. It speaks plain SMTP (EHLO, AUTH PLAIN
-// and LOGIN, MAIL, RCPT, DATA, NOOP, RSET, QUIT) and keeps every message it accepted.
+// blocking the test's thread still gets its answers. It speaks plain SMTP (EHLO, AUTH PLAIN,
+// LOGIN and XOAUTH2, MAIL, RCPT, DATA, NOOP, RSET, QUIT) and keeps every message it accepted.
 
 #include <QByteArray>
 #include <QList>
@@ -26,7 +26,8 @@ struct TestSmtpMessage {
 
 class TestSmtpServer {
 public:
-    // With a user, mail is accepted only after a login with that user and password.
+    // With a user, mail is accepted only after a login with that user and password (for
+    // XOAUTH2, that bearer token).
     explicit TestSmtpServer(const QString &pUsuario = QString(), const QString &pSenha = QString());
     ~TestSmtpServer();
 
@@ -34,6 +35,8 @@ public:
     // Processes the caller's events while it waits, so queued handlers run meanwhile.
     bool EsperarMensagens(int pQuantidade, int pTimeoutMs = 15000) const;
     QList<TestSmtpMessage> Mensagens() const;
+    // The bearer tokens of the XOAUTH2 logins, in order.
+    QStringList TokensXOAuth2() const;
 
     struct TEstado;
 

@@ -1,0 +1,18 @@
+-- The OAuth 2.0 sign-in of an e-mail account: its provider (0 none, 1 Google, 2 Microsoft)
+-- and its refresh token, enciphered like SENHA. Added only when missing, as EMAIL is completed
+-- by several scripts.
+
+SET TERM ^ ;
+
+EXECUTE BLOCK
+AS
+BEGIN
+    IF (NOT EXISTS(SELECT 1 FROM RDB$RELATION_FIELDS
+                   WHERE RDB$RELATION_NAME = 'EMAIL' AND RDB$FIELD_NAME = 'OAUTH_PROVEDOR')) THEN
+        EXECUTE STATEMENT 'ALTER TABLE EMAIL ADD OAUTH_PROVEDOR INTEGER';
+    IF (NOT EXISTS(SELECT 1 FROM RDB$RELATION_FIELDS
+                   WHERE RDB$RELATION_NAME = 'EMAIL' AND RDB$FIELD_NAME = 'OAUTH_REFRESH_TOKEN')) THEN
+        EXECUTE STATEMENT 'ALTER TABLE EMAIL ADD OAUTH_REFRESH_TOKEN VARCHAR(4000)';
+END^
+
+SET TERM ; ^
