@@ -11,6 +11,7 @@
 #include "core/T_ConfiguracaoIni.h"
 #include "services/TOtr_GlobalAlert.h"
 #include "services/TTrd_Trabalhador.h"
+#include "services/T_SysControlledInicializationInternetStatus.h"
 #include "services/T_AlertConfig.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
@@ -160,9 +161,13 @@ int main(int argc, char **argv)
     std::unique_ptr<TPNMainForm> principal;
     std::unique_ptr<TfrmLoading> carregando;
     std::vector<std::unique_ptr<T_AlertConfig>> tratamentosAlerta;
-    // The login's background workers are stopped and joined on every way out, before the
-    // windows, the default connection and the application they use go.
-    const auto trabalhadores = qScopeGuard([] { TTrd_Trabalhador::PararTodos(); });
+    // The internet probe (running from before the login) and the login's background workers
+    // are stopped and joined on every way out, a refused login's too, before the windows, the
+    // default connection, the application and the process's static state they use go.
+    const auto trabalhadores = qScopeGuard([] {
+        TTrd_InternetStatus::Parar(TTrd_InternetStatus::kEsperaNoFimMs);
+        TTrd_Trabalhador::PararTodos();
+    });
     try {
         InicializarFramework();
         // Installed by the program itself: the public avatar service is reached by the

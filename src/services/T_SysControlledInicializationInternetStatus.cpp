@@ -123,7 +123,6 @@ void SetGInternetStatus(bool pOnline)
 namespace {
 
 constexpr int kFatiaEsperaMs = 20;
-constexpr int kEsperaNoFimMs = 2000;
 
 struct TEstadoSonda {
     QMutex Lock;

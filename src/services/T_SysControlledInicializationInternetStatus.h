@@ -55,6 +55,8 @@ public:
     static constexpr int kPausaAntesEcoMs = 100;
     static constexpr int kTimeoutHttpMs = 5000;
     static constexpr int kTimeoutEcoMs = 1000;
+    // What the program's end gives a running probe to finish.
+    static constexpr int kEsperaNoFimMs = 2000;
 
     // Sets the flag online (telling the listeners) and starts the probe. The probe frees
     // itself when it ends; one that an error ended is replaced by a new one.
