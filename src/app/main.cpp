@@ -11,8 +11,8 @@
 #include "core/T_ConfiguracaoIni.h"
 #include "services/TOtr_GlobalAlert.h"
 #include "services/TTrd_Trabalhador.h"
-#include "services/T_SysControlledInicializationInternetStatus.h"
 #include "services/T_AlertConfig.h"
+#include "services/T_SysControlledInicializationInternetStatus.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include "access/TfrmLoading.h"

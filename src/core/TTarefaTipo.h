@@ -11,8 +11,8 @@ inline const QStringList &Textos()
 {
     static const QStringList textos { QStringLiteral("Erro"), QStringLiteral("Nova Função"),
         QStringLiteral("Importação"), QStringLiteral("Erro Crítico"), QStringLiteral("Configuração"),
-        QStringLiteral("Análise Problema"), QStringLiteral("Check List"), QStringLiteral("Teste Automatizado"),
-        QStringLiteral("Dinâmico") };
+        QStringLiteral("Análise Problema"), QStringLiteral("Check List"),
+        QStringLiteral("Teste Automatizado"), QStringLiteral("Dinâmico") };
     return textos;
 }
 

@@ -112,8 +112,7 @@ int TTrd_Trabalhador::Iniciados(const QString &pClasse)
 
 bool TTrd_Trabalhador::BaseHospedada()
 {
-    const QString dominio
-        = TInstallSettings::Get(u"BASE_HOSPEDADA_DOMINIO"_s, QString());
+    const QString dominio = TInstallSettings::Get(u"BASE_HOSPEDADA_DOMINIO"_s, QString());
     return !dominio.isEmpty() && TBaseDadosPadrao::BD()->UltimaConexao().IP.contains(dominio);
 }
 

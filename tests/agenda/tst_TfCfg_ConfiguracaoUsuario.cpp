@@ -45,7 +45,8 @@ protected:
         // Ana may open the screens of every alert type, so all their topics are open.
         for (const TAlertTipoInfo &info : AlertTipoInfo())
             if (!info.Classe.isEmpty())
-                GSysCfg().Usuario(1).PermissaoLista.insert(info.Classe.toUpper(), { TSysPermicao::SysPerc_Sim });
+                GSysCfg().Usuario(1).PermissaoLista.insert(
+                    info.Classe.toUpper(), { TSysPermicao::SysPerc_Sim });
         TOtr_GlobalAlert::INICIALIZAR();
         const QDate hoje = QDate::currentDate();
         const QDate outroMes = hoje.addMonths(-2);
@@ -271,7 +272,8 @@ TEST_F(TelaConfiguracaoUsuario, ConnectionTestUsesTheAccountAsLastSaved)
     TestSupport::TestSmtpServer servidor(u"ana"_s, u"s3nh4"_s);
     GravarConta(servidor.Porta(), u"s3nh4"_s);
     Abrir();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Controle<QLineEdit>("DBEd_EmailSenha")->text() == u"s3nh4"_s; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Controle<QLineEdit>("DBEd_EmailSenha")->text() == u"s3nh4"_s; }));
     EXPECT_EQ(Controle<QLineEdit>("DBEd_EmailSenha")->echoMode(), QLineEdit::Password);
     Digitar("DBEd_Porta", QString::number(PortaFechada()));
     EXPECT_EQ(Falha([this] { FTela->Btn_TestarClick(); }), QString());

@@ -436,7 +436,8 @@ TEST_F(CardAnalises, LastAnalysesOfTheRequestsUnderTest)
     EXPECT_EQ(card.Lbl_AguardAnaliseShp->width(), card.Pnl_AguardandoBarra->width() * 2 / 8);
     // The bars follow their panel's width.
     card.resize(900, 400);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return card.Lbl_AprovadasShp->width() == card.Pnl_AprovadasBarra->width() * 5 / 8; }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return card.Lbl_AprovadasShp->width() == card.Pnl_AprovadasBarra->width() * 5 / 8; }));
 }
 
 TEST_F(CardAnalises, NoRequestUnderTestGivesZerosAndMinimumBars)
@@ -466,9 +467,9 @@ TEST_F(EsquemaDashboardTeste, ScriptCompletesTablesThatExistAndRunsAgainUnchange
     AplicarDuasVezes(u"044_dashboard_testes.sql"_s,
         { u"alter table REQUISICAO_TESTE_ANALISE drop STATUS_TESTE"_s, u"drop index IDX_TAREFA_USUARIO"_s });
     EXPECT_EQ(
-        Valor(
-            u"select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'REQUISICAO_TESTE_ANALISE' and "
-            "RDB$FIELD_NAME in ('ID', 'FK_REQUISICAO', 'FK_USUARIO_TESTE', 'STATUS', 'STATUS_TESTE')"_s)
+        Valor(u"select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = "
+              u"'REQUISICAO_TESTE_ANALISE' and "
+              "RDB$FIELD_NAME in ('ID', 'FK_REQUISICAO', 'FK_USUARIO_TESTE', 'STATUS', 'STATUS_TESTE')"_s)
             .AsInteger(),
         5);
     EXPECT_EQ(

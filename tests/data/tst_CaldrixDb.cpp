@@ -96,15 +96,16 @@ TEST(CaldrixDb, TheDemoLeavesEveryGeneratorPastTheKeysOfItsTable)
     // both exist, the records take the second (the first is the old one).
     TFbStatement pairs(*attachment);
     pairs.Prepare(transaction,
-        QStringLiteral("select trim(G.RDB$GENERATOR_NAME), trim(R.RDB$RELATION_NAME) from RDB$GENERATORS G "
-                       "join RDB$RELATIONS R on trim(G.RDB$GENERATOR_NAME) in ('GEN_' || trim(R.RDB$RELATION_NAME), "
-                       "'GEN_' || trim(R.RDB$RELATION_NAME) || '_ID') "
-                       "join RDB$RELATION_FIELDS F on F.RDB$RELATION_NAME = R.RDB$RELATION_NAME "
-                       "and F.RDB$FIELD_NAME = 'ID' join RDB$FIELDS T on T.RDB$FIELD_NAME = F.RDB$FIELD_SOURCE "
-                       "and T.RDB$FIELD_TYPE in (7, 8, 16) and T.RDB$FIELD_SCALE = 0 "
-                       "where coalesce(G.RDB$SYSTEM_FLAG, 0) = 0 and R.RDB$VIEW_BLR is null and not exists "
-                       "(select 1 from RDB$GENERATORS N where trim(N.RDB$GENERATOR_NAME) = "
-                       "trim(G.RDB$GENERATOR_NAME) || '_ID')"));
+        QStringLiteral(
+            "select trim(G.RDB$GENERATOR_NAME), trim(R.RDB$RELATION_NAME) from RDB$GENERATORS G "
+            "join RDB$RELATIONS R on trim(G.RDB$GENERATOR_NAME) in ('GEN_' || trim(R.RDB$RELATION_NAME), "
+            "'GEN_' || trim(R.RDB$RELATION_NAME) || '_ID') "
+            "join RDB$RELATION_FIELDS F on F.RDB$RELATION_NAME = R.RDB$RELATION_NAME "
+            "and F.RDB$FIELD_NAME = 'ID' join RDB$FIELDS T on T.RDB$FIELD_NAME = F.RDB$FIELD_SOURCE "
+            "and T.RDB$FIELD_TYPE in (7, 8, 16) and T.RDB$FIELD_SCALE = 0 "
+            "where coalesce(G.RDB$SYSTEM_FLAG, 0) = 0 and R.RDB$VIEW_BLR is null and not exists "
+            "(select 1 from RDB$GENERATORS N where trim(N.RDB$GENERATOR_NAME) = "
+            "trim(G.RDB$GENERATOR_NAME) || '_ID')"));
     pairs.Open(transaction);
     QList<std::pair<QString, QString>> lista;
     while (pairs.Fetch())

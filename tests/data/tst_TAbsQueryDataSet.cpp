@@ -359,7 +359,9 @@ TEST_F(AbsQuerySobDemanda, WhatNeedsTheWholeResultReadsItFirst)
             } },
         { "Locate", [](TAbsQuery &q) { EXPECT_TRUE(q.Locate("COD_TERMINAL", QStringLiteral("T201"))); } },
         { "Lookup",
-            [](TAbsQuery &q) { EXPECT_EQ(q.Lookup("ID", 222, "COD_TERMINAL").AsString(), QStringLiteral("T222")); } },
+            [](TAbsQuery &q) {
+                EXPECT_EQ(q.Lookup("ID", 222, "COD_TERMINAL").AsString(), QStringLiteral("T222"));
+            } },
         { "filter",
             [](TAbsQuery &q) {
                 q.SetFilter(QStringLiteral("ID > 220"));

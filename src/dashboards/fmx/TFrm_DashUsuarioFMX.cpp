@@ -84,8 +84,9 @@ void TFrm_DashTiposDigitadosFMX::BuildMetaData(
         u"select TR.TIPO, count(*) as TOTAL"_s + Juncoes() + u"where "_s + janela
             + u" and TR.FK_USUARIO = :USUARIO and TR.TIPO in ("_s + Tipos() + u") group by TR.TIPO"_s);
     for (; !pQuery->Eof(); pQuery->Next())
-        pDados.push_back({ { "TIPO", TTarefaTipo::Texto(pQuery->FieldByName(u"TIPO"_s).AsInteger()).toStdString() },
-            { "TOTAL", pQuery->FieldByName(u"TOTAL"_s).AsInteger() } });
+        pDados.push_back(
+            { { "TIPO", TTarefaTipo::Texto(pQuery->FieldByName(u"TIPO"_s).AsInteger()).toStdString() },
+                { "TOTAL", pQuery->FieldByName(u"TOTAL"_s).AsInteger() } });
     pQuery->Close();
 }
 
