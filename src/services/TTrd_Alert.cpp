@@ -7,6 +7,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/TPN_DataBase.h"
 #include "services/TAlertTipo.h"
+#include "services/TChamadaPrincipal.h"
 #include "services/TOtr_GlobalAlert.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
@@ -182,40 +183,7 @@ void TTrd_Alert::LerTipo(int pTipo, QList<int> &pExibidos)
 
 bool TTrd_Alert::Sincronizar(std::function<void()> pTrabalho)
 {
-    struct TChamada {
-        bool Feita = false;
-        std::exception_ptr Erro;
-    };
-    auto chamada = std::make_shared<TChamada>();
-    std::shared_ptr<TEstado> estado = FEstado;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [estado, chamada, trabalho = std::move(pTrabalho)] {
-            {
-                std::lock_guard trava(estado->Mutex);
-                if (estado->Terminar)
-                    return;
-            }
-            try {
-                trabalho();
-            } catch (...) {
-                chamada->Erro = std::current_exception();
-            }
-            {
-                std::lock_guard trava(estado->Mutex);
-                chamada->Feita = true;
-            }
-            estado->Acordar.notify_all();
-        },
-        Qt::QueuedConnection);
-    std::unique_lock trava(estado->Mutex);
-    estado->Acordar.wait(trava, [&] { return chamada->Feita || estado->Terminar; });
-    if (!chamada->Feita)
-        return false;
-    trava.unlock();
-    if (chamada->Erro)
-        std::rethrow_exception(chamada->Erro);
-    return true;
+    return TChamadaPrincipal::Executar(FEstado, &TEstado::Terminar, std::move(pTrabalho));
 }
 
 // The error goes to the error log and the crash report from the main thread; the loop goes on

@@ -4,6 +4,7 @@
 #include "core/TInstallSettings.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
+#include "services/TChamadaPrincipal.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QCoreApplication>
@@ -28,12 +29,6 @@ TRegistro &Registro()
 {
     static TRegistro registro;
     return registro;
-}
-
-bool NaThreadPrincipal()
-{
-    QCoreApplication *aplicacao = QCoreApplication::instance();
-    return !aplicacao || QThread::currentThread() == aplicacao->thread();
 }
 
 } // namespace
@@ -88,7 +83,7 @@ void TTrd_Trabalhador::PararTodos()
     // A worker may be waiting for the main thread, so this one keeps running its events.
     for (const auto &trabalhador : trabalhadores)
         while (!trabalhador->Terminado())
-            if (NaThreadPrincipal())
+            if (TChamadaPrincipal::NaThreadPrincipal())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             else
                 QThread::msleep(20);
@@ -169,44 +164,7 @@ void TTrd_Trabalhador::Reportar(const std::exception &E) const
 
 bool TTrd_Trabalhador::Sincronizar(std::function<void()> pTrabalho)
 {
-    if (NaThreadPrincipal()) {
-        pTrabalho();
-        return true;
-    }
-    struct TChamada {
-        bool Feita = false;
-        std::exception_ptr Erro;
-    };
-    auto chamada = std::make_shared<TChamada>();
-    std::shared_ptr<TEstado> estado = FEstado;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [estado, chamada, trabalho = std::move(pTrabalho)] {
-            {
-                std::lock_guard trava(estado->Mutex);
-                if (estado->Parar)
-                    return;
-            }
-            try {
-                trabalho();
-            } catch (...) {
-                chamada->Erro = std::current_exception();
-            }
-            {
-                std::lock_guard trava(estado->Mutex);
-                chamada->Feita = true;
-            }
-            estado->Acordar.notify_all();
-        },
-        Qt::QueuedConnection);
-    std::unique_lock trava(estado->Mutex);
-    estado->Acordar.wait(trava, [&] { return chamada->Feita || estado->Parar; });
-    if (!chamada->Feita)
-        return false;
-    trava.unlock();
-    if (chamada->Erro)
-        std::rethrow_exception(chamada->Erro);
-    return true;
+    return TChamadaPrincipal::Executar(FEstado, &TEstado::Parar, std::move(pTrabalho));
 }
 
 void TTrd_Trabalhador::Rodar()

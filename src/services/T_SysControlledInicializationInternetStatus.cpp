@@ -3,6 +3,7 @@
 #include "core/TExceptions.h"
 #include "core/THttpCliente.h"
 #include "core/TInstallSettings.h"
+#include "services/TChamadaPrincipal.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -40,12 +41,6 @@ QMutex &Trava()
     if (!estado.Lock)
         throw TExceptionErroInterno::CreateErroInterno(TErroInternoMsg::ErrIntMsg_RecursoNaoDisponivel);
     return *estado.Lock;
-}
-
-bool NaThreadPrincipal()
-{
-    QCoreApplication *aplicacao = QCoreApplication::instance();
-    return !aplicacao || QThread::currentThread() == aplicacao->thread();
 }
 
 void AvisarListeners()
@@ -100,7 +95,7 @@ void SetGInternetStatus(bool pOnline)
         QMutexLocker locker(&Trava());
         Estado().Online = pOnline;
     }
-    if (NaThreadPrincipal()) {
+    if (TChamadaPrincipal::NaThreadPrincipal()) {
         AvisarListeners();
         return;
     }
@@ -243,7 +238,7 @@ void TTrd_InternetStatus::Parar(int pEsperaMs)
     // running its events while it waits.
     const QDeadlineTimer prazo(pEsperaMs);
     while (sonda && !sonda->wait(QDeadlineTimer(kFatiaEsperaMs)) && !prazo.hasExpired())
-        if (NaThreadPrincipal())
+        if (TChamadaPrincipal::NaThreadPrincipal())
             QCoreApplication::processEvents();
 }
 
