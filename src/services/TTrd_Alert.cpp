@@ -12,7 +12,6 @@
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 
 using namespace Qt::StringLiterals;
 

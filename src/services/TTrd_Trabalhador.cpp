@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QMetaObject>
 #include <QThread>
 
 #include <vector>
