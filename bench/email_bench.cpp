@@ -11,18 +11,16 @@
 #include "integrations/T_EMail.h"
 
 #include "TBancoBench.h"
+#include "TServidorBench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
 #include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <future>
-#include <thread>
 
 namespace {
 
@@ -31,26 +29,7 @@ using TBancoBench::TMedida;
 // Accepts every message; one connection per message, as the sender opens them.
 class TSmtpSink {
 public:
-    TSmtpSink()
-    {
-        std::promise<quint16> porta;
-        std::future<quint16> futuro = porta.get_future();
-        FThread = std::thread([this, porta = std::move(porta)]() mutable {
-            QTcpServer servidor;
-            servidor.listen(QHostAddress::LocalHost);
-            porta.set_value(servidor.serverPort());
-            while (!FParar)
-                if (servidor.waitForNewConnection(50))
-                    Atender(*servidor.nextPendingConnection());
-        });
-        FPorta = futuro.get();
-    }
-    ~TSmtpSink()
-    {
-        FParar = true;
-        FThread.join();
-    }
-    quint16 Porta() const { return FPorta; }
+    quint16 Porta() const { return FServidor.Porta(); }
     int Recebidas() const { return FRecebidas; }
 
 private:
@@ -93,10 +72,9 @@ private:
         delete &pSocket;
     }
 
-    std::thread FThread;
-    std::atomic<bool> FParar = false;
     std::atomic<int> FRecebidas = 0;
-    quint16 FPorta = 0;
+    // Last: it stops before the count it writes goes.
+    TServidorBench FServidor { [this](QTcpSocket &pSocket) { Atender(pSocket); } };
 };
 
 struct TRodada {

@@ -18,18 +18,16 @@
 #include "integrations/TOtr_GoogleAPI.h"
 
 #include "TBancoBench.h"
+#include "TServidorBench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
 #include <QUrlQuery>
 
 #include <atomic>
-#include <future>
-#include <thread>
 
 namespace {
 
@@ -66,26 +64,10 @@ public:
     TGoogleBench()
         : FPaginas(Paginas())
     {
-        std::promise<quint16> porta;
-        std::future<quint16> futuro = porta.get_future();
-        FThread = std::thread([this, porta = std::move(porta)]() mutable {
-            QTcpServer servidor;
-            servidor.listen(QHostAddress::LocalHost);
-            porta.set_value(servidor.serverPort());
-            while (!FParar)
-                if (servidor.waitForNewConnection(50))
-                    Atender(*servidor.nextPendingConnection());
-        });
-        FPorta = futuro.get();
-    }
-    ~TGoogleBench()
-    {
-        FParar = true;
-        FThread.join();
     }
     QString Url(const char *pCaminho) const
     {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(FPorta).arg(QLatin1String(pCaminho));
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(FServidor.Porta()).arg(QLatin1String(pCaminho));
     }
 
 private:
@@ -138,9 +120,8 @@ private:
     }
 
     const QList<QByteArray> FPaginas;
-    std::thread FThread;
-    std::atomic<bool> FParar = false;
-    quint16 FPorta = 0;
+    // Last: it stops before the pages it serves go.
+    TServidorBench FServidor { [this](QTcpSocket &pSocket) { Atender(pSocket); } };
 };
 
 // The browser of the sign-in: follows the consent address to the redirect.
