@@ -37,7 +37,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -107,22 +106,6 @@ void Maiusculas(TPNEdit *pEdit)
 void Minusculas(TPNEdit *pEdit)
 {
     pEdit->OnKeyPress = [](QObject *, QChar &Key) { Key = Key.toLower(); };
-}
-
-QPixmap Redonda(const QImage &pImagem)
-{
-    QPixmap figura(kTamanhoFoto, kTamanhoFoto);
-    figura.fill(Qt::transparent);
-    if (pImagem.isNull())
-        return figura;
-    QPainter pintor(&figura);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    QPainterPath circulo;
-    circulo.addEllipse(0, 0, kTamanhoFoto, kTamanhoFoto);
-    pintor.setClipPath(circulo);
-    pintor.drawImage(QRect(0, 0, kTamanhoFoto, kTamanhoFoto),
-        pImagem.scaled(kTamanhoFoto, kTamanhoFoto, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
-    return figura;
 }
 
 // The classic look, drawn: a title bar, a menu strip and a window in the classic theme's colours.
@@ -809,7 +792,7 @@ void TfCfg_ConfiguracaoUsuario::MostrarFoto()
         imagem = TAvatarUsuario::Imagem();
     if (imagem.isNull() && TDM_LoadImages::Instancia())
         imagem = TDM_LoadImages::Instancia()->getNoImageGuest();
-    Img_Foto->setPixmap(Redonda(imagem));
+    Img_Foto->setPixmap(TPN_Imagem::Redonda(imagem, kTamanhoFoto));
 }
 
 void TfCfg_ConfiguracaoUsuario::DimensionarAbas()

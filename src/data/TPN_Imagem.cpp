@@ -19,6 +19,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -366,6 +368,22 @@ QString TPN_Imagem::ImageToBase64Encoding(const QString &pFileName, bool pMime)
         texto.prepend(
             QStringLiteral("data:image/") + QFileInfo(caminho).suffix() + QStringLiteral(";base64,"));
     return texto;
+}
+
+QPixmap TPN_Imagem::Redonda(const QImage &pImagem, int pLado)
+{
+    QPixmap figura(pLado, pLado);
+    figura.fill(Qt::transparent);
+    if (pImagem.isNull())
+        return figura;
+    QPainter pintor(&figura);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    QPainterPath circulo;
+    circulo.addEllipse(0, 0, pLado, pLado);
+    pintor.setClipPath(circulo);
+    pintor.drawImage(QRect(0, 0, pLado, pLado),
+        pImagem.scaled(pLado, pLado, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+    return figura;
 }
 
 void TPN_Imagem::ImageResize(QImage &pFile, int pAltura)

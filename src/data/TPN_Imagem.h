@@ -17,6 +17,7 @@
 #include <memory>
 
 class QIODevice;
+class QPixmap;
 class TAbsParam;
 class TAbsTransaction;
 class TField;
@@ -43,6 +44,9 @@ public:
     static QString ImageToBase64Encoding(const QString &pFileName, bool pMime);
     // Shrinks to height pAltura keeping the proportion; smaller images are left alone.
     static void ImageResize(QImage &pFile, int pAltura);
+    // A photo cut to a circle pLado wide that it fills (cropped, never stretched); transparent
+    // for no photo.
+    static QPixmap Redonda(const QImage &pImagem, int pLado);
     static QString NormalizarImagemSeMaior(const QString &pFileName, const QString &pFileNameDestino,
         int pMaxLargura, int pMaxAltura, qint64 pMaxBytes, int pQualidade);
     // Upright copy at width pLargura in the source's format; raises TExceptionErroInterno.

@@ -2,10 +2,9 @@
 
 #include "access/TPN_Mensagem.h"
 #include "core/TContaGoogleSink.h"
+#include "data/TPN_Imagem.h"
 #include "platform/widgets/TPNControles.h"
 
-#include <QPainter>
-#include <QPainterPath>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -14,22 +13,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kTamanhoFoto = 96;
-
-QPixmap Redonda(const QImage &pFoto)
-{
-    QPixmap redonda(kTamanhoFoto, kTamanhoFoto);
-    redonda.fill(Qt::transparent);
-    if (pFoto.isNull())
-        return redonda;
-    QPainter pintor(&redonda);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    QPainterPath circulo;
-    circulo.addEllipse(0, 0, kTamanhoFoto, kTamanhoFoto);
-    pintor.setClipPath(circulo);
-    pintor.drawImage(QRect(0, 0, kTamanhoFoto, kTamanhoFoto),
-        pFoto.scaled(kTamanhoFoto, kTamanhoFoto, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
-    return redonda;
-}
 
 } // namespace
 
@@ -128,7 +111,7 @@ void TPaginaContaGoogle::Btn_VincularGoogleClick()
     }
     Lbl_NomeGoogle->setText(perfil.Nome);
     Lbl_EmailGoogle->setText(perfil.Email);
-    Img_FotoGoogle->setPixmap(Redonda(perfil.Foto));
+    Img_FotoGoogle->setPixmap(TPN_Imagem::Redonda(perfil.Foto, kTamanhoFoto));
 }
 
 void TPaginaContaGoogle::Btn_DeslogarClick()
