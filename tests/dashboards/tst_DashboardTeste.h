@@ -238,6 +238,20 @@ protected:
         TDashboardTeste::TearDown();
     }
 
+    // Versions 1 to 3 named pPrefixo + their number: 1 released 60 days ago, 2 released 30 days
+    // ago, 3 not yet released.
+    void TresVersoes(const QString &pPrefixo)
+    {
+        for (int v = 1; v <= 3; ++v)
+            Executar(QStringLiteral("insert into VERSAO (ID, DESCRICAO) values (%1, '%2%1')")
+                         .arg(v)
+                         .arg(pPrefixo));
+        Executar(QStringLiteral("insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values "
+                                "(1, 1, 2, DATEADD(-60 DAY TO CURRENT_TIMESTAMP))"));
+        Executar(QStringLiteral("insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values "
+                                "(2, 2, 2, DATEADD(-30 DAY TO CURRENT_TIMESTAMP))"));
+    }
+
     void Carregar(
         TFrm_ItemDashboardFMX &pCard, const QString &pPeriodo, bool pForce = false, int pEmpresa = 0)
     {

@@ -37,12 +37,7 @@ protected:
     void SetUp() override
     {
         TCargaDireta::SetUp();
-        for (int v = 1; v <= 3; ++v)
-            Executar(u"insert into VERSAO (ID, DESCRICAO) values (%1, '3.07.%1')"_s.arg(v));
-        Executar(u"insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values "
-                 "(1, 1, 2, DATEADD(-60 DAY TO CURRENT_TIMESTAMP))"_s);
-        Executar(u"insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values "
-                 "(2, 2, 2, DATEADD(-30 DAY TO CURRENT_TIMESTAMP))"_s);
+        TresVersoes(u"3.07."_s);
         Executar(u"insert into CADASTRO (ID, RAZAO_SOCIAL, STATUS) values (1, 'CLIENTE', 1)"_s);
         Executar(u"insert into SISTEMA (ID, DESCRICAO) values (1, 'ERP')"_s);
         Executar(u"insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (3, 'OUTRO TESTADOR', 0, 0)"_s);

@@ -35,12 +35,7 @@ protected:
     void SetUp() override
     {
         TCargaDireta::SetUp();
-        for (int v = 1; v <= 3; ++v)
-            Executar(u"insert into VERSAO (ID, DESCRICAO) values (%1, '3.06.%1')"_s.arg(v));
-        Executar(u"insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values "
-                 "(1, 1, 2, DATEADD(-60 DAY TO CURRENT_TIMESTAMP))"_s);
-        Executar(u"insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values "
-                 "(2, 2, 2, DATEADD(-30 DAY TO CURRENT_TIMESTAMP))"_s);
+        TresVersoes(u"3.06."_s);
         Executar(u"insert into CADASTRO_FUNCAO (ID, DESCRICAO, TIPO) values (1, 'TESTES', 5)"_s);
         Executar(u"insert into CADASTRO_FUNCAO (ID, DESCRICAO, TIPO) values (2, 'SUPORTE', 0)"_s);
         Executar(u"insert into PROG_EQUIPE (ID, DESCRICAO) values (1, 'ALFA')"_s);
