@@ -3,7 +3,6 @@
 #include "access/TOtr_Consulta.h"
 #include "access/TPN_Mensagem.h"
 #include "core/Rtl_Format.h"
-#include "core/TExceptions.h"
 #include "core/TTipoComum.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
@@ -176,10 +175,7 @@ TfCns_Generica::TfCns_Generica(
     SetBorderStyle(TFormBorderStyle::bsNone);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     SetKeyPreview(true);
-    FCnsConsulta = CriarConsultaGenerica(this, pPaginada, pPaginadaOnFiltroDinamico);
-    FCnsConsultaInterface = dynamic_cast<IConsultaGenerica *>(FCnsConsulta);
-    if (!FCnsConsultaInterface)
-        throw TExceptionValidacao(u"Criação invalida!"_s);
+    CriarConsulta(this, pPaginada, pPaginadaOnFiltroDinamico);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -295,34 +291,9 @@ void TfCns_Generica::CriarLegenda()
     Pnl_EmailGoogle = legenda("Pnl_EmailGoogle", u"Contato do Google"_s, QColor(192, 220, 192));
 }
 
-void TfCns_Generica::Configurar(const TConsultaDialogoDados &pDados)
-{
-    FDados = pDados;
-}
-
-void TfCns_Generica::SetAfterOpen(TDataSet::TDataSetNotifyEvent pAfterOpen)
-{
-    FAfterOpen = std::move(pAfterOpen);
-}
-
 void TfCns_Generica::SetFiltroPadrao(TFiltroPadrao *pFiltroPadrao)
 {
     FFiltroPadrao = pFiltroPadrao;
-}
-
-void TfCns_Generica::SetBancoDados(TAbsDataBase *pBanco)
-{
-    FCnsConsultaInterface->SetBancoDados(pBanco);
-}
-
-TDataSet *TfCns_Generica::GetConsultaDataSet()
-{
-    return FCnsConsultaInterface->ConsultaDataSet();
-}
-
-TAbsTransaction *TfCns_Generica::GetConsultaTransaction()
-{
-    return FCnsConsultaInterface->ConsultaTransaction();
 }
 
 // ---- laying out ------------------------------------------------------------------------------
@@ -469,8 +440,7 @@ void TfCns_Generica::LimparFiltros()
 
 const TConsultaFiltro *TfCns_Generica::FiltroSelecionado() const
 {
-    const int indice = CmbBox_FiltrarPor->currentIndex();
-    return indice >= 0 && indice < FDados.Filtros.size() ? &FDados.Filtros[indice] : nullptr;
+    return FiltroDoIndice(CmbBox_FiltrarPor->currentIndex());
 }
 
 QString TfCns_Generica::SecaoIni() const

@@ -6,14 +6,12 @@
 // showing. It keeps its own copy of the definition, so the lookup runner can cache it, and
 // queries through a query object of its own on the connection the runner names.
 
-#include "lookup/IConsultaGenericaDialogo.h"
 #include "lookup/TConsultaCondicao.h"
+#include "lookup/TConsultaDialogo.h"
 #include "ui/vcl/dialogs/TModal.h"
 
 #include <QPointer>
 
-class IConsultaGenerica;
-class TBasePesquisaCursor;
 class TFiltroPadrao;
 class TModeloColunasConsulta;
 class TPNComboBox;
@@ -25,7 +23,7 @@ class TPNNumericEdit;
 class TPNPanel;
 class TPNScrollBox;
 
-class TfCns_Generica : public TModal, public IConsultaGenericaDialogo {
+class TfCns_Generica : public TModal, public TConsultaDialogo {
     Q_OBJECT
 
 public:
@@ -35,15 +33,10 @@ public:
         const TAbsDataSetFiltroDinamico &pPaginadaOnFiltroDinamico = {});
     ~TfCns_Generica() override;
 
-    void Configurar(const TConsultaDialogoDados &pDados) override;
-    void SetAfterOpen(TDataSet::TDataSetNotifyEvent pAfterOpen) override;
     void SetFiltroPadrao(TFiltroPadrao *pFiltroPadrao) override;
-    void SetBancoDados(TAbsDataBase *pBanco) override;
     void SetLayout() override;
     void SetLayoutLazyLoad() override;
     TModalResult MostrarModal() override { return ShowModal(); }
-    TDataSet *GetConsultaDataSet() override;
-    TAbsTransaction *GetConsultaTransaction() override;
 
     void ConsultaAutomatica();
     void ExecutarConsulta();
@@ -53,9 +46,6 @@ public:
     void SetFiltroDataSet(const QString &pFiltro) { FFiltroDataSet = pFiltro; }
 
     TPNGrid *Grid() const { return DBGrid; }
-    TBasePesquisaCursor *Consulta() const { return FCnsConsulta; }
-    // The statement of the last search.
-    const QString &SQL() const { return vSQL; }
     // The order a title click gave, kept while the dialog is cached.
     const QString &SQLOrdem() const { return FDados.Definicao.SQLOrdem; }
 
@@ -97,16 +87,11 @@ private:
     QString SecaoIni() const;
     bool TemRegistros() const;
 
-    TConsultaDialogoDados FDados;
     QPointer<TFiltroPadrao> FFiltroPadrao;
-    TDataSet::TDataSetNotifyEvent FAfterOpen;
     bool FExecutadoSetup = false;
     QString FOrderField;
     bool FOrderDesc = false;
-    QString vSQL;
     QString FFiltroDataSet;
-    TBasePesquisaCursor *FCnsConsulta = nullptr;
-    IConsultaGenerica *FCnsConsultaInterface = nullptr;
     TModeloColunasConsulta *FModelo = nullptr;
     int FLarguraColunas = 0;
     QString FUltimaDica;

@@ -1,7 +1,6 @@
 #include "lookup/TfCns_GenericaTouch.h"
 
 #include "core/Rtl_Format.h"
-#include "core/TExceptions.h"
 #include "data/TAbsTransaction.h"
 #include "lookup/TCns_ConsultaGenerica.h"
 #include "lookup/TConsultaMemoria.h"
@@ -55,10 +54,7 @@ TfCns_GenericaTouch::TfCns_GenericaTouch(
     SetBorderStyle(TFormBorderStyle::bsNone);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     SetKeyPreview(true);
-    FCnsConsulta = CriarConsultaGenerica(this, pPaginada, pPaginadaOnFiltroDinamico);
-    FCnsConsultaInterface = dynamic_cast<IConsultaGenerica *>(FCnsConsulta);
-    if (!FCnsConsultaInterface)
-        throw TExceptionValidacao(u"Criação invalida!"_s);
+    CriarConsulta(this, pPaginada, pPaginadaOnFiltroDinamico);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -161,31 +157,6 @@ void TfCns_GenericaTouch::FormCreate()
 
 // ---- the runner's side -----------------------------------------------------------------------
 
-void TfCns_GenericaTouch::Configurar(const TConsultaDialogoDados &pDados)
-{
-    FDados = pDados;
-}
-
-void TfCns_GenericaTouch::SetAfterOpen(TDataSet::TDataSetNotifyEvent pAfterOpen)
-{
-    FAfterOpen = std::move(pAfterOpen);
-}
-
-void TfCns_GenericaTouch::SetBancoDados(TAbsDataBase *pBanco)
-{
-    FCnsConsultaInterface->SetBancoDados(pBanco);
-}
-
-TDataSet *TfCns_GenericaTouch::GetConsultaDataSet()
-{
-    return FCnsConsultaInterface->ConsultaDataSet();
-}
-
-TAbsTransaction *TfCns_GenericaTouch::GetConsultaTransaction()
-{
-    return FCnsConsultaInterface->ConsultaTransaction();
-}
-
 // ---- laying out ------------------------------------------------------------------------------
 
 void TfCns_GenericaTouch::SetLayout()
@@ -269,8 +240,7 @@ void TfCns_GenericaTouch::FormShow()
 
 const TConsultaFiltro *TfCns_GenericaTouch::FiltroSelecionado() const
 {
-    const int indice = CmbBox_FiltrarPor->currentIndex();
-    return indice >= 0 && indice < FDados.Filtros.size() ? &FDados.Filtros[indice] : nullptr;
+    return FiltroDoIndice(CmbBox_FiltrarPor->currentIndex());
 }
 
 void TfCns_GenericaTouch::CmbBox_FiltrarPorChange()

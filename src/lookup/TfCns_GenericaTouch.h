@@ -4,12 +4,10 @@
 // and "Fechar" at the bottom. A tap anywhere on a card chooses its record; "Fechar" or Escape
 // leave without a choice. Laid out for 1024 x 769 and stretched to the screen, fonts too.
 
-#include "lookup/IConsultaGenericaDialogo.h"
 #include "lookup/TConsultaCondicao.h"
+#include "lookup/TConsultaDialogo.h"
 #include "ui/vcl/dialogs/TModal.h"
 
-class IConsultaGenerica;
-class TBasePesquisaCursor;
 class TGridDinamicoDataSet;
 class TLyt_ConsultaGenericaTouch;
 class TPNButton;
@@ -21,7 +19,7 @@ class TPNNumericEdit;
 class TPNPanel;
 class TPNScrollBox;
 
-class TfCns_GenericaTouch : public TModal, public IConsultaGenericaDialogo {
+class TfCns_GenericaTouch : public TModal, public TConsultaDialogo {
     Q_OBJECT
 
 public:
@@ -32,23 +30,16 @@ public:
         const TAbsDataSetFiltroDinamico &pPaginadaOnFiltroDinamico = {});
     ~TfCns_GenericaTouch() override;
 
-    void Configurar(const TConsultaDialogoDados &pDados) override;
-    void SetAfterOpen(TDataSet::TDataSetNotifyEvent pAfterOpen) override;
     // Default filters are the classic dialog's; this one has none.
     void SetFiltroPadrao(TFiltroPadrao *) override { }
-    void SetBancoDados(TAbsDataBase *pBanco) override;
     void SetLayout() override;
     void SetLayoutLazyLoad() override;
     TModalResult MostrarModal() override { return ShowModal(); }
-    TDataSet *GetConsultaDataSet() override;
-    TAbsTransaction *GetConsultaTransaction() override;
 
     void ConsultaAutomatica();
     void ExecutarConsulta();
 
     TGridDinamicoDataSet *GridConsulta() const { return FGridConsulta; }
-    // The statement of the last search.
-    const QString &SQL() const { return vSQL; }
 
     TPNPanel *Panel = nullptr;
     TPNLabel *Lbl_FiltrarPor = nullptr;
@@ -89,13 +80,8 @@ private:
     const TConsultaFiltro *FiltroSelecionado() const;
     TValorFiltro ValorDosEditores() const;
 
-    TConsultaDialogoDados FDados;
-    TDataSet::TDataSetNotifyEvent FAfterOpen;
     bool FConsulAutomatica = false;
     bool FExecutadoSetup = false;
-    TBasePesquisaCursor *FCnsConsulta = nullptr;
-    IConsultaGenerica *FCnsConsultaInterface = nullptr;
     TLyt_ConsultaGenericaTouch *FLayoutConsulta = nullptr;
     TGridDinamicoDataSet *FGridConsulta = nullptr;
-    QString vSQL;
 };

@@ -93,10 +93,7 @@ TfCns_GenericaTouchFMX::TfCns_GenericaTouchFMX(
     Loaded();
     FormCreate();
 
-    FCnsConsulta = CriarConsultaGenerica(this, pPaginada, pPaginadaOnFiltroDinamico);
-    FCnsConsultaInterface = dynamic_cast<IConsultaGenerica *>(FCnsConsulta);
-    if (!FCnsConsultaInterface)
-        throw TExceptionValidacao(u"Criação invalida!"_s);
+    CriarConsulta(this, pPaginada, pPaginadaOnFiltroDinamico);
     AtualizarAdapter();
     AjustarLarguraConsulta();
 }
@@ -277,34 +274,9 @@ void TfCns_GenericaTouchFMX::FormCreate()
 
 // ---- the runner's side -----------------------------------------------------------------------
 
-void TfCns_GenericaTouchFMX::Configurar(const TConsultaDialogoDados &pDados)
-{
-    FDados = pDados;
-}
-
-void TfCns_GenericaTouchFMX::SetAfterOpen(TDataSet::TDataSetNotifyEvent pAfterOpen)
-{
-    FAfterOpen = std::move(pAfterOpen);
-}
-
 void TfCns_GenericaTouchFMX::SetFiltroPadrao(TFiltroPadrao *pFiltroPadrao)
 {
     FFiltroPadraoPeriodo = pFiltroPadrao;
-}
-
-void TfCns_GenericaTouchFMX::SetBancoDados(TAbsDataBase *pBanco)
-{
-    FCnsConsultaInterface->SetBancoDados(pBanco);
-}
-
-TDataSet *TfCns_GenericaTouchFMX::GetConsultaDataSet()
-{
-    return FCnsConsultaInterface->ConsultaDataSet();
-}
-
-TAbsTransaction *TfCns_GenericaTouchFMX::GetConsultaTransaction()
-{
-    return FCnsConsultaInterface->ConsultaTransaction();
 }
 
 // ---- laying out ------------------------------------------------------------------------------
@@ -442,8 +414,7 @@ void TfCns_GenericaTouchFMX::AplicarFiltroPadraoPeriodo()
 
 const TConsultaFiltro *TfCns_GenericaTouchFMX::FiltroSelecionado() const
 {
-    const int indice = CmbBox_FiltrarPor->ItemIndex();
-    return indice >= 0 && indice < FDados.Filtros.size() ? &FDados.Filtros[indice] : nullptr;
+    return FiltroDoIndice(CmbBox_FiltrarPor->ItemIndex());
 }
 
 void TfCns_GenericaTouchFMX::CmbBox_FiltrarPorChange()

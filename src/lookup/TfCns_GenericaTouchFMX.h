@@ -8,15 +8,13 @@
 // without filters shows its rows at once, with neither filter strip nor keyboard.
 
 #include "core/TConsultaColuna.h"
-#include "lookup/IConsultaGenericaDialogo.h"
 #include "lookup/TConsultaCondicao.h"
+#include "lookup/TConsultaDialogo.h"
 #include "lookup/TModalTecladoTouchRetratilFMX.h"
 
 #include <QPointer>
 
-class IConsultaGenerica;
 class QScrollArea;
-class TBasePesquisaCursor;
 class TButtonView;
 class TCnsGenericaFMXAdapter;
 class TFmxEdit;
@@ -27,7 +25,7 @@ class TTextView;
 class TView;
 class TViewGroup;
 
-class TfCns_GenericaTouchFMX : public TModalTecladoTouchRetratilFMX, public IConsultaGenericaDialogo {
+class TfCns_GenericaTouchFMX : public TModalTecladoTouchRetratilFMX, public TConsultaDialogo {
     Q_OBJECT
 
 public:
@@ -35,23 +33,16 @@ public:
         const TAbsDataSetFiltroDinamico &pPaginadaOnFiltroDinamico = {});
     ~TfCns_GenericaTouchFMX() override;
 
-    void Configurar(const TConsultaDialogoDados &pDados) override;
-    void SetAfterOpen(TDataSet::TDataSetNotifyEvent pAfterOpen) override;
     // Only a date period acts here; it must name a period filter.
     void SetFiltroPadrao(TFiltroPadrao *pFiltroPadrao) override;
-    void SetBancoDados(TAbsDataBase *pBanco) override;
     void SetLayout() override;
     void SetLayoutLazyLoad() override;
     TModalResult MostrarModal() override { return ShowModal(); }
-    TDataSet *GetConsultaDataSet() override;
-    TAbsTransaction *GetConsultaTransaction() override;
 
     void ConsultaAutomatica();
     void ExecutarConsulta();
 
     TCnsGenericaFMXAdapter *Adapter() const { return FAdapter; }
-    // The statement of the last search.
-    const QString &SQL() const { return vSQL; }
     // The columns with the widths they are shown at.
     const TArrayOfConsultaColuna &ColunasLayout() const { return FColunasLayout; }
     // A text typed into a date edit, made "dd/mm/yyyy" from eight digits; TExceptionValidacao
@@ -118,9 +109,7 @@ private:
     TValorFiltro ValorDosEditores();
     QString ValidarData(TFmxEdit *pEdit);
 
-    TConsultaDialogoDados FDados;
     TArrayOfConsultaColuna FColunasLayout;
-    TDataSet::TDataSetNotifyEvent FAfterOpen;
     QPointer<TFiltroPadrao> FFiltroPadraoPeriodo;
     bool FConsulAutomatica = false;
     bool FTemFiltroPadraoPeriodo = false;
@@ -128,9 +117,6 @@ private:
     QString FDataFimFiltroPadrao;
     bool FLoadingCombos = false;
     bool FAjustandoNumero = false;
-    TBasePesquisaCursor *FCnsConsulta = nullptr;
-    IConsultaGenerica *FCnsConsultaInterface = nullptr;
     TCnsGenericaFMXAdapter *FAdapter = nullptr;
     TPN_FMXBindContext *FBindContext = nullptr;
-    QString vSQL;
 };
