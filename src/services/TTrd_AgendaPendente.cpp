@@ -62,24 +62,15 @@ template <class TPasso> void ConfirmandoSempre(TAbsTransaction &pTrans, TPasso &
 
 } // namespace
 
-void T_SysControlledInicializationAgendaPendente::AfterConstruction()
-{
-    T_SysControlled::AfterConstruction();
-    Event = T_SysControlledEvents::SysCntrlldEv_LoginAfter;
-    Priority = T_SysControlledPriority::SysCntrlldPrrt_Low;
-}
-
 bool T_SysControlledInicializationAgendaPendente::ClienteSemLembrete(int pEmpresaID)
 {
     return ListaNumerosConfigurada(u"AGENDA_CLIENTES_SEM_LEMBRETE"_s, u"111,173,180,182,989,2286,3926"_s)
         .contains(pEmpresaID);
 }
 
-void T_SysControlledInicializationAgendaPendente::Execute()
+bool T_SysControlledInicializationAgendaPendente::DeveIniciar() const
 {
-    if (TTrd_Trabalhador::BaseHospedada() || ClienteSemLembrete(EmpresaConfigurada()))
-        return;
-    TTrd_Trabalhador::Iniciar<TTrd_AgendaPendente>();
+    return TInicioTrabalhador::DeveIniciar() && !ClienteSemLembrete(EmpresaConfigurada());
 }
 
 TTrd_AgendaPendente::TTrd_AgendaPendente()

@@ -9,20 +9,24 @@
 // Settings: "BASE_HOSPEDADA_DOMINIO" (TTrd_Trabalhador) and "AGENDA_CLIENTES_SEM_LEMBRETE",
 // the customer ids without reminders, comma-separated.
 
-#include "core/T_SysController.h"
-#include "services/TTrd_Trabalhador.h"
+#include "services/TInicioTrabalhador.h"
 
 class TAbsTransaction;
 
-class T_SysControlledInicializationAgendaPendente : public T_SysControlled {
+class TTrd_AgendaPendente;
+
+class T_SysControlledInicializationAgendaPendente : public TInicioTrabalhador<TTrd_AgendaPendente> {
     Q_OBJECT
 public:
-    void Execute() override;
+    T_SysControlledInicializationAgendaPendente()
+        : TInicioTrabalhador(T_SysControlledPriority::SysCntrlldPrrt_Low, TBaseDoTrabalhador::SoPropria)
+    {
+    }
     // Whether the customer id pEmpresaID is one of the installations without reminders.
     static bool ClienteSemLembrete(int pEmpresaID);
 
 protected:
-    void AfterConstruction() override;
+    bool DeveIniciar() const override;
 };
 
 class TTrd_AgendaPendente : public TTrd_Trabalhador {

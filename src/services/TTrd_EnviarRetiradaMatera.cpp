@@ -49,19 +49,6 @@ TTrd_EnviarRetiradaMatera::TJson Objeto(const TAbsQuery &pConsulta)
 
 } // namespace
 
-void T_SysControlledInicializationEnviarRetiradaMatera::AfterConstruction()
-{
-    T_SysControlled::AfterConstruction();
-    Event = T_SysControlledEvents::SysCntrlldEv_LoginAfter;
-    Priority = T_SysControlledPriority::SysCntrlldPrrt_High;
-}
-
-void T_SysControlledInicializationEnviarRetiradaMatera::Execute()
-{
-    if (!TTrd_Trabalhador::BaseHospedada())
-        TTrd_Trabalhador::Iniciar<TTrd_EnviarRetiradaMatera>();
-}
-
 TTrd_EnviarRetiradaMatera::TTrd_EnviarRetiradaMatera()
     : TTrd_Trabalhador(kNomeClasse)
 {

@@ -6,20 +6,22 @@
 // and ENVIADO stays 'N': the same records are collected at every cycle. A failed connection
 // or read is reported and the next cycle follows 30 minutes later.
 
-#include "core/T_SysController.h"
-#include "services/TTrd_Trabalhador.h"
+#include "services/TInicioTrabalhador.h"
 
 #include <nlohmann/json.hpp>
 
 class TAbsTransaction;
 
-class T_SysControlledInicializationEnviarRetiradaMatera : public T_SysControlled {
+class TTrd_EnviarRetiradaMatera;
+
+class T_SysControlledInicializationEnviarRetiradaMatera
+    : public TInicioTrabalhador<TTrd_EnviarRetiradaMatera> {
     Q_OBJECT
 public:
-    void Execute() override;
-
-protected:
-    void AfterConstruction() override;
+    T_SysControlledInicializationEnviarRetiradaMatera()
+        : TInicioTrabalhador(T_SysControlledPriority::SysCntrlldPrrt_High, TBaseDoTrabalhador::SoPropria)
+    {
+    }
 };
 
 class TTrd_EnviarRetiradaMatera : public TTrd_Trabalhador {

@@ -64,19 +64,6 @@ int Inteiro(const TTrd_ImportarFeriados::TJson &pObjeto, const char *pMembro)
 
 } // namespace
 
-void T_SysControlledInicializationFeriados::AfterConstruction()
-{
-    T_SysControlled::AfterConstruction();
-    Event = T_SysControlledEvents::SysCntrlldEv_LoginAfter;
-    Priority = T_SysControlledPriority::SysCntrlldPrrt_Low;
-}
-
-void T_SysControlledInicializationFeriados::Execute()
-{
-    if (!TTrd_Trabalhador::BaseHospedada())
-        TTrd_Trabalhador::Iniciar<TTrd_ImportarFeriados>();
-}
-
 TTrd_ImportarFeriados::TTrd_ImportarFeriados()
     : TTrd_Trabalhador(kNomeClasse)
 {

@@ -7,21 +7,22 @@
 // the newest stays, and a national holiday removes every other row of its date. It runs once;
 // a failed connection is reported and retried every 5 minutes.
 
-#include "core/T_SysController.h"
-#include "services/TTrd_Trabalhador.h"
+#include "services/TInicioTrabalhador.h"
 
 #include <nlohmann/json.hpp>
 
 class TAbsTransaction;
 class TOtr_ApiUtilNorvia;
 
-class T_SysControlledInicializationFeriados : public T_SysControlled {
+class TTrd_ImportarFeriados;
+
+class T_SysControlledInicializationFeriados : public TInicioTrabalhador<TTrd_ImportarFeriados> {
     Q_OBJECT
 public:
-    void Execute() override;
-
-protected:
-    void AfterConstruction() override;
+    T_SysControlledInicializationFeriados()
+        : TInicioTrabalhador(T_SysControlledPriority::SysCntrlldPrrt_Low, TBaseDoTrabalhador::SoPropria)
+    {
+    }
 };
 
 class TTrd_ImportarFeriados : public TTrd_Trabalhador {

@@ -97,18 +97,6 @@ TTrd_LogsNorvia::TJson Valor(const TField &pCampo)
 
 } // namespace
 
-void T_SysControlledInicializationNorviaLog::AfterConstruction()
-{
-    T_SysControlled::AfterConstruction();
-    Event = T_SysControlledEvents::SysCntrlldEv_LoginAfter;
-    Priority = T_SysControlledPriority::SysCntrlldPrrt_Low;
-}
-
-void T_SysControlledInicializationNorviaLog::Execute()
-{
-    TTrd_Trabalhador::Iniciar<TTrd_LogsNorvia>();
-}
-
 TTrd_LogsNorvia::TTrd_LogsNorvia()
     : TTrd_Trabalhador(kNomeClasse)
     , FEmpresaID(EmpresaConfigurada())

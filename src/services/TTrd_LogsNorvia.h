@@ -10,8 +10,7 @@
 //
 // Settings: "LOG_BASE_LEGAL_IDS_DEMONSTRACAO", the demonstration customer ids, comma-separated.
 
-#include "core/T_SysController.h"
-#include "services/TTrd_Trabalhador.h"
+#include "services/TInicioTrabalhador.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,13 +18,15 @@ class TAbsQuery;
 class TAbsTransaction;
 class TOtr_ApiUtilNorvia;
 
-class T_SysControlledInicializationNorviaLog : public T_SysControlled {
+class TTrd_LogsNorvia;
+
+class T_SysControlledInicializationNorviaLog : public TInicioTrabalhador<TTrd_LogsNorvia> {
     Q_OBJECT
 public:
-    void Execute() override;
-
-protected:
-    void AfterConstruction() override;
+    T_SysControlledInicializationNorviaLog()
+        : TInicioTrabalhador(T_SysControlledPriority::SysCntrlldPrrt_Low, TBaseDoTrabalhador::Qualquer)
+    {
+    }
 };
 
 class TTrd_LogsNorvia : public TTrd_Trabalhador {

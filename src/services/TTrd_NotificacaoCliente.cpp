@@ -4,19 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-void T_SysControlledInicializationNotificacao::AfterConstruction()
-{
-    T_SysControlled::AfterConstruction();
-    Event = T_SysControlledEvents::SysCntrlldEv_LoginAfter;
-    Priority = T_SysControlledPriority::SysCntrlldPrrt_Low;
-}
-
-void T_SysControlledInicializationNotificacao::Execute()
-{
-    if (!TTrd_Trabalhador::BaseHospedada())
-        TTrd_Trabalhador::Iniciar<TTrd_NotificacaoCliente>();
-}
-
 TTrd_NotificacaoCliente::TTrd_NotificacaoCliente()
     : TTrd_Trabalhador(u"TTrd_NotificacaoCliente"_s)
 {

@@ -7,16 +7,17 @@
 // Settings: "NOTIFICACAO_PRODUTOS_CLIENTE", the five product codes, comma-separated; none by
 // default, as those products' codes are not this program's to know.
 
-#include "core/T_SysController.h"
-#include "services/TTrd_Trabalhador.h"
+#include "services/TInicioTrabalhador.h"
 
-class T_SysControlledInicializationNotificacao : public T_SysControlled {
+class TTrd_NotificacaoCliente;
+
+class T_SysControlledInicializationNotificacao : public TInicioTrabalhador<TTrd_NotificacaoCliente> {
     Q_OBJECT
 public:
-    void Execute() override;
-
-protected:
-    void AfterConstruction() override;
+    T_SysControlledInicializationNotificacao()
+        : TInicioTrabalhador(T_SysControlledPriority::SysCntrlldPrrt_Low, TBaseDoTrabalhador::SoPropria)
+    {
+    }
 };
 
 class TTrd_NotificacaoCliente : public TTrd_Trabalhador {
