@@ -128,13 +128,18 @@ TfRel_Visualizador::~TfRel_Visualizador()
     }
     ppViewer->Reset();
     // Destroyed while the thread still reads into the module's tables (the main window going
-    // away with its tabs): the module goes once the thread is done with it.
-    if (FTaskQuery && FTaskQuery->isRunning() && FDataModule) {
-        connect(FTaskQuery.data(), &QThread::finished, qApp, [modulo = FDataModule] {
-            if (modulo)
-                TRel_Visualisador::Liberar(modulo);
-        });
-        return;
+    // away with its tabs): the module goes once the thread is done with it. The handler is
+    // connected before the thread is asked whether it runs, so a thread ending in between
+    // still frees the module, once: a handler already queued finds it gone.
+    if (FTaskQuery && FDataModule) {
+        const QMetaObject::Connection liberacao
+            = connect(FTaskQuery.data(), &QThread::finished, qApp, [modulo = FDataModule] {
+                  if (modulo)
+                      TRel_Visualisador::Liberar(modulo);
+              });
+        if (FTaskQuery->isRunning())
+            return;
+        disconnect(liberacao);
     }
     TRel_Visualisador::Liberar(FDataModule);
 }

@@ -16,7 +16,10 @@
 #include "reports/TRel_Visualisador.h"
 #include "reports/TfRel_Visualizador.h"
 
+#include <QPointer>
 #include <QTest>
+
+#include <algorithm>
 
 namespace TestSupport {
 
@@ -35,18 +38,10 @@ public:
         texto->Pipeline = Principal;
         texto->FieldName = QStringLiteral("A");
     }
-    // Now and then (about one run in ten of the whole suite) the server transaction is already
-    // gone when the module goes, and Commit raises "A transação não está ativa."; the module
-    // only read, and a destructor must not raise, so the remaining levels are then let go.
     ~TDMRel_Teste() override
     {
-        try {
-            while (FTrans->InTransaction())
-                FTrans->Commit();
-        } catch (const std::exception &) {
-            while (FTrans->InTransaction())
-                FTrans->Rollback();
-        }
+        while (FTrans->InTransaction())
+            FTrans->Commit();
     }
 
     TAbsQuery *Consulta(const QString &pSql)
@@ -95,9 +90,18 @@ inline QString SqlLinhas(int pLinhas)
 
 class TRelatorioTeste : public TAlertaTeste {
 protected:
+    // A window closed as its loading thread ends leaves its module to that thread's end, which
+    // the main loop learns of later: the modules go before the connection their levels are on.
     void TearDown() override
     {
         FecharJanelas();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] {
+                return std::all_of(
+                    FModulos.cbegin(), FModulos.cend(), [](const auto &m) { return m.isNull(); });
+            },
+            30000))
+            << "a report module the runner took over was never freed";
         TRel_Visualisador::InstalarRelogio({});
         TAlertaTeste::TearDown();
     }
@@ -134,10 +138,16 @@ protected:
             Fechar(janela);
     }
     // The report's data module, made as the report screens make it: the runner takes it over.
-    static TDMRel_Teste *Modulo(const QString &pSql) { return new TDMRel_Teste(pSql); }
+    TDMRel_Teste *Modulo(const QString &pSql)
+    {
+        auto *modulo = new TDMRel_Teste(pSql);
+        FModulos << modulo;
+        return modulo;
+    }
 
     // Dialogs are recorded, never run: a test that expects none checks this list.
     TestToolkit::TDialogosGravados FDialogos;
+    QList<QPointer<TDMRel_Teste>> FModulos;
 };
 
 } // namespace TestSupport
