@@ -21,13 +21,13 @@
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include "TBancoBench.h"
+#include "TDialogoBench.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -71,20 +71,10 @@ void AtualizarEstatisticas(const QString &pPath)
                        "execute statement 'set statistics index ' || :indice; end"));
 }
 
-// Runs the lookup once; pNoDialogo acts on the shown dialog, which is then left with Escape.
+// The product lookup with its dialog answered by pNoDialogo.
 void Mostrar(const std::function<void(TfCns_Generica &)> &pNoDialogo)
 {
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        auto *dialogo = qobject_cast<TfCns_Generica *>(QApplication::activeModalWidget());
-        if (!dialogo || !dialogo->isVisible())
-            return;
-        vigia.stop();
-        pNoDialogo(*dialogo);
-        QTest::keyClick(dialogo, Qt::Key_Escape);
-    });
-    vigia.start(0);
-    TPN_Consulta::Produto(QString());
+    TDialogoBench::NoDialogo([] { TPN_Consulta::Produto(QString()); }, pNoDialogo);
 }
 
 // Chooses the filter pFiltro, types pTexto and times Enter until the grid holds the rows found.

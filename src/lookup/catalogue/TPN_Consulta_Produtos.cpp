@@ -10,6 +10,7 @@
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/catalogue/TCatalogoPadrao.h"
 #include "lookup/catalogue/TCatalogoProduto.h"
+#include "lookup/catalogue/TPN_ConsultaComum.h"
 
 using namespace Qt::StringLiterals;
 using namespace TCatalogoPadrao;
@@ -89,28 +90,31 @@ int Tabela(const QString &pTitulo, const QString &pSelect, const QString &pWhere
 constexpr TFiltroTipo kTexto = TFiltroTipo::TpFltr_Texto;
 constexpr TFiltroTipo kInteiro = TFiltroTipo::TpFltr_Inteiro;
 
-void DefinirUnidade(TConsultaGenerica &pConsulta, const QString &pResultado)
+// A code table with a short code (SIGLA) under alias pAlias: the grid and filters by
+// description, code and short code.
+void DefinirComSigla(TConsultaGenerica &pConsulta, const QString &pTitulo, const QString &pTabela,
+    const QString &pAlias, const QString &pOrdem, const QString &pResultado)
 {
-    Definir(pConsulta, u"Consulta de Unidades"_s, u"select PrUn.* from PRODUTO_UNIDADE PrUn"_s, QString(),
-        u"PrUn.DESCRICAO"_s, pResultado);
+    Definir(
+        pConsulta, pTitulo, u"select %1.* from %2 %1"_s.arg(pAlias, pTabela), QString(), pOrdem, pResultado);
     pConsulta.AddColuna(u"Código"_s, u"ID"_s, 53);
     pConsulta.AddColuna(u"Descrição"_s, u"DESCRICAO"_s, 260);
     pConsulta.AddColuna(u"Sigla"_s, u"SIGLA"_s, 90);
-    FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, u"PrUn.DESCRICAO"_s);
-    FiltroInteiro(pConsulta, u"Código"_s, u"ID"_s, u"PrUn.ID"_s);
-    FiltroTexto(pConsulta, u"Sigla"_s, u"SIGLA"_s, u"PrUn.SIGLA"_s);
+    FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, pAlias + u".DESCRICAO"_s);
+    FiltroInteiro(pConsulta, u"Código"_s, u"ID"_s, pAlias + u".ID"_s);
+    FiltroTexto(pConsulta, u"Sigla"_s, u"SIGLA"_s, pAlias + u".SIGLA"_s);
+}
+
+void DefinirUnidade(TConsultaGenerica &pConsulta, const QString &pResultado)
+{
+    DefinirComSigla(pConsulta, u"Consulta de Unidades"_s, u"PRODUTO_UNIDADE"_s, u"PrUn"_s,
+        u"PrUn.DESCRICAO"_s, pResultado);
 }
 
 void DefinirSetor(TConsultaGenerica &pConsulta, const QString &pResultado)
 {
-    Definir(pConsulta, u"Consulta de Setor"_s, u"select PrSt.* from PRODUTO_SETOR PrSt"_s, QString(),
-        u"PrSt.SIGLA"_s, pResultado);
-    pConsulta.AddColuna(u"Código"_s, u"ID"_s, 53);
-    pConsulta.AddColuna(u"Descrição"_s, u"DESCRICAO"_s, 260);
-    pConsulta.AddColuna(u"Sigla"_s, u"SIGLA"_s, 90);
-    FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, u"PrSt.DESCRICAO"_s);
-    FiltroInteiro(pConsulta, u"Código"_s, u"ID"_s, u"PrSt.ID"_s);
-    FiltroTexto(pConsulta, u"Sigla"_s, u"SIGLA"_s, u"PrSt.SIGLA"_s);
+    DefinirComSigla(
+        pConsulta, u"Consulta de Setor"_s, u"PRODUTO_SETOR"_s, u"PrSt"_s, u"PrSt.SIGLA"_s, pResultado);
 }
 
 } // namespace
@@ -624,15 +628,5 @@ int TPN_Consulta::HistoricoLotePreco(const QString &pWhere, const QString &pTitu
 
 int TPN_Consulta::HistoricoLotePrecoTabelas(const QString &pWhere, const QString &pTitulo)
 {
-    TConsultaGenerica consulta;
-    Definir(consulta, Titulo(pTitulo, u"Histórico de Atualização em Lote"_s),
-        Linhas(
-            { u"SELECT fk_tabela_preco, (SELECT DESCRICAO FROM TABELA_PRECO T WHERE T.ID=FK_TABELA_PRECO) TABELA"_s,
-                u"FROM PRODUTO_PRECO_HISTORICO"_s }),
-        pWhere, QString(), u"FK_TABELA_PRECO"_s);
-    Agrupar(consulta, u"FK_TABELA_PRECO"_s);
-    consulta.AddColuna(u"ID"_s, u"FK_TABELA_PRECO"_s, 80);
-    consulta.AddColuna(u"TABELA PRECO"_s, u"TABELA"_s, 200);
-    consulta.ConsultaAutomatico = true;
-    return ExecutarInteiro(consulta);
+    return TPN_ConsultaComum::HistoricoLotePrecoTabelas(pWhere, pTitulo);
 }
