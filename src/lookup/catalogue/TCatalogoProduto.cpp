@@ -51,6 +51,26 @@ void Filtros(TConsultaGenerica &pConsulta, std::initializer_list<TFiltroProduto>
         }
 }
 
+void ColunasFornecedor(TConsultaGenerica &pConsulta)
+{
+    pConsulta.AddColuna(u"Código"_s, u"ID"_s, 53);
+    pConsulta.AddColuna(u"Ref."_s, u"REFERENCIA"_s, 80);
+    pConsulta.AddColuna(u"Cód. Barras"_s, u"CODIGO_BARRA"_s, 100);
+    pConsulta.AddColuna(u"Descrição"_s, u"DESCRICAO"_s, 400);
+    pConsulta.AddColuna(u"Marca"_s, u"MARCA"_s, 200);
+}
+
+void FiltrosFornecedor(TConsultaGenerica &pConsulta, const QString &pProduto, const QString &pCodigoBarra)
+{
+    TCatalogoPadrao::FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, pProduto + u".DESCRICAO"_s);
+    TCatalogoPadrao::FiltroTexto(
+        pConsulta, u"Cód. Barras"_s, u"CODIGO_BARRA"_s, pCodigoBarra + u".CODIGO_BARRA"_s);
+    TCatalogoPadrao::FiltroInteiro(pConsulta, u"Código"_s, u"ID"_s, pProduto + u".ID"_s);
+    TCatalogoPadrao::FiltroTexto(pConsulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
+    TCatalogoPadrao::FiltroTexto(pConsulta, u"Referencia"_s, u"REFERENCIA"_s, pProduto + u".REFERENCIA"_s);
+    TCatalogoPadrao::FiltroTexto(pConsulta, u"Observação"_s, u"OBSERVACAO"_s, pProduto + u".OBSERVACAO"_s);
+}
+
 bool ApenasComEstoque()
 {
     const TConsultaSaldoEstoque regra = GSysCfg().Geral.CfgDefault().EstoqueSaldoConsultar;

@@ -29,6 +29,11 @@ enum class TFiltroProduto : quint8 {
 void ColunasPadrao(TConsultaGenerica &pConsulta);
 void Filtros(TConsultaGenerica &pConsulta, std::initializer_list<TFiltroProduto> pFiltros);
 
+// The supplier lookups' grid: "Código", "Ref.", "Cód. Barras", "Descrição", "Marca".
+void ColunasFornecedor(TConsultaGenerica &pConsulta);
+// Their filters over the product alias pProduto and the bar-code alias pCodigoBarra.
+void FiltrosFornecedor(TConsultaGenerica &pConsulta, const QString &pProduto, const QString &pCodigoBarra);
+
 // The installation lists only products with a positive balance in the price lookups
 // (EstoqueSaldoConsultar "only with stock", with or without the balance shown).
 bool ApenasComEstoque();

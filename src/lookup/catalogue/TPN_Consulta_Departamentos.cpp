@@ -211,16 +211,8 @@ QString TPN_Consulta::ProdutoCodigoBarraporFornecedor(int pIDFornecedor, const Q
                 u"left join PRODUTO_MARCA PM on (Pr.FK_PRODUTO_MARCA = PM.ID)"_s }),
         condicao, u"Pr.DESCRICAO"_s, u"CODIGO_BARRA"_s);
     Agrupar(consulta, u"1,2,3,4,5,6"_s);
-    Colunas(consulta,
-        { { u"Código"_s, u"ID"_s, 53 }, { u"Ref."_s, u"REFERENCIA"_s, 80 },
-            { u"Cód. Barras"_s, u"CODIGO_BARRA"_s, 100 }, { u"Descrição"_s, u"DESCRICAO"_s, 400 },
-            { u"Marca"_s, u"MARCA"_s, 200 } });
-    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"Pr.DESCRICAO"_s);
-    FiltroTexto(consulta, u"Cód. Barras"_s, u"CODIGO_BARRA"_s, u"PrCb.CODIGO_BARRA"_s);
-    FiltroInteiro(consulta, u"Código"_s, u"ID"_s, u"Pr.ID"_s);
-    FiltroTexto(consulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
-    FiltroTexto(consulta, u"Referencia"_s, u"REFERENCIA"_s, u"pr.REFERENCIA"_s);
-    FiltroTexto(consulta, u"Observação"_s, u"OBSERVACAO"_s, u"Pr.OBSERVACAO"_s);
+    ColunasFornecedor(consulta);
+    FiltrosFornecedor(consulta, u"Pr"_s, u"PrCb"_s);
     return Texto(consulta);
 }
 

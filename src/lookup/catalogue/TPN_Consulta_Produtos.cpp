@@ -54,25 +54,6 @@ QString DoFornecedor(const QString &pAlias, int pIDFornecedor)
     return condicao;
 }
 
-void ColunasFornecedor(TConsultaGenerica &pConsulta)
-{
-    pConsulta.AddColuna(u"Código"_s, u"ID"_s, 53);
-    pConsulta.AddColuna(u"Ref."_s, u"REFERENCIA"_s, 80);
-    pConsulta.AddColuna(u"Cód. Barras"_s, u"CODIGO_BARRA"_s, 100);
-    pConsulta.AddColuna(u"Descrição"_s, u"DESCRICAO"_s, 400);
-    pConsulta.AddColuna(u"Marca"_s, u"MARCA"_s, 200);
-}
-
-void FiltrosFornecedor(TConsultaGenerica &pConsulta, const QString &pProduto, const QString &pCodigoBarra)
-{
-    FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, pProduto + u".DESCRICAO"_s);
-    FiltroTexto(pConsulta, u"Cód. Barras"_s, u"CODIGO_BARRA"_s, pCodigoBarra + u".CODIGO_BARRA"_s);
-    FiltroInteiro(pConsulta, u"Código"_s, u"ID"_s, pProduto + u".ID"_s);
-    FiltroTexto(pConsulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
-    FiltroTexto(pConsulta, u"Referencia"_s, u"REFERENCIA"_s, pProduto + u".REFERENCIA"_s);
-    FiltroTexto(pConsulta, u"Observação"_s, u"OBSERVACAO"_s, pProduto + u".OBSERVACAO"_s);
-}
-
 // A product side table: its select, the caller's condition, order ID and result ID.
 int Tabela(const QString &pTitulo, const QString &pSelect, const QString &pWhere,
     std::initializer_list<std::tuple<QString, QString, int>> pColunas,
