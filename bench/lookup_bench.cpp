@@ -21,6 +21,7 @@
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include "TBancoBench.h"
+#include "TDialogoBench.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -52,10 +53,11 @@ void SemearPartes(const QString &pPath)
     TFbTransaction transacao(*anexo);
     transacao.Start();
     anexo->ExecuteImmediate(transacao,
-        QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin "
-                       "insert into CADASTRO (ID, CNPJ_CPF, RAZAO_SOCIAL, FANTASIA, CHK_EMPRESA, CHK_FUNCIONARIO, "
-                       "CHK_CONTABILIDADE, STATUS) values (:i, lpad(:i, 11, '0'), iif(mod(:i, 10) = 0, "
-                       "'MARIA SOUZA ' || :i, 'PESSOA ' || :i), 'P' || :i, 'N', 'S', 'N', 1); i = i + 1; end end")
+        QStringLiteral(
+            "execute block as declare i integer = 1; begin while (i <= %1) do begin "
+            "insert into CADASTRO (ID, CNPJ_CPF, RAZAO_SOCIAL, FANTASIA, CHK_EMPRESA, CHK_FUNCIONARIO, "
+            "CHK_CONTABILIDADE, STATUS) values (:i, lpad(:i, 11, '0'), iif(mod(:i, 10) = 0, "
+            "'MARIA SOUZA ' || :i, 'PESSOA ' || :i), 'P' || :i, 'N', 'S', 'N', 1); i = i + 1; end end")
             .arg(kPartes));
     transacao.Commit();
     anexo->Detach();
@@ -72,8 +74,8 @@ void Definir(TConsultaGenerica &pConsulta)
 {
     pConsulta.vDefinicao.FormCaption = QStringLiteral("Consulta de Funcionario/Contabilidade");
     pConsulta.vDefinicao.SQLSelect = QStringLiteral("select Cad.* from CADASTRO Cad");
-    pConsulta.vDefinicao.SQLFiltro
-        = QStringLiteral("((Cad.CHK_FUNCIONARIO = 'S') or  (Cad.CHK_CONTABILIDADE = 'S')) and (Cad.STATUS = 1)");
+    pConsulta.vDefinicao.SQLFiltro = QStringLiteral(
+        "((Cad.CHK_FUNCIONARIO = 'S') or  (Cad.CHK_CONTABILIDADE = 'S')) and (Cad.STATUS = 1)");
     pConsulta.vDefinicao.SQLOrdem = QStringLiteral("Cad.RAZAO_SOCIAL");
     pConsulta.vDefinicao.FieldResult = QStringLiteral("ID");
     pConsulta.AddColuna(QStringLiteral("Código"), QStringLiteral("ID"), 60);
@@ -89,17 +91,7 @@ void Definir(TConsultaGenerica &pConsulta)
 // Runs Execute once; pNoDialogo acts on the shown dialog, which is then left with Escape.
 void Mostrar(TConsultaGenerica &pConsulta, const std::function<void(TfCns_Generica &)> &pNoDialogo)
 {
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        auto *dialogo = qobject_cast<TfCns_Generica *>(QApplication::activeModalWidget());
-        if (!dialogo || !dialogo->isVisible())
-            return;
-        vigia.stop();
-        pNoDialogo(*dialogo);
-        QTest::keyClick(dialogo, Qt::Key_Escape);
-    });
-    vigia.start(0);
-    pConsulta.Execute();
+    TDialogoBench::NoDialogo([&pConsulta] { pConsulta.Execute(); }, pNoDialogo);
 }
 
 } // namespace
@@ -136,7 +128,8 @@ int main(int argc, char **argv)
     TConsultaGenerica consulta;
     Definir(consulta);
     int linhasPrimeira = 0;
-    Mostrar(consulta, [&](TfCns_Generica &pDialogo) { linhasPrimeira = pDialogo.Grid()->model()->rowCount(); });
+    Mostrar(
+        consulta, [&](TfCns_Generica &pDialogo) { linhasPrimeira = pDialogo.Grid()->model()->rowCount(); });
 
     TMedida abrir;
     TMedida pesquisar;
@@ -160,7 +153,8 @@ int main(int argc, char **argv)
         abrir.Ms.push_back(ms);
     }
 
-    std::printf("first build showed %d rows; the search's first page %d rows\n", linhasPrimeira, linhasPesquisa);
+    std::printf(
+        "first build showed %d rows; the search's first page %d rows\n", linhasPrimeira, linhasPesquisa);
     std::printf("%-52s %9s %9s %9s\n", "", "median ms", "max ms", "target");
     Linha("cached paged lookup, first page of 100,000 parties", abrir, 150);
     Linha("\"Contendo:\" search, first page", pesquisar, 300);

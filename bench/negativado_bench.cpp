@@ -25,6 +25,7 @@
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include "TBancoBench.h"
+#include "TDialogoBench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,23 +100,19 @@ int Ler(const QString &pPath, const QString &pSQL)
 int Mostrar(int &pMarcadas)
 {
     int linhas = 0;
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        auto *dialogo = qobject_cast<TfCns_Generica *>(QApplication::activeModalWidget());
-        if (!dialogo || !dialogo->isVisible())
-            return;
-        vigia.stop();
-        linhas = dialogo->Grid()->model()->rowCount();
-        const TDataSet &dados = *dialogo->Consulta()->DtSet();
-        const int negativado = dados.FieldByName(QStringLiteral("NEGATIVADO")).Index();
-        pMarcadas = 0;
-        for (int linha = 0; linha < linhas; ++linha)
-            pMarcadas += dados.ValueAt(linha, negativado).AsString() == QStringLiteral("S");
-        QTest::keyClick(dialogo, Qt::Key_Escape);
-    });
-    vigia.start(0);
-    TPN_ConsultaComum::Cadastro(QStringLiteral("Consulta de Cliente"),
-        QStringLiteral("(Cad.CHK_CLIENTE = 'S')"), true, true, true, nullptr, false, true);
+    TDialogoBench::NoDialogo(
+        [] {
+            TPN_ConsultaComum::Cadastro(QStringLiteral("Consulta de Cliente"),
+                QStringLiteral("(Cad.CHK_CLIENTE = 'S')"), true, true, true, nullptr, false, true);
+        },
+        [&](TfCns_Generica &pDialogo) {
+            linhas = pDialogo.Grid()->model()->rowCount();
+            const TDataSet &dados = *pDialogo.Consulta()->DtSet();
+            const int negativado = dados.FieldByName(QStringLiteral("NEGATIVADO")).Index();
+            pMarcadas = 0;
+            for (int linha = 0; linha < linhas; ++linha)
+                pMarcadas += dados.ValueAt(linha, negativado).AsString() == QStringLiteral("S");
+        });
     return linhas;
 }
 

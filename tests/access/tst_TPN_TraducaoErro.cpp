@@ -27,8 +27,8 @@ protected:
                  "alter table PARAMETROS_IMPRESSO add FK_LAYOUT integer",
                  "alter table PARAMETROS_IMPRESSO add constraint FK_PARAMETROS_IMPRESSO_2"
                  " foreign key (FK_LAYOUT) references LAYOUT (ID)",
-                 "create table PRODUTO_FISCAL (ID integer not null primary key, BC_SUBS_TRIBUTARIA "
-                 "numeric(15,2) not null)",
+                 // The schema makes PRODUTO_FISCAL; the column the row names is added here.
+                 "alter table PRODUTO_FISCAL add BC_SUBS_TRIBUTARIA numeric(15,2) not null",
                  "create domain D_LIMITE numeric(15,2) check (value >= 0)",
                  "alter table CADASTRO add LIMITE_VENDA_VALOR D_LIMITE",
              })

@@ -25,7 +25,6 @@ const char *const kEsquema[] = {
     "FATOR double precision, QTDE integer, GRANDE bigint)",
     "create global temporary table TMP_PESQ (ID integer) on commit delete rows",
     "create table GRAVADO_TST (ID integer)",
-    "create procedure SP_GET_PRODUTO_SALDO returns (SALDO numeric(15, 3)) as begin SALDO = 1.5; suspend; end",
     "execute block as declare i integer = 1; begin while (i <= 250) do begin "
     "insert into PRODUTO_TST values (:i, 'P' || :i, :i * 1.125, :i / 4.0, :i, :i); i = i + 1; end end",
 };
@@ -185,7 +184,7 @@ TEST_F(BasePesquisa, DecimalColumnsShowTheirOriginsDecimalPlaces)
     EXPECT_EQ(formato("GRANDE"), QString());
     EXPECT_EQ(cns->Campo(QStringLiteral("PRECO"))->DisplayText(), QStringLiteral("1.125"));
 
-    cns->FTexto = QStringLiteral("select SALDO from SP_GET_PRODUTO_SALDO");
+    cns->FTexto = QStringLiteral("select SALDO from SP_GET_PRODUTO_SALDO(1, 1)"); // the schema's
     cns->Abrir();
     EXPECT_EQ(formato("SALDO"), QStringLiteral(",0.00"));
 }

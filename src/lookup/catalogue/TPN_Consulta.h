@@ -7,6 +7,7 @@
 #include "core/Rtl_Variant.h"
 #include "core/TCadastroTipo.h"
 #include "core/TDadosGerais.h"
+#include "core/TProdutoTipos.h"
 #include "data/dataset/TField.h"
 
 #include <QString>
@@ -104,4 +105,74 @@ public:
     static QString TextoColuna(
         TTextoColunaTipo pTipo, const QString &pCampo, const Variant &pValor, const QString &pTexto);
     static TField::TFieldGetTextEvent GanchoTexto(TTextoColunaTipo pTipo);
+
+    // --- Departments, products, grades, price tables and freight ------------------------------
+    // The price lookups list only products in stock when the stock setting asks for it, read
+    // at every call. Withdrawn members raise TExceptionRecursoNaoDisponivel and show nothing.
+
+    static QString DCB(); // withdrawn
+    static int Departamento(const QString &pWhere = QString());
+    static int DptoEstoqueCompra();
+    static int ProdutoGrade(const QString &pWhere);
+    // The products of grade pIdGrade with status pProdutoStatus, once per non-box bar code.
+    static int ProdutoGradeItem(const QString &pWhere, int pIdGrade, TProdutoStatus pProdutoStatus);
+    static int ProdutoGradeTemplate();
+    static int ProdutoGrupo(const QString &pWhere);
+    static int ProdutoIngrediente(const QString &pWhere);
+    // The chosen product's greatest non-box bar code; pEstoque has no effect.
+    static QString ProdutoCodigoBarra(
+        int pTabelaPrecoId, const QString &pWhere, int pEmpresaSaldo, bool pEstoque = false);
+    // pWhere, when given, starts with its own "and".
+    static QString ProdutoCodigoBarraporFornecedor(int pIDFornecedor, const QString &pWhere);
+    static QString ProdutoPreco(int pTabelaPrecoId, const QString &pWhere, int pEmpresaSaldo);
+    static QString ProdutoCodigoBarraSemPreco(const QString &pWhere);
+    static QString ProdutoReferencia(int pTabelaPrecoId, const QString &pWhere, int pEmpresaSaldo);
+    // Produto over the services.
+    static int Servico(const QString &pWhere);
+    static int ParametrosFreteServico(const QString &pWhere);
+    static int ParametrosFreteTransp(const QString &pWhere);
+
+    // Active products with a non-box bar code, once each with the greatest; the caller's
+    // condition may use the service kind alias TpServ.
+    static int Produto(const QString &pWhere);
+    static int ProdutoSemStatus(const QString &pWhere);
+    // With a price table (not 0) the products show their price in it, 0 where they have none.
+    static int ProdutoTrocasPreco(int pTabelaPrecoPadrao);
+    static int ProdutoBalanca(const QString &pWhere);
+    static int ProdutoNroFabricante(const QString &pWhere);
+    static int ProdutoFornecedor(int pIDFornecedor);
+    static int ProdutoFornecedorFiscal(int pIDFornecedor, int pIDEmpresa);
+    // The chosen bar code of the supplier's products at or below their minimum stock.
+    static QString ProdutoFornecedorEstoqueMinimo(int pIDFornecedor, int pIDEmpresa);
+    // The chosen reference; pIDFornecedor 0 lists every supplier's products.
+    static QString ProdutoReferenciaSemPrecoPorFornecedor(int pIDFornecedor);
+    // The chosen batch number of product pProdutoID, with the batches' balance in pEmpresaID.
+    static QString ProdutoAllNroLotes(int pEmpresaID, int pProdutoID);
+    static int ProdutoNroLote(int pEmpresaID, const QString &pWhere);
+    static int ProdutoUnidade();
+    static QString ProdutoUnidadeSigla();
+    static int ProdutoUnidadeConversaoSigla(int pProdutoId);
+    static int ProdutoMarca(const QString &pTitulo);
+    static int Marca(const QString &pTitulo);
+    static int ProdutoCor(const QString &pTitulo, const QString &pWhere);
+    static int ProdutoTamanho(const QString &pTitulo);
+    static int Especificacoes(const QString &pTitulo, const QString &pWhere);
+    // The chosen ID, or SIGLA, as text; "0" when nothing is chosen.
+    static QString ProdutoSetor();
+    static QString ProdutoSetorSigla();
+    static int Setor();
+    // Subgroups with their group, and the group's department where departments are used.
+    static int ProdutoSubgrupo(const QString &pWhere);
+    static int PrincipioAtivo(); // withdrawn
+    static int MetaDescricao();
+    static int MateriaPrima(const QString &pWhere);
+    static int MPGrupoBases(const QString &pWhere);
+    static int Vasilhame(const QString &pWhere);
+    static int Escola(const QString &pWhere);
+    // pShowTotal has no effect.
+    static int EscolaLista(const QString &pWhere, bool pShowTotal);
+    static int TabelaPreco(const QString &pWhere, TAbsTransaction *pTransaction = nullptr);
+    static int TabelaPrecoSemFiltro(const QString &pWhere, const QString &pTitulo);
+    static int HistoricoLotePreco(const QString &pWhere, const QString &pTitulo);
+    static int HistoricoLotePrecoTabelas(const QString &pWhere, const QString &pTitulo);
 };

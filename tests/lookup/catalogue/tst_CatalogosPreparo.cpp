@@ -1,6 +1,8 @@
 #include "../../data/tst_TAbsHelpers.h"
 #include "tst_CatalogoHelpers.h"
 
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
 #include "data/TBaseDadosCEP.h"
 #include "lookup/catalogue/TPN_Consulta.h"
 #include "lookup/catalogue/TPN_ConsultaComum.h"
@@ -160,6 +162,71 @@ QList<std::pair<const char *, TChamada>> Membros()
         { "E::ReplicadorCentral", [] { E::ReplicadorCentral(u"1"_s); } },
         { "E::ContaMatera", [w] { E::ContaMatera(w); } },
         { "E::ContaComissao", [w] { E::ContaComissao(CtaOr_CtaReceber, w); } },
+        // Departments, products, grades, price tables and freight.
+        { "S::Departamento", [w] { S::Departamento(w); } },
+        { "S::DptoEstoqueCompra", [] { S::DptoEstoqueCompra(); } },
+        { "S::price lookups in stock",
+            [w] {
+                GSysCfg().Geral.CfgDefault().EstoqueSaldoConsultar
+                    = TConsultaSaldoEstoque::TCSE_ApenasComEstoqueNaoExibeSaldo;
+                S::ProdutoCodigoBarra(1, w, 2);
+                S::ProdutoPreco(1, w, 2);
+                S::ProdutoReferencia(1, w, 2);
+                GSysCfg().Geral.CfgDefault().EstoqueSaldoConsultar
+                    = TConsultaSaldoEstoque::TCSE_TodosExibeSaldo;
+            } },
+        { "S::ProdutoGrade", [w] { S::ProdutoGrade(w); } },
+        { "S::ProdutoGradeItem", [w] { S::ProdutoGradeItem(w, 1, TProdutoStatus::PrSt_Inativo); } },
+        { "S::ProdutoGradeTemplate", [] { S::ProdutoGradeTemplate(); } },
+        { "S::ProdutoGrupo", [w] { S::ProdutoGrupo(w); } },
+        { "S::ProdutoIngrediente", [w] { S::ProdutoIngrediente(w); } },
+        { "S::ProdutoCodigoBarra", [w] { S::ProdutoCodigoBarra(1, w, 2, true); } },
+        { "S::ProdutoCodigoBarraporFornecedor",
+            [] { S::ProdutoCodigoBarraporFornecedor(3, u"and (1=1)"_s); } },
+        { "S::ProdutoPreco", [w] { S::ProdutoPreco(1, w, 2); } },
+        { "S::ProdutoCodigoBarraSemPreco", [w] { S::ProdutoCodigoBarraSemPreco(w); } },
+        { "S::ProdutoReferencia", [w] { S::ProdutoReferencia(1, w, 2); } },
+        { "S::Servico", [w] { S::Servico(w); } },
+        { "S::ParametrosFreteServico", [w] { S::ParametrosFreteServico(w); } },
+        { "S::ParametrosFreteTransp", [w] { S::ParametrosFreteTransp(w); } },
+        { "S::Produto", [] { S::Produto(u"TpServ.ID is null"_s); } },
+        { "S::ProdutoSemStatus", [w] { S::ProdutoSemStatus(w); } },
+        { "S::ProdutoTrocasPreco", [] { S::ProdutoTrocasPreco(0); } },
+        { "S::ProdutoTrocasPreco table", [] { S::ProdutoTrocasPreco(2); } },
+        { "S::ProdutoBalanca", [w] { S::ProdutoBalanca(w); } },
+        { "S::ProdutoNroFabricante", [w] { S::ProdutoNroFabricante(w); } },
+        { "S::ProdutoFornecedor", [] { S::ProdutoFornecedor(3); } },
+        { "S::ProdutoFornecedorFiscal", [] { S::ProdutoFornecedorFiscal(3, 1); } },
+        { "S::ProdutoFornecedorEstoqueMinimo", [] { S::ProdutoFornecedorEstoqueMinimo(3, 1); } },
+        { "S::ProdutoReferenciaSemPrecoPorFornecedor", [] { S::ProdutoReferenciaSemPrecoPorFornecedor(3); } },
+        { "S::ProdutoAllNroLotes", [] { S::ProdutoAllNroLotes(1, 2); } },
+        { "S::ProdutoNroLote", [w] { S::ProdutoNroLote(1, w); } },
+        { "S::ProdutoUnidade", [] { S::ProdutoUnidade(); } },
+        { "S::ProdutoUnidadeSigla", [] { S::ProdutoUnidadeSigla(); } },
+        { "S::ProdutoUnidadeConversaoSigla", [] { S::ProdutoUnidadeConversaoSigla(2); } },
+        { "S::ProdutoMarca", [] { S::ProdutoMarca(QString()); } },
+        { "S::ProdutoCor", [w] { S::ProdutoCor(QString(), w); } },
+        { "S::ProdutoTamanho", [] { S::ProdutoTamanho(QString()); } },
+        { "S::Especificacoes", [w] { S::Especificacoes(QString(), w); } },
+        { "S::ProdutoSetor", [] { S::ProdutoSetor(); } },
+        { "S::Setor", [] { S::Setor(); } },
+        { "S::ProdutoSubgrupo", [w] { S::ProdutoSubgrupo(w); } },
+        { "S::ProdutoSubgrupo departments",
+            [w] {
+                GSysCfg().Geral.DepartamentoUtiliza = true;
+                S::ProdutoSubgrupo(w);
+                GSysCfg().Geral.DepartamentoUtiliza = false;
+            } },
+        { "S::MetaDescricao", [] { S::MetaDescricao(); } },
+        { "S::MateriaPrima", [w] { S::MateriaPrima(w); } },
+        { "S::MPGrupoBases", [w] { S::MPGrupoBases(w); } },
+        { "S::Vasilhame", [w] { S::Vasilhame(w); } },
+        { "S::Escola", [w] { S::Escola(w); } },
+        { "S::EscolaLista", [w] { S::EscolaLista(w, true); } },
+        { "S::TabelaPreco", [w] { S::TabelaPreco(w); } },
+        { "S::TabelaPrecoSemFiltro", [w] { S::TabelaPrecoSemFiltro(w, QString()); } },
+        { "S::HistoricoLotePreco", [w] { S::HistoricoLotePreco(w, QString()); } },
+        { "S::HistoricoLotePrecoTabelas", [w] { S::HistoricoLotePrecoTabelas(w, QString()); } },
     };
 }
 
@@ -223,6 +290,7 @@ protected:
 
 TEST_F(CatalogosPreparo, EveryMemberStatementAndFilterPreparesOnTheSchema)
 {
+    TSysCfgGlobals::INICIALIZAR(); // the product lookups read the stock and department settings
     const QString caminho = TestSupport::TestDatabase::NewDatabase();
     TestSupport::TObservador(caminho).Executar(TestCatalogo::kTabelaPedido);
     QStringList recusadas;

@@ -1,0 +1,108 @@
+#include "lookup/catalogue/TCatalogoProduto.h"
+
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "core/TProdutoTipos.h"
+#include "lookup/TConsultaGenerica.h"
+#include "lookup/catalogue/TCatalogoPadrao.h"
+#include "lookup/catalogue/TExecutorConsulta.h"
+
+using namespace Qt::StringLiterals;
+
+namespace TCatalogoProduto {
+
+void ColunasPadrao(TConsultaGenerica &pConsulta)
+{
+    pConsulta.AddColuna(u"Código"_s, u"ID"_s, 50);
+    pConsulta.AddColuna(u"Código de Barra"_s, u"CODIGO_BARRA"_s, 100);
+    pConsulta.AddColuna(u"Referência"_s, u"REFERENCIA"_s, 100);
+    pConsulta.AddColuna(u"Descrição"_s, u"DESCRICAO"_s, 450);
+    pConsulta.AddColuna(u"Marca"_s, u"MARCA"_s, 200);
+}
+
+void Filtros(TConsultaGenerica &pConsulta, std::initializer_list<TFiltroProduto> pFiltros)
+{
+    using F = TFiltroProduto;
+    for (const F filtro : pFiltros)
+        switch (filtro) {
+        case F::Referencia:
+            TCatalogoPadrao::FiltroTexto(pConsulta, u"Referência"_s, u"REFERENCIA"_s, u"OP.REFERENCIA"_s);
+            break;
+        case F::Descricao:
+            TCatalogoPadrao::FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, u"OP.DESCRICAO"_s);
+            break;
+        case F::Codigo:
+            TCatalogoPadrao::FiltroInteiro(pConsulta, u"Código"_s, u"ID"_s, u"OP.ID"_s);
+            break;
+        case F::CodigoBarra:
+            TCatalogoPadrao::FiltroTexto(
+                pConsulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, u"CB.CODIGO_BARRA"_s);
+            break;
+        case F::CodigoFabricante:
+            TCatalogoPadrao::FiltroTexto(
+                pConsulta, u"Código do Fabricante"_s, u"NRO_FABRICANTE"_s, u"PF.NRO_FABRICANTE"_s);
+            break;
+        case F::Observacao:
+            TCatalogoPadrao::FiltroTexto(pConsulta, u"Observação"_s, u"OBSERVACAO"_s, u"OP.OBSERVACAO"_s);
+            break;
+        case F::Marca:
+            TCatalogoPadrao::FiltroTexto(pConsulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
+            break;
+        }
+}
+
+void ColunasFornecedor(TConsultaGenerica &pConsulta)
+{
+    pConsulta.AddColuna(u"Código"_s, u"ID"_s, 53);
+    pConsulta.AddColuna(u"Ref."_s, u"REFERENCIA"_s, 80);
+    pConsulta.AddColuna(u"Cód. Barras"_s, u"CODIGO_BARRA"_s, 100);
+    pConsulta.AddColuna(u"Descrição"_s, u"DESCRICAO"_s, 400);
+    pConsulta.AddColuna(u"Marca"_s, u"MARCA"_s, 200);
+}
+
+void FiltrosFornecedor(TConsultaGenerica &pConsulta, const QString &pProduto, const QString &pCodigoBarra)
+{
+    TCatalogoPadrao::FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, pProduto + u".DESCRICAO"_s);
+    TCatalogoPadrao::FiltroTexto(
+        pConsulta, u"Cód. Barras"_s, u"CODIGO_BARRA"_s, pCodigoBarra + u".CODIGO_BARRA"_s);
+    TCatalogoPadrao::FiltroInteiro(pConsulta, u"Código"_s, u"ID"_s, pProduto + u".ID"_s);
+    TCatalogoPadrao::FiltroTexto(pConsulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
+    TCatalogoPadrao::FiltroTexto(pConsulta, u"Referencia"_s, u"REFERENCIA"_s, pProduto + u".REFERENCIA"_s);
+    TCatalogoPadrao::FiltroTexto(pConsulta, u"Observação"_s, u"OBSERVACAO"_s, pProduto + u".OBSERVACAO"_s);
+}
+
+bool ApenasComEstoque()
+{
+    const TConsultaSaldoEstoque regra = GSysCfg().Geral.CfgDefault().EstoqueSaldoConsultar;
+    return regra == TConsultaSaldoEstoque::TCSE_ApenasComEstoqueExibeSaldo
+        || regra == TConsultaSaldoEstoque::TCSE_ApenasComEstoqueNaoExibeSaldo;
+}
+
+QString Status(const QString &pCampo, TProdutoStatus pStatus)
+{
+    return pCampo + u" = "_s + QString::number(int(pStatus));
+}
+
+QString Texto(TConsultaGenerica &pConsulta)
+{
+    return TCatalogoPadrao::ResultadoTexto(TExecutorConsulta::Executar(pConsulta));
+}
+
+QString TextoOuZero(TConsultaGenerica &pConsulta)
+{
+    const Variant resultado = TExecutorConsulta::Executar(pConsulta);
+    return resultado.IsNullOrEmpty() ? u"0"_s : resultado.AsString();
+}
+
+void Colunas(TConsultaGenerica &pConsulta, std::initializer_list<std::tuple<QString, QString, int>> pColunas)
+{
+    for (const auto &[caption, campo, largura] : pColunas)
+        pConsulta.AddColuna(caption, campo, largura);
+}
+
+void Agrupar(TConsultaGenerica &pConsulta, const QString &pGrupo)
+{
+    pConsulta.vDefinicao.SQLAgrupamento = pGrupo;
+}
+
+} // namespace TCatalogoProduto
