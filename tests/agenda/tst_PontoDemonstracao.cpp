@@ -12,12 +12,12 @@
 #include "agenda/TfCfg_ConfiguracaoUsuario.h"
 #include "config/TSysCfgGlobals.h"
 #include "data/TAbsDtSet.h"
+#include "data/TDbSchema.h"
 #include "platform/widgets/TPNControles.h"
 #include "shell/TOtr_MainController.h"
 
 #include <QDate>
 #include <QHeaderView>
-#include <QProcess>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -65,12 +65,10 @@ protected:
             T_ControleTBaseRegistro::INICIALIZAR();
         if (!TDM_LoadImages::Instancia())
             TDM_LoadImages::INICIALIZAR();
-        const QString pasta = TestSupport::TestDatabase::WorkDir() + u"/demonstracao"_s;
-        QProcess ferramenta;
-        ferramenta.start(QStringLiteral(CALDRIX_DB_TOOL), { u"demo"_s, pasta });
-        ASSERT_TRUE(ferramenta.waitForFinished(120000));
-        ASSERT_EQ(ferramenta.exitCode(), 0) << ferramenta.readAllStandardError().toStdString();
-        BancoDemonstracao() = pasta + u"/caldrix-demo.fdb"_s;
+        // The schema, then the demonstration's rows as the project's own tool applies them.
+        BancoDemonstracao() = TestSupport::TestDatabase::NewDatabase();
+        auto anexo = TestSupport::TestDatabase::Connect(BancoDemonstracao());
+        TDbSchema::ApplyFolder(*anexo, QDir(TestSupport::TestDatabase::SchemaDir()).filePath(u"demo"_s));
     }
 
     void SetUp() override
