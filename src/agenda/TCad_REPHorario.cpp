@@ -9,7 +9,7 @@
 #include "data/TAbsDtSet.h"
 #include "data/TBaseDadosPadrao.h"
 
-#include <QHash>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +66,21 @@ const TColunaCodificada &CodigoTipoDia()
 bool EhSim(const TField &pCampo)
 {
     return pCampo.AsString() == u"S"_s;
+}
+
+// A time text as the order check reads it back: "00:00" (or nothing, for a null time) is a
+// time not used; anything else must be a valid time.
+THorarioPonto LerHorario(const QString &pTexto, const QString &pTitulo)
+{
+    try {
+        if (pTexto.isEmpty() || pTexto == u"00:00"_s)
+            return {};
+        if (TPN_Validacao::HoraValida(pTexto))
+            return THorarioPonto::DoTexto(pTexto);
+    } catch (const std::exception &) {
+        // reported below as the field's invalid time
+    }
+    throw TExceptionValidacao(u"Hora inválida para o campo '"_s + pTitulo + u"'."_s);
 }
 
 } // namespace
@@ -293,29 +308,16 @@ void TCad_REPHorarioLinhas::ValidarPeriodo()
 void TCad_REPHorarioLinhas::PassarParaDiaSeguinte()
 {
     QList<THorarioPonto> lidos;
-    for (int i = 0; i < CamposHorario().size(); ++i) {
-        const QString texto = Campo(CamposHorario()[i])->Text().trimmed();
-        try {
-            if (!texto.isEmpty() && texto != u"00:00"_s && !TPN_Validacao::HoraValida(texto))
-                throw EConvertError(texto);
-            lidos << (texto.isEmpty() ? THorarioPonto() : THorarioPonto::DoTexto(texto));
-        } catch (const std::exception &) {
-            throw TExceptionValidacao(u"Hora inválida para o campo '"_s + kTitulosHorario[i] + u"'."_s);
-        }
-    }
+    for (int i = 0; i < CamposHorario().size(); ++i)
+        lidos << LerHorario(Campo(CamposHorario()[i])->Text().trimmed(), kTitulosHorario[i]);
     FMovendo = true;
-    try {
-        for (int i = 1; i < lidos.size(); ++i) {
-            const bool mover = i == 1 ? lidos[1].Usado() && lidos[0] >= lidos[1]
-                                      : lidos[i - 1].Usado() && lidos[i].Usado() && lidos[i - 1] >= lidos[i];
-            if (mover)
-                Campo(CamposHorario()[i])->SetAsDateTime(lidos[i].MaisUmDia().Valor());
-        }
-    } catch (...) {
-        FMovendo = false;
-        throw;
+    const auto fim = qScopeGuard([this] { FMovendo = false; });
+    for (int i = 1; i < lidos.size(); ++i) {
+        const bool mover = i == 1 ? lidos[1].Usado() && lidos[0] >= lidos[1]
+                                  : lidos[i - 1].Usado() && lidos[i].Usado() && lidos[i - 1] >= lidos[i];
+        if (mover)
+            Campo(CamposHorario()[i])->SetAsDateTime(lidos[i].MaisUmDia().Valor());
     }
-    FMovendo = false;
 }
 
 void TCad_REPHorarioLinhas::CalcularCargaHoraria()

@@ -258,3 +258,57 @@ TEST_F(Funcionario, ClockLinksRefuseASecondLinkToTheSameClockAndAShareOfTheRegis
 }
 
 } // namespace
+
+namespace {
+
+// The schedule is picked by its code among the active ones; its name and code follow the key.
+TEST_F(Funcionario, TheScheduleIsPickedByTheCodeOfAnActiveOne)
+{
+    Executar({ "insert into REPN_HORARIO (ID, CODIGO, DESCRICAO, STATUS, TIPO_HORARIO) values (3, 30, "
+               "'COMERCIAL', 0, 0)",
+        "insert into REPN_HORARIO (ID, CODIGO, DESCRICAO, STATUS, TIPO_HORARIO) values (4, 40, 'ANTIGO', 1, "
+        "0)" });
+    NovoFuncionario();
+    D("LKP_HORARIO_COD").SetAsInteger(30);
+    EXPECT_EQ(D("FK_REPN_HORARIO").AsInteger(), 3);
+    EXPECT_EQ(D("LKP_HORARIO").AsString(), u"COMERCIAL"_s);
+    D("LKP_HORARIO_COD").SetAsInteger(40);
+    EXPECT_TRUE(D("FK_REPN_HORARIO").IsNull()) << "an inactive schedule is not found by its code";
+    D("FK_REPN_HORARIO").SetAsInteger(3);
+    EXPECT_EQ(D("LKP_HORARIO_COD").AsInteger(), 30);
+    ASSERT_EQ(Gravar(), QString());
+    FFuncionario->SendToDB();
+    EXPECT_EQ(Valor(u"select FK_REPN_HORARIO from CADASTRO_FUNCIONARIO where FK_CADASTRO = %1"_s.arg(
+                        F("ID").AsInteger()))
+                  .AsInteger(),
+        3);
+}
+
+TEST_F(Funcionario, CodedColumnsShowAndTakeTheirCaptions)
+{
+    NovoFuncionario();
+    const struct {
+        const char *Campo;
+        QString Texto;
+        QString Guardado;
+    } casos[] = {
+        { "UTILIZA_PONTO_MOBILE", u"Somente Ponto Mobile Empresa"_s, u"2"_s },
+        { "PERMITE_REGISTRAR_BATIDA", u"Não"_s, u"1"_s },
+        { "MODO_ADM", u"Sim"_s, u"S"_s },
+        { "CODIGO_CARTAO", u"00A1"_s, u"00A1"_s },
+        { "DATA_DEMISSAO", u"31/01/2025"_s, Rtl::DateToStr(Rtl::EncodeDate(2025, 1, 31)) },
+    };
+    for (const auto &caso : casos) {
+        D(caso.Campo).SetText(caso.Texto);
+        EXPECT_EQ(D(caso.Campo).AsString(), caso.Guardado) << caso.Campo;
+        EXPECT_EQ(D(caso.Campo).Text(), caso.Texto) << caso.Campo;
+    }
+    D("MODO_ADM").SetText(u"Talvez"_s);
+    EXPECT_EQ(D("MODO_ADM").AsString(), u"S"_s) << "an unknown caption changes nothing";
+    D("DATA_DEMISSAO").SetText(u"  /  /    "_s);
+    EXPECT_TRUE(D("DATA_DEMISSAO").IsNull());
+    EXPECT_EQ(Falha([this] { D("DATA_DEMISSAO").SetText(u"31/02/2025"_s); }),
+        u"Data Inválida - usar formato \"dd/mm/aaaa\" "_s);
+}
+
+} // namespace
