@@ -312,3 +312,31 @@ TEST_F(Funcionario, CodedColumnsShowAndTakeTheirCaptions)
 }
 
 } // namespace
+
+namespace {
+
+// A second workstation changed the same employee's registration meanwhile: this save is
+// refused whole and the other's value stays.
+TEST_F(Funcionario, TwoWorkstationsOnOneEmployeeOverwriteNothing)
+{
+    NovoFuncionario();
+    D("MATRICULA").SetAsString(u"20"_s);
+    ASSERT_EQ(Gravar(), QString());
+    FFuncionario->SendToDB();
+    const int id = F("ID").AsInteger();
+
+    FFuncionario->LoadFromDB({ Variant(id) });
+    FDados->LoadFromDB({ Variant(id) });
+    FFuncionario->Editar();
+    FDados->Editar();
+    D("MATRICULA").SetAsString(u"21"_s);
+    FObservador->Executar(
+        u"update CADASTRO_FUNCIONARIO set MATRICULA = '22' where FK_CADASTRO = %1"_s.arg(id));
+    ASSERT_EQ(Gravar(), QString());
+    EXPECT_EQ(Falha([this] { FFuncionario->SendToDB(); }), TAbsDtSet::MensagemRegistroAlterado());
+    EXPECT_EQ(
+        Valor(u"select MATRICULA from CADASTRO_FUNCIONARIO where FK_CADASTRO = %1"_s.arg(id)).AsString(),
+        u"22"_s);
+}
+
+} // namespace
