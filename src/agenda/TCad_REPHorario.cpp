@@ -251,6 +251,8 @@ void TCad_REPHorarioLinhas::CreateAfter()
     }
     Campo(u"CARGA_HORARIA"_s)->SetDisplayFormat(u"hh:nn"_s);
     Campo(u"CARGA_HORARIA"_s)->OnChange = [this](TField *Sender) { HorarioAlterado(Sender); };
+    // A flag for the code, not a column for the user.
+    Campo(u"ERRO"_s)->SetVisible(false);
     FDtSet->OnNewRecord = [this](TDataSet *) { LimparHorarios(); };
 }
 
@@ -418,6 +420,7 @@ void TCad_REPHorarioDias::CreateDtSet()
 void TCad_REPHorarioDias::CreateAfter()
 {
     TCad_REPHorarioLinhas::CreateAfter();
+    Campo(u"COMP"_s)->SetVisible(false);
     LigarTexto(u"DIA_SEMANA"_s);
     FDtSet->BeforeInsert = [this](TDataSet *) {
         if (FDtSet->RecordCount() >= MaximoLinhas || (FBloqueiaInsert && EmEdicaoNormal()))

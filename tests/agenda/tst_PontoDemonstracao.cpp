@@ -143,6 +143,14 @@ protected:
         FTela->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(pNome + u".png"_s));
     }
 
+    static QStringList Cabecalhos(TPNGrid &pGrade)
+    {
+        QStringList titulos;
+        for (int i = 0; i < pGrade.model()->columnCount(); ++i)
+            titulos << pGrade.model()->headerData(i, Qt::Horizontal).toString();
+        return titulos;
+    }
+
     std::unique_ptr<TfCfg_ConfiguracaoUsuario> FTela;
 };
 
@@ -157,6 +165,7 @@ TEST_F(PontoDemonstracao, TheSupportTechnicianSeesHerWeekAndTheHourBankReports)
     EXPECT_FALSE(horarios->isTabVisible(horarios->indexOf(Controle<QWidget>("TbSht_Turnos"))));
     auto *grade = Controle<TPNGrid>("Grd_HorarioDias");
     ASSERT_TRUE(QTest::qWaitFor([&] { return grade->model()->rowCount() == 5; }));
+    EXPECT_FALSE(Cabecalhos(*grade).contains(u"ERRO"_s)) << "the line's flags are no columns";
     EXPECT_EQ(Linha(*grade, 0).mid(0, 8),
         (QStringList { u"Segunda"_s, u"08:00"_s, u"12:00"_s, u"13:30"_s, u"18:00"_s, QString(), QString(),
             u"08:30"_s }));
