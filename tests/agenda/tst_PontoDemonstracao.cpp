@@ -56,15 +56,12 @@ QString &BancoDemonstracao()
     return caminho;
 }
 
-class PontoDemonstracao : public ::testing::Test {
+// The settings screens' ground, on the demonstration database instead of its own rows.
+class PontoDemonstracao : public TestSupport::TTelaConfiguracao {
 protected:
     static void SetUpTestSuite()
     {
-        TestToolkit::Iniciar();
-        if (!T_ControleTBaseRegistro::Instancia())
-            T_ControleTBaseRegistro::INICIALIZAR();
-        if (!TDM_LoadImages::Instancia())
-            TDM_LoadImages::INICIALIZAR();
+        TTelaConfiguracao::SetUpTestSuite();
         // The schema, then the demonstration's rows as the project's own tool applies them.
         BancoDemonstracao() = TestSupport::TestDatabase::NewDatabase();
         auto anexo = TestSupport::TestDatabase::Connect(BancoDemonstracao());
@@ -83,8 +80,7 @@ protected:
     void TearDown() override
     {
         FTela.reset();
-        TPN_Mensagem::InstalarExibicao({});
-        TBaseDadosPadrao::BD()->Desconectar(true);
+        TTelaConfiguracao::TearDown();
     }
 
     void Entrar(const QString &pUsuario)
@@ -137,12 +133,6 @@ protected:
         return celulas;
     }
 
-    // For a person to look at, beside the test program.
-    void SalvarFigura(const QString &pNome) const
-    {
-        FTela->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(pNome + u".png"_s));
-    }
-
     static QStringList Cabecalhos(TPNGrid &pGrade)
     {
         QStringList titulos;
@@ -169,7 +159,7 @@ TEST_F(PontoDemonstracao, TheSupportTechnicianSeesHerWeekAndTheHourBankReports)
     EXPECT_EQ(Linha(*grade, 0).mid(0, 8),
         (QStringList { u"Segunda"_s, u"08:00"_s, u"12:00"_s, u"13:30"_s, u"18:00"_s, QString(), QString(),
             u"08:30"_s }));
-    SalvarFigura(u"PontoDemonstracao_Suporte"_s);
+    SalvarFigura(*FTela, u"PontoDemonstracao_Suporte"_s);
 }
 
 TEST_F(PontoDemonstracao, TheAnalystSeesHisShiftsOfTheChosenMonthAndNoHourBank)
@@ -199,7 +189,7 @@ TEST_F(PontoDemonstracao, TheAnalystSeesHisShiftsOfTheChosenMonthAndNoHourBank)
     EXPECT_EQ(turnos->Campo(u"SAIDA1"_s)->DisplayText(), u"02:00"_s);
     EXPECT_EQ(turnos->Campo(u"CARGA_HORARIA"_s)->DisplayText(), u"04:00"_s)
         << "the night shift ends next day";
-    SalvarFigura(u"PontoDemonstracao_Analista"_s);
+    SalvarFigura(*FTela, u"PontoDemonstracao_Analista"_s);
 }
 
 TEST_F(PontoDemonstracao, TheDemonstrationStaffPassEveryCheckOfASave)
