@@ -52,10 +52,12 @@ protected:
         const QDate outroMes = hoje.addMonths(-2);
         for (const QString &sql :
             {
+                // The employee's party is checked on every save; its rules read the parameters.
+                u"insert into PARAMETROS (ID) values (1)"_s,
                 u"insert into CADASTRO_FUNCAO (ID, DESCRICAO) values (1, 'ANALISTA DE SUPORTE')"_s,
                 u"insert into CADASTRO_FUNCIONARIO (ID, FK_CADASTRO, FK_FUNCAO, DATA_ADMISSAO, PIS, "
                 u"FK_REPN_HORARIO) "
-                "values (1, 1, 1, '2020-03-02', '1203.93456.78/0', 1)"_s,
+                "values (1, 1, 1, '2020-03-02', '0203.93456.78/6', 1)"_s,
                 u"insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, UF, CIDADE, CELULAR, "
                 "CELULAR_OPERADORA) values (1, 1, 0, 'SP', 'CAMPINAS', '19999990000', 1)"_s,
                 u"insert into REPN_HORARIO (ID, CODIGO, DESCRICAO, STATUS, TIPO_HORARIO) values (1, 10, 'TURNOS', 0, 1)"_s,

@@ -40,8 +40,8 @@ protected:
         FCaminho = TestDatabase::NewDatabase();
         FObservador = std::make_unique<TObservador>(FCaminho);
         for (const QString &sql : {
-                 QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CNPJ_CPF, CHK_FUNCIONARIO, STATUS) "
-                                "values (1, 'ANA PAULA SOUZA', 'ANA', '52998224725', 'S', 1)"),
+                 QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CNPJ_CPF, FISICA_JURIDICA, "
+                                "CHK_FUNCIONARIO, STATUS) values (1, 'ANA PAULA SOUZA', 'ANA', '52998224725', 'F', 'S', 1)"),
                  QStringLiteral("insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO) "
                                 "values (1, 'ANA', 0, 0, 1)"),
              })
