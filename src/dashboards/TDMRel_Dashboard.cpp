@@ -129,6 +129,13 @@ void TDMRel_Dashboard::ImprimirDashboard(
     const QString &pCaption, const QString &pEmpresa, const QString &pImagem, double pLargura, double pAltura)
 {
     std::unique_ptr<TDMRel_Dashboard> proprio(this);
+    PrepararDashboard(pCaption, pEmpresa, pImagem, pLargura, pAltura);
+    TRel_Visualisador::SetReportForm(*ppDashboard, proprio.release(), kTituloVisualizador);
+}
+
+void TDMRel_Dashboard::PrepararDashboard(
+    const QString &pCaption, const QString &pEmpresa, const QString &pImagem, double pLargura, double pAltura)
+{
     ppPrintDashboard->Bytes = TDMRel_ImpressaoTela::LerImagem(pImagem);
     ppLbl_TituloDashboard->Caption = pCaption;
     FEmpresa = pEmpresa;
@@ -138,7 +145,6 @@ void TDMRel_Dashboard::ImprimirDashboard(
     TRptBand *detalhe = ppDashboard->Detail();
     detalhe->HeightMm = std::trunc(caixa.top() + caixa.height() + kFolgaBandaMm);
     ppDashboard->PageSetup.PaperMm = QSizeF(kLarguraPapelMm, detalhe->HeightMm + kFolgaPapelMm);
-    TRel_Visualisador::SetReportForm(*ppDashboard, proprio.release(), kTituloVisualizador);
 }
 
 void TDMRel_Dashboard::ImprimirAba(const QString &pCaption, const QString &pEmpresa, const QString &pImagem)

@@ -37,6 +37,9 @@ public:
     // when the file cannot be read as a picture; the module is freed then too.
     void ImprimirDashboard(const QString &pCaption, const QString &pEmpresa, const QString &pImagem,
         double pLargura, double pAltura);
+    // The dashboard report laid out for that picture, not yet handed over.
+    void PrepararDashboard(const QString &pCaption, const QString &pEmpresa, const QString &pImagem,
+        double pLargura, double pAltura);
     // The screen-print report of a screen tab's picture.
     void ImprimirAba(const QString &pCaption, const QString &pEmpresa, const QString &pImagem);
     // The card pictures in the order of the page's cards, one box each.

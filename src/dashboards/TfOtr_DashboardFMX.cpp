@@ -263,15 +263,17 @@ void TfOtr_DashboardFMX::Print(const QString &pEmpresa)
         throw TExceptionErroInterno(u"Não foi possível criar a pasta temporária da impressão."_s);
     const QString arquivo
         = pasta.filePath(u"print_"_s + TPN_String::GetNumber(TPN_Sistema::GetUID(false)) + u".jpg"_s);
-    QSize tamanho;
-    {
-        const TAlturaTotal alturaTotal(rolagem);
-        const QPixmap foto = rolagem->widget()->grab();
-        if (!foto.save(arquivo))
-            throw TExceptionErroInterno(u"Não foi possível gravar a imagem do dashboard."_s);
-        tamanho = foto.size();
-    }
+    const QSize tamanho = FotografarPagina(rolagem, arquivo);
     relatorio.release()->ImprimirDashboard(titulo, pEmpresa, arquivo, tamanho.width(), tamanho.height());
+}
+
+QSize TfOtr_DashboardFMX::FotografarPagina(QScrollArea *pRolagem, const QString &pArquivo)
+{
+    const TAlturaTotal alturaTotal(pRolagem);
+    const QPixmap foto = pRolagem->widget()->grab();
+    if (!foto.save(pArquivo))
+        throw TExceptionErroInterno(u"Não foi possível gravar a imagem do dashboard."_s);
+    return foto.size();
 }
 
 int TfOtr_DashboardFMX::CargoUsuario()

@@ -8,6 +8,7 @@
 #include "core/TTipoComumEnums.h"
 #include "platform/widgets/TPNControles.h"
 
+#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -38,6 +39,9 @@ public:
     // The shown card page as one long page of the dashboard report; its picture lives in a
     // private temporary folder that is removed, and the page's layout restored, in every case.
     void Print(const QString &pEmpresa);
+    // The whole content of pRolagem, at its full height, saved as the picture file pArquivo (the
+    // format by its extension); its size in pixels. The layout is restored in every case.
+    static QSize FotografarPagina(QScrollArea *pRolagem, const QString &pArquivo);
 
     // The logged-in user's job role (CADASTRO_FUNCAO.TIPO), kSemCargo when there is none.
     static int CargoUsuario();

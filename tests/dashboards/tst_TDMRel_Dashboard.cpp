@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <functional>
 
 using namespace TestDashboard;
 using namespace Qt::StringLiterals;
@@ -179,6 +180,66 @@ TEST_F(ImpressaoDashboard, AnUnreadablePictureIsRefusedAndTheScreenTabGoesToTheS
     ASSERT_EQ(Janelas().size(), 1);
     EXPECT_EQ(Janelas().first()->Caption(), u"Relatório: Tela :Agenda #1"_s);
     EXPECT_EQ(Janelas().first()->FDataModule->metaObject()->className(), QByteArray("TDMRel_ImpressaoTela"));
+}
+
+// The three card layouts put each picture in its own box of one A4 page, in the order given.
+TEST_F(ImpressaoDashboard, TheCardLayoutsPrintOnePicturePerCardOnOnePage)
+{
+    const auto cor = [](int pIndice) { return QColor::fromHsv(pIndice * 25 % 360, 200, 200); };
+    const auto imagem = [&](int pIndice) {
+        QPixmap cartao(120, 80);
+        cartao.fill(cor(pIndice));
+        return cartao;
+    };
+    const struct {
+        const char *Relatorio;
+        int Caixas;
+        std::function<void(TDMRel_Dashboard &)> Imprimir;
+    } casos[] = {
+        { "ppReportProgramacao", 10,
+            [&](TDMRel_Dashboard &pModulo) {
+                pModulo.ImprimirGraficosProgramacao(imagem(0), imagem(1), imagem(2), imagem(3), imagem(4),
+                    imagem(5), imagem(6), imagem(7), imagem(8), imagem(9));
+            } },
+        { "ppReportTeste", 13,
+            [&](TDMRel_Dashboard &pModulo) {
+                pModulo.ImprimirGraficosTeste(imagem(0), imagem(1), imagem(2), imagem(3), imagem(4),
+                    imagem(5), imagem(6), imagem(7), imagem(8), imagem(9), imagem(10), imagem(11),
+                    imagem(12));
+            } },
+        { "ppReportGerenciamentoTeste", 5,
+            [&](TDMRel_Dashboard &pModulo) {
+                pModulo.ImprimirGraficosGerenciamentoTeste(
+                    imagem(0), imagem(1), imagem(2), imagem(3), imagem(4));
+            } },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Relatorio);
+        auto *modulo = new TDMRel_Dashboard;
+        caso.Imprimir(*modulo);
+        ASSERT_EQ(Janelas().size(), 1);
+        TfRel_Visualizador *janela = Janelas().first();
+        ASSERT_TRUE(
+            QTest::qWaitFor([janela] { return janela->FCanClose && !janela->ppViewer->Busy(); }, 30000));
+        EXPECT_EQ(janela->ppViewer->PageCount(), 1);
+        EXPECT_EQ(janela->Caption(), u"Relatório: Impressão de Dashboard #1"_s);
+        auto *relatorio = modulo->findChild<TRptReport *>(QString::fromLatin1(caso.Relatorio));
+        ASSERT_NE(relatorio, nullptr);
+        int caixas = 0;
+        for (TRptComponent *componente : relatorio->AllComponents())
+            if (auto *caixa = qobject_cast<TRptImage *>(componente)) {
+                const QImage foto = QImage::fromData(caixa->Bytes);
+                ASSERT_FALSE(foto.isNull()) << caixa->objectName().toStdString();
+                EXPECT_EQ(foto.pixel(10, 10), cor(caixas).rgb());
+                EXPECT_LE(caixa->GeometryMm().bottom(), relatorio->Detail()->HeightMm);
+                ++caixas;
+            }
+        EXPECT_EQ(caixas, caso.Caixas);
+        QPointer<TfRel_Visualizador> viva = janela;
+        janela->close();
+        ASSERT_TRUE(QTest::qWaitFor([&viva] { return viva.isNull(); }, 10000));
+    }
+    EXPECT_TRUE(FDialogos->Dialogos.isEmpty()) << FDialogos->Dialogos.join(u'\n').toStdString();
 }
 
 } // namespace
