@@ -5,6 +5,8 @@
 #include "tst_PainelDashboard.h"
 
 #include "integrations/T_Navegador.h"
+#include "shell/TOtr_MainController.h"
+#include "shell/TfMainDashboard2.h"
 
 #include <QScrollArea>
 #include <QUrl>
@@ -288,6 +290,39 @@ TEST_F(PainelDashboard, TheFilterRefusesToLoadWithoutAHandlerForTheShownDashboar
         TExceptionErroInterno);
     EXPECT_THROW(painel.Frm_DashboardFiltros1->CheckFiltroCache(TDashboardFiltro::TDshbdFltr_FiltroTestes),
         TExceptionErroInterno);
+}
+
+// A new programmer and a new tester log in on the dashboard layout: the main window's home
+// panel opens on their own dashboard.
+TEST_F(PainelDashboard, OnTheDashboardLayoutTheHomePanelOpensOnTheUsersOwnDashboard)
+{
+    TfOtr_Dashboard::INICIALIZAR();
+    const TSysTheme tema = std::exchange(CoresSistema().Tipo, TSysTheme::TSysTheme_Dashboard2);
+    const struct {
+        QString Usuario;
+        QString Titulo;
+    } casos[] = {
+        { u"PROGRAMADOR"_s, u"Dashboard - Programação"_s },
+        { u"TESTADOR"_s, u"Dashboard - Teste"_s },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Usuario.toStdString());
+        Entrar(caso.Usuario);
+        TOtr_MainController::INICIALIZAR();
+        auto janela = std::make_unique<TfMainDashboard2>();
+        janela->show();
+        TOtr_MainController::getInstance()->InicializaAfterShow();
+        auto *painel = dynamic_cast<TfOtr_Dashboard *>(janela->getDashboard());
+        ASSERT_NE(painel, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([painel] { return painel->isVisible(); }, 5000));
+        EXPECT_EQ(painel->Caption(), u"Meu Sistema"_s);
+        EXPECT_EQ(painel->Lbl_TituloTela->text(), caso.Titulo);
+        TOtr_DashboardItemControllerFMX *carregador = painel->Form()->DashController();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [carregador] { return carregador->ThreadsAtivas() == 0 && carregador->FullLoaded(); }, 20000));
+        janela.reset();
+    }
+    CoresSistema().Tipo = tema;
 }
 
 } // namespace
