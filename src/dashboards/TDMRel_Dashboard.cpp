@@ -53,9 +53,10 @@ TDMRel_Dashboard::TDMRel_Dashboard(QObject *AOwner)
         = QMarginsF(kMargemLateralMm, kMargemVerticalMm, kMargemLateralMm, kMargemVerticalMm);
     TRptBand *detalhe = ppDashboard->Detail();
     detalhe->Stretch = false;
-    ppLbl_TituloDashboard = Cabecalho(*detalhe, kLarguraImagemMm, 17);
-    ppLbl_EmpresaDashboard = detalhe->findChild<TRptLabel *>(u"ppLbl_Empresa"_s);
+    const TCabecalho cabecalho = Cabecalho(*detalhe, kLarguraImagemMm, 17);
+    ppLbl_EmpresaDashboard = cabecalho.Empresa;
     ppLbl_EmpresaDashboard->setObjectName(u"ppLbl_EmpresaDashboard"_s);
+    ppLbl_TituloDashboard = cabecalho.Titulo;
     ppLbl_TituloDashboard->setObjectName(u"ppLbl_TituloDashboard"_s);
     ppPrintDashboard
         = detalhe->Add<TRptImage>(u"ppPrintDashboard"_s, 0, kTopoImagemMm, kLarguraImagemMm, 100);
@@ -79,7 +80,8 @@ TRptReport *TDMRel_Dashboard::Relatorio(const QString &pNome)
     return relatorio;
 }
 
-TRptLabel *TDMRel_Dashboard::Cabecalho(TRptBand &pBanda, double pLargura, double pTamanhoTitulo)
+TDMRel_Dashboard::TCabecalho TDMRel_Dashboard::Cabecalho(
+    TRptBand &pBanda, double pLargura, double pTamanhoTitulo)
 {
     auto *site = pBanda.Add<TRptLabel>(u"ppLbl_Site"_s, 0, 0, pLargura / 2, 3.5);
     site->Caption = TDMRel_ImpressaoTela::EnderecoWeb();
@@ -100,7 +102,7 @@ TRptLabel *TDMRel_Dashboard::Cabecalho(TRptBand &pBanda, double pLargura, double
     titulo->Font = Arial(pTamanhoTitulo);
     titulo->Alignment = Qt::AlignCenter;
     pBanda.Add<TRptLine>(u"ppLine1"_s, 0, 16.5, pLargura, 0.5);
-    return titulo;
+    return { empresa, titulo };
 }
 
 TRptReport *TDMRel_Dashboard::LayoutGraficos(const QString &pNome, const QString &pTitulo, int pCaixas)
@@ -114,7 +116,7 @@ TRptReport *TDMRel_Dashboard::LayoutGraficos(const QString &pNome, const QString
     TRptReport *relatorio = Relatorio(pNome);
     TRptBand *detalhe = relatorio->Detail();
     detalhe->Stretch = false;
-    Cabecalho(*detalhe, kLargura, 14)->Caption = pTitulo;
+    Cabecalho(*detalhe, kLargura, 14).Titulo->Caption = pTitulo;
     const double largura = (kLargura - kEspaco) / 2;
     for (int i = 0; i < pCaixas; ++i) {
         auto *caixa = detalhe->Add<TRptImage>(u"ppImage%1"_s.arg(i + 1), (i % 2) * (largura + kEspaco),

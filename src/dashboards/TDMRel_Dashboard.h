@@ -69,10 +69,15 @@ public:
     TRptReport *ppReportGerenciamentoTeste;
 
 private:
+    struct TCabecalho {
+        TRptLabel *Empresa;
+        TRptLabel *Titulo;
+    };
+
     TRptReport *Relatorio(const QString &pNome);
     // The header every layout starts its band with: web address, company, title, print time,
-    // page and a line; the title label.
-    TRptLabel *Cabecalho(TRptBand &pBanda, double pLargura, double pTamanhoTitulo);
+    // page and a line.
+    TCabecalho Cabecalho(TRptBand &pBanda, double pLargura, double pTamanhoTitulo);
     // A portrait layout titled pTitulo with pCaixas picture boxes, two per row.
     TRptReport *LayoutGraficos(const QString &pNome, const QString &pTitulo, int pCaixas);
     void ImprimirGraficos(TRptReport &pRelatorio, const QList<QPixmap> &pImagens);

@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The set-up walk leaves the look of controls of this tag to the frame.
+// The theming walk styles controls of this tag as the dashboard's card controls.
 constexpr int kTagBotao = -700;
 
 TPNButton *BotaoGlifo(const QString &pNome, TPNIcone pIcone, QWidget *pPai)
@@ -94,6 +94,10 @@ void TFrm_DashboardFiltros::CarregarVersoes()
 {
     std::unique_ptr<TAbsTransaction> transacao(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
     std::unique_ptr<TAbsQuery> consulta(transacao->GetNewAbsQuery());
+    const auto encerrar = [&transacao] {
+        transacao->Rollback();
+        transacao->Release();
+    };
     transacao->StartTransaction();
     try {
         CmbBox_Versao->clear();
@@ -108,12 +112,10 @@ void TFrm_DashboardFiltros::CarregarVersoes()
         consulta->Close();
         CmbBox_Versao->setCurrentIndex(FListaVersoesID.isEmpty() ? -1 : 0);
     } catch (...) {
-        transacao->Rollback();
-        transacao->Release();
+        encerrar();
         throw;
     }
-    transacao->Rollback();
-    transacao->Release();
+    encerrar();
 }
 
 void TFrm_DashboardFiltros::Recarregar(TDashboardFiltro pTipo)

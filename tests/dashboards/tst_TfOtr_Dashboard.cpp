@@ -325,4 +325,28 @@ TEST_F(PainelDashboard, OnTheDashboardLayoutTheHomePanelOpensOnTheUsersOwnDashbo
     CoresSistema().Tipo = tema;
 }
 
+// With the customer-analysis address set, the window opens on that page and loads nothing
+// until a dashboard is chosen.
+TEST_F(PainelDashboard, WithItsAddressSetTheCustomerAnalysisIsTheFirstPage)
+{
+    TInstallSettings::Set(u"DASHBOARD_URL_ANALISE_CLIENTES"_s,
+        u"https://bi.norvia.example/public/dashboard/6f1c?tab=19-tempo-real#refresh=600/"_s);
+    Entrar(u"TESTADOR"_s);
+    TfOtr_Dashboard &painel = Abrir();
+    EXPECT_TRUE(painel.Btn_AnaliseClientes->isVisible());
+    EXPECT_EQ(Titulo(), u"Análise dos Clientes - Norvia"_s);
+    EXPECT_EQ(painel.TbCtrl_Principal->currentWidget(), painel.TbSht_Navegador);
+    EXPECT_FALSE(painel.Pnl_Filtros->isVisible());
+    EXPECT_EQ(painel.frm_Navegador->Lbl_Titulo->text(), u"Análise dos Clientes - Norvia"_s);
+    EXPECT_TRUE(painel.frm_Navegador->Btn_Abrir->isVisible());
+    EXPECT_TRUE(Listados().isEmpty());
+    EXPECT_FALSE(Carregador().isLoading());
+    QTest::mouseClick(painel.Btn_Teste, Qt::LeftButton);
+    EXPECT_EQ(Titulo(), u"Dashboard - Teste"_s);
+    EXPECT_TRUE(painel.Pnl_Filtros->isVisible());
+    EXPECT_EQ(Listados().size(), 13);
+    ASSERT_TRUE(Carregou());
+    EXPECT_TRUE(FDialogos->Dialogos.isEmpty()) << FDialogos->Dialogos.join(u'\n').toStdString();
+}
+
 } // namespace
