@@ -245,9 +245,9 @@ void TfOtr_Dashboard::FormShow()
     if (QScreen *tela = QGuiApplication::primaryScreen())
         Centralizar(tela->geometry().width());
     Frm_DashboardFiltros1->CheckFiltroCache(SetTipoDashboard());
-    Btn_GerenciamentoTeste->setVisible(TfOtr_DashboardFMX::GerenciamentoTesteValido());
-    Btn_Teste->setVisible(TfOtr_DashboardFMX::TesteValido());
-    Btn_Programacao->setVisible(TfOtr_DashboardFMX::ProgramacaoValido());
+    Btn_GerenciamentoTeste->setVisible(FForm->Acesso().GerenciamentoTeste);
+    Btn_Teste->setVisible(FForm->Acesso().Teste);
+    Btn_Programacao->setVisible(FForm->Acesso().Programacao);
     Btn_DashboardAnalytics->setVisible(false);
     Btn_AnaliseClientes->setVisible(!Endereco(kUrlAnaliseClientes).isEmpty());
     Btn_Bug->setVisible(!Endereco(kUrlAnaliseBugs).isEmpty());

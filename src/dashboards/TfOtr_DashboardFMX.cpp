@@ -317,6 +317,13 @@ bool TfOtr_DashboardFMX::GerenciamentoTesteValido()
     return TPN_ControleUsuario::Permissao(u"RelGerenciamentoTeste"_s, T_ModulosSistema::Modulos());
 }
 
+const TfOtr_DashboardFMX::TAcesso &TfOtr_DashboardFMX::Acesso()
+{
+    if (!FAcesso)
+        FAcesso = TAcesso { ProgramacaoValido(), TesteValido(), GerenciamentoTesteValido() };
+    return *FAcesso;
+}
+
 void TfOtr_DashboardFMX::Bloquear(const TPagina &pPagina)
 {
     for (TFrm_ItemDashboardFMX *cartao : pPagina.Cartoes)
@@ -333,11 +340,11 @@ void TfOtr_DashboardFMX::FormShow()
     for (QScrollArea *rolagem :
         { Scrl_Teste, Scrl_GerenciamentoTeste, Scrl_Prog, Scrl_Inicio, Scrl_Analytics })
         rolagem->verticalScrollBar()->setValue(0);
-    if (!GerenciamentoTesteValido())
+    if (!Acesso().GerenciamentoTeste)
         Bloquear(FGerenciamentoTeste);
-    if (!TesteValido())
+    if (!Acesso().Teste)
         Bloquear(FTestes);
-    if (!ProgramacaoValido())
+    if (!Acesso().Programacao)
         Bloquear(FProgramacao);
 }
 

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QScrollArea;
@@ -49,6 +50,14 @@ public:
     static bool TesteValido();
     static bool GerenciamentoTesteValido();
     static bool AnalyticsValido();
+    // The three access tests, made once per screen, so that a permission granted through an
+    // approving login asks for it once.
+    struct TAcesso {
+        bool Programacao;
+        bool Teste;
+        bool GerenciamentoTeste;
+    };
+    const TAcesso &Acesso();
 
     TOtr_DashboardItemControllerFMX *DashController() const { return FDashController; }
     // The card of that frame name on any page; nullptr when there is none.
@@ -87,5 +96,6 @@ private:
     TPagina FTestes;
     TPagina FGerenciamentoTeste;
     TPagina FProgramacao;
+    std::optional<TAcesso> FAcesso;
     bool FMostrado = false;
 };

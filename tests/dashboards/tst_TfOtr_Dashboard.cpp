@@ -349,4 +349,19 @@ TEST_F(PainelDashboard, WithItsAddressSetTheCustomerAnalysisIsTheFirstPage)
     EXPECT_TRUE(FDialogos->Dialogos.isEmpty()) << FDialogos->Dialogos.join(u'\n').toStdString();
 }
 
+// A permission granted through an approving login asks for it once per window; refused, the
+// test management stays hidden.
+TEST_F(PainelDashboard, AnApprovingLoginIsAskedOnceWhenTheWindowOpens)
+{
+    Conceder(u"SUPORTE"_s);
+    Executar(u"update SYS_USUARIO_MODULO set PERMISSAO = 2 where FK_USUARIO = (select ID from SYS_USUARIO "
+             "where NOME = 'SUPORTE')"_s);
+    Entrar(u"SUPORTE"_s);
+    TfOtr_Dashboard &painel = Abrir();
+    EXPECT_EQ(FDialogos->Dialogos.filter(u"Login"_s).size(), 1)
+        << FDialogos->Dialogos.join(u'\n').toStdString();
+    EXPECT_FALSE(painel.Btn_GerenciamentoTeste->isVisible());
+    EXPECT_FALSE(painel.Form()->Scrl_GerenciamentoTeste->isEnabled());
+}
+
 } // namespace
