@@ -2,6 +2,13 @@
 // What the benchmarks share: a fresh embedded database made from schema/, a statement run on it,
 // and a measure kept as its runs, read as the median and the slowest.
 
+#include "config/TSysCfgGlobals.h"
+#include "config/TSysCfgLoader.h"
+#include "core/TConstanteInitialization.h"
+#include "core/TDadosGerais.h"
+#include "core/TPN_Sistema.h"
+#include "core/TTipoComumInitialization.h"
+#include "data/TBaseDadosPadrao.h"
 #include "data/TDbSchema.h"
 #include "data/fb/TFbAttachment.h"
 #include "data/fb/TFbTransaction.h"
@@ -73,6 +80,29 @@ inline void Ambiente(const QTemporaryDir &pPasta)
     qputenv("CALDRIX_ROOT", QFile::encodeName(pPasta.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The program-wide set-up every screen and report needs, with the Brazilian formats.
+inline void IniciarPrograma()
+{
+    TConstanteInitialization::INICIALIZAR();
+    TDadosGerais::INICIALIZAR();
+    TTipoComumInitialization::INICIALIZAR();
+    TPN_Sistema::SetFormatSettingPtBR();
+}
+
+// pPath as the default connection, with the configuration loaded as after login; false when
+// it cannot be opened.
+inline bool ConectarPadrao(const QString &pPath)
+{
+    if (!TBaseDadosPadrao::BD()->Conectar(0, QString(), pPath, QStringLiteral("SYSDBA"), QString(),
+            QStringLiteral("WIN1252"), QStringLiteral("N"))) {
+        std::fprintf(stderr, "cannot connect to %s\n", qPrintable(pPath));
+        return false;
+    }
+    TSysCfgGlobals::INICIALIZAR();
+    GSysCfgLoader().Load(GSysCfg());
+    return true;
 }
 
 struct TMedida {

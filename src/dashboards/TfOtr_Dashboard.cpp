@@ -1,55 +1,199 @@
 #include "dashboards/TfOtr_Dashboard.h"
 
+#include "access/TPN_Mensagem.h"
+#include "core/TInstallSettings.h"
+#include "core/TPN_Geral.h"
 #include "core/TTipoComum.h"
-#include "dashboards/fmx/TFrm_DashPontoFMX.h"
-#include "dashboards/fmx/TFrm_DashVersaoFMX.h"
+#include "dashboards/TFrm_DashboardFiltros.h"
+#include "dashboards/TfOtr_DashboardFMX.h"
 #include "dashboards/fmx/TOtr_DashboardItemControllerFMX.h"
 #include "dashboards/home/TOtr_AtualizacaoPonto.h"
-#include "data/TAbsSQL.h"
-#include "data/TAbsTransaction.h"
-#include "data/TBaseDadosPadrao.h"
+#include "integrations/T_Navegador.h"
+#include "platform/widgets/TPNIcones.h"
+#include "platform/widgets/TPNMainForm.h"
 #include "shell/TMainDashboard.h"
+#include "shell/TRedesenhoSuspenso.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
 #include "ui/vcl/toolkit/TPN_InterfaceTema.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMdiArea>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kLarguraSelecao = 50;
+constexpr int kLarguraBotao = 49;
+constexpr int kPassoBotao = 41;
+
+const QString kUrlAnaliseClientes = u"DASHBOARD_URL_ANALISE_CLIENTES"_s;
+const QString kUrlAnalytics = u"DASHBOARD_URL_ANALYTICS"_s;
+const QString kUrlAnaliseBugs = u"DASHBOARD_URL_ANALISE_BUGS"_s;
+const QString kUrlMonitorRecursos = u"DASHBOARD_URL_MONITOR_RECURSOS"_s;
+
+TPNPanel *Painel(const QString &pNome, QWidget *pPai)
+{
+    auto *painel = new TPNPanel(pPai);
+    painel->setObjectName(pNome);
+    return painel;
+}
+
+} // namespace
 
 QPointer<TfOtr_Dashboard> TfOtr_Dashboard::FInstancia;
 
 TfOtr_Dashboard::TfOtr_Dashboard(QWidget *AOwner)
     : TPNForm(AOwner)
-    , FControlador(new TOtr_DashboardItemControllerFMX(this))
 {
     // The close rule and "Finalizar" tell the home panels apart by this name.
     setObjectName(u"fOtr_Dashboard"_s);
-    SetCaption(u"Dashboard"_s);
+    SetCaption(u"Meu Sistema"_s);
     SetFormStyle(TFormStyle::fsMDIChild);
-    TPN_Tema::Pintar(this, CoresSistema().CorFundo);
     auto *disposicao = new QHBoxLayout(this);
-    FPontos = new TFrm_DashPontosVersaoFMX(this);
-    FFalhas = new TFrm_DashFalhasVersaoFMX(this);
-    FVersoes = new TFrm_DashInfoVersoesFMX(this);
-    FBatidas = new TFrm_DashMinhasBatidasFMX(this);
-    FBancoHoras = new TFrm_DashBancoHorasFMX(this);
-    for (TFrm_ItemDashboardFMX *card : std::initializer_list<TFrm_ItemDashboardFMX *> {
-             FPontos, FFalhas, FVersoes, FBatidas, FBancoHoras }) {
-        // The version history and a day's punches need the room of two cards.
-        disposicao->addWidget(card, card == FVersoes || card == FBatidas ? 2 : 1, Qt::AlignTop);
-        FControlador->Add(card);
-    }
+    disposicao->setContentsMargins(0, 0, 0, 0);
+    disposicao->setSpacing(0);
+    MontarOpcoes();
+    MontarPrincipal();
+    disposicao->addWidget(Pnl_Selecao);
+    disposicao->addWidget(Pnl_Principal, 1);
+
+    TPN_Interface::SetupInterface(this);
+    // The dashboard screen has its own look, set when it shows.
+    FForm = new TfOtr_DashboardFMX(TbSht_FMX);
+    TbSht_FMX->layout()->addWidget(FForm);
+    Frm_DashboardFiltros1->Inicializar(FForm);
+    TFrm_DashboardFiltros::GetTipo()->OnGetTipo = [this] { return SetTipoDashboard(); };
+    TPN_Tema::Pintar(Pnl_Divisoria, TPN_Geral::EscureceCor(CoresSistema().CorFundo, 15));
+
+    Tm_Relodad = new QTimer(this);
+    Tm_Relodad->setObjectName(u"Tm_Relodad"_s);
+    Tm_Relodad->setInterval(kRecargaMs);
+    connect(Tm_Relodad, &QTimer::timeout, this, [this] { Tm_RelodadTimer(); });
+    Tm_Relodad->start();
+    DestacarBotao(nullptr);
 }
 
 TfOtr_Dashboard::~TfOtr_Dashboard()
 {
-    delete FControlador;
+    Frm_DashboardFiltros1->Destruir();
+}
+
+void TfOtr_Dashboard::MontarOpcoes()
+{
+    Pnl_Selecao = Painel(u"Pnl_Selecao"_s, this);
+    Pnl_Selecao->setFixedWidth(kLarguraSelecao);
+    auto *selecao = new QHBoxLayout(Pnl_Selecao);
+    selecao->setContentsMargins(0, 0, 0, 0);
+    selecao->setSpacing(0);
+    Pnl_Opcoes = Painel(u"Pnl_Opcoes"_s, Pnl_Selecao);
+    Pnl_Divisoria = Painel(u"Pnl_Divisoria"_s, Pnl_Selecao);
+    Pnl_Divisoria->setFixedWidth(1);
+    selecao->addWidget(Pnl_Opcoes, 1);
+    selecao->addWidget(Pnl_Divisoria);
+    auto *opcoes = new QVBoxLayout(Pnl_Opcoes);
+    opcoes->setContentsMargins(0, 0, 0, 0);
+    opcoes->setSpacing(0);
+    const auto botao = [&](const QString &pNome, TPNIcone pIcone, const QString &pDica) {
+        auto *novo = new TPNButton(Pnl_Opcoes);
+        novo->setObjectName(pNome);
+        novo->setText(QString(TPNIcones::Glifo(pIcone).Codigo));
+        novo->setToolTip(pDica);
+        novo->setFlat(true);
+        novo->setCursor(Qt::PointingHandCursor);
+        novo->setFixedSize(kLarguraBotao, kPassoBotao);
+        TPN_Tema::MarcarFonteDeIcone(novo);
+        opcoes->addWidget(novo);
+        return novo;
+    };
+    Btn_AnaliseClientes = botao(u"Btn_AnaliseClientes"_s, TPNIcone::GraficoPizza, u"Análise dos Clientes"_s);
+    Btn_GerenciamentoTeste
+        = botao(u"Btn_GerenciamentoTeste"_s, TPNIcone::Prancheta, u"Gerenciamento de Teste"_s);
+    Btn_Teste = botao(u"Btn_Teste"_s, TPNIcone::Quadro, u"Dashboard Teste"_s);
+    Btn_Programacao = botao(u"Btn_Programacao"_s, TPNIcone::Quadro, u"Dashboard Programação"_s);
+    Btn_DashboardAnalytics = botao(u"Btn_DashboardAnalytics"_s, TPNIcone::GraficoLinha, u"Analytics"_s);
+    Btn_Bug = botao(u"Btn_Bug"_s, TPNIcone::Inseto, u"Análise de Bugs"_s);
+    Btn_Monitor = botao(u"Btn_Monitor"_s, TPNIcone::Monitor, u"Monitor de Recursos"_s);
+    opcoes->addStretch();
+
+    const auto ligar = [](TPNButton *pBotao, std::function<void()> pAcao) {
+        pBotao->OnClick = [pAcao](QObject *pSender) { ExecutarProtegido(pSender, pAcao); };
+    };
+    ligar(Btn_Programacao, [this] {
+        const TRedesenhoSuspenso bloqueio(this);
+        AbrirCartoes(Btn_Programacao, TDashboardFiltro::TDshbdFltr_FiltroProgramacao,
+            u"Dashboard - Programação"_s, &TfOtr_DashboardFMX::AbrirProgramacao);
+    });
+    ligar(Btn_Teste, [this] {
+        const TRedesenhoSuspenso bloqueio(this);
+        AbrirCartoes(Btn_Teste, TDashboardFiltro::TDshbdFltr_FiltroTestes, u"Dashboard - Teste"_s,
+            &TfOtr_DashboardFMX::AbrirTeste);
+    });
+    ligar(Btn_GerenciamentoTeste, [this] {
+        AbrirCartoes(Btn_GerenciamentoTeste, TDashboardFiltro::TDshbdFltr_FiltroGerenciamentoTeste,
+            u"Dashboard - Gerenciamento Teste"_s, &TfOtr_DashboardFMX::AbrirGerenciamentoTeste);
+    });
+    ligar(Btn_Bug, [this] { AbrirPagina(Btn_Bug, u"Análise de Bugs - Norvia"_s, kUrlAnaliseBugs); });
+    ligar(Btn_DashboardAnalytics,
+        [this] { AbrirPagina(Btn_DashboardAnalytics, u"Analytics - Norvia"_s, kUrlAnalytics); });
+    ligar(Btn_Monitor,
+        [this] { AbrirPagina(Btn_Monitor, u"Monitor de Recursos - Norvia"_s, kUrlMonitorRecursos); });
+    ligar(Btn_AnaliseClientes, [this] {
+        AbrirPagina(Btn_AnaliseClientes, u"Análise dos Clientes - Norvia"_s, kUrlAnaliseClientes);
+    });
+}
+
+void TfOtr_Dashboard::MontarPrincipal()
+{
+    Pnl_Principal = Painel(u"Pnl_Principal"_s, this);
+    auto *principal = new QVBoxLayout(Pnl_Principal);
+    principal->setContentsMargins(0, 0, 0, 0);
+    principal->setSpacing(0);
+    Pnl_Header = Painel(u"Pnl_Header"_s, Pnl_Principal);
+    Pnl_Header->setFixedHeight(40);
+    Lbl_TituloTela = new TPNLabel(Pnl_Header);
+    Lbl_TituloTela->setObjectName(u"Lbl_TituloTela"_s);
+    Lbl_TituloTela->setFont(QFont(u"Segoe UI"_s));
+    Lbl_TituloTela->move(8, 10);
+    Pnl_Filtros = Painel(u"Pnl_Filtros"_s, Pnl_Header);
+    auto *filtros = new QHBoxLayout(Pnl_Filtros);
+    filtros->setContentsMargins(0, 0, 0, 0);
+    Frm_DashboardFiltros1 = new TFrm_DashboardFiltros(Pnl_Filtros);
+    filtros->addWidget(Frm_DashboardFiltros1);
+    Pnl_Filtros->resize(400, 36);
+    principal->addWidget(Pnl_Header);
+
+    TbCtrl_Principal = new QStackedWidget(Pnl_Principal);
+    TbCtrl_Principal->setObjectName(u"TbCtrl_Principal"_s);
+    TbSht_FMX = new QWidget(TbCtrl_Principal);
+    TbSht_FMX->setObjectName(u"TbSht_FMX"_s);
+    (new QVBoxLayout(TbSht_FMX))->setContentsMargins(0, 0, 0, 0);
+    TbSht_Navegador = new QWidget(TbCtrl_Principal);
+    TbSht_Navegador->setObjectName(u"TbSht_Navegador"_s);
+    auto *navegador = new QVBoxLayout(TbSht_Navegador);
+    frm_Navegador = new TFrm_Navegador(TbSht_Navegador);
+    frm_Navegador->setObjectName(u"frm_Navegador"_s);
+    navegador->addWidget(frm_Navegador);
+    TbCtrl_Principal->addWidget(TbSht_FMX);
+    TbCtrl_Principal->addWidget(TbSht_Navegador);
+    principal->addWidget(TbCtrl_Principal, 1);
 }
 
 TfOtr_Dashboard *TfOtr_Dashboard::GetInstance()
 {
-    if (!FInstancia)
+    if (!FInstancia) {
+        TPNMainForm *principal = TPNMainForm::MainForm();
+        const TRedesenhoSuspenso redesenho(principal ? principal->MDIClient() : nullptr);
         TPN_Interface::CreateForm(FInstancia, Qt::WindowMaximized);
+    }
     return FInstancia;
 }
 
@@ -59,39 +203,115 @@ void TfOtr_Dashboard::INICIALIZAR()
     TOtr_AtualizacaoApuracaoFuncionario::INICIALIZAR();
 }
 
-QString TfOtr_Dashboard::VersaoMaisNova()
+QString TfOtr_Dashboard::Endereco(const QString &pChave)
 {
-    TAbsDataBase *base = TBaseDadosPadrao::BD();
-    if (!base->Connected())
-        return QString();
-    std::unique_ptr<TAbsTransaction> leitura(base->GetNewAbsTransactionReadOnly());
-    std::unique_ptr<TAbsSQL> comando(leitura->GetNewAbsSQL());
-    const QString versao = EmTransacao(*leitura, [&] {
-        comando->SQL().SetText(u"select max(ID) ID from VERSAO"_s);
-        comando->ExecQuery();
-        const QString id = comando->FieldByName(u"ID"_s).AsString();
-        comando->Close();
-        return id;
-    });
-    leitura->Release();
-    return versao;
+    return TInstallSettings::Get(pChave, QString()).trimmed();
 }
 
-void TfOtr_Dashboard::Atualizar()
+TDashboardFiltro TfOtr_Dashboard::SetTipoDashboard() const
 {
-    const QString versao = VersaoMaisNova();
-    if (versao.isEmpty())
-        return;
-    try {
-        FControlador->Reload(false, TDashboardPeriodoTipo::TDshbdPrdTp_Mensal, versao, 0);
-    } catch (const std::exception &E) {
-        TPN_Interface::SendException(E, QString::fromLatin1(metaObject()->className()));
+    if (FForm->TbCtrl_Principal->currentWidget() == FForm->TbIt_Testes)
+        return TDashboardFiltro::TDshbdFltr_FiltroTestes;
+    if (FForm->TbCtrl_Principal->currentWidget() == FForm->TbIt_Programacao)
+        return TDashboardFiltro::TDshbdFltr_FiltroProgramacao;
+    return TDashboardFiltro::TDshbdFltr_FiltroGerenciamentoTeste;
+}
+
+void TfOtr_Dashboard::DestacarBotao(TPNButton *Sender)
+{
+    const QString familia = TPNIcones::Glifo(TPNIcone::Quadro).Familia;
+    for (TPNButton *botao : Pnl_Opcoes->findChildren<TPNButton *>()) {
+        const bool destacado = botao == Sender;
+        QFont fonte(familia);
+        fonte.setPixelSize(destacado ? 18 : 16);
+        fonte.setBold(destacado);
+        botao->setFont(fonte);
+        TPN_Tema::CorFonte(botao, destacado ? CoresSistema().CorFontTitulo : CoresSistema().CorFont);
     }
+}
+
+void TfOtr_Dashboard::Centralizar(int pLargura)
+{
+    QFont fonte = Lbl_TituloTela->font();
+    fonte.setPointSize(pLargura > 1024 ? 11 : 10);
+    Lbl_TituloTela->setFont(fonte);
+    Lbl_TituloTela->adjustSize();
+    Pnl_Filtros->move(pLargura / 2 - Pnl_Filtros->width() / 2 - Pnl_Selecao->width() / 2, 2);
+}
+
+void TfOtr_Dashboard::FormShow()
+{
+    TbCtrl_Principal->setCurrentWidget(TbSht_FMX);
+    if (QScreen *tela = QGuiApplication::primaryScreen())
+        Centralizar(tela->geometry().width());
+    Frm_DashboardFiltros1->CheckFiltroCache(SetTipoDashboard());
+    Btn_GerenciamentoTeste->setVisible(FForm->Acesso().GerenciamentoTeste);
+    Btn_Teste->setVisible(FForm->Acesso().Teste);
+    Btn_Programacao->setVisible(FForm->Acesso().Programacao);
+    Btn_DashboardAnalytics->setVisible(false);
+    Btn_AnaliseClientes->setVisible(!Endereco(kUrlAnaliseClientes).isEmpty());
+    Btn_Bug->setVisible(!Endereco(kUrlAnaliseBugs).isEmpty());
+    Btn_Monitor->setVisible(!Endereco(kUrlMonitorRecursos).isEmpty());
+    // The window opens on the first page the user has.
+    for (TPNButton *botao :
+        { Btn_AnaliseClientes, Btn_GerenciamentoTeste, Btn_Teste, Btn_Programacao, Btn_Bug, Btn_Monitor })
+        if (!botao->isHidden()) {
+            botao->click();
+            return;
+        }
+    TbCtrl_Principal->setCurrentWidget(TbSht_Navegador);
+    Pnl_Filtros->hide();
 }
 
 void TfOtr_Dashboard::showEvent(QShowEvent *pEvento)
 {
     TPNForm::showEvent(pEvento);
-    if (!std::exchange(FCarregado, true))
-        Atualizar();
+    if (!std::exchange(FMostrado, true))
+        ExecutarProtegido(this, [this] { FormShow(); });
+}
+
+void TfOtr_Dashboard::resizeEvent(QResizeEvent *pEvento)
+{
+    TPNForm::resizeEvent(pEvento);
+    QScreen *tela = screen();
+    if (tela && FMostrado)
+        Centralizar(tela->geometry().width());
+}
+
+void TfOtr_Dashboard::AbrirCartoes(
+    TPNButton *pBotao, TDashboardFiltro pFiltro, const QString &pTitulo, void (TfOtr_DashboardFMX::*pAbrir)())
+{
+    TOtr_DashboardItemControllerFMX *carregador = FForm->DashController();
+    if (carregador->isLoading()) {
+        TPN_Mensagem::Aviso(u"Aguarde o carregamento ser finalizado para alterar os gráficos"_s);
+        return;
+    }
+    TbCtrl_Principal->setCurrentWidget(TbSht_FMX);
+    DestacarBotao(pBotao);
+    Pnl_Filtros->show();
+    Lbl_TituloTela->setText(pTitulo);
+    Lbl_TituloTela->adjustSize();
+    (FForm->*pAbrir)();
+    if (carregador->FullLoaded())
+        Frm_DashboardFiltros1->CheckFiltroCache(pFiltro);
+    Frm_DashboardFiltros1->Recarregar(pFiltro);
+}
+
+void TfOtr_Dashboard::AbrirPagina(TPNButton *pBotao, const QString &pTitulo, const QString &pChave)
+{
+    TbCtrl_Principal->setCurrentWidget(TbSht_Navegador);
+    Pnl_Filtros->hide();
+    DestacarBotao(pBotao);
+    Lbl_TituloTela->setText(pTitulo);
+    Lbl_TituloTela->adjustSize();
+    frm_Navegador->Mostrar(pTitulo, Endereco(pChave));
+}
+
+void TfOtr_Dashboard::Tm_RelodadTimer()
+{
+    try {
+        Frm_DashboardFiltros1->RecarregarDashboard(false);
+    } catch (const std::exception &) {
+        // A background reload has nobody to tell; the next one tries again.
+    }
 }

@@ -1,58 +1,97 @@
 #pragma once
-// The dashboard layout's home panel: one per process, created on first use as a maximised
-// child screen of the main window. Until the dashboard pages come, it shows the three version
-// cards for the newest version and the user's own punches and hour bank, loaded when the
-// panel is first shown.
+// The dashboard layout's home panel "Meu Sistema": one per process, created on first use as a
+// maximised child screen of the main window. A column of buttons switches between the three
+// card dashboards (shown by the dashboard screen, loaded through the version filter in the
+// header) and four web pages of the house (shown as their title and address, opened in the
+// desktop's browser on request). A button shows only where the user may use its dashboard or
+// the page has an address; the panel opens on the first page the user has. Every 30 minutes
+// the shown dashboard loads again through the filter.
+//
+// The four addresses are installation settings, empty unless set:
+// "DASHBOARD_URL_ANALISE_CLIENTES" (the public dashboard of the business-analytics server, its
+// share id included), "DASHBOARD_URL_ANALYTICS", "DASHBOARD_URL_ANALISE_BUGS" and
+// "DASHBOARD_URL_MONITOR_RECURSOS".
 
 #include "core/IMainForm.h"
+#include "core/TTipoComumEnums.h"
 #include "platform/widgets/TPNForm.h"
 
 #include <QPointer>
 
-class TFrm_DashBancoHorasFMX;
-class TFrm_DashFalhasVersaoFMX;
-class TFrm_DashInfoVersoesFMX;
-class TFrm_DashMinhasBatidasFMX;
-class TFrm_DashPontosVersaoFMX;
-class TOtr_DashboardItemControllerFMX;
+class QStackedWidget;
+class QTimer;
+class TFrm_DashboardFiltros;
+class TFrm_Navegador;
+class TPNButton;
+class TPNLabel;
+class TPNPanel;
+class TfOtr_DashboardFMX;
 
 class TfOtr_Dashboard : public TPNForm, public IDashboard {
     Q_OBJECT
 
 public:
+    static constexpr int kRecargaMs = 30 * 60 * 1000;
+
     explicit TfOtr_Dashboard(QWidget *AOwner = nullptr);
     ~TfOtr_Dashboard() override;
 
-    // Creates the panel into the main window when there is none.
+    // Creates the panel into the main window when there is none, with the main window's
+    // screen area not redrawn meanwhile.
     static TfOtr_Dashboard *GetInstance();
     // Makes this panel the dashboard main window's home panel, and the home panels' tally the
     // personal settings'.
     static void INICIALIZAR();
 
-    // Loads the cards again from their cache rows (recomputing the stale ones).
-    void Atualizar() override;
+    // The cards load through the filter; nothing to do here.
+    void Atualizar() override { }
+    // The filter of the card page the dashboard screen shows.
+    TDashboardFiltro SetTipoDashboard() const;
+    // Marks the pressed option button.
+    void DestacarBotao(TPNButton *Sender);
 
-    TOtr_DashboardItemControllerFMX *Controlador() const { return FControlador; }
-    TFrm_DashPontosVersaoFMX *Pontos() const { return FPontos; }
-    TFrm_DashFalhasVersaoFMX *Falhas() const { return FFalhas; }
-    TFrm_DashInfoVersoesFMX *Versoes() const { return FVersoes; }
-    TFrm_DashMinhasBatidasFMX *Batidas() const { return FBatidas; }
-    TFrm_DashBancoHorasFMX *BancoHoras() const { return FBancoHoras; }
+    TfOtr_DashboardFMX *Form() const { return FForm; }
+
+    TPNPanel *Pnl_Selecao;
+    TPNPanel *Pnl_Opcoes;
+    TPNPanel *Pnl_Divisoria;
+    TPNPanel *Pnl_Principal;
+    TPNPanel *Pnl_Header;
+    TPNLabel *Lbl_TituloTela;
+    TPNPanel *Pnl_Filtros;
+    TFrm_DashboardFiltros *Frm_DashboardFiltros1;
+    QStackedWidget *TbCtrl_Principal;
+    QWidget *TbSht_FMX;
+    QWidget *TbSht_Navegador;
+    TFrm_Navegador *frm_Navegador;
+    QTimer *Tm_Relodad;
+    TPNButton *Btn_AnaliseClientes;
+    TPNButton *Btn_GerenciamentoTeste;
+    TPNButton *Btn_Teste;
+    TPNButton *Btn_Programacao;
+    TPNButton *Btn_DashboardAnalytics;
+    TPNButton *Btn_Bug;
+    TPNButton *Btn_Monitor;
 
 protected:
     void showEvent(QShowEvent *pEvento) override;
+    void resizeEvent(QResizeEvent *pEvento) override;
 
 private:
-    // The newest version's id as text, empty without a connection or a version.
-    static QString VersaoMaisNova();
+    void MontarOpcoes();
+    void MontarPrincipal();
+    void FormShow();
+    // Title size and the filter panel centred over the width pLargura.
+    void Centralizar(int pLargura);
+    // A card dashboard's button: refused while cards load, else the page shown and loaded.
+    void AbrirCartoes(TPNButton *pBotao, TDashboardFiltro pFiltro, const QString &pTitulo,
+        void (TfOtr_DashboardFMX::*pAbrir)());
+    // A web page's button: shown at once, whatever loads meanwhile.
+    void AbrirPagina(TPNButton *pBotao, const QString &pTitulo, const QString &pChave);
+    static QString Endereco(const QString &pChave);
+    void Tm_RelodadTimer();
 
     static QPointer<TfOtr_Dashboard> FInstancia;
-    // Created before the cards, so that it is gone (its loads finished) before they go.
-    TOtr_DashboardItemControllerFMX *FControlador;
-    TFrm_DashPontosVersaoFMX *FPontos;
-    TFrm_DashFalhasVersaoFMX *FFalhas;
-    TFrm_DashInfoVersoesFMX *FVersoes;
-    TFrm_DashMinhasBatidasFMX *FBatidas;
-    TFrm_DashBancoHorasFMX *FBancoHoras;
-    bool FCarregado = false;
+    TfOtr_DashboardFMX *FForm;
+    bool FMostrado = false;
 };

@@ -1,6 +1,9 @@
 #include "integrations/T_Navegador.h"
 
 #include "core/TPN_Sistema.h"
+#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+
+#include <QVBoxLayout>
 
 void T_Navegador::INICIALIZAR() { }
 
@@ -24,6 +27,33 @@ TFrm_Navegador::TFrm_Navegador(QWidget *AOwner)
     : TPNFrame(AOwner)
 {
     setObjectName(QStringLiteral("Frm_Navegador"));
+    auto *disposicao = new QVBoxLayout(this);
+    disposicao->addStretch();
+    Lbl_Titulo = new TPNLabel(this);
+    Lbl_Titulo->setObjectName(QStringLiteral("Lbl_Titulo"));
+    QFont fonte = Lbl_Titulo->font();
+    fonte.setPointSize(14);
+    Lbl_Titulo->setFont(fonte);
+    Lbl_Endereco = new TPNLabel(this);
+    Lbl_Endereco->setObjectName(QStringLiteral("Lbl_Endereco"));
+    Lbl_Endereco->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Btn_Abrir = new TPNButton(this);
+    Btn_Abrir->setObjectName(QStringLiteral("Btn_Abrir"));
+    Btn_Abrir->setText(QStringLiteral("Abrir no navegador"));
+    Btn_Abrir->setVisible(false);
+    Btn_Abrir->OnClick
+        = [this](QObject *pSender) { ExecutarProtegido(pSender, [this] { Abrir(FEndereco); }); };
+    for (QWidget *controle : std::initializer_list<QWidget *> { Lbl_Titulo, Lbl_Endereco, Btn_Abrir })
+        disposicao->addWidget(controle, 0, Qt::AlignHCenter);
+    disposicao->addStretch();
+}
+
+void TFrm_Navegador::Mostrar(const QString &pTitulo, const QString &pEndereco)
+{
+    FEndereco = pEndereco;
+    Lbl_Titulo->setText(pTitulo);
+    Lbl_Endereco->setText(pEndereco);
+    Btn_Abrir->setVisible(!pEndereco.isEmpty());
 }
 
 void TFrm_Navegador::Abrir(const QString &pEndereco)

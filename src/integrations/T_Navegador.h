@@ -32,7 +32,8 @@ public:
     static void SetBrowserMobileShow(const QString &pEndereco);
 };
 
-// The browser frame a classic screen places: it opens each address it is given.
+// The browser frame a classic screen places: it opens each address it is given, or shows a
+// page's title and address with a button that opens it when the user asks.
 class TFrm_Navegador : public TPNFrame {
     Q_OBJECT
 public:
@@ -40,6 +41,16 @@ public:
 
     // A web page or a local file.
     void Abrir(const QString &pEndereco);
+    // Shows the page without opening it; the button is hidden while there is no address.
+    void Mostrar(const QString &pTitulo, const QString &pEndereco);
+    const QString &Endereco() const { return FEndereco; }
+
+    TPNLabel *Lbl_Titulo;
+    TPNLabel *Lbl_Endereco;
+    TPNButton *Btn_Abrir;
+
+private:
+    QString FEndereco;
 };
 
 // The embedded browser's runtime. There is none: cache and shut-down have nothing to act on.

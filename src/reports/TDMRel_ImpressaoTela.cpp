@@ -1,6 +1,7 @@
 #include "reports/TDMRel_ImpressaoTela.h"
 
 #include "core/TExceptions.h"
+#include "core/TInstallSettings.h"
 #include "data/dataset/TAbsMemDataSet.h"
 #include "platform/report/TRptPipeline.h"
 #include "platform/report/TRptReport.h"
@@ -23,13 +24,7 @@ TDMRel_ImpressaoTela::TDMRel_ImpressaoTela(QObject *AOwner)
     : QObject(AOwner)
 {
     setObjectName(QStringLiteral("DMRel_ImpressaoTela"));
-    FDtSet = new TAbsMemDataSet(this);
-    FDtSet->setObjectName(QStringLiteral("FDtSet"));
-    FDtSet->FieldDefs().Add(QStringLiteral("Registro"), ftInteger);
-    FDtSet->CreateDataSet();
-    FDtSet->Append();
-    FDtSet->FieldByName(QStringLiteral("Registro")).SetAsInteger(0);
-    FDtSet->Post();
+    FDtSet = CriarRegistroUnico(this);
     ppDBPipeline = new TRptPipeline(this, QStringLiteral("ppDBPipeline"));
     ppDBPipeline->SetDataSet(FDtSet);
     ppRep_Aba = new TRptReport(this, QStringLiteral("ppRep_Aba"));
@@ -60,7 +55,7 @@ TDMRel_ImpressaoTela::TDMRel_ImpressaoTela(QObject *AOwner)
     ppImg_Aba->KeepRatio = true;
     ppImg_Aba->Center = true;
     auto *site = detalhe->Add<TRptLabel>(QStringLiteral("ppLbl_Site"), 0, kAlturaMm - 6, kLarguraMm, 5);
-    site->Caption = QStringLiteral("www.norviasistemas.com.br");
+    site->Caption = EnderecoWeb();
     site->Alignment = Qt::AlignCenter;
 }
 
@@ -70,14 +65,8 @@ void TDMRel_ImpressaoTela::ImprimirAba(
     const QString &pCaption, const QString &pEmpresa, const QString &pImagem)
 {
     std::unique_ptr<TDMRel_ImpressaoTela> proprio(this);
-    QFile arquivo(pImagem);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw CannotOpenFile(pImagem, arquivo.errorString());
-    const QByteArray bytes = arquivo.readAll();
-    if (QImage::fromData(bytes).isNull())
-        throw CannotOpenFile(pImagem, QStringLiteral("a imagem não pôde ser lida"));
+    ppImg_Aba->Bytes = LerImagem(pImagem);
     ppLbl_Caption->Caption = pCaption;
-    ppImg_Aba->Bytes = bytes;
     FEmpresa = pEmpresa;
     TRel_Visualisador::SetReportForm(*ppRep_Aba, proprio.release(), QStringLiteral("Tela :") + pCaption);
 }
@@ -85,4 +74,32 @@ void TDMRel_ImpressaoTela::ImprimirAba(
 void TDMRel_ImpressaoTela::Imprimir(const QString &pCaption, const QString &pEmpresa, const QString &pImagem)
 {
     (new TDMRel_ImpressaoTela)->ImprimirAba(pCaption, pEmpresa, pImagem);
+}
+
+QString TDMRel_ImpressaoTela::EnderecoWeb()
+{
+    return TInstallSettings::Get(QStringLiteral("RELATORIO_ENDERECO_WEB"), QString());
+}
+
+TAbsMemDataSet *TDMRel_ImpressaoTela::CriarRegistroUnico(QObject *pDono)
+{
+    auto *registro = new TAbsMemDataSet(pDono);
+    registro->setObjectName(QStringLiteral("FDtSet"));
+    registro->FieldDefs().Add(QStringLiteral("Registro"), ftInteger);
+    registro->CreateDataSet();
+    registro->Append();
+    registro->FieldByName(QStringLiteral("Registro")).SetAsInteger(0);
+    registro->Post();
+    return registro;
+}
+
+QByteArray TDMRel_ImpressaoTela::LerImagem(const QString &pImagem)
+{
+    QFile arquivo(pImagem);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw CannotOpenFile(pImagem, arquivo.errorString());
+    const QByteArray bytes = arquivo.readAll();
+    if (QImage::fromData(bytes).isNull())
+        throw CannotOpenFile(pImagem, QStringLiteral("a imagem não pôde ser lida"));
+    return bytes;
 }

@@ -35,4 +35,12 @@ public:
     QString GetTextEmpresa() const { return FEmpresa; }
     // The screen options' print: a new module given to the preview.
     static void Imprimir(const QString &pCaption, const QString &pEmpresa, const QString &pImagem);
+
+    // What the picture reports share: the house's web address printed on them (the
+    // installation's setting "RELATORIO_ENDERECO_WEB", empty unless set), the one-row table
+    // that makes a detail band print exactly once, and a picture file read whole, EFOpenError
+    // when it is missing or no picture.
+    static QString EnderecoWeb();
+    static TAbsMemDataSet *CriarRegistroUnico(QObject *pDono);
+    static QByteArray LerImagem(const QString &pImagem);
 };

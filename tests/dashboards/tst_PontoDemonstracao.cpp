@@ -1,11 +1,12 @@
 // The demonstration database as Mariana (user SUPORTE) finds it: her personal settings list
-// the punches of the last five days, today first, and the dashboard's home panel shows the
-// same days and her hour-bank balance.
+// the punches of the last five days, today first, and, once her role is the tester's, the
+// dashboard's home panel shows the same days and her hour-bank balance.
 
 #include "tst_DashboardTeste.h"
 
 #include "agenda/TfCfg_ConfiguracaoUsuario.h"
 #include "dashboards/TfOtr_Dashboard.h"
+#include "dashboards/TfOtr_DashboardFMX.h"
 #include "dashboards/fmx/TFrm_DashPontoFMX.h"
 #include "dashboards/fmx/TOtr_DashboardItemControllerFMX.h"
 #include "dashboards/home/TOtr_AtualizacaoPonto.h"
@@ -102,13 +103,16 @@ TEST_F(PontoDemonstracao, SettingsListTheLastFiveDaysAndTheCardsShowThemWithTheB
     EXPECT_EQ(linhas, Esperado());
     tela.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(u"MinhasBatidas.png"_s));
 
+    Executar(u"update CADASTRO_FUNCAO set TIPO = 5 where DESCRICAO = 'ANALISTA DE SUPORTE'"_s);
     TfOtr_Dashboard painel;
-    painel.resize(1800, 600);
+    painel.resize(1800, 900);
     painel.show();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return painel.Controlador()->ThreadsAtivas() == 0 && painel.Controlador()->FullLoaded(); },
-        20000));
-    TFrm_DashMinhasBatidasFMX *batidas = painel.Batidas();
+    TOtr_DashboardItemControllerFMX *carregador = painel.Form()->DashController();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return carregador->ThreadsAtivas() == 0 && carregador->FullLoaded(); }, 20000));
+    auto *batidas = qobject_cast<TFrm_DashMinhasBatidasFMX *>(
+        painel.Form()->Cartao(u"Frm_DashMinhasBatidasTesteFMX"_s));
+    ASSERT_NE(batidas, nullptr);
     EXPECT_TRUE(batidas->Lbl_Erro->text().isEmpty()) << batidas->Erro().toStdString();
     QList<QStringList> card;
     for (int i = 0; i < TFrm_DashMinhasBatidasFMX::kLinhas; ++i)
@@ -117,7 +121,9 @@ TEST_F(PontoDemonstracao, SettingsListTheLastFiveDaysAndTheCardsShowThemWithTheB
     EXPECT_EQ(card, Esperado());
     // Ten closed days of an hour, five full days of half an hour, two short days of 3:30 less,
     // and two hours taken off.
-    EXPECT_EQ(painel.BancoHoras()->Lbl_Saldo->text(), u"3:30 h"_s);
+    EXPECT_EQ(qobject_cast<TFrm_DashBancoHorasFMX *>(painel.Form()->Cartao(u"Frm_DashBancoHorasTesteFMX"_s))
+                  ->Lbl_Saldo->text(),
+        u"3:30 h"_s);
     painel.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(u"PainelPonto.png"_s));
 }
 

@@ -475,8 +475,8 @@ TEST_F(FigurasTeste, TheTestsPageListsItsCardsInTheLoadersOrder)
     EXPECT_EQ(nomes,
         QStringList({ u"Frm_DashMinhasBatidasTesteFMX"_s, u"Frm_DashBancoHorasTesteFMX"_s,
             u"Frm_DashQtdTesteUsuarioFMX"_s, u"Frm_DashMeusTestesFMX"_s, u"Frm_DashTarefasTesteFMX"_s,
-            u"Frm_DashPercTesteContestadoFMX"_s, u"Frm_DashTestesAbertosFMX"_s,
-            u"Frm_DashTarefasAnaliseFMX"_s, u"Frm_DashTarefasDigitadasFMX"_s, u"Frm_DashErrosDigitadosFMX"_s,
+            u"Frm_DashPercTesteContestadoFMX"_s, u"Frm_DashTarefasDigitadasFMX"_s,
+            u"Frm_DashErrosDigitadosFMX"_s, u"Frm_DashTestesAbertosFMX"_s, u"Frm_DashTarefasAnaliseFMX"_s,
             u"Frm_DashErrosDigitadosCorrigidosFMX"_s, u"Frm_DashTesteRetrabalhoFMX"_s,
             u"Frm_DashInfoVersoesTesteFMX"_s }));
     EXPECT_EQ(int(cards[2]->Tipo()), 64);

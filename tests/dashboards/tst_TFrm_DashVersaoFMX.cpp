@@ -5,6 +5,7 @@
 #include "tst_DashboardTeste.h"
 
 #include "dashboards/TfOtr_Dashboard.h"
+#include "dashboards/TfOtr_DashboardFMX.h"
 #include "dashboards/fmx/TFrm_DashVersaoFMX.h"
 #include "dashboards/fmx/TOtr_DashboardItemControllerFMX.h"
 #include "data/TDbSchema.h"
@@ -235,8 +236,8 @@ protected:
         Executar(u"delete from SYS_USUARIO"_s);
         Executar(u"set generator GEN_SYS_USUARIO to 10"_s);
         auto anexo = TestDatabase::Connect(FCaminho);
-        TDbSchema::ApplyFile(
-            *anexo, QDir(QStringLiteral(CALDRIX_SCHEMA_DIR)).filePath(u"demo/029_dashboard.sql"_s));
+        for (const QString &arquivo : { u"demo/029_dashboard.sql"_s, u"demo/059_dashboard_paineis.sql"_s })
+            TDbSchema::ApplyFile(*anexo, QDir(QStringLiteral(CALDRIX_SCHEMA_DIR)).filePath(arquivo));
         TUsuarioVO &logado = TDadosGerais::getInstance().UsuarioAtual();
         logado.ID = logado.OldID
             = Valor(u"select ID from SYS_USUARIO where NOME = 'PROGRAMADOR'"_s).AsInteger();
@@ -247,37 +248,54 @@ protected:
     {
         return QTest::qWaitFor(
             [&] {
-                return pPainel.Controlador()->ThreadsAtivas() == 0 && pPainel.Controlador()->FullLoaded();
+                TOtr_DashboardItemControllerFMX *carregador = pPainel.Form()->DashController();
+                return carregador->ThreadsAtivas() == 0 && carregador->FullLoaded();
             },
             20000);
+    }
+    template <class TCard> static TCard *Cartao(TfOtr_Dashboard &pPainel, const QString &pNome)
+    {
+        return qobject_cast<TCard *>(pPainel.Form()->Cartao(pNome));
+    }
+    static TFrm_DashPontosVersaoFMX *Pontos(TfOtr_Dashboard &pPainel)
+    {
+        return Cartao<TFrm_DashPontosVersaoFMX>(pPainel, u"Frm_DashPontosVersaoGeralFMX"_s);
+    }
+    static TFrm_DashFalhasVersaoFMX *Falhas(TfOtr_Dashboard &pPainel)
+    {
+        return Cartao<TFrm_DashFalhasVersaoFMX>(pPainel, u"Frm_DashFalhasVersaoGeralFMX"_s);
+    }
+    static TFrm_DashInfoVersoesFMX *Versoes(TfOtr_Dashboard &pPainel)
+    {
+        return Cartao<TFrm_DashInfoVersoesFMX>(pPainel, u"Frm_DashInfoVersoesProgFMX"_s);
     }
 };
 
 TEST_F(PainelInicial, ProgrammerSeesTheRingThenTheFiguresAndReloadsOneCard)
 {
     TfOtr_Dashboard painel;
-    painel.resize(1400, 500);
+    painel.resize(1400, 900);
     painel.show();
     for (TFrm_ItemDashboardFMX *card :
-        std::initializer_list<TFrm_ItemDashboardFMX *> { painel.Pontos(), painel.Falhas(), painel.Versoes() })
+        std::initializer_list<TFrm_ItemDashboardFMX *> { Pontos(painel), Falhas(painel), Versoes(painel) })
         EXPECT_TRUE(card->Grp_Progress->isVisible());
     ASSERT_TRUE(Carregou(painel));
-    for (TFrm_ItemDashboardFMX *card : std::initializer_list<TFrm_ItemDashboardFMX *> {
-             painel.Pontos(), painel.Falhas(), painel.Versoes() }) {
+    for (TFrm_ItemDashboardFMX *card :
+        std::initializer_list<TFrm_ItemDashboardFMX *> { Pontos(painel), Falhas(painel), Versoes(painel) }) {
         EXPECT_FALSE(card->Grp_Progress->isVisible());
         EXPECT_TRUE(card->Lbl_Atualizado->text().startsWith(u"Atualizado em "_s));
         EXPECT_TRUE(card->Lbl_Erro->text().isEmpty()) << card->Erro().toStdString();
     }
     // Version 3.05.12 against 3.05.11: 24 points against 26, two failed tests in six both times.
-    EXPECT_EQ(painel.Pontos()->Lbl_Titulo->text(), u"Pontos Equipe"_s);
-    EXPECT_EQ(painel.Pontos()->Lbl_TotalPontos->text(), u"24"_s);
-    EXPECT_EQ(painel.Pontos()->Lbl_TotalPontosAnt->text(), u"26"_s);
-    EXPECT_EQ(painel.Pontos()->Lbl_Percentual->text(), u"7,7%"_s);
-    EXPECT_EQ(painel.Falhas()->Lbl_TotalQualidade->text(), u"33,3%"_s);
-    EXPECT_EQ(painel.Falhas()->Lbl_Percentual->text(), u"0,0%"_s);
-    EXPECT_EQ(painel.Versoes()->Lbl_Versao[0]->text(), u"3.05.12"_s);
-    EXPECT_EQ(painel.Versoes()->Lbl_Status[0]->text(), u"Em Desenvolvimento"_s);
-    EXPECT_EQ(painel.Versoes()->Lbl_Status[1]->text(), u"Disponível"_s);
+    EXPECT_EQ(Pontos(painel)->Lbl_Titulo->text(), u"Pontos Equipe"_s);
+    EXPECT_EQ(Pontos(painel)->Lbl_TotalPontos->text(), u"24"_s);
+    EXPECT_EQ(Pontos(painel)->Lbl_TotalPontosAnt->text(), u"26"_s);
+    EXPECT_EQ(Pontos(painel)->Lbl_Percentual->text(), u"7,7%"_s);
+    EXPECT_EQ(Falhas(painel)->Lbl_TotalQualidade->text(), u"33,3%"_s);
+    EXPECT_EQ(Falhas(painel)->Lbl_Percentual->text(), u"0,0%"_s);
+    EXPECT_EQ(Versoes(painel)->Lbl_Versao[0]->text(), u"3.05.12"_s);
+    EXPECT_EQ(Versoes(painel)->Lbl_Status[0]->text(), u"Em Desenvolvimento"_s);
+    EXPECT_EQ(Versoes(painel)->Lbl_Status[1]->text(), u"Disponível"_s);
     painel.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(u"PainelInicial.png"_s));
 
     // A new delivered task: only the card whose button is pressed recomputes.
@@ -286,19 +304,19 @@ TEST_F(PainelInicial, ProgrammerSeesTheRingThenTheFiguresAndReloadsOneCard)
     Executar(u"insert into REQUISICAO (ID, DATA_FIM, FK_PROGRAMADOR, FK_VERSAO) select 99, "
              "DATEADD(-1 DAY TO CURRENT_TIMESTAMP), ID, 8 from SYS_USUARIO where NOME = 'PROGRAMADOR'"_s);
     Executar(u"insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_REQUISICAO) values (99, 99, 99)"_s);
-    QTest::mouseClick(painel.Pontos()->Btn_Recarregar, Qt::LeftButton);
-    EXPECT_TRUE(painel.Pontos()->Grp_Progress->isVisible());
+    QTest::mouseClick(Pontos(painel)->Btn_Recarregar, Qt::LeftButton);
+    EXPECT_TRUE(Pontos(painel)->Grp_Progress->isVisible());
     ASSERT_TRUE(Carregou(painel));
-    EXPECT_EQ(painel.Pontos()->Lbl_TotalPontos->text(), u"34"_s);
-    EXPECT_EQ(painel.Falhas()->Lbl_TotalQualidade->text(), u"33,3%"_s);
+    EXPECT_EQ(Pontos(painel)->Lbl_TotalPontos->text(), u"34"_s);
+    EXPECT_EQ(Falhas(painel)->Lbl_TotalQualidade->text(), u"33,3%"_s);
 
     // Opening the panel again reads every card from its cache row.
     TfOtr_Dashboard outro;
     outro.show();
     ASSERT_TRUE(Carregou(outro));
-    EXPECT_EQ(outro.Pontos()->Lbl_TotalPontos->text(), u"34"_s);
-    // The three version cards and the programmer's punch and hour-bank cards.
-    EXPECT_EQ(Linhas(), 5);
+    EXPECT_EQ(Pontos(outro)->Lbl_TotalPontos->text(), u"34"_s);
+    // Every card of the programming page.
+    EXPECT_EQ(Linhas(), 10);
 }
 
 } // namespace

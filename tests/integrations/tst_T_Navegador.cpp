@@ -5,7 +5,9 @@
 #include "core/TPN_Sistema.h"
 #include "integrations/T_EMail.h"
 #include "integrations/T_Navegador.h"
+#include "platform/widgets/TPNControles.h"
 
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -41,6 +43,30 @@ TEST(T_Navegador, EveryEntryPointOpensThroughTheOneOpener)
         EXPECT_THROW(abrir(QStringLiteral("javascript:alert(1)")), TExceptionValidacao);
         EXPECT_EQ(abertos.size(), 1);
     }
+    TPN_Sistema::InstalarAbridor({});
+}
+
+// A page shown in the frame opens only when its button is pressed; without an address there is
+// no button.
+TEST(T_Navegador, TheFrameShowsAPageAndOpensItOnlyOnRequest)
+{
+    QList<QUrl> abertos;
+    TPN_Sistema::InstalarAbridor([&](const QUrl &pUrl) {
+        abertos << pUrl;
+        return true;
+    });
+    TFrm_Navegador quadro;
+    quadro.show();
+    quadro.Mostrar(
+        QStringLiteral("Monitor de Recursos - Norvia"), QStringLiteral("https://monitor.norvia.example/"));
+    EXPECT_EQ(quadro.Lbl_Titulo->text(), QStringLiteral("Monitor de Recursos - Norvia"));
+    EXPECT_EQ(quadro.Lbl_Endereco->text(), QStringLiteral("https://monitor.norvia.example/"));
+    EXPECT_TRUE(abertos.isEmpty());
+    ASSERT_TRUE(quadro.Btn_Abrir->isVisible());
+    QTest::mouseClick(quadro.Btn_Abrir, Qt::LeftButton);
+    EXPECT_EQ(abertos, QList<QUrl> { QUrl(QStringLiteral("https://monitor.norvia.example/")) });
+    quadro.Mostrar(QStringLiteral("Analytics - Norvia"), QString());
+    EXPECT_FALSE(quadro.Btn_Abrir->isVisible());
     TPN_Sistema::InstalarAbridor({});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The cards of a dashboard page in the order the page lists them for its loader, each named as
-// its frame on the page. The lists hold the cards that exist so far.
+// its frame on the page.
 
 #include <QString>
 
@@ -16,4 +16,8 @@ public:
     // The "Testes" page's cards on pPai (their owner); the second finished-tests card is the
     // user's own (FiltrarUsuario on).
     static std::vector<TFrm_ItemDashboardFMX *> CriarTestes(QWidget *pPai);
+    // The "Programação" page's cards; the second points and failures cards are the user's own.
+    static std::vector<TFrm_ItemDashboardFMX *> CriarProgramacao(QWidget *pPai);
+    // The "Gerenciamento de Teste" page's cards.
+    static std::vector<TFrm_ItemDashboardFMX *> CriarGerenciamentoTeste(QWidget *pPai);
 };

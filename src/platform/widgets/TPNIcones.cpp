@@ -21,7 +21,7 @@ struct TCodigos {
 };
 
 // Indexed by TPNIcone.
-constexpr std::array<TCodigos, 44> kCodigos = { {
+constexpr std::array<TCodigos, 50> kCodigos = { {
     { 0xF303, 0xF040 }, // Lapis
     { 0xF067, 0xF067 }, // Mais
     { 0xF073, 0xF073 }, // Calendario
@@ -66,9 +66,15 @@ constexpr std::array<TCodigos, 44> kCodigos = { {
     { 0xF059, 0xF059 }, // Ajuda
     { 0xF062, 0xF062 }, // FlechaCima
     { 0xF063, 0xF063 }, // FlechaBaixo
+    { 0xF200, 0xF200 }, // GraficoPizza
+    { 0xF682, 0xF0AE }, // Prancheta
+    { 0xF58D, 0xF00A }, // Quadro
+    { 0xF681, 0xF201 }, // GraficoLinha
+    { 0xF188, 0xF188 }, // Inseto
+    { 0xF611, 0xF108 }, // Monitor
 } };
 
-static_assert(kCodigos.size() == static_cast<std::size_t>(TPNIcone::FlechaBaixo) + 1);
+static_assert(kCodigos.size() == static_cast<std::size_t>(TPNIcone::Monitor) + 1);
 
 } // namespace
 

@@ -54,7 +54,13 @@ enum class TPNIcone : quint8 {
     Recarregar,
     Ajuda,
     FlechaCima,
-    FlechaBaixo
+    FlechaBaixo,
+    GraficoPizza,
+    Prancheta,
+    Quadro,
+    GraficoLinha,
+    Inseto,
+    Monitor
 };
 
 struct TPNGlifo {
