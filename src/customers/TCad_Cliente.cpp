@@ -213,18 +213,17 @@ void TCad_Cliente::VerificaTipoFaturaNovo()
     TBaseSistema *indeterminado = TMensalidadesClienteSink::Procurar(*this).Indeterminado;
     if (!indeterminado)
         return;
-    TSegundoCursor cursor(*indeterminado->DtSet());
+    TSegundoCursor cursor(*indeterminado->DtSet(), u"(STATUS = 0)"_s);
     TDataSet &linhas = cursor.Linhas();
-    Variant primeiroId;
     int primeiroTipo = -1;
     for (linhas.First(); !linhas.Eof(); linhas.Next()) {
         const int tipo = Inteiro(linhas, "TIPO_CLIENTE");
-        if (Inteiro(linhas, "STATUS") != kStatusAtivo || !FaturaNova(tipo))
+        if (!FaturaNova(tipo))
             continue;
-        if (primeiroId.IsNull()) {
-            primeiroId = Valor(linhas, "ID");
+        // Rows not yet sent share ID 0: the first row is told apart by being the first.
+        if (primeiroTipo < 0)
             primeiroTipo = tipo;
-        } else if (!(Valor(linhas, "ID") == primeiroId) && tipo != primeiroTipo)
+        else if (tipo != primeiroTipo)
             throw TExceptionValidacao(u"Somente pode existir um tipo de Fatura Novo para cada cliente!"_s);
     }
 }
@@ -252,11 +251,7 @@ void TCad_Cliente::VerificaMensalidadeNova()
         if (governante == kFaturaCentralGrupo) {
             if (grupo->IsNull() || grupo->AsInteger() == 0)
                 regraGrupo = true;
-            else if (FDefTabela.DataBase
-                         ->GetLookup(grupo->AsVariant(), u"FK_GRUPO"_s, u"CADASTRO_GRUPO_MATRIZ"_s,
-                             u"coalesce(FK_CADASTRO_MATRIZ, 0)"_s, {}, FTransaction, false)
-                         .AsInteger()
-                == 0)
+            else if (SemMatriz(grupo->AsVariant()))
                 regraMatriz = true;
         }
         for (f.First(); !f.Eof(); f.Next()) {
@@ -282,6 +277,13 @@ void TCad_Cliente::VerificaMensalidadeNova()
         if (quebrada)
             mensagem += u"\r"_s + linha;
     throw TExceptionValidacao(mensagem);
+}
+
+bool TCad_Cliente::SemMatriz(const Variant &pGrupo)
+{
+    const Variant matriz = FDefTabela.DataBase->GetLookup(
+        pGrupo, u"FK_GRUPO"_s, u"CADASTRO_GRUPO_MATRIZ"_s, u"FK_CADASTRO_MATRIZ"_s, {}, FTransaction, false);
+    return matriz.IsNullOrEmpty() || matriz.AsInteger() == 0;
 }
 
 TCad_ClienteSistema *TCad_Cliente::Sistemas() const

@@ -52,6 +52,7 @@ private:
     void VerificarTipoVersao();
     void VerificarCodigoDigitado();
     void VerificarContaFatura();
+    bool SemMatriz(const Variant &pGrupo);
     TCad_ClienteSistema *Sistemas() const;
     bool ExisteAtivo(const QString &pTabela, const QString &pChave, const Variant &pValor);
     void AbrirGruposVenda(int pClienteID);
