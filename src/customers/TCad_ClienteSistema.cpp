@@ -158,12 +158,10 @@ bool TCad_ClienteSistema::IsentoDeMensalidade(const Variant &pCliente, const Var
     if (pCliente.AsInteger() == ClienteIsentoMensalidade())
         return true;
     TAbsDataBase &base = *FDefTabela.DataBase;
-    if (base.GetLookup(pCliente, u"ID"_s, u"CADASTRO"_s, u"CHK_EMPRESA"_s, {}, FTransaction, false).AsString()
-        == u"S"_s)
-        return true;
-    return base.GetLookup(pSistema, u"ID"_s, u"SISTEMA"_s, u"UTILITARIO"_s, {}, FTransaction, false)
-               .AsString()
-        == u"S"_s;
+    const auto sim
+        = [](const Variant &pValor) { return !pValor.IsNullOrEmpty() && pValor.AsString() == u"S"_s; };
+    return sim(base.GetLookup(pCliente, u"ID"_s, u"CADASTRO"_s, u"CHK_EMPRESA"_s, {}, FTransaction, false))
+        || sim(base.GetLookup(pSistema, u"ID"_s, u"SISTEMA"_s, u"UTILITARIO"_s, {}, FTransaction, false));
 }
 
 void TCad_ClienteSistema::VerificarMensalidade()
