@@ -10,6 +10,7 @@
 #include "platform/widgets/TPNTeclado.h"
 #include "ui/vcl/toolkit/TPNDataLink.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QHBoxLayout>
 #include <QStyledItemDelegate>
@@ -39,10 +40,10 @@ protected:
             return;
         const int selecionado = FDtSet.FieldByName(TBaseSelecaoCursor::Selecionado).Index();
         const bool marcado = FDtSet.ValueAt(pIndice.row(), selecionado).AsBoolean();
+        // The tick alone colours a row, not the grid's current row.
+        pOpcao->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
         pOpcao->backgroundBrush = ColorToQColor(marcado ? kCorSelecionado : kCorNaoSelecionado);
         pOpcao->palette.setColor(QPalette::Text, Qt::black);
-        pOpcao->palette.setColor(QPalette::HighlightedText, Qt::black);
-        pOpcao->palette.setColor(QPalette::Highlight, pOpcao->backgroundBrush.color());
     }
 
 private:
@@ -87,12 +88,14 @@ TfSel_GrupoVenda::TfSel_GrupoVenda(QWidget *pOwner)
     DBGrd_Selecao->setItemDelegate(new TPinturaSelecao(*FSel_GrupoVenda->DtSet(), DBGrd_Selecao));
 
     OnShow = [this](QObject *) { FormShow(); };
+    // A refusal is shown by the toolkit and leaves the dialog open.
     OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
-        FormKeyDown(Sender, Key, Shift);
+        ExecutarProtegido(this, [&] { FormKeyDown(Sender, Key, Shift); });
     };
-    Btn_Importar->OnClick = [this](QObject *) { Btn_ImportarClick(); };
-    connect(DBGrd_Selecao, &QAbstractItemView::clicked, this,
-        [this](const QModelIndex &pIndice) { DBGrd_SelecaoCellClick(pIndice); });
+    Btn_Importar->OnClick = [this](QObject *) { ExecutarProtegido(this, [this] { Btn_ImportarClick(); }); };
+    connect(DBGrd_Selecao, &QAbstractItemView::clicked, this, [this](const QModelIndex &pIndice) {
+        ExecutarProtegido(this, [&] { DBGrd_SelecaoCellClick(pIndice); });
+    });
 }
 
 void TfSel_GrupoVenda::FormShow()

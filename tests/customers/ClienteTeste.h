@@ -6,6 +6,7 @@
 #include "CadastroTeste.h"
 
 #include "access/TPN_Mensagem.h"
+#include "access/T_ExceptionForm.h"
 #include "billing/TCad_ClienteMensalidade.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
@@ -50,7 +51,8 @@ protected:
     void Responder(TPNForm &pDialogo)
     {
         const auto *texto = pDialogo.findChild<QLabel *>(QStringLiteral("Lbl_Mensagem"));
-        Perguntas << (texto ? texto->text() : pDialogo.windowTitle());
+        const auto *excecao = qobject_cast<T_ExceptionForm *>(&pDialogo);
+        Perguntas << (excecao ? excecao->Mensagem() : texto ? texto->text() : pDialogo.windowTitle());
         const auto botao = [&](const char *pClassico, const char *pDashboard) {
             auto *classico = pDialogo.findChild<TPNButton *>(QString::fromLatin1(pClassico));
             return classico ? classico : pDialogo.findChild<TPNButton *>(QString::fromLatin1(pDashboard));
