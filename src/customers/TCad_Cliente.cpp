@@ -16,8 +16,6 @@
 #include "data/TPN_DataBase.h"
 #include "integrations/T_EMail.h"
 
-#include <QSet>
-
 using namespace Qt::StringLiterals;
 
 namespace {

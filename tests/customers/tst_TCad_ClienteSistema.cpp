@@ -1,5 +1,6 @@
 #include "ClienteTeste.h"
 
+#include "core/Rtl_DateTime.h"
 #include "core/TInstallSettings.h"
 #include "customers/TCad_Cliente.h"
 #include "customers/TCad_ClienteSistema.h"
@@ -215,7 +216,8 @@ TEST_F(ClienteSistema, ACertificateIsActiveUpToTheDayItExpires)
                                   "CERTIFICADO_EXPIRACAO) values (2, 40, 'ontem.com.br', '%1', '%1')")
                        .arg(ontem)),
         "insert into CADASTRO_ECOMMERCE (ID, FK_CADASTRO, DOMINIO, DOMINIO_EXPIRA) values (3, 40, "
-        "'sem.com.br', '2030-01-01')" });
+        "'sem.com.br', '2030-01-01')",
+        "set generator GEN_CADASTRO_ECOMMERCE to 3" });
     auto *lojas = TBaseSistema::Create<TCad_CadastroECommerce>(FCliente.get());
     Carregar(40);
     TDataSet &d = *lojas->DtSet();
@@ -234,7 +236,11 @@ TEST_F(ClienteSistema, ACertificateIsActiveUpToTheDayItExpires)
     expira.SetText(QStringLiteral("31/12/2030"));
     EXPECT_EQ(expira.DisplayText(), QStringLiteral("31/12/2030"));
     EXPECT_NO_THROW(lojas->Gravar());
-    FCliente->Cancelar();
+    FCliente->SendToDB();
+    EXPECT_EQ(Valor(QStringLiteral(
+                        "select DOMINIO_EXPIRA from CADASTRO_ECOMMERCE where FK_CADASTRO = 40 and ID > 3"))
+                  .AsDateTime(),
+        Rtl::EncodeDate(2030, 12, 31));
 }
 
 TEST_F(ClienteSistema, SatDevicesTakeTheirModelAndTaxNumberKindByCaption)
