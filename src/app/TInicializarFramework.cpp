@@ -4,6 +4,7 @@
 #include "access/TPermissaoPadrao.h"
 #include "access/T_Login.h"
 #include "agenda/TfCfg_ConfiguracaoUsuario.h"
+#include "billing/TCad_ClienteMensalidade.h"
 #include "billing/TOtr_GNREWebService.h"
 #include "billing/T_TefDadosPendente.h"
 #include "config/TOtr_HomologacaoTEF_INI.h"
@@ -134,6 +135,8 @@ void InicializarFramework()
     TOtr_MainController::INICIALIZAR();
     RegistrarTelas();
     InstalarServicosOpcoesForm();
+    // The customer record checks the fees of billing, which sits above it.
+    InstalarMensalidadesCliente();
 }
 
 // The services the screens' options menu and the grid export reach in higher areas.

@@ -124,9 +124,10 @@ const QString kSqlEmpresas = Linhas({
     QStringLiteral(
         "select (Emp.ID) EMP_ID, CNPJ_CPF, RAZAO_SOCIAL, FANTASIA, EmpEnd.UF, Ibge.CODIGO_MUNICIPIO,"),
     QStringLiteral("  E_MAIL, INSCRICAO_RG, INSCRICAO_SUFRAMA, INSCRICAO_MUNICIPAL, REGISTRO_TRIB_ISSQN,"),
-    QStringLiteral("  EmpFsc.REGIME_APURACAO_ICMS, CRT, CHK_VAREJO, CHK_ATACADO, CHK_INDUSTRIAL, "
-                   "CHK_PRESTADOR_SERVICO,"),
-    QStringLiteral("  CHK_IMPORTADOR, CHK_EXPORTADOR, CHK_DESPOSITO_FECHADO"),
+    // The lines of business are the company's own (CADASTRO); the fiscal profile has flags of the same names.
+    QStringLiteral("  EmpFsc.REGIME_APURACAO_ICMS, CRT, Emp.CHK_VAREJO, Emp.CHK_ATACADO, Emp.CHK_INDUSTRIAL, "
+                   "Emp.CHK_PRESTADOR_SERVICO,"),
+    QStringLiteral("  Emp.CHK_IMPORTADOR, Emp.CHK_EXPORTADOR, Emp.CHK_DESPOSITO_FECHADO"),
     QStringLiteral("from CADASTRO Emp"),
     QStringLiteral(
         "left join CADASTRO_ENDERECO EmpEnd on (EmpEnd.FK_CADASTRO = Emp.ID) and (EmpEnd.TIPO_ENDERECO = 0)"),

@@ -1,6 +1,5 @@
 #include "customers/TCad_Empresa.h"
 
-#include "config/TCfg_ParametroCodigos.h"
 #include "core/TExceptions.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
@@ -12,20 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A text that is not in the table stores -1, as for every coded party column.
-const TColunaCodificada &CodigoRegime()
-{
-    static const TColunaCodificada codigo { u"REGIME_APURACAO_ICMS"_s, TColunaCodificada::Lista,
-        TextosRegimeApuracaoICMS() };
-    return codigo;
-}
-
-const TColunaCodificada &CodigoCRT()
-{
-    static const TColunaCodificada codigo { u"CRT"_s, TColunaCodificada::Lista, TextosCRT() };
-    return codigo;
-}
 
 const QString kEndereco = u"select %1 E.TIPO, E.LOGRADOURO, E.NUMERO, E.COMPLEMENTO, E.BAIRRO, E.UF, E.CEP, "
                           "Ibge.MUNICIPIO CIDADE from CADASTRO_ENDERECO E "
@@ -160,21 +145,4 @@ QString TCad_Empresa::GetJsonAtual()
         throw;
     }
     return QString::fromStdString(empresa.dump(2));
-}
-
-void TCad_CadastroFiscal::CreateBefore()
-{
-    TBaseSistema::CreateBefore();
-    FDefTabela.SetPrimaryKeys({ u"FK_CADASTRO"_s });
-    FDefTabela.TableName = u"CADASTRO_FISCAL"_s;
-    FDefTabela.SQL_Select = u"select fis.* from CADASTRO_FISCAL fis where fis.FK_CADASTRO = :FK_CADASTRO"_s;
-    FDefTabela.FieldKeyMaster = u"ID"_s;
-    FDefTabela.FieldKeyDetail = u"FK_CADASTRO"_s;
-}
-
-void TCad_CadastroFiscal::CreateAfter()
-{
-    TBaseSistema::CreateAfter();
-    for (const TColunaCodificada *codigo : { &CodigoRegime(), &CodigoCRT() })
-        codigo->Ligar(*Campo(codigo->Coluna));
 }

@@ -5,6 +5,7 @@
 // in the shared text tables below, and shown and typed as those texts.
 
 #include "customers/TCad_Cadastro.h"
+#include "customers/TCad_CadastroFiscal.h"
 
 #include <QStringList>
 
@@ -32,15 +33,4 @@ public:
 protected:
     void DataSetNewRecord(TDataSet *pDataSet) override;
     void DataSetBeforePost(TDataSet *pDataSet) override;
-};
-
-class TCad_CadastroFiscal : public TBaseSistema {
-    Q_OBJECT
-
-public:
-    using TBaseSistema::TBaseSistema;
-
-protected:
-    void CreateBefore() override;
-    void CreateAfter() override;
 };

@@ -60,8 +60,17 @@ TBaseSistema::~TBaseSistema()
     } catch (const std::exception &erro) {
         qWarning("%s", erro.what());
     }
-    if (FDtSet)
+    if (FDtSet) {
+        // Controls still bound refresh as the set closes: the field handlers a subclass bound
+        // would call into the part of this object already destroyed.
+        for (int i = 0; i < FDtSet->FieldCount(); ++i) {
+            TField *campo = FDtSet->Fields(i);
+            campo->OnGetText = {};
+            campo->OnSetText = {};
+            campo->OnChange = {};
+        }
         FDtSet->Close();
+    }
     // The details and the record set use the transaction, which the component frees first
     // of its children: they go before it.
     for (TBaseSistema *detalhe : Detalhes())

@@ -22,21 +22,22 @@ protected:
         for (const char *ddl : {
                  "alter table SYS_USUARIO add CODIGO integer",
                  "create unique index IND_SYS_USUARIO_5 on SYS_USUARIO (CODIGO)",
-                 "create table SYS_USER_SERVICE (ID integer not null, LOGIN varchar(20),"
-                 " constraint UNQ_SYS_USER_SERVICE_2 unique (LOGIN))",
+                 // The schema has the service users and the sales limit; the test gives them the
+                 // constraints whose violations it translates.
+                 "alter table SYS_USER_SERVICE add constraint UNQ_SYS_USER_SERVICE_2 unique (LOGIN)",
                  "alter table PARAMETROS_IMPRESSO add FK_LAYOUT integer",
                  "alter table PARAMETROS_IMPRESSO add constraint FK_PARAMETROS_IMPRESSO_2"
                  " foreign key (FK_LAYOUT) references LAYOUT (ID)",
                  // The schema makes PRODUTO_FISCAL; the column the row names is added here.
                  "alter table PRODUTO_FISCAL add BC_SUBS_TRIBUTARIA numeric(15,2) not null",
-                 "create domain D_LIMITE numeric(15,2) check (value >= 0)",
-                 "alter table CADASTRO add LIMITE_VENDA_VALOR D_LIMITE",
+                 "create domain D_LIMITE numeric(18,2) check (value >= 0)",
+                 "alter table CADASTRO alter LIMITE_VENDA_VALOR type D_LIMITE",
              })
             FBanco->Executar(QString::fromLatin1(ddl));
         for (const char *dado : { "insert into CADASTRO_GRUPO (ID) values (1)",
                  "insert into SYS_USUARIO (ID, FK_CADASTRO_GRUPO, CODIGO) values (1, 1, 10)",
-                 "insert into SYS_USER_SERVICE values (1, 'ANA')", "insert into LAYOUT (ID) values (1)",
-                 "insert into CADASTRO (ID) values (1)",
+                 "insert into SYS_USER_SERVICE (ID, LOGIN) values (1, 'ANA')",
+                 "insert into LAYOUT (ID) values (1)", "insert into CADASTRO (ID) values (1)",
                  "insert into PARAMETROS_IMPRESSO (FK_EMPRESA, FK_LAYOUT) values (1, 1)" })
             FBanco->Executar(QString::fromLatin1(dado));
     }
@@ -68,7 +69,8 @@ TEST_F(TraducaoErroBanco, RealViolationsGiveTheirRowsSentence)
             "Esse grupo de empresa já possui um usuário!" },
         { "insert into SYS_USUARIO (ID, FK_CADASTRO_GRUPO, CODIGO) values (3, null, 10)", 78,
             "Este Código de Usuário já foi cadastrado em outro usuário, por favor, insira um novo!" },
-        { "insert into SYS_USER_SERVICE values (2, 'ANA')", 88, "Login de usuário já cadastrado!" },
+        { "insert into SYS_USER_SERVICE (ID, LOGIN) values (2, 'ANA')", 88,
+            "Login de usuário já cadastrado!" },
         { "delete from LAYOUT", 21,
             "Esse layout não pode ser excluído, pois está vinculada à um parametro por empresa!" },
         { "update PARAMETROS_IMPRESSO set FK_LAYOUT = 99", 21,
@@ -89,7 +91,7 @@ TEST_F(TraducaoErroBanco, RealViolationsGiveTheirRowsSentence)
 
 TEST_F(TraducaoErroBanco, TheServersTextIsPassedThroughAndMatchesTheTextPatterns)
 {
-    const std::optional<EFbError> chave = Falha("insert into SYS_USER_SERVICE values (3, 'ANA')");
+    const std::optional<EFbError> chave = Falha("insert into SYS_USER_SERVICE (ID, LOGIN) values (3, 'ANA')");
     ASSERT_TRUE(chave);
     EXPECT_EQ(TPN_TraducaoErro::Linha(chave->Message()), 88);
     const std::optional<EFbError> estrangeira = Falha("update PARAMETROS_IMPRESSO set FK_LAYOUT = 98");
