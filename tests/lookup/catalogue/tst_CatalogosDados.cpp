@@ -48,7 +48,6 @@ protected:
     {
         FCaminho = TestSupport::TestDatabase::NewDatabase();
         TObservador observador(FCaminho);
-        observador.Executar(TestCatalogo::kTabelaPedido);
         for (const QString &sql :
             {
                 // Customers 10 to 13; 13 is inactive. 10 is a fee group's central company (4),
