@@ -4,18 +4,20 @@
 #include "../../ui/vcl/AmbienteToolkit.h"
 #include "../tst_ConsultaHelpers.h"
 #include "tst_CatalogoHelpers.h"
-#include "tst_CatalogoPreparo.h"
+#include "tst_CatalogoBanco.h"
 
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "core/TExceptions.h"
-#include "data/TBaseDadosCEP.h"
+#include "data/TBaseDadosPadrao.h"
 #include "lookup/catalogue/TPN_Consulta.h"
 #include "support/TRespostasModais.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using TestCatalogo::TCaptura;
@@ -78,8 +80,12 @@ QStringList Campos(const QStringList &pColunas)
 
 class CatalogosPedidos : public ::testing::Test {
 protected:
+    // Once per program: both suites share the session.
     static void SetUpTestSuite()
     {
+        static bool iniciado = false;
+        if (std::exchange(iniciado, true))
+            return;
         TestToolkit::Iniciar();
         TSysCfgGlobals::INICIALIZAR();
         TDadosGerais::getInstance().SetEmpresaID(kEmpresaAtual);
@@ -407,6 +413,190 @@ TEST_F(CatalogosPedidos, EveryStatementAndFilterPreparesOnTheSchema)
         }
     }
     EXPECT_TRUE(recusadas.isEmpty()) << recusadas.join(u"\n\n"_s).toStdString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// On a few rows
+
+class CatalogosPedidosDados : public CatalogosPedidos {
+protected:
+    void SetUp() override
+    {
+        FCaminho = TestSupport::TestDatabase::NewDatabase();
+        TObservador observador(FCaminho);
+        for (const QString &sql : {
+                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (10, 'ALFA', 'S', 1)"_s,
+                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (11, 'BETA', 'N', 1)"_s,
+                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (12, 'GAMA', 'S', 1)"_s,
+                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (13, 'DELTA', 'S', 1)"_s,
+                 // ANA and DAVI are active staff; BRUNO is no employee, CARLA is inactive.
+                 u"insert into SYS_USUARIO (ID, NOME, STATUS, FK_FUNCIONARIO) values (1, 'ANA', 0, 10)"_s,
+                 u"insert into SYS_USUARIO (ID, NOME, STATUS, FK_FUNCIONARIO) values (2, 'BRUNO', 0, 11)"_s,
+                 u"insert into SYS_USUARIO (ID, NOME, STATUS, FK_FUNCIONARIO) values (3, 'CARLA', 1, 12)"_s,
+                 u"insert into SYS_USUARIO (ID, NOME, STATUS, FK_FUNCIONARIO) values (4, 'DAVI', 0, 13)"_s,
+                 u"insert into TERMINAL (ID, COD_TERMINAL) values (1, '1')"_s,
+                 u"insert into TERMINAL (ID, COD_TERMINAL) values (2, '0')"_s,
+                 // Shift 1 closed after midnight on the 15th, shift 2 on the 15th at the terminal
+                 // coded 0, shift 3 of company 2 on the 15th.
+                 u"insert into CAIXA (ID, FK_EMPRESA, FK_TERMINAL, FK_ABERTURA_USUARIO, ABERTURA_DATA_HORA, "
+                 u"FECHAMENTO_DATA_HORA) values (1, 1, 1, 1, '2025-03-14 08:00', '2025-03-15 01:00')"_s,
+                 u"insert into CAIXA (ID, FK_EMPRESA, FK_TERMINAL, FK_ABERTURA_USUARIO, ABERTURA_DATA_HORA, "
+                 u"FECHAMENTO_DATA_HORA) values (2, 1, 2, 1, '2025-03-15 08:00', '2025-03-15 18:00')"_s,
+                 u"insert into CAIXA (ID, FK_EMPRESA, FK_TERMINAL, FK_ABERTURA_USUARIO, ABERTURA_DATA_HORA, "
+                 u"FECHAMENTO_DATA_HORA) values (3, 2, 1, 4, '2025-03-15 09:00', '2025-03-16 17:00')"_s,
+                 u"insert into CAD_CONTAS (ID, NOME, TIPO) values (3, 'DESPESAS', 1)"_s,
+                 u"insert into CAD_CONTAS_ITEM (ID, NOME, CODIGO, STATUS, FK_CAD_CONTAS) values (30, 'ALUGUEL', 7, 0, 3)"_s,
+                 u"insert into CAD_CONTAS_ITEM (ID, NOME, CODIGO, STATUS, FK_CAD_CONTAS) values (31, 'LUZ', 12, 1, 3)"_s,
+                 u"insert into REPLICADOR_SERVIDOR (ID, DESCRICAO) values (1, '[1] Tablet da loja')"_s,
+                 u"insert into REPLICADOR_SERVIDOR (ID, DESCRICAO) values (2, '[2] Loja virtual')"_s,
+                 u"insert into REPLICADOR_SERVIDOR (ID, DESCRICAO) values (3, '[1] Tablet do deposito')"_s,
+                 u"insert into REPLICADOR_SERVIDOR (ID, DESCRICAO) values (4, 'Sem tipo [1]')"_s,
+                 u"insert into REGIAO_ENTREGA (ID, DESCRICAO, STATUS) values (1, 'CENTRO', 0)"_s,
+                 u"insert into REGIAO_ENTREGA (ID, DESCRICAO, STATUS) values (2, 'NORTE', 1)"_s,
+                 u"insert into OBSERVACAO (ID, DESCRICAO, TIPO) values (1, 'Entregar pela manhã', 1)"_s,
+                 u"insert into OBSERVACAO (ID, DESCRICAO, TIPO) values (2, 'Isento de IPI', 0)"_s,
+                 u"insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (1, 0, 'VENDA')"_s,
+                 u"insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (2, 1, 'COMPRA')"_s,
+                 u"insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (3, 2, 'DEVOLUCAO')"_s,
+                 u"insert into TIPO_PAGAMENTO (ID, DESCRICAO) values (1, 'DINHEIRO')"_s,
+                 u"insert into TIPO_PAGAMENTO (ID, DESCRICAO) values (3, 'PIX')"_s,
+             })
+            observador.Executar(sql);
+        // Orders 1 to 5 for invoicing: 1 open without invoice, 2 invoiced with an invoice of
+        // status 2, 3 settled with an invoice of status 1, 4 in typing, 5 cancelled. Orders 10 to
+        // 16 are settled sales leaving on days 1 to 6 (11 and 12 on the same day), 16 of company 2;
+        // 20 a point-of-sale return.
+        for (const auto &[id, numero, tipo, status, dia, empresa] : std::initializer_list<
+                 std::tuple<int, const char *, int, int, int, int>> { { 1, "PV-1", 1, 1, 1, 1 },
+                 { 2, "PV-2", 1, 4, 1, 1 }, { 3, "PV-3", 1, 2, 1, 1 }, { 4, "PV-4", 1, 0, 1, 1 },
+                 { 5, "PV-5", 1, 3, 1, 1 }, { 10, "PV-10", 1, 2, 1, 1 }, { 11, "PV-11", 1, 2, 2, 1 },
+                 { 12, "PV-12", 1, 4, 2, 1 }, { 13, "PV-13", 1, 2, 3, 1 }, { 14, "PV-14", 1, 2, 4, 1 },
+                 { 15, "PV-15", 1, 2, 5, 1 }, { 16, "PV-16", 1, 2, 6, 2 }, { 20, "DV-1", 3, 2, 7, 1 } })
+            observador.Executar(u"insert into PEDIDO (ID, FK_EMPRESA, NRO_PEDIDO, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, "
+                                u"DATA_EMISSAO, DATA_SAIDA_ENTRADA, TOTAL_PEDIDO, FK_TERMINAL) values (%1, %6, '%2', "
+                                u"10, %3, %4, '2025-01-0%5', '2025-01-0%5', %1 + 0.9, 1)"_s.arg(id)
+                                    .arg(QString::fromLatin1(numero))
+                                    .arg(tipo)
+                                    .arg(status)
+                                    .arg(dia)
+                                    .arg(empresa));
+        for (const QString &sql : {
+                 u"insert into NOTA_FISCAL (ID, FK_PEDIDO, STATUS) values (1, 2, 2)"_s,
+                 u"insert into NOTA_FISCAL (ID, FK_PEDIDO, STATUS) values (2, 3, 1)"_s,
+                 u"insert into PRE_CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO) values (1, 1, 1)"_s,
+                 u"insert into PRE_CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO) values (2, 1, 1)"_s,
+                 u"insert into PRE_CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO) values (3, 1, 3)"_s,
+                 u"insert into CAIXA_ITEM (ID, FK_PEDIDO, TIPO_PAGAMENTO, ENTRADA_SAIDA) values (1, 20, 4, 1)"_s,
+             })
+            observador.Executar(sql);
+        ASSERT_TRUE(TestSupport::ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
+        TConsultaGenerica::INICIALIZAR();
+    }
+
+    void TearDown() override
+    {
+        TConsultaGenerica::INICIALIZAR();
+        TBaseDadosPadrao::BD()->Desconectar(true);
+    }
+
+    QStringList Listados(const TChamada &pChamada, const QString &pCampo = u"ID"_s)
+    {
+        TCaptura captura;
+        pChamada();
+        return TestCatalogo::Valores(FCaminho, captura.Ultima().SQL(), pCampo);
+    }
+
+    QString FCaminho;
+    TestSupport::TRespostasModais FRespostas;
+};
+
+struct TCasoListagem {
+    const char *Nome;
+    TChamada Chamada;
+    QString Campo;
+    QStringList Linhas;
+};
+
+TEST_F(CatalogosPedidosDados, WhatTheLookupsListOnTheRows)
+{
+    const TConfiguracao configuracao(TPermiteDevolucaoEmpresa::TPDE_Nao, false, false);
+    using C = TCad_CadContasTipo;
+    const QList<TCasoListagem> casos {
+        { "UsuarioFuncionario", [] { S::UsuarioFuncionario(QString()); }, u"NOME"_s, { u"ANA"_s, u"DAVI"_s } },
+        { "UsuarioFuncionario with an or", [] { S::UsuarioFuncionario(u"Usu.ID = 2 or Usu.ID = 3"_s); },
+            u"NOME"_s, {} },
+        { "Caixa everything, newest first", [] { S::Caixa(0, 0, 0, 0); }, u"ID"_s, { u"3"_s, u"2"_s, u"1"_s } },
+        { "Caixa company 1 closed on the 15th", [] { S::Caixa(1, 0, 0, kDia15); }, u"ID"_s, { u"2"_s, u"1"_s } },
+        { "CaixaBistro coded terminals, oldest first", [] { S::CaixaBistro(0, 0, 0, 0); }, u"ID"_s,
+            { u"1"_s, u"3"_s } },
+        { "CaixaBistro opened between", [] { S::CaixaBistro(0, 0, kDia15, kDia20Tarde); }, u"ID"_s, { u"3"_s } },
+        { "CaixaBistro one date only", [] { S::CaixaBistro(0, 0, 0, kDia20Tarde); }, u"ID"_s, { u"1"_s, u"3"_s } },
+        { "CadContasItem codes", [] { S::CadContasItem(C::CadCta_ContaContabil, QString()); },
+            u"LKP_CODIGO_ITEM"_s, { u"3.07"_s, u"3.12"_s } },
+        { "CadContas", [] { S::CadContas(C::CadCta_ContaContabil, QString()); }, u"CADCTANOME"_s,
+            { u"DESPESAS"_s } },
+        { "ServidorReplicador tablets", [] { S::ServidorReplicador(TTipoReplicacao::TTpRep_Tablet); }, u"ID"_s,
+            { u"1"_s, u"3"_s } },
+        { "RegiaoEntrega active", [] { S::RegiaoEntrega(QString()); }, u"ID"_s, { u"1"_s } },
+        { "Observacao of sales orders", [] { S::Observacao(u"TIPO = 1"_s, true); }, u"DESCRICAO"_s,
+            { u"Entregar pela manhã"_s } },
+        { "PedidoNotaFiscal", [] { S::PedidoNotaFiscal(u"Ped.ID < 10"_s); }, u"ID"_s, { u"2"_s, u"1"_s } },
+        { "PedidoAbertoPgto one row per order", [] { S::PedidoAbertoPgto(u"T"_s, u"Ped.ID = 1"_s, true, true); },
+            u"ID"_s, { u"1"_s } },
+        { "PedidoVendaUltimoIDPedido at most five, own company",
+            [] { S::PedidoVendaUltimoIDPedido(5, u"Ped.ID >= 10"_s); }, u"ID"_s,
+            { u"15"_s, u"14"_s, u"13"_s, u"12"_s, u"11"_s } },
+        { "PedidoVendaUltimoNroPedido", [] { S::PedidoVendaUltimoNroPedido(2, QString()); }, u"NRO_PEDIDO"_s,
+            { u"PV-15"_s, u"PV-14"_s } },
+        { "PedidoDevolucaoVendaPdv", [] { S::PedidoDevolucaoVendaPdv(QString(), true); }, u"NRO_PEDIDO"_s,
+            { u"DV-1"_s } },
+    };
+    for (const TCasoListagem &caso : casos)
+        EXPECT_EQ(Listados(caso.Chamada, caso.Campo), caso.Linhas) << caso.Nome;
+    {
+        const TConfiguracao todas(TPermiteDevolucaoEmpresa::TPDE_Sim, false, false);
+        EXPECT_EQ(Listados([] { S::PedidoVendaUltimoIDPedido(3, QString()); }),
+            (QStringList { u"16"_s, u"15"_s, u"14"_s }));
+    }
+    const QStringList pagamentos
+        = Listados([] { S::PedidoAbertoPgto(u"T"_s, u"Ped.ID = 1"_s, true, true); }, u"PAGAMENTOS"_s);
+    ASSERT_EQ(pagamentos.size(), 1);
+    QStringList tipos = pagamentos[0].split(u',');
+    tipos.sort();
+    EXPECT_EQ(tipos, (QStringList { u"DINHEIRO"_s, u"PIX"_s }));
+}
+
+TEST_F(CatalogosPedidosDados, TheOrderNumberValueIsTheNumberOfItsDigits)
+{
+    const QList<std::pair<QString, QString>> casos { { u"'PV-000123'"_s, u"123"_s }, { u"'42'"_s, u"42"_s },
+        { u"'12/3'"_s, u"123"_s }, { u"'ABC'"_s, u"0"_s }, { u"''"_s, u"0"_s }, { u"null"_s, u"null"_s },
+        { u"'1234567890123456789012'"_s, u"123456789012345678"_s } };
+    for (const auto &[texto, valor] : casos)
+        EXPECT_EQ(TestCatalogo::Valores(FCaminho, u"select SAIDA from SP_GET_NUMBER(%1)"_s.arg(texto), u"SAIDA"_s),
+            QStringList { valor })
+            << texto.toStdString();
+    // Orders issued on one day sort by that value, newest first.
+    EXPECT_EQ(Listados([] { S::PedidoVenda(u" and Ped.ID in (1, 2, 10)"_s, false); }),
+        (QStringList { u"10"_s, u"2"_s, u"1"_s }));
+}
+
+TEST_F(CatalogosPedidosDados, TheChosenReturnGivesItsTotal)
+{
+    QStringList linhas;
+    FRespostas.Adicionar([&linhas](QWidget &pJanela) {
+        auto &dialogo = dynamic_cast<TfCns_Generica &>(pJanela);
+        auto *valor = dialogo.findChild<QLineEdit *>(u"Ed_TextValorCampo"_s);
+        ASSERT_NE(valor, nullptr);
+        QTest::mouseClick(valor, Qt::LeftButton);
+        QTest::keyClicks(valor, u"ALFA"_s);
+        QTest::keyClick(valor, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogo.Grid()->model()->rowCount() == 1; }));
+        linhas = TestConsulta::Linhas(dialogo);
+        TestConsulta::Confirmar(dialogo, 0);
+    });
+    EXPECT_DOUBLE_EQ(S::PedidoDevolucaoVendaPdv(QString(), true), 20.9);
+    EXPECT_EQ(linhas.value(0).section(u'|', 0, 1), u"DV-1|ALFA"_s);
+    EXPECT_EQ(FRespostas.Inesperados, 0);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Whether the statements a catalogue lookup can open prepare on a database: before any filter
-// and with each of its filters in use.
+// Catalogue statements on a database: whether those a lookup can open prepare (before any
+// filter and with each of its filters in use), and the rows one lists.
 
 #include "../../data/tst_TAbsHelpers.h"
 #include "tst_CatalogoHelpers.h"
@@ -61,6 +61,25 @@ inline QStringList Recusadas(const QString &pCaminho, const QString &pMembro, co
             transacao.Rollback();
         }
     return recusadas;
+}
+
+// The values of pCampo in the rows pSQL gives on pCaminho, in order.
+inline QStringList Valores(const QString &pCaminho, const QString &pSQL, const QString &pCampo)
+{
+    const std::unique_ptr<TFbAttachment> conexao = TestSupport::TestDatabase::Connect(pCaminho);
+    TFbTransaction transacao(*conexao, TFbTransactionMode::ReadOnly);
+    transacao.Start();
+    TFbStatement comando(*conexao);
+    comando.Prepare(transacao, pSQL);
+    comando.Open(transacao);
+    QStringList valores;
+    while (comando.Fetch()) {
+        const Variant valor = comando.Value(pCampo);
+        valores << (valor.IsNull() ? u"null"_s : valor.AsString());
+    }
+    comando.CloseCursor();
+    transacao.Commit();
+    return valores;
 }
 
 } // namespace TestCatalogo
