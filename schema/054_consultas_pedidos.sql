@@ -53,7 +53,10 @@ DECLARE VARIABLE C CHAR(1);
 DECLARE VARIABLE DIGITOS VARCHAR(18) = '';
 BEGIN
     SAIDA = NULL;
-    IF (ENTRADA IS NOT NULL) THEN
+    -- Most numbers are digits only: their value needs no walk over the characters.
+    IF (ENTRADA SIMILAR TO '[0-9]{1,18}') THEN
+        SAIDA = CAST(ENTRADA AS BIGINT);
+    ELSE IF (ENTRADA IS NOT NULL) THEN
     BEGIN
         TAMANHO = CHAR_LENGTH(ENTRADA);
         WHILE (I <= TAMANHO AND CHAR_LENGTH(DIGITOS) < 18) DO
