@@ -38,20 +38,21 @@ constexpr int kPedidos = 100000;
 void SemearPedidos(const QString &pPath, bool pComPrefixo)
 {
     TBancoBench::Executar(pPath,
-        QStringLiteral("execute block as declare i integer = 1; begin "
-                       "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (1, 0, 'VENDA'); "
-                       "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (2, 1, 'COMPRA'); "
-                       "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (3, 2, 'DEVOLUCAO'); "
-                       "insert into TERMINAL (ID, COD_TERMINAL) values (1, '1'); "
-                       "insert into TERMINAL (ID, COD_TERMINAL) values (2, '2'); "
-                       "while (i <= 1000) do begin insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_CLIENTE, STATUS) "
-                       "values (:i, 'CLIENTE ' || :i, 'S', 1); i = i + 1; end "
-                       "i = 1; while (i <= %1) do begin insert into PEDIDO (ID, FK_EMPRESA, NRO_PEDIDO, "
-                       "FK_CADASTRO, FK_TIPO_PEDIDO, FK_TERMINAL, STATUS, DATA_EMISSAO, DATA_SAIDA_ENTRADA, "
-                       "TOTAL_PEDIDO, NRO_FICHA) values (:i, 1, %2, mod(:i, 1000) + 1, "
-                       "mod(:i, 3) + 1, mod(:i, 2) + 1, mod(:i, 5), dateadd(:i / 90 day to date '2023-01-01'), "
-                       "dateadd(:i / 90 day to date '2023-01-01'), mod(:i, 997) + 0.5, mod(:i, 50)); "
-                       "i = i + 1; end end")
+        QStringLiteral(
+            "execute block as declare i integer = 1; begin "
+            "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (1, 0, 'VENDA'); "
+            "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (2, 1, 'COMPRA'); "
+            "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (3, 2, 'DEVOLUCAO'); "
+            "insert into TERMINAL (ID, COD_TERMINAL) values (1, '1'); "
+            "insert into TERMINAL (ID, COD_TERMINAL) values (2, '2'); "
+            "while (i <= 1000) do begin insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_CLIENTE, STATUS) "
+            "values (:i, 'CLIENTE ' || :i, 'S', 1); i = i + 1; end "
+            "i = 1; while (i <= %1) do begin insert into PEDIDO (ID, FK_EMPRESA, NRO_PEDIDO, "
+            "FK_CADASTRO, FK_TIPO_PEDIDO, FK_TERMINAL, STATUS, DATA_EMISSAO, DATA_SAIDA_ENTRADA, "
+            "TOTAL_PEDIDO, NRO_FICHA) values (:i, 1, %2, mod(:i, 1000) + 1, "
+            "mod(:i, 3) + 1, mod(:i, 2) + 1, mod(:i, 5), dateadd(:i / 90 day to date '2023-01-01'), "
+            "dateadd(:i / 90 day to date '2023-01-01'), mod(:i, 997) + 0.5, mod(:i, 50)); "
+            "i = i + 1; end end")
             .arg(kPedidos)
             .arg(pComPrefixo ? QStringLiteral("'PV-' || lpad(:i, 6, '0')") : QStringLiteral(":i")));
 }
@@ -152,7 +153,8 @@ int main(int argc, char **argv)
     const TMedida medidaPrefixo = Medir(prefixo, rodadas, primeiraPrefixo);
     const TMedida declaracaoDigitos = MedirDeclaracao(digitos, rodadas);
 
-    std::printf("the first rows show orders %s and %s\n", qPrintable(primeiraDigitos), qPrintable(primeiraPrefixo));
+    std::printf(
+        "the first rows show orders %s and %s\n", qPrintable(primeiraDigitos), qPrintable(primeiraPrefixo));
     std::printf("%-52s %9s %9s %9s\n", "", "median ms", "max ms", "target");
     TBancoBench::ImprimirLinha("Pedido over 100,000 orders, newest first", medidaDigitos, 500);
     TBancoBench::ImprimirReferencia("the same, numbers written \"PV-000123\"", medidaPrefixo);

@@ -31,10 +31,11 @@ protected:
         const QString caminho = TestSupport::TestDatabase::NewDatabase();
         TestSupport::TObservador observador(caminho);
         // Both kinds have a text starting "Entregar": only the memo's kind may be offered.
-        for (const QString &sql : {
-                 u"insert into OBSERVACAO (ID, DESCRICAO, TIPO) values (1, 'Entregar pela manhã', 1)"_s,
-                 u"insert into OBSERVACAO (ID, DESCRICAO, TIPO) values (2, 'Entregar a nota ao contador', 0)"_s,
-             })
+        for (const QString &sql :
+            {
+                u"insert into OBSERVACAO (ID, DESCRICAO, TIPO) values (1, 'Entregar pela manhã', 1)"_s,
+                u"insert into OBSERVACAO (ID, DESCRICAO, TIPO) values (2, 'Entregar a nota ao contador', 0)"_s,
+            })
             observador.Executar(sql);
         ASSERT_TRUE(TestSupport::ConectarTeste(*TBaseDadosPadrao::BD(), caminho));
         TConsultaGenerica::INICIALIZAR();
@@ -106,7 +107,8 @@ TEST_F(SearchHandler, TheChosenObservationOfTheMemosKindFillsTheMemo)
 
 TEST_F(SearchHandler, LeavingTheLookupKeepsTheMemosText)
 {
-    ClicarNoIcone([](QWidget &pJanela) { TestConsulta::Confirmar(dynamic_cast<TfCns_Generica &>(pJanela), -1); });
+    ClicarNoIcone(
+        [](QWidget &pJanela) { TestConsulta::Confirmar(dynamic_cast<TfCns_Generica &>(pJanela), -1); });
     EXPECT_EQ(FMemo->toPlainText(), u"Texto anterior"_s);
     EXPECT_EQ(FRespostas.Inesperados, 0);
 }
@@ -122,7 +124,8 @@ TEST_F(SearchHandler, AReadOnlyMemoOpensNoLookup)
 TEST_F(SearchHandler, AnotherInstalledSearchIsKept)
 {
     QStringList pesquisados;
-    T_LinkSearchMemoDB::SetOnPesquisarMemo([&](TPNMemo *pMemo, QObject *) { pesquisados << pMemo->objectName(); });
+    T_LinkSearchMemoDB::SetOnPesquisarMemo(
+        [&](TPNMemo *pMemo, QObject *) { pesquisados << pMemo->objectName(); });
     TSearchHandler::INICIALIZAR();
     QTest::mouseClick(T_LinkSearchMemoDB::getInstance(FMemo), Qt::LeftButton);
     EXPECT_EQ(pesquisados, QStringList { u"Mm_Observacao"_s });

@@ -4,11 +4,11 @@
 // select, never text a user typed. Each member runs its lookup through TExecutorConsulta.
 // Also the column text hooks: the words the grid shows for a code stored in a column.
 
-#include "lookup/catalogue/TCad_CadContasTipo.h"
 #include "core/Rtl_Variant.h"
 #include "core/TCadastroTipo.h"
 #include "core/TDadosGerais.h"
 #include "data/dataset/TField.h"
+#include "lookup/catalogue/TCad_CadContasTipo.h"
 
 #include <QString>
 
@@ -170,7 +170,8 @@ public:
     static int PedidoVenda(const QString &pWhere, bool pConsultaAutomatica);
     static int PedidoEmissaoPropria(const QString &pWhere, bool pConsultaAutomatica);
     // One row per order with its distinct payment types.
-    static int PedidoAbertoPgto(const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha);
+    static int PedidoAbertoPgto(
+        const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha);
     static int PedidoAbertoPgtoVendedor(
         const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha);
     static int PedidoCupom(const QString &pTitulo, const QString &pWhere, bool pAddFiltro);

@@ -27,9 +27,10 @@ const QString kOrdemPedido = u"Ped.DATA_EMISSAO desc, "_s + kValorNroPedido + u"
 const QString kOrdemEmissao = u"Ped.DATA_EMISSAO desc, Ped.NRO_PEDIDO desc"_s;
 const QString kOrdemSaida = u"Ped.DATA_SAIDA_ENTRADA desc, Ped.NRO_PEDIDO desc"_s;
 
-const QString kJoinsPedido = Linhas({ u"from PEDIDO Ped"_s, u"inner join CADASTRO Cad on (Cad.ID = Ped.FK_CADASTRO)"_s,
-    u"inner join TIPO_PEDIDO TpPed on (TpPed.ID = Ped.FK_TIPO_PEDIDO)"_s,
-    u"left join Terminal Ter on (Ter.ID = Ped.FK_TERMINAL)"_s });
+const QString kJoinsPedido
+    = Linhas({ u"from PEDIDO Ped"_s, u"inner join CADASTRO Cad on (Cad.ID = Ped.FK_CADASTRO)"_s,
+        u"inner join TIPO_PEDIDO TpPed on (TpPed.ID = Ped.FK_TIPO_PEDIDO)"_s,
+        u"left join Terminal Ter on (Ter.ID = Ped.FK_TERMINAL)"_s });
 const QString kColunasVendedor = u"CadVend.RAZAO_SOCIAL VENDEDOR, CadVendExt.RAZAO_SOCIAL VENDEDOR_EXTERNO"_s;
 const QString kJoinsVendedor = Linhas({ u"left join CADASTRO CadVend on (CadVend.ID = Ped.FK_VENDEDOR)"_s,
     u"left join CADASTRO CadVendExt on (CadVendExt.ID = Ped.FK_VENDEDOR_EXTERNO)"_s });
@@ -64,7 +65,8 @@ void ColunasVendedor(TConsultaGenerica &pConsulta)
 
 void GanchoStatus(TConsultaGenerica &pConsulta)
 {
-    pConsulta.AddGetText(u"STATUS"_s, TPN_Consulta::GanchoTexto(TPN_Consulta::TTextoColunaTipo::StatusPedido));
+    pConsulta.AddGetText(
+        u"STATUS"_s, TPN_Consulta::GanchoTexto(TPN_Consulta::TTextoColunaTipo::StatusPedido));
 }
 
 void FiltroNroPedido(TConsultaGenerica &pConsulta)
@@ -190,13 +192,13 @@ int PedidosFicha(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
 
 // ---- last-N lookups -------------------------------------------------------------------------
 
-const QString kFonteItens = Linhas({ u"from PEDIDO_ITEM PedIt"_s,
-    u"inner join PEDIDO Ped on (Ped.ID = PedIt.FK_PEDIDO)"_s,
-    u"inner join TIPO_PEDIDO TpPed on (TpPed.ID = Ped.FK_TIPO_PEDIDO)"_s,
-    u"inner join CADASTRO Cad on (Cad.ID = Ped.FK_CADASTRO)"_s });
-const QString kFonteVendas = Linhas({ u"from PEDIDO Ped"_s,
-    u"inner join TIPO_PEDIDO TpPed on (TpPed.ID = Ped.FK_TIPO_PEDIDO)"_s,
-    u"inner join CADASTRO Cad on (Cad.ID = Ped.FK_CADASTRO)"_s });
+const QString kFonteItens
+    = Linhas({ u"from PEDIDO_ITEM PedIt"_s, u"inner join PEDIDO Ped on (Ped.ID = PedIt.FK_PEDIDO)"_s,
+        u"inner join TIPO_PEDIDO TpPed on (TpPed.ID = Ped.FK_TIPO_PEDIDO)"_s,
+        u"inner join CADASTRO Cad on (Cad.ID = Ped.FK_CADASTRO)"_s });
+const QString kFonteVendas
+    = Linhas({ u"from PEDIDO Ped"_s, u"inner join TIPO_PEDIDO TpPed on (TpPed.ID = Ped.FK_TIPO_PEDIDO)"_s,
+        u"inner join CADASTRO Cad on (Cad.ID = Ped.FK_CADASTRO)"_s });
 
 void DefinirUltimos(TConsultaGenerica &pConsulta, const QString &pTitulo, int pQtdePedido,
     const QString &pColunas, const QString &pFonte, const QString &pCondicao, const QString &pResultado)
@@ -206,8 +208,8 @@ void DefinirUltimos(TConsultaGenerica &pConsulta, const QString &pTitulo, int pQ
 }
 
 // The status list and the order-type kind, then pWhere in parentheses when it is not blank.
-void FiltraStatusETipo(
-    QString &pCondicao, const TArrayOfInteger &pStatus, TTipoPedidoTipo pTipo, const QString &pWhere = QString())
+void FiltraStatusETipo(QString &pCondicao, const TArrayOfInteger &pStatus, TTipoPedidoTipo pTipo,
+    const QString &pWhere = QString())
 {
     TPN_DataBase::FiltraNros(pCondicao, u"Ped.STATUS"_s, pStatus, true);
     TPN_DataBase::FiltraNro(pCondicao, u"TpPed.TIPO"_s, int(pTipo), TNumericoFiltro::Igual, true);
@@ -255,7 +257,8 @@ Variant UltimasVendas(int pQtdePedido, const QString &pWhere, const QString &pRe
     FiltraStatusETipo(condicao, { kBaixado, kFaturado }, TTipoPedidoTipo::TpPedTp_Venda, pWhere);
     TConsultaGenerica consulta;
     DefinirUltimos(consulta, u"Ultimas Vendas"_s, pQtdePedido,
-        u"Ped.ID, Ped.NRO_PEDIDO, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, Cad.RAZAO_SOCIAL, Ped.TOTAL_PEDIDO, "
+        u"Ped.ID, Ped.NRO_PEDIDO, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, Cad.RAZAO_SOCIAL, "
+        u"Ped.TOTAL_PEDIDO, "
         u"Ped.FK_EMPRESA"_s,
         kFonteVendas, condicao, pResultado);
     ColunaEmpresa(consulta);
@@ -280,7 +283,8 @@ Variant TPN_Consulta::Pedido(const QString &pTitulo, const QString &pWhere, bool
     const QString &pCampoRetorno, bool pConsultaAutomatica, bool pExibeTipo)
 {
     TConsultaGenerica consulta;
-    Definir(consulta, pTitulo, TFontePedido { .Empresa = true }.Select(), pWhere, kOrdemPedido, pCampoRetorno);
+    Definir(
+        consulta, pTitulo, TFontePedido { .Empresa = true }.Select(), pWhere, kOrdemPedido, pCampoRetorno);
     consulta.ConsultaAutomatico = pConsultaAutomatica;
     ColunasPedido(consulta, true, pExibeTipo, false);
     if (pAddFiltro)
@@ -293,23 +297,23 @@ Variant TPN_Consulta::Pedido(const QString &pTitulo, const QString &pWhere, bool
 int TPN_Consulta::PedidoCompra(const QString &pWhere, const QString &pCampoRetorno)
 {
     return TConsultaGenerica::ResultadoInteiro(
-        Pedido(u"Pedido de Compra"_s, u"TpPed.TIPO = %1"_s.arg(int(TTipoPedidoTipo::TpPedTp_Compra)) + pWhere, true,
-            pCampoRetorno, false, false));
+        Pedido(u"Pedido de Compra"_s, u"TpPed.TIPO = %1"_s.arg(int(TTipoPedidoTipo::TpPedTp_Compra)) + pWhere,
+            true, pCampoRetorno, false, false));
 }
 
 // The supplier's key reaches the condition only as a number written here.
 int TPN_Consulta::PedidoCompraFornecedor(const QString &pFornecedor)
 {
     const qint64 fornecedor = NumeroInteiro(pFornecedor, u"O código do fornecedor"_s);
-    return TConsultaGenerica::ResultadoInteiro(Pedido(u"Pedido de Compra"_s,
-        u"Ped.FK_CADASTRO =%1"_s.arg(fornecedor), true, u"ID"_s, false, false));
+    return TConsultaGenerica::ResultadoInteiro(
+        Pedido(u"Pedido de Compra"_s, u"Ped.FK_CADASTRO =%1"_s.arg(fornecedor), true, u"ID"_s, false, false));
 }
 
 int TPN_Consulta::PedidoVenda(const QString &pWhere, bool pConsultaAutomatica)
 {
     return TConsultaGenerica::ResultadoInteiro(
-        Pedido(u"Pedido de Venda"_s, u"TpPed.TIPO = %1"_s.arg(int(TTipoPedidoTipo::TpPedTp_Venda)) + pWhere, true,
-            u"ID"_s, pConsultaAutomatica, false));
+        Pedido(u"Pedido de Venda"_s, u"TpPed.TIPO = %1"_s.arg(int(TTipoPedidoTipo::TpPedTp_Venda)) + pWhere,
+            true, u"ID"_s, pConsultaAutomatica, false));
 }
 
 int TPN_Consulta::PedidoEmissaoPropria(const QString &pWhere, bool pConsultaAutomatica)
@@ -321,7 +325,8 @@ int TPN_Consulta::PedidoEmissaoPropria(const QString &pWhere, bool pConsultaAuto
 // ---------------------------------------------------------------------------------------------
 // Stand-alone order lookups
 
-int TPN_Consulta::PedidoAbertoPgto(const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha)
+int TPN_Consulta::PedidoAbertoPgto(
+    const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha)
 {
     return PedidosFicha(pTitulo, pWhere, pAddFiltro, pNroFicha, { .Pagamentos = true });
 }
@@ -333,7 +338,8 @@ int TPN_Consulta::PedidoAbertoPgtoVendedor(
         pTitulo, pWhere, pAddFiltro, pNroFicha, { .Vendedores = true, .Situacao = true, .Pagamentos = true });
 }
 
-int TPN_Consulta::PedidoNroFicha(const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha)
+int TPN_Consulta::PedidoNroFicha(
+    const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha)
 {
     return PedidosFicha(pTitulo, pWhere, pAddFiltro, pNroFicha, {});
 }
@@ -348,7 +354,8 @@ int TPN_Consulta::PedidoCupom(const QString &pTitulo, const QString &pWhere, boo
 {
     TConsultaGenerica consulta;
     Definir(consulta, pTitulo,
-        u"select Ped.ID, Ped.NRO_PEDIDO, Ped.ECF_CCF, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, Ped.TOTAL_PEDIDO, "
+        u"select Ped.ID, Ped.NRO_PEDIDO, Ped.ECF_CCF, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, "
+        u"Ped.TOTAL_PEDIDO, "
         u"Ped.STATUS, Cad.RAZAO_SOCIAL, TpPed.DESCRICAO, Ter.COD_TERMINAL\r"_s
             + kJoinsPedido,
         pWhere, kOrdemEmissao);
@@ -377,7 +384,8 @@ int TPN_Consulta::PedidoComodato(const QString &pWhere)
                 u"inner join PEDIDO_ITEM Itm on (Ped.ID = Itm.FK_PEDIDO)"_s,
                 u"inner join PRODUTO Pro on (Pro.ID = Itm.FK_PRODUTO)"_s,
                 u"inner join PRODUTO_COMODATO Com on (Pro.ID = Com.FK_PRODUTO_COMODATO)"_s }),
-        FixaEDepois(u"(Mov.FK_MOV_VENDA IS NULL) and (TpPed.TIPO = %1)"_s.arg(int(TTipoPedidoTipo::TpPedTp_Venda)),
+        FixaEDepois(
+            u"(Mov.FK_MOV_VENDA IS NULL) and (TpPed.TIPO = %1)"_s.arg(int(TTipoPedidoTipo::TpPedTp_Venda)),
             pWhere),
         kOrdemPedido, u"NRO_PEDIDO"_s);
     ColunasPedido(consulta, true, false, false);
@@ -390,7 +398,8 @@ int TPN_Consulta::PedidoVendedor(
     const QString &pTitulo, const QString &pWhere, bool pAddFiltro, const QString &pCampoRetorno)
 {
     TConsultaGenerica consulta;
-    Definir(consulta, pTitulo, TFontePedido { .Vendedores = true }.Select(), pWhere, kOrdemPedido, pCampoRetorno);
+    Definir(
+        consulta, pTitulo, TFontePedido { .Vendedores = true }.Select(), pWhere, kOrdemPedido, pCampoRetorno);
     ColunasPedido(consulta, false, false, true);
     if (pAddFiltro)
         FiltrosPedido(consulta, false);
@@ -408,10 +417,11 @@ int TPN_Consulta::PedidoNotaFiscal(const QString &pWhere)
             u"from PEDIDO Ped"_s, u"inner join CADASTRO Cad on (Cad.ID = Ped.FK_CADASTRO)"_s,
             u"inner join TIPO_PEDIDO TpPed on (TpPed.ID = Ped.FK_TIPO_PEDIDO)"_s,
             u"left join NOTA_FISCAL Nt on (Nt.FK_PEDIDO = Ped.ID)"_s }),
-        FixaEDepois(u"((not exists (select id from nota_fiscal nf where nf.fk_pedido = Ped.ID)) or (nt.STATUS in "
-                    u"(2))) and (Ped.Status in (%1,%2,%3))"_s.arg(kAberto)
-                        .arg(kBaixado)
-                        .arg(kFaturado),
+        FixaEDepois(
+            u"((not exists (select id from nota_fiscal nf where nf.fk_pedido = Ped.ID)) or (nt.STATUS in "
+            u"(2))) and (Ped.Status in (%1,%2,%3))"_s.arg(kAberto)
+                .arg(kBaixado)
+                .arg(kFaturado),
             pWhere),
         kOrdemPedido);
     consulta.ConsultaAutomatico = true;
@@ -423,8 +433,8 @@ int TPN_Consulta::PedidoNotaFiscal(const QString &pWhere)
     consulta.AddColuna(u"Total"_s, u"TOTAL_PEDIDO"_s, 60);
     consulta.AddColuna(u"Status"_s, u"STATUS"_s, 70);
     FiltroNroPedido(consulta);
-    FiltroInteiro(
-        consulta, u"Seu Nro. Pedido"_s, u"SEU_NRO_PEDIDO"_s, u"(select SAIDA from SP_GET_NUMBER(Ped.SEU_NRO_PEDIDO))"_s);
+    FiltroInteiro(consulta, u"Seu Nro. Pedido"_s, u"SEU_NRO_PEDIDO"_s,
+        u"(select SAIDA from SP_GET_NUMBER(Ped.SEU_NRO_PEDIDO))"_s);
     FiltroTexto(consulta, u"Fantasia"_s, u"FANTASIA"_s, u"Cad.FANTASIA"_s);
     FiltroRazaoSocial(consulta);
     GanchoStatus(consulta);
@@ -437,7 +447,8 @@ double TPN_Consulta::PedidoDevolucaoVendaPdv(const QString &pWhere, bool pFiltro
     Definir(consulta, u"Trocas e Devoluções"_s,
         Linhas({ u"select Ped.NRO_PEDIDO, Cad.RAZAO_SOCIAL, Ped.DATA_SAIDA_ENTRADA, Ped.TOTAL_PEDIDO"_s,
             u"from PEDIDO Ped"_s, u"inner join CADASTRO Cad on (Cad.ID = Ped.FK_CADASTRO)"_s,
-            u"inner join CAIXA_ITEM Cx on (Cx.FK_PEDIDO = Ped.ID) and (Cx.TIPO_PAGAMENTO = 4) and (Cx.ENTRADA_SAIDA = "
+            u"inner join CAIXA_ITEM Cx on (Cx.FK_PEDIDO = Ped.ID) and (Cx.TIPO_PAGAMENTO = 4) and "
+            u"(Cx.ENTRADA_SAIDA = "
             u"1)"_s,
             u"inner join TIPO_PEDIDO Tp on (Tp.ID = Ped.FK_TIPO_PEDIDO) and (Tp.TIPO = %1)"_s.arg(
                 int(TTipoPedidoTipo::TpPedTp_DevVenda)) }),
@@ -464,7 +475,8 @@ int TPN_Consulta::PedidoConvenio(const QString &pWhere)
                  u"(Cad.RAZAO_SOCIAL)Conveniado, Ped.TOTAL_PEDIDO"_s,
             u"from PEDIDO Ped"_s,
             u"inner join CAIXA_ITEM CxIt on (Ped.id = CxIt.fk_pedido) and (CxIt.fk_tipo_pagamento = 7)"_s,
-            u"inner join CADASTRO_CREDIARIO CC on (CC.fk_cadastro = Ped.fk_cadastro) and (CC.empresa_conveniada = "
+            u"inner join CADASTRO_CREDIARIO CC on (CC.fk_cadastro = Ped.fk_cadastro) and "
+            u"(CC.empresa_conveniada = "
             u"'S')"_s,
             u"inner join CADASTRO Cad on (Cad.ID = Ped.fk_cadastro)"_s,
             u"inner join CADASTRO Emp on (Emp.id = CC.fk_emprego)"_s }),
@@ -507,7 +519,8 @@ int TPN_Consulta::PedidoVendaUltimoPorProduto(int pProdutoId, int pQtdePedido, c
     FiltraStatusETipo(condicao, { kBaixado, kFaturado }, TTipoPedidoTipo::TpPedTp_Venda, pWhere);
     TConsultaGenerica consulta;
     DefinirUltimos(consulta, u"Ultimas saidas do produto"_s, pQtdePedido,
-        u"Ped.ID, Ped.FK_EMPRESA, Ped.NRO_PEDIDO, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, Cad.RAZAO_SOCIAL, "
+        u"Ped.ID, Ped.FK_EMPRESA, Ped.NRO_PEDIDO, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, "
+        u"Cad.RAZAO_SOCIAL, "
         u"PedIt.QUANTIDADE, PedIt.VALOR_UNITARIO"_s,
         kFonteItens, condicao, u"ID"_s);
     ColunaEmpresa(consulta);

@@ -37,8 +37,8 @@ void CodigoDescricao(
 }
 
 // A one-table lookup in the code-and-description layout, giving the chosen key.
-int TabelaCodigo(const QString &pTitulo, const QString &pSelect, const QString &pFiltro, const QString &pOrdem,
-    int pLarguraDescricao, const QString &pAlias = QString(), int pLarguraId = 53)
+int TabelaCodigo(const QString &pTitulo, const QString &pSelect, const QString &pFiltro,
+    const QString &pOrdem, int pLarguraDescricao, const QString &pAlias = QString(), int pLarguraId = 53)
 {
     TConsultaGenerica consulta;
     Definir(consulta, pTitulo, pSelect, pFiltro, pOrdem);
@@ -77,10 +77,11 @@ Variant Caixas(const QString &pFiltro, const QString &pOrdem)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Caixa"_s,
-        Linhas({ u"select Cx.ID, Cx.ABERTURA_DATA_HORA, Cx.FECHAMENTO_DATA_HORA, UsrAber.NOME as UsrAberNome,"_s,
-            u"  Term.COD_TERMINAL"_s, u"from CAIXA Cx"_s,
-            u"inner join SYS_USUARIO UsrAber on (UsrAber.ID = Cx.FK_ABERTURA_USUARIO)"_s,
-            u"inner join TERMINAL Term on (Term.ID = Cx.FK_TERMINAL)"_s }),
+        Linhas(
+            { u"select Cx.ID, Cx.ABERTURA_DATA_HORA, Cx.FECHAMENTO_DATA_HORA, UsrAber.NOME as UsrAberNome,"_s,
+                u"  Term.COD_TERMINAL"_s, u"from CAIXA Cx"_s,
+                u"inner join SYS_USUARIO UsrAber on (UsrAber.ID = Cx.FK_ABERTURA_USUARIO)"_s,
+                u"inner join TERMINAL Term on (Term.ID = Cx.FK_TERMINAL)"_s }),
         pFiltro, pOrdem);
     consulta.AddColuna(u"Abertura"_s, u"ABERTURA_DATA_HORA"_s, 200);
     consulta.AddColuna(u"Fechamento"_s, u"FECHAMENTO_DATA_HORA"_s, 200);
@@ -105,7 +106,8 @@ Variant ContasItem(TCad_CadContasTipo pTipo, const QString &pWhere, const QStrin
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Contas item"_s,
         Linhas({ u"select "_s + kCodigoItem + u" LKP_CODIGO_ITEM,"_s,
-            u"  CadCta.ID as CadCtaId, CadCta.NOME as CadCtaNome, CadCtaIt.ID as CadCtaItId, CadCtaIt.NOME as "
+            u"  CadCta.ID as CadCtaId, CadCta.NOME as CadCtaNome, CadCtaIt.ID as CadCtaItId, CadCtaIt.NOME "
+            u"as "
             u"CadCtaItNome"_s,
             u"from CAD_CONTAS CadCta"_s,
             u"inner join CAD_CONTAS_ITEM CadCtaIt on (CadCta.ID = CadCtaIt.FK_CAD_CONTAS)"_s }),
@@ -181,8 +183,8 @@ int TPN_Consulta::UsuarioProgramador(const QString &pWhere)
 int TPN_Consulta::PerfilUsuario(const QString &pWhere)
 {
     TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de Perfil de Usuário"_s, u"select Usu.* from SYS_USUARIO_PERFIL Usu"_s, pWhere,
-        u"DESCRICAO"_s);
+    Definir(consulta, u"Consulta de Perfil de Usuário"_s, u"select Usu.* from SYS_USUARIO_PERFIL Usu"_s,
+        pWhere, u"DESCRICAO"_s);
     consulta.AddColuna(u"Código"_s, u"ID"_s, 53);
     consulta.AddColuna(u"Descricao"_s, u"DESCRICAO"_s, 300);
     FiltroTexto(consulta, u"Descricao"_s, u"DESCRICAO"_s, u"DESCRICAO"_s);
@@ -208,7 +210,8 @@ int TPN_Consulta::Caixa(int pEmpresaId, int pTerminalId, TDate pDataAbertura, TD
     return TConsultaGenerica::ResultadoInteiro(Caixas(condicao, u"Cx.ABERTURA_DATA_HORA desc"_s));
 }
 
-int TPN_Consulta::CaixaBistro(int pEmpresaId, int pTerminalId, TDateTime pDataAbertura, TDateTime pDataFechamento)
+int TPN_Consulta::CaixaBistro(
+    int pEmpresaId, int pTerminalId, TDateTime pDataAbertura, TDateTime pDataFechamento)
 {
     QString condicao;
     FiltraEmpresaCaixa(condicao, pEmpresaId);
@@ -250,7 +253,8 @@ int TPN_Consulta::CadContas(TCad_CadContasTipo pTipo, const QString &pWhere)
     TPN_DataBase::FiltraNro(condicao, u"CadCta.TIPO"_s, int(pTipo), TNumericoFiltro::Igual, true);
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Contas"_s,
-        Linhas({ u"select distinct CadCta.ID as CadCtaId, CadCta.NOME as CadCtaNome"_s, u"from CAD_CONTAS CadCta"_s,
+        Linhas({ u"select distinct CadCta.ID as CadCtaId, CadCta.NOME as CadCtaNome"_s,
+            u"from CAD_CONTAS CadCta"_s,
             u"inner join CAD_CONTAS_ITEM CadCtaIt on (CadCta.ID = CadCtaIt.FK_CAD_CONTAS)"_s }),
         condicao, u"CadCta.NOME, CadCta.ID"_s, u"CadCtaId"_s);
     consulta.AddColuna(u"Id"_s, u"CadCtaId"_s, 100);
@@ -304,16 +308,16 @@ int TPN_Consulta::OS_Classificacao(const QString &pWhere)
 int TPN_Consulta::CadastroSiteEcommerce(const QString &pWhere)
 {
     return TabelaCodigo(u"Consulta de Site Ecommerce"_s,
-        u"select CSE.ID, CSE.DESCRICAO from CADASTRO_SITE_ECOMMERCE CSE"_s, pWhere, u"DESCRICAO"_s, 300, u"CSE"_s,
-        80);
+        u"select CSE.ID, CSE.DESCRICAO from CADASTRO_SITE_ECOMMERCE CSE"_s, pWhere, u"DESCRICAO"_s, 300,
+        u"CSE"_s, 80);
 }
 
 QString TPN_Consulta::CampoAdicionalOpcional()
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Campos Adicionais Opcional"_s,
-        u"select ID, CAMPO_DESCRICAO, UUID from SYS_CAMPOS_ADICIONAIS"_s, u"TIPO = %1"_s.arg(kTipoCampoOpcional),
-        u"CAMPO_DESCRICAO"_s, u"UUID"_s);
+        u"select ID, CAMPO_DESCRICAO, UUID from SYS_CAMPOS_ADICIONAIS"_s,
+        u"TIPO = %1"_s.arg(kTipoCampoOpcional), u"CAMPO_DESCRICAO"_s, u"UUID"_s);
     consulta.AddColuna(u"Código"_s, u"ID"_s, 50);
     consulta.AddColuna(u"Descrição"_s, u"CAMPO_DESCRICAO"_s, 200);
     FiltroTexto(consulta, u"Descrição"_s, u"CAMPO_DESCRICAO"_s, u"CAMPO_DESCRICAO"_s);
@@ -347,7 +351,8 @@ int TPN_Consulta::ScriptsParaClientes(const QString &pWhere, TAbsTransaction *pT
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Scripts Para Clientes"_s,
-        u"select VScript.* from VERSAO_SCRIPT_INDEPENDENTE VScript"_s, SeNaoVazio(pWhere), u"VScript.DESCRICAO"_s);
+        u"select VScript.* from VERSAO_SCRIPT_INDEPENDENTE VScript"_s, SeNaoVazio(pWhere),
+        u"VScript.DESCRICAO"_s);
     consulta.AddColuna(u"Código"_s, u"ID"_s, 53);
     consulta.AddColuna(u"Descrição"_s, u"DESCRICAO"_s, 450);
     FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"VScript.DESCRICAO"_s);
@@ -375,8 +380,8 @@ int TPN_Consulta::ObservacaoID(const QString &pWhere)
 
 int TPN_Consulta::Regiao()
 {
-    return DescricaoCodigo(u"Consulta de Região"_s, u"select * from regiao"_s, QString(), u"Descricao.Regiao"_s,
-        u"Cod.Regiao"_s, u"Cod"_s);
+    return DescricaoCodigo(u"Consulta de Região"_s, u"select * from regiao"_s, QString(),
+        u"Descricao.Regiao"_s, u"Cod.Regiao"_s, u"Cod"_s);
 }
 
 int TPN_Consulta::RegiaoMacro(const QString &pWhere)
@@ -414,8 +419,8 @@ int TPN_Consulta::RegiaoEntrega(const QString &pWhere)
 
 int TPN_Consulta::ClassificacaoCliente()
 {
-    return DescricaoCodigo(u"Consulta de Classificação de Cliente"_s, u"select * from CADASTRO_CLASSIFICACAO"_s,
-        QString(), u"Descricao"_s, u"Codigo"_s, u"Cod"_s);
+    return DescricaoCodigo(u"Consulta de Classificação de Cliente"_s,
+        u"select * from CADASTRO_CLASSIFICACAO"_s, QString(), u"Descricao"_s, u"Codigo"_s, u"Cod"_s);
 }
 
 int TPN_Consulta::ClasseTerapeuta()

@@ -204,8 +204,8 @@ TEST_F(CatalogosDados, PostalCodesAreLookedUpOnThePostalCodeConnectionInEitherLa
         const TVista &vista = captura.Ultima();
         ASSERT_NE(vista.Transacao, nullptr);
         EXPECT_EQ(vista.Transacao->AbsDataBase(), TBaseDadosCEP::BD());
-        EXPECT_EQ(
-            TestCatalogo::Valores(caminho, vista.SQL(), u"CEP"_s), QStringList { nova ? u"01310100"_s : u"88010400"_s });
+        EXPECT_EQ(TestCatalogo::Valores(caminho, vista.SQL(), u"CEP"_s),
+            QStringList { nova ? u"01310100"_s : u"88010400"_s });
         EXPECT_EQ(vista.Colunas.value(3), nova ? u"Cidade|CIDADE|250"_s : u"Cidade|NOME_CIDADE|300"_s);
         TBaseDadosCEP::BD()->Desconectar(true);
     }

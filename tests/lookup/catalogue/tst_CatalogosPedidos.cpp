@@ -3,8 +3,8 @@
 
 #include "../../ui/vcl/AmbienteToolkit.h"
 #include "../tst_ConsultaHelpers.h"
-#include "tst_CatalogoHelpers.h"
 #include "tst_CatalogoBanco.h"
+#include "tst_CatalogoHelpers.h"
 
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
@@ -38,7 +38,8 @@ constexpr TDateTime kDia20Tarde = 45736.0 + 18.5 / 24;
 class TConfiguracao {
 public:
     TConfiguracao(TPermiteDevolucaoEmpresa pEmpresas, bool pExterno, bool pObrigatorio)
-        : FAnterior { Pdv().PermiteDevolucaoOutraEmpresa, Venda().VendedorExterno, Venda().VendedorObrigatorio }
+        : FAnterior { Pdv().PermiteDevolucaoOutraEmpresa, Venda().VendedorExterno,
+            Venda().VendedorObrigatorio }
     {
         Aplicar(pEmpresas, pExterno, pObrigatorio);
     }
@@ -123,7 +124,8 @@ TEST_F(CatalogosPedidos, ConditionsOfTheUserCashAccountAndCodeTableLookups)
         { "CadContas", [] { S::CadContas(TCad_CadContasTipo::CadCta_ContaContabil, u"CadCta.ID > 0"_s); },
             u"(CadCta.ID > 0) and (CadCta.TIPO = 1)"_s },
         { "CadContasItem accounts, inactive too",
-            [] { S::CadContasItem(TCad_CadContasTipo::CadCta_ContaContabil, QString()); }, u"(CadCta.TIPO = 1)"_s },
+            [] { S::CadContasItem(TCad_CadContasTipo::CadCta_ContaContabil, QString()); },
+            u"(CadCta.TIPO = 1)"_s },
         { "CadContasItem cost centres, active only",
             [] { S::CadContasItem(TCad_CadContasTipo::CadCta_CentroCusto, u"CadCta.ID = 3"_s); },
             u"(CadCta.ID = 3) and (CadCta.TIPO = 0) and (CadCtaIt.STATUS = 0)"_s },
@@ -150,7 +152,8 @@ TEST_F(CatalogosPedidos, ConditionsOfTheOrderLookups)
         // The callers' code-built text brings its own leading " and".
         { "PedidoCompra with a company", [] { S::PedidoCompra(u" and Ped.FK_EMPRESA = 2"_s, u"ID"_s); },
             u"TpPed.TIPO = 1 and Ped.FK_EMPRESA = 2"_s },
-        { "PedidoVenda", [] { S::PedidoVenda(u" and Ped.ID > 1"_s, false); }, u"TpPed.TIPO = 0 and Ped.ID > 1"_s },
+        { "PedidoVenda", [] { S::PedidoVenda(u" and Ped.ID > 1"_s, false); },
+            u"TpPed.TIPO = 0 and Ped.ID > 1"_s },
         { "PedidoEmissaoPropria", [] { S::PedidoEmissaoPropria(QString(), false); },
             u"(TpPed.NOTA_FISCAL_IMPRIME = 'S')"_s },
         { "PedidoCompraFornecedor", [] { S::PedidoCompraFornecedor(u" 15 "_s); }, u"Ped.FK_CADASTRO =15"_s },
@@ -158,12 +161,13 @@ TEST_F(CatalogosPedidos, ConditionsOfTheOrderLookups)
             u"(Mov.FK_MOV_VENDA IS NULL) and (TpPed.TIPO = 0)"_s },
         { "PedidoComodato", [] { S::PedidoComodato(u"Ped.ID > 1"_s); },
             u"(Mov.FK_MOV_VENDA IS NULL) and (TpPed.TIPO = 0) and Ped.ID > 1"_s },
-        { "PedidoNotaFiscal",
-            [] { S::PedidoNotaFiscal(QString()); },
-            u"((not exists (select id from nota_fiscal nf where nf.fk_pedido = Ped.ID)) or (nt.STATUS in (2))) and "
+        { "PedidoNotaFiscal", [] { S::PedidoNotaFiscal(QString()); },
+            u"((not exists (select id from nota_fiscal nf where nf.fk_pedido = Ped.ID)) or (nt.STATUS in "
+            u"(2))) and "
             u"(Ped.Status in (1,2,4))"_s },
         { "PedidoConvenio empty", [] { S::PedidoConvenio(QString()); }, u"Ped.STATUS <> 4"_s },
-        { "PedidoConvenio", [] { S::PedidoConvenio(u"Ped.ID > 1"_s); }, u"Ped.ID > 1 and  Ped.STATUS <> 4"_s },
+        { "PedidoConvenio", [] { S::PedidoConvenio(u"Ped.ID > 1"_s); },
+            u"Ped.ID > 1 and  Ped.STATUS <> 4"_s },
         { "PedidoCompraUltimoPorProduto current company, product 0 kept",
             [] { S::PedidoCompraUltimoPorProduto(0, 5, 0); },
             u"(Ped.FK_EMPRESA = 1) and (PedIt.FK_PRODUTO = 0) and (Ped.STATUS in (2,4)) and (TpPed.TIPO = 1)"_s },
@@ -192,15 +196,19 @@ TEST_F(CatalogosPedidos, KeysHandedOverAsTextMustBeWholeNumbers)
 
 TEST_F(CatalogosPedidos, SelectsWithTheirOwnConditions)
 {
-    EXPECT_TRUE(Construir([] { S::ServidorReplicador(TTipoReplicacao::TTpRep_Tablet); })
-                    .Definicao.SQLSelect.endsWith(u"where DESCRICAO like '[1]%'"_s));
-    EXPECT_TRUE(Construir([] { S::ServidorReplicador(TTipoReplicacao::TTpRep_Web); })
-                    .Definicao.SQLSelect.endsWith(u"where DESCRICAO like '[2]%'"_s));
+    EXPECT_TRUE(Construir([] {
+        S::ServidorReplicador(TTipoReplicacao::TTpRep_Tablet);
+    }).Definicao.SQLSelect.endsWith(u"where DESCRICAO like '[1]%'"_s));
+    EXPECT_TRUE(Construir([] {
+        S::ServidorReplicador(TTipoReplicacao::TTpRep_Web);
+    }).Definicao.SQLSelect.endsWith(u"where DESCRICAO like '[2]%'"_s));
     const TVista formas = Construir([] { S::UltimasFormasDePagamento(42); });
     EXPECT_TRUE(formas.Definicao.SQLSelect.startsWith(u" Select first 6 FP.ID"_s));
-    EXPECT_TRUE(formas.Definicao.SQLSelect.endsWith(u"Where Ped.STATUS in (2,4)\rand Ped.FK_CADASTRO = 42"_s));
-    EXPECT_TRUE(Construir([] { S::PedidoCompraUltimoPorProduto(1, 5, 0); })
-                    .Definicao.SQLSelect.startsWith(u"select first 5 Ped.ID"_s));
+    EXPECT_TRUE(
+        formas.Definicao.SQLSelect.endsWith(u"Where Ped.STATUS in (2,4)\rand Ped.FK_CADASTRO = 42"_s));
+    EXPECT_TRUE(Construir([] {
+        S::PedidoCompraUltimoPorProduto(1, 5, 0);
+    }).Definicao.SQLSelect.startsWith(u"select first 5 Ped.ID"_s));
 }
 
 struct TCasoResultado {
@@ -217,23 +225,26 @@ TEST_F(CatalogosPedidos, ResultFieldsAndWhatEachMemberReturns)
     const QList<TCasoResultado> casos {
         { "Observacao gives the text", [] { return S::Observacao(u"TIPO = 1"_s, true); },
             Variant(u"Entregar pela manhã"_s), u"DESCRICAO"_s, u"Entregar pela manhã"_s },
-        { "Observacao none", [] { return S::Observacao(QString(), false); }, Variant(), u"DESCRICAO"_s, QString() },
+        { "Observacao none", [] { return S::Observacao(QString(), false); }, Variant(), u"DESCRICAO"_s,
+            QString() },
         { "ObservacaoID", [=] { return texto(S::ObservacaoID(QString())); }, Variant(4), u"ID"_s, u"4"_s },
         { "CadContasItemCtsApagar gives the full code",
             [] { return S::CadContasItemCtsApagar(TCad_CadContasTipo::CadCta_ContaContabil, QString()); },
             Variant(u"3.07"_s), u"LKP_CODIGO_ITEM"_s, u"3.07"_s },
-        { "CadContasItem", [=] { return texto(S::CadContasItem(TCad_CadContasTipo::CadCta_CentroCusto, {})); },
-            Variant(8), u"CadCtaItId"_s, u"8"_s },
+        { "CadContasItem",
+            [=] { return texto(S::CadContasItem(TCad_CadContasTipo::CadCta_CentroCusto, {})); }, Variant(8),
+            u"CadCtaItId"_s, u"8"_s },
         { "CadContas", [=] { return texto(S::CadContas(TCad_CadContasTipo::CadCta_CentroCusto, {})); },
             Variant(3), u"CadCtaId"_s, u"3"_s },
         { "CampoAdicionalOpcional gives the UUID", [] { return S::CampoAdicionalOpcional(); },
             Variant(u"{A1}"_s), u"UUID"_s, u"{A1}"_s },
-        { "Pedido null", [] { return S::Pedido(u"T"_s, QString(), true, u"NRO_FICHA"_s, false, true).AsString(); },
+        { "Pedido null",
+            [] { return S::Pedido(u"T"_s, QString(), true, u"NRO_FICHA"_s, false, true).AsString(); },
             Variant::Null(), u"NRO_FICHA"_s, u"0"_s },
         { "Pedido none",
             [] {
                 return S::Pedido(u"T"_s, QString(), true, u"ID"_s, false, true).IsEmpty() ? u"unassigned"_s
-                                                                                      : u"value"_s;
+                                                                                          : u"value"_s;
             },
             Variant(), u"ID"_s, u"unassigned"_s },
         { "PedidoCompra through Pedido", [=] { return texto(S::PedidoCompra(QString(), u"FK_CADASTRO"_s)); },
@@ -242,11 +253,11 @@ TEST_F(CatalogosPedidos, ResultFieldsAndWhatEachMemberReturns)
             Variant(u"123"_s), u"NRO_PEDIDO"_s, u"123"_s },
         { "PedidoVendaUltimoNroPedido null", [] { return S::PedidoVendaUltimoNroPedido(5, QString()); },
             Variant::Null(), u"NRO_PEDIDO"_s, u"0"_s },
-        { "PedidoVendaUltimoNroPedido none", [] { return S::PedidoVendaUltimoNroPedido(5, QString()); }, Variant(),
-            u"NRO_PEDIDO"_s, QString() },
+        { "PedidoVendaUltimoNroPedido none", [] { return S::PedidoVendaUltimoNroPedido(5, QString()); },
+            Variant(), u"NRO_PEDIDO"_s, QString() },
         { "PedidoDevolucaoVendaPdv gives the total",
-            [=] { return texto(S::PedidoDevolucaoVendaPdv(QString(), true)); }, Variant(12.9), u"TOTAL_PEDIDO"_s,
-            u"12.9"_s },
+            [=] { return texto(S::PedidoDevolucaoVendaPdv(QString(), true)); }, Variant(12.9),
+            u"TOTAL_PEDIDO"_s, u"12.9"_s },
         { "PedidoDevolucaoVendaPdv none", [=] { return texto(S::PedidoDevolucaoVendaPdv(QString(), true)); },
             Variant(), u"TOTAL_PEDIDO"_s, u"0"_s },
         { "ItensDoPedido gives the product", [=] { return texto(S::ItensDoPedido(1)); }, Variant(5), u"ID"_s,
@@ -290,19 +301,22 @@ TEST_F(CatalogosPedidos, CompanyAndSellerColumnsFollowTheSettingsAtEveryCall)
     const QStringList vendedor = QStringList(pedido).mid(0, 1) + QStringList(pedido).mid(2);
     const QString vendas = u"(Ped.STATUS in (2,4)) and (TpPed.TIPO = 0)"_s;
     const QList<TCasoColunas> casos {
-        { TPermiteDevolucaoEmpresa::TPDE_Sim, false, false, QStringList { u"FK_EMPRESA"_s } + pedido, vendedor,
-            vendas },
+        { TPermiteDevolucaoEmpresa::TPDE_Sim, false, false, QStringList { u"FK_EMPRESA"_s } + pedido,
+            vendedor, vendas },
         { TPermiteDevolucaoEmpresa::TPDE_Nao, true, false, pedido,
-            vendedor + QStringList { u"VENDEDOR"_s, u"VENDEDOR_EXTERNO"_s }, u"(Ped.FK_EMPRESA = 1) and "_s + vendas },
+            vendedor + QStringList { u"VENDEDOR"_s, u"VENDEDOR_EXTERNO"_s },
+            u"(Ped.FK_EMPRESA = 1) and "_s + vendas },
         { TPermiteDevolucaoEmpresa::TPDE_Nao, true, true, pedido,
-            vendedor + QStringList { u"VENDEDOR"_s, u"VENDEDOR_EXTERNO"_s }, u"(Ped.FK_EMPRESA = 1) and "_s + vendas },
+            vendedor + QStringList { u"VENDEDOR"_s, u"VENDEDOR_EXTERNO"_s },
+            u"(Ped.FK_EMPRESA = 1) and "_s + vendas },
         { TPermiteDevolucaoEmpresa::TPDE_Sim, false, true, QStringList { u"FK_EMPRESA"_s } + pedido,
             vendedor + QStringList { u"VENDEDOR"_s }, vendas },
     };
     for (const TCasoColunas &caso : casos) {
         const TConfiguracao configuracao(caso.Empresas, caso.Externo, caso.Obrigatorio);
         const QString nome = u"%1 %2 %3"_s.arg(int(caso.Empresas)).arg(caso.Externo).arg(caso.Obrigatorio);
-        const TVista pedidoVista = Construir([] { S::Pedido(u"T"_s, QString(), true, u"ID"_s, false, true); });
+        const TVista pedidoVista
+            = Construir([] { S::Pedido(u"T"_s, QString(), true, u"ID"_s, false, true); });
         EXPECT_EQ(Campos(pedidoVista.Colunas), caso.Pedido) << nome.toStdString();
         EXPECT_EQ(pedidoVista.Textos, QStringList { u"STATUS"_s });
         EXPECT_EQ(Campos(Construir([] { S::PedidoVendedor(u"T"_s, QString(), true, u"ID"_s); }).Colunas),
@@ -323,17 +337,18 @@ TEST_F(CatalogosPedidos, PaymentAndFormLookupsGroupAndLayTheirColumns)
     const TVista pagamentos = Construir([] { S::PedidoAbertoPgto(u"T"_s, QString(), true, true); });
     EXPECT_EQ(pagamentos.Definicao.SQLAgrupamento, u"1,2,3,4,5,6,7,8,9,10"_s);
     EXPECT_EQ(Campos(pagamentos.Colunas),
-        (QStringList { u"NRO_FICHA"_s, u"NRO_PEDIDO"_s, u"RAZAO_SOCIAL"_s, u"DATA_EMISSAO"_s, u"TOTAL_PEDIDO"_s,
-            u"COD_TERMINAL"_s, u"STATUS"_s, u"PAGAMENTOS"_s }));
+        (QStringList { u"NRO_FICHA"_s, u"NRO_PEDIDO"_s, u"RAZAO_SOCIAL"_s, u"DATA_EMISSAO"_s,
+            u"TOTAL_PEDIDO"_s, u"COD_TERMINAL"_s, u"STATUS"_s, u"PAGAMENTOS"_s }));
     const TVista vendedores = Construir([] { S::PedidoAbertoPgtoVendedor(u"T"_s, QString(), false, false); });
     EXPECT_EQ(vendedores.Definicao.SQLAgrupamento, u"1,2,3,4,5,6,7,8,9,10,11,12,13"_s);
     EXPECT_EQ(Campos(vendedores.Colunas).mid(5),
-        (QStringList { u"STATUS"_s, u"PAGAMENTOS"_s, u"VENDEDOR"_s, u"VENDEDOR_EXTERNO"_s,
-            u"LKP_PEDIDO_SITUACAO"_s }));
+        (QStringList {
+            u"STATUS"_s, u"PAGAMENTOS"_s, u"VENDEDOR"_s, u"VENDEDOR_EXTERNO"_s, u"LKP_PEDIDO_SITUACAO"_s }));
     EXPECT_TRUE(vendedores.Filtros.isEmpty());
     const TVista ficha = Construir([] { S::PedidoNroFichaVendedor(u"T"_s, QString(), true, false); });
     EXPECT_TRUE(ficha.Definicao.SQLAgrupamento.isEmpty());
-    EXPECT_EQ(Campos(ficha.Colunas).mid(5), (QStringList { u"STATUS"_s, u"VENDEDOR"_s, u"VENDEDOR_EXTERNO"_s }));
+    EXPECT_EQ(
+        Campos(ficha.Colunas).mid(5), (QStringList { u"STATUS"_s, u"VENDEDOR"_s, u"VENDEDOR_EXTERNO"_s }));
     EXPECT_EQ(ficha.Filtros,
         (QStringList { u"Nro. Pedido|NRO_PEDIDO|(select SAIDA from SP_GET_NUMBER(Ped.NRO_Pedido))|1|"_s,
             u"Razão social|RAZAO_SOCIAL|Cad.RAZAO_SOCIAL|0|"_s }));
@@ -403,7 +418,8 @@ TEST_F(CatalogosPedidos, EveryStatementAndFilterPreparesOnTheSchema)
     const QString caminho = TestSupport::TestDatabase::NewDatabase();
     QStringList recusadas;
     // Both layouts of the company and seller columns select the same columns.
-    for (const TPermiteDevolucaoEmpresa empresas : { TPermiteDevolucaoEmpresa::TPDE_Sim, TPermiteDevolucaoEmpresa::TPDE_Nao }) {
+    for (const TPermiteDevolucaoEmpresa empresas :
+        { TPermiteDevolucaoEmpresa::TPDE_Sim, TPermiteDevolucaoEmpresa::TPDE_Nao }) {
         const TConfiguracao configuracao(empresas, true, true);
         for (const auto &[nome, chamada] : Membros()) {
             TCaptura captura;
@@ -424,70 +440,74 @@ protected:
     {
         FCaminho = TestSupport::TestDatabase::NewDatabase();
         TObservador observador(FCaminho);
-        for (const QString &sql : {
-                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (10, 'ALFA', 'S', 1)"_s,
-                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (11, 'BETA', 'N', 1)"_s,
-                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (12, 'GAMA', 'S', 1)"_s,
-                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (13, 'DELTA', 'S', 1)"_s,
-                 // ANA and DAVI are active staff; BRUNO is no employee, CARLA is inactive.
-                 u"insert into SYS_USUARIO (ID, NOME, STATUS, FK_FUNCIONARIO) values (1, 'ANA', 0, 10)"_s,
-                 u"insert into SYS_USUARIO (ID, NOME, STATUS, FK_FUNCIONARIO) values (2, 'BRUNO', 0, 11)"_s,
-                 u"insert into SYS_USUARIO (ID, NOME, STATUS, FK_FUNCIONARIO) values (3, 'CARLA', 1, 12)"_s,
-                 u"insert into SYS_USUARIO (ID, NOME, STATUS, FK_FUNCIONARIO) values (4, 'DAVI', 0, 13)"_s,
-                 u"insert into TERMINAL (ID, COD_TERMINAL) values (1, '1')"_s,
-                 u"insert into TERMINAL (ID, COD_TERMINAL) values (2, '0')"_s,
-                 // Shift 1 closed after midnight on the 15th, shift 2 on the 15th at the terminal
-                 // coded 0, shift 3 of company 2 on the 15th.
-                 u"insert into CAIXA (ID, FK_EMPRESA, FK_TERMINAL, FK_ABERTURA_USUARIO, ABERTURA_DATA_HORA, "
-                 u"FECHAMENTO_DATA_HORA) values (1, 1, 1, 1, '2025-03-14 08:00', '2025-03-15 01:00')"_s,
-                 u"insert into CAIXA (ID, FK_EMPRESA, FK_TERMINAL, FK_ABERTURA_USUARIO, ABERTURA_DATA_HORA, "
-                 u"FECHAMENTO_DATA_HORA) values (2, 1, 2, 1, '2025-03-15 08:00', '2025-03-15 18:00')"_s,
-                 u"insert into CAIXA (ID, FK_EMPRESA, FK_TERMINAL, FK_ABERTURA_USUARIO, ABERTURA_DATA_HORA, "
-                 u"FECHAMENTO_DATA_HORA) values (3, 2, 1, 4, '2025-03-15 09:00', '2025-03-16 17:00')"_s,
-                 u"insert into CAD_CONTAS (ID, NOME, TIPO) values (3, 'DESPESAS', 1)"_s,
-                 u"insert into CAD_CONTAS_ITEM (ID, NOME, CODIGO, STATUS, FK_CAD_CONTAS) values (30, 'ALUGUEL', 7, 0, 3)"_s,
-                 u"insert into CAD_CONTAS_ITEM (ID, NOME, CODIGO, STATUS, FK_CAD_CONTAS) values (31, 'LUZ', 12, 1, 3)"_s,
-                 u"insert into REPLICADOR_SERVIDOR (ID, DESCRICAO) values (1, '[1] Tablet da loja')"_s,
-                 u"insert into REPLICADOR_SERVIDOR (ID, DESCRICAO) values (2, '[2] Loja virtual')"_s,
-                 u"insert into REPLICADOR_SERVIDOR (ID, DESCRICAO) values (3, '[1] Tablet do deposito')"_s,
-                 u"insert into REPLICADOR_SERVIDOR (ID, DESCRICAO) values (4, 'Sem tipo [1]')"_s,
-                 u"insert into REGIAO_ENTREGA (ID, DESCRICAO, STATUS) values (1, 'CENTRO', 0)"_s,
-                 u"insert into REGIAO_ENTREGA (ID, DESCRICAO, STATUS) values (2, 'NORTE', 1)"_s,
-                 u"insert into OBSERVACAO (ID, DESCRICAO, TIPO) values (1, 'Entregar pela manhã', 1)"_s,
-                 u"insert into OBSERVACAO (ID, DESCRICAO, TIPO) values (2, 'Isento de IPI', 0)"_s,
-                 u"insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (1, 0, 'VENDA')"_s,
-                 u"insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (2, 1, 'COMPRA')"_s,
-                 u"insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (3, 2, 'DEVOLUCAO')"_s,
-                 u"insert into TIPO_PAGAMENTO (ID, DESCRICAO) values (1, 'DINHEIRO')"_s,
-                 u"insert into TIPO_PAGAMENTO (ID, DESCRICAO) values (3, 'PIX')"_s,
-             })
+        for (const QString &sql :
+            {
+                u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (10, 'ALFA', 'S', 1)"_s,
+                u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (11, 'BETA', 'N', 1)"_s,
+                u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (12, 'GAMA', 'S', 1)"_s,
+                u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (13, 'DELTA', 'S', 1)"_s,
+                // ANA and DAVI are active staff; BRUNO is no employee, CARLA is inactive.
+                u"insert into SYS_USUARIO (ID, NOME, STATUS, FK_FUNCIONARIO) values (1, 'ANA', 0, 10)"_s,
+                u"insert into SYS_USUARIO (ID, NOME, STATUS, FK_FUNCIONARIO) values (2, 'BRUNO', 0, 11)"_s,
+                u"insert into SYS_USUARIO (ID, NOME, STATUS, FK_FUNCIONARIO) values (3, 'CARLA', 1, 12)"_s,
+                u"insert into SYS_USUARIO (ID, NOME, STATUS, FK_FUNCIONARIO) values (4, 'DAVI', 0, 13)"_s,
+                u"insert into TERMINAL (ID, COD_TERMINAL) values (1, '1')"_s,
+                u"insert into TERMINAL (ID, COD_TERMINAL) values (2, '0')"_s,
+                // Shift 1 closed after midnight on the 15th, shift 2 on the 15th at the terminal
+                // coded 0, shift 3 of company 2 on the 15th.
+                u"insert into CAIXA (ID, FK_EMPRESA, FK_TERMINAL, FK_ABERTURA_USUARIO, ABERTURA_DATA_HORA, "
+                u"FECHAMENTO_DATA_HORA) values (1, 1, 1, 1, '2025-03-14 08:00', '2025-03-15 01:00')"_s,
+                u"insert into CAIXA (ID, FK_EMPRESA, FK_TERMINAL, FK_ABERTURA_USUARIO, ABERTURA_DATA_HORA, "
+                u"FECHAMENTO_DATA_HORA) values (2, 1, 2, 1, '2025-03-15 08:00', '2025-03-15 18:00')"_s,
+                u"insert into CAIXA (ID, FK_EMPRESA, FK_TERMINAL, FK_ABERTURA_USUARIO, ABERTURA_DATA_HORA, "
+                u"FECHAMENTO_DATA_HORA) values (3, 2, 1, 4, '2025-03-15 09:00', '2025-03-16 17:00')"_s,
+                u"insert into CAD_CONTAS (ID, NOME, TIPO) values (3, 'DESPESAS', 1)"_s,
+                u"insert into CAD_CONTAS_ITEM (ID, NOME, CODIGO, STATUS, FK_CAD_CONTAS) values (30, 'ALUGUEL', 7, 0, 3)"_s,
+                u"insert into CAD_CONTAS_ITEM (ID, NOME, CODIGO, STATUS, FK_CAD_CONTAS) values (31, 'LUZ', 12, 1, 3)"_s,
+                u"insert into REPLICADOR_SERVIDOR (ID, DESCRICAO) values (1, '[1] Tablet da loja')"_s,
+                u"insert into REPLICADOR_SERVIDOR (ID, DESCRICAO) values (2, '[2] Loja virtual')"_s,
+                u"insert into REPLICADOR_SERVIDOR (ID, DESCRICAO) values (3, '[1] Tablet do deposito')"_s,
+                u"insert into REPLICADOR_SERVIDOR (ID, DESCRICAO) values (4, 'Sem tipo [1]')"_s,
+                u"insert into REGIAO_ENTREGA (ID, DESCRICAO, STATUS) values (1, 'CENTRO', 0)"_s,
+                u"insert into REGIAO_ENTREGA (ID, DESCRICAO, STATUS) values (2, 'NORTE', 1)"_s,
+                u"insert into OBSERVACAO (ID, DESCRICAO, TIPO) values (1, 'Entregar pela manhã', 1)"_s,
+                u"insert into OBSERVACAO (ID, DESCRICAO, TIPO) values (2, 'Isento de IPI', 0)"_s,
+                u"insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (1, 0, 'VENDA')"_s,
+                u"insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (2, 1, 'COMPRA')"_s,
+                u"insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (3, 2, 'DEVOLUCAO')"_s,
+                u"insert into TIPO_PAGAMENTO (ID, DESCRICAO) values (1, 'DINHEIRO')"_s,
+                u"insert into TIPO_PAGAMENTO (ID, DESCRICAO) values (3, 'PIX')"_s,
+            })
             observador.Executar(sql);
         // Orders 1 to 5 for invoicing: 1 open without invoice, 2 invoiced with an invoice of
         // status 2, 3 settled with an invoice of status 1, 4 in typing, 5 cancelled. Orders 10 to
         // 16 are settled sales leaving on days 1 to 6 (11 and 12 on the same day), 16 of company 2;
         // 20 a point-of-sale return.
-        for (const auto &[id, numero, tipo, status, dia, empresa] : std::initializer_list<
-                 std::tuple<int, const char *, int, int, int, int>> { { 1, "PV-1", 1, 1, 1, 1 },
-                 { 2, "PV-2", 1, 4, 1, 1 }, { 3, "PV-3", 1, 2, 1, 1 }, { 4, "PV-4", 1, 0, 1, 1 },
-                 { 5, "PV-5", 1, 3, 1, 1 }, { 10, "PV-10", 1, 2, 1, 1 }, { 11, "PV-11", 1, 2, 2, 1 },
-                 { 12, "PV-12", 1, 4, 2, 1 }, { 13, "PV-13", 1, 2, 3, 1 }, { 14, "PV-14", 1, 2, 4, 1 },
-                 { 15, "PV-15", 1, 2, 5, 1 }, { 16, "PV-16", 1, 2, 6, 2 }, { 20, "DV-1", 3, 2, 7, 1 } })
-            observador.Executar(u"insert into PEDIDO (ID, FK_EMPRESA, NRO_PEDIDO, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, "
-                                u"DATA_EMISSAO, DATA_SAIDA_ENTRADA, TOTAL_PEDIDO, FK_TERMINAL) values (%1, %6, '%2', "
-                                u"10, %3, %4, '2025-01-0%5', '2025-01-0%5', %1 + 0.9, 1)"_s.arg(id)
-                                    .arg(QString::fromLatin1(numero))
-                                    .arg(tipo)
-                                    .arg(status)
-                                    .arg(dia)
-                                    .arg(empresa));
-        for (const QString &sql : {
-                 u"insert into NOTA_FISCAL (ID, FK_PEDIDO, STATUS) values (1, 2, 2)"_s,
-                 u"insert into NOTA_FISCAL (ID, FK_PEDIDO, STATUS) values (2, 3, 1)"_s,
-                 u"insert into PRE_CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO) values (1, 1, 1)"_s,
-                 u"insert into PRE_CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO) values (2, 1, 1)"_s,
-                 u"insert into PRE_CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO) values (3, 1, 3)"_s,
-                 u"insert into CAIXA_ITEM (ID, FK_PEDIDO, TIPO_PAGAMENTO, ENTRADA_SAIDA) values (1, 20, 4, 1)"_s,
-             })
+        for (const auto &[id, numero, tipo, status, dia, empresa] :
+            std::initializer_list<std::tuple<int, const char *, int, int, int, int>> {
+                { 1, "PV-1", 1, 1, 1, 1 }, { 2, "PV-2", 1, 4, 1, 1 }, { 3, "PV-3", 1, 2, 1, 1 },
+                { 4, "PV-4", 1, 0, 1, 1 }, { 5, "PV-5", 1, 3, 1, 1 }, { 10, "PV-10", 1, 2, 1, 1 },
+                { 11, "PV-11", 1, 2, 2, 1 }, { 12, "PV-12", 1, 4, 2, 1 }, { 13, "PV-13", 1, 2, 3, 1 },
+                { 14, "PV-14", 1, 2, 4, 1 }, { 15, "PV-15", 1, 2, 5, 1 }, { 16, "PV-16", 1, 2, 6, 2 },
+                { 20, "DV-1", 3, 2, 7, 1 } })
+            observador.Executar(
+                u"insert into PEDIDO (ID, FK_EMPRESA, NRO_PEDIDO, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, "
+                u"DATA_EMISSAO, DATA_SAIDA_ENTRADA, TOTAL_PEDIDO, FK_TERMINAL) values (%1, %6, '%2', "
+                u"10, %3, %4, '2025-01-0%5', '2025-01-0%5', %1 + 0.9, 1)"_s.arg(id)
+                    .arg(QString::fromLatin1(numero))
+                    .arg(tipo)
+                    .arg(status)
+                    .arg(dia)
+                    .arg(empresa));
+        for (const QString &sql :
+            {
+                u"insert into NOTA_FISCAL (ID, FK_PEDIDO, STATUS) values (1, 2, 2)"_s,
+                u"insert into NOTA_FISCAL (ID, FK_PEDIDO, STATUS) values (2, 3, 1)"_s,
+                u"insert into PRE_CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO) values (1, 1, 1)"_s,
+                u"insert into PRE_CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO) values (2, 1, 1)"_s,
+                u"insert into PRE_CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO) values (3, 1, 3)"_s,
+                u"insert into CAIXA_ITEM (ID, FK_PEDIDO, TIPO_PAGAMENTO, ENTRADA_SAIDA) values (1, 20, 4, 1)"_s,
+            })
             observador.Executar(sql);
         ASSERT_TRUE(TestSupport::ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
         TConsultaGenerica::INICIALIZAR();
@@ -522,27 +542,32 @@ TEST_F(CatalogosPedidosDados, WhatTheLookupsListOnTheRows)
     const TConfiguracao configuracao(TPermiteDevolucaoEmpresa::TPDE_Nao, false, false);
     using C = TCad_CadContasTipo;
     const QList<TCasoListagem> casos {
-        { "UsuarioFuncionario", [] { S::UsuarioFuncionario(QString()); }, u"NOME"_s, { u"ANA"_s, u"DAVI"_s } },
+        { "UsuarioFuncionario", [] { S::UsuarioFuncionario(QString()); }, u"NOME"_s,
+            { u"ANA"_s, u"DAVI"_s } },
         { "UsuarioFuncionario with an or", [] { S::UsuarioFuncionario(u"Usu.ID = 2 or Usu.ID = 3"_s); },
             u"NOME"_s, {} },
-        { "Caixa everything, newest first", [] { S::Caixa(0, 0, 0, 0); }, u"ID"_s, { u"3"_s, u"2"_s, u"1"_s } },
-        { "Caixa company 1 closed on the 15th", [] { S::Caixa(1, 0, 0, kDia15); }, u"ID"_s, { u"2"_s, u"1"_s } },
+        { "Caixa everything, newest first", [] { S::Caixa(0, 0, 0, 0); }, u"ID"_s,
+            { u"3"_s, u"2"_s, u"1"_s } },
+        { "Caixa company 1 closed on the 15th", [] { S::Caixa(1, 0, 0, kDia15); }, u"ID"_s,
+            { u"2"_s, u"1"_s } },
         { "CaixaBistro coded terminals, oldest first", [] { S::CaixaBistro(0, 0, 0, 0); }, u"ID"_s,
             { u"1"_s, u"3"_s } },
-        { "CaixaBistro opened between", [] { S::CaixaBistro(0, 0, kDia15, kDia20Tarde); }, u"ID"_s, { u"3"_s } },
-        { "CaixaBistro one date only", [] { S::CaixaBistro(0, 0, 0, kDia20Tarde); }, u"ID"_s, { u"1"_s, u"3"_s } },
+        { "CaixaBistro opened between", [] { S::CaixaBistro(0, 0, kDia15, kDia20Tarde); }, u"ID"_s,
+            { u"3"_s } },
+        { "CaixaBistro one date only", [] { S::CaixaBistro(0, 0, 0, kDia20Tarde); }, u"ID"_s,
+            { u"1"_s, u"3"_s } },
         { "CadContasItem codes", [] { S::CadContasItem(C::CadCta_ContaContabil, QString()); },
             u"LKP_CODIGO_ITEM"_s, { u"3.07"_s, u"3.12"_s } },
         { "CadContas", [] { S::CadContas(C::CadCta_ContaContabil, QString()); }, u"CADCTANOME"_s,
             { u"DESPESAS"_s } },
-        { "ServidorReplicador tablets", [] { S::ServidorReplicador(TTipoReplicacao::TTpRep_Tablet); }, u"ID"_s,
-            { u"1"_s, u"3"_s } },
+        { "ServidorReplicador tablets", [] { S::ServidorReplicador(TTipoReplicacao::TTpRep_Tablet); },
+            u"ID"_s, { u"1"_s, u"3"_s } },
         { "RegiaoEntrega active", [] { S::RegiaoEntrega(QString()); }, u"ID"_s, { u"1"_s } },
         { "Observacao of sales orders", [] { S::Observacao(u"TIPO = 1"_s, true); }, u"DESCRICAO"_s,
             { u"Entregar pela manhã"_s } },
         { "PedidoNotaFiscal", [] { S::PedidoNotaFiscal(u"Ped.ID < 10"_s); }, u"ID"_s, { u"2"_s, u"1"_s } },
-        { "PedidoAbertoPgto one row per order", [] { S::PedidoAbertoPgto(u"T"_s, u"Ped.ID = 1"_s, true, true); },
-            u"ID"_s, { u"1"_s } },
+        { "PedidoAbertoPgto one row per order",
+            [] { S::PedidoAbertoPgto(u"T"_s, u"Ped.ID = 1"_s, true, true); }, u"ID"_s, { u"1"_s } },
         { "PedidoVendaUltimoIDPedido at most five, own company",
             [] { S::PedidoVendaUltimoIDPedido(5, u"Ped.ID >= 10"_s); }, u"ID"_s,
             { u"15"_s, u"14"_s, u"13"_s, u"12"_s, u"11"_s } },
@@ -572,7 +597,8 @@ TEST_F(CatalogosPedidosDados, TheOrderNumberValueIsTheNumberOfItsDigits)
         { u"'12/3'"_s, u"123"_s }, { u"'ABC'"_s, u"0"_s }, { u"''"_s, u"0"_s }, { u"null"_s, u"null"_s },
         { u"'1234567890123456789012'"_s, u"123456789012345678"_s } };
     for (const auto &[texto, valor] : casos)
-        EXPECT_EQ(TestCatalogo::Valores(FCaminho, u"select SAIDA from SP_GET_NUMBER(%1)"_s.arg(texto), u"SAIDA"_s),
+        EXPECT_EQ(
+            TestCatalogo::Valores(FCaminho, u"select SAIDA from SP_GET_NUMBER(%1)"_s.arg(texto), u"SAIDA"_s),
             QStringList { valor })
             << texto.toStdString();
     // Orders issued on one day sort by that value, newest first.

@@ -1,6 +1,6 @@
 #include "../../data/tst_TAbsHelpers.h"
-#include "tst_CatalogoHelpers.h"
 #include "tst_CatalogoBanco.h"
+#include "tst_CatalogoHelpers.h"
 
 #include "data/TBaseDadosCEP.h"
 #include "lookup/catalogue/TPN_Consulta.h"
