@@ -402,7 +402,7 @@ int TPN_Consulta::RegiaoSubMicro(const QString &pWhere)
     return TabelaCodigo(u"Consulta de SubMicro Região"_s,
         Linhas({ u"select rg_sub.ID, rg_sub.DESCRICAO from REGIAO rg_sub"_s,
             u"inner join regiao rg_micro on (rg_sub.FK_GRUPO_SUPERIOR = rg_micro.id) and (rg_sub.NIVEL = 3)"_s }),
-        pWhere, u"rg_sub.ID"_s, 260, u"rg_sub"_s);
+        pWhere, u"ID"_s, 260, u"rg_sub"_s);
 }
 
 int TPN_Consulta::RegiaoEntrega(const QString &pWhere)
