@@ -5,13 +5,16 @@
 #include "../lookup/tst_ConsultaHelpers.h"
 #include "../ui/vcl/AmbienteToolkit.h"
 
+#include "data/TAbsDtSrc.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TMemoLookup.h"
+#include "data/dataset/TAbsMemDataSet.h"
 #include "lookup/TConsultaGenerica.h"
 #include "platform/widgets/TPNForm.h"
 #include "shell/TSearchHandler.h"
 #include "support/TRespostasModais.h"
 #include "ui/vcl/links/T_ButtonMemoLink.h"
+#include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -35,6 +38,7 @@ protected:
             {
                 u"insert into OBSERVACAO (ID, DESCRICAO, TIPO) values (1, 'Entregar pela manhã', 1)"_s,
                 u"insert into OBSERVACAO (ID, DESCRICAO, TIPO) values (2, 'Entregar a nota ao contador', 0)"_s,
+                u"insert into OBSERVACAO (ID, DESCRICAO, TIPO) values (3, 'Entregar em mãos', 12)"_s,
             })
             observador.Executar(sql);
         ASSERT_TRUE(TestSupport::ConectarTeste(*TBaseDadosPadrao::BD(), caminho));
@@ -60,11 +64,12 @@ protected:
         TBaseDadosPadrao::BD()->Desconectar(true);
     }
 
-    // A click on the memo's search icon, with pResposta answering the lookup dialog.
-    void ClicarNoIcone(TestSupport::TRespostasModais::TResposta pResposta)
+    // A click on the search icon of pMemo (the screen's memo for nullptr), with pResposta
+    // answering the lookup dialog.
+    void ClicarNoIcone(TestSupport::TRespostasModais::TResposta pResposta, TPNMemo *pMemo = nullptr)
     {
         FRespostas.Adicionar(std::move(pResposta));
-        T_ButtonMemoLink *icone = T_LinkSearchMemoDB::getInstance(FMemo);
+        T_ButtonMemoLink *icone = T_LinkSearchMemoDB::getInstance(pMemo ? pMemo : FMemo);
         ASSERT_NE(icone, nullptr);
         QTest::mouseClick(icone, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([this] { return FRespostas.Esgotadas(); }));
@@ -97,7 +102,7 @@ TEST_F(SearchHandler, TheChosenObservationOfTheMemosKindFillsTheMemo)
         auto &dialogo = dynamic_cast<TfCns_Generica &>(pJanela);
         titulo = dialogo.windowTitle();
         linhas = Pesquisar(dialogo, u"Entregar"_s);
-        TestConsulta::Confirmar(dialogo, 0);
+        TestConsulta::Confirmar(dialogo, linhas.isEmpty() ? -1 : 0);
     });
     EXPECT_EQ(linhas, QStringList { u"1|Entregar pela manhã"_s });
     EXPECT_TRUE(titulo.contains(u"Consulta de Observações"_s)) << titulo.toStdString();
@@ -129,6 +134,41 @@ TEST_F(SearchHandler, AnotherInstalledSearchIsKept)
     TSearchHandler::INICIALIZAR();
     QTest::mouseClick(T_LinkSearchMemoDB::getInstance(FMemo), Qt::LeftButton);
     EXPECT_EQ(pesquisados, QStringList { u"Mm_Observacao"_s });
+    EXPECT_EQ(FRespostas.Inesperados, 0);
+}
+
+// A memo bound to a field without a record object holds general notes; the chosen text goes
+// into the field, which the memo then shows.
+TEST_F(SearchHandler, ABoundMemoTakesTheTextThroughItsField)
+{
+    TAbsMemDataSet dados;
+    dados.FieldDefs().Add(u"OBS"_s, ftString, 400);
+    dados.CreateDataSet();
+    dados.Append();
+    dados.Post();
+    TAbsDtSrc fonte;
+    fonte.SetDataSet(&dados);
+    TPNForm tela;
+    auto *ligado = tela.Criar<TPNMemo>(u"DBMm_Obs"_s);
+    ligado->setGeometry(10, 120, 300, 60);
+    TPN_Interface::SetField(&fonte, { u"OBS"_s }, ligado);
+    while (dados.ControlsDisabled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    T_ButtonMemoLink::FinalizarComponentes(&tela);
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+
+    QStringList linhas;
+    ClicarNoIcone(
+        [&](QWidget &pJanela) {
+            auto &dialogo = dynamic_cast<TfCns_Generica &>(pJanela);
+            linhas = Pesquisar(dialogo, u"Entregar"_s);
+            TestConsulta::Confirmar(dialogo, linhas.isEmpty() ? -1 : 0);
+        },
+        ligado);
+    EXPECT_EQ(linhas, QStringList { u"3|Entregar em mãos"_s });
+    EXPECT_EQ(dados.FieldByName(u"OBS"_s).AsString(), u"Entregar em mãos"_s);
+    EXPECT_EQ(ligado->toPlainText(), u"Entregar em mãos"_s);
     EXPECT_EQ(FRespostas.Inesperados, 0);
 }
 
