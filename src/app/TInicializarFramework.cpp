@@ -48,6 +48,7 @@
 #include "shell/TOtr_GlobalSearchMenu.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TRegistroTelas.h"
+#include "shell/TSearchHandler.h"
 #include "shell/T_ConstruirMenuDinamico.h"
 #include "dashboards/TfOtr_AtualizacaoMeuSistema.h"
 #include "shell/TfCad_Usuario.h"
@@ -100,6 +101,7 @@ const QList<TPassoInicializacao> &PassosInicializacao()
         CALDRIX_PASSO(TOtr_HomologacaoTEF_INI),
         CALDRIX_PASSO(T_SysControlledInicializationInternetStatus),
         CALDRIX_PASSO(TOtr_GlobalSearchMenu),
+        CALDRIX_PASSO(TSearchHandler),
         CALDRIX_PASSO(TSysCfgNorviaGlobals),
         CALDRIX_PASSO(TPermissaoPadrao),
         CALDRIX_PASSO(TDM_LoadImages),

@@ -75,6 +75,7 @@ TEST_F(InicializarFrameworkTest, StepsRunInTheirFixedOrder)
         QStringLiteral("TOtr_HomologacaoTEF_INI.INICIALIZAR"),
         QStringLiteral("T_SysControlledInicializationInternetStatus.INICIALIZAR"),
         QStringLiteral("TOtr_GlobalSearchMenu.INICIALIZAR"),
+        QStringLiteral("TSearchHandler.INICIALIZAR"),
         QStringLiteral("TSysCfgNorviaGlobals.INICIALIZAR"),
         QStringLiteral("TPermissaoPadrao.INICIALIZAR"),
         QStringLiteral("TDM_LoadImages.INICIALIZAR"),

@@ -15,19 +15,19 @@
 
 namespace TestSupport {
 
-// CLIENTE is the master; PEDIDO has a 64-bit key, a foreign key, a unique number, a flag,
-// decimal-domain columns, an integer and a computed column; PEDIDO_ITEM's first key column is
+// CLIENTE is the master; PEDIDO_TST has a 64-bit key, a foreign key, a unique number, a flag,
+// decimal-domain columns, an integer and a computed column; PEDIDO_TST_ITEM's first key column is
 // also its foreign key.
 inline const char *const kEsquemaPedidos[] = {
     "create table CLIENTE (ID D_ID64 not null, NOME varchar(60), constraint PK_CLIENTE primary key (ID))",
-    "create table PEDIDO (ID D_ID64 not null, FK_CLIENTE D_ID64, NUMERO integer, ATIVO D_SIM_NAO, "
+    "create table PEDIDO_TST (ID D_ID64 not null, FK_CLIENTE D_ID64, NUMERO integer, ATIVO D_SIM_NAO, "
     "TOTAL D_MONETARIO, PESO D_PESO, QTDE integer, OBS varchar(100), TOTAL_DOBRO computed by (TOTAL * 2), "
-    "constraint PK_PEDIDO primary key (ID), "
+    "constraint PK_PEDIDO_TST primary key (ID), "
     "constraint FK_PEDIDO_CLIENTE foreign key (FK_CLIENTE) references CLIENTE (ID), "
     "constraint UK_PEDIDO_NUMERO unique (NUMERO))",
-    "create table PEDIDO_ITEM (FK_PEDIDO D_ID64 not null, ITEM integer not null, VALOR D_VALOR_PRODUTO, "
-    "PERC numeric(9, 2), constraint PK_PEDIDO_ITEM primary key (FK_PEDIDO, ITEM), "
-    "constraint FK_PEDIDO_ITEM_PEDIDO foreign key (FK_PEDIDO) references PEDIDO (ID))",
+    "create table PEDIDO_TST_ITEM (FK_PEDIDO D_ID64 not null, ITEM integer not null, VALOR D_VALOR_PRODUTO, "
+    "PERC numeric(9, 2), constraint PK_PEDIDO_TST_ITEM primary key (FK_PEDIDO, ITEM), "
+    "constraint FK_PEDIDO_ITEM_PEDIDO foreign key (FK_PEDIDO) references PEDIDO_TST (ID))",
 };
 
 class TMetadadosTeste : public ::testing::Test {

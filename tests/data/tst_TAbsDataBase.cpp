@@ -98,10 +98,10 @@ protected:
             "create table CLIENTE (ID integer, NOME varchar(60), CIDADE varchar(60), STATUS varchar(1), "
             "OBS blob sub_type text, NOME_MAIUSCULO computed by (upper(NOME)))",
             "create table CLIENTE_SISTEMA (ID integer, NOME varchar(60))",
-            // The schema has these two; the tests need one more text column in each.
+            // The schema has these three; the tests need one more text column in each.
             "alter table PARAMETROS add VALOR varchar(60)",
             "alter table TIPO_PEDIDO add NOME varchar(60)",
-            "create table PEDIDO (ID integer, NOME varchar(60))",
+            "alter table PEDIDO add NOME varchar(60)",
             "create table NOTA (ID D_ID64, CLIENTE_ID D_ID64)",
         };
         for (const char *tabela : tabelas)
@@ -112,7 +112,7 @@ protected:
             "insert into CLIENTE_SISTEMA values (1, 'Sistema')",
             "insert into PARAMETROS (ID, VALOR) values (1, 'P1')",
             "insert into TIPO_PEDIDO (ID, NOME) values (1, 'Venda')",
-            "insert into PEDIDO values (1, 'Pedido 1')",
+            "insert into PEDIDO (ID, NOME) values (1, 'Pedido 1')",
         };
         for (const char *linha : linhas)
             FObservador->Executar(QString::fromUtf8(linha));

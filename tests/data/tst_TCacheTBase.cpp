@@ -43,7 +43,7 @@ TEST(CacheTBaseCriacao, OnlyAConnectionIsAccepted)
 TEST_F(CacheTBase, ColumnsOfATableInPositionOrder)
 {
     TAbsMemDataSet dados;
-    Cache().GetCacheTBase(&dados, QStringLiteral(" pedido "));
+    Cache().GetCacheTBase(&dados, QStringLiteral(" pedido_tst "));
     QStringList campos;
     for (const TFieldDef &def : dados.FieldDefs().Items())
         campos.append(def.Name);
@@ -54,7 +54,7 @@ TEST_F(CacheTBase, ColumnsOfATableInPositionOrder)
         int Casas;
         const char *IsFK; // nullptr: no constraint
     } esperados[] = {
-        { "ID", "N", "S", "S", 0, "PK_PEDIDO" },
+        { "ID", "N", "S", "S", 0, "PK_PEDIDO_TST" },
         { "FK_CLIENTE", "N", "S", "S", 0, "FK_PEDIDO_CLIENTE" },
         { "NUMERO", "N", "N", "S", 0, "UK_PEDIDO_NUMERO" },
         { "ATIVO", "N", "N", "N", 0, nullptr },
@@ -94,24 +94,24 @@ TEST_F(CacheTBase, ArgumentErrors)
 {
     TDataSet simples;
     TAbsMemDataSet memoria;
-    EXPECT_EQ(
-        Mensagem<EArgumentNilException>([&] { Cache().GetCacheTBase(nullptr, QStringLiteral("PEDIDO")); }),
+    EXPECT_EQ(Mensagem<EArgumentNilException>(
+                  [&] { Cache().GetCacheTBase(nullptr, QStringLiteral("PEDIDO_TST")); }),
         QStringLiteral("pDataSet"));
     EXPECT_EQ(Mensagem<EArgumentException>([&] { Cache().GetCacheTBase(&memoria, QStringLiteral("  ")); }),
         QStringLiteral("pTabela nao informada."));
     EXPECT_EQ(
-        Mensagem<EArgumentException>([&] { Cache().GetCacheTBase(&simples, QStringLiteral("PEDIDO")); }),
+        Mensagem<EArgumentException>([&] { Cache().GetCacheTBase(&simples, QStringLiteral("PEDIDO_TST")); }),
         QStringLiteral("pDataSet deve ser um TAbsMemDataSet."));
     EXPECT_EQ(
         Mensagem<EArgumentException>([&] { Cache().GetCasaDecimais(QString(), QStringLiteral("TOTAL")); }),
         QStringLiteral("pTabela nao informada."));
     EXPECT_EQ(Mensagem<EArgumentException>(
-                  [&] { Cache().GetCasaDecimais(QStringLiteral("PEDIDO"), QStringLiteral(" ")); }),
+                  [&] { Cache().GetCasaDecimais(QStringLiteral("PEDIDO_TST"), QStringLiteral(" ")); }),
         QStringLiteral("pCampo nao informado."));
 
     // Every table derived from the work table is accepted.
     TAbsDataSetPaginado paginado;
-    Cache().GetCacheTBase(&paginado, QStringLiteral("PEDIDO_ITEM"));
+    Cache().GetCacheTBase(&paginado, QStringLiteral("PEDIDO_TST_ITEM"));
     EXPECT_EQ(paginado.RecordCount(), 4);
 }
 
@@ -121,13 +121,13 @@ TEST_F(CacheTBase, DecimalPlacesFromTheScale)
         const char *Tabela, *Campo;
         int Casas;
     } casos[] = {
-        { "PEDIDO", "TOTAL", 2 },
-        { "PEDIDO", " total ", 2 },
-        { "PEDIDO", "PESO", 3 },
-        { "PEDIDO", "QTDE", 0 },
-        { "PEDIDO", "NAO_EXISTE", 0 },
-        { "PEDIDO_ITEM", "VALOR", 4 },
-        { "PEDIDO_ITEM", "PERC", 2 },
+        { "PEDIDO_TST", "TOTAL", 2 },
+        { "PEDIDO_TST", " total ", 2 },
+        { "PEDIDO_TST", "PESO", 3 },
+        { "PEDIDO_TST", "QTDE", 0 },
+        { "PEDIDO_TST", "NAO_EXISTE", 0 },
+        { "PEDIDO_TST_ITEM", "VALOR", 4 },
+        { "PEDIDO_TST_ITEM", "PERC", 2 },
     };
     for (const auto &caso : casos)
         EXPECT_EQ(Cache().GetCasaDecimais(QString::fromUtf8(caso.Tabela), QString::fromUtf8(caso.Campo)),
@@ -138,23 +138,25 @@ TEST_F(CacheTBase, DecimalPlacesFromTheScale)
 TEST_F(CacheTBase, OneQueryLoadsEveryTableWithTheNameAsPrefix)
 {
     EXPECT_EQ(
-        Leituras([&] { Cache().GetCasaDecimais(QStringLiteral("PEDIDO"), QStringLiteral("TOTAL")); }), 1);
+        Leituras([&] { Cache().GetCasaDecimais(QStringLiteral("PEDIDO_TST"), QStringLiteral("TOTAL")); }), 1);
     EXPECT_EQ(Leituras([&] {
-        EXPECT_EQ(Cache().GetCasaDecimais(QStringLiteral("PEDIDO_ITEM"), QStringLiteral("VALOR")), 4);
+        EXPECT_EQ(Cache().GetCasaDecimais(QStringLiteral("PEDIDO_TST_ITEM"), QStringLiteral("VALOR")), 4);
     }),
         0);
 
     // Clearing a table leaves the ones loaded with it.
-    Cache().Clear(QStringLiteral(" pedido "));
-    EXPECT_EQ(
-        Leituras([&] { Cache().GetCasaDecimais(QStringLiteral("PEDIDO_ITEM"), QStringLiteral("VALOR")); }),
+    Cache().Clear(QStringLiteral(" pedido_tst "));
+    EXPECT_EQ(Leituras([&] {
+        Cache().GetCasaDecimais(QStringLiteral("PEDIDO_TST_ITEM"), QStringLiteral("VALOR"));
+    }),
         0);
     EXPECT_EQ(
-        Leituras([&] { Cache().GetCasaDecimais(QStringLiteral("PEDIDO"), QStringLiteral("TOTAL")); }), 1);
+        Leituras([&] { Cache().GetCasaDecimais(QStringLiteral("PEDIDO_TST"), QStringLiteral("TOTAL")); }), 1);
 
     Cache().Clear();
-    EXPECT_EQ(
-        Leituras([&] { Cache().GetCasaDecimais(QStringLiteral("PEDIDO_ITEM"), QStringLiteral("VALOR")); }),
+    EXPECT_EQ(Leituras([&] {
+        Cache().GetCasaDecimais(QStringLiteral("PEDIDO_TST_ITEM"), QStringLiteral("VALOR"));
+    }),
         1);
 }
 
@@ -173,18 +175,18 @@ TEST_F(CacheTBase, AMissingTableIsCachedEmpty)
 
 TEST_F(CacheTBase, DisconnectingForgetsTheColumns)
 {
-    Cache().GetCasaDecimais(QStringLiteral("PEDIDO"), QStringLiteral("TOTAL"));
-    FObservador->Executar(QStringLiteral("alter table PEDIDO add DESCONTO D_PERCENTUAL"));
-    EXPECT_EQ(Cache().GetCasaDecimais(QStringLiteral("PEDIDO"), QStringLiteral("DESCONTO")), 0);
+    Cache().GetCasaDecimais(QStringLiteral("PEDIDO_TST"), QStringLiteral("TOTAL"));
+    FObservador->Executar(QStringLiteral("alter table PEDIDO_TST add DESCONTO D_PERCENTUAL"));
+    EXPECT_EQ(Cache().GetCasaDecimais(QStringLiteral("PEDIDO_TST"), QStringLiteral("DESCONTO")), 0);
     FDb.Desconectar(true);
     ASSERT_TRUE(TestSupport::ConectarTeste(FDb, FPath));
-    EXPECT_EQ(Cache().GetCasaDecimais(QStringLiteral("PEDIDO"), QStringLiteral("DESCONTO")), 4);
+    EXPECT_EQ(Cache().GetCasaDecimais(QStringLiteral("PEDIDO_TST"), QStringLiteral("DESCONTO")), 4);
 }
 
 TEST_F(CacheTBase, WithoutADatabaseQueriesRaiseAndTheBuildNumberIsZero)
 {
     TAbsDataBase semBase(nullptr);
-    EXPECT_THROW(semBase.CacheTBase().GetCasaDecimais(QStringLiteral("PEDIDO"), QStringLiteral("TOTAL")),
+    EXPECT_THROW(semBase.CacheTBase().GetCasaDecimais(QStringLiteral("PEDIDO_TST"), QStringLiteral("TOTAL")),
         TExceptionValidacao);
     EXPECT_EQ(semBase.CacheTBase().GetBuildBD(), 0);
 }
@@ -201,7 +203,7 @@ TEST_F(CacheTBase, BuildNumberIsReadOnceItIsThere)
 TEST_F(CacheTBase, TableDefinitionSortsTheCachedColumns)
 {
     TAbsDefTabela def;
-    def.TableName = QStringLiteral("PEDIDO");
+    def.TableName = QStringLiteral("PEDIDO_TST");
     def.GeneratorField = QStringLiteral("id");
     def.SetPrimaryKeys({ QStringLiteral("ID") });
     TAbsMemDataSet metadados;
@@ -222,7 +224,7 @@ TEST_F(CacheTBase, TableDefinitionSortsTheCachedColumns)
     EXPECT_EQ(metadados.RecordCount(), 9);
 
     TAbsDefTabela item;
-    item.TableName = QStringLiteral("PEDIDO_ITEM");
+    item.TableName = QStringLiteral("PEDIDO_TST_ITEM");
     item.GeneratorField = QStringLiteral("ITEM");
     item.SetPrimaryKeys({ QStringLiteral("FK_PEDIDO"), QStringLiteral("ITEM") });
     item.LoadDefTabela(FDb, metadados);

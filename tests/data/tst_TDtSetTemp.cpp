@@ -362,21 +362,21 @@ using TestSupport::ConectarTeste;
 
 const char *const EsquemaPedido[] = {
     "create table CLIENTE (ID integer not null primary key, NOME varchar(40))",
-    "create table PEDIDO (ID integer not null primary key, NOME varchar(40), ATIVO D_SIM_NAO,"
+    "create table PEDIDO_TST (ID integer not null primary key, NOME varchar(40), ATIVO D_SIM_NAO,"
     " FK_CLIENTE integer references CLIENTE (ID), VALOR D_MONETARIO, PESO D_PESO, DATA date,"
     " QTD integer check (QTD >= 0))",
-    "create generator GEN_PEDIDO",
-    "create table PEDIDO_ITEM (FK_PEDIDO integer not null, ID integer not null, DESCR varchar(20),"
+    "create generator GEN_PEDIDO_TST",
+    "create table PEDIDO_TST_ITEM (FK_PEDIDO integer not null, ID integer not null, DESCR varchar(20),"
     " primary key (FK_PEDIDO, ID))",
     "create generator GEN_LOG",
     "create table LOG_ORDEM (SEQ integer, OPERACAO varchar(3), ID integer)",
     "insert into CLIENTE values (1, 'Ana')",
     "insert into CLIENTE values (2, 'Bia')",
-    "insert into PEDIDO (ID, NOME, ATIVO, QTD) values (1, 'um', 'S', 1)",
-    "insert into PEDIDO (ID, NOME, ATIVO, QTD) values (2, 'dois', 'S', 2)",
-    "insert into PEDIDO (ID, NOME, ATIVO, QTD) values (3, 'tres', 'S', 3)",
-    "set generator GEN_PEDIDO to 100",
-    "create trigger PEDIDO_LOG for PEDIDO after insert or update or delete as begin"
+    "insert into PEDIDO_TST (ID, NOME, ATIVO, QTD) values (1, 'um', 'S', 1)",
+    "insert into PEDIDO_TST (ID, NOME, ATIVO, QTD) values (2, 'dois', 'S', 2)",
+    "insert into PEDIDO_TST (ID, NOME, ATIVO, QTD) values (3, 'tres', 'S', 3)",
+    "set generator GEN_PEDIDO_TST to 100",
+    "create trigger PEDIDO_TST_LOG for PEDIDO_TST after insert or update or delete as begin"
     " insert into LOG_ORDEM values (gen_id(GEN_LOG, 1),"
     " case when inserting then 'INS' when updating then 'UPD' else 'DEL' end,"
     " case when deleting then old.ID else new.ID end); end",
@@ -420,14 +420,14 @@ protected:
     TAbsDefTabela DefPedido(bool pClienteObrigatorio = true)
     {
         TAbsDefTabela def;
-        def.TableName = QStringLiteral("PEDIDO");
-        def.Generator = QStringLiteral("GEN_PEDIDO");
+        def.TableName = QStringLiteral("PEDIDO_TST");
+        def.Generator = QStringLiteral("GEN_PEDIDO_TST");
         def.GeneratorField = QStringLiteral("ID");
-        def.SQL_Select = QStringLiteral("select * from PEDIDO where ID between :DE and :ATE order by ID");
+        def.SQL_Select = QStringLiteral("select * from PEDIDO_TST where ID between :DE and :ATE order by ID");
         def.AddLookup(QStringLiteral("CLIENTE"), QStringLiteral("ID"), QStringLiteral("NOME"),
             QStringLiteral("FK_CLIENTE"), QStringLiteral("LKP_CLIENTE"), ftString, 40, QString(),
             pClienteObrigatorio, TTipoLookup::TpLk_Generico);
-        TAbsDefTabela completa = Definicao(QStringLiteral("PEDIDO"), { QStringLiteral("ID") }, &FTrans);
+        TAbsDefTabela completa = Definicao(QStringLiteral("PEDIDO_TST"), { QStringLiteral("ID") }, &FTrans);
         completa.Generator = def.Generator;
         completa.GeneratorField = def.GeneratorField;
         completa.SQL_Select = def.SQL_Select;
@@ -448,7 +448,8 @@ protected:
 
     int Contar(const QString &pWhere)
     {
-        return FObservador->Valor(QStringLiteral("select count(*) from PEDIDO where ") + pWhere).AsInteger();
+        return FObservador->Valor(QStringLiteral("select count(*) from PEDIDO_TST where ") + pWhere)
+            .AsInteger();
     }
 
     void Localizar(TDataSet &pSet, int pId) { ASSERT_TRUE(pSet.Locate(QStringLiteral("ID"), Variant(pId))); }
@@ -656,13 +657,13 @@ TEST_F(AbsDtSet, ADetailRowWithoutItsMastersKeyTakesIt)
     TAbsDtSet pedidos(&mestre);
     mestre.Set = &pedidos;
     TAbsDefTabela defPedido
-        = Definicao(QStringLiteral("PEDIDO"), { QStringLiteral("ID") }, mestre.Transaction());
-    defPedido.SQL_Select = QStringLiteral("select * from PEDIDO where ID = :ID");
+        = Definicao(QStringLiteral("PEDIDO_TST"), { QStringLiteral("ID") }, mestre.Transaction());
+    defPedido.SQL_Select = QStringLiteral("select * from PEDIDO_TST where ID = :ID");
     pedidos.CreateDataSet(defPedido);
     pedidos.LoadOfDB({ Variant(3) });
 
     auto *itens = new TAbsDtSet(&detalhe);
-    TAbsDefTabela defItem = Definicao(QStringLiteral("PEDIDO_ITEM"),
+    TAbsDefTabela defItem = Definicao(QStringLiteral("PEDIDO_TST_ITEM"),
         { QStringLiteral("FK_PEDIDO"), QStringLiteral("ID") }, mestre.Transaction());
     defItem.FieldKeyMaster = QStringLiteral("ID");
     defItem.FieldKeyDetail = QStringLiteral("FK_PEDIDO");
@@ -675,8 +676,8 @@ TEST_F(AbsDtSet, ADetailRowWithoutItsMastersKeyTakesIt)
     }
     EmTransacao(*mestre.Transaction(), [&] { itens->SendToDB(); });
 
-    EXPECT_EQ(
-        FObservador->Valor(QStringLiteral("select list(FK_PEDIDO || '/' || ID) from PEDIDO_ITEM")).AsString(),
+    EXPECT_EQ(FObservador->Valor(QStringLiteral("select list(FK_PEDIDO || '/' || ID) from PEDIDO_TST_ITEM"))
+                  .AsString(),
         QStringLiteral("3/1,5/2"));
 }
 
@@ -778,7 +779,7 @@ TEST_F(AbsDtSet, ManyNewRowsAreWrittenOnceEachWithTheirValues)
 
     // The refused attempt spent generator values: the keys continue after them, in row order.
     const int primeira
-        = FObservador->Valor(QStringLiteral("select min(ID) from PEDIDO where ID > 100")).AsInteger();
+        = FObservador->Valor(QStringLiteral("select min(ID) from PEDIDO_TST where ID > 100")).AsInteger();
     QStringList inclusoes;
     for (int i = 0; i < linhas; ++i) {
         inclusoes.append(QStringLiteral("INS:%1").arg(primeira + i));
@@ -791,7 +792,7 @@ TEST_F(AbsDtSet, ManyNewRowsAreWrittenOnceEachWithTheirValues)
                   "select list(R, ascii_char(10)) from (select ID || '|' || coalesce(NOME, '-')"
                   " || '|' || coalesce(VALOR, '-') || '|' || PESO || '|' || coalesce(extract(year"
                   " from DATA) || '-' || extract(month from DATA) || '-' || extract(day from DATA),"
-                  " '-') || '|' || QTD as R from PEDIDO where ID > 100 order by ID)"))
+                  " '-') || '|' || QTD as R from PEDIDO_TST where ID > 100 order by ID)"))
               .AsString();
     EXPECT_EQ(gravado.split(QLatin1Char('\n')), esperado);
 }
@@ -804,7 +805,7 @@ TEST_F(AbsDtSet, AWriteExpiresTheTablesCachedLookups)
     set.LoadOfDB({ Variant(1), Variant(1) });
     auto nome = [&] {
         return FDb
-            .GetLookup(Variant(1), QStringLiteral("ID"), QStringLiteral("PEDIDO"), QStringLiteral("NOME"))
+            .GetLookup(Variant(1), QStringLiteral("ID"), QStringLiteral("PEDIDO_TST"), QStringLiteral("NOME"))
             .AsString();
     };
     EXPECT_EQ(nome(), QStringLiteral("um"));
@@ -821,9 +822,9 @@ TEST_F(AbsDtSet, AMergeUpdatesFoundRowsAddsNewOnesAndDropsRowsNoLongerRead)
     TAbsDtSet set;
     set.CreateDataSet(DefPedido());
     set.LoadOfDB({ Variant(1), Variant(3) });
-    FObservador->Executar(QStringLiteral("update PEDIDO set NOME = 'um!' where ID = 1"));
-    FObservador->Executar(QStringLiteral("delete from PEDIDO where ID = 3"));
-    FObservador->Executar(QStringLiteral("insert into PEDIDO (ID, NOME) values (4, 'quatro')"));
+    FObservador->Executar(QStringLiteral("update PEDIDO_TST set NOME = 'um!' where ID = 1"));
+    FObservador->Executar(QStringLiteral("delete from PEDIDO_TST where ID = 3"));
+    FObservador->Executar(QStringLiteral("insert into PEDIDO_TST (ID, NOME) values (4, 'quatro')"));
     int carregado = 0;
     set.SetOnLoadDataSet([&](TDataSet *) { ++carregado; });
 

@@ -45,9 +45,9 @@ TEST_F(Metadados, TableAndFieldExistence)
         const char *Tabela, *Campo;
         bool Tabelaexiste, CampoExiste;
     } casos[] = {
-        { "PEDIDO", "TOTAL", true, true },
-        { " pedido ", " total ", true, true },
-        { "PEDIDO", "NAO_EXISTE", true, false },
+        { "PEDIDO_TST", "TOTAL", true, true },
+        { " pedido_tst ", " total ", true, true },
+        { "PEDIDO_TST", "NAO_EXISTE", true, false },
         { "NAO_EXISTE", "ID", false, false },
         { "", "ID", false, false },
     };
@@ -63,15 +63,15 @@ TEST_F(Metadados, NamesGiveSeparateEntriesAndAnswersAreKept)
 {
     std::unique_ptr<TAbsTransaction> transacao(FDb.GetNewAbsTransactionReadOnly());
     EXPECT_EQ(Comandos([&] {
-        EXPECT_TRUE(TPN_DataBase::TableExists(QStringLiteral("pedido"), transacao.get()));
+        EXPECT_TRUE(TPN_DataBase::TableExists(QStringLiteral("pedido_tst"), transacao.get()));
     }).size(),
         1);
     EXPECT_EQ(Comandos([&] {
-        EXPECT_TRUE(TPN_DataBase::TableExists(QStringLiteral("pedido"), transacao.get()));
+        EXPECT_TRUE(TPN_DataBase::TableExists(QStringLiteral("pedido_tst"), transacao.get()));
     }).size(),
         0);
     EXPECT_EQ(Comandos([&] {
-        EXPECT_TRUE(TPN_DataBase::TableExists(QStringLiteral(" PEDIDO "), transacao.get()));
+        EXPECT_TRUE(TPN_DataBase::TableExists(QStringLiteral(" PEDIDO_TST "), transacao.get()));
     }).size(),
         1);
     // A missing table is remembered too.
@@ -84,13 +84,13 @@ TEST_F(Metadados, NamesGiveSeparateEntriesAndAnswersAreKept)
 TEST_F(Metadados, LookupTexts)
 {
     std::unique_ptr<TAbsTransaction> transacao(FDb.GetNewAbsTransactionReadOnly());
-    EXPECT_EQ(Texto([&] { TPN_DataBase::TableExists(QStringLiteral(" pedido "), transacao.get()); }),
+    EXPECT_EQ(Texto([&] { TPN_DataBase::TableExists(QStringLiteral(" pedido_tst "), transacao.get()); }),
         ComoEnviado({ "select Tabela.RDB$RELATION_ID from RDB$RELATIONS Tabela",
             "where (Tabela.RDB$RELATION_NAME = :KeyValue)" })
-            + QStringLiteral("\r\n:KEYVALUE = PEDIDO"));
+            + QStringLiteral("\r\n:KEYVALUE = PEDIDO_TST"));
     EXPECT_TRUE(
         Texto([&] {
-            TPN_DataBase::FieldExists(QStringLiteral("pedido"), QStringLiteral(" o'k "), transacao.get());
+            TPN_DataBase::FieldExists(QStringLiteral("pedido_tst"), QStringLiteral(" o'k "), transacao.get());
         })
             .startsWith(ComoEnviado({ "select Campo.RDB$FIELD_NAME from RDB$RELATION_FIELDS Campo",
                 "where (Campo.RDB$RELATION_NAME = :KeyValue)", "and Campo.RDB$FIELD_NAME = 'O''K'" })));
@@ -98,23 +98,23 @@ TEST_F(Metadados, LookupTexts)
 
 TEST_F(Metadados, KeysOfTheIndexedConstraints)
 {
-    EXPECT_EQ(Ordenada(TPN_DataBase::GetKeys(QStringLiteral("PEDIDO"))),
+    EXPECT_EQ(Ordenada(TPN_DataBase::GetKeys(QStringLiteral("PEDIDO_TST"))),
         QStringList({ "FK_CLIENTE", "ID", "NUMERO" }));
     // The first key column is also the foreign key.
-    EXPECT_EQ(Ordenada(TPN_DataBase::GetKeys(QStringLiteral("PEDIDO_ITEM"))),
+    EXPECT_EQ(Ordenada(TPN_DataBase::GetKeys(QStringLiteral("PEDIDO_TST_ITEM"))),
         QStringList({ "FK_PEDIDO", "FK_PEDIDO", "ITEM" }));
-    EXPECT_TRUE(TPN_DataBase::GetKeys(QStringLiteral("pedido_item")).isEmpty());
+    EXPECT_TRUE(TPN_DataBase::GetKeys(QStringLiteral("pedido_tst_item")).isEmpty());
     EXPECT_TRUE(TPN_DataBase::GetKeys(QString()).isEmpty());
 
-    EXPECT_EQ(Ordenada(TPN_DataBase::GetKeysToTList(QStringLiteral("PEDIDO_ITEM"))),
+    EXPECT_EQ(Ordenada(TPN_DataBase::GetKeysToTList(QStringLiteral("PEDIDO_TST_ITEM"))),
         QStringList({ "FK_PEDIDO", "FK_PEDIDO", "ITEM" }));
-    EXPECT_EQ(TPN_DataBase::GetKeysToTList(QStringLiteral("PEDIDO_ITEM"), QStringList { "FK_PEDIDO" }),
+    EXPECT_EQ(TPN_DataBase::GetKeysToTList(QStringLiteral("PEDIDO_TST_ITEM"), QStringList { "FK_PEDIDO" }),
         QStringList({ "ITEM" }));
     // Exclusions are compared exactly.
     EXPECT_EQ(
-        TPN_DataBase::GetKeysToTList(QStringLiteral("PEDIDO_ITEM"), QStringList { "item", "FK_PEDIDO" }),
+        TPN_DataBase::GetKeysToTList(QStringLiteral("PEDIDO_TST_ITEM"), QStringList { "item", "FK_PEDIDO" }),
         QStringList({ "ITEM" }));
-    EXPECT_EQ(TPN_DataBase::GetKeysToTList(QStringLiteral("PEDIDO_ITEM"), QStringList {}).size(), 3);
+    EXPECT_EQ(TPN_DataBase::GetKeysToTList(QStringLiteral("PEDIDO_TST_ITEM"), QStringList {}).size(), 3);
 }
 
 TEST_F(Metadados, KeysText)
@@ -134,10 +134,10 @@ TEST_F(Metadados, PrimaryKeyIs64)
         const char *Chave;
         bool Is64;
     } casos[] = {
-        { "ID|PEDIDO", true },
-        { "id|pedido", true },
-        { "FK_PEDIDO|PEDIDO_ITEM", true },
-        { "ITEM|PEDIDO_ITEM", false },
+        { "ID|PEDIDO_TST", true },
+        { "id|pedido_tst", true },
+        { "FK_PEDIDO|PEDIDO_TST_ITEM", true },
+        { "ITEM|PEDIDO_TST_ITEM", false },
         { "ID|CADASTRO_NFE", true },
         { "ID|BASE_LEGAL_CONTROLE", true },
         { "ID", false },
@@ -161,13 +161,13 @@ TEST_F(Metadados, NumericFields)
     for (const auto &caso : casos) {
         QStringList campos { QStringLiteral("ANTES") };
         TPN_DataBase::GetFieldsNumeric(
-            &FDb, QStringLiteral("PEDIDO"), campos, caso.SomenteNaoCalculado, caso.SomenteNaoChave);
+            &FDb, QStringLiteral("PEDIDO_TST"), campos, caso.SomenteNaoCalculado, caso.SomenteNaoChave);
         EXPECT_EQ(campos, caso.Esperados) << caso.SomenteNaoCalculado << caso.SomenteNaoChave;
     }
     std::unique_ptr<TAbsTransaction> transacao(FDb.GetNewAbsTransaction());
     QStringList campos;
     TPN_DataBase::GetFieldsNumeric(
-        nullptr, QStringLiteral("PEDIDO_ITEM"), campos, false, false, transacao.get());
+        nullptr, QStringLiteral("PEDIDO_TST_ITEM"), campos, false, false, transacao.get());
     EXPECT_EQ(campos, QStringList({ "FK_PEDIDO", "ITEM", "VALOR", "PERC" }));
     EXPECT_FALSE(transacao->InTransaction());
 }
@@ -183,8 +183,8 @@ TEST_F(Metadados, NumericFieldsOfAnUnknownOrInvalidTableRaise)
     EXPECT_EQ(campos, QStringList({ "VALOR" }));
 
     // Only a plain name reaches the statement text.
-    const QString invalidos[] = { QStringLiteral("PEDIDO; delete from CLIENTE"), QStringLiteral("PEDIDO P"),
-        QStringLiteral("\"PEDIDO\""), QString() };
+    const QString invalidos[] = { QStringLiteral("PEDIDO_TST; delete from CLIENTE"),
+        QStringLiteral("PEDIDO_TST P"), QStringLiteral("\"PEDIDO_TST\""), QString() };
     for (const QString &nome : invalidos)
         EXPECT_THROW(TPN_DataBase::GetFieldsNumeric(&FDb, nome, campos, false, false), TExceptionErroInterno)
             << qPrintable(nome);
@@ -193,13 +193,13 @@ TEST_F(Metadados, NumericFieldsOfAnUnknownOrInvalidTableRaise)
 TEST_F(Metadados, FlagColumns)
 {
     QStringList campos { QStringLiteral("ANTES") };
-    TPN_DataBase::GetFieldsD_SIM_NAO(&FDb, QStringLiteral("pedido"), campos, true);
+    TPN_DataBase::GetFieldsD_SIM_NAO(&FDb, QStringLiteral("pedido_tst"), campos, true);
     EXPECT_EQ(campos, QStringList({ "ATIVO" }));
-    TPN_DataBase::GetFieldsD_SIM_NAO(&FDb, QStringLiteral("PEDIDO_ITEM"), campos, false);
+    TPN_DataBase::GetFieldsD_SIM_NAO(&FDb, QStringLiteral("PEDIDO_TST_ITEM"), campos, false);
     EXPECT_TRUE(campos.isEmpty());
 
-    EXPECT_EQ(TPN_DataBase::GetDSimNao(QStringLiteral("PEDIDO")), QStringList({ "ATIVO" }));
-    EXPECT_TRUE(TPN_DataBase::GetDSimNao(QStringLiteral("pedido")).isEmpty());
+    EXPECT_EQ(TPN_DataBase::GetDSimNao(QStringLiteral("PEDIDO_TST")), QStringList({ "ATIVO" }));
+    EXPECT_TRUE(TPN_DataBase::GetDSimNao(QStringLiteral("pedido_tst")).isEmpty());
 }
 
 TEST_F(Metadados, FlagTexts)
@@ -218,9 +218,10 @@ TEST_F(Metadados, FlagTexts)
 
 TEST_F(Metadados, DecimalDomainColumns)
 {
-    EXPECT_EQ(TPN_DataBase::GetFieldsDDecimal(QStringLiteral("PEDIDO")), QStringList({ "TOTAL", "PESO" }));
-    EXPECT_EQ(TPN_DataBase::GetFieldsDDecimal(QStringLiteral("PEDIDO_ITEM")), QStringList({ "VALOR" }));
-    EXPECT_TRUE(TPN_DataBase::GetFieldsDDecimal(QStringLiteral("pedido")).isEmpty());
+    EXPECT_EQ(
+        TPN_DataBase::GetFieldsDDecimal(QStringLiteral("PEDIDO_TST")), QStringList({ "TOTAL", "PESO" }));
+    EXPECT_EQ(TPN_DataBase::GetFieldsDDecimal(QStringLiteral("PEDIDO_TST_ITEM")), QStringList({ "VALOR" }));
+    EXPECT_TRUE(TPN_DataBase::GetFieldsDDecimal(QStringLiteral("pedido_tst")).isEmpty());
     EXPECT_EQ(Texto([&] { TPN_DataBase::GetFieldsDDecimal(QStringLiteral("X")); }),
         ComoEnviado({ "select", "  (R.RDB$FIELD_NAME)Campo, (RDB$FIELD_SOURCE)Tipo",
             "from RDB$RELATION_FIELDS R, RDB$FIELDS F", "where R.RDB$RELATION_NAME = 'X'",
@@ -234,17 +235,17 @@ TEST_F(Metadados, DecimalDomainColumns)
 TEST_F(Metadados, ForeignKeyColumnsAreAppended)
 {
     QStringList campos { QStringLiteral("ANTES") };
-    EXPECT_TRUE(Texto([&] { TPN_DataBase::getFieldsFk(&FDb, QStringLiteral("PEDIDO_ITEM"), campos); })
+    EXPECT_TRUE(Texto([&] { TPN_DataBase::getFieldsFk(&FDb, QStringLiteral("PEDIDO_TST_ITEM"), campos); })
                     .startsWith(ComoEnviado({ "select (c.RDB$FIELD_NAME)ChaveOrigem from RDB$INDICES i",
                         "inner join RDB$INDICES i2 on (i2.RDB$INDEX_NAME = i.RDB$FOREIGN_KEY)",
                         "inner join RDB$INDEX_SEGMENTS c on (c.RDB$INDEX_NAME = i.RDB$INDEX_NAME)",
                         "where  i.RDB$RELATION_NAME = :RELATION_NAME" })));
-    TPN_DataBase::getFieldsFk(&FDb, QStringLiteral("PEDIDO_ITEM"), campos);
+    TPN_DataBase::getFieldsFk(&FDb, QStringLiteral("PEDIDO_TST_ITEM"), campos);
     EXPECT_EQ(campos, QStringList({ "ANTES", "FK_PEDIDO", "FK_PEDIDO" }));
 
     campos.clear();
-    TPN_DataBase::getFieldsFk(&FDb, QStringLiteral("PEDIDO"), campos);
-    TPN_DataBase::getFieldsFk(&FDb, QStringLiteral("pedido"), campos);
+    TPN_DataBase::getFieldsFk(&FDb, QStringLiteral("PEDIDO_TST"), campos);
+    TPN_DataBase::getFieldsFk(&FDb, QStringLiteral("pedido_tst"), campos);
     EXPECT_EQ(campos, QStringList({ "FK_CLIENTE" }));
 }
 
@@ -256,12 +257,12 @@ TEST_F(Metadados, DecimalPlacesAndMasks)
         int Casas;
         const char *Mascara;
     } casos[] = {
-        { "PEDIDO", "TOTAL", 2, ",0.00" },
-        { "pedido", "peso", 3, ",0.000" },
-        { "PEDIDO", "QTDE", 0, ",0." },
-        { "PEDIDO", "NAO_EXISTE", 0, ",0." },
+        { "PEDIDO_TST", "TOTAL", 2, ",0.00" },
+        { "pedido_tst", "peso", 3, ",0.000" },
+        { "PEDIDO_TST", "QTDE", 0, ",0." },
+        { "PEDIDO_TST", "NAO_EXISTE", 0, ",0." },
         { "NAO_EXISTE", "X", 0, ",0." },
-        { "PEDIDO", " ", 3, ",0.000" },
+        { "PEDIDO_TST", " ", 3, ",0.000" },
         { "", "TOTAL", 3, ",0.000" },
     };
     std::unique_ptr<TAbsTransaction> transacao(FDb.GetNewAbsTransactionReadOnly());
@@ -277,46 +278,47 @@ TEST_F(Metadados, DecimalPlacesAndMasks)
     // A cache that cannot answer falls back to the session's places.
     TAbsDataBase desligada(nullptr);
     std::unique_ptr<TAbsTransaction> semConexao(desligada.GetNewAbsTransactionReadOnly());
-    EXPECT_EQ(
-        TPN_DataBase::GetCasaDecimais(QStringLiteral("PEDIDO"), QStringLiteral("TOTAL"), semConexao.get()),
+    EXPECT_EQ(TPN_DataBase::GetCasaDecimais(
+                  QStringLiteral("PEDIDO_TST"), QStringLiteral("TOTAL"), semConexao.get()),
         3);
     TDadosGerais::getInstance().SetCasasDecimaisControleInterno(0);
 }
 
 TEST_F(Metadados, AnswersChangeOnlyAfterTheCacheIsCleared)
 {
-    EXPECT_EQ(TPN_DataBase::GetDSimNao(QStringLiteral("PEDIDO")), QStringList({ "ATIVO" }));
-    EXPECT_FALSE(TPN_DataBase::FieldExists(QStringLiteral("PEDIDO"), QStringLiteral("ENTREGUE")));
-    FObservador->Executar(QStringLiteral("alter table PEDIDO add ENTREGUE D_SIM_NAO"));
-    EXPECT_EQ(TPN_DataBase::GetDSimNao(QStringLiteral("PEDIDO")), QStringList({ "ATIVO" }));
+    EXPECT_EQ(TPN_DataBase::GetDSimNao(QStringLiteral("PEDIDO_TST")), QStringList({ "ATIVO" }));
+    EXPECT_FALSE(TPN_DataBase::FieldExists(QStringLiteral("PEDIDO_TST"), QStringLiteral("ENTREGUE")));
+    FObservador->Executar(QStringLiteral("alter table PEDIDO_TST add ENTREGUE D_SIM_NAO"));
+    EXPECT_EQ(TPN_DataBase::GetDSimNao(QStringLiteral("PEDIDO_TST")), QStringList({ "ATIVO" }));
 
     // Another connection's entries stay.
     TAbsDataBase outra(nullptr);
     outra.SetConexaoPadrao(TConexao { QStringLiteral("srv"), QStringLiteral("outra.fdb"), {}, {}, {}, 3050 });
     TPN_DataBase::ClearMetadataCache(&outra);
-    EXPECT_FALSE(TPN_DataBase::FieldExists(QStringLiteral("PEDIDO"), QStringLiteral("ENTREGUE")));
+    EXPECT_FALSE(TPN_DataBase::FieldExists(QStringLiteral("PEDIDO_TST"), QStringLiteral("ENTREGUE")));
 
     TPN_DataBase::ClearMetadataCache(&FDb);
-    EXPECT_EQ(TPN_DataBase::GetDSimNao(QStringLiteral("PEDIDO")), QStringList({ "ATIVO", "ENTREGUE" }));
-    EXPECT_TRUE(TPN_DataBase::FieldExists(QStringLiteral("PEDIDO"), QStringLiteral("ENTREGUE")));
+    EXPECT_EQ(TPN_DataBase::GetDSimNao(QStringLiteral("PEDIDO_TST")), QStringList({ "ATIVO", "ENTREGUE" }));
+    EXPECT_TRUE(TPN_DataBase::FieldExists(QStringLiteral("PEDIDO_TST"), QStringLiteral("ENTREGUE")));
 
-    FObservador->Executar(QStringLiteral("alter table PEDIDO add CONFERIDO D_SIM_NAO"));
+    FObservador->Executar(QStringLiteral("alter table PEDIDO_TST add CONFERIDO D_SIM_NAO"));
     TPN_DataBase::ClearMetadataCache(nullptr);
-    EXPECT_EQ(TPN_DataBase::GetDSimNao(QStringLiteral("PEDIDO")).size(), 3);
+    EXPECT_EQ(TPN_DataBase::GetDSimNao(QStringLiteral("PEDIDO_TST")).size(), 3);
 }
 
 TEST_F(Metadados, TheConnectionClearsItsOwnEntries)
 {
-    EXPECT_TRUE(TPN_DataBase::GetDSimNao(QStringLiteral("PEDIDO_ITEM")).isEmpty());
-    FObservador->Executar(QStringLiteral("alter table PEDIDO_ITEM add BRINDE D_SIM_NAO"));
+    EXPECT_TRUE(TPN_DataBase::GetDSimNao(QStringLiteral("PEDIDO_TST_ITEM")).isEmpty());
+    FObservador->Executar(QStringLiteral("alter table PEDIDO_TST_ITEM add BRINDE D_SIM_NAO"));
     FDb.Desconectar(true);
     ASSERT_TRUE(TestSupport::ConectarTeste(FDb, FPath));
-    EXPECT_EQ(TPN_DataBase::GetDSimNao(QStringLiteral("PEDIDO_ITEM")), QStringList({ "BRINDE" }));
+    EXPECT_EQ(TPN_DataBase::GetDSimNao(QStringLiteral("PEDIDO_TST_ITEM")), QStringList({ "BRINDE" }));
 
-    FObservador->Executar(QStringLiteral("alter table PEDIDO_ITEM add TROCA D_SIM_NAO"));
+    FObservador->Executar(QStringLiteral("alter table PEDIDO_TST_ITEM add TROCA D_SIM_NAO"));
     const TConexao conexao = FDb.UltimaConexao();
     FDb.SetConexaoPadrao(conexao);
-    EXPECT_EQ(TPN_DataBase::GetDSimNao(QStringLiteral("PEDIDO_ITEM")), QStringList({ "BRINDE", "TROCA" }));
+    EXPECT_EQ(
+        TPN_DataBase::GetDSimNao(QStringLiteral("PEDIDO_TST_ITEM")), QStringList({ "BRINDE", "TROCA" }));
 }
 
 } // namespace

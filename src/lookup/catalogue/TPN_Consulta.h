@@ -9,6 +9,7 @@
 #include "core/TDadosGerais.h"
 #include "core/TProdutoTipos.h"
 #include "data/dataset/TField.h"
+#include "lookup/catalogue/TCad_CadContasTipo.h"
 
 #include <QString>
 
@@ -175,4 +176,97 @@ public:
     static int TabelaPrecoSemFiltro(const QString &pWhere, const QString &pTitulo);
     static int HistoricoLotePreco(const QString &pWhere, const QString &pTitulo);
     static int HistoricoLotePrecoTabelas(const QString &pWhere, const QString &pTitulo);
+
+    // --- Users, cash registers, accounts, code tables and orders -------------------------------
+
+    static int Usuario(const QString &pWhere);
+    // pWhere may test the user's employee record (Cad, Fnc).
+    static int UsuarioFuncao(const QString &pWhere);
+    // Active users that are staff; pWhere in parentheses before the two fixed conditions.
+    static int UsuarioFuncionario(const QString &pWhere);
+    // Active users whose employee role is programmer.
+    static int UsuarioProgramador(const QString &pWhere);
+    static int PerfilUsuario(const QString &pWhere);
+    // Cash-register shifts, newest opening first; a 0 argument sets no condition, each date
+    // compared with the day of opening or of closing.
+    static int Caixa(int pEmpresaId, int pTerminalId, TDate pDataAbertura, TDate pDataFechamento);
+    // Oldest opening first; without a terminal only terminals coded above 0; the openings
+    // between the two moments when both are given.
+    static int CaixaBistro(
+        int pEmpresaId, int pTerminalId, TDateTime pDataAbertura, TDateTime pDataFechamento);
+    // Active cards of kind 0 paid in a term of account kind 0 or 2; pWhere starts with its own and.
+    static int Cartao(bool pFiltro, const QString &pWhere);
+    // Registers of pTipo that have items.
+    static int CadContas(TCad_CadContasTipo pTipo, const QString &pWhere);
+    // Items of the registers of pTipo (only the active ones for cost centres).
+    static int CadContasItem(TCad_CadContasTipo pTipo, const QString &pWhere);
+    // The chosen item's full code: register id, a point and the item code in two digits ("3.07").
+    static QString CadContasItemCtsApagar(TCad_CadContasTipo pTipo, const QString &pWhere);
+    static int CentroCusto();
+    static int AgendaCategoria(const QString &pWhere, bool pAddFiltro);
+    static int OS_Situacao(const QString &pWhere);
+    static int OS_Classificacao(const QString &pWhere);
+    static int CadastroSiteEcommerce(const QString &pWhere);
+    // The UUID of the chosen optional extra field.
+    static QString CampoAdicionalOpcional();
+    static int Serie(const QString &pWhere);
+    // The servers whose description starts with the kind's number in square brackets ("[1]...").
+    static int ServidorReplicador(TTipoReplicacao pTpReplicacao);
+    static int ScriptsParaClientes(const QString &pWhere, TAbsTransaction *pTransaction);
+    // The chosen observation's text.
+    static QString Observacao(const QString &pWhere, bool pConsultaAutomatico);
+    static int ObservacaoID(const QString &pWhere);
+    static int Regiao();
+    static int RegiaoMacro(const QString &pWhere);
+    static int RegiaoMicro(const QString &pWhere);
+    static int RegiaoSubMicro(const QString &pWhere);
+    // Active delivery regions, pWhere joined with and.
+    static int RegiaoEntrega(const QString &pWhere);
+    static int ClassificacaoCliente();
+    // Withdrawn: always TExceptionRecursoNaoDisponivel "Consulta descontinuada!".
+    static int ClasseTerapeuta();
+
+    // Orders. The company column and the own-company condition follow
+    // Geral.Venda.PDV.PermiteDevolucaoOutraEmpresa, the seller columns Geral.Venda.VendedorExterno
+    // and VendedorObrigatorio, read at every call.
+
+    // The field pCampoRetorno of the chosen order, a null read as 0; unassigned for no choice.
+    static Variant Pedido(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
+        const QString &pCampoRetorno, bool pConsultaAutomatica, bool pExibeTipo);
+    // The wrappers of Pedido append pWhere to their fixed condition as it stands: it starts with
+    // its own " and".
+    static int PedidoCompra(const QString &pWhere, const QString &pCampoRetorno);
+    // Purchase orders of one supplier: pFornecedor holds its key, which must be a whole number.
+    static int PedidoCompraFornecedor(const QString &pFornecedor);
+    static int PedidoVenda(const QString &pWhere, bool pConsultaAutomatica);
+    static int PedidoEmissaoPropria(const QString &pWhere, bool pConsultaAutomatica);
+    // One row per order with its distinct payment types.
+    static int PedidoAbertoPgto(
+        const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha);
+    static int PedidoAbertoPgtoVendedor(
+        const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha);
+    static int PedidoCupom(const QString &pTitulo, const QString &pWhere, bool pAddFiltro);
+    // Sales with a loan product not yet moved; the chosen order's number as an integer.
+    static int PedidoComodato(const QString &pWhere);
+    static int PedidoVendedor(
+        const QString &pTitulo, const QString &pWhere, bool pAddFiltro, const QString &pCampoRetorno);
+    static int PedidoNroFicha(const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha);
+    static int PedidoNroFichaVendedor(
+        const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha);
+    // Orders Aberto, Baixado or Faturado without an invoice or with one of status 2.
+    static int PedidoNotaFiscal(const QString &pWhere);
+    // The total of the chosen point-of-sale return, 0 for no choice.
+    static double PedidoDevolucaoVendaPdv(const QString &pWhere, bool pFiltro);
+    static int PedidoConvenio(const QString &pWhere);
+    // The last-N lookups: at most pQtdePedido orders, newest exit first.
+    static int PedidoCompraUltimoPorProduto(int pProdutoId, int pQtdePedido, int pEmpresa);
+    static int PedidoCompraUltimoPorProdutoAberto(int pProdutoId, int pQtdePedido, int pEmpresa);
+    static int PedidoVendaUltimoPorProduto(int pProdutoId, int pQtdePedido, const QString &pWhere);
+    // The chosen order's number; "0" for a null number, empty for no choice.
+    static QString PedidoVendaUltimoNroPedido(int pQtdePedido, const QString &pWhere);
+    static int PedidoVendaUltimoIDPedido(int pQtdePedido, const QString &pWhere);
+    // The payment term of one of the customer's last six settled orders.
+    static int UltimasFormasDePagamento(int pIDCliente);
+    // A product of the order, its quantities summed.
+    static int ItensDoPedido(int pPedidoId);
 };

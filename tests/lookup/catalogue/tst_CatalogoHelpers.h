@@ -13,11 +13,6 @@
 
 namespace TestCatalogo {
 
-// The orders table the credit and invoice lookups join; the orders bring it to the schema.
-inline const QString kTabelaPedido
-    = QStringLiteral("create table PEDIDO (ID integer not null primary key, FK_CADASTRO integer, STATUS "
-                     "integer, NRO_PEDIDO integer)");
-
 // What a member built, as the tests compare it.
 struct TVista {
     TConsultaDef Definicao;

@@ -1,6 +1,7 @@
 #include "../../data/tst_TAbsHelpers.h"
 #include "../../ui/vcl/AmbienteToolkit.h"
 #include "../tst_ConsultaHelpers.h"
+#include "tst_CatalogoBanco.h"
 #include "tst_CatalogoHelpers.h"
 
 #include "data/TBaseDadosCEP.h"
@@ -21,25 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The values of pCampo in the rows pSQL gives on pCaminho, in order.
-QStringList Valores(const QString &pCaminho, const QString &pSQL, const QString &pCampo)
-{
-    const std::unique_ptr<TFbAttachment> conexao = TestSupport::TestDatabase::Connect(pCaminho);
-    TFbTransaction transacao(*conexao, TFbTransactionMode::ReadOnly);
-    transacao.Start();
-    TFbStatement comando(*conexao);
-    comando.Prepare(transacao, pSQL);
-    comando.Open(transacao);
-    QStringList valores;
-    while (comando.Fetch()) {
-        const Variant valor = comando.Value(pCampo);
-        valores << (valor.IsNull() ? u"null"_s : valor.AsString());
-    }
-    comando.CloseCursor();
-    transacao.Commit();
-    return valores;
-}
-
 class CatalogosDados : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { TestToolkit::Iniciar(); }
@@ -48,7 +30,6 @@ protected:
     {
         FCaminho = TestSupport::TestDatabase::NewDatabase();
         TObservador observador(FCaminho);
-        observador.Executar(TestCatalogo::kTabelaPedido);
         for (const QString &sql :
             {
                 // Customers 10 to 13; 13 is inactive. 10 is a fee group's central company (4),
@@ -88,7 +69,7 @@ protected:
     {
         TCaptura captura;
         pChamada();
-        return Valores(FCaminho, captura.Ultima().SQL(), pCampo);
+        return TestCatalogo::Valores(FCaminho, captura.Ultima().SQL(), pCampo);
     }
 
     QString FCaminho;
@@ -223,8 +204,8 @@ TEST_F(CatalogosDados, PostalCodesAreLookedUpOnThePostalCodeConnectionInEitherLa
         const TVista &vista = captura.Ultima();
         ASSERT_NE(vista.Transacao, nullptr);
         EXPECT_EQ(vista.Transacao->AbsDataBase(), TBaseDadosCEP::BD());
-        EXPECT_EQ(
-            Valores(caminho, vista.SQL(), u"CEP"_s), QStringList { nova ? u"01310100"_s : u"88010400"_s });
+        EXPECT_EQ(TestCatalogo::Valores(caminho, vista.SQL(), u"CEP"_s),
+            QStringList { nova ? u"01310100"_s : u"88010400"_s });
         EXPECT_EQ(vista.Colunas.value(3), nova ? u"Cidade|CIDADE|250"_s : u"Cidade|NOME_CIDADE|300"_s);
         TBaseDadosCEP::BD()->Desconectar(true);
     }

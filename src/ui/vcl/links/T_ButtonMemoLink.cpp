@@ -322,6 +322,11 @@ void T_LinkSearchMemoDB::SetOnPesquisarMemo(TPesquisaMemo pPesquisa)
     PesquisaMemo() = std::move(pPesquisa);
 }
 
+bool T_LinkSearchMemoDB::TemPesquisaMemo()
+{
+    return bool(PesquisaMemo());
+}
+
 void T_LinkSearchMemoDB::Pesquisar()
 {
     TPNMemo *memo = ContentMemo();

@@ -91,6 +91,7 @@ public:
     static T_ButtonMemoLink *getInstance(TPNMemo *pMemo);
     // Installed by the main shell; without it the search does nothing.
     static void SetOnPesquisarMemo(TPesquisaMemo pPesquisa);
+    static bool TemPesquisaMemo();
     void Pesquisar();
 
     int FWidthEyeIcon = 0;

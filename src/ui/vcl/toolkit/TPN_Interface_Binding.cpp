@@ -291,8 +291,11 @@ void TPN_Interface::SetField(TAbsDtSrc *pDtSrc, const QStringList &pFields, QObj
 
 void TPN_Interface::SetValue(QObject *Sender, const Variant &pValue)
 {
-    // A bound edit takes the value through its field, which the link then shows.
-    if (auto *ligado = qobject_cast<QLineEdit *>(Sender); ligado && TPNFieldDataLink::De(ligado)) {
+    // A bound edit or memo takes the value through its field, which the link then shows.
+    QWidget *ligado = qobject_cast<QLineEdit *>(Sender);
+    if (!ligado)
+        ligado = qobject_cast<QPlainTextEdit *>(Sender);
+    if (ligado && TPNFieldDataLink::De(ligado)) {
         TPNFieldDataLink *link = TPNFieldDataLink::De(ligado);
         if (TDataSet *dataSet = link->DataSet()) {
             GarantirEdicao(*dataSet);
@@ -306,6 +309,10 @@ void TPN_Interface::SetValue(QObject *Sender, const Variant &pValue)
     }
     if (auto *rotulo = qobject_cast<QLabel *>(Sender)) {
         rotulo->setText(TextoDe(pValue));
+        return;
+    }
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(Sender)) {
+        memo->setPlainText(TextoDe(pValue));
         return;
     }
     throw TExceptionErroInterno(QStringLiteral("Componente de retorno não previsto!"));

@@ -1,0 +1,85 @@
+#pragma once
+// Catalogue statements on a database: whether those a lookup can open prepare (before any
+// filter and with each of its filters in use), and the rows one lists.
+
+#include "../../data/tst_TAbsHelpers.h"
+#include "tst_CatalogoHelpers.h"
+
+namespace TestCatalogo {
+
+using namespace Qt::StringLiterals;
+
+// A value each kind of filter accepts, so that its SQL expression enters the statement.
+inline TValorFiltro ValorDeExemplo(const TConsultaFiltro &pFiltro)
+{
+    TValorFiltro valor;
+    valor.Texto = u"A"_s;
+    valor.Numero = u"1"_s;
+    valor.DataIni = u"01/01/2024"_s;
+    valor.DataFim = u"31/01/2024"_s;
+    if (pFiltro.Mascara.startsWith(u"999."_s))
+        valor.Mascarado = u"123.456.789-09"_s;
+    else if (pFiltro.Mascara.startsWith(u"!AA"_s))
+        valor.Mascarado = u"12.345.678/0001-95"_s;
+    else if (pFiltro.Mascara.startsWith(u"!("_s))
+        valor.Mascarado = u"(11) 2345-6789"_s;
+    else
+        valor.Mascarado = u"A"_s;
+    return valor;
+}
+
+// The statements a lookup can open: before any filter, and with each filter in use.
+inline QStringList Declaracoes(const TVista &pVista)
+{
+    QStringList declaracoes { pVista.SQL() };
+    for (const TConsultaFiltro &filtro : pVista.FiltrosDef) {
+        const TCondicaoConsulta condicao = TConsultaCondicao::Montar(
+            pVista.Definicao.SQLFiltro, &filtro, ValorDeExemplo(filtro), {}, TRegrasCondicao::Classica());
+        if (condicao.Pesquisar)
+            declaracoes << TConsultaCondicao::MontarSQL(
+                pVista.Definicao, condicao.Filtro, TRegrasCondicao::Classica());
+    }
+    return declaracoes;
+}
+
+// Each statement of pVistas that pCaminho refuses, with the database's message.
+inline QStringList Recusadas(const QString &pCaminho, const QString &pMembro, const QList<TVista> &pVistas)
+{
+    const std::unique_ptr<TFbAttachment> conexao = TestSupport::TestDatabase::Connect(pCaminho);
+    QStringList recusadas;
+    for (const TVista &vista : pVistas)
+        for (const QString &sql : Declaracoes(vista)) {
+            TFbTransaction transacao(*conexao, TFbTransactionMode::ReadOnly);
+            transacao.Start();
+            try {
+                TFbStatement comando(*conexao);
+                comando.Prepare(transacao, sql);
+                comando.Unprepare();
+            } catch (const Exception &E) {
+                recusadas << pMembro + u": "_s + E.Message() + u"\n"_s + sql;
+            }
+            transacao.Rollback();
+        }
+    return recusadas;
+}
+
+// The values of pCampo in the rows pSQL gives on pCaminho, in order.
+inline QStringList Valores(const QString &pCaminho, const QString &pSQL, const QString &pCampo)
+{
+    const std::unique_ptr<TFbAttachment> conexao = TestSupport::TestDatabase::Connect(pCaminho);
+    TFbTransaction transacao(*conexao, TFbTransactionMode::ReadOnly);
+    transacao.Start();
+    TFbStatement comando(*conexao);
+    comando.Prepare(transacao, pSQL);
+    comando.Open(transacao);
+    QStringList valores;
+    while (comando.Fetch()) {
+        const Variant valor = comando.Value(pCampo);
+        valores << (valor.IsNull() ? u"null"_s : valor.AsString());
+    }
+    comando.CloseCursor();
+    transacao.Commit();
+    return valores;
+}
+
+} // namespace TestCatalogo
