@@ -1,7 +1,6 @@
-#include "../../data/tst_TAbsHelpers.h"
 #include "../../ui/vcl/AmbienteToolkit.h"
 #include "../tst_ConsultaHelpers.h"
-#include "tst_CatalogoHelpers.h"
+#include "tst_CatalogoDeclaracoes.h"
 
 #include "data/TBaseDadosCEP.h"
 #include "lookup/catalogue/TPN_Consulta.h"
@@ -15,30 +14,12 @@
 
 using TestCatalogo::TCaptura;
 using TestCatalogo::TVista;
+using TestCatalogo::Valores;
 using TestSupport::ConectarTeste;
 using TestSupport::TObservador;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The values of pCampo in the rows pSQL gives on pCaminho, in order.
-QStringList Valores(const QString &pCaminho, const QString &pSQL, const QString &pCampo)
-{
-    const std::unique_ptr<TFbAttachment> conexao = TestSupport::TestDatabase::Connect(pCaminho);
-    TFbTransaction transacao(*conexao, TFbTransactionMode::ReadOnly);
-    transacao.Start();
-    TFbStatement comando(*conexao);
-    comando.Prepare(transacao, pSQL);
-    comando.Open(transacao);
-    QStringList valores;
-    while (comando.Fetch()) {
-        const Variant valor = comando.Value(pCampo);
-        valores << (valor.IsNull() ? u"null"_s : valor.AsString());
-    }
-    comando.CloseCursor();
-    transacao.Commit();
-    return valores;
-}
 
 class CatalogosDados : public ::testing::Test {
 protected:

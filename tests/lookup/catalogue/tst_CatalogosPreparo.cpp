@@ -1,5 +1,4 @@
-#include "../../data/tst_TAbsHelpers.h"
-#include "tst_CatalogoHelpers.h"
+#include "tst_CatalogoDeclaracoes.h"
 
 #include "data/TBaseDadosCEP.h"
 #include "lookup/catalogue/TPN_Consulta.h"
@@ -163,65 +162,7 @@ QList<std::pair<const char *, TChamada>> Membros()
     };
 }
 
-// A value each kind of filter accepts, so that its SQL expression enters the statement.
-TValorFiltro ValorDeExemplo(const TConsultaFiltro &pFiltro)
-{
-    TValorFiltro valor;
-    valor.Texto = u"A"_s;
-    valor.Numero = u"1"_s;
-    valor.DataIni = u"01/01/2024"_s;
-    valor.DataFim = u"31/01/2024"_s;
-    if (pFiltro.Mascara.startsWith(u"999."_s))
-        valor.Mascarado = u"123.456.789-09"_s;
-    else if (pFiltro.Mascara.startsWith(u"!AA"_s))
-        valor.Mascarado = u"12.345.678/0001-95"_s;
-    else if (pFiltro.Mascara.startsWith(u"!("_s))
-        valor.Mascarado = u"(11) 2345-6789"_s;
-    else
-        valor.Mascarado = u"A"_s;
-    return valor;
-}
-
-// The statements a lookup can open: before any filter, and with each filter in use.
-QStringList Declaracoes(const TVista &pVista)
-{
-    QStringList declaracoes { pVista.SQL() };
-    for (const TConsultaFiltro &filtro : pVista.FiltrosDef) {
-        const TCondicaoConsulta condicao = TConsultaCondicao::Montar(
-            pVista.Definicao.SQLFiltro, &filtro, ValorDeExemplo(filtro), {}, TRegrasCondicao::Classica());
-        if (condicao.Pesquisar)
-            declaracoes << TConsultaCondicao::MontarSQL(
-                pVista.Definicao, condicao.Filtro, TRegrasCondicao::Classica());
-    }
-    return declaracoes;
-}
-
-class CatalogosPreparo : public ::testing::Test {
-protected:
-    // Each statement of pVistas that pCaminho refuses, with the database's message.
-    static QStringList Recusadas(
-        const QString &pCaminho, const QString &pMembro, const QList<TVista> &pVistas)
-    {
-        const std::unique_ptr<TFbAttachment> conexao = TestSupport::TestDatabase::Connect(pCaminho);
-        QStringList recusadas;
-        for (const TVista &vista : pVistas)
-            for (const QString &sql : Declaracoes(vista)) {
-                TFbTransaction transacao(*conexao, TFbTransactionMode::ReadOnly);
-                transacao.Start();
-                try {
-                    TFbStatement comando(*conexao);
-                    comando.Prepare(transacao, sql);
-                    comando.Unprepare();
-                } catch (const Exception &E) {
-                    recusadas << pMembro + u": "_s + E.Message() + u"\n"_s + sql;
-                }
-                transacao.Rollback();
-            }
-        return recusadas;
-    }
-};
-
-TEST_F(CatalogosPreparo, EveryMemberStatementAndFilterPreparesOnTheSchema)
+TEST(CatalogosPreparo, EveryMemberStatementAndFilterPreparesOnTheSchema)
 {
     const QString caminho = TestSupport::TestDatabase::NewDatabase();
     TestSupport::TObservador(caminho).Executar(TestCatalogo::kTabelaPedido);
@@ -230,7 +171,7 @@ TEST_F(CatalogosPreparo, EveryMemberStatementAndFilterPreparesOnTheSchema)
         TCaptura captura;
         chamada();
         EXPECT_FALSE(captura.Vistas.isEmpty()) << nome;
-        recusadas << Recusadas(caminho, QString::fromUtf8(nome), captura.Vistas);
+        recusadas << TestCatalogo::Recusadas(caminho, QString::fromUtf8(nome), captura.Vistas);
     }
     EXPECT_TRUE(recusadas.isEmpty()) << recusadas.join(u"\n\n"_s).toStdString();
 }
