@@ -706,4 +706,29 @@ TEST_F(CatalogosFiscaisDados, PaymentTermsShowTheirTypeAndGiveTheChosenKey)
     EXPECT_EQ(respostas.Inesperados, 0);
 }
 
+// Without filter choices the payment types are listed at once, with no filter bar to search in.
+TEST_F(CatalogosFiscaisDados, PaymentTypesWithoutFilterChoicesAreListedAtOnce)
+{
+    Inserir({
+        u"insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO, STATUS) values (1, 'DINHEIRO', 0, 0)"_s,
+        u"insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO, STATUS) values (2, 'CHEQUE', 1, 1)"_s,
+        u"insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO, STATUS) values (3, 'PIX', 11, 0)"_s,
+    });
+    ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
+    TConsultaGenerica::INICIALIZAR();
+    TestSupport::TRespostasModais respostas;
+    QStringList linhas;
+    bool barraDeFiltros = true;
+    respostas.Adicionar([&](QWidget &pJanela) {
+        auto &dialogo = dynamic_cast<TfCns_Generica &>(pJanela);
+        linhas = TestConsulta::Linhas(dialogo);
+        barraDeFiltros = dialogo.findChild<QLineEdit *>(u"Ed_TextValorCampo"_s)->isVisibleTo(&dialogo);
+        TestConsulta::Confirmar(dialogo, TestConsulta::LinhaDoCodigo(dialogo, u"3"_s));
+    });
+    EXPECT_EQ(S::TipoPagamento(QString(), false, true), 3);
+    EXPECT_EQ(linhas, (QStringList { u"1|DINHEIRO"_s, u"3|PIX"_s }));
+    EXPECT_FALSE(barraDeFiltros);
+    EXPECT_EQ(respostas.Inesperados, 0);
+}
+
 } // namespace
