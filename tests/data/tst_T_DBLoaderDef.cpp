@@ -200,9 +200,9 @@ TEST_F(T_DBLoaderDefTest, MissingServiceOrderTablesAreReportedAfterEveryDefiniti
 
 TEST_F(T_DBLoaderDefTest, ServiceOrderMakersAndModelsReplaceConfigOS)
 {
-    CriarTabelas({ QStringLiteral("create table OS_AUTO_MONTADORA (ID integer not null primary key, "
-                                  "DESCRICAO varchar(40))"),
-        QStringLiteral("create table OS_AUTO_MODELO (ID integer not null primary key, DESCRICAO varchar(40), "
+    // The makers' table is the schema's; the models' is made here.
+    CriarTabelas({ QStringLiteral(
+                       "create table OS_AUTO_MODELO (ID integer not null primary key, DESCRICAO varchar(40), "
                        "FK_OS_AUTO_MONTADORA integer references OS_AUTO_MONTADORA (ID))"),
         QStringLiteral("insert into OS_AUTO_MONTADORA values (1, 'FIAT')"),
         QStringLiteral("insert into OS_AUTO_MONTADORA values (2, 'VOLKSWAGEN')"),

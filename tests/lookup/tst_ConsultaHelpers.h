@@ -17,7 +17,8 @@ inline QStringList Celulas(TfCns_Generica &pDialogo, int pLinha)
     QStringList celulas;
     for (int c = 0; c < modelo->columnCount(); ++c) {
         const int coluna = cabecalho->logicalIndex(c);
-        celulas << (pLinha < 0 ? modelo->headerData(coluna, Qt::Horizontal) : modelo->index(pLinha, coluna).data())
+        celulas << (pLinha < 0 ? modelo->headerData(coluna, Qt::Horizontal)
+                               : modelo->index(pLinha, coluna).data())
                        .toString();
     }
     return celulas;
@@ -30,6 +31,17 @@ inline QStringList Linhas(TfCns_Generica &pDialogo)
     for (int r = 0; r < pDialogo.Grid()->model()->rowCount(); ++r)
         linhas << Celulas(pDialogo, r).join(u'|');
     return linhas;
+}
+
+// Where the dialog waits for a search (its text field shown, nothing listed yet), Enter in the
+// empty field, which lists every row the lookup offers.
+inline void PesquisarTudo(TfCns_Generica &pDialogo)
+{
+    auto *texto = pDialogo.findChild<QLineEdit *>(QStringLiteral("Ed_TextValorCampo"));
+    if (!texto || !texto->isVisibleTo(&pDialogo) || pDialogo.Grid()->model()->rowCount() > 0)
+        return;
+    QTest::mouseClick(texto, Qt::LeftButton);
+    QTest::keyClick(texto, Qt::Key_Return);
 }
 
 // Enter on row pLinha; a negative row leaves with Escape.

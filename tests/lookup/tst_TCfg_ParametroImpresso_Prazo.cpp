@@ -31,11 +31,13 @@ protected:
         CriarRegistro();
     }
 
-    // Confirms the row whose first cell is pCodigo (0: leaves with Escape); keeps the codes shown.
+    // Lists the rows and confirms the one whose first cell is pCodigo (0: leaves with Escape);
+    // keeps the codes shown.
     void Escolher(const QString &pCodigo)
     {
         FRespostas.Adicionar([this, pCodigo](QWidget &pJanela) {
             auto &dialogo = dynamic_cast<TfCns_Generica &>(pJanela);
+            TestConsulta::PesquisarTudo(dialogo);
             QStringList codigos;
             for (const QString &linha : TestConsulta::Linhas(dialogo))
                 codigos << linha.section(u'|', 0, 0);
@@ -65,8 +67,10 @@ TEST_F(PrazoPadrao, MissingTermAndTypeAreAskedForAndSavedDespiteTheChecks)
     // Receivable active terms only; active types that the column keeps only.
     EXPECT_EQ(Oferecidos, (QStringList { u"1,3"_s, u"1,3"_s }));
     ASSERT_EQ(FAvisos.Dialogos.size(), 2);
-    EXPECT_TRUE(FAvisos.Dialogos[0].contains(u"Prazo da Fatura padrão"_s)) << FAvisos.Dialogos[0].toStdString();
-    EXPECT_TRUE(FAvisos.Dialogos[1].contains(u"Tipo de Pagamento padrão"_s)) << FAvisos.Dialogos[1].toStdString();
+    EXPECT_TRUE(FAvisos.Dialogos[0].contains(u"Prazo da Fatura padrão"_s))
+        << FAvisos.Dialogos[0].toStdString();
+    EXPECT_TRUE(FAvisos.Dialogos[1].contains(u"Tipo de Pagamento padrão"_s))
+        << FAvisos.Dialogos[1].toStdString();
     EXPECT_TRUE(FRegistro->FValida);
     EXPECT_EQ(FRespostas.Inesperados, 0);
 }

@@ -56,11 +56,13 @@ protected:
         TBaseDadosPadrao::BD()->Desconectar(true);
     }
 
-    // Looks at the dialog, then confirms row pLinha with Enter (-1: leaves with Escape).
+    // Lists the rows, looks at the dialog, then confirms row pLinha with Enter (-1: leaves with
+    // Escape).
     void Responder(int pLinha)
     {
         FRespostas.Adicionar([this, pLinha](QWidget &pJanela) {
             auto &dialogo = dynamic_cast<TfCns_Generica &>(pJanela);
+            TestConsulta::PesquisarTudo(dialogo);
             Titulos << dialogo.Caption();
             Vistos << TVisto { TestConsulta::Celulas(dialogo, -1), TestConsulta::Linhas(dialogo) };
             TestConsulta::Confirmar(dialogo, pLinha);

@@ -456,19 +456,7 @@ int TPN_Consulta::Apuracao(const QString &pWhere)
 // ---------------------------------------------------------------------------------------------
 // Payment terms and types
 
-QString TPN_Consulta::TextoTipoPrazo(int pTipo)
-{
-    switch (pTipo) {
-    case 0:
-        return u"Corrido"_s;
-    case 1:
-        return u"Fixo"_s;
-    default:
-        return QString();
-    }
-}
-
-int TPN_Consulta::FaturaPrazo(bool, const QString &pWhere)
+int TPN_Consulta::FaturaPrazo(bool pFiltro, const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta do Prazo da Fatura"_s, u"select * from FATURA_PRAZO"_s,
@@ -476,9 +464,11 @@ int TPN_Consulta::FaturaPrazo(bool, const QString &pWhere)
     consulta.AddColuna(u"Código"_s, u"ID"_s, 53);
     consulta.AddColuna(u"Descrição"_s, u"DESCRICAO"_s, 260);
     consulta.AddColuna(u"Tipo"_s, u"TIPO"_s, 90);
-    consulta.AddGetText(u"TIPO"_s, [](TField *Sender, QString &Text, bool) {
-        Text = Sender->IsNull() ? QString() : TextoTipoPrazo(Sender->AsInteger());
-    });
+    consulta.AddGetText(u"TIPO"_s, GanchoTexto(TTextoColunaTipo::TipoPrazo));
+    if (pFiltro) {
+        FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"DESCRICAO"_s);
+        FiltroInteiro(consulta, u"Código"_s, u"ID"_s, u"ID"_s);
+    }
     return ExecutarInteiro(consulta);
 }
 
@@ -494,8 +484,12 @@ int TPN_Consulta::TipoPagamento(const QString &pWhere, bool pAddFiltro, bool pAt
         TPN_DataBase::FiltraNro(condicao, u"STATUS"_s, 0, TNumericoFiltro::Igual, true);
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta do Tipo Pagamento"_s, u"select * from TIPO_PAGAMENTO"_s, condicao, u"ID"_s);
+    if (pAddFiltro) {
+        ColunasEFiltrosPadrao(consulta);
+        return ExecutarInteiro(consulta);
+    }
     consulta.AddColuna(u"Código"_s, u"ID"_s, 53);
-    consulta.AddColuna(u"Descrição"_s, u"DESCRICAO"_s, pAddFiltro ? 260 : 200);
+    consulta.AddColuna(u"Descrição"_s, u"DESCRICAO"_s, 200);
     return ExecutarInteiro(consulta);
 }
 

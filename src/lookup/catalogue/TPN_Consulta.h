@@ -4,6 +4,7 @@
 // select, never text a user typed. Each member runs its lookup through TExecutorConsulta.
 // Also the column text hooks: the words the grid shows for a code stored in a column.
 
+#include "config/TSysCfgTipos.h"
 #include "core/Rtl_Variant.h"
 #include "core/TCadastroTipo.h"
 #include "core/TDadosGerais.h"
@@ -77,15 +78,13 @@ public:
 
     // --- Payment terms and types --------------------------------------------------------------
 
-    // "Consulta do Prazo da Fatura": every term but the one with ID 0, with pWhere joined.
+    // "Consulta do Prazo da Fatura": every term but the one with ID 0, with pWhere joined;
+    // filter choices only with pFiltro.
     static int FaturaPrazo(bool pFiltro, const QString &pWhere);
     static int FaturaPrazo(const QString &pWhere);
-    // "Consulta do Tipo Pagamento": pWhere, and the active types only when pAtivo. The filter
-    // choices of pAddFiltro come later; for now only the column width follows it.
+    // "Consulta do Tipo Pagamento": pWhere, and the active types only when pAtivo; filter
+    // choices and the wider description only with pAddFiltro.
     static int TipoPagamento(const QString &pWhere, bool pAddFiltro, bool pAtivo);
-
-    // The words of FATURA_PRAZO.TIPO: 0 "Corrido", 1 "Fixo"; no text for any other value.
-    static QString TextoTipoPrazo(int pTipo);
 
     // --- Column text hooks --------------------------------------------------------------------
 
@@ -269,4 +268,93 @@ public:
     static int UltimasFormasDePagamento(int pIDCliente);
     // A product of the order, its quantities summed.
     static int ItensDoPedido(int pPedidoId);
+
+    // --- Fiscal tables, commerce, finance, fiscal codes and invoices ---------------------------
+
+    static int FCP(const QString &pWhere, TAbsTransaction *pTransaction);
+    static int RTCListaServicoNacional();
+    // The IBS/CBS classifications in force today (first and last day included), of the CST
+    // pCST when it is not blank; the chosen classification code, empty for none.
+    static QString RTC_cClassTrib(const QString &pCST);
+    // The CSTs in force today, of the classification pCClassTrib when it is not blank.
+    static QString RTC_CST(const QString &pCClassTrib);
+    // The printed invoice lines and fiscal-adjustment order lines of a product in one month;
+    // pEmpresaID does not restrict them.
+    static int MovimentacaoFiscalProdutoComercioMensal(int pEmpresaID, int pProdutoID, int pMes, int pAno);
+    // The printed invoice lines and the order lines tied to production orders.
+    static int MovimentacaoFiscalProdutoIndustriaMensal(int pEmpresaID, int pProdutoID, int pMes, int pAno);
+    // The chosen pFieldResult (ID when empty) as an integer.
+    static int CodigoCombustivelANP(const QString &pFieldResult);
+    static int TipoPedido(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    // The order types of the kinds pTipo (every kind when empty), without filter choices.
+    static int TipoPedido(
+        const QList<TTipoPedidoTipo> &pTipo, const QString &pWhere, bool pConsultaAutomatica);
+    static int TipoEntrega(const QString &pWhere);
+    // Active bank, cash and cheque accounts.
+    static int ContaCorrente(const QString &pWhere);
+    static int ContaCorrente(TCtaCorrenteTipo pTipo);
+    // The active bill settings of the account pContaCorrente.
+    static int ContaCorrenteBoleto(int pContaCorrente, const QString &pWhere);
+    static int Conta(TContaOrigem pContaOrigem, const QString &pWhere);
+    static int ContaGeral(const QString &pWhere);
+    static int ContaTEF(const QString &pWhere);
+    static int OperacaoFinanceira(const QString &pWhere);
+    static int Bancos();
+    static int Moeda();
+    static int Credenciadora(const QString &pWhere);
+    // The chosen acquirer's code, empty for none.
+    static QString CodigoCredenciadora();
+    static int ConfiguracaoMateraTaxas(const QString &pWhere);
+    static int ConfiguracaoTokenMobile(const QString &pWhere);
+    static int ConfiguracaoWhatsApp(const QString &pWhere, TAbsTransaction *pTransaction);
+    static int TemplateEmail(const QString &pWhere, TAbsTransaction *pTransaction);
+    static int TemplateWhatsApp(const QString &pWhere, TAbsTransaction *pTransaction);
+    static int Terminal();
+    // The chosen terminal's number (COD_TERMINAL), not its key.
+    static int TerminalNumero(const QString &pWhere);
+    static int MaquinaPOS(const QString &pWhere);
+    static int BalancaEletronica();
+    static int Mesa(const QString &pWhere);
+    // Stock replenishment requests, titled pTitulo itself.
+    static int Reposicao(const QString &pTitulo, const QString &pWhere, bool pAddFiltro);
+    // The chosen row's pResult as it is: unassigned without a choice, Null when null.
+    static Variant RepositorioParametro(const QString &pWhere, const QString &pResult);
+    static int ValePresente(const QString &pWhere);
+    // Gift-voucher batches have no lookup: no dialog, always 0.
+    static int ValePresenteLote(const QString &pWhere);
+    static int Montadora(const QString &pWhere);
+
+    static int CFOP();
+    // The chosen CFOP code itself, empty for none.
+    static QString CFOP_Codigo(const QString &pWhere);
+    // Tax-substitution operations with an ID above 0; with pInnerBaseLegal only those whose
+    // legal basis has a description tied to a fiscal classification (pWhere may test CF).
+    static int Operacao_ST(const QString &pWhere, bool pInnerBaseLegal);
+    static int OperacaoBaseLegal(const QString &pWhere);
+    static int BaseLegal(const QString &pWhere);
+    static int BaseLegalDescricao(const QString &pWhere);
+    static int SituacaoTributaria(const QString &pWhere);
+    // The chosen account code of the chart of accounts, empty for none.
+    static QString SPED_0500();
+    static int ECF();
+    // Equipment of one kind (SAT 0, MFE 1); pWhere is joined after the kind in parentheses.
+    static int SatEquipamento(const QString &pWhere);
+    static int MfeEquipamento(const QString &pWhere);
+    static int ICMS(const QString &pWhere, TAbsTransaction *pTransaction);
+    // The chosen framing code as an integer.
+    static int EnquadramentoIPI(const QString &pWhere);
+    static int ClassificacaoFiscal(const QString &pWhere);
+    static int ClassificacaoFiscalIpi(int pClassificacaoFiscalId);
+    static QString ClassificacaoFiscalResultClass();
+    // Active CEST codes, or with pClassFiscal those actively linked to that classification;
+    // the chosen code, empty for none.
+    static QString CEST(int pClassFiscal, const QString &pTitulo);
+    static int NotaFiscalID(const QString &pWhere, bool pConsultaAutomatica);
+    static int NotaFiscalItem(int pNotaID);
+    // Items with a Simples Nacional credit: electronic invoices of XML kind 3 whose CFOP is
+    // 5605 or an entry one. pTransaction is not used by the lookup.
+    static int NotaItemCreditoSimples(const QString &pWhere, TAbsTransaction *pTransaction);
+    // The chosen invoice's number.
+    static int NotaFiscal(const QString &pWhere);
+    static int RegistroC112Itens(const QString &pWhere, const QString &pCampoRetorno);
 };

@@ -1,4 +1,3 @@
-#include "../../data/tst_TAbsHelpers.h"
 #include "../../ui/vcl/AmbienteToolkit.h"
 #include "../tst_ConsultaHelpers.h"
 #include "tst_CatalogoBanco.h"
@@ -16,6 +15,7 @@
 
 using TestCatalogo::TCaptura;
 using TestCatalogo::TVista;
+using TestCatalogo::Valores;
 using TestSupport::ConectarTeste;
 using TestSupport::TObservador;
 using namespace Qt::StringLiterals;
