@@ -137,18 +137,21 @@ TEST_F(DbSchema, TablesIndexesAndGeneratorsAreMadeOnlyWhereMissing)
         statement.Execute(*FTransaction);
         FTransaction->CommitRetaining();
     };
-    const QString columns = QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS "
-                                           "where RDB$RELATION_NAME = 'GARANTIDA' order by RDB$FIELD_POSITION");
+    const QString columns
+        = QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS "
+                         "where RDB$RELATION_NAME = 'GARANTIDA' order by RDB$FIELD_POSITION");
     ensure("NOME VARCHAR(20); STATUS INTEGER DEFAULT 0");
     ensure("NOME VARCHAR(40);STATUS INTEGER DEFAULT 0; ATIVO CHAR(1) DEFAULT 'S'");
     QStringList names;
     for (const Variant &name : Column(columns))
         names << name.AsString();
-    EXPECT_EQ(names, QStringList({ "ID", "NOME", "STATUS", "ATIVO" })) << "existing columns are kept as they are";
+    EXPECT_EQ(names, QStringList({ "ID", "NOME", "STATUS", "ATIVO" }))
+        << "existing columns are kept as they are";
     FAttachment->ExecuteImmediate(*FTransaction, QStringLiteral("insert into GARANTIDA (ID) values (1)"));
     EXPECT_EQ(Column(QStringLiteral("select STATUS || ATIVO from GARANTIDA")).value(0).AsString(),
         QStringLiteral("0S"));
-    EXPECT_EQ(Column(QStringLiteral("select gen_id(GEN_GARANTIDA, 1) from RDB$DATABASE")).value(0).AsInteger(), 1);
+    EXPECT_EQ(
+        Column(QStringLiteral("select gen_id(GEN_GARANTIDA, 1) from RDB$DATABASE")).value(0).AsInteger(), 1);
 
     const QString indice = QStringLiteral("execute procedure SYS_GARANTIR_INDICE(:I, :D)");
     for (int vez = 0; vez < 2; ++vez) {
@@ -159,10 +162,17 @@ TEST_F(DbSchema, TablesIndexesAndGeneratorsAreMadeOnlyWhereMissing)
         statement.Execute(*FTransaction);
         FTransaction->CommitRetaining();
     }
-    EXPECT_EQ(Column(QStringLiteral("select count(*) from RDB$INDICES where RDB$INDEX_NAME = 'IX_GARANTIDA_STATUS'"))
+    EXPECT_EQ(Column(QStringLiteral(
+                         "select count(*) from RDB$INDICES where RDB$INDEX_NAME = 'IX_GARANTIDA_STATUS'"))
                   .value(0)
                   .AsInteger(),
         1);
+    Column(QStringLiteral(
+        "execute procedure SYS_GARANTIR_INDICE('IX_GARANTIDA_RECENTES', 'GARANTIDA (ID)', 'S')"));
+    const QString tipo
+        = QStringLiteral("select coalesce(RDB$INDEX_TYPE, 0) from RDB$INDICES where RDB$INDEX_NAME = :I");
+    EXPECT_EQ(Column(tipo, "IX_GARANTIDA_STATUS").value(0).AsInteger(), 0) << "ascending unless asked";
+    EXPECT_EQ(Column(tipo, "IX_GARANTIDA_RECENTES").value(0).AsInteger(), 1) << "descending";
 }
 
 TEST(DbSchemaRunner, AppliesFilesInOrderWithTheirOwnTerminators)

@@ -23,7 +23,9 @@ enum TStatusPedido { kDigitacao, kAberto, kBaixado, kCancelado, kFaturado };
 
 // The numeric value of the order number text, computed by the database.
 const QString kValorNroPedido = u"(select SAIDA from SP_GET_NUMBER(Ped.NRO_Pedido))"_s;
-const QString kOrdemPedido = u"Ped.DATA_EMISSAO desc, "_s + kValorNroPedido + u" desc, Ped.NRO_Pedido desc"_s;
+// Newest first, by day and then by the number's value, which the row keeps (NRO_PEDIDO_VALOR,
+// the same value, kept by a trigger) so that a descending index serves the order.
+const QString kOrdemPedido = u"Ped.DATA_EMISSAO desc, Ped.NRO_PEDIDO_VALOR desc, Ped.NRO_Pedido desc"_s;
 const QString kOrdemEmissao = u"Ped.DATA_EMISSAO desc, Ped.NRO_PEDIDO desc"_s;
 const QString kOrdemSaida = u"Ped.DATA_SAIDA_ENTRADA desc, Ped.NRO_PEDIDO desc"_s;
 

@@ -601,6 +601,13 @@ TEST_F(CatalogosPedidosDados, TheOrderNumberValueIsTheNumberOfItsDigits)
             TestCatalogo::Valores(FCaminho, u"select SAIDA from SP_GET_NUMBER(%1)"_s.arg(texto), u"SAIDA"_s),
             QStringList { valor })
             << texto.toStdString();
+    // The row keeps that value as its number is written and changed.
+    TObservador observador(FCaminho);
+    observador.Executar(u"update PEDIDO set NRO_PEDIDO = 'PV-0077' where ID = 2"_s);
+    EXPECT_EQ(TestCatalogo::Valores(
+                  FCaminho, u"select NRO_PEDIDO_VALOR from PEDIDO where ID = 2"_s, u"NRO_PEDIDO_VALOR"_s),
+        QStringList { u"77"_s });
+    observador.Executar(u"update PEDIDO set NRO_PEDIDO = 'PV-2' where ID = 2"_s);
     // Orders issued on one day sort by that value, newest first.
     EXPECT_EQ(Listados([] { S::PedidoVenda(u" and Ped.ID in (1, 2, 10)"_s, false); }),
         (QStringList { u"10"_s, u"2"_s, u"1"_s }));
