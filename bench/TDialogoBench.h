@@ -1,8 +1,15 @@
 #pragma once
-// What the lookup benchmarks share: a lookup run once with its classic dialog answered as soon
-// as it shows, then left with Escape.
+// What the lookup benchmarks share: the start-up steps the lookup dialogs need, the default
+// connection, and a lookup run once with its classic dialog answered as soon as it shows, then
+// left with Escape.
 
+#include "core/TConstanteInitialization.h"
+#include "core/TDadosGerais.h"
+#include "core/TTipoComumInitialization.h"
+#include "data/TBaseDadosPadrao.h"
+#include "lookup/TConsultaGenerica.h"
 #include "lookup/TfCns_Generica.h"
+#include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QApplication>
 #include <QTest>
@@ -11,6 +18,29 @@
 #include <functional>
 
 namespace TDialogoBench {
+
+inline void IniciarAmbiente()
+{
+    TConstanteInitialization::INICIALIZAR();
+    TDadosGerais::INICIALIZAR();
+    TTipoComumInitialization::INICIALIZAR();
+    TPN_Interface::INICIALIZAR();
+}
+
+// The default connection on pPath, with no dialog cached from an earlier database.
+inline void Conectar(const QString &pPath)
+{
+    TConsultaGenerica::INICIALIZAR();
+    TBaseDadosPadrao::BD()->Conectar(
+        0, QString(), pPath, QStringLiteral("SYSDBA"), QString(), QString(), QStringLiteral("N"));
+}
+
+// The cached dialogs go before the connection they query on.
+inline void Desconectar()
+{
+    TConsultaGenerica::INICIALIZAR();
+    TBaseDadosPadrao::BD()->Desconectar(true);
+}
 
 // pAbrir runs the lookup; pNoDialogo acts on the shown dialog before it is left.
 inline void NoDialogo(

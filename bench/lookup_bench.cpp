@@ -117,13 +117,8 @@ int main(int argc, char **argv)
     }
     SemearPartes(path);
 
-    TConstanteInitialization::INICIALIZAR();
-    TDadosGerais::INICIALIZAR();
-    TTipoComumInitialization::INICIALIZAR();
-    TPN_Interface::INICIALIZAR();
-    TConsultaGenerica::INICIALIZAR();
-    TBaseDadosPadrao::BD()->Conectar(
-        0, QString(), path, QStringLiteral("SYSDBA"), QString(), QString(), QStringLiteral("N"));
+    TDialogoBench::IniciarAmbiente();
+    TDialogoBench::Conectar(path);
 
     TConsultaGenerica consulta;
     Definir(consulta);
@@ -159,7 +154,6 @@ int main(int argc, char **argv)
     Linha("cached paged lookup, first page of 100,000 parties", abrir, 150);
     Linha("\"Contendo:\" search, first page", pesquisar, 300);
 
-    TConsultaGenerica::INICIALIZAR();
-    TBaseDadosPadrao::BD()->Desconectar(true);
+    TDialogoBench::Desconectar();
     return 0;
 }

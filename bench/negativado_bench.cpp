@@ -129,13 +129,8 @@ int main(int argc, char **argv)
     TBancoBench::CriarComEsquema(path)->Detach();
     Semear(path);
 
-    TConstanteInitialization::INICIALIZAR();
-    TDadosGerais::INICIALIZAR();
-    TTipoComumInitialization::INICIALIZAR();
-    TPN_Interface::INICIALIZAR();
-    TConsultaGenerica::INICIALIZAR();
-    TBaseDadosPadrao::BD()->Conectar(
-        0, QString(), path, QStringLiteral("SYSDBA"), QString(), QString(), QStringLiteral("N"));
+    TDialogoBench::IniciarAmbiente();
+    TDialogoBench::Conectar(path);
 
     const QString sql = SQLDoCliente(true);
     const QString semMarca = SQLDoCliente(false);
@@ -165,7 +160,6 @@ int main(int argc, char **argv)
     ImprimirReferencia("marked customer statement, 100,000 rows read", declaracao);
     ImprimirReferencia("customer statement without marking", base);
 
-    TConsultaGenerica::INICIALIZAR();
-    TBaseDadosPadrao::BD()->Desconectar(true);
+    TDialogoBench::Desconectar();
     return 0;
 }

@@ -19,6 +19,7 @@
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include "TBancoBench.h"
+#include "TDialogoBench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -108,9 +109,7 @@ TMedida MedirDeclaracao(const QString &pPath, int pRodadas)
 // pRodadas runs on the database pPath; pPrimeira: the order number of the first row shown.
 TMedida Medir(const QString &pPath, int pRodadas, QString &pPrimeira)
 {
-    TConsultaGenerica::INICIALIZAR();
-    TBaseDadosPadrao::BD()->Conectar(
-        0, QString(), pPath, QStringLiteral("SYSDBA"), QString(), QString(), QStringLiteral("N"));
+    TDialogoBench::Conectar(pPath);
     TMedida medida;
     for (int i = 0; i < pRodadas; ++i) {
         QElapsedTimer relogio;
@@ -120,8 +119,7 @@ TMedida Medir(const QString &pPath, int pRodadas, QString &pPrimeira)
             pPrimeira = pDialogo.Grid()->model()->index(0, 1).data().toString();
         });
     }
-    TConsultaGenerica::INICIALIZAR();
-    TBaseDadosPadrao::BD()->Desconectar(true);
+    TDialogoBench::Desconectar();
     return medida;
 }
 
@@ -141,10 +139,7 @@ int main(int argc, char **argv)
         SemearPedidos(path, path == prefixo);
     }
 
-    TConstanteInitialization::INICIALIZAR();
-    TDadosGerais::INICIALIZAR();
-    TTipoComumInitialization::INICIALIZAR();
-    TPN_Interface::INICIALIZAR();
+    TDialogoBench::IniciarAmbiente();
     TSysCfgGlobals::INICIALIZAR();
 
     QString primeiraDigitos;

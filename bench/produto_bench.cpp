@@ -108,13 +108,8 @@ int main(int argc, char **argv)
     Semear(path);
     AtualizarEstatisticas(path);
 
-    TConstanteInitialization::INICIALIZAR();
-    TDadosGerais::INICIALIZAR();
-    TTipoComumInitialization::INICIALIZAR();
-    TPN_Interface::INICIALIZAR();
-    TConsultaGenerica::INICIALIZAR();
-    TBaseDadosPadrao::BD()->Conectar(
-        0, QString(), path, QStringLiteral("SYSDBA"), QString(), QString(), QStringLiteral("N"));
+    TDialogoBench::IniciarAmbiente();
+    TDialogoBench::Conectar(path);
 
     TMedida abrir;
     TMedida descricao;
@@ -148,7 +143,6 @@ int main(int argc, char **argv)
     TBancoBench::ImprimirLinha("Produto: \"Contendo:\" description, 1,000 found", descricao, 500);
     TBancoBench::ImprimirReferencia("Produto: \"Contendo:\" bar code, one found", codigo);
 
-    TConsultaGenerica::INICIALIZAR();
-    TBaseDadosPadrao::BD()->Desconectar(true);
+    TDialogoBench::Desconectar();
     return 0;
 }
