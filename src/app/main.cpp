@@ -119,6 +119,10 @@ int EncerrarSemTela(TOtr_MainController &pControlador, const TPNMainForm &pJanel
                         << " layout.\n";
     QTextStream(stdout) << "Caldrix: main window ready with " << pControlador.FEventos.size()
                         << " menu entries.\n";
+    // The dashboard layout's home panel names the dashboard it opened on.
+    if (const auto *painel = pJanela.findChild<QLabel *>(QStringLiteral("Lbl_TituloTela"));
+        painel && !painel->text().isEmpty())
+        QTextStream(stdout) << "Caldrix: the home panel shows \"" << painel->text() << "\".\n";
     if (const auto *contador = pJanela.findChild<QLabel *>(QStringLiteral("Lbl_MessageCount")))
         ReportarSino(*contador);
     return 0;

@@ -111,6 +111,39 @@ TEST(CaldrixTest, TheDemoAdministratorsWaitingAlertsShowOnTheDashboardBellOnce)
         << suporte.Saida.toStdString() << suporte.Erros.toStdString();
 }
 
+// Logging in as the demonstration's staff reaches each card dashboard: the home panel opens on
+// the one of the user's job role or right; the support technician has none of them.
+TEST(CaldrixTest, TheDemoStaffReachTheirOwnDashboardsOnTheHomePanel)
+{
+    QTemporaryDir raiz;
+    const QString ini = CriarDemonstracao(raiz);
+    const struct {
+        const char *Usuario;
+        const char *Senha;
+        const char *Painel;
+    } casos[] = {
+        { "PROGRAMADOR", "CALDRIX", "Dashboard - Programação" },
+        { "TESTADOR", "CALDRIX", "Dashboard - Teste" },
+        { "ADMIN", "CALDRIX", "Dashboard - Gerenciamento Teste" },
+        { "SUPORTE", "SUPORTE1", nullptr },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Usuario);
+        const TExecucao execucao = Executar(
+            ini, raiz.path(), { QString::fromLatin1(caso.Usuario), QString::fromLatin1(caso.Senha) });
+        EXPECT_EQ(execucao.Codigo, 0) << execucao.Erros.toStdString();
+        EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("main window ready")))
+            << execucao.Saida.toStdString();
+        if (caso.Painel)
+            EXPECT_TRUE(execucao.Saida.contains(
+                QStringLiteral("Caldrix: the home panel shows \"%1\".").arg(QString::fromUtf8(caso.Painel))))
+                << execucao.Saida.toStdString();
+        else
+            EXPECT_FALSE(execucao.Saida.contains(QStringLiteral("the home panel shows")))
+                << execucao.Saida.toStdString();
+    }
+}
+
 TEST(CaldrixTest, TheThemeFileCanChooseTheClassicWindowWithTheSameMenu)
 {
     QTemporaryDir raiz;
