@@ -39,6 +39,12 @@ void FiltroInteiro(
     pConsulta.AddFiltro(pCaption, pCampo, pSQL, TFiltroTipo::TpFltr_Inteiro);
 }
 
+void Colunas(TConsultaGenerica &pConsulta, std::initializer_list<std::tuple<QString, QString, int>> pColunas)
+{
+    for (const auto &[caption, campo, largura] : pColunas)
+        pConsulta.AddColuna(caption, campo, largura);
+}
+
 int ExecutarInteiro(TConsultaGenerica &pConsulta, TAbsTransaction *pTransacao)
 {
     return TConsultaGenerica::ResultadoInteiro(TExecutorConsulta::Executar(pConsulta, pTransacao));

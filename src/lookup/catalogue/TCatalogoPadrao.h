@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <tuple>
 
 class TAbsTransaction;
 class TConsultaGenerica;
@@ -33,6 +34,8 @@ void FiltroTexto(
     TConsultaGenerica &pConsulta, const QString &pCaption, const QString &pCampo, const QString &pSQL);
 void FiltroInteiro(
     TConsultaGenerica &pConsulta, const QString &pCaption, const QString &pCampo, const QString &pSQL);
+// Columns of caption, field and width, in grid order.
+void Colunas(TConsultaGenerica &pConsulta, std::initializer_list<std::tuple<QString, QString, int>> pColunas);
 // Runs the lookup and gives the chosen key, 0 for none or a null key.
 int ExecutarInteiro(TConsultaGenerica &pConsulta, TAbsTransaction *pTransacao = nullptr);
 

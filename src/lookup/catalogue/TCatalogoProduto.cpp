@@ -94,12 +94,6 @@ QString TextoOuZero(TConsultaGenerica &pConsulta)
     return resultado.IsNullOrEmpty() ? u"0"_s : resultado.AsString();
 }
 
-void Colunas(TConsultaGenerica &pConsulta, std::initializer_list<std::tuple<QString, QString, int>> pColunas)
-{
-    for (const auto &[caption, campo, largura] : pColunas)
-        pConsulta.AddColuna(caption, campo, largura);
-}
-
 void Agrupar(TConsultaGenerica &pConsulta, const QString &pGrupo)
 {
     pConsulta.vDefinicao.SQLAgrupamento = pGrupo;

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <initializer_list>
-#include <tuple>
 
 class TConsultaGenerica;
 
@@ -45,9 +44,6 @@ QString Status(const QString &pCampo, TProdutoStatus pStatus);
 QString Texto(TConsultaGenerica &pConsulta);
 // "0" when nothing is chosen or the value is null.
 QString TextoOuZero(TConsultaGenerica &pConsulta);
-
-// Columns of caption, field and width, in grid order.
-void Colunas(TConsultaGenerica &pConsulta, std::initializer_list<std::tuple<QString, QString, int>> pColunas);
 
 // The definition's grouping.
 void Agrupar(TConsultaGenerica &pConsulta, const QString &pGrupo);

@@ -14,12 +14,6 @@ namespace {
 using TColunas = std::initializer_list<std::tuple<QString, QString, int>>;
 using TFiltros = std::initializer_list<std::tuple<QString, QString, QString, TFiltroTipo>>;
 
-void Colunas(TConsultaGenerica &pConsulta, TColunas pColunas)
-{
-    for (const auto &[caption, campo, largura] : pColunas)
-        pConsulta.AddColuna(caption, campo, largura);
-}
-
 void Filtros(TConsultaGenerica &pConsulta, TFiltros pFiltros)
 {
     for (const auto &[caption, campo, sql, tipo] : pFiltros)
