@@ -44,6 +44,8 @@
 #include "services/TServicosSegundoPlano.h"
 #include "services/TTrd_Alert.h"
 #include "services/T_SysControlledInicializationInternetStatus.h"
+#include "services/TfCns_NotificacaoRecebida.h"
+#include "services/TfOtr_PainelAviso.h"
 #include "shell/TDM_LoadImages.h"
 #include "shell/TOtr_GlobalSearchMenu.h"
 #include "shell/TOtr_MainController.h"
@@ -168,6 +170,8 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCfg_ParametrosInternos);
     TRegistroTelas::Registrar(fCad_Usuario);
     TRegistroTelas::Registrar(fCad_NotificacaoMobile);
+    TRegistroTelas::Registrar(fCns_NotificacaoRecebida);
+    TRegistroTelas::Registrar(fOtr_PainelAviso);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),

@@ -92,6 +92,18 @@ int T_AlertConfig::Buscar(const QString &pTabela, const QString &pCampo, int pId
     return valor.AsInteger();
 }
 
+void T_AlertConfig::AbrirLink(const QString &pEndereco)
+{
+    QString endereco = pEndereco.trimmed();
+    if (endereco.startsWith(u"www."_s, Qt::CaseInsensitive))
+        endereco.prepend(u"http://"_s);
+    const QUrl url(endereco, QUrl::StrictMode);
+    const QString esquema = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (esquema != u"http"_s && esquema != u"https"_s))
+        throw TExceptionValidacao(u"O link do aviso não é um endereço da internet (http ou https)."_s);
+    QDesktopServices::openUrl(url);
+}
+
 namespace {
 
 // Opens the screen, then calls the operation on each open one with the payload's key "id";
@@ -117,19 +129,6 @@ TOnClickEvent AbrirEChamar(const QString &pFormClass, std::function<void(TInterf
 TOnClickEvent SoAbrir(const QString &pFormClass)
 {
     return [pFormClass](const QString &) { T_AlertConfig::Abrir(pFormClass); };
-}
-
-// A link of a notice opens in the desktop's browser only as a web address.
-void AbrirLink(const QString &pEndereco)
-{
-    QString endereco = pEndereco.trimmed();
-    if (endereco.startsWith(u"www."_s, Qt::CaseInsensitive))
-        endereco.prepend(u"http://"_s);
-    const QUrl url(endereco, QUrl::StrictMode);
-    const QString esquema = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (esquema != u"http"_s && esquema != u"https"_s))
-        throw TExceptionValidacao(u"O link do aviso não é um endereço da internet (http ou https)."_s);
-    QDesktopServices::openUrl(url);
 }
 
 } // namespace

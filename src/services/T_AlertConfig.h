@@ -41,6 +41,9 @@ public:
     // The integer in column pCampo of the row pId of pTabela (cached lookup); a missing row
     // fails as a conversion.
     static int Buscar(const QString &pTabela, const QString &pCampo, int pId);
+    // A notice's link opens in the desktop's browser only as an http or https address ("www."
+    // gains "http://"); anything else is refused with a validation message.
+    static void AbrirLink(const QString &pEndereco);
 
 protected:
     TAbsDataBase *FDB = nullptr;

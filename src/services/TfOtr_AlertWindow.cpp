@@ -1,23 +1,15 @@
 #include "services/TfOtr_AlertWindow.h"
 
 #include "core/TColorTypes.h"
-#include "core/TExceptions.h"
 #include "core/TPN_Geral.h"
 #include "core/TTipoComum.h"
-#include "data/TPN_Imagem.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNMainForm.h"
 #include "services/TAlertTipo.h"
+#include "services/TAlertaImagem.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFile>
-#include <QImageReader>
 #include <QPointer>
-#include <QTemporaryDir>
-#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -30,35 +22,6 @@ QList<QPointer<TfOtr_AlertWindow>> &Abertas()
 {
     static QList<QPointer<TfOtr_AlertWindow>> janelas;
     return janelas;
-}
-
-// The image formats a notice may carry, by the extension it names and the format its bytes
-// decode as.
-QString FormatoPermitido(const QString &pExtensao)
-{
-    static const QHash<QString, QString> formatos { { u"png"_s, u"png"_s }, { u"jpg"_s, u"jpeg"_s },
-        { u"jpeg"_s, u"jpeg"_s }, { u"gif"_s, u"gif"_s }, { u"bmp"_s, u"bmp"_s } };
-    return formatos.value(pExtensao.toLower());
-}
-
-QString ExtensaoDe(const QString &pImagem64)
-{
-    const qsizetype barra = pImagem64.indexOf(u'/');
-    const qsizetype pontoVirgula = pImagem64.indexOf(u';');
-    if (barra >= 0 && pontoVirgula > barra)
-        return pImagem64.mid(barra + 1, pontoVirgula - barra - 1);
-    return TPN_Imagem::GetExtensionFromBase64(pImagem64);
-}
-
-QString ConteudoDe(const QString &pImagem64)
-{
-    const qsizetype virgula = pImagem64.indexOf(u',');
-    return virgula >= 0 ? pImagem64.mid(virgula + 1) : pImagem64;
-}
-
-[[noreturn]] void ImagemInvalida()
-{
-    throw TExceptionValidacao(u"A imagem do alerta não é uma imagem válida (png, jpg, gif ou bmp)."_s);
 }
 
 } // namespace
@@ -133,39 +96,17 @@ TfOtr_AlertWindow::~TfOtr_AlertWindow() = default;
 
 QString TfOtr_AlertWindow::PastaImagens()
 {
-    static QTemporaryDir pasta(QDir::tempPath() + u"/caldrix-alertas-XXXXXX"_s);
-    return pasta.path();
+    return TAlertaImagem::PastaImagens();
 }
 
 void TfOtr_AlertWindow::CarregarImagem(const QString &pImagem64)
 {
-    const QString extensao = ExtensaoDe(pImagem64).trimmed().toLower();
-    const QString formato = FormatoPermitido(extensao);
-    if (formato.isEmpty())
-        ImagemInvalida();
-    const auto bytes = QByteArray::fromBase64Encoding(
-        ConteudoDe(pImagem64).trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!bytes)
-        ImagemInvalida();
-    QBuffer buffer;
-    buffer.setData(*bytes);
-    QImageReader leitor(&buffer);
-    if (leitor.format() != formato.toLatin1())
-        ImagemInvalida();
-    QImage imagem = leitor.read();
-    if (imagem.isNull())
-        ImagemInvalida();
-    const QString caminho = PastaImagens() + u"/AlertaImagem."_s + extensao;
-    QFile::remove(caminho);
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(*bytes) != bytes.decoded.size())
-        throw Exception(u"Não foi possível gravar a imagem do alerta."_s);
-    arquivo.close();
-    FFile = caminho;
-    FExtensao = extensao;
-    if (imagem.width() > kLarguraImagem)
-        imagem = imagem.scaledToWidth(kLarguraImagem, Qt::SmoothTransformation);
-    Img_Imagem->setPixmap(QPixmap::fromImage(imagem));
+    TAlertaImagem imagem = TAlertaImagem::Gravar(pImagem64);
+    FFile = imagem.Arquivo;
+    FExtensao = imagem.Extensao;
+    if (imagem.Imagem.width() > kLarguraImagem)
+        imagem.Imagem = imagem.Imagem.scaledToWidth(kLarguraImagem, Qt::SmoothTransformation);
+    Img_Imagem->setPixmap(QPixmap::fromImage(imagem.Imagem));
     Lbl_Mensagem->clear();
     Lbl_Mensagem->hide();
     Img_Imagem->show();
@@ -174,17 +115,12 @@ void TfOtr_AlertWindow::CarregarImagem(const QString &pImagem64)
 
 void TfOtr_AlertWindow::AbrirImagem()
 {
-    if (!FFile.isEmpty() && QFile::exists(FFile))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(FFile));
+    TAlertaImagem::Abrir(FFile);
 }
 
 void TfOtr_AlertWindow::Btn_FecharClick()
 {
-    if (!FExtensao.isEmpty()) {
-        const QString caminho = PastaImagens() + u"/AlertaImagem."_s + FExtensao;
-        if (QFile::exists(caminho))
-            QFile::remove(caminho);
-    }
+    TAlertaImagem::Apagar(FExtensao);
     Close();
 }
 

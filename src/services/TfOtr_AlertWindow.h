@@ -1,15 +1,12 @@
 #pragma once
-// The detail window of an alert: its title and message, or the image a notice carries. An
-// image is written only under png, jpg, jpeg, gif or bmp and only when the decoded bytes are
-// such an image, into a folder of this process that only its user can read; a double click
-// opens that file, as that image, with the desktop's viewer. Anything else is refused with a
-// message, so a notice sender never chooses a file name, a folder or a program to run.
+// The detail window of an alert: its title and message, or the image a notice carries, written
+// and checked by TAlertaImagem; a double click opens that file, as that image, with the
+// desktop's viewer.
 
 #include "platform/widgets/TPNForm.h"
 
 #include <QString>
 
-class QTemporaryDir;
 class TPNButton;
 class TPNImage;
 class TPNLabel;

@@ -11,6 +11,7 @@
 #include "services/IAlertTelas.h"
 #include "services/TAlertEntrada.h"
 #include "services/T_AlertConfig.h"
+#include "services/TfCns_NotificacaoRecebida.h"
 #include "services/TfOtr_AlertCentral.h"
 #include "services/TfOtr_AlertPopup.h"
 #include "services/TfOtr_AlertWindow.h"
@@ -127,12 +128,6 @@ public:
 };
 
 class TFCad_NovoSuporteExternoManual : public TPNForm {
-    Q_OBJECT
-public:
-    using TPNForm::TPNForm;
-};
-
-class TfCns_NotificacaoRecebida : public TPNForm {
     Q_OBJECT
 public:
     using TPNForm::TPNForm;
