@@ -7,6 +7,7 @@
 #include "core/TPN_Sistema.h"
 #include "core/TTipoComum.h"
 #include "data/T_ControleTBaseRegistro.h"
+#include "shell/TRegistroTelas.h"
 #include "support/TestSupport.h"
 #include "ui/vcl/layout/T_ControlOptionsFormLink.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
@@ -198,6 +199,14 @@ TEST_F(InicializarFrameworkTest, TouchLookStaysOffInThisProgram)
         TPN_Interface::INICIALIZAR();
         EXPECT_FALSE(TDadosGerais::getInstance().SistemaTouchNew()) << valor.constData();
     }
+}
+
+// The notice board and the history of received notifications open from the menu, the alert
+// central and the pending-notifications alert instead of the "not available" notice.
+TEST_F(InicializarFrameworkTest, TheNoticeScreensAreRegistered)
+{
+    for (const char *tela : { "TfOtr_PainelAviso", "TfCns_NotificacaoRecebida" })
+        EXPECT_TRUE(TRegistroTelas::Registrada(QString::fromLatin1(tela))) << tela;
 }
 
 } // namespace
