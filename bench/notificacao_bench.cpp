@@ -7,8 +7,8 @@
 
 #include "config/TSysCfgGlobals.h"
 #include "core/TDadosGerais.h"
-#include "data/TBasePesquisa.h"
 #include "data/TBaseDadosPadrao.h"
+#include "data/TBasePesquisa.h"
 #include "data/fb/TFbClient.h"
 #include "platform/widgets/TPNControles.h"
 #include "services/TCns_NotificacaoRecebida.h"
@@ -30,15 +30,17 @@ constexpr int kRegistros = 100;
 
 void Semear(const QString &pPath)
 {
-    TBancoBench::Executar(pPath, QStringLiteral("update or insert into SYS_USUARIO (ID, NOME) values (1, 'ADMIN')"));
+    TBancoBench::Executar(
+        pPath, QStringLiteral("update or insert into SYS_USUARIO (ID, NOME) values (1, 'ADMIN')"));
     TBancoBench::Executar(pPath,
-        QStringLiteral("execute block as declare r integer = 1; declare t integer; begin "
-                       "while (r <= %1) do begin "
-                       "insert into ALRT_REGISTRO (ID, MAQUINA, FK_SYS_USUARIO, SISTEMA, STATUS) "
-                       "values (:r, iif(:r = 1, '%2', 'OUTRA-' || :r), iif(:r = 1, 1, 1 + :r), 2001, 0); "
-                       "t = 0; while (t < 53) do begin insert into ALRT_REGISTRO_TOPICO (ID, FK_ALRT_REGISTRO, "
-                       "TIPO, SILENCIADO, STATUS) values (gen_id(GEN_ALRT_REGISTRO_TOPICO, 1), :r, :t, 'N', 0); "
-                       "t = t + 1; end r = r + 1; end end")
+        QStringLiteral(
+            "execute block as declare r integer = 1; declare t integer; begin "
+            "while (r <= %1) do begin "
+            "insert into ALRT_REGISTRO (ID, MAQUINA, FK_SYS_USUARIO, SISTEMA, STATUS) "
+            "values (:r, iif(:r = 1, '%2', 'OUTRA-' || :r), iif(:r = 1, 1, 1 + :r), 2001, 0); "
+            "t = 0; while (t < 53) do begin insert into ALRT_REGISTRO_TOPICO (ID, FK_ALRT_REGISTRO, "
+            "TIPO, SILENCIADO, STATUS) values (gen_id(GEN_ALRT_REGISTRO_TOPICO, 1), :r, :t, 'N', 0); "
+            "t = t + 1; end r = r + 1; end end")
             .arg(kRegistros)
             .arg(TOtr_GlobalAlert::Maquina()));
     // Every tenth row is the user's, so its rows are spread over the whole period.
@@ -75,7 +77,8 @@ bool Pesquisa(TfCns_NotificacaoRecebida &pTela, double &pMs)
 
 double AberturaDaConsulta()
 {
-    std::unique_ptr<TCns_NotificacaoRecebida> consulta(TBasePesquisa::Create<TCns_NotificacaoRecebida>(nullptr));
+    std::unique_ptr<TCns_NotificacaoRecebida> consulta(
+        TBasePesquisa::Create<TCns_NotificacaoRecebida>(nullptr));
     QElapsedTimer relogio;
     relogio.start();
     consulta->Abrir();
