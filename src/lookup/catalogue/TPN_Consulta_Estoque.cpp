@@ -70,12 +70,12 @@ void ColunasEstoque(TConsultaGenerica &pConsulta, bool pUnidade)
     pConsulta.AddColuna(u"Valor Venda"_s, u"VALOR_VENDA"_s, 100);
 }
 
-// "Referência", "Descrição" and "Código de Barra" over the product Pr and pCodigoBarra.
-void FiltrosEstoque(TConsultaGenerica &pConsulta, const QString &pCodigoBarra)
+// "Referência", "Descrição" and "Código de Barra" over the product Pr and its greatest code ProdCb.
+void FiltrosEstoque(TConsultaGenerica &pConsulta)
 {
     FiltroTexto(pConsulta, u"Referência"_s, u"REFERENCIA"_s, u"Pr.REFERENCIA"_s);
     FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, u"Pr.DESCRICAO"_s);
-    FiltroTexto(pConsulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, pCodigoBarra);
+    FiltroTexto(pConsulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, u"ProdCb.CODIGO_BARRA"_s);
 }
 
 // The grade lookups: products with a bar code and a price in the table, then the grade items
@@ -153,13 +153,14 @@ QString TPN_Consulta::ProdutoComGrade(int pTabelaPrecoId, const QString &pWhere,
     return ComGrade(pTabelaPrecoId, pWhere, false, pEmpresaSaldo);
 }
 
+// A caller's text of blanks counts as none, so that no condition starts with a bare "and".
 QString TPN_Consulta::ProdutoReferenciaSemPreco(const QString &pWhere)
 {
     if (!GSysCfg().Geral.ProdutoReferenciaUtiliza)
         return TPN_ConsultaComum::ProdutoReferenciaSemPreco(pWhere);
     const QString referencia = u" referencia IS NOT NULL AND referencia <> ''"_s;
     return TPN_ConsultaComum::ProdutoReferenciaSemPreco(
-        pWhere.isEmpty() ? referencia : pWhere + u" and "_s + referencia);
+        pWhere.trimmed().isEmpty() ? referencia : pWhere + u" and "_s + referencia);
 }
 
 QString TPN_Consulta::ProdutoCodigoBarraSemPrecoPorFornecedor(const QString &pWhere)
@@ -291,7 +292,7 @@ QString TPN_Consulta::ProdutoEmpresaEstoque(const QString &pWhere, int pEmpresaS
             pWhere, u"and "_s, u"(PR.STATUS = 0)"_s + TEmpresasSaldo::CondicaoComEstoque(pEmpresaSaldo)),
         u"Pr.DESCRICAO"_s, u"CODIGO_BARRA"_s);
     FiltroInteiro(consulta, u"ID"_s, u"ID"_s, u"Pr.ID"_s);
-    FiltrosEstoque(consulta, u"ProdCb.CODIGO_BARRA"_s);
+    FiltrosEstoque(consulta);
     FiltroTexto(consulta, u"Unidade"_s, u"UNIDADE"_s, u"PU.Descricao"_s);
     FiltroTexto(consulta, u"Observação"_s, u"OBSERVACAO"_s, u"pr.OBSERVACAO"_s);
     return Texto(consulta);
@@ -316,7 +317,7 @@ QString TPN_Consulta::ProdutoEmpresaEstoquePorReferencia(const QString &pWhere, 
             kComReferencia + u" AND PR.STATUS =0"_s + TEmpresasSaldo::CondicaoComEstoque(pEmpresaSaldo)),
         u"Pr.DESCRICAO"_s, u"REFERENCIA"_s);
     FiltroTexto(consulta, u"ID"_s, u"ID"_s, u"Pr.ID"_s);
-    FiltrosEstoque(consulta, u"ProdCb.CODIGO_BARRA"_s);
+    FiltrosEstoque(consulta);
     return Texto(consulta);
 }
 
@@ -330,7 +331,7 @@ QString TPN_Consulta::ProdutoEmpresaEstoquePorReferenciaComGrade(const QString &
     saldo.AdicionarColunas(consulta);
     const bool fornecedor = pWhere.contains(kFornecedorDaReferencia);
     QStringList linhas { u"select ID, REFERENCIA, CODIGO_BARRA, OBSERVACAO, DESCRICAO, MARCA, VALOR_VENDA"_s
-            + saldo.Nomes() + u" FROM ("_s
+            + saldo.Nomes() + u" FROM (\r"_s
             + Linhas({ u" select pr.id ID"_s, u"       ,Pr.referencia REFERENCIA"_s,
                 u"       ,Pr.observacao OBSERVACAO"_s, u"       ,ProdCb.codigo_barra CODIGO_BARRA"_s,
                 u"       ,pr.descricao DESCRICAO"_s, u"       ,pm.descricao MARCA"_s,

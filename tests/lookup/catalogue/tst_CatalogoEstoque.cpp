@@ -367,6 +367,8 @@ TEST_F(CatalogoEstoque, ReferenceWithoutPriceAsksForAReferenceOnlyWhenReferences
     GSysCfg().Geral.ProdutoReferenciaUtiliza = true;
     EXPECT_EQ(condicao(QString()),
         " referencia IS NOT NULL AND referencia <> '' AND (Pr.STATUS = 0) and (PR.TIPO <>1) ");
+    EXPECT_EQ(condicao(u"  "_s),
+        " referencia IS NOT NULL AND referencia <> '' AND (Pr.STATUS = 0) and (PR.TIPO <>1) ");
     EXPECT_EQ(condicao(u"Pr.ID > 1"_s),
         "Pr.ID > 1 and  referencia IS NOT NULL AND referencia <> '' AND (Pr.STATUS = 0) and (PR.TIPO <>1) ");
 }
@@ -489,6 +491,43 @@ TEST_F(CatalogoEstoque, GradeHalfOfTheStockLookupTakesOnlyTheCallersPriceTable)
     EXPECT_TRUE(sql.contains(u"where (PP.FK_TABELA_PRECO = 2)and referencia IS NOT NULL"_s))
         << sql.toStdString();
     EXPECT_FALSE(sql.contains(u" and \r"_s)) << sql.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST(EmpresasSaldo, TheScanReadsTheActiveOwnCompaniesOrTheOneGiven)
+{
+    const QString ativas
+        = u"select ID, Fantasia from cadastro\r where (chk_empresa = 'S') \r   and (status =1)"_s;
+    EXPECT_EQ(TEmpresasSaldo::SQLEmpresas(0, false), ativas);
+    EXPECT_EQ(TEmpresasSaldo::SQLEmpresas(0, true), ativas);
+    EXPECT_EQ(TEmpresasSaldo::SQLEmpresas(5, true), ativas);
+    EXPECT_EQ(TEmpresasSaldo::SQLEmpresas(5, false), ativas + u"\r  and (id = 5)"_s);
+}
+
+TEST(EmpresasSaldo, NoCompanyReadWithoutBalancesGivesNoColumnAndNoItem)
+{
+    TSysCfgGlobals::INICIALIZAR();
+    for (const TConsultaSaldoEstoque regra : { TConsultaSaldoEstoque::TCSE_TodosNaoExibeSaldo,
+             TConsultaSaldoEstoque::TCSE_ApenasComEstoqueNaoExibeSaldo }) {
+        GSysCfg().Geral.CfgDefault().EstoqueSaldoConsultar = regra;
+        EXPECT_FALSE(TEmpresasSaldo::ExibeSaldo());
+        const TEmpresasSaldo saldo = TEmpresasSaldo::Ler(5); // no connection: nothing may be read
+        TConsultaGenerica consulta;
+        saldo.AdicionarColunas(consulta);
+        EXPECT_TRUE(consulta.Colunas().isEmpty());
+        EXPECT_EQ(saldo.ColunasSaldo() + saldo.ColunasZero() + saldo.Nomes(), QString());
+    }
+    GSysCfg().Geral.CfgDefault().EstoqueSaldoConsultar
+        = TConsultaSaldoEstoque::TCSE_ApenasComEstoqueNaoExibeSaldo;
+    EXPECT_EQ(TEmpresasSaldo::CondicaoComEstoque(0).toStdString(),
+        "\rand ((select SALDO from SP_GET_PRODUTO_SALDO(0, Pr.ID)) > 0)");
+    GSysCfg().Geral.CfgDefault().EstoqueSaldoConsultar = TConsultaSaldoEstoque::TCSE_TodosExibeSaldoTodas;
+    EXPECT_TRUE(TEmpresasSaldo::ExibeSaldo());
+    EXPECT_EQ(TEmpresasSaldo::CondicaoComEstoque(0), QString());
+    GSysCfg().Geral.CfgDefault().EstoqueSaldoConsultar = TConsultaSaldoEstoque::TCSE_TodosExibeSaldo;
 }
 
 } // namespace

@@ -176,6 +176,28 @@ TEST_F(CatalogoEstoqueDados, BalanceColumnsHoldEachCompanysBalance)
         (QStringList { u"10|5.5|R10|7"_s, u"10|6|R10|7"_s, u"14|null|R14|0"_s, u"11|8|R11|0"_s }));
 }
 
+// The three lists of a union: balances in the product half, zeros in the grade half, the names
+// over the union, the companies in the database's order.
+TEST_F(CatalogoEstoqueDados, TheUnionCarriesEachCompanysColumnInBothHalves)
+{
+    const TEmpresasSaldo saldo = TEmpresasSaldo::Ler(0);
+    EXPECT_EQ(saldo.Nomes().toStdString(), ",SaldoEmpresa1,SaldoEmpresa2,SaldoEmpresa5");
+    EXPECT_EQ(
+        saldo.ColunasZero().toStdString(), "\r,(0) SaldoEmpresa1\r,(0) SaldoEmpresa2\r,(0) SaldoEmpresa5");
+    EXPECT_EQ(saldo.ColunasSaldo().toStdString(),
+        "\r,(select SALDO from SP_GET_PRODUTO_SALDO(1 , Pr.ID)) SaldoEmpresa1"
+        "\r,(select SALDO from SP_GET_PRODUTO_SALDO(2 , Pr.ID)) SaldoEmpresa2"
+        "\r,(select SALDO from SP_GET_PRODUTO_SALDO(5 , Pr.ID)) SaldoEmpresa5");
+    TCaptura captura;
+    S::ProdutoEmpresaEstoquePorReferenciaComGrade(QString(), 0);
+    const QString sql = captura.Ultima().Definicao.SQLSelect;
+    EXPECT_TRUE(sql.startsWith(
+        u"select ID, REFERENCIA, CODIGO_BARRA, OBSERVACAO, DESCRICAO, MARCA, VALOR_VENDA,SaldoEmpresa1,SaldoEmpresa2,SaldoEmpresa5 FROM (\r"_s))
+        << sql.toStdString();
+    EXPECT_TRUE(sql.contains(u"PP.VALOR VALOR_VENDA\r,(0) SaldoEmpresa1"_s)) << sql.toStdString();
+    EXPECT_TRUE(sql.contains(u",pp.valor VALOR_VENDA\r,(select SALDO"_s)) << sql.toStdString();
+}
+
 TEST_F(CatalogoEstoqueDados, OnlyProductsInStockAtTheCompanyGivenWhenTheSettingSaysSo)
 {
     Regra(R::TCSE_ApenasComEstoqueExibeSaldo);
