@@ -60,6 +60,19 @@ const QStringList kFixture {
     u"insert into PRODUTO_KIT (ID, DESCRICAO, FK_PRODUTO) values (13, 'KIT BOLO', 14)"_s,
     u"insert into PRODUTO_LISTA (ID, DESCRICAO, TIPO, STATUS) values (5, 'FESTA', 3, 0)"_s,
     u"insert into PRODUTO_LISTA (ID, DESCRICAO, TIPO, STATUS) values (6, 'ANTIGA', 3, 1)"_s,
+    u"update PRODUTO_LISTA set FK_TABELA_PRECO = 1 where ID = 5"_s,
+    u"insert into PRODUTO_LISTA_ITEM (ID, FK_PRODUTO_LISTA, FK_PRODUTO, QUANTIDADE) values (1, 5, 10, 2)"_s,
+    u"insert into PRODUTO_LISTA_ITEM (ID, FK_PRODUTO_LISTA, FK_PRODUTO, QUANTIDADE) values (2, 5, 11, 1)"_s,
+    u"insert into PRODUTO_LISTA (ID, DESCRICAO, TIPO, STATUS, DATA_EVENTO) values (8, 'ANA E RUI', 8, 0, '2027-05-01')"_s,
+    u"insert into PRODUTO_LISTA (ID, DESCRICAO, TIPO, STATUS) values (9, 'BIA E LEO', 8, 1)"_s,
+    u"insert into PRODUTO_LISTA (ID, DESCRICAO, TIPO, STATUS) values (10, 'ETIQUETAS', 0, 0)"_s,
+    // Batches of ARROZ in company 1: L1 holds 6, L2 nothing; the balance of ARROZ stays 7.
+    u"insert into PRODUTO_LOTE (ID, FK_PRODUTO, NRO_LOTE, DATA_VALIDADE) values (1, 10, 'L1', '2027-01-01')"_s,
+    u"insert into PRODUTO_LOTE (ID, FK_PRODUTO, NRO_LOTE, DATA_VALIDADE) values (2, 10, 'L2', '2026-06-01')"_s,
+    u"insert into ESTOQUE_MOVIMENTO (ID, FK_EMPRESA, FK_PRODUTO, FK_PRODUTO_LOTE, QUANTIDADE) values (3, 1, 10, 1, 6)"_s,
+    u"insert into ESTOQUE_MOVIMENTO (ID, FK_EMPRESA, FK_PRODUTO, FK_PRODUTO_LOTE, QUANTIDADE) values (4, 1, 10, 2, 4)"_s,
+    u"insert into ESTOQUE_MOVIMENTO (ID, FK_EMPRESA, FK_PRODUTO, FK_PRODUTO_LOTE, QUANTIDADE) values (5, 1, 10, 2, -4)"_s,
+    u"insert into ESTOQUE_MOVIMENTO (ID, FK_EMPRESA, FK_PRODUTO, QUANTIDADE) values (6, 1, 10, -6)"_s,
 };
 
 class CatalogoEstoqueDados : public ::testing::Test {
@@ -245,6 +258,22 @@ TEST_F(CatalogoEstoqueDados, TheGradeHalfListsItsItemsAtTheCallersPriceTable)
     EXPECT_EQ(Listados([] { S::ProdutoEmpresaEstoquePorReferenciaComGrade(QString(), 1); },
                   { u"ID"_s, u"VALOR_VENDA"_s }),
         (QStringList { u"10|5.5"_s, u"10|6"_s, u"14|null"_s, u"1|20"_s, u"1|25"_s, u"11|8"_s }));
+}
+
+TEST_F(CatalogoEstoqueDados, ListsAndBatchesListOnlyTheirKindAndWhatHoldsStock)
+{
+    // Two ARROZ at 5.50 and one FEIJAO at 8 in the list's own price table.
+    EXPECT_EQ(Listados([] { S::ProdutoListaVenda(QString()); }, { u"ID"_s, u"VALOR"_s }),
+        (QStringList { u"5|19"_s }));
+    EXPECT_EQ(Listados([] { S::ListaCasamento(QString()); }, { u"ID"_s, u"DATA_EVENTO"_s }).size(), 1);
+    EXPECT_EQ(
+        Listados([] { S::ListaCasamento(QString()); }, { u"DESCRICAO"_s }), (QStringList { u"ANA E RUI"_s }));
+    EXPECT_EQ(Listados([] { S::ProdutoListaImpressao(QString()); }, { u"ID"_s }), (QStringList { u"10"_s }));
+    EXPECT_EQ(Listados([] { S::ProdutoNroLotes(1, 10); }, { u"NRO_LOTE"_s, u"QUANTIDADE"_s }),
+        (QStringList { u"L1|6"_s }));
+    EXPECT_TRUE(Listados([] { S::ProdutoNroLotes(2, 10); }, { u"NRO_LOTE"_s }).isEmpty());
+    EXPECT_EQ(Listados([] { S::ProdutoKit(QString()); }, { u"ID"_s, u"LKP_PRODUTO"_s }),
+        (QStringList { u"12|ARROZ"_s }));
 }
 
 TEST_F(CatalogoEstoqueDados, KitsAndSalesListsShowTogetherWithTheirKind)
