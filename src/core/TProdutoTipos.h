@@ -9,5 +9,8 @@ CALDRIX_STORED_ENUM(TProdutoStatus, quint8, PrSt_Ativo, PrSt_Inativo)
 // The PRODUTO.TIPO values the lookups tell apart (the kind has more values, read by no lookup).
 namespace TProdutoTipo {
 constexpr int PrTp_Servico = 1;
+constexpr int PrTp_Acabado = 6;
+constexpr int PrTp_RevendaRefeicao = 13;
 constexpr int PrTp_RefeicaoIngredientes = 15;
+constexpr int PrTp_AcabadoGrade = 16;
 } // namespace TProdutoTipo

@@ -94,6 +94,23 @@ QString TextoOuZero(TConsultaGenerica &pConsulta)
     return resultado.IsNullOrEmpty() ? u"0"_s : resultado.AsString();
 }
 
+void Lotes(TConsultaGenerica &pConsulta, int pEmpresaID, int pProdutoID, const QString &pJuncao)
+{
+    TCatalogoPadrao::Definir(pConsulta, u"Consulta de Lote"_s,
+        TCatalogoPadrao::Linhas(
+            { u"SELECT"_s, u"   LOTE.LOTE_ID,"_s, u"   LOTE.NRO_LOTE,"_s, u"   LOTE.DATA_FABRICACAO,"_s,
+                u"   LOTE.DATA_VALIDADE,"_s, u"   LOTE.QUANTIDADE"_s, u"FROM PRODUTO PR"_s,
+                u"INNER JOIN SP_GET_NRO_LOTE(%1, PR.ID) LOTE ON %2"_s.arg(pEmpresaID).arg(pJuncao) }),
+        u"(PR.ID = %1)"_s.arg(pProdutoID), u" DATA_VALIDADE  "_s, u"NRO_LOTE"_s);
+    TCatalogoPadrao::FiltroInteiro(pConsulta, u"Código"_s, u"LOTE_ID"_s, u"ID"_s);
+    TCatalogoPadrao::FiltroTexto(pConsulta, u"Nro Lote"_s, u"NRO_LOTE"_s, u"NRO_LOTE"_s);
+    pConsulta.AddColuna(u"ID"_s, u"LOTE_ID"_s, 50);
+    pConsulta.AddColuna(u"Nro Lote"_s, u"NRO_LOTE"_s, 100);
+    pConsulta.AddColuna(u"Data Fabricação"_s, u"DATA_FABRICACAO"_s, 200);
+    pConsulta.AddColuna(u"Data Validade"_s, u"DATA_VALIDADE"_s, 200);
+    pConsulta.AddColuna(u"Quantidade"_s, u"QUANTIDADE"_s, 100);
+}
+
 void Agrupar(TConsultaGenerica &pConsulta, const QString &pGrupo)
 {
     pConsulta.vDefinicao.SQLAgrupamento = pGrupo;

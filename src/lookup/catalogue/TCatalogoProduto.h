@@ -45,6 +45,10 @@ QString Texto(TConsultaGenerica &pConsulta);
 // "0" when nothing is chosen or the value is null.
 QString TextoOuZero(TConsultaGenerica &pConsulta);
 
+// The batches of product pProdutoID joined on pJuncao, with their balance in pEmpresaID,
+// earliest expiry first; the result is the chosen NRO_LOTE. The filters come before the columns.
+void Lotes(TConsultaGenerica &pConsulta, int pEmpresaID, int pProdutoID, const QString &pJuncao);
+
 // The definition's grouping.
 void Agrupar(TConsultaGenerica &pConsulta, const QString &pGrupo);
 

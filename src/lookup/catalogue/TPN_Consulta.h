@@ -357,4 +357,58 @@ public:
     // The chosen invoice's number.
     static int NotaFiscal(const QString &pWhere);
     static int RegistroC112Itens(const QString &pWhere, const QString &pCampoRetorno);
+
+    // --- Products with grades and stock balances, kits and product lists ----------------------
+    // The stock lookups (ProdutoEmpresaEstoque*) show one balance column per own company and
+    // the stock lookups and grade lookups list only products in stock as EstoqueSaldoConsultar
+    // says, read at every call; pEmpresaSaldo is the company whose balance counts (0: none
+    // given). pWhere is SQL written by the calling code, never typed input. Text results are
+    // empty when nothing is chosen.
+
+    // Products and grade items priced in pTabelaPrecoId; the chosen reference. pWhere applies
+    // to the products only.
+    static QString ProdutoReferenciaComGrade(int pTabelaPrecoId, const QString &pWhere, int pEmpresaSaldo);
+    static QString ProdutoComGrade(int pTabelaPrecoId, const QString &pWhere, int pEmpresaSaldo);
+    // The common catalogue's member; with references in use only products that have one.
+    static QString ProdutoReferenciaSemPreco(const QString &pWhere);
+    // pWhere holds the supplier's identifier.
+    static QString ProdutoCodigoBarraSemPrecoPorFornecedor(const QString &pWhere);
+    static QString ProdutoCodigoBarraSemPrecoMenorCodigoBarra(const QString &pWhere);
+    static int ProdutoFiscalGrupo();
+    static int ProdutoFiscalReducaoST(const QString &pWhere);
+    // Every non-box bar code of the active products priced in pTabelaPrecoId.
+    static QString ProdutoCodigoBarraTodos(int pTabelaPrecoId, const QString &pWhere);
+    static QString ProdutoCodigoBarraTodosSimples(const QString &pWhere);
+    static int ProdutoColecao();
+    // Active products weighed on the scale; the chosen ID as text.
+    static QString ProdutoBalancaTodos(int pTabelaPrecoId, const QString &pWhere);
+    static int ProdutoENorvia(const QString &pWhere);
+    // pTabelaPrecoID 0 prices by the default price table of the parameters. A pWhere naming
+    // FK_FORNECEDOR gets the product suppliers joined as PF. The chosen bar code.
+    static QString ProdutoEmpresaEstoque(const QString &pWhere, int pEmpresaSaldo, int pTabelaPrecoID);
+    // Products with a reference; pWhere chooses the price table with "(PP.FK_TABELA_PRECO = n)"
+    // and may restrict the supplier with PF.FK_FORNECEDOR.
+    static QString ProdutoEmpresaEstoquePorReferencia(const QString &pWhere, int pEmpresaSaldo);
+    // With the grade items as well; the price-table condition of pWhere applies to both.
+    static QString ProdutoEmpresaEstoquePorReferenciaComGrade(const QString &pWhere, int pEmpresaSaldo);
+    // pTabelaPrecoID 0 lists every price of a product. The chosen ID as text.
+    static QString ProdutoEmpresaEstoqueProdutoPreco(
+        const QString &pWhere, int pEmpresaSaldo, int pTabelaPrecoID);
+    static int EstoqueDepartamento();
+    static int ListaCasamento(const QString &pWhere);
+    // The chosen laboratory's ABC Farma code.
+    static int ProdutoLaboratorio(const QString &pTitulo);
+    static int ProdutoListaImpressao(const QString &pWhere);
+    // The chosen sales list's ID as text.
+    static QString ProdutoListaVenda(const QString &pTitulo);
+    static int ProdutoKit(const QString &pTitulo);
+    // Kits and sales lists in one list: the chosen identifier, a comma and 0 for a kit or 1 for
+    // a sales list ("12,0", "5,1").
+    static QString ProdutoKitListaVenda(const QString &pTitulo);
+    // The chosen batch number among those of pProdutoID holding stock in pEmpresaID.
+    static QString ProdutoNroLotes(int pEmpresaID, int pProdutoID);
+    static int ProdutoRefeicao(const QString &pWhere);
+    static int ProdutoDepartamento();
+    // The chosen product's description.
+    static QString ProdutoDescricao(int pTabelaPrecoId, const QString &pWhere);
 };

@@ -300,18 +300,7 @@ QString TPN_Consulta::ProdutoReferenciaSemPrecoPorFornecedor(int pIDFornecedor)
 QString TPN_Consulta::ProdutoAllNroLotes(int pEmpresaID, int pProdutoID)
 {
     TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de Lote"_s,
-        Linhas({ u"SELECT"_s, u"   LOTE.LOTE_ID,"_s, u"   LOTE.NRO_LOTE,"_s, u"   LOTE.DATA_FABRICACAO,"_s,
-            u"   LOTE.DATA_VALIDADE,"_s, u"   LOTE.QUANTIDADE"_s, u"FROM PRODUTO PR"_s,
-            u"INNER JOIN SP_GET_NRO_LOTE(%1, PR.ID) LOTE ON (1 = 1)"_s.arg(pEmpresaID) }),
-        u"(PR.ID = %1)"_s.arg(pProdutoID), u" DATA_VALIDADE  "_s, u"NRO_LOTE"_s);
-    FiltroInteiro(consulta, u"Código"_s, u"LOTE_ID"_s, u"ID"_s);
-    FiltroTexto(consulta, u"Nro Lote"_s, u"NRO_LOTE"_s, u"NRO_LOTE"_s);
-    consulta.AddColuna(u"ID"_s, u"LOTE_ID"_s, 50);
-    consulta.AddColuna(u"Nro Lote"_s, u"NRO_LOTE"_s, 100);
-    consulta.AddColuna(u"Data Fabricação"_s, u"DATA_FABRICACAO"_s, 200);
-    consulta.AddColuna(u"Data Validade"_s, u"DATA_VALIDADE"_s, 200);
-    consulta.AddColuna(u"Quantidade"_s, u"QUANTIDADE"_s, 100);
+    Lotes(consulta, pEmpresaID, pProdutoID, u"(1 = 1)"_s);
     return Texto(consulta);
 }
 
