@@ -228,6 +228,51 @@ TEST_F(CatalogoPedidosPagamentos, TheCallersDefaultFilterIsGivenOnlyWithTheFilte
     EXPECT_EQ(recebidos, (QList<TFiltroPadrao *> { nullptr, &filtro, nullptr, &filtro }));
 }
 
+TEST_F(CatalogoPedidosPagamentos, TheStatusComboOffersItsFourChoicesWithTodosPreselected)
+{
+    QStringList opcoes;
+    QHash<QString, QString> condicoes;
+    const TExecutorConsulta::TSubstituto substituto([&](TConsultaGenerica &pConsulta, TAbsTransaction *) {
+        for (const TPopulaCmbBox &opcao : pConsulta.OpcoesCmbBox())
+            opcoes << opcao.DescricaoCmbBoxPrincipal + u'|' + opcao.DescricaoCmbBox
+                    + (opcao.CampoDefaultCmbBox ? u" (default)"_s : QString());
+        condicoes = pConsulta.FiltroCmbBox();
+        return Variant();
+    });
+    S::PedidoPgtoVendedor(u"T"_s, QString(), true, nullptr);
+    EXPECT_EQ(opcoes,
+        (QStringList {
+            u"Status|Faturado"_s, u"Status|Baixado"_s, u"Status|Cancelado"_s, u"Status|Todos (default)"_s }));
+    EXPECT_EQ(condicoes.value(u"Status|Faturado"_s), u"Ped.STATUS = 4"_s);
+    EXPECT_EQ(condicoes.value(u"Status|Baixado"_s), u"Ped.STATUS = 2"_s);
+    EXPECT_EQ(condicoes.value(u"Status|Cancelado"_s), u"Ped.STATUS = 3"_s);
+    EXPECT_EQ(condicoes.value(u"Status|Todos"_s), u"1 = 1"_s);
+    opcoes.clear();
+    S::PedidoPgtoVendedor(u"T"_s, QString(), false, nullptr);
+    EXPECT_TRUE(opcoes.isEmpty()) << "no combo without the filter fields";
+}
+
+TEST_F(CatalogoPedidosPagamentos, AFailureOfTheLookupReachesTheCallerUnchanged)
+{
+    const TExecutorConsulta::TSubstituto substituto([](TConsultaGenerica &, TAbsTransaction *) -> Variant {
+        throw TExceptionValidacao(u"condição inválida"_s);
+    });
+    const QList<std::pair<const char *, TChamada>> membros {
+        { "PedidoJuncao", [] { S::PedidoJuncao(u"T"_s, u"x"_s, true, u"ID"_s, false); } },
+        { "PedidoEntregaDatas", [] { S::PedidoEntregaDatas(1); } },
+        { "EmpresaGrupo", [] { S::EmpresaGrupo(u"x"_s, true); } },
+        { "Estado", [] { S::Estado(u"x"_s); } },
+    };
+    for (const auto &[nome, chamada] : membros) {
+        try {
+            chamada();
+            ADD_FAILURE() << nome << ": no exception";
+        } catch (const TExceptionValidacao &E) {
+            EXPECT_EQ(E.Message(), u"condição inválida"_s) << nome;
+        }
+    }
+}
+
 TEST_F(CatalogoPedidosPagamentos, TheReturnLookupsJoinTheTillInnerOrLeft)
 {
     const TVista dinheiro = Construir([] { S::PedidoDevolucaoVendaPdvID(QString(), true); });
