@@ -23,9 +23,6 @@ constexpr int kPagamentoDinheiro = 4;
 constexpr int kSaida = 1;
 constexpr int kNotaCancelada = 2;
 constexpr int kChequeEstornado = 14;
-constexpr int kOrigemFinanceiro = 3;
-constexpr int kMovimentoFinanceiro = 6;
-constexpr int kOperacaoEntrada = 0;
 
 QString N(int pValor)
 {
@@ -374,11 +371,9 @@ int TPN_Consulta::Financeiro(const QString &pWhere)
 
 int TPN_Consulta::FinanceiroAlt(const QString &pWhere)
 {
-    const QString fixa = u"FIN.ORIGEM = "_s + N(kOrigemFinanceiro) + u"\rand FIN.TIPO_MOVIMENTO = "_s
-        + N(kMovimentoFinanceiro);
+    const QString fixa = u"FIN.ORIGEM = 3\rand FIN.TIPO_MOVIMENTO = 6"_s;
     return Financeiros(Linhas({ u"select distinct FIN.*"_s, u"from FINANCEIRO FIN"_s,
-                           u"left join OPERACAO OP on (FIN.FK_OPERACAO = OP.ID) and (OP.TIPO = "_s
-                               + N(kOperacaoEntrada) + u')' }),
+                           u"left join OPERACAO OP on (FIN.FK_OPERACAO = OP.ID) and (OP.TIPO = 0)"_s }),
         pWhere.trimmed().isEmpty() ? fixa : fixa + u" and "_s + pWhere, false);
 }
 
