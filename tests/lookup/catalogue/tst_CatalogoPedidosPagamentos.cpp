@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -415,7 +416,8 @@ TEST_F(CatalogoPedidosPagamentos, EveryStatementPreparesOnTheSchema)
 }
 
 // Sales returns 1 (paid back in cash), 2 (paid back by card) and 3 (no till entry), and a sale
-// 4 paid in cash; order 5 has deliveries on two days, two of them on the same day.
+// 4 paid in cash; order 5 has deliveries on two days, two of them on the same day. Orders 4
+// and 5 are invoiced (status 4), 1 settled (2), 3 cancelled (3).
 class CatalogoPedidosDados : public CatalogoPedidosPagamentos {
 protected:
     void SetUp() override
@@ -440,6 +442,9 @@ protected:
                 u"insert into PEDIDO_ENTREGA (ID, FK_PEDIDO_ITEM, DATA_HORA) values (1, 51, '2025-03-20 18:30')"_s,
                 u"insert into PEDIDO_ENTREGA (ID, FK_PEDIDO_ITEM, DATA_HORA) values (2, 52, '2025-03-20 08:00')"_s,
                 u"insert into PEDIDO_ENTREGA (ID, FK_PEDIDO_ITEM, DATA_HORA) values (3, 52, '2025-03-15 09:00')"_s,
+                u"update PEDIDO set STATUS = 2 where ID = 1"_s,
+                u"update PEDIDO set STATUS = 4 where ID in (4, 5)"_s,
+                u"update PEDIDO set STATUS = 3 where ID = 3"_s,
             })
             observador.Executar(sql);
     }
@@ -464,6 +469,38 @@ TEST_F(CatalogoPedidosDados, DeliveryDatesAreListedOncePerDayInOrder)
 {
     EXPECT_EQ(Listados([] { S::PedidoEntregaDatas(5); }, u"DATA"_s),
         (QStringList { u"15/03/2025"_s, u"20/03/2025"_s }));
+}
+
+// The status combo as the dialog applies it: the chosen option's condition joins the search.
+TEST_F(CatalogoPedidosDados, ChoosingFaturadoInTheStatusComboListsTheInvoicedOrdersOnly)
+{
+    TConsultaDef definicao;
+    QHash<QString, QString> opcoes;
+    TArrayOfConsultaFiltro filtros;
+    {
+        const TExecutorConsulta::TSubstituto substituto([&](TConsultaGenerica &pConsulta, TAbsTransaction *) {
+            definicao = pConsulta.vDefinicao;
+            opcoes = pConsulta.FiltroCmbBox();
+            filtros = pConsulta.Filtros();
+            return Variant();
+        });
+        S::PedidoPgtoVendedor(u"Pedidos"_s, QString(), true, nullptr);
+    }
+    const auto status = std::find_if(filtros.cbegin(), filtros.cend(),
+        [](const TConsultaFiltro &pFiltro) { return pFiltro.TipoFiltro == TFiltroTipo::TpFltr_Dictionary; });
+    ASSERT_NE(status, filtros.cend());
+    const auto listados = [&](const QString &pOpcao) {
+        TValorFiltro valor;
+        valor.Principal = status->Descricao;
+        valor.Opcao = pOpcao;
+        const TCondicaoConsulta condicao = TConsultaCondicao::Montar(
+            definicao.SQLFiltro, &*status, valor, opcoes, TRegrasCondicao::Classica());
+        return TestCatalogo::Valores(FCaminho,
+            TConsultaCondicao::MontarSQL(definicao, condicao.Filtro, TRegrasCondicao::Classica()), u"ID"_s);
+    };
+    EXPECT_EQ(listados(u"Faturado"_s), (QStringList { u"5"_s, u"4"_s }));
+    EXPECT_EQ(listados(u"Cancelado"_s), QStringList { u"3"_s });
+    EXPECT_EQ(listados(u"Todos"_s).size(), 5);
 }
 
 } // namespace
