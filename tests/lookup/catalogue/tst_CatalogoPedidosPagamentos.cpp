@@ -132,6 +132,140 @@ TEST_F(CatalogoPedidosPagamentos, ConditionsOfEachMember)
         EXPECT_EQ(Construir(caso.Chamada).Definicao.SQLFiltro, caso.Condicao) << caso.Nome;
 }
 
+struct TCasoDefinicao {
+    const char *Nome;
+    TChamada Chamada;
+    QString Titulo;
+    QString Agrupamento;
+    QString Ordem;
+    QString Chave;
+    QStringList Colunas; // "caption|field|width"
+    QStringList Filtros; // "caption|sql"
+};
+
+QStringList FiltrosCurtos(const TVista &pVista)
+{
+    QStringList filtros;
+    for (const TConsultaFiltro &filtro : pVista.FiltrosDef)
+        filtros << filtro.Descricao + u'|' + filtro.FieldSQL;
+    return filtros;
+}
+
+TEST_F(CatalogoPedidosPagamentos, GoldenDefinitionOfEachOrderPaymentAndChequeMember)
+{
+    const TVendaCfg cfg(false, false);
+    const QString nroPedido = u"Nro. Pedido|(select SAIDA from SP_GET_NUMBER(Ped.NRO_Pedido))"_s;
+    const QString ordemPedido
+        = u"Ped.DATA_EMISSAO desc, (select SAIDA from SP_GET_NUMBER(Ped.NRO_Pedido)) desc, Ped.NRO_Pedido desc"_s;
+    const QStringList codigoDescricao { u"Código|ID|53"_s, u"Descrição|DESCRICAO|260"_s };
+    const QStringList devolucoes { u"ID|ID|50"_s, u"Nro.|NRO_PEDIDO|80"_s, u"Cliente|RAZAO_SOCIAL|300"_s,
+        u"Data|DATA_SAIDA_ENTRADA|80"_s, u"Valor|TOTAL_PEDIDO|130"_s };
+    const QStringList financeiroFiltros { u"Código|FIN.ID"_s, u"Valor|FIN.VALOR"_s,
+        u"Data Pgto.|FIN.DATA_PAGAMENTO"_s, u"Historico|FIN.HISTORICO"_s };
+    const QStringList financeiroColunas { u"Código|ID|53"_s, u"Valor|VALOR|150"_s,
+        u"Data Pgto.|DATA_PAGAMENTO|120"_s, u"Historico|HISTORICO|300"_s };
+    const QList<TCasoDefinicao> casos {
+        { "PedidoCompraPrecoEmLote", [] { S::PedidoCompraPrecoEmLote(QString()); },
+            u"Consulta de Pedido de Compra"_s,
+            u"ped.NRO_PEDIDO,ped.ID,ped.SEU_NRO_PEDIDO,ped.DATA_SAIDA_ENTRADA,cad.FANTASIA"_s,
+            u"ped.DATA_SAIDA_ENTRADA desc, FANTASIA"_s, u"LKP_PEDIDOID"_s,
+            { u"Data  Entrada|DATA_SAIDA_ENTRADA|80"_s, u"Nro. Pedido|NRO_PEDIDO|70"_s,
+                u"Seu Nro. Ped.|SEU_NRO_PEDIDO|70"_s, u"Fornecedor|LKP_FANTASIA|300"_s },
+            { u"Nro Pedido|Ped.NRO_PEDIDO"_s, u"Seu Nro Pedido|Ped.SEU_NRO_PEDIDO"_s } },
+        { "ItensGarantiaVenda", [] { S::ItensGarantiaVenda(3); }, u"Itens do Pedido"_s, QString(),
+            u"Nro.NRO_SERIE"_s, u"NRO_ID"_s,
+            { u"Cod|ID|50"_s, u"Produto|DESCRICAO|300"_s, u"Nro Serie|NRO_SERIE|50"_s }, {} },
+        { "PedidoSituacao", [] { S::PedidoSituacao(QString()); }, u"Selecione a Situação do Pedido"_s,
+            QString(), u"PedSt.ID"_s, u"ID"_s, codigoDescricao,
+            { u"Descrição|PedSt.DESCRICAO"_s, u"Código|PedSt.ID"_s } },
+        { "TipoPedidoSelecao", [] { S::TipoPedidoSelecao(QString(), true, false); },
+            u"Selecione o Tipo de Pedido"_s, QString(), u"TpPed.ID"_s, u"ID"_s, codigoDescricao,
+            { u"Descrição|TpPed.DESCRICAO"_s, u"Código|TpPed.ID"_s } },
+        { "PedidoDevolucaoVendaPdvID", [] { S::PedidoDevolucaoVendaPdvID(QString(), true); },
+            u"Trocas e Devoluções"_s, QString(), u"Ped.DATA_SAIDA_ENTRADA desc,Ped.NRO_PEDIDO desc"_s,
+            u"ID"_s, devolucoes,
+            { u"Razão social|Cad.RAZAO_SOCIAL"_s, nroPedido, u"Data|Ped.DATA_SAIDA_ENTRADA"_s } },
+        { "PedidoEncomenda", [] { S::PedidoEncomenda(QString()); }, u"Selecione uma Encomenda"_s, QString(),
+            u"PDE.DATA_EMISSAO desc, PDE.NRO_Pedido Desc"_s, u"ID"_s,
+            { u"Nro Pedido|NRO_PEDIDO|60"_s, u"Razão Social|RAZAO_SOCIAL|180"_s,
+                u"Data Emissão|DATA_EMISSAO|77"_s, u"Data Previsão|DATA_PREVISAO|77"_s,
+                u"Vl. Total|TOTAL_PEDIDO|100"_s, u"Status|LKP_STATUS_ENCOMENDA|100"_s,
+                u"Status Ped. Enc.|STATUS|100"_s, u"Status Ped. Vend.|LKP_STATUS_VENDA|100"_s,
+                u"Observacao|OBSERVACAO|250"_s },
+            { u"Código|PDE.ID"_s, u"Nro Pedido|PDE.NRO_PEDIDO"_s, u"Cliente|CAD.RAZAO_SOCIAL"_s,
+                u"Data Emissão|PDE.DATA_EMISSAO"_s, u"Data Previsão|PDE.DATA_PREVISAO"_s,
+                u"Data Entrada/Saida|PDE.DATA_SAIDA_ENTRADA"_s } },
+        { "PedidoEntregaDatas", [] { S::PedidoEntregaDatas(3); }, u"Selecione Data da Entrega"_s, QString(),
+            u"DATA"_s, u"DATA"_s, { u"Abertura|DATA|200"_s }, {} },
+        { "PedidoFilaTipo", [] { S::PedidoFilaTipo(); }, u"Carrinho - Consulta de Localização"_s, QString(),
+            u"PFT.DESCRICAO"_s, u"ID"_s, codigoDescricao,
+            { u"Descrição|PFT.DESCRICAO"_s, u"Código|PFT.ID"_s } },
+        { "FilaDocFiscalConfig", [] { S::FilaDocFiscalConfig(1); },
+            u"Configuração de Impressão de Documento Fiscal"_s, QString(), u"FCFG.DESCRICAO"_s, u"ID"_s,
+            codigoDescricao, { u"Descrição|FCFG.DESCRICAO"_s, u"Código|FCFG.ID"_s } },
+        { "Financeiro", [] { S::Financeiro(QString()); }, u"Pagamentos Efetuados"_s, QString(),
+            u"FIN.DATA_PAGAMENTO DESC"_s, u"ID"_s,
+            QStringList { u"Código|ID|53"_s, u"Cliente|FANTASIA|300"_s } + financeiroColunas.mid(1),
+            QStringList { u"Código|FIN.ID"_s, u"Cliente|Cad.FANTASIA"_s } + financeiroFiltros.mid(1) },
+        { "FinanceiroAlt", [] { S::FinanceiroAlt(QString()); }, u"Pagamentos Efetuados"_s, QString(),
+            u"FIN.DATA_PAGAMENTO DESC"_s, u"ID"_s, financeiroColunas, financeiroFiltros },
+        { "PedidoItem", [] { S::PedidoItem(3, QString(), false); }, u"Itens do Pedido"_s, u"1,2,3,4,5,7"_s,
+            u"Ped.SEQUENCIA"_s, u"ID"_s,
+            { u"Sequência|SEQUENCIA|60"_s, u"Cód. Prod.|LKP_PRODUTO_ID|60"_s,
+                u"Cód Barras|CODIGO_BARRAS|100"_s, u"Referência|REFERENCIA|90"_s, u"Produto|DESCRICAO|300"_s,
+                u"Quantidade|QUANTIDADE|110"_s },
+            { u"Sequência|Ped.SEQUENCIA"_s, u"Cód. Prod.|Pr.ID"_s, u"Descricao|Pr.DESCRICAO"_s } },
+        { "PedidoJuncao", [] { S::PedidoJuncao(u"Junção"_s, QString(), true, u"ID"_s, false); }, u"Junção"_s,
+            QString(), ordemPedido, u"ID"_s,
+            { u"Nro. Ped.|NRO_PEDIDO|50"_s, u"Tipo de Pedido|DESCRICAO|150"_s,
+                u"Razão social|RAZAO_SOCIAL|250"_s, u"Nr. Ficha|NRO_FICHA|50"_s,
+                u"Dt. Emissão|DATA_EMISSAO|75"_s, u"Dt. Ent./Sai.|DATA_SAIDA_ENTRADA|75"_s,
+                u"Total|TOTAL_PEDIDO|60"_s, u"Nro. Caixa|COD_TERMINAL|60"_s, u"Status|STATUS|70"_s },
+            { u"Razão social|Cad.RAZAO_SOCIAL"_s, nroPedido, u"Ficha|Ped.NRO_FICHA"_s,
+                u"Data Entrada/Saida|Ped.DATA_SAIDA_ENTRADA"_s } },
+        { "PedidoPgto", [] { S::PedidoPgto(u"Pagos"_s, QString(), true, nullptr); }, u"Pagos"_s,
+            u"1,2,3,4,5,6,7,8,9,10"_s, ordemPedido, u"ID"_s,
+            { u"Nro. Ped.|NRO_PEDIDO|50"_s, u"Razão social|RAZAO_SOCIAL|250"_s, u"Nr. Ficha|NRO_FICHA|50"_s,
+                u"Dt. Emissão|DATA_EMISSAO|75"_s, u"Dt. Ent./Sai.|DATA_SAIDA_ENTRADA|75"_s,
+                u"Total|TOTAL_PEDIDO|60"_s, u"Nro. Caixa|COD_TERMINAL|60"_s, u"Status|STATUS|70"_s,
+                u"Pagamentos|PAGAMENTOS|200"_s },
+            { u"Razão social|Cad.RAZAO_SOCIAL"_s, nroPedido, u"Ficha|Ped.NRO_FICHA"_s,
+                u"Seu Nro. Pedido|Ped.SEU_NRO_PEDIDO"_s, u"Data Emissão|Ped.DATA_EMISSAO"_s,
+                u"Data Entrada/Saida|Ped.DATA_SAIDA_ENTRADA"_s } },
+        { "PedidoProduto", [] { S::PedidoProduto(QString()); }, u"Consulta de Itens do Pedido"_s, QString(),
+            u"Pr.DESCRICAO"_s, u"ID"_s,
+            { u"ID|ID|70"_s, u"Sequência|SEQUENCIA|70"_s, u"Cód. Produto|PRID|70"_s,
+                u"Descrição|DESCRICAO|410"_s, u"Quantidade Disponível|DISPONIVEL|70"_s },
+            { u"Descrição|Pr.DESCRICAO"_s, u"Cód. Produto|PR.ID"_s, u"ID|PI.ID"_s } },
+        { "ChequeEstornado", [] { S::ChequeEstornado(); }, u"Consulta de cheques estornados"_s, QString(),
+            u"ID"_s, u"ID"_s, { u"ID|ID|200"_s, u"Nro. Cheque|NRO_CHEQUE|200"_s, u"CMC7|CMC7|200"_s },
+            { u"Nro. cheque|NRO_CHEQUE"_s, u"ID|ID"_s } },
+        { "Cheques", [] { S::Cheques(QString()); }, u"Consulta de Cheques"_s, QString(),
+            u"Cad.RAZAO_SOCIAL"_s, u"ID"_s,
+            { u"Nro. Cheque|NRO_CHEQUE|150"_s, u"Banco      |LKP_BANCO|200"_s, u"Emitente|EMITENTE|300"_s,
+                u"Data Emissão|DATA_EMISSAO|120"_s, u"Data Venc.|DATA_VENCTO|120"_s, u"Valor|VALOR|120"_s },
+            { u"Nro. cheque|CQ.NRO_CHEQUE"_s, u"Cod. Emitente|CAD.ID"_s, u"Desc. Emitente|CQ.EMITENTE"_s,
+                u"Valor|CQ.VALOR"_s, u"Data Venc.|CQ.DATA_VENCTO"_s } },
+        { "ECFEquipamento", [] { S::ECFEquipamento(QString()); }, u"Selecione o equipamento"_s, QString(),
+            u"ID"_s, u"ID"_s,
+            { u"Marca|MARCA|200"_s, u"Modelo|MODELO|200"_s, u"Nr. Serie|NUMERO_SERIE|200"_s }, {} },
+        { "preVenda", [] { S::preVenda(QString()); }, u"Consulta de PRE-VENDA"_s, QString(),
+            u"DATA_EMISSAO DESC"_s, u"ID"_s,
+            { u"PV|NRO_PREVENDA|150"_s, u"Razão social|RAZAO_SOCIAL|300"_s, u"Dt. Emissão|DATA_EMISSAO|75"_s,
+                u"Nro. Caixa|COD_TERMINAL|60"_s, u"Total Pedido|TOTAL_PEDIDO|75"_s },
+            {} },
+    };
+    for (const TCasoDefinicao &caso : casos) {
+        const TVista vista = Construir(caso.Chamada);
+        EXPECT_EQ(vista.Definicao.FormCaption, caso.Titulo) << caso.Nome;
+        EXPECT_EQ(vista.Definicao.SQLAgrupamento, caso.Agrupamento) << caso.Nome;
+        EXPECT_EQ(vista.Definicao.SQLOrdem, caso.Ordem) << caso.Nome;
+        EXPECT_EQ(vista.Definicao.FieldResult, caso.Chave) << caso.Nome;
+        EXPECT_EQ(vista.Colunas, caso.Colunas) << caso.Nome;
+        EXPECT_EQ(FiltrosCurtos(vista), caso.Filtros) << caso.Nome;
+    }
+}
+
 TEST_F(CatalogoPedidosPagamentos, TheOrderTypeOverloadOffersNoFilterAndSearchesAsAsked)
 {
     const TVista tipos = Construir([] {
