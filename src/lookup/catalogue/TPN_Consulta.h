@@ -412,7 +412,7 @@ public:
     // The order types of the kinds pTipo (every kind when empty), without filter choices.
     static int TipoPedidoSelecao(
         const QList<TTipoPedidoTipo> &pTipo, const QString &pWhere, bool pConsultaAutomatica);
-    // Sales returns paid back in cash (a till entry of payment type 4 going out).
+    // Sales returns with an outgoing till entry of payment type 4.
     static int PedidoDevolucaoVendaPdvID(const QString &pWhere, bool pFiltro);
     // As PedidoDevolucaoVendaPdvID; the chosen order's number.
     static int PedidoNumeroPedido(const QString &pWhere, bool pFiltro);

@@ -24,7 +24,7 @@ constexpr int kHorarioExcluido = 2;
 constexpr int kRepRelogio = 0;
 constexpr int kRepMobile = 1;
 
-// The statuses and kinds of the time-clock conditions, written as their digits.
+// An active time clock, its status written as digits.
 const QString kRepAtivo = u"STATUS = "_s + QString::number(kStatusAtivo);
 
 // Columns "ID" ID 60 and "Descricao" DESCRICAO 300 of the time-clock and printer lookups.
@@ -65,11 +65,11 @@ Variant ImpressorasCozinha(const QString &pTitulo, const QString &pTabela, const
     return TExecutorConsulta::Executar(consulta);
 }
 
-int Rep(const QString &pTitulo, const QString &pSelect, const QString &pFiltro, const QString &pOrdem,
-    const QString &pResultado = u"ID"_s)
+// The time-clock lookups by key, with their key and description columns.
+int Rep(const QString &pTitulo, const QString &pSelect, const QString &pFiltro)
 {
     TConsultaGenerica consulta;
-    Definir(consulta, pTitulo, pSelect, pFiltro, pOrdem, pResultado);
+    Definir(consulta, pTitulo, pSelect, pFiltro, u"ID"_s);
     ColunasIdDescricao(consulta);
     return ExecutarInteiro(consulta);
 }
@@ -315,7 +315,7 @@ int TPN_Consulta::RelogioREP(int pFK_Empresa, bool pIsFuncionario)
             ? u"(FK_EMPRESA = "_s + empresa + u" or FUNC_MULTI_EMPRESA='S') and "_s + kRepAtivo
             : u"FK_EMPRESA = "_s + empresa + u" and "_s + kRepAtivo;
     return Rep(u"Consulta de REP"_s, u"SELECT * FROM REPN"_s,
-        condicao + u" and REP_TIPO = "_s + QString::number(kRepRelogio), u"ID"_s);
+        condicao + u" and REP_TIPO = "_s + QString::number(kRepRelogio));
 }
 
 int TPN_Consulta::REPMobile()
@@ -371,7 +371,7 @@ int TPN_Consulta::UsuarioTester(const QString &pWhere)
 int TPN_Consulta::HExtraREP()
 {
     return Rep(u"Consulta de TABELA DE HORAS EXTRAS"_s, u"SELECT ID,DESCRICAO FROM REPN_TABELA_HEXTRA "_s,
-        QString(), u"ID"_s);
+        QString());
 }
 
 int TPN_Consulta::Sistema()

@@ -19,7 +19,7 @@ using namespace TCatalogoPadrao;
 namespace {
 
 enum TStatusPedido { kBaixado = 2, kCancelado = 3, kFaturado = 4 };
-constexpr int kPagamentoDinheiro = 4;
+constexpr int kTipoPagamentoDevolucao = 4;
 constexpr int kSaida = 1;
 constexpr int kNotaCancelada = 2;
 constexpr int kChequeEstornado = 14;
@@ -53,7 +53,7 @@ void FiltroRazaoSocial(TConsultaGenerica &pConsulta)
     FiltroTexto(pConsulta, u"Razão social"_s, u"RAZAO_SOCIAL"_s, u"Cad.RAZAO_SOCIAL"_s);
 }
 
-// The returns of sales: with pComCaixa only those paid back in cash through the till.
+// The returns of sales: with pComCaixa only those with an outgoing till entry of payment type 4.
 QString SelectDevolucoes(bool pComCaixa)
 {
     return Linhas(
@@ -61,7 +61,7 @@ QString SelectDevolucoes(bool pComCaixa)
             u" from PEDIDO Ped"_s, u" inner join CADASTRO Cad on (Cad.ID = Ped.FK_CADASTRO)"_s,
             (pComCaixa ? u" inner join"_s : u" left  join"_s)
                 + u" CAIXA_ITEM Cx on ( (Cx.FK_PEDIDO = Ped.ID)"_s,
-            u"                                and (Cx.TIPO_PAGAMENTO ="_s + N(kPagamentoDinheiro) + u')',
+            u"                                and (Cx.TIPO_PAGAMENTO ="_s + N(kTipoPagamentoDevolucao) + u')',
             u"                                and (Cx.ENTRADA_SAIDA  ="_s + N(kSaida) + u"))"_s,
             u" inner join TIPO_PEDIDO Tp on ( (Tp.ID = Ped.FK_TIPO_PEDIDO)"_s,
             u"                             and (Tp.TIPO = "_s + N(int(TTipoPedidoTipo::TpPedTp_DevVenda))

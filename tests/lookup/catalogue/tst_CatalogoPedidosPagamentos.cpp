@@ -549,9 +549,9 @@ TEST_F(CatalogoPedidosPagamentos, EveryStatementPreparesOnTheSchema)
     EXPECT_TRUE(recusadas.isEmpty()) << recusadas.join(u"\n\n"_s).toStdString();
 }
 
-// Sales returns 1 (paid back in cash), 2 (paid back by card) and 3 (no till entry), and a sale
-// 4 paid in cash; order 5 has deliveries on two days, two of them on the same day. Orders 4
-// and 5 are invoiced (status 4), 1 settled (2), 3 cancelled (3).
+// Sales returns 1 (outgoing till entry of payment type 4), 2 (of type 3) and 3 (no till entry),
+// and a sale 4 with an incoming entry of type 4; order 5 has deliveries on two days, two of them
+// on the same day. Orders 4 and 5 are invoiced (status 4), 1 settled (2), 3 cancelled (3).
 class CatalogoPedidosDados : public CatalogoPedidosPagamentos {
 protected:
     void SetUp() override
@@ -591,7 +591,7 @@ protected:
     QString FCaminho;
 };
 
-TEST_F(CatalogoPedidosDados, CashReturnsNeedTheirTillEntrySimpleReturnsDoNot)
+TEST_F(CatalogoPedidosDados, ReturnsNeedTheirOutgoingTillEntrySimpleReturnsDoNot)
 {
     EXPECT_EQ(Listados([] { S::PedidoDevolucaoVendaPdvID(QString(), true); }), QStringList { u"1"_s });
     EXPECT_EQ(Listados([] { S::PedidoDevolucaoSimplesVendaPdvID(QString(), true, true); }),
