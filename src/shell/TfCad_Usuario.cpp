@@ -12,6 +12,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TDataSet.h"
+#include "lookup/catalogue/TPN_Consulta.h"
 #include "lookup/catalogue/TPN_ConsultaComum.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNTeclado.h"
@@ -199,6 +200,8 @@ bool TfCad_Usuario::ConsultarCodigo(QWidget *pEdit)
     if (pEdit == Ed_Funcionario || pEdit == DBEd_Funcionario)
         chave = TPN_ConsultaComum::FuncionarioContabilidade(u"Consulta de Funcionario/Contabilidade"_s,
             u"((Cad.CHK_FUNCIONARIO = 'S') or  (Cad.CHK_CONTABILIDADE = 'S'))"_s);
+    else if (pEdit == Ed_GrupoEmpresa)
+        chave = TPN_Consulta::EmpresaGrupo(QString(), true);
     else if (pEdit == DBEd_GrupoEmpresas)
         chave = TPN_ConsultaComum::EmpresasGrupo();
     else
@@ -207,6 +210,8 @@ bool TfCad_Usuario::ConsultarCodigo(QWidget *pEdit)
         TPN_Interface::SetValue(pEdit, chave);
         if (pEdit == Ed_Funcionario)
             Ed_FuncionarioExit();
+        if (pEdit == Ed_GrupoEmpresa)
+            Ed_GrupoEmpresaExit();
         MoverFocoAdiante(this);
     }
     return true;

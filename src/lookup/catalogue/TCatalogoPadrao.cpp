@@ -152,6 +152,18 @@ QString ResultadoTextoOuZero(const Variant &pResultado)
     return pResultado.IsNull() ? u"0"_s : ResultadoTexto(pResultado);
 }
 
+QString CondicaoTiposPedido(const QList<TTipoPedidoTipo> &pTipo, const QString &pWhere)
+{
+    QStringList ordinais;
+    for (const TTipoPedidoTipo tipo : pTipo)
+        ordinais << QString::number(int(tipo));
+    const QString condicao
+        = ordinais.isEmpty() ? QString() : u"TpPed.TIPO in ("_s + ordinais.join(u", "_s) + u')';
+    if (pWhere.isEmpty())
+        return condicao;
+    return condicao.isEmpty() ? pWhere : condicao + u" AND "_s + pWhere;
+}
+
 qint64 NumeroInteiro(const QString &pTexto, const QString &pDescricao)
 {
     bool ok = false;

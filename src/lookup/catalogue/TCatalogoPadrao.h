@@ -3,6 +3,7 @@
 // party and one-table lookups, the kind conditions, the titles, the result conversions, the
 // row painters (colours by the value of one column of the row) and the column display texts.
 
+#include "config/TSysCfgTipos.h"
 #include "core/Rtl_Variant.h"
 #include "core/TCadastroTipo.h"
 #include "data/dataset/TField.h"
@@ -74,6 +75,10 @@ QString CondicaoTipos(const TCadastroTipos &pTipos, bool pComFornecedor);
 QString ResultadoTexto(const Variant &pResultado);
 // Null gives "0", unassigned (no choice) the empty text.
 QString ResultadoTextoOuZero(const Variant &pResultado);
+
+// "TpPed.TIPO in (" the kinds' ordinals ")", then " AND " and pWhere when pWhere is not empty
+// (pWhere alone without kinds); no condition for neither.
+QString CondicaoTiposPedido(const QList<TTipoPedidoTipo> &pTipo, const QString &pWhere);
 
 // A key handed over as text must be a whole number; otherwise TExceptionValidacao.
 qint64 NumeroInteiro(const QString &pTexto, const QString &pDescricao);

@@ -15,6 +15,7 @@
 #include <QString>
 
 class TAbsTransaction;
+class TFiltroPadrao;
 
 class TPN_Consulta {
 public:
@@ -411,4 +412,88 @@ public:
     static int ProdutoDepartamento();
     // The chosen product's description.
     static QString ProdutoDescricao(int pTabelaPrecoId, const QString &pWhere);
+
+    // --- Registry lookups, and the order, payment and cheque lookups ---------------------------
+    // A where text that is blank after trimming counts as none; Estado and Cidade apply theirs.
+
+    static int TransportadoraPlaca(const QString &pWhere);
+    static int Justificativa();
+    // Active groups (status 1); the two filter choices only with pAddFiltro.
+    static int EmpresaGrupo(const QString &pWhere, bool pAddFiltro);
+    // The chosen state abbreviation, empty for none.
+    static QString Estado(const QString &pWhere);
+    static int JustificativaCategoriaREPN();
+    static int Laboratorio(); // withdrawn: the laboratory lookup is a product lookup
+    static int LayoutDinamico(const QString &pWhere, TAbsTransaction *pTransaction = nullptr);
+    static int LayoutHTML(const QString &pWhere, TAbsTransaction *pTransaction = nullptr);
+    static int RelatorioDinamico(const QString &pWhere, TAbsTransaction *pTransaction = nullptr);
+    static int ListaServicoMunicipal();
+    static int ListaServicoNacional();
+    // The chosen city's IBGE code, under the title pCation.
+    static int Cidade(const QString &pWhere, const QString &pCation);
+    static int RamoAtividade();
+    static int FornecedorPorProduto(int pIDProduto);
+    static int FornecedorTodos(const QString &pWhere);
+    // Only the link and the port are read: the credentials stay in the database.
+    static int FTP();
+    // The chosen CID code, empty for none.
+    static QString CID();
+    static int ImpressoraCozinha();
+    static int ImpressoraCozinhaConfig();
+    // The chosen printer's path, empty for none.
+    static QString ImpressoraCozinhaString();
+    // Schedules not deleted (status 2); with pAtivos not inactive (status 1) either.
+    static int HorarioREP(bool pAtivos);
+    // Active time clocks of kind 0; of company pFK_Empresa (any for 0), and for an employee
+    // also the multi-company ones.
+    static int RelogioREP(int pFK_Empresa, bool pIsFuncionario);
+    static int REPMobile();
+    static int UsuarioREP(const QString &pWhere);
+    // The persons (CADASTRO.ID) of active users whose role is one of the support kinds.
+    static int UsuarioSuporte(const QString &pWhere);
+    // Active users whose role is tester.
+    static int UsuarioTester(const QString &pWhere);
+    static int HExtraREP();
+    static int Sistema();
+
+    static int PedidoCompraPrecoEmLote(const QString &pWhere);
+    // The chosen serial number (NRO_ID) of the order's products that has no warranty yet.
+    static int ItensGarantiaVenda(int pPedidoId);
+    // Shipment orders of one customer: pWhere holds its key, which must be a whole number.
+    static int PedidoRemessa(const QString &pWhere);
+    static int PedidoSituacao(const QString &pWhere);
+    static int TipoPedidoSelecao(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    // The order types of the kinds pTipo (every kind when empty), without filter choices.
+    static int TipoPedidoSelecao(
+        const QList<TTipoPedidoTipo> &pTipo, const QString &pWhere, bool pConsultaAutomatica);
+    // Sales returns with an outgoing till entry of payment type 4.
+    static int PedidoDevolucaoVendaPdvID(const QString &pWhere, bool pFiltro);
+    // As PedidoDevolucaoVendaPdvID; the chosen order's number.
+    static int PedidoNumeroPedido(const QString &pWhere, bool pFiltro);
+    // Sales returns with or without a till entry.
+    static int PedidoDevolucaoSimplesVendaPdvID(const QString &pWhere, bool pFiltro, bool pTrocaSimples);
+    static int PedidoEncomenda(const QString &pWhere);
+    // The chosen delivery day of the order, 0 for none.
+    static TDate PedidoEntregaDatas(int pPedidoID);
+    static int PedidoFilaTipo();
+    // pEmpresaID does not restrict the configurations.
+    static int FilaDocFiscalConfig(int pEmpresaID);
+    // pWhere, when given, starts with its own joiner.
+    static int PedidoItem(int pPedidoId, const QString &pWhere, bool pConsultaAutomatica);
+    // The field pCampoRetorno of the chosen order; the integer 0 for no choice or a null.
+    static Variant PedidoJuncao(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
+        const QString &pCampoRetorno, bool pConsultaAutomatica);
+    // Orders with their payment types; pFiltroPadrao is used only with pAddFiltro.
+    static int PedidoPgto(
+        const QString &pTitulo, const QString &pWhere, bool pAddFiltro, TFiltroPadrao *pFiltroPadrao);
+    static int PedidoPgtoVendedor(
+        const QString &pTitulo, const QString &pWhere, bool pAddFiltro, TFiltroPadrao *pFiltroPadrao);
+    static int Financeiro(const QString &pWhere);
+    static int FinanceiroAlt(const QString &pWhere);
+    // Active products of order items not yet fully delivered.
+    static int PedidoProduto(const QString &pWhere);
+    static int ChequeEstornado();
+    static int Cheques(const QString &pWhere);
+    static int ECFEquipamento(const QString &pWhere);
+    static int preVenda(const QString &pWhere);
 };

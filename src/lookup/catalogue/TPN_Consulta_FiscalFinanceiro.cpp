@@ -246,13 +246,7 @@ int TPN_Consulta::TipoPedido(const QString &pWhere, bool pAddFiltro, bool pConsu
 int TPN_Consulta::TipoPedido(
     const QList<TTipoPedidoTipo> &pTipo, const QString &pWhere, bool pConsultaAutomatica)
 {
-    QStringList ordinais;
-    for (const TTipoPedidoTipo tipo : pTipo)
-        ordinais << QString::number(int(tipo));
-    QString condicao = ordinais.isEmpty() ? QString() : u"TpPed.TIPO in ("_s + ordinais.join(u", "_s) + u')';
-    if (!pWhere.isEmpty())
-        condicao = condicao.isEmpty() ? pWhere : condicao + u" AND "_s + pWhere;
-    return TipoPedido(condicao, false, pConsultaAutomatica);
+    return TipoPedido(CondicaoTiposPedido(pTipo, pWhere), false, pConsultaAutomatica);
 }
 
 int TPN_Consulta::TipoEntrega(const QString &pWhere)
