@@ -30,6 +30,7 @@ public:
     TModalResult Executar(TSchedulerEvento &pEvento, bool pSomenteLeitura = false);
 
     TSchedulerEvento &Evento() { return FEvento; }
+    const TSchedulerEvento &Evento() const { return FEvento; }
     bool SomenteLeitura() const { return FSomenteLeitura; }
     void SetSomenteLeitura(bool pSomenteLeitura);
     bool Modificado() const { return FModificado; }
