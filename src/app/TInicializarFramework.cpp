@@ -4,6 +4,7 @@
 #include "access/TPermissaoPadrao.h"
 #include "access/T_Login.h"
 #include "agenda/TfCfg_ConfiguracaoUsuario.h"
+#include "agenda/appointments/TOtr_AgendaScheduler.h"
 #include "billing/TCad_ClienteMensalidade.h"
 #include "billing/TOtr_GNREWebService.h"
 #include "billing/T_TefDadosPendente.h"
@@ -119,6 +120,7 @@ const QList<TPassoInicializacao> &PassosInicializacao()
         CALDRIX_PASSO(TOtr_MicrosoftAPI),
         CALDRIX_PASSO(TOtr_GoogleEmailAPI),
         CALDRIX_PASSO(T_ConstruirMenuDinamico),
+        CALDRIX_PASSO(TOtr_AgendaScheduler),
     };
     return passos;
 }

@@ -92,6 +92,7 @@ TEST_F(InicializarFrameworkTest, StepsRunInTheirFixedOrder)
         QStringLiteral("TOtr_MicrosoftAPI.INICIALIZAR"),
         QStringLiteral("TOtr_GoogleEmailAPI.INICIALIZAR"),
         QStringLiteral("T_ConstruirMenuDinamico.INICIALIZAR"),
+        QStringLiteral("TOtr_AgendaScheduler.INICIALIZAR"),
     };
     QStringList nomes;
     for (const TPassoInicializacao &passo : PassosInicializacao())

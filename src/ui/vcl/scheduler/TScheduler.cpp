@@ -1,0 +1,130 @@
+#include "ui/vcl/scheduler/TScheduler.h"
+
+#include "ui/vcl/scheduler/TSchedulerConfiguracao.h"
+#include "ui/vcl/scheduler/TSchedulerEditorEvento.h"
+#include "ui/vcl/scheduler/TSchedulerVisao.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+TScheduler::TScheduler(QWidget *pDono)
+    : QWidget(pDono)
+    , FArmazenamento(new TSchedulerArmazenamento(this))
+    , FNavegador(new QCalendarWidget(this))
+{
+    setObjectName(u"Scheduler"_s);
+    FNavegador->setObjectName(u"SchedulerNavegador"_s);
+    FNavegador->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    FNavegador->setFirstDayOfWeek(Qt::Sunday);
+    FNavegador->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    FVisao = new TSchedulerVisao(this);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FNavegador, 0, Qt::AlignTop);
+    layout->addWidget(FVisao, 1);
+    connect(FNavegador, &QCalendarWidget::clicked, this, &TScheduler::IrPara);
+    connect(FArmazenamento, &TSchedulerArmazenamento::Alterado, FVisao, &TSchedulerVisao::Invalidar);
+    IrPara(QDate::currentDate());
+}
+
+void TScheduler::SetVisaoTipo(TSchedulerVisaoTipo pTipo)
+{
+    if (FTipo == pTipo)
+        return;
+    FTipo = pTipo;
+    IrPara(FData);
+}
+
+void TScheduler::SelecionarDias(const QList<QDate> &pDias)
+{
+    QList<QDate> dias = pDias;
+    std::sort(dias.begin(), dias.end());
+    dias.erase(std::unique(dias.begin(), dias.end()), dias.end());
+    if (dias.isEmpty())
+        return;
+    FTipo = TSchedulerVisaoTipo::svDia;
+    FDias = dias;
+    FData = dias.first();
+    Atualizar();
+}
+
+void TScheduler::IrPara(const QDate &pDia)
+{
+    FData = pDia.isValid() ? pDia : QDate::currentDate();
+    FDias.clear();
+    switch (FTipo) {
+    case TSchedulerVisaoTipo::svDia:
+        FDias << FData;
+        break;
+    case TSchedulerVisaoTipo::svSemana:
+    case TSchedulerVisaoTipo::svAgenda: {
+        const QDate domingo = FData.addDays(-(FData.dayOfWeek() % 7));
+        for (int i = 0; i < 7; ++i)
+            FDias << domingo.addDays(i);
+        break;
+    }
+    case TSchedulerVisaoTipo::svMes: {
+        const QDate inicio = TSchedulerDisposicao::PrimeiroDiaMes(FData);
+        for (int i = 0; i < 42; ++i)
+            FDias << inicio.addDays(i);
+        break;
+    }
+    }
+    Atualizar();
+}
+
+void TScheduler::Atualizar()
+{
+    FNavegador->setSelectedDate(FData);
+    FVisao->Invalidar();
+    Q_EMIT PeriodoAlterado(PrimeiroDia(), UltimoDia());
+}
+
+QDate TScheduler::PrimeiroDia() const
+{
+    return FDias.isEmpty() ? FData : FDias.first();
+}
+
+QDate TScheduler::UltimoDia() const
+{
+    return FDias.isEmpty() ? FData : FDias.last();
+}
+
+void TScheduler::SetAgruparPorRecurso(bool pAgrupar)
+{
+    FAgrupar = pAgrupar;
+    FVisao->Invalidar();
+}
+
+std::vector<TSchedulerRecurso> TScheduler::RecursosVisiveis() const
+{
+    return FAgrupar ? FArmazenamento->Recursos() : std::vector<TSchedulerRecurso>();
+}
+
+bool TScheduler::EditarEvento(const TSchedulerEvento &pEvento)
+{
+    TSchedulerEvento evento = pEvento;
+    std::unique_ptr<TSchedulerEditorEvento> editor = TSchedulerConfiguracao::CriarEditor(window());
+    const TModalResult resultado = editor->Executar(evento);
+    editor.reset();
+    if (resultado == kSchedulerResultadoExcluir) {
+        FArmazenamento->Excluir(evento);
+        return true;
+    }
+    if (resultado != mrOk)
+        return false;
+    FArmazenamento->Gravar(evento);
+    return true;
+}
+
+bool TScheduler::NovoEvento(
+    const QDateTime &pInicio, const QDateTime &pFim, const Variant &pRecurso, bool pDiaInteiro)
+{
+    TSchedulerEvento evento = FArmazenamento->NovoEvento(pInicio, pFim, pRecurso);
+    evento.SetDiaInteiro(pDiaInteiro);
+    return EditarEvento(evento);
+}

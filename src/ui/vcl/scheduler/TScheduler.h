@@ -1,0 +1,71 @@
+#pragma once
+// The scheduler control: a date navigator beside one of four views of the storage's events.
+//   day     the selected days side by side (one or more, not necessarily in a row), each split
+//           into resource columns when resources are grouped, with the all-day strip on top;
+//   week    the seven days of the week of the chosen date, laid out as the day view;
+//   month   six weeks from the Sunday before the first of the month;
+//   agenda  the days of the selected period that have events, as a list.
+// Events are painted in their label colour with the process-wide brush of their state in a bar
+// at their left. A double click opens the process-wide editor form on the event under the
+// mouse, or on a new event at the slot under it; what the editor returns is stored through the
+// storage (and deleted, when the user deleted it). The context menu offers the same.
+
+#include "ui/vcl/scheduler/TSchedulerArmazenamento.h"
+
+#include <QList>
+#include <QWidget>
+
+class QCalendarWidget;
+class TSchedulerVisao;
+
+enum class TSchedulerVisaoTipo : quint8 { svDia, svSemana, svMes, svAgenda };
+
+class TScheduler : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TScheduler(QWidget *pDono = nullptr);
+
+    TSchedulerArmazenamento *Armazenamento() const { return FArmazenamento; }
+
+    TSchedulerVisaoTipo VisaoTipo() const { return FTipo; }
+    void SetVisaoTipo(TSchedulerVisaoTipo pTipo);
+    // Day view of exactly these days (sorted, without repeats).
+    void SelecionarDias(const QList<QDate> &pDias);
+    const QList<QDate> &DiasSelecionados() const { return FDias; }
+    // The days the current view shows around pDia: the day, its week, its month's six weeks,
+    // or (agenda) the week.
+    void IrPara(const QDate &pDia);
+    QDate DataAtual() const { return FData; }
+    // First and last day on screen.
+    QDate PrimeiroDia() const;
+    QDate UltimoDia() const;
+
+    bool AgruparPorRecurso() const { return FAgrupar; }
+    void SetAgruparPorRecurso(bool pAgrupar);
+    // The resources of the day view's columns; none while not grouped.
+    std::vector<TSchedulerRecurso> RecursosVisiveis() const;
+
+    QCalendarWidget *Navegador() const { return FNavegador; }
+    TSchedulerVisao *Visao() const { return FVisao; }
+
+    // Opens the editor on pEvento (a copy); true when something was stored or deleted.
+    bool EditarEvento(const TSchedulerEvento &pEvento);
+    bool NovoEvento(
+        const QDateTime &pInicio, const QDateTime &pFim, const Variant &pRecurso, bool pDiaInteiro);
+
+Q_SIGNALS:
+    // The days on screen changed (a screen may search its period again).
+    void PeriodoAlterado(const QDate &pPrimeiro, const QDate &pUltimo);
+
+private:
+    void Atualizar();
+
+    TSchedulerArmazenamento *FArmazenamento;
+    QCalendarWidget *FNavegador;
+    TSchedulerVisao *FVisao;
+    TSchedulerVisaoTipo FTipo = TSchedulerVisaoTipo::svDia;
+    QList<QDate> FDias;
+    QDate FData;
+    bool FAgrupar = false;
+};

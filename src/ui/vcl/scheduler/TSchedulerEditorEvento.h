@@ -1,0 +1,89 @@
+#pragma once
+// The scheduler's event editor: subject, location, start and end, all day, the state ("show
+// time as"), the label and the message, with OK, Cancel and Delete. A screen family derives its
+// own editor and installs it process-wide (TSchedulerConfiguracao::SetEditorForm); each step
+// below is virtual, and an override calls the base step first:
+//   PrepararControles      before the values are loaded;
+//   CarregarValores        the event's values into the controls;
+//   ValidarOk              on OK, true or a validation error (the editor then stays open);
+//   GravarValores          the controls' values into the event;
+//   AtualizarSomenteLeitura the enabled state of the controls in read-only mode.
+// The editor changes only its copy of the event; the scheduler stores it after OK.
+
+#include "platform/widgets/TPNControles.h"
+#include "platform/widgets/TPNForm.h"
+#include "ui/vcl/scheduler/TSchedulerEvento.h"
+
+class QFormLayout;
+class QTimeEdit;
+class QVBoxLayout;
+
+inline constexpr TModalResult kSchedulerResultadoExcluir = 3;
+
+class TSchedulerEditorEvento : public TPNForm {
+    Q_OBJECT
+
+public:
+    explicit TSchedulerEditorEvento(QWidget *pDono = nullptr);
+
+    // mrOk: pEvento holds the edited values; kSchedulerResultadoExcluir: the user deleted it.
+    TModalResult Executar(TSchedulerEvento &pEvento, bool pSomenteLeitura = false);
+
+    TSchedulerEvento &Evento() { return FEvento; }
+    const TSchedulerEvento &Evento() const { return FEvento; }
+    bool SomenteLeitura() const { return FSomenteLeitura; }
+    void SetSomenteLeitura(bool pSomenteLeitura);
+    bool Modificado() const { return FModificado; }
+    void SetModificado(bool pModificado) { FModificado = pModificado; }
+
+    TPNEdit *teSubject;
+    TPNEdit *teLocation;
+    TPNDateEdit *deStart;
+    QTimeEdit *teStart;
+    TPNDateEdit *deEnd;
+    QTimeEdit *teEnd;
+    TPNCheckBox *cbAllDayEvent;
+    TPNComboBox *icbShowTimeAs;
+    TPNComboBox *icbLabel;
+    TPNMemo *meMessage;
+    TPNButton *btnOk;
+    TPNButton *btnCancel;
+    TPNButton *btnDelete;
+
+protected:
+    virtual void PrepararControles();
+    virtual void CarregarValores();
+    virtual bool ValidarOk();
+    virtual void GravarValores();
+    virtual void AtualizarSomenteLeitura(bool pSomenteLeitura);
+    // Places the items of the main group; the base's order is subject, location, start, end,
+    // all day, state and label.
+    virtual void MontarLayout();
+    // The OK button: validate, store into the event, close.
+    virtual void btnOkClick();
+    virtual void cbAllDayEventPropertiesChange();
+    // Runs before a close that no button asked for; the base then offers to save changes.
+    virtual void AntesDeFechar() { }
+
+    // One captioned item of the main group; the caption label is returned so it can be hidden.
+    QLabel *AdicionarItem(const QString &pCaption, QWidget *pControle, QWidget *pSegundo = nullptr);
+    QFormLayout *Grupo() const { return FGrupo; }
+    QVBoxLayout *Corpo() const { return FCorpo; }
+    void MostrarItem(QWidget *pControle, bool pVisivel);
+    QDateTime InicioEditado() const;
+    QDateTime FimEditado() const;
+
+private:
+    void Montar();
+    void Excluir();
+    void PerguntarAoFechar(bool &pPodeFechar);
+    void MarcarAlteracoes();
+
+    TSchedulerEvento FEvento;
+    QFormLayout *FGrupo;
+    QVBoxLayout *FCorpo;
+    bool FMontado = false;
+    bool FSomenteLeitura = false;
+    bool FModificado = false;
+    bool FCarregando = false;
+};
