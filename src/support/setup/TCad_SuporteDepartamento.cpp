@@ -110,6 +110,11 @@ void TCad_SuporteDepartamentoIntegrantes::CreateAfter()
     FDtSet->BeforePost = [this](TDataSet *pDataSet) { DataSetBeforePost(pDataSet); };
 }
 
+void TCad_SuporteDepartamentoIntegrantes::DataSetNewRecord(TDataSet *)
+{
+    Campo(u"GRAU"_s)->Clear();
+}
+
 TBaseSistema &TCad_SuporteDepartamentoIntegrantes::Departamento() const
 {
     auto *departamento = qobject_cast<TBaseSistema *>(parent());
@@ -155,6 +160,19 @@ bool TCad_SuporteDepartamentoIntegrantes::Listado(const Variant &pCadastro) cons
     return false;
 }
 
+// A row its checks refuse is dropped, so that the list keeps only the rows loaded before it.
+void TCad_SuporteDepartamentoIntegrantes::IncluirCarregado(const Variant &pCadastro)
+{
+    Incluir();
+    try {
+        Campo(u"FK_CADASTRO"_s)->SetAsVariant(pCadastro);
+        Gravar();
+    } catch (...) {
+        Cancelar();
+        throw;
+    }
+}
+
 void TCad_SuporteDepartamentoIntegrantes::Carregar()
 {
     const std::unique_ptr<TAbsSQL> funcionarios(FTransaction->GetNewAbsSQL());
@@ -169,11 +187,8 @@ void TCad_SuporteDepartamentoIntegrantes::Carregar()
             cadastros << funcionarios->FieldByName(u"FK_CADASTRO"_s).AsVariant();
         funcionarios->Close();
         for (const Variant &cadastro : std::as_const(cadastros)) {
-            if (Listado(cadastro))
-                continue;
-            Incluir();
-            Campo(u"FK_CADASTRO"_s)->SetAsVariant(cadastro);
-            Gravar();
+            if (!Listado(cadastro))
+                IncluirCarregado(cadastro);
         }
     });
 }
@@ -188,8 +203,13 @@ void TCad_SuporteDepartamentoIntegrantes::Inverter(int pGrauDe, int pGrauPara)
         if (atual != pGrauDe && atual != pGrauPara)
             continue;
         Editar();
-        grau.SetAsInteger(atual == pGrauDe ? pGrauPara : pGrauDe);
-        Gravar();
+        try {
+            grau.SetAsInteger(atual == pGrauDe ? pGrauPara : pGrauDe);
+            Gravar();
+        } catch (...) {
+            Cancelar();
+            throw;
+        }
     }
 }
 

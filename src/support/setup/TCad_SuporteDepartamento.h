@@ -42,11 +42,11 @@ public:
 
     // Adds every employee of the company department who is not listed yet, each row posted
     // with its checks (no grade chosen). The rows reach the database with the department. An
-    // error stops the loading; the rows added before it stay listed.
+    // error stops the loading; the rows added before it stay listed, the refused one does not.
     void Carregar();
     // Swaps the grades pGrauDe and pGrauPara among the members, row by row with each row's
     // checks: a swap above the department's GRAU stops at the first member it would lift,
-    // the rows already swapped staying swapped.
+    // the rows already swapped staying swapped and the refused one as it was.
     void Inverter(int pGrauDe, int pGrauPara);
     // Every member works in the department's company department and has a grade within its
     // GRAU; raises TExceptionValidacao on the first that does not.
@@ -55,13 +55,15 @@ public:
 protected:
     void CreateBefore() override;
     void CreateAfter() override;
-    virtual void DataSetNewRecord(TDataSet *) { }
+    // No grade until one is chosen (the record set starts numbers at 0, "Administrador").
+    virtual void DataSetNewRecord(TDataSet *pDataSet);
 
 private:
     void DataSetBeforePost(TDataSet *pDataSet);
     TBaseSistema &Departamento() const;
     int GrauDoDepartamento() const;
     bool Listado(const Variant &pCadastro) const;
+    void IncluirCarregado(const Variant &pCadastro);
 };
 
 class TCns_SuporteDepartamento : public TBasePesquisa {
