@@ -18,11 +18,74 @@
 #include <QLabel>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// A person's actions on a screen: clicks, typing, choosing with the arrow keys.
+namespace TelaTeste {
+
+// A control of pTela by its component name.
+template <class T = QAbstractButton> T *Componente(TPNForm &pTela, const char *pNome)
+{
+    return qobject_cast<T *>(pTela.FindComponent(QString::fromLatin1(pNome)));
+}
+
+inline void Clicar(QAbstractButton *pBotao)
+{
+    ASSERT_TRUE(pBotao && pBotao->isEnabled()) << (pBotao ? pBotao->objectName().toStdString() : "");
+    QTest::mouseClick(pBotao, Qt::LeftButton);
+}
+
+inline void Digitar(QLineEdit *pEdit, const QString &pTexto)
+{
+    pEdit->setFocus();
+    pEdit->selectAll();
+    QTest::keyClick(pEdit, Qt::Key_Backspace);
+    QTest::keyClicks(pEdit, pTexto);
+}
+
+// Arrow keys until the combo shows pTexto.
+inline void Escolher(QComboBox *pCombo, const QString &pTexto)
+{
+    pCombo->setFocus();
+    const int alvo = pCombo->findText(pTexto);
+    ASSERT_GE(alvo, 0) << pTexto.toStdString();
+    while (pCombo->currentIndex() != alvo)
+        QTest::keyClick(pCombo, pCombo->currentIndex() < alvo ? Qt::Key_Down : Qt::Key_Up);
+}
+
+inline void ClicarAba(QTabWidget *pPaginas, int pPagina)
+{
+    QTest::mouseClick(pPaginas->tabBar(), Qt::LeftButton, {}, pPaginas->tabBar()->tabRect(pPagina).center());
+}
+
+inline int Linhas(const QAbstractItemView *pGrade)
+{
+    return pGrade->model() ? pGrade->model()->rowCount() : 0;
+}
+
+inline void DuploClique(QAbstractItemView *pGrade, int pLinha)
+{
+    const QPoint celula = pGrade->visualRect(pGrade->model()->index(pLinha, 0)).center();
+    QTest::mouseClick(pGrade->viewport(), Qt::LeftButton, {}, celula);
+    QTest::mouseDClick(pGrade->viewport(), Qt::LeftButton, {}, celula);
+}
+
+inline void ClicarLinha(QAbstractItemView *pGrade, int pLinha)
+{
+    QTest::mouseClick(pGrade->viewport(), Qt::LeftButton, {},
+        pGrade->visualRect(pGrade->model()->index(pLinha, 0)).center());
+}
+
+} // namespace TelaTeste
 
 class TSuporteTeste : public ::testing::Test {
 protected:
@@ -65,21 +128,27 @@ protected:
     }
 
     // Every dialog shown: an exception dialog as its message, any other as the texts of its
-    // labels; a question is answered with the button named FResposta.
+    // labels; a question is answered yes while FSim holds, no otherwise.
     void GravarDialogos()
     {
         TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
-            if (const auto *excecao = qobject_cast<T_ExceptionForm *>(&pDialogo))
+            if (const auto *excecao = qobject_cast<T_ExceptionForm *>(&pDialogo)) {
                 Dialogos << excecao->Titulo() + u'|' + excecao->Texto() + u'|' + excecao->Mensagem();
-            else {
+                return;
+            } else {
                 QStringList textos;
                 for (QLabel *rotulo : pDialogo.findChildren<QLabel *>())
                     if (!rotulo->text().isEmpty())
                         textos << rotulo->text();
                 Dialogos << textos.join(u'|');
             }
-            if (auto *botao = qobject_cast<QAbstractButton *>(pDialogo.FindComponent(FResposta)))
-                botao->click();
+            // The classic box answers with Sim / Não, the dashboard's with Confirmar / Cancelar.
+            for (const char *nome : FSim ? std::initializer_list<const char *> { "Btn_Sim", "Btn_Fechar" }
+                                         : std::initializer_list<const char *> { "Btn_Nao", "Btn_Cancelar" })
+                if (auto *botao = pDialogo.findChild<QAbstractButton *>(QString::fromLatin1(nome))) {
+                    botao->click();
+                    return;
+                }
         });
     }
     bool Mostrou(const QString &pTexto) const
@@ -94,7 +163,7 @@ protected:
     std::unique_ptr<TestSupport::TObservador> FObservador;
     TestSupport::TRespostasModais FModais;
     QStringList Dialogos;
-    QString FResposta = QStringLiteral("Btn_Sim");
+    bool FSim = true;
 
 private:
     static constexpr const char *kDados[] = {
