@@ -14,6 +14,7 @@
 #include "ui/vcl/toolkit/TPNDataLink.h"
 #include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;
@@ -203,11 +204,7 @@ void TfCad_SuporteDepartamento::LigarAcoes()
         TPN_Botao::LigarClique(botao, this, [this, acao] { (this->*acao)(); });
     for (TPNButtonEdit *edit : { DBBtnEd_Departamento, DBBtnEd_Email, DBBtnEd_Integrante })
         edit->OnButtonClick = [this](QObject *Sender) {
-            try {
-                ConsultarCodigo(static_cast<QWidget *>(Sender));
-            } catch (const std::exception &E) {
-                TPN_Interface::ExceptionShow(this, E);
-            }
+            ExecutarProtegido(this, [this, Sender] { ConsultarCodigo(static_cast<QWidget *>(Sender)); });
         };
     connect(DBCmbBox_Grau, &QComboBox::currentIndexChanged, this, [this] { MostrarTemposDosGraus(); });
     connect(PgCtrl_Cadastro, &QTabWidget::currentChanged, this, [this](int pPagina) {
@@ -354,11 +351,14 @@ void TfCad_SuporteDepartamento::FormKeyDown(QObject *Sender, quint16 &Key, Qt::K
         QWidget *foco = focusWidget();
         const bool naGrade = foco == Grd_Integrantes && PgCtrl_Cadastro->ActivePageIndex() == PgPrincipal
             && PgCtrl_Detalhe->ActivePageIndex() == kPaginaIntegrantes && EmEdicao();
-        if (naGrade) {
-            Key = 0;
-            LocalizarIntegrante();
-        } else if (ConsultarCodigo(foco))
-            Key = 0;
+        // A refusal is shown by the toolkit; the key goes no further.
+        ExecutarProtegido(this, [&] {
+            if (naGrade) {
+                Key = 0;
+                LocalizarIntegrante();
+            } else if (ConsultarCodigo(foco))
+                Key = 0;
+        });
     }
     TfCadastroPadrao::FormKeyDown(Sender, Key, Shift);
 }

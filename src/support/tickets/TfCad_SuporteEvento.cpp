@@ -6,6 +6,7 @@
 #include "support/tickets/TCad_SuporteEvento.h"
 #include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
 #include "ui/vcl/toolkit/TPN_Layout.h"
 
 #include <memory>
@@ -95,13 +96,8 @@ void TfCad_SuporteEvento::LigarCampos()
         TPN_Interface::SetField(FCad->DataSource(), { QString::fromLatin1(campo) }, controle);
     TPN_Botao::LigarClique(Btn_Confirmar, this, [this] { Btn_ConfirmarClick(); });
     TPN_Botao::LigarClique(Btn_Cancelar, this, [this] { Btn_CancelarClick(); });
-    DBBtnEd_Evento->OnButtonClick = [this](QObject *) {
-        try {
-            ConsultarEvento();
-        } catch (const std::exception &E) {
-            TPN_Interface::ExceptionShow(this, E);
-        }
-    };
+    DBBtnEd_Evento->OnButtonClick
+        = [this](QObject *) { ExecutarProtegido(this, [this] { ConsultarEvento(); }); };
     OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
         FormKeyDown(Sender, Key, Shift);
     };
@@ -111,11 +107,7 @@ void TfCad_SuporteEvento::FormKeyDown(QObject *Sender, quint16 &Key, Qt::Keyboar
 {
     if (Key == TPNTeclado::VK_F5 && focusWidget() == DBBtnEd_Evento) {
         Key = 0;
-        try {
-            ConsultarEvento();
-        } catch (const std::exception &E) {
-            TPN_Interface::ExceptionShow(this, E);
-        }
+        ExecutarProtegido(this, [this] { ConsultarEvento(); });
         return;
     }
     TPN_Interface::KeyDown(Sender, Key, Shift, nullptr, nullptr, nullptr, Btn_Confirmar, nullptr);

@@ -143,9 +143,10 @@ protected:
                 Dialogos << textos.join(u'|');
             }
             // The classic box answers with Sim / Não, the dashboard's with Confirmar / Cancelar.
-            for (const char *nome : FSim ? std::initializer_list<const char *> { "Btn_Sim", "Btn_Fechar" }
-                                         : std::initializer_list<const char *> { "Btn_Nao", "Btn_Cancelar" })
-                if (auto *botao = pDialogo.findChild<QAbstractButton *>(QString::fromLatin1(nome))) {
+            static const QStringList sim { QStringLiteral("Btn_Sim"), QStringLiteral("Btn_Fechar") };
+            static const QStringList nao { QStringLiteral("Btn_Nao"), QStringLiteral("Btn_Cancelar") };
+            for (const QString &nome : FSim ? sim : nao)
+                if (auto *botao = pDialogo.findChild<QAbstractButton *>(nome)) {
                     botao->click();
                     return;
                 }

@@ -205,6 +205,18 @@ TEST_F(RegistroDepartamento, TheDepartmentAndItsMembersAreWrittenTogetherAndRead
         2);
 }
 
+TEST_F(RegistroDepartamento, DeletingADepartmentTakesItsMembersAlong)
+{
+    FCad->LoadFromDBChildrens({ Variant(5) });
+    ASSERT_EQ(FCad->Integrantes()->DtSet()->RecordCount(), 2);
+    FCad->Excluir();
+    FCad->SendToDB();
+    EXPECT_EQ(Valor(u"select count(*) from SUPORTE_DEPARTAMENTO where ID = 5"_s).AsInteger(), 0);
+    EXPECT_EQ(Valor(u"select count(*) from SUPORTE_DEPTO_INTEGRANTE where FK_SUPORTE_DEPARTAMENTO = 5"_s)
+                  .AsInteger(),
+        0);
+}
+
 TEST_F(RegistroDepartamento, TheQueryFiltersByCodeDescriptionAndStatus)
 {
     Executar(

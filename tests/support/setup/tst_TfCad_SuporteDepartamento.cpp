@@ -7,6 +7,8 @@
 
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TField.h"
+#include "lookup/TConsultaGenerica.h"
+#include "lookup/catalogue/TExecutorConsulta.h"
 #include "platform/widgets/TPNControles.h"
 #include "support/setup/TCad_SuporteDepartamento.h"
 #include "support/setup/TfCad_SuporteDepartamento.h"
@@ -214,6 +216,38 @@ TEST_F(TelaDepartamento, LoadingMembersNeedsTheDepartmentFirst)
     Clicar(FTela->Btn_Carregar);
     EXPECT_TRUE(Mostrou(u"Selecione primeiramente o departamento!"_s)) << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(Linhas(FTela->Grd_Integrantes), 0);
+}
+
+TEST_F(TelaDepartamento, TheMemberLookupOffersOnlyTheEmployeesOfTheCompanyDepartment)
+{
+    AbrirTela();
+    Clicar(Componente(*FTela, "Btn_Novo"));
+    ClicarAba(FTela->PgCtrl_Detalhe, 1);
+    Clicar(FTela->Btn_NovoIntegrante);
+    QTest::keyClick(FTela->DBBtnEd_Integrante, Qt::Key_F5);
+    EXPECT_TRUE(Mostrou(u"Selecione primeiramente o Departamento"_s)) << Dialogos.join(u'\n').toStdString();
+    Clicar(FTela->Btn_CancelarIntegrante);
+
+    QString condicao;
+    int escolhido = 103;
+    TExecutorConsulta::TSubstituto escolha([&](TConsultaGenerica &pConsulta, TAbsTransaction *) {
+        condicao = pConsulta.vDefinicao.SQLFiltro;
+        return Variant(escolhido);
+    });
+    Digitar(FTela->DBBtnEd_Departamento, u"10"_s);
+    Escolher(FTela->DBCmbBox_Grau, u"Grau 1"_s);
+    Clicar(FTela->Btn_NovoIntegrante);
+    FTela->DBBtnEd_Integrante->setFocus();
+    QTest::keyClick(FTela->DBBtnEd_Integrante, Qt::Key_F5);
+    EXPECT_TRUE(condicao.contains(u"CF.FK_DEPARTAMENTO = 10"_s)) << condicao.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FTela->DBLbl_Integrante->text() == u"CARLA"_s; }));
+    Clicar(FTela->Btn_GravarIntegrante);
+
+    Dialogos.clear();
+    escolhido = 104;
+    FTela->Grd_Integrantes->setFocus();
+    QTest::keyClick(FTela->Grd_Integrantes, Qt::Key_F5);
+    EXPECT_TRUE(Mostrou(u"Integrante não encontrado"_s)) << Dialogos.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -72,7 +72,7 @@ TEST_F(TelaEvento, TheProtocolOfACancelledEventIsSpentAndTheNextEventIsConfirmed
     QString protocoloCancelado;
     FModais.Adicionar([&](QWidget &pJanela) {
         auto &dialogo = dynamic_cast<TfCad_SuporteEvento &>(pJanela);
-        QTest::qWaitFor([&] { return !dialogo.DBLbl_Protocolo->text().isEmpty(); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialogo.DBLbl_Protocolo->text().isEmpty(); }));
         protocoloCancelado = dialogo.DBLbl_Protocolo->text();
         Clicar(dialogo.Btn_Cancelar);
     });
@@ -83,7 +83,7 @@ TEST_F(TelaEvento, TheProtocolOfACancelledEventIsSpentAndTheNextEventIsConfirmed
     QString protocolo;
     FModais.Adicionar([&](QWidget &pJanela) {
         auto &dialogo = dynamic_cast<TfCad_SuporteEvento &>(pJanela);
-        QTest::qWaitFor([&] { return !dialogo.DBLbl_Protocolo->text().isEmpty(); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialogo.DBLbl_Protocolo->text().isEmpty(); }));
         protocolo = dialogo.DBLbl_Protocolo->text();
         dialogo.DBBtnEd_Evento->setFocus();
         QTest::keyClick(dialogo.DBBtnEd_Evento, Qt::Key_F5);
