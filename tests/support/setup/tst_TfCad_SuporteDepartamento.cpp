@@ -196,6 +196,30 @@ TEST_F(TelaDepartamento, TwoGradesAreSwappedThroughTheDialogWhichRefusesTheSameG
     EXPECT_EQ(GrausListados(), (QList<int> { 2, 1, 1, 3 })) << "Escape leaves without swapping";
 }
 
+TEST_F(TelaDepartamento, ADepartmentIsDeletedWithItsMembersAfterTheQuestion)
+{
+    AbrirTela();
+    Escolher(FTela->CmbBox_Status, u"Todos"_s);
+    Clicar(Componente(*FTela, "BtBtn_Pesquisar"));
+    auto *grade = Componente<TPNGrid>(*FTela, "Grd_Grade");
+    ASSERT_TRUE(QTest::qWaitFor([grade] { return Linhas(grade) == 1; }));
+    ClicarLinha(grade, 0);
+    FSim = false;
+    Clicar(Componente(*FTela, "Btn_Excluir"));
+    EXPECT_TRUE(Mostrou(u"Deseja realmente excluir o registro selecionado?"_s))
+        << Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(Valor(u"select count(*) from SUPORTE_DEPARTAMENTO"_s).AsInteger(), 1);
+
+    Clicar(Componente(*FTela, "BtBtn_Pesquisar"));
+    ASSERT_TRUE(QTest::qWaitFor([grade] { return Linhas(grade) == 1; }));
+    ClicarLinha(grade, 0);
+    FSim = true;
+    Clicar(Componente(*FTela, "Btn_Excluir"));
+    EXPECT_EQ(Valor(u"select count(*) from SUPORTE_DEPARTAMENTO"_s).AsInteger(), 0);
+    EXPECT_EQ(Valor(u"select count(*) from SUPORTE_DEPTO_INTEGRANTE"_s).AsInteger(), 0);
+    EXPECT_EQ(Componente<TPNPageControl>(*FTela, "PgCtrl_Cadastro")->ActivePageIndex(), 0);
+}
+
 TEST_F(TelaDepartamento, OpeningARecordWhileEditingSaysWhyAndKeepsTheEdit)
 {
     AbrirTela();

@@ -67,6 +67,18 @@ TEST_F(TelaEvento, AUsedTypeCannotBeDeletedAnUnusedOneIs)
     EXPECT_EQ(Componente<TPNPageControl>(*FTela, "PgCtrl_Cadastro")->ActivePageIndex(), 0);
 }
 
+TEST_F(TelaEvento, ARecordLinkOpensTheTypeOnItsPage)
+{
+    FTela = std::make_unique<TfCad_Evento>();
+    FTela->show();
+    FTela->getRegistro(2, Variant());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FTela->DBEd_Descricao->text() == u"DÚVIDA COMERCIAL"_s; }));
+    EXPECT_EQ(Componente<TPNPageControl>(*FTela, "PgCtrl_Cadastro")->ActivePageIndex(), 1);
+    Clicar(Componente(*FTela, "Btn_Novo"));
+    EXPECT_FALSE(Mensagem([this] { FTela->getRegistro(1, Variant()); }).isEmpty());
+    EXPECT_TRUE(FTela->EmEdicao());
+}
+
 TEST_F(TelaEvento, TheProtocolOfACancelledEventIsSpentAndTheNextEventIsConfirmedWithF10)
 {
     QString protocoloCancelado;
