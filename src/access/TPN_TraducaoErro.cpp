@@ -516,8 +516,7 @@ bool CasaCodigo(const TLinha &pLinha, const EFbError &E)
     const QString nome = Texto(pLinha.Nome);
     switch (pLinha.Tipo) {
     case TTipoPadrao::ChaveEstrangeira:
-        return E.HasCode(isc_foreign_key) && TemArgumento(E, nome, false)
-            && TemArgumento(E, Texto(pLinha.Tabela), false);
+        return TPN_TraducaoErro::ViolaChaveEstrangeira(E, nome, Texto(pLinha.Tabela));
     case TTipoPadrao::ChaveEstrangeiraPrefixo:
         return E.HasCode(isc_foreign_key) && TemArgumento(E, nome, true);
     case TTipoPadrao::ChaveUnica:
@@ -595,4 +594,12 @@ std::optional<QString> TPN_TraducaoErro::Traduzir(const std::exception &E)
     if (linha < 0)
         return CondicaoDoServidor(E);
     return Mensagem(linha);
+}
+
+bool TPN_TraducaoErro::ViolaChaveEstrangeira(
+    const std::exception &E, const QString &pConstraint, const QString &pTabela)
+{
+    const auto *erro = dynamic_cast<const EFbError *>(&E);
+    return erro && erro->HasCode(isc_foreign_key) && TemArgumento(*erro, pConstraint, false)
+        && TemArgumento(*erro, pTabela, false);
 }

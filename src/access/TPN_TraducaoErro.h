@@ -26,4 +26,9 @@ public:
     // workstation (update conflict, deadlock, lock conflict or time-out) or of a lost connection
     // gets a sentence of its own.
     static std::optional<QString> Traduzir(const std::exception &E);
+
+    // E is the database's refusal of the foreign key pConstraint of pTabela, told by its
+    // error code and the names it reports, whatever the wording.
+    static bool ViolaChaveEstrangeira(
+        const std::exception &E, const QString &pConstraint, const QString &pTabela);
 };

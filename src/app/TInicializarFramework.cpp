@@ -56,6 +56,9 @@
 #include "dashboards/TfOtr_AtualizacaoMeuSistema.h"
 #include "shell/TfCad_Usuario.h"
 #include "shell/TfCfg_CoresSistema.h"
+#include "support/setup/TfCad_SuporteDepartamento.h"
+#include "support/setup/TfCad_SuporteTag.h"
+#include "support/tickets/TfCad_Evento.h"
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
 #include "ui/touch/TPN_InterfaceTouch.h"
 #include "ui/vcl/dialogs/TOtr_OnClickSecurity.h"
@@ -174,6 +177,9 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_NotificacaoMobile);
     TRegistroTelas::Registrar(fCns_NotificacaoRecebida);
     TRegistroTelas::Registrar(fOtr_PainelAviso);
+    TRegistroTelas::Registrar(fCad_SuporteDepartamento);
+    TRegistroTelas::Registrar(fCad_SuporteTag);
+    TRegistroTelas::Registrar(fCad_Evento);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),

@@ -110,6 +110,11 @@ void TfCadastroPadrao::LigarAcoes()
     OnCloseQuery = [this](QObject *Sender, bool &CanClose) { FormCloseQuery(Sender, CanClose); };
 }
 
+void TfCadastroPadrao::SoDigitos(TPNEdit &pEdit)
+{
+    pEdit.OnKeyPress = [](QObject *Sender, QChar &Key) { TPN_Interface::KeyPressNumeric(Sender, Key); };
+}
+
 // ---- modes and loading ------------------------------------------------------------------------
 
 void TfCadastroPadrao::HabilitarCamposDoRegistro(bool pEditando)
@@ -287,9 +292,9 @@ void TfCadastroPadrao::Btn_ExcluirClick()
     try {
         Registro()->Excluir();
         Registro()->SendToDB();
-    } catch (const std::exception &) {
+    } catch (const std::exception &E) {
         Registro()->Cancelar();
-        TPN_Mensagem::Aviso(QStringLiteral("Não foi possivel excluir ") + FDefinicao.NomeExcluir, this);
+        FalhaExclusao(E);
     }
     Consulta().Fechar();
     PgCtrl_Cadastro->SetActivePageIndex(PgConsulta);
@@ -310,9 +315,25 @@ void TfCadastroPadrao::Btn_GravarClick()
     ModoEdicao(false);
 }
 
+void TfCadastroPadrao::FalhaExclusao(const std::exception &)
+{
+    const QString aviso = FDefinicao.AvisoExclusao.isEmpty()
+        ? QStringLiteral("Não foi possivel excluir ") + FDefinicao.NomeExcluir
+        : FDefinicao.AvisoExclusao;
+    TPN_Mensagem::Aviso(aviso, this);
+}
+
+bool TfCadastroPadrao::ConfirmarCancelamento()
+{
+    if (!FDefinicao.PerguntaCancelar.isEmpty())
+        return TPN_Mensagem::Confirmacao(FDefinicao.PerguntaCancelar, FDefinicao.CancelarPadraoSim);
+    return TPN_Mensagem::Confirmacao(
+        TConfirmacaoMsg::CnfrmcMsgCancelar, FDefinicao.NomeCancelar, FDefinicao.CancelarPadraoSim);
+}
+
 void TfCadastroPadrao::Btn_CancelarClick()
 {
-    if (!TPN_Mensagem::Confirmacao(TConfirmacaoMsg::CnfrmcMsgCancelar, FDefinicao.NomeCancelar))
+    if (!ConfirmarCancelamento())
         return;
     Registro()->Cancelar();
     ModoEdicao(false);

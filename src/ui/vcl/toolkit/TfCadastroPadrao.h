@@ -25,6 +25,7 @@
 #include "platform/widgets/TPNForm.h"
 #include "ui/vcl/toolkit/TPN_Layout.h"
 
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -32,6 +33,7 @@ class TAbsDtSrc;
 class TBaseSistema;
 class TDataSet;
 class TPNButton;
+class TPNEdit;
 class TPNGrid;
 class TPNPageControl;
 class TPNTabSheet;
@@ -84,6 +86,12 @@ public:
         // How the questions and the delete notice name the record: "o Usuario", "do Usuario".
         QString NomeExcluir;
         QString NomeCancelar;
+        // A screen's own cancel question in full, in place of the shared one naming NomeCancelar,
+        // and the answer it offers first.
+        QString PerguntaCancelar {};
+        bool CancelarPadraoSim = true;
+        // The notice of a failed delete, in place of "Não foi possivel excluir " + NomeExcluir.
+        QString AvisoExclusao {};
         // The bar's captions, in the order new, edit, delete, save, cancel.
         QStringList Captions { QStringLiteral("Novo [F2]"), QStringLiteral("Editar [F3]"),
             QStringLiteral("Excluir"), QStringLiteral("Gravar [F10]"), QStringLiteral("Cancelar [F9]") };
@@ -133,6 +141,13 @@ protected:
     virtual void GravarRegistro();
     // What the screen enables or disables beyond the data fields of the record page.
     virtual void AoMudarModo(bool) { }
+    // Asks before a cancel; raises to keep the record being edited.
+    virtual bool ConfirmarCancelamento();
+    // Reports a delete that failed; the record was put back and the list is closed afterwards.
+    virtual void FalhaExclusao(const std::exception &E);
+
+    // Key filter of a code edit: digits and Backspace only.
+    static void SoDigitos(TPNEdit &pEdit);
 
     void ModoEdicao(bool pEditando);
     bool ConsultaTemLinha() const;

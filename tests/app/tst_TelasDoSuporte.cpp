@@ -1,0 +1,109 @@
+// The support set-up screens open from their main-menu entries once the program has started:
+// "Cadastro" > "Suporte" > "Departamento" and "Tag", "Cadastro" > "Eventos", offscreen on a
+// fresh database, each without a warning.
+
+#include "../data/tst_TAbsHelpers.h"
+
+#include "access/TPN_Mensagem.h"
+#include "app/TInicializarFramework.h"
+#include "core/TDadosGerais.h"
+#include "platform/widgets/TPNForm.h"
+#include "shell/TOtr_MainController.h"
+#include "shell/TRegistroTelas.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The main menu's entries as the controller registers them: path to screen class.
+class TMenusGravados : public IMainFormMenus {
+public:
+    void CriarDivisoria(const QStringList &) override { }
+    void CriarMenu(const QStringList &, const QString &, bool) override { }
+    void CriarMenu(const QStringList &pCaminho, const QString &pFormClass, const QString &, bool) override
+    {
+        Telas.insert(pCaminho.join(u'>'), pFormClass);
+    }
+    void SetMenuItens() override { }
+    QWidget *getFaturaVencida() override { return nullptr; }
+    QWidget *getFaturaAberta() override { return nullptr; }
+    IDashboard *getDashboard() override { return nullptr; }
+    QWidget *getEdPesquisa() override { return nullptr; }
+    TRecMenu &getRecMenu() override { return FEntradas; }
+    void PreencheTelasMaisAcessadas() override { }
+    void ShowPedido(int) override { }
+    void ShowForm(QPointer<QObject> &, const QString &) override { }
+
+    QHash<QString, QString> Telas;
+
+private:
+    TRecMenu FEntradas;
+};
+
+class TelasDoSuporte : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        FRaiz = new QTemporaryDir();
+        qputenv("CALDRIX_ROOT", FRaiz->path().toUtf8());
+        InicializarFramework();
+    }
+    static void TearDownTestSuite()
+    {
+        delete FRaiz;
+        FRaiz = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(
+            TestSupport::ConectarTeste(*TBaseDadosPadrao::BD(), TestSupport::TestDatabase::NewDatabase()));
+        TDadosGerais::getInstance().UsuarioAtual().ID = 1;
+        TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) { Dialogos << pDialogo.Caption(); });
+    }
+    void TearDown() override
+    {
+        TPN_Mensagem::InstalarExibicao({});
+        TBaseDadosPadrao::BD()->Desconectar(true);
+    }
+
+    QStringList Dialogos;
+    static QTemporaryDir *FRaiz;
+};
+
+QTemporaryDir *TelasDoSuporte::FRaiz = nullptr;
+
+TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
+{
+    TMenusGravados menus;
+    TOtr_MainController::getInstance()->SetMenus(&menus);
+    struct TCaso {
+        const char *Caminho;
+        const char *Classe;
+        const char *Caption;
+        bool RegisterForm;
+    };
+    const TCaso casos[] = {
+        { "Cadastro>Suporte>Departamento", "TfCad_SuporteDepartamento", "Departamentos de Suporte", true },
+        { "Cadastro>Suporte>Tag", "TfCad_SuporteTag", "Cadastro de Tag de Suporte", false },
+        { "Cadastro>Eventos", "TfCad_Evento", "Cadastro de Eventos", true },
+    };
+    for (const TCaso &caso : casos) {
+        const QString classe = menus.Telas.value(QString::fromUtf8(caso.Caminho));
+        ASSERT_EQ(classe, QString::fromLatin1(caso.Classe)) << caso.Caminho;
+        EXPECT_EQ(TRegistroTelas::RegisterForm(classe), caso.RegisterForm) << caso.Classe;
+        std::unique_ptr<TPNForm> tela(TRegistroTelas::NovaInstancia(classe));
+        ASSERT_TRUE(tela) << caso.Classe;
+        EXPECT_EQ(QString::fromLatin1(tela->metaObject()->className()), classe);
+        tela->show();
+        EXPECT_EQ(tela->Caption(), QString::fromUtf8(caso.Caption));
+        EXPECT_TRUE(Dialogos.isEmpty()) << caso.Classe << Dialogos.join(u'\n').toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+// The tags screen as a person uses it, offscreen on an embedded database: a tag refused
+// without a description and saved with one, the status search ("Todos", "Inativo") and
+// "Limpar Pesquisa [F4]" putting the status back to "Ativo".
+
+#include "SuporteTeste.h"
+
+#include "platform/widgets/TPNControles.h"
+#include "support/setup/TfCad_SuporteTag.h"
+
+using namespace Qt::StringLiterals;
+using namespace TelaTeste;
+
+namespace {
+
+class TelaTag : public TSuporteTeste {
+protected:
+    void SetUp() override
+    {
+        TSuporteTeste::SetUp();
+        Executar(u"insert into SUPORTE_TAG (ID, DESCRICAO, STATUS) values (1, 'IMPRESSORA', 0)"_s);
+        Executar(u"insert into SUPORTE_TAG (ID, DESCRICAO, STATUS) values (2, 'MODEM DISCADO', 1)"_s);
+        Executar(u"set generator GEN_SUPORTE_TAG to 10"_s);
+        FTela = std::make_unique<TfCad_SuporteTag>();
+        FTela->show();
+    }
+    void TearDown() override
+    {
+        FTela.reset();
+        TSuporteTeste::TearDown();
+    }
+    QAbstractButton *Botao(const char *pNome) const { return Componente(*FTela, pNome); }
+    int LinhasDaConsulta() const { return Linhas(Componente<TPNGrid>(*FTela, "Grd_Grade")); }
+
+    std::unique_ptr<TfCad_SuporteTag> FTela;
+};
+
+TEST_F(TelaTag, ATagIsRefusedWithoutADescriptionAndSavedWithOne)
+{
+    Clicar(Botao("Btn_Novo"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FTela->DBCmbBox_Status->currentText() == u"Ativo"_s; }));
+    Clicar(Botao("Btn_Gravar"));
+    EXPECT_TRUE(Mostrou(u"Digite uma Descrição"_s)) << Dialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(FTela->EmEdicao());
+
+    Digitar(FTela->DBEd_Descricao, u"backup"_s);
+    Clicar(Botao("Btn_Gravar"));
+    EXPECT_FALSE(FTela->EmEdicao());
+    EXPECT_EQ(Valor(u"select STATUS from SUPORTE_TAG where DESCRICAO = 'BACKUP'"_s).AsInteger(), 0);
+
+    Dialogos.clear();
+    QTest::keyClick(FTela.get(), Qt::Key_F2);
+    ASSERT_TRUE(FTela->EmEdicao());
+    QTest::keyClick(FTela.get(), Qt::Key_F9);
+    EXPECT_FALSE(FTela->EmEdicao());
+    EXPECT_TRUE(Dialogos.isEmpty()) << "cancelling a tag asks nothing";
+}
+
+TEST_F(TelaTag, TheStatusSearchListsAllOrOnlyTheInactiveAndF4GoesBackToActive)
+{
+    EXPECT_EQ(FTela->CmbBox_Status->currentText(), u"Ativo"_s);
+    const std::pair<const char *, int> casos[] = { { "Ativo", 1 }, { "Todos", 2 }, { "Inativo", 1 } };
+    for (const auto &[status, linhas] : casos) {
+        Escolher(FTela->CmbBox_Status, QString::fromLatin1(status));
+        Clicar(Botao("BtBtn_Pesquisar"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return LinhasDaConsulta() == linhas; })) << status;
+    }
+    Digitar(FTela->Ed_Descricao, u"MODEM"_s);
+    QTest::keyClick(FTela.get(), Qt::Key_F4);
+    EXPECT_EQ(FTela->CmbBox_Status->currentText(), u"Ativo"_s);
+    EXPECT_TRUE(FTela->Ed_Descricao->text().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return LinhasDaConsulta() == 0; })) << "the list is closed";
+}
+
+} // namespace
