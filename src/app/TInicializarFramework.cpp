@@ -16,6 +16,7 @@
 #include "core/TPN_Versao.h"
 #include "core/TTipoComumInitialization.h"
 #include "core/T_SysControlleds.h"
+#include "customers/TFCad_EmpresasGrupo.h"
 #include "customers/TfCfg_ParametrosInternos.h"
 #include "dashboards/TfOtr_Dashboard.h"
 #include "data/TAbsDataBase.h"
@@ -168,6 +169,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCfg_ParametrosInternos);
     TRegistroTelas::Registrar(fCad_Usuario);
     TRegistroTelas::Registrar(fCad_NotificacaoMobile);
+    TRegistroTelas::Registrar(fCad_EmpresasGrupo);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),
