@@ -73,7 +73,8 @@ TfOtr_DetalhesHistoricoReplicacao::TfOtr_DetalhesHistoricoReplicacao(
 
 void TfOtr_DetalhesHistoricoReplicacao::CriarLinhas()
 {
-    auto *formulario = new QFormLayout;
+    FFormulario = new QFormLayout;
+    QFormLayout *formulario = FFormulario;
     int indice = 0;
     for (const QString &caption : kCaptions) {
         TLinha linha { caption };
@@ -131,8 +132,7 @@ const TfOtr_DetalhesHistoricoReplicacao::TLinha *TfOtr_DetalhesHistoricoReplicac
 void TfOtr_DetalhesHistoricoReplicacao::Preencher(const QString &pCaption, const QString &pTexto)
 {
     const TLinha *linha = Linha(pCaption);
-    linha->Rotulo->setVisible(true);
-    linha->Valor->setVisible(true);
+    FFormulario->setRowVisible(linha->Valor, true);
     if (pCaption == kSenha)
         Ed_Senha->setText(pTexto);
     else
@@ -155,10 +155,8 @@ bool TfOtr_DetalhesHistoricoReplicacao::LinhaVisivel(const QString &pLinha) cons
 
 void TfOtr_DetalhesHistoricoReplicacao::MostrarVisao()
 {
-    for (const TLinha &linha : std::as_const(FLinhas)) {
-        linha.Rotulo->setVisible(false);
-        linha.Valor->setVisible(false);
-    }
+    for (int linha = 0; linha < FFormulario->rowCount(); ++linha)
+        FFormulario->setRowVisible(linha, false);
     const QPair<QString, QString> protocolo { u"Protocolo"_s, u"PROTOCOLO"_s };
     const QPair<QString, QString> codigo { u"Código"_s, u"ID"_s };
     const QPair<QString, QString> usuario { u"Usuário"_s, u"LKP_USUARIO"_s };
@@ -210,7 +208,7 @@ void TfOtr_DetalhesHistoricoReplicacao::Mostrar(TCns_ProtocoloTabela &pConsulta,
         // The end of the log is in view.
         Memo_Log->moveCursor(QTextCursor::End);
     }
-    resize(kLargura, pAltura);
+    setFixedSize(kLargura, pAltura);
 }
 
 QStringList TfOtr_DetalhesHistoricoReplicacao::LerInfos(const QString &pInfos, bool &pPreenchido)
@@ -250,7 +248,7 @@ void TfOtr_DetalhesHistoricoReplicacao::MostrarLog()
         Preencher(u"Local Original"_s, infos.at(2));
     }
     Memo_Log->setVisible(false);
-    resize(kLargura, preenchido ? 360 : 261);
+    setFixedSize(kLargura, preenchido ? 360 : 261);
 }
 
 void TfOtr_DetalhesHistoricoReplicacao::MostrarSenha()

@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QStringList>
 
+class QFormLayout;
 class TCns_AgendaBackup;
 class TCns_CadastroAtualizacao;
 class TCns_ProtocoloTabela;
@@ -64,6 +65,7 @@ private:
     TCns_AgendaBackup *FCns_AgendaBackup = nullptr;
     TCns_ReplicacaoLog *FCns_ReplicacaoLog = nullptr;
     QList<TLinha> FLinhas;
+    QFormLayout *FFormulario = nullptr;
     TPNEdit *Ed_Senha = nullptr;
     TVisao FVisao = TVisao::Log;
 };
