@@ -17,6 +17,8 @@
 #include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
 #include "ui/vcl/toolkit/TPN_Layout.h"
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;
 
@@ -100,6 +102,14 @@ void TfCad_ClienteAutorizacao::CarregaDados(int pIdCliente)
     TPNGridDataLink::De(DBGrd_Autorizacao)
         ->DefinirColunas({ { u"LKP_USUARIO"_s, u"Usuário"_s, 150 }, { u"OPERACAO"_s, u"Operação"_s, 140 },
             { u"ARQUIVO_DESCRICAO"_s, u"Anexo"_s, 250 }, { u"DATA_HORA"_s, u"Data"_s, 140 } });
+}
+
+void TfCad_ClienteAutorizacao::Abrir(int pIdCliente, QWidget *pParent)
+{
+    const auto tela = std::make_unique<TfCad_ClienteAutorizacao>(pParent);
+    tela->CarregaDados(pIdCliente);
+    tela->SetFormStyle(TFormStyle::fsNormal);
+    tela->ShowModal();
 }
 
 void TfCad_ClienteAutorizacao::FormShow()

@@ -27,6 +27,9 @@ public:
 
     // Loads the customer pIdCliente and its authorisations.
     void CarregaDados(int pIdCliente);
+    // What the ticket screens do: the screen for pIdCliente as a normal window, shown modally
+    // and freed.
+    static void Abrir(int pIdCliente, QWidget *pParent = nullptr);
 
     TCad_Autorizacao *Cad_Autorizacao() const { return FCad_Autorizacao; }
 

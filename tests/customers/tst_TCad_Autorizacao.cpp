@@ -7,6 +7,7 @@
 #include "data/TAbsDtSet.h"
 #include "data/TPN_Anexo.h"
 #include "data/dataset/TDataSet.h"
+#include "support/TRespostasModais.h"
 #include "ui/vcl/dialogs/TDialogoArquivo.h"
 
 #include <QAbstractButton>
@@ -317,6 +318,23 @@ TEST_F(TelaAutorizacoes, TheOpenerCleansNamesAndAsksBeforeRunningCode)
     ASSERT_EQ(Abertos.size(), 1);
     EXPECT_EQ(Perguntas.size(), 2);
     EXPECT_FALSE(QFileInfo(Abertos.at(0)).isExecutable());
+}
+
+TEST_F(Autorizacoes, TheTicketScreensOpenItModallyForOneCustomerAndEscapeClosesIt)
+{
+    TestSupport::TRespostasModais respostas;
+    QString titulo;
+    int linhas = -1;
+    respostas.Adicionar([&](QWidget &pJanela) {
+        titulo = pJanela.windowTitle();
+        if (auto *tela = qobject_cast<TfCad_ClienteAutorizacao *>(&pJanela))
+            linhas = tela->Cad_Autorizacao()->DtSet()->RecordCount();
+        QTest::keyClick(&pJanela, Qt::Key_Escape);
+    });
+    TfCad_ClienteAutorizacao::Abrir(40);
+    EXPECT_EQ(titulo, u"Autorizacao (ESC - Sair)"_s);
+    EXPECT_EQ(linhas, 2);
+    EXPECT_EQ(respostas.Inesperados, 0);
 }
 
 } // namespace
