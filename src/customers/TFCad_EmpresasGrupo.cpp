@@ -93,6 +93,17 @@ protected:
     }
 };
 
+// The grid's model holds every field of its record; the grid shows the bound ones.
+int ColunaDoCampo(TPNGrid *pGrade, const QString &pCampo)
+{
+    const TPNGridDataLink *link = TPNGridDataLink::De(pGrade);
+    for (int coluna = 0; coluna < pGrade->model()->columnCount(); ++coluna)
+        if (const TField *campo = link->CampoDaColuna(coluna);
+            campo && campo->FieldName().compare(pCampo, Qt::CaseInsensitive) == 0)
+            return coluna;
+    return -1;
+}
+
 int Numero(const TPNEdit *pEdit)
 {
     return pEdit->text().trimmed().toInt();
@@ -120,8 +131,9 @@ TFCad_EmpresasGrupo::TFCad_EmpresasGrupo(QWidget *pParent)
         .Principal = Principal(),
         .FocoConsulta = Ed_Descricao,
         .FocoEdicao = DBEd_Descricao,
-        .NomeExcluir = u"o Registro"_s,
-        .NomeCancelar = u"desse registro"_s,
+        .PerguntaExcluir = u"Deseja realmente excluir o registro selecionado?"_s,
+        .PerguntaCancelar = u"Deseja realmente cancelar a inclusao/alteracao desse registro?"_s,
+        .AvisoExclusaoFalhou = u"Não foi possivel excluir o Registro"_s,
         .BarraEmbaixo = true,
     });
     LigarCampos();
@@ -177,7 +189,8 @@ TItem TFCad_EmpresasGrupo::Principal()
         Kit(PgCtrl_Detalhes, u"PgCtrl_Detalhes"_s)
             .Paginas({
                 Pagina(TbSht_Empresas, u"TbSht_Empresas"_s, u"Empresas"_s,
-                    Coluna { Kit(Grd_OutrasInf, u"Grd_OutrasInf"_s) }),
+                    // An editing grid (Tag 1): its pick lists are its only editors.
+                    Coluna { Kit(Grd_OutrasInf, u"Grd_OutrasInf"_s).Tag(1) }),
                 Pagina(TbSht_Replicacao, u"TbSht_Replicacao"_s, u"Replicação"_s,
                     Linha {
                         Coluna { u"DataCenters"_s, Kit(Grd_DataCenter, u"Grd_DataCenter"_s) },
@@ -234,10 +247,10 @@ void TFCad_EmpresasGrupo::LigarGrades()
         };
     };
     Grd_OutrasInf->setItemDelegate(new TListaEscolha({}, {}, Grd_OutrasInf));
-    Grd_OutrasInf->setItemDelegateForColumn(
-        2, new TListaEscolha({ u"Sim"_s, u"Não"_s }, escolher(u"CHK_REPLICACAO"_s), Grd_OutrasInf));
-    Grd_OutrasInf->setItemDelegateForColumn(
-        3, new TListaEscolha(TCad_ClienteSistema::TextosTipo(), escolher(u"TIPO_SISTEMA"_s), Grd_OutrasInf));
+    Grd_OutrasInf->setItemDelegateForColumn(ColunaDoCampo(Grd_OutrasInf, u"CHK_REPLICACAO"_s),
+        new TListaEscolha({ u"Sim"_s, u"Não"_s }, escolher(u"CHK_REPLICACAO"_s), Grd_OutrasInf));
+    Grd_OutrasInf->setItemDelegateForColumn(ColunaDoCampo(Grd_OutrasInf, u"TIPO_SISTEMA"_s),
+        new TListaEscolha(TCad_ClienteSistema::TextosTipo(), escolher(u"TIPO_SISTEMA"_s), Grd_OutrasInf));
     Grd_OutrasInf->installEventFilter(new TDescartaTeclas(Grd_OutrasInf));
 
     TPN_Interface::SetField(FCns_DataCenter->DataSource(),

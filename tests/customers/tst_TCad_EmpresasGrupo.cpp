@@ -4,8 +4,10 @@
 #include "customers/TFCad_EmpresasGrupo.h"
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TDataSet.h"
+#include "ui/vcl/toolkit/TPNDataLink.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QTest>
 
 using TestCadastro::TBaseCliente;
@@ -410,6 +412,80 @@ TEST_F(TelaEmpresasGrupo, TheSupportObservationNeedsItsPermission)
     EXPECT_TRUE(Controle<TPNMemo>("DBMemo_GrupoObservacao")->isEnabled());
     Cancelar();
     EXPECT_FALSE(Controle<TPNMemo>("DBMemo_GrupoObservacao")->isEnabled());
+}
+
+// The member grid takes no typing: its replication and system columns change through their
+// pick lists, and the change is saved with the group.
+TEST_F(TelaEmpresasGrupo, MembersChangeOnlyThroughThePickLists)
+{
+    Executar({ "update CADASTRO set CNPJ_CPF = '11.222.333/0001-81', FISICA_JURIDICA = 'J', CHK_SISTEMAS = "
+               "'S', STATUS_SISTEMAS = 2, "
+               "CONTRIBUINTE_ICMS = 9, REGIME_APURACAO_ICMS = 0, CHK_REPLICACAO = 'N' where ID = 51" });
+    Pesquisar(u"NORTE"_s);
+    Clicar("Btn_Editar");
+    ASSERT_TRUE(FTela->EmEdicao());
+    auto *grade = Controle<TPNGrid>("Grd_OutrasInf");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grade->model()->rowCount() == 2; }));
+    const auto celula = [&](const QString &pCampo) {
+        for (int coluna = 0; coluna < grade->model()->columnCount(); ++coluna)
+            if (TPNGridDataLink::De(grade)->CampoDaColuna(coluna)->FieldName() == pCampo)
+                return grade->model()->index(1, coluna);
+        return QModelIndex();
+    };
+    const auto editar = [&](const QModelIndex &pCelula) {
+        grade->scrollTo(pCelula);
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(pCelula).center());
+        QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(pCelula).center());
+        return grade->viewport()->findChild<QComboBox *>();
+    };
+    const QModelIndex nome = celula(u"RAZAO_SOCIAL"_s);
+    ASSERT_TRUE(nome.isValid());
+    EXPECT_FALSE(editar(nome)) << "the name column opens no editor";
+    QTest::keyClicks(grade, u"xyz"_s);
+    EXPECT_EQ(FTela->Cad_EmpresaGrupoItem()->Campo(u"RAZAO_SOCIAL"_s)->AsString(), u"NORTE FILIAL"_s);
+    QComboBox *lista = editar(celula(u"CHK_REPLICACAO"_s));
+    ASSERT_TRUE(lista);
+    QStringList itens;
+    for (int i = 0; i < lista->count(); ++i)
+        itens << lista->itemText(i);
+    EXPECT_EQ(itens, (QStringList { u"Sim"_s, u"Não"_s }));
+    lista->setCurrentIndex(0);
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_EQ(FTela->Cad_EmpresaGrupoItem()->Campo(u"CHK_REPLICACAO"_s)->AsString(), u"S"_s);
+    Clicar("Btn_Gravar");
+    EXPECT_FALSE(FTela->EmEdicao()) << Perguntas.join(u"|"_s).toStdString();
+    EXPECT_EQ(Valor(u"select CHK_REPLICACAO from CADASTRO where ID = 51"_s).AsString(), u"S"_s);
+}
+
+TEST_F(TelaEmpresasGrupo, DeletingAsksFirstAndDeletesOnlyOnYes)
+{
+    Controle<TPNComboBox>("CmbBox_Status")->setCurrentIndex(1);
+    Pesquisar(u"SUL"_s);
+    Respostas << false;
+    Clicar("Btn_Excluir");
+    EXPECT_EQ(Perguntas.value(0), u"Deseja realmente excluir o registro selecionado?"_s);
+    EXPECT_EQ(Valor(u"select count(*) from CADASTRO_GRUPO where ID = 11"_s).AsInteger(), 1);
+    EXPECT_EQ(Controle<TPNEdit>("DBEd_Descricao")->text(), u"GRUPO SUL"_s)
+        << "declined: the group stays shown";
+    Respostas << true;
+    Clicar("Btn_Excluir");
+    EXPECT_EQ(Valor(u"select count(*) from CADASTRO_GRUPO where ID = 11"_s).AsInteger(), 0);
+    EXPECT_EQ(Valor(u"select FK_CADASTRO_GRUPO from CADASTRO where ID = 60"_s).IsNull(), true);
+    EXPECT_TRUE(
+        FTela->Cns_EmpresasGrupo()->DtSet()->IsEmpty() || !FTela->Cns_EmpresasGrupo()->DtSet()->Active());
+}
+
+TEST_F(TelaEmpresasGrupo, CancellingAsksWithItsOwnQuestion)
+{
+    Clicar("Btn_Novo");
+    Digitar("DBEd_Descricao", u"GRUPO DESCARTADO"_s);
+    Respostas << false;
+    Clicar("Btn_Cancelar");
+    EXPECT_EQ(Perguntas.value(0), u"Deseja realmente cancelar a inclusao/alteracao desse registro?"_s);
+    EXPECT_TRUE(FTela->EmEdicao()) << "refused: nothing changes";
+    Cancelar();
+    EXPECT_EQ(
+        Valor(u"select count(*) from CADASTRO_GRUPO where DESCRICAO = 'GRUPO DESCARTADO'"_s).AsInteger(), 0);
 }
 
 // Two workstations on one group: the other one renames it while this screen edits it.

@@ -282,14 +282,19 @@ void TfCadastroPadrao::Btn_ExcluirClick()
     if (!ConsultaTemLinha())
         return;
     MostrarPrincipal();
-    if (!TPN_Mensagem::Confirmacao(TConfirmacaoMsg::CnfrmcMsgExcluir, FDefinicao.NomeExcluir))
+    if (!(FDefinicao.PerguntaExcluir.isEmpty()
+                ? TPN_Mensagem::Confirmacao(TConfirmacaoMsg::CnfrmcMsgExcluir, FDefinicao.NomeExcluir)
+                : TPN_Mensagem::Confirmacao(FDefinicao.PerguntaExcluir)))
         return;
     try {
         Registro()->Excluir();
         Registro()->SendToDB();
     } catch (const std::exception &) {
         Registro()->Cancelar();
-        TPN_Mensagem::Aviso(QStringLiteral("Não foi possivel excluir ") + FDefinicao.NomeExcluir, this);
+        TPN_Mensagem::Aviso(FDefinicao.AvisoExclusaoFalhou.isEmpty()
+                ? QStringLiteral("Não foi possivel excluir ") + FDefinicao.NomeExcluir
+                : FDefinicao.AvisoExclusaoFalhou,
+            this);
     }
     Consulta().Fechar();
     PgCtrl_Cadastro->SetActivePageIndex(PgConsulta);
@@ -312,7 +317,9 @@ void TfCadastroPadrao::Btn_GravarClick()
 
 void TfCadastroPadrao::Btn_CancelarClick()
 {
-    if (!TPN_Mensagem::Confirmacao(TConfirmacaoMsg::CnfrmcMsgCancelar, FDefinicao.NomeCancelar))
+    if (!(FDefinicao.PerguntaCancelar.isEmpty()
+                ? TPN_Mensagem::Confirmacao(TConfirmacaoMsg::CnfrmcMsgCancelar, FDefinicao.NomeCancelar)
+                : TPN_Mensagem::Confirmacao(FDefinicao.PerguntaCancelar)))
         return;
     Registro()->Cancelar();
     ModoEdicao(false);

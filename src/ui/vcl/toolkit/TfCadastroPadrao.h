@@ -84,6 +84,11 @@ public:
         // How the questions and the delete notice name the record: "o Usuario", "do Usuario".
         QString NomeExcluir;
         QString NomeCancelar;
+        // A screen whose questions or failed-delete notice have texts of their own gives them
+        // whole; empty keeps the texts built from the names above.
+        QString PerguntaExcluir;
+        QString PerguntaCancelar;
+        QString AvisoExclusaoFalhou;
         // The bar's captions, in the order new, edit, delete, save, cancel.
         QStringList Captions { QStringLiteral("Novo [F2]"), QStringLiteral("Editar [F3]"),
             QStringLiteral("Excluir"), QStringLiteral("Gravar [F10]"), QStringLiteral("Cancelar [F9]") };
