@@ -1,3 +1,4 @@
+#include "../lookup/catalogue/tst_CatalogoBanco.h"
 #include "ClienteTeste.h"
 
 #include "customers/TCad_EmpresasGrupo.h"
@@ -486,6 +487,73 @@ TEST_F(TelaEmpresasGrupo, CancellingAsksWithItsOwnQuestion)
     Cancelar();
     EXPECT_EQ(
         Valor(u"select count(*) from CADASTRO_GRUPO where DESCRICAO = 'GRUPO DESCARTADO'"_s).AsInteger(), 0);
+}
+
+// F5 in the head-office edit offers the group's active customers that are no other group's
+// head office, and the chosen one is filled in.
+TEST_F(TelaEmpresasGrupo, TheHeadOfficeLookupOffersOnlyMembersThatAreNoOtherHeadOffice)
+{
+    Executar({ "update CADASTRO set FK_CADASTRO_GRUPO = 10 where ID = 60" });
+    Pesquisar(u"NORTE"_s);
+    Clicar("Btn_Editar");
+    ASSERT_TRUE(FTela->EmEdicao());
+    TestCatalogo::TCaptura captura;
+    captura.Responder(Variant(51));
+    auto *matriz = Controle<TPNEdit>("DBBtn_EmpresaMatriz");
+    matriz->setFocus();
+    QTest::keyClick(matriz, Qt::Key_F5);
+    ASSERT_EQ(captura.Vistas.size(), 1);
+    QStringList oferecidos = TestCatalogo::Valores(FCaminho, captura.Ultima().SQL(), u"ID"_s);
+    oferecidos.sort();
+    EXPECT_EQ(oferecidos, (QStringList { u"50"_s, u"51"_s }))
+        << "60 heads group 11, 52 is inactive, 70 no member";
+    EXPECT_EQ(FTela->Cad_EmpresaGrupoMatriz()->Campo(u"FK_CADASTRO_MATRIZ"_s)->AsInteger(), 51);
+    EXPECT_EQ(Controle<TPNLabel>("DBLbl_EmpresaMatriz")->text(), u"NORTE FILIAL"_s);
+    Cancelar();
+}
+
+TEST_F(TelaEmpresasGrupo, OpeningAGroupFromElsewhereReplacesEverythingShown)
+{
+    Executar({ "insert into REPLICADOR_CENTRAL (ID, DESCRICAO, FK_GRUPO) values (7, 'CENTRAL SUL', 11)",
+        "insert into REPLICADOR_SATELITE (ID, FK_CADASTRO, FK_REPLICADOR_CENTRAL) values (3, 60, 7)" });
+    FTela->getRegistro(10, Variant());
+    EsperarControles();
+    EXPECT_EQ(Controle<TPNEdit>("DBEd_Descricao")->text(), u"GRUPO NORTE"_s);
+    FTela->getRegistro(11, Variant());
+    EsperarControles();
+    EXPECT_EQ(Controle<TPNEdit>("DBEd_Descricao")->text(), u"GRUPO SUL"_s);
+    EXPECT_EQ(Ids(*FTela->Cns_EmpresasGrupo()->DtSet()), (QList<int> { 11 }));
+    EXPECT_EQ(Ids(*FTela->Cad_EmpresaGrupoItem()->DtSet()), (QList<int> { 60 }));
+    EXPECT_EQ(Controle<TPNLabel>("DBLbl_EmpresaMatriz")->text(), u"SUL MATRIZ"_s);
+    EXPECT_EQ(Ids(*FTela->Cns_DataCenter()->DtSet()), (QList<int> { 7 }));
+    EXPECT_EQ(Ids(*FTela->Cns_Replicacao()->DtSet()), (QList<int> { 60 }));
+}
+
+TEST_F(TelaEmpresasGrupo, ClickingADataCentreShowsItsSatellites)
+{
+    Executar(
+        { "insert into REPLICADOR_SATELITE (ID, FK_CADASTRO, FK_REPLICADOR_CENTRAL) values (3, 50, 6)" });
+    Pesquisar(u"NORTE"_s);
+    Clicar("Btn_Editar");
+    ASSERT_EQ(Ids(*FTela->Cns_DataCenter()->DtSet()), (QList<int> { 5, 6 }));
+    EXPECT_EQ(Ids(*FTela->Cns_Replicacao()->DtSet()), (QList<int> { 51 }));
+    auto *grade = Controle<TPNGrid>("Grd_DataCenter");
+    FTela->findChild<TPNPageControl *>(u"PgCtrl_Detalhes"_s)
+        ->setCurrentWidget(FTela->findChild<QWidget *>(u"TbSht_Replicacao"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grade->isVisible() && grade->model()->rowCount() == 2; }));
+    const auto clicar = [&](int pLinha) {
+        int coluna = 0;
+        while (coluna < grade->model()->columnCount() && grade->isColumnHidden(coluna))
+            ++coluna;
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {},
+            grade->visualRect(grade->model()->index(pLinha, coluna)).center());
+    };
+    clicar(1);
+    EXPECT_EQ(Ids(*FTela->Cns_Replicacao()->DtSet()), (QList<int> { 50 }));
+    QTest::keyClick(grade, Qt::Key_Up);
+    EXPECT_EQ(Ids(*FTela->Cns_Replicacao()->DtSet()), (QList<int> { 51 }))
+        << "after the first click, moving follows";
+    Cancelar();
 }
 
 // Two workstations on one group: the other one renames it while this screen edits it.
