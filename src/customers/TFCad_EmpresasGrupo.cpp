@@ -170,7 +170,9 @@ TItem TFCad_EmpresasGrupo::Principal()
         Formulario {
             { u"Código"_s, Kit(DBLbl_Codigo, u"DBLbl_Codigo"_s) },
             { u"Descrição"_s, Kit(DBEd_Descricao, u"DBEd_Descricao"_s).Com(Maiusculas) },
-            { u"Observações"_s, Kit(DBMemo_Observacao, u"DBMemo_Observacao"_s) },
+            { u"Observações"_s, Kit(DBMemo_Observacao, u"DBMemo_Observacao"_s).Com([](TPNMemo &pMemo) {
+                 pMemo.setMaximumHeight(70);
+             }) },
             { u"Empresa Matriz"_s,
                 Linha {
                     Kit(DBBtn_EmpresaMatriz, u"DBBtn_EmpresaMatriz"_s).Com(Numerico),
@@ -193,7 +195,7 @@ TItem TFCad_EmpresasGrupo::Principal()
                     Coluna { Kit(Grd_OutrasInf, u"Grd_OutrasInf"_s).Tag(1) }),
                 Pagina(TbSht_Replicacao, u"TbSht_Replicacao"_s, u"Replicação"_s,
                     Linha {
-                        Coluna { u"DataCenters"_s, Kit(Grd_DataCenter, u"Grd_DataCenter"_s) },
+                        Coluna { u"DataCenters"_s, Kit(Grd_DataCenter, u"Grd_DataCenter"_s) }.Fator(1),
                         Coluna { u"Replicações"_s, Kit(Grd_Replicacoes, u"Grd_Replicacoes"_s) }.Fator(2),
                     }),
                 Pagina(TbSht_ObsSuporte, u"TbSht_ObsSuporte"_s, u"Observação - Suporte"_s,
