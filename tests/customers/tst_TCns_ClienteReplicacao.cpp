@@ -121,8 +121,9 @@ TEST_F(Replicacao, TheHistoryKeepsImportsAndTheCustomersOwnCentres)
         int Cliente;
         QStringList Protocolos;
     } casos[] = {
-        // 0/8/9 only through the customer's own centre (not OP-ALHEIA), 7 through its satellites,
-        // imports always; the unknown kind -1 and the log changes are no kind the history lists.
+        // 0/8/9 only through the customer's own centre (not OP-ALHEIA), 7 through its satellites
+        // (not BK-42), imports always; the unknown kind -1 and the log changes are no kind the
+        // history lists.
         { 40, { u"OP-IMPORT"_s, u"OP-PROPRIA"_s, u"AT-5"_s, u"BK-CENTRAL"_s } },
         { 42, { u"OP-42-IMPORT"_s } },
         { 41, {} },
