@@ -17,6 +17,7 @@
 #include "core/TPN_Versao.h"
 #include "core/TTipoComumInitialization.h"
 #include "core/T_SysControlleds.h"
+#include "customers/TFCad_EmpresasGrupo.h"
 #include "customers/TfCfg_ParametrosInternos.h"
 #include "dashboards/TfOtr_Dashboard.h"
 #include "data/TAbsDataBase.h"
@@ -180,6 +181,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_SuporteDepartamento);
     TRegistroTelas::Registrar(fCad_SuporteTag);
     TRegistroTelas::Registrar(fCad_Evento);
+    TRegistroTelas::Registrar(fCad_EmpresasGrupo);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),

@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
+
+class QByteArray;
+
 class TField;
 
 class TPN_Anexo {
@@ -23,6 +27,24 @@ public:
     static QString NewFile(const QString &pFileName, TField &pAnexo);
     // At most four characters after the first '.'; the first four without a dot.
     static QString GetExtensao(const QString &pFile);
+    // The type of a file by its own name: the text after the last '.' of the name cut at '/'
+    // or '\\', at most four characters; empty for a name without one ("C:\\Dados.2024\\Lista.xlsx"
+    // gives "xlsx", "C:\\Dados.2024\\LEIAME" nothing).
+    static QString ExtensaoDoNome(const QString &pFileName);
+
+    // The one opener of attachments kept in the database: the content is written under its
+    // name (folders cut off, characters a file name cannot hold replaced) into a folder of its
+    // own inside the user's private temporary folder, removed when the program ends, and
+    // opened with the desktop's program for its type. A type that runs code (programs,
+    // scripts, installers) is opened only after the installed question is answered yes;
+    // without one it is refused.
+    using TConfirmacao = std::function<bool(const QString &pMensagem)>;
+    static void InstalarConfirmacao(TConfirmacao pConfirmacao);
+    static void AbrirAnexo(const QByteArray &pConteudo, const QString &pNome);
+    // The name AbrirAnexo writes for pNome.
+    static QString NomeSeguro(const QString &pNome);
+    // True for the types AbrirAnexo asks about first.
+    static bool ExecutaCodigo(const QString &pNome);
     // Pages of the non-empty entries, in order, into one PDF; never raises.
     static bool UnitPDFByList(const QStringList &pArquivos, const QString &pFileNameDestino);
     static bool UnitPDF(const QString &pArquivo1, const QString &pArquivo2, const QString &pFileNameDestino);

@@ -16,6 +16,7 @@
 #include "core/TPN_String.h"
 #include "core/TPN_Versao.h"
 #include "data/TOtr_Functions.h"
+#include "data/TPN_Anexo.h"
 #include "platform/widgets/TPNFormFramework.h"
 #include "platform/widgets/TPNMainForm.h"
 #include "platform/widgets/TPNToolkitHook.h"
@@ -313,6 +314,8 @@ void TPN_Interface::INICIALIZAR()
         [](const QString &pPasta, const QString &pNome, const QString &pFiltro) {
             return TDialogoArquivo::Salvar(QString(), pPasta, pNome, pFiltro);
         },
+        [](const QString &pMensagem) { return TPN_Mensagem::Confirmacao(pMensagem); });
+    TPN_Anexo::InstalarConfirmacao(
         [](const QString &pMensagem) { return TPN_Mensagem::Confirmacao(pMensagem); });
     InstalarDespachante();
     InstalarTemas();

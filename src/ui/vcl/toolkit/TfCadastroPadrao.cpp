@@ -287,7 +287,7 @@ void TfCadastroPadrao::Btn_ExcluirClick()
     if (!ConsultaTemLinha())
         return;
     MostrarPrincipal();
-    if (!TPN_Mensagem::Confirmacao(TConfirmacaoMsg::CnfrmcMsgExcluir, FDefinicao.NomeExcluir))
+    if (!ConfirmarExclusao())
         return;
     try {
         Registro()->Excluir();
@@ -321,6 +321,13 @@ void TfCadastroPadrao::FalhaExclusao(const std::exception &)
         ? QStringLiteral("Não foi possivel excluir ") + FDefinicao.NomeExcluir
         : FDefinicao.AvisoExclusao;
     TPN_Mensagem::Aviso(aviso, this);
+}
+
+bool TfCadastroPadrao::ConfirmarExclusao()
+{
+    if (!FDefinicao.PerguntaExcluir.isEmpty())
+        return TPN_Mensagem::Confirmacao(FDefinicao.PerguntaExcluir);
+    return TPN_Mensagem::Confirmacao(TConfirmacaoMsg::CnfrmcMsgExcluir, FDefinicao.NomeExcluir);
 }
 
 bool TfCadastroPadrao::ConfirmarCancelamento()

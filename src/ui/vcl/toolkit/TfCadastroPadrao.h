@@ -86,6 +86,8 @@ public:
         // How the questions and the delete notice name the record: "o Usuario", "do Usuario".
         QString NomeExcluir;
         QString NomeCancelar;
+        // A screen's own delete question in full, in place of the shared one naming NomeExcluir.
+        QString PerguntaExcluir {};
         // A screen's own cancel question in full, in place of the shared one naming NomeCancelar,
         // and the answer it offers first.
         QString PerguntaCancelar {};
@@ -141,7 +143,9 @@ protected:
     virtual void GravarRegistro();
     // What the screen enables or disables beyond the data fields of the record page.
     virtual void AoMudarModo(bool) { }
-    // Asks before a cancel; raises to keep the record being edited.
+    // Asks before a delete, with the screen's own question when it has one.
+    bool ConfirmarExclusao();
+    // Asks before a cancel; false keeps the record being edited.
     virtual bool ConfirmarCancelamento();
     // Reports a delete that failed; the record was put back and the list is closed afterwards.
     virtual void FalhaExclusao(const std::exception &E);

@@ -1,0 +1,216 @@
+#include "CadastroTeste.h"
+
+#include "core/Rtl_Ansi.h"
+#include "core/TDadosGerais.h"
+#include "core/TExceptions.h"
+#include "core/TPN_Criptografia.h"
+#include "core/TPN_String.h"
+#include "core/T_ConfiguracaoIni.h"
+#include "customers/TOtr_ClienteAssinaturaAC.h"
+#include "customers/TfOtr_ClienteAssinaturaAC.h"
+#include "platform/widgets/TPNControles.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <openssl/evp.h>
+#include <openssl/pkcs12.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
+
+using TestCadastro::TBaseCadastro;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSenhaPFX = u"senha do pfx"_s;
+const QString kCasa = u"11.222.333/0001-81"_s;
+const QString kCliente = u"33.000.167/0001-01"_s;
+
+// The house's certificate for the test: a fresh RSA key and a self-signed certificate packed
+// into a PKCS#12 file under kSenhaPFX; "Norvia.ini" holds its path and encrypted password.
+class AssinaturaAC : public TBaseCadastro {
+protected:
+    void SetUp() override
+    {
+        TBaseCadastro::SetUp();
+        ASSERT_TRUE(FPasta.isValid());
+        FChave = EVP_RSA_gen(2048);
+        ASSERT_TRUE(FChave);
+        X509 *certificado = X509_new();
+        ASN1_INTEGER_set(X509_get_serialNumber(certificado), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificado), 0);
+        X509_gmtime_adj(X509_getm_notAfter(certificado), 3600);
+        X509_set_pubkey(certificado, FChave);
+        X509_NAME *nome = X509_get_subject_name(certificado);
+        X509_NAME_add_entry_by_txt(
+            nome, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char *>("CASA"), -1, -1, 0);
+        X509_set_issuer_name(certificado, nome);
+        ASSERT_GT(X509_sign(certificado, FChave, EVP_sha256()), 0);
+        const QByteArray senha = kSenhaPFX.toLatin1();
+        PKCS12 *pacote
+            = PKCS12_create(senha.constData(), "casa", FChave, certificado, nullptr, 0, 0, 0, 0, 0);
+        ASSERT_TRUE(pacote);
+        unsigned char *der = nullptr;
+        const int tamanho = i2d_PKCS12(pacote, &der);
+        FArquivo = FPasta.filePath(u"casa.pfx"_s);
+        QFile arquivo(FArquivo);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(reinterpret_cast<const char *>(der), tamanho);
+        arquivo.close();
+        OPENSSL_free(der);
+        PKCS12_free(pacote);
+        X509_free(certificado);
+        FSenhaGuardada
+            = Rtl::FromAnsi(TPN_Criptografia::CriptografarAES(Rtl::ToAnsi(kSenhaPFX), GetChaveSenhaAES()));
+        TDadosGerais::getInstance().SetCertificadoPATH(FArquivo);
+        TDadosGerais::getInstance().SetCertificadoPASS(FSenhaGuardada);
+    }
+
+    void TearDown() override
+    {
+        TDadosGerais::getInstance().SetCertificadoPATH(QString());
+        TDadosGerais::getInstance().SetCertificadoPASS(QString());
+        EVP_PKEY_free(FChave);
+        TBaseCadastro::TearDown();
+    }
+
+    bool Confere(const QString &pTexto, const QString &pAssinatura) const
+    {
+        const QByteArray assinatura = QByteArray::fromBase64(pAssinatura.toLatin1());
+        const QByteArray texto = pTexto.toLatin1();
+        EVP_MD_CTX *contexto = EVP_MD_CTX_new();
+        const bool ok = EVP_DigestVerifyInit(contexto, nullptr, EVP_sha256(), nullptr, FChave) == 1
+            && EVP_DigestVerify(contexto, reinterpret_cast<const unsigned char *>(assinatura.constData()),
+                   size_t(assinatura.size()), reinterpret_cast<const unsigned char *>(texto.constData()),
+                   size_t(texto.size()))
+                == 1;
+        EVP_MD_CTX_free(contexto);
+        return ok;
+    }
+
+    QString Gerar(const QString &pCasa, const QString &pCliente)
+    {
+        TOtr_ClienteAssinaturaAC gerador;
+        gerador.Certificado = FArquivo;
+        gerador.Senha = FSenhaGuardada;
+        gerador.EmpresaCNPJ = pCasa;
+        gerador.ClienteCNPJ = pCliente;
+        return gerador.Generate();
+    }
+
+    QTemporaryDir FPasta;
+    EVP_PKEY *FChave = nullptr;
+    QString FArquivo;
+    QString FSenhaGuardada;
+};
+
+TEST_F(AssinaturaAC, TheSignatureOfBothCnpjsVerifiesWithThePublicKeyWhateverThePunctuation)
+{
+    EXPECT_EQ(TOtr_ClienteAssinaturaAC::TextoAssinado(kCasa, kCliente), u"1122233300018133000167000101"_s);
+    const QString assinatura = Gerar(kCasa, kCliente);
+    EXPECT_TRUE(Confere(u"1122233300018133000167000101"_s, assinatura));
+    EXPECT_FALSE(Confere(u"3300016700010111222333000181"_s, assinatura));
+    EXPECT_EQ(Gerar(u"11222333000181"_s, u"33000167000101"_s), assinatura);
+    EXPECT_TRUE(FDialogos.Dialogos.join(u'|').contains(u"Assinatura Gerada com Sucesso!"_s));
+}
+
+TEST_F(AssinaturaAC, TheRequiredValuesAreCheckedInOrder)
+{
+    const struct {
+        bool Certificado, Senha, Casa, Cliente;
+        const char *Mensagem;
+    } casos[] = {
+        { false, false, false, false, "Selecione o Certificado!" },
+        { true, false, false, false, "Digite a senha!" },
+        { true, true, false, false, "Digite o CNPJ da Softwarehouse!" },
+        { false, true, true, true, "Selecione o Certificado!" },
+        { true, true, true, false, "Digite o CNPJ do Cliente!" },
+    };
+    for (const auto &caso : casos) {
+        TOtr_ClienteAssinaturaAC gerador;
+        gerador.Certificado = caso.Certificado ? FArquivo : QString();
+        gerador.Senha = caso.Senha ? FSenhaGuardada : QString();
+        gerador.EmpresaCNPJ = caso.Casa ? kCasa : QString();
+        gerador.ClienteCNPJ = caso.Cliente ? kCliente : QString();
+        try {
+            gerador.Generate();
+            ADD_FAILURE() << caso.Mensagem;
+        } catch (const TExceptionValidacao &E) {
+            EXPECT_EQ(E.Message(), QString::fromUtf8(caso.Mensagem));
+        }
+    }
+}
+
+TEST_F(AssinaturaAC, AWrongPasswordOrAMissingFileSignsNothing)
+{
+    TOtr_ClienteAssinaturaAC gerador;
+    gerador.EmpresaCNPJ = kCasa;
+    gerador.ClienteCNPJ = kCliente;
+    gerador.Certificado = FArquivo;
+    gerador.Senha = Rtl::FromAnsi(TPN_Criptografia::CriptografarAES("outra", GetChaveSenhaAES()));
+    EXPECT_THROW(gerador.Generate(), Exception);
+    gerador.Senha = FSenhaGuardada;
+    gerador.Certificado = FPasta.filePath(u"nenhum.pfx"_s);
+    EXPECT_THROW(gerador.Generate(), Exception);
+    EXPECT_FALSE(FDialogos.Dialogos.join(u'|').contains(u"Assinatura Gerada com Sucesso!"_s));
+}
+
+// ---- the dialog ---------------------------------------------------------------------------------
+
+TEST_F(AssinaturaAC, ViewModeShowsTheStoredSignatureAndCannotGenerate)
+{
+    TfOtr_ClienteAssinaturaAC dialogo;
+    dialogo.Preparar(kCasa, kCliente, TFormMode::TFrmMd_View, u"ANTIGA=="_s);
+    dialogo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+    EXPECT_EQ(dialogo.height(), 300);
+    EXPECT_FALSE(dialogo.Pnl_Dados->isVisible());
+    EXPECT_FALSE(dialogo.Btn_Gerar->isVisible());
+    EXPECT_FALSE(dialogo.Btn_Gerar->isEnabled());
+    EXPECT_EQ(dialogo.Memo_Assinatura->toPlainText(), u"ANTIGA=="_s);
+    EXPECT_TRUE(dialogo.Memo_Assinatura->isReadOnly());
+    EXPECT_EQ(dialogo.Assinatura(), u"ANTIGA=="_s);
+}
+
+TEST_F(AssinaturaAC, InsertModeChecksBothCnpjsAndReplacesTheSignature)
+{
+    TfOtr_ClienteAssinaturaAC dialogo;
+    dialogo.Preparar(kCasa, QString(), TFormMode::TFrmMd_Insert, u"ANTIGA=="_s);
+    dialogo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+    dialogo.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+    EXPECT_EQ(dialogo.height(), 400);
+    EXPECT_FALSE(dialogo.MskEd_CNPJSoftwareHouse->isEnabled());
+    ASSERT_TRUE(dialogo.MskEd_CNPJCliente->isEnabled());
+    dialogo.MskEd_CNPJCliente->setFocus();
+    QTest::keyClicks(dialogo.MskEd_CNPJCliente, u"33000167000199"_s);
+    QTest::mouseClick(dialogo.Btn_Gerar, Qt::LeftButton);
+    EXPECT_TRUE(FDialogos.Dialogos.join(u'|').contains(u"CNPJ do cliente inválido!"_s))
+        << FDialogos.Dialogos.join(u'|').toStdString();
+    EXPECT_EQ(dialogo.Assinatura(), u"ANTIGA=="_s);
+    dialogo.MskEd_CNPJCliente->setFocus();
+    dialogo.MskEd_CNPJCliente->selectAll();
+    QTest::keyClicks(dialogo.MskEd_CNPJCliente, u"33000167000101"_s);
+    QTest::mouseClick(dialogo.Btn_Gerar, Qt::LeftButton);
+    EXPECT_TRUE(Confere(u"1122233300018133000167000101"_s, dialogo.Assinatura()));
+    EXPECT_EQ(dialogo.Memo_Assinatura->toPlainText(), dialogo.Assinatura());
+}
+
+TEST_F(AssinaturaAC, AGivenCustomerCnpjCannotBeChangedAndAnInvalidHouseCnpjIsRefused)
+{
+    TfOtr_ClienteAssinaturaAC dialogo;
+    dialogo.Preparar(u"11.222.333/0001-00"_s, kCliente, TFormMode::TFrmMd_Insert, QString());
+    dialogo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+    EXPECT_FALSE(dialogo.MskEd_CNPJCliente->isEnabled());
+    EXPECT_EQ(TPN_String::GetNumbersAndLetters(dialogo.MskEd_CNPJCliente->text()), u"33000167000101"_s);
+    QTest::mouseClick(dialogo.Btn_Gerar, Qt::LeftButton);
+    EXPECT_TRUE(FDialogos.Dialogos.join(u'|').contains(u"CNPJ da Software House inválido!"_s))
+        << FDialogos.Dialogos.join(u'|').toStdString();
+    EXPECT_TRUE(dialogo.Assinatura().isEmpty());
+}
+
+} // namespace
