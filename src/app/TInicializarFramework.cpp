@@ -4,6 +4,7 @@
 #include "access/TPermissaoPadrao.h"
 #include "access/T_Login.h"
 #include "agenda/TfCfg_ConfiguracaoUsuario.h"
+#include "agenda/appointments/TfOtr_Agenda.h"
 #include "billing/TCad_ClienteMensalidade.h"
 #include "billing/TOtr_GNREWebService.h"
 #include "billing/T_TefDadosPendente.h"
@@ -17,6 +18,7 @@
 #include "core/TTipoComumInitialization.h"
 #include "core/T_SysControlleds.h"
 #include "customers/TfCfg_ParametrosInternos.h"
+#include "dashboards/TfOtr_AtualizacaoMeuSistema.h"
 #include "dashboards/TfOtr_Dashboard.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
@@ -27,10 +29,10 @@
 #include "integrations/TOtr_GoogleEmailAPI.h"
 #include "integrations/TOtr_MicrosoftAPI.h"
 #include "integrations/TOtr_WhatsAppSendClass.h"
-#include "integrations/TfCad_NotificacaoMobile.h"
 #include "integrations/T_EMail.h"
 #include "integrations/T_Navegador.h"
 #include "integrations/T_QuricolCode.h"
+#include "integrations/TfCad_NotificacaoMobile.h"
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/TTipoCadastroSimplificadoInitialization.h"
 #include "lookup/TfCad_CadastroInfoSimplificado.h"
@@ -50,18 +52,17 @@
 #include "shell/TRegistroTelas.h"
 #include "shell/TSearchHandler.h"
 #include "shell/T_ConstruirMenuDinamico.h"
-#include "dashboards/TfOtr_AtualizacaoMeuSistema.h"
 #include "shell/TfCad_Usuario.h"
 #include "shell/TfCfg_CoresSistema.h"
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
 #include "ui/touch/TPN_InterfaceTouch.h"
+#include "ui/vcl/T_DynamicLabelOpEsp.h"
 #include "ui/vcl/dialogs/TOtr_OnClickSecurity.h"
+#include "ui/vcl/dialogs/Tf_SeletorCorPadrao.h"
 #include "ui/vcl/grids/TOtr_ExportarDados.h"
 #include "ui/vcl/layout/T_ControlOptionsFormLink.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/T_DynamicLabelOpEsp.h"
-#include "ui/vcl/dialogs/Tf_SeletorCorPadrao.h"
 #include "ui/vcl/links/T_DynamicLinkEspecifico.h"
+#include "ui/vcl/toolkit/TPN_Interface.h"
 
 #define CALDRIX_PASSO(Classe)                                                                                \
     {                                                                                                        \
@@ -139,6 +140,8 @@ void InicializarFramework()
     InstalarServicosOpcoesForm();
     // The customer record checks the fees of billing, which sits above it.
     InstalarMensalidadesCliente();
+    // The alert of due appointments (services) and the main windows (shell) reach the agenda.
+    TfOtr_Agenda::Instalar();
 }
 
 // The services the screens' options menu and the grid export reach in higher areas.
