@@ -10,6 +10,8 @@
 #include "services/IAlertTelas.h"
 #include "support/TRespostasModais.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QTest>
 #include <QTimer>
 
@@ -230,7 +232,7 @@ TEST_F(AgendaPendente, TheDialogShowsTheBillingAppointmentAndMarksItDone)
         EXPECT_EQ(pDialogo.Pnl_Links->height(), 100 - 2 * 33);
         EXPECT_EQ(pDialogo.Btn_VerPedido->focusPolicy(), Qt::NoFocus);
         EXPECT_EQ(pDialogo.Cmb_AdiarPor->currentText(), u"15 Minutos"_s);
-        pDialogo.grab().save(TestSupport::TestDatabase::WorkDir() + u"/TfOtr_Agenda.png"_s);
+        pDialogo.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(u"TfOtr_Agenda.png"_s));
         QTest::mouseClick(pDialogo.Btn_Realizado, Qt::LeftButton);
     });
     EXPECT_EQ(Estado(50), 1);
