@@ -10,15 +10,6 @@ namespace {
 
 const QString kAntigo = QStringLiteral("OLD_");
 
-// The value the field had before the edit: the stored row, which the edit buffer has not
-// touched yet. A new row has none.
-Variant ValorAntigo(const TAbsCustomQuery &pQuery, const TField &pField)
-{
-    if (pQuery.State() == dsInsert || pQuery.CurrentRow() < 0)
-        return Variant::Null();
-    return pQuery.ValueAt(pQuery.CurrentRow(), pField.Index());
-}
-
 } // namespace
 
 TabsUpdateSQL::TabsUpdateSQL(QObject *AOwner)
@@ -88,7 +79,7 @@ void TabsUpdateSQL::Run(const QStringList &pSQL, bool pReadBack)
     for (const QString &nome : comando->ParamNames()) {
         const bool antigo = nome.startsWith(kAntigo);
         const TField &campo = linha.FieldByName(antigo ? nome.mid(kAntigo.size()) : nome);
-        comando->ParamByName(nome).SetValue(antigo ? ValorAntigo(linha, campo) : campo.Value());
+        comando->ParamByName(nome).SetValue(antigo ? linha.OldValue(campo.Index()) : campo.Value());
     }
     comando->ExecQuery();
     if (!pReadBack || comando->IsEmpty())
