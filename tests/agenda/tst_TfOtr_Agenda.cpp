@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 
@@ -232,6 +233,8 @@ TEST_F(AgendaPendente, TheDialogShowsTheBillingAppointmentAndMarksItDone)
         EXPECT_EQ(pDialogo.Pnl_Links->height(), 100 - 2 * 33);
         EXPECT_EQ(pDialogo.Btn_VerPedido->focusPolicy(), Qt::NoFocus);
         EXPECT_EQ(pDialogo.Cmb_AdiarPor->currentText(), u"15 Minutos"_s);
+        const QImage cor = pDialogo.Pnl_CorCategoria->grab().toImage();
+        EXPECT_EQ(cor.pixelColor(cor.rect().center()), QColor(Qt::red)) << "the category's colour 255";
         pDialogo.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(u"TfOtr_Agenda.png"_s));
         QTest::mouseClick(pDialogo.Btn_Realizado, Qt::LeftButton);
     });

@@ -124,7 +124,6 @@ void TfOtr_Agenda::CriarControles()
     Lbl_Titulo = Criar<TPNLabel>(u"Lbl_Titulo"_s, Pnl_Info);
     Pnl_CorCategoria = Criar<TPNPanel>(u"Pnl_CorCategoria"_s, Pnl_Info);
     Pnl_CorCategoria->setFixedSize(16, 16);
-    Pnl_CorCategoria->setAutoFillBackground(true);
     Btn_Fechar = Criar<TPNButton>(u"Btn_Fechar"_s, Pnl_Info);
     Btn_Fechar->setText(u"X"_s);
     DBLbl_Cad_RazaoSocial = Criar<TPNLabel>(u"DBLbl_Cad_RazaoSocial"_s, Pnl_Info);
@@ -285,10 +284,8 @@ void TfOtr_Agenda::FormShow()
         Cmb_AdiarPor->setFocus();
         FContaParcela->SetAgendaID(ID());
         FContaParcela->Abrir();
-        QPalette cor = Pnl_CorCategoria->palette();
-        cor.setColor(
-            QPalette::Window, ColorToQColor(TColor(agenda.FieldByName(u"COR_CATEGORIA"_s).AsInteger())));
-        Pnl_CorCategoria->setPalette(cor);
+        const QColor cor = ColorToQColor(TColor(agenda.FieldByName(u"COR_CATEGORIA"_s).AsInteger()));
+        Pnl_CorCategoria->setStyleSheet(u"background-color: %1;"_s.arg(cor.name()));
         MostrarTitulo();
     }
     MostrarLinks();
