@@ -313,35 +313,27 @@ QString TOtr_Agenda::MontaFiltros()
         TPN_DataBase::FiltraStr(filtro, pCampo, pValor, TStringFiltro::Contem, true);
         pecas << pNome + u" ("_s + pValor + u")"_s;
     };
-    const auto chave
-        = [&](int pValor, const QString &pCampo, const QString &pNome, const QString &pDescricao) {
-              if (pValor == 0)
-                  return;
-              TPN_DataBase::FiltraNro(filtro, pCampo, double(pValor), TNumericoFiltro::Igual, true);
-              pecas << pNome + u" ("_s + pDescricao + u")"_s;
-          };
+    // The piece names the chosen row by pColuna of pTabela.
+    const auto chave = [&](int pValor, const QString &pCampo, const QString &pNome, const QString &pTabela,
+                           const QString &pColuna) {
+        if (pValor == 0)
+            return;
+        TPN_DataBase::FiltraNro(filtro, pCampo, double(pValor), TNumericoFiltro::Igual, true);
+        pecas << pNome + u" ("_s + Descricao(pValor, pTabela, pColuna) + u")"_s;
+    };
     texto(FAssunto, u"AGE.CAPTION"_s, u"Assunto"_s);
-    if (FCliente != 0)
-        chave(FCliente, u"AGE.FK_CADASTRO"_s, u"Cliente"_s,
-            Descricao(FCliente, u"CADASTRO"_s, u"RAZAO_SOCIAL"_s));
+    chave(FCliente, u"AGE.FK_CADASTRO"_s, u"Cliente"_s, u"CADASTRO"_s, u"RAZAO_SOCIAL"_s);
     texto(FContato, u"AGE.LOCATION"_s, u"Contato"_s);
-    if (FCategoria != 0)
-        chave(FCategoria, u"AGE.FK_CATEGORIA"_s, u"Categoria"_s,
-            Descricao(FCategoria, u"AGENDA_CATEGORIA"_s, u"DESCRICAO"_s));
-    if (FFuncionario != 0)
-        chave(FFuncionario, u"AGE.FK_FUNCIONARIO"_s, u"Funcionário"_s,
-            Descricao(FFuncionario, u"CADASTRO"_s, u"RAZAO_SOCIAL"_s));
+    chave(FCategoria, u"AGE.FK_CATEGORIA"_s, u"Categoria"_s, u"AGENDA_CATEGORIA"_s, u"DESCRICAO"_s);
+    chave(FFuncionario, u"AGE.FK_FUNCIONARIO"_s, u"Funcionário"_s, u"CADASTRO"_s, u"RAZAO_SOCIAL"_s);
     if (FDataIni != 0 && FDataFim != 0 && FDataIni <= FDataFim) {
         TPN_DataBase::FiltraData(filtro, u"CAST(AGE.START_AGE AS DATE)"_s, FDataIni, FDataFim);
         pecas << u"Período ("_s + Rtl::FormatDateTime(u"dd/mm/yyyy"_s, FDataIni) + u" a "_s
                 + Rtl::FormatDateTime(u"dd/mm/yyyy"_s, FDataFim) + u")"_s;
     }
-    if (FPedido != 0)
-        chave(FPedido, u"AGE.FK_PEDIDO"_s, u"Pedido"_s, Descricao(FPedido, u"PEDIDO"_s, u"NRO_PEDIDO"_s));
-    if (FNota != 0)
-        chave(FNota, u"AGE.FK_NOTA_FISCAL"_s, u"Nota"_s, Descricao(FNota, u"NOTA_FISCAL"_s, u"NRO_NOTA"_s));
-    if (FConta != 0)
-        chave(FConta, u"AGE.FK_CONTA"_s, u"Conta"_s, Descricao(FConta, u"CONTA"_s, u"DOCUMENTO"_s));
+    chave(FPedido, u"AGE.FK_PEDIDO"_s, u"Pedido"_s, u"PEDIDO"_s, u"NRO_PEDIDO"_s);
+    chave(FNota, u"AGE.FK_NOTA_FISCAL"_s, u"Nota"_s, u"NOTA_FISCAL"_s, u"NRO_NOTA"_s);
+    chave(FConta, u"AGE.FK_CONTA"_s, u"Conta"_s, u"CONTA"_s, u"DOCUMENTO"_s);
     texto(FMensagem, u"AGE.OBSERVACAO"_s, u"Observação"_s);
     FDescricaoFiltros = pecas.join(u" | "_s);
     if (!FDescricaoFiltros.isEmpty())
