@@ -5,6 +5,7 @@
 #include "access/T_Login.h"
 #include "agenda/TfCfg_ConfiguracaoUsuario.h"
 #include "agenda/appointments/TOtr_AgendaScheduler.h"
+#include "agenda/appointments/TfOtr_Agenda.h"
 #include "billing/TCad_ClienteMensalidade.h"
 #include "billing/TOtr_GNREWebService.h"
 #include "billing/T_TefDadosPendente.h"
@@ -147,6 +148,8 @@ void InicializarFramework()
     InstalarServicosOpcoesForm();
     // The customer record checks the fees of billing, which sits above it.
     InstalarMensalidadesCliente();
+    // The alert of due appointments (services) and the main windows (shell) reach the agenda.
+    TfOtr_Agenda::Instalar();
 }
 
 // The services the screens' options menu and the grid export reach in higher areas.

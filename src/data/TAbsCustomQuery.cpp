@@ -4,6 +4,7 @@
 #include "data/TAbsDataBase.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBase.h"
+#include "data/TabsUpdateSQL.h"
 #include "data/fb/EFbError.h"
 #include "data/fb/TFbSqlText.h"
 #include "data/fb/TFbStatement.h"
@@ -482,6 +483,30 @@ void TAbsCustomQuery::DoAfterClose()
 
 // A one-way query holds the current row and the next one. Moving onto the next row drops
 // the current one and reads the row after; moving back is refused.
+TabsUpdateSQL *TAbsCustomQuery::UpdateObject() const
+{
+    return FUpdateObject;
+}
+
+void TAbsCustomQuery::SetUpdateObject(TabsUpdateSQL *pUpdateObject)
+{
+    FUpdateObject = pUpdateObject;
+}
+
+void TAbsCustomQuery::DoBeforePost()
+{
+    TDataSet::DoBeforePost();
+    if (FUpdateObject)
+        FUpdateObject->Apply(State() == dsInsert ? TUpdateKind::ukInsert : TUpdateKind::ukModify);
+}
+
+void TAbsCustomQuery::DoBeforeDelete()
+{
+    TDataSet::DoBeforeDelete();
+    if (FUpdateObject)
+        FUpdateObject->Apply(TUpdateKind::ukDelete);
+}
+
 void TAbsCustomQuery::DoAfterScroll()
 {
     if (FUniDirectional && State() == dsBrowse) {

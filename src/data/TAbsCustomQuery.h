@@ -26,6 +26,7 @@ class TFbAttachment;
 struct TFbColumn;
 class TFbStatement;
 class TFbTransaction;
+class TabsUpdateSQL;
 
 // One named parameter of the text; unassigned and cleared values are sent as Null.
 class TAbsParam {
@@ -106,6 +107,10 @@ public:
 
     static void InstalarRastreio(TRastreio pRastreio);
 
+    // The object that writes posted and deleted rows (TabsUpdateSQL::SetDataSet sets it).
+    TabsUpdateSQL *UpdateObject() const;
+    void SetUpdateObject(TabsUpdateSQL *pUpdateObject);
+
 protected:
     // "Não foi iniciado a transação!" when there is no started transaction.
     void VerificarTransacao() const;
@@ -115,6 +120,9 @@ protected:
     void DoAfterOpen() override;
     void DoAfterClose() override;
     void DoAfterScroll() override;
+    // With an update object the row is written after the handler and before it is stored.
+    void DoBeforePost() override;
+    void DoBeforeDelete() override;
     // A one-way query moves its window as it scrolls.
     bool HearsScrolls() const override;
     bool RowsPending() const override { return FLeituraPendente; }
@@ -167,4 +175,5 @@ private:
     bool FLeituraPendente = false;
     QPointer<TAbsTransaction> FTransacaoDaLeitura; // that of the unread rows
     TUpdateRefreshMode FRefreshMode = rmOnDemand;
+    QPointer<TabsUpdateSQL> FUpdateObject;
 };

@@ -87,6 +87,7 @@ void TMain::FormCreate()
     if (const QScreen *monitor = QGuiApplication::primaryScreen())
         setGeometry(monitor->availableGeometry());
     getjtbMenus()->setFixedHeight(AlturaMenusNaLargura(width(), getjtbMenus()->height()));
+    CriarControleAgenda();
     Controlador().Inicializar(this);
 }
 

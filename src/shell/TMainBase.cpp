@@ -36,6 +36,12 @@ TMainBase::TMenuDinamicoRelatorios &MenuDinamicoInstalado()
     return menu;
 }
 
+TMainBase::TCriarControleAgenda &ControleAgendaInstalado()
+{
+    static TMainBase::TCriarControleAgenda criar;
+    return criar;
+}
+
 constexpr int kClienteCasa = 1;
 
 QString ModuloDaTela(const QString &pMenu, const QString &pFormClass)
@@ -64,6 +70,17 @@ TMainBase::~TMainBase()
 void TMainBase::InstalarMenuDinamico(TMenuDinamicoRelatorios pMenu)
 {
     MenuDinamicoInstalado() = std::move(pMenu);
+}
+
+void TMainBase::InstalarControleAgenda(TCriarControleAgenda pCriar)
+{
+    ControleAgendaInstalado() = std::move(pCriar);
+}
+
+void TMainBase::CriarControleAgenda()
+{
+    if (ControleAgendaInstalado() && !FControleAgenda)
+        FControleAgenda = ControleAgendaInstalado()(this);
 }
 
 void TMainBase::MenuDinamicoRelatorios(QObject *pMenu)

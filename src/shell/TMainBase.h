@@ -12,6 +12,7 @@
 #include "shell/IMainForm.h"
 #include "shell/TOtr_MainController.h"
 
+#include <QPointer>
 #include <QTabBar>
 
 #include <functional>
@@ -27,6 +28,11 @@ public:
     using TMenuDinamicoRelatorios = std::function<void(QWidget *pForm, QObject *pMenu, bool pNorvia)>;
     // An empty builder leaves the windows without dynamic-report menus.
     static void InstalarMenuDinamico(TMenuDinamicoRelatorios pMenu);
+
+    // The pending-appointment controller each main window creates with itself, child of the
+    // window; the agenda installs the maker, without one the windows create none.
+    using TCriarControleAgenda = std::function<QObject *(QObject *pDono)>;
+    static void InstalarControleAgenda(TCriarControleAgenda pCriar);
 
     explicit TMainBase(QWidget *pParent = nullptr);
     ~TMainBase() override;
@@ -74,6 +80,8 @@ protected:
     // An installation names the customer it belongs to (CIEmpresaID); one that names none, or
     // names the house itself (customer 1), is the house's own.
     static bool InstalacaoDaCasa();
+    // The installed pending-appointment controller, made once per window.
+    void CriarControleAgenda();
 
     // The entry at the end of pCaminho, created level by level where missing.
     virtual QObject *CaminharMenu(const QStringList &pCaminho) = 0;
@@ -94,4 +102,6 @@ private:
     QString CaptionDaTela(const QString &pFormClass) const;
     void MostrarCarregando(bool pVisivel);
     int IndiceAba(const QString &pCaption);
+
+    QPointer<QObject> FControleAgenda;
 };

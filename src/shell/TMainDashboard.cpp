@@ -118,6 +118,7 @@ void TMainDashboard::FormCreate()
         splash->CobrirAreaDeTrabalho(monitor->availableGeometry());
     Controlador().FSplash = splash;
     splash->show();
+    CriarControleAgenda();
     Controlador().Inicializar(this);
     FCountEscurecida = 0;
 }

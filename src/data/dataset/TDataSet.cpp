@@ -1190,6 +1190,12 @@ Variant TDataSet::ValueAt(int pRow, int pField) const
     return FieldValue(pField);
 }
 
+Variant TDataSet::OldValue(int pField) const
+{
+    const int slot = FState == dsInsert ? -1 : CurrentSlot();
+    return slot < 0 ? Variant::Null() : FStore->Get(pField, slot);
+}
+
 QString TDataSet::DisplayTextAt(int pRow, int pField) const
 {
     EnsureView();

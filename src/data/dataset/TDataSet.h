@@ -133,6 +133,9 @@ public:
 
     // Grids read rows by position in the view without moving the cursor.
     Variant ValueAt(int pRow, int pField) const;
+    // The stored value of the current row, which a pending edit has not changed; Null while a
+    // new row is inserted or without a current row.
+    Variant OldValue(int pField) const;
     QString DisplayTextAt(int pRow, int pField) const;
     QString TextAt(int pRow, int pField) const;
     // The 0-based view position of the current row, -1 without one.
