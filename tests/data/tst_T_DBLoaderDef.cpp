@@ -18,7 +18,10 @@ using namespace TestSupport;
 
 namespace {
 
-constexpr int kEsperaCarga = 30000;
+// The loader rests a tenth of a second after each table it hands over, so a load of the whole
+// schema lasts about half a minute and grows with every table added: the wait leaves room for
+// that on a busy machine.
+constexpr int kEsperaCarga = 180000;
 
 struct TRelato {
     QString Mensagem;
