@@ -128,7 +128,7 @@ void ColunasVendedor(TConsultaGenerica &pConsulta)
 
 void FiltrosVendedor(TConsultaGenerica &pConsulta)
 {
-    const auto status = [](int pStatus) { return u"Ped.STATUS = "_s + N(pStatus); };
+    const auto status = [](int pStatus) -> QString { return u"Ped.STATUS = "_s + N(pStatus); };
     pConsulta.PopulaCmbBox(u"Status|Faturado"_s, status(kFaturado), false, true);
     pConsulta.PopulaCmbBox(u"Status|Baixado"_s, status(kBaixado), false, false);
     pConsulta.PopulaCmbBox(u"Status|Cancelado"_s, status(kCancelado), false, false);

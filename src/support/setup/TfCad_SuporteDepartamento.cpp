@@ -71,7 +71,13 @@ TfCad_SuporteDepartamento::TfCad_SuporteDepartamento(QWidget *pParent)
     fCad_SuporteDepartamento = this;
 }
 
-TfCad_SuporteDepartamento::~TfCad_SuporteDepartamento() = default;
+TfCad_SuporteDepartamento::~TfCad_SuporteDepartamento()
+{
+    // The record closes its data only when the widgets take their children down, after this
+    // screen's own part is gone; the grade combo it moves then must not call back into it.
+    DBCmbBox_Grau->disconnect(this);
+    PgCtrl_Cadastro->disconnect(this);
+}
 
 // ---- building ---------------------------------------------------------------------------------
 
