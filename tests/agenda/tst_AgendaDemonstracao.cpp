@@ -26,6 +26,7 @@
 #include "ui/vcl/scheduler/TSchedulerVisao.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimeEdit>
@@ -286,6 +287,42 @@ TEST_F(AgendaDemonstracaoScheduler, TheWeekShowsTheCategoryColoursAndTheEditorSa
                      .isEmpty())
         << "shown at once";
     EXPECT_EQ(FDialogos, 0);
+}
+
+// Another workstation moved the meeting to another room after she searched: her save of a new
+// subject is refused on the screen, and the other workstation's room and the old subject stay.
+TEST_F(AgendaDemonstracaoScheduler, HerSaveOfAMeetingChangedAtAnotherWorkstationIsRefusedOnTheScreen)
+{
+    const QString reuniao = u"Reunião semanal da equipe"_s;
+    const int id = IdDe(reuniao);
+    {
+        TAbsDataBase conexao { nullptr };
+        ASSERT_TRUE(TestSupport::ConectarTeste(conexao, BancoDemonstracao()));
+        TOtr_Agenda outraEstacao(nullptr, &conexao);
+        ASSERT_TRUE(outraEstacao.Pesquisar(0, 0, 0, false));
+        ASSERT_TRUE(outraEstacao.Query()->Locate(u"ID"_s, id));
+        outraEstacao.Query()->Edit();
+        outraEstacao.Query()->FieldByName(u"LOCATION"_s).SetAsString(u"Sala 2"_s);
+        outraEstacao.Query()->Post();
+    }
+    QStringList mensagens;
+    TPN_Mensagem::InstalarExibicao([&mensagens](TPNForm &pDialogo) {
+        for (const QLabel *rotulo : pDialogo.findChildren<QLabel *>())
+            mensagens << rotulo->text();
+    });
+    FScheduler.SelecionarDias({ Segunda().addDays(2) });
+    FScheduler.Visao()->RolarPara(QTime(8, 0));
+    EditarEm(FScheduler.Visao()->AreaDoEvento(Variant(id)).center(), [](TfCustomEventEditor &pEditor) {
+        Redigitar(pEditor.teSubject, u"Reuniao da equipe, pauta nova"_s);
+        QTest::mouseClick(pEditor.btnOk, Qt::LeftButton);
+    });
+    TPN_Mensagem::InstalarExibicao({});
+    EXPECT_TRUE(mensagens.contains(TOtr_Agenda::kMensagemAlteradoOutraEstacao))
+        << mensagens.join(u'|').toStdString();
+    EXPECT_EQ(FObservador->Valor(u"select CAPTION || '|' || LOCATION from AGENDA where ID = %1"_s.arg(id))
+                  .AsString(),
+        reuniao + u"|Sala 2"_s);
+    EXPECT_EQ(FAgenda->Query()->State(), dsBrowse) << "the refused edit is not left open behind the screen";
 }
 
 } // namespace
