@@ -1,12 +1,13 @@
 // scheduler_bench: the scheduler's day view over a month of 5,000 appointments out of 200,000 in a
 // fresh embedded database made from schema/ (5,000 a month over 40 months, ten hours of each
-// working day). Timed: the plain month query over AGENDA (the index on START_AGE) read through
-// the data layer, the storage's events and the day view's layout of the month's days (target
-// 200 ms), and one paint of the laid-out view into an image (target 16 ms).
+// working day). Timed: the appointment controller's search of the month for its seven employees,
+// as the agenda screens run it, bound to the scheduler by the agenda's storage mapping, the
+// storage's events and the day view's layout of the month's days (target 200 ms), and one paint
+// of the laid-out view into an image (target 16 ms).
 // scheduler_bench [--runs N]: N runs (default 5), the median and the slowest shown.
 
-#include "data/TAbsQuery.h"
-#include "data/TAbsTransaction.h"
+#include "agenda/appointments/TOtr_Agenda.h"
+#include "agenda/appointments/TOtr_AgendaScheduler.h"
 #include "ui/vcl/scheduler/TScheduler.h"
 #include "ui/vcl/scheduler/TSchedulerVisao.h"
 
@@ -55,17 +56,13 @@ int main(int argc, char **argv)
     TScheduler scheduler;
     scheduler.resize(1600, 900);
     scheduler.show();
-    TSchedulerMapeamento mapeamento;
-    mapeamento.ID = QStringLiteral("ID");
-    mapeamento.RecursoID = QStringLiteral("FK_FUNCIONARIO");
-    mapeamento.Caption = QStringLiteral("CAPTION");
-    mapeamento.Inicio = QStringLiteral("START_AGE");
-    mapeamento.Fim = QStringLiteral("FINISH");
-    mapeamento.Estado = QStringLiteral("STATE");
-    mapeamento.Local = QStringLiteral("LOCATION");
-    mapeamento.Opcoes = QStringLiteral("OPTIONS");
-    mapeamento.CorRotulo = QStringLiteral("LABELCOLOR");
-    scheduler.Armazenamento()->SetMapeamento(mapeamento);
+    TOtr_Agenda agenda;
+    TOtr_AgendaScheduler::MapearArmazenamento(
+        *scheduler.Armazenamento(), agenda.DataSource(), agenda.DtSrcTecn());
+    const QDate ultimo = kMes.addMonths(1).addDays(-1);
+    agenda.SetDataIni(Rtl::FromQDate(kMes));
+    agenda.SetDataFim(Rtl::FromQDate(ultimo));
+    const QList<int> funcionarios { 1, 2, 3, 4, 5, 6, 7 };
     QList<QDate> dias;
     for (QDate dia = kMes; dia.month() == kMes.month(); dia = dia.addDays(1))
         dias << dia;
@@ -76,17 +73,10 @@ int main(int argc, char **argv)
     TBancoBench::TMedida pintura;
     int eventos = 0;
     for (int i = 0; i < rodadas; ++i) {
-        TAbsTransaction *transacao = TBaseDadosPadrao::BD()->GetNewAbsTransaction();
-        transacao->StartTransaction();
-        TAbsQuery *consulta = transacao->GetNewAbsQuery();
-        TAbsDtSrc fonte;
+        agenda.LimparPesquisa();
         QElapsedTimer relogio;
         relogio.start();
-        consulta->SetSQL({ QStringLiteral("select AGE.* from AGENDA AGE where AGE.START_AGE >= '2025-09-01' "
-                                          "and AGE.START_AGE < '2025-10-01'") });
-        consulta->Open();
-        fonte.SetDataSet(consulta);
-        scheduler.Armazenamento()->SetFonte(&fonte);
+        agenda.Pesquisar(0, &funcionarios, false);
         eventos = int(scheduler.Armazenamento()->Eventos().size());
         scheduler.Visao()->Dispor();
         leitura.Ms.push_back(relogio.nsecsElapsed() / 1e6);
@@ -95,14 +85,12 @@ int main(int argc, char **argv)
         relogio.restart();
         scheduler.Visao()->viewport()->render(&imagem);
         pintura.Ms.push_back(relogio.nsecsElapsed() / 1e6);
-        scheduler.Armazenamento()->SetFonte(nullptr);
-        consulta->Close();
-        transacao->Commit();
     }
+    agenda.FecharPesquisa();
     std::printf("%d appointments of the month, %d laid out\n", eventos,
         int(scheduler.Visao()->DisposicaoDia().Caixas.size()));
     std::printf("%-52s %9s %9s %9s\n", "", "median", "slowest", "target");
-    TBancoBench::ImprimirLinha("month query, storage and day-view layout (ms)", leitura, 200);
+    TBancoBench::ImprimirLinha("month search, storage and day-view layout (ms)", leitura, 200);
     TBancoBench::ImprimirLinha("repaint of the laid-out day view (ms)", pintura, 16);
     TBaseDadosPadrao::BD()->Desconectar(true);
     return 0;

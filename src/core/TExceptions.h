@@ -55,6 +55,9 @@ CALDRIX_EXCEPTION_CLASS(EArgumentOutOfRangeException, EArgumentException)
 CALDRIX_EXCEPTION_CLASS(EComponentError, Exception)
 // Input the user can correct; shown as a validation error, never reported.
 CALDRIX_EXCEPTION_CLASS(TExceptionValidacao, Exception)
+// A write refused because the row was changed or removed by someone else since it was read;
+// the user reads it again and repeats the change.
+CALDRIX_EXCEPTION_CLASS(TExceptionRegistroAlterado, TExceptionValidacao)
 // A resource or feature that is not available (withdrawn, not implemented, no internet,
 // a worker thread without its registered connection or configuration).
 CALDRIX_EXCEPTION_CLASS(TExceptionRecursoNaoDisponivel, Exception)

@@ -178,7 +178,7 @@ QString TextoDaCondicao(char pCondicao, const QString &pColuna)
 void ExigirLinhaAfetada(const TAbsQuery &pQuery)
 {
     if (pQuery.RowsAffected() == 0)
-        throw TExceptionValidacao(TAbsDtSet::MensagemRegistroAlterado());
+        throw TExceptionRegistroAlterado(TAbsDtSet::MensagemRegistroAlterado());
 }
 
 } // namespace

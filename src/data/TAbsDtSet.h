@@ -19,7 +19,7 @@
 // on every save (TField::SemConflito, e.g. the last user who saved) is not compared at all. A
 // changed blob is compared like any other column (the server compares blob contents); a date
 // and time within the millisecond it was read as. An update or delete that finds no row raises
-// TExceptionValidacao with MensagemRegistroAlterado(): another user changed or removed it.
+// TExceptionRegistroAlterado with MensagemRegistroAlterado(): another user changed or removed it.
 
 #include "core/TNotifyEvent.h"
 #include "data/TAbsDefTabela.h"

@@ -1,6 +1,8 @@
 #include "data/TabsUpdateSQL.h"
 
+#include "core/TExceptions.h"
 #include "data/TAbsCustomQuery.h"
+#include "data/TAbsDtSet.h"
 #include "data/TAbsSQL.h"
 #include "data/TAbsTransaction.h"
 
@@ -10,10 +12,16 @@ namespace {
 
 const QString kAntigo = QStringLiteral("OLD_");
 
+bool Vazio(const QStringList &pSQL)
+{
+    return pSQL.join(QString()).trimmed().isEmpty();
+}
+
 } // namespace
 
 TabsUpdateSQL::TabsUpdateSQL(QObject *AOwner)
     : QObject(AOwner)
+    , FMensagemRegistroAlterado(TAbsDtSet::MensagemRegistroAlterado())
 {
 }
 
@@ -64,15 +72,18 @@ void TabsUpdateSQL::Apply(TUpdateKind pKind)
 {
     if (!FDataSet)
         return;
-    Run(Statement(pKind), false);
+    const QStringList &comando = Statement(pKind);
+    const qint64 linhas = Run(comando, false);
+    if (pKind != TUpdateKind::ukInsert && linhas == 0 && !Vazio(comando))
+        throw TExceptionRegistroAlterado(FMensagemRegistroAlterado);
     if (pKind != TUpdateKind::ukDelete)
         Run(FRefreshSQL, true);
 }
 
-void TabsUpdateSQL::Run(const QStringList &pSQL, bool pReadBack)
+qint64 TabsUpdateSQL::Run(const QStringList &pSQL, bool pReadBack)
 {
-    if (pSQL.join(QString()).trimmed().isEmpty())
-        return;
+    if (Vazio(pSQL))
+        return 0;
     TAbsCustomQuery &linha = *FDataSet;
     std::unique_ptr<TAbsSQL> comando(linha.AbsTransaction()->GetNewAbsSQL());
     comando->SQL().Assign(pSQL);
@@ -82,9 +93,11 @@ void TabsUpdateSQL::Run(const QStringList &pSQL, bool pReadBack)
         comando->ParamByName(nome).SetValue(antigo ? linha.OldValue(campo.Index()) : campo.Value());
     }
     comando->ExecQuery();
+    const qint64 linhas = comando->RowsAffected();
     if (!pReadBack || comando->IsEmpty())
-        return;
+        return linhas;
     for (int i = 0; i < comando->FieldCount(); ++i)
         if (TField *campo = linha.FindField(comando->Fields(i)->FieldName()))
             campo->SetValue(comando->Fields(i)->Value());
+    return linhas;
 }

@@ -9,9 +9,16 @@
 // from the result; a statement that fails leaves the row as it was, in edit. A parameter
 // :NAME takes the field NAME of the row being written, :OLD_NAME the value the field had
 // before the edit. An empty statement writes nothing for its kind.
+//
+// A modify or delete statement that touches no row means the row is no longer as it was read
+// (another workstation changed or removed it, when the statement compares the old values): the
+// write raises TExceptionRegistroAlterado with MensagemRegistroAlterado(), a generic text an
+// owner may replace with its own, and the row stays in edit so the user's change can be
+// cancelled.
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QStringList>
 
 class TAbsCustomQuery;
@@ -35,6 +42,9 @@ public:
     // The attach step.
     void SetDataSet(TAbsCustomQuery *pDataSet);
 
+    const QString &MensagemRegistroAlterado() const { return FMensagemRegistroAlterado; }
+    void SetMensagemRegistroAlterado(const QString &pMensagem) { FMensagemRegistroAlterado = pMensagem; }
+
     // Writes the current row of the attached query with the statement of pKind in the query's
     // transaction; after an insert or a modify the fetch-row text, when there is one, reads
     // the row back into the fields it returns.
@@ -43,11 +53,13 @@ public:
 private:
     void RefreshAll();
     const QStringList &Statement(TUpdateKind pKind) const;
-    void Run(const QStringList &pSQL, bool pReadBack);
+    // The number of rows the statement touched (0 for an empty statement).
+    qint64 Run(const QStringList &pSQL, bool pReadBack);
 
     QPointer<TAbsCustomQuery> FDataSet;
     QStringList FRefreshSQL;
     QStringList FInsertSQL;
     QStringList FModifySQL;
     QStringList FDeleteSQL;
+    QString FMensagemRegistroAlterado;
 };

@@ -2,10 +2,14 @@
 
 #include "agenda/appointments/TOtr_Agenda.h"
 #include "agenda/appointments/TfOtr_FiltrosAgenda.h"
+#include "core/TExceptions.h"
+#include "data/TAbsDataBase.h"
 #include "data/TAbsQuery.h"
 #include "support/TRespostasModais.h"
 
 #include <QTest>
+
+#include <functional>
 
 using TestAgenda::TBaseAgenda;
 using namespace Qt::StringLiterals;
@@ -303,6 +307,89 @@ TEST_F(Agenda, ACancelledFilterDialogKeepsTheFiltersAndTheOpenResult)
     EXPECT_EQ(FAgenda->Assunto(), u"Lig"_s);
     EXPECT_EQ(FAgenda->DescricaoFiltros(), u"Filtros: Assunto (Lig)"_s);
     EXPECT_EQ(Legendas(), QStringList({ u"Ligação"_s }));
+}
+
+// Two workstations on one appointment: each controller on its own connection to the database.
+// A write of a row the other one changed or removed since it was read is refused, whichever of
+// the two comes first, and the refused workstation keeps its edit until it cancels it.
+TEST_F(Agenda, AWorkstationCannotOverwriteOrDeleteAnAppointmentChangedOrRemovedElsewhere)
+{
+    TAbsDataBase conexaoB { nullptr };
+    ASSERT_TRUE(TestSupport::ConectarTeste(conexaoB, FCaminho));
+    TOtr_Agenda estacaoB(nullptr, &conexaoB);
+    TAbsQuery &eventosB = *estacaoB.Query();
+    const auto mudarLegenda = [](TAbsQuery &pEventos, const QString &pCaption) {
+        ASSERT_TRUE(pEventos.Locate(u"ID"_s, 50));
+        pEventos.Edit();
+        pEventos.FieldByName(u"CAPTION"_s).SetAsString(pCaption);
+        pEventos.Post();
+    };
+    const auto recusa = [](const std::function<void()> &pGravar) {
+        try {
+            pGravar();
+        } catch (const TExceptionRegistroAlterado &E) {
+            return E.Message();
+        }
+        return QString();
+    };
+    struct TCaso {
+        const char *Nome;
+        std::function<void()> DeA; // what workstation A does after both have read the row
+        std::function<void()> DeB; // what workstation B then tries
+        const char *Legenda; // CAPTION of row 50 afterwards, empty when gone
+    };
+    const TCaso casos[] = {
+        { "a change after a change", [&] { mudarLegenda(Eventos(), u"Visita de A"_s); },
+            [&] { mudarLegenda(eventosB, u"Visita de B"_s); }, "Visita de A" },
+        { "a delete after a change", [&] { mudarLegenda(Eventos(), u"Visita de A"_s); },
+            [&] { eventosB.Delete(); }, "Visita de A" },
+        { "a change after a delete",
+            [&] {
+                ASSERT_TRUE(Eventos().Locate(u"ID"_s, 50));
+                Eventos().Delete();
+            },
+            [&] { mudarLegenda(eventosB, u"Visita de B"_s); }, "" },
+    };
+    for (const TCaso &caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        FObservador->Executar(u"delete from AGENDA where ID = 50"_s);
+        Agendamento(50, u"Visita"_s, u"20"_s, u", OBSERVACAO, DATA_HORA"_s,
+            u", 'Levar o contrato', timestamp '2026-03-01 08:15:30.123'"_s);
+        ASSERT_TRUE(FAgenda->Pesquisar(0, kAna, 0, false));
+        ASSERT_TRUE(estacaoB.Pesquisar(0, kAna, 0, false));
+        ASSERT_TRUE(eventosB.Locate(u"ID"_s, 50));
+        caso.DeA();
+
+        EXPECT_EQ(recusa(caso.DeB), TOtr_Agenda::kMensagemAlteradoOutraEstacao);
+        EXPECT_EQ(Valor(u"select coalesce(max(CAPTION), '') from AGENDA where ID = 50"_s).AsString(),
+            QString::fromUtf8(caso.Legenda))
+            << "what A wrote is kept";
+        if (eventosB.State() == dsEdit) {
+            EXPECT_EQ(eventosB.FieldByName(u"CAPTION"_s).AsString(), u"Visita de B"_s) << "B's edit is kept";
+            eventosB.Cancel();
+        }
+        EXPECT_TRUE(eventosB.Locate(u"ID"_s, 50)) << "B's result still holds the row it could not delete";
+    }
+
+    // Searched again, B writes over what it has now seen, and A's second save of its own row is
+    // no conflict either.
+    Agendamento(51, u"Ligação"_s, u"20"_s);
+    ASSERT_TRUE(FAgenda->Pesquisar(0, kAna, 0, false));
+    ASSERT_TRUE(estacaoB.Pesquisar(0, kAna, 0, false));
+    ASSERT_TRUE(Eventos().Locate(u"ID"_s, 51));
+    for (const QString &caption : { u"Ligação de A"_s, u"Ligação de A outra vez"_s }) {
+        Eventos().Edit();
+        Eventos().FieldByName(u"CAPTION"_s).SetAsString(caption);
+        Eventos().Post();
+    }
+    ASSERT_TRUE(estacaoB.Pesquisar(0, kAna, 0, false));
+    ASSERT_TRUE(eventosB.Locate(u"ID"_s, 51));
+    eventosB.Edit();
+    eventosB.FieldByName(u"CAPTION"_s).SetAsString(u"Ligação de B"_s);
+    eventosB.Post();
+    EXPECT_EQ(Valor(u"select CAPTION from AGENDA where ID = 51"_s).AsString(), u"Ligação de B"_s);
+    eventosB.Delete();
+    EXPECT_EQ(Valor(u"select count(*) from AGENDA where ID = 51"_s).AsInteger(), 0);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // A query with an update object writes each post and delete through the object's statements,
 // in the query's transaction, after its own handlers; a refused statement leaves the row in
-// edit and the result as it was.
+// edit and the result as it was; a modify or delete that finds no row is refused.
 
 #include "tst_TAbsHelpers.h"
 
+#include "core/TExceptions.h"
+#include "data/TAbsDtSet.h"
 #include "data/TAbsQuery.h"
 #include "data/TAbsTransaction.h"
 #include "data/TabsUpdateSQL.h"
@@ -106,6 +108,42 @@ TEST_F(GravacaoUpdateSQL, TheFetchRowTextReadsTheWrittenRowBack)
     FConsulta->Post();
     EXPECT_EQ(FConsulta->FieldByName(QStringLiteral("COD_TERMINAL")).AsString(), QStringLiteral("C*"));
     EXPECT_EQ(Terminais(), QStringLiteral("1=C"));
+}
+
+// Another connection removed row 1 after it was read: neither its modify nor its delete finds
+// it, and saying so is the owner's to word.
+TEST_F(GravacaoUpdateSQL, AModifyOrDeleteThatFindsNoRowIsRefusedAndTheRowKept)
+{
+    FObservador->Executar(QStringLiteral("delete from TERMINAL where ID = 1"));
+    const auto recusa = [this](bool pExcluir) {
+        ASSERT_TRUE(FConsulta->Locate(QStringLiteral("ID"), 1));
+        if (pExcluir) {
+            FConsulta->Delete();
+            return;
+        }
+        FConsulta->Edit();
+        FConsulta->FieldByName(QStringLiteral("COD_TERMINAL")).SetAsString(QStringLiteral("B"));
+        FConsulta->Post();
+    };
+    try {
+        recusa(false);
+        ADD_FAILURE() << "the modify was not refused";
+    } catch (const TExceptionRegistroAlterado &E) {
+        EXPECT_EQ(E.Message(), TAbsDtSet::MensagemRegistroAlterado());
+    }
+    EXPECT_EQ(FConsulta->State(), dsEdit);
+    EXPECT_EQ(FConsulta->FieldByName(QStringLiteral("COD_TERMINAL")).AsString(), QStringLiteral("B"))
+        << "the user's edit is kept";
+    FConsulta->Cancel();
+
+    FAtualizacao.SetMensagemRegistroAlterado(QStringLiteral("O terminal mudou."));
+    try {
+        recusa(true);
+        ADD_FAILURE() << "the delete was not refused";
+    } catch (const TExceptionRegistroAlterado &E) {
+        EXPECT_EQ(E.Message(), QStringLiteral("O terminal mudou."));
+    }
+    EXPECT_EQ(FConsulta->RecordCount(), 1) << "the row stays in the result";
 }
 
 } // namespace

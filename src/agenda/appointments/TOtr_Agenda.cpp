@@ -18,6 +18,8 @@
 using namespace Qt::StringLiterals;
 
 const QString TOtr_Agenda::kFechou = u"fechou"_s;
+const QString TOtr_Agenda::kMensagemAlteradoOutraEstacao
+    = u"O agendamento foi alterado ou excluído por outra estação. Pesquise novamente antes de gravar."_s;
 
 namespace {
 
@@ -51,12 +53,22 @@ QString SQLInsert()
         + parametros.join(u", "_s) + u")"_s;
 }
 
+// The row as it was read: its key and every other column the program writes, so that a row
+// another workstation changed or removed since is not overwritten.
+QString CondicaoLinhaLida()
+{
+    QStringList condicoes { u"ID = :OLD_ID"_s };
+    for (const QString &coluna : ColunasGravadas().mid(1))
+        condicoes << coluna + u" is not distinct from :OLD_"_s + coluna;
+    return u"where "_s + condicoes.join(u"\n  and "_s);
+}
+
 QString SQLUpdate()
 {
     QStringList atribuicoes;
     for (const QString &coluna : ColunasGravadas())
         atribuicoes << coluna + u" = :"_s + coluna;
-    return u"update AGENDA set\n"_s + atribuicoes.join(u",\n"_s) + u"\nwhere ID = :OLD_ID"_s;
+    return u"update AGENDA set\n"_s + atribuicoes.join(u",\n"_s) + u"\n"_s + CondicaoLinhaLida();
 }
 
 QString SQLRefresh()
@@ -68,15 +80,10 @@ QString SQLRefresh()
         + u", AGE.USUARIO_LATITUDE, AGE.USUARIO_LONGITUDE\nfrom AGENDA AGE\nwhere AGE.ID = :ID"_s;
 }
 
-TAbsDataBase &Banco()
-{
-    return *TBaseDadosPadrao::BD();
-}
-
 // A column of the row pChave of pTabela, for the description of the filters.
-QString Descricao(int pChave, const QString &pTabela, const QString &pCampo)
+QString Descricao(TAbsDataBase &pBanco, int pChave, const QString &pTabela, const QString &pCampo)
 {
-    const Variant valor = Banco().GetLookup(pChave, u"ID"_s, pTabela, pCampo);
+    const Variant valor = pBanco.GetLookup(pChave, u"ID"_s, pTabela, pCampo);
     return valor.IsNull() ? QString() : valor.AsString();
 }
 
@@ -87,9 +94,10 @@ int Inteiro(const Variant &pValor)
 
 } // namespace
 
-TOtr_Agenda::TOtr_Agenda(QObject *AOwner)
+TOtr_Agenda::TOtr_Agenda(QObject *AOwner, TAbsDataBase *pBanco)
     : QObject(AOwner)
-    , FTransaction(Banco().GetNewAbsTransaction())
+    , FBanco(pBanco ? pBanco : TBaseDadosPadrao::BD())
+    , FTransaction(FBanco->GetNewAbsTransaction())
 {
     FTransaction->setParent(this);
     FQuery = FTransaction->GetNewAbsQuery();
@@ -99,6 +107,7 @@ TOtr_Agenda::TOtr_Agenda(QObject *AOwner)
     FQueryTecnico->setParent(this);
     FQueryTecnico->setObjectName(u"FQueryTecnico"_s);
     FUpdate = new TabsUpdateSQL(this);
+    FUpdate->SetMensagemRegistroAlterado(kMensagemAlteradoOutraEstacao);
     FDataSource = new TAbsDtSrc(this);
     FDtSrcTecn = new TAbsDtSrc(this);
     FDataSource->SetDataSet(FQuery);
@@ -144,7 +153,7 @@ void TOtr_Agenda::MontarInstrucoes()
                   "left join CONTA CT on CT.ID = AGE.FK_CONTA\n"_s;
     FUpdate->InsertSQL() = QStringList { SQLInsert() };
     FUpdate->ModifySQL() = QStringList { SQLUpdate() };
-    FUpdate->DeleteSQL() = QStringList { u"delete from AGENDA where ID = :OLD_ID"_s };
+    FUpdate->DeleteSQL() = QStringList { u"delete from AGENDA\n"_s + CondicaoLinhaLida() };
     FUpdate->SetRefreshSQL({ SQLRefresh() });
 }
 
@@ -158,7 +167,7 @@ void TOtr_Agenda::QueryNewRecord(TDataSet *DataSet)
 void TOtr_Agenda::QueryAfterInsert(TDataSet *DataSet)
 {
     TDadosGerais &sessao = TDadosGerais::getInstance();
-    DataSet->FieldByName(u"ID"_s).SetAsInteger(Banco().GetAutoIncrement(u"GEN_AGENDA"_s, FTransaction));
+    DataSet->FieldByName(u"ID"_s).SetAsInteger(FBanco->GetAutoIncrement(u"GEN_AGENDA"_s, FTransaction));
     DataSet->FieldByName(u"STATUS"_s).SetAsInteger(0);
     DataSet->FieldByName(u"STATE"_s).SetAsInteger(int(TCadastroAgendaStatus::CadAgeSt_Programado));
     DataSet->FieldByName(u"FK_USUARIO"_s).SetAsInteger(sessao.UsuarioAtual().ID);
@@ -187,7 +196,7 @@ void TOtr_Agenda::CopiarCorCategoria(TDataSet &pDataSet)
     const TField &categoria = pDataSet.FieldByName(u"FK_CATEGORIA"_s);
     if (categoria.IsNull() || categoria.AsInteger() == 0)
         return;
-    const Variant cor = Banco().GetLookup(categoria.AsInteger(), u"ID"_s, u"AGENDA_CATEGORIA"_s,
+    const Variant cor = FBanco->GetLookup(categoria.AsInteger(), u"ID"_s, u"AGENDA_CATEGORIA"_s,
         u"COR_FUNDO"_s, QString(), FTransaction, false);
     if (!cor.IsNull())
         pDataSet.FieldByName(u"LABELCOLOR"_s).SetAsInteger(cor.AsInteger());
@@ -203,7 +212,7 @@ void TOtr_Agenda::AlertarNovoAgendamento(TDataSet &pDataSet)
     if (!funcionario.IsNull()) {
         if (funcionario.AsInteger() == Inteiro(TDadosGerais::getInstance().UsuarioAtual().Funcionario))
             return;
-        const Variant usuario = Banco().GetLookup(funcionario.AsInteger(), u"FK_FUNCIONARIO"_s,
+        const Variant usuario = FBanco->GetLookup(funcionario.AsInteger(), u"FK_FUNCIONARIO"_s,
             u"SYS_USUARIO"_s, u"ID"_s, QString(), FTransaction, false);
         if (usuario.IsNull())
             return;
@@ -319,7 +328,7 @@ QString TOtr_Agenda::MontaFiltros()
         if (pValor == 0)
             return;
         TPN_DataBase::FiltraNro(filtro, pCampo, double(pValor), TNumericoFiltro::Igual, true);
-        pecas << pNome + u" ("_s + Descricao(pValor, pTabela, pColuna) + u")"_s;
+        pecas << pNome + u" ("_s + Descricao(*FBanco, pValor, pTabela, pColuna) + u")"_s;
     };
     texto(FAssunto, u"AGE.CAPTION"_s, u"Assunto"_s);
     chave(FCliente, u"AGE.FK_CADASTRO"_s, u"Cliente"_s, u"CADASTRO"_s, u"RAZAO_SOCIAL"_s);

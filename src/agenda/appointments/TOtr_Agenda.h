@@ -9,6 +9,10 @@
 //
 // The search filters are typed by the user in the filter dialog; they reach the statement
 // only through the filter builders, which quote them.
+//
+// A save or delete of an appointment that another workstation changed or removed since it was
+// read is refused with TExceptionRegistroAlterado (kMensagemAlteradoOutraEstacao); the query
+// keeps the user's edit, to be cancelled before searching again.
 
 #include "core/Rtl_DateTime.h"
 
@@ -16,6 +20,7 @@
 #include <QObject>
 #include <QString>
 
+class TAbsDataBase;
 class TAbsDtSrc;
 class TAbsQuery;
 class TAbsTransaction;
@@ -26,7 +31,8 @@ class TOtr_Agenda : public QObject {
     Q_OBJECT
 
 public:
-    explicit TOtr_Agenda(QObject *AOwner = nullptr);
+    // pBanco: the connection the controller works on; the default connection when not given.
+    explicit TOtr_Agenda(QObject *AOwner = nullptr, TAbsDataBase *pBanco = nullptr);
     // Closes both queries and commits what is still open.
     ~TOtr_Agenda() override;
 
@@ -76,6 +82,7 @@ public:
     QString DescricaoFiltros() const { return FDescricaoFiltros; }
 
     static const QString kFechou;
+    static const QString kMensagemAlteradoOutraEstacao;
 
 protected:
     virtual void QueryAfterInsert(TDataSet *DataSet);
@@ -95,6 +102,7 @@ private:
     void CopiarCorCategoria(TDataSet &pDataSet);
     void AlertarNovoAgendamento(TDataSet &pDataSet);
 
+    TAbsDataBase *FBanco;
     TAbsQuery *FQuery = nullptr; // owned
     TAbsQuery *FQueryTecnico = nullptr; // owned
     TabsUpdateSQL *FUpdate = nullptr; // owned

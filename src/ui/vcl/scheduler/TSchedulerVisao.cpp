@@ -135,10 +135,15 @@ void TSchedulerVisao::AjustarRolagem()
     barra->setPageStep(std::max(1, int(visivel)));
 }
 
-void TSchedulerVisao::RolarPara(const QTime &pHora)
+void TSchedulerVisao::DisporSeNecessario()
 {
     if (!FDisposto)
         Dispor();
+}
+
+void TSchedulerVisao::RolarPara(const QTime &pHora)
+{
+    DisporSeNecessario();
     verticalScrollBar()->setValue(int(pHora.msecsSinceStartOfDay() / 3600000.0 * kAlturaHora));
 }
 
@@ -150,8 +155,7 @@ void TSchedulerVisao::resizeEvent(QResizeEvent *pEvento)
 
 void TSchedulerVisao::paintEvent(QPaintEvent *)
 {
-    if (!FDisposto)
-        Dispor();
+    DisporSeNecessario();
     QPainter pintor(viewport());
     pintor.setRenderHint(QPainter::TextAntialiasing);
     if (VisaoDia())
@@ -343,16 +347,18 @@ std::vector<std::pair<QRectF, const TSchedulerEvento *>> TSchedulerVisao::AreasV
     return areas;
 }
 
-QRect TSchedulerVisao::AreaDoEvento(const Variant &pID) const
+QRect TSchedulerVisao::AreaDoEvento(const Variant &pID)
 {
+    DisporSeNecessario();
     for (const auto &[area, evento] : AreasVisiveis())
         if (evento->ID.AsString() == pID.AsString() && area.intersects(QRectF(viewport()->rect())))
             return area.toAlignedRect().intersected(viewport()->rect());
     return {};
 }
 
-const TSchedulerEvento *TSchedulerVisao::EventoEm(const QPoint &pPonto) const
+const TSchedulerEvento *TSchedulerVisao::EventoEm(const QPoint &pPonto)
 {
+    DisporSeNecessario();
     for (const auto &[area, evento] : AreasVisiveis())
         if (area.contains(pPonto))
             return evento;
@@ -360,8 +366,9 @@ const TSchedulerEvento *TSchedulerVisao::EventoEm(const QPoint &pPonto) const
 }
 
 bool TSchedulerVisao::HorarioEm(
-    const QPoint &pPonto, QDateTime &pInicio, Variant &pRecurso, bool &pDiaInteiro) const
+    const QPoint &pPonto, QDateTime &pInicio, Variant &pRecurso, bool &pDiaInteiro)
 {
+    DisporSeNecessario();
     if (FScheduler->VisaoTipo() == TSchedulerVisaoTipo::svMes) {
         for (const TSchedulerCelulaMes &celula : FMes)
             if (celula.Area.translated(0, kAlturaCabecalho).contains(pPonto)) {

@@ -27,11 +27,13 @@ public:
     const std::vector<TSchedulerCelulaMes> &DisposicaoMes() const { return FMes; }
     const std::vector<TSchedulerLinhaAgenda> &DisposicaoAgenda() const { return FAgenda; }
 
+    // The positions below answer for the events as they are now: after a change they lay out
+    // first, as the next paint would, instead of answering for boxes of events since dropped.
     // Viewport position of an event's box (its first one), empty when not on screen.
-    QRect AreaDoEvento(const Variant &pID) const;
-    const TSchedulerEvento *EventoEm(const QPoint &pPonto) const;
+    QRect AreaDoEvento(const Variant &pID);
+    const TSchedulerEvento *EventoEm(const QPoint &pPonto);
     // The slot under pPonto: its start, resource and whether it is the all-day strip.
-    bool HorarioEm(const QPoint &pPonto, QDateTime &pInicio, Variant &pRecurso, bool &pDiaInteiro) const;
+    bool HorarioEm(const QPoint &pPonto, QDateTime &pInicio, Variant &pRecurso, bool &pDiaInteiro);
     // Scrolls the day view so that pHora is at the top.
     void RolarPara(const QTime &pHora);
 
@@ -43,6 +45,7 @@ protected:
 
 private:
     bool VisaoDia() const;
+    void DisporSeNecessario();
     double AlturaTopo() const;
     double LarguraCorpo() const;
     void AjustarRolagem();
