@@ -21,6 +21,8 @@
 #include <QTextEdit>
 #include <QTimeEdit>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,13 +113,14 @@ protected:
 
     Variant Coluna(int pID, const QString &pCampo) { return Dados.Lookup(u"ID"_s, Variant(pID), pCampo); }
 
-    const TSchedulerCaixa *Caixa(int pID, int pColuna = -1)
+    // A copy: each call lays the view out again, which drops the boxes of the last layout.
+    std::optional<TSchedulerCaixa> Caixa(int pID, int pColuna = -1)
     {
         Scheduler.Visao()->Dispor();
         for (const TSchedulerCaixa &caixa : Scheduler.Visao()->DisposicaoDia().Caixas)
             if (caixa.Evento->ID.AsInteger() == pID && (pColuna < 0 || caixa.Coluna == pColuna))
-                return &caixa;
-        return nullptr;
+                return caixa;
+        return std::nullopt;
     }
 
     QImage Foto(const QString &pNome)
@@ -187,12 +190,12 @@ TEST_F(TSchedulerTest, DayViewPutsOverlappingEventsSideBySideAndAllDayEventsInTh
     AdicionarDiaInteiro(7, "Feriado local");
     Scheduler.SelecionarDias({ kDia });
 
-    const TSchedulerCaixa *reuniao = Caixa(1);
-    const TSchedulerCaixa *ligacao = Caixa(2);
-    const TSchedulerCaixa *almoco = Caixa(3);
+    const auto reuniao = Caixa(1);
+    const auto ligacao = Caixa(2);
+    const auto almoco = Caixa(3);
     ASSERT_TRUE(reuniao && ligacao && almoco);
-    EXPECT_EQ(Caixa(4), nullptr);
-    EXPECT_EQ(Caixa(7), nullptr);
+    EXPECT_FALSE(Caixa(4));
+    EXPECT_FALSE(Caixa(7));
     const double largura = Scheduler.Visao()->DisposicaoDia().Colunas.at(0).Area.width();
     EXPECT_DOUBLE_EQ(reuniao->Area.width(), largura / 2);
     EXPECT_DOUBLE_EQ(ligacao->Area.left(), largura / 2);
@@ -207,7 +210,7 @@ TEST_F(TSchedulerTest, DayViewPutsOverlappingEventsSideBySideAndAllDayEventsInTh
     Scheduler.Visao()->Dispor();
     ASSERT_EQ(Scheduler.Visao()->DisposicaoDia().Colunas.size(), 2u);
     EXPECT_EQ(Scheduler.Visao()->DisposicaoDia().Colunas[0].Dia, kDia.addDays(-5));
-    ASSERT_NE(Caixa(4), nullptr);
+    ASSERT_TRUE(Caixa(4));
     EXPECT_EQ(Caixa(4)->Coluna, 1);
 }
 
@@ -224,12 +227,12 @@ TEST_F(TSchedulerTest, GroupedByResourceAnEventOfNoResourceShowsInEveryColumn)
     ASSERT_EQ(colunas.size(), 2u);
     EXPECT_EQ(colunas[0].Recurso, u"Ana"_s);
     EXPECT_EQ(colunas[1].Recurso, u"Bruno"_s);
-    ASSERT_NE(Caixa(1, 0), nullptr);
-    EXPECT_EQ(Caixa(1, 1), nullptr);
-    EXPECT_EQ(Caixa(2, 0), nullptr);
-    ASSERT_NE(Caixa(2, 1), nullptr);
-    EXPECT_NE(Caixa(3, 0), nullptr);
-    EXPECT_NE(Caixa(3, 1), nullptr);
+    ASSERT_TRUE(Caixa(1, 0));
+    EXPECT_FALSE(Caixa(1, 1));
+    EXPECT_FALSE(Caixa(2, 0));
+    ASSERT_TRUE(Caixa(2, 1));
+    EXPECT_TRUE(Caixa(3, 0));
+    EXPECT_TRUE(Caixa(3, 1));
     // Side by side only within one resource's column.
     EXPECT_DOUBLE_EQ(Caixa(1, 0)->Area.width(), colunas[0].Area.width());
 }
