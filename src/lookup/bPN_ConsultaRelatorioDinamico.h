@@ -3,6 +3,15 @@
 // that would leave the brand column out of its product lookups, off after start-up; the
 // lookups come with the catalogue.
 
+#include "core/Rtl_Variant.h"
+#include "core/TCadastroTipo.h"
+#include "core/TDadosGerais.h"
+#include "data/dataset/TField.h"
+
+#include <QString>
+
+class TAbsTransaction;
+
 namespace bPN_ConsultaRelatorioDinamico {
 
 class TPN_Consulta {
@@ -12,6 +21,52 @@ public:
     // Switches the brand column back on.
     static void INICIALIZAR();
     static bool OcultarMarca() { return FOcultarMarca; }
+
+    // --- parties, registers and payment terms (first part of the copy)
+    // The general party lookup of the report filters: status 1 (pAtivo) or 2, plain CPF and
+    // CNPJ filters, nothing marked.
+    static int Cadastro(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
+        bool pConsultaAutomatica, bool pAtivo, TAbsTransaction *pTransaction);
+    static int Empresa(const QString &pWhere, bool pAddFiltro = true);
+    static int Empresas(const QString &pWhere, bool pAddFiltro, TAbsTransaction *pTransaction);
+    // Customers of status 1 (pAtivo) or 2.
+    static int Cliente(const QString &pWhere, bool pAtivo = true);
+    static int Representante();
+    static int Vendedor(TVendedorTipo pTipoVendedor, int pEmpresa);
+    static Variant VendedorComLogin(int pEmpresa, const QString &pFieldResult);
+    static int VendedorInterno();
+    static int VendedorExterno();
+    // Versions, newest first; a blank pTitulo gives "Consulta de Versao".
+    static int Versao(const QString &pWhere, const QString &pTitulo);
+    static int Transportadora(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    static int Transportadora2(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    static int Transportadora3(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    static int Fornecedor(const QString &pWhere, bool pAtivo);
+    static int FornecedorExterno(const QString &pWhere);
+    static int EnderecoCompleto(int pIdCliente, TEnderecoTipo pTipoEnd);
+    static int EnderecoEntrega(int pIdCliente);
+    static int EmpresaConveniada();
+    static int Funcao();
+    static int Funcionario(const QString &pWhere);
+    static int ClienteFornecedor(const QString &pWhere);
+    static int ClientePorContabilista(int pContabilista);
+    static int Veiculo(const QString &pWhere);
+    static int Apuracao(const QString &pWhere);
+    // The modules of the e-commerce integration.
+    static int ModuloEcommerce();
+    static int FaturaPrazo(const QString &pWhere);
+    static int FaturaPrazo(bool pFiltro, const QString &pWhere);
+    static int TipoPagamento(const QString &pWhere, bool pAddFiltro);
+    static int StatusCliente();
+
+    // The copy's own column text hooks: the order status (STATUS only), the payment-term type
+    // and the financial-operation type (TIPO).
+    enum class TTextoColunaTipo : quint8 { StatusPedido, TipoPrazo, TipoOperacao };
+    // The hook's word for pValor in pCampo, "INDEFINIDO" for a null; a field the hook does not
+    // answer, or a code outside its table, keeps pTexto.
+    static QString TextoColuna(
+        TTextoColunaTipo pTipo, const QString &pCampo, const Variant &pValor, const QString &pTexto);
+    static TField::TFieldGetTextEvent GanchoTexto(TTextoColunaTipo pTipo);
 
 private:
     static bool FOcultarMarca;

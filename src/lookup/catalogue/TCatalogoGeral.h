@@ -1,0 +1,50 @@
+#pragma once
+// The builders of the shared catalogue's party and register lookups, shared by TPN_Consulta and
+// its copy for the report filters. Those that take the edition differ in the copy as their
+// comments say; party lookups of an edition go through that edition's general party lookup.
+
+#include "core/Rtl_Variant.h"
+#include "core/TCadastroTipo.h"
+#include "core/TDadosGerais.h"
+#include "data/dataset/TField.h"
+#include "lookup/catalogue/TCatalogoPadrao.h"
+
+#include <QString>
+
+class TAbsTransaction;
+
+namespace TCatalogoGeral {
+
+using TCatalogoPadrao::TEdicao;
+
+int Empresas(TEdicao pEdicao, const QString &pWhere, bool pAddFiltro, TAbsTransaction *pTransaction);
+// The copy ignores pListarAtivoInativo and pDestacarNegativado.
+int Cliente(
+    TEdicao pEdicao, const QString &pWhere, bool pAtivo, bool pListarAtivoInativo, bool pDestacarNegativado);
+int Transportadora(TEdicao pEdicao, const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+int Fornecedor(TEdicao pEdicao, const QString &pWhere, bool pAtivo);
+int ClientePorContabilista(TEdicao pEdicao, int pContabilista);
+int Funcionario(TEdicao pEdicao, const QString &pWhere);
+int Transportadora2(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+// The copy's address text is the older one (type, street, number, city) and comes before the
+// telephone.
+int Transportadora3(TEdicao pEdicao, const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+// The copy's CPF and CNPJ filters are the plain ones.
+int ClienteFornecedor(TEdicao pEdicao, const QString &pWhere);
+int FornecedorExterno(const QString &pWhere);
+int EmpresaConveniada();
+Variant VendedorComLogin(int pEmpresa, const QString &pFieldResult);
+int StatusCliente();
+int Funcao();
+int EnderecoCompleto(int pIdCliente, TEnderecoTipo pTipoEnd);
+int EnderecoEntrega(int pIdCliente);
+// The copy takes pWhere as it is, with no status condition.
+int Veiculo(TEdicao pEdicao, const QString &pWhere);
+// The copy lists the newest record first.
+int Apuracao(TEdicao pEdicao, const QString &pWhere);
+// pTextoTipo: the edition's payment-term type hook for the TIPO column.
+int FaturaPrazo(bool pFiltro, const QString &pWhere, TField::TFieldGetTextEvent pTextoTipo);
+// The copy has no status condition (pAtivo counts only in the main edition).
+int TipoPagamento(TEdicao pEdicao, const QString &pWhere, bool pAddFiltro, bool pAtivo);
+
+} // namespace TCatalogoGeral
