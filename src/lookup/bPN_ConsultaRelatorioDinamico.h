@@ -3,6 +3,7 @@
 // that would leave the brand column out of its product lookups, off after start-up; the
 // lookups come with the catalogue.
 
+#include "config/TSysCfgTipos.h"
 #include "core/Rtl_Variant.h"
 #include "core/TCadastroTipo.h"
 #include "core/TDadosGerais.h"
@@ -67,6 +68,28 @@ public:
     static QString TextoColuna(
         TTextoColunaTipo pTipo, const QString &pCampo, const Variant &pValor, const QString &pTexto);
     static TField::TFieldGetTextEvent GanchoTexto(TTextoColunaTipo pTipo);
+
+    // --- fiscal tables, order kinds, accounts, terminals and tables (first part of the copy)
+    static int FCP(const QString &pWhere);
+    static int Reposicao(const QString &pTitulo, const QString &pWhere, bool pAddFiltro);
+    static int TipoPedido(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    static int TipoPedido(
+        const QList<TTipoPedidoTipo> &pTipo, const QString &pWhere, bool pConsultaAutomatica);
+    static int BalancaEletronica();
+    static int Bancos();
+    static int Mesa(const QString &pWhere);
+    static int Moeda();
+    static int ContaCorrente(const QString &pWhere);
+    static int ContaCorrente(TCtaCorrenteTipo pTipo);
+    static int CodigoCombustivelANP();
+    static QString CodigoCredenciadora();
+    static int Conta(TContaOrigem pContaOrigem, const QString &pWhere);
+    static int ContaCorrenteBoleto(int pContaCorrente, const QString &pWhere);
+    static int Credenciadora(const QString &pWhere);
+    static int OperacaoFinanceira(const QString &pWhere);
+    // The terminals satisfying pWhere.
+    static int Terminal(const QString &pWhere);
+    static int TerminalNumero(const QString &pWhere);
 
 private:
     static bool FOcultarMarca;

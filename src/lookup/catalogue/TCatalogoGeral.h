@@ -47,4 +47,27 @@ int FaturaPrazo(bool pFiltro, const QString &pWhere, TField::TFieldGetTextEvent 
 // The copy has no status condition (pAtivo counts only in the main edition).
 int TipoPagamento(TEdicao pEdicao, const QString &pWhere, bool pAddFiltro, bool pAtivo);
 
+// --- Fiscal tables, order kinds, accounts, terminals and tables ---
+
+int FCP(const QString &pWhere, TAbsTransaction *pTransaction);
+// pFieldResult: the result field, ID when empty.
+int CodigoCombustivelANP(const QString &pFieldResult);
+int TipoPedido(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+int ContaCorrente(const QString &pWhere);
+int ContaCorrente(TCtaCorrenteTipo pTipo);
+int ContaCorrenteBoleto(int pContaCorrente, const QString &pWhere);
+int Conta(TContaOrigem pContaOrigem, const QString &pWhere);
+// pTextoTipo: the edition's financial-operation type hook for the TIPO column.
+int OperacaoFinanceira(const QString &pWhere, TField::TFieldGetTextEvent pTextoTipo);
+int Bancos();
+int Moeda();
+int Credenciadora(const QString &pWhere);
+QString CodigoCredenciadora();
+// The main edition lists every terminal (an empty pWhere).
+int Terminal(const QString &pWhere);
+int TerminalNumero(const QString &pWhere);
+int BalancaEletronica();
+int Mesa(const QString &pWhere);
+int Reposicao(const QString &pTitulo, const QString &pWhere, bool pAddFiltro);
+
 } // namespace TCatalogoGeral

@@ -107,6 +107,11 @@ TEST(CatalogoRelatorioCadastros, OlderRowsDifferFromTheMainCatalogue)
         QStringList { u"Descrição|NOME_MODULO|mod.NOME_MODULO|%1|"_s.arg(int(TFiltroTipo::TpFltr_Texto)) });
 
     EXPECT_EQ(Construir([] { R::FaturaPrazo(QString()); }).Textos, QStringList { u"TIPO"_s });
+    EXPECT_EQ(Construir([] { R::OperacaoFinanceira(QString()); }).Textos, QStringList { u"TIPO"_s });
+    EXPECT_EQ(Construir([] { R::Terminal(u"Ter.ID > 2"_s); }).Definicao.SQLFiltro, u"Ter.ID > 2"_s);
+    EXPECT_TRUE(Construir([] { TPN_Consulta::Terminal(); }).Definicao.SQLFiltro.isEmpty());
+    EXPECT_EQ(Construir([] { R::CodigoCombustivelANP(); }).Definicao.FieldResult, u"ID"_s);
+    EXPECT_EQ(Construir([] { R::FCP(QString()); }).Transacao, nullptr);
 }
 
 TEST(CatalogoRelatorioCadastros, OwnColumnTextsAnswerTheirFieldOnly)
@@ -166,6 +171,27 @@ QList<std::pair<const char *, TChamada>> Membros()
         { "TipoPagamento", [w] { R::TipoPagamento(w, true); } },
         { "TipoPagamento sem filtro", [w] { R::TipoPagamento(w, false); } },
         { "StatusCliente", [] { R::StatusCliente(); } },
+        { "FCP", [w] { R::FCP(w); } },
+        { "Reposicao", [w] { R::Reposicao(u"T"_s, w, true); } },
+        { "TipoPedido", [w] { R::TipoPedido(w, true, false); } },
+        { "TipoPedido kinds",
+            [w] {
+                R::TipoPedido({ TTipoPedidoTipo::TpPedTp_Venda, TTipoPedidoTipo::TpPedTp_Compra }, w, false);
+            } },
+        { "BalancaEletronica", [] { R::BalancaEletronica(); } },
+        { "Bancos", [] { R::Bancos(); } },
+        { "Mesa", [w] { R::Mesa(w); } },
+        { "Moeda", [] { R::Moeda(); } },
+        { "ContaCorrente", [w] { R::ContaCorrente(w); } },
+        { "ContaCorrente kind", [] { R::ContaCorrente(CCTp_Caixa); } },
+        { "CodigoCombustivelANP", [] { R::CodigoCombustivelANP(); } },
+        { "CodigoCredenciadora", [] { R::CodigoCredenciadora(); } },
+        { "Conta", [w] { R::Conta(CtaOr_CtaPagar, w); } },
+        { "ContaCorrenteBoleto", [w] { R::ContaCorrenteBoleto(2, w); } },
+        { "Credenciadora", [w] { R::Credenciadora(w); } },
+        { "OperacaoFinanceira", [w] { R::OperacaoFinanceira(w); } },
+        { "Terminal", [w] { R::Terminal(w); } },
+        { "TerminalNumero", [w] { R::TerminalNumero(w); } },
     };
     return membros;
 }
