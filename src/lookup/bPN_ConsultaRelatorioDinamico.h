@@ -91,6 +91,21 @@ public:
     static int Terminal(const QString &pWhere);
     static int TerminalNumero(const QString &pWhere);
 
+    // --- departments, groups and the first part's products (first part of the copy)
+    static int Departamento();
+    static int DptoEstoqueCompra();
+    static int ProdutoGrade(const QString &pWhere);
+    static int ProdutoGrupo();
+    static int ProdutoIngrediente(const QString &pWhere);
+    // Active products that have a bar code (box codes included), once each with the greatest,
+    // with their brand unless the switch hides it; pWhere stays in parentheses before the
+    // status.
+    static int Produto(const QString &pWhere);
+    // As Produto, of any status, with pWhere alone as the condition.
+    static int ProdutoSemStatus(const QString &pWhere);
+    // The key of the chosen subgroup, listed with its group.
+    static int ProdutoSubgrupo(const QString &pWhere);
+
 private:
     static bool FOcultarMarca;
 };

@@ -70,4 +70,13 @@ int BalancaEletronica();
 int Mesa(const QString &pWhere);
 int Reposicao(const QString &pTitulo, const QString &pWhere, bool pAddFiltro);
 
+// --- Departments, grades, groups and ingredients ---
+
+int Departamento(const QString &pWhere);
+int DptoEstoqueCompra();
+// The copy has no reference column or filter.
+int ProdutoGrade(TEdicao pEdicao, const QString &pWhere);
+int ProdutoGrupo(const QString &pWhere);
+int ProdutoIngrediente(const QString &pWhere);
+
 } // namespace TCatalogoGeral

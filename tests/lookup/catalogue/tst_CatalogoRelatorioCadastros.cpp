@@ -192,6 +192,14 @@ QList<std::pair<const char *, TChamada>> Membros()
         { "OperacaoFinanceira", [w] { R::OperacaoFinanceira(w); } },
         { "Terminal", [w] { R::Terminal(w); } },
         { "TerminalNumero", [w] { R::TerminalNumero(w); } },
+        { "Departamento", [] { R::Departamento(); } },
+        { "DptoEstoqueCompra", [] { R::DptoEstoqueCompra(); } },
+        { "ProdutoGrade", [w] { R::ProdutoGrade(w); } },
+        { "ProdutoGrupo", [] { R::ProdutoGrupo(); } },
+        { "ProdutoIngrediente", [w] { R::ProdutoIngrediente(w); } },
+        { "Produto", [w] { R::Produto(w); } },
+        { "ProdutoSemStatus", [w] { R::ProdutoSemStatus(w); } },
+        { "ProdutoSubgrupo", [w] { R::ProdutoSubgrupo(w); } },
     };
     return membros;
 }
@@ -229,6 +237,58 @@ TEST(CatalogoRelatorioCadastros, InactiveCustomersAndNewestVersionsAreListed)
     EXPECT_EQ(listados([] { R::Cliente(QString(), false); }), QStringList { u"32"_s });
     EXPECT_EQ(listados([] { R::Cliente(QString(), true); }), QStringList { u"31"_s });
     EXPECT_EQ(listados([] { R::Versao(QString(), QString()); }), QStringList({ u"2"_s, u"1"_s }));
+}
+
+TEST(CatalogoRelatorioCadastros, ProductLookupsShowTheBrandAndJoinTheCallersCondition)
+{
+    R::INICIALIZAR();
+    const TVista produto = Construir([] { R::Produto(u"OP.ID > 1 or OP.ID < 0"_s); });
+    EXPECT_EQ(produto.Definicao.SQLFiltro, u"(OP.ID > 1 or OP.ID < 0) and (OP.STATUS = 0)"_s);
+    EXPECT_EQ(produto.Definicao.SQLAgrupamento, u"1,2,3,4"_s);
+    EXPECT_TRUE(produto.Definicao.SQLSelect.contains(u"PM.DESCRICAO MARCA,"_s));
+    EXPECT_TRUE(produto.Colunas.contains(u"Marca|MARCA|200"_s));
+    EXPECT_EQ(produto.Filtros.filter(u"|PM.DESCRICAO|"_s).size(), 1);
+    EXPECT_EQ(produto.Filtros.filter(u"PF.NRO_FABRICANTE"_s).size(), 1);
+    EXPECT_EQ(Construir([] { R::Produto(u"  "_s); }).Definicao.SQLFiltro, u"(OP.STATUS = 0)"_s);
+
+    const TVista semStatus = Construir([] { R::ProdutoSemStatus(u" "_s); });
+    EXPECT_TRUE(semStatus.Definicao.SQLFiltro.isEmpty());
+    EXPECT_TRUE(semStatus.Filtros.filter(u"PF.NRO_FABRICANTE"_s).isEmpty());
+    EXPECT_EQ(semStatus.Filtros.size(), 5);
+
+    const TVista subgrupo = Construir([] { R::ProdutoSubgrupo(QString()); });
+    EXPECT_EQ(subgrupo.Definicao.FieldResult, u"SubGrupoID"_s);
+    EXPECT_EQ(subgrupo.Colunas.size(), 4);
+    EXPECT_FALSE(subgrupo.Definicao.SQLSelect.contains(u"DEPARTAMENTO"_s, Qt::CaseInsensitive));
+
+    const TVista grade = Construir([] { R::ProdutoGrade(QString()); });
+    EXPECT_TRUE(grade.Colunas.filter(u"REFERENCIA"_s).isEmpty());
+    EXPECT_TRUE(grade.Filtros.filter(u"REFERENCIA"_s).isEmpty());
+    EXPECT_TRUE(Construir([] { R::ProdutoGrupo(); }).Definicao.SQLFiltro.isEmpty());
+}
+
+TEST(CatalogoRelatorioCadastros, ProductsWithAnyBarCodeAreListedOnceWithTheirGreatest)
+{
+    const QString caminho = TestSupport::TestDatabase::NewDatabase();
+    {
+        TObservador observador(caminho);
+        for (const QString &sql :
+            {
+                u"insert into PRODUTO (ID, DESCRICAO, REFERENCIA, STATUS, TIPO) values (10, 'ARROZ', 'R10', 0, 0)"_s,
+                u"insert into PRODUTO (ID, DESCRICAO, REFERENCIA, STATUS, TIPO) values (11, 'FEIJAO', 'R11', 1, 0)"_s,
+                u"insert into PRODUTO (ID, DESCRICAO, REFERENCIA, STATUS, TIPO) values (12, 'SAL', 'R12', 0, 0)"_s,
+                u"insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA, COD_BAR_CAIXA) values (1, 10, '111', 'N')"_s,
+                u"insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA, COD_BAR_CAIXA) values (2, 10, '999', 'S')"_s,
+                u"insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA, COD_BAR_CAIXA) values (3, 11, '222', 'N')"_s,
+            })
+            observador.Executar(sql);
+    }
+    const auto listados = [&](const TChamada &pChamada, const QString &pCampo) {
+        return TestCatalogo::Valores(caminho, Construir(pChamada).SQL(), pCampo);
+    };
+    EXPECT_EQ(listados([] { R::Produto(QString()); }, u"ID"_s), QStringList { u"10"_s });
+    EXPECT_EQ(listados([] { R::Produto(QString()); }, u"CODIGO_BARRA"_s), QStringList { u"999"_s });
+    EXPECT_EQ(listados([] { R::ProdutoSemStatus(QString()); }, u"ID"_s), QStringList({ u"10"_s, u"11"_s }));
 }
 
 } // namespace
