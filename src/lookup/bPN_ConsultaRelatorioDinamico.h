@@ -106,6 +106,39 @@ public:
     // The key of the chosen subgroup, listed with its group.
     static int ProdutoSubgrupo(const QString &pWhere);
 
+    // --- registers of its own, time clock, systems and sales groups (second part of the copy)
+    static int SatEquipamento();
+    static int OsSituacao(const QString &pWhere, bool pAddFiltro);
+    static int TransportadoraPlaca(const QString &pWhere);
+    static int Justificativa();
+    static int JustificativaCategoriaREPN();
+    // Company groups of status 1, after pWhere when given.
+    static int EmpresaGrupo(const QString &pWhere, bool pAddFiltro);
+    // The chosen state (UF), the empty text without a choice; pWhere restricts the list.
+    static QString Estado(const QString &pWhere);
+    // The IBGE code of the chosen municipality; pWhere restricts the list.
+    static int Cidade(const QString &pWhere, const QString &pCation);
+    static int LayoutDinamico(const QString &pWhere, TAbsTransaction *pTransaction = nullptr);
+    static int RelatorioDinamico(const QString &pWhere, TAbsTransaction *pTransaction = nullptr);
+    static int ListaServicoMunicipal();
+    static int ListaServicoNacional();
+    static int RamoAtividade();
+    static int FornecedorPorProduto(int pIDProduto);
+    // Every supplier, active or not.
+    static int FornecedorTodos(const QString &pWhere);
+    // A link of CADASTRO_FTP; only the key, the link and the port are read.
+    static int FTP();
+    static int ImpressoraCozinha();
+    static int ImpressoraCozinhaConfig();
+    // The chosen schedule's Codigo.
+    static int HorarioREP();
+    // The clocks of status 0 of company pFK_Empresa, or of every company for 0.
+    static int RelogioREP(int pFK_Empresa);
+    static int UsuarioREP(const QString &pWhere);
+    static int HExtraREP();
+    static int Sistema();
+    static int GrupoVendas();
+
 private:
     static bool FOcultarMarca;
 };
