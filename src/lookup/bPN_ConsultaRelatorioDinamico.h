@@ -7,7 +7,9 @@
 #include "core/Rtl_Variant.h"
 #include "core/TCadastroTipo.h"
 #include "core/TDadosGerais.h"
+#include "core/TTipoComumEnums.h"
 #include "data/dataset/TField.h"
+#include "lookup/catalogue/TCad_CadContasTipo.h"
 
 #include <QString>
 
@@ -138,6 +140,44 @@ public:
     static int HExtraREP();
     static int Sistema();
     static int GrupoVendas();
+
+    // --- fiscal codes, invoices, users, accounts and regions (second part of the copy)
+    static int CFOP();
+    static QString CFOP_Codigo();
+    static int Operacao_ST(const QString &pWhere, bool pInnerBaseLegal);
+    static int OperacaoBaseLegal(const QString &pWhere);
+    static int BaseLegal(const QString &pWhere);
+    static int BaseLegalDescricao(const QString &pWhere);
+    static int CadastroSiteEcommerce(const QString &pWhere);
+    static int SituacaoTributaria(const QString &pWhere);
+    static int ServidorReplicador(TTipoReplicacao pTpReplicacao);
+    static int ICMS(const QString &pWhere);
+    static int EnquadramentoIPI(const QString &pWhere);
+    static int ClassificacaoFiscal(const QString &pWhere);
+    static int ClassificacaoFiscalIpi(int pClassificacaoFiscalId);
+    // The code of an active classification; "0" when nothing or an empty code was chosen.
+    static QString ClassificacaoFiscalResultClass();
+    static QString Observacao(const QString &pWhere);
+    static int ObservacaoID(const QString &pWhere);
+    static int Usuario(const QString &pWhere);
+    static int UsuarioFuncionario(const QString &pWhere);
+    static int PerfilUsuario(const QString &pWhere);
+    static int NotaFiscalID(const QString &pWhere);
+    static int NotaFiscalItem(int pNotaID);
+    // The chosen invoice's number, 0 without a choice.
+    static int NotaFiscal(const QString &pWhere);
+    static int CadContas(TCad_CadContasTipo pTipo, const QString &pWhere);
+    static int CadContasItem(TCad_CadContasTipo pTipo, const QString &pWhere);
+    static QString CadContasItemCtsApagar(TCad_CadContasTipo pTipo, const QString &pWhere);
+    static int CentroCusto();
+    static QString CEST(int pClassFiscal, const QString &pTitulo);
+    static int RegiaoMicro(const QString &pWhere);
+    static int RegiaoMacro(const QString &pWhere);
+    static int RegiaoSubMicro(const QString &pWhere);
+    // Withdrawn: raises TExceptionRecursoNaoDisponivel and shows nothing.
+    static int ClasseTerapeuta();
+    static int ClassificacaoCliente();
+    static int Regiao();
 
 private:
     static bool FOcultarMarca;

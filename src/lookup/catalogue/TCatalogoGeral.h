@@ -6,7 +6,9 @@
 #include "core/Rtl_Variant.h"
 #include "core/TCadastroTipo.h"
 #include "core/TDadosGerais.h"
+#include "core/TTipoComumEnums.h"
 #include "data/dataset/TField.h"
+#include "lookup/catalogue/TCad_CadContasTipo.h"
 #include "lookup/catalogue/TCatalogoPadrao.h"
 
 #include <QString>
@@ -78,5 +80,39 @@ int DptoEstoqueCompra();
 int ProdutoGrade(TEdicao pEdicao, const QString &pWhere);
 int ProdutoGrupo(const QString &pWhere);
 int ProdutoIngrediente(const QString &pWhere);
+
+// --- Fiscal codes and invoice items ---
+
+int CFOP();
+QString CFOP_Codigo(const QString &pWhere);
+int Operacao_ST(const QString &pWhere, bool pInnerBaseLegal);
+int OperacaoBaseLegal(const QString &pWhere);
+int BaseLegal(const QString &pWhere);
+int BaseLegalDescricao(const QString &pWhere);
+int SituacaoTributaria(const QString &pWhere);
+int ICMS(const QString &pWhere, TAbsTransaction *pTransaction);
+int EnquadramentoIPI(const QString &pWhere);
+int ClassificacaoFiscalIpi(int pClassificacaoFiscalId);
+// The copy's description column is narrower.
+QString CEST(TEdicao pEdicao, int pClassFiscal, const QString &pTitulo);
+int NotaFiscalItem(int pNotaID);
+
+// --- Users, accounts, code tables, observations and regions ---
+
+int Usuario(const QString &pWhere);
+int UsuarioFuncionario(const QString &pWhere);
+int PerfilUsuario(const QString &pWhere);
+int CadContas(TCad_CadContasTipo pTipo, const QString &pWhere);
+int CadContasItem(TCad_CadContasTipo pTipo, const QString &pWhere);
+QString CadContasItemCtsApagar(TCad_CadContasTipo pTipo, const QString &pWhere);
+int CadastroSiteEcommerce(const QString &pWhere);
+int ServidorReplicador(TTipoReplicacao pTpReplicacao);
+QString Observacao(const QString &pWhere, bool pConsultaAutomatico);
+int ObservacaoID(const QString &pWhere);
+int Regiao();
+int RegiaoMacro(const QString &pWhere);
+int RegiaoMicro(const QString &pWhere);
+int RegiaoSubMicro(const QString &pWhere);
+int ClassificacaoCliente();
 
 } // namespace TCatalogoGeral
