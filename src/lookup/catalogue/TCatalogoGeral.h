@@ -115,4 +115,32 @@ int RegiaoMicro(const QString &pWhere);
 int RegiaoSubMicro(const QString &pWhere);
 int ClassificacaoCliente();
 
+// --- Registers, cities and states, dynamic reports, the time clock and systems ---
+
+int TransportadoraPlaca(const QString &pWhere);
+int Justificativa();
+int EmpresaGrupo(const QString &pWhere, bool pAddFiltro);
+QString Estado(const QString &pWhere);
+int JustificativaCategoriaREPN();
+// The copy's description column is narrower.
+int LayoutDinamico(TEdicao pEdicao, const QString &pWhere, TAbsTransaction *pTransaction);
+// The copy lists code and description only, with no customer.
+int RelatorioDinamico(TEdicao pEdicao, const QString &pWhere, TAbsTransaction *pTransaction);
+int ListaServicoMunicipal();
+// The copy lists every entry, whatever its status, under its older title.
+int ListaServicoNacional(TEdicao pEdicao);
+int Cidade(const QString &pWhere, const QString &pCation);
+int RamoAtividade();
+int FornecedorPorProduto(int pIDProduto);
+int FornecedorTodos(const QString &pWhere);
+int FTP();
+// The copy's titles speak of print routes.
+int ImpressoraCozinha(TEdicao pEdicao);
+int ImpressoraCozinhaConfig(TEdicao pEdicao);
+int HorarioREP(bool pAtivos);
+// The copy lists clocks of every kind.
+int RelogioREP(TEdicao pEdicao, int pFK_Empresa, bool pIsFuncionario);
+int UsuarioREP(const QString &pWhere);
+int Sistema();
+
 } // namespace TCatalogoGeral

@@ -48,8 +48,9 @@ TEST(CatalogoRelatorioRegistros, ConditionsAreBuiltAsEachRowSays)
         { "Estado", [] { R::Estado(u"UF <> 'EX'"_s); }, u"UF <> 'EX'"_s },
         { "Estado blank", [] { R::Estado(u"  "_s); }, QString() },
         { "OsSituacao blank", [] { R::OsSituacao(u" "_s, true); }, QString() },
-        { "HorarioREP", [] { R::HorarioREP(); }, u"STATUS <> 2"_s },
+        { "HorarioREP", [] { R::HorarioREP(); }, u"(STATUS <> 2)"_s },
         { "FornecedorPorProduto", [] { R::FornecedorPorProduto(7); }, u"(PF.FK_PRODUTO = 7)"_s },
+        { "ListaServicoNacional", [] { R::ListaServicoNacional(); }, QString() },
     };
     for (const TCaso &caso : casos)
         EXPECT_EQ(Construir(caso.Chamada).Definicao.SQLFiltro.trimmed(), caso.Filtro) << caso.Nome;
@@ -58,10 +59,26 @@ TEST(CatalogoRelatorioRegistros, ConditionsAreBuiltAsEachRowSays)
 TEST(CatalogoRelatorioRegistros, FtpReadsNoCredentials)
 {
     const TVista ftp = Construir([] { R::FTP(); });
-    EXPECT_EQ(ftp.Definicao.SQLSelect, u"select ID, LINK_DESTINO, Porta from CADASTRO_FTP"_s);
+    EXPECT_EQ(ftp.Definicao.SQLSelect, u"select ID, LINK_DESTINO, PORTA from CADASTRO_FTP"_s);
     EXPECT_EQ(ftp.Colunas, QStringList({ u"FTP|LINK_DESTINO|350"_s, u"Porta|Porta|100"_s }));
     EXPECT_TRUE(ftp.Filtros.isEmpty());
     EXPECT_EQ(ftp.Definicao.FormCaption, u"Selecione um link FTP"_s);
+}
+
+TEST(CatalogoRelatorioRegistros, OlderRowsDifferFromTheMainCatalogue)
+{
+    EXPECT_EQ(Construir([] { R::ListaServicoNacional(); }).Definicao.FormCaption,
+        u"Consulta de Lista Nacional de Serviço"_s);
+    EXPECT_EQ(Construir([] { R::ImpressoraCozinha(); }).Definicao.FormCaption,
+        u"Consulta de Configuração de Impressoras da Rota de Impressão"_s);
+    EXPECT_EQ(Construir([] { R::ImpressoraCozinhaConfig(); }).Definicao.FormCaption,
+        u"Consulta de Configuração da Rota de Impressão"_s);
+    EXPECT_TRUE(
+        Construir([] { R::LayoutDinamico(QString()); }).Colunas.contains(u"Descrição|DESCRICAO|260"_s));
+    const TVista relatorio = Construir([] { R::RelatorioDinamico(QString()); });
+    EXPECT_EQ(relatorio.Definicao.SQLSelect, u"select SRel.* from SYS_RELATORIO SRel"_s);
+    EXPECT_EQ(relatorio.Colunas, QStringList({ u"Código|ID|53"_s, u"Descrição|DESCRICAO|260"_s }));
+    EXPECT_FALSE(Construir([] { R::RelogioREP(0); }).Definicao.SQLFiltro.contains(u"REP_TIPO"_s));
 }
 
 TEST(CatalogoRelatorioRegistros, ResultsAndTitlesAreThoseOfEachRow)
