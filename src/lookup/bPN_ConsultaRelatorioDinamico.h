@@ -25,6 +25,7 @@ public:
     static void INICIALIZAR();
     static bool OcultarMarca() { return FOcultarMarca; }
 
+    // ===== The copy's first part and the registers, fiscal codes and users of its second part
     // --- parties, registers and payment terms (first part of the copy)
     // The general party lookup of the report filters: status 1 (pAtivo) or 2, plain CPF and
     // CNPJ filters, nothing marked.
