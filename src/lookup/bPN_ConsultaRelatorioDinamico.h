@@ -3,6 +3,18 @@
 // that would leave the brand column out of its product lookups, off after start-up; the
 // lookups come with the catalogue.
 
+#include "config/TSysCfgTipos.h"
+#include "core/Rtl_Variant.h"
+#include "core/TCadastroTipo.h"
+#include "core/TDadosGerais.h"
+#include "core/TTipoComumEnums.h"
+#include "data/dataset/TField.h"
+#include "lookup/catalogue/TCad_CadContasTipo.h"
+
+#include <QString>
+
+class TAbsTransaction;
+
 namespace bPN_ConsultaRelatorioDinamico {
 
 class TPN_Consulta {
@@ -12,6 +24,161 @@ public:
     // Switches the brand column back on.
     static void INICIALIZAR();
     static bool OcultarMarca() { return FOcultarMarca; }
+
+    // ===== The copy's first part and the registers, fiscal codes and users of its second part
+    // --- parties, registers and payment terms (first part of the copy)
+    // The general party lookup of the report filters: status 1 (pAtivo) or 2, plain CPF and
+    // CNPJ filters, nothing marked.
+    static int Cadastro(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
+        bool pConsultaAutomatica, bool pAtivo, TAbsTransaction *pTransaction);
+    static int Empresa(const QString &pWhere, bool pAddFiltro = true);
+    static int Empresas(const QString &pWhere, bool pAddFiltro, TAbsTransaction *pTransaction);
+    // Customers of status 1 (pAtivo) or 2.
+    static int Cliente(const QString &pWhere, bool pAtivo = true);
+    static int Representante();
+    static int Vendedor(TVendedorTipo pTipoVendedor, int pEmpresa);
+    static Variant VendedorComLogin(int pEmpresa, const QString &pFieldResult);
+    static int VendedorInterno();
+    static int VendedorExterno();
+    // Versions, newest first; a blank pTitulo gives "Consulta de Versao".
+    static int Versao(const QString &pWhere, const QString &pTitulo);
+    static int Transportadora(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    static int Transportadora2(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    static int Transportadora3(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    static int Fornecedor(const QString &pWhere, bool pAtivo);
+    static int FornecedorExterno(const QString &pWhere);
+    static int EnderecoCompleto(int pIdCliente, TEnderecoTipo pTipoEnd);
+    static int EnderecoEntrega(int pIdCliente);
+    static int EmpresaConveniada();
+    static int Funcao();
+    static int Funcionario(const QString &pWhere);
+    static int ClienteFornecedor(const QString &pWhere);
+    static int ClientePorContabilista(int pContabilista);
+    static int Veiculo(const QString &pWhere);
+    static int Apuracao(const QString &pWhere);
+    // The modules of the e-commerce integration.
+    static int ModuloEcommerce();
+    static int FaturaPrazo(const QString &pWhere);
+    static int FaturaPrazo(bool pFiltro, const QString &pWhere);
+    static int TipoPagamento(const QString &pWhere, bool pAddFiltro);
+    static int StatusCliente();
+
+    // The copy's own column text hooks: the order status (STATUS only), the payment-term type
+    // and the financial-operation type (TIPO).
+    enum class TTextoColunaTipo : quint8 { StatusPedido, TipoPrazo, TipoOperacao };
+    // The hook's word for pValor in pCampo, "INDEFINIDO" for a null; a field the hook does not
+    // answer, or a code outside its table, keeps pTexto.
+    static QString TextoColuna(
+        TTextoColunaTipo pTipo, const QString &pCampo, const Variant &pValor, const QString &pTexto);
+    static TField::TFieldGetTextEvent GanchoTexto(TTextoColunaTipo pTipo);
+
+    // --- fiscal tables, order kinds, accounts, terminals and tables (first part of the copy)
+    static int FCP(const QString &pWhere);
+    static int Reposicao(const QString &pTitulo, const QString &pWhere, bool pAddFiltro);
+    static int TipoPedido(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    static int TipoPedido(
+        const QList<TTipoPedidoTipo> &pTipo, const QString &pWhere, bool pConsultaAutomatica);
+    static int BalancaEletronica();
+    static int Bancos();
+    static int Mesa(const QString &pWhere);
+    static int Moeda();
+    static int ContaCorrente(const QString &pWhere);
+    static int ContaCorrente(TCtaCorrenteTipo pTipo);
+    static int CodigoCombustivelANP();
+    static QString CodigoCredenciadora();
+    static int Conta(TContaOrigem pContaOrigem, const QString &pWhere);
+    static int ContaCorrenteBoleto(int pContaCorrente, const QString &pWhere);
+    static int Credenciadora(const QString &pWhere);
+    static int OperacaoFinanceira(const QString &pWhere);
+    // The terminals satisfying pWhere.
+    static int Terminal(const QString &pWhere);
+    static int TerminalNumero(const QString &pWhere);
+
+    // --- departments, groups and the first part's products (first part of the copy)
+    static int Departamento();
+    static int DptoEstoqueCompra();
+    static int ProdutoGrade(const QString &pWhere);
+    static int ProdutoGrupo();
+    static int ProdutoIngrediente(const QString &pWhere);
+    // Active products that have a bar code (box codes included), once each with the greatest,
+    // with their brand unless the switch hides it; pWhere stays in parentheses before the
+    // status.
+    static int Produto(const QString &pWhere);
+    // As Produto, of any status, with pWhere alone as the condition.
+    static int ProdutoSemStatus(const QString &pWhere);
+    // The key of the chosen subgroup, listed with its group.
+    static int ProdutoSubgrupo(const QString &pWhere);
+
+    // --- registers of its own, time clock, systems and sales groups (second part of the copy)
+    static int SatEquipamento();
+    static int OsSituacao(const QString &pWhere, bool pAddFiltro);
+    static int TransportadoraPlaca(const QString &pWhere);
+    static int Justificativa();
+    static int JustificativaCategoriaREPN();
+    // Company groups of status 1, after pWhere when given.
+    static int EmpresaGrupo(const QString &pWhere, bool pAddFiltro);
+    // The chosen state (UF), the empty text without a choice; pWhere restricts the list.
+    static QString Estado(const QString &pWhere);
+    // The IBGE code of the chosen municipality; pWhere restricts the list.
+    static int Cidade(const QString &pWhere, const QString &pCation);
+    static int LayoutDinamico(const QString &pWhere, TAbsTransaction *pTransaction = nullptr);
+    static int RelatorioDinamico(const QString &pWhere, TAbsTransaction *pTransaction = nullptr);
+    static int ListaServicoMunicipal();
+    static int ListaServicoNacional();
+    static int RamoAtividade();
+    static int FornecedorPorProduto(int pIDProduto);
+    // Every supplier, active or not.
+    static int FornecedorTodos(const QString &pWhere);
+    // A link of CADASTRO_FTP; only the key, the link and the port are read.
+    static int FTP();
+    static int ImpressoraCozinha();
+    static int ImpressoraCozinhaConfig();
+    // The chosen schedule's Codigo.
+    static int HorarioREP();
+    // The clocks of status 0 of company pFK_Empresa, or of every company for 0.
+    static int RelogioREP(int pFK_Empresa);
+    static int UsuarioREP(const QString &pWhere);
+    static int HExtraREP();
+    static int Sistema();
+    static int GrupoVendas();
+
+    // --- fiscal codes, invoices, users, accounts and regions (second part of the copy)
+    static int CFOP();
+    static QString CFOP_Codigo();
+    static int Operacao_ST(const QString &pWhere, bool pInnerBaseLegal);
+    static int OperacaoBaseLegal(const QString &pWhere);
+    static int BaseLegal(const QString &pWhere);
+    static int BaseLegalDescricao(const QString &pWhere);
+    static int CadastroSiteEcommerce(const QString &pWhere);
+    static int SituacaoTributaria(const QString &pWhere);
+    static int ServidorReplicador(TTipoReplicacao pTpReplicacao);
+    static int ICMS(const QString &pWhere);
+    static int EnquadramentoIPI(const QString &pWhere);
+    static int ClassificacaoFiscal(const QString &pWhere);
+    static int ClassificacaoFiscalIpi(int pClassificacaoFiscalId);
+    // The code of an active classification; "0" when nothing or an empty code was chosen.
+    static QString ClassificacaoFiscalResultClass();
+    static QString Observacao(const QString &pWhere);
+    static int ObservacaoID(const QString &pWhere);
+    static int Usuario(const QString &pWhere);
+    static int UsuarioFuncionario(const QString &pWhere);
+    static int PerfilUsuario(const QString &pWhere);
+    static int NotaFiscalID(const QString &pWhere);
+    static int NotaFiscalItem(int pNotaID);
+    // The chosen invoice's number, 0 without a choice.
+    static int NotaFiscal(const QString &pWhere);
+    static int CadContas(TCad_CadContasTipo pTipo, const QString &pWhere);
+    static int CadContasItem(TCad_CadContasTipo pTipo, const QString &pWhere);
+    static QString CadContasItemCtsApagar(TCad_CadContasTipo pTipo, const QString &pWhere);
+    static int CentroCusto();
+    static QString CEST(int pClassFiscal, const QString &pTitulo);
+    static int RegiaoMicro(const QString &pWhere);
+    static int RegiaoMacro(const QString &pWhere);
+    static int RegiaoSubMicro(const QString &pWhere);
+    // Withdrawn: raises TExceptionRecursoNaoDisponivel and shows nothing.
+    static int ClasseTerapeuta();
+    static int ClassificacaoCliente();
+    static int Regiao();
 
 private:
     static bool FOcultarMarca;

@@ -114,10 +114,14 @@ void FiltrosCadastro(TConsultaGenerica &pConsulta, bool pComposto)
         u"Razão Social"_s, u"RAZAO_SOCIAL"_s, u"Cad.RAZAO_SOCIAL"_s, TFiltroTipo::TpFltr_Texto);
     pConsulta.AddFiltro(u"Fantasia"_s, u"FANTASIA"_s, u"Cad.FANTASIA"_s, TFiltroTipo::TpFltr_Texto);
     pConsulta.AddFiltro(u"Código"_s, u"ID"_s, u"Cad.ID"_s, TFiltroTipo::TpFltr_Inteiro);
-    if (pComposto) {
+    if (pComposto)
         FiltrosCpfCnpjComposto(pConsulta);
-        return;
-    }
+    else
+        FiltrosCpfCnpj(pConsulta);
+}
+
+void FiltrosCpfCnpj(TConsultaGenerica &pConsulta)
+{
     pConsulta.AddFiltro(
         u"CPF"_s, u"CNPJ_CPF"_s, u"Cad.CNPJ_CPF"_s, TFiltroTipo::TpFltr_ComMascara, kMascaraCPF);
     pConsulta.AddFiltro(

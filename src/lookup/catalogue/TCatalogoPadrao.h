@@ -22,6 +22,10 @@ class TConsultaGenerica;
 
 namespace TCatalogoPadrao {
 
+// The main catalogues and their older copies that the report filters open share one builder
+// per lookup; where a copy's lookup differs the builder takes the edition.
+enum class TEdicao { Principal, Relatorio };
+
 inline const QString kMascaraCPF = QStringLiteral("999.999.999-99;1; ");
 inline const QString kMascaraCNPJ = QStringLiteral("!AA.AAA.AAA/AAAA-AA;1; ");
 inline const QString kMascaraFone = QStringLiteral("!(99) 9999-9999;1; ");
@@ -66,6 +70,8 @@ void ColunasCadastro(TConsultaGenerica &pConsulta);
 void FiltrosCadastro(TConsultaGenerica &pConsulta, bool pComposto);
 // The composite CPF and CNPJ filters alone.
 void FiltrosCpfCnpjComposto(TConsultaGenerica &pConsulta);
+// The plain CPF and CNPJ filters alone: masked, compared with Cad.CNPJ_CPF.
+void FiltrosCpfCnpj(TConsultaGenerica &pConsulta);
 
 // The party kinds of pTipos as flag conditions joined with or, in parentheses; empty for an
 // empty set. CadTp_Fornecedor counts only with pComFornecedor.

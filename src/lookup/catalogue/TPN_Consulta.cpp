@@ -2,6 +2,8 @@
 
 #include "data/TPN_DataBase.h"
 #include "lookup/TConsultaGenerica.h"
+#include "lookup/catalogue/TCatalogoComum.h"
+#include "lookup/catalogue/TCatalogoGeral.h"
 #include "lookup/catalogue/TCatalogoPadrao.h"
 #include "lookup/catalogue/TExecutorConsulta.h"
 #include "lookup/catalogue/TPN_ConsultaComum.h"
@@ -79,6 +81,29 @@ int Veiculos(const QString &pTitulo, const QString &pCondicao)
     return ExecutarInteiro(consulta);
 }
 
+// The report filters' older carrier lookup: type, street, number (unless null or 0) and city,
+// the whole text null when the street or the city is; the address before the telephone.
+int Transportadora3Relatorio(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
+{
+    TConsultaGenerica consulta;
+    DefinirParte(consulta, u"Consulta de Transportadora"_s,
+        Linhas({ u"select distinct"_s, u" Cad.*,"_s,
+            u"  (coalesce(CadEnd.TIPO, '')||' '||CadEnd.LOGRADOURO||"_s,
+            u"  (case when ((CadEnd.NUMERO is null) or (CadEnd.NUMERO = 0))"_s,
+            u"        then '' else (', '||CadEnd.NUMERO) end)||"_s,
+            u"   ' - ' || CadEnd.CIDADE)LKP_CADENDERECO,"_s, u" CadEnd.FONE"_s, u"from CADASTRO Cad"_s,
+            u"left join CADASTRO_ENDERECO CadEnd on ( (CadEnd.FK_CADASTRO = Cad.ID) and (CADEND.TIPO_ENDERECO = 0))"_s }),
+        AtivosComFlag(pWhere, u"Cad.CHK_TRANSPORTADORA"_s));
+    Colunas(consulta,
+        { { u"Código"_s, u"ID"_s, 60 }, { u"CNPJ/CPF"_s, u"CNPJ_CPF"_s, 110 },
+            { u"Razão Social"_s, u"RAZAO_SOCIAL"_s, 250 }, { u"Fantasia"_s, u"FANTASIA"_s, 250 },
+            { u"Endereço"_s, u"LKP_CADENDERECO"_s, 290 }, { u"Telefone"_s, u"FONE"_s, 100 } });
+    if (pAddFiltro)
+        FiltrosCadastro(consulta, false);
+    consulta.ConsultaAutomatico = pConsultaAutomatica;
+    return ExecutarInteiro(consulta);
+}
+
 struct TTabelaTexto {
     QStringList Campos;
     QStringList Textos;
@@ -130,55 +155,57 @@ int TPN_Consulta::Empresa(const QString &pWhere, bool pAddFiltro)
     return Empresas(pWhere, pAddFiltro, nullptr);
 }
 
-int TPN_Consulta::Empresas(const QString &pWhere, bool pAddFiltro, TAbsTransaction *pTransaction)
+int TCatalogoGeral::Empresas(
+    TEdicao pEdicao, const QString &pWhere, bool pAddFiltro, TAbsTransaction *pTransaction)
 {
-    return TPN_ConsultaComum::Cadastro(u"Consulta de Empresa"_s, ComFlag(pWhere, u"Cad.CHK_EMPRESA"_s),
+    return TCatalogoComum::Cadastro(pEdicao, u"Consulta de Empresa"_s, ComFlag(pWhere, u"Cad.CHK_EMPRESA"_s),
         pAddFiltro, false, true, pTransaction, false, false);
 }
 
-int TPN_Consulta::Cliente(
-    const QString &pWhere, bool pAtivo, bool pListarAtivoInativo, bool pDestacarNegativado)
+int TCatalogoGeral::Cliente(
+    TEdicao pEdicao, const QString &pWhere, bool pAtivo, bool pListarAtivoInativo, bool pDestacarNegativado)
 {
-    return TPN_ConsultaComum::Cadastro(u"Consulta de Cliente"_s, ComFlag(pWhere, u"Cad.CHK_CLIENTE"_s), true,
-        false, pAtivo, nullptr, pListarAtivoInativo, pDestacarNegativado);
+    return TCatalogoComum::Cadastro(pEdicao, u"Consulta de Cliente"_s, ComFlag(pWhere, u"Cad.CHK_CLIENTE"_s),
+        true, false, pAtivo, nullptr, pListarAtivoInativo, pDestacarNegativado);
 }
 
-int TPN_Consulta::Transportadora(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
+int TCatalogoGeral::Transportadora(
+    TEdicao pEdicao, const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
 {
-    return TPN_ConsultaComum::Cadastro(u"Consulta de Transportadora"_s,
+    return TCatalogoComum::Cadastro(pEdicao, u"Consulta de Transportadora"_s,
         ComFlag(pWhere, u"Cad.CHK_TRANSPORTADORA"_s), pAddFiltro, pConsultaAutomatica, true, nullptr, false,
         false);
 }
 
-int TPN_Consulta::Fornecedor(const QString &pWhere, bool pAtivo)
+int TCatalogoGeral::Fornecedor(TEdicao pEdicao, const QString &pWhere, bool pAtivo)
 {
     QString condicao = ComFlag(pWhere, u"Cad.CHK_FORNECEDOR"_s);
     if (!pAtivo)
         TPN_DataBase::FiltraNro(condicao, u"Cad.Status"_s, int(CadSt_Inativo), TNumericoFiltro::Igual, true);
-    return TPN_ConsultaComum::Cadastro(
-        u"Consulta de Fornecedor"_s, condicao, true, false, pAtivo, nullptr, false, false);
+    return TCatalogoComum::Cadastro(
+        pEdicao, u"Consulta de Fornecedor"_s, condicao, true, false, pAtivo, nullptr, false, false);
 }
 
-int TPN_Consulta::ClientePorContabilista(int pContabilista)
+int TCatalogoGeral::ClientePorContabilista(TEdicao pEdicao, int pContabilista)
 {
     QString condicao;
     if (pContabilista != 0)
         TPN_DataBase::FiltraNro(condicao, u"FK_CONTABILISTA"_s, pContabilista, TNumericoFiltro::Igual, true);
-    return TPN_ConsultaComum::Cadastro(
-        u"Consulta de Empresas"_s, condicao, true, false, true, nullptr, false, false);
+    return TCatalogoComum::Cadastro(
+        pEdicao, u"Consulta de Empresas"_s, condicao, true, false, true, nullptr, false, false);
 }
 
 // The caller's condition stays in parentheses before the flag, so that an "or" in it or a
 // missing blank cannot reach the flag.
-int TPN_Consulta::Funcionario(const QString &pWhere)
+int TCatalogoGeral::Funcionario(TEdicao pEdicao, const QString &pWhere)
 {
-    return TPN_ConsultaComum::Cadastro(u"Consulta de Funcionario"_s,
+    return TCatalogoComum::Cadastro(pEdicao, u"Consulta de Funcionario"_s,
         JuntarFixas(pWhere, { u"CHK_FUNCIONARIO = 'S'"_s }), true, false, true, nullptr, false, false);
 }
 
 int TPN_Consulta::Tecnico(const QString &pWhere)
 {
-    return Funcionario(JuntarFixas(pWhere, { u"CHK_TECNICO = 'S'"_s }));
+    return TCatalogoGeral::Funcionario(TEdicao::Principal, JuntarFixas(pWhere, { u"CHK_TECNICO = 'S'"_s }));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -207,7 +234,7 @@ int TPN_Consulta::VendedorExterno()
 // ---------------------------------------------------------------------------------------------
 // Parties with a lookup of their own
 
-int TPN_Consulta::Transportadora2(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
+int TCatalogoGeral::Transportadora2(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
 {
     TConsultaGenerica consulta;
     DefinirParte(consulta, u"Consulta de Transportadora"_s,
@@ -224,8 +251,11 @@ int TPN_Consulta::Transportadora2(const QString &pWhere, bool pAddFiltro, bool p
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::Transportadora3(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
+int TCatalogoGeral::Transportadora3(
+    TEdicao pEdicao, const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
 {
+    if (pEdicao == TEdicao::Relatorio)
+        return Transportadora3Relatorio(pWhere, pAddFiltro, pConsultaAutomatica);
     TConsultaGenerica consulta;
     DefinirParte(consulta, u"Consulta de Transportadora"_s,
         Linhas({ u"select distinct Cad.*, CadEnd.FONE,"_s,
@@ -275,17 +305,17 @@ int TPN_Consulta::ClientePorEnderecoMod2(const QString &pWhere, bool pConsultaAu
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::ClienteFornecedor(const QString &pWhere)
+int TCatalogoGeral::ClienteFornecedor(TEdicao pEdicao, const QString &pWhere)
 {
     TConsultaGenerica consulta;
     DefinirParte(consulta, u"Consulta de Cliente/Fornecedor"_s, u"select Cad.* from CADASTRO Cad"_s,
         FixaEDepois(u"(Cad.CHK_FORNECEDOR = 'S' or Cad.CHK_CLIENTE = 'S') and (Cad.STATUS = 1)"_s, pWhere));
     ColunasCadastro(consulta);
-    FiltrosCadastro(consulta, true);
+    FiltrosCadastro(consulta, pEdicao == TEdicao::Principal);
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::FornecedorExterno(const QString &pWhere)
+int TCatalogoGeral::FornecedorExterno(const QString &pWhere)
 {
     QString condicao = pWhere;
     TPN_DataBase::FiltraNro(condicao, u"Cad.STATUS"_s, kStatusAtivo, TNumericoFiltro::Igual, true);
@@ -303,7 +333,7 @@ int TPN_Consulta::FornecedorExterno(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::EmpresaConveniada()
+int TCatalogoGeral::EmpresaConveniada()
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Empresas Conveniadas"_s,
@@ -321,7 +351,7 @@ int TPN_Consulta::EmpresaConveniada()
     return ExecutarInteiro(consulta);
 }
 
-Variant TPN_Consulta::VendedorComLogin(int pEmpresa, const QString &pFieldResult)
+Variant TCatalogoGeral::VendedorComLogin(int pEmpresa, const QString &pFieldResult)
 {
     QString condicao;
     TPN_DataBase::FiltraStr(condicao, u"Cad.CHK_VENDEDOR"_s, u"S"_s, true);
@@ -360,7 +390,7 @@ int TPN_Consulta::GrupoEstoque(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::StatusCliente()
+int TCatalogoGeral::StatusCliente()
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Status de Cliente"_s,
@@ -372,7 +402,7 @@ int TPN_Consulta::StatusCliente()
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::Funcao()
+int TCatalogoGeral::Funcao()
 {
     TConsultaGenerica consulta;
     Definir(
@@ -384,7 +414,7 @@ int TPN_Consulta::Funcao()
 // ---------------------------------------------------------------------------------------------
 // Addresses, vehicles and time-clock apurations
 
-int TPN_Consulta::EnderecoCompleto(int pIdCliente, TEnderecoTipo pTipoEnd)
+int TCatalogoGeral::EnderecoCompleto(int pIdCliente, TEnderecoTipo pTipoEnd)
 {
     QStringList partes;
     for (const auto &[campo, separador] : { std::pair { u"LOGRADOURO"_s, u" "_s }, { u"NUMERO"_s, u", "_s },
@@ -405,7 +435,7 @@ int TPN_Consulta::EnderecoCompleto(int pIdCliente, TEnderecoTipo pTipoEnd)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::EnderecoEntrega(int pIdCliente)
+int TCatalogoGeral::EnderecoEntrega(int pIdCliente)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Cadastro de Endereço de Entrega."_s,
@@ -418,8 +448,10 @@ int TPN_Consulta::EnderecoEntrega(int pIdCliente)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::Veiculo(const QString &pWhere)
+int TCatalogoGeral::Veiculo(TEdicao pEdicao, const QString &pWhere)
 {
+    if (pEdicao == TEdicao::Relatorio)
+        return Veiculos(u"Consulta de Veículos"_s, pWhere);
     return Veiculos(
         u"Consulta de Veículos"_s, pWhere.isEmpty() ? u"STATUS = 0"_s : pWhere + u" and STATUS = 0"_s);
 }
@@ -437,13 +469,13 @@ int TPN_Consulta::VeiculoTracao(const QString &pWhere)
         u"Consulta de Veículos"_s, JuntarFixas(pWhere, { u"TIPO_VEICULO = 0"_s, u"STATUS = 0"_s }));
 }
 
-int TPN_Consulta::Apuracao(const QString &pWhere)
+int TCatalogoGeral::Apuracao(TEdicao pEdicao, const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Apurações"_s,
         Linhas({ u"select RA.*,"_s, u"  (Cad.RAZAO_SOCIAL)LKP_EMPRESA"_s, u"from REPN_APURACAO RA"_s,
             u"inner join CADASTRO Cad on (Cad.ID = RA.FK_EMPRESA)"_s }),
-        pWhere, u"DATA_INI desc"_s);
+        pWhere, pEdicao == TEdicao::Principal ? u"DATA_INI desc"_s : u"ID desc"_s);
     consulta.AddColuna(u"Código"_s, u"ID"_s, 53);
     consulta.AddColuna(u"Empresa"_s, u"LKP_EMPRESA"_s, 260);
     consulta.AddColuna(u"Data Ini."_s, u"DATA_INI"_s, 120);
@@ -456,7 +488,7 @@ int TPN_Consulta::Apuracao(const QString &pWhere)
 // ---------------------------------------------------------------------------------------------
 // Payment terms and types
 
-int TPN_Consulta::FaturaPrazo(bool pFiltro, const QString &pWhere)
+int TCatalogoGeral::FaturaPrazo(bool pFiltro, const QString &pWhere, TField::TFieldGetTextEvent pTextoTipo)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta do Prazo da Fatura"_s, u"select * from FATURA_PRAZO"_s,
@@ -464,7 +496,7 @@ int TPN_Consulta::FaturaPrazo(bool pFiltro, const QString &pWhere)
     consulta.AddColuna(u"Código"_s, u"ID"_s, 53);
     consulta.AddColuna(u"Descrição"_s, u"DESCRICAO"_s, 260);
     consulta.AddColuna(u"Tipo"_s, u"TIPO"_s, 90);
-    consulta.AddGetText(u"TIPO"_s, GanchoTexto(TTextoColunaTipo::TipoPrazo));
+    consulta.AddGetText(u"TIPO"_s, std::move(pTextoTipo));
     if (pFiltro) {
         FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"DESCRICAO"_s);
         FiltroInteiro(consulta, u"Código"_s, u"ID"_s, u"ID"_s);
@@ -472,15 +504,10 @@ int TPN_Consulta::FaturaPrazo(bool pFiltro, const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::FaturaPrazo(const QString &pWhere)
-{
-    return FaturaPrazo(true, pWhere);
-}
-
-int TPN_Consulta::TipoPagamento(const QString &pWhere, bool pAddFiltro, bool pAtivo)
+int TCatalogoGeral::TipoPagamento(TEdicao pEdicao, const QString &pWhere, bool pAddFiltro, bool pAtivo)
 {
     QString condicao = pWhere;
-    if (pAtivo)
+    if (pAtivo && pEdicao == TEdicao::Principal)
         TPN_DataBase::FiltraNro(condicao, u"STATUS"_s, 0, TNumericoFiltro::Igual, true);
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta do Tipo Pagamento"_s, u"select * from TIPO_PAGAMENTO"_s, condicao, u"ID"_s);
@@ -515,4 +542,113 @@ TField::TFieldGetTextEvent TPN_Consulta::GanchoTexto(TTextoColunaTipo pTipo)
     return Gancho([pTipo](const QString &pCampo, const Variant &pValor, const QString &pTexto) {
         return TextoColuna(pTipo, pCampo, pValor, pTexto);
     });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The members built by the builders the report filters' copy shares
+
+namespace {
+constexpr TEdicao kEdicao = TEdicao::Principal;
+}
+
+int TPN_Consulta::Empresas(const QString &pWhere, bool pAddFiltro, TAbsTransaction *pTransaction)
+{
+    return TCatalogoGeral::Empresas(kEdicao, pWhere, pAddFiltro, pTransaction);
+}
+
+int TPN_Consulta::Cliente(
+    const QString &pWhere, bool pAtivo, bool pListarAtivoInativo, bool pDestacarNegativado)
+{
+    return TCatalogoGeral::Cliente(kEdicao, pWhere, pAtivo, pListarAtivoInativo, pDestacarNegativado);
+}
+
+int TPN_Consulta::Transportadora(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
+{
+    return TCatalogoGeral::Transportadora(kEdicao, pWhere, pAddFiltro, pConsultaAutomatica);
+}
+
+int TPN_Consulta::Fornecedor(const QString &pWhere, bool pAtivo)
+{
+    return TCatalogoGeral::Fornecedor(kEdicao, pWhere, pAtivo);
+}
+
+int TPN_Consulta::ClientePorContabilista(int pContabilista)
+{
+    return TCatalogoGeral::ClientePorContabilista(kEdicao, pContabilista);
+}
+
+int TPN_Consulta::Funcionario(const QString &pWhere)
+{
+    return TCatalogoGeral::Funcionario(kEdicao, pWhere);
+}
+
+int TPN_Consulta::Transportadora2(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
+{
+    return TCatalogoGeral::Transportadora2(pWhere, pAddFiltro, pConsultaAutomatica);
+}
+
+int TPN_Consulta::Transportadora3(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
+{
+    return TCatalogoGeral::Transportadora3(kEdicao, pWhere, pAddFiltro, pConsultaAutomatica);
+}
+
+int TPN_Consulta::ClienteFornecedor(const QString &pWhere)
+{
+    return TCatalogoGeral::ClienteFornecedor(kEdicao, pWhere);
+}
+
+int TPN_Consulta::FornecedorExterno(const QString &pWhere)
+{
+    return TCatalogoGeral::FornecedorExterno(pWhere);
+}
+int TPN_Consulta::EmpresaConveniada()
+{
+    return TCatalogoGeral::EmpresaConveniada();
+}
+
+Variant TPN_Consulta::VendedorComLogin(int pEmpresa, const QString &pFieldResult)
+{
+    return TCatalogoGeral::VendedorComLogin(pEmpresa, pFieldResult);
+}
+
+int TPN_Consulta::StatusCliente()
+{
+    return TCatalogoGeral::StatusCliente();
+}
+int TPN_Consulta::Funcao()
+{
+    return TCatalogoGeral::Funcao();
+}
+
+int TPN_Consulta::EnderecoCompleto(int pIdCliente, TEnderecoTipo pTipoEnd)
+{
+    return TCatalogoGeral::EnderecoCompleto(pIdCliente, pTipoEnd);
+}
+
+int TPN_Consulta::EnderecoEntrega(int pIdCliente)
+{
+    return TCatalogoGeral::EnderecoEntrega(pIdCliente);
+}
+int TPN_Consulta::Veiculo(const QString &pWhere)
+{
+    return TCatalogoGeral::Veiculo(kEdicao, pWhere);
+}
+int TPN_Consulta::Apuracao(const QString &pWhere)
+{
+    return TCatalogoGeral::Apuracao(kEdicao, pWhere);
+}
+
+int TPN_Consulta::FaturaPrazo(bool pFiltro, const QString &pWhere)
+{
+    return TCatalogoGeral::FaturaPrazo(pFiltro, pWhere, GanchoTexto(TTextoColunaTipo::TipoPrazo));
+}
+
+int TPN_Consulta::FaturaPrazo(const QString &pWhere)
+{
+    return FaturaPrazo(true, pWhere);
+}
+
+int TPN_Consulta::TipoPagamento(const QString &pWhere, bool pAddFiltro, bool pAtivo)
+{
+    return TCatalogoGeral::TipoPagamento(kEdicao, pWhere, pAddFiltro, pAtivo);
 }

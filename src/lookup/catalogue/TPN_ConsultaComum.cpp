@@ -3,6 +3,7 @@
 #include "data/TBaseDadosCEP.h"
 #include "data/TPN_DataBase.h"
 #include "lookup/TConsultaGenerica.h"
+#include "lookup/catalogue/TCatalogoComum.h"
 #include "lookup/catalogue/TCatalogoPadrao.h"
 #include "lookup/catalogue/TExecutorConsulta.h"
 
@@ -61,12 +62,12 @@ QString CondicaoVendedor(int pTipoVendedor, int pEmpresa)
     return condicao;
 }
 
-int VendedorComTitulo(const QString &pTitulo, const QString &pCondicaoVendedor)
+int VendedorComTitulo(TEdicao pEdicao, const QString &pTitulo, const QString &pCondicaoVendedor)
 {
     QString condicao = CondicaoTipos({ CadTp_Representante }, true);
     if (!pCondicaoVendedor.isEmpty())
         TPN_DataBase::Filtro(condicao, pCondicaoVendedor, true);
-    return TPN_ConsultaComum::Cadastro(pTitulo, condicao, true, false, true, nullptr, false, false);
+    return TCatalogoComum::Cadastro(pEdicao, pTitulo, condicao, true, false, true, nullptr, false, false);
 }
 
 // "CC.STATUS =0" before whatever else the account lookup asks.
@@ -90,7 +91,7 @@ QString CondicaoContaCorrente(int pEmpresaID, const TCtaCorrenteTipos &pTipos, b
     return condicao.trimmed().isEmpty() ? u"CC.STATUS =0"_s : u"CC.STATUS =0 and "_s + condicao;
 }
 
-QString SelectNotaFiscal(bool pComCnpjCpf, bool pComChaveAcesso)
+QString SelectNotaFiscal(bool pComCnpjCpf, bool pComChaveAcesso, bool pComModeloSerie = true)
 {
     QString select
         = u"select NT.ID, NT.NRO_NOTA NRO_NOTA, NT.DATA_EMISSAO DATA_EMISSAO, NT.TOTAL_NOTA TOTAL_NOTA,"_s
@@ -98,8 +99,10 @@ QString SelectNotaFiscal(bool pComCnpjCpf, bool pComChaveAcesso)
           u" Cad.RAZAO_SOCIAL LKP_CADASTRO_NOME,"_s;
     if (pComCnpjCpf)
         select += u" Cad.CNPJ_CPF LKP_CADASTRO_CNPJ_CPF,"_s;
-    select += u" Cfop.CFOP LKP_CFOP, TP.ID LKP_TP_ID, TP.DESCRICAO LKP_TP_DESCRICAO,"_s
-              u" Ped.NRO_PEDIDO NRO_PEDIDO, NT.MODELO_DOC_FISCAL LKP_MODELO, NT.SERIE LKP_SERIE"_s;
+    select += u" Cfop.CFOP LKP_CFOP, TP.ID LKP_TP_ID, TP.DESCRICAO LKP_TP_DESCRICAO,"_s;
+    select += pComModeloSerie
+        ? u" Ped.NRO_PEDIDO NRO_PEDIDO, NT.MODELO_DOC_FISCAL LKP_MODELO, NT.SERIE LKP_SERIE"_s
+        : u"  Ped.NRO_PEDIDO   NRO_PEDIDO"_s;
     if (pComChaveAcesso)
         select += u", nfe.CHAVE_ACESSO CHAVE_ACESSO"_s;
     select += Linhas(
@@ -149,6 +152,16 @@ void ColunasNotaFiscal(
     pConsulta.ConsultaAutomatico = pConsultaAutomatica;
 }
 
+// The report filters' older grid: no model, series or kind, and no display text.
+void ColunasNotaFiscalRelatorio(TConsultaGenerica &pConsulta)
+{
+    Colunas(pConsulta,
+        { { u"Nro Nota"_s, u"NRO_NOTA"_s, 53 }, { u"Pedido"_s, u"NRO_PEDIDO"_s, 53 },
+            { u"Empresa"_s, u"LKP_EMPRESA"_s, 100 }, { u"Forn./Cliente"_s, u"LKP_CADASTRO_NOME"_s, 180 },
+            { u"Emissão"_s, u"DATA_EMISSAO"_s, 80 }, { u"Total"_s, u"TOTAL_NOTA"_s, 53 } });
+    FiltrosNotaFiscal(pConsulta);
+}
+
 QString SelectClassificacaoFiscal()
 {
     return Linhas({ u"select ClsFsc.*, "_s,
@@ -178,10 +191,13 @@ void FiltrosCodigoBarra(TConsultaGenerica &pConsulta)
 // ---------------------------------------------------------------------------------------------
 // Parties
 
-int TPN_ConsultaComum::Cadastro(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
+int TCatalogoComum::Cadastro(TEdicao pEdicao, const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
     bool pConsultaAutomatica, bool pAtivo, TAbsTransaction *pTransaction, bool pListarAtivoInativo,
     bool pDestacarNegativado)
 {
+    const bool principal = pEdicao == TEdicao::Principal;
+    pListarAtivoInativo = pListarAtivoInativo && principal;
+    pDestacarNegativado = pDestacarNegativado && principal;
     QString condicao = pWhere;
     if (!pListarAtivoInativo)
         TPN_DataBase::FiltraNro(
@@ -195,7 +211,7 @@ int TPN_ConsultaComum::Cadastro(const QString &pTitulo, const QString &pWhere, b
         condicao, u"Cad.RAZAO_SOCIAL"_s);
     ColunasCadastro(consulta);
     if (pAddFiltro)
-        FiltrosCadastro(consulta, true);
+        FiltrosCadastro(consulta, principal);
     consulta.ConsultaAutomatico = pConsultaAutomatica;
     if (pDestacarNegativado) {
         consulta.DestacarNegativado = true;
@@ -204,47 +220,49 @@ int TPN_ConsultaComum::Cadastro(const QString &pTitulo, const QString &pWhere, b
     return ExecutarInteiro(consulta, pTransaction);
 }
 
-int TPN_ConsultaComum::Cadastro(const QString &pTitulo, const TCadastroTipos &pCadastroTipos)
+int TCatalogoComum::Cadastro(TEdicao pEdicao, const QString &pTitulo, const TCadastroTipos &pCadastroTipos)
 {
-    return Cadastro(pTitulo, CondicaoTipos(pCadastroTipos, true), true, false, true, nullptr, false, false);
+    return Cadastro(
+        pEdicao, pTitulo, CondicaoTipos(pCadastroTipos, true), true, false, true, nullptr, false, false);
 }
 
-int TPN_ConsultaComum::Empresa()
+int TCatalogoComum::Empresa(TEdicao pEdicao)
 {
-    return Cadastro(u"Consulta de Empresa"_s, { CadTp_Empresa });
+    return Cadastro(pEdicao, u"Consulta de Empresa"_s, { CadTp_Empresa });
 }
 
-int TPN_ConsultaComum::Cliente()
+int TCatalogoComum::Cliente(TEdicao pEdicao)
 {
-    return Cadastro(u"Consulta de Cliente"_s, { CadTp_Cliente });
+    return Cadastro(pEdicao, u"Consulta de Cliente"_s, { CadTp_Cliente });
 }
 
-int TPN_ConsultaComum::Vendedor(TVendedorTipo pTipoVendedor, int pEmpresa)
-{
-    return VendedorComTitulo(
-        u"Consulta de Vendedores/Representantes"_s, CondicaoVendedor(int(pTipoVendedor), pEmpresa));
-}
-
-int TPN_ConsultaComum::VendedorInterno(int pTipoVendedor)
+int TCatalogoComum::Vendedor(TEdicao pEdicao, TVendedorTipo pTipoVendedor, int pEmpresa)
 {
     return VendedorComTitulo(
-        u"Consulta de Vendedores/Representantes Internos"_s, u"(TIPO_VENDEDOR = %1)"_s.arg(pTipoVendedor));
+        pEdicao, u"Consulta de Vendedores/Representantes"_s, CondicaoVendedor(int(pTipoVendedor), pEmpresa));
 }
 
-int TPN_ConsultaComum::VendedorExterno(int pTipoVendedor)
+int TCatalogoComum::VendedorInterno(TEdicao pEdicao, int pTipoVendedor)
 {
-    return VendedorComTitulo(
-        u"Consulta de Vendedores/Representantes Externos"_s, u"(TIPO_VENDEDOR = %1)"_s.arg(pTipoVendedor));
+    return VendedorComTitulo(pEdicao, u"Consulta de Vendedores/Representantes Internos"_s,
+        u"(TIPO_VENDEDOR = %1)"_s.arg(pTipoVendedor));
 }
 
-int TPN_ConsultaComum::Contabilista()
+int TCatalogoComum::VendedorExterno(TEdicao pEdicao, int pTipoVendedor)
+{
+    return VendedorComTitulo(pEdicao, u"Consulta de Vendedores/Representantes Externos"_s,
+        u"(TIPO_VENDEDOR = %1)"_s.arg(pTipoVendedor));
+}
+
+int TCatalogoComum::Contabilista(TEdicao pEdicao)
 {
     QString condicao;
     TPN_DataBase::Filtro(condicao, u"Cad.CHK_CONTABILIDADE = 'S'"_s, true);
-    return Cadastro(u"Consulta de Contabilista"_s, condicao, true, false, true, nullptr, false, false);
+    return Cadastro(
+        pEdicao, u"Consulta de Contabilista"_s, condicao, true, false, true, nullptr, false, false);
 }
 
-int TPN_ConsultaComum::FuncionarioContabilidade(
+int TCatalogoComum::FuncionarioContabilidade(
     const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
 {
     QString condicao = pWhere;
@@ -261,7 +279,7 @@ int TPN_ConsultaComum::FuncionarioContabilidade(
 }
 
 // A supplier kind adds no condition here: this lookup is about employees and accountants.
-int TPN_ConsultaComum::FuncionarioContabilidade(const QString &pTitulo, const TCadastroTipos &pCadastroTipos)
+int TCatalogoComum::FuncionarioContabilidade(const QString &pTitulo, const TCadastroTipos &pCadastroTipos)
 {
     return FuncionarioContabilidade(pTitulo, CondicaoTipos(pCadastroTipos, false), true, false);
 }
@@ -283,7 +301,7 @@ int TPN_ConsultaComum::FuncionarioBancoHoras(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-QString TPN_ConsultaComum::CadastroEMail(const QString &pWhere)
+QString TCatalogoComum::CadastroEMail(TEdicao pEdicao, const QString &pWhere)
 {
     QString condicao = pWhere;
     TPN_DataBase::FiltraNro(condicao, u"Cad.STATUS"_s, kStatusAtivo, TNumericoFiltro::Igual, true);
@@ -297,11 +315,14 @@ QString TPN_ConsultaComum::CadastroEMail(const QString &pWhere)
     FiltroTexto(consulta, u"Razão Social"_s, u"RAZAO_SOCIAL"_s, u"Cad.RAZAO_SOCIAL"_s);
     FiltroTexto(consulta, u"E-Mail"_s, u"E_MAIL"_s, u"Cad.E_MAIL"_s);
     FiltroInteiro(consulta, u"Código"_s, u"ID"_s, u"Cad.ID"_s);
-    FiltrosCpfCnpjComposto(consulta);
+    if (pEdicao == TEdicao::Principal)
+        FiltrosCpfCnpjComposto(consulta);
+    else
+        FiltrosCpfCnpj(consulta);
     return ExecutarTexto(consulta);
 }
 
-int TPN_ConsultaComum::ClienteCredito()
+int TCatalogoComum::ClienteCredito()
 {
     const QString credito = u"sum(case when Ct.TIPO = 0 then Ct.VALOR else Ct.VALOR * -1 end)"_s;
     TConsultaGenerica consulta;
@@ -337,7 +358,7 @@ int TPN_ConsultaComum::VendaGrupo()
         QString(), u"DESCRICAO"_s);
 }
 
-int TPN_ConsultaComum::EmpresasGrupo()
+int TCatalogoComum::EmpresasGrupo()
 {
     QString condicao;
     TPN_DataBase::FiltraNro(condicao, u"CadGr.STATUS"_s, kStatusAtivo, TNumericoFiltro::Igual, true);
@@ -345,7 +366,7 @@ int TPN_ConsultaComum::EmpresasGrupo()
         u"DESCRICAO"_s);
 }
 
-int TPN_ConsultaComum::BaseOrigem()
+int TCatalogoComum::BaseOrigem()
 {
     return Padrao(
         u"Consulta de Tipos de Base"_s, u"select * from REQUISICAO_BASEORIGEM"_s, QString(), u"DESCRICAO"_s);
@@ -361,7 +382,7 @@ int TPN_ConsultaComum::LayOut(const QString &pWhere)
     return Padrao(u"Consulta de LayOut"_s, u"select * from LAYOUT"_s, pWhere, u"DESCRICAO"_s);
 }
 
-int TPN_ConsultaComum::EMail()
+int TCatalogoComum::EMail()
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de E-Mails"_s, u"select * from EMAIL"_s, QString(), u"NOME"_s);
@@ -373,7 +394,7 @@ int TPN_ConsultaComum::EMail()
     return ExecutarInteiro(consulta);
 }
 
-int TPN_ConsultaComum::Municipios(const QString &pWhere, bool pConsultaAutomatica, const QString &pOrder)
+int TCatalogoComum::Municipios(const QString &pWhere, bool pConsultaAutomatica, const QString &pOrder)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Município"_s, u"select * from UF_MUNICIPIO_IBGE"_s, pWhere,
@@ -388,7 +409,7 @@ int TPN_ConsultaComum::Municipios(const QString &pWhere, bool pConsultaAutomatic
     return ExecutarInteiro(consulta);
 }
 
-int TPN_ConsultaComum::Paises(const QString &pWhere)
+int TCatalogoComum::Paises(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(
@@ -411,7 +432,7 @@ int TPN_ConsultaComum::PedidoPromocao(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_ConsultaComum::ProdutoServicoGrupo(const QString &pWhere)
+int TCatalogoComum::ProdutoServicoGrupo(const QString &pWhere)
 {
     return SemFiltros(u"Consulta de Grupo de Servico"_s, u"select * from PRODUTO_SERVICO_GRUPO"_s, pWhere,
         u"ID"_s, { { u"Cód."_s, u"ID"_s, 70 }, { u"Descricao"_s, u"DESCRICAO"_s, 300 } });
@@ -423,12 +444,12 @@ int TPN_ConsultaComum::ProdutoLote(const QString &pWhere)
         { { u"Cód."_s, u"ID"_s, 70 }, { u"Descricao"_s, u"NRO_LOTE"_s, 300 } });
 }
 
-QString TPN_ConsultaComum::CNAE(const QString &pWhere)
+QString TCatalogoComum::CNAE(TEdicao pEdicao, const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de CNAE"_s, u"select * from CNAE"_s, pWhere, u"DESCRICAO"_s, u"CODIGO"_s);
     Coluna(consulta, u"Código"_s, u"CODIGO"_s, 80);
-    Coluna(consulta, u"Descrição"_s, u"DESCRICAO"_s, 700);
+    Coluna(consulta, u"Descrição"_s, u"DESCRICAO"_s, pEdicao == TEdicao::Principal ? 700 : 300);
     FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"DESCRICAO"_s);
     FiltroTexto(consulta, u"Código"_s, u"CODIGO"_s, u"CODIGO"_s);
     return ExecutarTexto(consulta);
@@ -447,13 +468,15 @@ int TPN_ConsultaComum::TipoServico()
     return ExecutarInteiro(consulta);
 }
 
-int TPN_ConsultaComum::ProdutoFiscalGrupo()
+int TCatalogoComum::ProdutoFiscalGrupo(TEdicao pEdicao)
 {
-    return SemFiltros(u"Consulta de Grupo Fiscal"_s, u"select * from PRODUTO_FISCAL_GRUPO where STATUS = 0"_s,
-        QString(), u"ID"_s, { { u"Cód."_s, u"ID"_s, 70 }, { u"Descricao"_s, u"DESCRICAO"_s, 300 } });
+    const QString select = u"select * from PRODUTO_FISCAL_GRUPO"_s;
+    return SemFiltros(u"Consulta de Grupo Fiscal"_s,
+        pEdicao == TEdicao::Principal ? select + u" where STATUS = 0"_s : select, QString(), u"ID"_s,
+        { { u"Cód."_s, u"ID"_s, 70 }, { u"Descricao"_s, u"DESCRICAO"_s, 300 } });
 }
 
-int TPN_ConsultaComum::ListaServico()
+int TCatalogoComum::ListaServico()
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta da Lista de Serviços"_s,
@@ -466,49 +489,49 @@ int TPN_ConsultaComum::ListaServico()
     return ExecutarInteiro(consulta);
 }
 
-int TPN_ConsultaComum::HorarioREP()
+int TCatalogoComum::HorarioREP()
 {
     return SemFiltros(u"Consulta de Horário - REP"_s, u"SELECT * FROM REPN_HORARIO"_s, QString(), u"ID"_s,
         { { u"ID"_s, u"ID"_s, 60 }, { u"Descricao"_s, u"DESCRICAO"_s, 300 } });
 }
 
-int TPN_ConsultaComum::RelogioREP()
+int TCatalogoComum::RelogioREP()
 {
     return SemFiltros(u"Consulta de REP"_s, u"SELECT * FROM REPN"_s, QString(), u"ID"_s,
         { { u"ID"_s, u"ID"_s, 60 }, { u"Descricao"_s, u"DESCRICAO"_s, 300 } });
 }
 
-int TPN_ConsultaComum::UsuarioREP(const QString &pWhere)
+int TCatalogoComum::UsuarioREP(const QString &pWhere)
 {
     return SemFiltros(u"Consulta de USUARIOS REP"_s,
         u"SELECT REP.ID,CAD.RAZAO_SOCIAL FROM REPN_USUARIO REP INNER JOIN CADASTRO CAD ON CAD.ID = REP.FK_FUNCIONARIO "_s,
         pWhere, u"ID"_s, { { u"ID"_s, u"ID"_s, 60 }, { u"Descricao"_s, u"RAZAO_SOCIAL"_s, 300 } });
 }
 
-int TPN_ConsultaComum::HExtraREP()
+int TCatalogoComum::HExtraREP()
 {
     return SemFiltros(u"Consulta de TABELA DE HORAS EXTRAS"_s,
         u"SELECT ID,DESCRICAO FROM REPN_TABELA_HEXTRA "_s, QString(), u"ID"_s,
         { { u"ID"_s, u"ID"_s, 60 }, { u"Descricao"_s, u"DESCRICAO"_s, 300 } });
 }
 
-int TPN_ConsultaComum::Departamento()
+int TCatalogoComum::Departamento()
 {
     return Padrao(
         u"Consulta de Departamentos"_s, u"select * from CADASTRO_DEPARTAMENTO"_s, QString(), u"DESCRICAO"_s);
 }
 
-int TPN_ConsultaComum::Documento(const QString &pWhere)
+int TCatalogoComum::Documento(const QString &pWhere)
 {
     return Padrao(u"Consulta de Documentos"_s, u"select * from DOCUMENTO"_s, pWhere, u"ID"_s);
 }
 
-int TPN_ConsultaComum::Funcao()
+int TCatalogoComum::Funcao()
 {
     return Padrao(u"Consulta de Funções"_s, u"select * from CADASTRO_FUNCAO"_s, QString(), u"DESCRICAO"_s);
 }
 
-QString TPN_ConsultaComum::ObservacaoFiscal()
+QString TCatalogoComum::ObservacaoFiscal()
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Observação Fiscal"_s,
@@ -588,14 +611,19 @@ int TPN_ConsultaComum::HistoricoLotePrecoTabelas(const QString &pWhere, const QS
 // ---------------------------------------------------------------------------------------------
 // Products
 
-QString TPN_ConsultaComum::ProdutoCodigoBarraSemPreco(const QString &pWhere)
+QString TCatalogoComum::ProdutoCodigoBarraSemPreco(TEdicao pEdicao, const QString &pWhere)
 {
+    const QString juncao = u"inner join PRODUTO_CODIGO_BARRA CB on  (CB.FK_PRODUTO = Pr.ID)"_s;
+    const QString fixas = u"(Pr.STATUS = 0) and (PR.TIPO <>1) "_s;
+    const bool principal = pEdicao == TEdicao::Principal;
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Produtos"_s,
         SelectCodigoBarra(u"  Pr.ID,Pr.REFERENCIA, Pr.DESCRICAO, "_s,
-            u"inner join PRODUTO_CODIGO_BARRA CB on  (CB.FK_PRODUTO = Pr.ID) and (CB.COD_BAR_CAIXA <> 'S')"_s),
-        JuntarFixas(pWhere, { u"CB.COD_BAR_CAIXA <> 'S'"_s, u"Pr.STATUS = 0"_s, u"PR.TIPO <> 1"_s }), u"3"_s,
-        u"CODIGO_BARRA"_s);
+            principal ? juncao + u" and (CB.COD_BAR_CAIXA <> 'S')"_s : juncao),
+        principal
+            ? JuntarFixas(pWhere, { u"CB.COD_BAR_CAIXA <> 'S'"_s, u"Pr.STATUS = 0"_s, u"PR.TIPO <> 1"_s })
+            : (pWhere.trimmed().isEmpty() ? fixas : pWhere + u" and  "_s + fixas),
+        principal ? u"3"_s : u"2"_s, u"CODIGO_BARRA"_s);
     consulta.vDefinicao.SQLAgrupamento = u"1,2,3,4"_s;
     Coluna(consulta, u"ID"_s, u"ID"_s, 70);
     Coluna(consulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, 100);
@@ -609,16 +637,21 @@ QString TPN_ConsultaComum::ProdutoCodigoBarraSemPreco(const QString &pWhere)
     return ExecutarTextoOuZero(consulta);
 }
 
-QString TPN_ConsultaComum::ProdutoReferenciaSemPreco(const QString &pWhere)
+QString TCatalogoComum::ProdutoReferenciaSemPreco(TEdicao pEdicao, const QString &pWhere)
 {
+    const bool principal = pEdicao == TEdicao::Principal;
+    const QString fixas = principal
+        ? u" (Pr.STATUS = 0) and (PR.TIPO <>1) "_s
+        : u" referencia IS NOT NULL AND referencia <> '' AND (Pr.STATUS = 0) and (PR.TIPO <>1) "_s;
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Produtos"_s,
-        Linhas({ u"select"_s, u" Pr.ID, Pr.REFERENCIA, Pr.DESCRICAO, pr.OBSERVACAO"_s,
+        Linhas({ u"select"_s,
+            principal ? u" Pr.ID, Pr.REFERENCIA, Pr.DESCRICAO, pr.OBSERVACAO"_s
+                      : u" Pr.ID, Pr.REFERENCIA, Pr.DESCRICAO"_s,
             u",PM.DESCRICAO MARCA"_s, u"from PRODUTO Pr"_s,
             u"left join PRODUTO_MARCA        PM on    (Pr.FK_PRODUTO_MARCA = Pm.ID)"_s }),
-        pWhere.trimmed().isEmpty() ? u" (Pr.STATUS = 0) and (PR.TIPO <>1) "_s
-                                   : pWhere + u" AND (Pr.STATUS = 0) and (PR.TIPO <>1) "_s,
-        u"3"_s, u"REFERENCIA"_s);
+        pWhere.trimmed().isEmpty() ? fixas : pWhere + (principal ? u" AND"_s : u" and"_s) + fixas, u"3"_s,
+        u"REFERENCIA"_s);
     Coluna(consulta, u"Cód. Int."_s, u"ID"_s, 70);
     Coluna(consulta, u"Referencia"_s, u"REFERENCIA"_s, 100);
     Coluna(consulta, u"Descrição"_s, u"DESCRICAO"_s, 410);
@@ -626,12 +659,13 @@ QString TPN_ConsultaComum::ProdutoReferenciaSemPreco(const QString &pWhere)
     FiltroInteiro(consulta, u"Cód. Int."_s, u"ID"_s, u"Pr.ID"_s);
     FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"Pr.DESCRICAO"_s);
     FiltroTexto(consulta, u"Referencia"_s, u"REFERENCIA"_s, u"Pr.REFERENCIA"_s);
-    FiltroTexto(consulta, u"Observação"_s, u"OBSERVACAO"_s, u"Pr.OBSERVACAO"_s);
+    if (principal)
+        FiltroTexto(consulta, u"Observação"_s, u"OBSERVACAO"_s, u"Pr.OBSERVACAO"_s);
     FiltroTexto(consulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
     return ExecutarTextoOuZero(consulta);
 }
 
-QString TPN_ConsultaComum::ProdutoIDSemPreco(const QString &pWhere)
+QString TCatalogoComum::ProdutoIDSemPreco(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Produtos"_s,
@@ -648,7 +682,7 @@ QString TPN_ConsultaComum::ProdutoIDSemPreco(const QString &pWhere)
     return ExecutarTexto(consulta);
 }
 
-QString TPN_ConsultaComum::ProdutoCodigoBarraSemPrecoMenorCodigoBarra(const QString &pWhere)
+QString TCatalogoComum::ProdutoCodigoBarraSemPrecoMenorCodigoBarra(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Produtos"_s,
@@ -673,7 +707,7 @@ QString TPN_ConsultaComum::ProdutoCodigoBarraSemPrecoMenorCodigoBarra(const QStr
     return ExecutarTexto(consulta);
 }
 
-QString TPN_ConsultaComum::ProdutoCodigoBarraSemPrecoPorFornecedor(const QString &pFornecedor)
+QString TCatalogoComum::ProdutoCodigoBarraSemPrecoPorFornecedor(const QString &pFornecedor)
 {
     QString condicao;
     if (!pFornecedor.trimmed().isEmpty())
@@ -735,7 +769,7 @@ QString TPN_ConsultaComum::EmpresaUnificada(int pCod)
 // ---------------------------------------------------------------------------------------------
 // Fiscal classes and invoices
 
-int TPN_ConsultaComum::ClassificacaoFiscal(const QString &pWhere)
+int TCatalogoComum::ClassificacaoFiscal(const QString &pWhere)
 {
     QString condicao = pWhere;
     TPN_DataBase::Filtro(condicao, u"char_length(classificacao) = 8"_s, true);
@@ -752,18 +786,20 @@ int TPN_ConsultaComum::ClassificacaoFiscal(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-QString TPN_ConsultaComum::ClassificacaoFiscalResultClass(TNCM_Status pStatus)
+QString TCatalogoComum::ClassificacaoFiscalResultClass(TEdicao pEdicao, TNCM_Status pStatus)
 {
     const int ordinal = int(pStatus);
+    const bool principal = pEdicao == TEdicao::Principal;
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Classificação Fiscal"_s, SelectClassificacaoFiscal(),
-        u"(char_length(ClsFsc.CLASSIFICACAO) = 8) and "_s
-            + (ordinal > 1 ? u"(1=1)"_s : u"( ClsFsc.STATUS = %1 )"_s.arg(ordinal)),
+        principal ? u"(char_length(ClsFsc.CLASSIFICACAO) = 8) and "_s
+                + (ordinal > 1 ? u"(1=1)"_s : u"( ClsFsc.STATUS = %1 )"_s.arg(ordinal))
+                  : u"(char_length(classificacao) = 8) and (ClsFsc.status = 0) "_s,
         u"ClsFsc.CLASSIFICACAO "_s, u"CLASSIFICACAO"_s);
     consulta.vDefinicao.Tabela = u"CLASSIFICACAO_FISCAL"_s;
     Coluna(consulta, u"Código"_s, u"CODIGO"_s, 53);
     Coluna(consulta, u"Classificação"_s, u"CLASSIFICACAO"_s, 260);
-    Coluna(consulta, u"Descrição"_s, u"Descricao_String"_s, 1000);
+    Coluna(consulta, u"Descrição"_s, u"Descricao_String"_s, principal ? 1000 : 400);
     FiltroTexto(consulta, u"Classificação"_s, u"CLASSIFICACAO"_s, u"ClsFsc.CLASSIFICACAO"_s);
     FiltroInteiro(consulta, u"Código"_s, u"CODIGO "_s, u"ClsFsc.CODIGO"_s);
     FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"ClsFsc.DESCRICAO"_s);
@@ -771,7 +807,7 @@ QString TPN_ConsultaComum::ClassificacaoFiscalResultClass(TNCM_Status pStatus)
     return resultado.isEmpty() ? u"0"_s : resultado;
 }
 
-int TPN_ConsultaComum::ClassificacaoFiscalSemSimilarNasc(int pClassFiscalID, const QString &pWhere)
+int TCatalogoComum::ClassificacaoFiscalSemSimilarNasc(int pClassFiscalID, const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Exceções - Pressione ESC caso não se enquadre"_s,
@@ -782,7 +818,7 @@ int TPN_ConsultaComum::ClassificacaoFiscalSemSimilarNasc(int pClassFiscalID, con
     return ExecutarInteiro(consulta);
 }
 
-int TPN_ConsultaComum::NotaFiscalItem(const QString &pWhere)
+int TCatalogoComum::NotaFiscalItem(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Nota Fiscal Item"_s,
@@ -813,12 +849,16 @@ int TPN_ConsultaComum::NotaFiscalItem(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_ConsultaComum::NotaFiscal(
-    const QString &pWhere, const QString &pCampoRetorno, bool pConsultaAutomatica, bool pExibeTipo)
+int TCatalogoComum::NotaFiscal(TEdicao pEdicao, const QString &pWhere, const QString &pCampoRetorno,
+    bool pConsultaAutomatica, bool pExibeTipo)
 {
+    const bool principal = pEdicao == TEdicao::Principal;
     TConsultaGenerica consulta;
-    DefinirNotaFiscal(consulta, SelectNotaFiscal(false, false), pWhere, pCampoRetorno);
-    ColunasNotaFiscal(consulta, u"Serie"_s, pExibeTipo, pConsultaAutomatica);
+    DefinirNotaFiscal(consulta, SelectNotaFiscal(false, false, principal), pWhere, pCampoRetorno);
+    if (principal)
+        ColunasNotaFiscal(consulta, u"Serie"_s, pExibeTipo, pConsultaAutomatica);
+    else
+        ColunasNotaFiscalRelatorio(consulta);
     return ExecutarInteiro(consulta);
 }
 
@@ -850,7 +890,7 @@ Variant TPN_ConsultaComum::NotaFiscalVariant(
 // ---------------------------------------------------------------------------------------------
 // Bank accounts, cheques and postal codes
 
-int TPN_ConsultaComum::ContaCorrente(
+int TCatalogoComum::ContaCorrente(
     int pEmpresaID, const TCtaCorrenteTipos &pTipos, bool, bool pStatus, bool pPix)
 {
     TConsultaGenerica consulta;
@@ -865,7 +905,7 @@ int TPN_ConsultaComum::ContaCorrente(
     return ExecutarInteiro(consulta);
 }
 
-int TPN_ConsultaComum::TalaoCheque(const QString &pWhere, bool pFiltro, bool pConsultaAutomatica)
+int TCatalogoComum::TalaoCheque(const QString &pWhere, bool pFiltro, bool pConsultaAutomatica)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Cheque Emitido"_s,
@@ -889,7 +929,7 @@ int TPN_ConsultaComum::TalaoCheque(const QString &pWhere, bool pFiltro, bool pCo
     return ExecutarInteiro(consulta);
 }
 
-QString TPN_ConsultaComum::CEP(const QString &pWhere)
+QString TCatalogoComum::CEP(const QString &pWhere)
 {
     TBaseDadosCEP *base = TBaseDadosCEP::BD();
     TConsultaGenerica consulta;
@@ -926,4 +966,213 @@ QString TPN_ConsultaComum::CEP(const QString &pWhere)
         FiltroTexto(consulta, u"Cidade"_s, u"NOME_CIDADE"_s, u"loc.NOME"_s);
     }
     return ExecutarTexto(consulta, base->GetNewAbsTransaction());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The members built by the builders the report filters' copy shares
+
+namespace {
+constexpr TEdicao kEdicao = TEdicao::Principal;
+}
+
+int TPN_ConsultaComum::Cadastro(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
+    bool pConsultaAutomatica, bool pAtivo, TAbsTransaction *pTransaction, bool pListarAtivoInativo,
+    bool pDestacarNegativado)
+{
+    return TCatalogoComum::Cadastro(kEdicao, pTitulo, pWhere, pAddFiltro, pConsultaAutomatica, pAtivo,
+        pTransaction, pListarAtivoInativo, pDestacarNegativado);
+}
+
+int TPN_ConsultaComum::Cadastro(const QString &pTitulo, const TCadastroTipos &pCadastroTipos)
+{
+    return TCatalogoComum::Cadastro(kEdicao, pTitulo, pCadastroTipos);
+}
+
+int TPN_ConsultaComum::Empresa()
+{
+    return TCatalogoComum::Empresa(kEdicao);
+}
+int TPN_ConsultaComum::Cliente()
+{
+    return TCatalogoComum::Cliente(kEdicao);
+}
+
+int TPN_ConsultaComum::Vendedor(TVendedorTipo pTipoVendedor, int pEmpresa)
+{
+    return TCatalogoComum::Vendedor(kEdicao, pTipoVendedor, pEmpresa);
+}
+
+int TPN_ConsultaComum::VendedorInterno(int pTipoVendedor)
+{
+    return TCatalogoComum::VendedorInterno(kEdicao, pTipoVendedor);
+}
+
+int TPN_ConsultaComum::VendedorExterno(int pTipoVendedor)
+{
+    return TCatalogoComum::VendedorExterno(kEdicao, pTipoVendedor);
+}
+
+int TPN_ConsultaComum::Contabilista()
+{
+    return TCatalogoComum::Contabilista(kEdicao);
+}
+
+int TPN_ConsultaComum::FuncionarioContabilidade(
+    const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
+{
+    return TCatalogoComum::FuncionarioContabilidade(pTitulo, pWhere, pAddFiltro, pConsultaAutomatica);
+}
+
+int TPN_ConsultaComum::FuncionarioContabilidade(const QString &pTitulo, const TCadastroTipos &pCadastroTipos)
+{
+    return TCatalogoComum::FuncionarioContabilidade(pTitulo, pCadastroTipos);
+}
+
+QString TPN_ConsultaComum::CadastroEMail(const QString &pWhere)
+{
+    return TCatalogoComum::CadastroEMail(kEdicao, pWhere);
+}
+
+int TPN_ConsultaComum::ClienteCredito()
+{
+    return TCatalogoComum::ClienteCredito();
+}
+int TPN_ConsultaComum::EmpresasGrupo()
+{
+    return TCatalogoComum::EmpresasGrupo();
+}
+int TPN_ConsultaComum::BaseOrigem()
+{
+    return TCatalogoComum::BaseOrigem();
+}
+int TPN_ConsultaComum::EMail()
+{
+    return TCatalogoComum::EMail();
+}
+
+int TPN_ConsultaComum::Municipios(const QString &pWhere, bool pConsultaAutomatica, const QString &pOrder)
+{
+    return TCatalogoComum::Municipios(pWhere, pConsultaAutomatica, pOrder);
+}
+
+int TPN_ConsultaComum::Paises(const QString &pWhere)
+{
+    return TCatalogoComum::Paises(pWhere);
+}
+
+int TPN_ConsultaComum::ProdutoServicoGrupo(const QString &pWhere)
+{
+    return TCatalogoComum::ProdutoServicoGrupo(pWhere);
+}
+
+QString TPN_ConsultaComum::CNAE(const QString &pWhere)
+{
+    return TCatalogoComum::CNAE(kEdicao, pWhere);
+}
+int TPN_ConsultaComum::ProdutoFiscalGrupo()
+{
+    return TCatalogoComum::ProdutoFiscalGrupo(kEdicao);
+}
+int TPN_ConsultaComum::ListaServico()
+{
+    return TCatalogoComum::ListaServico();
+}
+int TPN_ConsultaComum::HorarioREP()
+{
+    return TCatalogoComum::HorarioREP();
+}
+int TPN_ConsultaComum::RelogioREP()
+{
+    return TCatalogoComum::RelogioREP();
+}
+int TPN_ConsultaComum::UsuarioREP(const QString &pWhere)
+{
+    return TCatalogoComum::UsuarioREP(pWhere);
+}
+int TPN_ConsultaComum::HExtraREP()
+{
+    return TCatalogoComum::HExtraREP();
+}
+int TPN_ConsultaComum::Departamento()
+{
+    return TCatalogoComum::Departamento();
+}
+int TPN_ConsultaComum::Documento(const QString &pWhere)
+{
+    return TCatalogoComum::Documento(pWhere);
+}
+int TPN_ConsultaComum::Funcao()
+{
+    return TCatalogoComum::Funcao();
+}
+QString TPN_ConsultaComum::ObservacaoFiscal()
+{
+    return TCatalogoComum::ObservacaoFiscal();
+}
+
+QString TPN_ConsultaComum::ProdutoCodigoBarraSemPreco(const QString &pWhere)
+{
+    return TCatalogoComum::ProdutoCodigoBarraSemPreco(kEdicao, pWhere);
+}
+
+QString TPN_ConsultaComum::ProdutoReferenciaSemPreco(const QString &pWhere)
+{
+    return TCatalogoComum::ProdutoReferenciaSemPreco(kEdicao, pWhere);
+}
+
+QString TPN_ConsultaComum::ProdutoIDSemPreco(const QString &pWhere)
+{
+    return TCatalogoComum::ProdutoIDSemPreco(pWhere);
+}
+
+QString TPN_ConsultaComum::ProdutoCodigoBarraSemPrecoMenorCodigoBarra(const QString &pWhere)
+{
+    return TCatalogoComum::ProdutoCodigoBarraSemPrecoMenorCodigoBarra(pWhere);
+}
+
+QString TPN_ConsultaComum::ProdutoCodigoBarraSemPrecoPorFornecedor(const QString &pFornecedor)
+{
+    return TCatalogoComum::ProdutoCodigoBarraSemPrecoPorFornecedor(pFornecedor);
+}
+
+int TPN_ConsultaComum::ClassificacaoFiscal(const QString &pWhere)
+{
+    return TCatalogoComum::ClassificacaoFiscal(pWhere);
+}
+
+QString TPN_ConsultaComum::ClassificacaoFiscalResultClass(TNCM_Status pStatus)
+{
+    return TCatalogoComum::ClassificacaoFiscalResultClass(kEdicao, pStatus);
+}
+
+int TPN_ConsultaComum::ClassificacaoFiscalSemSimilarNasc(int pClassFiscalID, const QString &pWhere)
+{
+    return TCatalogoComum::ClassificacaoFiscalSemSimilarNasc(pClassFiscalID, pWhere);
+}
+
+int TPN_ConsultaComum::NotaFiscalItem(const QString &pWhere)
+{
+    return TCatalogoComum::NotaFiscalItem(pWhere);
+}
+
+int TPN_ConsultaComum::NotaFiscal(
+    const QString &pWhere, const QString &pCampoRetorno, bool pConsultaAutomatica, bool pExibeTipo)
+{
+    return TCatalogoComum::NotaFiscal(kEdicao, pWhere, pCampoRetorno, pConsultaAutomatica, pExibeTipo);
+}
+
+int TPN_ConsultaComum::ContaCorrente(
+    int pEmpresaID, const TCtaCorrenteTipos &pTipos, bool pImprimeBoleto, bool pStatus, bool pPix)
+{
+    return TCatalogoComum::ContaCorrente(pEmpresaID, pTipos, pImprimeBoleto, pStatus, pPix);
+}
+
+int TPN_ConsultaComum::TalaoCheque(const QString &pWhere, bool pFiltro, bool pConsultaAutomatica)
+{
+    return TCatalogoComum::TalaoCheque(pWhere, pFiltro, pConsultaAutomatica);
+}
+
+QString TPN_ConsultaComum::CEP(const QString &pWhere)
+{
+    return TCatalogoComum::CEP(pWhere);
 }

@@ -9,6 +9,7 @@
 #include "core/TTipoComum.h"
 #include "data/TPN_DataBase.h"
 #include "lookup/TConsultaGenerica.h"
+#include "lookup/catalogue/TCatalogoGeral.h"
 #include "lookup/catalogue/TCatalogoPadrao.h"
 #include "lookup/catalogue/TExecutorConsulta.h"
 
@@ -85,9 +86,22 @@ QString Ativos(QString pCondicao)
     return pCondicao;
 }
 
+// The layouts and reports by code and description over pTabela as pAlias, in pTransaction.
+int CodigoDescricaoEm(const QString &pTitulo, const QString &pTabela, const QString &pAlias,
+    const QString &pWhere, int pLarguraDescricao, TAbsTransaction *pTransaction)
+{
+    TConsultaGenerica consulta;
+    Definir(consulta, pTitulo, u"select %1.* from %2 %1"_s.arg(pAlias, pTabela), SeNaoVazio(pWhere),
+        pAlias + u".DESCRICAO"_s);
+    Colunas(
+        consulta, { { u"Código"_s, u"ID"_s, 53 }, { u"Descrição"_s, u"DESCRICAO"_s, pLarguraDescricao } });
+    FiltrosDescricaoCodigo(consulta, pAlias);
+    return ExecutarInteiro(consulta, pTransaction);
+}
+
 } // namespace
 
-int TPN_Consulta::TransportadoraPlaca(const QString &pWhere)
+int TCatalogoGeral::TransportadoraPlaca(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Placa"_s,
@@ -100,7 +114,7 @@ int TPN_Consulta::TransportadoraPlaca(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::Justificativa()
+int TCatalogoGeral::Justificativa()
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Justificativas"_s,
@@ -113,7 +127,7 @@ int TPN_Consulta::Justificativa()
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::EmpresaGrupo(const QString &pWhere, bool pAddFiltro)
+int TCatalogoGeral::EmpresaGrupo(const QString &pWhere, bool pAddFiltro)
 {
     QString ativos;
     TPN_DataBase::FiltraNro(ativos, u"CadG.STATUS"_s, kGrupoAtivo, TNumericoFiltro::Igual, true);
@@ -126,7 +140,7 @@ int TPN_Consulta::EmpresaGrupo(const QString &pWhere, bool pAddFiltro)
     return ExecutarInteiro(consulta);
 }
 
-QString TPN_Consulta::Estado(const QString &pWhere)
+QString TCatalogoGeral::Estado(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Estados"_s, u"select distinct uf from uf_municipio_ibge"_s,
@@ -136,7 +150,7 @@ QString TPN_Consulta::Estado(const QString &pWhere)
     return ResultadoTexto(TExecutorConsulta::Executar(consulta));
 }
 
-int TPN_Consulta::JustificativaCategoriaREPN()
+int TCatalogoGeral::JustificativaCategoriaREPN()
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Categoria de Justificativa"_s,
@@ -151,28 +165,24 @@ int TPN_Consulta::Laboratorio()
     throw TExceptionRecursoNaoDisponivel(u"Consulta descontinuada!"_s);
 }
 
-int TPN_Consulta::LayoutDinamico(const QString &pWhere, TAbsTransaction *pTransaction)
+int TCatalogoGeral::LayoutDinamico(TEdicao pEdicao, const QString &pWhere, TAbsTransaction *pTransaction)
 {
-    TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de Layouts Dinâmicos"_s,
-        u"select SLayout.* from SYS_RELATORIO_ITEM SLayout"_s, SeNaoVazio(pWhere), u"SLayout.DESCRICAO"_s);
-    Colunas(consulta, { { u"Código"_s, u"ID"_s, 53 }, { u"Descrição"_s, u"DESCRICAO"_s, 450 } });
-    FiltrosDescricaoCodigo(consulta, u"SLayout"_s);
-    return ExecutarInteiro(consulta, pTransaction);
+    return CodigoDescricaoEm(u"Consulta de Layouts Dinâmicos"_s, u"SYS_RELATORIO_ITEM"_s, u"SLayout"_s,
+        pWhere, pEdicao == TEdicao::Principal ? 450 : 260, pTransaction);
 }
 
 int TPN_Consulta::LayoutHTML(const QString &pWhere, TAbsTransaction *pTransaction)
 {
-    TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de Layouts HTML"_s, u"select Lyt.* from LAYOUT_HTML Lyt"_s,
-        SeNaoVazio(pWhere), u"Lyt.DESCRICAO"_s);
-    Colunas(consulta, { { u"Código"_s, u"ID"_s, 53 }, { u"Descrição"_s, u"DESCRICAO"_s, 450 } });
-    FiltrosDescricaoCodigo(consulta, u"Lyt"_s);
-    return ExecutarInteiro(consulta, pTransaction);
+    return CodigoDescricaoEm(
+        u"Consulta de Layouts HTML"_s, u"LAYOUT_HTML"_s, u"Lyt"_s, pWhere, 450, pTransaction);
 }
 
-int TPN_Consulta::RelatorioDinamico(const QString &pWhere, TAbsTransaction *pTransaction)
+int TCatalogoGeral::RelatorioDinamico(TEdicao pEdicao, const QString &pWhere, TAbsTransaction *pTransaction)
 {
+    // The report filters' older list: code and description only.
+    if (pEdicao == TEdicao::Relatorio)
+        return CodigoDescricaoEm(
+            u"Consulta de Relatório Dinâmicos"_s, u"SYS_RELATORIO"_s, u"SRel"_s, pWhere, 260, pTransaction);
     const QString cliente = u"(cli.ID || ' - ' || cli.FANTASIA)"_s;
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Relatório Dinâmicos"_s,
@@ -189,19 +199,22 @@ int TPN_Consulta::RelatorioDinamico(const QString &pWhere, TAbsTransaction *pTra
     return ExecutarInteiro(consulta, pTransaction);
 }
 
-int TPN_Consulta::ListaServicoMunicipal()
+int TCatalogoGeral::ListaServicoMunicipal()
 {
     return ListaServico(
         u"Consulta de Lista Municipal de Serviço"_s, u"LISTA_SERVICO_MUNICIPAL"_s, u"LSM"_s, QString());
 }
 
-int TPN_Consulta::ListaServicoNacional()
+int TCatalogoGeral::ListaServicoNacional(TEdicao pEdicao)
 {
+    if (pEdicao == TEdicao::Relatorio)
+        return ListaServico(
+            u"Consulta de Lista Nacional de Serviço"_s, u"LISTA_SERVICO_NACIONAL"_s, u"LSN"_s, QString());
     return ListaServico(u"Consulta de Lista NBS de Serviço"_s, u"LISTA_SERVICO_NACIONAL"_s, u"LSN"_s,
         u"LSN.status = "_s + QString::number(kStatusAtivo));
 }
 
-int TPN_Consulta::Cidade(const QString &pWhere, const QString &pCation)
+int TCatalogoGeral::Cidade(const QString &pWhere, const QString &pCation)
 {
     TConsultaGenerica consulta;
     Definir(consulta, pCation, u"select * from UF_MUNICIPIO_IBGE"_s, SeNaoVazio(pWhere),
@@ -214,7 +227,7 @@ int TPN_Consulta::Cidade(const QString &pWhere, const QString &pCation)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::RamoAtividade()
+int TCatalogoGeral::RamoAtividade()
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Ramos de Atividades"_s, u"select * from Cadastro_Ramo_Atividade"_s,
@@ -225,7 +238,7 @@ int TPN_Consulta::RamoAtividade()
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::FornecedorPorProduto(int pIDProduto)
+int TCatalogoGeral::FornecedorPorProduto(int pIDProduto)
 {
     QString condicao;
     TPN_DataBase::FiltraNro(condicao, u"PF.FK_PRODUTO"_s, pIDProduto, TNumericoFiltro::Igual, true);
@@ -240,7 +253,7 @@ int TPN_Consulta::FornecedorPorProduto(int pIDProduto)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::FornecedorTodos(const QString &pWhere)
+int TCatalogoGeral::FornecedorTodos(const QString &pWhere)
 {
     const QString fornecedores = u"Cad.CHK_FORNECEDOR = 'S'"_s;
     TConsultaGenerica consulta;
@@ -252,7 +265,7 @@ int TPN_Consulta::FornecedorTodos(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::FTP()
+int TCatalogoGeral::FTP()
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Selecione um link FTP"_s, u"select ID, LINK_DESTINO, PORTA from CADASTRO_FTP"_s,
@@ -275,16 +288,20 @@ QString TPN_Consulta::CID()
     return ResultadoTexto(TExecutorConsulta::Executar(consulta));
 }
 
-int TPN_Consulta::ImpressoraCozinha()
+int TCatalogoGeral::ImpressoraCozinha(TEdicao pEdicao)
 {
-    return TConsultaGenerica::ResultadoInteiro(
-        ImpressorasCozinha(u"Consulta de Impressoras Para Cozinha"_s, u"impressora_cozinha"_s, u"ID"_s));
+    return TConsultaGenerica::ResultadoInteiro(ImpressorasCozinha(pEdicao == TEdicao::Principal
+            ? u"Consulta de Impressoras Para Cozinha"_s
+            : u"Consulta de Configuração de Impressoras da Rota de Impressão"_s,
+        u"impressora_cozinha"_s, u"ID"_s));
 }
 
-int TPN_Consulta::ImpressoraCozinhaConfig()
+int TCatalogoGeral::ImpressoraCozinhaConfig(TEdicao pEdicao)
 {
-    return TConsultaGenerica::ResultadoInteiro(ImpressorasCozinha(
-        u"Consulta de Configurações de Impressoras Para Cozinha"_s, u"impressora_cozinha_config"_s, u"ID"_s));
+    return TConsultaGenerica::ResultadoInteiro(ImpressorasCozinha(pEdicao == TEdicao::Principal
+            ? u"Consulta de Configurações de Impressoras Para Cozinha"_s
+            : u"Consulta de Configuração da Rota de Impressão"_s,
+        u"impressora_cozinha_config"_s, u"ID"_s));
 }
 
 QString TPN_Consulta::ImpressoraCozinhaString()
@@ -293,7 +310,7 @@ QString TPN_Consulta::ImpressoraCozinhaString()
         ImpressorasCozinha(u"Selecione a Impressora de destino"_s, u"impressora_cozinha"_s, u"CAMINHO"_s));
 }
 
-int TPN_Consulta::HorarioREP(bool pAtivos)
+int TCatalogoGeral::HorarioREP(bool pAtivos)
 {
     QString condicao;
     TPN_DataBase::FiltraNro(condicao, u"STATUS"_s, kHorarioExcluido, TNumericoFiltro::Diferente, true);
@@ -306,7 +323,7 @@ int TPN_Consulta::HorarioREP(bool pAtivos)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::RelogioREP(int pFK_Empresa, bool pIsFuncionario)
+int TCatalogoGeral::RelogioREP(TEdicao pEdicao, int pFK_Empresa, bool pIsFuncionario)
 {
     const QString empresa = QString::number(pFK_Empresa);
     QString condicao = kRepAtivo;
@@ -314,6 +331,9 @@ int TPN_Consulta::RelogioREP(int pFK_Empresa, bool pIsFuncionario)
         condicao = pIsFuncionario
             ? u"(FK_EMPRESA = "_s + empresa + u" or FUNC_MULTI_EMPRESA='S') and "_s + kRepAtivo
             : u"FK_EMPRESA = "_s + empresa + u" and "_s + kRepAtivo;
+    // The report filters' copy knows no mobile clocks and lists every kind.
+    if (pEdicao == TEdicao::Relatorio)
+        return Rep(u"Consulta de REP"_s, u"SELECT * FROM REPN"_s, condicao);
     return Rep(u"Consulta de REP"_s, u"SELECT * FROM REPN"_s,
         condicao + u" and REP_TIPO = "_s + QString::number(kRepRelogio));
 }
@@ -328,7 +348,7 @@ int TPN_Consulta::REPMobile()
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::UsuarioREP(const QString &pWhere)
+int TCatalogoGeral::UsuarioREP(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Funcionarios"_s, u"SELECT ID, RAZAO_SOCIAL FROM CADASTRO CAD"_s, pWhere,
@@ -374,10 +394,107 @@ int TPN_Consulta::HExtraREP()
         QString());
 }
 
-int TPN_Consulta::Sistema()
+int TCatalogoGeral::Sistema()
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Sistemas"_s, u"select * from SISTEMA"_s, QString(), u"DESCRICAO"_s);
     ColunasEFiltrosPadrao(consulta);
     return ExecutarInteiro(consulta);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The members built by the builders the report filters' copy shares
+
+namespace {
+constexpr TEdicao kEdicao = TEdicao::Principal;
+}
+
+int TPN_Consulta::TransportadoraPlaca(const QString &pWhere)
+{
+    return TCatalogoGeral::TransportadoraPlaca(pWhere);
+}
+int TPN_Consulta::Justificativa()
+{
+    return TCatalogoGeral::Justificativa();
+}
+
+int TPN_Consulta::EmpresaGrupo(const QString &pWhere, bool pAddFiltro)
+{
+    return TCatalogoGeral::EmpresaGrupo(pWhere, pAddFiltro);
+}
+
+QString TPN_Consulta::Estado(const QString &pWhere)
+{
+    return TCatalogoGeral::Estado(pWhere);
+}
+int TPN_Consulta::JustificativaCategoriaREPN()
+{
+    return TCatalogoGeral::JustificativaCategoriaREPN();
+}
+
+int TPN_Consulta::LayoutDinamico(const QString &pWhere, TAbsTransaction *pTransaction)
+{
+    return TCatalogoGeral::LayoutDinamico(kEdicao, pWhere, pTransaction);
+}
+
+int TPN_Consulta::RelatorioDinamico(const QString &pWhere, TAbsTransaction *pTransaction)
+{
+    return TCatalogoGeral::RelatorioDinamico(kEdicao, pWhere, pTransaction);
+}
+
+int TPN_Consulta::ListaServicoMunicipal()
+{
+    return TCatalogoGeral::ListaServicoMunicipal();
+}
+int TPN_Consulta::ListaServicoNacional()
+{
+    return TCatalogoGeral::ListaServicoNacional(kEdicao);
+}
+
+int TPN_Consulta::Cidade(const QString &pWhere, const QString &pCation)
+{
+    return TCatalogoGeral::Cidade(pWhere, pCation);
+}
+
+int TPN_Consulta::RamoAtividade()
+{
+    return TCatalogoGeral::RamoAtividade();
+}
+int TPN_Consulta::FornecedorPorProduto(int pIDProduto)
+{
+    return TCatalogoGeral::FornecedorPorProduto(pIDProduto);
+}
+int TPN_Consulta::FornecedorTodos(const QString &pWhere)
+{
+    return TCatalogoGeral::FornecedorTodos(pWhere);
+}
+int TPN_Consulta::FTP()
+{
+    return TCatalogoGeral::FTP();
+}
+int TPN_Consulta::ImpressoraCozinha()
+{
+    return TCatalogoGeral::ImpressoraCozinha(kEdicao);
+}
+int TPN_Consulta::ImpressoraCozinhaConfig()
+{
+    return TCatalogoGeral::ImpressoraCozinhaConfig(kEdicao);
+}
+int TPN_Consulta::HorarioREP(bool pAtivos)
+{
+    return TCatalogoGeral::HorarioREP(pAtivos);
+}
+
+int TPN_Consulta::RelogioREP(int pFK_Empresa, bool pIsFuncionario)
+{
+    return TCatalogoGeral::RelogioREP(kEdicao, pFK_Empresa, pIsFuncionario);
+}
+
+int TPN_Consulta::UsuarioREP(const QString &pWhere)
+{
+    return TCatalogoGeral::UsuarioREP(pWhere);
+}
+int TPN_Consulta::Sistema()
+{
+    return TCatalogoGeral::Sistema();
 }

@@ -4,6 +4,7 @@
 
 #include "data/TPN_DataBase.h"
 #include "lookup/TConsultaGenerica.h"
+#include "lookup/catalogue/TCatalogoGeral.h"
 #include "lookup/catalogue/TCatalogoPadrao.h"
 #include "lookup/catalogue/TExecutorConsulta.h"
 #include "lookup/catalogue/TPN_ConsultaComum.h"
@@ -69,21 +70,21 @@ QString GrupoCST()
 
 } // namespace
 
-int TPN_Consulta::CFOP()
+int TCatalogoGeral::CFOP()
 {
     TConsultaGenerica consulta;
     DefinirCFOP(consulta, QString(), u"ID"_s);
     return ExecutarInteiro(consulta);
 }
 
-QString TPN_Consulta::CFOP_Codigo(const QString &pWhere)
+QString TCatalogoGeral::CFOP_Codigo(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     DefinirCFOP(consulta, pWhere, u"CFOP"_s);
     return ResultadoTexto(TExecutorConsulta::Executar(consulta));
 }
 
-int TPN_Consulta::Operacao_ST(const QString &pWhere, bool pInnerBaseLegal)
+int TCatalogoGeral::Operacao_ST(const QString &pWhere, bool pInnerBaseLegal)
 {
     QString condicao = pWhere;
     TPN_DataBase::FiltraNro(condicao, u"Op.ID"_s, 0, TNumericoFiltro::Maior, true);
@@ -100,7 +101,7 @@ int TPN_Consulta::Operacao_ST(const QString &pWhere, bool pInnerBaseLegal)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::OperacaoBaseLegal(const QString &pWhere)
+int TCatalogoGeral::OperacaoBaseLegal(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Operação"_s,
@@ -111,7 +112,7 @@ int TPN_Consulta::OperacaoBaseLegal(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::BaseLegal(const QString &pWhere)
+int TCatalogoGeral::BaseLegal(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Base Legal"_s,
@@ -128,7 +129,7 @@ int TPN_Consulta::BaseLegal(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::BaseLegalDescricao(const QString &pWhere)
+int TCatalogoGeral::BaseLegalDescricao(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Base Legal Descrição"_s,
@@ -144,7 +145,7 @@ int TPN_Consulta::BaseLegalDescricao(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::SituacaoTributaria(const QString &pWhere)
+int TCatalogoGeral::SituacaoTributaria(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de situação tributária"_s, u"select st.* from SITUACAO_TRIB st"_s, pWhere,
@@ -183,13 +184,13 @@ int TPN_Consulta::MfeEquipamento(const QString &pWhere)
     return Equipamento(u"Consulta de Mfe Equipamento"_s, u"MFE"_s, kEquipamentoMfe, pWhere);
 }
 
-int TPN_Consulta::ICMS(const QString &pWhere, TAbsTransaction *pTransaction)
+int TCatalogoGeral::ICMS(const QString &pWhere, TAbsTransaction *pTransaction)
 {
     return CodigoEDescricao(
         u"Consulta de ICMS"_s, u"select * from ICMS"_s, pWhere, u"DESCRICAO"_s, QString(), pTransaction);
 }
 
-int TPN_Consulta::EnquadramentoIPI(const QString &pWhere)
+int TCatalogoGeral::EnquadramentoIPI(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Enquadramento Legal do IPI"_s,
@@ -209,7 +210,7 @@ int TPN_Consulta::ClassificacaoFiscal(const QString &pWhere)
     return TPN_ConsultaComum::ClassificacaoFiscal(pWhere);
 }
 
-int TPN_Consulta::ClassificacaoFiscalIpi(int pClassificacaoFiscalId)
+int TCatalogoGeral::ClassificacaoFiscalIpi(int pClassificacaoFiscalId)
 {
     QString condicao;
     TPN_DataBase::FiltraNro(condicao, u"FK_CLASSIFICACAO_FISCAL"_s, QString::number(pClassificacaoFiscalId),
@@ -231,7 +232,7 @@ QString TPN_Consulta::ClassificacaoFiscalResultClass()
     return TPN_ConsultaComum::ClassificacaoFiscalResultClass(TNCM_Status_Ativo);
 }
 
-QString TPN_Consulta::CEST(int pClassFiscal, const QString &pTitulo)
+QString TCatalogoGeral::CEST(TEdicao pEdicao, int pClassFiscal, const QString &pTitulo)
 {
     QString condicao = u"Cest.STATUS = %1"_s.arg(kStatusAtivo);
     if (pClassFiscal != 0)
@@ -244,7 +245,7 @@ QString TPN_Consulta::CEST(int pClassFiscal, const QString &pTitulo)
         u"select Cest.CODIGO, cast(substring(descricao from 1 for 200) as varchar(200)) LKP_DESCRICAO from CEST"_s,
         condicao, u"CODIGO"_s, u"CODIGO"_s);
     consulta.AddColuna(u"Código"_s, u"CODIGO"_s, 90);
-    consulta.AddColuna(u"Descrição"_s, u"LKP_DESCRICAO"_s, 1000);
+    consulta.AddColuna(u"Descrição"_s, u"LKP_DESCRICAO"_s, pEdicao == TEdicao::Principal ? 1000 : 600);
     FiltroTexto(consulta, u"Descrição"_s, u"Cest.DESCRICAO"_s, u"DESCRICAO"_s);
     FiltroTexto(consulta, u"Código"_s, u"CODIGO"_s, u"CODIGO"_s);
     return ResultadoTexto(TExecutorConsulta::Executar(consulta));
@@ -260,7 +261,7 @@ int TPN_Consulta::NotaFiscal(const QString &pWhere)
     return TPN_ConsultaComum::NotaFiscal(pWhere, u"NRO_NOTA"_s, false, false);
 }
 
-int TPN_Consulta::NotaFiscalItem(int pNotaID)
+int TCatalogoGeral::NotaFiscalItem(int pNotaID)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Itens da Nota"_s,
@@ -317,4 +318,63 @@ int TPN_Consulta::RegistroC112Itens(const QString &pWhere, const QString &pCampo
         u"Data Vencimento"_s, u"DT_VCTO"_s, u"C112.DT_VCTO"_s, TFiltroTipo::TpFltr_DataPeriodo);
     consulta.AddFiltro(u"Data Pagamento"_s, u"DT_PGTO"_s, u"C112.DT_PGTO"_s, TFiltroTipo::TpFltr_DataPeriodo);
     return ExecutarInteiro(consulta);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The members built by the builders the report filters' copy shares
+
+int TPN_Consulta::CFOP()
+{
+    return TCatalogoGeral::CFOP();
+}
+QString TPN_Consulta::CFOP_Codigo(const QString &pWhere)
+{
+    return TCatalogoGeral::CFOP_Codigo(pWhere);
+}
+
+int TPN_Consulta::Operacao_ST(const QString &pWhere, bool pInnerBaseLegal)
+{
+    return TCatalogoGeral::Operacao_ST(pWhere, pInnerBaseLegal);
+}
+
+int TPN_Consulta::OperacaoBaseLegal(const QString &pWhere)
+{
+    return TCatalogoGeral::OperacaoBaseLegal(pWhere);
+}
+int TPN_Consulta::BaseLegal(const QString &pWhere)
+{
+    return TCatalogoGeral::BaseLegal(pWhere);
+}
+int TPN_Consulta::BaseLegalDescricao(const QString &pWhere)
+{
+    return TCatalogoGeral::BaseLegalDescricao(pWhere);
+}
+int TPN_Consulta::SituacaoTributaria(const QString &pWhere)
+{
+    return TCatalogoGeral::SituacaoTributaria(pWhere);
+}
+
+int TPN_Consulta::ICMS(const QString &pWhere, TAbsTransaction *pTransaction)
+{
+    return TCatalogoGeral::ICMS(pWhere, pTransaction);
+}
+
+int TPN_Consulta::EnquadramentoIPI(const QString &pWhere)
+{
+    return TCatalogoGeral::EnquadramentoIPI(pWhere);
+}
+
+int TPN_Consulta::ClassificacaoFiscalIpi(int pClassificacaoFiscalId)
+{
+    return TCatalogoGeral::ClassificacaoFiscalIpi(pClassificacaoFiscalId);
+}
+
+QString TPN_Consulta::CEST(int pClassFiscal, const QString &pTitulo)
+{
+    return TCatalogoGeral::CEST(TEdicao::Principal, pClassFiscal, pTitulo);
+}
+
+int TPN_Consulta::NotaFiscalItem(int pNotaID)
+{
+    return TCatalogoGeral::NotaFiscalItem(pNotaID);
 }

@@ -5,6 +5,7 @@
 #include "core/TExceptions.h"
 #include "data/TPN_DataBase.h"
 #include "lookup/TConsultaGenerica.h"
+#include "lookup/catalogue/TCatalogoGeral.h"
 #include "lookup/catalogue/TCatalogoPadrao.h"
 #include "lookup/catalogue/TCatalogoProduto.h"
 #include "lookup/catalogue/TPN_ConsultaComum.h"
@@ -69,6 +70,11 @@ QString TPN_Consulta::DCB()
 
 int TPN_Consulta::Departamento(const QString &pWhere)
 {
+    return TCatalogoGeral::Departamento(pWhere);
+}
+
+int TCatalogoGeral::Departamento(const QString &pWhere)
+{
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Departamento"_s, u"SELECT * FROM CADASTRO_DEPARTAMENTO"_s, pWhere,
         u"DESCRICAO"_s);
@@ -77,6 +83,11 @@ int TPN_Consulta::Departamento(const QString &pWhere)
 }
 
 int TPN_Consulta::DptoEstoqueCompra()
+{
+    return TCatalogoGeral::DptoEstoqueCompra();
+}
+
+int TCatalogoGeral::DptoEstoqueCompra()
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Dept Estoque"_s, u"select StqDpto.* from ESTOQUE_DEPARTAMENTO StqDpto"_s,
@@ -89,14 +100,21 @@ int TPN_Consulta::DptoEstoqueCompra()
 
 int TPN_Consulta::ProdutoGrade(const QString &pWhere)
 {
+    return TCatalogoGeral::ProdutoGrade(TEdicao::Principal, pWhere);
+}
+
+int TCatalogoGeral::ProdutoGrade(TEdicao pEdicao, const QString &pWhere)
+{
+    const bool principal = pEdicao == TEdicao::Principal;
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta Grade de Produtos"_s, u"select * from produto_grade"_s, pWhere, u"ID"_s);
-    Colunas(consulta,
-        { { u"Código"_s, u"ID"_s, 53 }, { u"Descrição"_s, u"DESCRICAO"_s, 260 },
-            { u"Referencia"_s, u"REFERENCIA"_s, 140 } });
+    Colunas(consulta, { { u"Código"_s, u"ID"_s, 53 }, { u"Descrição"_s, u"DESCRICAO"_s, 260 } });
+    if (principal)
+        Colunas(consulta, { { u"Referencia"_s, u"REFERENCIA"_s, 140 } });
     FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"DESCRICAO"_s);
     FiltroInteiro(consulta, u"Código"_s, u"ID"_s, u"ID"_s);
-    FiltroTexto(consulta, u"Referencia"_s, u"REFERENCIA"_s, u"REFERENCIA"_s);
+    if (principal)
+        FiltroTexto(consulta, u"Referencia"_s, u"REFERENCIA"_s, u"REFERENCIA"_s);
     return ExecutarInteiro(consulta);
 }
 
@@ -144,6 +162,11 @@ int TPN_Consulta::ProdutoGradeTemplate()
 
 int TPN_Consulta::ProdutoGrupo(const QString &pWhere)
 {
+    return TCatalogoGeral::ProdutoGrupo(pWhere);
+}
+
+int TCatalogoGeral::ProdutoGrupo(const QString &pWhere)
+{
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Grupo"_s, u"select * from PRODUTO_GRUPO"_s, pWhere, u"ID"_s);
     ColunasEFiltrosPadrao(consulta);
@@ -151,6 +174,11 @@ int TPN_Consulta::ProdutoGrupo(const QString &pWhere)
 }
 
 int TPN_Consulta::ProdutoIngrediente(const QString &pWhere)
+{
+    return TCatalogoGeral::ProdutoIngrediente(pWhere);
+}
+
+int TCatalogoGeral::ProdutoIngrediente(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Ingredientes"_s,

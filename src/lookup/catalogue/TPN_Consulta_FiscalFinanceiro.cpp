@@ -4,6 +4,7 @@
 
 #include "data/TPN_DataBase.h"
 #include "lookup/TConsultaGenerica.h"
+#include "lookup/catalogue/TCatalogoGeral.h"
 #include "lookup/catalogue/TCatalogoPadrao.h"
 #include "lookup/catalogue/TExecutorConsulta.h"
 #include "lookup/catalogue/TPN_Consulta_FiscalApoio.h"
@@ -129,7 +130,7 @@ void DefinirCredenciadoras(
 // ---------------------------------------------------------------------------------------------
 // Fiscal tables
 
-int TPN_Consulta::FCP(const QString &pWhere, TAbsTransaction *pTransaction)
+int TCatalogoGeral::FCP(const QString &pWhere, TAbsTransaction *pTransaction)
 {
     return CodigoEDescricao(
         u"Consulta de FCP"_s, u"select * from FCP"_s, pWhere, u"DESCRICAO"_s, QString(), pTransaction);
@@ -204,7 +205,7 @@ int TPN_Consulta::MovimentacaoFiscalProdutoIndustriaMensal(int, int pProdutoID, 
           u"(op.FK_PEDIDO_ENTRADA is not null) END)"_s }));
 }
 
-int TPN_Consulta::CodigoCombustivelANP(const QString &pFieldResult)
+int TCatalogoGeral::CodigoCombustivelANP(const QString &pFieldResult)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta Tabela de Combustivel ANP"_s, u"Select * from COMBUSTIVEL_TABELA_ANP"_s,
@@ -228,7 +229,7 @@ int TPN_Consulta::CodigoCombustivelANP(const QString &pFieldResult)
 // ---------------------------------------------------------------------------------------------
 // Order types, delivery
 
-int TPN_Consulta::TipoPedido(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
+int TCatalogoGeral::TipoPedido(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Tipo de Pedido"_s, u"select * from TIPO_PEDIDO TpPed"_s, pWhere,
@@ -263,7 +264,7 @@ int TPN_Consulta::TipoEntrega(const QString &pWhere)
 // ---------------------------------------------------------------------------------------------
 // Accounts
 
-int TPN_Consulta::ContaCorrente(const QString &pWhere)
+int TCatalogoGeral::ContaCorrente(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta da Conta Corrente"_s,
@@ -280,14 +281,14 @@ int TPN_Consulta::ContaCorrente(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::ContaCorrente(TCtaCorrenteTipo pTipo)
+int TCatalogoGeral::ContaCorrente(TCtaCorrenteTipo pTipo)
 {
     QString condicao;
     TPN_DataBase::FiltraNro(condicao, u"TIPO_CONTA"_s, int(pTipo), TNumericoFiltro::Igual, true);
-    return ContaCorrente(condicao);
+    return TCatalogoGeral::ContaCorrente(condicao);
 }
 
-int TPN_Consulta::ContaCorrenteBoleto(int pContaCorrente, const QString &pWhere)
+int TCatalogoGeral::ContaCorrenteBoleto(int pContaCorrente, const QString &pWhere)
 {
     QString condicao = pWhere;
     TPN_DataBase::FiltraNro(
@@ -300,7 +301,7 @@ int TPN_Consulta::ContaCorrenteBoleto(int pContaCorrente, const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::Conta(TContaOrigem pContaOrigem, const QString &pWhere)
+int TCatalogoGeral::Conta(TContaOrigem pContaOrigem, const QString &pWhere)
 {
     QString condicao = pWhere;
     TPN_DataBase::FiltraNro(condicao, u"CT.ORIGEM"_s, int(pContaOrigem), TNumericoFiltro::Igual, true);
@@ -333,37 +334,37 @@ int TPN_Consulta::ContaTEF(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::OperacaoFinanceira(const QString &pWhere)
+int TCatalogoGeral::OperacaoFinanceira(const QString &pWhere, TField::TFieldGetTextEvent pTextoTipo)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta da Operação Financeira"_s, u"select OP.* from OPERACAO OP"_s, pWhere,
         u"OP.DESCRICAO"_s);
     ColunasEFiltrosDe(consulta, u"OP."_s);
     consulta.AddColuna(u"Tipo"_s, u"TIPO"_s, 80);
-    consulta.AddGetText(u"TIPO"_s, GanchoTexto(TTextoColunaTipo::TipoOperacao));
+    consulta.AddGetText(u"TIPO"_s, std::move(pTextoTipo));
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::Bancos()
+int TCatalogoGeral::Bancos()
 {
     return CodigoEDescricao(
         u"Consulta de Bancos"_s, u"select BC.* from BANCO BC"_s, QString(), u"BC.DESCRICAO"_s, u"BC."_s);
 }
 
-int TPN_Consulta::Moeda()
+int TCatalogoGeral::Moeda()
 {
     return CodigoEDescricao(
         u"Consulta de Moeda"_s, u"select MOE.* from MOEDA MOE"_s, QString(), u"MOE.DESCRICAO"_s, u"MOE."_s);
 }
 
-int TPN_Consulta::Credenciadora(const QString &pWhere)
+int TCatalogoGeral::Credenciadora(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     DefinirCredenciadoras(consulta, u"Select * from CARTAO_CREDENCIADORA CC"_s, SeNaoVazio(pWhere), u"ID"_s);
     return ExecutarInteiro(consulta);
 }
 
-QString TPN_Consulta::CodigoCredenciadora()
+QString TCatalogoGeral::CodigoCredenciadora()
 {
     TConsultaGenerica consulta;
     DefinirCredenciadoras(consulta, u"Select * from CARTAO_CREDENCIADORA"_s, QString(), u"CODIGO"_s);
@@ -409,17 +410,17 @@ int TPN_Consulta::TemplateWhatsApp(const QString &pWhere, TAbsTransaction *pTran
 // ---------------------------------------------------------------------------------------------
 // Terminals, machines, scales and tables
 
-int TPN_Consulta::Terminal()
+int TCatalogoGeral::Terminal(const QString &pWhere)
 {
     TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de Terminal"_s, u"select Ter.* from TERMINAL Ter"_s, QString(),
+    Definir(consulta, u"Consulta de Terminal"_s, u"select Ter.* from TERMINAL Ter"_s, pWhere,
         u"Ter.COD_TERMINAL"_s);
     consulta.AddColuna(u"Código"_s, u"ID"_s, 100);
     consulta.AddColuna(u"Nro Terminal"_s, u"COD_TERMINAL"_s, 100);
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::TerminalNumero(const QString &pWhere)
+int TCatalogoGeral::TerminalNumero(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Terminal"_s, u"select Ter.* from TERMINAL as Ter"_s, pWhere,
@@ -442,14 +443,14 @@ int TPN_Consulta::MaquinaPOS(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::BalancaEletronica()
+int TCatalogoGeral::BalancaEletronica()
 {
     return CodigoEDescricao(u"Consulta de Balanças Eletrônicas"_s, u"select * from BALANCA_ELETRONICA BC"_s,
         QString(), u"DESCRICAO"_s, u"BC."_s);
 }
 
 // The caller's condition is applied: a lookup that drops it lists rows the caller excluded.
-int TPN_Consulta::Mesa(const QString &pWhere)
+int TCatalogoGeral::Mesa(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Mesas"_s, u"select MS.* from MESA MS"_s, pWhere, u"Ms.NRO_MESA"_s);
@@ -463,7 +464,7 @@ int TPN_Consulta::Mesa(const QString &pWhere)
 // ---------------------------------------------------------------------------------------------
 // Stock replenishment, parameter repository, gift vouchers and car makers
 
-int TPN_Consulta::Reposicao(const QString &pTitulo, const QString &pWhere, bool pAddFiltro)
+int TCatalogoGeral::Reposicao(const QString &pTitulo, const QString &pWhere, bool pAddFiltro)
 {
     TConsultaGenerica consulta;
     Definir(consulta, pTitulo,
@@ -525,4 +526,84 @@ int TPN_Consulta::Montadora(const QString &pWhere)
 {
     return CodigoEDescricao(
         u"Consulta de Montadoras"_s, u"select * from OS_AUTO_MONTADORA"_s, pWhere, u"DESCRICAO"_s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The members built by the builders the report filters' copy shares
+
+int TPN_Consulta::FCP(const QString &pWhere, TAbsTransaction *pTransaction)
+{
+    return TCatalogoGeral::FCP(pWhere, pTransaction);
+}
+
+int TPN_Consulta::CodigoCombustivelANP(const QString &pFieldResult)
+{
+    return TCatalogoGeral::CodigoCombustivelANP(pFieldResult);
+}
+
+int TPN_Consulta::TipoPedido(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
+{
+    return TCatalogoGeral::TipoPedido(pWhere, pAddFiltro, pConsultaAutomatica);
+}
+
+int TPN_Consulta::ContaCorrente(const QString &pWhere)
+{
+    return TCatalogoGeral::ContaCorrente(pWhere);
+}
+int TPN_Consulta::ContaCorrente(TCtaCorrenteTipo pTipo)
+{
+    return TCatalogoGeral::ContaCorrente(pTipo);
+}
+
+int TPN_Consulta::ContaCorrenteBoleto(int pContaCorrente, const QString &pWhere)
+{
+    return TCatalogoGeral::ContaCorrenteBoleto(pContaCorrente, pWhere);
+}
+
+int TPN_Consulta::Conta(TContaOrigem pContaOrigem, const QString &pWhere)
+{
+    return TCatalogoGeral::Conta(pContaOrigem, pWhere);
+}
+
+int TPN_Consulta::OperacaoFinanceira(const QString &pWhere)
+{
+    return TCatalogoGeral::OperacaoFinanceira(pWhere, GanchoTexto(TTextoColunaTipo::TipoOperacao));
+}
+
+int TPN_Consulta::Bancos()
+{
+    return TCatalogoGeral::Bancos();
+}
+int TPN_Consulta::Moeda()
+{
+    return TCatalogoGeral::Moeda();
+}
+int TPN_Consulta::Credenciadora(const QString &pWhere)
+{
+    return TCatalogoGeral::Credenciadora(pWhere);
+}
+QString TPN_Consulta::CodigoCredenciadora()
+{
+    return TCatalogoGeral::CodigoCredenciadora();
+}
+int TPN_Consulta::Terminal()
+{
+    return TCatalogoGeral::Terminal(QString());
+}
+int TPN_Consulta::TerminalNumero(const QString &pWhere)
+{
+    return TCatalogoGeral::TerminalNumero(pWhere);
+}
+int TPN_Consulta::BalancaEletronica()
+{
+    return TCatalogoGeral::BalancaEletronica();
+}
+int TPN_Consulta::Mesa(const QString &pWhere)
+{
+    return TCatalogoGeral::Mesa(pWhere);
+}
+
+int TPN_Consulta::Reposicao(const QString &pTitulo, const QString &pWhere, bool pAddFiltro)
+{
+    return TCatalogoGeral::Reposicao(pTitulo, pWhere, pAddFiltro);
 }

@@ -7,6 +7,7 @@
 #include "core/TExceptions.h"
 #include "data/TPN_DataBase.h"
 #include "lookup/TConsultaGenerica.h"
+#include "lookup/catalogue/TCatalogoGeral.h"
 #include "lookup/catalogue/TCatalogoPadrao.h"
 #include "lookup/catalogue/TExecutorConsulta.h"
 
@@ -141,7 +142,7 @@ int DescricaoCodigo(const QString &pTitulo, const QString &pSelect, const QStrin
 // ---------------------------------------------------------------------------------------------
 // Users and profiles
 
-int TPN_Consulta::Usuario(const QString &pWhere)
+int TCatalogoGeral::Usuario(const QString &pWhere)
 {
     return Usuarios(u"Consulta de Usuários"_s, u"select Usu.* from SYS_USUARIO Usu"_s, pWhere, QString());
 }
@@ -156,7 +157,7 @@ int TPN_Consulta::UsuarioFuncao(const QString &pWhere)
         pWhere, u"Usu"_s);
 }
 
-int TPN_Consulta::UsuarioFuncionario(const QString &pWhere)
+int TCatalogoGeral::UsuarioFuncionario(const QString &pWhere)
 {
     QString condicao = CondicaoChamador(pWhere);
     TPN_DataBase::FiltraStr(condicao, u"CHK_FUNCIONARIO"_s, u"S"_s, true);
@@ -180,7 +181,7 @@ int TPN_Consulta::UsuarioProgramador(const QString &pWhere)
         condicao, u"USU"_s);
 }
 
-int TPN_Consulta::PerfilUsuario(const QString &pWhere)
+int TCatalogoGeral::PerfilUsuario(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Perfil de Usuário"_s, u"select Usu.* from SYS_USUARIO_PERFIL Usu"_s,
@@ -247,7 +248,7 @@ int TPN_Consulta::Cartao(bool pFiltro, const QString &pWhere)
 // ---------------------------------------------------------------------------------------------
 // Registers of accounts
 
-int TPN_Consulta::CadContas(TCad_CadContasTipo pTipo, const QString &pWhere)
+int TCatalogoGeral::CadContas(TCad_CadContasTipo pTipo, const QString &pWhere)
 {
     QString condicao = CondicaoChamador(pWhere);
     TPN_DataBase::FiltraNro(condicao, u"CadCta.TIPO"_s, int(pTipo), TNumericoFiltro::Igual, true);
@@ -264,12 +265,12 @@ int TPN_Consulta::CadContas(TCad_CadContasTipo pTipo, const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::CadContasItem(TCad_CadContasTipo pTipo, const QString &pWhere)
+int TCatalogoGeral::CadContasItem(TCad_CadContasTipo pTipo, const QString &pWhere)
 {
     return TConsultaGenerica::ResultadoInteiro(ContasItem(pTipo, pWhere, u"CadCtaItId"_s));
 }
 
-QString TPN_Consulta::CadContasItemCtsApagar(TCad_CadContasTipo pTipo, const QString &pWhere)
+QString TCatalogoGeral::CadContasItemCtsApagar(TCad_CadContasTipo pTipo, const QString &pWhere)
 {
     return ResultadoTexto(ContasItem(pTipo, pWhere, u"LKP_CODIGO_ITEM"_s));
 }
@@ -305,7 +306,7 @@ int TPN_Consulta::OS_Classificacao(const QString &pWhere)
         u"Consulta de Classificação"_s, u"select * from OS_CLASSIFICACAO"_s, pWhere, u"DESCRICAO"_s, 260);
 }
 
-int TPN_Consulta::CadastroSiteEcommerce(const QString &pWhere)
+int TCatalogoGeral::CadastroSiteEcommerce(const QString &pWhere)
 {
     return TabelaCodigo(u"Consulta de Site Ecommerce"_s,
         u"select CSE.ID, CSE.DESCRICAO from CADASTRO_SITE_ECOMMERCE CSE"_s, pWhere, u"DESCRICAO"_s, 300,
@@ -334,7 +335,7 @@ int TPN_Consulta::Serie(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::ServidorReplicador(TTipoReplicacao pTpReplicacao)
+int TCatalogoGeral::ServidorReplicador(TTipoReplicacao pTpReplicacao)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Servidores"_s,
@@ -360,7 +361,7 @@ int TPN_Consulta::ScriptsParaClientes(const QString &pWhere, TAbsTransaction *pT
     return ExecutarInteiro(consulta, pTransaction);
 }
 
-QString TPN_Consulta::Observacao(const QString &pWhere, bool pConsultaAutomatico)
+QString TCatalogoGeral::Observacao(const QString &pWhere, bool pConsultaAutomatico)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Observações"_s, u"select * from OBSERVACAO Obs"_s, pWhere, u"OBS.ID"_s,
@@ -370,7 +371,7 @@ QString TPN_Consulta::Observacao(const QString &pWhere, bool pConsultaAutomatico
     return ResultadoTexto(TExecutorConsulta::Executar(consulta));
 }
 
-int TPN_Consulta::ObservacaoID(const QString &pWhere)
+int TCatalogoGeral::ObservacaoID(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Observações"_s, u"Select * from OBSERVACAO Obs"_s, pWhere, u"OBS.ID"_s);
@@ -378,18 +379,18 @@ int TPN_Consulta::ObservacaoID(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::Regiao()
+int TCatalogoGeral::Regiao()
 {
     return DescricaoCodigo(u"Consulta de Região"_s, u"select * from regiao"_s, QString(),
         u"Descricao.Regiao"_s, u"Cod.Regiao"_s, u"Cod"_s);
 }
 
-int TPN_Consulta::RegiaoMacro(const QString &pWhere)
+int TCatalogoGeral::RegiaoMacro(const QString &pWhere)
 {
     return TabelaCodigo(u"Consulta de Macro Região"_s, u"select * from REGIAO"_s, pWhere, u"ID"_s, 260);
 }
 
-int TPN_Consulta::RegiaoMicro(const QString &pWhere)
+int TCatalogoGeral::RegiaoMicro(const QString &pWhere)
 {
     return TabelaCodigo(u"Consulta de Micro Região"_s,
         Linhas({ u"select rg_micro.ID, rg_micro.DESCRICAO from REGIAO rg_micro"_s,
@@ -397,7 +398,7 @@ int TPN_Consulta::RegiaoMicro(const QString &pWhere)
         pWhere, u"RG_MICRO.ID"_s, 260, u"rg_micro"_s);
 }
 
-int TPN_Consulta::RegiaoSubMicro(const QString &pWhere)
+int TCatalogoGeral::RegiaoSubMicro(const QString &pWhere)
 {
     return TabelaCodigo(u"Consulta de SubMicro Região"_s,
         Linhas({ u"select rg_sub.ID, rg_sub.DESCRICAO from REGIAO rg_sub"_s,
@@ -417,7 +418,7 @@ int TPN_Consulta::RegiaoEntrega(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::ClassificacaoCliente()
+int TCatalogoGeral::ClassificacaoCliente()
 {
     return DescricaoCodigo(u"Consulta de Classificação de Cliente"_s,
         u"select * from CADASTRO_CLASSIFICACAO"_s, QString(), u"Descricao"_s, u"Codigo"_s, u"Cod"_s);
@@ -426,4 +427,75 @@ int TPN_Consulta::ClassificacaoCliente()
 int TPN_Consulta::ClasseTerapeuta()
 {
     throw TExceptionRecursoNaoDisponivel(u"Consulta descontinuada!"_s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The members built by the builders the report filters' copy shares
+
+int TPN_Consulta::Usuario(const QString &pWhere)
+{
+    return TCatalogoGeral::Usuario(pWhere);
+}
+int TPN_Consulta::UsuarioFuncionario(const QString &pWhere)
+{
+    return TCatalogoGeral::UsuarioFuncionario(pWhere);
+}
+int TPN_Consulta::PerfilUsuario(const QString &pWhere)
+{
+    return TCatalogoGeral::PerfilUsuario(pWhere);
+}
+
+int TPN_Consulta::CadContas(TCad_CadContasTipo pTipo, const QString &pWhere)
+{
+    return TCatalogoGeral::CadContas(pTipo, pWhere);
+}
+
+int TPN_Consulta::CadContasItem(TCad_CadContasTipo pTipo, const QString &pWhere)
+{
+    return TCatalogoGeral::CadContasItem(pTipo, pWhere);
+}
+
+QString TPN_Consulta::CadContasItemCtsApagar(TCad_CadContasTipo pTipo, const QString &pWhere)
+{
+    return TCatalogoGeral::CadContasItemCtsApagar(pTipo, pWhere);
+}
+
+int TPN_Consulta::CadastroSiteEcommerce(const QString &pWhere)
+{
+    return TCatalogoGeral::CadastroSiteEcommerce(pWhere);
+}
+
+int TPN_Consulta::ServidorReplicador(TTipoReplicacao pTpReplicacao)
+{
+    return TCatalogoGeral::ServidorReplicador(pTpReplicacao);
+}
+
+QString TPN_Consulta::Observacao(const QString &pWhere, bool pConsultaAutomatico)
+{
+    return TCatalogoGeral::Observacao(pWhere, pConsultaAutomatico);
+}
+
+int TPN_Consulta::ObservacaoID(const QString &pWhere)
+{
+    return TCatalogoGeral::ObservacaoID(pWhere);
+}
+int TPN_Consulta::Regiao()
+{
+    return TCatalogoGeral::Regiao();
+}
+int TPN_Consulta::RegiaoMacro(const QString &pWhere)
+{
+    return TCatalogoGeral::RegiaoMacro(pWhere);
+}
+int TPN_Consulta::RegiaoMicro(const QString &pWhere)
+{
+    return TCatalogoGeral::RegiaoMicro(pWhere);
+}
+int TPN_Consulta::RegiaoSubMicro(const QString &pWhere)
+{
+    return TCatalogoGeral::RegiaoSubMicro(pWhere);
+}
+int TPN_Consulta::ClassificacaoCliente()
+{
+    return TCatalogoGeral::ClassificacaoCliente();
 }
