@@ -264,15 +264,55 @@ TEST_F(RelatorioDinamico, TheWithdrawnLaboratoryLookupShowsNothing)
     EXPECT_TRUE(captura.Vistas.isEmpty());
 }
 
+TEST_F(RelatorioDinamico, TheGradeHalfTakesOnlyTheCallersPriceTable)
+{
+    struct TCaso {
+        QString Where;
+        QString Fim;
+    };
+    const QList<TCaso> casos {
+        { u"(PP.FK_TABELA_PRECO = 2)"_s, u"AND Pg.STATUS =0\r and (PP.FK_TABELA_PRECO = 2)\r)"_s },
+        { u"PF.FK_FORNECEDOR = 3"_s, u"AND Pg.STATUS =0\r)"_s },
+        { QString(), u"AND Pg.STATUS =0\r)"_s },
+    };
+    Regra(R::TCSE_TodosNaoExibeSaldo); // no company scan, so no database
+    for (const TCaso &caso : casos) {
+        TCaptura captura;
+        D::ProdutoEmpresaEstoquePorReferenciaComGrade(caso.Where, 0);
+        const QString sql = captura.Ultima().Definicao.SQLSelect;
+        EXPECT_TRUE(sql.endsWith(caso.Fim)) << sql.toStdString();
+        EXPECT_EQ(sql.contains(u"PRODUTO_GRADE_FORNECEDOR"_s), caso.Where.contains(u"PF.FK_FORNECEDOR"_s))
+            << caso.Where.toStdString();
+        EXPECT_TRUE(captura.Ultima().Definicao.SQLFiltro.isEmpty());
+    }
+}
+
+TEST_F(RelatorioDinamico, CardsAndOrdersWithPaymentsKeepTheOlderGrid)
+{
+    TCaptura captura;
+    D::Cartao(true, QString());
+    EXPECT_EQ(captura.Ultima().Colunas.first().toStdString(), "Código|ID|50");
+    D::PedidoPgto(u"Pedidos"_s, QString(), true);
+    QStringList captions;
+    for (const QString &filtro : captura.Ultima().Filtros)
+        captions << filtro.section(u'|', 0, 0);
+    EXPECT_EQ(
+        captions, (QStringList { u"Razão social"_s, u"Nro. Pedido"_s, u"Ficha"_s, u"Seu Nro. Pedido"_s }));
+    EXPECT_EQ(captura.Ultima().Textos, QStringList { u"STATUS"_s });
+}
+
 // On an embedded database: the balance columns and what the kit-and-list lookup lists.
 // Own companies 1 CENTRO and 5 SUL are active, 3 VELHA is not. Kit 7 is of product 10, and
-// sale list 7 is active with two units of product 10 at 5.50 in its table 1.
+// sale list 7 is active with two units of product 10 at 5.50 in its table 1. Shift 2 opened
+// before shift 1.
 const QStringList kFixture {
     u"insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_EMPRESA, STATUS) values (1, 'C', 'CENTRO', 'S', 1)"_s,
     u"insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_EMPRESA, STATUS) values (3, 'V', 'VELHA', 'S', 0)"_s,
     u"insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_EMPRESA, STATUS) values (5, 'S', 'SUL', 'S', 1)"_s,
     u"insert into PRODUTO (ID, DESCRICAO, REFERENCIA, STATUS, TIPO) values (10, 'ARROZ', 'R10', 0, 0)"_s,
     u"insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) values (1, 10, 1, 5.5)"_s,
+    // ARROZ has only a box code.
+    u"insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA, COD_BAR_CAIXA) values (1, 10, '17890000000018', 'S')"_s,
     u"insert into PRODUTO_KIT (ID, DESCRICAO, FK_PRODUTO, VALOR_UNITARIO) values (7, 'KIT ARROZ', 10, 9)"_s,
     u"insert into PRODUTO_LISTA (ID, DESCRICAO, TIPO, STATUS, FK_TABELA_PRECO) values (7, 'FESTA', 3, 0, 1)"_s,
     u"insert into PRODUTO_LISTA_ITEM (ID, FK_PRODUTO_LISTA, FK_PRODUTO, QUANTIDADE) values (1, 7, 10, 2)"_s,
@@ -322,6 +362,15 @@ TEST_F(RelatorioDinamicoDados, KitSevenAndSaleListSevenAreTold)
         (QStringList { u"7,0"_s, u"7,1"_s }));
     EXPECT_EQ(
         Listados([] { D::ProdutoKitListaVenda(QString()); }, u"VALOR"_s), (QStringList { u"9"_s, u"11"_s }));
+}
+
+TEST_F(RelatorioDinamicoDados, PricedProductsKeepTheirBoxCodes)
+{
+    EXPECT_EQ(Listados([] { D::ProdutoCodigoBarra(1, QString(), 0); }, u"CODIGO_BARRA"_s),
+        QStringList { u"17890000000018"_s });
+    // Only products in stock: ARROZ has none in company 1.
+    Regra(R::TCSE_ApenasComEstoqueNaoExibeSaldo);
+    EXPECT_TRUE(Listados([] { D::ProdutoCodigoBarra(1, u"Pr.ID = 10"_s, 1); }, u"ID"_s).isEmpty());
 }
 
 TEST_F(RelatorioDinamicoDados, ShiftsAreListedOldestFirst)
