@@ -111,6 +111,19 @@ void Lotes(TConsultaGenerica &pConsulta, int pEmpresaID, int pProdutoID, const Q
     pConsulta.AddColuna(u"Quantidade"_s, u"QUANTIDADE"_s, 100);
 }
 
+// The price-table condition "(PP.FK_TABELA_PRECO = n)" of the caller's text, for the grade
+// half: the text from where it starts up to its first ")" within 35 characters; empty when the
+// caller gives none.
+QString TabelaPrecoDoChamador(const QString &pWhere)
+{
+    const QString marca = u"(PP.FK_TABELA_PRECO ="_s;
+    if (!pWhere.contains(marca))
+        return QString();
+    const QString trecho = pWhere.mid(pWhere.indexOf(marca, 0, Qt::CaseInsensitive), 35);
+    const qsizetype fim = trecho.indexOf(u')');
+    return fim < 0 ? QString() : trecho.left(fim + 1);
+}
+
 void Agrupar(TConsultaGenerica &pConsulta, const QString &pGrupo)
 {
     pConsulta.vDefinicao.SQLAgrupamento = pGrupo;

@@ -49,6 +49,20 @@ QString TextoOuZero(TConsultaGenerica &pConsulta);
 // earliest expiry first; the result is the chosen NRO_LOTE. The filters come before the columns.
 void Lotes(TConsultaGenerica &pConsulta, int pEmpresaID, int pProdutoID, const QString &pJuncao);
 
+// The price-table condition "(PP.FK_TABELA_PRECO = n)" of the caller's text, for the grade
+// half of a product-and-grade union; empty when the caller gives none.
+QString TabelaPrecoDoChamador(const QString &pWhere);
+
+// Lookups both catalogues open alike (the report-filter copy included).
+// Products that use the scale, priced in pTabelaPrecoId.
+void DefinirBalancaTodos(TConsultaGenerica &pConsulta, int pTabelaPrecoId, const QString &pWhere);
+// Products under their additional description, or their own where they have none.
+void DefinirENorvia(TConsultaGenerica &pConsulta, const QString &pWhere);
+// The manufacturers, giving the ABC Farma code.
+void DefinirLaboratorio(TConsultaGenerica &pConsulta, const QString &pTitulo);
+// The print lists.
+void DefinirListaImpressao(TConsultaGenerica &pConsulta, const QString &pWhere);
+
 // The definition's grouping.
 void Agrupar(TConsultaGenerica &pConsulta, const QString &pGrupo);
 

@@ -5,7 +5,9 @@
 #include "data/TAbsQuery.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
+#include "data/TPN_DataBase.h"
 #include "lookup/TConsultaGenerica.h"
+#include "lookup/catalogue/TCatalogoPadrao.h"
 #include "lookup/catalogue/TCatalogoProduto.h"
 
 #include <memory>
@@ -71,7 +73,20 @@ QString TEmpresasSaldo::CondicaoComEstoque(int pEmpresaSaldo)
 {
     if (!TCatalogoProduto::ApenasComEstoque())
         return QString();
-    return u"\rand ((select SALDO from SP_GET_PRODUTO_SALDO(%1, Pr.ID)) > 0)"_s.arg(pEmpresaSaldo);
+    return u"\rand ("_s + SaldoPositivo(pEmpresaSaldo) + u')';
+}
+
+QString TEmpresasSaldo::SaldoPositivo(int pEmpresaSaldo)
+{
+    return u"(select SALDO from SP_GET_PRODUTO_SALDO(%1, Pr.ID)) > 0"_s.arg(pEmpresaSaldo);
+}
+
+QString TEmpresasSaldo::CondicaoEstoque(const QString &pWhere, const QString &pBase, int pEmpresaSaldo)
+{
+    QString condicao = TCatalogoPadrao::JuntarFixas(pWhere, { pBase });
+    if (TCatalogoProduto::ApenasComEstoque())
+        TPN_DataBase::Filtro(condicao, SaldoPositivo(pEmpresaSaldo), true);
+    return condicao;
 }
 
 QString TEmpresasSaldo::Coluna(int pEmpresa)

@@ -33,6 +33,12 @@ public:
     // Under the rule "only products with stock": a new line and the condition that the
     // product Pr has a positive balance in pEmpresaSaldo; otherwise the empty text.
     static QString CondicaoComEstoque(int pEmpresaSaldo);
+    // The condition, without parentheses, that the product Pr has a positive balance in
+    // pEmpresaSaldo.
+    static QString SaldoPositivo(int pEmpresaSaldo);
+    // pWhere, pBase and, under the rule "only products with stock", the positive balance in
+    // pEmpresaSaldo, each in parentheses and joined with and by the filter builder.
+    static QString CondicaoEstoque(const QString &pWhere, const QString &pBase, int pEmpresaSaldo);
     // "SaldoEmpresa" and the company's identifier.
     static QString Coluna(int pEmpresa);
 

@@ -128,19 +128,6 @@ QString ComGrade(int pTabelaPrecoId, const QString &pWhere, bool pReferencia, in
     return Texto(consulta);
 }
 
-// The price-table condition "(PP.FK_TABELA_PRECO = n)" of the caller's text, for the grade
-// half: the text from where it starts up to its first ")" within 35 characters; empty when the
-// caller gives none.
-QString TabelaPrecoDoChamador(const QString &pWhere)
-{
-    const QString marca = u"(PP.FK_TABELA_PRECO ="_s;
-    if (!pWhere.contains(marca))
-        return QString();
-    const QString trecho = pWhere.mid(pWhere.indexOf(marca, 0, Qt::CaseInsensitive), 35);
-    const qsizetype fim = trecho.indexOf(u')');
-    return fim < 0 ? QString() : trecho.left(fim + 1);
-}
-
 } // namespace
 
 QString TPN_Consulta::ProdutoReferenciaComGrade(int pTabelaPrecoId, const QString &pWhere, int pEmpresaSaldo)
@@ -227,7 +214,8 @@ int TPN_Consulta::ProdutoColecao()
     return ExecutarInteiro(consulta);
 }
 
-QString TPN_Consulta::ProdutoBalancaTodos(int pTabelaPrecoId, const QString &pWhere)
+void TCatalogoProduto::DefinirBalancaTodos(
+    TConsultaGenerica &pConsulta, int pTabelaPrecoId, const QString &pWhere)
 {
     QStringList linhas { u"select"_s,
         u" Pr.ID, Pr.DESCRICAO,(PU.DESCRICAO) UNIDADE,PM.DESCRICAO MARCA, PP.VALOR, Pr.REFERENCIA, Max(PF.NRO_FABRICANTE)NRO_FABRICANTE"_s,
@@ -235,35 +223,45 @@ QString TPN_Consulta::ProdutoBalancaTodos(int pTabelaPrecoId, const QString &pWh
     linhas << JuncoesCodigoPreco(pTabelaPrecoId).mid(1) << kJuncaoFornecedor << kJuncaoMarca
            << u"left  join PRODUTO_UNIDADE      PU on  (Pr.FK_PRODUTO_UNIDADE = PU.ID)"_s;
     const QString fixa = u"Pr.STATUS = 0 and Pr.UTILIZA_BALANCA_PESO = 'S' "_s;
-    TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de Produtos (Apenas produtos que utilizam a Balança)"_s, linhas.join(u'\r'),
+    Definir(pConsulta, u"Consulta de Produtos (Apenas produtos que utilizam a Balança)"_s, linhas.join(u'\r'),
         ChamadorEFixa(pWhere, u" and  "_s, fixa), u"Pr.DESCRICAO,PP.VALOR"_s);
-    Agrupar(consulta, u"1,2,3,4,5,6"_s);
-    Colunas(consulta,
+    Agrupar(pConsulta, u"1,2,3,4,5,6"_s);
+    Colunas(pConsulta,
         { { u"ID"_s, u"ID"_s, 30 }, { u"Unidade"_s, u"UNIDADE"_s, 70 },
             { u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, 100 }, { u"Referência"_s, u"REFERENCIA"_s, 100 },
             { u"Descrição"_s, u"DESCRICAO"_s, 410 }, { u"Preço"_s, u"VALOR"_s, 80 },
             { u"Marca"_s, u"MARCA"_s, 200 } });
-    FiltroTexto(consulta, u"Referência"_s, u"REFERENCIA"_s, u"Pr.REFERENCIA"_s);
-    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"Pr.DESCRICAO"_s);
-    FiltroInteiro(consulta, u"Cód. Interno"_s, u"ID"_s, u"PR.ID"_s);
-    FiltroTexto(consulta, u"Unidade"_s, u"UNIDADE"_s, u"PU.DESCRICAO"_s);
-    FiltroTexto(consulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, u"PF.NRO_FABRICANTE"_s);
-    FiltroTexto(consulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
+    FiltroTexto(pConsulta, u"Referência"_s, u"REFERENCIA"_s, u"Pr.REFERENCIA"_s);
+    FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, u"Pr.DESCRICAO"_s);
+    FiltroInteiro(pConsulta, u"Cód. Interno"_s, u"ID"_s, u"PR.ID"_s);
+    FiltroTexto(pConsulta, u"Unidade"_s, u"UNIDADE"_s, u"PU.DESCRICAO"_s);
+    FiltroTexto(pConsulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, u"PF.NRO_FABRICANTE"_s);
+    FiltroTexto(pConsulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
+}
+
+QString TPN_Consulta::ProdutoBalancaTodos(int pTabelaPrecoId, const QString &pWhere)
+{
+    TConsultaGenerica consulta;
+    DefinirBalancaTodos(consulta, pTabelaPrecoId, pWhere);
     return Texto(consulta);
+}
+
+void TCatalogoProduto::DefinirENorvia(TConsultaGenerica &pConsulta, const QString &pWhere)
+{
+    const QString descricao = u"coalesce(INF.DESCRICAO_ENORVIA, PRO.DESCRICAO)"_s;
+    Definir(pConsulta, u"Consulta de Produtos e-Norvia"_s,
+        Linhas({ u"select PRO.*,"_s, u"       ("_s + descricao + u")DESCRICAO_ENORVIA"_s,
+            u"from PRODUTO PRO"_s, u"left join PRODUTO_INFO_ADICIONAIS INF on (INF.FK_PRODUTO = PRO.ID)"_s }),
+        pWhere, descricao);
+    Colunas(pConsulta, { { u"Código"_s, u"ID"_s, 50 }, { u"Descrição"_s, u"DESCRICAO_ENORVIA"_s, 400 } });
+    FiltroInteiro(pConsulta, u"Código"_s, u"ID"_s, u"PRO.ID"_s);
+    FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO_ENORVIA"_s, descricao);
 }
 
 int TPN_Consulta::ProdutoENorvia(const QString &pWhere)
 {
-    const QString descricao = u"coalesce(INF.DESCRICAO_ENORVIA, PRO.DESCRICAO)"_s;
     TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de Produtos e-Norvia"_s,
-        Linhas({ u"select PRO.*,"_s, u"       ("_s + descricao + u")DESCRICAO_ENORVIA"_s,
-            u"from PRODUTO PRO"_s, u"left join PRODUTO_INFO_ADICIONAIS INF on (INF.FK_PRODUTO = PRO.ID)"_s }),
-        pWhere, descricao);
-    Colunas(consulta, { { u"Código"_s, u"ID"_s, 50 }, { u"Descrição"_s, u"DESCRICAO_ENORVIA"_s, 400 } });
-    FiltroInteiro(consulta, u"Código"_s, u"ID"_s, u"PRO.ID"_s);
-    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO_ENORVIA"_s, descricao);
+    DefinirENorvia(consulta, pWhere);
     return ExecutarInteiro(consulta);
 }
 
@@ -430,29 +428,39 @@ int TPN_Consulta::ListaCasamento(const QString &pWhere)
 }
 
 // The laboratory's ABC Farma code.
+void TCatalogoProduto::DefinirLaboratorio(TConsultaGenerica &pConsulta, const QString &pTitulo)
+{
+    Definir(pConsulta, Titulo(pTitulo, u"Consulta de Laboratório"_s), u"select * from PRODUTO_MARCA"_s,
+        QString(), u"DESCRICAO"_s, u"CODIGO"_s);
+    Colunas(pConsulta,
+        { { u"Código"_s, u"ID"_s, 53 }, { u"Código ABC Farma"_s, u"CODIGO"_s, 100 },
+            { u"Descrição"_s, u"DESCRICAO"_s, 260 } });
+    FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, u"DESCRICAO"_s);
+    FiltroInteiro(pConsulta, u"Código ABC Farma"_s, u"CODIGO"_s, u"CODIGO"_s);
+    FiltroInteiro(pConsulta, u"Código"_s, u"ID"_s, u"ID"_s);
+}
+
 int TPN_Consulta::ProdutoLaboratorio(const QString &pTitulo)
 {
     TConsultaGenerica consulta;
-    Definir(consulta, Titulo(pTitulo, u"Consulta de Laboratório"_s), u"select * from PRODUTO_MARCA"_s,
-        QString(), u"DESCRICAO"_s, u"CODIGO"_s);
-    Colunas(consulta,
-        { { u"Código"_s, u"ID"_s, 53 }, { u"Código ABC Farma"_s, u"CODIGO"_s, 100 },
-            { u"Descrição"_s, u"DESCRICAO"_s, 260 } });
-    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"DESCRICAO"_s);
-    FiltroInteiro(consulta, u"Código ABC Farma"_s, u"CODIGO"_s, u"CODIGO"_s);
-    FiltroInteiro(consulta, u"Código"_s, u"ID"_s, u"ID"_s);
+    DefinirLaboratorio(consulta, pTitulo);
     return ExecutarInteiro(consulta);
 }
 
 // Print lists (kind 0).
+void TCatalogoProduto::DefinirListaImpressao(TConsultaGenerica &pConsulta, const QString &pWhere)
+{
+    Definir(pConsulta, u"Consulta de Lista de Impressão"_s, u"select * from PRODUTO_LISTA"_s,
+        (pWhere.isEmpty() ? QString() : u"("_s + pWhere + u") and "_s) + u"(TIPO = 0)"_s, u"DESCRICAO"_s);
+    Colunas(pConsulta, { { u"Código"_s, u"ID"_s, 50 }, { u"Descrição"_s, u"DESCRICAO"_s, 400 } });
+    FiltroInteiro(pConsulta, u"Código"_s, u"ID"_s, u"ID"_s);
+    FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, u"DESCRICAO"_s);
+}
+
 int TPN_Consulta::ProdutoListaImpressao(const QString &pWhere)
 {
     TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de Lista de Impressão"_s, u"select * from PRODUTO_LISTA"_s,
-        (pWhere.isEmpty() ? QString() : u"("_s + pWhere + u") and "_s) + u"(TIPO = 0)"_s, u"DESCRICAO"_s);
-    Colunas(consulta, { { u"Código"_s, u"ID"_s, 50 }, { u"Descrição"_s, u"DESCRICAO"_s, 400 } });
-    FiltroInteiro(consulta, u"Código"_s, u"ID"_s, u"ID"_s);
-    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"DESCRICAO"_s);
+    DefinirListaImpressao(consulta, pWhere);
     return ExecutarInteiro(consulta);
 }
 

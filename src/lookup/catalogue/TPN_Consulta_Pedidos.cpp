@@ -10,6 +10,7 @@
 #include "data/TPN_DataBase.h"
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/catalogue/TCatalogoPadrao.h"
+#include "lookup/catalogue/TCatalogoPedido.h"
 #include "lookup/catalogue/TExecutorConsulta.h"
 
 #include <QStringList>
@@ -281,19 +282,29 @@ Variant UltimasVendas(int pQtdePedido, const QString &pWhere, const QString &pRe
 // ---------------------------------------------------------------------------------------------
 // Pedido and its wrappers
 
+Variant TCatalogoPedido::Pedido(TEdicao pEdicao, const QString &pTitulo, const QString &pWhere,
+    bool pAddFiltro, const QString &pCampoRetorno, bool pConsultaAutomatica, bool pExibeTipo)
+{
+    const bool principal = pEdicao == TEdicao::Principal;
+    TConsultaGenerica consulta;
+    Definir(consulta, pTitulo, TFontePedido { .Empresa = principal }.Select(), pWhere, kOrdemPedido,
+        pCampoRetorno);
+    consulta.ConsultaAutomatico = principal && pConsultaAutomatica;
+    ColunasPedido(consulta, principal, principal && pExibeTipo, false);
+    if (pAddFiltro)
+        FiltrosPedido(consulta, principal);
+    GanchoStatus(consulta);
+    const Variant resultado = TExecutorConsulta::Executar(consulta);
+    if (!principal)
+        return TConsultaGenerica::ResultadoInteiro(resultado);
+    return resultado.IsNull() ? Variant(0) : resultado;
+}
+
 Variant TPN_Consulta::Pedido(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
     const QString &pCampoRetorno, bool pConsultaAutomatica, bool pExibeTipo)
 {
-    TConsultaGenerica consulta;
-    Definir(
-        consulta, pTitulo, TFontePedido { .Empresa = true }.Select(), pWhere, kOrdemPedido, pCampoRetorno);
-    consulta.ConsultaAutomatico = pConsultaAutomatica;
-    ColunasPedido(consulta, true, pExibeTipo, false);
-    if (pAddFiltro)
-        FiltrosPedido(consulta, true);
-    GanchoStatus(consulta);
-    const Variant resultado = TExecutorConsulta::Executar(consulta);
-    return resultado.IsNull() ? Variant(0) : resultado;
+    return TCatalogoPedido::Pedido(TCatalogoPedido::TEdicao::Principal, pTitulo, pWhere, pAddFiltro,
+        pCampoRetorno, pConsultaAutomatica, pExibeTipo);
 }
 
 int TPN_Consulta::PedidoCompra(const QString &pWhere, const QString &pCampoRetorno)
@@ -340,10 +351,15 @@ int TPN_Consulta::PedidoAbertoPgtoVendedor(
         pTitulo, pWhere, pAddFiltro, pNroFicha, { .Vendedores = true, .Situacao = true, .Pagamentos = true });
 }
 
+int TCatalogoPedido::NroFicha(const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha)
+{
+    return PedidosFicha(pTitulo, pWhere, pAddFiltro, pNroFicha, {});
+}
+
 int TPN_Consulta::PedidoNroFicha(
     const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha)
 {
-    return PedidosFicha(pTitulo, pWhere, pAddFiltro, pNroFicha, {});
+    return TCatalogoPedido::NroFicha(pTitulo, pWhere, pAddFiltro, pNroFicha);
 }
 
 int TPN_Consulta::PedidoNroFichaVendedor(
@@ -468,7 +484,7 @@ double TPN_Consulta::PedidoDevolucaoVendaPdv(const QString &pWhere, bool pFiltro
     return total.IsNullOrEmpty() ? 0 : total.AsFloat();
 }
 
-int TPN_Consulta::PedidoConvenio(const QString &pWhere)
+int TCatalogoPedido::Convenio(const QString &pWhere)
 {
     const QString naoFaturado = u"Ped.STATUS <> %1"_s.arg(kFaturado);
     TConsultaGenerica consulta;
@@ -497,6 +513,11 @@ int TPN_Consulta::PedidoConvenio(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
+int TPN_Consulta::PedidoConvenio(const QString &pWhere)
+{
+    return TCatalogoPedido::Convenio(pWhere);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Last-N lookups
 
@@ -506,10 +527,16 @@ int TPN_Consulta::PedidoCompraUltimoPorProduto(int pProdutoId, int pQtdePedido, 
         u"Ultimas entradas do produto"_s, pProdutoId, pQtdePedido, pEmpresa, { kBaixado, kFaturado }, false);
 }
 
-int TPN_Consulta::PedidoCompraUltimoPorProdutoAberto(int pProdutoId, int pQtdePedido, int pEmpresa)
+int TCatalogoPedido::UltimasEntradasAbertas(TEdicao pEdicao, int pProdutoId, int pQtdePedido, int pEmpresa)
 {
     return UltimasEntradas(u"Ultimas entradas do produto em aberto"_s, pProdutoId, pQtdePedido, pEmpresa,
-        { kAberto, kDigitacao }, true);
+        { kAberto, kDigitacao }, pEdicao == TEdicao::Principal);
+}
+
+int TPN_Consulta::PedidoCompraUltimoPorProdutoAberto(int pProdutoId, int pQtdePedido, int pEmpresa)
+{
+    return TCatalogoPedido::UltimasEntradasAbertas(
+        TCatalogoPedido::TEdicao::Principal, pProdutoId, pQtdePedido, pEmpresa);
 }
 
 int TPN_Consulta::PedidoVendaUltimoPorProduto(int pProdutoId, int pQtdePedido, const QString &pWhere)

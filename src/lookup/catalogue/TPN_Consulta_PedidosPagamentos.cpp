@@ -11,6 +11,7 @@
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/TFiltroPadrao.h"
 #include "lookup/catalogue/TCatalogoPadrao.h"
+#include "lookup/catalogue/TCatalogoPedido.h"
 #include "lookup/catalogue/TExecutorConsulta.h"
 
 using namespace Qt::StringLiterals;
@@ -68,30 +69,6 @@ QString SelectDevolucoes(bool pComCaixa)
                 + u") )"_s });
 }
 
-Variant Devolucoes(
-    const QString &pTitulo, const QString &pWhere, bool pFiltro, bool pComCaixa, const QString &pResultado)
-{
-    TConsultaGenerica consulta;
-    Definir(consulta, pTitulo, SelectDevolucoes(pComCaixa), pWhere,
-        u"Ped.DATA_SAIDA_ENTRADA desc,Ped.NRO_PEDIDO desc"_s, pResultado);
-    Colunas(consulta,
-        { { u"ID"_s, u"ID"_s, 50 }, { u"Nro."_s, u"NRO_PEDIDO"_s, 80 },
-            { u"Cliente"_s, u"RAZAO_SOCIAL"_s, 300 }, { u"Data"_s, u"DATA_SAIDA_ENTRADA"_s, 80 },
-            { u"Valor"_s, u"TOTAL_PEDIDO"_s, 130 } });
-    if (pFiltro) {
-        FiltroRazaoSocial(consulta);
-        FiltroNroPedido(consulta);
-        FiltroPeriodo(consulta, u"Data"_s, u"Ped.DATA_SAIDA_ENTRADA"_s);
-    }
-    return TExecutorConsulta::Executar(consulta);
-}
-
-// A chosen ID read through its text, as the return lookups hand it over.
-int IdPorTexto(const Variant &pResultado)
-{
-    return pResultado.IsNullOrEmpty() ? 0 : pResultado.AsString().trimmed().toInt();
-}
-
 // The orders-with-payments select; pVendedores adds the sellers and the situation.
 QString SelectPagamentos(bool pVendedores)
 {
@@ -138,36 +115,6 @@ void FiltrosVendedor(TConsultaGenerica &pConsulta)
             + N(kNotaCancelada) + u") )"_s);
 }
 
-int Pagamentos(const QString &pTitulo, const QString &pWhere, bool pAddFiltro, TFiltroPadrao *pFiltroPadrao,
-    bool pVendedores)
-{
-    TConsultaGenerica consulta;
-    Definir(consulta, pTitulo, SelectPagamentos(pVendedores), pWhere, kOrdemPedido);
-    consulta.vDefinicao.SQLAgrupamento
-        = pVendedores ? u"1,2,3,4,5,6,7,8,9,10,11,12,13"_s : u"1,2,3,4,5,6,7,8,9,10"_s;
-    Colunas(consulta,
-        { { u"Nro. Ped."_s, u"NRO_PEDIDO"_s, 50 }, { u"Razão social"_s, u"RAZAO_SOCIAL"_s, 250 },
-            { u"Nr. Ficha"_s, u"NRO_FICHA"_s, 50 }, { u"Dt. Emissão"_s, u"DATA_EMISSAO"_s, 75 },
-            { u"Dt. Ent./Sai."_s, u"DATA_SAIDA_ENTRADA"_s, 75 }, { u"Total"_s, u"TOTAL_PEDIDO"_s, 60 },
-            { u"Nro. Caixa"_s, u"COD_TERMINAL"_s, 60 }, { u"Status"_s, u"STATUS"_s, 70 },
-            { u"Pagamentos"_s, u"PAGAMENTOS"_s, 200 } });
-    if (pVendedores)
-        ColunasVendedor(consulta);
-    if (pAddFiltro) {
-        FiltroRazaoSocial(consulta);
-        FiltroNroPedido(consulta);
-        FiltroTexto(consulta, u"Ficha"_s, u"NRO_FICHA"_s, u"Ped.NRO_FICHA"_s);
-        FiltroTexto(consulta, u"Seu Nro. Pedido"_s, u"SEU_NRO_PEDIDO"_s, u"Ped.SEU_NRO_PEDIDO"_s);
-        FiltroPeriodo(consulta, u"Data Emissão"_s, u"Ped.DATA_EMISSAO"_s);
-        FiltroPeriodo(consulta, u"Data Entrada/Saida"_s, u"Ped.DATA_SAIDA_ENTRADA"_s);
-        if (pVendedores)
-            FiltrosVendedor(consulta);
-        consulta.FiltroPadrao = pFiltroPadrao;
-    }
-    GanchoStatusPedido(consulta, u"STATUS"_s);
-    return ExecutarInteiro(consulta);
-}
-
 // Columns "Código" ID 53 and "Descrição" DESCRICAO 260 with their filters over pAlias.
 void ColunasEFiltrosDe(TConsultaGenerica &pConsulta, const QString &pAlias)
 {
@@ -197,7 +144,63 @@ int Financeiros(const QString &pSelect, const QString &pFiltro, bool pCliente)
 
 } // namespace
 
-int TPN_Consulta::PedidoCompraPrecoEmLote(const QString &pWhere)
+Variant TCatalogoPedido::Devolucoes(
+    const QString &pTitulo, const QString &pWhere, bool pFiltro, bool pComCaixa, const QString &pResultado)
+{
+    TConsultaGenerica consulta;
+    Definir(consulta, pTitulo, SelectDevolucoes(pComCaixa), pWhere,
+        u"Ped.DATA_SAIDA_ENTRADA desc,Ped.NRO_PEDIDO desc"_s, pResultado);
+    Colunas(consulta,
+        { { u"ID"_s, u"ID"_s, 50 }, { u"Nro."_s, u"NRO_PEDIDO"_s, 80 },
+            { u"Cliente"_s, u"RAZAO_SOCIAL"_s, 300 }, { u"Data"_s, u"DATA_SAIDA_ENTRADA"_s, 80 },
+            { u"Valor"_s, u"TOTAL_PEDIDO"_s, 130 } });
+    if (pFiltro) {
+        FiltroRazaoSocial(consulta);
+        FiltroNroPedido(consulta);
+        FiltroPeriodo(consulta, u"Data"_s, u"Ped.DATA_SAIDA_ENTRADA"_s);
+    }
+    return TExecutorConsulta::Executar(consulta);
+}
+
+// A chosen ID read through its text, as the return lookups hand it over.
+int TCatalogoPedido::IdPorTexto(const Variant &pResultado)
+{
+    return pResultado.IsNullOrEmpty() ? 0 : pResultado.AsString().trimmed().toInt();
+}
+
+int TCatalogoPedido::Pagamentos(TEdicao pEdicao, const QString &pTitulo, const QString &pWhere,
+    bool pAddFiltro, TFiltroPadrao *pFiltroPadrao, bool pVendedores)
+{
+    TConsultaGenerica consulta;
+    Definir(consulta, pTitulo, SelectPagamentos(pVendedores), pWhere, kOrdemPedido);
+    consulta.vDefinicao.SQLAgrupamento
+        = pVendedores ? u"1,2,3,4,5,6,7,8,9,10,11,12,13"_s : u"1,2,3,4,5,6,7,8,9,10"_s;
+    Colunas(consulta,
+        { { u"Nro. Ped."_s, u"NRO_PEDIDO"_s, 50 }, { u"Razão social"_s, u"RAZAO_SOCIAL"_s, 250 },
+            { u"Nr. Ficha"_s, u"NRO_FICHA"_s, 50 }, { u"Dt. Emissão"_s, u"DATA_EMISSAO"_s, 75 },
+            { u"Dt. Ent./Sai."_s, u"DATA_SAIDA_ENTRADA"_s, 75 }, { u"Total"_s, u"TOTAL_PEDIDO"_s, 60 },
+            { u"Nro. Caixa"_s, u"COD_TERMINAL"_s, 60 }, { u"Status"_s, u"STATUS"_s, 70 },
+            { u"Pagamentos"_s, u"PAGAMENTOS"_s, 200 } });
+    if (pVendedores)
+        ColunasVendedor(consulta);
+    if (pAddFiltro) {
+        FiltroRazaoSocial(consulta);
+        FiltroNroPedido(consulta);
+        FiltroTexto(consulta, u"Ficha"_s, u"NRO_FICHA"_s, u"Ped.NRO_FICHA"_s);
+        FiltroTexto(consulta, u"Seu Nro. Pedido"_s, u"SEU_NRO_PEDIDO"_s, u"Ped.SEU_NRO_PEDIDO"_s);
+        if (pEdicao == TEdicao::Principal) {
+            FiltroPeriodo(consulta, u"Data Emissão"_s, u"Ped.DATA_EMISSAO"_s);
+            FiltroPeriodo(consulta, u"Data Entrada/Saida"_s, u"Ped.DATA_SAIDA_ENTRADA"_s);
+            consulta.FiltroPadrao = pFiltroPadrao;
+        }
+        if (pVendedores)
+            FiltrosVendedor(consulta);
+    }
+    GanchoStatusPedido(consulta, u"STATUS"_s);
+    return ExecutarInteiro(consulta);
+}
+
+int TCatalogoPedido::CompraPrecoEmLote(TEdicao pEdicao, const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Pedido de Compra"_s,
@@ -205,7 +208,8 @@ int TPN_Consulta::PedidoCompraPrecoEmLote(const QString &pWhere)
             u"ped.DATA_SAIDA_ENTRADA,"_s, u"(cad.FANTASIA)LKP_FANTASIA"_s, u"from PEDIDO Ped"_s,
             u"inner join CADASTRO cad on (Cad.Id = ped.FK_CADASTRO and cad.CHK_FORNECEDOR = 'S')"_s,
             u"inner join PEDIDO_ITEM PdItem on (PdItem.FK_PEDIDO = Ped.ID)"_s }),
-        pWhere, u"ped.DATA_SAIDA_ENTRADA desc, FANTASIA"_s, u"LKP_PEDIDOID"_s);
+        pWhere, pEdicao == TEdicao::Principal ? u"ped.DATA_SAIDA_ENTRADA desc, FANTASIA"_s : u"FANTASIA"_s,
+        u"LKP_PEDIDOID"_s);
     consulta.vDefinicao.SQLAgrupamento
         = u"ped.NRO_PEDIDO,ped.ID,ped.SEU_NRO_PEDIDO,ped.DATA_SAIDA_ENTRADA,cad.FANTASIA"_s;
     Colunas(consulta,
@@ -216,7 +220,12 @@ int TPN_Consulta::PedidoCompraPrecoEmLote(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::ItensGarantiaVenda(int pPedidoId)
+int TPN_Consulta::PedidoCompraPrecoEmLote(const QString &pWhere)
+{
+    return TCatalogoPedido::CompraPrecoEmLote(TCatalogoPedido::TEdicao::Principal, pWhere);
+}
+
+int TCatalogoPedido::ItensGarantiaVenda(int pPedidoId)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Itens do Pedido"_s,
@@ -238,6 +247,11 @@ int TPN_Consulta::ItensGarantiaVenda(int pPedidoId)
     return ExecutarInteiro(consulta);
 }
 
+int TPN_Consulta::ItensGarantiaVenda(int pPedidoId)
+{
+    return TCatalogoPedido::ItensGarantiaVenda(pPedidoId);
+}
+
 // The customer's key reaches the condition only as a number written here.
 int TPN_Consulta::PedidoRemessa(const QString &pWhere)
 {
@@ -248,7 +262,7 @@ int TPN_Consulta::PedidoRemessa(const QString &pWhere)
         true, u"ID"_s, false, false));
 }
 
-int TPN_Consulta::PedidoSituacao(const QString &pWhere)
+int TCatalogoPedido::Situacao(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Selecione a Situação do Pedido"_s, u"select * from PEDIDO_SITUACAO PedSt"_s, pWhere,
@@ -257,7 +271,12 @@ int TPN_Consulta::PedidoSituacao(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::TipoPedidoSelecao(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
+int TPN_Consulta::PedidoSituacao(const QString &pWhere)
+{
+    return TCatalogoPedido::Situacao(pWhere);
+}
+
+int TCatalogoPedido::TipoPedidoSelecao(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Selecione o Tipo de Pedido"_s, u"select * from TIPO_PEDIDO TpPed"_s, pWhere,
@@ -271,28 +290,34 @@ int TPN_Consulta::TipoPedidoSelecao(const QString &pWhere, bool pAddFiltro, bool
     return ExecutarInteiro(consulta);
 }
 
+int TPN_Consulta::TipoPedidoSelecao(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
+{
+    return TCatalogoPedido::TipoPedidoSelecao(pWhere, pAddFiltro, pConsultaAutomatica);
+}
+
 int TPN_Consulta::TipoPedidoSelecao(
     const QList<TTipoPedidoTipo> &pTipo, const QString &pWhere, bool pConsultaAutomatica)
 {
-    return TipoPedidoSelecao(CondicaoTiposPedido(pTipo, pWhere), false, pConsultaAutomatica);
+    return TCatalogoPedido::TipoPedidoSelecao(CondicaoTiposPedido(pTipo, pWhere), false, pConsultaAutomatica);
 }
 
 int TPN_Consulta::PedidoDevolucaoVendaPdvID(const QString &pWhere, bool pFiltro)
 {
-    return IdPorTexto(Devolucoes(u"Trocas e Devoluções"_s, pWhere, pFiltro, true, u"ID"_s));
+    return TCatalogoPedido::IdPorTexto(
+        TCatalogoPedido::Devolucoes(u"Trocas e Devoluções"_s, pWhere, pFiltro, true, u"ID"_s));
 }
 
 int TPN_Consulta::PedidoNumeroPedido(const QString &pWhere, bool pFiltro)
 {
     return TConsultaGenerica::ResultadoInteiro(
-        Devolucoes(u"Trocas e Devoluções"_s, pWhere, pFiltro, true, u"NRO_PEDIDO"_s));
+        TCatalogoPedido::Devolucoes(u"Trocas e Devoluções"_s, pWhere, pFiltro, true, u"NRO_PEDIDO"_s));
 }
 
 int TPN_Consulta::PedidoDevolucaoSimplesVendaPdvID(const QString &pWhere, bool pFiltro, bool pTrocaSimples)
 {
-    return IdPorTexto(
-        Devolucoes(pTrocaSimples ? u"Trocas e Devoluções Simples"_s : u"Trocas e Devoluções Completa"_s,
-            pWhere, pFiltro, false, u"ID"_s));
+    return TCatalogoPedido::IdPorTexto(TCatalogoPedido::Devolucoes(
+        pTrocaSimples ? u"Trocas e Devoluções Simples"_s : u"Trocas e Devoluções Completa"_s, pWhere, pFiltro,
+        false, u"ID"_s));
 }
 
 int TPN_Consulta::PedidoEncomenda(const QString &pWhere)
@@ -326,7 +351,7 @@ int TPN_Consulta::PedidoEncomenda(const QString &pWhere)
 }
 
 // Ordered by the day it selects: a distinct list cannot be ordered by a column it leaves out.
-TDate TPN_Consulta::PedidoEntregaDatas(int pPedidoID)
+TDate TCatalogoPedido::EntregaDatas(int pPedidoID)
 {
     QString condicao;
     TPN_DataBase::FiltraNro(
@@ -339,6 +364,11 @@ TDate TPN_Consulta::PedidoEntregaDatas(int pPedidoID)
     consulta.AddColuna(u"Abertura"_s, u"DATA"_s, 200);
     const Variant resultado = TExecutorConsulta::Executar(consulta);
     return resultado.IsNullOrEmpty() ? TDate(0) : TDate(qint64(resultado.AsDateTime()));
+}
+
+TDate TPN_Consulta::PedidoEntregaDatas(int pPedidoID)
+{
+    return TCatalogoPedido::EntregaDatas(pPedidoID);
 }
 
 int TPN_Consulta::PedidoFilaTipo()
@@ -440,16 +470,18 @@ Variant TPN_Consulta::PedidoJuncao(const QString &pTitulo, const QString &pWhere
 int TPN_Consulta::PedidoPgto(
     const QString &pTitulo, const QString &pWhere, bool pAddFiltro, TFiltroPadrao *pFiltroPadrao)
 {
-    return Pagamentos(pTitulo, pWhere, pAddFiltro, pFiltroPadrao, false);
+    return TCatalogoPedido::Pagamentos(
+        TCatalogoPedido::TEdicao::Principal, pTitulo, pWhere, pAddFiltro, pFiltroPadrao, false);
 }
 
 int TPN_Consulta::PedidoPgtoVendedor(
     const QString &pTitulo, const QString &pWhere, bool pAddFiltro, TFiltroPadrao *pFiltroPadrao)
 {
-    return Pagamentos(pTitulo, pWhere, pAddFiltro, pFiltroPadrao, true);
+    return TCatalogoPedido::Pagamentos(
+        TCatalogoPedido::TEdicao::Principal, pTitulo, pWhere, pAddFiltro, pFiltroPadrao, true);
 }
 
-int TPN_Consulta::PedidoProduto(const QString &pWhere)
+int TCatalogoPedido::ItensAEntregar(const QString &pWhere)
 {
     const QString disponiveis = u"Pr.STATUS = 0 and ((PI.QUANTIDADE - coalesce(Ent.TOTAL_ENTREGUE,0)) > 0)"_s;
     TConsultaGenerica consulta;
@@ -471,7 +503,12 @@ int TPN_Consulta::PedidoProduto(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::ChequeEstornado()
+int TPN_Consulta::PedidoProduto(const QString &pWhere)
+{
+    return TCatalogoPedido::ItensAEntregar(pWhere);
+}
+
+int TCatalogoPedido::ChequeEstornado()
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de cheques estornados"_s, u"select C.* from CHEQUE C"_s,
@@ -486,7 +523,12 @@ int TPN_Consulta::ChequeEstornado()
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::Cheques(const QString &pWhere)
+int TPN_Consulta::ChequeEstornado()
+{
+    return TCatalogoPedido::ChequeEstornado();
+}
+
+int TCatalogoPedido::Cheques(const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Cheques"_s,
@@ -509,6 +551,11 @@ int TPN_Consulta::Cheques(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
+int TPN_Consulta::Cheques(const QString &pWhere)
+{
+    return TCatalogoPedido::Cheques(pWhere);
+}
+
 int TPN_Consulta::ECFEquipamento(const QString &pWhere)
 {
     TConsultaGenerica consulta;
@@ -520,17 +567,23 @@ int TPN_Consulta::ECFEquipamento(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::preVenda(const QString &pWhere)
+int TCatalogoPedido::PreVenda(TEdicao pEdicao, const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de PRE-VENDA"_s,
         Linhas({ u"select"_s, u"vp.*,"_s, u"cad.RAZAO_SOCIAL,"_s, u"Ter.COD_TERMINAL"_s,
             u"from VENDA_PRE vp"_s, u"left join CADASTRO Cad on (Cad.ID = vp.FK_CADASTRO)"_s,
             u"inner join TERMINAL Ter on (Ter.ID = vp.FK_TERMINAL)"_s }),
-        pWhere, u"DATA_EMISSAO DESC"_s);
+        pWhere, pEdicao == TEdicao::Principal ? u"DATA_EMISSAO DESC"_s : u"ID"_s);
     Colunas(consulta,
         { { u"PV"_s, u"NRO_PREVENDA"_s, 150 }, { u"Razão social"_s, u"RAZAO_SOCIAL"_s, 300 },
-            { u"Dt. Emissão"_s, u"DATA_EMISSAO"_s, 75 }, { u"Nro. Caixa"_s, u"COD_TERMINAL"_s, 60 },
-            { u"Total Pedido"_s, u"TOTAL_PEDIDO"_s, 75 } });
+            { u"Dt. Emissão"_s, u"DATA_EMISSAO"_s, 75 }, { u"Nro. Caixa"_s, u"COD_TERMINAL"_s, 60 } });
+    if (pEdicao == TEdicao::Principal)
+        consulta.AddColuna(u"Total Pedido"_s, u"TOTAL_PEDIDO"_s, 75);
     return ExecutarInteiro(consulta);
+}
+
+int TPN_Consulta::preVenda(const QString &pWhere)
+{
+    return TCatalogoPedido::PreVenda(TCatalogoPedido::TEdicao::Principal, pWhere);
 }
