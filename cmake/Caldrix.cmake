@@ -71,6 +71,11 @@ function(caldrix_add_test name)
   endforeach()
   target_link_libraries(${name} PRIVATE ${deps} ${ARG_LIBS} caldrix_testsupport GTest::gtest GTest::gmock)
   _caldrix_common(${name})
+  # With static areas every test program carries its own copy of their debug sections, which
+  # would make the build tree tens of gigabytes; the shared-areas build keeps them.
+  if(NOT CALDRIX_SHARED_AREAS)
+    target_link_options(${name} PRIVATE -Wl,--strip-debug)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set(env "CALDRIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(ARG_NEEDS_GUI)
