@@ -250,6 +250,32 @@ public:
     static int Cheques(const QString &pWhere);
     static int preVenda(const QString &pWhere);
 
+    // --- orders, their last-N lookups, payment terms, items and returns (first part of the copy)
+    // The chosen order's field pCampoRetorno as a whole number, 0 for no choice or a null: no
+    // company column, no period filter, no automatic listing.
+    static int Pedido(
+        const QString &pTitulo, const QString &pWhere, bool pAddFiltro, const QString &pCampoRetorno);
+    static int PedidoAbertoPgto(
+        const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha);
+    static int PedidoCupom(const QString &pTitulo, const QString &pWhere, bool pAddFiltro);
+    // Purchase orders; pWhere follows the kind as it stands: it starts with its own " and".
+    static int PedidoCompra(const QString &pWhere);
+    // Purchase orders of the supplier pFornecedor.
+    static int PedidoCompraFornecedor(qint64 pFornecedor);
+    // Sales orders; pWhere follows the kind as it stands: it starts with its own " and".
+    static int PedidoVenda(const QString &pWhere);
+    static int PedidoCompraUltimoPorProduto(int pProdutoId, int pQtdePedido, int pEmpresa);
+    // The last sales of the current company, whatever the exchange setting of the point of sale.
+    static int PedidoVendaUltimoPorProduto(int pProdutoId, int pQtdePedido, const QString &pWhere);
+    // The chosen order's number, "0" for a null one, the empty text without a choice.
+    static QString PedidoVendaUltimoNroPedido(int pQtdePedido, const QString &pWhere);
+    static int PedidoVendaUltimoIDPedido(int pQtdePedido, const QString &pWhere);
+    static int UltimasFormasDePagamento(int pIDCliente);
+    // The chosen product of the order.
+    static int ItensDoPedido(int pPedidoId);
+    // The chosen return's total, 0 without a choice.
+    static double PedidoDevolucaoVendaPdv(const QString &pWhere, bool pFiltro);
+
 private:
     static bool FOcultarMarca;
 };

@@ -5,6 +5,7 @@
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/catalogue/TCatalogoComum.h"
 #include "lookup/catalogue/TCatalogoPadrao.h"
+#include "lookup/catalogue/TCatalogoPedido.h"
 #include "lookup/catalogue/TExecutorConsulta.h"
 
 using namespace Qt::StringLiterals;
@@ -421,15 +422,10 @@ int TCatalogoComum::Paises(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
+// The report-filter catalogue opens the same lookup.
 int TPN_ConsultaComum::PedidoPromocao(const QString &pWhere)
 {
-    TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de Promoções"_s, u"select * from PEDIDO_PROMOCAO"_s, pWhere, u"ID"_s);
-    Coluna(consulta, u"ID"_s, u"ID"_s, 53);
-    Coluna(consulta, u"Descrição"_s, u"DESCRICAO"_s, 260);
-    FiltroInteiro(consulta, u"ID"_s, u"ID"_s, u"ID"_s);
-    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"DESCRICAO"_s);
-    return ExecutarInteiro(consulta);
+    return TCatalogoPedido::Promocoes(pWhere);
 }
 
 int TCatalogoComum::ProdutoServicoGrupo(const QString &pWhere)

@@ -9,6 +9,7 @@
 #include "core/TTipoComum.h"
 #include "data/TPN_DataBase.h"
 #include "lookup/TConsultaGenerica.h"
+#include "lookup/bPN_ConsultaRelatorioDinamico.h"
 #include "lookup/catalogue/TCatalogoPadrao.h"
 #include "lookup/catalogue/TCatalogoPedido.h"
 #include "lookup/catalogue/TExecutorConsulta.h"
@@ -57,6 +58,28 @@ void FiltraEmpresaPropria(QString &pCondicao)
             TNumericoFiltro::Igual, true);
 }
 
+// The report edition knows no exchange between companies: always the current one, no column.
+void FiltraEmpresaDaEdicao(QString &pCondicao, TEdicao pEdicao)
+{
+    if (pEdicao == TEdicao::Principal)
+        FiltraEmpresaPropria(pCondicao);
+    else
+        TPN_DataBase::FiltraNro(pCondicao, u"Ped.FK_EMPRESA"_s, TDadosGerais::getInstance().EmpresaID(),
+            TNumericoFiltro::Igual, true);
+}
+
+void ColunaEmpresaDaEdicao(TConsultaGenerica &pConsulta, TEdicao pEdicao)
+{
+    if (pEdicao == TEdicao::Principal)
+        ColunaEmpresa(pConsulta);
+}
+
+// The main edition selects the order's company after its ID.
+QString ColunasIdEmpresa(TEdicao pEdicao)
+{
+    return pEdicao == TEdicao::Principal ? u"Ped.ID, Ped.FK_EMPRESA, "_s : u"Ped.ID, "_s;
+}
+
 void ColunasVendedor(TConsultaGenerica &pConsulta)
 {
     const TSysCfgGeralVenda &venda = GSysCfg().Geral.Venda();
@@ -66,10 +89,9 @@ void ColunasVendedor(TConsultaGenerica &pConsulta)
         pConsulta.AddColuna(u"Vendedor Externo"_s, u"VENDEDOR_EXTERNO"_s, 300);
 }
 
-void GanchoStatus(TConsultaGenerica &pConsulta)
+void RegistrarStatus(TConsultaGenerica &pConsulta, TEdicao pEdicao)
 {
-    pConsulta.AddGetText(
-        u"STATUS"_s, TPN_Consulta::GanchoTexto(TPN_Consulta::TTextoColunaTipo::StatusPedido));
+    pConsulta.AddGetText(u"STATUS"_s, TCatalogoPedido::GanchoStatus(pEdicao));
 }
 
 void FiltroNroPedido(TConsultaGenerica &pConsulta)
@@ -162,8 +184,8 @@ void FiltrosPedido(TConsultaGenerica &pConsulta, bool pPeriodo)
 
 // The orders with their form number: PedidoAbertoPgto and PedidoNroFicha, with or without
 // the payments and the sellers.
-int PedidosFicha(const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha,
-    const TFontePedido &pFonte)
+int PedidosFicha(TEdicao pEdicao, const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
+    bool pNroFicha, const TFontePedido &pFonte)
 {
     TConsultaGenerica consulta;
     Definir(consulta, pTitulo, pFonte.Select(), pWhere, kOrdemEmissao);
@@ -189,7 +211,7 @@ int PedidosFicha(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
     }
     if (pFonte.Situacao)
         consulta.AddColuna(u"Situação"_s, u"LKP_PEDIDO_SITUACAO"_s, 150);
-    GanchoStatus(consulta);
+    RegistrarStatus(consulta, pEdicao);
     return ExecutarInteiro(consulta);
 }
 
@@ -233,7 +255,7 @@ void ColunasUltimosItens(TConsultaGenerica &pConsulta, bool pPrevisao)
 }
 
 // The last purchases of a product in pEmpresa (the current company for 0).
-int UltimasEntradas(const QString &pTitulo, int pProdutoId, int pQtdePedido, int pEmpresa,
+int EntradasDoProduto(const QString &pTitulo, int pProdutoId, int pQtdePedido, int pEmpresa,
     const TArrayOfInteger &pStatus, bool pPrevisao)
 {
     QString condicao;
@@ -252,35 +274,33 @@ int UltimasEntradas(const QString &pTitulo, int pProdutoId, int pQtdePedido, int
     return ExecutarInteiro(consulta);
 }
 
-// The last sales of the company, giving the field pResultado of the chosen one.
-Variant UltimasVendas(int pQtdePedido, const QString &pWhere, const QString &pResultado)
-{
-    QString condicao;
-    FiltraEmpresaPropria(condicao);
-    FiltraStatusETipo(condicao, { kBaixado, kFaturado }, TTipoPedidoTipo::TpPedTp_Venda, pWhere);
-    TConsultaGenerica consulta;
-    DefinirUltimos(consulta, u"Ultimas Vendas"_s, pQtdePedido,
-        u"Ped.ID, Ped.NRO_PEDIDO, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, Cad.RAZAO_SOCIAL, "
-        u"Ped.TOTAL_PEDIDO, "
-        u"Ped.FK_EMPRESA"_s,
-        kFonteVendas, condicao, pResultado);
-    ColunaEmpresa(consulta);
-    consulta.AddColuna(u"Pedido"_s, u"NRO_PEDIDO"_s, 50);
-    consulta.AddColuna(u"Razão social"_s, u"RAZAO_SOCIAL"_s, 300);
-    consulta.AddColuna(u"Dt. Emissão"_s, u"DATA_EMISSAO"_s, 75);
-    consulta.AddColuna(u"Dt. Saida"_s, u"DATA_SAIDA_ENTRADA"_s, 75);
-    consulta.AddColuna(u"Total"_s, u"TOTAL_PEDIDO"_s, 75);
-    FiltroNroPedido(consulta);
-    FiltroRazaoSocial(consulta);
-    FiltroPeriodo(consulta, u"Dt. Emissão"_s, u"DATA_EMISSAO"_s);
-    FiltroPeriodo(consulta, u"Dt. Saida"_s, u"DATA_SAIDA_ENTRADA"_s);
-    return TExecutorConsulta::Executar(consulta);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Pedido and its wrappers
+
+TField::TFieldGetTextEvent TCatalogoPedido::GanchoStatus(TEdicao pEdicao)
+{
+    if (pEdicao == TEdicao::Relatorio)
+        return bPN_ConsultaRelatorioDinamico::TPN_Consulta::GanchoTexto(
+            bPN_ConsultaRelatorioDinamico::TPN_Consulta::TTextoColunaTipo::StatusPedido);
+    return TPN_Consulta::GanchoTexto(TPN_Consulta::TTextoColunaTipo::StatusPedido);
+}
+
+QString TCatalogoPedido::CondicaoTipo(TTipoPedidoTipo pTipo, const QString &pWhere)
+{
+    return u"TpPed.TIPO = %1"_s.arg(int(pTipo)) + pWhere;
+}
+
+QString TCatalogoPedido::CondicaoFornecedor(qint64 pFornecedor)
+{
+    return u"Ped.FK_CADASTRO =%1"_s.arg(pFornecedor);
+}
+
+QString TCatalogoPedido::CondicaoRemessa(qint64 pCadastro)
+{
+    return CondicaoTipo(TTipoPedidoTipo::TpPedTp_Remessa, u" and Ped.FK_CADASTRO = %1"_s.arg(pCadastro));
+}
 
 Variant TCatalogoPedido::Pedido(TEdicao pEdicao, const QString &pTitulo, const QString &pWhere,
     bool pAddFiltro, const QString &pCampoRetorno, bool pConsultaAutomatica, bool pExibeTipo)
@@ -293,7 +313,7 @@ Variant TCatalogoPedido::Pedido(TEdicao pEdicao, const QString &pTitulo, const Q
     ColunasPedido(consulta, principal, principal && pExibeTipo, false);
     if (pAddFiltro)
         FiltrosPedido(consulta, principal);
-    GanchoStatus(consulta);
+    RegistrarStatus(consulta, pEdicao);
     const Variant resultado = TExecutorConsulta::Executar(consulta);
     if (!principal)
         return TConsultaGenerica::ResultadoInteiro(resultado);
@@ -310,7 +330,7 @@ Variant TPN_Consulta::Pedido(const QString &pTitulo, const QString &pWhere, bool
 int TPN_Consulta::PedidoCompra(const QString &pWhere, const QString &pCampoRetorno)
 {
     return TConsultaGenerica::ResultadoInteiro(
-        Pedido(u"Pedido de Compra"_s, u"TpPed.TIPO = %1"_s.arg(int(TTipoPedidoTipo::TpPedTp_Compra)) + pWhere,
+        Pedido(u"Pedido de Compra"_s, TCatalogoPedido::CondicaoTipo(TTipoPedidoTipo::TpPedTp_Compra, pWhere),
             true, pCampoRetorno, false, false));
 }
 
@@ -318,14 +338,14 @@ int TPN_Consulta::PedidoCompra(const QString &pWhere, const QString &pCampoRetor
 int TPN_Consulta::PedidoCompraFornecedor(const QString &pFornecedor)
 {
     const qint64 fornecedor = NumeroInteiro(pFornecedor, u"O código do fornecedor"_s);
-    return TConsultaGenerica::ResultadoInteiro(
-        Pedido(u"Pedido de Compra"_s, u"Ped.FK_CADASTRO =%1"_s.arg(fornecedor), true, u"ID"_s, false, false));
+    return TConsultaGenerica::ResultadoInteiro(Pedido(
+        u"Pedido de Compra"_s, TCatalogoPedido::CondicaoFornecedor(fornecedor), true, u"ID"_s, false, false));
 }
 
 int TPN_Consulta::PedidoVenda(const QString &pWhere, bool pConsultaAutomatica)
 {
     return TConsultaGenerica::ResultadoInteiro(
-        Pedido(u"Pedido de Venda"_s, u"TpPed.TIPO = %1"_s.arg(int(TTipoPedidoTipo::TpPedTp_Venda)) + pWhere,
+        Pedido(u"Pedido de Venda"_s, TCatalogoPedido::CondicaoTipo(TTipoPedidoTipo::TpPedTp_Venda, pWhere),
             true, u"ID"_s, pConsultaAutomatica, false));
 }
 
@@ -338,37 +358,44 @@ int TPN_Consulta::PedidoEmissaoPropria(const QString &pWhere, bool pConsultaAuto
 // ---------------------------------------------------------------------------------------------
 // Stand-alone order lookups
 
+int TCatalogoPedido::AbertoPgto(
+    TEdicao pEdicao, const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha)
+{
+    return PedidosFicha(pEdicao, pTitulo, pWhere, pAddFiltro, pNroFicha, { .Pagamentos = true });
+}
+
 int TPN_Consulta::PedidoAbertoPgto(
     const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha)
 {
-    return PedidosFicha(pTitulo, pWhere, pAddFiltro, pNroFicha, { .Pagamentos = true });
+    return TCatalogoPedido::AbertoPgto(TEdicao::Principal, pTitulo, pWhere, pAddFiltro, pNroFicha);
 }
 
 int TPN_Consulta::PedidoAbertoPgtoVendedor(
     const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha)
 {
-    return PedidosFicha(
-        pTitulo, pWhere, pAddFiltro, pNroFicha, { .Vendedores = true, .Situacao = true, .Pagamentos = true });
+    return PedidosFicha(TEdicao::Principal, pTitulo, pWhere, pAddFiltro, pNroFicha,
+        { .Vendedores = true, .Situacao = true, .Pagamentos = true });
 }
 
-int TCatalogoPedido::NroFicha(const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha)
+int TCatalogoPedido::NroFicha(
+    TEdicao pEdicao, const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha)
 {
-    return PedidosFicha(pTitulo, pWhere, pAddFiltro, pNroFicha, {});
+    return PedidosFicha(pEdicao, pTitulo, pWhere, pAddFiltro, pNroFicha, {});
 }
 
 int TPN_Consulta::PedidoNroFicha(
     const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha)
 {
-    return TCatalogoPedido::NroFicha(pTitulo, pWhere, pAddFiltro, pNroFicha);
+    return TCatalogoPedido::NroFicha(TEdicao::Principal, pTitulo, pWhere, pAddFiltro, pNroFicha);
 }
 
 int TPN_Consulta::PedidoNroFichaVendedor(
     const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha)
 {
-    return PedidosFicha(pTitulo, pWhere, pAddFiltro, pNroFicha, { .Vendedores = true });
+    return PedidosFicha(TEdicao::Principal, pTitulo, pWhere, pAddFiltro, pNroFicha, { .Vendedores = true });
 }
 
-int TPN_Consulta::PedidoCupom(const QString &pTitulo, const QString &pWhere, bool pAddFiltro)
+int TCatalogoPedido::Cupom(TEdicao pEdicao, const QString &pTitulo, const QString &pWhere, bool pAddFiltro)
 {
     TConsultaGenerica consulta;
     Definir(consulta, pTitulo,
@@ -389,8 +416,13 @@ int TPN_Consulta::PedidoCupom(const QString &pTitulo, const QString &pWhere, boo
         FiltroInteiro(consulta, u"Nro. Cupom"_s, u"ECF_CCF"_s, u"Ped.ECF_CCF"_s);
         FiltroNroPedido(consulta);
     }
-    GanchoStatus(consulta);
+    RegistrarStatus(consulta, pEdicao);
     return ExecutarInteiro(consulta);
+}
+
+int TPN_Consulta::PedidoCupom(const QString &pTitulo, const QString &pWhere, bool pAddFiltro)
+{
+    return TCatalogoPedido::Cupom(TEdicao::Principal, pTitulo, pWhere, pAddFiltro);
 }
 
 int TPN_Consulta::PedidoComodato(const QString &pWhere)
@@ -408,7 +440,7 @@ int TPN_Consulta::PedidoComodato(const QString &pWhere)
         kOrdemPedido, u"NRO_PEDIDO"_s);
     ColunasPedido(consulta, true, false, false);
     FiltrosPedido(consulta, true);
-    GanchoStatus(consulta);
+    RegistrarStatus(consulta, TEdicao::Principal);
     return ExecutarInteiro(consulta);
 }
 
@@ -421,7 +453,7 @@ int TPN_Consulta::PedidoVendedor(
     ColunasPedido(consulta, false, false, true);
     if (pAddFiltro)
         FiltrosPedido(consulta, false);
-    GanchoStatus(consulta);
+    RegistrarStatus(consulta, TEdicao::Principal);
     return ExecutarInteiro(consulta);
 }
 
@@ -455,11 +487,11 @@ int TPN_Consulta::PedidoNotaFiscal(const QString &pWhere)
         u"(select SAIDA from SP_GET_NUMBER(Ped.SEU_NRO_PEDIDO))"_s);
     FiltroTexto(consulta, u"Fantasia"_s, u"FANTASIA"_s, u"Cad.FANTASIA"_s);
     FiltroRazaoSocial(consulta);
-    GanchoStatus(consulta);
+    RegistrarStatus(consulta, TEdicao::Principal);
     return ExecutarInteiro(consulta);
 }
 
-double TPN_Consulta::PedidoDevolucaoVendaPdv(const QString &pWhere, bool pFiltro)
+double TCatalogoPedido::DevolucaoVendaPdv(const QString &pWhere, bool pFiltro)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Trocas e Devoluções"_s,
@@ -482,6 +514,11 @@ double TPN_Consulta::PedidoDevolucaoVendaPdv(const QString &pWhere, bool pFiltro
     }
     const Variant total = TExecutorConsulta::Executar(consulta);
     return total.IsNullOrEmpty() ? 0 : total.AsFloat();
+}
+
+double TPN_Consulta::PedidoDevolucaoVendaPdv(const QString &pWhere, bool pFiltro)
+{
+    return TCatalogoPedido::DevolucaoVendaPdv(pWhere, pFiltro);
 }
 
 int TCatalogoPedido::Convenio(const QString &pWhere)
@@ -521,15 +558,20 @@ int TPN_Consulta::PedidoConvenio(const QString &pWhere)
 // ---------------------------------------------------------------------------------------------
 // Last-N lookups
 
+int TCatalogoPedido::UltimasEntradas(int pProdutoId, int pQtdePedido, int pEmpresa)
+{
+    return EntradasDoProduto(
+        u"Ultimas entradas do produto"_s, pProdutoId, pQtdePedido, pEmpresa, { kBaixado, kFaturado }, false);
+}
+
 int TPN_Consulta::PedidoCompraUltimoPorProduto(int pProdutoId, int pQtdePedido, int pEmpresa)
 {
-    return UltimasEntradas(
-        u"Ultimas entradas do produto"_s, pProdutoId, pQtdePedido, pEmpresa, { kBaixado, kFaturado }, false);
+    return TCatalogoPedido::UltimasEntradas(pProdutoId, pQtdePedido, pEmpresa);
 }
 
 int TCatalogoPedido::UltimasEntradasAbertas(TEdicao pEdicao, int pProdutoId, int pQtdePedido, int pEmpresa)
 {
-    return UltimasEntradas(u"Ultimas entradas do produto em aberto"_s, pProdutoId, pQtdePedido, pEmpresa,
+    return EntradasDoProduto(u"Ultimas entradas do produto em aberto"_s, pProdutoId, pQtdePedido, pEmpresa,
         { kAberto, kDigitacao }, pEdicao == TEdicao::Principal);
 }
 
@@ -539,38 +581,71 @@ int TPN_Consulta::PedidoCompraUltimoPorProdutoAberto(int pProdutoId, int pQtdePe
         TCatalogoPedido::TEdicao::Principal, pProdutoId, pQtdePedido, pEmpresa);
 }
 
-int TPN_Consulta::PedidoVendaUltimoPorProduto(int pProdutoId, int pQtdePedido, const QString &pWhere)
+int TCatalogoPedido::UltimasSaidasProduto(
+    TEdicao pEdicao, int pProdutoId, int pQtdePedido, const QString &pWhere)
 {
     QString condicao;
-    FiltraEmpresaPropria(condicao);
+    FiltraEmpresaDaEdicao(condicao, pEdicao);
     if (pProdutoId != 0)
         TPN_DataBase::FiltraNro(condicao, u"PedIt.FK_PRODUTO"_s, pProdutoId, TNumericoFiltro::Igual, true);
     FiltraStatusETipo(condicao, { kBaixado, kFaturado }, TTipoPedidoTipo::TpPedTp_Venda, pWhere);
     TConsultaGenerica consulta;
     DefinirUltimos(consulta, u"Ultimas saidas do produto"_s, pQtdePedido,
-        u"Ped.ID, Ped.FK_EMPRESA, Ped.NRO_PEDIDO, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, "
-        u"Cad.RAZAO_SOCIAL, "
-        u"PedIt.QUANTIDADE, PedIt.VALOR_UNITARIO"_s,
+        ColunasIdEmpresa(pEdicao)
+            + u"Ped.NRO_PEDIDO, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, Cad.RAZAO_SOCIAL, "
+              u"PedIt.QUANTIDADE, PedIt.VALOR_UNITARIO"_s,
         kFonteItens, condicao, u"ID"_s);
-    ColunaEmpresa(consulta);
+    ColunaEmpresaDaEdicao(consulta, pEdicao);
     ColunasUltimosItens(consulta, false);
     return ExecutarInteiro(consulta);
 }
 
+int TPN_Consulta::PedidoVendaUltimoPorProduto(int pProdutoId, int pQtdePedido, const QString &pWhere)
+{
+    return TCatalogoPedido::UltimasSaidasProduto(TEdicao::Principal, pProdutoId, pQtdePedido, pWhere);
+}
+
+Variant TCatalogoPedido::UltimasVendas(
+    TEdicao pEdicao, int pQtdePedido, const QString &pWhere, const QString &pResultado)
+{
+    QString condicao;
+    FiltraEmpresaDaEdicao(condicao, pEdicao);
+    FiltraStatusETipo(condicao, { kBaixado, kFaturado }, TTipoPedidoTipo::TpPedTp_Venda, pWhere);
+    TConsultaGenerica consulta;
+    DefinirUltimos(consulta, u"Ultimas Vendas"_s, pQtdePedido,
+        u"Ped.ID, Ped.NRO_PEDIDO, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, Cad.RAZAO_SOCIAL, "
+        u"Ped.TOTAL_PEDIDO"_s
+            + (pEdicao == TEdicao::Principal ? u", Ped.FK_EMPRESA"_s : QString()),
+        kFonteVendas, condicao, pResultado);
+    ColunaEmpresaDaEdicao(consulta, pEdicao);
+    consulta.AddColuna(u"Pedido"_s, u"NRO_PEDIDO"_s, 50);
+    consulta.AddColuna(u"Razão social"_s, u"RAZAO_SOCIAL"_s, 300);
+    consulta.AddColuna(u"Dt. Emissão"_s, u"DATA_EMISSAO"_s, 75);
+    consulta.AddColuna(u"Dt. Saida"_s, u"DATA_SAIDA_ENTRADA"_s, 75);
+    consulta.AddColuna(u"Total"_s, u"TOTAL_PEDIDO"_s, 75);
+    FiltroNroPedido(consulta);
+    FiltroRazaoSocial(consulta);
+    FiltroPeriodo(consulta, u"Dt. Emissão"_s, u"DATA_EMISSAO"_s);
+    FiltroPeriodo(consulta, u"Dt. Saida"_s, u"DATA_SAIDA_ENTRADA"_s);
+    return TExecutorConsulta::Executar(consulta);
+}
+
 QString TPN_Consulta::PedidoVendaUltimoNroPedido(int pQtdePedido, const QString &pWhere)
 {
-    return ResultadoTextoOuZero(UltimasVendas(pQtdePedido, pWhere, u"NRO_PEDIDO"_s));
+    return ResultadoTextoOuZero(
+        TCatalogoPedido::UltimasVendas(TEdicao::Principal, pQtdePedido, pWhere, u"NRO_PEDIDO"_s));
 }
 
 int TPN_Consulta::PedidoVendaUltimoIDPedido(int pQtdePedido, const QString &pWhere)
 {
-    return TConsultaGenerica::ResultadoInteiro(UltimasVendas(pQtdePedido, pWhere, u"ID"_s));
+    return TConsultaGenerica::ResultadoInteiro(
+        TCatalogoPedido::UltimasVendas(TEdicao::Principal, pQtdePedido, pWhere, u"ID"_s));
 }
 
 // ---------------------------------------------------------------------------------------------
-// A customer's payment terms and an order's items
+// A customer's payment terms, an order's items and the promotions
 
-int TPN_Consulta::UltimasFormasDePagamento(int pIDCliente)
+int TCatalogoPedido::UltimasFormasDePagamento(int pIDCliente)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Ultimas Formas de Pagamento do Cliente"_s,
@@ -585,7 +660,12 @@ int TPN_Consulta::UltimasFormasDePagamento(int pIDCliente)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::ItensDoPedido(int pPedidoId)
+int TPN_Consulta::UltimasFormasDePagamento(int pIDCliente)
+{
+    return TCatalogoPedido::UltimasFormasDePagamento(pIDCliente);
+}
+
+int TCatalogoPedido::ItensDoPedido(int pPedidoId)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Itens do Pedido"_s,
@@ -596,5 +676,21 @@ int TPN_Consulta::ItensDoPedido(int pPedidoId)
     consulta.AddColuna(u"Produto"_s, u"DESCRICAO"_s, 300);
     consulta.AddColuna(u"Cód."_s, u"ID"_s, 60);
     consulta.AddColuna(u"Quantidade"_s, u"QUANTIDADE"_s, 110);
+    return ExecutarInteiro(consulta);
+}
+
+int TPN_Consulta::ItensDoPedido(int pPedidoId)
+{
+    return TCatalogoPedido::ItensDoPedido(pPedidoId);
+}
+
+int TCatalogoPedido::Promocoes(const QString &pWhere)
+{
+    TConsultaGenerica consulta;
+    Definir(consulta, u"Consulta de Promoções"_s, u"select * from PEDIDO_PROMOCAO"_s, pWhere, u"ID"_s);
+    consulta.AddColuna(u"ID"_s, u"ID"_s, 53);
+    consulta.AddColuna(u"Descrição"_s, u"DESCRICAO"_s, 260);
+    FiltroInteiro(consulta, u"ID"_s, u"ID"_s, u"ID"_s);
+    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"DESCRICAO"_s);
     return ExecutarInteiro(consulta);
 }

@@ -1,5 +1,6 @@
 // The catalogue's lookups of orders with their payments, returns, order books, order items and
-// delivery dates, order types and situations, payments, cheques, fiscal printers and pre-sales.
+// delivery dates, order types and situations, payments, cheques, fiscal printers and pre-sales,
+// and the builders of the shifts and cards lookups.
 
 #include "lookup/catalogue/TPN_Consulta.h"
 
@@ -142,6 +143,37 @@ int Financeiros(const QString &pSelect, const QString &pFiltro, bool pCliente)
     return ExecutarInteiro(consulta);
 }
 
+// The shifts with their opening user and terminal, in the order pOrdem.
+int Caixas(const QString &pFiltro, const QString &pOrdem)
+{
+    TConsultaGenerica consulta;
+    Definir(consulta, u"Consulta de Caixa"_s,
+        Linhas(
+            { u"select Cx.ID, Cx.ABERTURA_DATA_HORA, Cx.FECHAMENTO_DATA_HORA, UsrAber.NOME as UsrAberNome,"_s,
+                u"  Term.COD_TERMINAL"_s, u"from CAIXA Cx"_s,
+                u"inner join SYS_USUARIO UsrAber on (UsrAber.ID = Cx.FK_ABERTURA_USUARIO)"_s,
+                u"inner join TERMINAL Term on (Term.ID = Cx.FK_TERMINAL)"_s }),
+        pFiltro, pOrdem);
+    Colunas(consulta,
+        { { u"Abertura"_s, u"ABERTURA_DATA_HORA"_s, 200 },
+            { u"Fechamento"_s, u"FECHAMENTO_DATA_HORA"_s, 200 }, { u"Usuario"_s, u"UsrAberNome"_s, 100 },
+            { u"Terminal"_s, u"COD_TERMINAL"_s, 70 } });
+    return ExecutarInteiro(consulta);
+}
+
+// The company and terminal of the shift, each when given.
+QString CondicaoCaixa(int pEmpresaId, int pTerminalId)
+{
+    QString condicao;
+    if (pEmpresaId != 0)
+        TPN_DataBase::FiltraNro(condicao, u"Cx.FK_EMPRESA"_s, pEmpresaId, TNumericoFiltro::Igual, true);
+    if (pTerminalId != 0)
+        TPN_DataBase::FiltraNro(condicao, u"Cx.FK_TERMINAL"_s, pTerminalId, TNumericoFiltro::Igual, true);
+    return condicao;
+}
+
+const QString kOrdemAbertura = u"Cx.ABERTURA_DATA_HORA"_s;
+
 } // namespace
 
 Variant TCatalogoPedido::Devolucoes(
@@ -256,10 +288,8 @@ int TPN_Consulta::ItensGarantiaVenda(int pPedidoId)
 int TPN_Consulta::PedidoRemessa(const QString &pWhere)
 {
     const qint64 cliente = NumeroInteiro(pWhere, u"O código do cliente"_s);
-    return TConsultaGenerica::ResultadoInteiro(Pedido(u"Pedido de Remessa"_s,
-        u"TpPed.TIPO = "_s + N(int(TTipoPedidoTipo::TpPedTp_Remessa)) + u" and Ped.FK_CADASTRO = "_s
-            + QString::number(cliente),
-        true, u"ID"_s, false, false));
+    return TConsultaGenerica::ResultadoInteiro(Pedido(
+        u"Pedido de Remessa"_s, TCatalogoPedido::CondicaoRemessa(cliente), true, u"ID"_s, false, false));
 }
 
 int TCatalogoPedido::Situacao(const QString &pWhere)
@@ -586,4 +616,52 @@ int TCatalogoPedido::PreVenda(TEdicao pEdicao, const QString &pWhere)
 int TPN_Consulta::preVenda(const QString &pWhere)
 {
     return TCatalogoPedido::PreVenda(TCatalogoPedido::TEdicao::Principal, pWhere);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cash-register shifts and cards
+
+int TCatalogoPedido::Caixa(
+    TEdicao pEdicao, int pEmpresaId, int pTerminalId, TDate pDataAbertura, TDate pDataFechamento)
+{
+    QString condicao = CondicaoCaixa(pEmpresaId, pTerminalId);
+    if (pDataAbertura != 0)
+        TPN_DataBase::FiltraData(
+            condicao, u"cast(Cx.ABERTURA_DATA_HORA as date)"_s, pDataAbertura, TNumericoFiltro::Igual);
+    if (pDataFechamento != 0)
+        TPN_DataBase::FiltraData(
+            condicao, u"cast(Cx.FECHAMENTO_DATA_HORA as date)"_s, pDataFechamento, TNumericoFiltro::Igual);
+    return Caixas(condicao, pEdicao == TEdicao::Principal ? kOrdemAbertura + u" desc"_s : kOrdemAbertura);
+}
+
+int TCatalogoPedido::CaixaBistro(
+    int pEmpresaId, int pTerminalId, TDateTime pDataAbertura, TDateTime pDataFechamento)
+{
+    QString condicao = CondicaoCaixa(pEmpresaId, pTerminalId);
+    if (pTerminalId == 0)
+        TPN_DataBase::FiltraNro(condicao, u"Term.Cod_Terminal"_s, 0, TNumericoFiltro::Maior, true);
+    if (pDataAbertura != 0 && pDataFechamento != 0)
+        TPN_DataBase::FiltraDataHora(condicao, u"Cx.ABERTURA_DATA_HORA"_s, pDataAbertura, pDataFechamento);
+    return Caixas(condicao, kOrdemAbertura);
+}
+
+// The card conditions are the fixed filter rather than a WHERE inside the select, so that the
+// dialog's own filters can join them; the filters name the cards' columns, which the payment
+// terms share.
+int TCatalogoPedido::Cartao(TEdicao pEdicao, bool pFiltro, const QString &pWhere)
+{
+    TConsultaGenerica consulta;
+    Definir(consulta, u"Consulta de Cartões"_s,
+        Linhas({ u"Select c.ID, c.DESCRICAO"_s, u"from CARTAO c"_s,
+            u"inner join fatura_prazo FatPrazo on (FatPrazo.ID = c.FK_FATURA_PRAZO)"_s }),
+        u"c.STATUS=0 and c.TIPO =0 and  (FatPrazo.TIPO_CONTA = 0 or  FatPrazo.TIPO_CONTA =2)"_s + pWhere,
+        u"DESCRICAO"_s);
+    Colunas(consulta,
+        { { u"Código"_s, u"ID"_s, pEdicao == TEdicao::Principal ? 200 : 50 },
+            { u"Descrição"_s, u"DESCRICAO"_s, 200 } });
+    if (pFiltro) {
+        FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"c.DESCRICAO"_s);
+        FiltroInteiro(consulta, u"Código"_s, u"ID"_s, u"c.ID"_s);
+    }
+    return ExecutarInteiro(consulta);
 }

@@ -9,6 +9,7 @@
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/catalogue/TCatalogoGeral.h"
 #include "lookup/catalogue/TCatalogoPadrao.h"
+#include "lookup/catalogue/TCatalogoPedido.h"
 #include "lookup/catalogue/TExecutorConsulta.h"
 
 using namespace Qt::StringLiterals;
@@ -71,30 +72,6 @@ int Usuarios(const QString &pTitulo, const QString &pSelect, const QString &pFil
     FiltroTexto(consulta, u"Nome"_s, u"NOME"_s, prefixo + u"NOME"_s);
     FiltroInteiro(consulta, u"Código"_s, u"ID"_s, prefixo + u"ID"_s);
     return ExecutarInteiro(consulta);
-}
-
-// The shifts' select, columns and order; the conditions are the caller's.
-Variant Caixas(const QString &pFiltro, const QString &pOrdem)
-{
-    TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de Caixa"_s,
-        Linhas(
-            { u"select Cx.ID, Cx.ABERTURA_DATA_HORA, Cx.FECHAMENTO_DATA_HORA, UsrAber.NOME as UsrAberNome,"_s,
-                u"  Term.COD_TERMINAL"_s, u"from CAIXA Cx"_s,
-                u"inner join SYS_USUARIO UsrAber on (UsrAber.ID = Cx.FK_ABERTURA_USUARIO)"_s,
-                u"inner join TERMINAL Term on (Term.ID = Cx.FK_TERMINAL)"_s }),
-        pFiltro, pOrdem);
-    consulta.AddColuna(u"Abertura"_s, u"ABERTURA_DATA_HORA"_s, 200);
-    consulta.AddColuna(u"Fechamento"_s, u"FECHAMENTO_DATA_HORA"_s, 200);
-    consulta.AddColuna(u"Usuario"_s, u"UsrAberNome"_s, 100);
-    consulta.AddColuna(u"Terminal"_s, u"COD_TERMINAL"_s, 70);
-    return TExecutorConsulta::Executar(consulta);
-}
-
-void FiltraEmpresaCaixa(QString &pFiltro, int pEmpresaId)
-{
-    if (pEmpresaId != 0)
-        TPN_DataBase::FiltraNro(pFiltro, u"Cx.FK_EMPRESA"_s, pEmpresaId, TNumericoFiltro::Igual, true);
 }
 
 // The items of the registers of pTipo, giving the field pResultado of the chosen one.
@@ -198,51 +175,19 @@ int TCatalogoGeral::PerfilUsuario(const QString &pWhere)
 
 int TPN_Consulta::Caixa(int pEmpresaId, int pTerminalId, TDate pDataAbertura, TDate pDataFechamento)
 {
-    QString condicao;
-    FiltraEmpresaCaixa(condicao, pEmpresaId);
-    if (pTerminalId != 0)
-        TPN_DataBase::FiltraNro(condicao, u"Cx.FK_TERMINAL"_s, pTerminalId, TNumericoFiltro::Igual, true);
-    if (pDataAbertura != 0)
-        TPN_DataBase::FiltraData(
-            condicao, u"cast(Cx.ABERTURA_DATA_HORA as date)"_s, pDataAbertura, TNumericoFiltro::Igual);
-    if (pDataFechamento != 0)
-        TPN_DataBase::FiltraData(
-            condicao, u"cast(Cx.FECHAMENTO_DATA_HORA as date)"_s, pDataFechamento, TNumericoFiltro::Igual);
-    return TConsultaGenerica::ResultadoInteiro(Caixas(condicao, u"Cx.ABERTURA_DATA_HORA desc"_s));
+    return TCatalogoPedido::Caixa(
+        TCatalogoPedido::TEdicao::Principal, pEmpresaId, pTerminalId, pDataAbertura, pDataFechamento);
 }
 
 int TPN_Consulta::CaixaBistro(
     int pEmpresaId, int pTerminalId, TDateTime pDataAbertura, TDateTime pDataFechamento)
 {
-    QString condicao;
-    FiltraEmpresaCaixa(condicao, pEmpresaId);
-    if (pTerminalId != 0)
-        TPN_DataBase::FiltraNro(condicao, u"Cx.FK_TERMINAL"_s, pTerminalId, TNumericoFiltro::Igual, true);
-    else
-        TPN_DataBase::FiltraNro(condicao, u"Term.Cod_Terminal"_s, 0, TNumericoFiltro::Maior, true);
-    if (pDataAbertura != 0 && pDataFechamento != 0)
-        TPN_DataBase::FiltraDataHora(condicao, u"Cx.ABERTURA_DATA_HORA"_s, pDataAbertura, pDataFechamento);
-    return TConsultaGenerica::ResultadoInteiro(Caixas(condicao, u"Cx.ABERTURA_DATA_HORA"_s));
+    return TCatalogoPedido::CaixaBistro(pEmpresaId, pTerminalId, pDataAbertura, pDataFechamento);
 }
 
-// The card conditions are the fixed filter rather than a WHERE inside the select, so that the
-// dialog's own filters can join them; the filters name the cards' columns, which the payment
-// terms share.
 int TPN_Consulta::Cartao(bool pFiltro, const QString &pWhere)
 {
-    TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de Cartões"_s,
-        Linhas({ u"Select c.ID, c.DESCRICAO"_s, u"from CARTAO c"_s,
-            u"inner join fatura_prazo FatPrazo on (FatPrazo.ID = c.FK_FATURA_PRAZO)"_s }),
-        u"c.STATUS=0 and c.TIPO =0 and  (FatPrazo.TIPO_CONTA = 0 or  FatPrazo.TIPO_CONTA =2)"_s + pWhere,
-        u"DESCRICAO"_s);
-    consulta.AddColuna(u"Código"_s, u"ID"_s, 200);
-    consulta.AddColuna(u"Descrição"_s, u"DESCRICAO"_s, 200);
-    if (pFiltro) {
-        FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"c.DESCRICAO"_s);
-        FiltroInteiro(consulta, u"Código"_s, u"ID"_s, u"c.ID"_s);
-    }
-    return ExecutarInteiro(consulta);
+    return TCatalogoPedido::Cartao(TCatalogoPedido::TEdicao::Principal, pFiltro, pWhere);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "../../ui/vcl/AmbienteToolkit.h"
 #include "tst_CatalogoBanco.h"
 #include "tst_CatalogoHelpers.h"
+#include "tst_CatalogoVendaCfg.h"
 
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
@@ -20,6 +21,7 @@
 
 using namespace Qt::StringLiterals;
 using TestCatalogo::TCaptura;
+using TestCatalogo::TVendaCfg;
 using TestCatalogo::TVista;
 using TestSupport::TObservador;
 
@@ -43,33 +45,6 @@ QStringList Campos(const QStringList &pLista, int pSecao)
         campos << item.section(u'|', pSecao, pSecao);
     return campos;
 }
-
-// The two seller settings and the other-company returns, for the lifetime of one case.
-class TVendaCfg {
-public:
-    TVendaCfg(bool pExterno, bool pObrigatorio,
-        TPermiteDevolucaoEmpresa pEmpresas = TPermiteDevolucaoEmpresa::TPDE_Nao)
-        : FExterno(Venda().VendedorExterno)
-        , FObrigatorio(Venda().VendedorObrigatorio)
-        , FEmpresas(Venda().PDV().PermiteDevolucaoOutraEmpresa)
-    {
-        Venda().VendedorExterno = pExterno;
-        Venda().VendedorObrigatorio = pObrigatorio;
-        Venda().PDV().PermiteDevolucaoOutraEmpresa = pEmpresas;
-    }
-    ~TVendaCfg()
-    {
-        Venda().VendedorExterno = FExterno;
-        Venda().VendedorObrigatorio = FObrigatorio;
-        Venda().PDV().PermiteDevolucaoOutraEmpresa = FEmpresas;
-    }
-
-private:
-    static TSysCfgGeralVenda &Venda() { return GSysCfg().Geral.Venda(); }
-    bool FExterno;
-    bool FObrigatorio;
-    TPermiteDevolucaoEmpresa FEmpresas;
-};
 
 class CatalogoPedidosPagamentos : public ::testing::Test {
 protected:
