@@ -222,7 +222,8 @@ QStringList Diferentes(const QString &pDe, const QString &pPara)
 
 // Line by line, everything in which a copy member differs from the main member of its name:
 // the company column and condition, the type column, the period filters, the automatic
-// listing, the shift order and the card column width, and nothing else.
+// listing, the forecast date, the shift, purchase and pre-sale orders, the card column width
+// and the pre-sale total, and nothing else.
 TEST_F(RelatorioDinamicoPedidos, WhereTheCopyDepartsFromTheMainCatalogue)
 {
     const TVendaCfg configuracao(false, false, TEmpresas::TPDE_Sim);
@@ -241,6 +242,13 @@ TEST_F(RelatorioDinamicoPedidos, WhereTheCopyDepartsFromTheMainCatalogue)
     const QString vendas
         = u"Pedido|NRO_PEDIDO|50, Razão social|RAZAO_SOCIAL|300, Dt. Emissão|DATA_EMISSAO|75, "
           u"Dt. Saida|DATA_SAIDA_ENTRADA|75, Total|TOTAL_PEDIDO|75"_s;
+    const QString filtrosPagamento
+        = u"Razão social|RAZAO_SOCIAL|Cad.RAZAO_SOCIAL|0|, "
+          u"Nro. Pedido|NRO_PEDIDO|(select SAIDA from SP_GET_NUMBER(Ped.NRO_Pedido))|1|, "
+          u"Ficha|NRO_FICHA|Ped.NRO_FICHA|0|, "
+          u"Seu Nro. Pedido|SEU_NRO_PEDIDO|Ped.SEU_NRO_PEDIDO|0|"_s;
+    const QString colunasPreVenda = u"PV|NRO_PREVENDA|150, Razão social|RAZAO_SOCIAL|300, "
+                                    u"Dt. Emissão|DATA_EMISSAO|75, Nro. Caixa|COD_TERMINAL|60"_s;
     const QString semEmpresa = u"condition: (Ped.STATUS in (2,4)) and (TpPed.TIPO = 0)"_s;
     const QString comEmpresa
         = u"condition: (Ped.FK_EMPRESA = 1) and (Ped.STATUS in (2,4)) and (TpPed.TIPO = 0)"_s;
@@ -313,6 +321,18 @@ TEST_F(RelatorioDinamicoPedidos, WhereTheCopyDepartsFromTheMainCatalogue)
         { "Cartao", [] { D::Cartao(true, QString()); }, [] { S::Cartao(true, QString()); },
             { u"columns: Código|ID|50, Descrição|DESCRICAO|200"_s },
             { u"columns: Código|ID|200, Descrição|DESCRICAO|200"_s } },
+        { "PedidoPgto", [] { D::PedidoPgto(u"T"_s, QString(), true); },
+            [] { S::PedidoPgto(u"T"_s, QString(), true, nullptr); }, { u"filters: "_s + filtrosPagamento },
+            { u"filters: "_s + filtrosPagamento
+                + u", Data Emissão|DATA_EMISSAO|Ped.DATA_EMISSAO|3|, "
+                  u"Data Entrada/Saida|DATA_SAIDA_ENTRADA|Ped.DATA_SAIDA_ENTRADA|3|"_s } },
+        { "PedidoCompraPrecoEmLote", [] { D::PedidoCompraPrecoEmLote(QString()); },
+            [] { S::PedidoCompraPrecoEmLote(QString()); }, { u"order: FANTASIA"_s },
+            { u"order: ped.DATA_SAIDA_ENTRADA desc, FANTASIA"_s } },
+        { "preVenda", [] { D::preVenda(QString()); }, [] { S::preVenda(QString()); },
+            { u"order: ID"_s, u"columns: "_s + colunasPreVenda },
+            { u"order: DATA_EMISSAO DESC"_s,
+                u"columns: "_s + colunasPreVenda + u", Total Pedido|TOTAL_PEDIDO|75"_s } },
     };
     for (const TCasoDiferenca &caso : casos) {
         const QString copia = Descricao(Construir(caso.Copia));
