@@ -228,7 +228,7 @@ int TCatalogoPedido::Pagamentos(TEdicao pEdicao, const QString &pTitulo, const Q
         if (pVendedores)
             FiltrosVendedor(consulta);
     }
-    GanchoStatusPedido(consulta, u"STATUS"_s);
+    consulta.AddGetText(u"STATUS"_s, TCatalogoPedido::GanchoStatus(pEdicao));
     return ExecutarInteiro(consulta);
 }
 
