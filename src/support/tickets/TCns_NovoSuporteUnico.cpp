@@ -92,9 +92,14 @@ void TCns_NovoSuporteUnico::VerificarHora()
     std::unique_ptr<TAbsQuery> funcionamento(leitura->GetNewAbsQuery());
     funcionamento->SQL().SetText(u"select * from CADASTRO_FUNCIONAMENTO where FK_CADASTRO = :FK_CADASTRO"_s);
     leitura->StartTransaction();
+    // Read only: rolled back at the end, also when a read fails (that error is the one raised).
     const auto desfazer = qScopeGuard([&] {
-        funcionamento->Close();
-        leitura->Rollback();
+        try {
+            funcionamento->Close();
+            leitura->Rollback();
+        } catch (const Exception &E) {
+            qWarning("TCns_NovoSuporteUnico: ending the opening-hours read failed: %s", E.what());
+        }
     });
 
     for (FQuery->First(); !FQuery->Eof(); FQuery->Next()) {
