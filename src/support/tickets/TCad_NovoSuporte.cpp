@@ -144,8 +144,11 @@ QString TCad_NovoSuporte::GerarProtocolo()
     return TSuporteProtocolo::Proximo(FTransaction->AbsDataBase());
 }
 
+// Rows read from the database are appended too: they draw no protocol and take no defaults.
 void TCad_NovoSuporte::DataSetNewRecord(TDataSet *)
 {
+    if (!EmEstadoNormal())
+        return;
     TDadosGerais &dados = TDadosGerais::getInstance();
     if (FGerarProtocoloAutomaticamente)
         Campo(u"PROTOCOLO"_s)->SetAsString(GerarProtocolo());
@@ -168,24 +171,32 @@ void TCad_NovoSuporte::DataSetNewRecord(TDataSet *)
 void TCad_NovoSuporteExterno::DataSetNewRecord(TDataSet *pDataSet)
 {
     TCad_NovoSuporte::DataSetNewRecord(pDataSet);
+    if (!EmEstadoNormal())
+        return;
     Campo(u"TIPO_SUPORTE"_s)->SetAsInteger(int(TSuporteTipo::SupTp_SuporteExterno));
 }
 
 void TCad_NovoSuporteInterno::DataSetNewRecord(TDataSet *pDataSet)
 {
     TCad_NovoSuporte::DataSetNewRecord(pDataSet);
+    if (!EmEstadoNormal())
+        return;
     Campo(u"TIPO_SUPORTE"_s)->SetAsInteger(int(TSuporteTipo::SupTp_SuporteInterno));
 }
 
 void TCad_NovoTarefaInterna::DataSetNewRecord(TDataSet *pDataSet)
 {
     TCad_NovoSuporte::DataSetNewRecord(pDataSet);
+    if (!EmEstadoNormal())
+        return;
     Campo(u"TIPO_SUPORTE"_s)->SetAsInteger(int(TSuporteTipo::SupTp_TarefaSuporte));
 }
 
 void TCad_NovoSuporteExternoManual::DataSetNewRecord(TDataSet *pDataSet)
 {
     TCad_NovoSuporte::DataSetNewRecord(pDataSet);
+    if (!EmEstadoNormal())
+        return;
     Campo(u"TIPO_SUPORTE"_s)->SetAsInteger(int(TSuporteTipo::SupTp_SuporteExternoManual));
     if (Campo(u"GRAU"_s)->IsNull())
         Campo(u"GRAU"_s)->SetAsInteger(1);

@@ -79,13 +79,15 @@ protected:
     virtual void CampoGetTexto(TField *Sender, QString &pText, bool pDisplayText);
     virtual void CampoSetTexto(TField *Sender, const QString &pText);
 
+    // Not loading, sending or handled by the framework.
+    bool EmEstadoNormal() const;
+
 private:
     struct TAlertaPendente {
         int Usuario = 0;
         int Tipo = 0;
     };
 
-    bool EmEstadoNormal() const;
     void PreencherTempoConcat();
     void VerificarClienteAtivo();
     // The writes of the save rules, on the ticket's transaction inside its write.

@@ -67,6 +67,10 @@ TEST_F(RegistroNovoSuporte, ProtocolsComeFromTheSharedSeriesOrNotAtAll)
     ticket->Incluir();
     EXPECT_TRUE(ticket->Campo(u"PROTOCOLO"_s)->IsNull());
     ticket->Cancelar();
+    auto lido = Novo();
+    lido->LoadFromDB({ Variant(Gravado(1, kAna)) });
+    EXPECT_EQ(lido->Campo(u"PROTOCOLO"_s)->AsString(), u"0000000101"_s);
+    EXPECT_EQ(ticket->GerarProtocolo(), u"0000000009"_s) << "loading a ticket draws no protocol";
     Executar(u"set generator GEN_NEW_SUPORTE_PROTOCOLO to 99999999999"_s);
     EXPECT_THROW(ticket->GerarProtocolo(), TExceptionErroInterno)
         << "an eleventh digit cut away would repeat an older protocol";

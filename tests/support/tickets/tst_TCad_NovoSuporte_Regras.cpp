@@ -58,20 +58,23 @@ protected:
         ticket->SendToDB();
     }
 
-    // The next weekly contact from today: a week on, past weekends and the customer's holiday
-    // put on that day when it is a working day.
+    // The next weekly contact from today: a week on, past weekends and, with pFeriado, past a
+    // holiday of the customer put on the working day it would fall on.
     QString ProximaSemanal(bool pFeriado)
     {
-        QDate dia = Rtl::ToQDate(Valor(u"select current_date + 7 from RDB$DATABASE"_s).AsDateTime());
-        if (pFeriado && dia.dayOfWeek() < 6) {
+        const auto util = [](QDate pDia) {
+            while (pDia.dayOfWeek() >= 6)
+                pDia = pDia.addDays(1);
+            return pDia;
+        };
+        QDate dia = util(Rtl::ToQDate(Valor(u"select current_date + 7 from RDB$DATABASE"_s).AsDateTime()));
+        if (pFeriado) {
             Executar(u"insert into FERIADO (ID, DESCRICAO, DIA, MES, ANO, TIPO, FK_EMPRESA) values (1, "
                      "'ANIVERSARIO DA CIDADE', %1, %2, %3, 3, 500)"_s.arg(dia.day())
                          .arg(dia.month())
                          .arg(dia.year()));
-            dia = dia.addDays(1);
+            dia = util(dia.addDays(1));
         }
-        while (dia.dayOfWeek() >= 6)
-            dia = dia.addDays(1);
         return dia.toString(u"yyyy-MM-dd"_s);
     }
 
@@ -138,6 +141,20 @@ TEST_F(RegrasNovoSuporte, ASaveThatFailsAfterTheRulesLeavesEveryOtherTableAsItWa
     ticket->Gravar();
     ticket->SendToDB();
     EXPECT_EQ(Vizinhos().left(6), u"2|1,1|"_s) << "the rules still owed are written with the repeated save";
+}
+
+TEST_F(RegrasNovoSuporte, ASaveRefusedForAnotherWorkstationsChangeWritesNoRuleEither)
+{
+    auto ticket = Novo();
+    ticket->LoadFromDB({ Variant(FTicket) });
+    ticket->Editar();
+    ticket->Campo(u"STATUS"_s)->SetAsInteger(3);
+    ticket->Gravar();
+    Executar(u"update NEW_SUPORTE set STATUS = 2 where ID = %1"_s.arg(FTicket));
+    EXPECT_EQ(Mensagem([&] { ticket->SendToDB(); }), TAbsDtSet::MensagemRegistroAlterado());
+    EXPECT_EQ(Vizinhos(), FAntes);
+    EXPECT_EQ(Valor(u"select STATUS from NEW_SUPORTE where ID = %1"_s.arg(FTicket)).AsInteger(), 2)
+        << "the other workstation's state stays";
 }
 
 class AlertasNovoSuporte : public TNovoSuporteTeste {
