@@ -61,6 +61,8 @@ public:
     // third attempt closes the ticket.
     void SendEmailTentativa();
 
+    // A ticket loaded afresh owes no rules of an earlier row.
+    void LoadFromDB(const QList<Variant> &pKeyValue) override;
     void SendToDB() override;
 
     // "hh:nn:ss", or "dd hh:nn:ss" from one day on.
@@ -85,7 +87,8 @@ protected:
 private:
     struct TAlertaPendente {
         int Usuario = 0;
-        int Tipo = 0;
+        int Tipo = 0; // alert type
+        int TipoSuporte = 0;
     };
 
     void PreencherTempoConcat();
@@ -94,7 +97,8 @@ private:
     void AplicarRegras();
     void FinalizarTarefaEVisitas(const Variant &pSuporte);
     void ResponderAcompanhamento(const Variant &pSuporte);
-    void EnviarAlerta(const TAlertaPendente &pAlerta) const;
+    std::optional<TAlertaPendente> AlertaDevido();
+    static void EnviarAlerta(const TAlertaPendente &pAlerta);
     // The grade of the ticket chosen up to pGrauMaximo; pCancelado when the user cancels.
     void EscolherGrau(int pGrauMaximo, const QString &pCancelado);
     // Walks the interval details newest first, closing an open interval where the next began;
@@ -105,7 +109,7 @@ private:
     int FTempoUsuario = 0;
     bool FTempoEsgotadoAviso = false;
     bool FRegrasPendentes = false;
-    std::optional<TAlertaPendente> FAlertaPendente;
+    Variant FUsuarioGravado;
 };
 
 class TCad_NovoSuporteExterno : public TCad_NovoSuporte {

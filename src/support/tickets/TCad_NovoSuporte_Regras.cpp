@@ -67,19 +67,39 @@ std::optional<int> HorasAteProximoContato(const Variant &pFrequencia)
 
 // ---- save -------------------------------------------------------------------------------------
 
+// Every post owes the rules; the holder the database knows is taken at the first post since the
+// last write (none for a new ticket), so that posting twice before saving alerts as once.
 void TCad_NovoSuporte::DataSetBeforePost(TDataSet *)
 {
     if (!EmEstadoNormal())
         return;
+    if (!FRegrasPendentes || FDtSet->State() == dsInsert)
+        FUsuarioGravado = FDtSet->OldValue(Campo(u"FK_USUARIO_DIGITACAO"_s)->Index());
     FRegrasPendentes = true;
+}
+
+void TCad_NovoSuporte::LoadFromDB(const QList<Variant> &pKeyValue)
+{
+    TBaseSistema::LoadFromDB(pKeyValue);
+    if (FDtSet->State() != dsBrowse)
+        return;
+    FRegrasPendentes = false;
+    FUsuarioGravado = Variant::Null();
+}
+
+// The ticket handed to another user than the one saving it.
+std::optional<TCad_NovoSuporte::TAlertaPendente> TCad_NovoSuporte::AlertaDevido()
+{
+    if (!FRegrasPendentes || FDtSet->IsEmpty())
+        return std::nullopt;
     const TField &usuario = *Campo(u"FK_USUARIO_DIGITACAO"_s);
-    if (usuario.IsNull() || usuario.AsInteger() == TDadosGerais::getInstance().UsuarioAtual().ID)
-        return;
-    if (usuario.AsVariant() == FDtSet->OldValue(usuario.Index()))
-        return;
-    const bool tarefa = Campo(u"TIPO_SUPORTE"_s)->AsInteger() == int(TSuporteTipo::SupTp_TarefaSuporte);
-    FAlertaPendente
-        = TAlertaPendente { usuario.AsInteger(), tarefa ? TAlrTp_NovaTarefaSuporte : TAlrTp_NovoSuporte };
+    if (usuario.IsNull() || usuario.AsInteger() == TDadosGerais::getInstance().UsuarioAtual().ID
+        || usuario.AsVariant() == FUsuarioGravado)
+        return std::nullopt;
+    const int tipoSuporte = Campo(u"TIPO_SUPORTE"_s)->AsInteger();
+    const bool tarefa = tipoSuporte == int(TSuporteTipo::SupTp_TarefaSuporte);
+    return TAlertaPendente { usuario.AsInteger(), tarefa ? TAlrTp_NovaTarefaSuporte : TAlrTp_NovoSuporte,
+        tipoSuporte };
 }
 
 // The rules' writes go first in the ticket's own write, so they commit or roll back with it;
@@ -88,6 +108,7 @@ void TCad_NovoSuporte::SendToDB()
 {
     const TNotifyEvent antes = FOnBeforeSendDB;
     const bool regras = FRegrasPendentes;
+    const std::optional<TAlertaPendente> alerta = AlertaDevido();
     FOnBeforeSendDB = [this, antes, regras](TBaseSistema *Sender) {
         if (regras)
             AplicarRegras();
@@ -102,7 +123,8 @@ void TCad_NovoSuporte::SendToDB()
     }
     FOnBeforeSendDB = antes;
     FRegrasPendentes = false;
-    if (const std::optional<TAlertaPendente> alerta = std::exchange(FAlertaPendente, std::nullopt))
+    FUsuarioGravado = Variant::Null();
+    if (alerta)
         EnviarAlerta(*alerta);
 }
 
@@ -163,11 +185,11 @@ void TCad_NovoSuporte::ResponderAcompanhamento(const Variant &pSuporte)
         { Variant::DateTime(agora), pSuporte });
 }
 
-void TCad_NovoSuporte::EnviarAlerta(const TAlertaPendente &pAlerta) const
+void TCad_NovoSuporte::EnviarAlerta(const TAlertaPendente &pAlerta)
 {
     const TAlertTipoInfo &tipo = AlertTipoInfo()[pAlerta.Tipo];
     const QString metaDados = pAlerta.Tipo == TAlrTp_NovoSuporte
-        ? u"{\"tipo_suporte\":%1}"_s.arg(FDtSet->FieldByName(u"TIPO_SUPORTE"_s).AsInteger())
+        ? u"{\"tipo_suporte\":%1}"_s.arg(pAlerta.TipoSuporte)
         : QString();
     TOtr_GlobalAlert::AddEvento(
         TAlertTipo(pAlerta.Tipo), { pAlerta.Usuario }, tipo.Titulo, tipo.Mensagem, metaDados, tipo.Sistemas);

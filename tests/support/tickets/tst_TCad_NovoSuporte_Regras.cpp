@@ -230,6 +230,22 @@ TEST_F(AlertasNovoSuporte, NobodyIsAlertedForHimselfOrForAnUnchangedUser)
     EXPECT_TRUE(Alertas().isEmpty()) << "handed to the user who saves it";
 }
 
+TEST_F(AlertasNovoSuporte, PostingTwiceBeforeSavingComparesWithTheSavedHolder)
+{
+    const int id = Gravado(1, kAna);
+    auto ticket = Novo();
+    ticket->LoadFromDB({ Variant(id) });
+    ticket->AlteraCampo(u"FK_USUARIO_DIGITACAO"_s, Variant(kCarla));
+    ticket->AlteraCampo(u"ASSUNTO"_s, Variant(u"Impressora"_s));
+    ticket->SendToDB();
+    EXPECT_EQ(Alertas(), QStringList { u"8:25:Novo Suporte Disponível:{\"tipo_suporte\":0}"_s });
+    Executar(u"delete from ALERTA"_s);
+    ticket->AlteraCampo(u"FK_USUARIO_DIGITACAO"_s, Variant(kBruno));
+    ticket->AlteraCampo(u"FK_USUARIO_DIGITACAO"_s, Variant(kCarla));
+    ticket->SendToDB();
+    EXPECT_TRUE(Alertas().isEmpty()) << "handed away and back before the save: still Carla's";
+}
+
 class TecnicoNovoSuporte : public TNovoSuporteTeste {
 protected:
     void SetUp() override
