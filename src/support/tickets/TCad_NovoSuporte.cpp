@@ -278,7 +278,7 @@ void TCad_NovoSuporte::VerificarClienteAtivo()
     throw TExceptionValidacao(u"Cliente inativo!\nPor favor, verifique o Cadastro de Cliente."_s);
 }
 
-void TCad_NovoSuporte::SomarIntervalos(qint64 &pTotal, qint64 &pMeu, bool pFecharAbertos)
+void TCad_NovoSuporte::SomarIntervalos(qint64 &pTotal, qint64 &pMeu)
 {
     pTotal = 0;
     pMeu = 0;
@@ -295,7 +295,7 @@ void TCad_NovoSuporte::SomarIntervalos(qint64 &pTotal, qint64 &pMeu, bool pFecha
         for (linhas.First(); !linhas.Eof(); linhas.Next()) {
             TField &fim = linhas.FieldByName(u"DATA_FINAL"_s);
             const TField &inicio = linhas.FieldByName(u"DATA_INICIAL"_s);
-            if (fim.IsNull() && pFecharAbertos && !inicioSeguinte.IsNull()) {
+            if (fim.IsNull() && !inicioSeguinte.IsNull()) {
                 intervalos->Editar();
                 fim.SetAsVariant(inicioSeguinte);
                 intervalos->Gravar();
@@ -316,7 +316,7 @@ void TCad_NovoSuporte::PreencherTempoConcat()
 {
     qint64 total = 0;
     qint64 meu = 0;
-    SomarIntervalos(total, meu, true);
+    SomarIntervalos(total, meu);
     const auto texto = [total](qint64 pSegundos) {
         const QString duracao = TextoDuracao(pSegundos);
         return total >= kSegundosDia && pSegundos < kSegundosDia ? u"00 "_s + duracao : duracao;
@@ -328,7 +328,7 @@ void TCad_NovoSuporte::PreencherTempo()
 {
     qint64 total = 0;
     qint64 meu = 0;
-    SomarIntervalos(total, meu, true);
+    SomarIntervalos(total, meu);
     if (FDtSet->IsEmpty())
         return;
     const bool editando = FDtSet->State() == dsEdit || FDtSet->State() == dsInsert;

@@ -103,7 +103,7 @@ private:
     void EscolherGrau(int pGrauMaximo, const QString &pCancelado);
     // Walks the interval details newest first, closing an open interval where the next began;
     // the seconds of all, and of those of the ticket's technician when he is the user.
-    void SomarIntervalos(qint64 &pTotal, qint64 &pMeu, bool pFecharAbertos);
+    void SomarIntervalos(qint64 &pTotal, qint64 &pMeu);
 
     bool FGerarProtocoloAutomaticamente = true;
     int FTempoUsuario = 0;
