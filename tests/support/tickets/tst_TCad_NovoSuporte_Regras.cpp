@@ -58,16 +58,17 @@ protected:
         ticket->SendToDB();
     }
 
-    // The next weekly contact from today: a week on, past weekends and, with pFeriado, past a
-    // holiday of the customer put on the working day it would fall on.
-    QString ProximaSemanal(bool pFeriado)
+    // The next contact from today: pDias on, past weekends and, with pFeriado, past a holiday of
+    // the customer put on the working day it would fall on.
+    QString Proxima(int pDias, bool pFeriado)
     {
         const auto util = [](QDate pDia) {
             while (pDia.dayOfWeek() >= 6)
                 pDia = pDia.addDays(1);
             return pDia;
         };
-        QDate dia = util(Rtl::ToQDate(Valor(u"select current_date + 7 from RDB$DATABASE"_s).AsDateTime()));
+        QDate dia = util(
+            Rtl::ToQDate(Valor(u"select current_date + %1 from RDB$DATABASE"_s.arg(pDias)).AsDateTime()));
         if (pFeriado) {
             Executar(u"insert into FERIADO (ID, DESCRICAO, DIA, MES, ANO, TIPO, FK_EMPRESA) values (1, "
                      "'ANIVERSARIO DA CIDADE', %1, %2, %3, 3, 500)"_s.arg(dia.day())
@@ -88,7 +89,7 @@ TEST_F(RegrasNovoSuporte, SavingByStateReachesTaskVisitsAndFollowUpInTheTicketsW
         int Status;
         const char *Esperado;
     };
-    const QString proxima = ProximaSemanal(true);
+    const QString proxima = Proxima(7, true);
     const TCaso casos[] = {
         { 2, "1|0,0|1|-|1" },
         { 1, "1|0,0|1|-|1" },
@@ -109,6 +110,20 @@ TEST_F(RegrasNovoSuporte, AFinishedFollowUpStaysFinishedButItsOpenContactCloses)
     FAntes = u"1|0,0|2|-|1"_s;
     Salvar(3);
     EXPECT_EQ(Vizinhos(), u"2|1,1|2|-|0"_s);
+}
+
+TEST_F(RegrasNovoSuporte, TheNextContactComesByTheFollowUpsFrequency)
+{
+    for (const auto &[frequencia, dias] : { std::pair { 0, 1 }, std::pair { 2, 15 }, std::pair { 3, 30 } }) {
+        Executar(
+            u"update ACOMPANHAMENTO set FREQUENCIA = %1, STATUS = 1, PROXIMA_DATA = null"_s.arg(frequencia));
+        Executar(u"update ACOMPANHAMENTO_ITEM set DATA_HORA_FIM = null"_s);
+        FAntes = Vizinhos();
+        Salvar(3);
+        EXPECT_EQ(Valor(u"select cast(PROXIMA_DATA as varchar(10)) from ACOMPANHAMENTO"_s).AsString(),
+            Proxima(dias, false))
+            << frequencia;
+    }
 }
 
 TEST_F(RegrasNovoSuporte, AFollowUpOfAnUnknownFrequencyKeepsItsDateAndClosesTheContact)
