@@ -1,3 +1,4 @@
+#include "../../lookup/catalogue/tst_CatalogoBanco.h"
 #include "TelaTokenTeste.h"
 
 #include "customers/tokens/TCad_TokenAcessoRemoto.h"
@@ -183,6 +184,35 @@ TEST_F(TelaCadastroToken, DeletingAsksFirstAndAFailedDeleteIsOnlyReported)
     EXPECT_TRUE(Perguntas.contains(u"O token não pode ser excluído."_s))
         << Perguntas.join(u"|"_s).toStdString();
     EXPECT_FALSE(FTela->EmEdicao());
+}
+
+// F5 in a code edit opens its lookup; the chosen key fills the edit and what follows from it.
+TEST_F(TelaCadastroToken, F5OffersTheSystemsCustomersAndTheGroupsAndFillsTheChoice)
+{
+    TestCatalogo::TCaptura captura;
+    captura.Responder(Variant(5));
+    auto *grupo = Controle<TPNEdit>("Ed_Grupo");
+    grupo->setFocus();
+    QTest::keyClick(grupo, Qt::Key_F5);
+    ASSERT_EQ(captura.Vistas.size(), 1);
+    EXPECT_EQ(Texto("Ed_Grupo"), u"5"_s);
+    EXPECT_EQ(Texto("Lbl_Grupo"), u"GRUPO SUL"_s);
+
+    Sortear({ u"t0k3n"_s });
+    Clicar("Btn_Novo");
+    captura.Responder(Variant(20));
+    auto *cliente = Controle<TPNEdit>("DBBtnEd_Cliente");
+    ASSERT_TRUE(QTest::qWaitFor([cliente] { return cliente->hasFocus(); }));
+    QTest::keyClick(cliente, Qt::Key_F5);
+    EsperarControles();
+    ASSERT_EQ(captura.Vistas.size(), 2);
+    QStringList oferecidos = TestCatalogo::Valores(FCaminho, captura.Ultima().SQL(), u"ID"_s);
+    oferecidos.sort();
+    EXPECT_EQ(oferecidos, (QStringList { u"20"_s, u"21"_s })) << "22 is no systems customer";
+    EXPECT_EQ(FTela->Cadastro()->Campo(u"FK_CADASTRO"_s)->AsInteger(), 20);
+    EXPECT_EQ(Texto("DBLbl_Cliente"), u"BOA VISTA"_s);
+    EXPECT_EQ(Grade(), (QStringList { u"NORVIA ERP=Sem Acesso"_s, u"NORVIA PDV=Sem Acesso"_s }));
+    Cancelar();
 }
 
 // Two workstations on one token: the other one renames it while this screen edits it.
