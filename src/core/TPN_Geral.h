@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -59,7 +60,12 @@ public:
     // Codes and fixed-width fields.
     // Raises EConvertError unless the first 12 characters are digits.
     static QString GerarEan13(const QString &pCodigo);
+    // A uniform integer below pMaximo from a random source.
+    using TFonteAleatoria = std::function<quint32(quint32 pMaximo)>;
+    // Five of the 34 symbols 0-9 and b-y; the codes are handed to customers, so the draws
+    // come from the operating system's secure source.
     static QString GerarToken();
+    static QString GerarToken(const TFonteAleatoria &pFonte);
     static QString Formatar(
         const QString &Texto, int TamanhoDesejado, bool AcrescentarADireita, QChar CaracterAcrescentar);
     // Like Formatar, but a text cut on the right keeps its last characters.

@@ -183,10 +183,15 @@ QString TPN_Geral::GerarEan13(const QString &pCodigo)
 
 QString TPN_Geral::GerarToken()
 {
+    return GerarToken([](quint32 pMaximo) { return QRandomGenerator::system()->bounded(pMaximo); });
+}
+
+QString TPN_Geral::GerarToken(const TFonteAleatoria &pFonte)
+{
     static const QString symbols = QStringLiteral("0123456789bcdefghijklmnopqrstuvwxy");
     QString token;
     for (int i = 0; i < 5; ++i)
-        token += symbols.at(QRandomGenerator::global()->bounded(int(symbols.size())));
+        token += symbols.at(int(pFonte(quint32(symbols.size()))));
     return token;
 }
 

@@ -1,6 +1,7 @@
 // The support set-up screens open from their main-menu entries once the program has started:
 // "Cadastro" > "Suporte" > "Departamento" and "Tag", "Cadastro" > "Eventos", offscreen on a
-// fresh database, each without a warning.
+// fresh database, each without a warning. The remote-access token screens under "Suporte" >
+// "Token" > "Acesso Remoto" open the same way.
 
 #include "../data/tst_TAbsHelpers.h"
 
@@ -92,6 +93,10 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
         { "Cadastro>Suporte>Departamento", "TfCad_SuporteDepartamento", "Departamentos de Suporte", true },
         { "Cadastro>Suporte>Tag", "TfCad_SuporteTag", "Cadastro de Tag de Suporte", false },
         { "Cadastro>Eventos", "TfCad_Evento", "Cadastro de Eventos", true },
+        { "Suporte>Token>Acesso Remoto>Cadastro de Código de Liberação", "TfCad_TokenAcessoRemoto",
+            "Acesso Remoto - Cadastro de Código de Liberação", false },
+        { "Suporte>Token>Acesso Remoto>Consulta de Código de Liberação", "TfCns_TokenAcessoRemoto",
+            "Acesso Remoto - Consulta de Código de Liberação", false },
     };
     for (const TCaso &caso : casos) {
         const QString classe = menus.Telas.value(QString::fromUtf8(caso.Caminho));

@@ -125,6 +125,24 @@ TEST(TPN_Geral_Cores, GerarTokenDrawsFiveOfTheThirtyFourSymbols)
     EXPECT_GT(seen.size(), 450u);
 }
 
+// Each draw v becomes the character v + 48 up to 9 and v + 88 from 10 (no a, no z), in the
+// order drawn.
+TEST(TPN_Geral_Cores, GerarTokenMapsEachDrawOfItsSourceInOrder)
+{
+    QList<quint32> pedidos;
+    quint32 proximo = 0;
+    const auto fonte = [&](quint32 pMaximo) {
+        pedidos << pMaximo;
+        return proximo++ % pMaximo;
+    };
+    QString todos;
+    for (int i = 0; i < 7; ++i)
+        todos += TPN_Geral::GerarToken(fonte);
+    EXPECT_EQ(todos.left(34), QStringLiteral("0123456789bcdefghijklmnopqrstuvwxy"));
+    EXPECT_EQ(todos.mid(34), QStringLiteral("0"));
+    EXPECT_EQ(pedidos, QList<quint32>(35, 34u));
+}
+
 struct TFieldCase {
     QString Texto;
     int Tamanho;
