@@ -1,13 +1,11 @@
 -- The steps every later script takes for the tables it needs: a table created where missing
 -- (ID INTEGER primary key and the listed columns) or given the listed columns it lacks, with
--- its generator GEN_<table>; and an index created where missing, descending or unique when
--- asked.
+-- its generator GEN_<table>; and an index created where missing, descending when asked.
 -- COLUNAS lists column definitions separated by ';', each starting with the column's name.
 --
 --   EXECUTE PROCEDURE SYS_GARANTIR_TABELA('AGENDA', 'STATE INTEGER DEFAULT 0;CAPTION VARCHAR(200)');
 --   EXECUTE PROCEDURE SYS_GARANTIR_INDICE('IX_AGENDA_STATE', 'AGENDA (STATE)');
 --   EXECUTE PROCEDURE SYS_GARANTIR_INDICE('IX_AGENDA_RECENTES', 'AGENDA (START_AGE)', 'S');
---   EXECUTE PROCEDURE SYS_GARANTIR_INDICE('UX_AGENDA_CODIGO', 'AGENDA (CODIGO)', 'N', 'S');
 
 SET TERM ^ ;
 
@@ -46,13 +44,13 @@ BEGIN
 END^
 
 CREATE OR ALTER PROCEDURE SYS_GARANTIR_INDICE (INDICE VARCHAR(63), DEFINICAO VARCHAR(400),
-    DESCENDENTE CHAR(1) = 'N', UNICO CHAR(1) = 'N')
+    DESCENDENTE CHAR(1) = 'N')
 AS
 BEGIN
     INDICE = UPPER(TRIM(INDICE));
     IF (NOT EXISTS(SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = :INDICE)) THEN
-        EXECUTE STATEMENT 'CREATE ' || IIF(UNICO = 'S', 'UNIQUE ', '') || IIF(DESCENDENTE = 'S', 'DESCENDING ', '')
-            || 'INDEX ' || INDICE || ' ON ' || DEFINICAO;
+        EXECUTE STATEMENT 'CREATE ' || IIF(DESCENDENTE = 'S', 'DESCENDING ', '') || 'INDEX ' || INDICE
+            || ' ON ' || DEFINICAO;
 END^
 
 SET TERM ; ^
