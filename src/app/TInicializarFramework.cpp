@@ -20,6 +20,8 @@
 #include "core/T_SysControlleds.h"
 #include "customers/TFCad_EmpresasGrupo.h"
 #include "customers/TfCfg_ParametrosInternos.h"
+#include "customers/tokens/TfCad_TokenKiosk.h"
+#include "customers/tokens/TfCad_TokenMobilePonto.h"
 #include "dashboards/TfOtr_Dashboard.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
@@ -185,6 +187,8 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_SuporteTag);
     TRegistroTelas::Registrar(fCad_Evento);
     TRegistroTelas::Registrar(fCad_EmpresasGrupo);
+    TRegistroTelas::Registrar(fCad_TokenKiosk);
+    TRegistroTelas::Registrar(fCad_TokenMobilePonto);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),

@@ -92,6 +92,10 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
         { "Cadastro>Suporte>Departamento", "TfCad_SuporteDepartamento", "Departamentos de Suporte", true },
         { "Cadastro>Suporte>Tag", "TfCad_SuporteTag", "Cadastro de Tag de Suporte", false },
         { "Cadastro>Eventos", "TfCad_Evento", "Cadastro de Eventos", true },
+        { "Suporte>Token>Kiosk>Cadastro de Código de Liberação", "TfCad_TokenKiosk",
+            "Cadastro de Token Kiosk", false },
+        { "Suporte>Token>Mobile Ponto>Cadastro de Token", "TfCad_TokenMobilePonto", "Token Mobile Ponto",
+            false },
     };
     for (const TCaso &caso : casos) {
         const QString classe = menus.Telas.value(QString::fromUtf8(caso.Caminho));
