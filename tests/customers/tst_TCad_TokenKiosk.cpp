@@ -15,6 +15,8 @@
 #include "data/dataset/TDataSet.h"
 
 #include <QCryptographicHash>
+#include <QTabBar>
+#include <QTabWidget>
 
 using namespace TestCadastro;
 using namespace TestCadastro::Pessoa;
@@ -394,6 +396,61 @@ TEST_F(TelaTokenKiosk, AUserWithoutTheRightToCreateIsRefused)
     QTest::keyClick(FTela.get(), Qt::Key_F2);
     EXPECT_FALSE(FTela->EmEdicao());
     EXPECT_GE(Perguntas.filter(u"ACESSO RESTRITO"_s).size(), 2) << Perguntas.join(u'|').toStdString();
+    EXPECT_EQ(Valor(u"select count(*) from CADASTRO_TOKEN_KIOSK"_s).AsInteger(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TelaTokenKiosk, TheSearchNamesItsCodesAndFindsByGroupCentralAndCode)
+{
+    InserirToken(1, 50, "11.111.111/0001-11", "abc12");
+    InserirToken(2, 51, "22.222.222/0001-22", "abc13", 1);
+    InserirToken(3, 60, "44.444.444/0001-44", "xyz99");
+    auto *grade = qobject_cast<QAbstractItemView *>(FTela->FindComponent(u"Grd_Grade"_s));
+    DigitarESair(FTela->BtnEd_GrupoEmpresa, u"10"_s);
+    EXPECT_EQ(FTela->Lbl_GrupoEmpresa->text(), u"GRUPO NORTE"_s);
+    Clicar(Botao("BtBtn_Pesquisar"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Linhas(grade) == 2; })) << Linhas(grade);
+    // The filters were used once: a blank search lists every code.
+    DigitarESair(FTela->BtnEd_GrupoEmpresa, QString());
+    Clicar(Botao("BtBtn_Pesquisar"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Linhas(grade) == 3; })) << Linhas(grade);
+    DigitarESair(FTela->BtnEd_ReplicadorCentral, u"6"_s);
+    EXPECT_EQ(FTela->Lbl_ReplicadorCentral->text(), u"CENTRAL AVULSO"_s);
+    Digitar(FTela->Ed_Token, u"xyz99"_s);
+    Clicar(Botao("BtBtn_Pesquisar"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Linhas(grade) == 1; })) << Linhas(grade);
+    // A customer outside the systems' customers is no filter: edit and name are cleared.
+    Executar({ "update CADASTRO set CHK_SISTEMAS = 'N' where ID = 60" });
+    DigitarESair(FTela->BtnEd_Cliente, u"60"_s);
+    EXPECT_TRUE(FTela->BtnEd_Cliente->text().isEmpty());
+    EXPECT_TRUE(FTela->Lbl_Cliente->text().isEmpty());
+    QTest::keyClick(FTela.get(), Qt::Key_F4);
+    EXPECT_TRUE(FTela->Ed_Token->text().isEmpty());
+    EXPECT_TRUE(FTela->Lbl_ReplicadorCentral->text().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Linhas(grade) == 0; })) << "the list is closed";
+}
+
+TEST_F(TelaTokenKiosk, DeletingACodeAsksFirst)
+{
+    InserirToken(1, 50, "11.111.111/0001-11", "abc12");
+    auto *grade = qobject_cast<QAbstractItemView *>(FTela->FindComponent(u"Grd_Grade"_s));
+    Clicar(Botao("BtBtn_Pesquisar"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Linhas(grade) == 1; }));
+    ClicarLinha(grade, 0);
+    Respostas << false;
+    Clicar(Botao("Btn_Excluir"));
+    EXPECT_TRUE(Perguntas.contains(u"Deseja realmente excluir o Token?"_s))
+        << Perguntas.join(u'|').toStdString();
+    EXPECT_EQ(Valor(u"select count(*) from CADASTRO_TOKEN_KIOSK"_s).AsInteger(), 1);
+    auto *paginas = qobject_cast<QTabWidget *>(FTela->FindComponent(u"PgCtrl_Cadastro"_s));
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+        paginas->tabBar()->tabRect(TfCadastroPadrao::PgConsulta).center());
+    ClicarLinha(grade, 0);
+    Respostas << true;
+    Clicar(Botao("Btn_Excluir"));
     EXPECT_EQ(Valor(u"select count(*) from CADASTRO_TOKEN_KIOSK"_s).AsInteger(), 0);
 }
 

@@ -8,6 +8,14 @@
 
 namespace TTelaToken {
 
+void CampoDoCodigo(TPNEdit &pEdit)
+{
+    pEdit.setReadOnly(true);
+    QPalette paleta = pEdit.palette();
+    paleta.setColor(QPalette::Base, paleta.color(QPalette::ToolTipBase));
+    pEdit.setPalette(paleta);
+}
+
 void NomeDoCodigo(TPNButtonEdit *pEdit, TPNLabel *pRotulo, const QString &pTabela, const QString &pCampo,
     const QString &pCondicao)
 {

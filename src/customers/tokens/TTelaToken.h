@@ -8,10 +8,14 @@
 
 class QWidget;
 class TPNButtonEdit;
+class TPNEdit;
 class TPNForm;
 class TPNLabel;
 
 namespace TTelaToken {
+
+// The code is never typed: its edit is read-only, in the information colour.
+void CampoDoCodigo(TPNEdit &pEdit);
 
 // The name (pCampo of pTabela, under pCondicao, written by the program) of the code typed in
 // pEdit goes to pRotulo; a code without a row clears the edit and the label.

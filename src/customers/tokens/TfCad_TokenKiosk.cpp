@@ -27,15 +27,6 @@ namespace {
 
 const QString kClienteSistemas = u"CHK_CLIENTE = 'S' AND CHK_SISTEMAS = 'S'"_s;
 
-// The code is never typed: read-only, in the information colour.
-void SomenteLeitura(TPNEdit &pEdit)
-{
-    pEdit.setReadOnly(true);
-    QPalette paleta = pEdit.palette();
-    paleta.setColor(QPalette::Base, paleta.color(QPalette::ToolTipBase));
-    pEdit.setPalette(paleta);
-}
-
 // The customer's own CNPJ and those of the active members of its company group.
 QString EscolherCnpj(int pCliente)
 {
@@ -122,7 +113,7 @@ TItem TfCad_TokenKiosk::Principal()
                     Kit(DBBtnEd_ReplicadorCentral, u"DBBtnEd_ReplicadorCentral"_s).Com(SoDigitos),
                     Kit(DBLbl_ReplicadorCentral, u"DBLbl_ReplicadorCentral"_s).Fator(1),
                 } },
-            { u"Código de Liberação"_s, Kit(DBEd_Token, u"DBEd_Token"_s).Com(SomenteLeitura) },
+            { u"Código de Liberação"_s, Kit(DBEd_Token, u"DBEd_Token"_s).Com(TTelaToken::CampoDoCodigo) },
             { u"MySQL IP"_s, Kit(DBEd_MySQLIP, u"DBEd_MySQLIP"_s) },
             { u"MySQL Alias"_s, Kit(DBEd_MySQLAlias, u"DBEd_MySQLAlias"_s) },
             { u"Usuário"_s, Kit(DBLbl_Usuario, u"DBLbl_Usuario"_s) },

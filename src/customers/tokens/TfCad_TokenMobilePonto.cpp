@@ -17,18 +17,6 @@ using namespace TPN_Layout;
 
 QPointer<TfCad_TokenMobilePonto> fCad_TokenMobilePonto;
 
-namespace {
-
-void SomenteLeitura(TPNEdit &pEdit)
-{
-    pEdit.setReadOnly(true);
-    QPalette paleta = pEdit.palette();
-    paleta.setColor(QPalette::Base, paleta.color(QPalette::ToolTipBase));
-    pEdit.setPalette(paleta);
-}
-
-} // namespace
-
 TfCad_TokenMobilePonto::TfCad_TokenMobilePonto(QWidget *pParent)
     : TfCadastroPadrao(pParent)
 {
@@ -86,7 +74,7 @@ TItem TfCad_TokenMobilePonto::Principal()
                     Kit(DBLbl_Cliente, u"DBLbl_Cliente"_s).Fator(1),
                 } },
             { u"Descricao"_s, Kit(DBEd_Descricao, u"DBEd_Descricao"_s).Com(MaiusculasAoDigitar) },
-            { u"Código de Liberação"_s, Kit(DBEd_Token, u"DBEd_Token"_s).Com(SomenteLeitura) },
+            { u"Código de Liberação"_s, Kit(DBEd_Token, u"DBEd_Token"_s).Com(TTelaToken::CampoDoCodigo) },
             { u"Replicador Central"_s,
                 Linha {
                     Kit(DBBtnEd_ReplicadorCentral, u"DBBtnEd_ReplicadorCentral"_s).Com(SoDigitos),
