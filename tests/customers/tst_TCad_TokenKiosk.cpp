@@ -455,3 +455,18 @@ TEST_F(TelaTokenKiosk, DeletingACodeAsksFirst)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TelaTokenKiosk, TheScreenStaysOpenWhileACodeIsBeingEdited)
+{
+    Novo();
+    FTela->close();
+    EXPECT_TRUE(FTela->isVisible());
+    Respostas << true;
+    Clicar(Botao("Btn_Cancelar"));
+    FTela->close();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !FTela->isVisible(); }));
+}
+
+} // namespace

@@ -224,3 +224,17 @@ TEST_F(TelaTokenMobilePonto, AUserWithoutTheRightToDeleteKeepsTheRow)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TelaTokenMobilePonto, TheScreenClosesWhileACodeIsBeingEdited)
+{
+    Clicar(Botao("Btn_Novo"));
+    EsperarCampos();
+    ASSERT_TRUE(FTela->EmEdicao());
+    FTela->close();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !FTela->isVisible(); }));
+    EXPECT_EQ(Valor(u"select count(*) from TOKEN_MOBILE_PONTO"_s).AsInteger(), 2) << "nothing was saved";
+}
+
+} // namespace

@@ -39,6 +39,8 @@ TfCad_TokenMobilePonto::TfCad_TokenMobilePonto(QWidget *pParent)
         .AvisoExclusao = u"Não é possível excluir o registro selecionado."_s,
     });
     LigarCampos();
+    // Unlike the other record screens, this one closes also while a code is being edited.
+    OnCloseQuery = [](QObject *, bool &CanClose) { CanClose = true; };
     fCad_TokenMobilePonto = this;
 }
 
