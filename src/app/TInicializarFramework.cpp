@@ -22,6 +22,8 @@
 #include "customers/TfCfg_ParametrosInternos.h"
 #include "customers/tokens/TfCad_TokenAcessoRemoto.h"
 #include "customers/tokens/TfCns_TokenAcessoRemoto.h"
+#include "customers/tokens/TfCad_TokenKiosk.h"
+#include "customers/tokens/TfCad_TokenMobilePonto.h"
 #include "dashboards/TfOtr_Dashboard.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
@@ -189,6 +191,8 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_EmpresasGrupo);
     TRegistroTelas::Registrar(fCad_TokenAcessoRemoto);
     TRegistroTelas::Registrar(fCns_TokenAcessoRemoto);
+    TRegistroTelas::Registrar(fCad_TokenKiosk);
+    TRegistroTelas::Registrar(fCad_TokenMobilePonto);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),

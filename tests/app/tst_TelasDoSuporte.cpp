@@ -97,6 +97,10 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
             "Acesso Remoto - Cadastro de Código de Liberação", false },
         { "Suporte>Token>Acesso Remoto>Consulta de Código de Liberação", "TfCns_TokenAcessoRemoto",
             "Acesso Remoto - Consulta de Código de Liberação", false },
+        { "Suporte>Token>Kiosk>Cadastro de Código de Liberação", "TfCad_TokenKiosk",
+            "Cadastro de Token Kiosk", false },
+        { "Suporte>Token>Mobile Ponto>Cadastro de Token", "TfCad_TokenMobilePonto", "Token Mobile Ponto",
+            false },
     };
     for (const TCaso &caso : casos) {
         const QString classe = menus.Telas.value(QString::fromUtf8(caso.Caminho));

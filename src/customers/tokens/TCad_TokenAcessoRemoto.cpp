@@ -3,6 +3,7 @@
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "customers/TLegendaCodigo.h"
+#include "customers/tokens/TFonteToken.h"
 #include "customers/tokens/TOtr_GeraToken.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
@@ -82,7 +83,7 @@ bool TCad_TokenAcessoRemoto::Navegando() const
 
 void TCad_TokenAcessoRemoto::DataSetNewRecord(TDataSet *)
 {
-    Campo(u"TOKEN"_s)->SetAsString(TOtr_GeraToken::getToken());
+    Campo(u"TOKEN"_s)->SetAsString(TFonteToken::Novo());
     Campo(u"FK_USUARIO"_s)->SetAsInteger(TDadosGerais::getInstance().UsuarioAtual().ID);
     Campo(u"DATA_HORA_CADASTRO"_s)->SetAsDateTime(FDefTabela.DataBase->GetDateTime());
 }

@@ -1,5 +1,6 @@
 #include "customers/tokens/TOtr_GeraToken.h"
 
+#include "customers/tokens/TFonteToken.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TBaseSistema.h"
 #include "data/dataset/TDataSet.h"
@@ -82,7 +83,7 @@ void TOtr_GeraToken::GravarComTokenUnico(
         }
         // The failed write put the rows back as they were, the new row still pending.
         pRegistro.Editar();
-        pRegistro.Campo(u"TOKEN"_s)->SetAsString(getToken());
+        pRegistro.Campo(u"TOKEN"_s)->SetAsString(TFonteToken::Novo());
         pRegistro.Gravar();
     }
 }

@@ -311,7 +311,7 @@ void TfCadastroPadrao::Btn_GravarClick()
 {
     ValidarGravacao();
     GravarRegistro();
-    ReabrirConsultaCom(Registro()->Campo(QStringLiteral("ID"))->AsVariant());
+    AposGravar(Registro()->Campo(QStringLiteral("ID"))->AsVariant());
     ModoEdicao(false);
 }
 
@@ -344,4 +344,5 @@ void TfCadastroPadrao::Btn_CancelarClick()
         return;
     Registro()->Cancelar();
     ModoEdicao(false);
+    AposCancelar();
 }

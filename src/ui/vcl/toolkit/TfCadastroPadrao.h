@@ -141,6 +141,10 @@ protected:
     virtual void ValidarGravacao() { }
     // Posts the record and writes it with its details in one transaction.
     virtual void GravarRegistro();
+    // After a save: the list shows the saved record alone.
+    virtual void AposGravar(const Variant &pId) { ReabrirConsultaCom(pId); }
+    // After a confirmed cancel, with the record back to browsing.
+    virtual void AposCancelar() { }
     // What the screen enables or disables beyond the data fields of the record page.
     virtual void AoMudarModo(bool) { }
     // Asks before a delete, with the screen's own question when it has one.

@@ -1,0 +1,29 @@
+#pragma once
+// What the token screens do alike with their code edits: the name of a typed code looked up
+// as the edit is left, and a lookup's choice written into the edit.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+class TPNButtonEdit;
+class TPNEdit;
+class TPNForm;
+class TPNLabel;
+
+namespace TTelaToken {
+
+// The code is never typed: its edit is read-only, in the information colour.
+void CampoDoCodigo(TPNEdit &pEdit);
+
+// The name (pCampo of pTabela, under pCondicao, written by the program) of the code typed in
+// pEdit goes to pRotulo; a code without a row clears the edit and the label.
+void NomeDoCodigo(TPNButtonEdit *pEdit, TPNLabel *pRotulo, const QString &pTabela, const QString &pCampo,
+    const QString &pCondicao);
+
+// A chosen key other than 0 goes into pEdit (for a bound edit into its field); the focus then
+// moves on when pEdit has it.
+void EscreverEscolha(TPNForm *pTela, TPNButtonEdit *pEdit, int pEscolhido);
+
+} // namespace TTelaToken
