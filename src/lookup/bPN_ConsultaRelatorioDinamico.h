@@ -1,7 +1,8 @@
 #pragma once
-// The copy of the lookup catalogue that report filters use. For now it holds only its switch
-// that would leave the brand column out of its product lookups, off after start-up; the
-// lookups come with the catalogue.
+// The older copy of the shared lookup catalogue that the dynamic reports' filters open by lookup
+// kind: parties, registers, fiscal and financial tables, products, orders, cash and cheques.
+// Its members call only members of the report filters' copies; the switch that would leave the
+// brand column out of its product lookups stays off after start-up.
 
 #include "config/TSysCfgTipos.h"
 #include "core/Rtl_Variant.h"
@@ -249,6 +250,24 @@ public:
     static int ChequeEstornado();
     static int Cheques(const QString &pWhere);
     static int preVenda(const QString &pWhere);
+    // --- product side tables, price tables, services and fiscal groups
+    static int TabelaPreco(const QString &pWhere, TAbsTransaction *pTransaction = nullptr);
+    static int TabelaPrecoSemFiltro(const QString &pWhere, const QString &pTitulo);
+    static int ProdutoUnidade();
+    // Withdrawn: raises TExceptionRecursoNaoDisponivel and shows nothing.
+    static int PrincipioAtivo();
+    // The chosen unit's SIGLA, the empty text without a choice.
+    static QString ProdutoUnidadeSigla();
+    // A blank pTitulo gives "Consulta de Marcas".
+    static int ProdutoMarca(const QString &pTitulo);
+    static int ProdutoCor(const QString &pTitulo, const QString &pWhere);
+    static int Especificacoes(const QString &pTitulo, const QString &pWhere);
+    // A blank pTitulo gives "Consulta de Tamanhos".
+    static int ProdutoTamanho(const QString &pTitulo);
+    // Active services (TIPO 1) through this class's Produto, pWhere joined after them.
+    static int Servico(const QString &pWhere);
+    // Every fiscal group, whatever its status.
+    static int ProdutoFiscalGrupo();
 
     // --- orders, their last-N lookups, payment terms, items and returns (first part of the copy)
     // The chosen order's field pCampoRetorno as a whole number, 0 for no choice or a null: no

@@ -68,10 +68,10 @@ TEST(CaldrixTest, LogsTheDemoAdministratorInFromTheCommandLine)
     EXPECT_EQ(execucao.Codigo, 0) << execucao.Erros.toStdString();
     // Without a display the program builds the main window with its menu, then ends; without
     // a theme file the dashboard layout is the one chosen. The menu holds the menu table's
-    // entries and the three demonstration reports.
+    // entries and the four demonstration reports.
     EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: dashboard layout.")))
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
-    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 115 menu entries.")))
+    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 116 menu entries.")))
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
 }
 
@@ -160,8 +160,8 @@ TEST(CaldrixTest, TheThemeFileCanChooseTheClassicWindowWithTheSameMenu)
     EXPECT_EQ(execucao.Codigo, 0) << execucao.Erros.toStdString();
     EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: classic layout.")))
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
-    // The dashboard's 115 entries and the button bar's 13 links and utilities.
-    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 128 menu entries.")))
+    // The dashboard's 116 entries and the button bar's 13 links and utilities.
+    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 129 menu entries.")))
         << execucao.Saida.toStdString();
 }
 

@@ -40,8 +40,8 @@ TEST_F(AbsTable, DefinitionsComeFromTheTableWithoutAStartedTransaction)
     tabela.UpdateFieldDefs();
     EXPECT_FALSE(FTransacao->InTransaction());
     EXPECT_FALSE(tabela.Active());
-    // The terminal's id and code, then its receipt-printer columns.
-    ASSERT_EQ(tabela.FieldDefs().Count(), 6);
+    // The terminal's id and code, then its receipt-printer columns and its status.
+    ASSERT_EQ(tabela.FieldDefs().Count(), 7);
     EXPECT_EQ(tabela.FieldDefs()[0].Name, QStringLiteral("ID"));
     EXPECT_EQ(tabela.FieldDefs()[0].DataType, ftInteger);
     EXPECT_TRUE(tabela.FieldDefs()[0].Required);
@@ -51,6 +51,8 @@ TEST_F(AbsTable, DefinitionsComeFromTheTableWithoutAStartedTransaction)
     EXPECT_FALSE(tabela.FieldDefs()[1].Required);
     EXPECT_EQ(tabela.FieldDefs()[5].Name, QStringLiteral("FK_EMPRESA"));
     EXPECT_EQ(tabela.FieldDefs()[5].DataType, ftInteger);
+    EXPECT_EQ(tabela.FieldDefs()[6].Name, QStringLiteral("STATUS"));
+    EXPECT_TRUE(tabela.FieldDefs()[6].Required);
 
     // Another table drops the definitions of the first.
     tabela.SetTableName(QStringLiteral("RDB$DATABASE"));

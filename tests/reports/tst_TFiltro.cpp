@@ -8,7 +8,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "core/Rtl_DateTime.h"
 #include "core/TDadosGerais.h"
-#include "reports/TFiltro.h"
+#include "lookup/TFiltro.h"
 
 #include <gtest/gtest.h>
 

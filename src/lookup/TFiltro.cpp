@@ -1,4 +1,4 @@
-#include "reports/TFiltro.h"
+#include "lookup/TFiltro.h"
 
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
