@@ -5,6 +5,8 @@
 #include "../../data/tst_TAbsHelpers.h"
 #include "tst_CatalogoHelpers.h"
 
+#include <functional>
+
 namespace TestCatalogo {
 
 using namespace Qt::StringLiterals;
@@ -80,6 +82,24 @@ inline QStringList Valores(const QString &pCaminho, const QString &pSQL, const Q
     comando.CloseCursor();
     transacao.Commit();
     return valores;
+}
+
+using TMembros = QList<std::pair<const char *, std::function<void()>>>;
+
+// Over every member of pMembros: each statement pCaminho refuses, and each member that does not
+// open exactly one lookup.
+inline QStringList RecusadasDosMembros(const QString &pCaminho, const TMembros &pMembros)
+{
+    QStringList recusadas;
+    for (const auto &[nome, chamada] : pMembros) {
+        TCaptura captura;
+        chamada();
+        const QString membro = QString::fromUtf8(nome);
+        if (captura.Vistas.size() != 1)
+            recusadas << membro + u": opened %1 lookups"_s.arg(captura.Vistas.size());
+        recusadas << Recusadas(pCaminho, membro, captura.Vistas);
+    }
+    return recusadas;
 }
 
 } // namespace TestCatalogo

@@ -3,6 +3,8 @@
 // from the schema, and where they depart from the shared catalogue.
 
 #include "../../data/tst_TAbsHelpers.h"
+#include "../../ui/vcl/AmbienteToolkit.h"
+#include "../tst_ConsultaHelpers.h"
 #include "tst_CatalogoBanco.h"
 #include "tst_CatalogoHelpers.h"
 
@@ -12,6 +14,7 @@
 #include "lookup/bPN_ConsultaComumRelatorioDinamico.h"
 #include "lookup/bPN_ConsultaRelatorioDinamico.h"
 #include "lookup/catalogue/TPN_Consulta.h"
+#include "support/TRespostasModais.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,7 @@
 using namespace Qt::StringLiterals;
 using TestCatalogo::TCaptura;
 using TestCatalogo::TVista;
+using TestSupport::ConectarTeste;
 using TestSupport::TObservador;
 using D = bPN_ConsultaRelatorioDinamico::TPN_Consulta;
 using S = TPN_Consulta;
@@ -31,7 +35,7 @@ using TChamada = std::function<void()>;
 using TLeitura = std::function<QString(const TVista &)>;
 
 // Every member of this group of the copy, with arguments that reach each of its conditions.
-QList<std::pair<const char *, TChamada>> Membros()
+TestCatalogo::TMembros Membros()
 {
     const QString w = u"OP.ID > 0"_s;
     return {
@@ -62,14 +66,8 @@ QList<std::pair<const char *, TChamada>> Membros()
 TEST(RelatorioDinamicoFornecedoresPreparo, EveryStatementOfTheGroupPreparesOnTheSchema)
 {
     TSysCfgGlobals::INICIALIZAR();
-    const QString caminho = TestSupport::TestDatabase::NewDatabase();
-    QStringList recusadas;
-    for (const auto &[nome, chamada] : Membros()) {
-        TCaptura captura;
-        chamada();
-        EXPECT_EQ(captura.Vistas.size(), 1) << nome;
-        recusadas << TestCatalogo::Recusadas(caminho, QString::fromUtf8(nome), captura.Vistas);
-    }
+    const QStringList recusadas
+        = TestCatalogo::RecusadasDosMembros(TestSupport::TestDatabase::NewDatabase(), Membros());
     EXPECT_TRUE(recusadas.isEmpty()) << recusadas.join(u"\n\n"_s).toStdString();
 }
 
@@ -302,12 +300,26 @@ const QStringList kFixture {
 
 class RelatorioDinamicoFornecedoresDados : public RelatorioDinamicoFornecedores {
 protected:
+    static void SetUpTestSuite()
+    {
+        TestToolkit::Iniciar();
+        TSysCfgGlobals::INICIALIZAR();
+    }
+
     void SetUp() override
     {
         FCaminho = TestSupport::TestDatabase::NewDatabase();
         TObservador observador(FCaminho);
         for (const QString &sql : kFixture)
             observador.Executar(sql);
+        ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
+        TConsultaGenerica::INICIALIZAR();
+    }
+
+    void TearDown() override
+    {
+        TConsultaGenerica::INICIALIZAR();
+        TBaseDadosPadrao::BD()->Desconectar(true);
     }
 
     // The values of pCampo in the rows the member's lookup lists before the user filters.
@@ -338,6 +350,32 @@ TEST_F(RelatorioDinamicoFornecedoresDados, TheSuppliersReferencesAreListed)
     EXPECT_EQ(Listados([] { D::ProdutoReferenciaSemPrecoPorFornecedor(QString()); }, u"REFERENCIA"_s),
         QStringList { u"R10"_s });
     EXPECT_TRUE(Listados([] { D::ProdutoReferenciaSemPrecoPorFornecedor(u"4"_s); }, u"ID"_s).isEmpty());
+}
+
+// In the dialog itself: the user searches by the internal code, its first filter, and confirms
+// the row found, then leaves without a choice.
+TEST_F(RelatorioDinamicoFornecedoresDados, TheDialogShowsTheSuppliersReferenceAndHandsItBack)
+{
+    TestSupport::TRespostasModais respostas;
+    QStringList linhas;
+    respostas.Adicionar([&linhas](QWidget &pJanela) {
+        auto &dialogo = dynamic_cast<TfCns_Generica &>(pJanela);
+        auto *codigo = dialogo.findChild<QLineEdit *>(u"NumEd_IntValorCampo"_s);
+        if (codigo) {
+            QTest::mouseClick(codigo, Qt::LeftButton);
+            QTest::keyClicks(codigo, u"10"_s);
+            QTest::keyClick(codigo, Qt::Key_Return);
+        }
+        linhas = TestConsulta::Linhas(dialogo);
+        // Leaving keeps the test from waiting on a dialog that found nothing.
+        TestConsulta::Confirmar(dialogo, linhas.isEmpty() ? -1 : 0);
+    });
+    respostas.Adicionar(
+        [](QWidget &pJanela) { TestConsulta::Confirmar(dynamic_cast<TfCns_Generica &>(pJanela), -1); });
+    EXPECT_EQ(D::ProdutoReferenciaSemPrecoPorFornecedor(u"3"_s).toStdString(), "R10");
+    EXPECT_EQ(D::ProdutoReferenciaSemPrecoPorFornecedor(u"3"_s).toStdString(), "");
+    EXPECT_EQ(linhas, QStringList { u"10|BALANCA|R10|"_s });
+    EXPECT_EQ(respostas.Inesperados, 0);
 }
 
 } // namespace
