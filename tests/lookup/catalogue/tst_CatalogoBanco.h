@@ -3,7 +3,12 @@
 // filter and with each of its filters in use), and the rows one lists.
 
 #include "../../data/tst_TAbsHelpers.h"
+#include "../../ui/vcl/AmbienteToolkit.h"
 #include "tst_CatalogoHelpers.h"
+
+#include "config/TSysCfgGlobals.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -101,5 +106,36 @@ inline QStringList RecusadasDosMembros(const QString &pCaminho, const TMembros &
     }
     return recusadas;
 }
+
+// Each test on a fresh embedded database holding the rows Linhas() inserts, with the default
+// connection on it and no lookup dialog kept from an earlier test.
+class TBancoComDados : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TestToolkit::Iniciar();
+        TSysCfgGlobals::INICIALIZAR();
+    }
+
+    virtual QStringList Linhas() const = 0;
+
+    void SetUp() override
+    {
+        FCaminho = TestSupport::TestDatabase::NewDatabase();
+        TestSupport::TObservador observador(FCaminho);
+        for (const QString &sql : Linhas())
+            observador.Executar(sql);
+        ASSERT_TRUE(TestSupport::ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
+        TConsultaGenerica::INICIALIZAR();
+    }
+
+    void TearDown() override
+    {
+        TConsultaGenerica::INICIALIZAR();
+        TBaseDadosPadrao::BD()->Desconectar(true);
+    }
+
+    QString FCaminho;
+};
 
 } // namespace TestCatalogo

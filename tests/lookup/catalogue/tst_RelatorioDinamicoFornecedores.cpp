@@ -3,7 +3,6 @@
 // from the schema, and where they depart from the shared catalogue.
 
 #include "../../data/tst_TAbsHelpers.h"
-#include "../../ui/vcl/AmbienteToolkit.h"
 #include "../tst_ConsultaHelpers.h"
 #include "tst_CatalogoBanco.h"
 #include "tst_CatalogoHelpers.h"
@@ -23,8 +22,6 @@
 using namespace Qt::StringLiterals;
 using TestCatalogo::TCaptura;
 using TestCatalogo::TVista;
-using TestSupport::ConectarTeste;
-using TestSupport::TObservador;
 using D = bPN_ConsultaRelatorioDinamico::TPN_Consulta;
 using S = TPN_Consulta;
 using C = bPN_ConsultaComumRelatorioDinamico::TPN_ConsultaComum;
@@ -298,37 +295,15 @@ const QStringList kFixture {
     u"insert into PRODUTO_FORNECEDOR (ID, FK_PRODUTO, FK_FORNECEDOR, NRO_FABRICANTE) values (1, 10, 3, 'F10')"_s,
 };
 
-class RelatorioDinamicoFornecedoresDados : public RelatorioDinamicoFornecedores {
+class RelatorioDinamicoFornecedoresDados : public TestCatalogo::TBancoComDados {
 protected:
-    static void SetUpTestSuite()
-    {
-        TestToolkit::Iniciar();
-        TSysCfgGlobals::INICIALIZAR();
-    }
-
-    void SetUp() override
-    {
-        FCaminho = TestSupport::TestDatabase::NewDatabase();
-        TObservador observador(FCaminho);
-        for (const QString &sql : kFixture)
-            observador.Executar(sql);
-        ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
-        TConsultaGenerica::INICIALIZAR();
-    }
-
-    void TearDown() override
-    {
-        TConsultaGenerica::INICIALIZAR();
-        TBaseDadosPadrao::BD()->Desconectar(true);
-    }
+    QStringList Linhas() const override { return kFixture; }
 
     // The values of pCampo in the rows the member's lookup lists before the user filters.
     QStringList Listados(const TChamada &pChamada, const QString &pCampo) const
     {
         return TestCatalogo::Valores(FCaminho, Vista(pChamada).SQL(), pCampo);
     }
-
-    QString FCaminho;
 };
 
 TEST_F(RelatorioDinamicoFornecedoresDados, TheCopyListsAProductWhoseOnlyBarCodeIsABoxCode)
