@@ -295,6 +295,28 @@ public:
     // The chosen return's total, 0 without a choice.
     static double PedidoDevolucaoVendaPdv(const QString &pWhere, bool pFiltro);
 
+    // ===== Products by scale, maker code and supplier, sectors, base groups, bar codes without price
+    // Products that use the scale, box codes included; pWhere joins through the filter builder.
+    static int ProdutoBalanca(const QString &pWhere);
+    static int ProdutoNroFabricante(const QString &pWhere);
+    static int ProdutoFornecedor(int pIDFornecedor);
+    static int ProdutoFornecedorFiscal(int pIDFornecedor, int pIDEmpresa);
+    // The chosen bar code; the empty text without a choice.
+    static QString ProdutoFornecedorEstoqueMinimo(int pIDFornecedor, int pIDEmpresa);
+    // pWhere holds the supplier's key (blank: every supplier), which must be a whole number;
+    // the chosen reference.
+    static QString ProdutoReferenciaSemPrecoPorFornecedor(const QString &pWhere);
+    static int Setor();
+    // The chosen ID, or SIGLA, as text; "0" when nothing is chosen.
+    static QString ProdutoSetor();
+    static QString ProdutoSetorSigla();
+    static int MPGrupoBases(const QString &pWhere);
+    static QString ProdutoCodigoBarraSemPreco(const QString &pWhere);
+    static QString ProdutoReferenciaSemPreco(const QString &pWhere);
+    // pWhere holds the supplier's key.
+    static QString ProdutoCodigoBarraSemPrecoPorFornecedor(const QString &pWhere);
+    static QString ProdutoCodigoBarraSemPrecoMenorCodigoBarra(const QString &pWhere);
+
 private:
     static bool FOcultarMarca;
 };

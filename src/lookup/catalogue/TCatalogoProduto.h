@@ -3,6 +3,7 @@
 // product filter choices by caption, the stock rule of the installation and the text results.
 
 #include "core/TProdutoTipos.h"
+#include "lookup/catalogue/TCatalogoPadrao.h"
 
 #include <QString>
 
@@ -30,8 +31,10 @@ void Filtros(TConsultaGenerica &pConsulta, std::initializer_list<TFiltroProduto>
 
 // The supplier lookups' grid: "Código", "Ref.", "Cód. Barras", "Descrição", "Marca".
 void ColunasFornecedor(TConsultaGenerica &pConsulta);
-// Their filters over the product alias pProduto and the bar-code alias pCodigoBarra.
-void FiltrosFornecedor(TConsultaGenerica &pConsulta, const QString &pProduto, const QString &pCodigoBarra);
+// Their filters over the product alias pProduto and the bar-code alias pCodigoBarra, the
+// "Observação" filter last when pObservacao.
+void FiltrosFornecedor(
+    TConsultaGenerica &pConsulta, const QString &pProduto, const QString &pCodigoBarra, bool pObservacao = true);
 
 // The installation lists only products with a positive balance in the price lookups
 // (EstoqueSaldoConsultar "only with stock", with or without the balance shown).
@@ -65,5 +68,38 @@ void DefinirListaImpressao(TConsultaGenerica &pConsulta, const QString &pWhere);
 
 // The definition's grouping.
 void Agrupar(TConsultaGenerica &pConsulta, const QString &pGrupo);
+
+// A code table with a short code (SIGLA) under alias pAlias: columns and filters by
+// description, code and short code; the result field pResultado.
+void DefinirComSigla(TConsultaGenerica &pConsulta, const QString &pTitulo, const QString &pTabela,
+    const QString &pAlias, const QString &pOrdem, const QString &pResultado);
+
+// ---------------------------------------------------------------------------------------------
+// Product lookups of both catalogues. Where the report filters' copy (TEdicao::Relatorio)
+// differs, the comment says how: as a rule it keeps box bar codes and shows no observation.
+
+using TCatalogoPadrao::TEdicao;
+
+// Products weighed on a scale; pWhere joins the fixed conditions through the filter builder.
+// The copy keeps box codes.
+int ProdutoBalanca(TEdicao pEdicao, const QString &pWhere);
+// The copy keeps box codes, selects no observation and has no "Observação" filter.
+int ProdutoNroFabricante(TEdicao pEdicao, const QString &pWhere);
+// The supplier's active products that are not services; the copy as ProdutoNroFabricante.
+int ProdutoFornecedor(TEdicao pEdicao, int pIDFornecedor);
+// As ProdutoFornecedor, of the fiscal groups of company pIDEmpresa's fiscal profile.
+int ProdutoFornecedorFiscal(TEdicao pEdicao, int pIDFornecedor, int pIDEmpresa);
+// The chosen bar code of the supplier's products at or below their minimum stock in
+// pIDEmpresa; the empty text without a choice.
+QString ProdutoFornecedorEstoqueMinimo(TEdicao pEdicao, int pIDFornecedor, int pIDEmpresa);
+// The chosen reference of the active products that have one, of supplier pIDFornecedor (every
+// supplier for 0). The copy selects the reference a second time instead of the maximum stock.
+QString ProdutoReferenciaSemPrecoPorFornecedor(TEdicao pEdicao, qint64 pIDFornecedor);
+// The product sectors: the chosen ID; as text (ID or SIGLA), "0" without a choice.
+int Setor();
+QString ProdutoSetor();
+QString ProdutoSetorSigla();
+// The base groups of the raw materials, after pWhere when given.
+int MPGrupoBases(const QString &pWhere);
 
 } // namespace TCatalogoProduto

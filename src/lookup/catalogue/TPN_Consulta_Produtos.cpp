@@ -46,22 +46,6 @@ void DefinirPorCodigoBarra(
     ColunasPadrao(pConsulta);
 }
 
-// The supplier's products that are not services, built by the filter builders.
-QString DoFornecedor(const QString &pAlias, int pIDFornecedor)
-{
-    QString condicao;
-    TPN_DataBase::FiltraNro(condicao, u"PF.FK_FORNECEDOR"_s, pIDFornecedor, TNumericoFiltro::Igual, true);
-    TPN_DataBase::FiltraNro(
-        condicao, pAlias + u".TIPO"_s, TProdutoTipo::PrTp_Servico, TNumericoFiltro::Diferente, true);
-    return condicao;
-}
-
-void DefinirSetor(TConsultaGenerica &pConsulta, const QString &pResultado)
-{
-    DefinirComSigla(
-        pConsulta, u"Consulta de Setor"_s, u"PRODUTO_SETOR"_s, u"PrSt"_s, u"PrSt.SIGLA"_s, pResultado);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -111,53 +95,14 @@ int TPN_Consulta::ProdutoTrocasPreco(int pTabelaPrecoPadrao)
     return ExecutarInteiro(consulta);
 }
 
-// The caller's condition joins through the filter builder: the fixed conditions stay apart
-// from an "or" in it, and a condition ending in a parenthesis needs no blank.
 int TPN_Consulta::ProdutoBalanca(const QString &pWhere)
 {
-    TConsultaGenerica consulta;
-    Definir(consulta, kTituloProdutos,
-        Linhas(
-            { u"select OP.ID, OP.DESCRICAO,PM.DESCRICAO MARCA, Max(CB.CODIGO_BARRA) CODIGO_BARRA  from PRODUTO OP"_s,
-                u"left join PRODUTO_CODIGO_BARRA CB on (CB.FK_PRODUTO = OP.ID)"_s,
-                u"left join PRODUTO_MARCA        PM on  (OP.FK_PRODUTO_MARCA = Pm. ID)"_s }),
-        JuntarFixas(pWhere, { kSemCaixa, u"UTILIZA_BALANCA_PESO='S'"_s, kAtivo }), u"2"_s);
-    Agrupar(consulta, u"1,2,3"_s);
-    consulta.AddColuna(u"Código"_s, u"ID"_s, 50);
-    consulta.AddColuna(u"Ref."_s, u"REFERENCIA"_s, 80);
-    consulta.AddColuna(u"Código de Barra"_s, u"CODIGO_BARRA"_s, 100);
-    consulta.AddColuna(u"Descrição"_s, u"DESCRICAO"_s, 450);
-    consulta.AddColuna(u"Marca"_s, u"MARCA"_s, 200);
-    Filtros(consulta, { F::Descricao, F::Codigo, F::CodigoBarra, F::Marca });
-    FiltroTexto(consulta, u"Referencia"_s, u"REFERENCIA"_s, u"Op.REFERENCIA"_s);
-    return ExecutarInteiro(consulta);
+    return TCatalogoProduto::ProdutoBalanca(TEdicao::Principal, pWhere);
 }
 
 int TPN_Consulta::ProdutoNroFabricante(const QString &pWhere)
 {
-    const QString fixas = kSemCaixa + u" and "_s + kAtivo;
-    TConsultaGenerica consulta;
-    Definir(consulta, kTituloProdutos,
-        Linhas(
-            { u"select OP.ID, OP.DESCRICAO, OP.OBSERVACAO, OP.REFERENCIA,PM.DESCRICAO MARCA, Max(CB.CODIGO_BARRA)CODIGO_BARRA,"_s,
-                u"       Max(PrF.Nro_FABRICANTE)NRO_FABRICANTE  from PRODUTO OP"_s,
-                u"inner join PRODUTO_CODIGO_BARRA CB on (CB.FK_PRODUTO = OP.ID)"_s,
-                u"left  join PRODUTO_FORNECEDOR PrF on (OP.ID = PrF.FK_PRODUTO)"_s,
-                u"left join PRODUTO_MARCA        PM on    (OP.FK_PRODUTO_MARCA = Pm.ID)"_s }),
-        pWhere.trimmed().isEmpty() ? fixas : pWhere + u" and  "_s + fixas, u"2"_s);
-    Agrupar(consulta, u"1,2,3,4,5"_s);
-    consulta.AddColuna(u"Código"_s, u"ID"_s, 50);
-    consulta.AddColuna(u"Código de Barra"_s, u"CODIGO_BARRA"_s, 100);
-    consulta.AddColuna(u"Ref."_s, u"REFERENCIA"_s, 80);
-    consulta.AddColuna(u"Descrição"_s, u"DESCRICAO"_s, 450);
-    consulta.AddColuna(u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, 100);
-    consulta.AddColuna(u"Marca"_s, u"MARCA"_s, 200);
-    Filtros(consulta, { F::Descricao, F::Codigo, F::CodigoBarra });
-    FiltroTexto(consulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, u"PrF.NRO_FABRICANTE"_s);
-    FiltroTexto(consulta, u"Referencia"_s, u"REFERENCIA"_s, u"Op.REFERENCIA"_s);
-    Filtros(consulta, { F::Marca });
-    FiltroTexto(consulta, u"Observação"_s, u"OBSERVACAO"_s, u"Op.OBSERVACAO"_s);
-    return ExecutarInteiro(consulta);
+    return TCatalogoProduto::ProdutoNroFabricante(TEdicao::Principal, pWhere);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -165,97 +110,22 @@ int TPN_Consulta::ProdutoNroFabricante(const QString &pWhere)
 
 int TPN_Consulta::ProdutoFornecedor(int pIDFornecedor)
 {
-    TConsultaGenerica consulta;
-    Definir(consulta, kTituloProdutos,
-        Linhas(
-            { u"select Pr.ID, PR.DESCRICAO, PR.OBSERVACAO, PM.DESCRICAO MARCA, Max(PrCb.CODIGO_BARRA)CODIGO_BARRA from PRODUTO Pr"_s,
-                u" left join PRODUTO_CODIGO_BARRA PrCb on (PrCb.FK_PRODUTO = Pr.ID)"_s,
-                u"left join PRODUTO_FORNECEDOR PF on (Pr.ID = PF.FK_PRODUTO)"_s,
-                u"left join PRODUTO_MARCA        PM on    (Pr.FK_PRODUTO_MARCA = Pm.ID)"_s }),
-        DoFornecedor(u"Pr"_s, pIDFornecedor) + u" and  (PrCb.COD_BAR_CAIXA <> 'S') and (Pr.STATUS = 0)"_s,
-        u"Pr.DESCRICAO"_s);
-    Agrupar(consulta, u"1,2,3,4"_s);
-    ColunasFornecedor(consulta);
-    FiltrosFornecedor(consulta, u"Pr"_s, u"PrCb"_s);
-    return ExecutarInteiro(consulta);
+    return TCatalogoProduto::ProdutoFornecedor(TEdicao::Principal, pIDFornecedor);
 }
 
 int TPN_Consulta::ProdutoFornecedorFiscal(int pIDFornecedor, int pIDEmpresa)
 {
-    QString condicao = DoFornecedor(u"PR"_s, pIDFornecedor);
-    TPN_DataBase::FiltraNro(condicao, u"CF.FK_CADASTRO"_s, pIDEmpresa, TNumericoFiltro::Igual, true);
-    TConsultaGenerica consulta;
-    Definir(consulta, kTituloProdutos,
-        Linhas(
-            { u"SELECT"_s, u"  PR.ID,"_s, u"  PR.REFERENCIA,"_s, u"  PR.OBSERVACAO,"_s, u"  PR.DESCRICAO,"_s,
-                u"  PM.DESCRICAO MARCA,"_s, u"  MAX(CB.CODIGO_BARRA)CODIGO_BARRA"_s, u"  FROM PRODUTO PR"_s,
-                u"LEFT JOIN PRODUTO_CODIGO_BARRA CB ON CB.FK_PRODUTO              = PR.ID"_s,
-                u"LEFT JOIN PRODUTO_FORNECEDOR   PF ON PF.FK_PRODUTO              = PR.ID"_s,
-                u"LEFT JOIN PRODUTO_MARCA        PM ON PR.FK_PRODUTO_MARCA        = PM.ID"_s,
-                u"LEFT JOIN PRODUTO_FISCAL       FI ON FI.FK_PRODUTO              = PR.ID"_s,
-                u"LEFT JOIN PRODUTO_FISCAL_GRUPO PG ON FI.FK_PRODUTO_FISCAL_GRUPO = PG.ID"_s,
-                u"LEFT JOIN CADASTRO_FISCAL      CF ON CF.FK_PRODUTO_FISCAL_GRUPO = PG.ID"_s }),
-        condicao + u" AND (CB.COD_BAR_CAIXA <> 'S') and(PR.STATUS = 0)"_s, u"PR.DESCRICAO"_s);
-    Agrupar(consulta, u"1, 2, 3, 4, 5"_s);
-    ColunasFornecedor(consulta);
-    FiltrosFornecedor(consulta, u"PR"_s, u"CB"_s);
-    return ExecutarInteiro(consulta);
+    return TCatalogoProduto::ProdutoFornecedorFiscal(TEdicao::Principal, pIDFornecedor, pIDEmpresa);
 }
 
 QString TPN_Consulta::ProdutoFornecedorEstoqueMinimo(int pIDFornecedor, int pIDEmpresa)
 {
-    const QString saldo = u"(SELECT SALDO FROM SP_GET_PRODUTO_SALDO(%1, PR.ID))"_s.arg(pIDEmpresa);
-    QString condicao;
-    TPN_DataBase::FiltraNro(
-        condicao, u"PR.TIPO"_s, TProdutoTipo::PrTp_Servico, TNumericoFiltro::Diferente, true);
-    TPN_DataBase::FiltraNro(condicao, u"PR.STATUS"_s, 0, TNumericoFiltro::Igual, true);
-    TConsultaGenerica consulta;
-    Definir(consulta, kTituloProdutos,
-        Linhas({ u"SELECT"_s, u"  PR.ID,"_s, u"  PR.DESCRICAO,"_s, u"  PR.OBSERVACAO,"_s,
-            u"  PE.ESTOQUE_MINIMO,"_s, u"  "_s + saldo + u" SALDO,"_s,
-            u"  MAX(PRCB.CODIGO_BARRA)CODIGO_BARRA"_s, u"FROM PRODUTO PR"_s,
-            u"INNER JOIN PRODUTO_CODIGO_BARRA PRCB ON (PR.ID = PRCB.FK_PRODUTO)"_s,
-            u"INNER JOIN PRODUTO_FORNECEDOR  PF    ON (PR.ID = PF.FK_PRODUTO) AND (PF.FK_FORNECEDOR = %1)"_s
-                .arg(pIDFornecedor),
-            u"INNER JOIN PRODUTO_ESTOQUE     PE    ON (PR.ID = PE.FK_PRODUTO) AND (PE.FK_EMPRESA    = %1) AND (%2 <= PE.ESTOQUE_MINIMO)"_s
-                .arg(pIDEmpresa)
-                .arg(saldo) }),
-        u"(PRCB.COD_BAR_CAIXA <> 'S') and "_s + condicao, u"PR.ID"_s, u"CODIGO_BARRA"_s);
-    Agrupar(consulta, u"1, 2, 3, 4"_s);
-    consulta.AddColuna(u"Código"_s, u"ID"_s, 80);
-    consulta.AddColuna(u"Cód. Barras"_s, u"CODIGO_BARRA"_s, 90);
-    consulta.AddColuna(u"Descrição"_s, u"DESCRICAO"_s, 600);
-    consulta.AddColuna(u"Estoque"_s, u"SALDO"_s, 80);
-    consulta.AddColuna(u"Estoque Mínimo"_s, u"ESTOQUE_MINIMO"_s, 80);
-    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"PR.DESCRICAO"_s);
-    FiltroTexto(consulta, u"Cód. Barras"_s, u"CODIGO_BARRA"_s, u"PRCB.CODIGO_BARRA"_s);
-    FiltroInteiro(consulta, u"Código"_s, u"ID"_s, u"PR.ID"_s);
-    FiltroTexto(consulta, u"Observação"_s, u"OBSERVACAO"_s, u"PR.OBSERVACAO"_s);
-    return Texto(consulta);
+    return TCatalogoProduto::ProdutoFornecedorEstoqueMinimo(TEdicao::Principal, pIDFornecedor, pIDEmpresa);
 }
 
-// The supplier's key arrives as a number and is written here, never as text of the caller.
 QString TPN_Consulta::ProdutoReferenciaSemPrecoPorFornecedor(int pIDFornecedor)
 {
-    const QString comReferencia = u"referencia IS NOT NULL AND referencia <> '' AND Pr.STATUS = 0"_s;
-    QString condicao;
-    if (pIDFornecedor != 0)
-        TPN_DataBase::FiltraNro(condicao, u"PF.FK_FORNECEDOR"_s, pIDFornecedor, TNumericoFiltro::Igual, true);
-    TConsultaGenerica consulta;
-    Definir(consulta, kTituloProdutos,
-        Linhas({ u"select"_s, u" Pr.ID, Pr.REFERENCIA, Pr.DESCRICAO, Pr.ESTOQUE_MAXIMO, Pm.DESCRICAO MARCA"_s,
-            u"from PRODUTO Pr"_s, u"left join PRODUTO_MARCA        PM on    (PM.ID = PR.FK_PRODUTO_MARCA)"_s,
-            u"left join PRODUTO_FORNECEDOR   PF on    (PF.FK_PRODUTO = PR.ID)"_s }),
-        condicao.isEmpty() ? comReferencia : condicao + u" and "_s + comReferencia, u"3"_s, u"REFERENCIA"_s);
-    consulta.AddColuna(u"Cód. Int."_s, u"ID"_s, 70);
-    consulta.AddColuna(u"Descrição"_s, u"DESCRICAO"_s, 410);
-    consulta.AddColuna(u"Referencia"_s, u"REFERENCIA"_s, 410);
-    consulta.AddColuna(u"Marca"_s, u"MARCA"_s, 410);
-    FiltroInteiro(consulta, u"Cód. Int."_s, u"ID"_s, u"Pr.ID"_s);
-    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"Pr.DESCRICAO"_s);
-    FiltroTexto(consulta, u"Referencia"_s, u"REFERENCIA"_s, u"Pr.REFERENCIA"_s);
-    FiltroTexto(consulta, u"Marca"_s, u"DESCRICAO"_s, u"Pm.DESCRICAO"_s);
-    return Texto(consulta);
+    return TCatalogoProduto::ProdutoReferenciaSemPrecoPorFornecedor(TEdicao::Principal, pIDFornecedor);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -346,27 +216,17 @@ int TPN_Consulta::Especificacoes(const QString &pTitulo, const QString &pWhere)
 
 int TPN_Consulta::Setor()
 {
-    return Tabela(u"Consulta de Setor"_s,
-        u"select ProSe.ID,ProSe.SIGLA,ProSe.DESCRICAO from PRODUTO_SETOR ProSe"_s, QString(),
-        { { u"Código"_s, u"ID"_s, 53 }, { u"Sigla"_s, u"SIGLA"_s, 35 },
-            { u"Descrição"_s, u"DESCRICAO"_s, 260 } },
-        { { u"Descrição"_s, u"DESCRICAO"_s, u"ProSe.DESCRICAO"_s, kTexto },
-            { u"Código"_s, u"ID"_s, u"ProSe.ID"_s, kInteiro } },
-        u"ProSe.DESCRICAO"_s);
+    return TCatalogoProduto::Setor();
 }
 
 QString TPN_Consulta::ProdutoSetor()
 {
-    TConsultaGenerica consulta;
-    DefinirSetor(consulta, u"ID"_s);
-    return TextoOuZero(consulta);
+    return TCatalogoProduto::ProdutoSetor();
 }
 
 QString TPN_Consulta::ProdutoSetorSigla()
 {
-    TConsultaGenerica consulta;
-    DefinirSetor(consulta, u"SIGLA"_s);
-    return TextoOuZero(consulta);
+    return TCatalogoProduto::ProdutoSetorSigla();
 }
 
 int TPN_Consulta::ProdutoSubgrupo(const QString &pWhere)
@@ -445,16 +305,9 @@ int TPN_Consulta::MateriaPrima(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-// The caller's condition is applied: dropping it would list groups the caller excluded.
 int TPN_Consulta::MPGrupoBases(const QString &pWhere)
 {
-    return Tabela(u"Consulta de Grupo de Bases"_s, u"select MPB.* from MP_BASE MPB"_s, SeNaoVazio(pWhere),
-        { { u"Código"_s, u"ID"_s, 53 }, { u"Nome Grupo"_s, u"GRUPO"_s, 200 },
-            { u"Alias Principal"_s, u"ALIAS"_s, 180 } },
-        { { u"Nome Grupo"_s, u"GRUPO"_s, u"MPB.GRUPO"_s, kTexto },
-            { u"Código"_s, u"ID"_s, u"MPB.ID"_s, kInteiro },
-            { u"Alias"_s, u"ALIAS"_s, u"MPB.ALIAS"_s, kTexto } },
-        u"MPB.GRUPO"_s);
+    return TCatalogoProduto::MPGrupoBases(pWhere);
 }
 
 int TPN_Consulta::Vasilhame(const QString &pWhere)

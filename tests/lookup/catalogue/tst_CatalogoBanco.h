@@ -3,7 +3,14 @@
 // filter and with each of its filters in use), and the rows one lists.
 
 #include "../../data/tst_TAbsHelpers.h"
+#include "../../ui/vcl/AmbienteToolkit.h"
 #include "tst_CatalogoHelpers.h"
+
+#include "config/TSysCfgGlobals.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
 
 namespace TestCatalogo {
 
@@ -81,5 +88,54 @@ inline QStringList Valores(const QString &pCaminho, const QString &pSQL, const Q
     transacao.Commit();
     return valores;
 }
+
+using TMembros = QList<std::pair<const char *, std::function<void()>>>;
+
+// Over every member of pMembros: each statement pCaminho refuses, and each member that does not
+// open exactly one lookup.
+inline QStringList RecusadasDosMembros(const QString &pCaminho, const TMembros &pMembros)
+{
+    QStringList recusadas;
+    for (const auto &[nome, chamada] : pMembros) {
+        TCaptura captura;
+        chamada();
+        const QString membro = QString::fromUtf8(nome);
+        if (captura.Vistas.size() != 1)
+            recusadas << membro + u": opened %1 lookups"_s.arg(captura.Vistas.size());
+        recusadas << Recusadas(pCaminho, membro, captura.Vistas);
+    }
+    return recusadas;
+}
+
+// Each test on a fresh embedded database holding the rows Linhas() inserts, with the default
+// connection on it and no lookup dialog kept from an earlier test.
+class TBancoComDados : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TestToolkit::Iniciar();
+        TSysCfgGlobals::INICIALIZAR();
+    }
+
+    virtual QStringList Linhas() const = 0;
+
+    void SetUp() override
+    {
+        FCaminho = TestSupport::TestDatabase::NewDatabase();
+        TestSupport::TObservador observador(FCaminho);
+        for (const QString &sql : Linhas())
+            observador.Executar(sql);
+        ASSERT_TRUE(TestSupport::ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
+        TConsultaGenerica::INICIALIZAR();
+    }
+
+    void TearDown() override
+    {
+        TConsultaGenerica::INICIALIZAR();
+        TBaseDadosPadrao::BD()->Desconectar(true);
+    }
+
+    QString FCaminho;
+};
 
 } // namespace TestCatalogo
