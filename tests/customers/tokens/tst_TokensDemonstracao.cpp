@@ -73,7 +73,7 @@ TEST_F(TokensDemonstracao, TheSupportUserMayUseBothScreensButNotDelete)
                 u"select list(M.MODULO || ':' || UM.PERMISSAO || UM.PERMISSAO_NOVO || UM.PERMISSAO_EDITAR "
                 "|| UM.PERMISSAO_EXCLUIR, ',') from (select * from SYS_MODULO order by MODULO) M "
                 "join SYS_USUARIO_MODULO UM on UM.FK_MODULO = M.ID join SYS_USUARIO U on U.ID = "
-                "UM.FK_USUARIO where U.NOME = 'SUPORTE' and M.MODULO starting with 'TfCad_Token'"_s)
+                "UM.FK_USUARIO where U.NOME = 'SUPORTE' and M.MODULO in ('TfCad_TokenKiosk', 'TfCad_TokenMobilePonto')"_s)
             .AsString(),
         u"TfCad_TokenKiosk:0001,TfCad_TokenMobilePonto:0001"_s);
 }

@@ -192,9 +192,10 @@ TEST_F(ListasSuporte, ARowCarriesTheJoinedNamesTheProblemExcerptTheTagsAndTheTra
         u"insert into CADASTRO_FUNCIONAMENTO (ID, FK_CADASTRO, UTILIZA_HORA_FUNC) values (1, 1002, 'S')"_s);
     const QString problema = QString(200, u'x');
     Ticket(
-        1, 1, 1002, kAna, 0, u"PROBLEMA = '"_s + problema + u"', TAG = '|1|3|', CACHE_TECNICOS = '|101|'"_s);
+        1, 1, 1002, kAna, 0, u"PROBLEMA = '"_s + problema + u"', TAG = '|1|3|'"_s);
     Executar(
-        u"insert into NEW_SUPORTE_ATENDIMENTO (ID, FK_NEW_SUPORTE, FK_CADASTRO_DEPARTAMENTO) values (1, 1, 10)"_s);
+        u"insert into NEW_SUPORTE_ATENDIMENTO (ID, FK_NEW_SUPORTE, FK_CADASTRO_DEPARTAMENTO, FK_TECNICO) "
+          "values (1, 1, 10, 101)"_s);
     Executar(
         u"insert into NEW_SUPORTE_ATENDIMENTO (ID, FK_NEW_SUPORTE, FK_CADASTRO_DEPARTAMENTO) values (2, 1, 20)"_s);
     Ticket(2, 1, 1001, kBruno, 0, u"PROBLEMA = 'Não imprime', FK_USUARIO_DIGITACAO = null"_s);
