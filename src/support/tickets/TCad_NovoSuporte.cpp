@@ -238,19 +238,7 @@ void TCad_NovoSuporte::CampoGetTexto(TField *Sender, QString &pText, bool)
 // replication flag, which keeps its value.
 void TCad_NovoSuporte::CampoSetTexto(TField *Sender, const QString &pText)
 {
-    if (pText.isEmpty()) {
-        Sender->Clear();
-        return;
-    }
-    const Variant anterior = Sender->AsVariant();
-    Sender->Clear();
     TNovoSuporteTextos::Codigo(*Sender, pText);
-    if (!Sender->IsNull())
-        return;
-    if (Sender->FieldName().compare(u"CHK_REPLICACAO"_s, Qt::CaseInsensitive) == 0)
-        Sender->SetAsVariant(anterior);
-    else
-        Sender->SetAsInteger(-1);
 }
 
 // ---- field changes ----------------------------------------------------------------------------

@@ -90,14 +90,16 @@ bool Codigo(TField &pCampo, const QString &pTexto)
     const TColuna *coluna = Coluna(pCampo);
     if (!coluna)
         return false;
+    if (pTexto.isEmpty()) {
+        pCampo.Clear();
+        return true;
+    }
     const qsizetype posicao = coluna->Textos->indexOf(pTexto);
     if (coluna->Armazenamento == TArmazenamento::SimNao) {
         if (posicao >= 0)
             pCampo.SetAsString(posicao == 0 ? u"S"_s : u"N"_s);
-    } else if (posicao >= 0) {
+    } else {
         pCampo.SetAsInteger(int(posicao));
-    } else if (coluna->Textos == &Contatos() && pTexto.isEmpty()) {
-        pCampo.SetAsInteger(int(TSuporteContatado::TSupCtt_Nenhum));
     }
     return true;
 }

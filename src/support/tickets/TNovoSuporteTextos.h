@@ -47,8 +47,9 @@ const QStringList &Contatos();
 // The text of a coded column's value: empty for a null, for a code outside its table and for
 // the contact channel -1. False when pCampo is no coded ticket column.
 bool Texto(const TField &pCampo, QString &pTexto);
-// Stores the code of pTexto; a text outside the table changes nothing, except that the empty
-// text clears the contact channel to -1. False when pCampo is no coded ticket column.
+// Stores the code of pTexto: its position in the column's texts, -1 for a text outside them
+// ("S"/"N" for "Sim"/"Não", any other text leaving the flag as it was); the empty text clears
+// the field. False when pCampo is no coded ticket column.
 bool Codigo(TField &pCampo, const QString &pTexto);
 // Binds Texto and Codigo to every coded column pDataSet has: STATUS, TIPO_SUPORTE, GRAU,
 // CONTATADO_POR, CHK_REPLICACAO, REPLICACAO_FRANQUIA, LKP_TIPO_ATENDIMENTO, LKP_TIPO_SISTEMA.

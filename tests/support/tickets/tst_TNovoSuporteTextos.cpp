@@ -59,24 +59,27 @@ TEST_F(NovoSuporteTextos, EveryCodedColumnShowsItsTextAndStoresTheTypedOne)
     }
 }
 
-TEST_F(NovoSuporteTextos, NullsUnknownCodesAndUnknownTextsShowAndChangeNothing)
+TEST_F(NovoSuporteTextos, NullsAndUnknownCodesShowNothingAndAnUnknownTextStoresMinusOne)
 {
     EXPECT_EQ(Campo("STATUS").DisplayText(), QString());
     Campo("STATUS").SetAsInteger(9);
     EXPECT_EQ(Campo("STATUS").DisplayText(), QString());
     Campo("STATUS").SetText(u"Encerrado"_s);
-    EXPECT_EQ(Campo("STATUS").AsInteger(), 9);
+    EXPECT_EQ(Campo("STATUS").AsInteger(), -1);
     Campo("CHK_REPLICACAO").SetAsString(u"X"_s);
     EXPECT_EQ(Campo("CHK_REPLICACAO").DisplayText(), QString());
+    Campo("CHK_REPLICACAO").SetText(u"Talvez"_s);
+    EXPECT_EQ(Campo("CHK_REPLICACAO").AsString(), u"X"_s);
     Campo("TEMPO_TOTAL").SetAsInteger(60);
     EXPECT_EQ(Campo("TEMPO_TOTAL").DisplayText(), u"60"_s);
 }
 
-TEST_F(NovoSuporteTextos, TheContactChannelNotChosenIsMinusOneAndShowsEmpty)
+TEST_F(NovoSuporteTextos, AnEmptyTextClearsTheFieldAndTheChannelNotChosenShowsEmpty)
 {
     Campo("CONTATADO_POR").SetAsInteger(int(TSuporteContatado::TSupCtt_Email));
     Campo("CONTATADO_POR").SetText(QString());
-    EXPECT_EQ(Campo("CONTATADO_POR").AsInteger(), -1);
+    EXPECT_TRUE(Campo("CONTATADO_POR").IsNull());
+    Campo("CONTATADO_POR").SetAsInteger(int(TSuporteContatado::TSupCtt_Nenhum));
     EXPECT_EQ(Campo("CONTATADO_POR").DisplayText(), QString());
 }
 
