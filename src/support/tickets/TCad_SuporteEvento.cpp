@@ -56,6 +56,10 @@ void TCad_SuporteEvento::CreateAfter()
 
 void TCad_SuporteEvento::DataSetNewRecord(TDataSet *)
 {
+    // Loaded rows pass through here too: they bring their own values, and must not use up a
+    // protocol number of the tickets' series.
+    if (FDtSet->Status() != DtSetSt_Browsing)
+        return;
     TDadosGerais &dados = TDadosGerais::getInstance();
     Campo(u"FK_NORVIA"_s)->SetAsInteger(dados.EmpresaID());
     Campo(u"FK_USUARIO"_s)->SetAsInteger(dados.UsuarioAtual().ID);

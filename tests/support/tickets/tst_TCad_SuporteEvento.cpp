@@ -82,6 +82,9 @@ TEST_F(RegistroEvento, TheChecksRunInOrderAndABlankDescriptionIsAText)
     relido->LoadFromDB({ Variant(id) });
     EXPECT_EQ(relido->Campo(u"LKP_EVENTO"_s)->AsString(), u"DÚVIDA COMERCIAL"_s);
     EXPECT_EQ(relido->Campo(u"LKP_USUARIO"_s)->AsString(), u"ADMIN"_s);
+    EXPECT_EQ(relido->Campo(u"PROTOCOLO"_s)->AsString(), u"0000000042"_s);
+    EXPECT_EQ(Valor(u"select gen_id(GEN_NEW_SUPORTE_PROTOCOLO, 0) from RDB$DATABASE"_s).AsInteger(), 42)
+        << "loading an event draws no protocol number";
 }
 
 TEST_F(RegistroEvento, AnEventTypeNeedsADescription)
