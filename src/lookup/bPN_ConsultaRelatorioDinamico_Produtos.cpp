@@ -4,7 +4,6 @@
 #include "lookup/bPN_ConsultaRelatorioDinamico.h"
 
 #include "core/TExceptions.h"
-#include "data/TPN_DataBase.h"
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/catalogue/TCatalogoPadrao.h"
 #include "lookup/catalogue/TCatalogoProduto.h"
@@ -22,20 +21,6 @@ const QString kTituloPrecos = u"Consulta de produtos"_s;
 const QString kAtivo = u"PR.STATUS = 0"_s;
 const QString kComReferencia = u"referencia IS NOT NULL AND referencia <> ''"_s;
 const QString kOrdemPreco = u"Pr.DESCRICAO,PP.VALOR"_s;
-
-// pWhere followed by pJuncao and pFixa when pWhere is not blank; pFixa alone otherwise.
-QString ChamadorEFixa(const QString &pWhere, const QString &pJuncao, const QString &pFixa)
-{
-    return pWhere.trimmed().isEmpty() ? pFixa : pWhere + pJuncao + pFixa;
-}
-
-// The joins of the bar codes and of the prices in table pTabelaPrecoId.
-QStringList JuncoesCodigoPreco(int pTabelaPrecoId)
-{
-    return { u"inner join PRODUTO_CODIGO_BARRA CB on  (CB.FK_PRODUTO = Pr.ID)"_s,
-        u"inner join PRODUTO_PRECO        PP on  (PP.FK_PRODUTO = Pr.ID)"_s,
-        u"                                   and (PP.FK_TABELA_PRECO = %1)"_s.arg(pTabelaPrecoId) };
-}
 
 // The priced-product select: its column list, the product, bar codes, prices, manufacturer
 // codes and brands.
@@ -77,17 +62,6 @@ void FiltrosPreco(TConsultaGenerica &pConsulta)
     FiltroTexto(pConsulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, u"PF.NRO_FABRICANTE"_s);
     FiltroTexto(pConsulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
     FiltroTexto(pConsulta, u"Referência"_s, u"REFERENCIA"_s, u"Pr.REFERENCIA"_s);
-}
-
-// "Referência", "Descrição", "Cód. Interno", "Código de Barra", "Nro. Fabricante", "Marca".
-void FiltrosTodos(TConsultaGenerica &pConsulta)
-{
-    FiltroTexto(pConsulta, u"Referência"_s, u"REFERENCIA"_s, u"Pr.REFERENCIA"_s);
-    FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, u"Pr.DESCRICAO"_s);
-    FiltroInteiro(pConsulta, u"Cód. Interno"_s, u"ID"_s, u"PR.ID"_s);
-    FiltroTexto(pConsulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, u"CB.CODIGO_BARRA"_s);
-    FiltroTexto(pConsulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, u"PF.NRO_FABRICANTE"_s);
-    FiltroTexto(pConsulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
 }
 
 // The reference lookups' filters over the SQL expressions given, in the grid's caption order.
@@ -175,10 +149,7 @@ QString TPN_Consulta::ProdutoCodigoBarra(int pTabelaPrecoId, const QString &pWhe
 
 QString TPN_Consulta::ProdutoCodigoBarraporFornecedor(int pIDFornecedor, const QString &pWhere)
 {
-    QString condicao;
-    TPN_DataBase::FiltraNro(condicao, u"PF.FK_FORNECEDOR"_s, pIDFornecedor, TNumericoFiltro::Igual, true);
-    TPN_DataBase::FiltraNro(
-        condicao, u"Pr.TIPO"_s, TProdutoTipo::PrTp_Servico, TNumericoFiltro::Diferente, true);
+    QString condicao = TCatalogoProduto::DoFornecedor(u"Pr"_s, pIDFornecedor);
     if (!pWhere.isEmpty())
         condicao += u' ' + pWhere;
     condicao = condicao.trimmed().isEmpty() ? u"Pr.STATUS = 0"_s : condicao + u" and  (Pr.STATUS = 0)"_s;
@@ -263,18 +234,7 @@ QString TPN_Consulta::ProdutoReferenciaComGrade(int pTabelaPrecoId, const QStrin
 
 QString TPN_Consulta::ProdutoCodigoBarraTodos(int pTabelaPrecoId, const QString &pWhere)
 {
-    TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de produtos (retorna todos os codigos de barra)"_s,
-        SelectPreco(
-            u" Pr.ID, Pr.DESCRICAO, CB.CODIGO_BARRA,PM.DESCRICAO MARCA, PP.VALOR, Pr.REFERENCIA, Max(PF.NRO_FABRICANTE)NRO_FABRICANTE"_s,
-            pTabelaPrecoId),
-        ChamadorEFixa(pWhere, u" and  "_s, u"Pr.STATUS = 0"_s), kOrdemPreco, u"CODIGO_BARRA"_s);
-    Agrupar(consulta, u"1,2,4,3,5,6"_s);
-    ColunasPreco(consulta,
-        { u"ID"_s, u"CODIGO_BARRA"_s, u"REFERENCIA"_s, u"NRO_FABRICANTE"_s, u"DESCRICAO"_s, u"VALOR"_s,
-            u"MARCA"_s });
-    FiltrosTodos(consulta);
-    return Texto(consulta);
+    return TCatalogoProduto::CodigoBarraTodos(TEdicao::Relatorio, pTabelaPrecoId, pWhere);
 }
 
 QString TPN_Consulta::ProdutoBalancaTodos(int pTabelaPrecoId, const QString &pWhere)
@@ -284,21 +244,9 @@ QString TPN_Consulta::ProdutoBalancaTodos(int pTabelaPrecoId, const QString &pWh
     return Texto(consulta);
 }
 
-// The chosen product's description.
 QString TPN_Consulta::ProdutoDescricao(int pTabelaPrecoId, const QString &pWhere)
 {
-    TConsultaGenerica consulta;
-    Definir(consulta, kTituloPrecos,
-        SelectPreco(
-            u" Pr.ID, Pr.DESCRICAO, Pr.REFERENCIA, Max(CB.CODIGO_BARRA)CODIGO_BARRA,PM.DESCRICAO MARCA, PP.VALOR, Max(PF.NRO_FABRICANTE)NRO_FABRICANTE"_s,
-            pTabelaPrecoId),
-        ChamadorEFixa(pWhere, u" and  "_s, u"Pr.STATUS = 0"_s), kOrdemPreco, u"DESCRICAO"_s);
-    Agrupar(consulta, u"1,2,3,5,6"_s);
-    ColunasPreco(consulta,
-        { u"ID"_s, u"CODIGO_BARRA"_s, u"NRO_FABRICANTE"_s, u"REFERENCIA"_s, u"DESCRICAO"_s, u"VALOR"_s,
-            u"MARCA"_s });
-    FiltrosTodos(consulta);
-    return Texto(consulta);
+    return TCatalogoProduto::Descricao(TEdicao::Relatorio, pTabelaPrecoId, pWhere);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -370,19 +318,12 @@ QString TPN_Consulta::ProdutoEmpresaEstoquePorReferenciaComGrade(const QString &
 
 int TPN_Consulta::ProdutoColecao()
 {
-    TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de Coleções"_s, u"select * from PRODUTO_COLECAO"_s, QString(), u"ID"_s);
-    ColunasEFiltrosPadrao(consulta);
-    return ExecutarInteiro(consulta);
+    return TCatalogoProduto::Colecao();
 }
 
 int TPN_Consulta::ProdutoDepartamento()
 {
-    TConsultaGenerica consulta;
-    Definir(
-        consulta, u"Consulta de Departamento"_s, u"select * from PRODUTO_DEPARTAMENTO"_s, QString(), u"ID"_s);
-    ColunasEFiltrosPadrao(consulta);
-    return ExecutarInteiro(consulta);
+    return TCatalogoProduto::Departamento();
 }
 
 int TPN_Consulta::ProdutoENorvia(const QString &pWhere)
@@ -394,13 +335,7 @@ int TPN_Consulta::ProdutoENorvia(const QString &pWhere)
 
 int TPN_Consulta::EstoqueDepartamento()
 {
-    TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de Localização"_s, u"select *\r   from ESTOQUE_DEPARTAMENTO StqDpto"_s,
-        QString(), u"StqDpto.DESCRICAO"_s);
-    Colunas(consulta, { { u"Código"_s, u"ID"_s, 100 }, { u"SubGrupo"_s, u"DESCRICAO"_s, 200 } });
-    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"StqDpto.DESCRICAO"_s);
-    FiltroInteiro(consulta, u"Código"_s, u"ID"_s, u"StqDpto.ID"_s);
-    return ExecutarInteiro(consulta);
+    return TCatalogoProduto::EstoqueDepartamento(TEdicao::Relatorio);
 }
 
 int TPN_Consulta::Laboratorio()
@@ -422,31 +357,9 @@ int TPN_Consulta::ProdutoListaImpressao(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-// Kits of products that are neither finished goods nor finished grade goods, box codes included.
 int TPN_Consulta::ProdutoKit(const QString &pTitulo)
 {
-    QString tipos;
-    TPN_DataBase::FiltraNro(
-        tipos, u"PROD.TIPO"_s, TProdutoTipo::PrTp_Acabado, TNumericoFiltro::Diferente, true);
-    TPN_DataBase::FiltraNro(
-        tipos, u"PROD.TIPO"_s, TProdutoTipo::PrTp_AcabadoGrade, TNumericoFiltro::Diferente, true);
-    TConsultaGenerica consulta;
-    Definir(consulta, Titulo(pTitulo, u"Consulta - Produto Kit"_s),
-        Linhas({ u"Select Distinct"_s, u"  ProdKit.*"_s, u" ,(Prod.DESCRICAO) LKP_PRODUTO"_s,
-            u" From PRODUTO_KIT ProdKit"_s,
-            u" Inner Join PRODUTO              Prod on (Prod.ID = ProdKit.FK_PRODUTO)"_s,
-            u" Left  Join PRODUTO_CODIGO_BARRA PCB  on (Prod.ID = PCB.FK_PRODUTO)"_s }),
-        tipos, u"ID"_s);
-    Colunas(consulta,
-        { { u"Código Kit"_s, u"ID"_s, 53 }, { u"Descrição Kit"_s, u"DESCRICAO"_s, 260 },
-            { u"Cód. Produto Kit"_s, u"FK_PRODUTO"_s, 83 },
-            { u"Descrição Produto Kit"_s, u"LKP_PRODUTO"_s, 260 } });
-    FiltroInteiro(consulta, u"Código Kit"_s, u"ID"_s, u"ProdKit.ID"_s);
-    FiltroTexto(consulta, u"Descrição Kit"_s, u"DESCRICAO"_s, u"ProdKit.DESCRICAO"_s);
-    FiltroInteiro(consulta, u"Código Prod. Kit"_s, u"FK_PRODUTO"_s, u"ProdKit.FK_PRODUTO"_s);
-    FiltroTexto(consulta, u"Descrição Produto Kit"_s, u"LKP_PRODUTO"_s, u"Prod.DESCRICAO"_s);
-    FiltroTexto(consulta, u"Código de Barras"_s, u"CODIGO_BARRA"_s, u"PCB.CODIGO_BARRA"_s);
-    return ExecutarInteiro(consulta);
+    return TCatalogoProduto::ProdutoKit(TEdicao::Relatorio, pTitulo);
 }
 
 // Kits (kind 0, at their unit value) and active sale lists (kind 1, at the total of their items
@@ -478,24 +391,9 @@ QString TPN_Consulta::ProdutoKitListaVenda(const QString &pTitulo)
     return Texto(consulta);
 }
 
-// Meal products for resale, box codes included.
 int TPN_Consulta::ProdutoRefeicao(const QString &pWhere)
 {
-    TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de Produtos"_s,
-        Linhas(
-            { u"select OP.ID, OP.DESCRICAO,PM.DESCRICAO MARCA, OP.REFERENCIA, Max(CB.CODIGO_BARRA) CODIGO_BARRA  from PRODUTO OP"_s,
-                u"inner join PRODUTO_CODIGO_BARRA CB on (CB.FK_PRODUTO = OP.ID)"_s,
-                u"left join PRODUTO_MARCA        PM on  (OP.FK_PRODUTO_MARCA = Pm. ID)"_s }),
-        ChamadorEFixa(pWhere, u"and "_s,
-            u"OP.STATUS = 0 and OP.TIPO = "_s + QString::number(TProdutoTipo::PrTp_RevendaRefeicao)),
-        u"2"_s);
-    Agrupar(consulta, u"1,2,3,4"_s);
-    ColunasPadrao(consulta);
-    Filtros(consulta,
-        { TFiltroProduto::Referencia, TFiltroProduto::Descricao, TFiltroProduto::Codigo,
-            TFiltroProduto::CodigoBarra, TFiltroProduto::Marca });
-    return ExecutarInteiro(consulta);
+    return TCatalogoProduto::ProdutoRefeicao(TEdicao::Relatorio, pWhere);
 }
 
 } // namespace bPN_ConsultaRelatorioDinamico

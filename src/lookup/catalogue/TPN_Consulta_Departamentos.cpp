@@ -222,10 +222,7 @@ QString TPN_Consulta::ProdutoCodigoBarra(int pTabelaPrecoId, const QString &pWhe
 
 QString TPN_Consulta::ProdutoCodigoBarraporFornecedor(int pIDFornecedor, const QString &pWhere)
 {
-    QString condicao;
-    TPN_DataBase::FiltraNro(condicao, u"PF.FK_FORNECEDOR"_s, pIDFornecedor, TNumericoFiltro::Igual, true);
-    TPN_DataBase::FiltraNro(
-        condicao, u"Pr.TIPO"_s, TProdutoTipo::PrTp_Servico, TNumericoFiltro::Diferente, true);
+    QString condicao = TCatalogoProduto::DoFornecedor(u"Pr"_s, pIDFornecedor);
     if (!pWhere.isEmpty())
         condicao += u' ' + pWhere;
     condicao += u" and (PRCB.COD_BAR_CAIXA <> 'S') and (Pr.STATUS = 0)"_s;
