@@ -53,28 +53,6 @@ void ColunasPreco(TConsultaGenerica &pConsulta, std::initializer_list<QString> p
     }
 }
 
-// "Descrição", "Cód. Interno", "Código de Barra", "Nro. Fabricante", "Marca", "Referência".
-void FiltrosPreco(TConsultaGenerica &pConsulta)
-{
-    FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, u"Pr.DESCRICAO"_s);
-    FiltroInteiro(pConsulta, u"Cód. Interno"_s, u"ID"_s, u"PR.ID"_s);
-    FiltroTexto(pConsulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, u"CB.CODIGO_BARRA"_s);
-    FiltroTexto(pConsulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, u"PF.NRO_FABRICANTE"_s);
-    FiltroTexto(pConsulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
-    FiltroTexto(pConsulta, u"Referência"_s, u"REFERENCIA"_s, u"Pr.REFERENCIA"_s);
-}
-
-// The reference lookups' filters over the SQL expressions given, in the grid's caption order.
-void FiltrosReferencia(TConsultaGenerica &pConsulta, const QString &pPr, const QString &pRef,
-    const QString &pCB, const QString &pPF, const QString &pPM)
-{
-    FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, pPr);
-    FiltroTexto(pConsulta, u"Referencia"_s, u"REFERENCIA"_s, pRef);
-    FiltroTexto(pConsulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, pCB);
-    FiltroTexto(pConsulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, pPF);
-    FiltroTexto(pConsulta, u"Marca"_s, u"MARCA"_s, pPM);
-}
-
 const QString kColunasReferencia
     = u"  Pr.ID, Pr.REFERENCIA, Pr.DESCRICAO, PP.VALOR,PM.DESCRICAO MARCA, Max(PF.NRO_FABRICANTE)NRO_FABRICANTE, Max(CB.CODIGO_BARRA) CODIGO_BARRA"_s;
 const QString kBaseReferencia = kComReferencia + u" AND Pr.STATUS = 0"_s;
@@ -143,7 +121,7 @@ QString TPN_Consulta::ProdutoCodigoBarra(int pTabelaPrecoId, const QString &pWhe
     ColunasPreco(consulta,
         { u"ID"_s, u"REFERENCIA"_s, u"CODIGO_BARRA"_s, u"NRO_FABRICANTE"_s, u"DESCRICAO"_s, u"VALOR"_s,
             u"MARCA"_s });
-    FiltrosPreco(consulta);
+    FiltrosPrecoPadrao(consulta);
     return Texto(consulta);
 }
 
@@ -183,7 +161,7 @@ QString TPN_Consulta::ProdutoPreco(int pTabelaPrecoId, const QString &pWhere)
     ColunasPreco(consulta,
         { u"ID"_s, u"REFERENCIA"_s, u"CODIGO_BARRA"_s, u"NRO_FABRICANTE"_s, u"DESCRICAO"_s, u"MARCA"_s,
             u"VALOR"_s });
-    FiltrosPreco(consulta);
+    FiltrosPrecoPadrao(consulta);
     return Texto(consulta);
 }
 

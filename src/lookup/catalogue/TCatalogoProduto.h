@@ -39,6 +39,13 @@ void FiltrosFornecedor(TConsultaGenerica &pConsulta, const QString &pProduto, co
 
 // pWhere, pJuncao and pFixa when pWhere is not blank; pFixa alone otherwise.
 QString ChamadorEFixa(const QString &pWhere, const QString &pJuncao, const QString &pFixa);
+// The priced lookups' filters over Pr, CB, PF and PM: "Descrição", "Cód. Interno", "Código de
+// Barra", "Nro. Fabricante", "Marca", "Referência".
+void FiltrosPrecoPadrao(TConsultaGenerica &pConsulta);
+// The reference lookups' filters "Descrição", "Referencia", "Código de Barra", "Nro. Fabricante"
+// and "Marca" over the SQL expressions given.
+void FiltrosReferencia(TConsultaGenerica &pConsulta, const QString &pPr, const QString &pRef,
+    const QString &pCB, const QString &pPF, const QString &pPM);
 // The joins of the bar codes (CB) of product Pr and of its prices (PP) in table pTabelaPrecoId.
 QStringList JuncoesCodigoPreco(int pTabelaPrecoId);
 // The supplier's products that are not services over product alias pAlias, built by the

@@ -50,12 +50,7 @@ QString CondicaoPreco(const QString &pWhere, std::initializer_list<QString> pFix
 
 void FiltrosPreco(TConsultaGenerica &pConsulta, bool pComUnidade)
 {
-    FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, u"Pr.DESCRICAO"_s);
-    FiltroInteiro(pConsulta, u"Cód. Interno"_s, u"ID"_s, u"PR.ID"_s);
-    FiltroTexto(pConsulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, u"CB.CODIGO_BARRA"_s);
-    FiltroTexto(pConsulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, u"PF.NRO_FABRICANTE"_s);
-    FiltroTexto(pConsulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
-    FiltroTexto(pConsulta, u"Referência"_s, u"REFERENCIA"_s, u"Pr.REFERENCIA"_s);
+    FiltrosPrecoPadrao(pConsulta);
     if (pComUnidade)
         FiltroTexto(pConsulta, u"Unidade"_s, u"UNIDADE"_s, u"PU.DESCRICAO"_s);
     FiltroTexto(pConsulta, u"Observação"_s, u"OBSERVACAO"_s, u"Pr.OBSERVACAO"_s);

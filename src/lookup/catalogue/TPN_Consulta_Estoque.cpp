@@ -116,11 +116,8 @@ QString ComGrade(int pTabelaPrecoId, const QString &pWhere, bool pReferencia, in
         { { u"Referência"_s, u"REFERENCIA"_s, 100 }, { u"Código de Barra"_s, u"CODIGO_BARRA"_s, 100 },
             { u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, 100 }, { u"Descrição"_s, u"DESCRICAO"_s, 410 },
             { u"Preço"_s, u"VALOR"_s, 80 }, { u"Marca"_s, u"MARCA"_s, 200 } });
-    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"DESCRICAO"_s);
-    FiltroTexto(consulta, u"Referencia"_s, u"REFERENCIA"_s, u"REFERENCIA"_s);
-    FiltroTexto(consulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, u"CODIGO_BARRA"_s);
-    FiltroTexto(consulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, u"NRO_FABRICANTE"_s);
-    FiltroTexto(consulta, u"Marca"_s, u"MARCA"_s, u"MARCA"_s);
+    FiltrosReferencia(
+        consulta, u"DESCRICAO"_s, u"REFERENCIA"_s, u"CODIGO_BARRA"_s, u"NRO_FABRICANTE"_s, u"MARCA"_s);
     FiltroTexto(consulta, u"Observação"_s, u"OBSERVACAO"_s, u"OBSERVACAO"_s);
     return Texto(consulta);
 }
@@ -402,12 +399,7 @@ QString TPN_Consulta::ProdutoEmpresaEstoqueProdutoPreco(
             kSemCaixa + u" and Pr.STATUS = 0"_s + TEmpresasSaldo::CondicaoComEstoque(pEmpresaSaldo)),
         u"Pr.DESCRICAO,PP.VALOR"_s);
     Agrupar(consulta, u"1,2,4,5,7"_s);
-    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"Pr.DESCRICAO"_s);
-    FiltroInteiro(consulta, u"Cód. Interno"_s, u"ID"_s, u"PR.ID"_s);
-    FiltroTexto(consulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, u"CB.CODIGO_BARRA"_s);
-    FiltroTexto(consulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, u"PF.NRO_FABRICANTE"_s);
-    FiltroTexto(consulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
-    FiltroTexto(consulta, u"Referência"_s, u"REFERENCIA"_s, u"Pr.REFERENCIA"_s);
+    FiltrosPrecoPadrao(consulta);
     return Texto(consulta);
 }
 
