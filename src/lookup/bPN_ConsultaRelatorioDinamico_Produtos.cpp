@@ -340,33 +340,9 @@ int TPN_Consulta::ProdutoKit(const QString &pTitulo)
     return TCatalogoProduto::ProdutoKit(TEdicao::Relatorio, pTitulo);
 }
 
-// Kits (kind 0, at their unit value) and active sale lists (kind 1, at the total of their items
-// in the list's own price table) in one list; the result is the ID, a comma and the kind.
 QString TPN_Consulta::ProdutoKitListaVenda(const QString &pTitulo)
 {
-    const QString select = Linhas({ u"select ID, DESCRICAO, TIPO, (ID||','||TIPO)RESULT, VALOR"_s, u"from"_s,
-        u"("_s, u"Select Distinct"_s,
-        u"  ProdKit.ID, ProdKit.DESCRICAO, (0)Tipo, (ProdKit.VALOR_UNITARIO)VALOR"_s,
-        u"From PRODUTO_KIT ProdKit"_s,
-        u"INNER JOIN PRODUTO PROD ON ((PROD.ID = ProdKit.FK_PRODUTO) AND (Not(PROD.TIPO in (%1,%2))))"_s
-            .arg(TProdutoTipo::PrTp_Acabado)
-            .arg(TProdutoTipo::PrTp_AcabadoGrade),
-        u"union"_s, u"Select Distinct"_s,
-        u"  ProdLista.ID, ProdLista.DESCRICAO, (1)Tipo, (lsi.TOTAL_PRODUTO)VALOR"_s,
-        u"From PRODUTO_LISTA ProdLista"_s,
-        u"left join (select FK_PRODUTO_LISTA, pp.fk_tabela_preco, sum(li.Quantidade)TOTAL_QUANTIDADE, sum(li.Quantidade * pp.valor)TOTAL_PRODUTO from PRODUTO_LISTA_ITEM li"_s,
-        u"           inner join produto_preco pp on (pp.fk_produto = li.fk_produto)"_s,
-        u"           group by 1,2 )lsi on (lsi.fk_tabela_preco = ProdLista.FK_TABELA_PRECO and lsi.FK_PRODUTO_LISTA = ProdLista.ID) "_s,
-        u"WHERE  ProdLista.TIPO = 3 and ProdLista.STATUS  =0"_s, u")"_s });
-    TConsultaGenerica consulta;
-    Definir(consulta, Titulo(pTitulo, u"Consulta - Produto Kit/ Lista de Vendas"_s), select, QString(),
-        u"ID"_s, u"RESULT"_s);
-    Colunas(consulta,
-        { { u"Código"_s, u"ID"_s, 53 }, { u"Descrição"_s, u"DESCRICAO"_s, 260 },
-            { u"Valor"_s, u"VALOR"_s, 100 } });
-    FiltroInteiro(consulta, u"Código"_s, u"ID"_s, u"ID"_s);
-    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"DESCRICAO"_s);
-    return Texto(consulta);
+    return TCatalogoProduto::KitListaVenda(TEdicao::Relatorio, pTitulo);
 }
 
 int TPN_Consulta::ProdutoRefeicao(const QString &pWhere)

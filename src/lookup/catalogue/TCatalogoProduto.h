@@ -122,6 +122,9 @@ int EstoqueDepartamento(TEdicao pEdicao);
 QString CodigoBarraTodos(TEdicao pEdicao, int pTabelaPrecoId, const QString &pWhere);
 // The chosen description of the products priced in pTabelaPrecoId; the copy as CodigoBarraTodos.
 QString Descricao(TEdicao pEdicao, int pTabelaPrecoId, const QString &pWhere);
+// Kits and active sales lists in one list; the result is the ID, a comma and the kind. The copy
+// shows their value.
+QString KitListaVenda(TEdicao pEdicao, const QString &pTitulo);
 int Colecao();
 int Departamento();
 // The product sectors: the chosen ID; as text (ID or SIGLA), "0" without a choice.

@@ -532,23 +532,42 @@ int TPN_Consulta::ProdutoKit(const QString &pTitulo)
 }
 
 // The chosen row's identifier, a comma and its kind: 0 for a kit, 1 for a sales list ("12,0").
-QString TPN_Consulta::ProdutoKitListaVenda(const QString &pTitulo)
+// The copy shows the value too: a kit's unit value, a list's total at its own price table.
+QString TCatalogoProduto::KitListaVenda(TEdicao pEdicao, const QString &pTitulo)
 {
-    QStringList linhas { u"select ID, DESCRICAO, TIPO, (ID||','||TIPO)RESULT"_s, u"from"_s, u"("_s,
-        u"Select Distinct"_s, u"  ProdKit.ID, ProdKit.DESCRICAO, (0)Tipo"_s, u"From PRODUTO_KIT ProdKit"_s,
+    const bool principal = pEdicao == TEdicao::Principal;
+    QStringList linhas { principal ? u"select ID, DESCRICAO, TIPO, (ID||','||TIPO)RESULT"_s
+                                   : u"select ID, DESCRICAO, TIPO, (ID||','||TIPO)RESULT, VALOR"_s,
+        u"from"_s, u"("_s, u"Select Distinct"_s,
+        principal ? u"  ProdKit.ID, ProdKit.DESCRICAO, (0)Tipo"_s
+                  : u"  ProdKit.ID, ProdKit.DESCRICAO, (0)Tipo, (ProdKit.VALOR_UNITARIO)VALOR"_s,
+        u"From PRODUTO_KIT ProdKit"_s,
         u"INNER JOIN PRODUTO PROD ON ((PROD.ID = ProdKit.FK_PRODUTO) AND (Not(PROD.TIPO in (%1,%2))))"_s
             .arg(TProdutoTipo::PrTp_Acabado)
             .arg(TProdutoTipo::PrTp_AcabadoGrade),
-        u"union"_s, u"Select Distinct"_s, u"  ProdLista.ID, ProdLista.DESCRICAO, (1)Tipo"_s,
-        u"From PRODUTO_LISTA ProdLista"_s, u"WHERE  "_s + kListaVendaAtiva, u")"_s };
+        u"union"_s };
+    if (principal)
+        linhas << u"Select Distinct"_s << u"  ProdLista.ID, ProdLista.DESCRICAO, (1)Tipo"_s
+               << u"From PRODUTO_LISTA ProdLista"_s;
+    else
+        linhas << kListasVenda;
+    linhas << u"WHERE  "_s + kListaVendaAtiva << u")"_s;
     TConsultaGenerica consulta;
     Definir(consulta, Titulo(pTitulo, u"Consulta - Produto Kit/ Lista de Vendas"_s), linhas.join(u'\r'),
         QString(), u"ID"_s, u"RESULT"_s);
-    Agrupar(consulta, u"1,2,3,4"_s);
+    if (principal)
+        Agrupar(consulta, u"1,2,3,4"_s);
     Colunas(consulta, { { u"Código"_s, u"ID"_s, 53 }, { u"Descrição"_s, u"DESCRICAO"_s, 260 } });
+    if (!principal)
+        consulta.AddColuna(u"Valor"_s, u"VALOR"_s, 100);
     FiltroInteiro(consulta, u"Código"_s, u"ID"_s, u"ID"_s);
     FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"DESCRICAO"_s);
     return Texto(consulta);
+}
+
+QString TPN_Consulta::ProdutoKitListaVenda(const QString &pTitulo)
+{
+    return TCatalogoProduto::KitListaVenda(TEdicao::Principal, pTitulo);
 }
 
 // The batches of pProdutoID that hold stock in pEmpresaID, earliest expiry first.
