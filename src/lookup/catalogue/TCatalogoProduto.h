@@ -115,6 +115,8 @@ QString ProdutoReferenciaSemPrecoPorFornecedor(TEdicao pEdicao, qint64 pIDFornec
 int ProdutoKit(TEdicao pEdicao, const QString &pTitulo);
 // Meal products for resale; the copy keeps box codes.
 int ProdutoRefeicao(TEdicao pEdicao, const QString &pWhere);
+// The stock locations (ESTOQUE_DEPARTAMENTO under alias StqDpto) of select pSelect, by description.
+int LocalEstoque(const QString &pTitulo, const QString &pSelect);
 // The stock locations; the copy's select takes every column of the table unqualified.
 int EstoqueDepartamento(TEdicao pEdicao);
 // Every bar code of the products priced in pTabelaPrecoId; the copy keeps box codes and shows

@@ -84,13 +84,8 @@ int TPN_Consulta::DptoEstoqueCompra()
 
 int TCatalogoGeral::DptoEstoqueCompra()
 {
-    TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de Dept Estoque"_s, u"select StqDpto.* from ESTOQUE_DEPARTAMENTO StqDpto"_s,
-        QString(), u"StqDpto.DESCRICAO"_s);
-    Colunas(consulta, { { u"Código"_s, u"ID"_s, 100 }, { u"SubGrupo"_s, u"DESCRICAO"_s, 200 } });
-    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"StqDpto.DESCRICAO"_s);
-    FiltroInteiro(consulta, u"Código"_s, u"ID"_s, u"StqDpto.ID"_s);
-    return ExecutarInteiro(consulta);
+    return TCatalogoProduto::LocalEstoque(
+        u"Consulta de Dept Estoque"_s, u"select StqDpto.* from ESTOQUE_DEPARTAMENTO StqDpto"_s);
 }
 
 int TPN_Consulta::ProdutoGrade(const QString &pWhere)

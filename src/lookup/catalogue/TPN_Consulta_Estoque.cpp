@@ -403,17 +403,21 @@ QString TPN_Consulta::ProdutoEmpresaEstoqueProdutoPreco(
     return Texto(consulta);
 }
 
-int TCatalogoProduto::EstoqueDepartamento(TEdicao pEdicao)
+int TCatalogoProduto::LocalEstoque(const QString &pTitulo, const QString &pSelect)
 {
     TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de Localização"_s,
-        pEdicao == TEdicao::Principal ? u"select StqDpto.* from ESTOQUE_DEPARTAMENTO StqDpto"_s
-                                      : u"select *\r   from ESTOQUE_DEPARTAMENTO StqDpto"_s,
-        QString(), u"StqDpto.DESCRICAO"_s);
+    Definir(consulta, pTitulo, pSelect, QString(), u"StqDpto.DESCRICAO"_s);
     Colunas(consulta, { { u"Código"_s, u"ID"_s, 100 }, { u"SubGrupo"_s, u"DESCRICAO"_s, 200 } });
     FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"StqDpto.DESCRICAO"_s);
     FiltroInteiro(consulta, u"Código"_s, u"ID"_s, u"StqDpto.ID"_s);
     return ExecutarInteiro(consulta);
+}
+
+int TCatalogoProduto::EstoqueDepartamento(TEdicao pEdicao)
+{
+    return LocalEstoque(u"Consulta de Localização"_s,
+        pEdicao == TEdicao::Principal ? u"select StqDpto.* from ESTOQUE_DEPARTAMENTO StqDpto"_s
+                                      : u"select *\r   from ESTOQUE_DEPARTAMENTO StqDpto"_s);
 }
 
 int TPN_Consulta::EstoqueDepartamento()
