@@ -4,7 +4,6 @@
 #include "lookup/bPN_ConsultaRelatorioDinamico.h"
 
 #include "core/TExceptions.h"
-#include "data/TPN_DataBase.h"
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/catalogue/TCatalogoPadrao.h"
 #include "lookup/catalogue/TCatalogoProduto.h"
@@ -22,20 +21,6 @@ const QString kTituloPrecos = u"Consulta de produtos"_s;
 const QString kAtivo = u"PR.STATUS = 0"_s;
 const QString kComReferencia = u"referencia IS NOT NULL AND referencia <> ''"_s;
 const QString kOrdemPreco = u"Pr.DESCRICAO,PP.VALOR"_s;
-
-// pWhere followed by pJuncao and pFixa when pWhere is not blank; pFixa alone otherwise.
-QString ChamadorEFixa(const QString &pWhere, const QString &pJuncao, const QString &pFixa)
-{
-    return pWhere.trimmed().isEmpty() ? pFixa : pWhere + pJuncao + pFixa;
-}
-
-// The joins of the bar codes and of the prices in table pTabelaPrecoId.
-QStringList JuncoesCodigoPreco(int pTabelaPrecoId)
-{
-    return { u"inner join PRODUTO_CODIGO_BARRA CB on  (CB.FK_PRODUTO = Pr.ID)"_s,
-        u"inner join PRODUTO_PRECO        PP on  (PP.FK_PRODUTO = Pr.ID)"_s,
-        u"                                   and (PP.FK_TABELA_PRECO = %1)"_s.arg(pTabelaPrecoId) };
-}
 
 // The priced-product select: its column list, the product, bar codes, prices, manufacturer
 // codes and brands.
@@ -66,39 +51,6 @@ void ColunasPreco(TConsultaGenerica &pConsulta, std::initializer_list<QString> p
         else if (campo == u"MARCA"_s)
             pConsulta.AddColuna(u"Marca"_s, u"MARCA"_s, 200);
     }
-}
-
-// "Descrição", "Cód. Interno", "Código de Barra", "Nro. Fabricante", "Marca", "Referência".
-void FiltrosPreco(TConsultaGenerica &pConsulta)
-{
-    FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, u"Pr.DESCRICAO"_s);
-    FiltroInteiro(pConsulta, u"Cód. Interno"_s, u"ID"_s, u"PR.ID"_s);
-    FiltroTexto(pConsulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, u"CB.CODIGO_BARRA"_s);
-    FiltroTexto(pConsulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, u"PF.NRO_FABRICANTE"_s);
-    FiltroTexto(pConsulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
-    FiltroTexto(pConsulta, u"Referência"_s, u"REFERENCIA"_s, u"Pr.REFERENCIA"_s);
-}
-
-// "Referência", "Descrição", "Cód. Interno", "Código de Barra", "Nro. Fabricante", "Marca".
-void FiltrosTodos(TConsultaGenerica &pConsulta)
-{
-    FiltroTexto(pConsulta, u"Referência"_s, u"REFERENCIA"_s, u"Pr.REFERENCIA"_s);
-    FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, u"Pr.DESCRICAO"_s);
-    FiltroInteiro(pConsulta, u"Cód. Interno"_s, u"ID"_s, u"PR.ID"_s);
-    FiltroTexto(pConsulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, u"CB.CODIGO_BARRA"_s);
-    FiltroTexto(pConsulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, u"PF.NRO_FABRICANTE"_s);
-    FiltroTexto(pConsulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
-}
-
-// The reference lookups' filters over the SQL expressions given, in the grid's caption order.
-void FiltrosReferencia(TConsultaGenerica &pConsulta, const QString &pPr, const QString &pRef,
-    const QString &pCB, const QString &pPF, const QString &pPM)
-{
-    FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, pPr);
-    FiltroTexto(pConsulta, u"Referencia"_s, u"REFERENCIA"_s, pRef);
-    FiltroTexto(pConsulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, pCB);
-    FiltroTexto(pConsulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, pPF);
-    FiltroTexto(pConsulta, u"Marca"_s, u"MARCA"_s, pPM);
 }
 
 const QString kColunasReferencia
@@ -169,16 +121,13 @@ QString TPN_Consulta::ProdutoCodigoBarra(int pTabelaPrecoId, const QString &pWhe
     ColunasPreco(consulta,
         { u"ID"_s, u"REFERENCIA"_s, u"CODIGO_BARRA"_s, u"NRO_FABRICANTE"_s, u"DESCRICAO"_s, u"VALOR"_s,
             u"MARCA"_s });
-    FiltrosPreco(consulta);
+    FiltrosPrecoPadrao(consulta);
     return Texto(consulta);
 }
 
 QString TPN_Consulta::ProdutoCodigoBarraporFornecedor(int pIDFornecedor, const QString &pWhere)
 {
-    QString condicao;
-    TPN_DataBase::FiltraNro(condicao, u"PF.FK_FORNECEDOR"_s, pIDFornecedor, TNumericoFiltro::Igual, true);
-    TPN_DataBase::FiltraNro(
-        condicao, u"Pr.TIPO"_s, TProdutoTipo::PrTp_Servico, TNumericoFiltro::Diferente, true);
+    QString condicao = TCatalogoProduto::DoFornecedor(u"Pr"_s, pIDFornecedor);
     if (!pWhere.isEmpty())
         condicao += u' ' + pWhere;
     condicao = condicao.trimmed().isEmpty() ? u"Pr.STATUS = 0"_s : condicao + u" and  (Pr.STATUS = 0)"_s;
@@ -212,7 +161,7 @@ QString TPN_Consulta::ProdutoPreco(int pTabelaPrecoId, const QString &pWhere)
     ColunasPreco(consulta,
         { u"ID"_s, u"REFERENCIA"_s, u"CODIGO_BARRA"_s, u"NRO_FABRICANTE"_s, u"DESCRICAO"_s, u"MARCA"_s,
             u"VALOR"_s });
-    FiltrosPreco(consulta);
+    FiltrosPrecoPadrao(consulta);
     return Texto(consulta);
 }
 
@@ -263,18 +212,7 @@ QString TPN_Consulta::ProdutoReferenciaComGrade(int pTabelaPrecoId, const QStrin
 
 QString TPN_Consulta::ProdutoCodigoBarraTodos(int pTabelaPrecoId, const QString &pWhere)
 {
-    TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de produtos (retorna todos os codigos de barra)"_s,
-        SelectPreco(
-            u" Pr.ID, Pr.DESCRICAO, CB.CODIGO_BARRA,PM.DESCRICAO MARCA, PP.VALOR, Pr.REFERENCIA, Max(PF.NRO_FABRICANTE)NRO_FABRICANTE"_s,
-            pTabelaPrecoId),
-        ChamadorEFixa(pWhere, u" and  "_s, u"Pr.STATUS = 0"_s), kOrdemPreco, u"CODIGO_BARRA"_s);
-    Agrupar(consulta, u"1,2,4,3,5,6"_s);
-    ColunasPreco(consulta,
-        { u"ID"_s, u"CODIGO_BARRA"_s, u"REFERENCIA"_s, u"NRO_FABRICANTE"_s, u"DESCRICAO"_s, u"VALOR"_s,
-            u"MARCA"_s });
-    FiltrosTodos(consulta);
-    return Texto(consulta);
+    return TCatalogoProduto::CodigoBarraTodos(TEdicao::Relatorio, pTabelaPrecoId, pWhere);
 }
 
 QString TPN_Consulta::ProdutoBalancaTodos(int pTabelaPrecoId, const QString &pWhere)
@@ -284,21 +222,9 @@ QString TPN_Consulta::ProdutoBalancaTodos(int pTabelaPrecoId, const QString &pWh
     return Texto(consulta);
 }
 
-// The chosen product's description.
 QString TPN_Consulta::ProdutoDescricao(int pTabelaPrecoId, const QString &pWhere)
 {
-    TConsultaGenerica consulta;
-    Definir(consulta, kTituloPrecos,
-        SelectPreco(
-            u" Pr.ID, Pr.DESCRICAO, Pr.REFERENCIA, Max(CB.CODIGO_BARRA)CODIGO_BARRA,PM.DESCRICAO MARCA, PP.VALOR, Max(PF.NRO_FABRICANTE)NRO_FABRICANTE"_s,
-            pTabelaPrecoId),
-        ChamadorEFixa(pWhere, u" and  "_s, u"Pr.STATUS = 0"_s), kOrdemPreco, u"DESCRICAO"_s);
-    Agrupar(consulta, u"1,2,3,5,6"_s);
-    ColunasPreco(consulta,
-        { u"ID"_s, u"CODIGO_BARRA"_s, u"NRO_FABRICANTE"_s, u"REFERENCIA"_s, u"DESCRICAO"_s, u"VALOR"_s,
-            u"MARCA"_s });
-    FiltrosTodos(consulta);
-    return Texto(consulta);
+    return TCatalogoProduto::Descricao(TEdicao::Relatorio, pTabelaPrecoId, pWhere);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -370,19 +296,12 @@ QString TPN_Consulta::ProdutoEmpresaEstoquePorReferenciaComGrade(const QString &
 
 int TPN_Consulta::ProdutoColecao()
 {
-    TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de Coleções"_s, u"select * from PRODUTO_COLECAO"_s, QString(), u"ID"_s);
-    ColunasEFiltrosPadrao(consulta);
-    return ExecutarInteiro(consulta);
+    return TCatalogoProduto::Colecao();
 }
 
 int TPN_Consulta::ProdutoDepartamento()
 {
-    TConsultaGenerica consulta;
-    Definir(
-        consulta, u"Consulta de Departamento"_s, u"select * from PRODUTO_DEPARTAMENTO"_s, QString(), u"ID"_s);
-    ColunasEFiltrosPadrao(consulta);
-    return ExecutarInteiro(consulta);
+    return TCatalogoProduto::Departamento();
 }
 
 int TPN_Consulta::ProdutoENorvia(const QString &pWhere)
@@ -394,13 +313,7 @@ int TPN_Consulta::ProdutoENorvia(const QString &pWhere)
 
 int TPN_Consulta::EstoqueDepartamento()
 {
-    TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de Localização"_s, u"select *\r   from ESTOQUE_DEPARTAMENTO StqDpto"_s,
-        QString(), u"StqDpto.DESCRICAO"_s);
-    Colunas(consulta, { { u"Código"_s, u"ID"_s, 100 }, { u"SubGrupo"_s, u"DESCRICAO"_s, 200 } });
-    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"StqDpto.DESCRICAO"_s);
-    FiltroInteiro(consulta, u"Código"_s, u"ID"_s, u"StqDpto.ID"_s);
-    return ExecutarInteiro(consulta);
+    return TCatalogoProduto::EstoqueDepartamento(TEdicao::Relatorio);
 }
 
 int TPN_Consulta::Laboratorio()
@@ -422,80 +335,19 @@ int TPN_Consulta::ProdutoListaImpressao(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-// Kits of products that are neither finished goods nor finished grade goods, box codes included.
 int TPN_Consulta::ProdutoKit(const QString &pTitulo)
 {
-    QString tipos;
-    TPN_DataBase::FiltraNro(
-        tipos, u"PROD.TIPO"_s, TProdutoTipo::PrTp_Acabado, TNumericoFiltro::Diferente, true);
-    TPN_DataBase::FiltraNro(
-        tipos, u"PROD.TIPO"_s, TProdutoTipo::PrTp_AcabadoGrade, TNumericoFiltro::Diferente, true);
-    TConsultaGenerica consulta;
-    Definir(consulta, Titulo(pTitulo, u"Consulta - Produto Kit"_s),
-        Linhas({ u"Select Distinct"_s, u"  ProdKit.*"_s, u" ,(Prod.DESCRICAO) LKP_PRODUTO"_s,
-            u" From PRODUTO_KIT ProdKit"_s,
-            u" Inner Join PRODUTO              Prod on (Prod.ID = ProdKit.FK_PRODUTO)"_s,
-            u" Left  Join PRODUTO_CODIGO_BARRA PCB  on (Prod.ID = PCB.FK_PRODUTO)"_s }),
-        tipos, u"ID"_s);
-    Colunas(consulta,
-        { { u"Código Kit"_s, u"ID"_s, 53 }, { u"Descrição Kit"_s, u"DESCRICAO"_s, 260 },
-            { u"Cód. Produto Kit"_s, u"FK_PRODUTO"_s, 83 },
-            { u"Descrição Produto Kit"_s, u"LKP_PRODUTO"_s, 260 } });
-    FiltroInteiro(consulta, u"Código Kit"_s, u"ID"_s, u"ProdKit.ID"_s);
-    FiltroTexto(consulta, u"Descrição Kit"_s, u"DESCRICAO"_s, u"ProdKit.DESCRICAO"_s);
-    FiltroInteiro(consulta, u"Código Prod. Kit"_s, u"FK_PRODUTO"_s, u"ProdKit.FK_PRODUTO"_s);
-    FiltroTexto(consulta, u"Descrição Produto Kit"_s, u"LKP_PRODUTO"_s, u"Prod.DESCRICAO"_s);
-    FiltroTexto(consulta, u"Código de Barras"_s, u"CODIGO_BARRA"_s, u"PCB.CODIGO_BARRA"_s);
-    return ExecutarInteiro(consulta);
+    return TCatalogoProduto::ProdutoKit(TEdicao::Relatorio, pTitulo);
 }
 
-// Kits (kind 0, at their unit value) and active sale lists (kind 1, at the total of their items
-// in the list's own price table) in one list; the result is the ID, a comma and the kind.
 QString TPN_Consulta::ProdutoKitListaVenda(const QString &pTitulo)
 {
-    const QString select = Linhas({ u"select ID, DESCRICAO, TIPO, (ID||','||TIPO)RESULT, VALOR"_s, u"from"_s,
-        u"("_s, u"Select Distinct"_s,
-        u"  ProdKit.ID, ProdKit.DESCRICAO, (0)Tipo, (ProdKit.VALOR_UNITARIO)VALOR"_s,
-        u"From PRODUTO_KIT ProdKit"_s,
-        u"INNER JOIN PRODUTO PROD ON ((PROD.ID = ProdKit.FK_PRODUTO) AND (Not(PROD.TIPO in (%1,%2))))"_s
-            .arg(TProdutoTipo::PrTp_Acabado)
-            .arg(TProdutoTipo::PrTp_AcabadoGrade),
-        u"union"_s, u"Select Distinct"_s,
-        u"  ProdLista.ID, ProdLista.DESCRICAO, (1)Tipo, (lsi.TOTAL_PRODUTO)VALOR"_s,
-        u"From PRODUTO_LISTA ProdLista"_s,
-        u"left join (select FK_PRODUTO_LISTA, pp.fk_tabela_preco, sum(li.Quantidade)TOTAL_QUANTIDADE, sum(li.Quantidade * pp.valor)TOTAL_PRODUTO from PRODUTO_LISTA_ITEM li"_s,
-        u"           inner join produto_preco pp on (pp.fk_produto = li.fk_produto)"_s,
-        u"           group by 1,2 )lsi on (lsi.fk_tabela_preco = ProdLista.FK_TABELA_PRECO and lsi.FK_PRODUTO_LISTA = ProdLista.ID) "_s,
-        u"WHERE  ProdLista.TIPO = 3 and ProdLista.STATUS  =0"_s, u")"_s });
-    TConsultaGenerica consulta;
-    Definir(consulta, Titulo(pTitulo, u"Consulta - Produto Kit/ Lista de Vendas"_s), select, QString(),
-        u"ID"_s, u"RESULT"_s);
-    Colunas(consulta,
-        { { u"Código"_s, u"ID"_s, 53 }, { u"Descrição"_s, u"DESCRICAO"_s, 260 },
-            { u"Valor"_s, u"VALOR"_s, 100 } });
-    FiltroInteiro(consulta, u"Código"_s, u"ID"_s, u"ID"_s);
-    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"DESCRICAO"_s);
-    return Texto(consulta);
+    return TCatalogoProduto::KitListaVenda(TEdicao::Relatorio, pTitulo);
 }
 
-// Meal products for resale, box codes included.
 int TPN_Consulta::ProdutoRefeicao(const QString &pWhere)
 {
-    TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de Produtos"_s,
-        Linhas(
-            { u"select OP.ID, OP.DESCRICAO,PM.DESCRICAO MARCA, OP.REFERENCIA, Max(CB.CODIGO_BARRA) CODIGO_BARRA  from PRODUTO OP"_s,
-                u"inner join PRODUTO_CODIGO_BARRA CB on (CB.FK_PRODUTO = OP.ID)"_s,
-                u"left join PRODUTO_MARCA        PM on  (OP.FK_PRODUTO_MARCA = Pm. ID)"_s }),
-        ChamadorEFixa(pWhere, u"and "_s,
-            u"OP.STATUS = 0 and OP.TIPO = "_s + QString::number(TProdutoTipo::PrTp_RevendaRefeicao)),
-        u"2"_s);
-    Agrupar(consulta, u"1,2,3,4"_s);
-    ColunasPadrao(consulta);
-    Filtros(consulta,
-        { TFiltroProduto::Referencia, TFiltroProduto::Descricao, TFiltroProduto::Codigo,
-            TFiltroProduto::CodigoBarra, TFiltroProduto::Marca });
-    return ExecutarInteiro(consulta);
+    return TCatalogoProduto::ProdutoRefeicao(TEdicao::Relatorio, pWhere);
 }
 
 } // namespace bPN_ConsultaRelatorioDinamico

@@ -28,16 +28,6 @@ QString SoPrincipal(TEdicao pEdicao, const QString &pTexto)
     return Principal(pEdicao) ? pTexto : QString();
 }
 
-// The supplier's products that are not services, built by the filter builders.
-QString DoFornecedor(const QString &pAlias, int pIDFornecedor)
-{
-    QString condicao;
-    TPN_DataBase::FiltraNro(condicao, u"PF.FK_FORNECEDOR"_s, pIDFornecedor, TNumericoFiltro::Igual, true);
-    TPN_DataBase::FiltraNro(
-        condicao, pAlias + u".TIPO"_s, TProdutoTipo::PrTp_Servico, TNumericoFiltro::Diferente, true);
-    return condicao;
-}
-
 // pCondicao followed by pFixa, or pVazia alone when pCondicao is blank.
 QString CondicaoEFixa(const QString &pCondicao, const QString &pFixa, const QString &pVazia)
 {
@@ -51,6 +41,48 @@ void DefinirSetor(TConsultaGenerica &pConsulta, const QString &pResultado)
 }
 
 } // namespace
+
+QString ChamadorEFixa(const QString &pWhere, const QString &pJuncao, const QString &pFixa)
+{
+    return pWhere.trimmed().isEmpty() ? pFixa : pWhere + pJuncao + pFixa;
+}
+
+void FiltrosPrecoPadrao(TConsultaGenerica &pConsulta)
+{
+    FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, u"Pr.DESCRICAO"_s);
+    FiltroInteiro(pConsulta, u"Cód. Interno"_s, u"ID"_s, u"PR.ID"_s);
+    FiltroTexto(pConsulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, u"CB.CODIGO_BARRA"_s);
+    FiltroTexto(pConsulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, u"PF.NRO_FABRICANTE"_s);
+    FiltroTexto(pConsulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
+    FiltroTexto(pConsulta, u"Referência"_s, u"REFERENCIA"_s, u"Pr.REFERENCIA"_s);
+}
+
+void FiltrosReferencia(TConsultaGenerica &pConsulta, const QString &pPr, const QString &pRef,
+    const QString &pCB, const QString &pPF, const QString &pPM)
+{
+    FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, pPr);
+    FiltroTexto(pConsulta, u"Referencia"_s, u"REFERENCIA"_s, pRef);
+    FiltroTexto(pConsulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, pCB);
+    FiltroTexto(pConsulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, pPF);
+    FiltroTexto(pConsulta, u"Marca"_s, u"MARCA"_s, pPM);
+}
+
+QStringList JuncoesCodigoPreco(int pTabelaPrecoId)
+{
+    return { u"inner join PRODUTO_CODIGO_BARRA CB on  (CB.FK_PRODUTO = Pr.ID)"_s,
+        u"inner join PRODUTO_PRECO        PP on  (PP.FK_PRODUTO = Pr.ID)"_s,
+        u"                                   and (PP.FK_TABELA_PRECO = %1)"_s.arg(pTabelaPrecoId) };
+}
+
+// The supplier's products that are not services, built by the filter builders.
+QString DoFornecedor(const QString &pAlias, int pIDFornecedor)
+{
+    QString condicao;
+    TPN_DataBase::FiltraNro(condicao, u"PF.FK_FORNECEDOR"_s, pIDFornecedor, TNumericoFiltro::Igual, true);
+    TPN_DataBase::FiltraNro(
+        condicao, pAlias + u".TIPO"_s, TProdutoTipo::PrTp_Servico, TNumericoFiltro::Diferente, true);
+    return condicao;
+}
 
 void ColunasPadrao(TConsultaGenerica &pConsulta)
 {

@@ -6,6 +6,7 @@
 #include "lookup/catalogue/TCatalogoPadrao.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -33,9 +34,23 @@ void Filtros(TConsultaGenerica &pConsulta, std::initializer_list<TFiltroProduto>
 void ColunasFornecedor(TConsultaGenerica &pConsulta);
 // Their filters over the product alias pProduto and the bar-code alias pCodigoBarra, the
 // "Observação" filter last when pObservacao.
-void FiltrosFornecedor(
-    TConsultaGenerica &pConsulta, const QString &pProduto, const QString &pCodigoBarra, bool pObservacao = true);
+void FiltrosFornecedor(TConsultaGenerica &pConsulta, const QString &pProduto, const QString &pCodigoBarra,
+    bool pObservacao = true);
 
+// pWhere, pJuncao and pFixa when pWhere is not blank; pFixa alone otherwise.
+QString ChamadorEFixa(const QString &pWhere, const QString &pJuncao, const QString &pFixa);
+// The priced lookups' filters over Pr, CB, PF and PM: "Descrição", "Cód. Interno", "Código de
+// Barra", "Nro. Fabricante", "Marca", "Referência".
+void FiltrosPrecoPadrao(TConsultaGenerica &pConsulta);
+// The reference lookups' filters "Descrição", "Referencia", "Código de Barra", "Nro. Fabricante"
+// and "Marca" over the SQL expressions given.
+void FiltrosReferencia(TConsultaGenerica &pConsulta, const QString &pPr, const QString &pRef,
+    const QString &pCB, const QString &pPF, const QString &pPM);
+// The joins of the bar codes (CB) of product Pr and of its prices (PP) in table pTabelaPrecoId.
+QStringList JuncoesCodigoPreco(int pTabelaPrecoId);
+// The supplier's products that are not services over product alias pAlias, built by the
+// filter builders.
+QString DoFornecedor(const QString &pAlias, int pIDFornecedor);
 // The installation lists only products with a positive balance in the price lookups
 // (EstoqueSaldoConsultar "only with stock", with or without the balance shown).
 bool ApenasComEstoque();
@@ -95,6 +110,25 @@ QString ProdutoFornecedorEstoqueMinimo(TEdicao pEdicao, int pIDFornecedor, int p
 // The chosen reference of the active products that have one, of supplier pIDFornecedor (every
 // supplier for 0). The copy selects the reference a second time instead of the maximum stock.
 QString ProdutoReferenciaSemPrecoPorFornecedor(TEdicao pEdicao, qint64 pIDFornecedor);
+// Kits of products that are neither finished goods nor finished grade goods; the copy keeps box
+// codes.
+int ProdutoKit(TEdicao pEdicao, const QString &pTitulo);
+// Meal products for resale; the copy keeps box codes.
+int ProdutoRefeicao(TEdicao pEdicao, const QString &pWhere);
+// The stock locations (ESTOQUE_DEPARTAMENTO under alias StqDpto) of select pSelect, by description.
+int LocalEstoque(const QString &pTitulo, const QString &pSelect);
+// The stock locations; the copy's select takes every column of the table unqualified.
+int EstoqueDepartamento(TEdicao pEdicao);
+// Every bar code of the products priced in pTabelaPrecoId; the copy keeps box codes and shows
+// no observation.
+QString CodigoBarraTodos(TEdicao pEdicao, int pTabelaPrecoId, const QString &pWhere);
+// The chosen description of the products priced in pTabelaPrecoId; the copy as CodigoBarraTodos.
+QString Descricao(TEdicao pEdicao, int pTabelaPrecoId, const QString &pWhere);
+// Kits and active sales lists in one list; the result is the ID, a comma and the kind. The copy
+// shows their value.
+QString KitListaVenda(TEdicao pEdicao, const QString &pTitulo);
+int Colecao();
+int Departamento();
 // The product sectors: the chosen ID; as text (ID or SIGLA), "0" without a choice.
 int Setor();
 QString ProdutoSetor();

@@ -14,7 +14,7 @@ namespace {
 
 void DefinirUnidade(TConsultaGenerica &pConsulta, const QString &pResultado)
 {
-    DefinirComSigla(pConsulta, u"Consulta de Unidades"_s, u"PRODUTO_UNIDADE"_s, u"PrUn"_s,
+    TCatalogoProduto::DefinirComSigla(pConsulta, u"Consulta de Unidades"_s, u"PRODUTO_UNIDADE"_s, u"PrUn"_s,
         u"PrUn.DESCRICAO"_s, pResultado);
 }
 
@@ -30,19 +30,6 @@ int Tabela(const QString &pTitulo, const QString &pSelect, const QString &pWhere
     for (const auto &[caption, campo, sql, tipo] : pFiltros)
         consulta.AddFiltro(caption, campo, sql, tipo);
     return ExecutarInteiro(consulta);
-}
-
-void DefinirComSigla(TConsultaGenerica &pConsulta, const QString &pTitulo, const QString &pTabela,
-    const QString &pAlias, const QString &pOrdem, const QString &pResultado)
-{
-    Definir(
-        pConsulta, pTitulo, u"select %1.* from %2 %1"_s.arg(pAlias, pTabela), QString(), pOrdem, pResultado);
-    pConsulta.AddColuna(u"Código"_s, u"ID"_s, 53);
-    pConsulta.AddColuna(u"Descrição"_s, u"DESCRICAO"_s, 260);
-    pConsulta.AddColuna(u"Sigla"_s, u"SIGLA"_s, 90);
-    FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, pAlias + u".DESCRICAO"_s);
-    FiltroInteiro(pConsulta, u"Código"_s, u"ID"_s, pAlias + u".ID"_s);
-    FiltroTexto(pConsulta, u"Sigla"_s, u"SIGLA"_s, pAlias + u".SIGLA"_s);
 }
 
 int ProdutoUnidade()

@@ -24,11 +24,6 @@ int Tabela(const QString &pTitulo, const QString &pSelect, const QString &pWhere
     std::initializer_list<std::tuple<QString, QString, QString, TFiltroTipo>> pFiltros,
     const QString &pOrdem = QStringLiteral("ID"));
 
-// A code table with a short code (SIGLA) under alias pAlias: the grid and filters by
-// description, code and short code.
-void DefinirComSigla(TConsultaGenerica &pConsulta, const QString &pTitulo, const QString &pTabela,
-    const QString &pAlias, const QString &pOrdem, const QString &pResultado);
-
 int ProdutoUnidade();
 // The chosen unit's SIGLA, the empty text without a choice.
 QString ProdutoUnidadeSigla();

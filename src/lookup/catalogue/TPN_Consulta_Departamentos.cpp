@@ -50,12 +50,7 @@ QString CondicaoPreco(const QString &pWhere, std::initializer_list<QString> pFix
 
 void FiltrosPreco(TConsultaGenerica &pConsulta, bool pComUnidade)
 {
-    FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, u"Pr.DESCRICAO"_s);
-    FiltroInteiro(pConsulta, u"Cód. Interno"_s, u"ID"_s, u"PR.ID"_s);
-    FiltroTexto(pConsulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, u"CB.CODIGO_BARRA"_s);
-    FiltroTexto(pConsulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, u"PF.NRO_FABRICANTE"_s);
-    FiltroTexto(pConsulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
-    FiltroTexto(pConsulta, u"Referência"_s, u"REFERENCIA"_s, u"Pr.REFERENCIA"_s);
+    FiltrosPrecoPadrao(pConsulta);
     if (pComUnidade)
         FiltroTexto(pConsulta, u"Unidade"_s, u"UNIDADE"_s, u"PU.DESCRICAO"_s);
     FiltroTexto(pConsulta, u"Observação"_s, u"OBSERVACAO"_s, u"Pr.OBSERVACAO"_s);
@@ -89,13 +84,8 @@ int TPN_Consulta::DptoEstoqueCompra()
 
 int TCatalogoGeral::DptoEstoqueCompra()
 {
-    TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de Dept Estoque"_s, u"select StqDpto.* from ESTOQUE_DEPARTAMENTO StqDpto"_s,
-        QString(), u"StqDpto.DESCRICAO"_s);
-    Colunas(consulta, { { u"Código"_s, u"ID"_s, 100 }, { u"SubGrupo"_s, u"DESCRICAO"_s, 200 } });
-    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"StqDpto.DESCRICAO"_s);
-    FiltroInteiro(consulta, u"Código"_s, u"ID"_s, u"StqDpto.ID"_s);
-    return ExecutarInteiro(consulta);
+    return TCatalogoProduto::LocalEstoque(
+        u"Consulta de Dept Estoque"_s, u"select StqDpto.* from ESTOQUE_DEPARTAMENTO StqDpto"_s);
 }
 
 int TPN_Consulta::ProdutoGrade(const QString &pWhere)
@@ -222,10 +212,7 @@ QString TPN_Consulta::ProdutoCodigoBarra(int pTabelaPrecoId, const QString &pWhe
 
 QString TPN_Consulta::ProdutoCodigoBarraporFornecedor(int pIDFornecedor, const QString &pWhere)
 {
-    QString condicao;
-    TPN_DataBase::FiltraNro(condicao, u"PF.FK_FORNECEDOR"_s, pIDFornecedor, TNumericoFiltro::Igual, true);
-    TPN_DataBase::FiltraNro(
-        condicao, u"Pr.TIPO"_s, TProdutoTipo::PrTp_Servico, TNumericoFiltro::Diferente, true);
+    QString condicao = TCatalogoProduto::DoFornecedor(u"Pr"_s, pIDFornecedor);
     if (!pWhere.isEmpty())
         condicao += u' ' + pWhere;
     condicao += u" and (PRCB.COD_BAR_CAIXA <> 'S') and (Pr.STATUS = 0)"_s;

@@ -22,20 +22,6 @@ namespace {
 const QString kComReferencia = u"referencia IS NOT NULL AND referencia <> ''"_s;
 const QString kSemCaixa = u"(CB.COD_BAR_CAIXA <> 'S')"_s;
 
-// pWhere, pJuncao and pFixa when pWhere is not blank; pFixa alone otherwise.
-QString ChamadorEFixa(const QString &pWhere, const QString &pJuncao, const QString &pFixa)
-{
-    return pWhere.trimmed().isEmpty() ? pFixa : pWhere + pJuncao + pFixa;
-}
-
-// The joins of the bar codes and of the prices in table pTabelaPrecoId.
-QStringList JuncoesCodigoPreco(int pTabelaPrecoId)
-{
-    return { u"inner join PRODUTO_CODIGO_BARRA CB on  (CB.FK_PRODUTO = Pr.ID)"_s,
-        u"inner join PRODUTO_PRECO        PP on  (PP.FK_PRODUTO = Pr.ID)"_s,
-        u"                                   and (PP.FK_TABELA_PRECO = %1)"_s.arg(pTabelaPrecoId) };
-}
-
 const QString kJuncaoFornecedor = u"left  join PRODUTO_FORNECEDOR   PF on  (PF.FK_PRODUTO = Pr.ID)"_s;
 const QString kJuncaoMarca = u"left join PRODUTO_MARCA         PM on  (Pr.FK_PRODUTO_MARCA = Pm. ID)"_s;
 
@@ -48,7 +34,8 @@ const QString kJuncaoFornecedorGrade
 // A caller restricts the stock lookups to one supplier with a condition on this column.
 const QString kFornecedorDaReferencia = u"PF.FK_FORNECEDOR"_s;
 
-void FiltrosCodigoBarraTodos(TConsultaGenerica &pConsulta)
+// The copy has no "Observação" filter.
+void FiltrosCodigoBarraTodos(TConsultaGenerica &pConsulta, TEdicao pEdicao)
 {
     FiltroTexto(pConsulta, u"Referência"_s, u"REFERENCIA"_s, u"Pr.REFERENCIA"_s);
     FiltroTexto(pConsulta, u"Descrição"_s, u"DESCRICAO"_s, u"Pr.DESCRICAO"_s);
@@ -56,7 +43,17 @@ void FiltrosCodigoBarraTodos(TConsultaGenerica &pConsulta)
     FiltroTexto(pConsulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, u"CB.CODIGO_BARRA"_s);
     FiltroTexto(pConsulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, u"PF.NRO_FABRICANTE"_s);
     FiltroTexto(pConsulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
-    FiltroTexto(pConsulta, u"Observação"_s, u"OBSERVACAO"_s, u"Pr.OBSERVACAO"_s);
+    if (pEdicao == TEdicao::Principal)
+        FiltroTexto(pConsulta, u"Observação"_s, u"OBSERVACAO"_s, u"Pr.OBSERVACAO"_s);
+}
+
+// The fixed condition of the priced lookups: active products, without box codes in the main
+// edition; the copy joins it with a wider gap.
+QString CondicaoPrecoTodos(TEdicao pEdicao, const QString &pWhere)
+{
+    return pEdicao == TEdicao::Principal
+        ? ChamadorEFixa(pWhere, u" and "_s, kSemCaixa + u" and Pr.STATUS = 0"_s)
+        : ChamadorEFixa(pWhere, u" and  "_s, u"Pr.STATUS = 0"_s);
 }
 
 // "ID", "Referência", "Código de Barra", "Descrição" and, without pUnidade, "Valor Venda".
@@ -119,11 +116,8 @@ QString ComGrade(int pTabelaPrecoId, const QString &pWhere, bool pReferencia, in
         { { u"Referência"_s, u"REFERENCIA"_s, 100 }, { u"Código de Barra"_s, u"CODIGO_BARRA"_s, 100 },
             { u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, 100 }, { u"Descrição"_s, u"DESCRICAO"_s, 410 },
             { u"Preço"_s, u"VALOR"_s, 80 }, { u"Marca"_s, u"MARCA"_s, 200 } });
-    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"DESCRICAO"_s);
-    FiltroTexto(consulta, u"Referencia"_s, u"REFERENCIA"_s, u"REFERENCIA"_s);
-    FiltroTexto(consulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, u"CODIGO_BARRA"_s);
-    FiltroTexto(consulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, u"NRO_FABRICANTE"_s);
-    FiltroTexto(consulta, u"Marca"_s, u"MARCA"_s, u"MARCA"_s);
+    FiltrosReferencia(
+        consulta, u"DESCRICAO"_s, u"REFERENCIA"_s, u"CODIGO_BARRA"_s, u"NRO_FABRICANTE"_s, u"MARCA"_s);
     FiltroTexto(consulta, u"Observação"_s, u"OBSERVACAO"_s, u"OBSERVACAO"_s);
     return Texto(consulta);
 }
@@ -174,25 +168,32 @@ int TPN_Consulta::ProdutoFiscalReducaoST(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-QString TPN_Consulta::ProdutoCodigoBarraTodos(int pTabelaPrecoId, const QString &pWhere)
+QString TCatalogoProduto::CodigoBarraTodos(TEdicao pEdicao, int pTabelaPrecoId, const QString &pWhere)
 {
+    const bool principal = pEdicao == TEdicao::Principal;
     QStringList linhas { u"select"_s,
-        u" Pr.ID, Pr.DESCRICAO, Pr.OBSERVACAO, CB.CODIGO_BARRA,PM.DESCRICAO MARCA, PP.VALOR, Pr.REFERENCIA, Max(PF.NRO_FABRICANTE)NRO_FABRICANTE"_s,
+        u" Pr.ID, Pr.DESCRICAO, "_s + (principal ? u"Pr.OBSERVACAO, "_s : QString())
+            + u"CB.CODIGO_BARRA,PM.DESCRICAO MARCA, PP.VALOR, Pr.REFERENCIA, Max(PF.NRO_FABRICANTE)NRO_FABRICANTE"_s,
         u"from PRODUTO Pr"_s };
     linhas << JuncoesCodigoPreco(pTabelaPrecoId) << kJuncaoFornecedor
-           << u"left  join PRODUTO_MARCA        PM on  (Pr.FK_PRODUTO_MARCA = Pm.ID)"_s;
+           << (principal ? u"left  join PRODUTO_MARCA        PM on  (Pr.FK_PRODUTO_MARCA = Pm.ID)"_s
+                         : u"left join PRODUTO_MARCA        PM on  (Pr.FK_PRODUTO_MARCA = Pm. ID)"_s);
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de produtos (retorna todos os codigos de barra)"_s, linhas.join(u'\r'),
-        ChamadorEFixa(pWhere, u" and "_s, kSemCaixa + u" and Pr.STATUS = 0"_s), u"Pr.DESCRICAO,PP.VALOR"_s,
-        u"CODIGO_BARRA"_s);
-    Agrupar(consulta, u"1,2,4,3,5,6,7"_s);
+        CondicaoPrecoTodos(pEdicao, pWhere), u"Pr.DESCRICAO,PP.VALOR"_s, u"CODIGO_BARRA"_s);
+    Agrupar(consulta, principal ? u"1,2,4,3,5,6,7"_s : u"1,2,4,3,5,6"_s);
     Colunas(consulta,
         { { u"ID"_s, u"ID"_s, 70 }, { u"Código de Barra"_s, u"CODIGO_BARRA"_s, 100 },
             { u"Referência"_s, u"REFERENCIA"_s, 100 }, { u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, 100 },
             { u"Descrição"_s, u"DESCRICAO"_s, 410 }, { u"Preço"_s, u"VALOR"_s, 80 },
             { u"Marca"_s, u"MARCA"_s, 200 } });
-    FiltrosCodigoBarraTodos(consulta);
+    FiltrosCodigoBarraTodos(consulta, pEdicao);
     return Texto(consulta);
+}
+
+QString TPN_Consulta::ProdutoCodigoBarraTodos(int pTabelaPrecoId, const QString &pWhere)
+{
+    return TCatalogoProduto::CodigoBarraTodos(TEdicao::Principal, pTabelaPrecoId, pWhere);
 }
 
 QString TPN_Consulta::ProdutoCodigoBarraTodosSimples(const QString &pWhere)
@@ -206,12 +207,17 @@ QString TPN_Consulta::ProdutoCodigoBarraTodosSimples(const QString &pWhere)
     return Texto(consulta);
 }
 
-int TPN_Consulta::ProdutoColecao()
+int TCatalogoProduto::Colecao()
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Coleções"_s, u"select * from PRODUTO_COLECAO"_s, QString(), u"ID"_s);
     ColunasEFiltrosPadrao(consulta);
     return ExecutarInteiro(consulta);
+}
+
+int TPN_Consulta::ProdutoColecao()
+{
+    return TCatalogoProduto::Colecao();
 }
 
 void TCatalogoProduto::DefinirBalancaTodos(
@@ -393,24 +399,30 @@ QString TPN_Consulta::ProdutoEmpresaEstoqueProdutoPreco(
             kSemCaixa + u" and Pr.STATUS = 0"_s + TEmpresasSaldo::CondicaoComEstoque(pEmpresaSaldo)),
         u"Pr.DESCRICAO,PP.VALOR"_s);
     Agrupar(consulta, u"1,2,4,5,7"_s);
-    FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"Pr.DESCRICAO"_s);
-    FiltroInteiro(consulta, u"Cód. Interno"_s, u"ID"_s, u"PR.ID"_s);
-    FiltroTexto(consulta, u"Código de Barra"_s, u"CODIGO_BARRA"_s, u"CB.CODIGO_BARRA"_s);
-    FiltroTexto(consulta, u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, u"PF.NRO_FABRICANTE"_s);
-    FiltroTexto(consulta, u"Marca"_s, u"MARCA"_s, u"PM.DESCRICAO"_s);
-    FiltroTexto(consulta, u"Referência"_s, u"REFERENCIA"_s, u"Pr.REFERENCIA"_s);
+    FiltrosPrecoPadrao(consulta);
     return Texto(consulta);
 }
 
-int TPN_Consulta::EstoqueDepartamento()
+int TCatalogoProduto::LocalEstoque(const QString &pTitulo, const QString &pSelect)
 {
     TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de Localização"_s, u"select StqDpto.* from ESTOQUE_DEPARTAMENTO StqDpto"_s,
-        QString(), u"StqDpto.DESCRICAO"_s);
+    Definir(consulta, pTitulo, pSelect, QString(), u"StqDpto.DESCRICAO"_s);
     Colunas(consulta, { { u"Código"_s, u"ID"_s, 100 }, { u"SubGrupo"_s, u"DESCRICAO"_s, 200 } });
     FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"StqDpto.DESCRICAO"_s);
     FiltroInteiro(consulta, u"Código"_s, u"ID"_s, u"StqDpto.ID"_s);
     return ExecutarInteiro(consulta);
+}
+
+int TCatalogoProduto::EstoqueDepartamento(TEdicao pEdicao)
+{
+    return LocalEstoque(u"Consulta de Localização"_s,
+        pEdicao == TEdicao::Principal ? u"select StqDpto.* from ESTOQUE_DEPARTAMENTO StqDpto"_s
+                                      : u"select *\r   from ESTOQUE_DEPARTAMENTO StqDpto"_s);
+}
+
+int TPN_Consulta::EstoqueDepartamento()
+{
+    return TCatalogoProduto::EstoqueDepartamento(TEdicao::Principal);
 }
 
 // Active wedding lists (kind 8).
@@ -492,7 +504,7 @@ QString TPN_Consulta::ProdutoListaVenda(const QString &pTitulo)
 }
 
 // Kits of products that are neither finished goods nor finished grade goods.
-int TPN_Consulta::ProdutoKit(const QString &pTitulo)
+int TCatalogoProduto::ProdutoKit(TEdicao pEdicao, const QString &pTitulo)
 {
     QString tipos;
     TPN_DataBase::FiltraNro(
@@ -505,7 +517,7 @@ int TPN_Consulta::ProdutoKit(const QString &pTitulo)
             u" From PRODUTO_KIT ProdKit"_s,
             u" Inner Join PRODUTO              Prod on (Prod.ID = ProdKit.FK_PRODUTO)"_s,
             u" Left  Join PRODUTO_CODIGO_BARRA PCB  on (Prod.ID = PCB.FK_PRODUTO)"_s }),
-        u"(PCB.COD_BAR_CAIXA <> 'S') and "_s + tipos, u"ID"_s);
+        (pEdicao == TEdicao::Principal ? u"(PCB.COD_BAR_CAIXA <> 'S') and "_s : QString()) + tipos, u"ID"_s);
     Colunas(consulta,
         { { u"Código Kit"_s, u"ID"_s, 53 }, { u"Descrição Kit"_s, u"DESCRICAO"_s, 260 },
             { u"Cód. Produto Kit"_s, u"FK_PRODUTO"_s, 83 },
@@ -518,24 +530,48 @@ int TPN_Consulta::ProdutoKit(const QString &pTitulo)
     return ExecutarInteiro(consulta);
 }
 
-// The chosen row's identifier, a comma and its kind: 0 for a kit, 1 for a sales list ("12,0").
-QString TPN_Consulta::ProdutoKitListaVenda(const QString &pTitulo)
+int TPN_Consulta::ProdutoKit(const QString &pTitulo)
 {
-    QStringList linhas { u"select ID, DESCRICAO, TIPO, (ID||','||TIPO)RESULT"_s, u"from"_s, u"("_s,
-        u"Select Distinct"_s, u"  ProdKit.ID, ProdKit.DESCRICAO, (0)Tipo"_s, u"From PRODUTO_KIT ProdKit"_s,
+    return TCatalogoProduto::ProdutoKit(TEdicao::Principal, pTitulo);
+}
+
+// The chosen row's identifier, a comma and its kind: 0 for a kit, 1 for a sales list ("12,0").
+// The copy shows the value too: a kit's unit value, a list's total at its own price table.
+QString TCatalogoProduto::KitListaVenda(TEdicao pEdicao, const QString &pTitulo)
+{
+    const bool principal = pEdicao == TEdicao::Principal;
+    QStringList linhas { principal ? u"select ID, DESCRICAO, TIPO, (ID||','||TIPO)RESULT"_s
+                                   : u"select ID, DESCRICAO, TIPO, (ID||','||TIPO)RESULT, VALOR"_s,
+        u"from"_s, u"("_s, u"Select Distinct"_s,
+        principal ? u"  ProdKit.ID, ProdKit.DESCRICAO, (0)Tipo"_s
+                  : u"  ProdKit.ID, ProdKit.DESCRICAO, (0)Tipo, (ProdKit.VALOR_UNITARIO)VALOR"_s,
+        u"From PRODUTO_KIT ProdKit"_s,
         u"INNER JOIN PRODUTO PROD ON ((PROD.ID = ProdKit.FK_PRODUTO) AND (Not(PROD.TIPO in (%1,%2))))"_s
             .arg(TProdutoTipo::PrTp_Acabado)
             .arg(TProdutoTipo::PrTp_AcabadoGrade),
-        u"union"_s, u"Select Distinct"_s, u"  ProdLista.ID, ProdLista.DESCRICAO, (1)Tipo"_s,
-        u"From PRODUTO_LISTA ProdLista"_s, u"WHERE  "_s + kListaVendaAtiva, u")"_s };
+        u"union"_s };
+    if (principal)
+        linhas << u"Select Distinct"_s << u"  ProdLista.ID, ProdLista.DESCRICAO, (1)Tipo"_s
+               << u"From PRODUTO_LISTA ProdLista"_s;
+    else
+        linhas << kListasVenda;
+    linhas << u"WHERE  "_s + kListaVendaAtiva << u")"_s;
     TConsultaGenerica consulta;
     Definir(consulta, Titulo(pTitulo, u"Consulta - Produto Kit/ Lista de Vendas"_s), linhas.join(u'\r'),
         QString(), u"ID"_s, u"RESULT"_s);
-    Agrupar(consulta, u"1,2,3,4"_s);
+    if (principal)
+        Agrupar(consulta, u"1,2,3,4"_s);
     Colunas(consulta, { { u"Código"_s, u"ID"_s, 53 }, { u"Descrição"_s, u"DESCRICAO"_s, 260 } });
+    if (!principal)
+        consulta.AddColuna(u"Valor"_s, u"VALOR"_s, 100);
     FiltroInteiro(consulta, u"Código"_s, u"ID"_s, u"ID"_s);
     FiltroTexto(consulta, u"Descrição"_s, u"DESCRICAO"_s, u"DESCRICAO"_s);
     return Texto(consulta);
+}
+
+QString TPN_Consulta::ProdutoKitListaVenda(const QString &pTitulo)
+{
+    return TCatalogoProduto::KitListaVenda(TEdicao::Principal, pTitulo);
 }
 
 // The batches of pProdutoID that hold stock in pEmpresaID, earliest expiry first.
@@ -547,7 +583,7 @@ QString TPN_Consulta::ProdutoNroLotes(int pEmpresaID, int pProdutoID)
 }
 
 // Meal products for resale.
-int TPN_Consulta::ProdutoRefeicao(const QString &pWhere)
+int TCatalogoProduto::ProdutoRefeicao(TEdicao pEdicao, const QString &pWhere)
 {
     TConsultaGenerica consulta;
     Definir(consulta, u"Consulta de Produtos"_s,
@@ -556,8 +592,8 @@ int TPN_Consulta::ProdutoRefeicao(const QString &pWhere)
                 u"inner join PRODUTO_CODIGO_BARRA CB on (CB.FK_PRODUTO = OP.ID)"_s,
                 u"left join PRODUTO_MARCA        PM on  (OP.FK_PRODUTO_MARCA = Pm. ID)"_s }),
         ChamadorEFixa(pWhere, u"and "_s,
-            kSemCaixa + u" and OP.STATUS = 0 and OP.TIPO = "_s
-                + QString::number(TProdutoTipo::PrTp_RevendaRefeicao)),
+            (pEdicao == TEdicao::Principal ? kSemCaixa + u" and "_s : QString())
+                + u"OP.STATUS = 0 and OP.TIPO = "_s + QString::number(TProdutoTipo::PrTp_RevendaRefeicao)),
         u"2"_s);
     Agrupar(consulta, u"1,2,3,4"_s);
     ColunasPadrao(consulta);
@@ -567,7 +603,12 @@ int TPN_Consulta::ProdutoRefeicao(const QString &pWhere)
     return ExecutarInteiro(consulta);
 }
 
-int TPN_Consulta::ProdutoDepartamento()
+int TPN_Consulta::ProdutoRefeicao(const QString &pWhere)
+{
+    return TCatalogoProduto::ProdutoRefeicao(TEdicao::Principal, pWhere);
+}
+
+int TCatalogoProduto::Departamento()
 {
     TConsultaGenerica consulta;
     Definir(
@@ -576,25 +617,38 @@ int TPN_Consulta::ProdutoDepartamento()
     return ExecutarInteiro(consulta);
 }
 
-// The chosen product's description.
-QString TPN_Consulta::ProdutoDescricao(int pTabelaPrecoId, const QString &pWhere)
+int TPN_Consulta::ProdutoDepartamento()
 {
+    return TCatalogoProduto::Departamento();
+}
+
+// The chosen product's description.
+QString TCatalogoProduto::Descricao(TEdicao pEdicao, int pTabelaPrecoId, const QString &pWhere)
+{
+    const bool principal = pEdicao == TEdicao::Principal;
     QStringList linhas { u"select"_s,
-        u" Pr.ID, Pr.DESCRICAO, Pr.REFERENCIA, Max(CB.CODIGO_BARRA)CODIGO_BARRA, Pr.OBSERVACAO OBSERVACAO, PM.DESCRICAO MARCA, PP.VALOR, Max(PF.NRO_FABRICANTE)NRO_FABRICANTE"_s,
+        u" Pr.ID, Pr.DESCRICAO, Pr.REFERENCIA, Max(CB.CODIGO_BARRA)CODIGO_BARRA,"_s
+            + (principal ? u" Pr.OBSERVACAO OBSERVACAO, "_s : QString())
+            + u"PM.DESCRICAO MARCA, PP.VALOR, Max(PF.NRO_FABRICANTE)NRO_FABRICANTE"_s,
         u"from PRODUTO Pr"_s };
     linhas << JuncoesCodigoPreco(pTabelaPrecoId)
-           << u"left join PRODUTO_FORNECEDOR   PF on  (PF.FK_PRODUTO = Pr.ID)"_s
+           << (principal ? u"left join PRODUTO_FORNECEDOR   PF on  (PF.FK_PRODUTO = Pr.ID)"_s
+                         : kJuncaoFornecedor)
            << u"left join PRODUTO_MARCA        PM on  (Pr.FK_PRODUTO_MARCA = Pm. ID)"_s;
     TConsultaGenerica consulta;
-    Definir(consulta, u"Consulta de produtos"_s, linhas.join(u'\r'),
-        ChamadorEFixa(pWhere, u" and "_s, kSemCaixa + u" and Pr.STATUS = 0"_s), u"Pr.DESCRICAO,PP.VALOR"_s,
-        u"DESCRICAO"_s);
-    Agrupar(consulta, u"1,2,3,5,6,7"_s);
+    Definir(consulta, u"Consulta de produtos"_s, linhas.join(u'\r'), CondicaoPrecoTodos(pEdicao, pWhere),
+        u"Pr.DESCRICAO,PP.VALOR"_s, u"DESCRICAO"_s);
+    Agrupar(consulta, principal ? u"1,2,3,5,6,7"_s : u"1,2,3,5,6"_s);
     Colunas(consulta,
         { { u"ID"_s, u"ID"_s, 70 }, { u"Código de Barra"_s, u"CODIGO_BARRA"_s, 100 },
             { u"Nro. Fabricante"_s, u"NRO_FABRICANTE"_s, 100 }, { u"Referência"_s, u"REFERENCIA"_s, 100 },
             { u"Descrição"_s, u"DESCRICAO"_s, 410 }, { u"Preço"_s, u"VALOR"_s, 80 },
             { u"Marca"_s, u"MARCA"_s, 200 } });
-    FiltrosCodigoBarraTodos(consulta);
+    FiltrosCodigoBarraTodos(consulta, pEdicao);
     return Texto(consulta);
+}
+
+QString TPN_Consulta::ProdutoDescricao(int pTabelaPrecoId, const QString &pWhere)
+{
+    return TCatalogoProduto::Descricao(TEdicao::Principal, pTabelaPrecoId, pWhere);
 }
