@@ -4,6 +4,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNForm.h"
+#include "platform/widgets/TPNTeclado.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 namespace TTelaToken {
@@ -40,6 +41,16 @@ void EscreverEscolha(TPNForm *pTela, TPNButtonEdit *pEdit, int pEscolhido)
     TPN_Interface::SetValue(pEdit, Variant(pEscolhido));
     if (pEdit->hasFocus())
         MoverFocoAdiante(pTela);
+}
+
+bool PesquisarComF5(TPNForm *pTela, quint16 &Key)
+{
+    auto *edit = qobject_cast<TPNButtonEdit *>(pTela->focusWidget());
+    if (Key != TPNTeclado::VK_F5 || !edit || !edit->OnButtonClick)
+        return false;
+    Key = 0;
+    edit->OnButtonClick(edit);
+    return true;
 }
 
 } // namespace TTelaToken

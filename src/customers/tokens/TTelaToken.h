@@ -3,6 +3,7 @@
 // as the edit is left, and a lookup's choice written into the edit.
 
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -25,5 +26,9 @@ void NomeDoCodigo(TPNButtonEdit *pEdit, TPNLabel *pRotulo, const QString &pTabel
 // A chosen key other than 0 goes into pEdit (for a bound edit into its field); the focus then
 // moves on when pEdit has it.
 void EscreverEscolha(TPNForm *pTela, TPNButtonEdit *pEdit, int pEscolhido);
+
+// F5 on a code edit with a search button does what the button does; Key is then consumed.
+// False for any other key or control.
+bool PesquisarComF5(TPNForm *pTela, quint16 &Key);
 
 } // namespace TTelaToken

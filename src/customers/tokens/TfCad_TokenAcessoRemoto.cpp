@@ -1,13 +1,13 @@
 #include "customers/tokens/TfCad_TokenAcessoRemoto.h"
 
 #include "customers/tokens/TCad_TokenAcessoRemoto.h"
+#include "customers/tokens/TTelaToken.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TDataSet.h"
 #include "lookup/catalogue/TPN_Consulta.h"
 #include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
 #include "ui/vcl/toolkit/TPNDataLink.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 #include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
@@ -258,13 +258,8 @@ void TfCad_TokenAcessoRemoto::AoMudarModo(bool)
 
 void TfCad_TokenAcessoRemoto::FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == TPNTeclado::VK_F5)
-        for (TPNButtonEdit *edit : { Ed_Cliente, Ed_Grupo, DBBtnEd_Cliente })
-            if (focusWidget() == edit) {
-                ConsultarCodigo(edit);
-                Key = 0;
-            }
-    TfCadastroPadrao::FormKeyDown(Sender, Key, Shift);
+    if (!TTelaToken::PesquisarComF5(this, Key))
+        TfCadastroPadrao::FormKeyDown(Sender, Key, Shift);
 }
 
 void TfCad_TokenAcessoRemoto::ConsultarCodigo(TPNButtonEdit *pEdit)

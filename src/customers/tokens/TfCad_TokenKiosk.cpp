@@ -13,7 +13,6 @@
 #include "lookup/catalogue/TPN_Consulta.h"
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
 #include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
 #include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 #include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
@@ -189,13 +188,8 @@ void TfCad_TokenKiosk::Pesquisar(TPNButtonEdit *pEdit)
 
 void TfCad_TokenKiosk::FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift)
 {
-    auto *edit = qobject_cast<TPNButtonEdit *>(focusWidget());
-    if (Key == TPNTeclado::VK_F5 && edit && edit->OnButtonClick) {
-        Key = 0;
-        ExecutarProtegido(this, [&] { Pesquisar(edit); });
-        return;
-    }
-    TfCadastroPadrao::FormKeyDown(Sender, Key, Shift);
+    if (!TTelaToken::PesquisarComF5(this, Key))
+        TfCadastroPadrao::FormKeyDown(Sender, Key, Shift);
 }
 
 // ---- the steps the frame leaves to the screen ---------------------------------------------------
