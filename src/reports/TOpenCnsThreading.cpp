@@ -84,6 +84,10 @@ void TOpenCnsThreading::Anexar()
 // one reads. The data layer's block reader finds it wherever the text holds it.
 void TOpenCnsThreading::ExecutarAntes()
 {
+    if (FExecutarAntes) {
+        FExecutarAntes(*FDB, *FTrans);
+        return;
+    }
     for (TAbsQuery *query : std::as_const(FListaOpen)) {
         if (!query)
             continue;

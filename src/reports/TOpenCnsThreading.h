@@ -23,6 +23,9 @@ class TAbsRelDataset;
 class TAbsTransaction;
 
 using TOpenCnsThreadingFinish = std::function<void()>;
+// Runs the executar_antes blocks in the thread's connection and transaction, before any query
+// opens; set, it takes the place of the plain run of the blocks found in the queries' texts.
+using TOpenCnsThreadingAntes = std::function<void(TAbsDataBase &pDataBase, TAbsTransaction &pTransaction)>;
 
 class TOpenCnsThreading : public QThread {
     Q_OBJECT
@@ -38,6 +41,11 @@ public:
     QList<QPointer<TAbsRelDataset>> FListaDataSet; // entry i receives the rows of query i
     TOpenCnsThreadingFinish FFinish;
     TOpenCnsThreadingFinish FFinishError;
+    TOpenCnsThreadingAntes FExecutarAntes;
+
+    // Reads the rest of pQuery, opening it, into pDestino, which gets the query's columns and
+    // ends read-only on its first row.
+    static void Copiar(TAbsQuery &pQuery, TAbsRelDataset &pDestino);
 
     bool Error() const { return FError; }
     const QString &ErrorMsg() const { return FErrorMsg; }
@@ -49,7 +57,6 @@ private:
     void Carregar();
     void Anexar();
     void ExecutarAntes();
-    void Copiar(TAbsQuery &pQuery, TAbsRelDataset &pDestino);
     void Liberar() noexcept;
     void Finish();
     void FinishError();

@@ -88,17 +88,6 @@ TConexao ConexaoDe(const TAbsQuery &pQuery)
     return base->UltimaConexao();
 }
 
-void AplicarImpressora(TRptReport &pReport, const QString &pImpressora)
-{
-    QString impressora = pImpressora.trimmed();
-    if (impressora.isEmpty())
-        impressora
-            = TOtr_Consulta::GetIniStr(QStringLiteral("GERAL"), QStringLiteral("IMPRESSORA"), QString())
-                  .trimmed();
-    if (!impressora.isEmpty())
-        pReport.PrinterName = impressora;
-}
-
 TfRel_Visualizador *CriarJanela(QObject *pDtMdl, const QString &pTitulo, const TRelDadosTexto &pDadosEmail,
     const TRelDadosTexto &pDadosWhats)
 {
@@ -109,25 +98,6 @@ TfRel_Visualizador *CriarJanela(QObject *pDtMdl, const QString &pTitulo, const T
     janela->FDadosEmail = pDadosEmail;
     janela->FDadosWhats = pDadosWhats;
     return janela;
-}
-
-// A maximised child window with its tab when the main window is there; a window of its own
-// otherwise.
-void MostrarJanela(TfRel_Visualizador *pJanela)
-{
-    auto *principal = dynamic_cast<IMainForm *>(TPNMainForm::MainForm());
-    if (principal)
-        pJanela->SetFormStyle(TFormStyle::fsMDIChild);
-    TPN_Interface::CreateFormInstance([pJanela] { return pJanela; }, nullptr, [](TPNForm *) {},
-        Qt::WindowMaximized, TFormShow::FSw_Normal, nullptr);
-    if (!principal)
-        return;
-    if (QMdiSubWindow *moldura = pJanela->MdiSubWindow()) {
-        moldura->setWindowFlag(Qt::FramelessWindowHint);
-        moldura->showMaximized();
-    }
-    principal->SetActiveClose(pJanela);
-    principal->AddFormLista(pJanela);
 }
 
 void MostrarPesquisa(TfRel_Visualizador &pJanela, const QString &pAviso)
@@ -144,18 +114,6 @@ QString MetadadosAlerta(const QString &pCaption)
 {
     return QStringLiteral("{\"relatorio\" : %1}")
         .arg(QString::fromStdString(nlohmann::ordered_json(pCaption.toStdString()).dump()));
-}
-
-void AlertarSeDemorado(const TfRel_Visualizador &pJanela)
-{
-    if (pJanela.FInicio + TRel_Visualisador::kMinutosAlerta / (24 * 60) >= TRel_Visualisador::Agora())
-        return;
-    const QString caption = pJanela.Caption();
-    TOtr_GlobalAlert::AddEvento(TAlrTp_RelatorioGerado, { TDadosGerais::getInstance().UsuarioAtual().ID },
-        QStringLiteral("Relatórios Concluído"),
-        QStringLiteral("Relatorio ") + caption + QStringLiteral(" gerado com sucesso."),
-        MetadadosAlerta(caption), { TTipoModuloSistema::TpMdlSistTipo_Caldrix }, 0, nullptr,
-        TOtr_GlobalAlert::getInstance().RegistroId());
 }
 
 void CarregamentoConcluido(TfRel_Visualizador &pJanela, TRptReport *pReport, const QString &pAviso)
@@ -178,7 +136,8 @@ void CarregamentoConcluido(TfRel_Visualizador &pJanela, TRptReport *pReport, con
             pJanela.LabelEspera()->hide();
             pJanela.pnlPreviewBar->show();
             pJanela.pnlPreviewBar->setFocus();
-            AlertarSeDemorado(pJanela);
+            TRel_Visualisador::AlertarSeDemorado(
+                pJanela, QStringLiteral("Relatórios Concluído"), QStringLiteral(" gerado com sucesso."));
         }
     } catch (const std::exception &E) {
         pJanela.ppViewer->hide();
@@ -226,6 +185,48 @@ void TRel_Visualisador::PrepararPlanilha(TRptReport &pReport, TExportarRel pForm
         detalhe->AlternateColor1 = Qt::white;
         detalhe->AlternateColor2 = Qt::white;
     }
+}
+
+void TRel_Visualisador::AplicarImpressora(TRptReport &pReport, const QString &pImpressora)
+{
+    QString impressora = pImpressora.trimmed();
+    if (impressora.isEmpty())
+        impressora
+            = TOtr_Consulta::GetIniStr(QStringLiteral("GERAL"), QStringLiteral("IMPRESSORA"), QString())
+                  .trimmed();
+    if (!impressora.isEmpty())
+        pReport.PrinterName = impressora;
+}
+
+// A maximised child window with its tab when the main window is there; a window of its own
+// otherwise.
+void TRel_Visualisador::MostrarJanela(TfRel_Visualizador *pJanela)
+{
+    auto *principal = dynamic_cast<IMainForm *>(TPNMainForm::MainForm());
+    if (principal)
+        pJanela->SetFormStyle(TFormStyle::fsMDIChild);
+    TPN_Interface::CreateFormInstance([pJanela] { return pJanela; }, nullptr, [](TPNForm *) {},
+        Qt::WindowMaximized, TFormShow::FSw_Normal, nullptr);
+    if (!principal)
+        return;
+    if (QMdiSubWindow *moldura = pJanela->MdiSubWindow()) {
+        moldura->setWindowFlag(Qt::FramelessWindowHint);
+        moldura->showMaximized();
+    }
+    principal->SetActiveClose(pJanela);
+    principal->AddFormLista(pJanela);
+}
+
+void TRel_Visualisador::AlertarSeDemorado(
+    const TfRel_Visualizador &pJanela, const QString &pAssunto, const QString &pFinal)
+{
+    if (pJanela.FInicio + TRel_Visualisador::kMinutosAlerta / (24 * 60) >= TRel_Visualisador::Agora())
+        return;
+    const QString caption = pJanela.Caption();
+    TOtr_GlobalAlert::AddEvento(TAlrTp_RelatorioGerado, { TDadosGerais::getInstance().UsuarioAtual().ID },
+        pAssunto, QStringLiteral("Relatorio ") + caption + pFinal, MetadadosAlerta(caption),
+        { TTipoModuloSistema::TpMdlSistTipo_Caldrix }, 0, nullptr,
+        TOtr_GlobalAlert::getInstance().RegistroId());
 }
 
 void TRel_Visualisador::InstalarRelogio(TRelogio pRelogio)
@@ -299,7 +300,7 @@ void TRel_Visualisador::SetReportForm(TRptReport &pReport, QObject *pDtMdl, cons
         janela->FTaskQuery = thread.get();
         janela->FSegundoPlano = true;
         janela->MostrarEspera();
-        MostrarJanela(janela);
+        TRel_Visualisador::MostrarJanela(janela);
         QPointer<TRptReport> relatorio = &pReport;
         thread->FFinish = [janela, relatorio, pAviso] {
             if (janela)
@@ -338,7 +339,7 @@ void TRel_Visualisador::SetReportFormSingle(TRptReport &pReport, QObject *pDtMdl
     QPointer<TfRel_Visualizador> janela;
     try {
         janela = CriarJanela(pDtMdl, SetTitulo(FormCaption), pDadosEmail, pDadosWhats);
-        MostrarJanela(janela);
+        TRel_Visualisador::MostrarJanela(janela);
         janela->SetReport(&pReport);
         if (!janela)
             return;

@@ -63,6 +63,15 @@ public:
     static QString CaptionUnica(const QString &pTitulo);
     // The spreadsheet formats get white detail rows.
     static void PrepararPlanilha(TRptReport &pReport, TExportarRel pFormato);
+    // The caller's printer, else "PESQUISA.INI" [GERAL] IMPRESSORA; neither leaves the report's.
+    static void AplicarImpressora(TRptReport &pReport, const QString &pImpressora);
+    // A maximised child window with its tab when the main window is there; a window of its own
+    // otherwise.
+    static void MostrarJanela(TfRel_Visualizador *pJanela);
+    // Alert type 30 for the user when the window opened longer ago than kMinutosAlerta: the
+    // message is "Relatorio " + the window's caption + pFinal.
+    static void AlertarSeDemorado(
+        const TfRel_Visualizador &pJanela, const QString &pAssunto, const QString &pFinal);
     // The release rule: frees pDtMdl unless it is an IRelatorioDataModule that says not to.
     static void Liberar(QObject *pDtMdl);
 

@@ -1,11 +1,21 @@
 #pragma once
-// The designer entry points of the dynamic reports. For now only the one that opens a stored
-// layout by its name within its folder (TfRel_VisualizadorDinamico); the report explorer, the
-// new-layout designer and the runners come with the dynamic reports.
+// The entry points of stored layouts (SYS_RELATORIO_ITEM rows). The designer entry point opens
+// one layout by its name within its folder (TfRel_VisualizadorDinamico). The runner operations
+// load a layout by its ID on a TRelatorioDinamicoController of their own, bind the values, and
+// show, print or write it; each call frees everything it made before it returns. Values go by
+// position unless names are given; the executar_antes blocks and the data views run in a
+// read-only transaction with the values bound.
 
 #include "core/TTipoComumEnums.h"
+#include "reports/TRelatorioDinamicoController.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+
+class TAbsTransaction;
 
 class TRel_VisualizadorDinamico {
 public:
@@ -17,5 +27,48 @@ public:
     // not have yet, and pClienteId the customer stamp, which the layout table does not carry:
     // both are accepted and not used. Returns when the designer closes.
     static void GeradorLayout(const QString &pRelatorio, int pFolderID, TRelatorioDinamicoModelo pModelo,
-        const QString &pIP, const QString &pAlias, const QString &pUser, const QString &pSenha, int pClienteId);
+        const QString &pIP, const QString &pAlias, const QString &pUser, const QString &pSenha,
+        int pClienteId);
+
+    // The background preview tab (TRel_VisualizadorDinamicoBackground).
+    static void SetReportForm(int pRelatorioItemID, const QVariantList &pParams, const QString &pFormCaption,
+        const std::function<void()> &pOnBeforeExecute = {}, const QString &pImpressora = {});
+    static void SetReportForm(int pRelatorioItemID, const QStringList &pParamsName,
+        const QVariantList &pParams, const QString &pFormCaption, const QString &pImpressora);
+
+    // A modal preview captioned FormCaption; returns when it closes.
+    static void SetReportFormShowModal(int pRelatorioItemID, const QStringList &pParamsName,
+        const QVariantList &pParams, const QString &FormCaption,
+        const TOnBeforeExecute &pOnBeforeExecute = {});
+    static void SetReportFormShowModal(int pRelatorioItemID, const QVariantList &pParams,
+        const QString &FormCaption, const TOnBeforeExecute &pOnBeforeExecute = {});
+
+    static QStringList GetParams(int pRelatorioItemID);
+
+    // The report as text in the private temporary folder under pName, which must be a plain
+    // file name; returns the path.
+    static QString GerarTXT(int pRelatorioItemID, const QVariantList &pParams, const QString &pName);
+    // The report in pFormato into pPasta (the temporary folder when blank), named pFileName or,
+    // when blank, by the caption without special characters, "ddmmyyhhmmss" and the format's
+    // extension; on the database of pTransaction when given. Returns the path.
+    static QString SetReportFile(int pRelatorioItemID, const QVariantList &pParams,
+        const QString &pFormCaption, const QString &pPasta, TExportarRel pFormato,
+        TAbsTransaction *pTransaction = nullptr, const QString &pFileName = {},
+        const TOnBeforeExecute &pOnBeforeExecute = {});
+
+    // Printing on pImpressora without a dialog; the result is always empty. pMobile has no effect.
+    static QString SetReportPrinter(int pRelatorioItemID, const QVariantList &pParams,
+        const QString &FormCaption, const QString &pImpressora,
+        const TOnBeforeExecute &pOnBeforeExecute = {});
+    static QString SetReportPrinter(int pRelatorioItemID, const QStringList &pParamsName,
+        const QVariantList &pParams, const QString &FormCaption, const QString &pImpressora,
+        const TOnBeforeExecute &pOnBeforeExecute = {});
+    static QString SetReportPrinterNormal(int pRelatorioItemID, const QVariantList &pParams,
+        const QString &FormCaption, const QString &pImpressora);
+    static QString SetReportPrinterDynamic(int pRelatorioItemID, const QVariantList &pParams,
+        const QString &FormCaption, const QString &pImpressora, TAbsTransaction *pTransaction, bool pMobile,
+        const TOnBeforeExecute &pOnBeforeExecute = {});
+    static QString SetReportPrinterDynamic(int pRelatorioItemID, const QStringList &pParamsName,
+        const QVariantList &pParams, const QString &FormCaption, const QString &pImpressora,
+        TAbsTransaction *pTransaction, bool pMobile, const TOnBeforeExecute &pOnBeforeExecute = {});
 };
