@@ -10,6 +10,7 @@
 #include "core/TPN_Geral.h"
 #include "core/TPN_Sistema.h"
 #include "data/TAbsDataBase.h"
+#include "data/TDbSchema.h"
 #include "data/fb/EFbError.h"
 #include "platform/report/TRptCodes.h"
 #include "platform/report/TRptViewer.h"
@@ -20,6 +21,7 @@
 #include "ui/vcl/dialogs/TDialogoArquivo.h"
 #include "ui/vcl/dialogs/TDialogoImpressora.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -337,6 +339,55 @@ TEST_F(TRel_VisualizadorDinamicoBackgroundTest, TwoRunsGiveTabsOneAndTwoThatPrin
     QTest::mouseClick(segunda->spbGeraArquivo, Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(pasta.filePath(u"vendas.pdf"_qs)));
     EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The demonstration reports' layouts run with the arrays their filter screens hand over.
+TEST_F(TRel_VisualizadorDinamicoBackgroundTest, TheDemonstrationLayoutsRunWithTheirFiltersArrays)
+{
+    Executar(u"insert into CADASTRO (ID, RAZAO_SOCIAL) values (1, 'CLIENTE DEMONSTRACAO')"_qs);
+    auto anexo = TestDatabase::Connect(FPath);
+    for (const QString &arquivo :
+        { u"demo/022_relatorio_dinamico.sql"_qs, u"demo/081_layouts_relatorio_dinamico.sql"_qs })
+        TDbSchema::ApplyFile(*anexo, QDir(TestDatabase::SchemaDir()).filePath(arquivo));
+    Executar(u"insert into SYS_USUARIO (ID, NOME) values (77, 'DEMONSTRACAO')"_qs);
+    const QDate hoje = QDate::currentDate();
+    const struct {
+        int Id;
+        QStringList Nomes;
+        QVariantList Valores;
+        QString Texto; // empty: shown
+    } casos[] = {
+        { 4,
+            { u"CIDADE"_qs, u"ATIVA_CIDADE"_qs, u"STATUS"_qs, u"ATIVA_STATUS"_qs, u"DATA_INICIAL"_qs,
+                u"DATA_FINAL"_qs, u"ATIVA_DATA"_qs },
+            { QString(), u"N"_qs, -1, u"N"_qs, hoje.addDays(-30), hoje, u"N"_qs }, QString() },
+        { 4,
+            { u"CIDADE"_qs, u"ATIVA_CIDADE"_qs, u"STATUS"_qs, u"ATIVA_STATUS"_qs, u"DATA_INICIAL"_qs,
+                u"DATA_FINAL"_qs, u"ATIVA_DATA"_qs },
+            { u"Cidade que não há"_qs, u"S"_qs, 1, u"S"_qs, hoje.addDays(-30), hoje, u"S"_qs },
+            u"O relatório não retornou nenhuma informação com os filtros selecionados."_qs },
+        { 5, { u"MES"_qs, u"ANO"_qs, u"ATIVA_MES_ANO"_qs, u"CODIGO"_qs, u"ATIVA_CODIGO"_qs },
+            { 1, 2026, u"S"_qs, QVariant(), u"N"_qs },
+            u"O relatório não retornou nenhuma informação com os filtros selecionados."_qs },
+        { 6, { u"USUARIO"_qs, u"ATIVA_USUARIO"_qs }, { 77, u"S"_qs }, QString() },
+    };
+    for (const auto &caso : casos) {
+        EXPECT_EQ(TRel_VisualizadorDinamicoBackground::GetParams(caso.Id), caso.Nomes);
+        TfRel_VisualizadorDinamicoBackground *janela = Rodar(caso.Id, caso.Nomes, caso.Valores);
+        ASSERT_TRUE(janela);
+        EXPECT_EQ(Texto(janela), caso.Texto) << caso.Id;
+        EXPECT_EQ(janela->pnlPreviewBar->isVisible(), caso.Texto.isEmpty()) << caso.Id;
+        Fechar(janela);
+    }
+    EXPECT_EQ(Valor(u"select count(*) from SYS_RELATORIO_ITEM I join SYS_RELATORIO_PASTA P "
+                    "on P.ID = I.FK_SYS_RELATORIO_PASTA and P.DESCRICAO = 'Relatório Dinamico' "
+                    "where I.ID between 4 and 6 and I.LAYOUT is not null"_qs)
+                  .AsInteger(),
+        3);
 }
 
 } // namespace
