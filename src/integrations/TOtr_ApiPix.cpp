@@ -20,6 +20,8 @@ const QString kRecursoCliente = u"/sys/client"_s;
 const QString kErroSemInternet = u"Não foi possível se conectar com a API PIX. Sem conexão com a internet!"_s;
 const QString kErroNaoIdentificado = u"Erro não identificado."_s;
 const QByteArray kMascara = "****";
+// The line break of the messages the screens show.
+const QString kQuebra = u"\r\n"_s;
 
 QString UrlBase()
 {
@@ -114,7 +116,7 @@ void TOtr_ApiPix::ErroDaResposta()
         for (const TJson &campo : json["fields"])
             if (const QString mensagem = Texto(campo, "message"); !mensagem.isEmpty())
                 mensagens << mensagem;
-    FErro = mensagens.isEmpty() ? kErroNaoIdentificado + u'\n' + FResponse : mensagens.join(u'\n');
+    FErro = mensagens.isEmpty() ? kErroNaoIdentificado + kQuebra + FResponse : mensagens.join(kQuebra);
 }
 
 bool TOtr_ApiPix::EnviarCliente(
@@ -133,7 +135,7 @@ bool TOtr_ApiPix::EnviarCliente(
         if (!pIdRetorno.isEmpty() && !pApiKeyRetorno.isEmpty())
             return true;
         // An acceptance without the pair would leave the registration without its link.
-        FErro = kErroNaoIdentificado + u'\n' + FResponse;
+        FErro = kErroNaoIdentificado + kQuebra + FResponse;
         return false;
     }
     ErroDaResposta();

@@ -120,9 +120,9 @@ TEST_F(ApiPix, ARefusalGivesTheServicesMessagesOrTheBody)
     const std::pair<QByteArray, QString> casos[] = {
         { R"({"message":"Validation failed","fields":[{"field":"cnpj","message":"cnpj is invalid"},)"
           R"({"field":"status","message":"status is required"}]})",
-            u"Validation failed\ncnpj is invalid\nstatus is required"_s },
+            u"Validation failed\r\ncnpj is invalid\r\nstatus is required"_s },
         { R"({"message":"Client c-77 not found in database"})", u"Client c-77 not found in database"_s },
-        { "<html>erro interno</html>", u"Erro não identificado.\n<html>erro interno</html>"_s },
+        { "<html>erro interno</html>", u"Erro não identificado.\r\n<html>erro interno</html>"_s },
     };
     for (const auto &[corpo, erro] : casos) {
         SCOPED_TRACE(corpo.toStdString());
