@@ -5,6 +5,7 @@
 #include "core/TInstallSettings.h"
 #include "customers/TLegendaCodigo.h"
 #include "customers/tokens/TFonteToken.h"
+#include "customers/tokens/TOtr_GeraToken.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
 #include "data/TDtSetTemp.h"
@@ -39,6 +40,12 @@ const QStringList &TCad_TokenMobile::TextosSimNao()
 QString TCad_TokenMobile::ServidorRemotoPadrao()
 {
     return TInstallSettings::Get(u"MOBILE_SERVIDOR_REMOTO"_s, u"replicacao.norvia.com.br"_s);
+}
+
+void TCad_TokenMobile::SendToDB()
+{
+    TOtr_GeraToken::GravarComTokenUnico(
+        *this, u"CADASTRO_TOKEN_MOBILE"_s, [this] { TBaseSistema::SendToDB(); });
 }
 
 void TCad_TokenMobile::CreateBefore()

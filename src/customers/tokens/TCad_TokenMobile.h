@@ -38,6 +38,8 @@ public:
     static const QStringList &TextosSimNao();
     // The house's remote server of a new token.
     static QString ServidorRemotoPadrao();
+    // SendToDB; a code another workstation stored meanwhile is drawn again.
+    void SendToDB() override;
 
 protected:
     void CreateBefore() override;

@@ -207,10 +207,45 @@ TEST_F(TelaTokenMobile, AUserWhoMayNotCreateIsRefused)
 {
     Direitos("TfCad_TokenMobile", false, true, true);
     Abrir();
+    QTest::mouseClick(Botao("Btn_Novo"), Qt::LeftButton);
     QTest::keyClick(FTela.get(), Qt::Key_F2);
     QCoreApplication::processEvents();
     EXPECT_FALSE(FTela->EmEdicao());
+    EXPECT_GE(Perguntas.filter(u"ACESSO RESTRITO"_s).size(), 2) << Perguntas.join(u'|').toStdString();
     EXPECT_EQ(Valor(u"select count(*) from CADASTRO_TOKEN_MOBILE"_s).AsInteger(), 2);
+}
+
+// Two screens drew the same code: the one saved second gets a new code.
+TEST_F(TelaTokenMobile, ACodeTakenMeanwhileIsRedrawnOnSave)
+{
+    Abrir();
+    Codigos << u"ab12c"_s << u"new00"_s;
+    Clicar(Botao("Btn_Novo"));
+    EsperarCampos();
+    DigitarESair(FTela->DBBtnEd_Cliente, u"60"_s);
+    Digitar(FTela->DBEd_Descricao, u"deposito"_s);
+    Escolher(FTela->DBCmbBox_ServidorPreferencial, u"Remoto"_s);
+    Gravar();
+    EXPECT_FALSE(FTela->EmEdicao()) << Perguntas.join(u'|').toStdString();
+    EXPECT_EQ(Valor(u"select TOKEN from CADASTRO_TOKEN_MOBILE where DESCRICAO = 'DEPOSITO'"_s).AsString(),
+        u"new00"_s);
+}
+
+TEST_F(TelaTokenMobile, AnotherWorkstationsChangeIsNotOverwritten)
+{
+    Abrir();
+    Pesquisar(2);
+    ClicarLinha(Grade(), 0);
+    Clicar(Botao("Btn_Editar"));
+    EsperarCampos();
+    ASSERT_TRUE(FTela->EmEdicao());
+    Executar({ "update CADASTRO_TOKEN_MOBILE set DESCRICAO = 'OUTRA ESTACAO' where ID = 1" });
+    Digitar(FTela->DBEd_Descricao, u"esta estacao"_s);
+    Gravar();
+    EXPECT_TRUE(FTela->EmEdicao());
+    EXPECT_TRUE(Perguntas.contains(TAbsDtSet::MensagemRegistroAlterado()))
+        << Perguntas.join(u'|').toStdString();
+    EXPECT_EQ(Gravado(1, "DESCRICAO"), u"OUTRA ESTACAO"_s);
 }
 
 TEST_F(TelaTokenMobile, TheLookupScreenListsTheTokensOnceTheAddressFactsMatch)
