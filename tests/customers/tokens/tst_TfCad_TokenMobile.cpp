@@ -9,12 +9,17 @@
 #include "TokenMobileTeste.h"
 
 #include "customers/tokens/TCad_TokenMobile.h"
+#include "customers/tokens/TFOtr_VerificacaoTokenMobile.h"
 #include "customers/tokens/TfCad_TokenMobile.h"
 #include "customers/tokens/TfCns_TokenMobile.h"
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TDataSet.h"
+#include "support/TServidorHttpRoteiro.h"
 
+#include <QApplication>
 #include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
 
 using namespace TestCadastro;
 using namespace TestCadastro::Pessoa;
@@ -246,6 +251,37 @@ TEST_F(TelaTokenMobile, AnotherWorkstationsChangeIsNotOverwritten)
     EXPECT_TRUE(Perguntas.contains(TAbsDtSet::MensagemRegistroAlterado()))
         << Perguntas.join(u'|').toStdString();
     EXPECT_EQ(Gravado(1, "DESCRICAO"), u"OUTRA ESTACAO"_s);
+}
+
+TEST_F(TelaTokenMobile, VerifyingATokenChecksItsCustomerAndRemoteServer)
+{
+    TestSupport::TServidorHttpRoteiro servidor([](const TestSupport::TPedidoHttp &, int) {
+        return TestSupport::TServidorHttpRoteiro::Resposta(200, "{}");
+    });
+    TInstallSettings::Set(u"MOBILE_SERVIDOR_ARQUIVOS"_s, servidor.Url());
+    FObservador->Executar(
+        u"update CADASTRO_TOKEN_MOBILE set SERVIDOR_IP = '127.0.0.1', SERVIDOR_PORTA = %1 where ID = 1"_s.arg(
+            QUrl(servidor.Url()).port()));
+    Abrir();
+    Pesquisar(2);
+    ClicarLinha(Grade(), 0);
+    QList<int> marcas;
+    int cliente = 0;
+    QTimer::singleShot(0, [&] {
+        auto *dialogo = qobject_cast<TFOtr_VerificacaoTokenMobile *>(QApplication::activeModalWidget());
+        if (!dialogo)
+            return;
+        cliente = dialogo->CadastroID;
+        for (int i = 1; i <= TFOtr_VerificacaoTokenMobile::kVerificacoes; ++i)
+            marcas << dialogo->Marca(i);
+        QTest::keyClick(dialogo, Qt::Key_Escape);
+    });
+    Clicar(Botao("Btn_VerificarToken"));
+    EXPECT_EQ(cliente, 50);
+    EXPECT_EQ(marcas, (QList<int> { 1, 1, 1, 1, 1, 1, 1 }));
+    ASSERT_EQ(servidor.Pedidos().size(), 2);
+    EXPECT_EQ(servidor.Pedidos()[0].Caminho, "/datasnap/rest/TfOtr_ServerMethodsUnit/GetRegistros");
+    EXPECT_EQ(servidor.Pedidos()[1].Caminho, "/basesmobile/5/dados.zip");
 }
 
 TEST_F(TelaTokenMobile, TheLookupScreenListsTheTokensOnceTheAddressFactsMatch)
