@@ -24,6 +24,9 @@
 #include "customers/tokens/TfCns_TokenAcessoRemoto.h"
 #include "customers/tokens/TfCad_TokenKiosk.h"
 #include "customers/tokens/TfCad_TokenMobilePonto.h"
+#include "customers/tokens/TfCad_TokenMobile.h"
+#include "customers/tokens/TfCad_TokenPix.h"
+#include "customers/tokens/TfCns_TokenMobile.h"
 #include "dashboards/TfOtr_Dashboard.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
@@ -193,6 +196,9 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCns_TokenAcessoRemoto);
     TRegistroTelas::Registrar(fCad_TokenKiosk);
     TRegistroTelas::Registrar(fCad_TokenMobilePonto);
+    TRegistroTelas::Registrar(fCad_TokenMobile);
+    TRegistroTelas::Registrar(fCns_TokenMobile);
+    TRegistroTelas::Registrar(fCad_TokenPix);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),

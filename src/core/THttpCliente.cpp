@@ -113,6 +113,11 @@ THttpResposta THttpCliente::Get(const QString &pUrl) const
     return Enviar("GET", pUrl, {});
 }
 
+THttpResposta THttpCliente::Head(const QString &pUrl) const
+{
+    return Enviar("HEAD", pUrl, {});
+}
+
 THttpResposta THttpCliente::Enviar(
     const QByteArray &pMetodo, const QString &pUrl, const QByteArray &pCorpo) const
 {
@@ -121,7 +126,11 @@ THttpResposta THttpCliente::Enviar(
     if (!Preparar(curl, *this, pUrl, resposta))
         return resposta;
     curl_easy_setopt(curl.Handle, CURLOPT_TIMEOUT_MS, long(TimeoutMs));
-    curl_easy_setopt(curl.Handle, CURLOPT_CUSTOMREQUEST, pMetodo.constData());
+    // A HEAD answer carries no body, and libcurl waits for one unless it is told so.
+    if (pMetodo == "HEAD")
+        curl_easy_setopt(curl.Handle, CURLOPT_NOBODY, 1L);
+    else
+        curl_easy_setopt(curl.Handle, CURLOPT_CUSTOMREQUEST, pMetodo.constData());
     AplicarOpcoesConexao(curl.Handle);
     if (!pCorpo.isEmpty()) {
         curl_easy_setopt(curl.Handle, CURLOPT_POSTFIELDS, pCorpo.constData());

@@ -49,6 +49,8 @@ public:
     TProxyConfigs Proxy;
 
     THttpResposta Get(const QString &pUrl) const;
+    // Asks for the head of pUrl only: the status and the header lines, no body.
+    THttpResposta Head(const QString &pUrl) const;
     THttpResposta Enviar(const QByteArray &pMetodo, const QString &pUrl, const QByteArray &pCorpo) const;
     // A GET whose body goes into pDestino as it arrives, for files of any size: TimeoutMs
     // bounds the connection, and a peer that stalls ends the transfer, but the whole transfer

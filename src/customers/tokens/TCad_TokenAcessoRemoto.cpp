@@ -241,52 +241,19 @@ void TCad_TokenAcessoRemotoItem::DataSetNewRecord(TDataSet *)
 
 // ---- query --------------------------------------------------------------------------------------
 
-QString TCns_TokenAcessoRemoto::RetornaSQL()
+QString TCns_TokenAcessoRemoto::Origem() const
 {
-    QString sql = u"select CTA.*, CAD.FANTASIA LKP_CLIENTE\n"
-                  "from CADASTRO_TOKEN_ACRMT CTA\n"
-                  "left join CADASTRO CAD on CAD.ID = CTA.FK_CADASTRO"_s;
-    if (const QString filtro = RetornaFiltro(); !filtro.isEmpty())
-        sql += u"\nwhere "_s + filtro;
-    return sql + u"\norder by CTA.ID"_s;
+    return u"select CTA.*, CAD.FANTASIA LKP_CLIENTE\n"
+           "from CADASTRO_TOKEN_ACRMT CTA\n"
+           "left join CADASTRO CAD on CAD.ID = CTA.FK_CADASTRO"_s;
 }
 
-QString TCns_TokenAcessoRemoto::RetornaFiltro()
+QString TCns_TokenAcessoRemoto::Alias() const
 {
-    QString filtro;
-    if (ID != 0)
-        TPN_DataBase::Filtro(filtro, u"CTA.ID = :PID"_s, true);
-    if (Cliente != 0)
-        TPN_DataBase::Filtro(filtro, u"CTA.FK_CADASTRO = :PCLIENTE"_s, true);
-    if (!Descricao.isEmpty())
-        TPN_DataBase::Filtro(filtro, u"CTA.DESCRICAO like :PDESCRICAO"_s, true);
-    if (!Token.isEmpty())
-        TPN_DataBase::Filtro(filtro, u"UPPER(CTA.TOKEN) = :PTOKEN"_s, true);
-    if (Grupo != 0)
-        TPN_DataBase::Filtro(filtro, u"Cad.FK_CADASTRO_GRUPO = :PGRUPO"_s, true);
-    return filtro;
+    return u"CTA"_s;
 }
 
-void TCns_TokenAcessoRemoto::AtribuirParametros(TAbsQuery &pQuery)
+QString TCns_TokenAcessoRemoto::Ordem() const
 {
-    const QStringList usados = pQuery.ParamNames();
-    const std::pair<const char *, Variant> valores[] = {
-        { "PID", Variant(ID) },
-        { "PCLIENTE", Variant(Cliente) },
-        { "PDESCRICAO", Variant(u'%' + Descricao + u'%') },
-        { "PTOKEN", Variant(Token.toUpper()) },
-        { "PGRUPO", Variant(Grupo) },
-    };
-    for (const auto &[nome, valor] : valores)
-        if (usados.contains(QString::fromLatin1(nome)))
-            pQuery.ParamByName(QString::fromLatin1(nome)).SetValue(valor);
-}
-
-void TCns_TokenAcessoRemoto::LimpaFiltro()
-{
-    ID = 0;
-    Cliente = 0;
-    Grupo = 0;
-    Descricao.clear();
-    Token.clear();
+    return u"CTA.ID"_s;
 }

@@ -6,7 +6,7 @@
 // changing the customer, opening the token for editing and saving it bring them in step
 // (new systems without access, systems the customer dropped removed, the others kept).
 
-#include "data/TBasePesquisa.h"
+#include "customers/tokens/TCns_TokenCliente.h"
 #include "data/TBaseSistema.h"
 
 #include <QStringList>
@@ -63,25 +63,15 @@ protected:
     void DataSetNewRecord(TDataSet *pDataSet);
 };
 
-// The remote-access tokens with the customer's name; every filter value is bound.
-class TCns_TokenAcessoRemoto : public TBasePesquisa {
+// The remote-access tokens with the customer's name.
+class TCns_TokenAcessoRemoto : public TCns_TokenCliente {
     Q_OBJECT
 
 public:
-    using TBasePesquisa::TBasePesquisa;
-
-    int ID = 0;
-    int Cliente = 0;
-    QString Descricao;
-    // Compared ignoring case, without wildcards.
-    QString Token;
-    // The company group of the customer.
-    int Grupo = 0;
-
-    QString RetornaSQL() override;
-    QString RetornaFiltro() override;
-    void LimpaFiltro() override;
+    using TCns_TokenCliente::TCns_TokenCliente;
 
 protected:
-    void AtribuirParametros(TAbsQuery &pQuery) override;
+    QString Origem() const override;
+    QString Alias() const override;
+    QString Ordem() const override;
 };

@@ -1,64 +1,17 @@
 #pragma once
 // "Acesso Remoto - Consulta de Código de Liberação": a customer's remote-access tokens, listed
 // only once the CNPJ, the street number and the postal code typed match the customer's main
-// address. Each edit shows beside it whether its fact matched; every mismatch keeps the list
-// empty. The screen only reads.
+// address.
 
-#include "platform/widgets/TPNForm.h"
+#include "customers/tokens/TConsultaTokenEndereco.h"
 
 #include <QPointer>
 
-class TCns_TokenAcessoRemoto;
-class TPNEdit;
-class TPNGrid;
-class TPNImage;
-class TPNLabel;
-class TPNMaskEdit;
-
-class TfCns_TokenAcessoRemoto : public TPNForm {
+class TfCns_TokenAcessoRemoto : public TConsultaTokenEndereco {
     Q_OBJECT
 
 public:
-    // The positions of the status images.
-    enum TImagem : int { ImgInvalido = 0, ImgValido = 1 };
-
     explicit TfCns_TokenAcessoRemoto(QWidget *pParent = nullptr);
-    ~TfCns_TokenAcessoRemoto() override;
-
-    void FormShow();
-    void LimpaTela();
-    // Runs as any of the three edits loses the focus.
-    void ExitValidando();
-
-    TCns_TokenAcessoRemoto *Cns_Token() const { return FConsulta; }
-    int ClienteID() const { return FClienteID; }
-    // The image shown beside an edit: ImgInvalido or ImgValido, -1 while hidden.
-    static int ImagemMostrada(const TPNImage &pImagem);
-
-protected:
-    void showEvent(QShowEvent *pEvento) override;
-
-private:
-    void Montar();
-    void MostrarImagem(TPNImage &pImagem, bool pValido, bool pTornarVisivel);
-    void ValidarCnpj();
-    bool ConfereEndereco(const QString &pDigitado, const QString &pCampo, TPNImage &pImagem);
-    QString EnderecoPrincipal(const QString &pCampos) const;
-
-    TCns_TokenAcessoRemoto *FConsulta = nullptr;
-    int FClienteID = 0;
-    bool FCnpj_Valido = false;
-    bool FNro_Valido = false;
-    bool FCep_Valido = false;
-
-    TPNEdit *Ed_CNPJ = nullptr;
-    TPNEdit *Ed_Nro = nullptr;
-    TPNMaskEdit *MkEd_CEP = nullptr;
-    TPNImage *Img_CNPJ = nullptr;
-    TPNImage *Img_Nro = nullptr;
-    TPNImage *Img_CEP = nullptr;
-    TPNLabel *Lbl_Endereco = nullptr;
-    TPNGrid *Grd_Consulta = nullptr;
 };
 
 // The open screen, cleared when it is freed.

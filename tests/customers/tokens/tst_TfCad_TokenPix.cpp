@@ -1,0 +1,260 @@
+// The Pix registrations on an embedded database with the Pix service played by a server the
+// test starts on 127.0.0.1, the screen used as a person does: the refusals that send nothing,
+// a registration and an update with the pair the service returns, a client the service lost
+// registered again, a failed write whose retry updates the accepted client, the offline
+// text, the status line and the test banner, the list filter.
+
+#include "TokenMobileTeste.h"
+
+#include "core/TDadosGerais.h"
+#include "customers/tokens/TCad_TokenPix.h"
+#include "customers/tokens/TfCad_TokenPix.h"
+#include "data/TAbsDtSet.h"
+#include "data/dataset/TDataSet.h"
+#include "support/TServidorHttpRoteiro.h"
+
+#include <QTimer>
+
+using namespace TestCadastro;
+using namespace TestCadastro::Pessoa;
+using namespace Qt::StringLiterals;
+using TestSupport::TPedidoHttp;
+using TestSupport::TServidorHttpRoteiro;
+
+namespace {
+
+class TelaTokenPix : public TBaseTokenMobile {
+protected:
+    void SetUp() override
+    {
+        TBaseTokenMobile::SetUp();
+        Executar({ "insert into SYS_USER_SERVICE (ID, SERVICO, STATUS, FK_EMPRESA, UUID, TOKEN) values "
+                   "(5, 6, 1, 60, 'c-60', 'chave-60')" });
+        Direitos("TfCad_TokenPix", true, true, true);
+        Servico([](const TPedidoHttp &pPedido, int) {
+            return TServidorHttpRoteiro::Resposta(200,
+                pPedido.Metodo == "POST" ? R"([{"id":"c-novo","apikey":"chave-nova"}])" : QByteArray("[]"));
+        });
+    }
+    void TearDown() override
+    {
+        FTela.reset();
+        TDadosGerais::getInstance().SetHomologacaoPix(false);
+        TBaseTokenMobile::TearDown();
+    }
+    void Servico(TServidorHttpRoteiro::TRoteiro pRoteiro)
+    {
+        FServico = std::make_unique<TServidorHttpRoteiro>(std::move(pRoteiro));
+        TInstallSettings::Set(u"PIX_URL"_s, FServico->Url("/api"));
+    }
+    // Method and path of each request the service received, "|"-joined.
+    QString Pedidos() const
+    {
+        QStringList pedidos;
+        for (const TPedidoHttp &pedido : FServico->Pedidos())
+            if (pedido.Metodo != "GET")
+                pedidos << QString::fromLatin1(pedido.Metodo + ' ' + pedido.Caminho + ' ' + pedido.Corpo);
+        return pedidos.join(u'|');
+    }
+    void Abrir()
+    {
+        FTela = std::make_unique<TfCad_TokenPix>();
+        FTela->resize(1000, 700);
+        FTela->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FTela.get()));
+        FTela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FTela.get()));
+    }
+    QAbstractButton *Botao(const char *pNome) const
+    {
+        return qobject_cast<QAbstractButton *>(FTela->FindComponent(QString::fromLatin1(pNome)));
+    }
+    QAbstractItemView *Grade() const
+    {
+        return qobject_cast<QAbstractItemView *>(FTela->FindComponent(u"Grd_Grade"_s));
+    }
+    void EsperarCampos()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !FTela->Cad_TokenPix()->DtSet()->ControlsDisabled(); }));
+        QCoreApplication::processEvents();
+    }
+    void Pesquisar(int pLinhas)
+    {
+        Clicar(Botao("BtBtn_Pesquisar"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Linhas(Grade()) == pLinhas; })) << Linhas(Grade());
+    }
+    void Gravar()
+    {
+        Perguntas.clear();
+        QTest::keyClick(FTela.get(), Qt::Key_F10);
+        QCoreApplication::processEvents();
+    }
+    void Novo(const QString &pCliente, const QString &pStatus)
+    {
+        Clicar(Botao("Btn_Novo"));
+        EsperarCampos();
+        ASSERT_TRUE(FTela->EmEdicao());
+        if (!pCliente.isEmpty())
+            DigitarESair(FTela->DBBtnEd_Cliente, pCliente);
+        if (!pStatus.isEmpty())
+            Escolher(FTela->DBCmbBox_Status, pStatus);
+    }
+    void EditarLinha(int pLinha)
+    {
+        ClicarLinha(Grade(), pLinha);
+        Clicar(Botao("Btn_Editar"));
+        EsperarCampos();
+        ASSERT_TRUE(FTela->EmEdicao());
+    }
+    QString Gravado(const char *pCondicao)
+    {
+        return Valor(u"select coalesce(list(FK_EMPRESA || ':' || STATUS || ':' || UUID || ':' || TOKEN, ' "
+                     u"'), '') from "
+                     "SYS_USER_SERVICE where SERVICO = 6 and "_s
+            + QString::fromLatin1(pCondicao))
+            .AsString();
+    }
+
+    std::unique_ptr<TServidorHttpRoteiro> FServico;
+    std::unique_ptr<TfCad_TokenPix> FTela;
+};
+
+TEST_F(TelaTokenPix, RefusalsComeBeforeAnyRequest)
+{
+    Abrir();
+    const std::pair<const char *, const char *> casos[] = {
+        { "", "Informe o cliente!" },
+        { "51", "Cliente negativado!" },
+        { "50", "Cliente já cadastrado em um serviço PIX!" },
+    };
+    for (const auto &[cliente, mensagem] : casos) {
+        SCOPED_TRACE(mensagem);
+        Novo(QString::fromLatin1(cliente), u"Ativo"_s);
+        Gravar();
+        EXPECT_TRUE(FTela->EmEdicao());
+        EXPECT_TRUE(Perguntas.contains(QString::fromUtf8(mensagem))) << Perguntas.join(u'|').toStdString();
+        Respostas << true;
+        Clicar(Botao("Btn_Cancelar"));
+        EXPECT_TRUE(Perguntas.contains(u"Deseja cancelar a inclusão ou a edição do Token?"_s));
+    }
+    EXPECT_TRUE(Pedidos().isEmpty()) << Pedidos().toStdString();
+    // A later reactivation lets the customer in.
+    Executar({ "insert into CADASTRO_NEGATIVACAO (ID, FK_CADASTRO, OPERACAO, DATA_HORA) values "
+               "(3, 51, 1, '2024-03-01 10:00')" });
+    Novo(u"51"_s, u"Inativo"_s);
+    Gravar();
+    EXPECT_FALSE(FTela->EmEdicao()) << Perguntas.join(u'|').toStdString();
+    EXPECT_EQ(Pedidos(), uR"(POST /api/sys/client {"status":"Disabled","cnpj":"22.222.222/0001-22"})"_s);
+    EXPECT_EQ(Gravado("FK_EMPRESA = 51"), u"51:1:c-novo:chave-nova"_s);
+}
+
+TEST_F(TelaTokenPix, AnEditUpdatesTheClientAndALostClientIsRegisteredAgain)
+{
+    int ordem = 0;
+    Servico([&ordem](const TPedidoHttp &pPedido, int) {
+        if (pPedido.Metodo == "GET")
+            return TServidorHttpRoteiro::Resposta(200, "[]");
+        ++ordem;
+        if (ordem == 1)
+            return TServidorHttpRoteiro::Resposta(200, "[]");
+        if (ordem == 2)
+            return TServidorHttpRoteiro::Resposta(400, R"({"message":"Client c-60 Not Found In database"})");
+        return TServidorHttpRoteiro::Resposta(200, R"([{"id":"c-61","apikey":"chave-61"}])");
+    });
+    Abrir();
+    Escolher(FTela->CmbBox_Status, u"Inativo"_s);
+    Pesquisar(1);
+    EditarLinha(0);
+    EXPECT_FALSE(FTela->DBBtnEd_Cliente->isEnabled()) << "the customer is chosen only for a new one";
+    Escolher(FTela->DBCmbBox_Status, u"Ativo"_s);
+    Gravar();
+    EXPECT_FALSE(FTela->EmEdicao()) << Perguntas.join(u'|').toStdString();
+    EXPECT_EQ(Gravado("FK_EMPRESA = 60"), u"60:0:c-60:chave-60"_s);
+    Escolher(FTela->CmbBox_Status, u"Todos"_s);
+    Pesquisar(2);
+    EditarLinha(1);
+    Escolher(FTela->DBCmbBox_Status, u"Inativo"_s);
+    Gravar();
+    EXPECT_FALSE(FTela->EmEdicao()) << Perguntas.join(u'|').toStdString();
+    EXPECT_EQ(Pedidos(),
+        uR"(PUT /api/sys/client/c-60 {"status":"Enabled","cnpj":"44.444.444/0001-44"}|)"
+        uR"(PUT /api/sys/client/c-60 {"status":"Disabled","cnpj":"44.444.444/0001-44"}|)"
+        uR"(POST /api/sys/client {"status":"Disabled","cnpj":"44.444.444/0001-44"})"_s);
+    EXPECT_EQ(Gravado("FK_EMPRESA = 60"), u"60:1:c-61:chave-61"_s);
+}
+
+TEST_F(TelaTokenPix, TheServicesRefusalAndTheOfflineTextStopTheSave)
+{
+    Servico([](const TPedidoHttp &pPedido, int) {
+        return TServidorHttpRoteiro::Resposta(pPedido.Metodo == "GET" ? 200 : 422,
+            R"({"message":"Invalid data","fields":[{"message":"cnpj already registered"}]})");
+    });
+    Abrir();
+    Novo(u"51"_s, u"Ativo"_s);
+    Executar({ "delete from CADASTRO_NEGATIVACAO" });
+    Gravar();
+    EXPECT_TRUE(FTela->EmEdicao());
+    // The dialog shows each line break as one.
+    EXPECT_TRUE(Perguntas.join(u'|').remove(u'\r').contains(
+        u"Ocorreu um erro ao enviar o cliente!\nInvalid data\ncnpj already registered"_s))
+        << Perguntas.join(u'|').toStdString();
+    SetGInternetStatus(false);
+    Gravar();
+    EXPECT_TRUE(Perguntas.join(u'|').remove(u'\r').contains(
+        u"Ocorreu um erro ao enviar o cliente!\nNão foi possível se conectar com a "
+        "API PIX. Sem conexão com a internet!"_s))
+        << Perguntas.join(u'|').toStdString();
+    EXPECT_EQ(Gravado("FK_EMPRESA = 51"), QString());
+}
+
+TEST_F(TelaTokenPix, AFailedWriteKeepsTheAcceptedClientAndTheRetryUpdatesIt)
+{
+    Executar({ "create exception E_TESTE_PIX 'escrita recusada'",
+        "create table TESTE_RECUSA (RECUSAR integer)", "insert into TESTE_RECUSA values (1)",
+        "create trigger TESTE_RECUSA_PIX for SYS_USER_SERVICE before insert as begin "
+        "if (exists (select 1 from TESTE_RECUSA where RECUSAR = 1)) then exception E_TESTE_PIX; end" });
+    Abrir();
+    Executar({ "delete from CADASTRO_NEGATIVACAO" });
+    Novo(u"51"_s, u"Ativo"_s);
+    Gravar();
+    EXPECT_TRUE(FTela->EmEdicao()) << "the write failed";
+    EXPECT_EQ(FTela->DBEd_Token->text(), u"chave-nova"_s) << "the accepted pair stays on the record";
+    Executar({ "update TESTE_RECUSA set RECUSAR = 0" });
+    Escolher(FTela->DBCmbBox_Status, u"Inativo"_s);
+    Gravar();
+    EXPECT_FALSE(FTela->EmEdicao()) << Perguntas.join(u'|').toStdString();
+    EXPECT_EQ(Pedidos(),
+        uR"(POST /api/sys/client {"status":"Enabled","cnpj":"22.222.222/0001-22"}|)"
+        uR"(PUT /api/sys/client/c-novo {"status":"Disabled","cnpj":"22.222.222/0001-22"})"_s);
+    EXPECT_EQ(Gravado("FK_EMPRESA = 51"), u"51:1:c-novo:chave-nova"_s);
+}
+
+TEST_F(TelaTokenPix, TheStatusLineAndTheTestBanner)
+{
+    TDadosGerais::getInstance().SetHomologacaoPix(true);
+    TInstallSettings::Set(u"PIX_URL_HOMOLOGACAO"_s, FServico->Url("/api"));
+    Abrir();
+    EXPECT_EQ(FTela->windowTitle(), u"Token Pix"_s);
+    EXPECT_TRUE(FTela->Pnl_Homologacao->isVisible());
+    EXPECT_EQ(FTela->Lbl_StatusServidor->text(), u"Servidor Online!"_s);
+    EXPECT_TRUE(FTela->Img_Online->isVisible());
+    EXPECT_FALSE(FTela->Img_Offline->isVisible());
+    EXPECT_EQ(FTela->Tm_ConsultaStatusServidor()->interval(), 180000);
+    EXPECT_TRUE(FTela->Tm_ConsultaStatusServidor()->isActive());
+    EXPECT_FALSE(FTela->findChild<QAbstractButton *>(u"Btn_Excluir"_s)->isVisible());
+    EXPECT_EQ(FTela->CmbBox_Status->currentText(), u"Ativo"_s);
+    Pesquisar(0);
+    FTela.reset();
+
+    TDadosGerais::getInstance().SetHomologacaoPix(false);
+    TInstallSettings::Set(u"PIX_URL"_s, u"http://127.0.0.1:%1/api"_s.arg(TestSupport::PortaRecusada()));
+    Abrir();
+    EXPECT_FALSE(FTela->Pnl_Homologacao->isVisible());
+    EXPECT_EQ(FTela->Lbl_StatusServidor->text(), u"Servidor Offline!"_s);
+    EXPECT_TRUE(FTela->Img_Offline->isVisible());
+    SetGInternetStatus(false);
+    QMetaObject::invokeMethod(FTela->Tm_ConsultaStatusServidor(), "timeout", Qt::DirectConnection);
+    EXPECT_EQ(FTela->Lbl_StatusServidor->text(), u"Sem conexão com a Internet!"_s);
+}
+
+} // namespace
