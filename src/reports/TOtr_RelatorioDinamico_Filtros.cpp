@@ -587,6 +587,13 @@ QString ValorDoControle(const TFiltro &pFiltro, const QWidget *pControle, QStrin
     ErroInterno(u"Tipo de dado não implementado."_s);
 }
 
+// The periods and the month with its year fill a second parameter.
+bool ComSegundoValor(TRelDinamicoTipoDado pTipo)
+{
+    return pTipo == D::RelDinTpDt_DataPeriodo || pTipo == D::RelDinTpDt_DataPeriodoComposto
+        || pTipo == D::RelDinTpDt_DataMesAno;
+}
+
 void ExigirPreenchido(const TFiltro &pFiltro)
 {
     for (QWidget *controle : { pFiltro.ControlA.data(), pFiltro.ControlB.data() }) {
@@ -715,7 +722,7 @@ void TOtr_RelatorioDinamico::GerarClick(QObject *Sender)
         }
         QString ativacao = u"S"_s;
         const QString valor = ValorDoControle(*filtro, filtro->ControlA, ativacao);
-        if (filtro->ControlB && !qobject_cast<QLabel *>(filtro->ControlB.data())) {
+        if (ComSegundoValor(filtro->TipoDado)) {
             QString ignorada;
             parametro(filtro->ParametroNome2, ValorDoControle(*filtro, filtro->ControlB, ignorada));
         }
@@ -779,6 +786,9 @@ void TOtr_RelatorioDinamico::LookupButtonClick(QObject *Sender)
     if (escolha.trimmed().isEmpty() || escolha == u"0"_s)
         return;
     codigo->setText(escolha);
+    // Resolved here as well: after a modal dialog the focus move may come too late or, with no
+    // window active, not at all.
+    LookupExit(codigo);
     if (TPNForm *form = FormOf(codigo)) {
         TPN_Interface::SetFocus(codigo);
         MoverFocoAdiante(form);

@@ -3,7 +3,9 @@
 // type and presses "Gerar", and the runner receives the parameter names and values.
 
 #include "../data/tst_TAbsHelpers.h"
+#include "../lookup/tst_ConsultaHelpers.h"
 #include "../ui/vcl/AmbienteToolkit.h"
+#include "support/TRespostasModais.h"
 
 #include "access/TPN_ControleUsuario.h"
 #include "access/T_ModulosSistema.h"
@@ -410,6 +412,77 @@ TEST_F(RelatorioDinamicoFiltros, ALookupShowsTheDescriptionOfAnExistingCodeAndCl
             << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-");
         EXPECT_EQ(descricao->text(), caso.Descricao) << caso.Digitado.toStdString();
     }
+}
+
+// The company starts with the configuration's default company and can be changed only where
+// the installation works with several companies.
+TEST_F(RelatorioDinamicoFiltros, TheCompanyLookupStartsWithTheDefaultCompany)
+{
+    Relatorio(
+        171, u"Empresa"_s, { { .ID = 271, .Descricao = u"Empresa"_s, .TipoDado = 4, .TipoLookup = 22 } });
+    AbrirJanela();
+    const QString fantasia
+        = FObservador
+              ->Valor(u"select coalesce(FANTASIA, RAZAO_SOCIAL) from CADASTRO where ID = 1 "
+                      "and CHK_EMPRESA = 'S' and STATUS = 1"_s)
+              .AsString();
+    ASSERT_FALSE(fantasia.isEmpty());
+    for (const bool multiEmpresa : { false, true }) {
+        GSysCfg().Geral.MultiEmpresa = multiEmpresa;
+        GSysCfg().Geral.CfgDefault().EmpresaId = 1;
+        TPNForm *tela = Abrir(171, u"Empresa"_s);
+        ASSERT_NE(tela, nullptr);
+        EXPECT_EQ(Controle<QLineEdit>(tela, u"BtnEd_271"_s)->text(), u"1"_s);
+        EXPECT_EQ(Controle<QLabel>(tela, u"Lkp_271"_s)->text(), fantasia);
+        EXPECT_EQ(Controle<QLineEdit>(tela, u"BtnEd_271"_s)->isEnabled(), multiEmpresa);
+        QPointer<TPNForm> fechada = tela;
+        QTest::keyClick(tela, Qt::Key_Escape);
+        ASSERT_TRUE(Aguardar([&fechada] { return fechada.isNull(); }));
+    }
+}
+
+// The user picks a row of the lookup with Enter: F5 in the code edit fills code and name and
+// moves on; the picker's button adds a chip; leaving the lookup adds nothing.
+TEST_F(RelatorioDinamicoFiltros, TheLookupDialogFillsTheCodeEditAndThePicker)
+{
+    FObservador->Executar(u"update or insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (12, "
+                          "'USUARIO 12', 0, 0) matching (ID)"_s);
+    Relatorio(161, u"Consultas"_s,
+        { { .ID = 261, .Descricao = u"Usuário"_s, .TipoDado = 4, .TipoLookup = 71 },
+            { .ID = 262, .Descricao = u"Usuários"_s, .TipoDado = 6, .TipoLookup = 71 } });
+    AbrirJanela();
+    TPNForm *tela = Abrir(161, u"Consultas"_s);
+    ASSERT_NE(tela, nullptr);
+    TestSupport::TRespostasModais respostas;
+    const auto escolher12 = [](QWidget &pJanela) {
+        auto &dialogo = dynamic_cast<TfCns_Generica &>(pJanela);
+        TestConsulta::PesquisarTudo(dialogo);
+        const int linha = TestConsulta::LinhaDoCodigo(dialogo, u"12"_s);
+        EXPECT_GE(linha, 0) << TestConsulta::Linhas(dialogo).join(u'/').toStdString();
+        TestConsulta::Confirmar(dialogo, linha);
+    };
+    respostas.Adicionar(escolher12);
+    auto *codigo = Controle<QLineEdit>(tela, u"BtnEd_261"_s);
+    QTest::mouseClick(codigo, Qt::LeftButton);
+    QTest::keyClick(codigo, Qt::Key_F5);
+    ASSERT_TRUE(Aguardar([codigo] { return codigo->text() == u"12"_s; }))
+        << FDialogos.Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(Controle<QLabel>(tela, u"Lkp_261"_s)->text(), u"USUARIO 12"_s);
+    EXPECT_FALSE(codigo->hasFocus());
+
+    auto *lista = Controle<TMultiSelect>(tela, u"Multi_262"_s);
+    respostas.Adicionar(escolher12);
+    QTest::mouseClick(lista->Button(), Qt::LeftButton);
+    ASSERT_TRUE(Aguardar([lista] { return lista->Count() == 1; }));
+    EXPECT_EQ(lista->RetornarListaLookup(), QStringList { u"USUARIO 12"_s });
+    EXPECT_TRUE(lista->EditText().isEmpty());
+    respostas.Adicionar(
+        [](QWidget &pJanela) { TestConsulta::Confirmar(dynamic_cast<TfCns_Generica &>(pJanela), -1); });
+    QTest::mouseClick(lista->Button(), Qt::LeftButton);
+    ASSERT_TRUE(Aguardar([&respostas] { return respostas.Esgotadas(); }));
+    EXPECT_EQ(lista->Count(), 1);
+    EXPECT_EQ(respostas.Inesperados, 0);
+    EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'\n').toStdString();
 }
 
 TEST_F(RelatorioDinamicoFiltros, InitialValuesFillTheControlsAndABadDateIsLeftEmptyWithAToast)
