@@ -56,6 +56,8 @@ constexpr int kLarguraMes = 100;
 constexpr int kLarguraPesquisaLista = 50;
 constexpr int kAlturaLista = 26;
 constexpr int kTagDescricaoLookup = 12;
+constexpr int kLarguraBotao = 90;
+constexpr int kAlturaBotao = 24;
 
 const QString kMascaraData = u"99/99/9999;1; "_s;
 const QString kDataVazia = u"/  /"_s;
@@ -76,40 +78,17 @@ TOtr_RelatorioDinamico::TExecutorRelatorio &Executor()
     throw TExceptionErroInterno(pTexto + kContate);
 }
 
-// Options of an enumeration text: "{", "}", "[" and "]" removed, cut at each ",", the label
-// before the first ":" and the value after it.
-struct TOpcao {
-    QString Rotulo;
-    QString Valor;
-};
-
-QList<TOpcao> Opcoes(const QString &pTexto)
-{
-    QString corpo = pTexto;
-    for (const QChar marca : { u'{', u'}', u'[', u']' })
-        corpo.remove(marca);
-    QList<TOpcao> opcoes;
-    if (corpo.isEmpty())
-        return opcoes;
-    for (const QString &parte : corpo.split(u',')) {
-        const qsizetype separador = parte.indexOf(u':');
-        opcoes.append(separador < 0 ? TOpcao { parte, QString() }
-                                    : TOpcao { parte.left(separador), parte.mid(separador + 1) });
-    }
-    return opcoes;
-}
-
-QStringList Rotulos(const QList<TOpcao> &pOpcoes)
+QStringList Rotulos(const QList<TOpcaoEnumerada> &pOpcoes)
 {
     QStringList rotulos;
-    for (const TOpcao &opcao : pOpcoes)
+    for (const TOpcaoEnumerada &opcao : pOpcoes)
         rotulos.append(opcao.Rotulo);
     return rotulos;
 }
 
 QString ValorDaOpcao(const TFiltro &pFiltro, const QComboBox &pCombo)
 {
-    const QList<TOpcao> opcoes = Opcoes(pFiltro.TipoEnumerado);
+    const QList<TOpcaoEnumerada> opcoes = OpcoesEnumeradas(pFiltro.TipoEnumerado);
     const int indice = pCombo.currentIndex();
     return indice >= 0 && indice < opcoes.size() ? opcoes[indice].Valor : QString();
 }
@@ -319,9 +298,10 @@ public:
         }
         auto *gerar = FForm->Criar<TPNButton>(u"Btn_Gerar"_s, FConteudo);
         gerar->setText(u"Gerar"_s);
-        gerar->setGeometry(kEsquerda, FTopo + kAlturaLinha, 90, 24);
-        TPN_Botao::LigarClique(gerar, FForm, [this, dono = &FDono, gerar] { dono->GerarClick(gerar); });
-        FConteudo->resize(std::max(FLarguraMaxima, 110) + kEsquerda, FTopo + kAlturaLinha + 24 + kEsquerda);
+        gerar->setGeometry(kEsquerda, FTopo + kAlturaLinha, kLarguraBotao, kAlturaBotao);
+        TPN_Botao::LigarClique(gerar, FForm, [dono = &FDono, gerar] { dono->GerarClick(gerar); });
+        FConteudo->resize(std::max(FLarguraMaxima, kEsquerda + kLarguraBotao) + kEsquerda,
+            FTopo + kAlturaLinha + kAlturaBotao + kEsquerda);
     }
 
 private:
@@ -367,8 +347,8 @@ private:
             pFiltro.ControlA = ComboSimNao(pFiltro);
             break;
         case D::RelDinTpDt_DataPeriodoComposto: {
-            auto *opcoes
-                = Combo(u"CmbBox_Data"_s + id, kLarguraOpcoesData, Rotulos(Opcoes(pFiltro.TipoEnumerado)));
+            auto *opcoes = Combo(
+                u"CmbBox_Data"_s + id, kLarguraOpcoesData, Rotulos(OpcoesEnumeradas(pFiltro.TipoEnumerado)));
             pFiltro.ControlC = opcoes;
             Periodo(pFiltro);
             break;
@@ -440,7 +420,7 @@ private:
     TPNComboBox *Enumerado(const TFiltro &pFiltro)
     {
         auto *combo = Combo(u"CmbBox_"_s + QString::number(pFiltro.ID), kLarguraTexto,
-            Rotulos(Opcoes(pFiltro.TipoEnumerado)));
+            Rotulos(OpcoesEnumeradas(pFiltro.TipoEnumerado)));
         AplicarIndice(combo, pFiltro.ValorInicialConvertido());
         return combo;
     }
@@ -460,7 +440,6 @@ private:
         rotulo->setText(u"Ano"_s);
         auto *ano = Controle<QSpinBox>(u"SpinEd_"_s + id, kLarguraCodigo, kAltura, 10);
         ano->setRange(1, 3000);
-        ano->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
         ano->setValue(Rtl::YearOf(TBaseDadosPadrao::BD()->GetDateTime()));
         AplicarIndice(mes, pFiltro.ValorInicialConvertido());
         if (!pFiltro.ValorInicial2.trimmed().isEmpty())
@@ -664,7 +643,6 @@ TPNForm *TOtr_RelatorioDinamico::CriarFormRelatorio(const TSysRelatorio &pRelato
             auto *scroll = form->Criar<TPNScrollBox>(QString());
             scroll->setFrameShape(QFrame::NoFrame);
             scroll->setWidget(new QWidget);
-            scroll->widget()->setAutoFillBackground(false);
             Alinhar(scroll, TAlign::alClient);
             CriarFiltros(form, scroll);
             QCoreApplication::processEvents();
