@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -625,7 +626,9 @@ TPNForm *TOtr_RelatorioDinamico::CriarFormRelatorio(const TSysRelatorio &pRelato
     TPNForm *criado = nullptr;
     TPN_Interface::CreateFormInstance(
         [&]() -> TPNForm * {
-            auto *form = new TPNForm(nullptr);
+            // Freed when building fails half-way.
+            auto dono = std::make_unique<TPNForm>(nullptr);
+            TPNForm *form = dono.get();
             form->setObjectName(pNome);
             form->SetCaption(FormatarDescricao(pRelatorio.DESCRICAO));
             form->SetBorderStyle(TFormBorderStyle::bsNone);
@@ -646,7 +649,7 @@ TPNForm *TOtr_RelatorioDinamico::CriarFormRelatorio(const TSysRelatorio &pRelato
             Alinhar(scroll, TAlign::alClient);
             CriarFiltros(form, scroll);
             QCoreApplication::processEvents();
-            return form;
+            return dono.release();
         },
         nullptr, [&](TPNForm *pForm) { criado = pForm; }, Qt::WindowMaximized, TFormShow::FSw_MdiChild,
         nullptr);

@@ -481,6 +481,13 @@ TEST_F(RelatorioDinamicoFiltros, TheLookupDialogFillsTheCodeEditAndThePicker)
     QTest::mouseClick(lista->Button(), Qt::LeftButton);
     ASSERT_TRUE(Aguardar([&respostas] { return respostas.Esgotadas(); }));
     EXPECT_EQ(lista->Count(), 1);
+    // F5 in the picker's search edit opens the lookup too; a key already picked is not added twice.
+    respostas.Adicionar(escolher12);
+    QTest::mouseClick(lista->EdPesquisa(), Qt::LeftButton);
+    QTest::keyClick(lista->EdPesquisa(), Qt::Key_F5);
+    ASSERT_TRUE(Aguardar([&respostas] { return respostas.Esgotadas(); }));
+    EXPECT_EQ(lista->Count(), 1);
+    EXPECT_TRUE(lista->EditText().isEmpty());
     EXPECT_EQ(respostas.Inesperados, 0);
     EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'\n').toStdString();
 }
