@@ -14,14 +14,17 @@
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TPN_DataBase.h"
+#include "shell/IMainForm.h"
 #include "shell/TMain.h"
 #include "shell/TMainBase.h"
-#include "shell/TRegistroTelas.h"
 #include "shell/T_MenuDinamico.h"
+#include "ui/vcl/links/T_LinkPhoneLabel.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 #include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -458,6 +461,7 @@ int IdDaEntrada(QObject *pEntrada, bool &pEntradaDeMenu)
 TOtr_RelatorioDinamico::TOtr_RelatorioDinamico()
     : FInternalName(TPN_Versao::GetCurrentVersionInformation().InternalName)
 {
+    TOtr_RelatorioDinamicoUtils::SetFieldLookupDef(FFieldLookupDef);
 }
 
 void TOtr_RelatorioDinamico::INICIALIZAR()
@@ -592,6 +596,20 @@ void TOtr_RelatorioDinamico::MenuRelatorioClick(QObject *Sender)
         TPN_Mensagem::Aviso(u"ACESSO RESTRITO!"_s);
         return;
     }
-    // The report's filter screen is not part of this build yet.
-    TPN_Mensagem::Aviso(TRegistroTelas::TextoNaoDisponivel(relatorio.DESCRICAO));
+    // Checked before building, so that no screen is left behind without a window to show it.
+    IMainForm &principal = MainFormObrigatorio();
+    const QString nomeTela = u"ifSysRelatorio_"_s + QString::number(relatorio.ID);
+    TPNForm *tela = TelaAberta(nomeTela);
+    if (!tela)
+        tela = CriarFormRelatorio(relatorio, nomeTela);
+    if (QMdiSubWindow *janela = tela->MdiSubWindow()) {
+        // Its tab names it and closes it, as for every screen the main window opens.
+        janela->setWindowFlag(Qt::FramelessWindowHint);
+        janela->showMaximized();
+    }
+    principal.AddFormLista(tela);
+    principal.SetActiveClose(tela);
+    FixAllIconPosition(tela);
+    tela->show();
+    QCoreApplication::processEvents();
 }

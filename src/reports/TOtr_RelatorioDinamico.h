@@ -16,17 +16,29 @@
 //
 // A report whose permission module is missing from SYS_MODULO still gets its entry, disabled,
 // so that the rest of the menu builds; the error goes to the log once per module.
+//
+// A click on an entry the user may open shows the report's filter screen "ifSysRelatorio_" +
+// report ID, built from the report's filter rows on the first click and shown again as the user
+// left it while it stays open; closing it frees it. Its "Gerar" turns the values entered into
+// named parameters and hands them, with the report's layout, to the installed report runner.
 
 #include "core/TTipoComum.h"
+#include "lookup/TOtr_RelatorioDinamicoUtils.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
 
 class QMenuBar;
 class QWidget;
+class TPNForm;
+class TPNScrollBox;
 class T_MenuDinamico;
 
 class TOtr_RelatorioDinamico : public QObject {
@@ -60,6 +72,18 @@ public:
     // The InternalName the menus compare with; the running program's by default.
     void SetInternalName(const QString &pInternalName) { FInternalName = pInternalName; }
 
+    // What "Gerar" of a filter screen hands the parameters to: the layout to run, the parameter
+    // names and their values (same length and order) and the screen's caption. Installed once
+    // at start-up; with none installed "Gerar" raises an internal error.
+    using TExecutorRelatorio = std::function<void(int pRelatorioItemID, const QStringList &pNomes,
+        const QVariantList &pValores, const QString &pCaption)>;
+    static void SetExecutorRelatorio(TExecutorRelatorio pExecutor);
+
+    // Trimmed, without accents, lower case with the first letter upper-cased, the first "(d)"
+    // as "(D)", and the letter after the blank upper-cased when there is exactly one blank:
+    // "RELATÓRIO DE VENDAS" gives "Relatorio de vendas", "CONTAS PAGAR" "Contas Pagar".
+    static QString FormatarDescricao(const QString &pTexto);
+
 private:
     TOtr_RelatorioDinamico();
 
@@ -68,8 +92,28 @@ private:
     // Logs the missing module of pRelatorio the first time it is met.
     void RegistrarModuloAusente(const TSysRelatorio &pRelatorio, const QString &pCaption);
 
+    // ---- the filter screen (TOtr_RelatorioDinamico_Filtros.cpp) ----
+    // The open filter screen of that name; nullptr when there is none.
+    static TPNForm *TelaAberta(const QString &pNome);
+    TPNForm *CriarFormRelatorio(const TSysRelatorio &pRelatorio, const QString &pNome);
+    void CriarFiltros(TPNForm *pForm, TPNScrollBox *pScrollBox);
+    void CarregarFiltros(TConfig *pConfig, const TSysRelatorio &pRelatorio);
+    void GerarClick(QObject *Sender);
+    void LookupExit(QObject *Sender);
+    void LookupButtonClick(QObject *Sender);
+    void LookupKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
+    void LookupListaKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
+    void LookupListaButtonClick(QObject *Sender);
+    void LookupListaClickLink(QObject *Sender);
+    // The description of code pCodigo of kind pTipo through its lookup definition; raises
+    // "Lookup não implementado para o campo " + pNomeCampo when the kind has none.
+    Variant DescricaoDoCodigo(
+        TRelDinamicoTipoLkp pTipo, const QString &pNomeCampo, const QString &pCodigo) const;
+
     QString FInternalName;
     QSet<QString> FModulosAusentesRegistrados;
+    TTipoLookupDefs FFieldLookupDef;
 
     friend class TConstrutorMenuRelatorios;
+    friend class TConstrutorTelaFiltros;
 };

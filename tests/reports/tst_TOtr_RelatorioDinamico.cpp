@@ -575,7 +575,8 @@ TEST_F(RelatorioDinamico, AClickChecksTheReportAgainAndShowsWhatIsWrong)
         { 2, u"Relatorio não possui FK_RELATORIO_ITEM.\rID: 2\rContate a Norvia Sistemas."_s },
         { 3,
             u"Modulo do relatório dinâmico não encontrado.\rModulo: RelDin_1_R3\rContate a Norvia Sistemas."_s },
-        { 4, u"A tela \"Relatório 4\" ainda não está disponível nesta versão do Caldrix."_s },
+        // The report is fine, but this window cannot show its filter screen.
+        { 4, u"O Main Form não implementa a Interface necessaria! (IMainForm)"_s },
     };
     for (const auto &caso : casos) {
         FDialogos.Dialogos.clear();
