@@ -9,6 +9,7 @@
 
 #include <QPointer>
 
+class TAutorizacaoEdicao;
 class TCad_Autorizacao;
 class TCad_Cliente;
 class TPNButton;
@@ -50,19 +51,10 @@ private:
     void FormShow();
     void FormCloseQuery(QObject *Sender, bool &CanClose);
     void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
-    void Btn_AutorizacaoNovoClick();
-    void Btn_AutorizacaoEditarClick();
-    void Btn_AutorizacaoGravarClick();
-    void Btn_AutorizacaoCancelarClick();
-    void BtnEd_ArquivoButtonClick();
-    void Btn_AutorizacaoAnexoAbrirClick();
-    void Btn_AutorizacaoAnexoDownloadClick();
-    void HabilitaForm(bool pEditando);
-    bool Editando() const;
-    bool TemLinha() const;
 
     TCad_Cliente *FCad_Cliente = nullptr;
     TCad_Autorizacao *FCad_Autorizacao = nullptr; // owned by the customer record
+    TAutorizacaoEdicao *FEdicao = nullptr;
 };
 
 extern QPointer<TfCad_ClienteAutorizacao> fCad_ClienteAutorizacao;

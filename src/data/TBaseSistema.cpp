@@ -224,7 +224,8 @@ void TBaseSistema::LoadFromDBChildrens(const QList<Variant> &pKeyValue)
 
 void TBaseSistema::SendToDB()
 {
-    const bool raiz = EhRaiz();
+    // In a joint write the snapshot is the joint write's to take, put back and clear.
+    const bool raiz = EhRaiz() && !FEmEscritaConjunta;
     try {
         EmTransacao(*FTransaction, [&] {
             if (raiz)
@@ -254,6 +255,39 @@ void TBaseSistema::SendToDB()
         ClearSnapshot();
     if (UsaRegistro())
         LiberarRegistro(ChaveRegistro(), ValorRegistro());
+}
+
+void TBaseSistema::SendToDB(const QList<TBaseSistema *> &pRaizes)
+{
+    if (pRaizes.isEmpty())
+        return;
+    TAbsTransaction *transacao = pRaizes.first()->Transaction();
+    for (const TBaseSistema *raiz : pRaizes)
+        if (!raiz->EhRaiz() || raiz->Transaction() != transacao)
+            throw TExceptionErroInterno(
+                QStringLiteral("Os registros gravados juntos devem ser raízes da mesma transação"));
+    const auto terminar = [&](bool pRepor) {
+        for (TBaseSistema *raiz : pRaizes) {
+            raiz->FEmEscritaConjunta = false;
+            if (pRepor)
+                raiz->RestoreSnapshot();
+            raiz->ClearSnapshot();
+        }
+    };
+    for (TBaseSistema *raiz : pRaizes) {
+        raiz->SaveSnapshot();
+        raiz->FEmEscritaConjunta = true;
+    }
+    try {
+        EmTransacao(*transacao, [&] {
+            for (TBaseSistema *raiz : pRaizes)
+                raiz->SendToDB();
+        });
+    } catch (...) {
+        terminar(true);
+        throw;
+    }
+    terminar(false);
 }
 
 void TBaseSistema::SaveSnapshot()

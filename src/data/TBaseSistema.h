@@ -86,6 +86,7 @@ public:
     // Posts in memory, details first; a failing check raises with that row still pending.
     void Gravar();
     void Cancelar();
+    bool EmEdicao() const; // edit or insert
 
     // Rows of the key values, bound by position to the select text's parameters; nothing
     // happens while a row is in edit or insert.
@@ -98,6 +99,11 @@ public:
     // nothing is put back. A row another user changed or removed meanwhile fails the whole
     // write (TAbsDtSet::MensagemRegistroAlterado).
     virtual void SendToDB();
+    // The pending rows of several roots that share one transaction, written in that one
+    // transaction in the order given: on failure every root, also one already written inside
+    // it, is put back as before, so the same write can be repeated. Roots on different
+    // transactions raise TExceptionErroInterno before anything is written.
+    static void SendToDB(const QList<TBaseSistema *> &pRaizes);
 
     // The display columns of every lookup keyed by pFieldName (trimmed, any case), in lookup
     // order.
@@ -141,7 +147,6 @@ private:
     // the base's.
     const QString &NomeClasse() const { return FNomeClasse; }
     bool EhRaiz() const;
-    bool EmEdicao() const; // edit or insert
     QList<TBaseSistema *> Detalhes() const;
     QList<IBaseSistemaDinamica *> Dinamicos() const;
     // Key text of the current row in the edit registry, and its value; a class without keys
@@ -154,6 +159,8 @@ private:
     void EsvaziarDetalhesPorExclusao() const;
 
     QString FNomeClasse;
+    // Set while a joint write of several roots holds this root's snapshot.
+    bool FEmEscritaConjunta = false;
 };
 
 template <class TRegistro> TRegistro *TBaseSistema::Create(QObject *AOwner, TAbsDataBase *pBase)

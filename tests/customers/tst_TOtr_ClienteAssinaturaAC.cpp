@@ -1,11 +1,9 @@
 #include "CadastroTeste.h"
+#include "CertificadoCasaTeste.h"
 
-#include "core/Rtl_Ansi.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
-#include "core/TPN_Criptografia.h"
 #include "core/TPN_String.h"
-#include "core/T_ConfiguracaoIni.h"
 #include "customers/TOtr_ClienteAssinaturaAC.h"
 #include "customers/TfOtr_ClienteAssinaturaAC.h"
 #include "platform/widgets/TPNControles.h"
@@ -14,80 +12,28 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <openssl/evp.h>
-#include <openssl/pkcs12.h>
-#include <openssl/rsa.h>
-#include <openssl/x509.h>
-
 using TestCadastro::TBaseCadastro;
+using TestCadastro::TCertificadoCasa;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kSenhaPFX = u"senha do pfx"_s;
 const QString kCasa = u"11.222.333/0001-81"_s;
 const QString kCliente = u"33.000.167/0001-01"_s;
 
-// The house's certificate for the test: a fresh RSA key and a self-signed certificate packed
-// into a PKCS#12 file under kSenhaPFX; "Norvia.ini" holds its path and encrypted password.
 class AssinaturaAC : public TBaseCadastro {
 protected:
     void SetUp() override
     {
         TBaseCadastro::SetUp();
-        ASSERT_TRUE(FPasta.isValid());
-        FChave = EVP_RSA_gen(2048);
-        ASSERT_TRUE(FChave);
-        X509 *certificado = X509_new();
-        ASN1_INTEGER_set(X509_get_serialNumber(certificado), 1);
-        X509_gmtime_adj(X509_getm_notBefore(certificado), 0);
-        X509_gmtime_adj(X509_getm_notAfter(certificado), 3600);
-        X509_set_pubkey(certificado, FChave);
-        X509_NAME *nome = X509_get_subject_name(certificado);
-        X509_NAME_add_entry_by_txt(
-            nome, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char *>("CASA"), -1, -1, 0);
-        X509_set_issuer_name(certificado, nome);
-        ASSERT_GT(X509_sign(certificado, FChave, EVP_sha256()), 0);
-        const QByteArray senha = kSenhaPFX.toLatin1();
-        PKCS12 *pacote
-            = PKCS12_create(senha.constData(), "casa", FChave, certificado, nullptr, 0, 0, 0, 0, 0);
-        ASSERT_TRUE(pacote);
-        unsigned char *der = nullptr;
-        const int tamanho = i2d_PKCS12(pacote, &der);
-        FArquivo = FPasta.filePath(u"casa.pfx"_s);
-        QFile arquivo(FArquivo);
-        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-        arquivo.write(reinterpret_cast<const char *>(der), tamanho);
-        arquivo.close();
-        OPENSSL_free(der);
-        PKCS12_free(pacote);
-        X509_free(certificado);
-        FSenhaGuardada
-            = Rtl::FromAnsi(TPN_Criptografia::CriptografarAES(Rtl::ToAnsi(kSenhaPFX), GetChaveSenhaAES()));
-        TDadosGerais::getInstance().SetCertificadoPATH(FArquivo);
-        TDadosGerais::getInstance().SetCertificadoPASS(FSenhaGuardada);
-    }
-
-    void TearDown() override
-    {
-        TDadosGerais::getInstance().SetCertificadoPATH(QString());
-        TDadosGerais::getInstance().SetCertificadoPASS(QString());
-        EVP_PKEY_free(FChave);
-        TBaseCadastro::TearDown();
+        ASSERT_NO_FATAL_FAILURE(FCertificado.Criar());
+        FArquivo = FCertificado.Arquivo;
+        FSenhaGuardada = FCertificado.SenhaGuardada;
     }
 
     bool Confere(const QString &pTexto, const QString &pAssinatura) const
     {
-        const QByteArray assinatura = QByteArray::fromBase64(pAssinatura.toLatin1());
-        const QByteArray texto = pTexto.toLatin1();
-        EVP_MD_CTX *contexto = EVP_MD_CTX_new();
-        const bool ok = EVP_DigestVerifyInit(contexto, nullptr, EVP_sha256(), nullptr, FChave) == 1
-            && EVP_DigestVerify(contexto, reinterpret_cast<const unsigned char *>(assinatura.constData()),
-                   size_t(assinatura.size()), reinterpret_cast<const unsigned char *>(texto.constData()),
-                   size_t(texto.size()))
-                == 1;
-        EVP_MD_CTX_free(contexto);
-        return ok;
+        return FCertificado.Confere(pTexto, pAssinatura);
     }
 
     QString Gerar(const QString &pCasa, const QString &pCliente)
@@ -100,8 +46,8 @@ protected:
         return gerador.Generate();
     }
 
-    QTemporaryDir FPasta;
-    EVP_PKEY *FChave = nullptr;
+    TCertificadoCasa FCertificado;
+    QTemporaryDir &FPasta = FCertificado.Pasta;
     QString FArquivo;
     QString FSenhaGuardada;
 };

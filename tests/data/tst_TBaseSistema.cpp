@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QPointer>
+#include <memory>
 #include <thread>
 
 using TestSupport::ConectarTeste;
@@ -412,6 +413,60 @@ TEST_F(BaseSistema, AFailedDetailInsertRollsBackRestoresEverythingAndARetryWrite
         for (const TLinha &linha : Linhas(*dtSet))
             EXPECT_EQ(linha.Estado, RegSt_Browsing);
     EXPECT_EQ(Linhas(itens).size(), 3U);
+}
+
+// Two roots on one transaction (a screen's customer and its group): one failing write leaves
+// neither in the database and both pending as before, so the retry writes both.
+TEST_F(BaseSistema, RootsWrittenTogetherFailTogetherAndARetryWritesBoth)
+{
+    GravarExemplo();
+    const TArvore primeira = NovaArvore();
+    // Freed before the transaction it borrows.
+    const std::unique_ptr<TCad_TesteMestre> segunda(
+        TBaseSistema::Create<TCad_TesteMestre>(primeira.Mestre->Transaction()));
+    auto *itensSegunda = TBaseSistema::Create<TCad_TesteItem>(segunda.get());
+    Carregar(primeira, 1, 10);
+    primeira.Mestre->Editar();
+    primeira.Mestre->Campo(QStringLiteral("NOME"))->SetAsString(QStringLiteral("Alterado"));
+    primeira.Mestre->Gravar();
+    segunda->Incluir();
+    segunda->Campo(QStringLiteral("NOME"))->SetAsString(QStringLiteral("Dois"));
+    segunda->Gravar();
+    NovoItem(*itensSegunda, 0); // refused by the CHECK
+    const std::vector<TLinha> antes = Linhas(*primeira.Mestre->DtSet());
+
+    EXPECT_ANY_THROW(TBaseSistema::SendToDB({ primeira.Mestre, segunda.get() }));
+
+    EXPECT_FALSE(primeira.Mestre->Transaction()->InTransaction());
+    EXPECT_EQ(
+        FObservador->Valor(QStringLiteral("select NOME from TST_MESTRE")).AsString(), QStringLiteral("Um"));
+    EXPECT_EQ(Mestres(), 1);
+    EXPECT_EQ(Linhas(*primeira.Mestre->DtSet()), antes) << "the first root is pending again";
+
+    itensSegunda->Editar();
+    itensSegunda->Campo(QStringLiteral("QUANTIDADE"))->SetAsInteger(3);
+    itensSegunda->Gravar();
+    TBaseSistema::SendToDB({ primeira.Mestre, segunda.get() });
+
+    EXPECT_EQ(FObservador
+                  ->Valor(QStringLiteral("select list(NOME, ',') from (select NOME from TST_MESTRE "
+                                         "order by NOME)"))
+                  .AsString(),
+        QStringLiteral("Alterado,Dois"));
+    EXPECT_EQ(Itens(), 3);
+    for (const TLinha &linha : Linhas(*primeira.Mestre->DtSet()))
+        EXPECT_EQ(linha.Estado, RegSt_Browsing);
+}
+
+TEST_F(BaseSistema, RootsOnDifferentTransactionsAreNotWrittenTogether)
+{
+    const TArvore primeira = NovaArvore();
+    const TArvore outra = NovaArvore();
+    primeira.Mestre->Incluir();
+    primeira.Mestre->Campo(QStringLiteral("NOME"))->SetAsString(QStringLiteral("Sozinho"));
+    primeira.Mestre->Gravar();
+    EXPECT_THROW(TBaseSistema::SendToDB({ primeira.Mestre, outra.Mestre }), TExceptionErroInterno);
+    EXPECT_EQ(Mestres(), 0);
 }
 
 TEST_F(BaseSistema, ASecondScreenCannotEditTheSameRecordUntilTheFirstReleasesIt)
