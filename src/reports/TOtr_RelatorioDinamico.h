@@ -73,8 +73,8 @@ public:
     void SetInternalName(const QString &pInternalName) { FInternalName = pInternalName; }
 
     // What "Gerar" of a filter screen hands the parameters to: the layout to run, the parameter
-    // names and their values (same length and order) and the screen's caption. Installed once
-    // at start-up; with none installed "Gerar" raises an internal error.
+    // names and their values (same length and order) and the screen's caption. The background
+    // runner of stored layouts unless another is set; an empty one puts the runner back.
     using TExecutorRelatorio = std::function<void(int pRelatorioItemID, const QStringList &pNomes,
         const QVariantList &pValores, const QString &pCaption)>;
     static void SetExecutorRelatorio(TExecutorRelatorio pExecutor);

@@ -3,6 +3,7 @@
 // was entered into named parameters and hands them to the installed report runner.
 
 #include "reports/TOtr_RelatorioDinamico.h"
+#include "reports/TRel_VisualizadorDinamicoBackground.h"
 
 #include "access/TPN_Mensagem.h"
 #include "config/TSysCfg.h"
@@ -68,9 +69,18 @@ const QString kContate = u" Contate a Norvia Sistemas."_s;
 const QStringList kMeses { u"Janeiro"_s, u"Fevereiro"_s, u"Março"_s, u"Abril"_s, u"Maio"_s, u"Junho"_s,
     u"Julho"_s, u"Agosto"_s, u"Setembro"_s, u"Outubro"_s, u"Novembro"_s, u"Dezembro"_s };
 
+// The background runner of stored layouts, unless a caller installed another.
+TOtr_RelatorioDinamico::TExecutorRelatorio ExecutorPadrao()
+{
+    return [](int pRelatorioItemID, const QStringList &pNomes, const QVariantList &pValores,
+               const QString &pCaption) {
+        TRel_VisualizadorDinamicoBackground::SetReportForm(pRelatorioItemID, pNomes, pValores, pCaption);
+    };
+}
+
 TOtr_RelatorioDinamico::TExecutorRelatorio &Executor()
 {
-    static TOtr_RelatorioDinamico::TExecutorRelatorio executor;
+    static TOtr_RelatorioDinamico::TExecutorRelatorio executor = ExecutorPadrao();
     return executor;
 }
 
@@ -594,7 +604,7 @@ void ExigirPreenchido(const TFiltro &pFiltro)
 
 void TOtr_RelatorioDinamico::SetExecutorRelatorio(TExecutorRelatorio pExecutor)
 {
-    Executor() = std::move(pExecutor);
+    Executor() = pExecutor ? std::move(pExecutor) : ExecutorPadrao();
 }
 
 QString TOtr_RelatorioDinamico::FormatarDescricao(const QString &pTexto)
@@ -718,8 +728,6 @@ void TOtr_RelatorioDinamico::GerarClick(QObject *Sender)
         nomes.append(p->ParametroNome);
         valores.append(p->ParametroValor.ToQVariant());
     }
-    if (!Executor())
-        ErroInterno(u"Relatório Dinamico: nenhum gerador de relatórios instalado."_s);
     Executor()(config->FSysRelatorio.FK_RELATORIO_ITEM, nomes, valores,
         FormatarDescricao(config->FSysRelatorio.DESCRICAO));
 }

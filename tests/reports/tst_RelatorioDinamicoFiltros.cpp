@@ -16,7 +16,9 @@
 #include "core/TInstallSettings.h"
 #include "data/TDbSchema.h"
 #include "data/T_ControleTBaseRegistro.h"
+#include "platform/report/TRptViewer.h"
 #include "reports/TOtr_RelatorioDinamico.h"
+#include "reports/TfRel_VisualizadorDinamicoBackground.h"
 #include "shell/TDM_LoadImages.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TfMain.h"
@@ -30,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -571,18 +574,37 @@ TEST_F(RelatorioDinamicoFiltros, TheDemonstrationUsersReportRunsWithTheLoggedInU
     EXPECT_EQ(FGeracoes.first().Valores, (QVariantList { admin, u"S"_s, u"S"_s }));
 }
 
-TEST_F(RelatorioDinamicoFiltros, WithoutAnInstalledRunnerGerarSaysSoAndTheScreenStays)
+// The runner in place: each "Gerar" of the demonstration users report opens a preview of its own.
+TEST_F(RelatorioDinamicoFiltros, EachGerarRunsTheLayoutIntoANumberedPreview)
 {
-    Relatorio(151, u"Sem executor"_s, {});
     AbrirJanela();
     TOtr_RelatorioDinamico::SetExecutorRelatorio({});
-    TPNForm *tela = Abrir(151, u"Sem executor"_s);
-    ASSERT_NE(tela, nullptr);
-    Gerar(tela);
-    ASSERT_TRUE(Aguardar([this] { return !FDialogos.Dialogos.isEmpty(); }));
-    EXPECT_TRUE(FDialogos.Dialogos.first().contains(u"nenhum gerador de relatórios instalado"_s))
-        << FDialogos.Dialogos.first().toStdString();
-    EXPECT_TRUE(tela->isVisible());
+    ClicarMenu({ u"Relatórios"_s, u"Cadastros"_s, u"Usuários do Sistema"_s });
+    ASSERT_TRUE(Aguardar([] { return Tela(3) && Tela(3)->isVisible(); }));
+    const auto previas = [] {
+        QList<TfRel_VisualizadorDinamicoBackground *> janelas;
+        for (TPNForm *form : TPNForm::Forms())
+            if (auto *janela = qobject_cast<TfRel_VisualizadorDinamicoBackground *>(form))
+                janelas << janela;
+        return janelas;
+    };
+    const auto pronta = [](TfRel_VisualizadorDinamicoBackground *pJanela) {
+        return pJanela->FCanClose && !pJanela->ppViewer->Busy() && pJanela->ppViewer->PageCount() > 0;
+    };
+    for (int vez = 1; vez <= 2; ++vez) {
+        Gerar(Tela(3));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return previas().size() == vez && pronta(previas().constLast()); }, 30000))
+            << FDialogos.Dialogos.join(u'\n').toStdString();
+        EXPECT_EQ(previas().constLast()->Caption(), u"Relatório: Usuarios do sistema #%1"_s.arg(vez));
+    }
+    EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(Tela(3)->isVisible());
+    for (TfRel_VisualizadorDinamicoBackground *janela : previas()) {
+        QPointer<TfRel_VisualizadorDinamicoBackground> viva = janela;
+        janela->close();
+        ASSERT_TRUE(QTest::qWaitFor([&viva] { return viva.isNull(); }, 10000));
+    }
 }
 
 TEST(FormatarDescricao, NormalisesTitlesAndCaptions)
