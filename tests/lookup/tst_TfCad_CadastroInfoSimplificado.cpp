@@ -16,6 +16,7 @@
 #include "core/TInstallSettings.h"
 #include "data/TAbsDtSet.h"
 #include "data/TAbsDtSrc.h"
+#include "data/TDbSchema.h"
 #include "data/dataset/TAbsMemDataSet.h"
 #include "lookup/TCad_CadastroInfoSimplificado.h"
 #include "lookup/TConsultaGenerica.h"
@@ -25,6 +26,7 @@
 #include "ui/fmx/controls/TfOtr_ConsultaTipo.h"
 #include "ui/vcl/toolkit/TPNDataLink.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QTest>
 
@@ -144,6 +146,14 @@ void Gravar(TfCad_CadastroInfoSimplificado &pForm)
     QTest::mouseClick(pForm.findChild<TPNButton *>(u"Btn_Gravar"_s), Qt::LeftButton);
 }
 
+// A save that failed leaves the form open; the test goes on without it instead of waiting.
+void FechadoAposGravar(TfCad_CadastroInfoSimplificado &pForm)
+{
+    EXPECT_FALSE(pForm.isVisible()) << "the save failed and the form stayed open";
+    if (pForm.isVisible())
+        QTest::keyClick(Descricao(pForm), Qt::Key_Escape);
+}
+
 // Types pTexto and saves, by the button or by F10; the caption seen goes to pTitulo.
 TRespostasModais::TResposta Preencher(const QString &pTexto, QString *pTitulo = nullptr, bool pF10 = false)
 {
@@ -156,6 +166,7 @@ TRespostasModais::TResposta Preencher(const QString &pTexto, QString *pTitulo = 
             QTest::keyClick(Descricao(form), Qt::Key_F10);
         else
             Gravar(form);
+        FechadoAposGravar(form);
     };
 }
 
@@ -529,6 +540,7 @@ TEST_F(CadastroSimplificado, TheSecondOpeningShowsOnlyTheSecondKind)
         EXPECT_TRUE(Descricao(form)->text().isEmpty());
         Digitar(form, u"norte"_s);
         Gravar(form);
+        FechadoAposGravar(form);
     });
     regiao.ClicarMais();
     EXPECT_TRUE(respostas.Esgotadas());
@@ -538,6 +550,35 @@ TEST_F(CadastroSimplificado, TheSecondOpeningShowsOnlyTheSecondKind)
     EXPECT_TRUE(semCodigo);
     EXPECT_EQ(Coluna(u"REGIAO"_s, u"DESCRICAO"_s, regiao.Valor()).AsString(), u"NORTE"_s);
     EXPECT_EQ(Linhas(u"CAD_CONTAS_ITEM"_s), 1);
+}
+
+// On the demonstration database: its payment kinds, written with their keys, leave the quick-add
+// a free key, and the permission modules the "+" checks are there.
+TEST_F(CadastroSimplificado, OnTheDemoDatabaseANewPaymentKindTakesAFreeKey)
+{
+    {
+        const std::unique_ptr<TFbAttachment> anexo = TestSupport::TestDatabase::Connect(FCaminho);
+        TDbSchema::ApplyFolder(*anexo, QDir(TestSupport::TestDatabase::SchemaDir()).filePath(u"demo"_s));
+    }
+    const int maior = FObservador->Valor(u"select max(ID) from TIPO_PAGAMENTO"_s).AsInteger();
+    ASSERT_GT(maior, 0);
+    TTelaTeste tela(K::TpLkp_TipoPagamento);
+    TRespostasModais respostas;
+    respostas.Adicionar(EscolherTipo(0));
+    respostas.Adicionar(Preencher(u"vale cultura"_s));
+    tela.ClicarMais();
+    EXPECT_TRUE(respostas.Esgotadas());
+    EXPECT_GT(tela.Valor().AsInteger(), maior);
+    EXPECT_EQ(Coluna(u"TIPO_PAGAMENTO"_s, u"DESCRICAO"_s, tela.Valor()).AsString(), u"VALE CULTURA"_s);
+    QStringList modulos;
+    for (K tipo = K::TpLkp_RamoAtividade; tipo <= K::TpLkp_GrupoFiscal; tipo = K(int(tipo) + 1))
+        if (!modulos.contains(SimplificadoTipo(tipo).Modulo))
+            modulos << SimplificadoTipo(tipo).Modulo;
+    EXPECT_EQ(
+        FObservador
+            ->Valor(u"select count(*) from SYS_MODULO where MODULO in ('%1')"_s.arg(modulos.join(u"', '"_s)))
+            .AsInteger(),
+        modulos.size());
 }
 
 // A wrong description column is a setup fault, told apart from a user's error.
