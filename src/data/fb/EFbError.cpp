@@ -70,3 +70,9 @@ bool EFbError::IsConnectionLost() const
             return true;
     return false;
 }
+
+bool EFbError::IsUniqueViolation(const QString &pNome) const
+{
+    return (HasCode(isc_no_dup) || HasCode(isc_unique_key_violation))
+        && FArguments.contains(pNome, Qt::CaseInsensitive);
+}

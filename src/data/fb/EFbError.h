@@ -26,6 +26,9 @@ public:
     // table or column that a violation reports.
     const QStringList &Arguments() const { return FArguments; }
 
+    // A write refused by the unique index or constraint pNome (another transaction, committed or
+    // not, holds the same value).
+    bool IsUniqueViolation(const QString &pNome) const;
     bool IsLoginError() const;
     // The attachment is gone (network failure, shutdown, killed by another attachment,
     // or a handle that an earlier such failure left dead).
