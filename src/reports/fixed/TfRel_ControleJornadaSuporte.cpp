@@ -16,12 +16,6 @@ QPointer<TfRel_ControleJornadaSuporte> fRel_ControleJornadaSuporte;
 
 namespace {
 
-TfRel_ControleJornadaSuporte::TAoCriarModulo &AoCriarModulo()
-{
-    static TfRel_ControleJornadaSuporte::TAoCriarModulo aoCriar;
-    return aoCriar;
-}
-
 // The technician's name: an active employee of a support role.
 const TfRel_::TDescricao kDescricaoTecnico {
     u"CADASTRO CAD inner join CADASTRO_FUNCIONARIO FUNC on (CAD.ID = "
@@ -46,11 +40,6 @@ TfRel_ControleJornadaSuporte::TfRel_ControleJornadaSuporte(QWidget *pParent)
 }
 
 TfRel_ControleJornadaSuporte::~TfRel_ControleJornadaSuporte() = default;
-
-void TfRel_ControleJornadaSuporte::InstalarAoCriarModulo(TAoCriarModulo pAoCriar)
-{
-    AoCriarModulo() = std::move(pAoCriar);
-}
 
 void TfRel_ControleJornadaSuporte::Montar()
 {
@@ -115,8 +104,6 @@ void TfRel_ControleJornadaSuporte::btnGerarClick()
     modulo->FFuncionario = Chave(BtnEd_Funcionario);
     if (SpnEd_Ociosidade->value() > 0)
         modulo->FOciosidade = SpnEd_Ociosidade->value();
-    if (AoCriarModulo())
-        AoCriarModulo()(*modulo);
     // A model that fails before the hand-over frees its module here; once handed over, the
     // preview window owns it.
     switch (CmbBox_Modelo->currentIndex()) {

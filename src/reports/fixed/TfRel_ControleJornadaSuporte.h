@@ -8,8 +8,6 @@
 
 #include <QPointer>
 
-class TDMRel_ControleJornadaSuporte;
-
 class TfRel_ControleJornadaSuporte : public TfRel_ {
     Q_OBJECT
 
@@ -29,11 +27,6 @@ public:
     TPNSpinEdit *SpnEd_Ociosidade = nullptr;
     TPNComboBox *CmbBox_Modelo = nullptr;
     TPNButton *btnGerar = nullptr;
-
-    // The module each click makes is handed here before its model runs, so a caller (a test,
-    // a benchmark) can see what the screen gave it; nothing is kept.
-    using TAoCriarModulo = std::function<void(TDMRel_ControleJornadaSuporte &)>;
-    static void InstalarAoCriarModulo(TAoCriarModulo pAoCriar);
 
 protected:
     void LimpaFiltro() override;

@@ -29,8 +29,6 @@ protected:
         Batidas(kBruno, u"2026-03-03"_s, { u"08:00"_s, u"12:00"_s });
         Atendimento(kBruno, u"2026-03-03 08:01"_s, u"2026-03-03 11:59"_s);
         Atendimento(kBruno, u"2026-03-04 09:00"_s, u"2026-03-04 09:30"_s);
-        TfRel_ControleJornadaSuporte::InstalarAoCriarModulo(
-            [this](TDMRel_ControleJornadaSuporte &pModulo) { FCriados << &pModulo; });
         FTela = new TfRel_ControleJornadaSuporte;
         FTela->resize(700, 400);
         FTela->show();
@@ -49,7 +47,6 @@ protected:
                     FCriados.cbegin(), FCriados.cend(), [](const auto &m) { return m.isNull(); });
             },
             30000));
-        TfRel_ControleJornadaSuporte::InstalarAoCriarModulo({});
         TJornadaTeste::TearDown();
     }
 
@@ -72,16 +69,18 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([pControle] { return !pControle->hasFocus(); }));
     }
 
-    // Clicks "Gerar" and waits for the preview; the module it made.
+    // Clicks "Gerar" and waits for the preview; the module it made, which the preview owns.
     TDMRel_ControleJornadaSuporte *Gerar()
     {
-        const int antes = FCriados.size();
         const int janelas = Janelas().size();
         QTest::mouseClick(FTela->btnGerar, Qt::LeftButton);
-        EXPECT_EQ(FCriados.size(), antes + 1);
         EXPECT_TRUE(QTest::qWaitFor([janelas] { return Janelas().size() == janelas + 1; }, 30000));
+        if (Janelas().size() != janelas + 1)
+            return nullptr;
         EXPECT_TRUE(Concluida(Ultima()));
-        return FCriados.isEmpty() ? nullptr : FCriados.constLast().data();
+        auto *modulo = qobject_cast<TDMRel_ControleJornadaSuporte *>(Ultima()->FDataModule.data());
+        FCriados << modulo;
+        return modulo;
     }
 
     static QStringList Linhas(TDataSet &pDados)
