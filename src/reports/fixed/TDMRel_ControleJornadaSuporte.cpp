@@ -191,9 +191,15 @@ QString TDMRel_ControleJornadaSuporte::GerarFiltro(TTipoFiltro pTipo) const
         if (PeriodoDado())
             TPN_DataBase::FiltraData(filtro, u"BAT.DATA"_s, FDataIni, FDataFim);
         TPN_DataBase::FiltraNros(filtro, u"BAT.STATUS"_s, TArrayOfInteger { 0, 1 }, true);
-    } else if (PeriodoDado())
-        // An attendance belongs to the day it began, also in the row of its end.
-        TPN_DataBase::FiltraData(filtro, u"CAST(ATN.DATA_INICIAL AS DATE)"_s, FDataIni, FDataFim);
+    } else {
+        if (PeriodoDado())
+            // An attendance belongs to the day it began, also in the row of its end.
+            TPN_DataBase::FiltraData(filtro, u"CAST(ATN.DATA_INICIAL AS DATE)"_s, FDataIni, FDataFim);
+        // An attendance still in progress has no end yet: without this its end would come out as
+        // a day of its own with no date.
+        if (pTipo == TpFltr_Final)
+            TPN_DataBase::Filtro(filtro, u"ATN.DATA_FINAL is not null"_s, true);
+    }
     return u"Where "_s + filtro;
 }
 

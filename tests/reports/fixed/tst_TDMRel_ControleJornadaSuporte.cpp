@@ -41,8 +41,8 @@ protected:
     {
         Batidas(kAna, kDia, pCaso.Batidas);
         for (const TAtendimentoDia &a : pCaso.Atendimentos)
-            Atendimento(
-                kAna, kDia + u' ' + QString::fromLatin1(a.Inicio), kDia + u' ' + QString::fromLatin1(a.Fim));
+            Atendimento(kAna, kDia + u' ' + QString::fromLatin1(a.Inicio),
+                *a.Fim ? kDia + u' ' + QString::fromLatin1(a.Fim) : QString());
     }
 
     static QList<int> Ociosos(TDataSet &pDados)
@@ -75,6 +75,8 @@ TEST_F(ControleJornadaDia, EachDayScenarioGivesItsPresenceAndIdleTime)
         { "an odd punch count", { u"08:00"_s, u"12:00"_s, u"13:00"_s }, {}, { 240 }, 240, 240, "100,00%" },
         { "an attendance open at arrival", { u"08:00"_s, u"12:00"_s }, { { "07:30", "09:00" } }, { 180 }, 240,
             180, "75,00%" },
+        { "an attendance still in progress", { u"08:00"_s, u"12:00"_s }, { { "10:00", "" } }, { 120 }, 240,
+            120, "50,00%" },
         { "overlapping attendances", { u"08:00"_s, u"12:00"_s },
             { { "08:05", "10:00" }, { "09:00", "11:55" } }, {}, 240, 0, "0,00%" },
     };
@@ -243,6 +245,8 @@ TEST_F(ControleJornadaFiltros, ConditionsComeFromTheFiltersInTheirOrder)
     auto modulo = Modulo();
     EXPECT_EQ(modulo->GerarFiltro(TDMRel_ControleJornadaSuporte::TpFltr_Batida),
         u"Where (FNC.TIPO in (1,7,8,6)) and (BAT.STATUS in (0,1))"_s);
+    EXPECT_EQ(modulo->GerarFiltro(TDMRel_ControleJornadaSuporte::TpFltr_Final),
+        u"Where (FNC.TIPO in (1,7,8,6)) and (ATN.DATA_FINAL is not null)"_s);
     modulo->FFuncionario = 7;
     modulo->FDepartamento = 3;
     modulo->FDataIni = Rtl::EncodeDate(2026, 3, 1);

@@ -241,4 +241,15 @@ TEST_F(TelaControleJornada, ThresholdAndModelReachTheModuleAndEachClickMakesANew
     EXPECT_FALSE(FCriados[0].isNull());
 }
 
+TEST_F(TelaControleJornada, EnterMovesToTheNextFilterAndEscapeClosesTheScreen)
+{
+    Focar(FTela->BtnEd_Departamento);
+    QTest::keyClick(FTela->BtnEd_Departamento, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FTela->BtnEd_Funcionario->hasFocus(); }));
+    QTest::keyClick(FTela->BtnEd_Funcionario, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FTela.isNull(); }));
+    EXPECT_TRUE(fRel_ControleJornadaSuporte.isNull());
+    EXPECT_TRUE(Janelas().isEmpty());
+}
+
 } // namespace
