@@ -4,7 +4,7 @@
 # Areas in dependency order: an area may only depend on areas listed before it.
 set(CALDRIX_AREA_ORDER
   platform core widgets data reportengine config access ui_vcl ui_fmx lookup shell services
-  integrations reports customers agenda support development dashboards billing app)
+  integrations reports customers agenda support development fixedreports dashboards billing app)
 
 function(_caldrix_area_rank area out)
   list(FIND CALDRIX_AREA_ORDER ${area} rank)

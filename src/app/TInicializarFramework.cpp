@@ -64,6 +64,7 @@
 #include "shell/T_ConstruirMenuDinamico.h"
 #include "dashboards/TfOtr_AtualizacaoMeuSistema.h"
 #include "shell/TfCad_Usuario.h"
+#include "reports/fixed/TfRel_ControleJornadaSuporte.h"
 #include "shell/TfCfg_CoresSistema.h"
 #include "support/setup/TfCad_SuporteDepartamento.h"
 #include "support/setup/TfCad_SuporteTag.h"
@@ -199,6 +200,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_TokenMobile);
     TRegistroTelas::Registrar(fCns_TokenMobile);
     TRegistroTelas::Registrar(fCad_TokenPix);
+    TRegistroTelas::Registrar(fRel_ControleJornadaSuporte);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),

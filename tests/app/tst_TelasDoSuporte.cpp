@@ -101,6 +101,8 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
             "Cadastro de Token Kiosk", false },
         { "Suporte>Token>Mobile Ponto>Cadastro de Token", "TfCad_TokenMobilePonto", "Token Mobile Ponto",
             false },
+        { "Relatórios>Relatórios do Suporte>Controle de Jornada e Suporte", "TfRel_ControleJornadaSuporte",
+            "Relatório de Controle de Jornada e Suporte", false },
     };
     for (const TCaso &caso : casos) {
         const QString classe = menus.Telas.value(QString::fromUtf8(caso.Caminho));

@@ -148,6 +148,23 @@ TPNButtonEdit::TPNButtonEdit(QWidget *pParent)
     });
 }
 
+TPNSpinEdit::TPNSpinEdit(QWidget *pParent)
+    : QSpinBox(pParent)
+{
+}
+
+void TPNSpinEdit::focusInEvent(QFocusEvent *pEvento)
+{
+    QSpinBox::focusInEvent(pEvento);
+    Entrar(this, pEvento);
+}
+
+void TPNSpinEdit::focusOutEvent(QFocusEvent *pEvento)
+{
+    QSpinBox::focusOutEvent(pEvento);
+    Sair(this, pEvento);
+}
+
 TPNComboBox::TPNComboBox(QWidget *pParent)
     : QComboBox(pParent)
 {

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -127,6 +128,17 @@ public:
 
 private:
     QAction *FBotao;
+};
+
+// A whole number typed or stepped with the arrows, within its range.
+class TPNSpinEdit : public QSpinBox, public TPNComponente, public TPNFoco {
+    Q_OBJECT
+public:
+    explicit TPNSpinEdit(QWidget *pParent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent *pEvento) override;
+    void focusOutEvent(QFocusEvent *pEvento) override;
 };
 
 class TPNComboBox : public QComboBox, public TPNComponente, public TPNCampoDados, public TPNFoco {

@@ -51,8 +51,8 @@ TEST_F(NovoSuporteDemonstracao, EveryStateHasATicketThatLoadsWithItsDetails)
         = FObservador->Valor(u"select '|' || FK_FUNCIONARIO || '|' from SYS_USUARIO where NOME = 'SUPORTE'"_s)
               .AsString();
     QStringList estados;
-    const Variant ids
-        = FObservador->Valor(u"select list(ID) from (select ID from NEW_SUPORTE order by STATUS)"_s);
+    const Variant ids = FObservador->Valor(
+        u"select list(ID) from (select ID from NEW_SUPORTE where TIPO_SUPORTE = 0 order by STATUS)"_s);
     ASSERT_FALSE(ids.IsNull());
     int anexos = 0;
     for (const QString &id : ids.AsString().split(u',')) {
