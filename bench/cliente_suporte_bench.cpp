@@ -8,9 +8,12 @@
 //    100 ms).
 // cliente_suporte_bench [--runs N]: N runs of each (default 5), the median and the slowest shown.
 
+#include "customers/TCad_Cliente.h"
+#include "data/TAbsDtSet.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/T_ControleTBaseRegistro.h"
 #include "data/dataset/TDataSet.h"
+#include "data/fb/TFbStatement.h"
 #include "support/customer/TCns_ClienteSuporte.h"
 #include "support/customer/TfCad_ClienteSuporte.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
@@ -88,6 +91,23 @@ double PesquisaAvancada(TCns_ClienteSuporte &pLista, int &pLinhas)
     return ms;
 }
 
+// For reference: what reading every customer's name costs on this machine, the floor of any
+// search by a part of the name.
+double Varredura(TFbAttachment &pBanco)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    TFbTransaction transacao(pBanco, TFbTransactionMode::ReadOnly);
+    transacao.Start();
+    TFbStatement comando(pBanco);
+    comando.Prepare(
+        transacao, QStringLiteral("select count(*) from CADASTRO where RAZAO_SOCIAL like '%PADARIA%'"));
+    comando.Open(transacao);
+    comando.Fetch();
+    transacao.Commit();
+    return relogio.nsecsElapsed() / 1e6;
+}
+
 double CargaCompleta(TfCad_ClienteSuporte &pTela)
 {
     QElapsedTimer relogio;
@@ -120,16 +140,20 @@ int main(int argc, char **argv)
 
     std::unique_ptr<TCns_ClienteSuporte> lista(TBasePesquisa::Create<TCns_ClienteSuporte>(nullptr));
     TfCad_ClienteSuporte tela;
+    std::unique_ptr<TFbAttachment> observador = TFbAttachment::Connect(TBancoBench::Parametros(path));
+    TMedida varredura;
     TMedida pesquisa;
     TMedida carga;
     int linhas = 0;
     for (int i = 0; i <= rodadas; ++i) {
         const double msPesquisa = PesquisaAvancada(*lista, linhas);
         const double msCarga = CargaCompleta(tela);
+        const double msVarredura = Varredura(*observador);
         if (i == 0)
             continue; // the first run reads the pages from disk
         pesquisa.Ms.push_back(msPesquisa);
         carga.Ms.push_back(msCarga);
+        varredura.Ms.push_back(msVarredura);
     }
     if (linhas == 0 || tela.Cadastro()->DtSet()->IsEmpty()) {
         std::fprintf(stderr, "the search or the load found nothing\n");
@@ -138,6 +162,8 @@ int main(int argc, char **argv)
     std::printf("%-52s %9s %9s %9s\n", "ms", "median", "slowest", "target");
     TBancoBench::ImprimirLinha("advanced search, first page", pesquisa, 200);
     TBancoBench::ImprimirLinha("full load of one customer", carga, 100);
+    TBancoBench::ImprimirReferencia("(every name read once, for reference)", varredura);
+    observador->Detach();
     lista.reset();
     return 0;
 }

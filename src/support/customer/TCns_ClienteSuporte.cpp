@@ -14,6 +14,12 @@ const QString kQuantidadeReplicacao
       "    where Cen.FK_GRUPO = Cad.FK_CADASTRO_GRUPO and exists(select 1 from REPLICADOR_SATELITE Prp\n"
       "      where Prp.FK_REPLICADOR_CENTRAL = Cen.ID and Prp.FK_CADASTRO = Cad.ID))"_s;
 
+// The customers are read first and their billing address looked up by its index: left to
+// itself the engine walks every address and looks each customer up, several times slower when
+// the criteria are on the customer. "+ 0" keeps the customer's key out of that choice.
+const QString kEnderecoDoAchado
+    = u"CADASTRO_ENDERECO EndFat on EndFat.FK_CADASTRO = Cad.ID + 0 and EndFat.TIPO_ENDERECO = 0"_s;
+
 QString TipoReplicacao()
 {
     return u"case when Cad.CHK_REPLICACAO = 'N' then 'Não Possui'\n"
@@ -32,27 +38,34 @@ bool TCns_ClienteSuporte::JuntaGrupo() const
     return Empresa_Grupo != 0 || TipoAtendimento == 0 || TipoAtendimento == 1;
 }
 
+// The customers found are told apart and ordered as (name, ID) pairs first, so that the engine
+// sorts small rows instead of whole customers; the rows are then read in that order (left joins
+// run as nested loops over the first stream and keep its order), and the columns that cost a
+// look-up each are worked out only for the rows a grid reads.
 QString TCns_ClienteSuporte::RetornaSQL()
 {
     LimparParametros();
-    QString sql
-        = u"select distinct Cad.*, EndFat.FONE, EndFat.CELULAR, EndFat.CIDADE, EndFat.UF, EndFat.FONE_OUTRO,"
-          " EndFat.CONTATO,\n  coalesce("_s
-        + kOperacao + u", 1) LKP_OPERACAO,\n  "_s + TipoReplicacao()
-        + u" LKP_REPL_TIPO\n"
-          "from CADASTRO Cad\n"
-          "join "_s
-        + SelectEnderecoFaturamento();
+    QString achados
+        = u"select distinct Cad.RAZAO_SOCIAL, Cad.ID\n  from CADASTRO Cad\n  join "_s + kEnderecoDoAchado;
     if (JuntaGrupo())
-        sql += u"\njoin CADASTRO_GRUPO CadG on Cad.FK_CADASTRO_GRUPO = CadG.ID"_s;
+        achados += u"\n  join CADASTRO_GRUPO CadG on Cad.FK_CADASTRO_GRUPO = CadG.ID"_s;
     const QString filtro = RetornaFiltro();
     if (!filtro.isEmpty())
-        sql += u"\nwhere "_s + filtro;
+        achados += u"\n  where "_s + filtro;
     if (Ordem == TConsultaOrdem::CnsOrdem_Descricao)
-        sql += u"\norder by Cad.RAZAO_SOCIAL"_s;
+        achados += u"\n  order by Cad.RAZAO_SOCIAL, Cad.ID"_s;
     else if (Ordem == TConsultaOrdem::CnsOrdem_ID)
-        sql += u"\norder by Cad.ID"_s;
-    return sql;
+        achados += u"\n  order by Cad.ID"_s;
+    return u"select Cad.*, EndFat.FONE, EndFat.CELULAR, EndFat.CIDADE, EndFat.UF, EndFat.FONE_OUTRO,"
+           " EndFat.CONTATO,\n  coalesce("_s
+        + kOperacao + u", 1) LKP_OPERACAO,\n  "_s + TipoReplicacao()
+        + u" LKP_REPL_TIPO\n"
+          "from ("_s
+        + achados
+        + u") Ach\n"
+          "left join CADASTRO Cad on Cad.ID = Ach.ID\n"
+          "left join "_s
+        + SelectEnderecoFaturamento();
 }
 
 QString TCns_ClienteSuporte::RetornaFiltro()
