@@ -13,6 +13,8 @@
 #include "ui/vcl/layout/TGroupBoxDinamico.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTabBar>
 #include <QTest>
 
@@ -394,6 +396,21 @@ TEST_F(TelaClienteSuporte, AdvancedCriteriaAndALookupNumberThatNamesNothing)
     Controle<TPNComboBox>("CmbBox_TipoAtendimento")->setCurrentIndex(1);
     Clicar("Btn_Pesquisar");
     EXPECT_EQ(Ids(*FTela->Consulta()->DtSet()), (QList<int> { 40, 41 }));
+}
+
+// Typed keys are digits only, but a code can be pasted.
+TEST_F(TelaClienteSuporte, APastedCodeThatIsNoNumberStopsTheSearch)
+{
+    AbrirPesquisaAvancada();
+    QGuiApplication::clipboard()->setText(u"4O"_s);
+    auto *codigo = Controle<TPNEdit>("Ed_Codigo");
+    codigo->setFocus();
+    QTest::keyClick(codigo, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(codigo->text(), u"4O"_s);
+    Clicar("Btn_Pesquisar");
+    ASSERT_EQ(Perguntas.size(), 1);
+    EXPECT_TRUE(Perguntas.first().contains(u"4O"_s)) << Perguntas.first().toStdString();
+    EXPECT_FALSE(FTela->Consulta()->DtSet()->Active());
 }
 
 // Negativated rows are light red and every other row white, with black text, selected or not.
