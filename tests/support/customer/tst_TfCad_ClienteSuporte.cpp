@@ -120,6 +120,8 @@ protected:
     void AbrirLinha(int pLinha)
     {
         auto *grade = Controle<TPNGrid>("Grd_Grade");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return grade->visualRect(Celula(pLinha)).isValid(); }));
+        grade->scrollTo(Celula(pLinha));
         const QPoint centro = grade->visualRect(Celula(pLinha)).center();
         QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, centro);
         QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, centro);
@@ -398,18 +400,19 @@ TEST_F(TelaClienteSuporte, AdvancedCriteriaAndALookupNumberThatNamesNothing)
     EXPECT_EQ(Ids(*FTela->Consulta()->DtSet()), (QList<int> { 40, 41 }));
 }
 
-// Typed keys are digits only, but a code can be pasted.
+// Typed keys are digits only, but a code can be pasted (the edit's context menu).
 TEST_F(TelaClienteSuporte, APastedCodeThatIsNoNumberStopsTheSearch)
 {
     AbrirPesquisaAvancada();
-    QGuiApplication::clipboard()->setText(u"4O"_s);
     auto *codigo = Controle<TPNEdit>("Ed_Codigo");
     codigo->setFocus();
-    QTest::keyClick(codigo, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(codigo, u"4O"_s);
+    ASSERT_EQ(codigo->text(), u"4"_s) << "the letter is not typed";
+    QGuiApplication::clipboard()->setText(u"O"_s);
+    codigo->paste();
     ASSERT_EQ(codigo->text(), u"4O"_s);
     Clicar("Btn_Pesquisar");
-    ASSERT_EQ(Perguntas.size(), 1);
-    EXPECT_TRUE(Perguntas.first().contains(u"4O"_s)) << Perguntas.first().toStdString();
+    EXPECT_EQ(Perguntas, (QStringList { u"Campo Inteiro com valor inválido!"_s }));
     EXPECT_FALSE(FTela->Consulta()->DtSet()->Active());
 }
 
