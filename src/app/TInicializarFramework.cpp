@@ -68,6 +68,7 @@
 #include "shell/TfCfg_CoresSistema.h"
 #include "support/setup/TfCad_SuporteDepartamento.h"
 #include "support/setup/TfCad_SuporteTag.h"
+#include "support/customer/TfCad_ClienteSuporte.h"
 #include "support/tickets/TfCad_Evento.h"
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
 #include "ui/touch/TPN_InterfaceTouch.h"
@@ -193,6 +194,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_SuporteTag);
     TRegistroTelas::Registrar(fCad_Evento);
     TRegistroTelas::Registrar(fCad_EmpresasGrupo);
+    TRegistroTelas::Registrar(fCad_ClienteSuporte);
     TRegistroTelas::Registrar(fCad_TokenAcessoRemoto);
     TRegistroTelas::Registrar(fCns_TokenAcessoRemoto);
     TRegistroTelas::Registrar(fCad_TokenKiosk);

@@ -1,7 +1,8 @@
 // The support set-up screens open from their main-menu entries once the program has started:
 // "Cadastro" > "Suporte" > "Departamento" and "Tag", "Cadastro" > "Eventos", offscreen on a
 // fresh database, each without a warning. The remote-access token screens under "Suporte" >
-// "Token" > "Acesso Remoto" open the same way.
+// "Token" > "Acesso Remoto" open the same way, and so does the support customer screen under
+// "Cadastro" > "Clientes".
 
 #include "../data/tst_TAbsHelpers.h"
 
@@ -93,6 +94,7 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
         { "Cadastro>Suporte>Departamento", "TfCad_SuporteDepartamento", "Departamentos de Suporte", true },
         { "Cadastro>Suporte>Tag", "TfCad_SuporteTag", "Cadastro de Tag de Suporte", false },
         { "Cadastro>Eventos", "TfCad_Evento", "Cadastro de Eventos", true },
+        { "Cadastro>Clientes", "TfCad_ClienteSuporte", "Cadastro de Cliente", true },
         { "Suporte>Token>Acesso Remoto>Cadastro de Código de Liberação", "TfCad_TokenAcessoRemoto",
             "Acesso Remoto - Cadastro de Código de Liberação", false },
         { "Suporte>Token>Acesso Remoto>Consulta de Código de Liberação", "TfCns_TokenAcessoRemoto",

@@ -1,162 +1,93 @@
 #pragma once
-// The ground of the support customer pages: a small window holding the records the customer
-// screen owns (the customer with its opening hours, SAT devices and authorisations as
-// details, the company group on the customer's transaction) loaded from a real database, the
-// four pages on them, and Ana (8) logged in with the permissions a test chooses.
+// The ground of the support customer screen's tests: the customer ground with a few customers
+// support looks at.
 //
-// Customer 40 "MERCADO TESTE" has no group and no opening hours, a SAT device with a stored
-// signature and two authorisations (7's, then Ana's); customer 41 "PADARIA TESTE" belongs to
-// group 10 "GRUPO NORTE".
+//   40 PADARIA ALFA   group 10 (Preferencial), replication on, a satellite of its own in central
+//                     5 (server 1) of its group beside 41's: "Multiloja"; two systems
+//   41 PADARIA BETA   group 10, replication on, its satellite in central 5: "Multiloja"
+//   42 MERCADO GAMA   group 11 (Normal), replication on, the only satellite of central 6:
+//                     "Apenas Backup"
+//   43 LOJA DELTA     no group, replication off: "Não Possui"; negativated
+//   44 LOJA EPSILON   group 10, replication on, no satellite of its own: "Não Configurada"
+//   45 SEM ENDERECO   a collection address only: never listed
+//   46 ZETA INATIVA   inactive systems status
+//   47 FORNECEDOR XI  no customer
 
 #include "customers/ClienteTeste.h"
 
-#include "customers/TCad_Autorizacao.h"
-#include "customers/TCad_CadastroFuncionamento.h"
-#include "customers/TCad_Cliente.h"
-#include "customers/TCad_ClienteSistema.h"
-#include "customers/TCad_EmpresasGrupo.h"
-#include "data/TAbsDtSet.h"
 #include "data/dataset/TDataSet.h"
-#include "support/customer/TClienteSuporteAutorizacao.h"
-#include "support/customer/TClienteSuporteFuncionamento.h"
-#include "support/customer/TClienteSuporteObservacao.h"
-#include "support/customer/TClienteSuporteSAT.h"
-
-#include <QAbstractButton>
-#include <QCheckBox>
-#include <QHBoxLayout>
-#include <QPlainTextEdit>
-#include <QTest>
-
-#include <memory>
 
 namespace TestClienteSuporte {
-
-class TJanelaClienteSuporte : public QWidget {
-public:
-    TJanelaClienteSuporte()
-    {
-        FCadastro = TBaseSistema::Create<TCad_Cliente>(this);
-        FCad_Funcionamento = TBaseSistema::Create<TCad_CadastroFuncionamento>(FCadastro);
-        FCad_ClienteSAT = TBaseSistema::Create<TCad_CadastroClienteSAT>(FCadastro);
-        FCad_Autorizacao = TBaseSistema::Create<TCad_Autorizacao>(FCadastro);
-        FCad_EmpresasGrupo.reset(TBaseSistema::Create<TCad_EmpresasGrupo>(FCadastro->Transaction()));
-        auto *paginas = new QHBoxLayout(this);
-        paginas->addWidget(Funcionamento = new TClienteSuporteFuncionamento(*FCadastro, *FCad_Funcionamento));
-        paginas->addWidget(Observacao = new TClienteSuporteObservacao(*FCadastro, *FCad_EmpresasGrupo));
-        paginas->addWidget(SAT = new TClienteSuporteSAT(*FCadastro, *FCad_ClienteSAT));
-        paginas->addWidget(Autorizacao = new TClienteSuporteAutorizacao(*FCad_Autorizacao));
-        resize(2200, 700);
-    }
-
-    // The group goes before the customer, whose transaction it borrows.
-    ~TJanelaClienteSuporte() override { FCad_EmpresasGrupo.reset(); }
-
-    // What the screen's full load does for these pages.
-    void CarregaCliente(int pCliente)
-    {
-        FCadastro->LoadFromDBChildrens({ Variant(pCliente) });
-        const TField *grupo = FCadastro->Campo(QStringLiteral("FK_CADASTRO_GRUPO"));
-        FCad_EmpresasGrupo->LoadFromDB({ grupo->IsNull() ? Variant(0) : grupo->AsVariant() });
-    }
-
-    TCad_Cliente *FCadastro = nullptr;
-    TCad_CadastroFuncionamento *FCad_Funcionamento = nullptr;
-    TCad_CadastroClienteSAT *FCad_ClienteSAT = nullptr;
-    TCad_Autorizacao *FCad_Autorizacao = nullptr;
-    std::unique_ptr<TCad_EmpresasGrupo> FCad_EmpresasGrupo;
-    TClienteSuporteFuncionamento *Funcionamento = nullptr;
-    TClienteSuporteObservacao *Observacao = nullptr;
-    TClienteSuporteSAT *SAT = nullptr;
-    TClienteSuporteAutorizacao *Autorizacao = nullptr;
-};
 
 class TBaseClienteSuporte : public TestCadastro::TBaseCliente {
 protected:
     void SetUp() override
     {
         TBaseCliente::SetUp();
-        Executar({ "insert into CADASTRO_GRUPO (ID, DESCRICAO, STATUS, GRUPO_OBSERVACAO) values (10, "
-                   "'GRUPO NORTE', 1, 'Grupo antigo')",
-            "set generator GEN_CADASTRO_GRUPO to 20",
-            "insert into CADASTRO (ID, RAZAO_SOCIAL, CNPJ_CPF, CHK_CLIENTE, CHK_SISTEMAS, STATUS, "
-            "STATUS_SISTEMAS, "
-            "FISICA_JURIDICA, CONTRIBUINTE_ICMS, REGIME_APURACAO_ICMS, CLIENTE_OBSERVACAO) values (40, "
-            "'MERCADO TESTE', '33.000.167/0001-01', 'S', 'S', 1, 0, 'J', 9, 0, 'Ligar cedo')",
-            "insert into CADASTRO (ID, RAZAO_SOCIAL, CNPJ_CPF, CHK_CLIENTE, CHK_SISTEMAS, STATUS, "
-            "STATUS_SISTEMAS, "
-            "FISICA_JURIDICA, CONTRIBUINTE_ICMS, REGIME_APURACAO_ICMS, FK_CADASTRO_GRUPO) values (41, "
-            "'PADARIA TESTE', '60.746.948/0001-12', 'S', 'S', 1, 0, 'J', 9, 0, 10)",
-            "insert into CADASTRO_CLIENTE_SAT (ID, FK_CADASTRO, MODELO, TIPO_CNPJ, NUMERO_SERIE, "
-            "CODIGO_ATIVACAO, "
-            "CNPJ, ASSINATURA_AC) values (1, 40, 3, 1, '900004019', 'ATIVA1', '33.000.167/0001-01', "
-            "'GUARDADA==')",
-            "set generator GEN_CADASTRO_CLIENTE_SAT to 10",
-            "insert into CADASTRO_AUTORIZACAO (ID, FK_CADASTRO, FK_USUARIO, OPERACAO, SERVICO_REALIZADO, "
-            "DATA_HORA, "
-            "ARQUIVO, ARQUIVO_DESCRICAO, ARQUIVO_TIPO) values (1, 40, 7, 0, 'REGIME', current_timestamp - 2, "
-            "'conteudo antigo', 'C:\\Docs\\antigo.pdf', 'pdf')",
-            "insert into CADASTRO_AUTORIZACAO (ID, FK_CADASTRO, FK_USUARIO, OPERACAO, SERVICO_REALIZADO, "
-            "DATA_HORA, "
-            "ARQUIVO, ARQUIVO_DESCRICAO, ARQUIVO_TIPO) values (2, 40, 8, 2, 'LOTE', current_timestamp - 1, "
-            "'conteudo da ana', 'ana.txt', 'txt')",
-            "set generator GEN_CADASTRO_AUTORIZACAO to 10" });
-        for (const char *modulo : { "FuncSetObsClienteSuporte", "FuncSatCliente", "FuncGeraAssinaturaAC" })
-            Permitir(modulo, true);
+        Executar({
+            "insert into CADASTRO_GRUPO (ID, DESCRICAO, STATUS, TIPO_ATENDIMENTO) values (10, 'GRUPO PAO', "
+            "1, 1)",
+            "insert into CADASTRO_GRUPO (ID, DESCRICAO, STATUS, TIPO_ATENDIMENTO) values (11, 'GRUPO GAMA', "
+            "1, 0)",
+            "insert into VERSAO (ID, DESCRICAO) values (3, 'VERSAO 3')",
+            "insert into SISTEMA (ID, DESCRICAO) values (1, 'NORVIA ERP')",
+            "insert into SISTEMA (ID, DESCRICAO) values (2, 'NORVIA PDV')",
+        });
+        const char *clientes[][6] = {
+            { "40", "PADARIA ALFA", "11.222.333/0001-81", "10", "S", "1" },
+            { "41", "PADARIA BETA", "22.333.444/0001-09", "10", "S", "1" },
+            { "42", "MERCADO GAMA", "33.444.555/0001-30", "11", "S", "1" },
+            { "43", "LOJA DELTA", "111.444.777-35", "null", "N", "1" },
+            { "44", "LOJA EPSILON", "44.555.666/0001-72", "10", "S", "1" },
+            { "45", "SEM ENDERECO", "55.666.777/0001-05", "null", "N", "1" },
+            { "46", "ZETA INATIVA", "66.777.888/0001-41", "null", "N", "2" },
+        };
+        for (const auto &c : clientes)
+            FObservador->Executar(
+                QStringLiteral(
+                    "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CNPJ_CPF, FK_CADASTRO_GRUPO, "
+                    "CHK_REPLICACAO, "
+                    "STATUS_SISTEMAS, CHK_CLIENTE, CHK_SISTEMAS, STATUS, FISICA_JURIDICA, CONTRIBUINTE_ICMS, "
+                    "FK_VERSAO, TIPO_SISTEMA, REGIME_APURACAO_ICMS) values (%1, '%2', '%2', '%3', %4, '%5', "
+                    "%6, 'S', 'S', 1, 'J', 9, 3, "
+                    "0, 0)")
+                    .arg(QString::fromLatin1(c[0]), QString::fromLatin1(c[1]), QString::fromLatin1(c[2]),
+                        QString::fromLatin1(c[3]), QString::fromLatin1(c[4]), QString::fromLatin1(c[5])));
+        Executar({
+            "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_CLIENTE, CHK_FORNECEDOR, STATUS, STATUS_SISTEMAS) "
+            "values (47, 'FORNECEDOR XI', 'N', 'S', 1, 1)",
+            "insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, LOGRADOURO, CIDADE, UF, FONE, "
+            "CONTATO) "
+            "select 100 + ID, ID, 0, 'RUA ' || ID, 'LAGES', 'SC', '(49) 3222-11' || ID, 'CONTATO ' || ID "
+            "from CADASTRO where ID between 40 and 47 and ID <> 45",
+            "insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, LOGRADOURO, CIDADE, UF) "
+            "values (145, 45, 1, 'RUA COBRANCA', 'LAGES', 'SC')",
+            "set generator GEN_CADASTRO_ENDERECO to 200",
+            "insert into REPLICADOR_SERVIDOR (ID, DESCRICAO, TIPO_REPLICACAO) values (1, 'SERVIDOR SUL', 4)",
+            "insert into REPLICADOR_CENTRAL (ID, DESCRICAO, IP, ALIAS, FK_GRUPO, FK_REPLICADOR_SERVIDOR) "
+            "values (5, 'CENTRAL PAO', '10.0.0.5', 'pao', 10, 1)",
+            "insert into REPLICADOR_CENTRAL (ID, DESCRICAO, FK_GRUPO) values (6, 'CENTRAL GAMA', 11)",
+            "insert into REPLICADOR_SATELITE (ID, FK_CADASTRO, FK_REPLICADOR_CENTRAL, IP, ALIAS, ID_BASE, "
+            "ATIVO) "
+            "values (1, 40, 5, '10.0.5.40', 'alfa', 40, 'S')",
+            "insert into REPLICADOR_SATELITE (ID, FK_CADASTRO, FK_REPLICADOR_CENTRAL) values (2, 41, 5)",
+            "insert into REPLICADOR_SATELITE (ID, FK_CADASTRO, FK_REPLICADOR_CENTRAL) values (3, 42, 6)",
+            "insert into CADASTRO_NEGATIVACAO (ID, FK_CADASTRO, DATA_HORA, OPERACAO) "
+            "values (1, 43, '2024-01-10 10:00', 0)",
+            "insert into CADASTRO_SISTEMA (ID, FK_CADASTRO, FK_SISTEMA, TIPO) values (1, 40, 1, 0)",
+            "insert into CADASTRO_SISTEMA (ID, FK_CADASTRO, FK_SISTEMA, TIPO) values (2, 40, 2, 0)",
+            "insert into CADASTRO_SISTEMA (ID, FK_CADASTRO, FK_SISTEMA, TIPO) values (3, 42, 2, 0)",
+        });
     }
 
-    void TearDown() override
+    static QList<int> Ids(TDataSet &pDtSet)
     {
-        FJanela.reset();
-        TBaseCliente::TearDown();
+        QList<int> ids;
+        for (pDtSet.First(); !pDtSet.Eof(); pDtSet.Next())
+            ids << pDtSet.FieldByName(QStringLiteral("ID")).AsInteger();
+        std::sort(ids.begin(), ids.end());
+        return ids;
     }
-
-    // The window, after the permissions are chosen, on pCliente.
-    void Abrir(int pCliente)
-    {
-        FJanela = std::make_unique<TJanelaClienteSuporte>();
-        FJanela->CarregaCliente(pCliente);
-        FJanela->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FJanela.get()));
-        FJanela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(FJanela.get()));
-        EsperarControles();
-    }
-
-    // The bound controls show the records once the data layer lets them again.
-    void EsperarControles() const
-    {
-        const TBaseSistema *registros[] = { FJanela->FCadastro, FJanela->FCad_Funcionamento,
-            FJanela->FCad_ClienteSAT, FJanela->FCad_Autorizacao, FJanela->FCad_EmpresasGrupo.get() };
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            for (const TBaseSistema *registro : registros)
-                if (registro->DtSet()->ControlsDisabled())
-                    return false;
-            return true;
-        }));
-    }
-
-    void Clicar(QAbstractButton *pBotao) const
-    {
-        ASSERT_TRUE(pBotao->isEnabled()) << pBotao->objectName().toStdString();
-        // A check box stretched across its row is clicked on its box, as a person does.
-        const QPoint ponto = qobject_cast<QCheckBox *>(pBotao) ? QPoint(8, pBotao->height() / 2) : QPoint();
-        QTest::mouseClick(pBotao, Qt::LeftButton, {}, ponto);
-        EsperarControles();
-    }
-
-    // Typed at the end of what the control shows.
-    static void Digitar(QWidget *pControle, const QString &pTexto)
-    {
-        pControle->setFocus();
-        if (auto *memo = qobject_cast<QPlainTextEdit *>(pControle))
-            memo->moveCursor(QTextCursor::End);
-        QTest::keyClicks(pControle, pTexto);
-    }
-
-    QString Texto(const char *pSql) { return Valor(QString::fromUtf8(pSql)).AsString(); }
-
-    std::unique_ptr<TJanelaClienteSuporte> FJanela;
 };
 
 } // namespace TestClienteSuporte

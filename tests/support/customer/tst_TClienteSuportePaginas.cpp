@@ -1,4 +1,4 @@
-#include "ClienteSuporteTeste.h"
+#include "ClienteSuportePaginasTeste.h"
 #include "customers/CertificadoCasaTeste.h"
 
 #include "core/TInstallSettings.h"
@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QUrl>
 
-using TestClienteSuporte::TBaseClienteSuporte;
+using TestPaginasCliente::TBasePaginasCliente;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -22,7 +22,7 @@ bool Contem(const QStringList &pTextos, const QString &pTexto)
 
 // ---- opening hours ------------------------------------------------------------------------------
 
-class HorarioFuncionamento : public TBaseClienteSuporte {
+class HorarioFuncionamento : public TBasePaginasCliente {
 protected:
     TClienteSuporteFuncionamento &Pagina() const { return *FJanela->Funcionamento; }
 
@@ -136,7 +136,7 @@ TEST_F(HorarioFuncionamento, SaveAndCancelDoNothingOnEitherPageOnceTheCustomerLe
 
 // ---- support notes ------------------------------------------------------------------------------
 
-class ObservacaoSuporte : public TBaseClienteSuporte {
+class ObservacaoSuporte : public TBasePaginasCliente {
 protected:
     TClienteSuporteObservacao &Pagina() const { return *FJanela->Observacao; }
 
@@ -240,7 +240,7 @@ TEST_F(ObservacaoSuporte, AGroupEditedOnAnotherScreenEndsTheCustomersEdit)
 
 // ---- SAT devices --------------------------------------------------------------------------------
 
-class ClienteSAT : public TBaseClienteSuporte {
+class ClienteSAT : public TBasePaginasCliente {
 protected:
     TClienteSuporteSAT &Pagina() const { return *FJanela->SAT; }
 
@@ -396,11 +396,11 @@ TEST_F(AssinaturaSAT, ASignatureIsStoredOnlyWhileEditingAndCancelarDiscardsIt)
 
 // ---- authorisations -----------------------------------------------------------------------------
 
-class AutorizacaoCliente : public TBaseClienteSuporte {
+class AutorizacaoCliente : public TBasePaginasCliente {
 protected:
     void SetUp() override
     {
-        TBaseClienteSuporte::SetUp();
+        TBasePaginasCliente::SetUp();
         ASSERT_TRUE(FPasta.isValid());
         TPN_Sistema::InstalarAbridor([this](const QUrl &pUrl) {
             Abertos << pUrl.toLocalFile();
@@ -412,7 +412,7 @@ protected:
     {
         TPN_Sistema::InstalarAbridor({});
         TDialogoArquivo::InstalarAbertura({});
-        TBaseClienteSuporte::TearDown();
+        TBasePaginasCliente::TearDown();
     }
 
     TClienteSuporteAutorizacao &Pagina() const { return *FJanela->Autorizacao; }
