@@ -8,6 +8,8 @@
 
 #include "access/TPN_Mensagem.h"
 #include "app/TInicializarFramework.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
 #include "core/TDadosGerais.h"
 #include "platform/widgets/TPNForm.h"
 #include "shell/TOtr_MainController.h"
@@ -66,6 +68,8 @@ protected:
         ASSERT_TRUE(
             TestSupport::ConectarTeste(*TBaseDadosPadrao::BD(), TestSupport::TestDatabase::NewDatabase()));
         TDadosGerais::getInstance().UsuarioAtual().ID = 1;
+        // The administrator, whom no screen refuses as it opens.
+        GSysCfg().Usuario(1).UsuarioTipo = TUsuarioTipo::UsTp_Administrador;
         TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) { Dialogos << pDialogo.Caption(); });
     }
     void TearDown() override

@@ -15,6 +15,7 @@
 #include "customers/TCns_ClienteReplicacao.h"
 #include "customers/TfOtr_DetalhesHistoricoReplicacao.h"
 #include "data/TAbsDtSet.h"
+#include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TBasePesquisa.h"
 #include "data/dataset/TDataSet.h"
@@ -22,6 +23,8 @@
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNTeclado.h"
+#include "support/customer/TClienteSuporteAutorizacao.h"
+#include "support/customer/TClienteSuporteSAT.h"
 #include "support/customer/TCns_ClienteSuporte.h"
 #include "support/tickets/TCns_ClienteSuporte.h"
 #include "ui/vcl/layout/TGroupBoxDinamico.h"
@@ -117,10 +120,15 @@ TfCad_ClienteSuporte::TfCad_ClienteSuporte(QWidget *pParent)
     fCad_ClienteSuporte = this;
 }
 
-TfCad_ClienteSuporte::~TfCad_ClienteSuporte() = default;
+// The group borrows the customer's transaction, so it goes first.
+TfCad_ClienteSuporte::~TfCad_ClienteSuporte()
+{
+    delete FCad_EmpresasGrupo;
+}
 
 // The customer's details are created with it as their owner, so that its save writes them in
-// its transaction; the company group stands on its own.
+// its transaction; the company group is no detail but shares that transaction, so that the
+// support notes write the customer and its group in one commit.
 void TfCad_ClienteSuporte::CriarObjetos()
 {
     FConsulta = TBasePesquisa::Create<TCns_ClienteSuporte>(this);
@@ -135,7 +143,7 @@ void TfCad_ClienteSuporte::CriarObjetos()
     FCad_Autorizacao = TBaseSistema::Create<TCad_Autorizacao>(FCadastro);
     FCad_Funcionamento = TBaseSistema::Create<TCad_CadastroFuncionamento>(FCadastro);
     FClienteSuporteEquip = TBasePesquisa::Create<TCns_ClienteSuporteEquipamento>(this);
-    FCad_EmpresasGrupo = TBaseSistema::Create<TCad_EmpresasGrupo>(this);
+    FCad_EmpresasGrupo = TBaseSistema::Create<TCad_EmpresasGrupo>(FCadastro->Transaction());
     FCns_Replicacao = TBasePesquisa::Create<TCns_ClienteReplicacao>(this);
     FCns_ViewProtocolo = TBasePesquisa::Create<TCns_ViewProtocolo>(this);
 }
@@ -206,6 +214,8 @@ void TfCad_ClienteSuporte::showEvent(QShowEvent *pEvento)
 void TfCad_ClienteSuporte::FormShow()
 {
     HabilitaEdicao(false);
+    FPaginaSAT->HabilitaSAT(false);
+    FPaginaAutorizacao->HabilitaAutorizacao(false);
     AbrirModoConsulta();
     DBMemo_Observacao->setEnabled(true);
     DBMemo_Observacao->setReadOnly(true);

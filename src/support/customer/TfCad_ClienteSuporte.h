@@ -35,6 +35,8 @@ class TCns_ClienteSistema;
 class TCns_ClienteSuporte;
 class TCns_ClienteSuporteEquipamento;
 class TCns_ViewProtocolo;
+class TClienteSuporteAutorizacao;
+class TClienteSuporteSAT;
 class TGroupBoxDinamico;
 class TPNButton;
 class TPNButtonEdit;
@@ -127,11 +129,11 @@ private:
     TPN_Layout::TItem PaginaBaseLegal();
     TPN_Layout::TItem PaginaEquipamentos();
     TPN_Layout::TItem PaginaReplicacao();
-    // The four pages that other page widgets fill; each stays empty here.
-    TPN_Layout::TItem PaginaVaziaSAT();
-    TPN_Layout::TItem PaginaVaziaAutorizacao();
-    TPN_Layout::TItem PaginaVaziaHorarioFuncionamento();
-    TPN_Layout::TItem PaginaVaziaObservacaoSuporte();
+    // The four pages with widgets of their own, which edit the screen's records.
+    TPN_Layout::TItem PaginaClienteSAT();
+    TPN_Layout::TItem PaginaClienteAutorizacao();
+    TPN_Layout::TItem PaginaClienteFuncionamento();
+    TPN_Layout::TItem PaginaClienteObservacao();
     void LigarCampos();
     void LigarGrades();
     void LigarAcoes();
@@ -161,6 +163,8 @@ private:
     TCad_CadastroFuncionamento *FCad_Funcionamento = nullptr;
     TCns_ClienteSuporteEquipamento *FClienteSuporteEquip = nullptr;
     TCad_EmpresasGrupo *FCad_EmpresasGrupo = nullptr;
+    TClienteSuporteSAT *FPaginaSAT = nullptr;
+    TClienteSuporteAutorizacao *FPaginaAutorizacao = nullptr;
     TCns_ClienteReplicacao *FCns_Replicacao = nullptr;
     TCns_ViewProtocolo *FCns_ViewProtocolo = nullptr;
 

@@ -9,6 +9,10 @@
 #include "customers/TCns_ClienteReplicacao.h"
 #include "data/TBasePesquisa.h"
 #include "platform/widgets/TPNControles.h"
+#include "support/customer/TClienteSuporteAutorizacao.h"
+#include "support/customer/TClienteSuporteFuncionamento.h"
+#include "support/customer/TClienteSuporteObservacao.h"
+#include "support/customer/TClienteSuporteSAT.h"
 #include "support/customer/TCns_ClienteSuporte.h"
 #include "support/tickets/TCns_ClienteSuporte.h"
 #include "ui/vcl/layout/TGroupBoxDinamico.h"
@@ -165,12 +169,12 @@ TItem TfCad_ClienteSuporte::PaginaPrincipal()
                 PaginaEndFaturamento(),
                 PaginaDadosAdicionais(),
                 PaginaSistema(),
-                PaginaVaziaSAT(),
+                PaginaClienteSAT(),
                 PaginaBaseLegal(),
-                PaginaVaziaAutorizacao(),
+                PaginaClienteAutorizacao(),
                 PaginaEquipamentos(),
-                PaginaVaziaHorarioFuncionamento(),
-                PaginaVaziaObservacaoSuporte(),
+                PaginaClienteFuncionamento(),
+                PaginaClienteObservacao(),
                 PaginaReplicacao(),
             })
             .Fator(1),
@@ -337,28 +341,31 @@ TItem TfCad_ClienteSuporte::PaginaReplicacao()
         });
 }
 
-// ---- the pages the screen hosts for other page widgets -------------------------------------------
+// ---- the pages of their own, on the screen's records ---------------------------------------------
 
-TItem TfCad_ClienteSuporte::PaginaVaziaSAT()
+TItem TfCad_ClienteSuporte::PaginaClienteSAT()
 {
-    return Pagina(TabSht_SAT, u"TabSht_SAT"_s, u"SAT"_s, Coluna {});
+    FPaginaSAT = new TClienteSuporteSAT(*FCadastro, *FCad_ClienteSAT);
+    return Pagina(TabSht_SAT, u"TabSht_SAT"_s, u"SAT"_s, Coluna { TItem(FPaginaSAT).Fator(1) });
 }
 
-TItem TfCad_ClienteSuporte::PaginaVaziaAutorizacao()
+TItem TfCad_ClienteSuporte::PaginaClienteAutorizacao()
 {
-    return Pagina(TabSht_Autorizacao, u"TabSht_Autorizacao"_s, u"Autorização"_s, Coluna {});
+    FPaginaAutorizacao = new TClienteSuporteAutorizacao(*FCad_Autorizacao);
+    return Pagina(TabSht_Autorizacao, u"TabSht_Autorizacao"_s, u"Autorização"_s,
+        Coluna { TItem(FPaginaAutorizacao).Fator(1) });
 }
 
-TItem TfCad_ClienteSuporte::PaginaVaziaHorarioFuncionamento()
+TItem TfCad_ClienteSuporte::PaginaClienteFuncionamento()
 {
-    return Pagina(
-        TabSht_HorarioFuncionamento, u"TabSht_HorarioFuncionamento"_s, u"Horário Funcionamento"_s, Coluna {});
+    return Pagina(TabSht_HorarioFuncionamento, u"TabSht_HorarioFuncionamento"_s, u"Horário Funcionamento"_s,
+        Coluna { TItem(new TClienteSuporteFuncionamento(*FCadastro, *FCad_Funcionamento)).Fator(1) });
 }
 
-TItem TfCad_ClienteSuporte::PaginaVaziaObservacaoSuporte()
+TItem TfCad_ClienteSuporte::PaginaClienteObservacao()
 {
-    return Pagina(
-        TabSht_ObservacaoSuporte, u"TabSht_ObservacaoSuporte"_s, u"Observação - Suporte"_s, Coluna {});
+    return Pagina(TabSht_ObservacaoSuporte, u"TabSht_ObservacaoSuporte"_s, u"Observação - Suporte"_s,
+        Coluna { TItem(new TClienteSuporteObservacao(*FCadastro, *FCad_EmpresasGrupo)).Fator(1) });
 }
 
 // ---- binding ----------------------------------------------------------------------------------

@@ -32,6 +32,9 @@ protected:
     void SetUp() override
     {
         TBaseClienteSuporte::SetUp();
+        // A support technician's rights on the pages that ask for them.
+        for (const char *modulo : { "FuncSatCliente", "FuncGeraAssinaturaAC", "FuncSetObsClienteSuporte" })
+            Permitir(modulo, true);
         FTela = std::make_unique<TfCad_ClienteSuporte>();
         FTela->resize(1200, 800);
         FTela->show();
@@ -50,7 +53,11 @@ protected:
 
     template <class T> T *Controle(const char *pNome) const
     {
-        T *controle = qobject_cast<T *>(FTela->FindComponent(QString::fromLatin1(pNome)));
+        // The pages with widgets of their own own their controls.
+        const QString nome = QString::fromLatin1(pNome);
+        T *controle = qobject_cast<T *>(FTela->FindComponent(nome));
+        if (!controle)
+            controle = FTela->findChild<T *>(nome);
         EXPECT_TRUE(controle) << pNome;
         return controle;
     }
@@ -147,7 +154,8 @@ protected:
 };
 
 // A new user: "Clientes", the CNPJ typed without punctuation, the customer opened, every
-// sub-page visited, "Dados Adicionais" edited and cancelled.
+// sub-page visited, "Dados Adicionais" edited and cancelled, the opening hours and the support
+// notes edited and saved.
 TEST_F(TelaClienteSuporte, ANewUserFindsACustomerByItsCnpjAndLooksThroughEveryPage)
 {
     AbrirPesquisaAvancada();
@@ -183,6 +191,38 @@ TEST_F(TelaClienteSuporte, ANewUserFindsACustomerByItsCnpjAndLooksThroughEveryPa
     EXPECT_TRUE(memo->toPlainText().isEmpty());
     EXPECT_FALSE(memo->isEnabled());
     EXPECT_TRUE(Valor(u"select OUTRAS_OBSERVACOES from CADASTRO where ID = 40"_s).IsNull());
+
+    Aba("PgCtrl_Outros", u"Horário Funcionamento"_s);
+    Clicar("Btn_Editar_HorarioFuncionamento");
+    for (const char *marca : { "DBChkBox_UtilizaHoraFunc", "DBChkBox_Segunda" }) {
+        auto *caixa = Controle<QAbstractButton>(marca);
+        caixa->setFocus();
+        QTest::keyClick(caixa, Qt::Key_Space);
+    }
+    Digitar("DBEdt_HoraInicial", u"0800"_s);
+    Digitar("DBEdt_HoraFinal", u"1800"_s);
+    Clicar("Btn_Salvar_HorarioFuncionamento");
+    EXPECT_TRUE(Perguntas.isEmpty()) << Perguntas.join(u'|').toStdString();
+    EXPECT_FALSE(FTela->ClienteEmEdicao());
+    EXPECT_EQ(Valor(u"select UTILIZA_HORA_FUNC || CHK_SEGUNDA || HORA_INICIAL || '-' || HORA_FINAL from "
+                    u"CADASTRO_FUNCIONAMENTO "
+                    "where FK_CADASTRO = 40"_s)
+                  .AsString(),
+        u"SS08:00-18:00"_s);
+
+    Aba("PgCtrl_Outros", u"Observação - Suporte"_s);
+    Clicar("Btn_ObsSupEditar");
+    auto *notas = Controle<TPNMemo>("DBMemo_ObservacaoSuporte");
+    ASSERT_FALSE(notas->isReadOnly());
+    notas->setFocus();
+    QTest::keyClick(notas, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(notas, u" PREFERE WHATSAPP"_s);
+    Clicar("Btn_ObsSupGravar");
+    EXPECT_TRUE(Perguntas.isEmpty()) << Perguntas.join(u'|').toStdString();
+    EXPECT_FALSE(FTela->ClienteEmEdicao());
+    EXPECT_TRUE(Valor(u"select CLIENTE_OBSERVACAO from CADASTRO where ID = 40"_s)
+                    .AsString()
+                    .endsWith(u" PREFERE WHATSAPP"_s));
 }
 
 TEST_F(TelaClienteSuporte, SavingTheAdditionalNotesWritesThemAndEndsTheEdit)
