@@ -350,7 +350,9 @@ TEST_F(TelaClienteSuporte, RecordLinksOpenAKnownCodeAndRefuseAnUnknownOne)
     EsperarControles();
     EXPECT_EQ(PaginaAtual("PgCtrl_Cadastro"), u"Principal"_s);
     EXPECT_EQ(ClienteAberto(), 42);
-    EXPECT_EQ(Controle<TPNEdit>("DBEd_Logradouro")->text(), u"RUA 42"_s) << "the page change loads it all";
+    auto *logradouro = Controle<TPNEdit>("DBEd_Logradouro");
+    EXPECT_TRUE(QTest::qWaitFor([logradouro] { return logradouro->text() == u"RUA 42"_s; }))
+        << "the page change loads it all: " << logradouro->text().toStdString();
 
     auto fresca = std::make_unique<TfCad_ClienteSuporte>();
     fresca->show();
@@ -463,6 +465,8 @@ TEST_F(TelaClienteSuporte, NegativatedCustomersArePaintedLightRedUntilReactivate
     Clicar("Btn_Pesquisar");
     auto *grade = Controle<TPNGrid>("Grd_Grade");
     const auto cor = [&](int pLinha) {
+        // The rows are laid out a moment after the list opens.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return grade->visualRect(Celula(pLinha)).isValid(); }));
         const QRect celula = grade->visualRect(Celula(pLinha));
         return grade->viewport()->grab().toImage().pixelColor(celula.right() - 2, celula.center().y());
     };
