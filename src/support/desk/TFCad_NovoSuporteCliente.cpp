@@ -89,7 +89,7 @@ TFCad_NovoSuporteCliente::TFCad_NovoSuporteCliente(QWidget *pOwner)
     SetKeyPreview(true);
     Montar(this,
         Coluna {
-            Linha { u"CPF / CNPJ"_s, Kit(BtnEd_CNPJ, u"BtnEd_CNPJ"_s).Fator(1) },
+            Linha { u"CPF / CNPJ"_s, Kit(BtnEd_CNPJ, u"BtnEd_CNPJ"_s).Com(MaiusculasAoDigitar).Fator(1) },
             Kit(Lbl_Fantasia, u"Lbl_Fantasia"_s),
             Linha { Estica(), Kit(Btn_Confirmar, u"Btn_Confirmar"_s).Texto(u"Confirmar"_s) },
         });

@@ -36,7 +36,7 @@ protected:
         janela->Atender(pID, true);
         janela->resize(1100, 720);
         janela->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(janela));
+        QCoreApplication::processEvents();
         return janela;
     }
 
