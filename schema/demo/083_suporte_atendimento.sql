@@ -1,15 +1,7 @@
--- The support desk as the support user Mariana (SUPORTE) tries it: two tickets waiting in her
--- department and grade for a customer that keeps no opening hours (so "Atender [F6]" takes
--- them at any hour), the notes she reads before attending that customer, and her rights to
--- the desks and attendance windows.
-
-INSERT INTO CADASTRO_FUNCIONAMENTO (ID, FK_CADASTRO, UTILIZA_HORA_FUNC)
-    SELECT NEXT VALUE FOR GEN_CADASTRO_FUNCIONAMENTO, C.ID, 'N'
-    FROM CADASTRO C WHERE C.CNPJ_CPF = '60.746.948/0001-12'
-        AND NOT EXISTS(SELECT 1 FROM CADASTRO_FUNCIONAMENTO F WHERE F.FK_CADASTRO = C.ID);
-
-UPDATE CADASTRO SET CLIENTE_OBSERVACAO = 'Confirmar o nome de quem liga antes de acessar a máquina.'
-    WHERE CNPJ_CPF = '60.746.948/0001-12' AND CLIENTE_OBSERVACAO IS NULL;
+-- The support desk as the support user Mariana (SUPORTE) tries it: a customer that keeps no
+-- opening hours (so "Atender [F6]" takes its tickets at any hour) with the notes she reads
+-- before attending it, two of its tickets waiting in her department and grade, and her rights
+-- to the desks and attendance windows.
 
 SET TERM ^ ;
 
@@ -24,9 +16,20 @@ BEGIN
     SELECT FIRST 1 U.ID, U.FK_FUNCIONARIO, F.FK_DEPARTAMENTO FROM SYS_USUARIO U
         LEFT JOIN CADASTRO_FUNCIONARIO F ON F.FK_CADASTRO = U.FK_FUNCIONARIO
         WHERE U.NOME = 'SUPORTE' INTO :USUARIO, :TECNICO, :DEPARTAMENTO;
-    SELECT FIRST 1 ID FROM CADASTRO WHERE CNPJ_CPF = '60.746.948/0001-12' INTO :CLIENTE;
-    IF (USUARIO IS NULL OR TECNICO IS NULL OR CLIENTE IS NULL) THEN
+    SELECT FIRST 1 ID FROM CADASTRO WHERE CNPJ_CPF = '27.865.757/0001-02' INTO :CLIENTE;
+    IF (USUARIO IS NULL OR TECNICO IS NULL) THEN
         EXIT;
+    IF (CLIENTE IS NULL) THEN
+    BEGIN
+        -- Earlier demo rows gave some parties their keys by hand: the generator moves past them.
+        CLIENTE = GEN_ID(GEN_CADASTRO, 1);
+        WHILE (EXISTS(SELECT 1 FROM CADASTRO WHERE ID = :CLIENTE)) DO
+            CLIENTE = GEN_ID(GEN_CADASTRO, 1);
+        INSERT INTO CADASTRO (ID, CNPJ_CPF, RAZAO_SOCIAL, FANTASIA, CHK_CLIENTE, CHK_SISTEMAS, STATUS, STATUS_SISTEMAS,
+                E_MAIL, CLIENTE_OBSERVACAO)
+            VALUES (:CLIENTE, '27.865.757/0001-02', 'OFICINA RODA VIVA LTDA', 'RODA VIVA', 'S', 'S', 1, 1,
+                'contato@rodaviva.com.br', 'Confirmar o nome de quem liga antes de acessar a máquina.');
+    END
     N = 1;
     WHILE (N <= 2) DO
     BEGIN
@@ -42,6 +45,11 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+INSERT INTO CADASTRO_FUNCIONAMENTO (ID, FK_CADASTRO, UTILIZA_HORA_FUNC)
+    SELECT NEXT VALUE FOR GEN_CADASTRO_FUNCIONAMENTO, C.ID, 'N'
+    FROM CADASTRO C WHERE C.CNPJ_CPF = '27.865.757/0001-02'
+        AND NOT EXISTS(SELECT 1 FROM CADASTRO_FUNCIONAMENTO F WHERE F.FK_CADASTRO = C.ID);
 
 INSERT INTO SYS_MODULO (ID, MODULO, DESCRICAO, TIPO, GRUPO, SUBGRUPO, SISTEMA, PERMISSAO_MODULO)
     SELECT NEXT VALUE FOR GEN_SYS_MODULO, T.MODULO, T.DESCRICAO, 1, 0, 0, '[13]', 0
