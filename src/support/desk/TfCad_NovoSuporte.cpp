@@ -75,7 +75,7 @@ const TCorLegenda kLegendas[] = {
     { &kRepassado, 0x379BFF },
 };
 
-// The grid's columns; FK_TECNICO only tells the rows handed to another technician.
+// The grid's columns.
 const QList<TPNGridColuna> kColunas = {
     { u"PROTOCOLO_CONSULTA"_s, u"Protocolo"_s },
     { u"LKP_TIPO_ATENDIMENTO"_s, u"Tipo Atendimento"_s },
@@ -85,7 +85,6 @@ const QList<TPNGridColuna> kColunas = {
     { u"DATA_INICIAL"_s, u"Data/Hora Inicio"_s },
     { u"DATA_FINAL"_s, u"Data/Hora Final"_s },
     { u"STATUS"_s, u"Status"_s },
-    { u"FK_TECNICO"_s, u"FK_TECNICO"_s },
 };
 
 TSysCfgNorviaUsuario &Perfil()
@@ -496,21 +495,29 @@ void TfCad_NovoSuporte::MaisOpcoes(int pOpcao)
     });
 }
 
+// The row's state, or "Repassado" for a ticket now held by another technician; the model
+// carries every column of the list, shown or not.
 QColor TfCad_NovoSuporte::CorDaLinha(int pLinha) const
 {
+    const TPNGridDataLink *ligacao = TPNGridDataLink::De(DBGrd_Suporte);
     const QAbstractItemModel *modelo = DBGrd_Suporte->model();
-    const int colunaStatus = int(kColunas.size()) - 2;
-    const int colunaTecnico = int(kColunas.size()) - 1;
-    const int tecnico = modelo->index(pLinha, colunaTecnico).data().toInt();
-    if (tecnico != Perfil().FuncionarioID)
+    Variant tecnico;
+    int status = -1;
+    for (int coluna = 0; ligacao && coluna < modelo->columnCount(); ++coluna) {
+        const TField *campo = ligacao->Modelo()->FieldOfColumn(coluna);
+        if (!campo)
+            continue;
+        const QVariant valor = modelo->index(pLinha, coluna).data();
+        if (campo->FieldName() == u"FK_TECNICO"_s)
+            tecnico = Variant(valor.toInt());
+        else if (campo->FieldName() == u"STATUS"_s)
+            status = int(TNovoSuporteTextos::Status().indexOf(valor.toString()));
+    }
+    if (!tecnico.IsNull() && tecnico.AsInteger() != Perfil().FuncionarioID)
         return ColorToQColor(kLegendas[5].Cor);
-    const int status
-        = int(TNovoSuporteTextos::Status().indexOf(modelo->index(pLinha, colunaStatus).data().toString()));
-    return ColorToQColor(status >= 0 && status < 5 ? kLegendas[status == 2 ? 1
-                                 : status == 1                             ? 2
-                                                                           : status]
-                                                         .Cor
-                                                   : kLegendas[0].Cor);
+    // The legend lists "Pausado" before "Em Espera".
+    static const int kLegendaDoStatus[] = { 0, 2, 1, 4, 3 };
+    return ColorToQColor(kLegendas[status >= 0 && status < 5 ? kLegendaDoStatus[status] : 0].Cor);
 }
 
 void TfCad_NovoSuporte::FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift)

@@ -14,6 +14,21 @@
 
 #include <QListWidget>
 
+// A double click on a row's first shown column: the grids' models carry every column of
+// their lists, shown or not.
+inline void DuploCliqueVisivel(QAbstractItemView *pGrade, int pLinha)
+{
+    for (int coluna = 0; coluna < pGrade->model()->columnCount(); ++coluna) {
+        const QRect celula = pGrade->visualRect(pGrade->model()->index(pLinha, coluna));
+        if (celula.isEmpty())
+            continue;
+        QTest::mouseClick(pGrade->viewport(), Qt::LeftButton, {}, celula.center());
+        QTest::mouseDClick(pGrade->viewport(), Qt::LeftButton, {}, celula.center());
+        return;
+    }
+    ADD_FAILURE() << "no column shown";
+}
+
 class TMesaSuporteTeste : public TNovoSuporteTeste {
 protected:
     static constexpr int kClienteLivre = 503;

@@ -7,9 +7,11 @@
 #include "MesaSuporteTeste.h"
 
 #include "core/TTipoComum.h"
+#include "data/dataset/TField.h"
 #include "platform/widgets/TPNControles.h"
 #include "support/desk/TfCad_NovoSuporte.h"
 #include "support/desk/TfOtr_MensagemSuporte.h"
+#include "support/tickets/TCad_NovoSuporte.h"
 #include "support/tickets/TCns_NovoSuporteUnico.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
@@ -117,6 +119,22 @@ TEST_F(MesaSuporte, ATicketTakenByAnotherTechnicianIsSkippedForTheNext)
     EXPECT_EQ(Valor(u"select count(*) from NEW_SUPORTE_ATENDIMENTO where FK_NEW_SUPORTE = %1"_s.arg(primeiro))
                   .AsInteger(),
         0);
+}
+
+TEST_F(MesaSuporte, ADoubleClickedTicketOpensReadOnlyInItsWindowAMomentLater)
+{
+    const int id = Gravado(2, kAna);
+    auto mesa = AbrirMesa();
+    Clicar(mesa->Btn_AtualizarInfo);
+    ASSERT_EQ(Linhas(mesa->DBGrd_Suporte), 1);
+    DuploCliqueVisivel(mesa->DBGrd_Suporte, 0);
+    EXPECT_TRUE(Janelas().isEmpty()) << "the window is asked for once the double click is over";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Janela(u"Atend.: "_s + Protocolo(id)) != nullptr; }, 5000));
+    TfCad_NovoSuporteMultiplo *janela = Janela(u"Atend.: "_s + Protocolo(id));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return janela->Cadastro()->Campo(u"ID"_s)->AsInteger() == id; }, 2000));
+    EXPECT_FALSE(janela->EmAtendimento());
+    EXPECT_TRUE(janela->Btn_Editar->isEnabled());
+    EXPECT_FALSE(janela->Btn_Finalizar->isEnabled());
 }
 
 TEST_F(MesaSuporte, OnlyOneOfTwoClaimsOfTheSameTicketSucceeds)
