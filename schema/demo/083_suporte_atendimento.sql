@@ -22,9 +22,9 @@ BEGIN
     IF (CLIENTE IS NULL) THEN
     BEGIN
         -- Earlier demo rows gave some parties their keys by hand: the generator moves past them.
-        CLIENTE = GEN_ID(GEN_CADASTRO, 1);
+        CLIENTE = GEN_ID(GEN_CADASTRO_ID, 1);
         WHILE (EXISTS(SELECT 1 FROM CADASTRO WHERE ID = :CLIENTE)) DO
-            CLIENTE = GEN_ID(GEN_CADASTRO, 1);
+            CLIENTE = GEN_ID(GEN_CADASTRO_ID, 1);
         INSERT INTO CADASTRO (ID, CNPJ_CPF, RAZAO_SOCIAL, FANTASIA, CHK_CLIENTE, CHK_SISTEMAS, STATUS, STATUS_SISTEMAS,
                 E_MAIL, CLIENTE_OBSERVACAO)
             VALUES (:CLIENTE, '27.865.757/0001-02', 'OFICINA RODA VIVA LTDA', 'RODA VIVA', 'S', 'S', 1, 1,

@@ -102,7 +102,9 @@ void TfCad_NovoSuporteMultiplo::Btn_FinalizarClick()
     try {
         concluido = FluxoCurto() ? FinalizarFluxoCurto(agora) : FinalizarOitoOpcoes(agora);
     } catch (...) {
-        RestaurarCampos(guardados);
+        // A failure after the save (the attempt e-mail) leaves the saved ticket as it is.
+        if (EmEdicao(*FCadastro))
+            RestaurarCampos(guardados);
         throw;
     }
     if (!concluido)

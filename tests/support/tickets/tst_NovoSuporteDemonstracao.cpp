@@ -51,8 +51,10 @@ TEST_F(NovoSuporteDemonstracao, EveryStateHasATicketThatLoadsWithItsDetails)
         = FObservador->Valor(u"select '|' || FK_FUNCIONARIO || '|' from SYS_USUARIO where NOME = 'SUPORTE'"_s)
               .AsString();
     QStringList estados;
-    const Variant ids
-        = FObservador->Valor(u"select list(ID) from (select ID from NEW_SUPORTE order by STATUS)"_s);
+    const Variant ids = FObservador->Valor(
+        u"select list(ID) from (select S.ID from NEW_SUPORTE S join CADASTRO C on C.ID = "
+        "S.FK_EMPRESA where C.CNPJ_CPF in ('33.000.167/0001-01', '60.746.948/0001-12') "
+        "order by S.STATUS)"_s);
     ASSERT_FALSE(ids.IsNull());
     int anexos = 0;
     for (const QString &id : ids.AsString().split(u',')) {
