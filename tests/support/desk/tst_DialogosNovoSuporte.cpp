@@ -1,6 +1,7 @@
 // The dialogs around opening and queueing a ticket, offscreen on an embedded database: the
 // customer pick by CNPJ or CPF and its refusals, the desk's "Novo [F2]" through the pick and
-// the group's open tickets and the waiting-ticket editor's tags.
+// the group's open tickets, the waiting-ticket editor's tags and the right the open-tickets list asks
+// before editing.
 
 #include "MesaSuporteTeste.h"
 
@@ -9,6 +10,7 @@
 #include "support/desk/TFCad_NovoSuporteCliente.h"
 #include "support/desk/TfCad_NovoSuporte.h"
 #include "support/desk/TfOtr_ListaEsperaEditarInfo.h"
+#include "support/desk/TfOtr_NovoSuporteAtendimentos.h"
 #include "support/tickets/TCad_NovoSuporte.h"
 #include "ui/vcl/grids/TMultiSelect.h"
 
@@ -174,6 +176,26 @@ TEST_F(DialogosNovoSuporte, TheEditorShowsOnlyActiveTagsAndKeepsTagWhenEveryChip
     }
     EXPECT_EQ(Valor(u"select TAG || '/' || ASSUNTO from NEW_SUPORTE where ID = %1"_s.arg(id)).AsString(),
         u"12|/IMPRESSORA PARADA"_s);
+}
+
+TEST_F(DialogosNovoSuporte, EditingFromTheOpenTicketsNeedsTheRight)
+{
+    Gravado(0, kAna, 0, 500);
+    Logar(kAna, TUsuarioTipo::UsTp_Usuario);
+    Permitir(kAna, "FuncPermiteEditarSuporte", false);
+    int listados = 0;
+    const auto editarPrimeiro = [&listados](QWidget &pLista) {
+        auto *grade = pLista.findChild<QAbstractItemView *>(u"DBGrd_Atendimentos"_s);
+        listados = Linhas(grade);
+        if (listados > 0)
+            DuploCliqueVisivel(grade, 0);
+        QTest::keyClick(&pLista, Qt::Key_Escape);
+    };
+    FModais.Adicionar(editarPrimeiro);
+    EXPECT_NE(TfOtr_NovoSuporteAtendimentos::Mostrar(nullptr, 0, 60, TSuporteTipo::SupTp_Suporte), mrOk);
+    EXPECT_EQ(listados, 1);
+    EXPECT_TRUE(Mostrou(u"Usuário sem permissão de editar informações!"_s))
+        << Dialogos.join(u'\n').toStdString();
 }
 
 } // namespace
