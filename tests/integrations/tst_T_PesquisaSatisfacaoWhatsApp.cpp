@@ -16,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QThreadPool>
+
 using namespace Qt::StringLiterals;
 using TestSupport::TPedidoHttp;
 using TestSupport::TServidorHttpRoteiro;
@@ -109,6 +111,7 @@ TEST_F(PesquisaSatisfacao, TheWorkerSendsWithAConnectionOfItsOwn)
     T_PesquisaSatisfacaoWhatsApp::EnviarSegundoPlano(QString(), u"roberto@cliente.com.br"_s, 42);
     ASSERT_TRUE(FSmtp.EsperarMensagens(1));
     EXPECT_EQ(FSmtp.Mensagens().first().To, QStringList { u"roberto@cliente.com.br"_s });
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 } // namespace

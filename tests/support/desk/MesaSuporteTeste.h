@@ -13,6 +13,7 @@
 #include "support/desk/TfCad_NovoSuporteMultiplo.h"
 
 #include <QListWidget>
+#include <QThreadPool>
 
 // A double click on a row's first shown column: the grids' models carry every column of
 // their lists, shown or not.
@@ -40,9 +41,11 @@ protected:
         Executar(QStringLiteral("update SUPORTE_DEPARTAMENTO set TIPO_LISTA_ESPERA = 0 where ID = 6"));
         Entrar(kAna, 101, 3);
     }
+    // A survey started by a finishing ends before its database goes.
     void TearDown() override
     {
         FecharJanelas();
+        QThreadPool::globalInstance()->waitForDone();
         TNovoSuporteTeste::TearDown();
     }
 

@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 using namespace Qt::StringLiterals;
 
@@ -73,8 +74,10 @@ protected:
         });
     }
 
+    // The survey of the concluded ticket ends before its database goes.
     void TearDown() override
     {
+        QThreadPool::globalInstance()->waitForDone();
         FMain.reset();
         TDialogoArquivo::InstalarAbertura({});
         TPN_Mensagem::InstalarExibicao({});
