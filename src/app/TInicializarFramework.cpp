@@ -69,6 +69,7 @@
 #include "support/setup/TfCad_SuporteDepartamento.h"
 #include "support/setup/TfCad_SuporteTag.h"
 #include "support/customer/TfCad_ClienteSuporte.h"
+#include "support/desk/TfCad_NovoSuporte.h"
 #include "support/tickets/TfCad_Evento.h"
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
 #include "ui/touch/TPN_InterfaceTouch.h"
@@ -193,6 +194,10 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_SuporteDepartamento);
     TRegistroTelas::Registrar(fCad_SuporteTag);
     TRegistroTelas::Registrar(fCad_Evento);
+    TRegistroTelas::Registrar(fCad_NovoSuporte);
+    TRegistroTelas::Registrar(fCad_NovoSuporteExterno);
+    TRegistroTelas::Registrar(fCad_NovoSuporteInterno);
+    TRegistroTelas::Registrar(fCad_NovoTarefaInterna);
     TRegistroTelas::Registrar(fCad_EmpresasGrupo);
     TRegistroTelas::Registrar(fCad_ClienteSuporte);
     TRegistroTelas::Registrar(fCad_TokenAcessoRemoto);

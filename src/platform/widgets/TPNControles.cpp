@@ -185,16 +185,30 @@ TPNCheckBox::TPNCheckBox(QWidget *pParent)
 {
 }
 
-void MaiusculasAoDigitar(QLineEdit &pEdit)
+namespace {
+
+void ConverterAoDigitar(QLineEdit &pEdit, QString (QString::*pConverter)() const &)
 {
-    QObject::connect(&pEdit, &QLineEdit::textEdited, &pEdit, [&pEdit](const QString &pTexto) {
-        const QString maiusculo = pTexto.toUpper();
-        if (maiusculo == pTexto)
+    QObject::connect(&pEdit, &QLineEdit::textEdited, &pEdit, [&pEdit, pConverter](const QString &pTexto) {
+        const QString convertido = (pTexto.*pConverter)();
+        if (convertido == pTexto)
             return;
         const int cursor = pEdit.cursorPosition();
-        pEdit.setText(maiusculo);
+        pEdit.setText(convertido);
         pEdit.setCursorPosition(cursor);
     });
+}
+
+} // namespace
+
+void MaiusculasAoDigitar(QLineEdit &pEdit)
+{
+    ConverterAoDigitar(pEdit, &QString::toUpper);
+}
+
+void MinusculasAoDigitar(QLineEdit &pEdit)
+{
+    ConverterAoDigitar(pEdit, &QString::toLower);
 }
 
 TPNGrid::TPNGrid(QWidget *pParent)

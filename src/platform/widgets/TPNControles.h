@@ -82,6 +82,7 @@ protected:
 
 // What the user types into pEdit turns to upper case, the cursor staying where it was.
 void MaiusculasAoDigitar(QLineEdit &pEdit);
+void MinusculasAoDigitar(QLineEdit &pEdit);
 
 // EditMask is the original's mask text ("99/99/9999;1; "), kept as written for the binders
 // and validators, which compare it.

@@ -52,7 +52,9 @@ TEST_F(NovoSuporteDemonstracao, EveryStateHasATicketThatLoadsWithItsDetails)
               .AsString();
     QStringList estados;
     const Variant ids = FObservador->Valor(
-        u"select list(ID) from (select ID from NEW_SUPORTE where TIPO_SUPORTE = 0 order by STATUS)"_s);
+        u"select list(ID) from (select S.ID from NEW_SUPORTE S join CADASTRO C on C.ID = "
+        "S.FK_EMPRESA where S.TIPO_SUPORTE = 0 and C.CNPJ_CPF in ('33.000.167/0001-01', "
+        "'60.746.948/0001-12') order by S.STATUS)"_s);
     ASSERT_FALSE(ids.IsNull());
     int anexos = 0;
     for (const QString &id : ids.AsString().split(u',')) {

@@ -59,6 +59,14 @@ QString TDialogoArquivo::Abrir(const QString &pTitulo, const QString &pFiltro, Q
     return QFileDialog::getOpenFileName(pParent, pTitulo, QString(), FiltroQt(pFiltro));
 }
 
+QStringList TDialogoArquivo::AbrirVarios(const QString &pTitulo, const QString &pFiltro, QWidget *pParent)
+{
+    if (EscolhaAbertura())
+        return EscolhaAbertura()(pTitulo, QString(), QString(), pFiltro)
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return QFileDialog::getOpenFileNames(pParent, pTitulo, QString(), FiltroQt(pFiltro));
+}
+
 QString TDialogoArquivo::EscolherPasta(const QString &pTitulo, const QString &pPasta, QWidget *pParent)
 {
     if (EscolhaAbertura())
@@ -71,7 +79,7 @@ QString TDialogoArquivo::FiltroQt(const QString &pFiltro)
     const QStringList partes = pFiltro.split(QLatin1Char('|'));
     QStringList filtros;
     for (int i = 0; i + 1 < partes.size(); i += 2)
-        filtros << partes[i] + QStringLiteral(" (") + QString(partes[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))
-                + QLatin1Char(')');
+        filtros << partes[i] + QStringLiteral(" (")
+                + QString(partes[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
     return filtros.join(QStringLiteral(";;"));
 }

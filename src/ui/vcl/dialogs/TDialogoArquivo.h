@@ -4,6 +4,7 @@
 // opening and choosing a folder).
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -27,6 +28,9 @@ public:
     // An existing file, empty when cancelled. pFiltro in the "Name|*.a;*.b" form of the
     // screens ("Imagens|*.jpg;*.jpeg").
     static QString Abrir(const QString &pTitulo, const QString &pFiltro, QWidget *pParent = nullptr);
+    // Several existing files, none when cancelled; an installed answer names them one a line.
+    static QStringList AbrirVarios(
+        const QString &pTitulo, const QString &pFiltro, QWidget *pParent = nullptr);
     // A folder, empty when cancelled; the answer installed for opening gets an empty filter.
     static QString EscolherPasta(const QString &pTitulo, const QString &pPasta, QWidget *pParent = nullptr);
     // "Imagens|*.jpg;*.jpeg" as Qt writes it: "Imagens (*.jpg *.jpeg)".

@@ -1,0 +1,104 @@
+#include "support/desk/TAnexosSuporte.h"
+
+#include "access/TPN_Mensagem.h"
+#include "core/TDadosGerais.h"
+#include "core/TExceptions.h"
+#include "core/TPN_Sistema.h"
+#include "data/TAbsDtSet.h"
+#include "data/TOtr_Functions.h"
+#include "data/TPN_Anexo.h"
+#include "data/dataset/TField.h"
+#include "support/tickets/TCad_NovoSuporteAtendimento.h"
+#include "ui/vcl/dialogs/TDialogoArquivo.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTime>
+
+using namespace Qt::StringLiterals;
+
+namespace TAnexosSuporte {
+
+namespace {
+
+const QString kSemAnexo = u"Não há anexo!"_s;
+
+bool TemLinha(const TCad_NovoSuporteAnexo &pAnexos)
+{
+    const TAbsDtSet *linhas = pAnexos.DtSet();
+    return linhas && linhas->Active() && !linhas->IsEmpty();
+}
+
+// One file as a new row; the row is dropped when the file cannot be loaded.
+void AnexarArquivo(TCad_NovoSuporteAnexo &pAnexos, const QString &pArquivo)
+{
+    TPN_Anexo::VerificaTamanhoMaximo(pArquivo);
+    pAnexos.Incluir();
+    try {
+        pAnexos.NewFile(pArquivo);
+        pAnexos.Gravar();
+    } catch (...) {
+        pAnexos.Cancelar();
+        throw;
+    }
+}
+
+} // namespace
+
+void Anexar(TCad_NovoSuporteAnexo &pAnexos, QWidget *pTela)
+{
+    for (const QString &arquivo : TDialogoArquivo::AbrirVarios(QString(), u"Anexos|*.*"_s, pTela))
+        AnexarArquivo(pAnexos, arquivo);
+}
+
+// The picture is written to the user's private temporary folder only to be loaded, and is
+// removed again once it is in the row.
+void Colar(TCad_NovoSuporteAnexo &pAnexos)
+{
+    const QImage imagem = QGuiApplication::clipboard()->image();
+    if (imagem.isNull())
+        return;
+    const QString arquivo = TPN_Sistema::GetTempDir() + u"Anexo_Copia_"_s
+        + QTime::currentTime().toString(u"hh.mm.ss"_s) + u".jpg"_s;
+    if (!imagem.save(arquivo, "JPG"))
+        throw TExceptionErroInterno(u"Não foi possível gravar a imagem colada!"_s);
+    const auto remover = qScopeGuard([&arquivo] { QFile::remove(arquivo); });
+    AnexarArquivo(pAnexos, arquivo);
+}
+
+void Abrir(TCad_NovoSuporteAnexo &pAnexos)
+{
+    if (!TemLinha(pAnexos) || pAnexos.Campo(u"ANEXO"_s)->IsNull())
+        throw TExceptionValidacao(kSemAnexo);
+    TPN_Anexo::AbrirAnexo(pAnexos.Campo(u"ANEXO"_s)->AsBytes(), pAnexos.Campo(u"DESCRICAO"_s)->AsString());
+}
+
+void Download(TCad_NovoSuporteAnexo &pAnexos)
+{
+    if (!TemLinha(pAnexos))
+        throw TExceptionValidacao(kSemAnexo);
+    TOtr_Functions::SalvarAnexo(*pAnexos.DtSet(), u"ANEXO"_s, pAnexos.Campo(u"ANEXO_TIPO"_s)->AsString(),
+        pAnexos.Campo(u"DESCRICAO"_s)->AsString());
+}
+
+void Excluir(TCad_NovoSuporteAnexo &pAnexos, const QString &pPergunta)
+{
+    if (!TemLinha(pAnexos))
+        return;
+    if (pAnexos.Campo(u"FK_USUARIO"_s)->AsInteger() != TDadosGerais::getInstance().UsuarioAtual().ID)
+        throw TExceptionValidacao(u"Não é possivel excluir um registo de outro usuario!"_s);
+    if (TPN_Mensagem::Confirmacao(pPergunta, true))
+        pAnexos.Excluir();
+}
+
+QString Caption(const TCad_NovoSuporteAnexo &pAnexos)
+{
+    const TAbsDtSet *linhas = pAnexos.DtSet();
+    const int quantidade = linhas && linhas->Active() ? linhas->RecordCount() : 0;
+    return u"Anexos("_s + QString::number(quantidade) + u')';
+}
+
+} // namespace TAnexosSuporte

@@ -1,0 +1,118 @@
+#include "support/desk/TOpcoesSuporte.h"
+
+#include "access/TPN_Mensagem.h"
+#include "core/TExceptions.h"
+#include "customers/TfCad_ClienteAutorizacao.h"
+#include "data/TAbsDataBase.h"
+#include "data/TBaseDadosPadrao.h"
+#include "shell/IMainForm.h"
+#include "shell/TRegistroTelas.h"
+#include "support/IClienteSuporte.h"
+#include "support/tickets/TfCad_SuporteEvento.h"
+
+#include <QMenu>
+
+using namespace Qt::StringLiterals;
+
+namespace TOpcoesSuporte {
+
+namespace {
+
+const QString kClienteSuporte = u"TfCad_ClienteSuporte"_s;
+
+// The customer screen positioned on pCliente, once the main window has it open.
+void ClienteSuporte(int pCliente, bool pAgenda)
+{
+    AbrirTela(kClienteSuporte);
+    auto *tela = dynamic_cast<IClienteSuporte *>(TRegistroTelas::Instancia(kClienteSuporte));
+    if (!tela)
+        return;
+    if (pAgenda)
+        tela->GetClienteAgenda(pCliente);
+    else
+        tela->GetCliente(pCliente);
+}
+
+void ExigirCliente(int pCliente)
+{
+    if (pCliente == 0)
+        throw TExceptionValidacao(u"Selecione um suporte!"_s);
+}
+
+} // namespace
+
+QMenu *CriarMenu(QWidget *pDono, const std::function<void(TOpcao)> &pAcao)
+{
+    static const std::pair<const char *, TOpcao> itens[] = {
+        { "Chamado Técnico - BUG  [Ctrl + B]", TOpcao::ChamadoBug },
+        { "Chamado Técnico - Sugestão  [Ctrl + S]", TOpcao::ChamadoSugestao },
+        { "Eventos  [Ctrl + E]", TOpcao::Eventos },
+        { "Agendar Contato", TOpcao::AgendarContato },
+        { "Cadastro do Cliente", TOpcao::CadastroCliente },
+        { "Mostrar Grupo de Empresa", TOpcao::GrupoEmpresa },
+        { "Autorização", TOpcao::Autorizacao },
+        { "Histórico [F4]", TOpcao::Historico },
+        { "Consulta", TOpcao::Consulta },
+    };
+    auto *menu = new QMenu(pDono);
+    menu->setObjectName(u"PopMen_Opcoes"_s);
+    for (const auto &[texto, opcao] : itens) {
+        QAction *acao = menu->addAction(QString::fromUtf8(texto));
+        acao->setObjectName(u"MnItem_"_s + QString::number(int(opcao)));
+        QObject::connect(acao, &QAction::triggered, pDono, [pAcao, opcao] { pAcao(opcao); });
+    }
+    return menu;
+}
+
+void Executar(TOpcao pOpcao, int pCliente, QWidget *pTela)
+{
+    switch (pOpcao) {
+    case TOpcao::ChamadoBug:
+    case TOpcao::ChamadoSugestao:
+        AbrirTela(u"TfCad_ChamadoTecnico"_s);
+        return;
+    case TOpcao::Eventos:
+        TfCad_SuporteEvento::Abrir(pTela);
+        return;
+    case TOpcao::AgendarContato:
+    case TOpcao::CadastroCliente:
+        ExigirCliente(pCliente);
+        ClienteSuporte(pCliente, pOpcao == TOpcao::AgendarContato);
+        return;
+    case TOpcao::GrupoEmpresa:
+        if (pCliente != 0 && GrupoDoCliente(pCliente) != 0)
+            AbrirTela(u"TfCad_EmpresasGrupoSuporte"_s);
+        return;
+    case TOpcao::Autorizacao:
+        ExigirCliente(pCliente);
+        TfCad_ClienteAutorizacao::Abrir(pCliente, pTela);
+        return;
+    case TOpcao::Historico:
+        AbrirTela(u"TCns_HistoricoNovoSuporteShowModal"_s);
+        return;
+    case TOpcao::Consulta:
+        AbrirTela(u"TFCns_SuporteConsulta"_s);
+        return;
+    }
+}
+
+void AbrirTela(const QString &pFormClass)
+{
+    if (IMainForm *principal = MainFormInterface()) {
+        principal->ShowForm(pFormClass);
+        return;
+    }
+    if (TRegistroTelas::Registrada(pFormClass))
+        TRegistroTelas::Abrir(pFormClass);
+    else
+        TPN_Mensagem::Aviso(TRegistroTelas::TextoNaoDisponivel(pFormClass));
+}
+
+int GrupoDoCliente(int pCliente)
+{
+    const Variant grupo = TBaseDadosPadrao::BD()->GetLookup(
+        Variant(pCliente), u"ID"_s, u"CADASTRO"_s, u"FK_CADASTRO_GRUPO"_s, QString(), nullptr, false);
+    return grupo.IsNullOrEmpty() ? 0 : grupo.AsInteger();
+}
+
+} // namespace TOpcoesSuporte

@@ -1,0 +1,214 @@
+// The attendance windows, offscreen on an embedded database: one window per ticket and kind
+// (found again when hidden), a new ticket saved under its window's protocol, the permission
+// refusal before any window, the close refused while attending, the time-limit warning once
+// at the limit, the tag chips from and back to TAG, and the attachments page.
+
+#include "MesaSuporteTeste.h"
+
+#include "data/TBaseDadosPadrao.h"
+#include "data/dataset/TField.h"
+#include "platform/widgets/TPNControles.h"
+#include "support/tickets/TCad_NovoSuporte.h"
+#include "support/tickets/TCad_NovoSuporteAtendimento.h"
+#include "ui/vcl/dialogs/TDialogoArquivo.h"
+#include "ui/vcl/grids/TMultiSelect.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace TelaTeste;
+
+namespace {
+
+class JanelaAtendimento : public TMesaSuporteTeste {
+protected:
+    void SetUp() override
+    {
+        TMesaSuporteTeste::SetUp();
+        Executar(u"insert into SUPORTE_TAG (ID, DESCRICAO, STATUS) values (3, 'IMPRESSORA', 0)"_s);
+        Executar(u"insert into SUPORTE_TAG (ID, DESCRICAO, STATUS) values (12, 'MODEM', 1)"_s);
+        Executar(u"insert into SUPORTE_TAG (ID, DESCRICAO, STATUS) values (15, 'BACKUP', 0)"_s);
+    }
+    void TearDown() override
+    {
+        TDialogoArquivo::InstalarAbertura({});
+        TMesaSuporteTeste::TearDown();
+    }
+
+    TfCad_NovoSuporteMultiplo *Atendendo(int pID)
+    {
+        TfCad_NovoSuporteMultiplo *janela
+            = T_NovoSuporteMultiplo::GetMultiForm(T_NovoSuporteMultiplo::kBasico, Protocolo(pID));
+        janela->Atender(pID, false);
+        return janela;
+    }
+    QStringList Chips(const TMultiSelect &pChips) const { return pChips.RetornarListaLookup(); }
+};
+
+TEST_F(JanelaAtendimento, TheWindowOfAProtocolIsReusedEvenHiddenAndKindsNeverShareOne)
+{
+    const int id = Esperando();
+    TfCad_NovoSuporteMultiplo *basica
+        = T_NovoSuporteMultiplo::GetMultiForm(T_NovoSuporteMultiplo::kBasico, Protocolo(id));
+    EXPECT_EQ(basica->Caption(), u"Atend.: "_s + Protocolo(id));
+    EXPECT_EQ(T_NovoSuporteMultiplo::GetMultiForm(T_NovoSuporteMultiplo::kBasico, Protocolo(id)), basica);
+    basica->hide();
+    EXPECT_EQ(T_NovoSuporteMultiplo::GetMultiForm(T_NovoSuporteMultiplo::kBasico, Protocolo(id)), basica);
+    EXPECT_TRUE(basica->isVisible());
+    const struct {
+        const QString &Classe;
+        const char *Prefixo;
+    } outras[] = {
+        { T_NovoSuporteMultiplo::kExterno, "Sup. Externo: " },
+        { T_NovoSuporteMultiplo::kInterno, "Sup. Interno: " },
+        { T_NovoSuporteMultiplo::kTarefa, "Tarefa Interna: " },
+    };
+    for (const auto &outra : outras) {
+        TfCad_NovoSuporteMultiplo *janela = T_NovoSuporteMultiplo::GetMultiForm(outra.Classe, Protocolo(id));
+        EXPECT_NE(janela, basica);
+        EXPECT_EQ(janela->Caption(), QString::fromUtf8(outra.Prefixo) + Protocolo(id));
+        EXPECT_EQ(QString::fromLatin1(janela->metaObject()->className()), outra.Classe);
+    }
+    EXPECT_EQ(Janelas().size(), 4);
+}
+
+TEST_F(JanelaAtendimento, ANewTicketIsSavedUnderTheProtocolItsWindowTookFirst)
+{
+    Entrar(kBruno, 102, 0);
+    TfCad_NovoSuporteMultiplo *janela
+        = T_NovoSuporteMultiplo::GetMultiForm(T_NovoSuporteMultiplo::kBasico, QString());
+    EXPECT_EQ(janela->Caption(), u"Atend.: 0000000007"_s);
+    janela->NovoAtendimento(500);
+    EXPECT_TRUE(janela->EmAtendimento());
+    const int id = janela->Cadastro()->Campo(u"ID"_s)->AsInteger();
+    EXPECT_EQ(
+        Valor(u"select PROTOCOLO || '/' || FK_EMPRESA || '/' || STATUS from NEW_SUPORTE where ID = %1"_s.arg(
+                  id))
+            .AsString(),
+        u"0000000007/500/0"_s);
+    EXPECT_EQ(
+        janela->Cadastro()->Campo(u"CONTATO_E_MAIL"_s)->AsString().trimmed(), u"compras@bompreco.com.br"_s);
+}
+
+TEST_F(JanelaAtendimento, AUserWithoutTheWindowsModuleGetsNoWindow)
+{
+    Logar(kAna, TUsuarioTipo::UsTp_Usuario);
+    Permitir(kAna, "TfCad_NovoSuporteMultiplo", false);
+    EXPECT_EQ(
+        Mensagem([] { T_NovoSuporteMultiplo::GetMultiForm(T_NovoSuporteMultiplo::kBasico, QString()); }),
+        u"Usuário não tem permissão para acessar essa tela!"_s);
+    EXPECT_TRUE(Janelas().isEmpty());
+    EXPECT_EQ(Valor(u"select gen_id(GEN_NEW_SUPORTE_PROTOCOLO, 0) from RDB$DATABASE"_s).AsInteger(), 6);
+}
+
+TEST_F(JanelaAtendimento, TakingATicketThatIsNotWaitingIsRefusedAndWritesNothing)
+{
+    const int id = Gravado(2, kAna);
+    TfCad_NovoSuporteMultiplo *janela
+        = T_NovoSuporteMultiplo::GetMultiForm(T_NovoSuporteMultiplo::kBasico, Protocolo(id));
+    EXPECT_EQ(Mensagem([&] { janela->Atender(id, false); }),
+        u"Somente suportes com Status \"Em Espera\" podem ser Atendidos!"_s);
+    EXPECT_FALSE(janela->EmAtendimento());
+    janela->IniciarSuporteEmEspera(id);
+    EXPECT_FALSE(janela->EmAtendimento());
+    EXPECT_EQ(Valor(u"select count(*) from NEW_SUPORTE_ATENDIMENTO where FK_NEW_SUPORTE = %1"_s.arg(id))
+                  .AsInteger(),
+        0);
+}
+
+TEST_F(JanelaAtendimento, TheWindowCannotBeClosedWhileAttending)
+{
+    TfCad_NovoSuporteMultiplo *janela = Atendendo(Esperando());
+    janela->show();
+    janela->close();
+    EXPECT_TRUE(janela->isVisible());
+    QTest::keyClick(janela, Qt::Key_Escape);
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_TRUE(janela->EmAtendimento());
+}
+
+// Ana's grade has 30 minutes.
+TEST_F(JanelaAtendimento, TheTimeLimitIsWarnedOnceWhenItsWholeMinutesHavePassed)
+{
+    const struct {
+        int Minutos;
+        int Limite;
+        bool Aviso;
+    } casos[] = { { 29, 30, false }, { 30, 30, true }, { 45, 0, false } };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Minutos);
+        Executar(u"update SUPORTE_DEPARTAMENTO set TEMPO_GRAU_3 = %1 where ID = 6"_s.arg(caso.Limite));
+        TBaseDadosPadrao::BD()->CacheInvalidate(u"SUPORTE_DEPARTAMENTO"_s);
+        TfCad_NovoSuporteMultiplo *janela = Atendendo(Esperando());
+        const TDateTime agora = TBaseDadosPadrao::BD()->GetDateTime();
+        janela->CadastroAtendimento()
+            ->Campo(u"DATA_INICIAL"_s)
+            ->SetAsDateTime(agora - caso.Minutos / 1440.0 - 1 / 86400.0);
+        Dialogos.clear();
+        const QString esperado = u"00:%1:0"_s.arg(caso.Minutos);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return janela->Lbl_TempoSup->text().startsWith(esperado); }, 3000))
+            << janela->Lbl_TempoSup->text().toStdString();
+        for (int tique = 0; tique < 2; ++tique) {
+            const QString antes = janela->Lbl_TempoSup->text();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return janela->Lbl_TempoSup->text() != antes; }, 3000));
+        }
+        EXPECT_EQ(Dialogos.filter(u"Tempo limite do usuário esgotado!"_s).size(), caso.Aviso ? 1 : 0)
+            << Dialogos.join(u'\n').toStdString();
+        FecharJanelas();
+    }
+}
+
+TEST_F(JanelaAtendimento, TagsComeFromTheActiveKeysOfTagAndGoBackInChipOrder)
+{
+    const int id = Esperando();
+    Executar(u"update NEW_SUPORTE set TAG = '3|12|15|' where ID = %1"_s.arg(id));
+    TfCad_NovoSuporteMultiplo *janela = Atendendo(id);
+    janela->show();
+    EXPECT_EQ(Chips(*janela->Mult_Tags), (QStringList { u"IMPRESSORA"_s, u"BACKUP"_s }));
+    TPNEdit *editor = janela->Mult_Tags->EdPesquisa();
+    for (const char *digitado : { "x12", "3", "77" }) {
+        Digitar(editor, QString::fromLatin1(digitado));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    EXPECT_EQ(Chips(*janela->Mult_Tags), (QStringList { u"IMPRESSORA"_s, u"BACKUP"_s }))
+        << "letters are not typed, 12 is inactive, 3 is there already and 77 does not exist";
+    Executar(u"insert into SUPORTE_TAG (ID, DESCRICAO, STATUS) values (20, 'REDE', 0)"_s);
+    Digitar(editor, u"20"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(Chips(*janela->Mult_Tags).last(), u"REDE"_s);
+    EXPECT_TRUE(editor->text().isEmpty());
+}
+
+TEST_F(JanelaAtendimento, AttachmentsAreAddedCountedAndOnlyTheirOwnerDeletesThem)
+{
+    const int id = Esperando();
+    Executar(u"insert into NEW_SUPORTE_ANEXO (ID, FK_NEW_SUPORTE, FK_USUARIO, DESCRICAO, ANEXO_TIPO, ANEXO) "
+             "values (900, %1, %2, 'de_outro.txt', 'txt', 'x')"_s.arg(id)
+                 .arg(kBruno));
+    TfCad_NovoSuporteMultiplo *janela = Atendendo(id);
+    janela->show();
+    const int anexos = janela->PgCtrl_Informacoes->indexOf(janela->TbSht_Anexos);
+    EXPECT_EQ(janela->PgCtrl_Informacoes->tabText(anexos), u"Anexos(1)"_s);
+    ClicarAba(janela->PgCtrl_Informacoes, anexos);
+    Clicar(janela->Btn_AnexoExcluir);
+    EXPECT_TRUE(Mostrou(u"Não é possivel excluir um registo de outro usuario!"_s))
+        << Dialogos.join(u'\n').toStdString();
+
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(u"log.txt"_s);
+    QFile escrita(arquivo);
+    ASSERT_TRUE(escrita.open(QIODevice::WriteOnly));
+    escrita.write("linha 1\n");
+    escrita.close();
+    TDialogoArquivo::InstalarAbertura(
+        [&](const QString &, const QString &, const QString &, const QString &) { return arquivo; });
+    Clicar(janela->Btn_Anexar);
+    EXPECT_EQ(janela->PgCtrl_Informacoes->tabText(anexos), u"Anexos(2)"_s);
+    EXPECT_EQ(janela->CadastroAnexo()->Campo(u"DESCRICAO"_s)->AsString(), u"log.txt"_s);
+    EXPECT_EQ(
+        Valor(u"select count(*) from NEW_SUPORTE_ANEXO where FK_NEW_SUPORTE = %1"_s.arg(id)).AsInteger(), 1)
+        << "the new file is saved with the ticket, at finishing";
+}
+
+} // namespace
