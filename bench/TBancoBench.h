@@ -14,6 +14,7 @@
 #include "data/fb/TFbTransaction.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -41,6 +42,25 @@ inline std::unique_ptr<TFbAttachment> CriarComEsquema(const QString &pPath)
     std::unique_ptr<TFbAttachment> anexo = TFbAttachment::CreateDatabase(Parametros(pPath));
     TDbSchema::ApplyFolder(*anexo, QStringLiteral(CALDRIX_SCHEMA_DIR));
     return anexo;
+}
+
+// A fresh database at pPath made from schema/, seeded by pSemear and detached before the program
+// connects to it.
+template <class TSemear> void CriarSemeado(const QString &pPath, TSemear pSemear)
+{
+    std::unique_ptr<TFbAttachment> anexo = CriarComEsquema(pPath);
+    pSemear(*anexo);
+    anexo->Detach();
+}
+
+// The seconds pSemear(pPath) takes to fill pPath, a fresh database made from schema/ first.
+template <class TSemear> double SemearMedindo(const QString &pPath, TSemear pSemear)
+{
+    CriarComEsquema(pPath)->Detach();
+    QElapsedTimer relogio;
+    relogio.start();
+    pSemear(pPath);
+    return relogio.elapsed() / 1000.0;
 }
 
 // One statement in a transaction of its own, committed.
@@ -91,9 +111,9 @@ inline void IniciarPrograma()
     TPN_Sistema::SetFormatSettingPtBR();
 }
 
-// pPath as the default connection, with the configuration loaded as after login; false when
-// it cannot be opened.
-inline bool ConectarPadrao(const QString &pPath)
+// pPath as the default connection, with the configuration's defaults and nothing read from it;
+// false when it cannot be opened.
+inline bool Conectar(const QString &pPath)
 {
     if (!TBaseDadosPadrao::BD()->Conectar(0, QString(), pPath, QStringLiteral("SYSDBA"), QString(),
             QStringLiteral("WIN1252"), QStringLiteral("N"))) {
@@ -101,6 +121,15 @@ inline bool ConectarPadrao(const QString &pPath)
         return false;
     }
     TSysCfgGlobals::INICIALIZAR();
+    return true;
+}
+
+// pPath as the default connection, with the configuration loaded as after login; false when
+// it cannot be opened.
+inline bool ConectarPadrao(const QString &pPath)
+{
+    if (!Conectar(pPath))
+        return false;
     GSysCfgLoader().Load(GSysCfg());
     return true;
 }

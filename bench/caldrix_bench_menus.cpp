@@ -4,8 +4,6 @@
 // median and the slowest run of each layout beside the target.
 
 #include "config/TSysCfg.h"
-#include "config/TSysCfgGlobals.h"
-#include "config/TSysCfgLoader.h"
 #include "core/TConstanteInitialization.h"
 #include "core/TDadosGerais.h"
 #include "data/TBaseDadosPadrao.h"
@@ -99,18 +97,9 @@ int main(int argc, char **argv)
     TOtr_RelatorioDinamico::INICIALIZAR();
 
     const QString caminho = QDir(pasta.path()).filePath(QStringLiteral("menus.fdb"));
-    {
-        std::unique_ptr<TFbAttachment> anexo = TBancoBench::CriarComEsquema(caminho);
-        CriarRelatorios(*anexo, quantidade);
-        anexo->Detach();
-    }
-    if (!TBaseDadosPadrao::BD()->Conectar(0, QString(), caminho, QStringLiteral("SYSDBA"), QString(),
-            QStringLiteral("WIN1252"), QStringLiteral("N"))) {
-        std::fprintf(stderr, "cannot connect to %s\n", qPrintable(caminho));
+    TBancoBench::CriarSemeado(caminho, [&](TFbAttachment &pAnexo) { CriarRelatorios(pAnexo, quantidade); });
+    if (!TBancoBench::ConectarPadrao(caminho))
         return 1;
-    }
-    TSysCfgGlobals::INICIALIZAR();
-    GSysCfgLoader().Load(GSysCfg());
     TUsuarioVO &usuario = TDadosGerais::getInstance().UsuarioAtual();
     usuario.ID = 1;
     usuario.Tipo = TUsuarioTipo::UsTp_Administrador;

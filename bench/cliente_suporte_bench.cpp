@@ -125,11 +125,7 @@ int main(int argc, char **argv)
     TBancoBench::Ambiente(pasta);
     QApplication app(argc, argv);
     const QString path = pasta.filePath(QStringLiteral("clientes.fdb"));
-    TBancoBench::CriarComEsquema(path)->Detach();
-    QElapsedTimer semeadura;
-    semeadura.start();
-    Semear(path);
-    std::printf("100,000 customers seeded in %.1f s\n", semeadura.elapsed() / 1000.0);
+    std::printf("100,000 customers seeded in %.1f s\n", TBancoBench::SemearMedindo(path, Semear));
 
     TBancoBench::IniciarPrograma();
     TPN_Interface::INICIALIZAR();

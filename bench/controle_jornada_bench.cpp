@@ -3,16 +3,12 @@
 // day), on a fresh embedded database made from schema/: from the module's creation, as "Gerar"
 // makes it, until the preview window shows its first page. Each run closes its window.
 
-#include "TBancoBench.h"
+#include "TPreviaBench.h"
 
-#include "platform/report/TRptViewer.h"
-#include "reports/TfRel_Visualizador.h"
 #include "reports/fixed/TDMRel_ControleJornadaSuporte.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QPointer>
 
 namespace {
 
@@ -58,42 +54,6 @@ void Semear(TFbAttachment &pAnexo)
             .arg(kDias));
 }
 
-TfRel_Visualizador *Janela()
-{
-    for (TPNForm *form : TPNForm::Forms())
-        if (auto *janela = qobject_cast<TfRel_Visualizador *>(form))
-            return janela;
-    return nullptr;
-}
-
-template <class TCondicao> bool Esperar(TCondicao pCondicao, int pLimiteMs)
-{
-    QElapsedTimer relogio;
-    relogio.start();
-    while (!pCondicao()) {
-        if (relogio.elapsed() > pLimiteMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-// Milliseconds until the first page shows; -1 when it never does.
-double Rodada()
-{
-    QElapsedTimer relogio;
-    relogio.start();
-    (new TDMRel_ControleJornadaSuporte)->GerarSintetico();
-    QPointer<TfRel_Visualizador> janela = Janela();
-    if (!janela || !Esperar([&] { return janela->ppViewer->PageCount() > 0; }, 120000))
-        return -1;
-    const double ms = double(relogio.nsecsElapsed()) / 1e6;
-    Esperar([&] { return janela->FCanClose && !janela->ppViewer->Busy(); }, 600000);
-    janela->close();
-    Esperar([&] { return janela.isNull(); }, 10000);
-    return ms;
-}
-
 } // namespace
 
 // controle_jornada_bench [--runs N]: 5 runs by default.
@@ -106,24 +66,15 @@ int main(int argc, char **argv)
     TBancoBench::IniciarPrograma();
     TPN_Interface::INICIALIZAR();
     const QString caminho = QDir(pasta.path()).filePath(QStringLiteral("jornada.fdb"));
-    {
-        std::unique_ptr<TFbAttachment> anexo = TBancoBench::CriarComEsquema(caminho);
-        Semear(*anexo);
-        anexo->Detach();
-    }
+    TBancoBench::CriarSemeado(caminho, Semear);
     if (!TBancoBench::ConectarPadrao(caminho))
         return 1;
     TDadosGerais::getInstance().UsuarioAtual().ID = 1;
 
     TBancoBench::TMedida medida;
-    for (int i = 0; i < rodadas; ++i) {
-        const double ms = Rodada();
-        if (ms < 0) {
-            std::fprintf(stderr, "run %d: no first page\n", i + 1);
-            return 1;
-        }
-        medida.Ms.push_back(ms);
-    }
+    if (!TPreviaBench::Medir(
+            rodadas, [] { (new TDMRel_ControleJornadaSuporte)->GerarSintetico(); }, 120000, medida))
+        return 1;
     std::printf("%d technicians, %d days: ", kTecnicos, kDias);
     TBancoBench::ImprimirLinha("\"Sintetico\" until its first page", medida, kAlvoMs);
     TBaseDadosPadrao::BD()->Desconectar(true);

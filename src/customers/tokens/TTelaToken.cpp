@@ -6,8 +6,55 @@
 #include "platform/widgets/TPNForm.h"
 #include "platform/widgets/TPNTeclado.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui/vcl/toolkit/TfCadastroPadrao.h"
+
+using namespace Qt::StringLiterals;
+using namespace TPN_Layout;
 
 namespace TTelaToken {
+
+const QString kClienteSistemas = u"CHK_CLIENTE = 'S' AND CHK_SISTEMAS = 'S'"_s;
+
+TItem FiltroClienteEGrupo(
+    TPNButtonEdit *&pCliente, TPNLabel *&pNomeCliente, TPNButtonEdit *&pGrupo, TPNLabel *&pNomeGrupo)
+{
+    return Grade {
+        { u"Cliente"_s, u""_s, u"Grupo Empresa"_s, u""_s },
+        {
+            Kit(pCliente, u"BtnEd_Cliente"_s).Com(TfCadastroPadrao::SoDigitos),
+            Kit(pNomeCliente, u"Lbl_Cliente"_s).Fator(1),
+            Kit(pGrupo, u"BtnEd_GrupoEmpresa"_s).Com(TfCadastroPadrao::SoDigitos),
+            Kit(pNomeGrupo, u"Lbl_GrupoEmpresa"_s).Fator(1),
+        },
+    };
+}
+
+void LigarClienteEGrupo(
+    TPNButtonEdit *pCliente, TPNLabel *pNomeCliente, TPNButtonEdit *pGrupo, TPNLabel *pNomeGrupo)
+{
+    TPN_Interface::setLink(pNomeCliente, pCliente, TRelDinamicoTipoLkp::RelDinTpLkp_Cliente);
+    TPN_Interface::setLink(pNomeGrupo, pGrupo, TRelDinamicoTipoLkp::RelDinTpLkp_EmpresaGrupo);
+    pCliente->OnExit = [=](QObject *) {
+        NomeDoCodigo(pCliente, pNomeCliente, u"CADASTRO"_s, u"FANTASIA"_s, kClienteSistemas);
+    };
+    pGrupo->OnExit = [=](QObject *) {
+        NomeDoCodigo(pGrupo, pNomeGrupo, u"CADASTRO_GRUPO"_s, u"DESCRICAO"_s, QString());
+    };
+}
+
+TCampo CampoCliente(TPNButtonEdit *&pCliente, TPNLabel *&pNomeCliente)
+{
+    return { u"Cliente"_s,
+        Linha {
+            Kit(pCliente, u"DBBtnEd_Cliente"_s).Com(TfCadastroPadrao::SoDigitos),
+            Kit(pNomeCliente, u"DBLbl_Cliente"_s).Fator(1),
+        } };
+}
+
+TCampo CampoToken(TPNEdit *&pToken)
+{
+    return { u"Código de Liberação"_s, Kit(pToken, u"DBEd_Token"_s).Com(CampoDoCodigo) };
+}
 
 void CampoDoCodigo(TPNEdit &pEdit)
 {

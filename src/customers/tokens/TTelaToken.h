@@ -1,6 +1,9 @@
 #pragma once
-// What the token screens do alike with their code edits: the name of a typed code looked up
-// as the edit is left, and a lookup's choice written into the edit.
+// What the token screens do alike with their code edits: the customer and company group filter,
+// the record's customer and code fields, the name of a typed code looked up as the edit is left,
+// and a lookup's choice written into the edit.
+
+#include "ui/vcl/toolkit/TPN_Layout.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -14,6 +17,24 @@ class TPNForm;
 class TPNLabel;
 
 namespace TTelaToken {
+
+// The customers a token is issued to: those with systems.
+extern const QString kClienteSistemas;
+
+// The filter row of a customer and a company group, each code beside its name.
+TPN_Layout::TItem FiltroClienteEGrupo(
+    TPNButtonEdit *&pCliente, TPNLabel *&pNomeCliente, TPNButtonEdit *&pGrupo, TPNLabel *&pNomeGrupo);
+
+// The filter's customer and company group linked to their records, each edit naming its code
+// (a customer with systems) as it is left.
+void LigarClienteEGrupo(
+    TPNButtonEdit *pCliente, TPNLabel *pNomeCliente, TPNButtonEdit *pGrupo, TPNLabel *pNomeGrupo);
+
+// The record's "Cliente" field: the customer's code and its name.
+TPN_Layout::TCampo CampoCliente(TPNButtonEdit *&pCliente, TPNLabel *&pNomeCliente);
+
+// The record's "Código de Liberação" field, never typed.
+TPN_Layout::TCampo CampoToken(TPNEdit *&pToken);
 
 // The code is never typed: its edit is read-only, in the information colour.
 void CampoDoCodigo(TPNEdit &pEdit);

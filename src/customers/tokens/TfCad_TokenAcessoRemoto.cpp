@@ -140,18 +140,9 @@ TItem TfCad_TokenAcessoRemoto::Principal()
     return Coluna {
         Formulario {
             { u"ID"_s, Kit(DBLbl_ID, u"DBLbl_ID"_s) },
-            { u"Cliente"_s,
-                Linha {
-                    Kit(DBBtnEd_Cliente, u"DBBtnEd_Cliente"_s).Com(SoDigitos),
-                    Kit(DBLbl_Cliente, u"DBLbl_Cliente"_s).Fator(1),
-                } },
+            TTelaToken::CampoCliente(DBBtnEd_Cliente, DBLbl_Cliente),
             { u"Descricao"_s, Kit(DBEd_Descricao, u"DBEd_Descricao"_s).Com(MaiusculasAoDigitar) },
-            { u"Código de Liberação"_s, Kit(DBEd_Token, u"DBEd_Token"_s).Com([](TPNEdit &pEdit) {
-                 pEdit.setReadOnly(true);
-                 QPalette paleta = pEdit.palette();
-                 paleta.setColor(QPalette::Base, paleta.color(QPalette::ToolTipBase));
-                 pEdit.setPalette(paleta);
-             }) },
+            TTelaToken::CampoToken(DBEd_Token),
             { u"Base Central"_s,
                 Linha {
                     Kit(DBEd_BaseCentral, u"DBEd_BaseCentral"_s),

@@ -24,8 +24,6 @@ QPointer<TfCad_TokenKiosk> fCad_TokenKiosk;
 
 namespace {
 
-const QString kClienteSistemas = u"CHK_CLIENTE = 'S' AND CHK_SISTEMAS = 'S'"_s;
-
 // The customer's own CNPJ and those of the active members of its company group.
 QString EscolherCnpj(int pCliente)
 {
@@ -74,15 +72,7 @@ TfCad_TokenKiosk::~TfCad_TokenKiosk() = default;
 TItem TfCad_TokenKiosk::Filtros()
 {
     return Coluna {
-        Grade {
-            { u"Cliente"_s, u""_s, u"Grupo Empresa"_s, u""_s },
-            {
-                Kit(BtnEd_Cliente, u"BtnEd_Cliente"_s).Com(SoDigitos),
-                Kit(Lbl_Cliente, u"Lbl_Cliente"_s).Fator(1),
-                Kit(BtnEd_GrupoEmpresa, u"BtnEd_GrupoEmpresa"_s).Com(SoDigitos),
-                Kit(Lbl_GrupoEmpresa, u"Lbl_GrupoEmpresa"_s).Fator(1),
-            },
-        },
+        TTelaToken::FiltroClienteEGrupo(BtnEd_Cliente, Lbl_Cliente, BtnEd_GrupoEmpresa, Lbl_GrupoEmpresa),
         Grade {
             { u"Replicador Central"_s, u""_s, u"Token"_s },
             {
@@ -102,17 +92,13 @@ TItem TfCad_TokenKiosk::Principal()
         Formulario {
             { u"ID"_s, Kit(DBLbl_ID, u"DBLbl_ID"_s) },
             { u"Tipo"_s, Kit(DBCmbBox_Tipo, u"DBCmbBox_Tipo"_s).Itens(TCad_TokenKiosk::TextosTipo()) },
-            { u"Cliente"_s,
-                Linha {
-                    Kit(DBBtnEd_Cliente, u"DBBtnEd_Cliente"_s).Com(SoDigitos),
-                    Kit(DBLbl_Cliente, u"DBLbl_Cliente"_s).Fator(1),
-                } },
+            TTelaToken::CampoCliente(DBBtnEd_Cliente, DBLbl_Cliente),
             { u"Replicador Central"_s,
                 Linha {
                     Kit(DBBtnEd_ReplicadorCentral, u"DBBtnEd_ReplicadorCentral"_s).Com(SoDigitos),
                     Kit(DBLbl_ReplicadorCentral, u"DBLbl_ReplicadorCentral"_s).Fator(1),
                 } },
-            { u"Código de Liberação"_s, Kit(DBEd_Token, u"DBEd_Token"_s).Com(TTelaToken::CampoDoCodigo) },
+            TTelaToken::CampoToken(DBEd_Token),
             { u"MySQL IP"_s, Kit(DBEd_MySQLIP, u"DBEd_MySQLIP"_s) },
             { u"MySQL Alias"_s, Kit(DBEd_MySQLAlias, u"DBEd_MySQLAlias"_s) },
             { u"Usuário"_s, Kit(DBLbl_Usuario, u"DBLbl_Usuario"_s) },
@@ -154,17 +140,11 @@ void TfCad_TokenKiosk::LigarCampos()
 
 void TfCad_TokenKiosk::LigarConsultas()
 {
-    TPN_Interface::setLink(Lbl_Cliente, BtnEd_Cliente, TRelDinamicoTipoLkp::RelDinTpLkp_Cliente);
-    TPN_Interface::setLink(
-        Lbl_GrupoEmpresa, BtnEd_GrupoEmpresa, TRelDinamicoTipoLkp::RelDinTpLkp_EmpresaGrupo);
-    const std::tuple<TPNButtonEdit *, TPNLabel *, QString, QString, QString> nomes[] = {
-        { BtnEd_Cliente, Lbl_Cliente, u"CADASTRO"_s, u"FANTASIA"_s, kClienteSistemas },
-        { BtnEd_GrupoEmpresa, Lbl_GrupoEmpresa, u"CADASTRO_GRUPO"_s, u"DESCRICAO"_s, QString() },
-        { BtnEd_ReplicadorCentral, Lbl_ReplicadorCentral, u"REPLICADOR_CENTRAL"_s, u"DESCRICAO"_s,
-            QString() },
+    TTelaToken::LigarClienteEGrupo(BtnEd_Cliente, Lbl_Cliente, BtnEd_GrupoEmpresa, Lbl_GrupoEmpresa);
+    BtnEd_ReplicadorCentral->OnExit = [this](QObject *) {
+        TTelaToken::NomeDoCodigo(BtnEd_ReplicadorCentral, Lbl_ReplicadorCentral, u"REPLICADOR_CENTRAL"_s,
+            u"DESCRICAO"_s, QString());
     };
-    for (const auto &[edit, rotulo, tabela, campo, condicao] : nomes)
-        edit->OnExit = [=](QObject *) { TTelaToken::NomeDoCodigo(edit, rotulo, tabela, campo, condicao); };
     for (TPNButtonEdit *edit : { BtnEd_Cliente, BtnEd_GrupoEmpresa, BtnEd_ReplicadorCentral, DBBtnEd_Cliente,
              DBBtnEd_ReplicadorCentral })
         edit->OnButtonClick = [this, edit](QObject *) { ExecutarProtegido(this, [&] { Pesquisar(edit); }); };

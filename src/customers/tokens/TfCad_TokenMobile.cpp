@@ -16,12 +16,6 @@ using namespace TPN_Layout;
 
 QPointer<TfCad_TokenMobile> fCad_TokenMobile;
 
-namespace {
-
-const QString kClienteSistemas = u"CHK_CLIENTE = 'S' AND CHK_SISTEMAS = 'S'"_s;
-
-} // namespace
-
 TfCad_TokenMobile::TfCad_TokenMobile(QWidget *pParent)
     : TfCadastroPadrao(pParent)
 {
@@ -55,15 +49,7 @@ TfCad_TokenMobile::~TfCad_TokenMobile() = default;
 TItem TfCad_TokenMobile::Filtros()
 {
     return Coluna {
-        Grade {
-            { u"Cliente"_s, u""_s, u"Grupo Empresa"_s, u""_s },
-            {
-                Kit(BtnEd_Cliente, u"BtnEd_Cliente"_s).Com(SoDigitos),
-                Kit(Lbl_Cliente, u"Lbl_Cliente"_s).Fator(1),
-                Kit(BtnEd_GrupoEmpresa, u"BtnEd_GrupoEmpresa"_s).Com(SoDigitos),
-                Kit(Lbl_GrupoEmpresa, u"Lbl_GrupoEmpresa"_s).Fator(1),
-            },
-        },
+        TTelaToken::FiltroClienteEGrupo(BtnEd_Cliente, Lbl_Cliente, BtnEd_GrupoEmpresa, Lbl_GrupoEmpresa),
         Grade {
             { u"Descricao"_s, u"Token"_s },
             {
@@ -83,13 +69,9 @@ TItem TfCad_TokenMobile::Principal()
             { u"ID"_s, Kit(DBLbl_ID, u"DBLbl_ID"_s) },
             { u"Usuário"_s, Kit(DBLbl_Usuario, u"DBLbl_Usuario"_s) },
             { u"Data Cadastro"_s, Kit(DBLbl_DataCadastro, u"DBLbl_DataCadastro"_s) },
-            { u"Cliente"_s,
-                Linha {
-                    Kit(DBBtnEd_Cliente, u"DBBtnEd_Cliente"_s).Com(SoDigitos),
-                    Kit(DBLbl_Cliente, u"DBLbl_Cliente"_s).Fator(1),
-                } },
+            TTelaToken::CampoCliente(DBBtnEd_Cliente, DBLbl_Cliente),
             { u"Descricao"_s, Kit(DBEd_Descricao, u"DBEd_Descricao"_s).Com(MaiusculasAoDigitar) },
-            { u"Código de Liberação"_s, Kit(DBEd_Token, u"DBEd_Token"_s).Com(TTelaToken::CampoDoCodigo) },
+            TTelaToken::CampoToken(DBEd_Token),
             { u"IP Servidor Remoto"_s, Kit(DBLbl_ServidorIP, u"DBLbl_ServidorIP"_s) },
             { u"Porta Remoto"_s, Kit(DBLbl_ServidorPorta, u"DBLbl_ServidorPorta"_s) },
             { u"IP Servidor Local"_s, Kit(DBEd_ServidorIPLocal, u"DBEd_ServidorIPLocal"_s) },
@@ -142,16 +124,7 @@ void TfCad_TokenMobile::LigarCampos()
 
 void TfCad_TokenMobile::LigarConsultas()
 {
-    TPN_Interface::setLink(Lbl_Cliente, BtnEd_Cliente, TRelDinamicoTipoLkp::RelDinTpLkp_Cliente);
-    TPN_Interface::setLink(
-        Lbl_GrupoEmpresa, BtnEd_GrupoEmpresa, TRelDinamicoTipoLkp::RelDinTpLkp_EmpresaGrupo);
-    BtnEd_Cliente->OnExit = [this](QObject *) {
-        TTelaToken::NomeDoCodigo(BtnEd_Cliente, Lbl_Cliente, u"CADASTRO"_s, u"FANTASIA"_s, kClienteSistemas);
-    };
-    BtnEd_GrupoEmpresa->OnExit = [this](QObject *) {
-        TTelaToken::NomeDoCodigo(
-            BtnEd_GrupoEmpresa, Lbl_GrupoEmpresa, u"CADASTRO_GRUPO"_s, u"DESCRICAO"_s, {});
-    };
+    TTelaToken::LigarClienteEGrupo(BtnEd_Cliente, Lbl_Cliente, BtnEd_GrupoEmpresa, Lbl_GrupoEmpresa);
     for (TPNButtonEdit *edit : { BtnEd_Cliente, BtnEd_GrupoEmpresa, DBBtnEd_Cliente })
         edit->OnButtonClick = [this, edit](QObject *) { ExecutarProtegido(this, [&] { Pesquisar(edit); }); };
 }

@@ -69,13 +69,9 @@ TItem TfCad_TokenMobilePonto::Principal()
             { u"ID"_s, Kit(DBLbl_ID, u"DBLbl_ID"_s) },
             { u"Usuário"_s, Kit(DBLbl_Usuario, u"DBLbl_Usuario"_s) },
             { u"Data Cadastro"_s, Kit(DBLbl_DataCadastro, u"DBLbl_DataCadastro"_s) },
-            { u"Cliente"_s,
-                Linha {
-                    Kit(DBBtnEd_Cliente, u"DBBtnEd_Cliente"_s).Com(SoDigitos),
-                    Kit(DBLbl_Cliente, u"DBLbl_Cliente"_s).Fator(1),
-                } },
+            TTelaToken::CampoCliente(DBBtnEd_Cliente, DBLbl_Cliente),
             { u"Descricao"_s, Kit(DBEd_Descricao, u"DBEd_Descricao"_s).Com(MaiusculasAoDigitar) },
-            { u"Código de Liberação"_s, Kit(DBEd_Token, u"DBEd_Token"_s).Com(TTelaToken::CampoDoCodigo) },
+            TTelaToken::CampoToken(DBEd_Token),
             { u"Replicador Central"_s,
                 Linha {
                     Kit(DBBtnEd_ReplicadorCentral, u"DBBtnEd_ReplicadorCentral"_s).Com(SoDigitos),

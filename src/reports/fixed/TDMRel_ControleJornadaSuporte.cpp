@@ -144,6 +144,20 @@ TRptDBCalc *Calculo(TRptBand &pBanda, const QString &pNome, TRptPipeline *pPipel
     return calculo;
 }
 
+// The group of each employee, a page each, its header pAltura high naming the employee.
+TRptGroup *GrupoFuncionario(TRptReport &pRel, TRptPipeline *pPipeline, double pAltura)
+{
+    TRptGroup *funcionario = pRel.AddGroup(u"ppGroup_Funcionario"_s);
+    funcionario->BreakField = u"FUNCIONARIO"_s;
+    funcionario->NewPage = true;
+    TRptBand &cabecalho = *funcionario->Header();
+    cabecalho.HeightMm = pAltura;
+    Rotulo(cabecalho, u"ppLbl_Funcionario"_s, u"Funcionário"_s, 0, 0.5, 25);
+    Texto(cabecalho, pPipeline, u"FUNCIONARIO"_s, 25, 15);
+    Texto(cabecalho, pPipeline, u"FUNCIONARIO_NOME"_s, 42, 120)->Font.Bold = true;
+    return funcionario;
+}
+
 // value × 100 / base with ",0.00%", "0,00%" without a base.
 QString Percentual(double pValor, double pBase)
 {
@@ -481,14 +495,7 @@ void TDMRel_ControleJornadaSuporte::MontarLayoutAnalitico()
     rel.Title()->HeightMm = 16;
     CabecalhoPadrao(*rel.Title(), kCabecalho, kLarguraRetrato, false);
 
-    TRptGroup *funcionario = rel.AddGroup(u"ppGroup_Funcionario"_s);
-    funcionario->BreakField = u"FUNCIONARIO"_s;
-    funcionario->NewPage = true;
-    TRptBand &cabFunc = *funcionario->Header();
-    cabFunc.HeightMm = 6;
-    Rotulo(cabFunc, u"ppLbl_Funcionario"_s, u"Funcionário"_s, 0, 0.5, 25);
-    Texto(cabFunc, p, u"FUNCIONARIO"_s, 25, 15);
-    Texto(cabFunc, p, u"FUNCIONARIO_NOME"_s, 42, 120)->Font.Bold = true;
+    GrupoFuncionario(rel, p, 6);
 
     TRptGroup *data = rel.AddGroup(u"ppGroup_Data"_s);
     data->BreakField = u"DATA"_s;
@@ -544,15 +551,8 @@ void TDMRel_ControleJornadaSuporte::MontarLayoutSintetico()
     rel.Title()->HeightMm = 16;
     CabecalhoPadrao(*rel.Title(), kCabecalho, kLarguraRetrato, false);
 
-    TRptGroup *funcionario = rel.AddGroup(u"ppGroup_Funcionario"_s);
-    funcionario->BreakField = u"FUNCIONARIO"_s;
-    funcionario->NewPage = true;
-    TRptBand &cabecalho = *funcionario->Header();
-    cabecalho.HeightMm = 12;
-    Rotulo(cabecalho, u"ppLbl_Funcionario"_s, u"Funcionário"_s, 0, 0.5, 25);
-    Texto(cabecalho, p, u"FUNCIONARIO"_s, 25, 15);
-    Texto(cabecalho, p, u"FUNCIONARIO_NOME"_s, 42, 120)->Font.Bold = true;
-    Colunas(cabecalho, 6.5,
+    TRptGroup *funcionario = GrupoFuncionario(rel, p, 12);
+    Colunas(*funcionario->Header(), 6.5,
         { { u"Data"_s, 25 }, { u"Marc. Ponto"_s, 30 }, { u"Atend. Suporte"_s, 30 }, { u"Tempo Ocioso"_s, 30 },
             { u"Perc. Confronto"_s, 30 } });
 

@@ -6,6 +6,7 @@
 // right to create.
 
 #include "../../lookup/catalogue/tst_CatalogoHelpers.h"
+#include "TelaCadastroTokenTeste.h"
 #include "TokenKioskTeste.h"
 
 #include "core/TInstallSettings.h"
@@ -242,42 +243,21 @@ TEST_F(TokenKiosk, TheListFiltersByCustomerCentralGroupAndTheExactCode)
 
 // ---- the screen -------------------------------------------------------------------------------
 
-class TelaTokenKiosk : public TokenKiosk {
+class TelaTokenKiosk : public TTelaCadastroToken<TokenKiosk, TfCad_TokenKiosk> {
 protected:
     void SetUp() override
     {
-        TokenKiosk::SetUp();
+        TTelaCadastroToken::SetUp();
         Direitos("TfCad_TokenKiosk", true, true, true);
-        FTela = std::make_unique<TfCad_TokenKiosk>();
-        FTela->resize(1000, 700);
-        FTela->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FTela.get()));
-        FTela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(FTela.get()));
+        Abrir();
     }
-    void TearDown() override
-    {
-        FTela.reset();
-        TokenKiosk::TearDown();
-    }
-    QAbstractButton *Botao(const char *pNome) const
-    {
-        return qobject_cast<QAbstractButton *>(FTela->FindComponent(QString::fromLatin1(pNome)));
-    }
-    void EsperarCampos()
-    {
-        ASSERT_TRUE(
-            QTest::qWaitFor([this] { return !FTela->Cad_TokenKiosk()->DtSet()->ControlsDisabled(); }));
-        QCoreApplication::processEvents();
-    }
+    TDataSet *Registro() const override { return FTela->Cad_TokenKiosk()->DtSet(); }
     void Novo()
     {
         Clicar(Botao("Btn_Novo"));
         EsperarCampos();
         ASSERT_TRUE(FTela->EmEdicao());
     }
-
-    std::unique_ptr<TfCad_TokenKiosk> FTela;
 };
 
 TEST_F(TelaTokenKiosk, ANewCodeForTheCustomersOwnCnpjIsSavedAndEveryCodeListed)
@@ -363,13 +343,8 @@ TEST_F(TelaTokenKiosk, TheCnpjPickListOffersTheCustomerAndTheActiveMembersOfItsG
 TEST_F(TelaTokenKiosk, EditingLeavesCustomerTypeAndCentralBaseAlone)
 {
     InserirToken(1, 50, "11.111.111/0001-11", "abc12", 1);
-    Clicar(Botao("BtBtn_Pesquisar"));
-    auto *grade = qobject_cast<QAbstractItemView *>(FTela->FindComponent(u"Grd_Grade"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Linhas(grade) == 1; }));
-    ClicarLinha(grade, 0);
-    Clicar(Botao("Btn_Editar"));
-    EsperarCampos();
-    ASSERT_TRUE(FTela->EmEdicao());
+    ASSERT_NO_FATAL_FAILURE(Pesquisar(1));
+    ASSERT_NO_FATAL_FAILURE(EditarLinha(0));
     for (QWidget *campo : std::initializer_list<QWidget *> { FTela->DBBtnEd_Cliente,
              FTela->DBBtnEd_ReplicadorCentral, FTela->DBCmbBox_Tipo, FTela->DBEd_CnpjAutorizado })
         EXPECT_FALSE(campo->isEnabled()) << campo->objectName().toStdString();

@@ -4,7 +4,7 @@
 // database refuses, two workstations on one code, a user who may not delete.
 
 #include "../../lookup/catalogue/tst_CatalogoHelpers.h"
-#include "TokenKioskTeste.h"
+#include "TelaCadastroTokenTeste.h"
 
 #include "customers/tokens/TCad_TokenMobilePonto.h"
 #include "customers/tokens/TfCad_TokenMobilePonto.h"
@@ -20,56 +20,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class TelaTokenMobilePonto : public TBaseToken {
+class TelaTokenMobilePonto : public TTelaCadastroToken<TBaseToken, TfCad_TokenMobilePonto> {
 protected:
     void SetUp() override
     {
-        TBaseToken::SetUp();
+        TTelaCadastroToken::SetUp();
         Executar({ "insert into TOKEN_MOBILE_PONTO (ID, TOKEN, DESCRICAO, FK_CLIENTE, FK_REPLICADOR_CENTRAL, "
                    "FK_USUARIO) values (1, 'ab12c', 'PONTO DA LOJA', 50, 5, 8)",
             "insert into TOKEN_MOBILE_PONTO (ID, TOKEN, DESCRICAO, FK_CLIENTE, FK_REPLICADOR_CENTRAL, "
             "FK_USUARIO) values (2, 'XY34Z', 'PONTO DO ESCRITORIO', 60, 6, 8)",
             "set generator GEN_TOKEN_MOBILE_PONTO to 10" });
         Direitos("TfCad_TokenMobilePonto", true, true, true);
-        FTela = std::make_unique<TfCad_TokenMobilePonto>();
-        FTela->resize(1000, 700);
-        FTela->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FTela.get()));
-        FTela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(FTela.get()));
+        Abrir();
     }
-    void TearDown() override
-    {
-        FTela.reset();
-        TBaseToken::TearDown();
-    }
-    QAbstractButton *Botao(const char *pNome) const
-    {
-        return qobject_cast<QAbstractButton *>(FTela->FindComponent(QString::fromLatin1(pNome)));
-    }
-    QAbstractItemView *Grade() const
-    {
-        return qobject_cast<QAbstractItemView *>(FTela->FindComponent(u"Grd_Grade"_s));
-    }
-    void EsperarCampos()
-    {
-        ASSERT_TRUE(
-            QTest::qWaitFor([this] { return !FTela->Cad_TokenMobilePonto()->DtSet()->ControlsDisabled(); }));
-        QCoreApplication::processEvents();
-    }
-    void Pesquisar(int pLinhas)
-    {
-        Clicar(Botao("BtBtn_Pesquisar"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Linhas(Grade()) == pLinhas; })) << Linhas(Grade());
-    }
-    void Gravar()
-    {
-        Perguntas.clear();
-        QTest::keyClick(FTela.get(), Qt::Key_F10);
-        QCoreApplication::processEvents();
-    }
-
-    std::unique_ptr<TfCad_TokenMobilePonto> FTela;
+    TDataSet *Registro() const override { return FTela->Cad_TokenMobilePonto()->DtSet(); }
 };
 
 TEST_F(TelaTokenMobilePonto, ANewCodeNamesWhatIsMissingInOrderAndIsSaved)
@@ -128,10 +92,7 @@ TEST_F(TelaTokenMobilePonto, EditingChangesOnlyTheDescriptionOfTheRowSelected)
     auto *paginas = qobject_cast<QTabWidget *>(FTela->FindComponent(u"PgCtrl_Cadastro"_s));
     QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
         paginas->tabBar()->tabRect(TfCadastroPadrao::PgConsulta).center());
-    ClicarLinha(Grade(), 1);
-    Clicar(Botao("Btn_Editar"));
-    EsperarCampos();
-    ASSERT_TRUE(FTela->EmEdicao());
+    ASSERT_NO_FATAL_FAILURE(EditarLinha(1));
     EXPECT_EQ(FTela->DBEd_Descricao->text(), u"PONTO DO ESCRITORIO"_s);
     EXPECT_FALSE(FTela->DBBtnEd_Cliente->isEnabled());
     EXPECT_FALSE(FTela->DBBtnEd_ReplicadorCentral->isEnabled());
@@ -196,10 +157,7 @@ TEST_F(TelaTokenMobilePonto, ADeleteTheDatabaseRefusesShowsTheNotice)
 TEST_F(TelaTokenMobilePonto, AnotherWorkstationsChangeIsNotOverwritten)
 {
     Pesquisar(2);
-    ClicarLinha(Grade(), 0);
-    Clicar(Botao("Btn_Editar"));
-    EsperarCampos();
-    ASSERT_TRUE(FTela->EmEdicao());
+    ASSERT_NO_FATAL_FAILURE(EditarLinha(0));
     Executar({ "update TOKEN_MOBILE_PONTO set DESCRICAO = 'OUTRA ESTACAO' where ID = 1" });
     Digitar(FTela->DBEd_Descricao, u"esta estacao"_s);
     Gravar();

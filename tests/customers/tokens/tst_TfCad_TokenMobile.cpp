@@ -6,6 +6,7 @@
 // facts match.
 
 #include "../../lookup/catalogue/tst_CatalogoHelpers.h"
+#include "TelaCadastroTokenTeste.h"
 #include "TokenMobileTeste.h"
 
 #include "customers/tokens/TCad_TokenMobile.h"
@@ -27,11 +28,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class TelaTokenMobile : public TBaseTokenMobile {
+class TelaTokenMobile : public TTelaCadastroToken<TBaseTokenMobile, TfCad_TokenMobile> {
 protected:
     void SetUp() override
     {
-        TBaseTokenMobile::SetUp();
+        TTelaCadastroToken::SetUp();
         Executar({ "insert into CADASTRO_TOKEN_MOBILE (ID, FK_CADASTRO, DESCRICAO, TOKEN, SERVIDOR_IP, "
                    "SERVIDOR_PORTA, SERVIDOR_PREFERENCIAL, SERVIDOR_USA_AUT_LOCAL, USA_CONFIG_SERVIDOR, "
                    "FK_USUARIO) values (1, 50, 'VENDAS EXTERNAS', 'ab12c', 'srv.norte', 9090, 0, 'N', 'N', "
@@ -44,53 +45,14 @@ protected:
         Direitos("TfCad_TokenMobile", true, true, true);
         Direitos("TfCns_TokenMobile", true, true, true);
     }
-    void TearDown() override
-    {
-        FTela.reset();
-        TBaseTokenMobile::TearDown();
-    }
-    void Abrir()
-    {
-        FTela = std::make_unique<TfCad_TokenMobile>();
-        FTela->resize(1000, 800);
-        FTela->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FTela.get()));
-        FTela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(FTela.get()));
-    }
-    QAbstractButton *Botao(const char *pNome) const
-    {
-        return qobject_cast<QAbstractButton *>(FTela->FindComponent(QString::fromLatin1(pNome)));
-    }
-    QAbstractItemView *Grade() const
-    {
-        return qobject_cast<QAbstractItemView *>(FTela->FindComponent(u"Grd_Grade"_s));
-    }
-    void EsperarCampos()
-    {
-        ASSERT_TRUE(
-            QTest::qWaitFor([this] { return !FTela->Cad_TokenMobile()->DtSet()->ControlsDisabled(); }));
-        QCoreApplication::processEvents();
-    }
-    void Pesquisar(int pLinhas)
-    {
-        Clicar(Botao("BtBtn_Pesquisar"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Linhas(Grade()) == pLinhas; })) << Linhas(Grade());
-    }
-    void Gravar()
-    {
-        Perguntas.clear();
-        QTest::keyClick(FTela.get(), Qt::Key_F10);
-        QCoreApplication::processEvents();
-    }
+    void Abrir() { TTelaCadastroToken::Abrir(800); }
+    TDataSet *Registro() const override { return FTela->Cad_TokenMobile()->DtSet(); }
     QString Gravado(int pId, const char *pColunas)
     {
         return Valor(u"select "_s + QString::fromLatin1(pColunas)
             + u" from CADASTRO_TOKEN_MOBILE where ID = "_s + QString::number(pId))
             .AsString();
     }
-
-    std::unique_ptr<TfCad_TokenMobile> FTela;
 };
 
 TEST_F(TelaTokenMobile, ANewTokenHasItsDefaultsAndTheChecksComeInOrder)
@@ -150,10 +112,7 @@ TEST_F(TelaTokenMobile, TheLocalAuthenticationOpensTheLocalCredentialsOnlyWhileE
 {
     Abrir();
     Pesquisar(2);
-    ClicarLinha(Grade(), 0);
-    Clicar(Botao("Btn_Editar"));
-    EsperarCampos();
-    ASSERT_TRUE(FTela->EmEdicao());
+    ASSERT_NO_FATAL_FAILURE(EditarLinha(0));
     EXPECT_FALSE(FTela->DBEd_UserLocal->isEnabled());
     Escolher(FTela->DBCmbBox_UsaAutLocal, u"Sim"_s);
     EXPECT_TRUE(FTela->DBEd_UserLocal->isEnabled());
@@ -240,10 +199,7 @@ TEST_F(TelaTokenMobile, AnotherWorkstationsChangeIsNotOverwritten)
 {
     Abrir();
     Pesquisar(2);
-    ClicarLinha(Grade(), 0);
-    Clicar(Botao("Btn_Editar"));
-    EsperarCampos();
-    ASSERT_TRUE(FTela->EmEdicao());
+    ASSERT_NO_FATAL_FAILURE(EditarLinha(0));
     Executar({ "update CADASTRO_TOKEN_MOBILE set DESCRICAO = 'OUTRA ESTACAO' where ID = 1" });
     Digitar(FTela->DBEd_Descricao, u"esta estacao"_s);
     Gravar();

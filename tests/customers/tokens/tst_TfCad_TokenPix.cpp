@@ -4,6 +4,7 @@
 // registered again, a failed write whose retry updates the accepted client, the offline
 // text, the status line and the test banner, the list filter.
 
+#include "TelaCadastroTokenTeste.h"
 #include "TokenMobileTeste.h"
 
 #include "core/TDadosGerais.h"
@@ -23,11 +24,11 @@ using TestSupport::TServidorHttpRoteiro;
 
 namespace {
 
-class TelaTokenPix : public TBaseTokenMobile {
+class TelaTokenPix : public TTelaCadastroToken<TBaseTokenMobile, TfCad_TokenPix> {
 protected:
     void SetUp() override
     {
-        TBaseTokenMobile::SetUp();
+        TTelaCadastroToken::SetUp();
         Executar({ "insert into SYS_USER_SERVICE (ID, SERVICO, STATUS, FK_EMPRESA, UUID, TOKEN) values "
                    "(5, 6, 1, 60, 'c-60', 'chave-60')" });
         Direitos("TfCad_TokenPix", true, true, true);
@@ -40,7 +41,7 @@ protected:
     {
         FTela.reset();
         TDadosGerais::getInstance().SetHomologacaoPix(false);
-        TBaseTokenMobile::TearDown();
+        TTelaCadastroToken::TearDown();
     }
     void Servico(TServidorHttpRoteiro::TRoteiro pRoteiro)
     {
@@ -56,39 +57,7 @@ protected:
                 pedidos << QString::fromLatin1(pedido.Metodo + ' ' + pedido.Caminho + ' ' + pedido.Corpo);
         return pedidos.join(u'|');
     }
-    void Abrir()
-    {
-        FTela = std::make_unique<TfCad_TokenPix>();
-        FTela->resize(1000, 700);
-        FTela->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FTela.get()));
-        FTela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(FTela.get()));
-    }
-    QAbstractButton *Botao(const char *pNome) const
-    {
-        return qobject_cast<QAbstractButton *>(FTela->FindComponent(QString::fromLatin1(pNome)));
-    }
-    QAbstractItemView *Grade() const
-    {
-        return qobject_cast<QAbstractItemView *>(FTela->FindComponent(u"Grd_Grade"_s));
-    }
-    void EsperarCampos()
-    {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !FTela->Cad_TokenPix()->DtSet()->ControlsDisabled(); }));
-        QCoreApplication::processEvents();
-    }
-    void Pesquisar(int pLinhas)
-    {
-        Clicar(Botao("BtBtn_Pesquisar"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Linhas(Grade()) == pLinhas; })) << Linhas(Grade());
-    }
-    void Gravar()
-    {
-        Perguntas.clear();
-        QTest::keyClick(FTela.get(), Qt::Key_F10);
-        QCoreApplication::processEvents();
-    }
+    TDataSet *Registro() const override { return FTela->Cad_TokenPix()->DtSet(); }
     void Novo(const QString &pCliente, const QString &pStatus)
     {
         Clicar(Botao("Btn_Novo"));
@@ -98,13 +67,6 @@ protected:
             DigitarESair(FTela->DBBtnEd_Cliente, pCliente);
         if (!pStatus.isEmpty())
             Escolher(FTela->DBCmbBox_Status, pStatus);
-    }
-    void EditarLinha(int pLinha)
-    {
-        ClicarLinha(Grade(), pLinha);
-        Clicar(Botao("Btn_Editar"));
-        EsperarCampos();
-        ASSERT_TRUE(FTela->EmEdicao());
     }
     QString Gravado(const char *pCondicao)
     {
@@ -116,7 +78,6 @@ protected:
     }
 
     std::unique_ptr<TServidorHttpRoteiro> FServico;
-    std::unique_ptr<TfCad_TokenPix> FTela;
 };
 
 TEST_F(TelaTokenPix, RefusalsComeBeforeAnyRequest)

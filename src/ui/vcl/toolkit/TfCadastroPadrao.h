@@ -66,6 +66,9 @@ class TfCadastroPadrao : public TPNForm {
 public:
     enum TPagina : int { PgConsulta = 0, PgPrincipal = 1 };
 
+    // Key filter of a code edit: digits and Backspace only.
+    static void SoDigitos(TPNEdit &pEdit);
+
     struct TColuna {
         QString Campo;
         QString Titulo;
@@ -153,9 +156,6 @@ protected:
     virtual bool ConfirmarCancelamento();
     // Reports a delete that failed; the record was put back and the list is closed afterwards.
     virtual void FalhaExclusao(const std::exception &E);
-
-    // Key filter of a code edit: digits and Backspace only.
-    static void SoDigitos(TPNEdit &pEdit);
 
     void ModoEdicao(bool pEditando);
     bool ConsultaTemLinha() const;
