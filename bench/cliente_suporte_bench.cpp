@@ -8,6 +8,8 @@
 //    100 ms).
 // cliente_suporte_bench [--runs N]: N runs of each (default 5), the median and the slowest shown.
 
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
 #include "customers/TCad_Cliente.h"
 #include "data/TAbsDtSet.h"
 #include "data/TBaseDadosPadrao.h"
@@ -133,6 +135,8 @@ int main(int argc, char **argv)
     if (!TBancoBench::ConectarPadrao(path))
         return 1;
     TDadosGerais::getInstance().UsuarioAtual().ID = 1;
+    // The administrator: the pages that check a permission as the screen opens pass at once.
+    GSysCfg().Usuario(1).UsuarioTipo = TUsuarioTipo::UsTp_Administrador;
 
     std::unique_ptr<TCns_ClienteSuporte> lista(TBasePesquisa::Create<TCns_ClienteSuporte>(nullptr));
     TfCad_ClienteSuporte tela;
