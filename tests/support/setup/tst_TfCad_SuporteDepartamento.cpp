@@ -89,7 +89,9 @@ TEST_F(TelaDepartamento, ANewDepartmentWithTwoGradesIsLoadedWithItsEmployeesSave
 
     ClicarAba(FTela->PgCtrl_Detalhe, 1);
     Clicar(FTela->Btn_Carregar);
-    EXPECT_EQ(Linhas(FTela->Grd_Integrantes), 5);
+    // The grid shows the loaded rows once the record set's change reaches its model.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Linhas(FTela->Grd_Integrantes) == 5; }))
+        << Linhas(FTela->Grd_Integrantes);
 
     QTest::keyClick(FTela.get(), Qt::Key_Escape);
     EXPECT_TRUE(FTela->isVisible()) << "the screen refuses to close while editing";
@@ -115,7 +117,8 @@ TEST_F(TelaDepartamento, ANewDepartmentWithTwoGradesIsLoadedWithItsEmployeesSave
     DuploClique(Componente<TPNGrid>(*FTela, "Grd_Grade"), 0);
     ASSERT_TRUE(QTest::qWaitFor([this] { return FTela->DBCmbBox_Grau->currentText() == u"Grau 2"_s; }));
     EXPECT_EQ(FTela->DBLbl_Codigo->text(), QString::number(id));
-    EXPECT_EQ(Linhas(FTela->Grd_Integrantes), 5);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Linhas(FTela->Grd_Integrantes) == 5; }))
+        << Linhas(FTela->Grd_Integrantes);
     EXPECT_EQ(TemposVisiveis(), (QList<bool> { true, true, true, false, false, false, false }));
 }
 
