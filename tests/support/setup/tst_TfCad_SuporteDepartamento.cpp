@@ -43,6 +43,9 @@ protected:
     void NovoIntegrante(const QString &pCodigo, const QString &pGrau)
     {
         Clicar(FTela->Btn_NovoIntegrante);
+        // The new row reaches the member's controls before its grade is chosen; until then the
+        // grade combo may still show the previous member's grade.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return FTela->DBBtnEd_Integrante->text().isEmpty(); }));
         Digitar(FTela->DBBtnEd_Integrante, pCodigo);
         Escolher(FTela->DBCmbBox_GrauIntegrante, pGrau);
         Clicar(FTela->Btn_GravarIntegrante);
