@@ -66,9 +66,7 @@ protected:
         FCaminho = TestSupport::TestDatabase::NewDatabase();
         {
             std::unique_ptr<TFbAttachment> anexo = TestSupport::TestDatabase::Connect(FCaminho);
-            const QString demo = TestSupport::TestDatabase::SchemaDir() + u"/demo"_s;
-            for (const QString &arquivo : TDbSchema::SchemaFiles(demo))
-                TDbSchema::ApplyFile(*anexo, arquivo);
+            TDbSchema::ApplyFolder(*anexo, TestSupport::TestDatabase::SchemaDir() + u"/demo"_s);
             anexo->Detach();
         }
         FObservador = std::make_unique<TestSupport::TObservador>(FCaminho);
