@@ -65,6 +65,10 @@
 #include "dashboards/TfOtr_AtualizacaoMeuSistema.h"
 #include "shell/TfCad_Usuario.h"
 #include "reports/fixed/TfRel_ControleJornadaSuporte.h"
+#include "reports/fixed/TfRel_ListaEspera.h"
+#include "reports/fixed/TfRel_Suporte.h"
+#include "reports/fixed/TfRel_SuporteGeral.h"
+#include "reports/fixed/TfRel_SuporteHorarioFuncionamento.h"
 #include "shell/TfCfg_CoresSistema.h"
 #include "support/setup/TfCad_SuporteDepartamento.h"
 #include "support/setup/TfCad_SuporteTag.h"
@@ -208,6 +212,10 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCns_TokenMobile);
     TRegistroTelas::Registrar(fCad_TokenPix);
     TRegistroTelas::Registrar(fRel_ControleJornadaSuporte);
+    TRegistroTelas::Registrar(fRel_SuporteHorarioFuncionamento);
+    TRegistroTelas::Registrar(fRel_Suporte);
+    TRegistroTelas::Registrar(fRel_SuporteGeral);
+    TRegistroTelas::Registrar(fRel_ListaEspera);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),

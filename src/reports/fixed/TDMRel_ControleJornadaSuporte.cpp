@@ -11,10 +11,12 @@
 #include "data/dataset/TField.h"
 #include "platform/report/TRptPipeline.h"
 #include "platform/report/TRptReport.h"
+#include "reports/fixed/TRelFixo_Layout.h"
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace TRelFixo;
 
 namespace {
 
@@ -99,49 +101,6 @@ void DefinirCampos(
     for (const auto &[nome, tipo] : pCampos)
         pTabela.FieldDefs().Add(nome, tipo.first, tipo.second);
     pTabela.CreateDataSet();
-}
-
-TRptDBText *Texto(TRptBand &pBanda, TRptPipeline *pPipeline, const QString &pCampo, double pEsquerda,
-    double pLargura, const QString &pFormato = QString())
-{
-    auto *texto = pBanda.Add<TRptDBText>(u"ppDBText_"_s + pCampo, pEsquerda, 0.5, pLargura, 4);
-    texto->Pipeline = pPipeline;
-    texto->FieldName = pCampo;
-    texto->DisplayFormat = pFormato;
-    return texto;
-}
-
-TRptLabel *Rotulo(TRptBand &pBanda, const QString &pNome, const QString &pTexto, double pEsquerda,
-    double pTopo, double pLargura, bool pNegrito = true)
-{
-    auto *rotulo = pBanda.Add<TRptLabel>(pNome, pEsquerda, pTopo, pLargura, 4.5);
-    rotulo->Caption = pTexto;
-    rotulo->Font.Bold = pNegrito;
-    return rotulo;
-}
-
-void Colunas(TRptBand &pBanda, double pTopo, const QList<std::pair<QString, double>> &pColunas)
-{
-    double esquerda = 0;
-    int n = 0;
-    for (const auto &[titulo, largura] : pColunas) {
-        Rotulo(pBanda, u"ppLbl_Coluna"_s + QString::number(++n), titulo, esquerda, pTopo, largura);
-        esquerda += largura;
-    }
-}
-
-TRptDBCalc *Calculo(TRptBand &pBanda, const QString &pNome, TRptPipeline *pPipeline, const QString &pCampo,
-    TRptCalcFunction pFuncao, TRptGroup *pGrupo, double pEsquerda, double pTopo, const QString &pFormato)
-{
-    auto *calculo = pBanda.Add<TRptDBCalc>(pNome, pEsquerda, pTopo, 30, 4.5);
-    calculo->Pipeline = pPipeline;
-    calculo->FieldName = pCampo;
-    calculo->Function = pFuncao;
-    calculo->ResetOn = TRptResetOn::Group;
-    calculo->ResetGroup = pGrupo;
-    calculo->DisplayFormat = pFormato;
-    calculo->Alignment = Qt::AlignRight | Qt::AlignVCenter;
-    return calculo;
 }
 
 // The group of each employee, a page each, its header pAltura high naming the employee.

@@ -1,0 +1,266 @@
+#include "reports/fixed/TDMRel_SuporteGeral.h"
+
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "data/TAbsQuery.h"
+#include "data/TPN_DataBase.h"
+#include "platform/report/TRptPipeline.h"
+#include "platform/report/TRptReport.h"
+#include "reports/fixed/TRelFixo_Layout.h"
+
+using namespace Qt::StringLiterals;
+using namespace TRelFixo;
+
+namespace {
+
+constexpr double kLargura = 190;
+
+void TextoStatus(TRptDBText *pTexto)
+{
+    pTexto->OnGetText
+        = [](TRptText &, QString &pSaida) { pSaida = TDMRel_SuporteGeral::GetStatus(pSaida.toInt()); };
+}
+void TextoTipo(TRptDBText *pTexto)
+{
+    pTexto->OnGetText
+        = [](TRptText &, QString &pSaida) { pSaida = TDMRel_SuporteGeral::GetTipo(pSaida.toInt()); };
+}
+
+} // namespace
+
+TDMRel_SuporteGeral::TDMRel_SuporteGeral(QObject *AOwner)
+    : TDMRel_(AOwner)
+{
+    setObjectName(u"DMRel_SuporteGeral"_s);
+    Query = NovaQuery(u"Query"_s);
+    Pipeline = NovoPipeline(u"Pipeline"_s, Query);
+    ppRep_SuporteAnalitico = NovoRelatorio(u"ppRep_SuporteAnalitico"_s);
+    ppRep_SupSintetico_Departamento = NovoRelatorio(u"ppRep_SupSintetico_Departamento"_s);
+    MontarLayoutAnalitico();
+    MontarLayoutSintetico();
+}
+
+TDMRel_SuporteGeral::~TDMRel_SuporteGeral() = default;
+
+QString TDMRel_SuporteGeral::GetStatus(int pStatus)
+{
+    return TextoStatusSuporte(pStatus);
+}
+
+QString TDMRel_SuporteGeral::GetTipo(int pTipo)
+{
+    return TextoTipoSuporte(pTipo);
+}
+
+QString TDMRel_SuporteGeral::GerarFiltro() const
+{
+    QString filtro;
+    const auto igual = [&filtro](const QString &pCampo, int pValor) {
+        TPN_DataBase::FiltraNro(filtro, pCampo, pValor, TNumericoFiltro::Igual, true);
+    };
+    if (FCliente != 0)
+        igual(u"sup.FK_EMPRESA"_s, FCliente);
+    if (FSuporte != 0)
+        igual(u"supAt.FK_USUARIO_DIGITACAO"_s, FSuporte);
+    if (FStatus == -1)
+        TPN_DataBase::FiltraNro(filtro, u"Sup.STATUS"_s, 2, TNumericoFiltro::Diferente, true);
+    else
+        igual(u"Sup.STATUS"_s, FStatus);
+    if (FTipoSup != -1)
+        igual(u"sup.TIPO_SUPORTE"_s, FTipoSup);
+    if (FTecnico != 0)
+        igual(u"supAt.FK_TECNICO"_s, FTecnico);
+    if (FDpto != 0)
+        igual(u"CF.FK_DEPARTAMENTO"_s, FDpto);
+    if (FPeriodo == TSuportePeriodo::Suporte_DataInicio)
+        TPN_DataBase::FiltraData(
+            filtro, u"cast(SupAt.DATA_INICIAL as date)"_s, TDate(FDataIni), TDate(FDataFim));
+    else if (FPeriodo == TSuportePeriodo::Suporte_DataFinal)
+        TPN_DataBase::FiltraData(
+            filtro, u"cast(SupAt.DATA_FINAL   as date)"_s, TDate(FDataIni), TDate(FDataFim));
+    return filtro;
+}
+
+QString TDMRel_SuporteGeral::Ordem() const
+{
+    static const QStringList ordens { u"order by SupAt.DATA_INICIAL desc"_s,
+        u"order by SupAt.DATA_INICIAL asc"_s, u"order by SupAt.DATA_FINAL asc"_s,
+        u"order by SupAt.DATA_FINAL desc"_s, u"order by SupAt.fk_tecnico asc"_s,
+        u"order by SupAt.fk_tecnico desc"_s, u"order by USU.NOME asc"_s };
+    return FOrdem >= 0 && FOrdem < ordens.size() ? ordens[FOrdem] : u"order by USU.NOME desc"_s;
+}
+
+void TDMRel_SuporteGeral::Montar()
+{
+    IniciarTransacao();
+    Query->Close();
+    Query->SQL().SetText(
+        u"select\n"
+        "(sup  .id)            ID_SUPORTE,\n"
+        "(supAt.id)            ID_ATENDIMENTO,\n"
+        "(CF.FK_DEPARTAMENTO)  ID_DEPARTAMENTO,\n"
+        "(supAt.fk_tecnico)    ID_ATENDENTE,\n"
+        "(sup.fk_empresa)      ID_CLIENTE,\n"
+        "(cli.razao_social)    CLIENTE,\n"
+        "(usu.nome)            ATENDENTE_DIGITACAO,\n"
+        "(CadTec.Fantasia)     LKP_TECNICO,\n"
+        "(supAt.data_inicial)  DATA_INICIAL_ATEND,\n"
+        "(supAt.data_final)    DATA_FINAL_ATEND,\n"
+        "(sup.PROTOCOLO)       PROTOCOLO,\n"
+        "(Sup.assunto)         ASSUNTO,\n"
+        "sup.data_inicial, sup.data_final, sup.problema, sup.contato, sup.status, sup.TIPO_SUPORTE,\n"
+        "supAt.solucao,\n"
+        "sum"_s
+        + MinutosAtendimento(u"SupAt"_s)
+        + u" DIFERENCA_MINUTOS\n"
+          "from NEW_SUPORTE_ATENDIMENTO SupAt\n"
+          "inner join NEW_SUPORTE          Sup     On (Sup.id=SupAt.fk_new_suporte)\n"
+          "inner join CADASTRO             CLI     On (sup.fk_empresa=Cli.id)\n"
+          "inner join sys_usuario          Usu     On (Usu.id=supAt.fk_usuario_digitacao)\n"
+          "inner join CADASTRO             CadTec  On (CadTec.ID = supAt.Fk_TECNICO)\n"
+          "left  join CADASTRO             Fun     On (Usu.fk_funcionario=fun.id)\n"
+          "left  join CADASTRO_FUNCIONARIO CF      On (CF .FK_CADASTRO=fun.id)\n"
+          "where "_s
+        + GerarFiltro() + u"\ngroup by 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19\n"_s + Ordem());
+    const bool porDepartamento = FTecnico != 0 || FDpto != 0;
+    ppLbl_cAtendenteDep->Visible = porDepartamento;
+    ppDBClc_cAtendenteDep->Visible = porDepartamento;
+    ppLbl_cAtendenteGeral->Visible = !porDepartamento;
+    ppDBClc_cAtendenteGeral->Visible = !porDepartamento;
+    const QString empresa = GSysCfg().Geral.CfgDefault().EmpresaId == 0 ? QString() : EmpresaConfigurada();
+    (FTipo == TTipoRelatorio::Suporte_Analitico ? ppLbl_Empresa : ppLbl_EmpresaDepto)->Caption = empresa;
+}
+
+void TDMRel_SuporteGeral::Gerar()
+{
+    Montar();
+    if (FTipo == TTipoRelatorio::Suporte_Analitico)
+        Entregar(*ppRep_SuporteAnalitico, u"Analítico de  Funcionário"_s);
+    else
+        Entregar(*ppRep_SupSintetico_Departamento, u"Sintético de  Funcionário"_s);
+}
+
+void TDMRel_SuporteGeral::MontarLayoutAnalitico()
+{
+    TRptReport &rel = *ppRep_SuporteAnalitico;
+    TRptPipeline *p = Pipeline;
+    rel.SetDataPipeline(p);
+    TRptBand &cabecalho = *rel.PageHeader();
+    cabecalho.HeightMm = 21;
+    ppLbl_Empresa = CabecalhoPadrao(cabecalho, u"RELAÇÃO DE ATENDENTES"_s, kLargura, false).Empresa;
+    Rotulo(cabecalho, u"ppLbl_Subtitulo"_s, u"Relatório Analítico"_s, 0, 15, 80);
+
+    TRptGroup *tecnico = rel.AddGroup(u"ppGroup_Atendente"_s);
+    tecnico->BreakField = u"ID_ATENDENTE"_s;
+    TRptBand &cabTec = *tecnico->Header();
+    cabTec.HeightMm = 11;
+    Colunas(
+        cabTec, 0.5, { { u"Tec.Responsavel"_s, 30 }, { u"Código"_s, 20 }, { u"Usuário Digitação"_s, 60 } });
+    Texto(cabTec, p, u"ID_ATENDENTE"_s, 0, 30)->SetGeometryMm({ 0, 5.5, 30, 4 });
+    Texto(cabTec, p, u"ATENDENTE_DIGITACAO"_s, 30, 20)->SetGeometryMm({ 30, 5.5, 50, 4 });
+    Texto(cabTec, p, u"LKP_TECNICO"_s, 80, 60)->SetGeometryMm({ 80, 5.5, 80, 4 });
+
+    TRptGroup *cliente = rel.AddGroup(u"ppGroup_Cliente"_s);
+    cliente->BreakField = u"ID_CLIENTE"_s;
+    TRptBand &cabCli = *cliente->Header();
+    cabCli.HeightMm = 5.5;
+    Rotulo(cabCli, u"ppLbl_IdCliente"_s, u"Id Cliente"_s, 5, 0.5, 20);
+    Texto(cabCli, p, u"ID_CLIENTE"_s, 25, 20);
+    Rotulo(cabCli, u"ppLbl_Cliente"_s, u"Cliente"_s, 50, 0.5, 15);
+    Texto(cabCli, p, u"CLIENTE"_s, 65, 120);
+
+    TRptGroup *suporte = rel.AddGroup(u"ppGroup_Suporte"_s);
+    suporte->BreakField = u"ID_SUPORTE"_s;
+    TRptBand &cabSup = *suporte->Header();
+    cabSup.HeightMm = 26;
+    const auto par = [&cabSup, p](const QString &pCaption, const QString &pCampo, double pEsq, double pTopo,
+                         double pLarg, const QString &pFormato = QString()) {
+        Rotulo(cabSup, u"ppLbl_"_s + pCampo, pCaption, pEsq, pTopo, 28);
+        auto *texto = Texto(cabSup, p, pCampo, pEsq + 28, pLarg, pFormato);
+        texto->SetGeometryMm({ pEsq + 28, pTopo, pLarg, 4 });
+        return texto;
+    };
+    par(u"Id Suporte"_s, u"ID_SUPORTE"_s, 10, 0.5, 25);
+    par(u"Protocolo"_s, u"PROTOCOLO"_s, 70, 0.5, 30);
+    TextoTipo(par(u"Tipo"_s, u"TIPO_SUPORTE"_s, 130, 0.5, 32));
+    par(u"Horario Inicial"_s, u"DATA_INICIAL"_s, 10, 5, 35, u"dd/mm/yyyy hh:nn"_s);
+    par(u"Horario Final"_s, u"DATA_FINAL"_s, 80, 5, 35, u"dd/mm/yyyy hh:nn"_s);
+    par(u"Contato"_s, u"CONTATO"_s, 10, 9.5, 40);
+    TextoStatus(par(u"Status"_s, u"STATUS"_s, 80, 9.5, 40));
+    par(u"Assunto"_s, u"ASSUNTO"_s, 10, 14, 140);
+    Rotulo(cabSup, u"ppLbl_Problema"_s, u"Problema"_s, 10, 18.5, 28);
+    Memo(cabSup, p, u"PROBLEMA"_s, 38, 18.5, 150);
+
+    TRptBand &detalhe = *rel.Detail();
+    detalhe.HeightMm = 11;
+    Colunas(detalhe, 0.5,
+        { { u"Horario Inicial"_s, 40 }, { u"Horario Final"_s, 40 }, { u"Tempo (minutos)"_s, 30 },
+            { u"Solucao"_s, 80 } });
+    const auto linha
+        = [&detalhe, p](const QString &pCampo, double pEsq, double pLarg, const QString &pFormato) {
+              Texto(detalhe, p, pCampo, pEsq, pLarg, pFormato)->SetGeometryMm({ pEsq, 5, pLarg, 4 });
+          };
+    linha(u"DATA_INICIAL_ATEND"_s, 0, 40, u"dd/mm/yyyy hh:nn"_s);
+    linha(u"DATA_FINAL_ATEND"_s, 40, 40, u"dd/mm/yyyy hh:nn"_s);
+    linha(u"DIFERENCA_MINUTOS"_s, 80, 30, QString());
+    Memo(detalhe, p, u"SOLUCAO"_s, 110, 5, 80);
+    detalhe.Add<TRptLine>(u"ppLine_Atendimento"_s, 0, 10.5, kLargura, 0.5);
+}
+
+void TDMRel_SuporteGeral::MontarLayoutSintetico()
+{
+    TRptReport &rel = *ppRep_SupSintetico_Departamento;
+    TRptPipeline *p = Pipeline;
+    rel.SetDataPipeline(p);
+    TRptBand &cabecalho = *rel.PageHeader();
+    cabecalho.HeightMm = 21;
+    ppLbl_EmpresaDepto = CabecalhoPadrao(cabecalho, u"RELAÇÃO DE ATENDENTES"_s, kLargura, false).Empresa;
+    Rotulo(cabecalho, u"ppLbl_Subtitulo"_s, u"Relatório Sintético"_s, 0, 15, 80);
+
+    TRptGroup *departamento = rel.AddGroup(u"ppGroup_Departamento"_s);
+    departamento->BreakField = u"ID_DEPARTAMENTO"_s;
+    TRptBand &cabDep = *departamento->Header();
+    cabDep.HeightMm = 5.5;
+    Colunas(
+        cabDep, 0.5, { { u"Tec.Responsavel"_s, 30 }, { u"Código"_s, 20 }, { u"Usuário Digitação"_s, 60 } });
+    TRptBand &rodDep = *departamento->Footer();
+    rodDep.HeightMm = 6;
+    ppLbl_cAtendenteDep
+        = Rotulo(rodDep, u"ppLbl_cAtendenteDep"_s, u"Total Geral de Atendimentos: "_s, 90, 1, 60);
+    ppDBClc_cAtendenteDep = Calculo(rodDep, u"ppDBClc_cAtendenteDep"_s, p, QString(), TRptCalcFunction::Count,
+        departamento, 150, 1, QString());
+
+    TRptGroup *tecnico = rel.AddGroup(u"ppGroup_Atendente"_s);
+    tecnico->BreakField = u"ID_ATENDENTE"_s;
+    TRptBand &cabTec = *tecnico->Header();
+    cabTec.HeightMm = 11;
+    Texto(cabTec, p, u"ID_ATENDENTE"_s, 0, 30);
+    Texto(cabTec, p, u"ATENDENTE_DIGITACAO"_s, 30, 50);
+    Texto(cabTec, p, u"LKP_TECNICO"_s, 80, 80);
+    Colunas(cabTec, 5.5,
+        { { u"Id"_s, 12 }, { u"Cliente"_s, 55 }, { u"Horario Inicial"_s, 28 }, { u"Horario Final"_s, 28 },
+            { u"Status"_s, 25 }, { u"Contato"_s, 22 }, { u"Tipo"_s, 20 } });
+    TRptBand &rodTec = *tecnico->Footer();
+    rodTec.HeightMm = 6;
+    Rotulo(rodTec, u"ppLbl_cAtendente"_s, u"Total de Atendimentos: "_s, 90, 1, 60);
+    Calculo(
+        rodTec, u"ppDBClc_cAtendente"_s, p, QString(), TRptCalcFunction::Count, tecnico, 150, 1, QString());
+
+    TRptBand &detalhe = *rel.Detail();
+    detalhe.HeightMm = 5;
+    ZebraPorFlag(rel, detalhe, kLargura);
+    Texto(detalhe, p, u"ID_CLIENTE"_s, 0, 12);
+    Texto(detalhe, p, u"CLIENTE"_s, 12, 55);
+    Texto(detalhe, p, u"DATA_INICIAL_ATEND"_s, 67, 28, u"dd/mm/yy hh:nn"_s);
+    Texto(detalhe, p, u"DATA_FINAL_ATEND"_s, 95, 28, u"dd/mm/yy hh:nn"_s);
+    TextoStatus(Texto(detalhe, p, u"STATUS"_s, 123, 25));
+    Texto(detalhe, p, u"CONTATO"_s, 148, 22);
+    TextoTipo(Texto(detalhe, p, u"TIPO_SUPORTE"_s, 170, 20));
+
+    TRptBand &resumo = *rel.Summary();
+    resumo.HeightMm = 6;
+    ppLbl_cAtendenteGeral
+        = Rotulo(resumo, u"ppLbl_cAtendenteGeral"_s, u"Total Geral de Atendimentos: "_s, 90, 1, 60);
+    ppDBClc_cAtendenteGeral = Calculo(resumo, u"ppDBClc_cAtendenteGeral"_s, p, QString(),
+        TRptCalcFunction::Count, nullptr, 150, 1, QString());
+}

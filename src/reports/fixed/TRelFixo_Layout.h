@@ -1,0 +1,66 @@
+#pragma once
+// Small pieces the fixed reports of the support area lay their bands out with: data fields,
+// bold captions, a row of column captions, totals, charts, and the texts several reports
+// print alike (the period, the weekday and month names, the ticket's state and kind).
+
+#include "core/Rtl_DateTime.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+class TDataSet;
+class TRptBand;
+class TRptChart;
+class TRptDBCalc;
+class TRptDBText;
+class TRptGroup;
+class TRptLabel;
+class TRptMemo;
+class TRptPipeline;
+enum class TRptCalcFunction : quint8;
+
+namespace TRelFixo {
+
+TRptDBText *Texto(TRptBand &pBanda, TRptPipeline *pPipeline, const QString &pCampo, double pEsquerda,
+    double pLargura, const QString &pFormato = QString());
+TRptMemo *Memo(TRptBand &pBanda, TRptPipeline *pPipeline, const QString &pCampo, double pEsquerda,
+    double pTopo, double pLargura);
+TRptLabel *Rotulo(TRptBand &pBanda, const QString &pNome, const QString &pTexto, double pEsquerda,
+    double pTopo, double pLargura, bool pNegrito = true);
+// Captions side by side from the left edge, each as wide as given.
+void Colunas(TRptBand &pBanda, double pTopo, const QList<std::pair<QString, double>> &pColunas);
+// A total of pCampo, restarted at each pGrupo (the whole report without one).
+TRptDBCalc *Calculo(TRptBand &pBanda, const QString &pNome, TRptPipeline *pPipeline, const QString &pCampo,
+    TRptCalcFunction pFuncao, TRptGroup *pGrupo, double pEsquerda, double pTopo, const QString &pFormato);
+// A chart with its axis captions; the series are added by the caller.
+TRptChart *Grafico(TRptBand &pBanda, const QString &pNome, const QString &pTitulo, double pTopo,
+    double pLargura, double pAltura);
+// A chart of one bar series pTitulo.
+TRptChart *GraficoBarras(TRptBand &pBanda, const QString &pNome, const QString &pTitulo, double pTopo,
+    double pLargura, double pAltura);
+// Adds one point per row of pDados to the first series of pGrafico: the label pRotulo gives for
+// the row and the value of pCampo. The dataset's position is kept.
+void PreencherSerie(TRptChart &pGrafico, TDataSet &pDados, const std::function<QString(TDataSet &)> &pRotulo,
+    const QString &pCampo);
+// The value of pCampo as its digits, for a label.
+std::function<QString(TDataSet &)> RotuloCampo(const QString &pCampo);
+
+// "Período: " + start + " à " + end, dd/mm/yyyy.
+QString TextoPeriodo(
+    TDateTime pInicio, TDateTime pFim, const QString &pPrefixo = QStringLiteral("Período: "));
+// 0 "DOMINGO" .. 6 "SÁBADO" as the database's weekday extraction counts; other values as digits.
+QString NomeDiaSemana(int pDia);
+// 1 "JANEIRO" .. 12 "DEZEMBRO"; other values as digits.
+QString NomeMes(int pMes);
+// NEW_SUPORTE.STATUS and TIPO_SUPORTE as the support staff read them; unknown codes empty.
+QString TextoStatusSuporte(int pStatus);
+QString TextoTipoSuporte(int pTipo);
+// The five kinds of ticket in code order.
+QStringList TiposSuporte();
+// The description of a department, empty for 0 or a key that names none.
+QString DescricaoDepartamento(int pDepartamento);
+
+} // namespace TRelFixo

@@ -1,0 +1,180 @@
+// The support reports on the demonstration database, tried as a new user would: each screen
+// opened, each kind chosen in turn with the keyboard, the period of the last two months typed
+// where the kind wants one and "Gerar" clicked; every preview shows the demonstration rows and
+// the charts their points.
+
+#include "../tst_RelatorioTeste.h"
+
+#include "core/TPN_Sistema.h"
+#include "data/TDbSchema.h"
+#include "platform/report/TRptChart.h"
+#include "platform/widgets/TPNControles.h"
+#include "reports/fixed/TDMRel_SuporteHorarioFuncionamento.h"
+#include "reports/fixed/TfRel_ListaEspera.h"
+#include "reports/fixed/TfRel_Suporte.h"
+#include "reports/fixed/TfRel_SuporteGeral.h"
+#include "reports/fixed/TfRel_SuporteHorarioFuncionamento.h"
+#include "reports/fixed/TmDMRel_SuporteTempo.h"
+
+#include <QDate>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class RelatoriosSuporteDemonstracao : public TestSupport::TRelatorioTeste {
+protected:
+    void SetUp() override
+    {
+        TRelatorioTeste::SetUp();
+        TPN_Sistema::SetFormatSettingPtBR();
+        auto anexo = TestSupport::TestDatabase::Connect(FPath);
+        TDbSchema::ApplyFolder(*anexo, QDir(TestSupport::TestDatabase::SchemaDir()).filePath(u"demo"_s));
+    }
+
+    void TearDown() override
+    {
+        delete FTela.data();
+        TRelatorioTeste::TearDown();
+    }
+
+    template <class T> T *Abrir()
+    {
+        delete FTela.data();
+        auto *tela = new T;
+        FTela = tela;
+        tela->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(tela));
+        return tela;
+    }
+
+    static void Escolher(QComboBox *pCaixa, int pItem)
+    {
+        pCaixa->setFocus();
+        while (pCaixa->currentIndex() < pItem)
+            QTest::keyClick(pCaixa, Qt::Key_Down);
+    }
+
+    // The last two months typed into two date boxes.
+    static void Periodo(TPNMaskEdit *pInicio, TPNMaskEdit *pFim)
+    {
+        for (auto [edit, data] : { std::pair { pInicio, QDate::currentDate().addDays(-65) },
+                 std::pair { pFim, QDate::currentDate().addDays(1) } }) {
+            edit->setFocus();
+            edit->home(false);
+            QTest::keyClicks(edit, data.toString(u"ddMMyyyy"_s));
+        }
+    }
+
+    // Every page's text of the preview pBotao opens; pModulo receives its module.
+    QString Gerar(QWidget *pBotao, QObject **pModulo = nullptr)
+    {
+        const int janelas = Janelas().size();
+        QTest::mouseClick(pBotao, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([janelas] { return Janelas().size() == janelas + 1; }, 30000))
+            << FDialogos.Dialogos.join(u'\n').toStdString();
+        TfRel_Visualizador *janela = Janelas().size() == janelas + 1 ? Ultima() : nullptr;
+        EXPECT_TRUE(janela && Concluida(janela));
+        QString texto;
+        if (!janela)
+            return texto;
+        EXPECT_FALSE(janela->FReportEmpty) << janela->Caption().toStdString();
+        if (pModulo)
+            *pModulo = janela->FDataModule.data();
+        for (int i = 0; i < janela->ppViewer->PageCount(); ++i)
+            texto += janela->ppViewer->Pages().Page(i)->Text() + u'\n';
+        return texto;
+    }
+
+    static bool ComPontos(const TRptChart *pGrafico)
+    {
+        return pGrafico && !pGrafico->Series.empty() && !pGrafico->Series[0].Points.empty();
+    }
+
+    QPointer<TfRel_> FTela;
+};
+
+TEST_F(RelatoriosSuporteDemonstracao, OpeningHoursShowTheChartTheRangesAndTheCustomersToCall)
+{
+    auto *tela = Abrir<TfRel_SuporteHorarioFuncionamento>();
+    QObject *modulo = nullptr;
+    Gerar(tela->Btn_Pesquisar, &modulo);
+    auto *grafico = qobject_cast<TDMRel_SuporteHorarioFuncionamento *>(modulo);
+    ASSERT_TRUE(grafico);
+    // The bakery's Friday night: 22:00 to 06:00.
+    QStringList sexta;
+    for (const auto &[hora, quantidade] : grafico->ppTChart_HorarioFunc->Series[5].Points)
+        if (quantidade > 0)
+            sexta << hora;
+    EXPECT_TRUE(sexta.contains(u"23"_s) && sexta.contains(u"3"_s)) << sexta.join(u',').toStdString();
+    Escolher(tela->CmbBox_Tipo, 1);
+    EXPECT_TRUE(Gerar(tela->Btn_Pesquisar).contains(u"22:00"_s));
+    Escolher(tela->CmbBox_Tipo, 2);
+    EXPECT_TRUE(Gerar(tela->Btn_Pesquisar).contains(u"HORÁRIO DE FUNCIONAMENTO - LISTAGEM"_s));
+    EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'\n').toStdString();
+}
+
+TEST_F(RelatoriosSuporteDemonstracao, SupportTimeKindsShowTheTwoMonthsAndTheirCharts)
+{
+    auto *tela = Abrir<TfRel_Suporte>();
+    QObject *modulo = nullptr;
+    const QString tempo = Gerar(tela->Btn_Pesquisar, &modulo);
+    EXPECT_TRUE(tempo.contains(u"CAMILA"_s)) << tempo.toStdString();
+    auto *porTecnico = qobject_cast<TmDMRel_SuporteTempo *>(modulo);
+    ASSERT_TRUE(porTecnico);
+    EXPECT_TRUE(ComPontos(porTecnico->ppTChart_MinutosFuncionario));
+
+    Escolher(tela->CmbBox_Tipo, 1);
+    Gerar(tela->Btn_Pesquisar, &modulo);
+    auto *porMes = qobject_cast<TDMRel_SuportePorMes *>(modulo);
+    ASSERT_TRUE(porMes);
+    EXPECT_TRUE(ComPontos(porMes->ppTChart_MinutosMes));
+
+    Escolher(tela->CmbBox_Tipo, 2);
+    Periodo(tela->MkEd_DataIni, tela->MkEd_DataFim);
+    Gerar(tela->Btn_Pesquisar, &modulo);
+    auto *porDia = qobject_cast<TDMRel_SuportePorDia *>(modulo);
+    ASSERT_TRUE(porDia);
+    EXPECT_TRUE(ComPontos(porDia->ppTChart_MinutosporDia));
+
+    Escolher(tela->CmbBox_Tipo, 3);
+    Periodo(tela->MkEd_DataIni, tela->MkEd_DataFim);
+    Gerar(tela->Btn_Pesquisar, &modulo);
+    auto *critico = qobject_cast<TDMRel_SuportePorDia *>(modulo);
+    ASSERT_TRUE(critico);
+    EXPECT_TRUE(ComPontos(critico->ppTChart_HorarioCritico));
+    EXPECT_TRUE(ComPontos(critico->ppTChart_DiasCriticos));
+    EXPECT_TRUE(ComPontos(critico->ppTChart_SemanaCritico));
+    EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'\n').toStdString();
+}
+
+TEST_F(RelatoriosSuporteDemonstracao, GeneralSupportShowsBothForms)
+{
+    auto *tela = Abrir<TfRel_SuporteGeral>();
+    const QString sintetico = Gerar(tela->btnGerar);
+    EXPECT_TRUE(sintetico.contains(u"Total Geral de Atendimentos:"_s)) << sintetico.toStdString();
+    Escolher(tela->CmbBox_Tipo, 1);
+    const QString analitico = Gerar(tela->btnGerar);
+    EXPECT_TRUE(analitico.contains(u"Cliente orientado por telefone."_s)) << analitico.toStdString();
+    EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'\n').toStdString();
+}
+
+TEST_F(RelatoriosSuporteDemonstracao, WaitingListKindsShowTheUnansweredTickets)
+{
+    auto *tela = Abrir<TfRel_ListaEspera>();
+    Periodo(tela->MkEd_DataIni, tela->MkEd_DataFim);
+    const QString semContato = Gerar(tela->btnGerar);
+    EXPECT_TRUE(semContato.contains(u"Segunda tentativa: caixa postal."_s)) << semContato.toStdString();
+    Escolher(tela->CmbBox_Tipo, 1);
+    Periodo(tela->MkEd_DataIni, tela->MkEd_DataFim);
+    EXPECT_TRUE(Gerar(tela->btnGerar).contains(u"Tempo Espera"_s));
+    Escolher(tela->CmbBox_Tipo, 2);
+    Periodo(tela->MkEd_DataIni, tela->MkEd_DataFim);
+    EXPECT_TRUE(Gerar(tela->btnGerar).contains(u"Clientes na lista de Espera:"_s));
+    EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'\n').toStdString();
+}
+
+} // namespace
