@@ -1,12 +1,13 @@
 -- Rows for the support reports: opening hours for two more customers (a bakery open from 22:00
--- to 06:00 on Fridays and Saturdays, past midnight, and an office with a morning and an
--- afternoon range on weekdays); two months of finished tickets over Mariana (user SUPORTE),
--- Camila and Diego in the departments SUPORTE and DESENVOLVIMENTO, one attendance a ticket,
--- grades 1 to 3; and, in DESENVOLVIMENTO at grade 5 so that the support desk's own waiting
--- list keeps its order, waiting tickets whose customer did not answer (failed contact attempts
--- recorded as attendances), one opened at 23:50 and first attended at 00:10, and one ticket
--- closed without a solution. Subjects begin with "Relatório:" to tell these tickets apart.
--- The support user may open the four reports. Keys come from the generators.
+-- to 06:00 on Fridays and Saturdays, past midnight, and an office open 07:30 to 17:30 on
+-- weekdays); two months of finished tickets over Mariana (user SUPORTE), Camila and Diego in the
+-- departments SUPORTE and DESENVOLVIMENTO, one attendance a ticket, grades 1 to 3; waiting
+-- tickets whose customer did not answer (failed contact attempts recorded as attendances), one
+-- opened at 23:50 and first attended at 00:10, and one ticket closed without a solution. The
+-- waiting ones are in DESENVOLVIMENTO at grade 5, of the customer of the desk's own waiting
+-- ticket and attended later than it opened, so that the support desk still offers that one
+-- first. Subjects begin with "Relatório:" to tell these tickets apart. The support user may open
+-- the four reports. Keys come from the generators.
 
 SET TERM ^ ;
 
@@ -41,10 +42,8 @@ BEGIN
         INSERT INTO CADASTRO_FUNCIONAMENTO (ID, FK_CADASTRO, HORA_INICIAL, HORA_FINAL, CHK_DOMINGO, CHK_SEGUNDA,
                 CHK_TERCA, CHK_QUARTA, CHK_QUINTA, CHK_SEXTA, CHK_SABADO, UTILIZA_HORA_FUNC, UTILIZA_HORA_VERAO,
                 FUSO_HORARIO)
-            SELECT NEXT VALUE FOR GEN_CADASTRO_FUNCIONAMENTO, :ESCRITORIO, R.INICIO, R.FIM, 'N', 'S', 'S', 'S', 'S',
-                'S', 'N', 'S', 'S', 0
-            FROM (SELECT '07:30' INICIO, '12:00' FIM FROM RDB$DATABASE
-                UNION ALL SELECT '13:30', '18:00' FROM RDB$DATABASE) R;
+            VALUES (NEXT VALUE FOR GEN_CADASTRO_FUNCIONAMENTO, :ESCRITORIO, '07:30', '17:30', 'N', 'S', 'S', 'S', 'S',
+                'S', 'N', 'S', 'S', 0);
 
     SELECT MIN(ID) FROM CADASTRO_DEPARTAMENTO WHERE DESCRICAO = 'SUPORTE' INTO :SUPORTE_DEP;
     SELECT MIN(ID) FROM CADASTRO_DEPARTAMENTO WHERE DESCRICAO = 'DESENVOLVIMENTO' INTO :DESENV_DEP;
@@ -91,14 +90,14 @@ BEGIN
     N = 0;
     WHILE (N < 4) DO
     BEGIN
-        INICIO = DECODE(:N, 0, DATEADD(-50 MINUTE TO CAST(CURRENT_DATE - 1 AS TIMESTAMP)),
+        INICIO = DECODE(:N, 0, DATEADD(-10 MINUTE TO CAST(CURRENT_DATE - 1 AS TIMESTAMP)),
             DATEADD(9 + :N HOUR TO CAST(CURRENT_DATE - :N AS TIMESTAMP)));
         SUPORTE = NEXT VALUE FOR GEN_NEW_SUPORTE;
         INSERT INTO NEW_SUPORTE (ID, PROTOCOLO, FK_NORVIA, FK_EMPRESA, FK_TECNICO, FK_USUARIO_DIGITACAO,
                 FK_CADASTRO_DEPARTAMENTO, STATUS, TIPO_SUPORTE, GRAU, CONTATADO_POR, CONTATO, ASSUNTO, PROBLEMA,
                 DATA_INICIAL, DATA_FINAL, QTD_ATENDIMENTO, QTD_TENTATIVAS)
             VALUES (:SUPORTE, LPAD(NEXT VALUE FOR GEN_NEW_SUPORTE_PROTOCOLO, 10, '0'), 1,
-                IIF(MOD(:N, 2) = 0, :CLIENTE2, :CLIENTE1), :TECNICO, :USUARIO, :DESENV_DEP, IIF(:N = 3, 4, 1), 0, 5,
+                :CLIENTE2, :TECNICO, :USUARIO, :DESENV_DEP, IIF(:N = 3, 4, 1), 0, 5,
                 0, 'JORGE', 'Relatório: ' || DECODE(:N, 0, 'Integração parada', 1, 'Erro ao gerar boleto',
                     2, 'Lentidão no sistema', 'Atualização com erro'),
                 'Cliente pediu retorno.', :INICIO, IIF(:N = 3, DATEADD(2 HOUR TO :INICIO), NULL), 1, 1 + MOD(:N, 2));
