@@ -90,6 +90,10 @@ QString TDMRel_SuporteGeral::Ordem() const
     return FOrdem >= 0 && FOrdem < ordens.size() ? ordens[FOrdem] : u"order by USU.NOME desc"_s;
 }
 
+// One row per attendance with its own minutes. The rows are not grouped to sum the minutes:
+// every attendance is a row of its own already, and a grouping would add up the minutes of the
+// copies an employee with two employee records brings, besides sorting every joined row, texts
+// included, before the first one comes out.
 void TDMRel_SuporteGeral::Montar()
 {
     IniciarTransacao();
@@ -109,8 +113,7 @@ void TDMRel_SuporteGeral::Montar()
         "(sup.PROTOCOLO)       PROTOCOLO,\n"
         "(Sup.assunto)         ASSUNTO,\n"
         "sup.data_inicial, sup.data_final, sup.problema, sup.contato, sup.status, sup.TIPO_SUPORTE,\n"
-        "supAt.solucao,\n"
-        "sum"_s
+        "supAt.solucao,\n"_s
         + MinutosAtendimento(u"SupAt"_s)
         + u" DIFERENCA_MINUTOS\n"
           "from NEW_SUPORTE_ATENDIMENTO SupAt\n"
@@ -121,7 +124,7 @@ void TDMRel_SuporteGeral::Montar()
           "left  join CADASTRO             Fun     On (Usu.fk_funcionario=fun.id)\n"
           "left  join CADASTRO_FUNCIONARIO CF      On (CF .FK_CADASTRO=fun.id)\n"
           "where "_s
-        + GerarFiltro() + u"\ngroup by 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19\n"_s + Ordem());
+        + GerarFiltro() + u"\n"_s + Ordem());
     const bool porDepartamento = FTecnico != 0 || FDpto != 0;
     ppLbl_cAtendenteDep->Visible = porDepartamento;
     ppDBClc_cAtendenteDep->Visible = porDepartamento;
