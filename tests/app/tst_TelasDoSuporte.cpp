@@ -119,12 +119,14 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
         { "Relatórios>Relatórios do Suporte>Controle de Jornada e Suporte", "TfRel_ControleJornadaSuporte",
             "Relatório de Controle de Jornada e Suporte", false },
         { "Relatórios>Relatórios de Clientes>Horario de Funcionamento dos Clientes",
-            "TfRel_SuporteHorarioFuncionamento", "Relatório de Horario de Funcionamento dos Clientes", false },
-        { "Relatórios>Relatórios do Suporte>Tempo de Suporte", "TfRel_Suporte", "Relatório de Tempo de Suporte", false },
-        { "Relatórios>Relatórios do Suporte>Geral do Suporte", "TfRel_SuporteGeral", "Relatorio Geral de Atendentes",
+            "TfRel_SuporteHorarioFuncionamento", "Relatório de Horario de Funcionamento dos Clientes",
             false },
-        { "Relatórios>Relatórios do Suporte>Lista de Espera", "TfRel_ListaEspera", "Relatório de Lista de Espera",
-            false },
+        { "Relatórios>Relatórios do Suporte>Tempo de Suporte", "TfRel_Suporte",
+            "Relatório de Tempo de Suporte", false },
+        { "Relatórios>Relatórios do Suporte>Geral do Suporte", "TfRel_SuporteGeral",
+            "Relatorio Geral de Atendentes", false },
+        { "Relatórios>Relatórios do Suporte>Lista de Espera", "TfRel_ListaEspera",
+            "Relatório de Lista de Espera", false },
     };
     for (const TCaso &caso : casos) {
         const QString classe = menus.Telas.value(QString::fromUtf8(caso.Caminho));
