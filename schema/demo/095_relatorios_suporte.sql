@@ -6,7 +6,8 @@
 -- opened at 23:50 and first attended at 00:10, and one ticket closed without a solution. The
 -- waiting ones are in DESENVOLVIMENTO at grade 5, of the customer of the desk's own waiting
 -- ticket and attended later than it opened, so that the support desk still offers that one
--- first. Subjects begin with "Relatório:" to tell these tickets apart. The support user may open
+-- first. None is of kind 0 ("Suporte"), the kind of the earlier demonstration tickets of these
+-- customers. Subjects begin with "Relatório:" to tell these tickets apart. The support user may open
 -- the four reports. Keys come from the generators.
 
 SET TERM ^ ;
@@ -69,7 +70,7 @@ BEGIN
                     FK_CADASTRO_DEPARTAMENTO, STATUS, TIPO_SUPORTE, GRAU, CONTATADO_POR, CONTATO, ASSUNTO, PROBLEMA,
                     SOLUCAO, DATA_INICIAL, DATA_FINAL, QTD_ATENDIMENTO, QTD_TENTATIVAS)
                 VALUES (:SUPORTE, LPAD(NEXT VALUE FOR GEN_NEW_SUPORTE_PROTOCOLO, 10, '0'), 1,
-                    IIF(MOD(:N, 2) = 0, :CLIENTE1, :CLIENTE2), :TECNICO, :USUARIO, :DEPARTAMENTO, 3, MOD(:N, 3), 1 + MOD(:N, 3),
+                    IIF(MOD(:N, 2) = 0, :CLIENTE1, :CLIENTE2), :TECNICO, :USUARIO, :DEPARTAMENTO, 3, 1 + MOD(:N, 4), 1 + MOD(:N, 3),
                     0, 'PATRICIA', 'Relatório: ' || DECODE(MOD(:N, 4), 0, 'Emissão de nota', 1, 'Cadastro de produto',
                         2, 'Fechamento de caixa', 'Backup'),
                     'Dúvida do cliente no uso do sistema.', 'Cliente orientado.', :INICIO,
@@ -97,7 +98,7 @@ BEGIN
                 FK_CADASTRO_DEPARTAMENTO, STATUS, TIPO_SUPORTE, GRAU, CONTATADO_POR, CONTATO, ASSUNTO, PROBLEMA,
                 DATA_INICIAL, DATA_FINAL, QTD_ATENDIMENTO, QTD_TENTATIVAS)
             VALUES (:SUPORTE, LPAD(NEXT VALUE FOR GEN_NEW_SUPORTE_PROTOCOLO, 10, '0'), 1,
-                :CLIENTE2, :TECNICO, :USUARIO, :DESENV_DEP, IIF(:N = 3, 4, 1), 0, 5,
+                :CLIENTE2, :TECNICO, :USUARIO, :DESENV_DEP, IIF(:N = 3, 4, 1), 2, 5,
                 0, 'JORGE', 'Relatório: ' || DECODE(:N, 0, 'Integração parada', 1, 'Erro ao gerar boleto',
                     2, 'Lentidão no sistema', 'Atualização com erro'),
                 'Cliente pediu retorno.', :INICIO, IIF(:N = 3, DATEADD(2 HOUR TO :INICIO), NULL), 1, 1 + MOD(:N, 2));
