@@ -65,6 +65,12 @@
 #include "dashboards/TfOtr_AtualizacaoMeuSistema.h"
 #include "shell/TfCad_Usuario.h"
 #include "reports/fixed/TfRel_ControleJornadaSuporte.h"
+#include "reports/fixed/TfRel_Eventos.h"
+#include "reports/fixed/TfRel_CotasEcommerce.h"
+#include "reports/fixed/TfRel_EcommerceListaDominio.h"
+#include "reports/fixed/TfRel_EstruturaReplicacao.h"
+#include "reports/fixed/TfRel_Replicacao.h"
+#include "reports/fixed/TfRel_ReplicacaoParada.h"
 #include "shell/TfCfg_CoresSistema.h"
 #include "support/setup/TfCad_SuporteDepartamento.h"
 #include "support/setup/TfCad_SuporteTag.h"
@@ -208,6 +214,12 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCns_TokenMobile);
     TRegistroTelas::Registrar(fCad_TokenPix);
     TRegistroTelas::Registrar(fRel_ControleJornadaSuporte);
+    TRegistroTelas::Registrar(fRel_Eventos);
+    TRegistroTelas::Registrar(fRel_CotasEcommerce);
+    TRegistroTelas::Registrar(fRel_EcommerceListaDominio);
+    TRegistroTelas::Registrar(fRel_EstruturaReplicacao);
+    TRegistroTelas::Registrar(fRel_Replicacao);
+    TRegistroTelas::Registrar(fRel_ReplicacaoParada);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),

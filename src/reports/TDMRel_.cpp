@@ -132,6 +132,35 @@ TDMRel_::TCabecalho TDMRel_::CabecalhoPadrao(
     return cabecalho;
 }
 
+TRptDBText *TDMRel_::Texto(TRptBand &pBanda, TRptPipeline *pPipeline, const QString &pCampo, double pEsquerda,
+    double pLargura, const QString &pFormato, double pTopo)
+{
+    auto *texto = pBanda.Add<TRptDBText>(u"ppDBText_"_s + pCampo, pEsquerda, pTopo, pLargura, 4);
+    texto->Pipeline = pPipeline;
+    texto->FieldName = pCampo;
+    texto->DisplayFormat = pFormato;
+    return texto;
+}
+
+TRptLabel *TDMRel_::Rotulo(TRptBand &pBanda, const QString &pNome, const QString &pTexto, double pEsquerda,
+    double pTopo, double pLargura, bool pNegrito)
+{
+    auto *rotulo = pBanda.Add<TRptLabel>(pNome, pEsquerda, pTopo, pLargura, 4.5);
+    rotulo->Caption = pTexto;
+    rotulo->Font.Bold = pNegrito;
+    return rotulo;
+}
+
+void TDMRel_::Colunas(TRptBand &pBanda, double pTopo, const QList<std::pair<QString, double>> &pColunas)
+{
+    double esquerda = 0;
+    int n = 0;
+    for (const auto &[titulo, largura] : pColunas) {
+        Rotulo(pBanda, u"ppLbl_Coluna"_s + QString::number(++n), titulo, esquerda, pTopo, largura);
+        esquerda += largura;
+    }
+}
+
 void TDMRel_::IniciarTransacao()
 {
     FTrans->StartTransaction();

@@ -14,6 +14,7 @@
 #include "core/TTipoComumEnums.h"
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -22,6 +23,7 @@ class TAbsTransaction;
 class TDataSet;
 class TRptBand;
 class TRptComponent;
+class TRptDBText;
 class TRptLabel;
 class TRptPipeline;
 class TRptReport;
@@ -55,6 +57,14 @@ public:
     // cache; empty when there is none.
     static QString EmpresaConfigurada(
         const QString &pColuna = QStringLiteral("FANTASIA"), const QString &pCondicao = QString());
+
+    // The pieces layouts are made of: a field of pPipeline (named "ppDBText_" + pCampo) in
+    // pFormato, a fixed label, and a row of column captions (named "ppLbl_Coluna" + n) at pTopo.
+    static TRptDBText *Texto(TRptBand &pBanda, TRptPipeline *pPipeline, const QString &pCampo,
+        double pEsquerda, double pLargura, const QString &pFormato = QString(), double pTopo = 0.5);
+    static TRptLabel *Rotulo(TRptBand &pBanda, const QString &pNome, const QString &pTexto, double pEsquerda,
+        double pTopo, double pLargura, bool pNegrito = true);
+    static void Colunas(TRptBand &pBanda, double pTopo, const QList<std::pair<QString, double>> &pColunas);
 
 protected:
     // A query of the module's transaction, named pNome.

@@ -101,35 +101,6 @@ void DefinirCampos(
     pTabela.CreateDataSet();
 }
 
-TRptDBText *Texto(TRptBand &pBanda, TRptPipeline *pPipeline, const QString &pCampo, double pEsquerda,
-    double pLargura, const QString &pFormato = QString())
-{
-    auto *texto = pBanda.Add<TRptDBText>(u"ppDBText_"_s + pCampo, pEsquerda, 0.5, pLargura, 4);
-    texto->Pipeline = pPipeline;
-    texto->FieldName = pCampo;
-    texto->DisplayFormat = pFormato;
-    return texto;
-}
-
-TRptLabel *Rotulo(TRptBand &pBanda, const QString &pNome, const QString &pTexto, double pEsquerda,
-    double pTopo, double pLargura, bool pNegrito = true)
-{
-    auto *rotulo = pBanda.Add<TRptLabel>(pNome, pEsquerda, pTopo, pLargura, 4.5);
-    rotulo->Caption = pTexto;
-    rotulo->Font.Bold = pNegrito;
-    return rotulo;
-}
-
-void Colunas(TRptBand &pBanda, double pTopo, const QList<std::pair<QString, double>> &pColunas)
-{
-    double esquerda = 0;
-    int n = 0;
-    for (const auto &[titulo, largura] : pColunas) {
-        Rotulo(pBanda, u"ppLbl_Coluna"_s + QString::number(++n), titulo, esquerda, pTopo, largura);
-        esquerda += largura;
-    }
-}
-
 TRptDBCalc *Calculo(TRptBand &pBanda, const QString &pNome, TRptPipeline *pPipeline, const QString &pCampo,
     TRptCalcFunction pFuncao, TRptGroup *pGrupo, double pEsquerda, double pTopo, const QString &pFormato)
 {
@@ -152,9 +123,9 @@ TRptGroup *GrupoFuncionario(TRptReport &pRel, TRptPipeline *pPipeline, double pA
     funcionario->NewPage = true;
     TRptBand &cabecalho = *funcionario->Header();
     cabecalho.HeightMm = pAltura;
-    Rotulo(cabecalho, u"ppLbl_Funcionario"_s, u"Funcionário"_s, 0, 0.5, 25);
-    Texto(cabecalho, pPipeline, u"FUNCIONARIO"_s, 25, 15);
-    Texto(cabecalho, pPipeline, u"FUNCIONARIO_NOME"_s, 42, 120)->Font.Bold = true;
+    TDMRel_::Rotulo(cabecalho, u"ppLbl_Funcionario"_s, u"Funcionário"_s, 0, 0.5, 25);
+    TDMRel_::Texto(cabecalho, pPipeline, u"FUNCIONARIO"_s, 25, 15);
+    TDMRel_::Texto(cabecalho, pPipeline, u"FUNCIONARIO_NOME"_s, 42, 120)->Font.Bold = true;
     return funcionario;
 }
 
