@@ -11,8 +11,6 @@
 #include "core/TPN_Sistema.h"
 #include "data/TAbsQuery.h"
 #include "data/dataset/TField.h"
-#include "platform/report/TRptDevices.h"
-#include "platform/report/TRptPage.h"
 
 #include <QStringList>
 
@@ -64,21 +62,6 @@ protected:
             linhas << valores.join(u'|');
         }
         return linhas;
-    }
-
-    static std::unique_ptr<TRptPageCache> Paginas(TRptReport &pRelatorio)
-    {
-        auto paginas = std::make_unique<TRptPageCache>();
-        EXPECT_TRUE(pRelatorio.Print(*paginas));
-        return paginas;
-    }
-
-    static QStringList Textos(const TRptPageCache &pPaginas, const QString &pComponente)
-    {
-        QStringList textos;
-        for (int i = 0; i < pPaginas.Count(); ++i)
-            textos << pPaginas.Page(i)->TextsOf(pComponente);
-        return textos;
     }
 
     int FEmpresaAnterior = 0;
