@@ -69,6 +69,12 @@
 #include "reports/fixed/TfRel_Suporte.h"
 #include "reports/fixed/TfRel_SuporteGeral.h"
 #include "reports/fixed/TfRel_SuporteHorarioFuncionamento.h"
+#include "reports/fixed/TfRel_Eventos.h"
+#include "reports/fixed/TfRel_CotasEcommerce.h"
+#include "reports/fixed/TfRel_EcommerceListaDominio.h"
+#include "reports/fixed/TfRel_EstruturaReplicacao.h"
+#include "reports/fixed/TfRel_Replicacao.h"
+#include "reports/fixed/TfRel_ReplicacaoParada.h"
 #include "shell/TfCfg_CoresSistema.h"
 #include "support/setup/TfCad_SuporteDepartamento.h"
 #include "support/setup/TfCad_SuporteTag.h"
@@ -216,6 +222,12 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fRel_Suporte);
     TRegistroTelas::Registrar(fRel_SuporteGeral);
     TRegistroTelas::Registrar(fRel_ListaEspera);
+    TRegistroTelas::Registrar(fRel_Eventos);
+    TRegistroTelas::Registrar(fRel_CotasEcommerce);
+    TRegistroTelas::Registrar(fRel_EcommerceListaDominio);
+    TRegistroTelas::Registrar(fRel_EstruturaReplicacao);
+    TRegistroTelas::Registrar(fRel_Replicacao);
+    TRegistroTelas::Registrar(fRel_ReplicacaoParada);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),

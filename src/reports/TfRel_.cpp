@@ -1,7 +1,9 @@
 #include "reports/TfRel_.h"
 
+#include "core/TExceptions.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
+#include "lookup/catalogue/TPN_Consulta.h"
 #include "platform/widgets/TPNControles.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 #include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
@@ -53,6 +55,20 @@ TDate TfRel_::Data(const TPNMaskEdit *pEdit)
     return data.isValid() ? Rtl::FromQDate(data) : 0;
 }
 
+bool TfRel_::LerPeriodo(TPNMaskEdit *pIni, TPNMaskEdit *pFim, TDate &pDataIni, TDate &pDataFim)
+{
+    if (DataVazia(pIni) || DataVazia(pFim))
+        return false;
+    for (TPNMaskEdit *data : { pIni, pFim })
+        if (Data(data) == 0) {
+            data->setFocus();
+            throw TExceptionValidacao(u"Data invalida!"_s);
+        }
+    pDataIni = Data(pIni);
+    pDataFim = Data(pFim);
+    return true;
+}
+
 void TfRel_::RegistrarConsulta(
     TPNButtonEdit *pEdit, TPNLabel *pRotulo, std::function<int()> pPesquisar, TDescricao pDescricao)
 {
@@ -66,6 +82,20 @@ void TfRel_::RegistrarConsulta(
     pEdit->OnExit = [this](QObject *Sender) { ExitShowPesquisa(static_cast<TPNButtonEdit *>(Sender)); };
     pEdit->installEventFilter(this);
     pRotulo->clear();
+}
+
+void TfRel_::RegistrarCliente(TPNButtonEdit *pEdit, TPNLabel *pRotulo)
+{
+    RegistrarConsulta(pEdit, pRotulo, [] { return TPN_Consulta::Cliente(QString()); },
+        { u"CADASTRO"_s, u"ID"_s, u"FANTASIA"_s, u"CHK_CLIENTE = 'S'"_s });
+    TPN_Interface::setLink(pRotulo, pEdit, TRelDinamicoTipoLkp::RelDinTpLkp_Cliente);
+}
+
+void TfRel_::RegistrarGrupoEmpresa(TPNButtonEdit *pEdit, TPNLabel *pRotulo)
+{
+    RegistrarConsulta(pEdit, pRotulo, [] { return TPN_Consulta::EmpresaGrupo(QString(), false); },
+        { u"CADASTRO_GRUPO"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
+    TPN_Interface::setLink(pRotulo, pEdit, TRelDinamicoTipoLkp::RelDinTpLkp_EmpresaGrupo);
 }
 
 void TfRel_::RegistrarData(TPNMaskEdit *pEdit)

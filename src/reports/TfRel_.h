@@ -52,10 +52,19 @@ public:
     // The date of a date box (dd/mm/yyyy), 0 when it is empty or no valid date.
     static TDate Data(const TPNMaskEdit *pEdit);
 
+    // With both date boxes filled, their dates into pDataIni and pDataFim (true); a box holding
+    // an impossible date takes the focus and refuses the generation ("Data invalida!").
+    static bool LerPeriodo(TPNMaskEdit *pIni, TPNMaskEdit *pFim, TDate &pDataIni, TDate &pDataFim);
+
 protected:
     // Wires a lookup box: pPesquisar opens its dialog and answers the key chosen (0 for none).
     void RegistrarConsulta(
         TPNButtonEdit *pEdit, TPNLabel *pRotulo, std::function<int()> pPesquisar, TDescricao pDescricao);
+    // The customer box: the customer lookup, the FANTASIA of a customer (CHK_CLIENTE 'S') as
+    // its description, and the record link.
+    void RegistrarCliente(TPNButtonEdit *pEdit, TPNLabel *pRotulo);
+    // The company group box: the group lookup, the group's DESCRICAO, and the record link.
+    void RegistrarGrupoEmpresa(TPNButtonEdit *pEdit, TPNLabel *pRotulo);
     // Wires a date box: its mask and its check on exit.
     void RegistrarData(TPNMaskEdit *pEdit);
     // Each click of pBotao runs pGerar, its errors shown by the toolkit.

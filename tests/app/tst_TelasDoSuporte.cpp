@@ -127,6 +127,18 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
             "Relatorio Geral de Atendentes", false },
         { "Relatórios>Relatórios do Suporte>Lista de Espera", "TfRel_ListaEspera",
             "Relatório de Lista de Espera", false },
+        { "Relatórios>Relatórios do Suporte>Eventos - Suporte", "TfRel_Eventos",
+            "Relatório de Eventos - Suporte", false },
+        { "Relatórios>Relatório eCommerce>Cotas do Sistema", "TfRel_CotasEcommerce",
+            "Relatório de Cotas - Sistema eCommerce", false },
+        { "Relatórios>Relatório eCommerce>Lista de Domínios", "TfRel_EcommerceListaDominio",
+            "E-Commerce - Lista de Domínios", false },
+        { "Relatórios>Relatórios de Replicação>Estrutura de Replicação", "TfRel_EstruturaReplicacao",
+            "Relatório de Estrutura de Replicacao", false },
+        { "Relatórios>Relatórios de Replicação>Configuração Pendente", "TfRel_Replicacao",
+            "Relatório de Replicação - Configuração Pendente", false },
+        { "Relatórios>Relatórios de Replicação>Replicação Parada", "TfRel_ReplicacaoParada",
+            "Relatório de Replicações Paradas", false },
     };
     for (const TCaso &caso : casos) {
         const QString classe = menus.Telas.value(QString::fromUtf8(caso.Caminho));

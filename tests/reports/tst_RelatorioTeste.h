@@ -10,6 +10,8 @@
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TAbsMemDataSet.h"
+#include "platform/report/TRptDevices.h"
+#include "platform/report/TRptPage.h"
 #include "platform/report/TRptPipeline.h"
 #include "platform/report/TRptReport.h"
 #include "platform/report/TRptViewer.h"
@@ -143,6 +145,21 @@ protected:
         auto *modulo = new TDMRel_Teste(pSql);
         FModulos << modulo;
         return modulo;
+    }
+
+    // The pages pRelatorio makes, generated here, and the texts component pComponente made on them.
+    static std::unique_ptr<TRptPageCache> Paginas(TRptReport &pRelatorio)
+    {
+        auto paginas = std::make_unique<TRptPageCache>();
+        EXPECT_TRUE(pRelatorio.Print(*paginas));
+        return paginas;
+    }
+    static QStringList Textos(const TRptPageCache &pPaginas, const QString &pComponente)
+    {
+        QStringList textos;
+        for (int i = 0; i < pPaginas.Count(); ++i)
+            textos << pPaginas.Page(i)->TextsOf(pComponente);
+        return textos;
     }
 
     // Dialogs are recorded, never run: a test that expects none checks this list.

@@ -13,9 +13,9 @@ using namespace Qt::StringLiterals;
 namespace TRelFixo {
 
 TRptDBText *Texto(TRptBand &pBanda, TRptPipeline *pPipeline, const QString &pCampo, double pEsquerda,
-    double pLargura, const QString &pFormato)
+    double pLargura, const QString &pFormato, double pTopo)
 {
-    auto *texto = pBanda.Add<TRptDBText>(u"ppDBText_"_s + pCampo, pEsquerda, 0.5, pLargura, 4);
+    auto *texto = pBanda.Add<TRptDBText>(u"ppDBText_"_s + pCampo, pEsquerda, pTopo, pLargura, 4);
     texto->Pipeline = pPipeline;
     texto->FieldName = pCampo;
     texto->DisplayFormat = pFormato;

@@ -24,8 +24,9 @@ enum class TRptCalcFunction : quint8;
 
 namespace TRelFixo {
 
+// A field named "ppDBText_" + pCampo, in pFormato, pTopo from the band's top.
 TRptDBText *Texto(TRptBand &pBanda, TRptPipeline *pPipeline, const QString &pCampo, double pEsquerda,
-    double pLargura, const QString &pFormato = QString());
+    double pLargura, const QString &pFormato = QString(), double pTopo = 0.5);
 TRptMemo *Memo(TRptBand &pBanda, TRptPipeline *pPipeline, const QString &pCampo, double pEsquerda,
     double pTopo, double pLargura);
 TRptLabel *Rotulo(TRptBand &pBanda, const QString &pNome, const QString &pTexto, double pEsquerda,

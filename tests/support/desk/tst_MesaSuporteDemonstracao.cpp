@@ -1,6 +1,6 @@
 // The demonstration database as the support user Mariana (SUPORTE) finds it: "Suporte" >
 // "Suporte" > "Atendimentos" opens her desk, "Atualizar Info." lights "Atender [F6]", F6
-// takes the first waiting ticket into its own window after the customer's notes, the clock
+// takes the first waiting ticket of an open customer into its own window after the customer's notes, the clock
 // runs, she adds a tag and an attachment and finishes the attendance, and the desk lists the
 // concluded ticket.
 
@@ -116,6 +116,13 @@ TEST_F(MesaDemonstracao, MarianaTakesTheNextTicketAttendsAndFinishesIt)
     const int esperando = Valor(u"select count(*) from NEW_SUPORTE where STATUS = 1"_s).AsInteger();
     ASSERT_GE(esperando, 2);
 
+    // The bakery's older waiting ticket is taken only while the bakery is open (06:00-20:00); closed
+    // every day, it is skipped at any hour and F6 takes the ticket of the customer that keeps no
+    // opening hours.
+    FObservador->Executar(u"update CADASTRO_FUNCIONAMENTO set CHK_DOMINGO = 'N', CHK_SEGUNDA = 'N', "
+                          "CHK_TERCA = 'N', CHK_QUARTA = 'N', CHK_QUINTA = 'N', CHK_SEXTA = 'N', CHK_SABADO = 'N' "
+                          "where FK_CADASTRO = (select ID from CADASTRO where CNPJ_CPF = '60.746.948/0001-12')"_s);
+
     QString notas;
     FModais.Adicionar([&notas](QWidget &pAviso) {
         auto *memo = pAviso.findChild<TPNMemo *>(u"Mmo_Mensagem"_s);
@@ -133,6 +140,10 @@ TEST_F(MesaDemonstracao, MarianaTakesTheNextTicketAttendsAndFinishesIt)
     ASSERT_TRUE(janela) << FModais.Inesperados << " " << Mensagens.join(u'|').toStdString();
     ASSERT_TRUE(janela->EmAtendimento());
     const int id = janela->Cadastro()->Campo(u"ID"_s)->AsInteger();
+    EXPECT_EQ(Valor(u"select C.FANTASIA from NEW_SUPORTE S join CADASTRO C on C.ID = S.FK_EMPRESA where S.ID = %1"_s
+                    .arg(id))
+                  .AsString(),
+        u"RODA VIVA"_s);
     EXPECT_TRUE(QTest::qWaitFor([janela] { return janela->Lbl_TempoSup->text() != u"00:00:00"_s; }, 3000));
 
     const QString tag = Valor(u"select min(ID) from SUPORTE_TAG where STATUS = 0"_s).AsString();
