@@ -1,4 +1,4 @@
--- Finished tickets of the house's customers with solutions in their attendances, tags and
+-- Finished tickets of a customer of the house with solutions in their attendances, tags and
 -- consultation protocols, so that the history browser's searches, the quick search and the
 -- ticket query find something; and the support user's right to the ticket query screen.
 
@@ -19,7 +19,7 @@ BEGIN
     SELECT FIRST 1 U.ID, U.FK_FUNCIONARIO, F.FK_DEPARTAMENTO FROM SYS_USUARIO U
         LEFT JOIN CADASTRO_FUNCIONARIO F ON F.FK_CADASTRO = U.FK_FUNCIONARIO
         WHERE U.NOME = 'SUPORTE' INTO :USUARIO, :TECNICO, :DEPARTAMENTO;
-    SELECT FIRST 1 ID FROM CADASTRO WHERE CNPJ_CPF = '33.000.167/0001-01' INTO :CLIENTE;
+    SELECT FIRST 1 ID FROM CADASTRO WHERE CNPJ_CPF = '45.678.901/0001-75' INTO :CLIENTE;
     SELECT FIRST 1 ID FROM SUPORTE_TAG WHERE DESCRICAO = 'NOTA FISCAL' INTO :TAG_NOTA;
     SELECT FIRST 1 ID FROM SUPORTE_TAG WHERE DESCRICAO = 'IMPRESSORA' INTO :TAG_IMPRESSORA;
     IF (USUARIO IS NULL OR TECNICO IS NULL OR CLIENTE IS NULL) THEN

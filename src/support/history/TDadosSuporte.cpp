@@ -1,6 +1,7 @@
 #include "support/history/TDadosSuporte.h"
 
 #include "data/TAbsDtSet.h"
+#include "data/TBasePesquisa.h"
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
 #include "platform/widgets/TPNForm.h"
@@ -20,23 +21,9 @@ using namespace TPN_Layout;
 
 namespace {
 
-void SomenteLeitura(TPNGrid &pGrade)
-{
-    pGrade.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
-}
-
 void Desabilitado(QWidget &pControle)
 {
     pControle.setEnabled(false);
-}
-
-void LigarGrade(TPNGrid *pGrade, TAbsDtSrc *pFonte, const QList<TPNGridColuna> &pColunas)
-{
-    QStringList campos;
-    for (const TPNGridColuna &coluna : pColunas)
-        campos << coluna.FieldName;
-    TPNGridDataLink::Ligar(pGrade, pFonte, campos)->DefinirColunas(pColunas);
 }
 
 // A disabled edit named after its field.
@@ -46,6 +33,24 @@ TKit<TPNEdit> Campo(const QString &pCampo)
 }
 
 } // namespace
+
+namespace TGradesSuporte {
+
+void SomenteLeitura(TPNGrid &pGrade)
+{
+    pGrade.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+void Ligar(TPNGrid *pGrade, TAbsDtSrc *pFonte, const QList<TPNGridColuna> &pColunas)
+{
+    QStringList campos;
+    for (const TPNGridColuna &coluna : pColunas)
+        campos << coluna.FieldName;
+    TPNGridDataLink::Ligar(pGrade, pFonte, campos)->DefinirColunas(pColunas);
+}
+
+} // namespace TGradesSuporte
 
 TDadosSuporte::TDadosSuporte(TPNForm &pTela, const TOpcoes &pOpcoes)
     : TPNFrame(&pTela)
@@ -107,7 +112,9 @@ void TDadosSuporte::Montar(const TOpcoes &pOpcoes)
                                 { u"Dt Inicio"_s, rotulo(u"DBLbl_DtInicioAtndmnt"_s) },
                                 { u"Análise"_s, Kit(DBMm_AnaliseAtndmnt, u"DBMm_AnaliseAtndmnt"_s) },
                             },
-                            Kit(DBCtrl_Historico, u"DBCtrl_Historico"_s).Com(SomenteLeitura).Fator(1),
+                            Kit(DBCtrl_Historico, u"DBCtrl_Historico"_s)
+                                .Com(TGradesSuporte::SomenteLeitura)
+                                .Fator(1),
                         }),
                     Pagina(TabSht_Anexos, u"TabSht_Anexos"_s, u"Anexos(0)"_s,
                         Coluna {
@@ -116,7 +123,7 @@ void TDadosSuporte::Montar(const TOpcoes &pOpcoes)
                                 Kit(Btn_AnexoDownload, u"Btn_AnexoDownload"_s).Texto(u"Download Anexo"_s),
                                 Estica(),
                             },
-                            Kit(DBGrd_Anexos, u"DBGrd_Anexos"_s).Com(SomenteLeitura).Fator(1),
+                            Kit(DBGrd_Anexos, u"DBGrd_Anexos"_s).Com(TGradesSuporte::SomenteLeitura).Fator(1),
                         }),
                 })
                 .Fator(1),
@@ -160,11 +167,11 @@ void TDadosSuporte::Ligar(const TOpcoes &pOpcoes)
     for (const auto &[campo, controle] : doIntervalo)
         TPN_Interface::SetField(
             intervalo, { QString::fromLatin1(campo) }, findChild<QWidget *>(QString::fromLatin1(controle)));
-    LigarGrade(DBCtrl_Historico, FConsultaAtendimento->DataSource(),
+    TGradesSuporte::Ligar(DBCtrl_Historico, FConsultaAtendimento->DataSource(),
         { { u"LKP_TECNICO"_s, u"Suporte"_s }, { u"LKP_DEPARTAMENTO"_s, u"Departamento"_s },
             { u"GRAU"_s, u"Grau"_s }, { u"DATA_INICIAL"_s, u"Dt Inicio"_s },
             { u"SOLUCAO"_s, u"Análise"_s } });
-    LigarGrade(DBGrd_Anexos, FCadastroAnexo->DataSource(),
+    TGradesSuporte::Ligar(DBGrd_Anexos, FCadastroAnexo->DataSource(),
         { { u"DESCRICAO"_s, u"Anexo"_s }, { u"LKP_USUARIO"_s, u"Usuário"_s },
             { u"DATE_TIME"_s, u"DataHora"_s } });
     TPN_Botao::LigarClique(
@@ -190,6 +197,16 @@ void TDadosSuporte::CarregarSuporte(int pSuporteID)
         TTagsSuporte::Carregar(*Mult_Tags, FCadastro->Campo(u"TAG"_s)->AsString());
     HabilitaAnalise(false);
     Btn_Finalizar->setVisible(false);
+}
+
+bool TDadosSuporte::CarregarLinha(TBasePesquisaCursor &pConsulta)
+{
+    const TDataSet *linhas = pConsulta.DtSet();
+    if (!linhas->Active() || linhas->IsEmpty())
+        return false;
+    CarregarSuporte(pConsulta.Campo(u"ID"_s)->AsInteger());
+    AtualizaCaption();
+    return true;
 }
 
 void TDadosSuporte::AtualizaCaption()

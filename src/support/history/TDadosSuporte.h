@@ -6,7 +6,12 @@
 // ones.
 
 #include "platform/widgets/TPNControles.h"
+#include "ui/vcl/toolkit/TPNDataLink.h"
 
+#include <QList>
+
+class TAbsDtSrc;
+class TBasePesquisaCursor;
 class TCad_NovoSuporte;
 class TCad_NovoSuporteAnexo;
 class TCad_NovoSuporteAtendimento;
@@ -37,6 +42,8 @@ public:
     // The ticket with every attendance (the newest in the panel, the others below it when the
     // ticket has a customer) and attachment, and its active tags as chips.
     void CarregarSuporte(int pSuporteID);
+    // The ticket of pConsulta's current row, with the attachment count; false without a row.
+    bool CarregarLinha(TBasePesquisaCursor &pConsulta);
     // "Anexos(" + the attachment count + ")".
     void AtualizaCaption();
     // Blue for a preferential customer, black otherwise.
@@ -67,3 +74,13 @@ private:
     TCad_NovoSuporteAnexo *FCadastroAnexo = nullptr;
     TCns_NovoSuporteAtendimento *FConsultaAtendimento = nullptr;
 };
+
+// The read-only grids of these screens.
+namespace TGradesSuporte {
+
+// Whole rows chosen, nothing edited.
+void SomenteLeitura(TPNGrid &pGrade);
+// pGrade shows pColunas of pFonte, in that order.
+void Ligar(TPNGrid *pGrade, TAbsDtSrc *pFonte, const QList<TPNGridColuna> &pColunas);
+
+} // namespace TGradesSuporte

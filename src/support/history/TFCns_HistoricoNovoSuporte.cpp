@@ -48,10 +48,7 @@ TFCns_HistoricoNovoSuporte::TFCns_HistoricoNovoSuporte(int pEmpresa, int pSuport
                             Linha { u"Consulta"_s, Kit(Ed_Search, u"Ed_Search"_s).Fator(1),
                                 Kit(Btn_Localizar, u"Btn_Localizar"_s).Texto(u"Pesquisar Protocolo [F5]"_s) },
                             Kit(DBGrd_Historico, u"DBGrd_Historico"_s)
-                                .Com([](TPNGrid &pGrade) {
-                                    pGrade.setEditTriggers(QAbstractItemView::NoEditTriggers);
-                                    pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
-                                })
+                                .Com(TGradesSuporte::SomenteLeitura)
                                 .Fator(1),
                         }),
                     Pagina(TabSht_Dados, u"TabSht_Dados"_s, u"Dados"_s, Coluna { TItem(Dados).Fator(1) }),
@@ -132,11 +129,8 @@ void TFCns_HistoricoNovoSuporte::PesquisarHistorico(bool pDinamico)
 
 void TFCns_HistoricoNovoSuporte::PgCtrl_ConsultaChange()
 {
-    if (TemLinha()) {
-        Dados->CarregarSuporte(FConsultaHistorico->Campo(u"ID"_s)->AsInteger());
-        Dados->AtualizaCaption();
+    if (Dados->CarregarLinha(*FConsultaHistorico))
         Dados->AtualizaCorTipoAtendimento();
-    }
     if (PgCtrl_Consulta->currentWidget() == TabSht_Pesquisa)
         TPN_Interface::SetFocus(Ed_Search);
 }

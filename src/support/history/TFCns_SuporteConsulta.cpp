@@ -58,10 +58,7 @@ TFCns_SuporteConsulta::TFCns_SuporteConsulta(QWidget *pParent)
                         Coluna {
                             Linha { u"Pesquisar"_s, Kit(Edt_Consulta, u"Edt_Consulta"_s).Fator(1) },
                             Kit(DBCtrl_Consulta, u"DBCtrl_Consulta"_s)
-                                .Com([](TPNGrid &pGrade) {
-                                    pGrade.setEditTriggers(QAbstractItemView::NoEditTriggers);
-                                    pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
-                                })
+                                .Com(TGradesSuporte::SomenteLeitura)
                                 .Fator(1),
                         }),
                     Pagina(TabSht_Dados, u"TabSht_Dados"_s, u"Dados"_s, Coluna { TItem(Dados).Fator(1) }),
@@ -110,12 +107,8 @@ void TFCns_SuporteConsulta::Btn_PesquisarClick()
 
 void TFCns_SuporteConsulta::PgCtrl_ConsultaChange()
 {
-    const TDataSet *linhas = FConsultaPrincipal->DtSet();
-    if (!linhas->Active() || linhas->IsEmpty())
-        return;
-    Dados->CarregarSuporte(FConsultaPrincipal->Campo(u"ID"_s)->AsInteger());
-    Dados->AtualizaCaption();
-    Dados->AtualizaCorTipoAtendimento();
+    if (Dados->CarregarLinha(*FConsultaPrincipal))
+        Dados->AtualizaCorTipoAtendimento();
 }
 
 void TFCns_SuporteConsulta::FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift)

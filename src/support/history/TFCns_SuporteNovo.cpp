@@ -197,12 +197,7 @@ void TFCns_SuporteNovo::Montar()
                             Linha { Estica(), Kit(Btn_Pesquisa, u"Btn_Pesquisa"_s).Texto(u"Pesquisar"_s),
                                 Kit(Btn_LimparFiltro, u"Btn_LimparFiltro"_s)
                                     .Texto(u"Limpar Pesquisa [F4]"_s) },
-                            Kit(DBGrd_Dados, u"DBGrd_Dados"_s)
-                                .Com([](TPNGrid &pGrade) {
-                                    pGrade.setEditTriggers(QAbstractItemView::NoEditTriggers);
-                                    pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
-                                })
-                                .Fator(1),
+                            Kit(DBGrd_Dados, u"DBGrd_Dados"_s).Com(TGradesSuporte::SomenteLeitura).Fator(1),
                             Linha(std::move(legenda)),
                         }),
                     Pagina(TabSht_Dados, u"TabSht_Dados"_s, u"Dados"_s, Coluna { TItem(Dados).Fator(1) }),
@@ -393,13 +388,10 @@ void TFCns_SuporteNovo::Btn_LimparFiltroClick()
     FConsultaPrincipal->Fechar(true);
 }
 
+// The attendance-type label keeps its colour on this screen.
 void TFCns_SuporteNovo::PgCtrl_ConsultaChange()
 {
-    const TDataSet *linhas = FConsultaPrincipal->DtSet();
-    if (!linhas->Active() || linhas->IsEmpty())
-        return;
-    Dados->CarregarSuporte(FConsultaPrincipal->Campo(u"ID"_s)->AsInteger());
-    Dados->AtualizaCaption();
+    Dados->CarregarLinha(*FConsultaPrincipal);
 }
 
 void TFCns_SuporteNovo::FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift)
