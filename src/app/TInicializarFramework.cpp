@@ -80,6 +80,7 @@
 #include "support/setup/TfCad_SuporteTag.h"
 #include "support/customer/TfCad_ClienteSuporte.h"
 #include "support/desk/TfCad_NovoSuporte.h"
+#include "support/history/TFCns_SuporteNovo.h"
 #include "support/tickets/TfCad_Evento.h"
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
 #include "ui/touch/TPN_InterfaceTouch.h"
@@ -228,6 +229,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fRel_EstruturaReplicacao);
     TRegistroTelas::Registrar(fRel_Replicacao);
     TRegistroTelas::Registrar(fRel_ReplicacaoParada);
+    TRegistroTelas::Registrar(FCns_SuporteNovo);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),

@@ -185,7 +185,8 @@ qsizetype TBasePesquisaPaginada::PosicaoOrderBy(const QString &pSQL)
     return from < 0 ? -1 : BuscarOrderBy(pSQL, from + 4);
 }
 
-int TBasePesquisaPaginada::ExecutarContagem(TAbsTransaction *pTransacao, const QString &pSQLContagem)
+int TBasePesquisaPaginada::ExecutarContagem(
+    TAbsTransaction *pTransacao, const QString &pSQLContagem, const TAtribuirParametros &pParametros)
 {
     const bool iniciou = !pTransacao->InTransaction();
     if (iniciou)
@@ -193,6 +194,8 @@ int TBasePesquisaPaginada::ExecutarContagem(TAbsTransaction *pTransacao, const Q
     const std::unique_ptr<TAbsQuery> contagem(pTransacao->GetNewAbsQuery());
     try {
         contagem->SQL().SetText(pSQLContagem);
+        if (pParametros)
+            pParametros(*contagem);
         contagem->Open();
         const int total = contagem->IsEmpty() ? 0 : contagem->Fields(0)->AsInteger();
         contagem->Close();
@@ -296,6 +299,7 @@ void TBasePesquisaPaginada::CarregarPagina()
     const int linhaLembrada = FDtSetPaginado->Active() ? FDtSetPaginado->RecNo() : -1;
     FQuery->Close();
     FQuery->SQL().SetText(RetornaSQLPaginado(FSQLPaginacaoBase, FPaginacaoTamanho, FPaginacaoOffset));
+    AtribuirParametros(*FQuery);
     FQuery->Open();
     if (!FDtSetPaginado->Active())
         CriarCamposPaginado();
@@ -331,6 +335,7 @@ void TBasePesquisaPaginada::CarregarTodos()
     EmTransacao(*FTransaction, [this] {
         FQuery->Close();
         FQuery->SQL().SetText(FSQLPaginacaoBase);
+        AtribuirParametros(*FQuery);
         FQuery->Open();
         CriarCamposPaginado();
         FDtSetPaginado->BeginLoading();
@@ -423,5 +428,6 @@ int TBasePesquisaPaginada::QuantidadeRegistros()
         texto = FQuery->SQL().Text();
     if (texto.trimmed().isEmpty())
         texto = RetornaSQL();
-    return ExecutarContagem(FTransaction, RetornaSQLContagem(texto));
+    return ExecutarContagem(
+        FTransaction, RetornaSQLContagem(texto), [this](TAbsQuery &pQuery) { AtribuirParametros(pQuery); });
 }

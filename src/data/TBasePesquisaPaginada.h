@@ -8,6 +8,9 @@
 // at Abrir. The loading notice over a form is the screen layer's: it installs a toast maker
 // (InstalarToast) that receives every paged query made for a form and binds itself to the
 // two page events; a handler assigned later replaces it.
+//
+// AtribuirParametros runs before every page, the full read and the count, after the filter
+// was cleared: a subclass that binds values keeps those of its last RetornaSQL.
 
 #include "data/TBasePesquisa.h"
 #include "data/TPaginacao.h"
@@ -63,9 +66,12 @@ public:
     // Where the main select's own ORDER BY begins (not one of a sub-select, a string or a
     // comment); -1 when it has none.
     static qsizetype PosicaoOrderBy(const QString &pSQL);
+    using TAtribuirParametros = std::function<void(TAbsQuery &pQuery)>;
     // The first column of the count's first row (0 without rows), on pTransacao; a level is
-    // started and committed only when it was not active.
-    static int ExecutarContagem(TAbsTransaction *pTransacao, const QString &pSQLContagem);
+    // started and committed only when it was not active. pParametros binds the values of the
+    // text's parameters.
+    static int ExecutarContagem(TAbsTransaction *pTransacao, const QString &pSQLContagem,
+        const TAtribuirParametros &pParametros = {});
 
 Q_SIGNALS:
     // A page load started by scrolling failed: the rows loaded so far stay.

@@ -69,10 +69,10 @@ void Colar(TCad_NovoSuporteAnexo &pAnexos)
     AnexarArquivo(pAnexos, arquivo);
 }
 
-void Abrir(TCad_NovoSuporteAnexo &pAnexos)
+void Abrir(TCad_NovoSuporteAnexo &pAnexos, const QString &pSemAnexo)
 {
     if (!TemLinha(pAnexos) || pAnexos.Campo(u"ANEXO"_s)->IsNull())
-        throw TExceptionValidacao(kSemAnexo);
+        throw TExceptionValidacao(pSemAnexo.isEmpty() ? kSemAnexo : pSemAnexo);
     TPN_Anexo::AbrirAnexo(pAnexos.Campo(u"ANEXO"_s)->AsBytes(), pAnexos.Campo(u"DESCRICAO"_s)->AsString());
 }
 

@@ -14,8 +14,9 @@ namespace TAnexosSuporte {
 void Anexar(TCad_NovoSuporteAnexo &pAnexos, QWidget *pTela);
 // The clipboard's picture as a JPEG named "Anexo_Copia_" + hh.mm.ss; nothing without one.
 void Colar(TCad_NovoSuporteAnexo &pAnexos);
-// "Não há anexo!" without a current attachment with content.
-void Abrir(TCad_NovoSuporteAnexo &pAnexos);
+// pSemAnexo ("Não há anexo!" unless a screen words it otherwise) without a current
+// attachment with content.
+void Abrir(TCad_NovoSuporteAnexo &pAnexos, const QString &pSemAnexo = QString());
 void Download(TCad_NovoSuporteAnexo &pAnexos);
 // Only the user who attached it may delete an attachment; asks pPergunta first.
 void Excluir(TCad_NovoSuporteAnexo &pAnexos, const QString &pPergunta);

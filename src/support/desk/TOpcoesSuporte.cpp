@@ -8,6 +8,10 @@
 #include "shell/IMainForm.h"
 #include "shell/TRegistroTelas.h"
 #include "support/IClienteSuporte.h"
+#include "support/desk/TfCad_NovoSuporte.h"
+#include "support/desk/TfCad_NovoSuporteMultiplo.h"
+#include "support/history/TFCns_HistoricoNovoSuporte.h"
+#include "support/history/TFCns_SuporteConsulta.h"
 #include "support/tickets/TfCad_SuporteEvento.h"
 
 #include <QMenu>
@@ -31,6 +35,16 @@ void ClienteSuporte(int pCliente, bool pAgenda)
         tela->GetClienteAgenda(pCliente);
     else
         tela->GetCliente(pCliente);
+}
+
+// The kind of ticket of the desk or attendance window that asks.
+TSuporteTipo TipoDaTela(QWidget *pTela)
+{
+    if (const auto *mesa = qobject_cast<TfCad_NovoSuporte *>(pTela))
+        return mesa->SuporteTipo();
+    if (const auto *janela = qobject_cast<TfCad_NovoSuporteMultiplo *>(pTela))
+        return janela->SuporteTipo();
+    return TSuporteTipo::SupTp_Suporte;
 }
 
 void ExigirCliente(int pCliente)
@@ -88,10 +102,10 @@ void Executar(TOpcao pOpcao, int pCliente, QWidget *pTela)
         TfCad_ClienteAutorizacao::Abrir(pCliente, pTela);
         return;
     case TOpcao::Historico:
-        AbrirTela(u"TCns_HistoricoNovoSuporteShowModal"_s);
+        TCns_HistoricoNovoSuporteShowModal::Execute();
         return;
     case TOpcao::Consulta:
-        AbrirTela(u"TFCns_SuporteConsulta"_s);
+        TFCns_SuporteConsulta::Abrir(pTela, TipoDaTela(pTela));
         return;
     }
 }

@@ -16,11 +16,11 @@ namespace TTagsSuporte {
 
 namespace {
 
-void Consultar(TMultiSelect &pChips)
+void Consultar(TMultiSelect &pChips, bool pSomenteAtivas)
 {
     const int tag = TPN_ConsultaEspecifica::Tag(QString());
     if (tag != 0)
-        Adicionar(pChips, QString::number(tag));
+        Adicionar(pChips, QString::number(tag), pSomenteAtivas);
 }
 
 } // namespace
@@ -37,14 +37,14 @@ void Carregar(TMultiSelect &pChips, const QString &pTag)
         Adicionar(pChips, chave);
 }
 
-bool Adicionar(TMultiSelect &pChips, const QString &pValor)
+bool Adicionar(TMultiSelect &pChips, const QString &pValor, bool pSomenteAtivas)
 {
     bool numero = false;
     const int chave = pValor.trimmed().toInt(&numero);
     if (!numero || chave == 0)
         return false;
-    const Variant descricao = TBaseDadosPadrao::BD()->GetLookup(
-        Variant(chave), u"ID"_s, u"SUPORTE_TAG"_s, u"DESCRICAO"_s, u"STATUS = 0"_s, nullptr, false);
+    const Variant descricao = TBaseDadosPadrao::BD()->GetLookup(Variant(chave), u"ID"_s, u"SUPORTE_TAG"_s,
+        u"DESCRICAO"_s, pSomenteAtivas ? u"STATUS = 0"_s : QString(), nullptr, false);
     if (descricao.IsNullOrEmpty() || descricao.AsString().isEmpty())
         return false;
     const int antes = pChips.Count();
@@ -61,24 +61,25 @@ QString Texto(const TMultiSelect &pChips)
     return texto;
 }
 
-void Ligar(TMultiSelect &pChips, QObject *pContexto)
+void Ligar(TMultiSelect &pChips, QObject *pContexto, bool pSomenteAtivas)
 {
     QPointer<TMultiSelect> chips = &pChips;
     pChips.edtOnKeyPress = [](QObject *Sender, QChar &Key) { TPN_Interface::KeyPressNumeric(Sender, Key); };
-    pChips.edtOnKeyDown = [chips, pContexto](QObject *, quint16 &Key, Qt::KeyboardModifiers) {
+    pChips.edtOnKeyDown = [chips, pContexto, pSomenteAtivas](QObject *, quint16 &Key, Qt::KeyboardModifiers) {
         if (!chips)
             return;
         if (Key == TPNTeclado::VK_RETURN) {
             Key = 0;
-            ExecutarProtegido(pContexto, [chips] { Adicionar(*chips, chips->EditText()); });
+            ExecutarProtegido(
+                pContexto, [chips, pSomenteAtivas] { Adicionar(*chips, chips->EditText(), pSomenteAtivas); });
         } else if (Key == TPNTeclado::VK_F5) {
             Key = 0;
-            ExecutarProtegido(pContexto, [chips] { Consultar(*chips); });
+            ExecutarProtegido(pContexto, [chips, pSomenteAtivas] { Consultar(*chips, pSomenteAtivas); });
         }
     };
-    pChips.OnClickButton = [chips, pContexto](QObject *) {
+    pChips.OnClickButton = [chips, pContexto, pSomenteAtivas](QObject *) {
         if (chips)
-            ExecutarProtegido(pContexto, [chips] { Consultar(*chips); });
+            ExecutarProtegido(pContexto, [chips, pSomenteAtivas] { Consultar(*chips, pSomenteAtivas); });
     };
 }
 

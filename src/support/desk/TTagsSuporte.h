@@ -13,12 +13,12 @@ namespace TTagsSuporte {
 
 // Empties the chips and adds each key of pTag.
 void Carregar(TMultiSelect &pChips, const QString &pTag);
-// Adds the active tag of key pValor (a whole number other than 0) and clears the editor;
-// false when nothing was added.
-bool Adicionar(TMultiSelect &pChips, const QString &pValor);
+// Adds the active tag (any tag without pSomenteAtivas) of key pValor (a whole number other
+// than 0) and clears the editor; false when nothing was added.
+bool Adicionar(TMultiSelect &pChips, const QString &pValor, bool pSomenteAtivas = true);
 // The chips' keys in order, each followed by "|"; empty without chips.
 QString Texto(const TMultiSelect &pChips);
 // The editor's keys and the lookup; errors shown with pContexto as sender.
-void Ligar(TMultiSelect &pChips, QObject *pContexto);
+void Ligar(TMultiSelect &pChips, QObject *pContexto, bool pSomenteAtivas = true);
 
 } // namespace TTagsSuporte

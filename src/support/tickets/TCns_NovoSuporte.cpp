@@ -33,9 +33,10 @@ const QString kPenalidade = u"coalesce(S.QTD_TENTATIVAS, 0) * -3"_s;
 const QString kBonificacao = u"iif(Grp.TIPO_ATENDIMENTO = 1, 10000, 0)"_s;
 
 // The tags' descriptions of the ticket's "|"-separated TAG codes, as the database lists them.
-const QString kTagList = u"(select cast(substring(list(Tg.DESCRICAO) from 1 for 200) as varchar(200)) "
-                         "from SP_GET_CONJUNTO_INTEIRO(replace(S.TAG, '|', ',')) Cj "
-                         "join SUPORTE_TAG Tg on Tg.ID = Cj.RESULT) as TAG_LIST"_s;
+const QString kTagNomes = u"(select cast(substring(list(Tg.DESCRICAO) from 1 for 200) as varchar(200)) "
+                          "from SP_GET_CONJUNTO_INTEIRO(replace(S.TAG, '|', ',')) Cj "
+                          "join SUPORTE_TAG Tg on Tg.ID = Cj.RESULT)"_s;
+const QString kTagList = kTagNomes + u" as TAG_LIST"_s;
 // The department the ticket was transferred from: one of its intervals in another department.
 const QString kDepartamentoRepasse
     = u"(select first 1 Atd.FK_CADASTRO_DEPARTAMENTO from NEW_SUPORTE_ATENDIMENTO Atd "
@@ -63,6 +64,21 @@ QString TCns_NovoSuporte::Juncoes()
            "left join SYS_USUARIO Usu on Usu.ID = S.FK_USUARIO_DIGITACAO\n"
            "left join CADASTRO_DEPARTAMENTO Dep on Dep.ID = S.FK_CADASTRO_DEPARTAMENTO\n"
            "join CADASTRO Tec on Tec.ID = S.FK_TECNICO"_s;
+}
+
+QString TCns_NovoSuporte::ColunasDosJuntados()
+{
+    return kColunasDosJuntados;
+}
+
+QString TCns_NovoSuporte::ColunaTagList()
+{
+    return kTagList;
+}
+
+QString TCns_NovoSuporte::NomesDasTags()
+{
+    return kTagNomes;
 }
 
 QString TCns_NovoSuporte::Pontuacao()
@@ -146,7 +162,8 @@ void TCns_NovoSuporte::FiltrarPropriedades(QString &pFiltro)
 
 void TCns_NovoSuporte::FiltrarClienteETipo(QString &pFiltro) const
 {
-    FiltrarIgual(pFiltro, u"S.TIPO_SUPORTE"_s, int(SuporteTipo));
+    if (SuporteTipo != kTodosOsTipos)
+        FiltrarIgual(pFiltro, u"S.TIPO_SUPORTE"_s, int(SuporteTipo));
     if (EmpresaID != 0)
         FiltrarIgual(pFiltro, u"S.FK_EMPRESA"_s, EmpresaID);
     if (GrupoEmpID != 0)

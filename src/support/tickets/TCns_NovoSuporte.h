@@ -19,6 +19,8 @@ public:
     using TBasePesquisa::TBasePesquisa;
 
     static constexpr qint8 kQualquerGrau = -1;
+    // SuporteTipo for tickets of every kind.
+    static constexpr TSuporteTipo kTodosOsTipos = TSuporteTipo(255);
 
     // Open tickets (states 0, 1, 2).
     bool EmEspera = false;
@@ -43,12 +45,20 @@ public:
     void LimpaFiltro() override;
     void AfterOpenDtSet() override;
 
+    // The descriptions of the tags of S.TAG, comma-separated and cut at 200 characters: the
+    // expression of TAG_LIST, for a column or a condition of another name.
+    static QString NomesDasTags();
+
 protected:
     // The joins every ticket list shares: customer, its company group, the typing user, the
     // department, and the technician (inner: a ticket without one is in no list).
     static QString Juncoes();
     // FAIXA_TOTAL of the Data model, as an expression over the joins.
     static QString Pontuacao();
+    // The names of the joined records and the problem excerpt (LKP_ columns).
+    static QString ColunasDosJuntados();
+    // TAG_LIST: the descriptions of the tags of S.TAG, cut at 200 characters.
+    static QString ColunaTagList();
     // The technician of the logged-in user (SYS_USUARIO.FK_FUNCIONARIO), 0 without one.
     int Tecnico();
 

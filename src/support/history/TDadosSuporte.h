@@ -1,0 +1,86 @@
+#pragma once
+// The read-only "Dados" page of the ticket search, history and query screens: the ticket's
+// header with its tag chips, its newest attendance over the list of the others, and its
+// attachments. The records belong to the screen (so its close key empties them); the page
+// binds and loads them. Each screen asks for the header fields it shows beyond the common
+// ones.
+
+#include "platform/widgets/TPNControles.h"
+#include "ui/vcl/toolkit/TPNDataLink.h"
+
+#include <QList>
+
+class TAbsDtSrc;
+class TBasePesquisaCursor;
+class TCad_NovoSuporte;
+class TCad_NovoSuporteAnexo;
+class TCad_NovoSuporteAtendimento;
+class TCns_NovoSuporteAtendimento;
+class TMultiSelect;
+class TPNForm;
+
+class TDadosSuporte : public TPNFrame {
+    Q_OBJECT
+
+public:
+    struct TOpcoes {
+        // "WhatsApp" and "E-Mail".
+        bool Contato = false;
+        // "Contatado Por" and "Protocolo WhatsApp".
+        bool Contatado = false;
+        // "Finalizar [F10]", hidden until a screen shows it.
+        bool Finalizar = false;
+    };
+
+    TDadosSuporte(TPNForm &pTela, const TOpcoes &pOpcoes);
+
+    TCad_NovoSuporte &Cadastro() const { return *FCadastro; }
+    TCad_NovoSuporteAtendimento &CadastroAtendimento() const { return *FCadastroAtendimento; }
+    TCad_NovoSuporteAnexo &CadastroAnexo() const { return *FCadastroAnexo; }
+    TCns_NovoSuporteAtendimento &ConsultaAtendimento() const { return *FConsultaAtendimento; }
+
+    // The ticket with every attendance (the newest in the panel, the others below it when the
+    // ticket has a customer) and attachment, and its active tags as chips.
+    void CarregarSuporte(int pSuporteID);
+    // The ticket of pConsulta's current row, with the attachment count; false without a row.
+    bool CarregarLinha(TBasePesquisaCursor &pConsulta);
+    // "Anexos(" + the attachment count + ")".
+    void AtualizaCaption();
+    // Blue for a preferential customer, black otherwise.
+    void AtualizaCorTipoAtendimento();
+    // The attendance panel's "Análise" editable or not.
+    void HabilitaAnalise(bool pEditavel);
+
+    TMultiSelect *Mult_Tags = nullptr;
+    TPNLabel *DBLbl_TipoAtendimento = nullptr;
+    TPNButton *Btn_Finalizar = nullptr;
+    TPNMemo *DBMm_AnaliseAtndmnt = nullptr;
+    TPNPageControl *PgCtrl_Informacoes = nullptr;
+    TPNTabSheet *TabSht_Atendimento = nullptr;
+    TPNTabSheet *TabSht_Anexos = nullptr;
+    TPNGrid *DBCtrl_Historico = nullptr;
+    TPNGrid *DBGrd_Anexos = nullptr;
+    TPNButton *Btn_AnexoAbrir = nullptr;
+    TPNButton *Btn_AnexoDownload = nullptr;
+    // The text "Abrir Anexo" raises without an attachment; "Não há anexo!" when empty.
+    QString SemAnexo;
+
+private:
+    void Montar(const TOpcoes &pOpcoes);
+    void Ligar(const TOpcoes &pOpcoes);
+
+    TCad_NovoSuporte *FCadastro = nullptr;
+    TCad_NovoSuporteAtendimento *FCadastroAtendimento = nullptr;
+    TCad_NovoSuporteAnexo *FCadastroAnexo = nullptr;
+    TCns_NovoSuporteAtendimento *FConsultaAtendimento = nullptr;
+};
+
+// The read-only grids of these screens.
+namespace TGradesSuporte {
+
+// Whole rows chosen, nothing edited.
+void SomenteLeitura(TPNGrid &pGrade);
+// pGrade shows pColunas of pFonte, in that order.
+void Ligar(TPNGrid *pGrade, TAbsDtSrc *pFonte, const QList<TPNGridColuna> &pColunas);
+
+} // namespace TGradesSuporte
