@@ -8,6 +8,7 @@
 #include "shell/IMainForm.h"
 #include "shell/TRegistroTelas.h"
 #include "support/IClienteSuporte.h"
+#include "support/calls/TfCad_ChamadoTecnico.h"
 #include "support/tickets/TfCad_SuporteEvento.h"
 
 #include <QMenu>
@@ -68,8 +69,10 @@ void Executar(TOpcao pOpcao, int pCliente, QWidget *pTela)
 {
     switch (pOpcao) {
     case TOpcao::ChamadoBug:
+        TfCad_ChamadoTecnico::Abrir(pTela, TChamadoTecnicoTipo::TChTcnTp_Bug);
+        return;
     case TOpcao::ChamadoSugestao:
-        AbrirTela(u"TfCad_ChamadoTecnico"_s);
+        TfCad_ChamadoTecnico::Abrir(pTela, TChamadoTecnicoTipo::TChTcnTp_Sugestao);
         return;
     case TOpcao::Eventos:
         TfCad_SuporteEvento::Abrir(pTela);
