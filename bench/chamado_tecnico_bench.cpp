@@ -108,7 +108,7 @@ int main(int argc, char **argv)
     for (int i = 0; i <= rodadas; ++i) {
         const double msProprios = AbrirLista(10, TCns_ChamadoTecnico::kSemFiltro, QString(), primeiro[0]);
         const double msDepartamento = AbrirLista(1, 5, QString(), primeiro[1]);
-        const double msTexto = AbrirLista(1, 5, QStringLiteral("ROTINA 49999 "), primeiro[2]);
+        const double msTexto = AbrirLista(1, 5, QStringLiteral("ROTINA 49960 "), primeiro[2]);
         if (i == 0)
             continue; // the first run reads the pages from disk
         proprios.Ms.push_back(msProprios);

@@ -381,10 +381,13 @@ void TCad_ChamadoTecnico::ExigirCampos()
         { u"DESCRICAO", u"Por favor, informe a descrição!" },
         { u"SOLICITACAO", u"Por favor, informe a solicitação!" },
     };
+    FCampoPendente.clear();
     for (const auto &[campo, mensagem] : obrigatorios) {
         const TField &valor = *Campo(QString::fromUtf16(campo));
-        if (valor.IsNull() || valor.AsString().isEmpty())
+        if (valor.IsNull() || valor.AsString().isEmpty()) {
+            FCampoPendente = valor.FieldName();
             throw TExceptionValidacao(QString::fromUtf16(mensagem));
+        }
     }
 }
 

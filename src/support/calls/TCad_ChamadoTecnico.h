@@ -108,6 +108,9 @@ public:
     void AdicionarAlerta(TAlertaPendente pAlerta);
     const QList<TAlertaPendente> &AlertasPendentes() const { return FAlertas; }
 
+    // The required field the last post found empty; empty when none.
+    const QString &CampoPendente() const { return FCampoPendente; }
+
     void LoadFromDB(const QList<Variant> &pKeyValue) override;
     void SendToDB() override;
 
@@ -132,6 +135,7 @@ private:
 
     TCargoTipo FDptResp = TCargoTipo::CarTp_Administrativo;
     QList<TAlertaPendente> FAlertas;
+    QString FCampoPendente;
 };
 
 class TCad_ChamadoTecnicoResponsavel : public TBaseSistema {

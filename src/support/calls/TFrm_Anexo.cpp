@@ -141,11 +141,13 @@ void TFrm_Anexo::Btn_ColarAnexoClick()
     });
 }
 
+// The copy lives in a private folder of its own that goes with the frame.
 void TFrm_Anexo::Btn_AnexoAbrirClick()
 {
-    if (!FAnexo)
+    if (!TemLinha(FAnexo) || FAnexo->Campo(u"ANEXO"_s)->IsNull())
         throw TExceptionValidacao(kSemAnexo);
-    TAnexosSuporte::Abrir(*FAnexo);
+    TPN_Anexo::AbrirAnexo(
+        FAnexo->Campo(u"ANEXO"_s)->AsBytes(), FAnexo->Campo(u"DESCRICAO"_s)->AsString(), this);
 }
 
 void TFrm_Anexo::Btn_AnexoDownloadClick()

@@ -4,7 +4,7 @@
 // delete one's own. The frame's attachment record is a detail of the host's call object, so
 // what the frame changes reaches the database only with the host's next write of the call.
 // Copies opened from here go, through the one opener of attachments, into a private folder
-// under cleaned names and are removed at program end; a type that runs code is only opened
+// under cleaned names and are removed with the frame; a type that runs code is only opened
 // after a yes.
 
 #include "platform/widgets/TPNControles.h"

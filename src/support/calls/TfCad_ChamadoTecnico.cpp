@@ -216,9 +216,31 @@ void TfCad_ChamadoTecnico::Btn_ConfirmarClick()
 {
     if (FCadastro->DtSet()->State() == dsInsert)
         AjustarDepartamento();
-    FCadastro->Gravar();
+    try {
+        FCadastro->Gravar();
+    } catch (const TExceptionValidacao &) {
+        FocarCampoPendente();
+        throw;
+    }
     FCadastro->SendToDB();
     SetModalResult(mrOk);
+}
+
+void TfCad_ChamadoTecnico::FocarCampoPendente()
+{
+    const std::pair<const char *, QWidget *> controles[] = {
+        { "FK_CLIENTE", DBBtnEd_Cliente },
+        { "FK_SISTEMA", DBBtnEd_Sistema },
+        { "FK_VERSAO", DBBtnEd_Versao },
+        { "DESCRICAO", DBEd_Descricao },
+        { "SOLICITACAO", DBMm_Solicitacao },
+    };
+    for (const auto &[campo, controle] : controles)
+        if (FCadastro->CampoPendente().compare(QLatin1String(campo), Qt::CaseInsensitive) == 0) {
+            if (controle == DBMm_Solicitacao)
+                PgCtrl_Principal->setCurrentWidget(TbSht_Solicitacao);
+            TPN_Interface::SetFocus(controle);
+        }
 }
 
 void TfCad_ChamadoTecnico::Btn_CancelarClick()

@@ -64,6 +64,8 @@ private:
     void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
     void ShowPesquisa(TPNButtonEdit *pEdit);
     void AjustarDepartamento();
+    // Puts the focus on the control of the required field the call found empty.
+    void FocarCampoPendente();
 
     TChamadoTecnicoTipo FTipo;
     TCad_ChamadoTecnico *FCadastro = nullptr;

@@ -63,6 +63,7 @@ TEST_F(ChamadoTecnico, RequiredFieldsAreCheckedInOrderAndAFailedPostStillDrawsTh
     for (const auto &[campo, mensagem] : casos) {
         chamado->Campo(QString::fromLatin1(campo))->Clear();
         EXPECT_EQ(Mensagem([&] { chamado->Gravar(); }), QString::fromUtf8(mensagem)) << campo;
+        EXPECT_EQ(chamado->CampoPendente(), QString::fromLatin1(campo));
         Preencher(*chamado, TChamadoTecnicoTipo::TChTcnTp_Sugestao, 0);
     }
     EXPECT_EQ(chamado->DtSet()->State(), dsInsert);

@@ -2,9 +2,12 @@
 // files at once with the failures reported together, pasted pictures, the refusals and the
 // tab's count; the rows reach the database with the call.
 
+#include "../desk/MesaSuporteTeste.h"
 #include "ChamadoTecnicoTeste.h"
 
+#include "core/TPN_Sistema.h"
 #include "data/TAbsDtSet.h"
+#include "data/TPN_Anexo.h"
 #include "data/dataset/TField.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNForm.h"
@@ -46,6 +49,8 @@ protected:
     void TearDown() override
     {
         TDialogoArquivo::InstalarAbertura({});
+        TPN_Sistema::InstalarAbridor({});
+        TPN_Anexo::InstalarConfirmacao({});
         TChamadoTecnicoTeste::TearDown();
     }
 
@@ -182,6 +187,31 @@ TEST_F(FrameAnexo, AnotherUsersAttachmentIsRefusedBeforeTheQuestionAndOnesOwnIsD
         << "until the call is written";
     FChamado->SendToDB();
     EXPECT_EQ(Valor(u"select count(*) from CHAMADO_TECNICO_ANEXO"_s).AsInteger(), 0);
+}
+
+TEST_F(FrameAnexo, AnOpenedCopyGoesToAPrivateFolderUnderACleanNameAndWithTheFrame)
+{
+    QStringList abertos;
+    TPN_Sistema::InstalarAbridor([&abertos](const QUrl &pEndereco) {
+        abertos << pEndereco.toLocalFile();
+        return true;
+    });
+    QStringList perguntas;
+    TPN_Anexo::InstalarConfirmacao([&perguntas](const QString &pMensagem) {
+        perguntas << pMensagem;
+        return false;
+    });
+    Escolher({ Arquivo(u"nota fiscal.txt"_s, 5), Arquivo(u"instalar.sh"_s, 5) });
+    Clicar(FFrame->Btn_Anexar);
+    DuploCliqueVisivel(FFrame->DBGrd_Anexos, 0);
+    ASSERT_EQ(abertos.size(), 1) << Dialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(abertos.constFirst()));
+    EXPECT_FALSE(abertos.constFirst().startsWith(FPasta.path())) << "a copy, not the original";
+    DuploCliqueVisivel(FFrame->DBGrd_Anexos, 1);
+    EXPECT_EQ(perguntas.size(), 1) << "a script is asked about first";
+    EXPECT_EQ(abertos.size(), 1) << "and not opened on a no";
+    delete std::exchange(FFrame, nullptr);
+    EXPECT_FALSE(QFileInfo::exists(abertos.constFirst())) << "the copy went with the frame";
 }
 
 TEST_F(FrameAnexo, BrowsingDisablesOnlyTheButtonsThatChangeAttachments)

@@ -133,6 +133,7 @@ TEST_F(DialogoChamado, AFailedCheckLeavesTheDialogOpenWithWhatWasTyped)
         DigitarCampo(pDialogo.DBEd_Descricao, u"sem sistema"_s);
         Clicar(pDialogo.Btn_Confirmar);
         EXPECT_TRUE(Mostrou(u"Por favor, selecione o sistema!"_s)) << Dialogos.join(u'\n').toStdString();
+        EXPECT_EQ(pDialogo.focusWidget(), pDialogo.DBBtnEd_Sistema) << "the empty field gets the focus";
         EXPECT_TRUE(pDialogo.isVisible());
         EXPECT_EQ(pDialogo.DBEd_Descricao->text(), u"SEM SISTEMA"_s);
         DigitarCampo(pDialogo.DBBtnEd_Sistema, u"10"_s);
