@@ -9,6 +9,7 @@
 #include <functional>
 
 class QByteArray;
+class QObject;
 
 class TField;
 
@@ -41,6 +42,9 @@ public:
     using TConfirmacao = std::function<bool(const QString &pMensagem)>;
     static void InstalarConfirmacao(TConfirmacao pConfirmacao);
     static void AbrirAnexo(const QByteArray &pConteudo, const QString &pNome);
+    // The same, the copy's folder removed as soon as pDono is destroyed (a screen's copies go
+    // with the screen).
+    static void AbrirAnexo(const QByteArray &pConteudo, const QString &pNome, QObject *pDono);
     // The name AbrirAnexo writes for pNome.
     static QString NomeSeguro(const QString &pNome);
     // True for the types AbrirAnexo asks about first.

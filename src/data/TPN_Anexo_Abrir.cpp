@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -72,6 +73,11 @@ bool TPN_Anexo::ExecutaCodigo(const QString &pNome)
 
 void TPN_Anexo::AbrirAnexo(const QByteArray &pConteudo, const QString &pNome)
 {
+    AbrirAnexo(pConteudo, pNome, nullptr);
+}
+
+void TPN_Anexo::AbrirAnexo(const QByteArray &pConteudo, const QString &pNome, QObject *pDono)
+{
     const QString nome = NomeSeguro(pNome);
     if (ExecutaCodigo(nome)
         && !(Confirmacao()
@@ -86,6 +92,10 @@ void TPN_Anexo::AbrirAnexo(const QByteArray &pConteudo, const QString &pNome)
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(pConteudo) != pConteudo.size())
         throw CannotCreateFile(caminho, arquivo.errorString());
     arquivo.close();
-    PastasAbertas().push_back(std::move(pasta));
+    if (pDono)
+        QObject::connect(pDono, &QObject::destroyed,
+            [copia = std::shared_ptr<QTemporaryDir>(std::move(pasta))]() mutable { copia.reset(); });
+    else
+        PastasAbertas().push_back(std::move(pasta));
     TPN_Sistema::LinkTo(caminho);
 }

@@ -26,7 +26,7 @@ namespace {
 
 const QString kSemAnexo = u"Não há anexo!"_s;
 
-bool TemLinha(const TCad_NovoSuporteAnexo &pAnexos)
+bool TemLinha(const TBaseSistema &pAnexos)
 {
     const TAbsDtSet *linhas = pAnexos.DtSet();
     return linhas && linhas->Active() && !linhas->IsEmpty();
@@ -58,25 +58,31 @@ void Anexar(TCad_NovoSuporteAnexo &pAnexos, QWidget *pTela)
 // removed again once it is in the row.
 void Colar(TCad_NovoSuporteAnexo &pAnexos)
 {
+    ColarImagem([&pAnexos](const QString &pArquivo) { AnexarArquivo(pAnexos, pArquivo); });
+}
+
+bool ColarImagem(const std::function<void(const QString &pArquivo)> &pCarregar)
+{
     const QImage imagem = QGuiApplication::clipboard()->image();
     if (imagem.isNull())
-        return;
+        return false;
     const QString arquivo = TPN_Sistema::GetTempDir() + u"Anexo_Copia_"_s
         + QTime::currentTime().toString(u"hh.mm.ss"_s) + u".jpg"_s;
     if (!imagem.save(arquivo, "JPG"))
         throw TExceptionErroInterno(u"Não foi possível gravar a imagem colada!"_s);
     const auto remover = qScopeGuard([&arquivo] { QFile::remove(arquivo); });
-    AnexarArquivo(pAnexos, arquivo);
+    pCarregar(arquivo);
+    return true;
 }
 
-void Abrir(TCad_NovoSuporteAnexo &pAnexos, const QString &pSemAnexo)
+void Abrir(TBaseSistema &pAnexos, const QString &pSemAnexo)
 {
     if (!TemLinha(pAnexos) || pAnexos.Campo(u"ANEXO"_s)->IsNull())
         throw TExceptionValidacao(pSemAnexo.isEmpty() ? kSemAnexo : pSemAnexo);
     TPN_Anexo::AbrirAnexo(pAnexos.Campo(u"ANEXO"_s)->AsBytes(), pAnexos.Campo(u"DESCRICAO"_s)->AsString());
 }
 
-void Download(TCad_NovoSuporteAnexo &pAnexos)
+void Download(TBaseSistema &pAnexos)
 {
     if (!TemLinha(pAnexos))
         throw TExceptionValidacao(kSemAnexo);
@@ -94,7 +100,7 @@ void Excluir(TCad_NovoSuporteAnexo &pAnexos, const QString &pPergunta)
         pAnexos.Excluir();
 }
 
-QString Caption(const TCad_NovoSuporteAnexo &pAnexos)
+QString Caption(const TBaseSistema &pAnexos)
 {
     const TAbsDtSet *linhas = pAnexos.DtSet();
     const int quantidade = linhas && linhas->Active() ? linhas->RecordCount() : 0;

@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
+class TBaseSistema;
 class TCad_NovoSuporteAnexo;
 
 namespace TAnexosSuporte {
@@ -14,13 +17,16 @@ namespace TAnexosSuporte {
 void Anexar(TCad_NovoSuporteAnexo &pAnexos, QWidget *pTela);
 // The clipboard's picture as a JPEG named "Anexo_Copia_" + hh.mm.ss; nothing without one.
 void Colar(TCad_NovoSuporteAnexo &pAnexos);
-// pSemAnexo ("Não há anexo!" unless a screen words it otherwise) without a current
-// attachment with content.
-void Abrir(TCad_NovoSuporteAnexo &pAnexos, const QString &pSemAnexo = QString());
-void Download(TCad_NovoSuporteAnexo &pAnexos);
+// The clipboard's picture written as that JPEG in the user's private temporary folder, handed
+// to pCarregar and removed again; false, doing nothing, when the clipboard holds no picture.
+bool ColarImagem(const std::function<void(const QString &pArquivo)> &pCarregar);
+// pSemAnexo ("Não há anexo!" unless a screen words it otherwise) without a current attachment
+// with content. Any attachment record with the columns ANEXO, ANEXO_TIPO and DESCRICAO.
+void Abrir(TBaseSistema &pAnexos, const QString &pSemAnexo = QString());
+void Download(TBaseSistema &pAnexos);
 // Only the user who attached it may delete an attachment; asks pPergunta first.
 void Excluir(TCad_NovoSuporteAnexo &pAnexos, const QString &pPergunta);
 // "Anexos(" + the rows on screen, saved or not + ")".
-QString Caption(const TCad_NovoSuporteAnexo &pAnexos);
+QString Caption(const TBaseSistema &pAnexos);
 
 } // namespace TAnexosSuporte

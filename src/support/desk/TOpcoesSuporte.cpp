@@ -12,6 +12,7 @@
 #include "support/desk/TfCad_NovoSuporteMultiplo.h"
 #include "support/history/TFCns_HistoricoNovoSuporte.h"
 #include "support/history/TFCns_SuporteConsulta.h"
+#include "support/calls/TfCad_ChamadoTecnico.h"
 #include "support/tickets/TfCad_SuporteEvento.h"
 
 #include <QMenu>
@@ -82,8 +83,10 @@ void Executar(TOpcao pOpcao, int pCliente, QWidget *pTela)
 {
     switch (pOpcao) {
     case TOpcao::ChamadoBug:
+        TfCad_ChamadoTecnico::Abrir(pTela, TChamadoTecnicoTipo::TChTcnTp_Bug);
+        return;
     case TOpcao::ChamadoSugestao:
-        AbrirTela(u"TfCad_ChamadoTecnico"_s);
+        TfCad_ChamadoTecnico::Abrir(pTela, TChamadoTecnicoTipo::TChTcnTp_Sugestao);
         return;
     case TOpcao::Eventos:
         TfCad_SuporteEvento::Abrir(pTela);

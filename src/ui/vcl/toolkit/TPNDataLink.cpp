@@ -261,6 +261,12 @@ void TPNFieldDataLink::EntradaDoUsuario(const QString &pTexto, bool pEstrito)
         if (pEstrito)
             throw;
         FPendente = true;
+    } catch (const std::exception &erro) {
+        // A record rule refused the value (an inactive customer, say): shown here, since
+        // nothing above a keystroke's signal can catch it.
+        FPendente = false;
+        MostrarErro(erro);
+        Refresh();
     }
 }
 
