@@ -7,7 +7,7 @@
 #include "data/TAbsDtSet.h"
 #include "platform/widgets/TPNControles.h"
 #include "reports/TRel_VisualizadorDinamico.h"
-#include "reports/TfRel_VisualizadorDinamico.h"
+#include "reports/designer/TRelDesigner.h"
 #include "support/TRespostasModais.h"
 
 #include <QTest>
@@ -59,19 +59,19 @@ protected:
         return u"CALDRIX-LAYOUT/1\n{\"report\": {\"name\": \"%1\"}}"_s.arg(pNome);
     }
 
-    void NoDesigner(const QString &pTexto = QString())
+    // The designer: notes which layout it opened and the name of its report, then adds a text
+    // and saves when pGravar, and closes with Escape.
+    void NoDesigner(bool pGravar = false)
     {
-        FRespostas.Adicionar([this, pTexto](QWidget &pJanela) {
-            auto &designer = dynamic_cast<TfRel_VisualizadorDinamico &>(pJanela);
-            Abertos << designer.RelatorioID();
-            auto *memo = designer.findChild<TPNMemo *>(u"Memo_Layout"_s);
-            Modelos << memo->toPlainText();
-            if (pTexto.isEmpty()) {
-                QTest::keyClick(&designer, Qt::Key_Escape);
-                return;
+        FRespostas.Adicionar([this, pGravar](QWidget &pJanela) {
+            auto &designer = dynamic_cast<TRelDesigner &>(pJanela);
+            Abertos << designer.Item().OldID;
+            Modelos << designer.Layout().Report().objectName();
+            if (pGravar) {
+                QTest::mouseClick(designer.findChild<TPNButton *>(u"Btn_AddTexto"_s), Qt::LeftButton);
+                QTest::mouseClick(designer.findChild<TPNButton *>(u"Btn_Gravar"_s), Qt::LeftButton);
             }
-            memo->setPlainText(pTexto);
-            designer.findChild<TPNButton *>(u"Btn_Gravar"_s)->click();
+            QTest::keyClick(&designer, Qt::Key_Escape);
         });
     }
 
@@ -112,7 +112,7 @@ TEST_F(LayoutCustomizado, FirstEditOpensANewCopyAndCancelLeavesEverythingAsItWas
     const int copia = Abertos.first();
     EXPECT_EQ(copia, -21);
     EXPECT_EQ(Coluna(), copia);
-    EXPECT_EQ(Modelos.first(), Layout(u"ORIGINAL"_s));
+    EXPECT_EQ(Modelos.first(), u"ORIGINAL"_s);
     EXPECT_EQ(Modelo(copia), Layout(u"ORIGINAL"_s));
     EXPECT_EQ(Modelo(12), Layout(u"ORIGINAL"_s));
     EXPECT_TRUE(Perguntas.isEmpty());
@@ -124,15 +124,15 @@ TEST_F(LayoutCustomizado, FirstEditOpensANewCopyAndCancelLeavesEverythingAsItWas
 
 TEST_F(LayoutCustomizado, SavedDesignGoesToTheCopyOnlyAndTheCopyIsEditedAgain)
 {
-    NoDesigner(Layout(u"MEU PEDIDO"_s));
+    NoDesigner(true);
     Editar();
     const int copia = Coluna();
-    EXPECT_EQ(Modelo(copia), Layout(u"MEU PEDIDO"_s));
+    EXPECT_TRUE(Modelo(copia).contains(u"ppLabel1"_s)) << Modelo(copia).toStdString();
     EXPECT_EQ(Modelo(12), Layout(u"ORIGINAL"_s));
     NoDesigner();
     Editar();
     EXPECT_EQ(Abertos.last(), copia);
-    EXPECT_EQ(Modelos.last(), Layout(u"MEU PEDIDO"_s));
+    EXPECT_EQ(Modelos.last(), u"ORIGINAL"_s);
     EXPECT_EQ(Copias(), 1);
     EXPECT_TRUE(Perguntas.isEmpty());
 }
