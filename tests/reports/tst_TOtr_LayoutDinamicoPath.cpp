@@ -142,10 +142,13 @@ TEST_F(PastasLayout, TheLayoutEditAcceptsKindOrTodosUnderTheCompanyOnly)
         TFOtr_LayoutDinamicoPath dialogo;
         dialogo.SetModoEdicao(true);
         dialogo.show();
+        QApplication::setActiveWindow(&dialogo);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
         auto *modelo = Controle<TPNComboBox>(dialogo, u"CmbBox_Modelo"_s);
         modelo->setCurrentIndex(modelo->findText(caso.Modelo));
         auto *layout = Controle<TPNButtonEdit>(dialogo, u"BtnEd_Layout"_s);
         layout->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([layout] { return layout->hasFocus(); }));
         QTest::keyClicks(layout, caso.Layout);
         QTest::keyClick(layout, Qt::Key_Tab);
         EXPECT_EQ(Controle<TPNLabel>(dialogo, u"Lbl_Layout"_s)->text(), caso.Nome) << caso.Layout.toStdString();
@@ -176,7 +179,7 @@ TEST_F(PastasLayout, Kind13PrefersThe2024LabelTemplate)
 
 TEST_F(PastasLayout, AMissingKitchenTemplateIsNamedAndNoDesignerOpens)
 {
-    FRespostas.Adicionar([](QWidget &pJanela) { Gerar(pJanela, u"ACME"_s); });
+    FRespostas.Adicionar([](QWidget &pJanela) { Gerar(pJanela, u"ACME"_s, u"Impressão de Cozinha"_s); });
     try {
         TOtr_LayoutDinamicoPath::LayoutDinamicoPathCozinhaNovo();
         ADD_FAILURE() << "no error";
@@ -190,7 +193,7 @@ TEST_F(PastasLayout, TheKitchenTemplateStartsTheNewLayout)
 {
     QFile::copy(QStringLiteral(CALDRIX_LAYOUTS_RTM) + u"/Cozinha.rtm"_s, FTemplates.path() + u"/Cozinha.rtm"_s);
     QString titulo;
-    FRespostas.Adicionar([](QWidget &pJanela) { Gerar(pJanela, u"ACME"_s); });
+    FRespostas.Adicionar([](QWidget &pJanela) { Gerar(pJanela, u"ACME"_s, u"Impressão de Cozinha"_s); });
     FRespostas.Adicionar([&titulo](QWidget &pJanela) {
         auto &designer = dynamic_cast<TRelDesigner &>(pJanela);
         for (TRptComponent *componente : designer.Layout().Report().AllComponents())
@@ -200,8 +203,7 @@ TEST_F(PastasLayout, TheKitchenTemplateStartsTheNewLayout)
     });
     TOtr_LayoutDinamicoPath::LayoutDinamicoPathCozinhaNovo();
     EXPECT_EQ(titulo, u"PEDIDO DE COZINHA"_s);
-    EXPECT_EQ(Pastas(), (QStringList { u"1:ACME:0"_s, u"2:Impressão de Cancelamento de Cozinha:1"_s }))
-        << "the first kind in alphabetical order";
+    EXPECT_EQ(Pastas(), (QStringList { u"1:ACME:0"_s, u"2:Impressão de Cozinha:1"_s }));
     EXPECT_EQ(FRespostas.Inesperados, 0);
 }
 
