@@ -110,7 +110,8 @@ TEscolha Perguntar(TFOtr_LayoutDinamicoPath &pDialogo, bool pEdicao, bool pPedir
     pDialogo.SetPedirCliente(pPedirCliente);
     if (pDialogo.ShowModal() != mrOk)
         return {};
-    return { true, pDialogo.FFolderID, pDialogo.FModelo, pDialogo.Cliente(), pDialogo.LayoutID(), pDialogo.FFileName };
+    return { true, pDialogo.FFolderID, pDialogo.FModelo, pDialogo.Cliente(), pDialogo.LayoutID(),
+        pDialogo.FFileName };
 }
 
 // The layout's customer, or one chosen now when it has none; 0 ends the operation.
@@ -120,14 +121,16 @@ int ClienteDoLayout(int pLayout)
         Variant(pLayout), u"ID"_s, u"SYS_RELATORIO_ITEM"_s, u"FK_CLIENTE"_s, QString(), nullptr, false);
     if (!cliente.IsNullOrEmpty())
         return cliente.AsInteger();
-    TPN_Mensagem::Aviso(u"É necessário preencher o ID do cliente do Layout!\nPor favor, selecione a seguir:"_s);
+    TPN_Mensagem::Aviso(
+        u"É necessário preencher o ID do cliente do Layout!\nPor favor, selecione a seguir:"_s);
     return TPN_Consulta::Cliente(QString());
 }
 
 QString NomeDoLayout(int pLayout)
 {
     return Banco()
-        .GetLookup(Variant(pLayout), u"ID"_s, u"SYS_RELATORIO_ITEM"_s, u"DESCRICAO"_s, QString(), nullptr, false)
+        .GetLookup(
+            Variant(pLayout), u"ID"_s, u"SYS_RELATORIO_ITEM"_s, u"DESCRICAO"_s, QString(), nullptr, false)
         .AsString();
 }
 
@@ -143,8 +146,9 @@ void Abrir(const TEscolha &pEscolha, bool pVerificarCliente, const TConexaoTexto
 void Novo(const TEscolha &pEscolha, const QString &pFileName = {}, int pRelatorio = 0,
     const TConexaoTextos &pConexao = {}, int pCliente = -1)
 {
-    TRel_VisualizadorDinamico::GeradorLayout(pEscolha.Modelo, pEscolha.Pasta, pFileName, pRelatorio, pConexao.IP,
-        pConexao.Alias, pConexao.User, pConexao.Senha, pCliente < 0 ? pEscolha.Cliente : pCliente);
+    TRel_VisualizadorDinamico::GeradorLayout(pEscolha.Modelo, pEscolha.Pasta, pFileName, pRelatorio,
+        pConexao.IP, pConexao.Alias, pConexao.User, pConexao.Senha,
+        pCliente < 0 ? pEscolha.Cliente : pCliente);
 }
 
 } // namespace
@@ -192,7 +196,9 @@ TFOtr_LayoutDinamicoPath::TFOtr_LayoutDinamicoPath(QWidget *AOwner)
         LimparCampos();
     });
     connect(CmbBox_Empresa, &QComboBox::currentTextChanged, this, [this] { LimparCampos(); });
-    OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) { FormKeyDown(Sender, Key, Shift); };
+    OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
+        FormKeyDown(Sender, Key, Shift);
+    };
     SetModoEdicao(false);
 }
 
@@ -229,7 +235,8 @@ void TFOtr_LayoutDinamicoPath::showEvent(QShowEvent *pEvento)
 
 QList<M> TFOtr_LayoutDinamicoPath::Modelos() const
 {
-    return DosGrupos({ TRelatorioDinamicoGrupo::TRDinGrp_Documentos, TRelatorioDinamicoGrupo::TRDinGrp_Cobranca });
+    return DosGrupos(
+        { TRelatorioDinamicoGrupo::TRDinGrp_Documentos, TRelatorioDinamicoGrupo::TRDinGrp_Cobranca });
 }
 
 QStringList TFOtr_LayoutDinamicoPath::Empresas() const
@@ -244,14 +251,16 @@ void TFOtr_LayoutDinamicoPath::FormShow()
     for (M modelo : Modelos())
         if (modelo != M::TRDinTp_Todos)
             modelos << TextoModelo(modelo);
-    std::sort(modelos.begin(), modelos.end(), [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
+    std::sort(modelos.begin(), modelos.end(),
+        [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
     const QSignalBlocker bloqueioModelo(CmbBox_Modelo);
     const QSignalBlocker bloqueioEmpresa(CmbBox_Empresa);
     CmbBox_Modelo->clear();
     CmbBox_Modelo->addItems(modelos);
     CmbBox_Modelo->setCurrentIndex(modelos.isEmpty() ? -1 : 0);
     QStringList empresas = Empresas();
-    std::sort(empresas.begin(), empresas.end(), [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
+    std::sort(empresas.begin(), empresas.end(),
+        [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
     CmbBox_Empresa->clear();
     CmbBox_Empresa->addItems(empresas);
     CmbBox_Empresa->setCurrentIndex(empresas.isEmpty() ? -1 : 0);
@@ -299,7 +308,8 @@ int TFOtr_LayoutDinamicoPath::NovaPasta(const QString &pDescricao, int pParent)
     int id = Banco().GetAutoIncrement(u"GEN_SYS_RELATORIO_PASTA"_s);
     if (PastasNegativas())
         id = -id;
-    Banco().ExecuteSQL(nullptr, u"INSERT INTO SYS_RELATORIO_PASTA(ID, DESCRICAO, PARENT_ID) values (?, ?, ?)"_s,
+    Banco().ExecuteSQL(nullptr,
+        u"INSERT INTO SYS_RELATORIO_PASTA(ID, DESCRICAO, PARENT_ID) values (?, ?, ?)"_s,
         { Variant(id), Variant(pDescricao), Variant(pParent) });
     return id;
 }
@@ -310,8 +320,8 @@ int TFOtr_LayoutDinamicoPath::PastaDaEmpresa(bool pCriar)
     const QString empresa = CmbBox_Empresa->currentText();
     int pasta = 0;
     if (!empresa.trimmed().isEmpty())
-        pasta = Inteiro(Banco().GetLookup(Variant(empresa.trimmed()), u"trim(DESCRICAO)"_s, u"SYS_RELATORIO_PASTA"_s,
-            u"ID"_s, u"PARENT_ID=0"_s, nullptr, false));
+        pasta = Inteiro(Banco().GetLookup(Variant(empresa.trimmed()), u"trim(DESCRICAO)"_s,
+            u"SYS_RELATORIO_PASTA"_s, u"ID"_s, u"PARENT_ID=0"_s, nullptr, false));
     if (pasta == 0 && pCriar)
         pasta = NovaPasta(empresa, 0);
     return pasta;
@@ -325,8 +335,8 @@ void TFOtr_LayoutDinamicoPath::Btn_GeraLayoutClick()
     ModeloPorTexto(CmbBox_Modelo->currentText(), FModelo);
     const int empresa = PastaDaEmpresa(true);
     const QString modelo = CmbBox_Modelo->currentText();
-    const int pasta = Inteiro(Banco().GetLookup(Variant(modelo), u"DESCRICAO"_s, u"SYS_RELATORIO_PASTA"_s, u"ID"_s,
-        u"PARENT_ID=%1"_s.arg(empresa), nullptr, false));
+    const int pasta = Inteiro(Banco().GetLookup(Variant(modelo), u"DESCRICAO"_s, u"SYS_RELATORIO_PASTA"_s,
+        u"ID"_s, u"PARENT_ID=%1"_s.arg(empresa), nullptr, false));
     FFolderID = pasta != 0 ? pasta : NovaPasta(modelo, empresa);
     SetModalResult(mrOk);
 }
@@ -334,9 +344,10 @@ void TFOtr_LayoutDinamicoPath::Btn_GeraLayoutClick()
 void TFOtr_LayoutDinamicoPath::Btn_SelecionarLayoutClick()
 {
     const QString texto = BtnEd_Layout->text().trimmed();
-    const int pasta = texto.isEmpty() ? 0
-                                      : Inteiro(Banco().GetLookup(Variant(texto.toInt()), u"ID"_s, u"SYS_RELATORIO_ITEM"_s,
-                                          u"FK_SYS_RELATORIO_PASTA"_s, QString(), nullptr, false));
+    const int pasta = texto.isEmpty()
+        ? 0
+        : Inteiro(Banco().GetLookup(Variant(texto.toInt()), u"ID"_s, u"SYS_RELATORIO_ITEM"_s,
+            u"FK_SYS_RELATORIO_PASTA"_s, QString(), nullptr, false));
     if (pasta == 0)
         throw TExceptionValidacao(u"Não foi selecionado o Layout"_s);
     FFolderID = pasta;
@@ -495,7 +506,8 @@ void TOtr_LayoutDinamicoPath::InstalarMenus()
             [] {
                 const TConexaoTextos conexao = PedirConexao();
                 if (conexao.Completa())
-                    TRel_VisualizadorDinamico::GeradorLayout(conexao.IP, conexao.Alias, conexao.User, conexao.Senha);
+                    TRel_VisualizadorDinamico::GeradorLayout(
+                        conexao.IP, conexao.Alias, conexao.User, conexao.Senha);
             } },
         { "Mn_DesNovoEtiqueta", &LayoutDinamicoPathEtiquetaNovo },
         { "Mn_DesEditarEtiqueta", &LayoutDinamicoPathEtiquetaEditar },
@@ -526,8 +538,8 @@ void TOtr_LayoutDinamicoPath::LayoutDinamicoPathEditar()
     if (cliente == 0)
         return;
     const TConexaoTextos conexao = PedirConexao();
-    TRel_VisualizadorDinamico::GeradorLayout(NomeDoLayout(escolha.Layout), escolha.Pasta, escolha.Modelo, conexao.IP,
-        conexao.Alias, conexao.User, conexao.Senha, cliente);
+    TRel_VisualizadorDinamico::GeradorLayout(NomeDoLayout(escolha.Layout), escolha.Pasta, escolha.Modelo,
+        conexao.IP, conexao.Alias, conexao.User, conexao.Senha, cliente);
 }
 
 void TOtr_LayoutDinamicoPath::LayoutDinamicoPathEtiquetaNovo()
@@ -550,7 +562,8 @@ void TOtr_LayoutDinamicoPath::LayoutDinamicoPathCozinhaNovo()
     const TEscolha escolha = Perguntar(dialogo, false);
     if (!escolha.Confirmada)
         return;
-    const QString nome = escolha.Modelo == M::TRDinTp_CozinhaCancelamento ? u"CozinhaCancelamento.rtm"_s : u"Cozinha.rtm"_s;
+    const QString nome
+        = escolha.Modelo == M::TRDinTp_CozinhaCancelamento ? u"CozinhaCancelamento.rtm"_s : u"Cozinha.rtm"_s;
     const QString arquivo = QDir(PastaLayoutsRtm()).filePath(nome);
     if (!QFileInfo::exists(arquivo))
         throw TExceptionValidacao(u"Não localizado o arquivo padrão: "_s + arquivo);
@@ -587,13 +600,14 @@ void TOtr_LayoutDinamicoPath::LayoutDinamicoPathNovoRelDinamico(int pIDRelatorio
 
 void TOtr_LayoutDinamicoPath::LayoutDinamicoPathEditarRelDinamico(int pIDRelatorioItem)
 {
-    const QList<Variant> dados = Banco().GetLookup(Variant(pIDRelatorioItem), u"ID"_s, u"SYS_RELATORIO_ITEM"_s,
-        QStringList { u"FK_SYS_RELATORIO_PASTA"_s, u"Descricao"_s }, QString(), nullptr, false);
+    const QList<Variant> dados
+        = Banco().GetLookup(Variant(pIDRelatorioItem), u"ID"_s, u"SYS_RELATORIO_ITEM"_s,
+            QStringList { u"FK_SYS_RELATORIO_PASTA"_s, u"Descricao"_s }, QString(), nullptr, false);
     if (dados.size() < 2 || dados[0].IsNullOrEmpty() || dados[1].IsNullOrEmpty())
         throw TExceptionValidacao(u"Não foram encontrados os dados para edição do relatório"_s);
     const TConexaoTextos conexao = PedirConexao();
-    TRel_VisualizadorDinamico::GeradorLayout(dados[1].AsString(), dados[0].AsInteger(), M::TRDinTp_RelatorioDinamico,
-        conexao.IP, conexao.Alias, conexao.User, conexao.Senha, 0);
+    TRel_VisualizadorDinamico::GeradorLayout(dados[1].AsString(), dados[0].AsInteger(),
+        M::TRDinTp_RelatorioDinamico, conexao.IP, conexao.Alias, conexao.User, conexao.Senha, 0);
 }
 
 void TOtr_LayoutDinamicoPath::LayoutDinamicoPathEtiquetaNovoPadrao()

@@ -71,8 +71,8 @@ void TRel_VisualizadorDinamico::GeradorLayout(
 }
 
 void TRel_VisualizadorDinamico::GeradorLayout(TRelatorioDinamicoModelo pModelo, int pFolderID,
-    const QString &pFileName, int pRelDInamicoID, const QString &pIP, const QString &pAlias, const QString &pUser,
-    const QString &pSenha, int pClienteId)
+    const QString &pFileName, int pRelDInamicoID, const QString &pIP, const QString &pAlias,
+    const QString &pUser, const QString &pSenha, int pClienteId)
 {
     TfRel_VisualizadorDinamico designer(
         nullptr, false, QString(), QString(), QString(), QString(), false, pIP, pAlias, pUser, pSenha);

@@ -24,14 +24,15 @@ public:
     // The report explorer over the layout store, modal and maximised: on the default connection,
     // or with layouts and data both on the given one. Returns when the explorer closes.
     static void GeradorLayout();
-    static void GeradorLayout(const QString &pIP, const QString &pAlias, const QString &pUser, const QString &pSenha);
+    static void GeradorLayout(
+        const QString &pIP, const QString &pAlias, const QString &pUser, const QString &pSenha);
     // The designer on a new layout of folder pFolderID, started from the template file pFileName
     // when given; saves stamp pModelo and pClienteId (each when not 0) and a first save links the
     // layout to dynamic report pRelDInamicoID (when not 0). The connection, when complete, is
     // the data connection; the layouts stay in the default database.
     static void GeradorLayout(TRelatorioDinamicoModelo pModelo, int pFolderID, const QString &pFileName,
-        int pRelDInamicoID, const QString &pIP, const QString &pAlias, const QString &pUser, const QString &pSenha,
-        int pClienteId);
+        int pRelDInamicoID, const QString &pIP, const QString &pAlias, const QString &pUser,
+        const QString &pSenha, int pClienteId);
     // The designer on the layout named pRelatorio of folder pFolderID, with the same stamps.
     static void GeradorLayout(const QString &pRelatorio, int pFolderID, TRelatorioDinamicoModelo pModelo,
         const QString &pIP, const QString &pAlias, const QString &pUser, const QString &pSenha,

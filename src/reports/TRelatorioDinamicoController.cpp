@@ -28,8 +28,8 @@ void Encerrar(TAbsTransaction *pTransacao) noexcept
 // The columns every write of a layout row carries, FK_CLIENTE after them when the installation
 // is the house's own.
 const QStringList kColunasItem { QStringLiteral("DELETADO"), QStringLiteral("FK_SYS_RELATORIO_PASTA"),
-    QStringLiteral("TAMANHO"), QStringLiteral("TIPO"), QStringLiteral("MODIFICADO"), QStringLiteral("DESCRICAO"),
-    QStringLiteral("LAYOUT"), QStringLiteral("MODELO") };
+    QStringLiteral("TAMANHO"), QStringLiteral("TIPO"), QStringLiteral("MODIFICADO"),
+    QStringLiteral("DESCRICAO"), QStringLiteral("LAYOUT"), QStringLiteral("MODELO") };
 
 QList<Variant> ValoresItem(const TRelatorioItem &pItem, bool pComCliente)
 {
@@ -281,7 +281,8 @@ void TRelatorioDinamicoController::PostPasta(TRelatorioPasta &pPasta)
     if (pPasta.ID.IsNullOrEmpty())
         throw TExceptionErroInterno(QStringLiteral("A pasta não recebeu um ID."));
     if (nova)
-        Executar(QStringLiteral("insert into SYS_RELATORIO_PASTA (ID, DESCRICAO, PARENT_ID) values (?, ?, ?)"),
+        Executar(
+            QStringLiteral("insert into SYS_RELATORIO_PASTA (ID, DESCRICAO, PARENT_ID) values (?, ?, ?)"),
             { pPasta.ID, Variant(pPasta.DESCRICAO), Variant(pPasta.PARENT_ID) });
     else
         Executar(QStringLiteral("update SYS_RELATORIO_PASTA set DESCRICAO = ?, PARENT_ID = ? where ID = ?"),

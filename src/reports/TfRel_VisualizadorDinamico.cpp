@@ -74,7 +74,8 @@ void TfRel_VisualizadorDinamico::tblFolderBeforePost(TRelatorioPasta &pPasta)
 
 void TfRel_VisualizadorDinamico::QryItemBeforePost(TRelatorioItem &pItem)
 {
-    const int pasta = pItem.FK_SYS_RELATORIO_PASTA.IsNullOrEmpty() ? 0 : pItem.FK_SYS_RELATORIO_PASTA.AsInteger();
+    const int pasta
+        = pItem.FK_SYS_RELATORIO_PASTA.IsNullOrEmpty() ? 0 : pItem.FK_SYS_RELATORIO_PASTA.AsInteger();
     if (pasta == 0)
         throw TExceptionValidacao(u"É necessário gerar o relatório dentro de uma pasta!"_s);
     if (pItem.ID.IsNullOrEmpty()) {
@@ -96,7 +97,8 @@ void TfRel_VisualizadorDinamico::ppDesignerShow()
         return;
     QFile arquivo(FFileName);
     if (!arquivo.open(QIODevice::ReadOnly))
-        throw TExceptionValidacao(u"Não foi possível ler o arquivo %1: %2"_s.arg(FFileName, arquivo.errorString()));
+        throw TExceptionValidacao(
+            u"Não foi possível ler o arquivo %1: %2"_s.arg(FFileName, arquivo.errorString()));
     ppDesigner->CarregarTemplate(arquivo.readAll());
     FFileName.clear();
 }

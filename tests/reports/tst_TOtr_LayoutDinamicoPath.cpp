@@ -50,8 +50,7 @@ protected:
             u"X.V"_s, QString(), nullptr, false);
         return texto.IsNullOrEmpty() ? QStringList() : texto.AsString().split(u'|');
     }
-    template <typename T>
-    static T *Controle(QWidget &pJanela, const QString &pNome)
+    template <typename T> static T *Controle(QWidget &pJanela, const QString &pNome)
     {
         T *controle = pJanela.findChild<T *>(pNome);
         EXPECT_NE(controle, nullptr) << pNome.toStdString();
@@ -68,7 +67,8 @@ protected:
             auto *modelo = Controle<TPNComboBox>(pJanela, u"CmbBox_Modelo"_s);
             modelo->setCurrentIndex(modelo->findText(pModelo));
         }
-        if (auto *cliente = pJanela.findChild<TPNButtonEdit *>(u"BtnEd_Cliente"_s); cliente && cliente->isVisible())
+        if (auto *cliente = pJanela.findChild<TPNButtonEdit *>(u"BtnEd_Cliente"_s);
+            cliente && cliente->isVisible())
             QTest::keyClicks(cliente, u"1"_s);
         QTest::mouseClick(Controle<TPNButton>(pJanela, u"Btn_GeraLayout"_s), Qt::LeftButton);
     }
@@ -103,7 +103,8 @@ TEST_F(PastasLayout, ABlankCompanyMakesANewUnnamedTopLevelFolderEachTime)
 {
     Confirmar(u"  "_s, u"Pedido de Venda"_s);
     Confirmar(QString(), u"Pedido de Venda"_s);
-    EXPECT_EQ(Pastas(), (QStringList { u"1:  :0"_s, u"2:Pedido de Venda:1"_s, u"3::0"_s, u"4:Pedido de Venda:3"_s }));
+    EXPECT_EQ(Pastas(),
+        (QStringList { u"1:  :0"_s, u"2:Pedido de Venda:1"_s, u"3::0"_s, u"4:Pedido de Venda:3"_s }));
 }
 
 TEST_F(PastasLayout, ANewLayoutNeedsACustomer)
@@ -123,10 +124,14 @@ TEST_F(PastasLayout, ANewLayoutNeedsACustomer)
 TEST_F(PastasLayout, TheLayoutEditAcceptsKindOrTodosUnderTheCompanyOnly)
 {
     Executar(u"insert into SYS_RELATORIO_PASTA (ID, DESCRICAO, PARENT_ID) values (1, 'ACME', 0)"_s);
-    Executar(u"insert into SYS_RELATORIO_PASTA (ID, DESCRICAO, PARENT_ID) values (2, 'Pedido de Venda', 1)"_s);
-    Executar(u"insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO, MODELO) values (10, 2, 'GERAL', 0)"_s);
-    Executar(u"insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO, MODELO) values (11, 2, 'VENDA', 2)"_s);
-    Executar(u"insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO, MODELO) values (12, 1, 'SOLTO', 2)"_s);
+    Executar(
+        u"insert into SYS_RELATORIO_PASTA (ID, DESCRICAO, PARENT_ID) values (2, 'Pedido de Venda', 1)"_s);
+    Executar(
+        u"insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO, MODELO) values (10, 2, 'GERAL', 0)"_s);
+    Executar(
+        u"insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO, MODELO) values (11, 2, 'VENDA', 2)"_s);
+    Executar(
+        u"insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO, MODELO) values (12, 1, 'SOLTO', 2)"_s);
     const struct {
         QString Modelo;
         QString Layout;
@@ -151,7 +156,8 @@ TEST_F(PastasLayout, TheLayoutEditAcceptsKindOrTodosUnderTheCompanyOnly)
         ASSERT_TRUE(QTest::qWaitFor([layout] { return layout->hasFocus(); }));
         QTest::keyClicks(layout, caso.Layout);
         QTest::keyClick(layout, Qt::Key_Tab);
-        EXPECT_EQ(Controle<TPNLabel>(dialogo, u"Lbl_Layout"_s)->text(), caso.Nome) << caso.Layout.toStdString();
+        EXPECT_EQ(Controle<TPNLabel>(dialogo, u"Lbl_Layout"_s)->text(), caso.Nome)
+            << caso.Layout.toStdString();
         QTest::mouseClick(Controle<TPNButton>(dialogo, u"Btn_SelecionarLayout"_s), Qt::LeftButton);
         if (caso.Nome.isEmpty())
             EXPECT_TRUE(FDialogos->Dialogos.last().contains(u"Não foi selecionado o Layout"_s));
@@ -184,14 +190,16 @@ TEST_F(PastasLayout, AMissingKitchenTemplateIsNamedAndNoDesignerOpens)
         TOtr_LayoutDinamicoPath::LayoutDinamicoPathCozinhaNovo();
         ADD_FAILURE() << "no error";
     } catch (const TExceptionValidacao &E) {
-        EXPECT_EQ(E.Message(), u"Não localizado o arquivo padrão: "_s + FTemplates.path() + u"/Cozinha.rtm"_s);
+        EXPECT_EQ(
+            E.Message(), u"Não localizado o arquivo padrão: "_s + FTemplates.path() + u"/Cozinha.rtm"_s);
     }
     EXPECT_EQ(FRespostas.Inesperados, 0);
 }
 
 TEST_F(PastasLayout, TheKitchenTemplateStartsTheNewLayout)
 {
-    QFile::copy(QStringLiteral(CALDRIX_LAYOUTS_RTM) + u"/Cozinha.rtm"_s, FTemplates.path() + u"/Cozinha.rtm"_s);
+    QFile::copy(
+        QStringLiteral(CALDRIX_LAYOUTS_RTM) + u"/Cozinha.rtm"_s, FTemplates.path() + u"/Cozinha.rtm"_s);
     QString titulo;
     FRespostas.Adicionar([](QWidget &pJanela) { Gerar(pJanela, u"ACME"_s, u"Impressão de Cozinha"_s); });
     FRespostas.Adicionar([&titulo](QWidget &pJanela) {

@@ -34,8 +34,8 @@ protected:
     static void Executar(const QString &pSql) { TBaseDadosPadrao::BD()->ExecuteSQL(nullptr, pSql, {}); }
     static Variant Valor(const QString &pSql)
     {
-        return TBaseDadosPadrao::BD()->GetLookup(Variant(1), u"1"_s, u"(" + pSql + u") X"_s, u"X.V"_s, QString(),
-            nullptr, false);
+        return TBaseDadosPadrao::BD()->GetLookup(
+            Variant(1), u"1"_s, u"(" + pSql + u") X"_s, u"X.V"_s, QString(), nullptr, false);
     }
     static int Contar(const QString &pWhere)
     {
@@ -43,7 +43,8 @@ protected:
     }
     static std::unique_ptr<TfRel_VisualizadorDinamico> Janela()
     {
-        return std::make_unique<TfRel_VisualizadorDinamico>(nullptr, false, QString(), QString(), QString(), QString(), false);
+        return std::make_unique<TfRel_VisualizadorDinamico>(
+            nullptr, false, QString(), QString(), QString(), QString(), false);
     }
     static TRelatorioItem Novo(const Variant &pPasta, const QString &pNome = u"NOVO"_s)
     {
@@ -106,7 +107,8 @@ TEST_F(DesignerRegras, TheCustomerIsWrittenOnlyByTheHousesOwnInstallation)
         TRelatorioItem item = Novo(Variant(5), u"CLIENTE "_s + caso.Instalacao);
         janela->Controller().PostItem(item);
         janela.reset();
-        EXPECT_EQ(Contar(u"DESCRICAO = 'CLIENTE %1' and FK_CLIENTE = 9"_s.arg(caso.Instalacao)), caso.Escrito ? 1 : 0);
+        EXPECT_EQ(Contar(u"DESCRICAO = 'CLIENTE %1' and FK_CLIENTE = 9"_s.arg(caso.Instalacao)),
+            caso.Escrito ? 1 : 0);
     }
 }
 
@@ -134,7 +136,8 @@ TEST_F(DesignerRegras, KindAndCustomerZeroLeaveTheStoredOnesAndOthersAreStamped)
 TEST_F(DesignerRegras, TheDynamicReportGetsOnlyALayoutSavedForTheFirstTime)
 {
     Executar(u"insert into SYS_RELATORIO (ID, DESCRICAO) values (4, 'VENDAS')"_s);
-    Executar(u"insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO) values (3, 5, 'ANTIGO')"_s);
+    Executar(
+        u"insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO) values (3, 5, 'ANTIGO')"_s);
     const auto ligado = [] { return Valor(u"select FK_RELATORIO_ITEM V from SYS_RELATORIO where ID = 4"_s); };
     {
         auto janela = Janela();

@@ -89,11 +89,11 @@ QString SimNao(bool pValor)
     return pValor ? u"S"_s : u"N"_s;
 }
 
-const QStringList kTiposParametro { u"string"_s, u"integer"_s, u"float"_s, u"date"_s, u"datetime"_s, u"boolean"_s };
+const QStringList kTiposParametro { u"string"_s, u"integer"_s, u"float"_s, u"date"_s, u"datetime"_s,
+    u"boolean"_s };
 
 // Runs pAcao from a widget's signal, its failure shown as a button's would be.
-template <typename F>
-void Protegido(QObject *pSender, F &&pAcao)
+template <typename F> void Protegido(QObject *pSender, F &&pAcao)
 {
     try {
         pAcao();
@@ -200,9 +200,11 @@ void TRelDesignerCanvas::paintEvent(QPaintEvent *)
             pintor.setPen(componente == FSelecionado ? QPen(Qt::blue, 2) : QPen(Qt::gray, 1, Qt::DotLine));
             pintor.drawRect(caixa);
             pintor.setPen(Qt::black);
-            pintor.drawText(caixa.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, TextoDesenhado(*componente));
+            pintor.drawText(
+                caixa.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, TextoDesenhado(*componente));
             if (componente == FSelecionado)
-                pintor.fillRect(QRect(caixa.bottomRight() - QPoint(kCanto, kCanto), QSize(kCanto, kCanto)), Qt::blue);
+                pintor.fillRect(
+                    QRect(caixa.bottomRight() - QPoint(kCanto, kCanto), QSize(kCanto, kCanto)), Qt::blue);
         }
     }
 }
@@ -210,7 +212,8 @@ void TRelDesignerCanvas::paintEvent(QPaintEvent *)
 TRptComponent *TRelDesignerCanvas::ComponenteEm(const QPoint &pPonto) const
 {
     for (const TRptBand *banda : Bandas())
-        for (auto componente = banda->Components().rbegin(); componente != banda->Components().rend(); ++componente)
+        for (auto componente = banda->Components().rbegin(); componente != banda->Components().rend();
+             ++componente)
             if (RetanguloDe(**componente).adjusted(0, 0, 1, 1).contains(pPonto))
                 return *componente;
     return nullptr;
@@ -352,7 +355,8 @@ void TRelDesigner::MontarPaleta(QBoxLayout *pLayout)
         { "Btn_AddSumario", "Sumário", [this] { Selecionar(FLayout->Report().Summary()); } },
         { "Btn_AddRodape", "Rodapé", [this] { Selecionar(FLayout->Report().PageFooter()); } },
         { "Btn_AddGrupo", "Grupo", [this] { AdicionarGrupo(); } },
-        { "Btn_AddTexto", "Texto", [this] { AdicionarComponente<TRptLabel>(u"ppLabel"_s, 40, 5)->Caption = u"Texto"_s; } },
+        { "Btn_AddTexto", "Texto",
+            [this] { AdicionarComponente<TRptLabel>(u"ppLabel"_s, 40, 5)->Caption = u"Texto"_s; } },
         { "Btn_AddCampo", "Campo", [this] { AdicionarComponente<TRptDBText>(u"ppDBText"_s, 40, 5); } },
         { "Btn_AddMemo", "Memo", [this] { AdicionarComponente<TRptMemo>(u"ppMemo"_s, 60, 10); } },
         { "Btn_AddCalculo", "Cálculo", [this] { AdicionarComponente<TRptDBCalc>(u"ppDBCalc"_s, 30, 5); } },
@@ -544,7 +548,8 @@ QString TRelDesigner::NomeLivre(const QString &pPrefixo) const
     const std::vector<TRptComponent *> todos = FLayout->Report().AllComponents();
     for (int n = 1;; ++n) {
         const QString nome = pPrefixo + QString::number(n);
-        if (std::none_of(todos.cbegin(), todos.cend(), [&](const TRptComponent *c) { return c->objectName() == nome; })
+        if (std::none_of(
+                todos.cbegin(), todos.cend(), [&](const TRptComponent *c) { return c->objectName() == nome; })
             && !FLayout->Report().findChild<QObject *>(nome))
             return nome;
     }
@@ -554,7 +559,8 @@ template <typename T>
 T *TRelDesigner::AdicionarComponente(const QString &pPrefixo, double pLargura, double pAltura)
 {
     TRptBand *banda = BandaAlvo();
-    auto *componente = banda->Add<T>(NomeLivre(pPrefixo), 2, 0, pLargura, qMin(pAltura, qMax(1.0, banda->HeightMm)));
+    auto *componente
+        = banda->Add<T>(NomeLivre(pPrefixo), 2, 0, pLargura, qMin(pAltura, qMax(1.0, banda->HeightMm)));
     Selecionar(componente);
     return componente;
 }
@@ -604,11 +610,14 @@ void TRelDesigner::PropriedadeAlterada(int pLinha)
     if (pLinha >= FPropriedades.size())
         return;
     const auto remontar = qScopeGuard([this] {
-        QMetaObject::invokeMethod(this, [this] {
-            MontarArvore();
-            MontarPropriedades();
-            Pnl_Canvas->Atualizar();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                MontarArvore();
+                MontarPropriedades();
+                Pnl_Canvas->Atualizar();
+            },
+            Qt::QueuedConnection);
     });
     FPropriedades[pLinha].Gravar(Grd_Propriedades->item(pLinha, 1)->text());
 }
@@ -631,13 +640,17 @@ QList<TRelDesigner::TPropriedade> TRelDesigner::PropriedadesDe(QObject *pObjeto)
                     throw TExceptionValidacao(u"Informe o nome!"_s);
                 componente->setObjectName(pTexto.trimmed());
             } };
-        const auto [lerE, gravarE] = lado([](const QRectF &r) { return r.left(); }, [](QRectF &r, double v) { r.moveLeft(v); });
+        const auto [lerE, gravarE]
+            = lado([](const QRectF &r) { return r.left(); }, [](QRectF &r, double v) { r.moveLeft(v); });
         lista << TPropriedade { u"Esquerda"_s, lerE, gravarE };
-        const auto [lerT, gravarT] = lado([](const QRectF &r) { return r.top(); }, [](QRectF &r, double v) { r.moveTop(v); });
+        const auto [lerT, gravarT]
+            = lado([](const QRectF &r) { return r.top(); }, [](QRectF &r, double v) { r.moveTop(v); });
         lista << TPropriedade { u"Topo"_s, lerT, gravarT };
-        const auto [lerL, gravarL] = lado([](const QRectF &r) { return r.width(); }, [](QRectF &r, double v) { r.setWidth(qMax(0.0, v)); });
+        const auto [lerL, gravarL] = lado(
+            [](const QRectF &r) { return r.width(); }, [](QRectF &r, double v) { r.setWidth(qMax(0.0, v)); });
         lista << TPropriedade { u"Largura"_s, lerL, gravarL };
-        const auto [lerA, gravarA] = lado([](const QRectF &r) { return r.height(); }, [](QRectF &r, double v) { r.setHeight(qMax(0.0, v)); });
+        const auto [lerA, gravarA] = lado([](const QRectF &r) { return r.height(); },
+            [](QRectF &r, double v) { r.setHeight(qMax(0.0, v)); });
         lista << TPropriedade { u"Altura"_s, lerA, gravarA };
         lista << TPropriedade { u"Visível"_s, [componente] { return SimNao(componente->Visible); },
             [componente](const QString &pTexto) { componente->Visible = SimNao(pTexto); } };
@@ -653,7 +666,8 @@ QList<TRelDesigner::TPropriedade> TRelDesigner::PropriedadesDe(QObject *pObjeto)
             lista << TPropriedade { u"Texto"_s, [rotulo] { return rotulo->Caption; },
                 [rotulo](const QString &pTexto) { rotulo->Caption = pTexto; } };
         const auto campo = [this, &lista](QPointer<TRptPipeline> *pVisao, QString *pCampo) {
-            lista << TPropriedade { u"Visão"_s, [pVisao] { return *pVisao ? (*pVisao)->objectName() : QString(); },
+            lista << TPropriedade { u"Visão"_s,
+                [pVisao] { return *pVisao ? (*pVisao)->objectName() : QString(); },
                 [this, pVisao](const QString &pTexto) { *pVisao = Visao(pTexto); } };
             lista << TPropriedade { u"Campo"_s, [pCampo] { return *pCampo; },
                 [pCampo](const QString &pTexto) { *pCampo = pTexto.trimmed(); } };
@@ -691,10 +705,16 @@ QList<TRelDesigner::TPropriedade> TRelDesigner::PropriedadesDe(QObject *pObjeto)
         return lista;
     }
     if (auto *relatorio = qobject_cast<TRptReport *>(pObjeto)) {
-        lista << TPropriedade { u"Largura do papel"_s, [relatorio] { return Medida(relatorio->PageSetup.PaperMm.width()); },
-            [relatorio](const QString &pTexto) { relatorio->PageSetup.PaperMm.setWidth(qMax(10.0, Numero(pTexto))); } };
-        lista << TPropriedade { u"Altura do papel"_s, [relatorio] { return Medida(relatorio->PageSetup.PaperMm.height()); },
-            [relatorio](const QString &pTexto) { relatorio->PageSetup.PaperMm.setHeight(qMax(10.0, Numero(pTexto))); } };
+        lista << TPropriedade { u"Largura do papel"_s,
+            [relatorio] { return Medida(relatorio->PageSetup.PaperMm.width()); },
+            [relatorio](const QString &pTexto) {
+                relatorio->PageSetup.PaperMm.setWidth(qMax(10.0, Numero(pTexto)));
+            } };
+        lista << TPropriedade { u"Altura do papel"_s,
+            [relatorio] { return Medida(relatorio->PageSetup.PaperMm.height()); },
+            [relatorio](const QString &pTexto) {
+                relatorio->PageSetup.PaperMm.setHeight(qMax(10.0, Numero(pTexto)));
+            } };
     }
     return lista;
 }
@@ -715,7 +735,8 @@ void TRelDesigner::MontarVisoes()
         Cmb_Mestre->addItem(visao->objectName());
     }
     TRptPipeline *principal = FLayout->Report().DataPipeline();
-    Cmb_VisaoRelatorio->setCurrentIndex(principal ? Cmb_VisaoRelatorio->findText(principal->objectName()) : 0);
+    Cmb_VisaoRelatorio->setCurrentIndex(
+        principal ? Cmb_VisaoRelatorio->findText(principal->objectName()) : 0);
     FMontando = false;
     Lst_Visoes->setCurrentRow(FLayout->Pipelines().empty() ? -1 : 0);
     VisaoEscolhida();
@@ -725,7 +746,8 @@ void TRelDesigner::VisaoEscolhida()
 {
     const int linha = Lst_Visoes->currentRow();
     const bool tem = linha >= 0 && linha < static_cast<int>(FLayout->Pipelines().size());
-    for (QWidget *controle : std::initializer_list<QWidget *> { Memo_Sql, Grd_Parametros, Cmb_Mestre, Edt_CamposDetalhe, Edt_CamposMestre })
+    for (QWidget *controle : std::initializer_list<QWidget *> {
+             Memo_Sql, Grd_Parametros, Cmb_Mestre, Edt_CamposDetalhe, Edt_CamposMestre })
         controle->setEnabled(tem);
     FMontando = true;
     Memo_Sql->clear();
@@ -762,12 +784,16 @@ void TRelDesigner::GravarVisao()
     dados.Sql = Memo_Sql->toPlainText();
     dados.Parameters.clear();
     for (int n = 0; n < Grd_Parametros->rowCount(); ++n) {
-        const QString nome = Grd_Parametros->item(n, 0) ? Grd_Parametros->item(n, 0)->text().trimmed() : QString();
-        const QString tipo = Grd_Parametros->item(n, 1) ? Grd_Parametros->item(n, 1)->text().trimmed() : QString();
+        const QString nome
+            = Grd_Parametros->item(n, 0) ? Grd_Parametros->item(n, 0)->text().trimmed() : QString();
+        const QString tipo
+            = Grd_Parametros->item(n, 1) ? Grd_Parametros->item(n, 1)->text().trimmed() : QString();
         if (!nome.isEmpty())
-            dados.Parameters.push_back({ nome, kTiposParametro.contains(tipo) ? tipo : kTiposParametro.first() });
+            dados.Parameters.push_back(
+                { nome, kTiposParametro.contains(tipo) ? tipo : kTiposParametro.first() });
     }
-    TRptPipeline *mestre = Cmb_Mestre->currentIndex() > 0 ? FLayout->FindPipeline(Cmb_Mestre->currentText()) : nullptr;
+    TRptPipeline *mestre
+        = Cmb_Mestre->currentIndex() > 0 ? FLayout->FindPipeline(Cmb_Mestre->currentText()) : nullptr;
     if (mestre == visao)
         mestre = nullptr;
     visao->SetMaster(mestre, Edt_CamposDetalhe->text().trimmed(), Edt_CamposMestre->text().trimmed());
@@ -825,5 +851,6 @@ void TRelDesigner::Visualizar()
     TRelatorioDinamicoController &controlador = FHost.Controller();
     controlador.CarregarLayout(FLayout->Save(), Edt_Nome->text());
     controlador.AbrirDados();
-    TRel_Visualisador::SetReportFormShowModal(controlador.Report(), nullptr, u"Relatório: "_s + Edt_Nome->text());
+    TRel_Visualisador::SetReportFormShowModal(
+        controlador.Report(), nullptr, u"Relatório: "_s + Edt_Nome->text());
 }

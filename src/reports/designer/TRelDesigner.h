@@ -103,8 +103,7 @@ private:
     void PropriedadeAlterada(int pLinha);
     QList<TPropriedade> PropriedadesDe(QObject *pObjeto);
     TRptBand *BandaAlvo();
-    template <typename T>
-    T *AdicionarComponente(const QString &pPrefixo, double pLargura, double pAltura);
+    template <typename T> T *AdicionarComponente(const QString &pPrefixo, double pLargura, double pAltura);
     QString NomeLivre(const QString &pPrefixo) const;
     TRptPipeline *Visao(const QString &pNome) const;
     void AdicionarGrupo();

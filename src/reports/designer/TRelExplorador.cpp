@@ -23,7 +23,8 @@ constexpr int kChave = Qt::UserRole;
 
 QString DiaComoTexto(const Variant &pDia)
 {
-    return pDia.IsNullOrEmpty() ? QString() : Rtl::ToQDateTime(pDia.AsFloat()).toString(u"dd/MM/yyyy hh:mm"_s);
+    return pDia.IsNullOrEmpty() ? QString()
+                                : Rtl::ToQDateTime(pDia.AsFloat()).toString(u"dd/MM/yyyy hh:mm"_s);
 }
 
 } // namespace
@@ -110,7 +111,8 @@ int TRelExplorador::PastaAtual() const
 
 int TRelExplorador::ItemAtual() const
 {
-    const QTableWidgetItem *atual = Grd_Itens->currentRow() >= 0 ? Grd_Itens->item(Grd_Itens->currentRow(), 0) : nullptr;
+    const QTableWidgetItem *atual
+        = Grd_Itens->currentRow() >= 0 ? Grd_Itens->item(Grd_Itens->currentRow(), 0) : nullptr;
     return atual && atual->isSelected() ? atual->data(kChave).toInt() : 0;
 }
 
@@ -167,14 +169,16 @@ void TRelExplorador::MontarItens()
     Grd_Itens->setRowCount(0);
     for (const TRelatorioItem &item : FItens) {
         const bool naLixeira = !item.DELETADO.IsNullOrEmpty();
-        if (pasta == kLixeira ? !naLixeira : naLixeira || item.FK_SYS_RELATORIO_PASTA.AsInteger() != pasta || pasta == 0)
+        if (pasta == kLixeira ? !naLixeira
+                              : naLixeira || item.FK_SYS_RELATORIO_PASTA.AsInteger() != pasta || pasta == 0)
             continue;
         const int linha = Grd_Itens->rowCount();
         Grd_Itens->insertRow(linha);
         auto *nome = new QTableWidgetItem(item.DESCRICAO);
         nome->setData(kChave, item.OldID);
         Grd_Itens->setItem(linha, 0, nome);
-        Grd_Itens->setItem(linha, 1, new QTableWidgetItem(DiaComoTexto(naLixeira ? item.DELETADO : item.MODIFICADO)));
+        Grd_Itens->setItem(
+            linha, 1, new QTableWidgetItem(DiaComoTexto(naLixeira ? item.DELETADO : item.MODIFICADO)));
     }
     Grd_Itens->clearSelection();
 }
