@@ -48,6 +48,7 @@
 #include "platform/TDPIAwarenessManager.h"
 #include "platform/widgets/TPNMainForm.h"
 #include "reports/TDMRel_ImpressaoTela.h"
+#include "reports/TOtr_LayoutDinamicoPath.h"
 #include "reports/TOtr_RelatorioDinamico.h"
 #include "services/TAnalyticsSenderTiposInitialization.h"
 #include "services/TOtr_GlobalAlert.h"
@@ -171,6 +172,8 @@ void InicializarFramework()
     InstalarMensalidadesCliente();
     // The alert of due appointments (services) and the main windows (shell) reach the agenda.
     TfOtr_Agenda::Instalar();
+    // The layout entries of the main menu open the designer of the reports area.
+    TOtr_LayoutDinamicoPath::InstalarMenus();
 }
 
 // The services the screens' options menu and the grid export reach in higher areas.

@@ -66,11 +66,18 @@ std::unique_ptr<TRelDinamicoExecucao> TRelDinamicoExecucao::Carregar(
     transacao->Commit();
     if (!achou)
         throw TExceptionValidacao(QStringLiteral("Relatorio não encontrado"));
-    std::unique_ptr<TRelDinamicoExecucao> execucao(new TRelDinamicoExecucao);
+    std::unique_ptr<TRelDinamicoExecucao> execucao = DoLayout(blob, descricao);
     execucao->FRelatorioItemID = pRelatorioItemID;
-    execucao->FDescricao = descricao;
+    return execucao;
+}
+
+std::unique_ptr<TRelDinamicoExecucao> TRelDinamicoExecucao::DoLayout(
+    const QByteArray &pLayout, const QString &pDescricao)
+{
+    std::unique_ptr<TRelDinamicoExecucao> execucao(new TRelDinamicoExecucao);
+    execucao->FDescricao = pDescricao;
     try {
-        execucao->FLayout = TRptLayout::Load(blob);
+        execucao->FLayout = TRptLayout::Load(pLayout);
     } catch (const ERptError &E) {
         throw TExceptionValidacao(E.Message());
     }

@@ -46,6 +46,9 @@ public:
     static std::unique_ptr<TRelDinamicoExecucao> Carregar(
         TAbsDataBase &pDataBase, int pRelatorioItemID, TAbsTransaction *pTransaction = nullptr);
 
+    // A layout not stored (the designer's preview); its ID is 0.
+    static std::unique_ptr<TRelDinamicoExecucao> DoLayout(const QByteArray &pLayout, const QString &pDescricao);
+
     int RelatorioItemID() const { return FRelatorioItemID; }
     const QString &Descricao() const { return FDescricao; }
     TRptLayout &Layout() const { return *FLayout; }

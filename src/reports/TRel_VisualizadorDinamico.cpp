@@ -58,13 +58,40 @@ QString Imprimir(int pRelatorioItemID, const QStringList &pNomes, const QVariant
 
 } // namespace
 
-void TRel_VisualizadorDinamico::GeradorLayout(const QString &pRelatorio, int pFolderID,
-    TRelatorioDinamicoModelo pModelo, const QString &, const QString &, const QString &, const QString &, int)
+void TRel_VisualizadorDinamico::GeradorLayout()
 {
-    TfRel_VisualizadorDinamico designer;
-    designer.Modelo = pModelo;
+    GeradorLayout(QString(), QString(), QString(), QString());
+}
+
+void TRel_VisualizadorDinamico::GeradorLayout(
+    const QString &pIP, const QString &pAlias, const QString &pUser, const QString &pSenha)
+{
+    TfRel_VisualizadorDinamico designer(nullptr, false, pIP, pAlias, pUser, pSenha, false);
+    designer.MostrarExplorador();
+}
+
+void TRel_VisualizadorDinamico::GeradorLayout(TRelatorioDinamicoModelo pModelo, int pFolderID,
+    const QString &pFileName, int pRelDInamicoID, const QString &pIP, const QString &pAlias,
+    const QString &pUser, const QString &pSenha, int pClienteId)
+{
+    TfRel_VisualizadorDinamico designer(
+        nullptr, false, QString(), QString(), QString(), QString(), false, pIP, pAlias, pUser, pSenha);
+    designer.SetModelo(pModelo);
+    designer.SetCliente(pClienteId);
+    designer.SetFileName(pFileName);
+    designer.SetIDRelatorioDinamico(pRelDInamicoID);
+    designer.NovoRelatorio(pFolderID);
+}
+
+void TRel_VisualizadorDinamico::GeradorLayout(const QString &pRelatorio, int pFolderID,
+    TRelatorioDinamicoModelo pModelo, const QString &pIP, const QString &pAlias, const QString &pUser,
+    const QString &pSenha, int pClienteId)
+{
+    TfRel_VisualizadorDinamico designer(
+        nullptr, false, QString(), QString(), QString(), QString(), false, pIP, pAlias, pUser, pSenha);
+    designer.SetModelo(pModelo);
+    designer.SetCliente(pClienteId);
     designer.AbrirRelatorio(pRelatorio, pFolderID);
-    designer.ShowModal();
 }
 
 void TRel_VisualizadorDinamico::SetReportForm(int pRelatorioItemID, const QVariantList &pParams,

@@ -21,11 +21,19 @@ class TRel_VisualizadorDinamico {
 public:
     TRel_VisualizadorDinamico() = delete;
 
-    // Opens the designer modally on the layout named pRelatorio of folder pFolderID, from the
-    // default database; a save stamps pModelo on it unless it is TRDinTp_Todos. The four
-    // connection texts name the database of the layout's data views, which this designer does
-    // not have yet, and pClienteId the customer stamp, which the layout table does not carry:
-    // both are accepted and not used. Returns when the designer closes.
+    // The report explorer over the layout store, modal and maximised: on the default connection,
+    // or with layouts and data both on the given one. Returns when the explorer closes.
+    static void GeradorLayout();
+    static void GeradorLayout(
+        const QString &pIP, const QString &pAlias, const QString &pUser, const QString &pSenha);
+    // The designer on a new layout of folder pFolderID, started from the template file pFileName
+    // when given; saves stamp pModelo and pClienteId (each when not 0) and a first save links the
+    // layout to dynamic report pRelDInamicoID (when not 0). The connection, when complete, is
+    // the data connection; the layouts stay in the default database.
+    static void GeradorLayout(TRelatorioDinamicoModelo pModelo, int pFolderID, const QString &pFileName,
+        int pRelDInamicoID, const QString &pIP, const QString &pAlias, const QString &pUser,
+        const QString &pSenha, int pClienteId);
+    // The designer on the layout named pRelatorio of folder pFolderID, with the same stamps.
     static void GeradorLayout(const QString &pRelatorio, int pFolderID, TRelatorioDinamicoModelo pModelo,
         const QString &pIP, const QString &pAlias, const QString &pUser, const QString &pSenha,
         int pClienteId);

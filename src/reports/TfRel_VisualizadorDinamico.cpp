@@ -2,157 +2,142 @@
 
 #include "core/TExceptions.h"
 #include "data/TAbsDataBase.h"
-#include "data/TAbsQuery.h"
 #include "data/TAbsTransaction.h"
-#include "data/TBaseDadosPadrao.h"
-#include "platform/report/TRptLayout.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
+#include "reports/designer/TRelDesigner.h"
+#include "reports/designer/TRelExplorador.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
-#include <QHBoxLayout>
-#include <QStringDecoder>
-#include <QVBoxLayout>
-
-#include <memory>
+#include <QFile>
 
 using namespace Qt::StringLiterals;
-using namespace TPNTeclado;
-
-namespace {
-
-// The stored layout as text. A blob that is not a layout of ours (a template of the former report
-// platform, a corrupt or newer one) stays read-only, never rewritten, with the reason in pMotivo.
-// An empty blob starts a new layout.
-std::optional<QString> ComoTexto(const QByteArray &pLayout, QString &pMotivo)
-{
-    if (pLayout.isEmpty())
-        return QString::fromUtf8(TRptLayout().Save());
-    try {
-        TRptLayout::CheckLoadable(pLayout);
-    } catch (const ERptError &E) {
-        pMotivo = E.Message();
-        return std::nullopt;
-    }
-    QStringDecoder decodificador(QStringDecoder::Utf8);
-    const QString texto = decodificador(pLayout);
-    if (decodificador.hasError()) {
-        pMotivo = u"O layout está corrompido: o texto não está em UTF-8."_s;
-        return std::nullopt;
-    }
-    return texto;
-}
-
-} // namespace
 
 TfRel_VisualizadorDinamico::TfRel_VisualizadorDinamico(QWidget *AOwner)
     : TModalEscurecer(AOwner)
 {
+    Inicializar(true, {}, {});
+}
+
+TfRel_VisualizadorDinamico::TfRel_VisualizadorDinamico(QWidget *AOwner, bool pReadOnly,
+    const QString &pConexaoIP, const QString &pConexaoAlias, const QString &pConexaoUser,
+    const QString &pConexaoSenha, bool, const QString &pConexaoIPQuery, const QString &pConexaoAliasQuery,
+    const QString &pConexaoUserQuery, const QString &pConexaoSenhaQuery)
+    : TModalEscurecer(AOwner)
+{
+    Inicializar(pReadOnly, { pConexaoIP, pConexaoAlias, pConexaoUser, pConexaoSenha },
+        { pConexaoIPQuery, pConexaoAliasQuery, pConexaoUserQuery, pConexaoSenhaQuery });
+}
+
+void TfRel_VisualizadorDinamico::Inicializar(
+    bool pReadOnly, const TConexaoTextos &pLayout, const TConexaoTextos &pDados)
+{
     setObjectName(u"fRel_VisualizadorDinamico"_s);
     SetCaption(u"Visualizador de Relatórios"_s);
     SetPosition(TPosition::poScreenCenter);
-    SetKeyPreview(true);
-    auto *layout = new QVBoxLayout(this);
-    Lbl_Relatorio = Criar<TPNLabel>(u"Lbl_Relatorio"_s);
-    Memo_Layout = Criar<TPNMemo>(u"Memo_Layout"_s);
-    layout->addWidget(Lbl_Relatorio);
-    layout->addWidget(Memo_Layout);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    Btn_Gravar = Criar<TPNButton>(u"Btn_Gravar"_s);
-    Btn_Gravar->setText(u"Gravar"_s);
-    Btn_Cancelar = Criar<TPNButton>(u"Btn_Cancelar"_s);
-    Btn_Cancelar->setText(u"Cancelar"_s);
-    botoes->addWidget(Btn_Gravar);
-    botoes->addWidget(Btn_Cancelar);
-    layout->addLayout(botoes);
-    TPN_Botao::LigarClique(Btn_Gravar, this, [this] { Btn_GravarClick(); });
-    TPN_Botao::LigarClique(Btn_Cancelar, this, [this] { Btn_CancelarClick(); });
-    resize(900, 600);
-    OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
-        FormKeyDown(Sender, Key, Shift);
-    };
-    TPN_Interface::SetupInterface(this);
+    FController = std::make_unique<TRelatorioDinamicoController>(nullptr, pReadOnly, pLayout, pDados);
+    if (pReadOnly)
+        return;
+    FController->OnBeforePostPasta = [this](TRelatorioPasta &pPasta) { tblFolderBeforePost(pPasta); };
+    FController->OnBeforePostItem = [this](TRelatorioItem &pItem) { QryItemBeforePost(pItem); };
+    ppReportExplorer = std::make_unique<TRelExplorador>(*this);
+    ppDesigner = std::make_unique<TRelDesigner>(*this);
 }
 
-bool TfRel_VisualizadorDinamico::Editavel() const
+TfRel_VisualizadorDinamico::~TfRel_VisualizadorDinamico()
 {
-    return !Memo_Layout->isReadOnly();
+    FormDestroy();
+}
+
+void TfRel_VisualizadorDinamico::FormDestroy() noexcept
+{
+    if (FController->ReadOnly())
+        return;
+    try {
+        const int item = FController->ItemAtualID();
+        FController->Commit();
+        if (FSalvarSysRelatorioItem && FIDRelatorioDinamico != 0 && item != 0) {
+            FController->DataBase().ExecuteSQL(&FController->TransacaoLayout(),
+                u"Update SYS_RELATORIO\nset\n  FK_RELATORIO_ITEM = ?\n  Where ID = ?"_s,
+                { Variant(item), Variant(FIDRelatorioDinamico) });
+            FController->Commit();
+        }
+    } catch (const std::exception &E) {
+        TPN_Interface::SendException(E, u"TfRel_VisualizadorDinamico"_s);
+    }
+}
+
+void TfRel_VisualizadorDinamico::tblFolderBeforePost(TRelatorioPasta &pPasta)
+{
+    if (pPasta.ID.IsNullOrEmpty())
+        pPasta.ID = FController->DataBase().GetAutoIncrement(
+            u"GEN_SYS_RELATORIO_PASTA"_s, &FController->TransacaoLayout());
+}
+
+void TfRel_VisualizadorDinamico::QryItemBeforePost(TRelatorioItem &pItem)
+{
+    const int pasta
+        = pItem.FK_SYS_RELATORIO_PASTA.IsNullOrEmpty() ? 0 : pItem.FK_SYS_RELATORIO_PASTA.AsInteger();
+    if (pasta == 0)
+        throw TExceptionValidacao(u"É necessário gerar o relatório dentro de uma pasta!"_s);
+    if (pItem.ID.IsNullOrEmpty()) {
+        pItem.ID = FController->DataBase().GetAutoIncrement(
+            u"GEN_SYS_RELATORIO_ITEM"_s, &FController->TransacaoLayout());
+        FSalvarSysRelatorioItem = true;
+    }
+    if (FModelo != TRelatorioDinamicoModelo::TRDinTp_Todos)
+        pItem.MODELO = Variant(static_cast<int>(FModelo));
+    if (FCliente != 0)
+        pItem.FK_CLIENTE = Variant(FCliente);
+    if (pasta < 0 && pItem.ID.AsInteger() > 0)
+        pItem.ID = Variant(-pItem.ID.AsInteger());
+}
+
+void TfRel_VisualizadorDinamico::ppDesignerShow()
+{
+    if (FFileName.trimmed().isEmpty())
+        return;
+    QFile arquivo(FFileName);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw TExceptionValidacao(
+            u"Não foi possível ler o arquivo %1: %2"_s.arg(FFileName, arquivo.errorString()));
+    ppDesigner->CarregarTemplate(arquivo.readAll());
+    FFileName.clear();
+}
+
+void TfRel_VisualizadorDinamico::ppDesignerClose()
+{
+    FController->Commit();
+}
+
+void TfRel_VisualizadorDinamico::MostrarExplorador()
+{
+    ppReportExplorer->Recarregar();
+    ppReportExplorer->SetWindowState(Qt::WindowMaximized);
+    ppReportExplorer->ShowModal();
+}
+
+void TfRel_VisualizadorDinamico::NovoRelatorio(int pFolderID)
+{
+    TRelatorioItem item;
+    item.FK_SYS_RELATORIO_PASTA = Variant(pFolderID);
+    AbrirItem(item);
 }
 
 void TfRel_VisualizadorDinamico::AbrirRelatorio(const QString &pRelatorio, int pFolderID)
 {
-    TAbsDataBase *banco = TBaseDadosPadrao::BD();
-    std::unique_ptr<TAbsTransaction> transacao(banco->GetNewAbsTransactionReadOnly());
-    transacao->StartTransaction();
-    TAbsQuery consulta;
-    consulta.SetAbsDataBase(banco);
-    consulta.SetAbsTransaction(transacao.get());
-    consulta.SQL().SetText(u"select ID, LAYOUT from SYS_RELATORIO_ITEM "
-                           "where DESCRICAO = :DESCRICAO and FK_SYS_RELATORIO_PASTA = :PASTA order by ID"_s);
-    consulta.ParamByName(u"DESCRICAO"_s).SetAsString(pRelatorio);
-    consulta.ParamByName(u"PASTA"_s).SetAsInteger(pFolderID);
-    consulta.Open();
-    if (consulta.IsEmpty())
-        throw TExceptionValidacao(
-            u"Layout \"%1\" não encontrado na pasta %2!"_s.arg(pRelatorio).arg(pFolderID));
-    FRelatorioID = consulta.FieldByName(u"ID"_s).AsInteger();
-    QString motivo;
-    const std::optional<QString> texto = ComoTexto(consulta.FieldByName(u"LAYOUT"_s).AsBytes(), motivo);
-    consulta.Close();
-    transacao->Commit();
-    Lbl_Relatorio->setText(pRelatorio);
-    Memo_Layout->setPlainText(texto.value_or(motivo));
-    Memo_Layout->setReadOnly(!texto);
-    Btn_Gravar->setEnabled(texto.has_value());
+    for (const TRelatorioItem &item : FController->Itens())
+        if (item.DESCRICAO == pRelatorio && item.FK_SYS_RELATORIO_PASTA.AsInteger() == pFolderID
+            && item.DELETADO.IsNullOrEmpty()) {
+            AbrirItem(FController->Item(item.OldID));
+            return;
+        }
+    throw TExceptionValidacao(u"Layout \"%1\" não encontrado na pasta %2!"_s.arg(pRelatorio).arg(pFolderID));
 }
 
-void TfRel_VisualizadorDinamico::Btn_GravarClick()
+void TfRel_VisualizadorDinamico::AbrirItem(const TRelatorioItem &pItem)
 {
-    if (FRelatorioID == 0 || !Editavel())
-        return;
-    const QByteArray layout = Memo_Layout->toPlainText().toUtf8();
-    try {
-        TRptLayout::Load(layout);
-    } catch (const ERptError &E) {
-        throw TExceptionValidacao(E.Message());
-    }
-    // The change stamp is a day number: days since 1899-12-30, the time of day as the fraction.
-    QString sql = u"update SYS_RELATORIO_ITEM set LAYOUT = ?, "
-                  "MODIFICADO = current_timestamp - timestamp '1899-12-30 00:00:00'"_s;
-    QList<Variant> valores { Variant(layout) };
-    if (Modelo != TRelatorioDinamicoModelo::TRDinTp_Todos) {
-        sql += u", MODELO = ?"_s;
-        valores << Variant(static_cast<int>(Modelo));
-    }
-    sql += u" where ID = ?"_s;
-    valores << Variant(FRelatorioID);
-    TAbsDataBase *banco = TBaseDadosPadrao::BD();
-    std::unique_ptr<TAbsTransaction> transacao(banco->GetNewAbsTransaction());
-    transacao->StartTransaction();
-    try {
-        banco->ExecuteSQL(transacao.get(), sql, valores);
-        transacao->Commit();
-    } catch (...) {
-        if (transacao->InTransaction())
-            transacao->Rollback();
-        throw;
-    }
-    banco->CacheInvalidate(u"SYS_RELATORIO_ITEM"_s);
-    SetModalResult(mrOk);
-}
-
-void TfRel_VisualizadorDinamico::Btn_CancelarClick()
-{
-    SetModalResult(mrCancel);
-}
-
-// Enter belongs to the template being typed, so only Escape is taken.
-void TfRel_VisualizadorDinamico::FormKeyDown(QObject *, quint16 &Key, Qt::KeyboardModifiers)
-{
-    if (Key == VK_ESCAPE) {
-        Key = 0;
-        Close();
-    }
+    ppDesigner->Abrir(pItem);
+    ppDesignerShow();
+    ppDesigner->SetWindowState(Qt::WindowMaximized);
+    ppDesigner->ShowModal();
+    ppDesignerClose();
 }

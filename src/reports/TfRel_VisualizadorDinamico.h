@@ -1,40 +1,76 @@
 #pragma once
-// The designer host of one stored layout (a SYS_RELATORIO_ITEM row found by its name within
-// its folder). Until the layout model and its visual designer exist, the template is edited as
-// the text it is stored as: "Gravar" writes it back with the kind stamped on it and closes,
-// "Cancelar" or Escape close and write nothing. A template that is not text is shown
-// read-only, so that its bytes are never rewritten.
+// The host of the layout designer: it owns the controller of the layout store and gives every
+// folder and layout the explorer or the designer saves its key, kind, customer and folder. The
+// report explorer (ppReportExplorer) lists the folders, their layouts and the recycle bin; the
+// designer (ppDesigner) edits one layout. A layout saved for the first time during the window's
+// life is linked to its dynamic report when the window goes; everything saved is committed when
+// the designer closes and again then.
 
 #include "core/TTipoComumEnums.h"
+#include "reports/TRelatorioDinamicoController.h"
 #include "ui/vcl/dialogs/TModalEscurecer.h"
 
-class TPNButton;
-class TPNLabel;
-class TPNMemo;
+#include <memory>
+
+class TRelDesigner;
+class TRelExplorador;
 
 class TfRel_VisualizadorDinamico : public TModalEscurecer {
     Q_OBJECT
 
 public:
+    // A viewer on a read-only controller of the default connection.
     explicit TfRel_VisualizadorDinamico(QWidget *AOwner = nullptr);
+    // pConexao... name the layout database, pConexao...Query the data database; each set only
+    // when all four of its texts are filled. pReplicadorTablet has no effect.
+    TfRel_VisualizadorDinamico(QWidget *AOwner, bool pReadOnly, const QString &pConexaoIP,
+        const QString &pConexaoAlias, const QString &pConexaoUser, const QString &pConexaoSenha,
+        bool pReplicadorTablet, const QString &pConexaoIPQuery = {}, const QString &pConexaoAliasQuery = {},
+        const QString &pConexaoUserQuery = {}, const QString &pConexaoSenhaQuery = {});
+    ~TfRel_VisualizadorDinamico() override;
 
-    TRelatorioDinamicoModelo Modelo = TRelatorioDinamicoModelo::TRDinTp_Todos;
+    TRelatorioDinamicoController &Controller() const { return *FController; }
+    TRelExplorador *Explorer() const { return ppReportExplorer.get(); }
+    TRelDesigner *Designer() const { return ppDesigner.get(); }
 
-    // Raises a validation error when the folder holds no layout of that name; with two of one
-    // name the lowest id is opened.
+    // Stamped on every layout saved, each when not 0.
+    TRelatorioDinamicoModelo Modelo() const { return FModelo; }
+    void SetModelo(TRelatorioDinamicoModelo pModelo) { FModelo = pModelo; }
+    int Cliente() const { return FCliente; }
+    void SetCliente(int pCliente) { FCliente = pCliente; }
+    // The template file the next designer opening starts from.
+    const QString &FileName() const { return FFileName; }
+    void SetFileName(const QString &pFileName) { FFileName = pFileName; }
+    // The dynamic report a layout saved for the first time belongs to; 0 for none.
+    int IDRelatorioDinamico() const { return FIDRelatorioDinamico; }
+    void SetIDRelatorioDinamico(int pID) { FIDRelatorioDinamico = pID; }
+
+    // The explorer, modal and maximised; returns when it closes.
+    void MostrarExplorador();
+    // The designer, modal, on a new layout of folder pFolderID or on the layout named
+    // pRelatorio of that folder (TExceptionValidacao when the folder has none of that name).
+    void NovoRelatorio(int pFolderID);
     void AbrirRelatorio(const QString &pRelatorio, int pFolderID);
-    void Btn_GravarClick();
-    void Btn_CancelarClick();
-    void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
+    void AbrirItem(const TRelatorioItem &pItem);
 
-    int RelatorioID() const { return FRelatorioID; }
-    bool Editavel() const;
+    // Before every post of a folder or a layout.
+    void tblFolderBeforePost(TRelatorioPasta &pPasta);
+    void QryItemBeforePost(TRelatorioItem &pItem);
+    // The designer opens with the starting template, once; it closes committing.
+    void ppDesignerShow();
+    void ppDesignerClose();
 
 private:
+    void Inicializar(bool pReadOnly, const TConexaoTextos &pLayout, const TConexaoTextos &pDados);
+    // Commits, links a new layout to its dynamic report, commits again.
+    void FormDestroy() noexcept;
 
-    int FRelatorioID = 0;
-    TPNLabel *Lbl_Relatorio = nullptr;
-    TPNMemo *Memo_Layout = nullptr;
-    TPNButton *Btn_Gravar = nullptr;
-    TPNButton *Btn_Cancelar = nullptr;
+    std::unique_ptr<TRelatorioDinamicoController> FController;
+    bool FSalvarSysRelatorioItem = false;
+    TRelatorioDinamicoModelo FModelo = TRelatorioDinamicoModelo::TRDinTp_Todos;
+    int FCliente = 0;
+    QString FFileName;
+    int FIDRelatorioDinamico = 0;
+    std::unique_ptr<TRelExplorador> ppReportExplorer;
+    std::unique_ptr<TRelDesigner> ppDesigner;
 };

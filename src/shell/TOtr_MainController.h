@@ -94,6 +94,8 @@ public:
     // Empty hooks restore the defaults: quit the event loop; start this executable again.
     static void InstalarEncerramento(TEncerrar pEncerrar);
     static void InstalarReinicio(TReiniciar pReiniciar);
+    // The work of an action entry that a higher area brings (its module is still checked here).
+    static void InstalarAcaoMenu(const QString &pMenu, std::function<void()> pAcao);
 
     TTaskbarTabMgr *FActTaskBar = nullptr;
     QPointer<QMenu> FPopupMenuPgCtrl;

@@ -220,6 +220,12 @@ const QList<TAcaoMenu> &AcoesMenu()
     return acoes;
 }
 
+QHash<QString, std::function<void()>> &AcoesInstaladas()
+{
+    static QHash<QString, std::function<void()>> acoes;
+    return acoes;
+}
+
 void ExecutarAcao(const TAcaoMenu &pAcao, const QString &pCaption)
 {
     const QString modulo = QString::fromLatin1(pAcao.Modulo);
@@ -227,6 +233,10 @@ void ExecutarAcao(const TAcaoMenu &pAcao, const QString &pCaption)
         && !TPN_ControleUsuario::Permissao(
             TPN_ControleUsuario::ProcuraModulo(modulo, T_ModulosSistema::Modulos()))) {
         TPN_Mensagem::Aviso(QStringLiteral("ACESSO RESTRITO!"));
+        return;
+    }
+    if (const auto instalada = AcoesInstaladas().value(QString::fromLatin1(pAcao.Menu))) {
+        instalada();
         return;
     }
     if (!pAcao.Trabalho || !pAcao.Trabalho())
@@ -241,6 +251,11 @@ bool ColunasDoPontoExistem()
 }
 
 } // namespace
+
+void TOtr_MainControllerGenerica::InstalarAcaoMenu(const QString &pMenu, std::function<void()> pAcao)
+{
+    AcoesInstaladas().insert(pMenu, std::move(pAcao));
+}
 
 bool TOtr_MainController::UsuarioComBancoHoras()
 {

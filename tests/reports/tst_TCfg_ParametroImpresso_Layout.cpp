@@ -7,7 +7,8 @@
 #include "data/TAbsDtSet.h"
 #include "platform/widgets/TPNControles.h"
 #include "reports/TRel_VisualizadorDinamico.h"
-#include "reports/TfRel_VisualizadorDinamico.h"
+#include "platform/report/TRptLayout.h"
+#include "reports/designer/TRelDesigner.h"
 #include "support/TRespostasModais.h"
 
 #include <QTest>
@@ -59,19 +60,19 @@ protected:
         return u"CALDRIX-LAYOUT/1\n{\"report\": {\"name\": \"%1\"}}"_s.arg(pNome);
     }
 
-    void NoDesigner(const QString &pTexto = QString())
+    // The designer: notes which layout it opened and the name of its report, then adds a text
+    // and saves when pGravar, and closes with Escape.
+    void NoDesigner(bool pGravar = false)
     {
-        FRespostas.Adicionar([this, pTexto](QWidget &pJanela) {
-            auto &designer = dynamic_cast<TfRel_VisualizadorDinamico &>(pJanela);
-            Abertos << designer.RelatorioID();
-            auto *memo = designer.findChild<TPNMemo *>(u"Memo_Layout"_s);
-            Modelos << memo->toPlainText();
-            if (pTexto.isEmpty()) {
-                QTest::keyClick(&designer, Qt::Key_Escape);
-                return;
+        FRespostas.Adicionar([this, pGravar](QWidget &pJanela) {
+            auto &designer = dynamic_cast<TRelDesigner &>(pJanela);
+            Abertos << designer.Item().OldID;
+            Modelos << designer.Layout().Report().objectName();
+            if (pGravar) {
+                QTest::mouseClick(designer.findChild<TPNButton *>(u"Btn_AddTexto"_s), Qt::LeftButton);
+                QTest::mouseClick(designer.findChild<TPNButton *>(u"Btn_Gravar"_s), Qt::LeftButton);
             }
-            memo->setPlainText(pTexto);
-            designer.findChild<TPNButton *>(u"Btn_Gravar"_s)->click();
+            QTest::keyClick(&designer, Qt::Key_Escape);
         });
     }
 
@@ -112,7 +113,7 @@ TEST_F(LayoutCustomizado, FirstEditOpensANewCopyAndCancelLeavesEverythingAsItWas
     const int copia = Abertos.first();
     EXPECT_EQ(copia, -21);
     EXPECT_EQ(Coluna(), copia);
-    EXPECT_EQ(Modelos.first(), Layout(u"ORIGINAL"_s));
+    EXPECT_EQ(Modelos.first(), u"ORIGINAL"_s);
     EXPECT_EQ(Modelo(copia), Layout(u"ORIGINAL"_s));
     EXPECT_EQ(Modelo(12), Layout(u"ORIGINAL"_s));
     EXPECT_TRUE(Perguntas.isEmpty());
@@ -124,15 +125,15 @@ TEST_F(LayoutCustomizado, FirstEditOpensANewCopyAndCancelLeavesEverythingAsItWas
 
 TEST_F(LayoutCustomizado, SavedDesignGoesToTheCopyOnlyAndTheCopyIsEditedAgain)
 {
-    NoDesigner(Layout(u"MEU PEDIDO"_s));
+    NoDesigner(true);
     Editar();
     const int copia = Coluna();
-    EXPECT_EQ(Modelo(copia), Layout(u"MEU PEDIDO"_s));
+    EXPECT_TRUE(Modelo(copia).contains(u"ppLabel1"_s)) << Modelo(copia).toStdString();
     EXPECT_EQ(Modelo(12), Layout(u"ORIGINAL"_s));
     NoDesigner();
     Editar();
     EXPECT_EQ(Abertos.last(), copia);
-    EXPECT_EQ(Modelos.last(), Layout(u"MEU PEDIDO"_s));
+    EXPECT_EQ(Modelos.last(), u"ORIGINAL"_s);
     EXPECT_EQ(Copias(), 1);
     EXPECT_TRUE(Perguntas.isEmpty());
 }
@@ -239,12 +240,12 @@ TEST_F(LayoutCustomizado, ASavedLayoutTakesTheKindItWasOpenedFor)
         { TRelatorioDinamicoModelo::TRDinTp_Todos, 3 }, // no kind: the stored one stays
     };
     for (const auto &caso : casos) {
-        NoDesigner(Layout(u"NOVO"_s));
+        NoDesigner(true);
         TRel_VisualizadorDinamico::GeradorLayout(
             u"PEDIDO PADRAO"_s, 3, caso.Modelo, QString(), QString(), QString(), QString(), 0);
         EXPECT_EQ(Contar(u"select MODELO from SYS_RELATORIO_ITEM where ID = 12"_s), caso.Gravado);
     }
-    EXPECT_EQ(Modelo(12), Layout(u"NOVO"_s));
+    EXPECT_TRUE(Modelo(12).contains(u"ppLabel1"_s)) << Modelo(12).toStdString();
     // The change stamp is the day number of the server's time.
     EXPECT_NEAR(FObservador->Valor(u"select MODIFICADO from SYS_RELATORIO_ITEM where ID = 12"_s).AsFloat(),
         FObservador->Valor(u"select current_timestamp - timestamp '1899-12-30 00:00:00' from RDB$DATABASE"_s)
@@ -253,7 +254,7 @@ TEST_F(LayoutCustomizado, ASavedLayoutTakesTheKindItWasOpenedFor)
 }
 
 // Templates of the former platform and bytes that are no layout at all (not even text).
-TEST_F(LayoutCustomizado, ABlobThatIsNoLayoutOfOursIsShownReadOnlyWithItsReasonAndKept)
+TEST_F(LayoutCustomizado, ABlobThatIsNoLayoutOfOursIsRefusedWithItsReasonAndKept)
 {
     const struct {
         QByteArray Blob;
@@ -268,17 +269,14 @@ TEST_F(LayoutCustomizado, ABlobThatIsNoLayoutOfOursIsShownReadOnlyWithItsReasonA
     for (const auto &caso : casos) {
         FObservador->Executar(u"update SYS_RELATORIO_ITEM set LAYOUT = x'%1' where ID = 12"_s.arg(
             QString::fromLatin1(caso.Blob.toHex())));
-        bool editavel = true;
         QString mostrado;
-        FRespostas.Adicionar([&](QWidget &pJanela) {
-            auto &designer = dynamic_cast<TfRel_VisualizadorDinamico &>(pJanela);
-            editavel = designer.Editavel() || designer.findChild<TPNButton *>(u"Btn_Gravar"_s)->isEnabled();
-            mostrado = designer.findChild<TPNMemo *>(u"Memo_Layout"_s)->toPlainText();
-            QTest::keyClick(&designer, Qt::Key_Escape);
-        });
-        TCfg_RelDinCustomizado(nullptr, *TBaseDadosPadrao::BD(), 12).Editar(12);
-        EXPECT_FALSE(editavel);
+        try {
+            TCfg_RelDinCustomizado(nullptr, *TBaseDadosPadrao::BD(), 12).Editar(12);
+        } catch (const TExceptionValidacao &E) {
+            mostrado = E.Message();
+        }
         EXPECT_TRUE(mostrado.startsWith(caso.Motivo)) << mostrado.toStdString();
+        EXPECT_EQ(FRespostas.Inesperados, 0) << "no designer opens";
         EXPECT_EQ(FObservador->Valor(u"select LAYOUT from SYS_RELATORIO_ITEM where ID = 12"_s)
                       .Value()
                       .toByteArray(),
@@ -286,18 +284,15 @@ TEST_F(LayoutCustomizado, ABlobThatIsNoLayoutOfOursIsShownReadOnlyWithItsReasonA
     }
 }
 
-TEST_F(LayoutCustomizado, TextThatIsNoLayoutIsNotSaved)
+TEST_F(LayoutCustomizado, ALayoutClosedWithoutSavingIsNotWritten)
 {
     FRespostas.Adicionar([&](QWidget &pJanela) {
-        auto &designer = dynamic_cast<TfRel_VisualizadorDinamico &>(pJanela);
-        designer.findChild<TPNMemo *>(u"Memo_Layout"_s)->setPlainText(u"CALDRIX-LAYOUT/1\n{\"report\": "_s);
-        QTest::mouseClick(designer.findChild<TPNButton *>(u"Btn_Gravar"_s), Qt::LeftButton);
-        QTest::keyClick(&designer, Qt::Key_Escape);
+        QTest::mouseClick(pJanela.findChild<TPNButton *>(u"Btn_AddTexto"_s), Qt::LeftButton);
+        QTest::keyClick(&pJanela, Qt::Key_Escape);
     });
     TCfg_RelDinCustomizado(nullptr, *TBaseDadosPadrao::BD(), 12).Editar(12);
     EXPECT_EQ(Modelo(12), Layout(u"ORIGINAL"_s));
-    EXPECT_TRUE(Perguntas.join(u' ').contains(u"O layout está corrompido"_s))
-        << Perguntas.join(u'|').toStdString();
+    EXPECT_EQ(FRespostas.Inesperados, 0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/report/TRptReport.h"
 
+#include <algorithm>
+
 #include "platform/report/TRptPipeline.h"
 #include "platform/report/TRptRun.h"
 
@@ -14,6 +16,15 @@ TRptBand::TRptBand(TRptReport *pReport, TRptBandKind pKind, TRptGroup *pGroup)
     , FKind(pKind)
     , FGroup(pGroup)
 {
+}
+
+void TRptBand::Remove(TRptComponent *pComponent)
+{
+    const auto posicao = std::find(FComponents.begin(), FComponents.end(), pComponent);
+    if (posicao == FComponents.end())
+        return;
+    FComponents.erase(posicao);
+    delete pComponent;
 }
 
 TRptGroup::TRptGroup(TRptReport *pReport, const QString &pName)

@@ -68,6 +68,8 @@ public:
         FComponents.push_back(component);
         return component;
     }
+    // Frees pComponent, one of this band's (the layout designer's delete).
+    void Remove(TRptComponent *pComponent);
 
 private:
     TRptReport *FReport;
