@@ -66,7 +66,7 @@ QString TDMRel_ClienteDadoCadastral::Sql() const
           "  coalesce(CE.TIPO, '') || ' ' || coalesce(CE.LOGRADOURO, '') || ', ' || coalesce(CE.NUMERO, '')\n"
           "    || ',' || coalesce(CE.BAIRRO, '') || ', ' || coalesce(CE.COMPLEMENTO, '') ENDERECO,\n"
           "  coalesce(CE.FONE, '') || '/' || coalesce(CE.CELULAR, '') FONE_CEL,\n"
-          "  coalesce(CE.UF, '') || '/' || coalesce(CE.CEP, '') UF_CEP,\n"
+          "  coalesce(trim(CE.UF), '') || '/' || coalesce(CE.CEP, '') UF_CEP,\n"
           "  iif(Cad.CHK_REPLICACAO = 'S', 'SIM', 'NÃO') DATA_CENTER\n"
           "from CADASTRO Cad\n"
           "left join CADASTRO_ENDERECO CE on Cad.ID = CE.FK_CADASTRO and CE.TIPO_ENDERECO = 0\n"
