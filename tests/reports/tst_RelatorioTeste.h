@@ -10,6 +10,7 @@
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TAbsMemDataSet.h"
+#include "platform/report/TRptDevices.h"
 #include "platform/report/TRptPipeline.h"
 #include "platform/report/TRptReport.h"
 #include "platform/report/TRptViewer.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace TestSupport {
 
@@ -136,6 +138,21 @@ protected:
     {
         for (TfRel_Visualizador *janela : Janelas())
             Fechar(janela);
+    }
+    // The pages pRelatorio makes, generated here.
+    static std::unique_ptr<TRptPageCache> Paginas(TRptReport &pRelatorio)
+    {
+        auto paginas = std::make_unique<TRptPageCache>();
+        EXPECT_TRUE(pRelatorio.Print(*paginas));
+        return paginas;
+    }
+    // The texts the component pComponente printed, page after page.
+    static QStringList Textos(const TRptPageCache &pPaginas, const QString &pComponente)
+    {
+        QStringList textos;
+        for (int i = 0; i < pPaginas.Count(); ++i)
+            textos << pPaginas.Page(i)->TextsOf(pComponente);
+        return textos;
     }
     // The report's data module, made as the report screens make it: the runner takes it over.
     TDMRel_Teste *Modulo(const QString &pSql)

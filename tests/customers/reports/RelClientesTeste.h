@@ -10,7 +10,6 @@
 #include "config/TSysCfgGlobals.h"
 #include "core/TDadosGerais.h"
 #include "core/TPN_Sistema.h"
-#include "platform/report/TRptDevices.h"
 
 #include <QStringList>
 
@@ -103,22 +102,6 @@ protected:
                      .arg(pCliente)
                      .arg(pSistema)
                      .arg(pTipo));
-    }
-
-    // The pages pRelatorio makes, generated here.
-    static std::unique_ptr<TRptPageCache> Paginas(TRptReport &pRelatorio)
-    {
-        auto paginas = std::make_unique<TRptPageCache>();
-        EXPECT_TRUE(pRelatorio.Print(*paginas));
-        return paginas;
-    }
-
-    static QStringList Textos(const TRptPageCache &pPaginas, const QString &pComponente)
-    {
-        QStringList textos;
-        for (int i = 0; i < pPaginas.Count(); ++i)
-            textos << pPaginas.Page(i)->TextsOf(pComponente);
-        return textos;
     }
 
     // pColunas of each row of the opened pQuery, joined with "|".

@@ -7,7 +7,6 @@
 #include "../tst_RelatorioTeste.h"
 
 #include "core/TPN_Sistema.h"
-#include "platform/report/TRptDevices.h"
 #include "reports/fixed/TDMRel_ControleJornadaSuporte.h"
 
 #include <QStringList>
@@ -96,22 +95,6 @@ protected:
         auto modulo = std::make_unique<TDMRel_ControleJornadaSuporte>();
         modulo->FOciosidade = pOciosidade;
         return modulo;
-    }
-
-    // The pages pRelatorio makes, generated here.
-    static std::unique_ptr<TRptPageCache> Paginas(TRptReport &pRelatorio)
-    {
-        auto paginas = std::make_unique<TRptPageCache>();
-        EXPECT_TRUE(pRelatorio.Print(*paginas));
-        return paginas;
-    }
-
-    static QStringList Textos(const TRptPageCache &pPaginas, const QString &pComponente)
-    {
-        QStringList textos;
-        for (int i = 0; i < pPaginas.Count(); ++i)
-            textos << pPaginas.Page(i)->TextsOf(pComponente);
-        return textos;
     }
 
     int FTickets = 0;
