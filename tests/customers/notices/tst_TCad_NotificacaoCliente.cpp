@@ -120,8 +120,8 @@ TEST_F(NotificacaoCliente, NewNoticeIsGivenItsAuthorTimeAndAnUpperCaseUuidWithBr
                     .match(uuid)
                     .hasMatch())
         << uuid.toStdString();
-    // A new notice is a text to every product line until chosen otherwise; captions in, values
-    // stored; a null column shows nothing.
+    // The record base starts a new row's numeric columns at 0: a text notice to every product
+    // line until chosen otherwise. Captions in, values stored; an empty column shows nothing.
     TField &sistema = *registro->Campo(u"SISTEMA"_s);
     EXPECT_EQ(sistema.DisplayText(), u"Todos"_s);
     EXPECT_EQ(registro->Campo(u"TIPO"_s)->DisplayText(), u"Texto"_s);
