@@ -24,6 +24,11 @@
 #include "customers/tokens/TfCns_TokenAcessoRemoto.h"
 #include "customers/tokens/TfCad_TokenKiosk.h"
 #include "customers/tokens/TfCad_TokenMobilePonto.h"
+#include "customers/notices/TfCad_NotificacaoCliente.h"
+#include "customers/reports/TfRel_ClienteBaseLegal.h"
+#include "customers/reports/TfRel_ClienteDadoCadastral.h"
+#include "customers/reports/TfRel_ClienteRecorrente.h"
+#include "customers/reports/TfRel_SistemaCliente.h"
 #include "customers/tokens/TfCad_TokenMobile.h"
 #include "customers/tokens/TfCad_TokenPix.h"
 #include "customers/tokens/TfCns_TokenMobile.h"
@@ -233,6 +238,11 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fRel_Replicacao);
     TRegistroTelas::Registrar(fRel_ReplicacaoParada);
     TRegistroTelas::Registrar(FCns_SuporteNovo);
+    TRegistroTelas::Registrar(fCad_NotificacaoCliente);
+    TRegistroTelas::Registrar(fRel_SistemaCliente);
+    TRegistroTelas::Registrar(fRel_ClienteBaseLegal);
+    TRegistroTelas::Registrar(fRel_ClienteDadoCadastral);
+    TRegistroTelas::Registrar(fRel_ClienteRecorrente);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),

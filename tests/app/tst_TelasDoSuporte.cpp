@@ -2,7 +2,8 @@
 // "Cadastro" > "Suporte" > "Departamento" and "Tag", "Cadastro" > "Eventos", offscreen on a
 // fresh database, each without a warning. The remote-access token screens under "Suporte" >
 // "Token" > "Acesso Remoto" open the same way, and so does the support customer screen under
-// "Cadastro" > "Clientes".
+// "Cadastro" > "Clientes", the customer notices under "Outros" and the customer reports under
+// "Relatórios".
 
 #include "../data/tst_TAbsHelpers.h"
 
@@ -139,6 +140,16 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
             "Relatório de Replicação - Configuração Pendente", false },
         { "Relatórios>Relatórios de Replicação>Replicação Parada", "TfRel_ReplicacaoParada",
             "Relatório de Replicações Paradas", false },
+        { "Outros>Painel de Avisos (para clientes)", "TfCad_NotificacaoCliente", "Notificações para Clientes",
+            false },
+        { "Relatórios>Relatórios de Clientes>Sistemas / Clientes", "TfRel_SistemaCliente",
+            "Relatório de Sistemas utilizados por Cliente", false },
+        { "Relatórios>Relatórios de Clientes>Base Legal X Clientes", "TfRel_ClienteBaseLegal",
+            "Relatorio Atualização de Base Legal do Cliente", false },
+        { "Relatórios>Relatórios de Clientes>Dados Cadastrais", "TfRel_ClienteDadoCadastral",
+            "Relatório de dados cadastrais do Cliente", false },
+        { "Relatórios>Relatórios do Suporte>Clientes - Mais Recorrentes", "TfRel_ClienteRecorrente",
+            "Clientes - Mais Recorrentes", false },
     };
     for (const TCaso &caso : casos) {
         const QString classe = menus.Telas.value(QString::fromUtf8(caso.Caminho));

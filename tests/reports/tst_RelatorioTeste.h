@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace TestSupport {
 
@@ -139,27 +140,27 @@ protected:
         for (TfRel_Visualizador *janela : Janelas())
             Fechar(janela);
     }
-    // The report's data module, made as the report screens make it: the runner takes it over.
-    TDMRel_Teste *Modulo(const QString &pSql)
-    {
-        auto *modulo = new TDMRel_Teste(pSql);
-        FModulos << modulo;
-        return modulo;
-    }
-
-    // The pages pRelatorio makes, generated here, and the texts component pComponente made on them.
+    // The pages pRelatorio makes, generated here.
     static std::unique_ptr<TRptPageCache> Paginas(TRptReport &pRelatorio)
     {
         auto paginas = std::make_unique<TRptPageCache>();
         EXPECT_TRUE(pRelatorio.Print(*paginas));
         return paginas;
     }
+    // The texts the component pComponente printed, page after page.
     static QStringList Textos(const TRptPageCache &pPaginas, const QString &pComponente)
     {
         QStringList textos;
         for (int i = 0; i < pPaginas.Count(); ++i)
             textos << pPaginas.Page(i)->TextsOf(pComponente);
         return textos;
+    }
+    // The report's data module, made as the report screens make it: the runner takes it over.
+    TDMRel_Teste *Modulo(const QString &pSql)
+    {
+        auto *modulo = new TDMRel_Teste(pSql);
+        FModulos << modulo;
+        return modulo;
     }
 
     // Dialogs are recorded, never run: a test that expects none checks this list.
