@@ -71,6 +71,10 @@
 #include "support/customer/TfCad_ClienteSuporte.h"
 #include "support/desk/TfCad_NovoSuporte.h"
 #include "support/tickets/TfCad_Evento.h"
+#include "support/tasks/TfCad_TarefaSuporte.h"
+#include "support/tasks/TfCns_TarefaSuporte.h"
+#include "support/tasks/TfOtr_AdicionarTarefaSuporte.h"
+#include "support/tasks/TfOtr_ExecutarTarefa.h"
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
 #include "ui/touch/TPN_InterfaceTouch.h"
 #include "ui/vcl/dialogs/TOtr_OnClickSecurity.h"
@@ -160,6 +164,8 @@ void InicializarFramework()
     InstalarMensalidadesCliente();
     // The alert of due appointments (services) and the main windows (shell) reach the agenda.
     TfOtr_Agenda::Instalar();
+    // The customers' technical-data review asks support for a task through the support area.
+    TfOtr_AdicionarTarefaSuporte::Instalar();
 }
 
 // The services the screens' options menu and the grid export reach in higher areas.
@@ -198,6 +204,9 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_NovoSuporteExterno);
     TRegistroTelas::Registrar(fCad_NovoSuporteInterno);
     TRegistroTelas::Registrar(fCad_NovoTarefaInterna);
+    TRegistroTelas::Registrar(fOtr_ExecutarTarefa);
+    TRegistroTelas::Registrar(fCad_TarefaSuporte);
+    TRegistroTelas::Registrar(fCns_TarefaSuporte);
     TRegistroTelas::Registrar(fCad_EmpresasGrupo);
     TRegistroTelas::Registrar(fCad_ClienteSuporte);
     TRegistroTelas::Registrar(fCad_TokenAcessoRemoto);

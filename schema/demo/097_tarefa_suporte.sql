@@ -1,0 +1,75 @@
+-- Support tasks as the support user Mariana (SUPORTE) meets them: two tasks ADMIN asked of her
+-- department waiting in "Executar Tarefas", one already executed (its ticket paused, to be
+-- resumed from "Tarefas de Suporte") and one finished with its ticket; a customer checked and
+-- ready for the technical-data review; and her rights to the task screens. The tasks' tickets
+-- are never waiting in the queue, so the desk's "Atender [F6]" takes the same tickets as before.
+
+SET TERM ^ ;
+
+EXECUTE BLOCK
+AS
+DECLARE VARIABLE ADMIN INTEGER;
+DECLARE VARIABLE USUARIO INTEGER;
+DECLARE VARIABLE TECNICO INTEGER;
+DECLARE VARIABLE DEPARTAMENTO INTEGER;
+DECLARE VARIABLE CLIENTE INTEGER;
+DECLARE VARIABLE SUPORTE INTEGER;
+DECLARE VARIABLE N INTEGER;
+BEGIN
+    SELECT FIRST 1 ID FROM SYS_USUARIO WHERE NOME = 'ADMIN' INTO :ADMIN;
+    SELECT FIRST 1 U.ID, U.FK_FUNCIONARIO, F.FK_DEPARTAMENTO FROM SYS_USUARIO U
+        LEFT JOIN CADASTRO_FUNCIONARIO F ON F.FK_CADASTRO = U.FK_FUNCIONARIO
+        WHERE U.NOME = 'SUPORTE' INTO :USUARIO, :TECNICO, :DEPARTAMENTO;
+    SELECT FIRST 1 ID FROM CADASTRO WHERE CNPJ_CPF = '27.865.757/0001-02' INTO :CLIENTE;
+    IF (ADMIN IS NULL OR USUARIO IS NULL OR DEPARTAMENTO IS NULL OR CLIENTE IS NULL) THEN
+        EXIT;
+    IF (EXISTS(SELECT 1 FROM TAREFA_SUPORTE WHERE FK_EMPRESA = :CLIENTE)) THEN
+        EXIT;
+    UPDATE CADASTRO SET CHK_CLIENTE = 'S', TIPO_INFORMACAO = 1, DADOS_TECNICOS = 0 WHERE ID = :CLIENTE;
+    N = 0;
+    WHILE (N < 4) DO
+    BEGIN
+        SUPORTE = NULL;
+        IF (N >= 2) THEN
+        BEGIN
+            SUPORTE = NEXT VALUE FOR GEN_NEW_SUPORTE;
+            INSERT INTO NEW_SUPORTE (ID, PROTOCOLO, FK_NORVIA, FK_EMPRESA, FK_TECNICO, FK_USUARIO_DIGITACAO,
+                    FK_CADASTRO_DEPARTAMENTO, STATUS, TIPO_SUPORTE, GRAU, CONTATADO_POR, CONTATO, ASSUNTO, PROBLEMA,
+                    DATA_INICIAL, DATA_FINAL, QTD_TENTATIVAS, FAIXA_IMPACTO, FAIXA_URGENCIA)
+                VALUES (:SUPORTE, LPAD(NEXT VALUE FOR GEN_NEW_SUPORTE_PROTOCOLO, 10, '0'), 1, :CLIENTE, :TECNICO,
+                    :USUARIO, :DEPARTAMENTO, IIF(:N = 2, 2, 3), 3, 1, -1, 'CARLOS',
+                    IIF(:N = 2, 'CONFIGURAR BACKUP', 'CADASTRAR IMPRESSORA'),
+                    IIF(:N = 2, 'Configurar o backup diário do servidor.', 'Cadastrar a impressora fiscal nova.'),
+                    DATEADD(-:N DAY TO CURRENT_TIMESTAMP), IIF(:N = 3, DATEADD(-2 DAY TO CURRENT_TIMESTAMP), NULL),
+                    0, 1, 1);
+        END
+        INSERT INTO TAREFA_SUPORTE (ID, TIPO, STATUS, DATA_HORA, FK_USUARIO, FK_EMPRESA, FK_DEPARTAMENTO,
+                FK_NEW_SUPORTE, ASSUNTO, DESCRICAO, CONTATO_CLIENTE, DATA_FINALIZACAO)
+            VALUES (NEXT VALUE FOR GEN_TAREFA_SUPORTE, IIF(:N = 1, 1, 0), IIF(:N < 2, 0, :N - 1),
+                DATEADD(-:N DAY TO CURRENT_TIMESTAMP), :ADMIN, :CLIENTE, :DEPARTAMENTO, :SUPORTE,
+                DECODE(:N, 0, 'CONFIGURAR REPLICACAO', 1, 'IMPORTAR CLIENTES', 2, 'CONFIGURAR BACKUP',
+                    'CADASTRAR IMPRESSORA'),
+                DECODE(:N, 0, 'Configurar a replicação da loja nova com a matriz.', 1,
+                    'Importar a planilha de clientes que o cliente enviou.', 2, 'Configurar o backup diário do servidor.',
+                    'Cadastrar a impressora fiscal nova.'),
+                'CARLOS', DATEADD(7 - :N DAY TO CURRENT_DATE));
+        N = N + 1;
+    END
+END^
+
+SET TERM ; ^
+
+INSERT INTO SYS_MODULO (ID, MODULO, DESCRICAO, TIPO, GRUPO, SUBGRUPO, SISTEMA, PERMISSAO_MODULO)
+    SELECT NEXT VALUE FOR GEN_SYS_MODULO, T.MODULO, T.DESCRICAO, 1, 0, 0, '[13]', 0
+    FROM (SELECT 'TfOtr_ExecutarTarefa' MODULO, 'EXECUTAR TAREFA' DESCRICAO FROM RDB$DATABASE
+          UNION ALL SELECT 'Tfcad_TarefaSuporte', 'TAREFAS DO SUPORTE' FROM RDB$DATABASE
+          UNION ALL SELECT 'TfCns_TarefaSuporte', 'CONSULTA DE TAREFAS DO SUPORTE' FROM RDB$DATABASE
+          UNION ALL SELECT 'TfCad_ClienteDadosTecnicos', 'CADASTRO DE DADOS TÉCNICOS DO CLIENTE' FROM RDB$DATABASE) T
+    WHERE NOT EXISTS (SELECT 1 FROM SYS_MODULO M WHERE M.MODULO = T.MODULO);
+INSERT INTO SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, PERMISSAO_EDITAR,
+        PERMISSAO_EXCLUIR)
+    SELECT NEXT VALUE FOR GEN_SYS_USUARIO_MUDULO, U.ID, M.ID, 0, 0, 0, 1
+    FROM SYS_USUARIO U, SYS_MODULO M
+    WHERE U.NOME = 'SUPORTE' AND M.MODULO IN ('TfOtr_ExecutarTarefa', 'Tfcad_TarefaSuporte', 'TfCns_TarefaSuporte',
+            'TfCad_ClienteDadosTecnicos')
+        AND NOT EXISTS (SELECT 1 FROM SYS_USUARIO_MODULO X WHERE X.FK_USUARIO = U.ID AND X.FK_MODULO = M.ID);
