@@ -4,6 +4,7 @@
 // technical-data review and her rights to the task screens; the rows are written once.
 
 #include "../../data/tst_TAbsHelpers.h"
+#include "../../ui/vcl/AmbienteToolkit.h"
 
 #include "core/TDadosGerais.h"
 #include "data/TBaseDadosPadrao.h"
@@ -21,6 +22,8 @@ namespace {
 
 class TarefasDemonstracao : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { TestToolkit::IniciarParaCadastros(); }
+
     void SetUp() override
     {
         FCaminho = TestSupport::TestDatabase::NewDatabase();
