@@ -88,6 +88,10 @@
 #include "support/desk/TfCad_NovoSuporte.h"
 #include "support/history/TFCns_SuporteNovo.h"
 #include "support/tickets/TfCad_Evento.h"
+#include "support/tasks/TfCad_TarefaSuporte.h"
+#include "support/tasks/TfCns_TarefaSuporte.h"
+#include "support/tasks/TfOtr_AdicionarTarefaSuporte.h"
+#include "support/tasks/TfOtr_ExecutarTarefa.h"
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
 #include "ui/touch/TPN_InterfaceTouch.h"
 #include "ui/vcl/dialogs/TOtr_OnClickSecurity.h"
@@ -179,6 +183,8 @@ void InicializarFramework()
     TfOtr_Agenda::Instalar();
     // The layout entries of the main menu open the designer of the reports area.
     TOtr_LayoutDinamicoPath::InstalarMenus();
+    // The customers' technical-data review asks support for a task through the support area.
+    TfOtr_AdicionarTarefaSuporte::Instalar();
 }
 
 // The services the screens' options menu and the grid export reach in higher areas.
@@ -217,6 +223,9 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_NovoSuporteExterno);
     TRegistroTelas::Registrar(fCad_NovoSuporteInterno);
     TRegistroTelas::Registrar(fCad_NovoTarefaInterna);
+    TRegistroTelas::Registrar(fOtr_ExecutarTarefa);
+    TRegistroTelas::Registrar(fCad_TarefaSuporte);
+    TRegistroTelas::Registrar(fCns_TarefaSuporte);
     TRegistroTelas::Registrar(fCad_EmpresasGrupo);
     TRegistroTelas::Registrar(fCad_ClienteSuporte);
     TRegistroTelas::Registrar(fCad_TokenAcessoRemoto);

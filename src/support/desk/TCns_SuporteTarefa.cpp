@@ -2,25 +2,36 @@
 
 #include "data/TAbsDtSet.h"
 #include "data/TPN_DataBase.h"
+#include "data/dataset/TField.h"
 
 using namespace Qt::StringLiterals;
 
-QString TCns_SuporteTarefa::RetornaSQL()
+const QStringList &TCns_SuporteTarefa::TextosStatus()
 {
-    QString sql = u"select T.ID, T.ASSUNTO, T.STATUS from TAREFA T"_s;
-    const QString filtro = RetornaFiltro();
-    if (!filtro.isEmpty())
-        sql += u" where "_s + filtro;
-    return sql + u" order by T.ID desc"_s;
+    static const QStringList textos { u"Aguardando Análise"_s, u"Análise Aprovada"_s, u"Análise Reprovada"_s,
+        u"Aguardando Reanálise"_s, u"Aguardando Desenvolvimento"_s, u"Em Desenvolvimento"_s,
+        u"Aguardando Teste"_s, u"Em Teste"_s, u"Aguardando Versão"_s, u"Disponível"_s };
+    return textos;
 }
 
+QString TCns_SuporteTarefa::RetornaSQL()
+{
+    QString sql = u"select Tf.ID, Tf.ASSUNTO, Tf.STATUS from TAREFA Tf\n"
+                  "left join CADASTRO Cad on Cad.ID = Tf.FK_CADASTRO"_s;
+    const QString filtro = RetornaFiltro();
+    if (!filtro.isEmpty())
+        sql += u"\nwhere "_s + filtro;
+    return sql + u"\norder by Tf.ID desc"_s;
+}
+
+// The cleared state reads as "any state": compared as a signed value it would match no task.
 QString TCns_SuporteTarefa::RetornaFiltro()
 {
     QString filtro;
-    if (FID != 0)
-        TPN_DataBase::FiltraNro(filtro, u"T.FK_CADASTRO"_s, FID, TNumericoFiltro::Igual, true);
     if (FStatus != kQualquerStatus)
-        TPN_DataBase::FiltraNro(filtro, u"T.STATUS"_s, FStatus, TNumericoFiltro::Igual, true);
+        TPN_DataBase::FiltraNro(filtro, u"Tf.STATUS"_s, FStatus, TNumericoFiltro::Igual, true);
+    if (FID != 0)
+        TPN_DataBase::FiltraNro(filtro, u"Cad.ID"_s, FID, TNumericoFiltro::Igual, true);
     return filtro;
 }
 
@@ -28,4 +39,12 @@ void TCns_SuporteTarefa::LimpaFiltro()
 {
     FID = 0;
     FStatus = kQualquerStatus;
+}
+
+void TCns_SuporteTarefa::AfterOpenDtSet()
+{
+    TBasePesquisa::AfterOpenDtSet();
+    DtSet()->FieldByName(u"STATUS"_s).OnGetText = [](TField *Sender, QString &pText, bool) {
+        pText = Sender->IsNull() ? QString() : TextosStatus().value(Sender->AsInteger());
+    };
 }

@@ -1,6 +1,7 @@
 #include "ui/vcl/toolkit/TfCadastroPadrao.h"
 
 #include "access/TPN_Mensagem.h"
+#include "core/TExceptions.h"
 #include "data/TAbsDtSet.h"
 #include "data/TBaseSistema.h"
 #include "data/dataset/TDataSet.h"
@@ -277,6 +278,7 @@ void TfCadastroPadrao::Btn_EditarClick()
     if (!ConsultaTemLinha())
         return;
     Carregar(IdDaConsulta());
+    AntesDeEditar();
     Registro()->Editar();
     AposEditar();
     ModoEdicao(true);
@@ -284,9 +286,13 @@ void TfCadastroPadrao::Btn_EditarClick()
 
 void TfCadastroPadrao::Btn_ExcluirClick()
 {
-    if (!ConsultaTemLinha())
+    if (!ConsultaTemLinha()) {
+        if (!FDefinicao.AvisoExcluirSemRegistro.isEmpty())
+            throw TExceptionValidacao(FDefinicao.AvisoExcluirSemRegistro);
         return;
+    }
     MostrarPrincipal();
+    AntesDeExcluir();
     if (!ConfirmarExclusao())
         return;
     try {

@@ -97,6 +97,8 @@ public:
         bool CancelarPadraoSim = true;
         // The notice of a failed delete, in place of "Não foi possivel excluir " + NomeExcluir.
         QString AvisoExclusao {};
+        // The refusal of a delete with an empty list; empty: the delete does nothing then.
+        QString AvisoExcluirSemRegistro {};
         // The bar's captions, in the order new, edit, delete, save, cancel.
         QStringList Captions { QStringLiteral("Novo [F2]"), QStringLiteral("Editar [F3]"),
             QStringLiteral("Excluir"), QStringLiteral("Gravar [F10]"), QStringLiteral("Cancelar [F9]") };
@@ -139,6 +141,9 @@ protected:
     virtual void LimparFiltros();
     virtual void Carregar(const Variant &pId);
     virtual void AposIncluir() { }
+    // Raises to keep the loaded record from being edited, or deleted, before anything is asked.
+    virtual void AntesDeEditar() { }
+    virtual void AntesDeExcluir() { }
     virtual void AposEditar() { }
     // Raises to keep the record from being saved.
     virtual void ValidarGravacao() { }
