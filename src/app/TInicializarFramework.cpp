@@ -70,6 +70,9 @@
 #include "support/setup/TfCad_SuporteTag.h"
 #include "support/customer/TfCad_ClienteSuporte.h"
 #include "support/desk/TfCad_NovoSuporte.h"
+#include "support/onsite/TfCad_AgendaSuporteExterno.h"
+#include "support/onsite/TfOtr_ConfirmaSuporteExterno.h"
+#include "support/onsite/TfOtr_ExecutarSuporteExterno.h"
 #include "support/tickets/TfCad_Evento.h"
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
 #include "ui/touch/TPN_InterfaceTouch.h"
@@ -208,6 +211,9 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCns_TokenMobile);
     TRegistroTelas::Registrar(fCad_TokenPix);
     TRegistroTelas::Registrar(fRel_ControleJornadaSuporte);
+    TRegistroTelas::Registrar(fCad_AgendaSuporteExterno);
+    TRegistroTelas::Registrar(fOtr_ConfirmaSuporteExterno);
+    TRegistroTelas::Registrar(fOtr_ExecutarSuporteExterno);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),
