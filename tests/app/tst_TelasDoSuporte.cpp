@@ -116,6 +116,12 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
         { "Suporte>Token>Mobile>Consulta de Código de Liberação", "TfCns_TokenMobile",
             "Mobile - Consulta de Código de Liberação", false },
         { "Suporte>Token>Pix>Cadastro de Token", "TfCad_TokenPix", "Token Pix", false },
+        { "Suporte>Suporte Externo>Agendar Suporte Externo", "TfCad_AgendaSuporteExterno",
+            "Agendar Suporte Externo", false },
+        { "Suporte>Suporte Externo>Confirmar Suporte Externo", "TfOtr_ConfirmaSuporteExterno",
+            "Confirmação de Suporte Externo", false },
+        { "Suporte>Suporte Externo>Executar Suporte Externo", "TfOtr_ExecutarSuporteExterno",
+            "Meus Suportes Externos", false },
         { "Relatórios>Relatórios do Suporte>Controle de Jornada e Suporte", "TfRel_ControleJornadaSuporte",
             "Relatório de Controle de Jornada e Suporte", false },
     };
