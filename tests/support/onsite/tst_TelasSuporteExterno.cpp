@@ -178,6 +178,9 @@ TEST_F(TelasSuporteExterno, SobreposicaoRecusadaDeixaATelaEditando)
     Sair(agenda->DBBtnED_Cliente);
     Digitar(agenda->DBBtnEd_CadSuporte, u"101"_s);
     Sair(agenda->DBBtnEd_CadSuporte);
+    Digitar(agenda->DBEd_HoraInicio, u"25:99"_s);
+    Sair(agenda->DBEd_HoraInicio);
+    EXPECT_TRUE(Mostrou(u"Hora invalida!"_s));
     Digitar(agenda->DBEd_HoraInicio, u"09:00"_s);
     Sair(agenda->DBEd_HoraInicio);
     Digitar(agenda->DBEd_HoraFim, u"10:00"_s);
@@ -190,6 +193,19 @@ TEST_F(TelasSuporteExterno, SobreposicaoRecusadaDeixaATelaEditando)
     Sair(agenda->DBEd_HoraInicio);
     Clicar(agenda->Btn_Gravar);
     EXPECT_EQ(Valor(u"select count(*) from SUPORTE_EXTERNO"_s).AsInteger(), 2);
+}
+
+TEST_F(TelasSuporteExterno, TeclasDeFuncaoNovoECancelar)
+{
+    auto agenda = Abrir<TfCad_AgendaSuporteExterno>();
+    QTest::keyClick(agenda.get(), Qt::Key_F2);
+    EXPECT_EQ(agenda->PgCtrl_Cadastro->currentWidget(), agenda->TabSht_Principal);
+    EXPECT_TRUE(agenda->Btn_Gravar->isEnabled());
+    EXPECT_FALSE(agenda->Btn_Novo->isEnabled());
+    QTest::keyClick(agenda.get(), Qt::Key_F9);
+    EXPECT_EQ(agenda->PgCtrl_Cadastro->currentWidget(), agenda->TabSht_Consulta);
+    EXPECT_TRUE(agenda->Btn_Novo->isEnabled());
+    EXPECT_FALSE(agenda->Cadastro()->EmEdicao());
 }
 
 TEST_F(TelasSuporteExterno, GetSuporteExternoDeixaOFiltroDaVisita)
