@@ -87,6 +87,9 @@
 #include "support/customer/TfCad_ClienteSuporte.h"
 #include "support/desk/TfCad_NovoSuporte.h"
 #include "support/history/TFCns_SuporteNovo.h"
+#include "support/onsite/TfCad_AgendaSuporteExterno.h"
+#include "support/onsite/TfOtr_ConfirmaSuporteExterno.h"
+#include "support/onsite/TfOtr_ExecutarSuporteExterno.h"
 #include "support/tickets/TfCad_Evento.h"
 #include "support/tasks/TfCad_TarefaSuporte.h"
 #include "support/tasks/TfCns_TarefaSuporte.h"
@@ -252,6 +255,9 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fRel_ClienteBaseLegal);
     TRegistroTelas::Registrar(fRel_ClienteDadoCadastral);
     TRegistroTelas::Registrar(fRel_ClienteRecorrente);
+    TRegistroTelas::Registrar(fCad_AgendaSuporteExterno);
+    TRegistroTelas::Registrar(fOtr_ConfirmaSuporteExterno);
+    TRegistroTelas::Registrar(fOtr_ExecutarSuporteExterno);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),

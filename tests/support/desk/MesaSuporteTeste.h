@@ -8,9 +8,11 @@
 
 #include "config/TSysCfgNorvia.h"
 #include "config/TSysCfgNorviaGlobals.h"
+#include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNForm.h"
 #include "support/desk/T_NovoSuporteMultiplo.h"
 #include "support/desk/TfCad_NovoSuporteMultiplo.h"
+#include "ui/vcl/grids/TMultiSelect.h"
 
 #include <QListWidget>
 #include <QThreadPool>
@@ -113,6 +115,43 @@ protected:
                 QTest::keyClick(lista, Qt::Key_Down);
             QTest::keyClick(lista, Qt::Key_Return);
         });
+    }
+
+    static void DigitarMemo(TPNMemo *pMemo, const QString &pTexto)
+    {
+        pMemo->setFocus();
+        QTest::keyClicks(pMemo, pTexto);
+    }
+
+    // What a technician types before finishing, step by step in the order of the checks; the
+    // tag typed is 3, which the case registers.
+    static void Preencher(TfCad_NovoSuporteMultiplo &pJanela, int pAte = 99)
+    {
+        using namespace TelaTeste;
+        const std::function<void()> passos[] = {
+            [&] { Digitar(pJanela.DBED_Assunto, QStringLiteral("nota rejeitada")); },
+            [&] { DigitarMemo(pJanela.DBMmo_Problema, QStringLiteral("A nota volta rejeitada.")); },
+            [&] { Digitar(pJanela.DBEd_Contato, QStringLiteral("roberto")); },
+            [&] {
+                Digitar(pJanela.Mult_Tags->EdPesquisa(), QStringLiteral("3"));
+                QTest::keyClick(pJanela.Mult_Tags->EdPesquisa(), Qt::Key_Return);
+            },
+            [&] { DigitarMemo(pJanela.DBMm_AnaliseAtndmnt, QStringLiteral("Certificado renovado.")); },
+            [&] { Digitar(pJanela.DBEd_AcessoRemoto, QStringLiteral("anydesk 123")); },
+            [&] { Digitar(pJanela.DBEd_Email, QStringLiteral("roberto@cliente.com.br")); },
+            [&] { Escolher(pJanela.DBCmbBox_Contatado, QStringLiteral("Telefone")); },
+        };
+        for (int i = 0; i < int(std::size(passos)) && i < pAte; ++i)
+            passos[i]();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
+    // "Finalizar [F10]" with the option at position pOpcao of the list it offers.
+    void Finalizar(TfCad_NovoSuporteMultiplo &pJanela, int pOpcao)
+    {
+        EscolherNaLista(pOpcao);
+        QTest::keyClick(&pJanela, Qt::Key_F10);
+        EXPECT_TRUE(FModais.Esgotadas());
     }
 
     QStringList Oferecidos;

@@ -40,40 +40,6 @@ protected:
         return janela;
     }
 
-    static void DigitarMemo(TPNMemo *pMemo, const QString &pTexto)
-    {
-        pMemo->setFocus();
-        QTest::keyClicks(pMemo, pTexto);
-    }
-
-    // What a technician types before finishing, step by step in the order of the checks.
-    static void Preencher(TfCad_NovoSuporteMultiplo &pJanela, int pAte = 99)
-    {
-        const std::function<void()> passos[] = {
-            [&] { Digitar(pJanela.DBED_Assunto, u"nota rejeitada"_s); },
-            [&] { DigitarMemo(pJanela.DBMmo_Problema, u"A nota volta rejeitada."_s); },
-            [&] { Digitar(pJanela.DBEd_Contato, u"roberto"_s); },
-            [&] {
-                Digitar(pJanela.Mult_Tags->EdPesquisa(), u"3"_s);
-                QTest::keyClick(pJanela.Mult_Tags->EdPesquisa(), Qt::Key_Return);
-            },
-            [&] { DigitarMemo(pJanela.DBMm_AnaliseAtndmnt, u"Certificado renovado."_s); },
-            [&] { Digitar(pJanela.DBEd_AcessoRemoto, u"anydesk 123"_s); },
-            [&] { Digitar(pJanela.DBEd_Email, u"roberto@cliente.com.br"_s); },
-            [&] { Escolher(pJanela.DBCmbBox_Contatado, u"Telefone"_s); },
-        };
-        for (int i = 0; i < int(std::size(passos)) && i < pAte; ++i)
-            passos[i]();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-
-    void Finalizar(TfCad_NovoSuporteMultiplo &pJanela, int pOpcao)
-    {
-        EscolherNaLista(pOpcao);
-        QTest::keyClick(&pJanela, Qt::Key_F10);
-        EXPECT_TRUE(FModais.Esgotadas());
-    }
-
     QString Ticket(int pID, const char *pColunas)
     {
         return Valor(
