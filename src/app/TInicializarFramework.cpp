@@ -21,12 +21,13 @@
 #include "customers/TFCad_EmpresasGrupo.h"
 #include "customers/TfCfg_ParametrosInternos.h"
 #include "customers/tokens/TfCad_TokenAcessoRemoto.h"
-#include "customers/tokens/TfCns_TokenAcessoRemoto.h"
 #include "customers/tokens/TfCad_TokenKiosk.h"
-#include "customers/tokens/TfCad_TokenMobilePonto.h"
 #include "customers/tokens/TfCad_TokenMobile.h"
+#include "customers/tokens/TfCad_TokenMobilePonto.h"
 #include "customers/tokens/TfCad_TokenPix.h"
+#include "customers/tokens/TfCns_TokenAcessoRemoto.h"
 #include "customers/tokens/TfCns_TokenMobile.h"
+#include "dashboards/TfOtr_AtualizacaoMeuSistema.h"
 #include "dashboards/TfOtr_Dashboard.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
@@ -37,10 +38,10 @@
 #include "integrations/TOtr_GoogleEmailAPI.h"
 #include "integrations/TOtr_MicrosoftAPI.h"
 #include "integrations/TOtr_WhatsAppSendClass.h"
-#include "integrations/TfCad_NotificacaoMobile.h"
 #include "integrations/T_EMail.h"
 #include "integrations/T_Navegador.h"
 #include "integrations/T_QuricolCode.h"
+#include "integrations/TfCad_NotificacaoMobile.h"
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/TTipoCadastroSimplificadoInitialization.h"
 #include "lookup/TfCad_CadastroInfoSimplificado.h"
@@ -49,6 +50,7 @@
 #include "platform/widgets/TPNMainForm.h"
 #include "reports/TDMRel_ImpressaoTela.h"
 #include "reports/TOtr_RelatorioDinamico.h"
+#include "reports/fixed/TfRel_ControleJornadaSuporte.h"
 #include "services/TAnalyticsSenderTiposInitialization.h"
 #include "services/TOtr_GlobalAlert.h"
 #include "services/TServicosSegundoPlano.h"
@@ -62,24 +64,23 @@
 #include "shell/TRegistroTelas.h"
 #include "shell/TSearchHandler.h"
 #include "shell/T_ConstruirMenuDinamico.h"
-#include "dashboards/TfOtr_AtualizacaoMeuSistema.h"
 #include "shell/TfCad_Usuario.h"
-#include "reports/fixed/TfRel_ControleJornadaSuporte.h"
 #include "shell/TfCfg_CoresSistema.h"
+#include "support/customer/TfCad_ClienteSuporte.h"
+#include "support/customer/TfCad_EmpresasGrupoSuporte.h"
+#include "support/desk/TfCad_NovoSuporte.h"
 #include "support/setup/TfCad_SuporteDepartamento.h"
 #include "support/setup/TfCad_SuporteTag.h"
-#include "support/customer/TfCad_ClienteSuporte.h"
-#include "support/desk/TfCad_NovoSuporte.h"
 #include "support/tickets/TfCad_Evento.h"
 #include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
 #include "ui/touch/TPN_InterfaceTouch.h"
+#include "ui/vcl/T_DynamicLabelOpEsp.h"
 #include "ui/vcl/dialogs/TOtr_OnClickSecurity.h"
+#include "ui/vcl/dialogs/Tf_SeletorCorPadrao.h"
 #include "ui/vcl/grids/TOtr_ExportarDados.h"
 #include "ui/vcl/layout/T_ControlOptionsFormLink.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/T_DynamicLabelOpEsp.h"
-#include "ui/vcl/dialogs/Tf_SeletorCorPadrao.h"
 #include "ui/vcl/links/T_DynamicLinkEspecifico.h"
+#include "ui/vcl/toolkit/TPN_Interface.h"
 
 #define CALDRIX_PASSO(Classe)                                                                                \
     {                                                                                                        \
@@ -200,6 +201,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_NovoTarefaInterna);
     TRegistroTelas::Registrar(fCad_EmpresasGrupo);
     TRegistroTelas::Registrar(fCad_ClienteSuporte);
+    TRegistroTelas::Registrar(fCad_EmpresasGrupoSuporte);
     TRegistroTelas::Registrar(fCad_TokenAcessoRemoto);
     TRegistroTelas::Registrar(fCns_TokenAcessoRemoto);
     TRegistroTelas::Registrar(fCad_TokenKiosk);

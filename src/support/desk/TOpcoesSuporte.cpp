@@ -8,6 +8,7 @@
 #include "shell/IMainForm.h"
 #include "shell/TRegistroTelas.h"
 #include "support/IClienteSuporte.h"
+#include "support/customer/TfCad_EmpresasGrupoSuporte.h"
 #include "support/tickets/TfCad_SuporteEvento.h"
 
 #include <QMenu>
@@ -31,6 +32,15 @@ void ClienteSuporte(int pCliente, bool pAgenda)
         tela->GetClienteAgenda(pCliente);
     else
         tela->GetCliente(pCliente);
+}
+
+// The group view on pGrupo, once the main window has it open.
+void GrupoEmpresa(int pGrupo)
+{
+    const QString classe = u"TfCad_EmpresasGrupoSuporte"_s;
+    AbrirTela(classe);
+    if (auto *tela = qobject_cast<TfCad_EmpresasGrupoSuporte *>(TRegistroTelas::Instancia(classe)))
+        tela->GetGrupo(pGrupo);
 }
 
 void ExigirCliente(int pCliente)
@@ -80,8 +90,8 @@ void Executar(TOpcao pOpcao, int pCliente, QWidget *pTela)
         ClienteSuporte(pCliente, pOpcao == TOpcao::AgendarContato);
         return;
     case TOpcao::GrupoEmpresa:
-        if (pCliente != 0 && GrupoDoCliente(pCliente) != 0)
-            AbrirTela(u"TfCad_EmpresasGrupoSuporte"_s);
+        if (const int grupo = pCliente != 0 ? GrupoDoCliente(pCliente) : 0; grupo != 0)
+            GrupoEmpresa(grupo);
         return;
     case TOpcao::Autorizacao:
         ExigirCliente(pCliente);

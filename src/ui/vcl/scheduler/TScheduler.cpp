@@ -52,6 +52,17 @@ void TScheduler::SelecionarDias(const QList<QDate> &pDias)
     Atualizar();
 }
 
+void TScheduler::SelecionarPeriodo(const QDate &pDe, const QDate &pAte)
+{
+    if (!pDe.isValid() || pAte < pDe)
+        return;
+    FDias.clear();
+    for (QDate dia = pDe; dia <= pAte; dia = dia.addDays(1))
+        FDias << dia;
+    FData = pDe;
+    Atualizar();
+}
+
 void TScheduler::IrPara(const QDate &pDia)
 {
     FData = pDia.isValid() ? pDia : QDate::currentDate();
@@ -108,10 +119,15 @@ std::vector<TSchedulerRecurso> TScheduler::RecursosVisiveis() const
 bool TScheduler::EditarEvento(const TSchedulerEvento &pEvento)
 {
     TSchedulerEvento evento = pEvento;
-    std::unique_ptr<TSchedulerEditorEvento> editor = TSchedulerConfiguracao::CriarEditor(window());
+    if (OnAntesEditar)
+        OnAntesEditar(evento);
+    std::unique_ptr<TSchedulerEditorEvento> editor
+        = FFabricaEditor ? FFabricaEditor(window()) : TSchedulerConfiguracao::CriarEditor(window());
     const TModalResult resultado = editor->Executar(evento);
     editor.reset();
     if (resultado == kSchedulerResultadoExcluir) {
+        if (OnAntesExcluir && !OnAntesExcluir(evento))
+            return false;
         FArmazenamento->Excluir(evento);
         return true;
     }
@@ -127,4 +143,12 @@ bool TScheduler::NovoEvento(
     TSchedulerEvento evento = FArmazenamento->NovoEvento(pInicio, pFim, pRecurso);
     evento.SetDiaInteiro(pDiaInteiro);
     return EditarEvento(evento);
+}
+
+TSchedulerAparencia TScheduler::Aparencia(const TSchedulerEvento &pEvento) const
+{
+    TSchedulerAparencia aparencia { false, TSchedulerConfiguracao::PincelEstado(pEvento.Estado) };
+    if (OnDesenharEvento)
+        OnDesenharEvento(pEvento, aparencia);
+    return aparencia;
 }
