@@ -12,7 +12,10 @@
 #include "ui/vcl/scheduler/TSchedulerVisao.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -101,6 +104,28 @@ protected:
         ADD_FAILURE() << "no event " << pId;
         static const TSchedulerEvento vazio;
         return vazio;
+    }
+
+    // The context menu on the event's box, and its "Delete" chosen as a person does.
+    void ExcluirPeloMenu(int pId)
+    {
+        TSchedulerVisao *visao = FPagina->cxSchd_Agenda->Visao();
+        const QRect area = visao->AreaDoEvento(Variant(pId));
+        ASSERT_FALSE(area.isEmpty()) << pId;
+        bool escolhido = false;
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget(); }));
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            QAction *excluir = menu->findChild<QAction *>(u"SchedulerExcluir"_s);
+            ASSERT_TRUE(excluir);
+            escolhido = true;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(excluir).center());
+        });
+        QContextMenuEvent clique(
+            QContextMenuEvent::Mouse, area.center(), visao->viewport()->mapToGlobal(area.center()));
+        QApplication::sendEvent(visao->viewport(), &clique);
+        EXPECT_TRUE(escolhido);
     }
 
     int FCliente = 40;
@@ -244,34 +269,43 @@ TEST_F(AgendaClienteSuporte, DeletingAFinishedAppointmentWithAServiceOrderShowsB
     ComTecnico(true);
     FPagina->Entrar();
     Clicar(FPagina->RzButton3);
-    FModais.Adicionar([](QWidget &pJanela) {
-        QTest::mouseClick(static_cast<TfCustomEventEditor &>(pJanela).btnDelete, Qt::LeftButton);
-    });
-    Respostas << true << true;
-    FPagina->cxSchd_Agenda->Visao()->Dispor();
-    const QRect area = FPagina->cxSchd_Agenda->Visao()->AreaDoEvento(Variant(4));
-    ASSERT_FALSE(area.isEmpty());
-    QTest::mouseDClick(FPagina->cxSchd_Agenda->Visao()->viewport(), Qt::LeftButton, {}, area.center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FModais.Esgotadas() && !QApplication::activeModalWidget(); }));
-    EXPECT_EQ(Perguntas.mid(1), QStringList({ u"Deseja excluir o evento?"_s, kAvisoOS, kAvisoRealizado }));
+    Respostas << true;
+    ExcluirPeloMenu(4);
+    EXPECT_EQ(Perguntas, QStringList({ u"Deseja excluir o evento?"_s, kAvisoOS, kAvisoRealizado }));
     EXPECT_EQ(Valor(u"select count(*) from AGENDA where ID = 4"_s).AsInteger(), 1);
 }
 
-TEST_F(AgendaClienteSuporte, AConfirmedDeleteOfAPlainAppointmentRemovesIt)
+TEST_F(AgendaClienteSuporte, AConfirmedDeleteOfAPlainAppointmentRemovesItAndARefusedOneKeepsIt)
 {
     ComTecnico(true);
     FPagina->Entrar();
+    FPagina->cxSchd_Agenda->Visao()->RolarPara(QTime(9, 0));
+    Respostas << false;
+    ExcluirPeloMenu(1);
+    EXPECT_EQ(Valor(u"select count(*) from AGENDA where ID = 1"_s).AsInteger(), 1);
+    Respostas << true;
+    ExcluirPeloMenu(1);
+    EXPECT_EQ(Valor(u"select count(*) from AGENDA where ID = 1"_s).AsInteger(), 0);
+    EXPECT_EQ(Perguntas, QStringList({ u"Deseja excluir o evento?"_s, u"Deseja excluir o evento?"_s }));
+}
+
+// The editor's own delete goes through the page's rules too.
+TEST_F(AgendaClienteSuporte, TheEditorsDeleteButtonIsRefusedForAnAppointmentWithAnAccount)
+{
+    ComTecnico(true);
+    FPagina->Entrar();
+    Clicar(FPagina->RzButton3);
     FModais.Adicionar([](QWidget &pJanela) {
         QTest::mouseClick(static_cast<TfCustomEventEditor &>(pJanela).btnDelete, Qt::LeftButton);
     });
     Respostas << true << true;
-    FPagina->cxSchd_Agenda->Visao()->RolarPara(QTime(9, 0));
-    const QRect area = FPagina->cxSchd_Agenda->Visao()->AreaDoEvento(Variant(1));
+    TSchedulerVisao *visao = FPagina->cxSchd_Agenda->Visao();
+    const QRect area = visao->AreaDoEvento(Variant(5));
     ASSERT_FALSE(area.isEmpty());
-    QTest::mouseDClick(FPagina->cxSchd_Agenda->Visao()->viewport(), Qt::LeftButton, {}, area.center());
+    QTest::mouseDClick(visao->viewport(), Qt::LeftButton, {}, area.center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return FModais.Esgotadas() && !QApplication::activeModalWidget(); }));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return Valor(u"select count(*) from AGENDA where ID = 1"_s).AsInteger() == 0; }));
+    EXPECT_EQ(Perguntas.mid(1), QStringList({ u"Deseja excluir o evento?"_s, kAvisoConta }));
+    EXPECT_EQ(Valor(u"select count(*) from AGENDA where ID = 5"_s).AsInteger(), 1);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/vcl/scheduler/TScheduler.h"
 
+#include "access/TPN_Mensagem.h"
+
 #include "ui/vcl/scheduler/TSchedulerConfiguracao.h"
 #include "ui/vcl/scheduler/TSchedulerEditorEvento.h"
 #include "ui/vcl/scheduler/TSchedulerVisao.h"
@@ -125,12 +127,8 @@ bool TScheduler::EditarEvento(const TSchedulerEvento &pEvento)
         = FFabricaEditor ? FFabricaEditor(window()) : TSchedulerConfiguracao::CriarEditor(window());
     const TModalResult resultado = editor->Executar(evento);
     editor.reset();
-    if (resultado == kSchedulerResultadoExcluir) {
-        if (OnAntesExcluir && !OnAntesExcluir(evento))
-            return false;
-        FArmazenamento->Excluir(evento);
-        return true;
-    }
+    if (resultado == kSchedulerResultadoExcluir)
+        return ExcluirEvento(evento, true);
     if (resultado != mrOk)
         return false;
     FArmazenamento->Gravar(evento);
@@ -143,6 +141,18 @@ bool TScheduler::NovoEvento(
     TSchedulerEvento evento = FArmazenamento->NovoEvento(pInicio, pFim, pRecurso);
     evento.SetDiaInteiro(pDiaInteiro);
     return EditarEvento(evento);
+}
+
+bool TScheduler::ExcluirEvento(const TSchedulerEvento &pEvento, bool pConfirmado)
+{
+    if (OnAntesExcluir) {
+        if (!OnAntesExcluir(pEvento))
+            return false;
+    } else if (!pConfirmado
+        && !TPN_Mensagem::Confirmacao(TSchedulerConfiguracao::Texto(u"&Delete"_s) + u"?"_s, false))
+        return false;
+    FArmazenamento->Excluir(pEvento);
+    return true;
 }
 
 TSchedulerAparencia TScheduler::Aparencia(const TSchedulerEvento &pEvento) const

@@ -66,6 +66,9 @@ public:
 
     // Opens the editor on pEvento (a copy); true when something was stored or deleted.
     bool EditarEvento(const TSchedulerEvento &pEvento);
+    // Deletes pEvento when OnAntesExcluir allows it; without that hook the user is asked first,
+    // unless pConfirmado (the editor asked already). True when it was deleted.
+    bool ExcluirEvento(const TSchedulerEvento &pEvento, bool pConfirmado = false);
     bool NovoEvento(
         const QDateTime &pInicio, const QDateTime &pFim, const Variant &pRecurso, bool pDiaInteiro);
 

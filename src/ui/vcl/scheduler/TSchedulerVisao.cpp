@@ -447,6 +447,9 @@ void TSchedulerVisao::contextMenuEvent(QContextMenuEvent *pEvento)
         const TSchedulerEvento copia = *evento;
         menu.addAction(T("&Open"), this,
             [this, copia] { ExecutarProtegido(this, [&] { FScheduler->EditarEvento(copia); }); });
+        menu.addAction(T("&Delete"), this,
+                [this, copia] { ExecutarProtegido(this, [&] { FScheduler->ExcluirEvento(copia); }); })
+            ->setObjectName(u"SchedulerExcluir"_s);
     } else {
         menu.addAction(T("&New Event"), this,
             [this, ponto] { ExecutarProtegido(this, [&] { CriarEm(ponto, false); }); });
