@@ -8,6 +8,7 @@
 #include "customers/TCad_EmpresasGrupo.h"
 #include "customers/TCns_ClienteReplicacao.h"
 #include "data/TAbsDtSet.h"
+#include "data/TAbsQuery.h"
 #include "support/customer/TClienteSuporteAgenda.h"
 #include "support/customer/TClienteSuporteECommerce.h"
 #include "support/customer/TCns_ClienteSuporte.h"
