@@ -343,9 +343,14 @@ void TClienteSuporteECommerce::DesenhaEtapas(const QString &pJson)
     }
 }
 
+// A done stage's circle is green, and so is the bar that leads to it: with "0", "0", "1" the
+// first bar is green and the second, leading to the open stage, white.
 void TClienteSuporteECommerce::DesenharEtapa(
     int pIndice, int pPasso, const QString &pCaption, bool pConcluida, bool pUltima)
 {
+    if (auto *anterior = Pnl_Etapas->findChild<TFormaEtapa *>(u"Shp_Barra%1"_s.arg(pIndice - 1));
+        anterior && pConcluida)
+        anterior->SetCor(kCorEtapaConcluida);
     const QColor cor = pConcluida ? kCorEtapaConcluida : QColor(Qt::white);
     auto *circulo = new TFormaEtapa(true, Pnl_Etapas);
     circulo->setObjectName(u"Shp_Etapa%1"_s.arg(pIndice));
@@ -364,7 +369,6 @@ void TClienteSuporteECommerce::DesenharEtapa(
     auto *barra = new TFormaEtapa(false, Pnl_Etapas);
     barra->setObjectName(u"Shp_Barra%1"_s.arg(pIndice));
     barra->setGeometry(circulo->x() + 22, circulo->y() + 14, pPasso + 5, 5);
-    barra->SetCor(cor);
     barra->show();
     barra->lower();
 }

@@ -6,7 +6,7 @@
 // away.
 //
 // The stage strip is built of child widgets, so that each circle and bar can be read back:
-// a stage whose status reads "0" is done and painted green, with the bar that follows it.
+// a stage whose status reads "0" is done and painted green, with the bar that leads to it.
 
 #include "platform/widgets/TPNControles.h"
 #include "ui/vcl/toolkit/TPN_Layout.h"

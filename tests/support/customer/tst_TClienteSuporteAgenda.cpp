@@ -34,12 +34,12 @@ protected:
     void SetUp() override
     {
         TBaseClienteSuporte::SetUp();
-        Executar(
-            { "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (60, 'ANA TECNICA', "
-              "'S', 1)",
-                "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (61, 'BRUNO "
-                "TECNICO', 'S', "
-                "1)" });
+        Executar({ "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_FUNCIONARIO, STATUS) values (60, "
+                   "'ANA "
+                   "TECNICA', 'ANA', 'S', 1)",
+            "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_FUNCIONARIO, STATUS) values (61, 'BRUNO "
+            "TECNICO', 'BRUNO', 'S', 1)",
+            "insert into AGENDA_CATEGORIA (ID, DESCRICAO, COR_FUNDO) values (1, 'VISITA', 255)" });
         TDadosGerais::getInstance().UsuarioAtual().Empresa = Variant(1);
         const QDate hoje = QDate::currentDate();
         // 1 Ana's for 40 today, 2 nobody's for 41 today, 3 Bruno's for 40, 4 Ana's for 40 a
@@ -51,8 +51,9 @@ protected:
         Agendamento(4, u"Implantação Alfa"_s, kTecnico, 40, hoje.addMonths(-11), 1);
         Agendamento(5, u"Cobrança Alfa"_s, 0, 40, hoje.addDays(1), 0);
         Agendamento(6, u"Outra empresa"_s, kTecnico, 40, hoje, 0, 2);
-        Executar({ "insert into OS (ID, FK_AGENDA, OS_NRO) values (1, 4, 900)",
-            "insert into CADASTRO_AGENDA_CONTA (ID, FK_AGENDA, FK_CONTA_PARCELA) values (1, 5, 7)" });
+        Executar(
+            { "set generator GEN_AGENDA to 100", "insert into OS (ID, FK_AGENDA, OS_NRO) values (1, 4, 900)",
+                "insert into CADASTRO_AGENDA_CONTA (ID, FK_AGENDA, FK_CONTA_PARCELA) values (1, 5, 7)" });
         FAgenda = std::make_unique<TOtr_Agenda>();
         FPagina = std::make_unique<TClienteSuporteAgenda>(*FAgenda, [this] { return FCliente; });
         FPagina->resize(1300, 800);
@@ -218,7 +219,16 @@ TEST_F(AgendaClienteSuporte, NewAppointmentOpensTheHouseEditorWithTheCustomerAnd
         funcionario = editor->BtnEd_Funcionario->text();
         editor->teSubject->setFocus();
         QTest::keyClicks(editor->teSubject, u"Retorno do suporte"_s);
+        editor->BtnEd_Categoria->setFocus();
+        QTest::keyClicks(editor->BtnEd_Categoria, u"1"_s);
+        QTest::keyClick(editor->BtnEd_Categoria, Qt::Key_Tab);
         QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+        // A refused OK leaves the editor open: cancelled, so that the failure shows.
+        if (editor->isVisible()) {
+            ADD_FAILURE() << "the editor refused OK: " << editor->Lbl_Categoria->text().toStdString() << " / "
+                          << Perguntas.join(u'|').toStdString();
+            QTest::mouseClick(editor->btnCancel, Qt::LeftButton);
+        }
     });
     Clicar(FPagina->RzButton4);
     ASSERT_TRUE(QTest::qWaitFor([&] { return FModais.Esgotadas() && !QApplication::activeModalWidget(); }));

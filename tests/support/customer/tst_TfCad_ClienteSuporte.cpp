@@ -497,7 +497,7 @@ protected:
     {
         TelaClienteSuporte::SetUp();
         Executar({ "insert into HOSPEDAGEM_PLANO (ID, DESCRICAO, STATUS) values (1, 'PLANO 2 GB', 0)",
-            "update VERSAO set DESCRICAO = 'ECOMMERCE 5' where ID = 3",
+            "update VERSAO set DESCRICAO = 'ECM 5' where ID = 3",
             "update CADASTRO set FK_ECM_VERSAO = 3, ECM_BUILDATUAL = '5.1.7', ECM_LOJA_PRODUCAO = 1, "
             "ECM_JSON_ETAPAS = '{\"etapas\": [{\"nome\": \"Contratação\", \"status\": \"0\"}, "
             "{\"nome\": \"Configuração\", \"status\": \"0\"}, {\"nome\": \"Publicação\", \"status\": "
@@ -598,7 +598,7 @@ TEST_F(TelaClienteSuporteECommerce, TheHostingShowsItsDiskUseAndOnlyAnInactiveOn
     }
     AbrirECommerce(40);
     EXPECT_EQ(Controle<TPNEdit>("DBEd_LkpHospedagem")->text(), u"PLANO 2 GB"_s);
-    EXPECT_EQ(Controle<TPNEdit>("DBEd_LkpVersao")->text(), u"ECOMMERCE 5"_s);
+    EXPECT_EQ(Controle<TPNEdit>("DBEd_LkpVersao")->text(), u"ECM 5"_s);
     EXPECT_EQ(Controle<TPNEdit>("DBEd_BuildAtual")->text(), u"5.1.7"_s);
     EXPECT_EQ(Controle<TPNEdit>("DBEd_LkpServidor")->text(), u"SERVIDOR SUL"_s);
     EXPECT_EQ(Controle<TPNLabel>("DBLbl_LojaProducao")->text(), u"Loja Em Produção"_s);

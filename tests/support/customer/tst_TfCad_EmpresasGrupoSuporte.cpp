@@ -5,6 +5,7 @@
 
 #include "customers/TCad_EmpresasGrupo.h"
 #include "data/TAbsDtSet.h"
+#include "data/dataset/TDataSet.h"
 #include "shell/TRegistroTelas.h"
 #include "support/customer/TfCad_EmpresasGrupoSuporte.h"
 #include "support/desk/TOpcoesSuporte.h"
@@ -53,6 +54,20 @@ protected:
         return controle;
     }
 
+    // The bound controls and grids show the records once the data layer lets them again.
+    void Esperar() const
+    {
+        const TDataSet *dados[] = { FTela->Consulta()->DtSet(), FTela->Cadastro()->DtSet(),
+            FTela->CadastroGrupoItem()->DtSet(), FTela->CadastroGrupoMatriz()->DtSet() };
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (const TDataSet *conjunto : dados)
+                if (conjunto && conjunto->ControlsDisabled())
+                    return false;
+            return true;
+        }));
+        QCoreApplication::processEvents();
+    }
+
     QString Pagina() const
     {
         auto *paginas = Controle<TPNPageControl>("PgCtrl_Cadastro");
@@ -70,10 +85,12 @@ protected:
             QTest::keyClicks(edit, texto);
         }
         QTest::mouseClick(Controle<TPNButton>("BtBtn_Pesquisar"), Qt::LeftButton);
+        Esperar();
     }
 
     QStringList Coluna(const char *pGrade, const QString &pCampo) const
     {
+        Esperar();
         QStringList textos;
         auto *grade = Controle<TPNGrid>(pGrade);
         const int coluna = TPNGridDataLink::De(grade)->ColunaDoCampo(pCampo);
@@ -83,7 +100,11 @@ protected:
         return textos;
     }
 
-    QString Texto(const char *pNome) const { return Controle<QLineEdit>(pNome)->text(); }
+    QString Texto(const char *pNome) const
+    {
+        Esperar();
+        return Controle<QLineEdit>(pNome)->text();
+    }
 
     std::unique_ptr<TfCad_EmpresasGrupoSuporte> FTela;
 };
@@ -121,6 +142,7 @@ TEST_F(TelaGrupoSuporte, GetGrupoFromTheSearchPageShowsTheGroupItsActiveMembersA
     EXPECT_EQ(Texto("DBEd_Codigo"), u"10"_s);
     EXPECT_EQ(Texto("DBEd_Descricao"), u"GRUPO PAO"_s);
     EXPECT_EQ(Texto("DBBtnEd_EmpresaMatriz"), u"40"_s);
+    Esperar();
     EXPECT_EQ(Controle<TPNLabel>("DBLbl_EmpresaMatriz")->text(), u"PADARIA ALFA"_s);
     EXPECT_EQ(
         Coluna("Grd_Empresas", u"RAZAO_SOCIAL"_s), QStringList({ u"PADARIA ALFA"_s, u"LOJA EPSILON"_s }))
@@ -189,7 +211,9 @@ TEST_F(TelaGrupoSuporte, TheDesksShowCompanyGroupOptionOpensTheGroupOfTheTickets
     const std::unique_ptr<TfCad_EmpresasGrupoSuporte> aberta(fCad_EmpresasGrupoSuporte.data());
     auto *paginas = aberta->findChild<TPNPageControl *>(u"PgCtrl_Cadastro"_s);
     EXPECT_EQ(paginas->tabText(paginas->currentIndex()), u"Principal"_s);
-    EXPECT_EQ(aberta->findChild<TPNEdit *>(u"DBEd_Descricao"_s)->text(), u"GRUPO GAMA"_s);
+    auto *descricao = aberta->findChild<TPNEdit *>(u"DBEd_Descricao"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return descricao->text() == u"GRUPO GAMA"_s; }))
+        << descricao->text().toStdString();
     TRegistroTelas::Remover(u"TfCad_EmpresasGrupoSuporte"_s);
 }
 
