@@ -1,14 +1,16 @@
 -- The e-commerce and replication reports on the demo customers: hosting quotas at 50 %, 85 %
--- and 92 % and one plan without quota, domains that expired yesterday, expire today and next
--- month, a second central of the Vale do Sol group with a satellite, and a satellite that has
--- been "Replicando" for six days; the support user may run the six reports.
+-- and 92 % and one plan without quota (the bakery's 25 % is the customer screen's demo row),
+-- domains that expired yesterday, expire today and next month, a second central of the Vale
+-- do Sol group with a satellite, and a satellite that has been "Replicando" for six days; the
+-- support user may run the six reports.
 
-INSERT INTO CADASTRO_HOSPEDAGEM (ID, FK_CADASTRO, TOTAL_DISCO_MB, TOTAL_DISCO_USADO_MB)
-    SELECT NEXT VALUE FOR GEN_CADASTRO_HOSPEDAGEM, C.ID,
-        DECODE(C.CNPJ_CPF, '33.000.167/0001-01', 2048, '60.746.948/0001-12', 1000, '12.345.678/0001-95', 1000, 0),
-        DECODE(C.CNPJ_CPF, '33.000.167/0001-01', 1024, '60.746.948/0001-12', 850, '12.345.678/0001-95', 920, 120)
+INSERT INTO CADASTRO_HOSPEDAGEM (ID, FK_CADASTRO, FK_HOSPEDAGEM_PLANO, STATUS, TOTAL_DISCO_MB, TOTAL_DISCO_USADO_MB)
+    SELECT NEXT VALUE FOR GEN_CADASTRO_HOSPEDAGEM, C.ID, (SELECT MIN(ID) FROM HOSPEDAGEM_PLANO), 0,
+        DECODE(C.CNPJ_CPF, '33.000.167/0001-01', 2048, '33.444.555/0001-30', 1000, '12.345.678/0001-95', 1000, 0),
+        DECODE(C.CNPJ_CPF, '33.000.167/0001-01', 1024, '33.444.555/0001-30', 850, '12.345.678/0001-95', 920, 120)
     FROM CADASTRO C
-    WHERE C.CNPJ_CPF IN ('33.000.167/0001-01', '60.746.948/0001-12', '12.345.678/0001-95', '27.865.757/0001-02');
+    WHERE C.CNPJ_CPF IN ('33.000.167/0001-01', '33.444.555/0001-30', '12.345.678/0001-95', '27.865.757/0001-02')
+        AND NOT EXISTS (SELECT 1 FROM CADASTRO_HOSPEDAGEM H WHERE H.FK_CADASTRO = C.ID);
 
 INSERT INTO CADASTRO_ECOMMERCE (ID, FK_CADASTRO, DOMINIO, DOMINIO_USUARIO, DOMINIO_EXPIRA)
     SELECT NEXT VALUE FOR GEN_CADASTRO_ECOMMERCE, C.ID, D.DOMINIO, D.USUARIO, D.EXPIRA

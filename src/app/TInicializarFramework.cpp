@@ -85,6 +85,7 @@
 #include "support/setup/TfCad_SuporteDepartamento.h"
 #include "support/setup/TfCad_SuporteTag.h"
 #include "support/customer/TfCad_ClienteSuporte.h"
+#include "support/customer/TfCad_EmpresasGrupoSuporte.h"
 #include "support/desk/TfCad_NovoSuporte.h"
 #include "support/history/TFCns_SuporteNovo.h"
 #include "support/onsite/TfCad_AgendaSuporteExterno.h"
@@ -231,6 +232,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCns_TarefaSuporte);
     TRegistroTelas::Registrar(fCad_EmpresasGrupo);
     TRegistroTelas::Registrar(fCad_ClienteSuporte);
+    TRegistroTelas::Registrar(fCad_EmpresasGrupoSuporte);
     TRegistroTelas::Registrar(fCad_TokenAcessoRemoto);
     TRegistroTelas::Registrar(fCns_TokenAcessoRemoto);
     TRegistroTelas::Registrar(fCad_TokenKiosk);

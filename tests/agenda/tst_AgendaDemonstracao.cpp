@@ -195,8 +195,8 @@ TEST_F(AgendaDemonstracao, TheWeekOfTheSupportTechnicianHasHerVisitTheMeetingAnd
     agenda.SetDataFim(hoje.AsDateTime() - diaDaSemana + 7);
     ASSERT_TRUE(agenda.Pesquisar(0, Funcionario(u"SUPORTE"_s), 0, false));
     EXPECT_EQ(Legendas(*agenda.Query()),
-        QStringList({ u"Plantão de suporte"_s, u"Reunião semanal da equipe"_s,
-            u"Visita de implantação do módulo fiscal"_s }))
+        QStringList({ u"Conferir a publicação da loja virtual"_s, u"Ligar sobre o frete do módulo Correios"_s,
+            u"Plantão de suporte"_s, u"Reunião semanal da equipe"_s, u"Visita de implantação do módulo fiscal"_s }))
         << "this week's, hers and everyone's";
     ASSERT_TRUE(agenda.Query()->Locate(u"CAPTION"_s, u"Plantão de suporte"_s));
     EXPECT_EQ(agenda.Query()->FieldByName(u"OPTIONS"_s).AsInteger(), 3) << "all day";

@@ -1,5 +1,6 @@
 #include "support/customer/TfCad_ClienteSuporte.h"
 
+#include "agenda/appointments/TOtr_Agenda.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "core/Rtl_Format.h"
@@ -23,9 +24,12 @@
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNTeclado.h"
+#include "support/customer/TClienteSuporteAgenda.h"
 #include "support/customer/TClienteSuporteAutorizacao.h"
+#include "support/customer/TClienteSuporteECommerce.h"
 #include "support/customer/TClienteSuporteSAT.h"
 #include "support/customer/TCns_ClienteSuporte.h"
+#include "support/customer/TCns_ClienteSuporteHospedagem.h"
 #include "support/tickets/TCns_ClienteSuporte.h"
 #include "ui/vcl/layout/TGroupBoxDinamico.h"
 #include "ui/vcl/toolkit/TPNDataLink.h"
@@ -103,8 +107,8 @@ TfCad_ClienteSuporte::TfCad_ClienteSuporte(QWidget *pParent)
                 .Paginas({
                     Pagina(TabSht_Consulta, u"TabSht_Consulta"_s, u"Consulta"_s, PaginaConsulta()),
                     Pagina(TabSht_Principal, u"TabSht_Principal"_s, u"Principal"_s, PaginaPrincipal()),
-                    Pagina(TabSht_Agenda, u"TabSht_Agenda"_s, u"Agenda"_s, Coluna {}),
-                    Pagina(TabSht_ECommerce, u"TabSht_ECommerce"_s, u"E-Commerce"_s, Coluna {}),
+                    PaginaClienteAgenda(),
+                    PaginaClienteECommerce(),
                 })
                 .Fator(1),
         });
@@ -146,6 +150,9 @@ void TfCad_ClienteSuporte::CriarObjetos()
     FCad_EmpresasGrupo = TBaseSistema::Create<TCad_EmpresasGrupo>(FCadastro->Transaction());
     FCns_Replicacao = TBasePesquisa::Create<TCns_ClienteReplicacao>(this);
     FCns_ViewProtocolo = TBasePesquisa::Create<TCns_ViewProtocolo>(this);
+    FAgenda = new TOtr_Agenda(this);
+    FCns_Hospedagem = TBasePesquisa::Create<TCns_ClienteSuporteHospedagem>(this);
+    FCns_Modulos = TBasePesquisa::Create<TCns_ClienteModulos>(this);
 }
 
 void TfCad_ClienteSuporte::LigarAcoes()
@@ -350,6 +357,9 @@ void TfCad_ClienteSuporte::CarregaCliente(int pClienteID)
     FCns_BaseLegalControle->Fechar(true);
     FCns_BaseLegalControle->ID_Cadastro = pClienteID;
     FCns_BaseLegalControle->Abrir();
+    FCns_Hospedagem->Fechar(true);
+    FCns_Hospedagem->Cliente = pClienteID;
+    FCns_Hospedagem->Abrir();
     FClienteSuporteEquip->Fechar(true);
     FClienteSuporteEquip->ID = pClienteID;
     FClienteSuporteEquip->Abrir();
@@ -359,8 +369,10 @@ void TfCad_ClienteSuporte::CarregaCliente(int pClienteID)
     FCns_ViewProtocolo->Fechar(true);
     FCns_ViewProtocolo->FCadastroID = pClienteID;
     FCns_ViewProtocolo->Abrir();
+    FPaginaECommerce->AtualizaUsoDisco();
     const TField *grupo = FCadastro->DtSet()->IsEmpty() ? nullptr : FCadastro->Campo(u"FK_CADASTRO_GRUPO"_s);
     FCad_EmpresasGrupo->LoadFromDB({ grupo && !grupo->IsNull() ? grupo->AsVariant() : Variant(0) });
+    FPaginaECommerce->PesquisaModulos();
     MostrarReplicacaoConfigurada();
 }
 
@@ -376,6 +388,8 @@ void TfCad_ClienteSuporte::MostrarReplicacaoConfigurada()
 void TfCad_ClienteSuporte::PgCtrl_CadastroChange()
 {
     QWidget *pagina = PgCtrl_Cadastro->currentWidget();
+    if (pagina == TabSht_Agenda)
+        FPaginaAgenda->Entrar();
     if (pagina != TabSht_Consulta && ConsultaTemLinha()) {
         const int cliente = IdDaConsulta();
         CarregaCliente(cliente);
@@ -384,8 +398,22 @@ void TfCad_ClienteSuporte::PgCtrl_CadastroChange()
         FSistema->ID = cliente;
         FSistema->Abrir();
     }
+    if (pagina == TabSht_ECommerce)
+        MostrarEtapas();
     if (pagina == TabSht_Principal)
         PgCtrl_Outros->setCurrentWidget(TabSht_EndFaturamento);
+}
+
+void TfCad_ClienteSuporte::MostrarEtapas()
+{
+    FPaginaECommerce->LimpaEtapas();
+    if (!ConsultaTemLinha())
+        return;
+    const Variant etapas = TBaseDadosPadrao::BD()->GetLookup(
+        Variant(IdDaConsulta()), u"ID"_s, u"CADASTRO"_s, u"ECM_JSON_ETAPAS"_s, QString(), nullptr, false);
+    FJson = etapas.IsNull() ? QString() : etapas.AsString();
+    if (!FJson.isEmpty())
+        FPaginaECommerce->DesenhaEtapas(FJson);
 }
 
 // ---- "Consulta" -------------------------------------------------------------------------------
@@ -448,9 +476,11 @@ void TfCad_ClienteSuporte::EsvaziarRegistros()
         std::initializer_list<TBaseSistema *> { FCadastro, FEndFaturamento, FEndCobranca, FCad_ECommerce,
             FCad_ClienteSAT, FCad_ClienteSistema, FCad_Autorizacao, FCad_Funcionamento, FCad_EmpresasGrupo })
         registro->LoadFromDB({ Variant(0) });
-    for (TBasePesquisa *consulta : std::initializer_list<TBasePesquisa *> {
-             FCns_BaseLegalControle, FClienteSuporteEquip, FCns_Replicacao, FCns_ViewProtocolo, FSistema })
+    for (TBasePesquisa *consulta :
+        std::initializer_list<TBasePesquisa *> { FCns_BaseLegalControle, FClienteSuporteEquip,
+            FCns_Replicacao, FCns_ViewProtocolo, FSistema, FCns_Hospedagem, FCns_Modulos })
         consulta->Fechar(true);
+    FPaginaECommerce->AtualizaUsoDisco();
     MostrarReplicacaoConfigurada();
 }
 

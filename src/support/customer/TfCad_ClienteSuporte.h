@@ -30,7 +30,12 @@ class TCad_Cliente;
 class TCad_ClienteSistema;
 class TCad_EmpresasGrupo;
 class TCns_BaseLegalControle;
+class TCns_ClienteModulos;
 class TCns_ClienteReplicacao;
+class TCns_ClienteSuporteHospedagem;
+class TClienteSuporteAgenda;
+class TClienteSuporteECommerce;
+class TOtr_Agenda;
 class TCns_ClienteSistema;
 class TCns_ClienteSuporte;
 class TCns_ClienteSuporteEquipamento;
@@ -84,12 +89,19 @@ public:
     TCad_EmpresasGrupo *Cad_EmpresasGrupo() const { return FCad_EmpresasGrupo; }
     TCns_ClienteReplicacao *Cns_Replicacao() const { return FCns_Replicacao; }
     TCns_ViewProtocolo *Cns_ViewProtocolo() const { return FCns_ViewProtocolo; }
+    TOtr_Agenda *Agenda() const { return FAgenda; }
+    TCns_ClienteSuporteHospedagem *Cns_Hospedagem() const { return FCns_Hospedagem; }
+    TCns_ClienteModulos *Cns_Modulos() const { return FCns_Modulos; }
+    // The stage text of the listed customer, read on entering "E-Commerce".
+    const QString &Json() const { return FJson; }
 
     // The hosts of the pages built apart, empty until those pages are placed in them.
     TPNTabSheet *PaginaSAT() const { return TabSht_SAT; }
     TPNTabSheet *PaginaAutorizacao() const { return TabSht_Autorizacao; }
     TPNTabSheet *PaginaHorarioFuncionamento() const { return TabSht_HorarioFuncionamento; }
     TPNTabSheet *PaginaObservacaoSuporte() const { return TabSht_ObservacaoSuporte; }
+    TClienteSuporteAgenda *PaginaAgenda() const { return FPaginaAgenda; }
+    TClienteSuporteECommerce *PaginaECommerce() const { return FPaginaECommerce; }
 
     // The form's events.
     void FormShow();
@@ -134,6 +146,10 @@ private:
     TPN_Layout::TItem PaginaClienteAutorizacao();
     TPN_Layout::TItem PaginaClienteFuncionamento();
     TPN_Layout::TItem PaginaClienteObservacao();
+    // "Agenda" and "E-Commerce", on the appointments, the hosting and the modules.
+    TPN_Layout::TItem PaginaClienteAgenda();
+    TPN_Layout::TItem PaginaClienteECommerce();
+    void MostrarEtapas();
     void LigarCampos();
     void LigarGrades();
     void LigarAcoes();
@@ -167,6 +183,12 @@ private:
     TClienteSuporteAutorizacao *FPaginaAutorizacao = nullptr;
     TCns_ClienteReplicacao *FCns_Replicacao = nullptr;
     TCns_ViewProtocolo *FCns_ViewProtocolo = nullptr;
+    TOtr_Agenda *FAgenda = nullptr;
+    TCns_ClienteSuporteHospedagem *FCns_Hospedagem = nullptr;
+    TCns_ClienteModulos *FCns_Modulos = nullptr;
+    QString FJson;
+    TClienteSuporteAgenda *FPaginaAgenda = nullptr;
+    TClienteSuporteECommerce *FPaginaECommerce = nullptr;
 
     TPNPageControl *PgCtrl_Cadastro = nullptr;
     TPNTabSheet *TabSht_Consulta = nullptr;

@@ -4,16 +4,21 @@
 
 #include "customers/TCad_Cadastro.h"
 #include "customers/TCad_CadastroEndereco.h"
+#include "customers/TCad_CadastroFuncionamento.h"
 #include "customers/TCad_Cliente.h"
 #include "customers/TCad_ClienteSistema.h"
 #include "customers/TCns_ClienteReplicacao.h"
+#include "data/TAbsDtSet.h"
 #include "data/TBasePesquisa.h"
 #include "platform/widgets/TPNControles.h"
+#include "support/customer/TClienteSuporteAgenda.h"
 #include "support/customer/TClienteSuporteAutorizacao.h"
+#include "support/customer/TClienteSuporteECommerce.h"
 #include "support/customer/TClienteSuporteFuncionamento.h"
 #include "support/customer/TClienteSuporteObservacao.h"
 #include "support/customer/TClienteSuporteSAT.h"
 #include "support/customer/TCns_ClienteSuporte.h"
+#include "support/customer/TCns_ClienteSuporteHospedagem.h"
 #include "support/tickets/TCns_ClienteSuporte.h"
 #include "ui/vcl/layout/TGroupBoxDinamico.h"
 #include "ui/vcl/toolkit/TPNDataLink.h"
@@ -366,6 +371,23 @@ TItem TfCad_ClienteSuporte::PaginaClienteObservacao()
 {
     return Pagina(TabSht_ObservacaoSuporte, u"TabSht_ObservacaoSuporte"_s, u"Observação - Suporte"_s,
         Coluna { TItem(new TClienteSuporteObservacao(*FCadastro, *FCad_EmpresasGrupo)).Fator(1) });
+}
+
+TItem TfCad_ClienteSuporte::PaginaClienteAgenda()
+{
+    FPaginaAgenda = new TClienteSuporteAgenda(*FAgenda, [this] {
+        const TField *id = FCadastro->DtSet()->IsEmpty() ? nullptr : FCadastro->Campo(u"ID"_s);
+        return id && !id->IsNull() ? id->AsInteger() : 0;
+    });
+    return Pagina(TabSht_Agenda, u"TabSht_Agenda"_s, u"Agenda"_s, Coluna { TItem(FPaginaAgenda).Fator(1) });
+}
+
+TItem TfCad_ClienteSuporte::PaginaClienteECommerce()
+{
+    FPaginaECommerce = new TClienteSuporteECommerce(*FCns_Hospedagem, *FCad_ECommerce, *FCns_Modulos,
+        [this] { return ConsultaTemLinha() ? IdDaConsulta() : 0; });
+    return Pagina(TabSht_ECommerce, u"TabSht_ECommerce"_s, u"E-Commerce"_s,
+        Coluna { TItem(FPaginaECommerce).Fator(1) });
 }
 
 // ---- binding ----------------------------------------------------------------------------------

@@ -8,11 +8,12 @@
 #include "shell/IMainForm.h"
 #include "shell/TRegistroTelas.h"
 #include "support/IClienteSuporte.h"
+#include "support/calls/TfCad_ChamadoTecnico.h"
+#include "support/customer/TfCad_EmpresasGrupoSuporte.h"
 #include "support/desk/TfCad_NovoSuporte.h"
 #include "support/desk/TfCad_NovoSuporteMultiplo.h"
 #include "support/history/TFCns_HistoricoNovoSuporte.h"
 #include "support/history/TFCns_SuporteConsulta.h"
-#include "support/calls/TfCad_ChamadoTecnico.h"
 #include "support/tickets/TfCad_SuporteEvento.h"
 
 #include <QMenu>
@@ -46,6 +47,15 @@ TSuporteTipo TipoDaTela(QWidget *pTela)
     if (const auto *janela = qobject_cast<TfCad_NovoSuporteMultiplo *>(pTela))
         return janela->SuporteTipo();
     return TSuporteTipo::SupTp_Suporte;
+}
+
+// The group view on pGrupo, once the main window has it open.
+void GrupoEmpresa(int pGrupo)
+{
+    const QString classe = u"TfCad_EmpresasGrupoSuporte"_s;
+    AbrirTela(classe);
+    if (auto *tela = qobject_cast<TfCad_EmpresasGrupoSuporte *>(TRegistroTelas::Instancia(classe)))
+        tela->GetGrupo(pGrupo);
 }
 
 void ExigirCliente(int pCliente)
@@ -97,8 +107,8 @@ void Executar(TOpcao pOpcao, int pCliente, QWidget *pTela)
         ClienteSuporte(pCliente, pOpcao == TOpcao::AgendarContato);
         return;
     case TOpcao::GrupoEmpresa:
-        if (pCliente != 0 && GrupoDoCliente(pCliente) != 0)
-            AbrirTela(u"TfCad_EmpresasGrupoSuporte"_s);
+        if (const int grupo = pCliente != 0 ? GrupoDoCliente(pCliente) : 0; grupo != 0)
+            GrupoEmpresa(grupo);
         return;
     case TOpcao::Autorizacao:
         ExigirCliente(pCliente);

@@ -2,19 +2,26 @@
 
 #include "ClienteSuporteTeste.h"
 
+#include "agenda/appointments/TOtr_Agenda.h"
 #include "customers/TCad_CadastroEndereco.h"
 #include "customers/TCad_Cliente.h"
 #include "customers/TCad_EmpresasGrupo.h"
 #include "customers/TCns_ClienteReplicacao.h"
 #include "data/TAbsDtSet.h"
+#include "data/TAbsQuery.h"
+#include "support/customer/TClienteSuporteAgenda.h"
+#include "support/customer/TClienteSuporteECommerce.h"
 #include "support/customer/TCns_ClienteSuporte.h"
 #include "support/customer/TfCad_ClienteSuporte.h"
 #include "support/tickets/TCns_ClienteSuporte.h"
 #include "ui/vcl/layout/TGroupBoxDinamico.h"
+#include "ui/vcl/toolkit/TPNDataLink.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QProgressBar>
 #include <QTabBar>
 #include <QTest>
 
@@ -480,6 +487,206 @@ TEST_F(TelaClienteSuporte, NegativatedCustomersArePaintedLightRedUntilReactivate
                "values (2, 43, '2024-02-10 10:00', 1)" });
     Clicar("Btn_Pesquisar");
     EXPECT_EQ(cor(0), QColor(Qt::white));
+}
+
+// ---- "Agenda" and "E-Commerce" ----------------------------------------------------------------
+
+class TelaClienteSuporteECommerce : public TelaClienteSuporte {
+protected:
+    void SetUp() override
+    {
+        TelaClienteSuporte::SetUp();
+        Executar({ "insert into HOSPEDAGEM_PLANO (ID, DESCRICAO, STATUS) values (1, 'PLANO 2 GB', 0)",
+            "update VERSAO set DESCRICAO = 'ECM 5' where ID = 3",
+            "update CADASTRO set FK_ECM_VERSAO = 3, ECM_BUILDATUAL = '5.1.7', ECM_LOJA_PRODUCAO = 1, "
+            "ECM_JSON_ETAPAS = '{\"etapas\": [{\"nome\": \"Contratação\", \"status\": \"0\"}, "
+            "{\"nome\": \"Configuração\", \"status\": \"0\"}, {\"nome\": \"Publicação\", \"status\": "
+            "\"1\"}]}' "
+            "where ID = 40",
+            "update CADASTRO set ECM_LOJA_PRODUCAO = 0, ECM_JSON_ETAPAS = '{\"etapas\": 5}' where ID = 42",
+            "insert into CADASTRO_HOSPEDAGEM (ID, FK_CADASTRO, FK_HOSPEDAGEM_PLANO, USUARIO_PAINEL, STATUS, "
+            "DATA_INATIVACAO, TOTAL_DISCO_USADO_MB, TOTAL_DISCO_MB, FK_SERVIDOR, EMAIL_RECUPERACAO) values "
+            "(1, 40, 1, 'alfa', 0, '2024-05-01', 512, 2048, 1, 'ti@alfa.com')",
+            "insert into CADASTRO_HOSPEDAGEM (ID, FK_CADASTRO, FK_HOSPEDAGEM_PLANO, USUARIO_PAINEL, STATUS, "
+            "DATA_INATIVACAO, TOTAL_DISCO_USADO_MB, TOTAL_DISCO_MB) values "
+            "(2, 41, 1, 'beta', 1, '2024-05-01', 1, 3)",
+            "insert into CADASTRO_HOSPEDAGEM (ID, FK_CADASTRO, FK_HOSPEDAGEM_PLANO, STATUS, "
+            "TOTAL_DISCO_USADO_MB, "
+            "TOTAL_DISCO_MB) values (3, 42, 1, 0, 1700, 0)",
+            "insert into CADASTRO_HOSPEDAGEM (ID, FK_CADASTRO, FK_HOSPEDAGEM_PLANO, STATUS, "
+            "TOTAL_DISCO_USADO_MB, "
+            "TOTAL_DISCO_MB) values (4, 44, 99, 0, 10, 20)",
+            "insert into ECM_MODULO (ID, NOME_MODULO, TIPO_MODULO) values (1, 'CORREIOS', 1)",
+            "insert into ECM_MODULO (ID, NOME_MODULO, TIPO_MODULO) values (2, 'PIX', 2)",
+            "insert into ECM_MODULO (ID, NOME_MODULO, TIPO_MODULO) values (3, 'BANNER', 0)",
+            "insert into ECM_CADASTRO_MODULOS (ID, FK_CADASTRO, FK_ECM_MODULO, STATUS) values (1, 40, 1, 1)",
+            "insert into ECM_CADASTRO_MODULOS (ID, FK_CADASTRO, FK_ECM_MODULO, STATUS) values (2, 40, 2, 0)",
+            "insert into ECM_CADASTRO_MODULOS (ID, FK_CADASTRO, FK_ECM_MODULO, STATUS) values (3, 40, 3, 1)",
+            "insert into ECM_CADASTRO_MODULOS (ID, FK_CADASTRO, FK_ECM_MODULO, STATUS) values (4, 41, 2, "
+            "1)" });
+    }
+
+    void AbrirECommerce(int pCliente)
+    {
+        FTela->GetCliente(pCliente);
+        EsperarControles();
+        Aba("PgCtrl_Cadastro", u"E-Commerce"_s);
+    }
+
+    QString Disco() const
+    {
+        const TClienteSuporteECommerce *pagina = FTela->PaginaECommerce();
+        return pagina->Lbl_UsoDisco->text() + u'|'
+            + (pagina->PrgBar_UsoDisco->isVisibleTo(FTela.get())
+                    ? QString::number(pagina->PrgBar_UsoDisco->value())
+                    : u"-"_s)
+            + u'|' + pagina->Lbl_PercentualDisco->text();
+    }
+
+    QList<TFormaEtapa *> Formas(const QString &pPrefixo) const
+    {
+        QList<TFormaEtapa *> formas;
+        for (int i = 0;; ++i) {
+            auto *forma = FTela->PaginaECommerce()->Pnl_Etapas->findChild<TFormaEtapa *>(
+                pPrefixo + QString::number(i));
+            if (!forma)
+                return formas;
+            formas << forma;
+        }
+    }
+
+    int Modulos() const { return Controle<TPNGrid>("DBGrid_Modulos")->model()->rowCount(); }
+
+    void Escolher(const char *pCombo, int pVezes)
+    {
+        auto *combo = Controle<QComboBox>(pCombo);
+        combo->setFocus();
+        for (int i = 0; i < pVezes; ++i)
+            QTest::keyClick(combo, Qt::Key_Down);
+    }
+};
+
+TEST_F(TelaClienteSuporteECommerce, TheHostingShowsItsDiskUseAndOnlyAnInactiveOnesDeactivationDate)
+{
+    struct TCaso {
+        int Cliente;
+        const char *Disco;
+        const char *Inativacao;
+        const char *Status;
+    } casos[] = {
+        { 40, "512 MB / 2.048 MB|25|25%", "", "Ativo" },
+        { 41, "1 MB / 3 MB|33|33%", "01/05/2024", "Inativo" },
+        // Without a quota the share is undefined: the megabytes used alone.
+        { 42, "1.700 MB|-|", "", "Ativo" },
+        // A hosting on a plan that does not exist is not listed.
+        { 44, "0 MB / 0 MB|0|0%", "", "" },
+        { 43, "0 MB / 0 MB|0|0%", "", "" },
+    };
+    for (const TCaso &caso : casos) {
+        SCOPED_TRACE(caso.Cliente);
+        AbrirECommerce(caso.Cliente);
+        Perguntas.clear();
+        EXPECT_EQ(Disco(), QString::fromUtf8(caso.Disco));
+        const QString inativacao = Controle<TPNEdit>("DBEd_DataInativacao")->text();
+        if (*caso.Inativacao)
+            EXPECT_TRUE(inativacao.startsWith(QString::fromUtf8(caso.Inativacao)))
+                << inativacao.toStdString();
+        else
+            EXPECT_TRUE(inativacao.isEmpty()) << inativacao.toStdString();
+        EXPECT_EQ(Controle<TPNComboBox>("DBCmbBox_StatusHospedagem")->currentText(),
+            QString::fromUtf8(caso.Status));
+    }
+    AbrirECommerce(40);
+    EXPECT_EQ(Controle<TPNEdit>("DBEd_LkpHospedagem")->text(), u"PLANO 2 GB"_s);
+    EXPECT_EQ(Controle<TPNEdit>("DBEd_LkpVersao")->text(), u"ECM 5"_s);
+    EXPECT_EQ(Controle<TPNEdit>("DBEd_BuildAtual")->text(), u"5.1.7"_s);
+    EXPECT_EQ(Controle<TPNEdit>("DBEd_LkpServidor")->text(), u"SERVIDOR SUL"_s);
+    EXPECT_EQ(Controle<TPNLabel>("DBLbl_LojaProducao")->text(), u"Loja Em Produção"_s);
+    EXPECT_FALSE(Controle<TPNEdit>("DBEd_UsuarioPainel")->isEnabled());
+}
+
+TEST_F(TelaClienteSuporteECommerce, TheStagesDrawTwoGreenCirclesAGreenAndAWhiteBarAndAWhiteThirdCircle)
+{
+    AbrirECommerce(40);
+    const int passo = TClienteSuporteECommerce::Passo(FTela->screen()->geometry().width());
+    const QList<TFormaEtapa *> circulos = Formas(u"Shp_Etapa"_s);
+    const QList<TFormaEtapa *> barras = Formas(u"Shp_Barra"_s);
+    ASSERT_EQ(circulos.size(), 3);
+    ASSERT_EQ(barras.size(), 2);
+    const QColor verde(50, 205, 50);
+    const QColor cores[] = { verde, verde, Qt::white };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(circulos[i]->geometry(), QRect(passo * i + 30, 20, 30, 30));
+        EXPECT_EQ(circulos[i]->Cor(), cores[i]);
+        auto *rotulo = FTela->PaginaECommerce()->Pnl_Etapas->findChild<TPNLabel *>(
+            u"Lbl_Etapa"_s + QString::number(i));
+        ASSERT_TRUE(rotulo);
+        EXPECT_EQ(rotulo->geometry(), QRect(passo * i, 55, 90, 60));
+    }
+    EXPECT_EQ(FTela->PaginaECommerce()->Pnl_Etapas->findChild<TPNLabel *>(u"Lbl_Etapa1"_s)->text(),
+        u"Configuração"_s);
+    EXPECT_EQ(barras[0]->geometry(), QRect(52, 34, passo + 5, 5));
+    EXPECT_EQ(barras[1]->geometry(), QRect(passo + 52, 34, passo + 5, 5));
+    EXPECT_EQ(barras[0]->Cor(), verde);
+    EXPECT_EQ(barras[1]->Cor(), QColor(Qt::white));
+    // The bars lie behind the circles.
+    const QObjectList filhos = FTela->PaginaECommerce()->Pnl_Etapas->children();
+    EXPECT_LT(filhos.indexOf(barras[1]), filhos.indexOf(circulos[1]));
+    EXPECT_EQ(TClienteSuporteECommerce::Passo(1280), 95);
+    EXPECT_EQ(TClienteSuporteECommerce::Passo(1024), 85);
+
+    AbrirECommerce(41);
+    EXPECT_TRUE(FTela->PaginaECommerce()->Pnl_Etapas->children().isEmpty())
+        << "no stage text: an empty strip";
+    EXPECT_TRUE(FTela->Json().isEmpty());
+}
+
+TEST_F(TelaClienteSuporteECommerce, AStageTextOfAnotherShapeIsReportedAndDrawsNothing)
+{
+    AbrirECommerce(42);
+    EXPECT_TRUE(Perguntas.join(u'|').contains(u"As etapas do e-commerce não estão no formato esperado"_s))
+        << Perguntas.join(u'|').toStdString();
+    EXPECT_TRUE(Formas(u"Shp_Etapa"_s).isEmpty());
+}
+
+TEST_F(TelaClienteSuporteECommerce, TheModuleListFollowsTheStatusAndTypeCombos)
+{
+    AbrirECommerce(40);
+    Aba("PgCtrl_ECommerce", u"Módulos"_s);
+    EXPECT_EQ(Controle<QComboBox>("CmbBox_StatusModulo")->currentText(), u"Habilitado"_s);
+    EXPECT_EQ(Controle<QComboBox>("CmbBox_TipoModulo")->currentIndex(), -1);
+    EXPECT_EQ(Modulos(), 2);
+    Escolher("CmbBox_StatusModulo", 1);
+    EXPECT_EQ(Controle<QComboBox>("CmbBox_StatusModulo")->currentText(), u"Todos"_s);
+    EXPECT_EQ(Modulos(), 3) << "Todos with no type lists every module of the customer";
+    Escolher("CmbBox_TipoModulo", 3);
+    EXPECT_EQ(Controle<QComboBox>("CmbBox_TipoModulo")->currentText(), u"Pagamento"_s);
+    ASSERT_EQ(Modulos(), 1);
+    auto *grade = Controle<TPNGrid>("DBGrid_Modulos");
+    const int nome = TPNGridDataLink::De(grade)->ColunaDoCampo(u"NOME_MODULO"_s);
+    EXPECT_EQ(grade->model()->index(0, nome).data().toString(), u"PIX"_s);
+}
+
+TEST_F(TelaClienteSuporteECommerce, TheAgendaPageListsTheUsersAppointmentsAndSetsOtherCustomersApart)
+{
+    Executar({ "insert into AGENDA (ID, CAPTION, FK_CADASTRO, FK_EMPRESA, STATE, START_AGE, FINISH, OPTIONS) "
+               "values "
+               "(1, 'Ligar Alfa', 40, 1, 0, current_date + time '10:00', current_date + time '11:00', 1)",
+        "insert into AGENDA (ID, CAPTION, FK_CADASTRO, FK_EMPRESA, STATE, START_AGE, FINISH, OPTIONS) values "
+        "(2, 'Ligar Beta', 41, 1, 0, current_date + time '14:00', current_date + time '15:00', 1)" });
+    FTela->GetClienteAgenda(40);
+    EsperarControles();
+    EXPECT_EQ(PaginaAtual("PgCtrl_Cadastro"), u"Agenda"_s);
+    TClienteSuporteAgenda *agenda = FTela->PaginaAgenda();
+    EXPECT_TRUE(agenda->cxSchd_Agenda->isEnabled());
+    EXPECT_EQ(agenda->cxSchd_Agenda->DiasSelecionados(), QList<QDate>({ QDate::currentDate() }));
+    EXPECT_EQ(Ids(*FTela->Agenda()->Query()), QList<int>({ 1, 2 }));
+    QTest::mouseClick(agenda->RzButton3, Qt::LeftButton);
+    EXPECT_EQ(Ids(*FTela->Agenda()->Query()), QList<int>({ 1 }));
+    QTest::mouseClick(agenda->Btn_AgendaHoje, Qt::LeftButton);
+    for (const TSchedulerEvento &evento : agenda->cxSchd_Agenda->Armazenamento()->Eventos())
+        EXPECT_EQ(agenda->cxSchd_Agenda->Aparencia(evento).Transparente, evento.ID.AsInteger() == 2);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/vcl/scheduler/TScheduler.h"
 
+#include "access/TPN_Mensagem.h"
+
 #include "ui/vcl/scheduler/TSchedulerConfiguracao.h"
 #include "ui/vcl/scheduler/TSchedulerEditorEvento.h"
 #include "ui/vcl/scheduler/TSchedulerVisao.h"
@@ -49,6 +51,17 @@ void TScheduler::SelecionarDias(const QList<QDate> &pDias)
     FTipo = TSchedulerVisaoTipo::svDia;
     FDias = dias;
     FData = dias.first();
+    Atualizar();
+}
+
+void TScheduler::SelecionarPeriodo(const QDate &pDe, const QDate &pAte)
+{
+    if (!pDe.isValid() || pAte < pDe)
+        return;
+    FDias.clear();
+    for (QDate dia = pDe; dia <= pAte; dia = dia.addDays(1))
+        FDias << dia;
+    FData = pDe;
     Atualizar();
 }
 
@@ -108,13 +121,14 @@ std::vector<TSchedulerRecurso> TScheduler::RecursosVisiveis() const
 bool TScheduler::EditarEvento(const TSchedulerEvento &pEvento)
 {
     TSchedulerEvento evento = pEvento;
-    std::unique_ptr<TSchedulerEditorEvento> editor = TSchedulerConfiguracao::CriarEditor(window());
+    if (OnAntesEditar)
+        OnAntesEditar(evento);
+    std::unique_ptr<TSchedulerEditorEvento> editor
+        = FFabricaEditor ? FFabricaEditor(window()) : TSchedulerConfiguracao::CriarEditor(window());
     const TModalResult resultado = editor->Executar(evento);
     editor.reset();
-    if (resultado == kSchedulerResultadoExcluir) {
-        FArmazenamento->Excluir(evento);
-        return true;
-    }
+    if (resultado == kSchedulerResultadoExcluir)
+        return ExcluirEvento(evento, true);
     if (resultado != mrOk)
         return false;
     FArmazenamento->Gravar(evento);
@@ -127,4 +141,24 @@ bool TScheduler::NovoEvento(
     TSchedulerEvento evento = FArmazenamento->NovoEvento(pInicio, pFim, pRecurso);
     evento.SetDiaInteiro(pDiaInteiro);
     return EditarEvento(evento);
+}
+
+bool TScheduler::ExcluirEvento(const TSchedulerEvento &pEvento, bool pConfirmado)
+{
+    if (OnAntesExcluir) {
+        if (!OnAntesExcluir(pEvento))
+            return false;
+    } else if (!pConfirmado
+        && !TPN_Mensagem::Confirmacao(TSchedulerConfiguracao::Texto(u"&Delete"_s) + u"?"_s, false))
+        return false;
+    FArmazenamento->Excluir(pEvento);
+    return true;
+}
+
+TSchedulerAparencia TScheduler::Aparencia(const TSchedulerEvento &pEvento) const
+{
+    TSchedulerAparencia aparencia { false, TSchedulerConfiguracao::PincelEstado(pEvento.Estado) };
+    if (OnDesenharEvento)
+        OnDesenharEvento(pEvento, aparencia);
+    return aparencia;
 }

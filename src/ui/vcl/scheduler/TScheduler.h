@@ -9,16 +9,29 @@
 // at their left. A double click opens the process-wide editor form on the event under the
 // mouse, or on a new event at the slot under it; what the editor returns is stored through the
 // storage (and deleted, when the user deleted it). The context menu offers the same.
+//
+// A screen may step in: its own editor form for this scheduler alone, a look at each event
+// before the editor opens on it, a say on each delete, and how each event is painted.
 
 #include "ui/vcl/scheduler/TSchedulerArmazenamento.h"
+#include "ui/vcl/scheduler/TSchedulerConfiguracao.h"
 
+#include <QBrush>
 #include <QList>
 #include <QWidget>
+
+#include <functional>
 
 class QCalendarWidget;
 class TSchedulerVisao;
 
 enum class TSchedulerVisaoTipo : quint8 { svDia, svSemana, svMes, svAgenda };
+
+// How one event is painted: a transparent one shows only its outline, text and state bar.
+struct TSchedulerAparencia {
+    bool Transparente = false;
+    QBrush PincelEstado;
+};
 
 class TScheduler : public QWidget {
     Q_OBJECT
@@ -32,6 +45,8 @@ public:
     void SetVisaoTipo(TSchedulerVisaoTipo pTipo);
     // Day view of exactly these days (sorted, without repeats).
     void SelecionarDias(const QList<QDate> &pDias);
+    // Every day from pDe to pAte, in the current view.
+    void SelecionarPeriodo(const QDate &pDe, const QDate &pAte);
     const QList<QDate> &DiasSelecionados() const { return FDias; }
     // The days the current view shows around pDia: the day, its week, its month's six weeks,
     // or (agenda) the week.
@@ -51,8 +66,24 @@ public:
 
     // Opens the editor on pEvento (a copy); true when something was stored or deleted.
     bool EditarEvento(const TSchedulerEvento &pEvento);
+    // Deletes pEvento when OnAntesExcluir allows it; without that hook the user is asked first,
+    // unless pConfirmado (the editor asked already). True when it was deleted.
+    bool ExcluirEvento(const TSchedulerEvento &pEvento, bool pConfirmado = false);
     bool NovoEvento(
         const QDateTime &pInicio, const QDateTime &pFim, const Variant &pRecurso, bool pDiaInteiro);
+
+    // This scheduler's editor form instead of the process-wide one.
+    void SetEditorForm(TSchedulerConfiguracao::TFabricaEditor pFabrica)
+    {
+        FFabricaEditor = std::move(pFabrica);
+    }
+    // Runs on the event's copy before the editor opens on it (new events too).
+    std::function<void(TSchedulerEvento &pEvento)> OnAntesEditar;
+    // False keeps the event the user deleted in the editor.
+    std::function<bool(const TSchedulerEvento &pEvento)> OnAntesExcluir;
+    // May change how an event is painted; the state brush of the configuration by default.
+    std::function<void(const TSchedulerEvento &pEvento, TSchedulerAparencia &pAparencia)> OnDesenharEvento;
+    TSchedulerAparencia Aparencia(const TSchedulerEvento &pEvento) const;
 
 Q_SIGNALS:
     // The days on screen changed (a screen may search its period again).
@@ -68,4 +99,5 @@ private:
     QList<QDate> FDias;
     QDate FData;
     bool FAgrupar = false;
+    TSchedulerConfiguracao::TFabricaEditor FFabricaEditor;
 };

@@ -39,21 +39,22 @@ QColor CorDoEvento(const TSchedulerEvento &pEvento)
 
 } // namespace
 
-void PintarEventoScheduler(
-    QPainter &pPintor, const QRectF &pArea, const TSchedulerEvento &pEvento, bool pComHora)
+void PintarEventoScheduler(QPainter &pPintor, const QRectF &pArea, const TSchedulerEvento &pEvento,
+    bool pComHora, const TSchedulerAparencia &pAparencia)
 {
     const QRectF area = pArea.adjusted(1, 1, -1, -1);
     const QColor cor = CorDoEvento(pEvento);
-    pPintor.fillRect(area, cor);
+    if (!pAparencia.Transparente)
+        pPintor.fillRect(area, cor);
     const QRectF estado(area.left(), area.top(), std::min(kLarguraEstado, area.width()), area.height());
     pPintor.fillRect(estado, Qt::white);
-    pPintor.fillRect(estado, TSchedulerConfiguracao::PincelEstado(pEvento.Estado));
+    pPintor.fillRect(estado, pAparencia.PincelEstado);
     pPintor.setPen(cor.darker(160));
     pPintor.drawRect(area);
     const QRectF texto = area.adjusted(kLarguraEstado + 3, 1, -2, -1);
     if (texto.width() < 4)
         return;
-    pPintor.setPen(cor.lightness() < 110 ? Qt::white : Qt::black);
+    pPintor.setPen(!pAparencia.Transparente && cor.lightness() < 110 ? Qt::white : Qt::black);
     QString linha = pEvento.Caption;
     if (pComHora)
         linha = pEvento.Inicio.time().toString(u"HH:mm"_s) + u' ' + linha;
@@ -201,7 +202,7 @@ void TSchedulerVisao::PintarDia(QPainter &pPintor)
     for (const TSchedulerCaixa &caixa : FDia.Caixas) {
         const QRectF area = NoViewport(caixa, false);
         if (area.intersects(visivel))
-            PintarEventoScheduler(pPintor, area, *caixa.Evento, true);
+            PintarEventoScheduler(pPintor, area, *caixa.Evento, true, FScheduler->Aparencia(*caixa.Evento));
     }
     pPintor.restore();
 
@@ -234,7 +235,8 @@ void TSchedulerVisao::PintarDia(QPainter &pPintor)
         }
     }
     for (const TSchedulerCaixa &caixa : FDia.CaixasDiaInteiro)
-        PintarEventoScheduler(pPintor, NoViewport(caixa, true), *caixa.Evento, false);
+        PintarEventoScheduler(
+            pPintor, NoViewport(caixa, true), *caixa.Evento, false, FScheduler->Aparencia(*caixa.Evento));
     pPintor.setPen(kCorLinha.darker(140));
     pPintor.drawLine(QPointF(0, topo), QPointF(largura, topo));
 }
@@ -261,7 +263,7 @@ void TSchedulerVisao::PintarMes(QPainter &pPintor)
         for (const TSchedulerEvento *evento : celula.Eventos) {
             PintarEventoScheduler(pPintor,
                 QRectF(area.left() + 1, y, area.width() - 2, TSchedulerDisposicao::kAlturaLinhaMes), *evento,
-                !evento->DiaInteiro());
+                !evento->DiaInteiro(), FScheduler->Aparencia(*evento));
             y += TSchedulerDisposicao::kAlturaLinhaMes;
         }
         if (celula.Ocultos > 0) {
@@ -303,8 +305,8 @@ void TSchedulerVisao::PintarAgenda(QPainter &pPintor)
             : evento.Inicio.time().toString(u"HH:mm"_s) + u" - "_s + evento.Fim.time().toString(u"HH:mm"_s);
         pPintor.setPen(Qt::black);
         pPintor.drawText(QRectF(8, area.top(), 100, altura), Qt::AlignLeft | Qt::AlignVCenter, horario);
-        PintarEventoScheduler(
-            pPintor, QRectF(110, area.top(), std::max(0.0, largura * 0.6 - 110), altura), evento, false);
+        PintarEventoScheduler(pPintor, QRectF(110, area.top(), std::max(0.0, largura * 0.6 - 110), altura),
+            evento, false, FScheduler->Aparencia(evento));
         pPintor.setPen(Qt::darkGray);
         pPintor.drawText(QRectF(largura * 0.6 + 6, area.top(), largura * 0.4 - 12, altura),
             Qt::AlignLeft | Qt::AlignVCenter,
@@ -445,6 +447,9 @@ void TSchedulerVisao::contextMenuEvent(QContextMenuEvent *pEvento)
         const TSchedulerEvento copia = *evento;
         menu.addAction(T("&Open"), this,
             [this, copia] { ExecutarProtegido(this, [&] { FScheduler->EditarEvento(copia); }); });
+        menu.addAction(T("&Delete"), this,
+                [this, copia] { ExecutarProtegido(this, [&] { FScheduler->ExcluirEvento(copia); }); })
+            ->setObjectName(u"SchedulerExcluir"_s);
     } else {
         menu.addAction(T("&New Event"), this,
             [this, ponto] { ExecutarProtegido(this, [&] { CriarEm(ponto, false); }); });

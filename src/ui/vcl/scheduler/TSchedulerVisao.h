@@ -3,6 +3,7 @@
 // (TSchedulerDisposicao) when something changed, paints what was laid out, and turns a double
 // click or the context menu into the scheduler's editing.
 
+#include "ui/vcl/scheduler/TScheduler.h"
 #include "ui/vcl/scheduler/TSchedulerDisposicao.h"
 
 #include <QAbstractScrollArea>
@@ -63,7 +64,7 @@ private:
     std::vector<TSchedulerLinhaAgenda> FAgenda;
 };
 
-// How every view paints one event in pArea: its label colour (the view's own without one), the
-// state brush in a bar at its left, and its time and subject.
-void PintarEventoScheduler(
-    QPainter &pPintor, const QRectF &pArea, const TSchedulerEvento &pEvento, bool pComHora);
+// How every view paints one event in pArea: its label colour (the view's own without one; none
+// when transparent), the state brush in a bar at its left, and its time and subject.
+void PintarEventoScheduler(QPainter &pPintor, const QRectF &pArea, const TSchedulerEvento &pEvento,
+    bool pComHora, const TSchedulerAparencia &pAparencia);

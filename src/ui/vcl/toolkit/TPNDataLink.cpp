@@ -475,6 +475,15 @@ TField *TPNGridDataLink::CampoDaColuna(int pColunaLogica) const
     return FModelo->FieldOfColumn(pColunaLogica);
 }
 
+int TPNGridDataLink::ColunaDoCampo(const QString &pCampo) const
+{
+    for (int coluna = 0; coluna < FModelo->columnCount(); ++coluna)
+        if (const TField *campo = CampoDaColuna(coluna);
+            campo && campo->FieldName().compare(pCampo, Qt::CaseInsensitive) == 0)
+            return coluna;
+    return -1;
+}
+
 void TPNGridDataLink::DefinirColunas(const QList<TPNGridColuna> &pColunas)
 {
     FColunas = pColunas;

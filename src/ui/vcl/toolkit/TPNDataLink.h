@@ -125,6 +125,8 @@ public:
     const QStringList &Campos() const { return FCampos; }
     // The field of the column under a title; nullptr for none.
     TField *CampoDaColuna(int pColunaLogica) const;
+    // The model column of the field pCampo (any case), also of one no title shows; -1 for none.
+    int ColunaDoCampo(const QString &pCampo) const;
     // Replaces the columns by pColunas, in that order; an empty list goes back to the bound
     // names.
     void DefinirColunas(const QList<TPNGridColuna> &pColunas);
