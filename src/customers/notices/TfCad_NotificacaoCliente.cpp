@@ -66,7 +66,13 @@ TfCad_NotificacaoCliente::TfCad_NotificacaoCliente(QWidget *pParent)
     fCad_NotificacaoCliente = this;
 }
 
-TfCad_NotificacaoCliente::~TfCad_NotificacaoCliente() = default;
+// The base's teardown still moves the bound combo box and the pages; their handlers must not
+// reach this screen, which is gone by then.
+TfCad_NotificacaoCliente::~TfCad_NotificacaoCliente()
+{
+    disconnect(DBCmbBox_Tipo, nullptr, this, nullptr);
+    disconnect(PgCtrl_Cadastro, nullptr, this, nullptr);
+}
 
 // ---- building ---------------------------------------------------------------------------------
 
