@@ -97,6 +97,23 @@ inline bool Medir(
     return true;
 }
 
+// The ground of a report bench on a seeded database, once its QApplication exists (and
+// TBancoBench::Ambiente ran before it): the program's start, the toolkit, and a fresh database
+// pNome in pPasta, filled by pSemear, as the default connection of user 1. False when it
+// cannot be opened.
+template <class TSemear>
+bool PrepararRelatorio(const QTemporaryDir &pPasta, const char *pNome, TSemear pSemear)
+{
+    TBancoBench::IniciarPrograma();
+    TPN_Interface::INICIALIZAR();
+    const QString caminho = QDir(pPasta.path()).filePath(QString::fromLatin1(pNome));
+    TBancoBench::CriarSemeado(caminho, pSemear);
+    if (!TBancoBench::ConectarPadrao(caminho))
+        return false;
+    TDadosGerais::getInstance().UsuarioAtual().ID = 1;
+    return true;
+}
+
 // The program of the listing benches, "[rows] [runs]" on its command line (50,000 rows and 5
 // runs by default): a fresh database with that many rows of BENCH_LINHA as the default
 // connection of user 1, pAntes on it, then the runs of pGerar until each first page, beside

@@ -7,7 +7,6 @@
 
 #include "customers/reports/TDMRel_ClienteDadoCadastral.h"
 #include "reports/TRel_Visualisador.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,13 +56,8 @@ int main(int argc, char **argv)
     TBancoBench::Ambiente(pasta);
     QApplication app(argc, argv);
     const int rodadas = TBancoBench::Rodadas(argc, argv);
-    TBancoBench::IniciarPrograma();
-    TPN_Interface::INICIALIZAR();
-    const QString caminho = QDir(pasta.path()).filePath(QStringLiteral("dados_cadastrais.fdb"));
-    TBancoBench::CriarSemeado(caminho, Semear);
-    if (!TBancoBench::ConectarPadrao(caminho))
+    if (!TPreviaBench::PrepararRelatorio(pasta, "dados_cadastrais.fdb", Semear))
         return 1;
-    TDadosGerais::getInstance().UsuarioAtual().ID = 1;
 
     TBancoBench::TMedida previa;
     if (!TPreviaBench::Medir(

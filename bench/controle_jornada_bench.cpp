@@ -6,7 +6,6 @@
 #include "TPreviaBench.h"
 
 #include "reports/fixed/TDMRel_ControleJornadaSuporte.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QApplication>
 
@@ -63,13 +62,8 @@ int main(int argc, char **argv)
     TBancoBench::Ambiente(pasta);
     QApplication app(argc, argv);
     const int rodadas = TBancoBench::Rodadas(argc, argv);
-    TBancoBench::IniciarPrograma();
-    TPN_Interface::INICIALIZAR();
-    const QString caminho = QDir(pasta.path()).filePath(QStringLiteral("jornada.fdb"));
-    TBancoBench::CriarSemeado(caminho, Semear);
-    if (!TBancoBench::ConectarPadrao(caminho))
+    if (!TPreviaBench::PrepararRelatorio(pasta, "jornada.fdb", Semear))
         return 1;
-    TDadosGerais::getInstance().UsuarioAtual().ID = 1;
 
     TBancoBench::TMedida medida;
     if (!TPreviaBench::Medir(
