@@ -106,11 +106,7 @@ TItem TfCad_NotificacaoCliente::Principal()
             { u"Codigo"_s, Kit(DBLbl_Codigo, u"DBLbl_Codigo"_s) },
             { u"Tipo"_s, Kit(DBCmbBox_Tipo, u"DBCmbBox_Tipo"_s) },
             { u"Sistema"_s, Kit(DBCmbBox_Sistema, u"DBCmbBox_Sistema"_s) },
-            { u"Cliente"_s,
-                Linha {
-                    Kit(DBBtnEd_Cliente, u"DBBtnEd_Cliente"_s).Com(SoDigitos),
-                    Kit(DBLbl_Cliente, u"DBLbl_Cliente"_s).Fator(1),
-                } },
+            TTelaToken::CampoCliente(DBBtnEd_Cliente, DBLbl_Cliente),
             { u"Grupo"_s,
                 Linha {
                     Kit(DBBtnEd_Grupo, u"DBBtnEd_Grupo"_s).Com(SoDigitos),

@@ -52,19 +52,15 @@ void TfRel_ClienteDadoCadastral::Montar()
             Linha { Estica(), Kit(btnGerar, u"btnGerar"_s).Texto(u"Gerar"_s) },
             Estica(),
         });
-    RegistrarConsulta(BtnEd_Cliente, Lbl_Cliente, [] { return TPN_Consulta::Cliente(QString()); },
-        { u"CADASTRO"_s, u"ID"_s, u"FANTASIA"_s, u"CHK_CLIENTE = 'S'"_s });
+    RegistrarCliente(BtnEd_Cliente, Lbl_Cliente);
     RegistrarConsulta(BtnEd_Vendedor, Lbl_Vendedor,
         [] { return TPN_Consulta::Vendedor(kQualquerVendedor, 0); },
         { u"CADASTRO"_s, u"ID"_s, u"RAZAO_SOCIAL"_s, u"CHK_VENDEDOR ='S'"_s });
-    RegistrarConsulta(BtnEd_Grupo, Lbl_Grupo, [] { return TPN_Consulta::EmpresaGrupo(QString(), false); },
-        { u"CADASTRO_GRUPO"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
+    RegistrarGrupoEmpresa(BtnEd_Grupo, Lbl_Grupo);
     RegistrarConsulta(BtnEd_Cidade, Lbl_Cidade,
         [] { return TPN_ConsultaComum::Municipios(QString(), false, QString()); },
         { u"UF_MUNICIPIO_IBGE"_s, u"CODIGO_MUNICIPIO"_s, u"MUNICIPIO"_s, QString() });
     TPN_Interface::setLink(Lbl_Vendedor, BtnEd_Vendedor, TRelDinamicoTipoLkp::RelDinTpLkp_Representante);
-    TPN_Interface::setLink(Lbl_Cliente, BtnEd_Cliente, TRelDinamicoTipoLkp::RelDinTpLkp_Cliente);
-    TPN_Interface::setLink(Lbl_Grupo, BtnEd_Grupo, TRelDinamicoTipoLkp::RelDinTpLkp_EmpresaGrupo);
     RegistrarGerar(btnGerar, [this] { btnGerarClick(); });
 }
 

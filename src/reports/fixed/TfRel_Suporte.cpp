@@ -3,7 +3,6 @@
 #include "lookup/catalogue/TPN_Consulta.h"
 #include "platform/widgets/TPNControles.h"
 #include "reports/fixed/TmDMRel_SuporteTempo.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
 #include "ui/vcl/toolkit/TPN_Layout.h"
 
 #include <QDate>
@@ -51,11 +50,9 @@ void TfRel_Suporte::Montar()
             Linha { Estica(), Kit(Btn_Pesquisar, u"Btn_Pesquisar"_s).Texto(u"Gerar"_s) },
             Estica(),
         });
-    RegistrarConsulta(BtnEd_Cliente, Lbl_Cliente, [] { return TPN_Consulta::Cliente(QString(), true); },
-        { u"CADASTRO"_s, u"ID"_s, u"FANTASIA"_s, u"CHK_CLIENTE ='S'"_s });
+    RegistrarCliente(BtnEd_Cliente, Lbl_Cliente);
     RegistrarConsulta(BtnEd_Dpto, Lbl_Dpto, [] { return TPN_Consulta::Departamento(); },
         { u"CADASTRO_DEPARTAMENTO"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
-    TPN_Interface::setLink(Lbl_Cliente, BtnEd_Cliente, TRelDinamicoTipoLkp::RelDinTpLkp_Cliente);
     RegistrarData(MkEd_DataIni);
     RegistrarData(MkEd_DataFim);
     // Only the start date is checked on leaving it.
