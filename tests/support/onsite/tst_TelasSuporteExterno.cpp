@@ -103,6 +103,9 @@ TEST_F(TelasSuporteExterno, AgendarConfirmarEExecutarComoUmNovoUsuario)
     ASSERT_TRUE(QTest::qWaitFor([&] { return confirma->Btn_Confirmar->isEnabled(); }));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !Componente<TPNLabel>(*confirma, "DBLbl_ID")->text().isEmpty(); }));
+    // The billing address is a record of its own: its controls are refreshed in a later batch.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !Componente<TPNEdit>(*confirma, "DBEd_Logradouro")->text().isEmpty(); }));
     EXPECT_EQ(Componente<TPNLabel>(*confirma, "DBLbl_Fone")->text(), u"(49) 3222-1000"_s);
     EXPECT_EQ(Componente<TPNEdit>(*confirma, "DBEd_Logradouro")->text(), u"RUA DAS FLORES"_s);
     confirma->Mm_Confirmacao->setFocus();
