@@ -123,7 +123,13 @@ TEST_F(DialogosNovoSuporte, NovoGoesThroughThePickAndTheGroupsOpenTickets)
     const auto escolherPadaria = [this] {
         FModais.Adicionar([](QWidget &pDialogo) {
             auto *numero = pDialogo.findChild<TPNButtonEdit *>(u"BtnEd_CNPJ"_s);
-            ASSERT_TRUE(numero);
+            // Return looks the number up only from the focused field, and the field takes the focus
+            // once the dialog is active, which on a loaded machine comes after the dialog shows.
+            if (!numero || !QTest::qWaitFor([numero] { return numero->hasFocus(); })) {
+                ADD_FAILURE() << "the number field never took the focus";
+                pDialogo.close();
+                return;
+            }
             QTest::keyClicks(numero, u"22222222000122"_s);
             QTest::keyClick(numero, Qt::Key_Return);
         });
