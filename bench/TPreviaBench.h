@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -67,15 +68,30 @@ template <class TCondicao> bool Esperar(TCondicao pCondicao, int pLimiteMs)
 }
 
 // Milliseconds from pGerar until the first page shows; -1 when it does not within pLimiteMs.
+// The page is looked for by a timer, which also runs inside the event loop turns the report's
+// generation gives between its slices: the generation that shows page 1 goes on for the rest
+// of the pages inside the call that delivered the rows, so a look after that call returns
+// would count every page.
 inline double AtePrimeiraPagina(const std::function<void()> &pGerar, int pLimiteMs)
 {
     QElapsedTimer relogio;
+    double ms = -1;
+    QTimer sonda;
+    sonda.setInterval(1);
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        const TfRel_Visualizador *vista = Janela();
+        if (ms < 0 && vista && vista->ppViewer->PageCount() > 0)
+            ms = double(relogio.nsecsElapsed()) / 1e6;
+    });
     relogio.start();
+    sonda.start();
     pGerar();
     QPointer<TfRel_Visualizador> janela = Janela();
-    if (!janela || !Esperar([&] { return janela->ppViewer->PageCount() > 0; }, pLimiteMs))
+    if (!janela || !Esperar([&] { return ms >= 0 || janela->ppViewer->PageCount() > 0; }, pLimiteMs))
         return -1;
-    const double ms = double(relogio.nsecsElapsed()) / 1e6;
+    if (ms < 0)
+        ms = double(relogio.nsecsElapsed()) / 1e6;
+    sonda.stop();
     Esperar([&] { return janela->FCanClose && !janela->ppViewer->Busy(); }, 600000);
     janela->close();
     Esperar([&] { return janela.isNull(); }, 10000);

@@ -59,11 +59,14 @@ void TOpenCnsThreading::Carregar()
         throw TExceptionRecursoNaoDisponivel(QStringLiteral("Não foi possivel se conectar!"));
     FTrans->StartTransaction();
     ExecutarAntes();
+    FRelogioProgresso.start();
     for (int i = 0; i < FListaOpen.size(); ++i) {
         TAbsQuery *query = FListaOpen.at(i);
         TAbsRelDataset *destino = i < FListaDataSet.size() ? FListaDataSet.at(i).data() : nullptr;
         if (query && destino && !TextoDe(*query).isEmpty())
-            Copiar(*query, *destino);
+            Copiar(*query, *destino, [this, i](const TAbsQuery &pQuery, int pLinhas) {
+                LinhaLida(pQuery, pLinhas, i == 0);
+            });
     }
     FTrans->Commit();
 }
@@ -99,24 +102,57 @@ void TOpenCnsThreading::ExecutarAntes()
     }
 }
 
-void TOpenCnsThreading::Copiar(TAbsQuery &pQuery, TAbsRelDataset &pDestino)
+void TOpenCnsThreading::Criar(const TAbsQuery &pQuery, TAbsRelDataset &pTabela)
+{
+    pTabela.Close();
+    pTabela.FieldDefs().Clear();
+    TPN_DataBase::SetFieldInDtSet(pQuery, pTabela);
+    pTabela.CreateDataSet();
+    pTabela.DisableControls();
+}
+
+void TOpenCnsThreading::Concluir(TAbsRelDataset &pTabela)
+{
+    pTabela.First();
+    pTabela.SetReadOnly(true);
+    pTabela.EnableControls();
+}
+
+void TOpenCnsThreading::Copiar(TAbsQuery &pQuery, TAbsRelDataset &pDestino, const TOpenCnsThreadingLinha &pLinha)
 {
     pQuery.Open();
-    pDestino.Close();
-    pDestino.FieldDefs().Clear();
-    TPN_DataBase::SetFieldInDtSet(pQuery, pDestino);
-    pDestino.CreateDataSet();
-    pDestino.DisableControls();
+    Criar(pQuery, pDestino);
+    int linhas = 0;
     while (!pQuery.Eof()) {
         pDestino.Append();
         TPN_DataBase::SendDtSetToDtSet(pQuery, pDestino);
         pDestino.Post();
+        if (pLinha)
+            pLinha(pQuery, ++linhas);
         pQuery.Next();
     }
-    pDestino.First();
-    pDestino.SetReadOnly(true);
-    pDestino.EnableControls();
+    Concluir(pDestino);
     pQuery.Close();
+}
+
+void TOpenCnsThreading::LinhaLida(const TAbsQuery &pQuery, int pLinhas, bool pPrimeira)
+{
+    if (pPrimeira && FPrevia && pLinhas <= FLinhasPrevia) {
+        if (pLinhas == 1)
+            Criar(pQuery, *FPrevia);
+        FPrevia->Append();
+        TPN_DataBase::SendDtSetToDtSet(pQuery, *FPrevia);
+        FPrevia->Post();
+        if (pLinhas == FLinhasPrevia) {
+            Concluir(*FPrevia);
+            FPrevia.clear();
+            Avisar(FPreviaPronta);
+        }
+    }
+    if (FProgresso && FRelogioProgresso.elapsed() >= kIntervaloProgressoMs) {
+        FRelogioProgresso.restart();
+        Avisar([progresso = FProgresso, pLinhas] { progresso(pLinhas); });
+    }
 }
 
 // Whatever happened, the queries go back unhooked and the private connection is released.
@@ -145,6 +181,7 @@ void TOpenCnsThreading::Liberar() noexcept
     FDB.reset();
     FListaOpen.clear();
     FListaDataSet.clear();
+    FPrevia.clear();
 }
 
 void TOpenCnsThreading::Finish()
@@ -155,6 +192,14 @@ void TOpenCnsThreading::Finish()
 void TOpenCnsThreading::FinishError()
 {
     Chamar(FFinishError);
+}
+
+// The callback is copied: the thread may be gone when it runs.
+void TOpenCnsThreading::Avisar(TOpenCnsThreadingFinish pCallback)
+{
+    if (pCallback)
+        QMetaObject::invokeMethod(
+            qApp, [callback = std::move(pCallback)] { Chamar(callback); }, Qt::QueuedConnection);
 }
 
 // A failing callback is reported: it would otherwise leave a window in a state nobody explains.

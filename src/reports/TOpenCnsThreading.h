@@ -6,9 +6,15 @@
 // executar_antes blocks of their texts in that same transaction, copies every row of query i
 // into table i, releases its connection and runs the success or the failure callback on the
 // main thread. It runs once and frees itself afterwards.
+//
+// While it reads, two things may reach the main thread without the thread waiting for them: the
+// count of rows read, now and then, and a copy of the first rows of query 0 in a table of their
+// own that the thread lets go of once it is full, so that a preview can be made of them while
+// the rest is read.
 
 #include "data/TConexao.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -23,6 +29,9 @@ class TAbsRelDataset;
 class TAbsTransaction;
 
 using TOpenCnsThreadingFinish = std::function<void()>;
+using TOpenCnsThreadingProgresso = std::function<void(int pLinhas)>;
+// Called by Copiar after each row copied, the query on that row and pLinhas rows copied.
+using TOpenCnsThreadingLinha = std::function<void(const TAbsQuery &pQuery, int pLinhas)>;
 // Runs the executar_antes blocks in the thread's connection and transaction, before any query
 // opens; set, it takes the place of the plain run of the blocks found in the queries' texts.
 using TOpenCnsThreadingAntes = std::function<void(TAbsDataBase &pDataBase, TAbsTransaction &pTransaction)>;
@@ -42,10 +51,19 @@ public:
     TOpenCnsThreadingFinish FFinish;
     TOpenCnsThreadingFinish FFinishError;
     TOpenCnsThreadingAntes FExecutarAntes;
+    // Optional: the first FLinhasPrevia rows of query 0 go also into FPrevia; FPreviaPronta runs
+    // once it holds them all, and never when the query has fewer. The thread does not touch
+    // FPrevia afterwards.
+    QPointer<TAbsRelDataset> FPrevia;
+    int FLinhasPrevia = 0;
+    TOpenCnsThreadingFinish FPreviaPronta;
+    // Optional: the rows of the query being read, at most every kIntervaloProgressoMs.
+    TOpenCnsThreadingProgresso FProgresso;
+    static constexpr int kIntervaloProgressoMs = 250;
 
     // Reads the rest of pQuery, opening it, into pDestino, which gets the query's columns and
-    // ends read-only on its first row.
-    static void Copiar(TAbsQuery &pQuery, TAbsRelDataset &pDestino);
+    // ends read-only on its first row; pLinha, when set, after each row.
+    static void Copiar(TAbsQuery &pQuery, TAbsRelDataset &pDestino, const TOpenCnsThreadingLinha &pLinha = {});
 
     bool Error() const { return FError; }
     const QString &ErrorMsg() const { return FErrorMsg; }
@@ -61,9 +79,15 @@ private:
     void Finish();
     void FinishError();
     static void Chamar(const TOpenCnsThreadingFinish &pCallback);
+    // Runs pCallback on the main thread without waiting for it.
+    static void Avisar(TOpenCnsThreadingFinish pCallback);
+    static void Criar(const TAbsQuery &pQuery, TAbsRelDataset &pTabela);
+    static void Concluir(TAbsRelDataset &pTabela);
+    void LinhaLida(const TAbsQuery &pQuery, int pLinhas, bool pPrimeira);
 
     std::unique_ptr<TAbsDataBase> FDB;
     QPointer<TAbsTransaction> FTrans;
+    QElapsedTimer FRelogioProgresso;
     bool FError = false;
     QString FErrorMsg;
 };

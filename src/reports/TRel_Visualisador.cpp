@@ -29,6 +29,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QtDebug>
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +40,9 @@ namespace {
 
 const QString kClasse = QStringLiteral("TRel_Visualisador");
 constexpr int kCaptionsNumeradas = 100;
+// Rows of the main query copied apart for the first page's draft: many pages' worth for every
+// layout of the fixed reports, few enough to be read at once.
+constexpr int kLinhasPrevia = 500;
 
 TRel_Visualisador::TRelogio &Relogio()
 {
@@ -157,6 +161,47 @@ void CarregamentoFalhou(TfRel_Visualizador &pJanela, const QString &pErro)
     pJanela.MostrarMensagem(QStringLiteral("O relatório gerou o seguinte erro:") + pErro);
     pJanela.FReportEmpty = false;
     pJanela.repaint();
+}
+
+// The first page laid out over the rows read so far while the thread reads the rest: for that
+// moment the main pipeline reads their copy, which the thread has let go of, instead of the
+// table it still fills. A draft that fails is only dropped: the generation over every row that
+// follows meets the same fault and shows it.
+void MostrarPrevia(TfRel_Visualizador &pJanela, TRptReport &pReport, std::unique_ptr<TAbsRelDataset> pPrevia)
+{
+    TRptPipeline *principal = pReport.DataPipeline();
+    if (!principal)
+        return;
+    TDataSet *tabela = principal->DataSet();
+    principal->SetDataSet(pPrevia.get());
+    try {
+        if (pJanela.ppViewer->ShowDraft(pReport))
+            pJanela.MostrarPrevia();
+    } catch (const std::exception &E) {
+        qWarning() << "the first page's draft failed:" << E.what();
+    }
+    principal->SetDataSet(tabela);
+}
+
+// The first rows of a lone main query are copied apart for a draft of the first page; a detail
+// query is read only after the main one, so a report with details waits for every row.
+void PrepararPrevia(const TMovimento &pMovimento, TOpenCnsThreading &pThread,
+    const QPointer<TfRel_Visualizador> &pJanela, TRptReport &pReport)
+{
+    pThread.FProgresso = [pJanela](int pLinhas) {
+        if (pJanela)
+            pJanela->SetStatus(QStringLiteral("Registros lidos: %1").arg(pLinhas));
+    };
+    if (pMovimento.Consultas.size() != 1)
+        return;
+    TAbsQuery *query = pMovimento.Consultas.front().first;
+    QPointer<TAbsRelDataset> previa = new TAbsRelDataset(query);
+    pThread.FPrevia = previa;
+    pThread.FLinhasPrevia = kLinhasPrevia;
+    pThread.FPreviaPronta = [pJanela, relatorio = QPointer<TRptReport>(&pReport), previa] {
+        if (pJanela && relatorio && previa)
+            MostrarPrevia(*pJanela, *relatorio, std::unique_ptr<TAbsRelDataset>(previa.data()));
+    };
 }
 
 // Unhooks each moved query and points its pipeline at a report table the thread fills.
@@ -301,6 +346,7 @@ void TRel_Visualisador::SetReportForm(TRptReport &pReport, QObject *pDtMdl, cons
         janela->FSegundoPlano = true;
         janela->MostrarEspera();
         TRel_Visualisador::MostrarJanela(janela);
+        PrepararPrevia(*movimento, *thread, janela, pReport);
         QPointer<TRptReport> relatorio = &pReport;
         thread->FFinish = [janela, relatorio, pAviso] {
             if (janela)

@@ -36,6 +36,7 @@ namespace {
 
 const QString kSecaoPesquisa = QStringLiteral("Localizar");
 constexpr int kLarguraEdicaoPesquisa = 210;
+constexpr int kMargemIndicador = 4;
 constexpr quint16 kVkPageUp = 33;
 constexpr quint16 kVkPageDown = 34;
 constexpr quint16 kVkEnd = 35;
@@ -255,7 +256,6 @@ void TfRel_Visualizador::Conectar()
 
 void TfRel_Visualizador::SetReport(TRptReport *pReport)
 {
-    ppViewer->Reset();
     ppViewer->show();
     ppViewer->SetZoomMode(TRptViewer::TZoomMode::PageWidth);
     spbPreviewWidth->setChecked(true);
@@ -361,6 +361,16 @@ void TfRel_Visualizador::MostrarEspera()
     FIndicador->show();
     FIndicador->raise();
     pnlPreviewBar->hide();
+}
+
+void TfRel_Visualizador::MostrarPrevia()
+{
+    if (FLblEspera)
+        FLblEspera->hide();
+    ppViewer->show();
+    if (FIndicador)
+        FIndicador->move((width() - FIndicador->width()) / 2,
+            qMax(0, pnlStatusBar->y() - FIndicador->height() - kMargemIndicador));
 }
 
 void TfRel_Visualizador::PararIndicador()

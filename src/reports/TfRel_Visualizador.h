@@ -66,7 +66,8 @@ public:
     // Set with FTaskQuery: the thread frees itself, the window stays a background one.
     bool FSegundoPlano = false;
 
-    // Resets the viewer, generates pReport into it, shows it at page width.
+    // Generates pReport into the viewer in place of what it showed (a draft stays on view until
+    // the first page comes), shows it at page width.
     void SetReport(TRptReport *pReport);
     // The search panel and its controls, once per run.
     void CriarPesquisa();
@@ -75,6 +76,9 @@ public:
     // The wait state of a background run: the label over the window, the busy indicator,
     // the toolbar hidden.
     void MostrarEspera();
+    // A draft of the first page is in the viewer while the rows still come: the wait text gives
+    // it room, the busy indicator moves to the bottom and the toolbar stays hidden.
+    void MostrarPrevia();
     void PararIndicador();
     // The text over the window (created when absent) and the status bar.
     void MostrarMensagem(const QString &pTexto);

@@ -131,10 +131,20 @@ void TRptReport::Cancel()
 
 bool TRptReport::Print(TRptDevice &pDevice)
 {
+    return Generate(pDevice, 0);
+}
+
+bool TRptReport::PrintDraft(TRptDevice &pDevice, int pPages)
+{
+    return Generate(pDevice, qMax(1, pPages));
+}
+
+bool TRptReport::Generate(TRptDevice &pDevice, int pDraftPages)
+{
     if (FParentReport)
-        return Root()->Print(pDevice);
+        return Root()->Generate(pDevice, pDraftPages);
     if (FBusy)
         throw ERptError(QStringLiteral("O relatório \"%1\" já está sendo gerado.").arg(objectName()));
-    TRptRun run(*this, pDevice);
+    TRptRun run(*this, pDevice, pDraftPages);
     return run.Execute();
 }

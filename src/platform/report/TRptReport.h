@@ -143,6 +143,12 @@ public:
     // Generates both passes into pDevice. False when cancelled (the device is aborted); an error
     // aborts the device and raises. Meanwhile the event loop runs between slices.
     bool Print(TRptDevice &pDevice);
+    // The first pPages pages as Print makes them, laid out in one pass over the rows the
+    // pipelines hold so far, with the page total unknown ("?") and without a turn of the event
+    // loop: what a preview shows while the rest of the rows is still coming. True when rows were
+    // left after those pages, which are then final but for the total and the print time; false,
+    // the device aborted, when the rows ran out first.
+    bool PrintDraft(TRptDevice &pDevice, int pPages = 1);
     void Cancel();
     bool Busy() const;
     // How long one slice of generation runs before the event loop gets a turn.
@@ -155,6 +161,8 @@ Q_SIGNALS:
 
 private:
     friend class TRptRun;
+    // Print (pDraftPages 0) or PrintDraft, on the root report.
+    bool Generate(TRptDevice &pDevice, int pDraftPages);
 
     QPointer<TRptPipeline> FDataPipeline;
     TRptReport *FParentReport = nullptr;

@@ -10,6 +10,9 @@ namespace {
 constexpr double Tolerance = 0.5; // dots
 
 struct TRptCancelled { };
+// A draft has its pages (TRptRun::FDraftPages), or has run out of rows before them.
+struct TRptDraftDone { };
+struct TRptDraftShort { };
 
 void CollectReports(TRptReport &pReport, std::vector<TRptReport *> &pReports)
 {
@@ -28,9 +31,10 @@ void AddPipeline(TRptPipeline *pPipeline, std::vector<TRptPipeline *> &pPipeline
 
 } // namespace
 
-TRptRun::TRptRun(TRptReport &pRoot, TRptDevice &pDevice)
+TRptRun::TRptRun(TRptReport &pRoot, TRptDevice &pDevice, int pDraftPages)
     : FRoot(pRoot)
     , FDevice(pDevice)
+    , FDraftPages(pDraftPages)
 {
     CollectReports(FRoot, FReports);
     for (TRptReport *report : FReports) {
@@ -47,6 +51,8 @@ TRptRun::TRptRun(TRptReport &pRoot, TRptDevice &pDevice)
 
 bool TRptRun::Execute()
 {
+    if (FDraftPages > 0)
+        return ExecuteDraft();
     FRoot.FBusy = true;
     FRoot.FCancel = false;
     FRoot.FPrintDateTime = Rtl::Now();
@@ -54,16 +60,14 @@ bool TRptRun::Execute()
     bool completed = false;
     size_t begun = 0;
     const auto finish = [&] {
-        for (size_t i = begun; i > 0; --i)
-            FPipelines[i - 1]->EndGeneration();
+        EndPipelines(begun);
         FRoot.FPass = 0;
         FRoot.FBusy = false;
         Q_EMIT FRoot.BusyChanged(false);
     };
     try {
         FSlice.start();
-        for (; begun < FPipelines.size(); ++begun)
-            FPipelines[begun]->BeginGeneration();
+        BeginPipelines(begun);
         RunPass(1);
         FPagesFirstPass = FPageNo;
         FRoot.FPageCount = FPagesFirstPass;
@@ -83,6 +87,54 @@ bool TRptRun::Execute()
     }
     finish();
     return completed;
+}
+
+void TRptRun::BeginPipelines(size_t &pBegun)
+{
+    for (; pBegun < FPipelines.size(); ++pBegun)
+        FPipelines[pBegun]->BeginGeneration();
+}
+
+void TRptRun::EndPipelines(size_t pBegun)
+{
+    for (size_t i = pBegun; i > 0; --i)
+        FPipelines[i - 1]->EndGeneration();
+}
+
+// The second pass alone, with the page total unknown: the pages it makes are those of the whole
+// generation as long as no row after them is missing. Busy without telling anyone, so that
+// nothing else generates meanwhile; the event loop gets no turn, so it is never re-entered.
+bool TRptRun::ExecuteDraft()
+{
+    FRoot.FBusy = true;
+    FRoot.FCancel = false;
+    FRoot.FPrintDateTime = Rtl::Now();
+    size_t begun = 0;
+    bool complete = false;
+    const auto finish = [&] {
+        EndPipelines(begun);
+        FRoot.FPass = 0;
+        FRoot.FPageCount = 0;
+        FRoot.FBusy = false;
+    };
+    try {
+        BeginPipelines(begun);
+        FDevice.BeginDocument(FRoot, 0);
+        RunPass(2);
+    } catch (const TRptDraftDone &) {
+        complete = true;
+    } catch (const TRptDraftShort &) {
+    } catch (...) {
+        FDevice.Abort();
+        finish();
+        throw;
+    }
+    if (complete)
+        FDevice.EndDocument();
+    else
+        FDevice.Abort();
+    finish();
+    return complete;
 }
 
 void TRptRun::StartPass()
@@ -170,6 +222,8 @@ void TRptRun::RunBody(TFrame &pFrame)
         PrintDetail(pFrame);
         previous = values;
     }
+    if (&report == &FRoot)
+        FRowsEnded = true;
     if (levels > 0 && !rows.empty())
         CloseGroups(pFrame, 0);
     Flush(pFrame);
@@ -229,7 +283,8 @@ double TRptRun::MeasureGroup(TFrame &pFrame, int pLevel, const std::vector<int> 
     for (int g = pLevel; g < levels; ++g)
         height += MeasureBand(groups[g]->Header());
     std::vector<Variant> previous = start;
-    for (size_t j = pRow; j < pRows.size() && height <= limit; ++j) {
+    size_t j = pRow;
+    for (; j < pRows.size() && height <= limit; ++j) {
         pipeline->MoveTo(pRows[j]);
         const std::vector<Variant> values = BreakValues(report);
         if (FirstDifference(start, values, 0, pLevel + 1) <= pLevel)
@@ -240,6 +295,8 @@ double TRptRun::MeasureGroup(TFrame &pFrame, int pLevel, const std::vector<int> 
         height += MeasureBand(report.FindBand(TRptBandKind::Detail));
         previous = values;
     }
+    if (j == pRows.size() && &report == &FRoot)
+        FRowsEnded = true;
     for (int g = pLevel; g < levels; ++g)
         height += MeasureBand(groups[g]->Footer());
     pipeline->MoveTo(pRows[pRow]);
@@ -560,15 +617,21 @@ void TRptRun::FinishPage(bool pLast)
     TRptBand *footer = FContext.back()->FindBand(TRptBandKind::PageFooter);
     if (footer && !(pLast && !footer->PrintOnLastPage) && !(FPageNo == 1 && !footer->PrintOnFirstPage))
         PlaceFixed(footer, FBottom);
+    if (FDraftPages > 0 && (pLast || FRowsEnded))
+        throw TRptDraftShort();
     if (FPass == 2) {
         FPage->Finish();
         FDevice.AddPage(std::shared_ptr<const TRptPage>(std::move(FPage)));
     }
     FPage.reset();
+    if (FDraftPages > 0 && FPageNo >= FDraftPages)
+        throw TRptDraftDone();
 }
 
 void TRptRun::ReportProgress()
 {
+    if (FDraftPages > 0)
+        return;
     Q_EMIT FRoot.StatusChanged(FPass == 1
             ? QStringLiteral("Calculando página %1").arg(FPageNo)
             : QStringLiteral("Gerando página %1 de %2").arg(FPageNo).arg(FPagesFirstPass));
@@ -576,6 +639,8 @@ void TRptRun::ReportProgress()
 
 void TRptRun::Yield()
 {
+    if (FDraftPages > 0)
+        return;
     if (FSlice.elapsed() >= FRoot.SliceMs) {
         ReportProgress();
         QCoreApplication::processEvents();

@@ -8,7 +8,8 @@
 
 class TRptRun {
 public:
-    TRptRun(TRptReport &pRoot, TRptDevice &pDevice);
+    // pDraftPages above 0: a draft of that many pages (TRptReport::PrintDraft).
+    TRptRun(TRptReport &pRoot, TRptDevice &pDevice, int pDraftPages = 0);
     bool Execute();
 
 private:
@@ -40,6 +41,9 @@ private:
         QColor Background;
     };
 
+    bool ExecuteDraft();
+    void BeginPipelines(size_t &pBegun);
+    void EndPipelines(size_t pBegun);
     void RunPass(int pPass);
     void StartPass();
     void RunBody(TFrame &pFrame);
@@ -86,4 +90,8 @@ private:
     std::vector<TRptPipeline *> FPipelines;
     std::vector<std::pair<TRptBand *, int>> FZebra;
     QElapsedTimer FSlice;
+    int FDraftPages = 0;
+    // A draft's rows of the root report have run out, or a measure read up to their end: the
+    // pages finished from then on may differ from those of the whole rows.
+    bool FRowsEnded = false;
 };

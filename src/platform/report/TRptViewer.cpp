@@ -22,7 +22,8 @@ TRptViewer::~TRptViewer()
 
 bool TRptViewer::SetReport(TRptReport *pReport)
 {
-    Reset();
+    Cancel();
+    Clear();
     FReport = pReport;
     if (!pReport)
         return false;
@@ -31,15 +32,36 @@ bool TRptViewer::SetReport(TRptReport *pReport)
     return pReport->Print(*FPages);
 }
 
+bool TRptViewer::ShowDraft(TRptReport &pReport)
+{
+    if (PageCount() > 0)
+        return false;
+    auto draft = std::make_unique<TRptPageCache>();
+    if (!pReport.PrintDraft(*draft) || draft->Count() == 0)
+        return false;
+    FDraft = std::move(draft);
+    FPageIndex = -1;
+    GotoPage(1);
+    return true;
+}
+
 void TRptViewer::Reset()
 {
     Cancel();
+    FDraft.reset();
+    Clear();
+}
+
+// The report and its pages go; a draft on view stays.
+void TRptViewer::Clear()
+{
     for (const QMetaObject::Connection &connection : std::as_const(FReportConnections))
         disconnect(connection);
     FReportConnections.clear();
     FReport = nullptr;
     FPages->Clear();
-    FPageIndex = -1;
+    if (!FDraft)
+        FPageIndex = -1;
     FHitPage = -1;
     FHitItem = -1;
     UpdateScrollBars();
@@ -54,6 +76,10 @@ void TRptViewer::Cancel()
 
 void TRptViewer::PageArrived(int pCount)
 {
+    if (FDraft) {
+        FDraft.reset();
+        FPageIndex = -1;
+    }
     if (FPageIndex < 0)
         GotoPage(1);
     else if (pCount == FPageIndex + 1)
@@ -108,7 +134,7 @@ QSizeF PageSizeDots(const TRptPageCache &pPages, const TRptReport *pReport)
 double TRptViewer::Scale() const
 {
     const double actual = logicalDpiX() / TRptUnits::DotsPerInch; // 100 %
-    const QSizeF page = PageSizeDots(*FPages, FReport);
+    const QSizeF page = PageSizeDots(Pages(), FReport);
     const QSize area = viewport()->size() - QSize(2 * Margin, 2 * Margin);
     switch (FZoomMode) {
     case TZoomMode::WholePage:
@@ -128,7 +154,7 @@ int TRptViewer::ZoomPercentage() const
 
 QSize TRptViewer::PagePixels() const
 {
-    const QSizeF page = PageSizeDots(*FPages, FReport) * Scale();
+    const QSizeF page = PageSizeDots(Pages(), FReport) * Scale();
     return QSize(qCeil(page.width()), qCeil(page.height()));
 }
 
@@ -173,7 +199,7 @@ void TRptViewer::paintEvent(QPaintEvent *)
 {
     if (FPageIndex < 0 || FPageIndex >= PageCount())
         return;
-    const TRptPage &page = *FPages->Page(FPageIndex);
+    const TRptPage &page = *Pages().Page(FPageIndex);
     QPainter painter(viewport());
     const QSize pixels = PagePixels();
     const int x = qMax(Margin, (viewport()->width() - pixels.width()) / 2) - horizontalScrollBar()->value();
@@ -206,7 +232,7 @@ bool TRptViewer::FindNext()
 bool TRptViewer::SearchFrom(int pPage, int pItem)
 {
     for (int page = pPage; page < PageCount(); ++page) {
-        const int item = FPages->Page(page)->FindText(FSearchText, page == pPage ? pItem : 0);
+        const int item = Pages().Page(page)->FindText(FSearchText, page == pPage ? pItem : 0);
         if (item >= 0) {
             FHitPage = page;
             FHitItem = item;

@@ -23,12 +23,19 @@ public:
     // from inside a handler during the generation.
     bool SetReport(TRptReport *pReport);
     TRptReport *Report() const { return FReport; }
-    // Drops the pages and forgets the report (cancelling a generation in progress).
+    // Shows the first page of pReport laid out over the rows its pipelines hold so far
+    // (TRptReport::PrintDraft), for a report whose rows are still coming: it stays on view,
+    // also through SetReport, until the first page of a generation takes its place. False,
+    // nothing shown, when those rows do not fill the page or pages are on view already.
+    bool ShowDraft(TRptReport &pReport);
+    bool ShowsDraft() const { return FDraft != nullptr; }
+    // Drops the pages, the draft too, and forgets the report (cancelling a generation in progress).
     void Reset();
     void Cancel();
 
-    const TRptPageCache &Pages() const { return *FPages; }
-    int PageCount() const { return FPages->Count(); }
+    // The pages on view: the draft's until the generation's first page comes.
+    const TRptPageCache &Pages() const { return FDraft ? *FDraft : *FPages; }
+    int PageCount() const { return Pages().Count(); }
     int AbsolutePageNo() const { return FPageIndex + 1; } // 0 without pages
     void FirstPage() { GotoPage(1); }
     void PriorPage() { GotoPage(AbsolutePageNo() - 1); }
@@ -77,7 +84,10 @@ private:
     void PageArrived(int pCount);
     bool SearchFrom(int pPage, int pItem);
 
+    void Clear();
+
     std::unique_ptr<TRptPageCache> FPages;
+    std::unique_ptr<TRptPageCache> FDraft;
     QPointer<TRptReport> FReport;
     QList<QMetaObject::Connection> FReportConnections;
     int FPageIndex = -1;
