@@ -128,4 +128,44 @@ TEST_F(TOpenCnsThreadingTest, AnExceptionInACallbackDoesNotStopTheThread)
     EXPECT_TRUE(chamado);
 }
 
+// The first rows of the first query reach the main thread in a table of their own before the
+// thread is done; a query with fewer rows, or any later query, never fills it.
+TEST_F(TOpenCnsThreadingTest, TheFirstRowsOfTheFirstQueryArriveApartBeforeTheEnd)
+{
+    const struct {
+        int Linhas;
+        bool Chega;
+    } casos[] = { { 5, true }, { 3, true }, { 2, false } };
+    for (const auto &caso : casos) {
+        if (!FThread)
+            FThread = new TOpenCnsThreading;
+        FResultado.clear();
+        FTabelas.clear();
+        Consulta(QStringLiteral("with recursive N (A) as (select 1 from RDB$DATABASE union all "
+                                "select A + 1 from N where A < %1) select A from N")
+                     .arg(caso.Linhas));
+        Consulta(QStringLiteral("select 9 as A from RDB$DATABASE"));
+        auto *previa = new TAbsRelDataset(&FModulo);
+        FThread->FPrevia = previa;
+        FThread->FLinhasPrevia = 3;
+        QString antesDoFim;
+        QList<int> linhas;
+        FThread->FPreviaPronta = [&] {
+            antesDoFim = FResultado.isEmpty() ? QStringLiteral("antes") : QStringLiteral("depois");
+            for (previa->First(); !previa->Eof(); previa->Next())
+                linhas << previa->FieldByName(QStringLiteral("A")).AsInteger();
+        };
+        Executar();
+        ASSERT_EQ(FResultado, QStringLiteral("ok"));
+        EXPECT_EQ(Tabela(0)->RecordCount(), caso.Linhas) << "the report's table gets every row";
+        if (caso.Chega) {
+            EXPECT_EQ(antesDoFim, QStringLiteral("antes")) << caso.Linhas;
+            EXPECT_EQ(linhas, (QList<int> { 1, 2, 3 })) << caso.Linhas;
+            EXPECT_TRUE(previa->ReadOnly());
+        } else {
+            EXPECT_TRUE(antesDoFim.isEmpty()) << caso.Linhas;
+        }
+    }
+}
+
 } // namespace

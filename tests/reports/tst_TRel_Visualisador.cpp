@@ -120,6 +120,58 @@ TEST_F(TRel_VisualisadorTest, ABackgroundRunWaitsThenShowsTheReportAndRefusesToC
     EXPECT_TRUE(vivo.isNull()) << "the window frees the data module";
 }
 
+// With many rows the window shows a draft of page 1 while the thread still reads; it is still on
+// view, the wait text gone, the toolbar hidden and closing refused, while the report counts its
+// pages over every row; the report's own page 1, the same rows with the page total, takes its
+// place. Few rows, or a detail query, show none.
+TEST_F(TRel_VisualisadorTest, ManyRowsShowADraftOfThePageWhileTheRestLoads)
+{
+    const struct {
+        int Linhas;
+        bool ComDetalhe;
+        bool Rascunho;
+    } casos[] = { { 1000, false, true }, { 400, false, false }, { 1000, true, false } };
+    for (const auto &caso : casos) {
+        TDMRel_Teste *modulo = Modulo(SqlLinhas(caso.Linhas));
+        auto *paginas = modulo->Report->PageHeader()->Add<TRptSystemVariable>(
+            QStringLiteral("ppPaginas"), 100, 0, 60, 5);
+        paginas->Kind = TRptSystemVariableKind::PageSetDesc;
+        if (caso.ComDetalhe)
+            modulo->Pipeline(QStringLiteral("ppDetalhe"), modulo->Consulta(SqlLinhas(2)), modulo->Principal);
+        TRel_Visualisador::SetReportForm(*modulo->Report, modulo, QStringLiteral("Muitas linhas"));
+        TfRel_Visualizador *janela = Ultima();
+        ASSERT_NE(janela, nullptr);
+        struct {
+            bool Rascunho = false;
+            bool Aguardando = false;
+            QStringList Linhas;
+            QStringList Paginas;
+        } contando;
+        QObject::connect(modulo->Report, &TRptReport::PageCountChanged, janela, [&contando, janela] {
+            contando.Rascunho = janela->ppViewer->ShowsDraft();
+            contando.Aguardando = !janela->FCanClose && !janela->pnlPreviewBar->isVisible()
+                && !janela->LabelEspera()->isVisible() && janela->ppViewer->isVisible();
+            if (janela->ppViewer->PageCount() == 0)
+                return;
+            const TRptPage &pagina = *janela->ppViewer->Pages().Page(0);
+            contando.Linhas = pagina.TextsOf(QStringLiteral("ppDBText1"));
+            contando.Paginas = pagina.TextsOf(QStringLiteral("ppPaginas"));
+        });
+        ASSERT_TRUE(Concluida(janela)) << caso.Linhas;
+        EXPECT_EQ(contando.Rascunho, caso.Rascunho) << caso.Linhas << " " << caso.ComDetalhe;
+        const TRptPageCache &final = janela->ppViewer->Pages();
+        ASSERT_GT(final.Count(), 1);
+        const QString total = QStringLiteral("Página 1 de %1").arg(final.Count());
+        EXPECT_EQ(final.Page(0)->TextsOf(QStringLiteral("ppPaginas")), QStringList { total });
+        if (caso.Rascunho) {
+            EXPECT_TRUE(contando.Aguardando);
+            EXPECT_EQ(contando.Paginas, QStringList { QStringLiteral("Página 1 de ?") });
+            EXPECT_EQ(contando.Linhas, final.Page(0)->TextsOf(QStringLiteral("ppDBText1")));
+        }
+        Fechar(janela);
+    }
+}
+
 // The thread cannot end before the main thread runs its callback, so the window goes first.
 TEST_F(TRel_VisualisadorTest, AWindowDestroyedWhileLoadingLeavesTheModuleToTheThread)
 {

@@ -9,43 +9,6 @@
 
 namespace {
 
-constexpr QRgb Cinza = 0xFFE4E4E4;
-constexpr QRgb Branco = 0xFFFFFFFF;
-
-// Groups A (3 x 1.5) and B (12 x 2): three pages with a page footer "Página n de m", group
-// totals in the group footers and the grand total in the summary; a zebra shape in the flag form
-// behind the detail.
-struct TRelatorioTotais : TRptTestReport {
-    TRelatorioTotais()
-    {
-        AddRows(1, 3, QStringLiteral("A"), 1.5);
-        AddRows(4, 12, QStringLiteral("B"), 2);
-        Report.PageFooter()->HeightMm = 10;
-        Builder().SystemVariable(Report.PageFooter(), QStringLiteral("ppSystemVariable_Pagina"),
-            TRptSystemVariableKind::PageSetDesc, QRectF(0, 0, 60, 5));
-        Report.Detail()->HeightMm = 10;
-        auto *zebra = Report.Detail()->Add<TRptShape>(QStringLiteral("ppShape_Zebra"), 0, 0, 80, 10);
-        zebra->PenColor = QColor();
-        zebra->OnPrint = [this](TRptComponent &pShape) {
-            static_cast<TRptShape &>(pShape).BrushColor = QColor::fromRgb(FZebrado ? Cinza : Branco);
-            FZebrado = !FZebrado;
-        };
-        Report.OnStartPass = [this](TRptReport &) { FZebrado = false; };
-        DetailId();
-        TRptGroup *grupo = GroupOnGrupo(5);
-        grupo->Footer()->HeightMm = 5;
-        Builder().DBCalc(grupo->Footer(), QStringLiteral("ppDBCalc_Grupo"), &Pipeline,
-            QStringLiteral("VALOR"), TRptCalcFunction::Sum, QRectF(40, 0, 30, 5), grupo);
-        Report.Summary()->HeightMm = 5;
-        Builder().DBCalc(Report.Summary(), QStringLiteral("ppDBCalc_Total"), &Pipeline,
-            QStringLiteral("VALOR"), TRptCalcFunction::Sum, QRectF(40, 0, 30, 5));
-        auto *contagem = Builder().DBCalc(Report.Summary(), QStringLiteral("ppDBCalc_Contagem"), &Pipeline,
-            QString(), TRptCalcFunction::Count, QRectF(0, 0, 30, 5));
-        contagem->DisplayFormat = QStringLiteral("0 linhas");
-    }
-    bool FZebrado = false;
-};
-
 QStringList Todos(const TRptPageCache &pPaginas, const QString &pNome)
 {
     QStringList textos;

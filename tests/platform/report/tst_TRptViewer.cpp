@@ -155,4 +155,39 @@ TEST_F(TRptViewerTest, CancelStopsTheGeneration)
     EXPECT_LT(FViewer.PageCount(), 4);
 }
 
+// The draft of page 1 stays on view while the generation counts its pages, and the
+// generation's page 1, the same rows, takes its place.
+TEST_F(TRptViewerTest, ADraftShowsUntilTheGenerationsFirstPageTakesItsPlace)
+{
+    ASSERT_TRUE(FViewer.ShowDraft(FRelatorio.Report));
+    EXPECT_TRUE(FViewer.ShowsDraft());
+    EXPECT_EQ(FViewer.PageCount(), 1);
+    EXPECT_EQ(FViewer.AbsolutePageNo(), 1);
+    const QStringList rascunho = FViewer.Pages().Page(0)->TextsOf(QStringLiteral("ppDBText_ID"));
+    EXPECT_EQ(rascunho, Numbers(1, 8));
+    bool vistoNaContagem = false;
+    QObject::connect(&FRelatorio.Report, &TRptReport::PageCountChanged,
+        [&] { vistoNaContagem = FViewer.ShowsDraft() && FViewer.PageCount() == 1; });
+    ASSERT_TRUE(FViewer.SetReport(&FRelatorio.Report));
+    EXPECT_TRUE(vistoNaContagem) << "the draft stays on view through the first pass";
+    EXPECT_FALSE(FViewer.ShowsDraft());
+    EXPECT_EQ(FViewer.PageCount(), 4);
+    EXPECT_EQ(FViewer.AbsolutePageNo(), 1);
+    EXPECT_EQ(FViewer.Pages().Page(0)->TextsOf(QStringLiteral("ppDBText_ID")), rascunho);
+}
+
+TEST_F(TRptViewerTest, NoDraftWhenItsRowsDoNotFillThePageOrPagesAreShownAndResetDropsIt)
+{
+    TRptTestReport poucas;
+    poucas.DetailId();
+    poucas.AddRows(1, 3);
+    EXPECT_FALSE(FViewer.ShowDraft(poucas.Report));
+    EXPECT_EQ(FViewer.PageCount(), 0);
+    ASSERT_TRUE(FViewer.ShowDraft(FRelatorio.Report));
+    EXPECT_FALSE(FViewer.ShowDraft(FRelatorio.Report)) << "a page is on view already";
+    FViewer.Reset();
+    EXPECT_FALSE(FViewer.ShowsDraft());
+    EXPECT_EQ(FViewer.PageCount(), 0);
+}
+
 } // namespace
