@@ -64,9 +64,8 @@ void TOpenCnsThreading::Carregar()
         TAbsQuery *query = FListaOpen.at(i);
         TAbsRelDataset *destino = i < FListaDataSet.size() ? FListaDataSet.at(i).data() : nullptr;
         if (query && destino && !TextoDe(*query).isEmpty())
-            Copiar(*query, *destino, [this, i](const TAbsQuery &pQuery, int pLinhas) {
-                LinhaLida(pQuery, pLinhas, i == 0);
-            });
+            Copiar(*query, *destino,
+                [this, i](const TAbsQuery &pQuery, int pLinhas) { LinhaLida(pQuery, pLinhas, i == 0); });
     }
     FTrans->Commit();
 }
@@ -118,7 +117,8 @@ void TOpenCnsThreading::Concluir(TAbsRelDataset &pTabela)
     pTabela.EnableControls();
 }
 
-void TOpenCnsThreading::Copiar(TAbsQuery &pQuery, TAbsRelDataset &pDestino, const TOpenCnsThreadingLinha &pLinha)
+void TOpenCnsThreading::Copiar(
+    TAbsQuery &pQuery, TAbsRelDataset &pDestino, const TOpenCnsThreadingLinha &pLinha)
 {
     pQuery.Open();
     Criar(pQuery, pDestino);

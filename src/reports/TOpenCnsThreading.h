@@ -63,7 +63,8 @@ public:
 
     // Reads the rest of pQuery, opening it, into pDestino, which gets the query's columns and
     // ends read-only on its first row; pLinha, when set, after each row.
-    static void Copiar(TAbsQuery &pQuery, TAbsRelDataset &pDestino, const TOpenCnsThreadingLinha &pLinha = {});
+    static void Copiar(
+        TAbsQuery &pQuery, TAbsRelDataset &pDestino, const TOpenCnsThreadingLinha &pLinha = {});
 
     bool Error() const { return FError; }
     const QString &ErrorMsg() const { return FErrorMsg; }
