@@ -7,6 +7,7 @@
 
 #include "data/TAbsQuery.h"
 #include "platform/report/TRptComponents.h"
+#include "platform/report/TRptPage.h"
 #include "reports/fixed/TDMRel_SuporteGeral.h"
 
 #include <QDate>
@@ -160,6 +161,65 @@ TEST_F(SuporteGeral, EachFormWritesAPdf)
     auto *analitico = Modulo([](auto &m) { m.FTipo = TTipoRelatorio::Suporte_Analitico; }).release();
     EXPECT_TRUE(
         TextoPdf(analitico, *analitico->ppRep_SuporteAnalitico, u"Analitico"_s).contains(u"Solução 4"_s));
+}
+
+// The texts of a page but for the print time and the page total.
+QStringList TextosSemRodape(const TRptPage &pPagina)
+{
+    QStringList textos;
+    for (const TRptItem &item : pPagina.Items())
+        if (const auto *texto = std::get_if<TRptTextItem>(&item);
+            texto && !texto->ObjectName.startsWith(u"ppSystemVariable"_s))
+            textos << texto->ObjectName + u'=' + texto->Text;
+    return textos;
+}
+
+// Over many attendances the analytic form's preview shows page 1 from the first rows read, still
+// on view while the report counts its pages over all of them, and the report's own page 1 is the
+// same page with its total.
+TEST_F(SuporteGeral, TheAnalyticFormShowsItsFirstPageBeforeEveryRowIsReadAndTheSamePageAtTheEnd)
+{
+    Executar(u"execute block as declare s integer = 1000; declare dia timestamp; begin "
+             "while (s < 1150) do begin "
+             "dia = dateadd((s - 1000) * 30 minute to timestamp '2026-04-01 08:00'); "
+             "insert into NEW_SUPORTE (ID, PROTOCOLO, FK_EMPRESA, FK_USUARIO_DIGITACAO, "
+             "FK_CADASTRO_DEPARTAMENTO, STATUS, TIPO_SUPORTE, ASSUNTO, PROBLEMA, CONTATO, DATA_INICIAL) "
+             "values (:s, lpad(:s, 10, '0'), 500 + mod(:s, 2), 100 + mod(:s, 2), 1, 3, 0, 'Rotina', "
+             "'Cliente pediu ajuda', 'ROBERTO', :dia); "
+             "insert into NEW_SUPORTE_ATENDIMENTO (ID, FK_NEW_SUPORTE, FK_TECNICO, FK_USUARIO_DIGITACAO, "
+             "FK_CADASTRO_DEPARTAMENTO, GRAU, DATA_INICIAL, DATA_FINAL, SOLUCAO) "
+             "select next value for GEN_NEW_SUPORTE_ATENDIMENTO, :s, 10 + mod(:s, 2), 100 + mod(:s, 2), 1, "
+             "1, dateadd(H * 6 minute to :dia), dateadd(H * 6 + 5 minute to :dia), 'Orientado ' || H "
+             "from (select 0 H from RDB$DATABASE union all select 1 from RDB$DATABASE "
+             "union all select 2 from RDB$DATABASE union all select 3 from RDB$DATABASE) X; "
+             "s = s + 1; end end"_s);
+    auto *modulo = new TDMRel_SuporteGeral;
+    modulo->FTipo = TTipoRelatorio::Suporte_Analitico;
+    struct {
+        bool Rascunho = false;
+        QStringList Textos;
+        QStringList Total;
+    } contando;
+    modulo->Gerar();
+    TfRel_Visualizador *janela = Ultima();
+    ASSERT_NE(janela, nullptr);
+    QObject::connect(
+        modulo->ppRep_SuporteAnalitico, &TRptReport::PageCountChanged, janela, [&contando, janela] {
+            contando.Rascunho = janela->ppViewer->ShowsDraft();
+            if (janela->ppViewer->PageCount() == 0)
+                return;
+            const TRptPage &pagina = *janela->ppViewer->Pages().Page(0);
+            contando.Textos = TextosSemRodape(pagina);
+            contando.Total = pagina.TextsOf(u"ppSystemVariable2"_s);
+        });
+    ASSERT_TRUE(Concluida(janela));
+    ASSERT_TRUE(contando.Rascunho);
+    const TRptPageCache &paginas = janela->ppViewer->Pages();
+    EXPECT_EQ(contando.Total, QStringList { u"Página 1 de ?"_s });
+    EXPECT_EQ(paginas.Page(0)->TextsOf(u"ppSystemVariable2"_s),
+        QStringList { u"Página 1 de %1"_s.arg(paginas.Count()) });
+    EXPECT_EQ(contando.Textos, TextosSemRodape(*paginas.Page(0)));
+    EXPECT_TRUE(contando.Textos.contains(u"ppDBText_ID_SUPORTE=1149"_s)) << "the newest attendance first";
 }
 
 } // namespace
