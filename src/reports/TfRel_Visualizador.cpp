@@ -370,7 +370,8 @@ void TfRel_Visualizador::MostrarPrevia()
     ppViewer->show();
     if (FIndicador)
         FIndicador->move((width() - FIndicador->width()) / 2,
-            qMax(0, pnlStatusBar->y() - FIndicador->height() - kMargemIndicador));
+            qMax(
+                0, ppViewer->y() + ppViewer->viewport()->height() - FIndicador->height() - kMargemIndicador));
 }
 
 void TfRel_Visualizador::PararIndicador()
