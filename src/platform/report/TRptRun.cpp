@@ -124,6 +124,7 @@ bool TRptRun::ExecuteDraft()
     } catch (const TRptDraftDone &) {
         complete = true;
     } catch (const TRptDraftShort &) {
+        // complete stays false: the rows ran out before the pages were finished.
     } catch (...) {
         FDevice.Abort();
         finish();
