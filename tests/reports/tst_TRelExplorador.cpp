@@ -1,7 +1,8 @@
 // The report explorer and the designer as a new user meets them, offscreen on the embedded
 // database: a folder and a layout made from "Gerenciar Layouts Modo Administrativo"'s explorer,
 // a title, a field bound to a data view and a group added and saved, the layout reopened and
-// previewed, deleted to the recycle bin and restored.
+// previewed, deleted to the recycle bin and restored; two workstations saving one layout; groups
+// and data views deleted in the designer.
 
 #include "tst_RelatorioDinamicoTeste.h"
 
@@ -10,6 +11,7 @@
 
 #include "platform/widgets/TPNControles.h"
 #include "reports/TRel_VisualizadorDinamico.h"
+#include "reports/TfRel_VisualizadorDinamico.h"
 #include "reports/designer/TRelDesigner.h"
 #include "reports/designer/TRelExplorador.h"
 
@@ -209,6 +211,110 @@ TEST_F(ExploradorLayouts, ANewUserMakesAFolderAndALayoutSavesReopensPreviewsDele
                     "on P.ID = I.FK_SYS_RELATORIO_PASTA"_s)
                   .AsString(),
         u"Sistema"_s);
+}
+
+class DesignerAberto : public ExploradorLayouts {
+protected:
+    void SetUp() override
+    {
+        ExploradorLayouts::SetUp();
+        Executar(u"insert into SYS_RELATORIO_PASTA (ID, DESCRICAO, PARENT_ID) values (5, 'EMPRESA', 0)"_s);
+    }
+    static void Executar(const QString &pSql, const QList<Variant> &pValores = {})
+    {
+        TBaseDadosPadrao::BD()->ExecuteSQL(nullptr, pSql, pValores);
+    }
+    static void GravarItem(const QByteArray &pLayout)
+    {
+        Executar(
+            u"insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO, LAYOUT, MODIFICADO) "
+            "values (3, 5, 'VENDAS', ?, 46000.5)"_s,
+            { Variant(pLayout) });
+    }
+    // A workstation's designer host with the designer shown on layout 3.
+    static std::unique_ptr<TfRel_VisualizadorDinamico> Estacao()
+    {
+        auto host = std::make_unique<TfRel_VisualizadorDinamico>(
+            nullptr, false, QString(), QString(), QString(), QString(), false);
+        host->Designer()->Abrir(host->Controller().Item(3));
+        host->Designer()->show();
+        QApplication::setActiveWindow(host->Designer());
+        return host;
+    }
+};
+
+// The second workstation's "Gravar" is refused while the first's save is still open and after
+// it was committed; the layout keeps the first's name.
+TEST_F(DesignerAberto, TwoWorkstationsSavingOneLayoutNeverOverwriteEachOther)
+{
+    GravarItem(TRptLayout().Save());
+    auto estacaoA = Estacao();
+    auto estacaoB = Estacao();
+    Digitar(*estacaoA->Designer(), u"Edt_Nome"_s, u"VENDAS A"_s);
+    Clicar(*estacaoA->Designer(), u"Btn_Gravar"_s);
+    Digitar(*estacaoB->Designer(), u"Edt_Nome"_s, u"VENDAS B"_s);
+    Clicar(*estacaoB->Designer(), u"Btn_Gravar"_s);
+    estacaoA.reset();
+    Clicar(*estacaoB->Designer(), u"Btn_Gravar"_s);
+    estacaoB.reset();
+    const QString recusa = TRelatorioDinamicoController::MensagemLayoutAlterado(u"VENDAS B"_s);
+    ASSERT_EQ(FDialogos->Dialogos.size(), 2) << FDialogos->Dialogos.join(u'\n').toStdString();
+    for (const QString &dialogo : FDialogos->Dialogos)
+        EXPECT_TRUE(dialogo.contains(recusa)) << dialogo.toStdString();
+    EXPECT_EQ(Valor(u"select DESCRICAO V from SYS_RELATORIO_ITEM where ID = 3"_s).AsString(), u"VENDAS A"_s);
+}
+
+// A group goes with its bands; a data view a field reads stays, with the reason, and one
+// nothing reads goes.
+TEST_F(DesignerAberto, GroupsAndDataViewsNothingReadsAreDeleted)
+{
+    TRptLayout layout;
+    TRptPipeline *usuarios
+        = layout.AddPipeline(u"ppDBPipeline"_s, { u"select NOME A from SYS_USUARIO"_s, {} });
+    layout.AddPipeline(u"ppDBPipeline2"_s, { u"select 1 B from RDB$DATABASE"_s, {} });
+    layout.Report().SetDataPipeline(usuarios);
+    auto *texto = layout.Report().Detail()->Add<TRptDBText>(u"ppDBText1"_s, 0, 0, 60, 5);
+    texto->Pipeline = usuarios;
+    texto->FieldName = u"A"_s;
+    TRptGroup *grupo = layout.Report().AddGroup(u"ppGroup1"_s);
+    grupo->BreakField = u"A"_s;
+    grupo->Header()->HeightMm = 5;
+    GravarItem(layout.Save());
+
+    auto estacao = Estacao();
+    TRelDesigner &designer = *estacao->Designer();
+    auto *arvore = Controle<QTreeWidget>(designer, u"Tvw_Estrutura"_s);
+    ClicarNo(arvore, u"Grupo ppGroup1"_s);
+    Clicar(designer, u"Btn_Excluir"_s);
+    EXPECT_TRUE(designer.Layout().Report().Groups().empty());
+    EXPECT_TRUE(
+        arvore->findItems(u"Cabeçalho do grupo ppGroup1"_s, Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
+
+    auto *paginas = Controle<TPNPageControl>(designer, u"Pgc_Designer"_s);
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
+    auto *visoes = Controle<QListWidget>(designer, u"Lst_Visoes"_s);
+    const auto excluirVisao = [&](int pLinha) {
+        QTest::mouseClick(
+            visoes->viewport(), Qt::LeftButton, {}, visoes->visualItemRect(visoes->item(pLinha)).center());
+        Clicar(designer, u"Btn_ExcluirVisao"_s);
+    };
+    excluirVisao(0);
+    EXPECT_EQ(designer.Layout().Pipelines().size(), 2u);
+    ASSERT_EQ(FDialogos->Dialogos.size(), 1);
+    EXPECT_TRUE(FDialogos->Dialogos.first().contains(
+        u"A visão ppDBPipeline não pode ser excluída: é usada por ppDBText1."_s))
+        << FDialogos->Dialogos.first().toStdString();
+    excluirVisao(1);
+    ASSERT_EQ(designer.Layout().Pipelines().size(), 1u);
+    EXPECT_EQ(visoes->count(), 1);
+    Clicar(designer, u"Btn_Gravar"_s);
+    estacao.reset();
+
+    TfRel_VisualizadorDinamico leitor(nullptr, false, QString(), QString(), QString(), QString(), false);
+    const auto relido = TRptLayout::Load(leitor.Controller().Item(3).LAYOUT);
+    ASSERT_EQ(relido->Pipelines().size(), 1u);
+    EXPECT_EQ(relido->Pipelines().front()->objectName(), u"ppDBPipeline"_s);
+    EXPECT_TRUE(relido->Report().Groups().empty());
 }
 
 } // namespace
