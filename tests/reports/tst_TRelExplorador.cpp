@@ -2,11 +2,13 @@
 // database: a folder and a layout made from "Gerenciar Layouts Modo Administrativo"'s explorer,
 // a title, a field bound to a data view and a group added and saved, the layout reopened and
 // previewed, deleted to the recycle bin and restored; two workstations saving one layout; groups
-// and data views deleted in the designer.
+// and data views deleted in the designer; a new layout's data connection.
 
 #include "tst_RelatorioDinamicoTeste.h"
 
 #include "../support/TRespostasModais.h"
+#include "../support/TServidorFirebirdTeste.h"
+#include "../support/TestDatabase.h"
 #include "../ui/vcl/AmbienteToolkit.h"
 
 #include "platform/widgets/TPNControles.h"
@@ -15,6 +17,7 @@
 #include "reports/designer/TRelDesigner.h"
 #include "reports/designer/TRelExplorador.h"
 
+#include <QFile>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -315,6 +318,81 @@ TEST_F(DesignerAberto, GroupsAndDataViewsNothingReadsAreDeleted)
     ASSERT_EQ(relido->Pipelines().size(), 1u);
     EXPECT_EQ(relido->Pipelines().front()->objectName(), u"ppDBPipeline"_s);
     EXPECT_TRUE(relido->Report().Groups().empty());
+}
+
+// A data connection given to a new layout: the designer's views read the data database, on a
+// server the program starts on 127.0.0.1, and the layout is filed in the default database.
+class NovaConexaoDeDados : public DesignerAberto {
+protected:
+    static void SetUpTestSuite() { FMotivo = TServidorFirebirdTeste::Iniciar(); }
+    static void TearDownTestSuite() { TServidorFirebirdTeste::Parar(); }
+    void SetUp() override
+    {
+        if (!FMotivo.isEmpty())
+            GTEST_SKIP() << FMotivo.toStdString();
+        DesignerAberto::SetUp();
+    }
+    // Runs pSql on the server's pBanco; pConsulta's first value when given.
+    static Variant NoServidor(const QString &pBanco, const QString &pSql)
+    {
+        TAbsDataBase base(nullptr);
+        EXPECT_TRUE(base.Conectar(TServidorFirebirdTeste::Porta(), u"127.0.0.1"_s, pBanco, u"SYSDBA"_s,
+            TServidorFirebirdTeste::Senha(), u"WIN1252"_s, u"N"_s));
+        Variant valor;
+        if (pSql.startsWith(u"select"_s))
+            valor = base.GetLookup(
+                Variant(1), u"1"_s, u"(" + pSql + u") X"_s, u"X.V"_s, QString(), nullptr, false);
+        else
+            base.ExecuteSQL(nullptr, pSql, {});
+        base.Desconectar(true);
+        return valor;
+    }
+    static inline QString FMotivo;
+};
+
+TEST_F(NovaConexaoDeDados, KeepsTheLayoutInTheDefaultDatabaseAndPreviewsTheDataDatabase)
+{
+    const QString dados = TServidorFirebirdTeste::Raiz() + u"/dados_layout.fdb"_s;
+    QFile::remove(dados);
+    ASSERT_TRUE(QFile::copy(TestDatabase::NewDatabase(), dados));
+    NoServidor(dados, u"insert into SYS_USUARIO (ID, NOME) values (1, 'DA BASE DE DADOS')"_s);
+    QString lido;
+    const auto visualizado = [&lido](QWidget &pPrevia) {
+        if (auto *previa = qobject_cast<TfRel_Visualizador *>(&pPrevia)) {
+            TDataSet *tabela = previa->ppViewer->Report()->DataPipeline()->DataSet();
+            tabela->First();
+            lido = tabela->FieldByName(u"A"_s).AsString();
+        }
+        pPrevia.close();
+    };
+    FRespostas.Adicionar(Adiado([&](QWidget &pJanela) {
+        auto &designer = dynamic_cast<TRelDesigner &>(pJanela);
+        QApplication::setActiveWindow(&designer);
+        Digitar(designer, u"Edt_Nome"_s, u"Externo"_s);
+        auto *paginas = Controle<TPNPageControl>(designer, u"Pgc_Designer"_s);
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
+        Clicar(designer, u"Btn_NovaVisao"_s);
+        QTest::keyClicks(Controle<TPNMemo>(designer, u"Memo_Sql"_s), u"select NOME A from SYS_USUARIO"_s);
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(0).center());
+        Clicar(designer, u"Btn_AddCampo"_s);
+        Propriedade(designer, u"Visão"_s, u"ppDBPipeline"_s);
+        Propriedade(designer, u"Campo"_s, u"A"_s);
+        FRespostas.Adicionar(visualizado);
+        Clicar(designer, u"Btn_Visualizar"_s);
+        Clicar(designer, u"Btn_Gravar"_s);
+        QTest::keyClick(&designer, Qt::Key_Escape);
+    }));
+    TRel_VisualizadorDinamico::GeradorLayout(TRelatorioDinamicoModelo::TRDinTp_Todos, 5, QString(), 0,
+        u"127.0.0.1/%1"_s.arg(TServidorFirebirdTeste::Porta()), dados, u"SYSDBA"_s,
+        TServidorFirebirdTeste::Senha(), 0);
+    EXPECT_EQ(FRespostas.Inesperados, 0);
+    EXPECT_TRUE(FDialogos->Dialogos.isEmpty()) << FDialogos->Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(lido, u"DA BASE DE DADOS"_s);
+    EXPECT_EQ(Valor(u"select count(*) V from SYS_RELATORIO_ITEM where DESCRICAO = 'Externo' "
+                    "and FK_SYS_RELATORIO_PASTA = 5"_s)
+                  .AsInteger(),
+        1);
+    EXPECT_EQ(NoServidor(dados, u"select count(*) V from SYS_RELATORIO_ITEM"_s).AsInteger(), 0);
 }
 
 } // namespace

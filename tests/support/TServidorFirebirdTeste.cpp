@@ -173,8 +173,10 @@ void TServidorFirebirdTeste::Parar()
 {
     if (FServer && FServer->state() != QProcess::NotRunning) {
         FServer->terminate();
-        if (!FServer->waitForFinished(10000))
+        if (!FServer->waitForFinished(10000)) {
             FServer->kill();
+            FServer->waitForFinished(10000);
+        }
     }
     FServer.reset();
 }
