@@ -324,13 +324,15 @@ TEST_F(DesignerAberto, GroupsAndDataViewsNothingReadsAreDeleted)
 // server the program starts on 127.0.0.1, and the layout is filed in the default database.
 class NovaConexaoDeDados : public DesignerAberto {
 protected:
-    static void SetUpTestSuite() { FMotivo = TServidorFirebirdTeste::Iniciar(); }
     static void TearDownTestSuite() { TServidorFirebirdTeste::Parar(); }
+    // The server starts after the base set-up has attached the embedded engine: started
+    // before it, that set-up's attachment failed ("Recurso não Disponível!").
     void SetUp() override
     {
-        if (!FMotivo.isEmpty())
-            GTEST_SKIP() << FMotivo.toStdString();
         DesignerAberto::SetUp();
+        const QString motivo = TServidorFirebirdTeste::Iniciar();
+        if (!motivo.isEmpty())
+            GTEST_SKIP() << motivo.toStdString();
     }
     // Runs pSql on the server's pBanco; pConsulta's first value when given.
     static Variant NoServidor(const QString &pBanco, const QString &pSql)
@@ -347,7 +349,6 @@ protected:
         base.Desconectar(true);
         return valor;
     }
-    static inline QString FMotivo;
 };
 
 TEST_F(NovaConexaoDeDados, KeepsTheLayoutInTheDefaultDatabaseAndPreviewsTheDataDatabase)
@@ -393,6 +394,10 @@ TEST_F(NovaConexaoDeDados, KeepsTheLayoutInTheDefaultDatabaseAndPreviewsTheDataD
                   .AsInteger(),
         1);
     EXPECT_EQ(NoServidor(dados, u"select count(*) V from SYS_RELATORIO_ITEM"_s).AsInteger(), 0);
+    // The designer's data connection went with it.
+    EXPECT_EQ(
+        NoServidor(dados, u"select count(*) V from MON$ATTACHMENTS where MON$SYSTEM_FLAG = 0"_s).AsInteger(),
+        1);
 }
 
 } // namespace
