@@ -126,6 +126,9 @@ private:
     std::unique_ptr<TRptLayout> FLayout;
     QObject *FSelecionado = nullptr;
     QList<TPropriedade> FPropriedades;
+    // True while the screen is filled from the layout, so that the controls' change signals
+    // write nothing back; set through QScopedValueRollback, since one filling runs inside
+    // another (clearing the view list refreshes the view's page).
     bool FMontando = false;
 
     TPNEdit *Edt_Nome = nullptr;
