@@ -12,8 +12,12 @@
 #include "reports/TRel_VisualizadorDinamicoBackground.h"
 #include "reports/TfRel_VisualizadorDinamico.h"
 
+#include "ui/vcl/toolkit/TPN_Interface.h"
+
 #include <QDateTime>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <memory>
 
@@ -111,12 +115,22 @@ void TRel_VisualizadorDinamico::SetReportForm(int pRelatorioItemID, const QStrin
 void TRel_VisualizadorDinamico::SetReportFormShowModal(int pRelatorioItemID, const QStringList &pParamsName,
     const QVariantList &pParams, const QString &FormCaption, const TOnBeforeExecute &pOnBeforeExecute)
 {
-    std::unique_ptr<TRelatorioDinamicoController> controlador
-        = Controlador(pRelatorioItemID, pParamsName, pParams);
-    controlador->AbrirDados(pOnBeforeExecute);
-    TRptReport &relatorio = controlador->Report();
-    // The preview frees the controller, its module, when it closes.
-    TRel_Visualisador::SetReportFormShowModal(relatorio, controlador.release(), FormCaption);
+    TfRel_VisualizadorDinamico::GuardarRelatorioModal(FormCaption,
+        TRel_VisualizadorDinamicoBackground::CaptionNumerada(QStringLiteral("Relatório: ") + FormCaption));
+    TfRel_VisualizadorDinamico janela;
+    janela.OnClose = [](QObject *, TCloseAction &Action) { Action = TCloseAction::caHide; };
+    TRelatorioDinamicoController &controlador = janela.Controller();
+    controlador.CarregarLayout(pRelatorioItemID);
+    controlador.Execucao().Vincular(pParamsName, pParams);
+    controlador.AbrirDados(pOnBeforeExecute);
+    TPN_Interface::SetupInterface(&janela);
+    janela.SetCaption(FormCaption);
+    if (const QScreen *tela = QGuiApplication::primaryScreen())
+        janela.setGeometry(tela->availableGeometry());
+    janela.SetReportModal(&controlador.Report());
+    janela.CriarPesquisa();
+    janela.FCanClose = true;
+    janela.ShowModal();
 }
 
 void TRel_VisualizadorDinamico::SetReportFormShowModal(int pRelatorioItemID, const QVariantList &pParams,

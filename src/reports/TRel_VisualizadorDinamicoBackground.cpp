@@ -6,6 +6,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "platform/report/TRptCodes.h"
 #include "platform/report/TRptPipeline.h"
+#include "platform/report/TRptReport.h"
 #include "platform/widgets/TPNForm.h"
 #include "reports/TRelDinamicoExecucao.h"
 #include "reports/TRel_Visualisador.h"
@@ -72,6 +73,13 @@ void TRel_VisualizadorDinamicoBackground::OnPrintBarCode(TRptComponent &Sender)
     if (!codigo || !codigo->Pipeline || codigo->FieldName.isEmpty())
         return;
     codigo->Type = TipoCodigoBarras(codigo->Pipeline->Value(codigo->FieldName).AsString());
+}
+
+void TRel_VisualizadorDinamicoBackground::LigarCodigosBarras(TRptReport &pReport)
+{
+    for (TRptBarcode *codigo : pReport.findChildren<TRptBarcode *>())
+        if (codigo->Pipeline && !codigo->FieldName.isEmpty())
+            codigo->OnPrint = &TRel_VisualizadorDinamicoBackground::OnPrintBarCode;
 }
 
 EFbError TRel_VisualizadorDinamicoBackground::ErroConexao(const EFbError &pErro)

@@ -16,6 +16,7 @@
 class TAbsTransaction;
 class TRelDinamicoExecucao;
 class TRptComponent;
+class TRptReport;
 enum class TRptBarcodeType : quint8;
 
 class TRel_VisualizadorDinamicoBackground {
@@ -42,6 +43,8 @@ public:
     static TRptBarcodeType TipoCodigoBarras(const QString &pDados);
     // Before each barcode fed by a field prints: its type by TipoCodigoBarras.
     static void OnPrintBarCode(TRptComponent &Sender);
+    // OnPrintBarCode on every field-fed barcode of pReport.
+    static void LigarCodigosBarras(TRptReport &pReport);
 
     // The connection failure as the window reports it: a login refused (by its status code)
     // gets the wrong-user message, any other failure its own text after the common lead.

@@ -1,5 +1,6 @@
 #include "reports/TRelatorioDinamicoController.h"
 
+#include "core/Rtl_DateTime.h"
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
 #include "data/TAbsDataBase.h"
@@ -53,12 +54,22 @@ TRelatorioItem LerItem(const TAbsQuery &pConsulta, bool pComLayout)
     item.TAMANHO = pConsulta.FieldByName(QStringLiteral("TAMANHO")).AsVariant();
     item.TIPO = pConsulta.FieldByName(QStringLiteral("TIPO")).AsVariant();
     item.MODIFICADO = pConsulta.FieldByName(QStringLiteral("MODIFICADO")).AsVariant();
+    item.ModificadoLido = item.MODIFICADO;
     item.DELETADO = pConsulta.FieldByName(QStringLiteral("DELETADO")).AsVariant();
     item.MODELO = pConsulta.FieldByName(QStringLiteral("MODELO")).AsVariant();
     item.FK_CLIENTE = pConsulta.FieldByName(QStringLiteral("FK_CLIENTE")).AsVariant();
     if (pComLayout)
         item.LAYOUT = pConsulta.FieldByName(QStringLiteral("LAYOUT")).AsBytes();
     return item;
+}
+
+// A stamp later than pAnterior, so that a write is always seen as one.
+Variant NovoCarimbo(const Variant &pAnterior)
+{
+    const TDateTime agora = Rtl::Now();
+    if (pAnterior.IsNullOrEmpty() || agora > pAnterior.AsFloat())
+        return Variant(agora);
+    return Variant(pAnterior.AsFloat() + 1.0 / Rtl::MSecsPerDay);
 }
 
 } // namespace
@@ -300,6 +311,9 @@ void TRelatorioDinamicoController::PostItem(TRelatorioItem &pItem)
     QStringList colunas = kColunasItem;
     if (comCliente)
         colunas << QStringLiteral("FK_CLIENTE");
+    if (!pItem.Novo())
+        ExigirSemAlteracao(pItem);
+    pItem.MODIFICADO = NovoCarimbo(pItem.ModificadoLido);
     QList<Variant> valores = ValoresItem(pItem, comCliente);
     if (pItem.Novo()) {
         valores.prepend(pItem.ID);
@@ -315,7 +329,40 @@ void TRelatorioDinamicoController::PostItem(TRelatorioItem &pItem)
         pItem.ID = Variant(pItem.OldID);
     }
     pItem.OldID = pItem.ID.AsInteger();
+    pItem.ModificadoLido = pItem.MODIFICADO;
     FItemAtualID = pItem.OldID;
+}
+
+QString TRelatorioDinamicoController::MensagemLayoutAlterado(const QString &pDescricao)
+{
+    return QStringLiteral("O layout \"%1\" foi alterado ou excluído em outra estação depois de aberto. "
+                          "Nada foi gravado: abra o layout novamente para ver o que está gravado.")
+        .arg(pDescricao);
+}
+
+void TRelatorioDinamicoController::ExigirSemAlteracao(const TRelatorioItem &pItem)
+{
+    TAbsQuery consulta;
+    consulta.SetAbsDataBase(FDatabase.get());
+    consulta.SetAbsTransaction(&TransacaoLayout());
+    consulta.SQL().SetText(
+        QStringLiteral("select MODIFICADO from SYS_RELATORIO_ITEM where ID = :ID with lock"));
+    consulta.ParamByName(QStringLiteral("ID")).SetAsInteger(pItem.OldID);
+    try {
+        consulta.Open();
+    } catch (const EFbError &E) {
+        if (E.IsWriteConflict())
+            throw TExceptionRegistroAlterado(MensagemLayoutAlterado(pItem.DESCRICAO));
+        throw;
+    }
+    const bool igual = !consulta.IsEmpty() && [&] {
+        const Variant gravado = consulta.FieldByName(QStringLiteral("MODIFICADO")).AsVariant();
+        if (gravado.IsNullOrEmpty() || pItem.ModificadoLido.IsNullOrEmpty())
+            return gravado.IsNullOrEmpty() && pItem.ModificadoLido.IsNullOrEmpty();
+        return gravado.AsFloat() == pItem.ModificadoLido.AsFloat();
+    }();
+    if (!igual)
+        throw TExceptionRegistroAlterado(MensagemLayoutAlterado(pItem.DESCRICAO));
 }
 
 void TRelatorioDinamicoController::DeletePasta(int pID)

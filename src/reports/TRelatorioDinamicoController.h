@@ -44,9 +44,12 @@ struct TRelatorioPasta {
 
 // A row of SYS_RELATORIO_ITEM as the designer writes it. ID is null for a layout not stored
 // yet; OldID is the key of the stored row (0 for none), which a write never changes.
+// ModificadoLido is the row's MODIFICADO as it was read: a write finding another there was
+// preceded by another workstation's and is refused.
 struct TRelatorioItem {
     Variant ID;
     int OldID = 0;
+    Variant ModificadoLido;
     Variant FK_SYS_RELATORIO_PASTA;
     QString DESCRICAO;
     Variant TAMANHO;
@@ -109,11 +112,15 @@ public:
     // The current row's ID: the last one read by Item or written by PostItem; 0 for none.
     int ItemAtualID() const { return FItemAtualID; }
     // OnBeforePostPasta / OnBeforePostItem first (which may refuse by raising), then the insert
-    // or the update of the row. The item's ID comes back in pItem, OldID following it.
+    // or the update of the row. The item's ID comes back in pItem, OldID following it. Every
+    // write of a layout stamps MODIFICADO anew; an update whose row another workstation changed,
+    // removed or is still writing since it was read raises TExceptionRegistroAlterado
+    // (MensagemLayoutAlterado) and writes nothing.
     void PostPasta(TRelatorioPasta &pPasta);
     void PostItem(TRelatorioItem &pItem);
     void DeletePasta(int pID);
     void DeleteItem(int pID);
+    static QString MensagemLayoutAlterado(const QString &pDescricao);
     TBeforePostPasta OnBeforePostPasta;
     TBeforePostItem OnBeforePostItem;
     // The designer's transaction on the layout database, started on first use.
@@ -124,6 +131,8 @@ public:
 private:
     void ExigirDesigner() const;
     void Executar(const QString &pSql, const QList<Variant> &pValores);
+    // Locks the stored row of pItem and refuses when its MODIFICADO is not the one read.
+    void ExigirSemAlteracao(const TRelatorioItem &pItem);
     static std::unique_ptr<TAbsDataBase> Conectar(const TConexao &pConexao, bool pExplicita);
     static TConexao ConexaoExplicita(const TConexaoTextos &pTextos);
     void CriarTransacoes();

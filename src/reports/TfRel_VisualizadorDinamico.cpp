@@ -3,6 +3,9 @@
 #include "core/TExceptions.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsTransaction.h"
+#include "platform/report/TRptReport.h"
+#include "platform/report/TRptViewer.h"
+#include "reports/TRel_VisualizadorDinamicoBackground.h"
 #include "reports/designer/TRelDesigner.h"
 #include "reports/designer/TRelExplorador.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
@@ -11,17 +14,42 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QString &UltimoRelatorioName()
+{
+    static QString nome;
+    return nome;
+}
+
+QString &UltimaCaption()
+{
+    static QString caption;
+    return caption;
+}
+
+} // namespace
+
+void TfRel_VisualizadorDinamico::GuardarRelatorioModal(const QString &pRelatorioName, const QString &pCaption)
+{
+    UltimoRelatorioName() = pRelatorioName;
+    UltimaCaption() = pCaption;
+}
+
 TfRel_VisualizadorDinamico::TfRel_VisualizadorDinamico(QWidget *AOwner)
-    : TModalEscurecer(AOwner)
+    : TfRel_Visualizador(AOwner)
 {
     Inicializar(true, {}, {});
+    FRelatorioName = UltimoRelatorioName();
+    if (!UltimaCaption().isEmpty())
+        SetCaption(UltimaCaption());
 }
 
 TfRel_VisualizadorDinamico::TfRel_VisualizadorDinamico(QWidget *AOwner, bool pReadOnly,
     const QString &pConexaoIP, const QString &pConexaoAlias, const QString &pConexaoUser,
     const QString &pConexaoSenha, bool, const QString &pConexaoIPQuery, const QString &pConexaoAliasQuery,
     const QString &pConexaoUserQuery, const QString &pConexaoSenhaQuery)
-    : TModalEscurecer(AOwner)
+    : TfRel_Visualizador(AOwner)
 {
     Inicializar(pReadOnly, { pConexaoIP, pConexaoAlias, pConexaoUser, pConexaoSenha },
         { pConexaoIPQuery, pConexaoAliasQuery, pConexaoUserQuery, pConexaoSenhaQuery });
@@ -31,7 +59,6 @@ void TfRel_VisualizadorDinamico::Inicializar(
     bool pReadOnly, const TConexaoTextos &pLayout, const TConexaoTextos &pDados)
 {
     setObjectName(u"fRel_VisualizadorDinamico"_s);
-    SetCaption(u"Visualizador de Relatórios"_s);
     SetPosition(TPosition::poScreenCenter);
     FController = std::make_unique<TRelatorioDinamicoController>(nullptr, pReadOnly, pLayout, pDados);
     if (pReadOnly)
@@ -44,7 +71,15 @@ void TfRel_VisualizadorDinamico::Inicializar(
 
 TfRel_VisualizadorDinamico::~TfRel_VisualizadorDinamico()
 {
+    // The viewer lets go of the report before the controller that owns it goes.
+    ppViewer->Reset();
     FormDestroy();
+}
+
+void TfRel_VisualizadorDinamico::SetReportModal(TRptReport *pReport)
+{
+    TRel_VisualizadorDinamicoBackground::LigarCodigosBarras(*pReport);
+    SetReport(pReport);
 }
 
 void TfRel_VisualizadorDinamico::FormDestroy() noexcept

@@ -1,25 +1,29 @@
 #pragma once
-// The host of the layout designer: it owns the controller of the layout store and gives every
-// folder and layout the explorer or the designer saves its key, kind, customer and folder. The
-// report explorer (ppReportExplorer) lists the folders, their layouts and the recycle bin; the
-// designer (ppDesigner) edits one layout. A layout saved for the first time during the window's
-// life is linked to its dynamic report when the window goes; everything saved is committed when
-// the designer closes and again then.
+// The window of stored layouts, in one of two roles. As the host of the layout designer it owns
+// the controller of the layout store and gives every folder and layout the explorer or the
+// designer saves its key, kind, customer and folder. The report explorer (ppReportExplorer)
+// lists the folders, their layouts and the recycle bin; the designer (ppDesigner) edits one
+// layout. A layout saved for the first time during the window's life is linked to its dynamic
+// report when the window goes; everything saved is committed when the designer closes and
+// again then. As the modal viewer (TRel_VisualizadorDinamico::SetReportFormShowModal) it is the
+// fixed reports' preview window, preview bar and all, over a read-only controller it owns, and
+// chooses each field-fed barcode's type from the data it prints.
 
 #include "core/TTipoComumEnums.h"
 #include "reports/TRelatorioDinamicoController.h"
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "reports/TfRel_Visualizador.h"
 
 #include <memory>
 
 class TRelDesigner;
 class TRelExplorador;
 
-class TfRel_VisualizadorDinamico : public TModalEscurecer {
+class TfRel_VisualizadorDinamico : public TfRel_Visualizador {
     Q_OBJECT
 
 public:
-    // A viewer on a read-only controller of the default connection.
+    // A viewer on a read-only controller of the default connection, named and captioned as the
+    // last modal viewer asked (GuardarRelatorioModal).
     explicit TfRel_VisualizadorDinamico(QWidget *AOwner = nullptr);
     // pConexao... name the layout database, pConexao...Query the data database; each set only
     // when all four of its texts are filled. pReplicadorTablet has no effect.
@@ -29,7 +33,12 @@ public:
         const QString &pConexaoUserQuery = {}, const QString &pConexaoSenhaQuery = {});
     ~TfRel_VisualizadorDinamico() override;
 
+    // The report name and the numbered caption the next viewer is created under.
+    static void GuardarRelatorioModal(const QString &pRelatorioName, const QString &pCaption);
+
     TRelatorioDinamicoController &Controller() const { return *FController; }
+    // Shows pReport in the viewer, its field-fed barcodes typed by their data as they print.
+    void SetReportModal(TRptReport *pReport);
     TRelExplorador *Explorer() const { return ppReportExplorer.get(); }
     TRelDesigner *Designer() const { return ppDesigner.get(); }
 

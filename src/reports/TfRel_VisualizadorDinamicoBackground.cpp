@@ -168,9 +168,7 @@ void TfRel_VisualizadorDinamicoBackground::GerarRelatorio()
     if (OnBeforeExecute)
         OnBeforeExecute();
     TRptReport &relatorio = Execucao()->Report();
-    for (TRptBarcode *codigo : relatorio.findChildren<TRptBarcode *>())
-        if (codigo->Pipeline && !codigo->FieldName.isEmpty())
-            codigo->OnPrint = &TRel_VisualizadorDinamicoBackground::OnPrintBarCode;
+    TRel_VisualizadorDinamicoBackground::LigarCodigosBarras(relatorio);
     SetReport(&relatorio);
     if (pnlStatusBar->focusPolicy() != Qt::NoFocus)
         pnlStatusBar->setFocus();

@@ -1,5 +1,4 @@
-// Against a Firebird server that the test starts on 127.0.0.1 with its own configuration,
-// security database and lock folder.
+// Against a Firebird server that the test starts on 127.0.0.1 (TServidorFirebirdTeste).
 
 #include "core/TExceptions.h"
 #include "data/TAbsDataBase.h"
@@ -8,24 +7,19 @@
 #include "data/fb/EFbError.h"
 #include "data/fb/TFbStatement.h"
 #include "data/fb/TFbTransaction.h"
+#include "support/TServidorFirebirdTeste.h"
 #include "support/TestDatabase.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
-#include <QUuid>
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <memory>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using TestSupport::TestDatabase;
+using TestSupport::TServidorFirebirdTeste;
 
 // One row that two programs edit at once through the server.
 class TCad_TesteServidor : public TBaseSistema {
@@ -60,83 +54,18 @@ std::unique_ptr<TCad_TesteServidor> CarregarLinha(TAbsDataBase &pDb)
     return registro;
 }
 
-const char *const FirebirdServer = "/usr/sbin/firebird";
-const char *const Isql = "/usr/bin/isql-fb";
-
-QString firebirdLibDir()
-{
-    for (const char *dir : { "/usr/lib/x86_64-linux-gnu/firebird/3.0",
-             "/usr/lib/aarch64-linux-gnu/firebird/3.0", "/usr/lib/firebird/3.0" })
-        if (QFile::exists(QString::fromLatin1(dir) + QStringLiteral("/plugins")))
-            return QString::fromLatin1(dir);
-    return QString();
-}
-
-sockaddr_in loopback(int pPort)
-{
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(quint16(pPort));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
-
-int freePort()
-{
-    const int socketFd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = loopback(0);
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
-        && getsockname(socketFd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    close(socketFd);
-    return port;
-}
-
-bool accepts(int pPort)
-{
-    const int socketFd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = loopback(pPort);
-    const bool connected = ::connect(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    close(socketFd);
-    return connected;
-}
-
 // One server for the whole program: started before the first test, stopped after the last.
 class FbServer : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const QString libDir = firebirdLibDir();
-        if (!QFile::exists(QString::fromLatin1(FirebirdServer)) || !QFile::exists(QString::fromLatin1(Isql))
-            || libDir.isEmpty()) {
-            FSkipReason = QStringLiteral(
-                "Firebird 3 server not installed (packages firebird3.0-server, firebird3.0-utils)");
-            return;
-        }
-        FRoot = TestDatabase::WorkDir() + QStringLiteral("/server");
-        FPort = freePort();
-        FPassword = QUuid::createUuid().toString(QUuid::Id128);
-        FServer = std::make_unique<QProcess>();
-        FSkipReason = WriteConfiguration(libDir);
-        if (FSkipReason.isEmpty())
-            FSkipReason = CreateSecurityDatabase();
-        if (FSkipReason.isEmpty())
-            FSkipReason = StartServer();
-        if (!FSkipReason.isEmpty())
-            FSkipReason = QStringLiteral("Firebird server could not start: ") + FSkipReason;
+        FSkipReason = TServidorFirebirdTeste::Iniciar();
+        FRoot = TServidorFirebirdTeste::Raiz();
+        FPort = TServidorFirebirdTeste::Porta();
+        FPassword = TServidorFirebirdTeste::Senha();
     }
 
-    static void TearDownTestSuite()
-    {
-        if (FServer && FServer->state() != QProcess::NotRunning) {
-            FServer->terminate();
-            if (!FServer->waitForFinished(10000))
-                FServer->kill();
-        }
-        FServer.reset();
-    }
+    static void TearDownTestSuite() { TServidorFirebirdTeste::Parar(); }
 
     void SetUp() override
     {
@@ -144,94 +73,12 @@ protected:
             GTEST_SKIP() << FSkipReason.toStdString();
     }
 
-    static QProcessEnvironment ServerEnvironment()
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("FIREBIRD"), FRoot);
-        environment.insert(QStringLiteral("FIREBIRD_LOCK"), FRoot + QStringLiteral("/lock"));
-        environment.insert(QStringLiteral("FIREBIRD_TMP"), FRoot);
-        return environment;
-    }
-
-    static QString WriteConfiguration(const QString &pLibDir)
-    {
-        QDir().mkpath(FRoot + QStringLiteral("/lock"));
-        QDir().mkpath(FRoot + QStringLiteral("/intl"));
-        for (const char *name : { "firebird.msg", "plugins.conf" })
-            QFile::link(pLibDir + QLatin1Char('/') + QLatin1String(name),
-                FRoot + QLatin1Char('/') + QLatin1String(name));
-        // The engine refuses a character-set module reached through a link to another folder.
-        const QString intl = QStringLiteral("/intl/libfbintl.so");
-        if (!QFile::copy(pLibDir + intl, FRoot + intl))
-            return QStringLiteral("cannot copy ") + pLibDir + intl;
-        TestSupport::WriteFile(FRoot + QStringLiteral("/databases.conf"), QByteArray());
-        TestSupport::WriteFile(FRoot + QStringLiteral("/firebird.conf"),
-            QStringLiteral("RemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\n"
-                           "SecurityDatabase = %2/security3.fdb\nAuthServer = Srp\n"
-                           "UserManager = Srp\n")
-                .arg(FPort)
-                .arg(FRoot)
-                .toUtf8());
-        return QString();
-    }
-
-    static QString RunIsql(const QStringList &pArguments, const QString &pInput)
-    {
-        QProcess isql;
-        isql.setProcessEnvironment(ServerEnvironment());
-        isql.start(QString::fromLatin1(Isql), QStringList { QStringLiteral("-q") } + pArguments);
-        isql.write(pInput.toUtf8());
-        isql.closeWriteChannel();
-        if (!isql.waitForFinished(60000) || isql.exitCode() != 0)
-            return QStringLiteral("isql failed: ") + QString::fromUtf8(isql.readAllStandardError());
-        return QString();
-    }
-
-    static QString CreateSecurityDatabase()
-    {
-        const QString security = FRoot + QStringLiteral("/security3.fdb");
-        const QString created = RunIsql({}, QStringLiteral("create database '%1';\n").arg(security));
-        if (!created.isEmpty())
-            return created;
-        return RunIsql({ QStringLiteral("-user"), QStringLiteral("SYSDBA"), security },
-            QStringLiteral("create user SYSDBA password '%1' using plugin Srp;\ncommit;\n").arg(FPassword));
-    }
-
-    static QString StartServer()
-    {
-        FServer->setProcessEnvironment(ServerEnvironment());
-        FServer->setProcessChannelMode(QProcess::MergedChannels);
-        FServer->start(QString::fromLatin1(FirebirdServer), {});
-        if (!FServer->waitForStarted(10000))
-            return FServer->errorString();
-        // The server signals nothing when it listens; its port is the only sign.
-        const QDeadlineTimer deadline(20000);
-        while (!accepts(FPort)) {
-            if (FServer->state() == QProcess::NotRunning)
-                return QStringLiteral("exited: ") + QString::fromUtf8(FServer->readAll());
-            if (deadline.hasExpired())
-                return QStringLiteral("not listening on port %1").arg(FPort);
-            QThread::msleep(20);
-        }
-        return QString();
-    }
-
-    static TFbConnectParams Params(const QString &pFile)
-    {
-        TFbConnectParams params;
-        params.Host = QStringLiteral("127.0.0.1");
-        params.Port = FPort;
-        params.Path = FRoot + QLatin1Char('/') + pFile;
-        params.User = QStringLiteral("SYSDBA");
-        params.Password = FPassword;
-        return params;
-    }
+    static TFbConnectParams Params(const QString &pFile) { return TServidorFirebirdTeste::Params(pFile); }
 
     static inline QString FSkipReason;
     static inline QString FRoot;
     static inline int FPort = 0;
     static inline QString FPassword;
-    static inline std::unique_ptr<QProcess> FServer;
 };
 
 TEST_F(FbServer, CreatesAndUsesADatabaseThroughTheNetwork)

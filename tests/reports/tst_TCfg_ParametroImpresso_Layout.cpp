@@ -5,9 +5,9 @@
 #include "config/TCfg_RelDinCustomizado.h"
 #include "core/TExceptions.h"
 #include "data/TAbsDtSet.h"
+#include "platform/report/TRptLayout.h"
 #include "platform/widgets/TPNControles.h"
 #include "reports/TRel_VisualizadorDinamico.h"
-#include "platform/report/TRptLayout.h"
 #include "reports/designer/TRelDesigner.h"
 #include "support/TRespostasModais.h"
 

@@ -1,7 +1,7 @@
 // The runner operations of stored layouts on the embedded database: the text file in the
 // private temporary folder, files named by caption and time, the database of a caller's
-// transaction, explicit connections used only when complete, the modal preview and blocks that
-// may not write.
+// transaction, explicit connections used only when complete, the modal dynamic viewer and
+// blocks that may not write.
 
 #include "tst_RelatorioDinamicoTeste.h"
 
@@ -14,6 +14,7 @@
 #include "platform/report/TExportarRelFormatos.h"
 #include "reports/TRel_VisualizadorDinamico.h"
 #include "reports/TRelatorioDinamicoController.h"
+#include "reports/TfRel_VisualizadorDinamico.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,22 +143,37 @@ TEST_F(TRel_VisualizadorDinamicoTest, AnExplicitConnectionCountsOnlyWithAllFourT
     }
 }
 
-TEST_F(TRel_VisualizadorDinamicoTest, TheModalPreviewShowsTheCaptionAsGiven)
+// The dynamic viewer window, with the preview bar and the report name its files and messages
+// take; its field-fed barcodes choose their type from the data.
+TEST_F(TRel_VisualizadorDinamicoTest, TheModalPreviewIsTheDynamicViewerCaptionedAsGiven)
 {
+    GravarLayout(kLayout + 2, LayoutListagem({ { kEntre, { u"DE"_qs, u"ATE"_qs } } }, true));
     TRespostasModais respostas;
     QString caption;
+    QString nome;
     int linhas = -1;
+    bool barra = false;
+    bool codigoTipado = false;
     respostas.Adicionar([&](QWidget &pJanela) {
         caption = pJanela.windowTitle();
-        if (auto *janela = qobject_cast<TfRel_Visualizador *>(&pJanela))
+        if (auto *janela = qobject_cast<TfRel_VisualizadorDinamico *>(&pJanela)) {
+            nome = janela->FRelatorioName;
             linhas = janela->ppViewer->Report()->DataPipeline()->DataSet()->RecordCount();
+            barra
+                = janela->pnlPreviewBar->isVisible() && janela->spbGeraArquivo && janela->Btn_EnviarViaEMail;
+            auto *codigo = janela->ppViewer->Report()->findChild<TRptBarcode *>(u"ppDBBarCode1"_qs);
+            codigoTipado = codigo && codigo->OnPrint;
+        }
         pJanela.close();
     });
     bool chamado = false;
-    TRel_VisualizadorDinamico::SetReportFormShowModal(kLayout, { u"ATE"_qs, u"DE"_qs }, { 5, 2 },
+    TRel_VisualizadorDinamico::SetReportFormShowModal(kLayout + 2, { u"ATE"_qs, u"DE"_qs }, { 5, 2 },
         u"Vendas"_qs, [&chamado](TAbsTransaction &) { chamado = true; });
     EXPECT_EQ(caption, u"Vendas"_qs);
+    EXPECT_EQ(nome, u"Vendas"_qs);
     EXPECT_EQ(linhas, 4);
+    EXPECT_TRUE(barra);
+    EXPECT_TRUE(codigoTipado);
     EXPECT_TRUE(chamado);
     EXPECT_EQ(respostas.Inesperados, 0);
 }

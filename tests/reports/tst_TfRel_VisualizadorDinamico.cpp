@@ -1,7 +1,7 @@
 // The designer host's save rules on the embedded database: one key per layout, negative keys in
 // negative folders, no layout outside a folder, the customer written only by the house's own
 // installation, kind and customer kept when not stamped, and the dynamic report linked only to
-// a layout saved for the first time.
+// a layout saved for the first time; a save over another workstation's writes nothing.
 
 #include "tst_RelatorioDinamicoTeste.h"
 
@@ -158,6 +158,82 @@ TEST_F(DesignerRegras, TheDynamicReportGetsOnlyALayoutSavedForTheFirstTime)
         janela->Controller().PostItem(item);
     }
     EXPECT_EQ(ligado().AsInteger(), 41);
+}
+
+// Two workstations opened the same layout; the first changed it (committed or still open),
+// moved it to the recycle bin or deleted it. The second's save is refused and the row keeps
+// what the first did; opened again, the second saves.
+TEST_F(DesignerRegras, ASaveOverAnotherWorkstationsChangeIsRefusedAndWritesNothing)
+{
+    enum class TPrimeiro { Gravou, GravandoAinda, MandouParaLixeira, Excluiu };
+    const struct {
+        TPrimeiro Primeiro;
+        const char *Restante; // the row as the first left it
+    } casos[] = {
+        { TPrimeiro::Gravou, "DESCRICAO = 'DA ESTACAO A'" },
+        { TPrimeiro::GravandoAinda, "DESCRICAO = 'DA ESTACAO A'" },
+        { TPrimeiro::MandouParaLixeira, "DESCRICAO = 'ANTIGO' and DELETADO is not null" },
+        { TPrimeiro::Excluiu, nullptr },
+    };
+    for (const auto &caso : casos) {
+        Executar(u"delete from SYS_RELATORIO_ITEM"_s);
+        Executar(u"insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO, MODIFICADO) "
+                 "values (3, 5, 'ANTIGO', 46000.25)"_s);
+        auto estacaoA = Janela();
+        auto estacaoB = Janela();
+        TRelatorioItem itemA = estacaoA->Controller().Item(3);
+        TRelatorioItem itemB = estacaoB->Controller().Item(3);
+        switch (caso.Primeiro) {
+        case TPrimeiro::Gravou:
+        case TPrimeiro::GravandoAinda:
+            itemA.DESCRICAO = u"DA ESTACAO A"_s;
+            estacaoA->Controller().PostItem(itemA);
+            break;
+        case TPrimeiro::MandouParaLixeira:
+            itemA.DELETADO = Variant(46001.0);
+            estacaoA->Controller().PostItem(itemA);
+            break;
+        case TPrimeiro::Excluiu:
+            estacaoA->Controller().DeleteItem(3);
+            break;
+        }
+        if (caso.Primeiro != TPrimeiro::GravandoAinda)
+            estacaoA->Controller().Commit();
+        itemB.DESCRICAO = u"DA ESTACAO B"_s;
+        try {
+            estacaoB->Controller().PostItem(itemB);
+            ADD_FAILURE() << "the second save went through, case " << static_cast<int>(caso.Primeiro);
+        } catch (const TExceptionRegistroAlterado &E) {
+            EXPECT_EQ(E.Message(), TRelatorioDinamicoController::MensagemLayoutAlterado(u"DA ESTACAO B"_s));
+        }
+        estacaoB->Controller().Commit();
+        estacaoA.reset();
+        EXPECT_EQ(Contar(u"DESCRICAO = 'DA ESTACAO B'"_s), 0) << static_cast<int>(caso.Primeiro);
+        EXPECT_EQ(Contar(caso.Restante ? u"ID = 3 and "_s + QString::fromLatin1(caso.Restante) : u"1 = 1"_s),
+            caso.Restante ? 1 : 0)
+            << static_cast<int>(caso.Primeiro);
+        if (!caso.Restante)
+            continue;
+        TRelatorioItem relido = estacaoB->Controller().Item(3);
+        relido.DESCRICAO = u"DA ESTACAO B"_s;
+        estacaoB->Controller().PostItem(relido);
+        estacaoB.reset();
+        EXPECT_EQ(Contar(u"ID = 3 and DESCRICAO = 'DA ESTACAO B'"_s), 1) << static_cast<int>(caso.Primeiro);
+    }
+}
+
+// Every save stamps the row anew, also two saves within one millisecond.
+TEST_F(DesignerRegras, EverySaveOfALayoutStampsItAnew)
+{
+    auto janela = Janela();
+    TRelatorioItem item = Novo(Variant(5));
+    janela->Controller().PostItem(item);
+    const double primeiro = item.MODIFICADO.AsFloat();
+    janela->Controller().PostItem(item);
+    EXPECT_GT(item.MODIFICADO.AsFloat(), primeiro);
+    janela.reset();
+    EXPECT_EQ(Valor(u"select MODIFICADO V from SYS_RELATORIO_ITEM where ID = 41"_s).AsFloat(),
+        item.MODIFICADO.AsFloat());
 }
 
 } // namespace

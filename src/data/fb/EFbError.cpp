@@ -61,6 +61,11 @@ bool EFbError::IsLoginError() const
     return HasCode(isc_login);
 }
 
+bool EFbError::IsWriteConflict() const
+{
+    return HasCode(isc_lock_conflict) || HasCode(isc_deadlock) || HasCode(isc_update_conflict);
+}
+
 bool EFbError::IsConnectionLost() const
 {
     static const qint64 lost[] = { isc_network_error, isc_net_read_err, isc_net_write_err, isc_shutdown,

@@ -30,6 +30,9 @@ public:
     // not, holds the same value).
     bool IsUniqueViolation(const QString &pNome) const;
     bool IsLoginError() const;
+    // The row is being changed by another transaction not finished yet, or was changed by one
+    // that finished after this transaction read it (nowait transactions get this at once).
+    bool IsWriteConflict() const;
     // The attachment is gone (network failure, shutdown, killed by another attachment,
     // or a handle that an earlier such failure left dead).
     bool IsConnectionLost() const;

@@ -623,6 +623,40 @@ TRptDataView &TRptLayout::DataView(const TRptPipeline &pPipeline)
     return FState->Views[&pPipeline];
 }
 
+namespace {
+
+// The stored members of the element at pIndex go with it, so that the ones after it keep theirs.
+void ApagarGuardado(TJson &pParent, const char *pKey, size_t pIndex)
+{
+    if (pParent.is_object() && pParent.contains(pKey) && pParent[pKey].is_array()
+        && pIndex < pParent[pKey].size())
+        pParent[pKey].erase(pIndex);
+}
+
+} // namespace
+
+void TRptLayout::RemovePipeline(TRptPipeline *pPipeline)
+{
+    const auto posicao = std::find(FPipelines.begin(), FPipelines.end(), pPipeline);
+    if (posicao == FPipelines.end())
+        return;
+    ApagarGuardado(FState->Document, "pipelines", static_cast<size_t>(posicao - FPipelines.begin()));
+    FState->Views.erase(pPipeline);
+    FPipelines.erase(posicao);
+    delete pPipeline;
+}
+
+void TRptLayout::RemoveGroup(TRptGroup *pGroup)
+{
+    const std::vector<TRptGroup *> &grupos = FReport->Groups();
+    const auto posicao = std::find(grupos.begin(), grupos.end(), pGroup);
+    if (posicao == grupos.end())
+        return;
+    if (FState->Document.contains("report"))
+        ApagarGuardado(FState->Document["report"], "groups", static_cast<size_t>(posicao - grupos.begin()));
+    FReport->RemoveGroup(pGroup);
+}
+
 TRptLayoutKind TRptLayout::Identify(const QByteArray &pBlob)
 {
     const QByteArray prefix = QByteArrayLiteral("CALDRIX-LAYOUT/");

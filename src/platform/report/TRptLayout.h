@@ -44,6 +44,11 @@ public:
     const std::vector<TRptPipeline *> &Pipelines() const { return FPipelines; }
     TRptPipeline *FindPipeline(const QString &pName) const;
     TRptDataView &DataView(const TRptPipeline &pPipeline);
+    // Deletes the pipeline with its data view; what read it (components, the report, detail
+    // pipelines) is left without a pipeline.
+    void RemovePipeline(TRptPipeline *pPipeline);
+    // Deletes the report's group (TRptReport::RemoveGroup) with what was stored of it.
+    void RemoveGroup(TRptGroup *pGroup);
 
     // Largest blob accepted.
     static constexpr qsizetype MaxBytes = 64 * 1024 * 1024;

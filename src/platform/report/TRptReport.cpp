@@ -41,6 +41,9 @@ Variant TRptGroup::BreakValue() const
 {
     if (BreakFunction)
         return BreakFunction();
+    // A group without a break field never breaks: its rows are one group.
+    if (BreakField.trimmed().isEmpty())
+        return Variant::Null();
     const TRptReport *report = static_cast<const TRptReport *>(parent());
     if (!report->DataPipeline())
         throw ERptError(QStringLiteral("O grupo \"%1\" precisa do pipeline do relatório.").arg(objectName()));
@@ -75,6 +78,22 @@ TRptGroup *TRptReport::AddGroup(const QString &pName)
 {
     FGroups.push_back(new TRptGroup(this, pName));
     return FGroups.back();
+}
+
+void TRptReport::RemoveGroup(TRptGroup *pGroup)
+{
+    const auto posicao = std::find(FGroups.begin(), FGroups.end(), pGroup);
+    if (posicao == FGroups.end())
+        return;
+    for (TRptComponent *component : AllComponents())
+        if (auto *calc = qobject_cast<TRptDBCalc *>(component); calc && calc->ResetGroup == pGroup) {
+            calc->ResetOn = TRptResetOn::Report;
+            calc->ResetGroup = nullptr;
+        }
+    FGroups.erase(posicao);
+    delete pGroup->Header();
+    delete pGroup->Footer();
+    delete pGroup;
 }
 
 std::vector<TRptComponent *> TRptReport::AllComponents() const

@@ -79,7 +79,7 @@ private:
 };
 
 // A group breaks when its field (or function) changes value between consecutive rows of the
-// report's pipeline.
+// report's pipeline; without either, all the rows are one group.
 class TRptGroup : public QObject {
     Q_OBJECT
 
@@ -124,6 +124,9 @@ public:
     TRptBand *Band(TRptBandKind pKind); // Title to PageFooter, not group bands
     // Groups nest in the order they are added, the first outermost.
     TRptGroup *AddGroup(const QString &pName);
+    // Deletes the group with its bands and their components; a total that reset on it then
+    // runs over the whole report.
+    void RemoveGroup(TRptGroup *pGroup);
     const std::vector<TRptGroup *> &Groups() const { return FGroups; }
     // Every component of every band of this report (not of its sub-reports), in band order.
     std::vector<TRptComponent *> AllComponents() const;

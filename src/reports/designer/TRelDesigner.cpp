@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTableWidget>
@@ -319,7 +320,7 @@ TRelDesigner::TRelDesigner(TfRel_VisualizadorDinamico &pHost)
     layout->addWidget(paginas, 1);
 
     Pnl_Canvas->OnSelecionar = [this](QObject *pObjeto) { Selecionar(pObjeto); };
-    Pnl_Canvas->OnAlterar = [this] { MontarPropriedades(); };
+    Pnl_Canvas->OnAlterar = [this] { RelerPropriedades(); };
     connect(Tvw_Estrutura, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *pNo) {
         if (!FMontando && pNo)
             Selecionar(pNo->data(0, Qt::UserRole).value<QObject *>());
@@ -391,6 +392,10 @@ QWidget *TRelDesigner::MontarPaginaDados()
     nova->setText(u"Nova Visão"_s);
     TPN_Botao::LigarClique(nova, this, [this] { NovaVisao(); });
     esquerda->addWidget(nova);
+    auto *excluir = Criar<TPNButton>(u"Btn_ExcluirVisao"_s, pagina);
+    excluir->setText(u"Excluir Visão"_s);
+    TPN_Botao::LigarClique(excluir, this, [this] { ExcluirVisao(); });
+    esquerda->addWidget(excluir);
     esquerda->addWidget(new QLabel(u"Visão do relatório:"_s, pagina));
     Cmb_VisaoRelatorio = Criar<TPNComboBox>(u"Cmb_VisaoRelatorio"_s, pagina);
     esquerda->addWidget(Cmb_VisaoRelatorio);
@@ -497,7 +502,7 @@ void TRelDesigner::Recomecar(std::unique_ptr<TRptLayout> pLayout)
 
 void TRelDesigner::MontarArvore()
 {
-    FMontando = true;
+    const QScopedValueRollback<bool> montando(FMontando, true);
     Tvw_Estrutura->clear();
     auto *raiz = new QTreeWidgetItem({ FLayout->Report().objectName() });
     raiz->setData(0, Qt::UserRole, QVariant::fromValue<QObject *>(&FLayout->Report()));
@@ -523,7 +528,6 @@ void TRelDesigner::MontarArvore()
     }
     Tvw_Estrutura->expandAll();
     Tvw_Estrutura->setCurrentItem(atual);
-    FMontando = false;
 }
 
 void TRelDesigner::Selecionar(QObject *pObjeto)
@@ -571,14 +575,22 @@ void TRelDesigner::AdicionarGrupo()
     Selecionar(grupo);
 }
 
+// A component, or a group (chosen itself or by one of its bands) with its bands.
 void TRelDesigner::Excluir()
 {
-    auto *componente = qobject_cast<TRptComponent *>(FSelecionado);
-    if (!componente)
-        throw TExceptionValidacao(u"Selecione um componente!"_s);
-    TRptBand *banda = componente->Band();
-    Selecionar(banda);
-    banda->Remove(componente);
+    if (auto *componente = qobject_cast<TRptComponent *>(FSelecionado)) {
+        TRptBand *banda = componente->Band();
+        Selecionar(banda);
+        banda->Remove(componente);
+        return;
+    }
+    auto *grupo = qobject_cast<TRptGroup *>(FSelecionado);
+    if (auto *banda = qobject_cast<TRptBand *>(FSelecionado))
+        grupo = banda->Group();
+    if (!grupo)
+        throw TExceptionValidacao(u"Selecione um componente ou um grupo!"_s);
+    Selecionar(&FLayout->Report());
+    FLayout->RemoveGroup(grupo);
 }
 
 TRptPipeline *TRelDesigner::Visao(const QString &pNome) const
@@ -593,7 +605,7 @@ TRptPipeline *TRelDesigner::Visao(const QString &pNome) const
 
 void TRelDesigner::MontarPropriedades()
 {
-    FMontando = true;
+    const QScopedValueRollback<bool> montando(FMontando, true);
     FPropriedades = PropriedadesDe(FSelecionado);
     Grd_Propriedades->setRowCount(FPropriedades.size());
     for (int linha = 0; linha < FPropriedades.size(); ++linha) {
@@ -602,24 +614,28 @@ void TRelDesigner::MontarPropriedades()
         Grd_Propriedades->setItem(linha, 0, nome);
         Grd_Propriedades->setItem(linha, 1, new QTableWidgetItem(FPropriedades[linha].Ler()));
     }
-    FMontando = false;
 }
 
+// The grid's rows stay as they are while a value is written: only their texts are read again,
+// so that an editor open on another row (or a refresh arriving later) finds them unchanged.
 void TRelDesigner::PropriedadeAlterada(int pLinha)
 {
     if (pLinha >= FPropriedades.size())
         return;
-    const auto remontar = qScopeGuard([this] {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                MontarArvore();
-                MontarPropriedades();
-                Pnl_Canvas->Atualizar();
-            },
-            Qt::QueuedConnection);
+    const auto reler = qScopeGuard([this] {
+        MontarArvore();
+        RelerPropriedades();
+        Pnl_Canvas->Atualizar();
     });
     FPropriedades[pLinha].Gravar(Grd_Propriedades->item(pLinha, 1)->text());
+}
+
+void TRelDesigner::RelerPropriedades()
+{
+    const QScopedValueRollback<bool> montando(FMontando, true);
+    for (int linha = 0; linha < FPropriedades.size() && linha < Grd_Propriedades->rowCount(); ++linha)
+        if (QTableWidgetItem *valor = Grd_Propriedades->item(linha, 1))
+            valor->setText(FPropriedades[linha].Ler());
 }
 
 QList<TRelDesigner::TPropriedade> TRelDesigner::PropriedadesDe(QObject *pObjeto)
@@ -723,21 +739,22 @@ QList<TRelDesigner::TPropriedade> TRelDesigner::PropriedadesDe(QObject *pObjeto)
 
 void TRelDesigner::MontarVisoes()
 {
-    FMontando = true;
-    Lst_Visoes->clear();
-    Cmb_VisaoRelatorio->clear();
-    Cmb_Mestre->clear();
-    Cmb_VisaoRelatorio->addItem(QString());
-    Cmb_Mestre->addItem(QString());
-    for (TRptPipeline *visao : FLayout->Pipelines()) {
-        Lst_Visoes->addItem(visao->objectName());
-        Cmb_VisaoRelatorio->addItem(visao->objectName());
-        Cmb_Mestre->addItem(visao->objectName());
+    {
+        const QScopedValueRollback<bool> montando(FMontando, true);
+        Lst_Visoes->clear();
+        Cmb_VisaoRelatorio->clear();
+        Cmb_Mestre->clear();
+        Cmb_VisaoRelatorio->addItem(QString());
+        Cmb_Mestre->addItem(QString());
+        for (TRptPipeline *visao : FLayout->Pipelines()) {
+            Lst_Visoes->addItem(visao->objectName());
+            Cmb_VisaoRelatorio->addItem(visao->objectName());
+            Cmb_Mestre->addItem(visao->objectName());
+        }
+        TRptPipeline *principal = FLayout->Report().DataPipeline();
+        Cmb_VisaoRelatorio->setCurrentIndex(
+            principal ? Cmb_VisaoRelatorio->findText(principal->objectName()) : 0);
     }
-    TRptPipeline *principal = FLayout->Report().DataPipeline();
-    Cmb_VisaoRelatorio->setCurrentIndex(
-        principal ? Cmb_VisaoRelatorio->findText(principal->objectName()) : 0);
-    FMontando = false;
     Lst_Visoes->setCurrentRow(FLayout->Pipelines().empty() ? -1 : 0);
     VisaoEscolhida();
 }
@@ -749,7 +766,7 @@ void TRelDesigner::VisaoEscolhida()
     for (QWidget *controle : std::initializer_list<QWidget *> {
              Memo_Sql, Grd_Parametros, Cmb_Mestre, Edt_CamposDetalhe, Edt_CamposMestre })
         controle->setEnabled(tem);
-    FMontando = true;
+    const QScopedValueRollback<bool> montando(FMontando, true);
     Memo_Sql->clear();
     Grd_Parametros->setRowCount(0);
     Cmb_Mestre->setCurrentIndex(0);
@@ -770,7 +787,6 @@ void TRelDesigner::VisaoEscolhida()
         Edt_CamposDetalhe->setText(visao->DetailFields().join(u';'));
         Edt_CamposMestre->setText(visao->MasterFields().join(u';'));
     }
-    FMontando = false;
 }
 
 // The view on screen into the layout; a parameter of an unknown type is refused.
@@ -812,20 +828,44 @@ void TRelDesigner::NovaVisao()
     Lst_Visoes->setCurrentRow(static_cast<int>(FLayout->Pipelines().size()) - 1);
 }
 
+// A view that components or other views read is kept, and what reads it is named.
+void TRelDesigner::ExcluirVisao()
+{
+    const int linha = Lst_Visoes->currentRow();
+    if (linha < 0 || linha >= static_cast<int>(FLayout->Pipelines().size()))
+        throw TExceptionValidacao(u"Selecione uma visão de dados!"_s);
+    TRptPipeline *visao = FLayout->Pipelines()[linha];
+    QStringList usuarios;
+    for (TRptComponent *componente : FLayout->Report().AllComponents()) {
+        const std::vector<TRptPipeline *> lidas = componente->Pipelines();
+        if (std::find(lidas.cbegin(), lidas.cend(), visao) != lidas.cend())
+            usuarios << componente->objectName();
+    }
+    for (TRptPipeline *outra : FLayout->Pipelines())
+        if (outra->Master() == visao)
+            usuarios << outra->objectName();
+    if (!usuarios.isEmpty())
+        throw TExceptionValidacao(u"A visão %1 não pode ser excluída: é usada por %2."_s.arg(
+            visao->objectName(), usuarios.join(u", "_s)));
+    FLayout->RemovePipeline(visao);
+    MontarVisoes();
+}
+
 void TRelDesigner::MoverParametro(int pDelta)
 {
     const int linha = Grd_Parametros->currentRow();
     const int destino = linha + pDelta;
     if (linha < 0 || destino < 0 || destino >= Grd_Parametros->rowCount())
         return;
-    FMontando = true;
-    for (int coluna = 0; coluna < 2; ++coluna) {
-        QTableWidgetItem *a = Grd_Parametros->takeItem(linha, coluna);
-        QTableWidgetItem *b = Grd_Parametros->takeItem(destino, coluna);
-        Grd_Parametros->setItem(linha, coluna, b);
-        Grd_Parametros->setItem(destino, coluna, a);
+    {
+        const QScopedValueRollback<bool> montando(FMontando, true);
+        for (int coluna = 0; coluna < 2; ++coluna) {
+            QTableWidgetItem *a = Grd_Parametros->takeItem(linha, coluna);
+            QTableWidgetItem *b = Grd_Parametros->takeItem(destino, coluna);
+            Grd_Parametros->setItem(linha, coluna, b);
+            Grd_Parametros->setItem(destino, coluna, a);
+        }
     }
-    FMontando = false;
     Grd_Parametros->setCurrentCell(destino, 0);
 }
 

@@ -3,8 +3,10 @@
 // shows the structure and chooses what the property grid edits; the palette adds bands, a group
 // and components (into the chosen band, the detail band when none is chosen); the canvas draws
 // the bands one under the other, and a component is moved by dragging it and resized by
-// dragging its lower right corner. The "Dados" page edits the data views: the query text, its
-// parameters in order with their types, and the link to a master view. "Visualizar" previews the
+// dragging its lower right corner. "Excluir" deletes the chosen component, or the chosen group
+// with its bands. The "Dados" page edits the data views: the query text, its
+// parameters in order with their types, and the link to a master view; a view nothing reads
+// may be deleted. "Visualizar" previews the
 // layout as it stands on the data database; "Gravar" saves it through the host's rules.
 
 #include "reports/TRelatorioDinamicoController.h"
@@ -101,6 +103,7 @@ private:
     void MontarArvore();
     void MontarPropriedades();
     void PropriedadeAlterada(int pLinha);
+    void RelerPropriedades();
     QList<TPropriedade> PropriedadesDe(QObject *pObjeto);
     TRptBand *BandaAlvo();
     template <typename T> T *AdicionarComponente(const QString &pPrefixo, double pLargura, double pAltura);
@@ -115,6 +118,7 @@ private:
     void VisaoEscolhida();
     void GravarVisao();
     void NovaVisao();
+    void ExcluirVisao();
     void MoverParametro(int pDelta);
 
     TfRel_VisualizadorDinamico &FHost;
@@ -122,6 +126,9 @@ private:
     std::unique_ptr<TRptLayout> FLayout;
     QObject *FSelecionado = nullptr;
     QList<TPropriedade> FPropriedades;
+    // True while the screen is filled from the layout, so that the controls' change signals
+    // write nothing back; set through QScopedValueRollback, since one filling runs inside
+    // another (clearing the view list refreshes the view's page).
     bool FMontando = false;
 
     TPNEdit *Edt_Nome = nullptr;

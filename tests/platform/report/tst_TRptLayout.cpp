@@ -158,6 +158,44 @@ TEST(TRptLayout, LoadedLayoutKeepsItsDataViewsAndLinks)
     EXPECT_EQ(layout->Report().PageSetup.Orientation, QPageLayout::Landscape);
 }
 
+// What the layout stored of a removed pipeline or group goes with it; the ones after it keep
+// their own members, and what read the removed one is left without it.
+TEST(TRptLayout, ARemovedPipelineOrGroupTakesItsStoredMembersAlong)
+{
+    QByteArray golden = Ler(Golden());
+    golden.replace("      \"name\": \"ppDBPipeline\",\n",
+        "      \"name\": \"ppDBPipeline\",\n      \"x-primeira\": 1,\n");
+    golden.replace("        \"name\": \"ppGroup_Cliente\",\n",
+        "        \"name\": \"ppGroup_Cliente\",\n        \"x-grupo\": 1,\n");
+    auto layout = TRptLayout::Load(golden);
+    TRptReport &report = layout->Report();
+    report.AddGroup(QStringLiteral("ppGroup_Segundo"))->BreakField = QStringLiteral("ID");
+    auto *total = report.findChild<TRptDBCalc *>(QStringLiteral("ppDBCalc_Total"));
+    ASSERT_TRUE(total);
+    total->ResetOn = TRptResetOn::Group;
+    total->ResetGroup = report.Groups().front();
+
+    layout->RemovePipeline(layout->Pipelines().front());
+    layout->RemoveGroup(report.Groups().front());
+
+    EXPECT_EQ(report.DataPipeline(), nullptr);
+    EXPECT_EQ(total->ResetOn, TRptResetOn::Report);
+    EXPECT_EQ(report.findChild<TRptDBCalc *>(QStringLiteral("ppDBCalc_Cliente")), nullptr);
+    const QByteArray salvo = layout->Save();
+    for (const char *removido :
+        { "x-primeira", "x-grupo", "ppGroup_Cliente", "ppDBCalc_Cliente", "PEDIDO where" })
+        EXPECT_FALSE(salvo.contains(removido)) << removido;
+    const auto relido = TRptLayout::Load(salvo);
+    ASSERT_EQ(relido->Pipelines().size(), 1u);
+    EXPECT_EQ(relido->Pipelines().front()->objectName(), QStringLiteral("ppDBPipeline_Itens"));
+    EXPECT_EQ(relido->DataView(*relido->Pipelines().front()).Sql,
+        QStringLiteral("select FK_PEDIDO, PRODUTO, QTDE from PEDIDO_ITEM"));
+    ASSERT_EQ(relido->Report().Groups().size(), 1u);
+    EXPECT_EQ(relido->Report().Groups().front()->objectName(), QStringLiteral("ppGroup_Segundo"));
+    EXPECT_EQ(relido->Report().Groups().front()->BreakField, QStringLiteral("ID"));
+    EXPECT_TRUE(salvo.contains("\"x-dica\": \"do futuro\""));
+}
+
 TEST(TRptLayout, BarcodesQrCodesAndChartsKeepTheirSettings)
 {
     TRptLayout layout;

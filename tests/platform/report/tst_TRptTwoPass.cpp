@@ -48,6 +48,17 @@ TEST(TRptTwoPass, GroupAndGrandTotals)
         Todos(*paginas, QStringLiteral("ppDBCalc_Contagem")), QStringList { QStringLiteral("15 linhas") });
 }
 
+TEST(TRptTwoPass, AGroupWithoutABreakFieldTotalsAllRowsAsOneGroup)
+{
+    for (const QString &campo : { QString(), QStringLiteral("  ") }) {
+        TRelatorioTotais relatorio;
+        relatorio.Report.Groups().front()->BreakField = campo;
+        const auto paginas = relatorio.Generate();
+        EXPECT_EQ(Todos(*paginas, QStringLiteral("ppDBCalc_Grupo")), QStringList { QStringLiteral("28.5") });
+        EXPECT_EQ(Todos(*paginas, QStringLiteral("ppDBText_Grupo")), QStringList { QStringLiteral("A") });
+    }
+}
+
 TEST(TRptTwoPass, ZebraStartsWhiteInEveryGenerationAlsoWhenPrintedAgainFromTheViewer)
 {
     TRelatorioTotais relatorio;
