@@ -5,6 +5,7 @@
 // main window, which tells that a screen this build lacks is not available yet.
 
 #include <QString>
+#include <Qt>
 
 #include <functional>
 
@@ -39,5 +40,9 @@ void AbrirTela(const QString &pFormClass);
 
 // The customer's company group (CADASTRO.FK_CADASTRO_GRUPO); 0 without one.
 int GrupoDoCliente(int pCliente);
+
+// The menu's keys on the ticket screens: F4 the history, Ctrl+B, Ctrl+S and Ctrl+E the bug and
+// suggestion calls and the events. A key of theirs runs pAcao and is consumed (true).
+bool Atalho(quint16 &Key, Qt::KeyboardModifiers Shift, const std::function<void(TOpcao)> &pAcao);
 
 } // namespace TOpcoesSuporte

@@ -17,7 +17,7 @@
 #include "platform/widgets/TPNTeclado.h"
 #include "reports/TfRel_.h"
 #include "support/desk/TAnexosSuporte.h"
-#include "support/desk/TCns_SuporteTarefa.h"
+#include "support/desk/TContextoClienteSuporte.h"
 #include "support/desk/TOpcoesSuporte.h"
 #include "support/desk/TTagsSuporte.h"
 #include "support/desk/TfCadNovoSuporteCatalogo.h"
@@ -26,8 +26,6 @@
 #include "support/tasks/TLegendaTarefas.h"
 #include "support/tickets/TCad_NovoSuporte.h"
 #include "support/tickets/TCad_NovoSuporteAtendimento.h"
-#include "support/tickets/TCns_ClienteSuporte.h"
-#include "support/tickets/TCns_NovoSuporte.h"
 #include "ui/fmx/controls/TfOtr_ConsultaTipo.h"
 #include "ui/vcl/dialogs/TDialogoArquivo.h"
 #include "ui/vcl/grids/TMultiSelect.h"
@@ -49,6 +47,8 @@ QPointer<TFCad_NovoSuporteExternoManual> fCad_NovoSuporteExternoManual;
 namespace {
 
 using TStatus = TNovoSuporteStatus;
+constexpr auto SomenteLeitura = &TContextoClienteSuporte::SomenteLeitura;
+constexpr auto LigarGrade = &TContextoClienteSuporte::LigarGrade;
 
 constexpr int kIntervaloPesquisa = 300000;
 const QString kMascaraData = u"!99/99/9999;1; "_s;
@@ -57,20 +57,6 @@ const QColor kPausado(255, 255, 185);
 const QColor kFinalizado(192, 220, 192);
 
 enum TOpcaoFinalizacao : quint8 { Concluido = 0, Pausar = 1, Cancelado = 255 };
-
-void SomenteLeitura(TPNGrid &pGrade)
-{
-    pGrade.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
-}
-
-void LigarGrade(TPNGrid *pGrade, TAbsDtSrc *pFonte, const QList<TPNGridColuna> &pColunas)
-{
-    QStringList campos;
-    for (const TPNGridColuna &coluna : pColunas)
-        campos << coluna.FieldName;
-    TPNGridDataLink::Ligar(pGrade, pFonte, campos)->DefinirColunas(pColunas);
-}
 
 bool Vazio(const TField &pCampo)
 {
@@ -114,12 +100,8 @@ TFCad_NovoSuporteExternoManual::TFCad_NovoSuporteExternoManual(QWidget *pParent)
     FCadastroAtendimento = TBaseSistema::Create<TCad_NovoSuporteAtendimento>(FCadastro);
     FCadastroAnexo = TBaseSistema::Create<TCad_NovoSuporteAnexo>(FCadastro);
     FCadastroExternoManual = TBaseSistema::Create<TCad_NovoSuporteExternoManualInfo>(FCadastro);
-    FConsultaAtendimento = TBasePesquisa::Create<TCns_NovoSuporteAtendimento>(this);
+    FContexto = std::make_unique<TContextoClienteSuporte>(this);
     FConsultaAtendimentoUsuario = TBasePesquisa::Create<TCns_NovoSuporteUsuarioExternoManual>(this);
-    FConsultaHistorico = TBasePesquisa::Create<TCns_NovoSuporte>(this);
-    FClienteSuporteSis = TBasePesquisa::Create<TCns_ClienteSuporteSistema>(this);
-    FClienteSuporteEquip = TBasePesquisa::Create<TCns_ClienteSuporteEquipamento>(this);
-    FSuporteTarefa = TBasePesquisa::Create<TCns_SuporteTarefa>(this);
     FTimer = new QTimer(this);
     FTimer->setInterval(kIntervaloPesquisa);
     connect(FTimer, &QTimer::timeout, this, [this] {
@@ -296,10 +278,6 @@ void TFCad_NovoSuporteExternoManual::Ligar()
         [this] { ExecutarProtegido(this, [this] { PgCtrl_SuporteChange(); }); });
     connect(DBGrd_Aberto, &QAbstractItemView::doubleClicked, this,
         [this] { ExecutarProtegido(this, [this] { DBGrd_AbertoDblClick(); }); });
-    connect(DBGrd_Historico, &QAbstractItemView::doubleClicked, this,
-        [this] { ExecutarProtegido(this, [] { TOpcoesSuporte::AbrirTela(u"TFCns_SuporteHistorico"_s); }); });
-    connect(DBGrd_Tarefas, &QAbstractItemView::doubleClicked, this,
-        [this] { ExecutarProtegido(this, [] { TOpcoesSuporte::AbrirTela(u"TfCns_TarefaDetalhe"_s); }); });
     TPN_Interface::SetDrawColumnCell(
         DBGrd_Aberto, [this](QObject *, QStyleOptionViewItem &Option, const QModelIndex &Index) {
             const QString status = TLegendaTarefas::ValorDaLinha(DBGrd_Aberto, Index, u"STATUS"_s);
@@ -361,19 +339,10 @@ void TFCad_NovoSuporteExternoManual::LigarCampos()
             { u"FK_EMPRESA"_s, u"ID"_s }, { u"LKP_EMPRESA"_s, u"Empresa"_s },
             { u"LKP_TECNICO"_s, u"Suporte"_s }, { u"ASSUNTO"_s, u"Assunto"_s },
             { u"STATUS"_s, u"Status"_s } });
-    LigarGrade(DBCtrl_Historico, FConsultaAtendimento->DataSource(),
+    LigarGrade(DBCtrl_Historico, FContexto->Intervalos->DataSource(),
         { { u"FK_TECNICO"_s, u"Cód."_s }, { u"LKP_TECNICO"_s, u"Suporte"_s },
             { u"DATA_INICIAL"_s, u"Dt Inicio"_s }, { u"SOLUCAO"_s, u"Análise"_s } });
-    LigarGrade(DBGrd_Historico, FConsultaHistorico->DataSource(),
-        { { u"PROTOCOLO_CONSULTA"_s, u"Protocolo"_s }, { u"ASSUNTO"_s, u"Assunto"_s },
-            { u"TAG_LIST"_s, u"TAG"_s }, { u"LKP_TECNICO"_s, u"Técnico"_s },
-            { u"DATA_INICIAL"_s, u"Data/Hora Inicio"_s }, { u"DATA_FINAL"_s, u"Data/Hora Final"_s },
-            { u"STATUS"_s, u"Status"_s } });
-    LigarGrade(DBGrd_Sistemas, FClienteSuporteSis->DataSource(), { { u"DESCRICAO"_s, u"Descrição"_s } });
-    LigarGrade(DBGrd_Tarefas, FSuporteTarefa->DataSource(), { { u"ASSUNTO"_s, u"Disponívies"_s } });
-    LigarGrade(DBGrd_Equipamentos, FClienteSuporteEquip->DataSource(),
-        { { u"ID_PRODUTO"_s, u"ID Produto"_s }, { u"DESCRICAO"_s, u"Descrição"_s },
-            { u"QUANTIDADE"_s, u"Quantidade"_s }, { u"DATA"_s, u"Data Venda"_s } });
+    FContexto->LigarGrades(this, DBGrd_Historico, DBGrd_Sistemas, DBGrd_Tarefas, DBGrd_Equipamentos);
     LigarGrade(DBGrd_Anexos, FCadastroAnexo->DataSource(),
         { { u"DESCRICAO"_s, u"Anexo"_s }, { u"LKP_USUARIO"_s, u"Usuário"_s },
             { u"DATE_TIME"_s, u"DataHora"_s } });
@@ -569,27 +538,14 @@ void TFCad_NovoSuporteExternoManual::LoadAtendimento(int pID)
 {
     FCadastro->LoadFromDBChildrens({ Variant(pID) });
     FCadastroAtendimento->DtSet()->First();
-    for (TBasePesquisa *consulta : std::initializer_list<TBasePesquisa *> { FSuporteTarefa,
-             FConsultaAtendimento, FConsultaHistorico, FClienteSuporteSis, FClienteSuporteEquip })
-        consulta->Fechar(true);
+    FContexto->Fechar();
     if (const int cliente = Cliente(); cliente != 0) {
-        FClienteSuporteSis->ID = cliente;
-        FClienteSuporteSis->Abrir();
-        FClienteSuporteEquip->ID = cliente;
-        FClienteSuporteEquip->Abrir();
-        FSuporteTarefa->FID = cliente;
-        FSuporteTarefa->FStatus = TCns_SuporteTarefa::kDisponivel;
-        FSuporteTarefa->Abrir();
-        FConsultaHistorico->EmpresaID = cliente;
-        FConsultaHistorico->SuporteTipo = TSuporteTipo::SupTp_SuporteExternoManual;
-        FConsultaHistorico->Abrir();
+        FContexto->AbrirCliente(cliente);
+        FContexto->AbrirHistorico(cliente, TSuporteTipo::SupTp_SuporteExternoManual);
     }
-    if (TemLinha(*FCadastro)) {
-        FConsultaAtendimento->SuporteID = FCadastro->Campo(u"ID"_s)->AsInteger();
-        FConsultaAtendimento->AtendimentoDif
-            = TemLinha(*FCadastroAtendimento) ? FCadastroAtendimento->Campo(u"ID"_s)->AsInteger() : 0;
-        FConsultaAtendimento->Abrir();
-    }
+    if (TemLinha(*FCadastro))
+        FContexto->AbrirIntervalos(FCadastro->Campo(u"ID"_s)->AsInteger(),
+            TemLinha(*FCadastroAtendimento) ? FCadastroAtendimento->Campo(u"ID"_s)->AsInteger() : 0);
     Mult_Tags->Clear();
     if (pID != 0)
         TTagsSuporte::Carregar(*Mult_Tags, FCadastro->Campo(u"TAG"_s)->AsString());
@@ -605,12 +561,9 @@ void TFCad_NovoSuporteExternoManual::AtualizaCaption()
 
 void TFCad_NovoSuporteExternoManual::CorTipoAtendimento()
 {
-    const TField &tipo = *FCadastro->Campo(u"LKP_TIPO_ATENDIMENTO"_s);
-    const bool preferencial = TemLinha(*FCadastro) && !tipo.IsNull()
-        && tipo.AsInteger() == int(TAtendimentoTipo::AtendTp_Preferencial);
-    QPalette paleta = DBLbl_TipoAtendimento->palette();
-    paleta.setColor(QPalette::WindowText, preferencial ? Qt::blue : Qt::black);
-    DBLbl_TipoAtendimento->setPalette(paleta);
+    if (TemLinha(*FCadastro))
+        TContextoClienteSuporte::CorTipoAtendimento(
+            DBLbl_TipoAtendimento, *FCadastro->Campo(u"LKP_TIPO_ATENDIMENTO"_s));
 }
 
 // ---- starts -----------------------------------------------------------------------------------
@@ -638,7 +591,6 @@ void TFCad_NovoSuporteExternoManual::AbrirIntervalo()
 void TFCad_NovoSuporteExternoManual::Btn_NovoClick()
 {
     MostrarDados();
-    FConsultaAtendimento->Fechar(true);
     LoadAtendimento(0);
     FCadastro->Incluir();
     FCadastro->Campo(u"FK_EMPRESA"_s)->Clear();
@@ -905,21 +857,8 @@ void TFCad_NovoSuporteExternoManual::FormKeyDown(QObject *Sender, quint16 &Key, 
         return pressionar(Btn_Editar);
     if (Key == VK_F10)
         return pressionar(Btn_Finalizar);
-    if (Key == VK_F4 && !Shift.testFlag(Qt::AltModifier)) {
-        Key = 0;
-        return MaisOpcoesClick(int(TOpcoesSuporte::TOpcao::Historico));
-    }
-    if (Shift.testFlag(Qt::ControlModifier)) {
-        const std::pair<quint16, TOpcoesSuporte::TOpcao> atalhos[] = {
-            { 'B', TOpcoesSuporte::TOpcao::ChamadoBug },
-            { 'S', TOpcoesSuporte::TOpcao::ChamadoSugestao },
-            { 'E', TOpcoesSuporte::TOpcao::Eventos },
-        };
-        for (const auto &[tecla, opcao] : atalhos)
-            if (Key == tecla) {
-                Key = 0;
-                return MaisOpcoesClick(int(opcao));
-            }
-    }
+    if (TOpcoesSuporte::Atalho(
+            Key, Shift, [this](TOpcoesSuporte::TOpcao pOpcao) { MaisOpcoesClick(int(pOpcao)); }))
+        return;
     TPN_Interface::KeyDown(Sender, Key, Shift, false);
 }

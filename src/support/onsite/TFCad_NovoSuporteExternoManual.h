@@ -15,6 +15,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class QMenu;
 class QTimer;
 class TBaseSistema;
@@ -22,12 +24,8 @@ class TCad_NovoSuporte;
 class TCad_NovoSuporteAnexo;
 class TCad_NovoSuporteAtendimento;
 class TCad_NovoSuporteExternoManualInfo;
-class TCns_ClienteSuporteEquipamento;
-class TCns_ClienteSuporteSistema;
-class TCns_NovoSuporte;
-class TCns_NovoSuporteAtendimento;
 class TCns_NovoSuporteUsuarioExternoManual;
-class TCns_SuporteTarefa;
+class TContextoClienteSuporte;
 class TMultiSelect;
 class TPNButton;
 class TPNButtonEdit;
@@ -196,12 +194,8 @@ private:
     TCad_NovoSuporteAtendimento *FCadastroAtendimento = nullptr;
     TCad_NovoSuporteAnexo *FCadastroAnexo = nullptr;
     TCad_NovoSuporteExternoManualInfo *FCadastroExternoManual = nullptr;
-    TCns_NovoSuporteAtendimento *FConsultaAtendimento = nullptr;
+    std::unique_ptr<TContextoClienteSuporte> FContexto;
     TCns_NovoSuporteUsuarioExternoManual *FConsultaAtendimentoUsuario = nullptr;
-    TCns_NovoSuporte *FConsultaHistorico = nullptr;
-    TCns_ClienteSuporteSistema *FClienteSuporteSis = nullptr;
-    TCns_ClienteSuporteEquipamento *FClienteSuporteEquip = nullptr;
-    TCns_SuporteTarefa *FSuporteTarefa = nullptr;
     QTimer *FTimer = nullptr;
     bool FTrocandoPagina = false;
     bool FMostrado = false;

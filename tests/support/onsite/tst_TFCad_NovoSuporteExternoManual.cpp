@@ -206,7 +206,8 @@ TEST_F(OrdemServico, AFinishedOrderBelongsToTheIntervalsTechnicianWhoeverFinishe
         u"103/S/Caixa instalado."_s);
     EXPECT_FALSE(tela.EmEdicao());
     EXPECT_TRUE(NaLista(tela));
-    EXPECT_TRUE(tela.DBED_Assunto->text().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tela.DBED_Assunto->text().isEmpty(); }))
+        << "the screen is emptied";
     EXPECT_FALSE(tela.Btn_AnexoNovo->isEnabled());
     EXPECT_TRUE(tela.Btn_Novo->isEnabled());
 }
