@@ -27,6 +27,14 @@ void TContextoClienteSuporte::SomenteLeitura(TPNGrid &pGrade)
     pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
 }
 
+TPN_Layout::TItem TContextoClienteSuporte::PaginaDeGrade(
+    TPNTabSheet *&pPagina, TPNGrid *&pGrade, const QString &pNome)
+{
+    using namespace TPN_Layout;
+    return Pagina(
+        pPagina, u"TbSht_"_s + pNome, pNome, Coluna { Kit(pGrade, u"DBGrd_"_s + pNome).Com(SomenteLeitura) });
+}
+
 void TContextoClienteSuporte::LigarGrade(
     TPNGrid *pGrade, TAbsDtSrc *pFonte, const QList<TPNGridColuna> &pColunas)
 {

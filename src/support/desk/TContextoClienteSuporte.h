@@ -5,6 +5,7 @@
 // service-order screen share it.
 
 #include "support/tickets/TNovoSuporteTextos.h"
+#include "ui/vcl/toolkit/TPN_Layout.h"
 
 #include <QList>
 
@@ -18,6 +19,7 @@ class TCns_NovoSuporteAtendimento;
 class TCns_SuporteTarefa;
 class TField;
 class TPNGrid;
+class TPNTabSheet;
 struct TPNGridColuna;
 
 class TContextoClienteSuporte {
@@ -27,6 +29,8 @@ public:
 
     // A read-only grid of whole rows.
     static void SomenteLeitura(TPNGrid &pGrade);
+    // A page holding only such a grid: "TbSht_" + pNome and "DBGrd_" + pNome, captioned pNome.
+    static TPN_Layout::TItem PaginaDeGrade(TPNTabSheet *&pPagina, TPNGrid *&pGrade, const QString &pNome);
     static void LigarGrade(TPNGrid *pGrade, TAbsDtSrc *pFonte, const QList<TPNGridColuna> &pColunas);
     // The customer's earlier tickets, systems, tasks and equipment in their grids; a double click
     // on an earlier ticket or a task opens its screen.

@@ -152,14 +152,11 @@ void TfCad_NovoSuporteMultiplo::Montar()
                             },
                             Kit(DBCtrl_Historico, u"DBCtrl_Historico"_s).Com(ReadOnlyGrid).Fator(1),
                         }),
-                    Pagina(TbSht_Historico, u"TbSht_Historico"_s, u"Historico"_s,
-                        Coluna { Kit(DBGrd_Historico, u"DBGrd_Historico"_s).Com(ReadOnlyGrid) }),
-                    Pagina(TbSht_Sistemas, u"TbSht_Sistemas"_s, u"Sistemas"_s,
-                        Coluna { Kit(DBGrd_Sistemas, u"DBGrd_Sistemas"_s).Com(ReadOnlyGrid) }),
-                    Pagina(TbSht_Tarefas, u"TbSht_Tarefas"_s, u"Tarefas"_s,
-                        Coluna { Kit(DBGrd_Tarefas, u"DBGrd_Tarefas"_s).Com(ReadOnlyGrid) }),
-                    Pagina(TbSht_Equipamentos, u"TbSht_Equipamentos"_s, u"Equipamentos"_s,
-                        Coluna { Kit(DBGrd_Equipamentos, u"DBGrd_Equipamentos"_s).Com(ReadOnlyGrid) }),
+                    TContextoClienteSuporte::PaginaDeGrade(TbSht_Historico, DBGrd_Historico, u"Historico"_s),
+                    TContextoClienteSuporte::PaginaDeGrade(TbSht_Sistemas, DBGrd_Sistemas, u"Sistemas"_s),
+                    TContextoClienteSuporte::PaginaDeGrade(TbSht_Tarefas, DBGrd_Tarefas, u"Tarefas"_s),
+                    TContextoClienteSuporte::PaginaDeGrade(
+                        TbSht_Equipamentos, DBGrd_Equipamentos, u"Equipamentos"_s),
                     Pagina(TbSht_Anexos, u"TbSht_Anexos"_s, u"Anexos(0)"_s,
                         Coluna {
                             Linha {
