@@ -5,6 +5,7 @@
 #include "customers/TfCad_ClienteAutorizacao.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
+#include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNTeclado.h"
 #include "shell/IMainForm.h"
 #include "shell/TRegistroTelas.h"
@@ -162,6 +163,18 @@ bool Atalho(quint16 &Key, Qt::KeyboardModifiers Shift, const std::function<void(
     Key = 0;
     pAcao(*opcao);
     return true;
+}
+
+bool TeclaDeBotao(quint16 &Key, std::initializer_list<std::pair<quint16, TPNButton *>> pBotoes)
+{
+    for (const auto &[tecla, botao] : pBotoes)
+        if (Key == tecla) {
+            Key = 0;
+            if (botao->isEnabled() && botao->isVisible())
+                botao->click();
+            return true;
+        }
+    return false;
 }
 
 } // namespace TOpcoesSuporte

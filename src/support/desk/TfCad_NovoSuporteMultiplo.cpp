@@ -587,21 +587,14 @@ void TfCad_NovoSuporteMultiplo::FormKeyDown(QObject *Sender, quint16 &Key, Qt::K
     // The chip editor takes Enter and F5 itself.
     if ((Key == VK_RETURN || Key == VK_F5) && Mult_Tags->EdPesquisa()->hasFocus())
         return;
-    const auto pressionar = [&Key](TPNButton *pBotao) {
-        Key = 0;
-        if (pBotao->isEnabled() && pBotao->isVisible())
-            pBotao->click();
-    };
-    if (Key == VK_F3)
-        return pressionar(Btn_Editar);
-    if (Key == VK_F10)
-        return pressionar(Btn_Finalizar);
+    if (TOpcoesSuporte::TeclaDeBotao(Key, { { VK_F3, Btn_Editar }, { VK_F10, Btn_Finalizar } }))
+        return;
     if (TOpcoesSuporte::Atalho(
             Key, Shift, [this](TOpcoesSuporte::TOpcao pOpcao) { MaisOpcoesClick(int(pOpcao)); }))
         return;
-    if (Shift.testFlag(Qt::ControlModifier) && Key == 'V'
-        && PgCtrl_Informacoes->currentWidget() == TbSht_Anexos)
-        return pressionar(Btn_ColarAnexo);
+    if (Shift.testFlag(Qt::ControlModifier) && PgCtrl_Informacoes->currentWidget() == TbSht_Anexos
+        && TOpcoesSuporte::TeclaDeBotao(Key, { { quint16('V'), Btn_ColarAnexo } }))
+        return;
     // Escape would drop what was typed in the attendance; it ends only by finishing.
     if (Key == VK_ESCAPE && EmAtendimento()) {
         Key = 0;

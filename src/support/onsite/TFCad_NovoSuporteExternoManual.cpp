@@ -842,17 +842,9 @@ void TFCad_NovoSuporteExternoManual::FormKeyDown(QObject *Sender, quint16 &Key, 
         return;
     if (TTelaToken::PesquisarComF5(this, Key))
         return;
-    const auto pressionar = [&Key](TPNButton *pBotao) {
-        Key = 0;
-        if (pBotao->isEnabled() && pBotao->isVisible())
-            pBotao->click();
-    };
-    if (Key == VK_F2)
-        return pressionar(Btn_Novo);
-    if (Key == VK_F3)
-        return pressionar(Btn_Editar);
-    if (Key == VK_F10)
-        return pressionar(Btn_Finalizar);
+    if (TOpcoesSuporte::TeclaDeBotao(
+            Key, { { VK_F2, Btn_Novo }, { VK_F3, Btn_Editar }, { VK_F10, Btn_Finalizar } }))
+        return;
     if (TOpcoesSuporte::Atalho(
             Key, Shift, [this](TOpcoesSuporte::TOpcao pOpcao) { MaisOpcoesClick(int(pOpcao)); }))
         return;
