@@ -91,6 +91,9 @@
 #include "support/onsite/TfCad_AgendaSuporteExterno.h"
 #include "support/onsite/TfOtr_ConfirmaSuporteExterno.h"
 #include "support/onsite/TfOtr_ExecutarSuporteExterno.h"
+#include "support/onsite/TFCad_NovoSuporteExternoManual.h"
+#include "support/onsite/TfRel_SuporteExterno.h"
+#include "support/onsite/TfRel_SuporteExternoManual.h"
 #include "support/tickets/TfCad_Evento.h"
 #include "support/tasks/TfCad_TarefaSuporte.h"
 #include "support/tasks/TfCns_TarefaSuporte.h"
@@ -260,6 +263,9 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_AgendaSuporteExterno);
     TRegistroTelas::Registrar(fOtr_ConfirmaSuporteExterno);
     TRegistroTelas::Registrar(fOtr_ExecutarSuporteExterno);
+    TRegistroTelas::Registrar(fCad_NovoSuporteExternoManual);
+    TRegistroTelas::Registrar(fRel_SuporteExterno);
+    TRegistroTelas::Registrar(fRel_SuporteExternoManual);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),

@@ -125,6 +125,8 @@ TEST_F(RelatoriosDireito, EachReportEntryOpensWithItsModuleAndIsRestrictedWithou
         { "Mn_RelClienteBaseLegal", "TfRel_ClienteBaseLegal" },
         { "Mn_RelClienteDadoCadastral", "TfRel_ClienteDadoCadastral" },
         { "Mn_RelClienteRecorrente", "TfRel_ClienteRecorrente" },
+        { "Mn_RelSuporteExterno", "TfRel_SuporteExterno" },
+        { "Mn_RelSuporteExternoManual", "TfRel_SuporteExternoManual" },
     };
     for (const auto &[nome, classe] : entradas) {
         const QString tela = QString::fromLatin1(classe);

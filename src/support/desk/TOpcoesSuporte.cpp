@@ -5,6 +5,8 @@
 #include "customers/TfCad_ClienteAutorizacao.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
+#include "platform/widgets/TPNControles.h"
+#include "platform/widgets/TPNTeclado.h"
 #include "shell/IMainForm.h"
 #include "shell/TRegistroTelas.h"
 #include "support/IClienteSuporte.h"
@@ -17,6 +19,8 @@
 #include "support/tickets/TfCad_SuporteEvento.h"
 
 #include <QMenu>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -140,6 +144,37 @@ int GrupoDoCliente(int pCliente)
     const Variant grupo = TBaseDadosPadrao::BD()->GetLookup(
         Variant(pCliente), u"ID"_s, u"CADASTRO"_s, u"FK_CADASTRO_GRUPO"_s, QString(), nullptr, false);
     return grupo.IsNullOrEmpty() ? 0 : grupo.AsInteger();
+}
+
+bool Atalho(quint16 &Key, Qt::KeyboardModifiers Shift, const std::function<void(TOpcao)> &pAcao)
+{
+    std::optional<TOpcao> opcao;
+    if (Key == TPNTeclado::VK_F4 && !Shift.testFlag(Qt::AltModifier))
+        opcao = TOpcao::Historico;
+    else if (Shift.testFlag(Qt::ControlModifier)) {
+        const std::pair<quint16, TOpcao> atalhos[]
+            = { { 'B', TOpcao::ChamadoBug }, { 'S', TOpcao::ChamadoSugestao }, { 'E', TOpcao::Eventos } };
+        for (const auto &[tecla, doAtalho] : atalhos)
+            if (Key == tecla)
+                opcao = doAtalho;
+    }
+    if (!opcao)
+        return false;
+    Key = 0;
+    pAcao(*opcao);
+    return true;
+}
+
+bool TeclaDeBotao(quint16 &Key, std::initializer_list<std::pair<quint16, TPNButton *>> pBotoes)
+{
+    for (const auto &[tecla, botao] : pBotoes)
+        if (Key == tecla) {
+            Key = 0;
+            if (botao->isEnabled() && botao->isVisible())
+                botao->click();
+            return true;
+        }
+    return false;
 }
 
 } // namespace TOpcoesSuporte

@@ -5,11 +5,15 @@
 // main window, which tells that a screen this build lacks is not available yet.
 
 #include <QString>
+#include <Qt>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QMenu;
 class QWidget;
+class TPNButton;
 class TAbsDataBase;
 
 namespace TOpcoesSuporte {
@@ -39,5 +43,12 @@ void AbrirTela(const QString &pFormClass);
 
 // The customer's company group (CADASTRO.FK_CADASTRO_GRUPO); 0 without one.
 int GrupoDoCliente(int pCliente);
+
+// The menu's keys on the ticket screens: F4 the history, Ctrl+B, Ctrl+S and Ctrl+E the bug and
+// suggestion calls and the events. A key of theirs runs pAcao and is consumed (true).
+bool Atalho(quint16 &Key, Qt::KeyboardModifiers Shift, const std::function<void(TOpcao)> &pAcao);
+// A function key of a button of pBotoes ((key, button) pairs) is consumed and clicks its button
+// when that is enabled and shown (true); any other key is left alone.
+bool TeclaDeBotao(quint16 &Key, std::initializer_list<std::pair<quint16, TPNButton *>> pBotoes);
 
 } // namespace TOpcoesSuporte

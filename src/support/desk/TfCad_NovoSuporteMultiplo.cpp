@@ -13,6 +13,7 @@
 #include "shell/TRegistroTelas.h"
 #include "support/desk/TAnexosSuporte.h"
 #include "support/desk/TCns_SuporteTarefa.h"
+#include "support/desk/TContextoClienteSuporte.h"
 #include "support/desk/TOpcoesSuporte.h"
 #include "support/desk/TTagsSuporte.h"
 #include "support/desk/TfCadNovoSuporteCatalogo.h"
@@ -38,24 +39,12 @@ using namespace TPNTeclado;
 namespace {
 
 using TStatus = TNovoSuporteStatus;
-
-void ReadOnlyGrid(TPNGrid &pGrade)
-{
-    pGrade.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
-}
+constexpr auto ReadOnlyGrid = &TContextoClienteSuporte::SomenteLeitura;
+constexpr auto LigarGrade = &TContextoClienteSuporte::LigarGrade;
 
 void Maiusculas(TPNEdit &pEdit)
 {
     MaiusculasAoDigitar(pEdit);
-}
-
-void LigarGrade(TPNGrid *pGrade, TAbsDtSrc *pFonte, const QList<TPNGridColuna> &pColunas)
-{
-    QStringList campos;
-    for (const TPNGridColuna &coluna : pColunas)
-        campos << coluna.FieldName;
-    TPNGridDataLink::Ligar(pGrade, pFonte, campos)->DefinirColunas(pColunas);
 }
 
 QString Texto(const Variant &pValor)
@@ -84,11 +73,7 @@ TfCad_NovoSuporteMultiplo::TfCad_NovoSuporteMultiplo(
     FCadastro = pCriar(this);
     FCadastroAtendimento = TBaseSistema::Create<TCad_NovoSuporteAtendimento>(FCadastro);
     FCadastroAnexo = TBaseSistema::Create<TCad_NovoSuporteAnexo>(FCadastro);
-    FConsultaAtendimento = TBasePesquisa::Create<TCns_NovoSuporteAtendimento>(this);
-    FConsultaHistorico = TBasePesquisa::Create<TCns_NovoSuporte>(this);
-    FClienteSuporteSis = TBasePesquisa::Create<TCns_ClienteSuporteSistema>(this);
-    FClienteSuporteEquip = TBasePesquisa::Create<TCns_ClienteSuporteEquipamento>(this);
-    FSuporteTarefa = TBasePesquisa::Create<TCns_SuporteTarefa>(this);
+    FContexto = std::make_unique<TContextoClienteSuporte>(this);
     FTimerContador = new QTimer(this);
     FTimerContador->setInterval(1000);
     connect(FTimerContador, &QTimer::timeout, this,
@@ -167,14 +152,11 @@ void TfCad_NovoSuporteMultiplo::Montar()
                             },
                             Kit(DBCtrl_Historico, u"DBCtrl_Historico"_s).Com(ReadOnlyGrid).Fator(1),
                         }),
-                    Pagina(TbSht_Historico, u"TbSht_Historico"_s, u"Historico"_s,
-                        Coluna { Kit(DBGrd_Historico, u"DBGrd_Historico"_s).Com(ReadOnlyGrid) }),
-                    Pagina(TbSht_Sistemas, u"TbSht_Sistemas"_s, u"Sistemas"_s,
-                        Coluna { Kit(DBGrd_Sistemas, u"DBGrd_Sistemas"_s).Com(ReadOnlyGrid) }),
-                    Pagina(TbSht_Tarefas, u"TbSht_Tarefas"_s, u"Tarefas"_s,
-                        Coluna { Kit(DBGrd_Tarefas, u"DBGrd_Tarefas"_s).Com(ReadOnlyGrid) }),
-                    Pagina(TbSht_Equipamentos, u"TbSht_Equipamentos"_s, u"Equipamentos"_s,
-                        Coluna { Kit(DBGrd_Equipamentos, u"DBGrd_Equipamentos"_s).Com(ReadOnlyGrid) }),
+                    TContextoClienteSuporte::PaginaDeGrade(TbSht_Historico, DBGrd_Historico, u"Historico"_s),
+                    TContextoClienteSuporte::PaginaDeGrade(TbSht_Sistemas, DBGrd_Sistemas, u"Sistemas"_s),
+                    TContextoClienteSuporte::PaginaDeGrade(TbSht_Tarefas, DBGrd_Tarefas, u"Tarefas"_s),
+                    TContextoClienteSuporte::PaginaDeGrade(
+                        TbSht_Equipamentos, DBGrd_Equipamentos, u"Equipamentos"_s),
                     Pagina(TbSht_Anexos, u"TbSht_Anexos"_s, u"Anexos(0)"_s,
                         Coluna {
                             Linha {
@@ -253,20 +235,11 @@ void TfCad_NovoSuporteMultiplo::Ligar()
     };
     for (const auto &[campo, controle] : doIntervalo)
         TPN_Interface::SetField(intervalo, { QString::fromLatin1(campo) }, controle);
-    LigarGrade(DBCtrl_Historico, FConsultaAtendimento->DataSource(),
+    LigarGrade(DBCtrl_Historico, FContexto->Intervalos->DataSource(),
         { { u"LKP_TECNICO"_s, u"Suporte"_s }, { u"LKP_DEPARTAMENTO"_s, u"Departamento"_s },
             { u"GRAU"_s, u"Grau"_s }, { u"DATA_INICIAL"_s, u"Dt Inicio"_s },
             { u"SOLUCAO"_s, u"Análise"_s } });
-    LigarGrade(DBGrd_Historico, FConsultaHistorico->DataSource(),
-        { { u"PROTOCOLO_CONSULTA"_s, u"Protocolo"_s }, { u"ASSUNTO"_s, u"Assunto"_s },
-            { u"TAG_LIST"_s, u"TAG"_s }, { u"LKP_TECNICO"_s, u"Técnico"_s },
-            { u"DATA_INICIAL"_s, u"Data/Hora Inicio"_s }, { u"DATA_FINAL"_s, u"Data/Hora Final"_s },
-            { u"STATUS"_s, u"Status"_s } });
-    LigarGrade(DBGrd_Sistemas, FClienteSuporteSis->DataSource(), { { u"DESCRICAO"_s, u"Descrição"_s } });
-    LigarGrade(DBGrd_Tarefas, FSuporteTarefa->DataSource(), { { u"ASSUNTO"_s, u"Disponívies"_s } });
-    LigarGrade(DBGrd_Equipamentos, FClienteSuporteEquip->DataSource(),
-        { { u"ID_PRODUTO"_s, u"ID Produto"_s }, { u"DESCRICAO"_s, u"Descrição"_s },
-            { u"QUANTIDADE"_s, u"Quantidade"_s }, { u"DATA"_s, u"Data Venda"_s } });
+    FContexto->LigarGrades(this, DBGrd_Historico, DBGrd_Sistemas, DBGrd_Tarefas, DBGrd_Equipamentos);
     LigarGrade(DBGrd_Anexos, FCadastroAnexo->DataSource(),
         { { u"DESCRICAO"_s, u"Anexo"_s }, { u"LKP_USUARIO"_s, u"Usuário"_s },
             { u"DATE_TIME"_s, u"DataHora"_s } });
@@ -294,10 +267,6 @@ void TfCad_NovoSuporteMultiplo::Ligar()
     TPN_Botao::LigarClique(Btn_AnexoDownload, this, [this] { TAnexosSuporte::Download(*FCadastroAnexo); });
     connect(PgCtrl_Informacoes, &QTabWidget::currentChanged, this,
         [this] { ExecutarProtegido(this, [this] { PgCtrl_InformacoesChange(); }); });
-    connect(DBGrd_Historico, &QAbstractItemView::doubleClicked, this,
-        [this] { ExecutarProtegido(this, [] { TOpcoesSuporte::AbrirTela(u"TFCns_SuporteHistorico"_s); }); });
-    connect(DBGrd_Tarefas, &QAbstractItemView::doubleClicked, this,
-        [this] { ExecutarProtegido(this, [] { TOpcoesSuporte::AbrirTela(u"TfCns_TarefaDetalhe"_s); }); });
     OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
         FormKeyDown(Sender, Key, Shift);
     };
@@ -354,27 +323,14 @@ void TfCad_NovoSuporteMultiplo::LoadAtendimento(int pID)
 {
     FCadastro->LoadFromDBChildrens({ Variant(pID) });
     FCadastroAtendimento->DtSet()->First();
-    FSuporteTarefa->Fechar(true);
-    FConsultaAtendimento->Fechar(true);
-    FConsultaHistorico->Fechar(true);
-    FClienteSuporteSis->Fechar(true);
-    FClienteSuporteEquip->Fechar(true);
+    FContexto->Fechar();
     FSuporteID = 0;
     const TField &empresa = *FCadastro->Campo(u"FK_EMPRESA"_s);
     if (!empresa.IsNull()) {
-        const int cliente = empresa.AsInteger();
-        FClienteSuporteSis->ID = cliente;
-        FClienteSuporteSis->Abrir();
-        FClienteSuporteEquip->ID = cliente;
-        FClienteSuporteEquip->Abrir();
-        FSuporteTarefa->FID = cliente;
-        FSuporteTarefa->FStatus = TCns_SuporteTarefa::kDisponivel;
-        FSuporteTarefa->Abrir();
-        FConsultaAtendimento->SuporteID = FCadastro->Campo(u"ID"_s)->AsInteger();
+        FContexto->AbrirCliente(empresa.AsInteger());
         const TAbsDtSet &intervalos = *FCadastroAtendimento->DtSet();
-        FConsultaAtendimento->AtendimentoDif
-            = intervalos.IsEmpty() ? 0 : FCadastroAtendimento->Campo(u"ID"_s)->AsInteger();
-        FConsultaAtendimento->Abrir();
+        FContexto->AbrirIntervalos(FCadastro->Campo(u"ID"_s)->AsInteger(),
+            intervalos.IsEmpty() ? 0 : FCadastroAtendimento->Campo(u"ID"_s)->AsInteger());
     }
     Mult_Tags->Clear();
     if (pID != 0)
@@ -391,12 +347,8 @@ void TfCad_NovoSuporteMultiplo::AtualizaCaptionAnexo()
 
 void TfCad_NovoSuporteMultiplo::CorTipoAtendimento()
 {
-    const TField &tipo = *FCadastro->Campo(u"LKP_TIPO_ATENDIMENTO"_s);
-    const bool preferencial
-        = !tipo.IsNull() && tipo.AsInteger() == int(TAtendimentoTipo::AtendTp_Preferencial);
-    QPalette paleta = DBLbl_TipoAtendimento->palette();
-    paleta.setColor(QPalette::WindowText, preferencial ? Qt::blue : Qt::black);
-    DBLbl_TipoAtendimento->setPalette(paleta);
+    TContextoClienteSuporte::CorTipoAtendimento(
+        DBLbl_TipoAtendimento, *FCadastro->Campo(u"LKP_TIPO_ATENDIMENTO"_s));
 }
 
 void TfCad_NovoSuporteMultiplo::MostrarAtendimento()
@@ -617,12 +569,8 @@ void TfCad_NovoSuporteMultiplo::PgCtrl_InformacoesChange()
     const int id = FCadastro->Campo(u"ID"_s)->AsInteger();
     if (id == FSuporteID)
         return;
-    FConsultaHistorico->Fechar(true);
     const TField &empresa = *FCadastro->Campo(u"FK_EMPRESA"_s);
-    if (!empresa.IsNull())
-        FConsultaHistorico->EmpresaID = empresa.AsInteger();
-    FConsultaHistorico->SuporteTipo = FSuporteTipo;
-    FConsultaHistorico->Abrir();
+    FContexto->AbrirHistorico(empresa.IsNull() ? 0 : empresa.AsInteger(), FSuporteTipo);
     FSuporteID = id;
 }
 
@@ -639,33 +587,14 @@ void TfCad_NovoSuporteMultiplo::FormKeyDown(QObject *Sender, quint16 &Key, Qt::K
     // The chip editor takes Enter and F5 itself.
     if ((Key == VK_RETURN || Key == VK_F5) && Mult_Tags->EdPesquisa()->hasFocus())
         return;
-    const auto pressionar = [&Key](TPNButton *pBotao) {
-        Key = 0;
-        if (pBotao->isEnabled() && pBotao->isVisible())
-            pBotao->click();
-    };
-    if (Key == VK_F3)
-        return pressionar(Btn_Editar);
-    if (Key == VK_F10)
-        return pressionar(Btn_Finalizar);
-    if (Key == VK_F4 && !Shift.testFlag(Qt::AltModifier)) {
-        Key = 0;
-        return MaisOpcoesClick(int(TOpcoesSuporte::TOpcao::Historico));
-    }
-    if (Shift.testFlag(Qt::ControlModifier)) {
-        const std::pair<quint16, TOpcoesSuporte::TOpcao> atalhos[] = {
-            { 'B', TOpcoesSuporte::TOpcao::ChamadoBug },
-            { 'S', TOpcoesSuporte::TOpcao::ChamadoSugestao },
-            { 'E', TOpcoesSuporte::TOpcao::Eventos },
-        };
-        for (const auto &[tecla, opcao] : atalhos)
-            if (Key == tecla) {
-                Key = 0;
-                return MaisOpcoesClick(int(opcao));
-            }
-        if (Key == 'V' && PgCtrl_Informacoes->currentWidget() == TbSht_Anexos)
-            return pressionar(Btn_ColarAnexo);
-    }
+    if (TOpcoesSuporte::TeclaDeBotao(Key, { { VK_F3, Btn_Editar }, { VK_F10, Btn_Finalizar } }))
+        return;
+    if (TOpcoesSuporte::Atalho(
+            Key, Shift, [this](TOpcoesSuporte::TOpcao pOpcao) { MaisOpcoesClick(int(pOpcao)); }))
+        return;
+    if (Shift.testFlag(Qt::ControlModifier) && PgCtrl_Informacoes->currentWidget() == TbSht_Anexos
+        && TOpcoesSuporte::TeclaDeBotao(Key, { { quint16('V'), Btn_ColarAnexo } }))
+        return;
     // Escape would drop what was typed in the attendance; it ends only by finishing.
     if (Key == VK_ESCAPE && EmAtendimento()) {
         Key = 0;

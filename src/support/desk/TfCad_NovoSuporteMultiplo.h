@@ -18,6 +18,7 @@
 #include "support/tickets/TNovoSuporteTextos.h"
 
 #include <functional>
+#include <memory>
 
 class QMenu;
 class QTimer;
@@ -25,11 +26,7 @@ class TBaseSistema;
 class TCad_NovoSuporte;
 class TCad_NovoSuporteAnexo;
 class TCad_NovoSuporteAtendimento;
-class TCns_ClienteSuporteEquipamento;
-class TCns_ClienteSuporteSistema;
-class TCns_NovoSuporte;
-class TCns_NovoSuporteAtendimento;
-class TCns_SuporteTarefa;
+class TContextoClienteSuporte;
 class TMultiSelect;
 class TPNButton;
 class TPNComboBox;
@@ -197,11 +194,7 @@ private:
     void RestaurarCampos(const TCamposFinalizacao &pCampos);
     void SpnBtn_FinalizarHelpClick();
 
-    TCns_NovoSuporteAtendimento *FConsultaAtendimento = nullptr;
-    TCns_NovoSuporte *FConsultaHistorico = nullptr;
-    TCns_ClienteSuporteSistema *FClienteSuporteSis = nullptr;
-    TCns_ClienteSuporteEquipamento *FClienteSuporteEquip = nullptr;
-    TCns_SuporteTarefa *FSuporteTarefa = nullptr;
+    std::unique_ptr<TContextoClienteSuporte> FContexto;
     QString FProtocoloManual;
     int FSuporteID = 0;
     QTimer *FTimerContador = nullptr;
