@@ -263,6 +263,7 @@ TEST_F(TelaDadosTecnicos, TheListPaintsEachKindOfCustomer)
         EXPECT_EQ(Fundo("Grd_Grade", linha), esperadas[linha]) << linha;
 }
 
+// Each case starts from every customer, reviewed or not, active or not.
 TEST_F(TelaDadosTecnicos, TheSearchFiltersAsTyped)
 {
     const struct {
@@ -289,9 +290,7 @@ TEST_F(TelaDadosTecnicos, TheSearchFiltersAsTyped)
         SCOPED_TRACE(caso.Caso);
         QTest::keyClick(FTela.get(), Qt::Key_F4);
         AbrirPesquisaAvancada();
-        if (std::string_view(caso.Caso) != "reviewed" && std::string_view(caso.Caso) != "inactive"
-            && std::string_view(caso.Caso) != "new registrations")
-            Escolher("CmbBox_DadosTecnicos", u"Todos"_s);
+        Escolher("CmbBox_DadosTecnicos", u"Todos"_s);
         Escolher("CmbBox_Status", u"Todos"_s);
         caso.Preencher();
         Clicar("Btn_Pesquisar");
