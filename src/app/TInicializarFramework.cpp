@@ -19,6 +19,7 @@
 #include "core/TTipoComumInitialization.h"
 #include "core/T_SysControlleds.h"
 #include "customers/TFCad_EmpresasGrupo.h"
+#include "customers/TfCad_ClienteDadosTecnicos.h"
 #include "customers/TfCfg_ParametrosInternos.h"
 #include "customers/tokens/TfCad_TokenAcessoRemoto.h"
 #include "customers/tokens/TfCns_TokenAcessoRemoto.h"
@@ -234,6 +235,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_TarefaSuporte);
     TRegistroTelas::Registrar(fCns_TarefaSuporte);
     TRegistroTelas::Registrar(fCad_EmpresasGrupo);
+    TRegistroTelas::Registrar(fCad_ClienteDadosTecnicos);
     TRegistroTelas::Registrar(fCad_ClienteSuporte);
     TRegistroTelas::Registrar(fCad_EmpresasGrupoSuporte);
     TRegistroTelas::Registrar(fCad_TokenAcessoRemoto);

@@ -50,15 +50,19 @@ QString TCad_ClienteMensalidadeIndeterminado::CondicaoTipo() const
 
 void InstalarMensalidadesCliente()
 {
-    TMensalidadesClienteSink::Instalar([](const QObject &pCliente) {
-        TMensalidadesCliente mensalidades;
-        for (QObject *filho : pCliente.children())
-            if (auto *mensalidade = qobject_cast<TCad_ClienteMensalidade *>(filho)) {
-                mensalidades.Todas << mensalidade;
-                if (!mensalidades.Indeterminado
-                    && qobject_cast<TCad_ClienteMensalidadeIndeterminado *>(filho))
-                    mensalidades.Indeterminado = mensalidade;
-            }
-        return mensalidades;
-    });
+    TMensalidadesClienteSink::Instalar(
+        [](const QObject &pCliente) {
+            TMensalidadesCliente mensalidades;
+            for (QObject *filho : pCliente.children())
+                if (auto *mensalidade = qobject_cast<TCad_ClienteMensalidade *>(filho)) {
+                    mensalidades.Todas << mensalidade;
+                    if (!mensalidades.Indeterminado
+                        && qobject_cast<TCad_ClienteMensalidadeIndeterminado *>(filho))
+                        mensalidades.Indeterminado = mensalidade;
+                }
+            return mensalidades;
+        },
+        [](TBaseSistema &pCliente) -> TBaseSistema * {
+            return TBaseSistema::Create<TCad_ClienteMensalidadeIndeterminado>(&pCliente);
+        });
 }

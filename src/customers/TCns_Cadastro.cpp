@@ -48,6 +48,11 @@ QString TCns_Cadastro::SelectEnderecoFaturamento()
     return u"CADASTRO_ENDERECO EndFat on EndFat.FK_CADASTRO = Cad.ID and EndFat.TIPO_ENDERECO = 0"_s;
 }
 
+QString TCns_Cadastro::OperacaoNegativacao()
+{
+    return kOperacao;
+}
+
 QString TCns_Cadastro::Parametro(const Variant &pValor)
 {
     const QString nome = u"PCNS"_s + QString::number(FParametros.size() + 1);

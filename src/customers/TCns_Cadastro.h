@@ -67,6 +67,8 @@ protected:
     QString CondicaoPalavras(const QString &pChave, const QStringList &pPalavras) const;
     QList<QStringList> FormasDasPalavras();
     static QString SelectEnderecoFaturamento();
+    // The customer's latest negativation operation (0 negativated), null without one.
+    static QString OperacaoNegativacao();
     // What every party search returns after the score, and the joins those columns read.
     static QString ColunasDoCadastro();
     static QString JuncoesDoCadastro();

@@ -6,10 +6,11 @@ TMensalidadesClienteSink::TEstado &TMensalidadesClienteSink::Estado()
     return estado;
 }
 
-void TMensalidadesClienteSink::Instalar(TProcurar pProcurar)
+void TMensalidadesClienteSink::Instalar(TProcurar pProcurar, TCriar pCriarIndeterminado)
 {
     QMutexLocker locker(&Estado().Lock);
     Estado().Procurar = std::move(pProcurar);
+    Estado().CriarIndeterminado = std::move(pCriarIndeterminado);
 }
 
 TMensalidadesCliente TMensalidadesClienteSink::Procurar(const QObject &pCliente)
@@ -20,4 +21,14 @@ TMensalidadesCliente TMensalidadesClienteSink::Procurar(const QObject &pCliente)
         procurar = Estado().Procurar;
     }
     return procurar ? procurar(pCliente) : TMensalidadesCliente {};
+}
+
+TBaseSistema *TMensalidadesClienteSink::CriarIndeterminado(TBaseSistema &pCliente)
+{
+    TCriar criar;
+    {
+        QMutexLocker locker(&Estado().Lock);
+        criar = Estado().CriarIndeterminado;
+    }
+    return criar ? criar(pCliente) : nullptr;
 }

@@ -8,6 +8,7 @@
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TDataSet.h"
 #include "support/customer/TCns_ClienteSuporteHospedagem.h"
+#include "ui/vcl/grids/TGradeLista.h"
 #include "ui/vcl/toolkit/TPNDataLink.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 #include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
@@ -44,13 +45,6 @@ QString TextoJson(const nlohmann::ordered_json &pValor)
 {
     return pValor.is_string() ? QString::fromStdString(pValor.get<std::string>())
                               : QString::fromStdString(pValor.dump());
-}
-
-void SoLeitura(TPNGrid &pGrade)
-{
-    pGrade.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
-    pGrade.setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
 bool TemLinha(const TDataSet *pDados)
@@ -183,7 +177,7 @@ TItem TClienteSuporteECommerce::PaginaHospedagem()
                     pMemo.setReadOnly(true);
                     pMemo.setMaximumHeight(60);
                 }),
-                Kit(DBGrid_ECommerce, u"DBGrid_ECommerce"_s).Com(SoLeitura).Fator(1),
+                Kit(DBGrid_ECommerce, u"DBGrid_ECommerce"_s).Com(TGradeLista::SoLeitura).Fator(1),
             })
             .Fator(1),
     };
@@ -200,7 +194,7 @@ TItem TClienteSuporteECommerce::PaginaModulos()
             Kit(CmbBox_TipoModulo, u"CmbBox_TipoModulo"_s).Itens(TCns_ClienteModulos::TextosTipoModulo()),
             Estica(),
         },
-        Kit(DBGrid_Modulos, u"DBGrid_Modulos"_s).Com(SoLeitura).Fator(1),
+        Kit(DBGrid_Modulos, u"DBGrid_Modulos"_s).Com(TGradeLista::SoLeitura).Fator(1),
     };
 }
 
@@ -238,19 +232,12 @@ void TClienteSuporteECommerce::LigarCampos()
 
 void TClienteSuporteECommerce::LigarGrades()
 {
-    const auto ligar = [](TPNGrid *pGrade, TAbsDtSrc *pOrigem, const QList<TPNGridColuna> &pColunas) {
-        QStringList campos;
-        for (const TPNGridColuna &coluna : pColunas)
-            campos << coluna.FieldName;
-        TPN_Interface::SetField(pOrigem, campos, pGrade, false);
-        TPNGridDataLink::De(pGrade)->DefinirColunas(pColunas);
-    };
-    ligar(DBGrid_ECommerce, FCad_ECommerce.DataSource(),
+    TGradeLista::LigarColunas(DBGrid_ECommerce, FCad_ECommerce.DataSource(),
         { { u"ATIVOS"_s, u"-"_s, 40 }, { u"DOMINIO"_s, u"Domínio"_s, 220 },
             { u"DOMINIO_EXPIRA"_s, u"Domínio Expira"_s, 110 }, { u"DOMINIO_USUARIO"_s, u"Usuário"_s, 140 },
             { u"ASSINATURA_CERTIFICADO"_s, u"Assinatura Certificado"_s, 200 },
             { u"CERTIFICADO_EXPIRACAO"_s, u"Data/Hora de Expiração Certificado"_s, 200 } });
-    ligar(DBGrid_Modulos, FCns_Modulos.DataSource(),
+    TGradeLista::LigarColunas(DBGrid_Modulos, FCns_Modulos.DataSource(),
         { { u"NOME_MODULO"_s, u"Módulo"_s, 300 }, { u"STATUS"_s, u"Status"_s, 110, int(Qt::AlignCenter) },
             { u"TIPO_MODULO"_s, u"Tipo Módulo"_s, 150 } });
     // The active mark of a domain whose certificate has not expired.

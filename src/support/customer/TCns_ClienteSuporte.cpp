@@ -4,9 +4,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kOperacao = u"(select first 1 Neg.OPERACAO from CADASTRO_NEGATIVACAO Neg "
-                          "where Neg.FK_CADASTRO = Cad.ID order by Neg.DATA_HORA desc)"_s;
-
 // The satellites of the centrals of the customer's group that have a satellite of this customer.
 const QString kQuantidadeReplicacao
     = u"(select count(*) from REPLICADOR_CENTRAL Cen\n"
@@ -58,7 +55,7 @@ QString TCns_ClienteSuporte::RetornaSQL()
         achados += u"\n  order by Cad.ID"_s;
     return u"select Cad.*, EndFat.FONE, EndFat.CELULAR, EndFat.CIDADE, EndFat.UF, EndFat.FONE_OUTRO,"
            " EndFat.CONTATO,\n  coalesce("_s
-        + kOperacao + u", 1) LKP_OPERACAO,\n  "_s + TipoReplicacao()
+        + OperacaoNegativacao() + u", 1) LKP_OPERACAO,\n  "_s + TipoReplicacao()
         + u" LKP_REPL_TIPO\n"
           "from ("_s
         + achados

@@ -1,12 +1,8 @@
 #include "support/customer/TfCad_ClienteSuporte.h"
 
 #include "agenda/appointments/TOtr_Agenda.h"
-#include "config/TSysCfg.h"
-#include "config/TSysCfgGlobals.h"
 #include "core/Rtl_Format.h"
 #include "core/TExceptions.h"
-#include "core/TPN_String.h"
-#include "core/TPN_Validacao.h"
 #include "customers/TCad_Autorizacao.h"
 #include "customers/TCad_CadastroEndereco.h"
 #include "customers/TCad_CadastroFuncionamento.h"
@@ -14,6 +10,7 @@
 #include "customers/TCad_ClienteSistema.h"
 #include "customers/TCad_EmpresasGrupo.h"
 #include "customers/TCns_ClienteReplicacao.h"
+#include "customers/TPesquisaCliente.h"
 #include "customers/TfOtr_DetalhesHistoricoReplicacao.h"
 #include "data/TAbsDtSet.h"
 #include "data/TAbsTransaction.h"
@@ -38,7 +35,6 @@
 #include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
@@ -50,7 +46,6 @@ QPointer<TfCad_ClienteSuporte> fCad_ClienteSuporte;
 namespace {
 
 const QColor kCorNegativado(255, 149, 149);
-const QString kTelefoneVazio = u"(  )     -     "_s;
 // The seller lookup of every seller kind.
 const TVendedorTipo kQualquerTipoVendedor = static_cast<TVendedorTipo>(255);
 
@@ -190,24 +185,9 @@ void TfCad_ClienteSuporte::LigarAcoes()
     OnCloseQuery = [this](QObject *Sender, bool &CanClose) { FormCloseQuery(Sender, CanClose); };
 }
 
-// Exactly one box is open: either one opening or closing sets the other the other way, with
-// that one's own events kept quiet meanwhile.
 void TfCad_ClienteSuporte::LigarCaixasPesquisa()
 {
-    const auto alternar = [](TGroupBoxDinamico *pOutra, bool pAberta) {
-        const TNotifyEvent abrir = std::exchange(pOutra->OnOpen, {});
-        const TNotifyEvent fechar = std::exchange(pOutra->OnClose, {});
-        pOutra->SetAberto(!pAberta);
-        pOutra->OnOpen = abrir;
-        pOutra->OnClose = fechar;
-    };
-    const std::pair<TGroupBoxDinamico *, TGroupBoxDinamico *> pares[]
-        = { { grpBox_Cadastros, GrpBoxDin_PesquisaSimples },
-              { GrpBoxDin_PesquisaSimples, grpBox_Cadastros } };
-    for (const auto &[caixa, outra] : pares) {
-        caixa->OnOpen = [alternar, outra](QObject *) { alternar(outra, true); };
-        caixa->OnClose = [alternar, outra](QObject *) { alternar(outra, false); };
-    }
+    TPesquisaCliente::AlternarCaixas(grpBox_Cadastros, GrpBoxDin_PesquisaSimples);
 }
 
 // ---- showing, keys, closing -------------------------------------------------------------------
@@ -230,9 +210,7 @@ void TfCad_ClienteSuporte::FormShow()
 
 void TfCad_ClienteSuporte::AbrirModoConsulta()
 {
-    const bool simples = GSysCfg().Geral.CfgDefault().ModoConsulta == TModuloConsulta::TMdCns_Simplificada;
-    GrpBoxDin_PesquisaSimples->SetAberto(simples);
-    TPN_Interface::SetFocus(simples ? static_cast<QWidget *>(ED_Consulta) : Ed_Razao);
+    TPesquisaCliente::AbrirModoConsulta(GrpBoxDin_PesquisaSimples, ED_Consulta, Ed_Razao);
 }
 
 // The browse state: the customer's own data are shown, never typed into.
@@ -443,8 +421,7 @@ void TfCad_ClienteSuporte::CopiarFiltrosAvancados()
             FConsulta->*filtro = Rtl::StrToInt(edit->text().trimmed());
     if (!CmbBox_UF->currentText().trimmed().isEmpty())
         FConsulta->UF = CmbBox_UF->currentText();
-    if (ED_Telefone->text() != kTelefoneVazio)
-        FConsulta->Telefone = TPN_String::GetNumber(ED_Telefone->text());
+    FConsulta->Telefone = TPesquisaCliente::Telefone(*ED_Telefone);
     FConsulta->TipoSistema = CmbBox_TipoSistema->currentText() == u"Todos"_s
         ? TCns_Cadastro::Nenhum
         : CmbBox_TipoSistema->currentIndex();
@@ -463,9 +440,7 @@ void TfCad_ClienteSuporte::Btn_PesquisarClick()
 void TfCad_ClienteSuporte::Btn_PesquisaSimplesClick()
 {
     FConsulta->Fechar(true);
-    const QString texto = ED_Consulta->text();
-    if (!texto.trimmed().isEmpty())
-        FConsulta->ChaveConsulta = texto.split(QRegularExpression(u"[, ]"_s));
+    FConsulta->ChaveConsulta = TPesquisaCliente::PalavrasChave(ED_Consulta->text());
     FConsulta->Status = 1;
     FConsulta->Abrir();
 }
@@ -560,11 +535,7 @@ void TfCad_ClienteSuporte::ExitShowPesquisa(TPNButtonEdit *pCampo)
 // characters of a CPF or CNPJ get its punctuation on leaving the field.
 void TfCad_ClienteSuporte::Ed_CnpjCpfExit()
 {
-    const QString caracteres = TPN_String::GetNumbersAndLetters(Ed_CnpjCpf->text());
-    if (caracteres.size() == 11)
-        Ed_CnpjCpf->setText(TPN_Validacao::CPFSetMask(caracteres));
-    else if (caracteres.size() == 14)
-        Ed_CnpjCpf->setText(TPN_Validacao::CNPJSetMask(caracteres));
+    TPesquisaCliente::FormatarCnpjCpf(*Ed_CnpjCpf);
 }
 
 // ---- "Dados Adicionais" -----------------------------------------------------------------------

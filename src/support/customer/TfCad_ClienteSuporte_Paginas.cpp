@@ -8,6 +8,7 @@
 #include "customers/TCad_Cliente.h"
 #include "customers/TCad_ClienteSistema.h"
 #include "customers/TCns_ClienteReplicacao.h"
+#include "customers/TPesquisaCliente.h"
 #include "data/TAbsDtSet.h"
 #include "data/TBasePesquisa.h"
 #include "platform/widgets/TPNControles.h"
@@ -20,6 +21,7 @@
 #include "support/customer/TCns_ClienteSuporte.h"
 #include "support/customer/TCns_ClienteSuporteHospedagem.h"
 #include "support/tickets/TCns_ClienteSuporte.h"
+#include "ui/vcl/grids/TGradeLista.h"
 #include "ui/vcl/layout/TGroupBoxDinamico.h"
 #include "ui/vcl/toolkit/TPNDataLink.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
@@ -28,14 +30,6 @@ using namespace Qt::StringLiterals;
 using namespace TPN_Layout;
 
 namespace {
-
-const QStringList &UFs()
-{
-    static const QStringList ufs = { u"EX"_s, u"TO"_s, u"SE"_s, u"SC"_s, u"RS"_s, u"RR"_s, u"RO"_s, u"RN"_s,
-        u"RJ"_s, u"PR"_s, u"PI"_s, u"PE"_s, u"PB"_s, u"PA"_s, u"MT"_s, u"MS"_s, u"MG"_s, u"MA"_s, u"GO"_s,
-        u"ES"_s, u"DF"_s, u"CE"_s, u"BA"_s, u"AP"_s, u"AM"_s, u"AL"_s, u"AC"_s, u"SP"_s };
-    return ufs;
-}
 
 void Maiusculas(TPNEdit &pEdit)
 {
@@ -52,17 +46,6 @@ void Numerico(TPNEdit &pEdit)
     pEdit.OnKeyPress = [](QObject *Sender, QChar &Key) { TPN_Interface::KeyPressNumeric(Sender, Key); };
 }
 
-// Backspace, "-", ".", "/", digits and letters; every other key is ignored.
-void CaracteresCnpjCpf(TPNEdit &pEdit)
-{
-    pEdit.OnKeyPress = [](QObject *, QChar &Key) {
-        const bool aceita = Key == QChar(u'\b') || Key == u'-' || Key == u'.' || Key == u'/'
-            || (Key.unicode() < 128 && Key.isLetterOrNumber());
-        if (!aceita)
-            Key = QChar();
-    };
-}
-
 // A combo over a column stored as a code its record shows as the code itself: each caption
 // carries the stored value.
 std::function<void(TPNComboBox &)> Codigos(const QList<std::pair<QString, QString>> &pItens)
@@ -71,13 +54,6 @@ std::function<void(TPNComboBox &)> Codigos(const QList<std::pair<QString, QStrin
         for (const auto &[caption, valor] : pItens)
             pCombo.addItem(caption, valor);
     };
-}
-
-void SoLeitura(TPNGrid &pGrade)
-{
-    pGrade.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
-    pGrade.setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
 } // namespace
@@ -89,7 +65,7 @@ TItem TfCad_ClienteSuporte::PaginaConsulta()
     return Coluna {
         PesquisaAvancada(),
         PesquisaSimples(),
-        Kit(Grd_Grade, u"Grd_Grade"_s).Com(SoLeitura).Fator(1),
+        Kit(Grd_Grade, u"Grd_Grade"_s).Com(TGradeLista::SoLeitura).Fator(1),
     };
 }
 
@@ -111,17 +87,14 @@ TItem TfCad_ClienteSuporte::PesquisaAvancada()
                 Kit(Ed_Codigo, u"Ed_Codigo"_s).Com(Numerico),
                 Kit(Ed_Razao, u"Ed_Razao"_s).Com(Maiusculas),
                 Kit(Ed_Fantasia, u"Ed_Fantasia"_s).Com(Maiusculas),
-                Kit(Ed_CnpjCpf, u"Ed_CnpjCpf"_s).Com(CaracteresCnpjCpf),
-                Kit(ED_Telefone, u"ED_Telefone"_s).Com([](TPNMaskEdit &pEdit) {
-                    pEdit.AplicarMascara(u"!\\(99\\) 9999-99999;1; "_s);
-                    pEdit.setMaxLength(15);
-                }),
+                Kit(Ed_CnpjCpf, u"Ed_CnpjCpf"_s).Com(TPesquisaCliente::CaracteresCnpjCpf),
+                Kit(ED_Telefone, u"ED_Telefone"_s).Com(TPesquisaCliente::MascaraTelefone),
             },
             { u"Endereco"_s, u"Cidade"_s, u"UF"_s, u"Status"_s, u"Tipo de Sistema"_s },
             {
                 Kit(Ed_Logradouro, u"Ed_Logradouro"_s).Com(Maiusculas),
                 Kit(Ed_Cidade, u"Ed_Cidade"_s).Com(Maiusculas),
-                Kit(CmbBox_UF, u"CmbBox_UF"_s).Itens(UFs()),
+                Kit(CmbBox_UF, u"CmbBox_UF"_s).Itens(TPesquisaCliente::UFs()),
                 Kit(CmbBox_Status, u"CmbBox_Status"_s).Itens({ u"Todos"_s, u"Ativos"_s, u"Inativos"_s }),
                 Kit(CmbBox_TipoSistema, u"CmbBox_TipoSistema"_s)
                     .Itens({ u"Genéricos"_s, u"Específicos"_s, u"Todos"_s }),
@@ -146,21 +119,8 @@ TItem TfCad_ClienteSuporte::PesquisaAvancada()
 
 TItem TfCad_ClienteSuporte::PesquisaSimples()
 {
-    return Kit(GrpBoxDin_PesquisaSimples, u"GrpBoxDin_PesquisaSimples"_s)
-        .Com([](TGroupBoxDinamico &pCaixa) {
-            pCaixa.SetCaptionAberto(u"- Pesquisa Simplificada"_s);
-            pCaixa.SetCaptionFechado(u"+ Pesquisa Simplificada"_s);
-            pCaixa.SetTamanhoAberto(80);
-        })
-        .Conteudo(Coluna {
-            Linha {
-                Kit(ED_Consulta, u"ED_Consulta"_s).Fator(1),
-                Kit(Btn_PesquisaSimples, u"Btn_PesquisaSimples"_s).Texto(u"Pesquisar"_s),
-                Kit(Btn_LimparPesquisaSimples, u"Btn_LimparPesquisaSimples"_s)
-                    .Texto(u"Limpar Pesquisa [F4]"_s),
-            },
-            u"Para melhor precisão da pesquisa, separe as palavras-chaves por vírgulas"_s,
-        });
+    return TPesquisaCliente::CaixaSimplificada(
+        GrpBoxDin_PesquisaSimples, ED_Consulta, Btn_PesquisaSimples, Btn_LimparPesquisaSimples, 80);
 }
 
 // ---- "Principal" ------------------------------------------------------------------------------
@@ -262,7 +222,8 @@ TItem TfCad_ClienteSuporte::PaginaEndFaturamento()
                     texto(u"DBEd_Numero"_s), texto(u"DBEd_Complemento"_s) },
                 { u"Bairro"_s, u"Cidade"_s, u"UF"_s, u"País"_s },
                 { texto(u"DBEd_Bairro"_s), texto(u"DBEd_Cidade"_s),
-                    Kit(DBCmbBox_UF, u"DBCmbBox_UF"_s).Itens(UFs()), texto(u"DBEd_Pais"_s) },
+                    Kit(DBCmbBox_UF, u"DBCmbBox_UF"_s).Itens(TPesquisaCliente::UFs()),
+                    texto(u"DBEd_Pais"_s) },
                 { u"Fone"_s, QString(), u"Fax"_s, u"Celular"_s },
                 { texto(u"DBEd_Fone"_s), texto(u"DBEd_FoneOutro"_s), texto(u"DBEd_Fax"_s),
                     texto(u"DBEd_Celular"_s) },
@@ -311,19 +272,19 @@ TItem TfCad_ClienteSuporte::PaginaDadosAdicionais()
 TItem TfCad_ClienteSuporte::PaginaSistema()
 {
     return Pagina(TabSht_Sistema, u"TabSht_Sistema"_s, u"Sistema"_s,
-        Coluna { Kit(DBGrd_Sistema, u"DBGrd_Sistema"_s).Com(SoLeitura) });
+        Coluna { Kit(DBGrd_Sistema, u"DBGrd_Sistema"_s).Com(TGradeLista::SoLeitura) });
 }
 
 TItem TfCad_ClienteSuporte::PaginaBaseLegal()
 {
     return Pagina(TabSht_BaseLegal, u"TabSht_BaseLegal"_s, u"Base Legal"_s,
-        Coluna { Kit(DBGrd_BaseLegal, u"DBGrd_BaseLegal"_s).Com(SoLeitura) });
+        Coluna { Kit(DBGrd_BaseLegal, u"DBGrd_BaseLegal"_s).Com(TGradeLista::SoLeitura) });
 }
 
 TItem TfCad_ClienteSuporte::PaginaEquipamentos()
 {
     return Pagina(TabSht_Equipamentos, u"TabSht_Equipamentos"_s, u"Equipamentos"_s,
-        Coluna { Kit(DBGrd_Equipamentos, u"DBGrd_Equipamentos"_s).Com(SoLeitura) });
+        Coluna { Kit(DBGrd_Equipamentos, u"DBGrd_Equipamentos"_s).Com(TGradeLista::SoLeitura) });
 }
 
 TItem TfCad_ClienteSuporte::PaginaReplicacao()
@@ -340,7 +301,8 @@ TItem TfCad_ClienteSuporte::PaginaReplicacao()
             Kit(PgCtrl_Replicacao, u"PgCtrl_Replicacao"_s)
                 .Paginas({
                     Pagina(TabSht_Historico, u"TabSht_Historico"_s, u"Histórico"_s,
-                        Coluna { Kit(Grd_HistoricoReplicacao, u"Grd_HistoricoReplicacao"_s).Com(SoLeitura) }),
+                        Coluna { Kit(Grd_HistoricoReplicacao, u"Grd_HistoricoReplicacao"_s)
+                                     .Com(TGradeLista::SoLeitura) }),
                 })
                 .Fator(1),
         });
@@ -472,33 +434,26 @@ void TfCad_ClienteSuporte::LigarCampos()
 
 void TfCad_ClienteSuporte::LigarGrades()
 {
-    const auto ligar = [](TPNGrid *pGrade, TAbsDtSrc *pOrigem, const QList<TPNGridColuna> &pColunas) {
-        QStringList campos;
-        for (const TPNGridColuna &coluna : pColunas)
-            campos << coluna.FieldName;
-        TPN_Interface::SetField(pOrigem, campos, pGrade, false);
-        TPNGridDataLink::De(pGrade)->DefinirColunas(pColunas);
-    };
-    ligar(Grd_Grade, FConsulta->DataSource(),
+    TGradeLista::LigarColunas(Grd_Grade, FConsulta->DataSource(),
         { { u"ID"_s, u"Código"_s, 70 }, { u"RAZAO_SOCIAL"_s, u"Razão Social"_s, 300 },
             { u"FANTASIA"_s, u"Fantasia"_s, 220 }, { u"FONE"_s, u"Telefone"_s, 120 },
             { u"CONTATO"_s, u"Contato"_s, 150 },
             { u"LKP_REPL_TIPO"_s, u"Tem Replicação ?"_s, 130, int(Qt::AlignCenter) } });
-    ligar(DBGrd_Sistema, FSistema->DataSource(),
+    TGradeLista::LigarColunas(DBGrd_Sistema, FSistema->DataSource(),
         { { u"USUARIO"_s, u"Usuário"_s, 120 }, { u"DESCRICAO"_s, u"Sistema"_s, 220 },
             { u"DATA"_s, u"DataHora"_s, 130 }, { u"TIPO"_s, u"Tipo"_s, 90 },
             { u"TIPO_SISTEMA"_s, u"Tipo Sistema"_s, 100 }, { u"ULTIMA_VERSAO"_s, u"Última versão"_s, 120 } });
-    ligar(DBGrd_BaseLegal, FCns_BaseLegalControle->DataSource(),
+    TGradeLista::LigarColunas(DBGrd_BaseLegal, FCns_BaseLegalControle->DataSource(),
         { { u"NOME_USUARIO"_s, u"Usuário"_s, 120 }, { u"TIPO"_s, u"Tipo"_s, 90 },
             { u"DATA_HORA_INICIO"_s, u"Data / Hora Início"_s, 130 },
             { u"DATA_HORA_FIM"_s, u"Data / Hora Fim"_s, 130 },
             { u"TIPO_ATUALIZACAO"_s, u"Tipo de Atualização"_s, 130 },
             { u"TIPO_ARQUIVO"_s, u"Tipo de Arquivo"_s, 110 },
             { u"DATA_INCREMENTAL_REF"_s, u"Data de Ref. da Atualização"_s, 160 } });
-    ligar(DBGrd_Equipamentos, FClienteSuporteEquip->DataSource(),
+    TGradeLista::LigarColunas(DBGrd_Equipamentos, FClienteSuporteEquip->DataSource(),
         { { u"ID_PRODUTO"_s, u"ID Produto"_s, 90 }, { u"DESCRICAO"_s, u"Descrição"_s, 300 },
             { u"QUANTIDADE"_s, u"Quantidade"_s, 90 }, { u"DATA"_s, u"Data Venda"_s, 110 } });
-    ligar(Grd_HistoricoReplicacao, FCns_ViewProtocolo->DataSource(),
+    TGradeLista::LigarColunas(Grd_HistoricoReplicacao, FCns_ViewProtocolo->DataSource(),
         { { u"PROTOCOLO"_s, u"Protocolo"_s, 150 }, { u"LKP_USUARIO"_s, u"Usuário"_s, 140 },
             { u"TIPO"_s, u"Tipo"_s, 160 }, { u"STATUS"_s, u"Status"_s, 120 } });
 }

@@ -6,6 +6,7 @@
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TDataSet.h"
 #include "platform/widgets/TPNControles.h"
+#include "ui/vcl/grids/TGradeLista.h"
 #include "ui/vcl/toolkit/TPNDataLink.h"
 #include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
@@ -21,22 +22,6 @@ namespace {
 void Maiusculas(TPNEdit &pEdit)
 {
     MaiusculasAoDigitar(pEdit);
-}
-
-void SoLeitura(TPNGrid &pGrade)
-{
-    pGrade.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
-    pGrade.setSelectionMode(QAbstractItemView::SingleSelection);
-}
-
-void LigarGrade(TPNGrid *pGrade, TAbsDtSrc *pOrigem, const QList<TPNGridColuna> &pColunas)
-{
-    QStringList campos;
-    for (const TPNGridColuna &coluna : pColunas)
-        campos << coluna.FieldName;
-    TPN_Interface::SetField(pOrigem, campos, pGrade, false);
-    TPNGridDataLink::De(pGrade)->DefinirColunas(pColunas);
 }
 
 } // namespace
@@ -79,7 +64,7 @@ TItem TfCad_EmpresasGrupoSuporte::PaginaConsulta()
                 Kit(BtBtn_Pesquisar, u"BtBtn_Pesquisar"_s).Texto(u"Pesquisar"_s),
             },
         },
-        Kit(Grd_Consulta, u"Grd_Consulta"_s).Com(SoLeitura).Fator(1),
+        Kit(Grd_Consulta, u"Grd_Consulta"_s).Com(TGradeLista::SoLeitura).Fator(1),
     };
 }
 
@@ -98,7 +83,7 @@ TItem TfCad_EmpresasGrupoSuporte::PaginaPrincipal()
                     Kit(DBLbl_EmpresaMatriz, u"DBLbl_EmpresaMatriz"_s).Fator(1),
                 } },
         },
-        Kit(Grd_Empresas, u"Grd_Empresas"_s).Com(SoLeitura).Fator(1),
+        Kit(Grd_Empresas, u"Grd_Empresas"_s).Com(TGradeLista::SoLeitura).Fator(1),
     };
 }
 
@@ -115,10 +100,10 @@ void TfCad_EmpresasGrupoSuporte::LigarCampos()
         FCadastroGrupoMatriz->DataSource(), { u"FK_CADASTRO_MATRIZ"_s }, DBBtnEd_EmpresaMatriz, false);
     TPN_Interface::SetField(
         FCadastroGrupoMatriz->DataSource(), { u"LKP_EMPRESA_MATRIZ"_s }, DBLbl_EmpresaMatriz, false);
-    LigarGrade(Grd_Consulta, FConsulta->DataSource(),
+    TGradeLista::LigarColunas(Grd_Consulta, FConsulta->DataSource(),
         { { u"ID"_s, u"Codigo"_s, 70 }, { u"DESCRICAO"_s, u"Descricao"_s, 300 },
             { u"RAZAO_SOCIAL"_s, u"Empresa Matriz"_s, 300 } });
-    LigarGrade(Grd_Empresas, FCadastroGrupoItem->DataSource(),
+    TGradeLista::LigarColunas(Grd_Empresas, FCadastroGrupoItem->DataSource(),
         { { u"ID"_s, u"ID"_s, 60 }, { u"RAZAO_SOCIAL"_s, u"Empresa"_s, 300 },
             { u"CHK_REPLICACAO"_s, u"Replicação"_s, 90 }, { u"TIPO_SISTEMA"_s, u"Sistema"_s, 100 },
             { u"LKP_USUARIO_OUTROS_DADOS"_s, u"Usuário"_s, 150 },

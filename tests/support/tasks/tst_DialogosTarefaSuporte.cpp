@@ -1,15 +1,21 @@
 // The two task dialogs as a person fills them: the add-task dialog the customer review opens
-// through the customers' seam, which stores one task for the customer and its group, and the
-// simple dialog that only hands back what it holds.
+// through the customers' seam (also from the review screen's "Tarefa"), which stores one task for
+// the customer and its group, and the simple dialog that only hands back what it holds.
 
 #include "TarefaSuporteTeste.h"
 
+#include "customers/TCad_ClienteDadosTecnicos.h"
 #include "customers/TTarefaSuporteCliente.h"
+#include "customers/TfCad_ClienteDadosTecnicos.h"
 #include "platform/widgets/TPNControles.h"
 #include "support/tasks/TfCad_TarefaSuporteSimples.h"
 #include "support/tasks/TfOtr_AdicionarTarefaSuporte.h"
+#include "ui/vcl/layout/TGroupBoxDinamico.h"
+
+#include <QHeaderView>
 
 #include <QPlainTextEdit>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 using namespace TelaTeste;
@@ -54,9 +60,17 @@ protected:
         QString Assunto;
     };
 
-    // Fills the dialog as given, presses "Gravar [F10]" and, when the dialog is still open,
-    // "Cancelar [F9]"; the observation it showed lands in FObservacao.
+    // The dialog opened through the customers' seam, filled as Responder fills it.
     void Preencher(const TPreenchimento &pDados, bool pLimparObservacao = false)
+    {
+        Responder(pDados, pLimparObservacao);
+        TTarefaSuporteCliente::Abrir(500, 60);
+        ASSERT_TRUE(FModais.Esgotadas());
+    }
+
+    // The next dialog is filled as given, "Gravar [F10]" pressed and, when the dialog is still
+    // open, "Cancelar [F9]"; the observation it showed lands in FObservacao.
+    void Responder(const TPreenchimento &pDados, bool pLimparObservacao = false)
     {
         FModais.Adicionar([this, pDados, pLimparObservacao](QWidget &pJanela) {
             Ativar(pJanela);
@@ -77,8 +91,6 @@ protected:
                 Clique(pJanela, "Btn_Cancelar");
             }
         });
-        TTarefaSuporteCliente::Abrir(500, 60);
-        ASSERT_TRUE(FModais.Esgotadas());
     }
 
     QString FObservacao;
@@ -97,6 +109,45 @@ TEST_F(AdicionarTarefa, PedidoDaRevisaoConfiguraAReplicacaoComODepartamentoDoRes
             .AsString(),
         u"500|60|10|101|MARCOS||Configurar Replicação !|0|0"_s)
         << "Ana's own department; no subject is still a task";
+}
+
+// The technical-data review's "Tarefa" opens the dialog for the customer under review and its
+// company group.
+TEST_F(AdicionarTarefa, ARevisaoDoClientePedeATarefaPeloBotaoTarefa)
+{
+    Executar(u"update or insert into CADASTRO_GRUPO (ID, DESCRICAO, STATUS) values (60, 'GRUPO SUL', 1) "
+             "matching (ID)"_s);
+    Executar(u"update CADASTRO set CHK_SISTEMAS = 'S', TIPO_INFORMACAO = 1, DADOS_TECNICOS = 0, "
+             "STATUS_SISTEMAS = 1, FK_CADASTRO_GRUPO = 60 where ID = 500"_s);
+    Executar(u"update or insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, CIDADE) "
+             "values (9500, 500, 0, 'LAGES') matching (FK_CADASTRO, TIPO_ENDERECO)"_s);
+    TfCad_ClienteDadosTecnicos revisao;
+    revisao.resize(1300, 850);
+    revisao.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&revisao));
+    Ativar(revisao);
+    auto *caixa = Filho<TGroupBoxDinamico>(revisao, "grpBox_Cadastros");
+    if (!caixa->Aberto())
+        QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(20, 5));
+    Digitar(Filho<QLineEdit>(revisao, "Ed_Codigo"), u"500"_s);
+    Clique(revisao, "Btn_Pesquisar");
+    auto *grade = Filho<QTableView>(revisao, "Grd_Grade");
+    ASSERT_TRUE(QTest::qWaitFor([grade] { return grade->model()->rowCount() == 1; }));
+    const QModelIndex celula = grade->model()->index(0, grade->horizontalHeader()->logicalIndex(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grade->visualRect(celula).isValid(); }));
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(celula).center());
+    Clique(revisao, "Btn_Revisar");
+    ASSERT_TRUE(revisao.EmEdicao()) << Dialogos.join(u'\n').toStdString();
+
+    Responder({ u"MARCOS"_s, {}, u"10"_s, {}, {} });
+    Clique(revisao, "Btn_Tarefa");
+    ASSERT_TRUE(FModais.Esgotadas());
+    EXPECT_EQ(FObservacao, u"Configurar Replicação !"_s);
+    EXPECT_FALSE(FFicouAberto) << Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(
+        Valor(u"select FK_EMPRESA || '|' || FK_GRUPO || '|' || DESCRICAO from TAREFA_SUPORTE"_s).AsString(),
+        u"500|60|Configurar Replicação !"_s);
+    revisao.Cadastro()->Cancelar();
 }
 
 TEST_F(AdicionarTarefa, ChecagensDeixamODialogoAbertoSemGravar)
