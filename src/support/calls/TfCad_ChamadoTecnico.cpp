@@ -25,29 +25,6 @@
 using namespace Qt::StringLiterals;
 using namespace TPNTeclado;
 
-namespace {
-
-bool JaResponsavel(TCad_ChamadoTecnico &pChamado, int pUsuario)
-{
-    const TField &id = *pChamado.Campo(u"ID"_s);
-    if (id.IsNull())
-        return false;
-    TAbsTransaction &transacao = *pChamado.Transaction();
-    std::unique_ptr<TAbsQuery> consulta(transacao.GetNewAbsQuery());
-    consulta->SQL().SetText(u"select first 1 1 from CHAMADO_TECNICO_RESPONS where FK_USUARIO = :FK_USUARIO "
-                            "and FK_CHAMADO = :FK_CHAMADO"_s);
-    consulta->ParamByName(u"FK_USUARIO"_s).SetAsInteger(pUsuario);
-    consulta->ParamByName(u"FK_CHAMADO"_s).SetAsInteger(id.AsInteger());
-    return EmTransacao(transacao, [&] {
-        consulta->Open();
-        const bool existe = !consulta->IsEmpty();
-        consulta->Close();
-        return existe;
-    });
-}
-
-} // namespace
-
 TfCad_ChamadoTecnico::TfCad_ChamadoTecnico(QWidget *AOwner, TChamadoTecnicoTipo pTipo)
     : TPNForm(AOwner)
     , FTipo(pTipo)
@@ -176,24 +153,10 @@ void TfCad_ChamadoTecnico::AdicionaResponsavel(int pUsuario, bool pInteracao)
     const int usuario = pUsuario != 0 ? pUsuario : TPN_Consulta::Usuario(QString());
     if (usuario == 0)
         return;
-    if (JaResponsavel(*FCadastro, usuario))
-        throw TExceptionValidacao(u"O Usuário selecionado já está presente no chamado!"_s);
-    const quint8 cargo = TChamadoTecnicoConfig::CargoDoUsuario(usuario, FCadastro->Transaction());
-    if (cargo == kNenhum)
-        throw TExceptionValidacao(
-            u"Não foi possível adicionar o usuário ao chamado!\nO Usuário não possui um cargo definido!"_s);
+    const quint8 cargo = FCadastro->CargoParaResponsavel(usuario);
     if (FCadastro->DtSet()->State() != dsInsert)
         FCadastro->Editar();
-    FResponsavel->Incluir();
-    FResponsavel->Campo(u"FK_USUARIO"_s)->SetAsInteger(usuario);
-    FResponsavel->Campo(u"DEPARTAMENTO"_s)->SetAsInteger(cargo);
-    FResponsavel->Gravar();
-    const QString nome = FResponsavel->Campo(u"LKP_USUARIO"_s)->AsString();
-    if (nome.isEmpty() || !pInteracao)
-        return;
-    FInteracao->Incluir();
-    FInteracao->Campo(u"INTERACAO"_s)->SetAsString(u"Usuário Adicionado: "_s + nome);
-    FInteracao->Gravar();
+    FCadastro->IncluirResponsavel(usuario, cargo, pInteracao);
 }
 
 void TfCad_ChamadoTecnico::ShowPesquisa(TPNButtonEdit *pEdit)
