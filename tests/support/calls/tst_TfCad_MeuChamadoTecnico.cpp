@@ -4,6 +4,9 @@
 
 #include "TelaChamadoTeste.h"
 
+#include "access/TPermissaoPadrao.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
 #include "data/dataset/TField.h"
 #include "support/calls/TCad_ChamadoTecnico.h"
 #include "support/calls/TFrm_Anexo.h"
@@ -516,6 +519,63 @@ TEST_F(MeusChamados, TheTaskPageShowsTheLinkedTaskNumberAndThatTheTaskScreenIsNo
     ASSERT_TRUE(numero && aviso);
     EXPECT_EQ(numero->text(), u"ID: 77"_s);
     EXPECT_TRUE(aviso->text().contains(u"TfCad_Tarefa"_s));
+}
+
+} // namespace
+
+namespace {
+
+class DireitosMeusChamados : public MeusChamados {
+protected:
+    void SetUp() override
+    {
+        MeusChamados::SetUp();
+        TPermissaoPadrao::CopiarModulos(&FModulos, &FExcecoes);
+    }
+    void TearDown() override
+    {
+        TPermissaoPadrao::INICIALIZAR();
+        MeusChamados::TearDown();
+    }
+    // Ana may open the screen; new, edit and delete as given.
+    static void Direitos(TSysPermicao pNovo, TSysPermicao pEditar, TSysPermicao pExcluir)
+    {
+        GSysCfg().Usuario(kAna).PermissaoLista.insert(
+            u"TFCAD_MEUCHAMADOTECNICO"_s, { TSysPermicao::SysPerc_Sim, pNovo, pEditar, pExcluir });
+    }
+
+    QList<TSysModulo> FModulos { Modulo(u"TfCad_MeuChamadoTecnico"_s) };
+    QStringList FExcecoes;
+
+private:
+    static TSysModulo Modulo(const QString &pNome)
+    {
+        TSysModulo modulo;
+        modulo.MODULO = TShortAnsiString<50>(pNome);
+        return modulo;
+    }
+};
+
+TEST_F(DireitosMeusChamados, WithoutTheRightsNewEditAndDeleteAreRestrictedAndChangeNothing)
+{
+    const int id = Gravado(kAna, 8);
+    Direitos(TSysPermicao::SysPerc_Nao, TSysPermicao::SysPerc_Nao, TSysPermicao::SysPerc_Nao);
+    auto tela = Abrir<TfCad_MeuChamadoTecnico>();
+    ASSERT_TRUE(Pesquisar(*tela, 1));
+    Selecionar(*tela, id);
+    for (TPNButton *botao : { tela->Btn_Novo, tela->Btn_Editar, tela->Btn_Excluir }) {
+        Dialogos.clear();
+        Clicar(botao);
+        EXPECT_TRUE(Mostrou(u"ACESSO RESTRITO!"_s)) << botao->objectName().toStdString();
+        EXPECT_FALSE(tela->Cadastro()->EmEdicao()) << botao->objectName().toStdString();
+    }
+    EXPECT_EQ(Chamados(), 1);
+
+    Direitos(TSysPermicao::SysPerc_Sim, TSysPermicao::SysPerc_Sim, TSysPermicao::SysPerc_Sim);
+    Dialogos.clear();
+    Clicar(tela->Btn_Editar);
+    EXPECT_TRUE(tela->Cadastro()->EmEdicao());
+    EXPECT_TRUE(Dialogos.isEmpty()) << Dialogos.join(u'\n').toStdString();
 }
 
 } // namespace
