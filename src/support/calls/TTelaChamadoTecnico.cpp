@@ -79,6 +79,13 @@ TCarregar Montar(QWidget &pPagina)
 
 // ---- building ---------------------------------------------------------------------------------
 
+void MemoSolicitacao(TPNMemo &pMemo)
+{
+    pMemo.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pMemo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pMemo.setLineWrapMode(QPlainTextEdit::NoWrap);
+}
+
 namespace {
 
 const QString kDataVazia = u"/  /"_s;
@@ -253,13 +260,7 @@ TItem TTelaChamadoTecnico::PaginaPrincipal()
     }
     campos.push_back({ u"Assunto"_s, Kit(DBEd_Descricao, u"DBEd_Descricao"_s).Com(MaiusculasAoDigitar) });
     campos.push_back({ u"Solicitação"_s,
-        Linha { Kit(DBMm_Solicitacao, u"DBMm_Solicitacao"_s)
-                    .Com([](TPNMemo &pMemo) {
-                        pMemo.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-                        pMemo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-                        pMemo.setLineWrapMode(QPlainTextEdit::NoWrap);
-                    })
-                    .Fator(1),
+        Linha { Kit(DBMm_Solicitacao, u"DBMm_Solicitacao"_s).Com(MemoSolicitacao).Fator(1),
             Kit(Btn_Template, u"Btn_Template"_s)
                 .Texto(u"?"_s)
                 .Com([](TPNButton &pBotao) {

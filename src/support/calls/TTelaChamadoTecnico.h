@@ -52,6 +52,9 @@ TCarregar Montar(QWidget &pPagina);
 
 } // namespace TPaginaTarefaChamado
 
+// The request memo of a call: both scroll bars, lines never wrapped.
+void MemoSolicitacao(TPNMemo &pMemo);
+
 class TTelaChamadoTecnico : public TPNForm {
     Q_OBJECT
 

@@ -13,6 +13,7 @@
 #include "platform/widgets/TPNTeclado.h"
 #include "support/calls/TCad_ChamadoTecnico.h"
 #include "support/calls/TFrm_Anexo.h"
+#include "support/calls/TTelaChamadoTecnico.h"
 #include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 #include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
@@ -82,11 +83,7 @@ void TfCad_ChamadoTecnico::Montar()
             Kit(PgCtrl_Principal, u"PgCtrl_Principal"_s)
                 .Paginas({
                     Pagina(TbSht_Solicitacao, u"TbSht_Solicitacao"_s, u"Solicitação"_s,
-                        Coluna { Kit(DBMm_Solicitacao, u"DBMm_Solicitacao"_s).Com([](TPNMemo &pMemo) {
-                            pMemo.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-                            pMemo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-                            pMemo.setLineWrapMode(QPlainTextEdit::NoWrap);
-                        }) }),
+                        Coluna { Kit(DBMm_Solicitacao, u"DBMm_Solicitacao"_s).Com(MemoSolicitacao) }),
                     Pagina(TbSht_Anexos, u"TbSht_Anexos"_s, u"Anexos"_s,
                         Coluna { Kit(Frm_Anexo, u"Frm_Anexo"_s) }),
                 })

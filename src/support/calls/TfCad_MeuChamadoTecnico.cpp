@@ -631,7 +631,6 @@ void TfCad_MeuChamadoTecnico::DescartarPendentes(int pId)
 // Each file in its own write; what one file fails on is reported with the others' at the end.
 void TfCad_MeuChamadoTecnico::AnexarArquivos(const QStringList &pArquivos)
 {
-    TCad_ChamadoTecnicoAnexo &anexos = *Frm_Anexo->Anexo();
     const int id = FCadastro->Campo(u"ID"_s)->AsInteger();
     QList<std::pair<QString, QString>> problemas;
     for (const QString &arquivo : pArquivos) {
@@ -640,9 +639,7 @@ void TfCad_MeuChamadoTecnico::AnexarArquivos(const QStringList &pArquivos)
             continue;
         }
         try {
-            anexos.Incluir();
-            anexos.NewFile(arquivo);
-            anexos.Gravar();
+            Frm_Anexo->AnexarArquivo(arquivo);
             FInteracao->Incluir();
             FInteracao->Campo(u"INTERACAO"_s)
                 ->SetAsString(u"Arquivo Anexado: "_s + QFileInfo(arquivo).fileName());
