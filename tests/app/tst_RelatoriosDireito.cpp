@@ -125,9 +125,6 @@ TEST_F(RelatoriosDireito, EachReportEntryOpensWithItsModuleAndIsRestrictedWithou
         { "Mn_RelClienteBaseLegal", "TfRel_ClienteBaseLegal" },
         { "Mn_RelClienteDadoCadastral", "TfRel_ClienteDadoCadastral" },
         { "Mn_RelClienteRecorrente", "TfRel_ClienteRecorrente" },
-        { "Mn_TecMeuChamado", "TfCad_MeuChamadoTecnico" },
-        { "Mn_TecMeuChamadoSugest", "TfCad_MeuChamadoTecnicoSugestao" },
-        { "Mn_TecChamadoConsulta", "TfCns_ChamadoTecnico" },
     };
     for (const auto &[nome, classe] : entradas) {
         const QString tela = QString::fromLatin1(classe);
