@@ -85,6 +85,8 @@
 #include "shell/TfCfg_CoresSistema.h"
 #include "support/setup/TfCad_SuporteDepartamento.h"
 #include "support/setup/TfCad_SuporteTag.h"
+#include "support/calls/TfCad_MeuChamadoTecnico.h"
+#include "support/calls/TfCns_ChamadoTecnico.h"
 #include "support/customer/TfCad_ClienteSuporte.h"
 #include "support/customer/TfCad_EmpresasGrupoSuporte.h"
 #include "support/desk/TfCad_NovoSuporte.h"
@@ -268,6 +270,9 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_NovoSuporteExternoManual);
     TRegistroTelas::Registrar(fRel_SuporteExterno);
     TRegistroTelas::Registrar(fRel_SuporteExternoManual);
+    TRegistroTelas::Registrar(fCad_MeuChamadoTecnico);
+    TRegistroTelas::Registrar(fCad_MeuChamadoTecnicoSugestao);
+    TRegistroTelas::Registrar(fCns_ChamadoTecnico);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),

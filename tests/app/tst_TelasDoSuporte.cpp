@@ -166,6 +166,10 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
             "Relatório de dados cadastrais do Cliente", false },
         { "Relatórios>Relatórios do Suporte>Clientes - Mais Recorrentes", "TfRel_ClienteRecorrente",
             "Clientes - Mais Recorrentes", false },
+        { "Chamado Técnico>Meus Chamados", "TfCad_MeuChamadoTecnico", "Meus Chamados Técnicos", false },
+        { "Chamado Técnico>Meus Chamados - Sugestão", "TfCad_MeuChamadoTecnicoSugestao",
+            "Meus Chamados Técnicos Sugestão", false },
+        { "Chamado Técnico>Consulta", "TfCns_ChamadoTecnico", "Consulta de Chamados Tecnicos", false },
     };
     for (const TCaso &caso : casos) {
         const QString classe = menus.Telas.value(QString::fromUtf8(caso.Caminho));

@@ -310,6 +310,47 @@ TCad_ChamadoTecnicoInteracao &TCad_ChamadoTecnico::Interacoes()
     return *TBaseSistema::Create<TCad_ChamadoTecnicoInteracao>(this);
 }
 
+bool TCad_ChamadoTecnico::TemResponsavel(int pUsuario)
+{
+    const TField &id = *Campo(u"ID"_s);
+    if (id.IsNull())
+        return false;
+    bool existe = false;
+    LerLinhas(FTransaction,
+        u"select first 1 1 from CHAMADO_TECNICO_RESPONS where FK_USUARIO = %1 and FK_CHAMADO = %2"_s
+            .arg(pUsuario)
+            .arg(id.AsInteger()),
+        [&](TAbsQuery &) { existe = true; });
+    return existe;
+}
+
+quint8 TCad_ChamadoTecnico::CargoParaResponsavel(int pUsuario)
+{
+    if (TemResponsavel(pUsuario))
+        throw TExceptionValidacao(u"O Usuário selecionado já está presente no chamado!"_s);
+    const quint8 cargo = TChamadoTecnicoConfig::CargoDoUsuario(pUsuario, FTransaction);
+    if (cargo == kNenhum)
+        throw TExceptionValidacao(
+            u"Não foi possível adicionar o usuário ao chamado!\nO Usuário não possui um cargo definido!"_s);
+    return cargo;
+}
+
+void TCad_ChamadoTecnico::IncluirResponsavel(int pUsuario, quint8 pCargo, bool pInteracao)
+{
+    TCad_ChamadoTecnicoResponsavel &responsaveis = Responsaveis();
+    responsaveis.Incluir();
+    responsaveis.Campo(u"FK_USUARIO"_s)->SetAsInteger(pUsuario);
+    responsaveis.Campo(u"DEPARTAMENTO"_s)->SetAsInteger(pCargo);
+    responsaveis.Gravar();
+    const QString nome = responsaveis.Campo(u"LKP_USUARIO"_s)->AsString();
+    if (nome.isEmpty() || !pInteracao)
+        return;
+    TCad_ChamadoTecnicoInteracao &interacoes = Interacoes();
+    interacoes.Incluir();
+    interacoes.Campo(u"INTERACAO"_s)->SetAsString(u"Usuário Adicionado: "_s + nome);
+    interacoes.Gravar();
+}
+
 TCad_ChamadoTecnicoAnexo *TCad_ChamadoTecnico::Anexos() const
 {
     return PrimeiroDetalhe<TCad_ChamadoTecnicoAnexo>(*this);

@@ -108,6 +108,15 @@ public:
     void AdicionarAlerta(TAlertaPendente pAlerta);
     const QList<TAlertaPendente> &AlertasPendentes() const { return FAlertas; }
 
+    // Whether pUsuario has a responsible row on this call in the database.
+    bool TemResponsavel(int pUsuario);
+    // The job type pUsuario would answer for the call with; refuses a user already among the
+    // responsibles and one without a job type.
+    quint8 CargoParaResponsavel(int pUsuario);
+    // A responsible row for pUsuario of job type pCargo; with pInteracao also a message naming
+    // him, posted after his row so that he is alerted.
+    void IncluirResponsavel(int pUsuario, quint8 pCargo, bool pInteracao);
+
     // The required field the last post found empty; empty when none.
     const QString &CampoPendente() const { return FCampoPendente; }
 

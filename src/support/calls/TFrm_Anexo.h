@@ -52,10 +52,10 @@ public:
     // line break and the file name, two line breaks between problems.
     static QString RelatorioProblemas(const QList<std::pair<QString, QString>> &pProblemas);
 
-private:
     // One file as a new row; the row is cancelled when it cannot be filled.
     void AnexarArquivo(const QString &pArquivo);
 
+private:
     TCad_ChamadoTecnicoAnexo *FAnexo = nullptr;
     QPointer<TPNTabSheet> FTabSheet;
 };

@@ -13,6 +13,7 @@
 #include "platform/widgets/TPNTeclado.h"
 #include "support/calls/TCad_ChamadoTecnico.h"
 #include "support/calls/TFrm_Anexo.h"
+#include "support/calls/TTelaChamadoTecnico.h"
 #include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 #include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
@@ -24,29 +25,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace TPNTeclado;
-
-namespace {
-
-bool JaResponsavel(TCad_ChamadoTecnico &pChamado, int pUsuario)
-{
-    const TField &id = *pChamado.Campo(u"ID"_s);
-    if (id.IsNull())
-        return false;
-    TAbsTransaction &transacao = *pChamado.Transaction();
-    std::unique_ptr<TAbsQuery> consulta(transacao.GetNewAbsQuery());
-    consulta->SQL().SetText(u"select first 1 1 from CHAMADO_TECNICO_RESPONS where FK_USUARIO = :FK_USUARIO "
-                            "and FK_CHAMADO = :FK_CHAMADO"_s);
-    consulta->ParamByName(u"FK_USUARIO"_s).SetAsInteger(pUsuario);
-    consulta->ParamByName(u"FK_CHAMADO"_s).SetAsInteger(id.AsInteger());
-    return EmTransacao(transacao, [&] {
-        consulta->Open();
-        const bool existe = !consulta->IsEmpty();
-        consulta->Close();
-        return existe;
-    });
-}
-
-} // namespace
 
 TfCad_ChamadoTecnico::TfCad_ChamadoTecnico(QWidget *AOwner, TChamadoTecnicoTipo pTipo)
     : TPNForm(AOwner)
@@ -105,11 +83,7 @@ void TfCad_ChamadoTecnico::Montar()
             Kit(PgCtrl_Principal, u"PgCtrl_Principal"_s)
                 .Paginas({
                     Pagina(TbSht_Solicitacao, u"TbSht_Solicitacao"_s, u"Solicitação"_s,
-                        Coluna { Kit(DBMm_Solicitacao, u"DBMm_Solicitacao"_s).Com([](TPNMemo &pMemo) {
-                            pMemo.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-                            pMemo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-                            pMemo.setLineWrapMode(QPlainTextEdit::NoWrap);
-                        }) }),
+                        Coluna { Kit(DBMm_Solicitacao, u"DBMm_Solicitacao"_s).Com(MemoSolicitacao) }),
                     Pagina(TbSht_Anexos, u"TbSht_Anexos"_s, u"Anexos"_s,
                         Coluna { Kit(Frm_Anexo, u"Frm_Anexo"_s) }),
                 })
@@ -176,24 +150,10 @@ void TfCad_ChamadoTecnico::AdicionaResponsavel(int pUsuario, bool pInteracao)
     const int usuario = pUsuario != 0 ? pUsuario : TPN_Consulta::Usuario(QString());
     if (usuario == 0)
         return;
-    if (JaResponsavel(*FCadastro, usuario))
-        throw TExceptionValidacao(u"O Usuário selecionado já está presente no chamado!"_s);
-    const quint8 cargo = TChamadoTecnicoConfig::CargoDoUsuario(usuario, FCadastro->Transaction());
-    if (cargo == kNenhum)
-        throw TExceptionValidacao(
-            u"Não foi possível adicionar o usuário ao chamado!\nO Usuário não possui um cargo definido!"_s);
+    const quint8 cargo = FCadastro->CargoParaResponsavel(usuario);
     if (FCadastro->DtSet()->State() != dsInsert)
         FCadastro->Editar();
-    FResponsavel->Incluir();
-    FResponsavel->Campo(u"FK_USUARIO"_s)->SetAsInteger(usuario);
-    FResponsavel->Campo(u"DEPARTAMENTO"_s)->SetAsInteger(cargo);
-    FResponsavel->Gravar();
-    const QString nome = FResponsavel->Campo(u"LKP_USUARIO"_s)->AsString();
-    if (nome.isEmpty() || !pInteracao)
-        return;
-    FInteracao->Incluir();
-    FInteracao->Campo(u"INTERACAO"_s)->SetAsString(u"Usuário Adicionado: "_s + nome);
-    FInteracao->Gravar();
+    FCadastro->IncluirResponsavel(usuario, cargo, pInteracao);
 }
 
 void TfCad_ChamadoTecnico::ShowPesquisa(TPNButtonEdit *pEdit)
