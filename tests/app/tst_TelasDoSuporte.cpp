@@ -128,6 +128,8 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
             "Confirmação de Suporte Externo", false },
         { "Suporte>Suporte Externo>Executar Suporte Externo", "TfOtr_ExecutarSuporteExterno",
             "Meus Suportes Externos", false },
+        { "Suporte>Gerencial>Gerenciamento", "TfOtr_GerenciamentoNovoSuporte", "Gerenciamento de Suporte",
+            false },
         { "Relatórios>Relatórios do Suporte>Controle de Jornada e Suporte", "TfRel_ControleJornadaSuporte",
             "Relatório de Controle de Jornada e Suporte", false },
         { "Relatórios>Relatórios de Clientes>Horario de Funcionamento dos Clientes",

@@ -87,23 +87,14 @@ protected:
             .toString();
     }
 
-    // The lookup dialog answered as a person: the code typed into the search by code (or every
-    // row listed where the search is by text), then Enter on the row of pCodigo.
+    // The lookup dialog answered as a person choosing pCodigo; what it listed kept in Listados.
     void EscolherNaConsulta(const QString &pCodigo)
     {
         FModais.Adicionar([this, pCodigo](QWidget &pJanela) {
             auto *consulta = qobject_cast<TfCns_Generica *>(&pJanela);
             ASSERT_TRUE(consulta) << pJanela.metaObject()->className();
-            auto *numero = consulta->findChild<QLineEdit *>(u"NumEd_IntValorCampo"_s);
-            if (numero && numero->isVisibleTo(consulta)) {
-                QTest::mouseClick(numero, Qt::LeftButton);
-                QTest::keyClicks(numero, pCodigo);
-                QTest::keyClick(numero, Qt::Key_Return);
-            } else {
-                TestConsulta::PesquisarTudo(*consulta);
-            }
+            TestConsulta::EscolherCodigo(*consulta, pCodigo);
             Listados = TestConsulta::Linhas(*consulta);
-            TestConsulta::Confirmar(*consulta, TestConsulta::LinhaDoCodigo(*consulta, pCodigo));
         });
     }
 
@@ -364,7 +355,8 @@ TEST_F(TelaGerenciamento, TheStatisticsTabShowsTheFiguresAndChartsOfToday)
     EXPECT_EQ(periodos.at(0), u"Dia Atual - "_s + Rtl::ToQDate(Rtl::Date()).toString(u"dd/MM/yyyy"_s));
     EXPECT_EQ(periodos.at(2), u"Semana Atual"_s);
     EXPECT_TRUE(periodos.at(3).startsWith(u"Mês de "_s));
-    EXPECT_EQ(tela.Rotulo(u"Lbl_AcompanhamentoFinalizadoSucesso"_s)->text(), u"1"_s) << "COMERCIAL's one ticket";
+    EXPECT_EQ(tela.Rotulo(u"Lbl_AcompanhamentoFinalizadoSucesso"_s)->text(), u"1"_s)
+        << "COMERCIAL's one ticket";
     EXPECT_EQ(tela.Rotulo(u"Lbl_Telefone"_s)->text(), u"0"_s);
 
     ClicarAbaTexto(tela.TbCtrl_DepartamentoAcompanhamento, u"SUPORTE"_s);
