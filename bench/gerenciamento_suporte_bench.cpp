@@ -34,17 +34,22 @@ void Semear(const QString &pPath)
             "TEMPO_GRAU_1, TEMPO_GRAU_2, TEMPO_GRAU_3) values (1 + :i, 10 + :i, 0, 0, 3, 60, 15, 30, 45); "
             "i = i + 1; end end"));
     // Ticket i ends i minutes before 2027-01-01; its three intervals end 2, 12 and 22 minutes
-    // after it opened, the ticket opening 30 minutes before its end.
+    // after it opened, the ticket opening 30 minutes before its end. The intervals' summary
+    // trigger would rewrite the ticket for each interval: it rests while the rows go in, the
+    // summary written with the ticket.
+    TBancoBench::Executar(pPath, QStringLiteral("alter trigger NEW_SUPORTE_ATENDIMENTO_RESUMO inactive"));
     TBancoBench::Executar(pPath,
         QStringLiteral(
             "execute block as declare i integer = 1; declare fim timestamp; begin "
             "while (i <= %1) do begin "
             "fim = dateadd(-:i minute to timestamp '2027-01-01 00:00:00'); "
             "insert into NEW_SUPORTE (ID, PROTOCOLO, FK_EMPRESA, FK_TECNICO, FK_CADASTRO_DEPARTAMENTO, "
-            "STATUS, TIPO_SUPORTE, GRAU, CONTATADO_POR, DATA_INICIAL, DATA_FINAL) values (:i, "
+            "STATUS, TIPO_SUPORTE, GRAU, CONTATADO_POR, DATA_INICIAL, DATA_FINAL, DATA_FINAL_ATEND, "
+                       "CACHE_TECNICOS) values (:i, "
             "lpad(:i, 10, '0'), 1000 + mod(:i, 5000), 100 + mod(:i, 50), 10 + mod(:i, 3), "
             "iif(mod(:i, 10) = 0, 4, iif(mod(:i, 25) = 0, 2, 3)), iif(mod(:i, 20) = 0, 2, 0), "
-            "mod(:i, 4), mod(:i, 5), dateadd(-30 minute to :fim), :fim); "
+            "mod(:i, 4), mod(:i, 5), dateadd(-30 minute to :fim), :fim, dateadd(-8 minute to :fim), "
+                       "'|' || (100 + mod(:i, 50)) || '|'); "
             "insert into NEW_SUPORTE_ATENDIMENTO (ID, FK_NEW_SUPORTE, FK_TECNICO, FK_CADASTRO_DEPARTAMENTO, "
             "GRAU, DATA_INICIAL, DATA_FINAL) values (3 * :i - 2, :i, 100 + mod(:i, 50), 10 + mod(:i, 3), "
             "mod(:i, 4), dateadd(-30 minute to :fim), dateadd(-28 minute to :fim)); "
@@ -56,6 +61,7 @@ void Semear(const QString &pPath)
             "mod(:i, 4), dateadd(-17 minute to :fim), dateadd(-8 minute to :fim)); "
             "i = i + 1; end end")
             .arg(kSuportes));
+    TBancoBench::Executar(pPath, QStringLiteral("alter trigger NEW_SUPORTE_ATENDIMENTO_RESUMO active"));
 }
 
 double Mes(TOtr_GerenciamentoNovoSuporteAcompanhamento &pAcompanhamento, int pDepartamento)

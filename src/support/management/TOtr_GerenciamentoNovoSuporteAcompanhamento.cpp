@@ -8,8 +8,6 @@
 #include "support/setup/TCad_SuporteDepartamento.h"
 #include "support/tickets/TNovoSuporteTextos.h"
 
-#include <QSet>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -100,54 +98,67 @@ void TOtr_GerenciamentoNovoSuporteAcompanhamento::ExecuteInformacoes(
     TPasso passo { *leitura, pDepartamentoID, Rtl::DateOf(pDataIni), Rtl::IncDay(Rtl::DateOf(pDataFin), 1) };
     auto info = std::make_unique<TInfoAcompanhamento>();
     EmTransacao(*transacao, [&] {
-        Contagens(passo, *info);
-        MediasPorHora(passo, *info);
+        PorSuporte(passo, *info);
         AtendimentosPorSuporte(passo, *info);
         IntervaloMedio(passo, *info);
-        TotaisPorGrau(passo, *info);
         PercentuaisNoTempo(passo, *info);
-        Contatos(passo, *info);
         leitura->Close();
     });
     FInformacoes = std::move(info);
 }
 
-void TOtr_GerenciamentoNovoSuporteAcompanhamento::Contagens(TPasso &pPasso, TInfoAcompanhamento &pInfo)
+// Every figure of the tickets themselves from one read of the period's tickets grouped by state,
+// grade, channel and hour of ending: the counts by state; the finished ones per hour of the day
+// (hour groups count across the days, merged over the grades for the general mean) and per
+// grade; the finished counts of each grade but 0; the tickets of each channel.
+void TOtr_GerenciamentoNovoSuporteAcompanhamento::PorSuporte(TPasso &pPasso, TInfoAcompanhamento &pInfo)
 {
-    TAbsQuery &linhas = pPasso.Abrir(u"select sum(iif(n.STATUS = 3, 1, 0)) as FinalizadoSucesso, "
-                                     "sum(iif(n.STATUS = 4, 1, 0)) as FinalizadoSemSolucao, "
-                                     "sum(iif(n.STATUS in (1, 2), 1, 0)) as Aguardando "
-                                     "from NEW_SUPORTE n"_s,
-        kTicketsDoPeriodo, u"n.FK_CADASTRO_DEPARTAMENTO"_s);
-    pInfo.AtendimentoFinalizadoSucesso = Inteiro(linhas.FieldByName(u"FinalizadoSucesso"_s));
-    pInfo.AtendimentoFinalizadoSemSolucao = Inteiro(linhas.FieldByName(u"FinalizadoSemSolucao"_s));
-    pInfo.AtendimentoAguardando = Inteiro(linhas.FieldByName(u"Aguardando"_s));
-}
-
-// Hour-of-day groups count across the days of the period: one read per grade and hour gives
-// both the general mean (the hours merged over the grades) and each grade's.
-void TOtr_GerenciamentoNovoSuporteAcompanhamento::MediasPorHora(TPasso &pPasso, TInfoAcompanhamento &pInfo)
-{
-    TAbsQuery &linhas = pPasso.Abrir(u"select n.GRAU, extract(hour from n.DATA_FINAL) as HORA, "
-                                     "count(*) as QUANTIDADE from NEW_SUPORTE n"_s,
-        kTicketsDoPeriodo + kFinalizados, u"n.FK_CADASTRO_DEPARTAMENTO"_s, u"\ngroup by 1, 2"_s);
-    QSet<int> horas;
-    qint64 total = 0;
-    QMap<int, std::pair<qint64, qint64>> porGrau; // grade: sum, groups
+    TAbsQuery &linhas
+        = pPasso.Abrir(u"select n.STATUS, n.GRAU, n.CONTATADO_POR, extract(hour from n.DATA_FINAL) as HORA, "
+                       "count(*) as QUANTIDADE from NEW_SUPORTE n"_s,
+            kTicketsDoPeriodo, u"n.FK_CADASTRO_DEPARTAMENTO"_s, u"\ngroup by 1, 2, 3, 4"_s);
+    for (int canal = 0; canal < kCanais; ++canal)
+        pInfo.Contato.insert(canal, 0);
+    QMap<int, int> porHora;
+    QMap<int, QMap<int, int>> porGrauHora;
     for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+        const int status = Inteiro(linhas.FieldByName(u"STATUS"_s));
         const int quantidade = linhas.FieldByName(u"QUANTIDADE"_s).AsInteger();
-        horas.insert(linhas.FieldByName(u"HORA"_s).AsInteger());
-        total += quantidade;
         const TField &grau = linhas.FieldByName(u"GRAU"_s);
-        if (grau.IsNull() || grau.AsInteger() < 0 || grau.AsInteger() > kGrauMaximo)
+        const TField &canal = linhas.FieldByName(u"CONTATADO_POR"_s);
+        const bool finalizado = status == 3 || status == 4;
+        pInfo.AtendimentoFinalizadoSucesso += status == 3 ? quantidade : 0;
+        pInfo.AtendimentoFinalizadoSemSolucao += status == 4 ? quantidade : 0;
+        pInfo.AtendimentoAguardando += status == 1 || status == 2 ? quantidade : 0;
+        if (!canal.IsNull() && canal.AsInteger() >= 0 && canal.AsInteger() < kCanais)
+            pInfo.Contato[canal.AsInteger()] += quantidade;
+        const bool comGrau = !grau.IsNull() && grau.AsInteger() >= 0 && grau.AsInteger() <= kGrauMaximo;
+        if (comGrau && grau.AsInteger() != 0) {
+            TInfoAcompanhamentoTotalSuporte &total = pInfo.TotalSuporte[grau.AsInteger()];
+            total.TotalSucesso += status == 3 ? quantidade : 0;
+            total.TotalSemSolucao += status == 4 ? quantidade : 0;
+        }
+        if (!finalizado)
             continue;
-        auto &[soma, grupos] = porGrau[grau.AsInteger()];
-        soma += quantidade;
-        ++grupos;
+        const int hora = linhas.FieldByName(u"HORA"_s).AsInteger();
+        porHora[hora] += quantidade;
+        if (comGrau)
+            porGrauHora[grau.AsInteger()][hora] += quantidade;
     }
-    pInfo.MediaSuporteHora = MediaPorGrupo(total, horas.size());
-    for (auto grau = porGrau.cbegin(); grau != porGrau.cend(); ++grau)
-        pInfo.MediaAtendimento.insert(grau.key(), MediaPorGrupo(grau->first, grau->second));
+    for (const TInfoAcompanhamentoTotalSuporte &total : std::as_const(pInfo.TotalSuporte)) {
+        pInfo.TotalSuporteTotal += total.TotalSucesso + total.TotalSemSolucao;
+        pInfo.TotalSuporteSucesso += total.TotalSucesso;
+        pInfo.TotalSuporteSemSolucao += total.TotalSemSolucao;
+    }
+    const auto media = [](const QMap<int, int> &pHoras) {
+        qint64 soma = 0;
+        for (int quantidade : pHoras)
+            soma += quantidade;
+        return MediaPorGrupo(soma, pHoras.size());
+    };
+    pInfo.MediaSuporteHora = media(porHora);
+    for (auto grau = porGrauHora.cbegin(); grau != porGrauHora.cend(); ++grau)
+        pInfo.MediaAtendimento.insert(grau.key(), media(*grau));
 }
 
 void TOtr_GerenciamentoNovoSuporteAcompanhamento::AtendimentosPorSuporte(
@@ -172,21 +183,6 @@ void TOtr_GerenciamentoNovoSuporteAcompanhamento::IntervaloMedio(TPasso &pPasso,
     pInfo.TempoMedioEspera = MediaDosIntervalos(linhas);
 }
 
-void TOtr_GerenciamentoNovoSuporteAcompanhamento::TotaisPorGrau(TPasso &pPasso, TInfoAcompanhamento &pInfo)
-{
-    TAbsQuery &linhas = pPasso.Abrir(u"select n.GRAU, sum(iif(n.STATUS = 3, 1, 0)) as SUCESSO, "
-                                     "sum(iif(n.STATUS = 4, 1, 0)) as SEM_SOLUCAO from NEW_SUPORTE n"_s,
-        kTicketsDoPeriodo + u" and n.GRAU <> 0"_s, u"n.FK_CADASTRO_DEPARTAMENTO"_s, u"\ngroup by 1"_s);
-    for (linhas.First(); !linhas.Eof(); linhas.Next()) {
-        const TInfoAcompanhamentoTotalSuporte total { Inteiro(linhas.FieldByName(u"SUCESSO"_s)),
-            Inteiro(linhas.FieldByName(u"SEM_SOLUCAO"_s)) };
-        pInfo.TotalSuporte.insert(linhas.FieldByName(u"GRAU"_s).AsInteger(), total);
-        pInfo.TotalSuporteTotal += total.TotalSucesso + total.TotalSemSolucao;
-        pInfo.TotalSuporteSucesso += total.TotalSucesso;
-        pInfo.TotalSuporteSemSolucao += total.TotalSemSolucao;
-    }
-}
-
 // The limits are minutes: the interval's length is taken in seconds and set against the limit
 // times sixty. Grade 0 and a grade without limit count in neither share.
 void TOtr_GerenciamentoNovoSuporteAcompanhamento::PercentuaisNoTempo(
@@ -208,16 +204,4 @@ void TOtr_GerenciamentoNovoSuporteAcompanhamento::PercentuaisNoTempo(
             pInfo.PercentuaLSuporte.insert(linhas.FieldByName(u"GRAU"_s).AsInteger(),
                 { double(Inteiro(linhas.FieldByName(u"NO_TEMPO"_s))),
                     double(Inteiro(linhas.FieldByName(u"ACIMA_TEMPO"_s))) });
-}
-
-void TOtr_GerenciamentoNovoSuporteAcompanhamento::Contatos(TPasso &pPasso, TInfoAcompanhamento &pInfo)
-{
-    for (int canal = 0; canal < kCanais; ++canal)
-        pInfo.Contato.insert(canal, 0);
-    TAbsQuery &linhas = pPasso.Abrir(u"select n.CONTATADO_POR, count(*) as QUANTIDADE from NEW_SUPORTE n"_s,
-        kTicketsDoPeriodo + u" and n.CONTATADO_POR between 0 and 4"_s, u"n.FK_CADASTRO_DEPARTAMENTO"_s,
-        u"\ngroup by 1"_s);
-    for (linhas.First(); !linhas.Eof(); linhas.Next())
-        pInfo.Contato.insert(linhas.FieldByName(u"CONTATADO_POR"_s).AsInteger(),
-            linhas.FieldByName(u"QUANTIDADE"_s).AsInteger());
 }

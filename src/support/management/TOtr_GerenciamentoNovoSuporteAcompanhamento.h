@@ -75,13 +75,10 @@ public:
 private:
     struct TPasso;
 
-    static void Contagens(TPasso &pPasso, TInfoAcompanhamento &pInfo);
-    static void MediasPorHora(TPasso &pPasso, TInfoAcompanhamento &pInfo);
+    static void PorSuporte(TPasso &pPasso, TInfoAcompanhamento &pInfo);
     static void AtendimentosPorSuporte(TPasso &pPasso, TInfoAcompanhamento &pInfo);
     static void IntervaloMedio(TPasso &pPasso, TInfoAcompanhamento &pInfo);
-    static void TotaisPorGrau(TPasso &pPasso, TInfoAcompanhamento &pInfo);
     static void PercentuaisNoTempo(TPasso &pPasso, TInfoAcompanhamento &pInfo);
-    static void Contatos(TPasso &pPasso, TInfoAcompanhamento &pInfo);
 
     std::unique_ptr<TInfoAcompanhamento> FInformacoes;
     TCns_SuporteDepartamento *FCnsDepartamento = nullptr;

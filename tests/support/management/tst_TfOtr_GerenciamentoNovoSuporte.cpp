@@ -198,6 +198,39 @@ TEST_F(TelaGerenciamento, TransfersToAnotherDepartmentTheNextGradeAndTheHeadOfTh
     EXPECT_TRUE(Dialogos.isEmpty()) << Dialogos.join(u'/').toStdString();
 }
 
+TEST_F(TelaGerenciamento, ADoubleClickShowsTheHistoryAndAttendNowOpensTheAttendanceWindow)
+{
+    const int esperando = Esperando(1);
+    const int pausado = Suporte(2, 1, u"2026-03-02 08:00:00"_s);
+    TfOtr_GerenciamentoNovoSuporte &tela = Abrir();
+    ClicarAbaTexto(tela.TbCtrl_Departamento, u"SUPORTE"_s);
+    ASSERT_EQ(Linhas(tela.DBGrd_ListaemEspera), 1);
+    QString historico;
+    FModais.Adicionar([&historico](QWidget &pJanela) {
+        historico = QString::fromLatin1(pJanela.metaObject()->className());
+        QTest::keyClick(&pJanela, Qt::Key_Escape);
+    });
+    DuploCliqueVisivel(tela.DBGrd_ListaemEspera, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FModais.Esgotadas(); }, 5000));
+    EXPECT_EQ(historico, u"TFCns_SuporteHistorico"_s);
+
+    Selecionar(tela.DBGrd_ListaemEspera, 0);
+    Menu(tela.PopMen_ListaEspera, 6);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Janelas().size() == 1; }, 5000));
+    EXPECT_EQ(Coluna(esperando, u"STATUS"_s), u"0"_s);
+    EXPECT_EQ(Linhas(tela.DBGrd_ListaemEspera), 0) << "the list is read again";
+    FecharJanelas();
+
+    ClicarAba(tela.PgCtrl_InformacoesGerais, 2);
+    ClicarAbaTexto(tela.TbCtrl_DepartamentoPausado, u"SUPORTE"_s);
+    ASSERT_EQ(Linhas(tela.DBGrd_ListaemPausado), 1);
+    Selecionar(tela.DBGrd_ListaemPausado, 0);
+    Menu(tela.PopMen_Pausado, 0);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Janelas().size() == 1; }, 5000));
+    EXPECT_EQ(Coluna(pausado, u"STATUS"_s), u"0"_s);
+    EXPECT_EQ(Linhas(tela.DBGrd_ListaemPausado), 0);
+}
+
 TEST_F(TelaGerenciamento, ThePushAtTheLastGradeIsRefusedAndTheListIsNotReadAgain)
 {
     const int suporte = Esperando(3);
