@@ -45,11 +45,11 @@ void Semear(const QString &pPath)
             "fim = dateadd(-:i minute to timestamp '2027-01-01 00:00:00'); "
             "insert into NEW_SUPORTE (ID, PROTOCOLO, FK_EMPRESA, FK_TECNICO, FK_CADASTRO_DEPARTAMENTO, "
             "STATUS, TIPO_SUPORTE, GRAU, CONTATADO_POR, DATA_INICIAL, DATA_FINAL, DATA_FINAL_ATEND, "
-                       "CACHE_TECNICOS) values (:i, "
+            "CACHE_TECNICOS) values (:i, "
             "lpad(:i, 10, '0'), 1000 + mod(:i, 5000), 100 + mod(:i, 50), 10 + mod(:i, 3), "
             "iif(mod(:i, 10) = 0, 4, iif(mod(:i, 25) = 0, 2, 3)), iif(mod(:i, 20) = 0, 2, 0), "
             "mod(:i, 4), mod(:i, 5), dateadd(-30 minute to :fim), :fim, dateadd(-8 minute to :fim), "
-                       "'|' || (100 + mod(:i, 50)) || '|'); "
+            "'|' || (100 + mod(:i, 50)) || '|'); "
             "insert into NEW_SUPORTE_ATENDIMENTO (ID, FK_NEW_SUPORTE, FK_TECNICO, FK_CADASTRO_DEPARTAMENTO, "
             "GRAU, DATA_INICIAL, DATA_FINAL) values (3 * :i - 2, :i, 100 + mod(:i, 50), 10 + mod(:i, 3), "
             "mod(:i, 4), dateadd(-30 minute to :fim), dateadd(-28 minute to :fim)); "
@@ -90,24 +90,28 @@ int main(int argc, char **argv)
         return 1;
     TDadosGerais::getInstance().UsuarioAtual().ID = 1;
 
-    TOtr_GerenciamentoNovoSuporteAcompanhamento acompanhamento(nullptr);
     TMedida departamento;
     TMedida todos;
-    for (int i = 0; i <= rodadas; ++i) {
-        const double umDepartamento = Mes(acompanhamento, 11);
-        const double todosDepartamentos
-            = Mes(acompanhamento, TOtr_GerenciamentoNovoSuporteAcompanhamento::kTodosDepartamentos);
-        if (i > 0) { // the first run reads the pages from disk
-            departamento.Ms.push_back(umDepartamento);
-            todos.Ms.push_back(todosDepartamentos);
+    {
+        // The component and its department list go before the connection.
+        TOtr_GerenciamentoNovoSuporteAcompanhamento acompanhamento(nullptr);
+        for (int i = 0; i <= rodadas; ++i) {
+            const double umDepartamento = Mes(acompanhamento, 11);
+            const double todosDepartamentos
+                = Mes(acompanhamento, TOtr_GerenciamentoNovoSuporteAcompanhamento::kTodosDepartamentos);
+            if (i > 0) { // the first run reads the pages from disk
+                departamento.Ms.push_back(umDepartamento);
+                todos.Ms.push_back(todosDepartamentos);
+            }
         }
+        const TInfoAcompanhamento &info = *acompanhamento.Informacoes();
+        std::printf("October, every department: %d finished with success, %d without solution, %d waiting\n",
+            info.AtendimentoFinalizadoSucesso, info.AtendimentoFinalizadoSemSolucao,
+            info.AtendimentoAguardando);
+        std::printf("%-52s %9s %9s %9s\n", "", "median ms", "max ms", "target");
+        TBancoBench::ImprimirLinha("one month, one department", departamento, 500);
+        TBancoBench::ImprimirLinha("one month, every department", todos, 500);
     }
-    const TInfoAcompanhamento &info = *acompanhamento.Informacoes();
-    std::printf("October, every department: %d finished with success, %d without solution, %d waiting\n",
-        info.AtendimentoFinalizadoSucesso, info.AtendimentoFinalizadoSemSolucao, info.AtendimentoAguardando);
-    std::printf("%-52s %9s %9s %9s\n", "", "median ms", "max ms", "target");
-    TBancoBench::ImprimirLinha("one month, one department", departamento, 500);
-    TBancoBench::ImprimirLinha("one month, every department", todos, 500);
 
     TBaseDadosPadrao::BD()->Desconectar(true);
     TFbClient::Call([](TFbStatusWrapper *pStatus) {

@@ -3,8 +3,9 @@
 -- before), two waiting tickets a grade, two in attendance and one paused, held by Camila and
 -- Diego; and a month of finished tickets of the kind "Suporte" over the last 30 days, one
 -- attendance each, some over their grade's limit, with tags and contact channels, for the
--- statistics tab. Subjects begin with "Gerência:". The support user may open the screen. Keys
--- come from the generators.
+-- statistics tab. They are the customer MERCADO GAMA's, so that the desk's tickets of the other
+-- demonstration customers stay as they were. Subjects begin with "Gerência:". The support user
+-- may open the screen. Keys come from the generators.
 
 SET TERM ^ ;
 
@@ -23,7 +24,7 @@ DECLARE VARIABLE TAG_NOTA INTEGER;
 DECLARE VARIABLE TAG_IMPRESSORA INTEGER;
 BEGIN
     SELECT MIN(ID) FROM CADASTRO_DEPARTAMENTO WHERE DESCRICAO = 'SUPORTE' INTO :DEPARTAMENTO;
-    SELECT FIRST 1 ID FROM CADASTRO WHERE CNPJ_CPF = '33.000.167/0001-01' INTO :CLIENTE;
+    SELECT FIRST 1 ID FROM CADASTRO WHERE CNPJ_CPF = '33.444.555/0001-30' INTO :CLIENTE;
     SELECT MIN(ID) FROM SUPORTE_TAG WHERE DESCRICAO = 'NOTA FISCAL' INTO :TAG_NOTA;
     SELECT MIN(ID) FROM SUPORTE_TAG WHERE DESCRICAO = 'IMPRESSORA' INTO :TAG_IMPRESSORA;
     IF (DEPARTAMENTO IS NULL OR CLIENTE IS NULL) THEN
