@@ -91,6 +91,7 @@
 #include "support/customer/TfCad_EmpresasGrupoSuporte.h"
 #include "support/desk/TfCad_NovoSuporte.h"
 #include "support/history/TFCns_SuporteNovo.h"
+#include "support/management/TfOtr_GerenciamentoNovoSuporte.h"
 #include "support/onsite/TfCad_AgendaSuporteExterno.h"
 #include "support/onsite/TfOtr_ConfirmaSuporteExterno.h"
 #include "support/onsite/TfOtr_ExecutarSuporteExterno.h"
@@ -273,6 +274,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_MeuChamadoTecnico);
     TRegistroTelas::Registrar(fCad_MeuChamadoTecnicoSugestao);
     TRegistroTelas::Registrar(fCns_ChamadoTecnico);
+    TRegistroTelas::Registrar(fOtr_GerenciamentoNovoSuporte);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),

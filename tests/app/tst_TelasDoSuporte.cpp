@@ -133,6 +133,8 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
         { "Relatórios>Relatórios do Suporte>Suporte Externo", "TfRel_SuporteExterno", "Relatório de Suporte Externo",
             false },
         { "Relatórios>Ordem de Serviço", "TfRel_SuporteExternoManual", "Relatório de Ordem de Serviço", false },
+        { "Suporte>Gerencial>Gerenciamento", "TfOtr_GerenciamentoNovoSuporte", "Gerenciamento de Suporte",
+            false },
         { "Relatórios>Relatórios do Suporte>Controle de Jornada e Suporte", "TfRel_ControleJornadaSuporte",
             "Relatório de Controle de Jornada e Suporte", false },
         { "Relatórios>Relatórios de Clientes>Horario de Funcionamento dos Clientes",

@@ -66,4 +66,19 @@ inline int LinhaDoCodigo(TfCns_Generica &pDialogo, const QString &pCodigo)
     return -1;
 }
 
+// As a person picks a known code: typed into the search by code and Enter, or, where the
+// search is by text, every row listed; then Enter on the row of pCodigo (Escape without one).
+inline void EscolherCodigo(TfCns_Generica &pDialogo, const QString &pCodigo)
+{
+    auto *numero = pDialogo.findChild<QLineEdit *>(QStringLiteral("NumEd_IntValorCampo"));
+    if (numero && numero->isVisibleTo(&pDialogo)) {
+        QTest::mouseClick(numero, Qt::LeftButton);
+        QTest::keyClicks(numero, pCodigo);
+        QTest::keyClick(numero, Qt::Key_Return);
+    } else {
+        PesquisarTudo(pDialogo);
+    }
+    Confirmar(pDialogo, LinhaDoCodigo(pDialogo, pCodigo));
+}
+
 } // namespace TestConsulta

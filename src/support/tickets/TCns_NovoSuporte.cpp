@@ -87,12 +87,16 @@ QString TCns_NovoSuporte::Pontuacao()
         + kBonificacao + u" + "_s + kFaixaEspera;
 }
 
+QString TCns_NovoSuporte::ColunasDaPontuacao()
+{
+    return kPenalidade + u" as PENALIDADE, "_s + kBonificacao + u" as BONIFICACAO, "_s + kFaixaEspera
+        + u" as FAIXA_ESPERA,\n"_s + Pontuacao() + u" as FAIXA_TOTAL"_s;
+}
+
 QString TCns_NovoSuporte::RetornaSQL()
 {
-    QString sql = u"select "_s + kOrdem + u", S.*, "_s + kColunasDosJuntados + u",\n"_s + kPenalidade
-        + u" as PENALIDADE, "_s + kBonificacao + u" as BONIFICACAO, "_s + kFaixaEspera
-        + u" as FAIXA_ESPERA,\n"_s + Pontuacao() + u" as FAIXA_TOTAL,\n"_s + kTagList
-        + u", Fun.UTILIZA_HORA_FUNC,\n"_s + kDepartamentoRepasse + u"\n"_s + Juncoes()
+    QString sql = u"select "_s + kOrdem + u", S.*, "_s + kColunasDosJuntados + u",\n"_s + ColunasDaPontuacao()
+        + u",\n"_s + kTagList + u", Fun.UTILIZA_HORA_FUNC,\n"_s + kDepartamentoRepasse + u"\n"_s + Juncoes()
         + u"\nleft join CADASTRO_FUNCIONAMENTO Fun on Fun.FK_CADASTRO = S.FK_EMPRESA"_s;
     const QString filtro = RetornaFiltro();
     if (!filtro.isEmpty())

@@ -49,14 +49,17 @@ public:
     // expression of TAG_LIST, for a column or a condition of another name.
     static QString NomesDasTags();
 
-protected:
     // The joins every ticket list shares: customer, its company group, the typing user, the
     // department, and the technician (inner: a ticket without one is in no list).
     static QString Juncoes();
-    // FAIXA_TOTAL of the Data model, as an expression over the joins.
-    static QString Pontuacao();
     // The names of the joined records and the problem excerpt (LKP_ columns).
     static QString ColunasDosJuntados();
+    // PENALIDADE, BONIFICACAO, FAIXA_ESPERA and FAIXA_TOTAL over the joins.
+    static QString ColunasDaPontuacao();
+
+protected:
+    // FAIXA_TOTAL of the Data model, as an expression over the joins.
+    static QString Pontuacao();
     // TAG_LIST: the descriptions of the tags of S.TAG, cut at 200 characters.
     static QString ColunaTagList();
     // The technician of the logged-in user (SYS_USUARIO.FK_FUNCIONARIO), 0 without one.

@@ -5,7 +5,7 @@
 
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TField.h"
-#include "lookup/catalogue/TExecutorConsulta.h"
+#include "support/TConsultasRespondidas.h"
 #include "support/history/TCns_SuporteNovo.h"
 #include "support/history/TDadosSuporte.h"
 #include "support/history/TFCns_HistoricoNovoSuporte.h"
@@ -92,26 +92,6 @@ QList<int> IdsDaGrade(QAbstractItemView *pGrade)
                 ids << pGrade->model()->index(linha, coluna).data().toInt();
     return ids;
 }
-
-// Answers the lookups of the catalogues with the scripted values, unassigned once they run out.
-class TConsultasRespondidas {
-public:
-    explicit TConsultasRespondidas(std::deque<Variant> pRespostas)
-        : FRespostas(std::move(pRespostas))
-        , FSubstituto([this](TConsultaGenerica &, TAbsTransaction *) {
-            if (FRespostas.empty())
-                return Variant();
-            Variant resposta = FRespostas.front();
-            FRespostas.pop_front();
-            return resposta;
-        })
-    {
-    }
-
-private:
-    std::deque<Variant> FRespostas;
-    TExecutorConsulta::TSubstituto FSubstituto;
-};
 
 TEST_F(TelasHistorico, ResumingATicketThatIsNotPausedIsRefusedAndStoresNothing)
 {
