@@ -87,6 +87,7 @@
 #include "support/customer/TfCad_ClienteSuporte.h"
 #include "support/customer/TfCad_EmpresasGrupoSuporte.h"
 #include "support/desk/TfCad_NovoSuporte.h"
+#include "support/followup/TfCad_Acompanhamento.h"
 #include "support/history/TFCns_SuporteNovo.h"
 #include "support/onsite/TfCad_AgendaSuporteExterno.h"
 #include "support/onsite/TfOtr_ConfirmaSuporteExterno.h"
@@ -230,6 +231,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fOtr_ExecutarTarefa);
     TRegistroTelas::Registrar(fCad_TarefaSuporte);
     TRegistroTelas::Registrar(fCns_TarefaSuporte);
+    TRegistroTelas::Registrar(fCad_Acompanhamento);
     TRegistroTelas::Registrar(fCad_EmpresasGrupo);
     TRegistroTelas::Registrar(fCad_ClienteSuporte);
     TRegistroTelas::Registrar(fCad_EmpresasGrupoSuporte);
