@@ -6,6 +6,7 @@
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
 #include "data/TAbsQuery.h"
+#include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TDataSet.h"
@@ -15,12 +16,17 @@
 #include "support/tickets/TCns_NovoSuporte.h"
 #include "support/tickets/TNovoSuporteTextos.h"
 
+#include <QScopeGuard>
+
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kHoje = u"(SELECT CURRENT_DATE FROM RDB$DATABASE)"_s;
 
+// Most customers were never negativated: for them the latest step is not looked for at all.
 const QString kColunas = uR"(
   case when ACP.STATUS = 0 and ACP.PROXIMA_DATA <= CURRENT_DATE then 0
        when ACP.STATUS = 1 then 1
@@ -29,11 +35,18 @@ const QString kColunas = uR"(
   ACP.ID, ACP.ASSUNTO, ACP.PROXIMA_DATA, ACP.STATUS, ACP.FLAG_IMPACTO, ACP.FREQUENCIA,
   CLI.RAZAO_SOCIAL as LKP_CLIENTE, CLI.ID as LKP_CLIENTE_COD, USU.NOME as LKP_USUARIO,
   CLI.STATUS as STATUS_CLIENTE,
-  coalesce((select first 1 NEG.OPERACAO from CADASTRO_NEGATIVACAO NEG where NEG.FK_CADASTRO = CLI.ID
-            order by NEG.DATA_HORA desc, NEG.ID desc), 1) as STATUS_FINANCEIRO
-from ACOMPANHAMENTO ACP
+  iif(exists(select 1 from CADASTRO_NEGATIVACAO NEG where NEG.FK_CADASTRO = CLI.ID),
+      coalesce((select first 1 NEG.OPERACAO from CADASTRO_NEGATIVACAO NEG where NEG.FK_CADASTRO = CLI.ID
+                order by NEG.DATA_HORA desc, NEG.ID desc), 1), 1) as STATUS_FINANCEIRO)"_s;
+const QString kJuncoes = uR"(
 left join CADASTRO CLI on CLI.ID = ACP.FK_CLIENTE
 left join SYS_USUARIO USU on USU.ID = ACP.FK_USUARIO)"_s;
+const QString kOrdem = u"\norder by 12 desc, 11 ,1"_s;
+
+QString Onde(const QString &pFiltro)
+{
+    return pFiltro.isEmpty() ? QString() : u"\nwhere "_s + pFiltro;
+}
 
 // Built on first use: the tag names come from another file's constant.
 QString SelectItem()
@@ -75,16 +88,29 @@ void LigarTexto(TDataSet &pDtSet, const char *pCampo, const TField::TFieldGetTex
 
 // ---- follow-ups -------------------------------------------------------------------------------
 
+// Whoever sees only part of the list reads it in two halves, each through its own index: the
+// follow-ups the visible users created, and those they answer for that others created.
 QString TCns_Acompanhamento::RetornaSQL()
 {
-    QString sql = u"Select "_s;
-    if (First != 0)
-        sql += u" first "_s + QString::number(First);
-    sql += kColunas;
+    const QString primeiros = First != 0 ? u" first "_s + QString::number(First) : QString();
     const QString filtro = RetornaFiltro();
-    if (!filtro.isEmpty())
-        sql += u"\nwhere "_s + filtro;
-    return sql + u"\norder by 12 desc, 11 ,1"_s;
+    const std::optional<TArrayOfInteger> usuarios = UsuariosVisiveis();
+    if (!usuarios)
+        return u"Select "_s + primeiros + kColunas + u"\nfrom ACOMPANHAMENTO ACP"_s + kJuncoes + Onde(filtro)
+            + kOrdem;
+    QString criados = filtro;
+    TPN_DataBase::FiltraNros(criados, u"ACP.FK_USUARIO"_s, *usuarios, true);
+    QString criadoPorEles;
+    TPN_DataBase::FiltraNros(criadoPorEles, u"coalesce(ACP.FK_USUARIO, 0)"_s, *usuarios, true);
+    QString deOutros = filtro;
+    TPN_DataBase::Filtro(deOutros, u"not "_s + criadoPorEles, true);
+    QString responsaveis;
+    TPN_DataBase::FiltraNros(responsaveis, u"AU.FK_USUARIO"_s, *usuarios, true);
+    return u"Select "_s + primeiros + u" * from (\nselect "_s + kColunas + u"\nfrom ACOMPANHAMENTO ACP"_s
+        + kJuncoes + Onde(criados) + u"\nunion all\nselect "_s + kColunas
+        + u"\nfrom (select distinct AU.FK_ACOMPANHAMENTO from ACOMPANHAMENTO_USUARIO AU where "_s
+        + responsaveis + u") RES\njoin ACOMPANHAMENTO ACP on ACP.ID = RES.FK_ACOMPANHAMENTO"_s + kJuncoes
+        + Onde(deOutros) + u")"_s + kOrdem;
 }
 
 QString TCns_Acompanhamento::RetornaFiltro()
@@ -122,17 +148,39 @@ QString TCns_Acompanhamento::RetornaFiltro()
     }
     if (NoFinalizado)
         TPN_DataBase::Filtro(filtro, u"ACP.STATUS <> 2"_s, true);
-    FiltrarVisiveis(filtro);
     return filtro;
 }
 
-// The department test is an EXISTS over the memberships, so that a creator who belongs to
-// several departments still lists each follow-up once.
-void TCns_Acompanhamento::FiltrarVisiveis(QString &pFiltro) const
+namespace {
+
+// The users whose employee belongs to the support department pDepartamento, each once.
+TArrayOfInteger UsuariosDoDepartamento(int pDepartamento)
+{
+    std::unique_ptr<TAbsTransaction> transacao(TBaseDadosPadrao::BD()->GetNewAbsTransactionReadOnly());
+    std::unique_ptr<TAbsQuery> consulta(transacao->GetNewAbsQuery());
+    transacao->StartTransaction();
+    const auto fim = qScopeGuard([&] { transacao->Commit(); });
+    consulta->SQL().SetText(
+        u"select distinct USU.ID from SYS_USUARIO USU join SUPORTE_DEPTO_INTEGRANTE DEP on "
+        "DEP.FK_CADASTRO = USU.FK_FUNCIONARIO where DEP.FK_SUPORTE_DEPARTAMENTO = :DEPARTAMENTO"_s);
+    consulta->ParamByName(u"DEPARTAMENTO"_s).SetAsInteger(pDepartamento);
+    TArrayOfInteger usuarios;
+    for (consulta->Open(); !consulta->Eof(); consulta->Next())
+        usuarios << consulta->FieldByName(u"ID"_s).AsInteger();
+    consulta->Close();
+    return usuarios;
+}
+
+} // namespace
+
+// An administrator sees every follow-up; a department's administrator what its members created
+// or answer for; anybody else what he created or answers for. The members are read first, so
+// that each follow-up is listed once also when its creator belongs to several departments.
+std::optional<TArrayOfInteger> TCns_Acompanhamento::UsuariosVisiveis() const
 {
     const TUsuarioVO &usuario = TDadosGerais::getInstance().UsuarioAtual();
     if (usuario.Tipo == TUsuarioTipo::UsTp_Administrador)
-        return;
+        return std::nullopt;
     TAbsDataBase &banco = *TBaseDadosPadrao::BD();
     const Variant funcionario = banco.GetLookup(
         Variant(usuario.ID), u"ID"_s, u"SYS_USUARIO"_s, u"FK_FUNCIONARIO"_s, {}, nullptr, false);
@@ -141,21 +189,9 @@ void TCns_Acompanhamento::FiltrarVisiveis(QString &pFiltro) const
         integrante = banco.GetLookup(funcionario, u"FK_CADASTRO"_s, u"SUPORTE_DEPTO_INTEGRANTE"_s,
             QStringList { u"GRAU"_s, u"FK_SUPORTE_DEPARTAMENTO"_s }, {}, nullptr, false);
     const Variant grau = integrante.value(0);
-    if (!grau.IsNullOrEmpty() && grau.AsInteger() == int(TSuporteDeptoGrau::TSprtDeptoGrau_Adm)) {
-        const QString departamento = QString::number(Inteiro(integrante.value(1)));
-        TPN_DataBase::Filtro(pFiltro,
-            u"exists (select 1 from SUPORTE_DEPTO_INTEGRANTE DEP where DEP.FK_CADASTRO = USU.FK_FUNCIONARIO "
-            "and DEP.FK_SUPORTE_DEPARTAMENTO = %1) or exists (select 1 from ACOMPANHAMENTO_USUARIO AU "
-            "join SYS_USUARIO RES on RES.ID = AU.FK_USUARIO "
-            "join SUPORTE_DEPTO_INTEGRANTE DR on DR.FK_CADASTRO = RES.FK_FUNCIONARIO "
-            "where AU.FK_ACOMPANHAMENTO = ACP.ID and DR.FK_SUPORTE_DEPARTAMENTO = %1)"_s.arg(departamento),
-            true);
-        return;
-    }
-    TPN_DataBase::Filtro(pFiltro,
-        u"ACP.FK_USUARIO = %1 or exists (select 1 from ACOMPANHAMENTO_USUARIO AU "
-        "where AU.FK_ACOMPANHAMENTO = ACP.ID and AU.FK_USUARIO = %1)"_s.arg(usuario.ID),
-        true);
+    if (!grau.IsNullOrEmpty() && grau.AsInteger() == int(TSuporteDeptoGrau::TSprtDeptoGrau_Adm))
+        return UsuariosDoDepartamento(Inteiro(integrante.value(1)));
+    return TArrayOfInteger { usuario.ID };
 }
 
 void TCns_Acompanhamento::LimpaFiltro()
@@ -198,6 +234,12 @@ void TCns_Acompanhamento::CampoGetTexto(TField *Sender, QString &pText, bool)
         pText = TCad_Cadastro::TextosStatus().value(valor);
     else if (Nome(Sender, "STATUS_FINANCEIRO"))
         pText = QStringList { u"Negativado"_s, u"Normal"_s }.value(valor);
+}
+
+TCns_Acompanhamento::TCns_Acompanhamento(QObject *AOwner, TAbsDataBase *pBase)
+    : TBasePesquisa(AOwner, pBase)
+{
+    LerSobDemanda();
 }
 
 QString TCns_Acompanhamento::Comando() const

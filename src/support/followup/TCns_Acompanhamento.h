@@ -10,7 +10,10 @@
 // Filters are one-shot: every Abrir consumes them.
 
 #include "core/Rtl_DateTime.h"
+#include "core/TTipoComum.h"
 #include "data/TBasePesquisa.h"
+
+#include <optional>
 
 class TField;
 
@@ -18,7 +21,8 @@ class TCns_Acompanhamento : public TBasePesquisa {
     Q_OBJECT
 
 public:
-    using TBasePesquisa::TBasePesquisa;
+    // The list is read as the grid scrolls: the home card and the screen see its top.
+    explicit TCns_Acompanhamento(QObject *AOwner, TAbsDataBase *pBase = nullptr);
 
     // The state filter that filters nothing (outside TAcompanhamentoStatusVirtual).
     static constexpr int kTodos = 255;
@@ -45,7 +49,9 @@ protected:
     virtual void CampoGetTexto(TField *Sender, QString &pText, bool pDisplayText);
 
 private:
-    void FiltrarVisiveis(QString &pFiltro) const;
+    // The users whose follow-ups (created or answered for) the logged-in user sees; none for an
+    // administrator, who sees them all.
+    std::optional<TArrayOfInteger> UsuariosVisiveis() const;
 };
 
 class TCns_AcompanhamentoItem : public TBasePesquisa {
