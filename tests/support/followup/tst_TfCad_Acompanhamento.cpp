@@ -478,3 +478,18 @@ TEST_F(TelaAcompanhamento, ThePendingSearchAndTheHomeCardsFollowUp)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TelaAcompanhamento, AnEmptyNewFollowUpAsksForTheStartDateFirst)
+{
+    Abrir();
+    Clicar(C("Btn_Novo"));
+    QTest::keyClick(FTela.get(), Qt::Key_F10);
+    ASSERT_EQ(Dialogos.size(), 1) << Dialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(Mostrou(u"Digite a data inicial!"_s)) << Dialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(FTela->EmEdicao()) << "a refused save leaves the follow-up in edit";
+    EXPECT_EQ(Valor(u"select count(*) from ACOMPANHAMENTO"_s).AsInteger(), 0);
+}
+
+} // namespace
