@@ -90,6 +90,7 @@
 #include "support/customer/TfCad_ClienteSuporte.h"
 #include "support/customer/TfCad_EmpresasGrupoSuporte.h"
 #include "support/desk/TfCad_NovoSuporte.h"
+#include "support/followup/TfCad_Acompanhamento.h"
 #include "support/history/TFCns_SuporteNovo.h"
 #include "support/management/TfOtr_GerenciamentoNovoSuporte.h"
 #include "support/onsite/TfCad_AgendaSuporteExterno.h"
@@ -237,6 +238,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fOtr_ExecutarTarefa);
     TRegistroTelas::Registrar(fCad_TarefaSuporte);
     TRegistroTelas::Registrar(fCns_TarefaSuporte);
+    TRegistroTelas::Registrar(fCad_Acompanhamento);
     TRegistroTelas::Registrar(fCad_EmpresasGrupo);
     TRegistroTelas::Registrar(fCad_ClienteDadosTecnicos);
     TRegistroTelas::Registrar(fCad_ClienteSuporte);

@@ -192,6 +192,15 @@ void TDtSetTemp::InternalDelete()
         TAbsMemDataSet::InternalDelete();
         return;
     }
+    // A row never written owes the database nothing, so it goes at once instead of waiting as a
+    // delete that would find no row; its listeners hear of the delete all the same.
+    if (RegStatus() == RegSt_Inserting) {
+        const QString uuid = FieldByName(RegSt_UUID).AsString();
+        TAbsMemDataSet::InternalDelete();
+        if (FStatus == DtSetSt_Browsing && FOnPostReg)
+            FOnPostReg(this, uuid, TPostEvent_Delete);
+        return;
+    }
     TCalcRegEvent calcReg = std::move(FOnCalcReg);
     FOnCalcReg = nullptr;
     try {

@@ -117,6 +117,7 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
         { "Suporte>Tarefa>Executar Tarefas", "TfOtr_ExecutarTarefa", "Execução de Tarefas de Suporte",
             false },
         { "Suporte>Tarefa>Consultar Tarefas", "TfCns_TarefaSuporte", "Consulta de Tarefas Suporte", false },
+        { "Suporte>Suporte>Acompanhamento", "TfCad_Acompanhamento", "Acompanhamento", false },
         { "Suporte>Token>Mobile>Cadastro de Código de Liberação", "TfCad_TokenMobile",
             "Mobile - Cadastro de Código de Liberação", false },
         { "Suporte>Token>Mobile>Consulta de Código de Liberação", "TfCns_TokenMobile",

@@ -131,6 +131,22 @@ TEST_F(DtSetTemp, DeletingWhileBrowsingOrHandlingHidesTheRowUntilItIsSent)
     }
 }
 
+// A row added and deleted before any write owes the database nothing: no delete of a row the
+// database never had waits for the next write.
+TEST_F(DtSetTemp, DeletingARowNeverWrittenRemovesItAtOnce)
+{
+    Carregar({ 1 });
+    FSet.Append();
+    FSet.FieldByName(QStringLiteral("ID")).SetAsInteger(2);
+    FSet.Post();
+    ASSERT_EQ(RegStDe(FSet), int(RegSt_Inserting));
+    FSet.Delete();
+    FSet.SetStatus(DtSetSt_Loading);
+    EXPECT_EQ(FSet.RecordCount(), 1);
+    EXPECT_FALSE(FSet.Locate(QStringLiteral("ID"), Variant(2)));
+    FSet.SetStatus(DtSetSt_Browsing);
+}
+
 TEST_F(DtSetTemp, DeletingWhileLoadingOrSendingRemovesTheRow)
 {
     for (TDtSetStatus status : { DtSetSt_Loading, DtSetSt_Sending }) {

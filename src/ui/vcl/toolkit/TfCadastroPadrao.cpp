@@ -268,6 +268,7 @@ void TfCadastroPadrao::Grd_GradeDblClick()
 
 void TfCadastroPadrao::Btn_NovoClick()
 {
+    AntesDeIncluir();
     Registro()->Incluir();
     AposIncluir();
     ModoEdicao(true);

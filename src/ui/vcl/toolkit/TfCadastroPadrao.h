@@ -140,6 +140,8 @@ protected:
     // Every filter control of the search page emptied; combos back to their first item.
     virtual void LimparFiltros();
     virtual void Carregar(const Variant &pId);
+    // Raises to keep a new record from being started.
+    virtual void AntesDeIncluir() { }
     virtual void AposIncluir() { }
     // Raises to keep the loaded record from being edited, or deleted, before anything is asked.
     virtual void AntesDeEditar() { }

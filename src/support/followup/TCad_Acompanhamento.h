@@ -1,0 +1,100 @@
+#pragma once
+// A customer follow-up (ACOMPANHAMENTO): a planned series of contacts with one customer about
+// one subject, with a contact frequency, the day of the next contact, a period, a state, a
+// satisfaction flag and support tags ("3|7|"). Each contact a technician starts is a row of
+// ACOMPANHAMENTO_ITEM that opens a ticket at once; the support desk closes the contact when
+// that ticket is finished and puts the follow-up back to waiting. Other users named as
+// responsible are rows of ACOMPANHAMENTO_USUARIO.
+//
+// The contacts and responsible users are created with the follow-up record as owner, so they
+// load, save (one transaction) and delete with it.
+
+#include "data/TBaseSistema.h"
+
+#include <QStringList>
+
+#include <optional>
+
+class TDataSet;
+class TField;
+
+enum class TAcompanhamentoFrequencia : quint8 {
+    AcmpFrq_Diario,
+    AcmpFrq_Semanal,
+    AcmpFrq_Quinzenal,
+    AcmpFrq_Mensal
+};
+enum class TAcompanhamentoStatus : quint8 { AcmpSt_Aguardando, AcmpSt_EmAcompanhamento, AcmpSt_Finalizado };
+enum class TAcompanhamentoFlag : quint8 {
+    AcmpFlg_Satisfeito,
+    AcmpFlg_Insatisfeito,
+    AcmpFlg_MuitoInsatisfeito
+};
+// Computed by the follow-up list, never stored.
+enum class TAcompanhamentoStatusVirtual : quint8 {
+    TAcmpStVrt_Hoje,
+    TAcmpStVrt_EmAcompanhamento,
+    TAcmpStVrt_Aguardando,
+    TAcmpStVrt_Finalizado
+};
+
+namespace TAcompanhamentoTextos {
+
+// "Diario", "Semanal", "Quinzenal", "Mensal".
+const QStringList &Frequencias();
+// "Aguardando", "Em Acompanhamento", "Finalizado".
+const QStringList &Status();
+// "Satisfeito", "Insatisfeito", "Muito Insatisfeito".
+const QStringList &Flags();
+// "Hoje/Atrasado", "Em Acompanhamento", "Aguardando", "Finalizado".
+const QStringList &StatusVirtual();
+// The hours from one contact to the next of a frequency code; none outside the table.
+std::optional<int> Horas(int pFrequencia);
+// pCampo shows the text of its code (empty for null or a code outside pTextos) and takes a
+// text as its position; an empty text clears it, a text outside pTextos changes nothing.
+void Ligar(TField &pCampo, const QStringList &pTextos);
+
+} // namespace TAcompanhamentoTextos
+
+class TCad_Acompanhamento : public TBaseSistema {
+    Q_OBJECT
+
+public:
+    using TBaseSistema::TBaseSistema;
+
+    // The period of the current follow-up: TExceptionValidacao "Digite a data inicial!",
+    // "Digite a data termino!" or "Data inicial não pode ser maior que a data termino".
+    void ValidarData();
+
+protected:
+    void CreateBefore() override;
+    void CreateAfter() override;
+
+private:
+    bool EmEstadoNormal() const;
+    void NovoRegistro();
+    void AntesDeGravar();
+    void FrequenciaMudou();
+    void ClienteMudou();
+};
+
+class TCad_AcompanhamentoItem : public TBaseSistema {
+    Q_OBJECT
+
+public:
+    using TBaseSistema::TBaseSistema;
+
+protected:
+    void CreateBefore() override;
+    void CreateAfter() override;
+};
+
+class TCad_AcompanhamentoUsuario : public TBaseSistema {
+    Q_OBJECT
+
+public:
+    using TBaseSistema::TBaseSistema;
+
+protected:
+    void CreateBefore() override;
+};
