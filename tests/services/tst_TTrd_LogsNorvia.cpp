@@ -148,8 +148,10 @@ TEST_F(LogsNorvia, ARefusedBatchLocksNoRowWhileItWaitsTwoMinutesAndIsSentLater)
     Pendentes(3);
     FApi->Responder(kLog, 500, R"({"erro":"fora do ar"})");
     bool livres = false;
+    int esperas = 0;
     Rodar([&](int pMs) {
-        if (pMs == TTrd_LogsNorvia::kEsperaFalhaEnvioMs) {
+        // The first wait is the random start delay, which may itself last two minutes.
+        if (++esperas > 1 && pMs == TTrd_LogsNorvia::kEsperaFalhaEnvioMs) {
             // Another copy meets no lock on the rows meanwhile.
             try {
                 Executar(u"update SYS_BASE_LEGAL set DESCRICAO = 'Outra'"_s);
