@@ -160,4 +160,27 @@ bool Preenchida(const TPNButtonEdit *pCaixa)
     return !pCaixa->text().trimmed().isEmpty();
 }
 
+std::vector<TCampo> LinhasDeRotulos(std::span<const TRotulo> pRotulos)
+{
+    std::vector<std::pair<QString, std::vector<TItem>>> linhas;
+    for (const TRotulo &rotulo : pRotulos) {
+        if (*rotulo.Titulo)
+            linhas.push_back({ QString::fromUtf8(rotulo.Titulo), {} });
+        linhas.back().second.push_back(Kit<TPNLabel>(QString::fromUtf8(rotulo.Nome)));
+    }
+    std::vector<TCampo> campos;
+    for (auto &[titulo, itens] : linhas) {
+        itens.push_back(Estica());
+        campos.push_back({ titulo, Linha(std::move(itens)) });
+    }
+    return campos;
+}
+
+void LigarRotulos(TPNForm &pTela, TAbsDtSrc *pOrigem, std::span<const TRotulo> pRotulos)
+{
+    for (const TRotulo &rotulo : pRotulos)
+        TPN_Interface::SetField(pOrigem, { QString::fromUtf8(rotulo.Campo) },
+            pTela.FindComponent(QString::fromUtf8(rotulo.Nome)));
+}
+
 } // namespace TTelaSuporteExterno

@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <span>
+#include <vector>
+
 class QCalendarWidget;
 class TAbsDtSrc;
 class TCns_AgendaSuporteExterno;
@@ -38,6 +41,18 @@ TPN_Layout::TItem Legenda(const QStringList &pEstados);
 void MostrarNome(TPNButtonEdit *pCaixa, TPNLabel *pNome, const QString &pCondicao = QString());
 // A key chosen in a lookup (not 0) goes into the box, and the focus moves on when it was there.
 void Escolhido(TPNForm &pTela, TPNButtonEdit *pCaixa, int pChave);
+
+// A visit's field on a screen: its caption, the control's object name and the field it shows.
+// Among read-only labels a caption left empty joins the row above: a code and its name side by side.
+struct TRotulo {
+    const char *Titulo;
+    const char *Nome;
+    const char *Campo;
+};
+// The form rows of pRotulos' labels, one per caption.
+std::vector<TPN_Layout::TCampo> LinhasDeRotulos(std::span<const TRotulo> pRotulos);
+// Each label of pTela bound to its field of pOrigem.
+void LigarRotulos(TPNForm &pTela, TAbsDtSrc *pOrigem, std::span<const TRotulo> pRotulos);
 
 // The box's whole number; 0 when empty or no number.
 int Numero(const TPNButtonEdit *pCaixa);

@@ -31,11 +31,7 @@ QPointer<TfOtr_ConfirmaSuporteExterno> fOtr_ConfirmaSuporteExterno;
 namespace {
 
 // The visit's read-only labels on "Principal": caption, component name, field.
-struct TRotulo {
-    const char *Titulo;
-    const char *Nome;
-    const char *Campo;
-};
+using Tela::TRotulo;
 constexpr TRotulo kRotulos[] = {
     { "Código", "DBLbl_ID", "ID" },
     { "Status", "DBLbl_Status", "STATUS" },
@@ -145,20 +141,8 @@ TItem TfOtr_ConfirmaSuporteExterno::PaginaConsulta()
 
 TItem TfOtr_ConfirmaSuporteExterno::PaginaPrincipal()
 {
-    // A row without caption joins the one above: a code and its name side by side.
-    std::vector<std::pair<QString, std::vector<TItem>>> linhas;
-    for (const TRotulo &rotulo : kRotulos) {
-        if (*rotulo.Titulo)
-            linhas.push_back({ Texto(rotulo.Titulo), {} });
-        linhas.back().second.push_back(Kit<TPNLabel>(Texto(rotulo.Nome)));
-    }
-    std::vector<TCampo> campos;
-    for (auto &[titulo, itens] : linhas) {
-        itens.push_back(Estica());
-        campos.push_back({ titulo, Linha(std::move(itens)) });
-    }
     return Coluna {
-        Formulario(campos),
+        Formulario(Tela::LinhasDeRotulos(kRotulos)),
         Linha {
             Kit(Btn_Confirmar, u"Btn_Confirmar"_s).Texto(u"Confirmar Suporte"_s),
             Kit(Btn_Cancelar, u"Btn_Cancelar"_s).Texto(u"Cancelar"_s),
@@ -194,9 +178,7 @@ void TfOtr_ConfirmaSuporteExterno::LigarCampos()
 {
     Tela::LigarGrade(DBGrid_Calendario, FConsulta);
     Tela::PintarLinhas(DBGrid_Calendario, Tela::TCores::Branco);
-    for (const TRotulo &rotulo : kRotulos)
-        TPN_Interface::SetField(
-            FCadastro->DataSource(), { Texto(rotulo.Campo) }, FindComponent(Texto(rotulo.Nome)));
+    Tela::LigarRotulos(*this, FCadastro->DataSource(), kRotulos);
     TPN_Interface::SetField(FCadastro->DataSource(), { u"OBSERVACAO"_s }, DBMm_Observacao);
     TPN_Interface::SetField(FCadastro->DataSource(), { u"INSTRUCAO_ADICIONAL"_s }, DBMm_InstrucoesAdicionais);
     for (const TRotulo &campo : kEndereco) {

@@ -32,11 +32,7 @@ QPointer<TfOtr_ExecutarSuporteExterno> fOtr_ExecutarSuporteExterno;
 
 namespace {
 
-struct TRotulo {
-    const char *Titulo;
-    const char *Nome;
-    const char *Campo;
-};
+using Tela::TRotulo;
 // The visit's read-only labels; a row without caption joins the one above.
 constexpr TRotulo kRotulos[] = {
     { "Código", "DBLbl_ID", "ID" },
@@ -61,11 +57,6 @@ constexpr TRotulo kRotulos[] = {
 };
 
 const QString kCondicaoAtivos = u"STATUS <> "_s + QString::number(2);
-
-QString Texto(const char *pTexto)
-{
-    return QString::fromUtf8(pTexto);
-}
 
 } // namespace
 
@@ -135,17 +126,7 @@ TItem TfOtr_ExecutarSuporteExterno::PaginaConsulta()
 
 TItem TfOtr_ExecutarSuporteExterno::PaginaAgendamento()
 {
-    std::vector<std::pair<QString, std::vector<TItem>>> linhas;
-    for (const TRotulo &rotulo : kRotulos) {
-        if (*rotulo.Titulo)
-            linhas.push_back({ Texto(rotulo.Titulo), {} });
-        linhas.back().second.push_back(Kit<TPNLabel>(Texto(rotulo.Nome)));
-    }
-    std::vector<TCampo> campos;
-    for (auto &[titulo, itens] : linhas) {
-        itens.push_back(Estica());
-        campos.push_back({ titulo, Linha(std::move(itens)) });
-    }
+    std::vector<TCampo> campos = Tela::LinhasDeRotulos(kRotulos);
     campos.push_back({ u"Motivo Chamado"_s, Kit(DBMm_Observacao, u"DBMm_Observacao"_s) });
     campos.push_back(
         { u"Instruções\nAdicionais"_s, Kit(DBMm_InstrucoesAdicionais, u"DBMm_InstrucoesAdicionais"_s) });
@@ -160,9 +141,7 @@ void TfOtr_ExecutarSuporteExterno::LigarCampos()
 {
     Tela::LigarGrade(DBGrid_Calendario, FConsulta);
     Tela::PintarLinhas(DBGrid_Calendario, Tela::TCores::SemConfirmado);
-    for (const TRotulo &rotulo : kRotulos)
-        TPN_Interface::SetField(
-            FCadastro->DataSource(), { Texto(rotulo.Campo) }, FindComponent(Texto(rotulo.Nome)));
+    Tela::LigarRotulos(*this, FCadastro->DataSource(), kRotulos);
     TPN_Interface::SetField(FCadastro->DataSource(), { u"OBSERVACAO"_s }, DBMm_Observacao);
     TPN_Interface::SetField(FCadastro->DataSource(), { u"INSTRUCAO_ADICIONAL"_s }, DBMm_InstrucoesAdicionais);
     for (TPNMemo *memo : { DBMm_Observacao, DBMm_InstrucoesAdicionais })
