@@ -75,6 +75,7 @@
 #include "reports/fixed/TfRel_ListaEspera.h"
 #include "reports/fixed/TfRel_Suporte.h"
 #include "reports/fixed/TfRel_SuporteGeral.h"
+#include "reports/fixed/TfRel_SuporteGraficosGeral.h"
 #include "reports/fixed/TfRel_SuporteHorarioFuncionamento.h"
 #include "reports/fixed/TfRel_Eventos.h"
 #include "reports/fixed/TfRel_CotasEcommerce.h"
@@ -254,6 +255,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fRel_SuporteHorarioFuncionamento);
     TRegistroTelas::Registrar(fRel_Suporte);
     TRegistroTelas::Registrar(fRel_SuporteGeral);
+    TRegistroTelas::Registrar(fRel_SuporteGraficosGeral);
     TRegistroTelas::Registrar(fRel_ListaEspera);
     TRegistroTelas::Registrar(fRel_Eventos);
     TRegistroTelas::Registrar(fRel_CotasEcommerce);

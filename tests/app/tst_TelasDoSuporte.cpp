@@ -145,6 +145,8 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
             "Relatório de Tempo de Suporte", false },
         { "Relatórios>Relatórios do Suporte>Geral do Suporte", "TfRel_SuporteGeral",
             "Relatorio Geral de Atendentes", false },
+        { "Relatórios>Relatórios do Suporte>Geral do Suporte - Gráfico", "TfRel_SuporteGraficosGeral",
+            "Relatório de Geral de Suporte - Gráficos", false },
         { "Relatórios>Relatórios do Suporte>Lista de Espera", "TfRel_ListaEspera",
             "Relatório de Lista de Espera", false },
         { "Relatórios>Relatórios do Suporte>Eventos - Suporte", "TfRel_Eventos",

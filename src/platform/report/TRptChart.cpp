@@ -9,8 +9,12 @@
 #include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
+#include <QPen>
+#include <QScatterSeries>
 #include <QValueAxis>
 #include <memory>
 
@@ -61,10 +65,15 @@ public:
         QString Title;
         TRptSeriesKind Kind;
         QColor Color;
+        double Width;
+        bool SquarePoints;
         std::vector<double> Values; // per category
     };
     QString Title;
     bool ShowLegend = true;
+    QString AxisXTitle;
+    QString AxisYTitle;
+    int AxisXLabelsAngle = 0;
     QStringList Categories;
     std::vector<TLine> Lines;
     double Maximum = 0;
@@ -87,6 +96,27 @@ public:
     }
 
 private:
+    static void Attach(QAbstractSeries *pSeries, QAbstractAxis *pX, QAbstractAxis *pY)
+    {
+        pSeries->attachAxis(pX);
+        pSeries->attachAxis(pY);
+    }
+
+    // Square marks on the points of pLine, in its colour and out of the legend.
+    static QScatterSeries *Marks(QChart &pChart, const QLineSeries &pLine)
+    {
+        auto *marks = new QScatterSeries(&pChart);
+        marks->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+        marks->setMarkerSize(qMax(6.0, pLine.pen().widthF() * 3));
+        marks->setColor(pLine.color());
+        marks->setBorderColor(pLine.color());
+        marks->append(pLine.points());
+        pChart.addSeries(marks);
+        for (QLegendMarker *marker : pChart.legend()->markers(marks))
+            marker->setVisible(false);
+        return marks;
+    }
+
     void Build(QChart &pChart) const
     {
         pChart.setAnimationOptions(QChart::NoAnimation);
@@ -95,8 +125,11 @@ private:
         pChart.legend()->setVisible(ShowLegend);
         auto *axisX = new QBarCategoryAxis(&pChart);
         axisX->append(Categories);
+        axisX->setTitleText(AxisXTitle);
+        axisX->setLabelsAngle(AxisXLabelsAngle);
         auto *axisY = new QValueAxis(&pChart);
         axisY->setRange(0, Maximum > 0 ? Maximum * 1.1 : 1);
+        axisY->setTitleText(AxisYTitle);
         pChart.addAxis(axisX, Qt::AlignBottom);
         pChart.addAxis(axisY, Qt::AlignLeft);
         QBarSeries *bars = nullptr;
@@ -121,13 +154,18 @@ private:
                     series->append(x, line.Values[x]);
                 if (line.Color.isValid())
                     series->setColor(line.Color);
+                if (line.Width > 0) {
+                    QPen pen = series->pen();
+                    pen.setWidthF(line.Width);
+                    series->setPen(pen);
+                }
                 pChart.addSeries(series);
                 added = series;
+                if (line.SquarePoints)
+                    Attach(Marks(pChart, *series), axisX, axisY);
             }
-            if (added) {
-                added->attachAxis(axisX);
-                added->attachAxis(axisY);
-            }
+            if (added)
+                Attach(added, axisX, axisY);
         }
     }
 };
@@ -139,6 +177,9 @@ void TRptChart::Record(TRptOutput &pOut)
     auto drawing = std::make_shared<TChartDrawing>();
     drawing->Title = Title;
     drawing->ShowLegend = ShowLegend;
+    drawing->AxisXTitle = AxisXTitle;
+    drawing->AxisYTitle = AxisYTitle;
+    drawing->AxisXLabelsAngle = AxisXLabelsAngle;
     std::vector<std::vector<std::pair<QString, double>>> points;
     for (const TRptSeries &series : Series) {
         points.push_back(PointsOf(series));
@@ -149,8 +190,8 @@ void TRptChart::Record(TRptOutput &pOut)
         }
     }
     for (size_t i = 0; i < Series.size(); ++i) {
-        TChartDrawing::TLine line { Series[i].Title, Series[i].Kind, Series[i].Color,
-            std::vector<double>(drawing->Categories.size(), 0.0) };
+        TChartDrawing::TLine line { Series[i].Title, Series[i].Kind, Series[i].Color, Series[i].LineWidth,
+            Series[i].SquarePoints, std::vector<double>(drawing->Categories.size(), 0.0) };
         for (const auto &[label, value] : points[i])
             line.Values[drawing->Categories.indexOf(label)] = value;
         drawing->Lines.push_back(std::move(line));

@@ -10,6 +10,9 @@ struct TRptSeries {
     QString Title;
     TRptSeriesKind Kind = TRptSeriesKind::Bar;
     QColor Color; // invalid: the chart theme's colour
+    // Lines only: the pen's width in points (0: the theme's) and a square mark on each point.
+    double LineWidth = 0;
+    bool SquarePoints = false;
     // Filled by code...
     std::vector<std::pair<QString, double>> Points;
     // ...or, when Pipeline is set, from every row of the pipeline (for a detail pipeline, the rows
@@ -25,6 +28,10 @@ public:
     explicit TRptChart(TRptBand *pBand);
     QString Title;
     bool ShowLegend = true;
+    QString AxisXTitle;
+    QString AxisYTitle;
+    // The bottom axis' labels turned by this many degrees (-90 reads upwards).
+    int AxisXLabelsAngle = 0;
     std::vector<TRptSeries> Series;
     std::vector<TRptPipeline *> Pipelines() const override;
 

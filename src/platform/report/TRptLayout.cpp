@@ -487,6 +487,9 @@ private:
     {
         Value(pJson, "title", pChart.Title);
         Value(pJson, "showLegend", pChart.ShowLegend);
+        Value(pJson, "axisXTitle", pChart.AxisXTitle);
+        Value(pJson, "axisYTitle", pChart.AxisYTitle);
+        Value(pJson, "axisXLabelsAngle", pChart.AxisXLabelsAngle, -90, 90);
         TJson &series = Array(pJson, "series", pChart.Series.size());
         if (!Saving())
             pChart.Series.resize(series.size());
@@ -495,6 +498,8 @@ private:
             Value(series[i], "title", one.Title);
             Enum(series[i], "kind", one.Kind, SeriesKinds);
             Value(series[i], "color", one.Color);
+            Simple(series[i], "lineWidth", one.LineWidth, 0, 20);
+            Value(series[i], "squarePoints", one.SquarePoints);
             PipelineRef(series[i], "pipeline", one.Pipeline);
             Value(series[i], "labelField", one.LabelField);
             Value(series[i], "valueField", one.ValueField);

@@ -184,11 +184,7 @@ void TDMRel_SuporteHorarioFuncionamento::GerarListagem()
 void TDMRel_SuporteHorarioFuncionamento::Cabecalho(
     TRptReport &pRelatorio, const QString &pTitulo, double pLargura)
 {
-    TRptBand &banda = *pRelatorio.PageHeader();
-    const TCabecalho cabecalho = CabecalhoPadrao(banda, pTitulo, pLargura, false);
-    cabecalho.Empresa->OnGetText = [](TRptText &, QString &pTexto) {
-        pTexto = EmpresaConfigurada(u"FANTASIA"_s, u"CHK_EMPRESA = 'S'"_s);
-    };
+    EmpresaDaCasa(*CabecalhoPadrao(*pRelatorio.PageHeader(), pTitulo, pLargura, false).Empresa);
 }
 
 void TDMRel_SuporteHorarioFuncionamento::MontarLayoutSintetico()

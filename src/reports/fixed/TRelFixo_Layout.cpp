@@ -7,6 +7,7 @@
 #include "data/dataset/TField.h"
 #include "platform/report/TRptChart.h"
 #include "platform/report/TRptReport.h"
+#include "reports/TDMRel_.h"
 
 using namespace Qt::StringLiterals;
 
@@ -93,6 +94,23 @@ void PreencherSerie(TRptChart &pGrafico, TDataSet &pDados, const std::function<Q
         pGrafico.Series[0].Points.emplace_back(pRotulo(pDados), pDados.FieldByName(pCampo).AsFloat());
     if (atual > 0)
         pDados.SetRecNo(atual);
+}
+
+void PreencherAntes(TRptBand &pBanda, bool &pPreenchido, std::function<void()> pPreencher)
+{
+    pBanda.BeforePrint = [&pPreenchido, pPreencher = std::move(pPreencher)](TRptBand &) {
+        if (pPreenchido)
+            return;
+        pPreencher();
+        pPreenchido = true;
+    };
+}
+
+void EmpresaDaCasa(TRptLabel &pEmpresa)
+{
+    pEmpresa.OnGetText = [](TRptText &, QString &pTexto) {
+        pTexto = TDMRel_::EmpresaConfigurada(u"FANTASIA"_s, u"CHK_EMPRESA = 'S'"_s);
+    };
 }
 
 std::function<QString(TDataSet &)> RotuloCampo(const QString &pCampo)

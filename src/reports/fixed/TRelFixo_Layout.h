@@ -46,6 +46,13 @@ TRptChart *GraficoBarras(TRptBand &pBanda, const QString &pNome, const QString &
 // the row and the value of pCampo. The dataset's position is kept.
 void PreencherSerie(TRptChart &pGrafico, TDataSet &pDados, const std::function<QString(TDataSet &)> &pRotulo,
     const QString &pCampo);
+// Runs pPreencher before pBanda prints while pPreenchido is false, then sets it: the caller
+// clears pPreenchido at each generation, so both passes and a new print of the preview reuse
+// the points the first print added.
+void PreencherAntes(TRptBand &pBanda, bool &pPreenchido, std::function<void()> pPreencher);
+// The company label names one of the house's own companies (FANTASIA, CHK_EMPRESA 'S'), read
+// each time it prints.
+void EmpresaDaCasa(TRptLabel &pEmpresa);
 // The value of pCampo as its digits, for a label.
 std::function<QString(TDataSet &)> RotuloCampo(const QString &pCampo);
 

@@ -37,14 +37,6 @@ QString Media(double pMinutos, double pQuantidade)
     return Rtl::FormatFloat(u",0.00"_s, pQuantidade == 0 ? 0 : pMinutos / pQuantidade);
 }
 
-// The company label of these layouts names one of the house's own companies.
-template <class TCabecalho> void EmpresaDaCasa(const TCabecalho &pCabecalho)
-{
-    pCabecalho.Empresa->OnGetText = [](TRptText &, QString &pTexto) {
-        pTexto = TDMRel_::EmpresaConfigurada(u"FANTASIA"_s, u"CHK_EMPRESA = 'S'"_s);
-    };
-}
-
 TRptLabel *Valor(TRptBand &pBanda, const QString &pNome, double pEsquerda, double pLargura,
     std::function<QString()> pTexto)
 {
@@ -67,18 +59,6 @@ QString TextoDepartamento(int pDepartamento)
 {
     const QString descricao = DescricaoDepartamento(pDepartamento);
     return descricao.isEmpty() ? QString() : u"Departamento: "_s + descricao;
-}
-
-// Runs pPreencher before pBanda prints, once per generation (pPreenchido is cleared by each
-// generation): both passes and printing from the preview reuse the chart's points.
-void PreencherAntes(TRptBand &pBanda, bool &pPreenchido, std::function<void()> pPreencher)
-{
-    pBanda.BeforePrint = [&pPreenchido, pPreencher = std::move(pPreencher)](TRptBand &) {
-        if (pPreenchido)
-            return;
-        pPreencher();
-        pPreenchido = true;
-    };
 }
 
 struct TTituloGrafico {
@@ -221,7 +201,8 @@ void TmDMRel_SuporteTempo::MontarLayout()
     TRptBand &titulo = *rel.Title();
     titulo.HeightMm = 100;
     EmpresaDaCasa(
-        CabecalhoPadrao(titulo, u"RELATORIO DE TEMPO DE SUPORTES ATENDIDOS"_s, kLarguraRetrato, false));
+        *CabecalhoPadrao(titulo, u"RELATORIO DE TEMPO DE SUPORTES ATENDIDOS"_s, kLarguraRetrato, false)
+             .Empresa);
     ppLbl_Periodo = Rotulo(titulo, u"ppLbl_Periodo"_s, QString(), 0, 15, 120, false);
     ppTChart_MinutosFuncionario
         = GraficoBarras(titulo, u"ppTChart_MinutosFuncionario"_s, u"Minutos"_s, 21, kLarguraRetrato, 70);
@@ -343,8 +324,9 @@ void TDMRel_SuportePorMes::MontarLayout()
     rel.SetDataPipeline(p);
     TRptBand &titulo = *rel.Title();
     titulo.HeightMm = 100;
-    EmpresaDaCasa(CabecalhoPadrao(
-        titulo, u"RELATORIO DE TEMPO DE SUPORTES ATENDIDOS POR MÊS"_s, kLarguraRetrato, false));
+    EmpresaDaCasa(*CabecalhoPadrao(
+        titulo, u"RELATORIO DE TEMPO DE SUPORTES ATENDIDOS POR MÊS"_s, kLarguraRetrato, false)
+                       .Empresa);
     const TTituloGrafico cabecalhoMes = TituloGrafico(
         titulo, u"ppLbl_Ano"_s, 40, u"ppLbl_Departamento"_s, u"Mês"_s, u"ppTChart_MinutosMes"_s);
     ppLbl_Ano = cabecalhoMes.Filtro1;
@@ -492,8 +474,9 @@ void TDMRel_SuportePorDia::MontarLayoutDia()
     rel.SetDataPipeline(p);
     TRptBand &titulo = *rel.Title();
     titulo.HeightMm = 100;
-    EmpresaDaCasa(CabecalhoPadrao(
-        titulo, u"RELATORIO DE TEMPO DE SUPORTES ATENDIDOS POR DIA"_s, kLarguraRetrato, false));
+    EmpresaDaCasa(*CabecalhoPadrao(
+        titulo, u"RELATORIO DE TEMPO DE SUPORTES ATENDIDOS POR DIA"_s, kLarguraRetrato, false)
+                       .Empresa);
     const TTituloGrafico dia = TituloGrafico(titulo, u"ppLbl_PeriodoDiaSemana"_s, 80, u"ppLbl_Departamento"_s,
         u"Dia da Semana"_s, u"ppTChart_MinutosporDia"_s);
     ppLbl_PeriodoDiaSemana = dia.Filtro1;
@@ -533,7 +516,8 @@ void TDMRel_SuportePorDia::MontarLayoutCritico()
     TRptBand &cabecalho = *rel.PageHeader();
     cabecalho.HeightMm = 22;
     EmpresaDaCasa(
-        CabecalhoPadrao(cabecalho, u"RELATORIO DE SUPORTES EM MOMENTOS CRÍTICOS"_s, kLarguraPaisagem, false));
+        *CabecalhoPadrao(cabecalho, u"RELATORIO DE SUPORTES EM MOMENTOS CRÍTICOS"_s, kLarguraPaisagem, false)
+             .Empresa);
     ppLbl_Periodo = Rotulo(cabecalho, u"ppLbl_Periodo"_s, QString(), 0, 15, 100, false);
     ppLbl_LkpDepto = Rotulo(cabecalho, u"ppLbl_LkpDepto"_s, QString(), 105, 15, 120, false);
     rel.Detail()->HeightMm = 0;

@@ -210,6 +210,11 @@ TEST(TRptLayout, BarcodesQrCodesAndChartsKeepTheirSettings)
     grafico->Series.resize(1);
     grafico->Series[0].Kind = TRptSeriesKind::Line;
     grafico->Series[0].Points = { { QStringLiteral("jan"), 1.5 }, { QStringLiteral("fev"), -2 } };
+    grafico->Series[0].LineWidth = 2;
+    grafico->Series[0].SquarePoints = true;
+    grafico->AxisXTitle = QStringLiteral("Horas");
+    grafico->AxisYTitle = QStringLiteral("Atendimentos");
+    grafico->AxisXLabelsAngle = -90;
     const QByteArray salvo = layout.Save();
     auto lido = TRptLayout::Load(salvo);
     EXPECT_EQ(lido->Save(), salvo);
@@ -225,6 +230,11 @@ TEST(TRptLayout, BarcodesQrCodesAndChartsKeepTheirSettings)
     ASSERT_EQ(graficoLido->Series.size(), 1u);
     EXPECT_EQ(graficoLido->Series[0].Kind, TRptSeriesKind::Line);
     EXPECT_EQ(graficoLido->Series[0].Points, grafico->Series[0].Points);
+    EXPECT_EQ(graficoLido->Series[0].LineWidth, 2);
+    EXPECT_TRUE(graficoLido->Series[0].SquarePoints);
+    EXPECT_EQ(graficoLido->AxisXTitle, QStringLiteral("Horas"));
+    EXPECT_EQ(graficoLido->AxisYTitle, QStringLiteral("Atendimentos"));
+    EXPECT_EQ(graficoLido->AxisXLabelsAngle, -90);
 }
 
 TEST(TRptLayout, PicturesFromFilesAreEmbedded)

@@ -5,7 +5,10 @@
 
 #include "JornadaTeste.h"
 
+#include "platform/report/TRptChart.h"
 #include "platform/report/TRptReport.h"
+
+#include <QDate>
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -107,6 +110,17 @@ protected:
             "GEN_CADASTRO_FUNCIONAMENTO, %1, '%2', '%3', %4, 'S', '%5', 0)")
                      .arg(pCliente)
                      .arg(pInicio, pFim, dias.join(u", "), pVerao));
+    }
+
+    static TDateTime Dia(int pAno, int pMes, int pDia) { return Rtl::FromQDate(QDate(pAno, pMes, pDia)); }
+
+    // The points of pGrafico's first series as "label=value".
+    static QStringList Pontos(const TRptChart &pGrafico)
+    {
+        QStringList pontos;
+        for (const auto &[rotulo, valor] : pGrafico.Series[0].Points)
+            pontos << rotulo + u'=' + QString::number(valor);
+        return pontos;
     }
 
     // The values of pCampo of every row of pDados, as texts.

@@ -9,15 +9,18 @@
 #include "data/TDbSchema.h"
 #include "platform/report/TRptChart.h"
 #include "platform/widgets/TPNControles.h"
+#include "reports/fixed/TDMRel_SuporteGraficosGeral.h"
 #include "reports/fixed/TDMRel_SuporteHorarioFuncionamento.h"
 #include "reports/fixed/TfRel_ListaEspera.h"
 #include "reports/fixed/TfRel_Suporte.h"
 #include "reports/fixed/TfRel_SuporteGeral.h"
+#include "reports/fixed/TfRel_SuporteGraficosGeral.h"
 #include "reports/fixed/TfRel_SuporteHorarioFuncionamento.h"
 #include "reports/fixed/TmDMRel_SuporteTempo.h"
 
 #include <QDate>
 #include <QDir>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +177,49 @@ TEST_F(RelatoriosSuporteDemonstracao, WaitingListKindsShowTheUnansweredTickets)
     Escolher(tela->CmbBox_Tipo, 2);
     Periodo(tela->MkEd_DataIni, tela->MkEd_DataFim);
     EXPECT_TRUE(Gerar(tela->btnGerar).contains(u"Clientes na lista de Espera:"_s));
+    EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'\n').toStdString();
+}
+
+TEST_F(RelatoriosSuporteDemonstracao, SupportChartsShowTheTagsTheChannelsAndTheHours)
+{
+    auto *tela = Abrir<TfRel_SuporteGraficosGeral>();
+    Periodo(tela->MkEd_DataIni, tela->MkEd_DataFim);
+    const auto pontos = [](const TRptChart *pGrafico) {
+        QMap<QString, double> valores;
+        for (const auto &[rotulo, valor] : pGrafico->Series[0].Points)
+            valores.insert(rotulo, valor);
+        return valores;
+    };
+    QObject *modulo = nullptr;
+    Gerar(tela->Btn_Pesquisar, &modulo);
+    auto *tags = qobject_cast<TDMRel_SuporteGraficosGeral *>(modulo);
+    ASSERT_TRUE(tags);
+    // The ticket with three tags is the only one with CERTIFICADO DIGITAL.
+    const auto indice = pontos(tags->ppTChart_IndiceTag);
+    EXPECT_EQ(indice.value(u"CERTIFICADO DIGITAL"_s), 1) << indice.keys().join(u',').toStdString();
+    EXPECT_EQ(indice.value(u"BACKUP"_s), 2);
+    EXPECT_GT(indice.value(u"NOTA FISCAL"_s), 1);
+
+    Escolher(tela->CmbBox_Tipo, 1);
+    const QString lista = Gerar(tela->Btn_Pesquisar);
+    EXPECT_TRUE(lista.contains(u"SUGESTAO"_s) && lista.contains(u"Total:"_s)) << lista.toStdString();
+
+    Escolher(tela->CmbBox_Tipo, 2);
+    Gerar(tela->Btn_Pesquisar, &modulo);
+    auto *contato = qobject_cast<TDMRel_SuporteGraficosGeral *>(modulo);
+    ASSERT_TRUE(contato);
+    const auto canais = pontos(contato->ppTChart_Contato);
+    for (const QString &canal : { u"Telefone"_s, u"WhatsApp"_s, u"Skype"_s, u"Email"_s, u"Interno"_s })
+        EXPECT_GT(canais.value(canal), 0) << canal.toStdString();
+
+    Escolher(tela->CmbBox_Tipo, 3);
+    Gerar(tela->Btn_Pesquisar, &modulo);
+    auto *horas = qobject_cast<TDMRel_SuporteGraficosGeral *>(modulo);
+    ASSERT_TRUE(horas);
+    const auto porHora = pontos(horas->ppTChart_TempoAtendimento);
+    EXPECT_EQ(porHora.size(), 13);
+    EXPECT_GT(porHora.value(u"7"_s), 0);
+    EXPECT_GT(porHora.value(u"19"_s), 0);
     EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'\n').toStdString();
 }
 

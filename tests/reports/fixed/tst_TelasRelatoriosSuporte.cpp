@@ -1,4 +1,4 @@
-// The four support report screens driven as a person does: choices picked with the keyboard,
+// The support report screens driven as a person does: choices picked with the keyboard,
 // keys typed into lookup boxes and left, dates typed, "Gerar" clicked; each click a module of
 // its own in a preview, or the check's message and no preview.
 
@@ -7,15 +7,20 @@
 #include "platform/report/TRptChart.h"
 #include "platform/widgets/TPNControles.h"
 #include "reports/fixed/TDMRel_SuporteGeral.h"
+#include "reports/fixed/TDMRel_SuporteGraficosGeral.h"
 #include "reports/fixed/TDMRel_SuporteHorarioFuncionamento.h"
 #include "reports/fixed/TDMRel_TempoListaEspera.h"
 #include "reports/fixed/TfRel_ListaEspera.h"
 #include "reports/fixed/TfRel_Suporte.h"
 #include "reports/fixed/TfRel_SuporteGeral.h"
+#include "reports/fixed/TfRel_SuporteGraficosGeral.h"
 #include "reports/fixed/TfRel_SuporteHorarioFuncionamento.h"
 #include "reports/fixed/TmDMRel_SuporteTempo.h"
+#include "ui/vcl/dialogs/TDialogoArquivo.h"
 
 #include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -265,6 +270,78 @@ TEST_F(TelasRelatoriosSuporte, WaitingListScreenNeedsAPeriodAndKeepsTheDepartmen
     ASSERT_TRUE(vazio);
     EXPECT_EQ(vazio->FDataIni, 0);
     EXPECT_TRUE(Ultima()->FReportEmpty);
+}
+
+TEST_F(TelasRelatoriosSuporte, SupportChartsScreenNeedsBothDatesAndShowsEachKindsChart)
+{
+    Executar(u"insert into SUPORTE_TAG (ID, DESCRICAO, STATUS) values (1, 'NOTA FISCAL', 0)"_s);
+    Executar(u"insert into SUPORTE_TAG (ID, DESCRICAO, STATUS) values (2, 'BACKUP', 0)"_s);
+    const int ticket = Ticket(kPadaria, 3, kSuporte, u"2026-03-02 08:00"_s);
+    Executar(u"update NEW_SUPORTE set TAG = '|1|2|', CONTATADO_POR = 1 where ID = %1"_s.arg(ticket));
+    Atender(ticket, kAna, kUsuAna, kSuporte, u"2026-03-02 08:10"_s, u"2026-03-02 08:40"_s);
+    auto *tela = Abrir<TfRel_SuporteGraficosGeral>();
+    EXPECT_EQ(tela->Caption(), u"Relatório de Geral de Suporte - Gráficos"_s);
+    EXPECT_EQ(tela->CmbBox_Tipo->count(), 4);
+    EXPECT_EQ(tela->CmbBox_Tipo->currentText(), u"Índice de Tag - Gráfico"_s);
+
+    // Without both dates nothing is generated and the start date takes the focus.
+    for (const QString &inicio : { QString(), u"01032026"_s }) {
+        if (!inicio.isEmpty())
+            Digitar(tela->MkEd_DataIni, inicio);
+        Focar(tela->BtnEd_Dpto);
+        Recusar(tela->Btn_Pesquisar, u"O campo data é obrigatório!"_s);
+        ASSERT_TRUE(QTest::qWaitFor([tela] { return tela->MkEd_DataIni->hasFocus(); }));
+    }
+    FDialogos.Dialogos.clear();
+    Digitar(tela->MkEd_DataFim, u"31032026"_s);
+    Digitar(tela->BtnEd_Dpto, QString::number(kSuporte));
+    Sair(tela->BtnEd_Dpto);
+    EXPECT_EQ(tela->Lbl_Dpto->text(), u"SUPORTE"_s);
+
+    struct TCaso {
+        int Tipo;
+        QString Titulo;
+        std::function<const TRptChart *(const TDMRel_SuporteGraficosGeral &)> Grafico;
+        QStringList Primeiros;
+    };
+    const QList<TCaso> casos {
+        { 0, u"Índice de TAG - Top 20"_s, [](auto &pModulo) { return pModulo.ppTChart_IndiceTag; },
+            { u"BACKUP=1"_s, u"NOTA FISCAL=1"_s } },
+        { 1, u"Índice de TAG - Sintético"_s, nullptr, {} },
+        { 2, u"Demanda por Tipo de Contato"_s, [](auto &pModulo) { return pModulo.ppTChart_Contato; },
+            { u"WhatsApp=1"_s } },
+        { 3, u"Comparativo de Tempo x Atendimento"_s,
+            [](auto &pModulo) { return pModulo.ppTChart_TempoAtendimento; }, { u"7=0"_s, u"8=1"_s } },
+    };
+    TDMRel_SuporteGraficosGeral *modulo = nullptr;
+    QStringList pontos;
+    for (const TCaso &caso : casos) {
+        Escolher(tela->CmbBox_Tipo, caso.Tipo);
+        modulo = Gerar<TDMRel_SuporteGraficosGeral>(tela->Btn_Pesquisar);
+        ASSERT_TRUE(modulo) << caso.Tipo;
+        EXPECT_EQ(modulo->FDataIni, Dia(2026, 3, 1));
+        EXPECT_EQ(modulo->FDataFim, Dia(2026, 3, 31));
+        EXPECT_EQ(modulo->FDepartamentoID, kSuporte);
+        EXPECT_TRUE(Ultima()->Caption().startsWith(u"Relatório: "_s + caso.Titulo + u" #"_s))
+            << Ultima()->Caption().toStdString();
+        if (!caso.Grafico)
+            continue;
+        pontos = Pontos(*caso.Grafico(*modulo));
+        EXPECT_EQ(pontos.mid(0, caso.Primeiros.size()), caso.Primeiros) << caso.Tipo;
+    }
+    EXPECT_EQ(pontos.size(), 13);
+
+    // Saving the preview prints it again: the hours chart keeps its 13 points.
+    QTemporaryDir pasta;
+    TDialogoArquivo::Instalar([&pasta](const QString &, const QString &, const QString &, const QString &) {
+        return pasta.filePath(u"horas.pdf"_s);
+    });
+    Ultima()->Cmb_Tipo->setCurrentIndex(int(TExportarRel::ExpRel_Pdf));
+    QTest::mouseClick(Ultima()->spbGeraArquivo, Qt::LeftButton);
+    TDialogoArquivo::Instalar({});
+    EXPECT_TRUE(QFile::exists(pasta.filePath(u"horas.pdf"_s)));
+    EXPECT_EQ(modulo->ppTChart_TempoAtendimento->Series[0].Points.size(), 13u);
+    EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -20,19 +20,6 @@ using namespace TestSuporteRel;
 
 namespace {
 
-TDateTime Dia(int pAno, int pMes, int pDia)
-{
-    return Rtl::FromQDate(QDate(pAno, pMes, pDia));
-}
-
-QStringList Pontos(const TRptChart &pGrafico)
-{
-    QStringList pontos;
-    for (const auto &[rotulo, valor] : pGrafico.Series[0].Points)
-        pontos << rotulo + u'=' + QString::number(valor);
-    return pontos;
-}
-
 class SuporteTempo : public TSuporteRelTeste {
 protected:
     void SetUp() override
