@@ -120,6 +120,7 @@ TEST_F(RelatoriosDireito, EachReportEntryOpensWithItsModuleAndIsRestrictedWithou
         { "Mn_RelSuporteHorarioFuncionamento", "TfRel_SuporteHorarioFuncionamento" },
         { "Mn_RelSuporte", "TfRel_Suporte" },
         { "Mn_RelSuporteGeral", "TfRel_SuporteGeral" },
+        { "Mn_RelSuporteGraficosGeral", "TfRel_SuporteGraficosGeral" },
         { "Mn_RelListaEspera", "TfRel_ListaEspera" },
         { "Mn_RelSIstemaCliente", "TfRel_SistemaCliente" },
         { "Mn_RelClienteBaseLegal", "TfRel_ClienteBaseLegal" },
