@@ -72,6 +72,8 @@
 #include "dashboards/TfOtr_AtualizacaoMeuSistema.h"
 #include "shell/TfCad_Usuario.h"
 #include "reports/fixed/TfRel_ControleJornadaSuporte.h"
+#include "reports/fixed/TfRel_AtendimentoPausado.h"
+#include "reports/fixed/TfRel_GerenciamentoSuporte.h"
 #include "reports/fixed/TfRel_ListaEspera.h"
 #include "reports/fixed/TfRel_Suporte.h"
 #include "reports/fixed/TfRel_SuporteGeral.h"
@@ -257,6 +259,8 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fRel_SuporteGeral);
     TRegistroTelas::Registrar(fRel_SuporteGraficosGeral);
     TRegistroTelas::Registrar(fRel_ListaEspera);
+    TRegistroTelas::Registrar(fRel_GerenciamentoSuporte);
+    TRegistroTelas::Registrar(fRel_AtendimentoPausado);
     TRegistroTelas::Registrar(fRel_Eventos);
     TRegistroTelas::Registrar(fRel_CotasEcommerce);
     TRegistroTelas::Registrar(fRel_EcommerceListaDominio);

@@ -4,6 +4,7 @@
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
 #include "lookup/catalogue/TPN_Consulta.h"
+#include "lookup/catalogue/TPN_ConsultaEspecifica.h"
 #include "platform/widgets/TPNControles.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 #include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
@@ -96,6 +97,21 @@ void TfRel_::RegistrarGrupoEmpresa(TPNButtonEdit *pEdit, TPNLabel *pRotulo)
     RegistrarConsulta(pEdit, pRotulo, [] { return TPN_Consulta::EmpresaGrupo(QString(), false); },
         { u"CADASTRO_GRUPO"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
     TPN_Interface::setLink(pRotulo, pEdit, TRelDinamicoTipoLkp::RelDinTpLkp_EmpresaGrupo);
+}
+
+void TfRel_::RegistrarUsuarioDigitacao(
+    TPNButtonEdit *pEdit, TPNLabel *pRotulo, const TPNButtonEdit *pDepartamento)
+{
+    static const QString ativo = u"(USU.STATUS = 0) and (CAD.STATUS = 1)"_s;
+    RegistrarConsulta(pEdit, pRotulo,
+        [pDepartamento] {
+            const int departamento = Chave(pDepartamento);
+            return TPN_ConsultaEspecifica::FuncionarioCargo(
+                departamento == 0 ? ativo : u"(CADF.FK_DEPARTAMENTO = %1) and "_s.arg(departamento) + ativo);
+        },
+        { u"SYS_USUARIO USU inner join CADASTRO CAD on (USU.FK_FUNCIONARIO = CAD.ID)"_s, u"USU.ID"_s,
+            u"USU.NOME"_s, ativo });
+    TPN_Interface::setLink(pRotulo, pEdit, TRelDinamicoTipoLkp::RelDinTpLkp_Usuario);
 }
 
 void TfRel_::RegistrarData(TPNMaskEdit *pEdit)

@@ -65,6 +65,11 @@ protected:
     void RegistrarCliente(TPNButtonEdit *pEdit, TPNLabel *pRotulo);
     // The company group box: the group lookup, the group's DESCRICAO, and the record link.
     void RegistrarGrupoEmpresa(TPNButtonEdit *pEdit, TPNLabel *pRotulo);
+    // The recording-user box: active users of active persons, the dialog limited to the
+    // department whose key pDepartamento holds (read as a number, never as the typed text), and
+    // the record link.
+    void RegistrarUsuarioDigitacao(
+        TPNButtonEdit *pEdit, TPNLabel *pRotulo, const TPNButtonEdit *pDepartamento);
     // Wires a date box: its mask and its check on exit.
     void RegistrarData(TPNMaskEdit *pEdit);
     // Each click of pBotao runs pGerar, its errors shown by the toolkit.

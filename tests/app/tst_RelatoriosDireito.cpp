@@ -122,6 +122,8 @@ TEST_F(RelatoriosDireito, EachReportEntryOpensWithItsModuleAndIsRestrictedWithou
         { "Mn_RelSuporteGeral", "TfRel_SuporteGeral" },
         { "Mn_RelSuporteGraficosGeral", "TfRel_SuporteGraficosGeral" },
         { "Mn_RelListaEspera", "TfRel_ListaEspera" },
+        { "Mn_RelGerenciamentoSuporte", "TfRel_GerenciamentoSuporte" },
+        { "Mn_RelAtendimentoPausado", "TfRel_AtendimentoPausado" },
         { "Mn_RelSIstemaCliente", "TfRel_SistemaCliente" },
         { "Mn_RelClienteBaseLegal", "TfRel_ClienteBaseLegal" },
         { "Mn_RelClienteDadoCadastral", "TfRel_ClienteDadoCadastral" },

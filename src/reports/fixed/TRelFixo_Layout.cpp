@@ -11,6 +11,16 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The text of a stored code through pTexto.
+void TextoCodigo(QString (*pTexto)(int), TRptDBText *pCampo)
+{
+    pCampo->OnGetText = [pTexto](TRptText &, QString &pSaida) { pSaida = pTexto(pSaida.toInt()); };
+}
+
+} // namespace
+
 namespace TRelFixo {
 
 TRptDBText *Texto(TRptBand &pBanda, TRptPipeline *pPipeline, const QString &pCampo, double pEsquerda,
@@ -164,6 +174,79 @@ QString DescricaoDepartamento(int pDepartamento)
     const Variant descricao = TBaseDadosPadrao::BD()->GetLookup(Variant(pDepartamento), u"ID"_s,
         u"CADASTRO_DEPARTAMENTO"_s, u"DESCRICAO"_s, QString(), nullptr, true);
     return descricao.IsNullOrEmpty() ? QString() : descricao.AsString();
+}
+
+QString OrdemAtendimentos(int pOrdem)
+{
+    static const QStringList ordens { u"order by SupAt.DATA_INICIAL desc"_s,
+        u"order by SupAt.DATA_INICIAL asc"_s, u"order by SupAt.DATA_FINAL asc"_s,
+        u"order by SupAt.DATA_FINAL desc"_s, u"order by SupAt.fk_tecnico asc"_s,
+        u"order by SupAt.fk_tecnico desc"_s, u"order by USU.NOME asc"_s };
+    return pOrdem >= 0 && pOrdem < ordens.size() ? ordens[pOrdem] : u"order by USU.NOME desc"_s;
+}
+
+void CorpoAnaliticoAtendimentos(
+    TRptReport &pRelatorio, TRptPipeline *pPipeline, double pLarguraMm, bool pComAssunto)
+{
+    TRptReport &rel = pRelatorio;
+    TRptPipeline *p = pPipeline;
+    TRptGroup *tecnico = rel.AddGroup(u"ppGroup_Atendente"_s);
+    tecnico->BreakField = u"ID_ATENDENTE"_s;
+    TRptBand &cabTec = *tecnico->Header();
+    cabTec.HeightMm = 11;
+    Colunas(
+        cabTec, 0.5, { { u"Tec.Responsavel"_s, 30 }, { u"Código"_s, 20 }, { u"Usuário Digitação"_s, 60 } });
+    Texto(cabTec, p, u"ID_ATENDENTE"_s, 0, 30)->SetGeometryMm({ 0, 5.5, 30, 4 });
+    Texto(cabTec, p, u"ATENDENTE_DIGITACAO"_s, 30, 20)->SetGeometryMm({ 30, 5.5, 50, 4 });
+    Texto(cabTec, p, u"LKP_TECNICO"_s, 80, 60)->SetGeometryMm({ 80, 5.5, 80, 4 });
+
+    TRptGroup *cliente = rel.AddGroup(u"ppGroup_Cliente"_s);
+    cliente->BreakField = u"ID_CLIENTE"_s;
+    TRptBand &cabCli = *cliente->Header();
+    cabCli.HeightMm = 5.5;
+    Rotulo(cabCli, u"ppLbl_IdCliente"_s, u"Id Cliente"_s, 5, 0.5, 20);
+    Texto(cabCli, p, u"ID_CLIENTE"_s, 25, 20);
+    Rotulo(cabCli, u"ppLbl_Cliente"_s, u"Cliente"_s, 50, 0.5, 15);
+    Texto(cabCli, p, u"CLIENTE"_s, 65, 120);
+
+    TRptGroup *suporte = rel.AddGroup(u"ppGroup_Suporte"_s);
+    suporte->BreakField = u"ID_SUPORTE"_s;
+    TRptBand &cabSup = *suporte->Header();
+    cabSup.HeightMm = pComAssunto ? 26 : 21.5;
+    const auto par = [&cabSup, p](const QString &pCaption, const QString &pCampo, double pEsq, double pTopo,
+                         double pLarg, const QString &pFormato = QString()) {
+        Rotulo(cabSup, u"ppLbl_"_s + pCampo, pCaption, pEsq, pTopo, 28);
+        auto *texto = Texto(cabSup, p, pCampo, pEsq + 28, pLarg, pFormato);
+        texto->SetGeometryMm({ pEsq + 28, pTopo, pLarg, 4 });
+        return texto;
+    };
+    par(u"Id Suporte"_s, u"ID_SUPORTE"_s, 10, 0.5, 25);
+    par(u"Protocolo"_s, u"PROTOCOLO"_s, 70, 0.5, 30);
+    TextoCodigo(TextoTipoSuporte, par(u"Tipo"_s, u"TIPO_SUPORTE"_s, 130, 0.5, 32));
+    par(u"Horario Inicial"_s, u"DATA_INICIAL"_s, 10, 5, 35, u"dd/mm/yyyy hh:nn"_s);
+    par(u"Horario Final"_s, u"DATA_FINAL"_s, 80, 5, 35, u"dd/mm/yyyy hh:nn"_s);
+    par(u"Contato"_s, u"CONTATO"_s, 10, 9.5, 40);
+    TextoCodigo(TextoStatusSuporte, par(u"Status"_s, u"STATUS"_s, 80, 9.5, 40));
+    const double problema = pComAssunto ? 18.5 : 14;
+    if (pComAssunto)
+        par(u"Assunto"_s, u"ASSUNTO"_s, 10, 14, 140);
+    Rotulo(cabSup, u"ppLbl_Problema"_s, u"Problema"_s, 10, problema, 28);
+    Memo(cabSup, p, u"PROBLEMA"_s, 38, problema, 150);
+
+    TRptBand &detalhe = *rel.Detail();
+    detalhe.HeightMm = 11;
+    Colunas(detalhe, 0.5,
+        { { u"Horario Inicial"_s, 40 }, { u"Horario Final"_s, 40 }, { u"Tempo (minutos)"_s, 30 },
+            { u"Solucao"_s, 80 } });
+    const auto linha
+        = [&detalhe, p](const QString &pCampo, double pEsq, double pLarg, const QString &pFormato) {
+              Texto(detalhe, p, pCampo, pEsq, pLarg, pFormato)->SetGeometryMm({ pEsq, 5, pLarg, 4 });
+          };
+    linha(u"DATA_INICIAL_ATEND"_s, 0, 40, u"dd/mm/yyyy hh:nn"_s);
+    linha(u"DATA_FINAL_ATEND"_s, 40, 40, u"dd/mm/yyyy hh:nn"_s);
+    linha(u"DIFERENCA_MINUTOS"_s, 80, 30, QString());
+    Memo(detalhe, p, u"SOLUCAO"_s, 110, 5, 80);
+    detalhe.Add<TRptLine>(u"ppLine_Atendimento"_s, 0, 10.5, pLarguraMm, 0.5);
 }
 
 } // namespace TRelFixo

@@ -20,6 +20,7 @@ class TRptGroup;
 class TRptLabel;
 class TRptMemo;
 class TRptPipeline;
+class TRptReport;
 enum class TRptCalcFunction : quint8;
 
 namespace TRelFixo {
@@ -55,6 +56,16 @@ void PreencherAntes(TRptBand &pBanda, bool &pPreenchido, std::function<void()> p
 void EmpresaDaCasa(TRptLabel &pEmpresa);
 // The value of pCampo as its digits, for a label.
 std::function<QString(TDataSet &)> RotuloCampo(const QString &pCampo);
+
+// The body of the analytic attendance lists: a group per technician (captions, code, recording
+// user and name), per customer and per ticket (id, protocol, kind, ticket times, contact, state,
+// the subject when pComAssunto, problem), and a detail line per attendance with its own times
+// (DATA_INICIAL_ATEND, DATA_FINAL_ATEND), its minutes and its solution.
+void CorpoAnaliticoAtendimentos(
+    TRptReport &pRelatorio, TRptPipeline *pPipeline, double pLarguraMm, bool pComAssunto);
+
+// The order line of the attendance lists' order choice pOrdem (0 to 7) over SupAt and USU.
+QString OrdemAtendimentos(int pOrdem);
 
 // "Período: " + start + " à " + end, dd/mm/yyyy.
 QString TextoPeriodo(

@@ -1,7 +1,6 @@
 #include "reports/fixed/TfRel_SuporteGeral.h"
 
 #include "lookup/catalogue/TPN_Consulta.h"
-#include "lookup/catalogue/TPN_ConsultaEspecifica.h"
 #include "platform/widgets/TPNControles.h"
 #include "reports/fixed/TDMRel_SuporteGeral.h"
 #include "reports/fixed/TRelFixo_Layout.h"
@@ -19,9 +18,6 @@ namespace {
 
 // The states offered, in the order of the status box; "Atendimento Pausado" is not one.
 const QList<int> kStatus { -1, 0, 1, 3, 4 };
-
-// An active user whose person is active too.
-const QString kUsuarioAtivo = u"(USU.STATUS = 0) and (CAD.STATUS = 1)"_s;
 
 } // namespace
 
@@ -72,23 +68,13 @@ void TfRel_SuporteGeral::Montar()
                 Kit(btnGerar, u"btnGerar"_s).Texto(u"Gerar"_s) },
             Estica(),
         });
-    RegistrarConsulta(BtnEd_Atendente, Lbl_Atendente,
-        [this] {
-            // The department reaches the condition as a number, never as the typed text.
-            const int departamento = Chave(BtnEd_Funcao);
-            return TPN_ConsultaEspecifica::FuncionarioCargo(departamento == 0
-                    ? kUsuarioAtivo
-                    : u"(CADF.FK_DEPARTAMENTO = %1) and "_s.arg(departamento) + kUsuarioAtivo);
-        },
-        { u"SYS_USUARIO USU inner join CADASTRO CAD on (USU.FK_FUNCIONARIO = CAD.ID)"_s, u"USU.ID"_s,
-            u"USU.NOME"_s, kUsuarioAtivo });
+    RegistrarUsuarioDigitacao(BtnEd_Atendente, Lbl_Atendente, BtnEd_Funcao);
     RegistrarConsulta(BtnEd_Cliente, Lbl_Cliente, [] { return TPN_Consulta::Cliente(QString(), true); },
         { u"CADASTRO"_s, u"ID"_s, u"RAZAO_SOCIAL"_s, QString() });
     RegistrarConsulta(BtnEd_Tecnico, Lbl_Tecnico, [] { return TPN_Consulta::Funcionario(QString()); },
         { u"CADASTRO"_s, u"ID"_s, u"FANTASIA"_s, u"CHK_FUNCIONARIO = 'S'"_s });
     RegistrarConsulta(BtnEd_Funcao, Lbl_Funcao, [] { return TPN_Consulta::Departamento(); },
         { u"CADASTRO_DEPARTAMENTO"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
-    TPN_Interface::setLink(Lbl_Atendente, BtnEd_Atendente, TRelDinamicoTipoLkp::RelDinTpLkp_Usuario);
     TPN_Interface::setLink(Lbl_Cliente, BtnEd_Cliente, TRelDinamicoTipoLkp::RelDinTpLkp_Cliente);
     RegistrarData(MkEd_DataIni);
     RegistrarData(MkEd_DataFim);

@@ -7,10 +7,14 @@
 
 #include "core/TPN_Sistema.h"
 #include "data/TDbSchema.h"
+#include "data/dataset/TAbsMemDataSet.h"
 #include "platform/report/TRptChart.h"
 #include "platform/widgets/TPNControles.h"
+#include "reports/fixed/TDMRel_GerenciamentoSuporte.h"
 #include "reports/fixed/TDMRel_SuporteGraficosGeral.h"
 #include "reports/fixed/TDMRel_SuporteHorarioFuncionamento.h"
+#include "reports/fixed/TfRel_AtendimentoPausado.h"
+#include "reports/fixed/TfRel_GerenciamentoSuporte.h"
 #include "reports/fixed/TfRel_ListaEspera.h"
 #include "reports/fixed/TfRel_Suporte.h"
 #include "reports/fixed/TfRel_SuporteGeral.h"
@@ -220,6 +224,35 @@ TEST_F(RelatoriosSuporteDemonstracao, SupportChartsShowTheTagsTheChannelsAndTheH
     EXPECT_EQ(porHora.size(), 13);
     EXPECT_GT(porHora.value(u"7"_s), 0);
     EXPECT_GT(porHora.value(u"19"_s), 0);
+    EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'\n').toStdString();
+}
+
+TEST_F(RelatoriosSuporteDemonstracao, SupportManagementShowsThePeriodAndTheFourMonths)
+{
+    auto *tela = Abrir<TfRel_GerenciamentoSuporte>();
+    Periodo(tela->MskEd_DataIni, tela->MskEd_DataFin);
+    QObject *modulo = nullptr;
+    const QString periodo = Gerar(tela->Btn_Gerar, &modulo);
+    EXPECT_TRUE(periodo.contains(u"Finalizados com sucesso:"_s)) << periodo.toStdString();
+    auto *porPeriodo = qobject_cast<TDMRel_GerenciamentoSuporte *>(modulo);
+    ASSERT_TRUE(porPeriodo);
+    porPeriodo->FDtSet->First();
+    EXPECT_GT(porPeriodo->FDtSet->FieldByName(u"AtendimentoFinalizadoSucesso"_s).AsInteger(), 0);
+
+    Escolher(tela->CmbBox_TipoGerenciamento, TfRel_GerenciamentoSuporte::Tp_Analitico);
+    const QString meses = Gerar(tela->Btn_Gerar);
+    EXPECT_TRUE(meses.contains(QDate::currentDate().toString(u"MM/yyyy"_s))) << meses.toStdString();
+    EXPECT_TRUE(meses.contains(QDate::currentDate().addMonths(-3).toString(u"MM/yyyy"_s)));
+    EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'\n').toStdString();
+}
+
+TEST_F(RelatoriosSuporteDemonstracao, PausedAttendancesShowThePausedTicketsOfBothDepartments)
+{
+    auto *tela = Abrir<TfRel_AtendimentoPausado>();
+    const QString pausados = Gerar(tela->btnGerar);
+    for (const QString &texto :
+        { u"SUPORTE NÍVEL 3"_s, u"ADMNISTRADOR"_s, u"PAULO"_s, u"SIMONE"_s, u"Total de Atendimentos:"_s })
+        EXPECT_TRUE(pausados.contains(texto)) << texto.toStdString() << "\n" << pausados.toStdString();
     EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'\n').toStdString();
 }
 

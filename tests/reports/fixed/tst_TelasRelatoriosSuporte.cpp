@@ -4,12 +4,19 @@
 
 #include "SuporteRelatorioTeste.h"
 
+#include "../../lookup/catalogue/tst_CatalogoHelpers.h"
+
+#include "data/dataset/TAbsMemDataSet.h"
 #include "platform/report/TRptChart.h"
 #include "platform/widgets/TPNControles.h"
+#include "reports/fixed/TDMRel_AtendimentoPausado.h"
+#include "reports/fixed/TDMRel_GerenciamentoSuporte.h"
 #include "reports/fixed/TDMRel_SuporteGeral.h"
 #include "reports/fixed/TDMRel_SuporteGraficosGeral.h"
 #include "reports/fixed/TDMRel_SuporteHorarioFuncionamento.h"
 #include "reports/fixed/TDMRel_TempoListaEspera.h"
+#include "reports/fixed/TfRel_AtendimentoPausado.h"
+#include "reports/fixed/TfRel_GerenciamentoSuporte.h"
 #include "reports/fixed/TfRel_ListaEspera.h"
 #include "reports/fixed/TfRel_Suporte.h"
 #include "reports/fixed/TfRel_SuporteGeral.h"
@@ -342,6 +349,117 @@ TEST_F(TelasRelatoriosSuporte, SupportChartsScreenNeedsBothDatesAndShowsEachKind
     EXPECT_TRUE(QFile::exists(pasta.filePath(u"horas.pdf"_s)));
     EXPECT_EQ(modulo->ppTChart_TempoAtendimento->Series[0].Points.size(), 13u);
     EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'\n').toStdString();
+}
+
+TEST_F(TelasRelatoriosSuporte,
+    ManagementScreenNeedsAValidPeriodForItsFirstKindAndTakesEveryDepartmentForABlankBox)
+{
+    const int ticket = Ticket(kPadaria, 3, kSuporte, u"2026-03-02 08:00"_s);
+    Executar(u"update NEW_SUPORTE set GRAU = 1, DATA_FINAL = '2026-03-02 08:40' where ID = %1"_s.arg(ticket));
+    auto *tela = Abrir<TfRel_GerenciamentoSuporte>();
+    EXPECT_EQ(tela->Caption(), u"Relatório de Gerenciamento de Suporte"_s);
+    EXPECT_EQ(tela->CmbBox_TipoGerenciamento->currentText(), u"Gerenciamento de Suporte por período"_s);
+    EXPECT_TRUE(tela->MskEd_DataIni->isEnabled());
+    Recusar(tela->Btn_Gerar, u"Insira um período válido!"_s);
+    Digitar(tela->MskEd_DataIni, u"31032026"_s);
+    Recusar(tela->Btn_Gerar, u"Insira um período válido!"_s);
+    Digitar(tela->MskEd_DataFin, u"01032026"_s);
+    Recusar(tela->Btn_Gerar, u"Insira um período válido!"_s);
+    FDialogos.Dialogos.clear();
+
+    Digitar(tela->MskEd_DataIni, u"01032026"_s);
+    Digitar(tela->MskEd_DataFin, u"31032026"_s);
+    auto *todos = Gerar<TDMRel_GerenciamentoSuporte>(tela->Btn_Gerar);
+    ASSERT_TRUE(todos);
+    EXPECT_EQ(todos->FDepartamento, -999);
+    EXPECT_TRUE(todos->Lbl_Departamento1->Caption.isEmpty());
+    EXPECT_EQ(Ultima()->Caption(), u"Relatório: Gerenciamento de Suporte por período #1"_s);
+    EXPECT_EQ(Ultima()->ppViewer->Pages().Page(0)->TextsOf(u"ppDBText_AtendimentoFinalizadoSucesso"_s),
+        QStringList { u"1"_s });
+
+    Digitar(tela->BtnEd_Departamento, QString::number(kSuporte));
+    Sair(tela->BtnEd_Departamento);
+    EXPECT_EQ(tela->Lbl_Departamento->text(), u"SUPORTE"_s);
+    auto *suporte = Gerar<TDMRel_GerenciamentoSuporte>(tela->Btn_Gerar);
+    ASSERT_TRUE(suporte);
+    EXPECT_EQ(suporte->FDepartamento, kSuporte);
+    EXPECT_EQ(suporte->Lbl_Departamento1->Caption, u"Departamento: SUPORTE"_s);
+
+    Escolher(tela->CmbBox_TipoGerenciamento, TfRel_GerenciamentoSuporte::Tp_Analitico);
+    EXPECT_TRUE(TfRel_::DataVazia(tela->MskEd_DataIni));
+    EXPECT_TRUE(TfRel_::DataVazia(tela->MskEd_DataFin));
+    EXPECT_FALSE(tela->MskEd_DataIni->isEnabled());
+    EXPECT_FALSE(tela->MskEd_DataFin->isEnabled());
+    auto *meses = Gerar<TDMRel_GerenciamentoSuporte>(tela->Btn_Gerar);
+    ASSERT_TRUE(meses);
+    EXPECT_EQ(meses->FDtSet->RecordCount(), 4);
+    EXPECT_EQ(meses->FDepartamento, kSuporte);
+    EXPECT_EQ(Ultima()->Caption(), u"Relatório: Gerenciamento de Suporte #1"_s);
+    EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'\n').toStdString();
+}
+
+TEST_F(TelasRelatoriosSuporte, PausedScreenCopiesItsFiltersAndLimitsTheUserLookupToTheDepartmentKey)
+{
+    // Paused on the 2nd, last attended on the 6th.
+    const int ticket = Ticket(kPadaria, 2, kSuporte, u"2026-03-02 08:00"_s, kUsuAna);
+    Executar(u"update NEW_SUPORTE set FK_TECNICO = %1 where ID = %2"_s.arg(kAna).arg(ticket));
+    Atender(ticket, kAna, kUsuAna, kSuporte, u"2026-03-02 09:00"_s, u"2026-03-02 09:30"_s);
+    Atender(ticket, kAna, kUsuAna, kSuporte, u"2026-03-06 10:00"_s, u"2026-03-06 10:15"_s);
+    auto *tela = Abrir<TfRel_AtendimentoPausado>();
+    EXPECT_EQ(tela->Caption(), u"Relatorio de Atendimentos Pausados"_s);
+    EXPECT_EQ(tela->CmbBox_TipoSuporte->currentText(), u"TODOS"_s);
+    EXPECT_EQ(tela->CmbBox_Ordem->currentText(), u"Data Inicial Decrescente"_s);
+    EXPECT_EQ(tela->CmbBox_DataTipo->currentText(), u"Data Inicio"_s);
+
+    // Only the digits of the department reach its box, and the user lookup gets its key as a number.
+    Digitar(tela->BtnEd_Funcao, u"1 or 1=1"_s);
+    EXPECT_EQ(tela->BtnEd_Funcao->text(), u"111"_s);
+    Focar(tela->BtnEd_Funcao);
+    QTest::keyClick(tela->BtnEd_Funcao, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(tela->BtnEd_Funcao, QString::number(kSuporte));
+    Sair(tela->BtnEd_Funcao);
+    EXPECT_EQ(tela->Lbl_Funcao->text(), u"SUPORTE"_s);
+    {
+        TestCatalogo::TCaptura captura;
+        captura.Responder(Variant(kUsuAna));
+        Focar(tela->BtnEd_Atendente);
+        QTest::keyClick(tela->BtnEd_Atendente, Qt::Key_F5);
+        ASSERT_EQ(captura.Vistas.size(), 1);
+        EXPECT_TRUE(captura.Ultima().SQL().contains(u"(CADF.FK_DEPARTAMENTO = 1) and (USU.STATUS = 0)"_s))
+            << captura.Ultima().SQL().toStdString();
+    }
+    EXPECT_EQ(tela->BtnEd_Atendente->text(), QString::number(kUsuAna));
+    ASSERT_TRUE(QTest::qWaitFor([tela] { return tela->Lbl_Atendente->text() == u"ANA"_s; }));
+
+    // "Data Fim" reads the end of the latest attendance.
+    Digitar(tela->MkEd_DataIni, u"06032026"_s);
+    Digitar(tela->MkEd_DataFim, u"06032026"_s);
+    Escolher(tela->CmbBox_DataTipo, 1);
+    Escolher(tela->CmbBox_Ordem, 7);
+    auto *fim = Gerar<TDMRel_AtendimentoPausado>(tela->btnGerar);
+    ASSERT_TRUE(fim);
+    EXPECT_EQ(fim->FPeriodo, TSuportePeriodo::Suporte_DataFinal);
+    EXPECT_EQ(fim->FDpto, kSuporte);
+    EXPECT_EQ(fim->FSuporte, kUsuAna);
+    EXPECT_EQ(fim->FOrdem, 7);
+    EXPECT_EQ(fim->FTipoSup, -1);
+    EXPECT_FALSE(Ultima()->FReportEmpty);
+    EXPECT_EQ(Ultima()->Caption(), u"Relatório: Sintético Atendimentos Pausados #1"_s);
+
+    Escolher(tela->CmbBox_DataTipo, 0);
+    Escolher(tela->CmbBox_TipoSuporte, 0);
+    auto *inicio = Gerar<TDMRel_AtendimentoPausado>(tela->btnGerar);
+    ASSERT_TRUE(inicio);
+    EXPECT_EQ(inicio->FPeriodo, TSuportePeriodo::Suporte_DataInicio);
+    EXPECT_EQ(inicio->FTipoSup, 0);
+    EXPECT_TRUE(Ultima()->FReportEmpty);
+
+    QTest::mouseClick(tela->Btn_LimpaFiltro, Qt::LeftButton);
+    EXPECT_TRUE(tela->BtnEd_Funcao->text().isEmpty());
+    EXPECT_TRUE(tela->Lbl_Atendente->text().isEmpty());
+    EXPECT_TRUE(TfRel_::DataVazia(tela->MkEd_DataIni));
+    EXPECT_EQ(tela->CmbBox_TipoSuporte->currentText(), u"TODOS"_s);
+    EXPECT_EQ(tela->CmbBox_Ordem->currentIndex(), 0);
 }
 
 } // namespace
