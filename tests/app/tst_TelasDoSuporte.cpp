@@ -3,7 +3,7 @@
 // fresh database, each without a warning. The remote-access token screens under "Suporte" >
 // "Token" > "Acesso Remoto" open the same way, and so does the support customer screen under
 // "Cadastro" > "Clientes", the customer notices under "Outros", the customer reports under
-// "Relatórios" and the layout history under "Desenvolvimento" > "Relatórios Dinâmicos".
+// "Relatórios" and the layout list and history under "Desenvolvimento" > "Relatórios Dinâmicos".
 
 #include "../data/tst_TAbsHelpers.h"
 
@@ -173,6 +173,8 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
         { "Chamado Técnico>Meus Chamados - Sugestão", "TfCad_MeuChamadoTecnicoSugestao",
             "Meus Chamados Técnicos Sugestão", false },
         { "Chamado Técnico>Consulta", "TfCns_ChamadoTecnico", "Consulta de Chamados Tecnicos", false },
+        { "Desenvolvimento>Relatórios Dinâmicos>Layouts Dinamico", "TfCad_LayoutDinamico",
+            "Cadastro de Layout Dinâmico", false },
         { "Desenvolvimento>Relatórios Dinâmicos>Logs de Alterações de Relatórios", "TfCns_LogLayoutDinamico",
             "Log de Layouts Dinâmicos", false },
     };
