@@ -56,6 +56,8 @@
 #include "reports/TDMRel_ImpressaoTela.h"
 #include "reports/TOtr_LayoutDinamicoPath.h"
 #include "reports/TOtr_RelatorioDinamico.h"
+#include "reports/TfCad_LayoutDinamico.h"
+#include "reports/TfCns_LogLayoutDinamico.h"
 #include "services/TAnalyticsSenderTiposInitialization.h"
 #include "services/TOtr_GlobalAlert.h"
 #include "services/TServicosSegundoPlano.h"
@@ -241,6 +243,8 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fOtr_ExecutarTarefa);
     TRegistroTelas::Registrar(fCad_TarefaSuporte);
     TRegistroTelas::Registrar(fCns_TarefaSuporte);
+    TRegistroTelas::Registrar(fCad_LayoutDinamico);
+    TRegistroTelas::Registrar(fCns_LogLayoutDinamico);
     TRegistroTelas::Registrar(fCad_Acompanhamento);
     TRegistroTelas::Registrar(fCad_EmpresasGrupo);
     TRegistroTelas::Registrar(fCad_ClienteDadosTecnicos);

@@ -153,6 +153,23 @@ void Novo(const TEscolha &pEscolha, const QString &pFileName = {}, int pRelatori
 
 } // namespace
 
+QList<M> ModelosDocumentos()
+{
+    return DosGrupos(
+        { TRelatorioDinamicoGrupo::TRDinGrp_Documentos, TRelatorioDinamicoGrupo::TRDinGrp_Cobranca });
+}
+
+QStringList TextosModelosOrdenados(const QList<M> &pModelos)
+{
+    QStringList textos;
+    for (M modelo : pModelos)
+        if (modelo != M::TRDinTp_Todos)
+            textos << TextoModelo(modelo);
+    std::sort(textos.begin(), textos.end(),
+        [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
+    return textos;
+}
+
 // ---- dialog
 
 TFOtr_LayoutDinamicoPath::TFOtr_LayoutDinamicoPath(QWidget *AOwner)
@@ -235,8 +252,7 @@ void TFOtr_LayoutDinamicoPath::showEvent(QShowEvent *pEvento)
 
 QList<M> TFOtr_LayoutDinamicoPath::Modelos() const
 {
-    return DosGrupos(
-        { TRelatorioDinamicoGrupo::TRDinGrp_Documentos, TRelatorioDinamicoGrupo::TRDinGrp_Cobranca });
+    return ModelosDocumentos();
 }
 
 QStringList TFOtr_LayoutDinamicoPath::Empresas() const
@@ -247,12 +263,7 @@ QStringList TFOtr_LayoutDinamicoPath::Empresas() const
 void TFOtr_LayoutDinamicoPath::FormShow()
 {
     TPN_Interface::SetupInterface(this);
-    QStringList modelos;
-    for (M modelo : Modelos())
-        if (modelo != M::TRDinTp_Todos)
-            modelos << TextoModelo(modelo);
-    std::sort(modelos.begin(), modelos.end(),
-        [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
+    const QStringList modelos = TextosModelosOrdenados(Modelos());
     const QSignalBlocker bloqueioModelo(CmbBox_Modelo);
     const QSignalBlocker bloqueioEmpresa(CmbBox_Empresa);
     CmbBox_Modelo->clear();
@@ -532,14 +543,19 @@ void TOtr_LayoutDinamicoPath::LayoutDinamicoPathEditar()
 {
     TFOtr_LayoutDinamicoPath dialogo;
     const TEscolha escolha = Perguntar(dialogo, true);
-    if (!escolha.Confirmada)
-        return;
-    const int cliente = ClienteDoLayout(escolha.Layout);
+    if (escolha.Confirmada)
+        LayoutDinamicoPathEditarLayout(escolha.Layout, escolha.Pasta, escolha.Modelo);
+}
+
+bool TOtr_LayoutDinamicoPath::LayoutDinamicoPathEditarLayout(int pLayout, int pPasta, M pModelo)
+{
+    const int cliente = ClienteDoLayout(pLayout);
     if (cliente == 0)
-        return;
+        return false;
     const TConexaoTextos conexao = PedirConexao();
-    TRel_VisualizadorDinamico::GeradorLayout(NomeDoLayout(escolha.Layout), escolha.Pasta, escolha.Modelo,
-        conexao.IP, conexao.Alias, conexao.User, conexao.Senha, cliente);
+    TRel_VisualizadorDinamico::GeradorLayout(NomeDoLayout(pLayout), pPasta, pModelo, conexao.IP,
+        conexao.Alias, conexao.User, conexao.Senha, cliente);
+    return true;
 }
 
 void TOtr_LayoutDinamicoPath::LayoutDinamicoPathEtiquetaNovo()

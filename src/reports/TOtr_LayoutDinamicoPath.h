@@ -10,6 +10,13 @@
 #include "core/TRelatorioDinamicoModelo.h"
 #include "ui/vcl/dialogs/TModalEscurecer.h"
 
+#include <QStringList>
+
+// The document and billing kinds: those of the layout dialog and of the layout list.
+QList<TRelatorioDinamicoModelo> ModelosDocumentos();
+// The texts of pModelos but "Todos", in alphabetical order, as a kind box lists them.
+QStringList TextosModelosOrdenados(const QList<TRelatorioDinamicoModelo> &pModelos);
+
 class TPNButton;
 class TPNButtonEdit;
 class TPNComboBox;
@@ -138,6 +145,11 @@ public:
 
     static void LayoutDinamicoPathNovo();
     static void LayoutDinamicoPathEditar();
+    // The designer on layout pLayout of folder pPasta, its saves stamped with kind pModelo: the
+    // layout's customer is asked for when it has none (none chosen opens nothing), then the
+    // connection of the data database (left with Escape, the default connection). False when no
+    // customer was chosen and nothing opened.
+    static bool LayoutDinamicoPathEditarLayout(int pLayout, int pPasta, TRelatorioDinamicoModelo pModelo);
     static void LayoutDinamicoPathEtiquetaNovo();
     static void LayoutDinamicoPathEtiquetaEditar();
     static void LayoutDinamicoPathCozinhaNovo();

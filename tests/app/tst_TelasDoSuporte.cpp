@@ -2,8 +2,8 @@
 // "Cadastro" > "Suporte" > "Departamento" and "Tag", "Cadastro" > "Eventos", offscreen on a
 // fresh database, each without a warning. The remote-access token screens under "Suporte" >
 // "Token" > "Acesso Remoto" open the same way, and so does the support customer screen under
-// "Cadastro" > "Clientes", the customer notices under "Outros" and the customer reports under
-// "Relatórios".
+// "Cadastro" > "Clientes", the customer notices under "Outros", the customer reports under
+// "Relatórios" and the layout list and history under "Desenvolvimento" > "Relatórios Dinâmicos".
 
 #include "../data/tst_TAbsHelpers.h"
 
@@ -179,6 +179,10 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
         { "Chamado Técnico>Meus Chamados - Sugestão", "TfCad_MeuChamadoTecnicoSugestao",
             "Meus Chamados Técnicos Sugestão", false },
         { "Chamado Técnico>Consulta", "TfCns_ChamadoTecnico", "Consulta de Chamados Tecnicos", false },
+        { "Desenvolvimento>Relatórios Dinâmicos>Layouts Dinamico", "TfCad_LayoutDinamico",
+            "Cadastro de Layout Dinâmico", false },
+        { "Desenvolvimento>Relatórios Dinâmicos>Logs de Alterações de Relatórios", "TfCns_LogLayoutDinamico",
+            "Log de Layouts Dinâmicos", false },
     };
     for (const TCaso &caso : casos) {
         const QString classe = menus.Telas.value(QString::fromUtf8(caso.Caminho));
