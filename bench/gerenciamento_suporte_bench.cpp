@@ -36,7 +36,8 @@ void Semear(const QString &pPath)
     // Ticket i ends i minutes before 2027-01-01; its three intervals end 2, 12 and 22 minutes
     // after it opened, the ticket opening 30 minutes before its end. The intervals' summary
     // trigger would rewrite the ticket for each interval: it rests while the rows go in, the
-    // summary written with the ticket.
+    // summary (the last ending, the technicians, the three intervals) written with the ticket.
+    // Each interval takes its ticket's kind from its own trigger.
     TBancoBench::Executar(pPath, QStringLiteral("alter trigger NEW_SUPORTE_ATENDIMENTO_RESUMO inactive"));
     TBancoBench::Executar(pPath,
         QStringLiteral(
@@ -45,11 +46,11 @@ void Semear(const QString &pPath)
             "fim = dateadd(-:i minute to timestamp '2027-01-01 00:00:00'); "
             "insert into NEW_SUPORTE (ID, PROTOCOLO, FK_EMPRESA, FK_TECNICO, FK_CADASTRO_DEPARTAMENTO, "
             "STATUS, TIPO_SUPORTE, GRAU, CONTATADO_POR, DATA_INICIAL, DATA_FINAL, DATA_FINAL_ATEND, "
-            "CACHE_TECNICOS) values (:i, "
+            "CACHE_TECNICOS, CACHE_ATENDIMENTOS) values (:i, "
             "lpad(:i, 10, '0'), 1000 + mod(:i, 5000), 100 + mod(:i, 50), 10 + mod(:i, 3), "
             "iif(mod(:i, 10) = 0, 4, iif(mod(:i, 25) = 0, 2, 3)), iif(mod(:i, 20) = 0, 2, 0), "
             "mod(:i, 4), mod(:i, 5), dateadd(-30 minute to :fim), :fim, dateadd(-8 minute to :fim), "
-            "'|' || (100 + mod(:i, 50)) || '|'); "
+            "'|' || (100 + mod(:i, 50)) || '|', 3); "
             "insert into NEW_SUPORTE_ATENDIMENTO (ID, FK_NEW_SUPORTE, FK_TECNICO, FK_CADASTRO_DEPARTAMENTO, "
             "GRAU, DATA_INICIAL, DATA_FINAL) values (3 * :i - 2, :i, 100 + mod(:i, 50), 10 + mod(:i, 3), "
             "mod(:i, 4), dateadd(-30 minute to :fim), dateadd(-28 minute to :fim)); "

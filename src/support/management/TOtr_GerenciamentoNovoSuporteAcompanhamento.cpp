@@ -15,13 +15,15 @@ namespace {
 constexpr int kGrauMaximo = 6;
 constexpr int kCanais = 5;
 
-// Ordinary customer tickets whose ending lies in the period.
+// Ordinary customer tickets whose ending lies in the period. Nearly every ticket is ordinary, so
+// the kind ("+ 0") is kept off the index that starts with it: merged with the endings' range it
+// only added reads, whatever the index statistics say.
 const QString kTicketsDoPeriodo = u"n.DATA_FINAL >= :DataIni and n.DATA_FINAL < :DataFin "
-                                  "and n.TIPO_SUPORTE = :TIPO_SUPORTE"_s;
-// Attendance intervals whose own ending lies in the period, of ordinary customer tickets.
+                                  "and n.TIPO_SUPORTE + 0 = :TIPO_SUPORTE"_s;
+// Attendance intervals whose own ending lies in the period, of ordinary customer tickets: each
+// interval keeps its ticket's kind, so the month's intervals are read without their tickets.
 const QString kIntervalosDoPeriodo = u"a.DATA_FINAL >= :DataIni and a.DATA_FINAL < :DataFin "
-                                     "and n.TIPO_SUPORTE = :TIPO_SUPORTE"_s;
-const QString kFinalizados = u" and n.STATUS in (3, 4)"_s;
+                                     "and a.TIPO_SUPORTE = :TIPO_SUPORTE"_s;
 
 int Inteiro(const TField &pCampo)
 {
@@ -99,7 +101,6 @@ void TOtr_GerenciamentoNovoSuporteAcompanhamento::ExecuteInformacoes(
     auto info = std::make_unique<TInfoAcompanhamento>();
     EmTransacao(*transacao, [&] {
         PorSuporte(passo, *info);
-        AtendimentosPorSuporte(passo, *info);
         IntervaloMedio(passo, *info);
         PercentuaisNoTempo(passo, *info);
         leitura->Close();
@@ -110,17 +111,22 @@ void TOtr_GerenciamentoNovoSuporteAcompanhamento::ExecuteInformacoes(
 // Every figure of the tickets themselves from one read of the period's tickets grouped by state,
 // grade, channel and hour of ending: the counts by state; the finished ones per hour of the day
 // (hour groups count across the days, merged over the grades for the general mean) and per
-// grade; the finished counts of each grade but 0; the tickets of each channel.
+// grade; the finished counts of each grade but 0; the tickets of each channel; the attendances
+// per finished ticket, from the number of intervals each ticket keeps (a ticket without any
+// counts in neither sum, as a join with its intervals would leave it out).
 void TOtr_GerenciamentoNovoSuporteAcompanhamento::PorSuporte(TPasso &pPasso, TInfoAcompanhamento &pInfo)
 {
     TAbsQuery &linhas
         = pPasso.Abrir(u"select n.STATUS, n.GRAU, n.CONTATADO_POR, extract(hour from n.DATA_FINAL) as HORA, "
-                       "count(*) as QUANTIDADE from NEW_SUPORTE n"_s,
+                       "count(*) as QUANTIDADE, sum(n.CACHE_ATENDIMENTOS) as ATENDIMENTOS, "
+                       "count(nullif(n.CACHE_ATENDIMENTOS, 0)) as COM_ATENDIMENTO from NEW_SUPORTE n"_s,
             kTicketsDoPeriodo, u"n.FK_CADASTRO_DEPARTAMENTO"_s, u"\ngroup by 1, 2, 3, 4"_s);
     for (int canal = 0; canal < kCanais; ++canal)
         pInfo.Contato.insert(canal, 0);
     QMap<int, int> porHora;
     QMap<int, QMap<int, int>> porGrauHora;
+    qint64 atendimentos = 0;
+    qint64 comAtendimento = 0;
     for (linhas.First(); !linhas.Eof(); linhas.Next()) {
         const int status = Inteiro(linhas.FieldByName(u"STATUS"_s));
         const int quantidade = linhas.FieldByName(u"QUANTIDADE"_s).AsInteger();
@@ -140,6 +146,8 @@ void TOtr_GerenciamentoNovoSuporteAcompanhamento::PorSuporte(TPasso &pPasso, TIn
         }
         if (!finalizado)
             continue;
+        atendimentos += Inteiro(linhas.FieldByName(u"ATENDIMENTOS"_s));
+        comAtendimento += Inteiro(linhas.FieldByName(u"COM_ATENDIMENTO"_s));
         const int hora = linhas.FieldByName(u"HORA"_s).AsInteger();
         porHora[hora] += quantidade;
         if (comGrau)
@@ -159,17 +167,7 @@ void TOtr_GerenciamentoNovoSuporteAcompanhamento::PorSuporte(TPasso &pPasso, TIn
     pInfo.MediaSuporteHora = media(porHora);
     for (auto grau = porGrauHora.cbegin(); grau != porGrauHora.cend(); ++grau)
         pInfo.MediaAtendimento.insert(grau.key(), media(*grau));
-}
-
-void TOtr_GerenciamentoNovoSuporteAcompanhamento::AtendimentosPorSuporte(
-    TPasso &pPasso, TInfoAcompanhamento &pInfo)
-{
-    TAbsQuery &linhas
-        = pPasso.Abrir(u"select iif(count(distinct n.ID) = 0, 0, "
-                       "count(a.ID) / count(distinct n.ID)) as MEDIA "
-                       "from NEW_SUPORTE n join NEW_SUPORTE_ATENDIMENTO a on a.FK_NEW_SUPORTE = n.ID"_s,
-            kTicketsDoPeriodo + kFinalizados, u"n.FK_CADASTRO_DEPARTAMENTO"_s);
-    pInfo.MediaAtendimentos = Inteiro(linhas.FieldByName(u"MEDIA"_s));
+    pInfo.MediaAtendimentos = MediaPorGrupo(atendimentos, comAtendimento);
 }
 
 // The period's condition keeps intervals with an ending only, so the newest endings are the
@@ -178,13 +176,14 @@ void TOtr_GerenciamentoNovoSuporteAcompanhamento::IntervaloMedio(TPasso &pPasso,
 {
     TAbsQuery &linhas
         = pPasso.Abrir(u"select first 30 coalesce(a.DATA_FINAL, a.DATA_INICIAL) as MOMENTO "
-                       "from NEW_SUPORTE_ATENDIMENTO a join NEW_SUPORTE n on n.ID = a.FK_NEW_SUPORTE"_s,
+                       "from NEW_SUPORTE_ATENDIMENTO a"_s,
             kIntervalosDoPeriodo, u"a.FK_CADASTRO_DEPARTAMENTO"_s, u"\norder by a.DATA_FINAL desc"_s);
     pInfo.TempoMedioEspera = MediaDosIntervalos(linhas);
 }
 
 // The limits are minutes: the interval's length is taken in seconds and set against the limit
-// times sixty. Grade 0 and a grade without limit count in neither share.
+// times sixty. Grade 0 and a grade without limit count in neither share. The few departments'
+// limits are joined by hash ("+ 0" keeps their index out), not looked up once per interval.
 void TOtr_GerenciamentoNovoSuporteAcompanhamento::PercentuaisNoTempo(
     TPasso &pPasso, TInfoAcompanhamento &pInfo)
 {
@@ -196,8 +195,8 @@ void TOtr_GerenciamentoNovoSuporteAcompanhamento::PercentuaisNoTempo(
             + duracao + u" <= "_s + limite + u", 1, 0)) * 100 / count(*) as NO_TEMPO, sum(iif("_s + duracao
             + u" > "_s + limite
             + u", 1, 0)) * 100 / count(*) as ACIMA_TEMPO "
-              "from NEW_SUPORTE_ATENDIMENTO a join NEW_SUPORTE n on n.ID = a.FK_NEW_SUPORTE "
-              "join SUPORTE_DEPARTAMENTO SD on SD.FK_CADASTRO_DEPARTAMENTO = a.FK_CADASTRO_DEPARTAMENTO"_s,
+              "from NEW_SUPORTE_ATENDIMENTO a "
+              "join SUPORTE_DEPARTAMENTO SD on SD.FK_CADASTRO_DEPARTAMENTO + 0 = a.FK_CADASTRO_DEPARTAMENTO"_s,
         kIntervalosDoPeriodo, u"a.FK_CADASTRO_DEPARTAMENTO"_s, u"\ngroup by 1"_s);
     for (linhas.First(); !linhas.Eof(); linhas.Next())
         if (!linhas.FieldByName(u"GRAU"_s).IsNull())

@@ -76,7 +76,6 @@ private:
     struct TPasso;
 
     static void PorSuporte(TPasso &pPasso, TInfoAcompanhamento &pInfo);
-    static void AtendimentosPorSuporte(TPasso &pPasso, TInfoAcompanhamento &pInfo);
     static void IntervaloMedio(TPasso &pPasso, TInfoAcompanhamento &pInfo);
     static void PercentuaisNoTempo(TPasso &pPasso, TInfoAcompanhamento &pInfo);
 

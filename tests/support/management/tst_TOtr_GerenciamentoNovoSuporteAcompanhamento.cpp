@@ -171,6 +171,67 @@ TEST_F(Acompanhamento, OnTimeSharesCompareTheLengthInMinutesWithTheGradesLimit)
     EXPECT_EQ(info.PercentuaLSuporte.value(0).TotalPercentualAcimaTempo, 0);
 }
 
+// The interval figures read the kind each interval keeps of its ticket, and the attendances per
+// ticket the number of intervals each ticket keeps: both follow later changes.
+TEST_F(Acompanhamento, TheIntervalsFollowTheirTicketsKindAndTheTicketCountsThem)
+{
+    const int suporte = Finalizado(3, 1, u"2026-03-03 10:00:00"_s);
+    Intervalo(suporte, 1, u"2026-03-03 09:00:00"_s, u"2026-03-03 09:05:00"_s);
+    Intervalo(suporte, 1, u"2026-03-03 09:10:00"_s, u"2026-03-03 09:30:00"_s);
+    // The ticket's intervals that keep kind pTipo.
+    const auto comTipo = [&](int pTipo) {
+        return Valor(u"select count(*) from NEW_SUPORTE_ATENDIMENTO where FK_NEW_SUPORTE = %1 "
+                     "and TIPO_SUPORTE = %2"_s.arg(suporte).arg(pTipo))
+            .AsInteger();
+    };
+    const TInfoAcompanhamento &antes = Calcular();
+    EXPECT_EQ(antes.MediaAtendimentos, 2);
+    EXPECT_EQ(antes.PercentuaLSuporte.value(1).TotalPercentualNoTempo, 50);
+    EXPECT_DOUBLE_EQ(antes.TempoMedioEspera, 25 * 60 / 2.0);
+
+    Executar(u"update NEW_SUPORTE set TIPO_SUPORTE = 2 where ID = %1"_s.arg(suporte));
+    EXPECT_EQ(comTipo(2), 2);
+    const TInfoAcompanhamento &interno = Calcular();
+    EXPECT_EQ(interno.AtendimentoFinalizadoSucesso, 0);
+    EXPECT_EQ(interno.MediaAtendimentos, 0);
+    EXPECT_TRUE(interno.PercentuaLSuporte.isEmpty());
+    EXPECT_EQ(interno.TempoMedioEspera, 0);
+
+    Executar(u"update NEW_SUPORTE set TIPO_SUPORTE = 0, FK_CADASTRO_DEPARTAMENTO = 20 where ID = %1"_s.arg(suporte));
+    EXPECT_EQ(comTipo(0), 2);
+    const TInfoAcompanhamento &transferido = Calcular();
+    EXPECT_EQ(transferido.AtendimentoFinalizadoSucesso, 0) << "the ticket counts in its new department";
+    EXPECT_EQ(transferido.PercentuaLSuporte.value(1).TotalPercentualNoTempo, 50)
+        << "each interval stays in the department it was worked in";
+    EXPECT_EQ(Calcular(20).MediaAtendimentos, 2);
+
+    Intervalo(suporte, 1, u"2026-03-03 09:40:00"_s, u"2026-03-03 09:45:00"_s);
+    Intervalo(suporte, 1, u"2026-03-03 09:50:00"_s, u"2026-03-03 09:55:00"_s);
+    EXPECT_EQ(Calcular(20).MediaAtendimentos, 4);
+    Executar(u"delete from NEW_SUPORTE_ATENDIMENTO where FK_NEW_SUPORTE = %1 and DATA_INICIAL > '2026-03-03 09:30'"_s
+                 .arg(suporte));
+    EXPECT_EQ(Calcular(20).MediaAtendimentos, 2);
+    EXPECT_EQ(Coluna(suporte, u"CACHE_ATENDIMENTOS"_s), u"2"_s);
+}
+
+TEST_F(Acompanhamento, ATicketStoredAfterItsIntervalsGivesThemItsKindAndCountsThem)
+{
+    const int suporte = 9000;
+    Intervalo(suporte, 1, u"2026-03-03 09:00:00"_s, u"2026-03-03 09:05:00"_s);
+    Intervalo(suporte, 1, u"2026-03-03 09:10:00"_s, u"2026-03-03 09:30:00"_s);
+    Intervalo(suporte, 1, u"2026-03-03 09:40:00"_s, u"2026-03-03 09:45:00"_s);
+    Executar(u"insert into NEW_SUPORTE (ID, FK_EMPRESA, FK_CADASTRO_DEPARTAMENTO, STATUS, TIPO_SUPORTE, GRAU, "
+             "DATA_INICIAL, DATA_FINAL) values (%1, 503, 10, 3, 0, 1, '2026-03-03 08:55:00', "
+             "'2026-03-03 10:00:00')"_s.arg(suporte));
+    EXPECT_EQ(Valor(u"select count(*) from NEW_SUPORTE_ATENDIMENTO where FK_NEW_SUPORTE = %1 "
+                    "and TIPO_SUPORTE = 0"_s.arg(suporte))
+                  .AsInteger(),
+        3);
+    const TInfoAcompanhamento &info = Calcular();
+    EXPECT_EQ(info.MediaAtendimentos, 3);
+    EXPECT_EQ(info.PercentuaLSuporte.value(1).TotalPercentualNoTempo, 66);
+}
+
 TEST_F(Acompanhamento, ChannelsCountEveryStateOfThePeriod)
 {
     Finalizado(3, 1, u"2026-03-02 10:00:00"_s, u"CONTATADO_POR = 1"_s);

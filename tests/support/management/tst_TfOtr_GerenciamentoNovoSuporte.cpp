@@ -8,6 +8,9 @@
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
 #include "platform/widgets/TPNControles.h"
+#include "support/desk/TfOtr_ListaEsperaEditarInfo.h"
+#include "support/history/TDadosSuporte.h"
+#include "support/history/TFCns_SuporteConsulta.h"
 #include "support/management/TOtr_GerenciamentoNovoSuporteAcompanhamento.h"
 #include "support/management/TOtr_GerenciamentoNovoSuporteLista.h"
 #include "support/management/TfOtr_GerenciamentoNovoSuporte.h"
@@ -19,6 +22,7 @@
 #include <QBarSet>
 #include <QLineSeries>
 #include <QMenu>
+#include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
 using namespace TelaTeste;
@@ -229,6 +233,85 @@ TEST_F(TelaGerenciamento, ADoubleClickShowsTheHistoryAndAttendNowOpensTheAttenda
     ASSERT_TRUE(QTest::qWaitFor([] { return Janelas().size() == 1; }, 5000));
     EXPECT_EQ(Coluna(pausado, u"STATUS"_s), u"0"_s);
     EXPECT_EQ(Linhas(tela.DBGrd_ListaemPausado), 0);
+}
+
+TEST_F(TelaGerenciamento, EditingTheInformationWritesTheWaitingTicketAndTheCloseKeyWritesNothing)
+{
+    const int suporte = Esperando(1);
+    Executar(u"update NEW_SUPORTE set ASSUNTO = 'NOTA', CONTATO = 'JOAO' where ID = %1"_s.arg(suporte));
+    TfOtr_GerenciamentoNovoSuporte &tela = Abrir();
+    ClicarAbaTexto(tela.TbCtrl_Departamento, u"SUPORTE"_s);
+    ASSERT_EQ(Linhas(tela.DBGrd_ListaemEspera), 1);
+    // The editor answered as a person: the subject retyped, then the close key or the button.
+    const auto editar = [this](bool pConfirmar) {
+        FModais.Adicionar([pConfirmar](QWidget &pJanela) {
+            auto *editor = qobject_cast<TfOtr_ListaEsperaEditarInfo *>(&pJanela);
+            ASSERT_TRUE(editor) << pJanela.metaObject()->className();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+            EXPECT_TRUE(QTest::qWaitFor([editor] { return editor->DBEd_Assunto->text() == u"NOTA"_s; }, 2000))
+                << editor->DBEd_Assunto->text().toStdString();
+            Digitar(editor->DBEd_Assunto, u"nota rejeitada"_s);
+            if (pConfirmar)
+                Clicar(editor->Btn_Confirmar);
+            else
+                QTest::keyClick(editor, Qt::Key_Escape);
+        });
+    };
+
+    editar(false);
+    Menu(tela.PopMen_ListaEspera, 5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FModais.Esgotadas(); }, 5000));
+    EXPECT_EQ(Coluna(suporte, u"ASSUNTO || '|' || STATUS"_s), u"NOTA|1"_s);
+
+    editar(true);
+    Menu(tela.PopMen_ListaEspera, 5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FModais.Esgotadas(); }, 5000));
+    EXPECT_EQ(Coluna(suporte, u"ASSUNTO || '|' || CONTATO || '|' || STATUS || '|' || GRAU"_s),
+        u"NOTA REJEITADA|JOAO|1|1"_s);
+    EXPECT_EQ(Linhas(tela.DBGrd_ListaemEspera), 1) << "the ticket keeps waiting";
+    EXPECT_TRUE(Dialogos.isEmpty()) << Dialogos.join(u'/').toStdString();
+}
+
+TEST_F(TelaGerenciamento, FinishingAPausedTicketClosesItWithItsAnalysisAndTakesItOffTheList)
+{
+    Executar(u"insert into SUPORTE_TAG (ID, DESCRICAO, STATUS) values (3, 'IMPRESSORA', 0)"_s);
+    const int pausado = Suporte(2, 1, u"2026-03-02 08:00:00"_s,
+        u"ASSUNTO = 'Impressora', PROBLEMA = 'Nao imprime', CONTATO = 'JOAO', ACESSO_REMOTO = '123 456', "
+        "TAG = '3|'"_s);
+    Intervalo(pausado, 1, u"2026-03-02 08:00:00"_s, u"2026-03-02 08:20:00"_s);
+    TfOtr_GerenciamentoNovoSuporte &tela = Abrir();
+    ClicarAba(tela.PgCtrl_InformacoesGerais, 2);
+    ClicarAbaTexto(tela.TbCtrl_DepartamentoPausado, u"SUPORTE"_s);
+    ASSERT_EQ(Linhas(tela.DBGrd_ListaemPausado), 1);
+    Selecionar(tela.DBGrd_ListaemPausado, 0);
+    bool finalizando = false;
+    FModais.Adicionar([&finalizando](QWidget &pJanela) {
+        auto *historico = qobject_cast<TFCns_SuporteHistorico *>(&pJanela);
+        ASSERT_TRUE(historico) << pJanela.metaObject()->className();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(historico));
+        finalizando = historico->FinalizandoPausado();
+        QPlainTextEdit *analise = historico->Dados->DBMm_AnaliseAtndmnt;
+        analise->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([analise] { return analise->hasFocus(); }, 5000));
+        QTest::keyClicks(analise, u"Trocado o toner"_s);
+        QTest::keyClick(historico, Qt::Key_F10);
+    });
+    Menu(tela.PopMen_Pausado, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FModais.Esgotadas(); }, 5000));
+    EXPECT_TRUE(finalizando);
+    EXPECT_TRUE(Dialogos.isEmpty()) << Dialogos.join(u'/').toStdString();
+    EXPECT_EQ(Coluna(pausado, u"STATUS || '|' || CACHE_ATENDIMENTOS"_s), u"3|2"_s)
+        << "finished, with the interval the finishing opened counted";
+    EXPECT_EQ(Valor(u"select count(*) from NEW_SUPORTE S join NEW_SUPORTE_ATENDIMENTO A on A.FK_NEW_SUPORTE = S.ID "
+                    "where S.ID = %1 and A.SOLUCAO = 'Trocado o toner' and A.DATA_FINAL = S.DATA_FINAL"_s.arg(pausado))
+                  .AsInteger(),
+        1);
+    EXPECT_EQ(Valor(u"select count(*) from NEW_SUPORTE_ATENDIMENTO where FK_NEW_SUPORTE = %1 "
+                    "and DATA_FINAL is null"_s.arg(pausado))
+                  .AsInteger(),
+        0);
+    EXPECT_EQ(Linhas(tela.DBGrd_ListaemPausado), 0) << "the list is read again";
+    EXPECT_EQ(tela.Lbl_QuantidadePausado->text(), u"0"_s);
 }
 
 TEST_F(TelaGerenciamento, ThePushAtTheLastGradeIsRefusedAndTheListIsNotReadAgain)
