@@ -173,6 +173,8 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
         { "Chamado Técnico>Meus Chamados - Sugestão", "TfCad_MeuChamadoTecnicoSugestao",
             "Meus Chamados Técnicos Sugestão", false },
         { "Chamado Técnico>Consulta", "TfCns_ChamadoTecnico", "Consulta de Chamados Tecnicos", false },
+        { "Desenvolvimento>Relatórios Dinâmicos>Relatório Dinamico", "TfCad_RelatorioDinamico",
+            "Cadastro de Relatório Dinâmico", true },
     };
     for (const TCaso &caso : casos) {
         const QString classe = menus.Telas.value(QString::fromUtf8(caso.Caminho));

@@ -1,0 +1,509 @@
+// The report definition screen offscreen on a real embedded database, used as a developer
+// would: the minimum-version gates of the composite-period and month/year filters, the menu
+// tree and its path in both directions, the tree's pop-up menu, the filter controls a manual
+// or non-manual filter enables, the initial value checked on exit, the options grid and when
+// it is written, and the edit states with the close refused while a report is typed.
+
+#include "../data/tst_TAbsHelpers.h"
+#include "../ui/vcl/AmbienteToolkit.h"
+#include "support/TTeclado.h"
+
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "platform/widgets/TPNControles.h"
+#include "reports/TCad_RelatorioDinamico.h"
+#include "reports/TfCad_RelatorioDinamico.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kUsuario = 1;
+
+bool Aguardar(const std::function<bool()> &pCondicao)
+{
+    return QTest::qWaitFor(pCondicao, 5000);
+}
+
+class TelaRelatorioDinamico : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { TestToolkit::IniciarParaCadastros(); }
+
+    void SetUp() override
+    {
+        FCaminho = TestSupport::TestDatabase::NewDatabase();
+        FObservador = std::make_unique<TestSupport::TObservador>(FCaminho);
+        for (const QString &sql : {
+                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_CLIENTE, STATUS) values (1234, 'MERCADO SOL', 'S', 1)"_s,
+                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_CLIENTE, STATUS) values (77, 'FORNECEDOR X', 'N', 1)"_s,
+                 u"insert into VERSAO (ID, DESCRICAO, STATUS) values (8200, '2017.11.10', 1)"_s,
+                 u"insert into VERSAO (ID, DESCRICAO, STATUS) values (8201, '2017.11.20', 1)"_s,
+                 u"insert into VERSAO (ID, DESCRICAO, STATUS) values (8301, '2018.01.05', 1)"_s,
+                 u"insert into SYS_RELATORIO_ITEM (ID, DESCRICAO, MODELO) values (5, 'VENDAS', 17)"_s,
+                 u"insert into SYS_RELATORIO (ID, UUID, DESCRICAO, FK_CLIENTE, FK_RELATORIO_ITEM, NAVEGACAO_MENU, PERMICAO_MODULO, "
+                 "PERMICAO_TIPO, PERMICAO_GRUPO, PERMICAO_SUBGRUPO, PERMICAO_SISTEMA, PADRAO, STATUS, DESENVOLVIMENTO) "
+                 "values (1, '{A}', 'VENDAS', 1234, 5, '  Relatórios > Vendas  ', 'RelDin_1234_VENDAS', 1, 4, 0, 0, 'N', "
+                 "0, 0)"_s,
+                 u"insert into SYS_RELATORIO_FILTROS (ID, FK_SYS_RELATORIO, DESCRICAO, TIPO_DADO, TIPO_ENUMERADO, "
+                 "FILTRO_MANUAL, FILTRO_MANUAL_PARAMETRO, FILTRO_MANUAL_ATIVA, OBRIGATORIO, POSICAO) values "
+                 "(1, 1, 'SITUACAO', 3, '{[Aberto:0,Fechado:1]}', 'S', 'STATUS', 'ATIVA_STATUS', 'N', 1)"_s,
+                 u"set generator GEN_SYS_RELATORIO to 10"_s,
+                 u"set generator GEN_SYS_RELATORIO_FILTROS to 10"_s,
+             })
+            FObservador->Executar(sql);
+        ASSERT_TRUE(TestSupport::ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
+        TSysCfgGlobals::INICIALIZAR();
+        TDadosGerais::getInstance().UsuarioAtual().ID = kUsuario;
+        GSysCfg().Usuario(kUsuario).UsuarioTipo = TUsuarioTipo::UsTp_Administrador;
+        TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) { Responder(pDialogo); });
+        FTela = std::make_unique<TfCad_RelatorioDinamico>();
+        FTela->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FTela.get()));
+    }
+
+    void TearDown() override
+    {
+        FTela.reset();
+        TPN_Mensagem::InstalarExibicao({});
+        TBaseDadosPadrao::BD()->Desconectar(true);
+    }
+
+    // Each dialog's message is kept; questions get FSim.
+    void Responder(TPNForm &pDialogo)
+    {
+        // The message is the dialog's first text.
+        for (const QLabel *rotulo : pDialogo.findChildren<QLabel *>())
+            if (!rotulo->text().trimmed().isEmpty()) {
+                FDialogos << rotulo->text();
+                break;
+            }
+        // The classic box answers with Sim / Não, the dashboard's with Confirmar / Cancelar.
+        const QStringList botoes = FSim ? QStringList { u"Btn_Sim"_s, u"Btn_Fechar"_s }
+                                        : QStringList { u"Btn_Nao"_s, u"Btn_Cancelar"_s };
+        for (const QString &nome : botoes)
+            if (auto *botao = pDialogo.findChild<QAbstractButton *>(nome)) {
+                botao->click();
+                return;
+            }
+    }
+
+    template <class T> T *Controle(const QString &pNome) const
+    {
+        T *controle = FTela->findChild<T *>(pNome);
+        EXPECT_NE(controle, nullptr) << pNome.toStdString();
+        return controle;
+    }
+
+    // A key pressed where the focus is, as the screen's shortcuts are.
+    void Tecla(Qt::Key pTecla)
+    {
+        QWidget *foco = QApplication::focusWidget();
+        QTest::keyClick(foco && FTela->isAncestorOf(foco) ? foco : FTela.get(), pTecla);
+    }
+
+    void Clicar(const QString &pBotao) { QTest::mouseClick(Controle<QAbstractButton>(pBotao), Qt::LeftButton); }
+
+    // Into the edit, all of its text replaced by pTexto, then Tab to leave it.
+    void Digitar(const QString &pEdit, const QString &pTexto, bool pSair = true)
+    {
+        auto *edit = Controle<QLineEdit>(pEdit);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+        ASSERT_TRUE(Aguardar([edit] { return edit->hasFocus(); })) << pEdit.toStdString();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        TestSupport::Teclar(edit, pTexto);
+        if (pSair)
+            QTest::keyClick(edit, Qt::Key_Tab);
+    }
+
+    // The combo's item pTexto, reached with the arrows from its first item.
+    void Escolher(const QString &pCombo, const QString &pTexto)
+    {
+        auto *combo = Controle<QComboBox>(pCombo);
+        const int alvo = combo->findText(pTexto);
+        ASSERT_GE(alvo, 0) << pTexto.toStdString();
+        combo->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(Aguardar([combo] { return combo->hasFocus(); }));
+        QTest::keyClick(combo, Qt::Key_Home);
+        for (int i = 0; i < alvo; ++i)
+            QTest::keyClick(combo, Qt::Key_Down);
+        ASSERT_EQ(combo->currentText(), pTexto);
+    }
+
+    // "Pesquisar" with the code typed, then a double click on the report's row.
+    void AbrirRelatorio(int pID)
+    {
+        Digitar(u"Ed_Codigo"_s, QString::number(pID), false);
+        Clicar(u"Btn_Pesquisar"_s);
+        auto *grade = Controle<QTableView>(u"DBGrid_Consulta"_s);
+        ASSERT_TRUE(Aguardar([grade] { return grade->model() && grade->model()->rowCount() == 1; }));
+        const QRect celula = grade->visualRect(grade->model()->index(0, 0));
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, celula.center());
+        QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, celula.center());
+        ASSERT_EQ(Controle<QTabWidget>(u"PgCtrl_RelatorioDinamico"_s)->currentIndex(), 1);
+    }
+
+    void EditarRelatorio(int pID)
+    {
+        AbrirRelatorio(pID);
+        Tecla(Qt::Key_F3);
+        ASSERT_TRUE(FTela->EmEdicao());
+    }
+
+    QTreeWidget *Arvore() const { return Controle<QTreeWidget>(u"TreView_Menu"_s); }
+
+    // The nodes as a person reads the tree: depth, then text.
+    QStringList Nos() const
+    {
+        QStringList nos;
+        for (QTreeWidgetItemIterator item(Arvore()); *item; ++item) {
+            int nivel = 0;
+            for (QTreeWidgetItem *pai = (*item)->parent(); pai; pai = pai->parent())
+                ++nivel;
+            nos << QString::number(nivel) + u':' + (*item)->text(0);
+        }
+        return nos;
+    }
+
+    void SelecionarNo(QTreeWidgetItem *pItem)
+    {
+        QTest::mouseClick(Arvore()->viewport(), Qt::LeftButton, {}, Arvore()->visualItemRect(pItem).center());
+        ASSERT_EQ(Arvore()->currentItem(), pItem);
+    }
+
+    // A right click on the tree and the pop-up's item pAcao.
+    void MenuDaArvore(const QString &pAcao)
+    {
+        QTreeWidget *arvore = Arvore();
+        const QPoint ponto = arvore->currentItem() ? arvore->visualItemRect(arvore->currentItem()).center()
+                                                   : QPoint(5, arvore->viewport()->height() - 5);
+        QContextMenuEvent clique(QContextMenuEvent::Mouse, ponto, arvore->viewport()->mapToGlobal(ponto));
+        QApplication::sendEvent(arvore->viewport(), &clique);
+        auto *menu = arvore->findChild<QMenu *>(u"ppMnu_Menu"_s);
+        ASSERT_TRUE(Aguardar([menu] { return menu->isVisible(); }));
+        QAction *acao = menu->findChild<QAction *>(pAcao);
+        ASSERT_NE(acao, nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(acao).center());
+        ASSERT_TRUE(Aguardar([menu] { return !menu->isVisible(); }));
+    }
+
+    // "Adicionar Item Menu" and the new node's name typed in place.
+    void AdicionarNo(const QString &pTexto)
+    {
+        MenuDaArvore(u"ppmnu_Add"_s);
+        QLineEdit *editor = nullptr;
+        ASSERT_TRUE(Aguardar([&] {
+            editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            return editor && Arvore()->isAncestorOf(editor);
+        }));
+        EXPECT_EQ(editor->text(), u"Clique e digite o nome do Menu"_s);
+        editor->selectAll();
+        TestSupport::Teclar(editor, pTexto);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
+    // A new filter with its title, data type and parameters, saved.
+    void NovoFiltro(const QString &pDescricao, const QString &pTipo, const QString &pParametro,
+        const QString &pParametro2, const QString &pAtivacao)
+    {
+        Clicar(u"Btn_FiltroNovo"_s);
+        Digitar(u"DBEd_FiltroDescricao"_s, pDescricao);
+        Escolher(u"DBCmbBox_FiltroTipoDado"_s, pTipo);
+        Digitar(u"DBEd_ParametroFiltro"_s, pParametro);
+        if (!pParametro2.isEmpty())
+            Digitar(u"DBEd_ParametroFiltro2"_s, pParametro2);
+        Digitar(u"DBEd_ParametroAtivaFiltro"_s, pAtivacao);
+        Clicar(u"Btn_FiltroGravar"_s);
+    }
+
+    // A click on the options grid's cell, F2, the text and Return.
+    void DigitarCelula(int pLinha, int pColuna, const QString &pTexto)
+    {
+        auto *grade = Controle<QTableWidget>(u"ValueList_TipoEnumerado"_s);
+        const QRect celula = grade->visualRect(grade->model()->index(pLinha, pColuna));
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, celula.center());
+        QTest::keyClick(grade, Qt::Key_F2);
+        QLineEdit *editor = nullptr;
+        ASSERT_TRUE(Aguardar([&] {
+            editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            return editor && grade->isAncestorOf(editor);
+        }));
+        TestSupport::Teclar(editor, pTexto);
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_TRUE(Aguardar([grade, pLinha, pColuna, pTexto] {
+            return grade->item(pLinha, pColuna) && grade->item(pLinha, pColuna)->text() == pTexto;
+        }));
+    }
+
+    void DigitarOpcao(int pLinha, const QString &pDescricao, const QString &pValor)
+    {
+        DigitarCelula(pLinha, 0, pDescricao);
+        DigitarCelula(pLinha, 1, pValor);
+    }
+
+    Variant Valor(const QString &pSql) { return FObservador->Valor(pSql); }
+
+    QString FCaminho;
+    std::unique_ptr<TestSupport::TObservador> FObservador;
+    std::unique_ptr<TfCad_RelatorioDinamico> FTela;
+    QStringList FDialogos;
+    bool FSim = true;
+};
+
+// Composite periods came with version 8201 and month/year filters with 8301; an older minimum
+// version would let older programs meet a filter they cannot show.
+TEST_F(TelaRelatorioDinamico, APeriodKindNeedsItsMinimumVersionBeforeTheReportIsSaved)
+{
+    const struct {
+        const char16_t *Tipo;
+        const char16_t *Parametro2;
+        const char16_t *Recusada; // typed version refused, empty for none
+        int Aceita;
+        const char16_t *Mensagem;
+    } casos[] = {
+        { u"Data Periodo Composto", u"FIM", u"", 8201,
+            u"Para cadastrar um relatório com filtro do tipo Data Periodo Composta, a versão mínima do relatório "
+            "deve ser 2017.11.20 ou maior." },
+        { u"Data Mês/Ano", u"", u"8201", 8301,
+            u"Para cadastrar um relatório com filtro do tipo Data Mês/Ano, a versão mínima do relatório deve ser "
+            "2018.01.XX ou maior." },
+    };
+    for (const auto &caso : casos) {
+        FObservador->Executar(u"delete from SYS_RELATORIO_FILTROS where ID > 1"_s);
+        FObservador->Executar(u"update SYS_RELATORIO set FK_VERSAO_MINIMA = null, FK_RELATORIO_ITEM = null where ID = 1"_s);
+        FTela = std::make_unique<TfCad_RelatorioDinamico>();
+        FTela->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FTela.get()));
+        EditarRelatorio(1);
+        NovoFiltro(u"PERIODO"_s, QString::fromUtf16(caso.Tipo), u"INICIO"_s, QString::fromUtf16(caso.Parametro2),
+            u"ATIVA_PERIODO"_s);
+        if (*caso.Recusada)
+            Digitar(u"DBBtnED_VersaoMinima"_s, QString::fromUtf16(caso.Recusada));
+        FDialogos.clear();
+        Clicar(u"Btn_Gravar"_s);
+        EXPECT_EQ(FDialogos, QStringList { QString::fromUtf16(caso.Mensagem) });
+        EXPECT_TRUE(FTela->EmEdicao());
+        EXPECT_EQ(Valor(u"select count(*) from SYS_RELATORIO_FILTROS"_s).AsInteger(), 1);
+
+        Digitar(u"DBBtnED_VersaoMinima"_s, QString::number(caso.Aceita));
+        FSim = false; // no layout yet
+        FDialogos.clear();
+        Clicar(u"Btn_Gravar"_s);
+        FSim = true;
+        EXPECT_EQ(FDialogos, QStringList { u"Deseja inserir um novo layout de Relatório?"_s });
+        EXPECT_FALSE(FTela->EmEdicao());
+        EXPECT_EQ(Valor(u"select FK_VERSAO_MINIMA from SYS_RELATORIO where ID = 1"_s).AsInteger(), caso.Aceita);
+        EXPECT_EQ(Valor(u"select count(*) from SYS_RELATORIO_FILTROS where DESCRICAO = 'PERIODO'"_s).AsInteger(), 1);
+    }
+}
+
+TEST_F(TelaRelatorioDinamico, TheMenuPathLoadsTrimmedOnlyAtItsEndsAndTheTreeSavesItBack)
+{
+    AbrirRelatorio(1);
+    EXPECT_EQ(Nos(), (QStringList { u"0:Relatórios "_s, u"1: Vendas"_s }));
+    Tecla(Qt::Key_F3);
+    Clicar(u"Btn_Gravar"_s);
+    EXPECT_EQ(Valor(u"select NAVEGACAO_MENU from SYS_RELATORIO where ID = 1"_s).AsString(), u"Relatórios > Vendas"_s);
+
+    Tecla(Qt::Key_F3);
+    MenuDaArvore(u"clearMnu"_s);
+    EXPECT_TRUE(Nos().isEmpty());
+    AdicionarNo(u"Relatórios"_s);
+    AdicionarNo(u"Vendas"_s);
+    EXPECT_EQ(Nos(), (QStringList { u"0:Relatórios"_s, u"1:Vendas"_s }));
+    Clicar(u"Btn_Gravar"_s);
+    EXPECT_EQ(Valor(u"select NAVEGACAO_MENU from SYS_RELATORIO where ID = 1"_s).AsString(), u"Relatórios>Vendas"_s);
+}
+
+TEST_F(TelaRelatorioDinamico, RemovingANodeThatHasChildrenDoesNothing)
+{
+    EditarRelatorio(1);
+    SelecionarNo(Arvore()->topLevelItem(0));
+    MenuDaArvore(u"ppMnu_Rem"_s);
+    EXPECT_EQ(Nos(), (QStringList { u"0:Relatórios "_s, u"1: Vendas"_s }));
+    SelecionarNo(Arvore()->topLevelItem(0)->child(0));
+    MenuDaArvore(u"ppMnu_Rem"_s);
+    EXPECT_EQ(Nos(), (QStringList { u"0:Relatórios "_s }));
+}
+
+TEST_F(TelaRelatorioDinamico, AFilterThatIsNotManualKeepsOnlyItsActivationParameterOpen)
+{
+    EditarRelatorio(1);
+    Clicar(u"Btn_FiltroNovo"_s);
+    Escolher(u"DBCmbBox_FiltroTipoDado"_s, u"Lookup"_s);
+    const QStringList valores { u"DBCmbBox_FiltroTipoDado"_s, u"DBEd_ParametroFiltro"_s, u"DBEd_ValorInicial"_s,
+        u"DBCmbBox_FiltroTipoLookup"_s, u"DBChkBox_Obrigatorio"_s };
+    for (const QString &nome : valores)
+        EXPECT_TRUE(Controle<QWidget>(nome)->isEnabled()) << nome.toStdString();
+    // Two parameters belong to the periods and the options to the enumerations.
+    for (const QString &nome : { u"DBEd_ParametroFiltro2"_s, u"DBEd_ValorInicial2"_s, u"ValueList_TipoEnumerado"_s })
+        EXPECT_FALSE(Controle<QWidget>(nome)->isEnabled()) << nome.toStdString();
+
+    Escolher(u"DBCmbBox_FiltroManual"_s, u"Não"_s);
+    for (const QString &nome : valores + QStringList { u"DBEd_ParametroFiltro2"_s, u"DBEd_ValorInicial2"_s,
+                                             u"ValueList_TipoEnumerado"_s })
+        EXPECT_FALSE(Controle<QWidget>(nome)->isEnabled()) << nome.toStdString();
+    EXPECT_TRUE(Controle<QWidget>(u"DBEd_ParametroAtivaFiltro"_s)->isEnabled());
+}
+
+TEST_F(TelaRelatorioDinamico, ANumberFilterClearsATypedTextOnExitButKeepsAMacro)
+{
+    EditarRelatorio(1);
+    Clicar(u"Btn_FiltroNovo"_s);
+    Escolher(u"DBCmbBox_FiltroTipoDado"_s, u"Integer"_s);
+    const struct {
+        const char16_t *Digitado;
+        const char16_t *Fica;
+    } casos[] = { { u"12A", u"" }, { u"[EMPRESA]", u"[EMPRESA]" }, { u"15", u"15" } };
+    for (const auto &caso : casos) {
+        Digitar(u"DBEd_ValorInicial"_s, QString::fromUtf16(caso.Digitado));
+        EXPECT_EQ(Controle<QLineEdit>(u"DBEd_ValorInicial"_s)->text(), QString::fromUtf16(caso.Fica));
+        EXPECT_EQ(FTela->Cad_RelatorioDinamico()->Filtros()->Campo(u"VALOR_INICIAL"_s)->AsString(),
+            QString::fromUtf16(caso.Fica));
+    }
+    // A date filter keeps the focus on a date it cannot read.
+    Escolher(u"DBCmbBox_FiltroTipoDado"_s, u"Data"_s);
+    FDialogos.clear();
+    Digitar(u"DBEd_ValorInicial"_s, u"31/02/2024"_s);
+    EXPECT_EQ(FDialogos, QStringList { u"Data invalida!"_s });
+    EXPECT_TRUE(Aguardar([this] { return Controle<QWidget>(u"DBEd_ValorInicial"_s)->hasFocus(); }));
+}
+
+// The options are written only for the kinds that have them; another kind keeps what it had.
+TEST_F(TelaRelatorioDinamico, TheOptionsGridWritesTheEnumerationOnlyForItsKinds)
+{
+    EditarRelatorio(1);
+    auto *grade = Controle<QTableWidget>(u"ValueList_TipoEnumerado"_s);
+    EXPECT_EQ(grade->item(0, 0)->text(), u"Aberto"_s);
+    EXPECT_EQ(grade->item(1, 1)->text(), u"1"_s);
+
+    Clicar(u"Btn_FiltroNovo"_s);
+    Digitar(u"DBEd_FiltroDescricao"_s, u"TIPO"_s);
+    Escolher(u"DBCmbBox_FiltroTipoDado"_s, u"Enumerado"_s);
+    Digitar(u"DBEd_ParametroFiltro"_s, u"TIPO"_s);
+    Digitar(u"DBEd_ParametroAtivaFiltro"_s, u"ATIVA_TIPO"_s);
+    DigitarOpcao(0, u"Venda"_s, u"V"_s);
+    // Down on the last row, once its label is typed, opens the next one.
+    QTest::keyClick(grade, Qt::Key_Down);
+    ASSERT_EQ(grade->rowCount(), 2);
+    DigitarOpcao(1, u"Troca"_s, u"T"_s);
+    Clicar(u"Btn_FiltroGravar"_s);
+    Clicar(u"Btn_Gravar"_s);
+    EXPECT_EQ(Valor(u"select TIPO_ENUMERADO from SYS_RELATORIO_FILTROS where DESCRICAO = 'TIPO'"_s).AsString(),
+        u"{[Venda:V,Troca:T]}"_s);
+
+    // The stored options of a filter turned into text stay as they were.
+    EditarRelatorio(1);
+    auto *filtros = Controle<QTableView>(u"DBGrid_Filtros"_s);
+    int linha = 0;
+    while (linha < filtros->model()->rowCount() && filtros->model()->index(linha, 1).data().toString() != u"SITUACAO"_s)
+        ++linha;
+    QTest::mouseClick(
+        filtros->viewport(), Qt::LeftButton, {}, filtros->visualRect(filtros->model()->index(linha, 0)).center());
+    Clicar(u"Btn_FiltroEditar"_s);
+    Escolher(u"DBCmbBox_FiltroTipoDado"_s, u"String"_s);
+    EXPECT_FALSE(grade->isEnabled());
+    Clicar(u"Btn_FiltroGravar"_s);
+    Clicar(u"Btn_Gravar"_s);
+    EXPECT_EQ(Valor(u"select TIPO_DADO || ' ' || TIPO_ENUMERADO from SYS_RELATORIO_FILTROS where ID = 1"_s).AsString(),
+        u"1 {[Aberto:0,Fechado:1]}"_s);
+}
+
+TEST_F(TelaRelatorioDinamico, EditStatesFollowTheReportAndItsFilterAndClosingWaitsForTheReport)
+{
+    const auto habilitados = [this](const QStringList &pNomes) {
+        QStringList ligados;
+        for (const QString &nome : pNomes)
+            if (Controle<QWidget>(nome)->isEnabled())
+                ligados << nome;
+        return ligados;
+    };
+    const QStringList botoes { u"Btn_Novo"_s, u"Btn_Editar"_s, u"Btn_Excluir"_s, u"Btn_GerarLayout"_s,
+        u"Btn_Gravar"_s, u"Btn_Cancelar"_s, u"Btn_FiltroNovo"_s, u"Btn_FiltroEditar"_s, u"Btn_FiltroExcluir"_s,
+        u"Btn_FiltroGravar"_s, u"Btn_FiltroCancelar"_s, u"DBEd_Descricao"_s, u"TreView_Menu"_s,
+        u"DBCmbBox_TipoModulo"_s, u"DBCmbBox_GrupoModulo"_s, u"DBCmbBox_SubGrupoModulo"_s, u"DBEd_FiltroDescricao"_s };
+    auto *paginas = Controle<QTabWidget>(u"PgCtrl_RelatorioDinamico"_s);
+
+    FDialogos.clear();
+    Clicar(u"Btn_Editar"_s);
+    Clicar(u"Btn_GerarLayout"_s);
+    EXPECT_EQ(FDialogos,
+        (QStringList { u"Não há registros para editar!"_s, u"Não há registro selecionado para gerar o Layout!"_s }));
+    EXPECT_EQ(habilitados(botoes), (QStringList { u"Btn_Novo"_s, u"Btn_Editar"_s, u"Btn_Excluir"_s, u"Btn_GerarLayout"_s }));
+    EXPECT_TRUE(paginas->isTabEnabled(0));
+
+    Tecla(Qt::Key_F2);
+    EXPECT_EQ(paginas->currentIndex(), 1);
+    EXPECT_FALSE(paginas->isTabEnabled(0));
+    EXPECT_TRUE(Aguardar([this] { return Controle<QWidget>(u"DBEd_Descricao"_s)->hasFocus(); }));
+    EXPECT_EQ(habilitados(botoes),
+        (QStringList { u"Btn_Gravar"_s, u"Btn_Cancelar"_s, u"Btn_FiltroNovo"_s, u"Btn_FiltroEditar"_s,
+            u"Btn_FiltroExcluir"_s, u"DBEd_Descricao"_s, u"TreView_Menu"_s, u"DBCmbBox_SubGrupoModulo"_s }));
+    TestSupport::Teclar(Controle<QWidget>(u"DBEd_Descricao"_s), u"novo"_s);
+    EXPECT_EQ(Controle<QLineEdit>(u"DBEd_Descricao"_s)->text(), u"NOVO"_s);
+
+    Clicar(u"Btn_FiltroNovo"_s);
+    EXPECT_EQ(habilitados(botoes),
+        (QStringList { u"Btn_Gravar"_s, u"Btn_Cancelar"_s, u"Btn_FiltroGravar"_s, u"Btn_FiltroCancelar"_s,
+            u"DBEd_Descricao"_s, u"TreView_Menu"_s, u"DBCmbBox_SubGrupoModulo"_s, u"DBEd_FiltroDescricao"_s }));
+    Clicar(u"Btn_FiltroCancelar"_s);
+    EXPECT_TRUE(Controle<QWidget>(u"Btn_FiltroNovo"_s)->isEnabled());
+
+    // Closing while the new report is typed is refused without a word.
+    FDialogos.clear();
+    FTela->close();
+    EXPECT_TRUE(FTela->isVisible());
+    EXPECT_TRUE(FDialogos.isEmpty());
+
+    // Cancelling asks first; after it nothing was written and the screen closes.
+    FSim = false;
+    Tecla(Qt::Key_F9);
+    EXPECT_TRUE(FTela->EmEdicao());
+    FSim = true;
+    Tecla(Qt::Key_F9);
+    EXPECT_FALSE(FTela->EmEdicao()) << FDialogos.join(u'|').toStdString();
+    EXPECT_EQ(paginas->currentIndex(), 0);
+    EXPECT_EQ(Valor(u"select count(*) from SYS_RELATORIO"_s).AsInteger(), 1);
+    FTela->close();
+    EXPECT_FALSE(FTela->isVisible());
+}
+
+TEST_F(TelaRelatorioDinamico, TheSearchFindsByCodeCustomerAndTitleAndTheCustomerEditNamesOnlyCustomers)
+{
+    FObservador->Executar(u"insert into SYS_RELATORIO (ID, DESCRICAO, FK_CLIENTE, PERMICAO_MODULO, STATUS) "
+                          "values (2, 'COMPRAS', 1234, 'RelDin_1234_COMPRAS', 1)"_s);
+    auto *grade = Controle<QTableView>(u"DBGrid_Consulta"_s);
+    const auto linhas = [grade] { return grade->model() ? grade->model()->rowCount() : 0; };
+    Digitar(u"BtnEd_Cliente"_s, u"1234"_s);
+    EXPECT_EQ(Controle<QLabel>(u"Lbl_Cliente"_s)->text(), u"MERCADO SOL"_s);
+    Clicar(u"Btn_Pesquisar"_s);
+    EXPECT_TRUE(Aguardar([&] { return linhas() == 2; }));
+    Digitar(u"Ed_Descricao"_s, u"comp"_s);
+    Clicar(u"Btn_Pesquisar"_s);
+    ASSERT_TRUE(Aguardar([&] { return linhas() == 1; }));
+    EXPECT_EQ(grade->model()->index(0, 1).data().toString(), u"COMPRAS"_s);
+
+    Tecla(Qt::Key_F4);
+    EXPECT_TRUE(Controle<QLineEdit>(u"Ed_Descricao"_s)->text().isEmpty());
+    EXPECT_TRUE(Controle<QLabel>(u"Lbl_Cliente"_s)->text().isEmpty());
+    EXPECT_TRUE(Aguardar([this] { return Controle<QWidget>(u"Ed_Codigo"_s)->hasFocus(); }));
+
+    // A party that is no customer is no customer of a report.
+    Digitar(u"BtnEd_Cliente"_s, u"77"_s);
+    EXPECT_TRUE(Controle<QLineEdit>(u"BtnEd_Cliente"_s)->text().isEmpty());
+    EXPECT_TRUE(Controle<QLabel>(u"Lbl_Cliente"_s)->text().isEmpty());
+}
+
+} // namespace
