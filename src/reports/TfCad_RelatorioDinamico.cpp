@@ -364,10 +364,13 @@ void TfCad_RelatorioDinamico::LigarAcoes()
         connect(combo, &QComboBox::activated, this, [this] { ExecutarProtegido(this, [this] { AtualizarCampos(); }); });
     connect(DBChk_CampoAdicional, &QCheckBox::clicked, this,
         [this] { ExecutarProtegido(this, [this] { DBChk_CampoAdicionalExit(); }); });
-    FFiltro->DtSet()->AfterScroll = [this](TDataSet *) {
+    // As the bound controls follow the filter rows, so does the options grid.
+    const auto seguirFiltro = [this] {
         CarregarEnumerado();
         AtualizarCampos();
     };
+    connect(FFiltro->DtSet(), &TDataSet::CurrentChanged, this, seguirFiltro);
+    connect(FFiltro->DtSet(), &TDataSet::Reset, this, seguirFiltro);
     LigarMenuDaArvore();
 }
 

@@ -17,6 +17,7 @@
 #include "config/TSysCfgLoader.h"
 #include "core/TInstallSettings.h"
 #include "data/TDbSchema.h"
+#include "data/TAbsDtSet.h"
 #include "reports/TCad_RelatorioDinamico.h"
 #include "reports/TOtr_RelatorioDinamico.h"
 #include "reports/TfCad_RelatorioDinamico.h"
@@ -188,7 +189,8 @@ protected:
     }
 
     void Filtro(const QString &pDescricao, const QString &pTipo, const QString &pParametro,
-        const QString &pParametro2, const QString &pAtivacao, const QStringList &pOpcoes = {})
+        const QString &pParametro2, const QString &pAtivacao, const QStringList &pOpcoes = {},
+        const QStringList &pIniciais = {})
     {
         Clicar(u"Btn_FiltroNovo"_s);
         Digitar(u"DBEd_FiltroDescricao"_s, pDescricao);
@@ -197,6 +199,10 @@ protected:
         if (!pParametro2.isEmpty())
             Digitar(u"DBEd_ParametroFiltro2"_s, pParametro2);
         Digitar(u"DBEd_ParametroAtivaFiltro"_s, pAtivacao);
+        if (!pIniciais.isEmpty()) {
+            Digitar(u"DBEd_ValorInicial"_s, pIniciais.first());
+            Digitar(u"DBEd_ValorInicial2"_s, pIniciais.last());
+        }
         auto *grade = Campo<QTableWidget>(u"ValueList_TipoEnumerado"_s);
         for (int i = 0; i < pOpcoes.size(); ++i) {
             const int linha = i / 2;
@@ -265,13 +271,19 @@ TEST_F(RelatorioDinamicoDefinicao, ADefinedReportWithItsLayoutRunsFromTheMenuAft
     FClassica->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(FClassica.get()));
 
+    // The controls are quiet for a moment after their binding, as the toolkit batches it.
+    ASSERT_TRUE(Aguardar([] {
+        TCad_RelatorioDinamico *relatorio = fCad_RelatorioDinamico->Cad_RelatorioDinamico();
+        return !relatorio->DtSet()->ControlsDisabled() && !relatorio->Filtros()->DtSet()->ControlsDisabled();
+    }));
     Clicar(u"Btn_Novo"_s);
     // The customer first: the report's permission module is named after both as the title is typed.
     Digitar(u"DBBtnEd_Cliente"_s, cliente);
     EXPECT_FALSE(Campo<QLabel>(u"DBLbl_Cliente"_s)->text().isEmpty());
     Digitar(u"DBEd_Descricao"_s, u"vendas do mes"_s);
     Escolher(u"DBCmbBox_SistemaModulo"_s, TextosSistemaModulo().at(13));
-    Filtro(u"EMITIDOS ENTRE"_s, u"Data Periodo"_s, u"DATA_INICIAL"_s, u"DATA_FINAL"_s, u"ATIVA_DATA"_s);
+    Filtro(u"EMITIDOS ENTRE"_s, u"Data Periodo"_s, u"DATA_INICIAL"_s, u"DATA_FINAL"_s, u"ATIVA_DATA"_s, {},
+        { u"[DATA]-30"_s, u"[DATA]"_s });
     Filtro(u"SITUACAO"_s, u"Enumerado"_s, u"SITUACAO"_s, QString(), u"ATIVA_SITUACAO"_s,
         { u"Aberto"_s, u"0"_s, u"Faturado"_s, u"1"_s });
     Menu({ u"Relatórios"_s, u"Vendas"_s, u"Vendas do Mês"_s });
@@ -324,7 +336,8 @@ TEST_F(RelatorioDinamicoDefinicao, ADefinedReportWithItsLayoutRunsFromTheMenuAft
     QTest::mouseClick(Controle<QAbstractButton>(filtros, u"Btn_Gerar"_s), Qt::LeftButton);
     ASSERT_TRUE(Aguardar([this] { return !FGeracoes.isEmpty(); })) << FDialogos.join(u'\n').toStdString();
     EXPECT_EQ(FGeracoes.first().Layout, layout);
-    for (const QString &nome : { u"DATA_INICIAL"_s, u"DATA_FINAL"_s, u"SITUACAO"_s })
+    for (const QString &nome :
+        { u"DATA_INICIAL"_s, u"DATA_FINAL"_s, u"ATIVA_DATA"_s, u"SITUACAO"_s, u"ATIVA_SITUACAO"_s })
         EXPECT_TRUE(FGeracoes.first().Nomes.contains(nome)) << FGeracoes.first().Nomes.join(u',').toStdString();
 }
 

@@ -10,6 +10,7 @@
 
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
+#include "data/TAbsDtSet.h"
 #include "platform/widgets/TPNControles.h"
 #include "reports/TCad_RelatorioDinamico.h"
 #include "reports/TfCad_RelatorioDinamico.h"
@@ -68,9 +69,19 @@ protected:
         TDadosGerais::getInstance().UsuarioAtual().ID = kUsuario;
         GSysCfg().Usuario(kUsuario).UsuarioTipo = TUsuarioTipo::UsTp_Administrador;
         TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) { Responder(pDialogo); });
+        AbrirTela();
+    }
+
+    // The controls are quiet for a moment after their binding, as the toolkit batches it.
+    void AbrirTela()
+    {
         FTela = std::make_unique<TfCad_RelatorioDinamico>();
         FTela->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(FTela.get()));
+        TCad_RelatorioDinamico *relatorio = FTela->Cad_RelatorioDinamico();
+        ASSERT_TRUE(Aguardar([relatorio] {
+            return !relatorio->DtSet()->ControlsDisabled() && !relatorio->Filtros()->DtSet()->ControlsDisabled();
+        }));
     }
 
     void TearDown() override
@@ -283,9 +294,7 @@ TEST_F(TelaRelatorioDinamico, APeriodKindNeedsItsMinimumVersionBeforeTheReportIs
     for (const auto &caso : casos) {
         FObservador->Executar(u"delete from SYS_RELATORIO_FILTROS where ID > 1"_s);
         FObservador->Executar(u"update SYS_RELATORIO set FK_VERSAO_MINIMA = null, FK_RELATORIO_ITEM = null where ID = 1"_s);
-        FTela = std::make_unique<TfCad_RelatorioDinamico>();
-        FTela->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(FTela.get()));
+        AbrirTela();
         EditarRelatorio(1);
         NovoFiltro(u"PERIODO"_s, QString::fromUtf16(caso.Tipo), u"INICIO"_s, QString::fromUtf16(caso.Parametro2),
             u"ATIVA_PERIODO"_s);
@@ -419,6 +428,20 @@ TEST_F(TelaRelatorioDinamico, TheOptionsGridWritesTheEnumerationOnlyForItsKinds)
     Clicar(u"Btn_Gravar"_s);
     EXPECT_EQ(Valor(u"select TIPO_DADO || ' ' || TIPO_ENUMERADO from SYS_RELATORIO_FILTROS where ID = 1"_s).AsString(),
         u"1 {[Aberto:0,Fechado:1]}"_s);
+}
+
+// The filter's controls follow its rows: the loaded one, then a new one after one was saved.
+TEST_F(TelaRelatorioDinamico, ANewFilterStartsBlankAfterAnotherWasSaved)
+{
+    EditarRelatorio(1);
+    EXPECT_EQ(Controle<QLineEdit>(u"DBEd_FiltroDescricao"_s)->text(), u"SITUACAO"_s);
+    NovoFiltro(u"PERIODO"_s, u"Data Periodo"_s, u"INICIO"_s, u"FIM"_s, u"ATIVA_PERIODO"_s);
+    ASSERT_TRUE(Controle<QWidget>(u"Btn_FiltroNovo"_s)->isEnabled()) << FDialogos.join(u'|').toStdString();
+    Clicar(u"Btn_FiltroNovo"_s);
+    for (const QString &nome : { u"DBEd_FiltroDescricao"_s, u"DBEd_ParametroFiltro"_s, u"DBEd_ParametroFiltro2"_s,
+             u"DBEd_ParametroAtivaFiltro"_s })
+        EXPECT_TRUE(Controle<QLineEdit>(nome)->text().isEmpty()) << nome.toStdString();
+    EXPECT_EQ(Controle<QLineEdit>(u"DBEd_FiltroPosicao"_s)->text(), u"3"_s);
 }
 
 TEST_F(TelaRelatorioDinamico, EditStatesFollowTheReportAndItsFilterAndClosingWaitsForTheReport)
