@@ -212,6 +212,7 @@ void TCad_RelatorioDinamico::CreateAfter()
     TCad_RelatorioDinamicoFiltro::Create<TCad_RelatorioDinamicoFiltro>(this);
     FDtSet->OnNewRecord = [this](TDataSet *) { DataSetNewRecord(); };
     FDtSet->BeforePost = [this](TDataSet *) { DataSetBeforePost(); };
+    FDtSet->BeforeDelete = [this](TDataSet *) { ExcluirFiltros(); };
     LigarCodigos(*this, CodigosRelatorio());
     Campo(u"DESCRICAO"_s)->OnValidate = [this](TField *Sender) { NomearModulo(*Sender); };
 }
@@ -234,6 +235,19 @@ void TCad_RelatorioDinamico::DataSetNewRecord()
     Campo(u"STATUS"_s)->SetAsInteger(0);
     if (TField *desenvolvimento = FDtSet->FindField(u"DESENVOLVIMENTO"_s))
         desenvolvimento->SetAsInteger(0);
+}
+
+// Nothing in the database ties the filters to their report: they go with it, or they would be
+// left behind without one.
+void TCad_RelatorioDinamico::ExcluirFiltros()
+{
+    if (!EmDigitacao(*FDtSet))
+        return;
+    TCad_RelatorioDinamicoFiltro &filtros = *Filtros();
+    while (!filtros.DtSet()->IsEmpty()) {
+        filtros.DtSet()->First();
+        filtros.Excluir();
+    }
 }
 
 bool TCad_RelatorioDinamico::OutroRelatorioCom(const QString &pColuna, const QString &pValor) const

@@ -46,6 +46,7 @@ protected:
 private:
     void DataSetNewRecord();
     void DataSetBeforePost();
+    void ExcluirFiltros();
     void NomearModulo(TField &pDescricao);
     // Another report (not this row) whose pColuna holds pValor.
     bool OutroRelatorioCom(const QString &pColuna, const QString &pValor) const;

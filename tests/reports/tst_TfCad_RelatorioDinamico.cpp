@@ -503,6 +503,25 @@ TEST_F(TelaRelatorioDinamico, EditStatesFollowTheReportAndItsFilterAndClosingWai
     EXPECT_FALSE(FTela->isVisible());
 }
 
+TEST_F(TelaRelatorioDinamico, DeletingAReportAsksFirstAndTakesItsFiltersAlong)
+{
+    const QString contagem = u"select (select count(*) from SYS_RELATORIO) || '/' || "
+                             "(select count(*) from SYS_RELATORIO_FILTROS) from RDB$DATABASE"_s;
+    FDialogos.clear();
+    Clicar(u"Btn_Excluir"_s);
+    EXPECT_TRUE(FDialogos.isEmpty());
+    AbrirRelatorio(1);
+    Controle<QTabWidget>(u"PgCtrl_RelatorioDinamico"_s)->setCurrentIndex(0);
+    FSim = false;
+    Clicar(u"Btn_Excluir"_s);
+    EXPECT_EQ(FDialogos, QStringList { u"Deseja realmente excluir o registro selecionado?"_s });
+    EXPECT_EQ(Valor(contagem).AsString(), u"1/1"_s);
+    FSim = true;
+    Clicar(u"Btn_Excluir"_s);
+    EXPECT_EQ(Valor(contagem).AsString(), u"0/0"_s);
+    EXPECT_EQ(Controle<QTabWidget>(u"PgCtrl_RelatorioDinamico"_s)->currentIndex(), 0);
+}
+
 TEST_F(TelaRelatorioDinamico, TheSearchFindsByCodeCustomerAndTitleAndTheCustomerEditNamesOnlyCustomers)
 {
     FObservador->Executar(u"insert into SYS_RELATORIO (ID, DESCRICAO, FK_CLIENTE, PERMICAO_MODULO, STATUS) "
