@@ -7,7 +7,7 @@
 
 #include "../data/tst_TAbsHelpers.h"
 #include "../ui/vcl/AmbienteToolkit.h"
-#include "support/TTeclado.h"
+#include "tst_RelatorioDinamicoTela.h"
 #include "support/TRespostasModais.h"
 
 #include "access/TPN_ControleUsuario.h"
@@ -16,7 +16,6 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgLoader.h"
 #include "core/TInstallSettings.h"
-#include "data/TDbSchema.h"
 #include "data/TAbsDtSet.h"
 #include "reports/TCad_RelatorioDinamico.h"
 #include "reports/TOtr_RelatorioDinamico.h"
@@ -48,7 +47,7 @@ namespace {
 
 bool Aguardar(const std::function<bool()> &pCondicao)
 {
-    return QTest::qWaitFor(pCondicao, 5000);
+    return TestSupport::AguardarTela(pCondicao);
 }
 
 struct TGeracao {
@@ -70,12 +69,7 @@ protected:
     void SetUp() override
     {
         QFile::remove(ArquivoPesquisaIni);
-        FCaminho = TestSupport::TestDatabase::NewDatabase();
-        {
-            std::unique_ptr<TFbAttachment> anexo = TestSupport::TestDatabase::Connect(FCaminho);
-            TDbSchema::ApplyFolder(*anexo, TestSupport::TestDatabase::SchemaDir() + u"/demo"_s);
-            anexo->Detach();
-        }
+        FCaminho = TestSupport::NovoBancoDemonstracao();
         FObservador = std::make_unique<TestSupport::TObservador>(FCaminho);
         ASSERT_TRUE(TestSupport::ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
         TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) { Responder(pDialogo); });
@@ -96,20 +90,7 @@ protected:
     }
 
     // Every question is answered yes; the messages are kept.
-    void Responder(TPNForm &pDialogo)
-    {
-        for (const QLabel *rotulo : pDialogo.findChildren<QLabel *>())
-            if (!rotulo->text().trimmed().isEmpty()) {
-                FDialogos << rotulo->text();
-                break;
-            }
-        // The classic box answers with Sim, the dashboard's with Confirmar.
-        for (const QString &nome : { u"Btn_Sim"_s, u"Btn_Fechar"_s })
-            if (auto *sim = pDialogo.findChild<QAbstractButton *>(nome)) {
-                sim->click();
-                return;
-            }
-    }
+    void Responder(TPNForm &pDialogo) { FDialogos << TestSupport::Responder(pDialogo, true); }
 
     // A login of ADMIN: the settings and the modules read again and the main window built.
     void Entrar()
@@ -129,30 +110,6 @@ protected:
         FClassica = std::make_unique<TfMain>();
         FClassica->show();
         TOtr_MainController::getInstance()->InicializaAfterShow();
-    }
-
-    // The menus of the path opened in turn and the last entry clicked.
-    void ClicarMenu(const QStringList &pCaminho)
-    {
-        QWidget *atual = FClassica->getMainMenu();
-        QList<QAction *> acoes = FClassica->getMainMenu()->actions();
-        for (const QString &caption : pCaminho) {
-            QAction *acao = nullptr;
-            for (QAction *candidata : acoes)
-                if (candidata->text() == caption)
-                    acao = candidata;
-            ASSERT_NE(acao, nullptr) << caption.toStdString();
-            ASSERT_TRUE(acao->isEnabled()) << caption.toStdString();
-            const auto *barra = qobject_cast<QMenuBar *>(atual);
-            const QRect area
-                = barra ? barra->actionGeometry(acao) : static_cast<QMenu *>(atual)->actionGeometry(acao);
-            QTest::mouseClick(atual, Qt::LeftButton, {}, area.center());
-            if (acao->menu()) {
-                ASSERT_TRUE(Aguardar([acao] { return acao->menu()->isVisible(); })) << caption.toStdString();
-                atual = acao->menu();
-                acoes = acao->menu()->actions();
-            }
-        }
     }
 
     template <class T> static T *Controle(QWidget *pTela, const QString &pNome)
@@ -177,15 +134,7 @@ protected:
 
     void Escolher(const QString &pCombo, const QString &pTexto)
     {
-        auto *combo = Campo<QComboBox>(pCombo);
-        const int alvo = combo->findText(pTexto);
-        ASSERT_GE(alvo, 0) << pTexto.toStdString();
-        combo->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(Aguardar([combo] { return combo->hasFocus(); }));
-        QTest::keyClick(combo, Qt::Key_Home);
-        for (int i = 0; i < alvo; ++i)
-            QTest::keyClick(combo, Qt::Key_Down);
-        ASSERT_EQ(combo->currentText(), pTexto);
+        TestSupport::Escolher(Campo<QComboBox>(pCombo), pTexto);
     }
 
     void Filtro(const QString &pDescricao, const QString &pTipo, const QString &pParametro,
@@ -205,24 +154,12 @@ protected:
         }
         auto *grade = Campo<QTableWidget>(u"ValueList_TipoEnumerado"_s);
         for (int i = 0; i < pOpcoes.size(); ++i) {
-            const int linha = i / 2;
-            if (linha == grade->rowCount()) {
+            // Down on the last row, once its label is typed, opens the next one.
+            if (i / 2 == grade->rowCount()) {
                 grade->setFocus(Qt::TabFocusReason);
                 QTest::keyClick(grade, Qt::Key_Down);
             }
-            const QRect celula = grade->visualRect(grade->model()->index(linha, i % 2));
-            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, celula.center());
-            QTest::keyClick(grade, Qt::Key_F2);
-            QLineEdit *editor = nullptr;
-            ASSERT_TRUE(Aguardar([&] {
-                editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-                return editor && grade->isAncestorOf(editor);
-            }));
-            TestSupport::Teclar(editor, pOpcoes[i]);
-            QTest::keyClick(editor, Qt::Key_Return);
-            ASSERT_TRUE(Aguardar([&] {
-                return grade->item(linha, i % 2) && grade->item(linha, i % 2)->text() == pOpcoes[i];
-            }));
+            TestSupport::DigitarCelula(grade, i / 2, i % 2, pOpcoes[i]);
         }
         Clicar(u"Btn_FiltroGravar"_s);
     }
@@ -230,25 +167,8 @@ protected:
     // Each element of the path as a node under the one before, through the tree's pop-up.
     void Menu(const QStringList &pElementos)
     {
-        auto *arvore = Campo<QTreeWidget>(u"TreView_Menu"_s);
-        auto *menu = arvore->findChild<QMenu *>(u"ppMnu_Menu"_s);
-        for (const QString &elemento : pElementos) {
-            const QPoint ponto = arvore->currentItem() ? arvore->visualItemRect(arvore->currentItem()).center()
-                                                       : QPoint(5, 5);
-            QContextMenuEvent clique(QContextMenuEvent::Mouse, ponto, arvore->viewport()->mapToGlobal(ponto));
-            QApplication::sendEvent(arvore->viewport(), &clique);
-            ASSERT_TRUE(Aguardar([menu] { return menu->isVisible(); }));
-            QTest::mouseClick(
-                menu, Qt::LeftButton, {}, menu->actionGeometry(menu->findChild<QAction *>(u"ppmnu_Add"_s)).center());
-            QLineEdit *editor = nullptr;
-            ASSERT_TRUE(Aguardar([&] {
-                editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-                return editor && arvore->isAncestorOf(editor);
-            }));
-            editor->selectAll();
-            TestSupport::Teclar(editor, elemento);
-            QTest::keyClick(editor, Qt::Key_Return);
-        }
+        for (const QString &elemento : pElementos)
+            TestSupport::AdicionarNo(Campo<QTreeWidget>(u"TreView_Menu"_s), elemento);
     }
 
     QString FCaminho;
@@ -266,7 +186,7 @@ TEST_F(RelatorioDinamicoDefinicao, ADefinedReportWithItsLayoutRunsFromTheMenuAft
               .AsString();
     ASSERT_FALSE(cliente.isEmpty());
     Entrar();
-    ClicarMenu({ u"Desenvolvimento"_s, u"Relatórios Dinâmicos"_s, u"Relatório Dinamico"_s });
+    TestSupport::ClicarMenu(FClassica->getMainMenu(), { u"Desenvolvimento"_s, u"Relatórios Dinâmicos"_s, u"Relatório Dinamico"_s });
     ASSERT_TRUE(Aguardar([] { return fCad_RelatorioDinamico && fCad_RelatorioDinamico->isVisible(); }));
     FClassica->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(FClassica.get()));
@@ -325,7 +245,7 @@ TEST_F(RelatorioDinamicoDefinicao, ADefinedReportWithItsLayoutRunsFromTheMenuAft
     TInstallSettings::Set(u"CODIGO_CLIENTE_NORVIA"_s, cliente);
     Entrar();
     const int id = FObservador->Valor(relatorio.mid(1, relatorio.size() - 2)).AsInteger();
-    ClicarMenu({ u"Relatórios"_s, u"Vendas"_s, u"Vendas do Mês"_s });
+    TestSupport::ClicarMenu(FClassica->getMainMenu(), { u"Relatórios"_s, u"Vendas"_s, u"Vendas do Mês"_s });
     TPNForm *filtros = nullptr;
     ASSERT_TRUE(Aguardar([&] {
         for (TPNForm *form : TPNForm::Forms())

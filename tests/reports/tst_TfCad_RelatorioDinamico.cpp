@@ -6,7 +6,7 @@
 
 #include "../data/tst_TAbsHelpers.h"
 #include "../ui/vcl/AmbienteToolkit.h"
-#include "support/TTeclado.h"
+#include "tst_RelatorioDinamicoTela.h"
 
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
@@ -35,7 +35,7 @@ constexpr int kUsuario = 1;
 
 bool Aguardar(const std::function<bool()> &pCondicao)
 {
-    return QTest::qWaitFor(pCondicao, 5000);
+    return TestSupport::AguardarTela(pCondicao);
 }
 
 class TelaRelatorioDinamico : public ::testing::Test {
@@ -92,23 +92,7 @@ protected:
     }
 
     // Each dialog's message is kept; questions get FSim.
-    void Responder(TPNForm &pDialogo)
-    {
-        // The message is the dialog's first text.
-        for (const QLabel *rotulo : pDialogo.findChildren<QLabel *>())
-            if (!rotulo->text().trimmed().isEmpty()) {
-                FDialogos << rotulo->text();
-                break;
-            }
-        // The classic box answers with Sim / Não, the dashboard's with Confirmar / Cancelar.
-        const QStringList botoes = FSim ? QStringList { u"Btn_Sim"_s, u"Btn_Fechar"_s }
-                                        : QStringList { u"Btn_Nao"_s, u"Btn_Cancelar"_s };
-        for (const QString &nome : botoes)
-            if (auto *botao = pDialogo.findChild<QAbstractButton *>(nome)) {
-                botao->click();
-                return;
-            }
-    }
+    void Responder(TPNForm &pDialogo) { FDialogos << TestSupport::Responder(pDialogo, FSim); }
 
     template <class T> T *Controle(const QString &pNome) const
     {
@@ -139,18 +123,9 @@ protected:
             QTest::keyClick(edit, Qt::Key_Tab);
     }
 
-    // The combo's item pTexto, reached with the arrows from its first item.
     void Escolher(const QString &pCombo, const QString &pTexto)
     {
-        auto *combo = Controle<QComboBox>(pCombo);
-        const int alvo = combo->findText(pTexto);
-        ASSERT_GE(alvo, 0) << pTexto.toStdString();
-        combo->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(Aguardar([combo] { return combo->hasFocus(); }));
-        QTest::keyClick(combo, Qt::Key_Home);
-        for (int i = 0; i < alvo; ++i)
-            QTest::keyClick(combo, Qt::Key_Down);
-        ASSERT_EQ(combo->currentText(), pTexto);
+        TestSupport::Escolher(Controle<QComboBox>(pCombo), pTexto);
     }
 
     // "Pesquisar" with the code typed, then a double click on the report's row.
@@ -194,35 +169,13 @@ protected:
         ASSERT_EQ(Arvore()->currentItem(), pItem);
     }
 
-    // A right click on the tree and the pop-up's item pAcao.
-    void MenuDaArvore(const QString &pAcao)
-    {
-        QTreeWidget *arvore = Arvore();
-        const QPoint ponto = arvore->currentItem() ? arvore->visualItemRect(arvore->currentItem()).center()
-                                                   : QPoint(5, arvore->viewport()->height() - 5);
-        QContextMenuEvent clique(QContextMenuEvent::Mouse, ponto, arvore->viewport()->mapToGlobal(ponto));
-        QApplication::sendEvent(arvore->viewport(), &clique);
-        auto *menu = arvore->findChild<QMenu *>(u"ppMnu_Menu"_s);
-        ASSERT_TRUE(Aguardar([menu] { return menu->isVisible(); }));
-        QAction *acao = menu->findChild<QAction *>(pAcao);
-        ASSERT_NE(acao, nullptr);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(acao).center());
-        ASSERT_TRUE(Aguardar([menu] { return !menu->isVisible(); }));
-    }
+    void MenuDaArvore(const QString &pAcao) { TestSupport::MenuDaArvore(Arvore(), pAcao); }
 
-    // "Adicionar Item Menu" and the new node's name typed in place.
     void AdicionarNo(const QString &pTexto)
     {
-        MenuDaArvore(u"ppmnu_Add"_s);
-        QLineEdit *editor = nullptr;
-        ASSERT_TRUE(Aguardar([&] {
-            editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-            return editor && Arvore()->isAncestorOf(editor);
-        }));
-        EXPECT_EQ(editor->text(), u"Clique e digite o nome do Menu"_s);
-        editor->selectAll();
-        TestSupport::Teclar(editor, pTexto);
-        QTest::keyClick(editor, Qt::Key_Return);
+        QString sugerido;
+        TestSupport::AdicionarNo(Arvore(), pTexto, &sugerido);
+        EXPECT_EQ(sugerido, u"Clique e digite o nome do Menu"_s);
     }
 
     // A new filter with its title, data type and parameters, saved.
@@ -239,29 +192,11 @@ protected:
         Clicar(u"Btn_FiltroGravar"_s);
     }
 
-    // A click on the options grid's cell, F2, the text and Return.
-    void DigitarCelula(int pLinha, int pColuna, const QString &pTexto)
-    {
-        auto *grade = Controle<QTableWidget>(u"ValueList_TipoEnumerado"_s);
-        const QRect celula = grade->visualRect(grade->model()->index(pLinha, pColuna));
-        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, celula.center());
-        QTest::keyClick(grade, Qt::Key_F2);
-        QLineEdit *editor = nullptr;
-        ASSERT_TRUE(Aguardar([&] {
-            editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-            return editor && grade->isAncestorOf(editor);
-        }));
-        TestSupport::Teclar(editor, pTexto);
-        QTest::keyClick(editor, Qt::Key_Return);
-        ASSERT_TRUE(Aguardar([grade, pLinha, pColuna, pTexto] {
-            return grade->item(pLinha, pColuna) && grade->item(pLinha, pColuna)->text() == pTexto;
-        }));
-    }
-
     void DigitarOpcao(int pLinha, const QString &pDescricao, const QString &pValor)
     {
-        DigitarCelula(pLinha, 0, pDescricao);
-        DigitarCelula(pLinha, 1, pValor);
+        auto *grade = Controle<QTableWidget>(u"ValueList_TipoEnumerado"_s);
+        TestSupport::DigitarCelula(grade, pLinha, 0, pDescricao);
+        TestSupport::DigitarCelula(grade, pLinha, 1, pValor);
     }
 
     Variant Valor(const QString &pSql) { return FObservador->Valor(pSql); }
