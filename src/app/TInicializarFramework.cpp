@@ -57,6 +57,7 @@
 #include "reports/TOtr_LayoutDinamicoPath.h"
 #include "reports/TOtr_RelatorioDinamico.h"
 #include "reports/TfCad_RelatorioDinamico.h"
+#include "reports/TfCns_LogLayoutDinamico.h"
 #include "services/TAnalyticsSenderTiposInitialization.h"
 #include "services/TOtr_GlobalAlert.h"
 #include "services/TServicosSegundoPlano.h"
@@ -239,6 +240,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fOtr_ExecutarTarefa);
     TRegistroTelas::Registrar(fCad_TarefaSuporte);
     TRegistroTelas::Registrar(fCns_TarefaSuporte);
+    TRegistroTelas::Registrar(fCns_LogLayoutDinamico);
     TRegistroTelas::Registrar(fCad_Acompanhamento);
     TRegistroTelas::Registrar(fCad_EmpresasGrupo);
     TRegistroTelas::Registrar(fCad_ClienteDadosTecnicos);

@@ -1,16 +1,12 @@
 #include "reports/TfRel_.h"
 
 #include "core/TExceptions.h"
-#include "data/TAbsDataBase.h"
-#include "data/TBaseDadosPadrao.h"
 #include "lookup/catalogue/TPN_Consulta.h"
 #include "platform/widgets/TPNControles.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 #include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QDate>
-#include <QKeyEvent>
-#include <QRegularExpressionValidator>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +19,7 @@ const QString kDataVazia = u"/  /"_s;
 
 TfRel_::TfRel_(QWidget *pParent)
     : TPNForm(pParent)
+    , FConsultas(new TCaixasConsulta(this))
 {
     SetFormStyle(TFormStyle::fsMDIChild);
     OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
@@ -36,9 +33,7 @@ TfRel_::~TfRel_() = default;
 
 int TfRel_::Chave(const TPNButtonEdit *pEdit)
 {
-    bool numero = false;
-    const int chave = pEdit->text().trimmed().toInt(&numero);
-    return numero && chave > 0 ? chave : 0;
+    return TCaixasConsulta::Chave(pEdit);
 }
 
 bool TfRel_::DataVazia(const TPNMaskEdit *pEdit)
@@ -72,16 +67,7 @@ bool TfRel_::LerPeriodo(TPNMaskEdit *pIni, TPNMaskEdit *pFim, TDate &pDataIni, T
 void TfRel_::RegistrarConsulta(
     TPNButtonEdit *pEdit, TPNLabel *pRotulo, std::function<int()> pPesquisar, TDescricao pDescricao)
 {
-    FConsultas.append({ pEdit, pRotulo, std::move(pPesquisar), std::move(pDescricao) });
-    // Only digits, typed or pasted: the validator stands in for the numeric key filter and, unlike
-    // a key filter, also holds for the clipboard keys and the edit's context menu.
-    pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), pEdit));
-    pEdit->OnButtonClick = [this](QObject *Sender) {
-        ExecutarProtegido(this, [this, Sender] { ShowPesquisa(static_cast<TPNButtonEdit *>(Sender)); });
-    };
-    pEdit->OnExit = [this](QObject *Sender) { ExitShowPesquisa(static_cast<TPNButtonEdit *>(Sender)); };
-    pEdit->installEventFilter(this);
-    pRotulo->clear();
+    FConsultas->Registrar(pEdit, pRotulo, std::move(pPesquisar), std::move(pDescricao));
 }
 
 void TfRel_::RegistrarCliente(TPNButtonEdit *pEdit, TPNLabel *pRotulo)
@@ -110,52 +96,19 @@ void TfRel_::RegistrarGerar(TPNButton *pBotao, std::function<void()> pGerar)
     pBotao->OnClick = [this, pGerar = std::move(pGerar)](QObject *) { ExecutarProtegido(this, pGerar); };
 }
 
-const TfRel_::TCaixaConsulta *TfRel_::Caixa(const QObject *pEdit) const
-{
-    for (const TCaixaConsulta &caixa : FConsultas)
-        if (caixa.Edit == pEdit)
-            return &caixa;
-    return nullptr;
-}
-
 void TfRel_::ShowPesquisa(TPNButtonEdit *pEdit)
 {
-    const TCaixaConsulta *caixa = Caixa(pEdit);
-    if (!caixa || !pEdit->isEnabled())
-        return;
-    const int escolhido = caixa->Pesquisar();
-    if (escolhido == 0)
-        return;
-    TPN_Interface::SetValue(pEdit, Variant(escolhido));
-    if (pEdit->hasFocus())
-        MoverFocoAdiante(this);
-    else
-        ExitShowPesquisa(pEdit);
+    FConsultas->Pesquisar(pEdit);
 }
 
 void TfRel_::ExitShowPesquisa(TPNButtonEdit *pEdit)
 {
-    const TCaixaConsulta *caixa = Caixa(pEdit);
-    if (!caixa)
-        return;
-    const int chave = Chave(pEdit);
-    const TDescricao &d = caixa->Descricao;
-    const Variant descricao = chave == 0 ? Variant()
-                                         : TBaseDadosPadrao::BD()->GetLookup(Variant(chave), d.Chave,
-                                             d.Tabela, d.Campo, d.Condicao, nullptr, true);
-    if (descricao.IsNullOrEmpty()) {
-        pEdit->clear();
-        caixa->Rotulo->clear();
-    } else
-        caixa->Rotulo->setText(descricao.AsString());
+    FConsultas->MostrarDescricao(pEdit);
 }
 
 void TfRel_::LimpaFiltro()
 {
-    for (const TCaixaConsulta &caixa : FConsultas) {
-        caixa.Edit->clear();
-        caixa.Rotulo->clear();
-    }
+    FConsultas->Limpar();
     for (TPNMaskEdit *data : FDatas)
         data->clear();
 }
@@ -163,14 +116,4 @@ void TfRel_::LimpaFiltro()
 void TfRel_::FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift)
 {
     TPN_Interface::KeyDown(Sender, Key, Shift, true);
-}
-
-bool TfRel_::eventFilter(QObject *pObjeto, QEvent *pEvento)
-{
-    if (pEvento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(pEvento)->key() == Qt::Key_F5
-        && Caixa(pObjeto)) {
-        ExecutarProtegido(this, [this, pObjeto] { ShowPesquisa(static_cast<TPNButtonEdit *>(pObjeto)); });
-        return true;
-    }
-    return TPNForm::eventFilter(pObjeto, pEvento);
 }

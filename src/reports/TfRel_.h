@@ -16,6 +16,7 @@
 
 #include "core/Rtl_DateTime.h"
 #include "platform/widgets/TPNForm.h"
+#include "reports/TCaixasConsulta.h"
 
 #include <QList>
 #include <QString>
@@ -36,14 +37,8 @@ public:
     explicit TfRel_(QWidget *pParent = nullptr);
     ~TfRel_() override;
 
-    // The description look-up of a lookup box: pCampo of the pTabela row whose pChave equals the
-    // key, under pCondicao (all written by the program).
-    struct TDescricao {
-        QString Tabela;
-        QString Chave = QStringLiteral("ID");
-        QString Campo;
-        QString Condicao;
-    };
+    // The description look-up of a lookup box.
+    using TDescricao = TCaixasConsulta::TDescricao;
 
     // The key typed in a lookup box, 0 when it is empty or no whole number.
     static int Chave(const TPNButtonEdit *pEdit);
@@ -79,18 +74,8 @@ protected:
     virtual void LimpaFiltro();
     // The keyboard protocol, with true as its fourth argument.
     virtual void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
-    // F5 pressed in a lookup box opens its dialog.
-    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
 
 private:
-    struct TCaixaConsulta {
-        TPNButtonEdit *Edit;
-        TPNLabel *Rotulo;
-        std::function<int()> Pesquisar;
-        TDescricao Descricao;
-    };
-    const TCaixaConsulta *Caixa(const QObject *pEdit) const;
-
-    QList<TCaixaConsulta> FConsultas;
+    TCaixasConsulta *FConsultas;
     QList<TPNMaskEdit *> FDatas;
 };

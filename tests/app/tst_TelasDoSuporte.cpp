@@ -2,8 +2,8 @@
 // "Cadastro" > "Suporte" > "Departamento" and "Tag", "Cadastro" > "Eventos", offscreen on a
 // fresh database, each without a warning. The remote-access token screens under "Suporte" >
 // "Token" > "Acesso Remoto" open the same way, and so does the support customer screen under
-// "Cadastro" > "Clientes", the customer notices under "Outros" and the customer reports under
-// "Relatórios".
+// "Cadastro" > "Clientes", the customer notices under "Outros", the customer reports under
+// "Relatórios" and the layout history under "Desenvolvimento" > "Relatórios Dinâmicos".
 
 #include "../data/tst_TAbsHelpers.h"
 
@@ -175,6 +175,8 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
         { "Chamado Técnico>Consulta", "TfCns_ChamadoTecnico", "Consulta de Chamados Tecnicos", false },
         { "Desenvolvimento>Relatórios Dinâmicos>Relatório Dinamico", "TfCad_RelatorioDinamico",
             "Cadastro de Relatório Dinâmico", true },
+        { "Desenvolvimento>Relatórios Dinâmicos>Logs de Alterações de Relatórios", "TfCns_LogLayoutDinamico",
+            "Log de Layouts Dinâmicos", false },
     };
     for (const TCaso &caso : casos) {
         const QString classe = menus.Telas.value(QString::fromUtf8(caso.Caminho));
