@@ -14,6 +14,8 @@
 #include "platform/widgets/TPNTeclado.h"
 #include "reports/TCad_RelatorioDinamico.h"
 #include "reports/TOtr_LayoutDinamicoPath.h"
+#include "reports/TfCns_LogLayoutDinamico.h"
+#include "shell/IMainForm.h"
 #include "core/TPN_Geral.h"
 #include "ui/vcl/toolkit/TPNDataLink.h"
 #include "ui/vcl/toolkit/TPN_Botao.h"
@@ -346,6 +348,7 @@ void TfCad_RelatorioDinamico::LigarAcoes()
 {
     const std::pair<TPNButton *, void (TfCad_RelatorioDinamico::*)()> botoes[] = {
         { Btn_GerarLayout, &TfCad_RelatorioDinamico::Btn_GerarLayoutClick },
+        { Btn_HistoricoLayout, &TfCad_RelatorioDinamico::Btn_HistoricoLayoutClick },
         { Btn_FiltroNovo, &TfCad_RelatorioDinamico::Btn_FiltroNovoClick },
         { Btn_FiltroEditar, &TfCad_RelatorioDinamico::Btn_FiltroEditarClick },
         { Btn_FiltroExcluir, &TfCad_RelatorioDinamico::Btn_FiltroExcluirClick },
@@ -597,6 +600,21 @@ void TfCad_RelatorioDinamico::Btn_GerarLayoutClick()
     else
         TOtr_LayoutDinamicoPath::LayoutDinamicoPathNovoRelDinamico(id.AsInteger());
     Carregar(id);
+}
+
+// The history is the menu's own screen, opened as its tab with its permission, then searched.
+void TfCad_RelatorioDinamico::Btn_HistoricoLayoutClick()
+{
+    const int layout = LayoutDoRelatorio();
+    if (layout == 0)
+        throw TExceptionValidacao(u"Não há layout selecionado para abrir o histórico!"_s);
+    IMainFormMenus *principal = IMainFormMenus::Instalado();
+    if (!principal)
+        return;
+    QPointer<QObject> tela;
+    principal->ShowForm(tela, u"TfCns_LogLayoutDinamico"_s);
+    if (auto *historico = qobject_cast<TfCns_LogLayoutDinamico *>(tela.data()))
+        historico->PesquisarLayout(layout);
 }
 
 // ---- filters ----------------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 // A report whose filters include a composite period needs the minimum version 8201 or later,
 // one with a month/year filter 8301 or later. The filters reach the database with the report;
 // cancelling the report discards them too. The screen cannot be closed while a report is being
-// typed.
+// typed. "Histórico" opens the layout history screen on the report's layout.
 
 #include "core/IMainForm.h"
 #include "ui/vcl/toolkit/TfCadastroPadrao.h"
@@ -41,6 +41,7 @@ public:
 
     void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) override;
     void Btn_GerarLayoutClick();
+    void Btn_HistoricoLayoutClick();
     void Btn_FiltroNovoClick();
     void Btn_FiltroEditarClick();
     void Btn_FiltroExcluirClick();

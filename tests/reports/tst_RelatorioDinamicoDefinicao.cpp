@@ -20,6 +20,8 @@
 #include "reports/TCad_RelatorioDinamico.h"
 #include "reports/TOtr_RelatorioDinamico.h"
 #include "reports/TfCad_RelatorioDinamico.h"
+#include "platform/widgets/TPNControles.h"
+#include "reports/TfCns_LogLayoutDinamico.h"
 #include "shell/TDM_LoadImages.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TRegistroTelas.h"
@@ -64,6 +66,7 @@ protected:
             TDM_LoadImages::INICIALIZAR();
         TOtr_RelatorioDinamico::INICIALIZAR();
         TRegistroTelas::Registrar(fCad_RelatorioDinamico);
+        TRegistroTelas::Registrar(fCns_LogLayoutDinamico);
     }
 
     void SetUp() override
@@ -82,6 +85,7 @@ protected:
     void TearDown() override
     {
         TOtr_RelatorioDinamico::SetExecutorRelatorio({});
+        delete fCns_LogLayoutDinamico.data();
         delete fCad_RelatorioDinamico.data();
         FClassica.reset();
         TPN_Mensagem::InstalarExibicao({});
@@ -239,8 +243,16 @@ TEST_F(RelatorioDinamicoDefinicao, ADefinedReportWithItsLayoutRunsFromTheMenuAft
         u"2 -|3 {[Aberto:0,Faturado:1]}"_s);
     // The screen shows the report again with its layout.
     EXPECT_EQ(Campo<QLabel>(u"DBLbl_RelatorioItem"_s)->text(), u"VENDAS DO MES"_s);
+    // Its history opens as a tab of its own on that layout, with the version just saved.
+    Clicar(u"Btn_HistoricoLayout"_s);
+    ASSERT_TRUE(Aguardar([] { return fCns_LogLayoutDinamico && fCns_LogLayoutDinamico->isVisible(); }));
+    EXPECT_EQ(fCns_LogLayoutDinamico->BtnEd_Layout->text(), QString::number(layout));
+    EXPECT_TRUE(Aguardar([] {
+        return fCns_LogLayoutDinamico->DBGrd->model() && fCns_LogLayoutDinamico->DBGrd->model()->rowCount() >= 1;
+    }));
 
     // At the customer's installation, after the next login.
+    delete fCns_LogLayoutDinamico.data();
     delete fCad_RelatorioDinamico.data();
     TInstallSettings::Set(u"CODIGO_CLIENTE_NORVIA"_s, cliente);
     Entrar();

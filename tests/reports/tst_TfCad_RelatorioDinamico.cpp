@@ -397,8 +397,10 @@ TEST_F(TelaRelatorioDinamico, EditStatesFollowTheReportAndItsFilterAndClosingWai
     FDialogos.clear();
     Clicar(u"Btn_Editar"_s);
     Clicar(u"Btn_GerarLayout"_s);
+    Clicar(u"Btn_HistoricoLayout"_s);
     EXPECT_EQ(FDialogos,
-        (QStringList { u"Não há registros para editar!"_s, u"Não há registro selecionado para gerar o Layout!"_s }));
+        (QStringList { u"Não há registros para editar!"_s, u"Não há registro selecionado para gerar o Layout!"_s,
+            u"Não há layout selecionado para abrir o histórico!"_s }));
     EXPECT_EQ(habilitados(botoes), (QStringList { u"Btn_Novo"_s, u"Btn_Editar"_s, u"Btn_Excluir"_s, u"Btn_GerarLayout"_s }));
     EXPECT_TRUE(paginas->isTabEnabled(0));
 
