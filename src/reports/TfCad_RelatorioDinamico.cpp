@@ -2,6 +2,7 @@
 
 #include "access/TPN_Mensagem.h"
 #include "core/TExceptions.h"
+#include "core/TPN_Geral.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
 #include "data/TBaseDadosPadrao.h"
@@ -16,7 +17,6 @@
 #include "reports/TOtr_LayoutDinamicoPath.h"
 #include "reports/TfCns_LogLayoutDinamico.h"
 #include "shell/IMainForm.h"
-#include "core/TPN_Geral.h"
 #include "ui/vcl/toolkit/TPNDataLink.h"
 #include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
@@ -54,7 +54,8 @@ bool Entre(int pTipo, std::initializer_list<T> pTipos)
 
 bool ComEnumerado(int pTipo)
 {
-    return Entre(pTipo, { T::RelDinTpDt_Enumerado, T::RelDinTpDt_DataPeriodoComposto, T::RelDinTpDt_EnumeradoSemTodos });
+    return Entre(pTipo,
+        { T::RelDinTpDt_Enumerado, T::RelDinTpDt_DataPeriodoComposto, T::RelDinTpDt_EnumeradoSemTodos });
 }
 
 QStringList TextosTipoLookupOrdenados()
@@ -100,7 +101,8 @@ protected:
             FGrade->setCurrentCell(FGrade->rowCount() - 1, 0);
             return true;
         }
-        if (tecla->key() == Qt::Key_Delete && tecla->modifiers().testFlag(Qt::ControlModifier) && linha >= 0) {
+        if (tecla->key() == Qt::Key_Delete && tecla->modifiers().testFlag(Qt::ControlModifier)
+            && linha >= 0) {
             FGrade->removeRow(linha);
             if (FGrade->rowCount() == 0)
                 FGrade->insertRow(0);
@@ -138,7 +140,8 @@ TfCad_RelatorioDinamico::TfCad_RelatorioDinamico(QWidget *pParent)
     CriarCadastro({
         .Registro = FRelatorio,
         .Consulta = TConsultaCadastro::De(FConsulta),
-        .Colunas = { { u"ID"_s, u"Código"_s }, { u"DESCRICAO"_s, u"Descrição"_s }, { u"CLIENTE"_s, u"Cliente"_s } },
+        .Colunas
+        = { { u"ID"_s, u"Código"_s }, { u"DESCRICAO"_s, u"Descrição"_s }, { u"CLIENTE"_s, u"Cliente"_s } },
         .Filtros = Filtros(),
         .Principal = Principal(),
         .FocoConsulta = Ed_Codigo,
@@ -191,7 +194,8 @@ TItem TfCad_RelatorioDinamico::Principal()
             Formulario {
                 { u"ID"_s, Kit(DBLbl_ID, u"DBLbl_ID"_s) },
                 { u"Descrição"_s, Kit(DBEd_Descricao, u"DBEd_Descricao"_s).Com(MaiusculasAoDigitar) },
-                { u"Cliente"_s, Codigo(DBBtnEd_Cliente, u"DBBtnEd_Cliente"_s, DBLbl_Cliente, u"DBLbl_Cliente"_s) },
+                { u"Cliente"_s,
+                    Codigo(DBBtnEd_Cliente, u"DBBtnEd_Cliente"_s, DBLbl_Cliente, u"DBLbl_Cliente"_s) },
                 { u"Relatório"_s,
                     Codigo(DBBtnEd_RelatorioItem, u"DBBtnEd_RelatorioItem"_s, DBLbl_RelatorioItem,
                         u"DBLbl_RelatorioItem"_s) },
@@ -210,12 +214,16 @@ TItem TfCad_RelatorioDinamico::Principal()
                     { u"Módulo"_s, Kit(DBLbl_PermisaoModulo, u"DBLbl_PermisaoModulo"_s) },
                     { u"Descrição"_s,
                         Kit(DBEd_PermissaoDescricao, u"DBEd_PermissaoDescricao"_s).Com(MaiusculasAoDigitar) },
-                    { u"Tipo"_s, Kit(DBCmbBox_TipoModulo, u"DBCmbBox_TipoModulo"_s).Itens(TextosTipoModulo()) },
-                    { u"Grupo"_s, Kit(DBCmbBox_GrupoModulo, u"DBCmbBox_GrupoModulo"_s).Itens(TextosGrupoModulo()) },
+                    { u"Tipo"_s,
+                        Kit(DBCmbBox_TipoModulo, u"DBCmbBox_TipoModulo"_s).Itens(TextosTipoModulo()) },
+                    { u"Grupo"_s,
+                        Kit(DBCmbBox_GrupoModulo, u"DBCmbBox_GrupoModulo"_s).Itens(TextosGrupoModulo()) },
                     { u"SubGrupo"_s,
-                        Kit(DBCmbBox_SubGrupoModulo, u"DBCmbBox_SubGrupoModulo"_s).Itens(TextosSubGrupoModulo()) },
+                        Kit(DBCmbBox_SubGrupoModulo, u"DBCmbBox_SubGrupoModulo"_s)
+                            .Itens(TextosSubGrupoModulo()) },
                     { u"Sistema"_s,
-                        Kit(DBCmbBox_SistemaModulo, u"DBCmbBox_SistemaModulo"_s).Itens(TextosSistemaModulo()) },
+                        Kit(DBCmbBox_SistemaModulo, u"DBCmbBox_SistemaModulo"_s)
+                            .Itens(TextosSistemaModulo()) },
                 })
                 .Fator(2),
             PainelMenu().Fator(1),
@@ -250,21 +258,26 @@ TItem TfCad_RelatorioDinamico::PaginaFiltros()
             .Fator(1),
         Coluna {
             Formulario {
-                { u"Descrição"_s, Kit(DBEd_FiltroDescricao, u"DBEd_FiltroDescricao"_s).Com(MaiusculasAoDigitar) },
+                { u"Descrição"_s,
+                    Kit(DBEd_FiltroDescricao, u"DBEd_FiltroDescricao"_s).Com(MaiusculasAoDigitar) },
                 { u"Tipo de Dado"_s,
                     Kit(DBCmbBox_FiltroTipoDado, u"DBCmbBox_FiltroTipoDado"_s).Itens(TextosTipoDado()) },
-                { u"Posição"_s, Kit(DBEd_FiltroPosicao, u"DBEd_FiltroPosicao"_s).Com(TfCadastroPadrao::SoDigitos) },
+                { u"Posição"_s,
+                    Kit(DBEd_FiltroPosicao, u"DBEd_FiltroPosicao"_s).Com(TfCadastroPadrao::SoDigitos) },
                 { u"Tipo Lookup"_s,
-                    Kit(DBCmbBox_FiltroTipoLookup, u"DBCmbBox_FiltroTipoLookup"_s).Itens(TextosTipoLookupOrdenados()) },
+                    Kit(DBCmbBox_FiltroTipoLookup, u"DBCmbBox_FiltroTipoLookup"_s)
+                        .Itens(TextosTipoLookupOrdenados()) },
                 { u"Filtro Manual"_s,
                     Kit(DBCmbBox_FiltroManual, u"DBCmbBox_FiltroManual"_s).Itens({ u"Sim"_s, u"Não"_s }) },
                 { u"Parâmetro de Filtro"_s, Kit(DBEd_ParametroFiltro, u"DBEd_ParametroFiltro"_s) },
-                { u"Parâmetro de Ativação"_s, Kit(DBEd_ParametroAtivaFiltro, u"DBEd_ParametroAtivaFiltro"_s) },
+                { u"Parâmetro de Ativação"_s,
+                    Kit(DBEd_ParametroAtivaFiltro, u"DBEd_ParametroAtivaFiltro"_s) },
                 { u"Parâmetro de Filtro (2)"_s, Kit(DBEd_ParametroFiltro2, u"DBEd_ParametroFiltro2"_s) },
                 { u"Valor Inicial"_s, Kit(DBEd_ValorInicial, u"DBEd_ValorInicial"_s) },
                 { u"Valor Inicial (2)"_s, Kit(DBEd_ValorInicial2, u"DBEd_ValorInicial2"_s) },
                 { QString(),
-                    Kit(DBChkBox_Obrigatorio, u"DBChkBox_Obrigatorio"_s).Texto(u"Preenchimento Obrigatório"_s) },
+                    Kit(DBChkBox_Obrigatorio, u"DBChkBox_Obrigatorio"_s)
+                        .Texto(u"Preenchimento Obrigatório"_s) },
                 { QString(),
                     Linha {
                         Kit(DBChk_CampoAdicional, u"DBChk_CampoAdicional"_s).Texto(u"Campo Adicional"_s),
@@ -340,7 +353,8 @@ void TfCad_RelatorioDinamico::LigarCampos()
     TPNGridDataLink::De(DBGrid_Filtros)
         ->DefinirColunas({ { u"ID"_s, u"Código"_s, 60 }, { u"DESCRICAO"_s, u"Descrição"_s, 200 } });
     TPN_Interface::setLink(Lbl_Cliente, BtnEd_Cliente, TRelDinamicoTipoLkp::RelDinTpLkp_Cliente);
-    BtnEd_Cliente->OnKeyPress = [](QObject *Sender, QChar &Key) { TPN_Interface::KeyPressNumeric(Sender, Key); };
+    BtnEd_Cliente->OnKeyPress
+        = [](QObject *Sender, QChar &Key) { TPN_Interface::KeyPressNumeric(Sender, Key); };
     DBBtnEd_Cliente->OnKeyPress = BtnEd_Cliente->OnKeyPress;
 }
 
@@ -359,12 +373,14 @@ void TfCad_RelatorioDinamico::LigarAcoes()
         TPN_Botao::LigarClique(botao, this, [this, acao] { (this->*acao)(); });
     for (TPNButtonEdit *edit : { BtnEd_Cliente, DBBtnEd_Cliente, DBBtnEd_RelatorioItem, DBBtnED_VersaoMinima,
              DBBtnEd_Tarefa, DBBtnEd_CampoAdicionalUUID })
-        edit->OnButtonClick = [this, edit](QObject *) { ExecutarProtegido(this, [&] { ShowPesquisa(edit); }); };
+        edit->OnButtonClick
+            = [this, edit](QObject *) { ExecutarProtegido(this, [&] { ShowPesquisa(edit); }); };
     BtnEd_Cliente->OnExit = [this](QObject *) { ExitShowPesquisa(); };
     DBEd_ValorInicial->OnExit = [this](QObject *) { ValorInicialExit(); };
     // After the data links, so that the field already holds the choice.
     for (TPNComboBox *combo : { DBCmbBox_FiltroTipoDado, DBCmbBox_FiltroTipoLookup, DBCmbBox_FiltroManual })
-        connect(combo, &QComboBox::activated, this, [this] { ExecutarProtegido(this, [this] { AtualizarCampos(); }); });
+        connect(combo, &QComboBox::activated, this,
+            [this] { ExecutarProtegido(this, [this] { AtualizarCampos(); }); });
     connect(DBChk_CampoAdicional, &QCheckBox::clicked, this,
         [this] { ExecutarProtegido(this, [this] { DBChk_CampoAdicionalExit(); }); });
     // As the bound controls follow the filter rows, so does the options grid.
@@ -455,12 +471,15 @@ void TfCad_RelatorioDinamico::AtualizarCampos()
     const bool editando = EmEdicao() && FRelatorio->EmEdicao() && EditandoFiltro();
     const bool manual = editando && FFiltro->Campo(u"FILTRO_MANUAL"_s)->AsString() == u"S"_s;
     const int tipo = TipoDadoDoFiltro();
-    for (QWidget *controle : std::initializer_list<QWidget *> { DBCmbBox_FiltroTipoDado, DBEd_ParametroFiltro, DBEd_ValorInicial })
+    for (QWidget *controle :
+        std::initializer_list<QWidget *> { DBCmbBox_FiltroTipoDado, DBEd_ParametroFiltro, DBEd_ValorInicial })
         controle->setEnabled(manual);
-    DBCmbBox_FiltroTipoLookup->setEnabled(manual && Entre(tipo, { T::RelDinTpDt_Lookup, T::RelDinTpDt_LookupLista }));
+    DBCmbBox_FiltroTipoLookup->setEnabled(
+        manual && Entre(tipo, { T::RelDinTpDt_Lookup, T::RelDinTpDt_LookupLista }));
     ValueList_TipoEnumerado->setEnabled(manual && ComEnumerado(tipo));
-    const bool segundo
-        = manual && Entre(tipo, { T::RelDinTpDt_DataPeriodo, T::RelDinTpDt_DataPeriodoComposto, T::RelDinTpDt_DataMesAno });
+    const bool segundo = manual
+        && Entre(
+            tipo, { T::RelDinTpDt_DataPeriodo, T::RelDinTpDt_DataPeriodoComposto, T::RelDinTpDt_DataMesAno });
     DBEd_ParametroFiltro2->setEnabled(segundo);
     DBEd_ValorInicial2->setEnabled(segundo);
     DBChkBox_Obrigatorio->setEnabled(manual
@@ -499,11 +518,6 @@ void TfCad_RelatorioDinamico::AposIncluir()
 {
     TreView_Menu->clear();
     LimparEnumerado();
-}
-
-void TfCad_RelatorioDinamico::AposEditar()
-{
-    HabilitarFiltro(false);
 }
 
 bool TfCad_RelatorioDinamico::FiltroComTipo(int pTipoDado) const
@@ -579,8 +593,8 @@ void TfCad_RelatorioDinamico::getRegistro(int pID, const Variant &)
 void TfCad_RelatorioDinamico::FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift)
 {
     if (Key == TPNTeclado::VK_F5) {
-        for (TPNButtonEdit *edit : { BtnEd_Cliente, DBBtnEd_Cliente, DBBtnEd_RelatorioItem, DBBtnED_VersaoMinima,
-                 DBBtnEd_Tarefa, DBBtnEd_CampoAdicionalUUID })
+        for (TPNButtonEdit *edit : { BtnEd_Cliente, DBBtnEd_Cliente, DBBtnEd_RelatorioItem,
+                 DBBtnED_VersaoMinima, DBBtnEd_Tarefa, DBBtnEd_CampoAdicionalUUID })
             if (focusWidget() == edit) {
                 ShowPesquisa(edit);
                 Key = 0;
@@ -681,13 +695,15 @@ void TfCad_RelatorioDinamico::ValorInicialExit()
     if (Entre(tipo,
             { T::RelDinTpDt_Integer, T::RelDinTpDt_Enumerado, T::RelDinTpDt_Lookup, T::RelDinTpDt_SimNao,
                 T::RelDinTpDt_EnumeradoSemTodos })) {
-        if (TextoComMacro(texto, { u"[DATA]"_s, u"[EMPRESA]"_s, u"[USUARIO]"_s, u"[VENDEDOR]"_s, u"[CLIENTE]"_s }))
+        if (TextoComMacro(
+                texto, { u"[DATA]"_s, u"[EMPRESA]"_s, u"[USUARIO]"_s, u"[VENDEDOR]"_s, u"[CLIENTE]"_s }))
             return;
         TPN_Geral::OnExitNumeric(DBEd_ValorInicial);
         // The edit alone would keep the field's text.
         if (DBEd_ValorInicial->text().isEmpty())
             FFiltro->Campo(u"VALOR_INICIAL"_s)->Clear();
-    } else if (Entre(tipo, { T::RelDinTpDt_DataPeriodo, T::RelDinTpDt_Data, T::RelDinTpDt_DataPeriodoComposto })
+    } else if (Entre(
+                   tipo, { T::RelDinTpDt_DataPeriodo, T::RelDinTpDt_Data, T::RelDinTpDt_DataPeriodoComposto })
         && !TextoComMacro(texto, { u"[DATA]"_s })) {
         TPN_Interface::ExitDateValid(DBEd_ValorInicial);
     }
@@ -843,7 +859,7 @@ void TfCad_RelatorioDinamico::ExitShowPesquisa()
         return;
     }
     const Variant nome = numero ? TBaseDadosPadrao::BD()->GetLookup(Variant(cliente), u"ID"_s, u"CADASTRO"_s,
-                                      u"RAZAO_SOCIAL"_s, u"CHK_CLIENTE = 'S' "_s, nullptr, false)
+                             u"RAZAO_SOCIAL"_s, u"CHK_CLIENTE = 'S' "_s, nullptr, false)
                                 : Variant::Null();
     if (nome.IsNullOrEmpty()) {
         BtnEd_Cliente->clear();

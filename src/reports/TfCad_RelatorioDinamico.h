@@ -70,7 +70,6 @@ protected:
     void FiltrarPorId(const Variant &pId) override;
     void Carregar(const Variant &pId) override;
     void AposIncluir() override;
-    void AposEditar() override;
     void ValidarGravacao() override;
     void GravarRegistro() override;
     void AposGravar(const Variant &pId) override;

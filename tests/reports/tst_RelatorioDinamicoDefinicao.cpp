@@ -7,8 +7,8 @@
 
 #include "../data/tst_TAbsHelpers.h"
 #include "../ui/vcl/AmbienteToolkit.h"
-#include "tst_RelatorioDinamicoTela.h"
 #include "support/TRespostasModais.h"
+#include "tst_RelatorioDinamicoTela.h"
 
 #include "access/TPN_ControleUsuario.h"
 #include "access/T_ModulosSistema.h"
@@ -17,10 +17,10 @@
 #include "config/TSysCfgLoader.h"
 #include "core/TInstallSettings.h"
 #include "data/TAbsDtSet.h"
+#include "platform/widgets/TPNControles.h"
 #include "reports/TCad_RelatorioDinamico.h"
 #include "reports/TOtr_RelatorioDinamico.h"
 #include "reports/TfCad_RelatorioDinamico.h"
-#include "platform/widgets/TPNControles.h"
 #include "reports/TfCns_LogLayoutDinamico.h"
 #include "shell/TDM_LoadImages.h"
 #include "shell/TOtr_MainController.h"
@@ -123,7 +123,10 @@ protected:
         return controle;
     }
 
-    template <class T> T *Campo(const QString &pNome) const { return Controle<T>(fCad_RelatorioDinamico, pNome); }
+    template <class T> T *Campo(const QString &pNome) const
+    {
+        return Controle<T>(fCad_RelatorioDinamico, pNome);
+    }
 
     void Clicar(const QString &pBotao) { QTest::mouseClick(Campo<QAbstractButton>(pBotao), Qt::LeftButton); }
 
@@ -186,11 +189,13 @@ protected:
 TEST_F(RelatorioDinamicoDefinicao, ADefinedReportWithItsLayoutRunsFromTheMenuAfterTheCustomersNextLogin)
 {
     const QString cliente
-        = FObservador->Valor(u"select first 1 ID from CADASTRO where CHK_CLIENTE = 'S' and ID <> 1 order by ID"_s)
+        = FObservador
+              ->Valor(u"select first 1 ID from CADASTRO where CHK_CLIENTE = 'S' and ID <> 1 order by ID"_s)
               .AsString();
     ASSERT_FALSE(cliente.isEmpty());
     Entrar();
-    TestSupport::ClicarMenu(FClassica->getMainMenu(), { u"Desenvolvimento"_s, u"Relatórios Dinâmicos"_s, u"Relatório Dinamico"_s });
+    TestSupport::ClicarMenu(FClassica->getMainMenu(),
+        { u"Desenvolvimento"_s, u"Relatórios Dinâmicos"_s, u"Relatório Dinamico"_s });
     ASSERT_TRUE(Aguardar([] { return fCad_RelatorioDinamico && fCad_RelatorioDinamico->isVisible(); }));
     FClassica->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(FClassica.get()));
@@ -229,11 +234,14 @@ TEST_F(RelatorioDinamicoDefinicao, ADefinedReportWithItsLayoutRunsFromTheMenuAft
     Clicar(u"Btn_Gravar"_s);
     EXPECT_EQ(FRespostas.Inesperados, 0);
     EXPECT_TRUE(FRespostas.Esgotadas());
-    EXPECT_TRUE(FDialogos.contains(u"Deseja inserir um novo layout de Relatório?"_s)) << FDialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(FDialogos.contains(u"Deseja inserir um novo layout de Relatório?"_s))
+        << FDialogos.join(u'\n').toStdString();
     const QString relatorio = u"(select ID from SYS_RELATORIO where DESCRICAO = 'VENDAS DO MES')"_s;
-    layout = FObservador->Valor(u"select FK_RELATORIO_ITEM from SYS_RELATORIO where ID = "_s + relatorio).AsInteger();
+    layout = FObservador->Valor(u"select FK_RELATORIO_ITEM from SYS_RELATORIO where ID = "_s + relatorio)
+                 .AsInteger();
     ASSERT_NE(layout, 0);
-    EXPECT_EQ(FObservador->Valor(u"select NAVEGACAO_MENU from SYS_RELATORIO where ID = "_s + relatorio).AsString(),
+    EXPECT_EQ(
+        FObservador->Valor(u"select NAVEGACAO_MENU from SYS_RELATORIO where ID = "_s + relatorio).AsString(),
         u"Relatórios>Vendas>Vendas do Mês"_s);
     EXPECT_EQ(FObservador
                   ->Valor(u"select list(TIPO_DADO || ' ' || coalesce(TIPO_ENUMERADO, '-'), '|') from "
@@ -248,7 +256,8 @@ TEST_F(RelatorioDinamicoDefinicao, ADefinedReportWithItsLayoutRunsFromTheMenuAft
     ASSERT_TRUE(Aguardar([] { return fCns_LogLayoutDinamico && fCns_LogLayoutDinamico->isVisible(); }));
     EXPECT_EQ(fCns_LogLayoutDinamico->BtnEd_Layout->text(), QString::number(layout));
     EXPECT_TRUE(Aguardar([] {
-        return fCns_LogLayoutDinamico->DBGrd->model() && fCns_LogLayoutDinamico->DBGrd->model()->rowCount() >= 1;
+        return fCns_LogLayoutDinamico->DBGrd->model()
+            && fCns_LogLayoutDinamico->DBGrd->model()->rowCount() >= 1;
     }));
 
     // At the customer's installation, after the next login.
@@ -270,7 +279,8 @@ TEST_F(RelatorioDinamicoDefinicao, ADefinedReportWithItsLayoutRunsFromTheMenuAft
     EXPECT_EQ(FGeracoes.first().Layout, layout);
     for (const QString &nome :
         { u"DATA_INICIAL"_s, u"DATA_FINAL"_s, u"ATIVA_DATA"_s, u"SITUACAO"_s, u"ATIVA_SITUACAO"_s })
-        EXPECT_TRUE(FGeracoes.first().Nomes.contains(nome)) << FGeracoes.first().Nomes.join(u',').toStdString();
+        EXPECT_TRUE(FGeracoes.first().Nomes.contains(nome))
+            << FGeracoes.first().Nomes.join(u',').toStdString();
 }
 
 } // namespace

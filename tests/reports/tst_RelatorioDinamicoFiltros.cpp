@@ -168,7 +168,10 @@ protected:
     }
 
     // A person opens each menu of the path in turn and clicks the last entry.
-    void ClicarMenu(const QStringList &pCaminho) { TestSupport::ClicarMenu(FClassica->getMainMenu(), pCaminho); }
+    void ClicarMenu(const QStringList &pCaminho)
+    {
+        TestSupport::ClicarMenu(FClassica->getMainMenu(), pCaminho);
+    }
 
     static TPNForm *Tela(int pRelatorio)
     {

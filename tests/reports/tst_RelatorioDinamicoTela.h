@@ -52,8 +52,9 @@ inline QString Responder(TPNForm &pDialogo, bool pSim)
             mensagem = rotulo->text();
             break;
         }
-    const QStringList botoes = pSim ? QStringList { QStringLiteral("Btn_Sim"), QStringLiteral("Btn_Fechar") }
-                                    : QStringList { QStringLiteral("Btn_Nao"), QStringLiteral("Btn_Cancelar") };
+    const QStringList botoes = pSim
+        ? QStringList { QStringLiteral("Btn_Sim"), QStringLiteral("Btn_Fechar") }
+        : QStringList { QStringLiteral("Btn_Nao"), QStringLiteral("Btn_Cancelar") };
     for (const QString &nome : botoes)
         if (auto *botao = pDialogo.findChild<QAbstractButton *>(nome)) {
             botao->click();
@@ -74,7 +75,8 @@ inline void ClicarMenu(QMenuBar *pBarra, const QStringList &pCaminho)
                 acao = candidata;
         ASSERT_NE(acao, nullptr) << caption.toStdString();
         const auto *barra = qobject_cast<QMenuBar *>(atual);
-        const QRect area = barra ? barra->actionGeometry(acao) : static_cast<QMenu *>(atual)->actionGeometry(acao);
+        const QRect area
+            = barra ? barra->actionGeometry(acao) : static_cast<QMenu *>(atual)->actionGeometry(acao);
         QTest::mouseClick(atual, Qt::LeftButton, {}, area.center());
         if (acao->menu()) {
             ASSERT_TRUE(AguardarTela([acao] { return acao->menu()->isVisible(); })) << caption.toStdString();
@@ -118,9 +120,8 @@ inline void DigitarCelula(QTableWidget *pGrade, int pLinha, int pColuna, const Q
     ASSERT_NE(editor, nullptr);
     Teclar(editor, pTexto);
     QTest::keyClick(editor, Qt::Key_Return);
-    ASSERT_TRUE(AguardarTela([=] {
-        return pGrade->item(pLinha, pColuna) && pGrade->item(pLinha, pColuna)->text() == pTexto;
-    }));
+    ASSERT_TRUE(AguardarTela(
+        [=] { return pGrade->item(pLinha, pColuna) && pGrade->item(pLinha, pColuna)->text() == pTexto; }));
 }
 
 // A right click on the tree's current node (or its empty space) and the pop-up's item pAcao.

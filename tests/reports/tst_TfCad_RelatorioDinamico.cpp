@@ -46,23 +46,28 @@ protected:
     {
         FCaminho = TestSupport::TestDatabase::NewDatabase();
         FObservador = std::make_unique<TestSupport::TObservador>(FCaminho);
-        for (const QString &sql : {
-                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_CLIENTE, STATUS) values (1234, 'MERCADO SOL', 'S', 1)"_s,
-                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_CLIENTE, STATUS) values (77, 'FORNECEDOR X', 'N', 1)"_s,
-                 u"insert into VERSAO (ID, DESCRICAO, STATUS) values (8200, '2017.11.10', 1)"_s,
-                 u"insert into VERSAO (ID, DESCRICAO, STATUS) values (8201, '2017.11.20', 1)"_s,
-                 u"insert into VERSAO (ID, DESCRICAO, STATUS) values (8301, '2018.01.05', 1)"_s,
-                 u"insert into SYS_RELATORIO_ITEM (ID, DESCRICAO, MODELO) values (5, 'VENDAS', 17)"_s,
-                 u"insert into SYS_RELATORIO (ID, UUID, DESCRICAO, FK_CLIENTE, FK_RELATORIO_ITEM, NAVEGACAO_MENU, PERMICAO_MODULO, "
-                 "PERMICAO_TIPO, PERMICAO_GRUPO, PERMICAO_SUBGRUPO, PERMICAO_SISTEMA, PADRAO, STATUS, DESENVOLVIMENTO) "
-                 "values (1, '{A}', 'VENDAS', 1234, 5, '  Relatórios > Vendas  ', 'RelDin_1234_VENDAS', 1, 4, 0, 0, 'N', "
-                 "0, 0)"_s,
-                 u"insert into SYS_RELATORIO_FILTROS (ID, FK_SYS_RELATORIO, DESCRICAO, TIPO_DADO, TIPO_ENUMERADO, "
-                 "FILTRO_MANUAL, FILTRO_MANUAL_PARAMETRO, FILTRO_MANUAL_ATIVA, OBRIGATORIO, POSICAO) values "
-                 "(1, 1, 'SITUACAO', 3, '{[Aberto:0,Fechado:1]}', 'S', 'STATUS', 'ATIVA_STATUS', 'N', 1)"_s,
-                 u"set generator GEN_SYS_RELATORIO to 10"_s,
-                 u"set generator GEN_SYS_RELATORIO_FILTROS to 10"_s,
-             })
+        for (const QString &sql :
+            {
+                u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_CLIENTE, STATUS) values (1234, 'MERCADO SOL', 'S', 1)"_s,
+                u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_CLIENTE, STATUS) values (77, 'FORNECEDOR X', 'N', 1)"_s,
+                u"insert into VERSAO (ID, DESCRICAO, STATUS) values (8200, '2017.11.10', 1)"_s,
+                u"insert into VERSAO (ID, DESCRICAO, STATUS) values (8201, '2017.11.20', 1)"_s,
+                u"insert into VERSAO (ID, DESCRICAO, STATUS) values (8301, '2018.01.05', 1)"_s,
+                u"insert into SYS_RELATORIO_ITEM (ID, DESCRICAO, MODELO) values (5, 'VENDAS', 17)"_s,
+                u"insert into SYS_RELATORIO (ID, UUID, DESCRICAO, FK_CLIENTE, FK_RELATORIO_ITEM, "
+                u"NAVEGACAO_MENU, PERMICAO_MODULO, "
+                "PERMICAO_TIPO, PERMICAO_GRUPO, PERMICAO_SUBGRUPO, PERMICAO_SISTEMA, PADRAO, STATUS, "
+                "DESENVOLVIMENTO) "
+                "values (1, '{A}', 'VENDAS', 1234, 5, '  Relatórios > Vendas  ', 'RelDin_1234_VENDAS', 1, 4, "
+                "0, 0, 'N', "
+                "0, 0)"_s,
+                u"insert into SYS_RELATORIO_FILTROS (ID, FK_SYS_RELATORIO, DESCRICAO, TIPO_DADO, "
+                u"TIPO_ENUMERADO, "
+                "FILTRO_MANUAL, FILTRO_MANUAL_PARAMETRO, FILTRO_MANUAL_ATIVA, OBRIGATORIO, POSICAO) values "
+                "(1, 1, 'SITUACAO', 3, '{[Aberto:0,Fechado:1]}', 'S', 'STATUS', 'ATIVA_STATUS', 'N', 1)"_s,
+                u"set generator GEN_SYS_RELATORIO to 10"_s,
+                u"set generator GEN_SYS_RELATORIO_FILTROS to 10"_s,
+            })
             FObservador->Executar(sql);
         ASSERT_TRUE(TestSupport::ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
         TSysCfgGlobals::INICIALIZAR();
@@ -80,7 +85,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(FTela.get()));
         TCad_RelatorioDinamico *relatorio = FTela->Cad_RelatorioDinamico();
         ASSERT_TRUE(Aguardar([relatorio] {
-            return !relatorio->DtSet()->ControlsDisabled() && !relatorio->Filtros()->DtSet()->ControlsDisabled();
+            return !relatorio->DtSet()->ControlsDisabled()
+                && !relatorio->Filtros()->DtSet()->ControlsDisabled();
         }));
     }
 
@@ -108,7 +114,10 @@ protected:
         QTest::keyClick(foco && FTela->isAncestorOf(foco) ? foco : FTela.get(), pTecla);
     }
 
-    void Clicar(const QString &pBotao) { QTest::mouseClick(Controle<QAbstractButton>(pBotao), Qt::LeftButton); }
+    void Clicar(const QString &pBotao)
+    {
+        QTest::mouseClick(Controle<QAbstractButton>(pBotao), Qt::LeftButton);
+    }
 
     // Into the edit, all of its text replaced by pTexto, then Tab to leave it.
     void Digitar(const QString &pEdit, const QString &pTexto, bool pSair = true)
@@ -220,19 +229,22 @@ TEST_F(TelaRelatorioDinamico, APeriodKindNeedsItsMinimumVersionBeforeTheReportIs
         const char16_t *Mensagem;
     } casos[] = {
         { u"Data Periodo Composto", u"FIM", u"", 8201,
-            u"Para cadastrar um relatório com filtro do tipo Data Periodo Composta, a versão mínima do relatório "
+            u"Para cadastrar um relatório com filtro do tipo Data Periodo Composta, a versão mínima do "
+            u"relatório "
             "deve ser 2017.11.20 ou maior." },
         { u"Data Mês/Ano", u"", u"8201", 8301,
-            u"Para cadastrar um relatório com filtro do tipo Data Mês/Ano, a versão mínima do relatório deve ser "
+            u"Para cadastrar um relatório com filtro do tipo Data Mês/Ano, a versão mínima do relatório deve "
+            u"ser "
             "2018.01.XX ou maior." },
     };
     for (const auto &caso : casos) {
         FObservador->Executar(u"delete from SYS_RELATORIO_FILTROS where ID > 1"_s);
-        FObservador->Executar(u"update SYS_RELATORIO set FK_VERSAO_MINIMA = null, FK_RELATORIO_ITEM = null where ID = 1"_s);
+        FObservador->Executar(
+            u"update SYS_RELATORIO set FK_VERSAO_MINIMA = null, FK_RELATORIO_ITEM = null where ID = 1"_s);
         AbrirTela();
         EditarRelatorio(1);
-        NovoFiltro(u"PERIODO"_s, QString::fromUtf16(caso.Tipo), u"INICIO"_s, QString::fromUtf16(caso.Parametro2),
-            u"ATIVA_PERIODO"_s);
+        NovoFiltro(u"PERIODO"_s, QString::fromUtf16(caso.Tipo), u"INICIO"_s,
+            QString::fromUtf16(caso.Parametro2), u"ATIVA_PERIODO"_s);
         if (*caso.Recusada)
             Digitar(u"DBBtnED_VersaoMinima"_s, QString::fromUtf16(caso.Recusada));
         FDialogos.clear();
@@ -248,8 +260,11 @@ TEST_F(TelaRelatorioDinamico, APeriodKindNeedsItsMinimumVersionBeforeTheReportIs
         FSim = true;
         EXPECT_EQ(FDialogos, QStringList { u"Deseja inserir um novo layout de Relatório?"_s });
         EXPECT_FALSE(FTela->EmEdicao());
-        EXPECT_EQ(Valor(u"select FK_VERSAO_MINIMA from SYS_RELATORIO where ID = 1"_s).AsInteger(), caso.Aceita);
-        EXPECT_EQ(Valor(u"select count(*) from SYS_RELATORIO_FILTROS where DESCRICAO = 'PERIODO'"_s).AsInteger(), 1);
+        EXPECT_EQ(
+            Valor(u"select FK_VERSAO_MINIMA from SYS_RELATORIO where ID = 1"_s).AsInteger(), caso.Aceita);
+        EXPECT_EQ(
+            Valor(u"select count(*) from SYS_RELATORIO_FILTROS where DESCRICAO = 'PERIODO'"_s).AsInteger(),
+            1);
     }
 }
 
@@ -259,7 +274,8 @@ TEST_F(TelaRelatorioDinamico, TheMenuPathLoadsTrimmedOnlyAtItsEndsAndTheTreeSave
     EXPECT_EQ(Nos(), (QStringList { u"0:Relatórios "_s, u"1: Vendas"_s }));
     Tecla(Qt::Key_F3);
     Clicar(u"Btn_Gravar"_s);
-    EXPECT_EQ(Valor(u"select NAVEGACAO_MENU from SYS_RELATORIO where ID = 1"_s).AsString(), u"Relatórios > Vendas"_s);
+    EXPECT_EQ(Valor(u"select NAVEGACAO_MENU from SYS_RELATORIO where ID = 1"_s).AsString(),
+        u"Relatórios > Vendas"_s);
 
     Tecla(Qt::Key_F3);
     MenuDaArvore(u"clearMnu"_s);
@@ -268,7 +284,8 @@ TEST_F(TelaRelatorioDinamico, TheMenuPathLoadsTrimmedOnlyAtItsEndsAndTheTreeSave
     AdicionarNo(u"Vendas"_s);
     EXPECT_EQ(Nos(), (QStringList { u"0:Relatórios"_s, u"1:Vendas"_s }));
     Clicar(u"Btn_Gravar"_s);
-    EXPECT_EQ(Valor(u"select NAVEGACAO_MENU from SYS_RELATORIO where ID = 1"_s).AsString(), u"Relatórios>Vendas"_s);
+    EXPECT_EQ(
+        Valor(u"select NAVEGACAO_MENU from SYS_RELATORIO where ID = 1"_s).AsString(), u"Relatórios>Vendas"_s);
 }
 
 TEST_F(TelaRelatorioDinamico, RemovingANodeThatHasChildrenDoesNothing)
@@ -287,17 +304,19 @@ TEST_F(TelaRelatorioDinamico, AFilterThatIsNotManualKeepsOnlyItsActivationParame
     EditarRelatorio(1);
     Clicar(u"Btn_FiltroNovo"_s);
     Escolher(u"DBCmbBox_FiltroTipoDado"_s, u"Lookup"_s);
-    const QStringList valores { u"DBCmbBox_FiltroTipoDado"_s, u"DBEd_ParametroFiltro"_s, u"DBEd_ValorInicial"_s,
-        u"DBCmbBox_FiltroTipoLookup"_s, u"DBChkBox_Obrigatorio"_s };
+    const QStringList valores { u"DBCmbBox_FiltroTipoDado"_s, u"DBEd_ParametroFiltro"_s,
+        u"DBEd_ValorInicial"_s, u"DBCmbBox_FiltroTipoLookup"_s, u"DBChkBox_Obrigatorio"_s };
     for (const QString &nome : valores)
         EXPECT_TRUE(Controle<QWidget>(nome)->isEnabled()) << nome.toStdString();
     // Two parameters belong to the periods and the options to the enumerations.
-    for (const QString &nome : { u"DBEd_ParametroFiltro2"_s, u"DBEd_ValorInicial2"_s, u"ValueList_TipoEnumerado"_s })
+    for (const QString &nome :
+        { u"DBEd_ParametroFiltro2"_s, u"DBEd_ValorInicial2"_s, u"ValueList_TipoEnumerado"_s })
         EXPECT_FALSE(Controle<QWidget>(nome)->isEnabled()) << nome.toStdString();
 
     Escolher(u"DBCmbBox_FiltroManual"_s, u"Não"_s);
-    for (const QString &nome : valores + QStringList { u"DBEd_ParametroFiltro2"_s, u"DBEd_ValorInicial2"_s,
-                                             u"ValueList_TipoEnumerado"_s })
+    for (const QString &nome : valores
+            + QStringList {
+                u"DBEd_ParametroFiltro2"_s, u"DBEd_ValorInicial2"_s, u"ValueList_TipoEnumerado"_s })
         EXPECT_FALSE(Controle<QWidget>(nome)->isEnabled()) << nome.toStdString();
     EXPECT_TRUE(Controle<QWidget>(u"DBEd_ParametroAtivaFiltro"_s)->isEnabled());
 }
@@ -345,23 +364,26 @@ TEST_F(TelaRelatorioDinamico, TheOptionsGridWritesTheEnumerationOnlyForItsKinds)
     DigitarOpcao(1, u"Troca"_s, u"T"_s);
     Clicar(u"Btn_FiltroGravar"_s);
     Clicar(u"Btn_Gravar"_s);
-    EXPECT_EQ(Valor(u"select TIPO_ENUMERADO from SYS_RELATORIO_FILTROS where DESCRICAO = 'TIPO'"_s).AsString(),
+    EXPECT_EQ(
+        Valor(u"select TIPO_ENUMERADO from SYS_RELATORIO_FILTROS where DESCRICAO = 'TIPO'"_s).AsString(),
         u"{[Venda:V,Troca:T]}"_s);
 
     // The stored options of a filter turned into text stay as they were.
     EditarRelatorio(1);
     auto *filtros = Controle<QTableView>(u"DBGrid_Filtros"_s);
     int linha = 0;
-    while (linha < filtros->model()->rowCount() && filtros->model()->index(linha, 1).data().toString() != u"SITUACAO"_s)
+    while (linha < filtros->model()->rowCount()
+        && filtros->model()->index(linha, 1).data().toString() != u"SITUACAO"_s)
         ++linha;
-    QTest::mouseClick(
-        filtros->viewport(), Qt::LeftButton, {}, filtros->visualRect(filtros->model()->index(linha, 0)).center());
+    QTest::mouseClick(filtros->viewport(), Qt::LeftButton, {},
+        filtros->visualRect(filtros->model()->index(linha, 0)).center());
     Clicar(u"Btn_FiltroEditar"_s);
     Escolher(u"DBCmbBox_FiltroTipoDado"_s, u"String"_s);
     EXPECT_FALSE(grade->isEnabled());
     Clicar(u"Btn_FiltroGravar"_s);
     Clicar(u"Btn_Gravar"_s);
-    EXPECT_EQ(Valor(u"select TIPO_DADO || ' ' || TIPO_ENUMERADO from SYS_RELATORIO_FILTROS where ID = 1"_s).AsString(),
+    EXPECT_EQ(Valor(u"select TIPO_DADO || ' ' || TIPO_ENUMERADO from SYS_RELATORIO_FILTROS where ID = 1"_s)
+                  .AsString(),
         u"1 {[Aberto:0,Fechado:1]}"_s);
 }
 
@@ -373,8 +395,8 @@ TEST_F(TelaRelatorioDinamico, ANewFilterStartsBlankAfterAnotherWasSaved)
     NovoFiltro(u"PERIODO"_s, u"Data Periodo"_s, u"INICIO"_s, u"FIM"_s, u"ATIVA_PERIODO"_s);
     ASSERT_TRUE(Controle<QWidget>(u"Btn_FiltroNovo"_s)->isEnabled()) << FDialogos.join(u'|').toStdString();
     Clicar(u"Btn_FiltroNovo"_s);
-    for (const QString &nome : { u"DBEd_FiltroDescricao"_s, u"DBEd_ParametroFiltro"_s, u"DBEd_ParametroFiltro2"_s,
-             u"DBEd_ParametroAtivaFiltro"_s })
+    for (const QString &nome : { u"DBEd_FiltroDescricao"_s, u"DBEd_ParametroFiltro"_s,
+             u"DBEd_ParametroFiltro2"_s, u"DBEd_ParametroAtivaFiltro"_s })
         EXPECT_TRUE(Controle<QLineEdit>(nome)->text().isEmpty()) << nome.toStdString();
     EXPECT_EQ(Controle<QLineEdit>(u"DBEd_FiltroPosicao"_s)->text(), u"3"_s);
 }
@@ -389,9 +411,10 @@ TEST_F(TelaRelatorioDinamico, EditStatesFollowTheReportAndItsFilterAndClosingWai
         return ligados;
     };
     const QStringList botoes { u"Btn_Novo"_s, u"Btn_Editar"_s, u"Btn_Excluir"_s, u"Btn_GerarLayout"_s,
-        u"Btn_Gravar"_s, u"Btn_Cancelar"_s, u"Btn_FiltroNovo"_s, u"Btn_FiltroEditar"_s, u"Btn_FiltroExcluir"_s,
-        u"Btn_FiltroGravar"_s, u"Btn_FiltroCancelar"_s, u"DBEd_Descricao"_s, u"TreView_Menu"_s,
-        u"DBCmbBox_TipoModulo"_s, u"DBCmbBox_GrupoModulo"_s, u"DBCmbBox_SubGrupoModulo"_s, u"DBEd_FiltroDescricao"_s };
+        u"Btn_Gravar"_s, u"Btn_Cancelar"_s, u"Btn_FiltroNovo"_s, u"Btn_FiltroEditar"_s,
+        u"Btn_FiltroExcluir"_s, u"Btn_FiltroGravar"_s, u"Btn_FiltroCancelar"_s, u"DBEd_Descricao"_s,
+        u"TreView_Menu"_s, u"DBCmbBox_TipoModulo"_s, u"DBCmbBox_GrupoModulo"_s, u"DBCmbBox_SubGrupoModulo"_s,
+        u"DBEd_FiltroDescricao"_s };
     auto *paginas = Controle<QTabWidget>(u"PgCtrl_RelatorioDinamico"_s);
 
     FDialogos.clear();
@@ -399,9 +422,11 @@ TEST_F(TelaRelatorioDinamico, EditStatesFollowTheReportAndItsFilterAndClosingWai
     Clicar(u"Btn_GerarLayout"_s);
     Clicar(u"Btn_HistoricoLayout"_s);
     EXPECT_EQ(FDialogos,
-        (QStringList { u"Não há registros para editar!"_s, u"Não há registro selecionado para gerar o Layout!"_s,
+        (QStringList { u"Não há registros para editar!"_s,
+            u"Não há registro selecionado para gerar o Layout!"_s,
             u"Não há layout selecionado para abrir o histórico!"_s }));
-    EXPECT_EQ(habilitados(botoes), (QStringList { u"Btn_Novo"_s, u"Btn_Editar"_s, u"Btn_Excluir"_s, u"Btn_GerarLayout"_s }));
+    EXPECT_EQ(habilitados(botoes),
+        (QStringList { u"Btn_Novo"_s, u"Btn_Editar"_s, u"Btn_Excluir"_s, u"Btn_GerarLayout"_s }));
     EXPECT_TRUE(paginas->isTabEnabled(0));
 
     Tecla(Qt::Key_F2);
@@ -417,7 +442,8 @@ TEST_F(TelaRelatorioDinamico, EditStatesFollowTheReportAndItsFilterAndClosingWai
     Clicar(u"Btn_FiltroNovo"_s);
     EXPECT_EQ(habilitados(botoes),
         (QStringList { u"Btn_Gravar"_s, u"Btn_Cancelar"_s, u"Btn_FiltroGravar"_s, u"Btn_FiltroCancelar"_s,
-            u"DBEd_Descricao"_s, u"TreView_Menu"_s, u"DBCmbBox_SubGrupoModulo"_s, u"DBEd_FiltroDescricao"_s }));
+            u"DBEd_Descricao"_s, u"TreView_Menu"_s, u"DBCmbBox_SubGrupoModulo"_s,
+            u"DBEd_FiltroDescricao"_s }));
     Clicar(u"Btn_FiltroCancelar"_s);
     EXPECT_TRUE(Controle<QWidget>(u"Btn_FiltroNovo"_s)->isEnabled());
 
