@@ -57,6 +57,7 @@
 #include "reports/TOtr_LayoutDinamicoPath.h"
 #include "reports/TOtr_RelatorioDinamico.h"
 #include "reports/TfCad_LayoutDinamico.h"
+#include "reports/TfCad_RelatorioDinamico.h"
 #include "reports/TfCns_LogLayoutDinamico.h"
 #include "services/TAnalyticsSenderTiposInitialization.h"
 #include "services/TOtr_GlobalAlert.h"
@@ -283,6 +284,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_NovoSuporteExternoManual);
     TRegistroTelas::Registrar(fRel_SuporteExterno);
     TRegistroTelas::Registrar(fRel_SuporteExternoManual);
+    TRegistroTelas::Registrar(fCad_RelatorioDinamico);
     TRegistroTelas::Registrar(fCad_MeuChamadoTecnico);
     TRegistroTelas::Registrar(fCad_MeuChamadoTecnicoSugestao);
     TRegistroTelas::Registrar(fCns_ChamadoTecnico);

@@ -26,45 +26,6 @@ QStringList TextosDe(std::initializer_list<const char16_t *> pTextos)
     return textos;
 }
 
-const QStringList &TextosTipoModulo()
-{
-    static const QStringList textos
-        = TextosDe({ u"Sistema", u"Acesso a tela", u"Funcao", u"Tablet", u"Kiosk" });
-    return textos;
-}
-
-const QStringList &TextosGrupoModulo()
-{
-    static const QStringList textos = TextosDe({ u"Cadastro", u"Consulta", u"Impresso", u"Etiqueta",
-        u"Relatorio", u"Configuracao", u"Movimentacao", u"Outro", u"Categoria", u"Manutencao" });
-    return textos;
-}
-
-const QStringList &TextosSubGrupoModulo()
-{
-    static const QStringList textos = TextosDe(
-        { u"Cadastro", u"Fiscal", u"Financeiro", u"Estoque", u"Vendas", u"Restaurante", u"Medicamento",
-            u"Outro", u"Basico", u"RH", u"Adicionais", u"Empresa", u"Funcionario", u"Geral" });
-    return textos;
-}
-
-const QStringList &TextosSistemaModulo()
-{
-    static const QStringList textos = [] {
-        QStringList nomes;
-        for (const TTipoModuloSistemaInfo &sistema : TiposModuloSistema)
-            nomes << QString::fromLatin1(sistema.Nome);
-        return nomes;
-    }();
-    return textos;
-}
-
-const QStringList &TextosStatus()
-{
-    static const QStringList textos = TextosDe({ u"Ativo", u"Inativo" });
-    return textos;
-}
-
 // A coded column of these tables; an empty text empties the column.
 struct TCodigoRelatorio {
     TColunaCodificada Codigo;
@@ -96,7 +57,7 @@ const QList<TCodigoRelatorio> &CodigosRelatorio()
     static const QList<TCodigoRelatorio> codigos { Lista(u"PERMICAO_TIPO"_s, TextosTipoModulo()),
         Lista(u"PERMICAO_GRUPO"_s, TextosGrupoModulo()),
         Lista(u"PERMICAO_SUBGRUPO"_s, TextosSubGrupoModulo()),
-        Lista(u"PERMICAO_SISTEMA"_s, TextosSistemaModulo()), Lista(u"STATUS"_s, TextosStatus()),
+        Lista(u"PERMICAO_SISTEMA"_s, TextosSistemaModulo()), Lista(u"STATUS"_s, TextosStatusRelatorio()),
         Lista(u"DESENVOLVIMENTO"_s, TextosDesenvolvimento()), Flag(u"PADRAO"_s) };
     return codigos;
 }
@@ -170,6 +131,45 @@ const QStringList &TextosDesenvolvimento()
     return textos;
 }
 
+const QStringList &TextosTipoModulo()
+{
+    static const QStringList textos
+        = TextosDe({ u"Sistema", u"Acesso a tela", u"Funcao", u"Tablet", u"Kiosk" });
+    return textos;
+}
+
+const QStringList &TextosGrupoModulo()
+{
+    static const QStringList textos = TextosDe({ u"Cadastro", u"Consulta", u"Impresso", u"Etiqueta",
+        u"Relatorio", u"Configuracao", u"Movimentacao", u"Outro", u"Categoria", u"Manutencao" });
+    return textos;
+}
+
+const QStringList &TextosSubGrupoModulo()
+{
+    static const QStringList textos = TextosDe(
+        { u"Cadastro", u"Fiscal", u"Financeiro", u"Estoque", u"Vendas", u"Restaurante", u"Medicamento",
+            u"Outro", u"Basico", u"RH", u"Adicionais", u"Empresa", u"Funcionario", u"Geral" });
+    return textos;
+}
+
+const QStringList &TextosSistemaModulo()
+{
+    static const QStringList textos = [] {
+        QStringList nomes;
+        for (const TTipoModuloSistemaInfo &sistema : TiposModuloSistema)
+            nomes << QString::fromLatin1(sistema.Nome);
+        return nomes;
+    }();
+    return textos;
+}
+
+const QStringList &TextosStatusRelatorio()
+{
+    static const QStringList textos = TextosDe({ u"Ativo", u"Inativo" });
+    return textos;
+}
+
 QString NomeModuloRelatorio(const Variant &pCliente, const QString &pDescricao)
 {
     const QString cliente = pCliente.IsNullOrEmpty() ? QString() : pCliente.AsString();
@@ -212,6 +212,7 @@ void TCad_RelatorioDinamico::CreateAfter()
     TCad_RelatorioDinamicoFiltro::Create<TCad_RelatorioDinamicoFiltro>(this);
     FDtSet->OnNewRecord = [this](TDataSet *) { DataSetNewRecord(); };
     FDtSet->BeforePost = [this](TDataSet *) { DataSetBeforePost(); };
+    FDtSet->BeforeDelete = [this](TDataSet *) { ExcluirFiltros(); };
     LigarCodigos(*this, CodigosRelatorio());
     Campo(u"DESCRICAO"_s)->OnValidate = [this](TField *Sender) { NomearModulo(*Sender); };
 }
@@ -234,6 +235,19 @@ void TCad_RelatorioDinamico::DataSetNewRecord()
     Campo(u"STATUS"_s)->SetAsInteger(0);
     if (TField *desenvolvimento = FDtSet->FindField(u"DESENVOLVIMENTO"_s))
         desenvolvimento->SetAsInteger(0);
+}
+
+// Nothing in the database ties the filters to their report: they go with it, or they would be
+// left behind without one.
+void TCad_RelatorioDinamico::ExcluirFiltros()
+{
+    if (!EmDigitacao(*FDtSet))
+        return;
+    TCad_RelatorioDinamicoFiltro &filtros = *Filtros();
+    while (!filtros.DtSet()->IsEmpty()) {
+        filtros.DtSet()->First();
+        filtros.Excluir();
+    }
 }
 
 bool TCad_RelatorioDinamico::OutroRelatorioCom(const QString &pColuna, const QString &pValor) const

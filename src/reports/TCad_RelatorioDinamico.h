@@ -19,6 +19,12 @@ const QStringList &TextosTipoDado();
 const QStringList &TextosTipoLookup();
 // The release state shared by reports and layouts: "Em Teste", "Liberado".
 const QStringList &TextosDesenvolvimento();
+// The texts of the permission module's kind, group, subgroup and product, and of the status.
+const QStringList &TextosTipoModulo();
+const QStringList &TextosGrupoModulo();
+const QStringList &TextosSubGrupoModulo();
+const QStringList &TextosSistemaModulo();
+const QStringList &TextosStatusRelatorio();
 
 // "RelDin_" + the customer + "_" + the title, cut to its first 50 characters.
 QString NomeModuloRelatorio(const Variant &pCliente, const QString &pDescricao);
@@ -40,6 +46,7 @@ protected:
 private:
     void DataSetNewRecord();
     void DataSetBeforePost();
+    void ExcluirFiltros();
     void NomearModulo(TField &pDescricao);
     // Another report (not this row) whose pColuna holds pValor.
     bool OutroRelatorioCom(const QString &pColuna, const QString &pValor) const;

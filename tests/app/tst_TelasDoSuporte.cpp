@@ -181,6 +181,8 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
         { "Chamado Técnico>Consulta", "TfCns_ChamadoTecnico", "Consulta de Chamados Tecnicos", false },
         { "Desenvolvimento>Relatórios Dinâmicos>Layouts Dinamico", "TfCad_LayoutDinamico",
             "Cadastro de Layout Dinâmico", false },
+        { "Desenvolvimento>Relatórios Dinâmicos>Relatório Dinamico", "TfCad_RelatorioDinamico",
+            "Cadastro de Relatório Dinâmico", true },
         { "Desenvolvimento>Relatórios Dinâmicos>Logs de Alterações de Relatórios", "TfCns_LogLayoutDinamico",
             "Log de Layouts Dinâmicos", false },
     };

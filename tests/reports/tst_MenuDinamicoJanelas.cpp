@@ -4,6 +4,7 @@
 
 #include "../data/tst_TAbsHelpers.h"
 #include "../ui/vcl/AmbienteToolkit.h"
+#include "tst_RelatorioDinamicoTela.h"
 
 #include "access/TPN_ControleUsuario.h"
 #include "access/T_ModulosSistema.h"
@@ -11,7 +12,6 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgLoader.h"
 #include "core/TInstallSettings.h"
-#include "data/TDbSchema.h"
 #include "data/T_ControleTBaseRegistro.h"
 #include "reports/TOtr_RelatorioDinamico.h"
 #include "shell/TDM_LoadImages.h"
@@ -63,12 +63,7 @@ protected:
     void SetUp() override
     {
         QFile::remove(ArquivoPesquisaIni);
-        FCaminho = TestSupport::TestDatabase::NewDatabase();
-        {
-            std::unique_ptr<TFbAttachment> anexo = TestSupport::TestDatabase::Connect(FCaminho);
-            TDbSchema::ApplyFolder(*anexo, TestSupport::TestDatabase::SchemaDir() + u"/demo"_s);
-            anexo->Detach();
-        }
+        FCaminho = TestSupport::NovoBancoDemonstracao();
         FObservador = std::make_unique<TestSupport::TObservador>(FCaminho);
         ASSERT_TRUE(TestSupport::ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
         // What the start-up registration adds before the windows open.

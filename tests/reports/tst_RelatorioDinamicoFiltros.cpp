@@ -6,6 +6,7 @@
 #include "../lookup/tst_ConsultaHelpers.h"
 #include "../ui/vcl/AmbienteToolkit.h"
 #include "support/TRespostasModais.h"
+#include "tst_RelatorioDinamicoTela.h"
 
 #include "access/TPN_ControleUsuario.h"
 #include "access/T_ModulosSistema.h"
@@ -14,7 +15,6 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgLoader.h"
 #include "core/TInstallSettings.h"
-#include "data/TDbSchema.h"
 #include "data/T_ControleTBaseRegistro.h"
 #include "platform/report/TRptViewer.h"
 #include "reports/TOtr_RelatorioDinamico.h"
@@ -94,12 +94,7 @@ protected:
     void SetUp() override
     {
         QFile::remove(ArquivoPesquisaIni);
-        FCaminho = TestSupport::TestDatabase::NewDatabase();
-        {
-            std::unique_ptr<TFbAttachment> anexo = TestSupport::TestDatabase::Connect(FCaminho);
-            TDbSchema::ApplyFolder(*anexo, TestSupport::TestDatabase::SchemaDir() + u"/demo"_s);
-            anexo->Detach();
-        }
+        FCaminho = TestSupport::NovoBancoDemonstracao();
         FObservador = std::make_unique<TestSupport::TObservador>(FCaminho);
         ASSERT_TRUE(TestSupport::ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
         TOtr_RelatorioDinamico::SetExecutorRelatorio(
@@ -175,24 +170,7 @@ protected:
     // A person opens each menu of the path in turn and clicks the last entry.
     void ClicarMenu(const QStringList &pCaminho)
     {
-        QWidget *atual = FClassica->getMainMenu();
-        QList<QAction *> acoes = FClassica->getMainMenu()->actions();
-        for (const QString &caption : pCaminho) {
-            QAction *acao = nullptr;
-            for (QAction *candidata : acoes)
-                if (candidata->text() == caption)
-                    acao = candidata;
-            ASSERT_NE(acao, nullptr) << caption.toStdString();
-            const auto *barra = qobject_cast<QMenuBar *>(atual);
-            const QRect area
-                = barra ? barra->actionGeometry(acao) : static_cast<QMenu *>(atual)->actionGeometry(acao);
-            QTest::mouseClick(atual, Qt::LeftButton, {}, area.center());
-            if (acao->menu()) {
-                ASSERT_TRUE(Aguardar([acao] { return acao->menu()->isVisible(); })) << caption.toStdString();
-                atual = acao->menu();
-                acoes = acao->menu()->actions();
-            }
-        }
+        TestSupport::ClicarMenu(FClassica->getMainMenu(), pCaminho);
     }
 
     static TPNForm *Tela(int pRelatorio)

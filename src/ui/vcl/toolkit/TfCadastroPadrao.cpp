@@ -276,8 +276,11 @@ void TfCadastroPadrao::Btn_NovoClick()
 
 void TfCadastroPadrao::Btn_EditarClick()
 {
-    if (!ConsultaTemLinha())
+    if (!ConsultaTemLinha()) {
+        if (!FDefinicao.AvisoEditarSemRegistro.isEmpty())
+            throw TExceptionValidacao(FDefinicao.AvisoEditarSemRegistro);
         return;
+    }
     Carregar(IdDaConsulta());
     AntesDeEditar();
     Registro()->Editar();

@@ -99,6 +99,8 @@ public:
         QString AvisoExclusao {};
         // The refusal of a delete with an empty list; empty: the delete does nothing then.
         QString AvisoExcluirSemRegistro {};
+        // The refusal of an edit with an empty list; empty: the edit does nothing then.
+        QString AvisoEditarSemRegistro {};
         // The bar's captions, in the order new, edit, delete, save, cancel.
         QStringList Captions { QStringLiteral("Novo [F2]"), QStringLiteral("Editar [F3]"),
             QStringLiteral("Excluir"), QStringLiteral("Gravar [F10]"), QStringLiteral("Cancelar [F9]") };
