@@ -158,7 +158,12 @@ TfCad_RelatorioDinamico::TfCad_RelatorioDinamico(QWidget *pParent)
     fCad_RelatorioDinamico = this;
 }
 
-TfCad_RelatorioDinamico::~TfCad_RelatorioDinamico() = default;
+// The records are children, so they close their datasets after this screen's own members are
+// gone: the options grid must not follow those last notices.
+TfCad_RelatorioDinamico::~TfCad_RelatorioDinamico()
+{
+    disconnect(FFiltro->DtSet(), nullptr, this, nullptr);
+}
 
 // ---- building ---------------------------------------------------------------------------------
 

@@ -131,7 +131,7 @@ TOtr_GlobalAlert::~TOtr_GlobalAlert()
         FDB->Event()->SetMonitoring(false);
         FDB->Event()->SetOnEvent({});
     }
-    if (FTrans) {
+    if (FTrans && FDB) {
         try {
             while (FTrans->InTransaction())
                 FTrans->Rollback();

@@ -12,6 +12,7 @@
 #include "core/Rtl_DateTime.h"
 #include "core/Rtl_Variant.h"
 #include "core/TTipoComumEnums.h"
+#include "data/TAbsDataBase.h"
 #include "services/TAlertTipo.h"
 
 #include <QList>
@@ -26,7 +27,6 @@
 
 class QLabel;
 class QWidget;
-class TAbsDataBase;
 class TAbsTransaction;
 class TTrd_Alert;
 class TAlertEntrada;
@@ -180,7 +180,9 @@ private:
 
     static std::unique_ptr<TOtr_GlobalAlert> FInstancia;
 
-    TAbsDataBase *FDB = nullptr; // the default connection, which outlives the service
+    // The default connection. A singleton left to the end of the program outlives it, so the
+    // pointer must notice its deletion.
+    QPointer<TAbsDataBase> FDB;
     std::unique_ptr<TAbsTransaction> FTrans;
     std::unique_ptr<TTrd_Alert> FThread;
     QPointer<QLabel> FLabel;

@@ -320,7 +320,8 @@ TEST_F(TelaAcompanhamento, ResponsibleUsersAreNamedOnceAndMustExist)
     Clicar(C("Btn_Editar"));
     auto *usuario = C<QLineEdit>("BtnEd_Usuario");
     TeclarEm(usuario, u"7"_s);
-    EXPECT_EQ(Linhas(Grade("Grd_Usuarios")), 1);
+    // The grid follows its rows once the screen's binding pause is over.
+    EXPECT_TRUE(Mostra(1, "Grd_Usuarios"));
     EXPECT_TRUE(usuario->text().isEmpty());
     TeclarEm(usuario, u"7"_s);
     EXPECT_TRUE(Mostrou(u"Usuário já cadastrado no acompanhamento!"_s));
@@ -328,7 +329,7 @@ TEST_F(TelaAcompanhamento, ResponsibleUsersAreNamedOnceAndMustExist)
     EXPECT_TRUE(Mostrou(u"Usuário não encontrado!"_s));
     EXPECT_TRUE(usuario->text().isEmpty());
     TeclarEm(usuario, u"8"_s);
-    ASSERT_EQ(Linhas(Grade("Grd_Usuarios")), 2);
+    ASSERT_TRUE(Mostra(2, "Grd_Usuarios"));
 
     // Delete in the edit goes to the grid, Delete in the grid removes its row.
     usuario->setFocus();
