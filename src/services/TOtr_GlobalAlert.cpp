@@ -127,11 +127,17 @@ TOtr_GlobalAlert::~TOtr_GlobalAlert()
     for (const auto &painel : FPaineis)
         delete painel.data();
     FAlertCentral.reset();
-    if (FDB && FDB->Event()) {
+    if (!FDB) {
+        // Freed after the connection (a singleton left to the end of the program): the
+        // connection took its events and its transactions, this one included, with it.
+        (void)FTrans.release();
+        return;
+    }
+    if (FDB->Event()) {
         FDB->Event()->SetMonitoring(false);
         FDB->Event()->SetOnEvent({});
     }
-    if (FTrans && FDB) {
+    if (FTrans) {
         try {
             while (FTrans->InTransaction())
                 FTrans->Rollback();
