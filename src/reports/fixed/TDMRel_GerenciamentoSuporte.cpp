@@ -4,6 +4,7 @@
 #include "platform/report/TRptPipeline.h"
 #include "platform/report/TRptReport.h"
 #include "reports/fixed/TRelFixo_Layout.h"
+#include "support/tickets/TCad_NovoSuporte.h"
 
 using namespace Qt::StringLiterals;
 using namespace TRelFixo;
@@ -87,11 +88,6 @@ QList<std::pair<QString, std::pair<TFieldType, int>>> CamposTabela()
     return campos;
 }
 
-QString DoisDigitos(qint64 pValor)
-{
-    return QString::number(pValor).rightJustified(2, u'0');
-}
-
 } // namespace
 
 TDMRel_GerenciamentoSuporte::TDMRel_GerenciamentoSuporte(QObject *AOwner)
@@ -126,12 +122,7 @@ void TDMRel_GerenciamentoSuporte::DefinirCampos()
 
 QString TDMRel_GerenciamentoSuporte::TempoMedioEspera(double pSegundos)
 {
-    const qint64 total = qint64(pSegundos);
-    constexpr qint64 kDia = 86400;
-    const qint64 resto = total % kDia;
-    const QString horas
-        = DoisDigitos(resto / 3600) + u':' + DoisDigitos(resto / 60 % 60) + u':' + DoisDigitos(resto % 60);
-    return total < kDia ? horas : DoisDigitos(total / kDia) + u' ' + horas;
+    return TCad_NovoSuporte::TextoDuracao(qint64(pSegundos));
 }
 
 void TDMRel_GerenciamentoSuporte::PreencherRotulos(TRptLabel &pEmpresa, TRptLabel &pDepartamento) const
