@@ -1,0 +1,168 @@
+// The customer update of layouts on the demonstration database, as the tester meets it: the
+// main menu's "Teste" > "Atualização de Relatório/Layout Dinâmico" opens the screen on the
+// report and the layout waiting for their customers' update, the tester marks Mercado Boa
+// Vista's layout updated by hand and finds the row the screen recorded in its log. The analyst,
+// without the module, meets "ACESSO RESTRITO!".
+
+#include "../data/tst_TAbsHelpers.h"
+#include "../reports/LayoutTelaTeste.h"
+#include "../reports/tst_RelatorioDinamicoTela.h"
+
+#include "app/TInicializarFramework.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/TSysCfgLoader.h"
+#include "platform/widgets/TPNControles.h"
+#include "reports/TfOtr_LayoutAtualizacaoLog.h"
+#include "shell/TOtr_MainController.h"
+#include "shell/TfMain.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum { kColCodigo = 2, kColCliente = 4, kColDescricao = 5 };
+enum { kLogUsuario = 2, kLogCliente = 4, kLogTipo = 5 };
+
+const QStringList kEntrada { u"Teste"_s, u"Atualização de Relatório/Layout Dinâmico"_s };
+
+class AtualizacaoLayoutDemonstracao : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        FRaiz = new QTemporaryDir();
+        qputenv("CALDRIX_ROOT", FRaiz->path().toUtf8());
+        InicializarFramework();
+    }
+    static void TearDownTestSuite()
+    {
+        delete FRaiz;
+        FRaiz = nullptr;
+    }
+    void SetUp() override
+    {
+        const QString caminho = TestSupport::TestDatabase::NewDatabase();
+        FObservador = std::make_unique<TestSupport::TObservador>(caminho);
+        FObservador->Executar(u"delete from SYS_USUARIO"_s);
+        FObservador->Executar(u"set generator GEN_SYS_USUARIO to 10"_s);
+        {
+            auto anexo = TestSupport::TestDatabase::Connect(caminho);
+            TDbSchema::ApplyFolder(*anexo, QDir(TestSupport::TestDatabase::SchemaDir()).filePath(u"demo"_s));
+        }
+        ASSERT_TRUE(TestSupport::ConectarTeste(*TBaseDadosPadrao::BD(), caminho));
+        FUsuarioAnterior = TDadosGerais::getInstance().UsuarioAtual().ID;
+        TDadosGerais::getInstance().SetEmpresaID(1);
+        TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
+            const auto *texto = pDialogo.findChild<QLabel *>(u"Lbl_Mensagem"_s);
+            Mensagens << (texto ? texto->text() : pDialogo.windowTitle());
+        });
+    }
+    void TearDown() override
+    {
+        delete fOtr_LayoutAtualizacaoLog.data();
+        FMain.reset();
+        TPN_Mensagem::InstalarExibicao({});
+        TDadosGerais::getInstance().UsuarioAtual().ID = FUsuarioAnterior;
+        TBaseDadosPadrao::BD()->Desconectar(true);
+    }
+
+    // pNome logged in, with the rights the demonstration gives, in the main window.
+    void Entrar(const QString &pNome)
+    {
+        const int id = FObservador->Valor(u"select ID from SYS_USUARIO where NOME = '%1'"_s.arg(pNome)).AsInteger();
+        TUsuarioVO &logado = TDadosGerais::getInstance().UsuarioAtual();
+        logado.ID = logado.OldID = id;
+        logado.Nome = pNome;
+        logado.Tipo = TUsuarioTipo::UsTp_Usuario;
+        TSysCfgGlobals::INICIALIZAR();
+        GSysCfgLoader().Load(GSysCfg());
+        TSysCfgUsuarios &usuario = GSysCfg().Usuario(id);
+        usuario.PermissaoLista.clear();
+        GSysCfgLoader().LoadUsuario(&usuario, id);
+        usuario.UsuarioTipo = TUsuarioTipo::UsTp_Usuario;
+        TOtr_MainController::INICIALIZAR();
+        FMain = std::make_unique<TfMain>();
+        FMain->show();
+        TOtr_MainController::getInstance()->InicializaAfterShow();
+        Mensagens.clear();
+    }
+
+    static QStringList Coluna(const QTableView *pGrade, int pColuna)
+    {
+        QStringList textos;
+        for (int linha = 0; linha < TelaTeste::Linhas(pGrade); ++linha)
+            textos << TelaTeste::Celula(pGrade, linha, pColuna);
+        return textos;
+    }
+
+    std::unique_ptr<TestSupport::TObservador> FObservador;
+    std::unique_ptr<TfMain> FMain;
+    QStringList Mensagens;
+    int FUsuarioAnterior = 0;
+    static QTemporaryDir *FRaiz;
+};
+
+QTemporaryDir *AtualizacaoLayoutDemonstracao::FRaiz = nullptr;
+
+TEST_F(AtualizacaoLayoutDemonstracao, TheTesterMarksALayoutUpdatedAndSeesItsLogRow)
+{
+    Entrar(u"TESTADOR"_s);
+    TestSupport::ClicarMenu(FMain->getMainMenu(), kEntrada);
+    ASSERT_TRUE(TestSupport::AguardarTela([] { return fOtr_LayoutAtualizacaoLog && fOtr_LayoutAtualizacaoLog->isVisible(); }))
+        << Mensagens.join(u'|').toStdString();
+    TfOtr_LayoutAtualizacaoLog &tela = *fOtr_LayoutAtualizacaoLog;
+
+    TelaTeste::Clicar(tela.Btn_Pesquisar);
+    ASSERT_TRUE(TestSupport::AguardarTela([&tela] { return TelaTeste::Linhas(tela.DBGrd_Consulta) >= 2; }));
+    const QStringList nomes = Coluna(tela.DBGrd_Consulta, kColDescricao);
+    EXPECT_TRUE(nomes.contains(u"PEDIDO DE VENDA - BOA VISTA"_s)) << nomes.join(u'|').toStdString();
+    EXPECT_TRUE(nomes.contains(u"Clientes por Cidade"_s)) << nomes.join(u'|').toStdString();
+    EXPECT_FALSE(nomes.contains(u"Clientes Inativos"_s)) << "released two days ago";
+    const int linha = int(Coluna(tela.DBGrd_Consulta, kColCliente).indexOf(u"MERCADO BOA VISTA LTDA"_s));
+    ASSERT_GE(linha, 0);
+    const QString codigo = TelaTeste::Celula(tela.DBGrd_Consulta, linha, kColCodigo);
+
+    TelaTeste::DuploClique(tela.DBGrd_Consulta, linha);
+    ASSERT_TRUE(TestSupport::AguardarTela([&tela] { return tela.Btn_AtualizarManualmente->isVisible(); }));
+    EXPECT_EQ(TelaTeste::Linhas(tela.DBGrid_Log), 0);
+    TelaTeste::Clicar(tela.Btn_AtualizarManualmente);
+    EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+    ASSERT_TRUE(TelaTeste::MostraLinhas(tela.DBGrd_Consulta, 1));
+    EXPECT_EQ(TelaTeste::Celula(tela.DBGrd_Consulta, 0, kColCodigo), codigo);
+
+    TelaTeste::DuploClique(tela.DBGrd_Consulta, 0);
+    ASSERT_TRUE(TelaTeste::MostraLinhas(tela.DBGrid_Log, 1));
+    EXPECT_EQ(TelaTeste::Celula(tela.DBGrid_Log, 0, kLogTipo), u"Manual"_s);
+    EXPECT_EQ(TelaTeste::Celula(tela.DBGrid_Log, 0, kLogUsuario), u"TESTADOR"_s);
+    EXPECT_EQ(TelaTeste::Celula(tela.DBGrid_Log, 0, kLogCliente), u"BOA VISTA"_s);
+    EXPECT_EQ(tela.DBLbl_Status->text(), u"Atualizado"_s);
+    EXPECT_FALSE(tela.Btn_AtualizarManualmente->isVisible());
+
+    // The demonstration's automatic row shows its kind on the report's layout.
+    TelaTeste::ClicarAba(tela.PgCtrl_Principal, 0);
+    TelaTeste::Digitar(tela.Ed_Codigo, QString());
+    TelaTeste::Escolher(tela.CmbBox_Status, u"Necessita de Atualização"_s);
+    TelaTeste::Clicar(tela.Btn_Pesquisar);
+    ASSERT_TRUE(TestSupport::AguardarTela([&tela] {
+        return Coluna(tela.DBGrd_Consulta, kColDescricao).contains(u"Clientes por Cidade"_s);
+    }));
+    EXPECT_FALSE(Coluna(tela.DBGrd_Consulta, kColDescricao).contains(u"PEDIDO DE VENDA - BOA VISTA"_s));
+    TelaTeste::DuploClique(
+        tela.DBGrd_Consulta, int(Coluna(tela.DBGrd_Consulta, kColDescricao).indexOf(u"Clientes por Cidade"_s)));
+    ASSERT_TRUE(TelaTeste::MostraLinhas(tela.DBGrid_Log, 1));
+    EXPECT_EQ(TelaTeste::Celula(tela.DBGrid_Log, 0, kLogTipo), u"Automático"_s);
+}
+
+TEST_F(AtualizacaoLayoutDemonstracao, WithoutTheModuleTheEntryIsRestricted)
+{
+    Entrar(u"ANALISTA"_s);
+    TestSupport::ClicarMenu(FMain->getMainMenu(), kEntrada);
+    ASSERT_TRUE(TestSupport::AguardarTela([this] { return !Mensagens.isEmpty(); }));
+    EXPECT_EQ(Mensagens, QStringList { u"ACESSO RESTRITO!"_s });
+    EXPECT_FALSE(fOtr_LayoutAtualizacaoLog);
+}
+
+} // namespace
