@@ -4,10 +4,10 @@
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "core/TRelatorioDinamicoModelo.h"
-#include "data/TAbsQuery.h"
-#include "data/TAbsTransaction.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
+#include "data/TAbsQuery.h"
+#include "data/TAbsTransaction.h"
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
@@ -93,7 +93,7 @@ void TCad_LayoutAtualizacaoLog::CreateAfter()
     MostrarTipo(*Campo(u"TIPO"_s));
 }
 
-void TCad_LayoutAtualizacaoLog::IncluirAtualizacaoManual(const QString &pCliente, int pRelatorioItem)
+void TCad_LayoutAtualizacaoLog::IncluirLinha(const QString &pCliente, int pRelatorioItem)
 {
     Incluir();
     Campo(u"ID_CLIENTE"_s)->SetAsString(pCliente);
@@ -102,20 +102,16 @@ void TCad_LayoutAtualizacaoLog::IncluirAtualizacaoManual(const QString &pCliente
     Gravar();
 }
 
-void TCad_LayoutAtualizacaoLog::InserirAtualizacaoManual(const QString &pCliente, int pRelatorioItem)
-{
-    IncluirAtualizacaoManual(pCliente, pRelatorioItem);
-    SendToDB();
-}
-
-void TCad_LayoutAtualizacaoLog::AtualizarManualmente(TCad_LayoutDinamico &pLayout, const QString &pCliente)
+void TCad_LayoutAtualizacaoLog::InserirAtualizacaoManual(
+    const QString &pCliente, TCad_LayoutDinamico &pLayout)
 {
     const int layout = pLayout.Campo(u"ID"_s)->AsInteger();
     pLayout.Editar();
     try {
-        pLayout.Campo(u"STATUS_ATU_CLIENTE"_s)->SetAsInteger(int(TLytStatusAtualizacaoCliente::TLytSttsAtlz_Atualizado));
+        pLayout.Campo(u"STATUS_ATU_CLIENTE"_s)
+            ->SetAsInteger(int(TLytStatusAtualizacaoCliente::TLytSttsAtlz_Atualizado));
         pLayout.Gravar();
-        IncluirAtualizacaoManual(pCliente, layout);
+        IncluirLinha(pCliente, layout);
         EmTransacao(*Transaction(), [&] {
             if (!AindaPorAtualizar(*Transaction(), layout))
                 throw TExceptionRegistroAlterado(TAbsDtSet::MensagemRegistroAlterado());
@@ -140,13 +136,14 @@ void TCad_LayoutAtualizacaoLog::AtualizarManualmente(TCad_LayoutDinamico &pLayou
 
 QString TCns_LayoutAtualizacaoLog::RetornaSQL()
 {
-    QString sql = u"select \r"
-                  " LOG.*,\r"
-                  " Coalesce((select first 1 c.fantasia from cadastro c where c.id = Trim(LOG.ID_CLIENTE)),'')"
-                  "LKP_CLIENTE,\r"
-                  " (USU.NOME) LKP_USUARIO\r"
-                  "from SYS_RELATORIO_ATU_LOG LOG\r"
-                  "left join SYS_USUARIO USU ON (USU.ID = LOG.FK_SYS_USUARIO)\r"_s;
+    QString sql
+        = u"select \r"
+          " LOG.*,\r"
+          " Coalesce((select first 1 c.fantasia from cadastro c where c.id = Trim(LOG.ID_CLIENTE)),'')"
+          "LKP_CLIENTE,\r"
+          " (USU.NOME) LKP_USUARIO\r"
+          "from SYS_RELATORIO_ATU_LOG LOG\r"
+          "left join SYS_USUARIO USU ON (USU.ID = LOG.FK_SYS_USUARIO)\r"_s;
     if (const QString filtro = RetornaFiltro(); !filtro.isEmpty())
         sql += u" where "_s + filtro + u'\r';
     return sql + u"order by DATA_HORA DESC, ID DESC"_s;
@@ -208,7 +205,8 @@ QString TCns_RelatorioLayout::RetornaSQL()
           "from SYS_RELATORIO_ITEM RI\r"
           "left join CADASTRO  CLI  on(RI.FK_CLIENTE = CLI.ID)\r"
           " where "_s
-        + Condicoes(u"RI"_s, u"RI"_s, u"RI.STATUS = 1 and RI.MODELO <> 17"_s) + u"\rorder by 7 desc, 6 desc, 2 asc"_s;
+        + Condicoes(u"RI"_s, u"RI"_s, u"RI.STATUS = 1 and RI.MODELO <> 17"_s)
+        + u"\rorder by 7 desc, 6 desc, 2 asc"_s;
 }
 
 // The report select's conditions; the layout select has its own on the same criteria.

@@ -22,20 +22,19 @@ class TCad_LayoutAtualizacaoLog : public TBaseSistema {
 public:
     using TBaseSistema::TBaseSistema;
 
-    // One manual update of pRelatorioItem at pCliente, written at once in its own transaction.
-    void InserirAtualizacaoManual(const QString &pCliente, int pRelatorioItem);
-    // pLayout (loaded, on this object's transaction) marked "Atualizado" and its manual update
-    // at pCliente recorded, both in one transaction: both are written or neither is. A layout
-    // that no longer needs the update (another workstation marked it meanwhile) refuses the
-    // whole write with the entity base's changed-record message, so no update is recorded twice.
-    void AtualizarManualmente(TCad_LayoutDinamico &pLayout, const QString &pCliente);
+    // The manual update of pLayout (loaded, on this object's transaction) at pCliente: the
+    // layout marked "Atualizado" and the log row recorded in one transaction, both written or
+    // neither. A layout that no longer needs the update (another workstation marked it
+    // meanwhile) refuses the whole write with the entity base's changed-record message, so no
+    // update is recorded twice.
+    void InserirAtualizacaoManual(const QString &pCliente, TCad_LayoutDinamico &pLayout);
 
 protected:
     void CreateBefore() override;
     void CreateAfter() override;
 
 private:
-    void IncluirAtualizacaoManual(const QString &pCliente, int pRelatorioItem);
+    void IncluirLinha(const QString &pCliente, int pRelatorioItem);
 };
 
 class TCns_LayoutAtualizacaoLog : public TBasePesquisa {

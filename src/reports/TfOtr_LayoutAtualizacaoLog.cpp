@@ -16,6 +16,7 @@
 #include "reports/TCad_LayoutAtualizacaoLog.h"
 #include "reports/TCad_LayoutDinamico.h"
 #include "reports/TCaixasConsulta.h"
+#include "ui/vcl/grids/TGradeLista.h"
 #include "ui/vcl/toolkit/TPNDataLink.h"
 #include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
@@ -37,21 +38,6 @@ const QString kDataVazia = u"/  /"_s;
 constexpr double kDiasPadrao = 7;
 constexpr int kAtualizado = int(TLytStatusAtualizacaoCliente::TLytSttsAtlz_Atualizado);
 constexpr int kNecessitaAtualizacao = int(TLytStatusAtualizacaoCliente::TLytSttsAtlz_NecessitaAtualizacao);
-
-void SomenteLeitura(TPNGrid &pGrade)
-{
-    pGrade.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
-}
-
-void LigarGrade(TAbsDtSrc *pOrigem, TPNGrid *pGrade, const QList<TPNGridColuna> &pColunas)
-{
-    QStringList nomes;
-    for (const TPNGridColuna &coluna : pColunas)
-        nomes << coluna.FieldName;
-    TPN_Interface::SetField(pOrigem, nomes, pGrade, false);
-    TPNGridDataLink::De(pGrade)->DefinirColunas(pColunas);
-}
 
 } // namespace
 
@@ -86,25 +72,25 @@ void TfOtr_LayoutAtualizacaoLog::Montagem()
     const TItem consulta = Coluna {
         Grade {
             { u"Código"_s, Kit(Ed_Codigo, u"Ed_Codigo"_s), u"Cliente"_s,
-                Linha { Kit(BtnEd_Cliente, u"BtnEd_Cliente"_s), Kit(Lbl_Cliente, u"Lbl_Cliente"_s).Fator(1) } },
+                Linha {
+                    Kit(BtnEd_Cliente, u"BtnEd_Cliente"_s), Kit(Lbl_Cliente, u"Lbl_Cliente"_s).Fator(1) } },
             { u"Descrição"_s, Kit(Ed_Descricao, u"Ed_Descricao"_s).Com(MaiusculasAoDigitar), u"Status"_s,
                 Kit(CmbBox_Status, u"CmbBox_Status"_s) },
-            { u"Liberação Anterior ao dia"_s,
-                Kit(MskEd_Data, u"MskEd_Data"_s).Com([](TPNMaskEdit &pEdit) {
-                    pEdit.AplicarMascara(kMascaraData);
-                }) },
+            { u"Liberação Anterior ao dia"_s, Kit(MskEd_Data, u"MskEd_Data"_s).Com([](TPNMaskEdit &pEdit) {
+                 pEdit.AplicarMascara(kMascaraData);
+             }) },
         },
         Linha {
             Kit(Btn_Pesquisar, u"Btn_Pesquisar"_s).Texto(u"Pesquisar"_s),
             Kit(Btn_LimparPesquisa, u"Btn_LimparPesquisa"_s).Texto(u"Limpar Pesquisa [F4]"_s),
             Estica(),
         },
-        Kit(DBGrd_Consulta, u"DBGrd_Consulta"_s).Com(SomenteLeitura).Fator(1),
+        Kit(DBGrd_Consulta, u"DBGrd_Consulta"_s).Com(TGradeLista::SoLeitura).Fator(1),
     };
     const TItem principal = Coluna {
         Linha { u"Status"_s, Kit(DBLbl_Status, u"DBLbl_Status"_s).Fator(1),
             Kit(Btn_AtualizarManualmente, u"Btn_AtualizarManualmente"_s).Texto(u"Atualizar Manualmente"_s) },
-        Kit(DBGrid_Log, u"DBGrid_Log"_s).Com(SomenteLeitura).Fator(1),
+        Kit(DBGrid_Log, u"DBGrid_Log"_s).Com(TGradeLista::SoLeitura).Fator(1),
     };
     Montar(this,
         Coluna {
@@ -117,12 +103,12 @@ void TfOtr_LayoutAtualizacaoLog::Montagem()
         });
     CmbBox_Status->addItems(TextosStatusAtualizacaoCliente());
     CmbBox_Status->setCurrentIndex(kNecessitaAtualizacao);
-    LigarGrade(FConsulta->DataSource(), DBGrd_Consulta,
-        { { u"DATA_LIBERACAO"_s, u"Data de Liberação"_s, 140 }, { u"MODIFICADO"_s, u"Última Modificação"_s, 140 },
-            { u"ID"_s, u"Código"_s, 70 }, { u"CLIENTE_ID"_s, u"ID Cliente"_s, 70 },
-            { u"CLIENTE"_s, u"Cliente"_s, 220 }, { u"DESCRICAO"_s, u"Descrição"_s, 260 },
-            { u"MODELO"_s, u"Modelo"_s, 140 } });
-    LigarGrade(FConsultaLog->DataSource(), DBGrid_Log,
+    TGradeLista::LigarColunas(DBGrd_Consulta, FConsulta->DataSource(),
+        { { u"DATA_LIBERACAO"_s, u"Data de Liberação"_s, 140 },
+            { u"MODIFICADO"_s, u"Última Modificação"_s, 140 }, { u"ID"_s, u"Código"_s, 70 },
+            { u"CLIENTE_ID"_s, u"ID Cliente"_s, 70 }, { u"CLIENTE"_s, u"Cliente"_s, 220 },
+            { u"DESCRICAO"_s, u"Descrição"_s, 260 }, { u"MODELO"_s, u"Modelo"_s, 140 } });
+    TGradeLista::LigarColunas(DBGrid_Log, FConsultaLog->DataSource(),
         { { u"ID"_s, u"Código"_s, 70 }, { u"DATA_HORA"_s, u"Data da Atualização"_s, 140 },
             { u"LKP_USUARIO"_s, u"Usuário"_s, 160 }, { u"ID_CLIENTE"_s, u"ID Cliente"_s, 70 },
             { u"LKP_CLIENTE"_s, u"Cliente"_s, 220 }, { u"TIPO"_s, u"Tipo"_s, 100 } });
@@ -158,7 +144,8 @@ void TfOtr_LayoutAtualizacaoLog::showEvent(QShowEvent *pEvento)
 
 void TfOtr_LayoutAtualizacaoLog::FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift)
 {
-    TPN_Interface::KeyDown(Sender, Key, Shift, nullptr, nullptr, nullptr, nullptr, nullptr, Btn_LimparPesquisa);
+    TPN_Interface::KeyDown(
+        Sender, Key, Shift, nullptr, nullptr, nullptr, nullptr, nullptr, Btn_LimparPesquisa);
 }
 
 bool TfOtr_LayoutAtualizacaoLog::TemLinhaAtual() const
@@ -238,11 +225,12 @@ void TfOtr_LayoutAtualizacaoLog::Btn_AtualizarManualmenteClick()
     const TDataSet &linha = *FConsulta->DtSet();
     const TField &cliente = linha.FieldByName(u"CLIENTE_ID"_s);
     if (cliente.IsNull() || cliente.AsString().trimmed().isEmpty())
-        throw TExceptionValidacao(u"O relatório/layout selecionado não possui cliente vinculado. Primeiro vincule o "
-                                  "cliente para depois dar continuidade!"_s);
+        throw TExceptionValidacao(
+            u"O relatório/layout selecionado não possui cliente vinculado. Primeiro vincule o "
+            "cliente para depois dar continuidade!"_s);
     const QString codigo = linha.FieldByName(u"ID"_s).AsString();
     try {
-        FCadastroLog->AtualizarManualmente(*FCadastro, cliente.AsString().trimmed());
+        FCadastroLog->InserirAtualizacaoManual(cliente.AsString().trimmed(), *FCadastro);
     } catch (...) {
         // What another workstation wrote meanwhile is shown, with the button as it now applies.
         try {

@@ -2,7 +2,7 @@
 // main menu's "Teste" > "Atualização de Relatório/Layout Dinâmico" opens the screen on the
 // report and the layout waiting for their customers' update, the tester marks Mercado Boa
 // Vista's layout updated by hand and finds the row the screen recorded in its log. The analyst,
-// without the module, meets "ACESSO RESTRITO!".
+// without the module, finds the entry disabled.
 
 #include "../data/tst_TAbsHelpers.h"
 #include "../reports/LayoutTelaTeste.h"
@@ -17,7 +17,7 @@
 #include "shell/TOtr_MainController.h"
 #include "shell/TfMain.h"
 
-#include <QDir>
+#include <QAction>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -44,14 +44,8 @@ protected:
     }
     void SetUp() override
     {
-        const QString caminho = TestSupport::TestDatabase::NewDatabase();
+        const QString caminho = TestSupport::NovoBancoDemonstracao();
         FObservador = std::make_unique<TestSupport::TObservador>(caminho);
-        FObservador->Executar(u"delete from SYS_USUARIO"_s);
-        FObservador->Executar(u"set generator GEN_SYS_USUARIO to 10"_s);
-        {
-            auto anexo = TestSupport::TestDatabase::Connect(caminho);
-            TDbSchema::ApplyFolder(*anexo, QDir(TestSupport::TestDatabase::SchemaDir()).filePath(u"demo"_s));
-        }
         ASSERT_TRUE(TestSupport::ConectarTeste(*TBaseDadosPadrao::BD(), caminho));
         FUsuarioAnterior = TDadosGerais::getInstance().UsuarioAtual().ID;
         TDadosGerais::getInstance().SetEmpresaID(1);
@@ -72,7 +66,8 @@ protected:
     // pNome logged in, with the rights the demonstration gives, in the main window.
     void Entrar(const QString &pNome)
     {
-        const int id = FObservador->Valor(u"select ID from SYS_USUARIO where NOME = '%1'"_s.arg(pNome)).AsInteger();
+        const int id
+            = FObservador->Valor(u"select ID from SYS_USUARIO where NOME = '%1'"_s.arg(pNome)).AsInteger();
         TUsuarioVO &logado = TDadosGerais::getInstance().UsuarioAtual();
         logado.ID = logado.OldID = id;
         logado.Nome = pNome;
@@ -111,8 +106,9 @@ TEST_F(AtualizacaoLayoutDemonstracao, TheTesterMarksALayoutUpdatedAndSeesItsLogR
 {
     Entrar(u"TESTADOR"_s);
     TestSupport::ClicarMenu(FMain->getMainMenu(), kEntrada);
-    ASSERT_TRUE(TestSupport::AguardarTela([] { return fOtr_LayoutAtualizacaoLog && fOtr_LayoutAtualizacaoLog->isVisible(); }))
-        << Mensagens.join(u'|').toStdString();
+    ASSERT_TRUE(TestSupport::AguardarTela([] {
+        return fOtr_LayoutAtualizacaoLog && fOtr_LayoutAtualizacaoLog->isVisible();
+    })) << Mensagens.join(u'|').toStdString();
     TfOtr_LayoutAtualizacaoLog &tela = *fOtr_LayoutAtualizacaoLog;
 
     TelaTeste::Clicar(tela.Btn_Pesquisar);
@@ -146,22 +142,22 @@ TEST_F(AtualizacaoLayoutDemonstracao, TheTesterMarksALayoutUpdatedAndSeesItsLogR
     TelaTeste::Digitar(tela.Ed_Codigo, QString());
     TelaTeste::Escolher(tela.CmbBox_Status, u"Necessita de Atualização"_s);
     TelaTeste::Clicar(tela.Btn_Pesquisar);
-    ASSERT_TRUE(TestSupport::AguardarTela([&tela] {
-        return Coluna(tela.DBGrd_Consulta, kColDescricao).contains(u"Clientes por Cidade"_s);
-    }));
+    ASSERT_TRUE(TestSupport::AguardarTela(
+        [&tela] { return Coluna(tela.DBGrd_Consulta, kColDescricao).contains(u"Clientes por Cidade"_s); }));
     EXPECT_FALSE(Coluna(tela.DBGrd_Consulta, kColDescricao).contains(u"PEDIDO DE VENDA - BOA VISTA"_s));
-    TelaTeste::DuploClique(
-        tela.DBGrd_Consulta, int(Coluna(tela.DBGrd_Consulta, kColDescricao).indexOf(u"Clientes por Cidade"_s)));
+    TelaTeste::DuploClique(tela.DBGrd_Consulta,
+        int(Coluna(tela.DBGrd_Consulta, kColDescricao).indexOf(u"Clientes por Cidade"_s)));
     ASSERT_TRUE(TelaTeste::MostraLinhas(tela.DBGrid_Log, 1));
     EXPECT_EQ(TelaTeste::Celula(tela.DBGrid_Log, 0, kLogTipo), u"Automático"_s);
 }
 
-TEST_F(AtualizacaoLayoutDemonstracao, WithoutTheModuleTheEntryIsRestricted)
+TEST_F(AtualizacaoLayoutDemonstracao, WithoutTheModuleTheEntryIsDisabled)
 {
     Entrar(u"ANALISTA"_s);
-    TestSupport::ClicarMenu(FMain->getMainMenu(), kEntrada);
-    ASSERT_TRUE(TestSupport::AguardarTela([this] { return !Mensagens.isEmpty(); }));
-    EXPECT_EQ(Mensagens, QStringList { u"ACESSO RESTRITO!"_s });
+    QAction *entrada = FMain->getMainMenu()->findChild<QAction *>(u"Mn_TesAtualizacaoRelatorioLayout"_s);
+    ASSERT_TRUE(entrada);
+    EXPECT_FALSE(entrada->isEnabled());
+    entrada->trigger();
     EXPECT_FALSE(fOtr_LayoutAtualizacaoLog);
 }
 

@@ -19,8 +19,9 @@ namespace {
 enum { kColLiberacao, kColModificacao, kColCodigo, kColIdCliente, kColCliente, kColDescricao, kColModelo };
 enum { kLogCodigo, kLogData, kLogUsuario, kLogIdCliente, kLogCliente, kLogTipo };
 
-const QString kSemCliente = u"O relatório/layout selecionado não possui cliente vinculado. Primeiro vincule o "
-                            "cliente para depois dar continuidade!"_s;
+const QString kSemCliente
+    = u"O relatório/layout selecionado não possui cliente vinculado. Primeiro vincule o "
+      "cliente para depois dar continuidade!"_s;
 
 class AtualizacaoLayout : public TSuporteTeste {
 protected:
@@ -44,11 +45,13 @@ protected:
     void Layout(int pId, const QString &pNome, int pModelo, const QString &pCliente, int pStatus,
         int pAtualizacao, const QString &pDias)
     {
-        Executar(u"insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO, MODELO, TAMANHO, TIPO, "
-                 "FK_CLIENTE, STATUS, STATUS_ATU_CLIENTE, DATA_LIBERACAO, MODIFICADO) values (%1, 5, '%2', %3, 0, 0, "
-                 "%4, %5, %6, dateadd(-%7 day to current_timestamp), "
-                 "datediff(millisecond from timestamp '1899-12-30 00:00:00' to "
-                 "dateadd(-%7 - 1 day to current_timestamp)) / 86400000e0)"_s.arg(pId)
+        Executar(
+            u"insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO, MODELO, TAMANHO, TIPO, "
+            "FK_CLIENTE, STATUS, STATUS_ATU_CLIENTE, DATA_LIBERACAO, MODIFICADO) values (%1, 5, '%2', %3, 0, "
+            "0, "
+            "%4, %5, %6, dateadd(-%7 day to current_timestamp), "
+            "datediff(millisecond from timestamp '1899-12-30 00:00:00' to "
+            "dateadd(-%7 - 1 day to current_timestamp)) / 86400000e0)"_s.arg(pId)
                 .arg(pNome)
                 .arg(pModelo)
                 .arg(pCliente)
@@ -60,14 +63,15 @@ protected:
     {
         Executar(u"insert into SYS_RELATORIO (ID, DESCRICAO, FK_CLIENTE, FK_RELATORIO_ITEM, DESENVOLVIMENTO) "
                  "values (%1, '%2', 300, %3, %4)"_s.arg(pId)
-                .arg(pNome)
-                .arg(pLayout)
-                .arg(pDesenvolvimento));
+                     .arg(pNome)
+                     .arg(pLayout)
+                     .arg(pDesenvolvimento));
     }
     void LogAutomatico(int pLayout, const QString &pCliente)
     {
-        Executar(u"insert into SYS_RELATORIO_ATU_LOG (ID, ID_CLIENTE, TIPO, FK_RELATORIO_ITEM, DATA_HORA) values "
-                 "(next value for GEN_SYS_RELATORIO_ATU_LOG, ' %1 ', 1, %2, dateadd(-20 day to current_timestamp))"_s
+        Executar(
+            u"insert into SYS_RELATORIO_ATU_LOG (ID, ID_CLIENTE, TIPO, FK_RELATORIO_ITEM, DATA_HORA) values "
+            "(next value for GEN_SYS_RELATORIO_ATU_LOG, ' %1 ', 1, %2, dateadd(-20 day to current_timestamp))"_s
                 .arg(pCliente)
                 .arg(pLayout));
     }
@@ -108,7 +112,8 @@ protected:
         const int linha = int(Coluna(pTela.DBGrd_Consulta, kColCodigo).indexOf(pCodigo));
         ASSERT_GE(linha, 0) << pCodigo.toStdString();
         DuploClique(pTela.DBGrd_Consulta, linha);
-        ASSERT_TRUE(QTest::qWaitFor([&pTela] { return pTela.PgCtrl_Principal->currentWidget() == pTela.TbSht_Principal; }));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&pTela] { return pTela.PgCtrl_Principal->currentWidget() == pTela.TbSht_Principal; }));
     }
     QString Texto(const QString &pSql) { return Valor(pSql).AsString(); }
 
@@ -119,24 +124,33 @@ protected:
 TEST_F(AtualizacaoLayout, TheDefaultListHoldsReleasedRowsStillToUpdateReleasedOverAWeekAgo)
 {
     Cenario();
+    // The server's date of a week ago, read on both sides of the screen's opening.
+    const auto semanaPassada = [this] {
+        return QDate::fromString(
+            Texto(u"select cast(dateadd(-7 day to current_date) as varchar(10)) from rdb$database"_s),
+            u"yyyy-MM-dd"_s)
+            .toString(u"dd/MM/yyyy"_s);
+    };
+    const QString antes = semanaPassada();
+    Tela();
+    const QStringList dias { antes, semanaPassada() };
     EXPECT_EQ(Tela().CmbBox_Status->currentText(), u"Necessita de Atualização"_s);
-    const QDate semanaPassada = QDate::fromString(Texto(u"select cast(dateadd(-7 day to current_date) as varchar(10)) "
-                                                        "from rdb$database"_s),
-        u"yyyy-MM-dd"_s);
-    EXPECT_EQ(Tela().MskEd_Data->text(), semanaPassada.toString(u"dd/MM/yyyy"_s));
+    EXPECT_TRUE(dias.contains(Tela().MskEd_Data->text())) << Tela().MskEd_Data->text().toStdString();
     Pesquisar(Tela(), 2);
     QStringList titulos;
     for (int coluna = kColLiberacao; coluna <= kColModelo; ++coluna)
         titulos << Titulo(Tela().DBGrd_Consulta, coluna);
     EXPECT_EQ(titulos,
-        (QStringList { u"Data de Liberação"_s, u"Última Modificação"_s, u"Código"_s, u"ID Cliente"_s, u"Cliente"_s,
-            u"Descrição"_s, u"Modelo"_s }));
+        (QStringList { u"Data de Liberação"_s, u"Última Modificação"_s, u"Código"_s, u"ID Cliente"_s,
+            u"Cliente"_s, u"Descrição"_s, u"Modelo"_s }));
     // Newest change first: the layout changed 11 days ago, then the report's layout 21 days ago.
     const QTableView *lista = Tela().DBGrd_Consulta;
     EXPECT_EQ(Coluna(lista, kColCodigo), (QStringList { u"10"_s, u"5"_s }));
-    EXPECT_EQ(Coluna(lista, kColDescricao), (QStringList { u"Pedido de Venda - Boa Vista"_s, u"VENDAS DO MES"_s }));
+    EXPECT_EQ(
+        Coluna(lista, kColDescricao), (QStringList { u"Pedido de Venda - Boa Vista"_s, u"VENDAS DO MES"_s }));
     EXPECT_EQ(Coluna(lista, kColModelo), (QStringList { u"Pedido de Venda"_s, u"Relatório Dinamico"_s }));
-    EXPECT_EQ(Coluna(lista, kColCliente), (QStringList { u"MERCADO BOA VISTA LTDA"_s, u"MERCADO BOA VISTA LTDA"_s }));
+    EXPECT_EQ(Coluna(lista, kColCliente),
+        (QStringList { u"MERCADO BOA VISTA LTDA"_s, u"MERCADO BOA VISTA LTDA"_s }));
     EXPECT_EQ(Coluna(lista, kColIdCliente), (QStringList { u"300"_s, u"300"_s }));
     EXPECT_FALSE(Celula(lista, 0, kColModificacao).isEmpty());
 
@@ -173,7 +187,8 @@ TEST_F(AtualizacaoLayout, CodeCustomerAndNameNarrowTheListAndF4ClearsIt)
     EXPECT_EQ(Coluna(Tela().DBGrd_Consulta, kColDescricao), QStringList { u"VENDAS DO MES"_s });
 
     // A customer that is not an active one is no customer.
-    Executar(u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_CLIENTE, STATUS) values (302, 'INATIVO', 'S', 2)"_s);
+    Executar(
+        u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_CLIENTE, STATUS) values (302, 'INATIVO', 'S', 2)"_s);
     Preencher(Tela().BtnEd_Cliente, u"302"_s);
     EXPECT_TRUE(Tela().BtnEd_Cliente->text().isEmpty());
     EXPECT_TRUE(Tela().Lbl_Cliente->text().isEmpty());
@@ -208,7 +223,8 @@ TEST_F(AtualizacaoLayout, MarkingByHandWritesTheStatusAndItsLogRowAndShowsThem)
     ASSERT_TRUE(Tela().Btn_AtualizarManualmente->isVisible());
     ASSERT_TRUE(MostraLinhas(Tela().DBGrid_Log, 1));
     EXPECT_EQ(Celula(Tela().DBGrid_Log, 0, kLogTipo), u"Automático"_s);
-    EXPECT_EQ(Celula(Tela().DBGrid_Log, 0, kLogCliente), u"BOA VISTA"_s) << "the trimmed id names the trade name";
+    EXPECT_EQ(Celula(Tela().DBGrid_Log, 0, kLogCliente), u"BOA VISTA"_s)
+        << "the trimmed id names the trade name";
 
     Clicar(Tela().Btn_AtualizarManualmente);
     // Back on the list, searched by the code among the updated ones.
@@ -220,9 +236,10 @@ TEST_F(AtualizacaoLayout, MarkingByHandWritesTheStatusAndItsLogRowAndShowsThem)
     EXPECT_EQ(Texto(u"select ID_CLIENTE || '|' || TIPO || '|' || FK_SYS_USUARIO from SYS_RELATORIO_ATU_LOG "
                     "where FK_RELATORIO_ITEM = 10 and TIPO = 0"_s),
         u"300|0|3"_s);
-    EXPECT_GE(Valor(u"select datediff(millisecond from timestamp '1899-12-30 00:00:00' to DATA_HORA) / 86400000e0 "
-                    "from SYS_RELATORIO_ATU_LOG where TIPO = 0"_s)
-                  .AsFloat(),
+    EXPECT_GE(
+        Valor(u"select datediff(millisecond from timestamp '1899-12-30 00:00:00' to DATA_HORA) / 86400000e0 "
+              "from SYS_RELATORIO_ATU_LOG where TIPO = 0"_s)
+            .AsFloat(),
         antes - 1.0 / 86400);
 
     AbrirPrincipal(Tela(), u"10"_s);
@@ -260,7 +277,8 @@ TEST_F(AtualizacaoLayout, ALayoutWithoutCustomerIsRefusedAndNothingIsWritten)
 TEST_F(AtualizacaoLayout, ALogRowThatCannotBeWrittenLeavesTheLayoutToUpdate)
 {
     Cenario();
-    Executar(u"alter table SYS_RELATORIO_ATU_LOG add constraint CK_TESTE_ATU_LOG check (ID_CLIENTE <> '300')"_s);
+    Executar(
+        u"alter table SYS_RELATORIO_ATU_LOG add constraint CK_TESTE_ATU_LOG check (ID_CLIENTE <> '300')"_s);
     Pesquisar(Tela(), 2);
     AbrirPrincipal(Tela(), u"10"_s);
     Clicar(Tela().Btn_AtualizarManualmente);
