@@ -12,6 +12,8 @@
 #include <QBuffer>
 #include <QScopeGuard>
 
+#include <utility>
+
 namespace {
 
 // Runs pWork with the bound controls of pDataSet quiet, leaving them as they were.
@@ -55,8 +57,7 @@ TBaseSistema::~TBaseSistema()
     // A screen closed while its record is in edit must not keep the record locked for the
     // rest of the session.
     try {
-        if (FDtSet && FDtSet->State() == dsEdit && UsaRegistro())
-            LiberarRegistro(ChaveRegistro(), ValorRegistro());
+        LiberarRegistro();
     } catch (const std::exception &erro) {
         qWarning("%s", erro.what());
     }
@@ -165,6 +166,9 @@ void TBaseSistema::Editar()
         const Variant valor = ValorRegistro();
         if (!registro->RegistroTBaseLocalizado(chave, valor))
             registro->AddRegistroTBase(chave, valor);
+        // An entry found here after the check above is this object's own.
+        FChaveRegistrada = chave;
+        FValorRegistrado = valor;
     }
     for (IBaseSistemaDinamica *dinamico : Dinamicos())
         dinamico->Editar();
@@ -185,8 +189,7 @@ void TBaseSistema::Gravar()
         dinamico->Gravar();
     if (EmEdicao())
         FDtSet->Post();
-    if (UsaRegistro())
-        LiberarRegistro(ChaveRegistro(), ValorRegistro());
+    LiberarRegistro();
 }
 
 void TBaseSistema::Cancelar()
@@ -197,13 +200,9 @@ void TBaseSistema::Cancelar()
         dinamico->Cancelar();
     if (FDtSet->State() == dsInsert && !EhRaiz())
         EsvaziarDetalhesPorExclusao();
-    // The key of the row being cancelled: a cancelled insert moves to another row.
-    const QString chave = ChaveRegistro();
-    const Variant valor = ValorRegistro();
     if (EmEdicao())
         FDtSet->Cancel();
-    if (UsaRegistro())
-        LiberarRegistro(chave, valor);
+    LiberarRegistro();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -249,12 +248,10 @@ void TBaseSistema::SendToDB()
         }
         throw;
     }
-    // Committed: the rows in memory are what the database holds. A failing release is raised
-    // but must not bring back the pending rows, or saving again would write them twice.
+    // Committed: the rows in memory are what the database holds.
     if (raiz)
         ClearSnapshot();
-    if (UsaRegistro())
-        LiberarRegistro(ChaveRegistro(), ValorRegistro());
+    LiberarRegistro();
 }
 
 void TBaseSistema::SendToDB(const QList<TBaseSistema *> &pRaizes)
@@ -383,9 +380,14 @@ bool TBaseSistema::UsaRegistro() const
     return EhRaiz() && TPN_Geral::IsMainThread() && T_ControleTBaseRegistro::Instancia();
 }
 
-void TBaseSistema::LiberarRegistro(const QString &pChave, const Variant &pValor) const
+void TBaseSistema::LiberarRegistro()
 {
-    T_ControleTBaseRegistro::Instancia()->RemoveRegistroTBase(pChave, pValor);
+    if (FChaveRegistrada.isEmpty())
+        return;
+    const QString chave = std::exchange(FChaveRegistrada, QString());
+    const Variant valor = std::exchange(FValorRegistrado, Variant());
+    if (T_ControleTBaseRegistro *registro = T_ControleTBaseRegistro::Instancia())
+        registro->RemoveRegistroTBase(chave, valor);
 }
 
 void TBaseSistema::EsvaziarDescendentes(QObject &pDono) const

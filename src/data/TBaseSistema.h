@@ -154,11 +154,16 @@ private:
     QString ChaveRegistro() const;
     Variant ValorRegistro() const;
     bool UsaRegistro() const; // a root on the main thread with the registry in place
-    void LiberarRegistro(const QString &pChave, const Variant &pValor) const;
+    // Only the entry this object put in the registry: a record refused for edit must not
+    // free the record of the screen that holds it.
+    void LiberarRegistro();
     void EsvaziarDescendentes(QObject &pDono) const;
     void EsvaziarDetalhesPorExclusao() const;
 
     QString FNomeClasse;
+    // The registry entry this object holds while it edits, empty when none.
+    QString FChaveRegistrada;
+    Variant FValorRegistrado;
     // Set while a joint write of several roots holds this root's snapshot.
     bool FEmEscritaConjunta = false;
 };

@@ -512,21 +512,57 @@ TEST_F(BaseSistema, ASecondScreenCannotEditTheSameRecordUntilTheFirstReleasesIt)
     }
 }
 
+// The screen refused for edit goes on as usual, cancelling, saving or closing: none of that
+// may free the record the other screen still edits.
+TEST_F(BaseSistema, AScreenRefusedForEditLeavesTheOtherScreensRecordHeld)
+{
+    GravarExemplo();
+    const QString chave = QStringLiteral("TCad_TesteMestre|1");
+    struct TPasso {
+        const char *Nome;
+        std::function<void(TBaseSistema &)> Executar;
+    };
+    const TPasso passos[] = {
+        { "Cancelar", [](TBaseSistema &pRegistro) { pRegistro.Cancelar(); } },
+        { "Gravar", [](TBaseSistema &pRegistro) { pRegistro.Gravar(); } },
+        { "SendToDB", [](TBaseSistema &pRegistro) { pRegistro.SendToDB(); } },
+        { "destruction", [](TBaseSistema &pRegistro) { delete &pRegistro; } },
+    };
+    for (const TPasso &passo : passos) {
+        SCOPED_TRACE(passo.Nome);
+        std::unique_ptr<TCad_TesteMestre> primeira(TBaseSistema::Create<TCad_TesteMestre>(nullptr, &FDb));
+        QPointer<TCad_TesteMestre> segunda = TBaseSistema::Create<TCad_TesteMestre>(&FTela, &FDb);
+        primeira->LoadFromDB({ Variant(1) });
+        segunda->LoadFromDB({ Variant(1) });
+        primeira->Editar();
+        EXPECT_THROW(segunda->Editar(), TExceptionErroInterno);
+
+        passo.Executar(*segunda);
+        EXPECT_TRUE(Registrado(chave, Variant(1)));
+        std::unique_ptr<TCad_TesteMestre> terceira(TBaseSistema::Create<TCad_TesteMestre>(nullptr, &FDb));
+        terceira->LoadFromDB({ Variant(1) });
+        EXPECT_THROW(terceira->Editar(), TExceptionErroInterno);
+        primeira->Cancelar();
+        EXPECT_FALSE(Registrado(chave, Variant(1)));
+        delete segunda.data();
+    }
+}
+
 // A class without keys has no entry in the edit registry: asking for one is an internal error,
-// never a read past an empty key list. A release that fails after the commit leaves the
-// written rows written, so saving again writes nothing twice.
-TEST_F(BaseSistema, AReleaseFailingAfterTheCommitNeverBringsTheWrittenRowsBack)
+// never a read past an empty key list. Saving such a record asks for none, and writing it
+// again writes nothing twice.
+TEST_F(BaseSistema, ARecordWithoutKeysIsWrittenOnceAndCannotEnterEdit)
 {
     FObservador->Executar(QStringLiteral("create table TST_SEM_CHAVE (NOME varchar(20))"));
     std::unique_ptr<TCad_TesteSemChave> registro(TBaseSistema::Create<TCad_TesteSemChave>(nullptr, &FDb));
     ASSERT_TRUE(registro->DefTabela().PrimaryKeys.isEmpty());
     registro->Incluir();
     registro->Campo(QStringLiteral("NOME"))->SetAsString(QStringLiteral("Linha"));
-    EXPECT_THROW(registro->Gravar(), TExceptionErroInterno);
+    registro->Gravar();
     EXPECT_EQ(registro->DtSet()->State(), dsBrowse);
 
     for (int vez = 0; vez < 2; ++vez) {
-        EXPECT_THROW(registro->SendToDB(), TExceptionErroInterno);
+        registro->SendToDB();
         EXPECT_EQ(Contar(QStringLiteral("select count(*) from TST_SEM_CHAVE")), 1);
         EXPECT_EQ(registro->Campo(TDtSetTemp::RegSt)->AsInteger(), int(RegSt_Browsing));
     }
