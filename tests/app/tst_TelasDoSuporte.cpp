@@ -3,7 +3,8 @@
 // fresh database, each without a warning. The remote-access token screens under "Suporte" >
 // "Token" > "Acesso Remoto" open the same way, and so does the support customer screen under
 // "Cadastro" > "Clientes", the customer notices under "Outros", the customer reports under
-// "Relatórios" and the layout list and history under "Desenvolvimento" > "Relatórios Dinâmicos".
+// "Relatórios", the layout list and history under "Desenvolvimento" > "Relatórios Dinâmicos" and
+// the copy of reports under "Análise de Requisitos".
 
 #include "../data/tst_TAbsHelpers.h"
 
@@ -185,6 +186,7 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
             "Cadastro de Relatório Dinâmico", true },
         { "Desenvolvimento>Relatórios Dinâmicos>Logs de Alterações de Relatórios", "TfCns_LogLayoutDinamico",
             "Log de Layouts Dinâmicos", false },
+        { "Análise de Requisitos>Copiar Relatorio", "TfOtr_CopiaRelatorioSistema", "Copia Relatório", false },
     };
     for (const TCaso &caso : casos) {
         const QString classe = menus.Telas.value(QString::fromUtf8(caso.Caminho));
