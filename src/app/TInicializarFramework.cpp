@@ -59,6 +59,7 @@
 #include "reports/TfCad_LayoutDinamico.h"
 #include "reports/TfCad_RelatorioDinamico.h"
 #include "reports/TfCns_LogLayoutDinamico.h"
+#include "reports/TfOtr_CopiaRelatorioSistema.h"
 #include "reports/TfOtr_LayoutAtualizacaoLog.h"
 #include "services/TAnalyticsSenderTiposInitialization.h"
 #include "services/TOtr_GlobalAlert.h"
@@ -248,6 +249,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_LayoutDinamico);
     TRegistroTelas::Registrar(fCns_LogLayoutDinamico);
     TRegistroTelas::Registrar(fOtr_LayoutAtualizacaoLog);
+    TRegistroTelas::Registrar(fOtr_CopiaRelatorioSistema);
     TRegistroTelas::Registrar(fCad_Acompanhamento);
     TRegistroTelas::Registrar(fCad_EmpresasGrupo);
     TRegistroTelas::Registrar(fCad_ClienteDadosTecnicos);

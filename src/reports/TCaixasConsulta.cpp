@@ -1,5 +1,6 @@
 #include "reports/TCaixasConsulta.h"
 
+#include "core/TExceptions.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
 #include "platform/widgets/TPNControles.h"
@@ -28,7 +29,12 @@ int TCaixasConsulta::Chave(const TPNButtonEdit *pEdit)
 void TCaixasConsulta::Registrar(
     TPNButtonEdit *pEdit, TPNLabel *pRotulo, std::function<int()> pPesquisar, TDescricao pDescricao)
 {
-    FCaixas.append({ pEdit, pRotulo, std::move(pPesquisar), std::move(pDescricao) });
+    TCaixa caixa;
+    caixa.Edit = pEdit;
+    caixa.Rotulo = pRotulo;
+    caixa.Pesquisar = std::move(pPesquisar);
+    caixa.Descricao = std::move(pDescricao);
+    FCaixas.append(std::move(caixa));
     // Only digits, typed or pasted: the validator stands in for the numeric key filter and, unlike
     // a key filter, also holds for the clipboard keys and the edit's context menu.
     pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), pEdit));
@@ -46,6 +52,24 @@ const TCaixasConsulta::TCaixa *TCaixasConsulta::Caixa(const QObject *pEdit) cons
         if (caixa.Edit == pEdit)
             return &caixa;
     return nullptr;
+}
+
+TCaixasConsulta::TCaixa &TCaixasConsulta::CaixaRegistrada(const QObject *pEdit)
+{
+    for (TCaixa &caixa : FCaixas)
+        if (caixa.Edit == pEdit)
+            return caixa;
+    throw TExceptionErroInterno(u"Caixa de consulta não registrada: %1"_s.arg(pEdit->objectName()));
+}
+
+void TCaixasConsulta::DefinirCondicao(TPNButtonEdit *pEdit, std::function<QString()> pCondicao)
+{
+    CaixaRegistrada(pEdit).Condicao = std::move(pCondicao);
+}
+
+void TCaixasConsulta::AoMostrar(TPNButtonEdit *pEdit, std::function<void()> pPasso)
+{
+    CaixaRegistrada(pEdit).AposMostrar = std::move(pPasso);
 }
 
 void TCaixasConsulta::Pesquisar(TPNButtonEdit *pEdit)
@@ -72,12 +96,15 @@ void TCaixasConsulta::MostrarDescricao(TPNButtonEdit *pEdit)
     const TDescricao &d = caixa->Descricao;
     const Variant descricao = chave == 0 ? Variant()
                                          : TBaseDadosPadrao::BD()->GetLookup(Variant(chave), d.Chave,
-                                             d.Tabela, d.Campo, d.Condicao, nullptr, d.Cache);
+                                             d.Tabela, d.Campo, caixa->Condicao ? caixa->Condicao() : d.Condicao,
+                                             nullptr, d.Cache);
     if (descricao.IsNullOrEmpty()) {
         pEdit->clear();
         caixa->Rotulo->clear();
     } else
         caixa->Rotulo->setText(descricao.AsString());
+    if (caixa->AposMostrar)
+        caixa->AposMostrar();
 }
 
 void TCaixasConsulta::Limpar()

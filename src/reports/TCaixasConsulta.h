@@ -44,18 +44,26 @@ public:
     void MostrarDescricao(TPNButtonEdit *pEdit);
     // Empties every box and its label.
     void Limpar();
+    // For a registered box: its description's condition as the screen stands when it is shown,
+    // in place of the one registered, and a step run each time the box has shown its
+    // description or been emptied.
+    void DefinirCondicao(TPNButtonEdit *pEdit, std::function<QString()> pCondicao);
+    void AoMostrar(TPNButtonEdit *pEdit, std::function<void()> pPasso);
 
 protected:
     bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
 
 private:
     struct TCaixa {
-        TPNButtonEdit *Edit;
-        TPNLabel *Rotulo;
+        TPNButtonEdit *Edit = nullptr;
+        TPNLabel *Rotulo = nullptr;
         std::function<int()> Pesquisar;
         TDescricao Descricao;
+        std::function<QString()> Condicao;
+        std::function<void()> AposMostrar;
     };
     const TCaixa *Caixa(const QObject *pEdit) const;
+    TCaixa &CaixaRegistrada(const QObject *pEdit);
 
     TPNForm *FTela;
     QList<TCaixa> FCaixas;

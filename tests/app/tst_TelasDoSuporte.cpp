@@ -4,7 +4,7 @@
 // "Token" > "Acesso Remoto" open the same way, and so does the support customer screen under
 // "Cadastro" > "Clientes", the customer notices under "Outros", the customer reports under
 // "Relatórios", the layout list and history under "Desenvolvimento" > "Relatórios Dinâmicos" and
-// the customer update of layouts under "Teste".
+// the customer update of layouts under "Teste" and the copy of reports under "Análise de Requisitos".
 
 #include "../data/tst_TAbsHelpers.h"
 
@@ -188,6 +188,7 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
             "Log de Layouts Dinâmicos", false },
         { "Teste>Atualização de Relatório/Layout Dinâmico", "TfOtr_LayoutAtualizacaoLog",
             "Atualização de Relatório/Layout Dinâmico", false },
+        { "Análise de Requisitos>Copiar Relatorio", "TfOtr_CopiaRelatorioSistema", "Copia Relatório", false },
     };
     for (const TCaso &caso : casos) {
         const QString classe = menus.Telas.value(QString::fromUtf8(caso.Caminho));
