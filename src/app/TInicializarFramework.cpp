@@ -57,6 +57,7 @@
 #include "reports/TOtr_LayoutDinamicoPath.h"
 #include "reports/TOtr_RelatorioDinamico.h"
 #include "reports/TfCad_LayoutDinamico.h"
+#include "reports/TfExp_LayoutDinamico.h"
 #include "reports/TfCad_RelatorioDinamico.h"
 #include "reports/TfCns_LogLayoutDinamico.h"
 #include "services/TAnalyticsSenderTiposInitialization.h"
@@ -246,6 +247,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCns_TarefaSuporte);
     TRegistroTelas::Registrar(fCad_LayoutDinamico);
     TRegistroTelas::Registrar(fCns_LogLayoutDinamico);
+    TRegistroTelas::Registrar(fExp_LayoutDinamico);
     TRegistroTelas::Registrar(fCad_Acompanhamento);
     TRegistroTelas::Registrar(fCad_EmpresasGrupo);
     TRegistroTelas::Registrar(fCad_ClienteDadosTecnicos);

@@ -48,6 +48,13 @@ const TCaixasConsulta::TCaixa *TCaixasConsulta::Caixa(const QObject *pEdit) cons
     return nullptr;
 }
 
+void TCaixasConsulta::DefinirDescricao(TPNButtonEdit *pEdit, TDescricao pDescricao)
+{
+    for (TCaixa &caixa : FCaixas)
+        if (caixa.Edit == pEdit)
+            caixa.Descricao = std::move(pDescricao);
+}
+
 void TCaixasConsulta::Pesquisar(TPNButtonEdit *pEdit)
 {
     const TCaixa *caixa = Caixa(pEdit);

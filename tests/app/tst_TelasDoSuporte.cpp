@@ -3,7 +3,8 @@
 // fresh database, each without a warning. The remote-access token screens under "Suporte" >
 // "Token" > "Acesso Remoto" open the same way, and so does the support customer screen under
 // "Cadastro" > "Clientes", the customer notices under "Outros", the customer reports under
-// "Relatórios" and the layout list and history under "Desenvolvimento" > "Relatórios Dinâmicos".
+// "Relatórios" and the layout list, history and export under "Desenvolvimento" > "Relatórios
+// Dinâmicos".
 
 #include "../data/tst_TAbsHelpers.h"
 
@@ -185,6 +186,8 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
             "Cadastro de Relatório Dinâmico", true },
         { "Desenvolvimento>Relatórios Dinâmicos>Logs de Alterações de Relatórios", "TfCns_LogLayoutDinamico",
             "Log de Layouts Dinâmicos", false },
+        { "Desenvolvimento>Relatórios Dinâmicos>Transferência de Layout", "TfExp_LayoutDinamico",
+            "Transfere Layout Dinamico", false },
     };
     for (const TCaso &caso : casos) {
         const QString classe = menus.Telas.value(QString::fromUtf8(caso.Caminho));
