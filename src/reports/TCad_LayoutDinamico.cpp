@@ -4,6 +4,8 @@
 #include "core/Rtl_DateTime.h"
 #include "core/TRelatorioDinamicoModelo.h"
 #include "data/TAbsDtSet.h"
+#include "data/TAbsQuery.h"
+#include "data/TAbsTransaction.h"
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
@@ -33,6 +35,18 @@ const QStringList &TextosStatusAtualizacaoCliente()
 {
     static const QStringList textos { u"Atualizado"_s, u"Necessita de Atualização"_s };
     return textos;
+}
+
+// The stamp trigger of the layout rows skips the writes of a transaction that set this for
+// itself; every other transaction is still stamped meanwhile.
+void TCad_LayoutDinamico::ManterModificado(TAbsTransaction *pTransaction)
+{
+    TAbsQuery consulta;
+    consulta.SetAbsDataBase(pTransaction->AbsDataBase());
+    consulta.SetAbsTransaction(pTransaction);
+    consulta.SQL().SetText(u"select rdb$set_context('USER_TRANSACTION', 'SYS_RELATORIO_ITEM_SEM_CARIMBO', '1') "
+                           "from rdb$database"_s);
+    consulta.Open();
 }
 
 void TCad_LayoutDinamico::CreateBefore()

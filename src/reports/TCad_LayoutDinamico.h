@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+class TAbsTransaction;
+
 CALDRIX_STORED_ENUM(
     TLytStatusAtualizacaoCliente, quint8, TLytSttsAtlz_Atualizado, TLytSttsAtlz_NecessitaAtualizacao)
 
@@ -24,6 +26,9 @@ class TCad_LayoutDinamico : public TBaseSistema {
 
 public:
     using TBaseSistema::TBaseSistema;
+
+    // The layout rows this transaction writes keep the MODIFICADO they are given.
+    static void ManterModificado(TAbsTransaction *pTransaction);
 
 protected:
     void CreateBefore() override;

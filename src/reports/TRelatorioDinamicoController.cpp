@@ -329,8 +329,21 @@ void TRelatorioDinamicoController::PostItem(TRelatorioItem &pItem)
         pItem.ID = Variant(pItem.OldID);
     }
     pItem.OldID = pItem.ID.AsInteger();
+    // The database may stamp the row with its own clock: the next write compares what is stored.
+    pItem.MODIFICADO = ModificadoGravado(pItem.OldID);
     pItem.ModificadoLido = pItem.MODIFICADO;
     FItemAtualID = pItem.OldID;
+}
+
+Variant TRelatorioDinamicoController::ModificadoGravado(int pID)
+{
+    TAbsQuery consulta;
+    consulta.SetAbsDataBase(FDatabase.get());
+    consulta.SetAbsTransaction(&TransacaoLayout());
+    consulta.SQL().SetText(QStringLiteral("select MODIFICADO from SYS_RELATORIO_ITEM where ID = :ID"));
+    consulta.ParamByName(QStringLiteral("ID")).SetAsInteger(pID);
+    consulta.Open();
+    return consulta.FieldByName(QStringLiteral("MODIFICADO")).AsVariant();
 }
 
 QString TRelatorioDinamicoController::MensagemLayoutAlterado(const QString &pDescricao)

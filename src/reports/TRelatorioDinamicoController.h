@@ -115,7 +115,7 @@ public:
     // or the update of the row. The item's ID comes back in pItem, OldID following it. Every
     // write of a layout stamps MODIFICADO anew; an update whose row another workstation changed,
     // removed or is still writing since it was read raises TExceptionRegistroAlterado
-    // (MensagemLayoutAlterado) and writes nothing.
+    // (MensagemLayoutAlterado) and writes nothing; pItem.MODIFICADO comes back as stored.
     void PostPasta(TRelatorioPasta &pPasta);
     void PostItem(TRelatorioItem &pItem);
     void DeletePasta(int pID);
@@ -133,6 +133,7 @@ private:
     void Executar(const QString &pSql, const QList<Variant> &pValores);
     // Locks the stored row of pItem and refuses when its MODIFICADO is not the one read.
     void ExigirSemAlteracao(const TRelatorioItem &pItem);
+    Variant ModificadoGravado(int pID);
     static std::unique_ptr<TAbsDataBase> Conectar(const TConexao &pConexao, bool pExplicita);
     static TConexao ConexaoExplicita(const TConexaoTextos &pTextos);
     void CriarTransacoes();

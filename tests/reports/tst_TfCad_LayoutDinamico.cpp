@@ -55,6 +55,11 @@ protected:
                 "insert into SYS_RELATORIO_ITEM (ID, DESCRICAO, MODELO, FK_CLIENTE) values (16, 'SEM PASTA', "
                 "2, 500)",
                 "set generator GEN_SYS_RELATORIO_ITEM to 100",
+                // The stamps as an older build left them, which the database's stamp of every write
+                // would replace.
+                "execute block as declare x integer; begin "
+                "x = rdb$set_context('USER_TRANSACTION', 'SYS_RELATORIO_ITEM_SEM_CARIMBO', '1'); "
+                "update SYS_RELATORIO_ITEM set MODIFICADO = iif(ID = 10, 45000.5, null); end",
             })
             Executar(QString::fromUtf8(sql));
     }

@@ -6,6 +6,8 @@
 
 #include "core/Rtl_DateTime.h"
 #include "data/TAbsDataBase.h"
+#include "data/TAbsTransaction.h"
+#include "reports/TCad_LayoutDinamico.h"
 #include "platform/widgets/TPNControles.h"
 #include "reports/TfCns_LogLayoutDinamico.h"
 
@@ -34,10 +36,15 @@ protected:
         TSuporteTeste::TearDown();
     }
 
-    // A change made on the logged user's connection.
+    // A change made on the logged user's connection, keeping the stamps it writes: the versions
+    // are dated as each case needs, not with the server's time.
     static void Alterar(const QString &pSql, const QList<Variant> &pValores = {})
     {
-        TBaseDadosPadrao::BD()->ExecuteSQL(nullptr, pSql, pValores);
+        TAbsTransaction &transacao = *TBaseDadosPadrao::BD()->Transaction();
+        EmTransacao(transacao, [&] {
+            TCad_LayoutDinamico::ManterModificado(&transacao);
+            TBaseDadosPadrao::BD()->ExecuteSQL(&transacao, pSql, pValores);
+        });
     }
     static void NovoLayout(int pId, const QString &pNome, const QByteArray &pLayout, double pModificado)
     {
@@ -86,7 +93,7 @@ TEST_F(LogLayout, EveryChangeIsAVersionWithItsUserNewestFirst)
 {
     NovoLayout(10, u"VENDA"_s, "v1", kDia + 0.5);
     NovaVersao(10, u"VENDA 2"_s, "v2", kDia + 1.25);
-    // A release stamps nothing: its version keeps the previous time and comes first as the later one.
+    // A change keeping its stamp: its version keeps the previous time and comes first as the later one.
     Alterar(u"update SYS_RELATORIO_ITEM set STATUS = 1 where ID = 10"_s);
     NovoLayout(11, u"OUTRO"_s, "x", kDia);
 
