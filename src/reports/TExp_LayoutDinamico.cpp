@@ -11,6 +11,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TField.h"
+#include "reports/TCad_LayoutDinamico.h"
 
 #include <QScopeGuard>
 
@@ -54,8 +55,8 @@ TExp_LayoutDinamico::TExp_LayoutDinamico(QObject *pOwner)
 
 TExp_LayoutDinamico::~TExp_LayoutDinamico()
 {
-    EsquecerLogin();
     FDestino_BD->Desconectar(true);
+    EsquecerLogin();
     delete FOrigem_Query;
     delete FOrigem_Trans;
 }
@@ -134,6 +135,9 @@ void TExp_LayoutDinamico::EsquecerLogin()
     FSenhaSistema.fill(u'\0');
     FSenhaSistema.clear();
     FUsuarioSisID = 0;
+    // The connection keeps the password of its last connection too.
+    if (!FDestino_BD->Connected())
+        FDestino_BD->SetConexaoPadrao({});
 }
 
 void TExp_LayoutDinamico::Conectar()
@@ -289,6 +293,8 @@ void TExp_LayoutDinamico::Execute(int pLayout)
     EmTransacao(*FOrigem_Trans, [&] {
         const auto fechar = qScopeGuard([this] { FOrigem_Query->Close(); });
         EmTransacao(*destino, [&] {
+            // The layout keeps the source's stamp, not the destination's time of the export.
+            TCad_LayoutDinamico::ManterModificado(destino.get());
             FDestino_BD->ExecuteSQL(destino.get(), u"EXECUTE PROCEDURE SP_SET_USUARIO_ID(:PUsuarioID)"_s,
                 { Variant(FUsuarioSisID) });
             if (relatorio)

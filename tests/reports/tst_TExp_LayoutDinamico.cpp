@@ -121,14 +121,21 @@ protected:
                 "MODELO) values (11, 3, 'VENDAS DO DIA', 45001.25, 'relatorio', 17)"_s,
                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_CLIENTE, STATUS) values (500, 'MERCADO', 'S', 1)"_s,
                 u"insert into SYS_RELATORIO (ID, FK_CLIENTE, FK_RELATORIO_ITEM, STATUS, DESCRICAO, "
-                "NAVEGACAO_MENU, PERMICAO_MODULO, UUID) values (20, 500, 11, 0, 'Vendas do Dia', 'Vendas', "
-                "'RelDin_500_VENDAS', '{A1}')"_s,
+                "NAVEGACAO_MENU, PERMICAO_MODULO, UUID, DATE_TIME) values (20, 500, 11, 0, 'Vendas do Dia', "
+                "'Vendas', 'RelDin_500_VENDAS', '{A1}', '2026-05-04 10:20:30')"_s,
                 u"insert into SYS_RELATORIO_FILTROS (ID, FK_SYS_RELATORIO, DESCRICAO, TIPO_DADO, POSICAO) "
                 "values (30, 20, 'Data Inicial', 1, 0)"_s,
                 u"insert into SYS_RELATORIO_FILTROS (ID, FK_SYS_RELATORIO, DESCRICAO, TIPO_DADO, POSICAO) "
                 "values (31, 20, 'Vendedor', 5, 1)"_s,
             })
-            Executar(sql);
+            ManterCarimbo(sql);
+    }
+    // Writes the layout rows with the stamps the statement gives them.
+    void ManterCarimbo(const QString &pSql)
+    {
+        Executar(u"execute block as begin "
+                 "rdb$set_context('USER_TRANSACTION', 'SYS_RELATORIO_ITEM_SEM_CARIMBO', '1'); "_s
+            + pSql + u"; end"_s);
     }
     void TearDown() override
     {
@@ -304,7 +311,7 @@ TEST_F(ExportacaoLayout, ExportingTwiceUpdatesTheSameRowsAndOverwritesWhatTheIds
         QStringList { u"7"_s });
     EXPECT_FALSE(Exp().Logado()) << "the passwords outlive the export";
 
-    Executar(
+    ManterCarimbo(
         u"update SYS_RELATORIO_ITEM set DESCRICAO = 'VENDA BALCAO 2', MODIFICADO = 45002.75 where ID = 10"_s);
     Exportar(10);
     EXPECT_EQ(Pastas(), pastas);
@@ -329,9 +336,9 @@ TEST_F(ExportacaoLayout, AReportEndsWithExactlyTheSourcesFilters)
     Exportar(20, M::TRDinTp_RelatorioDinamico);
     EXPECT_EQ(Pastas(), QStringList { u"3|%1|1"_s.arg(TextoModelo(M::TRDinTp_RelatorioDinamico)) });
     EXPECT_EQ(Layouts(), QStringList { u"11|3|VENDAS DO DIA|-|-|45001.25|-|relatorio|17"_s });
-    EXPECT_EQ(destino.Linhas(u"select DESCRICAO, FK_CLIENTE, FK_RELATORIO_ITEM, PERMICAO_MODULO, UUID "
-                             "from SYS_RELATORIO"_s),
-        QStringList { u"Vendas do Dia|-|11|RelDin_500_VENDAS|{A1}"_s });
+    EXPECT_EQ(destino.Linhas(u"select DESCRICAO, FK_CLIENTE, FK_RELATORIO_ITEM, PERMICAO_MODULO, UUID, "
+                             "cast(DATE_TIME as varchar(24)) from SYS_RELATORIO"_s),
+        QStringList { u"Vendas do Dia|-|11|RelDin_500_VENDAS|{A1}|2026-05-04 10:20:30.0000"_s });
     EXPECT_EQ(Filtros(), (QStringList { u"30|Data Inicial|1|0"_s, u"31|Vendedor|5|1"_s }));
     EXPECT_EQ(destino.Linhas(u"select ID from SYS_RELATORIO_FILTROS where FK_SYS_RELATORIO = 21"_s),
         QStringList { u"50"_s });
