@@ -59,6 +59,7 @@
 #include "reports/TfCad_LayoutDinamico.h"
 #include "reports/TfCad_RelatorioDinamico.h"
 #include "reports/TfCns_LogLayoutDinamico.h"
+#include "reports/TfExp_LayoutDinamico.h"
 #include "reports/TfOtr_CopiaRelatorioSistema.h"
 #include "reports/TfOtr_LayoutAtualizacaoLog.h"
 #include "services/TAnalyticsSenderTiposInitialization.h"
@@ -250,6 +251,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCns_LogLayoutDinamico);
     TRegistroTelas::Registrar(fOtr_LayoutAtualizacaoLog);
     TRegistroTelas::Registrar(fOtr_CopiaRelatorioSistema);
+    TRegistroTelas::Registrar(fExp_LayoutDinamico);
     TRegistroTelas::Registrar(fCad_Acompanhamento);
     TRegistroTelas::Registrar(fCad_EmpresasGrupo);
     TRegistroTelas::Registrar(fCad_ClienteDadosTecnicos);

@@ -72,6 +72,11 @@ void TCaixasConsulta::AoMostrar(TPNButtonEdit *pEdit, std::function<void()> pPas
     CaixaRegistrada(pEdit).AposMostrar = std::move(pPasso);
 }
 
+void TCaixasConsulta::DefinirDescricao(TPNButtonEdit *pEdit, TDescricao pDescricao)
+{
+    CaixaRegistrada(pEdit).Descricao = std::move(pDescricao);
+}
+
 void TCaixasConsulta::Pesquisar(TPNButtonEdit *pEdit)
 {
     const TCaixa *caixa = Caixa(pEdit);

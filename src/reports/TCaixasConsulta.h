@@ -38,6 +38,8 @@ public:
     // pPesquisar opens the box's dialog and answers the key chosen (0 for none).
     void Registrar(
         TPNButtonEdit *pEdit, TPNLabel *pRotulo, std::function<int()> pPesquisar, TDescricao pDescricao);
+    // What a registered box's key names from now on.
+    void DefinirDescricao(TPNButtonEdit *pEdit, TDescricao pDescricao);
     // The box's dialog, when the box is registered and enabled.
     void Pesquisar(TPNButtonEdit *pEdit);
     // The description of the key typed in a registered box, or box and label emptied.

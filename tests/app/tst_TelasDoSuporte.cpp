@@ -3,8 +3,9 @@
 // fresh database, each without a warning. The remote-access token screens under "Suporte" >
 // "Token" > "Acesso Remoto" open the same way, and so does the support customer screen under
 // "Cadastro" > "Clientes", the customer notices under "Outros", the customer reports under
-// "Relatórios", the layout list and history under "Desenvolvimento" > "Relatórios Dinâmicos" and
-// the customer update of layouts under "Teste" and the copy of reports under "Análise de Requisitos".
+// "Relatórios", the layout list, history and export under "Desenvolvimento" > "Relatórios
+// Dinâmicos", the customer update of layouts under "Teste" and the copy of reports under
+// "Análise de Requisitos".
 
 #include "../data/tst_TAbsHelpers.h"
 
@@ -189,6 +190,8 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
         { "Teste>Atualização de Relatório/Layout Dinâmico", "TfOtr_LayoutAtualizacaoLog",
             "Atualização de Relatório/Layout Dinâmico", false },
         { "Análise de Requisitos>Copiar Relatorio", "TfOtr_CopiaRelatorioSistema", "Copia Relatório", false },
+        { "Desenvolvimento>Relatórios Dinâmicos>Transferência de Layout", "TfExp_LayoutDinamico",
+            "Transfere Layout Dinamico", false },
     };
     for (const TCaso &caso : casos) {
         const QString classe = menus.Telas.value(QString::fromUtf8(caso.Caminho));
