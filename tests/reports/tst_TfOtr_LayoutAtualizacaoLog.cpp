@@ -41,17 +41,20 @@ protected:
         TSuporteTeste::TearDown();
     }
 
-    // A layout released pDias days ago (null for none); MODIFICADO one day before that.
+    // A layout released pDias days ago (null for none); MODIFICADO one day before that, kept
+    // from the database's stamp of every write.
     void Layout(int pId, const QString &pNome, int pModelo, const QString &pCliente, int pStatus,
         int pAtualizacao, const QString &pDias)
     {
         Executar(
-            u"insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO, MODELO, TAMANHO, TIPO, "
+            u"execute block as declare x integer; begin "
+            "x = rdb$set_context('USER_TRANSACTION', 'SYS_RELATORIO_ITEM_SEM_CARIMBO', '1'); "
+            "insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO, MODELO, TAMANHO, TIPO, "
             "FK_CLIENTE, STATUS, STATUS_ATU_CLIENTE, DATA_LIBERACAO, MODIFICADO) values (%1, 5, '%2', %3, 0, "
             "0, "
             "%4, %5, %6, dateadd(-%7 day to current_timestamp), "
             "datediff(millisecond from timestamp '1899-12-30 00:00:00' to "
-            "dateadd(-%7 - 1 day to current_timestamp)) / 86400000e0)"_s.arg(pId)
+            "dateadd(-%7 - 1 day to current_timestamp)) / 86400000e0); end"_s.arg(pId)
                 .arg(pNome)
                 .arg(pModelo)
                 .arg(pCliente)
