@@ -59,6 +59,7 @@
 #include "reports/TfCad_LayoutDinamico.h"
 #include "reports/TfCad_RelatorioDinamico.h"
 #include "reports/TfCns_LogLayoutDinamico.h"
+#include "reports/TfSel_RelatorioDinamicoLiberacao.h"
 #include "services/TAnalyticsSenderTiposInitialization.h"
 #include "services/TOtr_GlobalAlert.h"
 #include "services/TServicosSegundoPlano.h"
@@ -246,6 +247,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCns_TarefaSuporte);
     TRegistroTelas::Registrar(fCad_LayoutDinamico);
     TRegistroTelas::Registrar(fCns_LogLayoutDinamico);
+    TRegistroTelas::Registrar(fSel_RelatorioDinamicoLiberacao);
     TRegistroTelas::Registrar(fCad_Acompanhamento);
     TRegistroTelas::Registrar(fCad_EmpresasGrupo);
     TRegistroTelas::Registrar(fCad_ClienteDadosTecnicos);

@@ -185,6 +185,8 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
             "Cadastro de Relatório Dinâmico", true },
         { "Desenvolvimento>Relatórios Dinâmicos>Logs de Alterações de Relatórios", "TfCns_LogLayoutDinamico",
             "Log de Layouts Dinâmicos", false },
+        { "Teste>Liberar Relatório/Layout Dinâmico", "TfSel_RelatorioDinamicoLiberacao",
+            "Liberação de Relatório dinâmico", false },
     };
     for (const TCaso &caso : casos) {
         const QString classe = menus.Telas.value(QString::fromUtf8(caso.Caminho));
