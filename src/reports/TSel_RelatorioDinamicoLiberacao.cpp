@@ -21,6 +21,7 @@ namespace {
 constexpr int kModeloRelatorio = int(TRelatorioDinamicoModelo::TRDinTp_RelatorioDinamico);
 
 // The typed text found anywhere in the name as typed: its own LIKE wildcards match themselves.
+// Escaped, the 500 characters a name holds take at most 1002.
 QString PadraoContem(const QString &pTexto)
 {
     QString padrao = pTexto;
@@ -72,7 +73,7 @@ QString TSel_RelatorioDinamicoLiberacao::RetornaSQLSelecao()
             FParametros << Variant(FCliente);
         }
         if (!FDescricao.isEmpty()) {
-            texto += u" and (%1.DESCRICAO like cast(:DESCRICAO as varchar(1510)) escape '\\')"_s.arg(pAlias);
+            texto += u" and (%1.DESCRICAO like cast(:DESCRICAO as varchar(1002)) escape '\\')"_s.arg(pAlias);
             FParametros << Variant(PadraoContem(FDescricao));
         }
         return texto;
