@@ -62,6 +62,7 @@
 #include "reports/TfExp_LayoutDinamico.h"
 #include "reports/TfOtr_CopiaRelatorioSistema.h"
 #include "reports/TfOtr_LayoutAtualizacaoLog.h"
+#include "reports/TfSel_RelatorioDinamicoLiberacao.h"
 #include "services/TAnalyticsSenderTiposInitialization.h"
 #include "services/TOtr_GlobalAlert.h"
 #include "services/TServicosSegundoPlano.h"
@@ -252,6 +253,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fOtr_LayoutAtualizacaoLog);
     TRegistroTelas::Registrar(fOtr_CopiaRelatorioSistema);
     TRegistroTelas::Registrar(fExp_LayoutDinamico);
+    TRegistroTelas::Registrar(fSel_RelatorioDinamicoLiberacao);
     TRegistroTelas::Registrar(fCad_Acompanhamento);
     TRegistroTelas::Registrar(fCad_EmpresasGrupo);
     TRegistroTelas::Registrar(fCad_ClienteDadosTecnicos);

@@ -2,7 +2,6 @@
 
 #include "access/TPN_ControleUsuario.h"
 #include "access/T_ModulosSistema.h"
-#include "core/TColorTypes.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "customers/TSel_GrupoVenda.h"
@@ -11,46 +10,12 @@
 #include "ui/vcl/toolkit/TPNDataLink.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 #include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui/vcl/toolkit/TPinturaSelecao.h"
 
 #include <QHBoxLayout>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr TColor kCorSelecionado = 12639424; // light green
-constexpr TColor kCorNaoSelecionado = 16777215; // white
-
-// Ticked rows green, the others white, the text black.
-class TPinturaSelecao : public QStyledItemDelegate {
-public:
-    TPinturaSelecao(TDataSet &pDtSet, QObject *pParent)
-        : QStyledItemDelegate(pParent)
-        , FDtSet(pDtSet)
-    {
-    }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *pOpcao, const QModelIndex &pIndice) const override
-    {
-        QStyledItemDelegate::initStyleOption(pOpcao, pIndice);
-        if (FDtSet.IsEmpty())
-            return;
-        const int selecionado = FDtSet.FieldByName(TBaseSelecaoCursor::Selecionado).Index();
-        const bool marcado = FDtSet.ValueAt(pIndice.row(), selecionado).AsBoolean();
-        // The tick alone colours a row, not the grid's current row.
-        pOpcao->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        pOpcao->backgroundBrush = ColorToQColor(marcado ? kCorSelecionado : kCorNaoSelecionado);
-        pOpcao->palette.setColor(QPalette::Text, Qt::black);
-    }
-
-private:
-    TDataSet &FDtSet;
-};
-
-} // namespace
 
 TfSel_GrupoVenda::TfSel_GrupoVenda(QWidget *pOwner)
     : TModal(pOwner)
@@ -85,7 +50,7 @@ TfSel_GrupoVenda::TfSel_GrupoVenda(QWidget *pOwner)
     TPN_Interface::SetField(FSel_GrupoVenda->DataSource(), { u"ID"_s, u"DESCRICAO"_s }, DBGrd_Selecao);
     TPNGridDataLink::De(DBGrd_Selecao)
         ->DefinirColunas({ { u"ID"_s, u"Codigo"_s, 86 }, { u"DESCRICAO"_s, u"Descrição"_s, 497 } });
-    DBGrd_Selecao->setItemDelegate(new TPinturaSelecao(*FSel_GrupoVenda->DtSet(), DBGrd_Selecao));
+    TPinturaSelecao::Ligar(DBGrd_Selecao, *FSel_GrupoVenda, this);
 
     OnShow = [this](QObject *) { FormShow(); };
     // A refusal is shown by the toolkit and leaves the dialog open.
@@ -93,9 +58,6 @@ TfSel_GrupoVenda::TfSel_GrupoVenda(QWidget *pOwner)
         ExecutarProtegido(this, [&] { FormKeyDown(Sender, Key, Shift); });
     };
     Btn_Importar->OnClick = [this](QObject *) { ExecutarProtegido(this, [this] { Btn_ImportarClick(); }); };
-    connect(DBGrd_Selecao, &QAbstractItemView::clicked, this, [this](const QModelIndex &pIndice) {
-        ExecutarProtegido(this, [&] { DBGrd_SelecaoCellClick(pIndice); });
-    });
 }
 
 void TfSel_GrupoVenda::FormShow()
@@ -118,14 +80,4 @@ void TfSel_GrupoVenda::Btn_ImportarClick()
 {
     FSel_GrupoVenda->IncluirClienteGrupo(FClienteID);
     SetModalResult(mrOk);
-}
-
-void TfSel_GrupoVenda::DBGrd_SelecaoCellClick(const QModelIndex &pIndice)
-{
-    TDataSet &linhas = *FSel_GrupoVenda->DtSet();
-    if (!pIndice.isValid() || linhas.IsEmpty())
-        return;
-    linhas.SetRecNo(pIndice.row() + 1);
-    FSel_GrupoVenda->MarcaDesmarca();
-    DBGrd_Selecao->viewport()->update();
 }

@@ -29,7 +29,6 @@ private:
     void FormShow();
     void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
     void Btn_ImportarClick();
-    void DBGrd_SelecaoCellClick(const QModelIndex &pIndice);
 
     // Created after the grid, so freed after it.
     TSel_GrupoVenda *FSel_GrupoVenda = nullptr; // owned

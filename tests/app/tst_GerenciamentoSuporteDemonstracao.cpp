@@ -4,101 +4,27 @@
 // screen's menu and the dialogs it opens; the support user Mariana opens it with her right and
 // meets "ACESSO RESTRITO!" without it.
 
-#include "../data/tst_TAbsHelpers.h"
 #include "../lookup/tst_ConsultaHelpers.h"
+#include "DemonstracaoTeste.h"
 
-#include "access/TPN_Mensagem.h"
-#include "app/TInicializarFramework.h"
-#include "config/TSysCfg.h"
-#include "config/TSysCfgGlobals.h"
-#include "config/TSysCfgLoader.h"
-#include "core/TDadosGerais.h"
-#include "data/TBaseDadosPadrao.h"
-#include "data/TDbSchema.h"
 #include "platform/widgets/TPNControles.h"
-#include "shell/TOtr_MainController.h"
-#include "shell/TfMain.h"
 #include "support/TRespostasModais.h"
 #include "support/management/TfOtr_GerenciamentoNovoSuporte.h"
 #include "ui/vcl/toolkit/TPNDataLink.h"
 
 #include <QAction>
-#include <QDir>
-#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class GerenciamentoDemonstracao : public ::testing::Test {
+class GerenciamentoDemonstracao : public TDemonstracaoTeste {
 protected:
-    static void SetUpTestSuite()
-    {
-        FRaiz = new QTemporaryDir();
-        qputenv("CALDRIX_ROOT", FRaiz->path().toUtf8());
-        InicializarFramework();
-    }
-    static void TearDownTestSuite()
-    {
-        delete FRaiz;
-        FRaiz = nullptr;
-    }
-    void SetUp() override
-    {
-        const QString caminho = TestSupport::TestDatabase::NewDatabase();
-        FObservador = std::make_unique<TestSupport::TObservador>(caminho);
-        FObservador->Executar(u"delete from SYS_USUARIO"_s);
-        FObservador->Executar(u"set generator GEN_SYS_USUARIO to 10"_s);
-        {
-            auto anexo = TestSupport::TestDatabase::Connect(caminho);
-            TDbSchema::ApplyFolder(*anexo, QDir(TestSupport::TestDatabase::SchemaDir()).filePath(u"demo"_s));
-        }
-        ASSERT_TRUE(TestSupport::ConectarTeste(*TBaseDadosPadrao::BD(), caminho));
-        FUsuarioAnterior = TDadosGerais::getInstance().UsuarioAtual().ID;
-        TDadosGerais::getInstance().SetEmpresaID(1);
-        TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
-            const auto *texto = pDialogo.findChild<QLabel *>(u"Lbl_Mensagem"_s);
-            Mensagens << (texto ? texto->text() : pDialogo.windowTitle());
-        });
-    }
-    void TearDown() override
-    {
-        FMain.reset();
-        TPN_Mensagem::InstalarExibicao({});
-        TDadosGerais::getInstance().UsuarioAtual().ID = FUsuarioAnterior;
-        TBaseDadosPadrao::BD()->Desconectar(true);
-    }
-
-    // Logs pNome in with his rights and opens the main window.
-    int Entrar(const QString &pNome, TUsuarioTipo pTipo)
-    {
-        const int id = Valor(u"select ID from SYS_USUARIO where NOME = '%1'"_s.arg(pNome)).AsInteger();
-        TUsuarioVO &logado = TDadosGerais::getInstance().UsuarioAtual();
-        logado.ID = logado.OldID = id;
-        logado.Nome = pNome;
-        logado.Tipo = pTipo;
-        TSysCfgGlobals::INICIALIZAR();
-        GSysCfgLoader().Load(GSysCfg());
-        TSysCfgUsuarios &usuario = GSysCfg().Usuario(id);
-        usuario.PermissaoLista.clear();
-        GSysCfgLoader().LoadUsuario(&usuario, id);
-        usuario.UsuarioTipo = pTipo;
-        TOtr_MainController::INICIALIZAR();
-        FMain = std::make_unique<TfMain>();
-        FMain->show();
-        TOtr_MainController::getInstance()->InicializaAfterShow();
-        Mensagens.clear();
-        return id;
-    }
-
     TfOtr_GerenciamentoNovoSuporte *AbrirPeloMenu()
     {
         QAction *entrada = FMain->getMainMenu()->findChild<QAction *>(u"Mn_SupGerenciamento"_s);
@@ -108,8 +34,6 @@ protected:
         entrada->trigger();
         return fOtr_GerenciamentoNovoSuporte.data();
     }
-
-    Variant Valor(const QString &pSql) { return FObservador->Valor(pSql); }
 
     static QStringList Abas(const QTabBar *pAbas)
     {
@@ -166,15 +90,8 @@ protected:
         return Valor(u"select %1 from NEW_SUPORTE where ID = %2"_s.arg(pColunas).arg(pID)).AsString();
     }
 
-    std::unique_ptr<TestSupport::TObservador> FObservador;
     TestSupport::TRespostasModais FModais;
-    std::unique_ptr<TfMain> FMain;
-    int FUsuarioAnterior = 0;
-    QStringList Mensagens;
-    static QTemporaryDir *FRaiz;
 };
-
-QTemporaryDir *GerenciamentoDemonstracao::FRaiz = nullptr;
 
 TEST_F(GerenciamentoDemonstracao, TheAdministratorPassesTheWaitingTicketsOn)
 {

@@ -4,7 +4,7 @@
 // "Token" > "Acesso Remoto" open the same way, and so does the support customer screen under
 // "Cadastro" > "Clientes", the customer notices under "Outros", the customer reports under
 // "Relatórios", the layout list, history and export under "Desenvolvimento" > "Relatórios
-// Dinâmicos", the customer update of layouts under "Teste" and the copy of reports under
+// Dinâmicos", the release and the customer update of layouts under "Teste" and the copy of reports under
 // "Análise de Requisitos".
 
 #include "../data/tst_TAbsHelpers.h"
@@ -192,6 +192,8 @@ TEST_F(TelasDoSuporte, EachMenuEntryOpensItsScreen)
         { "Análise de Requisitos>Copiar Relatorio", "TfOtr_CopiaRelatorioSistema", "Copia Relatório", false },
         { "Desenvolvimento>Relatórios Dinâmicos>Transferência de Layout", "TfExp_LayoutDinamico",
             "Transfere Layout Dinamico", false },
+        { "Teste>Liberar Relatório/Layout Dinâmico", "TfSel_RelatorioDinamicoLiberacao",
+            "Liberação de Relatório dinâmico", false },
     };
     for (const TCaso &caso : casos) {
         const QString classe = menus.Telas.value(QString::fromUtf8(caso.Caminho));
