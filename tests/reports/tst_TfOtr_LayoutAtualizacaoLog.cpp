@@ -119,6 +119,11 @@ protected:
             [&pTela] { return pTela.PgCtrl_Principal->currentWidget() == pTela.TbSht_Principal; }));
     }
     QString Texto(const QString &pSql) { return Valor(pSql).AsString(); }
+    // The bound status label follows its record after the binding's quiet batch.
+    static bool MostraStatus(const TfOtr_LayoutAtualizacaoLog &pTela, const QString &pTexto)
+    {
+        return QTest::qWaitFor([&] { return pTela.DBLbl_Status->text() == pTexto; });
+    }
 
     std::unique_ptr<TfOtr_LayoutAtualizacaoLog> FTela;
     std::unique_ptr<TfOtr_LayoutAtualizacaoLog> FOutra;
@@ -222,7 +227,7 @@ TEST_F(AtualizacaoLayout, MarkingByHandWritesTheStatusAndItsLogRowAndShowsThem)
     const double antes = TBaseDadosPadrao::BD()->GetDateTime();
     Pesquisar(Tela(), 2);
     AbrirPrincipal(Tela(), u"10"_s);
-    EXPECT_EQ(Tela().DBLbl_Status->text(), u"Necessita de Atualização"_s);
+    EXPECT_TRUE(MostraStatus(Tela(), u"Necessita de Atualização"_s)) << Tela().DBLbl_Status->text().toStdString();
     ASSERT_TRUE(Tela().Btn_AtualizarManualmente->isVisible());
     ASSERT_TRUE(MostraLinhas(Tela().DBGrid_Log, 1));
     EXPECT_EQ(Celula(Tela().DBGrid_Log, 0, kLogTipo), u"Automático"_s);
@@ -246,7 +251,7 @@ TEST_F(AtualizacaoLayout, MarkingByHandWritesTheStatusAndItsLogRowAndShowsThem)
         antes - 1.0 / 86400);
 
     AbrirPrincipal(Tela(), u"10"_s);
-    EXPECT_EQ(Tela().DBLbl_Status->text(), u"Atualizado"_s);
+    EXPECT_TRUE(MostraStatus(Tela(), u"Atualizado"_s)) << Tela().DBLbl_Status->text().toStdString();
     EXPECT_FALSE(Tela().Btn_AtualizarManualmente->isVisible());
     ASSERT_TRUE(MostraLinhas(Tela().DBGrid_Log, 2));
     EXPECT_EQ(Coluna(Tela().DBGrid_Log, kLogTipo), (QStringList { u"Manual"_s, u"Automático"_s }));
@@ -314,7 +319,7 @@ TEST_F(AtualizacaoLayout, TwoWorkstationsMarkingOneLayoutRecordItOnce)
     EXPECT_TRUE(Mostrou(TAbsDtSet::MensagemRegistroAlterado())) << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(Valor(u"select count(*) from SYS_RELATORIO_ATU_LOG"_s).AsInteger(), 1);
     // The second screen now shows what the first wrote.
-    EXPECT_EQ(FOutra->DBLbl_Status->text(), u"Atualizado"_s);
+    EXPECT_TRUE(MostraStatus(*FOutra, u"Atualizado"_s)) << FOutra->DBLbl_Status->text().toStdString();
     EXPECT_FALSE(FOutra->Btn_AtualizarManualmente->isVisible());
     EXPECT_TRUE(MostraLinhas(FOutra->DBGrid_Log, 1));
 }
