@@ -4,8 +4,8 @@
 // "Token" > "Acesso Remoto" open the same way, and so does the support customer screen under
 // "Cadastro" > "Clientes", the customer notices under "Outros", the customer reports under
 // "Relatórios", the layout list, history and export under "Desenvolvimento" > "Relatórios
-// Dinâmicos", the release and the customer update of layouts under "Teste" and the copy of reports under
-// "Análise de Requisitos".
+// Dinâmicos", the release and the customer update of layouts under "Teste" and the copy of
+// reports under "Análise de Requisitos".
 
 #include "../data/tst_TAbsHelpers.h"
 
