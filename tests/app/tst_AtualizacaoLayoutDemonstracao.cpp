@@ -4,21 +4,14 @@
 // Vista's layout updated by hand and finds the row the screen recorded in its log. The analyst,
 // without the module, finds the entry disabled.
 
-#include "../data/tst_TAbsHelpers.h"
+#include "DemonstracaoTeste.h"
 #include "../reports/LayoutTelaTeste.h"
 #include "../reports/tst_RelatorioDinamicoTela.h"
 
-#include "app/TInicializarFramework.h"
-#include "config/TSysCfg.h"
-#include "config/TSysCfgGlobals.h"
-#include "config/TSysCfgLoader.h"
 #include "platform/widgets/TPNControles.h"
 #include "reports/TfOtr_LayoutAtualizacaoLog.h"
-#include "shell/TOtr_MainController.h"
-#include "shell/TfMain.h"
 
 #include <QAction>
-#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -29,60 +22,12 @@ enum { kLogUsuario = 2, kLogCliente = 4, kLogTipo = 5 };
 
 const QStringList kEntrada { u"Teste"_s, u"Atualização de Relatório/Layout Dinâmico"_s };
 
-class AtualizacaoLayoutDemonstracao : public ::testing::Test {
+class AtualizacaoLayoutDemonstracao : public TDemonstracaoTeste {
 protected:
-    static void SetUpTestSuite()
-    {
-        FRaiz = new QTemporaryDir();
-        qputenv("CALDRIX_ROOT", FRaiz->path().toUtf8());
-        InicializarFramework();
-    }
-    static void TearDownTestSuite()
-    {
-        delete FRaiz;
-        FRaiz = nullptr;
-    }
-    void SetUp() override
-    {
-        const QString caminho = TestSupport::NovoBancoDemonstracao();
-        FObservador = std::make_unique<TestSupport::TObservador>(caminho);
-        ASSERT_TRUE(TestSupport::ConectarTeste(*TBaseDadosPadrao::BD(), caminho));
-        FUsuarioAnterior = TDadosGerais::getInstance().UsuarioAtual().ID;
-        TDadosGerais::getInstance().SetEmpresaID(1);
-        TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
-            const auto *texto = pDialogo.findChild<QLabel *>(u"Lbl_Mensagem"_s);
-            Mensagens << (texto ? texto->text() : pDialogo.windowTitle());
-        });
-    }
     void TearDown() override
     {
         delete fOtr_LayoutAtualizacaoLog.data();
-        FMain.reset();
-        TPN_Mensagem::InstalarExibicao({});
-        TDadosGerais::getInstance().UsuarioAtual().ID = FUsuarioAnterior;
-        TBaseDadosPadrao::BD()->Desconectar(true);
-    }
-
-    // pNome logged in, with the rights the demonstration gives, in the main window.
-    void Entrar(const QString &pNome)
-    {
-        const int id
-            = FObservador->Valor(u"select ID from SYS_USUARIO where NOME = '%1'"_s.arg(pNome)).AsInteger();
-        TUsuarioVO &logado = TDadosGerais::getInstance().UsuarioAtual();
-        logado.ID = logado.OldID = id;
-        logado.Nome = pNome;
-        logado.Tipo = TUsuarioTipo::UsTp_Usuario;
-        TSysCfgGlobals::INICIALIZAR();
-        GSysCfgLoader().Load(GSysCfg());
-        TSysCfgUsuarios &usuario = GSysCfg().Usuario(id);
-        usuario.PermissaoLista.clear();
-        GSysCfgLoader().LoadUsuario(&usuario, id);
-        usuario.UsuarioTipo = TUsuarioTipo::UsTp_Usuario;
-        TOtr_MainController::INICIALIZAR();
-        FMain = std::make_unique<TfMain>();
-        FMain->show();
-        TOtr_MainController::getInstance()->InicializaAfterShow();
-        Mensagens.clear();
+        TDemonstracaoTeste::TearDown();
     }
 
     static QStringList Coluna(const QTableView *pGrade, int pColuna)
@@ -92,19 +37,11 @@ protected:
             textos << TelaTeste::Celula(pGrade, linha, pColuna);
         return textos;
     }
-
-    std::unique_ptr<TestSupport::TObservador> FObservador;
-    std::unique_ptr<TfMain> FMain;
-    QStringList Mensagens;
-    int FUsuarioAnterior = 0;
-    static QTemporaryDir *FRaiz;
 };
-
-QTemporaryDir *AtualizacaoLayoutDemonstracao::FRaiz = nullptr;
 
 TEST_F(AtualizacaoLayoutDemonstracao, TheTesterMarksALayoutUpdatedAndSeesItsLogRow)
 {
-    Entrar(u"TESTADOR"_s);
+    Entrar(u"TESTADOR"_s, TUsuarioTipo::UsTp_Usuario);
     TestSupport::ClicarMenu(FMain->getMainMenu(), kEntrada);
     ASSERT_TRUE(TestSupport::AguardarTela([] {
         return fOtr_LayoutAtualizacaoLog && fOtr_LayoutAtualizacaoLog->isVisible();
@@ -134,7 +71,7 @@ TEST_F(AtualizacaoLayoutDemonstracao, TheTesterMarksALayoutUpdatedAndSeesItsLogR
     EXPECT_EQ(TelaTeste::Celula(tela.DBGrid_Log, 0, kLogTipo), u"Manual"_s);
     EXPECT_EQ(TelaTeste::Celula(tela.DBGrid_Log, 0, kLogUsuario), u"TESTADOR"_s);
     EXPECT_EQ(TelaTeste::Celula(tela.DBGrid_Log, 0, kLogCliente), u"BOA VISTA"_s);
-    EXPECT_EQ(tela.DBLbl_Status->text(), u"Atualizado"_s);
+    EXPECT_TRUE(TestSupport::AguardarTela([&tela] { return tela.DBLbl_Status->text() == u"Atualizado"_s; }));
     EXPECT_FALSE(tela.Btn_AtualizarManualmente->isVisible());
 
     // The demonstration's automatic row shows its kind on the report's layout.
@@ -153,7 +90,7 @@ TEST_F(AtualizacaoLayoutDemonstracao, TheTesterMarksALayoutUpdatedAndSeesItsLogR
 
 TEST_F(AtualizacaoLayoutDemonstracao, WithoutTheModuleTheEntryIsDisabled)
 {
-    Entrar(u"ANALISTA"_s);
+    Entrar(u"ANALISTA"_s, TUsuarioTipo::UsTp_Usuario);
     QAction *entrada = FMain->getMainMenu()->findChild<QAction *>(u"Mn_TesAtualizacaoRelatorioLayout"_s);
     ASSERT_TRUE(entrada);
     EXPECT_FALSE(entrada->isEnabled());
