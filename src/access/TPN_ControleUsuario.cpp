@@ -100,6 +100,38 @@ int Inteiro(const Variant &pValor, int pPadrao)
     return pValor.IsNullOrEmpty() ? pPadrao : pValor.AsInteger();
 }
 
+// A module registered in SYS_MODULO after the user's permissions were loaded (the first start
+// of a build that brings new modules registers them in the background): the user's row for it,
+// read now and kept in the loaded permissions as the next login would load it.
+std::optional<TSysPermicao> ValorRegistradoDepois(
+    TSysCfgUsuarios &pUsuario, int pIDUsuario, const TSysModulo &pModulo, TPermissaoTipo pTipo)
+{
+    const QString nome = pModulo.MODULO.ToString().toUpper();
+    const Variant idModulo = LerSemCache(
+        Variant(nome), QStringLiteral("upper(MODULO)"), QStringLiteral("SYS_MODULO"), QStringLiteral("ID"));
+    if (idModulo.IsNullOrEmpty())
+        return std::nullopt;
+    const QList<Variant> colunas = TBaseDadosPadrao::BD()->GetLookup(idModulo, QStringLiteral("FK_MODULO"),
+        QStringLiteral("SYS_USUARIO_MODULO"),
+        { QStringLiteral("PERMISSAO"), QStringLiteral("PERMISSAO_NOVO"), QStringLiteral("PERMISSAO_EDITAR"),
+            QStringLiteral("PERMISSAO_EXCLUIR") },
+        QStringLiteral("FK_USUARIO = %1").arg(pIDUsuario), nullptr, false);
+    // No row, or a column left empty, denies, as the loaded permissions do.
+    const auto valor
+        = [&colunas](int pIndice) { return static_cast<TSysPermicao>(Inteiro(colunas.value(pIndice), 1)); };
+    const TRecPermissoes permissoes { valor(0), valor(1), valor(2), valor(3) };
+    pUsuario.PermissaoLista.insert(nome, permissoes);
+    return ValorDoTipo(permissoes, pTipo);
+}
+
+std::optional<TSysPermicao> ValorDoUsuario(
+    TSysCfgUsuarios &pUsuario, int pIDUsuario, const TSysModulo &pModulo, TPermissaoTipo pTipo)
+{
+    if (const std::optional<TSysPermicao> valor = ValorArmazenado(pUsuario, pModulo, pTipo))
+        return valor;
+    return ValorRegistradoDepois(pUsuario, pIDUsuario, pModulo, pTipo);
+}
+
 void RecusarInativo(int pIDUsuario)
 {
     if (Inteiro(LerSemCache(Variant(pIDUsuario), QStringLiteral("ID"), QStringLiteral("SYS_USUARIO"),
@@ -169,7 +201,7 @@ bool TPN_ControleUsuario::Permissao(
             ultima->FResult = TSysPermicao::SysPerc_Sim;
             return true;
         }
-        const std::optional<TSysPermicao> armazenado = ValorArmazenado(usuario, pModulo, pTipo);
+        const std::optional<TSysPermicao> armazenado = ValorDoUsuario(usuario, pIDUsuario, pModulo, pTipo);
         if (!armazenado) {
             ultima->FResult = TSysPermicao::SysPerc_Nao;
             ModuloAusente(usuario, [](const QString &pMensagem) { TPN_Mensagem::Aviso(pMensagem); });
@@ -240,7 +272,7 @@ TSysPermicao TPN_ControleUsuario::PermissaoTipo(
         TSysCfgUsuarios &usuario = GSysCfg().Usuario(pIDUsuario);
         if (Administrador(usuario))
             return TSysPermicao::SysPerc_Sim;
-        if (const std::optional<TSysPermicao> valor = ValorArmazenado(usuario, pModulo, pTipo))
+        if (const std::optional<TSysPermicao> valor = ValorDoUsuario(usuario, pIDUsuario, pModulo, pTipo))
             return *valor;
         ModuloAusente(usuario, &MostrarErro);
     } catch (const std::exception &E) {

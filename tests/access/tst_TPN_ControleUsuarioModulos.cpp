@@ -240,6 +240,35 @@ TEST_F(TPN_ControleUsuarioModulosTest, ModulesMissingFromTheLoadedPermissionsAre
     EXPECT_EQ(NaoEncontrados(), 2);
 }
 
+// The first start of a build with new modules registers them after the user's permissions were
+// loaded: they count as registered, with the user's own row where he has one, and nobody is told
+// that a module is missing.
+TEST_F(TPN_ControleUsuarioModulosTest, ModulesRegisteredAfterThePermissionsWereLoadedCountWithoutANotice)
+{
+    EntrarComoUsuario();
+    InserirModulo(901, QStringLiteral("TfCad_Registrado_Depois"));
+    InserirPermissao(
+        2, 901, { QStringLiteral("0"), QStringLiteral("null"), QStringLiteral("0"), QStringLiteral("1") });
+    const TSysModulo depois
+        = Modulo(QStringLiteral("TfCad_Registrado_Depois"), QStringLiteral("REGISTRADO DEPOIS"));
+    EXPECT_EQ(TPN_ControleUsuario::PermissaoTipo(depois), TSysPermicao::SysPerc_Sim);
+    EXPECT_TRUE(TPN_ControleUsuario::Permissao(depois));
+    EXPECT_EQ(
+        TPN_ControleUsuario::PermissaoTipo(depois, TPermissaoTipo::TPrmssTp_Novo), TSysPermicao::SysPerc_Nao);
+    EXPECT_EQ(TPN_ControleUsuario::PermissaoTipo(depois, TPermissaoTipo::TPrmssTp_Editar),
+        TSysPermicao::SysPerc_Sim);
+
+    ASSERT_TRUE(TPN_ControleUsuario::VerificaModulos(T_ModulosSistema::Modulos(), false));
+    ConsultarCatalogo();
+    EXPECT_TRUE(FMensagens.isEmpty()) << FMensagens.join(QLatin1Char('|')).toStdString();
+
+    // A module the database still lacks is told, once.
+    EXPECT_EQ(
+        TPN_ControleUsuario::PermissaoTipo(Modulo(QStringLiteral("TfCad_Inexistente"), QStringLiteral("X"))),
+        TSysPermicao::SysPerc_Nao);
+    EXPECT_EQ(NaoEncontrados(), 1);
+}
+
 // The registration runs in the background while the main window builds its menus: what it has
 // not written yet is denied without a word.
 TEST_F(TPN_ControleUsuarioModulosTest, NothingIsReportedWhileTheModulesAreBeingRegistered)
