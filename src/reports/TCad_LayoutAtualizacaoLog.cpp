@@ -3,7 +3,6 @@
 #include "config/TCfg_ParametroCodigos.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
-#include "core/TRelatorioDinamicoModelo.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
 #include "data/TAbsQuery.h"
@@ -36,14 +35,6 @@ void MostrarDataHora(TField &pCampo)
 {
     pCampo.OnGetText = [](TField *Sender, QString &pTexto, bool) {
         pTexto = Sender->IsNull() ? QString() : Rtl::DateTimeToStr(Sender->AsFloat());
-    };
-}
-
-void MostrarModelo(TField &pCampo)
-{
-    pCampo.SetAlignment(TAlignment::taLeftJustify);
-    pCampo.OnGetText = [](TField *Sender, QString &pTexto, bool) {
-        pTexto = Sender->IsNull() ? QString() : TextoModelo(TRelatorioDinamicoModelo(Sender->AsInteger()));
     };
 }
 
@@ -259,6 +250,6 @@ void TCns_RelatorioLayout::LimpaFiltro()
 void TCns_RelatorioLayout::AfterOpenDtSet()
 {
     TBasePesquisa::AfterOpenDtSet();
-    MostrarModelo(DtSet()->FieldByName(u"MODELO"_s));
+    MostrarModeloComoTexto(DtSet()->FieldByName(u"MODELO"_s));
     MostrarDataHora(DtSet()->FieldByName(u"MODIFICADO"_s));
 }

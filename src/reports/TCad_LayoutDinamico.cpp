@@ -37,6 +37,22 @@ const QStringList &TextosStatusAtualizacaoCliente()
     return textos;
 }
 
+void MostrarModeloComoTexto(TField &pCampo)
+{
+    pCampo.SetAlignment(TAlignment::taLeftJustify);
+    pCampo.OnGetText = [](TField *Sender, QString &pTexto, bool) {
+        const int valor = Sender->AsInteger();
+        pTexto = Sender->IsNull() || valor < 0 || valor >= EnumCount<TRelatorioDinamicoModelo>
+            ? QString()
+            : TextoModelo(TRelatorioDinamicoModelo(valor));
+    };
+    pCampo.OnSetText = [](TField *Sender, const QString &pTexto) {
+        TRelatorioDinamicoModelo valor;
+        if (ModeloPorTexto(pTexto, valor))
+            Sender->SetAsInteger(int(valor));
+    };
+}
+
 // The stamp trigger of the layout rows skips the writes of a transaction that set this for
 // itself; every other transaction is still stamped meanwhile.
 void TCad_LayoutDinamico::ManterModificado(TAbsTransaction *pTransaction)
@@ -44,8 +60,9 @@ void TCad_LayoutDinamico::ManterModificado(TAbsTransaction *pTransaction)
     TAbsQuery consulta;
     consulta.SetAbsDataBase(pTransaction->AbsDataBase());
     consulta.SetAbsTransaction(pTransaction);
-    consulta.SQL().SetText(u"select rdb$set_context('USER_TRANSACTION', 'SYS_RELATORIO_ITEM_SEM_CARIMBO', '1') "
-                           "from rdb$database"_s);
+    consulta.SQL().SetText(
+        u"select rdb$set_context('USER_TRANSACTION', 'SYS_RELATORIO_ITEM_SEM_CARIMBO', '1') "
+        "from rdb$database"_s);
     consulta.Open();
 }
 

@@ -11,12 +11,18 @@
 #include <QStringList>
 
 class TAbsTransaction;
+class TField;
 
 CALDRIX_STORED_ENUM(
     TLytStatusAtualizacaoCliente, quint8, TLytSttsAtlz_Atualizado, TLytSttsAtlz_NecessitaAtualizacao)
 
 // "Atualizado", "Necessita de Atualização", by ordinal.
 const QStringList &TextosStatusAtualizacaoCliente();
+
+// A MODELO column of a list shows its kind's text, left aligned (empty for null and for a kind
+// this build does not know, which another program of the house may have stored), and takes a
+// typed kind text back as its ordinal.
+void MostrarModeloComoTexto(TField &pCampo);
 
 // STATUS shows the release texts shared with the report definitions ("Em Teste", "Liberado")
 // and takes a typed text back: an empty text stores null, a text that matches neither changes

@@ -44,19 +44,7 @@ void TSel_RelatorioDinamicoLiberacao::AfterConstruction()
     FDtSet->FieldDefs().Add(u"MODELO"_s, ftInteger);
     FDtSet->FieldDefs().Add(u"LKP_ITEM_ID"_s, ftInteger);
     TBaseSelecao::AfterConstruction();
-    TField &modelo = FDtSet->FieldByName(u"MODELO"_s);
-    modelo.SetAlignment(TAlignment::taLeftJustify);
-    modelo.OnGetText = [](TField *Sender, QString &pTexto, bool) {
-        const int valor = Sender->AsInteger();
-        pTexto = Sender->IsNull() || valor < 0 || valor >= EnumCount<TRelatorioDinamicoModelo>
-            ? QString()
-            : TextoModelo(TRelatorioDinamicoModelo(valor));
-    };
-    modelo.OnSetText = [](TField *Sender, const QString &pTexto) {
-        TRelatorioDinamicoModelo valor;
-        if (ModeloPorTexto(pTexto, valor))
-            Sender->SetAsInteger(int(valor));
-    };
+    MostrarModeloComoTexto(FDtSet->FieldByName(u"MODELO"_s));
 }
 
 QString TSel_RelatorioDinamicoLiberacao::RetornaSQLSelecao()

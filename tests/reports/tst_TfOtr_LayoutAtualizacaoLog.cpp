@@ -171,6 +171,15 @@ TEST_F(AtualizacaoLayout, TheDefaultListHoldsReleasedRowsStillToUpdateReleasedOv
     EXPECT_EQ(Coluna(lista, kColCodigo), QStringList { u"13"_s });
 }
 
+// Another program of the house may store a kind this build does not know: it shows no text.
+TEST_F(AtualizacaoLayout, AKindThisBuildDoesNotKnowShowsNoText)
+{
+    Layout(30, u"ETIQUETA DE OUTRO SISTEMA"_s, 99, u"300"_s, 1, 1, u"10"_s);
+    Pesquisar(Tela(), 1);
+    EXPECT_EQ(Celula(Tela().DBGrd_Consulta, 0, kColDescricao), u"ETIQUETA DE OUTRO SISTEMA"_s);
+    EXPECT_EQ(Celula(Tela().DBGrd_Consulta, 0, kColModelo), QString());
+}
+
 TEST_F(AtualizacaoLayout, CodeCustomerAndNameNarrowTheListAndF4ClearsIt)
 {
     Cenario();
@@ -227,7 +236,8 @@ TEST_F(AtualizacaoLayout, MarkingByHandWritesTheStatusAndItsLogRowAndShowsThem)
     const double antes = TBaseDadosPadrao::BD()->GetDateTime();
     Pesquisar(Tela(), 2);
     AbrirPrincipal(Tela(), u"10"_s);
-    EXPECT_TRUE(MostraStatus(Tela(), u"Necessita de Atualização"_s)) << Tela().DBLbl_Status->text().toStdString();
+    EXPECT_TRUE(MostraStatus(Tela(), u"Necessita de Atualização"_s))
+        << Tela().DBLbl_Status->text().toStdString();
     ASSERT_TRUE(Tela().Btn_AtualizarManualmente->isVisible());
     ASSERT_TRUE(MostraLinhas(Tela().DBGrid_Log, 1));
     EXPECT_EQ(Celula(Tela().DBGrid_Log, 0, kLogTipo), u"Automático"_s);
