@@ -129,6 +129,9 @@ std::optional<TSysPermicao> ValorDoUsuario(
 {
     if (const std::optional<TSysPermicao> valor = ValorArmazenado(pUsuario, pModulo, pTipo))
         return valor;
+    // What the registration writes is seen only once it has committed: no query until then.
+    if (TPN_ControleUsuario::SincronizandoModulos())
+        return std::nullopt;
     return ValorRegistradoDepois(pUsuario, pIDUsuario, pModulo, pTipo);
 }
 
