@@ -153,6 +153,14 @@ void Novo(const TEscolha &pEscolha, const QString &pFileName = {}, int pRelatori
 
 } // namespace
 
+int PastaPorNome(int pPai, const QString &pNome)
+{
+    const QStringList pastas = Coluna(u"select first 1 ID from SYS_RELATORIO_PASTA where PARENT_ID = :P0 "
+                                      "and DESCRICAO = :P1 order by ID"_s,
+        { Variant(pPai), Variant(pNome) });
+    return pastas.isEmpty() ? 0 : pastas.first().toInt();
+}
+
 QList<M> ModelosDocumentos()
 {
     return DosGrupos(

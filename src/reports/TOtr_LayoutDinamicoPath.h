@@ -16,6 +16,8 @@
 QList<TRelatorioDinamicoModelo> ModelosDocumentos();
 // The texts of pModelos but "Todos", in alphabetical order, as a kind box lists them.
 QStringList TextosModelosOrdenados(const QList<TRelatorioDinamicoModelo> &pModelos);
+// The first folder (lowest ID) under pPai (0 for the top level) named exactly pNome; 0 for none.
+int PastaPorNome(int pPai, const QString &pNome);
 
 class TPNButton;
 class TPNButtonEdit;

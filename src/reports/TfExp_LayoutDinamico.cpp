@@ -12,6 +12,7 @@
 #include "platform/widgets/TPNControles.h"
 #include "reports/TCaixasConsulta.h"
 #include "reports/TExp_LayoutDinamico.h"
+#include "reports/TOtr_LayoutDinamicoPath.h"
 #include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 #include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
@@ -69,15 +70,6 @@ QStringList NomesDasPastas(int pPai)
         if (!linha.first.IsNullOrEmpty())
             nomes << linha.first.AsString();
     return Ordenados(nomes);
-}
-
-// The first folder under pPai named pNome, 0 when there is none.
-int Pasta(int pPai, const QString &pNome)
-{
-    const auto linhas = Ler(u"select first 1 ID from SYS_RELATORIO_PASTA where PARENT_ID = :PAI and "
-                            "DESCRICAO = :NOME order by ID"_s,
-        { { u"PAI"_s, Variant(pPai) }, { u"NOME"_s, Variant(pNome) } });
-    return linhas.isEmpty() ? 0 : linhas.first().first.AsInteger();
 }
 
 QStringList TextosDeTodosOsModelos()
@@ -237,13 +229,13 @@ void TfExp_LayoutDinamico::CmbBox_ModeloExit()
 
 int TfExp_LayoutDinamico::PastaEmpresa() const
 {
-    return Pasta(0, CmbBox_Empresa->currentText());
+    return PastaPorNome(0, CmbBox_Empresa->currentText());
 }
 
 int TfExp_LayoutDinamico::PastaGenero() const
 {
     const int empresa = PastaEmpresa();
-    return empresa == 0 ? 0 : Pasta(empresa, CmbBox_Genero->currentText());
+    return empresa == 0 ? 0 : PastaPorNome(empresa, CmbBox_Genero->currentText());
 }
 
 bool TfExp_LayoutDinamico::ExportaRelatorio()

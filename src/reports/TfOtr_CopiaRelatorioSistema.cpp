@@ -36,22 +36,6 @@ namespace {
 const TCaixasConsulta::TDescricao kDescricaoCliente { u"CADASTRO"_s, u"ID"_s, u"RAZAO_SOCIAL"_s,
     u"CHK_CLIENTE = 'S'"_s };
 
-// The first folder named pNome under pPai (0 for the top level); 0 for none.
-int PastaPorNome(int pPai, const QString &pNome)
-{
-    TAbsQuery consulta;
-    consulta.SetAbsDataBase(TBaseDadosPadrao::BD());
-    consulta.SetAbsTransaction(TBaseDadosPadrao::BD()->Transaction());
-    return EmTransacao(*TBaseDadosPadrao::BD()->Transaction(), [&] {
-        consulta.SQL().SetText(u"select first 1 ID from SYS_RELATORIO_PASTA where PARENT_ID = :PAI "
-                               "and DESCRICAO = :NOME order by ID"_s);
-        consulta.ParamByName(u"PAI"_s).SetAsInteger(pPai);
-        consulta.ParamByName(u"NOME"_s).SetAsString(pNome);
-        consulta.Open();
-        return consulta.IsEmpty() ? 0 : consulta.FieldByName(u"ID"_s).AsInteger();
-    });
-}
-
 } // namespace
 
 TfOtr_CopiaRelatorioSistema::TfOtr_CopiaRelatorioSistema(QWidget *pParent)
@@ -108,11 +92,11 @@ void TfOtr_CopiaRelatorioSistema::Montagem()
                             Linha {
                                 Kit<TPNGroupBox>(u"GrpBox_Filtros"_s)
                                     .Titulo(u"Filtros"_s)
-                                    .Conteudo(Coluna { Kit(Grd_Filtros, u"Grd_Filtros"_s)
-                                            .Com([](TPNGrid &pGrade) {
-                                                pGrade.setEditTriggers(QAbstractItemView::NoEditTriggers);
-                                                pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
-                                            }) })
+                                    .Conteudo(
+                                        Coluna { Kit(Grd_Filtros, u"Grd_Filtros"_s).Com([](TPNGrid &pGrade) {
+                                            pGrade.setEditTriggers(QAbstractItemView::NoEditTriggers);
+                                            pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
+                                        }) })
                                     .Fator(1),
                                 Kit<TPNGroupBox>(u"GrpBox_Menu"_s)
                                     .Titulo(u"Menu"_s)
@@ -125,7 +109,8 @@ void TfOtr_CopiaRelatorioSistema::Montagem()
                                     rotulo(Lbl_ClienteDestino, u"Lbl_ClienteDestino"_s) } } },
                             Linha { Estica(), Kit(Btn_Copiar, u"Btn_Copiar"_s).Texto(u"Executar"_s) },
                         }),
-                    Pagina(TbSht_LayoutParametrizado, u"TbSht_LayoutParametrizado"_s, u"Layout Parametrizado"_s,
+                    Pagina(TbSht_LayoutParametrizado, u"TbSht_LayoutParametrizado"_s,
+                        u"Layout Parametrizado"_s,
                         Coluna {
                             Formulario {
                                 { u"Modelo"_s, Kit(CmbBox_Modelo, u"CmbBox_Modelo"_s) },
@@ -138,7 +123,8 @@ void TfOtr_CopiaRelatorioSistema::Montagem()
                                         rotulo(Lbl_ClienteDestinoLayout, u"Lbl_ClienteDestinoLayout"_s) } },
                             },
                             Estica(1),
-                            Linha { Estica(), Kit(Btn_CopiarLayout, u"Btn_CopiarLayout"_s).Texto(u"Executar"_s) },
+                            Linha {
+                                Estica(), Kit(Btn_CopiarLayout, u"Btn_CopiarLayout"_s).Texto(u"Executar"_s) },
                         }),
                 })
                 .Fator(1),
@@ -164,8 +150,10 @@ void TfOtr_CopiaRelatorioSistema::LigarCampos()
     for (const auto &[campo, controle] : campos)
         TPN_Interface::SetField(
             FCadRelatorioDinamico->DataSource(), { QString::fromLatin1(campo) }, controle, false);
-    const QList<TPNGridColuna> colunas { { u"ID"_s, u"Código"_s, 70 }, { u"DESCRICAO"_s, u"Descrição"_s, 300 } };
-    TPN_Interface::SetField(FCadRelatorioDinamicoFiltro->DataSource(), { u"ID"_s, u"DESCRICAO"_s }, Grd_Filtros, false);
+    const QList<TPNGridColuna> colunas { { u"ID"_s, u"Código"_s, 70 },
+        { u"DESCRICAO"_s, u"Descrição"_s, 300 } };
+    TPN_Interface::SetField(
+        FCadRelatorioDinamicoFiltro->DataSource(), { u"ID"_s, u"DESCRICAO"_s }, Grd_Filtros, false);
     TPNGridDataLink::De(Grd_Filtros)->DefinirColunas(colunas);
 }
 
@@ -175,15 +163,19 @@ void TfOtr_CopiaRelatorioSistema::LigarAcoes()
         [] { return TPN_Consulta::RelatorioDinamico(QString()); },
         { u"SYS_RELATORIO"_s, u"ID"_s, u"DESCRICAO"_s, QString(), false });
     FCaixas->AoMostrar(BtnEd_RelatorioDinamico, [this] { CarregarRelatorio(); });
-    TPN_Interface::setLink(Lbl_RelatorioDinamico, BtnEd_RelatorioDinamico, TRelDinamicoTipoLkp::RelDinTpLkp_Relatorio);
-    FCaixas->Registrar(BtnEd_ClienteDestino, Lbl_ClienteDestino, [] { return TPN_ConsultaComum::Cliente(); },
+    TPN_Interface::setLink(
+        Lbl_RelatorioDinamico, BtnEd_RelatorioDinamico, TRelDinamicoTipoLkp::RelDinTpLkp_Relatorio);
+    FCaixas->Registrar(
+        BtnEd_ClienteDestino, Lbl_ClienteDestino, [] { return TPN_ConsultaComum::Cliente(); },
         kDescricaoCliente);
-    TPN_Interface::setLink(Lbl_ClienteDestino, BtnEd_ClienteDestino, TRelDinamicoTipoLkp::RelDinTpLkp_Cliente);
+    TPN_Interface::setLink(
+        Lbl_ClienteDestino, BtnEd_ClienteDestino, TRelDinamicoTipoLkp::RelDinTpLkp_Cliente);
     FCaixas->Registrar(BtnEd_Layout, Lbl_Layout, [this] { return PesquisarLayout(); },
         { u"SYS_RELATORIO_ITEM"_s, u"ID"_s, u"DESCRICAO"_s, QString(), false });
     FCaixas->DefinirCondicao(BtnEd_Layout, [this] { return CondicaoLayout(); });
-    FCaixas->Registrar(BtnEd_ClienteDestinoLayout, Lbl_ClienteDestinoLayout,
-        [] { return TPN_ConsultaComum::Cliente(); }, kDescricaoCliente);
+    FCaixas->Registrar(
+        BtnEd_ClienteDestinoLayout, Lbl_ClienteDestinoLayout, [] { return TPN_ConsultaComum::Cliente(); },
+        kDescricaoCliente);
     TPN_Interface::setLink(
         Lbl_ClienteDestinoLayout, BtnEd_ClienteDestinoLayout, TRelDinamicoTipoLkp::RelDinTpLkp_Cliente);
     CmbBox_Modelo->OnExit = [this](QObject *) { ModeloPorTexto(CmbBox_Modelo->currentText(), FModelo); };
@@ -269,7 +261,7 @@ QString TfOtr_CopiaRelatorioSistema::CondicaoLayout() const
 {
     return u"MODELO in (0, %1) and FK_SYS_RELATORIO_PASTA in (select P.ID from SYS_RELATORIO_PASTA P "
            "join SYS_RELATORIO_PASTA E on E.ID = P.PARENT_ID where E.DESCRICAO = %2)"_s.arg(int(FModelo))
-        .arg(TPN_DataBase::QuotedStr(CmbBox_Empresa->currentText()));
+               .arg(TPN_DataBase::QuotedStr(CmbBox_Empresa->currentText()));
 }
 
 int TfOtr_CopiaRelatorioSistema::PesquisarLayout()
@@ -289,7 +281,8 @@ void TfOtr_CopiaRelatorioSistema::Btn_CopiarClick()
     const int cliente = TCaixasConsulta::Chave(BtnEd_ClienteDestino);
     if (cliente == 0)
         throw TExceptionValidacao(u"É necessário selecionar o cliente!"_s);
-    if (!TPN_Mensagem::Confirmacao(u"Voce tem certeza que quer copiar este relatório para o cliente selecionado?"_s))
+    if (!TPN_Mensagem::Confirmacao(
+            u"Voce tem certeza que quer copiar este relatório para o cliente selecionado?"_s))
         return;
     const auto limpar = qScopeGuard([this] {
         EsvaziarRelatorio();
@@ -310,7 +303,8 @@ void TfOtr_CopiaRelatorioSistema::Btn_CopiarLayoutClick()
     const int cliente = TCaixasConsulta::Chave(BtnEd_ClienteDestinoLayout);
     if (cliente == 0)
         throw TExceptionValidacao(u"É necessário selecionar o cliente!"_s);
-    if (!TPN_Mensagem::Confirmacao(u"Voce tem certeza que quer copiar este layout para o cliente selecionado?"_s))
+    if (!TPN_Mensagem::Confirmacao(
+            u"Voce tem certeza que quer copiar este layout para o cliente selecionado?"_s))
         return;
     const auto limpar = qScopeGuard([this] { EsvaziarRelatorio(); });
     TOtr_CopiaRelatorioSistema copia;
