@@ -1,8 +1,8 @@
 -- The customers' access codes: remote-access tokens with one item per system, the mobile
 -- tokens, and the kiosk tokens' code (the rest of the kiosk table comes with the kiosk screens).
 -- A code identifies one registration among the three kinds; the unique index on each table's
--- TOKEN turns two workstations storing the same code at once into a refused write, which the
--- saving screen answers with a new code.
+-- TOKEN (script 115) turns two workstations storing the same code at once into a refused write,
+-- which the saving screen answers with a new code.
 --
 -- CADASTRO_TOKEN_ACRMT_IT.TIPO: 0 with access, 1 without. CADASTRO_TOKEN_MOBILE
 -- .SERVIDOR_PREFERENCIAL: 0 remote, 1 local, 2 remote only, 3 local only.
@@ -31,7 +31,3 @@ EXECUTE PROCEDURE SYS_GARANTIR_TABELA('CADASTRO_TOKEN_MOBILE',
 EXECUTE PROCEDURE SYS_GARANTIR_INDICE('IX_CADASTRO_TOKEN_MOBILE_CAD', 'CADASTRO_TOKEN_MOBILE (FK_CADASTRO)');
 
 EXECUTE PROCEDURE SYS_GARANTIR_TABELA('CADASTRO_TOKEN_KIOSK', 'TOKEN VARCHAR(10)');
-
-EXECUTE PROCEDURE SYS_GARANTIR_INDICE('UX_CADASTRO_TOKEN_ACRMT_TOKEN', 'CADASTRO_TOKEN_ACRMT (TOKEN)', 'N', 'S');
-EXECUTE PROCEDURE SYS_GARANTIR_INDICE('UX_CADASTRO_TOKEN_MOBILE_TOKEN', 'CADASTRO_TOKEN_MOBILE (TOKEN)', 'N', 'S');
-EXECUTE PROCEDURE SYS_GARANTIR_INDICE('UX_CADASTRO_TOKEN_KIOSK_TOKEN', 'CADASTRO_TOKEN_KIOSK (TOKEN)', 'N', 'S');

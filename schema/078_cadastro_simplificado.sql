@@ -4,8 +4,9 @@
 -- kind the situation serves and STATUS_PEDIDO the order status it stands for (5 for a
 -- situation added on the spot).
 --
--- A cost centre's CODIGO is unique within its account: two workstations adding one to the same
--- account at once cannot store the same code, the second write is refused and takes the next.
+-- A cost centre's CODIGO is unique within its account (the index comes with script 115): two
+-- workstations adding one to the same account at once cannot store the same code, the second
+-- write is refused and takes the next.
 
 EXECUTE PROCEDURE SYS_GARANTIR_TABELA('CADASTRO_RAMO_ATIVIDADE', 'DESCRICAO VARCHAR(100)');
 EXECUTE PROCEDURE SYS_GARANTIR_TABELA('REGIAO', 'DESCRICAO VARCHAR(100)');
@@ -53,5 +54,3 @@ EXECUTE PROCEDURE SYS_GARANTIR_GERADOR('GEN_LISTA_ESCOLAR_SERIE', 'LISTA_ESCOLAR
 EXECUTE PROCEDURE SYS_GARANTIR_GERADOR('GEN_CAD_CONTAS_ITEM', 'CAD_CONTAS_ITEM');
 EXECUTE PROCEDURE SYS_GARANTIR_GERADOR('GEN_PEDIDO_SITUACAO', 'PEDIDO_SITUACAO');
 EXECUTE PROCEDURE SYS_GARANTIR_GERADOR('GEN_PRODUTO_FISCAL_GRUPO', 'PRODUTO_FISCAL_GRUPO');
-
-EXECUTE PROCEDURE SYS_GARANTIR_INDICE('UX_CAD_CONTAS_ITEM_CODIGO', 'CAD_CONTAS_ITEM (FK_CAD_CONTAS, CODIGO)', 'N', 'S');

@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <ibase.h>
+
 namespace {
 
 // "SET TERM ^" (its own terminator already removed): the new terminator, or empty.
@@ -56,6 +58,17 @@ void runScript(TFbAttachment &pAttachment, TFbTransaction &pTransaction, const Q
                 QStringLiteral("%1: %2\n%3").arg(QFileInfo(pFile).fileName(), e.Message(), statement),
                 e.Codes());
         }
+    }
+}
+
+// Some failures (a unique index that existing rows break) come only when the script's work is
+// committed; they name the script too.
+void commitScript(TFbTransaction &pTransaction, const QString &pFile)
+{
+    try {
+        pTransaction.Commit();
+    } catch (const EFbError &e) {
+        throw EFbError(QStringLiteral("%1: %2").arg(QFileInfo(pFile).fileName(), e.Message()), e.Codes());
     }
 }
 
@@ -171,17 +184,53 @@ QStringList TDbSchema::AppliedScripts(TFbAttachment &pAttachment)
     return applied;
 }
 
-void TDbSchema::ApplyMissing(TFbAttachment &pAttachment, const QString &pSchema, const QStringList &pFiles)
+bool TDbSchema::AlreadyThere(const EFbError &pError)
+{
+    // A column added again breaks a unique index of the system tables; a sequence or a
+    // procedure created again answers codes the client's header does not name.
+    constexpr qint64 kSequenceExists = 336068862;
+    constexpr qint64 kProcedureExists = 336068743;
+    static const qint64 codes[] = { isc_no_dup, isc_unique_key_violation, isc_dyn_dup_table,
+        isc_dyn_dup_index, isc_dyn_domain_name_exists, isc_dyn_field_name_exists, isc_primary_key_exists,
+        kSequenceExists, kProcedureExists };
+    for (const qint64 code : codes)
+        if (pError.HasCode(code))
+            return true;
+    return false;
+}
+
+void TDbSchema::Record(TFbAttachment &pAttachment, const QStringList &pApplied)
+{
+    const QStringList recorded = AppliedScripts(pAttachment);
+    TFbTransaction transaction(pAttachment);
+    transaction.Start();
+    for (const QString &name : QSet<QString>(pApplied.cbegin(), pApplied.cend()))
+        if (!recorded.contains(name))
+            recordScript(pAttachment, transaction, name);
+    transaction.Commit();
+}
+
+QStringList TDbSchema::ApplyMissing(TFbAttachment &pAttachment, const QString &pSchema,
+    const QStringList &pFiles, const std::function<bool(const QString &pName)> &pMayBeApplied)
 {
     const QStringList applied = AppliedScripts(pAttachment);
+    QStringList foundApplied;
     for (const QString &file : pFiles) {
         const QString name = QDir(pSchema).relativeFilePath(file);
         if (applied.contains(name))
             continue;
-        TFbTransaction transaction(pAttachment);
-        transaction.Start();
-        runScript(pAttachment, transaction, file);
-        recordScript(pAttachment, transaction, name);
-        transaction.Commit();
+        try {
+            TFbTransaction transaction(pAttachment);
+            transaction.Start();
+            runScript(pAttachment, transaction, file);
+            recordScript(pAttachment, transaction, name);
+            commitScript(transaction, file);
+        } catch (const EFbError &e) {
+            if (!pMayBeApplied || !pMayBeApplied(name) || !AlreadyThere(e))
+                throw;
+            Record(pAttachment, { name });
+            foundApplied << name;
+        }
     }
+    return foundApplied;
 }

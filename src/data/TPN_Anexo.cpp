@@ -72,16 +72,23 @@ bool TPN_Anexo::VerificaTamanhoMaximo(const QString &pFileName)
     throw TExceptionValidacao(kMaiorQue10mb + u'\r' + QStringLiteral("Arquivo: ") + NomeSemPastas(pFileName));
 }
 
-QString TPN_Anexo::NewFile(const QString &pFileName, TField &pAnexo)
+QString TPN_Anexo::NewFile(
+    const QString &pFileName, TField &pAnexo, qint64 pLimite, const QString &pMensagemExcesso)
 {
-    QFile arquivo(CaminhoLocal(pFileName));
+    const QString excesso = pMensagemExcesso.isEmpty() ? kMaiorQue10mb : pMensagemExcesso;
+    // A local name may hold a backslash; only a path that names no file is read Windows-style.
+    QFile arquivo(QFileInfo(pFileName).isFile() ? pFileName : CaminhoLocal(pFileName));
     if (!QFileInfo(arquivo).isFile())
         throw TExceptionValidacao(kArquivoNaoEncontrado);
+    if (arquivo.size() > pLimite)
+        throw TExceptionValidacao(excesso);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw CannotOpenFile(pFileName, arquivo.errorString());
-    pAnexo.SetAsBytes(arquivo.readAll());
-    if (pAnexo.AsBytes().size() > TamanhoMaximo)
-        throw TExceptionValidacao(kMaiorQue10mb);
+    // One byte past the limit is enough to tell a file that grew since its size was read.
+    const QByteArray conteudo = arquivo.read(pLimite + 1);
+    if (conteudo.size() > pLimite)
+        throw TExceptionValidacao(excesso);
+    pAnexo.SetAsBytes(conteudo);
     return NomeSemPastas(pFileName);
 }
 

@@ -22,10 +22,13 @@ public:
     // True, or TExceptionValidacao for a missing or too large file (its name on a second line).
     // Reads only the directory entry.
     static bool VerificaTamanhoMaximo(const QString &pFileName);
-    // Loads the whole file into the blob field pAnexo (its dataset in edit or insert) and then
-    // checks the limit, so the field already holds the file when the limit is refused; the
-    // caller's cancel discards it. Answers the name without folders.
-    static QString NewFile(const QString &pFileName, TField &pAnexo);
+    // The one way a file reaches an attachment field: its content goes into the blob field
+    // pAnexo (its dataset in edit or insert) only after every check has passed, so a refused
+    // file leaves the field, and the record, as it was. A missing file raises "Arquivo não
+    // encontrado!"; one over pLimite bytes raises pMensagemExcesso (empty: the 10 MB message),
+    // checked before it is read and again on what was read. Answers the name without folders.
+    static QString NewFile(const QString &pFileName, TField &pAnexo, qint64 pLimite = TamanhoMaximo,
+        const QString &pMensagemExcesso = QString());
     // At most four characters after the first '.'; the first four without a dot.
     static QString GetExtensao(const QString &pFile);
     // The type of a file by its own name: the text after the last '.' of the name cut at '/'

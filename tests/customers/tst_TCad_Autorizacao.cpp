@@ -272,6 +272,85 @@ TEST_F(TelaAutorizacoes, AnotherUsersAuthorisationCannotBeEditedAndAnOwnOneKeeps
                     .contains(u"EM 2024"_s));
 }
 
+// The files a person attaches to an own authorisation, one save after the other: a refused
+// file leaves the row being edited and the stored one as they were, and a save with the file
+// box emptied afterwards keeps the stored file, never the refused one.
+TEST_F(TelaAutorizacoes, AFileOverTheLimitLeavesTheAuthorisationAsItWas)
+{
+    const QString maior = u"O Arquivo não pode ser maior que 10mb!"_s;
+    const struct {
+        const char *Caso;
+        const char *Arquivo; // empty: the box emptied by the user
+        qint64 Tamanho;
+        const char *Recusa; // empty: saved
+        const char *Guardado; // size and name stored for the row afterwards
+    } passos[] = {
+        { "exactly the limit", "limite.pdf", 10485760, "", "10485760|limite.pdf|pdf" },
+        { "one byte more", "grande.pdf", 10485761, "O Arquivo não pode ser maior que 10mb!",
+            "10485760|limite.pdf|pdf" },
+        { "the box emptied after the refusal", "", 0, "", "10485760|limite.pdf|pdf" },
+        { "twice the limit", "enorme.zip", 20971520, "O Arquivo não pode ser maior que 10mb!",
+            "10485760|limite.pdf|pdf" },
+        { "a small file", "nova.txt", 5, "", "5|nova.txt|txt" },
+    };
+    const auto guardado = [this] {
+        return Valor(u"select octet_length(ARQUIVO) || '|' || ARQUIVO_DESCRICAO || '|' || ARQUIVO_TIPO "
+                     "from CADASTRO_AUTORIZACAO where ID = 2"_s)
+            .AsString();
+    };
+    auto *caixa = Controle<TPNEdit>("BtnEd_Arquivo");
+    ASSERT_TRUE(FTela->Cad_Autorizacao()->DtSet()->Locate(u"ID"_s, { Variant(2) }));
+    for (const auto &passo : passos) {
+        SCOPED_TRACE(passo.Caso);
+        if (!Controle<QWidget>("Btn_AutorizacaoGravar")->isEnabled())
+            Clicar("Btn_AutorizacaoEditar");
+        ASSERT_TRUE(Controle<QWidget>("Btn_AutorizacaoGravar")->isEnabled());
+        if (*passo.Arquivo) {
+            EscolherArquivo(Arquivo(QString::fromLatin1(passo.Arquivo), passo.Tamanho));
+        } else {
+            caixa->setFocus();
+            QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(caixa, Qt::Key_Delete);
+            ASSERT_TRUE(caixa->text().isEmpty());
+        }
+        Perguntas.clear();
+        Clicar("Btn_AutorizacaoGravar");
+        TCad_Autorizacao &registro = *FTela->Cad_Autorizacao();
+        if (*passo.Recusa) {
+            EXPECT_EQ(Perguntas, QStringList { maior });
+            EXPECT_TRUE(Controle<QWidget>("Btn_AutorizacaoGravar")->isEnabled()) << "still editing";
+            const QStringList partes = QString::fromLatin1(passo.Guardado).split(u'|');
+            EXPECT_EQ(registro.Campo(u"ARQUIVO"_s)->AsBytes().size(), partes.at(0).toLongLong())
+                << "the row being edited keeps the file it had";
+            EXPECT_EQ(registro.Campo(u"ARQUIVO_DESCRICAO"_s)->AsString(), partes.at(1));
+        } else {
+            EXPECT_TRUE(Perguntas.isEmpty()) << Perguntas.join(u"|"_s).toStdString();
+            EXPECT_FALSE(Controle<QWidget>("Btn_AutorizacaoGravar")->isEnabled());
+        }
+        EXPECT_EQ(guardado(), QString::fromLatin1(passo.Guardado));
+        EXPECT_EQ(Valor(u"select count(*) from CADASTRO_AUTORIZACAO"_s).AsInteger(), 2);
+    }
+
+    // A new authorisation whose only file was refused has no file: saving it with the box
+    // emptied asks for one and stores nothing.
+    Clicar("Btn_AutorizacaoNovo");
+    EscolherOperacao(u"Outros"_s);
+    Digitar("DBMemo_Servico", u"Contrato"_s);
+    EscolherArquivo(Arquivo(u"contrato.pdf"_s, 10485761));
+    Perguntas.clear();
+    Clicar("Btn_AutorizacaoGravar");
+    EXPECT_EQ(Perguntas, QStringList { maior });
+    EXPECT_TRUE(FTela->Cad_Autorizacao()->Campo(u"ARQUIVO"_s)->IsNull());
+    caixa->setFocus();
+    QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(caixa, Qt::Key_Delete);
+    Perguntas.clear();
+    Clicar("Btn_AutorizacaoGravar");
+    EXPECT_EQ(Perguntas, QStringList { u"Por favor, selecione o arquivo."_s });
+    Clicar("Btn_AutorizacaoCancelar");
+    EXPECT_EQ(Valor(u"select count(*) from CADASTRO_AUTORIZACAO"_s).AsInteger(), 2);
+}
+
 TEST_F(TelaAutorizacoes, AnAttachmentOpensFromAPrivateCopy)
 {
     ASSERT_TRUE(FTela->Cad_Autorizacao()->DtSet()->Locate(u"ID"_s, { Variant(2) }));

@@ -308,4 +308,210 @@ TEST(CaldrixDb, DemoWithAListButNoDatabaseMakesANewOne)
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/caldrix-demo.scripts")));
 }
 
+// A copy of the project's schema as an earlier build had it: the files numbered up to pLast.
+QString schemaUpTo(const QString &pName, int pLast)
+{
+    const QString copy = TestDatabase::WorkDir() + u'/' + pName;
+    QDir().mkpath(copy);
+    for (const QString &file : TDbSchema::SchemaFiles(TestDatabase::SchemaDir()))
+        if (QFileInfo(file).fileName().left(3).toInt() <= pLast)
+            QFile::copy(file, QDir(copy).filePath(QFileInfo(file).fileName()));
+    return copy;
+}
+
+void execute(const QString &pDatabase, const QStringList &pStatements)
+{
+    auto attachment = TestDatabase::Connect(pDatabase);
+    TFbTransaction transaction(*attachment);
+    transaction.Start();
+    for (const QString &statement : pStatements)
+        attachment->ExecuteImmediate(transaction, statement);
+    transaction.Commit();
+}
+
+qint64 indexes(const QString &pDatabase, const QString &pName)
+{
+    return scalar(pDatabase,
+        QStringLiteral("select count(*) from RDB$INDICES where RDB$UNIQUE_FLAG = 1 and RDB$INDEX_NAME = '%1'")
+            .arg(pName));
+}
+
+// An installation made before the cost centres' codes were unique, holding repeated codes and
+// repeated time-clock codes: each upgrade stops before the unique index that the rows would
+// break, names them and changes nothing of the failing script; once they are fixed the same
+// command goes on from there, and a last run has nothing left to do.
+TEST(CaldrixDb, AnUpgradeStopsBeforeAUniqueIndexThatRowsBreakAndGoesOnOnceTheyAreFixed)
+{
+    const QString database = TestDatabase::WorkDir() + QStringLiteral("/installation.fdb");
+    QString errors;
+    ASSERT_EQ(runTool({ QStringLiteral("create"), database, QStringLiteral("--schema"),
+                          schemaUpTo(QStringLiteral("before-078"), 77) },
+                  &errors),
+        0)
+        << errors.toStdString();
+    execute(database,
+        { QStringLiteral("insert into CAD_CONTAS_ITEM (ID, CODIGO, FK_CAD_CONTAS) values (1, 5, 1)"),
+            QStringLiteral("insert into CAD_CONTAS_ITEM (ID, CODIGO, FK_CAD_CONTAS) values (2, 5, 1)"),
+            QStringLiteral("insert into CAD_CONTAS_ITEM (ID, CODIGO, FK_CAD_CONTAS) values (3, 5, 2)"),
+            QStringLiteral("insert into CAD_CONTAS_ITEM (ID, CODIGO, FK_CAD_CONTAS) values (4, 7, 1)"),
+            QStringLiteral("insert into CAD_CONTAS_ITEM (ID, CODIGO, FK_CAD_CONTAS) values (5, 7, 1)"),
+            QStringLiteral("insert into CAD_CONTAS_ITEM (ID, CODIGO, FK_CAD_CONTAS) values (6, null, 1)"),
+            QStringLiteral("insert into CAD_CONTAS_ITEM (ID, CODIGO, FK_CAD_CONTAS) values (7, null, 1)"),
+            QStringLiteral("insert into CAD_CONTAS_ITEM (ID, CODIGO, FK_CAD_CONTAS) values (8, null, null)"),
+            QStringLiteral("insert into CAD_CONTAS_ITEM (ID, CODIGO, FK_CAD_CONTAS) values (9, null, null)"),
+            QStringLiteral("insert into TOKEN_MOBILE_PONTO (ID, TOKEN) values (1, 'abc12')"),
+            QStringLiteral("insert into TOKEN_MOBILE_PONTO (ID, TOKEN) values (2, 'abc12')"),
+            QStringLiteral("insert into TOKEN_MOBILE_PONTO (ID, TOKEN) values (3, 'zz999')") });
+    const QStringList upgrade = { QStringLiteral("upgrade"), database };
+    const qint64 allScripts = TDbSchema::SchemaFiles(TestDatabase::SchemaDir()).size();
+    const struct {
+        const char *step;
+        const char *fix; // run before the upgrade
+        int exitCode;
+        const char *index; // the one refused
+        QStringList named; // the rows and values the message gives
+        QStringList notNamed;
+    } steps[] = {
+        { "repeated cost-centre codes", "", 1, "UX_CAD_CONTAS_ITEM_CODIGO",
+            { QStringLiteral("ID 1, 2 (1, 5)"), QStringLiteral("ID 4, 5 (1, 7)"),
+                QStringLiteral("ID 6, 7 (1, null)") },
+            { QStringLiteral("ID 3"), QStringLiteral("ID 8") } },
+        { "repeated time-clock codes",
+            "update CAD_CONTAS_ITEM set CODIGO = 6 where ID = 2; "
+            "delete from CAD_CONTAS_ITEM where ID in (5, 7)",
+            1, "UX_TOKEN_MOBILE_PONTO_TOKEN", { QStringLiteral("ID 1, 2 (abc12)") },
+            { QStringLiteral("zz999") } },
+        { "fixed", "update TOKEN_MOBILE_PONTO set TOKEN = 'abc13' where ID = 2", 0, "", {}, {} },
+        { "nothing left", "", 0, "", {}, {} },
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        for (const QString &fix : QString::fromLatin1(step.fix).split(u';', Qt::SkipEmptyParts))
+            execute(database, { fix.trimmed() });
+        EXPECT_EQ(runTool(upgrade, &errors), step.exitCode) << errors.toStdString();
+        if (step.exitCode == 0) {
+            EXPECT_EQ(scalar(database, QStringLiteral("select count(*) from SYS_SCHEMA_SCRIPT")), allScripts);
+            EXPECT_EQ(indexes(database, QStringLiteral("UX_CAD_CONTAS_ITEM_CODIGO")), 1);
+            EXPECT_EQ(indexes(database, QStringLiteral("UX_TOKEN_MOBILE_PONTO_TOKEN")), 1);
+            EXPECT_EQ(indexes(database, QStringLiteral("UX_TOKEN_KIOSK_CLIENTE_CNPJ")), 1);
+            continue;
+        }
+        EXPECT_TRUE(errors.contains(QStringLiteral("115_indices_unicos.sql"))) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QString::fromLatin1(step.index))) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QStringLiteral("run the upgrade again"))) << errors.toStdString();
+        for (const QString &named : step.named)
+            EXPECT_TRUE(errors.contains(named)) << named.toStdString() << " in " << errors.toStdString();
+        for (const QString &notNamed : step.notNamed)
+            EXPECT_FALSE(errors.contains(notNamed))
+                << notNamed.toStdString() << " in " << errors.toStdString();
+        EXPECT_EQ(scalar(database,
+                      QStringLiteral(
+                          "select count(*) from SYS_SCHEMA_SCRIPT where NOME = '115_indices_unicos.sql'")),
+            0);
+        EXPECT_EQ(scalar(database,
+                      QStringLiteral("select count(*) from SYS_SCHEMA_SCRIPT where NOME = "
+                                     "'114_indices_unicos_verificados.sql'")),
+            1)
+            << "the scripts before it are applied";
+        EXPECT_EQ(indexes(database, QStringLiteral("UX_CADASTRO_TOKEN_KIOSK_TOKEN")), 0)
+            << "the failing script leaves none of its indexes behind";
+    }
+    EXPECT_EQ(scalar(database, QStringLiteral("select count(*) from CAD_CONTAS_ITEM")), 7);
+
+    // A database caldrix-db did not make is left alone.
+    const QString foreign = TestDatabase::WorkDir() + QStringLiteral("/foreign.fdb");
+    TFbAttachment::CreateDatabase(TestDatabase::Params(foreign))->Detach();
+    EXPECT_EQ(runTool({ QStringLiteral("upgrade"), foreign }, &errors), 1);
+    EXPECT_TRUE(errors.contains(QStringLiteral("holds no record of the schema scripts")))
+        << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("left as it is"))) << errors.toStdString();
+}
+
+// A demonstration database whose list file, kept by the builds before the record, misses
+// scripts of those builds that it holds (their last run stopped before writing it): the new
+// run finds those scripts there, records them without adding anything twice, and later runs
+// have nothing left to do.
+TEST(CaldrixDb, ADemoWhoseListMissesScriptsItHoldsReachesTheSchema)
+{
+    const QString folder = TestDatabase::WorkDir() + QStringLiteral("/legacy-demo");
+    QString errors;
+    ASSERT_EQ(runTool({ QStringLiteral("demo"), folder }, &errors), 0) << errors.toStdString();
+    const QString database = folder + QStringLiteral("/caldrix-demo.fdb");
+    const QString list = folder + QStringLiteral("/caldrix-demo.scripts");
+    const QStringList unlisted = { QStringLiteral("012_usuarios.sql"), QStringLiteral("013_impressao.sql"),
+        QStringLiteral("demo/012_usuarios.sql"), QStringLiteral("demo/013_impressao.sql") };
+    QStringList listed;
+    {
+        auto attachment = TestDatabase::Connect(database);
+        for (const QString &name : TDbSchema::AppliedScripts(*attachment))
+            if (!unlisted.contains(name))
+                listed << name;
+        attachment->Detach();
+    }
+    execute(database, { QStringLiteral("drop table SYS_SCHEMA_SCRIPT") });
+    TestSupport::WriteFile(list, (listed.join(u'\n') + u'\n').toUtf8());
+    const qint64 users = scalar(database, QStringLiteral("select count(*) from SYS_USUARIO"));
+    const qint64 layouts = scalar(database, QStringLiteral("select count(*) from LAYOUT"));
+
+    QProcess tool;
+    tool.start(QStringLiteral(CALDRIX_DB_TOOL), { QStringLiteral("demo"), folder });
+    ASSERT_TRUE(tool.waitForFinished(300000));
+    const QString output = QString::fromUtf8(tool.readAllStandardOutput());
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    for (const QString &name : unlisted)
+        EXPECT_TRUE(output.contains(name + QStringLiteral(" was already applied by an earlier build")))
+            << output.toStdString();
+    EXPECT_FALSE(QFile::exists(list)) << "the database has reached the schema";
+    const QString schema = TestDatabase::SchemaDir();
+    EXPECT_EQ(scalar(database, QStringLiteral("select count(*) from SYS_SCHEMA_SCRIPT")),
+        TDbSchema::SchemaFiles(schema).size()
+            + TDbSchema::SchemaFiles(schema + QStringLiteral("/demo")).size());
+    EXPECT_EQ(scalar(database, QStringLiteral("select count(*) from SYS_USUARIO")), users);
+    EXPECT_EQ(scalar(database, QStringLiteral("select count(*) from LAYOUT")), layouts);
+    EXPECT_EQ(runTool({ QStringLiteral("demo"), folder }, &errors), 0) << errors.toStdString();
+}
+
+// A script the list misses whose new run fails for another reason cannot be told applied: the
+// run stops saying how to fix the list, stops the same way until it is fixed, and goes on once
+// the list names the script.
+TEST(CaldrixDb, ALegacyListMissingAScriptThatCannotRunAgainStopsUntilItNamesIt)
+{
+    const QString schema = TestDatabase::WorkDir() + QStringLiteral("/dropping-schema");
+    TestSupport::WriteFile(
+        schema + QStringLiteral("/001_base.sql"), "CREATE TABLE CLIENTE (ID INTEGER, NOME VARCHAR(20));\n");
+    TestSupport::WriteFile(schema + QStringLiteral("/002_sem_nome.sql"), "ALTER TABLE CLIENTE DROP NOME;\n");
+    TestSupport::WriteFile(
+        schema + QStringLiteral("/003_email.sql"), "ALTER TABLE CLIENTE ADD EMAIL VARCHAR(80);\n");
+    const QString folder = TestDatabase::WorkDir() + QStringLiteral("/dropping-demo");
+    const QString database = folder + QStringLiteral("/caldrix-demo.fdb");
+    QDir().mkpath(folder);
+    {
+        auto attachment = TFbAttachment::CreateDatabase(TestDatabase::Params(database));
+        TDbSchema::ApplyFile(*attachment, schema + QStringLiteral("/001_base.sql"));
+        TDbSchema::ApplyFile(*attachment, schema + QStringLiteral("/002_sem_nome.sql"));
+        attachment->Detach();
+    }
+    const QString list = folder + QStringLiteral("/caldrix-demo.scripts");
+    TestSupport::WriteFile(list, "001_base.sql\n");
+    const QStringList demo = { QStringLiteral("demo"), folder, QStringLiteral("--schema"), schema };
+    QString errors;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(runTool(demo, &errors), 1);
+        EXPECT_TRUE(errors.contains(QStringLiteral("002_sem_nome.sql"))) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(list + QStringLiteral(", kept by an earlier build, may miss scripts")))
+            << errors.toStdString();
+        EXPECT_TRUE(QFile::exists(list)) << "the list stays until the database reaches the schema";
+    }
+    TestSupport::WriteFile(list, "001_base.sql\n002_sem_nome.sql\n");
+    ASSERT_EQ(runTool(demo, &errors), 0) << errors.toStdString();
+    EXPECT_EQ(scalar(database, QStringLiteral("select count(*) from SYS_SCHEMA_SCRIPT")), 3);
+    EXPECT_EQ(
+        scalar(database,
+            QStringLiteral("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'CLIENTE' "
+                           "and RDB$FIELD_NAME = 'EMAIL'")),
+        1);
+    EXPECT_FALSE(QFile::exists(list));
+}
+
 } // namespace

@@ -46,7 +46,9 @@ TEST(TPN_Anexo, AcceptsUpToTenMebibytes)
         QString::fromUtf8("Arquivo não encontrado!"));
 }
 
-TEST(TPN_Anexo, NewFileLoadsTheBlobBeforeCheckingTheLimit)
+// Files tried one after the other on one row: each refused one leaves the field with what the
+// last accepted one put there, under the limit of the row (the system's 10 MB or a smaller one).
+TEST(TPN_Anexo, NewFileChecksBeforeTheFieldChangesAndARefusedFileLeavesItAsItWas)
 {
     QTemporaryDir dir;
     TAbsMemDataSet tabela;
@@ -54,16 +56,38 @@ TEST(TPN_Anexo, NewFileLoadsTheBlobBeforeCheckingTheLimit)
     tabela.CreateDataSet();
     tabela.Append();
     TField &anexo = tabela.FieldByName(QStringLiteral("ANEXO"));
-    const QString pequeno = ArquivoDeTamanho(dir, "nota.txt", 3);
-    EXPECT_EQ(TPN_Anexo::NewFile(pequeno, anexo), "nota.txt");
-    EXPECT_EQ(anexo.AsBytes(), QByteArray(3, '\0'));
-
-    const QString grande = ArquivoDeTamanho(dir, "grande.bin", 10485761);
-    EXPECT_EQ(MensagemDe([&] { TPN_Anexo::NewFile(grande, anexo); }),
-        QString::fromUtf8("O Arquivo não pode ser maior que 10mb!"));
-    EXPECT_EQ(anexo.AsBytes().size(), 10485761);
-    EXPECT_EQ(MensagemDe([&] { TPN_Anexo::NewFile(dir.filePath("falta.bin"), anexo); }),
-        QString::fromUtf8("Arquivo não encontrado!"));
+    const QString maiorQue10mb = QString::fromUtf8("O Arquivo não pode ser maior que 10mb!");
+    const QString maiorQue5mb = QString::fromUtf8("O Arquivo anexado não pode ser maior que 5mb!");
+    const struct {
+        const char *Nome; // nullptr: a file that does not exist
+        qint64 Tamanho;
+        qint64 Limite;
+        const QString &Excesso;
+        const char *Erro; // empty: accepted
+        qint64 Guardado; // the field's size afterwards
+    } casos[] = {
+        { "nota.txt", 3, TPN_Anexo::TamanhoMaximo, maiorQue10mb, "", 3 },
+        { "limite.bin", 10485760, TPN_Anexo::TamanhoMaximo, maiorQue10mb, "", 10485760 },
+        { "grande.bin", 10485761, TPN_Anexo::TamanhoMaximo, maiorQue10mb,
+            "O Arquivo não pode ser maior que 10mb!", 10485760 },
+        { "enorme.bin", 20971520, TPN_Anexo::TamanhoMaximo, maiorQue10mb,
+            "O Arquivo não pode ser maior que 10mb!", 10485760 },
+        { nullptr, 0, TPN_Anexo::TamanhoMaximo, maiorQue10mb, "Arquivo não encontrado!", 10485760 },
+        { "cinco.bin", 5242880, 5242880, maiorQue5mb, "", 5242880 },
+        { "seis.bin", 5242881, 5242880, maiorQue5mb, "O Arquivo anexado não pode ser maior que 5mb!",
+            5242880 },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Nome ? caso.Nome : "missing");
+        const QString caminho = caso.Nome
+            ? ArquivoDeTamanho(dir, QString::fromLatin1(caso.Nome), caso.Tamanho)
+            : dir.filePath(QStringLiteral("falta.bin"));
+        const QString erro
+            = MensagemDe([&] { TPN_Anexo::NewFile(caminho, anexo, caso.Limite, caso.Excesso); });
+        EXPECT_EQ(erro, *caso.Erro ? QString::fromUtf8(caso.Erro) : QStringLiteral("<nada>"));
+        EXPECT_EQ(anexo.AsBytes().size(), caso.Guardado);
+    }
+    EXPECT_EQ(TPN_Anexo::NewFile(dir.filePath("nota.txt"), anexo), "nota.txt") << "the name without folders";
     tabela.Cancel();
     EXPECT_TRUE(tabela.IsEmpty());
 }

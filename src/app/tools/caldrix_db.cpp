@@ -1,11 +1,16 @@
 // caldrix-db: creates a database of the system from the schema folder.
 //   caldrix-db create <path>                      embedded engine, a local file
 //   caldrix-db create <host>[/<port>]:<path>      through a Firebird server
+//   caldrix-db upgrade <path> | <host>[/<port>]:<path>
+//                                                 an existing database gets the schema scripts
+//                                                 added since it was made
 //   caldrix-db demo <folder>                      the demonstration database and its
 //                                                 "Norvia.ini" in <folder> when missing; an
 //                                                 existing one gets the scripts added since
 // Every database made here records the scripts applied to it inside itself. An existing
-// database is never deleted: one that holds no such record is refused.
+// database is never deleted: one that holds no such record is refused. A script that cannot
+// apply changes nothing and stops the run with its message (rows to fix, say); the next run
+// starts from that script.
 
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
@@ -41,7 +46,9 @@ TFbConnectParams parseTarget(const QString &pTarget)
 
 const QString kDemoDatabase = QStringLiteral("caldrix-demo.fdb");
 // Earlier builds kept the scripts applied to the demonstration database in this file beside
-// it, one per line, relative to the schema; it is moved into the database once.
+// it, one per line, relative to the schema; it is moved into the database once, and removed
+// when the database has reached the schema. Until then the list may miss scripts that were
+// applied (it was written at the end of each run).
 const QString kDemoRecord = QStringLiteral("caldrix-demo.scripts");
 
 // The demonstration rows live beside the schema, one NNN_*.sql file per area.
@@ -136,7 +143,15 @@ std::unique_ptr<TFbAttachment> connectExisting(const QString &pDatabase, const Q
     }
 }
 
-// A database made before the record moved inside it: its file's list becomes the record.
+TExceptionValidacao noRecord(const QString &pDatabase, const QString &pWhatToDo)
+{
+    return TExceptionValidacao(QStringLiteral("%1 holds no record of the schema scripts applied to it, so it "
+                                              "was not made by caldrix-db or it predates that record. It was "
+                                              "left as it is; %2")
+                                   .arg(pDatabase, pWhatToDo));
+}
+
+// A database made before the record moved inside it gets one, which its file's list fills.
 // Without either, what was applied cannot be told, and applying scripts again could break or
 // duplicate what the database holds.
 void takeOverRecord(TFbAttachment &pAttachment, const QString &pDatabase, const QString &pRecord)
@@ -144,13 +159,23 @@ void takeOverRecord(TFbAttachment &pAttachment, const QString &pDatabase, const 
     if (TDbSchema::HasRecord(pAttachment))
         return;
     if (!QFile::exists(pRecord))
-        throw TExceptionValidacao(
-            QStringLiteral("%1 holds no record of the schema scripts applied to it, so it is not a "
-                           "demonstration database made by caldrix-db or it predates that record. It "
-                           "was left as it is; move it away to have a new one made.")
-                .arg(pDatabase));
-    TDbSchema::CreateRecord(pAttachment, readLines(pRecord));
-    QFile::remove(pRecord);
+        throw noRecord(pDatabase, QStringLiteral("move it away to have a new one made."));
+    TDbSchema::CreateRecord(pAttachment);
+}
+
+// The builds that kept the list knew no script numbered past this one, so only these can have
+// been applied without the list naming them.
+bool knownToListBuilds(const QString &pName)
+{
+    return QFileInfo(pName).fileName().left(3).toInt() <= 18;
+}
+
+void reportFoundApplied(const QStringList &pScripts)
+{
+    for (const QString &script : pScripts)
+        QTextStream(stdout) << script
+                            << " was already applied by an earlier build; it is recorded as applied."
+                            << Qt::endl;
 }
 
 // The demonstration database follows the schema: scripts added since it was made are applied
@@ -167,7 +192,37 @@ void bringDemoUpToDate(const QString &pDatabase, const QString &pRecord, const Q
     std::unique_ptr<TFbAttachment> attachment = connectExisting(pDatabase, pParser, pUser, pPassword);
     takeOverRecord(*attachment, pDatabase, pRecord);
     const QString schema = schemaFolder(pParser, pSchema);
-    TDbSchema::ApplyMissing(*attachment, schema, scriptsToApply(schema, true));
+    if (!QFile::exists(pRecord)) {
+        TDbSchema::ApplyMissing(*attachment, schema, scriptsToApply(schema, true));
+        attachment->Detach();
+        return;
+    }
+    // The list's names, with any a person added since the last run, knowing them applied.
+    TDbSchema::Record(*attachment, readLines(pRecord));
+    try {
+        reportFoundApplied(
+            TDbSchema::ApplyMissing(*attachment, schema, scriptsToApply(schema, true), knownToListBuilds));
+    } catch (const Exception &e) {
+        throw TExceptionValidacao(
+            QStringLiteral("%1\n%2, kept by an earlier build, may miss scripts that build applied; "
+                           "if the script named above is one of them, add its name to that list, "
+                           "as the list writes it, and run again.")
+                .arg(e.Message(), pRecord));
+    }
+    QFile::remove(pRecord);
+    attachment->Detach();
+}
+
+// An installation's database follows the schema: the scripts it has not applied yet, without
+// the demonstration rows.
+void upgrade(const QString &pTarget, const QCommandLineParser &pParser, const QCommandLineOption &pUser,
+    const QCommandLineOption &pPassword, const QCommandLineOption &pSchema)
+{
+    std::unique_ptr<TFbAttachment> attachment = connectExisting(pTarget, pParser, pUser, pPassword);
+    if (!TDbSchema::HasRecord(*attachment))
+        throw noRecord(pTarget, QStringLiteral("no script was applied."));
+    const QString schema = schemaFolder(pParser, pSchema);
+    TDbSchema::ApplyMissing(*attachment, schema, scriptsToApply(schema, false));
     attachment->Detach();
 }
 
@@ -220,9 +275,9 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Creates a Caldrix database from the schema folder."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("create | demo"));
-    parser.addPositionalArgument(
-        QStringLiteral("target"), QStringLiteral("create: <path> or <host>[/<port>]:<path>; demo: <folder>"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("create | upgrade | demo"));
+    parser.addPositionalArgument(QStringLiteral("target"),
+        QStringLiteral("create, upgrade: <path> or <host>[/<port>]:<path>; demo: <folder>"));
     const QCommandLineOption user({ QStringLiteral("u"), QStringLiteral("user") },
         QStringLiteral("Database user (default $ISC_USER or SYSDBA)."), QStringLiteral("user"));
     const QCommandLineOption password({ QStringLiteral("p"), QStringLiteral("password") },
@@ -235,14 +290,19 @@ int main(int argc, char **argv)
     const QStringList arguments = parser.positionalArguments();
     QTextStream err(stderr);
     const QString command = arguments.value(0);
-    if (arguments.size() != 2 || (command != QLatin1String("create") && command != QLatin1String("demo"))) {
+    const QStringList commands
+        = { QStringLiteral("create"), QStringLiteral("upgrade"), QStringLiteral("demo") };
+    if (arguments.size() != 2 || !commands.contains(command)) {
         err << parser.helpText();
         return 2;
     }
     try {
         if (command == QLatin1String("demo"))
             return demo(arguments[1], parser, user, password, schema);
-        create(arguments[1], parser, user, password, schema);
+        if (command == QLatin1String("upgrade"))
+            upgrade(arguments[1], parser, user, password, schema);
+        else
+            create(arguments[1], parser, user, password, schema);
         return 0;
     } catch (const Exception &e) {
         err << e.Message() << Qt::endl;

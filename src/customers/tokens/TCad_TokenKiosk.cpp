@@ -15,12 +15,14 @@
 #include "data/TDtSetTemp.h"
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TDataSet.h"
+#include "data/fb/EFbError.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kSaltPadrao = u"N7x#Kq2@Lm9!"_s;
+const QString kJaExisteToken = u"Ja existe um token para este cliente!"_s;
 constexpr int kTamanhoSalt = 12;
 // A clash of codes drawn at the same moment is rare; a few new draws settle it.
 
@@ -165,12 +167,21 @@ void TCad_TokenKiosk::ValidarUnicoPorCnpj()
     const Variant outro = TBaseDadosPadrao::BD()->GetLookup(Variant(Campo(u"CNPJ_AUTORIZADO"_s)->AsString()),
         u"CNPJ_AUTORIZADO"_s, u"CADASTRO_TOKEN_KIOSK"_s, u"ID"_s, condicao, nullptr, false);
     if (!outro.IsNullOrEmpty())
-        throw TExceptionValidacao(u"Ja existe um token para este cliente!"_s);
+        throw TExceptionValidacao(kJaExisteToken);
 }
 
+// Two saves for one customer and CNPJ at once both pass the check before post, which sees
+// committed rows only; the unique index keeps the second out, and its user is told the rule.
 void TCad_TokenKiosk::SendToDB()
 {
-    TOtr_GeraToken::GravarComTokenUnico(*this, u"CADASTRO_TOKEN_KIOSK"_s, [this] { TBaseSistema::SendToDB(); });
+    try {
+        TOtr_GeraToken::GravarComTokenUnico(
+            *this, u"CADASTRO_TOKEN_KIOSK"_s, [this] { TBaseSistema::SendToDB(); });
+    } catch (const EFbError &E) {
+        if (E.IsUniqueViolation(u"UX_TOKEN_KIOSK_CLIENTE_CNPJ"_s))
+            throw TExceptionValidacao(kJaExisteToken);
+        throw;
+    }
 }
 
 // ---- query ------------------------------------------------------------------------------------

@@ -27,7 +27,9 @@ public:
     static QString SaltKiosk();
 
     // A new row whose code is already taken (two screens drew the same code at once) gets a
-    // new code and is written again.
+    // new code and is written again; a second code for the customer and CNPJ, saved by
+    // another workstation meanwhile, is refused with "Ja existe um token para este cliente!",
+    // the row still pending.
     void SendToDB() override;
 
 protected:

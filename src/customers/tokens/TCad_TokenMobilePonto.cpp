@@ -3,6 +3,7 @@
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "customers/tokens/TFonteToken.h"
+#include "customers/tokens/TOtr_GeraToken.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
 #include "data/TAbsQuery.h"
@@ -73,6 +74,11 @@ void TCad_TokenMobilePonto::DataSetBeforePost(TDataSet *)
         throw TExceptionValidacao(u"Informe o cliente!"_s);
     if (Campo(u"FK_REPLICADOR_CENTRAL"_s)->IsNull())
         throw TExceptionValidacao(u"Informe o replicador central!!"_s);
+}
+
+void TCad_TokenMobilePonto::SendToDB()
+{
+    TOtr_GeraToken::GravarComTokenUnico(*this, u"TOKEN_MOBILE_PONTO"_s, [this] { TBaseSistema::SendToDB(); });
 }
 
 // ---- query ------------------------------------------------------------------------------------

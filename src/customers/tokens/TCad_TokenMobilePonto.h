@@ -14,6 +14,10 @@ class TCad_TokenMobilePonto : public TBaseSistema {
 public:
     using TBaseSistema::TBaseSistema;
 
+    // A new row whose code another time-clock row took meanwhile (the draws do not look at
+    // this table) gets a new code and is written again.
+    void SendToDB() override;
+
 protected:
     void CreateBefore() override;
     void CreateAfter() override;

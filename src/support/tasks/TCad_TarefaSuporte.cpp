@@ -208,23 +208,11 @@ void TCad_TarefaSuporte::FieldSetText(TField *Sender, const QString &pText)
 
 // ---- attachment -------------------------------------------------------------------------------
 
-// The type is the extension of the file's own name: a dot in a folder name tells nothing.
+// The type is the extension of the file's own name: a dot in a folder name tells nothing. A
+// refused file leaves the attachment as it was.
 void TCad_TarefaSuporte::NewFile(const QString &pFileName)
 {
-    TField &anexo = *Campo(u"ANEXO"_s);
-    const auto excede = [&anexo] { return anexo.AsBytes().size() > kTamanhoMaximoAnexo; };
-    QString nome;
-    try {
-        nome = TPN_Anexo::NewFile(pFileName, anexo);
-    } catch (const TExceptionValidacao &) {
-        // The shared rule refuses only far larger files, and only after loading them.
-        if (!excede())
-            throw;
-    }
-    if (excede()) {
-        anexo.Clear();
-        throw TExceptionValidacao(kMaiorQue5mb);
-    }
+    const QString nome = TPN_Anexo::NewFile(pFileName, *Campo(u"ANEXO"_s), kTamanhoMaximoAnexo, kMaiorQue5mb);
     Campo(u"ANEXO_TIPO"_s)->SetAsString(TPN_Anexo::ExtensaoDoNome(nome));
     Campo(u"ANEXO_DESCRICAO"_s)->SetAsString(nome.left(1000));
 }

@@ -38,7 +38,7 @@ public:
 
     // Attaches the local file pFileName to the current task (in insert or edit): its content,
     // its name without folders and its type, the file name's own extension. A missing file
-    // raises "Arquivo não encontrado!"; one over 5 MiB empties ANEXO and is refused.
+    // raises "Arquivo não encontrado!"; one over 5 MiB is refused, the task left as it was.
     void NewFile(const QString &pFileName);
     // Executes the current task: a waiting ticket for its customer is written with the task's
     // subject, description, contact and attachment, and the task moves to TaSp_Executando

@@ -7,13 +7,11 @@
 #include "data/TAbsQuery.h"
 #include "data/TAbsTransaction.h"
 #include "data/TDtSetTemp.h"
+#include "data/TPN_Anexo.h"
 #include "data/dataset/TField.h"
 #include "support/setup/TFiltrosSuporte.h"
 #include "support/setup/TTextosSuporte.h"
 #include "support/tickets/TTecnicoSuporte.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -29,13 +27,6 @@ left join CADASTRO_DEPARTAMENTO Dep on Dep.ID = A.FK_CADASTRO_DEPARTAMENTO)"_s;
 int UsuarioLogado()
 {
     return TDadosGerais::getInstance().UsuarioAtual().ID;
-}
-
-// The file name without its folders, whichever separator the path was written with.
-QString NomeSemPasta(const QString &pCaminho)
-{
-    const qsizetype barra = std::max(pCaminho.lastIndexOf(u'/'), pCaminho.lastIndexOf(u'\\'));
-    return pCaminho.mid(barra + 1);
 }
 
 } // namespace
@@ -164,25 +155,11 @@ void TCad_NovoSuporteAnexo::DataSetBeforeDelete(TDataSet *)
         ExigirDono();
 }
 
-// The size is checked before the bytes are read, so that a huge file is refused without being
-// loaded; the field is left as it was.
 void TCad_NovoSuporteAnexo::NewFile(const QString &pFileName)
 {
-    QFile arquivo(pFileName);
-    if (!QFileInfo(pFileName).isFile())
-        throw TExceptionValidacao(u"Arquivo não encontrado!"_s);
-    if (arquivo.size() > kTamanhoMaximo)
-        throw TExceptionValidacao(u"O Arquivo não pode ser maior que 10mb!"_s);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw TExceptionValidacao(u"Não foi possível ler o arquivo: "_s + arquivo.errorString());
-    const QByteArray conteudo = arquivo.readAll();
-    if (conteudo.size() > kTamanhoMaximo)
-        throw TExceptionValidacao(u"O Arquivo não pode ser maior que 10mb!"_s);
-    Campo(u"ANEXO"_s)->SetAsBytes(conteudo);
-    const QString nome = NomeSemPasta(pFileName).left(1000);
+    const QString nome = TPN_Anexo::NewFile(pFileName, *Campo(u"ANEXO"_s), kTamanhoMaximo).left(1000);
     Campo(u"DESCRICAO"_s)->SetAsString(nome);
-    const qsizetype ponto = nome.lastIndexOf(u'.');
-    Campo(u"ANEXO_TIPO"_s)->SetAsString(ponto < 0 ? QString() : nome.mid(ponto + 1).left(4));
+    Campo(u"ANEXO_TIPO"_s)->SetAsString(TPN_Anexo::ExtensaoDoNome(nome));
 }
 
 // ---- intervals query --------------------------------------------------------------------------

@@ -13,11 +13,19 @@
 #include "customers/tokens/TCad_TokenKiosk.h"
 #include "customers/tokens/TfCad_TokenKiosk.h"
 #include "data/TAbsDtSet.h"
+#include "data/TDtSetTemp.h"
 #include "data/dataset/TDataSet.h"
+#include "data/fb/EFbError.h"
+#include "data/fb/TFbStatement.h"
+#include "data/fb/TFbTransaction.h"
+#include "support/TestDatabase.h"
 
 #include <QCryptographicHash>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <barrier>
+#include <thread>
 
 using namespace TestCadastro;
 using namespace TestCadastro::Pessoa;
@@ -198,6 +206,93 @@ TEST_F(TokenKiosk, ACodeTakenMeanwhileIsRedrawnOnSave)
     EXPECT_EQ(
         Valor(u"select TOKEN || '|' || MD5 from CADASTRO_TOKEN_KIOSK where FK_CADASTRO = 50"_s).AsString(),
         u"new00|"_s + Md5(u"new00N7x#Kq2@Lm9!"_s));
+}
+
+// Two workstations saving a code for one customer and CNPJ: both pass the check before post,
+// which sees committed rows only; the unique index lets exactly one write through, and the
+// other user is told the rule with the row still pending, whichever saves first.
+TEST_F(TokenKiosk, TwoWorkstationsSavingOneCustomerAndCnpjStoreOneCode)
+{
+    TAbsDataBase outraEstacao(nullptr);
+    ASSERT_TRUE(TestSupport::ConectarTeste(outraEstacao, FCaminho));
+    for (int tentativa = 0; tentativa < 20; ++tentativa) {
+        SCOPED_TRACE(tentativa);
+        const QString numero = QString::number(tentativa).rightJustified(2, u'0');
+        const QString cnpj = u"55.555.555/0001-"_s + numero;
+        Codigos << u"a"_s + numero << u"b"_s + numero;
+        std::unique_ptr<TCad_TokenKiosk> tokens[2];
+        tokens[0] = Criar<TCad_TokenKiosk>();
+        tokens[1].reset(TBaseSistema::Create<TCad_TokenKiosk>(nullptr, &outraEstacao));
+        for (auto &token : tokens) {
+            token->Incluir();
+            token->Campo(u"FK_CADASTRO"_s)->SetAsInteger(50);
+            token->Campo(u"CNPJ_AUTORIZADO"_s)->SetAsString(cnpj);
+            token->Campo(u"FK_REPLICADOR_CENTRAL"_s)->SetAsInteger(5);
+            ASSERT_EQ(MensagemAoGravar(*token), QString()) << "neither sees the other's row yet";
+        }
+        const int primeiro = tentativa % 2;
+        tokens[primeiro]->SendToDB();
+        QString recusa;
+        try {
+            tokens[1 - primeiro]->SendToDB();
+        } catch (const TExceptionValidacao &E) {
+            recusa = E.Message();
+        }
+        EXPECT_EQ(recusa, u"Ja existe um token para este cliente!"_s);
+        EXPECT_EQ(TRegStatus(tokens[1 - primeiro]->DtSet()->FieldByName(TDtSetTemp::RegSt).AsInteger()),
+            RegSt_Inserting)
+            << "the refused row is still pending";
+        tokens[1 - primeiro]->Cancelar();
+        EXPECT_EQ(Valor(u"select count(*) from CADASTRO_TOKEN_KIOSK where CNPJ_AUTORIZADO = '%1'"_s.arg(cnpj))
+                      .AsInteger(),
+            1);
+    }
+    outraEstacao.Desconectar(true);
+}
+
+// The same two writes at the same moment, from two attachments on two threads: the one that
+// comes second waits for the first and is refused by the index, in every try.
+TEST_F(TokenKiosk, SimultaneousWritesOfOneCustomerAndCnpjKeepOneRow)
+{
+    constexpr int kTentativas = 100;
+    std::unique_ptr<TFbAttachment> conexoes[2]
+        = { TestSupport::TestDatabase::Connect(FCaminho), TestSupport::TestDatabase::Connect(FCaminho) };
+    int recusados = 0;
+    for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
+        std::barrier juntos(2);
+        bool recusado[2] = { false, false };
+        QString outroErro[2];
+        const auto gravar = [&](int pLado) {
+            TFbTransaction transacao(*conexoes[pLado]);
+            transacao.Start();
+            TFbStatement insercao(*conexoes[pLado]);
+            insercao.Prepare(transacao,
+                u"insert into CADASTRO_TOKEN_KIOSK (ID, FK_CADASTRO, CNPJ_AUTORIZADO, TIPO, TOKEN) "
+                "values (next value for GEN_CADASTRO_TOKEN_KIOSK, 60, :CNPJ, 0, :TOKEN)"_s);
+            insercao.SetParam(u"CNPJ"_s, u"66.666.666/0001-%1"_s.arg(tentativa));
+            insercao.SetParam(u"TOKEN"_s, u"t%1%2"_s.arg(tentativa).arg(pLado));
+            juntos.arrive_and_wait();
+            try {
+                insercao.Execute(transacao);
+                transacao.Commit();
+            } catch (const EFbError &E) {
+                recusado[pLado] = E.IsUniqueViolation(u"UX_TOKEN_KIOSK_CLIENTE_CNPJ"_s);
+                if (!recusado[pLado])
+                    outroErro[pLado] = E.Message();
+            }
+        };
+        std::thread outro(gravar, 1);
+        gravar(0);
+        outro.join();
+        EXPECT_EQ(outroErro[0] + outroErro[1], QString());
+        EXPECT_NE(recusado[0], recusado[1]) << "try " << tentativa << ": exactly one write is refused";
+        recusados += recusado[0] + recusado[1];
+    }
+    EXPECT_EQ(recusados, kTentativas);
+    EXPECT_EQ(Valor(u"select count(*) || '|' || count(distinct CNPJ_AUTORIZADO) from CADASTRO_TOKEN_KIOSK "
+                    "where FK_CADASTRO = 60"_s)
+                  .AsString(),
+        u"%1|%1"_s.arg(kTentativas));
 }
 
 TEST_F(TokenKiosk, TheListFiltersByCustomerCentralGroupAndTheExactCode)

@@ -81,6 +81,29 @@ TEST_F(TelaTokenMobilePonto, ANewCodeNamesWhatIsMissingInOrderAndIsSaved)
         u"PONTO DO DEPOSITO|50|5|8"_s);
 }
 
+// The draw does not look at the time-clock codes; the table's unique index refuses a code
+// another row holds (or another workstation saved meanwhile), and the save draws again.
+TEST_F(TelaTokenMobilePonto, ACodeAnotherTimeClockHoldsIsDrawnAgainOnSave)
+{
+    Codigos << u"ab12c"_s << u"q7r8s"_s; // the first is row 1's
+    Clicar(Botao("Btn_Novo"));
+    EsperarCampos();
+    EXPECT_EQ(FTela->DBEd_Token->text(), u"ab12c"_s);
+    Digitar(FTela->DBEd_Descricao, u"ponto da filial"_s);
+    DigitarESair(FTela->DBBtnEd_Cliente, u"50"_s);
+    TestCatalogo::TCaptura captura;
+    captura.Responder(Variant(5));
+    FTela->DBBtnEd_ReplicadorCentral->setFocus();
+    QTest::keyClick(FTela->DBBtnEd_ReplicadorCentral, Qt::Key_F5);
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return FTela->DBLbl_ReplicadorCentral->text() == u"CENTRAL NORTE"_s; }));
+    Gravar();
+    EXPECT_FALSE(FTela->EmEdicao()) << Perguntas.join(u'|').toStdString();
+    EXPECT_EQ(
+        Valor(u"select list(TOKEN, '|') from TOKEN_MOBILE_PONTO where ID > 10"_s).AsString(), u"q7r8s"_s);
+    EXPECT_EQ(Valor(u"select count(*) from TOKEN_MOBILE_PONTO where TOKEN = 'ab12c'"_s).AsInteger(), 1);
+}
+
 TEST_F(TelaTokenMobilePonto, EditingChangesOnlyTheDescriptionOfTheRowSelected)
 {
     Pesquisar(2);

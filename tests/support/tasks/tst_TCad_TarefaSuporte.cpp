@@ -151,7 +151,9 @@ TEST_F(TarefaSuporte, AnexoDeAte5MiB)
     for (const qint64 tamanho : { TCad_TarefaSuporte::kTamanhoMaximoAnexo + 1, qint64(11) * 1024 * 1024 }) {
         EXPECT_EQ(Mensagem([&] { FTarefa->NewFile(Arquivo(u"Grande.bin"_s, tamanho)); }),
             u"O Arquivo anexado não pode ser maior que 5mb!"_s);
-        EXPECT_TRUE(C("ANEXO").IsNull()) << tamanho;
+        EXPECT_EQ(C("ANEXO").AsBytes().size(), TCad_TarefaSuporte::kTamanhoMaximoAnexo)
+            << "a refused file leaves the task's attachment as it was: " << tamanho;
+        EXPECT_EQ(C("ANEXO_DESCRICAO").AsString(), u"Limite.bin"_s);
     }
 }
 
