@@ -13,6 +13,7 @@
 #include "shell/TMainBase.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TRedesenhoSuspenso.h"
+#include "shell/TRegistroTelas.h"
 #include "shell/TTaskbarTabMgr.h"
 #include "shell/TfCfg_CoresSistema.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
@@ -440,9 +441,15 @@ void Tfrm_BarraModularMainController::CmbBox_FormsChange(int pIndice)
 
 // ---- buttons ------------------------------------------------------------------------------------
 
+// Until this build brings the screen it has no module either, so the permission check would
+// only report a missing module.
 void Tfrm_BarraModularMainController::ShowAgenda()
 {
-    MainFormObrigatorio().ShowForm(QStringLiteral("TfOtr_MinhaAgenda"));
+    const QString tela = QStringLiteral("TfOtr_MinhaAgenda");
+    if (!TRegistroTelas::Registrada(tela))
+        throw TExceptionRecursoNaoDisponivel(
+            TRegistroTelas::TextoNaoDisponivel(QStringLiteral("Minha Agenda")));
+    MainFormObrigatorio().ShowForm(tela);
 }
 
 void Tfrm_BarraModularMainController::JvArwBtn_CorSistemaClick()
