@@ -1,6 +1,7 @@
 #include "shell/Tfrm_BarraModularMainController.h"
 
 #include "access/TPN_ControleUsuario.h"
+#include "access/TPN_Mensagem.h"
 #include "access/T_ModulosSistema.h"
 #include "core/TExceptions.h"
 #include "core/TPN_Geral.h"
@@ -47,7 +48,7 @@ TOtr_MainController &Controlador()
     return *TOtr_MainController::getInstance();
 }
 
-QSize AreaDeTrabalho()
+QSize AreaDaTelaPrincipal()
 {
     const QScreen *tela = QGuiApplication::primaryScreen();
     return tela ? tela->availableGeometry().size() : QSize();
@@ -296,7 +297,7 @@ void Tfrm_BarraModularMainController::resizeEvent(QResizeEvent *pEvento)
 
 void Tfrm_BarraModularMainController::FrameCanResize()
 {
-    CmbBox_Forms->setFixedWidth(LarguraLista(AreaDeTrabalho()));
+    CmbBox_Forms->setFixedWidth(LarguraLista(AreaDaTelaPrincipal()));
 }
 
 // ---- the list of open screens -------------------------------------------------------------------
@@ -446,9 +447,10 @@ void Tfrm_BarraModularMainController::CmbBox_FormsChange(int pIndice)
 void Tfrm_BarraModularMainController::ShowAgenda()
 {
     const QString tela = QStringLiteral("TfOtr_MinhaAgenda");
-    if (!TRegistroTelas::Registrada(tela))
-        throw TExceptionRecursoNaoDisponivel(
-            TRegistroTelas::TextoNaoDisponivel(QStringLiteral("Minha Agenda")));
+    if (!TRegistroTelas::Registrada(tela)) {
+        TPN_Mensagem::Aviso(TRegistroTelas::TextoNaoDisponivel(QStringLiteral("Minha Agenda")));
+        return;
+    }
     MainFormObrigatorio().ShowForm(tela);
 }
 

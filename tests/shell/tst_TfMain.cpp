@@ -554,6 +554,7 @@ TEST_F(ClassicWindow, MinhaAgendaSaysItsScreenIsNotAvailableYetToEveryUser)
         EXPECT_TRUE(Mostrou(TRegistroTelas::TextoNaoDisponivel(QStringLiteral("Minha Agenda"))))
             << FDialogos.Dialogos.join(QLatin1Char('|')).toStdString();
         EXPECT_FALSE(Mostrou(QStringLiteral("Modulo não encontrado")));
+        EXPECT_FALSE(Mostrou(QStringLiteral("Erro Interno"))) << "a notice, as the menu's entries give";
     }
 }
 
