@@ -3,6 +3,7 @@
 #include "access/TPN_Mensagem.h"
 #include "access/Tf_Log.h"
 #include "access/Tf_Progress.h"
+#include "app/TIconePrograma.h"
 #include "billing/printers/T_ImpressaoLog.h"
 #include "config/TCfg_Parametro.h"
 #include "config/TSysCfgLoader.h"
@@ -10,7 +11,6 @@
 #include "core/T_Download.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
-#include <QPainter>
 #include <QPixmap>
 
 TCaldrixApplication::TCaldrixApplication(int &argc, char **argv)
@@ -21,37 +21,11 @@ TCaldrixApplication::TCaldrixApplication(int &argc, char **argv)
     Tf_Log::InstalarImpressao(&T_ImpressaoLog::Imprimir);
 }
 
-namespace {
-
-// A white open ring, the "C" of the name, on a rounded square of the house blue; drawn with
-// shapes only, so that it looks the same whatever fonts the machine has.
-QPixmap DesenharIcone(int pLado)
-{
-    QPixmap imagem(pLado, pLado);
-    imagem.fill(Qt::transparent);
-    QPainter pintor(&imagem);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    pintor.setPen(Qt::NoPen);
-    pintor.setBrush(QColor(0x1f, 0x5f, 0xa8));
-    const qreal raio = pLado * 0.18;
-    pintor.drawRoundedRect(QRectF(0, 0, pLado, pLado), raio, raio);
-    const qreal traco = pLado * 0.16;
-    pintor.setPen(QPen(Qt::white, traco, Qt::SolidLine, Qt::FlatCap));
-    pintor.setBrush(Qt::NoBrush);
-    const qreal margem = pLado * 0.22 + traco / 2;
-    constexpr int kInicio = 45 * 16;
-    constexpr int kAbertura = 270 * 16;
-    pintor.drawArc(QRectF(margem, margem, pLado - 2 * margem, pLado - 2 * margem), kInicio, kAbertura);
-    return imagem;
-}
-
-} // namespace
-
 QIcon TCaldrixApplication::IconePrograma()
 {
     QIcon icone;
-    for (const int lado : { 16, 24, 32, 48, 64, 128, 256 })
-        icone.addPixmap(DesenharIcone(lado));
+    for (const int lado : TIconePrograma::kLados)
+        icone.addPixmap(QPixmap::fromImage(TIconePrograma::Desenhar(lado)));
     return icone;
 }
 

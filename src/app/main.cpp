@@ -160,6 +160,8 @@ int main(int argc, char **argv)
     EscolherPlataformaSemTela();
     TCaldrixApplication app(argc, argv);
     QApplication::setApplicationName(kTitulo);
+    // Names the menu entry that started it, so that the desktop shows that entry's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("caldrix"));
     QApplication::setOrganizationName(QStringLiteral("Norvia Sistemas"));
     TPN_Process::SetProgramKind(TProgramKind::Gui);
     std::unique_ptr<TPNMainForm> principal;

@@ -15,6 +15,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/TCacheTBase.h"
 #include "data/TPN_DataBase.h"
+#include "data/fb/TFbClient.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -146,6 +147,9 @@ bool TAbsDataBase::Conectar(int pPorta, const QString &pIP, const QString &pPath
     try {
         FDtBs = TFbAttachment::Connect(parametros);
     } catch (const EFbError &e) {
+        // Another instance has the embedded file: the person can act on it as on a refused entry.
+        if (TFbClient::IsFileInUse(e))
+            throw TExceptionValidacao(e.Message());
         throw TraduzirErroConexao(e);
     }
     if (!TestConnected())

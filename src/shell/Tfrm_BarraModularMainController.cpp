@@ -1,6 +1,7 @@
 #include "shell/Tfrm_BarraModularMainController.h"
 
 #include "access/TPN_ControleUsuario.h"
+#include "access/TPN_Mensagem.h"
 #include "access/T_ModulosSistema.h"
 #include "core/TExceptions.h"
 #include "core/TPN_Geral.h"
@@ -13,6 +14,7 @@
 #include "shell/TMainBase.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TRedesenhoSuspenso.h"
+#include "shell/TRegistroTelas.h"
 #include "shell/TTaskbarTabMgr.h"
 #include "shell/TfCfg_CoresSistema.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
@@ -46,7 +48,7 @@ TOtr_MainController &Controlador()
     return *TOtr_MainController::getInstance();
 }
 
-QSize AreaDeTrabalho()
+QSize AreaDaTelaPrincipal()
 {
     const QScreen *tela = QGuiApplication::primaryScreen();
     return tela ? tela->availableGeometry().size() : QSize();
@@ -295,7 +297,7 @@ void Tfrm_BarraModularMainController::resizeEvent(QResizeEvent *pEvento)
 
 void Tfrm_BarraModularMainController::FrameCanResize()
 {
-    CmbBox_Forms->setFixedWidth(LarguraLista(AreaDeTrabalho()));
+    CmbBox_Forms->setFixedWidth(LarguraLista(AreaDaTelaPrincipal()));
 }
 
 // ---- the list of open screens -------------------------------------------------------------------
@@ -440,9 +442,16 @@ void Tfrm_BarraModularMainController::CmbBox_FormsChange(int pIndice)
 
 // ---- buttons ------------------------------------------------------------------------------------
 
+// Until this build brings the screen it has no module either, so the permission check would
+// only report a missing module.
 void Tfrm_BarraModularMainController::ShowAgenda()
 {
-    MainFormObrigatorio().ShowForm(QStringLiteral("TfOtr_MinhaAgenda"));
+    const QString tela = QStringLiteral("TfOtr_MinhaAgenda");
+    if (!TRegistroTelas::Registrada(tela)) {
+        TPN_Mensagem::Aviso(TRegistroTelas::TextoNaoDisponivel(QStringLiteral("Minha Agenda")));
+        return;
+    }
+    MainFormObrigatorio().ShowForm(tela);
 }
 
 void Tfrm_BarraModularMainController::JvArwBtn_CorSistemaClick()

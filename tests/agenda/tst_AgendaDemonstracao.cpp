@@ -20,6 +20,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/TDbSchema.h"
 #include "data/dataset/TAbsMemDataSet.h"
+#include "services/IAlertTelas.h"
 #include "support/TRespostasModais.h"
 #include "ui/vcl/scheduler/TScheduler.h"
 #include "ui/vcl/scheduler/TSchedulerConfiguracao.h"
@@ -229,6 +230,28 @@ TEST_F(AgendaDemonstracao, TheBillingCallListsTheInstalmentsStillOpen)
     dialogo.ShowModal();
     EXPECT_TRUE(respostas.Esgotadas());
     EXPECT_EQ(FDialogos, 0);
+}
+
+// The reminders' first alert at the administrator's login opens each due appointment.
+TEST_F(AgendaDemonstracao, TheAdministratorsDueAppointmentsOpenInTheirCategorysColour)
+{
+    TfOtr_Agenda::Instalar();
+    for (const QString &caption : { u"Ligar para a Serra Verde"_s, u"Visita técnica atrasada"_s }) {
+        const int id = Inteiro(u"select ID from AGENDA where CAPTION = '%1'"_s.arg(caption));
+        const QColor cor = ColorToQColor(Inteiro(u"select C.COR_FUNDO from AGENDA A join AGENDA_CATEGORIA C "
+                                                 "on C.ID = A.FK_CATEGORIA where A.ID = %1"_s.arg(id)));
+        TestSupport::TRespostasModais respostas;
+        respostas.Adicionar([&](QWidget &pJanela) {
+            auto &dialogo = dynamic_cast<TfOtr_Agenda &>(pJanela);
+            EXPECT_FALSE(dialogo.Controle()->DtSet()->IsEmpty()) << caption.toStdString();
+            const QImage amostra = dialogo.Pnl_CorCategoria->grab().toImage();
+            EXPECT_EQ(amostra.pixelColor(amostra.rect().center()), cor) << caption.toStdString();
+            dialogo.SetModalResult(mrCancel);
+        });
+        TAgendaDialogo::Abrir()(id);
+        EXPECT_TRUE(respostas.Esgotadas()) << caption.toStdString();
+    }
+    EXPECT_EQ(FDialogos, 0) << "no \"Agendamento não localizado\"";
 }
 
 TEST_F(AgendaDemonstracaoScheduler, TheWeekShowsTheCategoryColoursAndTheEditorSavesThroughTheController)

@@ -23,7 +23,7 @@ namespace {
 
 // Appointment 50 of the customer (main address with only a mobile and a WhatsApp number) is
 // a billing one: instalment 1 still owes 100.00, instalment 2 is paid. 51 has no customer, 52
-// is done already, 53 has no category.
+// is done already, 53 has no category (and is due all the same).
 class AgendaPendente : public TBaseAgenda {
 protected:
     void SetUp() override
@@ -143,9 +143,13 @@ TEST_F(AgendaPendente, TheControllerLoadsOneProgrammedAppointmentWithItsContacts
     EXPECT_EQ(agenda.FieldByName(u"CAD_RAZAO_SOCIAL"_s).AsString(), u"SEM CLIENTE VINCULADO"_s);
     EXPECT_EQ(agenda.FieldByName(u"IS_COBRANCA"_s).AsInteger(), 0);
     EXPECT_EQ(agenda.FieldByName(u"E_MAIL"_s).AsString(), QString());
-    for (const int id : { 52, 53, 99 }) {
+    controle.AbrirConsulta(53);
+    ASSERT_EQ(agenda.RecordCount(), 1) << "an appointment without category is still found";
+    EXPECT_TRUE(agenda.FieldByName(u"LKP_CATEGORIA"_s).IsNull());
+    EXPECT_TRUE(agenda.FieldByName(u"COR_CATEGORIA"_s).IsNull());
+    for (const int id : { 52, 99 }) {
         controle.AbrirConsulta(id);
-        EXPECT_TRUE(agenda.IsEmpty()) << "done, without category or missing: " << id;
+        EXPECT_TRUE(agenda.IsEmpty()) << "done or missing: " << id;
     }
 }
 
@@ -250,6 +254,17 @@ TEST_F(AgendaPendente, TheDialogOfAnAppointmentWithoutCustomerHidesTheBillingAnd
         QTest::mouseClick(pDialogo.Btn_Cancelar, Qt::LeftButton);
     });
     EXPECT_EQ(Estado(51), 2);
+}
+
+TEST_F(AgendaPendente, TheDialogOfAnAppointmentWithoutCategoryOpensWithoutAColour)
+{
+    Exibir(53, [&](TfOtr_Agenda &pDialogo) {
+        EXPECT_EQ(pDialogo.Lbl_Titulo->text(), u"Agendamento Pendente - 10/03/2026 10:00 às 11:30"_s);
+        EXPECT_TRUE(pDialogo.Pnl_CorCategoria->styleSheet().isEmpty()) << "not painted black";
+        QTest::mouseClick(pDialogo.Btn_Realizado, Qt::LeftButton);
+    });
+    EXPECT_TRUE(Perguntas.isEmpty()) << Perguntas.join(u'\n').toStdString();
+    EXPECT_EQ(Estado(53), 1);
 }
 
 TEST_F(AgendaPendente, PostponingByAPeriodCountsFromTheServersClock)

@@ -75,6 +75,27 @@ TEST(CaldrixTest, LogsTheDemoAdministratorInFromTheCommandLine)
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
 }
 
+// The embedded engine opens a file for one program only: a second instance says plainly that the
+// database is open in another one, and how workstations share one, and ends.
+TEST(CaldrixTest, ASecondInstanceOnTheEmbeddedDatabaseIsToldItIsOpenInAnother)
+{
+    QTemporaryDir raiz;
+    const QString ini = CriarDemonstracao(raiz);
+    auto primeira
+        = TestSupport::TestDatabase::Connect(raiz.filePath(QStringLiteral("dados/caldrix-demo.fdb")));
+
+    const TExecucao segunda
+        = Executar(ini, raiz.path(), { QStringLiteral("ADMIN"), QStringLiteral("CALDRIX") });
+
+    EXPECT_NE(segunda.Codigo, 0);
+    EXPECT_TRUE(segunda.Erros.contains(QStringLiteral("já está aberto em outra instância do Caldrix")))
+        << segunda.Erros.toStdString();
+    EXPECT_TRUE(segunda.Erros.contains(QStringLiteral("servidor Firebird"))) << segunda.Erros.toStdString();
+    EXPECT_FALSE(segunda.Erros.contains(QStringLiteral("I/O error"))) << segunda.Erros.toStdString();
+    EXPECT_FALSE(segunda.Saida.contains(QStringLiteral("main window ready")));
+    primeira->Detach();
+}
+
 // The demonstration's appointments, done: no reminder joins the alerts a test counts.
 void EncerrarCompromissos(const QTemporaryDir &pRaiz)
 {

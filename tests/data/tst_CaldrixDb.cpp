@@ -9,15 +9,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
 using TestSupport::TestDatabase;
 
 namespace {
 
-int runTool(const QStringList &pArguments, QString *pErrors = nullptr)
+int runTool(const QStringList &pArguments, QString *pErrors = nullptr,
+    const QProcessEnvironment &pEnvironment = QProcessEnvironment::systemEnvironment())
 {
     QProcess tool;
+    tool.setProcessEnvironment(pEnvironment);
     tool.start(QStringLiteral(CALDRIX_DB_TOOL), pArguments);
     EXPECT_TRUE(tool.waitForFinished(120000));
     if (pErrors)
@@ -81,6 +84,65 @@ TEST(CaldrixDb, DemoCreatesItsDatabaseAndIniOnceAndKeepsThem)
     ASSERT_TRUE(iniFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(iniFile.readAll(), QByteArray("[GERAL]\nQTDE_BASE=1\n"));
     TestDatabase::Connect(database)->Detach();
+}
+
+// The engine's own lock folder belongs to the firebird account; a desktop user's program locks
+// in a folder of the user's own, unless FIREBIRD_LOCK names one.
+TEST(CaldrixDb, TheEmbeddedEngineLocksInAFolderOfTheUsersOwn)
+{
+    const QString root = TestDatabase::WorkDir() + QStringLiteral("/lock-choice");
+    const QString runtime = root + QStringLiteral("/runtime");
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    const struct {
+        const char *Case;
+        QString Lock, Runtime, Data, Expected;
+    } cases[] = {
+        { "FIREBIRD_LOCK respected", root + QStringLiteral("/named"), runtime,
+            root + QStringLiteral("/data1"), root + QStringLiteral("/named") },
+        { "the runtime folder", {}, runtime, root + QStringLiteral("/data2"),
+            runtime + QStringLiteral("/caldrix-firebird") },
+        { "a runtime folder that is not there: the data folder", {}, root + QStringLiteral("/gone"),
+            root + QStringLiteral("/data3"), root + QStringLiteral("/data3/firebird-lock") },
+    };
+    int made = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Case);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("FIREBIRD_LOCK"));
+        if (!c.Lock.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(c.Lock));
+            environment.insert(QStringLiteral("FIREBIRD_LOCK"), c.Lock);
+        }
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), c.Runtime);
+        environment.insert(QStringLiteral("CALDRIX_DATA"), c.Data);
+        const QString path = root + QStringLiteral("/db%1.fdb").arg(++made);
+        QString errors;
+        ASSERT_EQ(runTool({ QStringLiteral("create"), path }, &errors, environment), 0)
+            << errors.toStdString();
+        EXPECT_TRUE(QFile::exists(c.Expected + QStringLiteral("/fb_init"))) << c.Expected.toStdString();
+        if (c.Lock.isEmpty())
+            EXPECT_EQ(QFileInfo(c.Expected).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0)
+                << "private to the user";
+    }
+}
+
+// The embedded engine opens a file for one program only: a second instance is told so plainly,
+// with the way several workstations share a database, and caldrix-db ends with its own code so
+// that the launcher still starts the program, which says the same in its window.
+TEST(CaldrixDb, ADemoOpenInAnotherInstanceIsToldPlainly)
+{
+    const QString folder = TestDatabase::WorkDir() + QStringLiteral("/demo-in-use");
+    ASSERT_EQ(runTool({ QStringLiteral("demo"), folder }), 0);
+    const QString database = folder + QStringLiteral("/caldrix-demo.fdb");
+    auto other = TestDatabase::Connect(database);
+    QString errors;
+    EXPECT_EQ(runTool({ QStringLiteral("demo"), folder }, &errors), 3);
+    EXPECT_TRUE(errors.contains(QStringLiteral("já está aberto em outra instância do Caldrix")))
+        << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("servidor Firebird"))) << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QStringLiteral("I/O error"))) << errors.toStdString();
+    other->Detach();
+    EXPECT_EQ(runTool({ QStringLiteral("demo"), folder }), 0) << "free again once the other one closed";
 }
 
 // Demonstration rows given keys by hand must leave their table's generator past them, or the

@@ -550,6 +550,47 @@ TEST_F(RelatorioDinamicoFiltros, TheDemonstrationUsersReportRunsWithTheLoggedInU
     EXPECT_EQ(FGeracoes.first().Valores, (QVariantList { admin, u"S"_s, u"S"_s }));
 }
 
+// "Situação" starts on "Ativo", the value active customers hold: the report run with the
+// screen's defaults lists them.
+TEST_F(RelatorioDinamicoFiltros, TheDemonstrationCustomersReportListsTheActiveCustomersByDefault)
+{
+    ASSERT_GT(
+        FObservador->Valor(u"select count(*) from CADASTRO where CHK_CLIENTE = 'S' and STATUS_SISTEMAS = 1"_s)
+            .AsInteger(),
+        0);
+    AbrirJanela();
+    ClicarMenu({ u"Relatórios"_s, u"Cadastros"_s, u"Clientes"_s });
+    ASSERT_TRUE(Aguardar([] { return Tela(1) && Tela(1)->isVisible(); }));
+    EXPECT_EQ(Controle<QComboBox>(Tela(1), u"CmbBox_2"_s)->currentText(), u"Ativo"_s);
+    Gerar(Tela(1));
+    ASSERT_TRUE(Aguardar([this] { return !FGeracoes.isEmpty(); }));
+    const TGeracao &geracao = FGeracoes.first();
+    ASSERT_EQ(geracao.Nomes.indexOf(u"STATUS"_s) + 1, geracao.Nomes.indexOf(u"ATIVA_STATUS"_s));
+    EXPECT_EQ(geracao.Valores.value(geracao.Nomes.indexOf(u"STATUS"_s)).toString(), u"1"_s);
+    EXPECT_EQ(geracao.Valores.value(geracao.Nomes.indexOf(u"ATIVA_STATUS"_s)).toString(), u"S"_s);
+
+    // The layout itself, run with those values, has rows to show.
+    TOtr_RelatorioDinamico::SetExecutorRelatorio({});
+    Gerar(Tela(1));
+    TfRel_VisualizadorDinamicoBackground *previa = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (TPNForm *form : TPNForm::Forms())
+                if (auto *janela = qobject_cast<TfRel_VisualizadorDinamicoBackground *>(form);
+                    janela && janela->FCanClose && !janela->ppViewer->Busy())
+                    previa = janela;
+            return previa != nullptr;
+        },
+        30000))
+        << FDialogos.Dialogos.join(u'\n').toStdString();
+    EXPECT_GT(previa->ppViewer->PageCount(), 0);
+    EXPECT_TRUE(!previa->LabelEspera() || !previa->LabelEspera()->isVisible())
+        << previa->LabelEspera()->text().toStdString();
+    QPointer<TfRel_VisualizadorDinamicoBackground> viva = previa;
+    previa->close();
+    ASSERT_TRUE(QTest::qWaitFor([&viva] { return viva.isNull(); }, 10000));
+}
+
 // The runner in place: each "Gerar" of the demonstration users report opens a preview of its own.
 TEST_F(RelatorioDinamicoFiltros, EachGerarRunsTheLayoutIntoANumberedPreview)
 {

@@ -543,6 +543,21 @@ TEST_F(ClassicWindow, TheThemeButtonRefusesAUserWithoutItsPermission)
     EXPECT_TRUE(Mostrou(QStringLiteral("Acesso não permitido!")));
 }
 
+TEST_F(ClassicWindow, MinhaAgendaSaysItsScreenIsNotAvailableYetToEveryUser)
+{
+    AbrirClassica();
+    for (const auto &[usuario, tipo] :
+        { std::pair { 1, TUsuarioTipo::UsTp_Administrador }, std::pair { 2, TUsuarioTipo::UsTp_Usuario } }) {
+        FDialogos.Dialogos.clear();
+        ComoUsuario(usuario, tipo);
+        QTest::mouseClick(Barra().JvArwBtn_MinhaAgenda, Qt::LeftButton);
+        EXPECT_TRUE(Mostrou(TRegistroTelas::TextoNaoDisponivel(QStringLiteral("Minha Agenda"))))
+            << FDialogos.Dialogos.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(Mostrou(QStringLiteral("Modulo não encontrado")));
+        EXPECT_FALSE(Mostrou(QStringLiteral("Erro Interno"))) << "a notice, as the menu's entries give";
+    }
+}
+
 TEST_F(ClassicWindow, TheRemoteAccessToolIsKeptOnlyWithThePinnedDigestAndStartsOnce)
 {
     QTemporaryDir pasta;

@@ -49,7 +49,7 @@ QString SQLAgendamento()
           "CadAg.FK_CONTA LKP_CONTA_ID, 'Documento: ' || Ct.DOCUMENTO LKP_CONTA\n"
           "from AGENDA CadAg\n"
           "left join CADASTRO Cad on Cad.ID = CadAg.FK_CADASTRO\n"
-          "inner join AGENDA_CATEGORIA Cat on Cat.ID = CadAg.FK_CATEGORIA\n"
+          "left join AGENDA_CATEGORIA Cat on Cat.ID = CadAg.FK_CATEGORIA\n"
           "left join CADASTRO_ENDERECO CEnd on CEnd.FK_CADASTRO = CadAg.FK_CADASTRO and CEnd.TIPO_ENDERECO = "
           "0\n"
           "left join SYS_USUARIO Usu on Usu.FK_FUNCIONARIO = CadAg.FK_FUNCIONARIO\n"

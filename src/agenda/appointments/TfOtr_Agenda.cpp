@@ -284,8 +284,10 @@ void TfOtr_Agenda::FormShow()
         Cmb_AdiarPor->setFocus();
         FContaParcela->SetAgendaID(ID());
         FContaParcela->Abrir();
-        const QColor cor = ColorToQColor(TColor(agenda.FieldByName(u"COR_CATEGORIA"_s).AsInteger()));
-        Pnl_CorCategoria->setStyleSheet(u"background-color: %1;"_s.arg(cor.name()));
+        // An appointment without category (or a category without colour) shows no colour.
+        if (const TField &cor = agenda.FieldByName(u"COR_CATEGORIA"_s); !cor.IsNull())
+            Pnl_CorCategoria->setStyleSheet(
+                u"background-color: %1;"_s.arg(ColorToQColor(TColor(cor.AsInteger())).name()));
         MostrarTitulo();
     }
     MostrarLinks();

@@ -3,8 +3,9 @@
 // note, category colour and links of one programmed appointment and, for a billing one, its
 // instalments that still have a balance. Its actions write at once and close: done,
 // cancelled, postponed by a period from the server's clock keeping the duration, or moved to
-// a typed interval. An appointment that is not found (no longer programmed, or without a
-// category) gives "Agendamento não localizado" and the dialog closes.
+// a typed interval. An appointment that is not found (no longer programmed) gives
+// "Agendamento não localizado" and the dialog closes; one without a category opens without a
+// colour.
 
 #include "core/Rtl_DateTime.h"
 #include "platform/widgets/TPNControles.h"

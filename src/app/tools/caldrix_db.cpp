@@ -7,6 +7,8 @@
 //   caldrix-db demo <folder>                      the demonstration database and its
 //                                                 "Norvia.ini" in <folder> when missing; an
 //                                                 existing one gets the scripts added since
+// Exit codes: 0 done, 1 failed, 2 bad arguments, 3 the embedded database is open in another
+// instance (the message says so).
 // Every database made here records the scripts applied to it inside itself. An existing
 // database is never deleted: one that holds no such record is refused. A script that cannot
 // apply changes nothing and stops the run with its message (rows to fix, say); the next run
@@ -18,6 +20,7 @@
 #include "core/TPN_Sistema.h"
 #include "data/TDbSchema.h"
 #include "data/fb/TFbAttachment.h"
+#include "data/fb/TFbClient.h"
 #include "data/fb/TFbStatement.h"
 #include "data/fb/TFbTransaction.h"
 
@@ -45,6 +48,9 @@ TFbConnectParams parseTarget(const QString &pTarget)
 }
 
 const QString kDemoDatabase = QStringLiteral("caldrix-demo.fdb");
+// The exit code when the database is open in another instance, so that a launcher can still
+// start the program, which says so in its own window.
+constexpr int kExitInUse = 3;
 // Earlier builds kept the scripts applied to the demonstration database in this file beside
 // it, one per line, relative to the schema; it is moved into the database once, and removed
 // when the database has reached the schema. Until then the list may miss scripts that were
@@ -138,6 +144,10 @@ std::unique_ptr<TFbAttachment> connectExisting(const QString &pDatabase, const Q
     try {
         return TFbAttachment::Connect(connectParams(pDatabase, pParser, pUser, pPassword));
     } catch (const Exception &e) {
+        // Open in another instance: its own message says so and what to do.
+        if (const auto *engine = dynamic_cast<const EFbError *>(&e);
+            engine && TFbClient::IsFileInUse(*engine))
+            throw;
         throw EFOpenError(QStringLiteral("%1 cannot be opened as a database; it was left as it is.\n%2")
                               .arg(pDatabase, e.Message()));
     }
@@ -304,6 +314,9 @@ int main(int argc, char **argv)
         else
             create(arguments[1], parser, user, password, schema);
         return 0;
+    } catch (const EFbError &e) {
+        err << e.Message() << Qt::endl;
+        return TFbClient::IsFileInUse(e) ? kExitInUse : 1;
     } catch (const Exception &e) {
         err << e.Message() << Qt::endl;
         return 1;

@@ -2,6 +2,7 @@
 
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
+#include "data/dataset/TField.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNForm.h"
 #include "platform/widgets/TPNTeclado.h"
@@ -62,6 +63,12 @@ void CampoDoCodigo(TPNEdit &pEdit)
     QPalette paleta = pEdit.palette();
     paleta.setColor(QPalette::Base, paleta.color(QPalette::ToolTipBase));
     pEdit.setPalette(paleta);
+}
+
+void FiltroDoCodigo(TPNEdit &pFiltro, const TField &pCodigo)
+{
+    if (pCodigo.Size() > 0)
+        pFiltro.setMaxLength(pCodigo.Size());
 }
 
 void NomeDoCodigo(TPNButtonEdit *pEdit, TPNLabel *pRotulo, const QString &pTabela, const QString &pCampo,

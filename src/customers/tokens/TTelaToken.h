@@ -15,6 +15,7 @@ class TPNButtonEdit;
 class TPNEdit;
 class TPNForm;
 class TPNLabel;
+class TField;
 
 namespace TTelaToken {
 
@@ -38,6 +39,10 @@ TPN_Layout::TCampo CampoToken(TPNEdit *&pToken);
 
 // The code is never typed: its edit is read-only, in the information colour.
 void CampoDoCodigo(TPNEdit &pEdit);
+
+// The filter's code edit takes no more characters than the record's code column pCodigo holds:
+// a longer text matches no code, and the database would refuse to compare it.
+void FiltroDoCodigo(TPNEdit &pFiltro, const TField &pCodigo);
 
 // The name (pCampo of pTabela, under pCondicao, written by the program) of the code typed in
 // pEdit goes to pRotulo; a code without a row clears the edit and the label.

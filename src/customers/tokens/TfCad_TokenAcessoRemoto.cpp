@@ -106,6 +106,7 @@ TfCad_TokenAcessoRemoto::TfCad_TokenAcessoRemoto(QWidget *pParent)
         .PerguntaCancelar = u"Deseja realmente cancelar a inclusão/edição do token?"_s,
         .AvisoExclusao = u"O token não pode ser excluído."_s,
     });
+    TTelaToken::FiltroDoCodigo(*Ed_Token, *FCadastro->Campo(u"TOKEN"_s));
     LigarCampos();
     LigarCodigos();
     fCad_TokenAcessoRemoto = this;

@@ -60,6 +60,7 @@ TfCad_TokenKiosk::TfCad_TokenKiosk(QWidget *pParent)
         .NomeExcluir = u"o Token"_s,
         .NomeCancelar = u"do Token"_s,
     });
+    TTelaToken::FiltroDoCodigo(*Ed_Token, *FCadastro->Campo(u"TOKEN"_s));
     LigarCampos();
     LigarConsultas();
     fCad_TokenKiosk = this;

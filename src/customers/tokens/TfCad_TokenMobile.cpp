@@ -37,6 +37,7 @@ TfCad_TokenMobile::TfCad_TokenMobile(QWidget *pParent)
         .PerguntaExcluir = {},
         .PerguntaCancelar = u"Deseja realmente cancelar a inclusao/alteracao desse registro?"_s,
     });
+    TTelaToken::FiltroDoCodigo(*Ed_Token, *FCadastro->Campo(u"TOKEN"_s));
     LigarCampos();
     LigarConsultas();
     fCad_TokenMobile = this;

@@ -37,6 +37,7 @@ TfCad_TokenMobilePonto::TfCad_TokenMobilePonto(QWidget *pParent)
         .PerguntaExcluir = u"Deseja realmente excluir o token de acesso?"_s,
         .AvisoExclusao = u"Não é possível excluir o registro selecionado."_s,
     });
+    TTelaToken::FiltroDoCodigo(*Ed_Token, *FCadastro->Campo(u"TOKEN"_s));
     LigarCampos();
     // Unlike the other record screens, this one closes also while a code is being edited.
     OnCloseQuery = [](QObject *, bool &CanClose) { CanClose = true; };

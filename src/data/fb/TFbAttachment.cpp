@@ -17,6 +17,17 @@ QString effectiveCharSet(const QString &pCharSet)
     return charSet.isEmpty() ? QStringLiteral("WIN1252") : charSet;
 }
 
+// The embedded engine locks the file for one process only; workstations share a database
+// through the server. The error keeps its codes, so that TFbClient::IsFileInUse still tells it.
+QString ArquivoEmUso(const QString &pPath)
+{
+    return QStringLiteral("O banco de dados \"%1\" já está aberto em outra instância do Caldrix neste "
+                          "computador. Use a que está aberta, ou feche-a antes de abrir outra.\n"
+                          "Para que várias estações usem o mesmo banco, ele deve ser aberto pelo "
+                          "servidor Firebird (DADOS_IP no \"Norvia.ini\"; veja o README).")
+        .arg(pPath);
+}
+
 QByteArray buildDpb(const TFbConnectParams &pParams, const TFbCreateParams *pCreate)
 {
     return TFbClient::Call([&](TFbStatusWrapper *pStatus) {
@@ -74,10 +85,17 @@ std::unique_ptr<TFbAttachment> TFbAttachment::Connect(const TFbConnectParams &pP
 {
     const QByteArray dpb = buildDpb(pParams, nullptr);
     const QByteArray target = ConnectionString(pParams).toUtf8();
-    Firebird::IAttachment *handle = TFbClient::Call([&](TFbStatusWrapper *pStatus) {
-        return TFbClient::Provider()->attachDatabase(pStatus, target.constData(), unsigned(dpb.size()),
-            reinterpret_cast<const unsigned char *>(dpb.constData()));
-    });
+    Firebird::IAttachment *handle = nullptr;
+    try {
+        handle = TFbClient::Call([&](TFbStatusWrapper *pStatus) {
+            return TFbClient::Provider()->attachDatabase(pStatus, target.constData(), unsigned(dpb.size()),
+                reinterpret_cast<const unsigned char *>(dpb.constData()));
+        });
+    } catch (const EFbError &e) {
+        if (pParams.Host.trimmed().isEmpty() && TFbClient::IsFileInUse(e))
+            throw EFbError(ArquivoEmUso(pParams.Path), e.Codes(), e.Arguments());
+        throw;
+    }
     return std::unique_ptr<TFbAttachment>(new TFbAttachment(handle, effectiveCharSet(pParams.CharSet)));
 }
 

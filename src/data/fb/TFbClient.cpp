@@ -1,10 +1,59 @@
 #include "data/fb/TFbClient.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+#include <ibase.h>
 #include <vector>
+
+namespace {
+
+QString DataFolder()
+{
+    if (const QString pasta = qEnvironmentVariable("CALDRIX_DATA"); !pasta.isEmpty())
+        return pasta;
+    const QString dados = qEnvironmentVariable("XDG_DATA_HOME");
+    return (dados.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : dados)
+        + QStringLiteral("/caldrix");
+}
+
+// Made private to the user, as the engine's own lock folder is to its account.
+void PrepareEmbeddedLock()
+{
+    if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
+        return;
+    const QString pasta = TFbClient::EmbeddedLockFolder();
+    if (QDir().mkpath(pasta))
+        QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(pasta));
+}
+
+} // namespace
+
+QString TFbClient::EmbeddedLockFolder()
+{
+    if (const QString pasta = qEnvironmentVariable("FIREBIRD_LOCK"); !pasta.isEmpty())
+        return pasta;
+    // A runtime folder inherited from another account (su without a login) is not writable.
+    if (const QFileInfo execucao(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+        !execucao.filePath().isEmpty() && execucao.isDir() && execucao.isWritable())
+        return execucao.filePath() + QStringLiteral("/caldrix-firebird");
+    return DataFolder() + QStringLiteral("/firebird-lock");
+}
+
+bool TFbClient::IsFileInUse(const EFbError &pError)
+{
+    return pError.HasCode(isc_io_error) && pError.Arguments().value(0) == QLatin1String("lock");
+}
 
 Firebird::IMaster *TFbClient::Master()
 {
-    static Firebird::IMaster *master = Firebird::fb_get_master_interface();
+    static Firebird::IMaster *master = [] {
+        PrepareEmbeddedLock();
+        return Firebird::fb_get_master_interface();
+    }();
     return master;
 }
 

@@ -46,8 +46,12 @@ QString TCns_SuporteNovo::RetornaFiltro()
 {
     QString filtro;
     FiltrarInformado(filtro, u"S.TIPO_SUPORTE"_s, TipoSuporte, kTodos);
-    TPN_DataBase::Filtro(
-        filtro, u"upper(S.ASSUNTO || S.PROBLEMA) like "_s + FParametros.Contem(Descricao), true);
+    // An empty subject or problem must not hide the ticket: a null would make the whole text null.
+    if (!Descricao.isEmpty())
+        TPN_DataBase::Filtro(filtro,
+            u"upper(coalesce(S.ASSUNTO, '') || coalesce(S.PROBLEMA, '')) like "_s
+                + FParametros.Contem(Descricao),
+            true);
     FiltrarInformado(filtro, u"S.STATUS"_s, Status, kTodos);
     FiltrarInformado(filtro, u"S.FK_NORVIA"_s, Norvia, 0);
     FiltrarInformado(filtro, u"S.FK_EMPRESA"_s, Empresa, 0);
@@ -56,8 +60,12 @@ QString TCns_SuporteNovo::RetornaFiltro()
     FiltrarInformado(filtro, u"S.FK_TECNICO"_s, Usuario, 0);
     if (DataIni != 0 && DataFim != 0)
         TPN_DataBase::FiltraData(filtro, u"cast(S.DATA_INICIAL as date)"_s, DataIni, DataFim);
+    // The ticket's own number, or the enquiry protocol typed on it.
     if (!Protocolo.isEmpty())
-        TPN_DataBase::Filtro(filtro, u"S.PROTOCOLO_CONSULTA like "_s + FParametros.Contem(Protocolo), true);
+        TPN_DataBase::Filtro(filtro,
+            u"(S.PROTOCOLO like "_s + FParametros.Contem(Protocolo) + u" or S.PROTOCOLO_CONSULTA like "_s
+                + FParametros.Contem(Protocolo) + u')',
+            true);
     FiltrarInformado(filtro, u"S.FK_CADASTRO_DEPARTAMENTO"_s, Departamento, 0);
     FiltrarInformado(filtro, u"S.GRAU"_s, Grau, kTodos);
     FiltrarTags(filtro);

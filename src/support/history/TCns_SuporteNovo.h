@@ -1,6 +1,6 @@
 #pragma once
-// The ticket query of the ticket query screen: every ticket with a subject and a problem
-// that matches the filters, newest first, with no row limit. It is paged when its owner is a
+// The ticket query of the ticket query screen: every ticket that matches the filters, newest
+// first, with no row limit. It is paged when its owner is a
 // screen, so the first rows show at once and every further row stays reachable by scrolling.
 // Typed texts (subject and problem, protocol, states) are bound values; a tag matches only
 // whole ("|3|" is not part of "|13|"); a state matches the customer's invoice address.
@@ -23,7 +23,7 @@ public:
     static constexpr quint8 kTodos = 255;
 
     quint8 TipoSuporte = kTodos;
-    // Always compared: the empty text still asks for a subject and a problem.
+    // Contained in the subject followed by the problem; empty for any ticket.
     QString Descricao;
     quint8 Status = kTodos;
     int Norvia = 0;
@@ -36,6 +36,7 @@ public:
     // Used only when both are set.
     TDate DataIni = 0;
     TDate DataFim = 0;
+    // Contained in the ticket's number (PROTOCOLO) or in the enquiry protocol typed on it.
     QString Protocolo;
     int Departamento = 0;
     quint8 Grau = kTodos;

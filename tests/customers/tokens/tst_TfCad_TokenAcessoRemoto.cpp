@@ -162,6 +162,17 @@ TEST_F(TelaCadastroToken, TheFilterCodesNameTheirRecordOrAreCleared)
     EXPECT_EQ(Ids(*FTela->Cns_Token()->DtSet()), (QList<int> { 2 }));
 }
 
+// The code column holds ten characters: what is typed past them is not taken, and the search
+// runs without a database error.
+TEST_F(TelaCadastroToken, TheTokenFilterTakesNoMoreThanTheCodeColumnHolds)
+{
+    Digitar("Ed_Token", u"x9y8w1234567890"_s);
+    EXPECT_EQ(Texto("Ed_Token"), u"X9Y8W12345"_s);
+    Clicar("BtBtn_Pesquisar");
+    EXPECT_TRUE(Perguntas.isEmpty()) << Perguntas.join(u'\n').toStdString();
+    EXPECT_TRUE(Ids(*FTela->Cns_Token()->DtSet()).isEmpty());
+}
+
 TEST_F(TelaCadastroToken, DeletingAsksFirstAndAFailedDeleteIsOnlyReported)
 {
     Pesquisar("21");

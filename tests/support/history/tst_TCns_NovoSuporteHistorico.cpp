@@ -193,7 +193,7 @@ TEST_F(HistoricoSuporte, TheTicketQueryMatchesWholeTagsAndInvoiceStates)
     EXPECT_TRUE(Novo([](auto &pC) { pC.SetEstado(u"S'"_s); }).isEmpty());
 }
 
-TEST_F(HistoricoSuporte, TheTicketQueryWithoutFiltersListsEveryTicketWithSubjectAndProblemNewestFirst)
+TEST_F(HistoricoSuporte, TheTicketQueryWithoutFiltersListsEveryTicketNewestFirst)
 {
     Ticket(1, 3, 1001, kAna, 300, u"ASSUNTO = 'Impressora', PROBLEMA = 'Nao imprime'"_s);
     Ticket(2, 0, 1002, 0, 200, u"ASSUNTO = 'Rede', PROBLEMA = 'Sem rede', TIPO_SUPORTE = 2"_s);
@@ -201,15 +201,21 @@ TEST_F(HistoricoSuporte, TheTicketQueryWithoutFiltersListsEveryTicketWithSubject
     Ticket(4, 4, 1003, kAna, 50, u"PROBLEMA = 'Sem assunto'"_s);
     Ticket(5, 2, 1003, kAna, 10, u"ASSUNTO = 'Cabo', PROBLEMA = 'Cabo d''agua'"_s);
 
-    EXPECT_EQ(Novo([](auto &) {}), QList<int>({ 5, 2, 1 }));
+    EXPECT_EQ(Novo([](auto &) {}), QList<int>({ 5, 4, 3, 2, 1 }));
     EXPECT_EQ(Novo([](auto &pC) { pC.Descricao = u"D'AGUA"_s; }), QList<int>({ 5 }));
     EXPECT_EQ(Novo([](auto &pC) { pC.Descricao = u"SEM%REDE"_s; }), QList<int>({ 2 }));
+    // The text is found in a subject without problem and in a problem without subject.
+    EXPECT_EQ(Novo([](auto &pC) { pC.Descricao = u"SEM "_s; }), QList<int>({ 4, 3, 2 }));
     EXPECT_EQ(Novo([](auto &pC) { pC.Status = 0; }), QList<int>({ 2 }));
-    EXPECT_EQ(Novo([](auto &pC) { pC.TipoSuporte = 0; }), QList<int>({ 5, 1 }));
-    EXPECT_EQ(Novo([](auto &pC) { pC.Usuario = kAna; }), QList<int>({ 5, 1 }));
+    EXPECT_EQ(Novo([](auto &pC) { pC.TipoSuporte = 0; }), QList<int>({ 5, 4, 3, 1 }));
+    EXPECT_EQ(Novo([](auto &pC) { pC.Usuario = kAna; }), QList<int>({ 5, 4, 1 }));
+    // The ticket's number, whole or in part; the enquiry protocol typed on it.
+    EXPECT_EQ(Novo([](auto &pC) { pC.Protocolo = u"0000000003"_s; }), QList<int>({ 3 }));
+    Executar(u"update NEW_SUPORTE set PROTOCOLO_CONSULTA = 'WPP-9' where ID = 4"_s);
+    EXPECT_EQ(Novo([](auto &pC) { pC.Protocolo = u"WPP"_s; }), QList<int>({ 4 }));
     // One date alone adds no period.
-    EXPECT_EQ(
-        Novo([](auto &pC) { pC.DataIni = Rtl::FromQDate(QDate(2000, 1, 1)); }), QList<int>({ 5, 2, 1 }));
+    EXPECT_EQ(Novo([](auto &pC) { pC.DataIni = Rtl::FromQDate(QDate(2000, 1, 1)); }),
+        QList<int>({ 5, 4, 3, 2, 1 }));
 }
 
 TEST_F(HistoricoSuporte, TheTicketQueryOwnedByAScreenReadsPageByPageUpToTheLastRow)

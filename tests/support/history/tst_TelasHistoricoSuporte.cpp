@@ -311,16 +311,18 @@ protected:
     std::unique_ptr<TFCns_SuporteNovo> FTela;
 };
 
-TEST_F(ConsultaSuportes, AnEmptySearchListsEveryTicketWithSubjectAndProblemNewestFirstAndF4EmptiesIt)
+TEST_F(ConsultaSuportes, AnEmptySearchListsEveryTicketNewestFirstAndF4EmptiesIt)
 {
     const int antigo = Completo(3);
     const int novo = Completo(0);
     Executar(
         u"update NEW_SUPORTE set DATA_INICIAL = '2026-03-05 08:00:00', TIPO_SUPORTE = 3 where ID = %1"_s.arg(
             novo));
-    Gravado(1, kAna);
+    // Just opened: neither subject nor problem yet.
+    const int aberto = Gravado(1, kAna);
+    Executar(u"update NEW_SUPORTE set DATA_INICIAL = '2026-03-04 08:00:00' where ID = %1"_s.arg(aberto));
     Pesquisar();
-    EXPECT_EQ(IdsDaGrade(FTela->DBGrd_Dados), QList<int>({ novo, antigo }))
+    EXPECT_EQ(IdsDaGrade(FTela->DBGrd_Dados), QList<int>({ novo, aberto, antigo }))
         << Dialogos.join(u'\n').toStdString();
     // The rows take the colours of their states.
     EXPECT_EQ(TFCns_SuporteNovo::CorDoStatus(3), QColor(192, 220, 192));
@@ -340,6 +342,31 @@ TEST_F(ConsultaSuportes, AnEmptySearchListsEveryTicketWithSubjectAndProblemNewes
     EXPECT_EQ(FTela->CmbBox_Status->currentText(), u"Todos"_s);
     // The page keeps the ticket loaded last.
     EXPECT_EQ(FTela->Dados->Cadastro().Campo(u"ID"_s)->AsInteger(), antigo);
+}
+
+TEST_F(ConsultaSuportes, TheProtocolBoxFindsATicketWithoutSubjectByItsNumber)
+{
+    Completo(3);
+    const int aberto = Gravado(0, kAna);
+    const int atendido = Completo(0);
+    Executar(u"update NEW_SUPORTE set PROTOCOLO_CONSULTA = 'WPP-77' where ID = %1"_s.arg(atendido));
+    const QString numero = QString::number(aberto).rightJustified(10, u'0');
+    const struct {
+        QString Digitado;
+        QList<int> Achados;
+    } casos[] = {
+        { numero, { aberto } },
+        // Part of the number, as the list shows it.
+        { numero.right(4), { aberto } },
+        // The enquiry protocol typed on the ticket still finds it.
+        { u"wpp-77"_s, { atendido } },
+    };
+    for (const auto &caso : casos) {
+        FTela->Ed_Protocolo->clear();
+        Digitar(FTela->Ed_Protocolo, caso.Digitado);
+        Pesquisar();
+        EXPECT_EQ(IdsDaGrade(FTela->DBGrd_Dados), caso.Achados) << caso.Digitado.toStdString();
+    }
 }
 
 TEST_F(ConsultaSuportes, AnIdWithoutItsRecordIsEmptiedOnLeavingAndSetsNoFilter)
