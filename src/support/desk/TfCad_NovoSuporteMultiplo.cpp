@@ -6,6 +6,7 @@
 #include "core/TExceptions.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
+#include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TField.h"
 #include "platform/widgets/TPNControles.h"
@@ -50,6 +51,27 @@ void Maiusculas(TPNEdit &pEdit)
 QString Texto(const Variant &pValor)
 {
     return pValor.IsNullOrEmpty() ? QString() : pValor.AsString();
+}
+
+// The loaded ticket passes from pDe to pTecnico in the database before its window opens for him;
+// a ticket another workstation took first is refused with who took it.
+void Reivindicar(TCad_NovoSuporte &pTicket, TStatus pDe, int pTecnico)
+{
+    const TCad_NovoSuporte::TReivindicacao reivindicacao = TCad_NovoSuporte::Reivindicar(
+        *pTicket.Transaction()->AbsDataBase(), pTicket.Campo(u"ID"_s)->AsInteger(), pTecnico, pDe);
+    if (!reivindicacao.Ganha)
+        throw TExceptionValidacao(TCad_NovoSuporte::MensagemReivindicacaoPerdida(
+            pTicket.Campo(u"PROTOCOLO"_s)->AsString(), reivindicacao.Tecnico));
+}
+
+// A ticket in attendance is attended only by the technician who holds it.
+void RecusarDeOutroTecnico(TCad_NovoSuporte &pTicket, int pTecnico)
+{
+    const TField &tecnico = *pTicket.Campo(u"FK_TECNICO"_s);
+    if (!tecnico.IsNull() && tecnico.AsInteger() == pTecnico)
+        return;
+    throw TExceptionValidacao(TCad_NovoSuporte::MensagemReivindicacaoPerdida(
+        pTicket.Campo(u"PROTOCOLO"_s)->AsString(), pTicket.Campo(u"LKP_TECNICO"_s)->AsString().trimmed()));
 }
 
 } // namespace
@@ -418,6 +440,12 @@ void TfCad_NovoSuporteMultiplo::Atender(int pID, bool pMitigado)
     if (status != int(TStatus::NvSupSt_EmEspera)
         && !(pMitigado && status == int(TStatus::NvSupSt_EmAtendimento)))
         throw TExceptionValidacao(u"Somente suportes com Status \"Em Espera\" podem ser Atendidos!"_s);
+    if (status == int(TStatus::NvSupSt_EmEspera)) {
+        Reivindicar(*FCadastro, TStatus::NvSupSt_EmEspera, Tecnico());
+        LoadAtendimento(pID);
+    } else {
+        RecusarDeOutroTecnico(*FCadastro, Tecnico());
+    }
     FCadastro->Editar();
     FCadastroAtendimento->Incluir();
     AbrirIntervalo();
@@ -444,6 +472,8 @@ void TfCad_NovoSuporteMultiplo::IniciarSuporteAguardando(int pSuporteID)
     LoadAtendimento(pSuporteID);
     if (StatusAtual() != int(TStatus::NvSupSt_Aguardando))
         return;
+    Reivindicar(*FCadastro, TStatus::NvSupSt_Aguardando, Tecnico());
+    LoadAtendimento(pSuporteID);
     FCadastro->Editar();
     FCadastro->Campo(u"STATUS"_s)->SetAsInteger(int(TStatus::NvSupSt_EmAtendimento));
     FCadastroAtendimento->Incluir();
@@ -461,6 +491,8 @@ void TfCad_NovoSuporteMultiplo::IniciarSuporteEmEspera(int pSuporteID)
     LoadAtendimento(pSuporteID);
     if (StatusAtual() != int(TStatus::NvSupSt_EmEspera))
         return;
+    Reivindicar(*FCadastro, TStatus::NvSupSt_EmEspera, Tecnico());
+    LoadAtendimento(pSuporteID);
     FCadastro->Editar();
     FCadastro->Campo(u"STATUS"_s)->SetAsInteger(int(TStatus::NvSupSt_EmAtendimento));
     FCadastroAtendimento->Incluir();

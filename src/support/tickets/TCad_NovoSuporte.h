@@ -12,11 +12,13 @@
 #include "core/Rtl_DateTime.h"
 #include "core/TTipoComumEnums.h"
 #include "data/TBaseSistema.h"
+#include "support/tickets/TNovoSuporteTextos.h"
 
 #include <QStringList>
 
 #include <optional>
 
+class TAbsDataBase;
 class TDataSet;
 class TField;
 
@@ -60,6 +62,20 @@ public:
     // Tells the customer by e-mail, in the background, that a contact attempt failed; the
     // third attempt closes the ticket.
     void SendEmailTentativa();
+
+    // A claim of a ticket by a technician: won, or lost to the technician who holds it.
+    struct TReivindicacao {
+        bool Ganha = false;
+        QString Tecnico; // who holds the ticket when the claim was lost; empty when nobody
+    };
+    // Moves ticket pID from state pDe to "Em Atendimento" held by technician pTecnico, in a
+    // transaction of its own on pBase. Only the statement that changed the row wins: a ticket
+    // no longer in pDe is lost, and so is one another workstation is moving at this moment once
+    // that move has committed (or still holds the row after a short wait).
+    static TReivindicacao Reivindicar(TAbsDataBase &pBase, int pID, int pTecnico,
+        TNovoSuporteStatus pDe = TNovoSuporteStatus::NvSupSt_EmEspera);
+    // What the technician who lost ticket pProtocolo to pTecnico is told.
+    static QString MensagemReivindicacaoPerdida(const QString &pProtocolo, const QString &pTecnico);
 
     // A ticket loaded afresh owes no rules of an earlier row.
     void LoadFromDB(const QList<Variant> &pKeyValue) override;
