@@ -352,6 +352,11 @@ TCad_NovoSuporte::TReivindicacao TCad_NovoSuporte::Reivindicar(
     });
     if (livre && movidas == 1)
         return { true, QString() };
+    return { false, TecnicoQueDetem(pBase, pID) };
+}
+
+QString TCad_NovoSuporte::TecnicoQueDetem(TAbsDataBase &pBase, int pID)
+{
     std::unique_ptr<TAbsTransaction> leitura(pBase.GetNewAbsTransactionReadOnly());
     std::unique_ptr<TAbsSQL> dono(leitura->GetNewAbsSQL());
     return EmTransacao(*leitura, [&] {
@@ -361,8 +366,28 @@ TCad_NovoSuporte::TReivindicacao TCad_NovoSuporte::Reivindicar(
         dono->ExecQuery();
         const QString tecnico = dono->Eof() ? QString() : dono->Fields(0)->AsString().trimmed();
         dono->Close();
-        return TReivindicacao { false, tecnico };
+        return tecnico;
     });
+}
+
+void TCad_NovoSuporte::TravarNoStatus(
+    TAbsTransaction &pTransacao, int pID, const QString &pProtocolo, TNovoSuporteStatus pStatus)
+{
+    std::unique_ptr<TAbsSQL> trava(pTransacao.GetNewAbsSQL());
+    bool noStatus = false;
+    const bool livre = EmTransacao(pTransacao, [&] {
+        trava->SQL().SetText(u"select ID from NEW_SUPORTE where ID = :ID and STATUS = :STATUS with lock"_s);
+        trava->ParamByName(u"ID"_s).SetAsInteger(pID);
+        trava->ParamByName(u"STATUS"_s).SetAsInteger(int(pStatus));
+        return TEsperaLinha::Executar([&] {
+            trava->ExecQuery();
+            noStatus = !trava->Eof();
+            trava->Close();
+        });
+    });
+    if (!livre || !noStatus)
+        throw TExceptionValidacao(
+            MensagemReivindicacaoPerdida(pProtocolo, TecnicoQueDetem(*pTransacao.AbsDataBase(), pID)));
 }
 
 QString TCad_NovoSuporte::MensagemReivindicacaoPerdida(const QString &pProtocolo, const QString &pTecnico)

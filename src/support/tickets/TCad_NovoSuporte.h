@@ -19,6 +19,7 @@
 #include <optional>
 
 class TAbsDataBase;
+class TAbsTransaction;
 class TDataSet;
 class TField;
 
@@ -74,6 +75,12 @@ public:
     // that move has committed (or still holds the row after a short wait).
     static TReivindicacao Reivindicar(TAbsDataBase &pBase, int pID, int pTecnico,
         TNovoSuporteStatus pDe = TNovoSuporteStatus::NvSupSt_EmEspera);
+    // Locks ticket pID in pTransacao until it ends, while its stored state is still pStatus
+    // (waiting a moment for another workstation's move of it); a ticket another workstation
+    // moved meanwhile raises TExceptionValidacao with MensagemReivindicacaoPerdida. A change
+    // decided on the state the ticket was loaded in runs it before its write.
+    static void TravarNoStatus(
+        TAbsTransaction &pTransacao, int pID, const QString &pProtocolo, TNovoSuporteStatus pStatus);
     // What the technician who lost ticket pProtocolo to pTecnico is told.
     static QString MensagemReivindicacaoPerdida(const QString &pProtocolo, const QString &pTecnico);
 
@@ -120,6 +127,9 @@ private:
     // Walks the interval details newest first, closing an open interval where the next began;
     // the seconds of all, and of those of the ticket's technician when he is the user.
     void SomarIntervalos(qint64 &pTotal, qint64 &pMeu);
+
+    // Who holds ticket pID now, as committed; empty when nobody.
+    static QString TecnicoQueDetem(TAbsDataBase &pBase, int pID);
 
     bool FGerarProtocoloAutomaticamente = true;
     int FTempoUsuario = 0;
