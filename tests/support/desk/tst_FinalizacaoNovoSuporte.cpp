@@ -31,7 +31,9 @@ protected:
     TfCad_NovoSuporteMultiplo *Atendendo(int pID, const QString &pClasse = T_NovoSuporteMultiplo::kBasico)
     {
         // As the desk does: the ticket is claimed before its window is asked for.
-        EXPECT_TRUE(TfCad_NovoSuporte::Reivindicar(pID));
+        EXPECT_TRUE(
+            TCad_NovoSuporte::Reivindicar(*TBaseDadosPadrao::BD(), pID, GSysCfgNorvia().Usuario().FuncionarioID)
+                .Ganha);
         TfCad_NovoSuporteMultiplo *janela = T_NovoSuporteMultiplo::GetMultiForm(pClasse, Protocolo(pID));
         janela->Atender(pID, true);
         janela->resize(1100, 720);
