@@ -6,7 +6,6 @@
 #include "core/TExceptions.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
-#include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TField.h"
 #include "platform/widgets/TPNControles.h"
@@ -51,17 +50,6 @@ void Maiusculas(TPNEdit &pEdit)
 QString Texto(const Variant &pValor)
 {
     return pValor.IsNullOrEmpty() ? QString() : pValor.AsString();
-}
-
-// The loaded ticket passes from pDe to pTecnico in the database before its window opens for him;
-// a ticket another workstation took first is refused with who took it.
-void Reivindicar(TCad_NovoSuporte &pTicket, TStatus pDe, int pTecnico)
-{
-    const TCad_NovoSuporte::TReivindicacao reivindicacao = TCad_NovoSuporte::Reivindicar(
-        *pTicket.Transaction()->AbsDataBase(), pTicket.Campo(u"ID"_s)->AsInteger(), pTecnico, pDe);
-    if (!reivindicacao.Ganha)
-        throw TExceptionValidacao(TCad_NovoSuporte::MensagemReivindicacaoPerdida(
-            pTicket.Campo(u"PROTOCOLO"_s)->AsString(), reivindicacao.Tecnico));
 }
 
 // A ticket in attendance is attended only by the technician who holds it.
@@ -441,7 +429,7 @@ void TfCad_NovoSuporteMultiplo::Atender(int pID, bool pMitigado)
         && !(pMitigado && status == int(TStatus::NvSupSt_EmAtendimento)))
         throw TExceptionValidacao(u"Somente suportes com Status \"Em Espera\" podem ser Atendidos!"_s);
     if (status == int(TStatus::NvSupSt_EmEspera)) {
-        Reivindicar(*FCadastro, TStatus::NvSupSt_EmEspera, Tecnico());
+        FCadastro->ReivindicarCarregado(TStatus::NvSupSt_EmEspera, Tecnico());
         LoadAtendimento(pID);
     } else {
         RecusarDeOutroTecnico(*FCadastro, Tecnico());
@@ -472,7 +460,7 @@ void TfCad_NovoSuporteMultiplo::IniciarSuporteAguardando(int pSuporteID)
     LoadAtendimento(pSuporteID);
     if (StatusAtual() != int(TStatus::NvSupSt_Aguardando))
         return;
-    Reivindicar(*FCadastro, TStatus::NvSupSt_Aguardando, Tecnico());
+    FCadastro->ReivindicarCarregado(TStatus::NvSupSt_Aguardando, Tecnico());
     LoadAtendimento(pSuporteID);
     FCadastro->Editar();
     FCadastro->Campo(u"STATUS"_s)->SetAsInteger(int(TStatus::NvSupSt_EmAtendimento));
@@ -491,7 +479,7 @@ void TfCad_NovoSuporteMultiplo::IniciarSuporteEmEspera(int pSuporteID)
     LoadAtendimento(pSuporteID);
     if (StatusAtual() != int(TStatus::NvSupSt_EmEspera))
         return;
-    Reivindicar(*FCadastro, TStatus::NvSupSt_EmEspera, Tecnico());
+    FCadastro->ReivindicarCarregado(TStatus::NvSupSt_EmEspera, Tecnico());
     LoadAtendimento(pSuporteID);
     FCadastro->Editar();
     FCadastro->Campo(u"STATUS"_s)->SetAsInteger(int(TStatus::NvSupSt_EmAtendimento));

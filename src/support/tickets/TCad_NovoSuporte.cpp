@@ -355,6 +355,15 @@ TCad_NovoSuporte::TReivindicacao TCad_NovoSuporte::Reivindicar(
     return { false, TecnicoQueDetem(pBase, pID) };
 }
 
+void TCad_NovoSuporte::ReivindicarCarregado(TNovoSuporteStatus pDe, int pTecnico)
+{
+    const TReivindicacao reivindicacao
+        = Reivindicar(*FTransaction->AbsDataBase(), Campo(u"ID"_s)->AsInteger(), pTecnico, pDe);
+    if (!reivindicacao.Ganha)
+        throw TExceptionValidacao(
+            MensagemReivindicacaoPerdida(Campo(u"PROTOCOLO"_s)->AsString(), reivindicacao.Tecnico));
+}
+
 QString TCad_NovoSuporte::TecnicoQueDetem(TAbsDataBase &pBase, int pID)
 {
     std::unique_ptr<TAbsTransaction> leitura(pBase.GetNewAbsTransactionReadOnly());

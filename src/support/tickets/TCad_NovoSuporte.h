@@ -75,6 +75,9 @@ public:
     // that move has committed (or still holds the row after a short wait).
     static TReivindicacao Reivindicar(TAbsDataBase &pBase, int pID, int pTecnico,
         TNovoSuporteStatus pDe = TNovoSuporteStatus::NvSupSt_EmEspera);
+    // Reivindicar for the loaded ticket on its own connection; a lost claim raises
+    // TExceptionValidacao with MensagemReivindicacaoPerdida. The ticket is not reloaded.
+    void ReivindicarCarregado(TNovoSuporteStatus pDe, int pTecnico);
     // Locks ticket pID in pTransacao until it ends, while its stored state is still pStatus
     // (waiting a moment for another workstation's move of it); a ticket another workstation
     // moved meanwhile raises TExceptionValidacao with MensagemReivindicacaoPerdida. A change
