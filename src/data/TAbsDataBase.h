@@ -115,7 +115,8 @@ public:
     bool ExecuteSQL(TAbsTransaction *pTransaction, const QString &pSQL, const QList<Variant> &pValues);
     // The same, answering the rows the statement inserted, updated or deleted: a guarded move
     // ("update ... where ID = ? and STATUS = ?") is won only by the statement that changed the row.
-    qint64 ExecuteSQLLinhas(TAbsTransaction *pTransaction, const QString &pSQL, const QList<Variant> &pValues);
+    qint64 ExecuteSQLLinhas(
+        TAbsTransaction *pTransaction, const QString &pSQL, const QList<Variant> &pValues);
     // The same on a pool thread with a connection of its own; returns at once. A failure
     // there goes to the error tracker.
     bool ExecuteSQLSegundoPlano(

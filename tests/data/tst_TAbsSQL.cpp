@@ -238,9 +238,12 @@ TEST_F(AbsSQL, ExecuteSQLLinhasAnswersTheRowsTheStatementChanged)
     FTransacao->StartTransaction();
     Inserir(1, QStringLiteral("A"));
     Inserir(2, QStringLiteral("A"));
-    const QString mover = QStringLiteral("update TERMINAL set COD_TERMINAL = ? where ID = ? and COD_TERMINAL = ?");
-    EXPECT_EQ(FDb.ExecuteSQLLinhas(FTransacao.get(), mover, { QStringLiteral("B"), 1, QStringLiteral("A") }), 1);
-    EXPECT_EQ(FDb.ExecuteSQLLinhas(FTransacao.get(), mover, { QStringLiteral("B"), 1, QStringLiteral("A") }), 0);
+    const QString mover
+        = QStringLiteral("update TERMINAL set COD_TERMINAL = ? where ID = ? and COD_TERMINAL = ?");
+    EXPECT_EQ(
+        FDb.ExecuteSQLLinhas(FTransacao.get(), mover, { QStringLiteral("B"), 1, QStringLiteral("A") }), 1);
+    EXPECT_EQ(
+        FDb.ExecuteSQLLinhas(FTransacao.get(), mover, { QStringLiteral("B"), 1, QStringLiteral("A") }), 0);
     EXPECT_EQ(FDb.ExecuteSQLLinhas(FTransacao.get(), QStringLiteral("update TERMINAL set COD_TERMINAL = ?"),
                   { QStringLiteral("C") }),
         2);

@@ -18,9 +18,8 @@
 #include "support/tickets/TCad_NovoSuporte.h"
 #include "support/tickets/TCns_NovoSuporte.h"
 
-#include <QWidget>
-
 #include <QScopeGuard>
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -128,7 +127,8 @@ void TOtr_GerenciamentoNovoSuporteListaEspera::Alterar(const std::function<void(
     const QString protocolo = ticket.Campo(u"PROTOCOLO"_s)->AsString();
     const TBaseSistema::TNotifyEvent antes = ticket.OnBeforeSendDB();
     ticket.SetOnBeforeSendDB([&ticket, id, protocolo, antes](TBaseSistema *Sender) {
-        TCad_NovoSuporte::TravarNoStatus(*ticket.Transaction(), id, protocolo, TNovoSuporteStatus::NvSupSt_EmEspera);
+        TCad_NovoSuporte::TravarNoStatus(
+            *ticket.Transaction(), id, protocolo, TNovoSuporteStatus::NvSupSt_EmEspera);
         if (antes)
             antes(Sender);
     });

@@ -347,8 +347,7 @@ TCad_NovoSuporte::TReivindicacao TCad_NovoSuporte::Reivindicar(
         movidas = pBase.ExecuteSQLLinhas(transacao.get(),
             u"update NEW_SUPORTE set STATUS = ?, FK_TECNICO = ? where ID = ? and STATUS = ?"_s,
             { Variant(int(TNovoSuporteStatus::NvSupSt_EmAtendimento)),
-                pTecnico == 0 ? Variant::Null() : Variant(pTecnico), Variant(pID),
-                Variant(int(pDe)) });
+                pTecnico == 0 ? Variant::Null() : Variant(pTecnico), Variant(pID), Variant(int(pDe)) });
     });
     if (livre && movidas == 1)
         return { true, QString() };
@@ -369,8 +368,9 @@ QString TCad_NovoSuporte::TecnicoQueDetem(TAbsDataBase &pBase, int pID)
     std::unique_ptr<TAbsTransaction> leitura(pBase.GetNewAbsTransactionReadOnly());
     std::unique_ptr<TAbsSQL> dono(leitura->GetNewAbsSQL());
     return EmTransacao(*leitura, [&] {
-        dono->SQL().SetText(u"select Tec.FANTASIA from NEW_SUPORTE S join CADASTRO Tec on Tec.ID = S.FK_TECNICO "
-                            "where S.ID = :ID"_s);
+        dono->SQL().SetText(
+            u"select Tec.FANTASIA from NEW_SUPORTE S join CADASTRO Tec on Tec.ID = S.FK_TECNICO "
+            "where S.ID = :ID"_s);
         dono->ParamByName(u"ID"_s).SetAsInteger(pID);
         dono->ExecQuery();
         const QString tecnico = dono->Eof() ? QString() : dono->Fields(0)->AsString().trimmed();

@@ -1,8 +1,8 @@
 // The support desk as a technician uses it, offscreen on an embedded database: the list
 // empty until "Atualizar Info.", "Atender [F6]" lit by the probe and taking the first waiting
 // ticket into a window of its own (claimed first: a ticket another technician took gets no
-// window, the user is told who took it and offered the next), "Editar [F3]" refusals, the variants without "Atender [F6]",
-// and the countdown notice that cannot be closed early.
+// window, the user is told who took it and offered the next), "Editar [F3]" refusals, the
+// variants without "Atender [F6]", and the countdown notice that cannot be closed early.
 
 #include "MesaSuporteTeste.h"
 
@@ -105,8 +105,9 @@ TEST_F(MesaSuporte, ATicketTakenByAnotherTechnicianIsSaidWithWhoTookItAndTheNext
         mesa->ConsultaListaEspera()->SetRelogio([this, &outroTecnico, primeiro] {
             if (!outroTecnico) {
                 outroTecnico = true;
-                Executar(u"update NEW_SUPORTE set STATUS = 0, FK_TECNICO = 102 where ID = %1 and STATUS = 1"_s.arg(
-                    primeiro));
+                Executar(
+                    u"update NEW_SUPORTE set STATUS = 0, FK_TECNICO = 102 where ID = %1 and STATUS = 1"_s.arg(
+                        primeiro));
             }
             return QDateTime::currentDateTimeUtc();
         });
@@ -121,7 +122,8 @@ TEST_F(MesaSuporte, ATicketTakenByAnotherTechnicianIsSaidWithWhoTookItAndTheNext
         TfCad_NovoSuporteMultiplo *janela = Janela(u"Atend.: "_s + Protocolo(segundo));
         EXPECT_EQ(janela != nullptr, proximo) << Dialogos.join(u'\n').toStdString();
         EXPECT_EQ(Status(segundo), proximo ? 0 : 1);
-        EXPECT_EQ(Valor(u"select FK_TECNICO from NEW_SUPORTE where ID = %1"_s.arg(primeiro)).AsInteger(), 102);
+        EXPECT_EQ(
+            Valor(u"select FK_TECNICO from NEW_SUPORTE where ID = %1"_s.arg(primeiro)).AsInteger(), 102);
         EXPECT_EQ(
             Valor(u"select count(*) from NEW_SUPORTE_ATENDIMENTO where FK_NEW_SUPORTE = %1"_s.arg(primeiro))
                 .AsInteger(),

@@ -14,8 +14,8 @@
 #include "ui/vcl/grids/TMultiSelect.h"
 
 #include <QFile>
-#include <functional>
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace TelaTeste;
@@ -157,7 +157,8 @@ TEST_F(JanelaAtendimento, StartingAWaitingOrPausedTicketClaimsItForTheUser)
             = T_NovoSuporteMultiplo::GetMultiForm(T_NovoSuporteMultiplo::kBasico, Protocolo(id));
         caso.Iniciar(*janela, id);
         EXPECT_TRUE(janela->EmAtendimento());
-        EXPECT_EQ(Valor(u"select STATUS || '/' || FK_TECNICO from NEW_SUPORTE where ID = %1"_s.arg(id)).AsString(),
+        EXPECT_EQ(
+            Valor(u"select STATUS || '/' || FK_TECNICO from NEW_SUPORTE where ID = %1"_s.arg(id)).AsString(),
             u"0/101"_s);
         EXPECT_EQ(Valor(u"select count(*) from NEW_SUPORTE_ATENDIMENTO where FK_NEW_SUPORTE = %1 and "
                         "FK_TECNICO = 101 and DATA_FINAL is null"_s.arg(id))

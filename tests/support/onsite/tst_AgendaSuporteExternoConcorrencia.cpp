@@ -44,7 +44,8 @@ std::unique_ptr<TCad_AgendaSuporteExterno> Postada(TAbsDataBase &pBase, int pDia
     visita->Campo(u"FK_CLIENTE"_s)->SetAsInteger(500);
     visita->Campo(u"FK_CADASTRO_SUPORTE"_s)->SetAsInteger(101);
     visita->Campo(u"HORA_INICIO"_s)->SetAsString(pInicio);
-    visita->Campo(u"HORA_FIM"_s)->SetAsString(QTime::fromString(pInicio, u"HH:mm"_s).addSecs(3600).toString(u"HH:mm"_s));
+    visita->Campo(u"HORA_FIM"_s)
+        ->SetAsString(QTime::fromString(pInicio, u"HH:mm"_s).addSecs(3600).toString(u"HH:mm"_s));
     visita->Gravar();
     return visita;
 }
@@ -79,7 +80,8 @@ protected:
                 1);
             const QString primeira = pPrimeira[dia - 1];
             const QString segunda = pSegunda[dia - 1];
-            EXPECT_NE(primeira.isEmpty(), segunda.isEmpty()) << primeira.toStdString() << segunda.toStdString();
+            EXPECT_NE(primeira.isEmpty(), segunda.isEmpty())
+                << primeira.toStdString() << segunda.toStdString();
             for (const QString &recusa : { primeira, segunda })
                 EXPECT_TRUE(recusa.isEmpty() || recusa == kSuporteNoPeriodo) << recusa.toStdString();
         }
@@ -156,7 +158,8 @@ TEST_F(AgendaConcorrente, TwoProgramsOnAServerBookingOneTechnicianStoreExactlyOn
         ASSERT_TRUE(programa.waitForFinished(120000));
         const QString saida = QString::fromUtf8(programa.readAll());
         ASSERT_EQ(programa.exitCode(), 0) << saida.toStdString();
-        ASSERT_TRUE(saida.contains(u"[       OK ] AgendaConcorrenteFilho.BooksEachDay"_s)) << saida.toStdString();
+        ASSERT_TRUE(saida.contains(u"[       OK ] AgendaConcorrenteFilho.BooksEachDay"_s))
+            << saida.toStdString();
         for (const QString &linha : saida.split(u'\n'))
             if (linha.startsWith(u"DIA "_s))
                 recusas[i] << linha.section(u'|', 1);
@@ -184,7 +187,8 @@ TEST(AgendaConcorrenteFilho, BooksEachDay)
         qEnvironmentVariable(FilhoSenha), u"WIN1252"_s, u"N"_s));
     QByteArray saida;
     for (int dia = 1; dia <= kDias; ++dia) {
-        const QString recusa = Recusa([&] { Postada(base, dia, qEnvironmentVariable(FilhoInicio))->SendToDB(); });
+        const QString recusa
+            = Recusa([&] { Postada(base, dia, qEnvironmentVariable(FilhoInicio))->SendToDB(); });
         saida += "DIA " + QByteArray::number(dia) + '|' + recusa.toUtf8() + '\n';
     }
     base.Desconectar(true);

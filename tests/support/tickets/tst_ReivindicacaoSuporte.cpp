@@ -46,7 +46,8 @@ struct TRodada {
 TRodada TomarAteAcabar(TAbsDataBase &pBase, int pTecnico)
 {
     TRodada rodada;
-    std::unique_ptr<TCns_NovoSuporteUnico> fila(TBasePesquisa::Create<TCns_NovoSuporteUnico>(nullptr, &pBase));
+    std::unique_ptr<TCns_NovoSuporteUnico> fila(
+        TBasePesquisa::Create<TCns_NovoSuporteUnico>(nullptr, &pBase));
     try {
         for (;;) {
             fila->Fechar(true);
@@ -83,11 +84,12 @@ protected:
     // by Carla (103).
     void Esperando(int pQuantos)
     {
-        Executar(u"execute block as declare i integer = 1; begin while (i <= %1) do begin "
-                 "insert into NEW_SUPORTE (ID, PROTOCOLO, STATUS, FK_EMPRESA, FK_TECNICO, FK_USUARIO_DIGITACAO, "
-                 "FK_CADASTRO_DEPARTAMENTO, GRAU, TIPO_SUPORTE, DATA_INICIAL) values (:i, lpad(:i, 10, '0'), 1, "
-                 "1003, 103, 3, 10, 1, 0, dateadd(-(1000 - :i) minute to current_timestamp)); i = i + 1; end end"_s.arg(
-                     pQuantos));
+        Executar(
+            u"execute block as declare i integer = 1; begin while (i <= %1) do begin "
+            "insert into NEW_SUPORTE (ID, PROTOCOLO, STATUS, FK_EMPRESA, FK_TECNICO, FK_USUARIO_DIGITACAO, "
+            "FK_CADASTRO_DEPARTAMENTO, GRAU, TIPO_SUPORTE, DATA_INICIAL) values (:i, lpad(:i, 10, '0'), 1, "
+            "1003, 103, 3, 10, 1, 0, dateadd(-(1000 - :i) minute to current_timestamp)); i = i + 1; end end"_s
+                .arg(pQuantos));
     }
 
     // Each workstation's wins are its technician's tickets, no ticket won twice, none left
@@ -100,8 +102,9 @@ protected:
             EXPECT_FALSE(pBruno.Ganhos.count(id)) << "ticket " << id << " given to both";
         EXPECT_EQ(pAna.Ganhos.size() + pBruno.Ganhos.size(), size_t(kTicketsDisputados));
         for (const auto &[rodada, tecnico] : { std::pair { &pAna, kAna }, std::pair { &pBruno, kBruno } })
-            EXPECT_EQ(Valor(u"select count(*) from NEW_SUPORTE where STATUS = 0 and FK_TECNICO = %1"_s.arg(tecnico))
-                          .AsInteger(),
+            EXPECT_EQ(
+                Valor(u"select count(*) from NEW_SUPORTE where STATUS = 0 and FK_TECNICO = %1"_s.arg(tecnico))
+                    .AsInteger(),
                 int(rodada->Ganhos.size()));
         EXPECT_EQ(Valor(u"select count(*) from NEW_SUPORTE where STATUS = 1"_s).AsInteger(), 0);
         EXPECT_FALSE(pAna.Perdas.isEmpty() && pBruno.Perdas.isEmpty()) << "the two never met on one ticket";
@@ -111,7 +114,10 @@ protected:
             EXPECT_TRUE(perda.endsWith(u" já foi assumido por ANA."_s)) << perda.toStdString();
     }
 
-    int Status(int pID) { return Valor(u"select STATUS from NEW_SUPORTE where ID = %1"_s.arg(pID)).AsInteger(); }
+    int Status(int pID)
+    {
+        return Valor(u"select STATUS from NEW_SUPORTE where ID = %1"_s.arg(pID)).AsInteger();
+    }
 };
 
 TEST_F(ReivindicacaoSuporte, AClaimIsWonOnlyByTheMoveThatChangedTheRow)
@@ -238,7 +244,8 @@ TEST_F(ReivindicacaoSuporte, TwoProgramsOnAServerTakingNextAtOnceGiveEveryTicket
                 rodadas[i].Perdas << linha.mid(7);
         }
     }
-    FObservador = std::make_unique<TestSupport::TObservador>(TServidorFirebirdTeste::Params(u"reivindicacao.fdb"_s));
+    FObservador
+        = std::make_unique<TestSupport::TObservador>(TServidorFirebirdTeste::Params(u"reivindicacao.fdb"_s));
     ConferirDisputa(rodadas[0], rodadas[1]);
     FObservador.reset();
     TServidorFirebirdTeste::Parar();
