@@ -383,6 +383,13 @@ bool TAbsDataBase::FieldCalculated(const QString &pTblName, const QString &pFiel
 bool TAbsDataBase::ExecuteSQL(
     TAbsTransaction *pTransaction, const QString &pSQL, const QList<Variant> &pValues)
 {
+    ExecuteSQLLinhas(pTransaction, pSQL, pValues);
+    return true;
+}
+
+qint64 TAbsDataBase::ExecuteSQLLinhas(
+    TAbsTransaction *pTransaction, const QString &pSQL, const QList<Variant> &pValues)
+{
     std::unique_ptr<TAbsSQL> proprio(pTransaction ? pTransaction->GetNewAbsSQL() : nullptr);
     TAbsSQL &sql = pTransaction ? *proprio : *FSQL;
     TAbsTransaction &transacao = pTransaction ? *pTransaction : *FTransaction;
@@ -390,11 +397,11 @@ bool TAbsDataBase::ExecuteSQL(
     const auto porNome = qScopeGuard([&] { sql.SetParamBindByPosition(false); });
     sql.SetParamBindByPosition(true);
     sql.SQL().SetText(pSQL);
-    EmTransacao(transacao, [&] {
+    return EmTransacao(transacao, [&] {
         sql.SetParamValues(pValues);
         sql.ExecQuery();
+        return sql.RowsAffected();
     });
-    return true;
 }
 
 bool TAbsDataBase::ExecuteSQLSegundoPlano(

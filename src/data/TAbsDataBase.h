@@ -113,6 +113,10 @@ public:
     // Runs pSQL with its parameters bound by position to pValues, which must match them in
     // number; the transaction's bracket is inner when the caller has it open.
     bool ExecuteSQL(TAbsTransaction *pTransaction, const QString &pSQL, const QList<Variant> &pValues);
+    // The same, answering the rows the statement inserted, updated or deleted: a guarded move
+    // ("update ... where ID = ? and STATUS = ?") is won only by the statement that changed the row.
+    qint64 ExecuteSQLLinhas(
+        TAbsTransaction *pTransaction, const QString &pSQL, const QList<Variant> &pValues);
     // The same on a pool thread with a connection of its own; returns at once. A failure
     // there goes to the error tracker.
     bool ExecuteSQLSegundoPlano(

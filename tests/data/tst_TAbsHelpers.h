@@ -27,6 +27,11 @@ public:
         : FAttachment(TestDatabase::Connect(pPath))
     {
     }
+    // A database of a server, for instance.
+    explicit TObservador(const TFbConnectParams &pParams)
+        : FAttachment(TFbAttachment::Connect(pParams))
+    {
+    }
 
     Variant Valor(const QString &pSql)
     {

@@ -232,4 +232,24 @@ TEST_F(AbsSQL, ExecuteSQLBindsValuesByPositionAndRefusesAMismatch)
         QStringLiteral("B"));
 }
 
+// A guarded move is decided by the count: the second identical move finds nothing to change.
+TEST_F(AbsSQL, ExecuteSQLLinhasAnswersTheRowsTheStatementChanged)
+{
+    FTransacao->StartTransaction();
+    Inserir(1, QStringLiteral("A"));
+    Inserir(2, QStringLiteral("A"));
+    const QString mover
+        = QStringLiteral("update TERMINAL set COD_TERMINAL = ? where ID = ? and COD_TERMINAL = ?");
+    EXPECT_EQ(
+        FDb.ExecuteSQLLinhas(FTransacao.get(), mover, { QStringLiteral("B"), 1, QStringLiteral("A") }), 1);
+    EXPECT_EQ(
+        FDb.ExecuteSQLLinhas(FTransacao.get(), mover, { QStringLiteral("B"), 1, QStringLiteral("A") }), 0);
+    EXPECT_EQ(FDb.ExecuteSQLLinhas(FTransacao.get(), QStringLiteral("update TERMINAL set COD_TERMINAL = ?"),
+                  { QStringLiteral("C") }),
+        2);
+    FTransacao->Commit();
+    EXPECT_EQ(FDb.ExecuteSQLLinhas(nullptr, QStringLiteral("delete from TERMINAL where ID = ?"), { 2 }), 1);
+    EXPECT_TRUE(FDb.ExecuteSQL(nullptr, QStringLiteral("delete from TERMINAL where ID = ?"), { 2 }));
+}
+
 } // namespace

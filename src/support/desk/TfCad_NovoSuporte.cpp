@@ -385,26 +385,7 @@ void TfCad_NovoSuporte::AtualizarInfo()
 
 // ---- taking, opening and editing tickets ------------------------------------------------------
 
-bool TfCad_NovoSuporte::Reivindicar(int pID)
-{
-    std::unique_ptr<TAbsTransaction> transacao(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
-    std::unique_ptr<TAbsQuery> leitura(transacao->GetNewAbsQuery());
-    return EmTransacao(*transacao, [&] {
-        leitura->SQL().SetText(u"select STATUS from NEW_SUPORTE where ID = :ID"_s);
-        leitura->ParamByName(u"ID"_s).SetAsInteger(pID);
-        leitura->Open();
-        const bool emEspera = !leitura->IsEmpty()
-            && leitura->FieldByName(u"STATUS"_s).AsInteger() == int(TNovoSuporteStatus::NvSupSt_EmEspera);
-        leitura->Close();
-        if (emEspera)
-            TBaseDadosPadrao::BD()->ExecuteSQL(transacao.get(),
-                u"update NEW_SUPORTE set STATUS = ? where ID = ? and STATUS = ?"_s,
-                { Variant(int(TNovoSuporteStatus::NvSupSt_EmAtendimento)), Variant(pID),
-                    Variant(int(TNovoSuporteStatus::NvSupSt_EmEspera)) });
-        return emEspera;
-    });
-}
-
+// A ticket another technician took first is said, with who took it, and the next one offered.
 int TfCad_NovoSuporte::ProximoReivindicado(QString &pProtocolo)
 {
     for (;;) {
@@ -413,14 +394,15 @@ int TfCad_NovoSuporte::ProximoReivindicado(QString &pProtocolo)
         FConsultaListaEspera->DepartamentoID = Perfil().DepartamentoID;
         FConsultaListaEspera->SomenteEmEspera = true;
         FConsultaListaEspera->Abrir();
-        if (FConsultaListaEspera->DtSet()->IsEmpty())
-            throw TExceptionValidacao(u"Não há suporte em aberto"_s);
-        FConsultaListaEspera->VerificarHora();
-        TDataSet &lista = *FConsultaListaEspera->DtSet();
-        const int id = lista.FieldByName(u"ID"_s).AsInteger();
-        pProtocolo = lista.FieldByName(u"PROTOCOLO"_s).AsString();
-        if (Reivindicar(id))
-            return id;
+        const TCns_NovoSuporteUnico::TTomada tomada
+            = FConsultaListaEspera->ReivindicarProximo(Perfil().FuncionarioID);
+        pProtocolo = tomada.Protocolo;
+        if (tomada.Reivindicacao.Ganha)
+            return tomada.ID;
+        if (!TPN_Mensagem::Confirmacao(
+                TCad_NovoSuporte::MensagemReivindicacaoPerdida(tomada.Protocolo, tomada.Reivindicacao.Tecnico)
+                + u"\n\nDeseja atender o próximo suporte em espera?"_s))
+            return 0;
     }
 }
 
@@ -428,6 +410,8 @@ void TfCad_NovoSuporte::Btn_AtenderClick()
 {
     QString protocolo;
     const int id = ProximoReivindicado(protocolo);
+    if (id == 0)
+        return;
     TfCad_NovoSuporteMultiplo *janela = T_NovoSuporteMultiplo::GetMultiForm(FSubFormTipo, protocolo);
     janela->Atender(id, true);
 }

@@ -7,9 +7,9 @@
 // in its own window (T_NovoSuporteMultiplo).
 //
 // Taking the next ticket claims it first: its state goes from "Em Espera" to "Em
-// Atendimento" in a short transaction of its own, and only a claimed ticket gets a window.
-// A ticket another technician took first is skipped for the next one, so nothing is left
-// open for it.
+// Atendimento", held by the user, in a short transaction of its own, and only a claimed ticket
+// gets a window. A ticket another technician took first gets no window: the user is told who
+// took it and offered the next one.
 //
 // The external, internal and task desks are the same screen with their own kind, caption,
 // attendance window and legend, and without "Atender [F6]".
@@ -42,11 +42,6 @@ public:
     void PesquisasContinuas(QObject *Sender);
     // The first open desk of any kind; nullptr when none.
     static TfCad_NovoSuporte *PrimeiraAberta();
-
-    // Claims waiting ticket pID for the logged-in user on the default connection: true when
-    // its state was "Em Espera" and is now "Em Atendimento". A database error is rolled back
-    // and raised.
-    static bool Reivindicar(int pID);
 
     TSuporteTipo SuporteTipo() const { return FSuporteTipo; }
     TCns_NovoSuporteUnico *ConsultaListaEspera() const { return FConsultaListaEspera; }
@@ -92,8 +87,9 @@ private:
     void Btn_EditarClick();
     void AbrirDaGrade();
     void MaisOpcoes(int pOpcao);
-    // The next waiting ticket within its customer's opening hours that this user claims;
-    // 0 when none is left.
+    // The next waiting ticket within its customer's opening hours that this user claims
+    // (TCns_NovoSuporteUnico::ReivindicarProximo); 0 when he declines the next one after a
+    // lost claim.
     int ProximoReivindicado(QString &pProtocolo);
     QColor CorDaLinha(int pLinha) const;
     int Campo(const char *pCampo) const;

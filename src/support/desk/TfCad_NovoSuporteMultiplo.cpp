@@ -52,6 +52,16 @@ QString Texto(const Variant &pValor)
     return pValor.IsNullOrEmpty() ? QString() : pValor.AsString();
 }
 
+// A ticket in attendance is attended only by the technician who holds it.
+void RecusarDeOutroTecnico(TCad_NovoSuporte &pTicket, int pTecnico)
+{
+    const TField &tecnico = *pTicket.Campo(u"FK_TECNICO"_s);
+    if (!tecnico.IsNull() && tecnico.AsInteger() == pTecnico)
+        return;
+    throw TExceptionValidacao(TCad_NovoSuporte::MensagemReivindicacaoPerdida(
+        pTicket.Campo(u"PROTOCOLO"_s)->AsString(), pTicket.Campo(u"LKP_TECNICO"_s)->AsString().trimmed()));
+}
+
 } // namespace
 
 TfCad_NovoSuporteMultiplo::TfCad_NovoSuporteMultiplo(QWidget *pParent)
@@ -418,6 +428,12 @@ void TfCad_NovoSuporteMultiplo::Atender(int pID, bool pMitigado)
     if (status != int(TStatus::NvSupSt_EmEspera)
         && !(pMitigado && status == int(TStatus::NvSupSt_EmAtendimento)))
         throw TExceptionValidacao(u"Somente suportes com Status \"Em Espera\" podem ser Atendidos!"_s);
+    if (status == int(TStatus::NvSupSt_EmEspera)) {
+        FCadastro->ReivindicarCarregado(TStatus::NvSupSt_EmEspera, Tecnico());
+        LoadAtendimento(pID);
+    } else {
+        RecusarDeOutroTecnico(*FCadastro, Tecnico());
+    }
     FCadastro->Editar();
     FCadastroAtendimento->Incluir();
     AbrirIntervalo();
@@ -444,6 +460,8 @@ void TfCad_NovoSuporteMultiplo::IniciarSuporteAguardando(int pSuporteID)
     LoadAtendimento(pSuporteID);
     if (StatusAtual() != int(TStatus::NvSupSt_Aguardando))
         return;
+    FCadastro->ReivindicarCarregado(TStatus::NvSupSt_Aguardando, Tecnico());
+    LoadAtendimento(pSuporteID);
     FCadastro->Editar();
     FCadastro->Campo(u"STATUS"_s)->SetAsInteger(int(TStatus::NvSupSt_EmAtendimento));
     FCadastroAtendimento->Incluir();
@@ -461,6 +479,8 @@ void TfCad_NovoSuporteMultiplo::IniciarSuporteEmEspera(int pSuporteID)
     LoadAtendimento(pSuporteID);
     if (StatusAtual() != int(TStatus::NvSupSt_EmEspera))
         return;
+    FCadastro->ReivindicarCarregado(TStatus::NvSupSt_EmEspera, Tecnico());
+    LoadAtendimento(pSuporteID);
     FCadastro->Editar();
     FCadastro->Campo(u"STATUS"_s)->SetAsInteger(int(TStatus::NvSupSt_EmAtendimento));
     FCadastroAtendimento->Incluir();

@@ -18,6 +18,7 @@
 #include "support/tickets/TCad_NovoSuporte.h"
 #include "support/tickets/TCns_NovoSuporte.h"
 
+#include <QScopeGuard>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -117,16 +118,29 @@ void TOtr_GerenciamentoNovoSuporteListaEspera::Carregar()
     FCadastro->LoadFromDB({ Variant(SuporteAtual()) });
 }
 
+// A transfer is of a waiting ticket: one a technician took meanwhile is refused with who took it,
+// checked on the write's locked row, since the change may leave the state column as it was.
 void TOtr_GerenciamentoNovoSuporteListaEspera::Alterar(const std::function<void()> &pAlterar)
 {
-    FCadastro->Editar();
+    TCad_NovoSuporte &ticket = *FCadastro;
+    const int id = ticket.Campo(u"ID"_s)->AsInteger();
+    const QString protocolo = ticket.Campo(u"PROTOCOLO"_s)->AsString();
+    const TBaseSistema::TNotifyEvent antes = ticket.OnBeforeSendDB();
+    ticket.SetOnBeforeSendDB([&ticket, id, protocolo, antes](TBaseSistema *Sender) {
+        TCad_NovoSuporte::TravarNoStatus(
+            *ticket.Transaction(), id, protocolo, TNovoSuporteStatus::NvSupSt_EmEspera);
+        if (antes)
+            antes(Sender);
+    });
+    const auto repor = qScopeGuard([&] { ticket.SetOnBeforeSendDB(antes); });
+    ticket.Editar();
     try {
         pAlterar();
-        FCadastro->Gravar();
-        FCadastro->SendToDB();
+        ticket.Gravar();
+        ticket.SendToDB();
     } catch (...) {
-        if (FCadastro->EmEdicao())
-            FCadastro->Cancelar();
+        if (ticket.EmEdicao())
+            ticket.Cancelar();
         throw;
     }
 }

@@ -8,11 +8,13 @@
 #include "data/TAbsDtSet.h"
 #include "data/TAbsSQL.h"
 #include "data/TAbsTransaction.h"
+#include "data/TEsperaLinha.h"
 #include "data/dataset/TField.h"
 #include "support/setup/TTextosSuporte.h"
 #include "support/tickets/TCad_NovoSuporte.h"
 #include "support/tickets/TNovoSuporteTextos.h"
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +50,7 @@ where SUP_EXTERNO.ID = :ID)"_s;
 }
 
 const QString kEnderecoPrincipal = u"TIPO_ENDERECO = 0"_s;
+const QString kPeriodoOcupado = u"Ja existe um registro com um dos suporte neste periodo"_s;
 const QString kMascaraHora = u"99:99;1;"_s;
 
 bool Vazio(const TField &pCampo)
@@ -234,17 +237,67 @@ void TCad_AgendaSuporteExterno::DataSetBeforePost(TDataSet *)
         throw TExceptionValidacao(u"Informe o suporte!"_s);
     if (Campo(u"DATA_HORA_FIM"_s)->AsDateTime() < Campo(u"DATA_HORA_INI"_s)->AsDateTime())
         throw TExceptionValidacao(u"Data/Hora Inicio nao pode ser superior a Data/Hora Fim!"_s);
+    VerificarSobreposicoes();
+    const TField &acompanhante = *Campo(u"FK_CADASTRO_ACOMPANHANTE"_s);
+    if (!acompanhante.IsNull() && acompanhante.AsVariant() == Campo(u"FK_CADASTRO_SUPORTE"_s)->AsVariant())
+        throw TExceptionValidacao(u"Suporte e Acompanhantes não podem ser iguais"_s);
+}
+
+void TCad_AgendaSuporteExterno::VerificarSobreposicoes()
+{
     if (!VisitaSobreposta(u"(FK_CADASTRO_SUPORTE in (:TECNICO, :ACOMPANHANTE) "
                           "or FK_CADASTRO_ACOMPANHANTE in (:TECNICO, :ACOMPANHANTE))"_s)
              .IsNullOrEmpty())
-        throw TExceptionValidacao(u"Ja existe um registro com um dos suporte neste periodo"_s);
+        throw TExceptionValidacao(kPeriodoOcupado);
     const TField &tipo = *Campo(u"TIPO_PASSAGEIRO"_s);
     if (!tipo.IsNull() && tipo.AsInteger() == 1
         && !VisitaSobreposta(u"FK_VEICULO = :VEICULO and TIPO_PASSAGEIRO <> 0"_s).IsNullOrEmpty())
         throw TExceptionValidacao(u"Ja existe um registro com este veiculo neste periodo"_s);
-    const TField &acompanhante = *Campo(u"FK_CADASTRO_ACOMPANHANTE"_s);
-    if (!acompanhante.IsNull() && acompanhante.AsVariant() == Campo(u"FK_CADASTRO_SUPORTE"_s)->AsVariant())
-        throw TExceptionValidacao(u"Suporte e Acompanhantes não podem ser iguais"_s);
+}
+
+// The check before the post reads committed rows only: two workstations booking one technician
+// at once would both pass it. Here the second waits for the first's commit and then sees its
+// visit. People are locked in ascending order, so that two bookings never wait on each other.
+void TCad_AgendaSuporteExterno::SendToDB()
+{
+    const auto pendente = [this] {
+        const auto estado = TRegStatus(FDtSet->FieldByName(TDtSetTemp::RegSt).AsInteger());
+        return estado == TRegStatus::RegSt_Inserting || estado == TRegStatus::RegSt_Editing;
+    };
+    const bool agendando = FDtSet->Active() && !FDtSet->IsEmpty() && pendente()
+        && Campo(u"STATUS"_s)->AsInteger() != int(TSuporteExternoStatus::SupExt_Cancelado);
+    EmTransacao(*FTransaction, [&] {
+        if (agendando) {
+            ReservarAgendas();
+            VerificarSobreposicoes();
+        }
+        TBaseAgendaSuporteExterno::SendToDB();
+    });
+}
+
+void TCad_AgendaSuporteExterno::ReservarAgendas()
+{
+    QList<int> pessoas;
+    for (const QString &campo : { u"FK_CADASTRO_SUPORTE"_s, u"FK_CADASTRO_ACOMPANHANTE"_s })
+        if (const TField &pessoa = *Campo(campo); !pessoa.IsNull() && !pessoas.contains(pessoa.AsInteger()))
+            pessoas << pessoa.AsInteger();
+    std::sort(pessoas.begin(), pessoas.end());
+    QList<std::pair<QString, int>> linhas;
+    for (int pessoa : pessoas)
+        linhas.append({ u"CADASTRO"_s, pessoa });
+    if (const TField &veiculo = *Campo(u"FK_VEICULO"_s); !veiculo.IsNull())
+        linhas.append({ u"CADASTRO_VEICULO"_s, veiculo.AsInteger() });
+    const std::unique_ptr<TAbsSQL> trava(FTransaction->GetNewAbsSQL());
+    for (const auto &[tabela, id] : linhas) {
+        trava->SQL().SetText(u"select ID from %1 where ID = :ID with lock"_s.arg(tabela));
+        trava->ParamByName(u"ID"_s).SetAsInteger(id);
+        const bool reservada = TEsperaLinha::Executar([&] {
+            trava->ExecQuery();
+            trava->Close();
+        });
+        if (!reservada)
+            throw TExceptionValidacao(kPeriodoOcupado);
+    }
 }
 
 // Both ends are inclusive: a visit ending at 09:00 and another starting at 09:00 overlap.

@@ -68,6 +68,11 @@ public:
     // The employee whose external ticket GerarSuporte opens.
     Variant TecnicoID;
 
+    // Writes the visit; a pending booking first locks, in the write's own transaction, the rows
+    // of its people and vehicle and checks its overlaps again, so that of two bookings saved at
+    // once for one technician the second sees the first and is refused.
+    void SendToDB() override;
+
     // Cancels the loaded visit and writes it; executed and cancelled visits are refused.
     void CancelarAgendamento();
     // Opens TecnicoID's external ticket for the loaded visit, links it and writes both in one
@@ -82,6 +87,11 @@ private:
     void DataSetNewRecord(TDataSet *pDataSet);
     void DataSetBeforePost(TDataSet *pDataSet);
     void MontarDataHora();
+    // The refusals of a visit that overlaps another one of its people or its vehicle.
+    void VerificarSobreposicoes();
+    // Locks the CADASTRO rows of the visit's people and the CADASTRO_VEICULO row of its vehicle
+    // until the write's transaction ends; another booking of them waits for it.
+    void ReservarAgendas();
     // The ID of another visit, not cancelled, overlapping this one and matching pCondicao (SQL of
     // this class over :TECNICO, :ACOMPANHANTE and :VEICULO); read from the database, uncached.
     Variant VisitaSobreposta(const QString &pCondicao);

@@ -630,11 +630,14 @@ void TFCad_NovoSuporteExternoManual::Btn_EditarClick()
     TPN_Interface::SetFocus(carregado ? static_cast<QWidget *>(DBCmbBox_Contatado) : DBEd_Empresa);
 }
 
-// Resumes ticket pSuporteID when its state is pStatusEsperado.
+// Resumes the loaded ticket when its state is pStatusEsperado, claimed for the user first: one
+// another technician took meanwhile is refused with who took it.
 void TFCad_NovoSuporteExternoManual::Reabrir(int pStatusEsperado)
 {
     if (StatusAtual() != pStatusEsperado)
         return;
+    FCadastro->ReivindicarCarregado(TStatus(pStatusEsperado), GSysCfgNorvia().Usuario().FuncionarioID);
+    LoadAtendimento(FCadastro->Campo(u"ID"_s)->AsInteger());
     FCadastro->Editar();
     FCadastro->Campo(u"STATUS"_s)->SetAsInteger(int(TStatus::NvSupSt_EmAtendimento));
     FCadastroAtendimento->Incluir();

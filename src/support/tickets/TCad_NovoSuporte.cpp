@@ -4,7 +4,9 @@
 #include "core/TExceptions.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
+#include "data/TAbsSQL.h"
 #include "data/TAbsTransaction.h"
+#include "data/TEsperaLinha.h"
 #include "data/dataset/TField.h"
 #include "support/tickets/TCad_NovoSuporteAtendimento.h"
 #include "support/tickets/TNovoSuporteTextos.h"
@@ -332,4 +334,73 @@ void TCad_NovoSuporte::PreencherTempo()
     Campo(u"QTD_ATENDIMENTO"_s)->SetAsVariant(Campo(u"QTDE_ATENDIMENTO"_s)->AsVariant());
     if (!editando)
         Gravar();
+}
+
+// ---- claims between workstations --------------------------------------------------------------
+
+TCad_NovoSuporte::TReivindicacao TCad_NovoSuporte::Reivindicar(
+    TAbsDataBase &pBase, int pID, int pTecnico, TNovoSuporteStatus pDe)
+{
+    std::unique_ptr<TAbsTransaction> transacao(pBase.GetNewAbsTransaction());
+    qint64 movidas = 0;
+    const bool livre = TEsperaLinha::Executar([&] {
+        movidas = pBase.ExecuteSQLLinhas(transacao.get(),
+            u"update NEW_SUPORTE set STATUS = ?, FK_TECNICO = ? where ID = ? and STATUS = ?"_s,
+            { Variant(int(TNovoSuporteStatus::NvSupSt_EmAtendimento)),
+                pTecnico == 0 ? Variant::Null() : Variant(pTecnico), Variant(pID), Variant(int(pDe)) });
+    });
+    if (livre && movidas == 1)
+        return { true, QString() };
+    return { false, TecnicoQueDetem(pBase, pID) };
+}
+
+void TCad_NovoSuporte::ReivindicarCarregado(TNovoSuporteStatus pDe, int pTecnico)
+{
+    const TReivindicacao reivindicacao
+        = Reivindicar(*FTransaction->AbsDataBase(), Campo(u"ID"_s)->AsInteger(), pTecnico, pDe);
+    if (!reivindicacao.Ganha)
+        throw TExceptionValidacao(
+            MensagemReivindicacaoPerdida(Campo(u"PROTOCOLO"_s)->AsString(), reivindicacao.Tecnico));
+}
+
+QString TCad_NovoSuporte::TecnicoQueDetem(TAbsDataBase &pBase, int pID)
+{
+    std::unique_ptr<TAbsTransaction> leitura(pBase.GetNewAbsTransactionReadOnly());
+    std::unique_ptr<TAbsSQL> dono(leitura->GetNewAbsSQL());
+    return EmTransacao(*leitura, [&] {
+        dono->SQL().SetText(
+            u"select Tec.FANTASIA from NEW_SUPORTE S join CADASTRO Tec on Tec.ID = S.FK_TECNICO "
+            "where S.ID = :ID"_s);
+        dono->ParamByName(u"ID"_s).SetAsInteger(pID);
+        dono->ExecQuery();
+        const QString tecnico = dono->Eof() ? QString() : dono->Fields(0)->AsString().trimmed();
+        dono->Close();
+        return tecnico;
+    });
+}
+
+void TCad_NovoSuporte::TravarNoStatus(
+    TAbsTransaction &pTransacao, int pID, const QString &pProtocolo, TNovoSuporteStatus pStatus)
+{
+    std::unique_ptr<TAbsSQL> trava(pTransacao.GetNewAbsSQL());
+    bool noStatus = false;
+    const bool livre = EmTransacao(pTransacao, [&] {
+        trava->SQL().SetText(u"select ID from NEW_SUPORTE where ID = :ID and STATUS = :STATUS with lock"_s);
+        trava->ParamByName(u"ID"_s).SetAsInteger(pID);
+        trava->ParamByName(u"STATUS"_s).SetAsInteger(int(pStatus));
+        return TEsperaLinha::Executar([&] {
+            trava->ExecQuery();
+            noStatus = !trava->Eof();
+            trava->Close();
+        });
+    });
+    if (!livre || !noStatus)
+        throw TExceptionValidacao(
+            MensagemReivindicacaoPerdida(pProtocolo, TecnicoQueDetem(*pTransacao.AbsDataBase(), pID)));
+}
+
+QString TCad_NovoSuporte::MensagemReivindicacaoPerdida(const QString &pProtocolo, const QString &pTecnico)
+{
+    return u"O suporte %1 já foi assumido por %2."_s.arg(
+        pProtocolo, pTecnico.isEmpty() ? u"outro técnico"_s : pTecnico);
 }

@@ -12,11 +12,14 @@
 #include "core/Rtl_DateTime.h"
 #include "core/TTipoComumEnums.h"
 #include "data/TBaseSistema.h"
+#include "support/tickets/TNovoSuporteTextos.h"
 
 #include <QStringList>
 
 #include <optional>
 
+class TAbsDataBase;
+class TAbsTransaction;
 class TDataSet;
 class TField;
 
@@ -61,6 +64,29 @@ public:
     // third attempt closes the ticket.
     void SendEmailTentativa();
 
+    // A claim of a ticket by a technician: won, or lost to the technician who holds it.
+    struct TReivindicacao {
+        bool Ganha = false;
+        QString Tecnico; // who holds the ticket when the claim was lost; empty when nobody
+    };
+    // Moves ticket pID from state pDe to "Em Atendimento" held by technician pTecnico, in a
+    // transaction of its own on pBase. Only the statement that changed the row wins: a ticket
+    // no longer in pDe is lost, and so is one another workstation is moving at this moment once
+    // that move has committed (or still holds the row after a short wait).
+    static TReivindicacao Reivindicar(TAbsDataBase &pBase, int pID, int pTecnico,
+        TNovoSuporteStatus pDe = TNovoSuporteStatus::NvSupSt_EmEspera);
+    // Reivindicar for the loaded ticket on its own connection; a lost claim raises
+    // TExceptionValidacao with MensagemReivindicacaoPerdida. The ticket is not reloaded.
+    void ReivindicarCarregado(TNovoSuporteStatus pDe, int pTecnico);
+    // Locks ticket pID in pTransacao until it ends, while its stored state is still pStatus
+    // (waiting a moment for another workstation's move of it); a ticket another workstation
+    // moved meanwhile raises TExceptionValidacao with MensagemReivindicacaoPerdida. A change
+    // decided on the state the ticket was loaded in runs it before its write.
+    static void TravarNoStatus(
+        TAbsTransaction &pTransacao, int pID, const QString &pProtocolo, TNovoSuporteStatus pStatus);
+    // What the technician who lost ticket pProtocolo to pTecnico is told.
+    static QString MensagemReivindicacaoPerdida(const QString &pProtocolo, const QString &pTecnico);
+
     // A ticket loaded afresh owes no rules of an earlier row.
     void LoadFromDB(const QList<Variant> &pKeyValue) override;
     void SendToDB() override;
@@ -104,6 +130,9 @@ private:
     // Walks the interval details newest first, closing an open interval where the next began;
     // the seconds of all, and of those of the ticket's technician when he is the user.
     void SomarIntervalos(qint64 &pTotal, qint64 &pMeu);
+
+    // Who holds ticket pID now, as committed; empty when nobody.
+    static QString TecnicoQueDetem(TAbsDataBase &pBase, int pID);
 
     bool FGerarProtocoloAutomaticamente = true;
     int FTempoUsuario = 0;

@@ -80,6 +80,18 @@ void TCns_NovoSuporteUnico::AfterOpenDtSet()
     FQuery->First();
 }
 
+TCns_NovoSuporteUnico::TTomada TCns_NovoSuporteUnico::ReivindicarProximo(int pTecnico)
+{
+    if (FQuery->IsEmpty())
+        throw TExceptionValidacao(u"Não há suporte em aberto"_s);
+    VerificarHora();
+    TTomada tomada;
+    tomada.ID = FQuery->FieldByName(u"ID"_s).AsInteger();
+    tomada.Protocolo = FQuery->FieldByName(u"PROTOCOLO"_s).AsString();
+    tomada.Reivindicacao = TCad_NovoSuporte::Reivindicar(*FTransaction->AbsDataBase(), tomada.ID, pTecnico);
+    return tomada;
+}
+
 void TCns_NovoSuporteUnico::VerificarHora()
 {
     const QDateTime instante = FRelogio();

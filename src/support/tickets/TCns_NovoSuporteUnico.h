@@ -8,6 +8,7 @@
 // customer who does not (UTILIZA_HORA_VERAO 'N'). A shift that crosses midnight gives the
 // customer's evening of the previous day, and that day's opening flag applies.
 
+#include "support/tickets/TCad_NovoSuporte.h"
 #include "support/tickets/TCns_NovoSuporte.h"
 
 #include <QDateTime>
@@ -30,6 +31,17 @@ public:
     // Leaves the query on the first fetched ticket whose customer is within opening hours
     // now; TExceptionValidacao "Não há suporte disponível para o momento!" when none is.
     void VerificarHora();
+
+    // The ticket a claim of the opened list was made for, and how it went.
+    struct TTomada {
+        int ID = 0;
+        QString Protocolo;
+        TCad_NovoSuporte::TReivindicacao Reivindicacao;
+    };
+    // Claims for technician pTecnico, on this query's connection, the ticket VerificarHora
+    // chooses in the opened list; TExceptionValidacao "Não há suporte em aberto" when the list
+    // is empty.
+    TTomada ReivindicarProximo(int pTecnico);
 
     void SetRelogio(TRelogio pRelogio) { FRelogio = std::move(pRelogio); }
     // The machine's time zone; the system's unless a test sets its own.

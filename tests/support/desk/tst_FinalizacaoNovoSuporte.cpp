@@ -31,7 +31,8 @@ protected:
     TfCad_NovoSuporteMultiplo *Atendendo(int pID, const QString &pClasse = T_NovoSuporteMultiplo::kBasico)
     {
         // As the desk does: the ticket is claimed before its window is asked for.
-        EXPECT_TRUE(TfCad_NovoSuporte::Reivindicar(pID));
+        const int tecnico = GSysCfgNorvia().Usuario().FuncionarioID;
+        EXPECT_TRUE(TCad_NovoSuporte::Reivindicar(*TBaseDadosPadrao::BD(), pID, tecnico).Ganha);
         TfCad_NovoSuporteMultiplo *janela = T_NovoSuporteMultiplo::GetMultiForm(pClasse, Protocolo(pID));
         janela->Atender(pID, true);
         janela->resize(1100, 720);

@@ -1,8 +1,8 @@
 // The support desk as a technician uses it, offscreen on an embedded database: the list
 // empty until "Atualizar Info.", "Atender [F6]" lit by the probe and taking the first waiting
-// ticket into a window of its own (claimed first: a ticket another technician took is
-// skipped and gets no window), "Editar [F3]" refusals, the variants without "Atender [F6]",
-// and the countdown notice that cannot be closed early.
+// ticket into a window of its own (claimed first: a ticket another technician took gets no
+// window, the user is told who took it and offered the next), "Editar [F3]" refusals, the
+// variants without "Atender [F6]", and the countdown notice that cannot be closed early.
 
 #include "MesaSuporteTeste.h"
 
@@ -91,34 +91,46 @@ TEST_F(MesaSuporte, F6TakesTheFirstWaitingTicketIntoItsOwnWindow)
     EXPECT_EQ(Janelas().size(), 1);
 }
 
-// Another technician claims the first ticket between the desk's list and its claim: one
-// press attends the second, and nothing is opened for the first.
-TEST_F(MesaSuporte, ATicketTakenByAnotherTechnicianIsSkippedForTheNext)
+// Another technician claims the first ticket between the desk's list and its claim: the user
+// is told who took it and offered the next; yes attends the second, no opens nothing, and
+// nothing is ever opened for the first.
+TEST_F(MesaSuporte, ATicketTakenByAnotherTechnicianIsSaidWithWhoTookItAndTheNextOffered)
 {
-    const int primeiro = Esperando(60);
-    const int segundo = Esperando(10);
-    auto mesa = AbrirMesa();
-    bool outroTecnico = false;
-    mesa->ConsultaListaEspera()->SetRelogio([this, &outroTecnico, primeiro] {
-        if (!outroTecnico) {
-            outroTecnico = true;
-            Executar(
-                u"update NEW_SUPORTE set STATUS = 0, FK_TECNICO = 102 where ID = %1 and STATUS = 1"_s.arg(
-                    primeiro));
-        }
-        return QDateTime::currentDateTimeUtc();
-    });
-    Clicar(mesa->Btn_Atender);
-    EXPECT_TRUE(outroTecnico);
-    EXPECT_FALSE(Janela(u"Atend.: "_s + Protocolo(primeiro)));
-    TfCad_NovoSuporteMultiplo *janela = Janela(u"Atend.: "_s + Protocolo(segundo));
-    ASSERT_TRUE(janela) << Dialogos.join(u'\n').toStdString();
-    EXPECT_TRUE(janela->EmAtendimento());
-    EXPECT_EQ(Janelas().size(), 1);
-    EXPECT_EQ(Valor(u"select FK_TECNICO from NEW_SUPORTE where ID = %1"_s.arg(primeiro)).AsInteger(), 102);
-    EXPECT_EQ(Valor(u"select count(*) from NEW_SUPORTE_ATENDIMENTO where FK_NEW_SUPORTE = %1"_s.arg(primeiro))
-                  .AsInteger(),
-        0);
+    for (const bool proximo : { true, false }) {
+        SCOPED_TRACE(proximo ? "the next one accepted" : "the next one declined");
+        const int primeiro = Esperando(60);
+        const int segundo = Esperando(10);
+        auto mesa = AbrirMesa();
+        bool outroTecnico = false;
+        mesa->ConsultaListaEspera()->SetRelogio([this, &outroTecnico, primeiro] {
+            if (!outroTecnico) {
+                outroTecnico = true;
+                Executar(
+                    u"update NEW_SUPORTE set STATUS = 0, FK_TECNICO = 102 where ID = %1 and STATUS = 1"_s.arg(
+                        primeiro));
+            }
+            return QDateTime::currentDateTimeUtc();
+        });
+        FSim = proximo;
+        Dialogos.clear();
+        Clicar(mesa->Btn_Atender);
+        EXPECT_TRUE(outroTecnico);
+        EXPECT_TRUE(Mostrou(u"O suporte %1 já foi assumido por BRUNO."_s.arg(Protocolo(primeiro))))
+            << Dialogos.join(u'\n').toStdString();
+        EXPECT_TRUE(Mostrou(u"Deseja atender o próximo suporte em espera?"_s));
+        EXPECT_FALSE(Janela(u"Atend.: "_s + Protocolo(primeiro)));
+        TfCad_NovoSuporteMultiplo *janela = Janela(u"Atend.: "_s + Protocolo(segundo));
+        EXPECT_EQ(janela != nullptr, proximo) << Dialogos.join(u'\n').toStdString();
+        EXPECT_EQ(Status(segundo), proximo ? 0 : 1);
+        EXPECT_EQ(
+            Valor(u"select FK_TECNICO from NEW_SUPORTE where ID = %1"_s.arg(primeiro)).AsInteger(), 102);
+        EXPECT_EQ(
+            Valor(u"select count(*) from NEW_SUPORTE_ATENDIMENTO where FK_NEW_SUPORTE = %1"_s.arg(primeiro))
+                .AsInteger(),
+            0);
+        FecharJanelas();
+        Executar(u"update NEW_SUPORTE set STATUS = 3 where ID in (%1, %2)"_s.arg(primeiro).arg(segundo));
+    }
 }
 
 TEST_F(MesaSuporte, ADoubleClickedTicketOpensReadOnlyInItsWindowAMomentLater)
@@ -135,14 +147,6 @@ TEST_F(MesaSuporte, ADoubleClickedTicketOpensReadOnlyInItsWindowAMomentLater)
     EXPECT_FALSE(janela->EmAtendimento());
     EXPECT_TRUE(janela->Btn_Editar->isEnabled());
     EXPECT_FALSE(janela->Btn_Finalizar->isEnabled());
-}
-
-TEST_F(MesaSuporte, OnlyOneOfTwoClaimsOfTheSameTicketSucceeds)
-{
-    const int id = Esperando();
-    EXPECT_TRUE(TfCad_NovoSuporte::Reivindicar(id));
-    EXPECT_FALSE(TfCad_NovoSuporte::Reivindicar(id));
-    EXPECT_EQ(Status(id), 0);
 }
 
 TEST_F(MesaSuporte, EditingIsRefusedForAFinishedTicketAndForAnotherTechniciansOne)

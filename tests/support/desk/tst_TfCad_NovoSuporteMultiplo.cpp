@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace TelaTeste;
@@ -115,6 +116,55 @@ TEST_F(JanelaAtendimento, TakingATicketThatIsNotWaitingIsRefusedAndWritesNothing
     EXPECT_EQ(Valor(u"select count(*) from NEW_SUPORTE_ATENDIMENTO where FK_NEW_SUPORTE = %1"_s.arg(id))
                   .AsInteger(),
         0);
+}
+
+// The desk's claim left a ticket "Em Atendimento" held by another technician: this window
+// refuses it with who holds it, opens no interval and leaves the holder.
+TEST_F(JanelaAtendimento, AttendingATicketAnotherTechnicianHoldsIsRefusedWithWhoHoldsIt)
+{
+    const int id = Gravado(0, kAna);
+    Executar(u"update NEW_SUPORTE set FK_TECNICO = 102 where ID = %1"_s.arg(id));
+    TfCad_NovoSuporteMultiplo *janela
+        = T_NovoSuporteMultiplo::GetMultiForm(T_NovoSuporteMultiplo::kBasico, Protocolo(id));
+    EXPECT_EQ(Mensagem([&] { janela->Atender(id, true); }),
+        u"O suporte %1 já foi assumido por BRUNO."_s.arg(Protocolo(id)));
+    EXPECT_FALSE(janela->EmAtendimento());
+    EXPECT_EQ(Valor(u"select count(*) from NEW_SUPORTE_ATENDIMENTO where FK_NEW_SUPORTE = %1"_s.arg(id))
+                  .AsInteger(),
+        0);
+    EXPECT_EQ(Valor(u"select FK_TECNICO from NEW_SUPORTE where ID = %1"_s.arg(id)).AsInteger(), 102);
+}
+
+// Each start of a waiting or paused ticket claims it in the database first, for the user.
+TEST_F(JanelaAtendimento, StartingAWaitingOrPausedTicketClaimsItForTheUser)
+{
+    const struct {
+        const char *Caso;
+        int Status;
+        std::function<void(TfCad_NovoSuporteMultiplo &, int)> Iniciar;
+    } casos[] = {
+        { "Atender", 1, [](TfCad_NovoSuporteMultiplo &pJanela, int pID) { pJanela.Atender(pID, false); } },
+        { "a waiting ticket started", 1,
+            [](TfCad_NovoSuporteMultiplo &pJanela, int pID) { pJanela.IniciarSuporteEmEspera(pID); } },
+        { "a paused ticket started", 2,
+            [](TfCad_NovoSuporteMultiplo &pJanela, int pID) { pJanela.IniciarSuporteAguardando(pID); } },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        const int id = Gravado(caso.Status, kAna);
+        Executar(u"update NEW_SUPORTE set FK_TECNICO = 102 where ID = %1"_s.arg(id));
+        TfCad_NovoSuporteMultiplo *janela
+            = T_NovoSuporteMultiplo::GetMultiForm(T_NovoSuporteMultiplo::kBasico, Protocolo(id));
+        caso.Iniciar(*janela, id);
+        EXPECT_TRUE(janela->EmAtendimento());
+        EXPECT_EQ(
+            Valor(u"select STATUS || '/' || FK_TECNICO from NEW_SUPORTE where ID = %1"_s.arg(id)).AsString(),
+            u"0/101"_s);
+        EXPECT_EQ(Valor(u"select count(*) from NEW_SUPORTE_ATENDIMENTO where FK_NEW_SUPORTE = %1 and "
+                        "FK_TECNICO = 101 and DATA_FINAL is null"_s.arg(id))
+                      .AsInteger(),
+            1);
+    }
 }
 
 TEST_F(JanelaAtendimento, TheWindowCannotBeClosedWhileAttending)

@@ -10,6 +10,7 @@
 #include "support/tickets/TCns_NovoSuporte.h"
 
 #include <QComboBox>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -264,6 +265,27 @@ TEST_F(GerenciamentoLista, TheHeadOfTheQueueSetsBothBandsTo1000)
     ASSERT_EQ(Espera(1), QList<int> { suporte });
     EXPECT_NEAR(
         FEspera->ConsultaLista()->DtSet()->FieldByName(u"FAIXA_TOTAL"_s).AsFloat() - antes, 2000 - 8, 0.5);
+}
+
+// A technician takes the listed ticket before the supervisor's transfer writes: the transfer is
+// refused with who took it and the ticket stays as he left it.
+TEST_F(GerenciamentoLista, ATransferOfATicketATechnicianTookMeanwhileIsRefusedWithWhoTookIt)
+{
+    const std::pair<const char *, std::function<void()>> transferencias[] = {
+        { "next grade", [&] { FEspera->RepassarParaGrau(); } },
+        { "head of the queue", [&] { FEspera->RepassarParaPrimeiro(); } },
+    };
+    for (const auto &[caso, transferir] : transferencias) {
+        SCOPED_TRACE(caso);
+        const int suporte = Esperando();
+        Executar(u"update NEW_SUPORTE set GRAU = 1, FAIXA_IMPACTO = 3 where ID = %1"_s.arg(suporte));
+        ASSERT_EQ(Espera(1), QList<int> { suporte });
+        Executar(u"update NEW_SUPORTE set STATUS = 0, FK_TECNICO = 102 where ID = %1"_s.arg(suporte));
+        EXPECT_EQ(Mensagem(transferir), u"O suporte %1 já foi assumido por BRUNO."_s.arg(Protocolo(suporte)));
+        EXPECT_EQ(Coluna(suporte, u"STATUS || '|' || GRAU || '|' || FAIXA_IMPACTO || '|' || FK_TECNICO"_s),
+            u"0|1|3|102"_s);
+        Executar(u"update NEW_SUPORTE set STATUS = 3 where ID = %1"_s.arg(suporte));
+    }
 }
 
 TEST_F(GerenciamentoLista, TransfersOnAnEmptyWaitingListDoNothing)

@@ -1,0 +1,277 @@
+// Two workstations taking waiting tickets at the same moment: a claim is won only by the
+// statement that moved the ticket, the loser learns who took it, and "take next" by two
+// technicians at once gives every ticket to exactly one of them. Tried with two attachments of
+// the embedded database on two threads, and with two programs on a Firebird server that the
+// test starts (TServidorFirebirdTeste).
+
+#include "FilaSuporteTeste.h"
+
+#include "data/TAbsDataBase.h"
+#include "data/TAbsTransaction.h"
+#include "support/TServidorFirebirdTeste.h"
+#include "support/tickets/TCad_NovoSuporte.h"
+#include "support/tickets/TCns_NovoSuporteUnico.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+
+#include <barrier>
+#include <memory>
+#include <set>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+using TestSupport::TServidorFirebirdTeste;
+
+namespace {
+
+constexpr int kTicketsDisputados = 200;
+
+// What the second program is told: the server, the database and the technician it is.
+const char *const FilhoPorta = "CALDRIX_TESTE_FILHO_PORTA";
+const char *const FilhoBanco = "CALDRIX_TESTE_FILHO_BANCO";
+const char *const FilhoSenha = "CALDRIX_TESTE_FILHO_SENHA";
+const char *const FilhoTecnico = "CALDRIX_TESTE_FILHO_TECNICO";
+
+// What one workstation's run of "take next" gave it.
+struct TRodada {
+    std::set<int> Ganhos;
+    QStringList Perdas; // the message each lost claim told
+    QString Erro;
+};
+
+// "Take next" as the desk does it, on pBase for pTecnico, until nothing waits; a lost claim
+// is answered "yes, the next one".
+TRodada TomarAteAcabar(TAbsDataBase &pBase, int pTecnico)
+{
+    TRodada rodada;
+    std::unique_ptr<TCns_NovoSuporteUnico> fila(
+        TBasePesquisa::Create<TCns_NovoSuporteUnico>(nullptr, &pBase));
+    try {
+        for (;;) {
+            fila->Fechar(true);
+            fila->DepartamentoID = 10;
+            fila->Grau = 1;
+            fila->SomenteEmEspera = true;
+            fila->Abrir();
+            if (fila->DtSet()->IsEmpty())
+                break;
+            const TCns_NovoSuporteUnico::TTomada tomada = fila->ReivindicarProximo(pTecnico);
+            if (tomada.Reivindicacao.Ganha)
+                rodada.Ganhos.insert(tomada.ID);
+            else
+                rodada.Perdas << TCad_NovoSuporte::MensagemReivindicacaoPerdida(
+                    tomada.Protocolo, tomada.Reivindicacao.Tecnico);
+        }
+        fila->Fechar(true);
+    } catch (const std::exception &E) {
+        rodada.Erro = QString::fromUtf8(E.what());
+    }
+    return rodada;
+}
+
+class ReivindicacaoSuporte : public TFilaSuporteTeste {
+protected:
+    // The technicians' names as the messages show them.
+    void SetUp() override
+    {
+        TFilaSuporteTeste::SetUp();
+        Executar(u"update CADASTRO set FANTASIA = RAZAO_SOCIAL where ID in (101, 102, 103)"_s);
+    }
+
+    // Waiting tickets 1 to pQuantos of customer 1003 (no opening hours), oldest first, opened
+    // by Carla (103).
+    void Esperando(int pQuantos)
+    {
+        Executar(
+            u"execute block as declare i integer = 1; begin while (i <= %1) do begin "
+            "insert into NEW_SUPORTE (ID, PROTOCOLO, STATUS, FK_EMPRESA, FK_TECNICO, FK_USUARIO_DIGITACAO, "
+            "FK_CADASTRO_DEPARTAMENTO, GRAU, TIPO_SUPORTE, DATA_INICIAL) values (:i, lpad(:i, 10, '0'), 1, "
+            "1003, 103, 3, 10, 1, 0, dateadd(-(1000 - :i) minute to current_timestamp)); i = i + 1; end end"_s
+                .arg(pQuantos));
+    }
+
+    // Each workstation's wins are its technician's tickets, no ticket won twice, none left
+    // waiting, and every lost claim named the other technician.
+    void ConferirDisputa(const TRodada &pAna, const TRodada &pBruno)
+    {
+        ASSERT_TRUE(pAna.Erro.isEmpty()) << pAna.Erro.toStdString();
+        ASSERT_TRUE(pBruno.Erro.isEmpty()) << pBruno.Erro.toStdString();
+        for (int id : pAna.Ganhos)
+            EXPECT_FALSE(pBruno.Ganhos.count(id)) << "ticket " << id << " given to both";
+        EXPECT_EQ(pAna.Ganhos.size() + pBruno.Ganhos.size(), size_t(kTicketsDisputados));
+        for (const auto &[rodada, tecnico] : { std::pair { &pAna, kAna }, std::pair { &pBruno, kBruno } })
+            EXPECT_EQ(
+                Valor(u"select count(*) from NEW_SUPORTE where STATUS = 0 and FK_TECNICO = %1"_s.arg(tecnico))
+                    .AsInteger(),
+                int(rodada->Ganhos.size()));
+        EXPECT_EQ(Valor(u"select count(*) from NEW_SUPORTE where STATUS = 1"_s).AsInteger(), 0);
+        EXPECT_FALSE(pAna.Perdas.isEmpty() && pBruno.Perdas.isEmpty()) << "the two never met on one ticket";
+        for (const QString &perda : pAna.Perdas)
+            EXPECT_TRUE(perda.endsWith(u" já foi assumido por BRUNO."_s)) << perda.toStdString();
+        for (const QString &perda : pBruno.Perdas)
+            EXPECT_TRUE(perda.endsWith(u" já foi assumido por ANA."_s)) << perda.toStdString();
+    }
+
+    int Status(int pID)
+    {
+        return Valor(u"select STATUS from NEW_SUPORTE where ID = %1"_s.arg(pID)).AsInteger();
+    }
+};
+
+TEST_F(ReivindicacaoSuporte, AClaimIsWonOnlyByTheMoveThatChangedTheRow)
+{
+    Ticket(1, 1, 1003, 103, 10);
+    Ticket(2, 2, 1003, kBruno, 10);
+    Ticket(3, 3, 1003, kBruno, 10);
+    TAbsDataBase &base = *TBaseDadosPadrao::BD();
+    using TStatus = TNovoSuporteStatus;
+    const struct {
+        const char *Caso;
+        int ID;
+        int Tecnico;
+        TStatus De;
+        bool Ganha;
+        const char *Dono; // who holds the ticket afterwards
+    } casos[] = {
+        { "a waiting ticket", 1, kAna, TStatus::NvSupSt_EmEspera, true, "ANA" },
+        { "the same ticket again", 1, kBruno, TStatus::NvSupSt_EmEspera, false, "ANA" },
+        { "a paused ticket started by another", 2, kAna, TStatus::NvSupSt_Aguardando, true, "ANA" },
+        { "a finished ticket", 3, kAna, TStatus::NvSupSt_EmEspera, false, "BRUNO" },
+        { "a ticket that does not exist", 99, kAna, TStatus::NvSupSt_EmEspera, false, "" },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        const TCad_NovoSuporte::TReivindicacao resultado
+            = TCad_NovoSuporte::Reivindicar(base, caso.ID, caso.Tecnico, caso.De);
+        EXPECT_EQ(resultado.Ganha, caso.Ganha);
+        EXPECT_EQ(resultado.Tecnico, resultado.Ganha ? QString() : QString::fromUtf8(caso.Dono));
+    }
+    EXPECT_EQ(Status(1), 0);
+    EXPECT_EQ(Status(2), 0);
+    EXPECT_EQ(Status(3), 3);
+    EXPECT_EQ(TCad_NovoSuporte::MensagemReivindicacaoPerdida(u"0000000001"_s, u"ANA"_s),
+        u"O suporte 0000000001 já foi assumido por ANA."_s);
+    EXPECT_EQ(TCad_NovoSuporte::MensagemReivindicacaoPerdida(u"0000000001"_s, QString()),
+        u"O suporte 0000000001 já foi assumido por outro técnico."_s);
+}
+
+// Another workstation's move not committed yet holds the row: the claim is lost when it stays
+// held, with no engine error, and the ticket keeps what that workstation commits.
+TEST_F(ReivindicacaoSuporte, AClaimOnARowAnotherWorkstationHoldsIsLostWithoutAnEngineError)
+{
+    Ticket(1, 1, 1003, 103, 10);
+    TAbsDataBase outra(nullptr);
+    ASSERT_TRUE(TestSupport::ConectarTeste(outra, FPath));
+    std::unique_ptr<TAbsTransaction> movendo(outra.GetNewAbsTransaction());
+    movendo->StartTransaction();
+    outra.ExecuteSQL(movendo.get(), u"update NEW_SUPORTE set STATUS = 0, FK_TECNICO = ? where ID = 1"_s,
+        { Variant(kBruno) });
+    const TCad_NovoSuporte::TReivindicacao resultado
+        = TCad_NovoSuporte::Reivindicar(*TBaseDadosPadrao::BD(), 1, kAna);
+    EXPECT_FALSE(resultado.Ganha);
+    movendo->Commit();
+    EXPECT_EQ(Valor(u"select FK_TECNICO from NEW_SUPORTE where ID = 1"_s).AsInteger(), kBruno);
+    EXPECT_FALSE(TCad_NovoSuporte::Reivindicar(*TBaseDadosPadrao::BD(), 1, kAna).Ganha);
+    outra.Desconectar(true);
+}
+
+TEST_F(ReivindicacaoSuporte, TwoAttachmentsTakingNextAtOnceGiveEveryTicketToExactlyOne)
+{
+    Esperando(kTicketsDisputados);
+    std::barrier largada(2);
+    const auto estacao = [&](int pTecnico, TRodada &pRodada) {
+        TAbsDataBase base(nullptr);
+        if (!TestSupport::ConectarTeste(base, FPath)) {
+            pRodada.Erro = u"no connection"_s;
+            largada.arrive_and_drop();
+            return;
+        }
+        largada.arrive_and_wait();
+        pRodada = TomarAteAcabar(base, pTecnico);
+        base.Desconectar(true);
+    };
+    TRodada ana;
+    TRodada bruno;
+    std::thread primeira(estacao, kAna, std::ref(ana));
+    std::thread segunda(estacao, kBruno, std::ref(bruno));
+    primeira.join();
+    segunda.join();
+    ConferirDisputa(ana, bruno);
+}
+
+// The same between two programs on a Firebird server: the database, with its tickets, is
+// copied to the server's folder and each program takes the next ticket until none waits.
+TEST_F(ReivindicacaoSuporte, TwoProgramsOnAServerTakingNextAtOnceGiveEveryTicketToExactlyOne)
+{
+    const QString semServidor = TServidorFirebirdTeste::Iniciar();
+    if (!semServidor.isEmpty())
+        GTEST_SKIP() << semServidor.toStdString();
+    Esperando(kTicketsDisputados);
+    FObservador.reset();
+    TBaseDadosPadrao::BD()->Desconectar(true);
+    const QString banco = TServidorFirebirdTeste::Raiz() + u"/reivindicacao.fdb"_s;
+    QFile::remove(banco);
+    ASSERT_TRUE(QFile::copy(FPath, banco));
+
+    std::vector<std::unique_ptr<QProcess>> programas;
+    for (int tecnico : { kAna, kBruno }) {
+        auto programa = std::make_unique<QProcess>();
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QString::fromLatin1(FilhoPorta), QString::number(TServidorFirebirdTeste::Porta()));
+        ambiente.insert(QString::fromLatin1(FilhoBanco), banco);
+        ambiente.insert(QString::fromLatin1(FilhoSenha), TServidorFirebirdTeste::Senha());
+        ambiente.insert(QString::fromLatin1(FilhoTecnico), QString::number(tecnico));
+        programa->setProcessEnvironment(ambiente);
+        programa->setProcessChannelMode(QProcess::MergedChannels);
+        programa->start(QCoreApplication::applicationFilePath(),
+            { u"--gtest_filter=ReivindicacaoSuporteFilho.TakesNextUntilNoneWaits"_s });
+        programas.push_back(std::move(programa));
+    }
+    TRodada rodadas[2];
+    for (size_t i = 0; i < programas.size(); ++i) {
+        QProcess &programa = *programas[i];
+        ASSERT_TRUE(programa.waitForFinished(120000));
+        const QString saida = QString::fromUtf8(programa.readAll());
+        ASSERT_EQ(programa.exitCode(), 0) << saida.toStdString();
+        ASSERT_TRUE(saida.contains(u"[       OK ] ReivindicacaoSuporteFilho.TakesNextUntilNoneWaits"_s))
+            << saida.toStdString();
+        for (const QString &linha : saida.split(u'\n')) {
+            if (linha.startsWith(u"GANHOU "_s))
+                rodadas[i].Ganhos.insert(linha.mid(7).toInt());
+            else if (linha.startsWith(u"PERDEU "_s))
+                rodadas[i].Perdas << linha.mid(7);
+        }
+    }
+    FObservador
+        = std::make_unique<TestSupport::TObservador>(TServidorFirebirdTeste::Params(u"reivindicacao.fdb"_s));
+    ConferirDisputa(rodadas[0], rodadas[1]);
+    FObservador.reset();
+    TServidorFirebirdTeste::Parar();
+}
+
+// The second program of the test above: one workstation's "take next" until none waits, each
+// win and each loss's message printed.
+TEST(ReivindicacaoSuporteFilho, TakesNextUntilNoneWaits)
+{
+    const int porta = qEnvironmentVariableIntValue(FilhoPorta);
+    if (porta == 0)
+        GTEST_SKIP() << "run by TwoProgramsOnAServerTakingNextAtOnceGiveEveryTicketToExactlyOne";
+    TestToolkit::IniciarParaCadastros();
+    TAbsDataBase base(nullptr);
+    ASSERT_TRUE(base.Conectar(porta, u"127.0.0.1"_s, qEnvironmentVariable(FilhoBanco), u"SYSDBA"_s,
+        qEnvironmentVariable(FilhoSenha), u"WIN1252"_s, u"N"_s));
+    const TRodada rodada = TomarAteAcabar(base, qEnvironmentVariableIntValue(FilhoTecnico));
+    base.Desconectar(true);
+    ASSERT_TRUE(rodada.Erro.isEmpty()) << rodada.Erro.toStdString();
+    QByteArray saida;
+    for (int id : rodada.Ganhos)
+        saida += "GANHOU " + QByteArray::number(id) + '\n';
+    for (const QString &perda : rodada.Perdas)
+        saida += "PERDEU " + perda.toUtf8() + '\n';
+    fputs(saida.constData(), stdout);
+    fflush(stdout);
+}
+
+} // namespace
