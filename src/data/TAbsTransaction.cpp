@@ -136,6 +136,7 @@ void TAbsTransaction::Commit()
         FNroTransactionAberta = 1;
         throw;
     }
+    ExecutarConfirmados();
 }
 
 void TAbsTransaction::CommitRetaining()
@@ -146,6 +147,26 @@ void TAbsTransaction::CommitRetaining()
     if (!transacao)
         throw EFbError(QStringLiteral("A transação não está ativa."), {});
     transacao->CommitRetaining();
+    ExecutarConfirmados();
+}
+
+void TAbsTransaction::AposConfirmar(std::function<void()> pTrabalho)
+{
+    FAposConfirmar.append(std::move(pTrabalho));
+    if (!InTransaction())
+        ExecutarConfirmados();
+}
+
+void TAbsTransaction::ExecutarConfirmados()
+{
+    while (!FAposConfirmar.isEmpty()) {
+        const std::function<void()> trabalho = FAposConfirmar.takeFirst();
+        try {
+            trabalho();
+        } catch (const std::exception &E) {
+            TErrorReportSink::Send(E, kClienteIdRelatorio, QStringLiteral("TAbsTransaction"));
+        }
+    }
 }
 
 void TAbsTransaction::Rollback()
@@ -160,6 +181,7 @@ void TAbsTransaction::Rollback()
         // The rollback must reach the server; the rows read so far stay with their queries.
         EncerrarLeituras();
     }
+    FAposConfirmar.clear();
     if (TFbTransaction *transacao = InternalTransaction())
         transacao->Rollback();
 }
@@ -248,6 +270,7 @@ void TAbsTransaction::EncerrarLeituras()
 
 void TAbsTransaction::DescartarServidor()
 {
+    FAposConfirmar.clear();
     EncerrarLeituras();
     if (InternalTransaction()) {
         try {

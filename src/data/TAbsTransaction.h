@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -33,6 +34,12 @@ public:
     void CommitRetaining();
     void Rollback();
     bool InTransaction() const { return FNroTransactionAberta != 0; }
+    // Work that must wait until the work of this transaction is committed (a notice to other
+    // users of what it wrote): run right after the outermost commit reaches the server, in the
+    // order given; at once when no transaction is open; dropped by a rollback. The commit has
+    // happened when it runs, so it must not raise: what it raises is reported to the error
+    // tracker and dropped.
+    void AposConfirmar(std::function<void()> pTrabalho);
 
     // Take effect at the next server start.
     void AddReadOnly();
@@ -66,6 +73,7 @@ private:
     void DescartarServidor();
     void LerPendentes();
     void EncerrarLeituras();
+    void ExecutarConfirmados();
 
     int FNroTransactionAberta = 0;
     QPointer<TAbsDataBase> FAbsDataBase;
@@ -73,6 +81,7 @@ private:
     QStringList FParams;
     QString FClasseDono; // taken at each server start, while the owner is whole
     QList<QPointer<TAbsCustomQuery>> FLeituras;
+    QList<std::function<void()>> FAposConfirmar;
 };
 
 class TAbsTransactionReadOnly : public TAbsTransaction {

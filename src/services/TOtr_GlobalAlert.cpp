@@ -1,6 +1,7 @@
 #include "services/TOtr_GlobalAlert.h"
 
 #include "access/TPN_ControleUsuario.h"
+#include "access/TPN_Mensagem.h"
 #include "access/T_ModulosSistema.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
@@ -30,6 +31,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QThread>
 #include <QWidget>
 
 #include <algorithm>
@@ -244,6 +246,27 @@ void TOtr_GlobalAlert::AddEvento(TAlertTipo pTipo, const QList<int> &pUsuarios, 
             comandos.Evento->ExecQuery();
         }
         receptores->Close();
+    });
+}
+
+const QString TOtr_GlobalAlert::kAlertaNaoEnviado
+    = u"A gravação foi concluída, mas o alerta não pôde ser enviado:"_s;
+
+void TOtr_GlobalAlert::AddEventoAposGravar(TAbsTransaction &pTransaction, TAlertTipo pTipo,
+    const QList<int> &pUsuarios, const QString &pAssunto, const QString &pMensagem, const QString &pMetaData,
+    const QList<TTipoModuloSistema> &pSistema)
+{
+    pTransaction.AposConfirmar([=] {
+        try {
+            AddEvento(pTipo, pUsuarios, pAssunto, pMensagem, pMetaData, pSistema);
+        } catch (const std::exception &E) {
+            const QString aviso = kAlertaNaoEnviado + u'\n' + ExceptionMessage(E);
+            const QCoreApplication *aplicacao = QCoreApplication::instance();
+            if (aplicacao && QThread::currentThread() == aplicacao->thread())
+                TPN_Mensagem::Aviso(aviso, static_cast<QWidget *>(nullptr));
+            else
+                qWarning("%s", qUtf8Printable(aviso));
+        }
     });
 }
 

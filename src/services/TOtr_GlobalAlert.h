@@ -78,6 +78,13 @@ public:
     static void AddEvento(TAlertTipo pTipo, const QList<int> &pUsuarios, const QString &pAssunto,
         const QString &pMensagem, const QString &pMetaData, const QList<TTipoModuloSistema> &pSistema,
         int pEmpresa = 0, TAbsTransaction *pTransaction = nullptr, int pRegistroId = 0);
+    // The alert of a save: AddEvento with these arguments once pTransaction (the save's) has
+    // committed, on the service's own transaction. The save stands whatever the alert does, so
+    // nothing is raised: a failure is told to the user apart (kAlertaNaoEnviado and its cause).
+    static void AddEventoAposGravar(TAbsTransaction &pTransaction, TAlertTipo pTipo,
+        const QList<int> &pUsuarios, const QString &pAssunto, const QString &pMensagem,
+        const QString &pMetaData, const QList<TTipoModuloSistema> &pSistema);
+    static const QString kAlertaNaoEnviado;
     // The de-duplication digest of an alert: lower-case hex MD5 of the 8-bit key.
     static QString DigestoAlerta(
         int pTipo, const QString &pAssunto, const QString &pMensagem, const QString &pMetaData);

@@ -197,7 +197,8 @@ TEST_F(AgendaDemonstracao, TheWeekOfTheSupportTechnicianHasHerVisitTheMeetingAnd
     ASSERT_TRUE(agenda.Pesquisar(0, Funcionario(u"SUPORTE"_s), 0, false));
     EXPECT_EQ(Legendas(*agenda.Query()),
         QStringList({ u"Conferir a publicação da loja virtual"_s, u"Ligar sobre o frete do módulo Correios"_s,
-            u"Plantão de suporte"_s, u"Reunião semanal da equipe"_s, u"Visita de implantação do módulo fiscal"_s }))
+            u"Plantão de suporte"_s, u"Reunião semanal da equipe"_s,
+            u"Visita de implantação do módulo fiscal"_s }))
         << "this week's, hers and everyone's";
     ASSERT_TRUE(agenda.Query()->Locate(u"CAPTION"_s, u"Plantão de suporte"_s));
     EXPECT_EQ(agenda.Query()->FieldByName(u"OPTIONS"_s).AsInteger(), 3) << "all day";
@@ -313,7 +314,8 @@ TEST_F(AgendaDemonstracaoScheduler, TheWeekShowsTheCategoryColoursAndTheEditorSa
 }
 
 // Another workstation moved the meeting to another room after she searched: her save of a new
-// subject is refused on the screen, and the other workstation's room and the old subject stay.
+// subject is refused on the screen, with the editor still open on what she typed, and the other
+// workstation's room and the old subject stay.
 TEST_F(AgendaDemonstracaoScheduler, HerSaveOfAMeetingChangedAtAnotherWorkstationIsRefusedOnTheScreen)
 {
     const QString reuniao = u"Reunião semanal da equipe"_s;
@@ -335,10 +337,18 @@ TEST_F(AgendaDemonstracaoScheduler, HerSaveOfAMeetingChangedAtAnotherWorkstation
     });
     FScheduler.SelecionarDias({ Segunda().addDays(2) });
     FScheduler.Visao()->RolarPara(QTime(8, 0));
-    EditarEm(FScheduler.Visao()->AreaDoEvento(Variant(id)).center(), [](TfCustomEventEditor &pEditor) {
+    bool aberto = false;
+    QString assunto;
+    EditarEm(FScheduler.Visao()->AreaDoEvento(Variant(id)).center(), [&](TfCustomEventEditor &pEditor) {
         Redigitar(pEditor.teSubject, u"Reuniao da equipe, pauta nova"_s);
         QTest::mouseClick(pEditor.btnOk, Qt::LeftButton);
+        aberto = pEditor.isVisible();
+        assunto = pEditor.teSubject->text();
+        if (aberto)
+            QTest::mouseClick(pEditor.btnCancel, Qt::LeftButton);
     });
+    EXPECT_TRUE(aberto) << "the editor stays open";
+    EXPECT_EQ(assunto, u"Reuniao da equipe, pauta nova"_s) << "with what she typed";
     TPN_Mensagem::InstalarExibicao({});
     EXPECT_TRUE(mensagens.contains(TOtr_Agenda::kMensagemAlteradoOutraEstacao))
         << mensagens.join(u'|').toStdString();

@@ -167,6 +167,34 @@ TEST_F(Agenda, TheNewAppointmentAlertGoesToTheEmployeesUserOrToEveryone)
     EXPECT_EQ(AlertasNovoAgendamento(), QStringList()) << "an edit raises nothing";
 }
 
+// A new appointment takes the next key nobody holds, and its alert goes out only once it is
+// committed: an insert the database refuses leaves no alert behind for a later save to send.
+TEST_F(Agenda, ANewAppointmentTakesAFreeKeyAndARefusedOneAlertsNobody)
+{
+    Agendamento(1, u"Importada"_s, u"20"_s);
+    Agendamento(2, u"Importada também"_s, u"20"_s);
+    FObservador->Executar(u"set generator GEN_AGENDA to 0"_s);
+    ASSERT_TRUE(FAgenda->Pesquisar(0, 0, 0, false));
+    const int livre = Novo(u"Para Ana"_s, kAna);
+    EXPECT_EQ(livre, 3) << "past the keys already stored";
+    EXPECT_EQ(Valor(u"select list(CAPTION, '|') from (select CAPTION from AGENDA order by ID)"_s).AsString(),
+        u"Importada|Importada também|Para Ana"_s);
+    EXPECT_EQ(AlertasNovoAgendamento().size(), 1);
+
+    FObservador->Executar(u"delete from ALERTA"_s);
+    FObservador->Executar(u"create exception E_TESTE_AGENDA 'agendamento recusado'"_s);
+    FObservador->Executar(u"create trigger TESTE_RECUSA_AGENDA for AGENDA before insert as begin "
+                          "if (new.CAPTION = 'Recusada') then exception E_TESTE_AGENDA; end"_s);
+    EXPECT_ANY_THROW(Novo(u"Recusada"_s, kAna));
+    if (Eventos().State() != dsBrowse)
+        Eventos().Cancel();
+    const int aceita = Novo(u"Aceita"_s, Variant::Null());
+    const QString payload = u"{\"id\":\"%1\", \"empresa\":\"1\"}"_s.arg(aceita);
+    EXPECT_EQ(AlertasNovoAgendamento(), QStringList({ u"7="_s + payload, u"8="_s + payload }))
+        << "only the accepted appointment's";
+    EXPECT_EQ(Valor(u"select count(*) from AGENDA where CAPTION = 'Recusada'"_s).AsInteger(), 0);
+}
+
 TEST_F(Agenda, AnAppointmentOfNoEmployeeReachesEveryoneAlsoWhenEveryUserHasAnEmployee)
 {
     Executar({ "update SYS_USUARIO set FK_FUNCIONARIO = 21 where ID = 7" });

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
 using TestSupport::ConectarTeste;
 using TestSupport::TObservador;
 
@@ -53,6 +54,46 @@ TEST_F(AbsTransaction, OnlyTheOutermostLevelReachesTheServer)
     t.Rollback();
     t.Commit();
     EXPECT_EQ(FObservador->Terminais(), 3);
+}
+
+// Work waiting for the commit sees what the transaction wrote: it runs after the outermost
+// commit only, never after a rollback, at once outside a transaction, and one that raises is
+// reported without failing the commit or keeping the rest from running.
+TEST_F(AbsTransaction, WorkAfterTheCommitRunsOnceTheOutermostCommitReachedTheServer)
+{
+    TAbsTransaction &t = *FTransacao;
+    QStringList feitos;
+    int relatados = 0;
+    TErrorReportSink::Install([&](const std::exception &, int, const QString &) { ++relatados; });
+    const auto anotar = [&](const QString &pNome) {
+        return [&feitos, &t, pNome, this] {
+            feitos << pNome + u'=' + QString::number(FObservador->Terminais()) + u'/'
+                    + QString::number(t.InTransaction());
+        };
+    };
+    t.StartTransaction();
+    t.StartTransaction();
+    Inserir(t, 1);
+    t.AposConfirmar(anotar(u"a"_s));
+    t.AposConfirmar([] { throw TExceptionErroInterno(u"falhou"_s); });
+    t.AposConfirmar(anotar(u"b"_s));
+    t.Commit();
+    EXPECT_TRUE(feitos.isEmpty()) << "the outer level has not committed";
+    EXPECT_NO_THROW(t.Commit());
+    EXPECT_EQ(feitos, QStringList({ u"a=1/0"_s, u"b=1/0"_s }));
+    EXPECT_EQ(relatados, 1);
+
+    feitos.clear();
+    t.StartTransaction();
+    Inserir(t, 2);
+    t.AposConfirmar(anotar(u"desfeito"_s));
+    t.Rollback();
+    t.StartTransaction();
+    t.Commit();
+    EXPECT_TRUE(feitos.isEmpty()) << "dropped by the rollback";
+
+    t.AposConfirmar(anotar(u"fora"_s));
+    EXPECT_EQ(feitos, QStringList({ u"fora=1/0"_s }));
 }
 
 TEST_F(AbsTransaction, CommitRetainingAtAnInnerLevelKeepsTheWorkSoFar)

@@ -178,10 +178,23 @@ void TOtr_Agenda::QueryAfterInsert(TDataSet *DataSet)
 
 void TOtr_Agenda::QueryBeforePost(TDataSet *DataSet)
 {
+    FInserindo = DataSet->State() == dsInsert;
     NormalizarChaves(*DataSet);
     CopiarCorCategoria(*DataSet);
-    if (DataSet->State() == dsInsert)
-        AlertarNovoAgendamento(*DataSet);
+    if (FInserindo)
+        ChaveLivre(*DataSet);
+}
+
+// The generator may give a key some row already holds (rows stored with keys of their own):
+// the next keys are drawn until one is free, which also moves the generator past those rows.
+void TOtr_Agenda::ChaveLivre(TDataSet &pDataSet)
+{
+    TField &chave = pDataSet.FieldByName(u"ID"_s);
+    while (!chave.IsNull()
+        && !FBanco->GetLookup(
+                      chave.AsInteger(), u"ID"_s, u"AGENDA"_s, u"ID"_s, QString(), FTransaction, false)
+                .IsNull())
+        chave.SetAsInteger(FBanco->GetAutoIncrement(u"GEN_AGENDA"_s, FTransaction));
 }
 
 void TOtr_Agenda::NormalizarChaves(TDataSet &pDataSet)
@@ -204,7 +217,8 @@ void TOtr_Agenda::CopiarCorCategoria(TDataSet &pDataSet)
 
 // An appointment of no employee is everyone's; one of another employee goes to that employee's
 // user. An employee without a user account is told nothing: any other user would learn of an
-// appointment that is not theirs.
+// appointment that is not theirs. The alert goes out once the appointment is committed: an
+// insert that failed tells no one.
 void TOtr_Agenda::AlertarNovoAgendamento(TDataSet &pDataSet)
 {
     const TField &funcionario = pDataSet.FieldByName(u"FK_FUNCIONARIO"_s);
@@ -221,12 +235,15 @@ void TOtr_Agenda::AlertarNovoAgendamento(TDataSet &pDataSet)
     const TAlertTipoInfo &tipo = AlertTipoInfo()[TAlrTp_NovoAgendamento];
     const QString metaDados = u"{\"id\":\"%1\", \"empresa\":\"%2\"}"_s.arg(
         pDataSet.FieldByName(u"ID"_s).AsString(), pDataSet.FieldByName(u"FK_EMPRESA"_s).AsString());
-    TOtr_GlobalAlert::AddEvento(TAlrTp_NovoAgendamento, usuarios, tipo.Titulo, tipo.Mensagem, metaDados,
-        tipo.Sistemas, 0, FTransaction);
+    TOtr_GlobalAlert::AddEventoAposGravar(*FTransaction, TAlrTp_NovoAgendamento, usuarios, tipo.Titulo,
+        tipo.Mensagem, metaDados, tipo.Sistemas);
 }
 
-void TOtr_Agenda::QueryAfterPost(TDataSet *)
+void TOtr_Agenda::QueryAfterPost(TDataSet *DataSet)
 {
+    if (FInserindo)
+        AlertarNovoAgendamento(*DataSet);
+    FInserindo = false;
     ConfirmarTransacao();
 }
 

@@ -2,10 +2,10 @@
 // The controller of the appointment book: the appointments of a search in one query and the
 // employees they belong to in another (the scheduler's resources), written back through the
 // query's update object on the controller's own transaction, which every post and delete
-// commits at once. A new appointment gets its key, status, author, creation time and company;
-// every save stores zero keys as NULL and the category's colour; a new appointment for
-// someone else tells that person (or everyone, for an appointment of no employee) with the
-// new-appointment alert.
+// commits at once. A new appointment gets its key (the next free one of GEN_AGENDA), status,
+// author, creation time and company; every save stores zero keys as NULL and the category's
+// colour; a new appointment for someone else tells that person (or everyone, for an
+// appointment of no employee) with the new-appointment alert once it is committed.
 //
 // The search filters are typed by the user in the filter dialog; they reach the statement
 // only through the filter builders, which quote them.
@@ -100,6 +100,7 @@ private:
     void AbrirConsultas(const QString &pSQLEventos, const QString &pSQLTecnico, int pEmpresa);
     void NormalizarChaves(TDataSet &pDataSet);
     void CopiarCorCategoria(TDataSet &pDataSet);
+    void ChaveLivre(TDataSet &pDataSet);
     void AlertarNovoAgendamento(TDataSet &pDataSet);
 
     TAbsDataBase *FBanco;
@@ -110,6 +111,7 @@ private:
     TAbsDtSrc *FDataSource = nullptr;
     TAbsDtSrc *FDtSrcTecn = nullptr;
     int FEmpresa = 0;
+    bool FInserindo = false; // the post under way is an insert
     QString FSQLEventos;
     QString FSQLTecnico;
     QString FAssunto;

@@ -11,6 +11,8 @@
 #include "data/dataset/TDataSet.h"
 #include "integrations/TOtr_ApiPix.h"
 
+#include <QScopeGuard>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -86,7 +88,7 @@ bool TCad_TokenPix::Inserindo() const
 
 void TCad_TokenPix::DataSetBeforePost(TDataSet *)
 {
-    if (FDtSet->Status() != DtSetSt_Browsing
+    if (FGuardandoCliente || FDtSet->Status() != DtSetSt_Browsing
         || TRegStatus(FDtSet->FieldByName(TDtSetTemp::RegSt).AsInteger()) == RegSt_Deleting)
         return;
     const TField &empresa = *Campo(u"FK_EMPRESA"_s);
@@ -100,37 +102,85 @@ void TCad_TokenPix::DataSetBeforePost(TDataSet *)
         if (!registros.IsNullOrEmpty() && registros.AsInteger() > 0)
             throw TExceptionValidacao(u"Cliente já cadastrado em um serviço PIX!"_s);
     }
-    EnviaServicoPix();
 }
 
-void TCad_TokenPix::Registrar(const QString &pCnpj, bool pAtivo)
+// The service is told inside the write: the row is written first, which refuses a row another
+// workstation changed since it was read and holds it until the commit; then the service is
+// called, and the pair it issued is written in the same transaction, committed only after it
+// answered. A refused row or a refusing service leaves both sides as they were.
+void TCad_TokenPix::SendToDB()
 {
-    QString id, chave;
-    if (!FApiPix->EnviarCliente(pCnpj, pAtivo, id, chave))
+    const std::optional<TEnvioPix> envio = EnvioPendente();
+    const TNotifyEvent depois = FOnAfterSendDB;
+    std::optional<TClientePix> aceito;
+    FOnAfterSendDB = [&](TBaseSistema *Sender) {
+        if (envio)
+            aceito = EnviaServicoPix(*envio);
+        if (aceito) {
+            GuardarCliente(*aceito);
+            FDtSet->SendToDB();
+        }
+        if (depois)
+            depois(Sender);
+    };
+    try {
+        TBaseSistema::SendToDB();
+    } catch (...) {
+        FOnAfterSendDB = depois;
+        if (aceito)
+            GuardarCliente(*aceito);
+        throw;
+    }
+    FOnAfterSendDB = depois;
+}
+
+// The row to tell the service about, read before the write marks it sent.
+std::optional<TCad_TokenPix::TEnvioPix> TCad_TokenPix::EnvioPendente()
+{
+    if (FDtSet->IsEmpty())
+        return std::nullopt;
+    FDtSet->First();
+    const TRegStatus estado = TRegStatus(FDtSet->FieldByName(TDtSetTemp::RegSt).AsInteger());
+    if (estado != RegSt_Inserting && estado != RegSt_Editing)
+        return std::nullopt;
+    const TField &status = *Campo(u"STATUS"_s);
+    const TField &uuid = *Campo(u"UUID"_s);
+    return TEnvioPix { Campo(u"LKP_CNPJ"_s)->AsString(), !status.IsNull() && status.AsInteger() == 0,
+        uuid.IsNull() ? QString() : uuid.AsString(), estado == RegSt_Inserting };
+}
+
+// A registration the service accepted keeps its id and key in the record, so that saving
+// again after a failed write updates that client rather than registering a second one.
+void TCad_TokenPix::GuardarCliente(const TClientePix &pCliente)
+{
+    FDtSet->First();
+    FGuardandoCliente = true;
+    const auto fim = qScopeGuard([this] { FGuardandoCliente = false; });
+    FDtSet->Edit();
+    Campo(u"UUID"_s)->SetAsString(pCliente.ID);
+    Campo(u"TOKEN"_s)->SetAsString(pCliente.Chave);
+    FDtSet->Post();
+}
+
+TCad_TokenPix::TClientePix TCad_TokenPix::Registrar(const TEnvioPix &pEnvio)
+{
+    TClientePix cliente;
+    if (!FApiPix->EnviarCliente(pEnvio.Cnpj, pEnvio.Ativo, cliente.ID, cliente.Chave))
         throw TExceptionValidacao(kErroEnviar + kQuebra + FApiPix->Erro());
-    Campo(u"UUID"_s)->SetAsString(id);
-    Campo(u"TOKEN"_s)->SetAsString(chave);
+    return cliente;
 }
 
 // A new registration whose client the service already accepted (its write failed afterwards)
-// updates that client, as an edit does.
-void TCad_TokenPix::EnviaServicoPix()
+// updates that client, as an edit does. The pair of a new registration, none for an update.
+std::optional<TCad_TokenPix::TClientePix> TCad_TokenPix::EnviaServicoPix(const TEnvioPix &pEnvio)
 {
-    const TField &status = *Campo(u"STATUS"_s);
-    const bool ativo = !status.IsNull() && status.AsInteger() == 0;
-    const QString cnpj = Campo(u"LKP_CNPJ"_s)->AsString();
-    const QString uuid = Campo(u"UUID"_s)->IsNull() ? QString() : Campo(u"UUID"_s)->AsString();
-    if (Inserindo() && uuid.isEmpty()) {
-        Registrar(cnpj, ativo);
-        return;
-    }
-    if (FApiPix->AtualizarCliente(uuid, cnpj, ativo))
-        return;
+    if (pEnvio.Novo && pEnvio.Uuid.isEmpty())
+        return Registrar(pEnvio);
+    if (FApiPix->AtualizarCliente(pEnvio.Uuid, pEnvio.Cnpj, pEnvio.Ativo))
+        return std::nullopt;
     // The service no longer knows the client: it is registered anew.
-    if (FApiPix->Erro().contains(u"not found in"_s, Qt::CaseInsensitive)) {
-        Registrar(cnpj, ativo);
-        return;
-    }
+    if (FApiPix->Erro().contains(u"not found in"_s, Qt::CaseInsensitive))
+        return Registrar(pEnvio);
     throw TExceptionValidacao(kErroAtualizar + kQuebra + FApiPix->Erro());
 }
 

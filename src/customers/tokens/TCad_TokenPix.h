@@ -1,10 +1,12 @@
 #pragma once
 // The customers registered as clients of the house's Pix service: the rows of
 // SYS_USER_SERVICE with SERVICO 6, holding the client id (UUID) and the api key (TOKEN) that
-// the service issued. A save registers or updates the client on the service first; only when
-// the service accepts it is the row written. A registration the service accepted keeps its
-// id and key even when the write fails afterwards, so that saving again updates that client
-// rather than registering a second one.
+// the service issued. A save writes the row first (refused when another workstation changed it
+// since it was read, and held until the commit), then registers or updates the client on the
+// service, writes the id and key it issued and commits only after the service answered; a
+// refusal on either side leaves both as they were. A registration the service accepted keeps
+// its id and key even when the write fails afterwards, so that saving again updates that
+// client rather than registering a second one.
 //
 // STATUS: 0 "Ativo" (enabled on the service), 1 "Inativo".
 
@@ -12,6 +14,8 @@
 #include "data/TBaseSistema.h"
 
 #include <QStringList>
+
+#include <optional>
 
 class TDataSet;
 class TField;
@@ -31,6 +35,8 @@ public:
     bool ConsultaStatusServidor();
     TOtr_ApiPix *ApiPix() const { return FApiPix; }
 
+    void SendToDB() override;
+
 protected:
     void CreateBefore() override;
     void CreateAfter() override;
@@ -39,13 +45,29 @@ protected:
 
     void DataSetNewRecord(TDataSet *pDataSet);
     void DataSetBeforePost(TDataSet *pDataSet);
-    void EnviaServicoPix();
 
 private:
+    // What the service is told of the pending row.
+    struct TEnvioPix {
+        QString Cnpj;
+        bool Ativo = false;
+        QString Uuid;
+        bool Novo = false;
+    };
+    // The client id and api key the service issued.
+    struct TClientePix {
+        QString ID;
+        QString Chave;
+    };
+
     bool Inserindo() const;
-    void Registrar(const QString &pCnpj, bool pAtivo);
+    std::optional<TEnvioPix> EnvioPendente();
+    std::optional<TClientePix> EnviaServicoPix(const TEnvioPix &pEnvio);
+    TClientePix Registrar(const TEnvioPix &pEnvio);
+    void GuardarCliente(const TClientePix &pCliente);
 
     TOtr_ApiPix *FApiPix = nullptr;
+    bool FGuardandoCliente = false;
 };
 
 class TCns_TokenPix : public TBasePesquisa {

@@ -492,13 +492,11 @@ void TfCad_NovoSuporteMultiplo::IniciarSuporteEmEspera(int pSuporteID)
 void TfCad_NovoSuporteMultiplo::IniciarAcompanhamento(
     int pCliente, int pAcompanhamentoItemID, const Variant &pTags)
 {
-    IncluirComIntervalo(pCliente, [this, &pTags] {
+    IncluirComIntervalo(pCliente, [this, &pTags, pAcompanhamentoItemID] {
         FCadastro->Campo(u"TAG"_s)->SetAsString(Texto(pTags));
         TTagsSuporte::Carregar(*Mult_Tags, Texto(pTags));
+        FCadastro->LigarContatoAcompanhamento(pAcompanhamentoItemID);
     });
-    TBaseDadosPadrao::BD()->ExecuteSQL(nullptr,
-        u"UPDATE ACOMPANHAMENTO_ITEM SET FK_SUPORTE = ? WHERE ID = ?"_s,
-        { FCadastro->Campo(u"ID"_s)->AsVariant(), Variant(pAcompanhamentoItemID) });
     MostrarAtendimento();
     PreencherContato();
     FocarContato();

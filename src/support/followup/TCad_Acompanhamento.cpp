@@ -231,6 +231,22 @@ void TCad_Acompanhamento::ValidarData()
         throw TExceptionValidacao(u"Data inicial não pode ser maior que a data termino"_s);
 }
 
+void TCad_Acompanhamento::DesfazerContato(int pItem, int pStatusAnterior)
+{
+    TAbsDataBase &banco = *FTransaction->AbsDataBase();
+    const Variant acompanhamento = Campo(u"ID"_s)->AsVariant();
+    EmTransacao(*FTransaction, [&] {
+        banco.ExecuteSQL(FTransaction,
+            u"DELETE FROM ACOMPANHAMENTO_ITEM WHERE ID = :ID AND COALESCE(FK_SUPORTE, 0) = 0"_s,
+            { Variant(pItem) });
+        banco.ExecuteSQL(FTransaction,
+            u"UPDATE ACOMPANHAMENTO SET STATUS = :STATUS WHERE ID = :ID AND STATUS = :EM_ACOMPANHAMENTO "
+            "AND NOT EXISTS (SELECT 1 FROM ACOMPANHAMENTO_ITEM WHERE ID = :ITEM)"_s,
+            { Variant(pStatusAnterior), acompanhamento,
+                Variant(int(TAcompanhamentoStatus::AcmpSt_EmAcompanhamento)), Variant(pItem) });
+    });
+}
+
 // ---- contacts and responsible users -------------------------------------------------------------
 
 void TCad_AcompanhamentoItem::CreateBefore()

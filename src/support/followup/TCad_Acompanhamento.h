@@ -65,6 +65,11 @@ public:
     // The period of the current follow-up: TExceptionValidacao "Digite a data inicial!",
     // "Digite a data termino!" or "Data inicial não pode ser maior que a data termino".
     void ValidarData();
+    // Takes back the contact pItem of the current follow-up when the support desk could not
+    // open its ticket: in one transaction the contact goes, unless it has its ticket, and the
+    // follow-up gets pStatusAnterior back only when the contact went, so that no follow-up
+    // waits "Em Acompanhamento" without a ticket and none waits "Aguardando" with an open one.
+    void DesfazerContato(int pItem, int pStatusAnterior);
 
 protected:
     void CreateBefore() override;

@@ -98,31 +98,6 @@ QColor CorDaLinha(const TPNGrid *pGrade, const QModelIndex &pIndex)
     return numero && indice >= 0 && indice < int(std::size(cores)) ? cores[indice] : QColor(Qt::white);
 }
 
-void Executar(TAbsTransaction &pTransacao, const QString &pSql, const QList<Variant> &pValores)
-{
-    pTransacao.AbsDataBase()->ExecuteSQL(&pTransacao, pSql, pValores);
-}
-
-// A contact the support desk could not open a ticket for goes again, and the follow-up takes
-// back the state it had, so that no follow-up waits "Em Acompanhamento" on a ticket that does
-// not exist.
-void DesfazerContato(int pAcompanhamento, int pItem, int pStatusAnterior)
-{
-    std::unique_ptr<TAbsTransaction> transacao(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
-    transacao->StartTransaction();
-    try {
-        Executar(*transacao,
-            u"DELETE FROM ACOMPANHAMENTO_ITEM WHERE ID = ? AND COALESCE(FK_SUPORTE, 0) = 0"_s,
-            { Variant(pItem) });
-        Executar(*transacao, u"UPDATE ACOMPANHAMENTO SET STATUS = ? WHERE ID = ?"_s,
-            { Variant(pStatusAnterior), Variant(pAcompanhamento) });
-        transacao->Commit();
-    } catch (...) {
-        transacao->Rollback();
-        throw;
-    }
-}
-
 } // namespace
 
 TfCad_Acompanhamento::TfCad_Acompanhamento(QWidget *pParent)
@@ -616,14 +591,13 @@ void TfCad_Acompanhamento::Acompanhar()
         FItem->Incluir();
         FItem->Gravar();
     });
-    const int acompanhamento = FCadastro->Campo(u"ID"_s)->AsInteger();
     FItem->DtSet()->Last();
     const int item = FItem->Campo(u"ID"_s)->AsInteger();
     try {
         T_NovoSuporteMultiplo::IniciarAcompanhamento(
             FCadastro->Campo(u"FK_CLIENTE"_s)->AsInteger(), item, FCadastro->Campo(u"TAG"_s)->AsVariant());
     } catch (...) {
-        DesfazerContato(acompanhamento, item, statusAnterior);
+        FCadastro->DesfazerContato(item, statusAnterior);
         throw;
     }
 }

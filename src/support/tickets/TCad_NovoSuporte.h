@@ -7,7 +7,8 @@
 // from and its on-site visits, and a finished or unsolved one answers the open customer
 // follow-up contact. Those writes are made by SendToDB in the ticket's own write, so a failed
 // save leaves them all as they were; the alert to the user who receives the ticket goes out
-// only once that write is committed.
+// only once the ticket's transaction is committed (a caller's transaction around the save
+// included), and an alert that cannot be written is told apart from the save, which stands.
 
 #include "core/Rtl_DateTime.h"
 #include "core/TTipoComumEnums.h"
@@ -86,6 +87,13 @@ public:
         TAbsTransaction &pTransacao, int pID, const QString &pProtocolo, TNovoSuporteStatus pStatus);
     // What the technician who lost ticket pProtocolo to pTecnico is told.
     static QString MensagemReivindicacaoPerdida(const QString &pProtocolo, const QString &pTecnico);
+    // The customer follow-up contact (ACOMPANHAMENTO_ITEM) the current ticket is opened for:
+    // the next write links it to the ticket (its FK_SUPORTE) in the ticket's own transaction,
+    // so that ticket and link are stored together or not at all. Only for that one write.
+    void LigarContatoAcompanhamento(int pAcompanhamentoItemID)
+    {
+        FContatoAcompanhamento = pAcompanhamentoItemID;
+    }
 
     // A ticket loaded afresh owes no rules of an earlier row.
     void LoadFromDB(const QList<Variant> &pKeyValue) override;
@@ -124,7 +132,7 @@ private:
     void FinalizarTarefaEVisitas(const Variant &pSuporte);
     void ResponderAcompanhamento(const Variant &pSuporte);
     std::optional<TAlertaPendente> AlertaDevido();
-    static void EnviarAlerta(const TAlertaPendente &pAlerta);
+    static void EnviarAlerta(TAbsTransaction &pTransacao, const TAlertaPendente &pAlerta);
     // The grade of the ticket chosen up to pGrauMaximo; pCancelado when the user cancels.
     void EscolherGrau(int pGrauMaximo, const QString &pCancelado);
     // Walks the interval details newest first, closing an open interval where the next began;
@@ -139,6 +147,7 @@ private:
     bool FTempoEsgotadoAviso = false;
     bool FRegrasPendentes = false;
     Variant FUsuarioGravado;
+    int FContatoAcompanhamento = 0;
 };
 
 class TCad_NovoSuporteExterno : public TCad_NovoSuporte {

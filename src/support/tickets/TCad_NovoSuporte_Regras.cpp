@@ -22,8 +22,10 @@
 #include "ui/fmx/controls/TfOtr_ConsultaTipo.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -103,29 +105,39 @@ std::optional<TCad_NovoSuporte::TAlertaPendente> TCad_NovoSuporte::AlertaDevido(
 }
 
 // The rules' writes go first in the ticket's own write, so they commit or roll back with it;
-// the alert waits for the commit.
+// the alert waits for the commit of the ticket's transaction, also when a caller holds it open
+// around this write, and its failure leaves the saved ticket saved.
 void TCad_NovoSuporte::SendToDB()
 {
     const TNotifyEvent antes = FOnBeforeSendDB;
+    const TNotifyEvent depois = FOnAfterSendDB;
     const bool regras = FRegrasPendentes;
     const std::optional<TAlertaPendente> alerta = AlertaDevido();
+    const int contato = std::exchange(FContatoAcompanhamento, 0);
     FOnBeforeSendDB = [this, antes, regras](TBaseSistema *Sender) {
         if (regras)
             AplicarRegras();
         if (antes)
             antes(Sender);
     };
-    try {
-        TBaseSistema::SendToDB();
-    } catch (...) {
+    // The ticket's key is known once its row is written.
+    FOnAfterSendDB = [this, depois, contato](TBaseSistema *Sender) {
+        if (contato != 0)
+            FTransaction->AbsDataBase()->ExecuteSQL(FTransaction,
+                u"UPDATE ACOMPANHAMENTO_ITEM SET FK_SUPORTE = :FK_SUPORTE WHERE ID = :ID"_s,
+                { Campo(u"ID"_s)->AsVariant(), Variant(contato) });
+        if (depois)
+            depois(Sender);
+    };
+    const auto repor = qScopeGuard([&] {
         FOnBeforeSendDB = antes;
-        throw;
-    }
-    FOnBeforeSendDB = antes;
+        FOnAfterSendDB = depois;
+    });
+    TBaseSistema::SendToDB();
     FRegrasPendentes = false;
     FUsuarioGravado = Variant::Null();
     if (alerta)
-        EnviarAlerta(*alerta);
+        EnviarAlerta(*FTransaction, *alerta);
 }
 
 void TCad_NovoSuporte::AplicarRegras()
@@ -185,14 +197,14 @@ void TCad_NovoSuporte::ResponderAcompanhamento(const Variant &pSuporte)
         { Variant::DateTime(agora), pSuporte });
 }
 
-void TCad_NovoSuporte::EnviarAlerta(const TAlertaPendente &pAlerta)
+void TCad_NovoSuporte::EnviarAlerta(TAbsTransaction &pTransacao, const TAlertaPendente &pAlerta)
 {
     const TAlertTipoInfo &tipo = AlertTipoInfo()[pAlerta.Tipo];
     const QString metaDados = pAlerta.Tipo == TAlrTp_NovoSuporte
         ? u"{\"tipo_suporte\":%1}"_s.arg(pAlerta.TipoSuporte)
         : QString();
-    TOtr_GlobalAlert::AddEvento(
-        TAlertTipo(pAlerta.Tipo), { pAlerta.Usuario }, tipo.Titulo, tipo.Mensagem, metaDados, tipo.Sistemas);
+    TOtr_GlobalAlert::AddEventoAposGravar(pTransacao, TAlertTipo(pAlerta.Tipo), { pAlerta.Usuario },
+        tipo.Titulo, tipo.Mensagem, metaDados, tipo.Sistemas);
 }
 
 // ---- technician -------------------------------------------------------------------------------

@@ -10,7 +10,9 @@
 #include "core/TDadosGerais.h"
 #include "customers/tokens/TCad_TokenPix.h"
 #include "customers/tokens/TfCad_TokenPix.h"
+#include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
+#include "data/TAbsTransaction.h"
 #include "data/dataset/TDataSet.h"
 #include "support/TServidorHttpRoteiro.h"
 
@@ -48,11 +50,12 @@ protected:
         FServico = std::make_unique<TServidorHttpRoteiro>(std::move(pRoteiro));
         TInstallSettings::Set(u"PIX_URL"_s, FServico->Url("/api"));
     }
-    // Method and path of each request the service received, "|"-joined.
-    QString Pedidos() const
+    // Method and path of each request the service received (from the request pDesde on),
+    // "|"-joined.
+    QString Pedidos(qsizetype pDesde = 0) const
     {
         QStringList pedidos;
-        for (const TPedidoHttp &pedido : FServico->Pedidos())
+        for (const TPedidoHttp &pedido : FServico->Pedidos().mid(pDesde))
             if (pedido.Metodo != "GET")
                 pedidos << QString::fromLatin1(pedido.Metodo + ' ' + pedido.Caminho + ' ' + pedido.Corpo);
         return pedidos.join(u'|');
@@ -168,26 +171,96 @@ TEST_F(TelaTokenPix, TheServicesRefusalAndTheOfflineTextStopTheSave)
     EXPECT_EQ(Gravado("FK_EMPRESA = 51"), QString());
 }
 
-TEST_F(TelaTokenPix, AFailedWriteKeepsTheAcceptedClientAndTheRetryUpdatesIt)
+// The row is written before the service is called and committed only after it answered: a
+// refused row tells the service nothing; a write refused after the service accepted the client
+// keeps the accepted pair on the record, and the retry updates that client.
+TEST_F(TelaTokenPix, AFailedWriteTellsTheServiceNothingOrKeepsTheAcceptedClient)
 {
     Executar({ "create exception E_TESTE_PIX 'escrita recusada'",
-        "create table TESTE_RECUSA (RECUSAR integer)", "insert into TESTE_RECUSA values (1)",
-        "create trigger TESTE_RECUSA_PIX for SYS_USER_SERVICE before insert as begin "
-        "if (exists (select 1 from TESTE_RECUSA where RECUSAR = 1)) then exception E_TESTE_PIX; end" });
+        "create table TESTE_RECUSA (RECUSAR integer)", "insert into TESTE_RECUSA values (1)" });
+    struct TCaso {
+        const char *Nome;
+        const char *Gatilho;
+        const char *PedidosRecusados; // what the service heard of the refused save
+        const char *PedidosRepetidos; // and of the repeated one
+        const char *Chave; // the api key the record shows after the refusal
+    };
+    const TCaso casos[] = {
+        { "the row itself", "before insert", "",
+            R"(POST /api/sys/client {"status":"Disabled","cnpj":"22.222.222/0001-22"})", "" },
+        { "the accepted pair", "before update",
+            R"(POST /api/sys/client {"status":"Enabled","cnpj":"22.222.222/0001-22"})",
+            R"(POST /api/sys/client {"status":"Enabled","cnpj":"22.222.222/0001-22"}|)"
+            R"(PUT /api/sys/client/c-novo {"status":"Disabled","cnpj":"22.222.222/0001-22"})",
+            "chave-nova" },
+    };
     Abrir();
     Executar({ "delete from CADASTRO_NEGATIVACAO" });
-    Novo(u"51"_s, u"Ativo"_s);
-    Gravar();
-    EXPECT_TRUE(FTela->EmEdicao()) << "the write failed";
-    EXPECT_EQ(FTela->DBEd_Token->text(), u"chave-nova"_s) << "the accepted pair stays on the record";
-    Executar({ "update TESTE_RECUSA set RECUSAR = 0" });
-    Escolher(FTela->DBCmbBox_Status, u"Inativo"_s);
-    Gravar();
-    EXPECT_FALSE(FTela->EmEdicao()) << Perguntas.join(u'|').toStdString();
-    EXPECT_EQ(Pedidos(),
-        uR"(POST /api/sys/client {"status":"Enabled","cnpj":"22.222.222/0001-22"}|)"
-        uR"(PUT /api/sys/client/c-novo {"status":"Disabled","cnpj":"22.222.222/0001-22"})"_s);
-    EXPECT_EQ(Gravado("FK_EMPRESA = 51"), u"51:1:c-novo:chave-nova"_s);
+    for (const TCaso &caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        Executar({ "update TESTE_RECUSA set RECUSAR = 1" });
+        FObservador->Executar(u"create or alter trigger TESTE_RECUSA_PIX for SYS_USER_SERVICE %1 as begin "
+                              "if (exists (select 1 from TESTE_RECUSA where RECUSAR = 1)) then exception "
+                              "E_TESTE_PIX; end"_s.arg(QString::fromLatin1(caso.Gatilho)));
+        const qsizetype desde = FServico->Pedidos().size();
+        Novo(u"51"_s, u"Ativo"_s);
+        Gravar();
+        EXPECT_TRUE(FTela->EmEdicao()) << "the write failed";
+        EXPECT_TRUE(Perguntas.join(u'|').contains(u"escrita recusada"_s))
+            << Perguntas.join(u'|').toStdString();
+        EXPECT_EQ(Pedidos(desde), QString::fromUtf8(caso.PedidosRecusados));
+        EXPECT_EQ(Gravado("FK_EMPRESA = 51"), QString()) << "nothing stored";
+        EXPECT_EQ(FTela->DBEd_Token->text(), QString::fromUtf8(caso.Chave));
+        Executar({ "update TESTE_RECUSA set RECUSAR = 0" });
+        Escolher(FTela->DBCmbBox_Status, u"Inativo"_s);
+        Gravar();
+        EXPECT_FALSE(FTela->EmEdicao()) << Perguntas.join(u'|').toStdString();
+        EXPECT_EQ(Pedidos(desde), QString::fromUtf8(caso.PedidosRepetidos));
+        EXPECT_EQ(Gravado("FK_EMPRESA = 51"), u"51:1:c-novo:chave-nova"_s);
+        Executar({ "delete from SYS_USER_SERVICE where FK_EMPRESA = 51" });
+    }
+}
+
+// Two workstations on one registration: a row the other one holds in a change not yet
+// committed, or removed since it was read, refuses the save before the service hears of it.
+TEST_F(TelaTokenPix, ARowHeldOrRemovedByAnotherWorkstationTellsTheServiceNothing)
+{
+    TAbsDataBase estacaoB { nullptr };
+    ASSERT_TRUE(TestSupport::ConectarTeste(estacaoB, FCaminho));
+    struct TCaso {
+        const char *Nome;
+        const char *DeB;
+        bool Confirmada;
+        const char *Depois; // the row once B is done
+    };
+    const TCaso casos[] = {
+        { "held in a change", "update SYS_USER_SERVICE set STATUS = 0 where ID = 5", false,
+            "60:1:c-60:chave-60" },
+        { "removed", "delete from SYS_USER_SERVICE where ID = 5", true, "" },
+    };
+    Abrir();
+    Escolher(FTela->CmbBox_Status, u"Inativo"_s);
+    for (const TCaso &caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        Pesquisar(1);
+        EditarLinha(0);
+        Escolher(FTela->DBCmbBox_Status, u"Ativo"_s);
+        std::unique_ptr<TAbsTransaction> transacaoB(estacaoB.GetNewAbsTransaction());
+        transacaoB->StartTransaction();
+        estacaoB.ExecuteSQL(transacaoB.get(), QString::fromLatin1(caso.DeB), {});
+        if (caso.Confirmada)
+            transacaoB->Commit();
+        Gravar();
+        EXPECT_TRUE(FTela->EmEdicao()) << "refused";
+        EXPECT_FALSE(Perguntas.isEmpty());
+        EXPECT_EQ(Pedidos(), QString()) << "the service heard nothing";
+        if (!caso.Confirmada)
+            transacaoB->Rollback();
+        EXPECT_EQ(Gravado("ID = 5"), QString::fromLatin1(caso.Depois));
+        Respostas << true;
+        Clicar(Botao("Btn_Cancelar"));
+        ASSERT_FALSE(FTela->EmEdicao());
+    }
 }
 
 TEST_F(TelaTokenPix, TheStatusLineAndTheTestBanner)

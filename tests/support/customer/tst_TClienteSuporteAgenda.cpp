@@ -242,6 +242,80 @@ TEST_F(AgendaClienteSuporte, NewAppointmentOpensTheHouseEditorWithTheCustomerAnd
         u"40/60"_s);
 }
 
+// What the editor shows after pressing OK on pSubject typed over the subject: whether it is
+// still open, and the subject it holds. The editor is cancelled afterwards.
+struct TDepoisDoOk {
+    bool Aberto = false;
+    QString Assunto;
+};
+
+void EscolherCategoria(TfCustomEventEditor &pEditor)
+{
+    pEditor.BtnEd_Categoria->setFocus();
+    pEditor.BtnEd_Categoria->selectAll();
+    QTest::keyClicks(pEditor.BtnEd_Categoria, u"1"_s);
+    QTest::keyClick(pEditor.BtnEd_Categoria, Qt::Key_Tab);
+}
+
+TEST_F(AgendaClienteSuporte, ASaveRefusedForAnotherWorkstationsChangeKeepsTheEditorOpenOnWhatWasTyped)
+{
+    ComTecnico(true);
+    FPagina->Entrar();
+    TSchedulerVisao *visao = FPagina->cxSchd_Agenda->Visao();
+    visao->RolarPara(QTime(9, 0));
+    QCoreApplication::processEvents();
+    const QRect area = visao->AreaDoEvento(Variant(1));
+    ASSERT_FALSE(area.isEmpty());
+    FObservador->Executar(u"update AGENDA set CAPTION = 'Visita Alfa remarcada' where ID = 1"_s);
+    TDepoisDoOk depois;
+    FModais.Adicionar([&](QWidget &pJanela) {
+        auto *editor = qobject_cast<TfCustomEventEditor *>(&pJanela);
+        ASSERT_TRUE(editor);
+        editor->teSubject->setFocus();
+        editor->teSubject->selectAll();
+        QTest::keyClicks(editor->teSubject, u"Visita Alfa com contrato"_s);
+        EscolherCategoria(*editor);
+        QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+        depois = { editor->isVisible(), editor->teSubject->text() };
+        if (editor->isVisible())
+            QTest::mouseClick(editor->btnCancel, Qt::LeftButton);
+    });
+    QTest::mouseDClick(visao->viewport(), Qt::LeftButton, {}, area.center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FModais.Esgotadas() && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(depois.Aberto) << "the editor stays open";
+    EXPECT_EQ(depois.Assunto, u"Visita Alfa com contrato"_s) << "with what was typed";
+    EXPECT_TRUE(Perguntas.join(u'|').contains(TOtr_Agenda::kMensagemAlteradoOutraEstacao))
+        << Perguntas.join(u'|').toStdString();
+    EXPECT_EQ(Valor(u"select CAPTION from AGENDA where ID = 1"_s).AsString(), u"Visita Alfa remarcada"_s)
+        << "the other workstation's change stays";
+    EXPECT_EQ(FModais.Inesperados, 0);
+}
+
+TEST_F(AgendaClienteSuporte, ANewAppointmentWhoseGeneratedKeyIsTakenIsStoredUnderAFreeOne)
+{
+    ComTecnico(true);
+    FPagina->Entrar();
+    FObservador->Executar(u"set generator GEN_AGENDA to 0"_s);
+    TDepoisDoOk depois;
+    FModais.Adicionar([&](QWidget &pJanela) {
+        auto *editor = qobject_cast<TfCustomEventEditor *>(&pJanela);
+        ASSERT_TRUE(editor);
+        editor->teSubject->setFocus();
+        QTest::keyClicks(editor->teSubject, u"Retorno do suporte"_s);
+        EscolherCategoria(*editor);
+        QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+        depois = { editor->isVisible(), editor->teSubject->text() };
+        if (editor->isVisible())
+            QTest::mouseClick(editor->btnCancel, Qt::LeftButton);
+    });
+    Clicar(FPagina->RzButton4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FModais.Esgotadas() && !QApplication::activeModalWidget(); }));
+    EXPECT_FALSE(depois.Aberto) << Perguntas.join(u'|').toStdString();
+    EXPECT_EQ(Valor(u"select ID from AGENDA where CAPTION = 'Retorno do suporte'"_s).AsInteger(), 7)
+        << "past the six stored appointments";
+    EXPECT_EQ(Valor(u"select CAPTION from AGENDA where ID = 1"_s).AsString(), u"Visita Alfa"_s);
+}
+
 TEST_F(AgendaClienteSuporte, ANewEventWithoutEmployeeGetsNoneAndAStoredOneIsLeftAlone)
 {
     ComTecnico(false);

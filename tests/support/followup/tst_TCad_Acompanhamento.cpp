@@ -221,3 +221,32 @@ TEST_F(RegistroAcompanhamento, ContactsAndResponsibleUsersAreWrittenAndLoadedWit
 }
 
 } // namespace
+
+namespace {
+
+// The undo of a contact whose ticket the desk could not open takes back only what it finds
+// undone: a contact that got its ticket stays, and so does the follow-up's state.
+TEST_F(RegistroAcompanhamento, UndoingAContactResetsTheStateOnlyWhenTheContactWent)
+{
+    struct TCaso {
+        const char *Nome;
+        int Suporte; // ticket of the contact, 0: none
+        const char *Depois; // STATUS | contacts
+    };
+    const TCaso casos[] = {
+        { "a contact without its ticket goes, the follow-up waits again", 0, "0|0" },
+        { "a contact with its ticket stays in contact", 900, "1|1" },
+    };
+    for (const TCaso &caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        const int id = Acompanhamento(1, 1);
+        const int contato = Contato(id, caso.Suporte);
+        FRegistro->LoadFromDBChildrens({ Variant(id) });
+        FRegistro->DesfazerContato(contato, 0);
+        EXPECT_EQ(Texto(u"select A.STATUS || '|' || (select count(*) from ACOMPANHAMENTO_ITEM I where "
+                        "I.FK_ACOMPANHAMENTO = A.ID) from ACOMPANHAMENTO A where A.ID = %1"_s.arg(id)),
+            QString::fromLatin1(caso.Depois));
+    }
+}
+
+} // namespace

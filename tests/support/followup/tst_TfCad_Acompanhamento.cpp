@@ -252,6 +252,39 @@ TEST_F(TelaAcompanhamento, NoContactIsLeftWithoutATicket)
         Valor(u"select count(*) from NEW_SUPORTE where FK_EMPRESA = 500 and ID > 100"_s).AsInteger(), 0);
 }
 
+// The ticket of a contact and its link to the contact are one write: when a later step of it
+// fails, neither is stored, the contact goes and the follow-up waits again, as before the click.
+TEST_F(TelaAcompanhamento, AFailingStepOfTheContactsTicketLeavesNothingHalfWritten)
+{
+    Executar(u"create exception E_TESTE_ACOMPANHAMENTO 'passo recusado'"_s);
+    const std::pair<const char *, const char *> passos[] = {
+        { "the link of the contact to its ticket",
+            "create trigger TESTE_RECUSA for ACOMPANHAMENTO_ITEM before update as begin "
+            "if (new.FK_SUPORTE is not null) then exception E_TESTE_ACOMPANHAMENTO; end" },
+        { "the ticket's first interval",
+            "create trigger TESTE_RECUSA for NEW_SUPORTE_ATENDIMENTO before insert as begin "
+            "exception E_TESTE_ACOMPANHAMENTO; end" },
+    };
+    Abrir();
+    for (const auto &[passo, gatilho] : passos) {
+        SCOPED_TRACE(passo);
+        Executar(QString::fromLatin1(gatilho));
+        const int id = Acompanhamento(0, 1);
+        Dialogos.clear();
+        Mostrar(id);
+        Clicar(C("Btn_Acompanhar"));
+        EXPECT_TRUE(Mostrou(u"passo recusado"_s)) << Dialogos.join(u'\n').toStdString();
+        EsperarVistaVazia();
+        EXPECT_EQ(Estado(id).section(u'|', 0, 0), u"0"_s) << "back to waiting";
+        EXPECT_EQ(Estado(id).section(u'|', 2), u"0|0"_s) << "no contact left";
+        EXPECT_EQ(
+            Valor(u"select count(*) from NEW_SUPORTE where FK_EMPRESA = 500 and ID > 100"_s).AsInteger(), 0)
+            << "no ticket without its contact";
+        FecharJanelas();
+        Executar(u"drop trigger TESTE_RECUSA"_s);
+    }
+}
+
 TEST_F(TelaAcompanhamento, PastItsEndTheFollowUpOffersToFinish)
 {
     const int id = Acompanhamento(0, 5);

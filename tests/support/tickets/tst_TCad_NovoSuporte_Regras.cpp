@@ -7,6 +7,7 @@
 
 #include "core/TInstallSettings.h"
 #include "data/TAbsDtSet.h"
+#include "data/TAbsTransaction.h"
 #include "data/dataset/TField.h"
 #include "services/TAlertTipo.h"
 #include "support/TestSmtpServer.h"
@@ -259,6 +260,53 @@ TEST_F(AlertasNovoSuporte, PostingTwiceBeforeSavingComparesWithTheSavedHolder)
     ticket->AlteraCampo(u"FK_USUARIO_DIGITACAO"_s, Variant(kCarla));
     ticket->SendToDB();
     EXPECT_TRUE(Alertas().isEmpty()) << "handed away and back before the save: still Carla's";
+}
+
+// A caller that holds the ticket's transaction open around the save decides when the alert
+// goes: at its commit, never for its rollback.
+TEST_F(AlertasNovoSuporte, TheAlertWaitsForTheCallersOwnCommit)
+{
+    for (const bool confirmar : { true, false }) {
+        SCOPED_TRACE(confirmar ? "committed" : "rolled back");
+        Executar(u"delete from ALERTA"_s);
+        auto ticket = Novo();
+        TAbsTransaction &transacao = *ticket->Transaction();
+        transacao.StartTransaction();
+        ticket->Incluir();
+        ticket->Campo(u"FK_USUARIO_DIGITACAO"_s)->SetAsInteger(kCarla);
+        ticket->Gravar();
+        ticket->SendToDB();
+        EXPECT_TRUE(Alertas().isEmpty()) << "the caller has not committed yet";
+        const int id = ticket->Campo(u"ID"_s)->AsInteger();
+        if (confirmar)
+            transacao.Commit();
+        else
+            transacao.Rollback();
+        EXPECT_EQ(Alertas().size(), confirmar ? 1 : 0);
+        EXPECT_EQ(Valor(u"select count(*) from NEW_SUPORTE where ID = %1"_s.arg(id)).AsInteger(), confirmar);
+    }
+}
+
+// The alert is written after the ticket's commit: a failing alert write is told apart and the
+// save, which stands, does not fail.
+TEST_F(AlertasNovoSuporte, AFailingAlertLeavesTheTicketSavedAndIsToldApart)
+{
+    Executar(u"create exception E_TESTE_ALERTA 'alerta recusado'"_s);
+    Executar(u"create trigger TESTE_RECUSA_ALERTA for ALERTA before insert as begin "
+             "exception E_TESTE_ALERTA; end"_s);
+    auto ticket = Novo();
+    ticket->Incluir();
+    ticket->Campo(u"FK_USUARIO_DIGITACAO"_s)->SetAsInteger(kCarla);
+    ticket->Gravar();
+    EXPECT_NO_THROW(ticket->SendToDB());
+    EXPECT_EQ(
+        Valor(u"select count(*) from NEW_SUPORTE where ID = %1"_s.arg(ticket->Campo(u"ID"_s)->AsInteger()))
+            .AsInteger(),
+        1);
+    // The notice shows the text without its accents.
+    EXPECT_TRUE(Mostrou(u"mas o alerta nao pode ser enviado"_s)) << Dialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(Mostrou(u"alerta recusado"_s)) << Dialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(Alertas().isEmpty());
 }
 
 class TecnicoNovoSuporte : public TNovoSuporteTeste {

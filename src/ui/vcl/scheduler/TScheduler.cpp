@@ -125,14 +125,12 @@ bool TScheduler::EditarEvento(const TSchedulerEvento &pEvento)
         OnAntesEditar(evento);
     std::unique_ptr<TSchedulerEditorEvento> editor
         = FFabricaEditor ? FFabricaEditor(window()) : TSchedulerConfiguracao::CriarEditor(window());
-    const TModalResult resultado = editor->Executar(evento);
+    const TModalResult resultado = editor->Executar(
+        evento, false, [this](TSchedulerEvento &pEditado) { FArmazenamento->Gravar(pEditado); });
     editor.reset();
     if (resultado == kSchedulerResultadoExcluir)
         return ExcluirEvento(evento, true);
-    if (resultado != mrOk)
-        return false;
-    FArmazenamento->Gravar(evento);
-    return true;
+    return resultado == mrOk;
 }
 
 bool TScheduler::NovoEvento(

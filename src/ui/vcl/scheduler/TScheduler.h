@@ -7,8 +7,9 @@
 //   agenda  the days of the selected period that have events, as a list.
 // Events are painted in their label colour with the process-wide brush of their state in a bar
 // at their left. A double click opens the process-wide editor form on the event under the
-// mouse, or on a new event at the slot under it; what the editor returns is stored through the
-// storage (and deleted, when the user deleted it). The context menu offers the same.
+// mouse, or on a new event at the slot under it; the editor stores the event through the
+// storage before it closes, so a refused store keeps it open on what was typed (an event the
+// user deleted in it is deleted after it closed). The context menu offers the same.
 //
 // A screen may step in: its own editor form for this scheduler alone, a look at each event
 // before the editor opens on it, a say on each delete, and how each event is painted.

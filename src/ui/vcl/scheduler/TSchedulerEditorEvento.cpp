@@ -143,10 +143,12 @@ void TSchedulerEditorEvento::Montar()
     MontarLayout();
 }
 
-TModalResult TSchedulerEditorEvento::Executar(TSchedulerEvento &pEvento, bool pSomenteLeitura)
+TModalResult TSchedulerEditorEvento::Executar(
+    TSchedulerEvento &pEvento, bool pSomenteLeitura, TGravar pGravar)
 {
     Montar();
     FEvento = pEvento;
+    FGravar = std::move(pGravar);
     FCarregando = true;
     try {
         PrepararControles();
@@ -250,8 +252,19 @@ void TSchedulerEditorEvento::btnOkClick()
 {
     if (!ValidarOk())
         return;
-    GravarValores();
+    Confirmar();
     SetModalResult(mrOk);
+}
+
+// The store works on a copy, so that a refused store leaves the event as the editor had it.
+void TSchedulerEditorEvento::Confirmar()
+{
+    GravarValores();
+    if (!FGravar)
+        return;
+    TSchedulerEvento gravado = FEvento;
+    FGravar(gravado);
+    FEvento = gravado;
 }
 
 void TSchedulerEditorEvento::cbAllDayEventPropertiesChange()
@@ -285,7 +298,7 @@ void TSchedulerEditorEvento::PerguntarAoFechar(bool &pPodeFechar)
         return;
     try {
         if (ValidarOk()) {
-            GravarValores();
+            Confirmar();
             SetModalResult(mrOk);
             return;
         }

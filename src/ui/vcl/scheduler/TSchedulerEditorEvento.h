@@ -8,11 +8,15 @@
 //   ValidarOk              on OK, true or a validation error (the editor then stays open);
 //   GravarValores          the controls' values into the event;
 //   AtualizarSomenteLeitura the enabled state of the controls in read-only mode.
-// The editor changes only its copy of the event; the scheduler stores it after OK.
+// The editor changes only its copy of the event. Given a store step, OK (and "save changes?" on
+// closing) stores the copy before the editor closes: a store refused (another workstation
+// changed the row meanwhile) is shown and the editor stays open with what was typed.
 
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNForm.h"
 #include "ui/vcl/scheduler/TSchedulerEvento.h"
+
+#include <functional>
 
 class QFormLayout;
 class QTimeEdit;
@@ -26,8 +30,11 @@ class TSchedulerEditorEvento : public TPNForm {
 public:
     explicit TSchedulerEditorEvento(QWidget *pDono = nullptr);
 
-    // mrOk: pEvento holds the edited values; kSchedulerResultadoExcluir: the user deleted it.
-    TModalResult Executar(TSchedulerEvento &pEvento, bool pSomenteLeitura = false);
+    using TGravar = std::function<void(TSchedulerEvento &pEvento)>;
+
+    // mrOk: pEvento holds the edited values (stored by pGravar when given, with what the store
+    // gave it, such as a new event's id); kSchedulerResultadoExcluir: the user deleted it.
+    TModalResult Executar(TSchedulerEvento &pEvento, bool pSomenteLeitura = false, TGravar pGravar = {});
 
     TSchedulerEvento &Evento() { return FEvento; }
     const TSchedulerEvento &Evento() const { return FEvento; }
@@ -59,7 +66,7 @@ protected:
     // Places the items of the main group; the base's order is subject, location, start, end,
     // all day, state and label.
     virtual void MontarLayout();
-    // The OK button: validate, store into the event, close.
+    // The OK button: validate, take the values into the event, store it, close.
     virtual void btnOkClick();
     virtual void cbAllDayEventPropertiesChange();
     // Runs before a close that no button asked for; the base then offers to save changes.
@@ -78,6 +85,8 @@ private:
     void Excluir();
     void PerguntarAoFechar(bool &pPodeFechar);
     void MarcarAlteracoes();
+    // The controls' values into the event and the store step; raises what the store raised.
+    void Confirmar();
 
     TSchedulerEvento FEvento;
     QFormLayout *FGrupo;
@@ -86,4 +95,5 @@ private:
     bool FSomenteLeitura = false;
     bool FModificado = false;
     bool FCarregando = false;
+    TGravar FGravar;
 };
