@@ -1,6 +1,7 @@
 #include "access/TPN_TraducaoErro.h"
 
 #include "access/T_ExceptionForm.h"
+#include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
 #include "data/fb/EFbError.h"
 
@@ -553,6 +554,45 @@ std::optional<QString> CondicaoDoServidor(const std::exception &E)
     return std::nullopt;
 }
 
+// A value the user typed that its column cannot hold: too long, too large or not of its kind.
+// The server names it only by code; the run-time conversions of a typed text speak English.
+std::optional<QString> ValorRecusado(const std::exception &E)
+{
+    const QString longo
+        = QStringLiteral("O texto informado é maior do que o campo permite. Por favor, verifique.");
+    const QString invalido = QStringLiteral("Valor inválido para este campo. Por favor, verifique.");
+    if (const auto *erro = dynamic_cast<const EFbError *>(&E)) {
+        if (erro->HasCode(isc_string_truncation) || erro->HasCode(isc_trunc_limits))
+            return longo;
+        if (erro->HasCode(isc_numeric_out_of_range) || erro->HasCode(isc_date_range_exceeded))
+            return QStringLiteral("O valor informado está fora do intervalo que o campo permite. Por favor, "
+                                  "verifique.");
+        if (erro->HasCode(isc_convert_error) || erro->HasCode(isc_arith_except))
+            return invalido;
+        return std::nullopt;
+    }
+    if (!dynamic_cast<const EConvertError *>(&E))
+        return std::nullopt;
+    const QString mensagem = ExceptionMessage(E);
+    const struct {
+        const char *Fim;
+        QString Sentenca;
+    } conversoes[] = {
+        { "is not a valid integer value", invalido },
+        { "is not a valid floating point value", invalido },
+        { "is not a valid date", QStringLiteral("Data inválida. Por favor, verifique.") },
+        { "is not a valid time", QStringLiteral("Hora inválida. Por favor, verifique.") },
+        { "is not a valid date and time", QStringLiteral("Data ou hora inválida. Por favor, verifique.") },
+    };
+    for (const auto &conversao : conversoes)
+        if (mensagem.endsWith(QLatin1String(conversao.Fim)))
+            return conversao.Sentenca;
+    // A value the field took that its column's type cannot (a number past an integer's range).
+    if (mensagem.startsWith(QLatin1String("Could not convert variant of type (")))
+        return invalido;
+    return std::nullopt;
+}
+
 } // namespace
 
 int TPN_TraducaoErro::Linhas()
@@ -591,9 +631,11 @@ QString TPN_TraducaoErro::Padrao(int pLinha)
 std::optional<QString> TPN_TraducaoErro::Traduzir(const std::exception &E)
 {
     const int linha = Linha(E);
-    if (linha < 0)
-        return CondicaoDoServidor(E);
-    return Mensagem(linha);
+    if (linha >= 0)
+        return Mensagem(linha);
+    if (auto condicao = CondicaoDoServidor(E))
+        return condicao;
+    return ValorRecusado(E);
 }
 
 bool TPN_TraducaoErro::ViolaChaveEstrangeira(

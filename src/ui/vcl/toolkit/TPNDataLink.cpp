@@ -142,6 +142,18 @@ void TPNFieldDataLink::AplicarMascara()
     edit->setInputMask(MascaraQt(campo->EditMask()));
 }
 
+// Text longer than its column would only come back as the server's refusal at the save.
+void TPNFieldDataLink::LimitarAoTamanho(QLineEdit &pEdit, const TField *pCampo)
+{
+    constexpr int kSemLimite = 32767; // QLineEdit's own default
+    if (!pCampo)
+        return;
+    const bool texto = TFieldKind::IsString(pCampo->DataType()) && pCampo->Size() > 0;
+    const int limite = texto ? pCampo->Size() : kSemLimite;
+    if (pEdit.maxLength() != limite)
+        pEdit.setMaxLength(limite);
+}
+
 void TPNFieldDataLink::Refresh()
 {
     if (FEscrevendo || FPendente)
@@ -152,6 +164,7 @@ void TPNFieldDataLink::Refresh()
         OuvirDataSet();
     const TField *campo = Field();
     if (auto *edit = qobject_cast<QLineEdit *>(FControle)) {
+        LimitarAoTamanho(*edit, campo);
         const bool editando = edit->hasFocus() && !edit->isReadOnly();
         const QString texto = !campo ? QString() : editando ? campo->Text() : campo->DisplayText();
         if (edit->text() != texto || edit->displayText() != texto)
