@@ -562,7 +562,9 @@ std::optional<QString> ValorRecusado(const std::exception &E)
         = QStringLiteral("O texto informado é maior do que o campo permite. Por favor, verifique.");
     const QString invalido = QStringLiteral("Valor inválido para este campo. Por favor, verifique.");
     if (const auto *erro = dynamic_cast<const EFbError *>(&E)) {
-        if (erro->HasCode(isc_string_truncation) || erro->HasCode(isc_trunc_limits))
+        // A search text written into the statement longer than an index key can be.
+        if (erro->HasCode(isc_string_truncation) || erro->HasCode(isc_trunc_limits)
+            || erro->HasCode(isc_keytoobig))
             return longo;
         if (erro->HasCode(isc_numeric_out_of_range) || erro->HasCode(isc_date_range_exceeded))
             return QStringLiteral("O valor informado está fora do intervalo que o campo permite. Por favor, "

@@ -86,6 +86,14 @@ protected:
         };
     }
 
+    // A code written with the value bound to its parameter.
+    std::function<void()> Escrever(const QString &pCodigo)
+    {
+        return [this, pCodigo] {
+            FDb.ExecuteSQL(nullptr, u"update ENTRADA set CODIGO = ? where ID = 1"_s, { Variant(pCodigo) });
+        };
+    }
+
     // The rows of a search whose value is bound to its parameter.
     int Linhas(const QString &pSql, const QString &pValor)
     {
@@ -110,6 +118,11 @@ TEST_F(EntradasRecusadas, EachIsAnsweredInPortugueseAndNothingIsWritten)
         std::function<void()> Acao;
         const char *Resposta; // what the dialog says
     } casos[] = {
+        { "a code longer than its column", Escrever(QString(11, u'9')),
+            "O texto informado é maior do que o campo permite. Por favor, verifique." },
+        // 65,541 is 5 past what the 16-bit length of a VARCHAR counts.
+        { "a 65,541-character code", Escrever(QString(65541, u'9')),
+            "O texto informado é maior do que o campo permite. Por favor, verifique." },
         { "letters in a quantity", Gravar("QTDE", u"12a"_s), "Campo Inteiro com valor inválido!" },
         { "a quantity beyond its column", Gravar("QTDE", u"99999999999"_s),
             "Valor inválido para este campo. Por favor, verifique." },

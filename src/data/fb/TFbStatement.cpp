@@ -401,6 +401,7 @@ void TFbStatement::ClearParams()
 
 void TFbStatement::BuildInputMessage(TFbTransaction &pTransaction)
 {
+    constexpr qsizetype LongestVarchar = 32765;
     if (FParams.empty())
         return;
     // Every parameter is sent nullable, and text as VARCHAR long enough for its value, so
@@ -412,6 +413,9 @@ void TFbStatement::BuildInputMessage(TFbTransaction &pTransaction)
         if (!(FParams[i].IsText() || FParams[i].IsBlob()) || FParamValues[i].IsNullOrEmpty())
             continue;
         bytes[i] = TextBytes(FParamValues[i]);
+        // A VARCHAR's length is 16 bits: a longer value would go cut to its remainder.
+        if (FParams[i].IsText() && bytes[i].size() > LongestVarchar)
+            throw EFbError(QStringLiteral("string right truncation"), { isc_arith_except, isc_string_truncation });
         fits = fits && (FMessageLayout[i].IsBlob() || unsigned(bytes[i].size()) <= FMessageLayout[i].Length);
     }
     if (!fits)
