@@ -555,43 +555,67 @@ std::optional<QString> CondicaoDoServidor(const std::exception &E)
 }
 
 // A value the user typed that its column cannot hold: too long, too large or not of its kind.
-// The server names it only by code; the run-time conversions of a typed text speak English.
-std::optional<QString> ValorRecusado(const std::exception &E)
+// The server names it only by code; a variant's conversion speaks English (the table has the
+// run-time library's other conversion texts), and the data layer's refusals of a parameter's
+// value are not worded for the user.
+const QString &TextoLongo()
 {
-    const QString longo
+    static const QString texto
         = QStringLiteral("O texto informado é maior do que o campo permite. Por favor, verifique.");
-    const QString invalido = QStringLiteral("Valor inválido para este campo. Por favor, verifique.");
-    if (const auto *erro = dynamic_cast<const EFbError *>(&E)) {
-        // A search text written into the statement longer than an index key can be.
-        if (erro->HasCode(isc_string_truncation) || erro->HasCode(isc_trunc_limits)
-            || erro->HasCode(isc_keytoobig))
-            return longo;
-        if (erro->HasCode(isc_numeric_out_of_range) || erro->HasCode(isc_date_range_exceeded))
-            return QStringLiteral("O valor informado está fora do intervalo que o campo permite. Por favor, "
-                                  "verifique.");
-        if (erro->HasCode(isc_convert_error) || erro->HasCode(isc_arith_except))
-            return invalido;
-        return std::nullopt;
-    }
-    if (!dynamic_cast<const EConvertError *>(&E))
-        return std::nullopt;
-    const QString mensagem = ExceptionMessage(E);
+    return texto;
+}
+
+const QString &ValorInvalido()
+{
+    static const QString texto = QStringLiteral("Valor inválido para este campo. Por favor, verifique.");
+    return texto;
+}
+
+const QString &ForaDoIntervalo()
+{
+    static const QString texto
+        = QStringLiteral("O valor informado está fora do intervalo que o campo permite. Por favor, verifique.");
+    return texto;
+}
+
+std::optional<QString> RecusadoPeloServidor(const EFbError &E)
+{
+    // isc_keytoobig: a search text written into the statement longer than an index key can be.
+    if (E.HasCode(isc_string_truncation) || E.HasCode(isc_trunc_limits) || E.HasCode(isc_keytoobig))
+        return TextoLongo();
+    if (E.HasCode(isc_numeric_out_of_range) || E.HasCode(isc_date_range_exceeded))
+        return ForaDoIntervalo();
+    if (E.HasCode(isc_convert_error) || E.HasCode(isc_arith_except))
+        return ValorInvalido();
+    return std::nullopt;
+}
+
+std::optional<QString> ConversaoRecusada(const QString &pMensagem)
+{
     const struct {
-        const char *Fim;
+        const char *Texto;
+        bool NoInicio;
         QString Sentenca;
     } conversoes[] = {
-        { "is not a valid integer value", invalido },
-        { "is not a valid floating point value", invalido },
-        { "is not a valid date", QStringLiteral("Data inválida. Por favor, verifique.") },
-        { "is not a valid time", QStringLiteral("Hora inválida. Por favor, verifique.") },
-        { "is not a valid date and time", QStringLiteral("Data ou hora inválida. Por favor, verifique.") },
+        // A value the field took that its column's type cannot (a number past an integer's range).
+        { "Could not convert variant of type (", true, ValorInvalido() },
+        { "não cabe no tipo numérico do parâmetro", false, ForaDoIntervalo() },
+        { "não é um número válido", false, ValorInvalido() },
     };
-    for (const auto &conversao : conversoes)
-        if (mensagem.endsWith(QLatin1String(conversao.Fim)))
+    for (const auto &conversao : conversoes) {
+        const QString texto = QString::fromUtf8(conversao.Texto);
+        if (conversao.NoInicio ? pMensagem.startsWith(texto) : pMensagem.endsWith(texto))
             return conversao.Sentenca;
-    // A value the field took that its column's type cannot (a number past an integer's range).
-    if (mensagem.startsWith(QLatin1String("Could not convert variant of type (")))
-        return invalido;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> ValorRecusado(const std::exception &E)
+{
+    if (const auto *erro = dynamic_cast<const EFbError *>(&E))
+        return RecusadoPeloServidor(*erro);
+    if (dynamic_cast<const EConvertError *>(&E))
+        return ConversaoRecusada(ExceptionMessage(E));
     return std::nullopt;
 }
 

@@ -123,6 +123,9 @@ TEST_F(EntradasRecusadas, EachIsAnsweredInPortugueseAndNothingIsWritten)
         // 65,541 is 5 past what the 16-bit length of a VARCHAR counts.
         { "a 65,541-character code", Escrever(QString(65541, u'9')),
             "O texto informado é maior do que o campo permite. Por favor, verifique." },
+        { "a code of more digits than its integer key can hold",
+            [this] { FDb.GetLookup(Variant(QString(30, u'9')), u"ID"_s, u"ENTRADA"_s, u"NOME"_s); },
+            "O valor informado está fora do intervalo que o campo permite. Por favor, verifique." },
         { "letters in a quantity", Gravar("QTDE", u"12a"_s), "Campo Inteiro com valor inválido!" },
         { "a quantity beyond its column", Gravar("QTDE", u"99999999999"_s),
             "Valor inválido para este campo. Por favor, verifique." },
