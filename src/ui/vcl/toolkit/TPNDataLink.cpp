@@ -142,16 +142,13 @@ void TPNFieldDataLink::AplicarMascara()
     edit->setInputMask(MascaraQt(campo->EditMask()));
 }
 
-// Text longer than its column would only come back as the server's refusal at the save.
+// Text longer than its column would be cut by the field or refused by the server; a screen's
+// own smaller limit stays.
 void TPNFieldDataLink::LimitarAoTamanho(QLineEdit &pEdit, const TField *pCampo)
 {
-    constexpr int kSemLimite = 32767; // QLineEdit's own default
-    if (!pCampo)
-        return;
-    const bool texto = TFieldKind::IsString(pCampo->DataType()) && pCampo->Size() > 0;
-    const int limite = texto ? pCampo->Size() : kSemLimite;
-    if (pEdit.maxLength() != limite)
-        pEdit.setMaxLength(limite);
+    if (pCampo && TFieldKind::IsString(pCampo->DataType()) && pCampo->Size() > 0
+        && pEdit.maxLength() > pCampo->Size())
+        pEdit.setMaxLength(pCampo->Size());
 }
 
 void TPNFieldDataLink::Refresh()
