@@ -5,6 +5,8 @@
 #include "access/TPN_TraducaoErro.h"
 #include "core/TInstallSettings.h"
 #include "data/TAbsDataBase.h"
+#include "data/TAbsQuery.h"
+#include "data/TAbsTransaction.h"
 #include "data/TBaseSistema.h"
 #include "data/dataset/TField.h"
 #include "data/fb/TFbTransaction.h"
@@ -61,6 +63,10 @@ protected:
         transacao.Commit();
         transacao.Start();
         conexao->ExecuteImmediate(transacao, u"insert into ESPERA values (1, 'Ana')"_s);
+        // Rows enough that a list read on demand still has some on the server.
+        conexao->ExecuteImmediate(transacao,
+            u"execute block as declare i integer = 2; begin while (i <= 20000) do begin "
+            "insert into ESPERA values (:i, 'Linha ' || :i); i = i + 1; end end"_s);
         transacao.Commit();
         conexao.reset();
         ASSERT_TRUE(FDb.Conectar(TServidorFirebirdTeste::Porta(), u"127.0.0.1"_s,
@@ -122,6 +128,19 @@ TEST_F(ServidorSemResposta, TheMainThreadGivesUpAtTheWaitLimitAndTheNextLoadConn
 
     EXPECT_EQ(ComServidorParado([&] { Carregar(); }, esperou), perdida);
     EXPECT_LT(esperou, teto);
+
+    // Stopped in the middle of a list: its first rows came, the rest never does.
+    std::unique_ptr<TAbsTransactionReadOnly> leitura(FDb.GetNewAbsTransactionReadOnly());
+    std::unique_ptr<TAbsQuery> lista(leitura->GetNewAbsQuery());
+    lista->SetFetchOnDemand(50);
+    lista->SQL().SetText(u"select ID, NOME from ESPERA order by ID"_s);
+    leitura->StartTransaction();
+    lista->Open();
+    ASSERT_FALSE(lista->Eof());
+    EXPECT_EQ(ComServidorParado([&] { lista->Last(); }, esperou), perdida);
+    EXPECT_LT(esperou, teto);
+    lista.reset();
+    leitura.reset();
 
     // The server goes on: the next load connects again and finds the row as it was.
     EXPECT_EQ(Carregar()->Campo(u"NOME"_s)->AsString(), u"Ana"_s);
