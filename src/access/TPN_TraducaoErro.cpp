@@ -573,8 +573,8 @@ const QString &ValorInvalido()
 
 const QString &ForaDoIntervalo()
 {
-    static const QString texto
-        = QStringLiteral("O valor informado está fora do intervalo que o campo permite. Por favor, verifique.");
+    static const QString texto = QStringLiteral(
+        "O valor informado está fora do intervalo que o campo permite. Por favor, verifique.");
     return texto;
 }
 

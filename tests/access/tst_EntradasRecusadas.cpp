@@ -48,7 +48,7 @@ protected:
                               "NOME varchar(40), DESCRICAO varchar(100), QTDE integer, DATA date)"_s);
         FObservador->Executar(
             u"insert into ENTRADA values (1, 'A1', 'Ana', 'Caixa de papel', 5, '2024-03-01')"_s);
-        TPN_Mensagem::InstalarExibicao([](TPNForm &) { });
+        TPN_Mensagem::InstalarExibicao([](TPNForm &) {});
     }
 
     void TearDown() override
@@ -157,7 +157,8 @@ TEST_F(EntradasRecusadas, ASearchValueLongerThanItsColumnFindsNoRows)
         QString Valor;
         int Linhas;
     } casos[] = {
-        { "a 100,000-character name", "select ID from ENTRADA where NOME = :VALOR", QString(100000, u'A'), 0 },
+        { "a 100,000-character name", "select ID from ENTRADA where NOME = :VALOR", QString(100000, u'A'),
+            0 },
         { "a description pattern of 101 characters", "select ID from ENTRADA where DESCRICAO like :VALOR",
             u"%"_s + QString(99, u'a') + u"%"_s, 0 },
         { "a pattern that fits", "select ID from ENTRADA where DESCRICAO like :VALOR", u"%papel%"_s, 1 },

@@ -58,8 +58,9 @@ protected:
         auto conexao = TFbAttachment::CreateDatabase(TServidorFirebirdTeste::Params(u"espera.fdb"_s));
         TFbTransaction transacao(*conexao);
         transacao.Start();
-        conexao->ExecuteImmediate(transacao, u"create table ESPERA (ID integer not null primary key, "
-                                             "NOME varchar(20))"_s);
+        conexao->ExecuteImmediate(transacao,
+            u"create table ESPERA (ID integer not null primary key, "
+            "NOME varchar(20))"_s);
         transacao.Commit();
         transacao.Start();
         conexao->ExecuteImmediate(transacao, u"insert into ESPERA values (1, 'Ana')"_s);

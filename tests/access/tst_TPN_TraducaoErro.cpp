@@ -208,10 +208,11 @@ TEST(TraducaoErro, ServerConditionsByTheirCodes)
 // a conversion error of other words is left alone.
 TEST(TraducaoErro, ValuesAColumnCannotHoldAreWordedForTheUser)
 {
-    const QString longo = QStringLiteral("O texto informado é maior do que o campo permite. Por favor, verifique.");
+    const QString longo
+        = QStringLiteral("O texto informado é maior do que o campo permite. Por favor, verifique.");
     const QString invalido = QStringLiteral("Valor inválido para este campo. Por favor, verifique.");
-    const QString intervalo
-        = QStringLiteral("O valor informado está fora do intervalo que o campo permite. Por favor, verifique.");
+    const QString intervalo = QStringLiteral(
+        "O valor informado está fora do intervalo que o campo permite. Por favor, verifique.");
     const struct {
         QList<qint64> Codigos;
         const char *Texto;
@@ -233,7 +234,8 @@ TEST(TraducaoErro, ValuesAColumnCannotHoldAreWordedForTheUser)
                            "no sistema.") },
     };
     for (const auto &caso : servidor)
-        EXPECT_EQ(TPN_TraducaoErro::Traduzir(EFbError(QString::fromUtf8(caso.Texto), caso.Codigos)), caso.Frase)
+        EXPECT_EQ(
+            TPN_TraducaoErro::Traduzir(EFbError(QString::fromUtf8(caso.Texto), caso.Codigos)), caso.Frase)
             << caso.Texto;
     const struct {
         const char *Texto;
@@ -247,8 +249,8 @@ TEST(TraducaoErro, ValuesAColumnCannotHoldAreWordedForTheUser)
         EXPECT_EQ(TPN_TraducaoErro::Traduzir(EConvertError(QString::fromUtf8(caso.Texto))), caso.Frase)
             << caso.Texto;
     // Only a conversion error: the same words raised as another failure stay as they are.
-    EXPECT_EQ(TPN_TraducaoErro::Traduzir(
-                  Exception(QStringLiteral("'9' não cabe no tipo numérico do parâmetro"))),
+    EXPECT_EQ(
+        TPN_TraducaoErro::Traduzir(Exception(QStringLiteral("'9' não cabe no tipo numérico do parâmetro"))),
         std::nullopt);
 }
 

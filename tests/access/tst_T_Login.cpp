@@ -253,7 +253,8 @@ TEST_F(T_LoginTest, ANameLongerThanItsColumnIsAnUnknownUser)
     EXPECT_FALSE(Entrar(QStringLiteral("ANA"), longo));
     EXPECT_EQ(Usuario().ID, 0);
     for (const QString &aviso : Avisos)
-        EXPECT_FALSE(aviso.contains(QStringLiteral("truncation")) || aviso.contains(QStringLiteral("Erro não identificado")))
+        EXPECT_FALSE(aviso.contains(QStringLiteral("truncation"))
+            || aviso.contains(QStringLiteral("Erro não identificado")))
             << aviso.toStdString();
     EXPECT_TRUE(Entrar(QStringLiteral("ANA"), QStringLiteral("CALDRIX")));
 }

@@ -415,7 +415,8 @@ void TFbStatement::BuildInputMessage(TFbTransaction &pTransaction)
         bytes[i] = TextBytes(FParamValues[i]);
         // A VARCHAR's length is 16 bits: a longer value would go cut to its remainder.
         if (FParams[i].IsText() && bytes[i].size() > LongestVarchar)
-            throw EFbError(QStringLiteral("string right truncation"), { isc_arith_except, isc_string_truncation });
+            throw EFbError(
+                QStringLiteral("string right truncation"), { isc_arith_except, isc_string_truncation });
         fits = fits && (FMessageLayout[i].IsBlob() || unsigned(bytes[i].size()) <= FMessageLayout[i].Length);
     }
     if (!fits)
@@ -593,8 +594,9 @@ void TFbStatement::Execute(TFbTransaction &pTransaction)
 
 // A text parameter of a query takes the type of what it is compared with; a value longer than
 // that, trailing blanks aside, equals no row's value, so the query answers no rows instead of
-// the server's "string right truncation". Only plain queries: an EXECUTE BLOCK or a selectable
-// procedure may write, and its refusal stays a refusal.
+// the server's "string right truncation". Only texts that start with SELECT or WITH: an
+// EXECUTE BLOCK may write, and its refusal stays a refusal (a selectable procedure that such a
+// value cannot reach has not run either).
 bool TFbStatement::CannotMatch() const
 {
     const QString sql = FParsed.Sql.trimmed();

@@ -102,9 +102,8 @@ private:
     static void Abortar(Firebird::IAttachment *pAttachment)
     {
         try {
-            TFbClient::Call([&](TFbStatusWrapper *pStatus) {
-                pAttachment->cancelOperation(pStatus, fb_cancel_abort);
-            });
+            TFbClient::Call(
+                [&](TFbStatusWrapper *pStatus) { pAttachment->cancelOperation(pStatus, fb_cancel_abort); });
         } catch (const EFbError &) {
             // The call ended by itself meanwhile, or the attachment is gone already.
         }

@@ -97,8 +97,7 @@ public:
             .Registro = FCad,
             .Consulta = TConsultaCadastro::De(FCns),
             .Colunas = { { u"ID"_s, u"Código"_s }, { u"NOME"_s, u"Nome"_s } },
-            .Filtros
-            = Linha { u"Nome"_s, Kit(Ed_Nome, u"Ed_Nome"_s), u"Código"_s,
+            .Filtros = Linha { u"Nome"_s, Kit(Ed_Nome, u"Ed_Nome"_s), u"Código"_s,
                 Kit(Ed_Codigo, u"Ed_Codigo"_s).Com(TfCadastroPadrao::SoDigitos), BotaoPesquisar(),
                 BotaoLimparPesquisa() },
             .Principal = Formulario { { u"Nome"_s, Kit(DBEd_Nome, u"DBEd_Nome"_s) } },
@@ -528,8 +527,8 @@ TEST_F(CadastroPadrao, TextBeyondItsColumnIsKeptFromTheEditAndFindsNothing)
     QTest::mouseClick(Controle<TPNButton>("BtBtn_Pesquisar"), Qt::LeftButton);
     EXPECT_EQ(FTela->FCns->QuantidadeRegistros(), 0);
     ASSERT_EQ(FDialogos.size(), 1);
-    EXPECT_TRUE(FDialogos[0].startsWith(
-        u"O texto informado é maior do que o campo permite. Por favor, verifique."_s))
+    EXPECT_TRUE(
+        FDialogos[0].startsWith(u"O texto informado é maior do que o campo permite. Por favor, verifique."_s))
         << FDialogos[0].toStdString();
 }
 
