@@ -1,6 +1,7 @@
 #include "access/TPN_TraducaoErro.h"
 
 #include "access/T_ExceptionForm.h"
+#include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
 #include "data/fb/EFbError.h"
 
@@ -553,6 +554,71 @@ std::optional<QString> CondicaoDoServidor(const std::exception &E)
     return std::nullopt;
 }
 
+// A value the user typed that its column cannot hold: too long, too large or not of its kind.
+// The server names it only by code; a variant's conversion speaks English (the table has the
+// run-time library's other conversion texts), and the data layer's refusals of a parameter's
+// value are not worded for the user.
+const QString &TextoLongo()
+{
+    static const QString texto
+        = QStringLiteral("O texto informado é maior do que o campo permite. Por favor, verifique.");
+    return texto;
+}
+
+const QString &ValorInvalido()
+{
+    static const QString texto = QStringLiteral("Valor inválido para este campo. Por favor, verifique.");
+    return texto;
+}
+
+const QString &ForaDoIntervalo()
+{
+    static const QString texto = QStringLiteral(
+        "O valor informado está fora do intervalo que o campo permite. Por favor, verifique.");
+    return texto;
+}
+
+std::optional<QString> RecusadoPeloServidor(const EFbError &E)
+{
+    // isc_keytoobig: a search text written into the statement longer than an index key can be.
+    if (E.HasCode(isc_string_truncation) || E.HasCode(isc_trunc_limits) || E.HasCode(isc_keytoobig))
+        return TextoLongo();
+    if (E.HasCode(isc_numeric_out_of_range) || E.HasCode(isc_date_range_exceeded))
+        return ForaDoIntervalo();
+    if (E.HasCode(isc_convert_error) || E.HasCode(isc_arith_except))
+        return ValorInvalido();
+    return std::nullopt;
+}
+
+std::optional<QString> ConversaoRecusada(const QString &pMensagem)
+{
+    const struct {
+        const char *Texto;
+        bool NoInicio;
+        QString Sentenca;
+    } conversoes[] = {
+        // A value the field took that its column's type cannot (a number past an integer's range).
+        { "Could not convert variant of type (", true, ValorInvalido() },
+        { "não cabe no tipo numérico do parâmetro", false, ForaDoIntervalo() },
+        { "não é um número válido", false, ValorInvalido() },
+    };
+    for (const auto &conversao : conversoes) {
+        const QString texto = QString::fromUtf8(conversao.Texto);
+        if (conversao.NoInicio ? pMensagem.startsWith(texto) : pMensagem.endsWith(texto))
+            return conversao.Sentenca;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> ValorRecusado(const std::exception &E)
+{
+    if (const auto *erro = dynamic_cast<const EFbError *>(&E))
+        return RecusadoPeloServidor(*erro);
+    if (dynamic_cast<const EConvertError *>(&E))
+        return ConversaoRecusada(ExceptionMessage(E));
+    return std::nullopt;
+}
+
 } // namespace
 
 int TPN_TraducaoErro::Linhas()
@@ -591,9 +657,11 @@ QString TPN_TraducaoErro::Padrao(int pLinha)
 std::optional<QString> TPN_TraducaoErro::Traduzir(const std::exception &E)
 {
     const int linha = Linha(E);
-    if (linha < 0)
-        return CondicaoDoServidor(E);
-    return Mensagem(linha);
+    if (linha >= 0)
+        return Mensagem(linha);
+    if (auto condicao = CondicaoDoServidor(E))
+        return condicao;
+    return ValorRecusado(E);
 }
 
 bool TPN_TraducaoErro::ViolaChaveEstrangeira(

@@ -24,7 +24,9 @@ public:
 
     // The matching row's sentence; without one, a database error of a row held by another
     // workstation (update conflict, deadlock, lock conflict or time-out) or of a lost connection
-    // gets a sentence of its own.
+    // gets a sentence of its own, and so does a value its column cannot hold (text too long, a
+    // number out of range, a text that is no number, from the server, a variant's conversion or
+    // the data layer's parameters).
     static std::optional<QString> Traduzir(const std::exception &E);
 
     // E is the database's refusal of the foreign key pConstraint of pTabela, told by its

@@ -137,18 +137,17 @@ void T_ExceptionForm::SetException(const std::exception &E)
     OferecerCorrecao(E);
     TClasseExcecao classe = ClasseExcecao(E, true);
     QString texto = ExceptionMessage(E);
-    if (classe == TClasseExcecao::NaoIdentificada) {
-        if (const auto traduzida = TPN_TraducaoErro::Traduzir(E)) {
-            classe = TClasseExcecao::Validacao;
-            texto = *traduzida;
-        }
-    }
     if (Igual(texto, "Invalid Date")) {
         texto = QStringLiteral("Data Inválida!");
     } else if (Igual(texto, "Could not convert variant of type (UnicodeString) into type (Integer)")) {
         texto = QStringLiteral(
             "Não é permitido letras ou caracteres especiais nesse campo, por favor digite um valor válido!");
         classe = TClasseExcecao::Validacao;
+    } else if (classe == TClasseExcecao::NaoIdentificada) {
+        if (const auto traduzida = TPN_TraducaoErro::Traduzir(E)) {
+            classe = TClasseExcecao::Validacao;
+            texto = *traduzida;
+        }
     }
     PintarMensagem(CorClassica(classe));
     Exibir(TituloExcecao(classe), SubtituloExcecao(classe, E), texto);

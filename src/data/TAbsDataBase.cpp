@@ -4,6 +4,7 @@
 #include "core/TDadosGerais.h"
 #include "core/TErrorReportSink.h"
 #include "core/TExceptions.h"
+#include "core/TInstallSettings.h"
 #include "core/TPN_Criptografia.h"
 #include "core/TPN_Geral.h"
 #include "core/TPN_Threads.h"
@@ -24,6 +25,11 @@
 namespace {
 
 constexpr int kClienteIdRelatorio = 9999;
+// Seconds a server has to answer a new connection, and a call of the main thread.
+constexpr const char *kChaveTempoConexao = "BANCO_TEMPO_CONEXAO";
+constexpr double kTempoConexaoPadrao = 30;
+constexpr const char *kChaveTempoEspera = "BANCO_TEMPO_ESPERA";
+constexpr double kTempoEsperaPadrao = 60;
 
 TAbsDataBase::TProvedorSysCfg &ProvedorSysCfg()
 {
@@ -53,6 +59,16 @@ QString SenhaConexao(const QString &pSenha, const QString &pSenhaCript)
     if (senha.toLower() == GetSenhaPadraoBanco())
         senha = senha.toLower();
     return senha;
+}
+
+// Seconds of an installation's setting as milliseconds; a value that is no number keeps the
+// default.
+int MilissegundosDe(const char *pChave, double pPadraoSegundos)
+{
+    bool ok = false;
+    const double segundos
+        = TInstallSettings::Get(QString::fromLatin1(pChave), QString()).trimmed().toDouble(&ok);
+    return int((ok && segundos >= 0 ? segundos : pPadraoSegundos) * 1000.0);
 }
 
 // A generator name goes into the text of gen_id, so only a plain identifier is accepted.
@@ -117,6 +133,8 @@ TFbConnectParams TAbsDataBase::MontarParametrosConexao(int pPorta, const QString
             parametros.Port = pPorta;
     }
     parametros.CharSet = pCharacterSet.trimmed().isEmpty() ? QStringLiteral("WIN1252") : pCharacterSet;
+    parametros.ConnectTimeout = (MilissegundosDe(kChaveTempoConexao, kTempoConexaoPadrao) + 999) / 1000;
+    parametros.WaitLimitMs = MilissegundosDe(kChaveTempoEspera, kTempoEsperaPadrao);
     return parametros;
 }
 

@@ -61,7 +61,10 @@ public:
         const QString &pSenha, const QString &pCharacterSet, const QString &pSenhaCript);
     bool Conectar(const TConexao &pConexao);
     // What Conectar hands the client: the password deciphered when pSenhaCript is exactly
-    // "S"; a host's port only when the host carries none of its own; WIN1252 by default.
+    // "S"; a host's port only when the host carries none of its own; WIN1252 by default; the
+    // installation's time-outs, in seconds: "BANCO_TEMPO_CONEXAO" for a server to answer a new
+    // connection (30), "BANCO_TEMPO_ESPERA" for a call of the main thread to be answered before
+    // it is aborted as a lost connection (60; 0 waits for ever).
     static TFbConnectParams MontarParametrosConexao(int pPorta, const QString &pIP, const QString &pPath,
         const QString &pUsuario, const QString &pSenha, const QString &pCharacterSet,
         const QString &pSenhaCript);

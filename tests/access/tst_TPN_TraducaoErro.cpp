@@ -1,6 +1,7 @@
 #include "access/TPN_TraducaoErro.h"
 
 #include "../data/tst_TAbsHelpers.h"
+#include "core/TExceptions.h"
 #include "data/fb/EFbError.h"
 #include "data/fb/TFbStatement.h"
 #include "data/fb/TFbTransaction.h"
@@ -200,6 +201,56 @@ TEST(TraducaoErro, ServerConditionsByTheirCodes)
     EXPECT_EQ(TPN_TraducaoErro::Traduzir(Exception(QStringLiteral("deadlock"))), std::nullopt);
     EXPECT_EQ(
         TPN_TraducaoErro::Traduzir(Exception(QStringLiteral("update conflicts with concurrent update"))),
+        std::nullopt);
+}
+
+// A value its column cannot hold, told by the server's codes or by the conversion's text;
+// a conversion error of other words is left alone.
+TEST(TraducaoErro, ValuesAColumnCannotHoldAreWordedForTheUser)
+{
+    const QString longo
+        = QStringLiteral("O texto informado é maior do que o campo permite. Por favor, verifique.");
+    const QString invalido = QStringLiteral("Valor inválido para este campo. Por favor, verifique.");
+    const QString intervalo = QStringLiteral(
+        "O valor informado está fora do intervalo que o campo permite. Por favor, verifique.");
+    const struct {
+        QList<qint64> Codigos;
+        const char *Texto;
+        std::optional<QString> Frase;
+    } servidor[] = {
+        { { isc_arith_except, isc_string_truncation },
+            "arithmetic exception, numeric overflow, or string truncation\n-string right truncation", longo },
+        { { isc_imp_exc, isc_keytoobig }, "Implementation limit exceeded\n-key size exceeds", longo },
+        // The table's rows still come first where the server's words match them.
+        { { isc_arith_except, isc_numeric_out_of_range }, "numeric value is out of range",
+            QStringLiteral("Valor numérico maior que o permitido!") },
+        { { isc_arith_except, isc_numeric_out_of_range }, "value exceeds the range for the type", intervalo },
+        { { isc_convert_error }, "conversion error from string \"12a\"",
+            QStringLiteral("Não é permitido letras ou caracteres especiais nesse campo, por favor digite um "
+                           "valor válido!") },
+        { { isc_convert_error }, "cannot convert \"12a\"", invalido },
+        { { isc_connect_reject }, "connection rejected by remote interface",
+            QStringLiteral("A conexão com o banco de dados foi perdida. Verifique a rede e entre novamente "
+                           "no sistema.") },
+    };
+    for (const auto &caso : servidor)
+        EXPECT_EQ(
+            TPN_TraducaoErro::Traduzir(EFbError(QString::fromUtf8(caso.Texto), caso.Codigos)), caso.Frase)
+            << caso.Texto;
+    const struct {
+        const char *Texto;
+        std::optional<QString> Frase;
+    } conversoes[] = {
+        { "Could not convert variant of type (qlonglong) into type (Integer)", invalido },
+        { "'99999999999999999999' não cabe no tipo numérico do parâmetro", intervalo },
+        { "Base64 inválido", std::nullopt },
+    };
+    for (const auto &caso : conversoes)
+        EXPECT_EQ(TPN_TraducaoErro::Traduzir(EConvertError(QString::fromUtf8(caso.Texto))), caso.Frase)
+            << caso.Texto;
+    // Only a conversion error: the same words raised as another failure stay as they are.
+    EXPECT_EQ(
+        TPN_TraducaoErro::Traduzir(Exception(QStringLiteral("'9' não cabe no tipo numérico do parâmetro"))),
         std::nullopt);
 }
 

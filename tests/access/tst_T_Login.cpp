@@ -239,6 +239,26 @@ TEST_F(T_LoginTest, APasswordTheCodePageCannotHoldNeverMatchesAtLogin)
     }
 }
 
+// A name or password far longer than the user's columns finds no user, as any unknown name
+// does, instead of the engine's truncation error.
+TEST_F(T_LoginTest, ANameLongerThanItsColumnIsAnUnknownUser)
+{
+    InserirSalgado(1, QStringLiteral("ANA"), QStringLiteral("CALDRIX"));
+    const QString longo(100000, QLatin1Char('A'));
+    EXPECT_FALSE(Entrar(longo, QStringLiteral("CALDRIX")));
+    const QStringList desconhecido = Avisos;
+    Avisos.clear();
+    EXPECT_FALSE(Entrar(QStringLiteral("ZECA"), QStringLiteral("CALDRIX")));
+    EXPECT_EQ(desconhecido, Avisos);
+    EXPECT_FALSE(Entrar(QStringLiteral("ANA"), longo));
+    EXPECT_EQ(Usuario().ID, 0);
+    for (const QString &aviso : Avisos)
+        EXPECT_FALSE(aviso.contains(QStringLiteral("truncation"))
+            || aviso.contains(QStringLiteral("Erro não identificado")))
+            << aviso.toStdString();
+    EXPECT_TRUE(Entrar(QStringLiteral("ANA"), QStringLiteral("CALDRIX")));
+}
+
 // --- Older password scheme: the first login moves the user to the salted columns ---
 
 TEST_F(T_LoginTest, OlderSchemeUserIsMigratedOnFirstPasswordLogin)

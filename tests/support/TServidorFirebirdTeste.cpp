@@ -191,6 +191,11 @@ int TServidorFirebirdTeste::Porta()
     return FPort;
 }
 
+qint64 TServidorFirebirdTeste::ProcessoId()
+{
+    return FServer ? FServer->processId() : 0;
+}
+
 QString TServidorFirebirdTeste::Senha()
 {
     return FPassword;

@@ -18,6 +18,9 @@ public:
     // The server's folder, where its databases are made.
     static QString Raiz();
     static int Porta();
+    // The server's process, for a test that stops it (SIGSTOP) and lets it go on; 0 when it is
+    // not running.
+    static qint64 ProcessoId();
     static QString Senha();
     // Connection parameters of pArquivo inside the server's folder, as SYSDBA.
     static TFbConnectParams Params(const QString &pArquivo);

@@ -68,8 +68,9 @@ bool EFbError::IsWriteConflict() const
 
 bool EFbError::IsConnectionLost() const
 {
-    static const qint64 lost[] = { isc_network_error, isc_net_read_err, isc_net_write_err, isc_shutdown,
-        isc_att_shutdown, isc_conn_lost, isc_lost_db_connection, isc_shutinprog, isc_bad_db_handle };
+    static const qint64 lost[]
+        = { isc_network_error, isc_net_read_err, isc_net_write_err, isc_shutdown, isc_att_shutdown,
+              isc_conn_lost, isc_lost_db_connection, isc_shutinprog, isc_bad_db_handle, isc_connect_reject };
     for (qint64 code : lost)
         if (HasCode(code))
             return true;

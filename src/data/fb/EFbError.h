@@ -34,7 +34,8 @@ public:
     // that finished after this transaction read it (nowait transactions get this at once).
     bool IsWriteConflict() const;
     // The attachment is gone (network failure, shutdown, killed by another attachment,
-    // or a handle that an earlier such failure left dead).
+    // or a handle that an earlier such failure left dead), or connecting again failed the
+    // same way (a server that did not answer within the connection time-out).
     bool IsConnectionLost() const;
 
 private:

@@ -40,6 +40,8 @@ QByteArray buildDpb(const TFbConnectParams &pParams, const TFbCreateParams *pCre
             dpb->insertString(pStatus, isc_dpb_password, pParams.Password.toUtf8().constData());
         dpb->insertString(
             pStatus, isc_dpb_lc_ctype, effectiveCharSet(pParams.CharSet).toLatin1().constData());
+        if (pParams.ConnectTimeout > 0)
+            dpb->insertInt(pStatus, isc_dpb_connect_timeout, pParams.ConnectTimeout);
         if (pCreate) {
             dpb->insertInt(pStatus, isc_dpb_page_size, pCreate->PageSize);
             dpb->insertString(
@@ -54,11 +56,22 @@ QByteArray buildDpb(const TFbConnectParams &pParams, const TFbCreateParams *pCre
 
 } // namespace
 
-TFbAttachment::TFbAttachment(Firebird::IAttachment *pAttachment, QString pCharSet)
+TFbAttachment::TFbAttachment(Firebird::IAttachment *pAttachment, QString pCharSet, int pWaitLimitMs)
     : FAttachment(pAttachment)
     , FCharSet(std::move(pCharSet))
     , FUtf8(FCharSet == QLatin1String("UTF8"))
+    , FWaitLimitMs(pWaitLimitMs)
 {
+}
+
+// The codes of the library's failure stay, with one that says the connection is gone.
+EFbError TFbAttachment::WaitLimitExceeded(const EFbError &pError) const
+{
+    QList<qint64> codes = pError.Codes();
+    codes.prepend(isc_conn_lost);
+    return EFbError(QStringLiteral("O servidor do banco de dados não respondeu em %1 segundos.")
+                        .arg(double(FWaitLimitMs) / 1000.0),
+        codes, pError.Arguments());
 }
 
 TFbAttachment::~TFbAttachment()
@@ -96,7 +109,8 @@ std::unique_ptr<TFbAttachment> TFbAttachment::Connect(const TFbConnectParams &pP
             throw EFbError(ArquivoEmUso(pParams.Path), e.Codes(), e.Arguments());
         throw;
     }
-    return std::unique_ptr<TFbAttachment>(new TFbAttachment(handle, effectiveCharSet(pParams.CharSet)));
+    return std::unique_ptr<TFbAttachment>(
+        new TFbAttachment(handle, effectiveCharSet(pParams.CharSet), pParams.WaitLimitMs));
 }
 
 std::unique_ptr<TFbAttachment> TFbAttachment::CreateDatabase(
@@ -108,7 +122,8 @@ std::unique_ptr<TFbAttachment> TFbAttachment::CreateDatabase(
         return TFbClient::Provider()->createDatabase(pStatus, target.constData(), unsigned(dpb.size()),
             reinterpret_cast<const unsigned char *>(dpb.constData()));
     });
-    return std::unique_ptr<TFbAttachment>(new TFbAttachment(handle, effectiveCharSet(pParams.CharSet)));
+    return std::unique_ptr<TFbAttachment>(
+        new TFbAttachment(handle, effectiveCharSet(pParams.CharSet), pParams.WaitLimitMs));
 }
 
 void TFbAttachment::ReleaseHandle()
@@ -124,7 +139,7 @@ void TFbAttachment::Detach()
     if (!FAttachment)
         return;
     try {
-        TFbClient::Call([&](TFbStatusWrapper *pStatus) { FAttachment->detach(pStatus); });
+        Call([&](TFbStatusWrapper *pStatus) { FAttachment->detach(pStatus); });
     } catch (const EFbError &) {
         ReleaseHandle();
         throw;
@@ -135,13 +150,13 @@ void TFbAttachment::Detach()
 
 void TFbAttachment::Drop()
 {
-    TFbClient::Call([&](TFbStatusWrapper *pStatus) { Handle()->dropDatabase(pStatus); });
+    Call([&](TFbStatusWrapper *pStatus) { Handle()->dropDatabase(pStatus); });
     FAttachment = nullptr;
 }
 
 void TFbAttachment::Ping()
 {
-    TFbClient::Call([&](TFbStatusWrapper *pStatus) { Handle()->ping(pStatus); });
+    Call([&](TFbStatusWrapper *pStatus) { Handle()->ping(pStatus); });
 }
 
 // Plain ASCII is the same in every character set the attachment speaks, and most text is
@@ -183,7 +198,7 @@ void TFbAttachment::DecodeText(QByteArrayView pBytes, QString &pText) const
 void TFbAttachment::ExecuteImmediate(TFbTransaction &pTransaction, const QString &pSql)
 {
     const QByteArray sql = EncodeText(pSql);
-    TFbClient::Call([&](TFbStatusWrapper *pStatus) {
+    Call([&](TFbStatusWrapper *pStatus) {
         Handle()->execute(pStatus, pTransaction.Handle(), unsigned(sql.size()), sql.constData(), SqlDialect,
             nullptr, nullptr, nullptr, nullptr);
     });

@@ -4,6 +4,9 @@
 // converts text between Unicode and its connection character set: UTF8 as UTF-8, any other
 // character set as WIN1252.
 
+#include "data/fb/TFbClient.h"
+#include "data/fb/TFbWatchdog.h"
+
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -20,6 +23,11 @@ struct TFbConnectParams {
     QString User;
     QString Password;
     QString CharSet; // empty means WIN1252
+    // Seconds a connection to a server may take to be answered; 0 leaves the client's own.
+    int ConnectTimeout = 0;
+    // Milliseconds a call made on the main thread may wait on the server before it is
+    // aborted (TFbWatchdog); 0 for no limit.
+    int WaitLimitMs = 0;
 };
 
 struct TFbCreateParams {
@@ -57,11 +65,27 @@ public:
 
     Firebird::IAttachment *Handle() const;
 
+    // A call into the client library on this attachment, as TFbClient::Call, watched against
+    // the wait limit: an aborted one raises a lost connection.
+    template <typename TCall> auto Call(TCall &&pCall)
+    {
+        TFbWatchdog::TGuard guard(FAttachment, FWaitLimitMs);
+        try {
+            return TFbClient::Call(std::forward<TCall>(pCall));
+        } catch (const EFbError &e) {
+            if (guard.Fired())
+                throw WaitLimitExceeded(e);
+            throw;
+        }
+    }
+
 private:
-    TFbAttachment(Firebird::IAttachment *pAttachment, QString pCharSet);
+    TFbAttachment(Firebird::IAttachment *pAttachment, QString pCharSet, int pWaitLimitMs);
+    EFbError WaitLimitExceeded(const EFbError &pError) const;
     void ReleaseHandle();
 
     Firebird::IAttachment *FAttachment;
     QString FCharSet;
     bool FUtf8;
+    int FWaitLimitMs;
 };

@@ -284,7 +284,7 @@ void TFbStatement::Prepare(TFbTransaction &pTransaction, const QString &pSql, TF
         FParsed.Sql = pSql;
     }
     const QByteArray sql = FAttachment.EncodeText(FParsed.Sql);
-    FStatement = TFbClient::Call([&](TFbStatusWrapper *pStatus) {
+    FStatement = FAttachment.Call([&](TFbStatusWrapper *pStatus) {
         return FAttachment.Handle()->prepare(pStatus, pTransaction.Handle(), unsigned(sql.size()),
             sql.constData(), SqlDialect, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
     });
@@ -341,7 +341,7 @@ void TFbStatement::Unprepare()
         return;
     }
     try {
-        TFbClient::Call([&](TFbStatusWrapper *pStatus) { statement->free(pStatus); });
+        FAttachment.Call([&](TFbStatusWrapper *pStatus) { statement->free(pStatus); });
     } catch (const EFbError &) {
         statement->release();
         throw;
@@ -401,6 +401,7 @@ void TFbStatement::ClearParams()
 
 void TFbStatement::BuildInputMessage(TFbTransaction &pTransaction)
 {
+    constexpr qsizetype LongestVarchar = 32765;
     if (FParams.empty())
         return;
     // Every parameter is sent nullable, and text as VARCHAR long enough for its value, so
@@ -412,6 +413,10 @@ void TFbStatement::BuildInputMessage(TFbTransaction &pTransaction)
         if (!(FParams[i].IsText() || FParams[i].IsBlob()) || FParamValues[i].IsNullOrEmpty())
             continue;
         bytes[i] = TextBytes(FParamValues[i]);
+        // A VARCHAR's length is 16 bits: a longer value would go cut to its remainder.
+        if (FParams[i].IsText() && bytes[i].size() > LongestVarchar)
+            throw EFbError(
+                QStringLiteral("string right truncation"), { isc_arith_except, isc_string_truncation });
         fits = fits && (FMessageLayout[i].IsBlob() || unsigned(bytes[i].size()) <= FMessageLayout[i].Length);
     }
     if (!fits)
@@ -558,7 +563,7 @@ void TFbStatement::WriteParam(
 void TFbStatement::WriteBlob(TFbTransaction &pTransaction, const TFbColumn &pColumn, const QByteArray &pBytes)
 {
     ISC_QUAD id {};
-    TFbClient::Call([&](TFbStatusWrapper *pStatus) {
+    FAttachment.Call([&](TFbStatusWrapper *pStatus) {
         Firebird::IBlob *blob
             = FAttachment.Handle()->createBlob(pStatus, pTransaction.Handle(), &id, 0, nullptr);
         try {
@@ -578,7 +583,7 @@ void TFbStatement::Execute(TFbTransaction &pTransaction)
 {
     CloseCursor();
     BuildInputMessage(pTransaction);
-    TFbClient::Call([&](TFbStatusWrapper *pStatus) {
+    FAttachment.Call([&](TFbStatusWrapper *pStatus) {
         FStatement->execute(pStatus, pTransaction.Handle(), FParams.empty() ? nullptr : FMessageMeta,
             FParams.empty() ? nullptr : FInBuffer.data(), FColumns.empty() ? nullptr : FOutMeta,
             FColumns.empty() ? nullptr : FOutBuffer.data());
@@ -587,11 +592,39 @@ void TFbStatement::Execute(TFbTransaction &pTransaction)
     FRowTransaction = &pTransaction;
 }
 
+// A text parameter of a query takes the type of what it is compared with; a value longer than
+// that, trailing blanks aside, equals no row's value, so the query answers no rows instead of
+// the server's "string right truncation". Only texts that start with SELECT or WITH: an
+// EXECUTE BLOCK may write, and its refusal stays a refusal (a selectable procedure that such a
+// value cannot reach has not run either).
+bool TFbStatement::CannotMatch() const
+{
+    const QString sql = FParsed.Sql.trimmed();
+    if (!sql.startsWith(QLatin1String("select"), Qt::CaseInsensitive)
+        && !sql.startsWith(QLatin1String("with"), Qt::CaseInsensitive))
+        return false;
+    for (size_t i = 0; i < FParams.size(); ++i) {
+        if (!FParams[i].IsText() || FParamValues[i].IsNullOrEmpty())
+            continue;
+        QByteArray bytes = TextBytes(FParamValues[i]);
+        while (bytes.endsWith(' '))
+            bytes.chop(1);
+        if (unsigned(bytes.size()) > FParams[i].Length)
+            return true;
+    }
+    return false;
+}
+
 void TFbStatement::Open(TFbTransaction &pTransaction)
 {
     CloseCursor();
+    FRowTransaction = &pTransaction;
+    if (CannotMatch()) {
+        FNoRows = true;
+        return;
+    }
     BuildInputMessage(pTransaction);
-    FCursor = TFbClient::Call([&](TFbStatusWrapper *pStatus) {
+    FCursor = FAttachment.Call([&](TFbStatusWrapper *pStatus) {
         return FStatement->openCursor(pStatus, pTransaction.Handle(),
             FParams.empty() ? nullptr : FMessageMeta, FParams.empty() ? nullptr : FInBuffer.data(), FOutMeta,
             0);
@@ -601,9 +634,11 @@ void TFbStatement::Open(TFbTransaction &pTransaction)
 
 bool TFbStatement::Fetch()
 {
+    if (std::exchange(FNoRows, false))
+        return false;
     if (!FCursor)
         throw EFbError(QStringLiteral("O cursor não está aberto."), {});
-    const int result = TFbClient::Call(
+    const int result = FAttachment.Call(
         [&](TFbStatusWrapper *pStatus) { return FCursor->fetchNext(pStatus, FOutBuffer.data()); });
     FHasRow = result == Firebird::IStatus::RESULT_OK;
     if (!FHasRow)
@@ -614,6 +649,7 @@ bool TFbStatement::Fetch()
 void TFbStatement::CloseCursor()
 {
     FHasRow = false;
+    FNoRows = false;
     if (!FCursor)
         return;
     Firebird::IResultSet *cursor = std::exchange(FCursor, nullptr);
@@ -622,7 +658,7 @@ void TFbStatement::CloseCursor()
         return;
     }
     try {
-        TFbClient::Call([&](TFbStatusWrapper *pStatus) { cursor->close(pStatus); });
+        FAttachment.Call([&](TFbStatusWrapper *pStatus) { cursor->close(pStatus); });
     } catch (const EFbError &) {
         // The end of its transaction or of the attachment has closed the cursor on the
         // server already; only the handle is left to free.
@@ -635,7 +671,7 @@ qint64 TFbStatement::RowsAffected() const
     if (!FStatement)
         return 0;
     return qint64(
-        TFbClient::Call([&](TFbStatusWrapper *pStatus) { return FStatement->getAffectedRecords(pStatus); }));
+        FAttachment.Call([&](TFbStatusWrapper *pStatus) { return FStatement->getAffectedRecords(pStatus); }));
 }
 
 const TFbColumn &TFbStatement::Column(int pIndex) const
@@ -824,7 +860,7 @@ void TFbStatement::ReadBlob(const TFbColumn &pColumn, QByteArray &pBytes) const
         throw EFbError(QStringLiteral("Não há registro corrente."), {});
     ISC_QUAD id = load<ISC_QUAD>(RowData(pColumn));
     pBytes.resize(0);
-    TFbClient::Call([&](TFbStatusWrapper *pStatus) {
+    FAttachment.Call([&](TFbStatusWrapper *pStatus) {
         Firebird::IBlob *blob
             = FAttachment.Handle()->openBlob(pStatus, FRowTransaction->Handle(), &id, 0, nullptr);
         try {

@@ -100,7 +100,9 @@ public:
     bool Fetch();
     // Never raises: a cursor whose transaction has ended is already closed on the server.
     void CloseCursor();
-    bool IsOpen() const { return FCursor != nullptr; }
+    // Open answers no rows without asking the server when a text value is longer than the
+    // parameter's type (see CannotMatch); the cursor counts as open until the first Fetch.
+    bool IsOpen() const { return FCursor != nullptr || FNoRows; }
     bool HasRow() const { return FHasRow; }
     qint64 RowsAffected() const;
 
@@ -129,6 +131,7 @@ public:
 
 private:
     void LoadMetadata();
+    bool CannotMatch() const;
     void BuildInputMessage(TFbTransaction &pTransaction);
     void DescribeInputMessage(const std::vector<QByteArray> &pBytes);
     // The slot of a blob value sent in the message, 0 to send it as a blob; takes the slot
@@ -166,5 +169,6 @@ private:
     mutable QByteArray FBlobSegment; // see ReadBlob
     mutable QByteArray FBlobText; // a text blob's bytes on their way to TextValue
     bool FHasRow = false;
+    bool FNoRows = false; // an open that answered no rows, see CannotMatch
     TFbTransaction *FRowTransaction = nullptr; // reads the blobs of the current row
 };

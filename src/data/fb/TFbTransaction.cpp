@@ -33,26 +33,26 @@ void TFbTransaction::Start()
     const unsigned char tpb[]
         = { isc_tpb_version3, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait,
               (unsigned char)(FMode == TFbTransactionMode::ReadOnly ? isc_tpb_read : isc_tpb_write) };
-    FTransaction = TFbClient::Call([&](TFbStatusWrapper *pStatus) {
+    FTransaction = FAttachment.Call([&](TFbStatusWrapper *pStatus) {
         return FAttachment.Handle()->startTransaction(pStatus, sizeof tpb, tpb);
     });
 }
 
 void TFbTransaction::Commit()
 {
-    TFbClient::Call([&](TFbStatusWrapper *pStatus) { Handle()->commit(pStatus); });
+    FAttachment.Call([&](TFbStatusWrapper *pStatus) { Handle()->commit(pStatus); });
     FTransaction = nullptr; // commit releases the interface
 }
 
 void TFbTransaction::CommitRetaining()
 {
-    TFbClient::Call([&](TFbStatusWrapper *pStatus) { Handle()->commitRetaining(pStatus); });
+    FAttachment.Call([&](TFbStatusWrapper *pStatus) { Handle()->commitRetaining(pStatus); });
 }
 
 void TFbTransaction::Rollback()
 {
     try {
-        TFbClient::Call([&](TFbStatusWrapper *pStatus) { Handle()->rollback(pStatus); });
+        FAttachment.Call([&](TFbStatusWrapper *pStatus) { Handle()->rollback(pStatus); });
     } catch (const EFbError &e) {
         // On a lost attachment the server has already dropped the work; the handle is dead.
         if (e.IsConnectionLost())

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QValidator>
 
 namespace {
 
@@ -199,7 +200,36 @@ void ConverterAoDigitar(QLineEdit &pEdit, QString (QString::*pConverter)() const
     });
 }
 
+// A key filter sees typed characters only; the line edit runs its validator on every change
+// of its text, so the validator is what also catches a paste, a drop and setText.
+class TValidadorDigitos : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &pTexto, int &pPosicao) const override
+    {
+        QString digitos;
+        int posicao = 0;
+        for (qsizetype i = 0; i < pTexto.size(); ++i) {
+            const QChar c = pTexto.at(i);
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                continue;
+            digitos.append(c);
+            if (i < pPosicao)
+                ++posicao;
+        }
+        pTexto = digitos;
+        pPosicao = posicao;
+        return Acceptable;
+    }
+};
+
 } // namespace
+
+void SomenteDigitos(QLineEdit &pEdit)
+{
+    pEdit.setValidator(new TValidadorDigitos(&pEdit));
+}
 
 void MaiusculasAoDigitar(QLineEdit &pEdit)
 {

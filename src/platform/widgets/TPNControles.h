@@ -83,6 +83,9 @@ protected:
 // What the user types into pEdit turns to upper case, the cursor staying where it was.
 void MaiusculasAoDigitar(QLineEdit &pEdit);
 void MinusculasAoDigitar(QLineEdit &pEdit);
+// pEdit keeps only the digits 0-9 of whatever reaches it: typed, pasted, dropped or set by
+// code (a value taken from the clipboard); "12a-3" becomes "123".
+void SomenteDigitos(QLineEdit &pEdit);
 
 // EditMask is the original's mask text ("99/99/9999;1; "), kept as written for the binders
 // and validators, which compare it.

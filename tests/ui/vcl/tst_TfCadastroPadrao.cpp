@@ -21,11 +21,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -94,8 +97,9 @@ public:
             .Registro = FCad,
             .Consulta = TConsultaCadastro::De(FCns),
             .Colunas = { { u"ID"_s, u"Código"_s }, { u"NOME"_s, u"Nome"_s } },
-            .Filtros
-            = Linha { u"Nome"_s, Kit(Ed_Nome, u"Ed_Nome"_s), BotaoPesquisar(), BotaoLimparPesquisa() },
+            .Filtros = Linha { u"Nome"_s, Kit(Ed_Nome, u"Ed_Nome"_s), u"Código"_s,
+                Kit(Ed_Codigo, u"Ed_Codigo"_s).Com(TfCadastroPadrao::SoDigitos), BotaoPesquisar(),
+                BotaoLimparPesquisa() },
             .Principal = Formulario { { u"Nome"_s, Kit(DBEd_Nome, u"DBEd_Nome"_s) } },
             .FocoConsulta = Ed_Nome,
             .FocoEdicao = DBEd_Nome,
@@ -108,10 +112,16 @@ public:
     TCad_Ficha *FCad = nullptr;
     TCns_Ficha *FCns = nullptr;
     TPNEdit *Ed_Nome = nullptr;
+    TPNEdit *Ed_Codigo = nullptr;
     TPNEdit *DBEd_Nome = nullptr;
 
 protected:
-    void CopiarFiltros() override { FCns->FNome = Ed_Nome->text().trimmed(); }
+    void CopiarFiltros() override
+    {
+        FCns->FNome = Ed_Nome->text().trimmed();
+        if (!Ed_Codigo->text().isEmpty())
+            FCns->FID = Ed_Codigo->text().toInt();
+    }
     void FiltrarPorId(const Variant &pId) override { FCns->FID = pId.AsInteger(); }
     void ValidarGravacao() override
     {
@@ -437,6 +447,89 @@ TEST_F(CadastroPadrao, ClosingIsRefusedWhileEditing)
     FTela->close();
     EXPECT_FALSE(FTela->isVisible());
     EXPECT_TRUE(FDialogos.isEmpty()) << FDialogos.join(u'/').toStdString();
+}
+
+// A code edit keeps the digits of whatever reaches it, however it comes in. Ctrl+V is a typed
+// character to the key filter, which takes digits and Backspace only, so it is refused there
+// as it always was; the paste of the keyboard's other shortcut lands filtered.
+TEST_F(CadastroPadrao, ADigitsOnlyFieldKeepsTheDigitsOfTypedPastedAndDroppedText)
+{
+    std::unique_ptr<TPNForm> semOutra;
+    Preparar(TInicio::Consulta, semOutra);
+    TPNEdit *codigo = FTela->Ed_Codigo;
+    const auto colar = [codigo](Qt::Key pTecla, Qt::KeyboardModifiers pModificador) {
+        return [=] {
+            QApplication::clipboard()->setText(u"12a-3"_s);
+            QTest::keyClick(codigo, pTecla, pModificador);
+        };
+    };
+    const struct {
+        const char *Caminho;
+        std::function<void()> Entrar;
+        const char *Fica;
+    } caminhos[] = {
+        { "typed", [codigo] { QTest::keyClicks(codigo, u"12a-3"_s); }, "123" },
+        { "Ctrl+V", colar(Qt::Key_V, Qt::ControlModifier), "" },
+        { "pasted with Shift+Insert", colar(Qt::Key_Insert, Qt::ShiftModifier), "123" },
+        { "dropped",
+            [codigo] {
+                QMimeData arrastado;
+                arrastado.setText(u"12a-3"_s);
+                const QPointF ponto = codigo->rect().center();
+                QDragEnterEvent entrada(ponto.toPoint(), Qt::CopyAction, &arrastado, Qt::LeftButton, {});
+                QApplication::sendEvent(codigo, &entrada);
+                QDragMoveEvent movimento(ponto.toPoint(), Qt::CopyAction, &arrastado, Qt::LeftButton, {});
+                QApplication::sendEvent(codigo, &movimento);
+                QDropEvent soltura(ponto, Qt::CopyAction, &arrastado, Qt::LeftButton, {});
+                QApplication::sendEvent(codigo, &soltura);
+            },
+            "123" },
+        { "set from the clipboard by code",
+            [codigo] {
+                QApplication::clipboard()->setText(u"12a-3"_s);
+                codigo->setText(QApplication::clipboard()->text());
+            },
+            "123" },
+    };
+    for (const auto &caminho : caminhos) {
+        SCOPED_TRACE(caminho.Caminho);
+        codigo->clear();
+        codigo->setFocus();
+        caminho.Entrar();
+        EXPECT_EQ(codigo->text(), QString::fromLatin1(caminho.Fica));
+    }
+    // The digits search as the code they make.
+    codigo->setText(u"2"_s);
+    QTest::mouseClick(Controle<TPNButton>("BtBtn_Pesquisar"), Qt::LeftButton);
+    EXPECT_EQ(FTela->FCns->QuantidadeRegistros(), 1);
+    EXPECT_TRUE(FDialogos.isEmpty()) << FDialogos.join(u'/').toStdString();
+}
+
+// Text that cannot fit its column: the bound edit stops at the column's length, and a search
+// for a name longer than any index key lists nothing and says so in Portuguese.
+TEST_F(CadastroPadrao, TextBeyondItsColumnIsKeptFromTheEditAndFindsNothing)
+{
+    std::unique_ptr<TPNForm> semOutra;
+    Preparar(TInicio::Inclusao, semOutra);
+    EXPECT_EQ(FTela->DBEd_Nome->maxLength(), 40);
+    FTela->DBEd_Nome->selectAll();
+    QApplication::clipboard()->setText(QString(45, u'C'));
+    QTest::keyClick(FTela->DBEd_Nome, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(FTela->DBEd_Nome->text(), QString(40, u'C'));
+    QTest::keyClick(FTela->DBEd_Nome, Qt::Key_F10);
+    EXPECT_EQ(Banco(), u"1:ANA|2:BRUNO|3:"_s + QString(40, u'C'));
+
+    QTest::mouseClick(Controle<TPNPageControl>("PgCtrl_Cadastro")->tabBar(), Qt::LeftButton, {},
+        Controle<TPNPageControl>("PgCtrl_Cadastro")->tabBar()->tabRect(0).center());
+    FTela->Ed_Nome->setFocus();
+    QApplication::clipboard()->setText(QString(100000, u'A'));
+    QTest::keyClick(FTela->Ed_Nome, Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(Controle<TPNButton>("BtBtn_Pesquisar"), Qt::LeftButton);
+    EXPECT_EQ(FTela->FCns->QuantidadeRegistros(), 0);
+    ASSERT_EQ(FDialogos.size(), 1);
+    EXPECT_TRUE(
+        FDialogos[0].startsWith(u"O texto informado é maior do que o campo permite. Por favor, verifique."_s))
+        << FDialogos[0].toStdString();
 }
 
 } // namespace

@@ -142,6 +142,15 @@ void TPNFieldDataLink::AplicarMascara()
     edit->setInputMask(MascaraQt(campo->EditMask()));
 }
 
+// Text longer than its column would be cut by the field or refused by the server; a screen's
+// own smaller limit stays.
+void TPNFieldDataLink::LimitarAoTamanho(QLineEdit &pEdit, const TField *pCampo)
+{
+    if (pCampo && TFieldKind::IsString(pCampo->DataType()) && pCampo->Size() > 0
+        && pEdit.maxLength() > pCampo->Size())
+        pEdit.setMaxLength(pCampo->Size());
+}
+
 void TPNFieldDataLink::Refresh()
 {
     if (FEscrevendo || FPendente)
@@ -152,6 +161,7 @@ void TPNFieldDataLink::Refresh()
         OuvirDataSet();
     const TField *campo = Field();
     if (auto *edit = qobject_cast<QLineEdit *>(FControle)) {
+        LimitarAoTamanho(*edit, campo);
         const bool editando = edit->hasFocus() && !edit->isReadOnly();
         const QString texto = !campo ? QString() : editando ? campo->Text() : campo->DisplayText();
         if (edit->text() != texto || edit->displayText() != texto)

@@ -6,9 +6,9 @@
 // row, state and value; what the user types goes into the field, putting the record in edit
 // first (a record object through Editar, so that its edit lock applies). Edits show the
 // field's edit text while they have the focus and its display text otherwise, and take the
-// field's edit mask. Text that does not convert yet (a date half typed) waits in the control
-// and is written when the user leaves it or presses Enter; a conversion error then is shown
-// and the focus stays.
+// field's edit mask and, for a text field, its length as their limit. Text that does not
+// convert yet (a date half typed) waits in the control and is written when the user leaves
+// it or presses Enter; a conversion error then is shown and the focus stays.
 //
 // A grid link gives a grid the data source's model behind a title model (which shows the
 // sorted columns' titles in bold), keeps the grid's columns to the bound field names and
@@ -62,6 +62,7 @@ private:
     void OuvirDataSet();
     void LigarEntradaDoUsuario();
     void AplicarMascara();
+    static void LimitarAoTamanho(QLineEdit &pEdit, const TField *pCampo);
     void EntradaDoUsuario(const QString &pTexto, bool pEstrito);
     void EntradaDoUsuario(const QVariant &pValor);
     void ColocarEmEdicao();

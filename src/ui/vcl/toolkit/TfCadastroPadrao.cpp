@@ -114,6 +114,7 @@ void TfCadastroPadrao::LigarAcoes()
 void TfCadastroPadrao::SoDigitos(TPNEdit &pEdit)
 {
     pEdit.OnKeyPress = [](QObject *Sender, QChar &Key) { TPN_Interface::KeyPressNumeric(Sender, Key); };
+    SomenteDigitos(pEdit);
 }
 
 // ---- modes and loading ------------------------------------------------------------------------

@@ -66,7 +66,7 @@ class TfCadastroPadrao : public TPNForm {
 public:
     enum TPagina : int { PgConsulta = 0, PgPrincipal = 1 };
 
-    // Key filter of a code edit: digits and Backspace only.
+    // A code edit: digits and Backspace typed, the digits alone of a paste or a drop.
     static void SoDigitos(TPNEdit &pEdit);
 
     struct TColuna {
