@@ -110,7 +110,7 @@ TfCfg_ParametrosInternos::~TfCfg_ParametrosInternos() = default;
 TItem TfCfg_ParametrosInternos::Filtros()
 {
     return Grade {
-        { u"  Codigo"_s, u"  Razao Social"_s, u"  Fantasia"_s, u"  CNPJ / CPF"_s },
+        { u"  Codigo"_s, u"  Razao Social"_s, u"  Fantasia"_s, u"  CNPJ / CPF"_s, Vazio() },
         {
             Kit(Ed_Codigo, u"Ed_Codigo"_s).Com([this](TPNEdit &pEdit) {
                 pEdit.OnKeyPress = [this](QObject *Sender, QChar &Key) { Ed_CodigoKeyPress(Sender, Key); };

@@ -27,7 +27,7 @@ protected:
 
     TfSel_RelatorioDinamicoLiberacao *AbrirPeloMenu()
     {
-        QAction *entrada = FMain->getMainMenu()->findChild<QAction *>(u"Mn_TesRelatorioLiberacao"_s);
+        QAction *entrada = BarraDeMenu()->findChild<QAction *>(u"Mn_TesRelatorioLiberacao"_s);
         EXPECT_TRUE(entrada);
         if (!entrada)
             return nullptr;
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(LiberacaoDemonstracao, TheTesterReleasesTheDemoReportAndLayout)
 {
-    const int testador = Entrar(u"TESTADOR"_s, TUsuarioTipo::UsTp_Usuario);
+    const int testador = Entrar(u"TESTADOR"_s);
     TfSel_RelatorioDinamicoLiberacao *tela = AbrirPeloMenu();
     ASSERT_TRUE(tela);
     EXPECT_EQ(tela->Caption(), u"Liberação de Relatório dinâmico"_s);
@@ -104,12 +104,12 @@ TEST_F(LiberacaoDemonstracao, TheTesterReleasesTheDemoReportAndLayout)
 // meets "ACESSO RESTRITO!".
 TEST_F(LiberacaoDemonstracao, WithoutTheModuleTheEntryIsOffAndTheScreenRefused)
 {
-    Entrar(u"SUPORTE"_s, TUsuarioTipo::UsTp_Usuario);
-    QAction *entrada = FMain->getMainMenu()->findChild<QAction *>(u"Mn_TesRelatorioLiberacao"_s);
+    Entrar(u"SUPORTE"_s);
+    QAction *entrada = BarraDeMenu()->findChild<QAction *>(u"Mn_TesRelatorioLiberacao"_s);
     ASSERT_TRUE(entrada);
     EXPECT_FALSE(entrada->isEnabled());
 
-    const int testador = Entrar(u"TESTADOR"_s, TUsuarioTipo::UsTp_Usuario);
+    const int testador = Entrar(u"TESTADOR"_s);
     GSysCfg().Usuario(testador).PermissaoLista.insert(u"TFSEL_RELATORIODINAMICOLIBERACAO"_s,
         { TSysPermicao::SysPerc_Nao, TSysPermicao::SysPerc_Nao, TSysPermicao::SysPerc_Nao,
             TSysPermicao::SysPerc_Nao });
