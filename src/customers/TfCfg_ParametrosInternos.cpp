@@ -132,6 +132,8 @@ TItem TfCfg_ParametrosInternos::Principal()
             Kit<TPNCheckBox>(QString::fromLatin1(definicao.Nome))
                 .Texto(QString::fromUtf8(definicao.Caption))
                 .Com([this](TPNCheckBox &pCaixa) { FAtividades << &pCaixa; }));
+    // The second row filled with empty cells to the first's width.
+    atividades.back().resize(atividades.front().size());
     std::vector<TCampo> documentos;
     for (const TCaixaAtividade &definicao : kDocumentosFiscais)
         documentos.push_back({ QString::fromUtf8(definicao.Caption),

@@ -1,0 +1,167 @@
+// A day's work through the program itself on the demonstration database: the program's login,
+// the main window of the layout, the main menu's own entries. The support customer screen under
+// "Cadastro" > "Clientes" opens in both layouts for both demonstration staff users, finds the
+// customers, shows its pages and closes; the report explorer under "Desenvolvimento" >
+// "Relatórios Dinâmicos" refuses the support user's delete with nothing changed and asks the
+// administrator first, keeping the layout on "No".
+
+#include "../reports/LayoutTelaTeste.h"
+#include "../reports/tst_RelatorioDinamicoTela.h"
+#include "DemonstracaoTeste.h"
+
+#include "config/TSysCfgNorvia.h"
+#include "config/TSysCfgNorviaGlobals.h"
+#include "platform/widgets/TPNControles.h"
+#include "reports/designer/TRelExplorador.h"
+#include "support/TRespostasModais.h"
+#include "support/customer/TfCad_ClienteSuporte.h"
+
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using TLayout = TDemonstracaoTeste::TLayout;
+
+class FluxosDemonstracao : public TDemonstracaoTeste {
+protected:
+    // What the tables of the layout store hold: live layouts, layouts in the bin, history rows.
+    QString Layouts()
+    {
+        return Valor(u"select (select count(*) from SYS_RELATORIO_ITEM where DELETADO is null) || '|' || "
+                     "(select count(*) from SYS_RELATORIO_ITEM where DELETADO is not null) || '|' || "
+                     "(select count(*) from SYS_BACKUP_RELATORIO_ITEM) from RDB$DATABASE"_s)
+            .AsString();
+    }
+
+    // Opens the report explorer from its menu entry; pAcao works in it while it runs modally,
+    // then it is closed with Escape.
+    void NoExplorador(const std::function<void(TRelExplorador &)> &pAcao)
+    {
+        bool executado = false;
+        FModais.Adicionar([&](QWidget &pJanela) {
+            QTimer::singleShot(0, &pJanela, [&, janela = &pJanela] {
+                auto *explorador = qobject_cast<TRelExplorador *>(janela);
+                EXPECT_TRUE(explorador) << janela->metaObject()->className();
+                if (explorador)
+                    pAcao(*explorador);
+                executado = true;
+                QTest::keyClick(janela, Qt::Key_Escape);
+            });
+        });
+        ASSERT_TRUE(AbrirMenu(
+            { u"Desenvolvimento"_s, u"Relatórios Dinâmicos"_s, u"Gerenciar Layouts Modo Administrativo"_s }));
+        EXPECT_TRUE(executado) << Mensagens.join(u'|').toStdString();
+        EXPECT_EQ(FModais.Inesperados, 0);
+    }
+
+    // The demonstration's kitchen layout chosen in the explorer, then "Excluir" clicked.
+    static void ExcluirLayoutDeCozinha(TRelExplorador &pExplorador)
+    {
+        auto *arvore = pExplorador.findChild<QTreeWidget *>(u"Tvw_Pastas"_s);
+        auto *itens = pExplorador.findChild<QTableWidget *>(u"Grd_Itens"_s);
+        ASSERT_TRUE(arvore && itens);
+        const QList<QTreeWidgetItem *> pastas
+            = arvore->findItems(u"Impressão de Cozinha"_s, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(pastas.isEmpty());
+        arvore->scrollToItem(pastas.first());
+        QTest::mouseClick(
+            arvore->viewport(), Qt::LeftButton, {}, arvore->visualItemRect(pastas.first()).center());
+        ASSERT_GE(itens->rowCount(), 1);
+        QTest::mouseClick(itens->viewport(), Qt::LeftButton, {}, itens->visualItemRect(itens->item(0, 0)).center());
+        ASSERT_NE(pExplorador.ItemAtual(), 0);
+        QTest::mouseClick(pExplorador.findChild<TPNButton *>(u"Btn_Excluir"_s), Qt::LeftButton);
+    }
+
+    TestSupport::TRespostasModais FModais;
+};
+
+// Its constructor used to make it a maximized MDI child before building its pages, so that its
+// show handling met a page control still missing and the program crashed.
+TEST_F(FluxosDemonstracao, TheCustomerScreenOpensFindsShowsItsPagesAndClosesInBothLayouts)
+{
+    const struct {
+        const char *Usuario;
+        TLayout Layout;
+    } casos[] = {
+        { "SUPORTE", TLayout::Classico },
+        { "ADMIN", TLayout::Classico },
+        { "SUPORTE", TLayout::Dashboard },
+        { "ADMIN", TLayout::Dashboard },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(std::string(caso.Usuario) + (caso.Layout == TLayout::Dashboard ? " dashboard" : " classic"));
+        ASSERT_NE(Entrar(QString::fromLatin1(caso.Usuario), caso.Layout), 0);
+        ASSERT_TRUE(AbrirMenu({ u"Cadastro"_s, u"Clientes"_s }));
+        ASSERT_TRUE(TestSupport::AguardarTela([] { return fCad_ClienteSuporte && fCad_ClienteSuporte->isVisible(); }))
+            << Mensagens.join(u'|').toStdString();
+        TfCad_ClienteSuporte &tela = *fCad_ClienteSuporte;
+        auto *paginas = tela.findChild<TPNPageControl *>(u"PgCtrl_Cadastro"_s);
+        ASSERT_TRUE(paginas);
+        EXPECT_EQ(paginas->currentWidget()->objectName(), u"TabSht_Consulta"_s);
+
+        TelaTeste::Clicar(tela.findChild<TPNButton *>(u"Btn_Pesquisar"_s));
+        auto *grade = tela.findChild<TPNGrid *>(u"Grd_Grade"_s);
+        ASSERT_TRUE(grade);
+        ASSERT_TRUE(TestSupport::AguardarTela([grade] { return TelaTeste::Linhas(grade) > 0; }))
+            << Mensagens.join(u'|').toStdString();
+        TelaTeste::DuploClique(grade, 0);
+        EXPECT_EQ(paginas->currentWidget()->objectName(), u"TabSht_Principal"_s);
+        for (int pagina = 0; pagina < paginas->count(); ++pagina)
+            if (paginas->isTabEnabled(pagina)) {
+                TelaTeste::ClicarAba(paginas, pagina);
+                EXPECT_EQ(paginas->currentIndex(), pagina);
+            }
+        auto *outras = tela.findChild<TPNPageControl *>(u"PgCtrl_Outros"_s);
+        ASSERT_TRUE(outras);
+        TelaTeste::ClicarAba(paginas, paginas->indexOf(tela.findChild<QWidget *>(u"TabSht_Principal"_s)));
+        for (int pagina = 0; pagina < outras->count(); ++pagina)
+            if (outras->isTabEnabled(pagina))
+                TelaTeste::ClicarAba(outras, pagina);
+        EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+
+        tela.Close();
+        EXPECT_FALSE(tela.isVisible());
+    }
+}
+
+// The login loads the user's support profile: Mariana's grade and job role are there for the
+// desk and "Meus Chamados" without anything else loading them.
+TEST_F(FluxosDemonstracao, TheLoginLoadsTheUsersSupportProfile)
+{
+    const int mariana = Entrar(u"SUPORTE"_s);
+    const TSysCfgNorviaUsuario &perfil = GSysCfgNorvia().Usuario();
+    EXPECT_EQ(perfil.UsuarioID, mariana);
+    EXPECT_EQ(perfil.Grau, TSuporteDeptoGrau::TSprtDeptoGrau_Grau1);
+    EXPECT_NE(quint8(perfil.Cargo), kNenhum);
+    EXPECT_NE(perfil.FuncionarioID, 0);
+
+    const int admin = Entrar(u"ADMIN"_s);
+    EXPECT_EQ(GSysCfgNorvia().Usuario().UsuarioID, admin);
+    EXPECT_EQ(quint8(GSysCfgNorvia().Usuario().Grau), kNenhum) << "no support department";
+}
+
+TEST_F(FluxosDemonstracao, TheSupportUsersDeleteInTheReportExplorerIsRefusedWithNothingChanged)
+{
+    Entrar(u"SUPORTE"_s);
+    const QString antes = Layouts();
+    NoExplorador([](TRelExplorador &pExplorador) { ExcluirLayoutDeCozinha(pExplorador); });
+    EXPECT_EQ(Mensagens, QStringList { u"ACESSO RESTRITO!"_s });
+    EXPECT_EQ(Layouts(), antes);
+}
+
+TEST_F(FluxosDemonstracao, TheAdministratorIsAskedBeforeADeleteAndNoKeepsTheLayout)
+{
+    Entrar(u"ADMIN"_s);
+    const QString antes = Layouts();
+    NoExplorador([](TRelExplorador &pExplorador) { ExcluirLayoutDeCozinha(pExplorador); });
+    ASSERT_EQ(Mensagens.size(), 1);
+    EXPECT_TRUE(Mensagens.first().startsWith(u"Deseja enviar o layout"_s)) << Mensagens.first().toStdString();
+    EXPECT_EQ(Layouts(), antes);
+}
+
+} // namespace
