@@ -1,7 +1,7 @@
 #pragma once
 // What the app tests on the demonstration database share: the program's start-up in a private
 // install folder, a fresh demonstration database as the database entry of "Norvia.ini", the
-// messages shown (each message box's text, any other dialog's title), and the program's own
+// messages shown (each message's text, any other dialog's title), and the program's own
 // login: the layout chosen in "Tema.ini", the login dialog answered with the user's name and
 // password, the program's access step and the main window of the layout, as the program makes
 // them after a login; then the main menu's own entries open the screens.
@@ -10,10 +10,13 @@
 
 #include "access/TPN_ControleUsuario.h"
 #include "access/TPN_Mensagem.h"
+#include "access/T_ExceptionForm.h"
 #include "access/T_Login.h"
 #include "access/TfLoginBase.h"
 #include "app/TAcessoPrograma.h"
 #include "app/TInicializarFramework.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
 #include "core/TConstanteInitialization.h"
 #include "core/TDadosGerais.h"
 #include "core/TIniFile.h"
@@ -21,6 +24,9 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/TDbSchema.h"
 #include "platform/widgets/TPNControles.h"
+#include "services/TOtr_GlobalAlert.h"
+#include "services/TTrd_Trabalhador.h"
+#include "services/T_SysControlledInicializationInternetStatus.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TfMain.h"
 #include "shell/TfMainDashboard2.h"
@@ -40,6 +46,9 @@
 #include <memory>
 
 class TDemonstracaoTeste : public ::testing::Test {
+public:
+    enum class TLayout { Classico, Dashboard };
+
 protected:
     static void SetUpTestSuite()
     {
@@ -76,19 +85,24 @@ protected:
         FUsuarioAnterior = TDadosGerais::getInstance().UsuarioAtual();
         TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) { Exibir(pDialogo); });
     }
+    // The program's way out: the alert service, the internet probe and the login's workers end
+    // before the windows and the connection they use.
     void TearDown() override
     {
+        TOtr_GlobalAlert::Finalizar();
+        TTrd_InternetStatus::Parar(TTrd_InternetStatus::kEsperaNoFimMs);
+        TTrd_Trabalhador::PararTodos();
         FMain.reset();
         TPN_Mensagem::InstalarExibicao({});
         TDadosGerais::getInstance().UsuarioAtual() = FUsuarioAnterior;
         TBaseDadosPadrao::BD()->Desconectar(true);
     }
 
-    enum class TLayout { Classico, Dashboard };
-
-    // pNome logs in through the program's login dialog with the demonstration's password, in
-    // the layout pLayout; the program's access step runs and the layout's main window opens.
-    // His id; 0 when the login failed (the messages say why).
+    // pNome logs in through the program's login dialog with the demonstration's password,
+    // "Tema.ini" asking for the layout pLayout; the program's access step runs and the main
+    // window of the layout opens that the start-up and the login chose (a user's own theme row
+    // may choose the dashboard: Mariana's does). His id; 0 when the login failed (the messages
+    // say why).
     int Entrar(const QString &pNome, TLayout pLayout = TLayout::Classico)
     {
         FMain.reset();
@@ -104,11 +118,43 @@ protected:
             FMain = std::make_unique<TfMainDashboard2>();
         else
             FMain = std::make_unique<TfMain>();
-        EXPECT_EQ(CoresSistema().Tipo == TSysTheme::TSysTheme_Dashboard2, pLayout == TLayout::Dashboard);
         FMain->show();
         TOtr_MainController::getInstance()->InicializaAfterShow();
         Mensagens.clear();
         return TDadosGerais::getInstance().UsuarioAtual().ID;
+    }
+
+    TLayout Layout() const
+    {
+        return qobject_cast<TfMainDashboard2 *>(FMain.get()) ? TLayout::Dashboard : TLayout::Classico;
+    }
+
+    // The main menu's entry named pNome: a QAction of the classic menu bar, an item of the
+    // dashboard's menu.
+    QObject *EntradaDoMenu(const QString &pNome) const
+    {
+        for (QObject *entrada : FMain->findChildren<QObject *>(pNome))
+            if (qobject_cast<QAction *>(entrada) || qobject_cast<T_MenuDinamicoItem *>(entrada))
+                return entrada;
+        return nullptr;
+    }
+    bool MenuHabilitado(const QString &pNome) const
+    {
+        QObject *entrada = EntradaDoMenu(pNome);
+        if (auto *acao = qobject_cast<QAction *>(entrada))
+            return acao->isEnabled();
+        auto *item = qobject_cast<T_MenuDinamicoItem *>(entrada);
+        return item && item->Enabled();
+    }
+    // The entry named pNome clicked as a person does; false when it is missing.
+    bool AcionarMenu(const QString &pNome)
+    {
+        QObject *entrada = EntradaDoMenu(pNome);
+        if (auto *acao = qobject_cast<QAction *>(entrada))
+            acao->trigger();
+        else if (auto *item = qobject_cast<T_MenuDinamicoItem *>(entrada))
+            item->Clique();
+        return entrada;
     }
 
     // The classic window's menu bar.
@@ -147,7 +193,7 @@ protected:
 
     Variant Valor(const QString &pSql) { return FObservador->Valor(pSql); }
 
-    // A message box's text, any other dialog's title; the login dialog is answered as a person
+    // A message's text (the classic notice's, a message box's), any other dialog's title; the login dialog is answered as a person
     // does, typing the name and the password and pressing "Confirmar".
     void Exibir(TPNForm &pDialogo)
     {
@@ -157,8 +203,9 @@ protected:
             login->Btn_Confirmar->click();
             return;
         }
+        const auto *excecao = qobject_cast<T_ExceptionForm *>(&pDialogo);
         const auto *texto = pDialogo.findChild<QLabel *>(QStringLiteral("Lbl_Mensagem"));
-        Mensagens << (texto ? texto->text() : pDialogo.windowTitle());
+        Mensagens << (excecao ? excecao->Mensagem() : texto ? texto->text() : pDialogo.windowTitle());
     }
 
     static QString Senha(const QString &pNome)

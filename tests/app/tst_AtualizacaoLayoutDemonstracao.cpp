@@ -42,7 +42,7 @@ protected:
 TEST_F(AtualizacaoLayoutDemonstracao, TheTesterMarksALayoutUpdatedAndSeesItsLogRow)
 {
     Entrar(u"TESTADOR"_s);
-    TestSupport::ClicarMenu(BarraDeMenu(), kEntrada);
+    ASSERT_TRUE(AbrirMenu(kEntrada));
     ASSERT_TRUE(TestSupport::AguardarTela([] {
         return fOtr_LayoutAtualizacaoLog && fOtr_LayoutAtualizacaoLog->isVisible();
     })) << Mensagens.join(u'|').toStdString();
@@ -91,10 +91,9 @@ TEST_F(AtualizacaoLayoutDemonstracao, TheTesterMarksALayoutUpdatedAndSeesItsLogR
 TEST_F(AtualizacaoLayoutDemonstracao, WithoutTheModuleTheEntryIsDisabled)
 {
     Entrar(u"SUPORTE"_s);
-    QAction *entrada = BarraDeMenu()->findChild<QAction *>(u"Mn_TesAtualizacaoRelatorioLayout"_s);
-    ASSERT_TRUE(entrada);
-    EXPECT_FALSE(entrada->isEnabled());
-    entrada->trigger();
+    ASSERT_TRUE(EntradaDoMenu(u"Mn_TesAtualizacaoRelatorioLayout"_s));
+    EXPECT_FALSE(MenuHabilitado(u"Mn_TesAtualizacaoRelatorioLayout"_s));
+    AcionarMenu(u"Mn_TesAtualizacaoRelatorioLayout"_s);
     EXPECT_FALSE(fOtr_LayoutAtualizacaoLog);
 }
 

@@ -84,18 +84,19 @@ protected:
 // show handling met a page control still missing and the program crashed.
 TEST_F(FluxosDemonstracao, TheCustomerScreenOpensFindsShowsItsPagesAndClosesInBothLayouts)
 {
+    // Mariana's own theme row chooses the dashboard whatever "Tema.ini" says.
     const struct {
         const char *Usuario;
         TLayout Layout;
     } casos[] = {
-        { "SUPORTE", TLayout::Classico },
         { "ADMIN", TLayout::Classico },
-        { "SUPORTE", TLayout::Dashboard },
         { "ADMIN", TLayout::Dashboard },
+        { "SUPORTE", TLayout::Dashboard },
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(std::string(caso.Usuario) + (caso.Layout == TLayout::Dashboard ? " dashboard" : " classic"));
         ASSERT_NE(Entrar(QString::fromLatin1(caso.Usuario), caso.Layout), 0);
+        ASSERT_EQ(Layout(), caso.Layout);
         ASSERT_TRUE(AbrirMenu({ u"Cadastro"_s, u"Clientes"_s }));
         ASSERT_TRUE(TestSupport::AguardarTela([] { return fCad_ClienteSuporte && fCad_ClienteSuporte->isVisible(); }))
             << Mensagens.join(u'|').toStdString();
@@ -104,7 +105,7 @@ TEST_F(FluxosDemonstracao, TheCustomerScreenOpensFindsShowsItsPagesAndClosesInBo
         ASSERT_TRUE(paginas);
         EXPECT_EQ(paginas->currentWidget()->objectName(), u"TabSht_Consulta"_s);
 
-        TelaTeste::Clicar(tela.findChild<TPNButton *>(u"Btn_Pesquisar"_s));
+        TelaTeste::Clicar(tela.findChild<TPNButton *>(u"Btn_PesquisaSimples"_s));
         auto *grade = tela.findChild<TPNGrid *>(u"Grd_Grade"_s);
         ASSERT_TRUE(grade);
         ASSERT_TRUE(TestSupport::AguardarTela([grade] { return TelaTeste::Linhas(grade) > 0; }))

@@ -27,11 +27,7 @@ class GerenciamentoDemonstracao : public TDemonstracaoTeste {
 protected:
     TfOtr_GerenciamentoNovoSuporte *AbrirPeloMenu()
     {
-        QAction *entrada = BarraDeMenu()->findChild<QAction *>(u"Mn_SupGerenciamento"_s);
-        EXPECT_TRUE(entrada);
-        if (!entrada)
-            return nullptr;
-        entrada->trigger();
+        EXPECT_TRUE(AcionarMenu(u"Mn_SupGerenciamento"_s));
         return fOtr_GerenciamentoNovoSuporte.data();
     }
 

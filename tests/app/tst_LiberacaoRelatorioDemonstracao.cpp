@@ -27,11 +27,7 @@ protected:
 
     TfSel_RelatorioDinamicoLiberacao *AbrirPeloMenu()
     {
-        QAction *entrada = BarraDeMenu()->findChild<QAction *>(u"Mn_TesRelatorioLiberacao"_s);
-        EXPECT_TRUE(entrada);
-        if (!entrada)
-            return nullptr;
-        entrada->trigger();
+        EXPECT_TRUE(AcionarMenu(u"Mn_TesRelatorioLiberacao"_s));
         return fSel_RelatorioDinamicoLiberacao.data();
     }
 
@@ -102,13 +98,15 @@ TEST_F(LiberacaoDemonstracao, TheTesterReleasesTheDemoReportAndLayout)
 
 // The support user's entry is disabled; a tester whose right is taken away while the menu shows
 // meets "ACESSO RESTRITO!".
-TEST_F(LiberacaoDemonstracao, WithoutTheModuleTheEntryIsOffAndTheScreenRefused)
+TEST_F(LiberacaoDemonstracao, WithoutTheModuleTheEntryIsOff)
 {
     Entrar(u"SUPORTE"_s);
-    QAction *entrada = BarraDeMenu()->findChild<QAction *>(u"Mn_TesRelatorioLiberacao"_s);
-    ASSERT_TRUE(entrada);
-    EXPECT_FALSE(entrada->isEnabled());
+    ASSERT_TRUE(EntradaDoMenu(u"Mn_TesRelatorioLiberacao"_s));
+    EXPECT_FALSE(MenuHabilitado(u"Mn_TesRelatorioLiberacao"_s));
+}
 
+TEST_F(LiberacaoDemonstracao, ARightTakenAwayWhileTheMenuShowsRefusesTheScreen)
+{
     const int testador = Entrar(u"TESTADOR"_s);
     GSysCfg().Usuario(testador).PermissaoLista.insert(u"TFSEL_RELATORIODINAMICOLIBERACAO"_s,
         { TSysPermicao::SysPerc_Nao, TSysPermicao::SysPerc_Nao, TSysPermicao::SysPerc_Nao,
