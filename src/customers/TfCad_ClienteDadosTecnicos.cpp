@@ -176,11 +176,13 @@ TItem TfCad_ClienteDadosTecnicos::PesquisaAvancada()
                     u"à"_s,
                 },
                 Kit(MkEd_DataRevisaoFin, u"MkEd_DataRevisaoFin"_s).Com(Data),
-                Kit(ED_Telefone, u"ED_Telefone"_s).Com(TPesquisaCliente::MascaraTelefone), Vazio().Ocupar(1, 2),
+                Kit(ED_Telefone, u"ED_Telefone"_s).Com(TPesquisaCliente::MascaraTelefone),
+                Vazio().Ocupar(1, 2),
             },
             {
                 Kit(Btn_Pesquisar, u"Btn_Pesquisar"_s).Texto(u"Pesquisar"_s),
-                Kit(Btn_LimparPesquisa, u"Btn_LimparPesquisa"_s).Texto(u"Limpar Pesquisa [F4]"_s), Vazio().Ocupar(1, 4),
+                Kit(Btn_LimparPesquisa, u"Btn_LimparPesquisa"_s).Texto(u"Limpar Pesquisa [F4]"_s),
+                Vazio().Ocupar(1, 4),
             },
         });
 }

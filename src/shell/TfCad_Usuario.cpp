@@ -94,7 +94,8 @@ TItem TfCad_Usuario::Filtros()
         {
             Kit(Lbl_TituloGrupoEmpresa, u"Lbl_TituloGrupoEmpresa"_s).Texto(u"Grupo Empresa"_s),
             Vazio(),
-            Kit(Lbl_TituloFuncionario, u"Lbl_TituloFuncionario"_s).Texto(u"Funcionário/Contabilidade"_s), Vazio().Ocupar(1, 2),
+            Kit(Lbl_TituloFuncionario, u"Lbl_TituloFuncionario"_s).Texto(u"Funcionário/Contabilidade"_s),
+            Vazio().Ocupar(1, 2),
         },
         {
             Kit(Ed_GrupoEmpresa, u"Ed_GrupoEmpresa"_s).Com(Numerico),

@@ -193,8 +193,8 @@ protected:
 
     Variant Valor(const QString &pSql) { return FObservador->Valor(pSql); }
 
-    // A message's text (the classic notice's, a message box's), any other dialog's title; the login dialog is answered as a person
-    // does, typing the name and the password and pressing "Confirmar".
+    // A message's text (the classic notice's, a message box's), any other dialog's title; the login dialog is
+    // answered as a person does, typing the name and the password and pressing "Confirmar".
     void Exibir(TPNForm &pDialogo)
     {
         if (auto *login = qobject_cast<TfLoginBase *>(&pDialogo)) {

@@ -14,6 +14,7 @@
 
 #include "config/TSysCfgNorvia.h"
 #include "config/TSysCfgNorviaGlobals.h"
+#include "data/dataset/TField.h"
 #include "platform/widgets/TPNControles.h"
 #include "reports/designer/TRelExplorador.h"
 #include "support/TRespostasModais.h"
@@ -21,7 +22,6 @@
 #include "support/desk/TfCad_NovoSuporte.h"
 #include "support/desk/TfCad_NovoSuporteMultiplo.h"
 #include "support/tickets/TCad_NovoSuporte.h"
-#include "data/dataset/TField.h"
 #include "ui/vcl/grids/TMultiSelect.h"
 
 #include <QListWidget>
@@ -81,7 +81,8 @@ protected:
         QTest::mouseClick(
             arvore->viewport(), Qt::LeftButton, {}, arvore->visualItemRect(pastas.first()).center());
         ASSERT_GE(itens->rowCount(), 1);
-        QTest::mouseClick(itens->viewport(), Qt::LeftButton, {}, itens->visualItemRect(itens->item(0, 0)).center());
+        QTest::mouseClick(
+            itens->viewport(), Qt::LeftButton, {}, itens->visualItemRect(itens->item(0, 0)).center());
         ASSERT_NE(pExplorador.ItemAtual(), 0);
         QTest::mouseClick(pExplorador.findChild<TPNButton *>(u"Btn_Excluir"_s), Qt::LeftButton);
     }
@@ -97,15 +98,17 @@ protected:
     }
     QString Numeracao()
     {
-        return Valor(u"select gen_id(GEN_NEW_SUPORTE_PROTOCOLO, 0) || '|' || (select count(*) from NEW_SUPORTE) "
-                     "from RDB$DATABASE"_s)
+        return Valor(
+            u"select gen_id(GEN_NEW_SUPORTE_PROTOCOLO, 0) || '|' || (select count(*) from NEW_SUPORTE) "
+            "from RDB$DATABASE"_s)
             .AsString();
     }
     TfCad_NovoSuporte *AbrirMesa()
     {
         EXPECT_TRUE(AcionarMenu(u"Mn_SupNovoSuporte"_s));
-        EXPECT_TRUE(TestSupport::AguardarTela([] { return fCad_NovoSuporte && fCad_NovoSuporte->isVisible(); }))
-            << Mensagens.join(u'|').toStdString();
+        EXPECT_TRUE(TestSupport::AguardarTela([] {
+            return fCad_NovoSuporte && fCad_NovoSuporte->isVisible();
+        })) << Mensagens.join(u'|').toStdString();
         return fCad_NovoSuporte.data();
     }
     // The dialogs a new ticket may show, answered as a person does: the customer picked by its
@@ -147,12 +150,14 @@ TEST_F(FluxosDemonstracao, TheCustomerScreenOpensFindsShowsItsPagesAndClosesInBo
         { "SUPORTE", TLayout::Dashboard },
     };
     for (const auto &caso : casos) {
-        SCOPED_TRACE(std::string(caso.Usuario) + (caso.Layout == TLayout::Dashboard ? " dashboard" : " classic"));
+        SCOPED_TRACE(
+            std::string(caso.Usuario) + (caso.Layout == TLayout::Dashboard ? " dashboard" : " classic"));
         ASSERT_NE(Entrar(QString::fromLatin1(caso.Usuario), caso.Layout), 0);
         ASSERT_EQ(Layout(), caso.Layout);
         ASSERT_TRUE(AbrirMenu({ u"Cadastro"_s, u"Clientes"_s }));
-        ASSERT_TRUE(TestSupport::AguardarTela([] { return fCad_ClienteSuporte && fCad_ClienteSuporte->isVisible(); }))
-            << Mensagens.join(u'|').toStdString();
+        ASSERT_TRUE(TestSupport::AguardarTela([] {
+            return fCad_ClienteSuporte && fCad_ClienteSuporte->isVisible();
+        })) << Mensagens.join(u'|').toStdString();
         TfCad_ClienteSuporte &tela = *fCad_ClienteSuporte;
         auto *paginas = tela.findChild<TPNPageControl *>(u"PgCtrl_Cadastro"_s);
         ASSERT_TRUE(paginas);
@@ -286,9 +291,10 @@ TEST_F(FluxosDemonstracao, ANewTicketNeedsASupportDepartmentAndIsAttendedTaggedA
     });
     QTest::keyClick(&janela, Qt::Key_F10);
     EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
-    EXPECT_EQ(Valor(u"select STATUS || '/' || coalesce(TAG, '') || '/' || coalesce(ASSUNTO, '') from NEW_SUPORTE "
-                    "where ID = %1"_s.arg(id))
-                  .AsString(),
+    EXPECT_EQ(
+        Valor(u"select STATUS || '/' || coalesce(TAG, '') || '/' || coalesce(ASSUNTO, '') from NEW_SUPORTE "
+              "where ID = %1"_s.arg(id))
+            .AsString(),
         u"2/"_s + tagId + u"|/NOTA REJEITADA"_s);
     EXPECT_FALSE(janela.isVisible());
 }

@@ -85,7 +85,8 @@ TItem TfCad_NotificacaoCliente::Filtros()
             Kit(Lbl_Cliente, u"Lbl_Cliente"_s).Fator(1),
             Kit(BtnEd_Grupo, u"BtnEd_Grupo"_s).Com(SoDigitos),
             Kit(Lbl_Grupo, u"Lbl_Grupo"_s).Fator(1),
-            Kit(CmbBox_UF, u"CmbBox_UF"_s), Vazio(),
+            Kit(CmbBox_UF, u"CmbBox_UF"_s),
+            Vazio(),
         },
         { u"Tipo"_s, u"Sistema"_s, u"Assunto"_s, u"Código"_s, Vazio().Ocupar(1, 2) },
         {

@@ -123,7 +123,8 @@ TItem TfCad_TokenAcessoRemoto::Filtros()
             Kit(Ed_Cliente, u"Ed_Cliente"_s).Com(SoDigitos),
             Kit(Lbl_Cliente, u"Lbl_Cliente"_s).Fator(1),
             Kit(Ed_Grupo, u"Ed_Grupo"_s).Com(SoDigitos),
-            Kit(Lbl_Grupo, u"Lbl_Grupo"_s).Fator(1), Vazio(),
+            Kit(Lbl_Grupo, u"Lbl_Grupo"_s).Fator(1),
+            Vazio(),
         },
         { u"Descricao"_s, Vazio(), u"Token"_s, Vazio(), Vazio() },
         {

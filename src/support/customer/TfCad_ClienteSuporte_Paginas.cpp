@@ -112,7 +112,8 @@ TItem TfCad_ClienteSuporte::PesquisaAvancada()
             },
             {
                 Kit(Btn_Pesquisar, u"Btn_Pesquisar"_s).Texto(u"Pesquisar"_s),
-                Kit(Btn_LimparPesquisa, u"Btn_LimparPesquisa"_s).Texto(u"Limpar Pesquisa [F4]"_s), Vazio().Ocupar(1, 3),
+                Kit(Btn_LimparPesquisa, u"Btn_LimparPesquisa"_s).Texto(u"Limpar Pesquisa [F4]"_s),
+                Vazio().Ocupar(1, 3),
             },
         });
 }
@@ -222,13 +223,14 @@ TItem TfCad_ClienteSuporte::PaginaEndFaturamento()
                     texto(u"DBEd_Numero"_s), texto(u"DBEd_Complemento"_s) },
                 { u"Bairro"_s, u"Cidade"_s, u"UF"_s, u"País"_s, Vazio() },
                 { texto(u"DBEd_Bairro"_s), texto(u"DBEd_Cidade"_s),
-                    Kit(DBCmbBox_UF, u"DBCmbBox_UF"_s).Itens(TPesquisaCliente::UFs()),
-                    texto(u"DBEd_Pais"_s), Vazio() },
+                    Kit(DBCmbBox_UF, u"DBCmbBox_UF"_s).Itens(TPesquisaCliente::UFs()), texto(u"DBEd_Pais"_s),
+                    Vazio() },
                 { u"Fone"_s, QString(), u"Fax"_s, u"Celular"_s, Vazio() },
                 { texto(u"DBEd_Fone"_s), texto(u"DBEd_FoneOutro"_s), texto(u"DBEd_Fax"_s),
                     texto(u"DBEd_Celular"_s), Vazio() },
                 { u"Contato"_s, u"Contato E-Mail"_s, Vazio().Ocupar(1, 3) },
-                { texto(u"DBEd_Contato"_s), Kit<TPNEdit>(u"DBEd_ContatoEmail"_s).Com(Minusculas), Vazio().Ocupar(1, 3) },
+                { texto(u"DBEd_Contato"_s), Kit<TPNEdit>(u"DBEd_ContatoEmail"_s).Com(Minusculas),
+                    Vazio().Ocupar(1, 3) },
             },
             Estica(1),
         });

@@ -180,7 +180,8 @@ TItem TfCad_Acompanhamento::Filtros()
             { u"Vendedor"_s,
                 codigoENome(BtnEd_Vendedor, u"BtnEd_Vendedor"_s, Lbl_Vendedor, u"Lbl_Vendedor"_s)
                     .Ocupar(1, 3),
-                u"Próximo Contato"_s, Kit(MskEd_ProxContato, u"MskEd_ProxContato"_s).Com(MascaraData), Vazio() },
+                u"Próximo Contato"_s, Kit(MskEd_ProxContato, u"MskEd_ProxContato"_s).Com(MascaraData),
+                Vazio() },
             { u"Data Inicio"_s, Kit(MskEd_DataIni, u"MskEd_DataIni"_s).Com(MascaraData), u"Data Termino"_s,
                 Kit(MskEd_DataTermino, u"MskEd_DataTermino"_s).Com(MascaraData), BotaoPesquisar(),
                 BotaoLimparPesquisa(),

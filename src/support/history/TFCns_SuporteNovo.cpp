@@ -191,7 +191,9 @@ void TFCns_SuporteNovo::Montar()
                                             .Itens(ComTodos(TNovoSuporteTextos::Status()))
                                             .Ocupar(1, 2),
                                         u"Grau"_s,
-                                        Kit(CmbBox_Grau, u"CmbBox_Grau"_s).Itens(ComTodos(Graus())).Ocupar(1, 2) },
+                                        Kit(CmbBox_Grau, u"CmbBox_Grau"_s)
+                                            .Itens(ComTodos(Graus()))
+                                            .Ocupar(1, 2) },
                                     { u"Tag"_s, Kit(Mult_Tag, u"Mult_Tag"_s).Ocupar(1, 2), u"Estado"_s,
                                         Kit(Mult_Estado, u"Mult_Estado"_s).Ocupar(1, 2) },
                                 }),

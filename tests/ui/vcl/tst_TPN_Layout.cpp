@@ -120,10 +120,12 @@ TEST_F(LayoutBuilder, AGridRefusesRowsOfUnequalWidth)
         const char *Mensagem; // nullptr: accepted
     } casos[] = {
         { "equal", { { u"A"_s, u"B"_s, u"C"_s }, { TItem(u"D"_s).Ocupar(1, 2), Vazio() } }, nullptr },
-        { "span and fillers", { { u"A"_s, u"B"_s, u"C"_s, u"D"_s }, { TItem(u"E"_s).Ocupar(1, 3), Vazio(), u"F"_s } },
+        { "span and fillers",
+            { { u"A"_s, u"B"_s, u"C"_s, u"D"_s }, { TItem(u"E"_s).Ocupar(1, 3), Vazio(), u"F"_s } },
             "a linha 2 ocupa 5 colunas e a primeira 4" },
         { "short", { { u"A"_s, u"B"_s, u"C"_s }, { u"D"_s } }, "a linha 2 ocupa 1 colunas e a primeira 3" },
-        { "third", { { u"A"_s }, { u"B"_s }, { u"C"_s, Vazio() } }, "a linha 3 ocupa 2 colunas e a primeira 1" },
+        { "third", { { u"A"_s }, { u"B"_s }, { u"C"_s, Vazio() } },
+            "a linha 3 ocupa 2 colunas e a primeira 1" },
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.Caso);
@@ -132,7 +134,8 @@ TEST_F(LayoutBuilder, AGridRefusesRowsOfUnequalWidth)
             EXPECT_EQ(caso.Mensagem, nullptr);
         } catch (const TExceptionErroInterno &erro) {
             ASSERT_NE(caso.Mensagem, nullptr) << erro.Message().toStdString();
-            EXPECT_TRUE(erro.Message().contains(QString::fromUtf8(caso.Mensagem))) << erro.Message().toStdString();
+            EXPECT_TRUE(erro.Message().contains(QString::fromUtf8(caso.Mensagem)))
+                << erro.Message().toStdString();
         }
     }
 }
