@@ -10,6 +10,9 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgLoader.h"
+#include "config/TSysCfgNorvia.h"
+#include "config/TSysCfgNorviaGlobals.h"
+#include "config/TSysCfgNorviaLoader.h"
 #include "core/TConstanteInitialization.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
@@ -197,6 +200,7 @@ bool T_Login::Login(
             return false;
         CarregaDadosUsuario();
         CarregarConfiguracao();
+        CarregarPerfil();
         CarregaCores(Usuario().ID);
         GravaUltimoLogin(Usuario().ID, Usuario().Nome, Usuario().Tipo);
     }
@@ -213,6 +217,7 @@ bool T_Login::LoginInterno(
             return false;
         Usuario().Codigo = codigoValidado;
         CarregaDadosUsuario();
+        CarregarPerfil();
         if (pCarregaCores)
             CarregaCores(Usuario().ID);
         GravaUltimoLogin(Usuario().ID, Usuario().Nome, Usuario().Tipo);
@@ -315,6 +320,11 @@ void T_Login::CarregarConfiguracao()
     if (ExibirErro())
         loader.SetOnError(ExibirErro());
     loader.Load(GSysCfg());
+}
+
+void T_Login::CarregarPerfil()
+{
+    GSysCfgNorviaLoader().Load(GSysCfgNorvia());
 }
 
 void T_Login::CarregaCores(int pIDUser)

@@ -1,8 +1,9 @@
 #pragma once
 // The login sequence: the dialog of the layout in use, then for each attempt the connection
 // of the chosen database (and its postal-code database), the user's validation, the
-// logged-in context, the configuration, the user's colours and "Tema.ini" for the next
-// start, and the last-login stamp. The dialogs and the remembered credential call the steps.
+// logged-in context, the configuration, the user's house profile (the support desk's grade
+// and job role), the user's colours and "Tema.ini" for the next start, and the last-login
+// stamp. The dialogs and the remembered credential call the steps.
 //
 // The program connects as the database administrator: the user is the installation setting
 // "FIREBIRD_USUARIO_PADRAO" ("SYSDBA"), the password the entry's or "FIREBIRD_SENHA_PADRAO".
@@ -62,6 +63,8 @@ private:
         TLoginTipoPass pTipoPass, TLoginTipo pTipo, QString *pCodigoValidado = nullptr);
     static void CarregaDadosUsuario();
     static void CarregarConfiguracao();
+    // The user's employee, job role, department and support grade (GSysCfgNorvia).
+    static void CarregarPerfil();
     static void GravaUltimoLogin(int pID, const QString &pNome, TUsuarioTipo pTipo);
     static bool ExecutaLoginClassico(TLoginTipo pTipo, TLoginTipoPass pTipoPass);
     static bool ExecutaLoginDashboard2(TLoginTipo pTipo, TLoginTipoPass pTipoPass);

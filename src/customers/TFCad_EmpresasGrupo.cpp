@@ -152,7 +152,7 @@ TItem TFCad_EmpresasGrupo::Filtros()
     // "Indefinido" is never offered.
     const QStringList status = TCad_EmpresasGrupo::TextosStatus().mid(1);
     return Grade {
-        { u"Descrição"_s, u"Código"_s, u"Status"_s },
+        { u"Descrição"_s, u"Código"_s, u"Status"_s, Vazio().Ocupar(1, 2) },
         {
             Kit(Ed_Descricao, u"Ed_Descricao"_s).Com(Maiusculas).Fator(1),
             Kit(Ed_Codigo, u"Ed_Codigo"_s).Com(Numerico),

@@ -167,7 +167,7 @@ TItem TfCad_ClienteDadosTecnicos::PesquisaAvancada()
                 Kit(CmbBox_TipoInformacao, u"CmbBox_TipoInformacao"_s)
                     .Itens({ u"Novo Cadastro"_s, u"Conferido"_s, kTodos }),
             },
-            { u"Tipo Sistema"_s, u"Data Revisão"_s, QString(), u"Telefone"_s },
+            { u"Tipo Sistema"_s, u"Data Revisão"_s, QString(), u"Telefone"_s, Vazio().Ocupar(1, 2) },
             {
                 Kit(CmbBox_TipoSistema, u"CmbBox_TipoSistema"_s)
                     .Itens({ u"Genéricos"_s, u"Específicos"_s, kTodos }),
@@ -177,10 +177,12 @@ TItem TfCad_ClienteDadosTecnicos::PesquisaAvancada()
                 },
                 Kit(MkEd_DataRevisaoFin, u"MkEd_DataRevisaoFin"_s).Com(Data),
                 Kit(ED_Telefone, u"ED_Telefone"_s).Com(TPesquisaCliente::MascaraTelefone),
+                Vazio().Ocupar(1, 2),
             },
             {
                 Kit(Btn_Pesquisar, u"Btn_Pesquisar"_s).Texto(u"Pesquisar"_s),
                 Kit(Btn_LimparPesquisa, u"Btn_LimparPesquisa"_s).Texto(u"Limpar Pesquisa [F4]"_s),
+                Vazio().Ocupar(1, 4),
             },
         });
 }

@@ -110,7 +110,7 @@ TfCfg_ParametrosInternos::~TfCfg_ParametrosInternos() = default;
 TItem TfCfg_ParametrosInternos::Filtros()
 {
     return Grade {
-        { u"  Codigo"_s, u"  Razao Social"_s, u"  Fantasia"_s, u"  CNPJ / CPF"_s },
+        { u"  Codigo"_s, u"  Razao Social"_s, u"  Fantasia"_s, u"  CNPJ / CPF"_s, Vazio() },
         {
             Kit(Ed_Codigo, u"Ed_Codigo"_s).Com([this](TPNEdit &pEdit) {
                 pEdit.OnKeyPress = [this](QObject *Sender, QChar &Key) { Ed_CodigoKeyPress(Sender, Key); };
@@ -132,6 +132,8 @@ TItem TfCfg_ParametrosInternos::Principal()
             Kit<TPNCheckBox>(QString::fromLatin1(definicao.Nome))
                 .Texto(QString::fromUtf8(definicao.Caption))
                 .Com([this](TPNCheckBox &pCaixa) { FAtividades << &pCaixa; }));
+    // The second row filled with empty cells to the first's width.
+    atividades.back().resize(atividades.front().size());
     std::vector<TCampo> documentos;
     for (const TCaixaAtividade &definicao : kDocumentosFiscais)
         documentos.push_back({ QString::fromUtf8(definicao.Caption),

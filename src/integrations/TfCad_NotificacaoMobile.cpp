@@ -46,7 +46,7 @@ TfCad_NotificacaoMobile::~TfCad_NotificacaoMobile() = default;
 TItem TfCad_NotificacaoMobile::Filtros()
 {
     return Grade {
-        { u"Código"_s, u"Título"_s, u"Situação"_s },
+        { u"Código"_s, u"Título"_s, u"Situação"_s, Vazio() },
         {
             Kit(Ed_Codigo, u"Ed_Codigo"_s),
             Kit(Ed_Titulo, u"Ed_Titulo"_s),

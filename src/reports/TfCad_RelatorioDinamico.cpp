@@ -170,7 +170,7 @@ TfCad_RelatorioDinamico::~TfCad_RelatorioDinamico()
 TItem TfCad_RelatorioDinamico::Filtros()
 {
     return Grade {
-        { u"Código"_s, u"Cliente"_s, u"Descrição"_s },
+        { u"Código"_s, u"Cliente"_s, u"Descrição"_s, Vazio().Ocupar(1, 2) },
         {
             Kit(Ed_Codigo, u"Ed_Codigo"_s).Com(TfCadastroPadrao::SoDigitos),
             Codigo(BtnEd_Cliente, u"BtnEd_Cliente"_s, Lbl_Cliente, u"Lbl_Cliente"_s).Fator(1),

@@ -78,7 +78,8 @@ void TfOtr_LayoutAtualizacaoLog::Montagem()
                 Kit(CmbBox_Status, u"CmbBox_Status"_s) },
             { u"Liberação Anterior ao dia"_s, Kit(MskEd_Data, u"MskEd_Data"_s).Com([](TPNMaskEdit &pEdit) {
                  pEdit.AplicarMascara(kMascaraData);
-             }) },
+             }),
+                Vazio().Ocupar(1, 2) },
         },
         Linha {
             Kit(Btn_Pesquisar, u"Btn_Pesquisar"_s).Texto(u"Pesquisar"_s),

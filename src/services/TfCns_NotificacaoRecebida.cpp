@@ -91,7 +91,8 @@ void TfCns_NotificacaoRecebida::Montagem()
 {
     const TItem consulta = Coluna {
         Grade {
-            { u"Assunto"_s, u"Mensagem"_s, u"Período"_s, Vazio(), Vazio(), u"Empresa"_s, Vazio(), u"Tipo"_s },
+            { u"Assunto"_s, u"Mensagem"_s, u"Período"_s, Vazio(), Vazio(), u"Empresa"_s, Vazio(), u"Tipo"_s,
+                Vazio().Ocupar(1, 2) },
             {
                 Kit(Ed_Assunto, u"Ed_Assunto"_s).Com(Maiusculas),
                 Kit(Ed_Mensagem, u"Ed_Mensagem"_s).Com(Maiusculas),

@@ -107,7 +107,7 @@ void TfOtr_PainelAviso::Montagem()
                     Kit(Lbl_Empresa, u"Lbl_Empresa"_s),
                     Kit(CmbBox_Sistema, u"CmbBox_Sistema"_s),
                 },
-                { u"Função"_s, Vazio(), u"Depto."_s },
+                { u"Função"_s, Vazio(), u"Depto."_s, Vazio() },
                 {
                     Kit(BtnEd_Funcao, u"BtnEd_Funcao"_s).Com(Numerico),
                     Kit(Lbl_Funcao, u"Lbl_Funcao"_s),

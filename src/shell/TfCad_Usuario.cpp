@@ -82,7 +82,7 @@ TfCad_Usuario::~TfCad_Usuario() = default;
 TItem TfCad_Usuario::Filtros()
 {
     return Grade {
-        { u"Código"_s, u"Tipo"_s, u"Nome"_s, u"Status"_s },
+        { u"Código"_s, u"Tipo"_s, u"Nome"_s, u"Status"_s, Vazio() },
         {
             Kit(Ed_Codigo, u"Ed_Codigo"_s).Com(Numerico),
             Kit(CmbBox_Tipo, u"CmbBox_Tipo"_s)
@@ -95,6 +95,7 @@ TItem TfCad_Usuario::Filtros()
             Kit(Lbl_TituloGrupoEmpresa, u"Lbl_TituloGrupoEmpresa"_s).Texto(u"Grupo Empresa"_s),
             Vazio(),
             Kit(Lbl_TituloFuncionario, u"Lbl_TituloFuncionario"_s).Texto(u"Funcionário/Contabilidade"_s),
+            Vazio().Ocupar(1, 2),
         },
         {
             Kit(Ed_GrupoEmpresa, u"Ed_GrupoEmpresa"_s).Com(Numerico),

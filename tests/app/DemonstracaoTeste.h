@@ -1,24 +1,44 @@
 #pragma once
 // What the app tests on the demonstration database share: the program's start-up in a private
-// install folder, a fresh demonstration database as the default connection, the messages shown
-// (each message box's text, any other dialog's title) and a login that opens the main window
-// with the user's rights as the demonstration gives them.
+// install folder, a fresh demonstration database as the database entry of "Norvia.ini", the
+// messages shown (each message's text, any other dialog's title), and the program's own
+// login: the layout chosen in "Tema.ini", the login dialog answered with the user's name and
+// password, the program's access step and the main window of the layout, as the program makes
+// them after a login; then the main menu's own entries open the screens.
 
 #include "../data/tst_TAbsHelpers.h"
 
+#include "access/TPN_ControleUsuario.h"
 #include "access/TPN_Mensagem.h"
+#include "access/T_ExceptionForm.h"
+#include "access/T_Login.h"
+#include "access/TfLoginBase.h"
+#include "app/TAcessoPrograma.h"
 #include "app/TInicializarFramework.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
-#include "config/TSysCfgLoader.h"
+#include "core/TConstanteInitialization.h"
 #include "core/TDadosGerais.h"
+#include "core/TIniFile.h"
+#include "core/T_ConfiguracaoIni.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TDbSchema.h"
+#include "platform/widgets/TPNControles.h"
+#include "services/TOtr_GlobalAlert.h"
+#include "services/TTrd_Trabalhador.h"
+#include "services/T_SysControlledInicializationInternetStatus.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TfMain.h"
+#include "shell/TfMainDashboard2.h"
+#include "ui/vcl/toolkit/TPN_Interface.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -26,6 +46,9 @@
 #include <memory>
 
 class TDemonstracaoTeste : public ::testing::Test {
+public:
+    enum class TLayout { Classico, Dashboard };
+
 protected:
     static void SetUpTestSuite()
     {
@@ -40,60 +63,185 @@ protected:
     }
     void SetUp() override
     {
-        const QString caminho = TestSupport::TestDatabase::NewDatabase();
-        FObservador = std::make_unique<TestSupport::TObservador>(caminho);
+        FCaminho = TestSupport::TestDatabase::NewDatabase();
+        FObservador = std::make_unique<TestSupport::TObservador>(FCaminho);
         FObservador->Executar(QStringLiteral("delete from SYS_USUARIO"));
         FObservador->Executar(QStringLiteral("set generator GEN_SYS_USUARIO to 10"));
         {
-            auto anexo = TestSupport::TestDatabase::Connect(caminho);
+            auto anexo = TestSupport::TestDatabase::Connect(FCaminho);
             TDbSchema::ApplyFolder(
                 *anexo, QDir(TestSupport::TestDatabase::SchemaDir()).filePath(QStringLiteral("demo")));
         }
-        ASSERT_TRUE(TestSupport::ConectarTeste(*TBaseDadosPadrao::BD(), caminho));
-        FUsuarioAnterior = TDadosGerais::getInstance().UsuarioAtual().ID;
-        TDadosGerais::getInstance().SetEmpresaID(1);
-        TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
-            const auto *texto = pDialogo.findChild<QLabel *>(QStringLiteral("Lbl_Mensagem"));
-            Mensagens << (texto ? texto->text() : pDialogo.windowTitle());
-        });
+        // As the project's demonstration command writes it.
+        const QString ini = QDir(FRaiz->path()).filePath(QStringLiteral("Norvia.ini"));
+        QFile arquivo(ini);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        arquivo.write(QStringLiteral("[GERAL]\nQTDE_BASE=1\nBASE_DEFAULT=1\nEMPRESA_DEFAULT=1\n\n[BASE_01]\n"
+                                     "DADOS_ALIAS=Demonstracao\nDADOS_IP=\nDADOS_PATH=%1\n")
+                          .arg(FCaminho)
+                          .toUtf8());
+        arquivo.close();
+        CarregarConfiguracaoIni(ini);
+        FUsuarioAnterior = TDadosGerais::getInstance().UsuarioAtual();
+        TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) { Exibir(pDialogo); });
     }
+    // The program's way out: the alert service, the internet probe and the login's workers end
+    // before the windows and the connection they use.
     void TearDown() override
     {
+        TOtr_GlobalAlert::Finalizar();
+        TTrd_InternetStatus::Parar(TTrd_InternetStatus::kEsperaNoFimMs);
+        TTrd_Trabalhador::PararTodos();
         FMain.reset();
         TPN_Mensagem::InstalarExibicao({});
-        TDadosGerais::getInstance().UsuarioAtual().ID = FUsuarioAnterior;
+        TDadosGerais::getInstance().UsuarioAtual() = FUsuarioAnterior;
         TBaseDadosPadrao::BD()->Desconectar(true);
     }
 
-    // Logs pNome in with his rights and opens the main window; his id.
-    int Entrar(const QString &pNome, TUsuarioTipo pTipo)
+    // pNome logs in through the program's login dialog with the demonstration's password,
+    // "Tema.ini" asking for the layout pLayout; the program's access step runs and the main
+    // window of the layout opens that the start-up and the login chose (a user's own theme row
+    // may choose the dashboard: Mariana's does). His id; 0 when the login failed (the messages
+    // say why).
+    int Entrar(const QString &pNome, TLayout pLayout = TLayout::Classico)
     {
         FMain.reset();
-        const int id
-            = Valor(QStringLiteral("select ID from SYS_USUARIO where NOME = '%1'").arg(pNome)).AsInteger();
-        TUsuarioVO &logado = TDadosGerais::getInstance().UsuarioAtual();
-        logado.ID = logado.OldID = id;
-        logado.Nome = pNome;
-        logado.Tipo = pTipo;
-        TSysCfgGlobals::INICIALIZAR();
-        GSysCfgLoader().Load(GSysCfg());
-        TSysCfgUsuarios &usuario = GSysCfg().Usuario(id);
-        usuario.PermissaoLista.clear();
-        GSysCfgLoader().LoadUsuario(&usuario, id);
-        usuario.UsuarioTipo = pTipo;
-        TOtr_MainController::INICIALIZAR();
-        FMain = std::make_unique<TfMain>();
+        EscolherLayout(pLayout);
+        FLogin = { pNome, Senha(pNome) };
+        if (!T_Login::EfetuarLogin(TLoginTipo::LgnTabela, TLoginTipoPass::TpPass_User)) {
+            ADD_FAILURE() << pNome.toStdString() << ": " << Mensagens.join(u'|').toStdString();
+            return 0;
+        }
+        TAcessoPrograma::Iniciar();
+        AguardarModulos();
+        if (CoresSistema().Tipo == TSysTheme::TSysTheme_Dashboard2)
+            FMain = std::make_unique<TfMainDashboard2>();
+        else
+            FMain = std::make_unique<TfMain>();
         FMain->show();
         TOtr_MainController::getInstance()->InicializaAfterShow();
         Mensagens.clear();
-        return id;
+        return TDadosGerais::getInstance().UsuarioAtual().ID;
+    }
+
+    TLayout Layout() const
+    {
+        return qobject_cast<TfMainDashboard2 *>(FMain.get()) ? TLayout::Dashboard : TLayout::Classico;
+    }
+
+    // The main menu's entry named pNome: a QAction of the classic menu bar, an item of the
+    // dashboard's menu.
+    QObject *EntradaDoMenu(const QString &pNome) const
+    {
+        for (QObject *entrada : FMain->findChildren<QObject *>(pNome))
+            if (qobject_cast<QAction *>(entrada) || qobject_cast<T_MenuDinamicoItem *>(entrada))
+                return entrada;
+        return nullptr;
+    }
+    bool MenuHabilitado(const QString &pNome) const
+    {
+        QObject *entrada = EntradaDoMenu(pNome);
+        if (auto *acao = qobject_cast<QAction *>(entrada))
+            return acao->isEnabled();
+        auto *item = qobject_cast<T_MenuDinamicoItem *>(entrada);
+        return item && item->Enabled();
+    }
+    // The entry named pNome clicked as a person does; false when it is missing.
+    bool AcionarMenu(const QString &pNome)
+    {
+        QObject *entrada = EntradaDoMenu(pNome);
+        if (auto *acao = qobject_cast<QAction *>(entrada))
+            acao->trigger();
+        else if (auto *item = qobject_cast<T_MenuDinamicoItem *>(entrada))
+            item->Clique();
+        return entrada;
+    }
+
+    // The classic window's menu bar.
+    QMenuBar *BarraDeMenu() const
+    {
+        auto *classica = qobject_cast<TfMain *>(FMain.get());
+        EXPECT_TRUE(classica) << "the classic layout";
+        return classica ? classica->getMainMenu() : nullptr;
+    }
+
+    // The main menu's entry at pCaminho, as a click on it: the classic menu bar's QAction
+    // triggered, the dashboard's menu item clicked. False when the entry is missing.
+    bool AbrirMenu(const QStringList &pCaminho)
+    {
+        if (auto *dashboard = qobject_cast<TfMainDashboard2 *>(FMain.get())) {
+            T_MenuDinamicoItem *item = TMainDashboard::EntradaNoCaminho(dashboard->MainMenu(), pCaminho);
+            if (item)
+                item->Clique();
+            return item;
+        }
+        QList<QAction *> acoes = BarraDeMenu()->actions();
+        QAction *acao = nullptr;
+        for (const QString &caption : pCaminho) {
+            acao = nullptr;
+            for (QAction *candidata : acoes)
+                if (candidata->text() == caption)
+                    acao = candidata;
+            if (!acao)
+                return false;
+            if (acao->menu())
+                acoes = acao->menu()->actions();
+        }
+        acao->trigger();
+        return true;
     }
 
     Variant Valor(const QString &pSql) { return FObservador->Valor(pSql); }
 
+    // A message's text (the classic notice's, a message box's), any other dialog's title; the login dialog is
+    // answered as a person does, typing the name and the password and pressing "Confirmar".
+    void Exibir(TPNForm &pDialogo)
+    {
+        if (auto *login = qobject_cast<TfLoginBase *>(&pDialogo)) {
+            login->Ed_Nome->setText(FLogin.first);
+            login->Ed_Senha->setText(FLogin.second);
+            login->Btn_Confirmar->click();
+            return;
+        }
+        const auto *excecao = qobject_cast<T_ExceptionForm *>(&pDialogo);
+        const auto *texto = pDialogo.findChild<QLabel *>(QStringLiteral("Lbl_Mensagem"));
+        Mensagens << (excecao ? excecao->Mensagem() : texto ? texto->text() : pDialogo.windowTitle());
+    }
+
+    static QString Senha(const QString &pNome)
+    {
+        if (pNome == QLatin1String("SUPORTE"))
+            return QStringLiteral("SUPORTE1");
+        if (pNome == QLatin1String("ANALISTA"))
+            return QStringLiteral("ANALISTA1");
+        return QStringLiteral("CALDRIX");
+    }
+
+    // "Tema.ini" names the layout, read at start-up as the program does before its login.
+    static void EscolherLayout(TLayout pLayout)
+    {
+        TIniFile tema(PastaBase + QStringLiteral("Tema.ini"));
+        tema.WriteString(QStringLiteral("TEMA"), QStringLiteral("UTILIZA_DASHBOARD_2"),
+            pLayout == TLayout::Dashboard ? QStringLiteral("S") : QStringLiteral("N"));
+        tema.UpdateFile();
+        TPN_Interface::INICIALIZAR();
+    }
+
+    // The access step registers this build's modules on a worker; the test starts after it.
+    static void AguardarModulos()
+    {
+        QElapsedTimer relogio;
+        relogio.start();
+        while (TPN_ControleUsuario::SincronizandoModulos() && relogio.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_FALSE(TPN_ControleUsuario::SincronizandoModulos());
+    }
+
+    QString FCaminho;
     std::unique_ptr<TestSupport::TObservador> FObservador;
-    std::unique_ptr<TfMain> FMain;
-    int FUsuarioAnterior = 0;
+    std::unique_ptr<TPNMainForm> FMain;
+    TUsuarioVO FUsuarioAnterior;
+    QPair<QString, QString> FLogin;
     QStringList Mensagens;
     static inline QTemporaryDir *FRaiz = nullptr;
 };

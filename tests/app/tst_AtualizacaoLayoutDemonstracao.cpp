@@ -1,8 +1,8 @@
 // The customer update of layouts on the demonstration database, as the tester meets it: the
 // main menu's "Teste" > "Atualização de Relatório/Layout Dinâmico" opens the screen on the
 // report and the layout waiting for their customers' update, the tester marks Mercado Boa
-// Vista's layout updated by hand and finds the row the screen recorded in its log. The analyst,
-// without the module, finds the entry disabled.
+// Vista's layout updated by hand and finds the row the screen recorded in its log. The support
+// user, without the module, finds the entry disabled.
 
 #include "DemonstracaoTeste.h"
 #include "../reports/LayoutTelaTeste.h"
@@ -41,8 +41,8 @@ protected:
 
 TEST_F(AtualizacaoLayoutDemonstracao, TheTesterMarksALayoutUpdatedAndSeesItsLogRow)
 {
-    Entrar(u"TESTADOR"_s, TUsuarioTipo::UsTp_Usuario);
-    TestSupport::ClicarMenu(FMain->getMainMenu(), kEntrada);
+    Entrar(u"TESTADOR"_s);
+    ASSERT_TRUE(AbrirMenu(kEntrada));
     ASSERT_TRUE(TestSupport::AguardarTela([] {
         return fOtr_LayoutAtualizacaoLog && fOtr_LayoutAtualizacaoLog->isVisible();
     })) << Mensagens.join(u'|').toStdString();
@@ -90,11 +90,10 @@ TEST_F(AtualizacaoLayoutDemonstracao, TheTesterMarksALayoutUpdatedAndSeesItsLogR
 
 TEST_F(AtualizacaoLayoutDemonstracao, WithoutTheModuleTheEntryIsDisabled)
 {
-    Entrar(u"ANALISTA"_s, TUsuarioTipo::UsTp_Usuario);
-    QAction *entrada = FMain->getMainMenu()->findChild<QAction *>(u"Mn_TesAtualizacaoRelatorioLayout"_s);
-    ASSERT_TRUE(entrada);
-    EXPECT_FALSE(entrada->isEnabled());
-    entrada->trigger();
+    Entrar(u"SUPORTE"_s);
+    ASSERT_TRUE(EntradaDoMenu(u"Mn_TesAtualizacaoRelatorioLayout"_s));
+    EXPECT_FALSE(MenuHabilitado(u"Mn_TesAtualizacaoRelatorioLayout"_s));
+    AcionarMenu(u"Mn_TesAtualizacaoRelatorioLayout"_s);
     EXPECT_FALSE(fOtr_LayoutAtualizacaoLog);
 }
 

@@ -27,11 +27,7 @@ class GerenciamentoDemonstracao : public TDemonstracaoTeste {
 protected:
     TfOtr_GerenciamentoNovoSuporte *AbrirPeloMenu()
     {
-        QAction *entrada = FMain->getMainMenu()->findChild<QAction *>(u"Mn_SupGerenciamento"_s);
-        EXPECT_TRUE(entrada);
-        if (!entrada)
-            return nullptr;
-        entrada->trigger();
+        EXPECT_TRUE(AcionarMenu(u"Mn_SupGerenciamento"_s));
         return fOtr_GerenciamentoNovoSuporte.data();
     }
 
@@ -95,7 +91,7 @@ protected:
 
 TEST_F(GerenciamentoDemonstracao, TheAdministratorPassesTheWaitingTicketsOn)
 {
-    Entrar(u"ADMIN"_s, TUsuarioTipo::UsTp_Administrador);
+    Entrar(u"ADMIN"_s);
     TfOtr_GerenciamentoNovoSuporte *tela = AbrirPeloMenu();
     ASSERT_TRUE(tela);
     EXPECT_EQ(tela->windowTitle(), u"Gerenciamento de Suporte"_s);
@@ -153,7 +149,7 @@ TEST_F(GerenciamentoDemonstracao, TheAdministratorPassesTheWaitingTicketsOn)
 
 TEST_F(GerenciamentoDemonstracao, MarianaOpensItWithHerRightAndIsRefusedWithout)
 {
-    const int mariana = Entrar(u"SUPORTE"_s, TUsuarioTipo::UsTp_Usuario);
+    const int mariana = Entrar(u"SUPORTE"_s);
     TfOtr_GerenciamentoNovoSuporte *tela = AbrirPeloMenu();
     ASSERT_TRUE(tela);
     EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();

@@ -27,11 +27,7 @@ protected:
 
     TfSel_RelatorioDinamicoLiberacao *AbrirPeloMenu()
     {
-        QAction *entrada = FMain->getMainMenu()->findChild<QAction *>(u"Mn_TesRelatorioLiberacao"_s);
-        EXPECT_TRUE(entrada);
-        if (!entrada)
-            return nullptr;
-        entrada->trigger();
+        EXPECT_TRUE(AcionarMenu(u"Mn_TesRelatorioLiberacao"_s));
         return fSel_RelatorioDinamicoLiberacao.data();
     }
 
@@ -67,7 +63,7 @@ protected:
 
 TEST_F(LiberacaoDemonstracao, TheTesterReleasesTheDemoReportAndLayout)
 {
-    const int testador = Entrar(u"TESTADOR"_s, TUsuarioTipo::UsTp_Usuario);
+    const int testador = Entrar(u"TESTADOR"_s);
     TfSel_RelatorioDinamicoLiberacao *tela = AbrirPeloMenu();
     ASSERT_TRUE(tela);
     EXPECT_EQ(tela->Caption(), u"Liberação de Relatório dinâmico"_s);
@@ -102,14 +98,16 @@ TEST_F(LiberacaoDemonstracao, TheTesterReleasesTheDemoReportAndLayout)
 
 // The support user's entry is disabled; a tester whose right is taken away while the menu shows
 // meets "ACESSO RESTRITO!".
-TEST_F(LiberacaoDemonstracao, WithoutTheModuleTheEntryIsOffAndTheScreenRefused)
+TEST_F(LiberacaoDemonstracao, WithoutTheModuleTheEntryIsOff)
 {
-    Entrar(u"SUPORTE"_s, TUsuarioTipo::UsTp_Usuario);
-    QAction *entrada = FMain->getMainMenu()->findChild<QAction *>(u"Mn_TesRelatorioLiberacao"_s);
-    ASSERT_TRUE(entrada);
-    EXPECT_FALSE(entrada->isEnabled());
+    Entrar(u"SUPORTE"_s);
+    ASSERT_TRUE(EntradaDoMenu(u"Mn_TesRelatorioLiberacao"_s));
+    EXPECT_FALSE(MenuHabilitado(u"Mn_TesRelatorioLiberacao"_s));
+}
 
-    const int testador = Entrar(u"TESTADOR"_s, TUsuarioTipo::UsTp_Usuario);
+TEST_F(LiberacaoDemonstracao, ARightTakenAwayWhileTheMenuShowsRefusesTheScreen)
+{
+    const int testador = Entrar(u"TESTADOR"_s);
     GSysCfg().Usuario(testador).PermissaoLista.insert(u"TFSEL_RELATORIODINAMICOLIBERACAO"_s,
         { TSysPermicao::SysPerc_Nao, TSysPermicao::SysPerc_Nao, TSysPermicao::SysPerc_Nao,
             TSysPermicao::SysPerc_Nao });

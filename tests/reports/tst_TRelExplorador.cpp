@@ -194,6 +194,11 @@ TEST_F(ExploradorLayouts, ANewUserMakesAFolderAndALayoutSavesReopensPreviewsDele
         Clicar(explorador, u"Btn_Editar"_s);
         ClicarLinha(itens, 0);
         Clicar(explorador, u"Btn_Excluir"_s);
+        EXPECT_EQ(itens->rowCount(), 1) << "kept without a yes";
+        // The dashboard's confirmation: "Confirmar".
+        FDialogos->Botao = u"Btn_Fechar"_s;
+        Clicar(explorador, u"Btn_Excluir"_s);
+        FDialogos->Botao.clear();
         EXPECT_EQ(itens->rowCount(), 0);
         ClicarNo(arvore, u"Lixeira"_s);
         ASSERT_EQ(itens->rowCount(), 1);
@@ -206,7 +211,8 @@ TEST_F(ExploradorLayouts, ANewUserMakesAFolderAndALayoutSavesReopensPreviewsDele
     }));
     TRel_VisualizadorDinamico::GeradorLayout();
     EXPECT_EQ(FRespostas.Inesperados, 0) << FDialogos->Dialogos.join(u'\n').toStdString();
-    EXPECT_TRUE(FDialogos->Dialogos.isEmpty()) << FDialogos->Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(FDialogos->Dialogos,
+        QStringList(2, u"Confirmação|Deseja enviar o layout \"Usuários\" para a lixeira?"_s));
     EXPECT_EQ(previa, (QStringList { u"NOME@ppDBPipeline"_s, u"Relatório: Usuários"_s }));
     EXPECT_EQ(Valor(u"select count(*) V from SYS_RELATORIO_ITEM"_s).AsInteger(), 1);
     EXPECT_TRUE(Valor(u"select DELETADO V from SYS_RELATORIO_ITEM"_s).IsNullOrEmpty());

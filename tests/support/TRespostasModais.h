@@ -28,6 +28,8 @@ public:
     }
 
     void Adicionar(TResposta pResposta) { FFila.enqueue(std::move(pResposta)); }
+    // The answers no dialog has taken are dropped.
+    void Descartar() { FFila.clear(); }
     bool Esgotadas() const { return FFila.isEmpty(); }
 
     int Inesperados = 0;

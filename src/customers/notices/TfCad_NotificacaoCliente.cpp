@@ -79,15 +79,16 @@ TfCad_NotificacaoCliente::~TfCad_NotificacaoCliente()
 TItem TfCad_NotificacaoCliente::Filtros()
 {
     return Grade {
-        { u"Cliente"_s, u""_s, u"Grupo"_s, u""_s, u"UF"_s },
+        { u"Cliente"_s, u""_s, u"Grupo"_s, u""_s, u"UF"_s, Vazio() },
         {
             Kit(BtnEd_Cliente, u"BtnEd_Cliente"_s).Com(SoDigitos),
             Kit(Lbl_Cliente, u"Lbl_Cliente"_s).Fator(1),
             Kit(BtnEd_Grupo, u"BtnEd_Grupo"_s).Com(SoDigitos),
             Kit(Lbl_Grupo, u"Lbl_Grupo"_s).Fator(1),
             Kit(CmbBox_UF, u"CmbBox_UF"_s),
+            Vazio(),
         },
-        { u"Tipo"_s, u"Sistema"_s, u"Assunto"_s, u"Código"_s },
+        { u"Tipo"_s, u"Sistema"_s, u"Assunto"_s, u"Código"_s, Vazio().Ocupar(1, 2) },
         {
             Kit(CmbBox_Tipo, u"CmbBox_Tipo"_s),
             Kit(CmbBox_Sistema, u"CmbBox_Sistema"_s),

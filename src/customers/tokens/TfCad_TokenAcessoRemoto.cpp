@@ -119,14 +119,15 @@ TfCad_TokenAcessoRemoto::~TfCad_TokenAcessoRemoto() = default;
 TItem TfCad_TokenAcessoRemoto::Filtros()
 {
     return Grade {
-        { u"Cliente"_s, Vazio(), u"Grupo Empresa"_s, Vazio() },
+        { u"Cliente"_s, Vazio(), u"Grupo Empresa"_s, Vazio(), Vazio() },
         {
             Kit(Ed_Cliente, u"Ed_Cliente"_s).Com(SoDigitos),
             Kit(Lbl_Cliente, u"Lbl_Cliente"_s).Fator(1),
             Kit(Ed_Grupo, u"Ed_Grupo"_s).Com(SoDigitos),
             Kit(Lbl_Grupo, u"Lbl_Grupo"_s).Fator(1),
+            Vazio(),
         },
-        { u"Descricao"_s, Vazio(), u"Token"_s, Vazio() },
+        { u"Descricao"_s, Vazio(), u"Token"_s, Vazio(), Vazio() },
         {
             Kit(Ed_Descricao, u"Ed_Descricao"_s).Com(MaiusculasAoDigitar).Ocupar(1, 2),
             Vazio(),

@@ -75,7 +75,7 @@ TItem TfCad_TokenKiosk::Filtros()
     return Coluna {
         TTelaToken::FiltroClienteEGrupo(BtnEd_Cliente, Lbl_Cliente, BtnEd_GrupoEmpresa, Lbl_GrupoEmpresa),
         Grade {
-            { u"Replicador Central"_s, u""_s, u"Token"_s },
+            { u"Replicador Central"_s, u""_s, u"Token"_s, Vazio().Ocupar(1, 2) },
             {
                 Kit(BtnEd_ReplicadorCentral, u"BtnEd_ReplicadorCentral"_s).Com(SoDigitos),
                 Kit(Lbl_ReplicadorCentral, u"Lbl_ReplicadorCentral"_s).Fator(1),

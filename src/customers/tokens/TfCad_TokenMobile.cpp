@@ -52,7 +52,7 @@ TItem TfCad_TokenMobile::Filtros()
     return Coluna {
         TTelaToken::FiltroClienteEGrupo(BtnEd_Cliente, Lbl_Cliente, BtnEd_GrupoEmpresa, Lbl_GrupoEmpresa),
         Grade {
-            { u"Descricao"_s, u"Token"_s },
+            { u"Descricao"_s, u"Token"_s, Vazio().Ocupar(1, 2) },
             {
                 Kit(Ed_Descricao, u"Ed_Descricao"_s).Com(MaiusculasAoDigitar),
                 Kit(Ed_Token, u"Ed_Token"_s).Com(MaiusculasAoDigitar),

@@ -51,7 +51,7 @@ TfCad_TokenMobilePonto::~TfCad_TokenMobilePonto() = default;
 TItem TfCad_TokenMobilePonto::Filtros()
 {
     return Grade {
-        { u"Cliente"_s, u""_s, u"Descricao"_s, u"Token"_s },
+        { u"Cliente"_s, u""_s, u"Descricao"_s, u"Token"_s, Vazio().Ocupar(1, 2) },
         {
             Kit(BtnEd_Cliente, u"BtnEd_Cliente"_s).Com(SoDigitos),
             Kit(Lbl_Cliente, u"Lbl_Cliente"_s).Fator(1),

@@ -50,6 +50,11 @@ public:
                 PrepararTeclas(form);
             return false;
         }
+        if (pEvento->type() == QEvent::ShowToParent) {
+            if (auto *form = qobject_cast<TPNForm *>(pObjeto))
+                MostrarMoldura(form);
+            return false;
+        }
         if (pEvento->type() == QEvent::KeyRelease)
             FUltimo = {};
         const bool tecla = pEvento->type() == QEvent::KeyPress;
@@ -68,6 +73,18 @@ public:
     }
 
 private:
+    // An MDI child shown shows its frame, hidden until then, in the state the form was given.
+    static void MostrarMoldura(TPNForm *form)
+    {
+        QMdiSubWindow *moldura = form->MdiSubWindow();
+        if (!moldura || !moldura->isHidden())
+            return;
+        if (form->WindowState() == Qt::WindowNoState)
+            moldura->show();
+        else
+            moldura->setWindowState(form->WindowState());
+    }
+
     // The form's key handler runs once with no key as the form shows, before the form's own
     // show handling: what the key protocol sets up on a form (the permission guard of a record
     // screen's buttons) is in place before the first click, not only after the first key.
@@ -179,9 +196,9 @@ void TPNForm::SetFormStyle(TFormStyle pFormStyle)
     TPNMainForm *principal = TPNMainForm::MainForm();
     if (!principal || principal == this)
         return;
+    // The frame appears when the form is shown: a state set here would show it before the
+    // constructor has built the controls its show handling uses.
     FSubJanela = principal->MDIClient()->addSubWindow(this);
-    if (FWindowState != Qt::WindowNoState)
-        FSubJanela->setWindowState(FWindowState);
 }
 
 void TPNForm::SetBorderStyle(TFormBorderStyle pBorderStyle)
@@ -208,6 +225,9 @@ Qt::WindowState TPNForm::WindowState() const
 void TPNForm::SetWindowState(Qt::WindowState pWindowState)
 {
     FWindowState = pWindowState;
+    // A hidden MDI frame takes its state when the form is shown: setting it would show it.
+    if (FSubJanela && FSubJanela->isHidden())
+        return;
     QWidget *janela = FSubJanela ? static_cast<QWidget *>(FSubJanela.data()) : this;
     janela->setWindowState(pWindowState);
 }

@@ -1,5 +1,7 @@
 #include "reports/designer/TRelExplorador.h"
 
+#include "access/TPN_Mensagem.h"
+#include "access/TPermissaoPadrao.h"
 #include "core/Rtl_DateTime.h"
 #include "core/TExceptions.h"
 #include "platform/widgets/TPNControles.h"
@@ -20,6 +22,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kChave = Qt::UserRole;
+// The module of the main menu's entry that opens the explorer on the layout store.
+const QString kModulo = u"FuncLayoutDinamicoAdministrativo"_s;
 
 QString DiaComoTexto(const Variant &pDia)
 {
@@ -59,6 +63,8 @@ TRelExplorador::TRelExplorador(TfRel_VisualizadorDinamico &pHost)
         TPN_Botao::LigarClique(controle, this, [this, acao = botao.Acao] { (this->*acao)(); });
         barra->addWidget(controle);
     }
+    // A delete needs the delete right of the explorer's module, as on every record screen.
+    TPermissaoPadrao::Create(this, nullptr, nullptr, findChild<TPNButton *>(u"Btn_Excluir"_s), kModulo);
     Cmb_Destino = Criar<TPNComboBox>(u"Cmb_Destino"_s);
     barra->addWidget(Cmb_Destino);
     auto *mover = Criar<TPNButton>(u"Btn_Mover"_s);
@@ -251,15 +257,22 @@ void TRelExplorador::Btn_EditarClick()
     Recarregar();
 }
 
+// Asked first, "No" the default: from the bin a layout is gone for good.
 void TRelExplorador::Btn_ExcluirClick()
 {
     if (ItemAtual() != 0) {
         TRelatorioItem item = ItemEscolhido();
-        if (item.DELETADO.IsNullOrEmpty()) {
+        const bool naLixeira = !item.DELETADO.IsNullOrEmpty();
+        const QString pergunta = naLixeira ? u"Deseja excluir definitivamente o layout \"%1\"?"_s
+                                           : u"Deseja enviar o layout \"%1\" para a lixeira?"_s;
+        if (!TPN_Mensagem::Confirmacao(pergunta.arg(item.DESCRICAO), false))
+            return;
+        if (naLixeira)
+            FHost.Controller().DeleteItem(item.OldID);
+        else {
             item.DELETADO = Variant(Rtl::Now());
             FHost.Controller().PostItem(item);
-        } else
-            FHost.Controller().DeleteItem(item.OldID);
+        }
     } else {
         const TRelatorioPasta pasta = PastaEscolhida();
         const int id = pasta.ID.AsInteger();
@@ -269,6 +282,8 @@ void TRelExplorador::Btn_ExcluirClick()
             [id](const TRelatorioItem &i) { return i.FK_SYS_RELATORIO_PASTA.AsInteger() == id; });
         if (temFilhas || temItens)
             throw TExceptionValidacao(u"A pasta não está vazia!"_s);
+        if (!TPN_Mensagem::Confirmacao(u"Deseja excluir a pasta \"%1\"?"_s.arg(pasta.DESCRICAO), false))
+            return;
         FHost.Controller().DeletePasta(id);
     }
     Gravado();

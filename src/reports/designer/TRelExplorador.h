@@ -3,7 +3,9 @@
 // recycle bin under it, the layouts of the chosen folder, and the buttons that create, rename,
 // move, delete and restore them or open one in the designer. A layout deleted goes to the
 // recycle bin (DELETADO holds the day number of its deletion); deleted there, it is gone. A
-// folder is deleted only when empty. Every change is committed at once.
+// folder is deleted only when empty. A delete is confirmed first and needs the delete right of
+// "FuncLayoutDinamicoAdministrativo" ("ACESSO RESTRITO!" otherwise). Every change is committed
+// at once.
 
 #include "reports/TRelatorioDinamicoController.h"
 #include "ui/vcl/dialogs/TModalEscurecer.h"

@@ -31,7 +31,7 @@ void TfRel_CotasEcommerce::Montar()
             Grade {
                 { u"Cliente"_s, Kit(BtnEd_Cliente, u"BtnEd_Cliente"_s),
                     Kit(Lbl_Cliente, u"Lbl_Cliente"_s).Ocupar(1, 2) },
-                { u"Maior que"_s, Kit(Ed_Percentual, u"Ed_Percentual"_s), u"%"_s },
+                { u"Maior que"_s, Kit(Ed_Percentual, u"Ed_Percentual"_s), u"%"_s, Vazio() },
             },
             Linha { Estica(), Kit(btnGerar, u"btnGerar"_s).Texto(u"Gerar Relatorio"_s) },
             Estica(),

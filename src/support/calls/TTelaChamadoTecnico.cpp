@@ -195,7 +195,8 @@ TItem TTelaChamadoTecnico::PaginaConsulta()
         usuarios.push_back(u"Us. Adicionados"_s);
         usuarios.push_back(
             CodigoENome(BtnEd_UsuarioAd, u"BtnEd_UsuarioAd"_s, Lbl_UsuarioAd, u"Lbl_UsuarioAd"_s));
-    }
+    } else
+        usuarios.push_back(Vazio().Ocupar(1, 2));
     filtros.push_back(std::move(usuarios));
     filtros.push_back({ u"Assunto"_s, Kit(Ed_Assunto, u"Ed_Assunto"_s).Com(MaiusculasAoDigitar),
         u"Descrição"_s, Kit(Ed_Descricao, u"Ed_Descricao"_s).Com(MaiusculasAoDigitar) });
@@ -216,6 +217,9 @@ TItem TTelaChamadoTecnico::PaginaConsulta()
     tipos.push_back(u"Tipo"_s);
     tipos.push_back(
         Kit(CmbBox_Conclusao, u"CmbBox_Conclusao"_s).Itens(ComTodos(TChamadoTecnicoTextos::Conclusoes())));
+    // Every row of the grid is four cells wide.
+    if (!FMontagem.FiltroDepartamento)
+        tipos.push_back(Vazio().Ocupar(1, 2));
     filtros.push_back(std::move(tipos));
     return Coluna {
         Grade(std::move(filtros)),

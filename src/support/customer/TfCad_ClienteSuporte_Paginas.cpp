@@ -113,6 +113,7 @@ TItem TfCad_ClienteSuporte::PesquisaAvancada()
             {
                 Kit(Btn_Pesquisar, u"Btn_Pesquisar"_s).Texto(u"Pesquisar"_s),
                 Kit(Btn_LimparPesquisa, u"Btn_LimparPesquisa"_s).Texto(u"Limpar Pesquisa [F4]"_s),
+                Vazio().Ocupar(1, 3),
             },
         });
 }
@@ -220,15 +221,16 @@ TItem TfCad_ClienteSuporte::PaginaEndFaturamento()
                 { u"CEP"_s, u"Tipo"_s, u"Endereço"_s, u"Número"_s, u"Complemento"_s },
                 { texto(u"DBEd_CEP"_s), texto(u"DBEd_Tipo"_s), texto(u"DBEd_Logradouro"_s).Fator(1),
                     texto(u"DBEd_Numero"_s), texto(u"DBEd_Complemento"_s) },
-                { u"Bairro"_s, u"Cidade"_s, u"UF"_s, u"País"_s },
+                { u"Bairro"_s, u"Cidade"_s, u"UF"_s, u"País"_s, Vazio() },
                 { texto(u"DBEd_Bairro"_s), texto(u"DBEd_Cidade"_s),
-                    Kit(DBCmbBox_UF, u"DBCmbBox_UF"_s).Itens(TPesquisaCliente::UFs()),
-                    texto(u"DBEd_Pais"_s) },
-                { u"Fone"_s, QString(), u"Fax"_s, u"Celular"_s },
+                    Kit(DBCmbBox_UF, u"DBCmbBox_UF"_s).Itens(TPesquisaCliente::UFs()), texto(u"DBEd_Pais"_s),
+                    Vazio() },
+                { u"Fone"_s, QString(), u"Fax"_s, u"Celular"_s, Vazio() },
                 { texto(u"DBEd_Fone"_s), texto(u"DBEd_FoneOutro"_s), texto(u"DBEd_Fax"_s),
-                    texto(u"DBEd_Celular"_s) },
-                { u"Contato"_s, u"Contato E-Mail"_s },
-                { texto(u"DBEd_Contato"_s), Kit<TPNEdit>(u"DBEd_ContatoEmail"_s).Com(Minusculas) },
+                    texto(u"DBEd_Celular"_s), Vazio() },
+                { u"Contato"_s, u"Contato E-Mail"_s, Vazio().Ocupar(1, 3) },
+                { texto(u"DBEd_Contato"_s), Kit<TPNEdit>(u"DBEd_ContatoEmail"_s).Com(Minusculas),
+                    Vazio().Ocupar(1, 3) },
             },
             Estica(1),
         });

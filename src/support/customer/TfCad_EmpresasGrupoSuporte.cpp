@@ -57,7 +57,7 @@ TItem TfCad_EmpresasGrupoSuporte::PaginaConsulta()
 {
     return Coluna {
         Grade {
-            { u"Descricao"_s, u"Codigo"_s },
+            { u"Descricao"_s, u"Codigo"_s, Vazio() },
             {
                 Kit(Ed_Descricao, u"Ed_Descricao"_s).Com(Maiusculas).Fator(1),
                 Kit(Ed_Codigo, u"Ed_Codigo"_s).Com(Maiusculas),

@@ -9,6 +9,7 @@
 #include "shell/IMainForm.h"
 #include "support/desk/TfCad_NovoSuporteMultiplo.h"
 #include "support/tickets/TCad_NovoSuporte.h"
+#include "support/tickets/TTecnicoSuporte.h"
 
 #include <QMdiSubWindow>
 
@@ -84,6 +85,10 @@ TfCad_NovoSuporteMultiplo *T_NovoSuporteMultiplo::GetMultiForm(
     TfCad_NovoSuporteMultiplo *janela
         = pProtocolo.isEmpty() ? nullptr : Procurar(classe.Prefixo + pProtocolo);
     if (!janela) {
+        // A ticket's save needs the technician's support department: one without it learns so
+        // before a tab opens or a protocol number is drawn.
+        if (pProtocolo.isEmpty())
+            TTecnicoSuporte::ValidarIntegrante(u"Técnico não cadastrado em um departamento!"_s);
         janela = classe.Criar(TPNMainForm::MainForm());
         if (pProtocolo.isEmpty())
             janela->SetProtocoloManual(janela->Cadastro()->GerarProtocolo());

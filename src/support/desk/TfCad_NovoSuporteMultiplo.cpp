@@ -117,16 +117,16 @@ void TfCad_NovoSuporteMultiplo::Montar()
                         rotulo(DBLbl_CNPJ, u"DBLbl_CNPJ"_s) },
                     { u"Protocolo"_s, rotulo(DBLbl_Protocolo, u"DBLbl_Protocolo"_s), u"Departamento"_s,
                         rotulo(DBLbl_Departamento, u"DBLbl_Departamento"_s), u"Status"_s,
-                        rotulo(DBLbl_Status, u"DBLbl_Status"_s) },
+                        rotulo(DBLbl_Status, u"DBLbl_Status"_s), Vazio() },
                     { u"Replicação"_s, rotulo(DBLbl_Replicacao, u"DBLbl_Replicacao"_s), u"Grau"_s,
                         rotulo(DBLbl_Grau, u"DBLbl_Grau"_s), u"Sistema"_s,
-                        rotulo(DBLbl_TipoSistema, u"DBLbl_TipoSistema"_s) },
+                        rotulo(DBLbl_TipoSistema, u"DBLbl_TipoSistema"_s), Vazio() },
                     { Kit(Lbl_Contatado, u"Lbl_Contatado"_s).Texto(u"Contatado Por"_s),
                         Kit(DBCmbBox_Contatado, u"DBCmbBox_Contatado"_s)
                             .Itens(TNovoSuporteTextos::Contatos()),
                         Kit(Lbl_AcessoRemoto, u"Lbl_AcessoRemoto"_s).Texto(u"Acesso Rmto"_s),
                         Kit(DBEd_AcessoRemoto, u"DBEd_AcessoRemoto"_s), u"Contato"_s,
-                        Kit(DBEd_Contato, u"DBEd_Contato"_s).Com(Maiusculas) },
+                        Kit(DBEd_Contato, u"DBEd_Contato"_s).Com(Maiusculas), Vazio() },
                     { u"E-Mail"_s, Kit(DBEd_Email, u"DBEd_Email"_s).Com([](TPNEdit &pEdit) {
                          MinusculasAoDigitar(pEdit);
                          QPalette paleta = pEdit.palette();
@@ -135,9 +135,9 @@ void TfCad_NovoSuporteMultiplo::Montar()
                      }),
                         Kit(Lbl_ProtocoloWpp, u"Lbl_ProtocoloWpp"_s).Texto(u"Protocolo Atendimento"_s),
                         Kit(DBEd_ProtocoloWpp, u"DBEd_ProtocoloWpp"_s).Com(Maiusculas), u"Assunto"_s,
-                        Kit(DBED_Assunto, u"DBED_Assunto"_s).Com(Maiusculas) },
-                    { u"Problema"_s, Kit(DBMmo_Problema, u"DBMmo_Problema"_s).Ocupar(1, 3), Vazio(), Vazio(),
-                        u"Tag"_s, Kit(Mult_Tags, u"Mult_Tags"_s) },
+                        Kit(DBED_Assunto, u"DBED_Assunto"_s).Com(Maiusculas), Vazio() },
+                    { u"Problema"_s, Kit(DBMmo_Problema, u"DBMmo_Problema"_s).Ocupar(1, 3), u"Tag"_s,
+                        Kit(Mult_Tags, u"Mult_Tags"_s).Ocupar(1, 2) },
                 }),
             Kit<TPNPanel>(u"Pn_Navbar"_s)
                 .Conteudo(Linha {
@@ -280,7 +280,13 @@ void TfCad_NovoSuporteMultiplo::Ligar()
     OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
         FormKeyDown(Sender, Key, Shift);
     };
-    OnCloseQuery = [this](QObject *, bool &CanClose) { CanClose = !EmEdicao(*FCadastro); };
+    // An attendance ends only through "Finalizar [F10]"; the tab says so instead of just staying.
+    OnCloseQuery = [this](QObject *, bool &CanClose) {
+        CanClose = !EmEdicao(*FCadastro);
+        if (!CanClose)
+            TPN_Mensagem::Aviso(
+                u"Atendimento em andamento!\nFinalize-o em \"Finalizar [F10]\" para fechar a aba."_s, this);
+    };
 }
 
 // ---- states -----------------------------------------------------------------------------------

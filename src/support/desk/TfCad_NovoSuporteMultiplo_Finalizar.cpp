@@ -111,8 +111,8 @@ void TfCad_NovoSuporteMultiplo::Btn_FinalizarClick()
         RestaurarCampos(guardados);
     if (TfCad_NovoSuporte *mesa = TfCad_NovoSuporte::PrimeiraAberta())
         mesa->PesquisasContinuas(this);
-    // A cancelled choice leaves the ticket in edit, and the window refuses to close.
-    if (CloseQuery())
+    // A cancelled choice leaves the ticket in edit and the window open.
+    if (!EmAtendimento())
         Close();
 }
 

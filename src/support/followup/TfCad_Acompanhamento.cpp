@@ -148,14 +148,15 @@ TItem TfCad_Acompanhamento::Filtros()
     return Coluna {
         Grade {
             { u"Codigo"_s, Kit(Ed_Codigo, u"Ed_Codigo"_s).Com(SoDigitos), u"Assunto"_s,
-                Kit(Ed_Assunto, u"Ed_Assunto"_s).Com(MaiusculasAoDigitar).Ocupar(1, 3) },
+                Kit(Ed_Assunto, u"Ed_Assunto"_s).Com(MaiusculasAoDigitar).Ocupar(1, 3), Vazio() },
             { u"Cliente"_s,
                 codigoENome(BtnEd_Cliente, u"BtnEd_Cliente"_s, Lbl_Cliente, u"Lbl_Cliente"_s).Ocupar(1, 3),
-                u"Status"_s, Kit(CmbBox_Status, u"CmbBox_Status"_s).Itens(status) },
+                u"Status"_s, Kit(CmbBox_Status, u"CmbBox_Status"_s).Itens(status), Vazio() },
             { u"Vendedor"_s,
                 codigoENome(BtnEd_Vendedor, u"BtnEd_Vendedor"_s, Lbl_Vendedor, u"Lbl_Vendedor"_s)
                     .Ocupar(1, 3),
-                u"Próximo Contato"_s, Kit(MskEd_ProxContato, u"MskEd_ProxContato"_s).Com(MascaraData) },
+                u"Próximo Contato"_s, Kit(MskEd_ProxContato, u"MskEd_ProxContato"_s).Com(MascaraData),
+                Vazio() },
             { u"Data Inicio"_s, Kit(MskEd_DataIni, u"MskEd_DataIni"_s).Com(MascaraData), u"Data Termino"_s,
                 Kit(MskEd_DataTermino, u"MskEd_DataTermino"_s).Com(MascaraData), BotaoPesquisar(),
                 BotaoLimparPesquisa(),

@@ -68,17 +68,18 @@ void TDadosSuporte::Montar(const TOpcoes &pOpcoes)
 {
     std::vector<std::vector<TItem>> cabecalho {
         { u"Empresa"_s, Kit<TPNLabel>(u"DBLbl_Empresa"_s), Kit<TPNLabel>(u"DBLbl_LkpEmpresa"_s),
-            Kit(DBLbl_TipoAtendimento, u"DBLbl_TipoAtendimento"_s), Kit<TPNLabel>(u"DBLbl_GrupoEmpresa"_s) },
+            Kit(DBLbl_TipoAtendimento, u"DBLbl_TipoAtendimento"_s),
+            Kit<TPNLabel>(u"DBLbl_GrupoEmpresa"_s).Ocupar(1, 2) },
         { u"Procotolo"_s, Campo(u"PROTOCOLO"_s), u"Departamento"_s, Campo(u"LKP_DEPARTAMENTO"_s), u"Status"_s,
             Campo(u"STATUS"_s) },
         { u"Rep. Franquia"_s, Campo(u"REPLICACAO_FRANQUIA"_s), u"Replicação"_s, Campo(u"REPL_TIPO"_s),
             u"Contato"_s, Campo(u"CONTATO"_s) },
-        { u"Assunto"_s, Campo(u"ASSUNTO"_s).Ocupar(1, 3), Vazio(), Vazio(), u"Grau"_s, Campo(u"GRAU"_s) },
+        { u"Assunto"_s, Campo(u"ASSUNTO"_s).Ocupar(1, 3), u"Grau"_s, Campo(u"GRAU"_s) },
         { u"Problema"_s,
             Kit<TPNMemo>(u"DBMm_Problema"_s)
                 .Com([](TPNMemo &pMemo) { pMemo.setReadOnly(true); })
                 .Ocupar(1, 3),
-            Vazio(), Vazio(), u"Tag"_s, Kit(Mult_Tags, u"Mult_Tags"_s) },
+            u"Tag"_s, Kit(Mult_Tags, u"Mult_Tags"_s) },
         { u"Acesso Rmto"_s, Campo(u"ACESSO_REMOTO"_s), u"Dt Inicio"_s, Campo(u"DATA_INICIAL"_s), u"Dt Fim"_s,
             Campo(u"DATA_FINAL"_s) },
     };
@@ -91,11 +92,12 @@ void TDadosSuporte::Montar(const TOpcoes &pOpcoes)
                 QFont fonte = pEdit.font();
                 fonte.setUnderline(true);
                 pEdit.setFont(fonte);
-            }) });
+            }),
+            Vazio().Ocupar(1, 2) });
     if (pOpcoes.Contatado)
         cabecalho.push_back({ u"Contatado Por"_s,
             Kit<TPNComboBox>(u"DBCmbBox_Contatado"_s).Itens(TNovoSuporteTextos::Contatos()).Com(Desabilitado),
-            u"Protocolo WhatsApp"_s, Campo(u"PROTOCOLO_WHATSAPP"_s) });
+            u"Protocolo WhatsApp"_s, Campo(u"PROTOCOLO_WHATSAPP"_s), Vazio().Ocupar(1, 2) });
     const auto rotulo = [](const QString &pNome) { return Kit<TPNLabel>(pNome); };
     TPN_Layout::Montar(this,
         Coluna {

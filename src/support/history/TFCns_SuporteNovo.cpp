@@ -169,8 +169,8 @@ void TFCns_SuporteNovo::Montar()
                             Kit<TPNPanel>(u"Pnl_Filtros"_s)
                                 .Conteudo(Grade {
                                     { u"Assunto/Problema"_s,
-                                        Kit(Edt_Consulta, u"Edt_Consulta"_s).Ocupar(1, 3), Vazio(), Vazio(),
-                                        u"Protocolo "_s, Kit(Ed_Protocolo, u"Ed_Protocolo"_s) },
+                                        Kit(Edt_Consulta, u"Edt_Consulta"_s).Ocupar(1, 2), u"Protocolo "_s,
+                                        Kit(Ed_Protocolo, u"Ed_Protocolo"_s).Ocupar(1, 2) },
                                     { u"Usu. Digitação"_s, id(BtnEd_Suporte, u"BtnEd_Suporte"_s),
                                         nome(Lbl_Suporte, u"Lbl_Suporte"_s), u"Técnico"_s,
                                         id(BtnEd_Tecnico, u"BtnEd_Tecnico"_s),
@@ -188,11 +188,14 @@ void TFCns_SuporteNovo::Montar()
                                             .Itens(ComTodos(TNovoSuporteTextos::Tipos())) },
                                     { u"Status "_s,
                                         Kit(CmbBox_Status, u"CmbBox_Status"_s)
-                                            .Itens(ComTodos(TNovoSuporteTextos::Status())),
+                                            .Itens(ComTodos(TNovoSuporteTextos::Status()))
+                                            .Ocupar(1, 2),
                                         u"Grau"_s,
-                                        Kit(CmbBox_Grau, u"CmbBox_Grau"_s).Itens(ComTodos(Graus())) },
-                                    { u"Tag"_s, Kit(Mult_Tag, u"Mult_Tag"_s).Ocupar(1, 2), Vazio(),
-                                        u"Estado"_s, Kit(Mult_Estado, u"Mult_Estado"_s).Ocupar(1, 2) },
+                                        Kit(CmbBox_Grau, u"CmbBox_Grau"_s)
+                                            .Itens(ComTodos(Graus()))
+                                            .Ocupar(1, 2) },
+                                    { u"Tag"_s, Kit(Mult_Tag, u"Mult_Tag"_s).Ocupar(1, 2), u"Estado"_s,
+                                        Kit(Mult_Estado, u"Mult_Estado"_s).Ocupar(1, 2) },
                                 }),
                             Linha { Estica(), Kit(Btn_Pesquisa, u"Btn_Pesquisa"_s).Texto(u"Pesquisar"_s),
                                 Kit(Btn_LimparFiltro, u"Btn_LimparFiltro"_s)

@@ -84,7 +84,7 @@ TfCad_SuporteDepartamento::~TfCad_SuporteDepartamento()
 TItem TfCad_SuporteDepartamento::Filtros()
 {
     return Grade {
-        { u"Codigo"_s, u"Descricao"_s, u"Status"_s },
+        { u"Codigo"_s, u"Descricao"_s, u"Status"_s, Vazio().Ocupar(1, 2) },
         {
             Kit(Ed_Codigo, u"Ed_Codigo"_s).Com(SoDigitos),
             Kit(Ed_Descricao, u"Ed_Descricao"_s).Com(MaiusculasAoDigitar),

@@ -50,17 +50,31 @@ Variant Grau(const Variant &pTecnico, TAbsTransaction *pTrans)
     return Buscar(pTecnico, u"FK_CADASTRO"_s, u"SUPORTE_DEPTO_INTEGRANTE"_s, u"GRAU"_s, pTrans);
 }
 
-TIntegrante Integrante(TAbsTransaction *pTrans, const QString &pSemDepartamento)
+namespace {
+
+template <class TErro> TIntegrante Membro(TAbsTransaction *pTrans, const QString &pSemDepartamento)
 {
     const Variant tecnico = Tecnico(pTrans);
     if (tecnico.IsNull())
-        throw TExceptionErroInterno(u"Usuário não cadastrado como técnico!"_s);
+        throw TErro(u"Usuário não cadastrado como técnico!"_s);
     const Variant grau = Grau(tecnico, pTrans);
     const int departamento = Inteiro(Buscar(
         tecnico, u"FK_CADASTRO"_s, u"SUPORTE_DEPTO_INTEGRANTE"_s, u"FK_SUPORTE_DEPARTAMENTO"_s, pTrans));
     if (grau.IsNullOrEmpty() || departamento == 0)
-        throw TExceptionErroInterno(pSemDepartamento);
+        throw TErro(pSemDepartamento);
     return { tecnico.AsInteger(), grau.AsInteger(), departamento };
+}
+
+} // namespace
+
+TIntegrante Integrante(TAbsTransaction *pTrans, const QString &pSemDepartamento)
+{
+    return Membro<TExceptionErroInterno>(pTrans, pSemDepartamento);
+}
+
+void ValidarIntegrante(const QString &pSemDepartamento)
+{
+    Membro<TExceptionValidacao>(nullptr, pSemDepartamento);
 }
 
 Variant Departamento(int pDepartamento, const QString &pCampo, TAbsTransaction *pTrans)

@@ -28,6 +28,9 @@ struct TIntegrante {
 // cadastrado como técnico!" without an employee and pSemDepartamento without a grade or a
 // department.
 TIntegrante Integrante(TAbsTransaction *pTrans, const QString &pSemDepartamento);
+// The same membership, refused with a plain message (TExceptionValidacao): for a screen that
+// checks it before it writes or numbers anything.
+void ValidarIntegrante(const QString &pSemDepartamento);
 // One column of the support department pDepartamento.
 Variant Departamento(int pDepartamento, const QString &pCampo, TAbsTransaction *pTrans);
 

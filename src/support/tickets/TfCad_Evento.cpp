@@ -39,7 +39,7 @@ TfCad_Evento::~TfCad_Evento() = default;
 TItem TfCad_Evento::Filtros()
 {
     return Grade {
-        { u"ID"_s, u"Descrição"_s },
+        { u"ID"_s, u"Descrição"_s, Vazio().Ocupar(1, 2) },
         {
             Kit(Ed_ID, u"Ed_ID"_s).Com(SoDigitos),
             Kit(Ed_Descricao, u"Ed_Descricao"_s).Com(MaiusculasAoDigitar),

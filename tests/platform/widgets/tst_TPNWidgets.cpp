@@ -6,6 +6,7 @@
 
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -277,6 +278,52 @@ TEST(TPNMainFormTest, MdiChildrenArePlacedInTheMainFormsArea)
     EXPECT_EQ(principal.ActiveMDIChild(), filho);
     EXPECT_TRUE(filho->MdiSubWindow()->isMaximized());
     EXPECT_TRUE(TPNForm::Forms().contains(filho));
+}
+
+// A screen that makes itself a maximized MDI child first and builds its controls after, as the
+// original's constructors do: nothing shows, so its show handling never meets a control still
+// missing, until it is shown; then its frame appears maximized. Shown again after a close, the
+// frame comes back.
+class TFormMdiMontadaDepois : public TPNForm {
+public:
+    TFormMdiMontadaDepois()
+    {
+        SetFormStyle(TFormStyle::fsMDIChild);
+        SetWindowState(Qt::WindowMaximized);
+        Rotulo = new QLabel(this);
+    }
+    QLabel *Rotulo = nullptr;
+    int Exibicoes = 0;
+
+protected:
+    void showEvent(QShowEvent *pEvento) override
+    {
+        TPNForm::showEvent(pEvento);
+        ASSERT_NE(Rotulo, nullptr) << "shown before its constructor built it";
+        ++Exibicoes;
+    }
+};
+
+TEST(TPNMainFormTest, AnMdiChildShowsOnlyWhenShownAndThenInItsState)
+{
+    TPNMainForm principal;
+    principal.resize(800, 600);
+    principal.show();
+    auto *filho = new TFormMdiMontadaDepois;
+    ASSERT_NE(filho->MdiSubWindow(), nullptr);
+    EXPECT_FALSE(filho->MdiSubWindow()->isVisible());
+    EXPECT_EQ(filho->Exibicoes, 0);
+
+    filho->show();
+    EXPECT_TRUE(filho->MdiSubWindow()->isVisible());
+    EXPECT_TRUE(filho->MdiSubWindow()->isMaximized());
+    EXPECT_GT(filho->Exibicoes, 0);
+
+    filho->Close();
+    EXPECT_FALSE(filho->MdiSubWindow()->isVisible());
+    filho->show();
+    EXPECT_TRUE(filho->MdiSubWindow()->isVisible());
+    EXPECT_TRUE(filho->isVisible());
 }
 
 TEST(TPNIconesTest, EveryMeaningHasAGlyphOfAnInstalledFont)

@@ -13,6 +13,7 @@
 #include "support/TestDatabase.h" // readable QString values in failure messages
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -67,11 +68,15 @@ struct TDialogosGravados {
                                  : TextosDashboard(pDialogo));
             if (AoExibir)
                 AoExibir();
+            if (auto *botao = Botao.isEmpty() ? nullptr : pDialogo.findChild<QAbstractButton *>(Botao))
+                botao->click();
         });
     }
     ~TDialogosGravados() { TPN_Mensagem::InstalarExibicao({}); }
     QStringList Dialogos;
     std::function<void()> AoExibir;
+    // The button that answers each dialog ("Btn_Sim"); none: closed as if nobody answered.
+    QString Botao;
 };
 
 } // namespace TestToolkit

@@ -3,6 +3,7 @@
 
 #include "AmbienteToolkit.h"
 
+#include "core/TExceptions.h"
 #include "platform/widgets/TPNControles.h"
 #include "ui/vcl/toolkit/TPN_Layout.h"
 
@@ -107,6 +108,36 @@ TEST_F(LayoutBuilder, ItemsStandWhereWritten)
     ASSERT_TRUE(formulario);
     EXPECT_EQ(formulario->itemAt(1, QFormLayout::SpanningRole)->widget(), tela.Botao);
     EXPECT_EQ(qobject_cast<QLabel *>(formulario->labelForField(tela.Tipo))->text(), u"Tipo"_s);
+}
+
+// A row wider or narrower than the first, spans counted, is refused as the grid is built, the
+// way a field once ended in a column no other row had; equal rows pass.
+TEST_F(LayoutBuilder, AGridRefusesRowsOfUnequalWidth)
+{
+    const struct {
+        const char *Caso;
+        std::vector<std::vector<TItem>> Linhas;
+        const char *Mensagem; // nullptr: accepted
+    } casos[] = {
+        { "equal", { { u"A"_s, u"B"_s, u"C"_s }, { TItem(u"D"_s).Ocupar(1, 2), Vazio() } }, nullptr },
+        { "span and fillers",
+            { { u"A"_s, u"B"_s, u"C"_s, u"D"_s }, { TItem(u"E"_s).Ocupar(1, 3), Vazio(), u"F"_s } },
+            "a linha 2 ocupa 5 colunas e a primeira 4" },
+        { "short", { { u"A"_s, u"B"_s, u"C"_s }, { u"D"_s } }, "a linha 2 ocupa 1 colunas e a primeira 3" },
+        { "third", { { u"A"_s }, { u"B"_s }, { u"C"_s, Vazio() } },
+            "a linha 3 ocupa 2 colunas e a primeira 1" },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        try {
+            const Grade grade(caso.Linhas);
+            EXPECT_EQ(caso.Mensagem, nullptr);
+        } catch (const TExceptionErroInterno &erro) {
+            ASSERT_NE(caso.Mensagem, nullptr) << erro.Message().toStdString();
+            EXPECT_TRUE(erro.Message().contains(QString::fromUtf8(caso.Mensagem)))
+                << erro.Message().toStdString();
+        }
+    }
 }
 
 } // namespace

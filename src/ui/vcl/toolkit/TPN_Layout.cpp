@@ -69,19 +69,6 @@ Linha::Linha(std::vector<TItem> pItens)
     FItens = std::move(pItens);
 }
 
-Grade::Grade(std::initializer_list<std::initializer_list<TItem>> pLinhas)
-    : TItem(TTipo::Grade)
-{
-    for (const auto &linha : pLinhas)
-        FLinhas.emplace_back(linha.begin(), linha.end());
-}
-
-Grade::Grade(std::vector<std::vector<TItem>> pLinhas)
-    : TItem(TTipo::Grade)
-{
-    FLinhas = std::move(pLinhas);
-}
-
 Formulario::Formulario(std::initializer_list<TCampo> pCampos)
     : Formulario(std::vector<TCampo>(pCampos))
 {
@@ -145,7 +132,29 @@ public:
 
     void Colocar(QWidget *pAlvo, const TItem &pLayout) { pAlvo->setLayout(Layout(pLayout)); }
 
+    // Every row of a grid covers as many columns as the first, spans counted (Vazio fills a
+    // shorter one): a wider row would put its last cells in columns no other row has, where
+    // the screen's width may leave them unseen, so the screen is refused as it is built.
+    static void VerificarLarguras(const std::vector<std::vector<TItem>> &pLinhas)
+    {
+        for (size_t linha = 1; linha < pLinhas.size(); ++linha)
+            if (Largura(pLinhas[linha]) != Largura(pLinhas.front()))
+                throw TExceptionErroInterno(
+                    QStringLiteral("Grade com linhas de larguras diferentes: a linha %1 ocupa %2 colunas e a "
+                                   "primeira %3.")
+                        .arg(linha + 1)
+                        .arg(Largura(pLinhas[linha]))
+                        .arg(Largura(pLinhas.front())));
+    }
+
 private:
+    static int Largura(const std::vector<TItem> &pLinha)
+    {
+        int colunas = 0;
+        for (const TItem &item : pLinha)
+            colunas += item.FColunasOcupadas;
+        return colunas;
+    }
     static bool EhLayout(const TItem &pItem)
     {
         return pItem.FTipo == TItem::TTipo::Linha || pItem.FTipo == TItem::TTipo::Coluna
@@ -233,6 +242,21 @@ private:
 
     TPNComponentOwner &FDono;
 };
+
+Grade::Grade(std::initializer_list<std::initializer_list<TItem>> pLinhas)
+    : TItem(TTipo::Grade)
+{
+    for (const auto &linha : pLinhas)
+        FLinhas.emplace_back(linha.begin(), linha.end());
+    TMontagem::VerificarLarguras(FLinhas);
+}
+
+Grade::Grade(std::vector<std::vector<TItem>> pLinhas)
+    : TItem(TTipo::Grade)
+{
+    FLinhas = std::move(pLinhas);
+    TMontagem::VerificarLarguras(FLinhas);
+}
 
 void Montar(TPNComponentOwner &pDono, QWidget *pAlvo, const TItem &pLayout)
 {
