@@ -51,6 +51,62 @@ TEST(EscPosCodificador, EachTagBecomesItsCommand)
         EXPECT_EQ(Codificar(QString::fromUtf8(caso.Marcado)), cp1252 + caso.Esperado) << caso.Marcado;
 }
 
+// The families that are not ESC/POS: each tag in the family's own command, nothing where the
+// family has no command for it, and accents only where it has a Windows-1252 table.
+TEST(EscPosCodificador, EachFamilySpeaksItsOwnCommands)
+{
+    const struct {
+        const char *Marcado;
+        QByteArray EscBema;
+        QByteArray Daruma;
+        QByteArray StarLine;
+    } casos[] = {
+        { "</fn>", Bytes({ 0x1b, 'F', 0x12, 0x1b, 'W', 0, 0x1b, 'd', 0 }),
+            Bytes({ 0x1b, 'F', 0x12, 0x1b, 'W', 0 }), Bytes({ 0x1b, 'F', 0x1b, 'W', 0, 0x1b, 'h', 0 }) },
+        { "<c>x</c>", Bytes({ 0x0f, 'x', 0x12 }), Bytes({ 0x0f, 'x', 0x12 }), QByteArray("x") },
+        { "<n>x</n>", Bytes({ 0x1b, 'E', 'x', 0x1b, 'F' }), Bytes({ 0x1b, 'E', 'x', 0x1b, 'F' }),
+            Bytes({ 0x1b, 'E', 'x', 0x1b, 'F' }) },
+        { "<e>x</e>", Bytes({ 0x1b, 'W', 1, 0x1b, 'd', 0, 'x', 0x1b, 'W', 0, 0x1b, 'd', 0 }),
+            Bytes({ 0x1b, 'W', 1, 'x', 0x1b, 'W', 0 }),
+            Bytes({ 0x1b, 'W', 1, 0x1b, 'h', 0, 'x', 0x1b, 'W', 0, 0x1b, 'h', 0 }) },
+        { "<e><a>x</a></e>",
+            Bytes({ 0x1b, 'W', 1, 0x1b, 'd', 0, 0x1b, 'W', 1, 0x1b, 'd', 1, 'x', 0x1b, 'W', 1, 0x1b, 'd', 0,
+                0x1b, 'W', 0, 0x1b, 'd', 0 }),
+            Bytes({ 0x1b, 'W', 1, 0x1b, 'W', 1, 'x', 0x1b, 'W', 1, 0x1b, 'W', 0 }),
+            Bytes({ 0x1b, 'W', 1, 0x1b, 'h', 0, 0x1b, 'W', 1, 0x1b, 'h', 1, 'x', 0x1b, 'W', 1, 0x1b, 'h', 0,
+                0x1b, 'W', 0, 0x1b, 'h', 0 }) },
+        { "</ce>x</ae>", Bytes({ 0x1b, 'a', 1, 'x', 0x1b, 'a', 0 }), QByteArray("x"),
+            Bytes({ 0x1b, 0x1d, 'a', 1, 'x', 0x1b, 0x1d, 'a', 0 }) },
+        { "</corte_total>", Bytes({ 0x1b, 'w' }), QByteArray(), Bytes({ 0x1b, 'd', 0 }) },
+        { "AÇÃO é", QByteArray("ACAO e"), QByteArray("ACAO e"), QByteArray("A\xc7\xc3O \xe9") },
+    };
+    const QByteArray star1252 = kInicio + Bytes({ 0x1b, 0x1d, 't', 32 });
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Marcado);
+        const QString marcado = QString::fromUtf8(caso.Marcado);
+        EXPECT_EQ(Codificar(marcado, TModeloPos::EscBema), kInicio + caso.EscBema);
+        EXPECT_EQ(Codificar(marcado, TModeloPos::Daruma), kInicio + caso.Daruma);
+        EXPECT_EQ(Codificar(marcado, TModeloPos::StarLine), star1252 + caso.StarLine);
+    }
+    // Without accents Star is not switched to its Windows-1252 table.
+    EXPECT_EQ(Codificar(QStringLiteral("é"), TModeloPos::StarLine, TPaginaCodigoPos::nenhuma), kInicio + "e");
+}
+
+TEST(EscPosCodificador, OnlyEscPosPrintsImages)
+{
+    QImage imagem(8, 1, QImage::Format_RGB32);
+    imagem.fill(Qt::black);
+    const QHash<QString, QImage> imagens { { QStringLiteral("LOGO"), imagem } };
+    // Their raster commands are not in the table: the image is left out, the text prints.
+    for (const TModeloPos modelo : { TModeloPos::EscBema, TModeloPos::Daruma, TModeloPos::StarLine })
+        EXPECT_EQ(Codificar(QStringLiteral("<bmp>LOGO</bmp>ok"), modelo, TPaginaCodigoPos::nenhuma, imagens),
+            kInicio + "ok")
+            << int(modelo);
+    EXPECT_TRUE(
+        Codificar(QStringLiteral("<bmp>LOGO</bmp>ok"), TModeloPos::EscPos, TPaginaCodigoPos::nenhuma, imagens)
+            .startsWith(QByteArray(kInicio + Bytes({ 0x1d, 'v', '0' }))));
+}
+
 TEST(EscPosCodificador, AccentsInCodePage1252OrLeftOut)
 {
     const QString texto = QStringLiteral("AÇÃO é €");

@@ -15,12 +15,15 @@
 #include <QBuffer>
 #include <QFile>
 #include <QPainter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -201,11 +204,20 @@ TEST_F(PaginaPos, PositionsBelowOneAreRefused)
     EXPECT_TRUE(FImpressora->Pagina().isEmpty());
 }
 
-TEST_F(PaginaPos, ModelMapping)
+TEST_F(PaginaPos, EachModelHasItsFamilyOrNone)
 {
-    EXPECT_EQ(T_AcBrPosPrinterModelPrinter::ModeloImpressao(7), TModeloPos::Texto);
-    for (int ordinal : { 0, 3, 8, 19, 25 })
-        EXPECT_EQ(T_AcBrPosPrinterModelPrinter::ModeloImpressao(ordinal), TModeloPos::EscPos) << ordinal;
+    const std::optional<TModeloPos> desconhecido;
+    const std::map<int, std::optional<TModeloPos>> familias = { { 7, TModeloPos::Texto },
+        { 8, TModeloPos::EscPos }, { 9, TModeloPos::EscBema }, { 10, TModeloPos::Daruma },
+        { 11, desconhecido }, { 12, desconhecido }, { 13, TModeloPos::EscPos }, { 14, desconhecido },
+        { 15, TModeloPos::StarLine }, { 16, TModeloPos::EscPos }, { 17, TModeloPos::EscPos },
+        { 18, desconhecido }, { 19, TModeloPos::EscPos } };
+    for (const auto &[ordinal, familia] : familias) {
+        EXPECT_EQ(T_AcBrPosPrinterModelPrinter::FamiliaDoModelo(ordinal), familia) << ordinal;
+        EXPECT_EQ(T_AcBrPosPrinterModelPrinter::ModeloTeste(ordinal), familia) << ordinal;
+    }
+    for (int ordinal : { -1, 0, 3, 6, 20, 25 })
+        EXPECT_EQ(T_AcBrPosPrinterModelPrinter::FamiliaDoModelo(ordinal), desconhecido) << ordinal;
     for (int ordinal : { 6, 20, -1 }) {
         try {
             T_AcBrPosPrinterModelPrinter::ModeloTeste(ordinal);
@@ -214,8 +226,6 @@ TEST_F(PaginaPos, ModelMapping)
             EXPECT_EQ(E.Message(), QStringLiteral("Modelo não disponível!"));
         }
     }
-    EXPECT_EQ(T_AcBrPosPrinterModelPrinter::ModeloTeste(7), TModeloPos::Texto);
-    EXPECT_EQ(T_AcBrPosPrinterModelPrinter::ModeloTeste(19), TModeloPos::EscPos);
 }
 
 // The default connection on a fresh database with terminal 3 as this computer's, its printer
@@ -320,8 +330,11 @@ TEST_F(ImpressoraPos, AReceiptInEachAccentSettingAndModel)
         const char *Acentuacao;
     } casos[] = {
         { "recibo_escpos_cp1252.bin", "8", "'S'" },
-        { "recibo_escpos_sem_acento.bin", "15", "'N'" },
+        { "recibo_escpos_sem_acento.bin", "17", "'N'" },
         { "recibo_texto_cp1252.bin", "7", "'S'" },
+        { "recibo_bematech.bin", "9", "'S'" },
+        { "recibo_daruma.bin", "10", "'S'" },
+        { "recibo_star_cp1252.bin", "15", "'S'" },
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.Golden);
@@ -401,6 +414,71 @@ TEST_F(ImpressoraPos, ATerminalWithoutModelIsNamedAndNothingPrints)
     }
 }
 
+// Set up with a model whose commands are not known, the printer refuses before a byte goes out.
+TEST_F(ImpressoraPos, AModelTheTableDoesNotKnowIsRefusedByName)
+{
+    const struct {
+        const char *Modelo;
+        const char *Nome;
+    } casos[] = { { "11", "Vox" }, { "12", "Diebold" }, { "14", "Custom Pos" }, { "18", "Datecs" },
+        { "0", "Epson" }, { "6", "Daruma" }, { "25", "25" } };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Modelo);
+        Terminal(QString::fromLatin1(caso.Modelo), QStringLiteral("'S'"));
+        FImpressora->Imp(1, 1, QStringLiteral("nada"));
+        try {
+            FImpressora->Fechar();
+            ADD_FAILURE() << "printed";
+        } catch (const TExceptionValidacao &E) {
+            EXPECT_EQ(E.Message(),
+                QStringLiteral(
+                    "A impressora de recibos não conhece os comandos do modelo \"%1\"; escolha outro "
+                    "modelo para este terminal.")
+                    .arg(QString::fromUtf8(caso.Nome)));
+        }
+        EXPECT_FALSE(QFile::exists(FSaida));
+        EXPECT_TRUE(FImpressora->Pagina().isEmpty());
+    }
+}
+
+TEST_F(ImpressoraPos, TheTestPageOfEachFamilyInItsOwnCommands)
+{
+    FImpressora->SetTamanhoQteColunas(48);
+    const struct {
+        const char *Golden;
+        TPrinterModeloTipo Modelo;
+    } casos[] = {
+        { "pagina_teste_texto.bin", TPrinterModeloTipo::Acbr_Texto },
+        { "pagina_teste_escpos.bin", TPrinterModeloTipo::Acbr_EscPosEpson },
+        { "pagina_teste_bematech.bin", TPrinterModeloTipo::Acbr_EscBematech },
+        { "pagina_teste_daruma.bin", TPrinterModeloTipo::Acbr_EscDaruma },
+        { "pagina_teste_star.bin", TPrinterModeloTipo::Acbr_EscPosStar },
+    };
+    QSet<QByteArray> paginas;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Golden);
+        const QList<QByteArray> trabalhos = FImpressora->TrabalhosTeste(caso.Modelo);
+        ASSERT_EQ(trabalhos.size(), 2);
+        ConferirGolden(caso.Golden, trabalhos.join());
+        paginas << trabalhos.at(1);
+    }
+    // The second job has no model name: each family's differs from every other's.
+    EXPECT_EQ(paginas.size(), 5);
+    // The ESC/POS models share the Epson page but for the model's name.
+    const QByteArray epson = FImpressora->TrabalhosTeste(TPrinterModeloTipo::Acbr_EscPosEpson).join();
+    for (const TPrinterModeloTipo modelo :
+        { TPrinterModeloTipo::Acbr_EscEpsonP2, TPrinterModeloTipo::Acbr_EscZJiang,
+            TPrinterModeloTipo::Acbr_EscGPrinter, TPrinterModeloTipo::Acbr_EscSunmi }) {
+        QByteArray esperado = epson;
+        esperado.replace("POS EPSON", PrinterModeloTipoTexto(modelo).toUpper().toLatin1());
+        EXPECT_EQ(FImpressora->TrabalhosTeste(modelo).join(), esperado) << int(modelo);
+    }
+    for (const TPrinterModeloTipo modelo :
+        { TPrinterModeloTipo::Acbr_EscVox, TPrinterModeloTipo::Acbr_EscDiebold,
+            TPrinterModeloTipo::Acbr_CustomPos, TPrinterModeloTipo::Acbr_EscDatecs })
+        EXPECT_TRUE(FImpressora->TrabalhosTeste(modelo).isEmpty()) << int(modelo);
+}
+
 TEST_F(ImpressoraPos, TheTestPageOfEveryModelWithTheCompanyLogo)
 {
     Terminal(QStringLiteral("8"), QStringLiteral("'S'"), QLatin1Char('\'') + FSaida + QLatin1Char('\''));
@@ -415,7 +493,10 @@ TEST_F(ImpressoraPos, TheTestPageWithoutLogoOrWithoutPrinter)
     Terminal(QStringLiteral("8"), QStringLiteral("'S'"), QLatin1Char('\'') + FSaida + QLatin1Char('\''));
     FImpressora->Testar();
     EXPECT_FALSE(Impresso().contains("\x1dv0"));
-    EXPECT_EQ(Impresso().count("MODELO: "), 13);
+    // The nine models whose commands are known, each once; the others are left out.
+    EXPECT_EQ(Impresso().count("MODELO: "), 9);
+    for (const char *ausente : { "MODELO: VOX", "MODELO: DIEBOLD", "MODELO: CUSTOM POS", "MODELO: DATECS" })
+        EXPECT_FALSE(Impresso().contains(ausente)) << ausente;
     for (const QString &semImpressora : { QStringLiteral("NULL"), QStringLiteral("'  '") }) {
         Terminal(QStringLiteral("8"), QStringLiteral("'S'"), semImpressora);
         try {

@@ -6,13 +6,14 @@
 #include <QPainter>
 
 #include <array>
+#include <optional>
 
 namespace {
 
 constexpr char ESC = 0x1B;
 constexpr char GS = 0x1D;
-// ESC t: the printer's Windows-1252 character table.
-constexpr char kTabelaWpc1252 = 16;
+constexpr char SI = 0x0F;
+constexpr char DC2 = 0x12;
 
 const std::array<const char *, 14> kTags = { "</fn>", "<c>", "</c>", "<n>", "</n>", "<e>", "</e>", "<a>",
     "</a>", "</ce>", "</ae>", "<bmp>", "</bmp>", "</corte_total>" };
@@ -42,6 +43,111 @@ void Acrescentar(TReciboPos &pRecibo, TPecaPos::TTipo pTipo, const QString &pCon
 }
 
 } // namespace
+
+struct TEscPosCodificador::TComandos {
+    QByteArray Inicializar;
+    // Absent: the family has no Windows-1252 table we know of, so accents are removed; empty:
+    // the text goes as it is.
+    std::optional<QByteArray> PaginaCodigo1252;
+    QByteArray NegritoLiga;
+    QByteArray NegritoDesliga;
+    QByteArray PequenoLiga;
+    QByteArray PequenoDesliga;
+    // The commands that set double width and double height as given; null where the family
+    // has none.
+    QByteArray (*Tamanho)(bool pLargura, bool pAltura) = nullptr;
+    QByteArray Centro;
+    QByteArray Esquerda;
+    QByteArray CorteTotal;
+    bool RasterGsV0 = false;
+};
+
+const TEscPosCodificador::TComandos &TEscPosCodificador::ComandosDe(TModeloPos pModelo)
+{
+    // Only the commands each maker documents for the family: where a family's command is not
+    // known the tag formats nothing, rather than send another maker's bytes.
+    static const TComandos texto = [] {
+        TComandos c;
+        c.PaginaCodigo1252 = QByteArray();
+        return c;
+    }();
+    // ESC t 16: the Windows-1252 table; GS ! n: bit 4 double width, bit 0 double height.
+    static const TComandos escPos = [] {
+        TComandos c;
+        c.Inicializar = Comando({ ESC, '@' });
+        c.PaginaCodigo1252 = Comando({ ESC, 't', 16 });
+        c.NegritoLiga = Comando({ ESC, 'E', 1 });
+        c.NegritoDesliga = Comando({ ESC, 'E', 0 });
+        c.PequenoLiga = Comando({ ESC, 'M', 1 });
+        c.PequenoDesliga = Comando({ ESC, 'M', 0 });
+        c.Tamanho = [](bool pLargura, bool pAltura) {
+            return Comando({ GS, '!', char((pLargura ? 0x10 : 0) | (pAltura ? 0x01 : 0)) });
+        };
+        c.Centro = Comando({ ESC, 'a', 1 });
+        c.Esquerda = Comando({ ESC, 'a', 0 });
+        c.CorteTotal = Comando({ GS, 'V', 0 });
+        c.RasterGsV0 = true;
+        return c;
+    }();
+    // What the other three keep of the ESC/P conventions: ESC @ initialise, ESC E and ESC F
+    // bold; with SI and DC2 condensed where pCondensado.
+    const auto escP = [](bool pCondensado) {
+        TComandos c;
+        c.Inicializar = Comando({ ESC, '@' });
+        c.NegritoLiga = Comando({ ESC, 'E' });
+        c.NegritoDesliga = Comando({ ESC, 'F' });
+        if (pCondensado) {
+            c.PequenoLiga = Comando({ SI });
+            c.PequenoDesliga = Comando({ DC2 });
+        }
+        return c;
+    };
+    // ESC/Bema: ESC W n double width, ESC d n double height, ESC a n alignment, ESC w full cut;
+    // no Windows-1252 table.
+    static const TComandos escBema = [&] {
+        TComandos c = escP(true);
+        c.Tamanho = [](bool pLargura, bool pAltura) {
+            return Comando({ ESC, 'W', char(pLargura), ESC, 'd', char(pAltura) });
+        };
+        c.Centro = Comando({ ESC, 'a', 1 });
+        c.Esquerda = Comando({ ESC, 'a', 0 });
+        c.CorteTotal = Comando({ ESC, 'w' });
+        return c;
+    }();
+    // Daruma: ESC W n double width; no double height, alignment, cut or Windows-1252 table of
+    // its own that we rely on.
+    static const TComandos daruma = [&] {
+        TComandos c = escP(true);
+        c.Tamanho = [](bool pLargura, bool) { return Comando({ ESC, 'W', char(pLargura) }); };
+        return c;
+    }();
+    // Star Line mode: ESC GS t 32 the Windows-1252 table, ESC W n and ESC h n double width and
+    // height, ESC GS a n alignment, ESC d 0 full cut; no small font.
+    static const TComandos starLine = [&] {
+        TComandos c = escP(false);
+        c.PaginaCodigo1252 = Comando({ ESC, GS, 't', 32 });
+        c.Tamanho = [](bool pLargura, bool pAltura) {
+            return Comando({ ESC, 'W', char(pLargura), ESC, 'h', char(pAltura) });
+        };
+        c.Centro = Comando({ ESC, GS, 'a', 1 });
+        c.Esquerda = Comando({ ESC, GS, 'a', 0 });
+        c.CorteTotal = Comando({ ESC, 'd', 0 });
+        return c;
+    }();
+    switch (pModelo) {
+    case TModeloPos::Texto:
+        return texto;
+    case TModeloPos::EscPos:
+        return escPos;
+    case TModeloPos::EscBema:
+        return escBema;
+    case TModeloPos::Daruma:
+        return daruma;
+    case TModeloPos::StarLine:
+        return starLine;
+    }
+    return texto;
+}
 
 struct TEscPosCodificador::TEstado {
     bool Largura = false;
@@ -84,14 +190,17 @@ QImage TEscPosCodificador::RasterMonocromatico(const QImage &pImagem)
     return raster;
 }
 
+TPaginaCodigoPos TEscPosCodificador::PaginaEfetiva() const
+{
+    return ComandosDe(Modelo).PaginaCodigo1252 ? PaginaCodigo : TPaginaCodigoPos::nenhuma;
+}
+
 QByteArray TEscPosCodificador::Codificar(const TReciboPos &pRecibo) const
 {
-    QByteArray saida;
-    if (Modelo == TModeloPos::EscPos) {
-        saida += Comando({ ESC, '@' });
-        if (PaginaCodigo == TPaginaCodigoPos::pc1252)
-            saida += Comando({ ESC, 't', kTabelaWpc1252 });
-    }
+    const TComandos &comandos = ComandosDe(Modelo);
+    QByteArray saida = comandos.Inicializar;
+    if (PaginaEfetiva() == TPaginaCodigoPos::pc1252)
+        saida += *comandos.PaginaCodigo1252;
     TEstado estado;
     for (const TPecaPos &peca : pRecibo) {
         if (peca.Tipo == TPecaPos::Marcacao)
@@ -106,40 +215,39 @@ QByteArray TEscPosCodificador::Codificar(const TReciboPos &pRecibo) const
 
 void TEscPosCodificador::CodificarMarcacao(const QString &pTag, TEstado &pEstado, QByteArray &pSaida) const
 {
+    const TComandos &comandos = ComandosDe(Modelo);
+    const auto tamanho
+        = [&] { return comandos.Tamanho ? comandos.Tamanho(pEstado.Largura, pEstado.Altura) : QByteArray(); };
     if (pTag == QLatin1String("<bmp>")) {
         pEstado.EmImagem = true;
         pEstado.NomeImagem.clear();
-        return;
-    }
-    if (pTag == QLatin1String("</bmp>")) {
+    } else if (pTag == QLatin1String("</bmp>")) {
         pEstado.EmImagem = false;
-        if (Modelo == TModeloPos::EscPos)
+        if (comandos.RasterGsV0)
             pSaida += CodificarImagem(pEstado.NomeImagem);
-        return;
-    }
-    // The text model prints the text alone.
-    if (Modelo == TModeloPos::Texto)
-        return;
-    const auto tamanho = [&] {
-        return Comando({ GS, '!', char((pEstado.Largura ? 0x10 : 0) | (pEstado.Altura ? 0x01 : 0)) });
-    };
-    if (pTag == QLatin1String("</fn>")) {
+    } else if (pTag == QLatin1String("</fn>")) {
         pEstado.Largura = pEstado.Altura = false;
-        pSaida += Comando({ ESC, 'E', 0 }) + Comando({ ESC, 'M', 0 }) + tamanho();
-    } else if (pTag == QLatin1String("<c>") || pTag == QLatin1String("</c>")) {
-        pSaida += Comando({ ESC, 'M', char(pTag == QLatin1String("<c>")) });
-    } else if (pTag == QLatin1String("<n>") || pTag == QLatin1String("</n>")) {
-        pSaida += Comando({ ESC, 'E', char(pTag == QLatin1String("<n>")) });
+        pSaida += comandos.NegritoDesliga + comandos.PequenoDesliga + tamanho();
+    } else if (pTag == QLatin1String("<c>")) {
+        pSaida += comandos.PequenoLiga;
+    } else if (pTag == QLatin1String("</c>")) {
+        pSaida += comandos.PequenoDesliga;
+    } else if (pTag == QLatin1String("<n>")) {
+        pSaida += comandos.NegritoLiga;
+    } else if (pTag == QLatin1String("</n>")) {
+        pSaida += comandos.NegritoDesliga;
     } else if (pTag == QLatin1String("<e>") || pTag == QLatin1String("</e>")) {
         pEstado.Largura = pTag == QLatin1String("<e>");
         pSaida += tamanho();
     } else if (pTag == QLatin1String("<a>") || pTag == QLatin1String("</a>")) {
         pEstado.Altura = pTag == QLatin1String("<a>");
         pSaida += tamanho();
-    } else if (pTag == QLatin1String("</ce>") || pTag == QLatin1String("</ae>")) {
-        pSaida += Comando({ ESC, 'a', char(pTag == QLatin1String("</ce>")) });
+    } else if (pTag == QLatin1String("</ce>")) {
+        pSaida += comandos.Centro;
+    } else if (pTag == QLatin1String("</ae>")) {
+        pSaida += comandos.Esquerda;
     } else if (pTag == QLatin1String("</corte_total>")) {
-        pSaida += Comando({ GS, 'V', 0 });
+        pSaida += comandos.CorteTotal;
     }
 }
 
@@ -147,7 +255,7 @@ QByteArray TEscPosCodificador::CodificarTexto(const QString &pTexto) const
 {
     QString texto = pTexto;
     texto.remove(QChar(0)).remove(QLatin1Char('\r'));
-    if (PaginaCodigo == TPaginaCodigoPos::nenhuma) {
+    if (PaginaEfetiva() == TPaginaCodigoPos::nenhuma) {
         texto = TPN_String::SemAcento(texto);
         for (QChar &c : texto)
             if (c.unicode() > 0x7E)

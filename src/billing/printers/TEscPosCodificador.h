@@ -1,11 +1,13 @@
 #pragma once
-// Turns a receipt into the bytes of an ESC/POS printer (the Epson command set that the
-// supported receipt printers share) or, for the text model, into plain text. A receipt is a
-// list of pieces: texts, printed as they are, and markup tags of the receipt language:
+// Turns a receipt into the bytes of one receipt-printer family or, for the text model, into
+// plain text. A receipt is a list of pieces: texts, printed as they are, and markup tags of the
+// receipt language:
 //   "</fn>" normal font, "<c>" "</c>" small, "<n>" "</n>" bold, "<e>" "</e>" double width,
 //   "<a>" "</a>" double height, "</ce>" centre, "</ae>" left alignment,
 //   "<bmp>" name "</bmp>" the image of that name, "</corte_total>" full paper cut.
-// Images are one-bit rasters held in memory by name, printed as GS v 0 rasters.
+// Each family has its own command table; a tag the family has no command for formats nothing
+// (the text prints plain), a family without a Windows-1252 table prints accents removed, and
+// images print only where the family takes one-bit rasters (GS v 0).
 
 #include <QByteArray>
 #include <QHash>
@@ -13,7 +15,10 @@
 #include <QList>
 #include <QString>
 
-enum class TModeloPos { Texto, EscPos };
+// The command sets: Texto, no commands; EscPos, Epson's ESC/POS, which the Epson, Epson P2,
+// ZJiang, GPrinter and Sunmi models share; EscBema, Bematech's ESC/Bema mode; Daruma, Daruma's
+// own commands; StarLine, Star's Star Line mode.
+enum class TModeloPos { Texto, EscPos, EscBema, Daruma, StarLine };
 // pc1252: accents in Windows-1252 with the printer switched to it; nenhuma: accents removed.
 enum class TPaginaCodigoPos { nenhuma, pc1252 };
 
@@ -41,7 +46,11 @@ public:
     QByteArray Codificar(const TReciboPos &pRecibo) const;
 
 private:
+    struct TComandos;
     struct TEstado;
+    static const TComandos &ComandosDe(TModeloPos pModelo);
+    // The code page the text goes in: 1252 only where the family can be switched to it.
+    TPaginaCodigoPos PaginaEfetiva() const;
     void CodificarMarcacao(const QString &pTag, TEstado &pEstado, QByteArray &pSaida) const;
     QByteArray CodificarTexto(const QString &pTexto) const;
     QByteArray CodificarImagem(const QString &pNome) const;

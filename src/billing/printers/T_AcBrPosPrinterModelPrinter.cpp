@@ -91,16 +91,44 @@ TPrinter *T_AcBrPosPrinterModelPrinter::getInstance(bool pShowDialog)
     return new T_AcBrPosPrinterModelPrinter(pShowDialog);
 }
 
-TModeloPos T_AcBrPosPrinterModelPrinter::ModeloImpressao(int pOrdinal)
+std::optional<TModeloPos> T_AcBrPosPrinterModelPrinter::FamiliaDoModelo(int pOrdinal)
 {
-    return pOrdinal == kPrimeiroModeloPos ? TModeloPos::Texto : TModeloPos::EscPos;
+    switch (pOrdinal) {
+    case int(TPrinterModeloTipo::Acbr_Texto):
+        return TModeloPos::Texto;
+    case int(TPrinterModeloTipo::Acbr_EscPosEpson):
+    case int(TPrinterModeloTipo::Acbr_EscEpsonP2):
+    case int(TPrinterModeloTipo::Acbr_EscZJiang):
+    case int(TPrinterModeloTipo::Acbr_EscGPrinter):
+    case int(TPrinterModeloTipo::Acbr_EscSunmi):
+        return TModeloPos::EscPos;
+    case int(TPrinterModeloTipo::Acbr_EscBematech):
+        return TModeloPos::EscBema;
+    case int(TPrinterModeloTipo::Acbr_EscDaruma):
+        return TModeloPos::Daruma;
+    case int(TPrinterModeloTipo::Acbr_EscPosStar):
+        return TModeloPos::StarLine;
+    default:
+        return std::nullopt;
+    }
 }
 
-TModeloPos T_AcBrPosPrinterModelPrinter::ModeloTeste(int pOrdinal)
+TModeloPos T_AcBrPosPrinterModelPrinter::ModeloImpressao(int pOrdinal)
+{
+    if (const std::optional<TModeloPos> familia = FamiliaDoModelo(pOrdinal))
+        return *familia;
+    const QString nome = PrinterModeloTipoTexto(TPrinterModeloTipo(pOrdinal));
+    throw TExceptionValidacao(
+        QStringLiteral("A impressora de recibos não conhece os comandos do modelo \"%1\"; escolha outro "
+                       "modelo para este terminal.")
+            .arg(nome.isEmpty() ? QString::number(pOrdinal) : nome));
+}
+
+std::optional<TModeloPos> T_AcBrPosPrinterModelPrinter::ModeloTeste(int pOrdinal)
 {
     if (pOrdinal < kPrimeiroModeloPos || pOrdinal > kUltimoModeloPos)
         throw TExceptionValidacao(QStringLiteral("Modelo não disponível!"));
-    return ModeloImpressao(pOrdinal);
+    return FamiliaDoModelo(pOrdinal);
 }
 
 T_AcBrPosPrinterModelPrinter::TTerminal T_AcBrPosPrinterModelPrinter::LerTerminal()
@@ -244,10 +272,9 @@ void T_AcBrPosPrinterModelPrinter::Limpar()
     FPrinter.Imagens.clear();
 }
 
-void T_AcBrPosPrinterModelPrinter::Enviar(const QString &pDestino, const TReciboPos &pRecibo)
+void T_AcBrPosPrinterModelPrinter::Enviar(const QString &pDestino, const QByteArray &pTrabalho)
 {
-    const QByteArray bytes = FPrinter.Codificar(pRecibo);
-    TSaidaRaw::Enviar(TSaidaRaw::Porta(pDestino), bytes.repeated(qMax(1, FNroCopias)), kTitulo);
+    TSaidaRaw::Enviar(TSaidaRaw::Porta(pDestino), pTrabalho.repeated(qMax(1, FNroCopias)), kTitulo);
 }
 
 void T_AcBrPosPrinterModelPrinter::ImprimirDireto()
@@ -262,7 +289,7 @@ void T_AcBrPosPrinterModelPrinter::ImprimirDireto()
         FPrinter.PaginaCodigo = TPaginaCodigoPos::pc1252;
     else if (terminal.Acentuacao == QLatin1String("N"))
         FPrinter.PaginaCodigo = TPaginaCodigoPos::nenhuma;
-    Enviar(FImpressora, Recibo());
+    Enviar(FImpressora, FPrinter.Codificar(Recibo()));
 }
 
 void T_AcBrPosPrinterModelPrinter::FinalizarDocumento()
@@ -301,13 +328,21 @@ void T_AcBrPosPrinterModelPrinter::Testar()
     } catch (...) {
         // The test page prints without the logo.
     }
-    const bool comLogo = FPrinter.Imagens.contains(kLogoTeste);
-    for (int ordinal = kUltimoModeloPos; ordinal >= kPrimeiroModeloPos; --ordinal) {
-        FPrinter.Modelo = ModeloTeste(ordinal);
-        FPrinter.PaginaCodigo = TPaginaCodigoPos::nenhuma;
-        Enviar(terminal.Impressora,
-            ReciboDasLinhas(PrimeiroTrabalhoTeste(TPrinterModeloTipo(ordinal), comLogo)));
-        FPrinter.PaginaCodigo = TPaginaCodigoPos::pc1252;
-        Enviar(terminal.Impressora, ReciboDasLinhas(SegundoTrabalhoTeste()));
-    }
+    for (int ordinal = kUltimoModeloPos; ordinal >= kPrimeiroModeloPos; --ordinal)
+        for (const QByteArray &trabalho : TrabalhosTeste(TPrinterModeloTipo(ordinal)))
+            Enviar(terminal.Impressora, trabalho);
+}
+
+QList<QByteArray> T_AcBrPosPrinterModelPrinter::TrabalhosTeste(TPrinterModeloTipo pModelo) const
+{
+    const std::optional<TModeloPos> familia = ModeloTeste(int(pModelo));
+    if (!familia)
+        return {};
+    TEscPosCodificador codificador = FPrinter;
+    codificador.Modelo = *familia;
+    codificador.PaginaCodigo = TPaginaCodigoPos::nenhuma;
+    const QByteArray primeiro = codificador.Codificar(
+        ReciboDasLinhas(PrimeiroTrabalhoTeste(pModelo, codificador.Imagens.contains(kLogoTeste))));
+    codificador.PaginaCodigo = TPaginaCodigoPos::pc1252;
+    return { primeiro, codificador.Codificar(ReciboDasLinhas(SegundoTrabalhoTeste())) };
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The receipt printer (thermal, ESC/POS). While a document is built nothing reaches the
+// The receipt printer (thermal; ESC/POS, ESC/Bema, Daruma or Star Line). While a document is built nothing reaches the
 // device: the page is a list of text lines in memory, each placed text remembering its
 // formatting as a pair of receipt tags by line and visible position. Closing the document
 // previews it or sends it, merged with its tags and encoded, as one raw job to the queue (or
-// device file) of this printer, with the model and accents of this computer's terminal.
+// device file) of this printer, in the commands of the family of this computer's terminal's
+// model and with its accents.
 
 #include "billing/printers/TEscPosCodificador.h"
 #include "billing/printers/TPrinter.h"
@@ -11,6 +12,8 @@
 #include <QList>
 #include <QMap>
 #include <QStringList>
+
+#include <optional>
 
 struct TTags {
     // Line index, from 0.
@@ -32,12 +35,16 @@ public:
 
     static TPrinter *getInstance(bool pShowDialog);
 
-    // The receipt model of a terminal's printer model ordinal: 7 is plain text, every other
-    // one the ESC/POS family.
+    // The command family of a terminal's printer model ordinal; none for a model whose
+    // commands the table does not know (Vox, Diebold, Custom Pos, Datecs and every ordinal
+    // outside 7 to 19).
+    static std::optional<TModeloPos> FamiliaDoModelo(int pOrdinal);
+    // As FamiliaDoModelo for printing: a model the table does not know raises
+    // TExceptionValidacao naming it, so nothing prints in another maker's commands.
     static TModeloPos ModeloImpressao(int pOrdinal);
-    // As ModeloImpressao for the test page, which knows only 7 to 19: others raise
+    // As FamiliaDoModelo for the test page, which knows only 7 to 19: others raise
     // TExceptionValidacao "Modelo não disponível!".
-    static TModeloPos ModeloTeste(int pOrdinal);
+    static std::optional<TModeloPos> ModeloTeste(int pOrdinal);
 
     void SetTamanhoQteLinhas(int pValor) override { FQtdLinhas = pValor; }
     void SetTamanhoQteColunas(int pValor) override { FQtdColunas = pValor; }
@@ -77,8 +84,12 @@ public:
     void Fechar() override { FinalizarDocumento(); }
     void Abortar() override { }
     void Novapagina() override { }
-    // Every model from 19 down to 7, two jobs each, on the terminal's printer.
+    // Every model from 19 down to 7 whose commands the table knows, two jobs each, on the
+    // terminal's printer.
     void Testar() override;
+    // The two jobs of the test page in the model's own commands, with the logo when one is
+    // loaded; none for a model the table does not know.
+    QList<QByteArray> TrabalhosTeste(TPrinterModeloTipo pModelo) const;
     void gerarTXT(const QString &) override { }
     void gerarPDF(const QString &) override { }
     void SetPreview(bool pPreview) override { FPreview = pPreview; }
@@ -97,7 +108,7 @@ private:
     // Per line, the tags' markup at each visible position (1 to one past the last character).
     QList<QMap<int, QStringList>> MarcacoesPorPosicao() const;
     void ImprimirDireto();
-    void Enviar(const QString &pDestino, const TReciboPos &pRecibo);
+    void Enviar(const QString &pDestino, const QByteArray &pTrabalho);
     void Limpar();
 
     TEscPosCodificador FPrinter;
