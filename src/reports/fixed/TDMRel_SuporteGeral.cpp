@@ -86,10 +86,22 @@ QString TDMRel_SuporteGeral::Ordem() const
     return OrdemAtendimentos(FOrdem);
 }
 
-// One row per attendance with its own minutes. The rows are not grouped to sum the minutes:
-// every attendance is a row of its own already, and a grouping would add up the minutes of the
-// copies an employee with two employee records brings, besides sorting every joined row, texts
-// included, before the first one comes out.
+namespace {
+
+// The joins the condition text reads; the recording user's employee may have several employee
+// records, each bringing its department.
+const QString kJuncoes = u"inner join NEW_SUPORTE          Sup     On (Sup.id=SupAt.fk_new_suporte)\n"
+                         "inner join CADASTRO             CLI     On (sup.fk_empresa=Cli.id)\n"
+                         "inner join sys_usuario          Usu     On (Usu.id=supAt.fk_usuario_digitacao)\n"
+                         "inner join CADASTRO             CadTec  On (CadTec.ID = supAt.Fk_TECNICO)\n"_s;
+
+} // namespace
+
+// One row per attendance with its minutes once: the attendances that pass the condition are
+// grouped by their key first, with one department of the recording user's employee records
+// (the one the department condition asked for, when it did), so that an employee with two
+// employee records neither lists an attendance twice nor counts its minutes twice. The texts
+// are read afterwards, outside the grouping.
 void TDMRel_SuporteGeral::Montar()
 {
     IniciarTransacao();
@@ -98,7 +110,7 @@ void TDMRel_SuporteGeral::Montar()
         u"select\n"
         "(sup  .id)            ID_SUPORTE,\n"
         "(supAt.id)            ID_ATENDIMENTO,\n"
-        "(CF.FK_DEPARTAMENTO)  ID_DEPARTAMENTO,\n"
+        "(Atd.FK_DEPARTAMENTO) ID_DEPARTAMENTO,\n"
         "(supAt.fk_tecnico)    ID_ATENDENTE,\n"
         "(sup.fk_empresa)      ID_CLIENTE,\n"
         "(cli.razao_social)    CLIENTE,\n"
@@ -113,14 +125,16 @@ void TDMRel_SuporteGeral::Montar()
         + MinutosAtendimento(u"SupAt"_s)
         + u" DIFERENCA_MINUTOS\n"
           "from NEW_SUPORTE_ATENDIMENTO SupAt\n"
-          "inner join NEW_SUPORTE          Sup     On (Sup.id=SupAt.fk_new_suporte)\n"
-          "inner join CADASTRO             CLI     On (sup.fk_empresa=Cli.id)\n"
-          "inner join sys_usuario          Usu     On (Usu.id=supAt.fk_usuario_digitacao)\n"
-          "inner join CADASTRO             CadTec  On (CadTec.ID = supAt.Fk_TECNICO)\n"
-          "left  join CADASTRO             Fun     On (Usu.fk_funcionario=fun.id)\n"
-          "left  join CADASTRO_FUNCIONARIO CF      On (CF .FK_CADASTRO=fun.id)\n"
-          "where "_s
-        + GerarFiltro() + u"\n"_s + Ordem());
+          "inner join (select SupAt.ID, min(CF.FK_DEPARTAMENTO) FK_DEPARTAMENTO\n"
+          "  from NEW_SUPORTE_ATENDIMENTO SupAt\n"_s
+        + kJuncoes
+        + u"  left  join CADASTRO             Fun     On (Usu.fk_funcionario=fun.id)\n"
+          "  left  join CADASTRO_FUNCIONARIO CF      On (CF .FK_CADASTRO=fun.id)\n"
+          "  where "_s
+        + GerarFiltro()
+        + u"\n"
+          "  group by SupAt.ID) Atd On (Atd.ID = SupAt.ID)\n"_s
+        + kJuncoes + Ordem());
     const bool porDepartamento = FTecnico != 0 || FDpto != 0;
     ppLbl_cAtendenteDep->Visible = porDepartamento;
     ppDBClc_cAtendenteDep->Visible = porDepartamento;
