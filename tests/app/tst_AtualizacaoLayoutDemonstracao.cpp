@@ -2,7 +2,8 @@
 // main menu's "Teste" > "Atualização de Relatório/Layout Dinâmico" opens the screen on the
 // report and the layout waiting for their customers' update, the tester marks Mercado Boa
 // Vista's layout updated by hand and finds the row the screen recorded in its log. The analyst,
-// without the module, finds the entry disabled.
+// without the module, finds the entry disabled. The administrator manages the layouts of another
+// database through "Gerenciar Layouts Com Conexão".
 
 #include "DemonstracaoTeste.h"
 #include "../reports/LayoutTelaTeste.h"
@@ -137,6 +138,24 @@ TEST_F(AtualizacaoLayoutDemonstracao, TheLayoutConnectionEntryOpensTheExplorerOn
     }
     Entrar(u"ADMIN"_s, TUsuarioTipo::UsTp_Administrador);
 
+    const QStringList entrada { u"Desenvolvimento"_s, u"Relatórios Dinâmicos"_s,
+        u"Gerenciar Layouts Com Conexão  Modo Administrativo"_s };
+    QStringList abertas;
+    {
+        // Given up in the connection dialog, the entry opens nothing.
+        TestSupport::TRespostasModais respostas;
+        respostas.Adicionar([&abertas](QWidget &pJanela) {
+            abertas << QString::fromLatin1(pJanela.metaObject()->className());
+            QTest::keyClick(&pJanela, Qt::Key_Escape);
+        });
+        TestSupport::ClicarMenu(FMain->getMainMenu(), entrada);
+        ASSERT_TRUE(TestSupport::AguardarTela([&respostas] { return respostas.Esgotadas(); }));
+        EXPECT_EQ(abertas, QStringList { u"TfCfg_ConexaoLayoutDinamico"_s });
+        EXPECT_EQ(respostas.Inesperados, 0);
+        EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+        abertas.clear();
+    }
+
     TestSupport::TRespostasModais respostas;
     const auto preencher = [](QWidget &pJanela, const char *pNome, const QString &pTexto) {
         auto *edit = pJanela.findChild<QLineEdit *>(QString::fromLatin1(pNome));
@@ -146,7 +165,6 @@ TEST_F(AtualizacaoLayoutDemonstracao, TheLayoutConnectionEntryOpensTheExplorerOn
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, pTexto);
     };
-    QStringList abertas;
     respostas.Adicionar([&](QWidget &pJanela) {
         abertas << QString::fromLatin1(pJanela.metaObject()->className());
         preencher(pJanela, "Ed_Ip", u"127.0.0.1/%1"_s.arg(TServidorFirebirdTeste::Porta()));
@@ -167,8 +185,7 @@ TEST_F(AtualizacaoLayoutDemonstracao, TheLayoutConnectionEntryOpensTheExplorerOn
             QTest::keyClick(janela, Qt::Key_Escape);
         });
     });
-    TestSupport::ClicarMenu(FMain->getMainMenu(),
-        { u"Desenvolvimento"_s, u"Relatórios Dinâmicos"_s, u"Gerenciar Layouts Com Conexão  Modo Administrativo"_s });
+    TestSupport::ClicarMenu(FMain->getMainMenu(), entrada);
     ASSERT_TRUE(TestSupport::AguardarTela([&respostas] { return respostas.Esgotadas(); }))
         << Mensagens.join(u'|').toStdString();
     ASSERT_TRUE(TestSupport::AguardarTela([&abertas] { return abertas.size() == 2; }))
