@@ -86,31 +86,22 @@ QString TDMRel_SuporteGeral::Ordem() const
     return OrdemAtendimentos(FOrdem);
 }
 
-namespace {
-
-// The joins the condition text reads; the recording user's employee may have several employee
-// records, each bringing its department.
-const QString kJuncoes = u"inner join NEW_SUPORTE          Sup     On (Sup.id=SupAt.fk_new_suporte)\n"
-                         "inner join CADASTRO             CLI     On (sup.fk_empresa=Cli.id)\n"
-                         "inner join sys_usuario          Usu     On (Usu.id=supAt.fk_usuario_digitacao)\n"
-                         "inner join CADASTRO             CadTec  On (CadTec.ID = supAt.Fk_TECNICO)\n"_s;
-
-} // namespace
-
-// One row per attendance with its minutes once: the attendances that pass the condition are
-// grouped by their key first, with one department of the recording user's employee records
-// (the one the department condition asked for, when it did), so that an employee with two
-// employee records neither lists an attendance twice nor counts its minutes twice. The texts
-// are read afterwards, outside the grouping.
+// One row per attendance with its minutes once: the recording user's employee joins with one of
+// his employee records only (the one of the lowest department, or of the department the
+// condition asks for), so that an employee with two records neither lists an attendance twice
+// nor counts its minutes twice. The record is picked per row, which keeps the rows coming
+// newest first through the index without grouping or sorting them all before the first one.
 void TDMRel_SuporteGeral::Montar()
 {
     IniciarTransacao();
     Query->Close();
+    const QString doDepartamento
+        = FDpto != 0 ? u" and CFU.FK_DEPARTAMENTO = "_s + QString::number(FDpto) : QString();
     Query->SQL().SetText(
         u"select\n"
         "(sup  .id)            ID_SUPORTE,\n"
         "(supAt.id)            ID_ATENDIMENTO,\n"
-        "(Atd.FK_DEPARTAMENTO) ID_DEPARTAMENTO,\n"
+        "(CF.FK_DEPARTAMENTO)  ID_DEPARTAMENTO,\n"
         "(supAt.fk_tecnico)    ID_ATENDENTE,\n"
         "(sup.fk_empresa)      ID_CLIENTE,\n"
         "(cli.razao_social)    CLIENTE,\n"
@@ -125,16 +116,17 @@ void TDMRel_SuporteGeral::Montar()
         + MinutosAtendimento(u"SupAt"_s)
         + u" DIFERENCA_MINUTOS\n"
           "from NEW_SUPORTE_ATENDIMENTO SupAt\n"
-          "inner join (select SupAt.ID, min(CF.FK_DEPARTAMENTO) FK_DEPARTAMENTO\n"
-          "  from NEW_SUPORTE_ATENDIMENTO SupAt\n"_s
-        + kJuncoes
-        + u"  left  join CADASTRO             Fun     On (Usu.fk_funcionario=fun.id)\n"
-          "  left  join CADASTRO_FUNCIONARIO CF      On (CF .FK_CADASTRO=fun.id)\n"
-          "  where "_s
-        + GerarFiltro()
-        + u"\n"
-          "  group by SupAt.ID) Atd On (Atd.ID = SupAt.ID)\n"_s
-        + kJuncoes + Ordem());
+          "inner join NEW_SUPORTE          Sup     On (Sup.id=SupAt.fk_new_suporte)\n"
+          "inner join CADASTRO             CLI     On (sup.fk_empresa=Cli.id)\n"
+          "inner join sys_usuario          Usu     On (Usu.id=supAt.fk_usuario_digitacao)\n"
+          "inner join CADASTRO             CadTec  On (CadTec.ID = supAt.Fk_TECNICO)\n"
+          "left  join CADASTRO             Fun     On (Usu.fk_funcionario=fun.id)\n"
+          "left  join CADASTRO_FUNCIONARIO CF      On (CF.ID = (select first 1 CFU.ID\n"
+          "  from CADASTRO_FUNCIONARIO CFU where CFU.FK_CADASTRO = fun.id"_s
+        + doDepartamento
+        + u"\n  order by CFU.FK_DEPARTAMENTO, CFU.ID))\n"
+          "where "_s
+        + GerarFiltro() + u"\n"_s + Ordem());
     const bool porDepartamento = FTecnico != 0 || FDpto != 0;
     ppLbl_cAtendenteDep->Visible = porDepartamento;
     ppDBClc_cAtendenteDep->Visible = porDepartamento;
