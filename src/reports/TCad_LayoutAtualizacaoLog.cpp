@@ -125,13 +125,18 @@ void TCad_LayoutAtualizacaoLog::InserirAtualizacaoManual(
 
 // ---- TCns_LayoutAtualizacaoLog ----------------------------------------------------------------
 
+// The customer id is free text: a row whose id is not a number shows as invalid instead of
+// failing the conversion of the whole list.
 QString TCns_LayoutAtualizacaoLog::RetornaSQL()
 {
     QString sql
         = u"select \r"
           " LOG.*,\r"
-          " Coalesce((select first 1 c.fantasia from cadastro c where c.id = Trim(LOG.ID_CLIENTE)),'')"
-          "LKP_CLIENTE,\r"
+          " case when coalesce(trim(LOG.ID_CLIENTE), '') = '' then ''\r"
+          "  when trim(LOG.ID_CLIENTE) similar to '[0-9]{1,18}' then\r"
+          "   Coalesce((select first 1 c.fantasia from cadastro c\r"
+          "     where c.id = cast(trim(LOG.ID_CLIENTE) as bigint)),'')\r"
+          "  else 'Código de cliente inválido' end LKP_CLIENTE,\r"
           " (USU.NOME) LKP_USUARIO\r"
           "from SYS_RELATORIO_ATU_LOG LOG\r"
           "left join SYS_USUARIO USU ON (USU.ID = LOG.FK_SYS_USUARIO)\r"_s;

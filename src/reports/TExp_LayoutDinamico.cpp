@@ -224,6 +224,18 @@ void TExp_LayoutDinamico::ExportarPasta(TAbsTransaction &pDestino, int pPasta, c
     Gravar(pDestino, u"SYS_RELATORIO_PASTA"_s, kColunasPasta);
 }
 
+// The report's folder goes with the company folder it hangs under, so that the destination
+// never holds a folder whose company is missing; a top-level folder goes alone.
+void TExp_LayoutDinamico::ExportarPastaComEmpresa(TAbsTransaction &pDestino, int pPasta)
+{
+    const QString mensagem = u"Não encontrado a Pasta da Empresa!"_s;
+    if (pPasta == 0 || !LerOrigem(u"SYS_RELATORIO_PASTA"_s, u"ID"_s, pPasta))
+        throw TExceptionValidacao(mensagem);
+    if (const int empresa = ValorOrigem(u"PARENT_ID"_s); empresa != 0)
+        ExportarPasta(pDestino, empresa, mensagem);
+    ExportarPasta(pDestino, pPasta, mensagem);
+}
+
 // Destinations made before the layouts had a kind receive them without it.
 void TExp_LayoutDinamico::ExportarItem(TAbsTransaction &pDestino, int pLayout)
 {
@@ -257,8 +269,7 @@ void TExp_LayoutDinamico::ExportarRelatorio(TAbsTransaction &pDestino, int pRela
     const int layout = ValorOrigem(u"FK_RELATORIO_ITEM"_s);
     if (layout == 0 || !LerOrigem(u"SYS_RELATORIO_ITEM"_s, u"ID"_s, layout))
         throw TExceptionValidacao(kLayoutNaoEncontrado);
-    ExportarPasta(
-        pDestino, ValorOrigem(u"FK_SYS_RELATORIO_PASTA"_s), u"Não encontrado a Pasta da Empresa!"_s);
+    ExportarPastaComEmpresa(pDestino, ValorOrigem(u"FK_SYS_RELATORIO_PASTA"_s));
     ExportarItem(pDestino, layout);
     LerOrigem(u"SYS_RELATORIO"_s, u"ID"_s, pRelatorio);
     QStringList colunas = kColunasRelatorio;

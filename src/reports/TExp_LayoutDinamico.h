@@ -59,6 +59,7 @@ private:
     void Gravar(TAbsTransaction &pDestino, const QString &pTabela, const QStringList &pColunas);
     int ValorOrigem(const QString &pCampo) const;
     void ExportarPasta(TAbsTransaction &pDestino, int pPasta, const QString &pMensagem);
+    void ExportarPastaComEmpresa(TAbsTransaction &pDestino, int pPasta);
     void ExportarItem(TAbsTransaction &pDestino, int pLayout);
     void ExportarLayout(TAbsTransaction &pDestino, int pLayout);
     void ExportarRelatorio(TAbsTransaction &pDestino, int pRelatorio);

@@ -15,6 +15,13 @@ namespace {
 
 const QString kClasse = QStringLiteral("TOpenCnsThreading");
 
+// The threads that exist, each added and removed on the main thread.
+QList<TOpenCnsThreading *> &Threads()
+{
+    static QList<TOpenCnsThreading *> threads;
+    return threads;
+}
+
 QString TextoDe(const TAbsQuery &pQuery)
 {
     return pQuery.SQL().Text().trimmed();
@@ -26,9 +33,33 @@ TOpenCnsThreading::TOpenCnsThreading(QObject *AOwner)
     : QThread(AOwner)
 {
     connect(this, &QThread::finished, this, &QObject::deleteLater);
+    static const bool cancelaNoFim = QCoreApplication::instance()
+        && connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &CancelarTodos);
+    Q_UNUSED(cancelaNoFim);
+    Threads().append(this);
 }
 
-TOpenCnsThreading::~TOpenCnsThreading() = default;
+TOpenCnsThreading::~TOpenCnsThreading()
+{
+    Threads().removeOne(this);
+}
+
+void TOpenCnsThreading::Cancelar()
+{
+    FCancelado = true;
+    QMutexLocker trava(&FEntrega->Trava);
+    FEntrega->Cancelada = true;
+    FEntrega->Sinal.wakeAll();
+}
+
+void TOpenCnsThreading::CancelarTodos()
+{
+    const QList<TOpenCnsThreading *> threads = Threads();
+    for (TOpenCnsThreading *thread : threads)
+        thread->Cancelar();
+    for (TOpenCnsThreading *thread : threads)
+        thread->wait();
+}
 
 void TOpenCnsThreading::run()
 {
@@ -43,9 +74,30 @@ void TOpenCnsThreading::run()
         FErrorMsg = QStringLiteral("Erro desconhecido ao abrir as consultas do relatório.");
     }
     Liberar();
-    // Blocking, as the callbacks touch the window and the report before this thread ends.
+    Entregar();
+}
+
+// The thread waits for its callback, as the callbacks touch the window and the report before
+// this thread ends; a cancelled thread does not wait, and its callback, not run yet, never runs.
+// The callback runs on the main thread, where Cancelar runs too, so a callback that starts finds
+// the thread still waiting.
+void TOpenCnsThreading::Entregar()
+{
+    const std::shared_ptr<TEntrega> entrega = FEntrega;
     QMetaObject::invokeMethod(
-        qApp, [this] { FError ? FinishError() : Finish(); }, Qt::BlockingQueuedConnection);
+        qApp,
+        [this, entrega] {
+            if (entrega->Cancelada)
+                return;
+            FError ? FinishError() : Finish();
+            QMutexLocker trava(&entrega->Trava);
+            entrega->Feita = true;
+            entrega->Sinal.wakeAll();
+        },
+        Qt::QueuedConnection);
+    QMutexLocker trava(&entrega->Trava);
+    while (!entrega->Feita && !entrega->Cancelada)
+        entrega->Sinal.wait(&entrega->Trava);
 }
 
 void TOpenCnsThreading::Carregar()
@@ -137,6 +189,8 @@ void TOpenCnsThreading::Copiar(
 
 void TOpenCnsThreading::LinhaLida(const TAbsQuery &pQuery, int pLinhas, bool pPrimeira)
 {
+    if (FCancelado)
+        throw EAbort(QStringLiteral("Carregamento do relatório cancelado."));
     if (pPrimeira && FPrevia && pLinhas <= FLinhasPrevia) {
         if (pLinhas == 1)
             Criar(pQuery, *FPrevia);

@@ -11,15 +11,22 @@
 // count of rows read, now and then, and a copy of the first rows of query 0 in a table of their
 // own that the thread lets go of once it is full, so that a preview can be made of them while
 // the rest is read.
+//
+// When the program quits while a thread still reads, the thread is cancelled and joined before
+// the program goes on: it stops at the next row read, skips its callbacks and lets go of its
+// connection, instead of waiting for a main thread that no longer runs them.
 
 #include "data/TConexao.h"
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QMutex>
 #include <QPointer>
 #include <QString>
 #include <QThread>
+#include <QWaitCondition>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -66,6 +73,13 @@ public:
     static void Copiar(
         TAbsQuery &pQuery, TAbsRelDataset &pDestino, const TOpenCnsThreadingLinha &pLinha = {});
 
+    // Main thread only. Asks the thread to stop at its next row and to skip its callbacks; a
+    // callback already running on the main thread ends first.
+    void Cancelar();
+    bool Cancelado() const { return FCancelado; }
+    // Cancels every thread still running and waits for each to end; runs when the program quits.
+    static void CancelarTodos();
+
     bool Error() const { return FError; }
     const QString &ErrorMsg() const { return FErrorMsg; }
 
@@ -79,6 +93,9 @@ private:
     void Liberar() noexcept;
     void Finish();
     void FinishError();
+    // Runs the success or the failure callback on the main thread and waits until it has run
+    // or the thread is cancelled.
+    void Entregar();
     static void Chamar(const TOpenCnsThreadingFinish &pCallback);
     // Runs pCallback on the main thread without waiting for it.
     static void Avisar(TOpenCnsThreadingFinish pCallback);
@@ -91,4 +108,15 @@ private:
     QElapsedTimer FRelogioProgresso;
     bool FError = false;
     QString FErrorMsg;
+    std::atomic<bool> FCancelado = false;
+
+    // What the thread and the main thread share about the delivery of the callback; the queued
+    // delivery keeps it alive when the thread has gone.
+    struct TEntrega {
+        QMutex Trava;
+        QWaitCondition Sinal;
+        bool Feita = false;
+        bool Cancelada = false;
+    };
+    std::shared_ptr<TEntrega> FEntrega = std::make_shared<TEntrega>();
 };

@@ -120,6 +120,18 @@ QString MetadadosAlerta(const QString &pCaption)
         .arg(QString::fromStdString(nlohmann::ordered_json(pCaption.toStdString()).dump()));
 }
 
+// The alert only tells that a slow report is ready: an alert that cannot be written is
+// reported on its own and leaves the report on the screen.
+void AlertarConclusao(const TfRel_Visualizador &pJanela)
+{
+    try {
+        TRel_Visualisador::AlertarSeDemorado(
+            pJanela, QStringLiteral("Relatórios Concluído"), QStringLiteral(" gerado com sucesso."));
+    } catch (const std::exception &E) {
+        TPN_Interface::SendException(E, kClasse);
+    }
+}
+
 void CarregamentoConcluido(TfRel_Visualizador &pJanela, TRptReport *pReport, const QString &pAviso)
 {
     try {
@@ -140,8 +152,7 @@ void CarregamentoConcluido(TfRel_Visualizador &pJanela, TRptReport *pReport, con
             pJanela.LabelEspera()->hide();
             pJanela.pnlPreviewBar->show();
             pJanela.pnlPreviewBar->setFocus();
-            TRel_Visualisador::AlertarSeDemorado(
-                pJanela, QStringLiteral("Relatórios Concluído"), QStringLiteral(" gerado com sucesso."));
+            AlertarConclusao(pJanela);
         }
     } catch (const std::exception &E) {
         pJanela.ppViewer->hide();

@@ -11,7 +11,6 @@
 #include "shell/TMainBase.h"
 #include "shell/TRegistroTelas.h"
 #include "shell/TfCad_UsuarioSenha.h"
-#include "shell/TfCfg_ConexaoLayoutDinamico.h"
 
 namespace {
 
@@ -187,13 +186,6 @@ bool TrocarSenha()
     return true;
 }
 
-// The layout designer on another database; the report explorer it opens is not built yet.
-bool GerenciarLayoutComConexao()
-{
-    TfCfg_ConexaoLayoutDinamico dialogo;
-    return dialogo.ShowModal() != mrOk;
-}
-
 // Action entries, the module each one needs (an empty module needs none) and its work; an
 // entry without work is one whose target is not built yet.
 struct TAcaoMenu {
@@ -213,8 +205,7 @@ const QList<TAcaoMenu> &AcoesMenu()
         { "Mn_DesNovoContas", "FuncCadastrarRelatorioConfirmacaoPagamento", nullptr },
         { "Mn_DesEditarContas", "FuncCadastrarRelatorioConfirmacaoPagamento", nullptr },
         { "Mn_DesGerenciarLayout", "FuncLayoutDinamicoAdministrativo", nullptr },
-        { "Mn_DesGerenciarLayoutConexao", "FuncLayoutDinamicoConexaoAdministrativo",
-            GerenciarLayoutComConexao },
+        { "Mn_DesGerenciarLayoutConexao", "FuncLayoutDinamicoConexaoAdministrativo", nullptr },
         { "Mn_Wiki", "", nullptr },
     };
     return acoes;

@@ -334,7 +334,9 @@ TEST_F(ExportacaoLayout, AReportEndsWithExactlyTheSourcesFilters)
         "values (50, 21, 'De outro relatório', 1, 0)"_s);
 
     Exportar(20, M::TRDinTp_RelatorioDinamico);
-    EXPECT_EQ(Pastas(), QStringList { u"3|%1|1"_s.arg(TextoModelo(M::TRDinTp_RelatorioDinamico)) });
+    EXPECT_EQ(Pastas(),
+        (QStringList { u"1|ACME|0"_s, u"3|%1|1"_s.arg(TextoModelo(M::TRDinTp_RelatorioDinamico)) }))
+        << "the report's folder comes with its company folder";
     EXPECT_EQ(Layouts(), QStringList { u"11|3|VENDAS DO DIA|-|-|45001.25|-|relatorio|17"_s });
     EXPECT_EQ(destino.Linhas(u"select DESCRICAO, FK_CLIENTE, FK_RELATORIO_ITEM, PERMICAO_MODULO, UUID, "
                              "cast(DATE_TIME as varchar(24)) from SYS_RELATORIO"_s),
@@ -403,7 +405,14 @@ TEST_F(ExportacaoLayout, EachMissingFolderIsNamedForWhatItIs)
     EXPECT_EQ(Mensagem([&] { Exportar(12); }), u"Não encontrado a Pasta da Empresa!"_s);
     EXPECT_EQ(Mensagem([&] { Exportar(13); }), u"Não encontrado a Pasta do gênero!"_s);
     EXPECT_EQ(Mensagem([&] { Exportar(777); }), u"Não encontrado o Layout!"_s);
+    // A report whose layout's folder hangs under a company folder that is gone is refused whole.
+    Executar(u"insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO, MODELO) "
+             "values (14, 4, 'RELATORIO SEM EMPRESA', 17)"_s);
+    Executar(u"insert into SYS_RELATORIO (ID, DESCRICAO, FK_RELATORIO_ITEM) values (24, 'SEM EMPRESA', 14)"_s);
+    EXPECT_EQ(Mensagem([&] { Exportar(24, M::TRDinTp_RelatorioDinamico); }),
+        u"Não encontrado a Pasta da Empresa!"_s);
     EXPECT_EQ(Pastas(), QStringList());
+    EXPECT_EQ(Layouts(), QStringList());
 }
 
 class TelaExportacaoLayout : public ExportacaoLayout {

@@ -9,6 +9,7 @@
 #include "data/dataset/TAbsMemDataSet.h"
 #include "reports/TOpenCnsThreading.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -166,6 +167,37 @@ TEST_F(TOpenCnsThreadingTest, TheFirstRowsOfTheFirstQueryArriveApartBeforeTheEnd
             EXPECT_TRUE(antesDoFim.isEmpty()) << caso.Linhas;
         }
     }
+}
+
+// Quitting while a report still loads: the thread stops reading, leaves its callbacks unrun and
+// its connection released, and is joined before the program goes on.
+TEST_F(TOpenCnsThreadingTest, QuittingWhileItLoadsCancelsAndJoinsTheThread)
+{
+    const int conexoes = Conexoes();
+    Consulta(QStringLiteral("execute block returns (A integer) as begin A = 0; "
+                            "while (A < 2000000000) do begin A = A + 1; suspend; end end"));
+    FTabelas << FThread->FListaDataSet.front().data();
+    FThread->FConexao = TBaseDadosPadrao::BD()->UltimaConexao();
+    FThread->FFinish = [this] { FResultado = QStringLiteral("ok"); };
+    FThread->FFinishError = [this] { FResultado = QStringLiteral("erro"); };
+    QElapsedTimer relogio;
+    FThread->FProgresso = [&relogio](int) {
+        if (!relogio.isValid()) {
+            relogio.start();
+            QCoreApplication::quit();
+        }
+    };
+    QPointer<TOpenCnsThreading> thread = FThread;
+    thread->start();
+    QCoreApplication::exec();
+    const qint64 ate = relogio.elapsed();
+    ASSERT_FALSE(thread.isNull());
+    EXPECT_TRUE(thread->isFinished()) << "joined when the program quits";
+    EXPECT_TRUE(thread->Cancelado());
+    EXPECT_LT(ate, 2000);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(FResultado.isEmpty()) << "no callback runs for a cancelled load";
+    EXPECT_EQ(Conexoes(), conexoes) << "the thread's connection is released";
 }
 
 } // namespace

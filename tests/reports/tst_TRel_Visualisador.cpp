@@ -362,4 +362,27 @@ TEST_F(TRel_VisualisadorTest, OnlyAReportLongerThanThreeMinutesRaisesItsAlert)
         QStringLiteral("{\"relatorio\" : \"Relatório: Lento \\\"aspas\\\" #1\"}"));
 }
 
+// The alert of a slow report only tells that it is ready: when it cannot be written the report
+// stays on the screen.
+TEST_F(TRel_VisualisadorTest, AFailingSlowReportAlertKeepsTheReport)
+{
+    TOtr_GlobalAlert::getInstance().RegistroId();
+    Executar(QStringLiteral("create exception E_ALERTA_TESTE 'alerta recusado'"));
+    Executar(QStringLiteral(
+        "create trigger ALERTA_RECUSADO for ALERTA before insert as begin exception E_ALERTA_TESTE; end"));
+    TDateTime agora = Rtl::Now();
+    TRel_Visualisador::InstalarRelogio([&agora] { return agora; });
+    TDMRel_Teste *modulo = Modulo(SqlLinhas(2));
+    TRel_Visualisador::SetReportForm(*modulo->Report, modulo, QStringLiteral("Lento"));
+    TfRel_Visualizador *janela = Ultima();
+    agora += 4.0 / (24 * 60);
+    ASSERT_TRUE(Concluida(janela));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from ALERTA where TIPO = 30")), 0);
+    EXPECT_TRUE(janela->ppViewer->isVisible());
+    EXPECT_EQ(janela->ppViewer->PageCount(), 1);
+    EXPECT_TRUE(janela->pnlPreviewBar->isVisible());
+    EXPECT_NE(janela->pnlStatusBar->text(), QStringLiteral("Relatorio incompativel com o modo gerado!"));
+    Fechar(janela);
+}
+
 } // namespace

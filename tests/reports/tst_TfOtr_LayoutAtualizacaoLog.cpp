@@ -357,4 +357,24 @@ TEST_F(AtualizacaoLayout, PrincipalWithoutAListShowsTheWholeLogAndNoButton)
     EXPECT_FALSE(Tela().Btn_AtualizarManualmente->isVisible());
 }
 
+// The customer id of the log is free text: an id that is not a number shows as invalid on its
+// own row and the other rows still list.
+TEST_F(AtualizacaoLayout, ALogRowWithANonNumericCustomerShowsAsInvalidAndTheOthersList)
+{
+    Cenario();
+    LogAutomatico(10, u"300"_s);
+    LogAutomatico(10, u"3OO"_s);
+    LogAutomatico(13, u"301"_s);
+    ClicarAba(Tela().PgCtrl_Principal, 1);
+    ASSERT_TRUE(MostraLinhas(Tela().DBGrid_Log, 3));
+    EXPECT_TRUE(Dialogos.isEmpty()) << Dialogos.join(u'\n').toStdString();
+    QStringList linhas;
+    for (int linha = 0; linha < 3; ++linha)
+        linhas << Celula(Tela().DBGrid_Log, linha, kLogIdCliente).trimmed() + u'|'
+                + Celula(Tela().DBGrid_Log, linha, kLogCliente);
+    linhas.sort();
+    EXPECT_EQ(linhas,
+        (QStringList { u"300|BOA VISTA"_s, u"301|"_s, u"3OO|Código de cliente inválido"_s }));
+}
+
 } // namespace

@@ -367,44 +367,13 @@ TEST_F(MainController, EveryClickCountsInTheSearchSettingsAlsoFromTheMostUsedLis
     EXPECT_EQ(Acessos(QStringLiteral("Mn_CadCliente")), QStringLiteral("none"));
 }
 
-TEST_F(MainController, TheLayoutConnectionEntryAsksTheDatabaseAndACancelOpensNothing)
-{
-    AbrirJanela();
-    QAction *comConexao = Menu(QStringLiteral("Mn_DesGerenciarLayoutConexao"));
-    ASSERT_TRUE(comConexao);
-    TestSupport::TRespostasModais respostas;
-    QStringList abertos;
-    respostas.Adicionar([&abertos](QWidget &pJanela) {
-        abertos << QString::fromLatin1(pJanela.metaObject()->className());
-        QTest::keyClick(&pJanela, Qt::Key_Escape);
-    });
-    respostas.Adicionar([&abertos](QWidget &pJanela) {
-        abertos << QString::fromLatin1(pJanela.metaObject()->className());
-        auto *alias = pJanela.findChild<QLineEdit *>(QStringLiteral("Ed_Alias"));
-        auto *senha = pJanela.findChild<QLineEdit *>(QStringLiteral("Ed_Senha"));
-        auto *continuar = pJanela.findChild<QAbstractButton *>(QStringLiteral("Btn_Continuar"));
-        ASSERT_TRUE(alias && senha && continuar);
-        QTest::keyClicks(alias, QStringLiteral("layouts"));
-        QTest::keyClicks(senha, QStringLiteral("segredo"));
-        QTest::mouseClick(continuar, Qt::LeftButton);
-    });
-
-    comConexao->trigger();
-    EXPECT_EQ(abertos, QStringList { QStringLiteral("TfCfg_ConexaoLayoutDinamico") });
-    EXPECT_TRUE(FDialogos.isEmpty()) << FDialogos.join(QLatin1Char('\n')).toStdString();
-
-    // Confirmed, it leads to the report explorer, which this build does not have yet.
-    comConexao->trigger();
-    EXPECT_EQ(abertos.size(), 2);
-    EXPECT_TRUE(Mostrou(QStringLiteral("ainda não está disponível")))
-        << FDialogos.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(respostas.Inesperados, 0);
-}
-
 TEST_F(MainController, ActionEntriesWithoutTheirTargetKeepTheNoticeAndARefusedUserIsStopped)
 {
     AbrirJanela();
-    for (const char *menu : { "Mn_Wiki", "Mn_DesNovoEtiqueta", "Mn_DesGerenciarLayout" }) {
+    // The designer's entries get their work from the layout tools at start-up; without it they
+    // say so.
+    for (const char *menu :
+        { "Mn_Wiki", "Mn_DesNovoEtiqueta", "Mn_DesGerenciarLayout", "Mn_DesGerenciarLayoutConexao" }) {
         FDialogos.clear();
         Menu(QString::fromLatin1(menu))->trigger();
         EXPECT_TRUE(Mostrou(QStringLiteral("ainda não está disponível"))) << menu;

@@ -75,7 +75,9 @@ QString TDMRel_ClienteDadoCadastral::Sql() const
           "left join CADASTRO Ven on Ven.ID = Cad.FK_VENDEDOR\n"
           "left join CADASTRO_SISTEMA CS on Cad.ID = CS.FK_CADASTRO\n"
           "left join SISTEMA Sis on Sis.ID = CS.FK_SISTEMA"_s;
-    return ComCondicao(sql, GerarFiltro());
+    // A page per customer needs each customer's rows together; the systems follow in the order
+    // they were added.
+    return ComCondicao(sql, GerarFiltro()) + u"\norder by Cad.ID, CS.ID"_s;
 }
 
 void TDMRel_ClienteDadoCadastral::Preparar()

@@ -86,14 +86,17 @@ QString TDMRel_SuporteGeral::Ordem() const
     return OrdemAtendimentos(FOrdem);
 }
 
-// One row per attendance with its own minutes. The rows are not grouped to sum the minutes:
-// every attendance is a row of its own already, and a grouping would add up the minutes of the
-// copies an employee with two employee records brings, besides sorting every joined row, texts
-// included, before the first one comes out.
+// One row per attendance with its minutes once: the recording user's employee joins with one of
+// his employee records only (the one of the lowest department, or of the department the
+// condition asks for), so that an employee with two records neither lists an attendance twice
+// nor counts its minutes twice. The record is picked per row, which keeps the rows coming
+// newest first through the index without grouping or sorting them all before the first one.
 void TDMRel_SuporteGeral::Montar()
 {
     IniciarTransacao();
     Query->Close();
+    const QString doDepartamento
+        = FDpto != 0 ? u" and CFU.FK_DEPARTAMENTO = "_s + QString::number(FDpto) : QString();
     Query->SQL().SetText(
         u"select\n"
         "(sup  .id)            ID_SUPORTE,\n"
@@ -118,7 +121,10 @@ void TDMRel_SuporteGeral::Montar()
           "inner join sys_usuario          Usu     On (Usu.id=supAt.fk_usuario_digitacao)\n"
           "inner join CADASTRO             CadTec  On (CadTec.ID = supAt.Fk_TECNICO)\n"
           "left  join CADASTRO             Fun     On (Usu.fk_funcionario=fun.id)\n"
-          "left  join CADASTRO_FUNCIONARIO CF      On (CF .FK_CADASTRO=fun.id)\n"
+          "left  join CADASTRO_FUNCIONARIO CF      On (CF.ID = (select first 1 CFU.ID\n"
+          "  from CADASTRO_FUNCIONARIO CFU where CFU.FK_CADASTRO = fun.id"_s
+        + doDepartamento
+        + u"\n  order by CFU.FK_DEPARTAMENTO, CFU.ID))\n"
           "where "_s
         + GerarFiltro() + u"\n"_s + Ordem());
     const bool porDepartamento = FTecnico != 0 || FDpto != 0;

@@ -62,6 +62,22 @@ TEST_F(ClienteDadoCadastral, CustomersComeWithARowPerSystemAndTheComputedTexts)
         }));
 }
 
+// A customer written after the others, its systems after theirs: its rows still come together
+// and first, so its page is one and in its place; the systems in the order they were added.
+TEST_F(ClienteDadoCadastral, RowsComeByCustomerAndThenByTheOrderTheSystemsWereAdded)
+{
+    Cliente({ 19, "ACOUGUE BOI GORDO", 0, "SP", 1, false });
+    SistemaDoCliente(19, kPdv);
+    SistemaDoCliente(19, kErp);
+    TDMRel_ClienteDadoCadastral modulo;
+    modulo.Preparar();
+    EXPECT_EQ(Linhas(*modulo.FQuery, { u"ID"_s, u"LKP_SISTEMA"_s }),
+        (QStringList { u"19|NORVIA PDV"_s, u"19|NORVIA ERP"_s, u"20|NORVIA ERP"_s, u"20|NORVIA PDV"_s,
+            u"20|NORVIA LOJA VIRTUAL"_s, u"21|"_s, u"22|"_s }));
+    const auto paginas = Paginas(*modulo.ppRep_Geral);
+    EXPECT_EQ(paginas->Count(), 4);
+}
+
 TEST_F(ClienteDadoCadastral, FiltersNarrowTheCustomersAndTheAddressTextIsBound)
 {
     struct TCaso {

@@ -153,6 +153,26 @@ TEST_F(SuporteGeral, CodesPrintAsTextsAndTheAnalyticFormShowsTheMinutes)
     EXPECT_EQ(TDMRel_SuporteGeral::GetTipo(4), u"Suporte Externo Manual"_s);
 }
 
+// Bruno has a second employee record, in another department: each of his attendances is still
+// one row with its minutes once, in the department the filter asked for when it asked.
+TEST_F(SuporteGeral, AnEmployeeWithTwoEmployeeRecordsListsEachAttendanceOnce)
+{
+    Executar(u"insert into CADASTRO_FUNCIONARIO (ID, FK_CADASTRO, FK_FUNCAO, FK_DEPARTAMENTO) "
+             "values (900, %1, 1, %2)"_s.arg(kBruno)
+                 .arg(kImplantacao));
+    const auto linhas = [](TDMRel_SuporteGeral &pModulo) -> QString {
+        return Coluna(*pModulo.Query, u"ID_ATENDIMENTO"_s).join(u' ') + u" | "_s
+            + Coluna(*pModulo.Query, u"ID_DEPARTAMENTO"_s).join(u' ') + u" | "_s
+            + Coluna(*pModulo.Query, u"DIFERENCA_MINUTOS"_s).join(u' ');
+    };
+    EXPECT_EQ(linhas(*Modulo([](auto &m) { m.FSuporte = kUsuBruno; })), u"4 2 | 1 1 | 40 20"_s);
+    EXPECT_EQ(linhas(*Modulo([](auto &m) { m.FDpto = kImplantacao; })), u"4 2 | 2 2 | 40 20"_s);
+    EXPECT_EQ(Suportes(*Modulo()), (QStringList { u"5"_s, u"4"_s, u"2"_s, u"1"_s }));
+    auto modulo = Modulo([](auto &m) { m.FTipo = TTipoRelatorio::Suporte_Analitico; });
+    EXPECT_EQ(Paginas(*modulo->ppRep_SuporteAnalitico)->Page(0)->TextsOf(u"ppDBText_DIFERENCA_MINUTOS"_s),
+        (QStringList { u"50"_s, u"40"_s, u"20"_s, u"10"_s }));
+}
+
 TEST_F(SuporteGeral, EachFormWritesAPdf)
 {
     auto *sintetico = Modulo().release();
