@@ -525,6 +525,7 @@ void TOtr_GlobalAlert::ShowAlert(int pId, int pAlert, const QString &pAssunto, c
         ExcluirAlerta(pId);
         return;
     }
+    RetirarCopiaSubstituida(pId, pAlert, pAssunto, pMensagem, pMetaData, pEmpresa);
     ++FAlertCount;
     TAlert alerta { pId, pAlert, pAssunto, pMensagem, pMetaData, pData, pEmpresa };
     if (T_AlertConfig *classe = FClasses.value(pAlert))
@@ -540,6 +541,25 @@ void TOtr_GlobalAlert::ShowAlert(int pId, int pAlert, const QString &pAssunto, c
     FAlertList.insert(pId, alerta);
     AlertCentral().CheckAlerts();
     AtualizarContador();
+}
+
+// The database keeps one row of an identical alert, replacing the earlier copy under a new id
+// (a reminder raised again at every cycle does so): the list drops the replaced copy too, or
+// each repeat would be listed beside it.
+void TOtr_GlobalAlert::RetirarCopiaSubstituida(int pId, int pAlert, const QString &pAssunto,
+    const QString &pMensagem, const QString &pMetaData, int pEmpresa)
+{
+    for (auto copia = FAlertList.begin(); copia != FAlertList.end();) {
+        const bool substituida = copia->ID != pId && copia->FTipo == pAlert && copia->FTitulo == pAssunto
+            && copia->FMensagem == pMensagem && copia->FMetaData == pMetaData && copia->FEmpresa == pEmpresa;
+        if (!substituida) {
+            ++copia;
+            continue;
+        }
+        Retirar(*copia);
+        copia = FAlertList.erase(copia);
+        FAlertCount = qMax(0, FAlertCount - 1);
+    }
 }
 
 void TOtr_GlobalAlert::MontarEntrada(TAlert &pAlert, bool pPopup)
