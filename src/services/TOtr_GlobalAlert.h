@@ -178,6 +178,8 @@ private:
     void Retirar(TAlert &pAlert);
     void RetirarCopiaSubstituida(int pId, int pAlert, const QString &pAssunto, const QString &pMensagem,
         const QString &pMetaData, int pEmpresa);
+    // Whether the row pId is still in ALERTA.
+    bool AlertaGravado(int pId);
     void RemoverDaLista(int pId);
 
     static std::unique_ptr<TOtr_GlobalAlert> FInstancia;

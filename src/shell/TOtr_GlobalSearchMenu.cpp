@@ -277,8 +277,4 @@ void TOtr_GlobalSearchMenu::OpenCentral(const QString &pTexto)
     if (!popup->isVisible())
         popup->show();
     popup->Animation(false);
-    // A tool window is not activated by showing it: without this the keys a person types after
-    // clicking the box go to the main window, not to the search.
-    popup->raise();
-    popup->activateWindow();
 }

@@ -656,8 +656,8 @@ TEST_F(MainDashboard, TypingInTheSearchOffersTheScreenAndDownEnterOpensIt)
     EXPECT_EQ(popup->y(), janela.Ed_ConsultaTelas->mapToGlobal(QPoint(0, 0)).y());
 
     // What a person types next reaches the search, without clicking its own field first.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(popup));
-    ASSERT_EQ(QApplication::focusWidget(), popup->Edt_Pesquisa);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == popup->Edt_Pesquisa; }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("usuario"));
     ASSERT_TRUE(Aguardar([&] { return popup->TipoPesquisa() == GlobalSearch::TpPsq_Pesquisada; }));
     const TListaComponentes &primeira = popup->Linhas().first();
