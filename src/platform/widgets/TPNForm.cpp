@@ -235,8 +235,8 @@ void TPNForm::AplicarPosicao()
     const QRect alvo = QStyle::alignedRect(
         Qt::LeftToRight, Qt::AlignCenter, size(), referencia ? referencia->frameGeometry() : area);
     // A dialog larger than what it is centred on still starts inside the screen.
-    move(qBound(area.left(), alvo.left(), qMax(area.left(), area.right() - width())),
-        qBound(area.top(), alvo.top(), qMax(area.top(), area.bottom() - height())));
+    move(qBound(area.left(), alvo.left(), qMax(area.left(), area.x() + area.width() - width())),
+        qBound(area.top(), alvo.top(), qMax(area.top(), area.y() + area.height() - height())));
 }
 
 void TPNForm::AplicarMoldura()
