@@ -5,6 +5,7 @@
 #include "core/TConstanteInitialization.h"
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
+#include "core/TPN_Process.h"
 #include "core/TPN_Sistema.h"
 #include "core/TPN_String.h"
 #include "core/TZipArquivo.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QUrl>
 #include <QWidget>
@@ -190,15 +190,10 @@ void T_ExceptionCorrecaoAut::reiniciarSistema()
         if (janela->isVisible())
             return;
     }
-    // The new instance starts only once the main loop of this one has really ended, so the
+    // The new instance starts only once this one has ended and released its database, so the
     // two never run side by side.
-    QObject::connect(
-        qApp, &QCoreApplication::aboutToQuit, qApp,
-        [] {
-            QProcess::startDetached(QCoreApplication::applicationFilePath(), { QStringLiteral("restarting") },
-                QCoreApplication::applicationDirPath());
-        },
-        Qt::SingleShotConnection);
+    TPN_Process::PedirReinicio({ QCoreApplication::applicationFilePath(), { QStringLiteral("restarting") },
+        QCoreApplication::applicationDirPath() });
     QCoreApplication::exit(0);
 }
 

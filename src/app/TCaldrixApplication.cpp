@@ -11,11 +11,16 @@
 #include "core/T_Download.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
+#include <QPointer>
+#include <QTranslator>
 
 TCaldrixApplication::TCaldrixApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    InstalarIdioma();
     InstalarAvisos();
     InstalarIcone();
     Tf_Log::InstalarImpressao(&T_ImpressaoLog::Imprimir);
@@ -32,6 +37,22 @@ QIcon TCaldrixApplication::IconePrograma()
 void TCaldrixApplication::InstalarIcone()
 {
     QApplication::setWindowIcon(IconePrograma());
+}
+
+void TCaldrixApplication::InstalarIdioma()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    static QPointer<QTranslator> traducao;
+    if (traducao)
+        return;
+    auto *arquivo = new QTranslator(qApp);
+    if (!arquivo->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        qWarning("Caldrix: Qt's Portuguese translations (qtbase_pt_BR.qm) are not installed.");
+        delete arquivo;
+        return;
+    }
+    QCoreApplication::installTranslator(arquivo);
+    traducao = arquivo;
 }
 
 bool TCaldrixApplication::notify(QObject *pReceptor, QEvent *pEvento)

@@ -22,6 +22,9 @@ public:
     static QIcon IconePrograma();
     // Makes it the icon of every window the program opens, in place of Qt's default.
     static void InstalarIcone();
+    // Numbers, dates and the first day of the week in Brazilian Portuguese, and Qt's own texts
+    // (calendars, file dialogs, standard buttons) from its pt_BR translations.
+    static void InstalarIdioma();
     // Points the notices of lower areas (the configuration loader, the parameter record) at the
     // message facade, and gives downloads their overwrite question and progress window.
     static void InstalarAvisos();

@@ -153,9 +153,9 @@ void MostrarErro(const QString &pMensagem)
         TPN_Mensagem::MessageBox(pMensagem, kTitulo, MB_OK | MB_ICONHAND);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// The program's whole run; everything it made, the application object last, is gone when it
+// returns.
+int Executar(int argc, char **argv)
 {
     EscolherPlataformaSemTela();
     TCaldrixApplication app(argc, argv);
@@ -229,4 +229,15 @@ int main(int argc, char **argv)
     if (SemTela())
         return EncerrarSemTela(*TOtr_MainController::getInstance(), *principal);
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int codigo = Executar(argc, argv);
+    // Only now, with every connection of this instance closed, may a new one asked for by
+    // "Sair" open the database.
+    TPN_Process::ExecutarReinicioPedido();
+    return codigo;
 }

@@ -34,6 +34,8 @@ namespace {
 
 constexpr int kTagSemSetup = -999;
 constexpr int kLarguraColunaUnica = 1800;
+// Room beside the columns for the grid's own frame and vertical scroll bar.
+constexpr int kFolgaColunas = 20;
 constexpr int kTempoDica = 10000;
 const QString kMascaraData = u"99/99/9999;1; "_s;
 const QString kCaptionExcecoes = u"Exceções - Pressione ESC caso não se enquadre"_s;
@@ -184,7 +186,9 @@ TfCns_Generica::TfCns_Generica(
     ScrollBox1 = Criar<TPNScrollBox>(u"ScrollBox1"_s);
     ScrollBox1->setFrameShape(QFrame::NoFrame);
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ScrollBox1->setWidgetResizable(false);
+    // The grid fills the box's height whatever the dialog's size; the box scrolls across
+    // columns wider than the dialog.
+    ScrollBox1->setWidgetResizable(true);
     DBGrid = Criar<TPNGrid>(u"DBGrid"_s, ScrollBox1);
     FModelo = new TModeloColunasConsulta(FCnsConsultaInterface->ConsultaDataSet(), this);
     DBGrid->setModel(FModelo);
@@ -363,18 +367,12 @@ void TfCns_Generica::PosicionarGrade()
         FLarguraColunas += kLarguraColunaUnica - DBGrid->columnWidth(0);
         DBGrid->setColumnWidth(0, kLarguraColunaUnica);
     }
-    const QSize area = ScrollBox1->viewport()->size();
-    const int largura = FLarguraColunas <= area.width() ? area.width() + 1 : FLarguraColunas + 20;
-    DBGrid->setGeometry(0, 0, largura, area.height());
+    DBGrid->setMinimumWidth(FLarguraColunas + kFolgaColunas);
 }
 
 void TfCns_Generica::resizeEvent(QResizeEvent *pEvento)
 {
     TModal::resizeEvent(pEvento);
-    if (DBGrid) {
-        DBGrid->resize(DBGrid->width(), ScrollBox1->viewport()->height());
-        DBGrid->viewport()->update();
-    }
     if (Ed_TextValorCampo && Ed_TextValorCampo->isVisible())
         PosicionarEditores(FiltroSelecionado() ? FiltroSelecionado()->TipoFiltro : TFiltroTipo::TpFltr_Texto);
 }
@@ -603,19 +601,21 @@ TValorFiltro TfCns_Generica::ValorDosEditores() const
 }
 
 // Each showing of a lookup with filters and a default filter starts from it; a lookup
-// without filters has no filter bar and always searches.
+// without filters has no filter bar. Every lookup opens on its first rows, so that a person
+// who pressed F5 sees what there is to choose before typing a filter.
 void TfCns_Generica::ConsultaAutomatica()
 {
     if (!FDados.Filtros.isEmpty() && FFiltroPadrao) {
         AplicarFiltroPadrao();
     } else if (FDados.Filtros.isEmpty()) {
         Panel->setVisible(false);
-    } else if (!FDados.ConsultaAutomatico) {
-        return;
     }
+    // The first page of a lookup that asked for no search at once is no choice of the user's:
+    // it leaves the remembered filter alone.
+    const bool pedida = FDados.Filtros.isEmpty() || FFiltroPadrao || FDados.ConsultaAutomatico;
     // The dialog paints before the rows are read.
     QCoreApplication::processEvents();
-    ExecutarConsulta();
+    ExecutarConsulta(pedida);
 }
 
 void TfCns_Generica::AplicarFiltroPadrao()
@@ -654,7 +654,7 @@ void TfCns_Generica::PreencherEditores(const TValorFiltro &pValor, TFiltroTipo p
     }
 }
 
-void TfCns_Generica::ExecutarConsulta()
+void TfCns_Generica::ExecutarConsulta(bool pLembrarFiltro)
 {
     const TRegrasCondicao regras = TRegrasCondicao::Classica();
     const TCondicaoConsulta condicao = TConsultaCondicao::Montar(
@@ -678,7 +678,7 @@ void TfCns_Generica::ExecutarConsulta()
         FAfterOpen(dados);
     if (TemRegistros()) {
         DBGrid->selectRow(0);
-        if (!FDados.Filtros.isEmpty())
+        if (!FDados.Filtros.isEmpty() && pLembrarFiltro)
             SalvarFiltroIni();
     }
 }

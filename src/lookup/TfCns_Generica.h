@@ -39,7 +39,8 @@ public:
     TModalResult MostrarModal() override { return ShowModal(); }
 
     void ConsultaAutomatica();
-    void ExecutarConsulta();
+    // A search with rows is remembered in "PESQUISA.INI" unless pLembrarFiltro is off.
+    void ExecutarConsulta(bool pLembrarFiltro = true);
 
     // An optional client-side filter of the shown rows (the dataset's filter text).
     const QString &FiltroDataSet() const { return FFiltroDataSet; }

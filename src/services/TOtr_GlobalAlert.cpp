@@ -548,6 +548,7 @@ void TOtr_GlobalAlert::ShowAlert(int pId, int pAlert, const QString &pAssunto, c
         ExcluirAlerta(pId);
         return;
     }
+    RetirarCopiaSubstituida(pId, pAlert, pAssunto, pMensagem, pMetaData, pEmpresa);
     ++FAlertCount;
     TAlert alerta { pId, pAlert, pAssunto, pMensagem, pMetaData, pData, pEmpresa };
     if (T_AlertConfig *classe = FClasses.value(pAlert))
@@ -563,6 +564,41 @@ void TOtr_GlobalAlert::ShowAlert(int pId, int pAlert, const QString &pAssunto, c
     FAlertList.insert(pId, alerta);
     AlertCentral().CheckAlerts();
     AtualizarContador();
+}
+
+// The database keeps one row of an identical alert, replacing the earlier copy under a new id
+// (a reminder raised again at every cycle does so): the list drops the copy whose row the new
+// one replaced, or each repeat would be listed beside it.
+void TOtr_GlobalAlert::RetirarCopiaSubstituida(int pId, int pAlert, const QString &pAssunto,
+    const QString &pMensagem, const QString &pMetaData, int pEmpresa)
+{
+    QList<int> copias;
+    for (const TAlert &copia : std::as_const(FAlertList))
+        if (copia.ID != pId && copia.FTipo == pAlert && copia.FTitulo == pAssunto && copia.FMensagem == pMensagem
+            && copia.FMetaData == pMetaData && copia.FEmpresa == pEmpresa)
+            copias << copia.ID;
+    if (copias.isEmpty() || !FTrans || !AlertaGravado(pId))
+        return;
+    for (const int copia : std::as_const(copias)) {
+        if (AlertaGravado(copia))
+            continue;
+        Retirar(FAlertList[copia]);
+        FAlertList.remove(copia);
+        FAlertCount = qMax(0, FAlertCount - 1);
+    }
+}
+
+bool TOtr_GlobalAlert::AlertaGravado(int pId)
+{
+    std::unique_ptr<TAbsQuery> consulta(FTrans->GetNewAbsQuery());
+    return EmTransacao(*FTrans, [&] {
+        consulta->SQL().SetText(u"select count(*) QTDE from ALERTA where ID = :ID"_s);
+        consulta->ParamByName(u"ID"_s).SetAsInteger(pId);
+        consulta->Open();
+        const bool gravado = consulta->FieldByName(u"QTDE"_s).AsInteger() > 0;
+        consulta->Close();
+        return gravado;
+    });
 }
 
 void TOtr_GlobalAlert::MontarEntrada(TAlert &pAlert, bool pPopup)

@@ -183,6 +183,10 @@ private:
     void MontarEntrada(TAlert &pAlert, bool pPopup);
     // Hides the popup and the central entry of an alert (a listed one keeps its data).
     void Retirar(TAlert &pAlert);
+    void RetirarCopiaSubstituida(int pId, int pAlert, const QString &pAssunto, const QString &pMensagem,
+        const QString &pMetaData, int pEmpresa);
+    // Whether the row pId is still in ALERTA.
+    bool AlertaGravado(int pId);
     void RemoverDaLista(int pId);
 
     static std::unique_ptr<TOtr_GlobalAlert> FInstancia;

@@ -42,7 +42,10 @@ void TAlertCommon::OnTimer()
     if (TomaFoco()) {
         raise();
         activateWindow();
-        setFocus(Qt::ActiveWindowFocusReason);
+        // The focus goes back to the control that had it (the search popup's box), not to the
+        // window itself, where the keys a person types would go nowhere.
+        QWidget *foco = focusWidget();
+        (foco ? foco : this)->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "access/TPN_ControleUsuario.h"
 #include "access/TPN_Mensagem.h"
 #include "access/TfOtr_SplashScreen.h"
+#include "core/TPN_Process.h"
 #include "core/TPN_Sistema.h"
 #include "core/T_Download.h"
 #include "platform/widgets/TPNMainForm.h"
@@ -39,10 +40,11 @@ TOtr_MainControllerGenerica::TReiniciar &Reinicio()
     return reiniciar;
 }
 
+// The new instance starts once this one has ended and released its database.
 bool ReiniciarPrograma()
 {
-    return TPN_Sistema::ExecuteCMD(0, QString(), QCoreApplication::applicationFilePath(), QString(),
-        QCoreApplication::applicationDirPath(), 1, true, false);
+    return TPN_Process::PedirReinicio(
+        { QCoreApplication::applicationFilePath(), {}, QCoreApplication::applicationDirPath() });
 }
 
 void ProcessarMensagens()

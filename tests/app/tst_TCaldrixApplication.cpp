@@ -12,11 +12,17 @@
 
 #include "platform/widgets/TPNForm.h"
 
+#include <QCalendarWidget>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -169,6 +175,34 @@ TEST_F(TCaldrixApplicationTest, EveryWindowShowsTheProgramsOwnIcon)
     dialogo.setWindowFlag(Qt::Dialog);
     dialogo.show();
     EXPECT_EQ(dialogo.windowIcon().cacheKey(), icone.cacheKey());
+}
+
+// Once the program set its language, Qt's own calendars and file dialogs speak Brazilian
+// Portuguese, weeks start on Sunday and numbers are written the Brazilian way.
+TEST_F(TCaldrixApplicationTest, CalendarsFileDialogsAndNumbersAreBrazilianPortuguese)
+{
+    TCaldrixApplication::InstalarIdioma();
+    EXPECT_EQ(QLocale().toString(3542.0, 'f', 1), QStringLiteral("3.542,0"));
+
+    QCalendarWidget calendario;
+    calendario.setCurrentPage(2026, 12);
+    calendario.show();
+    EXPECT_EQ(calendario.findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"))->text(),
+        QStringLiteral("dezembro"));
+    const QAbstractItemModel *dias
+        = calendario.findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"))->model();
+    EXPECT_EQ(dias->index(0, 1).data().toString(), QStringLiteral("dom."))
+        << "the week starts on Sunday, named in Portuguese";
+
+    QFileDialog dialogo(nullptr, QStringLiteral("Salvar"));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList botoes;
+    for (const QAbstractButton *botao : dialogo.findChild<QDialogButtonBox *>()->buttons())
+        botoes << botao->text().remove(QLatin1Char('&'));
+    botoes.sort();
+    EXPECT_EQ(botoes, QStringList({ QStringLiteral("Cancelar"), QStringLiteral("Salvar") }));
+    EXPECT_NE(dialogo.labelText(QFileDialog::LookIn), QStringLiteral("Look in:"));
 }
 
 } // namespace

@@ -317,7 +317,7 @@ TEST_F(DialogoConsulta, ARememberedIndexBeyondTheListSelectsNoFilterAndSearchesT
     FRespostas.Adicionar([](QWidget &pJanela) {
         auto &dialogo = dynamic_cast<TfCns_Generica &>(pJanela);
         EXPECT_EQ(Controle<QComboBox>(dialogo, "CmbBox_FiltrarPor")->currentIndex(), -1);
-        EXPECT_EQ(dialogo.Grid()->model()->rowCount(), 0) << "filters and no automatic search";
+        EXPECT_EQ(dialogo.Grid()->model()->rowCount(), 3) << "a lookup opens on its first rows";
         auto *texto = Controle<QLineEdit>(dialogo, "Ed_TextValorCampo");
         Digitar(texto, u"zzz"_s);
         QTest::keyClick(texto, Qt::Key_Return);
@@ -428,7 +428,7 @@ TEST_F(DialogoConsulta, ATypedExecutarAntesBlockRunsNothingAndTheDefinitionsOwnR
     int vezes = 0;
     for (const bool paginada : { false, true }) {
         SCOPED_TRACE(paginada ? "paged" : "all rows");
-        vezes += 3;
+        vezes += 4; // the opening search and the three typed below
         TConsultaGenerica consulta;
         consulta.vDefinicao.FormCaption = paginada ? u"Bloco paginado"_s : u"Bloco"_s;
         consulta.vDefinicao.SQLSelect = bloco
@@ -457,7 +457,7 @@ TEST_F(DialogoConsulta, ATypedExecutarAntesBlockRunsNothingAndTheDefinitionsOwnR
         EXPECT_EQ(Linhas(), 3) << "the typed DELETE never ran";
         const QString contagem = QString::number(vezes);
         EXPECT_EQ(vistas, (QStringList { u"1|"_s + contagem, u"2|"_s + contagem, u"3|"_s + contagem }))
-            << "the definition's block ran once before each of the three searches";
+            << "the definition's block ran once before each of the four searches";
     }
     EXPECT_TRUE(avisos.Dialogos.isEmpty()) << avisos.Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(FRespostas.Inesperados, 0);

@@ -390,4 +390,38 @@ TEST_F(TRel_VisualizadorDinamicoBackgroundTest, TheDemonstrationLayoutsRunWithTh
         3);
 }
 
+// Every report the demonstration files opens with its filters switched off and shows rows on
+// its first page: none says its layout is corrupted or that it found nothing.
+TEST_F(TRel_VisualizadorDinamicoBackgroundTest, EveryDemonstrationReportShowsRowsWithItsFiltersOff)
+{
+    Executar(u"delete from SYS_USUARIO"_qs);
+    Executar(u"set generator GEN_SYS_USUARIO to 10"_qs);
+    {
+        auto anexo = TestDatabase::Connect(FPath);
+        TDbSchema::ApplyFolder(*anexo, QDir(TestDatabase::SchemaDir()).filePath(u"demo"_qs));
+    }
+    const QStringList relatorios
+        = Valor(u"select list(R.FK_RELATORIO_ITEM || '=' || R.DESCRICAO, '|') from SYS_RELATORIO R"_qs)
+              .AsString()
+              .split(u'|');
+    ASSERT_TRUE(relatorios.contains(u"8=Vendas por Vendedor"_qs)) << relatorios.join(u' ').toStdString();
+    for (const QString &relatorio : relatorios) {
+        SCOPED_TRACE(relatorio.toStdString());
+        const int id = relatorio.section(u'=', 0, 0).toInt();
+        const QStringList nomes = TRel_VisualizadorDinamicoBackground::GetParams(id);
+        QVariantList valores;
+        for (const QString &nome : nomes)
+            valores << (nome.startsWith(u"ATIVA_"_qs) ? QVariant(u"N"_qs) : QVariant());
+        TfRel_VisualizadorDinamicoBackground *janela
+            = Rodar(id, nomes, valores, relatorio.section(u'=', 1));
+        ASSERT_TRUE(janela);
+        EXPECT_EQ(Texto(janela), QString());
+        ASSERT_TRUE(janela->Execucao());
+        const std::unique_ptr<TRptPageCache> paginas = Paginas(janela->Execucao()->Report());
+        ASSERT_GE(paginas->Count(), 1);
+        EXPECT_FALSE(paginas->Page(0)->TextsOf(u"ppDBText1"_qs).isEmpty()) << "the first page has rows";
+        Fechar(janela);
+    }
+}
+
 } // namespace

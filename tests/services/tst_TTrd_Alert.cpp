@@ -1,7 +1,7 @@
 // The delivery of alerts between attachments of one real database: another connection raises
 // an alert and commits, the event reaches this process, the delivery thread reads the rows on
-// its own attachment and the service lists them on the main thread; repeats, unknown names,
-// silenced types, a killed attachment and the end of the program.
+// its own attachment and the service lists them on the main thread; repeats, an identical alert
+// raised again, unknown names, silenced types, a killed attachment and the end of the program.
 
 #include "TAlertaTeste.h"
 
@@ -112,6 +112,20 @@ TEST_F(AlertDelivery, EachRowIsListedOnceHoweverOftenItsNameArrives)
     EXPECT_EQ(Servico().AlertCount(), 3);
     EXPECT_TRUE(QTest::qWaitFor(
         [this] { return Contar(u"select count(*) from ALERTA where EXIBIDO = 'N'"_s) == 0; }, kEspera));
+}
+
+// A reminder raised again (the agenda's next cycle) replaces its row under a new id; the
+// central lists it once, as the new row.
+TEST_F(AlertDelivery, AnIdenticalAlertRaisedAgainReplacesItsListedCopy)
+{
+    Raise(TAlrTp_Agenda);
+    ASSERT_TRUE(Listou(1));
+    Raise(TAlrTp_Agenda);
+    const int novo = Contar(u"select ID from ALERTA"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Servico().AlertList().contains(novo); }, kEspera));
+    EXPECT_EQ(Servico().AlertList().size(), 1);
+    EXPECT_EQ(Servico().AlertCount(), 1);
+    EXPECT_EQ(FNumero.text(), u"1"_s);
 }
 
 TEST_F(AlertDelivery, AnUnknownEventNameIsIgnoredAndTheNextKnownOneStillDelivers)

@@ -147,7 +147,7 @@ TEST_F(ConsultasDaTelaUsuarios, F5OnTheEmployeeFillsCodeAndNameAndTheNextLookupO
         auto *filtros = dialogo.findChild<QComboBox *>(u"CmbBox_FiltrarPor"_s);
         EXPECT_EQ(dialogo.Caption(), u" Consulta de Funcionario/Contabilidade"_s);
         EXPECT_EQ(filtros->currentText(), u"Fantasia"_s) << "the filter of the last search";
-        EXPECT_EQ(dialogo.Grid()->model()->rowCount(), 0) << "nothing is listed before a search";
+        EXPECT_EQ(dialogo.Grid()->model()->rowCount(), 3) << "the lookup opens on its first rows";
         Escolher(filtros, 0);
         Escolher(dialogo.findChild<QComboBox *>(u"CmbBox_TextTipo"_s), 0);
         auto *valor = dialogo.findChild<QLineEdit *>(u"Ed_TextValorCampo"_s);

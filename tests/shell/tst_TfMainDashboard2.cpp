@@ -39,6 +39,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTabBar>
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
@@ -654,7 +655,10 @@ TEST_F(MainDashboard, TypingInTheSearchOffersTheScreenAndDownEnterOpensIt)
     EXPECT_EQ(popup->width(), janela.Ed_ConsultaTelas->width());
     EXPECT_EQ(popup->y(), janela.Ed_ConsultaTelas->mapToGlobal(QPoint(0, 0)).y());
 
-    QTest::keyClicks(popup->Edt_Pesquisa, QStringLiteral("usuario"));
+    // What a person types next reaches the search, without clicking its own field first.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == popup->Edt_Pesquisa; }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("usuario"));
     ASSERT_TRUE(Aguardar([&] { return popup->TipoPesquisa() == GlobalSearch::TpPsq_Pesquisada; }));
     const TListaComponentes &primeira = popup->Linhas().first();
     EXPECT_TRUE(primeira.Panel->isVisibleTo(popup));

@@ -1,5 +1,7 @@
 #include "dashboards/fmx/TDashboardRosca.h"
 
+#include "platform/report/TPN_Grafico.h"
+
 #include <QChart>
 #include <QChartView>
 #include <QLegend>
@@ -51,6 +53,7 @@ QChartView *TDashboardRosca::Criar(
     auto *grafico = new QChart;
     grafico->setBackgroundVisible(false);
     grafico->setAnimationOptions(QChart::NoAnimation);
+    TPN_Grafico::LocalizarNumeros(*grafico);
     grafico->legend()->setAlignment(Qt::AlignBottom);
     grafico->legend()->setBackgroundVisible(false);
     grafico->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);

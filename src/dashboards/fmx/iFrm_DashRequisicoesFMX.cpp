@@ -5,6 +5,7 @@
 #include "dashboards/fmx/TDashboardVersao.h"
 #include "data/TAbsQuery.h"
 #include "data/TAbsTransaction.h"
+#include "platform/report/TPN_Grafico.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -93,6 +94,7 @@ TFrm_DashRequisicoesFMX::TFrm_DashRequisicoesFMX(QWidget *AOwner)
     grafico->addAxis(categorias, Qt::AlignLeft);
     Barras->attachAxis(valores);
     Barras->attachAxis(categorias);
+    TPN_Grafico::LocalizarNumeros(*grafico);
     TChrt_GraficoCarteira = new QChartView(grafico, Pnl_Conteudo);
     TChrt_GraficoCarteira->setObjectName(u"TChrt_GraficoCarteira"_s);
     TChrt_GraficoCarteira->setRenderHint(QPainter::Antialiasing);

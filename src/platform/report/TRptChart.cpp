@@ -1,5 +1,6 @@
 #include "platform/report/TRptChart.h"
 
+#include "platform/report/TPN_Grafico.h"
 #include "platform/report/TRptPipeline.h"
 
 #include <QBarCategoryAxis>
@@ -132,6 +133,7 @@ private:
         axisY->setTitleText(AxisYTitle);
         pChart.addAxis(axisX, Qt::AlignBottom);
         pChart.addAxis(axisY, Qt::AlignLeft);
+        TPN_Grafico::LocalizarNumeros(pChart);
         QBarSeries *bars = nullptr;
         for (const TLine &line : Lines) {
             QAbstractSeries *added = nullptr;

@@ -12,6 +12,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QWheelEvent>
@@ -46,8 +48,12 @@ public:
     bool eventFilter(QObject *pObjeto, QEvent *pEvento) override
     {
         if (pEvento->type() == QEvent::Show) {
-            if (auto *form = qobject_cast<TPNForm *>(pObjeto))
+            if (auto *form = qobject_cast<TPNForm *>(pObjeto)) {
+                // A window restored by the window manager stays where the user left it.
+                if (!pEvento->spontaneous())
+                    form->AplicarPosicao();
                 PrepararTeclas(form);
+            }
             return false;
         }
         if (pEvento->type() == QEvent::ShowToParent) {
@@ -205,6 +211,49 @@ void TPNForm::SetBorderStyle(TFormBorderStyle pBorderStyle)
 {
     FBorderStyle = pBorderStyle;
     AplicarMoldura();
+}
+
+namespace {
+
+// The window a form of pPosition is centred on; nullptr: the screen.
+QWidget *ReferenciaDaPosicao(const TPNForm &pForm, TPosition pPosition)
+{
+    const auto visivel = [&pForm](QWidget *pJanela) {
+        return pJanela && pJanela != &pForm && pJanela->isVisible() ? pJanela : nullptr;
+    };
+    QWidget *principal = visivel(TPNMainForm::MainForm());
+    if (pPosition == TPosition::poOwnerFormCenter && pForm.parentWidget())
+        if (QWidget *dono = visivel(pForm.parentWidget()->window()))
+            return dono;
+    return pPosition == TPosition::poMainFormCenter || pPosition == TPosition::poOwnerFormCenter ? principal
+                                                                                                 : nullptr;
+}
+
+QScreen *TelaDaPosicao(const TPNForm &pForm)
+{
+    if (const TPNMainForm *principal = TPNMainForm::MainForm(); principal && principal->screen())
+        return principal->screen();
+    return pForm.screen() ? pForm.screen() : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+void TPNForm::AplicarPosicao()
+{
+    const bool centrada = FPosition == TPosition::poMainFormCenter || FPosition == TPosition::poOwnerFormCenter
+        || FPosition == TPosition::poScreenCenter || FPosition == TPosition::poDesktopCenter;
+    if (!centrada || !isWindow() || FSubJanela || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QScreen *tela = TelaDaPosicao(*this);
+    if (!tela)
+        return;
+    const QRect area = tela->availableGeometry();
+    const QWidget *referencia = ReferenciaDaPosicao(*this, FPosition);
+    const QRect alvo = QStyle::alignedRect(
+        Qt::LeftToRight, Qt::AlignCenter, size(), referencia ? referencia->frameGeometry() : area);
+    // A dialog larger than what it is centred on still starts inside the screen.
+    move(qBound(area.left(), alvo.left(), qMax(area.left(), area.x() + area.width() - width())),
+        qBound(area.top(), alvo.top(), qMax(area.top(), area.y() + area.height() - height())));
 }
 
 void TPNForm::AplicarMoldura()

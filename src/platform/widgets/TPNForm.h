@@ -77,7 +77,10 @@ public:
     quint8 BorderIcons() const { return FBorderIcons; }
     void SetBorderIcons(quint8 pBorderIcons) { FBorderIcons = pBorderIcons; }
     TPosition Position() const { return FPosition; }
+    // A centred position (main form, owner, screen) is applied each time the form shows as a
+    // window of its own; the main form stands in for an owner that is not showing.
     void SetPosition(TPosition pPosition) { FPosition = pPosition; }
+    void AplicarPosicao();
     Qt::WindowState WindowState() const;
     void SetWindowState(Qt::WindowState pWindowState);
     // The MDI window that frames the form; nullptr for other styles.

@@ -520,7 +520,7 @@ void TfCad_Acompanhamento::PesquisaPendente()
 {
     Consulta().Fechar();
     FConsulta->Status = int(TAcompanhamentoStatusVirtual::TAcmpStVrt_Hoje);
-    Consulta().Abrir();
+    AbrirComTitulos();
 }
 
 void TfCad_Acompanhamento::PesquisaPorID(int pCodigo)

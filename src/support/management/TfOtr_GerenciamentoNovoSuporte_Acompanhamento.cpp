@@ -12,6 +12,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
+#include "platform/report/TPN_Grafico.h"
 #include "platform/widgets/TPNControles.h"
 #include "support/management/TCns_NovoSuporteAndamento.h"
 #include "support/management/TOtr_GerenciamentoNovoSuporteAcompanhamento.h"
@@ -229,6 +230,7 @@ void TfOtr_GerenciamentoNovoSuporte::MontarGraficos()
         linha->attachAxis(quantidade);
         SeriesAtendimentos << linha;
     }
+    TPN_Grafico::LocalizarNumeros(*atendimentos);
     TDBCrt_AnaliseAtendimentos->setChart(atendimentos);
 
     auto *tags = new QChart();
@@ -246,6 +248,7 @@ void TfOtr_GerenciamentoNovoSuporte::MontarGraficos()
     tags->addAxis(valores, Qt::AlignLeft);
     SerieIncidenciaTag->attachAxis(descricoes);
     SerieIncidenciaTag->attachAxis(valores);
+    TPN_Grafico::LocalizarNumeros(*tags);
     DBChrt_IncidenciaTag->setChart(tags);
 }
 

@@ -1,6 +1,6 @@
 // The tags screen as a person uses it, offscreen on an embedded database: a tag refused
-// without a description and saved with one, the status search ("Todos", "Inativo") and
-// "Limpar Pesquisa [F4]" putting the status back to "Ativo".
+// without a description and saved with one (the list keeping its titles), the status search
+// ("Todos", "Inativo") and "Limpar Pesquisa [F4]" putting the status back to "Ativo".
 
 #include "SuporteTeste.h"
 
@@ -31,6 +31,15 @@ protected:
     QAbstractButton *Botao(const char *pNome) const { return Componente(*FTela, pNome); }
     int LinhasDaConsulta() const { return Linhas(Componente<TPNGrid>(*FTela, "Grd_Grade")); }
 
+    QStringList TitulosDaConsulta() const
+    {
+        const QAbstractItemModel *modelo = Componente<TPNGrid>(*FTela, "Grd_Grade")->model();
+        QStringList titulos;
+        for (int coluna = 0; modelo && coluna < modelo->columnCount(); ++coluna)
+            titulos << modelo->headerData(coluna, Qt::Horizontal).toString();
+        return titulos;
+    }
+
     std::unique_ptr<TfCad_SuporteTag> FTela;
 };
 
@@ -46,6 +55,9 @@ TEST_F(TelaTag, ATagIsRefusedWithoutADescriptionAndSavedWithOne)
     Clicar(Botao("Btn_Gravar"));
     EXPECT_FALSE(FTela->EmEdicao());
     EXPECT_EQ(Valor(u"select STATUS from SUPORTE_TAG where DESCRICAO = 'BACKUP'"_s).AsInteger(), 0);
+    EXPECT_EQ(LinhasDaConsulta(), 1) << "the list shows the saved tag";
+    EXPECT_EQ(TitulosDaConsulta(), QStringList({ u"Codigo"_s, u"Descricao"_s, u"Status"_s }))
+        << "the grid keeps its titles after a save";
 
     Dialogos.clear();
     QTest::keyClick(FTela.get(), Qt::Key_F2);

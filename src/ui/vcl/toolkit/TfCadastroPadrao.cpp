@@ -181,7 +181,7 @@ void TfCadastroPadrao::ReabrirConsultaCom(const Variant &pId)
 {
     Consulta().Fechar();
     FiltrarPorId(pId);
-    Consulta().Abrir();
+    AbrirComTitulos();
 }
 
 void TfCadastroPadrao::MostrarRegistro(const Variant &pId)

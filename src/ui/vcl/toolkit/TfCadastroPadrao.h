@@ -172,6 +172,9 @@ protected:
     Variant IdDaConsulta() const;
     // The list showing the record pId alone.
     void ReabrirConsultaCom(const Variant &pId);
+    // Every opening of the list goes through here: a query opened without it shows the raw
+    // column names as the grid's titles.
+    void AbrirComTitulos();
     // The query filtered to pId and the record page showing that record.
     void MostrarRegistro(const Variant &pId);
     void MostrarPrincipal();
@@ -197,7 +200,6 @@ private:
     TPN_Layout::TItem Paginas();
     void LigarAcoes();
     void HabilitarCamposDoRegistro(bool pEditando);
-    void AbrirComTitulos();
 
     TDefinicao FDefinicao;
     bool FEditando = false;
