@@ -10,16 +10,16 @@
 # still alive ("Tracer caught signal 11"), which would make the run fail by chance, and the
 # engine's client and Qt keep process-wide allocations until exit.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
-jobs=${CALDRIX_JOBS:-$(nproc)}
-cd "$root"
+caldrix_root=$(cd "$(dirname "$0")/.." && pwd)
+"$caldrix_root/scripts/install-deps.sh"
+. "$caldrix_root/scripts/build-env.sh"
+cd "$caldrix_root"
 cmake --preset asan >/dev/null
-cmake --build --preset asan --parallel "$jobs"
+caldrix_phase sanitizer-build cmake --build --preset asan --parallel "$caldrix_jobs"
 
 # The undefined-behaviour checks are built not to recover (-fno-sanitize-recover), so the first
 # finding ends the program; the options add the stack that led to it.
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:strict_init_order=1:check_initialization_order=1"
-cd "$root/build-asan"
-ctest --output-on-failure -j "$jobs" "$@"
+cd "$caldrix_root/build-asan"
+caldrix_phase sanitizer-suite ctest --output-on-failure -j "$caldrix_jobs" "$@"

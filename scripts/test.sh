@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite in parallel.
+# Installs what is missing, builds, and runs the whole test suite in parallel. Arguments go to
+# ctest (-R pattern, ...).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/build.sh"
-build=${CALDRIX_BUILD_DIR:-$root/build}
+caldrix_root=$(cd "$(dirname "$0")/.." && pwd)
+. "$caldrix_root/scripts/build-env.sh"
+caldrix_phase build "$caldrix_root/scripts/build.sh"
+build=${CALDRIX_BUILD_DIR:-$caldrix_root/build}
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" "$@"
+caldrix_phase suite ctest --output-on-failure -j "$caldrix_jobs" "$@"

@@ -1,0 +1,28 @@
+# Sourced by the build and test scripts: how many jobs, and the compiler cache's settings.
+# Set here rather than in a user's ccache.conf because CI builds a fresh clone, as root, in a
+# folder of its own, and a second run there must still hit what the first one stored.
+caldrix_jobs=${CALDRIX_JOBS:-$(nproc)}
+if command -v ccache >/dev/null 2>&1; then
+  # Paths below the checkout are hashed relative to it (and the working directory not at all),
+  # so a clone in another folder hits too; its debug info then names the first clone's folder.
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$caldrix_root}
+  export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+  # What the precompiled header needs: its macros and time stamps are not compared, and a
+  # header as fresh as a clone's still counts.
+  export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+  # Both builds of the suite (normal and sanitizer) fit, with room for a few branches.
+  export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-25G}
+fi
+
+# caldrix_phase <name> <command>...: runs the command; with $CALDRIX_PHASE_TIMES set, appends
+# "<name> <seconds> <status>" to that file, so that CI can print where its time went.
+caldrix_phase() {
+  local name=$1 start status=0
+  shift
+  start=$(date +%s)
+  "$@" || status=$?
+  if [ -n "${CALDRIX_PHASE_TIMES:-}" ]; then
+    echo "$name $(( $(date +%s) - start )) $status" >>"$CALDRIX_PHASE_TIMES"
+  fi
+  return $status
+}
