@@ -135,7 +135,7 @@ TEST_F(AtualizacaoLayoutDemonstracao, TheLayoutConnectionEntryOpensTheExplorerOn
         transacao.Commit();
         anexo->Detach();
     }
-    Entrar(u"ADMIN"_s, TUsuarioTipo::UsTp_Administrador);
+    Entrar(u"ADMIN"_s);
 
     const QStringList entrada { u"Desenvolvimento"_s, u"Relatórios Dinâmicos"_s,
         u"Gerenciar Layouts Com Conexão  Modo Administrativo"_s };
@@ -147,7 +147,7 @@ TEST_F(AtualizacaoLayoutDemonstracao, TheLayoutConnectionEntryOpensTheExplorerOn
             abertas << QString::fromLatin1(pJanela.metaObject()->className());
             QTest::keyClick(&pJanela, Qt::Key_Escape);
         });
-        TestSupport::ClicarMenu(FMain->getMainMenu(), entrada);
+        TestSupport::ClicarMenu(BarraDeMenu(), entrada);
         ASSERT_TRUE(TestSupport::AguardarTela([&respostas] { return respostas.Esgotadas(); }));
         EXPECT_EQ(abertas, QStringList { u"TfCfg_ConexaoLayoutDinamico"_s });
         EXPECT_EQ(respostas.Inesperados, 0);
@@ -184,7 +184,7 @@ TEST_F(AtualizacaoLayoutDemonstracao, TheLayoutConnectionEntryOpensTheExplorerOn
             QTest::keyClick(janela, Qt::Key_Escape);
         });
     });
-    TestSupport::ClicarMenu(FMain->getMainMenu(), entrada);
+    TestSupport::ClicarMenu(BarraDeMenu(), entrada);
     ASSERT_TRUE(TestSupport::AguardarTela([&respostas] { return respostas.Esgotadas(); }))
         << Mensagens.join(u'|').toStdString();
     ASSERT_TRUE(TestSupport::AguardarTela([&abertas] { return abertas.size() == 2; }))

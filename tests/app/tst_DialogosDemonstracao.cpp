@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         TDemonstracaoTeste::SetUp();
-        Entrar(u"ADMIN"_s, TUsuarioTipo::UsTp_Administrador);
+        Entrar(u"ADMIN"_s);
         // Off the screen's centre, so that centred on the screen and on the window differ, and as
         // tall as the screen, so that the lookup fits centred.
         const QRect tela = FMain->screen()->availableGeometry();
@@ -68,7 +68,7 @@ TEST_F(DialogosDemonstracao, NoticesValidationsAndConfirmationsShowCentredOnTheM
 
 TEST_F(DialogosDemonstracao, F5OnAFieldOpensTheLookupCentredWithItsFirstRowsFillingTheDialog)
 {
-    QAction *entrada = FMain->getMainMenu()->findChild<QAction *>(u"Mn_OtrPainelAviso"_s);
+    QAction *entrada = BarraDeMenu()->findChild<QAction *>(u"Mn_OtrPainelAviso"_s);
     ASSERT_TRUE(entrada);
     entrada->trigger();
     ASSERT_TRUE(fOtr_PainelAviso);

@@ -57,7 +57,7 @@ protected:
 
 TEST_F(SairDemonstracao, TheNewInstanceStartsOnlyOnceTheDatabaseIsReleasedAndLogsInOnTheSameDatabase)
 {
-    Entrar(QStringLiteral("ADMIN"), TUsuarioTipo::UsTp_Administrador);
+    Entrar(QStringLiteral("ADMIN"));
     const QString banco = TBaseDadosPadrao::BD()->UltimaConexao().Alias;
     auto *sair = FMain->findChild<QToolButton *>(QStringLiteral("JvArwBtn_Logout"));
     ASSERT_NE(sair, nullptr);
