@@ -14,6 +14,8 @@
 #include "support/tickets/TCad_NovoSuporte.h"
 #include "support/tickets/TNovoSuporteTextos.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <memory>
 
@@ -414,6 +416,8 @@ void TOtr_ConfirmaSuporteExterno::CreateBefore()
 
 void TOtr_ConfirmaSuporteExterno::ConfirmarSuporteExterno(const QString &pNota)
 {
+    const Variant status = Campo(u"STATUS"_s)->AsVariant();
+    const Variant confirmacao = Campo(u"CONFIRMACAO"_s)->AsVariant();
     Editar();
     Campo(u"CONFIRMACAO"_s)->SetAsInteger(1);
     if (!pNota.trimmed().isEmpty()) {
@@ -421,5 +425,28 @@ void TOtr_ConfirmaSuporteExterno::ConfirmarSuporteExterno(const QString &pNota)
         observacao.SetAsString(ObservacaoConfirmada(observacao.AsString(), pNota));
     }
     Gravar();
+    const TNotifyEvent antes = FOnBeforeSendDB;
+    FOnBeforeSendDB = [this, antes, status, confirmacao](TBaseSistema *Sender) {
+        TravarComoCarregada(status, confirmacao);
+        if (antes)
+            antes(Sender);
+    };
+    const auto repor = qScopeGuard([&] { FOnBeforeSendDB = antes; });
     SendToDB();
+}
+
+// Only the statement that found the visit as it was loaded confirms it: a visit another
+// workstation cancelled or confirmed meanwhile (or still holds after a short wait) is refused.
+void TOtr_ConfirmaSuporteExterno::TravarComoCarregada(const Variant &pStatus, const Variant &pConfirmacao)
+{
+    TAbsDataBase &banco = *FTransaction->AbsDataBase();
+    qint64 encontradas = 0;
+    const bool livre = TEsperaLinha::Executar([&] {
+        encontradas = banco.ExecuteSQLLinhas(FTransaction,
+            u"update SUPORTE_EXTERNO set CONFIRMACAO = CONFIRMACAO where ID = ? and "
+            "STATUS is not distinct from ? and CONFIRMACAO is not distinct from ?"_s,
+            { Campo(u"ID"_s)->AsVariant(), pStatus, pConfirmacao });
+    });
+    if (!livre || encontradas != 1)
+        throw TExceptionRegistroAlterado(TAbsDtSet::MensagemRegistroAlterado());
 }

@@ -104,7 +104,8 @@ public:
     using TBaseAgendaSuporteExterno::TBaseAgendaSuporteExterno;
 
     // CONFIRMACAO 1 and, when pNota holds more than blanks, the note appended to the reason,
-    // written in one save.
+    // written in one save. A visit whose state or confirmation another workstation changed since
+    // it was loaded is refused with TExceptionRegistroAlterado and keeps what that one stored.
     void ConfirmarSuporteExterno(const QString &pNota = QString());
 
     // The reason with the confirmation note appended.
@@ -113,4 +114,8 @@ public:
 protected:
     void CreateBefore() override;
     QString CampoCodificadoEditavel() const override { return QStringLiteral("CONFIRMACAO"); }
+
+private:
+    // Locks the visit in the save's transaction while it is still in pStatus and pConfirmacao.
+    void TravarComoCarregada(const Variant &pStatus, const Variant &pConfirmacao);
 };

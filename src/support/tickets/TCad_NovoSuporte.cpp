@@ -151,6 +151,7 @@ void TCad_NovoSuporte::DataSetNewRecord(TDataSet *)
 {
     if (!EmEstadoNormal())
         return;
+    FContatoAcompanhamento = 0;
     TDadosGerais &dados = TDadosGerais::getInstance();
     if (FGerarProtocoloAutomaticamente)
         Campo(u"PROTOCOLO"_s)->SetAsString(GerarProtocolo());

@@ -89,11 +89,15 @@ public:
     static QString MensagemReivindicacaoPerdida(const QString &pProtocolo, const QString &pTecnico);
     // The customer follow-up contact (ACOMPANHAMENTO_ITEM) the current ticket is opened for:
     // the next write links it to the ticket (its FK_SUPORTE) in the ticket's own transaction,
-    // so that ticket and link are stored together or not at all. Only for that one write.
+    // so that ticket and link are stored together or not at all. A contact already linked to
+    // another ticket refuses that write with MensagemContatoJaIniciado, and so does every
+    // repeated write until another ticket is loaded or started.
     void LigarContatoAcompanhamento(int pAcompanhamentoItemID)
     {
         FContatoAcompanhamento = pAcompanhamentoItemID;
     }
+    // What the technician whose contact another workstation started first is told.
+    static QString MensagemContatoJaIniciado();
 
     // A ticket loaded afresh owes no rules of an earlier row.
     void LoadFromDB(const QList<Variant> &pKeyValue) override;
@@ -129,6 +133,7 @@ private:
     void VerificarClienteAtivo();
     // The writes of the save rules, on the ticket's transaction inside its write.
     void AplicarRegras();
+    void LigarContato(int pContato);
     void FinalizarTarefaEVisitas(const Variant &pSuporte);
     void ResponderAcompanhamento(const Variant &pSuporte);
     std::optional<TAlertaPendente> AlertaDevido();

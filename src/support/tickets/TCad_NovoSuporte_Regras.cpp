@@ -12,6 +12,7 @@
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
 #include "data/TAbsTransaction.h"
+#include "data/TEsperaLinha.h"
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TField.h"
 #include "integrations/T_EMail.h"
@@ -25,7 +26,6 @@
 #include <QScopeGuard>
 
 #include <cmath>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +87,7 @@ void TCad_NovoSuporte::LoadFromDB(const QList<Variant> &pKeyValue)
         return;
     FRegrasPendentes = false;
     FUsuarioGravado = Variant::Null();
+    FContatoAcompanhamento = 0;
 }
 
 // The ticket handed to another user than the one saving it.
@@ -113,7 +114,7 @@ void TCad_NovoSuporte::SendToDB()
     const TNotifyEvent depois = FOnAfterSendDB;
     const bool regras = FRegrasPendentes;
     const std::optional<TAlertaPendente> alerta = AlertaDevido();
-    const int contato = std::exchange(FContatoAcompanhamento, 0);
+    const int contato = FContatoAcompanhamento;
     FOnBeforeSendDB = [this, antes, regras](TBaseSistema *Sender) {
         if (regras)
             AplicarRegras();
@@ -123,9 +124,7 @@ void TCad_NovoSuporte::SendToDB()
     // The ticket's key is known once its row is written.
     FOnAfterSendDB = [this, depois, contato](TBaseSistema *Sender) {
         if (contato != 0)
-            FTransaction->AbsDataBase()->ExecuteSQL(FTransaction,
-                u"UPDATE ACOMPANHAMENTO_ITEM SET FK_SUPORTE = :FK_SUPORTE WHERE ID = :ID"_s,
-                { Campo(u"ID"_s)->AsVariant(), Variant(contato) });
+            LigarContato(contato);
         if (depois)
             depois(Sender);
     };
@@ -134,10 +133,31 @@ void TCad_NovoSuporte::SendToDB()
         FOnAfterSendDB = depois;
     });
     TBaseSistema::SendToDB();
+    FContatoAcompanhamento = 0;
     FRegrasPendentes = false;
     FUsuarioGravado = Variant::Null();
     if (alerta)
         EnviarAlerta(*FTransaction, *alerta);
+}
+
+// Only the statement that linked the contact starts it: a contact another workstation linked
+// meanwhile (or still holds after a short wait) refuses the whole save.
+void TCad_NovoSuporte::LigarContato(int pContato)
+{
+    TAbsDataBase &banco = *FTransaction->AbsDataBase();
+    qint64 ligados = 0;
+    const bool livre = TEsperaLinha::Executar([&] {
+        ligados = banco.ExecuteSQLLinhas(FTransaction,
+            u"update ACOMPANHAMENTO_ITEM set FK_SUPORTE = ? where ID = ? and coalesce(FK_SUPORTE, 0) = 0"_s,
+            { Campo(u"ID"_s)->AsVariant(), Variant(pContato) });
+    });
+    if (!livre || ligados != 1)
+        throw TExceptionValidacao(MensagemContatoJaIniciado());
+}
+
+QString TCad_NovoSuporte::MensagemContatoJaIniciado()
+{
+    return u"Este contato do acompanhamento já foi iniciado em outra estação; o suporte não foi gravado."_s;
 }
 
 void TCad_NovoSuporte::AplicarRegras()

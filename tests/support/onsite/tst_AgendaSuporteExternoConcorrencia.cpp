@@ -8,6 +8,7 @@
 
 #include "core/TPN_Geral.h"
 #include "data/TAbsDataBase.h"
+#include "data/TAbsDtSet.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TField.h"
 #include "support/TServidorFirebirdTeste.h"
@@ -65,6 +66,20 @@ QString Recusa(const std::function<void()> &pAcao)
     return QString();
 }
 
+// pTrabalho as one workstation: on a connection of its own, which the record's lookups reach as
+// the thread's default one; null when it could not connect.
+void ComoEstacao(const QString &pPath, const std::function<void(TAbsDataBase *pBase)> &pTrabalho)
+{
+    TAbsDataBase base(nullptr);
+    const bool conectada = TestSupport::ConectarTeste(base, pPath);
+    const quint32 thread = TPN_Geral::GetCurrentThreadID();
+    TBaseDadosPadrao::RegisterTThread(thread, &base);
+    pTrabalho(conectada ? &base : nullptr);
+    TBaseDadosPadrao::UnRegisterTThread(thread);
+    if (conectada)
+        base.Desconectar(true);
+}
+
 class AgendaConcorrente : public TVisitaTeste {
 protected:
     // One visit stored each day, and every refusal the "already booked" one.
@@ -93,25 +108,19 @@ TEST_F(AgendaConcorrente, TwoAttachmentsBookingOneTechnicianAtOnceStoreExactlyOn
 {
     std::barrier passo(2);
     const auto estacao = [&](const QString &pInicio, TRecusas &pRecusas, QString &pNoPost) {
-        TAbsDataBase base(nullptr);
-        const bool conectada = TestSupport::ConectarTeste(base, FPath);
-        // The record's lookups reach the thread's default connection.
-        const quint32 thread = TPN_Geral::GetCurrentThreadID();
-        TBaseDadosPadrao::RegisterTThread(thread, &base);
-        for (int dia = 1; dia <= kDias; ++dia) {
-            std::unique_ptr<TCad_AgendaSuporteExterno> visita;
-            const QString noPost
-                = conectada ? Recusa([&] { visita = Postada(base, dia, pInicio); }) : u"no connection"_s;
-            if (!noPost.isEmpty())
-                pNoPost = noPost;
-            passo.arrive_and_wait();
-            pRecusas << (visita ? Recusa([&] { visita->SendToDB(); }) : noPost);
-            visita.reset();
-            passo.arrive_and_wait();
-        }
-        TBaseDadosPadrao::UnRegisterTThread(thread);
-        if (conectada)
-            base.Desconectar(true);
+        ComoEstacao(FPath, [&](TAbsDataBase *pBase) {
+            for (int dia = 1; dia <= kDias; ++dia) {
+                std::unique_ptr<TCad_AgendaSuporteExterno> visita;
+                const QString noPost
+                    = pBase ? Recusa([&] { visita = Postada(*pBase, dia, pInicio); }) : u"no connection"_s;
+                if (!noPost.isEmpty())
+                    pNoPost = noPost;
+                passo.arrive_and_wait();
+                pRecusas << (visita ? Recusa([&] { visita->SendToDB(); }) : noPost);
+                visita.reset();
+                passo.arrive_and_wait();
+            }
+        });
     };
     TRecusas primeira;
     TRecusas segunda;
@@ -124,6 +133,80 @@ TEST_F(AgendaConcorrente, TwoAttachmentsBookingOneTechnicianAtOnceStoreExactlyOn
         << "the check before the post sees committed visits only: " << noPost[0].toStdString()
         << noPost[1].toStdString();
     ConferirDias(primeira, segunda);
+}
+
+// A visit another workstation cancelled or confirmed after this one loaded it: the confirmation
+// is refused, and the visit keeps what the other workstation stored.
+TEST_F(AgendaConcorrente, AConfirmationOfAVisitChangedMeanwhileIsRefused)
+{
+    const struct {
+        const char *Caso;
+        const char *Mudanca;
+        const char *Depois; // STATUS | CONFIRMACAO
+    } casos[] = {
+        { "cancelled", "STATUS = 2", "2|0" },
+        { "confirmed", "CONFIRMACAO = 1", "0|1" },
+        { "executed", "STATUS = 1", "1|0" },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        const int id = Gravada({});
+        std::unique_ptr<TOtr_ConfirmaSuporteExterno> confirma(
+            TBaseSistema::Create<TOtr_ConfirmaSuporteExterno>(nullptr));
+        confirma->LoadFromDB({ Variant(id) });
+        Executar(
+            u"update SUPORTE_EXTERNO set %1 where ID = %2"_s.arg(QString::fromLatin1(caso.Mudanca)).arg(id));
+        EXPECT_EQ(Recusa([&] { confirma->ConfirmarSuporteExterno(u"Nota"_s); }),
+            TAbsDtSet::MensagemRegistroAlterado());
+        EXPECT_EQ(Coluna(id, "STATUS") + u'|' + Coluna(id, "CONFIRMACAO"), QString::fromLatin1(caso.Depois));
+        EXPECT_EQ(Coluna(id, "OBSERVACAO"), u"Visita %1"_s.arg(id)) << "no note of the refused confirmation";
+    }
+}
+
+// Two workstations confirming one visit at the same moment, each with its note, visit after
+// visit: exactly one confirmation is stored, with its note; the other is refused.
+TEST_F(AgendaConcorrente, TwoAttachmentsConfirmingOneVisitAtOnceStoreExactlyOneConfirmation)
+{
+    QList<int> visitas;
+    for (int dia = 1; dia <= kDias; ++dia)
+        visitas << Gravada({ .Dia = u"2026-04-%1"_s.arg(dia, 2, 10, QLatin1Char('0')) });
+    std::barrier passo(2);
+    const auto estacao = [&](const QString &pNota, TRecusas &pRecusas) {
+        ComoEstacao(FPath, [&](TAbsDataBase *pBase) {
+            for (int visita : visitas) {
+                std::unique_ptr<TOtr_ConfirmaSuporteExterno> confirma;
+                const QString carga = pBase ? Recusa([&] {
+                    confirma.reset(TBaseSistema::Create<TOtr_ConfirmaSuporteExterno>(nullptr, pBase));
+                    confirma->LoadFromDB({ Variant(visita) });
+                })
+                                            : u"no connection"_s;
+                passo.arrive_and_wait();
+                pRecusas << (carga.isEmpty() ? Recusa([&] { confirma->ConfirmarSuporteExterno(pNota); })
+                                             : carga);
+                confirma.reset();
+                passo.arrive_and_wait();
+            }
+        });
+    };
+    TRecusas primeira;
+    TRecusas segunda;
+    std::thread ana(estacao, u"Ana"_s, std::ref(primeira));
+    std::thread outra(estacao, u"Bruno"_s, std::ref(segunda));
+    ana.join();
+    outra.join();
+    ASSERT_EQ(primeira.size(), kDias);
+    ASSERT_EQ(segunda.size(), kDias);
+    for (int i = 0; i < kDias; ++i) {
+        SCOPED_TRACE(i + 1);
+        const int id = visitas[i];
+        ASSERT_NE(primeira[i].isEmpty(), segunda[i].isEmpty())
+            << primeira[i].toStdString() << "|" << segunda[i].toStdString();
+        EXPECT_EQ(primeira[i] + segunda[i], TAbsDtSet::MensagemRegistroAlterado());
+        EXPECT_EQ(Coluna(id, "CONFIRMACAO"), u"1"_s);
+        EXPECT_EQ(Coluna(id, "OBSERVACAO"),
+            TOtr_ConfirmaSuporteExterno::ObservacaoConfirmada(
+                u"Visita %1"_s.arg(id), primeira[i].isEmpty() ? u"Ana"_s : u"Bruno"_s));
+    }
 }
 
 // Two programs book the same days through the server, each its own period of each day.

@@ -6,8 +6,11 @@
 
 #include "FilaSuporteTeste.h"
 
+#include "core/TExceptions.h"
+#include "core/TPN_Geral.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsTransaction.h"
+#include "data/TBaseDadosPadrao.h"
 #include "support/TServidorFirebirdTeste.h"
 #include "support/tickets/TCad_NovoSuporte.h"
 #include "support/tickets/TCns_NovoSuporteUnico.h"
@@ -199,6 +202,109 @@ TEST_F(ReivindicacaoSuporte, TwoAttachmentsTakingNextAtOnceGiveEveryTicketToExac
     primeira.join();
     segunda.join();
     ConferirDisputa(ana, bruno);
+}
+
+// A new ticket for follow-up contact pContato of customer 1003, on pBase, ready to be sent.
+std::unique_ptr<TCad_NovoSuporte> TicketDoContato(TAbsDataBase &pBase, int pContato)
+{
+    std::unique_ptr<TCad_NovoSuporte> ticket(TBaseSistema::Create<TCad_NovoSuporte>(nullptr, &pBase));
+    ticket->SetGerarProtocoloAutomaticamente(false);
+    ticket->Incluir();
+    ticket->Campo(u"FK_EMPRESA"_s)->SetAsInteger(1003);
+    ticket->LigarContatoAcompanhamento(pContato);
+    ticket->Gravar();
+    return ticket;
+}
+
+// A follow-up contact is started by the ticket whose write linked it: a contact another
+// ticket holds refuses the whole save, again when it is repeated, and stores no ticket.
+TEST_F(ReivindicacaoSuporte, AContactAlreadyStartedRefusesTheWholeTicket)
+{
+    Executar(u"insert into ACOMPANHAMENTO (ID, STATUS, FREQUENCIA) values (1, 1, 1)"_s);
+    Executar(u"insert into ACOMPANHAMENTO_ITEM (ID, FK_ACOMPANHAMENTO) values (1, 1)"_s);
+    TAbsDataBase &base = *TBaseDadosPadrao::BD();
+    auto primeiro = TicketDoContato(base, 1);
+    primeiro->SendToDB();
+    const int ligado = primeiro->Campo(u"ID"_s)->AsInteger();
+    auto segundo = TicketDoContato(base, 1);
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        EXPECT_EQ(Mensagem([&] { segundo->SendToDB(); }), TCad_NovoSuporte::MensagemContatoJaIniciado());
+        EXPECT_EQ(Valor(u"select count(*) from NEW_SUPORTE"_s).AsInteger(), 1);
+        EXPECT_EQ(Valor(u"select FK_SUPORTE from ACOMPANHAMENTO_ITEM where ID = 1"_s).AsInteger(), ligado);
+    }
+    EXPECT_EQ(TCad_NovoSuporte::MensagemContatoJaIniciado(),
+        u"Este contato do acompanhamento já foi iniciado em outra estação; o suporte não foi gravado."_s);
+}
+
+// Two technicians starting the same contact at the same moment, contact after contact: each
+// contact gets exactly one ticket, and the loser is refused with nothing of his stored. A new
+// contact's empty link is null or, as the follow-up screen writes it, 0.
+TEST_F(ReivindicacaoSuporte, TwoAttachmentsStartingOneContactAtOnceStoreExactlyOneTicket)
+{
+    constexpr int kContatos = 30;
+    Executar(u"insert into ACOMPANHAMENTO (ID, STATUS, FREQUENCIA) values (1, 1, 1)"_s);
+    Executar(u"execute block as declare i integer = 1; begin while (i <= %1) do begin "
+             "insert into ACOMPANHAMENTO_ITEM (ID, FK_ACOMPANHAMENTO, FK_SUPORTE) values (:i, 1, "
+             "iif(mod(:i, 2) = 0, 0, null)); i = i + 1; end end"_s.arg(kContatos));
+    struct TEstacao {
+        std::set<int> Ganhos; // contacts whose ticket this workstation stored
+        QStringList Recusas;
+        QString Erro;
+    };
+    std::barrier largada(2);
+    const auto estacao = [&](TEstacao &pEstacao) {
+        TAbsDataBase base(nullptr);
+        const bool conectada = TestSupport::ConectarTeste(base, FPath);
+        // The record's lookups reach the thread's default connection.
+        const quint32 thread = TPN_Geral::GetCurrentThreadID();
+        TBaseDadosPadrao::RegisterTThread(thread, &base);
+        for (int contato = 1; contato <= kContatos; ++contato) {
+            std::unique_ptr<TCad_NovoSuporte> ticket;
+            try {
+                if (conectada)
+                    ticket = TicketDoContato(base, contato);
+            } catch (const std::exception &E) {
+                pEstacao.Erro = QString::fromUtf8(E.what());
+            }
+            largada.arrive_and_wait();
+            if (!ticket)
+                continue;
+            try {
+                ticket->SendToDB();
+                pEstacao.Ganhos.insert(contato);
+            } catch (const TExceptionValidacao &E) {
+                pEstacao.Recusas << QString::fromUtf8(E.what());
+            } catch (const std::exception &E) {
+                pEstacao.Erro = QString::fromUtf8(E.what());
+            }
+        }
+        TBaseDadosPadrao::UnRegisterTThread(thread);
+        if (conectada)
+            base.Desconectar(true);
+        else
+            pEstacao.Erro = u"no connection"_s;
+    };
+    TEstacao ana;
+    TEstacao bruno;
+    std::thread primeira(estacao, std::ref(ana));
+    std::thread segunda(estacao, std::ref(bruno));
+    primeira.join();
+    segunda.join();
+    ASSERT_TRUE(ana.Erro.isEmpty()) << ana.Erro.toStdString();
+    ASSERT_TRUE(bruno.Erro.isEmpty()) << bruno.Erro.toStdString();
+    for (int contato : ana.Ganhos)
+        EXPECT_FALSE(bruno.Ganhos.count(contato)) << "contact " << contato << " started twice";
+    EXPECT_EQ(ana.Ganhos.size() + bruno.Ganhos.size(), size_t(kContatos));
+    EXPECT_EQ(ana.Recusas.size() + bruno.Recusas.size(), kContatos);
+    for (const QString &recusa : ana.Recusas + bruno.Recusas)
+        EXPECT_EQ(recusa, TCad_NovoSuporte::MensagemContatoJaIniciado());
+    EXPECT_EQ(Valor(u"select count(*) from NEW_SUPORTE"_s).AsInteger(), kContatos)
+        << "no refused ticket stored";
+    EXPECT_EQ(Valor(u"select count(distinct I.FK_SUPORTE) from ACOMPANHAMENTO_ITEM I join NEW_SUPORTE S on "
+                    "S.ID = I.FK_SUPORTE"_s)
+                  .AsInteger(),
+        kContatos);
 }
 
 // The same between two programs on a Firebird server: the database, with its tickets, is
