@@ -1,6 +1,7 @@
 // Kiosk codes on an embedded database: a new code carries its salt and the MD5 of both,
 // computed here independently; the checks at save in their order; one code per customer and
 // authorised CNPJ; a code two screens drew at once redrawn on save; the list's filters. And
+// with two programs on a Firebird server saving the same customer and CNPJ at one moment. And
 // the screen as a person uses it: the type switch clearing the other type's fields, the
 // customer's own CNPJ and the pick list of the group's active members, a user without the
 // right to create.
@@ -18,13 +19,18 @@
 #include "data/fb/EFbError.h"
 #include "data/fb/TFbStatement.h"
 #include "data/fb/TFbTransaction.h"
+#include "support/TServidorFirebirdTeste.h"
 #include "support/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include <barrier>
+#include <optional>
 #include <thread>
 
 using namespace TestCadastro;
@@ -293,6 +299,144 @@ TEST_F(TokenKiosk, SimultaneousWritesOfOneCustomerAndCnpjKeepOneRow)
                     "where FK_CADASTRO = 60"_s)
                   .AsString(),
         u"%1|%1"_s.arg(kTentativas));
+}
+
+// What the second programs are told: the server and its database.
+const char *const FilhoPorta = "CALDRIX_TESTE_FILHO_PORTA";
+const char *const FilhoBanco = "CALDRIX_TESTE_FILHO_BANCO";
+const char *const FilhoSenha = "CALDRIX_TESTE_FILHO_SENHA";
+constexpr int kTentativasEntreProgramas = 40;
+
+QString CnpjDaTentativa(int pTentativa)
+{
+    return u"77.777.777/0001-%1"_s.arg(pTentativa, 2, 10, QLatin1Char('0'));
+}
+
+// The rest of pPrograma's next line that starts with pPrefixo, every line read kept in pSaida;
+// nothing when the program ends or stays silent first.
+std::optional<QString> Linha(QProcess &pPrograma, const QString &pPrefixo, QString &pSaida)
+{
+    for (;;) {
+        while (pPrograma.canReadLine()) {
+            const QString linha = QString::fromUtf8(pPrograma.readLine());
+            pSaida += linha;
+            if (linha.startsWith(pPrefixo))
+                return linha.mid(pPrefixo.size()).chopped(1);
+        }
+        if (!pPrograma.waitForReadyRead(30000))
+            return std::nullopt;
+    }
+}
+
+// Two programs on a Firebird server, in step: in each try both pass the check before the post
+// (neither has written yet), then both write at one moment when the test tells them to. The
+// index lets exactly one code through; the other program's user is told the rule.
+TEST_F(TokenKiosk, TwoProgramsOnAServerSavingOneCustomerAndCnpjAtOnceStoreOneCode)
+{
+    const QString semServidor = TestSupport::TServidorFirebirdTeste::Iniciar();
+    if (!semServidor.isEmpty())
+        GTEST_SKIP() << semServidor.toStdString();
+    using TestSupport::TServidorFirebirdTeste;
+    FObservador.reset();
+    TBaseDadosPadrao::BD()->Desconectar(true);
+    const QString banco = TServidorFirebirdTeste::Raiz() + u"/token_kiosk.fdb"_s;
+    QFile::remove(banco);
+    ASSERT_TRUE(QFile::copy(FCaminho, banco));
+
+    std::unique_ptr<QProcess> programas[2];
+    for (auto &programa : programas) {
+        programa = std::make_unique<QProcess>();
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QString::fromLatin1(FilhoPorta), QString::number(TServidorFirebirdTeste::Porta()));
+        ambiente.insert(QString::fromLatin1(FilhoBanco), banco);
+        ambiente.insert(QString::fromLatin1(FilhoSenha), TServidorFirebirdTeste::Senha());
+        programa->setProcessEnvironment(ambiente);
+        programa->setProcessChannelMode(QProcess::MergedChannels);
+        programa->start(QCoreApplication::applicationFilePath(),
+            { u"--gtest_filter=TokenKioskFilho.SavesACodeEachTryWhenTold"_s });
+    }
+    QString saidas[2];
+    for (int tentativa = 0; tentativa < kTentativasEntreProgramas; ++tentativa) {
+        for (int i = 0; i < 2; ++i) {
+            const std::optional<QString> noPost = Linha(*programas[i], u"PRONTO "_s, saidas[i]);
+            ASSERT_TRUE(noPost) << saidas[i].toStdString();
+            ASSERT_EQ(*noPost, u"%1|"_s.arg(tentativa)) << "neither sees the other's code before the post";
+        }
+        for (auto &programa : programas)
+            programa->write("\n");
+    }
+    QStringList recusas[2];
+    for (int i = 0; i < 2; ++i) {
+        QProcess &programa = *programas[i];
+        ASSERT_TRUE(programa.waitForFinished(60000));
+        saidas[i] += QString::fromUtf8(programa.readAll());
+        ASSERT_EQ(programa.exitCode(), 0) << saidas[i].toStdString();
+        ASSERT_TRUE(saidas[i].contains(u"[       OK ] TokenKioskFilho.SavesACodeEachTryWhenTold"_s))
+            << saidas[i].toStdString();
+        for (const QString &linha : saidas[i].split(u'\n'))
+            if (linha.startsWith(u"GRAVOU "_s))
+                recusas[i] << linha.section(u'|', 1);
+        ASSERT_EQ(recusas[i].size(), kTentativasEntreProgramas);
+    }
+    FObservador
+        = std::make_unique<TestSupport::TObservador>(TServidorFirebirdTeste::Params(u"token_kiosk.fdb"_s));
+    for (int tentativa = 0; tentativa < kTentativasEntreProgramas; ++tentativa) {
+        SCOPED_TRACE(tentativa);
+        const QString &primeira = recusas[0][tentativa];
+        const QString &segunda = recusas[1][tentativa];
+        EXPECT_NE(primeira.isEmpty(), segunda.isEmpty()) << "exactly one program stores its code";
+        EXPECT_EQ(QString(primeira + segunda), u"Ja existe um token para este cliente!"_s);
+        EXPECT_EQ(Valor(u"select count(*) from CADASTRO_TOKEN_KIOSK where FK_CADASTRO = 50 and "
+                        "CNPJ_AUTORIZADO = '%1'"_s.arg(CnpjDaTentativa(tentativa)))
+                      .AsInteger(),
+            1);
+    }
+    FObservador.reset();
+    TServidorFirebirdTeste::Parar();
+}
+
+// The second program of the test above: in each try a code of customer 50 for that try's CNPJ,
+// posted ("PRONTO try|refusal"), then written when the test sends a line ("GRAVOU try|refusal").
+TEST(TokenKioskFilho, SavesACodeEachTryWhenTold)
+{
+    const int porta = qEnvironmentVariableIntValue(FilhoPorta);
+    if (porta == 0)
+        GTEST_SKIP() << "run by TwoProgramsOnAServerSavingOneCustomerAndCnpjAtOnceStoreOneCode";
+    TestToolkit::IniciarParaCadastros();
+    TDadosGerais::getInstance().UsuarioAtual().ID = 8;
+    TDadosGerais::getInstance().SetEmpresaID(1);
+    TAbsDataBase &base = *TBaseDadosPadrao::BD();
+    ASSERT_TRUE(base.Conectar(porta, u"127.0.0.1"_s, qEnvironmentVariable(FilhoBanco), u"SYSDBA"_s,
+        qEnvironmentVariable(FilhoSenha), u"WIN1252"_s, u"N"_s));
+    const auto recusa = [](const std::function<void()> &pAcao) {
+        try {
+            pAcao();
+        } catch (const Exception &E) {
+            return E.Message();
+        } catch (const std::exception &E) {
+            return QString::fromUtf8(E.what());
+        }
+        return QString();
+    };
+    const auto escrever = [](const QString &pLinha) {
+        fputs((pLinha + u'\n').toUtf8().constData(), stdout);
+        fflush(stdout);
+    };
+    for (int tentativa = 0; tentativa < kTentativasEntreProgramas; ++tentativa) {
+        std::unique_ptr<TCad_TokenKiosk> token(TBaseSistema::Create<TCad_TokenKiosk>(nullptr, &base));
+        const QString noPost = recusa([&] {
+            token->Incluir();
+            token->Campo(u"FK_CADASTRO"_s)->SetAsInteger(50);
+            token->Campo(u"CNPJ_AUTORIZADO"_s)->SetAsString(CnpjDaTentativa(tentativa));
+            token->Campo(u"FK_REPLICADOR_CENTRAL"_s)->SetAsInteger(5);
+            token->Gravar();
+        });
+        escrever(u"PRONTO %1|%2"_s.arg(tentativa).arg(noPost));
+        char vai[8];
+        ASSERT_TRUE(fgets(vai, sizeof vai, stdin)) << "the test stopped telling";
+        escrever(u"GRAVOU %1|%2"_s.arg(tentativa).arg(recusa([&] { token->SendToDB(); })));
+    }
+    base.Desconectar(true);
 }
 
 TEST_F(TokenKiosk, TheListFiltersByCustomerCentralGroupAndTheExactCode)
