@@ -7,6 +7,7 @@
 #include "access/TOtr_Usuario.h"
 #include "access/T_Login.h"
 #include "config/TSysCfgGlobals.h"
+#include "config/TSysCfgNorviaGlobals.h"
 #include "core/T_ConfiguracaoIni.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/tst_TAbsHelpers.h"
@@ -28,6 +29,8 @@ protected:
     {
         TestToolkit::Iniciar();
         TSysCfgGlobals::INICIALIZAR();
+        // The login loads the user's support profile as well as the general configuration.
+        TSysCfgNorviaGlobals::INICIALIZAR();
     }
     void SetUp() override
     {
