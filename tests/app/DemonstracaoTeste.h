@@ -85,17 +85,22 @@ protected:
         FUsuarioAnterior = TDadosGerais::getInstance().UsuarioAtual();
         TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) { Exibir(pDialogo); });
     }
-    // The program's way out: the alert service, the internet probe and the login's workers end
-    // before the windows and the connection they use.
+    // The program's way out, then what the test changed back as it was.
     void TearDown() override
+    {
+        Encerrar();
+        TPN_Mensagem::InstalarExibicao({});
+        TDadosGerais::getInstance().UsuarioAtual() = FUsuarioAnterior;
+        TBaseDadosPadrao::BD()->Desconectar(true);
+    }
+    // The program's way out, up to its connection: the alert service, the internet probe and
+    // the login's workers end, then the main window.
+    void Encerrar()
     {
         TOtr_GlobalAlert::Finalizar();
         TTrd_InternetStatus::Parar(TTrd_InternetStatus::kEsperaNoFimMs);
         TTrd_Trabalhador::PararTodos();
         FMain.reset();
-        TPN_Mensagem::InstalarExibicao({});
-        TDadosGerais::getInstance().UsuarioAtual() = FUsuarioAnterior;
-        TBaseDadosPadrao::BD()->Desconectar(true);
     }
 
     // pNome logs in through the program's login dialog with the demonstration's password,

@@ -22,6 +22,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// How far from the main window's centre a dialog may stand: a dialog settles its size by a few
+// pixels after it is placed, while the fault this catches puts it hundreds of pixels away.
+constexpr int kFolga = 8;
+
 class DialogosDemonstracao : public TDemonstracaoTeste {
 protected:
     void SetUp() override
@@ -61,7 +65,7 @@ TEST_F(DialogosDemonstracao, NoticesValidationsAndConfirmationsShowCentredOnTheM
 
     ASSERT_EQ(Desvios.size(), 3) << Titulos.join(u' ').toStdString();
     for (qsizetype i = 0; i < Desvios.size(); ++i)
-        EXPECT_LE(Desvios[i].manhattanLength(), 2) << Titulos[i].toStdString() << " at " << Desvios[i].x() << ","
+        EXPECT_LE(Desvios[i].manhattanLength(), kFolga) << Titulos[i].toStdString() << " at " << Desvios[i].x() << ","
                                                    << Desvios[i].y();
     EXPECT_EQ(FRespostas.Inesperados, 0);
 }
@@ -98,7 +102,7 @@ TEST_F(DialogosDemonstracao, F5OnAFieldOpensTheLookupCentredWithItsFirstRowsFill
     ASSERT_EQ(Titulos.size(), 1);
     EXPECT_GT(linhas, 0) << "the first rows show as the lookup opens";
     EXPECT_EQ(visiveis, linhas) << "the demonstration's few job functions all in view";
-    EXPECT_LE(Desvios.first().manhattanLength(), 2) << Desvios.first().x() << "," << Desvios.first().y();
+    EXPECT_LE(Desvios.first().manhattanLength(), kFolga) << Desvios.first().x() << "," << Desvios.first().y();
     EXPECT_EQ(FRespostas.Inesperados, 0);
 }
 

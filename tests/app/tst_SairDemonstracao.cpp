@@ -74,7 +74,7 @@ TEST_F(SairDemonstracao, TheNewInstanceStartsOnlyOnceTheDatabaseIsReleasedAndLog
 
     // What the program does on its way out: its windows and every connection go (here the
     // test's own observer too), then the new instance starts.
-    FMain.reset();
+    Encerrar();
     TBaseDadosPadrao::BD()->Desconectar(true);
     FObservador.reset();
     const QString saida = NovaInstancia(banco);
