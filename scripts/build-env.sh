@@ -2,6 +2,10 @@
 # Set here rather than in a user's ccache.conf because CI builds a fresh clone, as root, in a
 # folder of its own, and a second run there must still hit what the first one stored.
 caldrix_jobs=${CALDRIX_JOBS:-$(nproc)}
+# The suite waits on database creation and the engine more than it computes (one core busy
+# with eight tests running), so it runs twice as many tests as there are jobs; all 434 held at
+# 24 at once under a load of 40-80.
+caldrix_test_jobs=${CALDRIX_TEST_JOBS:-$((caldrix_jobs * 2))}
 if command -v ccache >/dev/null 2>&1; then
   # Paths below the checkout are hashed relative to it (and the working directory not at all),
   # so a clone in another folder hits too; its debug info then names the first clone's folder.

@@ -22,4 +22,4 @@ caldrix_phase sanitizer-build cmake --build --preset asan --parallel "$caldrix_j
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:strict_init_order=1:check_initialization_order=1"
 cd "$caldrix_root/build-asan"
-caldrix_phase sanitizer-suite ctest --output-on-failure -j "$caldrix_jobs" "$@"
+caldrix_phase sanitizer-suite ctest --output-on-failure -j "$caldrix_test_jobs" "$@"

@@ -7,4 +7,4 @@ caldrix_root=$(cd "$(dirname "$0")/.." && pwd)
 caldrix_phase build "$caldrix_root/scripts/build.sh"
 build=${CALDRIX_BUILD_DIR:-$caldrix_root/build}
 cd "$build"
-caldrix_phase suite ctest --output-on-failure -j "$caldrix_jobs" "$@"
+caldrix_phase suite ctest --output-on-failure -j "$caldrix_test_jobs" "$@"
