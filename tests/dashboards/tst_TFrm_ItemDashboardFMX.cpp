@@ -1,8 +1,13 @@
 // The card base on a real database: the result cache (fresh and stale rows by the server's
 // clock, NULL keys, general and per-user rows of one type, forced loads, broken documents and a
-// failed write) and the card's own display (loading, refusals, the error label, the buttons).
+// failed write) and the card's own display (loading, refusals, the error label, the buttons,
+// the two styling passes of a real card in either layout).
 
 #include "tst_DashboardTeste.h"
+
+#include "core/TPN_Geral.h"
+#include "dashboards/fmx/iFrm_DashAtividadeEncerradaFMX.h"
+#include "platform/widgets/TPNIcones.h"
 
 #include <QTest>
 
@@ -224,6 +229,81 @@ TEST_F(CardDashboard, PerUserCardBelongsToTheLoggedInUser)
 {
     TCardUsuarioTeste card(TDashboardItem::TDshbdIt_MeusPontosVersao);
     EXPECT_EQ(card.Usuario(), 1);
+}
+
+// A real card made under a theme of known colours and font, in the classic or the dashboard
+// layout; the theme the test found is put back.
+class EstiloCard : public TDashboardTeste {
+protected:
+    static constexpr int kFundo = 0x00D0E0F0; // TColor: blue, green, red
+    static constexpr int kFonte = 0x00403020;
+    void SetUp() override
+    {
+        TDashboardTeste::SetUp();
+        FAnterior = CoresSistema();
+        CoresSistema().CorFundo = kFundo;
+        CoresSistema().CorFont = kFonte;
+        CoresSistema().FontName = u"DejaVu Serif"_s;
+    }
+    void TearDown() override
+    {
+        CoresSistema() = FAnterior;
+        TDashboardTeste::TearDown();
+    }
+    static TAlphaColor Alpha(int pCor) { return TPN_Geral::ColorToAlphaColor(pCor); }
+    // The colour painted at pPonto of pControle, as the screen shows it.
+    static QColor Pintado(QWidget *pControle, QPoint pPonto = { 2, 2 })
+    {
+        return pControle->grab().toImage().pixelColor(pPonto);
+    }
+
+    TCoresSistema FAnterior;
+};
+
+// The touch toolkit's pass paints the chrome's views with the theme's background and gives its
+// texts the theme's colour and font; the highlight strip and the error text keep their own.
+// The classic toolkit's pass gives the card's own texts the theme's font.
+TEST_F(EstiloCard, TheThemeReachesTheChromeAndTheContentButNotTheHighlightOrTheErrorText)
+{
+    CoresSistema().Tipo = TSysTheme::TSysTheme_Padrao;
+    TFrm_DashAtividadeEncerradaFMX card;
+    card.resize(400, 300);
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+
+    for (TFmxVisual *vista : std::initializer_list<TFmxVisual *> {
+             card.Pnl_Fundo, card.Pnl_Principal, card.Pnl_Geral, card.Pnl_Conteudo, card.Vw_Bottom })
+        EXPECT_EQ(vista->BackgroundColor(), Alpha(kFundo));
+    EXPECT_EQ(Pintado(card.Pnl_Principal), QColor::fromRgba(Alpha(kFundo)));
+    for (TTextView *texto : { card.Lbl_Titulo, card.Lbl_Atualizado }) {
+        EXPECT_EQ(texto->TextColor(), Alpha(kFonte)) << texto->objectName().toStdString();
+        EXPECT_EQ(texto->FontFamily(), u"DejaVu Serif"_s) << texto->objectName().toStdString();
+    }
+    EXPECT_EQ(card.Pnl_Destaque->BackgroundColor(), Alpha(4227072));
+    EXPECT_EQ(Pintado(card.Pnl_Destaque), QColor::fromRgba(Alpha(4227072)));
+    EXPECT_EQ(card.Lbl_Erro->TextColor(), 0xFFFD0505);
+    EXPECT_TRUE(card.Lbl_Erro->FontFamily().isEmpty());
+    // Outside the dashboard layout the buttons keep their own look.
+    for (TButtonView *botao : { card.Btn_Recarregar, card.Btn_Info }) {
+        EXPECT_EQ(botao->Tag(), -999);
+        EXPECT_EQ(botao->TextColor(), 0u);
+    }
+    auto *testador = card.findChild<TPNLabel *>(u"Lbl_Tester1"_s);
+    ASSERT_TRUE(testador);
+    EXPECT_EQ(testador->font().family(), u"DejaVu Serif"_s);
+}
+
+// In the dashboard layout the buttons take the theme's text colour too and keep their icon font.
+TEST_F(EstiloCard, InTheDashboardLayoutTheButtonsTakeTheThemesColourAndKeepTheirIcons)
+{
+    CoresSistema().Tipo = TSysTheme::TSysTheme_Dashboard2;
+    TFrm_DashAtividadeEncerradaFMX card;
+    for (TButtonView *botao : { card.Btn_Recarregar, card.Btn_Info }) {
+        EXPECT_EQ(botao->Tag(), 0);
+        EXPECT_EQ(botao->TextColor(), Alpha(kFonte));
+    }
+    EXPECT_EQ(card.Btn_Recarregar->FontFamily(), TPNIcones::Glifo(TPNIcone::Recarregar).Familia);
+    EXPECT_EQ(card.Btn_Info->FontFamily(), TPNIcones::Glifo(TPNIcone::Ajuda).Familia);
 }
 
 } // namespace

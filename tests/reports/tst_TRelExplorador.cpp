@@ -2,23 +2,32 @@
 // database: a folder and a layout made from "Gerenciar Layouts Modo Administrativo"'s explorer,
 // a title, a field bound to a data view and a group added and saved, the layout reopened and
 // previewed, deleted to the recycle bin and restored; two workstations saving one layout; groups
-// and data views deleted in the designer; a new layout's data connection.
+// and data views deleted in the designer; a new layout's data connection; a layout run from the
+// explorer into the viewer window, a file and a printer, and refused to a user who may not open
+// its report.
 
 #include "tst_RelatorioDinamicoTeste.h"
 
 #include "../support/TRespostasModais.h"
 #include "../support/TServidorFirebirdTeste.h"
+#include "../support/TTextoPdf.h"
 #include "../support/TestDatabase.h"
 #include "../ui/vcl/AmbienteToolkit.h"
 
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "core/TDadosGerais.h"
 #include "platform/widgets/TPNControles.h"
 #include "reports/TRel_VisualizadorDinamico.h"
 #include "reports/TfRel_VisualizadorDinamico.h"
 #include "reports/designer/TRelDesigner.h"
 #include "reports/designer/TRelExplorador.h"
+#include "ui/vcl/dialogs/TDialogoArquivo.h"
+#include "ui/vcl/dialogs/TDialogoImpressora.h"
 
 #include <QFile>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -404,6 +413,180 @@ TEST_F(NovaConexaoDeDados, KeepsTheLayoutInTheDefaultDatabaseAndPreviewsTheDataD
     EXPECT_EQ(
         NoServidor(dados, u"select count(*) V from MON$ATTACHMENTS where MON$SYSTEM_FLAG = 0"_s).AsInteger(),
         1);
+}
+
+// Layout 920 "LISTA" of folder "RELATORIOS" lists the numbers from DE to ATE.
+class ExecucaoNoExplorador : public ExploradorLayouts {
+protected:
+    static constexpr int kLayout = 920;
+    static constexpr const char *kFila = "Fila do Teste";
+
+    void SetUp() override
+    {
+        ExploradorLayouts::SetUp();
+        GravarLayout(kLayout,
+            LayoutListagem({ { SqlLinhas(9) + u" where A between :DE and :ATE"_s, { u"DE"_s, u"ATE"_s } } }),
+            u"LISTA"_s);
+        Executar(u"insert into SYS_RELATORIO_PASTA (ID, DESCRICAO, PARENT_ID) values (7, 'RELATORIOS', 0)"_s);
+        Executar(u"update SYS_RELATORIO_ITEM set FK_SYS_RELATORIO_PASTA = 7 where ID = ?"_s, { Variant(kLayout) });
+        // The print system's queue of the test is a PDF file.
+        TDialogoImpressora::InstalarLista([] { return QStringList { QString::fromLatin1(kFila) }; });
+        TDialogoImpressora::Instalar([](const QString &, QWidget *) -> std::optional<QString> {
+            return QString::fromLatin1(kFila);
+        });
+        TRptPrinterDevice::InstalarFilaEmArquivo([this](const QString &pImpressora) {
+            return pImpressora == QLatin1String(kFila) ? Arquivo(u"impresso.pdf"_s) : QString();
+        });
+        TDialogoArquivo::Instalar(
+            [this](const QString &, const QString &, const QString &, const QString &) { return FSalvarEm; });
+    }
+    void TearDown() override
+    {
+        TRptPrinterDevice::InstalarFilaEmArquivo({});
+        TDialogoImpressora::Instalar({});
+        TDialogoImpressora::InstalarLista({});
+        TDialogoArquivo::Instalar({});
+        GSysCfg().Usuario(kUsuario).UsuarioTipo = TUsuarioTipo::UsTp_Administrador;
+        GSysCfg().Usuario(kUsuario).PermissaoLista.clear();
+        ExploradorLayouts::TearDown();
+    }
+    static void Executar(const QString &pSql, const QList<Variant> &pValores = {})
+    {
+        TBaseDadosPadrao::BD()->ExecuteSQL(nullptr, pSql, pValores);
+    }
+    QString Arquivo(const QString &pNome) const { return FPasta.filePath(pNome); }
+
+    // The prompt of a parameter answered by typing pValor and clicking its OK.
+    TRespostasModais::TResposta Valor(const QString &pParametro, const QString &pValor)
+    {
+        return [this, pParametro, pValor](QWidget &pDialogo) {
+            auto *rotulo = pDialogo.findChild<TPNLabel *>(u"Lbl_Prompt"_s);
+            Perguntas << (rotulo ? rotulo->text() : QString());
+            EXPECT_EQ(Perguntas.constLast(), pParametro);
+            auto *edit = Controle<TPNEdit>(pDialogo, u"Edt_Valor"_s);
+            QTest::keyClicks(edit, pValor);
+            Clicar(pDialogo, u"Btn_OK"_s);
+        };
+    }
+    // The explorer opened on the layout store with LISTA chosen; pAcao works in it, then Escape.
+    void NoExplorador(const std::function<void(TRelExplorador &)> &pAcao)
+    {
+        FRespostas.Adicionar(Adiado([&](QWidget &pJanela) {
+            auto &explorador = dynamic_cast<TRelExplorador &>(pJanela);
+            ClicarNo(Controle<QTreeWidget>(explorador, u"Tvw_Pastas"_s), u"RELATORIOS"_s);
+            ClicarLinha(Controle<QTableWidget>(explorador, u"Grd_Itens"_s), 0);
+            pAcao(explorador);
+            QTest::keyClick(&explorador, Qt::Key_Escape);
+        }));
+        TRel_VisualizadorDinamico::GeradorLayout();
+        EXPECT_EQ(FRespostas.Inesperados, 0);
+    }
+    // What the viewer window showed when it opened: caption, a window of its own, its pages'
+    // numbers.
+    struct TVisto {
+        QString Caption;
+        bool JanelaPropria = false;
+        int Paginas = 0;
+        QStringList Numeros;
+    };
+    TRespostasModais::TResposta Ver(TVisto &pVisto)
+    {
+        return [&pVisto](QWidget &pJanela) {
+            auto *janela = qobject_cast<TfRel_VisualizadorDinamico *>(&pJanela);
+            ASSERT_NE(janela, nullptr) << pJanela.metaObject()->className();
+            ASSERT_TRUE(QTest::qWaitFor([janela] { return !janela->ppViewer->Busy(); }, 30000));
+            pVisto.Caption = janela->windowTitle();
+            pVisto.JanelaPropria = janela->isWindow() && !janela->MdiSubWindow() && janela->isVisible();
+            pVisto.Paginas = janela->ppViewer->PageCount();
+            for (int i = 0; i < pVisto.Paginas; ++i)
+                pVisto.Numeros << janela->ppViewer->Pages().Page(i)->TextsOf(u"ppDBText1"_s);
+            janela->close();
+        };
+    }
+    void NegarRelatorio(TSysPermicao pAcesso)
+    {
+        TSysCfgUsuarios &usuario = GSysCfg().Usuario(kUsuario);
+        usuario.UsuarioTipo = TUsuarioTipo::UsTp_Usuario;
+        usuario.PermissaoLista.insert(u"RELDIN_LISTA"_s,
+            { pAcesso, TSysPermicao::SysPerc_Nao, TSysPermicao::SysPerc_Nao, TSysPermicao::SysPerc_Nao });
+    }
+
+    QTemporaryDir FPasta;
+    QString FSalvarEm;
+    QStringList Perguntas;
+};
+
+TEST_F(ExecucaoNoExplorador, TheChosenLayoutRunsInTheViewerWindowToAFileAndToAPrinter)
+{
+    FSalvarEm = Arquivo(u"lista.pdf"_s);
+    TVisto visto;
+    NoExplorador([&](TRelExplorador &pExplorador) {
+        FRespostas.Adicionar(Valor(u"DE"_s, u"3"_s));
+        FRespostas.Adicionar(Valor(u"ATE"_s, u"5"_s));
+        FRespostas.Adicionar(Ver(visto));
+        Clicar(pExplorador, u"Btn_Visualizar"_s);
+
+        FRespostas.Adicionar(Valor(u"DE"_s, u"6"_s));
+        FRespostas.Adicionar(Valor(u"ATE"_s, u"7"_s));
+        Clicar(pExplorador, u"Btn_SalvarArquivo"_s);
+
+        FRespostas.Adicionar(Valor(u"DE"_s, u"8"_s));
+        FRespostas.Adicionar(Valor(u"ATE"_s, u"9"_s));
+        Clicar(pExplorador, u"Btn_Imprimir"_s);
+    });
+    EXPECT_EQ(visto.Caption, u"LISTA"_s);
+    EXPECT_TRUE(visto.JanelaPropria);
+    EXPECT_EQ(visto.Paginas, 1);
+    EXPECT_EQ(visto.Numeros, (QStringList { u"3"_s, u"4"_s, u"5"_s }));
+    EXPECT_EQ(TextoDoPdf(FSalvarEm), u"6 7"_s);
+    EXPECT_EQ(TextoDoPdf(Arquivo(u"impresso.pdf"_s)), u"8 9"_s);
+    EXPECT_EQ(FDialogos->Dialogos, QStringList { u"Aviso||Arquivo gerado: "_s + FSalvarEm })
+        << FDialogos->Dialogos.join(u'\n').toStdString();
+}
+
+// A value's prompt cancelled runs nothing.
+TEST_F(ExecucaoNoExplorador, ACancelledValueRunsNothing)
+{
+    FSalvarEm = Arquivo(u"lista.pdf"_s);
+    NoExplorador([&](TRelExplorador &pExplorador) {
+        FRespostas.Adicionar(Valor(u"DE"_s, u"1"_s));
+        FRespostas.Adicionar([](QWidget &pDialogo) { Clicar(pDialogo, u"Btn_Cancelar"_s); });
+        Clicar(pExplorador, u"Btn_SalvarArquivo"_s);
+    });
+    EXPECT_FALSE(QFile::exists(FSalvarEm));
+    EXPECT_TRUE(FDialogos->Dialogos.isEmpty()) << FDialogos->Dialogos.join(u'\n').toStdString();
+}
+
+// The layout of a dynamic report runs only for a user who may open that report: without the
+// right each button is refused before a value is asked and nothing is shown, written or printed.
+TEST_F(ExecucaoNoExplorador, ALayoutOfADynamicReportRunsOnlyWithTheReportsRight)
+{
+    Executar(u"insert into SYS_RELATORIO (ID, DESCRICAO, FK_RELATORIO_ITEM, PERMICAO_MODULO) "
+             "values (40, 'Lista', ?, 'RelDin_Lista')"_s,
+        { Variant(kLayout) });
+    FSalvarEm = Arquivo(u"lista.pdf"_s);
+    NegarRelatorio(TSysPermicao::SysPerc_Nao);
+    NoExplorador([&](TRelExplorador &pExplorador) {
+        for (const QString &botao : { u"Btn_Visualizar"_s, u"Btn_SalvarArquivo"_s, u"Btn_Imprimir"_s })
+            Clicar(pExplorador, botao);
+    });
+    EXPECT_EQ(FDialogos->Dialogos, QStringList(3, u"Aviso||ACESSO RESTRITO!"_s))
+        << FDialogos->Dialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(Perguntas.isEmpty());
+    EXPECT_FALSE(QFile::exists(FSalvarEm));
+    EXPECT_FALSE(QFile::exists(Arquivo(u"impresso.pdf"_s)));
+
+    FDialogos->Dialogos.clear();
+    NegarRelatorio(TSysPermicao::SysPerc_Sim);
+    TVisto visto;
+    NoExplorador([&](TRelExplorador &pExplorador) {
+        FRespostas.Adicionar(Valor(u"DE"_s, u"1"_s));
+        FRespostas.Adicionar(Valor(u"ATE"_s, u"2"_s));
+        FRespostas.Adicionar(Ver(visto));
+        Clicar(pExplorador, u"Btn_Visualizar"_s);
+    });
+    EXPECT_TRUE(FDialogos->Dialogos.isEmpty()) << FDialogos->Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(visto.Numeros, (QStringList { u"1"_s, u"2"_s }));
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "data/TAbsSQL.h"
 #include "data/TAbsTransaction.h"
 #include "platform/widgets/TPNIcones.h"
+#include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
+#include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -36,22 +38,9 @@ template <class TLayout> TLayout *Disposicao(QWidget *pDono, int pMargem = 0)
     return disposicao;
 }
 
-void Fundo(QWidget *pWidget, const QColor &pCor)
-{
-    QPalette paleta = pWidget->palette();
-    paleta.setColor(QPalette::Window, pCor);
-    pWidget->setPalette(paleta);
-    pWidget->setAutoFillBackground(true);
-}
+constexpr TAlphaColor kBranco = 0xFFFFFFFF;
 
-void CorTexto(QWidget *pWidget, const QColor &pCor)
-{
-    QPalette paleta = pWidget->palette();
-    paleta.setColor(QPalette::WindowText, pCor);
-    pWidget->setPalette(paleta);
-}
-
-void Glifo(TPNButton *pBotao, TPNIcone pIcone, int pTamanho)
+void Glifo(TButtonView *pBotao, TPNIcone pIcone, int pTamanho)
 {
     const TPNGlifo glifo = TPNIcones::Glifo(pIcone);
     QFont fonte(glifo.Familia);
@@ -61,6 +50,13 @@ void Glifo(TPNButton *pBotao, TPNIcone pIcone, int pTamanho)
     pBotao->setFlat(true);
     pBotao->setFixedWidth(30);
     pBotao->setCursor(Qt::PointingHandCursor);
+}
+
+// The dashboard look gives a styled button the theme's font; an icon keeps its icon font.
+void ManterFonteDoGlifo(TButtonView *pBotao)
+{
+    if (!pBotao->FontFamily().isEmpty())
+        pBotao->SetFontFamily(pBotao->font().family());
 }
 
 // The part of the cache key after TIPO: NULL keys when the load has no company or user.
@@ -104,48 +100,48 @@ TFrm_ItemDashboardFMX::~TFrm_ItemDashboardFMX() = default;
 void TFrm_ItemDashboardFMX::MontarControles()
 {
     Disposicao<QVBoxLayout>(this);
-    Pnl_Fundo = Criar<TPNPanel>(u"Pnl_Fundo"_s, this);
+    Pnl_Fundo = Criar<TViewGroup>(u"Pnl_Fundo"_s, this);
     layout()->addWidget(Pnl_Fundo);
-    Fundo(Pnl_Fundo, Qt::white);
+    Pnl_Fundo->SetBackgroundColor(kBranco);
     Disposicao<QVBoxLayout>(Pnl_Fundo);
 
-    Pnl_Principal = Criar<TPNPanel>(u"Pnl_Principal"_s, Pnl_Fundo);
+    Pnl_Principal = Criar<TLinearLayout>(u"Pnl_Principal"_s, Pnl_Fundo);
     Pnl_Fundo->layout()->addWidget(Pnl_Principal);
-    Fundo(Pnl_Principal, Qt::white);
+    Pnl_Principal->SetBackgroundColor(kBranco);
     auto *principal = Disposicao<QHBoxLayout>(Pnl_Principal, 7);
 
-    Pnl_Destaque = Criar<TPNPanel>(u"Pnl_Destaque"_s, Pnl_Principal);
+    Pnl_Destaque = Criar<TLinearLayout>(u"Pnl_Destaque"_s, Pnl_Principal);
     Pnl_Destaque->SetTag(kTagEstiloProprio);
     Pnl_Destaque->setFixedWidth(7);
     principal->addWidget(Pnl_Destaque);
 
-    Pnl_Geral = Criar<TPNPanel>(u"Pnl_Geral"_s, Pnl_Principal);
+    Pnl_Geral = Criar<TLinearLayout>(u"Pnl_Geral"_s, Pnl_Principal);
     principal->addWidget(Pnl_Geral, 1);
     auto *geral = Disposicao<QVBoxLayout>(Pnl_Geral);
     geral->setContentsMargins(0, 0, 6, 6);
 
-    Pnl_Titulo = Criar<TPNPanel>(u"Pnl_Titulo"_s, Pnl_Geral);
+    Pnl_Titulo = Criar<TLinearLayout>(u"Pnl_Titulo"_s, Pnl_Geral);
     Pnl_Titulo->setFixedHeight(35);
     geral->addWidget(Pnl_Titulo);
     auto *titulo = Disposicao<QHBoxLayout>(Pnl_Titulo);
     titulo->setContentsMargins(5, 0, 0, 0);
-    Lbl_Titulo = Criar<TPNLabel>(u"Lbl_Titulo"_s, Pnl_Titulo);
+    Lbl_Titulo = Criar<TTextView>(u"Lbl_Titulo"_s, Pnl_Titulo);
     Lbl_Titulo->setFont(Fonte(u"Segoe UI Light"_s, 19));
     Lbl_Titulo->setAlignment(Qt::AlignCenter);
     Lbl_Titulo->setContentsMargins(20, 0, 0, 0);
     titulo->addWidget(Lbl_Titulo, 1);
-    Btn_Recarregar = Criar<TPNButton>(u"Btn_Recarregar"_s, Pnl_Titulo);
+    Btn_Recarregar = Criar<TButtonView>(u"Btn_Recarregar"_s, Pnl_Titulo);
     Glifo(Btn_Recarregar, TPNIcone::Recarregar, 19);
     titulo->addWidget(Btn_Recarregar);
-    Btn_Info = Criar<TPNButton>(u"Btn_Info"_s, Pnl_Titulo);
+    Btn_Info = Criar<TButtonView>(u"Btn_Info"_s, Pnl_Titulo);
     Glifo(Btn_Info, TPNIcone::Ajuda, 22);
     titulo->addWidget(Btn_Info);
 
-    Pnl_Conteudo = Criar<TPNPanel>(u"Pnl_Conteudo"_s, Pnl_Geral);
+    Pnl_Conteudo = Criar<TLinearLayout>(u"Pnl_Conteudo"_s, Pnl_Geral);
     geral->addWidget(Pnl_Conteudo, 1);
     Disposicao<QVBoxLayout>(Pnl_Conteudo);
 
-    Grp_Progress = Criar<TPNPanel>(u"Grp_Progress"_s, Pnl_Geral);
+    Grp_Progress = Criar<TViewGroup>(u"Grp_Progress"_s, Pnl_Geral);
     geral->addWidget(Grp_Progress, 1);
     Disposicao<QVBoxLayout>(Grp_Progress);
     // Five turns in 3 s, twelve segments a turn.
@@ -156,29 +152,30 @@ void TFrm_ItemDashboardFMX::MontarControles()
     Grp_Progress->layout()->setAlignment(Progress, Qt::AlignCenter);
     Grp_Progress->hide();
 
-    Vw_Bottom = Criar<TPNPanel>(u"Vw_Bottom"_s, Pnl_Geral);
+    Vw_Bottom = Criar<TViewGroup>(u"Vw_Bottom"_s, Pnl_Geral);
     Vw_Bottom->setFixedHeight(21);
     geral->addWidget(Vw_Bottom);
     auto *rodape = Disposicao<QHBoxLayout>(Vw_Bottom);
-    Lbl_Erro = Criar<TPNLabel>(u"Lbl_Erro"_s, Vw_Bottom);
+    Lbl_Erro = Criar<TTextView>(u"Lbl_Erro"_s, Vw_Bottom);
     Lbl_Erro->SetTag(kTagEstiloProprio);
     Lbl_Erro->setFont(Fonte(u"Segoe UI Semibold"_s, 16));
-    CorTexto(Lbl_Erro, QColor::fromRgba(kCorErro));
+    Lbl_Erro->SetTextColor(kCorErro);
     Lbl_Erro->setCursor(Qt::PointingHandCursor);
     rodape->addWidget(Lbl_Erro, 1);
-    Lbl_Atualizado = Criar<TPNLabel>(u"Lbl_Atualizado"_s, Vw_Bottom);
+    Lbl_Atualizado = Criar<TTextView>(u"Lbl_Atualizado"_s, Vw_Bottom);
     Lbl_Atualizado->setFont(Fonte(u"Segoe UI Light"_s, 11));
     Lbl_Atualizado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rodape->addWidget(Lbl_Atualizado);
 
-    Btn_Recarregar->OnClick = [this](QObject *) { Btn_RecarregarClick(); };
-    Btn_Info->OnClick = [this](QObject *) { Btn_InfoClick(); };
+    connect(Btn_Recarregar, &QPushButton::clicked, this, [this] { Btn_RecarregarClick(); });
+    connect(Btn_Info, &QPushButton::clicked, this, [this] { Btn_InfoClick(); });
     Lbl_Erro->OnClick = [this](QObject *) { Lbl_ErroDblClick(); };
     Lbl_Erro->OnDblClick = Lbl_Erro->OnClick;
 }
 
 void TFrm_ItemDashboardFMX::Montar()
 {
+    TPN_Interface::SetupInterface(this);
     onSetup();
     PintarDestaque();
     Btn_Info->setVisible(!FInfo.isEmpty());
@@ -187,13 +184,16 @@ void TFrm_ItemDashboardFMX::Montar()
         Btn_Recarregar->SetTag(kTagEstiloProprio);
         Btn_Info->SetTag(kTagEstiloProprio);
     }
+    TPN_InterfaceFMX::SetupInterface(this);
+    ManterFonteDoGlifo(Btn_Recarregar);
+    ManterFonteDoGlifo(Btn_Info);
 }
 
 void TFrm_ItemDashboardFMX::PintarDestaque()
 {
     const TAlphaColor cor
         = FCorDestaque != 0 ? FCorDestaque : TPN_Geral::ColorToAlphaColor(CoresSistema().CorCard);
-    Fundo(Pnl_Destaque, QColor::fromRgba(cor));
+    Pnl_Destaque->SetBackgroundColor(cor);
 }
 
 QFont TFrm_ItemDashboardFMX::Fonte(const QString &pFamilia, int pTamanho)
@@ -286,10 +286,10 @@ void TFrm_ItemDashboardFMX::SetHabilitado(bool pValue)
 
 QPixmap TFrm_ItemDashboardFMX::getPrint()
 {
-    Fundo(Pnl_Fundo, Qt::white);
+    Pnl_Fundo->SetBackgroundColor(kBranco);
     Btn_Recarregar->hide();
     const QPixmap figura = Pnl_Fundo->grab();
-    Fundo(Pnl_Fundo, QColor::fromRgba(TPN_Geral::ColorToAlphaColor(CoresSistema().CorFundo)));
+    Pnl_Fundo->SetBackgroundColor(TPN_Geral::ColorToAlphaColor(CoresSistema().CorFundo));
     Btn_Recarregar->show();
     return figura;
 }

@@ -6,13 +6,16 @@
 // while loading, the "Atualizado em" stamp and the error label.
 //
 // A concrete card calls Montar() at the end of its constructor: the card's own set-up
-// (onSetup) is virtual and cannot run from this constructor.
+// (onSetup) is virtual and cannot run from this constructor. Montar also runs the two styling
+// passes: the classic toolkit's one-time set-up before onSetup, the touch toolkit's dashboard
+// look (theme background, text colour and font on the chrome's views) at the end.
 
 #include "core/Rtl_DateTime.h"
 #include "core/TColorTypes.h"
 #include "core/TTipoComum.h"
 #include "core/TTipoComumEnums.h"
 #include "platform/widgets/TPNControles.h"
+#include "ui/fmx/toolkit/TFmxControles.h"
 
 #include <nlohmann/json.hpp>
 
@@ -96,20 +99,20 @@ public:
     TReload onReload;
     bool Loaded = false;
 
-    TPNPanel *Pnl_Fundo;
-    TPNPanel *Pnl_Principal;
-    TPNPanel *Pnl_Destaque;
-    TPNPanel *Pnl_Geral;
-    TPNPanel *Pnl_Titulo;
-    TPNLabel *Lbl_Titulo;
-    TPNButton *Btn_Recarregar;
-    TPNButton *Btn_Info;
-    TPNPanel *Pnl_Conteudo;
-    TPNPanel *Grp_Progress;
+    TViewGroup *Pnl_Fundo;
+    TLinearLayout *Pnl_Principal;
+    TLinearLayout *Pnl_Destaque;
+    TLinearLayout *Pnl_Geral;
+    TLinearLayout *Pnl_Titulo;
+    TTextView *Lbl_Titulo;
+    TButtonView *Btn_Recarregar;
+    TButtonView *Btn_Info;
+    TLinearLayout *Pnl_Conteudo;
+    TViewGroup *Grp_Progress;
     TIndicadorGiro *Progress;
-    TPNPanel *Vw_Bottom;
-    TPNLabel *Lbl_Atualizado;
-    TPNLabel *Lbl_Erro;
+    TViewGroup *Vw_Bottom;
+    TTextView *Lbl_Atualizado;
+    TTextView *Lbl_Erro;
 
 protected:
     // Sets the card type and, as the card needs, its colour, help text and own look-ups.

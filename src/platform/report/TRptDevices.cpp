@@ -642,6 +642,21 @@ std::unique_ptr<TRptPrinterDevice> TRptPrinterDevice::ToFile(const QString &pFil
     return device;
 }
 
+namespace {
+
+TRptPrinterDevice::TFilaEmArquivo &FilaEmArquivo()
+{
+    static TRptPrinterDevice::TFilaEmArquivo fila;
+    return fila;
+}
+
+} // namespace
+
+void TRptPrinterDevice::InstalarFilaEmArquivo(TFilaEmArquivo pFila)
+{
+    FilaEmArquivo() = std::move(pFila);
+}
+
 TRptPrinterDevice::~TRptPrinterDevice()
 {
     Abort();
@@ -650,6 +665,8 @@ TRptPrinterDevice::~TRptPrinterDevice()
 void TRptPrinterDevice::BeginDocument(const TRptReport &pReport, int pPageCount)
 {
     FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (FOutputFile.isEmpty() && FilaEmArquivo())
+        FOutputFile = FilaEmArquivo()(FPrinterName);
     if (!FOutputFile.isEmpty()) {
         FPrinter->setOutputFormat(QPrinter::PdfFormat);
         FPrinter->setOutputFileName(FOutputFile);

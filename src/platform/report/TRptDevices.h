@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPrinter>
 #include <QSaveFile>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -248,9 +249,15 @@ private:
 // or, for a given output file name, Qt's PDF printing to that file.
 class TRptPrinterDevice : public TRptDevice {
 public:
+    // The PDF file that stands for a printer of that name, empty for the print system's own
+    // queue. Tests and scripted runs install one so that a print reaches a file they read.
+    using TFilaEmArquivo = std::function<QString(const QString &pPrinterName)>;
+
     explicit TRptPrinterDevice(QString pPrinterName, bool pShowDialog = false);
     // Prints into a PDF file through QPrinter.
     static std::unique_ptr<TRptPrinterDevice> ToFile(const QString &pFileName);
+    // An empty function restores the print system's queues.
+    static void InstalarFilaEmArquivo(TFilaEmArquivo pFila);
     ~TRptPrinterDevice() override;
 
     void BeginDocument(const TRptReport &pReport, int pPageCount) override;

@@ -1,14 +1,25 @@
 #include "reports/designer/TRelExplorador.h"
 
+#include "access/TOtr_Consulta.h"
+#include "access/TPN_ControleUsuario.h"
 #include "access/TPN_Mensagem.h"
 #include "access/TPermissaoPadrao.h"
 #include "core/Rtl_DateTime.h"
 #include "core/TExceptions.h"
+#include "core/TPN_Geral.h"
+#include "data/TAbsDataBase.h"
+#include "data/TBaseDadosPadrao.h"
+#include "platform/report/TExportarRelFormatos.h"
 #include "platform/widgets/TPNControles.h"
 #include "platform/widgets/TPNTeclado.h"
+#include "reports/TRel_VisualizadorDinamico.h"
 #include "reports/TfRel_VisualizadorDinamico.h"
+#include "ui/vcl/dialogs/TDialogoArquivo.h"
+#include "ui/vcl/dialogs/TDialogoImpressora.h"
 #include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
+
+#include <QFileInfo>
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,6 +40,26 @@ QString DiaComoTexto(const Variant &pDia)
 {
     return pDia.IsNullOrEmpty() ? QString()
                                 : Rtl::ToQDateTime(pDia.AsFloat()).toString(u"dd/MM/yyyy hh:mm"_s);
+}
+
+// The runners read a layout by its ID from the default connection.
+bool NaBasePadrao(const TAbsDataBase &pBase)
+{
+    const TConexao &explorador = pBase.UltimaConexao();
+    const TConexao &padrao = TBaseDadosPadrao::BD()->UltimaConexao();
+    return explorador.IP == padrao.IP && explorador.Alias == padrao.Alias;
+}
+
+// A layout of a dynamic report runs for whoever may open that report from its menu entry.
+bool PodeExecutar(int pItemID)
+{
+    const Variant modulo = TBaseDadosPadrao::BD()->GetLookup(Variant(pItemID), u"FK_RELATORIO_ITEM"_s,
+        u"SYS_RELATORIO"_s, u"PERMICAO_MODULO"_s, QString(), nullptr, false);
+    if (modulo.IsNullOrEmpty() || modulo.AsString().trimmed().isEmpty())
+        return true;
+    TSysModulo sysModulo;
+    sysModulo.MODULO = decltype(sysModulo.MODULO)(modulo.AsString());
+    return TPN_ControleUsuario::PermissaoTipo(sysModulo) != TSysPermicao::SysPerc_Nao;
 }
 
 } // namespace
@@ -71,6 +102,8 @@ TRelExplorador::TRelExplorador(TfRel_VisualizadorDinamico &pHost)
     mover->setText(u"Mover"_s);
     TPN_Botao::LigarClique(mover, this, [this] { Btn_MoverClick(); });
     barra->addWidget(mover);
+    if (NaBasePadrao(FHost.Controller().DataBase()))
+        MontarExecucao(barra);
     auto *fechar = Criar<TPNButton>(u"Btn_Fechar"_s);
     fechar->setText(u"Fechar"_s);
     TPN_Botao::LigarClique(fechar, this, [this] { Close(); });
@@ -320,4 +353,81 @@ void TRelExplorador::Btn_MoverClick()
         FHost.Controller().PostPasta(pasta);
     }
     Gravado();
+}
+
+void TRelExplorador::MontarExecucao(QHBoxLayout *pBarra)
+{
+    const struct {
+        const char *Nome;
+        const char *Texto;
+        void (TRelExplorador::*Acao)();
+    } botoes[] = {
+        { "Btn_Visualizar", "Visualizar", &TRelExplorador::Btn_VisualizarClick },
+        { "Btn_Imprimir", "Imprimir", &TRelExplorador::Btn_ImprimirClick },
+        { "Btn_SalvarArquivo", "Salvar Arquivo", &TRelExplorador::Btn_SalvarArquivoClick },
+    };
+    for (const auto &botao : botoes) {
+        auto *controle = Criar<TPNButton>(QString::fromLatin1(botao.Nome));
+        controle->setText(QString::fromUtf8(botao.Texto));
+        TPN_Botao::LigarClique(controle, this, [this, acao = botao.Acao] { (this->*acao)(); });
+        pBarra->addWidget(controle);
+    }
+    Cmb_Formato = Criar<TPNComboBox>(u"Cmb_Formato"_s);
+    for (const TExportarRelFormato &formato : ExportarRelFormatos())
+        Cmb_Formato->addItem(formato.Descricao);
+    Cmb_Formato->setCurrentIndex(0);
+    pBarra->addWidget(Cmb_Formato);
+}
+
+std::optional<TRelExplorador::TExecucao> TRelExplorador::PrepararExecucao()
+{
+    TExecucao execucao { ItemEscolhido(), {} };
+    if (!PodeExecutar(execucao.Item.OldID)) {
+        TPN_Mensagem::Aviso(u"ACESSO RESTRITO!"_s);
+        return std::nullopt;
+    }
+    for (const QString &parametro : TRel_VisualizadorDinamico::GetParams(execucao.Item.OldID)) {
+        QString valor;
+        if (!TPN_Geral::InputQueryStayOnTop(execucao.Item.DESCRICAO, parametro, valor))
+            return std::nullopt;
+        execucao.Valores << (valor.isEmpty() ? QVariant() : QVariant(valor));
+    }
+    return execucao;
+}
+
+void TRelExplorador::Btn_VisualizarClick()
+{
+    if (const auto execucao = PrepararExecucao())
+        TRel_VisualizadorDinamico::SetReportFormShowModal(
+            execucao->Item.OldID, execucao->Valores, execucao->Item.DESCRICAO);
+}
+
+// The printer of the report previews is the one the dialog starts on.
+void TRelExplorador::Btn_ImprimirClick()
+{
+    const auto execucao = PrepararExecucao();
+    if (!execucao)
+        return;
+    const std::optional<QString> impressora = TDialogoImpressora::Escolher(
+        TOtr_Consulta::GetIniStr(u"GERAL"_s, u"IMPRESSORA"_s, QString()).trimmed(), this);
+    if (impressora)
+        TRel_VisualizadorDinamico::SetReportPrinter(
+            execucao->Item.OldID, execucao->Valores, execucao->Item.DESCRICAO, *impressora);
+}
+
+void TRelExplorador::Btn_SalvarArquivoClick()
+{
+    const auto execucao = PrepararExecucao();
+    if (!execucao)
+        return;
+    const auto formato = static_cast<TExportarRel>(Cmb_Formato->currentIndex());
+    const TExportarRelFormato &linha = ExportarRelFormato(formato);
+    const QString escolhido = TDialogoArquivo::Salvar(linha.Descricao, QString(), execucao->Item.DESCRICAO,
+        linha.Filtro.section(u'|', 0, 0), u'.' + linha.Extensao, this);
+    if (escolhido.isEmpty())
+        return;
+    const QFileInfo arquivo(escolhido);
+    const QString gravado = TRel_VisualizadorDinamico::SetReportFile(execucao->Item.OldID, execucao->Valores,
+        execucao->Item.DESCRICAO, arquivo.absolutePath(), formato, nullptr, arquivo.fileName());
+    TPN_Mensagem::Aviso(u"Arquivo gerado: "_s + gravado);
 }

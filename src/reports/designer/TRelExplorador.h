@@ -6,10 +6,23 @@
 // folder is deleted only when empty. A delete is confirmed first and needs the delete right of
 // "FuncLayoutDinamicoAdministrativo" ("ACESSO RESTRITO!" otherwise). Every change is committed
 // at once.
+//
+// The chosen layout also runs from here through the runners of stored layouts: "Visualizar"
+// shows it in the dynamic viewer window, "Imprimir" prints it on the printer picked in the print
+// dialog, "Salvar Arquivo" writes it in the format of the format box to the file picked. The
+// values of its parameters are asked one by one (an empty answer leaves one null). A layout
+// that belongs to a dynamic report runs only for a user who may open that report. The runners
+// read layouts from the default connection, so these buttons exist only when the explorer
+// works on it.
 
 #include "reports/TRelatorioDinamicoController.h"
 #include "ui/vcl/dialogs/TModalEscurecer.h"
 
+#include <QVariantList>
+
+#include <optional>
+
+class QHBoxLayout;
 class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -43,6 +56,17 @@ private:
     void Btn_ExcluirClick();
     void Btn_RestaurarClick();
     void Btn_MoverClick();
+    void Btn_VisualizarClick();
+    void Btn_ImprimirClick();
+    void Btn_SalvarArquivoClick();
+    // The chosen layout and the values typed for its parameters; nothing when the user may not
+    // run it (told so) or cancelled a value.
+    struct TExecucao {
+        TRelatorioItem Item;
+        QVariantList Valores;
+    };
+    std::optional<TExecucao> PrepararExecucao();
+    void MontarExecucao(QHBoxLayout *pBarra);
     QString NomeDigitado() const;
     TRelatorioItem ItemEscolhido() const;
     TRelatorioPasta PastaEscolhida() const;
@@ -56,4 +80,5 @@ private:
     QTableWidget *Grd_Itens = nullptr;
     TPNEdit *Edt_Nome = nullptr;
     TPNComboBox *Cmb_Destino = nullptr;
+    TPNComboBox *Cmb_Formato = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace {
 
@@ -156,6 +157,21 @@ TTextView::TTextView(QWidget *pParent)
     : QLabel(pParent)
 {
     SetBackgroundKind(TBrushKind::None);
+}
+
+void TTextView::mouseReleaseEvent(QMouseEvent *pEvento)
+{
+    QLabel::mouseReleaseEvent(pEvento);
+    if (pEvento->button() == Qt::LeftButton && rect().contains(pEvento->position().toPoint())
+        && Click(this))
+        pEvento->accept();
+}
+
+void TTextView::mouseDoubleClickEvent(QMouseEvent *pEvento)
+{
+    QLabel::mouseDoubleClickEvent(pEvento);
+    if (pEvento->button() == Qt::LeftButton && DblClick(this))
+        pEvento->accept();
 }
 
 TButtonView::TButtonView(QWidget *pParent)

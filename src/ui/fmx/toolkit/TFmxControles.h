@@ -108,8 +108,8 @@ public:
     explicit TLinearLayout(QWidget *pParent = nullptr);
 };
 
-// Text shown in a view; Gravity is its alignment.
-class TTextView : public QLabel, public TPNComponente, public TFmxVisual {
+// Text shown in a view; Gravity is its alignment. Clickable as the classic label is.
+class TTextView : public QLabel, public TPNComponente, public TFmxVisual, public TPNClicavel {
     Q_OBJECT
 public:
     explicit TTextView(QWidget *pParent = nullptr);
@@ -119,6 +119,8 @@ public:
 
 protected:
     QWidget *Widget() override { return this; }
+    void mouseReleaseEvent(QMouseEvent *pEvento) override;
+    void mouseDoubleClickEvent(QMouseEvent *pEvento) override;
 };
 
 class TButtonView : public QPushButton, public TPNComponente, public TFmxVisual {
