@@ -1,8 +1,9 @@
 // The appointment editor through the program itself on the demonstration database: the
 // administrator logs in, opens "Cadastro" > "Clientes" from the main menu, finds a customer,
 // goes to its "Agenda" page and, from the scheduler's context menu, makes a weekly appointment
-// of four weeks with a reminder; the row is checked in the database. The analyst, without the
-// customer screen's right, is refused at the menu entry and nothing is written.
+// of four weeks with a reminder; the row is checked in the database. The support user, her
+// right to the customer screen taken away, finds its menu entry disabled: nothing opens and
+// nothing is written.
 
 #include "../reports/LayoutTelaTeste.h"
 #include "../reports/tst_RelatorioDinamicoTela.h"
@@ -106,12 +107,20 @@ TEST_F(AgendaEventoDemonstracao, TheAdministratorMakesAWeeklyAppointmentFromTheC
     tela.Close();
 }
 
-TEST_F(AgendaEventoDemonstracao, TheAnalystWithoutTheCustomerScreensRightIsRefusedAndNothingIsWritten)
+TEST_F(AgendaEventoDemonstracao, TheSupportUserWithoutTheCustomerScreensRightIsRefusedAndNothingIsWritten)
 {
-    ASSERT_NE(Entrar(u"ANALISTA"_s, TLayout::Classico), 0);
+    // Mariana's right to the customer screen taken away (1: "Não").
+    FObservador->Executar(u"update SYS_USUARIO_MODULO set PERMISSAO = 1 where FK_USUARIO = "
+                          "(select ID from SYS_USUARIO where NOME = 'SUPORTE') and FK_MODULO = "
+                          "(select ID from SYS_MODULO where MODULO = 'TfCad_ClienteSuporte')"_s);
+    ASSERT_NE(Entrar(u"SUPORTE"_s), 0) << Mensagens.join(u'|').toStdString();
     const int antes = Agendamentos();
+    Mensagens.clear();
+    // Her layout is the dashboard, whose menu shows the entry she has no right to disabled; a
+    // click on it opens nothing.
+    EXPECT_FALSE(MenuHabilitado(u"Mn_CadCliente"_s));
     ASSERT_TRUE(AbrirMenu({ u"Cadastro"_s, u"Clientes"_s }));
-    EXPECT_EQ(Mensagens, QStringList { u"ACESSO RESTRITO!"_s });
+    QCoreApplication::processEvents();
     EXPECT_FALSE(fCad_ClienteSuporte && fCad_ClienteSuporte->isVisible());
     EXPECT_EQ(Agendamentos(), antes);
 }
