@@ -129,7 +129,6 @@ void TSchedulerEditorEvento::MontarAgendamento()
 {
     cbResource = Controle<TPNComboBox>(this, u"cbResource"_s);
     cbReminder = Controle<TPNCheckBox>(this, u"cbReminder"_s);
-    cbReminder->setText(T("Reminder"));
     cbReminderMinutes = Controle<TPNComboBox>(this, u"cbReminderMinutes"_s);
     for (int minutos : kMinutosLembrete)
         cbReminderMinutes->addItem(TextoMinutos(minutos), minutos);
@@ -157,7 +156,7 @@ void TSchedulerEditorEvento::MontarAgendamento()
 
     FAgendamento = new QFormLayout;
     FLinhaRecurso = cbResource;
-    FAgendamento->addRow(T("Resource"), cbResource);
+    FAgendamento->addRow(u"Recurso"_s, cbResource);
     FAgendamento->addRow(T("Reminder:"), Linha(this, { cbReminder, cbReminderMinutes }));
     FAgendamento->addRow(u"Repetição"_s, Linha(this, { cbRecurrence, seRecurrenceInterval }));
     auto *linhaDias = new QWidget(this);
@@ -199,7 +198,7 @@ void TSchedulerEditorEvento::SetRecursos(const std::vector<TSchedulerRecurso> &p
 {
     FRecursos = pRecursos;
     cbResource->clear();
-    cbResource->addItem(T("All"));
+    cbResource->addItem(u"Todos"_s);
     for (const TSchedulerRecurso &recurso : pRecursos)
         cbResource->addItem(recurso.Nome);
     FAgendamento->setRowVisible(FLinhaRecurso, !pRecursos.empty());

@@ -609,7 +609,7 @@ TEST_F(TSchedulerTest, TheResourceItemListsTheStoragesResourcesAndStoresTheOneCh
     });
     EXPECT_TRUE(Scheduler.EditarEvento(Scheduler.Armazenamento()->Eventos().at(0)));
     ASSERT_TRUE(Esperar(respostas));
-    EXPECT_EQ(itens, (QStringList { u"All"_s, u"Ana"_s, u"Bruno"_s, u"1"_s }));
+    EXPECT_EQ(itens, (QStringList { u"Todos"_s, u"Ana"_s, u"Bruno"_s, u"1"_s }));
     EXPECT_EQ(Coluna(1, u"FK_FUNCIONARIO"_s).AsInteger(), 2);
 }
 
