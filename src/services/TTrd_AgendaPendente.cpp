@@ -11,6 +11,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "services/TAlertTipo.h"
 #include "services/TOtr_GlobalAlert.h"
+#include "ui/vcl/scheduler/TSchedulerEvento.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,7 +32,19 @@ const QString kSelecaoPendentes
       "from AGENDA CadAg "
       "where (CadAg.FK_FUNCIONARIO is null or CadAg.FK_FUNCIONARIO = :FK_FUNCIONARIO) "
       "and CadAg.STATE = :PROGRAMADO and CadAg.START_AGE < :LIMITE "
+      "and CadAg.EVENTTYPE is distinct from :SERIE "
       "order by CadAg.DATA_HORA asc"_s;
+
+// The series: their occurrences are worked out here, by the scheduler's own rule.
+const QString kSelecaoSeries
+    = u"select CadAg.ID, CadAg.FK_FUNCIONARIO, CadAg.START_AGE, CadAg.OPTIONS, "
+      "CadAg.REMINDERMINUTESBEFORESTART, CadAg.RECURRENCEINFO, "
+      "cast(substring(CadAg.OBSERVACAO from 1 for 80) as varchar(80)) OBSERVACAO, "
+      "cast(substring(CadAg.CAPTION from 1 for 50) as varchar(50)) CAPTION "
+      "from AGENDA CadAg "
+      "where (CadAg.FK_FUNCIONARIO is null or CadAg.FK_FUNCIONARIO = :FK_FUNCIONARIO) "
+      "and CadAg.STATE = :PROGRAMADO and CadAg.EVENTTYPE = :SERIE "
+      "order by CadAg.ID"_s;
 
 int EmpresaConfigurada()
 {
@@ -105,9 +118,12 @@ void TTrd_AgendaPendente::Ciclo()
 void TTrd_AgendaPendente::CancelarEncerrados(TAbsTransaction &pTrans)
 {
     DB().ExecuteSQL(&pTrans,
-        u"UPDATE AGENDA SET STATE = ? WHERE STATE = ? AND CAST(FINISH AS DATE) < DATEADD(? DAY TO CAST(? AS DATE))"_s,
+        u"UPDATE AGENDA SET STATE = ? WHERE STATE = ? AND CAST(FINISH AS DATE) < DATEADD(? DAY TO CAST(? AS "
+        u"DATE)) "
+        "AND EVENTTYPE IS DISTINCT FROM ?"_s,
         { Variant(int(Cancelado)), Variant(int(Programado)), Variant(-kDiasParaCancelar),
-            Variant::DateTime(Rtl::FromQDateTime(QDateTime(Agora().date(), QTime(0, 0)))) });
+            Variant::DateTime(Rtl::FromQDateTime(QDateTime(Agora().date(), QTime(0, 0)))),
+            Variant(kSchedulerTipoSerie) });
 }
 
 void TTrd_AgendaPendente::LembrarPendentes(TAbsTransaction &pTrans)
@@ -122,6 +138,7 @@ void TTrd_AgendaPendente::LembrarPendentes(TAbsTransaction &pTrans)
         consulta->SQL().SetText(kSelecaoPendentes);
         consulta->ParamByName(u"FK_FUNCIONARIO"_s).SetAsInteger(FFuncionario);
         consulta->ParamByName(u"PROGRAMADO"_s).SetAsInteger(Programado);
+        consulta->ParamByName(u"SERIE"_s).SetAsInteger(kSchedulerTipoSerie);
         consulta->ParamByName(u"LIMITE"_s)
             .SetAsDateTime(Rtl::FromQDateTime(Agora().addSecs(kAntecedenciaMinutos * 60)));
         for (consulta->Open(); !consulta->Eof(); consulta->Next())
@@ -138,6 +155,61 @@ void TTrd_AgendaPendente::LembrarPendentes(TAbsTransaction &pTrans)
         if (Pendente(pTrans, linha.Agendamento.ID, linha.Cobranca))
             Alertar(linha.Agendamento);
     }
+    LembrarSeries(pTrans);
+}
+
+// Each cycle takes the window after the last one's, up to one cycle ahead, so an occurrence is
+// reminded once and never after its moment; the first cycle looks one cycle back as well.
+void TTrd_AgendaPendente::LembrarSeries(TAbsTransaction &pTrans)
+{
+    const QDateTime agora = Agora();
+    const QDateTime de = FLembradoAte.isValid() ? FLembradoAte : agora.addMSecs(-kCicloMs);
+    const QDateTime ate = agora.addMSecs(kCicloMs);
+    if (ate <= de)
+        return;
+    for (const TLembrete &lembrete : Lembretes(pTrans, FFuncionario, de, ate)) {
+        if (PedidoParar())
+            return;
+        Alertar({ lembrete.ID, lembrete.Funcionario, lembrete.Caption, lembrete.Observacao });
+    }
+    FLembradoAte = ate;
+}
+
+QList<TTrd_AgendaPendente::TLembrete> TTrd_AgendaPendente::Lembretes(
+    TAbsTransaction &pTrans, int pFuncionario, const QDateTime &pDe, const QDateTime &pAte)
+{
+    QList<TLembrete> lembretes;
+    std::unique_ptr<TAbsQuery> consulta(pTrans.GetNewAbsQuery());
+    consulta->SQL().SetText(kSelecaoSeries);
+    consulta->ParamByName(u"FK_FUNCIONARIO"_s).SetAsInteger(pFuncionario);
+    consulta->ParamByName(u"PROGRAMADO"_s).SetAsInteger(Programado);
+    consulta->ParamByName(u"SERIE"_s).SetAsInteger(kSchedulerTipoSerie);
+    for (consulta->Open(); !consulta->Eof(); consulta->Next()) {
+        const std::optional<TSchedulerRecorrencia> regra = TSchedulerRecorrencia::Ler(
+            consulta->FieldByName(u"RECURRENCEINFO"_s).AsVariant().Value().toByteArray());
+        if (!regra)
+            continue;
+        const Variant opcoes = consulta->FieldByName(u"OPTIONS"_s).AsVariant();
+        const Variant minutos = consulta->FieldByName(u"REMINDERMINUTESBEFORESTART"_s).AsVariant();
+        const bool comLembrete = !opcoes.IsNullOrEmpty() && (opcoes.AsInteger() & kSchedulerOpcaoLembrete);
+        const qint64 antecedencia
+            = 60LL * (comLembrete && !minutos.IsNullOrEmpty() ? minutos.AsInteger() : kAntecedenciaMinutos);
+        const QDateTime inicio = Rtl::ToQDateTime(consulta->FieldByName(u"START_AGE"_s).AsDateTime());
+        // The occurrences starting in the window moved by the lead; any length will do here.
+        for (const auto &[indice, ocorrencia] :
+            regra->OcorrenciasEntre(inicio, 0, pDe.addSecs(antecedencia), pAte.addSecs(antecedencia))) {
+            if (ocorrencia.addSecs(-antecedencia) < pDe)
+                continue;
+            lembretes.append({ consulta->FieldByName(u"ID"_s).AsInteger(),
+                consulta->FieldByName(u"FK_FUNCIONARIO"_s).AsInteger(), indice, ocorrencia,
+                ocorrencia.addSecs(-antecedencia), consulta->FieldByName(u"CAPTION"_s).AsString(),
+                consulta->FieldByName(u"OBSERVACAO"_s).AsString() });
+        }
+    }
+    consulta->Close();
+    std::stable_sort(lembretes.begin(), lembretes.end(),
+        [](const TLembrete &pA, const TLembrete &pB) { return pA.Momento < pB.Momento; });
+    return lembretes;
 }
 
 bool TTrd_AgendaPendente::Pendente(TAbsTransaction &pTrans, int pAgenda, bool pCobranca)

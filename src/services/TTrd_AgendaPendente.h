@@ -3,13 +3,20 @@
 // appointments that ended more than three days ago and the billing appointments whose
 // instalments are all settled, and raises "Agendamentos Pendentes" (type 48) for every other
 // scheduled appointment of the logged-in user's employee, or of nobody, that starts within the
-// next 15 minutes or is overdue. Its start-up hook runs after login, unless the database is
-// the house's hosted one or the customer is one of those without reminders.
+// next 15 minutes or is overdue. A recurring appointment (a series) is reminded once per
+// occurrence instead, a cycle ahead of the occurrence's reminder moment (its start less the
+// reminder's minutes, or less 15 minutes without a reminder set); a series is never cancelled
+// for age, since its first occurrence ending says nothing of the others. Its start-up hook runs
+// after login, unless the database is the house's hosted one or the customer is one of those
+// without reminders.
 //
 // Settings: "BASE_HOSPEDADA_DOMINIO" (TTrd_Trabalhador) and "AGENDA_CLIENTES_SEM_LEMBRETE",
 // the customer ids without reminders, comma-separated.
 
 #include "services/TInicioTrabalhador.h"
+
+#include <QDateTime>
+#include <QList>
 
 class TAbsTransaction;
 
@@ -42,6 +49,20 @@ public:
     int Usuario() const { return FUsuario; }
     int Funcionario() const { return FFuncionario; }
 
+    // One occurrence of a scheduled series of employee pFuncionario's (or of nobody's) to remind.
+    struct TLembrete {
+        int ID = 0; // the series' row
+        int Funcionario = 0;
+        int Indice = 0; // the occurrence's place in its series
+        QDateTime Inicio;
+        QDateTime Momento; // when it is due
+        QString Caption;
+        QString Observacao;
+    };
+    // The occurrences whose reminder moment lies in [pDe, pAte), by moment.
+    static QList<TLembrete> Lembretes(
+        TAbsTransaction &pTrans, int pFuncionario, const QDateTime &pDe, const QDateTime &pAte);
+
 protected:
     void Execute() override;
 
@@ -59,7 +80,9 @@ private:
     // False when a billing appointment was settled and cancelled instead.
     bool Pendente(TAbsTransaction &pTrans, int pAgenda, bool pCobranca);
     void Alertar(const TAgendamento &pAgendamento);
+    void LembrarSeries(TAbsTransaction &pTrans);
 
     int FUsuario = 0;
+    QDateTime FLembradoAte; // the end of the window of series reminders raised so far
     int FFuncionario = 0;
 };

@@ -212,3 +212,33 @@ TEST_F(AgendaPendente, TheDemonstrationsDueAppointmentIsListedAfterTheFirstLogin
 }
 
 } // namespace
+
+namespace {
+
+// A weekly series that began a month ago: only its occurrence whose reminder moment falls in
+// this cycle's window is raised (its own 30 minutes, or 15 without a reminder), once, and no
+// series is cancelled for its first occurrence's age.
+TEST_F(AgendaPendente, ASeriesRaisesTheOccurrenceDueInTheCycleAndIsNotCancelledForAge)
+{
+    const int meu = Registrar(kUsuario, u"M1"_s);
+    Agendar(20, u"500"_s, u"2026-08-01 10:20"_s, u"2026-08-01 10:50"_s, 0, u"Plantão semanal"_s);
+    Agendar(21, u"500"_s, u"2026-08-01 11:30"_s, u"2026-08-01 12:00"_s);
+    Agendar(22, u"500"_s, u"2026-08-01 10:20"_s, u"2026-08-01 10:50"_s);
+    Executar(u"update AGENDA set EVENTTYPE = 1, OPTIONS = 5, REMINDERMINUTESBEFORESTART = 30, "
+             "RECURRENCEINFO = 'FREQ=WEEKLY;INTERVAL=1;BYDAY=SA;COUNT=10' where ID = 20"_s);
+    Executar(u"update AGENDA set EVENTTYPE = 1, OPTIONS = 1, "
+             "RECURRENCEINFO = 'FREQ=WEEKLY;INTERVAL=1;BYDAY=SA;COUNT=10' where ID = 21"_s);
+    Executar(u"update AGENDA set EVENTTYPE = 1, OPTIONS = 5, REMINDERMINUTESBEFORESTART = 30, "
+             "RECURRENCEINFO = 'FREQ=WEEKLY;INTERVAL=1;BYDAY=SA;COUNT=3' where ID = 22"_s);
+
+    UmCiclo(kDia5);
+
+    EXPECT_EQ(Alertados(), QStringList { u"%1:{\"id\":\"20\"}"_s.arg(meu) });
+    EXPECT_EQ(Valor(u"select ASSUNTO from ALERTA where METADATA = '{\"id\":\"20\"}'"_s).AsString(),
+        u"Plantão semanal"_s);
+    for (int serie : { 20, 21, 22 })
+        EXPECT_EQ(Estado(serie), 0) << serie;
+    EXPECT_TRUE(Relatos().isEmpty());
+}
+
+} // namespace

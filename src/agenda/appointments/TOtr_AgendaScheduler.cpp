@@ -25,6 +25,9 @@ void TOtr_AgendaScheduler::MapearArmazenamento(
     mapeamento.Mensagem = u"OBSERVACAO"_s;
     mapeamento.Opcoes = u"OPTIONS"_s;
     mapeamento.CorRotulo = u"LABELCOLOR"_s;
+    mapeamento.InfoRecorrencia = u"RECURRENCEINFO"_s;
+    mapeamento.LembreteData = u"REMINDERDATE"_s;
+    mapeamento.LembreteMinutos = u"REMINDERMINUTESBEFORESTART"_s;
     pArmazenamento.SetMapeamento(mapeamento);
     pArmazenamento.SetCamposCustomizados(CamposCustomizados());
     pArmazenamento.SetFonte(pEventos);

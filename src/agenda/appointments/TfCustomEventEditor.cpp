@@ -34,6 +34,8 @@ const QString kDicaFuncionario
 const QString kEnderecoMapa = u"AGENDA_MAPA_ENDERECO"_s;
 constexpr int kAltura = 535;
 constexpr int kAlturaComMapa = 768;
+// What the message column of the other clients holds.
+constexpr int kMaximoMensagem = 255;
 
 Variant Buscar(const Variant &pChave, const QString &pChaveCampo, const QString &pTabela,
     const QString &pCampo, const QString &pCondicao = QString())
@@ -77,7 +79,16 @@ TfCustomEventEditor::TfCustomEventEditor(QWidget *pDono)
     CriarVinculo(BtnEd_Categoria, Lbl_Categoria, u"BtnEd_Categoria"_s, u"Lbl_Categoria"_s, u"FK_CATEGORIA"_s,
         [this] { SetModificado(true); });
     CriarVinculo(BtnEd_Funcionario, Lbl_Funcionario, u"BtnEd_Funcionario"_s, u"Lbl_Funcionario"_s,
-        u"FK_FUNCIONARIO"_s, [this] { SetModificado(true); });
+        u"FK_FUNCIONARIO"_s, [this] {
+            SetModificado(true);
+            MostrarRecurso();
+        });
+    // The employee is the event's resource: choosing one of the resources fills the edit.
+    connect(cbResource, &QComboBox::activated, this, [this] {
+        const Variant recurso = RecursoEscolhido();
+        BtnEd_Funcionario->setText(recurso.IsNullOrEmpty() ? QString() : recurso.AsString());
+        OnExitShowPesquisa(BtnEd_Funcionario);
+    });
     CriarVinculo(BtnEd_PedidoNew, Lbl_PedidoNew, u"BtnEd_PedidoNew"_s, u"Lbl_PedidoNew"_s, u"FK_PEDIDO"_s,
         [this] { BtnEd_PedidoNewChange(); });
     CriarVinculo(BtnEd_Nota, Lbl_Nota, u"BtnEd_Nota"_s, u"Lbl_Nota"_s, u"FK_NOTA_FISCAL"_s,
@@ -139,6 +150,12 @@ void TfCustomEventEditor::CriarVinculo(TPNButtonEdit *&pEdit, TPNLabel *&pRotulo
     });
     edit->OnExit = [this](QObject *Sender) { OnExitShowPesquisa(Sender); };
     edit->OnButtonClick = [this](QObject *Sender) { showPesquisa(Sender); };
+}
+
+// The resource item shows the employee typed; one that is no resource of the search shows none.
+void TfCustomEventEditor::MostrarRecurso()
+{
+    cbResource->setCurrentIndex(IndiceDoRecurso(Variant(BtnEd_Funcionario->text())));
 }
 
 TfCustomEventEditor::TVinculo *TfCustomEventEditor::VinculoDe(const QObject *pEdit)
@@ -405,6 +422,10 @@ bool TfCustomEventEditor::ValidarOk()
         throw TExceptionValidacao(u"É necessário selecionar a categoria!"_s);
     if (icbShowTimeAs->currentIndex() < 0)
         throw TExceptionValidacao(u"Selecione o status!"_s);
+    if (meMessage->toPlainText().size() > kMaximoMensagem)
+        throw TExceptionValidacao(
+            u"A mensagem pode ter no máximo %1 caracteres (há %2)!"_s.arg(kMaximoMensagem)
+                .arg(meMessage->toPlainText().size()));
     evento.SetCustomizado(u"OS_NRO"_s, Variant(0));
     if (evento.Customizado(u"TIPO_OS"_s).IsNullOrEmpty())
         evento.SetCustomizado(u"TIPO_OS"_s, Variant(1));

@@ -73,6 +73,7 @@ private:
     void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
     void WmAfterShow();
 
+    void MostrarRecurso();
     void BtnEd_ClienteChange();
     void BtnEd_PedidoNewChange();
     void SufixosChange();

@@ -2,18 +2,28 @@
 // searches, what a new appointment starts with, which deletes are refused, and which
 // appointments are drawn apart, driven through the page's buttons and the scheduler.
 
+#include "../setup/SuporteTeste.h"
 #include "ClienteSuporteTeste.h"
 
 #include "agenda/appointments/TOtr_Agenda.h"
+#include "agenda/appointments/TOtr_AgendaScheduler.h"
 #include "agenda/appointments/TfCustomEventEditor.h"
 #include "data/TAbsQuery.h"
+#include "data/TAbsTransaction.h"
+#include "data/TBaseDadosPadrao.h"
+#include "services/TTrd_AgendaPendente.h"
+#include "support/TMenuDeContexto.h"
 #include "support/TRespostasModais.h"
+#include "support/TSchedulerTeste.h"
 #include "support/customer/TClienteSuporteAgenda.h"
+#include "ui/vcl/scheduler/TSchedulerConfiguracao.h"
 #include "ui/vcl/scheduler/TSchedulerVisao.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -113,20 +123,8 @@ protected:
         TSchedulerVisao *visao = FPagina->cxSchd_Agenda->Visao();
         const QRect area = visao->AreaDoEvento(Variant(pId));
         ASSERT_FALSE(area.isEmpty()) << pId;
-        bool escolhido = false;
-        QTimer::singleShot(0, [&] {
-            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget(); }));
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            ASSERT_TRUE(menu);
-            QAction *excluir = menu->findChild<QAction *>(u"SchedulerExcluir"_s);
-            ASSERT_TRUE(excluir);
-            escolhido = true;
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(excluir).center());
-        });
-        QContextMenuEvent clique(
-            QContextMenuEvent::Mouse, area.center(), visao->viewport()->mapToGlobal(area.center()));
-        QApplication::sendEvent(visao->viewport(), &clique);
-        EXPECT_TRUE(escolhido);
+        EXPECT_TRUE(
+            TestSupport::EscolherNoMenuDeContexto(visao->viewport(), area.center(), u"SchedulerExcluir"_s));
     }
 
     int FCliente = 40;
@@ -390,6 +388,155 @@ TEST_F(AgendaClienteSuporte, TheEditorsDeleteButtonIsRefusedForAnAppointmentWith
     ASSERT_TRUE(QTest::qWaitFor([&] { return FModais.Esgotadas() && !QApplication::activeModalWidget(); }));
     EXPECT_EQ(Perguntas.mid(1), QStringList({ u"Deseja excluir o evento?"_s, kAvisoConta }));
     EXPECT_EQ(Valor(u"select count(*) from AGENDA where ID = 5"_s).AsInteger(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A weekly appointment with a half-hour reminder, made from the page's context menu on today's
+// 11:00, is one AGENDA row with its rule; the customer's list shows it in each of its four
+// weeks, and the reminder worker's query raises one reminder per week, 30 minutes ahead.
+TEST_F(AgendaClienteSuporte, AWeeklyAppointmentWithAReminderShowsOnFourWeeksAndRaisesFourReminders)
+{
+    ComTecnico(true);
+    FPagina->Entrar();
+    TSchedulerVisao &visao = *FPagina->cxSchd_Agenda->Visao();
+    visao.RolarPara(QTime(8, 0));
+    QCoreApplication::processEvents();
+    const int antes = Valor(u"select count(*) from AGENDA"_s).AsInteger();
+    FModais.Adicionar([&](QWidget &pJanela) {
+        auto *editor = qobject_cast<TfCustomEventEditor *>(&pJanela);
+        ASSERT_TRUE(editor);
+        editor->teSubject->setFocus();
+        QTest::keyClicks(editor->teSubject, u"Acompanhamento semanal"_s);
+        EscolherCategoria(*editor);
+        TelaTeste::Escolher(editor->cbRecurrenceEnd, u"Após"_s);
+        editor->seRecurrenceCount->setFocus();
+        editor->seRecurrenceCount->selectAll();
+        QTest::keyClicks(editor->seRecurrenceCount, u"4"_s);
+        QTest::mouseClick(editor->cbReminder, Qt::LeftButton);
+        TelaTeste::Escolher(editor->cbReminderMinutes,
+            editor->cbReminderMinutes->itemText(editor->cbReminderMinutes->findData(30)));
+        QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+        if (editor->isVisible()) {
+            ADD_FAILURE() << "the editor refused OK: " << Perguntas.join(u'|').toStdString();
+            QTest::mouseClick(editor->btnCancel, Qt::LeftButton);
+        }
+    });
+    ASSERT_TRUE(TestSupport::EscolherNoMenuDeContexto(
+        visao.viewport(), TestSupport::PontoDoHorario(visao, QTime(11, 0)), u"SchedulerNovoRecorrente"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FModais.Esgotadas() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(FModais.Inesperados, 0);
+
+    const QDate hoje = QDate::currentDate();
+    const QString dia = QLocale::c().dayName(hoje.dayOfWeek(), QLocale::ShortFormat).left(2).toUpper();
+    ASSERT_EQ(Valor(u"select count(*) from AGENDA"_s).AsInteger(), antes + 1);
+    EXPECT_EQ(
+        Valor(u"select EVENTTYPE || '|' || cast(RECURRENCEINFO as varchar(200)) || '|' || OPTIONS || '|' || "
+              "REMINDERMINUTESBEFORESTART || '|' || FK_CADASTRO || '|' || FK_FUNCIONARIO "
+              "from AGENDA where CAPTION = 'Acompanhamento semanal'"_s)
+            .AsString(),
+        u"1|FREQ=WEEKLY;INTERVAL=1;BYDAY=%1;COUNT=4|5|30|40|60"_s.arg(dia));
+    const int id = Valor(u"select ID from AGENDA where CAPTION = 'Acompanhamento semanal'"_s).AsInteger();
+
+    // "Todos os Agendamentos" lists the customer's year on each side: the four occurrences.
+    Clicar(FPagina->RzButton3);
+    visao.Dispor();
+    QStringList semanas;
+    for (const TSchedulerLinhaAgenda &linha : visao.DisposicaoAgenda())
+        if (linha.Evento && linha.Evento->ID.AsInteger() == id)
+            semanas << linha.Evento->Inicio.toString(u"dd/MM/yyyy HH:mm"_s);
+    QStringList esperadas;
+    for (int semana = 0; semana < 4; ++semana)
+        esperadas << QDateTime(hoje.addDays(7 * semana), QTime(11, 0)).toString(u"dd/MM/yyyy HH:mm"_s);
+    EXPECT_EQ(semanas, esperadas);
+
+    // The worker's reminders over the next five weeks: each occurrence once, 30 minutes ahead.
+    std::unique_ptr<TAbsTransaction> transacao(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
+    transacao->StartTransaction();
+    QStringList lembretes;
+    for (const TTrd_AgendaPendente::TLembrete &lembrete : TTrd_AgendaPendente::Lembretes(
+             *transacao, kTecnico, QDateTime(hoje, QTime(0, 0)), QDateTime(hoje.addDays(35), QTime(0, 0))))
+        if (lembrete.ID == id)
+            lembretes << lembrete.Momento.toString(u"dd/MM/yyyy HH:mm"_s) + u'#'
+                    + QString::number(lembrete.Indice);
+    // Another employee's series is not the technician's to be reminded of.
+    const auto deOutro = TTrd_AgendaPendente::Lembretes(
+        *transacao, kOutroTecnico, QDateTime(hoje, QTime(0, 0)), QDateTime(hoje.addDays(35), QTime(0, 0)));
+    transacao->Commit();
+    QStringList momentos;
+    for (int semana = 0; semana < 4; ++semana)
+        momentos << QDateTime(hoje.addDays(7 * semana), QTime(10, 30)).toString(u"dd/MM/yyyy HH:mm"_s) + u'#'
+                + QString::number(semana);
+    EXPECT_EQ(lembretes, momentos);
+    EXPECT_TRUE(std::none_of(deOutro.begin(), deOutro.end(),
+        [id](const TTrd_AgendaPendente::TLembrete &pLembrete) { return pLembrete.ID == id; }));
+}
+
+// "Ir para a Data" from the page's context menu shows the day typed in its dialog.
+TEST_F(AgendaClienteSuporte, GoToDateFromThePagesMenuShowsTheDayTyped)
+{
+    TOtr_AgendaScheduler::INICIALIZAR(); // the program's start-up step: the Portuguese texts
+    TSchedulerConfiguracao::SetEditorForm({});
+    FPagina->Entrar();
+    TSchedulerVisao &visao = *FPagina->cxSchd_Agenda->Visao();
+    visao.RolarPara(QTime(8, 0));
+    QCoreApplication::processEvents();
+    const QDate alvo = QDate::currentDate().addDays(45);
+    QString titulo;
+    FModais.Adicionar([&](QWidget &pJanela) {
+        titulo = pJanela.windowTitle();
+        auto *data = pJanela.findChild<QDateEdit *>(u"deData"_s);
+        ASSERT_TRUE(data);
+        data->setFocus();
+        data->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(data, alvo.toString(u"ddMMyyyy"_s));
+        QTest::mouseClick(pJanela.findChild<QPushButton *>(u"btnOk"_s), Qt::LeftButton);
+    });
+    ASSERT_TRUE(TestSupport::EscolherNoMenuDeContexto(
+        visao.viewport(), TestSupport::PontoDoHorario(visao, QTime(9, 0)), u"SchedulerIrParaData"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FModais.Esgotadas() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(titulo, u"Ir para a Data"_s);
+    EXPECT_EQ(FPagina->cxSchd_Agenda->DataAtual(), alvo);
+    EXPECT_EQ(FModais.Inesperados, 0);
+}
+
+// The message column holds 255 characters: one more is refused in Portuguese with the editor
+// open and nothing written; 255 are stored whole.
+TEST_F(AgendaClienteSuporte, AMessageOf256CharactersIsRefusedAndNothingIsWritten)
+{
+    ComTecnico(true);
+    FPagina->Entrar();
+    const int antes = Valor(u"select count(*) from AGENDA"_s).AsInteger();
+    bool abertoDepoisDoOk = false;
+    int depoisDaRecusa = -1;
+    FModais.Adicionar([&](QWidget &pJanela) {
+        auto *editor = qobject_cast<TfCustomEventEditor *>(&pJanela);
+        ASSERT_TRUE(editor);
+        editor->teSubject->setFocus();
+        QTest::keyClicks(editor->teSubject, u"Mensagem longa"_s);
+        EscolherCategoria(*editor);
+        editor->meMessage->setFocus();
+        QTest::keyClicks(editor->meMessage, QString(256, u'x'));
+        QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+        abertoDepoisDoOk = editor->isVisible();
+        depoisDaRecusa = Valor(u"select count(*) from AGENDA"_s).AsInteger();
+        QTest::keyClick(editor->meMessage, Qt::Key_Backspace);
+        QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+        if (editor->isVisible())
+            QTest::mouseClick(editor->btnCancel, Qt::LeftButton);
+    });
+    Clicar(FPagina->RzButton4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FModais.Esgotadas() && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(abertoDepoisDoOk);
+    EXPECT_EQ(depoisDaRecusa, antes);
+    EXPECT_TRUE(Perguntas.contains(u"A mensagem pode ter no máximo 255 caracteres (há 256)!"_s))
+        << Perguntas.join(u'|').toStdString();
+    EXPECT_EQ(Valor(u"select count(*) from AGENDA"_s).AsInteger(), antes + 1);
+    EXPECT_EQ(
+        Valor(u"select char_length(OBSERVACAO) from AGENDA where CAPTION = 'Mensagem longa'"_s).AsInteger(),
+        255);
 }
 
 } // namespace

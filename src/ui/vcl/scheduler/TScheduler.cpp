@@ -1,6 +1,8 @@
 #include "ui/vcl/scheduler/TScheduler.h"
 
 #include "access/TPN_Mensagem.h"
+#include "platform/widgets/TPNControles.h"
+#include "platform/widgets/TPNForm.h"
 
 #include "ui/vcl/scheduler/TSchedulerConfiguracao.h"
 #include "ui/vcl/scheduler/TSchedulerEditorEvento.h"
@@ -120,11 +122,13 @@ std::vector<TSchedulerRecurso> TScheduler::RecursosVisiveis() const
 
 bool TScheduler::EditarEvento(const TSchedulerEvento &pEvento)
 {
-    TSchedulerEvento evento = pEvento;
+    const TSchedulerEvento *serie = pEvento.Ocorrencia() ? FArmazenamento->Serie(pEvento.ID) : nullptr;
+    TSchedulerEvento evento = serie ? *serie : pEvento;
     if (OnAntesEditar)
         OnAntesEditar(evento);
     std::unique_ptr<TSchedulerEditorEvento> editor
         = FFabricaEditor ? FFabricaEditor(window()) : TSchedulerConfiguracao::CriarEditor(window());
+    editor->SetRecursos(FArmazenamento->Recursos());
     const TModalResult resultado = editor->Executar(
         evento, false, [this](TSchedulerEvento &pEditado) { FArmazenamento->Gravar(pEditado); });
     editor.reset();
@@ -133,12 +137,44 @@ bool TScheduler::EditarEvento(const TSchedulerEvento &pEvento)
     return resultado == mrOk;
 }
 
-bool TScheduler::NovoEvento(
-    const QDateTime &pInicio, const QDateTime &pFim, const Variant &pRecurso, bool pDiaInteiro)
+bool TScheduler::NovoEvento(const QDateTime &pInicio, const QDateTime &pFim, const Variant &pRecurso,
+    bool pDiaInteiro, const TSchedulerRecorrencia &pRecorrencia)
 {
     TSchedulerEvento evento = FArmazenamento->NovoEvento(pInicio, pFim, pRecurso);
     evento.SetDiaInteiro(pDiaInteiro);
+    if (pRecorrencia.Ativa())
+        evento.SetRecorrencia(pRecorrencia);
     return EditarEvento(evento);
+}
+
+bool TScheduler::IrParaData()
+{
+    TPNForm dialogo(window());
+    dialogo.setObjectName(u"SchedulerIrParaData"_s);
+    dialogo.SetCaption(TSchedulerConfiguracao::Texto(u"Go &to Date..."_s));
+    dialogo.SetBorderStyle(TFormBorderStyle::bsDialog);
+    auto *data = new TPNDateEdit(&dialogo);
+    data->setObjectName(u"deData"_s);
+    data->setDisplayFormat(u"dd/MM/yyyy"_s);
+    data->setCalendarPopup(true);
+    data->setDate(FData);
+    auto *ok = new TPNButton(&dialogo);
+    ok->setObjectName(u"btnOk"_s);
+    ok->setText(TSchedulerConfiguracao::Texto(u"&OK"_s));
+    ok->setDefault(true);
+    auto *cancelar = new TPNButton(&dialogo);
+    cancelar->setObjectName(u"btnCancel"_s);
+    cancelar->setText(TSchedulerConfiguracao::Texto(u"&Cancel"_s));
+    connect(ok, &QPushButton::clicked, &dialogo, [&dialogo] { dialogo.SetModalResult(mrOk); });
+    connect(cancelar, &QPushButton::clicked, &dialogo, [&dialogo] { dialogo.SetModalResult(mrCancel); });
+    auto *layout = new QHBoxLayout(&dialogo);
+    layout->addWidget(data, 1);
+    layout->addWidget(ok);
+    layout->addWidget(cancelar);
+    if (dialogo.ShowModal() != mrOk)
+        return false;
+    IrPara(data->date());
+    return true;
 }
 
 bool TScheduler::ExcluirEvento(const TSchedulerEvento &pEvento, bool pConfirmado)

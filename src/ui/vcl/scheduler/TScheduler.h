@@ -9,7 +9,9 @@
 // at their left. A double click opens the process-wide editor form on the event under the
 // mouse, or on a new event at the slot under it; the editor stores the event through the
 // storage before it closes, so a refused store keeps it open on what was typed (an event the
-// user deleted in it is deleted after it closed). The context menu offers the same.
+// user deleted in it is deleted after it closed); an occurrence of a series opens the series.
+// The context menu offers the same, a new recurring event (weekly on the slot's day) and a jump
+// to a date typed in a small dialog.
 //
 // A screen may step in: its own editor form for this scheduler alone, a look at each event
 // before the editor opens on it, a say on each delete, and how each event is painted.
@@ -70,8 +72,10 @@ public:
     // Deletes pEvento when OnAntesExcluir allows it; without that hook the user is asked first,
     // unless pConfirmado (the editor asked already). True when it was deleted.
     bool ExcluirEvento(const TSchedulerEvento &pEvento, bool pConfirmado = false);
-    bool NovoEvento(
-        const QDateTime &pInicio, const QDateTime &pFim, const Variant &pRecurso, bool pDiaInteiro);
+    bool NovoEvento(const QDateTime &pInicio, const QDateTime &pFim, const Variant &pRecurso,
+        bool pDiaInteiro, const TSchedulerRecorrencia &pRecorrencia = {});
+    // Asks for a date ("Ir para a Data") and shows it; false when the dialog was cancelled.
+    bool IrParaData();
 
     // This scheduler's editor form instead of the process-wide one.
     void SetEditorForm(TSchedulerConfiguracao::TFabricaEditor pFabrica)

@@ -59,7 +59,8 @@ bool Mapeado(const TSchedulerMapeamento &pMapeamento, const QString &pCampo)
     for (const QString *nome : { &pMapeamento.ID, &pMapeamento.RecursoID, &pMapeamento.ParentID,
              &pMapeamento.Caption, &pMapeamento.Inicio, &pMapeamento.Fim, &pMapeamento.Estado,
              &pMapeamento.FimReal, &pMapeamento.InicioReal, &pMapeamento.TipoEvento, &pMapeamento.Local,
-             &pMapeamento.Mensagem, &pMapeamento.Opcoes, &pMapeamento.CorRotulo })
+             &pMapeamento.Mensagem, &pMapeamento.Opcoes, &pMapeamento.CorRotulo, &pMapeamento.InfoRecorrencia,
+             &pMapeamento.LembreteData, &pMapeamento.LembreteMinutos })
         if (nome->compare(pCampo, Qt::CaseInsensitive) == 0)
             return true;
     return false;
@@ -84,12 +85,15 @@ struct TSchedulerArmazenamento::TColunas {
         , Mensagem(Coluna(pDataSet, pM.Mensagem))
         , Opcoes(Coluna(pDataSet, pM.Opcoes))
         , CorRotulo(Coluna(pDataSet, pM.CorRotulo))
+        , InfoRecorrencia(Coluna(pDataSet, pM.InfoRecorrencia))
+        , LembreteData(Coluna(pDataSet, pM.LembreteData))
+        , LembreteMinutos(Coluna(pDataSet, pM.LembreteMinutos))
     {
         for (const QString &campo : pCustomizados)
             Customizados.push_back(Coluna(pDataSet, campo));
     }
     int ID, RecursoID, ParentID, Caption, Inicio, Fim, Estado, FimReal, InicioReal, TipoEvento, Local,
-        Mensagem, Opcoes, CorRotulo;
+        Mensagem, Opcoes, CorRotulo, InfoRecorrencia, LembreteData, LembreteMinutos;
     std::vector<int> Customizados;
 };
 
@@ -156,6 +160,8 @@ void TSchedulerArmazenamento::Invalidar()
 {
     FLidos = false;
     FEventos.clear();
+    FOcorrenciaPorIndice.clear();
+    FOcorrencias.clear();
     Q_EMIT Alterado();
 }
 
@@ -208,6 +214,9 @@ TSchedulerEvento TSchedulerArmazenamento::LerLinha(
     const Variant opcoes = valor(pC.Opcoes);
     evento.Opcoes = opcoes.IsNullOrEmpty() ? kSchedulerOpcaoHabilitado : opcoes.AsInteger();
     evento.CorRotulo = valor(pC.CorRotulo);
+    evento.InfoRecorrencia = valor(pC.InfoRecorrencia);
+    evento.LembreteData = valor(pC.LembreteData);
+    evento.LembreteMinutos = valor(pC.LembreteMinutos);
     for (int i = 0; i < FCustomizados.size(); ++i)
         evento.CarregarCustomizado(FCustomizados[i], valor(pC.Customizados[std::size_t(i)]));
     return evento;
@@ -221,10 +230,37 @@ std::vector<const TSchedulerEvento *> TSchedulerArmazenamento::EventosEntre(
     // Sorted by start: nothing from the first one starting at or after pAte on.
     const auto fim = std::lower_bound(eventos.begin(), eventos.end(), pAte,
         [](const TSchedulerEvento &pEvento, const QDateTime &pMomento) { return pEvento.Inicio < pMomento; });
-    for (auto evento = eventos.begin(); evento != fim; ++evento)
-        if (evento->Sobrepoe(pDe, pAte))
+    // A series starts no later than its occurrences, so the same bound holds for them.
+    for (auto evento = eventos.begin(); evento != fim; ++evento) {
+        if (const std::optional<TSchedulerRecorrencia> regra = evento->Recorrencia()) {
+            for (const auto &[indice, inicio] :
+                regra->OcorrenciasEntre(evento->Inicio, evento->Inicio.secsTo(evento->Fim), pDe, pAte))
+                achados.push_back(Ocorrencia(*evento, indice, inicio));
+        } else if (evento->Sobrepoe(pDe, pAte))
             achados.push_back(&*evento);
+    }
+    std::stable_sort(achados.begin(), achados.end(),
+        [](const TSchedulerEvento *pA, const TSchedulerEvento *pB) { return pA->Inicio < pB->Inicio; });
     return achados;
+}
+
+const TSchedulerEvento *TSchedulerArmazenamento::Ocorrencia(
+    const TSchedulerEvento &pSerie, int pIndice, const QDateTime &pInicio) const
+{
+    const QPair<QString, int> chave(pSerie.ID.IsNullOrEmpty() ? QString() : pSerie.ID.AsString(), pIndice);
+    if (const TSchedulerEvento *feita = FOcorrenciaPorIndice.value(chave))
+        return feita;
+    FOcorrencias.push_back(pSerie.OcorrenciaEm(pIndice, pInicio));
+    FOcorrenciaPorIndice.insert(chave, &FOcorrencias.back());
+    return &FOcorrencias.back();
+}
+
+const TSchedulerEvento *TSchedulerArmazenamento::Serie(const Variant &pID) const
+{
+    for (const TSchedulerEvento &evento : Eventos())
+        if (!pID.IsNullOrEmpty() && !evento.ID.IsNullOrEmpty() && evento.ID.AsString() == pID.AsString())
+            return &evento;
+    return nullptr;
 }
 
 std::vector<TSchedulerRecurso> TSchedulerArmazenamento::Recursos() const
@@ -309,6 +345,14 @@ void TSchedulerArmazenamento::EscreverLinha(TDataSet &pDataSet, const TScheduler
         Escrever(pDataSet, m.CorRotulo, pEvento.CorRotulo);
     if (!pEvento.TipoEvento.IsEmpty())
         Escrever(pDataSet, m.TipoEvento, pEvento.TipoEvento);
+    if (pEvento.AgendamentoAlterado) {
+        Escrever(pDataSet, m.InfoRecorrencia,
+            pEvento.InfoRecorrencia.IsEmpty() ? Variant::Null() : pEvento.InfoRecorrencia);
+        Escrever(pDataSet, m.LembreteMinutos,
+            pEvento.LembreteMinutos.IsEmpty() ? Variant::Null() : pEvento.LembreteMinutos);
+        Escrever(pDataSet, m.LembreteData,
+            pEvento.LembreteData.IsEmpty() ? Variant::Null() : pEvento.LembreteData);
+    }
     for (const QString &campo : FCustomizados)
         if (pEvento.CustomizadoAlterado(campo)
             || (pEvento.Novo() && !Mapeado(m, campo) && !pEvento.Customizado(campo).IsNullOrEmpty()))

@@ -9,7 +9,11 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTimeEdit>
+
+#include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +49,34 @@ QWidget *Lado(QWidget *pDono, QWidget *pA, QWidget *pB)
     return linha;
 }
 
+// The reminder's choices, in minutes before the start.
+constexpr std::array<int, 10> kMinutosLembrete { 0, 5, 10, 15, 30, 60, 120, 240, 1440, 2880 };
+constexpr int kMinutosLembretePadrao = 15;
+
+QString TextoMinutos(int pMinutos)
+{
+    auto plural = [](int pQuantidade, const char *pUm, const char *pVarios) -> QString {
+        return QString::number(pQuantidade) + u' ' + T(pQuantidade == 1 ? pUm : pVarios);
+    };
+    if (pMinutos > 0 && pMinutos % 1440 == 0)
+        return plural(pMinutos / 1440, "day", "days");
+    if (pMinutos > 0 && pMinutos % 60 == 0)
+        return plural(pMinutos / 60, "hour", "hours");
+    return plural(pMinutos, "minute", "minutes");
+}
+
+// Controls side by side in one row widget of the form.
+QWidget *Linha(QWidget *pDono, std::initializer_list<QWidget *> pControles)
+{
+    auto *linha = new QWidget(pDono);
+    auto *layout = new QHBoxLayout(linha);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *controle : pControles)
+        layout->addWidget(controle);
+    layout->addStretch(1);
+    return linha;
+}
+
 } // namespace
 
 TSchedulerEditorEvento::TSchedulerEditorEvento(QWidget *pDono)
@@ -71,6 +103,7 @@ TSchedulerEditorEvento::TSchedulerEditorEvento(QWidget *pDono)
     FCorpo = new QVBoxLayout(this);
     FGrupo = new QFormLayout;
     FCorpo->addLayout(FGrupo);
+    MontarAgendamento();
     FCorpo->addWidget(meMessage, 1);
     auto *botoes = new QHBoxLayout;
     botoes->addWidget(btnDelete);
@@ -92,6 +125,169 @@ TSchedulerEditorEvento::TSchedulerEditorEvento(QWidget *pDono)
     MarcarAlteracoes();
 }
 
+void TSchedulerEditorEvento::MontarAgendamento()
+{
+    cbResource = Controle<TPNComboBox>(this, u"cbResource"_s);
+    cbReminder = Controle<TPNCheckBox>(this, u"cbReminder"_s);
+    cbReminderMinutes = Controle<TPNComboBox>(this, u"cbReminderMinutes"_s);
+    for (int minutos : kMinutosLembrete)
+        cbReminderMinutes->addItem(TextoMinutos(minutos), minutos);
+    cbRecurrence = Controle<TPNComboBox>(this, u"cbRecurrence"_s);
+    for (const char *frequencia : { "Não se repete", "Diária", "Semanal", "Mensal", "Anual" })
+        cbRecurrence->addItem(QString::fromUtf8(frequencia));
+    seRecurrenceInterval = Controle<QSpinBox>(this, u"seRecurrenceInterval"_s);
+    seRecurrenceInterval->setRange(1, 99);
+    seRecurrenceInterval->setPrefix(u"a cada "_s);
+    QList<QWidget *> dias;
+    for (const char *dia : { "Dom", "Seg", "Ter", "Qua", "Qui", "Sex", "Sáb" }) {
+        auto *caixa = Controle<TPNCheckBox>(this, u"cbRecurrenceDay"_s + QString::number(dias.size()));
+        caixa->setText(QString::fromUtf8(dia));
+        cbRecurrenceDays << caixa;
+        dias << caixa;
+    }
+    cbRecurrenceEnd = Controle<TPNComboBox>(this, u"cbRecurrenceEnd"_s);
+    for (const char *fim : { "Sem data final", "Após", "Até" })
+        cbRecurrenceEnd->addItem(QString::fromUtf8(fim));
+    seRecurrenceCount = Controle<QSpinBox>(this, u"seRecurrenceCount"_s);
+    seRecurrenceCount->setRange(1, 999);
+    seRecurrenceCount->setSuffix(u" ocorrências"_s);
+    deRecurrenceUntil = Controle<TPNDateEdit>(this, u"deRecurrenceUntil"_s);
+    deRecurrenceUntil->setDisplayFormat(u"dd/MM/yyyy"_s);
+
+    FAgendamento = new QFormLayout;
+    FLinhaRecurso = cbResource;
+    FAgendamento->addRow(u"Recurso"_s, cbResource);
+    FAgendamento->addRow(T("Reminder:"), Linha(this, { cbReminder, cbReminderMinutes }));
+    FAgendamento->addRow(u"Repetição"_s, Linha(this, { cbRecurrence, seRecurrenceInterval }));
+    auto *linhaDias = new QWidget(this);
+    auto *layoutDias = new QHBoxLayout(linhaDias);
+    layoutDias->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *dia : std::as_const(dias))
+        layoutDias->addWidget(dia);
+    layoutDias->addStretch(1);
+    FLinhaDias = linhaDias;
+    FAgendamento->addRow(QString(), linhaDias);
+    FLinhaTermino = Linha(this, { cbRecurrenceEnd, seRecurrenceCount, deRecurrenceUntil });
+    FAgendamento->addRow(u"Término"_s, FLinhaTermino);
+    FCorpo->addLayout(FAgendamento);
+    FAgendamento->setRowVisible(FLinhaRecurso, false);
+
+    for (QComboBox *combo :
+        { static_cast<QComboBox *>(cbRecurrence), static_cast<QComboBox *>(cbRecurrenceEnd) })
+        connect(combo, &QComboBox::currentIndexChanged, this, [this] { AtualizarRecorrencia(); });
+    connect(cbReminder, &QCheckBox::toggled, cbReminderMinutes, &QWidget::setEnabled);
+}
+
+void TSchedulerEditorEvento::AtualizarRecorrencia()
+{
+    const auto frequencia = TSchedulerFrequencia(std::max(0, cbRecurrence->currentIndex()));
+    const bool repete = frequencia != TSchedulerFrequencia::sfNenhuma;
+    seRecurrenceInterval->setVisible(repete);
+    FAgendamento->setRowVisible(FLinhaDias, frequencia == TSchedulerFrequencia::sfSemanal);
+    FAgendamento->setRowVisible(FLinhaTermino, repete);
+    seRecurrenceCount->setVisible(cbRecurrenceEnd->currentIndex() == 1);
+    deRecurrenceUntil->setVisible(cbRecurrenceEnd->currentIndex() == 2);
+    // A week of no day checked repeats on the start's day.
+    if (frequencia == TSchedulerFrequencia::sfSemanal
+        && std::none_of(cbRecurrenceDays.begin(), cbRecurrenceDays.end(),
+            [](const TPNCheckBox *pDia) { return pDia->isChecked(); }))
+        cbRecurrenceDays[deStart->date().dayOfWeek() % 7]->setChecked(true);
+}
+
+void TSchedulerEditorEvento::SetRecursos(const std::vector<TSchedulerRecurso> &pRecursos)
+{
+    FRecursos = pRecursos;
+    cbResource->clear();
+    cbResource->addItem(u"Todos"_s);
+    for (const TSchedulerRecurso &recurso : pRecursos)
+        cbResource->addItem(recurso.Nome);
+    FAgendamento->setRowVisible(FLinhaRecurso, !pRecursos.empty());
+}
+
+int TSchedulerEditorEvento::IndiceDoRecurso(const Variant &pID) const
+{
+    if (pID.IsNullOrEmpty() || pID.AsString().trimmed().isEmpty())
+        return 0;
+    for (std::size_t i = 0; i < FRecursos.size(); ++i)
+        if (!FRecursos[i].ID.IsNullOrEmpty() && FRecursos[i].ID.AsString() == pID.AsString().trimmed())
+            return int(i) + 1;
+    return -1;
+}
+
+Variant TSchedulerEditorEvento::RecursoEscolhido() const
+{
+    const int indice = cbResource->currentIndex();
+    return indice > 0 && indice <= int(FRecursos.size()) ? FRecursos[std::size_t(indice - 1)].ID
+                                                         : Variant::Null();
+}
+
+TSchedulerRecorrencia TSchedulerEditorEvento::RecorrenciaEditada() const
+{
+    TSchedulerRecorrencia regra;
+    regra.Frequencia = TSchedulerFrequencia(std::max(0, cbRecurrence->currentIndex()));
+    if (!regra.Ativa())
+        return regra;
+    regra.Intervalo = seRecurrenceInterval->value();
+    if (regra.Frequencia == TSchedulerFrequencia::sfSemanal)
+        for (int i = 0; i < cbRecurrenceDays.size(); ++i)
+            if (cbRecurrenceDays[i]->isChecked())
+                regra.DiasSemana << (i == 0 ? 7 : i);
+    if (cbRecurrenceEnd->currentIndex() == 1)
+        regra.Quantidade = seRecurrenceCount->value();
+    else if (cbRecurrenceEnd->currentIndex() == 2)
+        regra.Ate = deRecurrenceUntil->date();
+    return regra;
+}
+
+void TSchedulerEditorEvento::CarregarAgendamento()
+{
+    cbResource->setCurrentIndex(IndiceDoRecurso(FEvento.RecursoID));
+
+    cbReminder->setChecked(FEvento.Lembrete());
+    cbReminderMinutes->setEnabled(FEvento.Lembrete());
+    const int minutos = FEvento.Lembrete() ? FEvento.MinutosLembrete() : kMinutosLembretePadrao;
+    if (cbReminderMinutes->findData(minutos) < 0)
+        cbReminderMinutes->addItem(TextoMinutos(minutos), minutos);
+    cbReminderMinutes->setCurrentIndex(cbReminderMinutes->findData(minutos));
+
+    // A rule of a form this editor cannot show stays as it was: its controls are locked.
+    const std::optional<TSchedulerRecorrencia> lida = FEvento.Recorrencia();
+    FRegraAlheia = !lida && !FEvento.TipoEvento.IsNullOrEmpty()
+        && FEvento.TipoEvento.AsInteger() == kSchedulerTipoSerie;
+    const TSchedulerRecorrencia regra = lida.value_or(TSchedulerRecorrencia {});
+    FRegraCarregada = regra;
+    for (TPNCheckBox *dia : std::as_const(cbRecurrenceDays))
+        dia->setChecked(false);
+    for (int dia : regra.DiasSemana)
+        cbRecurrenceDays[dia % 7]->setChecked(true);
+    seRecurrenceInterval->setValue(regra.Intervalo);
+    seRecurrenceCount->setValue(regra.Quantidade > 0 ? regra.Quantidade : 10);
+    deRecurrenceUntil->setDate(regra.Ate.isValid() ? regra.Ate : FEvento.Inicio.date().addMonths(1));
+    cbRecurrenceEnd->setCurrentIndex(regra.Quantidade > 0 ? 1 : regra.Ate.isValid() ? 2 : 0);
+    cbRecurrence->setCurrentIndex(int(regra.Frequencia));
+    AtualizarRecorrencia();
+    for (QWidget *controle : std::initializer_list<QWidget *> { cbRecurrence, seRecurrenceInterval,
+             FLinhaDias, cbRecurrenceEnd, seRecurrenceCount, deRecurrenceUntil })
+        controle->setEnabled(!FRegraAlheia);
+    FInicioCarregado = FEvento.Inicio;
+}
+
+// Writes the reminder and the rule only when they changed, so an event saved for its other
+// fields keeps whatever another program stored there.
+void TSchedulerEditorEvento::GravarAgendamento()
+{
+    if (FAgendamento->isRowVisible(FLinhaRecurso) && cbResource->currentIndex() >= 0)
+        FEvento.RecursoID = RecursoEscolhido();
+    const bool lembrete = cbReminder->isChecked();
+    const int minutos = cbReminderMinutes->currentData().toInt();
+    if (lembrete != FEvento.Lembrete()
+        || (lembrete && (minutos != FEvento.MinutosLembrete() || FEvento.Inicio != FInicioCarregado)))
+        FEvento.SetLembrete(lembrete, minutos);
+    const TSchedulerRecorrencia regra = RecorrenciaEditada();
+    if (!FRegraAlheia && !(regra == FRegraCarregada))
+        FEvento.SetRecorrencia(regra);
+}
+
 void TSchedulerEditorEvento::MarcarAlteracoes()
 {
     auto marcar = [this] {
@@ -106,6 +302,16 @@ void TSchedulerEditorEvento::MarcarAlteracoes()
     for (QComboBox *combo : { static_cast<QComboBox *>(icbShowTimeAs), static_cast<QComboBox *>(icbLabel) })
         connect(combo, &QComboBox::activated, this, marcar);
     connect(meMessage, &QPlainTextEdit::textChanged, this, marcar);
+    for (QCheckBox *caixa : cbRecurrenceDays)
+        connect(caixa, &QCheckBox::toggled, this, marcar);
+    connect(cbReminder, &QCheckBox::toggled, this, marcar);
+    for (QComboBox *combo :
+        { static_cast<QComboBox *>(cbResource), static_cast<QComboBox *>(cbReminderMinutes),
+            static_cast<QComboBox *>(cbRecurrence), static_cast<QComboBox *>(cbRecurrenceEnd) })
+        connect(combo, &QComboBox::activated, this, marcar);
+    for (QSpinBox *numero : { seRecurrenceInterval, seRecurrenceCount })
+        connect(numero, &QSpinBox::valueChanged, this, marcar);
+    connect(deRecurrenceUntil, &QDateTimeEdit::dateTimeChanged, this, marcar);
 }
 
 QLabel *TSchedulerEditorEvento::AdicionarItem(const QString &pCaption, QWidget *pControle, QWidget *pSegundo)
@@ -203,6 +409,7 @@ void TSchedulerEditorEvento::CarregarValores()
     const int rotulo
         = FEvento.CorRotulo.IsNullOrEmpty() ? 0 : icbLabel->findData(FEvento.CorRotulo.AsInteger());
     icbLabel->setCurrentIndex(std::max(rotulo, 0));
+    CarregarAgendamento();
 }
 
 QDateTime TSchedulerEditorEvento::InicioEditado() const
@@ -221,6 +428,11 @@ bool TSchedulerEditorEvento::ValidarOk()
 {
     if (FimEditado() < InicioEditado())
         throw TExceptionValidacao(T("The end date you entered occurs before the start date."));
+    const TSchedulerRecorrencia regra = RecorrenciaEditada();
+    if (regra.Frequencia == TSchedulerFrequencia::sfSemanal && regra.DiasSemana.isEmpty())
+        throw TExceptionValidacao(u"Selecione ao menos um dia da semana para a repetição!"_s);
+    if (regra.Ate.isValid() && regra.Ate < deStart->date())
+        throw TExceptionValidacao(u"A repetição termina antes do início do agendamento!"_s);
     return true;
 }
 
@@ -238,12 +450,15 @@ void TSchedulerEditorEvento::GravarValores()
         const QVariant cor = icbLabel->currentData();
         FEvento.CorRotulo = cor.isValid() ? Variant(cor.toInt()) : Variant::Null();
     }
+    GravarAgendamento();
 }
 
 void TSchedulerEditorEvento::AtualizarSomenteLeitura(bool pSomenteLeitura)
 {
     for (QWidget *controle : std::initializer_list<QWidget *> { teSubject, teLocation, deStart, teStart,
-             deEnd, teEnd, cbAllDayEvent, icbShowTimeAs, icbLabel, btnOk, btnDelete })
+             deEnd, teEnd, cbAllDayEvent, icbShowTimeAs, icbLabel, btnOk, btnDelete, cbResource, cbReminder,
+             cbReminderMinutes, cbRecurrence, seRecurrenceInterval, FLinhaDias, cbRecurrenceEnd,
+             seRecurrenceCount, deRecurrenceUntil })
         controle->setEnabled(!pSomenteLeitura);
     meMessage->setReadOnly(pSomenteLeitura);
 }

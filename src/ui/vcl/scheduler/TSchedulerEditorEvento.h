@@ -1,6 +1,7 @@
 #pragma once
 // The scheduler's event editor: subject, location, start and end, all day, the state ("show
-// time as"), the label and the message, with OK, Cancel and Delete. A screen family derives its
+// time as"), the label and the message, with OK, Cancel and Delete; below them the resource
+// (while the storage has resources), the reminder and the repeat rule. A screen family derives its
 // own editor and installs it process-wide (TSchedulerConfiguracao::SetEditorForm); each step
 // below is virtual, and an override calls the base step first:
 //   PrepararControles      before the values are loaded;
@@ -17,8 +18,10 @@
 #include "ui/vcl/scheduler/TSchedulerEvento.h"
 
 #include <functional>
+#include <vector>
 
 class QFormLayout;
+class QSpinBox;
 class QTimeEdit;
 class QVBoxLayout;
 
@@ -35,6 +38,14 @@ public:
     // mrOk: pEvento holds the edited values (stored by pGravar when given, with what the store
     // gave it, such as a new event's id); kSchedulerResultadoExcluir: the user deleted it.
     TModalResult Executar(TSchedulerEvento &pEvento, bool pSomenteLeitura = false, TGravar pGravar = {});
+    // The resources the event may belong to; none hides the resource item.
+    void SetRecursos(const std::vector<TSchedulerRecurso> &pRecursos);
+    // The item of resource pID in the resource list: 0 for none, -1 for one not listed.
+    int IndiceDoRecurso(const Variant &pID) const;
+    // The resource chosen; Null for none.
+    Variant RecursoEscolhido() const;
+    // The rule the repeat controls show now.
+    TSchedulerRecorrencia RecorrenciaEditada() const;
 
     TSchedulerEvento &Evento() { return FEvento; }
     const TSchedulerEvento &Evento() const { return FEvento; }
@@ -53,6 +64,15 @@ public:
     TPNComboBox *icbShowTimeAs;
     TPNComboBox *icbLabel;
     TPNMemo *meMessage;
+    TPNComboBox *cbResource;
+    TPNCheckBox *cbReminder;
+    TPNComboBox *cbReminderMinutes;
+    TPNComboBox *cbRecurrence; // by TSchedulerFrequencia
+    QSpinBox *seRecurrenceInterval;
+    QList<TPNCheckBox *> cbRecurrenceDays; // Sunday first
+    TPNComboBox *cbRecurrenceEnd; // no end, after a count, until a date
+    QSpinBox *seRecurrenceCount;
+    TPNDateEdit *deRecurrenceUntil;
     TPNButton *btnOk;
     TPNButton *btnCancel;
     TPNButton *btnDelete;
@@ -82,6 +102,10 @@ protected:
 
 private:
     void Montar();
+    void MontarAgendamento();
+    void CarregarAgendamento();
+    void GravarAgendamento();
+    void AtualizarRecorrencia();
     void Excluir();
     void PerguntarAoFechar(bool &pPodeFechar);
     void MarcarAlteracoes();
@@ -90,6 +114,14 @@ private:
 
     TSchedulerEvento FEvento;
     QFormLayout *FGrupo;
+    QFormLayout *FAgendamento;
+    QWidget *FLinhaRecurso;
+    QWidget *FLinhaDias;
+    QWidget *FLinhaTermino;
+    std::vector<TSchedulerRecurso> FRecursos;
+    TSchedulerRecorrencia FRegraCarregada;
+    bool FRegraAlheia = false;
+    QDateTime FInicioCarregado;
     QVBoxLayout *FCorpo;
     bool FMontado = false;
     bool FSomenteLeitura = false;

@@ -65,3 +65,47 @@ bool TSchedulerEvento::CustomizadoAlterado(const QString &pCampo) const
 {
     return FAlterados.contains(Chave(pCampo));
 }
+
+std::optional<TSchedulerRecorrencia> TSchedulerEvento::Recorrencia() const
+{
+    if (TipoEvento.IsNullOrEmpty() || TipoEvento.AsInteger() != kSchedulerTipoSerie
+        || InfoRecorrencia.IsNullOrEmpty())
+        return std::nullopt;
+    return TSchedulerRecorrencia::Ler(InfoRecorrencia.Value().toByteArray());
+}
+
+void TSchedulerEvento::SetRecorrencia(const TSchedulerRecorrencia &pRegra)
+{
+    AgendamentoAlterado = true;
+    if (!pRegra.Ativa()) {
+        InfoRecorrencia = Variant::Null();
+        TipoEvento = Variant(kSchedulerTipoSimples);
+        return;
+    }
+    InfoRecorrencia = Variant(pRegra.Texto());
+    TipoEvento = Variant(kSchedulerTipoSerie);
+}
+
+int TSchedulerEvento::MinutosLembrete() const
+{
+    return LembreteMinutos.IsNullOrEmpty() ? 0 : LembreteMinutos.AsInteger();
+}
+
+void TSchedulerEvento::SetLembrete(bool pLembrete, int pMinutos)
+{
+    AgendamentoAlterado = true;
+    Opcoes = pLembrete ? (Opcoes | kSchedulerOpcaoLembrete) : (Opcoes & ~kSchedulerOpcaoLembrete);
+    LembreteMinutos = pLembrete ? Variant(pMinutos) : Variant::Null();
+    LembreteData
+        = pLembrete && Inicio.isValid() ? Variant(Inicio.addSecs(-60LL * pMinutos)) : Variant::Null();
+}
+
+TSchedulerEvento TSchedulerEvento::OcorrenciaEm(int pIndice, const QDateTime &pInicio) const
+{
+    TSchedulerEvento ocorrencia = *this;
+    ocorrencia.Fim = pInicio.addSecs(Inicio.secsTo(Fim));
+    ocorrencia.Inicio = pInicio;
+    ocorrencia.TipoEvento = Variant(kSchedulerTipoOcorrencia);
+    ocorrencia.IndiceRecorrencia = pIndice;
+    return ocorrencia;
+}

@@ -404,7 +404,7 @@ bool TSchedulerVisao::HorarioEm(
     return false;
 }
 
-void TSchedulerVisao::CriarEm(const QPoint &pPonto, bool pDiaInteiro)
+void TSchedulerVisao::CriarEm(const QPoint &pPonto, bool pDiaInteiro, bool pRecorrente)
 {
     QDateTime inicio;
     Variant recurso;
@@ -416,8 +416,11 @@ void TSchedulerVisao::CriarEm(const QPoint &pPonto, bool pDiaInteiro)
     diaInteiro = diaInteiro || pDiaInteiro;
     if (diaInteiro)
         inicio = InicioDoDia(inicio.date());
+    TSchedulerRecorrencia semanal;
+    if (pRecorrente)
+        semanal.Frequencia = TSchedulerFrequencia::sfSemanal;
     FScheduler->NovoEvento(
-        inicio, diaInteiro ? inicio.addDays(1) : inicio.addSecs(30 * 60), recurso, diaInteiro);
+        inicio, diaInteiro ? inicio.addDays(1) : inicio.addSecs(30 * 60), recurso, diaInteiro, semanal);
 }
 
 void TSchedulerVisao::mouseDoubleClickEvent(QMouseEvent *pEvento)
@@ -455,8 +458,14 @@ void TSchedulerVisao::contextMenuEvent(QContextMenuEvent *pEvento)
             [this, ponto] { ExecutarProtegido(this, [&] { CriarEm(ponto, false); }); });
         menu.addAction(T("New All Day &Event"), this,
             [this, ponto] { ExecutarProtegido(this, [&] { CriarEm(ponto, true); }); });
+        menu.addAction(T("New &Recurring Event"), this,
+                [this, ponto] { ExecutarProtegido(this, [&] { CriarEm(ponto, false, true); }); })
+            ->setObjectName(u"SchedulerNovoRecorrente"_s);
         menu.addSeparator();
         menu.addAction(T("T&oday"), this, [this] { FScheduler->IrPara(QDate::currentDate()); });
+        menu.addAction(T("Go &to Date..."), this,
+                [this] { ExecutarProtegido(this, [&] { FScheduler->IrParaData(); }); })
+            ->setObjectName(u"SchedulerIrParaData"_s);
         QDateTime inicio;
         Variant recurso;
         bool diaInteiro = false;

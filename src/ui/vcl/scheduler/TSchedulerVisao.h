@@ -55,7 +55,8 @@ private:
     void PintarAgenda(QPainter &pPintor);
     QRectF NoViewport(const TSchedulerCaixa &pCaixa, bool pDiaInteiro) const;
     std::vector<std::pair<QRectF, const TSchedulerEvento *>> AreasVisiveis() const;
-    void CriarEm(const QPoint &pPonto, bool pDiaInteiro);
+    // A new event at the slot under pPonto; pRecorrente: weekly on its day.
+    void CriarEm(const QPoint &pPonto, bool pDiaInteiro, bool pRecorrente = false);
 
     TScheduler *FScheduler;
     bool FDisposto = false;

@@ -11,12 +11,15 @@
 #include "core/Rtl_DateTime.h"
 #include "data/TAbsDtSrc.h"
 #include "data/dataset/TDataSet.h"
+#include "support/TMenuDeContexto.h"
 #include "support/TRespostasModais.h"
+#include "support/TSchedulerTeste.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimeEdit>
@@ -45,11 +48,13 @@ class TSchedulerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (auto [nome, tipo] : std::initializer_list<std::pair<const char *, TFieldType>> {
-                 { "ID", ftInteger }, { "FK_FUNCIONARIO", ftInteger }, { "CAPTION", ftString },
-                 { "START_AGE", ftDateTime }, { "FINISH", ftDateTime }, { "STATE", ftInteger },
-                 { "LOCATION", ftString }, { "OBSERVACAO", ftString }, { "OPTIONS", ftInteger },
-                 { "LABELCOLOR", ftInteger }, { "RECURRENCEINFO", ftString }, { "FK_CADASTRO", ftInteger } })
+        for (auto [nome, tipo] :
+            std::initializer_list<std::pair<const char *, TFieldType>> { { "ID", ftInteger },
+                { "FK_FUNCIONARIO", ftInteger }, { "CAPTION", ftString }, { "START_AGE", ftDateTime },
+                { "FINISH", ftDateTime }, { "STATE", ftInteger }, { "LOCATION", ftString },
+                { "OBSERVACAO", ftString }, { "OPTIONS", ftInteger }, { "LABELCOLOR", ftInteger },
+                { "RECURRENCEINFO", ftString }, { "FK_CADASTRO", ftInteger }, { "EVENTTYPE", ftInteger },
+                { "REMINDERDATE", ftDateTime }, { "REMINDERMINUTESBEFORESTART", ftInteger } })
             Dados.FieldDefs().Add(QString::fromUtf8(nome), tipo, tipo == ftString ? 200 : 0);
         Dados.CreateDataSet();
         Dados.OnNewRecord
@@ -77,6 +82,10 @@ protected:
         mapeamento.Mensagem = u"OBSERVACAO"_s;
         mapeamento.Opcoes = u"OPTIONS"_s;
         mapeamento.CorRotulo = u"LABELCOLOR"_s;
+        mapeamento.TipoEvento = u"EVENTTYPE"_s;
+        mapeamento.InfoRecorrencia = u"RECURRENCEINFO"_s;
+        mapeamento.LembreteData = u"REMINDERDATE"_s;
+        mapeamento.LembreteMinutos = u"REMINDERMINUTESBEFORESTART"_s;
         Scheduler.Armazenamento()->SetMapeamento(mapeamento);
         Scheduler.Armazenamento()->SetCamposCustomizados({ u"FK_CADASTRO"_s, u"LABELCOLOR"_s });
         Scheduler.Armazenamento()->SetFonte(&Fonte);
@@ -112,6 +121,64 @@ protected:
     }
 
     Variant Coluna(int pID, const QString &pCampo) { return Dados.Lookup(u"ID"_s, Variant(pID), pCampo); }
+
+    // A series' row from kDia 09:00 to 10:00 with the rule pRegra.
+    void Serie(int pID, const char *pRegra)
+    {
+        Adicionar({ pID, Variant::Null(), "Reunião semanal", QTime(9, 0), QTime(10, 0), 0, 0 });
+        Dados.Edit();
+        Dados.FieldByName(u"EVENTTYPE"_s).SetAsInteger(kSchedulerTipoSerie);
+        Dados.FieldByName(u"RECURRENCEINFO"_s).SetAsString(QString::fromLatin1(pRegra));
+        Dados.Post();
+    }
+
+    // "dd/MM HH:mm" of the events the storage gives for March and April 2026.
+    QStringList EventosDeMarcoEAbril()
+    {
+        QStringList inicios;
+        for (const TSchedulerEvento *evento : Scheduler.Armazenamento()->EventosEntre(
+                 InicioDoDia(QDate(2026, 3, 1)), InicioDoDia(QDate(2026, 5, 1))))
+            inicios << evento->Inicio.toString(u"dd/MM HH:mm"_s);
+        return inicios;
+    }
+
+    // The editor the next modal window is, handed to pPasso; cancelled if still open after it.
+    void NoEditor(
+        TestSupport::TRespostasModais &pRespostas, std::function<void(TSchedulerEditorEvento &)> pPasso)
+    {
+        pRespostas.Adicionar([pPasso](QWidget &pJanela) {
+            auto *editor = qobject_cast<TSchedulerEditorEvento *>(&pJanela);
+            if (!editor) {
+                ADD_FAILURE() << "not the editor: " << pJanela.metaObject()->className();
+                pJanela.close();
+                return;
+            }
+            pPasso(*editor);
+            if (editor->isVisible())
+                QTest::mouseClick(editor->btnCancel, Qt::LeftButton);
+        });
+    }
+
+    static void Escolher(QComboBox *pCombo, int pIndice)
+    {
+        pCombo->setFocus();
+        while (pCombo->currentIndex() < pIndice)
+            QTest::keyClick(pCombo, Qt::Key_Down);
+        while (pCombo->currentIndex() > pIndice)
+            QTest::keyClick(pCombo, Qt::Key_Up);
+    }
+
+    static void Digitar(QAbstractSpinBox *pCaixa, const QString &pTexto)
+    {
+        pCaixa->setFocus();
+        pCaixa->selectAll();
+        QTest::keyClicks(pCaixa, pTexto);
+    }
+
+    bool Esperar(const TestSupport::TRespostasModais &pRespostas)
+    {
+        return QTest::qWaitFor([&] { return pRespostas.Esgotadas() && !QApplication::activeModalWidget(); });
+    }
 
     // A copy: each call lays the view out again, which drops the boxes of the last layout.
     std::optional<TSchedulerCaixa> Caixa(int pID, int pColuna = -1)
@@ -368,6 +435,219 @@ TEST_F(TSchedulerTest, EveryViewPaintsItsOwnPictureWithTheStateBrushAndLabelColo
             EXPECT_NE(fotos[i], fotos[j]) << i << " " << j;
     }
     TSchedulerConfiguracao::SetPincelEstado(1, QBrush(QColor(0x4F, 0x81, 0xBD), Qt::BDiagPattern));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TSchedulerTest, AWeeklySeriesShowsOnEachOfItsFourWeeksAndItsOccurrenceOpensTheSeries)
+{
+    Serie(1, "FREQ=WEEKLY;INTERVAL=1;BYDAY=TU;COUNT=4");
+    EXPECT_EQ(EventosDeMarcoEAbril(),
+        (QStringList { u"10/03 09:00"_s, u"17/03 09:00"_s, u"24/03 09:00"_s, u"31/03 09:00"_s }));
+    EXPECT_EQ(Scheduler.Armazenamento()->Eventos().size(), 1u);
+
+    // In the month view each Tuesday of the four holds it, the week after holds nothing.
+    Scheduler.SetVisaoTipo(TSchedulerVisaoTipo::svMes);
+    Scheduler.IrPara(kDia);
+    Scheduler.Visao()->Dispor();
+    QStringList dias;
+    for (const TSchedulerCelulaMes &celula : Scheduler.Visao()->DisposicaoMes())
+        for (const TSchedulerEvento *evento : celula.Eventos)
+            dias << celula.Dia.toString(u"dd/MM"_s) + u'#' + QString::number(evento->IndiceRecorrencia);
+    EXPECT_EQ(dias, (QStringList { u"10/03#0"_s, u"17/03#1"_s, u"24/03#2"_s, u"31/03#3"_s }));
+
+    // A double click on the third week's opens the series itself, whose row keeps its first start.
+    Scheduler.SetVisaoTipo(TSchedulerVisaoTipo::svSemana);
+    Scheduler.IrPara(QDate(2026, 3, 24));
+    Scheduler.Visao()->RolarPara(QTime(8, 0));
+    QCoreApplication::processEvents();
+    TestSupport::TRespostasModais respostas;
+    QString aberto;
+    NoEditor(respostas, [&aberto](TSchedulerEditorEvento &pEditor) {
+        aberto = pEditor.deStart->date().toString(u"dd/MM"_s) + u'|' + pEditor.cbRecurrence->currentText()
+            + u'|' + QString::number(pEditor.seRecurrenceCount->value()) + u'|'
+            + QString::number(pEditor.cbRecurrenceDays[2]->isChecked());
+        pEditor.teSubject->setFocus();
+        pEditor.teSubject->selectAll();
+        QTest::keyClicks(pEditor.teSubject, u"Reuniao de equipe"_s);
+        QTest::mouseClick(pEditor.btnOk, Qt::LeftButton);
+    });
+    const QRect area = Scheduler.Visao()->AreaDoEvento(Variant(1));
+    ASSERT_FALSE(area.isEmpty());
+    QTest::mouseDClick(Scheduler.Visao()->viewport(), Qt::LeftButton, {}, area.center());
+    ASSERT_TRUE(Esperar(respostas));
+    EXPECT_EQ(aberto, u"10/03|Semanal|4|1"_s);
+    EXPECT_EQ(Coluna(1, u"CAPTION"_s).AsString(), u"Reuniao de equipe"_s);
+    EXPECT_EQ(Rtl::ToQDateTime(Coluna(1, u"START_AGE"_s).AsDateTime()), QDateTime(kDia, QTime(9, 0)));
+    EXPECT_EQ(Coluna(1, u"RECURRENCEINFO"_s).AsString(), u"FREQ=WEEKLY;INTERVAL=1;BYDAY=TU;COUNT=4"_s);
+    EXPECT_EQ(respostas.Inesperados, 0);
+}
+
+TEST_F(TSchedulerTest, ANewRecurringEventFromTheMenuStoresItsWeeklyRuleAndReminder)
+{
+    Scheduler.SelecionarDias({ kDia });
+    Scheduler.Visao()->RolarPara(QTime(8, 0));
+    QCoreApplication::processEvents();
+    TestSupport::TRespostasModais respostas;
+    QString proposto;
+    NoEditor(respostas, [&proposto](TSchedulerEditorEvento &pEditor) {
+        proposto = pEditor.cbRecurrence->currentText() + u'|'
+            + QString::number(pEditor.cbRecurrenceDays[2]->isChecked());
+        pEditor.teSubject->setFocus();
+        QTest::keyClicks(pEditor.teSubject, u"Plantao"_s);
+        Escolher(pEditor.cbRecurrenceEnd, 1); // "Após"
+        Digitar(pEditor.seRecurrenceCount, u"4"_s);
+        QTest::mouseClick(pEditor.cbReminder, Qt::LeftButton);
+        Escolher(pEditor.cbReminderMinutes, pEditor.cbReminderMinutes->findData(30));
+        QTest::mouseClick(pEditor.btnOk, Qt::LeftButton);
+    });
+    const QPoint slot = TestSupport::PontoDoHorario(*Scheduler.Visao(), QTime(11, 0));
+    ASSERT_TRUE(TestSupport::EscolherNoMenuDeContexto(
+        Scheduler.Visao()->viewport(), slot, u"SchedulerNovoRecorrente"_s));
+    ASSERT_TRUE(Esperar(respostas));
+    EXPECT_EQ(proposto, u"Semanal|1"_s);
+    ASSERT_EQ(Dados.RecordCount(), 1);
+    const int id = Dados.FieldByName(u"ID"_s).AsInteger();
+    EXPECT_EQ(Coluna(id, u"CAPTION"_s).AsString(), u"Plantao"_s);
+    EXPECT_EQ(Coluna(id, u"EVENTTYPE"_s).AsInteger(), kSchedulerTipoSerie);
+    EXPECT_EQ(Coluna(id, u"RECURRENCEINFO"_s).AsString(), u"FREQ=WEEKLY;INTERVAL=1;BYDAY=TU;COUNT=4"_s);
+    EXPECT_TRUE(Coluna(id, u"OPTIONS"_s).AsInteger() & kSchedulerOpcaoLembrete);
+    EXPECT_EQ(Coluna(id, u"REMINDERMINUTESBEFORESTART"_s).AsInteger(), 30);
+    EXPECT_EQ(Rtl::ToQDateTime(Coluna(id, u"REMINDERDATE"_s).AsDateTime()), QDateTime(kDia, QTime(10, 30)));
+    EXPECT_EQ(EventosDeMarcoEAbril(),
+        (QStringList { u"10/03 11:00"_s, u"17/03 11:00"_s, u"24/03 11:00"_s, u"31/03 11:00"_s }));
+
+    // "Não se repete" makes it one event again and drops the reminder.
+    NoEditor(respostas, [](TSchedulerEditorEvento &pEditor) {
+        Escolher(pEditor.cbRecurrence, 0);
+        QTest::mouseClick(pEditor.cbReminder, Qt::LeftButton);
+        QTest::mouseClick(pEditor.btnOk, Qt::LeftButton);
+    });
+    EXPECT_TRUE(Scheduler.EditarEvento(Scheduler.Armazenamento()->Eventos().at(0)));
+    ASSERT_TRUE(Esperar(respostas));
+    EXPECT_EQ(Coluna(id, u"EVENTTYPE"_s).AsInteger(), kSchedulerTipoSimples);
+    EXPECT_TRUE(Coluna(id, u"RECURRENCEINFO"_s).IsNull());
+    EXPECT_FALSE(Coluna(id, u"OPTIONS"_s).AsInteger() & kSchedulerOpcaoLembrete);
+    EXPECT_TRUE(Coluna(id, u"REMINDERMINUTESBEFORESTART"_s).IsNull());
+    EXPECT_EQ(EventosDeMarcoEAbril(), QStringList { u"10/03 11:00"_s });
+    EXPECT_EQ(respostas.Inesperados, 0);
+}
+
+TEST_F(TSchedulerTest, ARuleOfAnotherFormIsKeptAsStoredWithItsControlsLocked)
+{
+    Serie(1, "FREQ=MONTHLY;BYSETPOS=-1;BYDAY=FR");
+    // Not read as a rule: shown once, at its own start.
+    EXPECT_EQ(EventosDeMarcoEAbril(), QStringList { u"10/03 09:00"_s });
+    TestSupport::TRespostasModais respostas;
+    bool travado = false;
+    NoEditor(respostas, [&travado](TSchedulerEditorEvento &pEditor) {
+        travado = !pEditor.cbRecurrence->isEnabled() && !pEditor.cbRecurrenceEnd->isEnabled();
+        pEditor.teSubject->setFocus();
+        pEditor.teSubject->selectAll();
+        QTest::keyClicks(pEditor.teSubject, u"Fechamento"_s);
+        QTest::mouseClick(pEditor.btnOk, Qt::LeftButton);
+    });
+    EXPECT_TRUE(Scheduler.EditarEvento(Scheduler.Armazenamento()->Eventos().at(0)));
+    ASSERT_TRUE(Esperar(respostas));
+    EXPECT_TRUE(travado);
+    EXPECT_EQ(Coluna(1, u"CAPTION"_s).AsString(), u"Fechamento"_s);
+    EXPECT_EQ(Coluna(1, u"RECURRENCEINFO"_s).AsString(), u"FREQ=MONTHLY;BYSETPOS=-1;BYDAY=FR"_s);
+    EXPECT_EQ(Coluna(1, u"EVENTTYPE"_s).AsInteger(), kSchedulerTipoSerie);
+}
+
+TEST_F(TSchedulerTest, TheWeeklyRuleNeedsADayAndItsEndCannotComeBeforeTheStart)
+{
+    Adicionar({ 1, Variant::Null(), "Visita", QTime(9, 0), QTime(10, 0), 0, 0 });
+    QStringList erros;
+    TPN_Mensagem::InstalarExibicao([&erros](TPNForm &pDialogo) {
+        for (const QLabel *rotulo : pDialogo.findChildren<QLabel *>())
+            erros << rotulo->text();
+        for (const QPlainTextEdit *memo : pDialogo.findChildren<QPlainTextEdit *>())
+            erros << memo->toPlainText();
+        for (const QTextEdit *memo : pDialogo.findChildren<QTextEdit *>())
+            erros << memo->toPlainText();
+    });
+    TestSupport::TRespostasModais respostas;
+    QStringList abertos;
+    NoEditor(respostas, [&](TSchedulerEditorEvento &pEditor) {
+        Escolher(pEditor.cbRecurrence, 2);
+        QTest::mouseClick(pEditor.cbRecurrenceDays[2], Qt::LeftButton); // Tuesday off: no day left
+        QTest::mouseClick(pEditor.btnOk, Qt::LeftButton);
+        abertos << QString::number(pEditor.isVisible());
+        QTest::mouseClick(pEditor.cbRecurrenceDays[4], Qt::LeftButton);
+        Escolher(pEditor.cbRecurrenceEnd, 2);
+        pEditor.deRecurrenceUntil->setFocus();
+        pEditor.deRecurrenceUntil->setDate(QDate(2026, 3, 1));
+        QTest::mouseClick(pEditor.btnOk, Qt::LeftButton);
+        abertos << QString::number(pEditor.isVisible());
+    });
+    EXPECT_FALSE(Scheduler.EditarEvento(Scheduler.Armazenamento()->Eventos().at(0)));
+    ASSERT_TRUE(Esperar(respostas));
+    TPN_Mensagem::InstalarExibicao({});
+    EXPECT_EQ(abertos, (QStringList { u"1"_s, u"1"_s }));
+    EXPECT_TRUE(erros.contains(u"Selecione ao menos um dia da semana para a repetição!"_s))
+        << erros.join(u'|').toStdString();
+    EXPECT_TRUE(erros.contains(u"A repetição termina antes do início do agendamento!"_s))
+        << erros.join(u'|').toStdString();
+    EXPECT_TRUE(Coluna(1, u"RECURRENCEINFO"_s).AsString().startsWith(u"serie"_s));
+    EXPECT_TRUE(Coluna(1, u"EVENTTYPE"_s).IsNull());
+}
+
+TEST_F(TSchedulerTest, TheResourceItemListsTheStoragesResourcesAndStoresTheOneChosen)
+{
+    Adicionar({ 1, Variant::Null(), "Visita", QTime(9, 0), QTime(10, 0), 0, 0 });
+    TestSupport::TRespostasModais respostas;
+    QStringList itens;
+    NoEditor(respostas, [&itens](TSchedulerEditorEvento &pEditor) {
+        for (int i = 0; i < pEditor.cbResource->count(); ++i)
+            itens << pEditor.cbResource->itemText(i);
+        itens << QString::number(pEditor.cbResource->isVisibleTo(&pEditor));
+        Escolher(pEditor.cbResource, 2);
+        QTest::mouseClick(pEditor.btnOk, Qt::LeftButton);
+    });
+    EXPECT_TRUE(Scheduler.EditarEvento(Scheduler.Armazenamento()->Eventos().at(0)));
+    ASSERT_TRUE(Esperar(respostas));
+    EXPECT_EQ(itens, (QStringList { u"Todos"_s, u"Ana"_s, u"Bruno"_s, u"1"_s }));
+    EXPECT_EQ(Coluna(1, u"FK_FUNCIONARIO"_s).AsInteger(), 2);
+}
+
+TEST_F(TSchedulerTest, GoToDateFromTheMenuShowsTheDayTypedAndCancelStaysPut)
+{
+    Scheduler.SelecionarDias({ kDia });
+    QCoreApplication::processEvents();
+    TestSupport::TRespostasModais respostas;
+    QString titulo;
+    respostas.Adicionar([&titulo](QWidget &pJanela) {
+        titulo = pJanela.windowTitle();
+        auto *data = pJanela.findChild<QDateEdit *>(u"deData"_s);
+        ASSERT_TRUE(data);
+        data->setFocus();
+        data->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(data, u"25122026"_s);
+        QTest::mouseClick(pJanela.findChild<QPushButton *>(u"btnOk"_s), Qt::LeftButton);
+    });
+    Scheduler.Visao()->RolarPara(QTime(8, 0));
+    QCoreApplication::processEvents();
+    const QPoint vazio = TestSupport::PontoDoHorario(*Scheduler.Visao(), QTime(9, 0));
+    ASSERT_TRUE(TestSupport::EscolherNoMenuDeContexto(
+        Scheduler.Visao()->viewport(), vazio, u"SchedulerIrParaData"_s));
+    ASSERT_TRUE(Esperar(respostas));
+    EXPECT_EQ(titulo, u"Go &to Date..."_s);
+    EXPECT_EQ(Scheduler.DataAtual(), QDate(2026, 12, 25));
+    EXPECT_EQ(Scheduler.DiasSelecionados(), QList<QDate> { QDate(2026, 12, 25) });
+
+    respostas.Adicionar([](QWidget &pJanela) {
+        auto *data = pJanela.findChild<QDateEdit *>(u"deData"_s);
+        data->setDate(QDate(2027, 1, 5));
+        QTest::mouseClick(pJanela.findChild<QPushButton *>(u"btnCancel"_s), Qt::LeftButton);
+    });
+    ASSERT_TRUE(TestSupport::EscolherNoMenuDeContexto(
+        Scheduler.Visao()->viewport(), vazio, u"SchedulerIrParaData"_s));
+    ASSERT_TRUE(Esperar(respostas));
+    EXPECT_EQ(Scheduler.DataAtual(), QDate(2026, 12, 25));
+    EXPECT_EQ(respostas.Inesperados, 0);
 }
 
 } // namespace
