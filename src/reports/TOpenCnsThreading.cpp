@@ -7,6 +7,7 @@
 #include "data/TBlocoExecutarAntes.h"
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TAbsMemDataSet.h"
+#include "data/fb/TFbCancel.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,11 @@ QList<TOpenCnsThreading *> &Threads()
 {
     static QList<TOpenCnsThreading *> threads;
     return threads;
+}
+
+[[noreturn]] void AbortarCarregamento()
+{
+    throw EAbort(QStringLiteral("Carregamento do relatório cancelado."));
 }
 
 QString TextoDe(const TAbsQuery &pQuery)
@@ -47,18 +53,31 @@ TOpenCnsThreading::~TOpenCnsThreading()
 void TOpenCnsThreading::Cancelar()
 {
     FCancelado = true;
+    {
+        QMutexLocker trava(&FTravaCancelamento);
+        if (TFbAttachment *conexao = FCancelavel ? FDB->DtBs() : nullptr) {
+            try {
+                TFbCancel::Raise(*conexao);
+            } catch (const std::exception &) {
+                // The connection went meanwhile; the thread sees FCancelado at its next row.
+            }
+        }
+    }
     QMutexLocker trava(&FEntrega->Trava);
     FEntrega->Cancelada = true;
     FEntrega->Sinal.wakeAll();
 }
 
+// A cancel that reaches the engine between two of the thread's calls may find nothing to stop,
+// so it is sent again until the thread ends.
 void TOpenCnsThreading::CancelarTodos()
 {
     const QList<TOpenCnsThreading *> threads = Threads();
     for (TOpenCnsThreading *thread : threads)
         thread->Cancelar();
     for (TOpenCnsThreading *thread : threads)
-        thread->wait();
+        while (!thread->wait(kIntervaloCancelamentoMs))
+            thread->Cancelar();
 }
 
 void TOpenCnsThreading::run()
@@ -68,7 +87,9 @@ void TOpenCnsThreading::run()
     } catch (const std::exception &E) {
         FError = true;
         FErrorMsg = ExceptionMessage(E);
-        TPN_Interface::SendException(E, kClasse);
+        // A cancelled load fails by the cancel itself, which is no fault to report.
+        if (!FCancelado)
+            TPN_Interface::SendException(E, kClasse);
     } catch (...) {
         FError = true;
         FErrorMsg = QStringLiteral("Erro desconhecido ao abrir as consultas do relatório.");
@@ -110,6 +131,7 @@ void TOpenCnsThreading::Carregar()
     if (!FDB->Conectar(FConexao))
         throw TExceptionRecursoNaoDisponivel(QStringLiteral("Não foi possivel se conectar!"));
     FTrans->StartTransaction();
+    PermitirCancelamento();
     ExecutarAntes();
     FRelogioProgresso.start();
     for (int i = 0; i < FListaOpen.size(); ++i) {
@@ -120,6 +142,20 @@ void TOpenCnsThreading::Carregar()
                 [this, i](const TAbsQuery &pQuery, int pLinhas) { LinhaLida(pQuery, pLinhas, i == 0); });
     }
     FTrans->Commit();
+}
+
+void TOpenCnsThreading::PermitirCancelamento()
+{
+    QMutexLocker trava(&FTravaCancelamento);
+    if (FCancelado)
+        AbortarCarregamento();
+    FCancelavel = true;
+}
+
+void TOpenCnsThreading::ProibirCancelamento()
+{
+    QMutexLocker trava(&FTravaCancelamento);
+    FCancelavel = false;
 }
 
 void TOpenCnsThreading::Anexar()
@@ -190,7 +226,7 @@ void TOpenCnsThreading::Copiar(
 void TOpenCnsThreading::LinhaLida(const TAbsQuery &pQuery, int pLinhas, bool pPrimeira)
 {
     if (FCancelado)
-        throw EAbort(QStringLiteral("Carregamento do relatório cancelado."));
+        AbortarCarregamento();
     if (pPrimeira && FPrevia && pLinhas <= FLinhasPrevia) {
         if (pLinhas == 1)
             Criar(pQuery, *FPrevia);
@@ -212,6 +248,7 @@ void TOpenCnsThreading::LinhaLida(const TAbsQuery &pQuery, int pLinhas, bool pPr
 // Whatever happened, the queries go back unhooked and the private connection is released.
 void TOpenCnsThreading::Liberar() noexcept
 {
+    ProibirCancelamento();
     try {
         for (TAbsQuery *query : std::as_const(FListaOpen)) {
             if (!query)

@@ -13,8 +13,10 @@
 // the rest is read.
 //
 // When the program quits while a thread still reads, the thread is cancelled and joined before
-// the program goes on: it stops at the next row read, skips its callbacks and lets go of its
-// connection, instead of waiting for a main thread that no longer runs them.
+// the program goes on: the engine is told to stop the statement under way (a query may compute
+// for minutes before its first row), the thread stops at the latest at the next row read, skips
+// its callbacks and lets go of its connection, instead of waiting for a main thread that no
+// longer runs them.
 
 #include "data/TConexao.h"
 
@@ -67,14 +69,17 @@ public:
     // Optional: the rows of the query being read, at most every kIntervaloProgressoMs.
     TOpenCnsThreadingProgresso FProgresso;
     static constexpr int kIntervaloProgressoMs = 250;
+    // How often CancelarTodos tells the engine again while a thread has not ended.
+    static constexpr int kIntervaloCancelamentoMs = 100;
 
     // Reads the rest of pQuery, opening it, into pDestino, which gets the query's columns and
     // ends read-only on its first row; pLinha, when set, after each row.
     static void Copiar(
         TAbsQuery &pQuery, TAbsRelDataset &pDestino, const TOpenCnsThreadingLinha &pLinha = {});
 
-    // Main thread only. Asks the thread to stop at its next row and to skip its callbacks; a
-    // callback already running on the main thread ends first.
+    // Main thread only. Asks the thread to stop the statement the engine runs for it, or at its
+    // next row, and to skip its callbacks; a callback already running on the main thread ends
+    // first.
     void Cancelar();
     bool Cancelado() const { return FCancelado; }
     // Cancels every thread still running and waits for each to end; runs when the program quits.
@@ -90,6 +95,9 @@ private:
     void Carregar();
     void Anexar();
     void ExecutarAntes();
+    // From here to Liberar the private connection stays as it is, so Cancelar may reach it.
+    void PermitirCancelamento();
+    void ProibirCancelamento();
     void Liberar() noexcept;
     void Finish();
     void FinishError();
@@ -109,6 +117,8 @@ private:
     bool FError = false;
     QString FErrorMsg;
     std::atomic<bool> FCancelado = false;
+    QMutex FTravaCancelamento;
+    bool FCancelavel = false; // under FTravaCancelamento
 
     // What the thread and the main thread share about the delivery of the callback; the queued
     // delivery keeps it alive when the thread has gone.

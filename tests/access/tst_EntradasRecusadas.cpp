@@ -1,8 +1,9 @@
 // Input a person types that its column cannot hold, tried on a real database: too long, of the
 // wrong kind or out of range. A save is answered with a Portuguese sentence in the exception
 // dialog (never the engine's or the run-time library's own text), a search or a lookup with no
-// rows; the table is left as it was. (Typing past a text column's length is kept from the edit
-// itself: see the record-screen frame's tests.)
+// rows, also for a code of more digits than its integer key holds; the table is left as it
+// was. (Typing past a text column's length is kept from the edit itself: see the record-screen
+// frame's and the notifications screen's tests.)
 
 #include "../data/tst_TAbsHelpers.h"
 #include "access/TPN_Mensagem.h"
@@ -95,12 +96,12 @@ protected:
     }
 
     // The rows of a search whose value is bound to its parameter.
-    int Linhas(const QString &pSql, const QString &pValor)
+    int Linhas(const QString &pSql, const Variant &pValor)
     {
         std::unique_ptr<TAbsQuery> consulta(FDb.Transaction()->GetNewAbsQuery());
         return EmTransacao(*FDb.Transaction(), [&] {
             consulta->SQL().SetText(pSql);
-            consulta->ParamByName(u"VALOR"_s).SetAsString(pValor);
+            consulta->ParamByName(u"VALOR"_s).SetValue(pValor);
             consulta->Open();
             int linhas = 0;
             for (; !consulta->Eof(); consulta->Next())
@@ -123,9 +124,6 @@ TEST_F(EntradasRecusadas, EachIsAnsweredInPortugueseAndNothingIsWritten)
         // 65,541 is 5 past what the 16-bit length of a VARCHAR counts.
         { "a 65,541-character code", Escrever(QString(65541, u'9')),
             "O texto informado é maior do que o campo permite. Por favor, verifique." },
-        { "a code of more digits than its integer key can hold",
-            [this] { FDb.GetLookup(Variant(QString(30, u'9')), u"ID"_s, u"ENTRADA"_s, u"NOME"_s); },
-            "O valor informado está fora do intervalo que o campo permite. Por favor, verifique." },
         { "letters in a quantity", Gravar("QTDE", u"12a"_s), "Campo Inteiro com valor inválido!" },
         { "a quantity beyond its column", Gravar("QTDE", u"99999999999"_s),
             "Valor inválido para este campo. Por favor, verifique." },
@@ -167,7 +165,7 @@ TEST_F(EntradasRecusadas, ASearchValueLongerThanItsColumnFindsNoRows)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.Caso);
-        EXPECT_EQ(Linhas(QString::fromLatin1(caso.Sql), caso.Valor), caso.Linhas);
+        EXPECT_EQ(Linhas(QString::fromLatin1(caso.Sql), Variant(caso.Valor)), caso.Linhas);
     }
     EXPECT_TRUE(FDb.GetLookup(Variant(QString(50, u'9')), u"CODIGO"_s, u"ENTRADA"_s, u"NOME"_s).IsNull());
     EXPECT_EQ(FDb.GetLookup(Variant(u"A1"_s), u"CODIGO"_s, u"ENTRADA"_s, u"NOME"_s).AsString(), u"Ana"_s);
@@ -175,7 +173,66 @@ TEST_F(EntradasRecusadas, ASearchValueLongerThanItsColumnFindsNoRows)
     // The filter builders write the value into the text; one too long for any column too.
     QString filtro;
     TPN_DataBase::FiltraStr(filtro, u"DESCRICAO"_s, QString(40000, u'p'), TStringFiltro::Contem, false);
-    EXPECT_EQ(Linhas(u"select ID from ENTRADA where "_s + filtro + u" and CODIGO <> :VALOR"_s, u"x"_s), 0);
+    EXPECT_EQ(
+        Linhas(u"select ID from ENTRADA where "_s + filtro + u" and CODIGO <> :VALOR"_s, Variant(u"x"_s)), 0);
+    EXPECT_EQ(Tabela(), kLinha);
+}
+
+// The same for a number no integer key of its kind can hold: the search lists nothing and the
+// lookup finds nothing, instead of the conversion's overflow; a number that fits, with leading
+// zeros or at the very end of the range, is looked for as usual.
+TEST_F(EntradasRecusadas, ANumberBeyondItsIntegerKeyFindsNoRows)
+{
+    FObservador->Executar(u"create table CHAVES (I integer, B bigint, S smallint)"_s);
+    FObservador->Executar(u"insert into CHAVES values (1, 1, 1)"_s);
+    FObservador->Executar(u"insert into CHAVES values (2147483647, 9223372036854775807, 32767)"_s);
+    FObservador->Executar(u"insert into CHAVES values (-2147483648, -9223372036854775808, -32768)"_s);
+    const struct {
+        const char *Coluna;
+        Variant Valor;
+        int Linhas;
+    } casos[] = {
+        { "I", Variant(u"99999999999999999999"_s), 0 },
+        { "I", Variant(u"2147483648"_s), 0 },
+        { "I", Variant(u"2147483647"_s), 1 },
+        { "I", Variant(u"-2147483649"_s), 0 },
+        { "I", Variant(u"-2147483648"_s), 1 },
+        { "I", Variant(u"-5"_s), 0 },
+        { "I", Variant(u"0001"_s), 1 },
+        { "I", Variant(u"0000000000000000000000000001"_s), 1 },
+        { "I", Variant(qint64(3000000000)), 0 },
+        { "B", Variant(u"99999999999999999999"_s), 0 },
+        { "B", Variant(u"9223372036854775808"_s), 0 },
+        { "B", Variant(u"9223372036854775807"_s), 1 },
+        { "B", Variant(u"-9223372036854775809"_s), 0 },
+        { "B", Variant(u"-9223372036854775808"_s), 1 },
+        { "B", Variant(1e20), 0 },
+        { "S", Variant(u"99999999999999999999"_s), 0 },
+        { "S", Variant(u"32768"_s), 0 },
+        { "S", Variant(u"32767"_s), 1 },
+        { "S", Variant(u"-32769"_s), 0 },
+        { "S", Variant(u"00001"_s), 1 },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(std::string(caso.Coluna) + " = " + caso.Valor.AsString().toStdString());
+        const QString coluna = QString::fromLatin1(caso.Coluna);
+        EXPECT_EQ(Linhas(u"select %1 from CHAVES where %1 = :VALOR"_s.arg(coluna), caso.Valor), caso.Linhas);
+    }
+    const struct {
+        QString Codigo;
+        const char *Nome; // "" for not found
+    } codigos[] = {
+        { QString(30, u'9'), "" },
+        { u"99999999999999999999"_s, "" },
+        { u"-99999999999999999999"_s, "" },
+        { u"00001"_s, "Ana" },
+        { u"2"_s, "" },
+    };
+    for (const auto &codigo : codigos) {
+        SCOPED_TRACE(codigo.Codigo.toStdString());
+        const Variant nome = FDb.GetLookup(Variant(codigo.Codigo), u"ID"_s, u"ENTRADA"_s, u"NOME"_s);
+        EXPECT_EQ(nome.IsNull() ? QString() : nome.AsString(), QString::fromUtf8(codigo.Nome));
+    }
     EXPECT_EQ(Tabela(), kLinha);
 }
 

@@ -13,7 +13,10 @@
 #include "support/TServidorHttpRoteiro.h"
 #include "tst_IntegracoesTeste.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
+#include <QTextCursor>
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -115,6 +118,38 @@ TEST_F(TelaNotificacoes, ANotificationIsWrittenWithATopicOfTheList)
     EXPECT_TRUE(
         FObservador->Valor(u"select DATA_HORA_ENVIO from MOBILE_NOTIFICACAO where TITULO = 'Nova versao'"_s)
             .IsNullOrEmpty());
+}
+
+// The text's column holds 1,000 characters: what is typed past them adds nothing, a paste keeps
+// what fits, and the notification is saved with its 1,000 characters, no engine error shown.
+TEST_F(TelaNotificacoes, TheTextStopsAtItsColumnsLengthWhenTypedOrPasted)
+{
+    AbrirTela();
+    Clicar("Btn_Novo");
+    QTest::keyClicks(FTela->DBEd_Titulo, u"Longa"_s);
+    TPNMemo *memo = FTela->DBMemo_Texto;
+    memo->setFocus();
+    QApplication::clipboard()->setText(QString(995, u'a'));
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(memo, u"bcdefghij"_s);
+    const QString cheio = QString(995, u'a') + u"bcdef"_s;
+    EXPECT_EQ(memo->toPlainText(), cheio);
+    memo->moveCursor(QTextCursor::Start);
+    QApplication::clipboard()->setText(u"XYZ"_s);
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(memo, u"Q"_s);
+    EXPECT_EQ(memo->toPlainText(), cheio) << "nothing is added at the limit";
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(memo, Qt::Key_Delete);
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    const QString texto = u"XY"_s + QString(993, u'a') + u"bcdef"_s;
+    EXPECT_EQ(memo->toPlainText(), texto) << "the paste keeps what fits";
+    FTela->DBCmbBox_Topico->setFocus();
+    QTest::keyClick(FTela->DBCmbBox_Topico, Qt::Key_Down);
+    Clicar("Btn_Gravar");
+    EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'\n').toStdString();
+    EXPECT_FALSE(FTela->EmEdicao());
+    EXPECT_EQ(Texto(u"select TEXTO from MOBILE_NOTIFICACAO where TITULO = 'Longa'"_s), texto);
 }
 
 TEST_F(TelaNotificacoes, SendingADraftWritesTheServicesMessageNameToTheRow)

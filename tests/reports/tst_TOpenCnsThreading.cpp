@@ -1,5 +1,6 @@
 // The loading thread of fixed reports on a real embedded database: executar_antes blocks in
-// the read-only transaction the queries read in, a failing query, an empty text.
+// the read-only transaction the queries read in, a failing query, an empty text, quitting
+// during a load.
 
 #include "../data/tst_TAbsHelpers.h"
 #include "../ui/vcl/AmbienteToolkit.h"
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,15 @@ protected:
     {
         return FObservador
             ->Valor(QStringLiteral("select count(*) from MON$ATTACHMENTS where MON$SYSTEM_FLAG = 0"))
+            .AsInteger();
+    }
+
+    // Statements of other attachments that the engine is running.
+    int EmExecucao()
+    {
+        return FObservador
+            ->Valor(QStringLiteral("select count(*) from MON$STATEMENTS where MON$STATE = 1 "
+                                   "and MON$ATTACHMENT_ID <> current_connection"))
             .AsInteger();
     }
 
@@ -198,6 +209,51 @@ TEST_F(TOpenCnsThreadingTest, QuittingWhileItLoadsCancelsAndJoinsTheThread)
     QCoreApplication::processEvents();
     EXPECT_TRUE(FResultado.isEmpty()) << "no callback runs for a cancelled load";
     EXPECT_EQ(Conexoes(), conexoes) << "the thread's connection is released";
+}
+
+// Quitting while the engine still computes: a query long before its first row, or an
+// executar_antes block, is stopped in the engine, so the thread ends and is joined at once.
+TEST_F(TOpenCnsThreadingTest, QuittingWhileTheEngineComputesStopsTheStatementAndJoinsTheThread)
+{
+    const QString laco = QStringLiteral("declare i integer = 0; begin while (i < 2000000000) do i = i + 1;");
+    const struct {
+        const char *Caso;
+        QString Sql;
+    } casos[] = {
+        { "a query before its first row",
+            QStringLiteral("execute block returns (A integer) as ") + laco
+                + QStringLiteral(" A = i; suspend; end") },
+        { "an executar_antes block",
+            QStringLiteral("/*<executar_antes>execute block as ") + laco
+                + QStringLiteral(" end</executar_antes>*/ select 1 as A from RDB$DATABASE") },
+    };
+    const int conexoes = Conexoes();
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        if (!FThread)
+            FThread = new TOpenCnsThreading;
+        FResultado.clear();
+        Consulta(caso.Sql);
+        FThread->FConexao = TBaseDadosPadrao::BD()->UltimaConexao();
+        FThread->FFinish = [this] { FResultado = QStringLiteral("ok"); };
+        FThread->FFinishError = [this] { FResultado = QStringLiteral("erro"); };
+        QPointer<TOpenCnsThreading> thread = FThread;
+        thread->start();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return EmExecucao() > 0; }, 20000));
+        QElapsedTimer relogio;
+        relogio.start();
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        QCoreApplication::exec();
+        const qint64 ate = relogio.elapsed();
+        ASSERT_FALSE(thread.isNull());
+        EXPECT_TRUE(thread->isFinished()) << "joined when the program quits";
+        EXPECT_LT(ate, 2000);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(FResultado.isEmpty()) << "no callback runs for a cancelled load";
+        EXPECT_EQ(EmExecucao(), 0);
+        EXPECT_EQ(Conexoes(), conexoes) << "the thread's connection is released";
+        ASSERT_TRUE(QTest::qWaitFor([this] { return FThread.isNull(); }, 20000));
+    }
 }
 
 } // namespace

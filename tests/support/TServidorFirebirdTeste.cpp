@@ -3,6 +3,9 @@
 #include "support/TestDatabase.h"
 #include "support/TestSupport.h"
 
+#include "data/TAbsDataBase.h"
+
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -210,6 +213,68 @@ TFbConnectParams TServidorFirebirdTeste::Params(const QString &pArquivo)
     params.User = QStringLiteral("SYSDBA");
     params.Password = FPassword;
     return params;
+}
+
+namespace {
+
+const QString kFilho = QStringLiteral("CALDRIX_TESTE_FILHO_");
+
+QString VariavelDoFilho(const QString &pNome)
+{
+    return kFilho + pNome;
+}
+
+} // namespace
+
+QString TFilhoServidor::Parametro(const QString &pNome) const
+{
+    return qEnvironmentVariable(VariavelDoFilho(pNome).toLatin1().constData());
+}
+
+bool TFilhoServidor::Conectar(TAbsDataBase &pBase) const
+{
+    return pBase.Conectar(Porta, QStringLiteral("127.0.0.1"), Banco, QStringLiteral("SYSDBA"), Senha,
+        QStringLiteral("WIN1252"), QStringLiteral("N"));
+}
+
+std::unique_ptr<QProcess> TServidorFirebirdTeste::IniciarFilho(
+    const QString &pTeste, const QString &pBanco, const QList<QPair<QString, QString>> &pParametros)
+{
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(VariavelDoFilho(QStringLiteral("PORTA")), QString::number(FPort));
+    ambiente.insert(VariavelDoFilho(QStringLiteral("BANCO")), pBanco);
+    ambiente.insert(VariavelDoFilho(QStringLiteral("SENHA")), FPassword);
+    for (const auto &[nome, valor] : pParametros)
+        ambiente.insert(VariavelDoFilho(nome), valor);
+    auto filho = std::make_unique<QProcess>();
+    filho->setProcessEnvironment(ambiente);
+    filho->setProcessChannelMode(QProcess::MergedChannels);
+    filho->start(QCoreApplication::applicationFilePath(), { QStringLiteral("--gtest_filter=") + pTeste });
+    return filho;
+}
+
+TFilhoServidor TServidorFirebirdTeste::Filho()
+{
+    TFilhoServidor filho;
+    filho.Porta
+        = qEnvironmentVariableIntValue(VariavelDoFilho(QStringLiteral("PORTA")).toLatin1().constData());
+    filho.Banco = filho.Parametro(QStringLiteral("BANCO"));
+    filho.Senha = filho.Parametro(QStringLiteral("SENHA"));
+    return filho;
+}
+
+::testing::AssertionResult TServidorFirebirdTeste::FilhoPassou(
+    QProcess &pFilho, const QString &pTeste, QString &pSaida, int pEsperaMs)
+{
+    const bool terminou = pFilho.waitForFinished(pEsperaMs);
+    pSaida += QString::fromUtf8(pFilho.readAll());
+    if (!terminou)
+        return ::testing::AssertionFailure() << "still running after " << pEsperaMs << " ms:\n"
+                                             << pSaida.toStdString();
+    if (pFilho.exitCode() != 0 || !pSaida.contains(QStringLiteral("[       OK ] ") + pTeste))
+        return ::testing::AssertionFailure() << "exit code " << pFilho.exitCode() << ":\n"
+                                             << pSaida.toStdString();
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace TestSupport

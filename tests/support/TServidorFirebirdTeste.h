@@ -5,9 +5,32 @@
 
 #include "data/fb/TFbAttachment.h"
 
+#include <QList>
+#include <QPair>
+#include <QProcess>
 #include <QString>
 
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class TAbsDataBase;
+
 namespace TestSupport {
+
+// What the second program of a two-program test was told by the first (TServidorFirebirdTeste::
+// IniciarFilho): the server's port and password, the database and the test's own parameters.
+struct TFilhoServidor {
+    int Porta = 0; // 0: this program was not started as a second program
+    QString Banco;
+    QString Senha;
+
+    bool Iniciado() const { return Porta != 0; }
+    // The value of the parameter pNome given to IniciarFilho; empty when none was.
+    QString Parametro(const QString &pNome) const;
+    // pBase on the database, as SYSDBA in WIN1252.
+    bool Conectar(TAbsDataBase &pBase) const;
+};
 
 class TServidorFirebirdTeste {
 public:
@@ -24,6 +47,19 @@ public:
     static QString Senha();
     // Connection parameters of pArquivo inside the server's folder, as SYSDBA.
     static TFbConnectParams Params(const QString &pArquivo);
+
+    // A second program: a copy of the running test program that runs only pTeste
+    // ("Suite.Name"), told the server, the database pBanco and pParametros (each in an
+    // environment variable of its own), its output and errors merged. The test reads what it
+    // was told with Filho.
+    static std::unique_ptr<QProcess> IniciarFilho(
+        const QString &pTeste, const QString &pBanco, const QList<QPair<QString, QString>> &pParametros = {});
+    // In a second program, what IniciarFilho told it.
+    static TFilhoServidor Filho();
+    // Waits up to pEsperaMs for pFilho to end, appends what it wrote to pSaida, and answers
+    // whether it ended well having passed pTeste.
+    static ::testing::AssertionResult FilhoPassou(
+        QProcess &pFilho, const QString &pTeste, QString &pSaida, int pEsperaMs = 120000);
 };
 
 } // namespace TestSupport

@@ -92,6 +92,60 @@ qint64 powerOfTen(int pExponent)
     return value;
 }
 
+// The values a parameter of an unscaled integer type holds; nothing for any other type.
+std::optional<std::pair<qint64, qint64>> integerRange(const TFbColumn &pParam)
+{
+    if (pParam.Scale != 0)
+        return std::nullopt;
+    switch (pParam.SqlType) {
+    case SQL_SHORT:
+        return std::pair<qint64, qint64> { std::numeric_limits<ISC_SHORT>::min(),
+            std::numeric_limits<ISC_SHORT>::max() };
+    case SQL_LONG:
+        return std::pair<qint64, qint64> { std::numeric_limits<ISC_LONG>::min(),
+            std::numeric_limits<ISC_LONG>::max() };
+    case SQL_INT64:
+        return std::pair<qint64, qint64> { std::numeric_limits<ISC_INT64>::min(),
+            std::numeric_limits<ISC_INT64>::max() };
+    default:
+        return std::nullopt;
+    }
+}
+
+// Whether pValue is a whole number outside [pMin, pMax]: a code of more digits than its key
+// holds, for one. Text that is no whole number is left to the conversion, which refuses it.
+bool outOfRange(const Variant &pValue, qint64 pMin, qint64 pMax)
+{
+    const QVariant &raw = pValue.Value();
+    switch (raw.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong: {
+        const qint64 value = raw.toLongLong();
+        return value < pMin || value > pMax;
+    }
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return raw.toULongLong() > quint64(pMax);
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        // Rounded as the conversion rounds; 2^63 itself is past the largest INT64.
+        const double value = raw.toDouble();
+        return value < double(pMin) - 0.5 || value >= double(pMax) + 0.5;
+    }
+    case QMetaType::QString: {
+        static const QRegularExpression wholeNumber(QStringLiteral("^\\s*([+-]?)0*(\\d+)\\s*$"));
+        const QRegularExpressionMatch match = wholeNumber.match(raw.toString());
+        if (!match.hasMatch())
+            return false;
+        bool fits = false;
+        const qint64 value = QString(match.captured(1) + match.captured(2)).toLongLong(&fits);
+        return !fits || value < pMin || value > pMax;
+    }
+    default:
+        return false;
+    }
+}
+
 [[noreturn]] void raiseOverflow(const QString &pText)
 {
     throw EConvertError(QStringLiteral("'%1' não cabe no tipo numérico do parâmetro").arg(pText));
@@ -592,11 +646,12 @@ void TFbStatement::Execute(TFbTransaction &pTransaction)
     FRowTransaction = &pTransaction;
 }
 
-// A text parameter of a query takes the type of what it is compared with; a value longer than
-// that, trailing blanks aside, equals no row's value, so the query answers no rows instead of
-// the server's "string right truncation". Only texts that start with SELECT or WITH: an
-// EXECUTE BLOCK may write, and its refusal stays a refusal (a selectable procedure that such a
-// value cannot reach has not run either).
+// A parameter of a query takes the type of what it is compared with; a text longer than that,
+// trailing blanks aside, or a whole number outside an integer type's range equals no row's
+// value, so the query answers no rows instead of the server's "string right truncation" or the
+// conversion's overflow. Only texts that start with SELECT or WITH: an EXECUTE BLOCK may write,
+// and its refusal stays a refusal (a selectable procedure that such a value cannot reach has
+// not run either).
 bool TFbStatement::CannotMatch() const
 {
     const QString sql = FParsed.Sql.trimmed();
@@ -604,7 +659,12 @@ bool TFbStatement::CannotMatch() const
         && !sql.startsWith(QLatin1String("with"), Qt::CaseInsensitive))
         return false;
     for (size_t i = 0; i < FParams.size(); ++i) {
-        if (!FParams[i].IsText() || FParamValues[i].IsNullOrEmpty())
+        if (FParamValues[i].IsNullOrEmpty())
+            continue;
+        if (const auto range = integerRange(FParams[i]);
+            range && outOfRange(FParamValues[i], range->first, range->second))
+            return true;
+        if (!FParams[i].IsText())
             continue;
         QByteArray bytes = TextBytes(FParamValues[i]);
         while (bytes.endsWith(' '))

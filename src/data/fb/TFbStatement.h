@@ -100,8 +100,9 @@ public:
     bool Fetch();
     // Never raises: a cursor whose transaction has ended is already closed on the server.
     void CloseCursor();
-    // Open answers no rows without asking the server when a text value is longer than the
-    // parameter's type (see CannotMatch); the cursor counts as open until the first Fetch.
+    // Open answers no rows without asking the server when a value cannot fit the parameter's
+    // type, too long a text or too large a number (see CannotMatch); the cursor counts as open
+    // until the first Fetch.
     bool IsOpen() const { return FCursor != nullptr || FNoRows; }
     bool HasRow() const { return FHasRow; }
     qint64 RowsAffected() const;

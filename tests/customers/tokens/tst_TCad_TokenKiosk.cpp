@@ -22,7 +22,6 @@
 #include "support/TServidorFirebirdTeste.h"
 #include "support/TestDatabase.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
@@ -301,10 +300,8 @@ TEST_F(TokenKiosk, SimultaneousWritesOfOneCustomerAndCnpjKeepOneRow)
         u"%1|%1"_s.arg(kTentativas));
 }
 
-// What the second programs are told: the server and its database.
-const char *const FilhoPorta = "CALDRIX_TESTE_FILHO_PORTA";
-const char *const FilhoBanco = "CALDRIX_TESTE_FILHO_BANCO";
-const char *const FilhoSenha = "CALDRIX_TESTE_FILHO_SENHA";
+// The second programs are told only the server and its database.
+const QString kFilho = u"TokenKioskFilho.SavesACodeEachTryWhenTold"_s;
 constexpr int kTentativasEntreProgramas = 40;
 
 QString CnpjDaTentativa(int pTentativa)
@@ -344,17 +341,8 @@ TEST_F(TokenKiosk, TwoProgramsOnAServerSavingOneCustomerAndCnpjAtOnceStoreOneCod
     ASSERT_TRUE(QFile::copy(FCaminho, banco));
 
     std::unique_ptr<QProcess> programas[2];
-    for (auto &programa : programas) {
-        programa = std::make_unique<QProcess>();
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QString::fromLatin1(FilhoPorta), QString::number(TServidorFirebirdTeste::Porta()));
-        ambiente.insert(QString::fromLatin1(FilhoBanco), banco);
-        ambiente.insert(QString::fromLatin1(FilhoSenha), TServidorFirebirdTeste::Senha());
-        programa->setProcessEnvironment(ambiente);
-        programa->setProcessChannelMode(QProcess::MergedChannels);
-        programa->start(QCoreApplication::applicationFilePath(),
-            { u"--gtest_filter=TokenKioskFilho.SavesACodeEachTryWhenTold"_s });
-    }
+    for (auto &programa : programas)
+        programa = TServidorFirebirdTeste::IniciarFilho(kFilho, banco);
     QString saidas[2];
     for (int tentativa = 0; tentativa < kTentativasEntreProgramas; ++tentativa) {
         for (int i = 0; i < 2; ++i) {
@@ -367,12 +355,7 @@ TEST_F(TokenKiosk, TwoProgramsOnAServerSavingOneCustomerAndCnpjAtOnceStoreOneCod
     }
     QStringList recusas[2];
     for (int i = 0; i < 2; ++i) {
-        QProcess &programa = *programas[i];
-        ASSERT_TRUE(programa.waitForFinished(60000));
-        saidas[i] += QString::fromUtf8(programa.readAll());
-        ASSERT_EQ(programa.exitCode(), 0) << saidas[i].toStdString();
-        ASSERT_TRUE(saidas[i].contains(u"[       OK ] TokenKioskFilho.SavesACodeEachTryWhenTold"_s))
-            << saidas[i].toStdString();
+        ASSERT_TRUE(TServidorFirebirdTeste::FilhoPassou(*programas[i], kFilho, saidas[i], 60000));
         for (const QString &linha : saidas[i].split(u'\n'))
             if (linha.startsWith(u"GRAVOU "_s))
                 recusas[i] << linha.section(u'|', 1);
@@ -399,15 +382,14 @@ TEST_F(TokenKiosk, TwoProgramsOnAServerSavingOneCustomerAndCnpjAtOnceStoreOneCod
 // posted ("PRONTO try|refusal"), then written when the test sends a line ("GRAVOU try|refusal").
 TEST(TokenKioskFilho, SavesACodeEachTryWhenTold)
 {
-    const int porta = qEnvironmentVariableIntValue(FilhoPorta);
-    if (porta == 0)
+    const TestSupport::TFilhoServidor filho = TestSupport::TServidorFirebirdTeste::Filho();
+    if (!filho.Iniciado())
         GTEST_SKIP() << "run by TwoProgramsOnAServerSavingOneCustomerAndCnpjAtOnceStoreOneCode";
     TestToolkit::IniciarParaCadastros();
     TDadosGerais::getInstance().UsuarioAtual().ID = 8;
     TDadosGerais::getInstance().SetEmpresaID(1);
     TAbsDataBase &base = *TBaseDadosPadrao::BD();
-    ASSERT_TRUE(base.Conectar(porta, u"127.0.0.1"_s, qEnvironmentVariable(FilhoBanco), u"SYSDBA"_s,
-        qEnvironmentVariable(FilhoSenha), u"WIN1252"_s, u"N"_s));
+    ASSERT_TRUE(filho.Conectar(base));
     const auto recusa = [](const std::function<void()> &pAcao) {
         try {
             pAcao();

@@ -13,9 +13,7 @@
 #include "data/dataset/TField.h"
 #include "support/TServidorFirebirdTeste.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 
 #include <barrier>
 #include <memory>
@@ -29,10 +27,9 @@ namespace {
 constexpr int kDias = 30; // the days of April
 const QString kSuporteNoPeriodo = u"Ja existe um registro com um dos suporte neste periodo"_s;
 
-const char *const FilhoPorta = "CALDRIX_TESTE_FILHO_PORTA";
-const char *const FilhoBanco = "CALDRIX_TESTE_FILHO_BANCO";
-const char *const FilhoSenha = "CALDRIX_TESTE_FILHO_SENHA";
-const char *const FilhoInicio = "CALDRIX_TESTE_FILHO_INICIO";
+const QString kFilho = u"AgendaConcorrenteFilho.BooksEachDay"_s;
+// What the second program is told besides the server and the database: the start of its visits.
+const QString kFilhoInicio = u"INICIO"_s;
 
 // Ana's visit on day pDia of April 2026 from pInicio to one hour later, typed and posted
 // (the check before the post passes or raises here) on pBase.
@@ -222,27 +219,13 @@ TEST_F(AgendaConcorrente, TwoProgramsOnAServerBookingOneTechnicianStoreExactlyOn
     ASSERT_TRUE(QFile::copy(FPath, banco));
 
     std::vector<std::unique_ptr<QProcess>> programas;
-    for (const QString &inicio : { u"14:00"_s, u"14:30"_s }) {
-        auto programa = std::make_unique<QProcess>();
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QString::fromLatin1(FilhoPorta), QString::number(TServidorFirebirdTeste::Porta()));
-        ambiente.insert(QString::fromLatin1(FilhoBanco), banco);
-        ambiente.insert(QString::fromLatin1(FilhoSenha), TServidorFirebirdTeste::Senha());
-        ambiente.insert(QString::fromLatin1(FilhoInicio), inicio);
-        programa->setProcessEnvironment(ambiente);
-        programa->setProcessChannelMode(QProcess::MergedChannels);
-        programa->start(QCoreApplication::applicationFilePath(),
-            { u"--gtest_filter=AgendaConcorrenteFilho.BooksEachDay"_s });
-        programas.push_back(std::move(programa));
-    }
+    for (const QString &inicio : { u"14:00"_s, u"14:30"_s })
+        programas.push_back(
+            TServidorFirebirdTeste::IniciarFilho(kFilho, banco, { { kFilhoInicio, inicio } }));
     TRecusas recusas[2];
     for (size_t i = 0; i < programas.size(); ++i) {
-        QProcess &programa = *programas[i];
-        ASSERT_TRUE(programa.waitForFinished(120000));
-        const QString saida = QString::fromUtf8(programa.readAll());
-        ASSERT_EQ(programa.exitCode(), 0) << saida.toStdString();
-        ASSERT_TRUE(saida.contains(u"[       OK ] AgendaConcorrenteFilho.BooksEachDay"_s))
-            << saida.toStdString();
+        QString saida;
+        ASSERT_TRUE(TServidorFirebirdTeste::FilhoPassou(*programas[i], kFilho, saida));
         for (const QString &linha : saida.split(u'\n'))
             if (linha.startsWith(u"DIA "_s))
                 recusas[i] << linha.section(u'|', 1);
@@ -257,8 +240,8 @@ TEST_F(AgendaConcorrente, TwoProgramsOnAServerBookingOneTechnicianStoreExactlyOn
 // printed.
 TEST(AgendaConcorrenteFilho, BooksEachDay)
 {
-    const int porta = qEnvironmentVariableIntValue(FilhoPorta);
-    if (porta == 0)
+    const TestSupport::TFilhoServidor filho = TServidorFirebirdTeste::Filho();
+    if (!filho.Iniciado())
         GTEST_SKIP() << "run by TwoProgramsOnAServerBookingOneTechnicianStoreExactlyOneVisitADay";
     TestToolkit::IniciarParaCadastros();
     TUsuarioVO &usuario = TDadosGerais::getInstance().UsuarioAtual();
@@ -266,12 +249,10 @@ TEST(AgendaConcorrenteFilho, BooksEachDay)
     usuario.Nome = u"ADMIN"_s;
     TDadosGerais::getInstance().SetEmpresaID(1);
     TAbsDataBase &base = *TBaseDadosPadrao::BD();
-    ASSERT_TRUE(base.Conectar(porta, u"127.0.0.1"_s, qEnvironmentVariable(FilhoBanco), u"SYSDBA"_s,
-        qEnvironmentVariable(FilhoSenha), u"WIN1252"_s, u"N"_s));
+    ASSERT_TRUE(filho.Conectar(base));
     QByteArray saida;
     for (int dia = 1; dia <= kDias; ++dia) {
-        const QString recusa
-            = Recusa([&] { Postada(base, dia, qEnvironmentVariable(FilhoInicio))->SendToDB(); });
+        const QString recusa = Recusa([&] { Postada(base, dia, filho.Parametro(kFilhoInicio))->SendToDB(); });
         saida += "DIA " + QByteArray::number(dia) + '|' + recusa.toUtf8() + '\n';
     }
     base.Desconectar(true);

@@ -15,9 +15,7 @@
 #include "support/tickets/TCad_NovoSuporte.h"
 #include "support/tickets/TCns_NovoSuporteUnico.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 
 #include <barrier>
 #include <memory>
@@ -31,11 +29,9 @@ namespace {
 
 constexpr int kTicketsDisputados = 200;
 
-// What the second program is told: the server, the database and the technician it is.
-const char *const FilhoPorta = "CALDRIX_TESTE_FILHO_PORTA";
-const char *const FilhoBanco = "CALDRIX_TESTE_FILHO_BANCO";
-const char *const FilhoSenha = "CALDRIX_TESTE_FILHO_SENHA";
-const char *const FilhoTecnico = "CALDRIX_TESTE_FILHO_TECNICO";
+const QString kFilho = u"ReivindicacaoSuporteFilho.TakesNextUntilNoneWaits"_s;
+// What the second program is told besides the server and the database: the technician it is.
+const QString kFilhoTecnico = u"TECNICO"_s;
 
 // What one workstation's run of "take next" gave it.
 struct TRodada {
@@ -322,27 +318,13 @@ TEST_F(ReivindicacaoSuporte, TwoProgramsOnAServerTakingNextAtOnceGiveEveryTicket
     ASSERT_TRUE(QFile::copy(FPath, banco));
 
     std::vector<std::unique_ptr<QProcess>> programas;
-    for (int tecnico : { kAna, kBruno }) {
-        auto programa = std::make_unique<QProcess>();
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QString::fromLatin1(FilhoPorta), QString::number(TServidorFirebirdTeste::Porta()));
-        ambiente.insert(QString::fromLatin1(FilhoBanco), banco);
-        ambiente.insert(QString::fromLatin1(FilhoSenha), TServidorFirebirdTeste::Senha());
-        ambiente.insert(QString::fromLatin1(FilhoTecnico), QString::number(tecnico));
-        programa->setProcessEnvironment(ambiente);
-        programa->setProcessChannelMode(QProcess::MergedChannels);
-        programa->start(QCoreApplication::applicationFilePath(),
-            { u"--gtest_filter=ReivindicacaoSuporteFilho.TakesNextUntilNoneWaits"_s });
-        programas.push_back(std::move(programa));
-    }
+    for (int tecnico : { kAna, kBruno })
+        programas.push_back(TServidorFirebirdTeste::IniciarFilho(
+            kFilho, banco, { { kFilhoTecnico, QString::number(tecnico) } }));
     TRodada rodadas[2];
     for (size_t i = 0; i < programas.size(); ++i) {
-        QProcess &programa = *programas[i];
-        ASSERT_TRUE(programa.waitForFinished(120000));
-        const QString saida = QString::fromUtf8(programa.readAll());
-        ASSERT_EQ(programa.exitCode(), 0) << saida.toStdString();
-        ASSERT_TRUE(saida.contains(u"[       OK ] ReivindicacaoSuporteFilho.TakesNextUntilNoneWaits"_s))
-            << saida.toStdString();
+        QString saida;
+        ASSERT_TRUE(TServidorFirebirdTeste::FilhoPassou(*programas[i], kFilho, saida));
         for (const QString &linha : saida.split(u'\n')) {
             if (linha.startsWith(u"GANHOU "_s))
                 rodadas[i].Ganhos.insert(linha.mid(7).toInt());
@@ -361,14 +343,13 @@ TEST_F(ReivindicacaoSuporte, TwoProgramsOnAServerTakingNextAtOnceGiveEveryTicket
 // win and each loss's message printed.
 TEST(ReivindicacaoSuporteFilho, TakesNextUntilNoneWaits)
 {
-    const int porta = qEnvironmentVariableIntValue(FilhoPorta);
-    if (porta == 0)
+    const TestSupport::TFilhoServidor filho = TServidorFirebirdTeste::Filho();
+    if (!filho.Iniciado())
         GTEST_SKIP() << "run by TwoProgramsOnAServerTakingNextAtOnceGiveEveryTicketToExactlyOne";
     TestToolkit::IniciarParaCadastros();
     TAbsDataBase base(nullptr);
-    ASSERT_TRUE(base.Conectar(porta, u"127.0.0.1"_s, qEnvironmentVariable(FilhoBanco), u"SYSDBA"_s,
-        qEnvironmentVariable(FilhoSenha), u"WIN1252"_s, u"N"_s));
-    const TRodada rodada = TomarAteAcabar(base, qEnvironmentVariableIntValue(FilhoTecnico));
+    ASSERT_TRUE(filho.Conectar(base));
+    const TRodada rodada = TomarAteAcabar(base, filho.Parametro(kFilhoTecnico).toInt());
     base.Desconectar(true);
     ASSERT_TRUE(rodada.Erro.isEmpty()) << rodada.Erro.toStdString();
     QByteArray saida;

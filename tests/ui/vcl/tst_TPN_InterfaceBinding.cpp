@@ -10,12 +10,18 @@
 #include "data/T_ControleTBaseRegistro.h"
 #include "data/dataset/TAbsMemDataSet.h"
 #include "platform/widgets/TPNControles.h"
+#include "platform/widgets/TPNLimiteTexto.h"
 #include "ui/vcl/toolkit/TPNDataLink.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
 
 using TestSupport::ConectarTeste;
 using TestSupport::TObservador;
@@ -146,6 +152,63 @@ TEST_F(InterfaceBinding, TypingEditsTheRowWhichIsStoredOrRestored)
     EXPECT_EQ(Nome(1), QStringLiteral("Analia"));
     EXPECT_EQ(FObservador->Valor(QStringLiteral("select ATIVO from TST_CLIENTE where ID = 1")).AsString(),
         QStringLiteral("N"));
+}
+
+// A memo bound to a text column holds no more than the column: typing at the limit adds
+// nothing, a paste or a drop keeps what fits, and the row saves without the engine's
+// truncation error. A memo bound to a text blob keeps every character.
+TEST_F(InterfaceBinding, AMemoOfATextColumnStopsAtItsLengthAndOneOfATextBlobDoesNot)
+{
+    FObservador->Executar(
+        QStringLiteral("alter table TST_CLIENTE add OBS varchar(10), add NOTAS blob sub_type text"));
+    TCad_TesteCliente *registro = NovoRegistro();
+    TPNForm tela;
+    auto *obs = tela.Criar<TPNMemo>(QStringLiteral("DBMemo_Obs"));
+    auto *notas = tela.Criar<TPNMemo>(QStringLiteral("DBMemo_Notas"));
+    TPN_Interface::SetField(registro->DataSource(), { QStringLiteral("OBS") }, obs);
+    TPN_Interface::SetField(registro->DataSource(), { QStringLiteral("NOTAS") }, notas);
+    EsperarFimDoLote(registro->DataSource());
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+    EXPECT_EQ(LimiteTexto(*obs), 10);
+    EXPECT_EQ(LimiteTexto(*notas), 0);
+
+    obs->setFocus();
+    QTest::keyClicks(obs, QStringLiteral("abcdefghijkl"));
+    EXPECT_EQ(obs->toPlainText(), QStringLiteral("abcdefghij"));
+    obs->moveCursor(QTextCursor::Start);
+    QApplication::clipboard()->setText(QStringLiteral("XY"));
+    QTest::keyClick(obs, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(obs->toPlainText(), QStringLiteral("abcdefghij")) << "nothing fits at the limit";
+    QTest::keyClick(obs, Qt::Key_Delete);
+    QTest::keyClick(obs, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(obs->toPlainText(), QStringLiteral("Xbcdefghij")) << "the paste keeps what fits";
+    EXPECT_EQ(obs->textCursor().position(), 1) << "the cursor stays after what was kept";
+    QTest::keyClick(obs, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(obs->toPlainText(), QStringLiteral("bcdefghij")) << "one undo takes the paste back";
+    // A drop: the text lands where the mouse lets go of it.
+    auto dados = std::make_unique<QMimeData>();
+    dados->setText(QStringLiteral("DROP"));
+    const QPoint inicio = obs->cursorRect(obs->textCursor()).center();
+    QDragEnterEvent entrada(inicio, Qt::CopyAction, dados.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(obs->viewport(), &entrada);
+    QDropEvent soltura(QPointF(inicio), Qt::CopyAction, dados.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(obs->viewport(), &soltura);
+    EXPECT_EQ(obs->toPlainText().size(), 10) << obs->toPlainText().toStdString();
+    EXPECT_TRUE(obs->toPlainText().contains(u'D') && !obs->toPlainText().contains(u'R'))
+        << obs->toPlainText().toStdString();
+
+    notas->setFocus();
+    QApplication::clipboard()->setText(QString(40000, u'n'));
+    QTest::keyClick(notas, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(notas->toPlainText().size(), 40000);
+    registro->Gravar();
+    registro->SendToDB();
+    EXPECT_EQ(FObservador->Valor(QStringLiteral("select OBS from TST_CLIENTE where ID = 1")).AsString(),
+        obs->toPlainText());
+    EXPECT_EQ(FObservador->Valor(QStringLiteral("select char_length(NOTAS) from TST_CLIENTE where ID = 1"))
+                  .AsInteger(),
+        40000);
 }
 
 TEST_F(InterfaceBinding, ANewRowShowsEmptyControlsAndCancellingItBringsTheRecordBack)

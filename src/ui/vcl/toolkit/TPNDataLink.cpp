@@ -8,6 +8,7 @@
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TDataSetModel.h"
 #include "platform/widgets/TPNControles.h"
+#include "platform/widgets/TPNLimiteTexto.h"
 #include "platform/widgets/TPNMascara.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
@@ -142,13 +143,32 @@ void TPNFieldDataLink::AplicarMascara()
     edit->setInputMask(MascaraQt(campo->EditMask()));
 }
 
+namespace {
+
+// The characters a text column holds; 0 for a field without that limit (a text blob has no
+// size).
+int TamanhoDoTexto(const TField *pCampo)
+{
+    return pCampo && TFieldKind::IsString(pCampo->DataType()) ? std::max(pCampo->Size(), 0) : 0;
+}
+
+void LimitarMemoAoTamanho(QPlainTextEdit &pMemo, const TField *pCampo)
+{
+    const int tamanho = TamanhoDoTexto(pCampo);
+    const int atual = LimiteTexto(pMemo);
+    if (tamanho > 0 && (atual == 0 || atual > tamanho))
+        LimitarTexto(pMemo, tamanho);
+}
+
+} // namespace
+
 // Text longer than its column would be cut by the field or refused by the server; a screen's
 // own smaller limit stays.
 void TPNFieldDataLink::LimitarAoTamanho(QLineEdit &pEdit, const TField *pCampo)
 {
-    if (pCampo && TFieldKind::IsString(pCampo->DataType()) && pCampo->Size() > 0
-        && pEdit.maxLength() > pCampo->Size())
-        pEdit.setMaxLength(pCampo->Size());
+    const int tamanho = TamanhoDoTexto(pCampo);
+    if (tamanho > 0 && pEdit.maxLength() > tamanho)
+        pEdit.setMaxLength(tamanho);
 }
 
 void TPNFieldDataLink::Refresh()
@@ -178,6 +198,7 @@ void TPNFieldDataLink::Refresh()
             figura.loadFromData(campo->AsBytes());
         imagem->setPixmap(figura);
     } else if (auto *memo = qobject_cast<QPlainTextEdit *>(FControle)) {
+        LimitarMemoAoTamanho(*memo, campo);
         const QString texto = campo ? campo->AsString() : QString();
         if (memo->toPlainText() != texto)
             memo->setPlainText(texto);
@@ -207,6 +228,9 @@ void TPNFieldDataLink::LigarEntradaDoUsuario()
         connect(edit, &QLineEdit::textEdited, this, [this] { EntradaDoUsuario(TextoDoControle(), false); });
         connect(edit, &QLineEdit::returnPressed, this, [this] { SairDoControle(); });
     } else if (auto *memo = qobject_cast<QPlainTextEdit *>(FControle)) {
+        // The limit, set once the field is known, cuts what comes in before this link hears of
+        // it: its handler is connected first.
+        LimitarTexto(*memo, LimiteTexto(*memo));
         connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] {
             if (!FMostrando)
                 EntradaDoUsuario(memo->toPlainText(), false);
