@@ -4,6 +4,7 @@
 #include "customers/TCad_Cliente.h"
 #include "data/TAbsDtSet.h"
 #include "support/customer/TClienteSuporteGravacao.h"
+#include "ui/vcl/toolkit/TPNDataLink.h"
 #include "ui/vcl/toolkit/TPN_Botao.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 #include "ui/vcl/toolkit/TPN_Layout.h"
@@ -24,6 +25,18 @@ const QStringList &NomesDias()
 
 TClienteSuporteFuncionamento::TClienteSuporteFuncionamento(
     TCad_Cliente &pCadastro, TCad_CadastroFuncionamento &pFuncionamento, QWidget *pParent)
+    : TClienteSuporteFuncionamento(&pCadastro, pFuncionamento, pParent)
+{
+}
+
+TClienteSuporteFuncionamento::TClienteSuporteFuncionamento(
+    TCad_CadastroFuncionamento &pFuncionamento, QWidget *pParent)
+    : TClienteSuporteFuncionamento(nullptr, pFuncionamento, pParent)
+{
+}
+
+TClienteSuporteFuncionamento::TClienteSuporteFuncionamento(
+    TCad_Cliente *pCadastro, TCad_CadastroFuncionamento &pFuncionamento, QWidget *pParent)
     : TPNFrame(pParent)
     , FCadastro(pCadastro)
     , FCad_Funcionamento(pFuncionamento)
@@ -60,6 +73,10 @@ TClienteSuporteFuncionamento::TClienteSuporteFuncionamento(
         });
     Ligar();
     HabilitaEdicao(false);
+    if (!FCadastro)
+        for (TPNButton *botao : { Btn_Editar_HorarioFuncionamento, Btn_Salvar_HorarioFuncionamento,
+                 Btn_Cancelar_HorarioFuncionamento })
+            botao->setVisible(false);
 }
 
 void TClienteSuporteFuncionamento::Ligar()
@@ -94,6 +111,13 @@ QList<QWidget *> TClienteSuporteFuncionamento::Controles() const
     return controles;
 }
 
+void TClienteSuporteFuncionamento::Mostrar()
+{
+    for (QWidget *controle : Controles())
+        if (TPNFieldDataLink *ligacao = TPNFieldDataLink::De(controle))
+            ligacao->Refresh();
+}
+
 void TClienteSuporteFuncionamento::HabilitaEdicao(bool pEditando)
 {
     TPN_Interface::HabilitaCampos(this, pEditando);
@@ -107,9 +131,9 @@ void TClienteSuporteFuncionamento::HabilitaEdicao(bool pEditando)
 
 void TClienteSuporteFuncionamento::Btn_Editar_HorarioFuncionamentoClick()
 {
-    if (FCadastro.DtSet()->IsEmpty())
+    if (!FCadastro || FCadastro->DtSet()->IsEmpty())
         return;
-    FCadastro.Editar();
+    FCadastro->Editar();
     // A customer without opening hours gets its row with the defaults, which its first save
     // inserts; a cancel discards it with the customer's edit.
     if (FCad_Funcionamento.DtSet()->IsEmpty())
@@ -119,16 +143,16 @@ void TClienteSuporteFuncionamento::Btn_Editar_HorarioFuncionamentoClick()
 
 void TClienteSuporteFuncionamento::Btn_Salvar_HorarioFuncionamentoClick()
 {
-    if (!FCadastro.EmEdicao())
+    if (!FCadastro || !FCadastro->EmEdicao())
         return;
-    TClienteSuporteGravacao::Salvar({ &FCadastro });
+    TClienteSuporteGravacao::Salvar({ FCadastro });
     HabilitaEdicao(false);
 }
 
 void TClienteSuporteFuncionamento::Btn_Cancelar_HorarioFuncionamentoClick()
 {
-    if (!FCadastro.EmEdicao())
+    if (!FCadastro || !FCadastro->EmEdicao())
         return;
-    FCadastro.Cancelar();
+    FCadastro->Cancelar();
     HabilitaEdicao(false);
 }

@@ -2,7 +2,8 @@
 // The "Horário Funcionamento" page of the support customer screen: the customer's opening
 // days and hours with its time zone, edited in place. "Editar" puts the customer into edit
 // (a customer without opening hours gets a new row); "Salvar" writes the customer with its
-// details, "Cancelar" discards them. The records are the screen's.
+// details, "Cancelar" discards them. The records are the screen's. Without the customer the
+// page only shows the hours, as the ticket search does.
 
 #include "platform/widgets/TPNControles.h"
 
@@ -24,6 +25,9 @@ public:
     // pFuncionamento is a detail of pCadastro; both outlive the page.
     TClienteSuporteFuncionamento(
         TCad_Cliente &pCadastro, TCad_CadastroFuncionamento &pFuncionamento, QWidget *pParent = nullptr);
+    // Read-only: every control disabled, no buttons.
+    explicit TClienteSuporteFuncionamento(
+        TCad_CadastroFuncionamento &pFuncionamento, QWidget *pParent = nullptr);
 
     TPNCheckBox *DBChkBox_UtilizaHoraFunc = nullptr;
     TPNComboBox *DBCmbBox_FusoHorario = nullptr;
@@ -37,7 +41,14 @@ public:
     TPNButton *Btn_Salvar_HorarioFuncionamento = nullptr;
     TPNButton *Btn_Cancelar_HorarioFuncionamento = nullptr;
 
+    // The record's current row shown again: the links of these controls are not told of a
+    // load of a record that is not the screen's root.
+    void Mostrar();
+
 private:
+    TClienteSuporteFuncionamento(
+        TCad_Cliente *pCadastro, TCad_CadastroFuncionamento &pFuncionamento, QWidget *pParent);
+
     void Ligar();
     void Btn_Editar_HorarioFuncionamentoClick();
     void Btn_Salvar_HorarioFuncionamentoClick();
@@ -45,6 +56,6 @@ private:
     void HabilitaEdicao(bool pEditando);
     QList<QWidget *> Controles() const;
 
-    TCad_Cliente &FCadastro;
+    TCad_Cliente *FCadastro;
     TCad_CadastroFuncionamento &FCad_Funcionamento;
 };

@@ -47,6 +47,11 @@ void Maiusculas(TPNEdit &pEdit)
     MaiusculasAoDigitar(pEdit);
 }
 
+void Oculto(QWidget &pControle)
+{
+    pControle.setVisible(false);
+}
+
 QString Texto(const Variant &pValor)
 {
     return pValor.IsNullOrEmpty() ? QString() : pValor.AsString();
@@ -138,6 +143,14 @@ void TfCad_NovoSuporteMultiplo::Montar()
                         Kit(DBED_Assunto, u"DBED_Assunto"_s).Com(Maiusculas), Vazio() },
                     { u"Problema"_s, Kit(DBMmo_Problema, u"DBMmo_Problema"_s).Ocupar(1, 3), u"Tag"_s,
                         Kit(Mult_Tags, u"Mult_Tags"_s).Ocupar(1, 2) },
+                    { Kit(Lbl_Servico, u"Lbl_Servico"_s).Texto(u"Serviço"_s).Com(Oculto),
+                        Kit(DBCmbBox_ServicoExecutado, u"DBCmbBox_ServicoExecutado"_s).Com(Oculto),
+                        Kit(Lbl_DataHoraInicio, u"Lbl_DataHoraInicio"_s)
+                            .Texto(u"Data/Hora Chegada"_s)
+                            .Com(Oculto),
+                        Kit(DBEd_DataHoraInicio, u"DBEd_DataHoraInicio"_s).Com(Oculto),
+                        Kit(Lbl_DataHoraFim, u"Lbl_DataHoraFim"_s).Texto(u"Data/Hora Saida"_s).Com(Oculto),
+                        Kit(DBEd_DataHoraFim, u"DBEd_DataHoraFim"_s).Com(Oculto), Vazio() },
                 }),
             Kit<TPNPanel>(u"Pn_Navbar"_s)
                 .Conteudo(Linha {
@@ -307,7 +320,8 @@ void TfCad_NovoSuporteMultiplo::HabilitaForm(bool pEnabled)
     Btn_Editar->setEnabled(!pEnabled);
     DBMmo_Problema->setReadOnly(!pEnabled);
     for (QWidget *controle : std::initializer_list<QWidget *> { DBED_Assunto, DBEd_Email, DBEd_Contato,
-             DBEd_AcessoRemoto, DBCmbBox_Contatado, Btn_Finalizar, DBEd_ProtocoloWpp })
+             DBEd_AcessoRemoto, DBCmbBox_Contatado, Btn_Finalizar, DBEd_ProtocoloWpp,
+             DBCmbBox_ServicoExecutado, DBEd_DataHoraInicio, DBEd_DataHoraFim })
         controle->setEnabled(pEnabled);
     Mult_Tags->SetEnabled(pEnabled);
     if (pEnabled) {

@@ -33,6 +33,7 @@ class TPNComboBox;
 class TPNEdit;
 class TPNGrid;
 class TPNLabel;
+class TPNMaskEdit;
 class TPNMemo;
 class TPNPageControl;
 class TPNTabSheet;
@@ -98,6 +99,14 @@ public:
     TPNEdit *DBED_Assunto = nullptr;
     TPNMemo *DBMmo_Problema = nullptr;
     TMultiSelect *Mult_Tags = nullptr;
+    // The service order's service and arrival and departure: hidden and unbound here, only
+    // enabled and disabled with the header.
+    TPNLabel *Lbl_Servico = nullptr;
+    TPNComboBox *DBCmbBox_ServicoExecutado = nullptr;
+    TPNLabel *Lbl_DataHoraInicio = nullptr;
+    TPNMaskEdit *DBEd_DataHoraInicio = nullptr;
+    TPNLabel *Lbl_DataHoraFim = nullptr;
+    TPNMaskEdit *DBEd_DataHoraFim = nullptr;
     // Buttons.
     TPNButton *Btn_Catalogo = nullptr;
     TPNButton *MnBtn_Opcoes = nullptr;

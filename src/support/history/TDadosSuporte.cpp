@@ -1,10 +1,12 @@
 #include "support/history/TDadosSuporte.h"
 
+#include "customers/TCad_CadastroFuncionamento.h"
 #include "data/TAbsDtSet.h"
 #include "data/TBasePesquisa.h"
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
 #include "platform/widgets/TPNForm.h"
+#include "support/customer/TClienteSuporteFuncionamento.h"
 #include "support/desk/TAnexosSuporte.h"
 #include "support/desk/TTagsSuporte.h"
 #include "support/tickets/TCad_NovoSuporte.h"
@@ -60,6 +62,8 @@ TDadosSuporte::TDadosSuporte(TPNForm &pTela, const TOpcoes &pOpcoes)
     FCadastroAtendimento = TBaseSistema::Create<TCad_NovoSuporteAtendimento>(FCadastro);
     FCadastroAnexo = TBaseSistema::Create<TCad_NovoSuporteAnexo>(FCadastro);
     FConsultaAtendimento = TBasePesquisa::Create<TCns_NovoSuporteAtendimento>(&pTela);
+    if (pOpcoes.Horario)
+        FCadastroHorario = TBaseSistema::Create<TCad_CadastroFuncionamento>(FCadastro);
     Montar(pOpcoes);
     Ligar(pOpcoes);
 }
@@ -130,6 +134,13 @@ void TDadosSuporte::Montar(const TOpcoes &pOpcoes)
                 })
                 .Fator(1),
         });
+    if (FCadastroHorario) {
+        Frm_Horario = new TClienteSuporteFuncionamento(*FCadastroHorario);
+        TabSht_Horario = new TPNTabSheet;
+        TabSht_Horario->setObjectName(u"TabSht_Horario"_s);
+        TPN_Layout::Montar(*this, TabSht_Horario, Coluna { TItem(Frm_Horario).Fator(1) });
+        PgCtrl_Informacoes->addTab(TabSht_Horario, u"Horario Funcionamento"_s);
+    }
     Btn_Finalizar->setVisible(false);
     if (!pOpcoes.Finalizar)
         Btn_Finalizar->setEnabled(false);
@@ -186,7 +197,14 @@ void TDadosSuporte::CarregarSuporte(int pSuporteID)
     FCadastro->LoadFromDBChildrens({ Variant(pSuporteID) });
     FCadastroAtendimento->DtSet()->First();
     FConsultaAtendimento->Fechar(true);
-    if (!FCadastro->Campo(u"FK_EMPRESA"_s)->IsNull()) {
+    const TField &cliente = *FCadastro->Campo(u"FK_EMPRESA"_s);
+    // Loaded with the ticket by the ticket's own key; the customer's key is the one that holds.
+    if (FCadastroHorario) {
+        FCadastroHorario->LoadFromDB({ cliente.IsNull() ? Variant(0) : Variant(cliente.AsInteger()) });
+        FCadastroHorario->DtSet()->First();
+        Frm_Horario->Mostrar();
+    }
+    if (!cliente.IsNull()) {
         FConsultaAtendimento->SuporteID = FCadastro->Campo(u"ID"_s)->AsInteger();
         const TAbsDtSet &intervalos = *FCadastroAtendimento->DtSet();
         FConsultaAtendimento->AtendimentoDif

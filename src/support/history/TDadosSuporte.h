@@ -3,7 +3,7 @@
 // header with its tag chips, its newest attendance over the list of the others, and its
 // attachments. The records belong to the screen (so its close key empties them); the page
 // binds and loads them. Each screen asks for the header fields it shows beyond the common
-// ones.
+// ones, and the ticket search also for the customer's opening hours.
 
 #include "platform/widgets/TPNControles.h"
 #include "ui/vcl/toolkit/TPNDataLink.h"
@@ -12,9 +12,11 @@
 
 class TAbsDtSrc;
 class TBasePesquisaCursor;
+class TCad_CadastroFuncionamento;
 class TCad_NovoSuporte;
 class TCad_NovoSuporteAnexo;
 class TCad_NovoSuporteAtendimento;
+class TClienteSuporteFuncionamento;
 class TCns_NovoSuporteAtendimento;
 class TMultiSelect;
 class TPNForm;
@@ -30,6 +32,8 @@ public:
         bool Contatado = false;
         // "Finalizar [F10]", hidden until a screen shows it.
         bool Finalizar = false;
+        // The tab "Horario Funcionamento": the customer's opening hours, read-only.
+        bool Horario = false;
     };
 
     TDadosSuporte(TPNForm &pTela, const TOpcoes &pOpcoes);
@@ -38,9 +42,12 @@ public:
     TCad_NovoSuporteAtendimento &CadastroAtendimento() const { return *FCadastroAtendimento; }
     TCad_NovoSuporteAnexo &CadastroAnexo() const { return *FCadastroAnexo; }
     TCns_NovoSuporteAtendimento &ConsultaAtendimento() const { return *FConsultaAtendimento; }
+    // nullptr without the opening-hours tab.
+    TCad_CadastroFuncionamento *CadastroHorario() const { return FCadastroHorario; }
 
     // The ticket with every attendance (the newest in the panel, the others below it when the
-    // ticket has a customer) and attachment, and its active tags as chips.
+    // ticket has a customer) and attachment, its active tags as chips, and the opening hours
+    // of its customer (none without a customer).
     void CarregarSuporte(int pSuporteID);
     // The ticket of pConsulta's current row, with the attachment count; false without a row.
     bool CarregarLinha(TBasePesquisaCursor &pConsulta);
@@ -58,6 +65,8 @@ public:
     TPNPageControl *PgCtrl_Informacoes = nullptr;
     TPNTabSheet *TabSht_Atendimento = nullptr;
     TPNTabSheet *TabSht_Anexos = nullptr;
+    TPNTabSheet *TabSht_Horario = nullptr;
+    TClienteSuporteFuncionamento *Frm_Horario = nullptr;
     TPNGrid *DBCtrl_Historico = nullptr;
     TPNGrid *DBGrd_Anexos = nullptr;
     TPNButton *Btn_AnexoAbrir = nullptr;
@@ -73,6 +82,7 @@ private:
     TCad_NovoSuporteAtendimento *FCadastroAtendimento = nullptr;
     TCad_NovoSuporteAnexo *FCadastroAnexo = nullptr;
     TCns_NovoSuporteAtendimento *FConsultaAtendimento = nullptr;
+    TCad_CadastroFuncionamento *FCadastroHorario = nullptr;
 };
 
 // The read-only grids of these screens.

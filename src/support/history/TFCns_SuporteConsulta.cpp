@@ -49,7 +49,8 @@ TFCns_SuporteConsulta::TFCns_SuporteConsulta(QWidget *pParent)
     SetKeyPreview(true);
     SetPosition(TPosition::poMainFormCenter);
     FConsultaPrincipal = TBasePesquisa::Create<TCns_SuporteConsulta>(this);
-    Dados = new TDadosSuporte(*this, { .Contato = false, .Contatado = false, .Finalizar = true });
+    Dados = new TDadosSuporte(
+        *this, { .Contato = false, .Contatado = false, .Finalizar = true, .Horario = true });
     TPN_Layout::Montar(this,
         Coluna {
             Kit(PgCtrl_Consulta, u"PgCtrl_Consulta"_s)

@@ -141,6 +141,9 @@ void TFCns_SuporteNovo::Montar()
 {
     const auto id = [](TPNButtonEdit *&pEdit, const QString &pNome) { return Kit(pEdit, pNome); };
     const auto nome = [](TPNLabel *&pRotulo, const QString &pNome) { return Kit(pRotulo, pNome); };
+    const auto titulo = [](TPNLabel *&pRotulo, const QString &pNome, const QString &pTexto) {
+        return Kit(pRotulo, pNome).Texto(pTexto);
+    };
     const auto data = [](TPNMaskEdit *&pEdit, const QString &pNome) {
         return Kit(pEdit, pNome).Com([](TPNMaskEdit &pData) { pData.AplicarMascara(u"!99/99/9999;1; "_s); });
     };
@@ -171,16 +174,20 @@ void TFCns_SuporteNovo::Montar()
                                     { u"Assunto/Problema"_s,
                                         Kit(Edt_Consulta, u"Edt_Consulta"_s).Ocupar(1, 2), u"Protocolo "_s,
                                         Kit(Ed_Protocolo, u"Ed_Protocolo"_s).Ocupar(1, 2) },
-                                    { u"Usu. Digitação"_s, id(BtnEd_Suporte, u"BtnEd_Suporte"_s),
+                                    { titulo(Lbl_TituloSuporte, u"Lbl_TituloSuporte"_s, u"Usu. Digitação"_s),
+                                        id(BtnEd_Suporte, u"BtnEd_Suporte"_s),
                                         nome(Lbl_Suporte, u"Lbl_Suporte"_s), u"Técnico"_s,
                                         id(BtnEd_Tecnico, u"BtnEd_Tecnico"_s),
                                         nome(Lbl_tecnico, u"Lbl_tecnico"_s) },
-                                    { u"Cliente"_s, id(BtnEd_Empresa, u"BtnEd_Empresa"_s),
-                                        nome(Lbl_Empresa, u"Lbl_Empresa"_s), u"Norvia"_s,
+                                    { titulo(Lbl_TituloEmpresa, u"Lbl_TituloEmpresa"_s, u"Cliente"_s),
+                                        id(BtnEd_Empresa, u"BtnEd_Empresa"_s),
+                                        nome(Lbl_Empresa, u"Lbl_Empresa"_s),
+                                        titulo(Lbl_TituloNorvia, u"Lbl_TituloNorvia"_s, u"Norvia"_s),
                                         id(BtnEd_Norvia, u"BtnEd_Norvia"_s),
                                         nome(Lbl_Norvia, u"Lbl_Norvia"_s) },
                                     { u"Departamento"_s, id(BtnEd_Departamento, u"BtnEd_Departamento"_s),
-                                        nome(Lbl_Departamento, u"Lbl_Departamento"_s), u"Grupo de Empresa"_s,
+                                        nome(Lbl_Departamento, u"Lbl_Departamento"_s),
+                                        titulo(Lbl_TituloGrupo, u"Lbl_TituloGrupo"_s, u"Grupo de Empresa"_s),
                                         id(BtnEd_Grupo, u"BtnEd_Grupo"_s), nome(Lbl_Grupo, u"Lbl_Grupo"_s) },
                                     { u"Data"_s, data(MaskEd_DataIni, u"MaskEd_DataIni"_s), u"à"_s,
                                         data(MaskEd_DataFim, u"MaskEd_DataFim"_s), u"Tipo Sup"_s,
@@ -254,6 +261,11 @@ void TFCns_SuporteNovo::Ligar()
     };
     for (const TCampoId &campo : ids)
         LigarCampoId(campo);
+    // The house company's kind gets no link in this program (the toolkit withholds it).
+    TPN_Interface::setLink(Lbl_TituloSuporte, BtnEd_Suporte, TRelDinamicoTipoLkp::RelDinTpLkp_Usuario);
+    TPN_Interface::setLink(Lbl_TituloEmpresa, BtnEd_Empresa, TRelDinamicoTipoLkp::RelDinTpLkp_Cliente);
+    TPN_Interface::setLink(Lbl_TituloNorvia, BtnEd_Norvia, TRelDinamicoTipoLkp::RelDinTpLkp_Empresa);
+    TPN_Interface::setLink(Lbl_TituloGrupo, BtnEd_Grupo, TRelDinamicoTipoLkp::RelDinTpLkp_EmpresaGrupo);
     LigarTags();
     LigarEstados();
     TPN_Botao::LigarClique(Btn_Pesquisa, this, [this] { Btn_PesquisarClick(); });

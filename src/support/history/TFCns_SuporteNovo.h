@@ -41,6 +41,11 @@ public:
     TPNButtonEdit *BtnEd_Norvia = nullptr;
     TPNButtonEdit *BtnEd_Departamento = nullptr;
     TPNButtonEdit *BtnEd_Grupo = nullptr;
+    // The captions of the four ids whose record a link opens.
+    TPNLabel *Lbl_TituloSuporte = nullptr;
+    TPNLabel *Lbl_TituloEmpresa = nullptr;
+    TPNLabel *Lbl_TituloNorvia = nullptr;
+    TPNLabel *Lbl_TituloGrupo = nullptr;
     TPNLabel *Lbl_Suporte = nullptr;
     TPNLabel *Lbl_tecnico = nullptr;
     TPNLabel *Lbl_Empresa = nullptr;

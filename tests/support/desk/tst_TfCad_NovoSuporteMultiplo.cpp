@@ -1,17 +1,21 @@
 // The attendance windows, offscreen on an embedded database: one window per ticket and kind
 // (found again when hidden), a new ticket saved under its window's protocol, the permission
 // refusal before any window, the close refused while attending, the time-limit warning once
-// at the limit, the tag chips from and back to TAG, and the attachments page.
+// at the limit, the tag chips from and back to TAG, and the attachments page; the service
+// order's service and arrival/departure boxes hidden and unbound here, shown on its own screen.
 
 #include "MesaSuporteTeste.h"
 
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TField.h"
 #include "platform/widgets/TPNControles.h"
+#include "support/onsite/TCad_NovoSuporteExternoManualInfo.h"
+#include "support/onsite/TFCad_NovoSuporteExternoManual.h"
 #include "support/tickets/TCad_NovoSuporte.h"
 #include "support/tickets/TCad_NovoSuporteAtendimento.h"
 #include "ui/vcl/dialogs/TDialogoArquivo.h"
 #include "ui/vcl/grids/TMultiSelect.h"
+#include "ui/vcl/toolkit/TPNDataLink.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -164,6 +168,70 @@ TEST_F(JanelaAtendimento, StartingAWaitingOrPausedTicketClaimsItForTheUser)
                         "FK_TECNICO = 101 and DATA_FINAL is null"_s.arg(id))
                       .AsInteger(),
             1);
+    }
+}
+
+// Every attendance window has the three boxes hidden and bound to nothing, before and while
+// attending (they are only enabled with the header); the service-order screen shows them on
+// its data tab, bound to its service row.
+TEST_F(JanelaAtendimento, TheServiceAndArrivalBoxesAreHiddenInTheAttendanceWindowsOnly)
+{
+    struct TCaixas {
+        QWidget *Servico, *Chegada, *Saida;
+    };
+    const auto caixas = [](TfCad_NovoSuporteMultiplo &pJanela) {
+        return TCaixas { pJanela.DBCmbBox_ServicoExecutado, pJanela.DBEd_DataHoraInicio,
+            pJanela.DBEd_DataHoraFim };
+    };
+    const auto campo = [](const QWidget *pCaixa) {
+        const TPNFieldDataLink *ligacao = TPNFieldDataLink::De(pCaixa);
+        return ligacao ? ligacao->FieldName() : u"-"_s;
+    };
+    const struct {
+        const QString &Classe;
+        int Tipo;
+    } janelas[] = {
+        { T_NovoSuporteMultiplo::kBasico, 0 },
+        { T_NovoSuporteMultiplo::kExterno, 1 },
+        { T_NovoSuporteMultiplo::kInterno, 2 },
+        { T_NovoSuporteMultiplo::kTarefa, 3 },
+    };
+    for (const auto &caso : janelas) {
+        SCOPED_TRACE(caso.Classe.toStdString());
+        const int id = Gravado(2, kAna, caso.Tipo);
+        TfCad_NovoSuporteMultiplo *janela = T_NovoSuporteMultiplo::GetMultiForm(caso.Classe, Protocolo(id));
+        ASSERT_TRUE(janela);
+        janela->show();
+        const TCaixas caixa = caixas(*janela);
+        for (QWidget *controle : { caixa.Servico, caixa.Chegada, caixa.Saida }) {
+            EXPECT_FALSE(controle->isVisible()) << controle->objectName().toStdString();
+            EXPECT_FALSE(controle->isEnabled()) << "read-only until a start";
+            EXPECT_EQ(campo(controle), u"-"_s);
+        }
+        for (const char *rotulo : { "Lbl_Servico", "Lbl_DataHoraInicio", "Lbl_DataHoraFim" })
+            EXPECT_FALSE(janela->findChild<QWidget *>(QString::fromLatin1(rotulo))->isVisible()) << rotulo;
+        janela->IniciarSuporteAguardando(id);
+        ASSERT_TRUE(janela->EmAtendimento()) << Dialogos.join(u'\n').toStdString();
+        for (QWidget *controle : { caixa.Servico, caixa.Chegada, caixa.Saida }) {
+            EXPECT_FALSE(controle->isVisible()) << controle->objectName().toStdString();
+            EXPECT_TRUE(controle->isEnabled()) << "enabled with the header";
+            EXPECT_EQ(campo(controle), u"-"_s);
+        }
+    }
+
+    TFCad_NovoSuporteExternoManual ordem;
+    ordem.resize(1200, 800);
+    ordem.show();
+    ClicarAba(ordem.PgCtrl_Suporte, ordem.PgCtrl_Suporte->indexOf(ordem.TbSht_Dados));
+    const std::pair<QWidget *, QString> daOrdem[] = {
+        { ordem.DBCmbBox_ServicoExecutado, u"CATEGORIA"_s },
+        { ordem.DBEd_DataHoraInicio, u"DATA_INICIAL"_s },
+        { ordem.DBEd_DataHoraFim, u"DATA_FINAL"_s },
+    };
+    for (const auto &[controle, nome] : daOrdem) {
+        EXPECT_TRUE(controle->isVisible()) << nome.toStdString();
+        EXPECT_EQ(campo(controle), nome);
+        EXPECT_EQ(TPNFieldDataLink::De(controle)->DataSource(), ordem.CadastroExternoManual()->DataSource());
     }
 }
 

@@ -1,17 +1,24 @@
 // The ticket search, history and query screens driven as a person: finishing a paused ticket
-// from the history, the history browser's openers and searches, the ticket query's filters.
+// from the history (and a user who is no technician refused), the customer's opening hours on
+// the search's data tab, the history browser's openers and searches, the ticket query's
+// filters and its record links.
 
+#include "../../ui/vcl/MenusTeste.h"
 #include "../desk/MesaSuporteTeste.h"
 
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TField.h"
 #include "support/TConsultasRespondidas.h"
+#include "support/customer/TClienteSuporteFuncionamento.h"
 #include "support/history/TCns_SuporteNovo.h"
 #include "support/history/TDadosSuporte.h"
 #include "support/history/TFCns_HistoricoNovoSuporte.h"
 #include "support/history/TFCns_SuporteConsulta.h"
 #include "support/history/TFCns_SuporteNovo.h"
+#include "ui/vcl/T_DynamicLabelOpEsp.h"
 #include "ui/vcl/grids/TMultiSelect.h"
+#include "ui/vcl/links/T_DynamicLinkEspecifico.h"
+#include "ui/vcl/links/T_LinkDynamicLabel.h"
 #include "ui/vcl/toolkit/TPNDataLink.h"
 
 #include <QMenu>
@@ -108,6 +115,19 @@ TEST_F(TelasHistorico, ResumingATicketThatIsNotPausedIsRefusedAndStoresNothing)
     }
 }
 
+TEST_F(TelasHistorico, AUserWhoIsNoTechnicianCannotResumeAPausedTicketAndStoresNothing)
+{
+    const int id = Completo(2);
+    Logar(kDiego);
+    TFCns_SuporteHistorico tela;
+    tela.LoadHistorico(id);
+    EXPECT_EQ(Mensagem([&] { tela.AbrirDadosSupPausado(id); }), u"Usuário não cadastrado como técnico!"_s);
+    EXPECT_FALSE(tela.FinalizandoPausado());
+    EXPECT_FALSE(tela.Dados->Btn_Finalizar->isVisible());
+    EXPECT_EQ(Atendimentos(id), 1);
+    EXPECT_EQ(Valor(u"select STATUS from NEW_SUPORTE where ID = %1"_s.arg(id)).AsInteger(), 2);
+}
+
 TEST_F(TelasHistorico, FinishingAPausedTicketAsksForTheAnalysisAndEndsBothWithOneServerTime)
 {
     const int id = Completo(2);
@@ -177,6 +197,71 @@ TEST_F(TelasHistorico, TheQuickSearchFindsASolutionAndShowsItsTicket)
     EXPECT_EQ(tela.PgCtrl_Consulta->currentWidget(), tela.TabSht_Dados);
     EXPECT_EQ(tela.Dados->Cadastro().Campo(u"ID"_s)->AsInteger(), id);
     EXPECT_EQ(tela.Dados->PgCtrl_Informacoes->tabText(1), u"Anexos(0)"_s);
+}
+
+// Weekdays 08:00 to 18:00 in the Amazon's time, without daylight-saving time; a ticket
+// without a customer, shown next in the same screen, shows no hours at all.
+TEST_F(TelasHistorico, TheDataTabShowsTheCustomersOpeningHoursReadOnly)
+{
+    Executar(u"insert into CADASTRO_FUNCIONAMENTO (ID, FK_CADASTRO, HORA_INICIAL, HORA_FINAL, CHK_DOMINGO, "
+             "CHK_SEGUNDA, CHK_TERCA, CHK_QUARTA, CHK_QUINTA, CHK_SEXTA, CHK_SABADO, UTILIZA_HORA_FUNC, "
+             "UTILIZA_HORA_VERAO, FUSO_HORARIO) values (gen_id(GEN_CADASTRO_FUNCIONAMENTO, 1), 500, '08:00', "
+             "'18:00', 'N', 'S', 'S', 'S', 'S', 'S', 'N', 'S', 'N', 1)"_s);
+    const int id = Completo(3);
+    const int semCliente = Completo(3);
+    Executar(
+        u"update NEW_SUPORTE set FK_EMPRESA = null, ASSUNTO = 'Interno' where ID = %1"_s.arg(semCliente));
+
+    TFCns_SuporteHistorico tela;
+    Mostrar(tela);
+    Digitar(tela.Edt_Consulta, u"primeira"_s);
+    QTest::keyClick(tela.Edt_Consulta, Qt::Key_Return);
+    const int linha = IdsDaGrade(tela.DBCtrl_Consulta).indexOf(id);
+    ASSERT_GE(linha, 0) << Dialogos.join(u'\n').toStdString();
+    DuploCliqueVisivel(tela.DBCtrl_Consulta, linha);
+    ASSERT_EQ(tela.Dados->Cadastro().Campo(u"ID"_s)->AsInteger(), id);
+    QTabWidget *abas = tela.Dados->PgCtrl_Informacoes;
+    ASSERT_EQ(abas->tabText(2), u"Horario Funcionamento"_s);
+    ClicarAba(abas, 2);
+    ASSERT_EQ(abas->currentWidget(), tela.Dados->TabSht_Horario);
+
+    const TClienteSuporteFuncionamento &horario = *tela.Dados->Frm_Horario;
+    const auto dias = [&horario] {
+        QString marcados;
+        for (const TPNCheckBox *dia : horario.DBChkBox_Dias)
+            marcados += dia->isChecked() ? u'S' : u'N';
+        return marcados;
+    };
+    EXPECT_EQ(dias(), u"NSSSSSN"_s);
+    EXPECT_TRUE(horario.DBChkBox_UtilizaHoraFunc->isChecked());
+    EXPECT_FALSE(horario.DBChkBox_UtilizaHoraVerao->isChecked());
+    EXPECT_EQ(horario.DBEdt_HoraInicial->text(), u"08:00"_s);
+    EXPECT_EQ(horario.DBEdt_HoraFinal->text(), u"18:00"_s);
+    EXPECT_EQ(horario.DBCmbBox_FusoHorario->currentText(), u"UTC-4 (Hora da Amazônia)"_s);
+    EXPECT_EQ(horario.DBCmbBox_FusoHorario->count(), 3);
+    const QList<QWidget *> controles { horario.DBChkBox_UtilizaHoraFunc, horario.DBChkBox_UtilizaHoraVerao,
+        horario.DBEdt_HoraInicial, horario.DBEdt_HoraFinal, horario.DBCmbBox_FusoHorario,
+        horario.DBChkBox_Dias[1] };
+    for (const QWidget *controle : controles)
+        EXPECT_FALSE(controle->isEnabled()) << controle->objectName().toStdString();
+    EXPECT_FALSE(horario.Btn_Editar_HorarioFuncionamento->isVisible()) << "read-only: no buttons";
+    QTest::mouseClick(horario.DBChkBox_Dias[0], Qt::LeftButton);
+    EXPECT_FALSE(horario.DBChkBox_Dias[0]->isChecked());
+
+    tela.LoadHistorico(semCliente);
+    EXPECT_EQ(dias(), u"NNNNNNN"_s);
+    EXPECT_TRUE(horario.DBEdt_HoraInicial->text().remove(u':').trimmed().isEmpty())
+        << horario.DBEdt_HoraInicial->text().toStdString();
+    EXPECT_EQ(Valor(u"select count(*) from CADASTRO_FUNCIONAMENTO"_s).AsInteger(), 1) << "nothing is stored";
+}
+
+TEST_F(TelasHistorico, TheHistoryBrowserAndTheQueryHaveNoOpeningHoursTab)
+{
+    TFCns_SuporteNovo consulta;
+    EXPECT_EQ(consulta.Dados->PgCtrl_Informacoes->count(), 2);
+    EXPECT_EQ(consulta.Dados->CadastroHorario(), nullptr);
+    TFCns_HistoricoNovoSuporte historico(500, 0);
+    EXPECT_EQ(historico.Dados->PgCtrl_Informacoes->count(), 2);
 }
 
 TEST_F(TelasHistorico, TheBrowserShowsNothingWithoutACustomerOrATicket)
@@ -310,6 +395,51 @@ protected:
 
     std::unique_ptr<TFCns_SuporteNovo> FTela;
 };
+
+// The typing user, the customer and the company group carry a pencil that opens their record
+// screen on the id typed; the house company's kind gets none in this program, nor do the
+// technician and the department.
+TEST_F(ConsultaSuportes, TheRecordLinksOpenTheUserTheCustomerAndTheGroupTyped)
+{
+    if (!T_DynamicLabelOpEsp::Instancia()) {
+        T_DynamicLabelOpEsp::INICIALIZAR();
+        T_DynamicLinkEspecifico::INICIALIZAR();
+    }
+    TestToolkit::TMenusComTelas menus;
+    for (const QString &tela : { u"TfCad_Usuario"_s, u"TfCad_ClienteSuporte"_s, u"TFCad_EmpresasGrupo"_s })
+        menus.Registrar(tela);
+    IMainFormMenus::Instalar(&menus);
+    Executar(u"update CADASTRO set CHK_CLIENTE = 'S' where ID = 500"_s);
+    EXPECT_FALSE(FTela->findChild<QObject *>(u"Lbl_TituloNorvia_LINK"_s));
+    EXPECT_EQ(FTela->findChildren<T_DynamicLabel *>().size(), 3);
+    const struct {
+        const char *Link;
+        TPNButtonEdit *Edit;
+        QString Id, Tela;
+    } casos[] = {
+        { "Lbl_TituloSuporte_LINK", FTela->BtnEd_Suporte, QString::number(kCarla), u"TfCad_Usuario"_s },
+        { "Lbl_TituloEmpresa_LINK", FTela->BtnEd_Empresa, u"500"_s, u"TfCad_ClienteSuporte"_s },
+        { "Lbl_TituloGrupo_LINK", FTela->BtnEd_Grupo, u"60"_s, u"TFCad_EmpresasGrupo"_s },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Link);
+        auto *link = FTela->findChild<T_DynamicLabel *>(QString::fromLatin1(caso.Link));
+        ASSERT_TRUE(link);
+        EXPECT_TRUE(link->isVisible());
+        menus.Mostradas.clear();
+        QTest::mouseClick(link, Qt::LeftButton);
+        EXPECT_TRUE(menus.Mostradas.isEmpty()) << "an empty id opens nothing";
+        Digitar(caso.Edit, caso.Id);
+        QTest::keyClick(caso.Edit, Qt::Key_Tab);
+        ASSERT_EQ(caso.Edit->text(), caso.Id);
+        QTest::mouseClick(link, Qt::LeftButton);
+        EXPECT_EQ(menus.Mostradas, QStringList { caso.Tela });
+        ASSERT_TRUE(menus.Tela(caso.Tela));
+        EXPECT_EQ(menus.Tela(caso.Tela)->Chamadas, (QList<QPair<int, bool>> { { caso.Id.toInt(), true } }));
+    }
+    IMainFormMenus::Instalar(nullptr);
+    EXPECT_TRUE(Dialogos.isEmpty()) << Dialogos.join(u'\n').toStdString();
+}
 
 TEST_F(ConsultaSuportes, AnEmptySearchListsEveryTicketNewestFirstAndF4EmptiesIt)
 {

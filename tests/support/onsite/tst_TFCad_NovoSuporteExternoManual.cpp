@@ -1,10 +1,12 @@
 // The service-order screen as a technician uses it, offscreen on an embedded database: a new
 // order stored at once, the checks of finishing in their order, the order handed to the
 // interval's technician, tags kept when paused and shown again, the list's filters, the
-// attachment editor and the refusals (closing while editing, editing another's order).
+// attachment editor and the refusals (closing while editing, editing another's order); two
+// workstations saving one order, column by column.
 
 #include "../desk/MesaSuporteTeste.h"
 
+#include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TField.h"
 #include "platform/widgets/TPNControles.h"
@@ -105,6 +107,27 @@ protected:
                      .arg(pTecnico)
                      .arg(id));
         return id;
+    }
+
+    // Another workstation: the order's ticket on a connection of its own, pCampo changed to
+    // pValor and saved in its own transaction. Its refusal; empty when it saved.
+    QString OutraEstacao(int pID, const QString &pCampo, const QString &pValor)
+    {
+        TAbsDataBase base(nullptr);
+        if (!TestSupport::ConectarTeste(base, FPath))
+            return u"no connection"_s;
+        QString recusa;
+        {
+            const std::unique_ptr<TCad_NovoSuporte> ordem(
+                TBaseSistema::Create<TCad_NovoSuporte>(nullptr, &base));
+            recusa = Mensagem([&] {
+                ordem->LoadFromDB({ Variant(pID) });
+                ordem->AlteraCampo(pCampo, Variant(pValor));
+                ordem->SendToDB();
+            });
+        }
+        base.Desconectar(true);
+        return recusa;
     }
 
     static bool NaLista(TFCad_NovoSuporteExternoManual &pTela)
@@ -210,6 +233,43 @@ TEST_F(OrdemServico, AFinishedOrderBelongsToTheIntervalsTechnicianWhoeverFinishe
         << "the screen is emptied";
     EXPECT_FALSE(tela.Btn_AnexoNovo->isEnabled());
     EXPECT_TRUE(tela.Btn_Novo->isEnabled());
+}
+
+// The screen holds a new order in edit while another workstation saves the same order: a
+// column only the other one changed stays beside everything the finishing writes; a column
+// both changed refuses the later save with the data layer's message and keeps the other's.
+TEST_F(OrdemServico, TwoWorkstationsSavingOneOrderKeepBothColumnsAndRefuseTheSameOne)
+{
+    const struct {
+        const char *Campo;
+        const char *Valor;
+        bool Recusada;
+    } casos[] = {
+        { "PROTOCOLO_WHATSAPP", "WPP-1", false },
+        { "ASSUNTO", "OUTRA COISA", true },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Campo);
+        TFCad_NovoSuporteExternoManual &tela = Abrir();
+        Clicar(tela.Btn_Novo);
+        const int id = UltimoTicket();
+        Preencher(tela);
+        EXPECT_EQ(
+            OutraEstacao(id, QString::fromLatin1(caso.Campo), QString::fromLatin1(caso.Valor)), QString());
+        Dialogos.clear();
+        Finalizar(tela, 0);
+        const QString outra = Ticket(id, caso.Campo);
+        EXPECT_EQ(outra, QString::fromLatin1(caso.Valor)) << "the other workstation's value stays";
+        if (caso.Recusada) {
+            EXPECT_TRUE(Mostrou(TAbsDtSet::MensagemRegistroAlterado())) << Dialogos.join(u'\n').toStdString();
+            EXPECT_EQ(Ticket(id, "STATUS"), u"0"_s);
+            EXPECT_TRUE(tela.EmEdicao()) << "the screen keeps what was typed";
+        } else {
+            EXPECT_TRUE(Dialogos.isEmpty()) << Dialogos.join(u'\n').toStdString();
+            EXPECT_EQ(Ticket(id, "STATUS || '/' || ASSUNTO || '/' || TAG"), u"3/INSTALACAO DO PDV/3|"_s);
+        }
+        FTela.reset();
+    }
 }
 
 TEST_F(OrdemServico, TagsOfAPausedOrderAreStoredAndShownAgainWhenItIsLoaded)

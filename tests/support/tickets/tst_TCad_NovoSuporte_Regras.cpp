@@ -231,6 +231,25 @@ TEST_F(AlertasNovoSuporte, TheUserWhoReceivesATicketIsAlertedWithItsKind)
     EXPECT_EQ(Alertas(), QStringList { u"8:26:Suporte - Nova Tarefa:"_s });
 }
 
+// A service order handed to another typing user alerts him with its kind, so that his click
+// opens the service-order screen; the order's technician changing, as its finishing does,
+// alerts nobody.
+TEST_F(AlertasNovoSuporte, AServiceOrderHandedToAnotherUserAlertsHimWithKindFour)
+{
+    Entregar<TCad_NovoSuporteExternoManual>(kCarla);
+    EXPECT_EQ(Alertas(), QStringList { u"8:25:Novo Suporte Disponível:{\"tipo_suporte\":4}"_s });
+    Executar(u"delete from ALERTA"_s);
+    const int id = Gravado(0, kAna, int(TSuporteTipo::SupTp_SuporteExternoManual));
+    auto ordem = Novo<TCad_NovoSuporteExternoManual>();
+    ordem->LoadFromDB({ Variant(id) });
+    ordem->AlteraCampo(u"FK_TECNICO"_s, Variant(103));
+    ordem->SendToDB();
+    EXPECT_TRUE(Alertas().isEmpty());
+    ordem->AlteraCampo(u"FK_USUARIO_DIGITACAO"_s, Variant(kCarla));
+    ordem->SendToDB();
+    EXPECT_EQ(Alertas(), QStringList { u"8:25:Novo Suporte Disponível:{\"tipo_suporte\":4}"_s });
+}
+
 TEST_F(AlertasNovoSuporte, NobodyIsAlertedForHimselfOrForAnUnchangedUser)
 {
     Entregar<TCad_NovoSuporte>(kAna);
