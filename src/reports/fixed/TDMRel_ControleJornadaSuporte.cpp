@@ -549,7 +549,7 @@ void TDMRel_ControleJornadaSuporte::MontarLayoutSintetico()
     TRptBand &rodape = *funcionario->Footer();
     rodape.HeightMm = 7;
     rodape.Add<TRptLine>(u"ppLine_Media"_s, 0, 0, kLarguraRetrato, 1);
-    Rotulo(rodape, u"ppLbl_Media"_s, u"Média"_s, 0, 1.5, 25);
+    Rotulo(rodape, u"ppLbl_Media"_s, u"Média"_s, 0, 1.5, 20);
     auto *presente = Calculo(rodape, u"Calc_Presente_2_T"_s, p, u"MINUTOS_PRESENTE"_s,
         TRptCalcFunction::Average, funcionario, 20, 1.5, u",0.00"_s);
     auto *ocioso = Calculo(rodape, u"Calc_Ocioso_2_T"_s, p, u"MINUTOS_OCIO"_s, TRptCalcFunction::Average,
