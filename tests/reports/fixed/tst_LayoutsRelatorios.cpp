@@ -236,6 +236,22 @@ TEST_F(LayoutsRelatorios, EveryDemonstrationReportPrintsAPageWithRowsWhoseValues
         m.Preparar();
         return *m.ppRep_Geral;
     });
+    Imprimir<TDMRel_SistemaCliente>([](auto &m) -> TRptReport & {
+        m.Preparar();
+        return *m.ppRep_Sistemas;
+    });
+    Imprimir<TDMRel_ControleJornadaSuporte>([](auto &m) -> TRptReport & {
+        m.FDataIni = DoisMesesAtras();
+        m.FDataFim = Amanha();
+        m.MontarSintetico();
+        return *m.ppRep_Sintetico;
+    });
+    Imprimir<TDMRel_ControleJornadaSuporte>([](auto &m) -> TRptReport & {
+        m.FDataIni = DoisMesesAtras();
+        m.FDataFim = Amanha();
+        m.MontarAnalitico();
+        return *m.ppRep_Analitico;
+    });
 }
 
 } // namespace
