@@ -67,8 +67,8 @@ UPDATE SYS_RELATORIO_ITEM SET LAYOUT = 'CALDRIX-LAYOUT/1
     "pipeline": "ppDBPipeline",
     "bands": [
       {
-        "kind": "title",
-        "height": 12.0,
+        "kind": "pageHeader",
+        "height": 19.0,
         "stretch": true,
         "visible": true,
         "printOnFirstPage": true,
@@ -99,25 +99,13 @@ UPDATE SYS_RELATORIO_ITEM SET LAYOUT = 'CALDRIX-LAYOUT/1
             "wordWrap": false,
             "stretch": false,
             "caption": "CLIENTES POR CIDADE"
-          }
-        ]
-      },
-      {
-        "kind": "pageHeader",
-        "height": 7.0,
-        "stretch": true,
-        "visible": true,
-        "printOnFirstPage": true,
-        "printOnLastPage": true,
-        "alternateColor1": "",
-        "alternateColor2": "",
-        "components": [
+          },
           {
             "type": "Label",
             "name": "ppLbl_ID",
             "rect": [
               0.0,
-              1.0,
+              13.0,
               18.0,
               5.0
             ],
@@ -141,7 +129,7 @@ UPDATE SYS_RELATORIO_ITEM SET LAYOUT = 'CALDRIX-LAYOUT/1
             "name": "ppLbl_RAZAO_SOCIAL",
             "rect": [
               20.0,
-              1.0,
+              13.0,
               80.0,
               5.0
             ],
@@ -165,7 +153,7 @@ UPDATE SYS_RELATORIO_ITEM SET LAYOUT = 'CALDRIX-LAYOUT/1
             "name": "ppLbl_CIDADE",
             "rect": [
               102.0,
-              1.0,
+              13.0,
               50.0,
               5.0
             ],
@@ -189,7 +177,7 @@ UPDATE SYS_RELATORIO_ITEM SET LAYOUT = 'CALDRIX-LAYOUT/1
             "name": "ppLbl_UF",
             "rect": [
               154.0,
-              1.0,
+              13.0,
               8.0,
               5.0
             ],
@@ -213,7 +201,7 @@ UPDATE SYS_RELATORIO_ITEM SET LAYOUT = 'CALDRIX-LAYOUT/1
             "name": "ppLbl_DATA_CADASTRO",
             "rect": [
               164.0,
-              1.0,
+              13.0,
               22.0,
               5.0
             ],
@@ -473,8 +461,8 @@ UPDATE SYS_RELATORIO_ITEM SET LAYOUT = 'CALDRIX-LAYOUT/1
     "pipeline": "ppDBPipeline",
     "bands": [
       {
-        "kind": "title",
-        "height": 12.0,
+        "kind": "pageHeader",
+        "height": 19.0,
         "stretch": true,
         "visible": true,
         "printOnFirstPage": true,
@@ -505,25 +493,13 @@ UPDATE SYS_RELATORIO_ITEM SET LAYOUT = 'CALDRIX-LAYOUT/1
             "wordWrap": false,
             "stretch": false,
             "caption": "CLIENTES INATIVOS"
-          }
-        ]
-      },
-      {
-        "kind": "pageHeader",
-        "height": 7.0,
-        "stretch": true,
-        "visible": true,
-        "printOnFirstPage": true,
-        "printOnLastPage": true,
-        "alternateColor1": "",
-        "alternateColor2": "",
-        "components": [
+          },
           {
             "type": "Label",
             "name": "ppLbl_ID",
             "rect": [
               0.0,
-              1.0,
+              13.0,
               18.0,
               5.0
             ],
@@ -547,7 +523,7 @@ UPDATE SYS_RELATORIO_ITEM SET LAYOUT = 'CALDRIX-LAYOUT/1
             "name": "ppLbl_RAZAO_SOCIAL",
             "rect": [
               20.0,
-              1.0,
+              13.0,
               110.0,
               5.0
             ],
@@ -571,7 +547,7 @@ UPDATE SYS_RELATORIO_ITEM SET LAYOUT = 'CALDRIX-LAYOUT/1
             "name": "ppLbl_DATA_ENCERRAMENTO_RECEITA",
             "rect": [
               132.0,
-              1.0,
+              13.0,
               30.0,
               5.0
             ],
@@ -767,8 +743,8 @@ UPDATE SYS_RELATORIO_ITEM SET LAYOUT = 'CALDRIX-LAYOUT/1
     "pipeline": "ppDBPipeline",
     "bands": [
       {
-        "kind": "title",
-        "height": 12.0,
+        "kind": "pageHeader",
+        "height": 19.0,
         "stretch": true,
         "visible": true,
         "printOnFirstPage": true,
@@ -799,25 +775,13 @@ UPDATE SYS_RELATORIO_ITEM SET LAYOUT = 'CALDRIX-LAYOUT/1
             "wordWrap": false,
             "stretch": false,
             "caption": "USU\u00c1RIOS DO SISTEMA"
-          }
-        ]
-      },
-      {
-        "kind": "pageHeader",
-        "height": 7.0,
-        "stretch": true,
-        "visible": true,
-        "printOnFirstPage": true,
-        "printOnLastPage": true,
-        "alternateColor1": "",
-        "alternateColor2": "",
-        "components": [
+          },
           {
             "type": "Label",
             "name": "ppLbl_ID",
             "rect": [
               0.0,
-              1.0,
+              13.0,
               18.0,
               5.0
             ],
@@ -841,7 +805,7 @@ UPDATE SYS_RELATORIO_ITEM SET LAYOUT = 'CALDRIX-LAYOUT/1
             "name": "ppLbl_NOME",
             "rect": [
               20.0,
-              1.0,
+              13.0,
               90.0,
               5.0
             ],
@@ -865,7 +829,7 @@ UPDATE SYS_RELATORIO_ITEM SET LAYOUT = 'CALDRIX-LAYOUT/1
             "name": "ppLbl_TIPO",
             "rect": [
               112.0,
-              1.0,
+              13.0,
               20.0,
               5.0
             ],

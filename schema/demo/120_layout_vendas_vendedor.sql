@@ -87,8 +87,8 @@ UPDATE SYS_RELATORIO_ITEM SET LAYOUT = 'CALDRIX-LAYOUT/1
     "pipeline": "ppDBPipeline",
     "bands": [
       {
-        "kind": "title",
-        "height": 12.0,
+        "kind": "pageHeader",
+        "height": 19.0,
         "stretch": true,
         "visible": true,
         "printOnFirstPage": true,
@@ -119,25 +119,13 @@ UPDATE SYS_RELATORIO_ITEM SET LAYOUT = 'CALDRIX-LAYOUT/1
             "wordWrap": false,
             "stretch": false,
             "caption": "VENDAS POR VENDEDOR"
-          }
-        ]
-      },
-      {
-        "kind": "pageHeader",
-        "height": 7.0,
-        "stretch": true,
-        "visible": true,
-        "printOnFirstPage": true,
-        "printOnLastPage": true,
-        "alternateColor1": "",
-        "alternateColor2": "",
-        "components": [
+          },
           {
             "type": "Label",
             "name": "ppLbl_VENDEDOR_NOME",
             "rect": [
               0.0,
-              1.0,
+              13.0,
               58.0,
               5.0
             ],
@@ -161,7 +149,7 @@ UPDATE SYS_RELATORIO_ITEM SET LAYOUT = 'CALDRIX-LAYOUT/1
             "name": "ppLbl_NRO_PEDIDO",
             "rect": [
               60.0,
-              1.0,
+              13.0,
               24.0,
               5.0
             ],
@@ -185,7 +173,7 @@ UPDATE SYS_RELATORIO_ITEM SET LAYOUT = 'CALDRIX-LAYOUT/1
             "name": "ppLbl_DATA_EMISSAO",
             "rect": [
               86.0,
-              1.0,
+              13.0,
               22.0,
               5.0
             ],
@@ -209,7 +197,7 @@ UPDATE SYS_RELATORIO_ITEM SET LAYOUT = 'CALDRIX-LAYOUT/1
             "name": "ppLbl_CLIENTE_NOME",
             "rect": [
               110.0,
-              1.0,
+              13.0,
               56.0,
               5.0
             ],
@@ -233,7 +221,7 @@ UPDATE SYS_RELATORIO_ITEM SET LAYOUT = 'CALDRIX-LAYOUT/1
             "name": "ppLbl_TOTAL_PEDIDO",
             "rect": [
               168.0,
-              1.0,
+              13.0,
               22.0,
               5.0
             ],

@@ -13,6 +13,7 @@
 #include "data/TDbSchema.h"
 #include "data/fb/EFbError.h"
 #include "platform/report/TRptCodes.h"
+#include "platform/report/TRptLayoutCheck.h"
 #include "platform/report/TRptViewer.h"
 #include "reports/TRelDinamicoExecucao.h"
 #include "reports/TRel_VisualizadorDinamico.h"
@@ -390,8 +391,18 @@ TEST_F(TRel_VisualizadorDinamicoBackgroundTest, TheDemonstrationLayoutsRunWithTh
         3);
 }
 
+// The top of the first text pNome printed on pPagina; -1 when it printed none.
+double Topo(const TRptPage &pPagina, const QString &pNome)
+{
+    for (const TRptItem &item : pPagina.Items())
+        if (const auto *texto = std::get_if<TRptTextItem>(&item); texto && texto->ObjectName == pNome)
+            return texto->Rect.top();
+    return -1;
+}
+
 // Every report the demonstration files opens with its filters switched off and shows rows on
-// its first page: none says its layout is corrupted or that it found nothing.
+// its first page under its title and column captions: none says its layout is corrupted or that
+// it found nothing, and no value runs past its box.
 TEST_F(TRel_VisualizadorDinamicoBackgroundTest, EveryDemonstrationReportShowsRowsWithItsFiltersOff)
 {
     Executar(u"delete from SYS_USUARIO"_qs);
@@ -419,7 +430,18 @@ TEST_F(TRel_VisualizadorDinamicoBackgroundTest, EveryDemonstrationReportShowsRow
         ASSERT_TRUE(janela->Execucao());
         const std::unique_ptr<TRptPageCache> paginas = Paginas(janela->Execucao()->Report());
         ASSERT_GE(paginas->Count(), 1);
-        EXPECT_FALSE(paginas->Page(0)->TextsOf(u"ppDBText1"_qs).isEmpty()) << "the first page has rows";
+        const TRptPage &primeira = *paginas->Page(0);
+        EXPECT_FALSE(primeira.TextsOf(u"ppDBText1"_qs).isEmpty()) << "the first page has rows";
+        const double titulo = Topo(primeira, u"ppLbl_Titulo"_qs);
+        EXPECT_GE(titulo, 0);
+        for (const TRptItem &item : primeira.Items())
+            if (const auto *texto = std::get_if<TRptTextItem>(&item);
+                texto && texto->ObjectName.startsWith(u"ppLbl_"_qs) && texto->ObjectName != u"ppLbl_Titulo"_qs)
+                EXPECT_GT(texto->Rect.top(), titulo) << texto->ObjectName.toStdString() << " above the title";
+        QStringList cortados;
+        for (int i = 0; i < paginas->Count(); ++i)
+            cortados << TRptLayoutCheck::Page(*paginas->Page(i));
+        EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u'\n').toStdString();
         Fechar(janela);
     }
 }

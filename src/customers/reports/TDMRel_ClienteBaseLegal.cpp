@@ -95,8 +95,9 @@ void TDMRel_ClienteBaseLegal::MontarLayout()
 {
     TRptReport &rel = *ppRep_Geral;
     rel.SetDataPipeline(Pipeline);
-    TRptBand &titulo = *rel.Title();
-    titulo.HeightMm = 22;
+    // The title heads every page above the column captions (a title band would print below them).
+    TRptBand &titulo = *rel.PageHeader();
+    titulo.HeightMm = 29;
     auto *nome = Rotulo(titulo, u"ppLbl_Titulo"_s, kTitulo, 0, 0, kLargura - 50);
     nome->Font.SizePt = 12;
     DataEPaginas(titulo, kLargura, 0);
@@ -104,17 +105,15 @@ void TDMRel_ClienteBaseLegal::MontarLayout()
     Rotulo(titulo, u"ppLbl_Site"_s, TDMRel_ImpressaoTela::EnderecoWeb(), 0, 10.5, kLargura / 2, false);
     Rotulo(titulo, u"ppLbl_SubTitulo"_s, QString(), 0, 16, kLargura);
 
-    const QList<std::pair<QString, double>> colunas { { u"CÓDIGO"_s, 20 }, { u"GRUPO"_s, 70 },
-        { u"ID"_s, 20 }, { u"RAZÃO SOCIAL"_s, 100 }, { u"TELEFONE"_s, 32 }, { u"ÚLTIMA ATUALIZAÇÃO"_s, 35 } };
-    TRptBand &cabecalho = *rel.PageHeader();
-    cabecalho.HeightMm = 7;
-    auto *moldura = cabecalho.Add<TRptShape>(u"ppShape1"_s, 0, 0, kLargura, 6.5);
+    const QList<std::pair<QString, double>> colunas { { u"CÓDIGO"_s, 20 }, { u"GRUPO"_s, 65 },
+        { u"ID"_s, 20 }, { u"RAZÃO SOCIAL"_s, 100 }, { u"TELEFONE"_s, 32 }, { u"ÚLTIMA ATUALIZAÇÃO"_s, 40 } };
+    auto *moldura = titulo.Add<TRptShape>(u"ppShape1"_s, 0, 22, kLargura, 6.5);
     moldura->BrushColor = QColor();
-    Colunas(cabecalho, u"ppLbl_Coluna"_s, 1, colunas);
+    Colunas(titulo, u"ppLbl_Coluna"_s, 23, colunas);
 
     TRptBand &detalhe = *rel.Detail();
     detalhe.HeightMm = 5;
     Campos(detalhe, Pipeline,
-        { { u"GRUPO_ID"_s, 20 }, { u"DESCRICAO"_s, 70 }, { u"ID"_s, 20 }, { u"RAZAO_SOCIAL"_s, 100 },
-            { u"FONE"_s, 32 }, { u"DATA_HORA_FIM"_s, 35 } });
+        { { u"GRUPO_ID"_s, 20 }, { u"DESCRICAO"_s, 65 }, { u"ID"_s, 20 }, { u"RAZAO_SOCIAL"_s, 100 },
+            { u"FONE"_s, 32 }, { u"DATA_HORA_FIM"_s, 40 } });
 }

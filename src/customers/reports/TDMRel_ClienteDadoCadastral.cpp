@@ -6,6 +6,7 @@
 #include "data/TAbsQuery.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TPN_DataBase.h"
+#include "platform/report/TRptBuilder.h"
 #include "platform/report/TRptPipeline.h"
 #include "platform/report/TRptReport.h"
 #include "reports/TDMRel_ImpressaoTela.h"
@@ -161,8 +162,10 @@ void TDMRel_ClienteDadoCadastral::MontarCabecalho(TRptBand &pBanda)
         const double esquerda = (n % 2) * (kLargura / 2);
         const double topo = 24 + (n / 2) * 6;
         Rotulo(
-            pBanda, u"ppLbl_Campo"_s + QString::number(++n), QString::fromUtf8(legenda), esquerda, topo, 32);
-        Texto(pBanda, Pipeline, QString::fromLatin1(campo), esquerda + 32, topo, kLargura / 2 - 33);
+            pBanda, u"ppLbl_Campo"_s + QString::number(++n), QString::fromUtf8(legenda), esquerda, topo, 37);
+        // A long address or name breaks into lines and moves the rows below it down.
+        TRptBuilder::Wrap(
+            *Texto(pBanda, Pipeline, QString::fromLatin1(campo), esquerda + 37, topo, kLargura / 2 - 38));
     }
     pBanda.Add<TRptLine>(u"ppLine1"_s, 0, 72, kLargura, 1);
     Rotulo(pBanda, u"ppLbl_Sistemas"_s, u"SISTEMAS UTILIZADOS"_s, 0, 73, 80);

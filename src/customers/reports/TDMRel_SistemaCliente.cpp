@@ -145,14 +145,14 @@ void TDMRel_SistemaCliente::MontarLayout()
         kLargura / 2, false);
     site->Alignment = Qt::AlignRight | Qt::AlignVCenter;
     cabecalho.Add<TRptLine>(u"ppLine1"_s, 0, 19.5, kLargura, 1);
-    const QList<std::pair<QString, double>> colunas { { u"Código"_s, 20 }, { u"Razão Social"_s, 100 },
-        { u"Ultima Versão"_s, 35 }, { u"Telefone"_s, 35 } };
+    const QList<std::pair<QString, double>> colunas { { u"Código"_s, 20 }, { u"Razão Social"_s, 80 },
+        { u"Ultima Versão"_s, 55 }, { u"Telefone"_s, 35 } };
     Colunas(cabecalho, u"ppLbl_Coluna"_s, 21, colunas);
 
     TRptBand &detalhe = *rel.Detail();
     detalhe.HeightMm = 5;
     Campos(detalhe, Pipeline,
-        { { u"ID_CLIENTE"_s, 20 }, { u"LKP_RAZAO"_s, 100 }, { u"ULTIMA_VERSAO"_s, 35 }, { u"FONE"_s, 35 } });
+        { { u"ID_CLIENTE"_s, 20 }, { u"LKP_RAZAO"_s, 80 }, { u"ULTIMA_VERSAO"_s, 55 }, { u"FONE"_s, 35 } });
 
     TRptBand &resumo = *rel.Summary();
     resumo.HeightMm = 8;

@@ -13,6 +13,7 @@ std::vector<TRptDBText *> TRptBuilder::Columns(TRptBand *pHeader, TRptBand *pDet
                 rect.translated(0, pHeaderTopMm));
             caption->Alignment = alignment;
             caption->Font.Bold = true;
+            WrapWhenWider(*caption);
         }
         TRptDBText *text = DBText(pDetail, QStringLiteral("ppDBText_") + column.FieldName, pPipeline,
             column.FieldName, rect, column.DisplayFormat);
@@ -29,6 +30,20 @@ TRptLabel *TRptBuilder::Label(
     auto *label = pBand->Add<TRptLabel>(pName, pMm.left(), pMm.top(), pMm.width(), pMm.height());
     label->Caption = pCaption;
     return label;
+}
+
+void TRptBuilder::WrapWhenWider(TRptLabel &pLabel)
+{
+    const bool wider = TRptTextWidth(pLabel.Caption, pLabel.Font.ToQFont()) > pLabel.GeometryDots().width();
+    pLabel.WordWrap = wider;
+    pLabel.Stretch = wider;
+}
+
+TRptText &TRptBuilder::Wrap(TRptText &pText)
+{
+    pText.WordWrap = true;
+    pText.Stretch = true;
+    return pText;
 }
 
 TRptDBText *TRptBuilder::DBText(TRptBand *pBand, const QString &pName, TRptPipeline *pPipeline,

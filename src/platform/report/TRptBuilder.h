@@ -26,6 +26,12 @@ public:
         double pLeftMm = 0);
 
     TRptLabel *Label(TRptBand *pBand, const QString &pName, const QString &pCaption, const QRectF &pMm);
+    // A caption wider than its box on one line breaks into lines and stretches its band, pushing
+    // down what lies below, instead of being cut; one that fits keeps its line and alignment.
+    // Called again after a change of font.
+    static void WrapWhenWider(TRptLabel &pLabel);
+    // A value that may be longer than its column breaks into lines and stretches its band.
+    static TRptText &Wrap(TRptText &pText);
     TRptDBText *DBText(TRptBand *pBand, const QString &pName, TRptPipeline *pPipeline, const QString &pField,
         const QRectF &pMm, const QString &pDisplayFormat = QString());
     TRptDBCalc *DBCalc(TRptBand *pBand, const QString &pName, TRptPipeline *pPipeline, const QString &pField,

@@ -24,6 +24,15 @@ const QImage &ReferenceDevice()
     return image;
 }
 
+} // namespace
+
+double TRptTextWidth(const QString &pText, const QFont &pFont)
+{
+    return QFontMetricsF(pFont, &ReferenceDevice()).horizontalAdvance(pText);
+}
+
+namespace {
+
 double LineHeightOf(const QFont &pFont)
 {
     QFontMetricsF metrics(pFont, &ReferenceDevice());
@@ -152,6 +161,7 @@ void TRptText::Record(TRptOutput &pOut)
     TRptTextItem item { rect, QString(), QtFont(), FontColor.rgba(), int(Alignment), objectName() };
     if (!WordWrap) {
         item.Text = FText;
+        item.Clip = TRptTextWidth(FText, item.Font) > rect.width();
         pOut.Items.push_back(std::move(item));
         return;
     }

@@ -20,6 +20,9 @@ class TRptComponent;
 class TRptText;
 class TRptVariable;
 
+// The width in reference dots of pText on one line at pFont, as the engine lays texts out.
+double TRptTextWidth(const QString &pText, const QFont &pFont);
+
 using TRptPrintEvent = std::function<void(TRptComponent &)>;
 using TRptGetTextEvent = std::function<void(TRptText &, QString &)>;
 using TRptCalcEvent = std::function<void(TRptVariable &, Variant &)>;

@@ -125,7 +125,16 @@ void TRptPainter::Paint(QPainter &pPainter, const TRptPage &pPage, double pScale
             }
             if (pPainter.font() != text->Font)
                 pPainter.setFont(text->Font);
+            if (!text->Clip) {
+                pPainter.drawText(text->Rect, text->Flags, text->Text);
+                continue;
+            }
+            // Only the sides are cut: a box a little lower than its line keeps the descenders.
+            pPainter.save();
+            pPainter.setClipRect(text->Rect.adjusted(0, -text->Rect.height(), 0, text->Rect.height()),
+                Qt::IntersectClip);
             pPainter.drawText(text->Rect, text->Flags, text->Text);
+            pPainter.restore();
             continue;
         }
         penSet = false;

@@ -23,6 +23,7 @@ struct TRptTextItem {
     QRgb Color = 0xFF000000;
     int Flags = 0; // Qt::Alignment; never word wrap, lines are broken at layout
     QString ObjectName; // the component that made it, for exports and tests
+    bool Clip = false; // wider than Rect: painted cut at its left and right edges
 };
 
 enum class TRptShapeKind : quint8 { Rectangle, RoundRect, Ellipse };

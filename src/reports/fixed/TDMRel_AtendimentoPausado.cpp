@@ -4,6 +4,7 @@
 #include "data/TPN_DataBase.h"
 #include "platform/report/TRptPipeline.h"
 #include "platform/report/TRptReport.h"
+#include "platform/report/TRptBuilder.h"
 #include "reports/fixed/TRelFixo_Layout.h"
 
 using namespace Qt::StringLiterals;
@@ -213,8 +214,7 @@ void TDMRel_AtendimentoPausado::MontarLayoutSintetico()
 
     TRptGroup *titulos = rel.AddGroup(u"ppGroup_TecnicoTitulos"_s);
     titulos->BreakField = u"FK_TECNICO"_s;
-    Colunas(*titulos->Header(), 0.5,
-        { { u"Tec.Responsavel"_s, 30 }, { u"Código"_s, 20 }, { u"Usuário Digitação"_s, 60 } });
+    ColunasTecnico(*titulos->Header(), 0.5);
     titulos->Header()->HeightMm = 5;
 
     TRptGroup *tecnico = rel.AddGroup(u"ppGroup_Tecnico"_s);
@@ -225,19 +225,20 @@ void TDMRel_AtendimentoPausado::MontarLayoutSintetico()
     Texto(cabTec, p, u"LKP_USUARIO_DIGITACAO"_s, 30, 50);
     Texto(cabTec, p, u"LKP_TECNICO"_s, 80, 80);
     Colunas(cabTec, 5.5,
-        { { u"Id"_s, 12 }, { u"Cliente"_s, 58 }, { u"Horário Inicial"_s, 26 }, { u"Rep."_s, 8 },
-            { u"Contato"_s, 26 }, { u"Tent."_s, 10 }, { u"Grau"_s, 24 }, { u"Horário Final"_s, 26 } });
+        { { u"Id"_s, 12 }, { u"Cliente"_s, 55 }, { u"Horário Inicial"_s, 26 }, { u"Rep."_s, 8 },
+            { u"Contato"_s, 26 }, { u"Tent."_s, 10 }, { u"Grau"_s, 27 }, { u"Horário Final"_s, 26 } });
 
     TRptBand &detalhe = *rel.Detail();
     detalhe.HeightMm = 5;
     ZebraPorFlag(rel, detalhe, kLargura);
     Texto(detalhe, p, u"FK_EMPRESA"_s, 0, 12);
-    Texto(detalhe, p, u"LKP_EMPRESA"_s, 12, 58);
-    Texto(detalhe, p, u"ATENDIMENTO_INICIO"_s, 70, 26, u"dd/mm/yy hh:nn"_s);
-    Texto(detalhe, p, u"CHK_REPLICACAO"_s, 96, 8);
-    Texto(detalhe, p, u"CONTATO"_s, 104, 26);
-    Texto(detalhe, p, u"QTD_TENTATIVAS"_s, 130, 10);
-    Texto(detalhe, p, u"GRAU_TEC"_s, 140, 24);
+    // A long customer name breaks into lines.
+    TRptBuilder::Wrap(*Texto(detalhe, p, u"LKP_EMPRESA"_s, 12, 55));
+    Texto(detalhe, p, u"ATENDIMENTO_INICIO"_s, 67, 26, u"dd/mm/yy hh:nn"_s);
+    Texto(detalhe, p, u"CHK_REPLICACAO"_s, 93, 8);
+    Texto(detalhe, p, u"CONTATO"_s, 101, 26);
+    Texto(detalhe, p, u"QTD_TENTATIVAS"_s, 127, 10);
+    Texto(detalhe, p, u"GRAU_TEC"_s, 137, 27);
     Texto(detalhe, p, u"ATENDIMENTO_FIM"_s, 164, 26, u"dd/mm/yy hh:nn"_s);
 }
 

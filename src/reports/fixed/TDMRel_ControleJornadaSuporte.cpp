@@ -471,12 +471,13 @@ void TDMRel_ControleJornadaSuporte::MontarLayoutAnalitico()
     ZebraPorFlag(rel, detalhe, kLarguraRetrato);
     Texto(detalhe, p, u"DATA"_s, 0, 22, u"dd/mm/yyyy"_s);
     Texto(detalhe, p, u"HORA"_s, 22, 15, u"hh:nn"_s);
-    auto *historico = detalhe.Add<TRptMemo>(u"ppDBMemo_Historico"_s, 37, 0.5, 98, 4);
+    auto *historico = detalhe.Add<TRptMemo>(u"ppDBMemo_Historico"_s, 37, 0.5, 78, 4);
     historico->Pipeline = p;
     historico->FieldName = u"HISTORICO"_s;
     historico->Stretch = true;
     historico->WordWrap = true;
-    Texto(detalhe, p, u"FUNCIONARIO_TIPO"_s, 135, 20);
+    // The kind of attendance ("Suporte Externo Manual") fits beside the history.
+    Texto(detalhe, p, u"FUNCIONARIO_TIPO"_s, 115, 40);
     Texto(detalhe, p, u"MINUTOS"_s, 155, 20, u",0"_s)->Alignment = Qt::AlignRight | Qt::AlignVCenter;
 
     TRptBand &rodape = *data->Footer();
@@ -549,7 +550,7 @@ void TDMRel_ControleJornadaSuporte::MontarLayoutSintetico()
     TRptBand &rodape = *funcionario->Footer();
     rodape.HeightMm = 7;
     rodape.Add<TRptLine>(u"ppLine_Media"_s, 0, 0, kLarguraRetrato, 1);
-    Rotulo(rodape, u"ppLbl_Media"_s, u"Média"_s, 0, 1.5, 25);
+    Rotulo(rodape, u"ppLbl_Media"_s, u"Média"_s, 0, 1.5, 20);
     auto *presente = Calculo(rodape, u"Calc_Presente_2_T"_s, p, u"MINUTOS_PRESENTE"_s,
         TRptCalcFunction::Average, funcionario, 20, 1.5, u",0.00"_s);
     auto *ocioso = Calculo(rodape, u"Calc_Ocioso_2_T"_s, p, u"MINUTOS_OCIO"_s, TRptCalcFunction::Average,

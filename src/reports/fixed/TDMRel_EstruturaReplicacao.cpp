@@ -91,10 +91,14 @@ void TDMRel_EstruturaReplicacao::MontarLayout()
     satelite.Add<TRptShape>(u"ppShape_Satelite"_s, 0, 1, kColuna, 22);
     Texto(satelite, Pipeline, u"IDEMPRESA"_s, 2, 15, QString(), 2);
     Texto(satelite, Pipeline, u"FANTASIA"_s, 2, kColuna - 4, QString(), 6.5)->Font.Bold = true;
-    Rotulo(satelite, u"ppLbl_Ip"_s, u"IP:"_s, 2, 11, 12, false);
+    // The captions are as high as the values beside them, 4 mm apart.
+    const auto rotulo = [&satelite](const QString &pNome, const QString &pTexto, double pTopo, double pLargura) {
+        Rotulo(satelite, pNome, pTexto, 2, pTopo, pLargura, false)->SetGeometryMm({ 2, pTopo, pLargura, 4 });
+    };
+    rotulo(u"ppLbl_Ip"_s, u"IP:"_s, 11, 12);
     Texto(satelite, Pipeline, u"IP"_s, 14, kColuna - 16, QString(), 11);
-    Rotulo(satelite, u"ppLbl_Alias"_s, u"Alias:"_s, 2, 15, 12, false);
+    rotulo(u"ppLbl_Alias"_s, u"Alias:"_s, 15, 12);
     Texto(satelite, Pipeline, u"ALIAS"_s, 14, kColuna - 16, QString(), 15);
-    Rotulo(satelite, u"ppLbl_BaseId"_s, u"Base ID:"_s, 2, 19, 15, false);
+    rotulo(u"ppLbl_BaseId"_s, u"Base ID:"_s, 19, 15);
     Texto(satelite, Pipeline, u"ID_BASE"_s, 17, kColuna - 19, QString(), 19);
 }

@@ -12,7 +12,7 @@ using namespace TRelFixo;
 namespace {
 
 constexpr double kLargura = 190;
-constexpr double kTitulos = 60;
+constexpr double kTitulos = 66;
 constexpr double kLinha = 4.5;
 constexpr int kGraus = 6;
 constexpr int kColunas = 5;
@@ -244,9 +244,8 @@ TDMRel_GerenciamentoSuporte::TRotulos TDMRel_GerenciamentoSuporte::MontarLayout(
         const TLinhaGrade &linha = linhas[i];
         const double y = topo + i * kLinha;
         const bool secao = linha.Campo.isEmpty();
-        // A section title has no figures beside it, so it may run into the columns.
         Rotulo(grade, u"ppLbl_Linha%1"_s.arg(i) + pSufixo, linha.Titulo, secao ? 0 : 4, y,
-            secao ? kLargura / 2 : kTitulos - 4, secao);
+            secao ? kTitulos : kTitulos - 4, secao);
         if (!secao)
             Texto(coluna, Pipe, linha.Campo, 0, largura, QString(), y);
     }

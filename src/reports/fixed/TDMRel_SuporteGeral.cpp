@@ -4,6 +4,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "data/TAbsQuery.h"
 #include "data/TPN_DataBase.h"
+#include "platform/report/TRptBuilder.h"
 #include "platform/report/TRptPipeline.h"
 #include "platform/report/TRptReport.h"
 #include "reports/fixed/TRelFixo_Layout.h"
@@ -172,8 +173,7 @@ void TDMRel_SuporteGeral::MontarLayoutSintetico()
     departamento->BreakField = u"ID_DEPARTAMENTO"_s;
     TRptBand &cabDep = *departamento->Header();
     cabDep.HeightMm = 5.5;
-    Colunas(
-        cabDep, 0.5, { { u"Tec.Responsavel"_s, 30 }, { u"Código"_s, 20 }, { u"Usuário Digitação"_s, 60 } });
+    ColunasTecnico(cabDep, 0.5);
     TRptBand &rodDep = *departamento->Footer();
     rodDep.HeightMm = 6;
     ppLbl_cAtendenteDep
@@ -189,8 +189,8 @@ void TDMRel_SuporteGeral::MontarLayoutSintetico()
     Texto(cabTec, p, u"ATENDENTE_DIGITACAO"_s, 30, 50);
     Texto(cabTec, p, u"LKP_TECNICO"_s, 80, 80);
     Colunas(cabTec, 5.5,
-        { { u"Id"_s, 12 }, { u"Cliente"_s, 55 }, { u"Horario Inicial"_s, 28 }, { u"Horario Final"_s, 28 },
-            { u"Status"_s, 25 }, { u"Contato"_s, 22 }, { u"Tipo"_s, 20 } });
+        { { u"Id"_s, 12 }, { u"Cliente"_s, 46 }, { u"Horario Inicial"_s, 27 }, { u"Horario Final"_s, 27 },
+            { u"Status"_s, 26 }, { u"Contato"_s, 26 }, { u"Tipo"_s, 26 } });
     TRptBand &rodTec = *tecnico->Footer();
     rodTec.HeightMm = 6;
     Rotulo(rodTec, u"ppLbl_cAtendente"_s, u"Total de Atendimentos: "_s, 90, 1, 60);
@@ -201,12 +201,17 @@ void TDMRel_SuporteGeral::MontarLayoutSintetico()
     detalhe.HeightMm = 5;
     ZebraPorFlag(rel, detalhe, kLargura);
     Texto(detalhe, p, u"ID_CLIENTE"_s, 0, 12);
-    Texto(detalhe, p, u"CLIENTE"_s, 12, 55);
-    Texto(detalhe, p, u"DATA_INICIAL_ATEND"_s, 67, 28, u"dd/mm/yy hh:nn"_s);
-    Texto(detalhe, p, u"DATA_FINAL_ATEND"_s, 95, 28, u"dd/mm/yy hh:nn"_s);
-    TextoStatus(Texto(detalhe, p, u"STATUS"_s, 123, 25));
-    Texto(detalhe, p, u"CONTATO"_s, 148, 22);
-    TextoTipo(Texto(detalhe, p, u"TIPO_SUPORTE"_s, 170, 20));
+    // Names, states and kinds longer than their column break into lines.
+    TRptBuilder::Wrap(*Texto(detalhe, p, u"CLIENTE"_s, 12, 46));
+    Texto(detalhe, p, u"DATA_INICIAL_ATEND"_s, 58, 27, u"dd/mm/yy hh:nn"_s);
+    Texto(detalhe, p, u"DATA_FINAL_ATEND"_s, 85, 27, u"dd/mm/yy hh:nn"_s);
+    TRptDBText *status = Texto(detalhe, p, u"STATUS"_s, 112, 26);
+    TextoStatus(status);
+    TRptBuilder::Wrap(*status);
+    TRptBuilder::Wrap(*Texto(detalhe, p, u"CONTATO"_s, 138, 26));
+    TRptDBText *tipo = Texto(detalhe, p, u"TIPO_SUPORTE"_s, 164, 26);
+    TextoTipo(tipo);
+    TRptBuilder::Wrap(*tipo);
 
     TRptBand &resumo = *rel.Summary();
     resumo.HeightMm = 6;

@@ -220,14 +220,12 @@ void TDMRel_SuporteGraficosGeral::MontarIndiceTagSintetico()
     TRptReport &rel = *ppRep_SuporteTagSintetico;
     TRptPipeline *p = Pipeline_Suporte;
     rel.SetDataPipeline(p);
-    TRptBand &titulo = *rel.Title();
-    titulo.HeightMm = 21;
+    // The title heads every page above the column captions (a title band would print below them).
+    TRptBand &titulo = *rel.PageHeader();
+    titulo.HeightMm = 27;
     EmpresaDaCasa(*CabecalhoPadrao(titulo, u"ÍNDICE DE TAGS - SINTÉTICO"_s, kLargura, false).Empresa);
     ppLbl_filtro = Rotulo(titulo, u"ppLbl_filtro"_s, QString(), 0, 15, 120, false);
-
-    TRptBand &cabecalho = *rel.PageHeader();
-    cabecalho.HeightMm = 6;
-    Colunas(cabecalho, 0.5, { { u"Tag"_s, 150 }, { u"Qtd. Atendida"_s, 40 } });
+    Colunas(titulo, 21.5, { { u"Tag"_s, 150 }, { u"Qtd. Atendida"_s, 40 } });
 
     TRptBand &detalhe = *rel.Detail();
     detalhe.HeightMm = 5;

@@ -219,19 +219,19 @@ void TDMRel_TempoListaEspera::MontarLayoutAnalitico()
     Rotulo(cabData, u"ppLbl_Data"_s, u"Data:"_s, 10, 0.5, 12);
     Texto(cabData, p, u"DATAATENDIMENTO"_s, 22, 25, u"dd/mm/yyyy"_s);
     Colunas(cabData, 6,
-        { { u"Hora Lista"_s, 22 }, { u"Hora Atend."_s, 22 }, { u"Tempo Espera"_s, 24 }, { u"Cliente"_s, 62 },
+        { { u"Hora Lista"_s, 22 }, { u"Hora Atend."_s, 22 }, { u"Tempo Espera"_s, 28 }, { u"Cliente"_s, 58 },
             { u"Suporte"_s, 35 }, { u"Tempo Atend."_s, 25 } });
 
     TRptBand &detalhe = *rel.Detail();
     detalhe.HeightMm = 5;
     Texto(detalhe, p, u"DATAHORALISTA"_s, 0, 22, kHora);
     Texto(detalhe, p, u"DATAHORAATENDIMENTO"_s, 22, 22, kHora);
-    auto *espera = Rotulo(detalhe, u"lbl_TempoEspera"_s, QString(), 44, 0.5, 24, false);
+    auto *espera = Rotulo(detalhe, u"lbl_TempoEspera"_s, QString(), 44, 0.5, 28, false);
     espera->OnGetText = [p](TRptText &, QString &pTexto) {
         pTexto = TempoEspera(p->FieldByName(u"DATAHORALISTA"_s).AsDateTime(),
             p->FieldByName(u"DATAHORAATENDIMENTO"_s).AsDateTime());
     };
-    Texto(detalhe, p, u"CLIENTE"_s, 68, 62);
+    Texto(detalhe, p, u"CLIENTE"_s, 72, 58);
     Texto(detalhe, p, u"SUPORTE"_s, 130, 35);
     Texto(detalhe, p, u"TEMPOATENDIMENTO"_s, 165, 25);
 }

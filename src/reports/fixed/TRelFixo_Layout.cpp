@@ -5,6 +5,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
+#include "platform/report/TRptBuilder.h"
 #include "platform/report/TRptChart.h"
 #include "platform/report/TRptReport.h"
 #include "reports/TDMRel_.h"
@@ -53,12 +54,18 @@ TRptLabel *Rotulo(TRptBand &pBanda, const QString &pNome, const QString &pTexto,
     return rotulo;
 }
 
+void ColunasTecnico(TRptBand &pBanda, double pTopo)
+{
+    Colunas(pBanda, pTopo, { { u"Código"_s, 30 }, { u"Usuário Digitação"_s, 50 }, { u"Tec.Responsavel"_s, 80 } });
+}
+
 void Colunas(TRptBand &pBanda, double pTopo, const QList<std::pair<QString, double>> &pColunas)
 {
     double esquerda = 0;
     int n = 0;
     for (const auto &[titulo, largura] : pColunas) {
-        Rotulo(pBanda, u"ppLbl_Coluna"_s + QString::number(++n), titulo, esquerda, pTopo, largura);
+        TRptBuilder::WrapWhenWider(
+            *Rotulo(pBanda, u"ppLbl_Coluna"_s + QString::number(++n), titulo, esquerda, pTopo, largura));
         esquerda += largura;
     }
 }
@@ -194,11 +201,10 @@ void CorpoAnaliticoAtendimentos(
     tecnico->BreakField = u"ID_ATENDENTE"_s;
     TRptBand &cabTec = *tecnico->Header();
     cabTec.HeightMm = 11;
-    Colunas(
-        cabTec, 0.5, { { u"Tec.Responsavel"_s, 30 }, { u"Código"_s, 20 }, { u"Usuário Digitação"_s, 60 } });
+    ColunasTecnico(cabTec, 0.5);
     Texto(cabTec, p, u"ID_ATENDENTE"_s, 0, 30)->SetGeometryMm({ 0, 5.5, 30, 4 });
-    Texto(cabTec, p, u"ATENDENTE_DIGITACAO"_s, 30, 20)->SetGeometryMm({ 30, 5.5, 50, 4 });
-    Texto(cabTec, p, u"LKP_TECNICO"_s, 80, 60)->SetGeometryMm({ 80, 5.5, 80, 4 });
+    Texto(cabTec, p, u"ATENDENTE_DIGITACAO"_s, 30, 50)->SetGeometryMm({ 30, 5.5, 50, 4 });
+    Texto(cabTec, p, u"LKP_TECNICO"_s, 80, 80)->SetGeometryMm({ 80, 5.5, 80, 4 });
 
     TRptGroup *cliente = rel.AddGroup(u"ppGroup_Cliente"_s);
     cliente->BreakField = u"ID_CLIENTE"_s;
@@ -222,7 +228,9 @@ void CorpoAnaliticoAtendimentos(
     };
     par(u"Id Suporte"_s, u"ID_SUPORTE"_s, 10, 0.5, 25);
     par(u"Protocolo"_s, u"PROTOCOLO"_s, 70, 0.5, 30);
-    TextoCodigo(TextoTipoSuporte, par(u"Tipo"_s, u"TIPO_SUPORTE"_s, 130, 0.5, 32));
+    TRptDBText *tipo = par(u"Tipo"_s, u"TIPO_SUPORTE"_s, 130, 0.5, 32);
+    TextoCodigo(TextoTipoSuporte, tipo);
+    TRptBuilder::Wrap(*tipo);
     par(u"Horario Inicial"_s, u"DATA_INICIAL"_s, 10, 5, 35, u"dd/mm/yyyy hh:nn"_s);
     par(u"Horario Final"_s, u"DATA_FINAL"_s, 80, 5, 35, u"dd/mm/yyyy hh:nn"_s);
     par(u"Contato"_s, u"CONTATO"_s, 10, 9.5, 40);

@@ -32,8 +32,12 @@ TRptMemo *Memo(TRptBand &pBanda, TRptPipeline *pPipeline, const QString &pCampo,
     double pTopo, double pLargura);
 TRptLabel *Rotulo(TRptBand &pBanda, const QString &pNome, const QString &pTexto, double pEsquerda,
     double pTopo, double pLargura, bool pNegrito = true);
-// Captions side by side from the left edge, each as wide as given.
+// Captions side by side from the left edge, each as wide as given; one wider than its column
+// breaks into lines.
 void Colunas(TRptBand &pBanda, double pTopo, const QList<std::pair<QString, double>> &pColunas);
+// The captions over a technician's line: the technician's code (0 mm), the recording user's
+// name (30 mm) and the technician's name (80 mm).
+void ColunasTecnico(TRptBand &pBanda, double pTopo);
 // A total of pCampo, restarted at each pGrupo (the whole report without one).
 TRptDBCalc *Calculo(TRptBand &pBanda, const QString &pNome, TRptPipeline *pPipeline, const QString &pCampo,
     TRptCalcFunction pFuncao, TRptGroup *pGrupo, double pEsquerda, double pTopo, const QString &pFormato);

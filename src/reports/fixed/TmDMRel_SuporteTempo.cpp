@@ -10,6 +10,7 @@
 #include "platform/report/TRptChart.h"
 #include "platform/report/TRptPipeline.h"
 #include "platform/report/TRptReport.h"
+#include "platform/report/TRptBuilder.h"
 #include "reports/fixed/TRelFixo_Layout.h"
 
 #include <QDate>
@@ -237,7 +238,7 @@ void TmDMRel_SuporteTempo::MontarLayout()
     Texto(linhaTec, s, u"TOTALGRAU1"_s, 118, 15);
     Texto(linhaTec, s, u"TOTALGRAU2"_s, 133, 15);
     Texto(linhaTec, s, u"TOTALGRAU3"_s, 148, 15);
-    Texto(linhaTec, s, u"LKP_DEPARTAMENTO"_s, 163, 27);
+    TRptBuilder::Wrap(*Texto(linhaTec, s, u"LKP_DEPARTAMENTO"_s, 163, 27));
 
     // The customers.
     TRptGroup *clientes = GrupoUnico(rel, u"ppGroup_Clientes"_s);
@@ -372,7 +373,7 @@ void TDMRel_SuportePorMes::MontarLayout()
 
     TRptBand &rodape = *mes->Footer();
     rodape.HeightMm = 15;
-    Rotulo(rodape, u"ppLbl_TotalTempo"_s, u"Total tempo de suporte atendidos:"_s, 60, 0.5, 60);
+    Rotulo(rodape, u"ppLbl_TotalTempo"_s, u"Total tempo de suporte atendidos:"_s, 55, 0.5, 65);
     Calculo(rodape, u"ppDBCalc1"_s, p, u"MINUTOS"_s, TRptCalcFunction::Sum, mes, 120, 0.5, u"0"_s)->OnGetText
         = [](TRptText &, QString &pTexto) { pTexto = Min(pTexto); };
     Rotulo(rodape, u"ppLbl_TotalQuantidade"_s, u"Total quantidade:"_s, 60, 5, 60);

@@ -244,8 +244,12 @@ void TDMRel_SuporteExterno::MontarLayout(TRptReport &pRelatorio, const QString &
     for (TRptDBText *texto : montar.Columns(&cabecalho, &detalhe, Pipeline, colunas, 21, 5))
         texto->Font.SizePt = kFonte;
     // Eleven columns fit the landscape page in a small type.
-    for (const TRptColumn &coluna : colunas)
-        pRelatorio.findChild<TRptLabel *>(u"ppLbl_"_s + coluna.FieldName)->Font.SizePt = kFonte;
+    for (const TRptColumn &coluna : colunas) {
+        auto *rotulo = pRelatorio.findChild<TRptLabel *>(u"ppLbl_"_s + coluna.FieldName);
+        rotulo->Font.SizePt = kFonte;
+        TRptBuilder::WrapWhenWider(*rotulo);
+    }
+    TRptBuilder::Wrap(*pRelatorio.findChild<TRptDBText *>(u"ppDBText_OBSERVACAO"_s));
     pRelatorio.findChild<TRptDBText *>(u"ppDBText_SUP_EXTERNO_STATUS"_s)->OnGetText
         = [this](TRptText &pTexto, QString &pSaida) {
               QColor cor;

@@ -105,10 +105,10 @@ void TDMRel_SuporteExternoManual::MontarLayout()
     titulo.HeightMm = 27;
     CabecalhoPadrao(titulo, u"Relatório de Ordem de Serviço"_s, kLargura);
     ppLbl_SubTitulo = montar.Label(&titulo, u"ppLbl_SubTitulo"_s, QString(), QRectF(0, 15, kLargura, 4.5));
-    const std::vector<TRptColumn> colunas { { u"CLIENTE"_s, u"LKP_FANTASIA"_s, 50 },
+    const std::vector<TRptColumn> colunas { { u"CLIENTE"_s, u"LKP_FANTASIA"_s, 46 },
         { u"TECNICO"_s, u"LKP_USUARIO"_s, 32 }, { u"USUARIO"_s, u"LKP_USUARIO_DIGITACAO"_s, 26 },
-        { u"CHEGADA"_s, u"CHEGADA"_s, 28, Qt::AlignLeft, u"dd/mm/yyyy hh:nn"_s },
-        { u"SAIDA"_s, u"SAIDA"_s, 28, Qt::AlignLeft, u"dd/mm/yyyy hh:nn"_s },
+        { u"CHEGADA"_s, u"CHEGADA"_s, 30, Qt::AlignLeft, u"dd/mm/yyyy hh:nn"_s },
+        { u"SAIDA"_s, u"SAIDA"_s, 30, Qt::AlignLeft, u"dd/mm/yyyy hh:nn"_s },
         { u"SERVIÇO EXECUTADO"_s, u"CATEGORIA"_s, 43 } };
     TRptBand &detalhe = *rel.Detail();
     detalhe.HeightMm = 5;
@@ -121,6 +121,7 @@ void TDMRel_SuporteExternoManual::MontarLayout()
             &titulo, u"ppLbl_DETALHAMENTO"_s, u"DETALHAMENTO"_s, QRectF(esquerda, 21, kLargura - esquerda, 5))
         ->Font.Bold
         = true;
+    TRptBuilder::Wrap(*rel.findChild<TRptDBText *>(u"ppDBText_CATEGORIA"_s));
     rel.findChild<TRptDBText *>(u"ppDBText_CATEGORIA"_s)->OnGetText = [this](TRptText &, QString &pSaida) {
         const Variant categoria = Pipeline->Value(u"CATEGORIA"_s);
         pSaida = categoria.IsNullOrEmpty()
