@@ -6,7 +6,11 @@
 // administrator first, keeping the layout on "No". At the desk ("Suporte" > "Suporte" >
 // "Atendimentos") the administrator, in no support department, is refused a new ticket before
 // anything is numbered, and Mariana starts one for a demonstration customer, attends it, tags
-// it on the form and pauses it.
+// it on the form and pauses it, and "Consulta de Suporte" finds it by its number; "Atender"
+// gives her the next waiting ticket. On "Meus Chamados" she raises a bug call with a file; its
+// forward is left to the responsible department, and her delete there is refused. The administrator
+// schedules an external visit and confirms it, and saves two fixed reports and a dynamic one as
+// PDF files that list the demonstration's rows.
 
 #include "../reports/LayoutTelaTeste.h"
 #include "../reports/tst_RelatorioDinamicoTela.h"
@@ -14,17 +18,33 @@
 
 #include "config/TSysCfgNorvia.h"
 #include "config/TSysCfgNorviaGlobals.h"
+#include "customers/reports/TfRel_ClienteDadoCadastral.h"
+#include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
+#include "platform/report/TRptViewer.h"
 #include "platform/widgets/TPNControles.h"
+#include "reports/TfRel_Visualizador.h"
 #include "reports/designer/TRelExplorador.h"
+#include "reports/fixed/TfRel_SuporteHorarioFuncionamento.h"
 #include "support/TRespostasModais.h"
+#include "support/calls/TCad_ChamadoTecnico.h"
+#include "support/calls/TfCad_MeuChamadoTecnico.h"
 #include "support/customer/TfCad_ClienteSuporte.h"
 #include "support/desk/TfCad_NovoSuporte.h"
 #include "support/desk/TfCad_NovoSuporteMultiplo.h"
+#include "support/history/TCns_SuporteNovo.h"
+#include "support/history/TFCns_SuporteNovo.h"
+#include "support/onsite/TCns_AgendaSuporteExterno.h"
+#include "support/onsite/TfCad_AgendaSuporteExterno.h"
+#include "support/onsite/TfOtr_ConfirmaSuporteExterno.h"
 #include "support/tickets/TCad_NovoSuporte.h"
+#include "ui/vcl/dialogs/TDialogoArquivo.h"
 #include "ui/vcl/grids/TMultiSelect.h"
 
 #include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -133,7 +153,119 @@ protected:
             });
     }
 
+    // "Finalizar [F10]" pressed in pJanela and the choice containing pOpcao picked with the
+    // arrow keys and Return.
+    void Finalizar(TfCad_NovoSuporteMultiplo &pJanela, const QString &pOpcao)
+    {
+        FModais.Adicionar([pOpcao](QWidget &pEscolha) {
+            auto *lista = pEscolha.findChild<QListWidget *>();
+            ASSERT_TRUE(lista);
+            const QList<QListWidgetItem *> itens = lista->findItems(pOpcao, Qt::MatchContains);
+            ASSERT_FALSE(itens.isEmpty()) << pOpcao.toStdString();
+            lista->setFocus();
+            while (lista->currentRow() < lista->row(itens.first()))
+                QTest::keyClick(lista, Qt::Key_Down);
+            QTest::keyClick(lista, Qt::Key_Return);
+        });
+        QTest::keyClick(&pJanela, Qt::Key_F10);
+        EXPECT_TRUE(FModais.Esgotadas());
+    }
+    // A ticket's state, tag and subject as stored.
+    QString Estado(int pID)
+    {
+        return Valor(u"select STATUS || '/' || coalesce(TAG, '') || '/' || coalesce(ASSUNTO, '') "
+                     "from NEW_SUPORTE where ID = %1"_s.arg(pID))
+            .AsString();
+    }
+    // The first row of pGrade with a cell showing pTexto; -1 when none does.
+    static int LinhaComTexto(const QAbstractItemView *pGrade, const QString &pTexto)
+    {
+        const QAbstractItemModel *modelo = pGrade->model();
+        for (int linha = 0; modelo && linha < modelo->rowCount(); ++linha)
+            for (int coluna = 0; coluna < modelo->columnCount(); ++coluna)
+                if (modelo->index(linha, coluna).data().toString().trimmed() == pTexto)
+                    return linha;
+        return -1;
+    }
+
+    // A demonstration customer's key by its CNPJ's digits.
+    int Cliente(const char *pCnpj)
+    {
+        return Valor(u"select ID from CADASTRO where replace(replace(replace(CNPJ_CPF, '.', ''), '/', ''), "
+                     "'-', '') = '%1'"_s.arg(QLatin1String(pCnpj)))
+            .AsInteger();
+    }
+    // pTexto typed into the box and Tab pressed, as a person leaves it.
+    static void Preencher(QLineEdit *pCaixa, const QString &pTexto)
+    {
+        TelaTeste::Digitar(pCaixa, pTexto);
+        QTest::keyClick(pCaixa, Qt::Key_Tab);
+    }
+
+    // The preview of a report once its pages are there; null when none comes.
+    static TfRel_Visualizador *PreviaPronta()
+    {
+        TfRel_Visualizador *previa = nullptr;
+        const bool pronta = QTest::qWaitFor(
+            [&previa] {
+                for (TPNForm *tela : TPNForm::Forms())
+                    if (auto *janela = qobject_cast<TfRel_Visualizador *>(tela); janela && janela->isVisible()
+                        && janela->FCanClose && !janela->ppViewer->Busy()
+                        && janela->ppViewer->PageCount() > 0)
+                        previa = janela;
+                return previa != nullptr;
+            },
+            30000);
+        return pronta ? previa : nullptr;
+    }
+    // "PDF" chosen in the preview's file type, "Salvar" clicked and the file dialog answered with
+    // pNome in the test's folder; the preview closed, then the file's text as poppler reads it.
+    QString SalvarEmPdf(TfRel_Visualizador &pPrevia, const QString &pNome)
+    {
+        const QString arquivo = FPasta.filePath(pNome + u".pdf"_s);
+        TDialogoArquivo::Instalar([arquivo](const QString &, const QString &, const QString &,
+                                      const QString &) { return arquivo; });
+        TestSupport::Escolher(pPrevia.Cmb_Tipo, u"PDF"_s);
+        TelaTeste::Clicar(pPrevia.spbGeraArquivo);
+        TDialogoArquivo::Instalar({});
+        QPointer<TfRel_Visualizador> viva = &pPrevia;
+        pPrevia.close();
+        EXPECT_TRUE(QTest::qWaitFor([&viva] { return viva.isNull() || !viva->isVisible(); }, 10000));
+        EXPECT_TRUE(QFile::exists(arquivo)) << arquivo.toStdString();
+        QProcess pdftotext;
+        pdftotext.start(u"pdftotext"_s, { u"-layout"_s, arquivo, u"-"_s });
+        EXPECT_TRUE(pdftotext.waitForFinished(30000));
+        return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    }
+    static void Contem(const QString &pTexto, const QStringList &pEsperados)
+    {
+        for (const QString &esperado : pEsperados)
+            EXPECT_TRUE(pTexto.contains(esperado)) << esperado.toStdString() << "\n" << pTexto.toStdString();
+    }
+
+    // pBotao's menu opened with a click and its entry pTexto clicked.
+    static void EscolherNoMenu(QPushButton *pBotao, const QString &pTexto)
+    {
+        bool clicou = false;
+        QTimer::singleShot(0, [&clicou, pTexto] {
+            if (!QTest::qWaitFor(
+                    [] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }, 2000))
+                return;
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            for (QAction *acao : menu->actions())
+                if (acao->text() == pTexto) {
+                    clicou = true;
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(acao).center());
+                    return;
+                }
+            menu->close();
+        });
+        TelaTeste::Clicar(pBotao);
+        EXPECT_TRUE(clicou) << pTexto.toStdString();
+    }
+
     TestSupport::TRespostasModais FModais;
+    QTemporaryDir FPasta;
 };
 
 // Its constructor used to make it a maximized MDI child before building its pages, so that its
@@ -223,7 +355,7 @@ TEST_F(FluxosDemonstracao, TheAdministratorIsAskedBeforeADeleteAndNoKeepsTheLayo
     EXPECT_EQ(Layouts(), antes);
 }
 
-TEST_F(FluxosDemonstracao, ANewTicketNeedsASupportDepartmentAndIsAttendedTaggedAndPaused)
+TEST_F(FluxosDemonstracao, ANewTicketNeedsASupportDepartmentAndIsAttendedTaggedPausedAndFoundByItsNumber)
 {
     Entrar(u"ADMIN"_s);
     TfCad_NovoSuporte *mesa = AbrirMesa();
@@ -279,24 +411,285 @@ TEST_F(FluxosDemonstracao, ANewTicketNeedsASupportDepartmentAndIsAttendedTaggedA
 
     Mensagens.clear();
     FModais.Descartar();
-    FModais.Adicionar([](QWidget &pEscolha) {
-        auto *lista = pEscolha.findChild<QListWidget *>();
-        ASSERT_TRUE(lista);
-        const QList<QListWidgetItem *> pausar = lista->findItems(u"Pausar"_s, Qt::MatchContains);
-        ASSERT_FALSE(pausar.isEmpty());
-        lista->setFocus();
-        while (lista->currentRow() < lista->row(pausar.first()))
-            QTest::keyClick(lista, Qt::Key_Down);
-        QTest::keyClick(lista, Qt::Key_Return);
-    });
-    QTest::keyClick(&janela, Qt::Key_F10);
+    Finalizar(janela, u"Pausar"_s);
     EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
-    EXPECT_EQ(
-        Valor(u"select STATUS || '/' || coalesce(TAG, '') || '/' || coalesce(ASSUNTO, '') from NEW_SUPORTE "
-              "where ID = %1"_s.arg(id))
-            .AsString(),
-        u"2/"_s + tagId + u"|/NOTA REJEITADA"_s);
+    EXPECT_EQ(Estado(id), u"2/"_s + tagId + u"|/NOTA REJEITADA"_s);
     EXPECT_FALSE(janela.isVisible());
+
+    // "Consulta de Suporte" finds it by its number alone.
+    ASSERT_TRUE(AbrirMenu({ u"Suporte"_s, u"Suporte"_s, u"Consulta de Suporte"_s }));
+    ASSERT_TRUE(TestSupport::AguardarTela([] { return FCns_SuporteNovo && FCns_SuporteNovo->isVisible(); }))
+        << Mensagens.join(u'|').toStdString();
+    TFCns_SuporteNovo &consulta = *FCns_SuporteNovo;
+    const QString numero = Valor(u"select PROTOCOLO from NEW_SUPORTE where ID = %1"_s.arg(id)).AsString();
+    ASSERT_FALSE(numero.isEmpty());
+    TelaTeste::Digitar(consulta.Ed_Protocolo, numero);
+    TelaTeste::Clicar(consulta.Btn_Pesquisa);
+    ASSERT_TRUE(TestSupport::AguardarTela([&consulta] {
+        return TelaTeste::Linhas(consulta.DBGrd_Dados) > 0;
+    })) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(TelaTeste::Linhas(consulta.DBGrd_Dados), 1);
+    EXPECT_EQ(consulta.ConsultaPrincipal().DtSet()->FieldByName(u"ID"_s).AsInteger(), id);
+    EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+    consulta.Close();
+}
+
+// Mariana refreshes her desk and takes the next waiting ticket with "Atender [F6]": it is hers
+// and in attendance in the database, and no other waiting ticket changed.
+TEST_F(FluxosDemonstracao, AWaitingTicketIsTakenWithAtender)
+{
+    Entrar(u"SUPORTE"_s);
+    const int tecnico = GSysCfgNorvia().Usuario().FuncionarioID;
+    ASSERT_NE(tecnico, 0);
+    TfCad_NovoSuporte *mesa = AbrirMesa();
+    ASSERT_TRUE(mesa);
+    TelaTeste::Clicar(mesa->Btn_AtualizarInfo);
+    const QString espera = u"select list(ID || ':' || coalesce(FK_TECNICO, 0), ',') from "
+                           "(select ID, FK_TECNICO from NEW_SUPORTE where STATUS = 1 order by ID)"_s;
+    const QString antes = Valor(espera).AsString();
+    ASSERT_FALSE(antes.isEmpty()) << "the demonstration has waiting tickets";
+    ResponderNovoAtendimento(QString());
+    TelaTeste::Clicar(mesa->Btn_Atender);
+    ASSERT_EQ(Atendimentos().size(), 1) << FModais.Inesperados << " " << Mensagens.join(u'|').toStdString();
+    TfCad_NovoSuporteMultiplo &janela = *Atendimentos().first();
+    EXPECT_TRUE(janela.EmAtendimento());
+    const int id = janela.Cadastro()->Campo(u"ID"_s)->AsInteger();
+    EXPECT_EQ(
+        Valor(u"select STATUS || '/' || FK_TECNICO from NEW_SUPORTE where ID = %1"_s.arg(id)).AsString(),
+        u"0/%1"_s.arg(tecnico));
+    QStringList restantes = antes.split(u',');
+    EXPECT_EQ(
+        restantes.removeIf([id](const QString &pLinha) { return pLinha.startsWith(u"%1:"_s.arg(id)); }), 1)
+        << "a ticket that was waiting";
+    EXPECT_EQ(Valor(espera).AsString(), restantes.join(u','));
+    EXPECT_EQ(FModais.Inesperados, 0);
+}
+
+// The administrator books Mariana for a visit to a demonstration customer tonight on "Agendar
+// Suporte Externo"; on "Confirmar Suporte Externo" the visit is listed, confirmed with the note
+// of the call, and leaves the list.
+TEST_F(FluxosDemonstracao, AnExternalVisitIsScheduledAndThenConfirmed)
+{
+    Entrar(u"ADMIN"_s);
+    const int cliente = Cliente("27865757000102");
+    const int tecnico = Valor(u"select FK_FUNCIONARIO from SYS_USUARIO where NOME = 'SUPORTE'"_s).AsInteger();
+    ASSERT_NE(cliente, 0);
+    const int antes = Valor(u"select count(*) from SUPORTE_EXTERNO"_s).AsInteger();
+    ASSERT_TRUE(AbrirMenu({ u"Suporte"_s, u"Suporte Externo"_s, u"Agendar Suporte Externo"_s }));
+    ASSERT_TRUE(TestSupport::AguardarTela([] {
+        return fCad_AgendaSuporteExterno && fCad_AgendaSuporteExterno->isVisible();
+    })) << Mensagens.join(u'|').toStdString();
+    TfCad_AgendaSuporteExterno &agenda = *fCad_AgendaSuporteExterno;
+    TelaTeste::Clicar(agenda.Btn_Novo);
+    ASSERT_EQ(agenda.PgCtrl_Cadastro->currentWidget(), agenda.TabSht_Principal);
+    Preencher(agenda.DBEd_HoraInicio, u"2100"_s);
+    Preencher(agenda.DBEd_HoraFim, u"2200"_s);
+    Preencher(agenda.DBBtnED_Cliente, QString::number(cliente));
+    Preencher(agenda.DBBtnEd_CadSuporte, QString::number(tecnico));
+    TelaTeste::Clicar(agenda.Btn_Gravar);
+    EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+    ASSERT_EQ(Valor(u"select count(*) from SUPORTE_EXTERNO"_s).AsInteger(), antes + 1);
+    const int visita = Valor(u"select max(ID) from SUPORTE_EXTERNO"_s).AsInteger();
+    const QString gravada
+        = u"select FK_CLIENTE || '/' || FK_CADASTRO_SUPORTE || '/' || STATUS || '/' || "
+          "CONFIRMACAO || '/' || extract(hour from DATA_HORA_INI) || '-' || "
+          "extract(hour from DATA_HORA_FIM) from SUPORTE_EXTERNO where ID = %1"_s.arg(visita);
+    EXPECT_EQ(Valor(gravada).AsString(), u"%1/%2/0/0/21-22"_s.arg(cliente).arg(tecnico));
+    agenda.Close();
+
+    ASSERT_TRUE(AbrirMenu({ u"Suporte"_s, u"Suporte Externo"_s, u"Confirmar Suporte Externo"_s }));
+    ASSERT_TRUE(TestSupport::AguardarTela([] {
+        return fOtr_ConfirmaSuporteExterno && fOtr_ConfirmaSuporteExterno->isVisible();
+    })) << Mensagens.join(u'|').toStdString();
+    TfOtr_ConfirmaSuporteExterno &confirmacao = *fOtr_ConfirmaSuporteExterno;
+    TelaTeste::Clicar(confirmacao.Btn_Atualizar);
+    const auto linhaDaVisita = [&confirmacao, visita] {
+        TDataSet &lista = *confirmacao.Consulta()->DtSet();
+        int linha = 0;
+        for (lista.First(); !lista.Eof(); lista.Next(), ++linha)
+            if (lista.FieldByName(u"SUP_EXTERNO_ID"_s).AsInteger() == visita)
+                return linha;
+        return -1;
+    };
+    const int linha = linhaDaVisita();
+    ASSERT_GE(linha, 0) << "the new visit waits for its confirmation";
+    TelaTeste::DuploClique(confirmacao.DBGrid_Calendario, linha);
+    ASSERT_EQ(confirmacao.PgCtrl_Cadastro->currentWidget(), confirmacao.TabSht_Principal);
+    confirmacao.Mm_Confirmacao->setFocus();
+    QTest::keyClicks(confirmacao.Mm_Confirmacao, u"Confirmado com Carlos por telefone."_s);
+    TelaTeste::Clicar(confirmacao.Btn_Confirmar);
+    EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(Valor(gravada).AsString(), u"%1/%2/0/1/21-22"_s.arg(cliente).arg(tecnico));
+    EXPECT_TRUE(Valor(u"select OBSERVACAO from SUPORTE_EXTERNO where ID = %1"_s.arg(visita))
+                    .AsString()
+                    .contains(u"Confirmado com Carlos por telefone."_s));
+    EXPECT_EQ(linhaDaVisita(), -1) << "a confirmed visit leaves the list";
+    confirmacao.Close();
+}
+
+// Mariana raises a bug call for a demonstration customer on "Meus Chamados" and attaches a log to
+// its conversation. A new bug call belongs to the third support level, so her forward from "Mais
+// Opções" is refused with the plain rule and the call stays where it is.
+TEST_F(FluxosDemonstracao, ABugCallWithAnAttachmentIsRaisedAndOnlyItsDepartmentMayForwardIt)
+{
+    const int mariana = Entrar(u"SUPORTE"_s);
+    const QString cliente
+        = Valor(u"select first 1 ID from CADASTRO where CHK_CLIENTE = 'S' and STATUS <> 2 order by ID"_s)
+              .AsString();
+    const QString sistema = Valor(u"select first 1 ID from SISTEMA order by ID"_s).AsString();
+    const QString versao = Valor(u"select first 1 ID from VERSAO order by ID desc"_s).AsString();
+    ASSERT_TRUE(AbrirMenu({ u"Chamado Técnico"_s, u"Meus Chamados"_s }));
+    ASSERT_TRUE(TestSupport::AguardarTela([] {
+        return fCad_MeuChamadoTecnico && fCad_MeuChamadoTecnico->isVisible();
+    })) << Mensagens.join(u'|').toStdString();
+    TfCad_MeuChamadoTecnico &tela = *fCad_MeuChamadoTecnico;
+    const int antes = Valor(u"select count(*) from CHAMADO_TECNICO"_s).AsInteger();
+    TelaTeste::Clicar(tela.Btn_Novo);
+    ASSERT_EQ(tela.PgCtrl_Cadastro->currentWidget(), tela.TbSht_Principal);
+    Preencher(tela.DBBtnEd_Cliente, cliente);
+    Preencher(tela.DBBtnEd_Sistema, sistema);
+    Preencher(tela.DBBtnEd_Versao, versao);
+    Preencher(tela.DBEd_Descricao, u"tela trava ao emitir nfc-e"_s);
+    QTest::keyClick(&tela, Qt::Key_F10);
+    ASSERT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+    ASSERT_EQ(Valor(u"select count(*) from CHAMADO_TECNICO"_s).AsInteger(), antes + 1);
+    const int id = Valor(u"select max(ID) from CHAMADO_TECNICO"_s).AsInteger();
+    EXPECT_EQ(Valor(u"select FK_CLIENTE || '/' || FK_USUARIO || '/' || TIPO || '/' || DESCRICAO "
+                    "from CHAMADO_TECNICO where ID = %1"_s.arg(id))
+                  .AsString(),
+        u"%1/%2/0/TELA TRAVA AO EMITIR NFC-E"_s.arg(cliente).arg(mariana));
+
+    ASSERT_TRUE(TestSupport::AguardarTela([&tela, id] {
+        return LinhaComTexto(tela.DBGrd_Consulta, QString::number(id)) >= 0;
+    })) << "saving lists the new call";
+    TelaTeste::ClicarLinha(tela.DBGrd_Consulta, LinhaComTexto(tela.DBGrd_Consulta, QString::number(id)));
+    TelaTeste::ClicarAba(tela.PgCtrl_Cadastro, tela.PgCtrl_Cadastro->indexOf(tela.TbSht_Interacao));
+    ASSERT_EQ(tela.PgCtrl_Cadastro->currentWidget(), tela.TbSht_Interacao);
+    const QString arquivo = FPasta.filePath(u"log_nfce.txt"_s);
+    {
+        QFile log(arquivo);
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        log.write("Timeout na SEFAZ");
+    }
+    TDialogoArquivo::InstalarAbertura(
+        [arquivo](const QString &, const QString &, const QString &, const QString &) { return arquivo; });
+    TelaTeste::Clicar(tela.Btn_Anexar);
+    TDialogoArquivo::InstalarAbertura({});
+    EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(Valor(u"select list(DESCRICAO) from CHAMADO_TECNICO_ANEXO where FK_CHAMADO = %1"_s.arg(id))
+                  .AsString(),
+        u"log_nfce.txt"_s);
+
+    const QString departamento = u"select DEPTO_RESPONSAVEL from CHAMADO_TECNICO where ID = %1"_s.arg(id);
+    const int daAutora = Valor(departamento).AsInteger();
+    Mensagens.clear();
+    EscolherNoMenu(tela.Btn_MaisOpcoes, u"Repassar p/ Departamento"_s);
+    EXPECT_EQ(Mensagens, QStringList { u"Apenas o departamento responsável pode repassar o chamado!"_s });
+    EXPECT_EQ(Valor(departamento).AsInteger(), daAutora);
+    EXPECT_EQ(Valor(u"select count(*) from CHAMADO_TECNICO_INTERACAO where FK_CHAMADO = %1 and "
+                    "cast(INTERACAO as varchar(1000)) starting with 'Repassado'"_s.arg(id))
+                  .AsInteger(),
+        0);
+    EXPECT_FALSE(tela.Cadastro()->EmEdicao()) << "the screen is free to close";
+    EXPECT_EQ(FModais.Inesperados, 0);
+    FModais.Descartar();
+}
+
+// Two fixed reports and a dynamic one, each from its menu entry with the screen's defaults, saved
+// from the preview as a PDF: the PDF lists the demonstration's rows.
+TEST_F(FluxosDemonstracao, TwoFixedReportsAndADynamicOneGoToPdfWithTheDemonstrationRows)
+{
+    Entrar(u"ADMIN"_s);
+    {
+        SCOPED_TRACE("Dados Cadastrais");
+        const QString cliente
+            = Valor(u"select RAZAO_SOCIAL from CADASTRO where ID = %1"_s.arg(Cliente("27865757000102")))
+                  .AsString();
+        ASSERT_TRUE(AbrirMenu({ u"Relatórios"_s, u"Relatórios de Clientes"_s, u"Dados Cadastrais"_s }));
+        ASSERT_TRUE(TestSupport::AguardarTela([] {
+            return fRel_ClienteDadoCadastral && fRel_ClienteDadoCadastral->isVisible();
+        })) << Mensagens.join(u'|').toStdString();
+        TelaTeste::Clicar(fRel_ClienteDadoCadastral->btnGerar);
+        TfRel_Visualizador *previa = PreviaPronta();
+        ASSERT_TRUE(previa) << Mensagens.join(u'|').toStdString();
+        Contem(
+            SalvarEmPdf(*previa, u"dados_cadastrais"_s), { u"CADASTRO DE CLIENTES - ANALITICO"_s, cliente });
+        fRel_ClienteDadoCadastral->Close();
+    }
+    {
+        SCOPED_TRACE("Horario de Funcionamento");
+        const QString padaria
+            = Valor(u"select FANTASIA from CADASTRO where ID = %1"_s.arg(Cliente("60746948000112")))
+                  .AsString();
+        ASSERT_TRUE(AbrirMenu(
+            { u"Relatórios"_s, u"Relatórios de Clientes"_s, u"Horario de Funcionamento dos Clientes"_s }));
+        ASSERT_TRUE(TestSupport::AguardarTela([] {
+            return fRel_SuporteHorarioFuncionamento && fRel_SuporteHorarioFuncionamento->isVisible();
+        })) << Mensagens.join(u'|').toStdString();
+        TfRel_SuporteHorarioFuncionamento &tela = *fRel_SuporteHorarioFuncionamento;
+        TestSupport::Escolher(tela.CmbBox_Tipo, u"Analítico"_s);
+        TelaTeste::Clicar(tela.Btn_Pesquisar);
+        TfRel_Visualizador *previa = PreviaPronta();
+        ASSERT_TRUE(previa) << Mensagens.join(u'|').toStdString();
+        Contem(SalvarEmPdf(*previa, u"horario"_s), { padaria });
+        tela.Close();
+    }
+    {
+        SCOPED_TRACE("Clientes por Cidade");
+        ASSERT_TRUE(AbrirMenu({ u"Relatórios"_s, u"Cadastros"_s, u"Clientes"_s }));
+        TPNForm *filtros = nullptr;
+        ASSERT_TRUE(TestSupport::AguardarTela([&filtros] {
+            for (TPNForm *tela : TPNForm::Forms())
+                if (tela->objectName() == u"ifSysRelatorio_1"_s && tela->isVisible())
+                    filtros = tela;
+            return filtros != nullptr;
+        })) << Mensagens.join(u'|').toStdString();
+        TelaTeste::Clicar(filtros->findChild<QPushButton *>(u"Btn_Gerar"_s));
+        TfRel_Visualizador *previa = PreviaPronta();
+        ASSERT_TRUE(previa) << Mensagens.join(u'|').toStdString();
+        Contem(SalvarEmPdf(*previa, u"clientes_por_cidade"_s),
+            { u"CLIENTES POR CIDADE"_s, u"MERCADO BOA VISTA LTDA"_s });
+        filtros->Close();
+    }
+    EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+}
+
+// Mariana may not delete on her call screens: each entry's delete says "ACESSO RESTRITO!" and
+// the calls, their messages and files stay as they were.
+TEST_F(FluxosDemonstracao, TheSupportUsersGuardedActionsAreRefusedWithNothingChanged)
+{
+    Entrar(u"SUPORTE"_s);
+    const QString chamados
+        = u"select (select count(*) || '/' || coalesce(sum(STATUS), 0) from CHAMADO_TECNICO) "
+          "|| '/' || (select count(*) from CHAMADO_TECNICO_INTERACAO) || '/' || "
+          "(select count(*) from CHAMADO_TECNICO_ANEXO) from RDB$DATABASE"_s;
+    const struct {
+        const char *Entrada;
+        const char *Botao;
+    } casos[] = {
+        { "Meus Chamados", "Btn_Excluir" },
+        { "Meus Chamados - Sugestão", "Btn_Excluir" },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Entrada);
+        const QString antes = Valor(chamados).AsString();
+        ASSERT_TRUE(AbrirMenu({ u"Chamado Técnico"_s, QString::fromUtf8(caso.Entrada) }));
+        TfCad_MeuChamadoTecnico *tela = nullptr;
+        ASSERT_TRUE(TestSupport::AguardarTela([&tela, &caso] {
+            tela = QString::fromUtf8(caso.Entrada).endsWith(u"Sugestão"_s)
+                ? fCad_MeuChamadoTecnicoSugestao.data()
+                : fCad_MeuChamadoTecnico.data();
+            return tela && tela->isVisible();
+        })) << Mensagens.join(u'|').toStdString();
+        TelaTeste::Clicar(tela->Btn_Pesquisar);
+        if (TelaTeste::Linhas(tela->DBGrd_Consulta) > 0)
+            TelaTeste::ClicarLinha(tela->DBGrd_Consulta, 0);
+        Mensagens.clear();
+        TelaTeste::Clicar(tela->findChild<TPNButton *>(QString::fromLatin1(caso.Botao)));
+        EXPECT_EQ(Mensagens, QStringList { u"ACESSO RESTRITO!"_s });
+        EXPECT_EQ(Valor(chamados).AsString(), antes);
+        tela->Close();
+    }
 }
 
 } // namespace
