@@ -1,6 +1,7 @@
 # Sourced by the build and test scripts: how many jobs, and the compiler cache's settings.
 # Set here rather than in a user's ccache.conf because CI builds a fresh clone, as root, in a
 # folder of its own, and a second run there must still hit what the first one stored.
+caldrix_root=${caldrix_root:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 caldrix_jobs=${CALDRIX_JOBS:-$(nproc)}
 # The suite waits on database creation and the engine more than it computes (one core busy
 # with eight tests running), so it runs twice as many tests as there are jobs; all 434 held at
