@@ -175,10 +175,15 @@ QString TextoDaCondicao(char pCondicao, const QString &pColuna)
 }
 
 // An update or delete that found no row: the row is not as it was loaded any more.
+void ExigirLinhaAfetada(qint64 pTocadas)
+{
+    if (pTocadas == 0)
+        throw TExceptionRegistroAlterado(TAbsDtSet::MensagemRegistroAlterado());
+}
+
 void ExigirLinhaAfetada(const TAbsQuery &pQuery)
 {
-    if (pQuery.RowsAffected() == 0)
-        throw TExceptionRegistroAlterado(TAbsDtSet::MensagemRegistroAlterado());
+    ExigirLinhaAfetada(pQuery.RowsAffected());
 }
 
 } // namespace
@@ -803,10 +808,11 @@ void TAbsDtSet::ExecutarAtualizacao(const TAtualizacao &pUpdate, QList<Variant> 
     QByteArray soOCarregado = pUpdate.Forma;
     for (char &letra : soOCarregado)
         letra = SoOCarregado(letra);
-    TAbsQuery *query = &ExecutarForma(soOCarregado, pUpdate, pValores);
-    if (query->RowsAffected() == 0 && pUpdate.AceitaAlgumNovo())
-        query = &ExecutarForma(pUpdate.Forma, pUpdate, pValores);
-    ExigirLinhaAfetada(*query);
+    // The count of touched rows is a call into the server: read once per statement run.
+    qint64 tocadas = ExecutarForma(soOCarregado, pUpdate, pValores).RowsAffected();
+    if (tocadas == 0 && pUpdate.AceitaAlgumNovo())
+        tocadas = ExecutarForma(pUpdate.Forma, pUpdate, pValores).RowsAffected();
+    ExigirLinhaAfetada(tocadas);
 }
 
 // The new values go first, then those of the conditions, in column order.
