@@ -789,13 +789,14 @@ void TAbsDtSet::EnfileirarAtualizacao(std::vector<TAtualizacao> &pFila)
 {
     const std::vector<TColuna> &colunas = ColunasDaTabela();
     const auto achados = FValoresCarregados.constFind(FieldByName(RegSt_UUID).AsString());
+    const QList<Variant> *carregados = achados != FValoresCarregados.cend() ? &*achados : nullptr;
     TAtualizacao update;
-    if (achados != FValoresCarregados.cend())
-        update.Carregados = *achados;
+    if (carregados)
+        update.Carregados = *carregados;
     update.Atuais.reserve(qsizetype(colunas.size()));
     for (const TColuna &coluna : colunas)
         update.Atuais.append(Fields(coluna.Campo)->AsVariant());
-    update.Forma = FormaDaAtualizacao(update.Atuais, achados != FValoresCarregados.cend() ? &*achados : nullptr);
+    update.Forma = FormaDaAtualizacao(update.Atuais, carregados);
     if (EnvioImediato()) {
         QList<Variant> valores;
         ExecutarAtualizacao(update, valores);
@@ -816,7 +817,8 @@ void TAbsDtSet::ExecutarAtualizacao(const TAtualizacao &pUpdate, QList<Variant> 
 }
 
 // The new values go first, then those of the conditions, in column order.
-TAbsQuery &TAbsDtSet::ExecutarForma(const QByteArray &pForma, const TAtualizacao &pUpdate, QList<Variant> &pValores)
+TAbsQuery &TAbsDtSet::ExecutarForma(
+    const QByteArray &pForma, const TAtualizacao &pUpdate, QList<Variant> &pValores)
 {
     const std::vector<TColuna> &colunas = ColunasDaTabela();
     pValores.clear();
@@ -828,7 +830,8 @@ TAbsQuery &TAbsDtSet::ExecutarForma(const QByteArray &pForma, const TAtualizacao
         const Variant &atual = pUpdate.Atuais[qsizetype(i)];
         if (condicao != '-')
             ValoresDaCondicao(condicao,
-                pUpdate.Carregados.isEmpty() ? atual : pUpdate.Carregados.at(colunas[i].Campo), atual, pValores);
+                pUpdate.Carregados.isEmpty() ? atual : pUpdate.Carregados.at(colunas[i].Campo), atual,
+                pValores);
     }
     TAbsQuery &query = ConsultaDeAtualizacao(pForma);
     query.SetParamValues(pValores);
