@@ -180,6 +180,22 @@ QString UpdateSQL()
         " NOME = ?, DESCRICAO = ?, CIDADE = ?, ATIVO = ?, OBS = ? where ID = ?");
 }
 
+// The update our data layer runs when every column but the key changed since the row was
+// loaded: the key and each changed column's loaded value find the row (the timestamp within
+// the millisecond it was read as).
+QString UpdateVerificadoSQL()
+{
+    return QStringLiteral(
+        "update BENCH_W set CODIGO = ?, QTD = ?, VALOR = ?, PESO = ?, DATA = ?, DATAHORA = ?,"
+        " NOME = ?, DESCRICAO = ?, CIDADE = ?, ATIVO = ?, OBS = ? where (ID = ?)"
+        " and (CODIGO is not distinct from ?) and (QTD is not distinct from ?)"
+        " and (VALOR is not distinct from ?) and (PESO is not distinct from ?)"
+        " and (DATA is not distinct from ?) and (DATAHORA >= ? and DATAHORA < ?)"
+        " and (NOME is not distinct from ?) and (DESCRICAO is not distinct from ?)"
+        " and (CIDADE is not distinct from ?) and (ATIVO is not distinct from ?)"
+        " and (OBS is not distinct from ?)");
+}
+
 // ---------------------------------------------------------------- raw OO API
 
 class TBruto {
@@ -241,6 +257,37 @@ public:
     [[gnu::noipa]] TTempo Atualizar(const std::vector<TLinha> &pLinhas)
     {
         return Executar(UpdateSQL(), pLinhas, true);
+    }
+    // The rows as pCarregadas left them, changed into pNovas by the statement that checks every
+    // column's loaded value, and each run's count of touched rows read, as our layer does.
+    [[gnu::noipa]] TTempo AtualizarVerificando(
+        const std::vector<TLinha> &pCarregadas, const std::vector<TLinha> &pNovas)
+    {
+        return Medir([&] {
+            ITransaction *tra = FAtt->startTransaction(&FStatus, 0, nullptr);
+            const QByteArray sql = UpdateVerificadoSQL().toLatin1();
+            IStatement *stmt
+                = FAtt->prepare(&FStatus, tra, 0, sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+            IMessageMetadata *meta = stmt->getInputMetadata(&FStatus);
+            std::vector<unsigned char> msg(meta->getMessageLength(&FStatus), 0);
+            const unsigned qtd = meta->getCount(&FStatus);
+            std::vector<unsigned> o(qtd);
+            for (unsigned c = 0; c < qtd; ++c)
+                o[c] = meta->getOffset(&FStatus, c);
+            unsigned char *m = msg.data();
+            for (size_t i = 0; i < pNovas.size(); ++i) {
+                const TLinha &c = pCarregadas[i];
+                EscreverValores(m, &o[0], pNovas[i], tra);
+                *reinterpret_cast<ISC_LONG *>(m + o[11]) = c.Id;
+                EscreverValores(m, &o[12], c, tra, &o[18]);
+                stmt->execute(&FStatus, tra, meta, m, nullptr, nullptr);
+                if (stmt->getAffectedRecords(&FStatus) != 1)
+                    qFatal("the checked update of row %d touched no row", c.Id);
+            }
+            meta->release();
+            stmt->free(&FStatus);
+            tra->commit(&FStatus);
+        });
     }
     TTempo Excluir(int pQtd)
     {
@@ -329,6 +376,35 @@ private:
         std::memcpy(pDestino + sizeof tamanho, pTexto.data(), tamanho);
     }
 
+    // CODIGO to OBS at the offsets pO; with pDepois, the timestamp is a range: its value at pO[5],
+    // a millisecond later at pDepois[0], and NOME to OBS from pDepois[1] on.
+    void EscreverValores(unsigned char *m, const unsigned *pO, const TLinha &l, ITransaction *pTra,
+        const unsigned *pDepois = nullptr)
+    {
+        *reinterpret_cast<ISC_INT64 *>(m + pO[0]) = l.Codigo;
+        *reinterpret_cast<ISC_LONG *>(m + pO[1]) = l.Qtd;
+        *reinterpret_cast<ISC_INT64 *>(m + pO[2]) = l.ValorCentavos;
+        *reinterpret_cast<ISC_INT64 *>(m + pO[3]) = l.PesoDecimilesimos;
+        *reinterpret_cast<ISC_DATE *>(m + pO[4]) = l.Dia + DiasAte1899;
+        ISC_TIMESTAMP ts { l.Dia + DiasAte1899, ISC_TIME(l.Segundos) * 10000 };
+        std::memcpy(m + pO[5], &ts, sizeof ts);
+        const unsigned *resto = pO + 6; // NOME to OBS
+        if (pDepois) {
+            ts.timestamp_time += 10;
+            std::memcpy(m + pDepois[0], &ts, sizeof ts);
+            resto = pDepois + 1;
+        }
+        Varchar(m + resto[0], l.Nome);
+        Varchar(m + resto[1], l.Descricao);
+        Varchar(m + resto[2], l.Cidade);
+        m[resto[3]] = static_cast<unsigned char>(l.Ativo);
+        ISC_QUAD id;
+        IBlob *blob = FAtt->createBlob(&FStatus, pTra, &id, 0, nullptr);
+        blob->putSegment(&FStatus, unsigned(l.Obs.size()), l.Obs.data());
+        blob->close(&FStatus);
+        std::memcpy(m + resto[4], &id, sizeof id);
+    }
+
     // One prepared statement run once per row in one transaction; pChaveNoFim puts ID last.
     TTempo Executar(const QString &pSQL, const std::vector<TLinha> &pLinhas, bool pChaveNoFim)
     {
@@ -346,22 +422,7 @@ private:
             unsigned char *m = msg.data();
             for (const TLinha &l : pLinhas) {
                 *reinterpret_cast<ISC_LONG *>(m + o[0]) = l.Id;
-                *reinterpret_cast<ISC_INT64 *>(m + o[1]) = l.Codigo;
-                *reinterpret_cast<ISC_LONG *>(m + o[2]) = l.Qtd;
-                *reinterpret_cast<ISC_INT64 *>(m + o[3]) = l.ValorCentavos;
-                *reinterpret_cast<ISC_INT64 *>(m + o[4]) = l.PesoDecimilesimos;
-                *reinterpret_cast<ISC_DATE *>(m + o[5]) = l.Dia + DiasAte1899;
-                ISC_TIMESTAMP ts { l.Dia + DiasAte1899, ISC_TIME(l.Segundos) * 10000 };
-                std::memcpy(m + o[6], &ts, sizeof ts);
-                Varchar(m + o[7], l.Nome);
-                Varchar(m + o[8], l.Descricao);
-                Varchar(m + o[9], l.Cidade);
-                m[o[10]] = static_cast<unsigned char>(l.Ativo);
-                ISC_QUAD id;
-                IBlob *blob = FAtt->createBlob(&FStatus, tra, &id, 0, nullptr);
-                blob->putSegment(&FStatus, unsigned(l.Obs.size()), l.Obs.data());
-                blob->close(&FStatus);
-                std::memcpy(m + o[11], &id, sizeof id);
+                EscreverValores(m, &o[1], l, tra);
                 stmt->execute(&FStatus, tra, meta, m, nullptr, nullptr);
             }
             meta->release();
@@ -753,18 +814,22 @@ public:
         const std::vector<TLinha> novas = Linhas(pQtd, 1);
         const std::vector<TLinha> alteradas = Linhas(pQtd, 2);
         TSerie escrita[3]; // insert, update, delete
+        TSerie verificada; // our update against the raw loop running the same checked statement
         for (int r = 0; r < Repeticoes(pQtd); ++r) {
             TTempo t[3][3];
             Ciclo(FBruto, novas, alteradas, t[0]);
+            const TTempo bruto = CicloVerificado(novas, alteradas);
             Ciclo(FNosso, novas, alteradas, t[1]);
             if (!FOpcoes.SemQt)
                 Ciclo(FQt, novas, alteradas, t[2]);
             for (int op = 0; op < 3; ++op)
                 escrita[op].Adicionar(t[0][op], t[1][op], t[2][op]);
+            verificada.Adicionar(bruto, t[1][1], {});
         }
         const char *const nomes[] = { "write: insert", "write: update", "write: delete" };
         for (int op = 0; op < 3; ++op)
             Relatar(nomes[op], pQtd, escrita[op]);
+        Relatar("update checked", pQtd, verificada);
     }
 
     void Memoria() const
@@ -800,6 +865,17 @@ private:
         ColetarLixo(FBruto);
         pTempos[2] = pForma.Excluir(int(pNovas.size()));
         ColetarLixo(FBruto);
+    }
+
+    // The raw loop's checked update alone is timed; its rows are written and removed untimed.
+    TTempo CicloVerificado(const std::vector<TLinha> &pNovas, const std::vector<TLinha> &pAlteradas)
+    {
+        FBruto.Inserir(pNovas);
+        const TTempo tempo = FBruto.AtualizarVerificando(pNovas, pAlteradas);
+        ColetarLixo(FBruto);
+        FBruto.Excluir(int(pNovas.size()));
+        ColetarLixo(FBruto);
+        return tempo;
     }
 
     TBruto &FBruto;

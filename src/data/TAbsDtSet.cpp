@@ -175,24 +175,33 @@ QString TextoDaCondicao(char pCondicao, const QString &pColuna)
 }
 
 // An update or delete that found no row: the row is not as it was loaded any more.
+void ExigirLinhaAfetada(qint64 pTocadas)
+{
+    if (pTocadas == 0)
+        throw TExceptionRegistroAlterado(TAbsDtSet::MensagemRegistroAlterado());
+}
+
 void ExigirLinhaAfetada(const TAbsQuery &pQuery)
 {
-    if (pQuery.RowsAffected() == 0)
-        throw TExceptionRegistroAlterado(TAbsDtSet::MensagemRegistroAlterado());
+    ExigirLinhaAfetada(pQuery.RowsAffected());
 }
 
 } // namespace
 
-// One update ready to run: its statement and the values of its placeholders.
+// One update ready to run: what it does with each column, the row's current values and, when
+// known, its loaded ones. It runs first with each changed column compared to its loaded value
+// alone, one test per column; only a row that is not as it was loaded any more is tried again
+// with the columns that already hold the value being written accepted too. Both run in the
+// same transaction, and the first finds a subset of the rows the second finds, so the outcome
+// is that of the second alone, which a save rarely needs.
 struct TAbsDtSet::TAtualizacao {
-    TAbsQuery *Query;
-    QList<Variant> Valores;
+    QByteArray Forma;
+    QList<Variant> Atuais; // of the table's columns, in their order
+    QList<Variant> Carregados; // of every field; empty when unknown
 
-    void Executar() const
+    bool AceitaAlgumNovo() const
     {
-        Query->SetParamValues(Valores);
-        Query->ExecSQL();
-        ExigirLinhaAfetada(*Query);
+        return std::any_of(Forma.begin(), Forma.end(), [](char pLetra) { return AceitaONovo(pLetra); });
     }
 };
 
@@ -615,8 +624,9 @@ void TAbsDtSet::Escrever()
             EnviarLinha(insert, updates, remocao);
         }
         insert.ExecutarFila();
+        QList<Variant> valores;
         for (const TAtualizacao &update : updates)
-            update.Executar();
+            ExecutarAtualizacao(update, valores);
         remocao.ExecutarFila();
     } catch (...) {
         desfazer();
@@ -774,32 +784,59 @@ const std::vector<TAbsDtSet::TColuna> &TAbsDtSet::ColunasDaTabela()
 // finding it by its loaded value alone, lest the condition match another row. A row
 // whose loaded values are unknown (its state came from elsewhere) is written whole, by its key.
 // Nothing changed still runs, setting the key to itself, so that a row removed meanwhile is
-// noticed. The new values go first, then those of the conditions, in column order.
+// noticed.
 void TAbsDtSet::EnfileirarAtualizacao(std::vector<TAtualizacao> &pFila)
 {
     const std::vector<TColuna> &colunas = ColunasDaTabela();
     const auto achados = FValoresCarregados.constFind(FieldByName(RegSt_UUID).AsString());
     const QList<Variant> *carregados = achados != FValoresCarregados.cend() ? &*achados : nullptr;
-    QList<Variant> atuais;
-    atuais.reserve(qsizetype(colunas.size()));
+    TAtualizacao update;
+    if (carregados)
+        update.Carregados = *carregados;
+    update.Atuais.reserve(qsizetype(colunas.size()));
     for (const TColuna &coluna : colunas)
-        atuais.append(Fields(coluna.Campo)->AsVariant());
-    const QByteArray forma = FormaDaAtualizacao(atuais, carregados);
-    TAtualizacao update { &ConsultaDeAtualizacao(forma), {} };
-    update.Valores.reserve(forma.size());
-    for (size_t i = 0; i < colunas.size(); ++i)
-        if (forma[qsizetype(2 * i)] == LetraDefine)
-            update.Valores.append(atuais[qsizetype(i)]);
-    for (size_t i = 0; i < colunas.size(); ++i) {
-        const char condicao = forma[qsizetype(2 * i + 1)];
-        if (condicao != '-')
-            ValoresDaCondicao(condicao, carregados ? carregados->at(colunas[i].Campo) : atuais[qsizetype(i)],
-                atuais[qsizetype(i)], update.Valores);
-    }
-    if (EnvioImediato())
-        update.Executar();
-    else
+        update.Atuais.append(Fields(coluna.Campo)->AsVariant());
+    update.Forma = FormaDaAtualizacao(update.Atuais, carregados);
+    if (EnvioImediato()) {
+        QList<Variant> valores;
+        ExecutarAtualizacao(update, valores);
+    } else
         pFila.push_back(std::move(update));
+}
+
+void TAbsDtSet::ExecutarAtualizacao(const TAtualizacao &pUpdate, QList<Variant> &pValores)
+{
+    QByteArray soOCarregado = pUpdate.Forma;
+    for (char &letra : soOCarregado)
+        letra = SoOCarregado(letra);
+    // The count of touched rows is a call into the server: read once per statement run.
+    qint64 tocadas = ExecutarForma(soOCarregado, pUpdate, pValores).RowsAffected();
+    if (tocadas == 0 && pUpdate.AceitaAlgumNovo())
+        tocadas = ExecutarForma(pUpdate.Forma, pUpdate, pValores).RowsAffected();
+    ExigirLinhaAfetada(tocadas);
+}
+
+// The new values go first, then those of the conditions, in column order.
+TAbsQuery &TAbsDtSet::ExecutarForma(
+    const QByteArray &pForma, const TAtualizacao &pUpdate, QList<Variant> &pValores)
+{
+    const std::vector<TColuna> &colunas = ColunasDaTabela();
+    pValores.clear();
+    for (size_t i = 0; i < colunas.size(); ++i)
+        if (pForma[qsizetype(2 * i)] == LetraDefine)
+            pValores.append(pUpdate.Atuais[qsizetype(i)]);
+    for (size_t i = 0; i < colunas.size(); ++i) {
+        const char condicao = pForma[qsizetype(2 * i + 1)];
+        const Variant &atual = pUpdate.Atuais[qsizetype(i)];
+        if (condicao != '-')
+            ValoresDaCondicao(condicao,
+                pUpdate.Carregados.isEmpty() ? atual : pUpdate.Carregados.at(colunas[i].Campo), atual,
+                pValores);
+    }
+    TAbsQuery &query = ConsultaDeAtualizacao(pForma);
+    query.SetParamValues(pValores);
+    query.ExecSQL();
+    return query;
 }
 
 QByteArray TAbsDtSet::FormaDaAtualizacao(const QList<Variant> &pAtuais, const QList<Variant> *pCarregados)

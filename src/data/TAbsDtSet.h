@@ -113,6 +113,9 @@ private:
     void ReceberChaveDoGerador();
     void Enfileirar(TFilaEscrita &pFila);
     void EnfileirarAtualizacao(std::vector<TAtualizacao> &pFila);
+    // pValores is the buffer of the placeholders' values, reused from one row to the next.
+    void ExecutarAtualizacao(const TAtualizacao &pUpdate, QList<Variant> &pValores);
+    TAbsQuery &ExecutarForma(const QByteArray &pForma, const TAtualizacao &pUpdate, QList<Variant> &pValores);
     // What the update does with each column, given the row's current and loaded values.
     QByteArray FormaDaAtualizacao(const QList<Variant> &pAtuais, const QList<Variant> *pCarregados);
     TAbsQuery &ConsultaDeAtualizacao(const QByteArray &pForma);

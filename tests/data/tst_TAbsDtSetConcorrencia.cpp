@@ -297,6 +297,39 @@ TEST_F(EdicaoConcorrente, TheSameValueWrittenByBothIsNoConflict)
     }
 }
 
+// In one save, rows that are as they were loaded and rows where the other workstation already
+// wrote the value being written: every row is written, with or without per-row events.
+TEST_F(EdicaoConcorrente, ASaveMixingUntouchedRowsAndValuesAlreadyWrittenWritesThemAll)
+{
+    for (const bool porLinha : { false, true }) {
+        SCOPED_TRACE(porLinha ? "per-row events" : "queued");
+        FObservador->Executar(QStringLiteral("update TST_CONTATO set NOME = 'Ana', STATUS = 0 where ID = 1"));
+        FObservador->Executar(QStringLiteral("update TST_FONE set NUMERO = iif(ID = 10, '1111', '2222')"));
+        auto a = NovoPosto();
+        auto b = NovoPosto();
+        if (porLinha)
+            b->Fones->DtSet()->SetOnAfterSendReg([](TAbsDtSet *, TRegStatus) {});
+        a->Editar([](TCad_TesteContato &c) {
+            c.Campo(QStringLiteral("NOME"))->SetAsString(QStringLiteral("Ana Maria"));
+        });
+        a->Fone(11, QStringLiteral("2222-A"));
+        ASSERT_EQ(a->Salvar(), QString());
+
+        b->Editar([](TCad_TesteContato &c) {
+            c.Campo(QStringLiteral("NOME"))->SetAsString(QStringLiteral("Ana Maria"));
+            c.Campo(QStringLiteral("STATUS"))->SetAsInteger(5);
+        });
+        b->Fone(10, QStringLiteral("1010-B"));
+        b->Fone(11, QStringLiteral("2222-A"));
+        EXPECT_EQ(b->Salvar(), QString());
+
+        EXPECT_EQ(Valor(QStringLiteral("NOME")).AsString(), QStringLiteral("Ana Maria"));
+        EXPECT_EQ(Valor(QStringLiteral("STATUS")).AsInteger(), 5);
+        EXPECT_EQ(Fone(10), QStringLiteral("1010-B"));
+        EXPECT_EQ(Fone(11), QStringLiteral("2222-A"));
+    }
+}
+
 // The user who saved last is stamped by every save: a different stamp from the other
 // workstation is no conflict, while a real column edited by both still is.
 TEST_F(EdicaoConcorrente, AStampColumnIsNeverAConflictButARealColumnStillIs)
