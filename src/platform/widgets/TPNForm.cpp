@@ -297,6 +297,32 @@ void TPNForm::EnableAlign()
     }
 }
 
+namespace {
+
+// The MDI area activates the next screen as a normal window when a maximized one goes: the
+// screen that comes forward takes the maximized state over, as the others keep it.
+void EsconderSubJanela(QMdiSubWindow &pJanela)
+{
+    const bool maximizada = pJanela.isMaximized();
+    QMdiArea *area = pJanela.mdiArea();
+    pJanela.hide();
+    if (!maximizada || !area)
+        return;
+    QMdiSubWindow *proxima = area->activeSubWindow();
+    if (!proxima || !proxima->isVisible()) {
+        proxima = nullptr;
+        for (QMdiSubWindow *janela : area->subWindowList(QMdiArea::ActivationHistoryOrder))
+            if (janela->isVisible())
+                proxima = janela;
+    }
+    if (proxima && !proxima->isMaximized()) {
+        proxima->showMaximized();
+        area->setActiveSubWindow(proxima);
+    }
+}
+
+} // namespace
+
 bool TPNForm::CloseQuery()
 {
     bool podeFechar = true;
@@ -321,7 +347,7 @@ void TPNForm::Close()
     } else {
         FFechando = true;
         if (FSubJanela)
-            FSubJanela->hide();
+            EsconderSubJanela(*FSubJanela);
         hide();
         FFechando = false;
     }
