@@ -205,6 +205,13 @@ void TPNForm::SetFormStyle(TFormStyle pFormStyle)
     // The frame appears when the form is shown: a state set here would show it before the
     // constructor has built the controls its show handling uses.
     FSubJanela = principal->MDIClient()->addSubWindow(this);
+    // A screen restored to a normal window is never smaller than its layout needs: the MDI
+    // area would otherwise cut its controls below their minimum.
+    QMdiSubWindow *janela = FSubJanela;
+    connect(janela, &QMdiSubWindow::windowStateChanged, janela, [janela](Qt::WindowStates, Qt::WindowStates pNovo) {
+        if (!(pNovo & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+            janela->resize(janela->size().expandedTo(janela->minimumSizeHint()));
+    });
 }
 
 void TPNForm::SetBorderStyle(TFormBorderStyle pBorderStyle)

@@ -367,3 +367,27 @@ TEST(TPNMainFormTest, ClosingAMaximizedScreenLeavesTheNextOneMaximized)
         EXPECT_TRUE(seguinte->MdiSubWindow()->isMaximized()) << seguinte->Caption().toStdString();
     }
 }
+
+// A screen restored from maximized to a normal window is at least as large as its layout needs.
+TEST(TPNMainFormTest, ARestoredScreenIsNeverSmallerThanItsLayoutNeeds)
+{
+    TPNMainForm principal;
+    principal.resize(900, 700);
+    principal.show();
+    auto *tela = new TPNForm;
+    tela->SetFormStyle(TFormStyle::fsMDIChild);
+    auto *colunas = new QVBoxLayout(tela);
+    auto *largo = new QWidget(tela);
+    largo->setMinimumSize(600, 400);
+    colunas->addWidget(largo);
+    tela->SetWindowState(Qt::WindowMaximized);
+    tela->show();
+    QMdiSubWindow *janela = tela->MdiSubWindow();
+    janela->showNormal();
+    janela->resize(200, 150);
+    janela->showMaximized();
+    janela->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_GE(largo->width(), 600);
+    EXPECT_GE(largo->height(), 400);
+}
