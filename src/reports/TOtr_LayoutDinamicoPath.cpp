@@ -185,7 +185,7 @@ TFOtr_LayoutDinamicoPath::TFOtr_LayoutDinamicoPath(QWidget *AOwner)
 {
     setObjectName(u"FOtr_LayoutDinamicoPath"_s);
     SetCaption(u"Path do Layout Dinâmico [Esc - Para sair]"_s);
-    SetPosition(TPosition::poScreenCenter);
+    SetPosition(TPosition::poMainFormCenter);
     SetBorderIcons(0);
     SetKeyPreview(true);
     auto *layout = new QVBoxLayout(this);

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 TfOtr_AlertPopup::TfOtr_AlertPopup(TOtr_GlobalAlert &pServico)
@@ -58,7 +60,13 @@ void TfOtr_AlertPopup::Posicionar()
     if (!tela)
         return;
     const QRect area = tela->availableGeometry();
-    move(area.left() + area.width() - kLargura, Topo(area.top() + area.height(), FPosition));
+    // Stacked up from the bottom right corner; a stack taller than the screen goes on in a
+    // further column to the left, so that no popup lands above the screen's top.
+    const int porColuna = std::max(1, (area.height() + 5) / (kAltura + 5));
+    const int coluna = (FPosition - 1) / porColuna;
+    const int linha = (FPosition - 1) % porColuna + 1;
+    const int x = std::max(area.left(), area.left() + area.width() - (coluna + 1) * kLargura);
+    move(x, std::max(area.top(), Topo(area.top() + area.height(), linha)));
 }
 
 void TfOtr_AlertPopup::OnCloseTime()

@@ -15,7 +15,7 @@
 namespace {
 
 int gAlturaLinha = 31;
-QString gNomeFonte = QStringLiteral("Segoe UI");
+QString gNomeFonte;
 const QString kFonteIcones = QStringLiteral("Font Awesome 5 Pro Regular");
 const QString kSeparador = QStringLiteral("-");
 const QString kLinhaSeparador = QString(7, QChar(0x2E3B));
@@ -24,6 +24,11 @@ constexpr int kAtrasoFecharMs = 150;
 constexpr int kMaximoLinhasColuna = 20;
 // A group header inside a fly-out shows no arrow, also when its fly-out opens.
 constexpr const char *kSetaDeCabecalho = "setaDeCabecalho";
+// What a label is on its row, so that a wider column moves or widens it: "icone", "seta" or the text.
+constexpr const char *kPapel = "papelNaLinha";
+// Room kept beside a row's text: the arrow's place and a margin.
+constexpr int kLarguraSeta = 10;
+constexpr int kFolgaTexto = 8;
 
 QScreen *MonitorDe(const QWidget *pJanela)
 {
@@ -31,10 +36,12 @@ QScreen *MonitorDe(const QWidget *pJanela)
     return monitor ? monitor : QGuiApplication::primaryScreen();
 }
 
+// A size or height of 0 keeps the desktop's.
 void AplicarAlturaFonte(QLabel *pLabel, int pTamanho, int pAltura)
 {
     QFont fonte = pLabel->font();
-    fonte.setPointSize(pTamanho);
+    if (pTamanho > 0)
+        fonte.setPointSize(pTamanho);
     // A negative height is a character height in pixels.
     if (pAltura < 0)
         fonte.setPixelSize(-pAltura);
@@ -50,6 +57,29 @@ int MaiorFundoDosFilhos(const QWidget *pColuna, const QWidget *pExceto = nullptr
     return fundo;
 }
 
+// Every row of a fly-out column as wide as pLargura, their labels moved with the right edge,
+// and the drop-down widened as much.
+void AlargarColuna(TPanelMenuTopDinamico *pColuna, int pLargura, bool pDireita)
+{
+    const int acrescimo = pLargura - pColuna->width();
+    if (acrescimo <= 0)
+        return;
+    pColuna->resize(pLargura, pColuna->height());
+    for (TPanelMenuTopDinamico *linha : pColuna->findChildren<TPanelMenuTopDinamico *>(Qt::FindDirectChildrenOnly)) {
+        linha->resize(pLargura, linha->height());
+        for (QLabel *label : linha->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            const QString papel = label->property(kPapel).toString();
+            const bool colaNaDireita = papel == QLatin1String("seta") ? !pDireita : papel == QLatin1String("icone") && pDireita;
+            if (colaNaDireita)
+                label->move(label->x() + acrescimo, label->y());
+            else if (papel.isEmpty())
+                label->resize(label->width() + acrescimo, label->height());
+        }
+    }
+    QWidget *dropDown = pColuna->parentWidget();
+    dropDown->resize(dropDown->width() + acrescimo, dropDown->height());
+}
+
 int LinhasDe(const QWidget *pColuna)
 {
     return static_cast<int>(pColuna->findChildren<TPanelMenuTopDinamico *>(Qt::FindDirectChildrenOnly).size());
@@ -60,10 +90,10 @@ int LinhasDe(const QWidget *pColuna)
 TMedidasMenuDinamico MedidasMenuDinamicoPara(QSize pMonitor)
 {
     if (pMonitor.width() > 1700 && pMonitor.height() > 900)
-        return { 33, 200, -11 };
+        return { 33, 200 };
     if (pMonitor.height() <= 800)
-        return { 28, 180, -10 };
-    return { 31, 200, -11 };
+        return { 28, 180 };
+    return { 31, 200 };
 }
 
 bool MenuDinamicoPrecisaNovaColuna(int pLinhas, int pAlturaLinha, int pTopoDropDown, int pAlturaAreaTrabalho)
@@ -160,7 +190,7 @@ T_MenuDinamico::T_MenuDinamico(QWidget *AOwner, TPanelMenuTopDinamico *pPanel)
     , FPanelPrincipal(pPanel)
     , FItems(new T_MenuDinamicoItem(AOwner))
 {
-    gNomeFonte = QStringLiteral("Segoe UI");
+    gNomeFonte = QApplication::font().family();
     const QScreen *monitor = MonitorDe(AOwner);
     const TMedidasMenuDinamico medidas = MedidasMenuDinamicoPara(monitor ? monitor->size() : QSize(1600, 900));
     gAlturaLinha = medidas.AlturaLinha;
@@ -171,8 +201,9 @@ T_MenuDinamico::T_MenuDinamico(QWidget *AOwner, TPanelMenuTopDinamico *pPanel)
     FItems->FMenuPrincipal = this;
     FItems->FSelected = true;
     setLargura(medidas.Largura);
-    setFontSize(8);
-    setFontHeigth(medidas.FontHeigth);
+    // The desktop's font, as every other menu of the desktop.
+    setFontSize(0);
+    setFontHeigth(0);
     setTipo(TTipoMenu::TTpMn_Completo);
     setAlinhamento(TAlinhamentoMenu::TAl_Esquerda);
 }
@@ -247,6 +278,19 @@ void T_MenuDinamicoItem::Add(T_MenuDinamicoItem *pItem)
         CriarSeta(pItem->FCorFont);
     pItem->PosicionarLinha(this, Hospedeiro());
     Registrar(pItem);
+    if (FNivel >= 1)
+        pItem->AbrirEspacoParaTexto();
+}
+
+// A fly-out row's whole text shows: its column grows to the widest text it holds.
+void T_MenuDinamicoItem::AbrirEspacoParaTexto()
+{
+    const QMargins margens = FTexto->contentsMargins();
+    const int largura = (FIcone ? FIcone->width() : 0) + margens.left() + margens.right()
+        + FTexto->fontMetrics().horizontalAdvance(FTexto->text()) + kFolgaTexto + kLarguraSeta;
+    auto *coluna = qobject_cast<TPanelMenuTopDinamico *>(FPanelPrincipal->parentWidget());
+    if (coluna)
+        AlargarColuna(coluna, largura, FAlinhamento == TAlinhamentoMenu::TAl_Direita);
 }
 
 void T_MenuDinamicoItem::AbrirNovaColuna(QScreen *pMonitor)
@@ -329,10 +373,11 @@ void T_MenuDinamicoItem::CriarLinha(T_MenuDinamicoItem *pPai, T_MenuDinamicoItem
         FIcone->setText(Icone);
         FIcone->setContentsMargins(5, 0, 0, 0);
         FIcone->setFixedWidth(20);
+        FIcone->setProperty(kPapel, QStringLiteral("icone"));
     }
 
     FTexto = new TLabelMenuDinamico(linha);
-    FTexto->setFont(QFont(gNomeFonte, 8));
+    FTexto->setFont(QApplication::font());
     FTexto->setWordWrap(true);
     if (naBarra) {
         FTexto->setAlignment(Qt::AlignCenter);
@@ -356,7 +401,8 @@ void T_MenuDinamicoItem::CriarLinha(T_MenuDinamicoItem *pPai, T_MenuDinamicoItem
 
     if (!naBarra) {
         AplicarAlturaFonte(FTexto, FontSize, FontHeigth);
-        linha->resize(Largura, linha->height());
+        // As wide as its column, so that the arrow at its right edge shows.
+        linha->resize(pHospedeiro->FCurrentPanelItens->width(), linha->height());
     } else if (Tipo == TTipoMenu::TTpMn_Simples) {
         FTexto->hide();
         if (FIcone)
@@ -377,13 +423,13 @@ void T_MenuDinamicoItem::CriarSeta(TColor pCorFonte)
     const bool direita = FAlinhamento == TAlinhamentoMenu::TAl_Direita;
     FSeta->setText(QString(QChar(direita ? 0xF104 : 0xF105)));
     FSeta->setFont(QFont(kFonteIcones, 8));
+    FSeta->setProperty(kPapel, QStringLiteral("seta"));
     FSeta->DefinirCorFonte(pCorFonte);
     FSeta->DefinirFundo(cores.CorCard);
     FSeta->setAlignment(Qt::AlignCenter);
     FSeta->setContentsMargins(0, 0, 5, 0);
-    const int largura = 10;
-    const int x = direita ? 0 : FPanelPrincipal->width() - largura;
-    FSeta->setGeometry(x, 0, largura, FPanelPrincipal->height());
+    const int x = direita ? 0 : FPanelPrincipal->width() - kLarguraSeta;
+    FSeta->setGeometry(x, 0, kLarguraSeta, FPanelPrincipal->height());
 }
 
 // Lays the labels out on the row and the row into its column.
@@ -398,6 +444,12 @@ void T_MenuDinamicoItem::PosicionarLinha(T_MenuDinamicoItem *pPai, T_MenuDinamic
         if (!direita)
             esquerdaTexto = 20;
         larguraTexto -= 20;
+    }
+    // A fly-out row keeps its arrow's place beside the text.
+    if (pPai->FNivel > 0) {
+        larguraTexto -= kLarguraSeta;
+        if (direita)
+            esquerdaTexto += kLarguraSeta;
     }
     FTexto->setGeometry(esquerdaTexto, 0, larguraTexto, linha->height());
 

@@ -24,8 +24,8 @@ using T_MenuDinamicoGetTop = std::function<int()>;
 // What the monitor size decides for every menu built afterwards.
 struct TMedidasMenuDinamico {
     int AlturaLinha = 31;
+    // The narrowest a fly-out column is; it grows to its widest text.
     int Largura = 200;
-    int FontHeigth = -11;
 };
 TMedidasMenuDinamico MedidasMenuDinamicoPara(QSize pMonitor);
 // Whether a fly-out column with pLinhas rows must give way to a new column.
@@ -135,6 +135,7 @@ private:
     void CriarDropDown(QScreen *pMonitor);
     void CriarLinha(T_MenuDinamicoItem *pPai, T_MenuDinamicoItem *pHospedeiro);
     void CriarSeta(TColor pCorFonte);
+    void AbrirEspacoParaTexto();
     void PosicionarLinha(T_MenuDinamicoItem *pPai, T_MenuDinamicoItem *pHospedeiro);
     void Registrar(T_MenuDinamicoItem *pItem);
     void RotearCliques();
@@ -149,8 +150,8 @@ private:
     T_MenuDinamico *FMenuPrincipal = nullptr;
     TTipoMenu Tipo = TTipoMenu::TTpMn_Completo;
     int Largura = 200;
-    int FontSize = 8;
-    int FontHeigth = -11;
+    int FontSize = 0;
+    int FontHeigth = 0;
     TAlinhamentoMenu FAlinhamento = TAlinhamentoMenu::TAl_Esquerda;
     std::function<void(T_MenuDinamicoItem *)> FOnClick;
     bool FEnabled = true;
@@ -197,8 +198,8 @@ private:
     TPanelMenuTopDinamico *FPanelPrincipal;
     T_MenuDinamicoItem *FItems;
     int FLargura = 200;
-    int FFontSize = 8;
-    int FFontHeigth = -11;
+    int FFontSize = 0;
+    int FFontHeigth = 0;
     TTipoMenu FTipo = TTipoMenu::TTpMn_Completo;
     TAlinhamentoMenu FAlinhamento = TAlinhamentoMenu::TAl_Esquerda;
 };

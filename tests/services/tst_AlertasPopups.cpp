@@ -122,6 +122,24 @@ TEST_F(AlertasPopups, PopupsTakeSlotsOneTwoThreeAndTheNextTakesAFreedSlot)
     EXPECT_EQ(Servico().GetFreePosition(), 5);
 }
 
+// More popups than one column of the screen holds go on in a column to the left: every one
+// stays on the screen, none over another.
+TEST_F(AlertasPopups, APileTallerThanTheScreenGoesOnInAColumnToTheLeftAndStaysOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int porColuna = (area.height() + 5) / 105;
+    QList<QRect> lugares;
+    for (int i = 0; i < porColuna + 3; ++i) {
+        const QRect lugar = Popup(Chegar())->geometry();
+        EXPECT_TRUE(area.contains(lugar)) << i + 1 << ": " << lugar.x() << "," << lugar.y();
+        for (const QRect &outro : lugares)
+            EXPECT_FALSE(outro.intersects(lugar)) << i + 1;
+        lugares << lugar;
+    }
+    EXPECT_EQ(lugares.last().x(), area.left() + area.width() - 2 * 330);
+    EXPECT_EQ(lugares.last().bottom(), lugares[2].bottom());
+}
+
 TEST_F(AlertasPopups, TheFreeSlotIsTheLowestGap)
 {
     const struct {

@@ -16,26 +16,25 @@
 
 namespace {
 
-TEST(T_MenuDinamico, MonitorSizeDecidesRowHeightWidthAndFontHeight)
+TEST(T_MenuDinamico, MonitorSizeDecidesRowHeightAndWidth)
 {
     const struct {
         QSize Monitor;
-        int AlturaLinha, Largura, FontHeigth;
+        int AlturaLinha, Largura;
     } casos[] = {
-        { { 1920, 1080 }, 33, 200, -11 },
-        { { 1701, 901 }, 33, 200, -11 },
-        { { 1700, 1080 }, 31, 200, -11 },
-        { { 1920, 900 }, 31, 200, -11 },
-        { { 1600, 900 }, 31, 200, -11 },
-        { { 1366, 768 }, 28, 180, -10 },
-        { { 1280, 800 }, 28, 180, -10 },
-        { { 1280, 801 }, 31, 200, -11 },
+        { { 1920, 1080 }, 33, 200 },
+        { { 1701, 901 }, 33, 200 },
+        { { 1700, 1080 }, 31, 200 },
+        { { 1920, 900 }, 31, 200 },
+        { { 1600, 900 }, 31, 200 },
+        { { 1366, 768 }, 28, 180 },
+        { { 1280, 800 }, 28, 180 },
+        { { 1280, 801 }, 31, 200 },
     };
     for (const auto &caso : casos) {
         const TMedidasMenuDinamico medidas = MedidasMenuDinamicoPara(caso.Monitor);
         EXPECT_EQ(medidas.AlturaLinha, caso.AlturaLinha) << caso.Monitor.width() << "x" << caso.Monitor.height();
         EXPECT_EQ(medidas.Largura, caso.Largura) << caso.Monitor.width() << "x" << caso.Monitor.height();
-        EXPECT_EQ(medidas.FontHeigth, caso.FontHeigth) << caso.Monitor.width() << "x" << caso.Monitor.height();
     }
 }
 
@@ -252,3 +251,32 @@ TEST_F(MenuNaJanela, DisabledBeforeAddingKeepsTheColourButIgnoresClicks)
 }
 
 } // namespace
+
+TEST_F(MenuNaJanela, FlyOutRowsShowTheirWholeTextAtTheDesktopFontAndASubmenuItsArrow)
+{
+    T_MenuDinamicoItem *curta = Caminho({ "Suporte", "Token" });
+    T_MenuDinamicoItem *longa = Caminho({ "Suporte", "Token", "Acesso Remoto", "Cadastro de Código de Liberação" });
+    T_MenuDinamicoItem *comFilhos = Caminho({ "Suporte", "Token" });
+    ASSERT_EQ(curta, comFilhos);
+    Caminho({ "Suporte", "Consulta de Usuário de Serviço do Sistema Inteiro" });
+
+    for (T_MenuDinamicoItem *item : { longa, Caminho({ "Suporte", "Consulta de Usuário de Serviço do Sistema Inteiro" }) }) {
+        QLabel *texto = item->Texto();
+        EXPECT_EQ(texto->font().pointSize(), QApplication::font().pointSize()) << texto->text().toStdString();
+        const int necessaria = texto->fontMetrics().horizontalAdvance(texto->text()) + texto->contentsMargins().left();
+        EXPECT_GE(texto->width(), necessaria) << texto->text().toStdString();
+        // The row lies inside its column, and the column inside its drop-down.
+        const QWidget *coluna = item->PanelLinha()->parentWidget();
+        EXPECT_LE(item->PanelLinha()->geometry().right(), coluna->rect().right());
+        EXPECT_LE(coluna->geometry().right(), coluna->parentWidget()->rect().right());
+    }
+
+    QLabel *seta = comFilhos->Seta();
+    ASSERT_NE(seta, nullptr);
+    const QRect linha = comFilhos->PanelLinha()->rect();
+    EXPECT_TRUE(linha.contains(seta->geometry())) << seta->geometry().x() << " in " << linha.width();
+    EXPECT_GE(seta->x(), comFilhos->Texto()->geometry().right() - 1) << "the arrow beside the text, not over it";
+    // Inside the column that shows the row, so it is not clipped away.
+    const QWidget *coluna = comFilhos->PanelLinha()->parentWidget();
+    EXPECT_LE(comFilhos->PanelLinha()->mapTo(coluna, seta->geometry().topRight()).x(), coluna->rect().right());
+}

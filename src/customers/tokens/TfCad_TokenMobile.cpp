@@ -169,7 +169,8 @@ void TfCad_TokenMobile::FiltrarPorId(const Variant &pId)
 void TfCad_TokenMobile::AposGravar(const Variant &)
 {
     FConsulta->LimpaFiltro();
-    FConsulta->Abrir();
+    // Through the frame, so that the list keeps its column titles after the save.
+    AbrirComTitulos();
 }
 
 void TfCad_TokenMobile::AposCancelar()

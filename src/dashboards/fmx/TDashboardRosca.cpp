@@ -47,6 +47,12 @@ const QList<QRgb> &TDashboardRosca::PaletaAutomatica()
     return paleta;
 }
 
+namespace {
+
+constexpr int kLadoMinimo = 150;
+
+} // namespace
+
 QChartView *TDashboardRosca::Criar(
     QWidget *pPai, const QString &pNome, const QString &pSerie, QPieSeries *&pSerieCriada)
 {
@@ -64,6 +70,8 @@ QChartView *TDashboardRosca::Criar(
     auto *vista = new QChartView(grafico, pPai);
     vista->setObjectName(pNome);
     vista->setRenderHint(QPainter::Antialiasing);
+    // A card's layout would squeeze the chart to a sliver: the donut and its legend keep room.
+    vista->setMinimumSize(kLadoMinimo, kLadoMinimo);
     vista->hide();
     return vista;
 }

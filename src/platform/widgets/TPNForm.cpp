@@ -205,6 +205,13 @@ void TPNForm::SetFormStyle(TFormStyle pFormStyle)
     // The frame appears when the form is shown: a state set here would show it before the
     // constructor has built the controls its show handling uses.
     FSubJanela = principal->MDIClient()->addSubWindow(this);
+    // A screen restored to a normal window is never smaller than its layout needs: the MDI
+    // area would otherwise cut its controls below their minimum.
+    QMdiSubWindow *janela = FSubJanela;
+    connect(janela, &QMdiSubWindow::windowStateChanged, janela, [janela](Qt::WindowStates, Qt::WindowStates pNovo) {
+        if (!(pNovo & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+            janela->resize(janela->size().expandedTo(janela->minimumSizeHint()));
+    });
 }
 
 void TPNForm::SetBorderStyle(TFormBorderStyle pBorderStyle)
@@ -297,6 +304,32 @@ void TPNForm::EnableAlign()
     }
 }
 
+namespace {
+
+// The MDI area activates the next screen as a normal window when a maximized one goes: the
+// screen that comes forward takes the maximized state over, as the others keep it.
+void EsconderSubJanela(QMdiSubWindow &pJanela)
+{
+    const bool maximizada = pJanela.isMaximized();
+    QMdiArea *area = pJanela.mdiArea();
+    pJanela.hide();
+    if (!maximizada || !area)
+        return;
+    QMdiSubWindow *proxima = area->activeSubWindow();
+    if (!proxima || !proxima->isVisible()) {
+        proxima = nullptr;
+        for (QMdiSubWindow *janela : area->subWindowList(QMdiArea::ActivationHistoryOrder))
+            if (janela->isVisible())
+                proxima = janela;
+    }
+    if (proxima && !proxima->isMaximized()) {
+        proxima->showMaximized();
+        area->setActiveSubWindow(proxima);
+    }
+}
+
+} // namespace
+
 bool TPNForm::CloseQuery()
 {
     bool podeFechar = true;
@@ -321,7 +354,7 @@ void TPNForm::Close()
     } else {
         FFechando = true;
         if (FSubJanela)
-            FSubJanela->hide();
+            EsconderSubJanela(*FSubJanela);
         hide();
         FFechando = false;
     }

@@ -70,12 +70,15 @@ TRelExplorador::TRelExplorador(TfRel_VisualizadorDinamico &pHost)
 {
     setObjectName(u"ppReportExplorer"_s);
     SetCaption(u"Gerador de Relatórios"_s);
+    SetPosition(TPosition::poMainFormCenter);
     resize(900, 600);
     auto *layout = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
     Edt_Nome = Criar<TPNEdit>(u"Edt_Nome"_s);
     Edt_Nome->setPlaceholderText(u"Nome"_s);
-    barra->addWidget(Edt_Nome);
+    // The bar's buttons would leave the name a sliver: it keeps room for a layout's name.
+    Edt_Nome->setMinimumWidth(Edt_Nome->fontMetrics().averageCharWidth() * 24);
+    barra->addWidget(Edt_Nome, 1);
     const struct {
         const char *Nome;
         const char *Texto;

@@ -338,3 +338,56 @@ TEST(TPNIconesTest, EveryMeaningHasAGlyphOfAnInstalledFont)
 }
 
 } // namespace
+
+// Closing the maximized screen leaves the one that comes forward maximized, as every screen of
+// the main window opens: the others are not turned into small windows one by one.
+TEST(TPNMainFormTest, ClosingAMaximizedScreenLeavesTheNextOneMaximized)
+{
+    TPNMainForm principal;
+    principal.resize(800, 600);
+    principal.show();
+    QList<TPNForm *> telas;
+    for (const QString &caption : { QStringLiteral("Clientes"), QStringLiteral("Agenda"), QStringLiteral("Tarefas") }) {
+        auto *tela = new TPNForm;
+        tela->SetCaption(caption);
+        tela->SetFormStyle(TFormStyle::fsMDIChild);
+        tela->SetWindowState(Qt::WindowMaximized);
+        tela->show();
+        principal.MDIClient()->setActiveSubWindow(tela->MdiSubWindow());
+        telas << tela;
+    }
+    for (int fechadas = 0; fechadas < 2; ++fechadas) {
+        TPNForm *ativa = principal.ActiveMDIChild();
+        ASSERT_NE(ativa, nullptr);
+        ativa->Close();
+        QCoreApplication::processEvents();
+        TPNForm *seguinte = principal.ActiveMDIChild();
+        ASSERT_NE(seguinte, nullptr) << fechadas;
+        EXPECT_NE(seguinte, ativa);
+        EXPECT_TRUE(seguinte->MdiSubWindow()->isMaximized()) << seguinte->Caption().toStdString();
+    }
+}
+
+// A screen restored from maximized to a normal window is at least as large as its layout needs.
+TEST(TPNMainFormTest, ARestoredScreenIsNeverSmallerThanItsLayoutNeeds)
+{
+    TPNMainForm principal;
+    principal.resize(900, 700);
+    principal.show();
+    auto *tela = new TPNForm;
+    tela->SetFormStyle(TFormStyle::fsMDIChild);
+    auto *colunas = new QVBoxLayout(tela);
+    auto *largo = new QWidget(tela);
+    largo->setMinimumSize(600, 400);
+    colunas->addWidget(largo);
+    tela->SetWindowState(Qt::WindowMaximized);
+    tela->show();
+    QMdiSubWindow *janela = tela->MdiSubWindow();
+    janela->showNormal();
+    janela->resize(200, 150);
+    janela->showMaximized();
+    janela->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_GE(largo->width(), 600);
+    EXPECT_GE(largo->height(), 400);
+}

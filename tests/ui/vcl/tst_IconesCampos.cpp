@@ -25,6 +25,7 @@
 #include "ui/vcl/links/T_LinkDynamicLabel.h"
 #include "ui/vcl/links/T_LinkPhoneLabel.h"
 
+#include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QTest>
 
@@ -301,7 +302,9 @@ TEST_F(IconesCampos, TheSetUpWalkMakesEachCompanionOnceInItsPlace)
     const QList<T_LinkCalendarLabel *> calendarios = tela.findChildren<T_LinkCalendarLabel *>();
     ASSERT_EQ(calendarios.size(), 1);
     EXPECT_EQ(calendarios[0]->ParentEdit(), data);
-    EXPECT_EQ(calendarios[0]->geometry(), QRect(10 + 100 - 20 - 2, 14, 20, 20));
+    // Inside the edit's right end, in the edit's own coordinates.
+    EXPECT_EQ(calendarios[0]->parentWidget(), data);
+    EXPECT_EQ(calendarios[0]->geometry(), QRect(100 - 20 - 2, 2, 20, 20));
     EXPECT_EQ(calendarios[0]->Tag(), -999);
     const QList<T_IconListEdit *> icones = tela.findChildren<T_IconListEdit *>();
     ASSERT_EQ(icones.size(), 1);
@@ -470,3 +473,43 @@ TEST_F(IconesNoBanco, ABoundCustomerCaptionOpensTheCustomerAndItsAnalysis)
 } // namespace
 
 #include "tst_IconesCampos.moc"
+
+namespace {
+
+// The icon lies inside the edit's right end and the date's text stops before it, on an edit
+// placed by hand and on one a layout places, which also leaves it wide enough for a whole date;
+// the icon follows the edit as the layout resizes it.
+TEST_F(IconesCampos, TheCalendarIconStandsInsideTheEditAndNeverCoversTheDate)
+{
+    TPNForm tela;
+    tela.resize(400, 300);
+    TPNMaskEdit *aMao = EditData(tela, &tela, QRect(10, 10, 82, 22));
+    auto *painel = tela.Criar<TPNPanel>(QStringLiteral("Pnl_Filtros"));
+    painel->setGeometry(0, 100, 400, 60);
+    auto *linha = new QHBoxLayout(painel);
+    TPNMaskEdit *disposto = EditData(tela, painel, QRect(0, 0, 40, 22));
+    linha->addWidget(disposto);
+    linha->addStretch();
+    for (TPNMaskEdit *edit : { aMao, disposto }) {
+        auto *link = qobject_cast<T_LinkCalendarLabel *>(CriarLinkCalendario(edit));
+        ASSERT_TRUE(link);
+        EXPECT_EQ(link->parentWidget(), edit);
+    }
+    tela.show();
+    painel->layout()->activate();
+    for (TPNMaskEdit *edit : { aMao, disposto }) {
+        SCOPED_TRACE(edit->parentWidget()->objectName().toStdString());
+        edit->setText(QStringLiteral("28/12/2026"));
+        auto *link = edit->findChild<T_LinkCalendarLabel *>();
+        EXPECT_TRUE(edit->rect().contains(link->geometry()));
+        EXPECT_GE(edit->textMargins().right(), link->width()) << "the text stops before the icon";
+    }
+    const int data = disposto->fontMetrics().horizontalAdvance(QStringLiteral("28/12/2026"));
+    EXPECT_GE(disposto->width() - disposto->textMargins().right(), data) << "the whole date beside the icon";
+    disposto->setMinimumWidth(disposto->minimumWidth() + 60);
+    painel->layout()->activate();
+    const auto *link = disposto->findChild<T_LinkCalendarLabel *>();
+    EXPECT_EQ(link->geometry().right(), disposto->width() - 3) << "the icon follows the edit's right end";
+}
+
+} // namespace

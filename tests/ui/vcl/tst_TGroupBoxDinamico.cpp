@@ -2,6 +2,7 @@
 
 #include "AmbienteToolkit.h"
 
+#include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -152,4 +153,39 @@ TEST_F(TGroupBoxDinamicoTest, TheClassicThemeGivesABoldCaptionOfSize10)
     TPN_Interface::SetarInterfaceIndividual(&Caixa, CoresSistema());
     EXPECT_EQ(Caixa.font().pointSize(), 10);
     EXPECT_TRUE(Caixa.font().bold());
+}
+
+// An open box whose height was set smaller than its contents need (a row of an edit and
+// buttons, and a hint below) grows to show them whole, and still closes and opens again.
+TEST_F(TGroupBoxDinamicoTest, AnOpenBoxInALayoutIsNeverSmallerThanItsContents)
+{
+    QWidget pai;
+    auto *leiaute = new QVBoxLayout(&pai);
+    auto *caixa = new TGroupBoxDinamico(&pai);
+    caixa->SetTamanhoAberto(30);
+    leiaute->addWidget(caixa);
+    leiaute->addStretch();
+    auto *conteudo = new QVBoxLayout(caixa);
+    auto *linha = new QHBoxLayout;
+    auto *edit = new TPNEdit(caixa);
+    auto *botao = new TPNButton(caixa);
+    botao->setText(QStringLiteral("Limpar Pesquisa [F4]"));
+    linha->addWidget(edit, 1);
+    linha->addWidget(botao);
+    conteudo->addLayout(linha);
+    conteudo->addWidget(new QLabel(QStringLiteral("separe as palavras-chaves por vírgulas"), caixa));
+    pai.resize(500, 400);
+    pai.show();
+    QApplication::processEvents();
+    EXPECT_GE(caixa->height(), conteudo->totalMinimumSize().height());
+    EXPECT_GE(edit->height(), edit->minimumSizeHint().height());
+    EXPECT_GE(botao->height(), botao->minimumSizeHint().height());
+    caixa->ExibirDadosGroupBox();
+    QApplication::processEvents();
+    EXPECT_FALSE(caixa->Aberto());
+    EXPECT_EQ(caixa->height(), 17);
+    caixa->ExibirDadosGroupBox();
+    QApplication::processEvents();
+    EXPECT_TRUE(caixa->Aberto());
+    EXPECT_GE(caixa->height(), conteudo->totalMinimumSize().height());
 }

@@ -10,6 +10,7 @@
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHeaderView>
 
 #include <gtest/gtest.h>
 
@@ -141,3 +142,55 @@ TEST_F(LayoutBuilder, AGridRefusesRowsOfUnequalWidth)
 }
 
 } // namespace
+
+// A memo and a grid get room for a few lines of their own, and the row or column that holds one
+// takes the window's spare height, so that on a small window they never shrink to a sliver and
+// on a large one they reach its lower edge; a screen that set the stretch itself keeps it.
+TEST_F(LayoutBuilder, MemosAndGridsGetSeveralLinesAndTheSpareHeight)
+{
+    TPNForm tela;
+    TPNMemo *problema = nullptr;
+    TPNMemo *fixo = nullptr;
+    TPNGrid *lista = nullptr;
+    TPNEdit *nome = nullptr;
+    TPNGroupBox *grupo = nullptr;
+    TPNButton *fechar = nullptr;
+    Montar(&tela,
+        Coluna {
+            Grade { { u"Nome"_s, Kit(nome, u"Ed_Nome"_s) }, { u"Problema"_s, Kit(problema, u"Mmo_Problema"_s) } },
+            Kit(grupo, u"GrpBox_Lista"_s).Conteudo(Coluna { Kit(lista, u"Grd_Lista"_s) }),
+            Kit(fixo, u"Mmo_Fixo"_s).Com([](TPNMemo &pMemo) { pMemo.setFixedHeight(24); }),
+            Linha { Estica(), Kit(fechar, u"Btn_Fechar"_s).Texto(u"Fechar"_s) },
+        });
+    const int linha = problema->fontMetrics().lineSpacing();
+    EXPECT_GE(problema->minimumHeight(), 4 * linha);
+    EXPECT_GE(lista->minimumHeight(), 4 * lista->verticalHeader()->defaultSectionSize());
+    EXPECT_EQ(fixo->height(), 24) << "a height the screen fixed stays";
+
+    auto *coluna = qobject_cast<QVBoxLayout *>(tela.layout());
+    ASSERT_TRUE(coluna);
+    EXPECT_EQ(coluna->stretch(0), 1) << "the grid holding the memo";
+    EXPECT_EQ(coluna->stretch(1), 1) << "the group box holding the list";
+    EXPECT_EQ(coluna->stretch(3), 0) << "the buttons";
+    auto *grade = qobject_cast<QGridLayout *>(coluna->itemAt(0)->layout());
+    ASSERT_TRUE(grade);
+    EXPECT_EQ(grade->rowStretch(0), 0);
+    EXPECT_EQ(grade->rowStretch(1), 1);
+
+    tela.resize(500, 120);
+    tela.show();
+    tela.layout()->activate();
+    EXPECT_GE(problema->height(), 4 * linha) << "a small window is no smaller than its memo's lines";
+    tela.resize(500, 900);
+    tela.layout()->activate();
+    EXPECT_GT(lista->height(), 250) << "the list takes the spare height";
+    EXPECT_GE(fechar->geometry().bottom(), tela.height() - 30) << "the buttons stay at the bottom";
+
+    // A column whose stretch the screen wrote keeps it.
+    TPNForm propria;
+    TPNGrid *outra = nullptr;
+    Montar(&propria, Coluna { Kit(outra, u"Grd_Outra"_s), Kit<TPNEdit>(u"Ed_Filtro"_s).Fator(1) });
+    auto *colunaPropria = qobject_cast<QVBoxLayout *>(propria.layout());
+    EXPECT_EQ(colunaPropria->stretch(0), 0);
+    EXPECT_EQ(colunaPropria->stretch(1), 1);
+}

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QBoxLayout>
 #include <QTabBar>
 #include <QTemporaryDir>
 
@@ -62,6 +63,23 @@ public:
 
 class TfRel_Precos : public TfCns_Consulta {
     Q_OBJECT
+};
+
+// A screen laid out by its layout, its search field in the top right corner where the links go.
+class TfCns_Disposta : public TPNForm {
+    Q_OBJECT
+public:
+    TfCns_Disposta()
+    {
+        SetFormStyle(TFormStyle::fsMDIChild);
+        SetCaption(QStringLiteral("Disposta"));
+        resize(500, 300);
+        auto *colunas = new QVBoxLayout(this);
+        Ed_Pesquisa = Criar<TPNEdit>(QStringLiteral("Ed_Pesquisa"));
+        colunas->addWidget(Ed_Pesquisa);
+        colunas->addStretch();
+    }
+    TPNEdit *Ed_Pesquisa;
 };
 
 namespace {
@@ -149,6 +167,28 @@ TEST_F(TOptionsFormLinkTest, TheSetUpOfAMultipleDocumentScreenGivesItBothLinksIn
             QStringLiteral("-"), QStringLiteral("Informações sobre a tela") }));
     EXPECT_FALSE(opcoes->FMnItEditar->isEnabled()) << "a screen that is no report gets the item greyed";
     EXPECT_NE(opcoes->ManipulaLayout(), nullptr);
+}
+
+// The links take a strip above the controls of a laid-out screen rather than lying over its
+// top right field, also after the screen grows.
+TEST_F(TOptionsFormLinkTest, OnALaidOutScreenTheLinksStandAboveItsControlsNotOverThem)
+{
+    auto *tela = new TfCns_Disposta;
+    tela->MdiSubWindow()->show();
+    tela->show();
+    FTelas << tela;
+    TPN_Interface::SetupInterface(tela);
+    auto *holder = tela->findChild<T_ControlOptionsFormLink *>();
+    ASSERT_NE(holder, nullptr);
+    for (int largura : { 0, 200 }) {
+        tela->MdiSubWindow()->resize(tela->MdiSubWindow()->width() + largura, 400);
+        tela->layout()->activate();
+        const QRect campo = tela->Ed_Pesquisa->geometry();
+        for (const QWidget *link : { static_cast<QWidget *>(holder->OptionsLink()), static_cast<QWidget *>(holder->CloneLink()) })
+            EXPECT_FALSE(link->geometry().intersects(campo))
+                << link->objectName().toStdString() << " at " << link->y() << "-" << link->geometry().bottom()
+                << ", field from " << campo.y();
+    }
 }
 
 TEST_F(TOptionsFormLinkTest, WithoutTheEditorTheEditItemAndItsSeparatorAreHidden)

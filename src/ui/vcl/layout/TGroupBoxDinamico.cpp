@@ -1,7 +1,11 @@
 #include "ui/vcl/layout/TGroupBoxDinamico.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QMouseEvent>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -14,6 +18,37 @@ bool EmLayoutDoPai(const QWidget *pControle)
     return pai && pai->layout() && pai->layout()->indexOf(const_cast<QWidget *>(pControle)) >= 0;
 }
 
+// The open size of a box a layout places: at least what its own layout needs.
+int AbertoQueCabe(const QWidget &pCaixa, int pTamanho, bool pVertical)
+{
+    if (!EmLayoutDoPai(&pCaixa) || !pCaixa.layout())
+        return pTamanho;
+    const QSize minimo = pCaixa.layout()->totalMinimumSize();
+    return std::max(pTamanho, pVertical ? minimo.height() : minimo.width());
+}
+
+// The open size is applied again once the box's own layout has settled, so that a size set
+// before the contents were laid out still fits them.
+class TReaplicarAoDispor : public QObject {
+public:
+    explicit TReaplicarAoDispor(QObject *pCaixa, std::function<void()> pReaplicar)
+        : QObject(pCaixa)
+        , FReaplicar(std::move(pReaplicar))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *pEvento) override
+    {
+        if (pEvento->type() == QEvent::LayoutRequest)
+            FReaplicar();
+        return false;
+    }
+
+private:
+    std::function<void()> FReaplicar;
+};
+
 } // namespace
 
 TGroupBoxDinamico::TGroupBoxDinamico(QWidget *pParent)
@@ -21,6 +56,10 @@ TGroupBoxDinamico::TGroupBoxDinamico(QWidget *pParent)
 {
     resize(350, FTamanhoAberto);
     AplicarCaptionDoEstado();
+    installEventFilter(new TReaplicarAoDispor(this, [this] {
+        if (FAbertoDefault)
+            AplicarTamanhoDoEstado();
+    }));
 }
 
 void TGroupBoxDinamico::SetAberto(bool pAberto)
@@ -69,10 +108,13 @@ int TGroupBoxDinamico::TamanhoAtual() const
     return FOrientacao == TpOriantacao::orVertical ? height() : width();
 }
 
-// A box that a layout places keeps the size only as a fixed one.
+// A box that a layout places keeps the size only as a fixed one; open, it is never smaller
+// than what its own layout needs, so that its fields and buttons show whole.
 void TGroupBoxDinamico::AplicarTamanho(int pTamanho)
 {
     const bool fixo = EmLayoutDoPai(this);
+    if (pTamanho == FTamanhoAberto)
+        pTamanho = AbertoQueCabe(*this, pTamanho, FOrientacao == TpOriantacao::orVertical);
     if (FOrientacao == TpOriantacao::orVertical) {
         if (fixo)
             setFixedHeight(pTamanho);
@@ -96,7 +138,8 @@ void TGroupBoxDinamico::AplicarCaptionDoEstado()
 
 void TGroupBoxDinamico::ExibirDadosGroupBox()
 {
-    const bool fechar = TamanhoAtual() == FTamanhoAberto;
+    const bool fechar
+        = TamanhoAtual() == AbertoQueCabe(*this, FTamanhoAberto, FOrientacao == TpOriantacao::orVertical);
     AplicarTamanho(fechar ? FTamanhoFechado : FTamanhoAberto);
     setTitle(fechar ? FCaptionGroupFechado : FCaptionGroupAberto);
     SetAberto(!fechar);

@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,6 +52,23 @@ void Aparencia(TPNLabel &pLink, TPNIcone pIcone, const QString &pHint)
     pLink.setAutoFillBackground(true);
     pLink.show();
     pLink.raise();
+}
+
+// The links' strip: the top margin of the screen's layout keeps them above its controls, so
+// that they never lie over a field. A screen placed by hand (no layout) keeps its positions.
+constexpr int kTopoLinks = 3;
+
+void ReservarFaixa(TPNForm &pForm, const QWidget &pLink)
+{
+    QLayout *layout = pForm.layout();
+    if (!layout)
+        return;
+    QMargins margens = layout->contentsMargins();
+    const int faixa = kTopoLinks + pLink.height();
+    if (margens.top() < faixa) {
+        margens.setTop(faixa);
+        layout->setContentsMargins(margens);
+    }
 }
 
 // The links follow the screen's right edge.
@@ -203,8 +221,10 @@ QAction *TOptionsFormLink::CriarSeparador(const QString &pNome)
 
 void TOptionsFormLink::setPosicao()
 {
-    if (FForm)
-        move(FForm->width() - 20, 3);
+    if (!FForm)
+        return;
+    move(FForm->width() - 20, kTopoLinks);
+    ReservarFaixa(*FForm, *this);
 }
 
 void TOptionsFormLink::mouseReleaseEvent(QMouseEvent *pEvento)
@@ -386,8 +406,10 @@ T_CloneFormLink::T_CloneFormLink(TPNForm *pForm)
 
 void T_CloneFormLink::setPosicao()
 {
-    if (FForm)
-        move(FForm->width() - 50, 3);
+    if (!FForm)
+        return;
+    move(FForm->width() - 50, kTopoLinks);
+    ReservarFaixa(*FForm, *this);
 }
 
 QString T_CloneFormLink::CaptionDuplicada(const QString &pCaption, const QStringList &pCaptionsAbertas)

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QLayout>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextCharFormat>
@@ -290,38 +292,68 @@ bool T_LinkCalendarLabel::eventFilter(QObject *pObjeto, QEvent *pEvento)
             EditEnabled(pObjeto);
         else if (pEvento->type() == QEvent::ShowToParent || pEvento->type() == QEvent::HideToParent)
             EditVisible(pObjeto);
+        else if (pEvento->type() == QEvent::Resize)
+            PosicionarLinkCalendario(this);
     }
     return TPNLabel::eventFilter(pObjeto, pEvento);
 }
 
 // ---- placement and factory ------------------------------------------------------------------
 
+namespace {
+
+// Whether a layout of pWidget's parent places it (its size then follows its minimum).
+bool PostoPorLayout(const QWidget *pWidget)
+{
+    const QWidget *pai = pWidget->parentWidget();
+    if (!pai || !pai->layout())
+        return false;
+    QList<const QLayout *> layouts { pai->layout() };
+    while (!layouts.isEmpty()) {
+        const QLayout *layout = layouts.takeFirst();
+        for (int i = 0; i < layout->count(); ++i) {
+            QLayoutItem *item = layout->itemAt(i);
+            if (item->widget() == pWidget)
+                return true;
+            if (item->layout())
+                layouts << item->layout();
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// The icon sits inside the edit's right end, and the edit's text stops before it, so that it
+// never covers the year; a laid-out edit is at least wide enough for a whole date beside it.
 void PosicionarLinkCalendario(T_LinkCalendarLabel *pLink)
 {
-    const QWidget *edit = pLink->ParentEdit();
+    QWidget *edit = pLink->ParentEdit();
     if (!edit)
         return;
-    const QRect r = edit->geometry();
+    const QRect r = edit->rect();
     const int tamanho = pLink->font().pointSize();
-    if (tamanho > 8) {
-        const int largura = tamanho + 10;
-        pLink->setGeometry(r.left() + r.width() - largura - 2, r.top() + 4, largura, r.height() - 4);
-    } else {
-        pLink->setGeometry(r.left() + r.width() - 16, r.top() + 2, 14, r.height() - 4);
+    const int largura = tamanho > 8 ? tamanho + 10 : 14;
+    pLink->setGeometry(r.width() - largura - 2, 2, largura, r.height() - 4);
+    if (auto *linha = qobject_cast<QLineEdit *>(edit)) {
+        QMargins margens = linha->textMargins();
+        margens.setRight(largura + 2);
+        linha->setTextMargins(margens);
+        const int minima = linha->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + largura + 12;
+        if (PostoPorLayout(edit) && edit->minimumWidth() < minima)
+            edit->setMinimumWidth(minima);
     }
-    pLink->setVisible(edit->isVisibleTo(edit->parentWidget()));
 }
 
 QObject *CriarLinkCalendario(QWidget *pEdit)
 {
     // A masked date edit that is also bound is reached by the set-up and by the binder.
-    const QList<T_LinkCalendarLabel *> existentes = pEdit->parentWidget()
-        ? pEdit->parentWidget()->findChildren<T_LinkCalendarLabel *>(QString(), Qt::FindDirectChildrenOnly)
-        : QList<T_LinkCalendarLabel *>();
+    const QList<T_LinkCalendarLabel *> existentes
+        = pEdit->findChildren<T_LinkCalendarLabel *>(QString(), Qt::FindDirectChildrenOnly);
     if (std::any_of(existentes.cbegin(), existentes.cend(),
             [pEdit](const T_LinkCalendarLabel *pLink) { return pLink->ParentEdit() == pEdit; }))
         return nullptr;
-    auto *link = new T_LinkCalendarLabel(pEdit->parentWidget());
+    auto *link = new T_LinkCalendarLabel(pEdit);
     link->setObjectName(pEdit->objectName() + QStringLiteral("_CALENDARIO"));
     if (TPNComponentOwner *dono = ComponentOwner(pEdit))
         dono->InsertComponent(link);

@@ -1,8 +1,9 @@
 #pragma once
-// The calendar icon beside a masked date edit: a click opens a small calendar next to the edit,
-// inside the nearest container with room for it, and a picked day goes into the edit or its
-// field. An edit with Tag -998 also offers a button under the calendar that hands the link to
-// the installed parameters handler (the screen's default period).
+// The calendar icon inside a masked date edit's right end, the edit's text kept clear of it: a
+// click opens a small calendar next to the edit, inside the nearest container with room for
+// it, and a picked day goes into the edit or its field. An edit with Tag -998 also offers a
+// button under the calendar that hands the link to the installed parameters handler (the
+// screen's default period).
 
 #include "platform/widgets/TPNControles.h"
 

@@ -6,7 +6,14 @@
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+
+#include <algorithm>
 
 namespace TPN_Layout {
 
@@ -95,6 +102,32 @@ public:
     using TItem::TTipo;
 };
 
+// The lines a memo shows and the rows a grid shows at the least, so that a field never
+// collapses to a sliver when its window is small.
+constexpr int kLinhasDoMemo = 4;
+constexpr int kLinhasDaGrade = 4;
+
+int AlturaMinimaDe(const QWidget *pWidget)
+{
+    if (auto *memo = qobject_cast<const QPlainTextEdit *>(pWidget))
+        return memo->fontMetrics().lineSpacing() * kLinhasDoMemo + 2 * memo->frameWidth()
+            + 2 * int(memo->document()->documentMargin());
+    if (auto *texto = qobject_cast<const QTextEdit *>(pWidget))
+        return texto->fontMetrics().lineSpacing() * kLinhasDoMemo + 2 * texto->frameWidth()
+            + 2 * int(texto->document()->documentMargin());
+    if (auto *grade = qobject_cast<const QTableView *>(pWidget))
+        return grade->verticalHeader()->defaultSectionSize() * kLinhasDaGrade
+            + (grade->horizontalHeader()->isHidden() ? 0 : grade->horizontalHeader()->sizeHint().height())
+            + 2 * grade->frameWidth();
+    return 0;
+}
+
+// A memo, a grid or a page control takes the height its window can spare.
+bool CresceSozinho(const QWidget *pWidget)
+{
+    return AlturaMinimaDe(pWidget) > 0 || qobject_cast<const QTabWidget *>(pWidget);
+}
+
 } // namespace
 
 void ComoFilho(QWidget &pControle)
@@ -155,6 +188,34 @@ private:
             colunas += item.FColunasOcupadas;
         return colunas;
     }
+    // An item that holds a memo, a grid or a page control, at any depth: it takes the spare
+    // height of its column, unless the screen gave the column's stretch itself.
+    static bool Cresce(const TItem &pItem)
+    {
+        if (pItem.FWidget && CresceSozinho(pItem.FWidget))
+            return true;
+        if (pItem.FConteudo && Cresce(*pItem.FConteudo))
+            return true;
+        const auto cresce = [](const TItem &pFilho) { return Cresce(pFilho); };
+        if (std::any_of(pItem.FItens.begin(), pItem.FItens.end(), cresce))
+            return true;
+        return std::any_of(pItem.FLinhas.begin(), pItem.FLinhas.end(),
+            [&](const std::vector<TItem> &pLinha) { return std::any_of(pLinha.begin(), pLinha.end(), cresce); });
+    }
+    static bool FatoresDados(const std::vector<TItem> &pItens)
+    {
+        return std::any_of(pItens.begin(), pItens.end(), [](const TItem &pItem) {
+            return pItem.FFator != 0 || pItem.FTipo == TItem::TTipo::Estica;
+        });
+    }
+    // A memo or grid made with no height of its own gets room for a few lines.
+    static void DarAlturaMinima(QWidget *pWidget)
+    {
+        const int altura = AlturaMinimaDe(pWidget);
+        if (altura > 0 && pWidget->minimumHeight() == 0 && altura <= pWidget->maximumHeight())
+            pWidget->setMinimumHeight(altura);
+    }
+
     static bool EhLayout(const TItem &pItem)
     {
         return pItem.FTipo == TItem::TTipo::Linha || pItem.FTipo == TItem::TTipo::Coluna
@@ -183,6 +244,7 @@ private:
         if (pItem.FTipo == TItem::TTipo::Texto)
             return new QLabel(pItem.FTexto);
         QWidget *widget = pItem.FWidget;
+        DarAlturaMinima(widget);
         if (pItem.FDoKit)
             FDono.InsertComponent(widget);
         if (pItem.FConteudo)
@@ -195,13 +257,15 @@ private:
 
     QLayout *Caixa(QBoxLayout *pCaixa, const TItem &pItem)
     {
+        const bool esticarQuemCresce = pItem.FTipo == TItem::TTipo::Coluna && !FatoresDados(pItem.FItens);
         for (const TItem &item : pItem.FItens) {
+            const int fator = esticarQuemCresce && Cresce(item) ? 1 : item.FFator;
             if (item.FTipo == TItem::TTipo::Estica)
                 pCaixa->addStretch(item.FFator);
             else if (EhLayout(item))
-                pCaixa->addLayout(Layout(item), item.FFator);
+                pCaixa->addLayout(Layout(item), fator);
             else if (item.FTipo != TItem::TTipo::Vazio)
-                pCaixa->addWidget(Widget(item), item.FFator, item.FAlinhamento);
+                pCaixa->addWidget(Widget(item), fator, item.FAlinhamento);
         }
         return pCaixa;
     }
@@ -220,6 +284,9 @@ private:
                         item.FAlinhamento);
                 coluna += item.FColunasOcupadas;
             }
+            const std::vector<TItem> &itens = pItem.FLinhas[size_t(linha)];
+            if (std::any_of(itens.begin(), itens.end(), [](const TItem &pCelula) { return Cresce(pCelula); }))
+                grade->setRowStretch(linha, 1);
         }
         return grade;
     }
