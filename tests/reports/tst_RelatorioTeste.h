@@ -6,9 +6,11 @@
 
 #include "../services/TAlertaTeste.h"
 
+#include "core/TPN_Sistema.h"
 #include "data/TAbsQuery.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
+#include "data/TDbSchema.h"
 #include "data/dataset/TAbsMemDataSet.h"
 #include "platform/report/TRptDevices.h"
 #include "platform/report/TRptPage.h"
@@ -18,6 +20,7 @@
 #include "reports/TRel_Visualisador.h"
 #include "reports/TfRel_Visualizador.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QTest>
 
@@ -107,6 +110,15 @@ protected:
             << "a report module the runner took over was never freed";
         TRel_Visualisador::InstalarRelogio({});
         TAlertaTeste::TearDown();
+    }
+
+    // The demonstration rows on the test database, with dates and numbers as a Brazilian user
+    // sees them: what the demo reports print.
+    void CarregarDemonstracao()
+    {
+        TPN_Sistema::SetFormatSettingPtBR();
+        auto anexo = TestDatabase::Connect(FPath);
+        TDbSchema::ApplyFolder(*anexo, QDir(TestDatabase::SchemaDir()).filePath(QStringLiteral("demo")));
     }
 
     static QList<TfRel_Visualizador *> Janelas()

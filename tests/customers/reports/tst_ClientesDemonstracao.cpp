@@ -30,9 +30,7 @@ protected:
     void SetUp() override
     {
         TRelatorioTeste::SetUp();
-        TPN_Sistema::SetFormatSettingPtBR();
-        auto anexo = TestSupport::TestDatabase::Connect(FPath);
-        TDbSchema::ApplyFolder(*anexo, QDir(TestSupport::TestDatabase::SchemaDir()).filePath(u"demo"_s));
+        CarregarDemonstracao();
     }
 
     template <class TTela> std::unique_ptr<TTela> Abrir()

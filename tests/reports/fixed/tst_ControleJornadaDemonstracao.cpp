@@ -22,11 +22,7 @@ protected:
     void SetUp() override
     {
         TRelatorioTeste::SetUp();
-        TPN_Sistema::SetFormatSettingPtBR();
-        {
-            auto anexo = TestSupport::TestDatabase::Connect(FPath);
-            TDbSchema::ApplyFolder(*anexo, QDir(TestSupport::TestDatabase::SchemaDir()).filePath(u"demo"_s));
-        }
+        CarregarDemonstracao();
         FTela = new TfRel_ControleJornadaSuporte;
         FTela->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FTela));

@@ -81,9 +81,7 @@ protected:
     void SetUp() override
     {
         TRelatorioTeste::SetUp();
-        TPN_Sistema::SetFormatSettingPtBR();
-        auto anexo = TestSupport::TestDatabase::Connect(FPath);
-        TDbSchema::ApplyFolder(*anexo, QDir(TestSupport::TestDatabase::SchemaDir()).filePath(u"demo"_s));
+        CarregarDemonstracao();
     }
 
     // The pages pRelatorio prints: one of them has a row of its detail band, and no text on

@@ -26,9 +26,7 @@ protected:
     void SetUp() override
     {
         TRelatorioTeste::SetUp();
-        TPN_Sistema::SetFormatSettingPtBR();
-        auto anexo = TestSupport::TestDatabase::Connect(FPath);
-        TDbSchema::ApplyFolder(*anexo, QDir(TestSupport::TestDatabase::SchemaDir()).filePath(u"demo"_s));
+        CarregarDemonstracao();
     }
 
     // Shows pTela, clicks pBotao and answers every page's text of the preview.
