@@ -23,6 +23,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -33,8 +34,8 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTabWidget>
-#include <QTest>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
