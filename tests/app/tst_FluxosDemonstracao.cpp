@@ -38,6 +38,7 @@
 #include "support/onsite/TfCad_AgendaSuporteExterno.h"
 #include "support/onsite/TfOtr_ConfirmaSuporteExterno.h"
 #include "support/tickets/TCad_NovoSuporte.h"
+#include "support/tickets/TCns_NovoSuporte.h"
 #include "ui/vcl/dialogs/TDialogoArquivo.h"
 #include "ui/vcl/grids/TMultiSelect.h"
 
@@ -432,6 +433,32 @@ TEST_F(FluxosDemonstracao, ANewTicketNeedsASupportDepartmentAndIsAttendedTaggedP
     EXPECT_EQ(consulta.ConsultaPrincipal().DtSet()->FieldByName(u"ID"_s).AsInteger(), id);
     EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
     consulta.Close();
+
+    // Back on the desk the paused ticket is taken up with "Editar [F3]" and finished as done,
+    // its tag kept.
+    TelaTeste::Clicar(mesa->Btn_AtualizarInfo);
+    ASSERT_TRUE(TestSupport::AguardarTela([mesa, &numero] {
+        return LinhaComTexto(mesa->DBGrd_Suporte, numero) >= 0;
+    })) << "the desk lists the paused ticket";
+    TelaTeste::ClicarLinha(mesa->DBGrd_Suporte, LinhaComTexto(mesa->DBGrd_Suporte, numero));
+    ASSERT_EQ(mesa->Consulta()->DtSet()->FieldByName(u"ID"_s).AsInteger(), id);
+    TelaTeste::Clicar(mesa->Btn_Editar);
+    ASSERT_EQ(Atendimentos().size(), 1) << Mensagens.join(u'|').toStdString();
+    TfCad_NovoSuporteMultiplo &retomada = *Atendimentos().first();
+    ASSERT_TRUE(retomada.EmAtendimento()) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(retomada.Mult_Tags->Count(), 1);
+    digitar(retomada.DBMm_AnaliseAtndmnt, u"Contador corrigiu o cadastro."_s);
+    Mensagens.clear();
+    FModais.Descartar();
+    Finalizar(retomada, u"Finalizar como Concluido"_s);
+    EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(Estado(id), u"3/"_s + tagId + u"|/NOTA REJEITADA"_s);
+    EXPECT_EQ(Valor(u"select count(*) || '/' || count(DATA_FINAL) from NEW_SUPORTE_ATENDIMENTO "
+                    "where FK_NEW_SUPORTE = %1"_s.arg(id))
+                  .AsString(),
+        u"2/2"_s)
+        << "both attendances closed";
+    EXPECT_FALSE(retomada.isVisible());
 }
 
 // Mariana refreshes her desk and takes the next waiting ticket with "Atender [F6]": it is hers
