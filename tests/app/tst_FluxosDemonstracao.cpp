@@ -513,6 +513,16 @@ TEST_F(FluxosDemonstracao, AnExternalVisitIsScheduledAndThenConfirmed)
     Preencher(agenda.DBEd_HoraFim, u"2200"_s);
     Preencher(agenda.DBBtnED_Cliente, QString::number(cliente));
     Preencher(agenda.DBBtnEd_CadSuporte, QString::number(tecnico));
+    // The name labels show the customer and the technician the codes name.
+    const QString nome = u"select trim(FANTASIA) from CADASTRO where ID = %1"_s;
+    const QString nomeCliente = Valor(nome.arg(cliente)).AsString();
+    const QString nomeTecnico = Valor(nome.arg(tecnico)).AsString();
+    ASSERT_FALSE(nomeCliente.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return agenda.DBLbl_Cliente->text().trimmed() == nomeCliente
+            && agenda.DBLbl_CadSuporte->text().trimmed() == nomeTecnico;
+    })) << agenda.DBLbl_Cliente->text().toStdString() << " / "
+        << agenda.DBLbl_CadSuporte->text().toStdString();
     TelaTeste::Clicar(agenda.Btn_Gravar);
     EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
     ASSERT_EQ(Valor(u"select count(*) from SUPORTE_EXTERNO"_s).AsInteger(), antes + 1);
