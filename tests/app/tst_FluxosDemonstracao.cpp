@@ -38,6 +38,7 @@
 #include "support/onsite/TfCad_AgendaSuporteExterno.h"
 #include "support/onsite/TfOtr_ConfirmaSuporteExterno.h"
 #include "support/tickets/TCad_NovoSuporte.h"
+#include "support/tickets/TCns_NovoSuporte.h"
 #include "ui/vcl/dialogs/TDialogoArquivo.h"
 #include "ui/vcl/grids/TMultiSelect.h"
 
@@ -432,6 +433,32 @@ TEST_F(FluxosDemonstracao, ANewTicketNeedsASupportDepartmentAndIsAttendedTaggedP
     EXPECT_EQ(consulta.ConsultaPrincipal().DtSet()->FieldByName(u"ID"_s).AsInteger(), id);
     EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
     consulta.Close();
+
+    // Back on the desk the paused ticket is taken up with "Editar [F3]" and finished as done,
+    // its tag kept.
+    TelaTeste::Clicar(mesa->Btn_AtualizarInfo);
+    ASSERT_TRUE(TestSupport::AguardarTela([mesa, &numero] {
+        return LinhaComTexto(mesa->DBGrd_Suporte, numero) >= 0;
+    })) << "the desk lists the paused ticket";
+    TelaTeste::ClicarLinha(mesa->DBGrd_Suporte, LinhaComTexto(mesa->DBGrd_Suporte, numero));
+    ASSERT_EQ(mesa->Consulta()->DtSet()->FieldByName(u"ID"_s).AsInteger(), id);
+    TelaTeste::Clicar(mesa->Btn_Editar);
+    ASSERT_EQ(Atendimentos().size(), 1) << Mensagens.join(u'|').toStdString();
+    TfCad_NovoSuporteMultiplo &retomada = *Atendimentos().first();
+    ASSERT_TRUE(retomada.EmAtendimento()) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(retomada.Mult_Tags->Count(), 1);
+    digitar(retomada.DBMm_AnaliseAtndmnt, u"Contador corrigiu o cadastro."_s);
+    Mensagens.clear();
+    FModais.Descartar();
+    Finalizar(retomada, u"Finalizar como Concluido"_s);
+    EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(Estado(id), u"3/"_s + tagId + u"|/NOTA REJEITADA"_s);
+    EXPECT_EQ(Valor(u"select count(*) || '/' || count(DATA_FINAL) from NEW_SUPORTE_ATENDIMENTO "
+                    "where FK_NEW_SUPORTE = %1"_s.arg(id))
+                  .AsString(),
+        u"2/2"_s)
+        << "both attendances closed";
+    EXPECT_FALSE(retomada.isVisible());
 }
 
 // Mariana refreshes her desk and takes the next waiting ticket with "Atender [F6]": it is hers
@@ -486,6 +513,16 @@ TEST_F(FluxosDemonstracao, AnExternalVisitIsScheduledAndThenConfirmed)
     Preencher(agenda.DBEd_HoraFim, u"2200"_s);
     Preencher(agenda.DBBtnED_Cliente, QString::number(cliente));
     Preencher(agenda.DBBtnEd_CadSuporte, QString::number(tecnico));
+    // The name labels show the customer and the technician the codes name.
+    const QString nome = u"select trim(FANTASIA) from CADASTRO where ID = %1"_s;
+    const QString nomeCliente = Valor(nome.arg(cliente)).AsString();
+    const QString nomeTecnico = Valor(nome.arg(tecnico)).AsString();
+    ASSERT_FALSE(nomeCliente.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return agenda.DBLbl_Cliente->text().trimmed() == nomeCliente
+            && agenda.DBLbl_CadSuporte->text().trimmed() == nomeTecnico;
+    })) << agenda.DBLbl_Cliente->text().toStdString() << " / "
+        << agenda.DBLbl_CadSuporte->text().toStdString();
     TelaTeste::Clicar(agenda.Btn_Gravar);
     EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
     ASSERT_EQ(Valor(u"select count(*) from SUPORTE_EXTERNO"_s).AsInteger(), antes + 1);

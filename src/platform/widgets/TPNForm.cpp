@@ -361,6 +361,9 @@ void TPNForm::Close()
     if (FLoop)
         FLoop->quit();
     if (acao == TCloseAction::caFree) {
+        // Gone for whoever looks a window up from now on, though its deletion waits for the
+        // event loop: a lookup before then would hand out a window about to be destroyed.
+        ListaForms().removeAll(this);
         if (FSubJanela)
             FSubJanela->deleteLater();
         else

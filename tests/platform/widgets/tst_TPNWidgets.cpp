@@ -256,6 +256,7 @@ TEST(TPNFormTest, CloseFollowsCloseQueryAndAction)
     pode = true;
     form->Close();
     EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(TPNForm::Forms().contains(form.data())) << "no lookup finds it while its deletion waits";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
 }
