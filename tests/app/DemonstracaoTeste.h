@@ -23,6 +23,7 @@
 #include "core/T_ConfiguracaoIni.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TDbSchema.h"
+#include "reports/designer/TRelExplorador.h"
 #include "platform/widgets/TPNControles.h"
 #include "services/TOtr_GlobalAlert.h"
 #include "services/TTrd_Trabalhador.h"
@@ -30,6 +31,7 @@
 #include "shell/TOtr_MainController.h"
 #include "shell/TfMain.h"
 #include "shell/TfMainDashboard2.h"
+#include "support/TRespostasModais.h"
 #include "ui/vcl/toolkit/TPN_Interface.h"
 
 #include <QAction>
@@ -40,9 +42,12 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 class TDemonstracaoTeste : public ::testing::Test {
@@ -194,6 +199,27 @@ protected:
         }
         acao->trigger();
         return true;
+    }
+
+    // The report explorer from its menu entry; pAcao works in it while it runs modally (its
+    // dialogs answered through pModais), then Escape closes it.
+    void NoExplorador(TestSupport::TRespostasModais &pModais, const std::function<void(TRelExplorador &)> &pAcao)
+    {
+        bool executado = false;
+        pModais.Adicionar([&](QWidget &pJanela) {
+            QTimer::singleShot(0, &pJanela, [&, janela = &pJanela] {
+                auto *explorador = qobject_cast<TRelExplorador *>(janela);
+                EXPECT_TRUE(explorador) << janela->metaObject()->className();
+                if (explorador)
+                    pAcao(*explorador);
+                executado = true;
+                QTest::keyClick(janela, Qt::Key_Escape);
+            });
+        });
+        ASSERT_TRUE(AbrirMenu({ QStringLiteral("Desenvolvimento"), QStringLiteral("Relatórios Dinâmicos"),
+            QStringLiteral("Gerenciar Layouts Modo Administrativo") }));
+        EXPECT_TRUE(executado) << Mensagens.join(u'|').toStdString();
+        EXPECT_EQ(pModais.Inesperados, 0);
     }
 
     Variant Valor(const QString &pSql) { return FObservador->Valor(pSql); }

@@ -68,27 +68,6 @@ protected:
             .AsString();
     }
 
-    // Opens the report explorer from its menu entry; pAcao works in it while it runs modally,
-    // then it is closed with Escape.
-    void NoExplorador(const std::function<void(TRelExplorador &)> &pAcao)
-    {
-        bool executado = false;
-        FModais.Adicionar([&](QWidget &pJanela) {
-            QTimer::singleShot(0, &pJanela, [&, janela = &pJanela] {
-                auto *explorador = qobject_cast<TRelExplorador *>(janela);
-                EXPECT_TRUE(explorador) << janela->metaObject()->className();
-                if (explorador)
-                    pAcao(*explorador);
-                executado = true;
-                QTest::keyClick(janela, Qt::Key_Escape);
-            });
-        });
-        ASSERT_TRUE(AbrirMenu(
-            { u"Desenvolvimento"_s, u"Relatórios Dinâmicos"_s, u"Gerenciar Layouts Modo Administrativo"_s }));
-        EXPECT_TRUE(executado) << Mensagens.join(u'|').toStdString();
-        EXPECT_EQ(FModais.Inesperados, 0);
-    }
-
     // The demonstration's kitchen layout chosen in the explorer, then "Excluir" clicked.
     static void ExcluirLayoutDeCozinha(TRelExplorador &pExplorador)
     {
@@ -341,7 +320,7 @@ TEST_F(FluxosDemonstracao, TheSupportUsersDeleteInTheReportExplorerIsRefusedWith
 {
     Entrar(u"SUPORTE"_s);
     const QString antes = Layouts();
-    NoExplorador([](TRelExplorador &pExplorador) { ExcluirLayoutDeCozinha(pExplorador); });
+    NoExplorador(FModais, [](TRelExplorador &pExplorador) { ExcluirLayoutDeCozinha(pExplorador); });
     EXPECT_EQ(Mensagens, QStringList { u"ACESSO RESTRITO!"_s });
     EXPECT_EQ(Layouts(), antes);
 }
@@ -350,7 +329,7 @@ TEST_F(FluxosDemonstracao, TheAdministratorIsAskedBeforeADeleteAndNoKeepsTheLayo
 {
     Entrar(u"ADMIN"_s);
     const QString antes = Layouts();
-    NoExplorador([](TRelExplorador &pExplorador) { ExcluirLayoutDeCozinha(pExplorador); });
+    NoExplorador(FModais, [](TRelExplorador &pExplorador) { ExcluirLayoutDeCozinha(pExplorador); });
     ASSERT_EQ(Mensagens.size(), 1);
     EXPECT_TRUE(Mensagens.first().startsWith(u"Deseja enviar o layout"_s)) << Mensagens.first().toStdString();
     EXPECT_EQ(Layouts(), antes);

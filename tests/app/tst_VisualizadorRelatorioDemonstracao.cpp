@@ -43,21 +43,10 @@ protected:
     // works in it while it runs modally, then Escape closes it.
     void NoExplorador(const QString &pLayout, const std::function<void(TRelExplorador &)> &pAcao)
     {
-        bool executado = false;
-        FModais.Adicionar([&](QWidget &pJanela) {
-            QTimer::singleShot(0, &pJanela, [&, janela = &pJanela] {
-                auto *explorador = qobject_cast<TRelExplorador *>(janela);
-                ASSERT_TRUE(explorador) << janela->metaObject()->className();
-                Escolher(*explorador, pLayout);
-                pAcao(*explorador);
-                executado = true;
-                QTest::keyClick(janela, Qt::Key_Escape);
-            });
+        TDemonstracaoTeste::NoExplorador(FModais, [&](TRelExplorador &pExplorador) {
+            Escolher(pExplorador, pLayout);
+            pAcao(pExplorador);
         });
-        ASSERT_TRUE(AbrirMenu(
-            { u"Desenvolvimento"_s, u"Relatórios Dinâmicos"_s, u"Gerenciar Layouts Modo Administrativo"_s }));
-        EXPECT_TRUE(executado) << Mensagens.join(u'|').toStdString();
-        EXPECT_EQ(FModais.Inesperados, 0);
     }
     static void Escolher(TRelExplorador &pExplorador, const QString &pLayout)
     {
