@@ -9,7 +9,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/TfCns_Generica.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QApplication>
 #include <QTest>

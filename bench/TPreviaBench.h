@@ -4,11 +4,11 @@
 
 #include "TBancoBench.h"
 
-#include "platform/report/TRptPipeline.h"
-#include "platform/report/TRptReport.h"
-#include "platform/report/TRptViewer.h"
+#include "reportengine/TRptPipeline.h"
+#include "reportengine/TRptReport.h"
+#include "reportengine/TRptViewer.h"
 #include "reports/TfRel_Visualizador.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -15,7 +15,7 @@
 #include "data/fb/TFbClient.h"
 #include "services/TOtr_GlobalAlert.h"
 #include "services/TTrd_AgendaPendente.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include "TBancoBench.h"
 

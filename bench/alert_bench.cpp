@@ -26,7 +26,7 @@
 #include "services/TOtr_GlobalAlert.h"
 #include "services/TTrd_Alert.h"
 #include "services/TfOtr_AlertPopup.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include "TBancoBench.h"
 

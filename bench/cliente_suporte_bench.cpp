@@ -18,7 +18,7 @@
 #include "data/fb/TFbStatement.h"
 #include "support/customer/TCns_ClienteSuporte.h"
 #include "support/customer/TfCad_ClienteSuporte.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include "TBancoBench.h"
 

@@ -5,7 +5,7 @@
 
 #include "TPreviaBench.h"
 
-#include "reports/fixed/TDMRel_ControleJornadaSuporte.h"
+#include "fixedreports/TDMRel_ControleJornadaSuporte.h"
 
 #include <QApplication>
 

@@ -11,8 +11,8 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/TDbSchema.h"
 #include "data/fb/TFbAttachment.h"
-#include "platform/report/TRptDevices.h"
-#include "platform/report/TRptReport.h"
+#include "reportengine/TRptDevices.h"
+#include "reportengine/TRptReport.h"
 
 #include "TBancoBench.h"
 

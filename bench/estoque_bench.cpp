@@ -13,7 +13,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "lookup/TfCns_Generica.h"
 #include "lookup/catalogue/TPN_Consulta.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include "TBancoBench.h"
 #include "TDialogoBench.h"

@@ -5,8 +5,8 @@
 // slowest run beside the target.
 
 #include "data/TBaseDadosPadrao.h"
-#include "platform/report/TRptLayout.h"
-#include "platform/report/TRptPipeline.h"
+#include "reportengine/TRptLayout.h"
+#include "reportengine/TRptPipeline.h"
 #include "reports/TRel_VisualizadorDinamicoBackground.h"
 
 #include "TPreviaBench.h"

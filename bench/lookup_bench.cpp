@@ -17,8 +17,8 @@
 #include "data/fb/TFbTransaction.h"
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/TfCns_Generica.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include "TBancoBench.h"
 #include "TDialogoBench.h"

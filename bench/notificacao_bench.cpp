@@ -10,11 +10,11 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/TBasePesquisa.h"
 #include "data/fb/TFbClient.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "services/TCns_NotificacaoRecebida.h"
 #include "services/TOtr_GlobalAlert.h"
 #include "services/TfCns_NotificacaoRecebida.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include "TBancoBench.h"
 

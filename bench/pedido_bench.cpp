@@ -15,8 +15,8 @@
 #include "lookup/TfCns_Generica.h"
 #include "lookup/catalogue/TExecutorConsulta.h"
 #include "lookup/catalogue/TPN_Consulta.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include "TBancoBench.h"
 #include "TDialogoBench.h"

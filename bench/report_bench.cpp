@@ -7,10 +7,10 @@
 
 #include "core/Rtl_DateTime.h"
 #include "data/dataset/TAbsMemDataSet.h"
-#include "platform/report/TRptBuilder.h"
-#include "platform/report/TRptDevices.h"
-#include "platform/report/TRptPipeline.h"
-#include "platform/report/TRptViewer.h"
+#include "reportengine/TRptBuilder.h"
+#include "reportengine/TRptDevices.h"
+#include "reportengine/TRptPipeline.h"
+#include "reportengine/TRptViewer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

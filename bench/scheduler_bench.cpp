@@ -8,8 +8,8 @@
 
 #include "agenda/appointments/TOtr_Agenda.h"
 #include "agenda/appointments/TOtr_AgendaScheduler.h"
-#include "ui/vcl/scheduler/TScheduler.h"
-#include "ui/vcl/scheduler/TSchedulerVisao.h"
+#include "ui_vcl/scheduler/TScheduler.h"
+#include "ui_vcl/scheduler/TSchedulerVisao.h"
 
 #include "TBancoBench.h"
 

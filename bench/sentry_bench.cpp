@@ -16,7 +16,7 @@
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
-#include "platform/widgets/TPNMainForm.h"
+#include "widgets/TPNMainForm.h"
 #include "services/TSentryReporter.h"
 
 #include <QApplication>

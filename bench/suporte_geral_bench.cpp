@@ -5,7 +5,7 @@
 
 #include "TPreviaBench.h"
 
-#include "reports/fixed/TDMRel_SuporteGeral.h"
+#include "fixedreports/TDMRel_SuporteGeral.h"
 
 #include <QApplication>
 

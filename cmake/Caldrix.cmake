@@ -27,15 +27,12 @@ function(_caldrix_common target)
   endif()
 endfunction()
 
-# caldrix_add_area(<area> [DIR <folder under src>] [DEPENDS <areas>...] [LIBS <libs>...]
-#                  [EXCLUDE <files or folders under DIR>...])
-# Sources are every .cpp/.h of the area's folder, so adding a file needs no edit here. EXCLUDE
-# keeps out what belongs to executables, such as a program's main.cpp.
+# caldrix_add_area(<area> [DEPENDS <areas>...] [LIBS <libs>...] [EXCLUDE <files or folders>...])
+# Sources are every .cpp/.h of the folder src/<area>, so adding a file needs no edit here and the
+# folder a file lies in names its area. EXCLUDE keeps out what belongs to executables, such as a
+# program's main.cpp.
 function(caldrix_add_area area)
-  cmake_parse_arguments(ARG "" "DIR" "DEPENDS;LIBS;EXCLUDE" ${ARGN})
-  if(NOT ARG_DIR)
-    set(ARG_DIR ${area})
-  endif()
+  cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS;EXCLUDE" ${ARGN})
   _caldrix_area_rank(${area} own_rank)
   foreach(dep IN LISTS ARG_DEPENDS)
     _caldrix_area_rank(${dep} dep_rank)
@@ -44,11 +41,11 @@ function(caldrix_add_area area)
     endif()
   endforeach()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.h)
+    ${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.h)
   foreach(excluded IN LISTS ARG_EXCLUDE)
     string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" prefix
-      "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/${excluded}")
+      "${CMAKE_CURRENT_SOURCE_DIR}/${area}/${excluded}")
     list(FILTER sources EXCLUDE REGEX "^${prefix}(/.*)?$")
   endforeach()
   if(CALDRIX_SHARED_AREAS)
@@ -67,6 +64,25 @@ function(caldrix_add_area area)
   endforeach()
   target_link_libraries(caldrix_${area} PUBLIC ${deps} ${ARG_LIBS})
   _caldrix_common(caldrix_${area})
+endfunction()
+
+# caldrix_check_area_folders(<folder> [ALLOW <other folders>...])
+# Every folder of <folder> must be an area of CALDRIX_AREA_ORDER (or one of ALLOW), and no source
+# may lie beside them, so the tree shows the same layering the build enforces.
+function(caldrix_check_area_folders folder)
+  cmake_parse_arguments(ARG "" "" "ALLOW" ${ARGN})
+  file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${folder} ${folder}/*)
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY ${folder}/${entry})
+      list(FIND CALDRIX_AREA_ORDER ${entry} rank)
+      list(FIND ARG_ALLOW ${entry} allowed)
+      if(rank EQUAL -1 AND allowed EQUAL -1)
+        message(FATAL_ERROR "${folder}/${entry} is not the folder of an area of CALDRIX_AREA_ORDER")
+      endif()
+    elseif(entry MATCHES "\\.(cpp|h)$")
+      message(FATAL_ERROR "${folder}/${entry} lies outside every area's folder")
+    endif()
+  endforeach()
 endfunction()
 
 # caldrix_add_test(<name> DEPENDS <areas>... SOURCES <files>... [NEEDS_GUI] [NEEDS_DB])

@@ -1,8 +1,8 @@
 #include "access/TDialogoFMX.h"
 
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNFormFramework.h"
-#include "platform/widgets/TPNMainForm.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNFormFramework.h"
+#include "widgets/TPNMainForm.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>

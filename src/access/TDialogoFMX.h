@@ -8,7 +8,7 @@
 // close while one runs is ignored, so the first answer wins; a close request from the window
 // itself starts a close with the default answer instead of closing at once.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QColor>
 

@@ -1,8 +1,8 @@
 #include "access/TOtr_FormProgress.h"
 
 #include "core/TColorTypes.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNForm.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -2,8 +2,8 @@
 // A minimal wait window: a caption centred in a small tool window over the main window.
 // Every Show makes a new one; Close hides the last one shown.
 
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNForm.h"
 
 #include <QObject>
 #include <QPointer>

@@ -8,8 +8,8 @@
 #include "access/Tf_ToastFMX.h"
 #include "core/TExceptions.h"
 #include "core/TPN_String.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 
 #include <QHBoxLayout>
 #include <QScrollBar>

@@ -5,7 +5,7 @@
 #include "access/T_ExceptionCorrecaoAut.h"
 #include "core/Rtl_Variant.h"
 #include "core/TTipoComumEnums.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QList>
 #include <QString>

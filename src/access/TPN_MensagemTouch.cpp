@@ -6,8 +6,8 @@
 #include "access/TPN_Mensagem.h"
 #include "access/TPN_TraducaoErro.h"
 #include "access/T_ExceptionForm.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

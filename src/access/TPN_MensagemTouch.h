@@ -6,7 +6,7 @@
 #include "access/Tf_ExceptionDashboard2FMX.h"
 #include "access/Tf_MessageBoxFMX.h"
 #include "core/TTipoComumEnums.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 #include "access/TPN_ControleUsuario.h"
 #include "access/TPN_Mensagem.h"
 #include "core/TDadosGerais.h"
-#include "platform/widgets/TPNComponente.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNComponente.h"
+#include "widgets/TPNControles.h"
 
 #include <QCoreApplication>
 

@@ -4,8 +4,8 @@
 #include "access/TPN_TraducaoErro.h"
 #include "core/TColorTypes.h"
 #include "core/TExceptions.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 
 #include <memory>
 #include <typeinfo>

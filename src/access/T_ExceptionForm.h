@@ -5,7 +5,7 @@
 
 #include "access/T_ExceptionCorrecaoAut.h"
 #include "core/TExceptions.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QString>
 

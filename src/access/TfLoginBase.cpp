@@ -9,8 +9,8 @@
 #include "core/TDadosGerais.h"
 #include "core/TTipoComum.h"
 #include "core/T_ConfiguracaoIni.h"
-#include "platform/widgets/TPNTeclado.h"
-#include "platform/widgets/TPNToolkitHook.h"
+#include "widgets/TPNTeclado.h"
+#include "widgets/TPNToolkitHook.h"
 
 #include <QCoreApplication>
 

@@ -11,8 +11,8 @@
 #include "data/TAbsQuery.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
-#include "platform/widgets/TPNTeclado.h"
-#include "platform/widgets/TPNToolkitHook.h"
+#include "widgets/TPNTeclado.h"
+#include "widgets/TPNToolkitHook.h"
 
 #include <QEvent>
 

@@ -5,8 +5,8 @@
 // out and differs where its look differs.
 
 #include "core/TTipoComum.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNForm.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 #include "core/Rtl_Format.h"
 #include "core/TColorTypes.h"
 #include "core/TTipoComum.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // The splash the dashboard main window shows over itself while the main controller
 // initialises: it covers the screen's work area and shows the step being run.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QRect>
 

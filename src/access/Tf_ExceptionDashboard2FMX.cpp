@@ -4,9 +4,9 @@
 #include "access/TPN_TraducaoErro.h"
 #include "access/T_ExceptionForm.h"
 #include "core/TPN_Geral.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNIcones.h"
-#include "platform/widgets/TPNTeclado.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNIcones.h"
+#include "widgets/TPNTeclado.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -6,7 +6,7 @@
 #include "core/TExceptions.h"
 
 #include "access/TPN_Mensagem.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -3,7 +3,7 @@
 // while a loop processed many records, the result of a batch of checks, a script's log.
 // Callers add error entries and show the window when FNroErros says there were any.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QString>
 #include <QStringList>

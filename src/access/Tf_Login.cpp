@@ -1,6 +1,6 @@
 #include "access/Tf_Login.h"
 
-#include "platform/widgets/TPNToolkitHook.h"
+#include "widgets/TPNToolkitHook.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "access/Tf_LoginDashboard2.h"
 
-#include "platform/widgets/TPNToolkitHook.h"
+#include "widgets/TPNToolkitHook.h"
 
 #include <QEvent>
 

@@ -5,7 +5,7 @@
 #include "access/TfLoginBase.h"
 #include "core/TColorTypes.h"
 #include "core/TDadosGerais.h"
-#include "platform/widgets/TPNToolkitHook.h"
+#include "widgets/TPNToolkitHook.h"
 
 #include <QCoreApplication>
 #include <QFont>

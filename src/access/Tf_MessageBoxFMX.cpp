@@ -1,8 +1,8 @@
 #include "access/Tf_MessageBoxFMX.h"
 
 #include "access/TPN_Mensagem.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

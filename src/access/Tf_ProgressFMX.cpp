@@ -5,8 +5,8 @@
 #include "core/Rtl_Format.h"
 #include "core/TColorTypes.h"
 #include "core/TPN_Geral.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

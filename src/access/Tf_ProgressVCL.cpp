@@ -3,8 +3,8 @@
 #include "access/TAnelProgresso.h"
 #include "access/TModoInterface.h"
 #include "core/TColorTypes.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

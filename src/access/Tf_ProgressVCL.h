@@ -2,7 +2,7 @@
 // The classic wait dialog: borderless, on top, 530 wide and 225 high, 258 with the cancel row.
 
 #include "access/Tf_Progress.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 class TAnelProgresso;
 class TIndicadorGiro;

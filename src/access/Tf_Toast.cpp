@@ -2,8 +2,8 @@
 
 #include "access/TModoInterface.h"
 #include "core/TColorTypes.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNIcones.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNIcones.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 // A short notice in a thin bar near the bottom of the screen that goes away by itself. Toasts
 // that run at the same time stack upwards.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QRect>
 #include <QTimer>

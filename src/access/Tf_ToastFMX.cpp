@@ -4,10 +4,10 @@
 #include "access/Tf_Toast.h"
 #include "core/TColorTypes.h"
 #include "core/TTipoComum.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNFormFramework.h"
-#include "platform/widgets/TPNIcones.h"
-#include "platform/widgets/TPNMainForm.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNFormFramework.h"
+#include "widgets/TPNIcones.h"
+#include "widgets/TPNMainForm.h"
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>

@@ -3,7 +3,7 @@
 // left, near the bottom of the main window's monitor. A hidden one is reused; toasts shown
 // while others are up sit 60 px above them.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QTimer>
 

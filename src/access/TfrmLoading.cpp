@@ -1,7 +1,7 @@
 #include "access/TfrmLoading.h"
 
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNIcones.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNIcones.h"
 
 #include <QCoreApplication>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // and a caption, borderless and on top, centred on its owner form. It stays hidden until
 // Loading(eOp_Show).
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QList>
 #include <QPixmap>

@@ -18,17 +18,17 @@
 #include "data/dataset/TDataSet.h"
 #include "integrations/TCad_Email.h"
 #include "integrations/T_EMail.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNIcones.h"
-#include "platform/widgets/TPNMainForm.h"
-#include "platform/widgets/TPNTeclado.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNIcones.h"
+#include "widgets/TPNMainForm.h"
+#include "widgets/TPNTeclado.h"
 #include "services/TOtr_GlobalAlert.h"
 #include "shell/TDM_LoadImages.h"
 #include "shell/TFrm_PreVisualizarTema.h"
 #include "shell/TPaginaContaGoogle.h"
 #include "shell/TfCad_UsuarioSenha.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QDate>
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 // Theme, menu and alert choices take effect at the next start.
 
 #include "agenda/IApuracaoFuncionario.h"
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui_vcl/dialogs/TModalEscurecer.h"
 
 #include <QList>
 #include <QPointer>

@@ -9,7 +9,7 @@
 #include "config/TSysCfgLoader.h"
 #include "core/TExceptions.h"
 #include "core/T_Download.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

@@ -13,11 +13,11 @@
 #include "services/TTrd_Trabalhador.h"
 #include "services/T_AlertConfig.h"
 #include "services/T_SysControlledInicializationInternetStatus.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include "access/TfrmLoading.h"
 #include "integrations/TOtr_DiceBearAPI.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TfMain.h"
 #include "shell/TfMainDashboard2.h"

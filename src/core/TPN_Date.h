@@ -36,7 +36,7 @@ public:
 
     // Fills the date-range edits of a query screen with the configured default period and
     // marks them (Tag -998) for the calendar link of the form toolkit's set-up. Built with
-    // the classic toolkit (ui/vcl/TPN_Date_Pesquisa.cpp), which has the edits and the
+    // the classic toolkit (ui_vcl/TPN_Date_Pesquisa.cpp), which has the edits and the
     // configuration; main thread.
     static void GetPesquisaPadrao(TPNMaskEdit *pDataInicial, TPNMaskEdit *pDataFinal);
 };

@@ -98,10 +98,10 @@ public:
     // alpha dropped.
     static QImage ConvertFmxBitmapToVclBitmap(const QImage &b);
 
-    // The members below need screens and are built with the toolkits, in ui/vcl and ui/fmx;
+    // The members below need screens and are built with the toolkits, in ui_vcl and ui_fmx;
     // only programs that link those areas call them.
 
-    // Input dialogs (ui/fmx/TPN_Geral_Entrada.cpp; the full-screen touch ones, ...TouchNew and
+    // Input dialogs (ui_fmx/TPN_Geral_Entrada.cpp; the full-screen touch ones, ...TouchNew and
     // ...FMX, in lookup/TPN_Geral_EntradaFMX.cpp with their modal base): small stay-on-top modal
     // dialogs. The query
     // forms return whether the user confirmed and change Value only then; the box forms
@@ -140,7 +140,7 @@ public:
     // The width divisor of the free-text dialog for a prompt of that length.
     static int DivisorLarguraPrompt(int pTamanhoPrompt);
 
-    // Spreadsheet export (ui/vcl/TPN_Geral_Planilha.cpp): the titles in row 1, then one row per
+    // Spreadsheet export (ui_vcl/TPN_Geral_Planilha.cpp): the titles in row 1, then one row per
     // record with every field's text, written as an .xlsx file the user picks.
     static void GerarPlanilha(TDataSet &pDataSet, const QStringList &pTitulos, const QString &pNomePlanilha);
     // The same sheet into pArquivo without asking.

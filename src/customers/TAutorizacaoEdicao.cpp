@@ -7,12 +7,12 @@
 #include "data/TOtr_Functions.h"
 #include "data/TPN_Anexo.h"
 #include "data/dataset/TDataSet.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QKeyEvent>
 

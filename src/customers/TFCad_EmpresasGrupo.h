@@ -9,7 +9,7 @@
 // screen opens with.
 
 #include "core/IMainForm.h"
-#include "ui/vcl/toolkit/TfCadastroPadrao.h"
+#include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
 #include <QPointer>
 

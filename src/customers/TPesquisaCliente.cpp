@@ -4,9 +4,9 @@
 #include "config/TSysCfgGlobals.h"
 #include "core/TPN_String.h"
 #include "core/TPN_Validacao.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/layout/TGroupBoxDinamico.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/layout/TGroupBoxDinamico.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QRegularExpression>
 

@@ -5,7 +5,7 @@
 // and is punctuated on leaving, the phone edit with its mask and the keywords of a simplified
 // search.
 
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <QStringList>
 

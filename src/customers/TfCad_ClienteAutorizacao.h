@@ -5,7 +5,7 @@
 // attached document opened or saved. Another user's authorisation cannot be changed and none
 // can be deleted here.
 
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui_vcl/dialogs/TModalEscurecer.h"
 
 #include <QPointer>
 

@@ -8,8 +8,8 @@
 // A new registration (TIPO_INFORMACAO 0) is refused until it is checked. While the customer is
 // in edit the search tab is locked and the screen refuses to close.
 
-#include "platform/widgets/TPNForm.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNForm.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <QPointer>
 

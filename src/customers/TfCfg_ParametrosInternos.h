@@ -9,7 +9,7 @@
 // three in one transaction.
 
 #include "core/Rtl_Variant.h"
-#include "ui/vcl/toolkit/TfCadastroPadrao.h"
+#include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
 #include <QPointer>
 

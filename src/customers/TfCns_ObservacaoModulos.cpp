@@ -4,10 +4,10 @@
 #include "customers/TCad_CadastroFuncionamento.h"
 #include "data/TAbsDtSrc.h"
 #include "data/dataset/TAbsMemDataSet.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QVBoxLayout>
 

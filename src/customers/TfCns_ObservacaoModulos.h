@@ -3,7 +3,7 @@
 // names and values in the order the JSON object holds them. Accented letters show as they
 // are stored.
 
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui_vcl/dialogs/TModalEscurecer.h"
 
 #include <QList>
 #include <QPair>

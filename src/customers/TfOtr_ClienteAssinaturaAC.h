@@ -3,7 +3,7 @@
 // signature; in insert mode it also takes the two CNPJs and generates a new one ("Gerar")
 // with the house's certificate from "Norvia.ini" (GERAL CERTIFICADO_PATH, CERTIFICADO_PASS).
 
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui_vcl/dialogs/TModalEscurecer.h"
 
 class TOtr_ClienteAssinaturaAC;
 class TPNButton;

@@ -4,7 +4,7 @@
 // else as a scheduled backup, else as a log-state change (the first of the four tables that
 // holds it). A backup's password is masked until the user asks to see it.
 
-#include "ui/vcl/dialogs/TModal.h"
+#include "ui_vcl/dialogs/TModal.h"
 
 #include <QList>
 #include <QPair>

@@ -6,11 +6,11 @@
 #include "core/TExceptions.h"
 #include "customers/TSel_GrupoVenda.h"
 #include "data/TDtSetTemp.h"
-#include "platform/widgets/TPNTeclado.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
-#include "ui/vcl/toolkit/TPinturaSelecao.h"
+#include "widgets/TPNTeclado.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui_vcl/toolkit/TPinturaSelecao.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

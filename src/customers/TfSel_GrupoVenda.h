@@ -4,8 +4,8 @@
 // into the ticked groups and closes. Only an administrator or a holder of
 // FuncVendedorPedido may leave with Escape without filing.
 
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/dialogs/TModal.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/dialogs/TModal.h"
 
 class TSel_GrupoVenda;
 

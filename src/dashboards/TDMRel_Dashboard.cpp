@@ -1,8 +1,8 @@
 #include "dashboards/TDMRel_Dashboard.h"
 
 #include "data/dataset/TAbsMemDataSet.h"
-#include "platform/report/TRptPipeline.h"
-#include "platform/report/TRptReport.h"
+#include "reportengine/TRptPipeline.h"
+#include "reportengine/TRptReport.h"
 #include "reports/TDMRel_ImpressaoTela.h"
 #include "reports/TRel_Visualisador.h"
 

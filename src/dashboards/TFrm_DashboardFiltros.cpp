@@ -6,9 +6,9 @@
 #include "data/TAbsQuery.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
-#include "platform/widgets/TPNIcones.h"
+#include "widgets/TPNIcones.h"
 #include "shell/TRedesenhoSuspenso.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QHBoxLayout>
 

@@ -5,7 +5,7 @@
 // the whole process, from Inicializar to Destruir.
 
 #include "core/TTipoComumEnums.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QList>
 

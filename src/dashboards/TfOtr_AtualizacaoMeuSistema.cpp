@@ -2,8 +2,8 @@
 
 #include "core/TTipoComum.h"
 #include "shell/TMain.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceTema.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceTema.h"
 
 using namespace Qt::StringLiterals;
 

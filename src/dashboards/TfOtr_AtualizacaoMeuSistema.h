@@ -4,7 +4,7 @@
 // minutes, however often the window asks; the panel has no cards of its own yet.
 
 #include "core/IMainForm.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QDateTime>
 #include <QPointer>

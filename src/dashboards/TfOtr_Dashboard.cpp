@@ -9,13 +9,13 @@
 #include "dashboards/fmx/TOtr_DashboardItemControllerFMX.h"
 #include "dashboards/home/TOtr_AtualizacaoPonto.h"
 #include "integrations/T_Navegador.h"
-#include "platform/widgets/TPNIcones.h"
-#include "platform/widgets/TPNMainForm.h"
+#include "widgets/TPNIcones.h"
+#include "widgets/TPNMainForm.h"
 #include "shell/TMainDashboard.h"
 #include "shell/TRedesenhoSuspenso.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
-#include "ui/vcl/toolkit/TPN_InterfaceTema.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui_vcl/toolkit/TPN_InterfaceTema.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

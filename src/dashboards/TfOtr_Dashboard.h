@@ -14,7 +14,7 @@
 
 #include "core/IMainForm.h"
 #include "core/TTipoComumEnums.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QPointer>
 

@@ -12,8 +12,8 @@
 #include "dashboards/fmx/TFrm_ItemDashboardFMX.h"
 #include "dashboards/fmx/TOtr_DashboardItemControllerFMX.h"
 #include "data/TBaseDadosPadrao.h"
-#include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
-#include "ui/vcl/toolkit/TPN_InterfaceTema.h"
+#include "ui_fmx/toolkit/TPN_InterfaceFMX.h"
+#include "ui_vcl/toolkit/TPN_InterfaceTema.h"
 
 #include <QDir>
 #include <QPixmap>

@@ -6,7 +6,7 @@
 // and permission decide which dashboards are usable: the others are disabled and hidden.
 
 #include "core/TTipoComumEnums.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QSize>
 #include <QString>

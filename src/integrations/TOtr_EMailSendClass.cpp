@@ -9,8 +9,8 @@
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
 #include "integrations/T_EMail.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QFileInfo>
 #include <QFormLayout>

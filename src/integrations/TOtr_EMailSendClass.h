@@ -7,7 +7,7 @@
 // keeps the dialog open with everything typed.
 
 #include "core/Rtl_Variant.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QString>
 #include <QStringList>

@@ -15,7 +15,7 @@
 #include "integrations/TfOtr_GoogleContactsLogin.h"
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/catalogue/TExecutorConsulta.h"
-#include "ui/vcl/links/T_LinkPhoneLabel.h"
+#include "ui_vcl/links/T_LinkPhoneLabel.h"
 
 #include <QUrl>
 

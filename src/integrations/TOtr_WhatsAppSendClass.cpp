@@ -6,10 +6,10 @@
 #include "core/TPN_String.h"
 #include "integrations/TTrabalhoSegundoPlano.h"
 #include "integrations/T_WhatsAppCloudApi.h"
-#include "platform/report/TRptViewer.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/links/T_LinkPhoneLabel.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "reportengine/TRptViewer.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/links/T_LinkPhoneLabel.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -7,7 +7,7 @@
 // opens beside it, for attaching them by hand. The copies stay there until the next hand-off,
 // since the user attaches them after the dialog has closed.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QString>
 #include <QStringList>

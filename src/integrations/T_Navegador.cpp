@@ -1,7 +1,7 @@
 #include "integrations/T_Navegador.h"
 
 #include "core/TPN_Sistema.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QVBoxLayout>
 

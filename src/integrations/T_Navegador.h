@@ -5,7 +5,7 @@
 // The start-up writes nothing: the browser-emulation registry value of the Windows browser
 // control has no meaning here.
 
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QString>
 

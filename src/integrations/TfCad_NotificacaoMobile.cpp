@@ -7,9 +7,9 @@
 #include "integrations/TCad_NotificacaoMobile.h"
 #include "integrations/TTrabalhoSegundoPlano.h"
 #include "integrations/T_FirebaseMensagem.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QCoreApplication>
 

@@ -5,7 +5,7 @@
 // (the time, the user and the service's message name, or why it failed) is written to the row
 // and shown. Without the push settings the send says it is not configured and sends nothing.
 
-#include "ui/vcl/toolkit/TfCadastroPadrao.h"
+#include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
 #include <QPointer>
 

@@ -2,8 +2,8 @@
 
 #include "access/TPN_Mensagem.h"
 #include "integrations/TOtr_GoogleAPI.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>

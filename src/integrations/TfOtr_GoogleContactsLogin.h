@@ -3,7 +3,7 @@
 // Google" signs in (with the progress window) and closes with OK on success; a failure shows
 // its reason and the dialog stays; the close button and Escape give Cancel.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 class TPNButton;
 class TPNLabel;

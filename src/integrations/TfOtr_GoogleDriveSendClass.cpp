@@ -4,9 +4,9 @@
 #include "core/TExceptions.h"
 #include "core/TPN_Sistema.h"
 #include "integrations/TOtr_GoogleAPI.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QClipboard>
 #include <QFileInfo>

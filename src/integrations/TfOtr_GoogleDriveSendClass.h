@@ -4,7 +4,7 @@
 // "Copiar" (to the clipboard) and "Abrir" (in the browser), under the warning that whoever has
 // it can see the file. A refusal shows Google's message and the dialog stays.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 class TPNButton;
 class TPNEdit;

@@ -7,8 +7,8 @@
 #include "data/TBasePesquisaPaginada.h"
 #include "data/dataset/TDataSet.h"
 #include "lookup/TConsultaFiltro.h"
-#include "platform/widgets/TPNForm.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "widgets/TPNForm.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QHash>
 #include <QString>

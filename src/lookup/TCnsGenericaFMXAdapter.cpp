@@ -3,7 +3,7 @@
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TDataSetModel.h"
 #include "lookup/TCns_ConsultaGenerica.h"
-#include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
+#include "ui_fmx/toolkit/TPN_InterfaceFMX.h"
 
 #include <QScopeGuard>
 

@@ -9,8 +9,8 @@
 
 #include "core/TConsultaColuna.h"
 #include "data/dataset/TDataSetTypes.h"
-#include "ui/fmx/toolkit/TFmxControles.h"
-#include "ui/fmx/toolkit/TNorviaFMXListView.h"
+#include "ui_fmx/toolkit/TFmxControles.h"
+#include "ui_fmx/toolkit/TNorviaFMXListView.h"
 
 #include <QAbstractTableModel>
 #include <QList>

@@ -13,7 +13,7 @@
 #include "data/dataset/TField.h"
 #include "lookup/IConsultaGenericaDialogo.h"
 #include "lookup/TConsultaFiltro.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QHash>
 #include <QList>

@@ -2,9 +2,9 @@
 
 #include "access/TDialogoFMX.h"
 #include "core/TExceptions.h"
-#include "platform/widgets/TPNFormFramework.h"
-#include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "widgets/TPNFormFramework.h"
+#include "ui_fmx/toolkit/TPN_InterfaceFMX.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QGraphicsEffect>
 #include <QLayout>

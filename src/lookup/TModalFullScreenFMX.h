@@ -8,7 +8,7 @@
 // direct child of the form; it is moved into a host that the animations move. Graphics effects
 // are switched off while the content slides.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QColor>
 #include <QList>

@@ -3,9 +3,9 @@
 #include "core/TConstanteInitialization.h"
 #include "core/TExceptions.h"
 #include "core/TIniFile.h"
-#include "platform/widgets/TPNIcones.h"
-#include "ui/fmx/toolkit/TFmxControles.h"
-#include "ui/touch/TFrm_TecladoTouch.h"
+#include "widgets/TPNIcones.h"
+#include "ui_fmx/toolkit/TFmxControles.h"
+#include "ui_fmx/touch/TFrm_TecladoTouch.h"
 
 #include <QDir>
 #include <QHBoxLayout>

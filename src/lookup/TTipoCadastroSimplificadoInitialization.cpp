@@ -1,7 +1,7 @@
 #include "lookup/TTipoCadastroSimplificadoInitialization.h"
 
 #include "lookup/bPN_ConsultaRelatorioDinamico.h"
-#include "ui/fmx/controls/TfOtr_ConsultaTipo.h"
+#include "ui_fmx/controls/TfOtr_ConsultaTipo.h"
 
 using namespace Qt::StringLiterals;
 

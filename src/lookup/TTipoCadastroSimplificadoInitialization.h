@@ -6,7 +6,7 @@
 // a constant, a fixed choice or a lookup of the master row, asked when the "+" is clicked.
 
 #include "core/Rtl_Variant.h"
-#include "ui/vcl/links/T_LinkDynamicLabel.h"
+#include "ui_vcl/links/T_LinkDynamicLabel.h"
 
 #include <QString>
 

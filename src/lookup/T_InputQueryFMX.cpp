@@ -1,9 +1,9 @@
 #include "lookup/T_InputQueryFMX.h"
 
-#include "platform/widgets/TPNTeclado.h"
-#include "ui/fmx/toolkit/TFmxControles.h"
-#include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
-#include "ui/touch/TFrm_TecladoTouch.h"
+#include "widgets/TPNTeclado.h"
+#include "ui_fmx/toolkit/TFmxControles.h"
+#include "ui_fmx/toolkit/TPN_InterfaceFMX.h"
+#include "ui_fmx/touch/TFrm_TecladoTouch.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -3,11 +3,11 @@
 #include "data/TAbsDtSet.h"
 #include "lookup/TCad_CadastroInfoSimplificado.h"
 #include "lookup/TTipoCadastroSimplificadoInitialization.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QApplication>
 

@@ -9,8 +9,8 @@
 // link (T_DynamicLabelDbAdd), which checks edit mode, permission and the kind's type or master
 // value before it follows the opening contract (Executar).
 
-#include "platform/widgets/TPNForm.h"
-#include "ui/vcl/links/T_LinkDynamicLabel.h"
+#include "widgets/TPNForm.h"
+#include "ui_vcl/links/T_LinkDynamicLabel.h"
 
 #include <QPointer>
 

@@ -10,11 +10,11 @@
 #include "lookup/TCns_ConsultaGenerica.h"
 #include "lookup/TConsultaMemoria.h"
 #include "lookup/TFiltroPadrao.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
-#include "ui/vcl/toolkit/TMudaCor.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
+#include "ui_vcl/toolkit/TMudaCor.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QAbstractTableModel>
 #include <QCoreApplication>

@@ -4,14 +4,14 @@
 #include "data/TAbsTransaction.h"
 #include "lookup/TCns_ConsultaGenerica.h"
 #include "lookup/TConsultaMemoria.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
-#include "ui/fmx/controls/TLyt_ConsultaGenericaTouch.h"
-#include "ui/vcl/layout/TEscalaFormulario.h"
-#include "ui/vcl/layout/TGridDinamicoDataSet.h"
-#include "ui/vcl/toolkit/TMudaCor.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
+#include "ui_fmx/controls/TLyt_ConsultaGenericaTouch.h"
+#include "ui_vcl/layout/TEscalaFormulario.h"
+#include "ui_vcl/layout/TGridDinamicoDataSet.h"
+#include "ui_vcl/toolkit/TMudaCor.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QCoreApplication>
 #include <QShowEvent>

@@ -6,7 +6,7 @@
 
 #include "lookup/TConsultaCondicao.h"
 #include "lookup/TConsultaDialogo.h"
-#include "ui/vcl/dialogs/TModal.h"
+#include "ui_vcl/dialogs/TModal.h"
 
 class TGridDinamicoDataSet;
 class TLyt_ConsultaGenericaTouch;

@@ -3,10 +3,10 @@
 #include "core/TExceptions.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNForm.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNForm.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>

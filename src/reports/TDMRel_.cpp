@@ -6,8 +6,8 @@
 #include "data/TAbsQuery.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
-#include "platform/report/TRptPipeline.h"
-#include "platform/report/TRptReport.h"
+#include "reportengine/TRptPipeline.h"
+#include "reportengine/TRptReport.h"
 #include "reports/TDMRel_ImpressaoTela.h"
 #include "reports/TRel_Visualisador.h"
 

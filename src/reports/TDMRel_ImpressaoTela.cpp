@@ -3,8 +3,8 @@
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
 #include "data/dataset/TAbsMemDataSet.h"
-#include "platform/report/TRptPipeline.h"
-#include "platform/report/TRptReport.h"
+#include "reportengine/TRptPipeline.h"
+#include "reportengine/TRptReport.h"
 #include "reports/TRel_Visualisador.h"
 
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TAbsMemDataSet.h"
 #include "data/fb/TFbCancel.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QCoreApplication>
 

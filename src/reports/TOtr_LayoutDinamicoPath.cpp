@@ -10,13 +10,13 @@
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
 #include "lookup/catalogue/TPN_Consulta.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 #include "reports/TRel_VisualizadorDinamico.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TfCfg_ConexaoLayoutDinamico.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QCoreApplication>
 #include <QDir>

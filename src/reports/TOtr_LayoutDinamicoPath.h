@@ -8,7 +8,7 @@
 // name another).
 
 #include "core/TRelatorioDinamicoModelo.h"
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui_vcl/dialogs/TModalEscurecer.h"
 
 #include <QStringList>
 

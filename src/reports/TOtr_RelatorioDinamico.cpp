@@ -18,9 +18,9 @@
 #include "shell/TMain.h"
 #include "shell/TMainBase.h"
 #include "shell/T_MenuDinamico.h"
-#include "ui/vcl/links/T_LinkPhoneLabel.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui_vcl/links/T_LinkPhoneLabel.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -7,8 +7,8 @@
 #include "data/TBlocoExecutarAntes.h"
 #include "data/dataset/TAbsMemDataSet.h"
 #include "data/fb/TFbSqlText.h"
-#include "platform/report/TRptLayout.h"
-#include "platform/report/TRptPipeline.h"
+#include "reportengine/TRptLayout.h"
+#include "reportengine/TRptPipeline.h"
 #include "reports/TOpenCnsThreading.h"
 
 namespace {

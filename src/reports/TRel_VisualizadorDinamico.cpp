@@ -5,14 +5,14 @@
 #include "core/TPN_String.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsTransaction.h"
-#include "platform/report/TExportarRelFormatos.h"
-#include "platform/report/TRptDevices.h"
+#include "reportengine/TExportarRelFormatos.h"
+#include "reportengine/TRptDevices.h"
 #include "reports/TRelDinamicoExecucao.h"
 #include "reports/TRel_Visualisador.h"
 #include "reports/TRel_VisualizadorDinamicoBackground.h"
 #include "reports/TfRel_VisualizadorDinamico.h"
 
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -8,9 +8,9 @@
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/fb/EFbError.h"
-#include "platform/report/TRptReport.h"
+#include "reportengine/TRptReport.h"
 #include "reports/TRelDinamicoExecucao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 namespace {
 

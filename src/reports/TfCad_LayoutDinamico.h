@@ -5,7 +5,7 @@
 // click). An edited layout's saves take the kind chosen in the kind box, not the row's own.
 
 #include "core/TTipoComumEnums.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QPointer>
 

@@ -10,7 +10,7 @@
 // typed. "Histórico" opens the layout history screen on the report's layout.
 
 #include "core/IMainForm.h"
-#include "ui/vcl/toolkit/TfCadastroPadrao.h"
+#include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
 #include <QPointer>
 

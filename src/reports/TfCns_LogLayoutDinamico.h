@@ -7,7 +7,7 @@
 // The report definition screen keeps an instance of its own, opened on a layout through
 // PesquisarLayout.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QPointer>
 

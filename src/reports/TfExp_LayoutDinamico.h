@@ -6,7 +6,7 @@
 // when the screen closes; "Senha" starts with the default database password setting.
 
 #include "core/TTipoComumEnums.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QPointer>
 

@@ -12,15 +12,15 @@
 #include "data/dataset/TField.h"
 #include "lookup/catalogue/TPN_Consulta.h"
 #include "lookup/catalogue/TPN_ConsultaComum.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "reports/TCad_RelatorioDinamico.h"
 #include "reports/TCaixasConsulta.h"
 #include "reports/TOtr_CopiaRelatorioSistema.h"
 #include "reports/TOtr_LayoutDinamicoPath.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <QScopeGuard>
 #include <QShowEvent>

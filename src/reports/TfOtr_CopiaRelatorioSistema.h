@@ -5,7 +5,7 @@
 // copy keeps its tab as it was.
 
 #include "core/TTipoComumEnums.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QPointer>
 

@@ -8,7 +8,7 @@
 // "Principal" without a current row (no search yet, the search cleared, or nothing found)
 // lists the whole log with no layout and without the button.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QPointer>
 

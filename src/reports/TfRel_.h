@@ -15,7 +15,7 @@
 // - Closing the screen frees it; a preview it opened lives on.
 
 #include "core/Rtl_DateTime.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 #include "reports/TCaixasConsulta.h"
 
 #include <QList>

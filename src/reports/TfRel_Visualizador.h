@@ -7,14 +7,14 @@
 
 #include "core/Rtl_DateTime.h"
 #include "core/TTipoComumEnums.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNForm.h"
 #include "reports/TRel_Visualisador.h"
 
 #include <QPointer>
 
 #include "reports/TOpenCnsThreading.h"
-#include "ui/vcl/dialogs/TFrm_Search.h"
+#include "ui_vcl/dialogs/TFrm_Search.h"
 #include <QProgressBar>
 class TRptDevice;
 class TRptReport;

@@ -3,12 +3,12 @@
 #include "core/TExceptions.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsTransaction.h"
-#include "platform/report/TRptReport.h"
-#include "platform/report/TRptViewer.h"
+#include "reportengine/TRptReport.h"
+#include "reportengine/TRptViewer.h"
 #include "reports/TRel_VisualizadorDinamicoBackground.h"
 #include "reports/designer/TRelDesigner.h"
 #include "reports/designer/TRelExplorador.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QFile>
 

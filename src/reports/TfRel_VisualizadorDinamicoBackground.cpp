@@ -5,15 +5,15 @@
 #include "data/TAbsDataBase.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
-#include "platform/report/TRptCodes.h"
-#include "platform/report/TRptLayout.h"
-#include "platform/report/TRptPipeline.h"
-#include "platform/report/TRptViewer.h"
+#include "reportengine/TRptCodes.h"
+#include "reportengine/TRptLayout.h"
+#include "reportengine/TRptPipeline.h"
+#include "reportengine/TRptViewer.h"
 #include "reports/TOpenCnsThreading.h"
 #include "reports/TRelDinamicoExecucao.h"
 #include "reports/TRel_Visualisador.h"
 #include "reports/TRel_VisualizadorDinamicoBackground.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QCoreApplication>
 

@@ -4,14 +4,14 @@
 #include "core/TColorTypes.h"
 #include "data/TDtSetTemp.h"
 #include "lookup/catalogue/TPN_ConsultaComum.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "reports/TCaixasConsulta.h"
 #include "reports/TSel_RelatorioDinamicoLiberacao.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
-#include "ui/vcl/toolkit/TPinturaSelecao.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
+#include "ui_vcl/toolkit/TPinturaSelecao.h"
 
 #include <QRegularExpressionValidator>
 #include <QShowEvent>

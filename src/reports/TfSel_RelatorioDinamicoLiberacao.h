@@ -4,7 +4,7 @@
 // unticks it, a click on the legend "Selecionado" ticks every row and on "Nao Selecionado"
 // unticks them; "Liberar" releases the ticked rows and empties the list.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QPointer>
 

@@ -3,9 +3,9 @@
 #include "core/TColorTypes.h"
 #include "core/TPN_Geral.h"
 #include "core/TTipoComum.h"
-#include "platform/widgets/TPNIcones.h"
+#include "widgets/TPNIcones.h"
 #include "services/TOtr_GlobalAlert.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QHBoxLayout>
 #include <QMenu>

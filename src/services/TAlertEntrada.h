@@ -6,7 +6,7 @@
 // the alert id as tag.
 
 #include "core/Rtl_DateTime.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 #include "data/dataset/TDataSet.h"
 #include "services/TAlertTipo.h"
 #include "services/TOtr_GlobalAlert.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

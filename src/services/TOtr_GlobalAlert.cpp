@@ -19,7 +19,7 @@
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TPN_DataBase.h"
-#include "platform/widgets/TPNMainForm.h"
+#include "widgets/TPNMainForm.h"
 #include "services/TAlertEntrada.h"
 #include "services/TTrd_Alert.h"
 #include "services/T_AlertConfig.h"
@@ -27,7 +27,7 @@
 #include "services/TfOtr_AlertPopup.h"
 #include "services/TfOtr_AlertWindow.h"
 #include "shell/TAlertasShell.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QApplication>
 #include <QLabel>

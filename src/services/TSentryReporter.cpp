@@ -12,7 +12,7 @@
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TCacheTBase.h"
-#include "platform/widgets/TPNMainForm.h"
+#include "widgets/TPNMainForm.h"
 
 #include <QApplication>
 #include <QBuffer>

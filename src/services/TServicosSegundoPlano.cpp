@@ -9,7 +9,7 @@
 #include "services/TTrd_LogsNorvia.h"
 #include "services/TTrd_NotificacaoCliente.h"
 #include "services/T_SysControlledInicializationInternetStatus.h"
-#include "ui/vcl/toolkit/TAnalyticsTelaSink.h"
+#include "ui_vcl/toolkit/TAnalyticsTelaSink.h"
 
 #include <QCoreApplication>
 

@@ -11,7 +11,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "services/TAlertTipo.h"
 #include "services/TOtr_GlobalAlert.h"
-#include "ui/vcl/scheduler/TSchedulerEvento.h"
+#include "ui_vcl/scheduler/TSchedulerEvento.h"
 
 #include <nlohmann/json.hpp>
 

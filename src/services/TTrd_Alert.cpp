@@ -9,7 +9,7 @@
 #include "services/TAlertTipo.h"
 #include "services/TChamadaPrincipal.h"
 #include "services/TOtr_GlobalAlert.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QCoreApplication>
 

@@ -9,7 +9,7 @@
 #include "data/TAbsTransaction.h"
 #include "data/TPN_DataBase.h"
 #include "services/TOtr_ApiUtilNorvia.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QRandomGenerator>
 

@@ -5,7 +5,7 @@
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
 #include "services/TChamadaPrincipal.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -7,7 +7,7 @@
 // its link (opened only as an http or https address); Enter on a row opens it and Escape goes
 // back to the search.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QPointer>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "core/TColorTypes.h"
 #include "core/TTipoComum.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "services/TAlertEntrada.h"
 #include "services/TOtr_GlobalAlert.h"
 #include "services/TfOtr_AlertConfig.h"

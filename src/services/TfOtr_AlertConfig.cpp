@@ -4,10 +4,10 @@
 #include "core/TColorTypes.h"
 #include "core/TPN_Geral.h"
 #include "core/TTipoComum.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "services/TAlertTipo.h"
 #include "services/TOtr_GlobalAlert.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

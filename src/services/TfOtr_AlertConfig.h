@@ -3,7 +3,7 @@
 // program shows. Confirming with "Ativar Alertas" off asks first, then stores every listed
 // type as off too; the two exempt types are never listed nor written.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QList>
 

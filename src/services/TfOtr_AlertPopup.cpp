@@ -2,8 +2,8 @@
 
 #include "core/TColorTypes.h"
 #include "core/TTipoComum.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNMainForm.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNMainForm.h"
 #include "services/TOtr_GlobalAlert.h"
 
 #include <QGuiApplication>

@@ -3,8 +3,8 @@
 #include "core/TColorTypes.h"
 #include "core/TPN_Geral.h"
 #include "core/TTipoComum.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNMainForm.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNMainForm.h"
 #include "services/TAlertTipo.h"
 #include "services/TAlertaImagem.h"
 

@@ -3,7 +3,7 @@
 // and checked by TAlertaImagem; a double click opens that file, as that image, with the
 // desktop's viewer.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QString>
 

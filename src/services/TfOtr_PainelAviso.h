@@ -5,7 +5,7 @@
 // checks run in a fixed order and a refusal sends nothing; the success message comes only
 // after the alert was committed, and the form keeps its contents.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QList>
 #include <QPointer>

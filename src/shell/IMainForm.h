@@ -4,7 +4,7 @@
 
 #include "core/IMainForm.h"
 // IMainFormEscurecer, the darkening contract, belongs to the dialogs that ask for it.
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui_vcl/dialogs/TModalEscurecer.h"
 
 // The application's main window as IMainForm; nullptr when there is none or it does not
 // implement it.

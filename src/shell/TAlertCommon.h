@@ -5,7 +5,7 @@
 // popup is only hidden, by its own timer. Showing and hiding happen one 10 ms tick after they
 // are asked for, so that the click that asked has finished first.
 
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui_vcl/dialogs/TModalEscurecer.h"
 
 #include <QTimer>
 

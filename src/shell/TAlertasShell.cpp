@@ -1,6 +1,6 @@
 #include "shell/TAlertasShell.h"
 
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 TAlertasShell &AlertasShell()
 {

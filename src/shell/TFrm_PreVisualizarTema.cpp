@@ -1,9 +1,9 @@
 #include "shell/TFrm_PreVisualizarTema.h"
 
 #include "core/TColorTypes.h"
-#include "platform/widgets/TPNIcones.h"
-#include "ui/vcl/grids/TMultiSelect.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "widgets/TPNIcones.h"
+#include "ui_vcl/grids/TMultiSelect.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

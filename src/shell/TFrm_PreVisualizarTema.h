@@ -8,7 +8,7 @@
 // (TFrm_PreVisualizarTema::Mostrar replaces the one in its host).
 
 #include "core/TTipoComum.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #include "shell/TMain.h"
 
 #include "core/TPN_Geral.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 #include "shell/TAlertasShell.h"
 #include "shell/TTaskbarTabMgr.h"
 #include "shell/Tfrm_BarraModularMainController.h"

@@ -9,7 +9,7 @@
 #include "core/TExceptions.h"
 #include "core/TPN_CRC32.h"
 #include "core/TPN_Geral.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "shell/TRegistroTelas.h"
 #include "shell/TTaskbarTabMgr.h"
 #include "shell/T_MainValidaForm.h"

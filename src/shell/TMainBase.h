@@ -8,7 +8,7 @@
 // A menu entry is a QAction in the classic window and a T_MenuDinamicoItem in the dashboard
 // window; EntradaCaption and EntradaSetEnabled read and write either.
 
-#include "platform/widgets/TPNMainForm.h"
+#include "widgets/TPNMainForm.h"
 #include "shell/IMainForm.h"
 #include "shell/TOtr_MainController.h"
 

@@ -14,15 +14,15 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/TPN_DataBase.h"
 #include "data/TPN_Imagem.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "shell/TAlertasShell.h"
 #include "shell/TDM_LoadImages.h"
 #include "shell/TOtr_GlobalSearchMenu.h"
 #include "shell/TRedesenhoSuspenso.h"
 #include "shell/TRegistroTelas.h"
 #include "shell/T_MenuDinamico.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceTema.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceTema.h"
 
 #include <QApplication>
 #include <QMdiArea>

@@ -10,7 +10,7 @@
 
 #include "shell/TMainBase.h"
 #include "shell/T_MenuDinamico.h"
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui_vcl/dialogs/TModalEscurecer.h"
 
 #include <QPointer>
 

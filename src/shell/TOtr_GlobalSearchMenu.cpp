@@ -6,7 +6,7 @@
 #include "core/TIniFile.h"
 #include "core/TPN_String.h"
 #include "core/TTipoComum.h"
-#include "platform/widgets/TPNMainForm.h"
+#include "widgets/TPNMainForm.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/T_MenuDinamico.h"
 #include "shell/TfOtr_SearchMenuCentral.h"

@@ -9,7 +9,7 @@
 #include "core/TPN_Process.h"
 #include "core/TPN_Sistema.h"
 #include "core/T_Download.h"
-#include "platform/widgets/TPNMainForm.h"
+#include "widgets/TPNMainForm.h"
 #include "shell/TAlertasShell.h"
 #include "shell/TRedesenhoSuspenso.h"
 #include "shell/TRegistroTelas.h"

@@ -14,8 +14,8 @@
 #include "data/TPN_DataBase.h"
 #include "shell/TMainBase.h"
 #include "shell/TOtr_GlobalSearchMenu.h"
-#include "ui/vcl/layout/T_ControlOptionsFormLink.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui_vcl/layout/T_ControlOptionsFormLink.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

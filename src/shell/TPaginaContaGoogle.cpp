@@ -3,7 +3,7 @@
 #include "access/TPN_Mensagem.h"
 #include "core/TContaGoogleSink.h"
 #include "data/TPN_Imagem.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QTabBar>
 #include <QVBoxLayout>

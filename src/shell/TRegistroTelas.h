@@ -6,7 +6,7 @@
 // have yet.
 
 #include "core/IMainForm.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "shell/TSearchHandler.h"
 
 #include "lookup/catalogue/TPN_Consulta.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/links/T_ButtonMemoLink.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/links/T_ButtonMemoLink.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 using namespace Qt::StringLiterals;
 

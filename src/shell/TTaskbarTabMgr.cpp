@@ -1,8 +1,8 @@
 #include "shell/TTaskbarTabMgr.h"
 
 #include "core/TPN_Geral.h"
-#include "platform/widgets/TPNForm.h"
-#include "platform/widgets/TPNMainForm.h"
+#include "widgets/TPNForm.h"
+#include "widgets/TPNMainForm.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,6 +1,6 @@
 #include "shell/T_MainValidaForm.h"
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QStringList>
 

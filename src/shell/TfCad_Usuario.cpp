@@ -14,10 +14,10 @@
 #include "data/dataset/TDataSet.h"
 #include "lookup/catalogue/TPN_Consulta.h"
 #include "lookup/catalogue/TPN_ConsultaComum.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QRandomGenerator>
 

@@ -8,7 +8,7 @@
 
 #include "core/IMainForm.h"
 #include "core/Rtl_Variant.h"
-#include "ui/vcl/toolkit/TfCadastroPadrao.h"
+#include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
 #include <QPointer>
 

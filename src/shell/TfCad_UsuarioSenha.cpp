@@ -7,11 +7,11 @@
 #include "core/TExceptions.h"
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TDataSet.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 using namespace Qt::StringLiterals;
 using namespace TPNTeclado;

@@ -6,7 +6,7 @@
 // The old password must be the one typed at login; after a change in the classic dialog the
 // session keeps the new one, so a second change asks for the password that is now valid.
 
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui_vcl/dialogs/TModalEscurecer.h"
 
 #include <QPointer>
 

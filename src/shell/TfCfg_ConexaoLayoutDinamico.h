@@ -3,7 +3,7 @@
 // which the report designer then creates or edits layouts. Only checks that all four are filled;
 // the connection itself is tried by the designer.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 class TPNButton;
 class TPNEdit;

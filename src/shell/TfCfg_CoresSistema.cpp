@@ -13,14 +13,14 @@
 #include "data/TAbsDtSet.h"
 #include "data/TPN_Imagem.h"
 #include "data/dataset/TDataSet.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 #include "shell/TFrm_PreVisualizarTema.h"
 #include "shell/TPaginaContaGoogle.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
-#include "ui/vcl/dialogs/Tf_SeletorCorPadrao.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/dialogs/Tf_SeletorCorPadrao.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QFileInfo>
 #include <QGridLayout>

@@ -7,7 +7,7 @@
 
 #include "core/Rtl_Variant.h"
 #include "core/TTipoComum.h"
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui_vcl/dialogs/TModalEscurecer.h"
 
 #include <QMap>
 #include <QPointer>

@@ -2,11 +2,11 @@
 
 #include "access/TOtr_Consulta.h"
 #include "access/TPN_Mensagem.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
-#include "ui/vcl/dialogs/TDialogoImpressora.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
+#include "ui_vcl/dialogs/TDialogoImpressora.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

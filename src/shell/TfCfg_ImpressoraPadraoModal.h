@@ -3,7 +3,7 @@
 // for six of them, whether a preview comes first. The choices live in "PESQUISA.INI", one
 // section per kind (IMPRESSORA, VISUALIZA); they reach the file only on "Gravar".
 
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui_vcl/dialogs/TModalEscurecer.h"
 
 #include <QList>
 #include <QPointer>

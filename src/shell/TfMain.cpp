@@ -5,7 +5,7 @@
 #include "core/Rtl_Ansi.h"
 #include "core/TDadosGerais.h"
 #include "core/TPN_Versao.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "shell/Tfrm_BarraModularMainController.h"
 
 #include <QCoreApplication>

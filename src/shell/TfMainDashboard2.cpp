@@ -7,14 +7,14 @@
 #include "core/TDadosGerais.h"
 #include "core/TPN_Versao.h"
 #include "core/TTipoComum.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNIcones.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNIcones.h"
 #include "shell/TAlertasShell.h"
 #include "shell/TOtr_GlobalSearchMenu.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TRegistroTelas.h"
 #include "shell/T_MenuDinamico.h"
-#include "ui/vcl/toolkit/TPN_InterfaceTema.h"
+#include "ui_vcl/toolkit/TPN_InterfaceTema.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>

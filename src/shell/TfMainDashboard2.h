@@ -4,7 +4,7 @@
 // notification icons, the user's picture, name and database), the dynamic menu bar, the row
 // of screen tabs with the home button, the working screens, and the loading strip.
 
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "shell/TMainDashboard.h"
 #include "shell/T_MenuDinamico.h"
 

@@ -2,10 +2,10 @@
 
 #include "access/TPN_Mensagem.h"
 #include "access/TRegraSenha.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

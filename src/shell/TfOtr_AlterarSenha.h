@@ -2,7 +2,7 @@
 // A bare new-password prompt ("Redefinir Senha"), for screens that set someone else's
 // password: the same rules as every password change, no old password.
 
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui_vcl/dialogs/TModalEscurecer.h"
 
 class TPNButton;
 class TPNEdit;

@@ -5,11 +5,11 @@
 #include "core/TIniFile.h"
 #include "core/TPN_Geral.h"
 #include "core/TTipoComum.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNMainForm.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNMainForm.h"
 #include "shell/TMain.h"
 #include "shell/T_MenuDinamico.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QAction>
 #include <QEvent>

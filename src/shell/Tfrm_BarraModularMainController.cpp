@@ -7,8 +7,8 @@
 #include "core/TPN_Geral.h"
 #include "core/TTipoComum.h"
 #include "data/TPN_DataBase.h"
-#include "platform/widgets/TPNForm.h"
-#include "platform/widgets/TPNMainForm.h"
+#include "widgets/TPNForm.h"
+#include "widgets/TPNMainForm.h"
 #include "shell/IMainForm.h"
 #include "shell/TAlertasShell.h"
 #include "shell/TMainBase.h"
@@ -17,8 +17,8 @@
 #include "shell/TRegistroTelas.h"
 #include "shell/TTaskbarTabMgr.h"
 #include "shell/TfCfg_CoresSistema.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

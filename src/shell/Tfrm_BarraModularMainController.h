@@ -10,7 +10,7 @@
 // A tab bar always has a current tab while it has tabs, so "no tab selected" (after "Meu
 // Sistema") is the bar's own state, AbaSelecionada -1.
 
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "shell/TCliquesMenu.h"
 
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "../ui/vcl/GeometriaTela.h"
+#include "../ui_vcl/GeometriaTela.h"
 #include "access/TPN_Mensagem.h"
 #include "access/TPN_MensagemDashboard2.h"
 #include "access/TPN_TraducaoErro.h"
@@ -8,7 +8,7 @@
 #include "core/TTipoComum.h"
 
 #include "core/TExceptions.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

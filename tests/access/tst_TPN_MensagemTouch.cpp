@@ -1,8 +1,8 @@
-#include "../ui/vcl/GeometriaTela.h"
+#include "../ui_vcl/GeometriaTela.h"
 #include "access/TPN_Mensagem.h"
 #include "access/TPN_MensagemTouch.h"
 #include "core/TExceptions.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -3,8 +3,8 @@
 #include "access/Tf_Progress.h"
 
 #include "core/Rtl_Format.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNForm.h"
 
 #include <gtest/gtest.h>
 

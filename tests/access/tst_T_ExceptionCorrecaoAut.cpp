@@ -13,7 +13,7 @@
 #include "core/TInstallSettings.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/tst_TAbsHelpers.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/TServidorHttpLocal.h"
 #include "support/TZipTeste.h"
 #include "support/TestSupport.h"

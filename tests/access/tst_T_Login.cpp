@@ -2,7 +2,7 @@
 // user, the older user tables, the theme file and background picture written after login, the
 // search settings file, the house profile and the login dialogs.
 
-#include "../ui/vcl/GeometriaTela.h"
+#include "../ui_vcl/GeometriaTela.h"
 #include "access/CoresSistemaPadrao.h"
 #include "access/TOtr_Consulta.h"
 #include "access/TOtr_Usuario.h"

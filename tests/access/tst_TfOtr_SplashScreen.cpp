@@ -2,7 +2,7 @@
 #include "access/TfrmLoading.h"
 
 #include "core/TTipoComum.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "access/TPN_Mensagem.h"
 #include "access/Tf_Log.h"
 #include "core/TExceptions.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QFile>
 #include <QPrinter>

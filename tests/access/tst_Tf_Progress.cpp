@@ -2,7 +2,7 @@
 #include "access/Tf_Progress.h"
 #include "access/Tf_ProgressFMX.h"
 #include "access/Tf_ProgressVCL.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QPropertyAnimation>
 #include <QSignalSpy>

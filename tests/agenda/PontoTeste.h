@@ -6,7 +6,7 @@
 #include "../customers/CadastroTeste.h"
 
 #include "core/TExceptions.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QAbstractButton>
 #include <QLabel>

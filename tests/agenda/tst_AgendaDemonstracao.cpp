@@ -5,7 +5,7 @@
 // scheduler, where she changes her visit and books a call in an empty slot.
 
 #include "../data/tst_TAbsHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
 #include "access/TPN_Mensagem.h"
 #include "agenda/appointments/TCns_CadastroAgendaContaParcela.h"
@@ -22,9 +22,9 @@
 #include "data/dataset/TAbsMemDataSet.h"
 #include "services/IAlertTelas.h"
 #include "support/TRespostasModais.h"
-#include "ui/vcl/scheduler/TScheduler.h"
-#include "ui/vcl/scheduler/TSchedulerConfiguracao.h"
-#include "ui/vcl/scheduler/TSchedulerVisao.h"
+#include "ui_vcl/scheduler/TScheduler.h"
+#include "ui_vcl/scheduler/TSchedulerConfiguracao.h"
+#include "ui_vcl/scheduler/TSchedulerVisao.h"
 
 #include <QDir>
 #include <QLabel>

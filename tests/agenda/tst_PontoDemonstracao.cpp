@@ -5,7 +5,7 @@
 // a save as the demonstration stores them.
 
 #include "../shell/tst_TelaConfiguracao.h"
-#include "../ui/vcl/MenusTeste.h"
+#include "../ui_vcl/MenusTeste.h"
 
 #include "agenda/TCad_Funcionario.h"
 #include "agenda/TCad_REPHorario.h"
@@ -13,7 +13,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "data/TAbsDtSet.h"
 #include "data/TDbSchema.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "shell/TOtr_MainController.h"
 
 #include <QDate>

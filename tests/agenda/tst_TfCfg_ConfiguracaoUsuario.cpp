@@ -17,11 +17,11 @@
 #include "data/dataset/TDataSet.h"
 #include "integrations/TCad_Email.h"
 #include "integrations/T_EMail.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "services/TOtr_GlobalAlert.h"
 #include "shell/TFrm_PreVisualizarTema.h"
 #include "support/TestSmtpServer.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
 
 #include <QDate>
 #include <QHeaderView>

@@ -24,7 +24,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/TDbSchema.h"
 #include "reports/designer/TRelExplorador.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "services/TOtr_GlobalAlert.h"
 #include "services/TTrd_Trabalhador.h"
 #include "services/T_SysControlledInicializationInternetStatus.h"
@@ -32,7 +32,7 @@
 #include "shell/TfMain.h"
 #include "shell/TfMainDashboard2.h"
 #include "support/TRespostasModais.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 
 #include "agenda/appointments/TfCustomEventEditor.h"
 #include "customers/TCad_Cliente.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/TMenuDeContexto.h"
 #include "support/TRespostasModais.h"
 #include "support/TSchedulerTeste.h"

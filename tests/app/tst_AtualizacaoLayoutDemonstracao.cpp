@@ -11,7 +11,7 @@
 
 #include "data/fb/TFbAttachment.h"
 #include "data/fb/TFbTransaction.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "reports/TfOtr_LayoutAtualizacaoLog.h"
 #include "support/TRespostasModais.h"
 #include "support/TServidorFirebirdTeste.h"

@@ -9,9 +9,9 @@
 
 #include "core/TExceptions.h"
 #include "lookup/TfCns_Generica.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "services/TfOtr_PainelAviso.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QAction>
 #include <QMenuBar>

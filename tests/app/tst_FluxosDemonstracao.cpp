@@ -21,11 +21,11 @@
 #include "customers/reports/TfRel_ClienteDadoCadastral.h"
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
-#include "platform/report/TRptViewer.h"
-#include "platform/widgets/TPNControles.h"
+#include "reportengine/TRptViewer.h"
+#include "widgets/TPNControles.h"
 #include "reports/TfRel_Visualizador.h"
 #include "reports/designer/TRelExplorador.h"
-#include "reports/fixed/TfRel_SuporteHorarioFuncionamento.h"
+#include "fixedreports/TfRel_SuporteHorarioFuncionamento.h"
 #include "support/TRespostasModais.h"
 #include "support/calls/TCad_ChamadoTecnico.h"
 #include "support/calls/TfCad_MeuChamadoTecnico.h"
@@ -39,8 +39,8 @@
 #include "support/onsite/TfOtr_ConfirmaSuporteExterno.h"
 #include "support/tickets/TCad_NovoSuporte.h"
 #include "support/tickets/TCns_NovoSuporte.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
-#include "ui/vcl/grids/TMultiSelect.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/grids/TMultiSelect.h"
 
 #include <QListWidget>
 #include <QMenu>

@@ -7,10 +7,10 @@
 #include "../lookup/tst_ConsultaHelpers.h"
 #include "DemonstracaoTeste.h"
 
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/TRespostasModais.h"
 #include "support/management/TfOtr_GerenciamentoNovoSuporte.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 
 #include <QAction>
 #include <QListWidget>

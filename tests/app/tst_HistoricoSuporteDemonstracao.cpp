@@ -9,7 +9,7 @@
 
 #include "customers/TCad_Cliente.h"
 #include "data/dataset/TField.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/TRespostasModais.h"
 #include "support/customer/TClienteSuporteFuncionamento.h"
 #include "support/customer/TfCad_ClienteSuporte.h"
@@ -18,8 +18,8 @@
 #include "support/history/TFCns_SuporteConsulta.h"
 #include "support/history/TFCns_SuporteNovo.h"
 #include "support/tickets/TCad_NovoSuporte.h"
-#include "ui/vcl/links/T_LinkDynamicLabel.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/links/T_LinkDynamicLabel.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 
 #include <QMenu>
 #include <QTabBar>

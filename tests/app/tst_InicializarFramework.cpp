@@ -9,8 +9,8 @@
 #include "data/T_ControleTBaseRegistro.h"
 #include "shell/TRegistroTelas.h"
 #include "support/TestSupport.h"
-#include "ui/vcl/layout/T_ControlOptionsFormLink.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/layout/T_ControlOptionsFormLink.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QDir>
 #include <QTemporaryDir>

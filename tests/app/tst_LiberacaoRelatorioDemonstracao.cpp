@@ -5,9 +5,9 @@
 
 #include "DemonstracaoTeste.h"
 
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "reports/TfSel_RelatorioDinamicoLiberacao.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 
 #include <QAction>
 #include <QMenuBar>

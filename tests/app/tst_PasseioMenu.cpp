@@ -12,10 +12,10 @@
 #include "../support/TRespostasModais.h"
 
 #include "lookup/TfCns_Generica.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "shell/TMainDashboard.h"
 #include "shell/T_MenuDinamico.h"
-#include "ui/vcl/layout/TGroupBoxDinamico.h"
+#include "ui_vcl/layout/TGroupBoxDinamico.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

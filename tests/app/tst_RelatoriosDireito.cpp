@@ -12,7 +12,7 @@
 #include "core/TDadosGerais.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TDbSchema.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TRegistroTelas.h"
 #include "shell/TfMain.h"

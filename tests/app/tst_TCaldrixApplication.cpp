@@ -1,16 +1,16 @@
 #include "app/TCaldrixApplication.h"
 
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 #include "access/TPN_Mensagem.h"
 #include "access/Tf_Progress.h"
 #include "core/TExceptions.h"
 #include "core/TTipoComum.h"
 #include "core/T_Download.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/TRespostasModais.h"
 #include "support/TServidorHttpLocal.h"
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QCalendarWidget>
 #include <QCoreApplication>

@@ -14,7 +14,7 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "core/TDadosGerais.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TRegistroTelas.h"
 

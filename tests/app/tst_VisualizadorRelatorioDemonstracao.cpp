@@ -9,12 +9,12 @@
 #include "../support/TTextoPdf.h"
 #include "DemonstracaoTeste.h"
 
-#include "platform/report/TRptViewer.h"
-#include "platform/widgets/TPNControles.h"
+#include "reportengine/TRptViewer.h"
+#include "widgets/TPNControles.h"
 #include "reports/TfRel_VisualizadorDinamico.h"
 #include "reports/designer/TRelExplorador.h"
 #include "support/TRespostasModais.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
 
 #include <QTableWidget>
 #include <QTest>

@@ -9,8 +9,8 @@
 #include "data/T_TerminalCfgIni.h"
 #include "data/dataset/TAbsMemDataSet.h"
 #include "data/tst_TAbsHelpers.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/dialogs/TDialogoImpressora.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/dialogs/TDialogoImpressora.h"
 
 #include <QBuffer>
 #include <QFile>

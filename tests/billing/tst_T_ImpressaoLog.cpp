@@ -1,7 +1,7 @@
 #include "billing/printers/T_ImpressaoLog.h"
 
 #include "access/Tf_Log.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/TRespostasModais.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 // parameter row, the default connection on it and the dialogs recorded instead of shown.
 
 #include "../data/tst_TAbsHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
 #include "core/TDadosGerais.h"
 #include "data/TBaseDadosPadrao.h"

@@ -11,7 +11,7 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "core/TExceptions.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QLabel>
 #include <QQueue>

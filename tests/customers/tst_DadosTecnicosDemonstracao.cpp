@@ -5,7 +5,7 @@
 // is refused the review.
 
 #include "../data/tst_TAbsHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
 #include "access/TPN_Mensagem.h"
 #include "access/TPermissaoPadrao.h"
@@ -23,11 +23,11 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/TDbSchema.h"
 #include "data/dataset/TDataSet.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TRegistroTelas.h"
 #include "shell/TfMain.h"
-#include "ui/vcl/layout/TGroupBoxDinamico.h"
+#include "ui_vcl/layout/TGroupBoxDinamico.h"
 
 #include <QAbstractButton>
 #include <QAction>

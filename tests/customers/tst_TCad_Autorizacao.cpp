@@ -8,7 +8,7 @@
 #include "data/TPN_Anexo.h"
 #include "data/dataset/TDataSet.h"
 #include "support/TRespostasModais.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "customers/TfCns_ObservacaoModulos.h"
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TAbsMemDataSet.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QTest>
 

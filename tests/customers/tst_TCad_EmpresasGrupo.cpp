@@ -5,7 +5,7 @@
 #include "customers/TFCad_EmpresasGrupo.h"
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TDataSet.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "customers/TCns_ClienteReplicacao.h"
 #include "customers/TfOtr_DetalhesHistoricoReplicacao.h"
 #include "data/dataset/TDataSet.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QTest>
 

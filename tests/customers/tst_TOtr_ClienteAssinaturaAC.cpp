@@ -6,7 +6,7 @@
 #include "core/TPN_String.h"
 #include "customers/TOtr_ClienteAssinaturaAC.h"
 #include "customers/TfOtr_ClienteAssinaturaAC.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QFile>
 #include <QTemporaryDir>

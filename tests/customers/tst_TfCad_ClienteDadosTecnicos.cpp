@@ -18,7 +18,7 @@
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TDataSet.h"
 #include "lookup/catalogue/TExecutorConsulta.h"
-#include "ui/vcl/layout/TGroupBoxDinamico.h"
+#include "ui_vcl/layout/TGroupBoxDinamico.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>

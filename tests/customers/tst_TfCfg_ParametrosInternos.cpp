@@ -1,6 +1,6 @@
 #include "../data/tst_TAbsHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
-#include "../ui/vcl/GeometriaTela.h"
+#include "../ui_vcl/AmbienteToolkit.h"
+#include "../ui_vcl/GeometriaTela.h"
 
 #include "config/TCfg_Parametro.h"
 #include "config/TSysCfgGlobals.h"
@@ -12,7 +12,7 @@
 #include "data/TAbsDtSet.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/T_ControleTBaseRegistro.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QAbstractButton>
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "customers/TfSel_GrupoVenda.h"
 #include "data/TAbsDtSet.h"
 #include "support/TRespostasModais.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 
 #include <QHeaderView>
 #include <QImage>

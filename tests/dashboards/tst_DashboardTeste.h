@@ -5,7 +5,7 @@
 // counted, and made to fail.
 
 #include "../data/tst_TAbsHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
 #include "config/TSysCfgGlobals.h"
 #include "core/TDadosGerais.h"

@@ -5,10 +5,10 @@
 #include "tst_PainelDashboard.h"
 
 #include "dashboards/TDMRel_Dashboard.h"
-#include "platform/report/TRptReport.h"
-#include "platform/report/TRptViewer.h"
+#include "reportengine/TRptReport.h"
+#include "reportengine/TRptViewer.h"
 #include "reports/TfRel_Visualizador.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
 
 #include <QDirIterator>
 #include <QImage>

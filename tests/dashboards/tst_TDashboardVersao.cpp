@@ -5,7 +5,7 @@
 #include "tst_DashboardTeste.h"
 
 #include "dashboards/fmx/TDashboardVersao.h"
-#include "platform/widgets/TPNIcones.h"
+#include "widgets/TPNIcones.h"
 
 #include <QLabel>
 

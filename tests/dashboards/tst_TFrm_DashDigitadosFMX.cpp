@@ -11,7 +11,7 @@
 #include "dashboards/fmx/iFrm_DashErrosDigitadosFMX.h"
 #include "dashboards/fmx/iFrm_DashTarefasAnaliseFMX.h"
 #include "dashboards/fmx/iFrm_DashTarefasDigitadasFMX.h"
-#include "platform/widgets/TPNIcones.h"
+#include "widgets/TPNIcones.h"
 
 #include <QChartView>
 #include <QLegend>

@@ -15,7 +15,7 @@
 #include "dashboards/fmx/iFrm_DashTesteRetrabalhoFMX.h"
 #include "dashboards/fmx/iFrm_DashTestesAbertosFMX.h"
 #include "data/TDbSchema.h"
-#include "platform/widgets/TPNIcones.h"
+#include "widgets/TPNIcones.h"
 
 #include <QDir>
 #include <QGridLayout>

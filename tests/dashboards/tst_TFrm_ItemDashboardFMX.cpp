@@ -7,7 +7,7 @@
 
 #include "core/TPN_Geral.h"
 #include "dashboards/fmx/iFrm_DashAtividadeEncerradaFMX.h"
-#include "platform/widgets/TPNIcones.h"
+#include "widgets/TPNIcones.h"
 
 #include <QTest>
 

@@ -11,7 +11,7 @@
 #include "data/tst_TAbsHelpers.h"
 #include "integrations/T_EMail.h"
 #include "support/TRespostasModais.h"
-#include "ui/vcl/AmbienteToolkit.h"
+#include "ui_vcl/AmbienteToolkit.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // The "Conta Google" page of a settings dialog driven as a person does: the main tab clicked,
 // the page's buttons clicked, and which sub-page shows.
 
-#include "platform/widgets/TPNComponente.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNComponente.h"
+#include "widgets/TPNControles.h"
 
 #include <QTabBar>
 #include <QTest>

@@ -6,7 +6,7 @@
 #include "core/TInstallSettings.h"
 #include "integrations/TOtr_DiceBearAPI.h"
 #include "support/TServidorHttpRoteiro.h"
-#include "ui/vcl/AmbienteToolkit.h"
+#include "ui_vcl/AmbienteToolkit.h"
 
 #include <QBuffer>
 #include <QFile>

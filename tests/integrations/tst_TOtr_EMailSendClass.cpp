@@ -6,11 +6,11 @@
 #include "core/IMainForm.h"
 #include "core/TExceptions.h"
 #include "integrations/TOtr_EMailSendClass.h"
-#include "platform/widgets/TPNMainForm.h"
+#include "widgets/TPNMainForm.h"
 #include "support/TestSmtpServer.h"
 #include "support/TestSupport.h"
 #include "tst_IntegracoesTeste.h"
-#include "ui/vcl/layout/T_ControlOptionsFormLink.h"
+#include "ui_vcl/layout/T_ControlOptionsFormLink.h"
 
 #include <QLineEdit>
 #include <QPushButton>

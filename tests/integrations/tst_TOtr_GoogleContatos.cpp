@@ -5,8 +5,8 @@
 #include "tst_TOtr_GoogleAPI.h"
 
 #include "lookup/tst_ConsultaHelpers.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/links/T_LinkPhoneLabel.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/links/T_LinkPhoneLabel.h"
 
 #include <QPushButton>
 #include <QTest>

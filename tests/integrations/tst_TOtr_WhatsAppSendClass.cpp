@@ -7,7 +7,7 @@
 #include "core/TPN_Sistema.h"
 #include "integrations/TOtr_WhatsAppSendClass.h"
 #include "integrations/T_WhatsAppCloudApi.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/TServidorHttpRoteiro.h"
 #include "support/TestSupport.h"
 #include "tst_IntegracoesTeste.h"

@@ -5,7 +5,7 @@
 #include "core/TPN_Sistema.h"
 #include "integrations/T_EMail.h"
 #include "integrations/T_Navegador.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QTest>
 #include <QUrl>

@@ -9,7 +9,7 @@
 #include "core/TInstallSettings.h"
 #include "integrations/T_FirebaseMensagem.h"
 #include "integrations/TfCad_NotificacaoMobile.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/TServidorHttpRoteiro.h"
 #include "tst_IntegracoesTeste.h"
 

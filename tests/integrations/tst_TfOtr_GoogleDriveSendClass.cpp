@@ -5,7 +5,7 @@
 #include "tst_TOtr_GoogleAPI.h"
 
 #include "integrations/TfOtr_GoogleDriveSendClass.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // What a lookup dialog shows and how a user answers it, for the tests that meet one.
 
 #include "lookup/TfCns_Generica.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QHeaderView>
 #include <QTest>

@@ -4,7 +4,7 @@
 // observer and then make the record.
 
 #include "../data/tst_TAbsHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
 #include "config/TCfg_ParametroImpresso.h"
 #include "config/TSysCfgGlobals.h"

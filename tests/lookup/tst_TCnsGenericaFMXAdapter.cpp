@@ -1,5 +1,5 @@
 #include "../data/tst_TAbsHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"

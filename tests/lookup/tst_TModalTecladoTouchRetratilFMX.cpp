@@ -4,9 +4,9 @@
 #include "core/TIniFile.h"
 #include "core/TPN_Sistema.h"
 #include "support/TestSupport.h"
-#include "ui/fmx/toolkit/TFmxControles.h"
-#include "ui/touch/TFrm_TecladoTouch.h"
-#include "ui/vcl/AmbienteToolkit.h"
+#include "ui_fmx/toolkit/TFmxControles.h"
+#include "ui_fmx/touch/TFrm_TecladoTouch.h"
+#include "ui_vcl/AmbienteToolkit.h"
 
 #include <QFile>
 #include <QGraphicsOpacityEffect>

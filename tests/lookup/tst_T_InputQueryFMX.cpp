@@ -1,9 +1,9 @@
 #include "lookup/T_InputQueryFMX.h"
 
 #include "core/TPN_Geral.h"
-#include "ui/fmx/toolkit/TFmxControles.h"
-#include "ui/touch/TFrm_TecladoTouch.h"
-#include "ui/vcl/AmbienteToolkit.h"
+#include "ui_fmx/toolkit/TFmxControles.h"
+#include "ui_fmx/touch/TFrm_TecladoTouch.h"
+#include "ui_vcl/AmbienteToolkit.h"
 
 #include <QApplication>
 #include <QFile>

@@ -4,7 +4,7 @@
 // the form's own keys.
 
 #include "../data/tst_TAbsHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 #include "tst_ConsultaHelpers.h"
 
 #include "access/TOtr_Usuario.h"
@@ -23,8 +23,8 @@
 #include "lookup/TTipoCadastroSimplificadoInitialization.h"
 #include "lookup/TfCad_CadastroInfoSimplificado.h"
 #include "support/TRespostasModais.h"
-#include "ui/fmx/controls/TfOtr_ConsultaTipo.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
+#include "ui_fmx/controls/TfOtr_ConsultaTipo.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 
 #include <QDir>
 #include <QListWidget>

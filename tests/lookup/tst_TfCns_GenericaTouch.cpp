@@ -1,5 +1,5 @@
 #include "../data/tst_TAbsHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
 #include "access/TOtr_Consulta.h"
 #include "core/TDadosGerais.h"
@@ -10,12 +10,12 @@
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/TfCns_GenericaTouch.h"
 #include "lookup/TfCns_GenericaTouchFMX.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/TRespostasModais.h"
-#include "ui/fmx/toolkit/TFmxControles.h"
-#include "ui/fmx/toolkit/TNorviaFMXListView.h"
-#include "ui/touch/TNorviaTouchComboBox.h"
-#include "ui/vcl/layout/TGridDinamicoDataSet.h"
+#include "ui_fmx/toolkit/TFmxControles.h"
+#include "ui_fmx/toolkit/TNorviaFMXListView.h"
+#include "ui_fmx/touch/TNorviaTouchComboBox.h"
+#include "ui_vcl/layout/TGridDinamicoDataSet.h"
 
 #include <QPropertyAnimation>
 #include <QTest>

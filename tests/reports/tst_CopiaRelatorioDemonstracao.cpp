@@ -4,7 +4,7 @@
 // that customer; the support user, who was given no right to the screen, finds its entry greyed.
 
 #include "../data/tst_TAbsHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 #include "LayoutTelaTeste.h"
 #include "tst_RelatorioDinamicoTela.h"
 
@@ -14,7 +14,7 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgLoader.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "reports/TOtr_RelatorioDinamico.h"
 #include "reports/TfOtr_CopiaRelatorioSistema.h"
 #include "shell/TDM_LoadImages.h"

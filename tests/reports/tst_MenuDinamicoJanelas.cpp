@@ -3,7 +3,7 @@
 // numbered, and a user without a report's module sees its entry disabled.
 
 #include "../data/tst_TAbsHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 #include "tst_RelatorioDinamicoTela.h"
 
 #include "access/TPN_ControleUsuario.h"

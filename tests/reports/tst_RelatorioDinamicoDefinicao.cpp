@@ -6,7 +6,7 @@
 // hands the layout and the filters' parameters to the runner.
 
 #include "../data/tst_TAbsHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 #include "support/TRespostasModais.h"
 #include "tst_RelatorioDinamicoTela.h"
 
@@ -17,7 +17,7 @@
 #include "config/TSysCfgLoader.h"
 #include "core/TInstallSettings.h"
 #include "data/TAbsDtSet.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "reports/TCad_RelatorioDinamico.h"
 #include "reports/TOtr_RelatorioDinamico.h"
 #include "reports/TfCad_RelatorioDinamico.h"

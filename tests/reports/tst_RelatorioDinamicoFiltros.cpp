@@ -4,7 +4,7 @@
 
 #include "../data/tst_TAbsHelpers.h"
 #include "../lookup/tst_ConsultaHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 #include "support/TRespostasModais.h"
 #include "tst_RelatorioDinamicoTela.h"
 
@@ -16,13 +16,13 @@
 #include "config/TSysCfgLoader.h"
 #include "core/TInstallSettings.h"
 #include "data/T_ControleTBaseRegistro.h"
-#include "platform/report/TRptViewer.h"
+#include "reportengine/TRptViewer.h"
 #include "reports/TOtr_RelatorioDinamico.h"
 #include "reports/TfRel_VisualizadorDinamicoBackground.h"
 #include "shell/TDM_LoadImages.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TfMain.h"
-#include "ui/vcl/grids/TMultiSelect.h"
+#include "ui_vcl/grids/TMultiSelect.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "support/TTeclado.h"
 
 #include "data/TDbSchema.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 #include "support/TestDatabase.h"
 
 #include <QAbstractButton>

@@ -5,8 +5,8 @@
 #include "tst_RelatorioTeste.h"
 
 #include "data/TBaseDadosPadrao.h"
-#include "platform/report/TRptCodes.h"
-#include "platform/report/TRptLayout.h"
+#include "reportengine/TRptCodes.h"
+#include "reportengine/TRptLayout.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
-#include "platform/report/TRptDevices.h"
+#include "reportengine/TRptDevices.h"
 #include "reports/TDMRel_.h"
 
 #include <gtest/gtest.h>

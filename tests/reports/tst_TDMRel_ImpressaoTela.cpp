@@ -5,13 +5,13 @@
 #include "tst_RelatorioTeste.h"
 
 #include "core/TColorTypes.h"
-#include "platform/report/TRptViewer.h"
+#include "reportengine/TRptViewer.h"
 #include "reports/TDMRel_ImpressaoTela.h"
 #include "shell/TDM_LoadImages.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TfMain.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
-#include "ui/vcl/layout/T_ControlOptionsFormLink.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/layout/T_ControlOptionsFormLink.h"
 
 #include <QFile>
 #include <QImage>

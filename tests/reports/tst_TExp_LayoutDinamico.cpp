@@ -14,7 +14,7 @@
 #include "core/T_ConfiguracaoIni.h"
 #include "data/fb/TFbStatement.h"
 #include "data/fb/TFbTransaction.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "reports/TExp_LayoutDinamico.h"
 #include "reports/TfExp_LayoutDinamico.h"
 #include "support/TConsultasRespondidas.h"

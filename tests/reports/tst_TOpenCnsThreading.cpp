@@ -3,7 +3,7 @@
 // during a load.
 
 #include "../data/tst_TAbsHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
 #include "data/TAbsQuery.h"
 #include "data/TBaseDadosPadrao.h"

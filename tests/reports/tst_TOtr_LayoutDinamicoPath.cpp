@@ -5,11 +5,11 @@
 #include "tst_RelatorioDinamicoTeste.h"
 
 #include "../support/TRespostasModais.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
 #include "core/TInstallSettings.h"
 #include "data/TAbsDataBase.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "reports/TOtr_LayoutDinamicoPath.h"
 #include "reports/designer/TRelDesigner.h"
 #include "shell/TfCfg_ConexaoLayoutDinamico.h"

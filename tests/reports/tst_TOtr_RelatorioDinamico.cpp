@@ -3,7 +3,7 @@
 // modules it hands to the catalogue, and a user's click on a report entry.
 
 #include "../data/tst_TAbsHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"

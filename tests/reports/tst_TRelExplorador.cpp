@@ -12,18 +12,18 @@
 #include "../support/TServidorFirebirdTeste.h"
 #include "../support/TTextoPdf.h"
 #include "../support/TestDatabase.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "core/TDadosGerais.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "reports/TRel_VisualizadorDinamico.h"
 #include "reports/TfRel_VisualizadorDinamico.h"
 #include "reports/designer/TRelDesigner.h"
 #include "reports/designer/TRelExplorador.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
-#include "ui/vcl/dialogs/TDialogoImpressora.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/dialogs/TDialogoImpressora.h"
 
 #include <QFile>
 #include <QListWidget>

@@ -8,7 +8,7 @@
 
 #include "access/TOtr_Consulta.h"
 #include "core/TPN_Sistema.h"
-#include "platform/report/TRptViewer.h"
+#include "reportengine/TRptViewer.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -11,7 +11,7 @@
 #include "core/TPN_Sistema.h"
 #include "data/TAbsDataBase.h"
 #include "data/fb/EFbError.h"
-#include "platform/report/TExportarRelFormatos.h"
+#include "reportengine/TExportarRelFormatos.h"
 #include "reports/TRel_VisualizadorDinamico.h"
 #include "reports/TRelatorioDinamicoController.h"
 #include "reports/TfRel_VisualizadorDinamico.h"

@@ -12,15 +12,15 @@
 #include "data/TAbsDataBase.h"
 #include "data/TDbSchema.h"
 #include "data/fb/EFbError.h"
-#include "platform/report/TRptCodes.h"
-#include "platform/report/TRptLayoutCheck.h"
-#include "platform/report/TRptViewer.h"
+#include "reportengine/TRptCodes.h"
+#include "reportengine/TRptLayoutCheck.h"
+#include "reportengine/TRptViewer.h"
 #include "reports/TRelDinamicoExecucao.h"
 #include "reports/TRel_VisualizadorDinamico.h"
 #include "reports/TRel_VisualizadorDinamicoBackground.h"
 #include "reports/TfRel_VisualizadorDinamicoBackground.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
-#include "ui/vcl/dialogs/TDialogoImpressora.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/dialogs/TDialogoImpressora.h"
 
 #include <QDir>
 #include <QFile>

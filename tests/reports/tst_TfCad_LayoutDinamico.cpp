@@ -7,7 +7,7 @@
 
 #include "core/Rtl_DateTime.h"
 #include "core/TRelatorioDinamicoModelo.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "reports/TCad_LayoutDinamico.h"
 #include "reports/TOtr_LayoutDinamicoPath.h"
 #include "reports/TfCad_LayoutDinamico.h"

@@ -5,13 +5,13 @@
 // it is written, and the edit states with the close refused while a report is typed.
 
 #include "../data/tst_TAbsHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 #include "tst_RelatorioDinamicoTela.h"
 
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "data/TAbsDtSet.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "reports/TCad_RelatorioDinamico.h"
 #include "reports/TfCad_RelatorioDinamico.h"
 

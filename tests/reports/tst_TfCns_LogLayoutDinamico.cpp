@@ -8,7 +8,7 @@
 #include "data/TAbsDataBase.h"
 #include "data/TAbsTransaction.h"
 #include "reports/TCad_LayoutDinamico.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "reports/TfCns_LogLayoutDinamico.h"
 
 using namespace Qt::StringLiterals;

@@ -6,7 +6,7 @@
 #include "../lookup/catalogue/tst_CatalogoHelpers.h"
 #include "LayoutTelaTeste.h"
 
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "reports/TfOtr_CopiaRelatorioSistema.h"
 
 #include <QTreeWidget>

@@ -7,7 +7,7 @@
 #include "LayoutTelaTeste.h"
 
 #include "data/TAbsDtSet.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "reports/TfOtr_LayoutAtualizacaoLog.h"
 
 using namespace Qt::StringLiterals;

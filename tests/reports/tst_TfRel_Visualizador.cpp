@@ -16,9 +16,9 @@
 #include "integrations/TOtr_WhatsAppSendClass.h"
 #include "integrations/T_EMail.h"
 #include "integrations/TfOtr_GoogleDriveSendClass.h"
-#include "platform/report/TExportarRelFormatos.h"
-#include "platform/report/TRptViewer.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
+#include "reportengine/TExportarRelFormatos.h"
+#include "reportengine/TRptViewer.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
 
 #include <QDateTime>
 #include <QDir>

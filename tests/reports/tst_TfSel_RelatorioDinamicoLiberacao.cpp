@@ -6,7 +6,7 @@
 
 #include "LayoutTelaTeste.h"
 
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "reports/TCad_LayoutDinamico.h"
 #include "reports/TSel_RelatorioDinamicoLiberacao.h"
 #include "reports/TfSel_RelatorioDinamicoLiberacao.h"

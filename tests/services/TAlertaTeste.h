@@ -4,7 +4,7 @@
 // registrations, topics and alert rows the way other running copies would.
 
 #include "../data/tst_TAbsHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"

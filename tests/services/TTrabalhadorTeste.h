@@ -8,7 +8,7 @@
 #include "core/TErrorReportSink.h"
 #include "core/TInstallSettings.h"
 #include "services/TTrd_Trabalhador.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QMutex>
 #include <QTest>

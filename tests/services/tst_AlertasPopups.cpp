@@ -4,7 +4,7 @@
 
 #include "TAlertaTeste.h"
 
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "services/TAlertEntrada.h"
 #include "services/TfOtr_AlertCentral.h"
 #include "services/TfOtr_AlertConfig.h"

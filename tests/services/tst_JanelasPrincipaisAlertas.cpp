@@ -7,7 +7,7 @@
 
 #include "config/TSysCfgLoader.h"
 #include "data/T_ControleTBaseRegistro.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "services/IAlertTelas.h"
 #include "services/TAlertEntrada.h"
 #include "services/T_AlertConfig.h"

@@ -6,7 +6,7 @@
 
 #include "data/TBasePesquisa.h"
 #include "data/dataset/TDataSet.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "services/TAlertaImagem.h"
 #include "services/TCns_NotificacaoRecebida.h"
 #include "services/T_AlertConfig.h"

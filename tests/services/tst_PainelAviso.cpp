@@ -7,7 +7,7 @@
 #include "config/TSysCfgLoader.h"
 #include "data/TBasePesquisa.h"
 #include "data/dataset/TDataSet.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "services/TAvisoMetadata.h"
 #include "services/TCns_NotificacaoRecebida.h"
 #include "services/T_AlertConfig.h"
@@ -15,8 +15,8 @@
 #include "services/TfOtr_AlertPopup.h"
 #include "services/TfOtr_AlertWindow.h"
 #include "services/TfOtr_PainelAviso.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
-#include "ui/vcl/grids/TMultiSelect.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/grids/TMultiSelect.h"
 
 #include <QHeaderView>
 #include <QImage>

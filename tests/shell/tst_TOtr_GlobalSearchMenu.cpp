@@ -2,13 +2,13 @@
 // quoted phrases), the two rankings and their limits, the use counts, and the popups as the
 // user types and presses keys in them.
 
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
 #include <gtest/gtest.h>
 
 #include "core/TIniFile.h"
 #include "core/TTipoComum.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "shell/TOtr_GlobalSearchMenu.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/T_MenuDinamico.h"

@@ -2,7 +2,7 @@
 // entries, opening and keeping screens, and the two ways out ("Finalizar" and logout).
 
 #include "../data/tst_TAbsHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
 #include "access/TLoginCredencialAutomatica.h"
 #include "access/TOtr_Consulta.h"
@@ -11,13 +11,13 @@
 #include "core/TConstanteInitialization.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/T_ControleTBaseRegistro.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TRegistroTelas.h"
 #include "shell/TTaskbarTabMgr.h"
 #include "shell/TfMain.h"
 #include "support/TRespostasModais.h"
-#include "ui/vcl/layout/T_ControlOptionsFormLink.h"
+#include "ui_vcl/layout/T_ControlOptionsFormLink.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -3,18 +3,18 @@
 
 #include "../data/tst_TAbsHelpers.h"
 #include "../lookup/tst_ConsultaHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
 #include "data/TAbsDtSrc.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TMemoLookup.h"
 #include "data/dataset/TAbsMemDataSet.h"
 #include "lookup/TConsultaGenerica.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 #include "shell/TSearchHandler.h"
 #include "support/TRespostasModais.h"
-#include "ui/vcl/links/T_ButtonMemoLink.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/links/T_ButtonMemoLink.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "shell/T_MainValidaForm.h"
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>

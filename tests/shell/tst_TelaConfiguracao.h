@@ -3,13 +3,13 @@
 // and every message dialog recorded instead of shown, answered with the button FResposta.
 
 #include "../data/tst_TAbsHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/T_ControleTBaseRegistro.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 #include "shell/TDM_LoadImages.h"
 
 #include <QAbstractButton>

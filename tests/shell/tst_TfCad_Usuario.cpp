@@ -1,7 +1,7 @@
 #include "../data/tst_TAbsHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
-#include "../ui/vcl/GeometriaTela.h"
-#include "../ui/vcl/MenusTeste.h"
+#include "../ui_vcl/AmbienteToolkit.h"
+#include "../ui_vcl/GeometriaTela.h"
+#include "../ui_vcl/MenusTeste.h"
 
 #include "access/TCad_Usuario.h"
 #include "access/TOtr_Usuario.h"
@@ -16,12 +16,12 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TAbsMemDataSet.h"
 #include "data/dataset/TDataSet.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "shell/TRegistroTelas.h"
 #include "shell/TfCad_Usuario.h"
 #include "shell/TfCad_UsuarioSenha.h"
 #include "shell/TfOtr_AlterarSenha.h"
-#include "ui/vcl/links/T_LinkDynamicLabel.h"
+#include "ui_vcl/links/T_LinkDynamicLabel.h"
 
 #include <QAbstractButton>
 #include <QRegularExpression>

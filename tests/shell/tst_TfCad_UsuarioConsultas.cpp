@@ -1,6 +1,6 @@
 #include "../data/tst_TAbsHelpers.h"
 #include "../lookup/tst_ConsultaHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
 #include "access/TCad_Usuario.h"
 #include "access/TOtr_Consulta.h"
@@ -8,7 +8,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/T_ControleTBaseRegistro.h"
 #include "lookup/TConsultaGenerica.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "shell/TfCad_Usuario.h"
 #include "support/TRespostasModais.h"
 

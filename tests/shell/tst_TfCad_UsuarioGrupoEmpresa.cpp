@@ -3,12 +3,12 @@
 
 #include "../data/tst_TAbsHelpers.h"
 #include "../lookup/tst_ConsultaHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
 #include "data/TBaseDadosPadrao.h"
 #include "data/T_ControleTBaseRegistro.h"
 #include "lookup/TConsultaGenerica.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "shell/TfCad_Usuario.h"
 #include "support/TRespostasModais.h"
 

@@ -1,9 +1,9 @@
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 #include "shell/TfCfg_ConexaoLayoutDinamico.h"
 
 #include <QTimer>

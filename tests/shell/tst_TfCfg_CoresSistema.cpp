@@ -8,11 +8,11 @@
 #include "data/TAbsDtSet.h"
 #include "data/TBaseSistema.h"
 #include "data/dataset/TDataSet.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "shell/TFrm_PreVisualizarTema.h"
 #include "shell/TfCfg_CoresSistema.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
-#include "ui/vcl/dialogs/Tf_SeletorCorPadrao.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/dialogs/Tf_SeletorCorPadrao.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,13 +1,13 @@
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
 #include "access/TOtr_Consulta.h"
 #include "core/TConstanteInitialization.h"
 #include "core/TIniFile.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TfCfg_ImpressoraPadraoModal.h"
 #include "support/TRespostasModais.h"
-#include "ui/vcl/dialogs/TDialogoImpressora.h"
+#include "ui_vcl/dialogs/TDialogoImpressora.h"
 
 #include <QFile>
 #include <QTest>

@@ -3,7 +3,7 @@
 
 #include "../data/tst_TAbsHelpers.h"
 #include "../support/TServidorHttpLocal.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgLoader.h"
@@ -15,7 +15,7 @@
 #include "dashboards/TfOtr_AtualizacaoMeuSistema.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/T_ControleTBaseRegistro.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "shell/TDM_LoadImages.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TRegistroTelas.h"
@@ -23,8 +23,8 @@
 #include "shell/TfMain.h"
 #include "shell/TfMainDashboard2.h"
 #include "shell/Tfrm_BarraModularMainController.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
-#include "ui/vcl/layout/T_ControlOptionsFormLink.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/layout/T_ControlOptionsFormLink.h"
 
 #include <QApplication>
 #include <QComboBox>

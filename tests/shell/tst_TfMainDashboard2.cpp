@@ -3,9 +3,9 @@
 // overlay, the splash, the user's picture, re-docking and closing the window.
 
 #include "../data/tst_TAbsHelpers.h"
-#include "../ui/vcl/AmbienteToolkit.h"
+#include "../ui_vcl/AmbienteToolkit.h"
 
-#include "../ui/vcl/GeometriaTela.h"
+#include "../ui_vcl/GeometriaTela.h"
 #include "access/TOtr_Consulta.h"
 #include "access/TfOtr_SplashScreen.h"
 #include "config/TSysCfgGlobals.h"
@@ -18,7 +18,7 @@
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/T_ControleTBaseRegistro.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "shell/TDM_LoadImages.h"
 #include "shell/TOtr_GlobalSearchMenu.h"
 #include "shell/TOtr_MainController.h"

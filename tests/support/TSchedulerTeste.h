@@ -1,7 +1,7 @@
 #pragma once
 // Where a person clicks on the scheduler's day view: a point inside the slot of an hour.
 
-#include "ui/vcl/scheduler/TSchedulerVisao.h"
+#include "ui_vcl/scheduler/TSchedulerVisao.h"
 
 #include <QDateTime>
 

@@ -2,8 +2,8 @@
 
 #include "agenda/appointments/TfCustomEventEditor.h"
 #include "core/TPN_Geral.h"
-#include "ui/vcl/scheduler/TSchedulerArmazenamento.h"
-#include "ui/vcl/scheduler/TSchedulerConfiguracao.h"
+#include "ui_vcl/scheduler/TSchedulerArmazenamento.h"
+#include "ui_vcl/scheduler/TSchedulerConfiguracao.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 // writes the appointment only through the event and its custom fields; the scheduler's storage
 // posts the row through the appointment controller.
 
-#include "ui/vcl/scheduler/TSchedulerEditorEvento.h"
+#include "ui_vcl/scheduler/TSchedulerEditorEvento.h"
 
 #include <functional>
 

@@ -9,12 +9,12 @@
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TAbsMemDataSet.h"
-#include "platform/widgets/TPNTeclado.h"
+#include "widgets/TPNTeclado.h"
 #include "services/IAlertTelas.h"
 #include "shell/TMainBase.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QDate>
 #include <QGridLayout>

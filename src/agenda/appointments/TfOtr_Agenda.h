@@ -8,8 +8,8 @@
 // colour.
 
 #include "core/Rtl_DateTime.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/dialogs/TModal.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/dialogs/TModal.h"
 
 class TCns_CadastroAgendaContaParcela;
 class TOtr_AgendaControle;

@@ -6,8 +6,8 @@
 // them when left (an id nothing answers is cleared).
 
 #include "core/Rtl_DateTime.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNForm.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "billing/printers/TFrm_AcBrPosPrinterPreview.h"
 
 #include "access/TPN_Mensagem.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/dialogs/TDialogoImpressora.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/dialogs/TDialogoImpressora.h"
 
 #include <QHBoxLayout>
 #include <QStyle>

@@ -2,7 +2,7 @@
 // The preview of a receipt: its text as it will print, a print button and, when the printer
 // has no queue yet, the print dialog to choose one.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 class TPNButton;
 class TPNLabel;

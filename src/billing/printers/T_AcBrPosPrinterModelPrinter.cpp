@@ -8,7 +8,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/TPN_Imagem.h"
 #include "data/T_TerminalCfgIni.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QGuiApplication>
 #include <QMap>

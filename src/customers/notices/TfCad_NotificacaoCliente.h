@@ -4,7 +4,7 @@
 // state, type, product line, subject or code ("Consulta"), and write and send a new one
 // ("Principal"). A notice once sent is only shown: it cannot be edited or deleted.
 
-#include "ui/vcl/toolkit/TfCadastroPadrao.h"
+#include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
 #include <QPointer>
 

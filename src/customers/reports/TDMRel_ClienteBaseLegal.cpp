@@ -3,8 +3,8 @@
 #include "customers/reports/TRelClientes.h"
 #include "data/TAbsQuery.h"
 #include "data/TPN_DataBase.h"
-#include "platform/report/TRptPipeline.h"
-#include "platform/report/TRptReport.h"
+#include "reportengine/TRptPipeline.h"
+#include "reportengine/TRptReport.h"
 #include "reports/TDMRel_ImpressaoTela.h"
 
 using namespace Qt::StringLiterals;

@@ -5,8 +5,8 @@
 #include "data/TAbsQuery.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TPN_DataBase.h"
-#include "platform/report/TRptPipeline.h"
-#include "platform/report/TRptReport.h"
+#include "reportengine/TRptPipeline.h"
+#include "reportengine/TRptReport.h"
 #include "reports/TDMRel_ImpressaoTela.h"
 
 using namespace Qt::StringLiterals;

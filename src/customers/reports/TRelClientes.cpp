@@ -1,7 +1,7 @@
 #include "customers/reports/TRelClientes.h"
 
-#include "platform/report/TRptPipeline.h"
-#include "platform/report/TRptReport.h"
+#include "reportengine/TRptPipeline.h"
+#include "reportengine/TRptReport.h"
 
 #include <QHash>
 

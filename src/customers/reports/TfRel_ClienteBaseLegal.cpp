@@ -2,8 +2,8 @@
 
 #include "core/TExceptions.h"
 #include "customers/reports/TDMRel_ClienteBaseLegal.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <QDate>
 

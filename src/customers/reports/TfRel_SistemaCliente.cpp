@@ -6,10 +6,10 @@
 #include "data/TBaseDadosPadrao.h"
 #include "lookup/catalogue/TPN_Consulta.h"
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <QKeyEvent>
 

@@ -4,7 +4,7 @@
 // beside it whether its fact matched; every mismatch keeps the list empty. The screen only
 // reads; the menu permission guards it.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
 #include "customers/tokens/TFOtr_VerificacaoTokenMobile.h"
 
 #include "customers/tokens/TOtr_VerificacaoTokenMobile.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNIcones.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNIcones.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QApplication>
 #include <QClipboard>

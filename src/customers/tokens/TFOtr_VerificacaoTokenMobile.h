@@ -5,7 +5,7 @@
 // fast-integration file is missing, the address of yesterday's server log is shown with a
 // button that copies it. Esc closes.
 
-#include "ui/vcl/dialogs/TModal.h"
+#include "ui_vcl/dialogs/TModal.h"
 
 #include <array>
 

@@ -3,11 +3,11 @@
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TField.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNForm.h"
-#include "platform/widgets/TPNTeclado.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TfCadastroPadrao.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNForm.h"
+#include "widgets/TPNTeclado.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;

@@ -3,7 +3,7 @@
 // the record's customer and code fields, the name of a typed code looked up as the edit is left,
 // and a lookup's choice written into the edit.
 
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -7,10 +7,10 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TDataSet.h"
 #include "lookup/catalogue/TPN_Consulta.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>

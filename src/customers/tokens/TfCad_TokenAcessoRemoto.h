@@ -5,7 +5,7 @@
 // satellite bases follow the customer; the systems list follows the customer's systems, and
 // while the token is being edited a double click on a system switches its access.
 
-#include "ui/vcl/toolkit/TfCadastroPadrao.h"
+#include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
 #include <QPointer>
 

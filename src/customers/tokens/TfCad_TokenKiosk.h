@@ -5,7 +5,7 @@
 // and alias) and the authorised CNPJ, the customer's own or one of the active members of its
 // company group. Customer, type and central base are chosen only for a new code.
 
-#include "ui/vcl/toolkit/TfCadastroPadrao.h"
+#include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
 #include <QPointer>
 

@@ -6,10 +6,10 @@
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TDataSet.h"
 #include "lookup/catalogue/TPN_Consulta.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;

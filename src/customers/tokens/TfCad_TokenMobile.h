@@ -5,7 +5,7 @@
 // preferred server, and check a token's customer with "Verificar Token". The local user and
 // password are open only while editing with local authentication "Sim".
 
-#include "ui/vcl/toolkit/TfCadastroPadrao.h"
+#include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
 #include <QPointer>
 

@@ -4,7 +4,7 @@
 // issue one ("Principal") for a customer and one of its central replicators, which only a new
 // code chooses; afterwards only the description changes.
 
-#include "ui/vcl/toolkit/TfCadastroPadrao.h"
+#include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
 #include <QPointer>
 

@@ -4,11 +4,11 @@
 #include "customers/tokens/TTelaToken.h"
 #include "integrations/TOtr_ApiPix.h"
 #include "lookup/catalogue/TPN_Consulta.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNIcones.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNIcones.h"
 #include "services/T_SysControlledInicializationInternetStatus.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,7 +5,7 @@
 // deleted here. Every three minutes the screen shows whether the service answers, and an
 // orange banner while the service's test endpoint is in use.
 
-#include "ui/vcl/toolkit/TfCadastroPadrao.h"
+#include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
 #include <QPointer>
 

@@ -2,7 +2,7 @@
 
 #include "dashboards/fmx/TDashboardCartao.h"
 #include "dashboards/fmx/TDashboardVersao.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

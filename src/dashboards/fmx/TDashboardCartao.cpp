@@ -1,7 +1,7 @@
 #include "dashboards/fmx/TDashboardCartao.h"
 
 #include "core/TPN_Numeric.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QFont>
 #include <QPalette>

@@ -1,7 +1,7 @@
 #include "dashboards/fmx/TDashboardComparacao.h"
 
 #include "dashboards/fmx/TDashboardCartao.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QHBoxLayout>
 #include <QLayout>

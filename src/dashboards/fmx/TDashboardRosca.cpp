@@ -1,6 +1,6 @@
 #include "dashboards/fmx/TDashboardRosca.h"
 
-#include "platform/report/TPN_Grafico.h"
+#include "reportengine/TPN_Grafico.h"
 
 #include <QChart>
 #include <QChartView>

@@ -8,7 +8,7 @@
 #include "data/TAbsSQL.h"
 #include "data/TAbsTransaction.h"
 #include "data/TPN_DataBase.h"
-#include "platform/widgets/TPNIcones.h"
+#include "widgets/TPNIcones.h"
 
 #include <QLabel>
 

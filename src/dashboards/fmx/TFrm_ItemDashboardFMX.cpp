@@ -13,9 +13,9 @@
 #include "data/TAbsQuery.h"
 #include "data/TAbsSQL.h"
 #include "data/TAbsTransaction.h"
-#include "platform/widgets/TPNIcones.h"
-#include "ui/fmx/toolkit/TPN_InterfaceFMX.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "widgets/TPNIcones.h"
+#include "ui_fmx/toolkit/TPN_InterfaceFMX.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -14,8 +14,8 @@
 #include "core/TColorTypes.h"
 #include "core/TTipoComum.h"
 #include "core/TTipoComumEnums.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/fmx/toolkit/TFmxControles.h"
+#include "widgets/TPNControles.h"
+#include "ui_fmx/toolkit/TFmxControles.h"
 
 #include <nlohmann/json.hpp>
 

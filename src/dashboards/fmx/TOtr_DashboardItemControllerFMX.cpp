@@ -8,7 +8,7 @@
 #include "data/TAbsQuery.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -5,7 +5,7 @@
 #include "dashboards/fmx/TDashboardVersao.h"
 #include "data/TAbsQuery.h"
 #include "data/TAbsTransaction.h"
-#include "platform/report/TPN_Grafico.h"
+#include "reportengine/TPN_Grafico.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

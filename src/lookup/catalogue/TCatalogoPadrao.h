@@ -7,7 +7,7 @@
 #include "core/Rtl_Variant.h"
 #include "core/TCadastroTipo.h"
 #include "data/dataset/TField.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QColor>
 #include <QString>

@@ -2,13 +2,13 @@
 
 #include "core/Rtl_DateTime.h"
 #include "core/TExceptions.h"
-#include "platform/report/TRptLayout.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
+#include "reportengine/TRptLayout.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 #include "reports/TRel_Visualisador.h"
 #include "reports/TfRel_VisualizadorDinamico.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -10,7 +10,7 @@
 // layout as it stands on the data database; "Gravar" saves it through the host's rules.
 
 #include "reports/TRelatorioDinamicoController.h"
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui_vcl/dialogs/TModalEscurecer.h"
 
 #include <QWidget>
 

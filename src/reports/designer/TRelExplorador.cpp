@@ -9,15 +9,15 @@
 #include "core/TPN_Geral.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
-#include "platform/report/TExportarRelFormatos.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
+#include "reportengine/TExportarRelFormatos.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 #include "reports/TRel_VisualizadorDinamico.h"
 #include "reports/TfRel_VisualizadorDinamico.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
-#include "ui/vcl/dialogs/TDialogoImpressora.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/dialogs/TDialogoImpressora.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QFileInfo>
 

@@ -16,7 +16,7 @@
 // works on it.
 
 #include "reports/TRelatorioDinamicoController.h"
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui_vcl/dialogs/TModalEscurecer.h"
 
 #include <QVariantList>
 

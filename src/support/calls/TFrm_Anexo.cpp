@@ -8,12 +8,12 @@
 #include "data/dataset/TField.h"
 #include "support/calls/TCad_ChamadoTecnico.h"
 #include "support/desk/TAnexosSuporte.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <QFileInfo>
 

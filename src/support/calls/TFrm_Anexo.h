@@ -7,7 +7,7 @@
 // under cleaned names and are removed with the frame; a type that runs code is only opened
 // after a yes.
 
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QPointer>
 

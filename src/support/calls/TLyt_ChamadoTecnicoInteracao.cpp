@@ -3,10 +3,10 @@
 #include "core/TExceptions.h"
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNForm.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceTema.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNForm.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceTema.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -10,7 +10,7 @@
 // and N + "Lbl_Interacao".
 
 #include "core/TColorTypes.h"
-#include "ui/vcl/layout/T_GridLayoutDinamico.h"
+#include "ui_vcl/layout/T_GridLayoutDinamico.h"
 
 #include <QMenu>
 #include <QPointer>

@@ -9,8 +9,8 @@
 // the page's content at start-up (TPaginaTarefaChamado::Instalar); until then the page shows
 // the task's number and that the task screen is not available.
 
-#include "platform/widgets/TPNForm.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNForm.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <QColor>
 

@@ -7,7 +7,7 @@
 // the dialog (its construction raises).
 
 #include "core/TTipoComumEnums.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 class TCad_ChamadoTecnico;
 class TCad_ChamadoTecnicoInteracao;

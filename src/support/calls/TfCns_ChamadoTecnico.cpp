@@ -1,7 +1,7 @@
 #include "support/calls/TfCns_ChamadoTecnico.h"
 
 #include "data/dataset/TDataSet.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/calls/TCns_ChamadoTecnico.h"
 
 using namespace Qt::StringLiterals;

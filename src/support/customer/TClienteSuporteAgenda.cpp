@@ -7,8 +7,8 @@
 #include "core/TDadosGerais.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;

@@ -8,8 +8,8 @@
 // search asks of the appointment controller, what a new appointment starts with, when a
 // delete is refused and how each event is painted.
 
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/scheduler/TScheduler.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/scheduler/TScheduler.h"
 
 #include <QColor>
 #include <QStringList>

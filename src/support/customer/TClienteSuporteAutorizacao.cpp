@@ -1,7 +1,7 @@
 #include "support/customer/TClienteSuporteAutorizacao.h"
 
 #include "customers/TAutorizacaoEdicao.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;

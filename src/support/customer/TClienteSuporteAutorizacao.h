@@ -3,7 +3,7 @@
 // list and a panel, each with its operation, the service performed and the document the
 // customer signed, which opens through the one opener of attachments.
 
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 class TAutorizacaoEdicao;
 class TCad_Autorizacao;

@@ -8,10 +8,10 @@
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TDataSet.h"
 #include "support/customer/TCns_ClienteSuporteHospedagem.h"
-#include "ui/vcl/grids/TGradeLista.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui_vcl/grids/TGradeLista.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -8,8 +8,8 @@
 // The stage strip is built of child widgets, so that each circle and bar can be read back:
 // a stage whose status reads "0" is done and painted green, with the bar that leads to it.
 
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <QColor>
 

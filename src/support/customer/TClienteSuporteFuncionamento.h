@@ -5,7 +5,7 @@
 // details, "Cancelar" discards them. The records are the screen's. Without the customer the
 // page only shows the hours, as the ticket search does.
 
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QList>
 #include <array>

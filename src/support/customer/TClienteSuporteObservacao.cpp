@@ -8,9 +8,9 @@
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TDataSet.h"
 #include "support/customer/TClienteSuporteGravacao.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;

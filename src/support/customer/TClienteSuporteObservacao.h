@@ -4,7 +4,7 @@
 // FuncSetObsClienteSuporte; "Salvar" writes the customer and its group in one transaction,
 // so that neither is saved without the other.
 
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 class TCad_Cliente;
 class TCad_EmpresasGrupo;

@@ -4,7 +4,7 @@
 // buttons need FuncSatCliente, generating a signature FuncGeraAssinaturaAC; a signature made
 // while a device is being inserted or edited is stored with the customer's CNPJ.
 
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 class TCad_CadastroClienteSAT;
 class TCad_Cliente;

@@ -19,8 +19,8 @@
 #include "data/dataset/TDataSet.h"
 #include "lookup/catalogue/TPN_Consulta.h"
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 #include "support/customer/TClienteSuporteAgenda.h"
 #include "support/customer/TClienteSuporteAutorizacao.h"
 #include "support/customer/TClienteSuporteECommerce.h"
@@ -28,11 +28,11 @@
 #include "support/customer/TCns_ClienteSuporte.h"
 #include "support/customer/TCns_ClienteSuporteHospedagem.h"
 #include "support/tickets/TCns_ClienteSuporte.h"
-#include "ui/vcl/layout/TGroupBoxDinamico.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui_vcl/layout/TGroupBoxDinamico.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>

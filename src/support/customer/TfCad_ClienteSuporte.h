@@ -14,9 +14,9 @@
 
 #include "core/IMainForm.h"
 #include "core/Rtl_Variant.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 #include "support/IClienteSuporte.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <QPointer>
 

@@ -11,7 +11,7 @@
 #include "customers/TPesquisaCliente.h"
 #include "data/TAbsDtSet.h"
 #include "data/TBasePesquisa.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/customer/TClienteSuporteAgenda.h"
 #include "support/customer/TClienteSuporteAutorizacao.h"
 #include "support/customer/TClienteSuporteECommerce.h"
@@ -21,10 +21,10 @@
 #include "support/customer/TCns_ClienteSuporte.h"
 #include "support/customer/TCns_ClienteSuporteHospedagem.h"
 #include "support/tickets/TCns_ClienteSuporte.h"
-#include "ui/vcl/grids/TGradeLista.h"
-#include "ui/vcl/layout/TGroupBoxDinamico.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/grids/TGradeLista.h"
+#include "ui_vcl/layout/TGroupBoxDinamico.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;

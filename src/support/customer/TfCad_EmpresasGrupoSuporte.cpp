@@ -5,12 +5,12 @@
 #include "customers/TCad_EmpresasGrupo.h"
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TDataSet.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/grids/TGradeLista.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/grids/TGradeLista.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;

@@ -4,8 +4,8 @@
 // with no way to change any of it. The ticket screens open it on the group of a ticket's
 // customer through GetGrupo.
 
-#include "platform/widgets/TPNForm.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNForm.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <QPointer>
 

@@ -9,7 +9,7 @@
 #include "data/TPN_Anexo.h"
 #include "data/dataset/TField.h"
 #include "support/tickets/TCad_NovoSuporteAtendimento.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,14 +1,14 @@
 #include "support/desk/TContextoClienteSuporte.h"
 
 #include "data/dataset/TField.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/desk/TCns_SuporteTarefa.h"
 #include "support/desk/TOpcoesSuporte.h"
 #include "support/tickets/TCad_NovoSuporteAtendimento.h"
 #include "support/tickets/TCns_ClienteSuporte.h"
 #include "support/tickets/TCns_NovoSuporte.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 // service-order screen share it.
 
 #include "support/tickets/TNovoSuporteTextos.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <QList>
 

@@ -4,7 +4,7 @@
 // offered in the customer lookup. "Confirmar" refuses an inactive customer and one whose
 // latest negativation still stands.
 
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui_vcl/dialogs/TModalEscurecer.h"
 
 class TPNButton;
 class TPNButtonEdit;

@@ -5,7 +5,7 @@
 #include "core/TExceptions.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
-#include "platform/widgets/TPNMainForm.h"
+#include "widgets/TPNMainForm.h"
 #include "shell/IMainForm.h"
 #include "support/desk/TfCad_NovoSuporteMultiplo.h"
 #include "support/tickets/TCad_NovoSuporte.h"

@@ -14,7 +14,7 @@
 // The external, internal and task desks are the same screen with their own kind, caption,
 // attendance window and legend, and without "Atender [F6]".
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 #include "support/tickets/TNovoSuporteTextos.h"
 
 #include <QPointer>

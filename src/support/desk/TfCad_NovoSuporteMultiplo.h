@@ -14,7 +14,7 @@
 
 #include "core/Rtl_DateTime.h"
 #include "core/Rtl_Variant.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 #include "support/tickets/TNovoSuporteTextos.h"
 
 #include <functional>

@@ -19,15 +19,15 @@
 #include "integrations/T_PesquisaSatisfacaoWhatsApp.h"
 #include "lookup/catalogue/TPN_Consulta.h"
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/desk/TTagsSuporte.h"
 #include "support/desk/TfCad_NovoSuporte.h"
 #include "support/desk/TfCad_NovoSuportePontuacao.h"
 #include "support/tickets/TCad_NovoSuporte.h"
 #include "support/tickets/TCad_NovoSuporteAtendimento.h"
-#include "ui/fmx/controls/TfOtr_ConsultaTipo.h"
-#include "ui/vcl/grids/TMultiSelect.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_fmx/controls/TfOtr_ConsultaTipo.h"
+#include "ui_vcl/grids/TMultiSelect.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // ("Urgência" and "Impacto", each 1, 2, 3, 5 or 7). Both start at 1 whatever the ticket had;
 // "Continuar" or Enter leaves them in the record for the caller to save, Escape cancels.
 
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui_vcl/dialogs/TModalEscurecer.h"
 
 class TCad_NovoSuporte;
 class TPNButton;

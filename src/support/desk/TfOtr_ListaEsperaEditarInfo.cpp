@@ -1,17 +1,17 @@
 #include "support/desk/TfOtr_ListaEsperaEditarInfo.h"
 
 #include "data/dataset/TField.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 #include "support/desk/TAnexosSuporte.h"
 #include "support/desk/TTagsSuporte.h"
 #include "support/tickets/TCad_NovoSuporte.h"
 #include "support/tickets/TCad_NovoSuporteAtendimento.h"
-#include "ui/vcl/grids/TMultiSelect.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "ui_vcl/grids/TMultiSelect.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <memory>
 

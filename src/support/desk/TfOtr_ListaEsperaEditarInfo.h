@@ -4,7 +4,7 @@
 // saved until "Confirmar", which writes the ticket with its attachments in one write; Escape
 // drops every change. With no tag left, the ticket's tags are kept as they were.
 
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui_vcl/dialogs/TModalEscurecer.h"
 
 class TCad_NovoSuporte;
 class TCad_NovoSuporteAnexo;

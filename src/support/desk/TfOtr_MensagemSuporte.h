@@ -4,7 +4,7 @@
 // "Aguarde N...", for the given seconds. Until then neither Escape nor the window's close
 // ends it; at 0 the button reads "Fechar" and closes it with OK.
 
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui_vcl/dialogs/TModalEscurecer.h"
 
 #include <QStringList>
 

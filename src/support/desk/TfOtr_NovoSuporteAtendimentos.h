@@ -5,7 +5,7 @@
 // (a waiting or paused one; others are shown read-only).
 
 #include "support/tickets/TNovoSuporteTextos.h"
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui_vcl/dialogs/TModalEscurecer.h"
 
 class TCns_NovoSuporte;
 class TPNButton;

@@ -14,8 +14,8 @@
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
 #include "lookup/catalogue/TPN_Consulta.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 #include "support/desk/TTagsSuporte.h"
 #include "support/desk/T_NovoSuporteMultiplo.h"
 #include "support/followup/TCad_Acompanhamento.h"
@@ -26,10 +26,10 @@
 #include "support/tasks/TLegendaTarefas.h"
 #include "support/tickets/TCad_NovoSuporte.h"
 #include "support/tickets/TTecnicoSuporte.h"
-#include "ui/vcl/grids/TMultiSelect.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui_vcl/grids/TMultiSelect.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QMenu>
 #include <QScopeGuard>

@@ -11,7 +11,7 @@
 // (PesquisaPorID).
 
 #include "services/IAlertTelas.h"
-#include "ui/vcl/toolkit/TfCadastroPadrao.h"
+#include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
 #include <QPointer>
 

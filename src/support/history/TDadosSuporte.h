@@ -5,8 +5,8 @@
 // binds and loads them. Each screen asks for the header fields it shows beyond the common
 // ones, and the ticket search also for the customer's opening hours.
 
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 
 #include <QList>
 

@@ -5,7 +5,7 @@
 // read-only "Dados" page of a ticket. It opens only through TCns_HistoricoNovoSuporteShowModal:
 // Execute asks for the customer first; ExecuteByID shows one ticket without the tabs.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 class TCns_NovoSuporteHistorico;
 class TDadosSuporte;

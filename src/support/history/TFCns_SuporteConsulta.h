@@ -8,7 +8,7 @@
 // (AbrirDadosSupPausado). Leaving by the close key instead ends that attendance at that
 // moment, so that the idle time after it is not counted as work.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 #include "support/tickets/TNovoSuporteTextos.h"
 
 class TCns_SuporteConsulta;

@@ -4,7 +4,7 @@
 // state with its legend, and the read-only "Dados" page of the ticket opened. The result is
 // paged: the first rows show at once and the rest follow as the grid scrolls.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QHash>
 #include <QPointer>

@@ -5,8 +5,8 @@
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
 #include "lookup/catalogue/TPN_Consulta.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 #include "support/history/TDadosSuporte.h"
 #include "support/history/TFCns_SuporteConsulta.h"
 #include "support/management/TCns_NovoSuporteAndamento.h"
@@ -14,11 +14,11 @@
 #include "support/management/TOtr_GerenciamentoNovoSuporteLista.h"
 #include "support/setup/TCad_SuporteDepartamento.h"
 #include "support/tickets/TCns_NovoSuporte.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <QMenu>
 #include <QTabBar>

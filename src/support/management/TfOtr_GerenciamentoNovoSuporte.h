@@ -7,7 +7,7 @@
 // timer. The menu's right opens the screen; every action in it is then open.
 
 #include "core/Rtl_DateTime.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QColor>
 #include <QList>

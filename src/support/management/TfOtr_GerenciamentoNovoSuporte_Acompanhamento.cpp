@@ -12,15 +12,15 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
-#include "platform/report/TPN_Grafico.h"
-#include "platform/widgets/TPNControles.h"
+#include "reportengine/TPN_Grafico.h"
+#include "widgets/TPNControles.h"
 #include "support/management/TCns_NovoSuporteAndamento.h"
 #include "support/management/TOtr_GerenciamentoNovoSuporteAcompanhamento.h"
 #include "support/setup/TCad_SuporteDepartamento.h"
 #include "support/tickets/TNovoSuporteTextos.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -5,9 +5,9 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TField.h"
-#include "platform/report/TRptBuilder.h"
-#include "platform/report/TRptPipeline.h"
-#include "platform/report/TRptReport.h"
+#include "reportengine/TRptBuilder.h"
+#include "reportengine/TRptPipeline.h"
+#include "reportengine/TRptReport.h"
 #include "support/onsite/TCad_AgendaSuporteExterno.h"
 
 using namespace Qt::StringLiterals;

@@ -2,9 +2,9 @@
 
 #include "data/TAbsQuery.h"
 #include "data/TPN_DataBase.h"
-#include "platform/report/TRptBuilder.h"
-#include "platform/report/TRptPipeline.h"
-#include "platform/report/TRptReport.h"
+#include "reportengine/TRptBuilder.h"
+#include "reportengine/TRptPipeline.h"
+#include "reportengine/TRptReport.h"
 #include "support/onsite/TCad_NovoSuporteExternoManualInfo.h"
 #include "support/onsite/TDMRel_SuporteExterno.h"
 

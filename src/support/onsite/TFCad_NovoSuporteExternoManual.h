@@ -10,8 +10,8 @@
 // ends by "Finalizar [F10]", finished or paused, which checks what must be filled, gives the
 // order to the interval's technician, saves and empties the screen.
 
-#include "platform/widgets/TPNForm.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNForm.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <QPointer>
 

@@ -2,12 +2,12 @@
 
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNForm.h"
 #include "support/onsite/TCns_AgendaSuporteExterno.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QCalendarWidget>
 #include <QFont>

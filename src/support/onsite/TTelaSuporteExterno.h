@@ -3,7 +3,7 @@
 // with its today button, the visit grid with its six columns and row colours, the colour
 // legend, and the company and employee boxes whose names are looked up by the typed code.
 
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <QString>
 

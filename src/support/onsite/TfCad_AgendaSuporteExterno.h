@@ -8,8 +8,8 @@
 // from then on the list keeps that visit's filter until the screen is closed.
 
 #include "core/ISuporteExterno.h"
-#include "platform/widgets/TPNForm.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNForm.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <QPointer>
 

@@ -9,15 +9,15 @@
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TField.h"
 #include "lookup/catalogue/TPN_Consulta.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 #include "support/TUnidadesFederativas.h"
 #include "support/onsite/TCad_AgendaSuporteExterno.h"
 #include "support/onsite/TCns_AgendaSuporteExterno.h"
 #include "support/onsite/TTelaSuporteExterno.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QCalendarWidget>
 

@@ -5,8 +5,8 @@
 // call, when one was typed, to the visit's reason. A confirmed visit leaves the list.
 
 #include "core/Rtl_Variant.h"
-#include "platform/widgets/TPNForm.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNForm.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <QPointer>
 

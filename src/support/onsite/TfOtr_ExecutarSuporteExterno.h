@@ -6,8 +6,8 @@
 // own employee in the current company.
 
 #include "core/Rtl_Variant.h"
-#include "platform/widgets/TPNForm.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNForm.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <QPointer>
 

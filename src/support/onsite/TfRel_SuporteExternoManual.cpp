@@ -1,11 +1,11 @@
 #include "support/onsite/TfRel_SuporteExternoManual.h"
 
 #include "lookup/catalogue/TPN_Consulta.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/onsite/TDMRel_SuporteExternoManual.h"
 #include "support/onsite/TfRel_SuporteExterno.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 // be loaded from the company department's employees and two grades swapped among them.
 
 #include "core/IMainForm.h"
-#include "ui/vcl/toolkit/TfCadastroPadrao.h"
+#include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
 #include <QPointer>
 

@@ -1,11 +1,11 @@
 #include "support/setup/TfCad_SuporteDepartamentoInverteGrau.h"
 
 #include "core/TExceptions.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/setup/TTextosSuporte.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;

@@ -3,7 +3,7 @@
 // list the grade texts; "Inverter" refuses the same grade twice and closes with OK. Escape
 // closes without swapping.
 
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui_vcl/dialogs/TModalEscurecer.h"
 
 class TPNButton;
 class TPNComboBox;

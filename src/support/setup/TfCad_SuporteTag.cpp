@@ -1,9 +1,9 @@
 #include "support/setup/TfCad_SuporteTag.h"
 
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/setup/TCad_SuporteTag.h"
 #include "support/setup/TTextosSuporte.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;

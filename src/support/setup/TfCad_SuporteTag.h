@@ -3,7 +3,7 @@
 // status ("Consulta", active ones at first), and write one ("Principal"): its name in upper
 // case and whether it is still offered.
 
-#include "ui/vcl/toolkit/TfCadastroPadrao.h"
+#include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
 #include <QPointer>
 

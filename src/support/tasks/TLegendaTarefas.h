@@ -1,7 +1,7 @@
 #pragma once
 // The task screens' rows and legend by task state, on the list screens' shared painting.
 
-#include "ui/vcl/grids/TGradeLista.h"
+#include "ui_vcl/grids/TGradeLista.h"
 
 class QModelIndex;
 class QStyleOptionViewItem;

@@ -7,15 +7,15 @@
 #include "data/TPN_Anexo.h"
 #include "data/dataset/TField.h"
 #include "lookup/catalogue/TPN_Consulta.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/tasks/TCad_TarefaSuporte.h"
 #include "support/tasks/TCamposTarefa.h"
 #include "support/tasks/TCns_TarefaSuporte.h"
 #include "support/tasks/TLegendaTarefas.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QStyleOptionViewItem>
 

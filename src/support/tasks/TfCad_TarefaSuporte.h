@@ -4,7 +4,7 @@
 // ("Principal"). A task can be edited and deleted only while it waits; once executed or
 // finished it is read-only here.
 
-#include "ui/vcl/toolkit/TfCadastroPadrao.h"
+#include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
 #include <QPointer>
 

@@ -4,7 +4,7 @@
 // boxes hold when it closes is handed back, whichever way it was closed ("Cancelar" answered
 // yes empties them first).
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QString>
 

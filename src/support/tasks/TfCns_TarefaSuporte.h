@@ -3,7 +3,7 @@
 // every support task by customer, department, requesting user, request period, state, kind and
 // subject; a double click shows one task in full (TfCns_TarefaSuporteDetalhe).
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QPointer>
 

@@ -3,14 +3,14 @@
 #include "core/TExceptions.h"
 #include "customers/TTarefaSuporteCliente.h"
 #include "customers/tokens/TTelaToken.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/tasks/TCad_TarefaSuporte.h"
 #include "support/tasks/TCamposTarefa.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
-#include "ui/vcl/toolkit/TfCadastroPadrao.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
+#include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
 #include <memory>
 

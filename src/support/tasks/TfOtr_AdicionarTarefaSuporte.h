@@ -4,7 +4,7 @@
 // configured and which one, shows the dialog modally and frees it; "Gravar [F10]" stores one
 // waiting task through TCad_TarefaSuporte, in its own transaction, and closes the dialog.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #include "support/tasks/TfOtr_AlterarObservacao.h"
 
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <memory>
 

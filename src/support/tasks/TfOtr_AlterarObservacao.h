@@ -3,7 +3,7 @@
 // memo, the warning that it cannot be changed afterwards, "Gravar" and "Cancelar".
 // T_AlterarObservacao::Execute shows it for one call.
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QString>
 

@@ -8,7 +8,7 @@
 // kind. A customer inactive or blocked for debt cannot have a task executed; their rows are
 // painted (sky blue for inactive, light red for blocked; inactive wins).
 
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QPointer>
 

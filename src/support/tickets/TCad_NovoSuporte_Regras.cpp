@@ -20,7 +20,7 @@
 #include "services/TOtr_GlobalAlert.h"
 #include "support/tickets/TNovoSuporteTextos.h"
 #include "support/tickets/TTecnicoSuporte.h"
-#include "ui/fmx/controls/TfOtr_ConsultaTipo.h"
+#include "ui_fmx/controls/TfOtr_ConsultaTipo.h"
 
 #include <QDateTime>
 #include <QScopeGuard>

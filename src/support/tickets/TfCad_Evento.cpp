@@ -1,9 +1,9 @@
 #include "support/tickets/TfCad_Evento.h"
 
 #include "core/TExceptions.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/tickets/TCad_SuporteEvento.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;

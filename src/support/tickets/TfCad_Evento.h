@@ -4,7 +4,7 @@
 // deleted; the screen says so.
 
 #include "core/IMainForm.h"
-#include "ui/vcl/toolkit/TfCadastroPadrao.h"
+#include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
 #include <QPointer>
 

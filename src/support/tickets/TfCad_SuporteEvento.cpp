@@ -1,13 +1,13 @@
 #include "support/tickets/TfCad_SuporteEvento.h"
 
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNTeclado.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 #include "support/tickets/TCad_SuporteEvento.h"
-#include "ui/vcl/toolkit/TPN_Botao.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
-#include "ui/vcl/toolkit/TPN_InterfaceProtegido.h"
-#include "ui/vcl/toolkit/TPN_Layout.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <memory>
 

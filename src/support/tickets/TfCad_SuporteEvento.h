@@ -5,7 +5,7 @@
 // [F10]" saves and closes with OK; "Cancelar [ESC]" or Escape abandons the event, whose
 // protocol number stays used.
 
-#include "ui/vcl/dialogs/TModalEscurecer.h"
+#include "ui_vcl/dialogs/TModalEscurecer.h"
 
 #include <QPointer>
 

@@ -11,9 +11,9 @@
 #include "data/TAbsTransaction.h"
 #include "integrations/T_Navegador.h"
 #include "support/TRespostasModais.h"
-#include "ui/vcl/scheduler/TScheduler.h"
-#include "ui/vcl/scheduler/TSchedulerConfiguracao.h"
-#include "ui/vcl/scheduler/TSchedulerVisao.h"
+#include "ui_vcl/scheduler/TScheduler.h"
+#include "ui_vcl/scheduler/TSchedulerConfiguracao.h"
+#include "ui_vcl/scheduler/TSchedulerVisao.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

@@ -10,7 +10,7 @@
 #include "customers/notices/TfCad_NotificacaoCliente.h"
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TDataSet.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
 
 #include <QAbstractItemView>
 #include <QTest>

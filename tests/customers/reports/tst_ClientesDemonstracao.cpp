@@ -14,7 +14,7 @@
 #include "customers/reports/TfRel_SistemaCliente.h"
 #include "data/TDbSchema.h"
 #include "data/dataset/TDataSet.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QAbstractItemView>
 #include <QDir>

@@ -7,7 +7,7 @@
 
 #include "customers/reports/TDMRel_ClienteDadoCadastral.h"
 #include "data/TAbsQuery.h"
-#include "platform/report/TRptReport.h"
+#include "reportengine/TRptReport.h"
 
 #include <gtest/gtest.h>
 

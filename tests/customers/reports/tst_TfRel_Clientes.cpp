@@ -8,8 +8,8 @@
 #include "customers/reports/TfRel_ClienteDadoCadastral.h"
 #include "customers/reports/TfRel_ClienteRecorrente.h"
 #include "customers/reports/TfRel_SistemaCliente.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/grids/TMultiSelect.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/grids/TMultiSelect.h"
 
 #include <QDate>
 

@@ -6,7 +6,7 @@
 
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TDataSet.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNForm.h"
 
 #include <QAbstractButton>
 #include <QTest>

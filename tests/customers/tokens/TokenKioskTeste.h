@@ -13,7 +13,7 @@
 #include "access/TPermissaoPadrao.h"
 #include "access/T_ModulosSistema.h"
 #include "customers/tokens/TFonteToken.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 
 #include "customers/tokens/TCad_TokenAcessoRemoto.h"
 #include "customers/tokens/TfCad_TokenAcessoRemoto.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 
 using TestToken::TBaseTela;
 using namespace Qt::StringLiterals;

@@ -5,7 +5,7 @@
 // the analyst, who was given neither.
 
 #include "../../data/tst_TAbsHelpers.h"
-#include "../../ui/vcl/AmbienteToolkit.h"
+#include "../../ui_vcl/AmbienteToolkit.h"
 
 #include "access/TPN_Mensagem.h"
 #include "access/T_ExceptionForm.h"
@@ -20,7 +20,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/TDbSchema.h"
 #include "data/dataset/TDataSet.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TRegistroTelas.h"
 #include "shell/TfMain.h"

@@ -3,7 +3,7 @@
 // their permission rows with the support user's rights.
 
 #include "../../data/tst_TAbsHelpers.h"
-#include "../../ui/vcl/AmbienteToolkit.h"
+#include "../../ui_vcl/AmbienteToolkit.h"
 
 #include "core/TDadosGerais.h"
 #include "customers/tokens/TCad_TokenKiosk.h"

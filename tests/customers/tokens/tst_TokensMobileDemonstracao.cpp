@@ -3,7 +3,7 @@
 // registration, and the permission rows with the support user's rights.
 
 #include "../../data/tst_TAbsHelpers.h"
-#include "../../ui/vcl/AmbienteToolkit.h"
+#include "../../ui_vcl/AmbienteToolkit.h"
 
 #include "customers/tokens/TCad_TokenMobile.h"
 #include "customers/tokens/TCad_TokenPix.h"

@@ -3,7 +3,7 @@
 // filter and with each of its filters in use), and the rows one lists.
 
 #include "../../data/tst_TAbsHelpers.h"
-#include "../../ui/vcl/AmbienteToolkit.h"
+#include "../../ui_vcl/AmbienteToolkit.h"
 #include "tst_CatalogoHelpers.h"
 
 #include "config/TSysCfgGlobals.h"

@@ -1,7 +1,7 @@
 // The registry lookups: what each builds through the runner seam, what each returns, and what
 // the built statements list on a few rows.
 
-#include "../../ui/vcl/AmbienteToolkit.h"
+#include "../../ui_vcl/AmbienteToolkit.h"
 #include "tst_CatalogoBanco.h"
 #include "tst_CatalogoHelpers.h"
 

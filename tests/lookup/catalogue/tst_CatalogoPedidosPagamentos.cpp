@@ -2,7 +2,7 @@
 // payments, cheques, fiscal printers and pre-sales: what each builds through the runner seam,
 // what each returns and what their statements list on a few rows.
 
-#include "../../ui/vcl/AmbienteToolkit.h"
+#include "../../ui_vcl/AmbienteToolkit.h"
 #include "tst_CatalogoBanco.h"
 #include "tst_CatalogoHelpers.h"
 #include "tst_CatalogoVendaCfg.h"

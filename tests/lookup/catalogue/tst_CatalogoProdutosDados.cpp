@@ -1,5 +1,5 @@
 #include "../../data/tst_TAbsHelpers.h"
-#include "../../ui/vcl/AmbienteToolkit.h"
+#include "../../ui_vcl/AmbienteToolkit.h"
 #include "../tst_ConsultaHelpers.h"
 #include "tst_CatalogoHelpers.h"
 

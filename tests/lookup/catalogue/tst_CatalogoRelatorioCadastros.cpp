@@ -2,7 +2,7 @@
 // what it builds differently from the main catalogue, its own column texts, and every
 // statement it builds on the schema.
 
-#include "../../ui/vcl/AmbienteToolkit.h"
+#include "../../ui_vcl/AmbienteToolkit.h"
 #include "tst_CatalogoBanco.h"
 #include "tst_CatalogoHelpers.h"
 

@@ -1,7 +1,7 @@
 // The common catalogue's copy that the report filters open: what it builds differently from
 // the main catalogue, through the runner seam, and every statement it builds on the schema.
 
-#include "../../ui/vcl/AmbienteToolkit.h"
+#include "../../ui_vcl/AmbienteToolkit.h"
 #include "tst_CatalogoBanco.h"
 #include "tst_CatalogoHelpers.h"
 

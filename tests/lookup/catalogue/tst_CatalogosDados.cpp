@@ -1,4 +1,4 @@
-#include "../../ui/vcl/AmbienteToolkit.h"
+#include "../../ui_vcl/AmbienteToolkit.h"
 #include "../tst_ConsultaHelpers.h"
 #include "tst_CatalogoBanco.h"
 #include "tst_CatalogoHelpers.h"

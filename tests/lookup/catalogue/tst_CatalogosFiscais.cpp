@@ -2,7 +2,7 @@
 // what each hands the dialog, that its statements prepare on the schema, and what they list
 // on a few rows.
 
-#include "../../ui/vcl/AmbienteToolkit.h"
+#include "../../ui_vcl/AmbienteToolkit.h"
 #include "../tst_ConsultaHelpers.h"
 #include "tst_CatalogoBanco.h"
 

@@ -1,7 +1,7 @@
 // The lookups of users, cash registers, accounts, code tables and orders: what each builds,
 // through the runner seam, and what the built statements list on a few rows.
 
-#include "../../ui/vcl/AmbienteToolkit.h"
+#include "../../ui_vcl/AmbienteToolkit.h"
 #include "../tst_ConsultaHelpers.h"
 #include "tst_CatalogoBanco.h"
 #include "tst_CatalogoHelpers.h"

@@ -3,7 +3,7 @@
 // they share with the main catalogue and where they depart from it.
 
 #include "../../data/tst_TAbsHelpers.h"
-#include "../../ui/vcl/AmbienteToolkit.h"
+#include "../../ui_vcl/AmbienteToolkit.h"
 #include "tst_CatalogoBanco.h"
 #include "tst_CatalogoHelpers.h"
 #include "tst_CatalogoVendaCfg.h"

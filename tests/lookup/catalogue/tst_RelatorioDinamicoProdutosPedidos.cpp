@@ -3,7 +3,7 @@
 // shared catalogue.
 
 #include "../../data/tst_TAbsHelpers.h"
-#include "../../ui/vcl/AmbienteToolkit.h"
+#include "../../ui_vcl/AmbienteToolkit.h"
 #include "../tst_ConsultaHelpers.h"
 #include "tst_CatalogoBanco.h"
 #include "tst_CatalogoHelpers.h"

@@ -10,10 +10,10 @@
 #include "config/TSysCfgNorvia.h"
 #include "config/TSysCfgNorviaGlobals.h"
 #include "data/TAbsDtSet.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/calls/TTelaChamadoTecnico.h"
-#include "ui/fmx/controls/TfOtr_ConsultaTipo.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
+#include "ui_fmx/controls/TfOtr_ConsultaTipo.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
 
 #include <QApplication>
 #include <QListWidget>

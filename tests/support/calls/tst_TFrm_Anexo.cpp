@@ -9,10 +9,10 @@
 #include "data/TAbsDtSet.h"
 #include "data/TPN_Anexo.h"
 #include "data/dataset/TField.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNForm.h"
 #include "support/calls/TFrm_Anexo.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

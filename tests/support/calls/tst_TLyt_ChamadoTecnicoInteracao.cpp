@@ -5,11 +5,11 @@
 #include "ChamadoTecnicoTeste.h"
 
 #include "core/TColorTypes.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNForm.h"
 #include "support/calls/TCns_ChamadoTecnico.h"
 #include "support/calls/TLyt_ChamadoTecnicoInteracao.h"
-#include "ui/vcl/layout/TGridDinamicoDataSet.h"
+#include "ui_vcl/layout/TGridDinamicoDataSet.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -7,11 +7,11 @@
 
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TField.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/calls/TFrm_Anexo.h"
 #include "support/calls/TfCad_ChamadoTecnico.h"
 #include "support/desk/TfCad_NovoSuporte.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
 
 #include <QTemporaryDir>
 

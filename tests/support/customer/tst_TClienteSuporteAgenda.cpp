@@ -16,8 +16,8 @@
 #include "support/TRespostasModais.h"
 #include "support/TSchedulerTeste.h"
 #include "support/customer/TClienteSuporteAgenda.h"
-#include "ui/vcl/scheduler/TSchedulerConfiguracao.h"
-#include "ui/vcl/scheduler/TSchedulerVisao.h"
+#include "ui_vcl/scheduler/TSchedulerConfiguracao.h"
+#include "ui_vcl/scheduler/TSchedulerVisao.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -5,7 +5,7 @@
 #include "core/TPN_Sistema.h"
 #include "customers/TfOtr_ClienteAssinaturaAC.h"
 #include "support/TRespostasModais.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
 
 #include <QFile>
 #include <QUrl>

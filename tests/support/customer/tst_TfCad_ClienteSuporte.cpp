@@ -14,8 +14,8 @@
 #include "support/customer/TCns_ClienteSuporte.h"
 #include "support/customer/TfCad_ClienteSuporte.h"
 #include "support/tickets/TCns_ClienteSuporte.h"
-#include "ui/vcl/layout/TGroupBoxDinamico.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/layout/TGroupBoxDinamico.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

@@ -9,7 +9,7 @@
 #include "shell/TRegistroTelas.h"
 #include "support/customer/TfCad_EmpresasGrupoSuporte.h"
 #include "support/desk/TOpcoesSuporte.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 
 #include <QMenu>
 #include <QTabBar>

@@ -8,11 +8,11 @@
 
 #include "config/TSysCfgNorvia.h"
 #include "config/TSysCfgNorviaGlobals.h"
-#include "platform/widgets/TPNControles.h"
-#include "platform/widgets/TPNForm.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNForm.h"
 #include "support/desk/T_NovoSuporteMultiplo.h"
 #include "support/desk/TfCad_NovoSuporteMultiplo.h"
-#include "ui/vcl/grids/TMultiSelect.h"
+#include "ui_vcl/grids/TMultiSelect.h"
 
 #include <QListWidget>
 #include <QThreadPool>

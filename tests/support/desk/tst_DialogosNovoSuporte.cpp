@@ -6,13 +6,13 @@
 #include "MesaSuporteTeste.h"
 
 #include "data/dataset/TField.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/desk/TFCad_NovoSuporteCliente.h"
 #include "support/desk/TfCad_NovoSuporte.h"
 #include "support/desk/TfOtr_ListaEsperaEditarInfo.h"
 #include "support/desk/TfOtr_NovoSuporteAtendimentos.h"
 #include "support/tickets/TCad_NovoSuporte.h"
-#include "ui/vcl/grids/TMultiSelect.h"
+#include "ui_vcl/grids/TMultiSelect.h"
 
 using namespace Qt::StringLiterals;
 using namespace TelaTeste;

@@ -5,7 +5,7 @@
 // concluded ticket.
 
 #include "../../data/tst_TAbsHelpers.h"
-#include "../../ui/vcl/AmbienteToolkit.h"
+#include "../../ui_vcl/AmbienteToolkit.h"
 
 #include "access/TPN_Mensagem.h"
 #include "config/TSysCfg.h"
@@ -17,7 +17,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/TDbSchema.h"
 #include "data/dataset/TField.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TRegistroTelas.h"
 #include "shell/TfMain.h"
@@ -25,8 +25,8 @@
 #include "support/desk/TfCad_NovoSuporte.h"
 #include "support/desk/TfCad_NovoSuporteMultiplo.h"
 #include "support/tickets/TCad_NovoSuporte.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
-#include "ui/vcl/grids/TMultiSelect.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/grids/TMultiSelect.h"
 
 #include <QAction>
 #include <QDir>

@@ -8,12 +8,12 @@
 
 #include "core/TTipoComum.h"
 #include "data/dataset/TField.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/desk/TfCad_NovoSuporte.h"
 #include "support/desk/TfOtr_MensagemSuporte.h"
 #include "support/tickets/TCad_NovoSuporte.h"
 #include "support/tickets/TCns_NovoSuporteUnico.h"
-#include "ui/vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 using namespace Qt::StringLiterals;
 using namespace TelaTeste;

@@ -8,14 +8,14 @@
 
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TField.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/onsite/TCad_NovoSuporteExternoManualInfo.h"
 #include "support/onsite/TFCad_NovoSuporteExternoManual.h"
 #include "support/tickets/TCad_NovoSuporte.h"
 #include "support/tickets/TCad_NovoSuporteAtendimento.h"
-#include "ui/vcl/dialogs/TDialogoArquivo.h"
-#include "ui/vcl/grids/TMultiSelect.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/grids/TMultiSelect.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 
 #include <QFile>
 #include <QTemporaryDir>

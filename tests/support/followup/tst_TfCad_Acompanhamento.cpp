@@ -10,9 +10,9 @@
 #include "core/Rtl_DateTime.h"
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TField.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/followup/TfCad_Acompanhamento.h"
-#include "ui/vcl/grids/TMultiSelect.h"
+#include "ui_vcl/grids/TMultiSelect.h"
 
 #include <QHeaderView>
 #include <QMenu>

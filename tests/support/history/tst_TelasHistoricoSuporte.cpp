@@ -3,7 +3,7 @@
 // the search's data tab, the history browser's openers and searches, the ticket query's
 // filters and its record links.
 
-#include "../../ui/vcl/MenusTeste.h"
+#include "../../ui_vcl/MenusTeste.h"
 #include "../desk/MesaSuporteTeste.h"
 
 #include "data/TAbsDtSet.h"
@@ -15,11 +15,11 @@
 #include "support/history/TFCns_HistoricoNovoSuporte.h"
 #include "support/history/TFCns_SuporteConsulta.h"
 #include "support/history/TFCns_SuporteNovo.h"
-#include "ui/vcl/T_DynamicLabelOpEsp.h"
-#include "ui/vcl/grids/TMultiSelect.h"
-#include "ui/vcl/links/T_DynamicLinkEspecifico.h"
-#include "ui/vcl/links/T_LinkDynamicLabel.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/T_DynamicLabelOpEsp.h"
+#include "ui_vcl/grids/TMultiSelect.h"
+#include "ui_vcl/links/T_DynamicLinkEspecifico.h"
+#include "ui_vcl/links/T_LinkDynamicLabel.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 
 #include <QMenu>
 #include <QPlainTextEdit>

@@ -7,7 +7,7 @@
 
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/desk/TfOtr_ListaEsperaEditarInfo.h"
 #include "support/history/TDadosSuporte.h"
 #include "support/history/TFCns_SuporteConsulta.h"
@@ -15,7 +15,7 @@
 #include "support/management/TOtr_GerenciamentoNovoSuporteLista.h"
 #include "support/management/TfOtr_GerenciamentoNovoSuporte.h"
 #include "support/tickets/TCns_NovoSuporte.h"
-#include "ui/vcl/toolkit/TPNDataLink.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 
 #include <QAction>
 #include <QBarSeries>

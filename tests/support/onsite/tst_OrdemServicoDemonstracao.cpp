@@ -3,7 +3,7 @@
 // rights to the screen and both reports, and both reports printing rows.
 
 #include "../../data/tst_TAbsHelpers.h"
-#include "../../ui/vcl/AmbienteToolkit.h"
+#include "../../ui_vcl/AmbienteToolkit.h"
 
 #include "access/TPN_Mensagem.h"
 #include "config/TSysCfg.h"
@@ -14,10 +14,10 @@
 #include "data/TDbSchema.h"
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
-#include "platform/report/TRptDevices.h"
-#include "platform/report/TRptPage.h"
-#include "platform/report/TRptReport.h"
-#include "platform/widgets/TPNControles.h"
+#include "reportengine/TRptDevices.h"
+#include "reportengine/TRptPage.h"
+#include "reportengine/TRptReport.h"
+#include "widgets/TPNControles.h"
 #include "support/onsite/TCns_NovoSuporteUsuarioExternoManual.h"
 #include "support/onsite/TDMRel_SuporteExterno.h"
 #include "support/onsite/TDMRel_SuporteExternoManual.h"

@@ -4,9 +4,9 @@
 // the vehicle sections, the service orders with their service and analyses, and a reversed
 // period refused before anything is read.
 
-#include "../../reports/fixed/SuporteRelatorioTeste.h"
+#include "../../fixedreports/SuporteRelatorioTeste.h"
 
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/onsite/TDMRel_SuporteExterno.h"
 #include "support/onsite/TDMRel_SuporteExternoManual.h"
 #include "support/onsite/TfRel_SuporteExterno.h"

@@ -9,7 +9,7 @@
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TField.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/onsite/TCad_NovoSuporteExternoManualInfo.h"
 #include "support/onsite/TCns_NovoSuporteUsuarioExternoManual.h"
 #include "support/onsite/TFCad_NovoSuporteExternoManual.h"

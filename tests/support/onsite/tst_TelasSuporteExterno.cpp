@@ -9,7 +9,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/onsite/TCns_AgendaSuporteExterno.h"
 #include "support/onsite/TfCad_AgendaSuporteExterno.h"
 #include "support/onsite/TfOtr_ConfirmaSuporteExterno.h"

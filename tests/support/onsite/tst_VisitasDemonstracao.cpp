@@ -4,7 +4,7 @@
 // another technician and can execute the scheduled one.
 
 #include "../../data/tst_TAbsHelpers.h"
-#include "../../ui/vcl/AmbienteToolkit.h"
+#include "../../ui_vcl/AmbienteToolkit.h"
 
 #include "access/TPN_Mensagem.h"
 #include "config/TSysCfg.h"
@@ -15,7 +15,7 @@
 #include "data/TDbSchema.h"
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/onsite/TCad_AgendaSuporteExterno.h"
 #include "support/onsite/TCns_AgendaSuporteExterno.h"
 #include "support/onsite/TfCad_AgendaSuporteExterno.h"

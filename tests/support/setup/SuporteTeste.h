@@ -8,7 +8,7 @@
 // grade 1 and, oddly, Fabio of "SUPORTE" at grade 1.
 
 #include "../../data/tst_TAbsHelpers.h"
-#include "../../ui/vcl/AmbienteToolkit.h"
+#include "../../ui_vcl/AmbienteToolkit.h"
 
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"

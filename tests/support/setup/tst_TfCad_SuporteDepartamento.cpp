@@ -9,7 +9,7 @@
 #include "data/dataset/TField.h"
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/catalogue/TExecutorConsulta.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/setup/TCad_SuporteDepartamento.h"
 #include "support/setup/TfCad_SuporteDepartamento.h"
 #include "support/setup/TfCad_SuporteDepartamentoInverteGrau.h"

@@ -4,7 +4,7 @@
 
 #include "SuporteTeste.h"
 
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/setup/TfCad_SuporteTag.h"
 
 using namespace Qt::StringLiterals;

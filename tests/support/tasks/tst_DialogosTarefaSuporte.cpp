@@ -7,10 +7,10 @@
 #include "customers/TCad_ClienteDadosTecnicos.h"
 #include "customers/TTarefaSuporteCliente.h"
 #include "customers/TfCad_ClienteDadosTecnicos.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/tasks/TfCad_TarefaSuporteSimples.h"
 #include "support/tasks/TfOtr_AdicionarTarefaSuporte.h"
-#include "ui/vcl/layout/TGroupBoxDinamico.h"
+#include "ui_vcl/layout/TGroupBoxDinamico.h"
 
 #include <QHeaderView>
 

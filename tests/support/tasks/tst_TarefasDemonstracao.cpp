@@ -4,7 +4,7 @@
 // technical-data review and her rights to the task screens; the rows are written once.
 
 #include "../../data/tst_TAbsHelpers.h"
-#include "../../ui/vcl/AmbienteToolkit.h"
+#include "../../ui_vcl/AmbienteToolkit.h"
 
 #include "core/TDadosGerais.h"
 #include "data/TBaseDadosPadrao.h"

@@ -4,7 +4,7 @@
 
 #include "TarefaSuporteTeste.h"
 
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/tasks/TfCad_TarefaSuporte.h"
 #include "support/tasks/TfCns_TarefaSuporte.h"
 

@@ -6,7 +6,7 @@
 #include "TarefaSuporteTeste.h"
 
 #include "data/TAbsDtSet.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/tasks/TCns_ExecutarTarefa.h"
 #include "support/tasks/TfOtr_AlterarObservacao.h"
 #include "support/tasks/TfOtr_ExecutarTarefa.h"

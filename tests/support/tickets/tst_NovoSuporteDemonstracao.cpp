@@ -3,7 +3,7 @@
 // technicians the database keeps from the intervals.
 
 #include "../../data/tst_TAbsHelpers.h"
-#include "../../ui/vcl/AmbienteToolkit.h"
+#include "../../ui_vcl/AmbienteToolkit.h"
 
 #include "core/TDadosGerais.h"
 #include "data/TAbsDtSet.h"

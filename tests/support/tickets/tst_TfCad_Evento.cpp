@@ -6,7 +6,7 @@
 #include "../setup/SuporteTeste.h"
 
 #include "lookup/catalogue/TExecutorConsulta.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 #include "support/tickets/TfCad_Evento.h"
 #include "support/tickets/TfCad_SuporteEvento.h"
 

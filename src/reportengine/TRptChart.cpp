@@ -1,0 +1,202 @@
+#include "reportengine/TRptChart.h"
+
+#include "reportengine/TPN_Grafico.h"
+#include "reportengine/TRptPipeline.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QCoreApplication>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPen>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <memory>
+
+namespace {
+
+// Charts are laid out at screen resolution, where Qt Charts' fonts and margins are designed for.
+constexpr double ChartDpi = 96.0;
+
+} // namespace
+
+TRptChart::TRptChart(TRptBand *pBand)
+    : TRptComponent(pBand)
+{
+}
+
+std::vector<TRptPipeline *> TRptChart::Pipelines() const
+{
+    std::vector<TRptPipeline *> pipelines;
+    for (const TRptSeries &series : Series)
+        pipelines.push_back(series.Pipeline);
+    return pipelines;
+}
+
+std::vector<std::pair<QString, double>> TRptChart::PointsOf(const TRptSeries &pSeries) const
+{
+    if (!pSeries.Pipeline)
+        return pSeries.Points;
+    std::vector<std::pair<QString, double>> points;
+    TDataSet *dataSet = pSeries.Pipeline->DataSet();
+    const int current = dataSet->RecNo();
+    for (int row : pSeries.Pipeline->CurrentRows()) {
+        pSeries.Pipeline->MoveTo(row);
+        points.emplace_back(pSeries.Pipeline->FieldByName(pSeries.LabelField).DisplayText(),
+            pSeries.Pipeline->FieldByName(pSeries.ValueField).AsFloat());
+    }
+    if (current > 0)
+        dataSet->SetRecNo(current);
+    return points;
+}
+
+namespace {
+
+// What one print of a chart shows, kept by value; painted by building the chart anew into the
+// target rectangle, so that every device draws vectors.
+class TChartDrawing : public TRptDrawing {
+public:
+    struct TLine {
+        QString Title;
+        TRptSeriesKind Kind;
+        QColor Color;
+        double Width;
+        bool SquarePoints;
+        std::vector<double> Values; // per category
+    };
+    QString Title;
+    bool ShowLegend = true;
+    QString AxisXTitle;
+    QString AxisYTitle;
+    int AxisXLabelsAngle = 0;
+    QStringList Categories;
+    std::vector<TLine> Lines;
+    double Maximum = 0;
+
+    void Paint(QPainter &pPainter, const QRectF &pRect) const override
+    {
+        // Laid out at screen resolution, which Qt Charts' fonts and margins are designed for.
+        const QSizeF size = pRect.size() * (ChartDpi / TRptUnits::DotsPerInch);
+        QChart chart;
+        Build(chart);
+        QGraphicsScene scene;
+        scene.addItem(&chart);
+        chart.setGeometry(QRectF(QPointF(0, 0), size));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (chart.layout())
+            chart.layout()->activate();
+        pPainter.setRenderHint(QPainter::Antialiasing);
+        scene.render(&pPainter, pRect, QRectF(QPointF(0, 0), size));
+        scene.removeItem(&chart);
+    }
+
+private:
+    static void Attach(QAbstractSeries *pSeries, QAbstractAxis *pX, QAbstractAxis *pY)
+    {
+        pSeries->attachAxis(pX);
+        pSeries->attachAxis(pY);
+    }
+
+    // Square marks on the points of pLine, in its colour and out of the legend.
+    static QScatterSeries *Marks(QChart &pChart, const QLineSeries &pLine)
+    {
+        auto *marks = new QScatterSeries(&pChart);
+        marks->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+        marks->setMarkerSize(qMax(6.0, pLine.pen().widthF() * 3));
+        marks->setColor(pLine.color());
+        marks->setBorderColor(pLine.color());
+        marks->append(pLine.points());
+        pChart.addSeries(marks);
+        for (QLegendMarker *marker : pChart.legend()->markers(marks))
+            marker->setVisible(false);
+        return marks;
+    }
+
+    void Build(QChart &pChart) const
+    {
+        pChart.setAnimationOptions(QChart::NoAnimation);
+        pChart.setBackgroundVisible(false);
+        pChart.setTitle(Title);
+        pChart.legend()->setVisible(ShowLegend);
+        auto *axisX = new QBarCategoryAxis(&pChart);
+        axisX->append(Categories);
+        axisX->setTitleText(AxisXTitle);
+        axisX->setLabelsAngle(AxisXLabelsAngle);
+        auto *axisY = new QValueAxis(&pChart);
+        axisY->setRange(0, Maximum > 0 ? Maximum * 1.1 : 1);
+        axisY->setTitleText(AxisYTitle);
+        pChart.addAxis(axisX, Qt::AlignBottom);
+        pChart.addAxis(axisY, Qt::AlignLeft);
+        TPN_Grafico::LocalizarNumeros(pChart);
+        QBarSeries *bars = nullptr;
+        for (const TLine &line : Lines) {
+            QAbstractSeries *added = nullptr;
+            if (line.Kind == TRptSeriesKind::Bar) {
+                if (!bars) {
+                    bars = new QBarSeries(&pChart);
+                    pChart.addSeries(bars);
+                    added = bars;
+                }
+                auto *set = new QBarSet(line.Title, bars);
+                for (double value : line.Values)
+                    *set << value;
+                if (line.Color.isValid())
+                    set->setColor(line.Color);
+                bars->append(set);
+            } else {
+                auto *series = new QLineSeries(&pChart);
+                series->setName(line.Title);
+                for (int x = 0; x < int(line.Values.size()); ++x)
+                    series->append(x, line.Values[x]);
+                if (line.Color.isValid())
+                    series->setColor(line.Color);
+                if (line.Width > 0) {
+                    QPen pen = series->pen();
+                    pen.setWidthF(line.Width);
+                    series->setPen(pen);
+                }
+                pChart.addSeries(series);
+                added = series;
+                if (line.SquarePoints)
+                    Attach(Marks(pChart, *series), axisX, axisY);
+            }
+            if (added)
+                Attach(added, axisX, axisY);
+        }
+    }
+};
+
+} // namespace
+
+void TRptChart::Record(TRptOutput &pOut)
+{
+    auto drawing = std::make_shared<TChartDrawing>();
+    drawing->Title = Title;
+    drawing->ShowLegend = ShowLegend;
+    drawing->AxisXTitle = AxisXTitle;
+    drawing->AxisYTitle = AxisYTitle;
+    drawing->AxisXLabelsAngle = AxisXLabelsAngle;
+    std::vector<std::vector<std::pair<QString, double>>> points;
+    for (const TRptSeries &series : Series) {
+        points.push_back(PointsOf(series));
+        for (const auto &[label, value] : points.back()) {
+            if (!drawing->Categories.contains(label))
+                drawing->Categories << label;
+            drawing->Maximum = qMax(drawing->Maximum, value);
+        }
+    }
+    for (size_t i = 0; i < Series.size(); ++i) {
+        TChartDrawing::TLine line { Series[i].Title, Series[i].Kind, Series[i].Color, Series[i].LineWidth,
+            Series[i].SquarePoints, std::vector<double>(drawing->Categories.size(), 0.0) };
+        for (const auto &[label, value] : points[i])
+            line.Values[drawing->Categories.indexOf(label)] = value;
+        drawing->Lines.push_back(std::move(line));
+    }
+    pOut.Items.push_back(TRptDrawingItem { GeometryDots(), std::move(drawing) });
+}

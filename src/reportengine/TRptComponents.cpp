@@ -1,0 +1,398 @@
+#include "reportengine/TRptComponents.h"
+
+#include "core/Rtl_Format.h"
+#include "data/dataset/TDataSet.h"
+#include "reportengine/TRptPipeline.h"
+#include "reportengine/TRptReport.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QTextLayout>
+
+namespace {
+
+// Texts are measured on an image of the reference resolution, so every device breaks lines alike.
+const QImage &ReferenceDevice()
+{
+    static const QImage image = [] {
+        QImage reference(1, 1, QImage::Format_ARGB32);
+        const int dotsPerMeter = qRound(TRptUnits::DotsPerInch / 0.0254);
+        reference.setDotsPerMeterX(dotsPerMeter);
+        reference.setDotsPerMeterY(dotsPerMeter);
+        return reference;
+    }();
+    return image;
+}
+
+} // namespace
+
+double TRptTextWidth(const QString &pText, const QFont &pFont)
+{
+    return QFontMetricsF(pFont, &ReferenceDevice()).horizontalAdvance(pText);
+}
+
+namespace {
+
+double LineHeightOf(const QFont &pFont)
+{
+    QFontMetricsF metrics(pFont, &ReferenceDevice());
+    return metrics.height();
+}
+
+QStringList BreakLines(const QString &pText, const QFont &pFont, double pWidth)
+{
+    QStringList lines;
+    QString text = pText;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, pFont, &ReferenceDevice());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(pWidth);
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        if (paragraph.isEmpty())
+            lines << QString();
+    }
+    return lines;
+}
+
+QString FormatValue(const Variant &pValue, const QString &pFormat)
+{
+    if (pValue.IsNullOrEmpty())
+        return QString();
+    if (pFormat.isEmpty())
+        return pValue.AsString();
+    if (pValue.IsDateTime())
+        return Rtl::FormatDateTime(pFormat, pValue.AsDateTime());
+    const QMetaType::Type type = QMetaType::Type(pValue.Value().typeId());
+    if (type == QMetaType::QString || type == QMetaType::QByteArray || type == QMetaType::Bool)
+        return pValue.AsString();
+    return Rtl::FormatFloat(pFormat, pValue.AsFloat());
+}
+
+} // namespace
+
+// ---- component
+
+TRptComponent::TRptComponent(TRptBand *pBand)
+    : QObject(pBand)
+{
+}
+
+TRptBand *TRptComponent::Band() const
+{
+    return static_cast<TRptBand *>(parent());
+}
+
+TRptReport *TRptComponent::Report() const
+{
+    return Band()->Report();
+}
+
+QRectF TRptComponent::GeometryDots() const
+{
+    return QRectF(TRptUnits::MmToDots(FGeometryMm.left()), TRptUnits::MmToDots(FGeometryMm.top()),
+        TRptUnits::MmToDots(FGeometryMm.width()), TRptUnits::MmToDots(FGeometryMm.height()));
+}
+
+void TRptComponent::Prepare(TRptOutput &pOut)
+{
+    const QRectF rect = GeometryDots();
+    pOut.DesignBottom = rect.bottom();
+    pOut.Bottom = rect.bottom();
+    pOut.LineHeight = 0;
+    if (OnPrint)
+        OnPrint(*this);
+    if (Visible)
+        Record(pOut);
+    else
+        pOut.Bottom = rect.top();
+}
+
+double TRptComponent::MeasureHeight() const
+{
+    return GeometryDots().height();
+}
+
+// ---- text
+
+TRptText::TRptText(TRptBand *pBand)
+    : TRptComponent(pBand)
+{
+}
+
+const QFont &TRptText::QtFont() const
+{
+    if (!FQtFont || !(FQtFont->first == Font))
+        FQtFont.emplace(Font, Font.ToQFont());
+    return FQtFont->second;
+}
+
+QStringList TRptText::Lines(const QString &pText, double *pLineHeight) const
+{
+    const QFont &font = QtFont();
+    *pLineHeight = LineHeightOf(font);
+    return BreakLines(pText, font, GeometryDots().width());
+}
+
+double TRptText::MeasureHeight() const
+{
+    const double design = GeometryDots().height();
+    if (!WordWrap || !Stretch)
+        return design;
+    double lineHeight = 0;
+    const QStringList lines = Lines(RawText(), &lineHeight);
+    return qMax(design, lines.size() * lineHeight);
+}
+
+void TRptText::Record(TRptOutput &pOut)
+{
+    FText = RawText();
+    if (OnGetText)
+        OnGetText(*this, FText);
+    const QRectF rect = GeometryDots();
+    if (BackColor.isValid())
+        pOut.Items.push_back(TRptShapeItem { rect, TRptShapeKind::Rectangle, QColor(), 0, BackColor });
+    TRptTextItem item { rect, QString(), QtFont(), FontColor.rgba(), int(Alignment), objectName() };
+    if (!WordWrap) {
+        item.Text = FText;
+        item.Clip = TRptTextWidth(FText, item.Font) > rect.width();
+        pOut.Items.push_back(std::move(item));
+        return;
+    }
+    double lineHeight = 0;
+    const QStringList lines = Lines(FText, &lineHeight);
+    const int shown = Stretch ? int(lines.size()) : qMin(int(lines.size()), int(rect.height() / lineHeight));
+    item.Flags = int((Alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+    for (int i = 0; i < shown; ++i) {
+        TRptTextItem line = item;
+        line.Rect = QRectF(rect.left(), rect.top() + i * lineHeight, rect.width(), lineHeight);
+        line.Text = lines[i];
+        pOut.Items.push_back(std::move(line));
+    }
+    if (Stretch) {
+        pOut.Bottom = qMax(rect.bottom(), rect.top() + shown * lineHeight);
+        pOut.LineHeight = lineHeight;
+    }
+}
+
+TRptLabel::TRptLabel(TRptBand *pBand)
+    : TRptText(pBand)
+{
+}
+
+TRptDBText::TRptDBText(TRptBand *pBand)
+    : TRptText(pBand)
+{
+}
+
+QString TRptDBText::RawText() const
+{
+    if (!Pipeline)
+        return QString();
+    const TField &field = Pipeline->FieldByName(FieldName);
+    if (DisplayFormat.isEmpty())
+        return field.DisplayText();
+    if (field.IsNull())
+        return QString();
+    if (TFieldKind::IsDateTime(field.DataType()))
+        return Rtl::FormatDateTime(DisplayFormat, field.AsDateTime());
+    if (TFieldKind::IsNumeric(field.DataType()))
+        return Rtl::FormatFloat(DisplayFormat, field.AsFloat());
+    return field.AsString();
+}
+
+TRptMemo::TRptMemo(TRptBand *pBand)
+    : TRptText(pBand)
+{
+    WordWrap = true;
+    Stretch = true;
+    Alignment = Qt::AlignLeft | Qt::AlignTop;
+}
+
+QString TRptMemo::RawText() const
+{
+    return Pipeline && !FieldName.isEmpty() ? Pipeline->FieldByName(FieldName).AsString() : Lines;
+}
+
+TRptVariable::TRptVariable(TRptBand *pBand)
+    : TRptText(pBand)
+{
+}
+
+void TRptVariable::Record(TRptOutput &pOut)
+{
+    if (OnCalc)
+        OnCalc(*this, Value);
+    TRptText::Record(pOut);
+}
+
+QString TRptVariable::RawText() const
+{
+    return FormatValue(Value, DisplayFormat);
+}
+
+TRptSystemVariable::TRptSystemVariable(TRptBand *pBand)
+    : TRptText(pBand)
+{
+}
+
+QString TRptSystemVariable::RawText() const
+{
+    const TRptReport &report = *Report();
+    const QString pages = report.PageCount() > 0 ? QString::number(report.PageCount()) : QStringLiteral("?");
+    const auto dateText = [&](const char *pDefault) {
+        return Rtl::FormatDateTime(
+            DisplayFormat.isEmpty() ? QString::fromLatin1(pDefault) : DisplayFormat, report.PrintDateTime());
+    };
+    switch (Kind) {
+    case TRptSystemVariableKind::PageNumber:
+        return QString::number(report.PageNo());
+    case TRptSystemVariableKind::PageCount:
+        return pages;
+    case TRptSystemVariableKind::PageSetDesc:
+        return QStringLiteral("Página %1 de %2").arg(report.PageNo()).arg(pages);
+    case TRptSystemVariableKind::PrintDate:
+        return dateText("dd/mm/yyyy");
+    case TRptSystemVariableKind::PrintTime:
+        return dateText("hh:nn:ss");
+    case TRptSystemVariableKind::PrintDateTime:
+        return dateText("dd/mm/yyyy hh:nn:ss");
+    }
+    return QString();
+}
+
+// ---- calc
+
+TRptDBCalc::TRptDBCalc(TRptBand *pBand)
+    : TRptText(pBand)
+{
+    Alignment = Qt::AlignRight | Qt::AlignVCenter;
+}
+
+void TRptDBCalc::Reset()
+{
+    FSum = 0;
+    FCount = 0;
+    FMin = Variant();
+    FMax = Variant();
+}
+
+void TRptDBCalc::Accumulate()
+{
+    if (Function == TRptCalcFunction::Count) {
+        ++FCount;
+        return;
+    }
+    const Variant value = Pipeline->Value(FieldName);
+    if (value.IsNullOrEmpty())
+        return;
+    ++FCount;
+    FSum += value.AsFloat();
+    if (FMin.IsNullOrEmpty() || value.AsFloat() < FMin.AsFloat())
+        FMin = value;
+    if (FMax.IsNullOrEmpty() || value.AsFloat() > FMax.AsFloat())
+        FMax = value;
+}
+
+Variant TRptDBCalc::Value() const
+{
+    switch (Function) {
+    case TRptCalcFunction::Sum:
+        return Variant(FSum);
+    case TRptCalcFunction::Count:
+        return Variant(FCount);
+    case TRptCalcFunction::Min:
+        return FMin;
+    case TRptCalcFunction::Max:
+        return FMax;
+    case TRptCalcFunction::Average:
+        return FCount == 0 ? Variant(0.0) : Variant(FSum / double(FCount));
+    }
+    return Variant();
+}
+
+QString TRptDBCalc::RawText() const
+{
+    const Variant value = Value();
+    if (DisplayFormat.isEmpty() && !value.IsNullOrEmpty() && !value.IsDateTime())
+        return Rtl::FloatToStr(value.AsFloat());
+    return FormatValue(value, DisplayFormat);
+}
+
+// ---- graphics
+
+TRptShape::TRptShape(TRptBand *pBand)
+    : TRptComponent(pBand)
+{
+}
+
+void TRptShape::Record(TRptOutput &pOut)
+{
+    pOut.Items.push_back(
+        TRptShapeItem { GeometryDots(), Kind, PenColor, TRptUnits::MmToDots(PenWidthMm), BrushColor });
+}
+
+TRptLine::TRptLine(TRptBand *pBand)
+    : TRptComponent(pBand)
+{
+}
+
+void TRptLine::Record(TRptOutput &pOut)
+{
+    const QRectF rect = GeometryDots();
+    const double weight = TRptUnits::MmToDots(WeightMm);
+    const QLineF line = Vertical
+        ? QLineF(rect.left() + weight / 2, rect.top(), rect.left() + weight / 2, rect.bottom())
+        : QLineF(rect.left(), rect.top() + weight / 2, rect.right(), rect.top() + weight / 2);
+    pOut.Items.push_back(TRptLineItem { line, Color.rgba(), weight });
+}
+
+TRptImage::TRptImage(TRptBand *pBand)
+    : TRptComponent(pBand)
+{
+}
+
+QImage TRptImage::Load() const
+{
+    if (Pipeline && !FieldName.isEmpty())
+        return QImage::fromData(Pipeline->FieldByName(FieldName).AsBytes());
+    if (!Bytes.isEmpty())
+        return QImage::fromData(Bytes);
+    if (!FileName.isEmpty())
+        return QImage(FileName);
+    return QImage();
+}
+
+void TRptImage::Record(TRptOutput &pOut)
+{
+    const QImage image = Load();
+    if (image.isNull())
+        return;
+    const QRectF frame = GeometryDots();
+    QSizeF size = frame.size();
+    if (!Stretch) {
+        const double dotsPerPixel = image.dotsPerMeterX() > 0
+            ? TRptUnits::DotsPerInch / (image.dotsPerMeterX() * 0.0254)
+            : TRptUnits::DotsPerInch / 96.0;
+        size = QSizeF(image.width() * dotsPerPixel, image.height() * dotsPerPixel);
+    } else if (KeepRatio) {
+        size = QSizeF(image.size()).scaled(frame.size(), Qt::KeepAspectRatio);
+    }
+    QRectF target(frame.topLeft(), size);
+    if (Center)
+        target.moveCenter(frame.center());
+    pOut.Items.push_back(TRptImageItem { target, image });
+}
+
+TRptSubReport::TRptSubReport(TRptBand *pBand)
+    : TRptComponent(pBand)
+    , FChild(new TRptReport(this, QStringLiteral("ppChildReport")))
+{
+    FChild->SetParentReport(pBand->Report());
+}

@@ -1,0 +1,198 @@
+#include "ui_vcl/scheduler/TScheduler.h"
+
+#include "access/TPN_Mensagem.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNForm.h"
+
+#include "ui_vcl/scheduler/TSchedulerConfiguracao.h"
+#include "ui_vcl/scheduler/TSchedulerEditorEvento.h"
+#include "ui_vcl/scheduler/TSchedulerVisao.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+TScheduler::TScheduler(QWidget *pDono)
+    : QWidget(pDono)
+    , FArmazenamento(new TSchedulerArmazenamento(this))
+    , FNavegador(new QCalendarWidget(this))
+{
+    setObjectName(u"Scheduler"_s);
+    FNavegador->setObjectName(u"SchedulerNavegador"_s);
+    FNavegador->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    FNavegador->setFirstDayOfWeek(Qt::Sunday);
+    FNavegador->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    FVisao = new TSchedulerVisao(this);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FNavegador, 0, Qt::AlignTop);
+    layout->addWidget(FVisao, 1);
+    connect(FNavegador, &QCalendarWidget::clicked, this, &TScheduler::IrPara);
+    connect(FArmazenamento, &TSchedulerArmazenamento::Alterado, FVisao, &TSchedulerVisao::Invalidar);
+    IrPara(QDate::currentDate());
+}
+
+void TScheduler::SetVisaoTipo(TSchedulerVisaoTipo pTipo)
+{
+    if (FTipo == pTipo)
+        return;
+    FTipo = pTipo;
+    IrPara(FData);
+}
+
+void TScheduler::SelecionarDias(const QList<QDate> &pDias)
+{
+    QList<QDate> dias = pDias;
+    std::sort(dias.begin(), dias.end());
+    dias.erase(std::unique(dias.begin(), dias.end()), dias.end());
+    if (dias.isEmpty())
+        return;
+    FTipo = TSchedulerVisaoTipo::svDia;
+    FDias = dias;
+    FData = dias.first();
+    Atualizar();
+}
+
+void TScheduler::SelecionarPeriodo(const QDate &pDe, const QDate &pAte)
+{
+    if (!pDe.isValid() || pAte < pDe)
+        return;
+    FDias.clear();
+    for (QDate dia = pDe; dia <= pAte; dia = dia.addDays(1))
+        FDias << dia;
+    FData = pDe;
+    Atualizar();
+}
+
+void TScheduler::IrPara(const QDate &pDia)
+{
+    FData = pDia.isValid() ? pDia : QDate::currentDate();
+    FDias.clear();
+    switch (FTipo) {
+    case TSchedulerVisaoTipo::svDia:
+        FDias << FData;
+        break;
+    case TSchedulerVisaoTipo::svSemana:
+    case TSchedulerVisaoTipo::svAgenda: {
+        const QDate domingo = FData.addDays(-(FData.dayOfWeek() % 7));
+        for (int i = 0; i < 7; ++i)
+            FDias << domingo.addDays(i);
+        break;
+    }
+    case TSchedulerVisaoTipo::svMes: {
+        const QDate inicio = TSchedulerDisposicao::PrimeiroDiaMes(FData);
+        for (int i = 0; i < 42; ++i)
+            FDias << inicio.addDays(i);
+        break;
+    }
+    }
+    Atualizar();
+}
+
+void TScheduler::Atualizar()
+{
+    FNavegador->setSelectedDate(FData);
+    FVisao->Invalidar();
+    Q_EMIT PeriodoAlterado(PrimeiroDia(), UltimoDia());
+}
+
+QDate TScheduler::PrimeiroDia() const
+{
+    return FDias.isEmpty() ? FData : FDias.first();
+}
+
+QDate TScheduler::UltimoDia() const
+{
+    return FDias.isEmpty() ? FData : FDias.last();
+}
+
+void TScheduler::SetAgruparPorRecurso(bool pAgrupar)
+{
+    FAgrupar = pAgrupar;
+    FVisao->Invalidar();
+}
+
+std::vector<TSchedulerRecurso> TScheduler::RecursosVisiveis() const
+{
+    return FAgrupar ? FArmazenamento->Recursos() : std::vector<TSchedulerRecurso>();
+}
+
+bool TScheduler::EditarEvento(const TSchedulerEvento &pEvento)
+{
+    const TSchedulerEvento *serie = pEvento.Ocorrencia() ? FArmazenamento->Serie(pEvento.ID) : nullptr;
+    TSchedulerEvento evento = serie ? *serie : pEvento;
+    if (OnAntesEditar)
+        OnAntesEditar(evento);
+    std::unique_ptr<TSchedulerEditorEvento> editor
+        = FFabricaEditor ? FFabricaEditor(window()) : TSchedulerConfiguracao::CriarEditor(window());
+    editor->SetRecursos(FArmazenamento->Recursos());
+    const TModalResult resultado = editor->Executar(
+        evento, false, [this](TSchedulerEvento &pEditado) { FArmazenamento->Gravar(pEditado); });
+    editor.reset();
+    if (resultado == kSchedulerResultadoExcluir)
+        return ExcluirEvento(evento, true);
+    return resultado == mrOk;
+}
+
+bool TScheduler::NovoEvento(const QDateTime &pInicio, const QDateTime &pFim, const Variant &pRecurso,
+    bool pDiaInteiro, const TSchedulerRecorrencia &pRecorrencia)
+{
+    TSchedulerEvento evento = FArmazenamento->NovoEvento(pInicio, pFim, pRecurso);
+    evento.SetDiaInteiro(pDiaInteiro);
+    if (pRecorrencia.Ativa())
+        evento.SetRecorrencia(pRecorrencia);
+    return EditarEvento(evento);
+}
+
+bool TScheduler::IrParaData()
+{
+    TPNForm dialogo(window());
+    dialogo.setObjectName(u"SchedulerIrParaData"_s);
+    dialogo.SetCaption(TSchedulerConfiguracao::Texto(u"Go &to Date..."_s));
+    dialogo.SetBorderStyle(TFormBorderStyle::bsDialog);
+    auto *data = new TPNDateEdit(&dialogo);
+    data->setObjectName(u"deData"_s);
+    data->setDisplayFormat(u"dd/MM/yyyy"_s);
+    data->setCalendarPopup(true);
+    data->setDate(FData);
+    auto *ok = new TPNButton(&dialogo);
+    ok->setObjectName(u"btnOk"_s);
+    ok->setText(TSchedulerConfiguracao::Texto(u"&OK"_s));
+    ok->setDefault(true);
+    auto *cancelar = new TPNButton(&dialogo);
+    cancelar->setObjectName(u"btnCancel"_s);
+    cancelar->setText(TSchedulerConfiguracao::Texto(u"&Cancel"_s));
+    connect(ok, &QPushButton::clicked, &dialogo, [&dialogo] { dialogo.SetModalResult(mrOk); });
+    connect(cancelar, &QPushButton::clicked, &dialogo, [&dialogo] { dialogo.SetModalResult(mrCancel); });
+    auto *layout = new QHBoxLayout(&dialogo);
+    layout->addWidget(data, 1);
+    layout->addWidget(ok);
+    layout->addWidget(cancelar);
+    if (dialogo.ShowModal() != mrOk)
+        return false;
+    IrPara(data->date());
+    return true;
+}
+
+bool TScheduler::ExcluirEvento(const TSchedulerEvento &pEvento, bool pConfirmado)
+{
+    if (OnAntesExcluir) {
+        if (!OnAntesExcluir(pEvento))
+            return false;
+    } else if (!pConfirmado
+        && !TPN_Mensagem::Confirmacao(TSchedulerConfiguracao::Texto(u"&Delete"_s) + u"?"_s, false))
+        return false;
+    FArmazenamento->Excluir(pEvento);
+    return true;
+}
+
+TSchedulerAparencia TScheduler::Aparencia(const TSchedulerEvento &pEvento) const
+{
+    TSchedulerAparencia aparencia { false, TSchedulerConfiguracao::PincelEstado(pEvento.Estado) };
+    if (OnDesenharEvento)
+        OnDesenharEvento(pEvento, aparencia);
+    return aparencia;
+}

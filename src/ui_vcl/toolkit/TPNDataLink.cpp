@@ -1,0 +1,593 @@
+#include "ui_vcl/toolkit/TPNDataLink.h"
+
+#include "core/Rtl_DateTime.h"
+#include "core/TExceptions.h"
+#include "data/TAbsDtSet.h"
+#include "data/TAbsDtSrc.h"
+#include "data/TBaseSistema.h"
+#include "data/dataset/TDataSet.h"
+#include "data/dataset/TDataSetModel.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNLimiteTexto.h"
+#include "widgets/TPNMascara.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QHeaderView>
+#include <QPixmap>
+#include <QScopeGuard>
+#include <QTimer>
+
+namespace {
+
+const QString kNomeFieldLink = QStringLiteral("PNFieldDataLink");
+const QString kNomeGridLink = QStringLiteral("PNGridDataLink");
+
+} // namespace
+
+QString MascaraQt(const QString &pMascara)
+{
+    return TPNMascara::ParaQt(pMascara);
+}
+
+namespace {
+
+bool SoLiterais(const QString &pTexto)
+{
+    for (QChar c : pTexto)
+        if (c.isLetterOrNumber())
+            return false;
+    return true;
+}
+
+bool EmEdicao(const TDataSet &pDataSet)
+{
+    return pDataSet.State() == dsEdit || pDataSet.State() == dsInsert;
+}
+
+} // namespace
+
+// ---- field link -------------------------------------------------------------------------------
+
+TPNFieldDataLink::TPNFieldDataLink(QWidget *pControle)
+    : QObject(pControle)
+    , FControle(pControle)
+{
+    setObjectName(kNomeFieldLink);
+    pControle->installEventFilter(this);
+    LigarEntradaDoUsuario();
+}
+
+TPNFieldDataLink *TPNFieldDataLink::De(const QObject *pControle)
+{
+    return pControle ? pControle->findChild<TPNFieldDataLink *>(kNomeFieldLink, Qt::FindDirectChildrenOnly)
+                     : nullptr;
+}
+
+TPNFieldDataLink *TPNFieldDataLink::Ligar(
+    QWidget *pControle, TAbsDtSrc *pDataSource, const QString &pFieldName)
+{
+    TPNFieldDataLink *link = De(pControle);
+    if (!link)
+        link = new TPNFieldDataLink(pControle);
+    if (auto *campo = dynamic_cast<TPNCampoDados *>(pControle))
+        campo->SetDataField(pFieldName);
+    link->Vincular(pDataSource, pFieldName);
+    return link;
+}
+
+void TPNFieldDataLink::Vincular(TAbsDtSrc *pDataSource, const QString &pFieldName)
+{
+    FFieldName = pFieldName;
+    FPendente = false;
+    if (FDataSource != pDataSource) {
+        if (FDataSource)
+            disconnect(FDataSource, nullptr, this, nullptr);
+        FDataSource = pDataSource;
+        if (pDataSource)
+            connect(pDataSource, &TAbsDtSrc::DataSetChanged, this, [this] {
+                OuvirDataSet();
+                Refresh();
+            });
+    }
+    OuvirDataSet();
+    AplicarMascara();
+    Refresh();
+}
+
+TDataSet *TPNFieldDataLink::DataSet() const
+{
+    return FDataSource ? FDataSource->DataSet() : nullptr;
+}
+
+TField *TPNFieldDataLink::Field() const
+{
+    TDataSet *dataSet = DataSet();
+    return dataSet && dataSet->Active() && !FFieldName.isEmpty() ? dataSet->FindField(FFieldName) : nullptr;
+}
+
+void TPNFieldDataLink::OuvirDataSet()
+{
+    TDataSet *dataSet = DataSet();
+    if (FDataSetOuvido == dataSet)
+        return;
+    for (const QMetaObject::Connection &conexao : std::as_const(FConexoesDataSet))
+        disconnect(conexao);
+    FConexoesDataSet.clear();
+    FDataSetOuvido = dataSet;
+    if (!dataSet)
+        return;
+    const auto mostrar = [this] { Refresh(); };
+    FConexoesDataSet = {
+        connect(dataSet, &TDataSet::Reset, this, mostrar),
+        connect(dataSet, &TDataSet::CurrentChanged, this, mostrar),
+        connect(dataSet, &TDataSet::RowChanged, this, mostrar),
+        connect(dataSet, &TDataSet::StateChanged, this, mostrar),
+        connect(dataSet, &TDataSet::FieldChanged, this,
+            [this](TField *pField) {
+                if (pField->FieldName().compare(FFieldName, Qt::CaseInsensitive) == 0)
+                    Refresh();
+            }),
+    };
+}
+
+void TPNFieldDataLink::AplicarMascara()
+{
+    auto *edit = qobject_cast<QLineEdit *>(FControle);
+    const TField *campo = Field();
+    if (!edit || !campo || campo->EditMask().isEmpty())
+        return;
+    if (auto *mascarado = qobject_cast<TPNMaskEdit *>(FControle))
+        mascarado->SetEditMask(campo->EditMask());
+    edit->setInputMask(MascaraQt(campo->EditMask()));
+}
+
+namespace {
+
+// The characters a text column holds; 0 for a field without that limit (a text blob has no
+// size).
+int TamanhoDoTexto(const TField *pCampo)
+{
+    return pCampo && TFieldKind::IsString(pCampo->DataType()) ? std::max(pCampo->Size(), 0) : 0;
+}
+
+void LimitarMemoAoTamanho(QPlainTextEdit &pMemo, const TField *pCampo)
+{
+    const int tamanho = TamanhoDoTexto(pCampo);
+    const int atual = LimiteTexto(pMemo);
+    if (tamanho > 0 && (atual == 0 || atual > tamanho))
+        LimitarTexto(pMemo, tamanho);
+}
+
+} // namespace
+
+// Text longer than its column would be cut by the field or refused by the server; a screen's
+// own smaller limit stays.
+void TPNFieldDataLink::LimitarAoTamanho(QLineEdit &pEdit, const TField *pCampo)
+{
+    const int tamanho = TamanhoDoTexto(pCampo);
+    if (tamanho > 0 && pEdit.maxLength() > tamanho)
+        pEdit.setMaxLength(tamanho);
+}
+
+void TPNFieldDataLink::Refresh()
+{
+    if (FEscrevendo || FPendente)
+        return;
+    FMostrando = true;
+    const auto fim = qScopeGuard([this] { FMostrando = false; });
+    if (FDataSetOuvido != DataSet())
+        OuvirDataSet();
+    const TField *campo = Field();
+    if (auto *edit = qobject_cast<QLineEdit *>(FControle)) {
+        LimitarAoTamanho(*edit, campo);
+        const bool editando = edit->hasFocus() && !edit->isReadOnly();
+        const QString texto = !campo ? QString() : editando ? campo->Text() : campo->DisplayText();
+        if (edit->text() != texto || edit->displayText() != texto)
+            edit->setText(texto);
+        // An empty masked edit is typed into from its first position.
+        if (!edit->inputMask().isEmpty() && SoLiterais(edit->text()))
+            edit->setCursorPosition(0);
+    } else if (auto *rotulo = qobject_cast<QLabel *>(FControle);
+               rotulo && !qobject_cast<TPNImage *>(FControle)) {
+        rotulo->setText(campo ? campo->DisplayText() : QString());
+    } else if (auto *imagem = qobject_cast<TPNImage *>(FControle)) {
+        QPixmap figura;
+        if (campo && !campo->IsNull())
+            figura.loadFromData(campo->AsBytes());
+        imagem->setPixmap(figura);
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(FControle)) {
+        LimitarMemoAoTamanho(*memo, campo);
+        const QString texto = campo ? campo->AsString() : QString();
+        if (memo->toPlainText() != texto)
+            memo->setPlainText(texto);
+    } else if (auto *caixa = qobject_cast<QCheckBox *>(FControle)) {
+        caixa->setChecked(campo && !campo->IsNull()
+            && (TFieldKind::IsString(campo->DataType()) ? campo->AsString() == QLatin1String("S")
+                                                        : campo->AsBoolean()));
+    } else if (auto *combo = qobject_cast<QComboBox *>(FControle)) {
+        const QString texto = campo ? campo->Text() : QString();
+        int indice = -1;
+        for (int i = 0; i < combo->count() && indice < 0; ++i)
+            if (combo->itemData(i).isValid() ? combo->itemData(i).toString() == texto
+                                             : combo->itemText(i) == texto)
+                indice = i;
+        combo->setCurrentIndex(indice);
+        if (indice < 0 && combo->isEditable())
+            combo->setEditText(texto);
+    } else if (auto *data = qobject_cast<QDateEdit *>(FControle)) {
+        data->setSpecialValueText(QStringLiteral(" "));
+        data->setDate(campo && !campo->IsNull() ? Rtl::ToQDate(campo->AsDateTime()) : data->minimumDate());
+    }
+}
+
+void TPNFieldDataLink::LigarEntradaDoUsuario()
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(FControle)) {
+        connect(edit, &QLineEdit::textEdited, this, [this] { EntradaDoUsuario(TextoDoControle(), false); });
+        connect(edit, &QLineEdit::returnPressed, this, [this] { SairDoControle(); });
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(FControle)) {
+        // The limit, set once the field is known, cuts what comes in before this link hears of
+        // it: its handler is connected first.
+        LimitarTexto(*memo, LimiteTexto(*memo));
+        connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] {
+            if (!FMostrando)
+                EntradaDoUsuario(memo->toPlainText(), false);
+        });
+    } else if (auto *caixa = qobject_cast<QCheckBox *>(FControle)) {
+        connect(caixa, &QCheckBox::clicked, this,
+            [this](bool pMarcado) { EntradaDoUsuario(QVariant(pMarcado)); });
+    } else if (auto *combo = qobject_cast<QComboBox *>(FControle)) {
+        connect(combo, &QComboBox::activated, this, [this, combo](int pIndice) {
+            const QVariant valor = combo->itemData(pIndice);
+            EntradaDoUsuario(valor.isValid() ? valor.toString() : combo->itemText(pIndice), true);
+        });
+    } else if (auto *data = qobject_cast<QDateEdit *>(FControle)) {
+        connect(data, &QDateEdit::dateChanged, this, [this](QDate pData) {
+            if (!FMostrando)
+                EntradaDoUsuario(QVariant(pData));
+        });
+    }
+}
+
+QString TPNFieldDataLink::TextoDoControle() const
+{
+    const auto *edit = qobject_cast<const QLineEdit *>(FControle);
+    if (!edit)
+        return QString();
+    if (edit->inputMask().isEmpty())
+        return edit->text();
+    return SoLiterais(edit->text()) ? QString() : edit->displayText();
+}
+
+void TPNFieldDataLink::ColocarEmEdicao()
+{
+    TDataSet *dataSet = DataSet();
+    if (!dataSet || EmEdicao(*dataSet))
+        return;
+    if (auto *registro = qobject_cast<TBaseSistema *>(dataSet->parent());
+        registro && registro->DtSet() == dataSet)
+        registro->Editar();
+    else
+        dataSet->Edit();
+}
+
+// The control already shows what is being written: the row's notices do not redraw it.
+void TPNFieldDataLink::Escrever(TField &pField, const QString &pTexto)
+{
+    FEscrevendo = true;
+    const auto fim = qScopeGuard([this] { FEscrevendo = false; });
+    ColocarEmEdicao();
+    pField.SetText(pTexto);
+}
+
+// Text typed so far goes into the field when it converts; otherwise it waits for the exit.
+void TPNFieldDataLink::EntradaDoUsuario(const QString &pTexto, bool pEstrito)
+{
+    TField *campo = Field();
+    if (!campo || FMostrando)
+        return;
+    try {
+        Escrever(*campo, pTexto);
+        FPendente = false;
+    } catch (const EConvertError &) {
+        if (pEstrito)
+            throw;
+        FPendente = true;
+    } catch (const std::exception &erro) {
+        // A record rule refused the value (an inactive customer, say): shown here, since
+        // nothing above a keystroke's signal can catch it.
+        FPendente = false;
+        MostrarErro(erro);
+        Refresh();
+    }
+}
+
+void TPNFieldDataLink::EntradaDoUsuario(const QVariant &pValor)
+{
+    TField *campo = Field();
+    if (!campo)
+        return;
+    try {
+        FEscrevendo = true;
+        const auto fim = qScopeGuard([this] { FEscrevendo = false; });
+        ColocarEmEdicao();
+        if (pValor.typeId() == QMetaType::Bool && TFieldKind::IsString(campo->DataType()))
+            campo->SetAsString(pValor.toBool() ? QStringLiteral("S") : QStringLiteral("N"));
+        else if (pValor.typeId() == QMetaType::Bool)
+            campo->SetAsBoolean(pValor.toBool());
+        else if (const QDate data = pValor.toDate();
+                 data.isValid() && data != qobject_cast<QDateEdit *>(FControle)->minimumDate())
+            campo->SetAsDateTime(Rtl::FromQDate(data));
+        else
+            campo->Clear();
+    } catch (const std::exception &erro) {
+        MostrarErro(erro);
+        Refresh();
+    }
+}
+
+void TPNFieldDataLink::UpdateRecord()
+{
+    if (!FPendente)
+        return;
+    TField *campo = Field();
+    if (!campo) {
+        FPendente = false;
+        return;
+    }
+    Escrever(*campo, TextoDoControle());
+    FPendente = false;
+}
+
+void TPNFieldDataLink::SairDoControle()
+{
+    try {
+        UpdateRecord();
+    } catch (const std::exception &erro) {
+        MostrarErro(erro);
+        QTimer::singleShot(0, FControle, [controle = FControle] { controle->setFocus(); });
+        return;
+    }
+    Refresh();
+}
+
+void TPNFieldDataLink::MostrarErro(const std::exception &pErro)
+{
+    TPN_Interface::ExceptionShow(FControle, pErro);
+}
+
+bool TPNFieldDataLink::eventFilter(QObject *pObjeto, QEvent *pEvento)
+{
+    if (pObjeto == FControle) {
+        if (pEvento->type() == QEvent::FocusOut)
+            SairDoControle();
+        else if (pEvento->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, this, [this] { Refresh(); });
+    }
+    return QObject::eventFilter(pObjeto, pEvento);
+}
+
+// ---- grid title model -------------------------------------------------------------------------
+
+TDataSetModel *TPNGridTitleModel::Origem() const
+{
+    return qobject_cast<TDataSetModel *>(sourceModel());
+}
+
+TField *TPNGridTitleModel::FieldOfColumn(int pColumn) const
+{
+    const TDataSetModel *origem = Origem();
+    return origem ? origem->FieldOfColumn(pColumn) : nullptr;
+}
+
+void TPNGridTitleModel::SetTitulosNegrito(const QStringList &pFieldNames)
+{
+    QSet<QString> negrito;
+    for (const QString &nome : pFieldNames)
+        negrito.insert(nome.toUpper());
+    if (negrito == FNegrito)
+        return;
+    FNegrito = negrito;
+    if (columnCount() > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+bool TPNGridTitleModel::TituloNegrito(const QString &pFieldName) const
+{
+    return FNegrito.contains(pFieldName.toUpper());
+}
+
+void TPNGridTitleModel::SetColunas(const QList<TPNGridColuna> &pColunas)
+{
+    FColunas = pColunas;
+    if (columnCount() > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+const TPNGridColuna *TPNGridTitleModel::Coluna(int pSection) const
+{
+    const TField *campo = FieldOfColumn(pSection);
+    if (!campo)
+        return nullptr;
+    for (const TPNGridColuna &coluna : FColunas)
+        if (coluna.FieldName.compare(campo->FieldName(), Qt::CaseInsensitive) == 0)
+            return &coluna;
+    return nullptr;
+}
+
+QVariant TPNGridTitleModel::headerData(int pSection, Qt::Orientation pOrientation, int pRole) const
+{
+    if (pOrientation == Qt::Horizontal && (pRole == Qt::DisplayRole || pRole == Qt::TextAlignmentRole)) {
+        if (const TPNGridColuna *coluna = Coluna(pSection)) {
+            if (pRole == Qt::DisplayRole && !coluna->Titulo.isEmpty())
+                return coluna->Titulo;
+            static const Qt::Alignment alinhamentos[] = { Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter };
+            if (pRole == Qt::TextAlignmentRole && coluna->AlinhamentoTitulo >= 0
+                && coluna->AlinhamentoTitulo <= 2)
+                return QVariant::fromValue(alinhamentos[coluna->AlinhamentoTitulo] | Qt::AlignVCenter);
+        }
+    }
+    if (pOrientation == Qt::Horizontal && pRole == Qt::FontRole) {
+        const TField *campo = FieldOfColumn(pSection);
+        QFont fonte;
+        fonte.setBold(campo && TituloNegrito(campo->FieldName()));
+        return fonte;
+    }
+    return QIdentityProxyModel::headerData(pSection, pOrientation, pRole);
+}
+
+// ---- grid link --------------------------------------------------------------------------------
+
+TPNGridDataLink::TPNGridDataLink(TPNGrid *pGrid)
+    : QObject(pGrid)
+    , FGrid(pGrid)
+    , FModelo(new TPNGridTitleModel(this))
+{
+    setObjectName(kNomeGridLink);
+    pGrid->setModel(FModelo);
+    connect(pGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int pColuna) {
+        if (TField *campo = CampoDaColuna(pColuna))
+            Q_EMIT TituloClicado(campo);
+    });
+    connect(pGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex &pAtual) {
+            TDataSet *dataSet = FDataSource ? FDataSource->DataSet() : nullptr;
+            if (dataSet && pAtual.isValid() && dataSet->CurrentRow() != pAtual.row())
+                dataSet->SetRecNo(pAtual.row() + 1);
+        });
+    connect(FModelo, &QAbstractItemModel::modelReset, this, [this] {
+        DisporColunas();
+        SeguirLinhaAtual();
+    });
+    connect(FModelo, &QAbstractItemModel::layoutChanged, this, [this] { DisporColunas(); });
+}
+
+TPNGridDataLink *TPNGridDataLink::De(const QObject *pGrid)
+{
+    return pGrid ? pGrid->findChild<TPNGridDataLink *>(kNomeGridLink, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+TPNGridDataLink *TPNGridDataLink::Ligar(TPNGrid *pGrid, TAbsDtSrc *pDataSource, const QStringList &pFields)
+{
+    TPNGridDataLink *link = De(pGrid);
+    if (!link)
+        link = new TPNGridDataLink(pGrid);
+    link->Vincular(pDataSource, pFields);
+    return link;
+}
+
+void TPNGridDataLink::Vincular(TAbsDtSrc *pDataSource, const QStringList &pFields)
+{
+    FCampos = pFields;
+    if (FDataSource != pDataSource) {
+        if (FDataSource)
+            disconnect(FDataSource, nullptr, this, nullptr);
+        FDataSource = pDataSource;
+        if (pDataSource)
+            connect(pDataSource, &TAbsDtSrc::DataSetChanged, this, [this] { TrocarModelo(); });
+    }
+    TrocarModelo();
+}
+
+void TPNGridDataLink::TrocarModelo()
+{
+    TDataSetModel *origem = FDataSource ? FDataSource->Model() : nullptr;
+    if (FModelo->sourceModel() != origem)
+        FModelo->setSourceModel(origem);
+    disconnect(FConexaoDataSet);
+    if (origem)
+        FConexaoDataSet
+            = connect(origem->DataSet(), &TDataSet::CurrentChanged, this, [this] { SeguirLinhaAtual(); });
+    DisporColunas();
+    SeguirLinhaAtual();
+}
+
+TField *TPNGridDataLink::CampoDaColuna(int pColunaLogica) const
+{
+    return FModelo->FieldOfColumn(pColunaLogica);
+}
+
+int TPNGridDataLink::ColunaDoCampo(const QString &pCampo) const
+{
+    for (int coluna = 0; coluna < FModelo->columnCount(); ++coluna)
+        if (const TField *campo = CampoDaColuna(coluna);
+            campo && campo->FieldName().compare(pCampo, Qt::CaseInsensitive) == 0)
+            return coluna;
+    return -1;
+}
+
+void TPNGridDataLink::DefinirColunas(const QList<TPNGridColuna> &pColunas)
+{
+    FColunas = pColunas;
+    FModelo->SetColunas(pColunas);
+    DisporColunas();
+}
+
+QStringList TPNGridDataLink::NomesDasColunas() const
+{
+    if (FColunas.isEmpty())
+        return FCampos;
+    QStringList nomes;
+    for (const TPNGridColuna &coluna : FColunas)
+        nomes << coluna.FieldName;
+    return nomes;
+}
+
+void TPNGridDataLink::AplicarLarguras()
+{
+    for (const TPNGridColuna &coluna : std::as_const(FColunas)) {
+        if (coluna.Largura < 0)
+            continue;
+        for (int c = 0; c < FModelo->columnCount(); ++c) {
+            const TField *campo = FModelo->FieldOfColumn(c);
+            if (campo && campo->FieldName().compare(coluna.FieldName.trimmed(), Qt::CaseInsensitive) == 0)
+                FGrid->setColumnWidth(c, coluna.Largura);
+        }
+    }
+}
+
+// The bound names (or the column layout) choose and order the columns; a name the dataset
+// lacks is skipped.
+void TPNGridDataLink::DisporColunas()
+{
+    QHeaderView *titulos = FGrid->horizontalHeader();
+    const int colunas = FModelo->columnCount();
+    const QStringList nomes = NomesDasColunas();
+    if (nomes.isEmpty()) {
+        for (int c = 0; c < colunas; ++c)
+            FGrid->setColumnHidden(c, false);
+        return;
+    }
+    int posicao = 0;
+    for (const QString &nome : nomes) {
+        for (int c = 0; c < colunas; ++c) {
+            const TField *campo = FModelo->FieldOfColumn(c);
+            if (campo && campo->FieldName().compare(nome.trimmed(), Qt::CaseInsensitive) == 0) {
+                titulos->moveSection(titulos->visualIndex(c), posicao++);
+                break;
+            }
+        }
+    }
+    for (int c = 0; c < colunas; ++c) {
+        const TField *campo = FModelo->FieldOfColumn(c);
+        bool listado = false;
+        for (const QString &nome : nomes)
+            listado
+                = listado || (campo && campo->FieldName().compare(nome.trimmed(), Qt::CaseInsensitive) == 0);
+        FGrid->setColumnHidden(c, !listado);
+    }
+    AplicarLarguras();
+}
+
+void TPNGridDataLink::SeguirLinhaAtual()
+{
+    TDataSet *dataSet = FDataSource ? FDataSource->DataSet() : nullptr;
+    if (!dataSet || !FGrid->selectionModel())
+        return;
+    const int linha = dataSet->CurrentRow();
+    const QModelIndex atual = FGrid->currentIndex();
+    if (linha >= 0 && linha < FModelo->rowCount() && atual.row() != linha)
+        FGrid->setCurrentIndex(FModelo->index(linha, std::max(atual.column(), 0)));
+}

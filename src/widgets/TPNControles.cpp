@@ -1,0 +1,460 @@
+#include "widgets/TPNControles.h"
+
+#include "widgets/TPNMascara.h"
+#include "widgets/TPNTeclado.h"
+#include "widgets/TPNToolkitHook.h"
+
+#include <QAction>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QValidator>
+
+namespace {
+
+bool CliqueEsquerdoDentro(const QWidget *pControle, const QMouseEvent *pEvento)
+{
+    return pEvento->button() == Qt::LeftButton && pControle->rect().contains(pEvento->position().toPoint());
+}
+
+} // namespace
+
+bool TPNClicavel::Click(QObject *pSender) const
+{
+    if (!OnClick)
+        return false;
+    OnClick(pSender);
+    return true;
+}
+
+bool TPNClicavel::DblClick(QObject *pSender) const
+{
+    if (!OnDblClick)
+        return false;
+    OnDblClick(pSender);
+    return true;
+}
+
+TPNLabel::TPNLabel(QWidget *pParent)
+    : QLabel(pParent)
+{
+}
+
+void TPNLabel::mouseReleaseEvent(QMouseEvent *pEvento)
+{
+    QLabel::mouseReleaseEvent(pEvento);
+    if (CliqueEsquerdoDentro(this, pEvento) && Click(this))
+        pEvento->accept();
+}
+
+void TPNLabel::mouseDoubleClickEvent(QMouseEvent *pEvento)
+{
+    QLabel::mouseDoubleClickEvent(pEvento);
+    if (pEvento->button() == Qt::LeftButton && DblClick(this))
+        pEvento->accept();
+}
+
+void TPNFoco::Entrar(QObject *pSender, const QFocusEvent *pEvento)
+{
+    // Coming back to a window the focus never left is no entry.
+    if (FComFoco || pEvento->reason() == Qt::PopupFocusReason)
+        return;
+    FComFoco = true;
+    try {
+        if (OnEnter)
+            OnEnter(pSender);
+    } catch (const std::exception &erro) {
+        TPNToolkitHook::ExceptionShow(pSender, erro);
+    }
+}
+
+void TPNFoco::Sair(QObject *pSender, const QFocusEvent *pEvento)
+{
+    if (!FComFoco || pEvento->reason() == Qt::ActiveWindowFocusReason
+        || pEvento->reason() == Qt::PopupFocusReason)
+        return;
+    FComFoco = false;
+    try {
+        if (OnExit)
+            OnExit(pSender);
+    } catch (const std::exception &erro) {
+        TPNToolkitHook::ExceptionShow(pSender, erro);
+    }
+}
+
+TPNEdit::TPNEdit(QWidget *pParent)
+    : QLineEdit(pParent)
+{
+}
+
+void TPNEdit::keyPressEvent(QKeyEvent *pEvento)
+{
+    const QChar original = TPNTeclado::KeyChar(*pEvento);
+    if (!OnKeyPress || original.isNull()) {
+        QLineEdit::keyPressEvent(pEvento);
+        return;
+    }
+    QChar tecla = original;
+    OnKeyPress(this, tecla);
+    if (tecla == original) {
+        QLineEdit::keyPressEvent(pEvento);
+    } else if (tecla.isNull()) {
+        pEvento->accept();
+    } else {
+        // A filter that changed the character (a decimal separator) types the new one.
+        QKeyEvent trocado(pEvento->type(), pEvento->key(), pEvento->modifiers(), QString(tecla));
+        QLineEdit::keyPressEvent(&trocado);
+        pEvento->accept();
+    }
+}
+
+TPNMaskEdit::TPNMaskEdit(QWidget *pParent)
+    : TPNEdit(pParent)
+{
+}
+
+void TPNMaskEdit::AplicarMascara(const QString &pEditMask)
+{
+    FEditMask = pEditMask;
+    setInputMask(pEditMask.isEmpty() ? QString() : TPNMascara::ParaQt(pEditMask));
+}
+
+QString TPNMaskEdit::TextoMascarado() const
+{
+    return TPNMascara::Texto(*this, FEditMask);
+}
+
+TPNNumericEdit::TPNNumericEdit(QWidget *pParent)
+    : TPNEdit(pParent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+TPNDateEdit::TPNDateEdit(QWidget *pParent)
+    : QDateEdit(pParent)
+{
+    setCalendarPopup(true);
+    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+}
+
+TPNButtonEdit::TPNButtonEdit(QWidget *pParent)
+    : TPNEdit(pParent)
+    , FBotao(addAction(QIcon(), QLineEdit::TrailingPosition))
+{
+    FBotao->setText(QStringLiteral("..."));
+    connect(FBotao, &QAction::triggered, this, [this] {
+        if (OnButtonClick)
+            OnButtonClick(this);
+    });
+}
+
+TPNSpinEdit::TPNSpinEdit(QWidget *pParent)
+    : QSpinBox(pParent)
+{
+}
+
+void TPNSpinEdit::focusInEvent(QFocusEvent *pEvento)
+{
+    QSpinBox::focusInEvent(pEvento);
+    Entrar(this, pEvento);
+}
+
+void TPNSpinEdit::focusOutEvent(QFocusEvent *pEvento)
+{
+    QSpinBox::focusOutEvent(pEvento);
+    Sair(this, pEvento);
+}
+
+TPNComboBox::TPNComboBox(QWidget *pParent)
+    : QComboBox(pParent)
+{
+}
+
+TPNLookupComboBox::TPNLookupComboBox(QWidget *pParent)
+    : TPNComboBox(pParent)
+{
+}
+
+TPNMemo::TPNMemo(QWidget *pParent)
+    : QPlainTextEdit(pParent)
+{
+}
+
+TPNCheckBox::TPNCheckBox(QWidget *pParent)
+    : QCheckBox(pParent)
+{
+}
+
+namespace {
+
+void ConverterAoDigitar(QLineEdit &pEdit, QString (QString::*pConverter)() const &)
+{
+    QObject::connect(&pEdit, &QLineEdit::textEdited, &pEdit, [&pEdit, pConverter](const QString &pTexto) {
+        const QString convertido = (pTexto.*pConverter)();
+        if (convertido == pTexto)
+            return;
+        const int cursor = pEdit.cursorPosition();
+        pEdit.setText(convertido);
+        pEdit.setCursorPosition(cursor);
+    });
+}
+
+// A key filter sees typed characters only; the line edit runs its validator on every change
+// of its text, so the validator is what also catches a paste, a drop and setText.
+class TValidadorDigitos : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &pTexto, int &pPosicao) const override
+    {
+        QString digitos;
+        int posicao = 0;
+        for (qsizetype i = 0; i < pTexto.size(); ++i) {
+            const QChar c = pTexto.at(i);
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                continue;
+            digitos.append(c);
+            if (i < pPosicao)
+                ++posicao;
+        }
+        pTexto = digitos;
+        pPosicao = posicao;
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+void SomenteDigitos(QLineEdit &pEdit)
+{
+    pEdit.setValidator(new TValidadorDigitos(&pEdit));
+}
+
+void MaiusculasAoDigitar(QLineEdit &pEdit)
+{
+    ConverterAoDigitar(pEdit, &QString::toUpper);
+}
+
+void MinusculasAoDigitar(QLineEdit &pEdit)
+{
+    ConverterAoDigitar(pEdit, &QString::toLower);
+}
+
+TPNGrid::TPNGrid(QWidget *pParent)
+    : QTableView(pParent)
+{
+}
+
+void TPNGrid::keyPressEvent(QKeyEvent *pEvento)
+{
+    if (OnKeyDown) {
+        quint16 tecla = TPNTeclado::VirtualKey(pEvento->key());
+        OnKeyDown(this, tecla, pEvento->modifiers());
+        if (tecla == 0) {
+            pEvento->accept();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(pEvento);
+}
+
+TPNButton::TPNButton(QWidget *pParent)
+    : QPushButton(pParent)
+{
+    connect(this, &QPushButton::clicked, this, [this] { Click(this); });
+}
+
+TPNPanel::TPNPanel(QWidget *pParent)
+    : QFrame(pParent)
+{
+}
+
+void TPNPanel::mouseReleaseEvent(QMouseEvent *pEvento)
+{
+    QFrame::mouseReleaseEvent(pEvento);
+    if (CliqueEsquerdoDentro(this, pEvento) && Click(this))
+        pEvento->accept();
+}
+
+void TPNPanel::mouseDoubleClickEvent(QMouseEvent *pEvento)
+{
+    QFrame::mouseDoubleClickEvent(pEvento);
+    if (pEvento->button() == Qt::LeftButton && DblClick(this))
+        pEvento->accept();
+}
+
+TPNScrollBox::TPNScrollBox(QWidget *pParent)
+    : QScrollArea(pParent)
+{
+}
+
+TPNTabSheet::TPNTabSheet(QWidget *pParent)
+    : QWidget(pParent)
+{
+}
+
+TPNPageControl *TPNTabSheet::PageControl() const
+{
+    // QTabWidget keeps its pages in an inner stack, so the page control is two levels up.
+    for (QObject *ancestral = parent(); ancestral; ancestral = ancestral->parent())
+        if (auto *paginas = qobject_cast<TPNPageControl *>(ancestral))
+            return paginas->indexOf(const_cast<TPNTabSheet *>(this)) >= 0 ? paginas : nullptr;
+    return nullptr;
+}
+
+TPNPageControl::TPNPageControl(QWidget *pParent)
+    : QTabWidget(pParent)
+{
+}
+
+void TPNPageControl::AddPage(TPNTabSheet *pPagina, const QString &pCaption)
+{
+    addTab(pPagina, pCaption);
+}
+
+TPNGroupBox::TPNGroupBox(QWidget *pParent)
+    : QGroupBox(pParent)
+{
+}
+
+TPNImage::TPNImage(QWidget *pParent)
+    : QLabel(pParent)
+{
+}
+
+void TPNImage::mouseReleaseEvent(QMouseEvent *pEvento)
+{
+    QLabel::mouseReleaseEvent(pEvento);
+    if (CliqueEsquerdoDentro(this, pEvento) && Click(this))
+        pEvento->accept();
+}
+
+void TPNImage::mouseDoubleClickEvent(QMouseEvent *pEvento)
+{
+    QLabel::mouseDoubleClickEvent(pEvento);
+    if (pEvento->button() == Qt::LeftButton && DblClick(this))
+        pEvento->accept();
+}
+
+TPNFrame::TPNFrame(QWidget *pParent)
+    : QFrame(pParent)
+{
+}
+
+TPNShape::TPNShape(QWidget *pParent)
+    : QWidget(pParent)
+{
+    resize(65, 65);
+}
+
+void TPNShape::SetBrushColor(TColor pCor)
+{
+    FBrushColor = pCor;
+    update();
+}
+
+void TPNShape::SetPen(TColor pCor, int pLargura)
+{
+    FPenColor = pCor;
+    FPenWidth = pLargura;
+    update();
+}
+
+void TPNShape::paintEvent(QPaintEvent *)
+{
+    QPainter pintor(this);
+    pintor.setBrush(ColorToQColor(FBrushColor));
+    QPen caneta(ColorToQColor(FPenColor));
+    caneta.setWidth(FPenWidth);
+    caneta.setJoinStyle(Qt::MiterJoin);
+    pintor.setPen(FPenWidth > 0 ? caneta : QPen(Qt::NoPen));
+    const int meio = FPenWidth / 2;
+    pintor.drawRect(rect().adjusted(meio, meio, -meio - (FPenWidth % 2), -meio - (FPenWidth % 2)));
+}
+
+void TPNShape::mousePressEvent(QMouseEvent *pEvento)
+{
+    QWidget::mousePressEvent(pEvento);
+    if (pEvento->button() == Qt::LeftButton && OnMouseDown) {
+        OnMouseDown(this);
+        pEvento->accept();
+    }
+}
+
+void TPNShape::mouseReleaseEvent(QMouseEvent *pEvento)
+{
+    QWidget::mouseReleaseEvent(pEvento);
+    if (CliqueEsquerdoDentro(this, pEvento) && Click(this))
+        pEvento->accept();
+}
+
+void TPNShape::mouseDoubleClickEvent(QMouseEvent *pEvento)
+{
+    if (pEvento->button() == Qt::LeftButton && OnMouseDown)
+        OnMouseDown(this);
+    if (pEvento->button() == Qt::LeftButton && DblClick(this))
+        pEvento->accept();
+}
+
+void TPNShape::enterEvent(QEnterEvent *pEvento)
+{
+    QWidget::enterEvent(pEvento);
+    if (OnMouseEnter)
+        OnMouseEnter(this);
+}
+
+void TPNShape::leaveEvent(QEvent *pEvento)
+{
+    QWidget::leaveEvent(pEvento);
+    if (OnMouseLeave)
+        OnMouseLeave(this);
+}
+
+void TPNEdit::focusInEvent(QFocusEvent *pEvento)
+{
+    QLineEdit::focusInEvent(pEvento);
+    Entrar(this, pEvento);
+}
+
+void TPNEdit::focusOutEvent(QFocusEvent *pEvento)
+{
+    QLineEdit::focusOutEvent(pEvento);
+    Sair(this, pEvento);
+}
+
+void TPNDateEdit::focusInEvent(QFocusEvent *pEvento)
+{
+    QDateEdit::focusInEvent(pEvento);
+    Entrar(this, pEvento);
+}
+
+void TPNDateEdit::focusOutEvent(QFocusEvent *pEvento)
+{
+    QDateEdit::focusOutEvent(pEvento);
+    Sair(this, pEvento);
+}
+
+void TPNComboBox::focusInEvent(QFocusEvent *pEvento)
+{
+    QComboBox::focusInEvent(pEvento);
+    Entrar(this, pEvento);
+}
+
+void TPNComboBox::focusOutEvent(QFocusEvent *pEvento)
+{
+    QComboBox::focusOutEvent(pEvento);
+    Sair(this, pEvento);
+}
+
+void TPNMemo::focusInEvent(QFocusEvent *pEvento)
+{
+    QPlainTextEdit::focusInEvent(pEvento);
+    Entrar(this, pEvento);
+}
+
+void TPNMemo::focusOutEvent(QFocusEvent *pEvento)
+{
+    QPlainTextEdit::focusOutEvent(pEvento);
+    Sair(this, pEvento);
+}

@@ -1,0 +1,234 @@
+#include "AmbienteToolkit.h"
+
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "core/TDadosGerais.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/dialogs/TOtr_OnClickSecurity.h"
+#include "ui_vcl/grids/T_ButtonGridLink.h"
+#include "ui_vcl/grids/T_DBGridConfig.h"
+#include "ui_vcl/links/T_LinkPhoneLabel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QScroller>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TConfiguraGrid &Configuracao()
+{
+    return GSysCfg().Geral.CfgDefault().ParametroConfiguraGrid;
+}
+
+QStringList Menu(const TPNGrid *pGrid)
+{
+    QStringList itens;
+    for (const QAction *item : pGrid->actions())
+        itens << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    return itens;
+}
+
+QStringList Links(const TPNGrid *pGrid)
+{
+    QStringList nomes;
+    for (const QObject *filho : pGrid->children())
+        if (qobject_cast<const T_ButtonGridLink *>(filho))
+            nomes << filho->objectName();
+    nomes.sort();
+    return nomes;
+}
+
+class GridTools : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TestToolkit::Iniciar();
+        TSysCfgGlobals::INICIALIZAR();
+    }
+    void SetUp() override { Configuracao() = TConfiguraGrid::TSimConfiguraGrid; }
+
+    static TPNGrid *Grade(TPNForm &pForm, const QString &pNome, int pTag)
+    {
+        auto *grade = pForm.Criar<TPNGrid>(pNome);
+        grade->SetTag(pTag);
+        grade->resize(300, 200);
+        return grade;
+    }
+};
+
+TEST_F(GridTools, SetUpGivesEachGridItsMenuByTagOnceAndLeavesExemptGridsAlone)
+{
+    TPNForm form;
+    TPNGrid *leitura = Grade(form, QStringLiteral("DBGrid0"), 0);
+    TPNGrid *edicao = Grade(form, QStringLiteral("DBGrid1"), 1);
+    TPNGrid *isenta = Grade(form, QStringLiteral("DBGrid2"), -1);
+    TPNGrid *propria = Grade(form, QStringLiteral("DBGrid3"), 3);
+    propria->addAction(new QAction(QStringLiteral("Imprimir"), propria));
+    TPN_Interface::SetupInterface(&form);
+
+    const QStringList padrao = { QStringLiteral("Localizar"), QStringLiteral("Configurar"),
+        QStringLiteral("Exportar Dados"), QStringLiteral("Copiar para área de transferência") };
+    EXPECT_EQ(Menu(leitura), padrao);
+    EXPECT_EQ(leitura->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_EQ(Menu(edicao), QStringList({ padrao[0], padrao[2], padrao[3] })) << "tag 1 is not configurable";
+    EXPECT_TRUE(Menu(isenta).isEmpty());
+    EXPECT_EQ(Menu(propria), QStringList({ QStringLiteral("Imprimir"), QStringLiteral("-") }) + padrao);
+
+    TPN_Interface::AdicionarFerramentasGrid(leitura, true);
+    EXPECT_EQ(Menu(leitura), padrao) << "never twice";
+}
+
+TEST_F(GridTools, OptionsAndKeyHandlerFollowTheTag)
+{
+    TPNForm form;
+    TPNGrid *leitura = Grade(form, QStringLiteral("G0"), 0);
+    TPNGrid *edicao = Grade(form, QStringLiteral("G1"), 1);
+    TPNGrid *multipla = Grade(form, QStringLiteral("G3"), 3);
+    TPNGrid *semTecla = Grade(form, QStringLiteral("G6"), 6);
+    TPN_Interface::SetupInterface(&form);
+    EXPECT_EQ(leitura->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(leitura->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_NE(edicao->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(multipla->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_TRUE(bool(leitura->OnKeyDown));
+    EXPECT_FALSE(bool(semTecla->OnKeyDown));
+    EXPECT_NE(semTecla->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST_F(GridTools, NoConfigurationWhereTheInstallationForbidsIt)
+{
+    Configuracao() = TConfiguraGrid::TNaoConfiguraGrid;
+    TPNForm form;
+    TPNGrid *grade = Grade(form, QStringLiteral("DBGrid1"), 0);
+    TPN_Interface::SetupInterface(&form);
+    EXPECT_FALSE(Menu(grade).contains(QStringLiteral("Configurar")));
+    T_ButtonGridLink::FinalizarComponentes(&form);
+    EXPECT_EQ(
+        Links(grade), QStringList({ QStringLiteral("DBGrid1_SEARCH"), QStringLiteral("DBGrid1_SHARE") }));
+}
+
+TEST_F(GridTools, LinksByTagLinedUpFromTheRightInCreationOrder)
+{
+    TPNForm form;
+    TPNGrid *configuravel = Grade(form, QStringLiteral("DBGrid1"), 0);
+    TPNGrid *edicao = Grade(form, QStringLiteral("DBGrid2"), 1);
+    TPNGrid *isenta = Grade(form, QStringLiteral("DBGrid3"), -1);
+    T_ButtonGridLink::FinalizarComponentes(&form);
+    EXPECT_EQ(Links(configuravel),
+        QStringList({ QStringLiteral("DBGrid1_CONFIG"), QStringLiteral("DBGrid1_SEARCH"),
+            QStringLiteral("DBGrid1_SHARE") }));
+    EXPECT_EQ(
+        Links(edicao), QStringList({ QStringLiteral("DBGrid2_SEARCH"), QStringLiteral("DBGrid2_SHARE") }));
+    EXPECT_TRUE(Links(isenta).isEmpty());
+
+    const int direita = configuravel->viewport()->geometry().right() + 1;
+    const int passo = T_LinkShowExportGrid::getInstance(configuravel)->width() + 3;
+    EXPECT_EQ(T_LinkShowExportGrid::getInstance(configuravel)->x(), direita - passo);
+    EXPECT_EQ(T_LinkGridConfig::getInstance(configuravel)->x(), direita - 2 * passo);
+    EXPECT_EQ(T_LinkSearchGridDB::getInstance(configuravel)->x(), direita - 3 * passo);
+    EXPECT_EQ(T_LinkShowExportGrid::getInstance(configuravel)->toolTip(), QStringLiteral("Compartilhar"));
+
+    configuravel->resize(400, 250);
+    EXPECT_EQ(T_LinkShowExportGrid::getInstance(configuravel)->x(),
+        configuravel->viewport()->geometry().right() + 1 - passo)
+        << "the links keep to the bottom-right corner";
+
+    T_ButtonGridLink::FinalizarComponentes(&form);
+    T_ButtonGridLink::CriarLinks(configuravel);
+    EXPECT_EQ(Links(configuravel).size(), 3) << "existing links are reused";
+}
+
+TEST_F(GridTools, DeferredCreationReachesEveryGridOfTheForm)
+{
+    TPNForm form;
+    QList<TPNGrid *> grades;
+    for (int i = 0; i < 9; ++i)
+        grades << Grade(form, QStringLiteral("DBGrid%1").arg(i), 1);
+    T_ButtonGridLink::CreateComponentsTask(&form);
+    T_ButtonGridLink::CreateComponentsTask(&form);
+    EXPECT_TRUE(EstadoGridLink(&form)->FPendente);
+    EXPECT_TRUE(Links(grades[0]).isEmpty()) << "nothing before the delay";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EstadoGridLink(&form)->FConcluido; }, 5000));
+    for (TPNGrid *grade : grades)
+        EXPECT_EQ(Links(grade).size(), 2) << grade->objectName().toStdString();
+    EXPECT_FALSE(EstadoGridLink(&form)->FPendente);
+}
+
+TEST_F(GridTools, AFormClosedBeforeTheDelayGetsNoLinksAndNoError)
+{
+    auto form = std::make_unique<TPNForm>();
+    Grade(*form, QStringLiteral("DBGrid1"), 0);
+    T_ButtonGridLink::CreateComponentsTask(form.get());
+    form.reset();
+    QTest::qWait(1200);
+    SUCCEED();
+}
+
+TEST_F(GridTools, HelpLinkShowsAndCallsItsHandlerOnEnterAndLeave)
+{
+    TPNForm form;
+    TPNGrid *grade = Grade(form, QStringLiteral("DBGrid1"), 0);
+    auto *ajuda = new T_GridlinkHelp(grade);
+    T_ButtonGridLink::FinalizarComponentes(&form);
+    int chamadas = 0;
+    ajuda->setOnHelp([&](QObject *) { ++chamadas; });
+    QEnterEvent entrar(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QEvent sair(QEvent::Leave);
+    QCoreApplication::sendEvent(ajuda, &entrar);
+    QCoreApplication::sendEvent(ajuda, &sair);
+    EXPECT_EQ(chamadas, 2);
+    const int passo = ajuda->width() + 3;
+    EXPECT_EQ(
+        T_LinkShowExportGrid::getInstance(grade)->x(), grade->viewport()->geometry().right() + 1 - 2 * passo)
+        << "the help link counts first";
+}
+
+TEST_F(GridTools, TouchModeGuardsClicksTurnsEditsUpperCaseAndEnlargesFonts)
+{
+    TDadosGerais &sessao = TDadosGerais::getInstance();
+    sessao.SetSistemaTouch(true);
+    sessao.SetSistemaTouchFontePadrao(true);
+    TPNForm form;
+    auto *edit = form.Criar<TPNEdit>(QStringLiteral("Edt_Nome"));
+    auto *livre = form.Criar<TPNEdit>(QStringLiteral("Edt_Senha"));
+    livre->SetTag(457);
+    auto *combo = form.Criar<TPNComboBox>(QStringLiteral("Cmb_Tipo"));
+    auto *botao = form.Criar<TPNButton>(QStringLiteral("Btn_Gravar"));
+    botao->OnClick = [](QObject *) {};
+    TPNGrid *isenta = Grade(form, QStringLiteral("DBGrid1"), -1);
+    TPN_Interface::SetupInterface(&form);
+    sessao.SetSistemaTouch(false);
+    sessao.SetSistemaTouchFontePadrao(false);
+
+    QTest::keyClicks(edit, QStringLiteral("ana"));
+    QTest::keyClicks(livre, QStringLiteral("ana"));
+    EXPECT_EQ(edit->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(livre->text(), QStringLiteral("ana")) << "tag 457 keeps its case";
+    EXPECT_NE(botao->findChild<TOtr_OnClickSecurity *>(), nullptr);
+    EXPECT_GE(edit->font().pointSize(), 12);
+    EXPECT_GE(combo->font().pointSize(), 11);
+    EXPECT_TRUE(QScroller::hasScroller(isenta->viewport()));
+}
+
+TEST_F(GridTools, CopyIconSitsAtTheLabelsRightEndAndCopiesItsText)
+{
+    TPNForm form;
+    auto *rotulo = form.Criar<TPNLabel>(QStringLiteral("Lbl_Chave"));
+    rotulo->setGeometry(10, 20, 200, 18);
+    rotulo->setText(QStringLiteral("ABC-123"));
+    T_LinkCopiaIcon *icone = TPN_Interface::setCopiaIcon(rotulo);
+    ASSERT_NE(icone, nullptr);
+    EXPECT_EQ(icone->geometry(), QRect(10 + 200 - 18 + 1, 21, 18, 16));
+    EXPECT_EQ(icone->Tag(), -703);
+    EXPECT_EQ(ComponentOwner(icone), static_cast<TPNComponentOwner *>(&form));
+    QApplication::clipboard()->clear();
+    icone->Copiar();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("ABC-123"));
+}
+
+} // namespace
