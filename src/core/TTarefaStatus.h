@@ -22,11 +22,11 @@ enum Valor : int {
 
 inline const QStringList &Textos()
 {
-    static const QStringList textos { QStringLiteral("Aguardando Análise"), QStringLiteral("Análise Aprovada"),
-        QStringLiteral("Análise Reprovada"), QStringLiteral("Aguardando Reanálise"),
-        QStringLiteral("Aguardando Desenvolvimento"), QStringLiteral("Em Desenvolvimento"),
-        QStringLiteral("Aguardando Teste"), QStringLiteral("Em Teste"), QStringLiteral("Aguardando Versão"),
-        QStringLiteral("Disponível") };
+    static const QStringList textos { QStringLiteral("Aguardando Análise"),
+        QStringLiteral("Análise Aprovada"), QStringLiteral("Análise Reprovada"),
+        QStringLiteral("Aguardando Reanálise"), QStringLiteral("Aguardando Desenvolvimento"),
+        QStringLiteral("Em Desenvolvimento"), QStringLiteral("Aguardando Teste"), QStringLiteral("Em Teste"),
+        QStringLiteral("Aguardando Versão"), QStringLiteral("Disponível") };
     return textos;
 }
 

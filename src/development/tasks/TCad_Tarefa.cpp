@@ -71,13 +71,13 @@ void TCad_Tarefa::CreateBefore()
     FDefTabela.Generator = u"GEN_TAREFA"_s;
     FDefTabela.GeneratorField = u"ID"_s;
     FDefTabela.SQL_Select = kSelect;
-    const auto lookup = [this](const QString &pTabela, const QString &pChave, const QString &pColuna,
-                            const QString &pCampo, const QString &pResultado, TFieldType pTipo, int pTamanho,
-                            const QString &pCondicao, bool pObrigatorio = true,
-                            TTipoLookup pTipoLookup = TTipoLookup::TpLk_Generico) {
-        FDefTabela.AddLookup(
-            pTabela, pChave, pColuna, pCampo, pResultado, pTipo, pTamanho, pCondicao, pObrigatorio, pTipoLookup);
-    };
+    const auto lookup
+        = [this](const QString &pTabela, const QString &pChave, const QString &pColuna, const QString &pCampo,
+              const QString &pResultado, TFieldType pTipo, int pTamanho, const QString &pCondicao,
+              bool pObrigatorio = true, TTipoLookup pTipoLookup = TTipoLookup::TpLk_Generico) {
+              FDefTabela.AddLookup(pTabela, pChave, pColuna, pCampo, pResultado, pTipo, pTamanho, pCondicao,
+                  pObrigatorio, pTipoLookup);
+          };
     lookup(u"CADASTRO CAD"_s, u"ID"_s, u"RAZAO_SOCIAL"_s, u"FK_CADASTRO"_s, u"LKP_CADASTRO"_s, ftString, 80,
         kClienteLiberado, true, TTipoLookup::TpLk_Cliente);
     lookup(u"VERSAO"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_VERSAO"_s, u"LKP_DESCRICAO_VERSAO"_s, ftString, 80, {});
@@ -90,8 +90,10 @@ void TCad_Tarefa::CreateBefore()
     // The task's own key is never cleared for lacking a linked report.
     lookup(u"SYS_RELATORIO"_s, u"FK_TAREFA"_s, u"ID"_s, u"ID"_s, u"LKP_REL_LINK"_s, ftInteger, 0, {}, false);
     lookup(u"SYS_RELATORIO_ITEM"_s, u"ID"_s, u"ID"_s, u"LKP_REL_LINK"_s, u"LKP_REL_ID"_s, ftInteger, 0, {});
-    lookup(u"SYS_RELATORIO_ITEM"_s, u"ID"_s, u"DESCRICAO"_s, u"LKP_REL_LINK"_s, u"LKP_REL"_s, ftString, 80, {});
-    lookup(u"SYS_USUARIO"_s, u"ID"_s, u"ID"_s, u"LKP_DEV_ID_PENDT"_s, u"LKP_DEV_ID_PENDT"_s, ftInteger, 0, {});
+    lookup(
+        u"SYS_RELATORIO_ITEM"_s, u"ID"_s, u"DESCRICAO"_s, u"LKP_REL_LINK"_s, u"LKP_REL"_s, ftString, 80, {});
+    lookup(
+        u"SYS_USUARIO"_s, u"ID"_s, u"ID"_s, u"LKP_DEV_ID_PENDT"_s, u"LKP_DEV_ID_PENDT"_s, ftInteger, 0, {});
     lookup(u"SYS_USUARIO"_s, u"ID"_s, u"NOME"_s, u"LKP_DEV_ID_PENDT"_s, u"LKP_DEV_PENDT"_s, ftString, 30, {});
 }
 
@@ -99,17 +101,18 @@ void TCad_Tarefa::CreateAfter()
 {
     TBaseSistema::CreateAfter();
     FDtSet->OnNewRecord = [this](TDataSet *pDataSet) { DataSetNewRecord(pDataSet); };
-    FDtSet->BeforeInsert = [this](TDataSet *pDataSet) { DataSetBeforeInsert(pDataSet); };
     FDtSet->BeforePost = [this](TDataSet *pDataSet) { DataSetBeforePost(pDataSet); };
     FDtSet->SetOnBeforeSendReg([this](TAbsDtSet *, TRegStatus pRegStatus) {
         if (pRegStatus == RegSt_Deleting)
             ExcluirDependentes();
     });
     for (const QString &nome : { u"STATUS"_s, u"TIPO"_s, u"REUNIAO_VERSAO"_s })
-        Campo(nome)->OnGetText
-            = [this](TField *Sender, QString &pText, bool pDisplayText) { FieldGetText(Sender, pText, pDisplayText); };
+        Campo(nome)->OnGetText = [this](TField *Sender, QString &pText, bool pDisplayText) {
+            FieldGetText(Sender, pText, pDisplayText);
+        };
     for (const QString &nome : { u"STATUS"_s, u"TIPO"_s, u"REUNIAO_VERSAO"_s, u"DATA_ENTREGA"_s })
-        Campo(nome)->OnSetText = [this](TField *Sender, const QString &pText) { FieldSetText(Sender, pText); };
+        Campo(nome)->OnSetText
+            = [this](TField *Sender, const QString &pText) { FieldSetText(Sender, pText); };
     FValidarEquipe = true;
 }
 
@@ -129,8 +132,6 @@ void TCad_Tarefa::DataSetNewRecord(TDataSet *)
     Campo(u"QTDE_REFERENCIA"_s)->SetAsInteger(0);
 }
 
-void TCad_Tarefa::DataSetBeforeInsert(TDataSet *) {}
-
 void TCad_Tarefa::Recusar(const QString &pCampo, const QString &pMensagem)
 {
     FCampoPendente = pCampo;
@@ -139,8 +140,7 @@ void TCad_Tarefa::Recusar(const QString &pCampo, const QString &pMensagem)
 
 void TCad_Tarefa::DataSetBeforePost(TDataSet *)
 {
-    if (!EmEstadoNormal(*FDtSet)
-        || FDtSet->FieldByName(TDtSetTemp::RegSt).AsInteger() == int(RegSt_Deleting))
+    if (!EmEstadoNormal(*FDtSet) || FDtSet->FieldByName(TDtSetTemp::RegSt).AsInteger() == int(RegSt_Deleting))
         return;
     FCampoPendente.clear();
     const int tipo = Inteiro(*Campo(u"TIPO"_s), TTarefaTipo::kNaoInformado);
@@ -219,14 +219,14 @@ void TCad_Tarefa::FieldSetText(TField *Sender, const QString &pText)
 
 void TCad_Tarefa::ExlcuirTarafeReq(int pTarefaID)
 {
-    FTransaction->AbsDataBase()->ExecuteSQL(
-        FTransaction, u"delete from tarefa_requisicao where fk_tarefa = :ID_TAREFA"_s, { Variant(pTarefaID) });
+    FTransaction->AbsDataBase()->ExecuteSQL(FTransaction,
+        u"delete from tarefa_requisicao where fk_tarefa = :ID_TAREFA"_s, { Variant(pTarefaID) });
 }
 
 void TCad_Tarefa::ExcluirTarefaStatusLog(int pTarefaID)
 {
-    FTransaction->AbsDataBase()->ExecuteSQL(
-        FTransaction, u"delete from tarefa_Status_log where fk_tarefa = :ID_TAREFA"_s, { Variant(pTarefaID) });
+    FTransaction->AbsDataBase()->ExecuteSQL(FTransaction,
+        u"delete from tarefa_Status_log where fk_tarefa = :ID_TAREFA"_s, { Variant(pTarefaID) });
 }
 
 void TCad_Tarefa::ExcluirTarefaItem(int pTarefaID)

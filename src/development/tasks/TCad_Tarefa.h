@@ -42,7 +42,6 @@ protected:
     void CreateBefore() override;
     void CreateAfter() override;
     virtual void DataSetNewRecord(TDataSet *pDataSet);
-    virtual void DataSetBeforeInsert(TDataSet *pDataSet);
     virtual void DataSetBeforePost(TDataSet *pDataSet);
     virtual void FieldGetText(TField *Sender, QString &pText, bool pDisplayText);
     virtual void FieldSetText(TField *Sender, const QString &pText);

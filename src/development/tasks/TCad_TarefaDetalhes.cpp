@@ -118,8 +118,9 @@ void TCad_TarefaAnexo::CreateAfter()
     TBaseSistema::CreateAfter();
     FDtSet->BeforePost = [this](TDataSet *pDataSet) { DataSetBeforePost(pDataSet); };
     TField &momento = *Campo(u"MOMENTO_ORIGEM"_s);
-    momento.OnGetText
-        = [this](TField *Sender, QString &pText, bool pDisplayText) { FieldGetText(Sender, pText, pDisplayText); };
+    momento.OnGetText = [this](TField *Sender, QString &pText, bool pDisplayText) {
+        FieldGetText(Sender, pText, pDisplayText);
+    };
     momento.OnSetText = [this](TField *Sender, const QString &pText) { FieldSetText(Sender, pText); };
 }
 
@@ -183,8 +184,9 @@ void TCad_TarefaReferenciada::CreateAfter()
     TBaseSistema::CreateAfter();
     FDtSet->OnNewRecord = [this](TDataSet *pDataSet) { DataSetNewRecord(pDataSet); };
     TField &tipo = *Campo(u"TIPO"_s);
-    tipo.OnGetText
-        = [this](TField *Sender, QString &pText, bool pDisplayText) { FieldGetText(Sender, pText, pDisplayText); };
+    tipo.OnGetText = [this](TField *Sender, QString &pText, bool pDisplayText) {
+        FieldGetText(Sender, pText, pDisplayText);
+    };
     tipo.OnSetText = [this](TField *Sender, const QString &pText) { FieldSetText(Sender, pText); };
 }
 
@@ -218,8 +220,8 @@ void TCad_TarefaOrcamento::CreateBefore()
         "left join ORCAMENTO Orc on Orc.ID = OT.FK_ORCAMENTO\n"
         "where OT.FK_TAREFA = :FK_TAREFA\n"
         "order by OT.ID"_s);
-    FDefTabela.AddLookup(u"ORCAMENTO"_s, u"ID"_s, u"ASSUNTO"_s, u"FK_ORCAMENTO"_s, u"LKP_ORCAMENTO"_s, ftString,
-        100,
+    FDefTabela.AddLookup(u"ORCAMENTO"_s, u"ID"_s, u"ASSUNTO"_s, u"FK_ORCAMENTO"_s, u"LKP_ORCAMENTO"_s,
+        ftString, 100,
         u"(Exists(Select first 1 C.ID from CONTA C\n"
         "where C.ID = FK_CONTA\n"
         "and C.TOTAL_PAGO <> 0) )"_s,

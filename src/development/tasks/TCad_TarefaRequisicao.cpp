@@ -24,9 +24,10 @@ void TCad_TarefaRequisicao::CreateBefore()
                             "left join SYS_USUARIO Ana on Ana.ID = Tr.FK_ANALISTA\n"
                             "where (TR.FK_TAREFA = :FK_TAREFA)\n"
                             "order by Tr.ID"_s;
-    FDefTabela.AddLookup(u"SYS_USUARIO USU LEFT JOIN CADASTRO CAD ON (CAD.ID = USU.FK_FUNCIONARIO)"_s, u"USU.ID"_s,
-        u"USU.NOME"_s, u"FK_DESENVOLVEDOR"_s, u"LKP_USUARIO_DESENVOLVEDOR"_s, ftString, 80,
-        u"CAD.CHK_FUNCIONARIO = 'S' and USU.STATUS = "_s + QString::number(0), true, TTipoLookup::TpLk_Generico);
+    FDefTabela.AddLookup(u"SYS_USUARIO USU LEFT JOIN CADASTRO CAD ON (CAD.ID = USU.FK_FUNCIONARIO)"_s,
+        u"USU.ID"_s, u"USU.NOME"_s, u"FK_DESENVOLVEDOR"_s, u"LKP_USUARIO_DESENVOLVEDOR"_s, ftString, 80,
+        u"CAD.CHK_FUNCIONARIO = 'S' and USU.STATUS = "_s + QString::number(0), true,
+        TTipoLookup::TpLk_Generico);
     FDefTabela.AddLookup(u"SYS_USUARIO"_s, u"ID"_s, u"NOME"_s, u"FK_ANALISTA"_s, u"LKP_USUARIO_ANALISE"_s,
         ftString, 80, {}, true, TTipoLookup::TpLk_Generico);
 }

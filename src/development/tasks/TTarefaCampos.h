@@ -63,13 +63,4 @@ inline void LigarTextos(TField &pCampo, const QStringList &pTextos)
         = [&pTextos](TField *Sender, const QString &pText) { GuardarTexto(pTextos, *Sender, pText); };
 }
 
-// The same, a text that matches none stored as -1.
-inline void LigarPosicoes(TField &pCampo, const QStringList &pTextos)
-{
-    pCampo.OnGetText
-        = [&pTextos](TField *Sender, QString &pText, bool) { MostrarTexto(pTextos, *Sender, pText); };
-    pCampo.OnSetText
-        = [&pTextos](TField *Sender, const QString &pText) { GuardarPosicao(pTextos, *Sender, pText); };
-}
-
 } // namespace TTarefaCampos

@@ -76,11 +76,12 @@ protected:
     int TarefaGravada(int pStatus = 0)
     {
         const int id = Valor(QStringLiteral("select gen_id(GEN_TAREFA, 1) from RDB$DATABASE")).AsInteger();
-        Executar(QStringLiteral("insert into TAREFA (ID, FK_CADASTRO, FK_USUARIO, FK_SISTEMA, FK_VERSAO, "
-                                "FK_EQUIPE, STATUS, TIPO, ASSUNTO, DIFICULDADE_ESTIMADA) values (%1, 500, 3, 10, "
-                                "20, 1, %2, 1, 'TAREFA %1', 1)")
-                     .arg(id)
-                     .arg(pStatus));
+        Executar(
+            QStringLiteral("insert into TAREFA (ID, FK_CADASTRO, FK_USUARIO, FK_SISTEMA, FK_VERSAO, "
+                           "FK_EQUIPE, STATUS, TIPO, ASSUNTO, DIFICULDADE_ESTIMADA) values (%1, 500, 3, 10, "
+                           "20, 1, %2, 1, 'TAREFA %1', 1)")
+                .arg(id)
+                .arg(pStatus));
         return id;
     }
 
@@ -94,7 +95,8 @@ protected:
     {
         const Variant lista = Valor(QStringLiteral(
             "select list(U, '#') from (select R.FK_SYS_USUARIO || ':' || A.TIPO || ':' || A.ASSUNTO || ':' "
-            "|| A.METADATA U from ALERTA A join ALRT_REGISTRO R on R.ID = A.FK_ALRT_REGISTRO order by A.ID)"));
+            "|| A.METADATA U from ALERTA A join ALRT_REGISTRO R on R.ID = A.FK_ALRT_REGISTRO order by "
+            "A.ID)"));
         return lista.IsNull() ? QStringList() : lista.AsString().split(u'#');
     }
 

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Tarefa : public TTarefaTeste {};
+class Tarefa : public TTarefaTeste { };
 
 TEST_F(Tarefa, UmaTarefaNovaNaoTemTipoEEDoUsuarioNaHoraDoServidor)
 {
@@ -57,10 +57,12 @@ TEST_F(Tarefa, OsChequesDeUmaGravacaoSeguemSuaOrdem)
         { "sem tipo", kNaoInformado, 0, 0, true, 1, u"Por favor, informe o tipo da tarefa." },
         { "erro sem versao", TrfTp_Erro, 3, 2, false, 1, u"Informe a Versao!" },
         { "nova funcao sem versao", TrfTp_NovaFuncao, 3, 2, false, 1, u"" },
-        { "dificuldade -1", TrfTp_NovaFuncao, 0, 0, true, -1, u"A Dificuldade estimada deve ser entre 0 e 34!" },
+        { "dificuldade -1", TrfTp_NovaFuncao, 0, 0, true, -1,
+            u"A Dificuldade estimada deve ser entre 0 e 34!" },
         { "dificuldade 0", TrfTp_NovaFuncao, 0, 0, true, 0, u"" },
         { "dificuldade 34", TrfTp_NovaFuncao, 0, 0, true, 34, u"" },
-        { "dificuldade 35", TrfTp_NovaFuncao, 0, 0, true, 35, u"A Dificuldade estimada deve ser entre 0 e 34!" },
+        { "dificuldade 35", TrfTp_NovaFuncao, 0, 0, true, 35,
+            u"A Dificuldade estimada deve ser entre 0 e 34!" },
     };
     for (const TCasoValidacao &caso : casos) {
         SCOPED_TRACE(caso.Nome);
@@ -115,9 +117,11 @@ TEST_F(Tarefa, OutrosTiposGravamSemImpactoNemIncidenciaEATimeSoQuandoPedida)
     tarefa->Gravar();
     tarefa->SendToDB();
     const int id = C(*tarefa, "ID").AsInteger();
-    EXPECT_EQ(Valor(u"select IMPACTO || '/' || INCIDENCIA || '/' || STATUS || '/' || TIPO from TAREFA where ID = %1"_s
-                  .arg(id))
-                  .AsString(),
+    EXPECT_EQ(
+        Valor(
+            u"select IMPACTO || '/' || INCIDENCIA || '/' || STATUS || '/' || TIPO from TAREFA where ID = %1"_s
+                .arg(id))
+            .AsString(),
         u"0/0/0/1"_s);
 }
 
@@ -205,7 +209,8 @@ protected:
         Executar(u"update TAREFA set STATUS = 1 where ID = %1"_s.arg(FId));
         Executar(u"insert into TAREFA_ITEM (ID, FK_TAREFA, STATUS) values (1, %1, 2)"_s.arg(FId));
         Executar(u"insert into TAREFA_ITEM (ID, FK_TAREFA, STATUS) values (2, %1, 0)"_s.arg(FId));
-        Executar(u"insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_DESENVOLVEDOR) values (1, %1, 20)"_s.arg(FId));
+        Executar(
+            u"insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_DESENVOLVEDOR) values (1, %1, 20)"_s.arg(FId));
         FOutra = TarefaGravada();
         Executar(u"insert into TAREFA_ITEM (ID, FK_TAREFA, STATUS) values (3, %1, 0)"_s.arg(FOutra));
         FTarefa = Novo<TCad_Tarefa>();
@@ -270,9 +275,10 @@ TEST_F(Tarefa, OBancoGuardaCadaStatusDaTarefa)
     Executar(u"update TAREFA set STATUS = 1 where ID = %1"_s.arg(id));
     Executar(u"update TAREFA set STATUS = 4 where STATUS = 1"_s);
     Executar(u"update TAREFA set STATUS = 4 where ID = %1"_s.arg(id));
-    EXPECT_EQ(Valor(u"select list(STATUS, ',') from (select STATUS from TAREFA_STATUS_LOG where FK_TAREFA = %1 "
-                    "order by ID)"_s.arg(id))
-                  .AsString(),
+    EXPECT_EQ(
+        Valor(u"select list(STATUS, ',') from (select STATUS from TAREFA_STATUS_LOG where FK_TAREFA = %1 "
+              "order by ID)"_s.arg(id))
+            .AsString(),
         u"0,1,4"_s);
     EXPECT_EQ(Contar(u"TAREFA_STATUS_LOG"_s, u"FK_TAREFA = %1 and DATA_HORA is null"_s.arg(id)), 0);
 }

@@ -80,13 +80,15 @@ TEST_F(TarefaDetalhes, UmaGravacaoEscreveATarefaComTodosOsDetalhes)
     FTarefa->SendToDB();
     const int id = C(*FTarefa, "ID").AsInteger();
     EXPECT_EQ(Linhas(id), u"1/2/1/1/1/1/1"_s);
-    EXPECT_EQ(Valor(u"select list(STATUS || ':' || FK_USUARIO_SOLICITACAO, ',') from TAREFA_ITEM where FK_TAREFA = "
-                    "%1"_s.arg(id))
-                  .AsString(),
+    EXPECT_EQ(
+        Valor(u"select list(STATUS || ':' || FK_USUARIO_SOLICITACAO, ',') from TAREFA_ITEM where FK_TAREFA = "
+              "%1"_s.arg(id))
+            .AsString(),
         u"0:3,0:3"_s);
-    EXPECT_EQ(Valor(u"select DESCRICAO || ':' || ANEXO_TIPO || ':' || FK_USUARIO || ':' || octet_length(ANEXO) "
-                    "from TAREFA_ANEXO where FK_TAREFA = %1"_s.arg(id))
-                  .AsString(),
+    EXPECT_EQ(
+        Valor(u"select DESCRICAO || ':' || ANEXO_TIPO || ':' || FK_USUARIO || ':' || octet_length(ANEXO) "
+              "from TAREFA_ANEXO where FK_TAREFA = %1"_s.arg(id))
+            .AsString(),
         u"erro.log:log:3:16"_s);
     EXPECT_EQ(Valor(u"select FK_ANALISTA from TAREFA_REQUISICAO where FK_TAREFA = %1"_s.arg(id)).AsInteger(),
         kUsuario);
@@ -96,7 +98,8 @@ TEST_F(TarefaDetalhes, UmaGravacaoEscreveATarefaComTodosOsDetalhes)
 TEST_F(TarefaDetalhes, UmaGravacaoQueFalhaNaoDeixaNadaEARepeticaoGrava)
 {
     // A rule of the database that this attachment breaks fails the write after the task's row.
-    Executar(u"alter table TAREFA_ANEXO add constraint CK_TESTE_ANEXO check (ANEXO_TIPO is distinct from 'bad')"_s);
+    Executar(
+        u"alter table TAREFA_ANEXO add constraint CK_TESTE_ANEXO check (ANEXO_TIPO is distinct from 'bad')"_s);
     PreencherDetalhes(u"bad"_s);
     EXPECT_FALSE(Mensagem([&] { FTarefa->SendToDB(); }).isEmpty());
     EXPECT_EQ(Contar(u"TAREFA"_s, u"ID <> %1"_s.arg(FReferida)), 0);
@@ -114,7 +117,9 @@ TEST_F(TarefaDetalhes, UmaGravacaoQueFalhaNaoDeixaNadaEARepeticaoGrava)
 TEST_F(TarefaDetalhes, OsItensQueCadaRegistroCarrega)
 {
     const int id = TarefaGravada();
-    Executar(u"insert into TAREFA_ITEM (ID, FK_TAREFA, STATUS, FK_USUARIO_SOLICITACAO) values (11, %1, 0, 20)"_s.arg(id));
+    Executar(
+        u"insert into TAREFA_ITEM (ID, FK_TAREFA, STATUS, FK_USUARIO_SOLICITACAO) values (11, %1, 0, 20)"_s
+            .arg(id));
     Executar(u"insert into TAREFA_ITEM (ID, FK_TAREFA, STATUS) values (12, %1, 1)"_s.arg(id));
     Executar(u"insert into TAREFA_ITEM (ID, FK_TAREFA, STATUS) values (13, %1, 2)"_s.arg(id));
     auto tarefa = Novo<TCad_Tarefa>();
@@ -137,7 +142,8 @@ TEST_F(TarefaDetalhes, UmAnexoDeDezMegasEntraEUmByteAMaisNao)
         u"O Arquivo não pode ser maior que 10mb!"_s);
     EXPECT_EQ(C(*FAnexos, "DESCRICAO").AsString(), u"limite.bin"_s) << "the refused file changed nothing";
     EXPECT_EQ(C(*FAnexos, "ANEXO").AsBytes().size(), 10485760);
-    EXPECT_EQ(Mensagem([&] { FAnexos->NewFile(FPasta.filePath(u"sumiu.txt"_s)); }), u"Arquivo não encontrado!"_s);
+    EXPECT_EQ(
+        Mensagem([&] { FAnexos->NewFile(FPasta.filePath(u"sumiu.txt"_s)); }), u"Arquivo não encontrado!"_s);
     FAnexos->Cancelar();
     FAnexos->Incluir();
     EXPECT_EQ(Mensagem([&] { FAnexos->Gravar(); }), u"Por favor, selecione o arquivo."_s);
@@ -164,10 +170,12 @@ TEST_F(TarefaDetalhes, OTipoDoAnexoVemDoNomeDoArquivo)
 TEST_F(TarefaDetalhes, OAnexoDeOutroUsuarioNaoSeAlteraNemSeExclui)
 {
     const int id = TarefaGravada();
-    Executar(u"insert into TAREFA_ANEXO (ID, FK_TAREFA, ANEXO, DESCRICAO, FK_USUARIO, DATE_TIME, MOMENTO_ORIGEM) "
-             "values (1, %1, 'abc', 'dele.txt', 23, '2026-01-01 08:00:00', 0)"_s.arg(id));
-    Executar(u"insert into TAREFA_ANEXO (ID, FK_TAREFA, ANEXO, DESCRICAO, FK_USUARIO, DATE_TIME, MOMENTO_ORIGEM) "
-             "values (2, %1, 'abc', 'meu.txt', 3, '2026-01-01 08:00:00', 1)"_s.arg(id));
+    Executar(
+        u"insert into TAREFA_ANEXO (ID, FK_TAREFA, ANEXO, DESCRICAO, FK_USUARIO, DATE_TIME, MOMENTO_ORIGEM) "
+        "values (1, %1, 'abc', 'dele.txt', 23, '2026-01-01 08:00:00', 0)"_s.arg(id));
+    Executar(
+        u"insert into TAREFA_ANEXO (ID, FK_TAREFA, ANEXO, DESCRICAO, FK_USUARIO, DATE_TIME, MOMENTO_ORIGEM) "
+        "values (2, %1, 'abc', 'meu.txt', 3, '2026-01-01 08:00:00', 1)"_s.arg(id));
     auto tarefa = Novo<TCad_Tarefa>();
     auto *anexos = &Detalhe<TCad_TarefaAnexo>(*tarefa);
     tarefa->LoadFromDBChildrens({ id });

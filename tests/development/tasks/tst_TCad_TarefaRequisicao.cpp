@@ -44,7 +44,8 @@ TEST_F(TarefaRequisicao, UmRepasseNovoAvisaODesenvolvedorDepoisDeGravado)
     EXPECT_TRUE(Alertas().isEmpty());
     FTarefa->SendToDB();
     EXPECT_EQ(Alertas(), QStringList { u"20:22:Nova Tarefa Disponivel:{\"id\":%1}"_s.arg(repasse) });
-    EXPECT_EQ(Valor(u"select FK_TAREFA from TAREFA_REQUISICAO where ID = %1"_s.arg(repasse)).AsInteger(), FId);
+    EXPECT_EQ(
+        Valor(u"select FK_TAREFA from TAREFA_REQUISICAO where ID = %1"_s.arg(repasse)).AsInteger(), FId);
     EXPECT_EQ(Valor(u"select MENSAGEM from ALERTA"_s).AsString(), u"Você possui uma nova tarefa"_s);
 }
 
@@ -60,8 +61,9 @@ TEST_F(TarefaRequisicao, UmRepasseLivreNaoAvisaNinguem)
 
 TEST_F(TarefaRequisicao, EditarUmRepasseNaoAvisa)
 {
-    Executar(u"insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_DESENVOLVEDOR, FK_ANALISTA) values (5, %1, 20, 3)"_s
-                 .arg(FId));
+    Executar(
+        u"insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_DESENVOLVEDOR, FK_ANALISTA) values (5, %1, 20, 3)"_s
+            .arg(FId));
     FTarefa->LoadFromDBChildrens({ FId });
     FTarefa->Editar();
     FRepasses->Editar();

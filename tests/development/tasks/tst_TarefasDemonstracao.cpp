@@ -102,8 +102,10 @@ TEST_F(TarefasDemonstracao, UmaTarefaRecusaOClienteInativoEOBloqueado)
              u"MERCADO BOA VISTA LTDA"_s }) {
         SCOPED_TRACE(nome.toStdString());
         C(*tarefa, "FK_CADASTRO")
-            .SetAsInteger(Valor(u"select ID from CADASTRO where RAZAO_SOCIAL = '%1'"_s.arg(nome)).AsInteger());
-        EXPECT_EQ(C(*tarefa, "LKP_CADASTRO").AsString(), nome == u"MERCADO BOA VISTA LTDA"_s ? nome : QString());
+            .SetAsInteger(
+                Valor(u"select ID from CADASTRO where RAZAO_SOCIAL = '%1'"_s.arg(nome)).AsInteger());
+        EXPECT_EQ(
+            C(*tarefa, "LKP_CADASTRO").AsString(), nome == u"MERCADO BOA VISTA LTDA"_s ? nome : QString());
     }
 }
 
