@@ -97,6 +97,9 @@ TEST_F(Tarefa, OsCamposObrigatoriosSaoPedidosNaOrdem)
     for (const auto &[campo, mensagem] : passos) {
         SCOPED_TRACE(campo);
         EXPECT_EQ(Mensagem([&] { tarefa->Gravar(); }), mensagem);
+        // Impact and incidence point the user to their field.
+        const bool apontado = std::string(campo) == "IMPACTO" || std::string(campo) == "INCIDENCIA";
+        EXPECT_EQ(tarefa->CampoPendente(), apontado ? QString::fromLatin1(campo) : QString());
         if (valores.count(campo))
             C(*tarefa, campo).SetAsInteger(valores.at(campo));
         else
