@@ -233,7 +233,8 @@ using EsquemaDashboardTarefas = TDashboardTeste;
 TEST_F(EsquemaDashboardTarefas, ScriptCompletesTablesThatExistAndRunsAgainUnchanged)
 {
     AplicarDuasVezes(u"048_dashboard_tarefas.sql"_s,
-        { u"alter table TAREFA_REQUISICAO drop FK_DESENVOLVEDOR"_s, u"drop index IDX_TAREFA_STATUS"_s });
+        { u"drop index IX_TAREFA_REQUISICAO_DESENV"_s,
+            u"alter table TAREFA_REQUISICAO drop FK_DESENVOLVEDOR"_s, u"drop index IDX_TAREFA_STATUS"_s });
     EXPECT_EQ(Valor(u"select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'TAREFA_REQUISICAO' "
                     "and RDB$FIELD_NAME = 'FK_DESENVOLVEDOR'"_s)
                   .AsInteger(),

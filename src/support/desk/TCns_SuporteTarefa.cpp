@@ -6,14 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-const QStringList &TCns_SuporteTarefa::TextosStatus()
-{
-    static const QStringList textos { u"Aguardando Análise"_s, u"Análise Aprovada"_s, u"Análise Reprovada"_s,
-        u"Aguardando Reanálise"_s, u"Aguardando Desenvolvimento"_s, u"Em Desenvolvimento"_s,
-        u"Aguardando Teste"_s, u"Em Teste"_s, u"Aguardando Versão"_s, u"Disponível"_s };
-    return textos;
-}
-
 QString TCns_SuporteTarefa::RetornaSQL()
 {
     QString sql = u"select Tf.ID, Tf.ASSUNTO, Tf.STATUS from TAREFA Tf\n"
@@ -45,6 +37,6 @@ void TCns_SuporteTarefa::AfterOpenDtSet()
 {
     TBasePesquisa::AfterOpenDtSet();
     DtSet()->FieldByName(u"STATUS"_s).OnGetText = [](TField *Sender, QString &pText, bool) {
-        pText = Sender->IsNull() ? QString() : TextosStatus().value(Sender->AsInteger());
+        pText = Sender->IsNull() ? QString() : TTarefaStatus::Texto(Sender->AsInteger());
     };
 }

@@ -3,9 +3,8 @@
 // ID, ASSUNTO and STATUS (shown by the development-task state texts), filtered by the customer
 // and the task state.
 
+#include "core/TTarefaStatus.h"
 #include "data/TBasePesquisa.h"
-
-#include <QStringList>
 
 class TCns_SuporteTarefa : public TBasePesquisa {
     Q_OBJECT
@@ -16,10 +15,7 @@ public:
     // A state of 255, the cleared filter, lists the tasks of every state.
     static constexpr int kQualquerStatus = 255;
     // The state of a task the technician may still offer the customer.
-    static constexpr int kDisponivel = 9;
-
-    // "Aguardando Análise" ... "Disponível", by state 0 to 9.
-    static const QStringList &TextosStatus();
+    static constexpr int kDisponivel = TTarefaStatus::TrfSts_Disponivel;
 
     // CADASTRO.ID of the customer; 0: every customer.
     int FID = 0;

@@ -1,0 +1,28 @@
+-- Once the columns of the task script are committed: a project that tasks use cannot be
+-- deleted (FK_TAREFA_5, over the tasks of every earlier database, which had no project), the
+-- tasks written before the documentation flag read as not documented, and the database keeps
+-- the status history of every task, whoever moves it: one TAREFA_STATUS_LOG row when a task
+-- is written with a status and one for every change of its STATUS.
+
+SET TERM ^ ;
+
+EXECUTE BLOCK
+AS
+BEGIN
+    IF (NOT EXISTS(SELECT 1 FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_NAME = 'FK_TAREFA_5')) THEN
+        EXECUTE STATEMENT 'ALTER TABLE TAREFA ADD CONSTRAINT FK_TAREFA_5 FOREIGN KEY (FK_PROJETO) REFERENCES PROJETO (ID)';
+END^
+
+CREATE OR ALTER TRIGGER TAREFA_AIU_STATUS_LOG FOR TAREFA
+ACTIVE AFTER INSERT OR UPDATE POSITION 0
+AS
+BEGIN
+    IF (NEW.STATUS IS NOT NULL AND (INSERTING OR NEW.STATUS IS DISTINCT FROM OLD.STATUS)) THEN
+        INSERT INTO TAREFA_STATUS_LOG (ID, FK_TAREFA, STATUS, DATA_HORA)
+        VALUES (NEXT VALUE FOR GEN_TAREFA_STATUS_LOG, NEW.ID, NEW.STATUS, CURRENT_TIMESTAMP);
+END^
+
+SET TERM ; ^
+
+UPDATE TAREFA SET DOCUMENTADO = 0 WHERE DOCUMENTADO IS NULL;
+UPDATE TAREFA SET QTDE_REFERENCIA = 0 WHERE QTDE_REFERENCIA IS NULL;

@@ -1,0 +1,66 @@
+#pragma once
+// What the task record and its detail records share: the logged-in user, the record set's
+// normal state, and the coded columns shown as their texts and taken back from them.
+
+#include "core/TDadosGerais.h"
+#include "data/TAbsDtSet.h"
+#include "data/dataset/TField.h"
+
+#include <QStringList>
+
+namespace TTarefaCampos {
+
+inline int UsuarioLogado()
+{
+    return TDadosGerais::getInstance().UsuarioAtual().ID;
+}
+
+// Checks and defaults belong to what the user does, not to loading or writing.
+inline bool EmEstadoNormal(const TAbsDtSet &pDtSet)
+{
+    return pDtSet.Status() == DtSetSt_Browsing;
+}
+
+inline bool Vazio(const TField &pCampo)
+{
+    return pCampo.IsNull() || pCampo.AsString().trimmed().isEmpty();
+}
+
+// A null or a value outside the list shows nothing.
+inline void MostrarTexto(const QStringList &pTextos, const TField &pCampo, QString &pText)
+{
+    const int codigo = pCampo.IsNull() ? -1 : pCampo.AsInteger();
+    pText = codigo >= 0 && codigo < pTextos.size() ? pTextos[codigo] : QString();
+}
+
+// An empty text clears the field; the first equal text stores its position; a text that
+// matches none leaves the field as it is.
+inline void GuardarTexto(const QStringList &pTextos, TField &pCampo, const QString &pText)
+{
+    if (pText.isEmpty()) {
+        pCampo.Clear();
+        return;
+    }
+    const qsizetype posicao = pTextos.indexOf(pText);
+    if (posicao >= 0)
+        pCampo.SetAsInteger(int(posicao));
+}
+
+// The position of the text among pTextos, -1 for none; an empty text on a null field leaves it
+// null.
+inline void GuardarPosicao(const QStringList &pTextos, TField &pCampo, const QString &pText)
+{
+    if (!pCampo.IsNull() || !pText.isEmpty())
+        pCampo.SetAsInteger(int(pTextos.indexOf(pText)));
+}
+
+// Binds the texts to the field: shown and taken back as above.
+inline void LigarTextos(TField &pCampo, const QStringList &pTextos)
+{
+    pCampo.OnGetText
+        = [&pTextos](TField *Sender, QString &pText, bool) { MostrarTexto(pTextos, *Sender, pText); };
+    pCampo.OnSetText
+        = [&pTextos](TField *Sender, const QString &pText) { GuardarTexto(pTextos, *Sender, pText); };
+}
+
+} // namespace TTarefaCampos
