@@ -1,7 +1,8 @@
 -- The developer teams' members beside the programmer and the tester of the fiscal team: the
 -- analyst Rafael (ANALISTA) and the tester Renato in the back-office, fiscal and mobile
 -- teams; a deployment team whose work is not tested and an old web team no longer active.
--- Rafael keeps the teams (every right of the screen); the programmer may look them up only.
+-- The programmer Paulo keeps the teams (every right of the screen); the tester Larissa may
+-- look them up only.
 
 INSERT INTO PROG_EQUIPE (ID, DESCRICAO, STATUS, TESTE)
     VALUES (NEXT VALUE FOR GEN_PROG_EQUIPE, 'IMPLANTACAO', 0, 1);
@@ -26,8 +27,8 @@ INSERT INTO SYS_MODULO (ID, MODULO, DESCRICAO, TIPO, GRUPO, SUBGRUPO, SISTEMA, P
 -- 0 allows, 1 refuses: access, new, edit, delete.
 INSERT INTO SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, PERMISSAO_EDITAR,
         PERMISSAO_EXCLUIR)
-    SELECT NEXT VALUE FOR GEN_SYS_USUARIO_MUDULO, U.ID, M.ID, 0, IIF(U.NOME = 'ANALISTA', 0, 1),
-        IIF(U.NOME = 'ANALISTA', 0, 1), IIF(U.NOME = 'ANALISTA', 0, 1)
+    SELECT NEXT VALUE FOR GEN_SYS_USUARIO_MUDULO, U.ID, M.ID, 0, IIF(U.NOME = 'PROGRAMADOR', 0, 1),
+        IIF(U.NOME = 'PROGRAMADOR', 0, 1), IIF(U.NOME = 'PROGRAMADOR', 0, 1)
     FROM SYS_USUARIO U, SYS_MODULO M
-    WHERE U.NOME IN ('ANALISTA', 'PROGRAMADOR') AND M.MODULO = 'TfCad_Equipe'
+    WHERE U.NOME IN ('PROGRAMADOR', 'TESTADOR') AND M.MODULO = 'TfCad_Equipe'
         AND NOT EXISTS (SELECT 1 FROM SYS_USUARIO_MODULO X WHERE X.FK_USUARIO = U.ID AND X.FK_MODULO = M.ID);
