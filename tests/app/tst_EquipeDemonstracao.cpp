@@ -2,6 +2,7 @@
 // programmer logs in, opens "Cadastro" > "Desenvolvimento" > "Equipe" from the main menu of
 // each layout and makes a team with the tester Renato as its member; the rows are checked in
 // the database. The tester, who may only look teams up, finds them and is refused a new one.
+// A record link of a team opens the screen on that team, and is refused while one is edited.
 
 #include "../reports/LayoutTelaTeste.h"
 #include "../reports/tst_RelatorioDinamicoTela.h"
@@ -9,6 +10,8 @@
 
 #include "development/tasks/TfCad_Equipe.h"
 #include "platform/widgets/TPNControles.h"
+#include "ui/vcl/links/T_DynamicLinkEspecifico.h"
+#include "ui/vcl/links/T_LinkDynamicLabel.h"
 
 #include <QTest>
 
@@ -92,6 +95,41 @@ TEST_F(EquipeDemonstracao, TheTesterFindsTheTeamsAndIsRefusedANewOne)
     EXPECT_FALSE(tela->EmEdicao());
     EXPECT_TRUE(Mensagens.join(u'|').contains(u"ACESSO RESTRITO!"_s)) << Mensagens.join(u'|').toStdString();
     EXPECT_EQ(Valor(u"select count(*) from PROG_EQUIPE"_s).AsInteger(), equipes);
+}
+
+// The link asks the program's own hook which screen shows a PROG_EQUIPE key, then opens it as
+// every record link does.
+TEST_F(EquipeDemonstracao, ATeamsRecordLinkOpensTheScreenOnThatTeam)
+{
+    ASSERT_NE(Entrar(u"PROGRAMADOR"_s, TLayout::Classico), 0);
+    TTipoLookup tipo = TTipoLookup::TpLk_Generico;
+    QString tabela = u"PROG_EQUIPE"_s;
+    QString tela;
+    int chave = 0;
+    T_DynamicLinkEspecifico::NorviaDinamicLink(tipo, tabela, chave, tela);
+    ASSERT_EQ(tela, u"TfCad_Equipe"_s);
+    const int retaguarda = Valor(u"select ID from PROG_EQUIPE where DESCRICAO = 'RETAGUARDA'"_s).AsInteger();
+    const auto abrir = [&](int pEquipe) {
+        AbrirTelaRegistrada(tela, true, [pEquipe](IRegisterForm &pForm) { pForm.getRegistro(pEquipe, Variant()); });
+    };
+    abrir(retaguarda);
+    ASSERT_TRUE(TestSupport::AguardarTela([] { return fCad_Equipe && fCad_Equipe->isVisible(); }))
+        << Mensagens.join(u'|').toStdString();
+    TfCad_Equipe &equipes = *fCad_Equipe;
+    EXPECT_TRUE(TestSupport::AguardarTela([&] { return equipes.DBEd_Descricao->text() == u"RETAGUARDA"_s; }));
+    EXPECT_TRUE(TestSupport::AguardarTela([&] { return Linhas(equipes.DBGrd_Item) == 2; }))
+        << Linhas(equipes.DBGrd_Item);
+
+    Clicar(Botao(equipes, "Btn_Novo"));
+    ASSERT_TRUE(equipes.EmEdicao());
+    QString recusa;
+    try {
+        abrir(Valor(u"select ID from PROG_EQUIPE where DESCRICAO = 'MOBILE'"_s).AsInteger());
+    } catch (const Exception &E) {
+        recusa = E.Message();
+    }
+    EXPECT_TRUE(recusa.startsWith(u"Não é possivel abrir este pedido,"_s)) << recusa.toStdString();
+    EXPECT_TRUE(equipes.EmEdicao()) << "the new team stays";
 }
 
 } // namespace
