@@ -59,7 +59,8 @@ TEST_F(EquipeDemonstracao, TheProgrammerMakesATeamWithAMemberFromTheMenuOfEachLa
 
         Clicar(Botao(*tela, "Btn_Novo"));
         ASSERT_TRUE(tela->EmEdicao()) << Mensagens.join(u'|').toStdString();
-        ASSERT_TRUE(TestSupport::AguardarTela([tela] { return tela->DBCmbBox_Teste->currentText() == u"Sim"_s; }));
+        ASSERT_TRUE(
+            TestSupport::AguardarTela([tela] { return tela->DBCmbBox_Teste->currentText() == u"Sim"_s; }));
         Digitar(tela->DBEd_Descricao, QString::fromLatin1(nome).toLower());
         Clicar(tela->Btn_Item_Novo);
         Digitar(tela->DBBtnEd_Usuario, QString::number(renato));
@@ -110,7 +111,8 @@ TEST_F(EquipeDemonstracao, ATeamsRecordLinkOpensTheScreenOnThatTeam)
     ASSERT_EQ(tela, u"TfCad_Equipe"_s);
     const int retaguarda = Valor(u"select ID from PROG_EQUIPE where DESCRICAO = 'RETAGUARDA'"_s).AsInteger();
     const auto abrir = [&](int pEquipe) {
-        AbrirTelaRegistrada(tela, true, [pEquipe](IRegisterForm &pForm) { pForm.getRegistro(pEquipe, Variant()); });
+        AbrirTelaRegistrada(
+            tela, true, [pEquipe](IRegisterForm &pForm) { pForm.getRegistro(pEquipe, Variant()); });
     };
     abrir(retaguarda);
     ASSERT_TRUE(TestSupport::AguardarTela([] { return fCad_Equipe && fCad_Equipe->isVisible(); }))

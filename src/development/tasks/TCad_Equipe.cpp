@@ -105,8 +105,8 @@ void TCad_EquipeUsuario::CreateBefore()
                             "where EQU.FK_EQUIPE = :FK_EQUIPE\norder by EQU.ID"_s;
     FDefTabela.FieldKeyMaster = u"ID"_s;
     FDefTabela.FieldKeyDetail = u"FK_EQUIPE"_s;
-    FDefTabela.AddLookup(u"SYS_USUARIO"_s, u"ID"_s, u"NOME"_s, u"FK_USUARIO"_s, u"LKP_USUARIO"_s, ftString, 80,
-        {}, true, TTipoLookup::TpLk_Generico);
+    FDefTabela.AddLookup(u"SYS_USUARIO"_s, u"ID"_s, u"NOME"_s, u"FK_USUARIO"_s, u"LKP_USUARIO"_s, ftString,
+        80, {}, true, TTipoLookup::TpLk_Generico);
 }
 
 void TCad_EquipeUsuario::CreateAfter()

@@ -21,7 +21,8 @@ QPointer<TfCad_Equipe> fCad_Equipe;
 
 namespace {
 
-// The search's status combo: "Ativo", "Inativo", then "Todos", which filters nothing.
+// The search's status combo: "Ativo" (the first, where clearing the search puts it back),
+// "Inativo", then "Todos", which filters nothing.
 constexpr int kStatusTodos = 2;
 
 void SomenteLeitura(TPNGrid &pGrade)
@@ -134,9 +135,10 @@ void TfCad_Equipe::LigarCampos()
     TPN_Interface::SetField(FItem->DataSource(), { u"LKP_USUARIO"_s }, DBLbl_Usuario);
     TPN_Interface::SetField(FItem->DataSource(), { u"FK_USUARIO"_s, u"LKP_USUARIO"_s }, DBGrd_Item);
     TPNGridDataLink::De(DBGrd_Item)
-        ->DefinirColunas({ { u"FK_USUARIO"_s, u"Código Usuário"_s, 100 }, { u"LKP_USUARIO"_s, u"Usuário"_s, 250 } });
-    TPNGridDataLink::De(Grd_Grade)
-        ->DefinirColunas({ { u"ID"_s, u"Código"_s, 100 }, { u"DESCRICAO"_s, u"Descrição"_s, 300 } });
+        ->DefinirColunas(
+            { { u"FK_USUARIO"_s, u"Código Usuário"_s, 100 }, { u"LKP_USUARIO"_s, u"Usuário"_s, 250 } });
+    TPNGridDataLink::De(Grd_Grade)->DefinirColunas(
+        { { u"ID"_s, u"Código"_s, 100 }, { u"DESCRICAO"_s, u"Descrição"_s, 300 } });
 }
 
 void TfCad_Equipe::LigarAcoes()
@@ -150,7 +152,8 @@ void TfCad_Equipe::LigarAcoes()
     };
     for (const auto &[botao, acao] : acoes)
         TPN_Botao::LigarClique(botao, this, [this, acao] { (this->*acao)(); });
-    DBBtnEd_Usuario->OnButtonClick = [this](QObject *) { ExecutarProtegido(this, [this] { ConsultarUsuario(); }); };
+    DBBtnEd_Usuario->OnButtonClick
+        = [this](QObject *) { ExecutarProtegido(this, [this] { ConsultarUsuario(); }); };
 }
 
 // ---- modes ------------------------------------------------------------------------------------
@@ -160,9 +163,11 @@ bool TfCad_Equipe::EditandoUsuario() const
     return Btn_Item_Gravar->isEnabled();
 }
 
-void TfCad_Equipe::AoMudarModo(bool)
+void TfCad_Equipe::AoMudarModo(bool pEditando)
 {
     ModoUsuario(false);
+    if (!pEditando)
+        TPN_Interface::SetFocus(Ed_Codigo);
 }
 
 void TfCad_Equipe::ModoUsuario(bool pEditando)
@@ -195,12 +200,6 @@ void TfCad_Equipe::CopiarFiltros()
 void TfCad_Equipe::FiltrarPorId(const Variant &pId)
 {
     FConsulta->ID = pId.AsInteger();
-}
-
-void TfCad_Equipe::LimparFiltros()
-{
-    TfCadastroPadrao::LimparFiltros();
-    CmbBox_Status->setCurrentIndex(int(TEquipeStatus::TEqpSts_Ativo));
 }
 
 void TfCad_Equipe::Carregar(const Variant &pId)

@@ -56,7 +56,6 @@ public:
 protected:
     void CopiarFiltros() override;
     void FiltrarPorId(const Variant &pId) override;
-    void LimparFiltros() override;
     // The team with its members.
     void Carregar(const Variant &pId) override;
     void ValidarGravacao() override;

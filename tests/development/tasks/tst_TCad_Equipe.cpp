@@ -79,9 +79,14 @@ TEST_F(RegistrosEquipe, EachFilterServesOneOpeningAndAQuoteIsMatchedAsItself)
     } casos[] = {
         { "test flag", [](TCns_Equipe &c) { c.Teste = 1; },
             { u"LEGADO|Inativo|Não"_s, u"PINGO D'AGUA|Ativo|Não"_s } },
-        { "status and flag", [](TCns_Equipe &c) { c.Teste = 1; c.Status = 0; },
+        { "status and flag",
+            [](TCns_Equipe &c) {
+                c.Teste = 1;
+                c.Status = 0;
+            },
             { u"PINGO D'AGUA|Ativo|Não"_s } },
-        { "name with a quote", [](TCns_Equipe &c) { c.Descricao = u"D'AG"_s; }, { u"PINGO D'AGUA|Ativo|Não"_s } },
+        { "name with a quote", [](TCns_Equipe &c) { c.Descricao = u"D'AG"_s; },
+            { u"PINGO D'AGUA|Ativo|Não"_s } },
         { "code", [](TCns_Equipe &c) { c.ID = 1; }, { u"RETAGUARDA|Ativo|Sim"_s } },
     };
     for (const auto &caso : casos) {
@@ -100,7 +105,8 @@ TEST_F(RegistrosEquipe, TheDatabaseKeepsAMemberOnceAndATeamThatTasksName)
         const char *Sql;
         const char *Regra;
     } recusas[] = {
-        { "insert into PROG_EQUIPE_USUARIO (ID, FK_EQUIPE, FK_USUARIO) values (2, 1, 3)", "UNQ_PROG_EQUIPE_USUARIO" },
+        { "insert into PROG_EQUIPE_USUARIO (ID, FK_EQUIPE, FK_USUARIO) values (2, 1, 3)",
+            "UNQ_PROG_EQUIPE_USUARIO" },
         { "insert into PROG_EQUIPE_USUARIO (ID, FK_EQUIPE, FK_USUARIO) values (3, 99, 3)",
             "FK_PROG_EQUIPE_USUARIO_1" },
         { "delete from PROG_EQUIPE where ID = 2", "FK_TAREFA_6" },
@@ -117,7 +123,8 @@ TEST_F(RegistrosEquipe, TheDatabaseKeepsAMemberOnceAndATeamThatTasksName)
         EXPECT_TRUE(erro.contains(QString::fromLatin1(recusa.Regra))) << erro.toStdString();
     }
     Executar(u"delete from PROG_EQUIPE where ID = 1"_s);
-    EXPECT_EQ(Valor(u"select count(*) from PROG_EQUIPE_USUARIO"_s).AsInteger(), 0) << "the members go with the team";
+    EXPECT_EQ(Valor(u"select count(*) from PROG_EQUIPE_USUARIO"_s).AsInteger(), 0)
+        << "the members go with the team";
 }
 
 } // namespace

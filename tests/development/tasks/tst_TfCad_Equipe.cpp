@@ -143,11 +143,13 @@ TEST_F(TelaEquipe, ANewTeamIsActiveAndTestedAndIsSavedWithTheMemberChosenInTheLo
 
     QTest::keyClick(FTela->DBEd_Descricao, Qt::Key_F10);
     ASSERT_FALSE(FTela->EmEdicao()) << Dialogos.join(u'\n').toStdString();
-    EXPECT_EQ(Valor(u"select STATUS || '|' || TESTE from PROG_EQUIPE where DESCRICAO = 'FISCAL'"_s).AsString(),
+    EXPECT_EQ(
+        Valor(u"select STATUS || '|' || TESTE from PROG_EQUIPE where DESCRICAO = 'FISCAL'"_s).AsString(),
         u"0|0"_s);
-    EXPECT_EQ(Valor(u"select U.FK_USUARIO from PROG_EQUIPE_USUARIO U join PROG_EQUIPE E on E.ID = U.FK_EQUIPE "
-                    "where E.DESCRICAO = 'FISCAL'"_s)
-                  .AsInteger(),
+    EXPECT_EQ(
+        Valor(u"select U.FK_USUARIO from PROG_EQUIPE_USUARIO U join PROG_EQUIPE E on E.ID = U.FK_EQUIPE "
+              "where E.DESCRICAO = 'FISCAL'"_s)
+            .AsInteger(),
         5);
     EXPECT_EQ(Pagina(), TfCadastroPadrao::PgConsulta);
     EXPECT_EQ(Listados(), QStringList { u"FISCAL"_s }) << "the list shows the saved team";
@@ -258,7 +260,8 @@ TEST_F(TelaEquipe, ATeamThatTasksUseIsNotDeletedAndTheListGoesBackToTheSearch)
     ClicarLinha(Lista(), 0);
     Clicar(Botao("Btn_Excluir"));
     EXPECT_TRUE(Mostrou(u"Deseja realmente excluir a configuração?"_s)) << Dialogos.join(u'\n').toStdString();
-    EXPECT_TRUE(Mostrou(u"Não foi possível excluir a Equipe pois a mesma já foi utilizada em movimentações."_s))
+    EXPECT_TRUE(
+        Mostrou(u"Não foi possível excluir a Equipe pois a mesma já foi utilizada em movimentações."_s))
         << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(Pagina(), TfCadastroPadrao::PgConsulta);
     EXPECT_TRUE(QTest::qWaitFor([this] { return Linhas(Lista()) == 0; }));
@@ -287,7 +290,8 @@ TEST_F(TelaEquipe, OpeningATeamFromAnotherScreenIsRefusedWhileOneIsEdited)
 
     Clicar(Botao("Btn_Novo"));
     const QString motivo = Mensagem([this] { FTela->getRegistro(2, Variant()); });
-    EXPECT_EQ(motivo, u"Não é possivel abrir este pedido,\npois já existe um pedido sendo incluido ou editado"_s);
+    EXPECT_EQ(
+        motivo, u"Não é possivel abrir este pedido,\npois já existe um pedido sendo incluido ou editado"_s);
     EXPECT_TRUE(FTela->EmEdicao());
     EXPECT_TRUE(FTela->DBEd_Descricao->text().isEmpty()) << "the new team stays on screen";
 }
@@ -342,7 +346,8 @@ TEST_F(TelaEquipe, TwoWorkstationsOnOneTeamNeitherOverwritesNorRepeatsTheOther)
     Clicar(Botao("BtBtn_LimparPesquisa"));
     EditarEquipe(u"RETAG"_s);
     NovoUsuario(4);
-    estacaoB.ExecuteSQL(nullptr, u"insert into PROG_EQUIPE_USUARIO (ID, FK_EQUIPE, FK_USUARIO) values (90, 1, 4)"_s, {});
+    estacaoB.ExecuteSQL(
+        nullptr, u"insert into PROG_EQUIPE_USUARIO (ID, FK_EQUIPE, FK_USUARIO) values (90, 1, 4)"_s, {});
     Dialogos.clear();
     Clicar(Botao("Btn_Gravar"));
     EXPECT_TRUE(Mostrou(u"Existe um ou mais usuários repetidos nessa equipe, favor revisar!"_s))
