@@ -1,10 +1,12 @@
 // The developer team records and query on an embedded database: the texts of the coded
 // columns both ways, the query's filters (each serving one opening, a quote in the name
-// matched as itself) and the rules the database keeps for members and tasks.
+// matched as itself) and the rules the database keeps for members and tasks, which an upgrade
+// over rows that break them does not set up until those rows are fixed.
 
 #include "../../support/setup/SuporteTeste.h"
 
 #include "data/TAbsDtSet.h"
+#include "data/TDbSchema.h"
 #include "data/dataset/TField.h"
 #include "development/tasks/TCad_Equipe.h"
 #include "development/tasks/TCns_Equipe.h"
@@ -125,6 +127,37 @@ TEST_F(RegistrosEquipe, TheDatabaseKeepsAMemberOnceAndATeamThatTasksName)
     Executar(u"delete from PROG_EQUIPE where ID = 1"_s);
     EXPECT_EQ(Valor(u"select count(*) from PROG_EQUIPE_USUARIO"_s).AsInteger(), 0)
         << "the members go with the team";
+}
+
+TEST_F(RegistrosEquipe, AnUpgradeOverAMemberOfAMissingTeamStopsNamingItAndChangesNothing)
+{
+    TBaseDadosPadrao::BD()->Desconectar(true);
+    Executar(u"alter table TAREFA drop constraint FK_TAREFA_6"_s);
+    Executar(u"alter table PROG_EQUIPE_USUARIO drop constraint FK_PROG_EQUIPE_USUARIO_1"_s);
+    Executar(u"insert into PROG_EQUIPE_USUARIO (ID, FK_EQUIPE, FK_USUARIO) values (7, 99, 3)"_s);
+    const auto regras = [this] {
+        return Valor(u"select count(*) from RDB$RELATION_CONSTRAINTS where RDB$CONSTRAINT_NAME in "
+                     "('FK_TAREFA_6', 'FK_PROG_EQUIPE_USUARIO_1')"_s)
+            .AsInteger();
+    };
+    const QString script
+        = QDir(TestSupport::TestDatabase::SchemaDir()).filePath(u"121_equipes_desenvolvimento.sql"_s);
+    auto anexo = TestSupport::TestDatabase::Connect(FPath);
+    QString erro;
+    try {
+        TDbSchema::ApplyFile(*anexo, script);
+    } catch (const std::exception &E) {
+        erro = QString::fromUtf8(E.what());
+    }
+    EXPECT_TRUE(erro.contains(u"the members with ID 7 name a team that does not exist"_s))
+        << erro.toStdString();
+    EXPECT_EQ(regras(), 0);
+    EXPECT_EQ(Valor(u"select FK_EQUIPE from PROG_EQUIPE_USUARIO where ID = 7"_s).AsInteger(), 99)
+        << "left as it was";
+
+    Executar(u"delete from PROG_EQUIPE_USUARIO where ID = 7"_s);
+    TDbSchema::ApplyFile(*anexo, script);
+    EXPECT_EQ(regras(), 2);
 }
 
 } // namespace
