@@ -44,6 +44,7 @@ constexpr double kAlvoCalculoMs = 1000.0;
 void Semear(TFbAttachment &pAnexo, int pTarefas, bool pIndices)
 {
     Executar(pAnexo, QStringLiteral("insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (1, 'PROGRAMADOR', 0, 0)"));
+    Executar(pAnexo, QStringLiteral("insert into PROG_EQUIPE (ID, DESCRICAO) values (1, 'ALFA')"));
     Executar(pAnexo, QStringLiteral("insert into PROG_EQUIPE_USUARIO (ID, FK_EQUIPE, FK_USUARIO) values (1, 1, 1)"));
     Executar(pAnexo, QStringLiteral("insert into VERSAO (ID, DESCRICAO, STATUS) values (1, '3.05.01', 2)"));
     Executar(pAnexo, QStringLiteral("insert into VERSAO (ID, DESCRICAO, STATUS) values (2, '3.05.02', 0)"));

@@ -34,6 +34,7 @@
 #include "customers/tokens/TfCad_TokenPix.h"
 #include "customers/tokens/TfCns_TokenMobile.h"
 #include "dashboards/TfOtr_Dashboard.h"
+#include "development/tasks/TfCad_Equipe.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/T_ControleTBaseRegistro.h"
@@ -297,6 +298,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_MeuChamadoTecnicoSugestao);
     TRegistroTelas::Registrar(fCns_ChamadoTecnico);
     TRegistroTelas::Registrar(fOtr_GerenciamentoNovoSuporte);
+    TRegistroTelas::Registrar(fCad_Equipe);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),

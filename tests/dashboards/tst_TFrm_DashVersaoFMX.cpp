@@ -19,13 +19,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // v1 released 85 days ago, v2 35 days ago, v3 in development for 20 days, v4 without any log.
-// Team 1 holds the programmer (1) and the tester (2); user 3 has no team.
+// Team 1 holds the programmer (1) and the tester (2); user 3 has no team, team 2 no member.
 class CardsVersao : public TCargaDireta {
 protected:
     void SetUp() override
     {
         TCargaDireta::SetUp();
         Executar(u"insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (3, 'SEM EQUIPE', 0, 0)"_s);
+        Executar(u"insert into PROG_EQUIPE (ID, DESCRICAO) values (1, 'ALFA')"_s);
+        Executar(u"insert into PROG_EQUIPE (ID, DESCRICAO) values (2, 'BETA')"_s);
         Executar(u"insert into PROG_EQUIPE_USUARIO (ID, FK_EQUIPE, FK_USUARIO) values (1, 1, 1)"_s);
         Executar(u"insert into PROG_EQUIPE_USUARIO (ID, FK_EQUIPE, FK_USUARIO) values (2, 1, 2)"_s);
         int log = 1;
