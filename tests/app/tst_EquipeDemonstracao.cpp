@@ -9,9 +9,9 @@
 #include "DemonstracaoTeste.h"
 
 #include "development/tasks/TfCad_Equipe.h"
-#include "platform/widgets/TPNControles.h"
-#include "ui/vcl/links/T_DynamicLinkEspecifico.h"
-#include "ui/vcl/links/T_LinkDynamicLabel.h"
+#include "widgets/TPNControles.h"
+#include "ui_vcl/links/T_DynamicLinkEspecifico.h"
+#include "ui_vcl/links/T_LinkDynamicLabel.h"
 
 #include <QTest>
 

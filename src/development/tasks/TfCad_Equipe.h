@@ -8,7 +8,7 @@
 // with his name before anything is written.
 
 #include "core/IMainForm.h"
-#include "ui/vcl/toolkit/TfCadastroPadrao.h"
+#include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
 #include <QPointer>
 

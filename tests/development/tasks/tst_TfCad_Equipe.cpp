@@ -19,7 +19,7 @@
 #include "development/tasks/TfCad_Equipe.h"
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/catalogue/TExecutorConsulta.h"
-#include "platform/widgets/TPNControles.h"
+#include "widgets/TPNControles.h"
 
 using namespace Qt::StringLiterals;
 using namespace TelaTeste;
