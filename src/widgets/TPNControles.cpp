@@ -246,6 +246,18 @@ TPNGrid::TPNGrid(QWidget *pParent)
 {
 }
 
+void TPNGrid::SomenteLeitura(TPNGrid &pGrade)
+{
+    pGrade.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+void TPNGrid::SomenteLeituraUmaLinha(TPNGrid &pGrade)
+{
+    SomenteLeitura(pGrade);
+    pGrade.setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
 void TPNGrid::keyPressEvent(QKeyEvent *pEvento)
 {
     if (OnKeyDown) {

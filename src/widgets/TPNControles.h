@@ -185,6 +185,11 @@ class TPNGrid : public QTableView, public TPNComponente {
 public:
     explicit TPNGrid(QWidget *pParent = nullptr);
 
+    // The look of a list: whole rows chosen, nothing edited in place.
+    static void SomenteLeitura(TPNGrid &pGrade);
+    // A list whose buttons act on one row: as above, one row chosen at a time.
+    static void SomenteLeituraUmaLinha(TPNGrid &pGrade);
+
     // Sees every key pressed in the grid first; a handler that sets Key to 0 consumes it.
     TKeyEvent OnKeyDown;
 

@@ -25,13 +25,6 @@ namespace {
 // "Inativo", then "Todos", which filters nothing.
 constexpr int kStatusTodos = 2;
 
-void SomenteLeitura(TPNGrid &pGrade)
-{
-    pGrade.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
-    pGrade.setSelectionMode(QAbstractItemView::SingleSelection);
-}
-
 bool TemLinha(const TDataSet &pDtSet)
 {
     return pDtSet.Active() && !pDtSet.IsEmpty();
@@ -121,7 +114,7 @@ TItem TfCad_Equipe::Usuarios()
             Kit(Btn_Item_Cancelar, u"Btn_Item_Cancelar"_s).Texto(u"Cancelar"_s),
             Estica(),
         },
-        Kit(DBGrd_Item, u"DBGrd_Item"_s).Com(SomenteLeitura).Fator(1),
+        Kit(DBGrd_Item, u"DBGrd_Item"_s).Com(TPNGrid::SomenteLeituraUmaLinha).Fator(1),
     };
 }
 

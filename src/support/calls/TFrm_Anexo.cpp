@@ -30,12 +30,6 @@ bool TemLinha(const TCad_ChamadoTecnicoAnexo *pAnexo)
     return linhas && linhas->Active() && !linhas->IsEmpty();
 }
 
-void SomenteLeitura(TPNGrid &pGrade)
-{
-    pGrade.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
-}
-
 } // namespace
 
 TFrm_Anexo::TFrm_Anexo(QWidget *pParent)
@@ -53,7 +47,7 @@ TFrm_Anexo::TFrm_Anexo(QWidget *pParent)
                 Kit(Btn_ColarAnexo, u"Btn_ColarAnexo"_s).Texto(u"Colar Anexo [Ctrl+V]"_s),
                 Estica(),
             },
-            Kit(DBGrd_Anexos, u"DBGrd_Anexos"_s).Com(SomenteLeitura).Fator(1),
+            Kit(DBGrd_Anexos, u"DBGrd_Anexos"_s).Com(TPNGrid::SomenteLeitura).Fator(1),
         });
     TPN_Botao::LigarClique(Btn_Anexar, this, [this] { Btn_AnexarClick(); });
     TPN_Botao::LigarClique(Btn_ColarAnexo, this, [this] { Btn_ColarAnexoClick(); });

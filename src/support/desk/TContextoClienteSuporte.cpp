@@ -21,18 +21,12 @@ TContextoClienteSuporte::TContextoClienteSuporte(QObject *pDono)
 {
 }
 
-void TContextoClienteSuporte::SomenteLeitura(TPNGrid &pGrade)
-{
-    pGrade.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
-}
-
 TPN_Layout::TItem TContextoClienteSuporte::PaginaDeGrade(
     TPNTabSheet *&pPagina, TPNGrid *&pGrade, const QString &pNome)
 {
     using namespace TPN_Layout;
     return Pagina(
-        pPagina, u"TbSht_"_s + pNome, pNome, Coluna { Kit(pGrade, u"DBGrd_"_s + pNome).Com(SomenteLeitura) });
+        pPagina, u"TbSht_"_s + pNome, pNome, Coluna { Kit(pGrade, u"DBGrd_"_s + pNome).Com(TPNGrid::SomenteLeitura) });
 }
 
 void TContextoClienteSuporte::LigarGrade(

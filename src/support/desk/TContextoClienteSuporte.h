@@ -27,8 +27,6 @@ public:
     // The lists are owned by pDono.
     explicit TContextoClienteSuporte(QObject *pDono);
 
-    // A read-only grid of whole rows.
-    static void SomenteLeitura(TPNGrid &pGrade);
     // A page holding only such a grid: "TbSht_" + pNome and "DBGrd_" + pNome, captioned pNome.
     static TPN_Layout::TItem PaginaDeGrade(TPNTabSheet *&pPagina, TPNGrid *&pGrade, const QString &pNome);
     static void LigarGrade(TPNGrid *pGrade, TAbsDtSrc *pFonte, const QList<TPNGridColuna> &pColunas);

@@ -39,7 +39,7 @@ using namespace TPNTeclado;
 namespace {
 
 using TStatus = TNovoSuporteStatus;
-constexpr auto ReadOnlyGrid = &TContextoClienteSuporte::SomenteLeitura;
+constexpr auto ReadOnlyGrid = &TPNGrid::SomenteLeitura;
 constexpr auto LigarGrade = &TContextoClienteSuporte::LigarGrade;
 
 void Maiusculas(TPNEdit &pEdit)

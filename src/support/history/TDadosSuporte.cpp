@@ -38,12 +38,6 @@ TKit<TPNEdit> Campo(const QString &pCampo)
 
 namespace TGradesSuporte {
 
-void SomenteLeitura(TPNGrid &pGrade)
-{
-    pGrade.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
-}
-
 void Ligar(TPNGrid *pGrade, TAbsDtSrc *pFonte, const QList<TPNGridColuna> &pColunas)
 {
     QStringList campos;
@@ -119,7 +113,7 @@ void TDadosSuporte::Montar(const TOpcoes &pOpcoes)
                                 { u"Análise"_s, Kit(DBMm_AnaliseAtndmnt, u"DBMm_AnaliseAtndmnt"_s) },
                             },
                             Kit(DBCtrl_Historico, u"DBCtrl_Historico"_s)
-                                .Com(TGradesSuporte::SomenteLeitura)
+                                .Com(TPNGrid::SomenteLeitura)
                                 .Fator(1),
                         }),
                     Pagina(TabSht_Anexos, u"TabSht_Anexos"_s, u"Anexos(0)"_s,
@@ -129,7 +123,7 @@ void TDadosSuporte::Montar(const TOpcoes &pOpcoes)
                                 Kit(Btn_AnexoDownload, u"Btn_AnexoDownload"_s).Texto(u"Download Anexo"_s),
                                 Estica(),
                             },
-                            Kit(DBGrd_Anexos, u"DBGrd_Anexos"_s).Com(TGradesSuporte::SomenteLeitura).Fator(1),
+                            Kit(DBGrd_Anexos, u"DBGrd_Anexos"_s).Com(TPNGrid::SomenteLeitura).Fator(1),
                         }),
                 })
                 .Fator(1),

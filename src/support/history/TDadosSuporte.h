@@ -88,8 +88,6 @@ private:
 // The read-only grids of these screens.
 namespace TGradesSuporte {
 
-// Whole rows chosen, nothing edited.
-void SomenteLeitura(TPNGrid &pGrade);
 // pGrade shows pColunas of pFonte, in that order.
 void Ligar(TPNGrid *pGrade, TAbsDtSrc *pFonte, const QList<TPNGridColuna> &pColunas);
 

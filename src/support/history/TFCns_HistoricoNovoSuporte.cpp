@@ -48,7 +48,7 @@ TFCns_HistoricoNovoSuporte::TFCns_HistoricoNovoSuporte(int pEmpresa, int pSuport
                             Linha { u"Consulta"_s, Kit(Ed_Search, u"Ed_Search"_s).Fator(1),
                                 Kit(Btn_Localizar, u"Btn_Localizar"_s).Texto(u"Pesquisar Protocolo [F5]"_s) },
                             Kit(DBGrd_Historico, u"DBGrd_Historico"_s)
-                                .Com(TGradesSuporte::SomenteLeitura)
+                                .Com(TPNGrid::SomenteLeitura)
                                 .Fator(1),
                         }),
                     Pagina(TabSht_Dados, u"TabSht_Dados"_s, u"Dados"_s, Coluna { TItem(Dados).Fator(1) }),

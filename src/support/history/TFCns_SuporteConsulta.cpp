@@ -59,7 +59,7 @@ TFCns_SuporteConsulta::TFCns_SuporteConsulta(QWidget *pParent)
                         Coluna {
                             Linha { u"Pesquisar"_s, Kit(Edt_Consulta, u"Edt_Consulta"_s).Fator(1) },
                             Kit(DBCtrl_Consulta, u"DBCtrl_Consulta"_s)
-                                .Com(TGradesSuporte::SomenteLeitura)
+                                .Com(TPNGrid::SomenteLeitura)
                                 .Fator(1),
                         }),
                     Pagina(TabSht_Dados, u"TabSht_Dados"_s, u"Dados"_s, Coluna { TItem(Dados).Fator(1) }),

@@ -207,7 +207,7 @@ void TFCns_SuporteNovo::Montar()
                             Linha { Estica(), Kit(Btn_Pesquisa, u"Btn_Pesquisa"_s).Texto(u"Pesquisar"_s),
                                 Kit(Btn_LimparFiltro, u"Btn_LimparFiltro"_s)
                                     .Texto(u"Limpar Pesquisa [F4]"_s) },
-                            Kit(DBGrd_Dados, u"DBGrd_Dados"_s).Com(TGradesSuporte::SomenteLeitura).Fator(1),
+                            Kit(DBGrd_Dados, u"DBGrd_Dados"_s).Com(TPNGrid::SomenteLeitura).Fator(1),
                             Linha(std::move(legenda)),
                         }),
                     Pagina(TabSht_Dados, u"TabSht_Dados"_s, u"Dados"_s, Coluna { TItem(Dados).Fator(1) }),

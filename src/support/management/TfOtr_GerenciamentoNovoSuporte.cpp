@@ -169,7 +169,7 @@ TItem AbaLista(TPartesAba pPartes, const QString &pSufixo, const QString &pBotao
                           pPartes.Graus, u"TbCtrl_DepartamentoGrau"_s + pSufixo, true))
                     .Alinhar(Qt::AlignTop),
             Kit(pPartes.Grade, u"DBGrd_Listaem"_s + (pSufixo.isEmpty() ? u"Espera"_s : pSufixo))
-                .Com(TGradesSuporte::SomenteLeitura)
+                .Com(TPNGrid::SomenteLeitura)
                 .Fator(1) }
             .Fator(1),
         Linha(std::move(rodape)),

@@ -47,7 +47,7 @@ QPointer<TFCad_NovoSuporteExternoManual> fCad_NovoSuporteExternoManual;
 namespace {
 
 using TStatus = TNovoSuporteStatus;
-constexpr auto SomenteLeitura = &TContextoClienteSuporte::SomenteLeitura;
+constexpr auto SomenteLeitura = &TPNGrid::SomenteLeitura;
 constexpr auto LigarGrade = &TContextoClienteSuporte::LigarGrade;
 
 constexpr int kIntervaloPesquisa = 300000;

@@ -29,13 +29,6 @@ constexpr int kPaginaIntegrantes = 1;
 const char *const kCamposTempo[TfCad_SuporteDepartamento::kGraus] = { "TEMPO_ADM", "TEMPO_GRAU_1",
     "TEMPO_GRAU_2", "TEMPO_GRAU_3", "TEMPO_GRAU_4", "TEMPO_GRAU_5", "TEMPO_GRAU_6" };
 
-void SomenteLeitura(TPNGrid &pGrade)
-{
-    pGrade.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
-    pGrade.setSelectionMode(QAbstractItemView::SingleSelection);
-}
-
 bool TemLinha(const TDataSet &pDtSet)
 {
     return pDtSet.Active() && !pDtSet.IsEmpty();
@@ -161,7 +154,7 @@ TItem TfCad_SuporteDepartamento::Integrantes()
             Kit(Btn_Carregar, u"Btn_Carregar"_s).Texto(u"Carregar"_s),
             Estica(),
         },
-        Kit(Grd_Integrantes, u"Grd_Integrantes"_s).Com(SomenteLeitura).Fator(1),
+        Kit(Grd_Integrantes, u"Grd_Integrantes"_s).Com(TPNGrid::SomenteLeituraUmaLinha).Fator(1),
     };
 }
 
