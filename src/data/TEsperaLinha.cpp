@@ -7,7 +7,10 @@
 
 namespace TEsperaLinha {
 
-bool Executar(const std::function<void()> &pEscrita, int pEsperaMs)
+namespace {
+
+// False, or with pRaise the conflict itself, once the row stayed held for pEsperaMs.
+bool Esperar(const std::function<void()> &pEscrita, int pEsperaMs, bool pRaise)
 {
     QElapsedTimer espera;
     espera.start();
@@ -16,13 +19,25 @@ bool Executar(const std::function<void()> &pEscrita, int pEsperaMs)
             pEscrita();
             return true;
         } catch (const EFbError &E) {
-            if (!E.IsWriteConflict())
+            if (!E.IsWriteConflict() || (pRaise && espera.hasExpired(pEsperaMs)))
                 throw;
             if (espera.hasExpired(pEsperaMs))
                 return false;
         }
         QThread::msleep(5);
     }
+}
+
+} // namespace
+
+bool Executar(const std::function<void()> &pEscrita, int pEsperaMs)
+{
+    return Esperar(pEscrita, pEsperaMs, false);
+}
+
+void ExecutarOuFalhar(const std::function<void()> &pEscrita, int pEsperaMs)
+{
+    Esperar(pEscrita, pEsperaMs, true);
 }
 
 } // namespace TEsperaLinha

@@ -14,5 +14,7 @@ constexpr int kEsperaMs = 3000;
 // pEsperaMs; false when the row stayed held. Any other failure is raised. pEscrita is a
 // statement inside an open transaction (its failure undoes only itself) or a whole bracket.
 bool Executar(const std::function<void()> &pEscrita, int pEsperaMs = kEsperaMs);
+// The same for a write that must happen: a row still held raises its conflict.
+void ExecutarOuFalhar(const std::function<void()> &pEscrita, int pEsperaMs = kEsperaMs);
 
 } // namespace TEsperaLinha

@@ -18,6 +18,7 @@
 #include "data/TAbsSQL.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
+#include "data/TEsperaLinha.h"
 #include "data/TPN_DataBase.h"
 #include "widgets/TPNMainForm.h"
 #include "services/TAlertEntrada.h"
@@ -240,7 +241,8 @@ void TOtr_GlobalAlert::AddEvento(TAlertTipo pTipo, const QList<int> &pUsuarios, 
                 comandos.Excluir->ParamByName(u"FK_EMPRESA"_s).SetAsInteger(pEmpresa);
                 comandos.Inserir->ParamByName(u"FK_EMPRESA"_s).SetAsInteger(pEmpresa);
             }
-            comandos.Excluir->ExecQuery();
+            // The receiver's delivery thread may be marking the copy shown: its commit is waited for.
+            TEsperaLinha::ExecutarOuFalhar([&] { comandos.Excluir->ExecQuery(); });
             comandos.Inserir->ExecQuery();
             comandos.Evento->ParamByName(u"CHAVE_ALERTA"_s).SetAsString(evento);
             comandos.Evento->ExecQuery();
@@ -760,11 +762,13 @@ void TOtr_GlobalAlert::OpenDialog(const TAlert &pAlert)
 }
 
 // During the start-up steps the service's transaction holds the rows it marked shown; a
-// second transaction deleting one of them would meet its lock.
+// second transaction deleting one of them would meet its lock. The delivery thread marks the
+// rows it delivered on its own connection: a row it is marking is waited for.
 void TOtr_GlobalAlert::ExcluirAlerta(int pId)
 {
     TAbsTransaction *transacao = FTrans && FTrans->InTransaction() ? FTrans.get() : nullptr;
-    BD().ExecuteSQL(transacao, u"DELETE FROM ALERTA WHERE ID = :ID"_s, { pId });
+    TEsperaLinha::ExecutarOuFalhar(
+        [&] { BD().ExecuteSQL(transacao, u"DELETE FROM ALERTA WHERE ID = :ID"_s, { pId }); });
 }
 
 void TOtr_GlobalAlert::ClearAll()

@@ -5,6 +5,7 @@
 #include "data/TAbsQuery.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
+#include "data/TEsperaLinha.h"
 #include "data/TPN_DataBase.h"
 #include "services/TAlertTipo.h"
 #include "services/TChamadaPrincipal.h"
@@ -28,13 +29,15 @@ void ExibirNoServico(const TAlert &pLinha)
 }
 
 // Also the rows the decision deleted: then the update touches nothing. One statement and one
-// commit for every row of a read, however many rows it found.
-void MarcarExibidos(const QList<int> &pIds)
+// commit for every row of a read, however many rows it found, on the thread's own connection:
+// the commit waits for the disk, which the windows must not. A row a main-thread delete still
+// holds is waited for.
+void MarcarExibidos(TAbsDataBase &pBanco, const QList<int> &pIds)
 {
     QString filtro;
     TPN_DataBase::FiltraNros(filtro, u"ID"_s, pIds, false);
-    TBaseDadosPadrao::BD()->ExecuteSQL(
-        nullptr, u"UPDATE ALERTA SET EXIBIDO = :EXIBIDO where "_s + filtro, { Variant(u"S"_s) });
+    const QString sql = u"UPDATE ALERTA SET EXIBIDO = :EXIBIDO where "_s + filtro;
+    TEsperaLinha::ExecutarOuFalhar([&] { pBanco.ExecuteSQL(nullptr, sql, { Variant(u"S"_s) }); });
 }
 
 } // namespace
@@ -146,7 +149,7 @@ void TTrd_Alert::EnviarAlertas(int pTipo)
     }
     // What was shown is marked, also when a later row failed.
     if (!exibidos.isEmpty())
-        Sincronizar([exibidos] { MarcarExibidos(exibidos); });
+        MarcarExibidos(*FDB, exibidos);
     if (erro)
         std::rethrow_exception(erro);
 }

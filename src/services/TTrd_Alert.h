@@ -2,7 +2,7 @@
 // The alert delivery thread: one per process. The main thread queues the names of the database
 // events that arrive (AddLista); the thread, on a connection of its own, reads the rows of
 // that type not yet shown to this registration and hands each one to the alert service on the
-// main thread, waiting for it, where it is decided on and marked shown.
+// main thread, waiting for it, where it is decided on; then it marks them shown itself.
 //
 // The connection record it copies (password included) stays in this object's memory: it is
 // never written or logged. The service owns the thread; freeing it asks the thread to stop,

@@ -8,16 +8,49 @@
 #include "data/TAbsEvent.h"
 #include "data/TAbsQuery.h"
 
+#include <QDeadlineTimer>
 #include <QTest>
+
+#include <future>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using TestSupport::ConectarTeste;
 using TestSupport::TAlertaTeste;
+using TestSupport::TestDatabase;
+using TestSupport::TObservador;
 
 namespace {
 
 constexpr int kEspera = 15000;
 const QList<TTipoModuloSistema> kCaldrix { TTipoModuloSistema::TpMdlSistTipo_Caldrix };
+
+// A row of ALERTA held by a transaction of an attachment of its own until Soltar: a write of
+// another connection to it meets a lock conflict meanwhile.
+class TLinhaPresa {
+public:
+    TLinhaPresa(const QString &pPath, int pId)
+        : FAnexo(TestDatabase::Connect(pPath))
+        , FTransacao(*FAnexo)
+    {
+        FTransacao.Start();
+        FAnexo->ExecuteImmediate(
+            FTransacao, u"update ALERTA set MENSAGEM = MENSAGEM where ID = %1"_s.arg(pId));
+    }
+    void Soltar() { FTransacao.Commit(); }
+
+private:
+    std::unique_ptr<TFbAttachment> FAnexo;
+    TFbTransaction FTransacao;
+};
+
+// Some attachment has a statement beginning with pInicio prepared: that write has been tried.
+bool Tentada(TObservador &pMonitor, const QString &pInicio)
+{
+    return pMonitor.Valor(u"select count(*) from MON$STATEMENTS where MON$SQL_TEXT like '%1%'"_s.arg(pInicio))
+               .AsInteger()
+        > 0;
+}
 
 class AlertDelivery : public TAlertaTeste {
 protected:
@@ -97,6 +130,49 @@ TEST_F(AlertDelivery, AnAlertRaisedElsewhereIsListedOnTheMainThreadAndMarkedShow
         [this] { return Contar(u"select count(*) from ALERTA where EXIBIDO = 'S'"_s) == 1; }, kEspera));
     EXPECT_EQ(FNumero.text(), u"1"_s);
     EXPECT_EQ(Servico().AlertCount(), 1);
+}
+
+// The thread marks what it delivered on its own connection, so that the commit's wait for the
+// disk never holds the windows up; a row another transaction holds then is waited for.
+TEST_F(AlertDelivery, TheMarkingWaitsForARowAnotherTransactionHolds)
+{
+    Raise(TAlrTp_NovaTarefa);
+    // Nothing is listed, so nothing marked, before the main thread's event loop runs.
+    TLinhaPresa presa(FPath, Contar(u"select ID from ALERTA"_s));
+    ASSERT_TRUE(Listou(1));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Tentada(*FObservador, u"UPDATE ALERTA SET EXIBIDO"_s); }, kEspera));
+    EXPECT_EQ(Contar(u"select count(*) from ALERTA where EXIBIDO = 'S'"_s), 0);
+    presa.Soltar();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return Contar(u"select count(*) from ALERTA where EXIBIDO = 'S'"_s) == 1; }, kEspera));
+}
+
+// The thread's marking holds its rows until its commit: closing one of them meanwhile waits
+// for the row instead of failing.
+TEST_F(AlertDelivery, ClosingAnAlertWaitsForItsRowWhileAnotherTransactionHoldsIt)
+{
+    Raise(TAlrTp_NovaTarefa);
+    ASSERT_TRUE(Listou(1));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return Contar(u"select count(*) from ALERTA where EXIBIDO = 'S'"_s) == 1; }, kEspera));
+    const int id = Servico().AlertList().first().ID;
+    std::promise<void> presa;
+    bool tentada = false;
+    std::thread outra([&, caminho = FPath] {
+        TLinhaPresa linha(caminho, id);
+        presa.set_value();
+        TObservador monitor(caminho);
+        const QDeadlineTimer limite(kEspera);
+        while (!tentada && !limite.hasExpired())
+            tentada = Tentada(monitor, u"DELETE FROM ALERTA WHERE ID"_s);
+        linha.Soltar();
+    });
+    presa.get_future().wait();
+    EXPECT_NO_THROW(Servico().FecharAlerta(id));
+    outra.join();
+    EXPECT_TRUE(tentada);
+    EXPECT_EQ(Contar(u"select count(*) from ALERTA"_s), 0);
+    EXPECT_TRUE(Servico().AlertList().isEmpty());
 }
 
 TEST_F(AlertDelivery, EachRowIsListedOnceHoweverOftenItsNameArrives)
