@@ -56,12 +56,6 @@ constexpr int kFolgaCentro = 8;
 const QStringList &FalhasConhecidas()
 {
     static const QStringList falhas {
-        // Record-link and memo-link icons are placed by hand beside their caption or memo and
-        // do not follow a layout that narrows them.
-        u"T_DynamicLabel "_s,
-        u"T_LinkDynamicLabel "_s,
-        u"T_LinkShowMemoDB "_s,
-        u"T_LinkSearchMemoDB "_s,
         // The external service order screen is laid out by hand, wider than a normal window.
         u"Suporte > Suporte Externo > Ordem de Servico: "_s,
         // In a normal window its buttons bar overlaps the search fields.

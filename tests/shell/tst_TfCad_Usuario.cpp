@@ -646,13 +646,15 @@ TEST_F(TelaUsuarios, TheSearchCodesPencilOpensTheCompanyGroupTyped)
     ASSERT_TRUE(link);
     EXPECT_FALSE(Controle<QObject>("Lbl_TituloFuncionario_LINK"));
     EXPECT_TRUE(link->isVisible());
+    // The pencil is the title's child, at its right end.
+    EXPECT_EQ(link->parentWidget(), titulo);
     const auto besideTheTitle = [&] {
-        const QRect r = titulo->geometry();
-        return QRect(r.left() + r.width() - r.height() + 1, r.top() + 1, r.height(), r.height() - 2);
+        const QRect r = titulo->rect();
+        return link->geometry() == QRect(r.width() - r.height() + 1, 1, r.height(), r.height() - 2);
     };
-    EXPECT_EQ(link->geometry(), besideTheTitle());
+    EXPECT_TRUE(besideTheTitle());
     FTela->resize(1300, 800);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return link->geometry() == besideTheTitle(); }));
+    EXPECT_TRUE(QTest::qWaitFor(besideTheTitle));
 
     Digitar("Ed_GrupoEmpresa", u"5"_s);
     QTest::keyClick(Controle<QWidget>("Ed_GrupoEmpresa"), Qt::Key_Tab);

@@ -353,8 +353,10 @@ TEST_F(IconesCampos, AnalysisAndTrackingIconsHandTheKeyToTheScreen)
     auto *rastreio = qobject_cast<T_LinkRastreioLabelDB *>(
         links.CriarRastreio(rotulo, &dados, QStringLiteral("FK_CLIENTE"), [&] { ++rastreios; }));
     ASSERT_TRUE(analise && rastreio);
-    EXPECT_EQ(analise->geometry(), QRect(10 + 120 - 40 + 2, 11, 18, 18));
-    EXPECT_EQ(rastreio->geometry(), QRect(10 + 120 - 20, 11, 18, 18));
+    // Where a person sees them: the caption's children at its right end.
+    const auto naTela = [&tela](const QWidget *pIcone) { return QRect(pIcone->mapTo(&tela, QPoint()), pIcone->size()); };
+    EXPECT_EQ(naTela(analise), QRect(10 + 120 - 40 + 2, 11, 18, 18));
+    EXPECT_EQ(naTela(rastreio), QRect(10 + 120 - 20, 11, 18, 18));
 
     analise->Clicar(); // blank key: no analysis
     dados.FieldByName(QStringLiteral("FK_CLIENTE")).SetAsInteger(42);
@@ -366,9 +368,12 @@ TEST_F(IconesCampos, AnalysisAndTrackingIconsHandTheKeyToTheScreen)
     EXPECT_EQ(rastreios, 1);
 
     rotulo->move(50, 60);
+    EXPECT_EQ(naTela(analise).topLeft(), QPoint(50 + 120 - 40 + 2, 61)) << "they move with the caption";
+    EXPECT_EQ(naTela(rastreio).topLeft(), QPoint(50 + 120 - 20, 61));
+    rotulo->resize(160, 20);
     FixAllIconPosition(&tela);
-    EXPECT_EQ(analise->geometry().topLeft(), QPoint(50 + 120 - 40 + 2, 61));
-    EXPECT_EQ(rastreio->geometry().topLeft(), QPoint(50 + 120 - 20, 61));
+    EXPECT_EQ(naTela(analise).topLeft(), QPoint(50 + 160 - 40 + 2, 61));
+    EXPECT_EQ(naTela(rastreio).topLeft(), QPoint(50 + 160 - 20, 61));
 }
 
 TEST_F(IconesCampos, AButtonEditAnalysisReportsAKeyThatIsNoNumber)

@@ -28,10 +28,13 @@
 #include "ui_vcl/links/T_LinkDynamicLabel.h"
 #include "ui_vcl/links/T_LinkPhoneLabel.h"
 
+#include <QGridLayout>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -46,6 +49,12 @@ void IniciarUmaVez()
         return true;
     }();
     Q_UNUSED(iniciado);
+}
+
+// Where pWidget lies on pTela, as a person sees it.
+QRect NaTela(const QWidget *pWidget, const QWidget &pTela)
+{
+    return QRect(pWidget->mapTo(&pTela, QPoint(0, 0)), pWidget->size());
 }
 
 using TestToolkit::TfTelaRegistro;
@@ -83,7 +92,8 @@ TEST_F(Links, APencilOnAUserLookupOpensTheRegisteredUserScreenOnTheKey)
         QStringLiteral("FK_SYS_USUARIO"), QStringLiteral("LKP_NOME"), QStringLiteral("SYS_USUARIO U"),
         TTipoLookup::TpLk_Generico));
     ASSERT_TRUE(link);
-    EXPECT_EQ(link->geometry(), QRect(111, 11, 20, 18));
+    EXPECT_EQ(NaTela(link, tela), QRect(111, 11, 20, 18));
+    EXPECT_EQ(link->parentWidget(), rotulo);
     EXPECT_EQ(link->Tag(), -703);
 
     link->Clicar();
@@ -166,11 +176,11 @@ TEST_F(Links, SetLinkPlacesTheButtonEditLinksWhichFollowTheEdit)
     T_DynamicLabel *link = TPN_Interface::setLink(rotulo, edit, TRelDinamicoTipoLkp::RelDinTpLkp_Usuario, {},
         [&](int pCliente) { analisados << pCliente; });
     ASSERT_TRUE(link);
-    EXPECT_EQ(link->geometry(), QRect(111, 11, 20, 18));
+    EXPECT_EQ(NaTela(link, tela), QRect(111, 11, 20, 18));
     EXPECT_EQ(link->Tag(), -703);
     const QList<T_LinkAnalyticsLabel *> analises = tela.findChildren<T_LinkAnalyticsLabel *>();
     ASSERT_EQ(analises.size(), 1);
-    EXPECT_EQ(analises[0]->geometry(), QRect(10 + 120 - 40 + 2, 11, 21, 18));
+    EXPECT_EQ(NaTela(analises[0], tela), QRect(10 + 120 - 40 + 2, 11, 21, 18));
 
     edit->setText(QStringLiteral("5"));
     analises[0]->Clicar();
@@ -186,8 +196,11 @@ TEST_F(Links, SetLinkPlacesTheButtonEditLinksWhichFollowTheEdit)
     EXPECT_TRUE(link->isVisible());
 
     rotulo->move(40, 70);
+    EXPECT_EQ(NaTela(link, tela).topLeft(), QPoint(40 + 120 - 20 + 1, 71)) << "it moves with its caption";
+    rotulo->resize(200, 20);
+    EXPECT_EQ(NaTela(link, tela).topLeft(), QPoint(40 + 200 - 20 + 1, 71)) << "at the caption's right end";
     FixAllIconPosition(&tela);
-    EXPECT_EQ(link->geometry().topLeft(), QPoint(40 + 120 - 20 + 1, 71));
+    EXPECT_EQ(NaTela(link, tela).topLeft(), QPoint(40 + 200 - 20 + 1, 71));
 
     for (TRelDinamicoTipoLkp retido : { TRelDinamicoTipoLkp::RelDinTpLkp_CFOP_Codigo,
              TRelDinamicoTipoLkp::RelDinTpLkp_Funcionario, TRelDinamicoTipoLkp::RelDinTpLkp_Vendedor })
@@ -238,17 +251,97 @@ TEST_F(Links, MemoLinksFollowTheMemosTagAndSitInItsCorner)
     EXPECT_FALSE(T_LinkSearchMemoDB::getInstance(telas.Memo("Mm_SoExpandir")));
 
     TPNMemo *lista = telas.Memo("Mm_Lista");
-    const int direita = lista->x() + lista->width();
-    EXPECT_EQ(T_LinkShowMemoDB::getInstance(lista)->x(), direita - 19);
-    EXPECT_EQ(T_LinkSearchMemoDB::getInstance(lista)->x(), direita - 38);
-    EXPECT_EQ(T_LinkListMemoDB::getInstance(lista)->x(), direita - 60);
-    EXPECT_EQ(T_LinkShowMemoDB::getInstance(lista)->y(), 80 - 17 - 2);
+    const QWidget *painel = lista->parentWidget();
+    const QRect mostrar = T_LinkShowMemoDB::getInstance(lista)->geometry();
+    const QRect pesquisar = T_LinkSearchMemoDB::getInstance(lista)->geometry();
+    const QRect listar = T_LinkListMemoDB::getInstance(lista)->geometry();
+    EXPECT_EQ(mostrar.bottomRight(), painel->rect().bottomRight()) << "expand at the corner";
+    EXPECT_EQ(pesquisar.bottom() + 2, mostrar.top() - 1) << "search above it";
+    EXPECT_EQ(listar.bottom() + 2, pesquisar.top() - 1) << "the hint on top";
+    for (const QRect &icone : { mostrar, pesquisar, listar }) {
+        EXPECT_EQ(icone.size(), QSize(19, 17));
+        EXPECT_FALSE(icone.intersects(lista->geometry())) << "beside the memo, never over its text";
+    }
+    EXPECT_EQ(lista->geometry(), QRect(0, 0, 200 - 19 - 2, 80)) << "the memo takes the rest";
 
     const int antes = telas.Tela->ComponentCount();
     T_ButtonMemoLink::CreateComponentsTask(telas.Tela); // complete: nothing more
     QTest::qWait(150);
     EXPECT_EQ(telas.Tela->ComponentCount(), antes);
     delete telas.Tela;
+}
+
+// A record link is its caption's child at the caption's right end, and a memo's links stand in
+// a column beside it: at the narrowest and a wide size of a laid-out screen, no icon lies over
+// a sibling, over its caption's text or over its memo, and a caption moved into another box
+// takes its link along.
+TEST_F(Links, RecordAndMemoLinksFollowTheLayoutAtANarrowAndAWideSize)
+{
+    TPNForm tela;
+    auto *grade = new QGridLayout(&tela);
+    const auto campo = [&](const QString &pNome, const QString &pTitulo, int pColuna) {
+        auto *rotulo = tela.Criar<TPNLabel>(u"Lbl_"_s + pNome);
+        rotulo->setText(pTitulo);
+        auto *edit = tela.Criar<TPNButtonEdit>(u"BtnEd_"_s + pNome);
+        grade->addWidget(rotulo, 0, pColuna);
+        grade->addWidget(edit, 0, pColuna + 1);
+        return std::pair { rotulo, edit };
+    };
+    const auto [usuario, edUsuario] = campo(u"Usuario"_s, u"Usuário Responsável"_s, 0);
+    const auto [grupo, edGrupo] = campo(u"Grupo"_s, u"Grupo de Empresas"_s, 2);
+    auto *memo = tela.Criar<TPNMemo>(u"Mm_Obs"_s);
+    grade->addWidget(memo, 1, 0, 1, 4);
+    auto *outro = tela.Criar<TPNPanel>(u"Pn_Outro"_s);
+    new QVBoxLayout(outro);
+    grade->addWidget(outro, 2, 0, 1, 4);
+    T_DynamicLabel *linkUsuario = TPN_Interface::setLink(usuario, edUsuario, TRelDinamicoTipoLkp::RelDinTpLkp_Usuario);
+    T_DynamicLabel *linkGrupo = TPN_Interface::setLink(grupo, edGrupo, TRelDinamicoTipoLkp::RelDinTpLkp_EmpresaGrupo);
+    ASSERT_TRUE(linkUsuario && linkGrupo);
+    T_ButtonMemoLink::FinalizarComponentes(&tela);
+    const QList<QWidget *> icones { linkUsuario, linkGrupo, T_LinkShowMemoDB::getInstance(memo),
+        T_LinkSearchMemoDB::getInstance(memo) };
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+
+    const auto conferir = [&](const char *pTamanho) {
+        SCOPED_TRACE(pTamanho);
+        QCoreApplication::processEvents();
+        const QList<QWidget *> campos { usuario, edUsuario, grupo, edGrupo, memo, outro };
+        for (QWidget *icone : icones) {
+            SCOPED_TRACE(icone->objectName().toStdString());
+            ASSERT_TRUE(icone->isVisible());
+            const QRect area = NaTela(icone, tela);
+            for (QWidget *vizinho : campos)
+                EXPECT_TRUE(vizinho->isAncestorOf(icone) || !area.intersects(NaTela(vizinho, tela)))
+                    << vizinho->objectName().toStdString();
+            for (QWidget *outroIcone : icones)
+                EXPECT_TRUE(outroIcone == icone || !area.intersects(NaTela(outroIcone, tela)))
+                    << outroIcone->objectName().toStdString();
+        }
+        for (auto [rotulo, link] : { std::pair { usuario, linkUsuario }, { grupo, linkGrupo } }) {
+            const QRect texto(rotulo->mapTo(&tela, rotulo->contentsRect().topLeft()), rotulo->contentsRect().size());
+            EXPECT_FALSE(NaTela(link, tela).intersects(texto)) << "the caption's text stops before its link";
+            EXPECT_GE(texto.width(), rotulo->fontMetrics().horizontalAdvance(rotulo->text()))
+                << "the caption's text shows whole";
+            EXPECT_TRUE(NaTela(rotulo, tela).adjusted(0, 0, 1, 0).contains(NaTela(link, tela)));
+        }
+    };
+    tela.resize(1, 1); // as narrow as its layout lets it
+    conferir("narrow");
+    tela.resize(1000, 400);
+    conferir("wide");
+
+    grade->removeWidget(grupo);
+    outro->layout()->addWidget(grupo);
+    conferir("the caption in another box");
+    EXPECT_EQ(linkGrupo->parentWidget(), grupo);
+
+    edGrupo->hide();
+    EXPECT_FALSE(linkGrupo->isVisible()) << "the link follows its edit";
+    EXPECT_EQ(grupo->contentsMargins().right(), 0) << "a hidden link takes no room";
+    edGrupo->show();
+    EXPECT_TRUE(linkGrupo->isVisible());
+    EXPECT_GT(grupo->contentsMargins().right(), 0);
 }
 
 TEST_F(Links, DeferredMemoLinksComeOnceAndAFreedFormIsLeftAlone)
@@ -531,7 +624,7 @@ TEST_F(LinksNoBanco, NoQuickAddDialogMeansNoPlus)
     T_DynamicLabelDbAdd *mais = TPN_Interface::setAdd(rotulo, edit, TCadSimpTipoLkp::TpLkp_Regiao);
     ASSERT_TRUE(mais);
     EXPECT_EQ(mais->Tag(), -705);
-    EXPECT_EQ(mais->geometry(), QRect(10 + 120 - 40 + 1, 11, 20, 18));
+    EXPECT_EQ(NaTela(mais, tela), QRect(10 + 120 - 40 + 1, 11, 20, 18));
     T_DynamicLabelDbAdd::InstalarCadastroSimplificado({});
 }
 

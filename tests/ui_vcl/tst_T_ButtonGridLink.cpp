@@ -12,10 +12,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QScroller>
+#include <QStandardItemModel>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -36,10 +40,30 @@ QStringList Menu(const TPNGrid *pGrid)
 QStringList Links(const TPNGrid *pGrid)
 {
     QStringList nomes;
-    for (const QObject *filho : pGrid->children())
-        if (qobject_cast<const T_ButtonGridLink *>(filho))
-            nomes << filho->objectName();
+    for (const T_ButtonGridLink *link : pGrid->findChildren<T_ButtonGridLink *>())
+        nomes << link->objectName();
     nomes.sort();
+    return nomes;
+}
+
+// Where pWidget lies, in pGrid's coordinates.
+QRect NaGrade(const QWidget *pWidget, const TPNGrid *pGrid)
+{
+    return QRect(pWidget->mapTo(pGrid, QPoint(0, 0)), pWidget->size());
+}
+
+// The links of pGrid from left to right, as a person reads them.
+QStringList LinksDaEsquerda(const TPNGrid *pGrid)
+{
+    QList<const T_ButtonGridLink *> links;
+    for (const T_ButtonGridLink *link : pGrid->findChildren<T_ButtonGridLink *>())
+        links << link;
+    std::sort(links.begin(), links.end(), [pGrid](const QWidget *pUm, const QWidget *pOutro) {
+        return NaGrade(pUm, pGrid).x() < NaGrade(pOutro, pGrid).x();
+    });
+    QStringList nomes;
+    for (const T_ButtonGridLink *link : links)
+        nomes << link->objectName();
     return nomes;
 }
 
@@ -126,17 +150,32 @@ TEST_F(GridTools, LinksByTagLinedUpFromTheRightInCreationOrder)
         Links(edicao), QStringList({ QStringLiteral("DBGrid2_SEARCH"), QStringLiteral("DBGrid2_SHARE") }));
     EXPECT_TRUE(Links(isenta).isEmpty());
 
-    const int direita = configuravel->viewport()->geometry().right() + 1;
-    const int passo = T_LinkShowExportGrid::getInstance(configuravel)->width() + 3;
-    EXPECT_EQ(T_LinkShowExportGrid::getInstance(configuravel)->x(), direita - passo);
-    EXPECT_EQ(T_LinkGridConfig::getInstance(configuravel)->x(), direita - 2 * passo);
-    EXPECT_EQ(T_LinkSearchGridDB::getInstance(configuravel)->x(), direita - 3 * passo);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(LinksDaEsquerda(configuravel),
+        QStringList({ QStringLiteral("DBGrid1_SEARCH"), QStringLiteral("DBGrid1_CONFIG"),
+            QStringLiteral("DBGrid1_SHARE") }))
+        << "the first one made is rightmost";
     EXPECT_EQ(T_LinkShowExportGrid::getInstance(configuravel)->toolTip(), QStringLiteral("Compartilhar"));
 
-    configuravel->resize(400, 250);
-    EXPECT_EQ(T_LinkShowExportGrid::getInstance(configuravel)->x(),
-        configuravel->viewport()->geometry().right() + 1 - passo)
-        << "the links keep to the bottom-right corner";
+    for (const QSize tamanho : { QSize(300, 200), QSize(400, 250), QSize(160, 120) }) {
+        configuravel->resize(tamanho);
+        QCoreApplication::processEvents();
+        const QRect barra = NaGrade(configuravel->horizontalScrollBar(), configuravel);
+        const QRect linhas = configuravel->viewport()->geometry();
+        for (const T_ButtonGridLink *link : configuravel->findChildren<T_ButtonGridLink *>()) {
+            SCOPED_TRACE(link->objectName().toStdString() + " at " + std::to_string(tamanho.width()));
+            const QRect icone = NaGrade(link, configuravel);
+            EXPECT_TRUE(link->isVisible());
+            EXPECT_FALSE(icone.intersects(linhas)) << "never over the rows";
+            EXPECT_FALSE(icone.intersects(barra));
+            EXPECT_TRUE(configuravel->rect().contains(icone)) << "inside the grid";
+            EXPECT_GE(icone.top(), linhas.bottom()) << "below the rows, beside the scroll bar";
+        }
+        EXPECT_EQ(NaGrade(T_LinkShowExportGrid::getInstance(configuravel), configuravel).right(),
+            barra.right() + 3 * 19)
+            << "the links keep to the bottom-right corner";
+    }
 
     T_ButtonGridLink::FinalizarComponentes(&form);
     T_ButtonGridLink::CriarLinks(configuravel);
@@ -157,6 +196,44 @@ TEST_F(GridTools, DeferredCreationReachesEveryGridOfTheForm)
     for (TPNGrid *grade : grades)
         EXPECT_EQ(Links(grade).size(), 2) << grade->objectName().toStdString();
     EXPECT_FALSE(EstadoGridLink(&form)->FPendente);
+}
+
+TEST_F(GridTools, TheLastRowOfAFullGridIsWhollyShownAndAClickOnItsRightEndSelectsIt)
+{
+    TPNForm form;
+    form.resize(420, 320);
+    TPNGrid *grade = Grade(form, QStringLiteral("DBGrid1"), 0);
+    QStandardItemModel linhas(60, 3);
+    for (int linha = 0; linha < linhas.rowCount(); ++linha)
+        for (int coluna = 0; coluna < linhas.columnCount(); ++coluna)
+            linhas.setItem(linha, coluna, new QStandardItem(QStringLiteral("%1/%2").arg(linha).arg(coluna)));
+    grade->setModel(&linhas);
+    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade->horizontalHeader()->setStretchLastSection(true);
+    T_ButtonGridLink::FinalizarComponentes(&form);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    grade->setFocus();
+    QTest::keyClick(grade, Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    const QModelIndex ultima = linhas.index(linhas.rowCount() - 1, linhas.columnCount() - 1);
+    const QRect faixa = grade->visualRect(ultima);
+    const QRect visivel = grade->viewport()->rect();
+    ASSERT_TRUE(visivel.contains(faixa)) << "the last row shows whole";
+    for (const T_ButtonGridLink *link : grade->findChildren<T_ButtonGridLink *>()) {
+        const QRect icone(grade->viewport()->mapFromGlobal(link->mapToGlobal(QPoint(0, 0))), link->size());
+        EXPECT_FALSE(icone.intersects(visivel)) << link->objectName().toStdString() << " over the rows";
+    }
+
+    // Where the icons used to lie: the row's right end, just above its bottom.
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, QPoint(faixa.right() - 4, faixa.bottom() - 2));
+    ASSERT_TRUE(grade->selectionModel());
+    EXPECT_EQ(grade->currentIndex().row(), linhas.rowCount() - 1);
+    EXPECT_TRUE(grade->selectionModel()->isRowSelected(linhas.rowCount() - 1, {}));
+    QTest::mouseClick(
+        grade->viewport(), Qt::LeftButton, {}, grade->visualRect(linhas.index(linhas.rowCount() - 2, 0)).center());
+    EXPECT_FALSE(grade->selectionModel()->isRowSelected(linhas.rowCount() - 1, {}));
 }
 
 TEST_F(GridTools, AFormClosedBeforeTheDelayGetsNoLinksAndNoError)
@@ -182,10 +259,7 @@ TEST_F(GridTools, HelpLinkShowsAndCallsItsHandlerOnEnterAndLeave)
     QCoreApplication::sendEvent(ajuda, &entrar);
     QCoreApplication::sendEvent(ajuda, &sair);
     EXPECT_EQ(chamadas, 2);
-    const int passo = ajuda->width() + 3;
-    EXPECT_EQ(
-        T_LinkShowExportGrid::getInstance(grade)->x(), grade->viewport()->geometry().right() + 1 - 2 * passo)
-        << "the help link counts first";
+    EXPECT_EQ(LinksDaEsquerda(grade).last(), QStringLiteral("DBGrid1_HELP")) << "the help link counts first";
 }
 
 TEST_F(GridTools, TouchModeGuardsClicksTurnsEditsUpperCaseAndEnlargesFonts)

@@ -4,7 +4,7 @@
 #include "widgets/TPNForm.h"
 #include "ui_vcl/grids/T_DBGridConfig.h"
 
-#include <QEvent>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -19,27 +19,18 @@ constexpr int kTagLink = -703;
 constexpr int kAtrasoMs = 1000;
 constexpr int kGridsPorLote = 4;
 
-// The resize of the grid moves its links with its bottom-right corner.
-class TSeguirGrid : public QObject {
-public:
-    TSeguirGrid(QObject *pLink, std::function<void()> pPosicionar)
-        : QObject(pLink)
-        , FPosicionar(std::move(pPosicionar))
-    {
-    }
+constexpr int kLarguraLink = 19;
+constexpr int kFonteLink = 15;
 
-protected:
-    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override
-    {
-        // Only resizes: a link is a child of its grid, so it shows and hides with it.
-        if (pEvento->type() == QEvent::Resize)
-            FPosicionar();
-        return QObject::eventFilter(pObjeto, pEvento);
-    }
-
-private:
-    std::function<void()> FPosicionar;
-};
+// The links sit beside the horizontal scroll bar, in the strip the grid keeps for it below its
+// rows, so they never cover a row; the bar is therefore always shown. QTableView owns the
+// viewport margins (it resets them for its headers), so no strip of our own could last there.
+void AcomodarAoLadoDaBarra(TPNGrid *pGrid, QWidget *pLink)
+{
+    pGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Each new link goes next to the bar: the first one made ends up rightmost.
+    pGrid->addScrollBarWidget(pLink, Qt::AlignRight);
+}
 
 bool PermiteConfigurarGrid(const TPNGrid *pGrid)
 {
@@ -148,44 +139,20 @@ T_ButtonGridLink::T_ButtonGridLink(
         dono->InsertComponent(this);
     const TPNGlifo glifo = TPNIcones::Glifo(pIcone);
     QFont fonte(glifo.Familia);
-    fonte.setPixelSize(15);
+    // The glyph fits the scroll bar's height.
+    fonte.setPixelSize(qMin(kFonteLink, pGrid->horizontalScrollBar()->sizeHint().height()));
     setFont(fonte);
     setText(QString(glifo.Codigo));
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setAlignment(Qt::AlignCenter);
     setToolTip(pHint);
     SetTag(kTagLink);
     setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::PointingHandCursor);
-    resize(19, 17);
-    setPosicao();
-    pGrid->installEventFilter(new TSeguirGrid(this, [this] { Acompanhar(); }));
-    raise();
+    setFixedWidth(kLarguraLink);
+    AcomodarAoLadoDaBarra(pGrid, this);
+    show();
     if (TGridLinkFormState *estado = EstadoGridLink(ComponentOwnerObject(pGrid)))
         estado->Registrar(objectName(), this);
-}
-
-void T_ButtonGridLink::setPosicao()
-{
-    if (!FGrid)
-        return;
-    const QRect area = FGrid->viewport()->geometry();
-    FLeftInicial = area.right() + 1;
-    FLeftAdicional = 0;
-    for (const QString &sufixo : { kHelp, kShare, kConfig, kSearch })
-        if (T_ButtonGridLink *link = getInstanceNativo(FGrid, sufixo); link || objectName().endsWith(sufixo))
-            FLeftAdicional += (link ? link->width() : width()) + 3;
-    Acompanhar();
-    setVisible(FGrid->isVisibleTo(FGrid->parentWidget()) || !FGrid->parentWidget());
-}
-
-// Anchored to the right and bottom edges: the distance taken at creation stays.
-void T_ButtonGridLink::Acompanhar()
-{
-    if (!FGrid || !FGrid->viewport())
-        return;
-    const QRect area = FGrid->viewport()->geometry();
-    FLeftInicial = area.right() + 1;
-    move(FLeftInicial - FLeftAdicional, area.bottom() + 1 - height());
 }
 
 T_ButtonGridLink *T_ButtonGridLink::getInstanceNativo(TPNGrid *pGrid, const QString &pSufixo)

@@ -1,6 +1,7 @@
 #pragma once
-// Grid link buttons: small icons floating in a classic data grid's bottom-right corner (share,
-// column configuration, find, and an optional colour-legend help). They are made for all grids
+// Grid link buttons: small icons beside a classic data grid's horizontal scroll bar, at its
+// right end below the rows (share, column configuration, find, and an optional colour-legend
+// help), lined up from the right in the order they are made. They are made for all grids
 // of a form at once: at once for a screen created through the toolkit, otherwise 1,000 ms after
 // its set-up, four grids per turn of the event loop so that a screen with many grids opens
 // responsively.
@@ -58,12 +59,7 @@ protected:
     static T_ButtonGridLink *getInstanceNativo(TPNGrid *pGrid, const QString &pSufixo);
 
 private:
-    void setPosicao();
-    void Acompanhar();
-
     QPointer<TPNGrid> FGrid;
-    int FLeftInicial = 0;
-    int FLeftAdicional = 0;
 };
 
 class T_LinkShowExportGrid : public T_ButtonGridLink {

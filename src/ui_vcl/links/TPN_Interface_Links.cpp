@@ -15,21 +15,16 @@ namespace {
 constexpr int kTagLink = -703;
 constexpr int kTagAdicionar = -705;
 
-// Keeps a link shown exactly while its button edit is, and beside its label wherever the
-// screen's layout moves or sizes the label.
-class TSeguirControles : public QObject {
+// Keeps a link shown exactly while its button edit is.
+class TSeguirEdit : public QObject {
 public:
-    TSeguirControles(QWidget *pLink, QWidget *pEdit, QWidget *pRotulo, std::function<void()> pPosicionar)
+    TSeguirEdit(QWidget *pLink, QWidget *pEdit)
         : QObject(pLink)
         , FLink(pLink)
         , FEdit(pEdit)
-        , FRotulo(pRotulo)
-        , FPosicionar(std::move(pPosicionar))
     {
         pEdit->installEventFilter(this);
-        pRotulo->installEventFilter(this);
         AtualizarVisibilidade();
-        FPosicionar();
     }
 
 protected:
@@ -38,8 +33,6 @@ protected:
         const QEvent::Type tipo = pEvento->type();
         if (pObjeto == FEdit && (tipo == QEvent::ShowToParent || tipo == QEvent::HideToParent))
             AtualizarVisibilidade();
-        else if (pObjeto == FRotulo && (tipo == QEvent::Move || tipo == QEvent::Resize))
-            FPosicionar();
         return QObject::eventFilter(pObjeto, pEvento);
     }
 
@@ -51,8 +44,6 @@ private:
     }
     QWidget *FLink;
     QPointer<QWidget> FEdit;
-    QPointer<QWidget> FRotulo;
-    std::function<void()> FPosicionar;
 };
 
 bool TipoRetido(TRelDinamicoTipoLkp pTipo)
@@ -80,13 +71,14 @@ template <class TLink, class TRotulo>
 TLink *NovoLink(TRotulo *pLabel, TPNButtonEdit *pBtnEdit, const QString &pSufixo,
     const std::function<void(TLink *)> &pPosicionar, TPNIcone pIcone = TPNIcone::Lapis)
 {
-    auto *link = new TLink(pLabel->parentWidget());
+    auto *link = new TLink(pLabel);
     RegistrarLinkNoDono(link, pLabel, pSufixo);
     link->SetTag(kTagLink);
     link->LLabel = pLabel;
     link->BtnEdit = pBtnEdit;
     AplicarVisualLink(link, pIcone);
-    new TSeguirControles(link, pBtnEdit, pLabel, [link, pPosicionar] { pPosicionar(link); });
+    AncorarNoRotulo(link, pLabel, [link, pPosicionar] { pPosicionar(link); });
+    new TSeguirEdit(link, pBtnEdit);
     return link;
 }
 

@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const QString kNomeEstado = QStringLiteral("PNMemoLinkState");
@@ -31,6 +33,15 @@ constexpr int kTagMultiValor = 13;
 constexpr int kTagLink = -703;
 constexpr int kAtrasoMs = 100;
 constexpr quint16 kTeclaF5 = 116;
+constexpr int kLarguraLink = 19;
+constexpr int kAlturaLink = 17;
+constexpr int kEspacoLinks = 2;
+
+// From the bottom up: expand at the corner, search above it, the multi-value hint on top.
+int OrdemNaColuna(const QString &pSufixo)
+{
+    return pSufixo == kShow ? 0 : pSufixo == kSearch ? 1 : 2;
+}
 
 T_LinkSearchMemoDB::TPesquisaMemo &PesquisaMemo()
 {
@@ -83,21 +94,36 @@ void PassoAdiado(const QPointer<QObject> &pForm)
 
 T_PanelParent::T_PanelParent(QWidget *pParent)
     : TPNPanel(pParent)
+    , FLinhas(new QHBoxLayout(this))
+    , FColuna(new QVBoxLayout)
 {
     setFrameShape(QFrame::NoFrame);
+    FLinhas->setContentsMargins(QMargins());
+    FLinhas->setSpacing(kEspacoLinks);
+    FColuna->setContentsMargins(QMargins());
+    FColuna->setSpacing(kEspacoLinks);
+    FColuna->addStretch(1);
+    FLinhas->addLayout(FColuna);
 }
 
-void T_PanelParent::resizeEvent(QResizeEvent *pEvento)
+void T_PanelParent::Conter(TPNMemo *pMemo)
 {
-    TPNPanel::resizeEvent(pEvento);
-    const QSize antes = pEvento->oldSize().isValid() ? pEvento->oldSize() : pEvento->size();
-    const QPoint desvio(pEvento->size().width() - antes.width(), pEvento->size().height() - antes.height());
-    for (QObject *filho : children()) {
-        if (auto *memo = qobject_cast<TPNMemo *>(filho))
-            memo->setGeometry(rect());
-        else if (auto *link = qobject_cast<T_ButtonMemoLink *>(filho))
-            link->move(link->pos() + desvio);
-    }
+    FLinhas->insertWidget(0, pMemo, 1);
+}
+
+void T_PanelParent::AdicionarLink(QWidget *pLink, int pOrdem)
+{
+    FLinks.append({ pOrdem, pLink });
+    std::stable_sort(FLinks.begin(), FLinks.end(), [](const auto &pUm, const auto &pOutro) {
+        return pUm.first > pOutro.first;
+    });
+    FLinks.removeIf([](const auto &pLink) { return pLink.second.isNull(); });
+    for (const auto &[ordem, link] : std::as_const(FLinks))
+        FColuna->removeWidget(link);
+    for (const auto &[ordem, link] : std::as_const(FLinks))
+        FColuna->addWidget(link, 0, Qt::AlignRight);
+    // Placed at once, also on a screen not shown yet.
+    FLinhas->activate();
 }
 
 TMemoLinkFormState::TMemoLinkFormState(QObject *pOwner)
@@ -124,14 +150,12 @@ T_PanelParent *T_ButtonMemoLink::Envolver(TPNMemo *pMemo)
     painel->setObjectName(nome);
     painel->setGeometry(pMemo->geometry());
     painel->setSizePolicy(pMemo->sizePolicy());
-    painel->setMinimumSize(pMemo->minimumSize());
+    // Its minimum comes from its layout: the memo's and the links' column.
     painel->setMaximumSize(pMemo->maximumSize());
-    painel->setContentsMargins(pMemo->contentsMargins());
     if (pai && pai->layout())
         delete pai->layout()->replaceWidget(pMemo, painel);
     const bool visivel = pMemo->isVisibleTo(pai);
-    pMemo->setParent(painel);
-    pMemo->setGeometry(painel->rect());
+    painel->Conter(pMemo);
     pMemo->setVisible(visivel);
     painel->setVisible(visivel);
     painel->setEnabled(true);
@@ -155,28 +179,11 @@ T_ButtonMemoLink::T_ButtonMemoLink(TPNMemo *pMemo, const QString &pSufixo, TPNIc
     setToolTip(pHint);
     SetTag(kTagLink);
     setCursor(Qt::PointingHandCursor);
-    resize(19, 17);
-    setPosicao();
-    raise();
+    setFixedSize(kLarguraLink, kAlturaLink);
+    FPanel->AdicionarLink(this, OrdemNaColuna(pSufixo));
+    show();
     if (TMemoLinkFormState *estado = EstadoMemoLink(ComponentOwnerObject(pMemo)))
         estado->Registrar(objectName(), this);
-}
-
-void T_ButtonMemoLink::setPosicao()
-{
-    TPNMemo *memo = FContentMemo;
-    FLeftInicial = memo->x() + memo->width();
-    FLeftAdicional = width();
-    for (const QString &sufixo : { kShow, kSearch, kList }) {
-        if (objectName().endsWith(sufixo, Qt::CaseInsensitive))
-            continue;
-        if (T_ButtonMemoLink *outro = getInstanceNativo(memo, sufixo))
-            FLeftAdicional += outro->width() + (sufixo == kList ? 3 : 0);
-    }
-    if (objectName().endsWith(kList, Qt::CaseInsensitive))
-        FLeftAdicional += 3;
-    move(FLeftInicial - FLeftAdicional, memo->height() + memo->y() - height() - 2);
-    setVisible(FPanel->isVisibleTo(FPanel->parentWidget()) || !FPanel->parentWidget());
 }
 
 T_ButtonMemoLink *T_ButtonMemoLink::getInstanceNativo(TPNMemo *pMemo, const QString &pSufixo)

@@ -1,8 +1,9 @@
 #pragma once
-// Memo links: up to three icons in a memo's bottom-right corner (expand, search the standard
-// notes, multi-value hint), placed inside a panel that wraps the memo at run time. They are
-// made for a whole form or frame at once: at once for a screen created through the toolkit,
-// otherwise 100 ms after its set-up, on a later turn of the event loop.
+// Memo links: up to three icons at a memo's bottom-right corner (expand, search the standard
+// notes, multi-value hint), in a column of their own beside the memo inside a panel that wraps
+// the memo at run time, so they never cover its text. They are made for a whole form or frame
+// at once: at once for a screen created through the toolkit, otherwise 100 ms after its set-up,
+// on a later turn of the event loop.
 //
 // The deferred step runs on a single-shot timer whose context is the form, so a form freed
 // while it waits never sees it; the step also checks a guarded pointer.
@@ -13,7 +14,11 @@
 #include "widgets/TPNIcones.h"
 #include "ui_vcl/toolkit/TInstanciasDecoradores.h"
 
+#include <QBoxLayout>
 #include <QHash>
+#include <QList>
+#include <QPair>
+#include <QPointer>
 
 #include <functional>
 
@@ -25,9 +30,15 @@ class T_PanelParent : public TPNPanel {
 public:
     explicit T_PanelParent(QWidget *pParent = nullptr);
 
-protected:
-    // The memo fills the panel; the links keep their distance to the bottom-right corner.
-    void resizeEvent(QResizeEvent *pEvento) override;
+    // The memo takes the panel but for the links' column at its right.
+    void Conter(TPNMemo *pMemo);
+    // Stands pLink in the column from the bottom up, by pOrdem (0 lowest).
+    void AdicionarLink(QWidget *pLink, int pOrdem);
+
+private:
+    QHBoxLayout *FLinhas;
+    QVBoxLayout *FColuna;
+    QList<QPair<int, QPointer<QWidget>>> FLinks;
 };
 
 // Hidden per form or frame ("PNMemoLinkState").
@@ -64,11 +75,8 @@ protected:
 
 private:
     static T_PanelParent *Envolver(TPNMemo *pMemo);
-    void setPosicao();
 
     TPNGuardado<TPNMemo> FContentMemo;
-    int FLeftInicial = 0;
-    int FLeftAdicional = 0;
     T_PanelParent *FPanel = nullptr;
 };
 

@@ -13,11 +13,6 @@ void PrepararIcone(TPNLabel *pLink, TPNIcone pIcone)
     AplicarVisualLink(pLink, pIcone);
 }
 
-void MostrarComo(QWidget *pLink, const QWidget *pRotulo)
-{
-    pLink->setVisible(pRotulo->isVisibleTo(pRotulo->parentWidget()));
-}
-
 } // namespace
 
 T_LinkAnalyticsLabel::T_LinkAnalyticsLabel(QWidget *AOwner)
@@ -94,28 +89,24 @@ void PosicionarLinkAnalise(T_LinkAnalyticsLabel *pLink)
 {
     if (!pLink->LLabel)
         return;
-    const QRect r = pLink->LLabel->geometry();
-    PosicionarJuntoAoRotulo(
-        pLink, pLink->LLabel, r.left() + r.width() - 2 * r.height() + 2, r.height() + 1, r.height() - 2);
+    const QRect r = pLink->LLabel->rect();
+    PosicionarJuntoAoRotulo(pLink, pLink->LLabel, r.width() - 2 * r.height() + 2, r.height() + 1, r.height() - 2);
 }
 
 void PosicionarLinkAnalise(T_LinkAnalyticsLabelDB *pLink)
 {
     if (!pLink->LLabel)
         return;
-    const QRect r = pLink->LLabel->geometry();
-    PosicionarJuntoAoRotulo(
-        pLink, pLink->LLabel, r.left() + r.width() - 2 * r.height() + 2, r.height() - 2, r.height() - 2);
-    MostrarComo(pLink, pLink->LLabel);
+    const QRect r = pLink->LLabel->rect();
+    PosicionarJuntoAoRotulo(pLink, pLink->LLabel, r.width() - 2 * r.height() + 2, r.height() - 2, r.height() - 2);
 }
 
 void PosicionarLinkRastreio(T_LinkRastreioLabelDB *pLink)
 {
     if (!pLink->LLabel)
         return;
-    const QRect r = pLink->LLabel->geometry();
-    PosicionarJuntoAoRotulo(pLink, pLink->LLabel, r.left() + r.width() - r.height(), r.height() - 2, r.height() - 2);
-    MostrarComo(pLink, pLink->LLabel);
+    const QRect r = pLink->LLabel->rect();
+    PosicionarJuntoAoRotulo(pLink, pLink->LLabel, r.width() - r.height(), r.height() - 2, r.height() - 2);
 }
 
 namespace {
@@ -123,7 +114,7 @@ namespace {
 template <class TLink> TLink *NovoLinkDoRotulo(QWidget *pLabel, TDataSet *pDataSet, const QString &pFieldKey,
     const QString &pSufixo)
 {
-    auto *link = new TLink(pLabel->parentWidget());
+    auto *link = new TLink(pLabel);
     RegistrarLinkNoDono(link, pLabel, pSufixo);
     link->DataSet = pDataSet;
     link->FieldName = pFieldKey;
@@ -138,7 +129,7 @@ QObject *CriarLinkAnalise(QWidget *pLabel, TDataSet *pDataSet, const QString &pF
 {
     auto *link = NovoLinkDoRotulo<T_LinkAnalyticsLabelDB>(pLabel, pDataSet, pFieldKey, QStringLiteral("_ANALISE"));
     link->AbrirAnaliseCliente = pAbrir;
-    PosicionarLinkAnalise(link);
+    AncorarNoRotulo(link, pLabel, [link] { PosicionarLinkAnalise(link); });
     return link;
 }
 
@@ -147,6 +138,6 @@ QObject *CriarLinkRastreio(QWidget *pLabel, TDataSet *pDataSet, const QString &p
 {
     auto *link = NovoLinkDoRotulo<T_LinkRastreioLabelDB>(pLabel, pDataSet, pFieldKey, QStringLiteral("_RASTREIO"));
     link->AbrirRastreio = pAbrir;
-    PosicionarLinkRastreio(link);
+    AncorarNoRotulo(link, pLabel, [link] { PosicionarLinkRastreio(link); });
     return link;
 }

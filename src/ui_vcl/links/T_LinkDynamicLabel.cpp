@@ -15,6 +15,8 @@
 #include "ui_vcl/toolkit/TPN_InterfaceTema.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 
+#include <QEvent>
+
 namespace {
 
 constexpr int kTagLinkRegistro = -703;
@@ -407,9 +409,88 @@ void RegistrarLinkNoDono(QWidget *pLink, QWidget *pDecorado, const QString &pSuf
         dono->InsertComponent(pLink);
 }
 
+namespace {
+
+// The links anchored on one caption, as its children: each placed by its own rule on every
+// resize of the caption, and the caption's right margin kept as wide as the room its shown
+// links take, so that its text stops before them and a layout never narrows it below them.
+class TLinksDoRotulo : public QObject {
+public:
+    explicit TLinksDoRotulo(QWidget *pRotulo)
+        : QObject(pRotulo)
+        , FRotulo(pRotulo)
+        , FMargemDireita(pRotulo->contentsMargins().right())
+    {
+        setObjectName(kNomeLinksDoRotulo);
+        pRotulo->installEventFilter(this);
+    }
+
+    static TLinksDoRotulo *De(QWidget *pRotulo)
+    {
+        auto *links = pRotulo->findChild<TLinksDoRotulo *>(kNomeLinksDoRotulo, Qt::FindDirectChildrenOnly);
+        return links ? links : new TLinksDoRotulo(pRotulo);
+    }
+
+    void Adicionar(QWidget *pLink, std::function<void()> pPosicionar)
+    {
+        pLink->installEventFilter(this);
+        FLinks.append({ pLink, std::move(pPosicionar) });
+        FLinks.last().Posicionar();
+        ReservarEspaco();
+    }
+
+protected:
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override
+    {
+        const QEvent::Type tipo = pEvento->type();
+        if (pObjeto == FRotulo && tipo == QEvent::Resize) {
+            for (const TLink &link : std::as_const(FLinks))
+                if (link.Link)
+                    link.Posicionar();
+            ReservarEspaco();
+        } else if (pObjeto != FRotulo && (tipo == QEvent::ShowToParent || tipo == QEvent::HideToParent)) {
+            ReservarEspaco();
+        }
+        return QObject::eventFilter(pObjeto, pEvento);
+    }
+
+private:
+    struct TLink {
+        QPointer<QWidget> Link;
+        std::function<void()> Posicionar;
+    };
+
+    // Links sit at fixed distances from the caption's right end, so the room they take does not
+    // depend on the caption's width.
+    void ReservarEspaco()
+    {
+        int esquerda = FRotulo->width();
+        for (const TLink &link : std::as_const(FLinks))
+            if (link.Link && !link.Link->isHidden())
+                esquerda = qMin(esquerda, link.Link->x());
+        QMargins margens = FRotulo->contentsMargins();
+        margens.setRight(FMargemDireita + FRotulo->width() - esquerda);
+        FRotulo->setContentsMargins(margens);
+    }
+
+    static inline const QString kNomeLinksDoRotulo = QStringLiteral("PNLinksDoRotulo");
+    QWidget *FRotulo;
+    int FMargemDireita;
+    QList<TLink> FLinks;
+};
+
+} // namespace
+
+void AncorarNoRotulo(QWidget *pLink, QWidget *pRotulo, std::function<void()> pPosicionar)
+{
+    pLink->setParent(pRotulo);
+    TLinksDoRotulo::De(pRotulo)->Adicionar(pLink, std::move(pPosicionar));
+    pLink->show();
+}
+
 void PosicionarJuntoAoRotulo(QWidget *pLink, const QWidget *pRotulo, int pEsquerda, int pLargura, int pAltura)
 {
-    pLink->setGeometry(pEsquerda, pRotulo->geometry().top() + 1, pLargura, pAltura);
+    pLink->setGeometry(pEsquerda, 1, pLargura, pAltura);
     QPalette paleta = pLink->palette();
     paleta.setColor(QPalette::Window, pRotulo->palette().color(QPalette::Window));
     pLink->setPalette(paleta);
@@ -418,21 +499,20 @@ void PosicionarJuntoAoRotulo(QWidget *pLink, const QWidget *pRotulo, int pEsquer
 
 void PosicionarLinkRegistro(TPNLabel *pLink, const QWidget *pRotulo)
 {
-    const QRect r = pRotulo->geometry();
-    PosicionarJuntoAoRotulo(pLink, pRotulo, r.left() + r.width() - r.height() + 1, r.height(), r.height() - 2);
+    const QRect r = pRotulo->rect();
+    PosicionarJuntoAoRotulo(pLink, pRotulo, r.width() - r.height() + 1, r.height(), r.height() - 2);
 }
 
 void PosicionarLinkAdicionar(TPNLabel *pLink, const QWidget *pRotulo)
 {
-    const QRect r = pRotulo->geometry();
-    PosicionarJuntoAoRotulo(
-        pLink, pRotulo, r.left() + r.width() - 2 * r.height() + 1, r.height(), r.height() - 2);
+    const QRect r = pRotulo->rect();
+    PosicionarJuntoAoRotulo(pLink, pRotulo, r.width() - 2 * r.height() + 1, r.height(), r.height() - 2);
 }
 
 QObject *CriarLinkRegistro(QWidget *pLabel, TDataSet *pDataSet, const QString &pFieldKey,
     const QString &pLookupName, const QString &pTableLookup, TTipoLookup pTipo)
 {
-    auto *link = new T_LinkDynamicLabel(pLabel->parentWidget());
+    auto *link = new T_LinkDynamicLabel(pLabel);
     RegistrarLinkNoDono(link, pLabel, QStringLiteral("_LINK"));
     link->SetTag(kTagLinkRegistro);
     link->SetDataSet(pDataSet);
@@ -442,7 +522,6 @@ QObject *CriarLinkRegistro(QWidget *pLabel, TDataSet *pDataSet, const QString &p
     link->TipoLookup = pTipo;
     link->LLabel = qobject_cast<TPNLabel *>(pLabel);
     AplicarVisualLink(link, TPNIcone::Lapis);
-    PosicionarLinkRegistro(link, pLabel);
-    link->setVisible(pLabel->isVisibleTo(pLabel->parentWidget()));
+    AncorarNoRotulo(link, pLabel, [link, pLabel] { PosicionarLinkRegistro(link, pLabel); });
     return link;
 }

@@ -159,7 +159,13 @@ public:
 void AplicarVisualLink(TPNLabel *pLink, TPNIcone pIcone);
 // Names the link after the control it decorates and lists it with that control's owner.
 void RegistrarLinkNoDono(QWidget *pLink, QWidget *pDecorado, const QString &pSufixo);
-// One pixel below the caption's top, on the caption's background, in front.
+// Makes pLink a child of the caption it decorates, placed by pPosicionar whenever the caption is
+// sized: it moves and shows with the caption wherever a layout puts it. The caption keeps room at
+// its right end for the links it shows, so its text never runs under them and a layout never
+// narrows it below them.
+void AncorarNoRotulo(QWidget *pLink, QWidget *pRotulo, std::function<void()> pPosicionar);
+// In the caption's own coordinates (pLink is its child): one pixel below its top, on its
+// background, in front.
 void PosicionarJuntoAoRotulo(QWidget *pLink, const QWidget *pRotulo, int pEsquerda, int pLargura, int pAltura);
 // Places a record link at the right end of the caption it decorates, in its look.
 void PosicionarLinkRegistro(TPNLabel *pLink, const QWidget *pRotulo);

@@ -230,11 +230,10 @@ void FixAllIconPosition(QWidget *pForm)
 {
     if (!pForm)
         return;
+    // Caption links are their caption's children: they show and hide with it.
     const auto rotuloDoLink = [](auto *pLink, const QWidget *pRotulo) {
-        if (!pRotulo)
-            return;
-        PosicionarLinkRegistro(pLink, pRotulo);
-        pLink->setVisible(pRotulo->isVisibleTo(pRotulo->parentWidget()));
+        if (pRotulo)
+            PosicionarLinkRegistro(pLink, pRotulo);
     };
     for (T_LinkDynamicLabel *link : pForm->findChildren<T_LinkDynamicLabel *>())
         rotuloDoLink(link, link->LLabel);
