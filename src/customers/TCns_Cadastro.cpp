@@ -75,7 +75,8 @@ QStringList TCns_Cadastro::Palavras() const
         const QString palavra = elemento.trimmed();
         if (palavra.isEmpty() || palavra.compare(u"OU"_s, Qt::CaseInsensitive) == 0 || palavra == u";"_s)
             continue;
-        palavras << palavra;
+        // The keys are upper case, so the word is matched and scored upper-cased.
+        palavras << palavra.toUpper();
     }
     return palavras;
 }
@@ -226,7 +227,7 @@ QString TCns_Cadastro::RetornaFiltro()
     QString filtro;
     QStringList palavras;
     for (const QString &palavra : Palavras())
-        palavras << Parametro(Variant(palavra.toUpper()));
+        palavras << Parametro(Variant(palavra));
     if (palavras.isEmpty())
         FiltroClassico(filtro);
     else {

@@ -112,6 +112,22 @@ TEST_F(Pesquisa, FreeTextRanksByTheWeightedPositionOfEachWord)
     EXPECT_EQ(Ids(*busca).size(), 7) << "the next opening is the classic search without filters";
 }
 
+// The keys are upper case: a word typed in lower case matches and scores as it does upper-cased.
+TEST_F(Pesquisa, AWordInLowerCaseRanksAsInUpperCase)
+{
+    auto busca = Nova();
+    busca->ChaveConsulta = { QStringLiteral("beta") };
+    busca->Abrir();
+    ASSERT_EQ(Ids(*busca), QStringList({ QStringLiteral("10"), QStringLiteral("11") }));
+    TDataSet &linhas = *busca->DtSet();
+    for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+        const int id = linhas.FieldByName(QStringLiteral("ID")).AsInteger();
+        EXPECT_EQ(linhas.FieldByName(QStringLiteral("CONSULTA")).AsLargeInt(),
+            Pontos(id, { QStringLiteral("BETA") }))
+            << id;
+    }
+}
+
 // Parties written in the reverse of their rank, the words at many places of either key and in
 // every form: the rows come by score, highest first, and each score is the weighted sum.
 TEST_F(Pesquisa, ManyPartiesComeRankedWhereverTheWordsStand)
