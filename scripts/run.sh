@@ -5,6 +5,7 @@
 # user's data folder ($CALDRIX_DATA, default ~/.local/share/caldrix), never in the source tree.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/build.sh"
+# Only the program and what starts it: the test programs are more than half of a first build.
+"$root/scripts/build.sh" caldrix caldrix-db caldrix-icons
 build=${CALDRIX_BUILD_DIR:-$root/build}
 exec "$build/src/caldrix-iniciar" "$@"
