@@ -142,3 +142,139 @@ TEST_F(GnreWebService, WithoutAUsableCertificateTheUserIsToldToCheckThem)
 }
 
 } // namespace
+
+namespace {
+
+// A small schema of this test's own, shaped like the batch the authority receives.
+const QByteArray kEsquemaLote = R"(<?xml version="1.0" encoding="UTF-8"?>
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"
+    xmlns:ds="http://www.w3.org/2000/09/xmldsig#" elementFormDefault="qualified">
+  <xs:import namespace="http://www.w3.org/2000/09/xmldsig#" schemaLocation="assinatura_teste.xsd"/>
+  <xs:element name="TLote_GNRE">
+    <xs:complexType>
+      <xs:sequence>
+        <xs:element name="guia" maxOccurs="50">
+          <xs:complexType>
+            <xs:sequence>
+              <xs:element name="ufFavorecida" type="xs:string"/>
+              <xs:element name="valor" type="xs:decimal"/>
+            </xs:sequence>
+          </xs:complexType>
+        </xs:element>
+        <xs:element ref="ds:Signature"/>
+      </xs:sequence>
+      <xs:attribute name="versao" type="xs:string" use="required"/>
+    </xs:complexType>
+  </xs:element>
+</xs:schema>
+)";
+// Only the signature's outer element is checked; its content is xmlsec's.
+const QByteArray kEsquemaAssinatura = R"(<?xml version="1.0" encoding="UTF-8"?>
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="http://www.w3.org/2000/09/xmldsig#"
+    elementFormDefault="qualified">
+  <xs:element name="Signature">
+    <xs:complexType>
+      <xs:sequence><xs:any processContents="skip" maxOccurs="unbounded" namespace="##any"/></xs:sequence>
+      <xs:anyAttribute processContents="skip"/>
+    </xs:complexType>
+  </xs:element>
+</xs:schema>
+)";
+const QByteArray kLote = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<TLote_GNRE versao=\"2.00\"><guia><ufFavorecida>SP</ufFavorecida>"
+                         "<valor>150.25</valor></guia></TLote_GNRE>\n";
+
+// The signature checked by xmlsec against the signer's certificate alone.
+bool AssinaturaConfere(const QByteArray &pXml, const QByteArray &pCertificadoPem)
+{
+    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> documento(
+        xmlReadMemory(pXml.constData(), int(pXml.size()), "lote.xml", nullptr, 0), &xmlFreeDoc);
+    if (!documento)
+        return false;
+    xmlNodePtr no = xmlSecFindNode(xmlDocGetRootElement(documento.get()), xmlSecNodeSignature, xmlSecDSigNs);
+    std::unique_ptr<xmlSecDSigCtx, decltype(&xmlSecDSigCtxDestroy)> contexto(
+        xmlSecDSigCtxCreate(nullptr), &xmlSecDSigCtxDestroy);
+    contexto->signKey = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte *>(pCertificadoPem.constData()),
+        static_cast<xmlSecSize>(pCertificadoPem.size()), xmlSecKeyDataFormatCertPem, nullptr, nullptr, nullptr);
+    return no && contexto->signKey && xmlSecDSigCtxVerify(contexto.get(), no) == 0
+        && contexto->status == xmlSecDSigStatusSucceeded;
+}
+
+class GnreWebServiceXml : public GnreWebService {
+protected:
+    void SetUp() override
+    {
+        GnreWebService::SetUp();
+        Certificado(1, 1, 1, {}, FAssinante.Pfx(QStringLiteral("s3nha")), QStringLiteral("s3nha"));
+        FServico = std::make_unique<TOtr_GNREWebService>(FEsquemas.path());
+        FServico->setCertificado(1);
+    }
+    void EscreverEsquema(const QString &pNome, const QByteArray &pTexto)
+    {
+        QFile arquivo(FEsquemas.filePath(pNome));
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(pTexto);
+    }
+
+    const TCertificadoTeste FAssinante = TCertificadoTeste::Emitir(FAutoridade, QStringLiteral("A CASA LTDA"), 90);
+    QTemporaryDir FEsquemas; // the schemas shipped with the program
+    std::unique_ptr<TOtr_GNREWebService> FServico;
+};
+
+} // namespace
+
+TEST_F(GnreWebServiceXml, ASignedBatchVerifiesAndOneChangedByteBreaksIt)
+{
+    const QByteArray assinado = TOtr_GNREXml::Assinar(kLote, FServico->Certificado());
+    EXPECT_TRUE(assinado.contains("<X509Certificate>"));
+    EXPECT_TRUE(AssinaturaConfere(assinado, FAssinante.CertificadoPem()));
+
+    QByteArray alterado = assinado;
+    alterado.replace("150.25", "150.26");
+    EXPECT_FALSE(AssinaturaConfere(alterado, FAssinante.CertificadoPem()));
+    const TCertificadoTeste outro = TCertificadoTeste::Emitir(FAutoridade, QStringLiteral("OUTRA"), 90);
+    EXPECT_FALSE(AssinaturaConfere(assinado, outro.CertificadoPem()));
+}
+
+TEST_F(GnreWebServiceXml, TheShippedSchemasAreCopiedAndCheckTheSignedBatch)
+{
+    EscreverEsquema(TOtr_GNREWebService::kEsquemaLote, kEsquemaLote);
+    EscreverEsquema(QStringLiteral("assinatura_teste.xsd"), kEsquemaAssinatura);
+    FServico = std::make_unique<TOtr_GNREWebService>(FEsquemas.path());
+    FServico->setCertificado(1);
+    EXPECT_EQ(FServico->PastaXSD(), FRaiz.path() + QStringLiteral("/NORVIA/Schemas/"));
+
+    const QByteArray assinado = FServico->AssinarEValidar(kLote, TOtr_GNREWebService::kEsquemaLote);
+    EXPECT_TRUE(AssinaturaConfere(assinado, FAssinante.CertificadoPem()));
+    EXPECT_TRUE(QFile::exists(FServico->PastaXSD() + QStringLiteral("assinatura_teste.xsd")));
+
+    QByteArray semUf = kLote;
+    semUf.replace("<ufFavorecida>SP</ufFavorecida>", "");
+    try {
+        FServico->AssinarEValidar(semUf, TOtr_GNREWebService::kEsquemaLote);
+        ADD_FAILURE() << "a batch without its state passed the schema";
+    } catch (const TExceptionValidacao &E) {
+        EXPECT_TRUE(E.Message().contains(QStringLiteral("ufFavorecida"))) << qPrintable(E.Message());
+    }
+}
+
+TEST_F(GnreWebServiceXml, AMissingSchemaIsRefusedNamingItsPath)
+{
+    try {
+        FServico->AssinarEValidar(kLote, TOtr_GNREWebService::kEsquemaConsultaLote);
+        ADD_FAILURE() << "the batch was checked without its schema";
+    } catch (const TExceptionRecursoNaoDisponivel &E) {
+        EXPECT_EQ(E.Message(), QStringLiteral("Arquivo XSD de validação não encontrado! - ") + FRaiz.path()
+                + QStringLiteral("/NORVIA/Schemas/lote_gnre_consulta_v1.00.xsd"));
+    }
+}
+
+TEST_F(GnreWebServiceXml, DocumentsAreWrittenInTheAnsiCodePageWithCrLf)
+{
+    const QString caminho
+        = FServico->SalvarArquivo(QStringLiteral("GNRE_REF_123_Ret.xml"), QStringLiteral("<a>\nRazão\r\n</a>\n"));
+    EXPECT_EQ(caminho, FRaiz.path() + QStringLiteral("/NORVIA/Gnre/GNRE_REF_123_Ret.xml"));
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), QByteArray("<a>\r\nRaz\xE3o\r\n</a>\r\n"));
+}
