@@ -1,5 +1,6 @@
 #include "core/THttpCliente.h"
 
+#include "core/TCertificadoPfx.h"
 #include "core/THttpClientConfig.h"
 
 #include <QFile>
@@ -70,6 +71,14 @@ bool Preparar(TCurl &pCurl, const THttpCliente &pCliente, const QString &pUrl, T
         pResposta.Erro = QStringLiteral("Não foi possível iniciar o cliente HTTP");
         return false;
     }
+    // Read here first, so a wrong password is named as such and no connection is opened for it.
+    if (!pCliente.CertificadoPfx.isEmpty()) {
+        const TCertificadoPfx certificado = TCertificadoPfx::Ler(pCliente.CertificadoPfx, pCliente.SenhaCertificado);
+        if (!certificado.Valido()) {
+            pResposta.Erro = QStringLiteral("O certificado digital do cliente não pôde ser lido: ") + certificado.Erro();
+            return false;
+        }
+    }
     pCurl.Validade = THttpClientConfig::ConfiguraHttpNetClient(pCurl.Handle);
     THttpClientConfig::ConfiguraProxy(pCurl.Handle, pCliente.Proxy);
     curl_easy_setopt(pCurl.Handle, CURLOPT_URL, pUrl.toUtf8().constData());
@@ -96,6 +105,14 @@ void THttpCliente::AplicarOpcoesConexao(void *pHandle) const
         curl_easy_setopt(pHandle, CURLOPT_COOKIEFILE, "");
     if (!ArquivoCA.isEmpty())
         curl_easy_setopt(pHandle, CURLOPT_CAINFO, QFile::encodeName(ArquivoCA).constData());
+    if (!CertificadoPfx.isEmpty()) {
+        // libcurl copies the blob, so the bytes need not outlive this call.
+        curl_blob certificado { const_cast<char *>(CertificadoPfx.constData()), size_t(CertificadoPfx.size()),
+            CURL_BLOB_COPY };
+        curl_easy_setopt(pHandle, CURLOPT_SSLCERT_BLOB, &certificado);
+        curl_easy_setopt(pHandle, CURLOPT_SSLCERTTYPE, "P12");
+        curl_easy_setopt(pHandle, CURLOPT_KEYPASSWD, SenhaCertificado.toUtf8().constData());
+    }
 }
 
 QByteArray THttpResposta::Cabecalho(const QByteArray &pNome) const

@@ -43,6 +43,10 @@ public:
     bool Cookies = false;
     // Certificate authorities trusted in place of the system's (PEM file); empty: the system's.
     QString ArquivoCA;
+    // Client certificate for servers that ask for one: the PKCS#12 (PFX) bytes and their
+    // password, handed to the TLS layer from memory; empty: no client certificate.
+    QByteArray CertificadoPfx;
+    QString SenhaCertificado;
 
     // Used when its flag is on and it names a host (TProxyCfgIni::RetornaConfigsProxy gives the
     // installation's); otherwise the request goes straight to the server.

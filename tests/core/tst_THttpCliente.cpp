@@ -2,6 +2,7 @@
 #include "core/THttpCliente.h"
 #include "core/TProxyCfgIni.h"
 
+#include "support/TCertificadosTeste.h"
 #include "support/TServidorHttpLocal.h"
 
 #include <QBuffer>
@@ -193,4 +194,71 @@ TEST(HttpClienteBaixar, StreamsTheBodyReportsProgressAndFailsOnAnErrorStatus)
     EXPECT_EQ(naoExiste.Status, 404);
     EXPECT_FALSE(naoExiste.Erro.isEmpty());
     EXPECT_TRUE(faltando.data().isEmpty());
+}
+
+namespace {
+
+using TestSupport::TCertificadoTeste;
+
+// A server that trusts only the clients of one authority, and clients with and without its
+// certificates.
+class HttpClienteCertificado : public HttpClienteProxy {
+protected:
+    const TCertificadoTeste FAutoridade = TCertificadoTeste::Autoridade(QStringLiteral("AC Clientes"));
+    const TCertificadoTeste FOutraAutoridade = TCertificadoTeste::Autoridade(QStringLiteral("AC Estranha"));
+
+    static THttpCliente Cliente(const QByteArray &pPfx, const QString &pSenha)
+    {
+        THttpCliente cliente;
+        cliente.ArquivoCA = TestSupport::TServidorHttpLocal::ArquivoCertificado();
+        cliente.CertificadoPfx = pPfx;
+        cliente.SenhaCertificado = pSenha;
+        return cliente;
+    }
+};
+
+} // namespace
+
+TEST_F(HttpClienteCertificado, OnlyTheCertificateOfTheTrustedAuthorityGetsAnAnswer)
+{
+    const QByteArray pfx = TCertificadoTeste::Emitir(FAutoridade, QStringLiteral("Empresa"), 30).Pfx("s3nha");
+    const QByteArray estranho
+        = TCertificadoTeste::Emitir(FOutraAutoridade, QStringLiteral("Intruso"), 30).Pfx("s3nha");
+    TestSupport::TServidorHttpLocal servidor(
+        { { "/lote", TestSupport::TServidorHttpLocal::Ok("recebido") } }, 3, FAutoridade.CertificadoPem());
+
+    const THttpResposta aceito = Cliente(pfx, QStringLiteral("s3nha")).Enviar("POST", servidor.Url("/lote"), "<a/>");
+    EXPECT_EQ(aceito.Status, 200) << qPrintable(aceito.Erro);
+    EXPECT_EQ(aceito.Corpo, "recebido");
+
+    for (const QByteArray &certificado : { QByteArray(), estranho }) {
+        const THttpResposta recusado = Cliente(certificado, QStringLiteral("s3nha")).Get(servidor.Url("/lote"));
+        EXPECT_EQ(recusado.Status, 0);
+        EXPECT_FALSE(recusado.Erro.isEmpty());
+        EXPECT_TRUE(recusado.Corpo.isEmpty());
+    }
+}
+
+TEST_F(HttpClienteCertificado, AWrongPasswordOrDamagedFileIsNamedBeforeAnyConnection)
+{
+    const QByteArray pfx = TCertificadoTeste::Emitir(FAutoridade, QStringLiteral("Empresa"), 30).Pfx("s3nha");
+    for (const auto &[bytes, senha] : { std::pair { pfx, QStringLiteral("errada") },
+             std::pair { pfx.left(pfx.size() / 2), QStringLiteral("s3nha") } }) {
+        const THttpResposta resposta = Cliente(bytes, senha).Get(QStringLiteral("https://127.0.0.1:1/lote"));
+        EXPECT_EQ(resposta.Status, 0);
+        EXPECT_TRUE(resposta.Erro.startsWith(QStringLiteral("O certificado digital do cliente não pôde ser lido: ")))
+            << qPrintable(resposta.Erro);
+    }
+}
+
+TEST_F(HttpClienteCertificado, TheConfiguredProxyStillCarriesARequestWithACertificate)
+{
+    TProxyLocal proxy;
+    TProxyCfgIni::GravaConfigsProxy(QStringLiteral("127.0.0.1"), proxy.Porta(), {}, {}, true);
+    THttpCliente cliente = Cliente(
+        TCertificadoTeste::Emitir(FAutoridade, QStringLiteral("Empresa"), 30).Pfx("s3nha"), QStringLiteral("s3nha"));
+    cliente.Proxy = TProxyCfgIni::RetornaConfigsProxy();
+    cliente.Get(QStringLiteral("https://127.0.0.1:9/lote"));
+    ASSERT_EQ(proxy.Pedidos().size(), 1);
+    EXPECT_TRUE(proxy.Pedidos().first().startsWith("CONNECT 127.0.0.1:9 ")) << proxy.Pedidos().first().constData();
 }

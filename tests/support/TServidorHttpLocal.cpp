@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
@@ -22,6 +23,12 @@ QString PastaTls()
 
 // Hands out every accepted connection as a TLS socket with the test certificate.
 class TServidorTls : public QTcpServer {
+public:
+    explicit TServidorTls(QByteArray pAutoridadeClientesPem = {})
+        : FAutoridadeClientes(std::move(pAutoridadeClientesPem))
+    {
+    }
+
 protected:
     void incomingConnection(qintptr pDescritor) override
     {
@@ -33,9 +40,18 @@ protected:
         chave.open(QIODevice::ReadOnly);
         socket->setLocalCertificate(QSslCertificate(certificado.readAll()));
         socket->setPrivateKey(QSslKey(chave.readAll(), QSsl::Rsa));
+        if (!FAutoridadeClientes.isEmpty()) {
+            QSslConfiguration configuracao = socket->sslConfiguration();
+            configuracao.setCaCertificates(QSslCertificate::fromData(FAutoridadeClientes));
+            configuracao.setPeerVerifyMode(QSslSocket::VerifyPeer);
+            socket->setSslConfiguration(configuracao);
+        }
         socket->startServerEncryption();
         addPendingConnection(socket);
     }
+
+private:
+    QByteArray FAutoridadeClientes;
 };
 
 // The request is kept before the answer goes out, so a client that has its answer finds it.
@@ -66,14 +82,26 @@ TServidorHttpLocal::TServidorHttpLocal(QMap<QByteArray, QByteArray> pRespostas, 
 }
 
 TServidorHttpLocal::TServidorHttpLocal(QMap<QByteArray, QByteArray> pRespostas, int pConexoes, bool pHttps)
+    : TServidorHttpLocal(std::move(pRespostas), pConexoes, pHttps, {})
+{
+}
+
+TServidorHttpLocal::TServidorHttpLocal(
+    QMap<QByteArray, QByteArray> pRespostas, int pConexoes, const QByteArray &pAutoridadeClientesPem)
+    : TServidorHttpLocal(std::move(pRespostas), pConexoes, true, pAutoridadeClientesPem)
+{
+}
+
+TServidorHttpLocal::TServidorHttpLocal(QMap<QByteArray, QByteArray> pRespostas, int pConexoes, bool pHttps,
+    const QByteArray &pAutoridadeClientesPem)
     : FHttps(pHttps)
 {
     std::promise<quint16> porta;
     std::future<quint16> futuroPorta = porta.get_future();
-    FThread = std::thread([pConexoes, pHttps, atendidos = FAtendidos, pedidos = FPedidos,
+    FThread = std::thread([pConexoes, pHttps, autoridade = pAutoridadeClientesPem, atendidos = FAtendidos, pedidos = FPedidos,
                               respostas = std::move(pRespostas), porta = std::move(porta)]() mutable {
         std::unique_ptr<QTcpServer> servidor
-            = pHttps ? std::make_unique<TServidorTls>() : std::make_unique<QTcpServer>();
+            = pHttps ? std::make_unique<TServidorTls>(autoridade) : std::make_unique<QTcpServer>();
         servidor->listen(QHostAddress::LocalHost);
         porta.set_value(servidor->serverPort());
         for (int i = 0; i < pConexoes && servidor->waitForNewConnection(kEsperaMs); ++i) {

@@ -22,6 +22,9 @@ public:
     TServidorHttpLocal(QMap<QByteArray, QByteArray> pRespostas, int pConexoes);
     // pHttps: TLS with the test certificate of 127.0.0.1 (ArquivoCertificado()).
     TServidorHttpLocal(QMap<QByteArray, QByteArray> pRespostas, int pConexoes, bool pHttps);
+    // HTTPS that also demands a client certificate signed by the authority pAutoridadeClientesPem;
+    // a connection without one is dropped in the handshake and gets no answer.
+    TServidorHttpLocal(QMap<QByteArray, QByteArray> pRespostas, int pConexoes, const QByteArray &pAutoridadeClientesPem);
     ~TServidorHttpLocal();
     TServidorHttpLocal(const TServidorHttpLocal &) = delete;
     TServidorHttpLocal &operator=(const TServidorHttpLocal &) = delete;
@@ -41,6 +44,9 @@ public:
     static QString ArquivoCertificado();
 
 private:
+    TServidorHttpLocal(QMap<QByteArray, QByteArray> pRespostas, int pConexoes, bool pHttps,
+        const QByteArray &pAutoridadeClientesPem);
+
     struct TPedidos {
         QMutex Lock;
         QList<QByteArray> Lista;
