@@ -62,18 +62,6 @@ const QStringList &FalhasConhecidas()
         u"T_LinkDynamicLabel "_s,
         u"T_LinkShowMemoDB "_s,
         u"T_LinkSearchMemoDB "_s,
-        // The external service order screen is laid out by hand, wider than a normal window.
-        u"Suporte > Suporte Externo > Ordem de Servico: "_s,
-        // In a normal window its buttons bar overlaps the search fields.
-        u"Consulta de Suportes (normal): TPNButton sobre "_s,
-        u"Consulta de Suportes (após a primeira ação): TPNButton sobre "_s,
-        // "Cancelar" of a new dynamic report runs the filter check, whose refusal keeps the
-        // screen open; its page control is wider than a normal window.
-        u"Relatório Dinamico: "_s,
-        // Its page control is wider than a normal window.
-        u"Solicitação de Tarefas Suporte: "_s,
-        // The report explorer is shown centred on the screen, not on the main window.
-        u"diálogo \"Gerador de Relatórios\" fora do centro"_s,
     };
     return falhas;
 }
@@ -261,8 +249,12 @@ protected:
             const qsizetype antes = Mensagens.size();
             Exibir(pDialogo);
             if (Mensagens.size() > antes && Mensagens.last().startsWith(u"Deseja cancelar"_s))
-                if (auto *sim = pDialogo.findChild<QAbstractButton *>(u"Btn_Sim"_s))
-                    sim->click();
+                // The classic box says yes with Sim, the dashboard's with Confirmar.
+                for (const QString &nome : { u"Btn_Sim"_s, u"Btn_Fechar"_s })
+                    if (auto *sim = pDialogo.findChild<QAbstractButton *>(nome)) {
+                        sim->click();
+                        break;
+                    }
         });
     }
 
