@@ -32,6 +32,7 @@
 #include "support/customer/TfCad_ClienteSuporte.h"
 #include "support/desk/TfCad_NovoSuporte.h"
 #include "support/desk/TfCad_NovoSuporteMultiplo.h"
+#include "support/followup/TfCad_Acompanhamento.h"
 #include "support/history/TCns_SuporteNovo.h"
 #include "support/history/TFCns_SuporteNovo.h"
 #include "support/onsite/TCns_AgendaSuporteExterno.h"
@@ -541,6 +542,58 @@ TEST_F(FluxosDemonstracao, AnExternalVisitIsScheduledAndThenConfirmed)
                     .contains(u"Confirmado com Carlos por telefone."_s));
     EXPECT_EQ(linhaDaVisita(), -1) << "a confirmed visit leaves the list";
     confirmacao.Close();
+}
+
+// The administrator plans monthly contacts with a demonstration customer on "Acompanhamento" and
+// finds the follow-up again by that customer on the screen's list.
+TEST_F(FluxosDemonstracao, AFollowUpForACustomerIsAddedAndListedForThatCustomer)
+{
+    ASSERT_NE(Entrar(u"ADMIN"_s), 0);
+    const int cliente = Cliente("27865757000102");
+    ASSERT_NE(cliente, 0);
+    const int antes = Valor(u"select count(*) from ACOMPANHAMENTO"_s).AsInteger();
+    ASSERT_TRUE(AbrirMenu({ u"Suporte"_s, u"Suporte"_s, u"Acompanhamento"_s }));
+    ASSERT_TRUE(TestSupport::AguardarTela([] {
+        return fCad_Acompanhamento && fCad_Acompanhamento->isVisible();
+    })) << Mensagens.join(u'|').toStdString();
+    TfCad_Acompanhamento &tela = *fCad_Acompanhamento;
+    TelaTeste::Clicar(tela.findChild<TPNButton *>(u"Btn_Novo"_s));
+    ASSERT_TRUE(tela.EmEdicao()) << Mensagens.join(u'|').toStdString();
+    Preencher(tela.DBBtnEd_Cliente, QString::number(cliente));
+    TelaTeste::Digitar(tela.DBEd_Assunto, u"revisao do contrato"_s);
+    TelaTeste::Escolher(tela.DBCmbBox_Frequencia, u"Mensal"_s);
+    const QDate hoje = QDate::currentDate();
+    Preencher(tela.DBMskEd_DataIni, hoje.toString(u"ddMMyyyy"_s));
+    Preencher(tela.DBMskEd_DataTermino, hoje.addDays(180).toString(u"ddMMyyyy"_s));
+    QTest::keyClick(&tela, Qt::Key_F10);
+    ASSERT_FALSE(tela.EmEdicao()) << Mensagens.join(u'|').toStdString();
+    ASSERT_EQ(Valor(u"select count(*) from ACOMPANHAMENTO"_s).AsInteger(), antes + 1);
+    const int id = Valor(u"select max(ID) from ACOMPANHAMENTO"_s).AsInteger();
+    EXPECT_EQ(Valor(u"select FK_CLIENTE || '|' || ASSUNTO || '|' || STATUS from ACOMPANHAMENTO where ID = %1"_s
+                        .arg(id))
+                  .AsString(),
+        u"%1|REVISAO DO CONTRATO|0"_s.arg(cliente));
+
+    // The list, searched by the customer alone, shows it.
+    auto *paginas = tela.findChild<QTabWidget *>(u"PgCtrl_Cadastro"_s);
+    ASSERT_TRUE(paginas);
+    TelaTeste::ClicarAba(paginas, 0);
+    Preencher(tela.BtnEd_Cliente, QString::number(cliente));
+    TelaTeste::Clicar(tela.findChild<TPNButton *>(u"BtBtn_Pesquisar"_s));
+    auto *grade = tela.findChild<TPNGrid *>(u"Grd_Grade"_s);
+    ASSERT_TRUE(grade);
+    ASSERT_TRUE(TestSupport::AguardarTela([grade] { return TelaTeste::Linhas(grade) > 0; }))
+        << Mensagens.join(u'|').toStdString();
+    const int porCliente
+        = Valor(u"select count(*) from ACOMPANHAMENTO where FK_CLIENTE = %1"_s.arg(cliente)).AsInteger();
+    EXPECT_EQ(TelaTeste::Linhas(grade), porCliente);
+    QStringList assuntos;
+    for (int linha = 0; linha < grade->model()->rowCount(); ++linha)
+        for (int coluna = 0; coluna < grade->model()->columnCount(); ++coluna)
+            assuntos << grade->model()->index(linha, coluna).data().toString();
+    EXPECT_TRUE(assuntos.contains(u"REVISAO DO CONTRATO"_s)) << assuntos.join(u'|').toStdString();
+    tela.Close();
+    EXPECT_FALSE(tela.isVisible());
 }
 
 // Mariana raises a bug call for a demonstration customer on "Meus Chamados" and attaches a log to
