@@ -299,7 +299,8 @@ void TFCad_NovoSuporteExternoManual::Ligar()
         MostrarPagina(TbSht_Atendimentos);
         CanClose = !EmEdicao();
         if (!CanClose)
-            TPN_Mensagem::Aviso(u"O suporte em edição deve ser finalizado ou pausado antes de fechar a tela!"_s, this);
+            TPN_Mensagem::Aviso(
+                u"O suporte em edição deve ser finalizado ou pausado antes de fechar a tela!"_s, this);
     };
 }
 
@@ -616,8 +617,10 @@ void TFCad_NovoSuporteExternoManual::Btn_CancelarClick()
         return;
     FCadastro->Cancelar();
     // The ticket's rows do not go with it by themselves.
-    for (TBaseSistema *detalhe :
-        std::initializer_list<TBaseSistema *> { FCadastroAtendimento, FCadastroExternoManual, FCadastroAnexo })
+    const std::initializer_list<TBaseSistema *> detalhes {
+        FCadastroAtendimento, FCadastroExternoManual, FCadastroAnexo
+    };
+    for (TBaseSistema *detalhe : detalhes)
         for (int linhas = TemLinha(*detalhe) ? detalhe->DtSet()->RecordCount() : 0; linhas > 0; --linhas) {
             detalhe->DtSet()->First();
             detalhe->Excluir();
