@@ -146,7 +146,7 @@ void TfRel_VisualizadorDinamico::ppDesignerClose()
 void TfRel_VisualizadorDinamico::MostrarExplorador()
 {
     ppReportExplorer->Recarregar();
-    ppReportExplorer->SetWindowState(Qt::WindowMaximized);
+    ppReportExplorer->MaximizarSobrePrincipal();
     ppReportExplorer->ShowModal();
 }
 
@@ -172,7 +172,7 @@ void TfRel_VisualizadorDinamico::AbrirItem(const TRelatorioItem &pItem)
 {
     ppDesigner->Abrir(pItem);
     ppDesignerShow();
-    ppDesigner->SetWindowState(Qt::WindowMaximized);
+    ppDesigner->MaximizarSobrePrincipal();
     ppDesigner->ShowModal();
     ppDesignerClose();
 }

@@ -153,6 +153,26 @@ void InstalarPreVisaoTeclas()
     }
 }
 
+void CaberNoMinimo(QMdiSubWindow &pJanela)
+{
+    if (!(pJanela.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        pJanela.resize(pJanela.size().expandedTo(pJanela.minimumSizeHint()));
+}
+
+// Follows the layout requests of a normal MDI window.
+class TCrescerAoMinimo : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override
+    {
+        if (pEvento->type() == QEvent::LayoutRequest)
+            if (auto *janela = qobject_cast<QMdiSubWindow *>(pObjeto); janela && janela->isVisible())
+                CaberNoMinimo(*janela);
+        return false;
+    }
+};
+
 } // namespace
 
 TPNForm::TPNForm(QWidget *pParent)
@@ -207,11 +227,14 @@ void TPNForm::SetFormStyle(TFormStyle pFormStyle)
     FSubJanela = principal->MDIClient()->addSubWindow(this);
     // A screen restored to a normal window is never smaller than its layout needs: the MDI
     // area would otherwise cut its controls below their minimum.
+    // The same holds when its layout grows while it is shown normal (a label filled with a record's
+    // text, a page with more fields).
     QMdiSubWindow *janela = FSubJanela;
     connect(janela, &QMdiSubWindow::windowStateChanged, janela, [janela](Qt::WindowStates, Qt::WindowStates pNovo) {
         if (!(pNovo & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
-            janela->resize(janela->size().expandedTo(janela->minimumSizeHint()));
+            CaberNoMinimo(*janela);
     });
+    janela->installEventFilter(new TCrescerAoMinimo(janela));
 }
 
 void TPNForm::SetBorderStyle(TFormBorderStyle pBorderStyle)
@@ -261,6 +284,17 @@ void TPNForm::AplicarPosicao()
     // A dialog larger than what it is centred on still starts inside the screen.
     move(qBound(area.left(), alvo.left(), qMax(area.left(), area.x() + area.width() - width())),
         qBound(area.top(), alvo.top(), qMax(area.top(), area.y() + area.height() - height())));
+}
+
+void TPNForm::MaximizarSobrePrincipal()
+{
+    const TPNMainForm *principal = TPNMainForm::MainForm();
+    if (!principal || principal == this || !principal->isVisible()) {
+        SetWindowState(Qt::WindowMaximized);
+        return;
+    }
+    SetPosition(TPosition::poMainFormCenter);
+    resize(principal->size());
 }
 
 void TPNForm::AplicarMoldura()

@@ -83,6 +83,9 @@ public:
     void AplicarPosicao();
     Qt::WindowState WindowState() const;
     void SetWindowState(Qt::WindowState pWindowState);
+    // A window of its own shown as large as the main window and centred on it, so that it stands
+    // over the window it belongs to; maximised on the screen when no main window is showing.
+    void MaximizarSobrePrincipal();
     // The MDI window that frames the form; nullptr for other styles.
     QMdiSubWindow *MdiSubWindow() const { return FSubJanela; }
 

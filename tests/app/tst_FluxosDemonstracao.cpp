@@ -8,9 +8,11 @@
 // anything is numbered, and Mariana starts one for a demonstration customer, attends it, tags
 // it on the form and pauses it, and "Consulta de Suporte" finds it by its number; "Atender"
 // gives her the next waiting ticket. On "Meus Chamados" she raises a bug call with a file; its
-// forward is left to the responsible department, and her delete there is refused. The administrator
-// schedules an external visit and confirms it, and saves two fixed reports and a dynamic one as
-// PDF files that list the demonstration's rows.
+// forward is left to the responsible department, and her delete there is refused; Paulo, of that
+// department, forwards her bug call to the test department. The administrator plans a follow-up
+// for a customer on "Acompanhamento" and finds it by that customer, schedules an external visit
+// and confirms it, and saves two fixed reports and a dynamic one as PDF files that list the
+// demonstration's rows.
 
 #include "../reports/LayoutTelaTeste.h"
 #include "../reports/tst_RelatorioDinamicoTela.h"
@@ -32,6 +34,7 @@
 #include "support/customer/TfCad_ClienteSuporte.h"
 #include "support/desk/TfCad_NovoSuporte.h"
 #include "support/desk/TfCad_NovoSuporteMultiplo.h"
+#include "support/followup/TfCad_Acompanhamento.h"
 #include "support/history/TCns_SuporteNovo.h"
 #include "support/history/TFCns_SuporteNovo.h"
 #include "support/onsite/TCns_AgendaSuporteExterno.h"
@@ -543,6 +546,58 @@ TEST_F(FluxosDemonstracao, AnExternalVisitIsScheduledAndThenConfirmed)
     confirmacao.Close();
 }
 
+// The administrator plans monthly contacts with a demonstration customer on "Acompanhamento" and
+// finds the follow-up again by that customer on the screen's list.
+TEST_F(FluxosDemonstracao, AFollowUpForACustomerIsAddedAndListedForThatCustomer)
+{
+    ASSERT_NE(Entrar(u"ADMIN"_s), 0);
+    const int cliente = Cliente("27865757000102");
+    ASSERT_NE(cliente, 0);
+    const int antes = Valor(u"select count(*) from ACOMPANHAMENTO"_s).AsInteger();
+    ASSERT_TRUE(AbrirMenu({ u"Suporte"_s, u"Suporte"_s, u"Acompanhamento"_s }));
+    ASSERT_TRUE(TestSupport::AguardarTela([] {
+        return fCad_Acompanhamento && fCad_Acompanhamento->isVisible();
+    })) << Mensagens.join(u'|').toStdString();
+    TfCad_Acompanhamento &tela = *fCad_Acompanhamento;
+    TelaTeste::Clicar(tela.findChild<TPNButton *>(u"Btn_Novo"_s));
+    ASSERT_TRUE(tela.EmEdicao()) << Mensagens.join(u'|').toStdString();
+    Preencher(tela.DBBtnEd_Cliente, QString::number(cliente));
+    TelaTeste::Digitar(tela.DBEd_Assunto, u"revisao do contrato"_s);
+    TelaTeste::Escolher(tela.DBCmbBox_Frequencia, u"Mensal"_s);
+    const QDate hoje = QDate::currentDate();
+    Preencher(tela.DBMskEd_DataIni, hoje.toString(u"ddMMyyyy"_s));
+    Preencher(tela.DBMskEd_DataTermino, hoje.addDays(180).toString(u"ddMMyyyy"_s));
+    QTest::keyClick(&tela, Qt::Key_F10);
+    ASSERT_FALSE(tela.EmEdicao()) << Mensagens.join(u'|').toStdString();
+    ASSERT_EQ(Valor(u"select count(*) from ACOMPANHAMENTO"_s).AsInteger(), antes + 1);
+    const int id = Valor(u"select max(ID) from ACOMPANHAMENTO"_s).AsInteger();
+    const QString gravado = u"select FK_CLIENTE || '|' || ASSUNTO || '|' || STATUS from ACOMPANHAMENTO "
+                            "where ID = %1"_s.arg(id);
+    EXPECT_EQ(Valor(gravado).AsString(),
+        u"%1|REVISAO DO CONTRATO|0"_s.arg(cliente));
+
+    // The list, searched by the customer alone, shows it.
+    auto *paginas = tela.findChild<QTabWidget *>(u"PgCtrl_Cadastro"_s);
+    ASSERT_TRUE(paginas);
+    TelaTeste::ClicarAba(paginas, 0);
+    Preencher(tela.BtnEd_Cliente, QString::number(cliente));
+    TelaTeste::Clicar(tela.findChild<TPNButton *>(u"BtBtn_Pesquisar"_s));
+    auto *grade = tela.findChild<TPNGrid *>(u"Grd_Grade"_s);
+    ASSERT_TRUE(grade);
+    ASSERT_TRUE(TestSupport::AguardarTela([grade] { return TelaTeste::Linhas(grade) > 0; }))
+        << Mensagens.join(u'|').toStdString();
+    const int porCliente
+        = Valor(u"select count(*) from ACOMPANHAMENTO where FK_CLIENTE = %1"_s.arg(cliente)).AsInteger();
+    EXPECT_EQ(TelaTeste::Linhas(grade), porCliente);
+    QStringList assuntos;
+    for (int linha = 0; linha < grade->model()->rowCount(); ++linha)
+        for (int coluna = 0; coluna < grade->model()->columnCount(); ++coluna)
+            assuntos << grade->model()->index(linha, coluna).data().toString();
+    EXPECT_TRUE(assuntos.contains(u"REVISAO DO CONTRATO"_s)) << assuntos.join(u'|').toStdString();
+    tela.Close();
+    EXPECT_FALSE(tela.isVisible());
+}
+
 // Mariana raises a bug call for a demonstration customer on "Meus Chamados" and attaches a log to
 // its conversation. A new bug call belongs to the third support level, so her forward from "Mais
 // Opções" is refused with the plain rule and the call stays where it is.
@@ -613,6 +668,49 @@ TEST_F(FluxosDemonstracao, ABugCallWithAnAttachmentIsRaisedAndOnlyItsDepartmentM
 
 // Two fixed reports and a dynamic one, each from its menu entry with the screen's defaults, saved
 // from the preview as a PDF: the PDF lists the demonstration's rows.
+// Paulo, of the third support level a new bug call belongs to, forwards Mariana's call from "Meus
+// Chamados": a bug of that level goes straight to the test department, the call says so in its
+// conversation and Paulo is told.
+TEST_F(FluxosDemonstracao, TheResponsibleDepartmentForwardsABugCallToTheTestDepartment)
+{
+    ASSERT_NE(Entrar(u"SUPORTE3"_s), 0);
+    // Mariana's bug call, waiting in the third level with nobody of it on the call yet.
+    const int id = Valor(u"select gen_id(GEN_CHAMADO_TECNICO, 1) from RDB$DATABASE"_s).AsInteger();
+    FObservador->Executar(u"insert into CHAMADO_TECNICO (ID, FK_EMPRESA, FK_CLIENTE, FK_USUARIO, FK_SISTEMA, FK_VERSAO, "
+             "DESCRICAO, SOLICITACAO, STATUS, TIPO, SITUACAO, DEPTO_RESPONSAVEL, ORIGEM, DATA_HORA) "
+             "select %1, 1, (select first 1 ID from CADASTRO where CHK_CLIENTE = 'S' and STATUS <> 2 order by ID), "
+             "U.ID, (select first 1 ID from SISTEMA order by ID), (select first 1 ID from VERSAO order by ID desc), "
+             "'NFC-E REJEITADA NA CONTINGENCIA', 'Problema: rejeicao 999.', 0, 0, 0, %2, 0, current_timestamp "
+             "from SYS_USUARIO U where U.NOME = 'SUPORTE'"_s.arg(id)
+                 .arg(int(TCargoTipo::CarTp_Suporte3)));
+    const QString departamento = u"select DEPTO_RESPONSAVEL from CHAMADO_TECNICO where ID = %1"_s.arg(id);
+    ASSERT_EQ(Valor(departamento).AsInteger(), int(TCargoTipo::CarTp_Suporte3));
+    ASSERT_TRUE(AbrirMenu({ u"Chamado Técnico"_s, u"Meus Chamados"_s }));
+    ASSERT_TRUE(TestSupport::AguardarTela([] {
+        return fCad_MeuChamadoTecnico && fCad_MeuChamadoTecnico->isVisible();
+    })) << Mensagens.join(u'|').toStdString();
+    TfCad_MeuChamadoTecnico &tela = *fCad_MeuChamadoTecnico;
+    if (auto *pesquisar = tela.findChild<QAbstractButton *>(u"Btn_Pesquisar"_s); pesquisar && pesquisar->isVisible())
+        TelaTeste::Clicar(pesquisar);
+    ASSERT_TRUE(TestSupport::AguardarTela([&tela, id] {
+        return LinhaComTexto(tela.DBGrd_Consulta, QString::number(id)) >= 0;
+    })) << "the department's call is listed; " << Mensagens.join(u'|').toStdString();
+    TelaTeste::ClicarLinha(tela.DBGrd_Consulta, LinhaComTexto(tela.DBGrd_Consulta, QString::number(id)));
+    TelaTeste::ClicarAba(tela.PgCtrl_Cadastro, tela.PgCtrl_Cadastro->indexOf(tela.TbSht_Interacao));
+    ASSERT_EQ(tela.PgCtrl_Cadastro->currentWidget(), tela.TbSht_Interacao);
+
+    Mensagens.clear();
+    EscolherNoMenu(tela.Btn_MaisOpcoes, u"Repassar p/ Departamento"_s);
+    EXPECT_EQ(Mensagens, QStringList { u"BUG repassado para o departamento de TESTE!"_s });
+    EXPECT_EQ(Valor(departamento).AsInteger(), int(TCargoTipo::CarTp_Teste));
+    EXPECT_EQ(Valor(u"select count(*) from CHAMADO_TECNICO_INTERACAO where FK_CHAMADO = %1 and "
+                    "cast(INTERACAO as varchar(1000)) starting with 'Repassado para Departamento: '"_s.arg(id))
+                  .AsInteger(),
+        1);
+    EXPECT_FALSE(tela.Cadastro()->EmEdicao()) << "the screen is free to close";
+    FModais.Descartar();
+}
+
 TEST_F(FluxosDemonstracao, TwoFixedReportsAndADynamicOneGoToPdfWithTheDemonstrationRows)
 {
     Entrar(u"ADMIN"_s);

@@ -51,33 +51,6 @@ using TLayout = TDemonstracaoTeste::TLayout;
 // How far from the main window's centre a dialog may stand (it settles by a few pixels).
 constexpr int kFolgaCentro = 8;
 
-// Faults the walk finds today that are not mended yet: each is printed, not failed, so that any
-// other fault fails the walk. An entry leaves this list with the fix that mends it.
-const QStringList &FalhasConhecidas()
-{
-    static const QStringList falhas {
-        // The external service order screen is laid out by hand, wider than a normal window.
-        u"Suporte > Suporte Externo > Ordem de Servico: "_s,
-        // In a normal window its buttons bar overlaps the search fields.
-        u"Consulta de Suportes (normal): TPNButton sobre "_s,
-        u"Consulta de Suportes (após a primeira ação): TPNButton sobre "_s,
-        // "Cancelar" of a new dynamic report runs the filter check, whose refusal keeps the
-        // screen open; its page control is wider than a normal window.
-        u"Relatório Dinamico: "_s,
-        // Its page control is wider than a normal window.
-        u"Solicitação de Tarefas Suporte: "_s,
-        // The report explorer is shown centred on the screen, not on the main window.
-        u"diálogo \"Gerador de Relatórios\" fora do centro"_s,
-    };
-    return falhas;
-}
-
-bool Conhecida(const QString &pFalha)
-{
-    return std::any_of(FalhasConhecidas().begin(), FalhasConhecidas().end(),
-        [&](const QString &pPadrao) { return pFalha.contains(pPadrao); });
-}
-
 struct TEntrada {
     QString Caminho;
     std::function<void()> Acionar;
@@ -255,8 +228,12 @@ protected:
             const qsizetype antes = Mensagens.size();
             Exibir(pDialogo);
             if (Mensagens.size() > antes && Mensagens.last().startsWith(u"Deseja cancelar"_s))
-                if (auto *sim = pDialogo.findChild<QAbstractButton *>(u"Btn_Sim"_s))
-                    sim->click();
+                // The classic box says yes with Sim, the dashboard's with Confirmar.
+                for (const QString &nome : { u"Btn_Sim"_s, u"Btn_Fechar"_s })
+                    if (auto *sim = pDialogo.findChild<QAbstractButton *>(nome)) {
+                        sim->click();
+                        break;
+                    }
         });
     }
 
@@ -286,13 +263,8 @@ protected:
                 std::cout << "[passeio]   " << Mensagens.join(u" | "_s).toStdString() << std::endl;
             ASSERT_TRUE(FMain && FMain->isVisible()) << "the main window after " << FEntrada.toStdString();
         }
-        QStringList conhecidas;
-        QStringList novas;
-        for (const QString &defeito : FDefeitos)
-            (Conhecida(defeito) ? conhecidas : novas) << defeito;
-        for (const QString &defeito : conhecidas)
-            std::cout << "[passeio] conhecida: " << defeito.toStdString() << std::endl;
-        EXPECT_TRUE(novas.isEmpty()) << novas.size() << " faults:\n" << novas.join(u'\n').toStdString();
+        EXPECT_TRUE(FDefeitos.isEmpty()) << FDefeitos.size() << " faults:\n"
+                                         << FDefeitos.join(u'\n').toStdString();
     }
 
     void Visitar(const TEntrada &pEntrada)

@@ -5,6 +5,7 @@
 #include "widgets/TPNTeclado.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,35 @@ struct TMultiSelectTest : ::testing::Test {
 };
 
 } // namespace
+
+// In a layout squeezed below what it needs, the picker keeps room for its parts side by side:
+// they are placed by hand, so a smaller picker would lay them over one another.
+TEST_F(TMultiSelectTest, ALayoutNeverSqueezesThePartsOverOneAnother)
+{
+    for (const bool comEdit : { true, false }) {
+        SCOPED_TRACE(comEdit ? "with the search edit" : "without it");
+        QWidget janela;
+        auto *linha = new QHBoxLayout(&janela);
+        auto *seletor = new TMultiSelect(&janela);
+        seletor->SetEditVisible(comEdit);
+        linha->addWidget(new TPNEdit(&janela), 1);
+        linha->addWidget(seletor);
+        janela.resize(60, 10);
+        janela.show();
+        QCoreApplication::processEvents();
+        EXPECT_GE(seletor->width(), seletor->minimumSizeHint().width());
+        EXPECT_GE(seletor->height(), seletor->EdPesquisa()->minimumSizeHint().height());
+        QList<QWidget *> partes { seletor->Button(), seletor->ScrollLeft(), seletor->ScrollRight() };
+        if (comEdit)
+            partes << seletor->EdPesquisa();
+        const QRect fundo = seletor->Button()->parentWidget()->rect();
+        for (qsizetype i = 0; i < partes.size(); ++i) {
+            EXPECT_TRUE(fundo.contains(partes[i]->geometry())) << partes[i]->metaObject()->className();
+            for (qsizetype j = i + 1; j < partes.size(); ++j)
+                EXPECT_FALSE(partes[i]->geometry().intersects(partes[j]->geometry())) << i << " and " << j;
+        }
+    }
+}
 
 TEST_F(TMultiSelectTest, ARepeatedKeyIsPickedOnlyWhenRepeatsAreAccepted)
 {

@@ -5,6 +5,7 @@
 #include "widgets/TPNTeclado.h"
 
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -370,6 +371,30 @@ TEST(TPNMainFormTest, ClosingAMaximizedScreenLeavesTheNextOneMaximized)
 }
 
 // A screen restored from maximized to a normal window is at least as large as its layout needs.
+TEST(TPNMainFormTest, ANormalScreenGrowsWhenWhatItShowsNeedsMoreRoom)
+{
+    TPNMainForm principal;
+    principal.resize(1200, 800);
+    principal.show();
+    auto *tela = new TPNForm;
+    tela->SetFormStyle(TFormStyle::fsMDIChild);
+    auto *linha = new QHBoxLayout(tela);
+    auto *rotulo = new QLabel(tela);
+    linha->addWidget(rotulo);
+    tela->show();
+    QMdiSubWindow *janela = tela->MdiSubWindow();
+    janela->showNormal();
+    janela->resize(janela->minimumSizeHint());
+    QCoreApplication::processEvents();
+    // A record's long name fills the label of a screen that shows normal.
+    rotulo->setText(QString(80, u'M'));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rotulo->width() >= rotulo->minimumSizeHint().width(); }))
+        << rotulo->width() << " of " << rotulo->minimumSizeHint().width();
+    janela->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(janela->isMaximized()) << "a maximized screen keeps its state";
+}
+
 TEST(TPNMainFormTest, ARestoredScreenIsNeverSmallerThanItsLayoutNeeds)
 {
     TPNMainForm principal;

@@ -58,6 +58,13 @@ const QColor kFinalizado(192, 220, 192);
 
 enum TOpcaoFinalizacao : quint8 { Concluido = 0, Pausar = 1, Cancelado = 255 };
 
+// A customer's, group's or department's name: as long as the record makes it, so the layout
+// gives it the room there is rather than the room its text asks for.
+void TextoLivre(TPNLabel &pRotulo)
+{
+    pRotulo.setSizePolicy(QSizePolicy::Ignored, pRotulo.sizePolicy().verticalPolicy());
+}
+
 bool Vazio(const TField &pCampo)
 {
     return pCampo.IsNull() || pCampo.AsString().trimmed().isEmpty();
@@ -114,6 +121,7 @@ TFCad_NovoSuporteExternoManual::TFCad_NovoSuporteExternoManual(QWidget *pParent)
                 .Conteudo(Linha {
                     Kit(Btn_Novo, u"Btn_Novo"_s).Texto(u"Novo [F2]"_s),
                     Kit(Btn_Finalizar, u"Btn_Finalizar"_s).Texto(u"Finalizar [F10]"_s),
+                    Kit(Btn_Cancelar, u"Btn_Cancelar"_s).Texto(u"Cancelar"_s),
                     Kit(MnBtn_Opcoes, u"MnBtn_Opcoes"_s).Texto(u"Mais Opções"_s),
                     Kit(Btn_Editar, u"Btn_Editar"_s).Texto(u"Editar [F3]"_s),
                     Estica(),
@@ -178,43 +186,40 @@ TItem TFCad_NovoSuporteExternoManual::PaginaDados()
     return Coluna {
         Kit<TPNPanel>(u"Pn_Master"_s)
             .Conteudo(Grade {
-                { u"Empresa"_s, Kit(DBEd_Empresa, u"DBEd_Empresa"_s),
-                    rotulo(DBLbl_Empresa, u"DBLbl_Empresa"_s),
-                    rotulo(DBLbl_TipoAtendimento, u"DBLbl_TipoAtendimento"_s),
-                    rotulo(DBLbl_GrupoEmpresa, u"DBLbl_GrupoEmpresa"_s).Ocupar(1, 2) },
+                { u"Empresa"_s,
+                    Linha { Kit(DBEd_Empresa, u"DBEd_Empresa"_s),
+                        rotulo(DBLbl_Empresa, u"DBLbl_Empresa"_s).Com(TextoLivre).Fator(1) }
+                        .Ocupar(1, 3) },
+                { Vazio(),
+                    Linha { rotulo(DBLbl_TipoAtendimento, u"DBLbl_TipoAtendimento"_s),
+                        rotulo(DBLbl_GrupoEmpresa, u"DBLbl_GrupoEmpresa"_s).Com(TextoLivre).Fator(1) }
+                        .Ocupar(1, 3) },
                 { u"Procotolo"_s, rotulo(DBLbl_Protocolo, u"DBLbl_Protocolo"_s), u"Departamento"_s,
-                    rotulo(DBLbl_Departamento, u"DBLbl_Departamento"_s), u"Status"_s,
-                    rotulo(DBLbl_Status, u"DBLbl_Status"_s) },
-                { u"Rep. Franquia"_s, rotulo(DBLbl_RepFranquia, u"DBLbl_RepFranquia"_s), u"Replicação"_s,
-                    rotulo(DBLbl_Replicacao, u"DBLbl_Replicacao"_s), u"Contato"_s,
+                    rotulo(DBLbl_Departamento, u"DBLbl_Departamento"_s).Com(TextoLivre) },
+                { u"Status"_s, rotulo(DBLbl_Status, u"DBLbl_Status"_s), u"Contato"_s,
                     Kit(DBEd_Contato, u"DBEd_Contato"_s).Com(MaiusculasAoDigitar) },
-                { u"Assunto"_s, Kit(DBED_Assunto, u"DBED_Assunto"_s).Com(MaiusculasAoDigitar).Ocupar(1, 3),
-                    u"Acesso Rmto"_s, Kit(DBEd_AcessoRemoto, u"DBEd_AcessoRemoto"_s) },
-                { u"Problema"_s, Kit(DBMmo_Problema, u"DBMmo_Problema"_s).Ocupar(1, 3), u"Tag"_s,
-                    Kit(Mult_Tags, u"Mult_Tags"_s) },
+                { u"Rep. Franquia"_s, rotulo(DBLbl_RepFranquia, u"DBLbl_RepFranquia"_s), u"Replicação"_s,
+                    rotulo(DBLbl_Replicacao, u"DBLbl_Replicacao"_s) },
+                { u"Assunto"_s, Kit(DBED_Assunto, u"DBED_Assunto"_s).Com(MaiusculasAoDigitar), u"Acesso Rmto"_s,
+                    Kit(DBEd_AcessoRemoto, u"DBEd_AcessoRemoto"_s) },
+                { u"Problema"_s, Kit(DBMmo_Problema, u"DBMmo_Problema"_s).Ocupar(1, 3) },
+                { u"Tag"_s, Kit(Mult_Tags, u"Mult_Tags"_s).Ocupar(1, 3) },
                 { u"Serviço"_s,
                     Kit(DBCmbBox_ServicoExecutado, u"DBCmbBox_ServicoExecutado"_s)
                         .Itens(TCad_NovoSuporteExternoManualInfo::Categorias()),
-                    u"Data/Hora Chegada"_s, Kit(DBEd_DataHoraInicio, u"DBEd_DataHoraInicio"_s).Com(dataHora),
+                    u"Contatado Por"_s,
+                    Kit(DBCmbBox_Contatado, u"DBCmbBox_Contatado"_s).Itens(TNovoSuporteTextos::Contatos()) },
+                { u"Data/Hora Chegada"_s, Kit(DBEd_DataHoraInicio, u"DBEd_DataHoraInicio"_s).Com(dataHora),
                     u"Data/Hora Saida"_s, Kit(DBEd_DataHoraFim, u"DBEd_DataHoraFim"_s).Com(dataHora) },
-                { u"Contatado Por"_s,
-                    Kit(DBCmbBox_Contatado, u"DBCmbBox_Contatado"_s).Itens(TNovoSuporteTextos::Contatos()),
-                    Vazio().Ocupar(1, 4) },
             }),
         PaginasInformacoes(),
         Kit<TPNPanel>(u"Pn_Rodape"_s)
-            .Conteudo(Linha {
-                u"Dt Inicio"_s,
-                rotulo(DBLbl_DataInicial, u"DBLbl_DataInicial"_s),
-                u"Dt Fim"_s,
-                rotulo(DBLbl_DataFinal, u"DBLbl_DataFinal"_s),
-                u"Tempo Total"_s,
-                rotulo(DBLbl_TempoTotal, u"DBLbl_TempoTotal"_s),
-                u"Resolução em"_s,
-                rotulo(DBLbl_Resolucao, u"DBLbl_Resolucao"_s),
-                u"Qtd Atend."_s,
-                rotulo(DBLbl_QtdAtendimento, u"DBLbl_QtdAtendimento"_s),
-                Estica(),
+            .Conteudo(Coluna {
+                Linha { u"Dt Inicio"_s, rotulo(DBLbl_DataInicial, u"DBLbl_DataInicial"_s), u"Dt Fim"_s,
+                    rotulo(DBLbl_DataFinal, u"DBLbl_DataFinal"_s), Estica() },
+                Linha { u"Tempo Total"_s, rotulo(DBLbl_TempoTotal, u"DBLbl_TempoTotal"_s), u"Resolução em"_s,
+                    rotulo(DBLbl_Resolucao, u"DBLbl_Resolucao"_s), u"Qtd Atend."_s,
+                    rotulo(DBLbl_QtdAtendimento, u"DBLbl_QtdAtendimento"_s), Estica() },
             }),
     };
 }
@@ -268,6 +273,7 @@ void TFCad_NovoSuporteExternoManual::Ligar()
     TPN_Botao::LigarClique(Btn_Novo, this, [this] { Btn_NovoClick(); });
     TPN_Botao::LigarClique(Btn_Editar, this, [this] { Btn_EditarClick(); });
     TPN_Botao::LigarClique(Btn_Finalizar, this, [this] { Btn_FinalizarClick(); });
+    TPN_Botao::LigarClique(Btn_Cancelar, this, [this] { Btn_CancelarClick(); });
     TPN_Botao::LigarClique(Btn_Catalogo, this, [] { TfCadNovoSuporteCatalogo::Abrir(); });
     TPN_Botao::LigarClique(Btn_Atualizar, this, [this] { Btn_AtualizarClick(); });
     TPN_Botao::LigarClique(Btn_LimparPesquisa, this, [this] { Btn_LimparPesquisaClick(); });
@@ -292,6 +298,9 @@ void TFCad_NovoSuporteExternoManual::Ligar()
     OnCloseQuery = [this](QObject *, bool &CanClose) {
         MostrarPagina(TbSht_Atendimentos);
         CanClose = !EmEdicao();
+        if (!CanClose)
+            TPN_Mensagem::Aviso(
+                u"O suporte em edição deve ser finalizado ou pausado antes de fechar a tela!"_s, this);
     };
 }
 
@@ -397,6 +406,7 @@ void TFCad_NovoSuporteExternoManual::HabilitaForm(bool pEnabled)
              DBEd_AcessoRemoto, DBCmbBox_Contatado, DBCmbBox_ServicoExecutado, DBEd_DataHoraInicio,
              DBEd_DataHoraFim, Btn_Finalizar })
         controle->setEnabled(pEnabled);
+    Btn_Cancelar->setEnabled(pEnabled && FOrdemNova);
     DBMmo_Problema->setReadOnly(!pEnabled);
     Mult_Tags->SetEnabled(pEnabled);
     PgCtrl_Suporte->setTabEnabled(PgCtrl_Suporte->indexOf(TbSht_Atendimentos), !pEnabled);
@@ -593,8 +603,32 @@ void TFCad_NovoSuporteExternoManual::Btn_NovoClick()
     FCadastro->Campo(u"FK_EMPRESA"_s)->Clear();
     FCadastroExternoManual->Incluir();
     FCadastroAtendimento->Incluir();
+    FOrdemNova = true;
     AbrirIntervalo();
     TPN_Interface::SetFocus(DBEd_Empresa);
+}
+
+// The order made by "Novo" goes with its service row, interval and attachments; its protocol
+// number stays used.
+void TFCad_NovoSuporteExternoManual::Btn_CancelarClick()
+{
+    if (!FOrdemNova || !EmEdicao()
+        || !TPN_Mensagem::Confirmacao(TConfirmacaoMsg::CnfrmcMsgCancelar, u"do Suporte"_s))
+        return;
+    FCadastro->Cancelar();
+    // The ticket's rows do not go with it by themselves.
+    const std::initializer_list<TBaseSistema *> detalhes {
+        FCadastroAtendimento, FCadastroExternoManual, FCadastroAnexo
+    };
+    for (TBaseSistema *detalhe : detalhes)
+        for (int linhas = TemLinha(*detalhe) ? detalhe->DtSet()->RecordCount() : 0; linhas > 0; --linhas) {
+            detalhe->DtSet()->First();
+            detalhe->Excluir();
+        }
+    FCadastro->Excluir();
+    FCadastro->SendToDB();
+    FOrdemNova = false;
+    Esvaziar();
 }
 
 void TFCad_NovoSuporteExternoManual::ConferirReabertura()
@@ -674,6 +708,7 @@ void TFCad_NovoSuporteExternoManual::Btn_FinalizarClick()
         return;
     ValidarFinalizacao();
     FecharEGravar(opcao);
+    FOrdemNova = false;
     Esvaziar();
 }
 

@@ -8,7 +8,8 @@
 // and leaves it in edit; "Editar [F3]" reopens an order of the user's own in a new interval.
 // While an order is in edit the list tab is locked and the screen cannot be closed: the order
 // ends by "Finalizar [F10]", finished or paused, which checks what must be filled, gives the
-// order to the interval's technician, saves and empties the screen.
+// order to the interval's technician, saves and empties the screen. An order made by "Novo"
+// by mistake is taken back whole by "Cancelar", after a confirmation.
 
 #include "widgets/TPNForm.h"
 #include "ui_vcl/toolkit/TPN_Layout.h"
@@ -70,6 +71,7 @@ public:
     // Top bar.
     TPNButton *Btn_Novo = nullptr;
     TPNButton *Btn_Finalizar = nullptr;
+    TPNButton *Btn_Cancelar = nullptr;
     TPNButton *MnBtn_Opcoes = nullptr;
     TPNButton *Btn_Editar = nullptr;
     TPNButton *Btn_Catalogo = nullptr;
@@ -156,6 +158,7 @@ private:
     void Btn_NovoClick();
     void Btn_EditarClick();
     void Btn_FinalizarClick();
+    void Btn_CancelarClick();
     void Btn_AtualizarClick();
     void Btn_LimparPesquisaClick();
     void PgCtrl_SuporteChange();
@@ -198,6 +201,8 @@ private:
     TCns_NovoSuporteUsuarioExternoManual *FConsultaAtendimentoUsuario = nullptr;
     QTimer *FTimer = nullptr;
     bool FTrocandoPagina = false;
+    // The order in edit was made by "Novo" and never finished: "Cancelar" may take it back.
+    bool FOrdemNova = false;
     bool FMostrado = false;
 };
 

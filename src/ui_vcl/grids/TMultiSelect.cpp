@@ -104,6 +104,19 @@ void TMultiSelect::Arranjar()
     AreaDosChips()->resize(FScrollBox->size());
 }
 
+QSize TMultiSelect::minimumSizeHint() const
+{
+    const int edit = FEditVisivel ? FLarguraEdit + 2 * kMargemEdit : 0;
+    const int altura = FEd_Pesquisa->minimumSizeHint().height() + 2 * kMargemEdit + 2;
+    return { 4 * kLarguraBotao + edit, altura };
+}
+
+QSize TMultiSelect::sizeHint() const
+{
+    const QSize minimo = minimumSizeHint();
+    return { minimo.width() + 4 * kLarguraBotao, minimo.height() };
+}
+
 QWidget *TMultiSelect::AreaDosChips() const
 {
     return FScrollBox->widget();
@@ -283,6 +296,7 @@ void TMultiSelect::SetButtonTabStop(bool pTabStop)
 void TMultiSelect::SetEditVisible(bool pVisible)
 {
     FEditVisivel = pVisible;
+    updateGeometry();
     Arranjar();
 }
 
@@ -295,6 +309,7 @@ void TMultiSelect::SetEditColor(TColor pCor)
 void TMultiSelect::SetEditWidth(int pWidth)
 {
     FLarguraEdit = qMax(0, pWidth);
+    updateGeometry();
     Arranjar();
 }
 

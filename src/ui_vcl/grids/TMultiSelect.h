@@ -90,6 +90,11 @@ public:
     TNotifyEvent OnEnable;
     TNotifyEvent OnDisable;
 
+    // Room for the search button, the edit, both scroll buttons and the start of a chip: a
+    // layout never squeezes the parts, which are placed by hand, over one another.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent *pEvento) override;
     void changeEvent(QEvent *pEvento) override;

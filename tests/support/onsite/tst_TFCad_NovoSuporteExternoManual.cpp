@@ -363,12 +363,63 @@ TEST_F(OrdemServico, ClosingWhileEditingIsRefusedAndShowsTheListKeepingTheOrder)
     TFCad_NovoSuporteExternoManual &tela = Abrir();
     Clicar(tela.Btn_Novo);
     Digitar(tela.DBED_Assunto, u"sem fim"_s);
+    Dialogos.clear();
     EXPECT_FALSE(tela.close());
     EXPECT_TRUE(tela.isVisible());
+    EXPECT_TRUE(Mostrou(u"O suporte em edição deve ser finalizado ou pausado antes de fechar a tela!"_s))
+        << Dialogos.join(u'\n').toStdString();
     EXPECT_TRUE(NaLista(tela));
     EXPECT_TRUE(tela.EmEdicao());
     ClicarAba(tela.PgCtrl_Suporte, tela.PgCtrl_Suporte->indexOf(tela.TbSht_Dados));
     EXPECT_EQ(tela.DBED_Assunto->text(), u"SEM FIM"_s) << "nothing typed is lost";
+}
+
+TEST_F(OrdemServico, CancelarTakesANewOrderBackWholeAfterAskingAndTheScreenThenCloses)
+{
+    const auto linhas = [this](int pID) {
+        return Valor(u"select (select count(*) from NEW_SUPORTE where ID = %1) || '/' || "
+                     "(select count(*) from NEW_SUPORTE_ATENDIMENTO where FK_NEW_SUPORTE = %1) || '/' || "
+                     "(select count(*) from NEW_SUPORTE_EXTERNO_M where FK_NEW_SUPORTE = %1) "
+                     "from RDB$DATABASE"_s.arg(pID))
+            .AsString();
+    };
+    TFCad_NovoSuporteExternoManual &tela = Abrir();
+    EXPECT_FALSE(tela.Btn_Cancelar->isEnabled());
+    QTest::keyClick(&tela, Qt::Key_F2);
+    const int id = UltimoTicket();
+    ASSERT_EQ(linhas(id), u"1/1/1"_s);
+    Digitar(tela.DBED_Assunto, u"por engano"_s);
+
+    FSim = false;
+    Dialogos.clear();
+    Clicar(tela.Btn_Cancelar);
+    FSim = true;
+    EXPECT_TRUE(Mostrou(u"Deseja cancelar a inclusão ou a edição do Suporte?"_s))
+        << Dialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(tela.EmEdicao()) << "no keeps the order";
+    EXPECT_EQ(tela.DBED_Assunto->text(), u"POR ENGANO"_s);
+    EXPECT_EQ(linhas(id), u"1/1/1"_s);
+
+    Clicar(tela.Btn_Cancelar);
+    EXPECT_FALSE(tela.EmEdicao());
+    EXPECT_EQ(linhas(id), u"0/0/0"_s);
+    EXPECT_TRUE(NaLista(tela));
+    EXPECT_TRUE(tela.Btn_Novo->isEnabled());
+    EXPECT_FALSE(tela.Btn_Cancelar->isEnabled());
+    Dialogos.clear();
+    tela.Close();
+    EXPECT_FALSE(tela.isVisible()) << Dialogos.join(u'\n').toStdString();
+}
+
+TEST_F(OrdemServico, AnOrderOpenedAgainCannotBeCancelledOnlyFinishedOrPaused)
+{
+    const int id = Ordem(2, QDate::currentDate().toString(u"yyyy-MM-dd"_s) + u" 08:00"_s, u"1"_s);
+    TFCad_NovoSuporteExternoManual &tela = Abrir();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Linhas(tela.DBGrd_Aberto) == 1; }));
+    Clicar(tela.Btn_Editar);
+    ASSERT_TRUE(tela.EmEdicao()) << Dialogos.join(u'\n').toStdString();
+    EXPECT_FALSE(tela.Btn_Cancelar->isEnabled());
+    EXPECT_EQ(Valor(u"select count(*) from NEW_SUPORTE where ID = %1"_s.arg(id)).AsInteger(), 1);
 }
 
 TEST_F(OrdemServico, OnlyTheUsersOwnOpenOrPausedOrderCanBeEditedAgain)
