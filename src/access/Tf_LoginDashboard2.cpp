@@ -42,6 +42,9 @@ Tf_LoginDashboard2::Tf_LoginDashboard2(QWidget *AOwner, TLoginTipo pLoginTipo, b
     Lbl_LembrarSenha->setGeometry(80, 288, 200, 24);
     Btn_Confirmar->setGeometry(40, 340, 380, 44);
     Btn_EsqueciSenha->setGeometry(260, 400, 160, 24);
+    // Sized before it is first shown: a size set while being shown does not reach every
+    // window system (under X without a window manager it kept 640 x 480 and cut the form).
+    resize(792, 524);
     PosicionarRecuperacao(460);
     FReenviaCodigo = true;
     ColorirLateral();
@@ -52,7 +55,6 @@ Tf_LoginDashboard2::Tf_LoginDashboard2(QWidget *AOwner, TLoginTipo pLoginTipo, b
 
 void Tf_LoginDashboard2::AoExibir()
 {
-    resize(792, 524);
     TPNToolkitHook::SetupInterface(this);
     for (QObject *componente : Components()) {
         if (auto *botao = qobject_cast<TPNButton *>(componente)) {
