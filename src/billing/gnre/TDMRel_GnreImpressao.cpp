@@ -127,9 +127,10 @@ QString TDMRel_GnreImpressao::Preencher(const TGNRELista<TGNREResultadoProcessad
     return u"GNRE REf:"_s + ultimo;
 }
 
-void TDMRel_GnreImpressao::Gerar(const TGNRELista<TGNREResultadoProcessado> &pListResultado)
+void TDMRel_GnreImpressao::Gerar(const TGNRELista<TGNREResultadoProcessado> &pListResultado, const QString &pTitulo)
 {
-    Entregar(*ppRep_GNRE, Preencher(pListResultado));
+    const QString titulo = Preencher(pListResultado);
+    Entregar(*ppRep_GNRE, pTitulo.isEmpty() ? titulo : pTitulo);
 }
 
 QString TDMRel_GnreImpressao::GerarArquivo(
@@ -249,5 +250,9 @@ void TDMRel_GnreImpressao::MontarVia(double pTopo, const QString &pVia)
     barras->Type = TRptBarcodeType::Interleaved2of5;
     barras->Pipeline = DBPipe;
     barras->FieldName = u"CodigoBarras"_s;
+    // A guide without a bar code prints the rest of its copy.
+    barras->OnPrint = [this](TRptComponent &pBarras) {
+        pBarras.Visible = !DBPipe->Value(u"CodigoBarras"_s).AsString().trimmed().isEmpty();
+    };
     rotulo(pVia, kColunaDireita, 88, l, 7, false)->Alignment = Qt::AlignRight | Qt::AlignVCenter;
 }

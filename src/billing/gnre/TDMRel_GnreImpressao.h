@@ -18,9 +18,9 @@ public:
     explicit TDMRel_GnreImpressao(QObject *AOwner = nullptr);
     ~TDMRel_GnreImpressao() override;
 
-    // The guides into the record set and the report to the preview, captioned "GNRE REf:" and
-    // the last guide's document number. The preview owns this module from then on.
-    void Gerar(const TGNRELista<TGNREResultadoProcessado> &pListResultado);
+    // The guides into the record set and the report to the preview, captioned pTitulo, else
+    // "GNRE REf:" and the last guide's document number. The preview owns this module from then on.
+    void Gerar(const TGNRELista<TGNREResultadoProcessado> &pListResultado, const QString &pTitulo = QString());
     // The same report written to pPasta; this module is freed before it returns.
     QString GerarArquivo(const TGNRELista<TGNREResultadoProcessado> &pListResultado, const QString &pPasta,
         TExportarRel pFormato = TExportarRel::ExpRel_Pdf);

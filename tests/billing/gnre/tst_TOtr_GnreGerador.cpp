@@ -3,6 +3,8 @@
 
 #include "billing/gnre/TOtr_GnreGerador.h"
 
+#include "GnreDocumentoTeste.h"
+
 #include "access/TPN_Mensagem.h"
 #include "billing/gnre/TfOtr_GnreConsultaTipoComum.h"
 #include "core/TExceptions.h"
@@ -18,33 +20,8 @@
 
 namespace {
 
-// A fixed-width line with each value written at its 1-based position.
-class TLinha {
-public:
-    explicit TLinha(QChar pTipo, int pLargura = 1098)
-        : FTexto(pLargura, QLatin1Char(' '))
-    {
-        FTexto[0] = pTipo;
-    }
-    TLinha &Em(int pPosicao, const QString &pValor)
-    {
-        FTexto.replace(pPosicao - 1, pValor.size(), pValor);
-        return *this;
-    }
-    QString Texto() const { return FTexto; }
-
-private:
-    QString FTexto;
-};
-
-QString Documento(const QString &pCodigo, const QStringList &pLinhas, const QString &pExtra = QString())
-{
-    return QStringLiteral("<ns1:TRetLote_GNRE xmlns:ns1=\"http://www.gnre.pe.gov.br\">"
-                          "<ambiente>2</ambiente><numeroRecibo>1234567890</numeroRecibo>"
-                          "<ns1:situacaoProcess><codigo>%1</codigo><descricao>Processado</descricao></ns1:situacaoProcess>"
-                          "%2<resultado>%3</resultado></ns1:TRetLote_GNRE>")
-        .arg(pCodigo, pExtra, pLinhas.join(QStringLiteral("\r\n")));
-}
+using TestGnre::Documento;
+using TestGnre::TLinha;
 
 TLinha GuiaCompleta()
 {
