@@ -7,6 +7,8 @@
 -- comes from its generator; the database writes each task's status history.
 
 INSERT INTO SISTEMA (ID, DESCRICAO) VALUES (2401, 'NORVIA E-COMMERCE');
+-- New systems are numbered after it.
+EXECUTE PROCEDURE SYS_GARANTIR_GERADOR('GEN_SISTEMA', 'SISTEMA');
 
 SET TERM ^ ;
 

@@ -208,10 +208,12 @@ private:
             return pItem.FFator != 0 || pItem.FTipo == TItem::TTipo::Estica;
         });
     }
-    // A memo or grid made with no height of its own gets room for a few lines.
+    // A memo or grid made with no height of its own gets room for a few lines, and never less
+    // than the scroll area's own minimum (a small font's few lines can be less).
     static void DarAlturaMinima(QWidget *pWidget)
     {
-        const int altura = AlturaMinimaDe(pWidget);
+        const int linhas = AlturaMinimaDe(pWidget);
+        const int altura = linhas > 0 ? std::max(linhas, pWidget->minimumSizeHint().height()) : 0;
         if (altura > 0 && pWidget->minimumHeight() == 0 && altura <= pWidget->maximumHeight())
             pWidget->setMinimumHeight(altura);
     }
