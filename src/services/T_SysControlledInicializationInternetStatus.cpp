@@ -29,10 +29,12 @@ struct TEstadoInternet {
     QHash<QString, TOnChangeInternet> Listeners;
 };
 
+// Never destroyed: the probe thread may still be in a cycle while the process exits, and the
+// state's lock must outlive it.
 TEstadoInternet &Estado()
 {
-    static TEstadoInternet estado;
-    return estado;
+    static auto *estado = new TEstadoInternet;
+    return *estado;
 }
 
 QMutex &Trava()
