@@ -45,11 +45,6 @@ Variant BlobOuNulo(const TField &pCampo)
     return conteudo.isEmpty() ? Variant::Null() : Variant(conteudo);
 }
 
-Variant LerColuna(const TDataSet &pDataSet, const QString &pColuna)
-{
-    return pColuna.isEmpty() ? Variant::Null() : pDataSet.FieldByName(pColuna).AsVariant();
-}
-
 // A JPEG whose data cannot be decoded counts as damaged: it keeps no picture.
 bool EhJpeg(TGraphicClass pClasse)
 {
