@@ -1,6 +1,5 @@
 #include "development/tasks/TCns_Tarefa.h"
 
-#include "core/TDadosGerais.h"
 #include "core/TPN_Date.h"
 #include "core/TTarefaStatus.h"
 #include "core/TTarefaTipo.h"
@@ -41,7 +40,6 @@ left join VERSAO Vr on Vr.ID = Rq.FK_VERSAO
 left join SISTEMA Sis on Sis.ID = TR.FK_SISTEMA
 left join SYS_USUARIO US on US.ID = TaR.FK_DESENVOLVEDOR
 left join PROJETO Prj on Prj.ID = TR.FK_PROJETO
-left join PROG_EQUIPE PE on PE.ID = TR.FK_EQUIPE
 left join (select ti.FK_TAREFA, max(ti.DATA_ANALISE) DATA_ANALISE from TAREFA_ITEM ti group by ti.FK_TAREFA) dat
   on dat.FK_TAREFA = TR.ID)"_s;
 
