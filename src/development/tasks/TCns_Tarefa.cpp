@@ -133,8 +133,7 @@ QString TCns_Tarefa::RetornaFiltro()
     if (ApenasMinhaEquipe)
         TPN_DataBase::Filtro(filtro,
             u"(Exists(Select PEU.ID from PROG_EQUIPE_USUARIO PEU where PEU.FK_EQUIPE = TR.FK_EQUIPE and "
-            "PEU.FK_USUARIO = "
-            "%1) or (TR.FK_EQUIPE is null))"_s.arg(UsuarioLogado()),
+            "PEU.FK_USUARIO = %1) or (TR.FK_EQUIPE is null))"_s.arg(UsuarioLogado()),
             true);
     return filtro;
 }

@@ -49,6 +49,9 @@ protected:
             Executar(QString::fromLatin1(sql));
     }
 
+    // A key of 0 as an empty column.
+    static QString Chave(int pValor) { return pValor == 0 ? u"null"_s : QString::number(pValor); }
+
     template <class TConsulta> static std::unique_ptr<TConsulta> Consulta()
     {
         return std::unique_ptr<TConsulta>(TBasePesquisa::Create<TConsulta>(nullptr));
@@ -56,34 +59,30 @@ protected:
 
     void Tarefa(const TTarefaSemeada &p)
     {
-        const auto chave = [](int pValor) { return pValor == 0 ? u"null"_s : QString::number(pValor); };
-        Executar(
-            u"insert into TAREFA (ID, STATUS, TIPO, FK_CADASTRO, FK_USUARIO, FK_SISTEMA, FK_VERSAO, "
-            u"FK_EQUIPE, "
-            "FK_PROJETO, ASSUNTO, DATA_SOLICITACAO, IMPACTO, INCIDENCIA, PRIORIDADE, DIFICULDADE_ESTIMADA, "
-            "REUNIAO_VERSAO) values (%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, 1, 1)"_s
-                .arg(p.ID)
-                .arg(p.Status)
-                .arg(p.Tipo)
-                .arg(p.Cliente)
-                .arg(p.Usuario)
-                .arg(p.Sistema)
-                .arg(chave(p.Versao), chave(p.Equipe), chave(p.Projeto),
-                    TPN_DataBase::QuotedStr(QString::fromUtf8(p.Assunto)), QString::fromLatin1(p.Data))
-                .arg(p.Impacto)
-                .arg(p.Incidencia)
-                .arg(p.Prioridade < 0 ? u"null"_s : QString::number(p.Prioridade)));
+        Executar(u"insert into TAREFA (ID, STATUS, TIPO, FK_CADASTRO, FK_USUARIO, FK_SISTEMA, FK_VERSAO, "
+                 "FK_EQUIPE, FK_PROJETO, ASSUNTO, DATA_SOLICITACAO, IMPACTO, INCIDENCIA, PRIORIDADE, "
+                 "DIFICULDADE_ESTIMADA, REUNIAO_VERSAO) values "
+                 "(%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, 1, 1)"_s.arg(p.ID)
+                     .arg(p.Status)
+                     .arg(p.Tipo)
+                     .arg(p.Cliente)
+                     .arg(p.Usuario)
+                     .arg(p.Sistema)
+                     .arg(Chave(p.Versao), Chave(p.Equipe), Chave(p.Projeto),
+                         TPN_DataBase::QuotedStr(QString::fromUtf8(p.Assunto)), QString::fromLatin1(p.Data))
+                     .arg(p.Impacto)
+                     .arg(p.Incidencia)
+                     .arg(p.Prioridade < 0 ? u"null"_s : QString::number(p.Prioridade)));
     }
 
     // A hand-over row of the task; a developer or a request of 0 leaves it empty.
     void Repasse(int pID, int pTarefa, int pDesenvolvedor, int pRequisicao = 0)
     {
-        const auto chave = [](int pValor) { return pValor == 0 ? u"null"_s : QString::number(pValor); };
         Executar(
             u"insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_DESENVOLVEDOR, FK_ANALISTA, FK_REQUISICAO) "
             "values (%1, %2, %3, 3, %4)"_s.arg(pID)
                 .arg(pTarefa)
-                .arg(chave(pDesenvolvedor), chave(pRequisicao)));
+                .arg(Chave(pDesenvolvedor), Chave(pRequisicao)));
     }
 
     // A request in development in the version.
