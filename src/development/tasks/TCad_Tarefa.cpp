@@ -45,12 +45,6 @@ const QString kClienteLiberado
           .arg(1)
           .arg(1);
 
-const QStringList &TextosSimNao()
-{
-    static const QStringList textos { u"Não"_s, u"Sim"_s };
-    return textos;
-}
-
 bool EhErro(int pTipo)
 {
     return pTipo == TTarefaTipo::TrfTp_Erro || pTipo == TTarefaTipo::TrfTp_ErroCritico;
@@ -195,7 +189,7 @@ void TCad_Tarefa::FieldGetText(TField *Sender, QString &pText, bool)
     else if (nome == u"TIPO"_s)
         MostrarTexto(TTarefaTipo::Textos(), *Sender, pText);
     else
-        MostrarTexto(TextosSimNao(), *Sender, pText);
+        MostrarTexto(TextosReuniaoVersao(), *Sender, pText);
 }
 
 void TCad_Tarefa::FieldSetText(TField *Sender, const QString &pText)
@@ -210,7 +204,7 @@ void TCad_Tarefa::FieldSetText(TField *Sender, const QString &pText)
     else if (nome == u"TIPO"_s)
         GuardarTexto(TTarefaTipo::Textos(), *Sender, pText);
     else if (nome == u"REUNIAO_VERSAO"_s)
-        Sender->SetAsInteger(int(TextosSimNao().indexOf(pText)));
+        Sender->SetAsInteger(int(TextosReuniaoVersao().indexOf(pText)));
     else if (QString(pText).remove(u' ') == u"//"_s)
         Sender->Clear();
     else

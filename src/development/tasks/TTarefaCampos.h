@@ -1,9 +1,10 @@
 #pragma once
-// What the task record and its detail records share: the logged-in user, the record set's
-// normal state, and the coded columns shown as their texts and taken back from them.
+// What the task records and queries share: the logged-in user, the record set's normal state,
+// the coded columns shown as their texts and taken back from them, and the key filters.
 
 #include "core/TDadosGerais.h"
 #include "data/TAbsDtSet.h"
+#include "data/TPN_DataBase.h"
 #include "data/dataset/TField.h"
 
 #include <QStringList>
@@ -54,6 +55,20 @@ inline void GuardarPosicao(const QStringList &pTextos, TField &pCampo, const QSt
         pCampo.SetAsInteger(int(pTextos.indexOf(pText)));
 }
 
+// "Não", "Sim" by REUNIAO_VERSAO 0 and 1.
+inline const QStringList &TextosReuniaoVersao()
+{
+    static const QStringList textos { QStringLiteral("Não"), QStringLiteral("Sim") };
+    return textos;
+}
+
+// The texts shown for a read-only column, as MostrarTexto shows them.
+inline void MostrarTextos(TField &pCampo, const QStringList &pTextos)
+{
+    pCampo.OnGetText
+        = [&pTextos](TField *Sender, QString &pText, bool) { MostrarTexto(pTextos, *Sender, pText); };
+}
+
 // Binds the texts to the field: shown and taken back as above.
 inline void LigarTextos(TField &pCampo, const QStringList &pTextos)
 {
@@ -61,6 +76,13 @@ inline void LigarTextos(TField &pCampo, const QStringList &pTextos)
         = [&pTextos](TField *Sender, QString &pText, bool) { MostrarTexto(pTextos, *Sender, pText); };
     pCampo.OnSetText
         = [&pTextos](TField *Sender, const QString &pText) { GuardarTexto(pTextos, *Sender, pText); };
+}
+
+// A key filter: pCampo equal to pValor; 0 filters nothing.
+inline void FiltrarIgual(QString &pFiltro, const QString &pCampo, int pValor)
+{
+    if (pValor != 0)
+        TPN_DataBase::FiltraNro(pFiltro, pCampo, pValor, TNumericoFiltro::Igual, true);
 }
 
 } // namespace TTarefaCampos
