@@ -3,8 +3,10 @@
 // install folder, a fresh demonstration database as the database entry of "Norvia.ini", the
 // messages shown (each message's text, any other dialog's title), and the program's own
 // login: the layout chosen in "Tema.ini", the login dialog answered with the user's name and
-// password, the program's access step and the main window of the layout, as the program makes
-// them after a login; then the main menu's own entries open the screens.
+// password, the program's access step, the main window of the layout and the handlers of the
+// alert types, as the program makes them after a login (each test's users' permissions read from
+// its own database, as one run of the program reads them); then the main menu's own entries open
+// the screens.
 
 #include "../data/tst_TAbsHelpers.h"
 
@@ -26,6 +28,7 @@
 #include "reports/designer/TRelExplorador.h"
 #include "widgets/TPNControles.h"
 #include "services/TOtr_GlobalAlert.h"
+#include "services/T_AlertConfig.h"
 #include "services/TTrd_Trabalhador.h"
 #include "services/T_SysControlledInicializationInternetStatus.h"
 #include "shell/TOtr_MainController.h"
@@ -49,6 +52,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TDemonstracaoTeste : public ::testing::Test {
 public:
@@ -87,6 +91,7 @@ protected:
                           .toUtf8());
         arquivo.close();
         CarregarConfiguracaoIni(ini);
+        EsquecerPermissoes();
         FUsuarioAnterior = TDadosGerais::getInstance().UsuarioAtual();
         TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) { Exibir(pDialogo); });
     }
@@ -98,13 +103,24 @@ protected:
         TDadosGerais::getInstance().UsuarioAtual() = FUsuarioAnterior;
         TBaseDadosPadrao::BD()->Desconectar(true);
     }
+    // The program loads a user's permissions once per run: the ones an earlier test of this
+    // program loaded (or changed in memory) are dropped, so that this test's logins read their
+    // own database's as a new run would.
+    static void EsquecerPermissoes()
+    {
+        for (const auto &usuario : GSysCfg().UsuarioList()) {
+            usuario->PermissaoLista.clear();
+            usuario->Loaded = false;
+        }
+    }
     // The program's way out, up to its connection: the alert service, the internet probe and
-    // the login's workers end, then the main window.
+    // the login's workers end, then the alert handlers and the main window.
     void Encerrar()
     {
         TOtr_GlobalAlert::Finalizar();
         TTrd_InternetStatus::Parar(TTrd_InternetStatus::kEsperaNoFimMs);
         TTrd_Trabalhador::PararTodos();
+        FTratamentosAlerta.clear();
         FMain.reset();
     }
 
@@ -128,6 +144,9 @@ protected:
             FMain = std::make_unique<TfMainDashboard2>();
         else
             FMain = std::make_unique<TfMain>();
+        // What a click on an alert does; an earlier login's handlers leave the service first.
+        FTratamentosAlerta.clear();
+        FTratamentosAlerta = T_AlertConfig::CriarTodos();
         FMain->show();
         TOtr_MainController::getInstance()->InicializaAfterShow();
         Mensagens.clear();
@@ -271,6 +290,7 @@ protected:
     QString FCaminho;
     std::unique_ptr<TestSupport::TObservador> FObservador;
     std::unique_ptr<TPNMainForm> FMain;
+    std::vector<std::unique_ptr<T_AlertConfig>> FTratamentosAlerta;
     TUsuarioVO FUsuarioAnterior;
     QPair<QString, QString> FLogin;
     QStringList Mensagens;

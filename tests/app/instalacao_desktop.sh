@@ -2,7 +2,8 @@
 # `cmake --install` of the build tree given puts the program where a Linux desktop finds it: the
 # programs in bin, the menu entry in share/applications (valid, starting the launcher, naming
 # the icon) and the icon at every hicolor size as a PNG of that size; the installed launcher
-# starts the program on a demonstration database made from the installed schema.
+# starts the program on a demonstration database made from the installed schema, also for a user
+# without privileges.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -34,4 +35,20 @@ output=$(env -u CALDRIX_INI -u FIREBIRD_LOCK CALDRIX_DATA="$data" QT_QPA_PLATFOR
   "$prefix/bin/caldrix-iniciar" ADMIN CALDRIX 2>&1) || fail "the installed launcher failed: $output"
 [ -f "$data/caldrix-demo.fdb" ] || fail "the launcher made no demonstration database in the data folder"
 grep -q 'Caldrix: main window ready' <<<"$output" || fail "the program did not start: $output"
+# A desktop user is no administrator: run by an account without privileges (whose runtime folder
+# is not set, as under a plain login), the launcher makes that user's database in his own home
+# and the program logs in, the engine locking in a folder of the user's own instead of its
+# shared one, which belongs to the firebird account.
+if [ "$(id -u)" -eq 0 ] && id nobody >/dev/null 2>&1; then
+  home=$(mktemp -d)
+  trap 'rm -rf "$prefix" "$data" "$home"' EXIT
+  chmod 755 "$prefix"
+  chown nobody "$home"
+  output=$(cd / && setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
+    env -u CALDRIX_INI -u CALDRIX_DATA -u FIREBIRD_LOCK -u XDG_RUNTIME_DIR -u XDG_DATA_HOME HOME="$home" \
+    QT_QPA_PLATFORM=offscreen "$prefix/bin/caldrix-iniciar" ADMIN CALDRIX 2>&1) \
+    || fail "the launcher failed for a user without privileges: $output"
+  [ -f "$home/.local/share/caldrix/caldrix-demo.fdb" ] || fail "no demonstration database in the user's home"
+  grep -q 'Caldrix: main window ready' <<<"$output" || fail "the program did not start for the user: $output"
+fi
 echo "installed: programs, menu entry and icons under $prefix; the launcher started the program"
