@@ -22,10 +22,11 @@ enum Valor : int {
 
 inline const QStringList &Textos()
 {
-    static const QStringList textos { QStringLiteral("Em Desenvolvimento"), QStringLiteral("Aguardando Teste"),
-        QStringLiteral("Erro no Teste"), QStringLiteral("Reavaliado apos Teste"),
-        QStringLiteral("Teste Finalizado"), QStringLiteral("Manual Confeccionado"),
-        QStringLiteral("Erro Contestado"), QStringLiteral("Teste Iniciado") };
+    static const QStringList textos { QStringLiteral("Em Desenvolvimento"),
+        QStringLiteral("Aguardando Teste"), QStringLiteral("Erro no Teste"),
+        QStringLiteral("Reavaliado apos Teste"), QStringLiteral("Teste Finalizado"),
+        QStringLiteral("Manual Confeccionado"), QStringLiteral("Erro Contestado"),
+        QStringLiteral("Teste Iniciado") };
     return textos;
 }
 
