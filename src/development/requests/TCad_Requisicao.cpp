@@ -64,6 +64,7 @@ void TCad_Requisicao::CreateDtSet()
 void TCad_Requisicao::CreateAfter()
 {
     TBaseSistema::CreateAfter();
+    Campo(kAlertarErro)->SetVisible(false);
     FDtSet->OnNewRecord = [this](TDataSet *pDataSet) { DataSetNewRecord(pDataSet); };
     FDtSet->BeforePost = [this](TDataSet *pDataSet) { DataSetBeforePost(pDataSet); };
     LigarTextos(*Campo(u"STATUS"_s), TRequisicaoStatus::Textos());

@@ -152,7 +152,8 @@ TEST_F(Requisicao, UmEntendimentoEmBrancoFicaNulo)
         C(*requisicao, "ENTENDIMENTO").SetAsString(u"REVISTO"_s);
         requisicao->Gravar();
         requisicao->SendToDB();
-        EXPECT_EQ(Coluna("REQUISICAO", "ENTENDIMENTO", C(*requisicao, "ID").AsInteger()).AsString(), u"REVISTO"_s);
+        EXPECT_EQ(
+            Coluna("REQUISICAO", "ENTENDIMENTO", C(*requisicao, "ID").AsInteger()).AsString(), u"REVISTO"_s);
     }
 }
 
@@ -284,6 +285,33 @@ TEST_F(Requisicao, UmaFalhaNoMovimentoDaTarefaDesfazRequisicaoEMovimento)
     requisicao->SendToDB();
     EXPECT_EQ(Coluna("REQUISICAO", "STATUS", id).AsInteger(), 4);
     EXPECT_EQ(StatusTarefa(tarefa), TrfSts_Disponivel);
+}
+
+// Another workstation set the request's status meanwhile: this save is refused whole, its task
+// move and alert with it, and the other's status stays. A change of another column is no
+// conflict.
+TEST_F(Requisicao, DuasEstacoesNaMesmaRequisicao)
+{
+    const auto [tarefa, id] = TarefaComRequisicao(TrfSts_EmTeste, TRequisicaoStatus::ReqSt_TesteIniciado);
+    auto requisicao = Carregada(id);
+    requisicao->Editar();
+    C(*requisicao, "STATUS").SetAsInteger(TRequisicaoStatus::ReqSt_TesteFinalizado);
+    requisicao->Gravar();
+    Executar(u"update REQUISICAO set STATUS = 2 where ID = %1"_s.arg(id));
+    EXPECT_EQ(Mensagem([&] { requisicao->SendToDB(); }), TAbsDtSet::MensagemRegistroAlterado());
+    EXPECT_EQ(Coluna("REQUISICAO", "STATUS", id).AsInteger(), 2);
+    EXPECT_EQ(StatusTarefa(tarefa), TrfSts_EmTeste);
+
+    requisicao = Carregada(id);
+    requisicao->Editar();
+    C(*requisicao, "STATUS").SetAsInteger(TRequisicaoStatus::ReqSt_ErroContestado);
+    requisicao->Gravar();
+    Executar(u"update REQUISICAO set PROBLEMA = 'OUTRA ESTACAO' where ID = %1"_s.arg(id));
+    requisicao->SendToDB();
+    EXPECT_EQ(Coluna("REQUISICAO", "STATUS", id).AsInteger(), 6);
+    EXPECT_EQ(Coluna("REQUISICAO", "PROBLEMA", id).AsString(), u"OUTRA ESTACAO"_s);
+    EXPECT_EQ(StatusTarefa(tarefa), TrfSts_AguardandoTeste);
+    EXPECT_TRUE(Alertas().isEmpty());
 }
 
 TEST_F(Requisicao, ExcluirOsTestesDaRequisicaoApagaSoAsAnalisesDela)
