@@ -38,12 +38,6 @@ left join TAREFA_REQUISICAO Req on Req.ID = (select first 1 H.ID from TAREFA_REQ
 left join SYS_USUARIO Dev on Dev.ID = Req.FK_DESENVOLVEDOR
 where TR.ID =:ID)"_s;
 
-// A customer with STATUS 1 whose latest negativation operation is 1 (released) or who has none.
-const QString kClienteLiberado
-    = u"CHK_CLIENTE = 'S' AND STATUS = %1 AND Coalesce((select  first 1 CadN.OPERACAO from "
-      "CADASTRO_NEGATIVACAO CadN where CAD.ID = CadN.FK_CADASTRO Order by DATA_HORA Desc), %2) = %3"_s.arg(1)
-          .arg(1)
-          .arg(1);
 
 bool EhErro(int pTipo)
 {

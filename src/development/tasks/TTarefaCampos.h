@@ -1,6 +1,7 @@
 #pragma once
-// What the task records and queries share: the logged-in user, the record set's normal state,
-// the coded columns shown as their texts and taken back from them, and the key filters.
+// What the task and request records and queries share: the customers they may name, the
+// logged-in user, the record set's normal state, the coded columns shown as their texts and taken
+// back from them, and the key filters.
 
 #include "core/TDadosGerais.h"
 #include "data/TAbsDtSet.h"
@@ -10,6 +11,15 @@
 #include <QStringList>
 
 namespace TTarefaCampos {
+
+// The customers a task or request may name: STATUS 1 and a latest negativation operation of 1
+// (released), or none at all.
+inline const QString kClienteLiberado = QStringLiteral(
+    "CHK_CLIENTE = 'S' AND STATUS = %1 AND Coalesce((select  first 1 CadN.OPERACAO from "
+    "CADASTRO_NEGATIVACAO CadN where CAD.ID = CadN.FK_CADASTRO Order by DATA_HORA Desc), %2) = %3")
+                                            .arg(1)
+                                            .arg(1)
+                                            .arg(1);
 
 inline int UsuarioLogado()
 {

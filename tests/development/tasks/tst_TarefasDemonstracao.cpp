@@ -3,61 +3,23 @@
 // PROGRAMADOR or free, the attachment and the reference; the e-commerce system; the inactive
 // and the blocked customer, which a task refuses.
 
-#include "../../data/tst_TAbsHelpers.h"
-#include "../../ui_vcl/AmbienteToolkit.h"
+#include "DemonstracaoDesenvolvimento.h"
 
-#include "core/TDadosGerais.h"
 #include "data/TAbsDtSet.h"
-#include "data/TBaseDadosPadrao.h"
-#include "data/TDbSchema.h"
-#include "data/dataset/TField.h"
 #include "development/tasks/TCad_Tarefa.h"
 #include "development/tasks/TCad_TarefaDetalhes.h"
 #include "development/tasks/TCad_TarefaRequisicao.h"
-
-#include <QDir>
-
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class TarefasDemonstracao : public ::testing::Test {
+class TarefasDemonstracao : public TDemonstracaoDesenvolvimento {
 protected:
-    static void SetUpTestSuite() { TestToolkit::IniciarParaCadastros(); }
-
-    void SetUp() override
+    TarefasDemonstracao()
+        : TDemonstracaoDesenvolvimento(u"SUPORTE"_s)
     {
-        FCaminho = TestSupport::TestDatabase::NewDatabase();
-        FObservador = std::make_unique<TestSupport::TObservador>(FCaminho);
-        FObservador->Executar(u"delete from SYS_USUARIO"_s);
-        FObservador->Executar(u"set generator GEN_SYS_USUARIO to 10"_s);
-        {
-            auto anexo = TestSupport::TestDatabase::Connect(FCaminho);
-            TDbSchema::ApplyFolder(*anexo, QDir(TestSupport::TestDatabase::SchemaDir()).filePath(u"demo"_s));
-        }
-        ASSERT_TRUE(TestSupport::ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
-        FAnterior = TDadosGerais::getInstance().UsuarioAtual();
-        TUsuarioVO &logado = TDadosGerais::getInstance().UsuarioAtual();
-        logado.ID = Valor(u"select ID from SYS_USUARIO where NOME = 'SUPORTE'"_s).AsInteger();
-        logado.Nome = u"SUPORTE"_s;
     }
-    void TearDown() override
-    {
-        TDadosGerais::getInstance().UsuarioAtual() = FAnterior;
-        TBaseDadosPadrao::BD()->Desconectar(true);
-    }
-
-    Variant Valor(const QString &pSql) { return FObservador->Valor(pSql); }
-    static TField &C(TBaseSistema &pRegistro, const char *pNome)
-    {
-        return *pRegistro.Campo(QString::fromLatin1(pNome));
-    }
-
-    QString FCaminho;
-    std::unique_ptr<TestSupport::TObservador> FObservador;
-    TUsuarioVO FAnterior;
 };
 
 TEST_F(TarefasDemonstracao, ADuziaDeTarefasComSeusItensEHistorico)

@@ -1,0 +1,52 @@
+#include "development/requests/TCns_RequisicaoTeste.h"
+
+#include "data/TAbsQuery.h"
+#include "data/TPN_DataBase.h"
+#include "development/requests/TRequisicaoTextos.h"
+#include "development/tasks/TTarefaCampos.h"
+
+using namespace Qt::StringLiterals;
+
+QString TCns_RequisicaoTeste::RetornaSQL()
+{
+    QString sql = u"select rt.ID, rt.FK_REQUISICAO, rt.FK_USUARIO, Usu.NOME LKP_USUARIO, rt.OBSERVACAO,\n"
+                  "  rt.DATA_INICIO, rt.DATA_FIM, rt.ERRO_TIPO, rt.STATUS\n"
+                  "from REQUISICAO_TESTE rt\n"
+                  "inner join SYS_USUARIO Usu on (Usu.ID = rt.FK_USUARIO)"_s;
+    const QString filtro = RetornaFiltro();
+    if (!filtro.isEmpty())
+        sql += u"\nwhere "_s + filtro;
+    return sql + u"\norder by rt.DATA_INICIO desc"_s;
+}
+
+QString TCns_RequisicaoTeste::RetornaFiltro()
+{
+    QString filtro;
+    if (RequisicaoID != 0)
+        TPN_DataBase::FiltraNro(filtro, u"rt.FK_REQUISICAO"_s, RequisicaoID, TNumericoFiltro::Igual, true);
+    if (NaoIniciado)
+        TPN_DataBase::FiltraNro(
+            filtro, u"rt.STATUS"_s, TRequisicaoTextos::kTesteIniciado, TNumericoFiltro::Diferente, true);
+    if (UsuarioID != 0)
+        TPN_DataBase::FiltraNro(filtro, u"rt.FK_USUARIO"_s, UsuarioID, TNumericoFiltro::Igual, true);
+    return filtro;
+}
+
+void TCns_RequisicaoTeste::LimpaFiltro()
+{
+    RequisicaoID = 0;
+    UsuarioID = 0;
+    NaoIniciado = false;
+}
+
+void TCns_RequisicaoTeste::AfterOpenDtSet()
+{
+    TBasePesquisa::AfterOpenDtSet();
+    FQuery->FieldByName(u"STATUS"_s).OnGetText = [](TField *Sender, QString &pText, bool) {
+        TTarefaCampos::MostrarTexto(TRequisicaoTextos::TesteStatus(), *Sender, pText);
+    };
+    TField &erro = FQuery->FieldByName(u"ERRO_TIPO"_s);
+    TRequisicaoTextos::LigarErroTipo(erro, false);
+    erro.SetAlignment(TAlignment::taLeftJustify);
+    FQuery->First();
+}
