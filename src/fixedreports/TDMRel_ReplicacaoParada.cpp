@@ -83,8 +83,8 @@ void TDMRel_ReplicacaoParada::MontarLayout()
     TRptGroup *lista = rel.AddGroup(u"ppGroup_Lista"_s);
     lista->BreakFunction = [] { return Variant(0); };
     lista->KeepTogether = true;
-    const QList<std::pair<QString, double>> colunas { { u"ID"_s, 15 }, { u"RAZAO_SOCIAL"_s, 60 },
-        { u"CNPJ_CPF"_s, 32 }, { u"E_MAIL"_s, 45 }, { u"SATELITE"_s, 33 }, { u"ALIAS"_s, 23 },
+    const QList<std::pair<QString, double>> colunas { { u"ID"_s, 15 }, { u"RAZAO_SOCIAL"_s, 58 },
+        { u"CNPJ_CPF"_s, 34 }, { u"E_MAIL"_s, 45 }, { u"SATELITE"_s, 33 }, { u"ALIAS"_s, 23 },
         { u"ID_BASE"_s, 16 }, { u"ID_CENTRAL"_s, 21 }, { u"DATA_HORA"_s, 32 } };
     const QStringList titulos { u"Código"_s, u"Empresa"_s, u"CNPJ/CPF"_s, u"Email"_s, u"Satélite"_s,
         u"Alias"_s, u"ID_Base"_s, u"ID_Central"_s, u"DATA/HORA"_s };

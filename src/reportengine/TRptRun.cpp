@@ -236,7 +236,9 @@ void TRptRun::OpenGroup(TFrame &pFrame, int pLevel, const std::vector<int> &pRow
 {
     TRptGroup *group = pFrame.Report->Groups()[pLevel];
     Flush(pFrame);
-    if (group->NewPage && !AtBodyTop())
+    // A page of its own for each group breaks between groups: the first one starts on the page
+    // the report's title opened, or that page would carry the title alone.
+    if (group->NewPage && pRow > 0 && !AtBodyTop())
         NewPage();
     else if (group->KeepTogether && !AtBodyTop() && MeasureGroup(pFrame, pLevel, pRows, pRow) > FBottom - FY)
         NewPage();

@@ -25,6 +25,8 @@
 #include "core/T_ConfiguracaoIni.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TDbSchema.h"
+#include "reportengine/TRptViewer.h"
+#include "reports/TfRel_Visualizador.h"
 #include "reports/designer/TRelExplorador.h"
 #include "widgets/TPNControles.h"
 #include "services/TOtr_GlobalAlert.h"
@@ -239,6 +241,23 @@ protected:
             QStringLiteral("Gerenciar Layouts Modo Administrativo") }));
         EXPECT_TRUE(executado) << Mensagens.join(u'|').toStdString();
         EXPECT_EQ(pModais.Inesperados, 0);
+    }
+
+    // The preview of a report once its pages are there; null when none comes.
+    static TfRel_Visualizador *PreviaPronta()
+    {
+        TfRel_Visualizador *previa = nullptr;
+        const bool pronta = QTest::qWaitFor(
+            [&previa] {
+                for (TPNForm *tela : TPNForm::Forms())
+                    if (auto *janela = qobject_cast<TfRel_Visualizador *>(tela); janela && janela->isVisible()
+                        && janela->FCanClose && !janela->ppViewer->Busy()
+                        && janela->ppViewer->PageCount() > 0)
+                        previa = janela;
+                return previa != nullptr;
+            },
+            30000);
+        return pronta ? previa : nullptr;
     }
 
     Variant Valor(const QString &pSql) { return FObservador->Valor(pSql); }

@@ -185,22 +185,6 @@ protected:
         QTest::keyClick(pCaixa, Qt::Key_Tab);
     }
 
-    // The preview of a report once its pages are there; null when none comes.
-    static TfRel_Visualizador *PreviaPronta()
-    {
-        TfRel_Visualizador *previa = nullptr;
-        const bool pronta = QTest::qWaitFor(
-            [&previa] {
-                for (TPNForm *tela : TPNForm::Forms())
-                    if (auto *janela = qobject_cast<TfRel_Visualizador *>(tela); janela && janela->isVisible()
-                        && janela->FCanClose && !janela->ppViewer->Busy()
-                        && janela->ppViewer->PageCount() > 0)
-                        previa = janela;
-                return previa != nullptr;
-            },
-            30000);
-        return pronta ? previa : nullptr;
-    }
     // "PDF" chosen in the preview's file type, "Salvar" clicked and the file dialog answered with
     // pNome in the test's folder; the preview closed, then the file's text as poppler reads it.
     QString SalvarEmPdf(TfRel_Visualizador &pPrevia, const QString &pNome)

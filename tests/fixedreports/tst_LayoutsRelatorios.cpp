@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -84,8 +86,8 @@ protected:
         CarregarDemonstracao();
     }
 
-    // The pages pRelatorio prints: one of them has a row of its detail band, and no text on
-    // them runs past its box.
+    // The pages pRelatorio prints: the first has a row of its detail band, and no text on them
+    // runs past its box.
     static void ConferirImpressao(TRptReport &pRelatorio)
     {
         SCOPED_TRACE(pRelatorio.objectName().toStdString());
@@ -93,14 +95,13 @@ protected:
         QStringList detalhe;
         for (const TRptComponent *componente : pRelatorio.Detail()->Components())
             detalhe << componente->objectName();
-        bool comLinhas = false;
+        ASSERT_GT(paginas->Count(), 0);
+        const bool comLinhas = std::any_of(detalhe.cbegin(), detalhe.cend(),
+            [&](const QString &pNome) { return !paginas->Page(0)->TextsOf(pNome).isEmpty(); });
         QStringList falhas;
-        for (int i = 0; i < paginas->Count(); ++i) {
-            for (const QString &nome : detalhe)
-                comLinhas = comLinhas || !paginas->Page(i)->TextsOf(nome).isEmpty();
+        for (int i = 0; i < paginas->Count(); ++i)
             falhas << TRptLayoutCheck::Page(*paginas->Page(i));
-        }
-        EXPECT_TRUE(comLinhas) << "no page with rows";
+        EXPECT_TRUE(comLinhas) << "no rows on the first page";
         EXPECT_TRUE(falhas.isEmpty()) << Juntar(falhas).toStdString();
     }
 

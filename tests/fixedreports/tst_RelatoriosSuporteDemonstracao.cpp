@@ -238,9 +238,16 @@ TEST_F(RelatoriosSuporteDemonstracao, SupportManagementShowsThePeriodAndTheFourM
     EXPECT_GT(porPeriodo->FDtSet->FieldByName(u"AtendimentoFinalizadoSucesso"_s).AsInteger(), 0);
 
     Escolher(tela->CmbBox_TipoGerenciamento, TfRel_GerenciamentoSuporte::Tp_Analitico);
-    const QString meses = Gerar(tela->Btn_Gerar);
+    const QString meses = Gerar(tela->Btn_Gerar, &modulo);
     EXPECT_TRUE(meses.contains(QDate::currentDate().toString(u"MM/yyyy"_s))) << meses.toStdString();
     EXPECT_TRUE(meses.contains(QDate::currentDate().addMonths(-3).toString(u"MM/yyyy"_s)));
+    // The oldest of the four months has finished tickets of its own to show.
+    auto *porMes = qobject_cast<TDMRel_GerenciamentoSuporte *>(modulo);
+    ASSERT_TRUE(porMes);
+    porMes->FDtSet->Last();
+    EXPECT_EQ(porMes->FDtSet->FieldByName(u"MES_ANO"_s).AsString(),
+        QDate::currentDate().addMonths(-3).toString(u"MM/yyyy"_s));
+    EXPECT_GT(porMes->FDtSet->FieldByName(u"AtendimentoFinalizadoSucesso"_s).AsInteger(), 0);
     EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'\n').toStdString();
 }
 

@@ -103,6 +103,19 @@ INSTANTIATE_TEST_SUITE_P(Casos, TRptPaginationTest,
                 r.AddRows(4, 3, QStringLiteral("B"));
             },
             Id, { Numbers(1, 3), Numbers(4, 6) } },
+        // The title opens the first page; the first group prints under it, not on a page after.
+        TCaso { "GrupoEmPaginaNovaSobOTitulo",
+            [](TRptTestReport &r) {
+                r.DetailId();
+                TRptBand &titulo = *r.Report.Title();
+                titulo.HeightMm = 5;
+                titulo.Add<TRptLabel>(QStringLiteral("ppLbl_Titulo"), 0, 0, 40, 5)->Caption
+                    = QStringLiteral("TITULO");
+                r.GroupOnGrupo()->NewPage = true;
+                r.AddRows(1, 3, QStringLiteral("A"));
+                r.AddRows(4, 3, QStringLiteral("B"));
+            },
+            Id, { Numbers(1, 3), Numbers(4, 6) } },
         TCaso { "GrupoMantidoJuntoMudaDePagina",
             [](TRptTestReport &r) {
                 r.DetailId();
