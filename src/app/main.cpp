@@ -6,6 +6,7 @@
 #include "app/TInicializarFramework.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
+#include "core/TInstallSettings.h"
 #include "core/TPN_Process.h"
 #include "core/TTipoComum.h"
 #include "core/T_ConfiguracaoIni.h"
@@ -175,6 +176,8 @@ int Executar(int argc, char **argv)
         TTrd_Trabalhador::PararTodos();
     });
     try {
+        // Before anything reads them: the start-up steps already use some (keys, hosts).
+        TInstallSettings::Carregar(TInstallSettings::ArquivoDaInstalacao(GetArquivoConfiguracaoIni()));
         InicializarFramework();
         // Installed by the program itself: the public avatar service is reached by the
         // program, never by the tests that start the framework.

@@ -1,5 +1,10 @@
 #include "core/TInstallSettings.h"
 
+#include "core/TIniFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 #include <QHash>
 #include <QMutex>
 
@@ -40,4 +45,22 @@ void TInstallSettings::Clear()
 {
     QMutexLocker locker(&store().lock);
     store().values.clear();
+}
+
+void TInstallSettings::Carregar(const QString &pArquivo)
+{
+    if (!QFileInfo(pArquivo).isFile())
+        return;
+    const TIniFile ini(pArquivo);
+    const QString secao = QStringLiteral("INSTALACAO");
+    for (const QString &chave : ini.ReadSection(secao))
+        Set(chave, ini.ReadString(secao, chave, QString()));
+}
+
+QString TInstallSettings::ArquivoDaInstalacao(const QString &pArquivoConfiguracao)
+{
+    const QString arquivo = qEnvironmentVariable("CALDRIX_INSTALACAO");
+    if (!arquivo.isEmpty())
+        return arquivo;
+    return QFileInfo(pArquivoConfiguracao).absoluteDir().filePath(QStringLiteral("Instalacao.ini"));
 }

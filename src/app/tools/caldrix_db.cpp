@@ -18,6 +18,7 @@
 #include "core/TInstallSettings.h"
 #include "core/TPN_Process.h"
 #include "core/TPN_Sistema.h"
+#include "core/T_ConfiguracaoIni.h"
 #include "data/TDbSchema.h"
 #include "data/fb/TFbAttachment.h"
 #include "data/fb/TFbClient.h"
@@ -297,6 +298,8 @@ int main(int argc, char **argv)
         QStringLiteral("schema"), QStringLiteral("Schema folder."), QStringLiteral("folder"));
     parser.addOptions({ user, password, schema });
     parser.process(app);
+    // The installation's default database password, as the program reads it.
+    TInstallSettings::Carregar(TInstallSettings::ArquivoDaInstalacao(GetArquivoConfiguracaoIni()));
     const QStringList arguments = parser.positionalArguments();
     QTextStream err(stderr);
     const QString command = arguments.value(0);
