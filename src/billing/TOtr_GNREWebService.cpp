@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <chrono>
@@ -364,9 +365,7 @@ std::unique_ptr<TGNREResultado> TOtr_GNREWebService::ProcessarGNRE(TGNREGuia &pG
     FJanela = std::make_unique<Tf_Progress>();
     FJanela->SetButtonCancelar(false);
     FJanela->SetTitulo(u"GNRE"_s);
-    const std::unique_ptr<Tf_Progress, void (*)(Tf_Progress *)> fechar(FJanela.get(), [](Tf_Progress *pJanela) {
-        pJanela->Close();
-    });
+    const auto fechar = qScopeGuard([this] { FJanela->Close(); });
 
     Progresso(u"Consultando Configurações do WebService"_s, 1);
     auto resultado = std::make_unique<TGNREResultado>();

@@ -98,8 +98,8 @@ private:
     void ConsultarConfigUF();
     std::unique_ptr<TGNREGuiaRetorno> EnviarLote();
     std::unique_ptr<TGNREResultadoLoteRetorno> ConsultarLote(const TGNREGuia &pGuia, const QString &pRecibo);
-    // The document pRaiz of the answer of pServico to pDocumento, sent while the progress
-    // window shows pMensagem.
+    // The document pRaiz of the answer of pServico to pDocumento, the windows painting while
+    // it travels.
     QString Postar(TGnreServico pServico, const QByteArray &pDocumento, const QString &pRaiz);
     void Validar(const QByteArray &pXml, const QString &pArquivoXsd);
     void Progresso(const QString &pMensagem, int pPasso);
