@@ -16,6 +16,7 @@
 #include "core/TInstallSettings.h"
 #include "core/TPN_Criptografia.h"
 #include "core/TPN_Sistema.h"
+#include "core/TProxyCfgIni.h"
 #include "data/TBaseDadosPadrao.h"
 #include "reports/TfRel_Visualizador.h"
 #include "support/TCertificadosTeste.h"
@@ -28,6 +29,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <xmlsec/crypto.h>
 #include <xmlsec/xmldsig.h>
@@ -528,6 +530,22 @@ TEST_F(GnreEmissao, WithoutTheCompanysCertificateTheServiceIsNotReached)
     TGNREGuia guia = Guia();
     EXPECT_THROW(FServico->ProcessarGNRE(guia, false), TExceptionRecursoNaoDisponivel);
     EXPECT_TRUE(FEstado.Pedidos("/config").isEmpty()) << "a client the authority did not sign is not answered";
+}
+
+TEST_F(GnreEmissao, TheProxyOfTheInstallationCarriesTheExchange)
+{
+    FEstado.Definir(ConfigUF(ReceitaST()), ReciboLote(), {});
+    TServidorHttpRoteiro proxy(
+        [](const TPedidoHttp &, int) { return TServidorHttpRoteiro::Resposta(502, "sem saida", "text/plain"); });
+    TProxyCfgIni::GravaConfigsProxy(u"127.0.0.1"_s, QUrl(proxy.Url()).port(), u"usuario"_s, u"senha"_s, true);
+    TGNREGuia guia = Guia();
+    EXPECT_THROW(FServico->ProcessarGNRE(guia, false), TExceptionRecursoNaoDisponivel);
+    const QList<TPedidoHttp> pedidos = proxy.Pedidos();
+    ASSERT_FALSE(pedidos.isEmpty());
+    EXPECT_EQ(pedidos.first().Metodo, "CONNECT");
+    EXPECT_EQ(pedidos.first().Caminho, QUrl(FEstado.Url("/config")).authority().toUtf8());
+    EXPECT_TRUE(pedidos.first().Cabecalhos.contains("proxy-authorization"));
+    EXPECT_TRUE(FEstado.Pedidos("/config").isEmpty());
 }
 
 // One completion rule per row: the guide's change, the state's revenue entries, the user's
