@@ -438,8 +438,8 @@ void TOtr_GNREWebService::ConsultarConfigUF()
         throw TExceptionValidacao(u"UF Favorecida não pode estar em branco;"_s);
     // Without a revenue code the state answers all of its own, for the user to pick from.
     const QString receita = FGNRE->c02_Receita.trimmed();
-    const QByteArray consulta = TOtr_GNRELayout::ConsultaConfigUF(
-        FAmbiente, FGNRE->c01_ufFavorecida.trimmed(), receita.isEmpty() ? 0 : Rtl::StrToInt(receita));
+    const QByteArray consulta = TOtr_GNRELayout::ConsultaConfigUF(FAmbiente, FGNRE->c01_ufFavorecida.trimmed(),
+        receita.isEmpty() ? std::nullopt : std::optional(Rtl::StrToInt(receita)), FCourier);
     Validar(consulta, kEsquemaConfigUF);
     auto config = TOtr_GNRELayout::LerConfigUF(Postar(TGnreServico::ConfigUF, consulta, u"TConfigUf"_s));
     constexpr int kConsultaRealizada = 450;

@@ -619,6 +619,12 @@ TEST_F(GnreEmissao, CompletionRules)
                 u.Escolher(1);
             },
             { u"<c02_receita>100102</c02_receita>"_s, u"<c28_tipoDocOrigem>22</c28_tipoDocOrigem>"_s }, {}, {} },
+        { "a blank revenue asks the state for all of its own and is picked",
+            [](TGNREGuia &g) {
+                g.c02_Receita.clear();
+                g.c28_tipoDocOrigem = u"10"_s;
+            },
+            ReceitaDocumento(), [](TUsuario &u) { u.Escolher(0); }, { u"<c02_receita>100102</c02_receita>"_s }, {}, {} },
         { "a state without revenue entries", tipo("10"), QString(), {}, {}, {},
             u"A lista \"Receitas\" não tem nenhuma opção para escolher."_s },
         { "a blank UF", [](TGNREGuia &g) { g.c01_ufFavorecida = u"  "_s; }, ReceitaDocumento(), {}, {}, {},
@@ -650,6 +656,8 @@ TEST_F(GnreEmissao, CompletionRules)
             EXPECT_TRUE(lote.contains(parte)) << parte.toStdString() << "\n" << lote.toStdString();
         for (const QString &parte : caso.Ausentes)
             EXPECT_FALSE(lote.contains(parte)) << parte.toStdString();
+        const QByteArray consulta = FEstado.Pedidos("/config").last().Corpo;
+        EXPECT_EQ(consulta.contains("<receita"), !guia.c02_Receita.isEmpty()) << consulta.toStdString();
     }
     // The state without revenue entries left its configuration with every requirement off.
     FEstado.Definir(ConfigUF(QString()), ReciboLote(), {});

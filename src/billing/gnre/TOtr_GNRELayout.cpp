@@ -365,12 +365,14 @@ QString TOtr_GNRELayout::Acao(TGnreServico pServico)
     return QString::fromLatin1(kNamespaceServicos) + NomeServico(pServico) + u'/' + operacao;
 }
 
-QByteArray TOtr_GNRELayout::ConsultaConfigUF(int pAmbiente, const QString &pUF, int pReceita)
+QByteArray TOtr_GNRELayout::ConsultaConfigUF(
+    int pAmbiente, const QString &pUF, const std::optional<int> &pReceita, bool pCourier)
 {
     TConstrutor c("TConsultaConfigUf", kNamespaceGnre);
     TConstrutor::Texto(c.Raiz(), "ambiente", QString::number(pAmbiente));
     TConstrutor::Texto(c.Raiz(), "uf", pUF);
-    TConstrutor::Atributo(TConstrutor::Texto(c.Raiz(), "receita", QString::number(pReceita)), "courier", u"N"_s);
+    if (xmlNodePtr receita = TConstrutor::Texto(c.Raiz(), "receita", Inteiro(pReceita)))
+        TConstrutor::Atributo(receita, "courier", pCourier ? u"S"_s : u"N"_s);
     return c.Gravar();
 }
 

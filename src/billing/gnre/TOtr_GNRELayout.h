@@ -73,7 +73,9 @@ public:
     // The SOAP action of the service's one operation.
     static QString Acao(TGnreServico pServico);
 
-    static QByteArray ConsultaConfigUF(int pAmbiente, const QString &pUF, int pReceita);
+    // Without a revenue code the state answers all of its own.
+    static QByteArray ConsultaConfigUF(
+        int pAmbiente, const QString &pUF, const std::optional<int> &pReceita, bool pCourier);
     static QByteArray Lote(const TGnreGuiaLote &pGuia, TGnreLayout pLayout);
     static QByteArray ConsultaLote(int pAmbiente, const QString &pRecibo, TGnreLayout pLayout);
     // pDocumento (an XML document) as the data of a request to pServico.

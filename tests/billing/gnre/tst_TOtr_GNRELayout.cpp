@@ -75,6 +75,9 @@ TEST(GnreLayout, TheEnvelopeCarriesTheDocumentWithTheServiceAndVersion)
         u"<gnreCabecMsg xmlns=\"http://www.gnre.pe.gov.br/webservice/GnreResultadoLote\"><versaoDados>1.00</versaoDados>"_s));
     EXPECT_TRUE(envelope.contains(u"<TConsLote_GNRE xmlns=\"http://www.gnre.pe.gov.br\"><ambiente>2</ambiente>"
                                   "<numeroRecibo>123</numeroRecibo></TConsLote_GNRE>"_s));
+    EXPECT_TRUE(TOtr_GNRELayout::ConsultaConfigUF(1, u"SP"_s, 100099, true)
+            .contains("<uf>SP</uf><receita courier=\"S\">100099</receita>"));
+    EXPECT_FALSE(TOtr_GNRELayout::ConsultaConfigUF(1, u"SP"_s, std::nullopt, false).contains("receita"));
     EXPECT_EQ(TOtr_GNRELayout::Acao(TGnreServico::LoteRecepcao),
         u"http://www.gnre.pe.gov.br/webservice/GnreLoteRecepcao/processar"_s);
 }
