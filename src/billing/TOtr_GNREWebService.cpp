@@ -60,14 +60,12 @@ std::shared_future<void> CopiarEsquemas(const QString &pOrigem, const QString &p
     return fim;
 }
 
-
 constexpr int kRecepcaoTimeoutMs = 60000;
 const QString kProcessando = u"Ainda em Processamento, tentando novamente!"_s;
 
 // Runs pTrabalho on a thread of its own while the main thread keeps painting, taking no user
 // input, so that the progress window stays drawn and nothing starts a second exchange.
-template <class F>
-auto EnquantoPinta(F pTrabalho)
+template <class F> auto EnquantoPinta(F pTrabalho)
 {
     auto futuro = std::async(std::launch::async, std::move(pTrabalho));
     while (futuro.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
@@ -119,10 +117,10 @@ QString DoGuiaOuPerguntado(const QString &pValor, const QString &pPergunta)
 
 void CompletarEmitente(const TGNREGuia &G, TGnreGuiaLote &N)
 {
-    N.RazaoSocialEmitente
-        = TOtr_GnreGerador::RetiraCaracteresInvalidos(DoGuiaOuPerguntado(G.c16_razaoSocialEmitente, u"Razão Social:"_s));
-    N.EnderecoEmitente
-        = TOtr_GnreGerador::RetiraCaracteresInvalidos(DoGuiaOuPerguntado(G.c18_enderecoEmitente, u"Endereço:"_s));
+    N.RazaoSocialEmitente = TOtr_GnreGerador::RetiraCaracteresInvalidos(
+        DoGuiaOuPerguntado(G.c16_razaoSocialEmitente, u"Razão Social:"_s));
+    N.EnderecoEmitente = TOtr_GnreGerador::RetiraCaracteresInvalidos(
+        DoGuiaOuPerguntado(G.c18_enderecoEmitente, u"Endereço:"_s));
     N.MunicipioEmitente = DoGuiaOuPerguntado(G.c19_municipioEmitente, u"Cod. Municipio:"_s);
     N.UFEnderecoEmitente = DoGuiaOuPerguntado(G.c20_ufEnderecoEmitente, u"UF:"_s);
     N.CepEmitente = DoGuiaOuPerguntado(G.c21_cepEmitente, u"CEP:"_s);
@@ -145,7 +143,8 @@ void CompletarDestinatario(const TGNREGuia &G, TGnreGuiaLote &N)
 
 void CompletarDocumentoOrigem(const TGNREGuia &G, const TGNREReceitas &E, TGnreGuiaLote &N)
 {
-    const int tipo = ComoInteiro(CodigoDaLista(G.c28_tipoDocOrigem, E.tipoDocumentoOrigem, u"Tipo Documento Origem"_s));
+    const int tipo
+        = ComoInteiro(CodigoDaLista(G.c28_tipoDocOrigem, E.tipoDocumentoOrigem, u"Tipo Documento Origem"_s));
     N.TipoDocOrigem = tipo;
     const QString numero = EmBranco(G.c04_docOrigem)
         ? Perguntar(u"Digite o Nro do Documento"_s, u"Nro Doc. :"_s)
@@ -158,9 +157,10 @@ void CompletarReferencia(const TGNREGuia &G, const TGNREReceitas &E, TGnreGuiaLo
 {
     TGnreGuiaLote::TReferencia referencia;
     if (E.exigePeriodoApuracao)
-        referencia.Periodo = ComoInteiro(
-            E.periodoApuracao[size_t(TOtr_GnreGerador::EscolheTipoBasico(u"Periodo de Referencia"_s, E.periodoApuracao))]
-                ->codigo);
+        referencia.Periodo
+            = ComoInteiro(E.periodoApuracao[size_t(TOtr_GnreGerador::EscolheTipoBasico(
+                                                u"Periodo de Referencia"_s, E.periodoApuracao))]
+                              ->codigo);
     referencia.Mes = QStringLiteral("%1").arg(G.c05_referencia.Mes, 2, 10, QLatin1Char('0'));
     referencia.Ano = G.c05_referencia.Ano;
     if (N.UFFavorecida != u"BA"_s)
@@ -171,14 +171,15 @@ void CompletarReferencia(const TGNREGuia &G, const TGNREReceitas &E, TGnreGuiaLo
 bool FalaDaNFe(const QString &pTitulo)
 {
     const QString titulo = pTitulo.toUpper();
-    return titulo.contains(u"DANFE"_s) || titulo.contains(u"NFE"_s) || titulo.contains(u"FISCAL ELETRONICA"_s);
+    return titulo.contains(u"DANFE"_s) || titulo.contains(u"NFE"_s)
+        || titulo.contains(u"FISCAL ELETRONICA"_s);
 }
 
 void CompletarCamposExtras(const TGNREGuia &G, const TGNREReceitas &E, TGnreGuiaLote &N)
 {
     for (const auto &campo : E.camposAdicionais) {
-        const QString resposta = Perguntar(
-            u"Gnre - Campo Extra"_s, campo->titulo, FalaDaNFe(campo->titulo) ? G.c39_camposExtrasNFEChAsc : QString());
+        const QString resposta = Perguntar(u"Gnre - Campo Extra"_s, campo->titulo,
+            FalaDaNFe(campo->titulo) ? G.c39_camposExtrasNFEChAsc : QString());
         if (EmBranco(resposta))
             continue;
         const QString valor = campo->tipo == u'D'
@@ -196,7 +197,8 @@ TGnreGuiaLote Completar(const TGNREGuia &G, const TGNREConfigUFResposta &C)
     TGnreGuiaLote N;
     N.UFFavorecida = G.c01_ufFavorecida.trimmed();
 
-    const QString R = C.exigeReceita ? CodigoDaLista(G.c02_Receita, C.receitas, u"Receitas"_s) : G.c02_Receita;
+    const QString R
+        = C.exigeReceita ? CodigoDaLista(G.c02_Receita, C.receitas, u"Receitas"_s) : G.c02_Receita;
     if (C.exigeReceita && !EmBranco(R))
         N.Receita = ComoInteiro(R);
     const int indice = TOtr_GnreGerador::IndexTipoBasico(R, C.receitas);
@@ -253,7 +255,8 @@ TGnreSituacaoLote Situacao(const TGNREResultadoLoteRetorno &pLote)
 {
     TGnreSituacaoLote situacao { pLote.situacaoProcess.codigo, pLote.situacaoProcess.descricao, {} };
     for (const auto &erro : pLote.resultadoProcessadoErro)
-        situacao.Rejeicoes.append({ QString::number(erro->CodigoMotivoRej), erro->DescricaoMotivoRej, erro->NomeCampo });
+        situacao.Rejeicoes.append(
+            { QString::number(erro->CodigoMotivoRej), erro->DescricaoMotivoRej, erro->NomeCampo });
     return situacao;
 }
 
@@ -334,7 +337,8 @@ QString TOtr_GNREWebService::SalvarArquivo(const QString &pNome, const QString &
     const QString caminho = FPastaXML + pNome;
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(Rtl::ToAnsi(texto)) < 0 || !arquivo.commit())
-        throw EFCreateError(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, arquivo.errorString()));
+        throw EFCreateError(
+            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, arquivo.errorString()));
     return caminho;
 }
 
@@ -438,14 +442,16 @@ void TOtr_GNREWebService::ConsultarConfigUF()
         throw TExceptionValidacao(u"UF Favorecida não pode estar em branco;"_s);
     // Without a revenue code the state answers all of its own, for the user to pick from.
     const QString receita = FGNRE->c02_Receita.trimmed();
-    const QByteArray consulta = TOtr_GNRELayout::ConsultaConfigUF(FAmbiente, FGNRE->c01_ufFavorecida.trimmed(),
-        receita.isEmpty() ? std::nullopt : std::optional(Rtl::StrToInt(receita)), FCourier);
+    const QByteArray consulta
+        = TOtr_GNRELayout::ConsultaConfigUF(FAmbiente, FGNRE->c01_ufFavorecida.trimmed(),
+            receita.isEmpty() ? std::nullopt : std::optional(Rtl::StrToInt(receita)), FCourier);
     Validar(consulta, kEsquemaConfigUF);
     auto config = TOtr_GNRELayout::LerConfigUF(Postar(TGnreServico::ConfigUF, consulta, u"TConfigUf"_s));
     constexpr int kConsultaRealizada = 450;
     if (config->situacaoConsulta.codigo != kConsultaRealizada)
-        throw TExceptionValidacao(u"Erro ao Consultar Configurações :"_s + QString::number(config->situacaoConsulta.codigo)
-            + u" - "_s + config->situacaoConsulta.descricao);
+        throw TExceptionValidacao(u"Erro ao Consultar Configurações :"_s
+            + QString::number(config->situacaoConsulta.codigo) + u" - "_s
+            + config->situacaoConsulta.descricao);
     config->ambiente = FAmbiente;
     FConfigUF = std::move(config);
 }
@@ -463,10 +469,12 @@ std::unique_ptr<TGNREGuiaRetorno> TOtr_GNREWebService::EnviarLote()
     FJanela->Show();
     const QByteArray lote = AssinarEValidar(TOtr_GNRELayout::Lote(guia, FLayout), kEsquemaLote);
     const QString resposta = Postar(TGnreServico::LoteRecepcao, lote, u"TRetLote_GNRE"_s);
-    FGNRE->cControleInterno_PathArquivo = SalvarArquivo(NomeArquivo(QString()), SemDeclaracao(QString::fromUtf8(lote)));
+    FGNRE->cControleInterno_PathArquivo
+        = SalvarArquivo(NomeArquivo(QString()), SemDeclaracao(QString::fromUtf8(lote)));
     FGNRE->cControleInterno_PathArquivoRet = SalvarArquivo(NomeArquivo(u"_Ret"_s), resposta);
     auto retorno = TOtr_GNRELayout::LerRetornoLote(resposta);
-    TOtr_GNRESondagem::ConferirRecepcao(retorno->situacaoRecepcao.codigo, retorno->situacaoRecepcao.descricao);
+    TOtr_GNRESondagem::ConferirRecepcao(
+        retorno->situacaoRecepcao.codigo, retorno->situacaoRecepcao.descricao);
     return retorno;
 }
 

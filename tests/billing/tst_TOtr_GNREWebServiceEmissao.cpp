@@ -87,7 +87,7 @@ const QByteArray kEsquemaAssinatura = R"(<?xml version="1.0" encoding="UTF-8"?>
 QByteArray Soap(const QString &pServico, const QString &pDocumento)
 {
     return (u"<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
-             "<gnreRespostaMsg xmlns=\"http://www.gnre.pe.gov.br/webservice/"_s
+            "<gnreRespostaMsg xmlns=\"http://www.gnre.pe.gov.br/webservice/"_s
         + pServico + u"\">"_s + pDocumento + u"</gnreRespostaMsg></soap:Body></soap:Envelope>"_s)
         .toUtf8();
 }
@@ -123,7 +123,8 @@ QString ConfigUF(const QString &pReceitas, const QString &pCodigo = u"450"_s)
     return u"<ns1:TConfigUf xmlns:ns1=\"http://www.gnre.pe.gov.br\">"_s + E(u"ambiente"_s, u"1"_s)
         + E(u"uf"_s, u"SP"_s)
         + E(u"situacaoConsulta"_s, E(u"codigo"_s, pCodigo) + E(u"descricao"_s, u"Consulta da UF realizada"_s))
-        + E(u"exigeUfFavorecida"_s) + E(u"exigeReceita"_s) + E(u"receitas"_s, pReceitas) + u"</ns1:TConfigUf>"_s;
+        + E(u"exigeUfFavorecida"_s) + E(u"exigeReceita"_s) + E(u"receitas"_s, pReceitas)
+        + u"</ns1:TConfigUf>"_s;
 }
 
 // Substitution on a sale of beer: product, document type and period picked from the lists,
@@ -132,23 +133,27 @@ QString ReceitaST()
 {
     return Receita(u"100099"_s, u"ICMS Substituição Tributária por Operação"_s,
         E(u"exigeContribuinteEmitente"_s) + E(u"exigeDetalhamentoReceita"_s, u"N"_s) + E(u"exigeProduto"_s)
-            + Lista(u"produtos"_s, u"produto"_s, { { u"89"_s, u"Cerveja"_s }, { u"12"_s, u"Vinho"_s }, { u"7"_s, u"Cigarro"_s } })
+            + Lista(u"produtos"_s, u"produto"_s,
+                { { u"89"_s, u"Cerveja"_s }, { u"12"_s, u"Vinho"_s }, { u"7"_s, u"Cigarro"_s } })
             + E(u"exigePeriodoReferencia"_s) + E(u"exigePeriodoApuracao"_s)
-            + Lista(u"periodosApuracao"_s, u"periodoApuracao"_s, { { u"0"_s, u"Mensal"_s }, { u"1"_s, u"Anual"_s } })
+            + Lista(u"periodosApuracao"_s, u"periodoApuracao"_s,
+                { { u"0"_s, u"Mensal"_s }, { u"1"_s, u"Anual"_s } })
             + E(u"exigeParcela"_s, u"N"_s) + E(u"valorExigido"_s, u"P"_s) + E(u"exigeDocumentoOrigem"_s)
             + Lista(u"tiposDocumentosOrigem"_s, u"tipoDocumentoOrigem"_s,
-                { { u"10"_s, u"Nota Fiscal"_s }, { u"22"_s, u"Chave da NF-e"_s }, { u"23"_s, u"Chave da NFC-e"_s },
-                    { u"24"_s, u"Chave do CT-e"_s } })
+                { { u"10"_s, u"Nota Fiscal"_s }, { u"22"_s, u"Chave da NF-e"_s },
+                    { u"23"_s, u"Chave da NFC-e"_s }, { u"24"_s, u"Chave do CT-e"_s } })
             + E(u"exigeContribuinteDestinatario"_s, u"N"_s) + E(u"exigeDataVencimento"_s)
             + E(u"exigeDataPagamento"_s) + E(u"exigeConvenio"_s, u"N"_s) + E(u"exigeCamposAdicionais"_s)
             + E(u"camposAdicionais"_s,
-                CampoAdicional(u"17"_s, u"T"_s, u"Chave DANFE"_s) + CampoAdicional(u"88"_s, u"D"_s, u"Data de Saída"_s)));
+                CampoAdicional(u"17"_s, u"T"_s, u"Chave DANFE"_s)
+                    + CampoAdicional(u"88"_s, u"D"_s, u"Data de Saída"_s)));
 }
 
 QString ReciboLote(const QString &pCodigo = u"100"_s)
 {
     return u"<ns1:TRetLote_GNRE xmlns:ns1=\"http://www.gnre.pe.gov.br\">"_s + E(u"ambiente"_s, u"1"_s)
-        + E(u"situacaoRecepcao"_s, E(u"codigo"_s, pCodigo) + E(u"descricao"_s, u"Lote recebido com Sucesso"_s))
+        + E(u"situacaoRecepcao"_s,
+            E(u"codigo"_s, pCodigo) + E(u"descricao"_s, u"Lote recebido com Sucesso"_s))
         + E(u"recibo"_s,
             E(u"numero"_s, u"2612345678"_s) + E(u"dataHoraRecibo"_s, u"2026-12-29 10:00:00"_s)
                 + E(u"tempoEstimadoProc"_s, u"2000"_s))
@@ -214,12 +219,16 @@ private:
     {
         QMutexLocker trava(&FTrava);
         if (pPedido.Caminho == "/config")
-            return TServidorHttpRoteiro::Resposta(200, Soap(u"GnreConfigUF"_s, FConfig), "application/soap+xml");
+            return TServidorHttpRoteiro::Resposta(
+                200, Soap(u"GnreConfigUF"_s, FConfig), "application/soap+xml");
         if (pPedido.Caminho == "/recepcao")
-            return TServidorHttpRoteiro::Resposta(200, Soap(u"GnreLoteRecepcao"_s, FRecibo), "application/soap+xml");
+            return TServidorHttpRoteiro::Resposta(
+                200, Soap(u"GnreLoteRecepcao"_s, FRecibo), "application/soap+xml");
         // The last answer repeats for every later query.
-        const QString resultado = FResultados.value(std::min<qsizetype>(FConsultas++, FResultados.size() - 1));
-        return TServidorHttpRoteiro::Resposta(200, Soap(u"GnreResultadoLote"_s, resultado), "application/soap+xml");
+        const QString resultado
+            = FResultados.value(std::min<qsizetype>(FConsultas++, FResultados.size() - 1));
+        return TServidorHttpRoteiro::Resposta(
+            200, Soap(u"GnreResultadoLote"_s, resultado), "application/soap+xml");
     }
 
     QMutex FTrava;
@@ -306,8 +315,10 @@ bool AssinaturaConfere(const QString &pLote, const QByteArray &pCertificadoPem)
     xmlNodePtr no = xmlSecFindNode(xmlDocGetRootElement(documento.get()), xmlSecNodeSignature, xmlSecDSigNs);
     std::unique_ptr<xmlSecDSigCtx, decltype(&xmlSecDSigCtxDestroy)> contexto(
         xmlSecDSigCtxCreate(nullptr), &xmlSecDSigCtxDestroy);
-    contexto->signKey = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte *>(pCertificadoPem.constData()),
-        static_cast<xmlSecSize>(pCertificadoPem.size()), xmlSecKeyDataFormatCertPem, nullptr, nullptr, nullptr);
+    contexto->signKey
+        = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte *>(pCertificadoPem.constData()),
+            static_cast<xmlSecSize>(pCertificadoPem.size()), xmlSecKeyDataFormatCertPem, nullptr, nullptr,
+            nullptr);
     return no && contexto->signKey && xmlSecDSigCtxVerify(contexto.get(), no) == 0
         && contexto->status == xmlSecDSigStatusSucceeded;
 }
@@ -325,7 +336,8 @@ protected:
         // The company's certificate, signed by the authority the service trusts for its clients.
         TBaseDadosPadrao::BD()->ExecuteSQL(nullptr,
             u"insert into CADASTRO_CERT_DIGITAL (ID, FK_EMPRESA, TIPO, CERTIFICADO_BLOB, PASSWORD) values (1, 1, 1, ?, ?)"_s,
-            { Variant(FEmpresa.Pfx(u"s3nha"_s)), Variant(Rtl::FromAnsi(TPN_Criptografia::Criptografar("s3nha"))) });
+            { Variant(FEmpresa.Pfx(u"s3nha"_s)),
+                Variant(Rtl::FromAnsi(TPN_Criptografia::Criptografar("s3nha"))) });
         for (const auto &[nome, texto] :
             { std::pair { TOtr_GNREWebService::kEsquemaConfigUF, Esquema(u"TConsultaConfigUf"_s, false) },
                 { TOtr_GNREWebService::kEsquemaLote, Esquema(u"TLote_GNRE"_s, true) },
@@ -341,9 +353,10 @@ protected:
         FServico = std::make_unique<TOtr_GNREWebService>(FEsquemas.path());
         FServico->setCertificado(1);
         FServico->Espera = [this](int pMs) { Esperas << pMs; };
-        FServico->FOnProgress = [this](QObject *, const QString &pMensagem, int pPasso, int, TProgressOperacao) {
-            Progressos << QString::number(pPasso) + u' ' + pMensagem;
-        };
+        FServico->FOnProgress
+            = [this](QObject *, const QString &pMensagem, int pPasso, int, TProgressOperacao) {
+                  Progressos << QString::number(pPasso) + u' ' + pMensagem;
+              };
     }
     void TearDown() override
     {
@@ -400,7 +413,8 @@ protected:
 
 TEST_F(GnreEmissao, AGuideIsCompletedSignedSentPolledAndPrinted)
 {
-    FEstado.Definir(ConfigUF(ReceitaST() + Receita(u"100102"_s, u"ICMS DIFAL"_s, E(u"valorExigido"_s, u"T"_s))),
+    FEstado.Definir(
+        ConfigUF(ReceitaST() + Receita(u"100102"_s, u"ICMS DIFAL"_s, E(u"valorExigido"_s, u"T"_s))),
         ReciboLote(), { ResultadoLote(u"400"_s, {}), ResultadoLote(u"402"_s, { GuiaAceita() }) });
     FUsuario.Escolher(2); // Produtos: Cigarro
     FUsuario.Escolher(0); // Tipo Documento Origem: Nota Fiscal
@@ -414,8 +428,9 @@ TEST_F(GnreEmissao, AGuideIsCompletedSignedSentPolledAndPrinted)
 
     EXPECT_TRUE(FUsuario.Esgotado());
     EXPECT_EQ(FUsuario.Vistos,
-        (QStringList { u"Produtos"_s, u"Tipo Documento Origem"_s, u"Emitente|Telefone:"_s, u"Periodo de Referencia"_s,
-            u"Gnre - Campo Extra|Chave DANFE"_s, u"Gnre - Campo Extra|Data de Saída"_s }));
+        (QStringList { u"Produtos"_s, u"Tipo Documento Origem"_s, u"Emitente|Telefone:"_s,
+            u"Periodo de Referencia"_s, u"Gnre - Campo Extra|Chave DANFE"_s,
+            u"Gnre - Campo Extra|Data de Saída"_s }));
     EXPECT_EQ(FUsuario.Oferecidos, (QStringList { QString(), kChaveNFe, QString() }));
 
     // The configuration asked for the state and revenue, the result by the receipt.
@@ -426,21 +441,24 @@ TEST_F(GnreEmissao, AGuideIsCompletedSignedSentPolledAndPrinted)
     EXPECT_TRUE(config.Cabecalhos.value("content-type").contains("GnreConfigUF/consultar"));
 
     const QString lote = TOtr_GNRELayout::Documento(FEstado.UltimoLote().toUtf8(), u"TLote_GNRE"_s);
-    for (const QString &parte : { u"<c01_UfFavorecida>SP</c01_UfFavorecida>"_s, u"<c02_receita>100099</c02_receita>"_s,
-             u"<c26_produto>7</c26_produto>"_s, u"<c28_tipoDocOrigem>10</c28_tipoDocOrigem>"_s,
-             u"<c04_docOrigem>4521</c04_docOrigem>"_s, u"<c06_valorPrincipal>150.25</c06_valorPrincipal>"_s,
-             u"<c14_dataVencimento>2026-12-30</c14_dataVencimento>"_s,
-             u"<c16_razaoSocialEmitente>A CASA &amp; FILHOS LTDA</c16_razaoSocialEmitente>"_s,
-             u"<c22_telefoneEmitente>1133334444</c22_telefoneEmitente>"_s,
-             u"<c05_referencia><periodo>0</periodo><mes>07</mes><ano>2026</ano><parcela>1</parcela></c05_referencia>"_s,
-             QString(u"<campoExtra><codigo>17</codigo><tipo>T</tipo><valor>"_s + kChaveNFe + u"</valor></campoExtra>"_s),
-             u"<campoExtra><codigo>88</codigo><tipo>D</tipo><valor>2026-12-15</valor></campoExtra>"_s })
+    for (const QString &parte :
+        { u"<c01_UfFavorecida>SP</c01_UfFavorecida>"_s, u"<c02_receita>100099</c02_receita>"_s,
+            u"<c26_produto>7</c26_produto>"_s, u"<c28_tipoDocOrigem>10</c28_tipoDocOrigem>"_s,
+            u"<c04_docOrigem>4521</c04_docOrigem>"_s, u"<c06_valorPrincipal>150.25</c06_valorPrincipal>"_s,
+            u"<c14_dataVencimento>2026-12-30</c14_dataVencimento>"_s,
+            u"<c16_razaoSocialEmitente>A CASA &amp; FILHOS LTDA</c16_razaoSocialEmitente>"_s,
+            u"<c22_telefoneEmitente>1133334444</c22_telefoneEmitente>"_s,
+            u"<c05_referencia><periodo>0</periodo><mes>07</mes><ano>2026</ano><parcela>1</parcela></c05_referencia>"_s,
+            QString(u"<campoExtra><codigo>17</codigo><tipo>T</tipo><valor>"_s + kChaveNFe
+                + u"</valor></campoExtra>"_s),
+            u"<campoExtra><codigo>88</codigo><tipo>D</tipo><valor>2026-12-15</valor></campoExtra>"_s })
         EXPECT_TRUE(lote.contains(parte)) << parte.toStdString() << "\n" << lote.toStdString();
     EXPECT_FALSE(lote.contains(u"c10_valorTotal"_s));
     EXPECT_TRUE(AssinaturaConfere(lote, FEmpresa.CertificadoPem()));
 
     ASSERT_EQ(FEstado.Pedidos("/resultado").size(), 2);
-    EXPECT_TRUE(FEstado.Pedidos("/resultado").first().Corpo.contains("<numeroRecibo>2612345678</numeroRecibo>"));
+    EXPECT_TRUE(
+        FEstado.Pedidos("/resultado").first().Corpo.contains("<numeroRecibo>2612345678</numeroRecibo>"));
     EXPECT_EQ(Esperas, (QList<int> { 2000, 3000 })) << "the estimated time, then one pause after the 400";
     EXPECT_EQ(Progressos,
         (QStringList { u"1 Consultando Configurações do WebService"_s, u"2 Gerando/Enviando a GNRE"_s,
@@ -475,7 +493,8 @@ TEST_F(GnreEmissao, AGuideIsCompletedSignedSentPolledAndPrinted)
 
 TEST_F(GnreEmissao, ABatchStillProcessingIn25AnswersFailsListingItsRejections)
 {
-    FEstado.Definir(ConfigUF(Receita(u"100102"_s, u"ICMS DIFAL"_s, E(u"valorExigido"_s, u"T"_s))), ReciboLote(),
+    FEstado.Definir(ConfigUF(Receita(u"100102"_s, u"ICMS DIFAL"_s, E(u"valorExigido"_s, u"T"_s))),
+        ReciboLote(),
         { ResultadoLote(u"403"_s,
             { Rejeicao(u"703"_s, u"c02_receita"_s, u"Lote em processamento"_s),
                 Rejeicao(u"1 2"_s, u"c04_docOrigem"_s, u"Documento repetido"_s) }) });
@@ -529,14 +548,16 @@ TEST_F(GnreEmissao, WithoutTheCompanysCertificateTheServiceIsNotReached)
     FServico->setCertificado(1);
     TGNREGuia guia = Guia();
     EXPECT_THROW(FServico->ProcessarGNRE(guia, false), TExceptionRecursoNaoDisponivel);
-    EXPECT_TRUE(FEstado.Pedidos("/config").isEmpty()) << "a client the authority did not sign is not answered";
+    EXPECT_TRUE(FEstado.Pedidos("/config").isEmpty())
+        << "a client the authority did not sign is not answered";
 }
 
 TEST_F(GnreEmissao, TheProxyOfTheInstallationCarriesTheExchange)
 {
     FEstado.Definir(ConfigUF(ReceitaST()), ReciboLote(), {});
-    TServidorHttpRoteiro proxy(
-        [](const TPedidoHttp &, int) { return TServidorHttpRoteiro::Resposta(502, "sem saida", "text/plain"); });
+    TServidorHttpRoteiro proxy([](const TPedidoHttp &, int) {
+        return TServidorHttpRoteiro::Resposta(502, "sem saida", "text/plain");
+    });
     TProxyCfgIni::GravaConfigsProxy(u"127.0.0.1"_s, QUrl(proxy.Url()).port(), u"usuario"_s, u"senha"_s, true);
     TGNREGuia guia = Guia();
     EXPECT_THROW(FServico->ProcessarGNRE(guia, false), TExceptionRecursoNaoDisponivel);
@@ -565,16 +586,19 @@ QString ReceitaDocumento(const QString &pExtras = QString())
     return Receita(u"100102"_s, u"ICMS DIFAL"_s,
         E(u"valorExigido"_s, u"T"_s) + E(u"exigeDocumentoOrigem"_s)
             + Lista(u"tiposDocumentosOrigem"_s, u"tipoDocumentoOrigem"_s,
-                { { u"10"_s, u"Nota Fiscal"_s }, { u"22"_s, u"NF-e"_s }, { u"23"_s, u"NFC-e"_s }, { u"24"_s, u"CT-e"_s } })
+                { { u"10"_s, u"Nota Fiscal"_s }, { u"22"_s, u"NF-e"_s }, { u"23"_s, u"NFC-e"_s },
+                    { u"24"_s, u"CT-e"_s } })
             + E(u"exigePeriodoReferencia"_s) + pExtras);
 }
 
 TEST_F(GnreEmissao, CompletionRules)
 {
-    const auto tipo = [](const char *pTipo) { return [pTipo](TGNREGuia &g) {
-        g.c02_Receita = u"100102"_s;
-        g.c28_tipoDocOrigem = QString::fromLatin1(pTipo);
-    }; };
+    const auto tipo = [](const char *pTipo) {
+        return [pTipo](TGNREGuia &g) {
+            g.c02_Receita = u"100102"_s;
+            g.c28_tipoDocOrigem = QString::fromLatin1(pTipo);
+        };
+    };
     const QString chave = u"<c04_docOrigem>"_s + kChaveNFe + u"</c04_docOrigem>"_s;
     const std::vector<TCasoCompletar> casos = {
         { "type 10 sends the number", tipo("10"), ReceitaDocumento(), {},
@@ -585,7 +609,8 @@ TEST_F(GnreEmissao, CompletionRules)
         { "type 23 sends the access key", tipo("23"), ReceitaDocumento(), {}, { chave }, {}, {} },
         { "type 24 sends the access key", tipo("24"), ReceitaDocumento(), {}, { chave }, {}, {} },
         { "month 7 goes as 07 with instalment 1", tipo("10"), ReceitaDocumento(), {},
-            { u"<c05_referencia><mes>07</mes><ano>2026</ano><parcela>1</parcela></c05_referencia>"_s }, {}, {} },
+            { u"<c05_referencia><mes>07</mes><ano>2026</ano><parcela>1</parcela></c05_referencia>"_s }, {},
+            {} },
         { "no instalment for BA",
             [&](TGNREGuia &g) {
                 tipo("10")(g);
@@ -596,7 +621,8 @@ TEST_F(GnreEmissao, CompletionRules)
             { u"<parcela>"_s }, {} },
         { "a date extra field in YYYY-MM-DD, a blank one not sent", tipo("10"),
             ReceitaDocumento(E(u"camposAdicionais"_s,
-                CampoAdicional(u"31"_s, u"D"_s, u"Data da Operação"_s) + CampoAdicional(u"32"_s, u"T"_s, u"Observação"_s)
+                CampoAdicional(u"31"_s, u"D"_s, u"Data da Operação"_s)
+                    + CampoAdicional(u"32"_s, u"T"_s, u"Observação"_s)
                     + CampoAdicional(u"33"_s, u"T"_s, u"Nota Fiscal Eletronica"_s))),
             [](TUsuario &u) {
                 u.Digitar(u"05/07/2026"_s);
@@ -610,21 +636,23 @@ TEST_F(GnreEmissao, CompletionRules)
                 tipo("10")(g);
                 g.c04_docOrigem.clear();
             },
-            ReceitaDocumento(), [](TUsuario &u) { u.Digitar(u"778"_s); }, { u"<c04_docOrigem>778</c04_docOrigem>"_s },
-            {}, {} },
-        { "a revenue not among the state's is picked",
-            [](TGNREGuia &g) { g.c02_Receita = u"999999"_s; }, ReceitaDocumento(),
+            ReceitaDocumento(), [](TUsuario &u) { u.Digitar(u"778"_s); },
+            { u"<c04_docOrigem>778</c04_docOrigem>"_s }, {}, {} },
+        { "a revenue not among the state's is picked", [](TGNREGuia &g) { g.c02_Receita = u"999999"_s; },
+            ReceitaDocumento(),
             [](TUsuario &u) {
                 u.Escolher(0);
                 u.Escolher(1);
             },
-            { u"<c02_receita>100102</c02_receita>"_s, u"<c28_tipoDocOrigem>22</c28_tipoDocOrigem>"_s }, {}, {} },
+            { u"<c02_receita>100102</c02_receita>"_s, u"<c28_tipoDocOrigem>22</c28_tipoDocOrigem>"_s }, {},
+            {} },
         { "a blank revenue asks the state for all of its own and is picked",
             [](TGNREGuia &g) {
                 g.c02_Receita.clear();
                 g.c28_tipoDocOrigem = u"10"_s;
             },
-            ReceitaDocumento(), [](TUsuario &u) { u.Escolher(0); }, { u"<c02_receita>100102</c02_receita>"_s }, {}, {} },
+            ReceitaDocumento(), [](TUsuario &u) { u.Escolher(0); },
+            { u"<c02_receita>100102</c02_receita>"_s }, {}, {} },
         { "a state without revenue entries", tipo("10"), QString(), {}, {}, {},
             u"A lista \"Receitas\" não tem nenhuma opção para escolher."_s },
         { "a blank UF", [](TGNREGuia &g) { g.c01_ufFavorecida = u"  "_s; }, ReceitaDocumento(), {}, {}, {},
@@ -679,7 +707,8 @@ TEST_F(GnreEmissao, AMissingSchemaFileStopsBeforeTheUserIsAsked)
         FServico->ProcessarGNRE(guia, false);
         ADD_FAILURE() << "the batch went without its schema";
     } catch (const TExceptionRecursoNaoDisponivel &E) {
-        EXPECT_EQ(E.Message(), u"Arquivo XSD de validação não encontrado! - "_s + FRaiz.path()
+        EXPECT_EQ(E.Message(),
+            u"Arquivo XSD de validação não encontrado! - "_s + FRaiz.path()
                 + u"/NORVIA/Schemas/lote_gnre_v1.00.xsd"_s);
     }
     EXPECT_TRUE(FUsuario.Esgotado());

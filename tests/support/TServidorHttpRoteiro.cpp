@@ -61,29 +61,30 @@ TServidorHttpRoteiro::TServidorHttpRoteiro(TRoteiro pRoteiro, TIdentidadeTls pTl
 {
     std::promise<quint16> porta;
     std::future<quint16> futuroPorta = porta.get_future();
-    FThread = std::thread(
-        [estado = FEstado, roteiro = std::move(pRoteiro), tls = std::move(pTls), porta = std::move(porta)]() mutable {
-            std::unique_ptr<QTcpServer> servidor = tls.CertificadoPem.isEmpty()
-                ? std::make_unique<QTcpServer>()
-                : std::make_unique<TServidorTls>(tls.CertificadoPem, tls.ChavePem, tls.AutoridadeClientesPem);
-            servidor->listen(QHostAddress::LocalHost);
-            porta.set_value(servidor->serverPort());
-            int ordem = 0;
-            while (!estado->Parar) {
-                if (!servidor->waitForNewConnection(kVoltaMs))
-                    continue;
-                std::unique_ptr<QTcpSocket> socket(servidor->nextPendingConnection());
-                // A client the handshake refused gets no answer and is not counted.
-                if (auto *seguro = qobject_cast<QSslSocket *>(socket.get()); seguro && !seguro->waitForEncrypted(kHandshakeMs))
-                    continue;
-                const TPedidoHttp pedido = Ler(*socket);
-                {
-                    QMutexLocker locker(&estado->Lock);
-                    estado->Pedidos << pedido;
-                }
-                ResponderEFechar(*socket, roteiro(pedido, ordem++));
+    FThread = std::thread([estado = FEstado, roteiro = std::move(pRoteiro), tls = std::move(pTls),
+                              porta = std::move(porta)]() mutable {
+        std::unique_ptr<QTcpServer> servidor = tls.CertificadoPem.isEmpty()
+            ? std::make_unique<QTcpServer>()
+            : std::make_unique<TServidorTls>(tls.CertificadoPem, tls.ChavePem, tls.AutoridadeClientesPem);
+        servidor->listen(QHostAddress::LocalHost);
+        porta.set_value(servidor->serverPort());
+        int ordem = 0;
+        while (!estado->Parar) {
+            if (!servidor->waitForNewConnection(kVoltaMs))
+                continue;
+            std::unique_ptr<QTcpSocket> socket(servidor->nextPendingConnection());
+            // A client the handshake refused gets no answer and is not counted.
+            if (auto *seguro = qobject_cast<QSslSocket *>(socket.get());
+                seguro && !seguro->waitForEncrypted(kHandshakeMs))
+                continue;
+            const TPedidoHttp pedido = Ler(*socket);
+            {
+                QMutexLocker locker(&estado->Lock);
+                estado->Pedidos << pedido;
             }
-        });
+            ResponderEFechar(*socket, roteiro(pedido, ordem++));
+        }
+    });
     FPorta = futuroPorta.get();
 }
 

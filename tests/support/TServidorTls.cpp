@@ -7,7 +7,8 @@
 
 namespace TestSupport {
 
-TServidorTls::TServidorTls(QByteArray pCertificadoPem, QByteArray pChavePem, QByteArray pAutoridadeClientesPem)
+TServidorTls::TServidorTls(
+    QByteArray pCertificadoPem, QByteArray pChavePem, QByteArray pAutoridadeClientesPem)
     : FCertificado(std::move(pCertificadoPem))
     , FChave(std::move(pChavePem))
     , FAutoridadeClientes(std::move(pAutoridadeClientesPem))

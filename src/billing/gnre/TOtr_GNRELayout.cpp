@@ -134,7 +134,8 @@ void GuiaVersao100(xmlNodePtr pGuias, const TGnreGuiaLote &g)
     C::Texto(d, "c22_telefoneEmitente", g.TelefoneEmitente);
     if (g.ComDestinatario) {
         C::Texto(d, "c34_tipoIdentificacaoDestinatario", QString::number(g.TipoIdentificacaoDestinatario));
-        Identificacao(d, "c35_idContribuinteDestinatario", g.TipoIdentificacaoDestinatario, g.IdContribuinteDestinatario);
+        Identificacao(d, "c35_idContribuinteDestinatario", g.TipoIdentificacaoDestinatario,
+            g.IdContribuinteDestinatario);
         C::Texto(d, "c36_inscricaoEstadualDestinatario", g.InscricaoEstadualDestinatario);
         C::Marcado(d, "c37_razaoSocialDestinatario", g.RazaoSocialDestinatario);
         C::Marcado(d, "c38_municipioDestinatario", g.MunicipioDestinatario);
@@ -193,7 +194,8 @@ void GuiaVersao200(xmlNodePtr pGuias, const TGnreGuiaLote &g)
     C::Texto(item, "convenio", g.Convenio);
     if (g.ComDestinatario) {
         xmlNodePtr destinatario = C::Grupo(item, "contribuinteDestinatario");
-        Identificacao(destinatario, "identificacao", g.TipoIdentificacaoDestinatario, g.IdContribuinteDestinatario);
+        Identificacao(
+            destinatario, "identificacao", g.TipoIdentificacaoDestinatario, g.IdContribuinteDestinatario);
         C::Marcado(destinatario, "razaoSocial", g.RazaoSocialDestinatario);
         C::Marcado(destinatario, "municipio", g.MunicipioDestinatario);
     }
@@ -279,8 +281,8 @@ bool Sim(const QString &pTexto)
 TDocumentoXml Ler(const QByteArray &pTexto)
 {
     xmlInitParser();
-    TDocumentoXml documento(xmlReadMemory(pTexto.constData(), int(pTexto.size()), "resposta.xml", nullptr,
-                                XML_PARSE_NONET),
+    TDocumentoXml documento(
+        xmlReadMemory(pTexto.constData(), int(pTexto.size()), "resposta.xml", nullptr, XML_PARSE_NONET),
         &xmlFreeDoc);
     if (!documento || !xmlDocGetRootElement(documento.get()))
         throw TExceptionRecursoNaoDisponivel(u"A resposta do WebService da GNRE não é um XML válido."_s);
@@ -296,7 +298,8 @@ template <class T>
 void LerCodigos(xmlNodePtr pReceita, const char *pLista, const char *pItem, TGNRELista<T> &pDestino)
 {
     for (xmlNodePtr item : Filhos(Filho(pReceita, pLista), pItem))
-        pDestino.push_back(std::make_unique<T>(CodigoInteiro(Campo(item, "codigo")), Campo(item, "descricao")));
+        pDestino.push_back(
+            std::make_unique<T>(CodigoInteiro(Campo(item, "codigo")), Campo(item, "descricao")));
 }
 
 std::unique_ptr<TGNREReceitas> LerReceita(xmlNodePtr r)
@@ -333,7 +336,8 @@ std::unique_ptr<TGNREReceitas> LerReceita(xmlNodePtr r)
 
 TDateTime DataHora(const QString &pTexto)
 {
-    for (const QString &formato : { u"yyyy-MM-dd HH:mm:ss"_s, u"yyyy-MM-ddTHH:mm:ss"_s, u"dd/MM/yyyy HH:mm:ss"_s })
+    for (const QString &formato :
+        { u"yyyy-MM-dd HH:mm:ss"_s, u"yyyy-MM-ddTHH:mm:ss"_s, u"dd/MM/yyyy HH:mm:ss"_s })
         if (const QDateTime lida = QDateTime::fromString(pTexto.left(19), formato); lida.isValid())
             return Rtl::FromQDateTime(lida);
     return 0;
@@ -405,10 +409,12 @@ QByteArray TOtr_GNRELayout::Envelope(TGnreServico pServico, TGnreLayout pLayout,
 {
     const QByteArray servico = kNamespaceServicos + NomeServico(pServico).toLatin1();
     TConstrutor c("Envelope", kNamespaceSoap, "soap12");
-    xmlNodePtr cabecalho = TConstrutor::Grupo(xmlNewChild(c.Raiz(), c.Raiz()->ns, X("Header"), nullptr), "gnreCabecMsg");
+    xmlNodePtr cabecalho
+        = TConstrutor::Grupo(xmlNewChild(c.Raiz(), c.Raiz()->ns, X("Header"), nullptr), "gnreCabecMsg");
     xmlSetNs(cabecalho, xmlNewNs(cabecalho, X(servico.constData()), nullptr));
     TConstrutor::Texto(cabecalho, "versaoDados", VersaoDados(pLayout));
-    xmlNodePtr dados = TConstrutor::Grupo(xmlNewChild(c.Raiz(), c.Raiz()->ns, X("Body"), nullptr), "gnreDadosMsg");
+    xmlNodePtr dados
+        = TConstrutor::Grupo(xmlNewChild(c.Raiz(), c.Raiz()->ns, X("Body"), nullptr), "gnreDadosMsg");
     xmlSetNs(dados, xmlNewNs(dados, X(servico.constData()), nullptr));
     const TDocumentoXml documento = Ler(pDocumento);
     xmlAddChild(dados, xmlDocCopyNode(xmlDocGetRootElement(documento.get()), c.Documento(), 1));
@@ -426,7 +432,8 @@ QString TOtr_GNRELayout::Documento(const QByteArray &pResposta, const QString &p
             throw TExceptionRecursoNaoDisponivel(u"O WebService da GNRE recusou o pedido: "_s
                 + (motivo.isEmpty() ? Texto(Procurar(falha->children, "faultstring")) : motivo));
         }
-        throw TExceptionRecursoNaoDisponivel(u"A resposta do WebService da GNRE não traz o documento "_s + pRaiz);
+        throw TExceptionRecursoNaoDisponivel(
+            u"A resposta do WebService da GNRE não traz o documento "_s + pRaiz);
     }
     // Copied into a document of its own, so the namespaces it uses are declared on it.
     TDocumentoXml sozinho(xmlNewDoc(X("1.0")), &xmlFreeDoc);
@@ -467,7 +474,8 @@ std::unique_ptr<TGNREGuiaRetorno> TOtr_GNRELayout::LerRetornoLote(const QString 
     const TDocumentoXml documento = Ler(pDocumento.toUtf8());
     xmlNodePtr raiz = xmlDocGetRootElement(documento.get());
     auto retorno = std::make_unique<TGNREGuiaRetorno>();
-    retorno->ambiente = TextoDe(raiz, "ambiente") == u"2"_s ? TGNREAmbiente::Homologacao : TGNREAmbiente::Producao;
+    retorno->ambiente
+        = TextoDe(raiz, "ambiente") == u"2"_s ? TGNREAmbiente::Homologacao : TGNREAmbiente::Producao;
     xmlNodePtr situacao = Filho(raiz, "situacaoRecepcao");
     retorno->situacaoRecepcao.codigo = Rtl::StrToIntDef(TextoDe(situacao, "codigo"), 0);
     retorno->situacaoRecepcao.descricao = TextoDe(situacao, "descricao");
