@@ -514,7 +514,7 @@ TEST_F(GnreEmissao, ABatchStillProcessingIn25AnswersFailsListingItsRejections)
     EXPECT_TRUE(Janelas().isEmpty());
 }
 
-TEST_F(GnreEmissao, AStatusNotHandledFailsWithItsDescriptionAndAFaultIsNamed)
+TEST_F(GnreEmissao, AStatusNotHandledAndARefusedConfigurationFailWithTheirDescriptions)
 {
     FEstado.Definir(ConfigUF(Receita(u"100102"_s, u"ICMS DIFAL"_s, QString())), ReciboLote(),
         { ResultadoLote(u"999"_s, {}) });
