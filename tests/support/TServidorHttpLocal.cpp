@@ -1,11 +1,9 @@
 #include "support/TServidorHttpLocal.h"
 
 #include "support/TConexaoHttpTeste.h"
+#include "support/TServidorTls.h"
 
 #include <QFile>
-#include <QSslCertificate>
-#include <QSslConfiguration>
-#include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -21,38 +19,12 @@ QString PastaTls()
     return qEnvironmentVariable("CALDRIX_SOURCE_DIR") + QStringLiteral("/tests/support/tls/");
 }
 
-// Hands out every accepted connection as a TLS socket with the test certificate.
-class TServidorTls : public QTcpServer {
-public:
-    explicit TServidorTls(QByteArray pAutoridadeClientesPem = {})
-        : FAutoridadeClientes(std::move(pAutoridadeClientesPem))
-    {
-    }
-
-protected:
-    void incomingConnection(qintptr pDescritor) override
-    {
-        auto *socket = new QSslSocket();
-        socket->setSocketDescriptor(pDescritor);
-        QFile certificado(TServidorHttpLocal::ArquivoCertificado());
-        QFile chave(PastaTls() + QStringLiteral("servidor.key"));
-        certificado.open(QIODevice::ReadOnly);
-        chave.open(QIODevice::ReadOnly);
-        socket->setLocalCertificate(QSslCertificate(certificado.readAll()));
-        socket->setPrivateKey(QSslKey(chave.readAll(), QSsl::Rsa));
-        if (!FAutoridadeClientes.isEmpty()) {
-            QSslConfiguration configuracao = socket->sslConfiguration();
-            configuracao.setCaCertificates(QSslCertificate::fromData(FAutoridadeClientes));
-            configuracao.setPeerVerifyMode(QSslSocket::VerifyPeer);
-            socket->setSslConfiguration(configuracao);
-        }
-        socket->startServerEncryption();
-        addPendingConnection(socket);
-    }
-
-private:
-    QByteArray FAutoridadeClientes;
-};
+QByteArray LerArquivo(const QString &pCaminho)
+{
+    QFile arquivo(pCaminho);
+    arquivo.open(QIODevice::ReadOnly);
+    return arquivo.readAll();
+}
 
 // The request is kept before the answer goes out, so a client that has its answer finds it.
 void Atender(QTcpSocket *pSocket, const QMap<QByteArray, QByteArray> &pRespostas, QMutex &pLock,
@@ -101,7 +73,9 @@ TServidorHttpLocal::TServidorHttpLocal(QMap<QByteArray, QByteArray> pRespostas, 
     FThread = std::thread([pConexoes, pHttps, autoridade = pAutoridadeClientesPem, atendidos = FAtendidos, pedidos = FPedidos,
                               respostas = std::move(pRespostas), porta = std::move(porta)]() mutable {
         std::unique_ptr<QTcpServer> servidor
-            = pHttps ? std::make_unique<TServidorTls>(autoridade) : std::make_unique<QTcpServer>();
+            = pHttps ? std::make_unique<TServidorTls>(LerArquivo(ArquivoCertificado()),
+                  LerArquivo(PastaTls() + QStringLiteral("servidor.key")), autoridade)
+                     : std::make_unique<QTcpServer>();
         servidor->listen(QHostAddress::LocalHost);
         porta.set_value(servidor->serverPort());
         for (int i = 0; i < pConexoes && servidor->waitForNewConnection(kEsperaMs); ++i) {

@@ -1,7 +1,9 @@
 #include "support/TServidorHttpRoteiro.h"
 
 #include "support/TConexaoHttpTeste.h"
+#include "support/TServidorTls.h"
 
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -12,6 +14,7 @@ namespace TestSupport {
 namespace {
 
 constexpr int kVoltaMs = 50;
+constexpr int kHandshakeMs = 20000;
 
 // Method, path and headers (names in lower case) of a request's head.
 TPedidoHttp LerCabecalho(const QByteArray &pCabecalho)
@@ -49,27 +52,39 @@ TPedidoHttp Ler(QTcpSocket &pSocket)
 } // namespace
 
 TServidorHttpRoteiro::TServidorHttpRoteiro(TRoteiro pRoteiro)
+    : TServidorHttpRoteiro(std::move(pRoteiro), {})
+{
+}
+
+TServidorHttpRoteiro::TServidorHttpRoteiro(TRoteiro pRoteiro, TIdentidadeTls pTls)
+    : FHttps(!pTls.CertificadoPem.isEmpty())
 {
     std::promise<quint16> porta;
     std::future<quint16> futuroPorta = porta.get_future();
-    FThread
-        = std::thread([estado = FEstado, roteiro = std::move(pRoteiro), porta = std::move(porta)]() mutable {
-              QTcpServer servidor;
-              servidor.listen(QHostAddress::LocalHost);
-              porta.set_value(servidor.serverPort());
-              int ordem = 0;
-              while (!estado->Parar) {
-                  if (!servidor.waitForNewConnection(kVoltaMs))
-                      continue;
-                  std::unique_ptr<QTcpSocket> socket(servidor.nextPendingConnection());
-                  const TPedidoHttp pedido = Ler(*socket);
-                  {
-                      QMutexLocker locker(&estado->Lock);
-                      estado->Pedidos << pedido;
-                  }
-                  ResponderEFechar(*socket, roteiro(pedido, ordem++));
-              }
-          });
+    FThread = std::thread([estado = FEstado, roteiro = std::move(pRoteiro), tls = std::move(pTls),
+                              porta = std::move(porta)]() mutable {
+        std::unique_ptr<QTcpServer> servidor = tls.CertificadoPem.isEmpty()
+            ? std::make_unique<QTcpServer>()
+            : std::make_unique<TServidorTls>(tls.CertificadoPem, tls.ChavePem, tls.AutoridadeClientesPem);
+        servidor->listen(QHostAddress::LocalHost);
+        porta.set_value(servidor->serverPort());
+        int ordem = 0;
+        while (!estado->Parar) {
+            if (!servidor->waitForNewConnection(kVoltaMs))
+                continue;
+            std::unique_ptr<QTcpSocket> socket(servidor->nextPendingConnection());
+            // A client the handshake refused gets no answer and is not counted.
+            if (auto *seguro = qobject_cast<QSslSocket *>(socket.get());
+                seguro && !seguro->waitForEncrypted(kHandshakeMs))
+                continue;
+            const TPedidoHttp pedido = Ler(*socket);
+            {
+                QMutexLocker locker(&estado->Lock);
+                estado->Pedidos << pedido;
+            }
+            ResponderEFechar(*socket, roteiro(pedido, ordem++));
+        }
+    });
     FPorta = futuroPorta.get();
 }
 
@@ -81,7 +96,10 @@ TServidorHttpRoteiro::~TServidorHttpRoteiro()
 
 QString TServidorHttpRoteiro::Url(const char *pCaminho) const
 {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(FPorta).arg(QLatin1String(pCaminho));
+    return QStringLiteral("%1://127.0.0.1:%2%3")
+        .arg(FHttps ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(FPorta)
+        .arg(QLatin1String(pCaminho));
 }
 
 QList<TPedidoHttp> TServidorHttpRoteiro::Pedidos() const
