@@ -22,6 +22,7 @@
 #include "core/TConstanteInitialization.h"
 #include "core/TDadosGerais.h"
 #include "core/TIniFile.h"
+#include "core/TInstallSettings.h"
 #include "core/T_ConfiguracaoIni.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TDbSchema.h"
@@ -93,6 +94,14 @@ protected:
                           .toUtf8());
         arquivo.close();
         CarregarConfiguracaoIni(ini);
+        // No test reaches a service outside the machine: the Pix service's addresses, which a
+        // screen's status line asks, point at a closed local port.
+        const QString instalacao = TInstallSettings::ArquivoDaInstalacao(ini);
+        QFile ajustes(instalacao);
+        ASSERT_TRUE(ajustes.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ajustes.write("[INSTALACAO]\nPIX_URL=http://127.0.0.1:9/api\nPIX_URL_HOMOLOGACAO=http://127.0.0.1:9/api\n");
+        ajustes.close();
+        TInstallSettings::Carregar(instalacao);
         EsquecerPermissoes();
         FUsuarioAnterior = TDadosGerais::getInstance().UsuarioAtual();
         TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) { Exibir(pDialogo); });

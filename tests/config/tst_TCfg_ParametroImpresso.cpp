@@ -176,8 +176,9 @@ TEST_F(CfgParametroImpresso, EmissionFormsFollowTheCompanyState)
             EXPECT_EQ(mensagem, QString()) << caso.Coluna << caso.Forma << caso.UF;
         else
             EXPECT_TRUE(mensagem.startsWith(caso.Inicio)) << caso.Coluna << caso.Forma << caso.UF << mensagem.toStdString();
-        if (caso.Inicio == offline)
+        if (caso.Inicio == offline) {
             EXPECT_EQ(mensagem, offline);
+        }
     }
 }
 

@@ -489,6 +489,8 @@ using EsquemaFigurasTeste = TDashboardTeste;
 TEST_F(EsquemaFigurasTeste, ScriptCompletesTablesThatExistAndRunsAgainUnchanged)
 {
     TBaseDadosPadrao::BD()->Desconectar(true);
+    // As a database from before script 047: without the column, so without the later index on it.
+    Executar(u"drop index IX_REQUISICAO_TESTE_USUARIO"_s);
     Executar(u"alter table REQUISICAO_TESTE drop FK_USUARIO"_s);
     Executar(u"drop index IDX_REQ_TESTE_ANALISE_DATA"_s);
     auto anexo = TestDatabase::Connect(FCaminho);

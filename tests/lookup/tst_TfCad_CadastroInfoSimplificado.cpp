@@ -481,10 +481,12 @@ TEST_F(CadastroSimplificado, RefusalsComeBeforeTheFormShows)
         EXPECT_EQ(respostas.Inesperados, 0);
         EXPECT_EQ(Linhas(tabela), antes);
         EXPECT_TRUE(tela.Valor().IsNull());
-        if (!caso.Toast.isEmpty())
+        if (!caso.Toast.isEmpty()) {
             EXPECT_EQ(Toasts(), QStringList { caso.Toast });
-        if (!caso.Mensagem.isEmpty())
+        }
+        if (!caso.Mensagem.isEmpty()) {
             EXPECT_TRUE(Mostrou(caso.Mensagem)) << FMensagens.join(u'\n').toStdString();
+        }
     }
 }
 

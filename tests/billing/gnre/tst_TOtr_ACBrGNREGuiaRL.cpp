@@ -83,8 +83,9 @@ TEST_F(GnreGuiaRL, DifalGuideIsCaptionedAndASecondPrintCountsTheFirst)
     EXPECT_EQ(Captions(),
         (QStringList { u"GNRE (DIFAL) nro:NF77"_s, u"GNRE (DIFAL) nro:NF77 - 1"_s, u"GNRE (ST) nro:NF78"_s }));
     for (TPNForm *form : TPNForm::Forms())
-        if (qobject_cast<TfRel_Visualizador *>(form))
+        if (qobject_cast<TfRel_Visualizador *>(form)) {
             EXPECT_TRUE(form->objectName().startsWith(u"ImpGnre_"_s)) << form->objectName().toStdString();
+        }
 }
 
 TEST_F(GnreGuiaRL, TitleFollowsTheRevenueCode)

@@ -61,8 +61,9 @@ TEST_F(RegistrosEquipe, TheCodedColumnsShowTheirTextsAndTakeThemBack)
         SCOPED_TRACE(caso.Texto);
         teste.SetText(QString::fromUtf8(caso.Texto));
         EXPECT_EQ(teste.IsNull(), caso.Nulo);
-        if (!caso.Nulo)
+        if (!caso.Nulo) {
             EXPECT_EQ(teste.AsInteger(), caso.Valor);
+        }
         EXPECT_EQ(teste.DisplayText(), caso.Mostra);
     }
     equipe->Cancelar();
