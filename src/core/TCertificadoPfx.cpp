@@ -1,44 +1,53 @@
 #include "core/TCertificadoPfx.h"
 
+#include "core/Rtl_Ansi.h"
+
 #include <openssl/asn1.h>
 #include <openssl/err.h>
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
 
-
 namespace {
 
-QString UltimoErroOpenSsl()
+QByteArray BytesDaSenha(const QString &pSenha, TCertificadoPfx::TCodificacaoSenha pCodificacao)
 {
-    char texto[256] = {};
-    ERR_error_string_n(ERR_get_error(), texto, sizeof texto);
-    ERR_clear_error();
-    return QString::fromLatin1(texto);
+    return pCodificacao == TCertificadoPfx::TCodificacaoSenha::Ansi ? Rtl::ToAnsi(pSenha) : pSenha.toUtf8();
 }
 
 } // namespace
 
-TCertificadoPfx TCertificadoPfx::Ler(const QByteArray &pPfx, const QString &pSenha)
+// Takes OpenSSL's first queued reason and empties the queue, so a later call starts clean.
+void TCertificadoPfx::Falhar(const QString &pMensagem)
+{
+    const unsigned long codigo = ERR_get_error();
+    ERR_clear_error();
+    char texto[256] = {};
+    ERR_error_string_n(codigo, texto, sizeof texto);
+    const QString motivo = QString::fromLatin1(texto);
+    FErro = pMensagem + motivo;
+    FMotivoOpenSsl = codigo != 0 ? motivo : QString();
+}
+
+TCertificadoPfx TCertificadoPfx::Ler(
+    const QByteArray &pPfx, const QString &pSenha, TCodificacaoSenha pCodificacao)
 {
     TCertificadoPfx certificado;
     const auto *dados = reinterpret_cast<const unsigned char *>(pPfx.constData());
-    std::unique_ptr<PKCS12, decltype(&PKCS12_free)> pfx(d2i_PKCS12(nullptr, &dados, long(pPfx.size())), &PKCS12_free);
+    std::unique_ptr<PKCS12, decltype(&PKCS12_free)> pfx(
+        d2i_PKCS12(nullptr, &dados, long(pPfx.size())), &PKCS12_free);
     if (!pfx) {
-        certificado.FErro = QStringLiteral("O arquivo não é um certificado PFX: ") + UltimoErroOpenSsl();
+        certificado.Falhar(QStringLiteral("O arquivo não é um certificado PFX: "));
         return certificado;
     }
+    certificado.FEhPfx = true;
     EVP_PKEY *chave = nullptr;
     X509 *x509 = nullptr;
-    const QByteArray senha = pSenha.toUtf8();
-    if (PKCS12_parse(pfx.get(), senha.constData(), &chave, &x509, nullptr) != 1 || !chave || !x509) {
-        EVP_PKEY_free(chave);
-        X509_free(x509);
-        certificado.FErro = QStringLiteral("Senha do certificado incorreta ou certificado sem chave: ")
-            + UltimoErroOpenSsl();
-        return certificado;
-    }
+    const QByteArray senha = BytesDaSenha(pSenha, pCodificacao);
+    const bool aberto = PKCS12_parse(pfx.get(), senha.constData(), &chave, &x509, nullptr) == 1;
     certificado.FChave.reset(chave, &EVP_PKEY_free);
     certificado.FCertificado.reset(x509, &X509_free);
+    if (!aberto || !certificado.Valido())
+        certificado.Falhar(QStringLiteral("Senha do certificado incorreta ou certificado sem chave: "));
     return certificado;
 }
 

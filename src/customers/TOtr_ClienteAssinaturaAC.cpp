@@ -2,6 +2,7 @@
 
 #include "access/TPN_Mensagem.h"
 #include "core/Rtl_Ansi.h"
+#include "core/TCertificadoPfx.h"
 #include "core/TExceptions.h"
 #include "core/TPN_Criptografia.h"
 #include "core/TPN_String.h"
@@ -12,8 +13,6 @@
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
-#include <openssl/pkcs12.h>
-#include <openssl/x509.h>
 
 #include <memory>
 
@@ -24,51 +23,42 @@ namespace {
 template <class T, void (*Liberar)(T *)> struct TLiberaOpenSSL {
     void operator()(T *p) const { Liberar(p); }
 };
-using TPkcs12 = std::unique_ptr<PKCS12, TLiberaOpenSSL<PKCS12, PKCS12_free>>;
-using TChave = std::unique_ptr<EVP_PKEY, TLiberaOpenSSL<EVP_PKEY, EVP_PKEY_free>>;
-using TCertificadoX509 = std::unique_ptr<X509, TLiberaOpenSSL<X509, X509_free>>;
 using TContexto = std::unique_ptr<EVP_MD_CTX, TLiberaOpenSSL<EVP_MD_CTX, EVP_MD_CTX_free>>;
 
-void LiberarCadeia(STACK_OF(X509) * pCadeia)
+[[noreturn]] void Falhar(const QString &pMensagem, const QString &pMotivo)
 {
-    sk_X509_pop_free(pCadeia, X509_free);
+    throw Exception(pMotivo.isEmpty() ? pMensagem : pMensagem + u'\r' + pMotivo);
 }
 
 [[noreturn]] void FalhaOpenSSL(const QString &pMensagem)
 {
     const unsigned long erro = ERR_get_error();
     ERR_clear_error();
-    QString texto = pMensagem;
+    QString motivo;
     if (erro != 0) {
-        char motivo[256];
-        ERR_error_string_n(erro, motivo, sizeof motivo);
-        texto += u'\r' + QString::fromLatin1(motivo);
+        char texto[256];
+        ERR_error_string_n(erro, texto, sizeof texto);
+        motivo = QString::fromLatin1(texto);
     }
-    throw Exception(texto);
+    Falhar(pMensagem, motivo);
 }
 
-TChave ChavePrivada(const QString &pArquivoPFX, const QString &pSenhaPFX)
+// A signature needs only the private key, so a file without its certificate still signs.
+TCertificadoPfx CertificadoDaCasa(const QString &pArquivoPFX, const QString &pSenhaPFX)
 {
     QFile arquivo(pArquivoPFX);
     if (!QFileInfo(arquivo).isFile() || !arquivo.open(QIODevice::ReadOnly))
         throw Exception(u"Certificado não encontrado: "_s + pArquivoPFX);
-    const QByteArray conteudo = arquivo.readAll();
-    const auto *dados = reinterpret_cast<const unsigned char *>(conteudo.constData());
-    TPkcs12 pkcs12(d2i_PKCS12(nullptr, &dados, long(conteudo.size())));
-    if (!pkcs12)
-        FalhaOpenSSL(u"O arquivo do certificado não é um PFX válido."_s);
-    EVP_PKEY *chave = nullptr;
-    X509 *certificado = nullptr;
-    STACK_OF(X509) *cadeia = nullptr;
-    const QByteArray senha = Rtl::ToAnsi(pSenhaPFX);
-    const int ok = PKCS12_parse(pkcs12.get(), senha.constData(), &chave, &certificado, &cadeia);
-    TCertificadoX509 liberarCertificado(certificado);
-    LiberarCadeia(cadeia);
-    TChave resultado(chave);
-    if (ok != 1 || !resultado)
-        FalhaOpenSSL(
-            u"Não foi possível abrir o certificado: senha incorreta ou certificado sem chave privada."_s);
-    return resultado;
+    // "Norvia.ini" keeps the password as ANSI text, and those are the bytes that open the
+    // house's file: one sealed with an accented password in UTF-8 does not open here.
+    TCertificadoPfx certificado
+        = TCertificadoPfx::Ler(arquivo.readAll(), pSenhaPFX, TCertificadoPfx::TCodificacaoSenha::Ansi);
+    if (!certificado.EhPfx())
+        Falhar(u"O arquivo do certificado não é um PFX válido."_s, certificado.MotivoOpenSsl());
+    if (!certificado.Chave())
+        Falhar(u"Não foi possível abrir o certificado: senha incorreta ou certificado sem chave privada."_s,
+            certificado.MotivoOpenSsl());
+    return certificado;
 }
 
 } // namespace
@@ -86,11 +76,12 @@ QString TOtr_ClienteAssinaturaAC::TextoAssinado(const QString &pEmpresaCNPJ, con
 QString TOtr_ClienteAssinaturaAC::Assinar(
     const QString &pArquivoPFX, const QString &pSenhaPFX, const QByteArray &pTexto)
 {
-    const TChave chave = ChavePrivada(pArquivoPFX, pSenhaPFX);
+    const TCertificadoPfx certificado = CertificadoDaCasa(pArquivoPFX, pSenhaPFX);
     TContexto contexto(EVP_MD_CTX_new());
     size_t tamanho = 0;
     const auto *texto = reinterpret_cast<const unsigned char *>(pTexto.constData());
-    if (!contexto || EVP_DigestSignInit(contexto.get(), nullptr, EVP_sha256(), nullptr, chave.get()) != 1
+    if (!contexto
+        || EVP_DigestSignInit(contexto.get(), nullptr, EVP_sha256(), nullptr, certificado.Chave()) != 1
         || EVP_DigestSign(contexto.get(), nullptr, &tamanho, texto, size_t(pTexto.size())) != 1)
         FalhaOpenSSL(u"Não foi possível assinar com o certificado."_s);
     QByteArray assinatura(qsizetype(tamanho), '\0');

@@ -6,6 +6,7 @@
 #include "core/TPN_String.h"
 #include "customers/TOtr_ClienteAssinaturaAC.h"
 #include "customers/TfOtr_ClienteAssinaturaAC.h"
+#include "support/TCertificadosTeste.h"
 #include "widgets/TPNControles.h"
 
 #include <QFile>
@@ -101,6 +102,69 @@ TEST_F(AssinaturaAC, AWrongPasswordOrAMissingFileSignsNothing)
     gerador.Certificado = FPasta.filePath(u"nenhum.pfx"_s);
     EXPECT_THROW(gerador.Generate(), Exception);
     EXPECT_FALSE(FDialogos.Dialogos.join(u'|').contains(u"Assinatura Gerada com Sucesso!"_s));
+}
+
+TEST_F(AssinaturaAC, EachWayTheFileFailsHasItsOwnMessage)
+{
+    const QString lixo = FPasta.filePath(u"lixo.pfx"_s);
+    QFile arquivo(lixo);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("nenhum certificado aqui");
+    arquivo.close();
+    const QString nenhum = FPasta.filePath(u"nenhum.pfx"_s);
+    const struct {
+        QString Arquivo, Senha, Mensagem;
+        bool ComMotivo;
+    } casos[] = {
+        { nenhum, TCertificadoCasa::kSenhaPFX, u"Certificado não encontrado: "_s + nenhum, false },
+        { lixo, TCertificadoCasa::kSenhaPFX, u"O arquivo do certificado não é um PFX válido.\r"_s, true },
+        { FArquivo, u"outra"_s,
+            u"Não foi possível abrir o certificado: senha incorreta ou certificado sem chave privada.\r"_s,
+            true },
+    };
+    for (const auto &caso : casos) {
+        try {
+            TOtr_ClienteAssinaturaAC::Assinar(caso.Arquivo, caso.Senha, "texto");
+            ADD_FAILURE() << qPrintable(caso.Mensagem);
+        } catch (const Exception &E) {
+            if (caso.ComMotivo) {
+                EXPECT_TRUE(E.Message().startsWith(caso.Mensagem)) << qPrintable(E.Message());
+                EXPECT_GT(E.Message().size(), caso.Mensagem.size()) << "OpenSSL's reason follows";
+            } else {
+                EXPECT_EQ(E.Message(), caso.Mensagem);
+            }
+        }
+    }
+}
+
+TEST_F(AssinaturaAC, TheFileOpensWithTheAnsiBytesOfItsPasswordAndNeedsOnlyTheKey)
+{
+    const TestSupport::TCertificadoTeste casa = TestSupport::TCertificadoTeste::Emitir(
+        TestSupport::TCertificadoTeste::Autoridade(u"AC"_s), u"CASA"_s, 30);
+    const struct {
+        const char *Caso;
+        QByteArray Pfx;
+        bool Assina;
+    } casos[] = {
+        { "sealed with the Windows-1252 bytes", casa.PfxSelado("Fun\xE7\xE3o"), true },
+        { "sealed with the UTF-8 bytes", casa.PfxSelado("Fun\xC3\xA7\xC3\xA3o"), false },
+        { "only the key, Windows-1252", casa.PfxSemCertificado("Fun\xE7\xE3o"), true },
+    };
+    const QString caminho = FPasta.filePath(u"selado.pfx"_s);
+    for (const auto &caso : casos) {
+        QFile arquivo(caminho);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        arquivo.write(caso.Pfx);
+        arquivo.close();
+        try {
+            const QString assinatura = TOtr_ClienteAssinaturaAC::Assinar(caminho, u"Função"_s, "texto");
+            EXPECT_TRUE(caso.Assina) << caso.Caso;
+            EXPECT_FALSE(assinatura.isEmpty()) << caso.Caso;
+        } catch (const Exception &E) {
+            EXPECT_FALSE(caso.Assina) << caso.Caso << ": " << qPrintable(E.Message());
+            EXPECT_TRUE(E.Message().startsWith(u"Não foi possível abrir o certificado"_s)) << caso.Caso;
+        }
+    }
 }
 
 // ---- the dialog ---------------------------------------------------------------------------------

@@ -52,6 +52,18 @@ QByteArray LerBio(BIO *pBio)
     return QByteArray(dados, qsizetype(tamanho));
 }
 
+QByteArray Empacotar(const QByteArray &pBytesDaSenha, EVP_PKEY *pChave, X509 *pCertificado)
+{
+    std::unique_ptr<PKCS12, decltype(&PKCS12_free)> pfx(
+        PKCS12_create(pBytesDaSenha.constData(), "caldrix", pChave, pCertificado, nullptr, 0, 0, 0, 0, 0),
+        &PKCS12_free);
+    unsigned char *dados = nullptr;
+    const int tamanho = i2d_PKCS12(pfx.get(), &dados);
+    QByteArray bytes(reinterpret_cast<const char *>(dados), tamanho);
+    OPENSSL_free(dados);
+    return bytes;
+}
+
 } // namespace
 
 TCertificadoTeste TCertificadoTeste::Autoridade(const QString &pNome)
@@ -103,15 +115,17 @@ QByteArray TCertificadoTeste::ChavePem() const
 
 QByteArray TCertificadoTeste::Pfx(const QString &pSenha) const
 {
-    const QByteArray senha = pSenha.toUtf8();
-    std::unique_ptr<PKCS12, decltype(&PKCS12_free)> pfx(
-        PKCS12_create(senha.constData(), "caldrix", FChave.get(), FCertificado.get(), nullptr, 0, 0, 0, 0, 0),
-        &PKCS12_free);
-    unsigned char *dados = nullptr;
-    const int tamanho = i2d_PKCS12(pfx.get(), &dados);
-    QByteArray bytes(reinterpret_cast<const char *>(dados), tamanho);
-    OPENSSL_free(dados);
-    return bytes;
+    return PfxSelado(pSenha.toUtf8());
+}
+
+QByteArray TCertificadoTeste::PfxSelado(const QByteArray &pBytesDaSenha) const
+{
+    return Empacotar(pBytesDaSenha, FChave.get(), FCertificado.get());
+}
+
+QByteArray TCertificadoTeste::PfxSemCertificado(const QByteArray &pBytesDaSenha) const
+{
+    return Empacotar(pBytesDaSenha, FChave.get(), nullptr);
 }
 
 } // namespace TestSupport

@@ -25,6 +25,11 @@ public:
     QByteArray CertificadoPem() const;
     QByteArray ChavePem() const;
     QByteArray Pfx(const QString &pSenha) const;
+    // Sealed with exactly these password bytes, as a program that encodes passwords otherwise
+    // would have written it.
+    QByteArray PfxSelado(const QByteArray &pBytesDaSenha) const;
+    // Only the private key, with no certificate, as PKCS#12 allows.
+    QByteArray PfxSemCertificado(const QByteArray &pBytesDaSenha) const;
 
 private:
     std::shared_ptr<evp_pkey_st> FChave;
