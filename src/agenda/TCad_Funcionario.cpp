@@ -10,6 +10,7 @@
 #include "data/TAbsDtSet.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TPN_Imagem.h"
+#include "data/dataset/TTextosCampo.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -444,17 +445,7 @@ void TCad_FuncionarioREP::CreateAfter()
     TBaseSistema::CreateAfter();
     FMatriculaVerificar = Variant(0);
     TField *operacao = Campo(u"OPERACAO"_s);
-    operacao->OnGetText = [](TField *Sender, QString &pText, bool) {
-        if (!Sender->IsNull())
-            pText = TextosOperacao().value(Sender->AsInteger());
-    };
-    operacao->OnSetText = [](TField *Sender, const QString &pText) {
-        if (pText.isEmpty() && Sender->IsNull())
-            return;
-        const int codigo = int(TextosOperacao().indexOf(pText));
-        if (codigo >= 0)
-            Sender->SetAsInteger(codigo);
-    };
+    TTextosCampo::Ligar(*operacao, TextosOperacao());
     FDtSet->OnNewRecord = [this](TDataSet *) {
         FMatriculaVerificar = Variant(0);
         Campo(u"OPERACAO"_s)->SetAsInteger(0);

@@ -67,10 +67,12 @@ void TCad_Requisicao::CreateAfter()
     Campo(kAlertarErro)->SetVisible(false);
     FDtSet->OnNewRecord = [this](TDataSet *pDataSet) { DataSetNewRecord(pDataSet); };
     FDtSet->BeforePost = [this](TDataSet *pDataSet) { DataSetBeforePost(pDataSet); };
-    LigarTextos(*Campo(u"STATUS"_s), TRequisicaoStatus::Textos());
-    LigarTextos(*Campo(u"TIPO"_s), TRequisicaoTextos::Tipos());
-    TRequisicaoTextos::LigarSimNao(*Campo(u"WEB_ALTERACAO"_s));
-    TRequisicaoTextos::LigarSimNao(*Campo(u"DOCUMENTACAO"_s));
+    TTextosCampo::Ligar(*Campo(u"STATUS"_s), TRequisicaoStatus::Textos(), kRegrasTextos);
+    TTextosCampo::Ligar(*Campo(u"TIPO"_s), TRequisicaoTextos::Tipos(), kRegrasTextos);
+    TTextosCampo::Ligar(
+        *Campo(u"WEB_ALTERACAO"_s), TTextosCampo::TextosSimNao(), TRequisicaoTextos::kRegrasSimNao);
+    TTextosCampo::Ligar(
+        *Campo(u"DOCUMENTACAO"_s), TTextosCampo::TextosSimNao(), TRequisicaoTextos::kRegrasSimNao);
     FDtSet->SetOnAfterSendReg([this](TAbsDtSet *, TRegStatus pRegStatus) {
         if (pRegStatus != RegSt_Deleting)
             AfterSendReg();

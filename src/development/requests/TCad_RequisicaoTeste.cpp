@@ -53,8 +53,9 @@ void TCad_RequisicaoTeste::CreateAfter()
 {
     TBaseSistema::CreateAfter();
     FDtSet->OnNewRecord = [this](TDataSet *pDataSet) { DataSetNewRecord(pDataSet); };
-    LigarTextos(*Campo(u"STATUS"_s), TRequisicaoTextos::TesteStatus());
-    TRequisicaoTextos::LigarErroTipo(*Campo(u"ERRO_TIPO"_s), true);
+    TTextosCampo::Ligar(*Campo(u"STATUS"_s), TRequisicaoTextos::TesteStatus(), kRegrasTextos);
+    TTextosCampo::Ligar(
+        *Campo(u"ERRO_TIPO"_s), TRequisicaoTextos::ErroTipos(), TRequisicaoTextos::kRegrasErroTipo);
 }
 
 void TCad_RequisicaoTeste::DataSetNewRecord(TDataSet *)
@@ -98,8 +99,10 @@ void TCad_RequisicaoTesteAnalise::CreateAfter()
         if (pRegStatus == RegSt_Inserting && AlertaTester())
             AlertarTester();
     });
-    TRequisicaoTextos::LigarAnalise(*Campo(u"STATUS"_s), TRequisicaoTextos::AnaliseStatus());
-    TRequisicaoTextos::LigarAnalise(*Campo(u"STATUS_TESTE"_s), TRequisicaoTextos::AnaliseStatusTeste());
+    TTextosCampo::Ligar(
+        *Campo(u"STATUS"_s), TRequisicaoTextos::AnaliseStatus(), TRequisicaoTextos::kRegrasAnalise);
+    TTextosCampo::Ligar(*Campo(u"STATUS_TESTE"_s), TRequisicaoTextos::AnaliseStatusTeste(),
+        TRequisicaoTextos::kRegrasAnalise);
 }
 
 void TCad_RequisicaoTesteAnalise::DataSetNewRecord(TDataSet *)

@@ -3,7 +3,6 @@
 #include "data/TAbsQuery.h"
 #include "data/TPN_DataBase.h"
 #include "development/requests/TRequisicaoTextos.h"
-#include "development/tasks/TTarefaCampos.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,11 +41,9 @@ void TCns_RequisicaoTeste::LimpaFiltro()
 void TCns_RequisicaoTeste::AfterOpenDtSet()
 {
     TBasePesquisa::AfterOpenDtSet();
-    FQuery->FieldByName(u"STATUS"_s).OnGetText = [](TField *Sender, QString &pText, bool) {
-        TTarefaCampos::MostrarTexto(TRequisicaoTextos::TesteStatus(), *Sender, pText);
-    };
+    TTextosCampo::Mostrar(FQuery->FieldByName(u"STATUS"_s), TRequisicaoTextos::TesteStatus());
     TField &erro = FQuery->FieldByName(u"ERRO_TIPO"_s);
-    TRequisicaoTextos::LigarErroTipo(erro, false);
+    TTextosCampo::Mostrar(erro, TRequisicaoTextos::ErroTipos(), TRequisicaoTextos::kRegrasErroTipo);
     erro.SetAlignment(TAlignment::taLeftJustify);
     FQuery->First();
 }

@@ -1,7 +1,5 @@
 #include "development/requests/TRequisicaoTextos.h"
 
-#include "data/dataset/TField.h"
-
 using namespace Qt::StringLiterals;
 
 namespace TRequisicaoTextos {
@@ -41,61 +39,6 @@ const QStringList &AnaliseStatusTeste()
     static const QStringList textos { u"Aguardando Teste"_s, u"Teste Iniciado"_s, u"Erro no Teste"_s,
         u"Reavaliado apos Teste"_s, u"Teste Finalizado"_s, u"Erro Contestado"_s, u"Análise Recusada"_s };
     return textos;
-}
-
-namespace {
-
-QString TextoNaPosicao(const QStringList &pTextos, int pPosicao)
-{
-    return pPosicao >= 0 && pPosicao < pTextos.size() ? pTextos[pPosicao] : QString();
-}
-
-} // namespace
-
-void LigarSimNao(TField &pCampo)
-{
-    pCampo.OnGetText = [](TField *Sender, QString &pText, bool) {
-        const QString valor = Sender->IsNull() ? QString() : Sender->AsString();
-        pText = valor == u"S"_s ? u"Sim"_s : valor == u"N"_s ? u"Não"_s : QString();
-    };
-    pCampo.OnSetText = [](TField *Sender, const QString &pText) {
-        if (pText.isEmpty())
-            Sender->Clear();
-        else if (pText == u"Sim"_s)
-            Sender->SetAsString(u"S"_s);
-        else if (pText == u"Não"_s)
-            Sender->SetAsString(u"N"_s);
-    };
-}
-
-void LigarErroTipo(TField &pCampo, bool pEditavel)
-{
-    pCampo.OnGetText = [](TField *Sender, QString &pText, bool) {
-        pText = Sender->IsNull() ? QString() : TextoNaPosicao(ErroTipos(), Sender->AsInteger() + 1);
-    };
-    if (!pEditavel)
-        return;
-    pCampo.OnSetText = [](TField *Sender, const QString &pText) {
-        if (pText.isEmpty()) {
-            Sender->Clear();
-            return;
-        }
-        const qsizetype posicao = ErroTipos().indexOf(pText);
-        if (posicao >= 0)
-            Sender->SetAsInteger(int(posicao) - 1);
-    };
-}
-
-void LigarAnalise(TField &pCampo, const QStringList &pTextos)
-{
-    pCampo.OnGetText = [&pTextos](TField *Sender, QString &pText, bool) {
-        pText = TextoNaPosicao(pTextos, Sender->IsNull() ? 0 : Sender->AsInteger());
-    };
-    pCampo.OnSetText = [&pTextos](TField *Sender, const QString &pText) {
-        const qsizetype posicao = pTextos.indexOf(pText);
-        if (posicao >= 0)
-            Sender->SetAsInteger(int(posicao));
-    };
 }
 
 } // namespace TRequisicaoTextos

@@ -1,11 +1,11 @@
 #pragma once
 // The coded columns of requests, their test runs and their test analysis as users read them,
-// and the handlers that show a code as its text and take a typed text back as its code.
+// and the rules by which a field shows a code as its text and takes a typed text back.
+
+#include "data/dataset/TTextosCampo.h"
 
 #include <QString>
 #include <QStringList>
-
-class TField;
 
 // The state of a tester's assignment to a request (REQUISICAO_TESTE_ANALISE.STATUS).
 namespace TRequisicaoAnaliseStatus {
@@ -32,14 +32,16 @@ const QStringList &AnaliseStatus();
 // (REQUISICAO_TESTE_ANALISE.STATUS_TESTE).
 const QStringList &AnaliseStatusTeste();
 
-// 'S' shows "Sim" and 'N' "Não", which store them back; an empty text clears the flag, any
-// other text leaves it.
-void LigarSimNao(TField &pCampo);
-// The error kind shown by its text; with pEditavel the text stores its code back (an empty
-// text clears it, an unknown one leaves it).
-void LigarErroTipo(TField &pCampo, bool pEditavel);
-// An analysis state: a null shows the text of code 0; a text among pTextos stores its code,
-// any other leaves the field.
-void LigarAnalise(TField &pCampo, const QStringList &pTextos);
+// The flags of TTextosCampo::TextosSimNao: 'S' shows "Sim" and 'N' "Não", which store them
+// back; an empty text clears the flag, any other text leaves it.
+inline constexpr TTextosCampo::TRegras kRegrasSimNao { .EmBranco = TTextosCampo::TEmBranco::Limpa,
+    .Armazenamento = TTextosCampo::TArmazenamento::SimNao };
+// The error kind of ErroTipos shown by its text and stored as its code; an empty text clears it,
+// an unknown one leaves it.
+inline constexpr TTextosCampo::TRegras kRegrasErroTipo { .EmBranco = TTextosCampo::TEmBranco::Limpa,
+    .Deslocamento = kSemErro };
+// An analysis state: a null shows the text of code 0; a text among the texts stores its code,
+// any other, the empty one included, leaves the field.
+inline constexpr TTextosCampo::TRegras kRegrasAnalise { .Nulo = TTextosCampo::TNulo::MostraCodigoZero };
 
 } // namespace TRequisicaoTextos

@@ -32,22 +32,6 @@ const QStringList &Teste()
     return textos;
 }
 
-void Ligar(TField &pCampo, const QStringList &pTextos)
-{
-    pCampo.OnGetText = [pTextos](TField *Sender, QString &pText, bool) {
-        if (Sender->IsNull())
-            return;
-        const int valor = Sender->AsInteger();
-        pText = valor >= 0 && valor < pTextos.size() ? pTextos.at(valor) : QString::number(valor);
-    };
-    pCampo.OnSetText = [pTextos](TField *Sender, const QString &pText) {
-        if (pText.trimmed().isEmpty())
-            Sender->Clear();
-        else
-            Sender->SetAsInteger(int(pTextos.indexOf(pText)));
-    };
-}
-
 } // namespace TTextosEquipe
 
 // ---- team -------------------------------------------------------------------------------------
@@ -65,8 +49,8 @@ void TCad_Equipe::CreateBefore()
 void TCad_Equipe::CreateAfter()
 {
     TBaseSistema::CreateAfter();
-    TTextosEquipe::Ligar(*Campo(u"STATUS"_s), TTextosEquipe::Status());
-    TTextosEquipe::Ligar(*Campo(u"TESTE"_s), TTextosEquipe::Teste());
+    TTextosCampo::Ligar(*Campo(u"STATUS"_s), TTextosEquipe::Status(), TTextosEquipe::kRegras);
+    TTextosCampo::Ligar(*Campo(u"TESTE"_s), TTextosEquipe::Teste(), TTextosEquipe::kRegras);
     FDtSet->OnNewRecord = [this](TDataSet *pDataSet) { DataSetNewRecord(pDataSet); };
     FDtSet->BeforePost = [this](TDataSet *pDataSet) { DataSetBeforePost(pDataSet); };
     FUsuarios = TBaseSistema::Create<TCad_EquipeUsuario>(this);

@@ -7,12 +7,11 @@
 
 #include "data/TBaseSistema.h"
 #include "data/dataset/TDataSet.h"
+#include "data/dataset/TTextosCampo.h"
 
 #include <QStringList>
 
 #include <optional>
-
-class TField;
 
 // TEquipeStatus, stored by position.
 enum class TEquipeStatus : int { TEqpSts_Ativo = 0, TEqpSts_Inativo = 1 };
@@ -26,9 +25,12 @@ const QStringList &Status();
 // "Sim", "Não".
 const QStringList &Teste();
 
-// The field shows the text of its code (nothing for a null); a typed text blank after
-// trimming clears it, any other stores its position in pTextos (-1 when it is not there).
-void Ligar(TField &pCampo, const QStringList &pTextos);
+// A coded column shows the text of its code (nothing for a null, the number for a code outside
+// the texts); a typed text blank after trimming clears it, any other stores its position in the
+// texts (-1 when it is not there).
+inline constexpr TTextosCampo::TRegras kRegras { .EmBranco = TTextosCampo::TEmBranco::LimpaTambemEspacos,
+    .Desconhecido = TTextosCampo::TDesconhecido::GuardaMenosUm,
+    .ForaDaLista = TTextosCampo::TForaDaLista::MostraCodigo };
 
 } // namespace TTextosEquipe
 

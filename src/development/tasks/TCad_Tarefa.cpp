@@ -38,7 +38,6 @@ left join TAREFA_REQUISICAO Req on Req.ID = (select first 1 H.ID from TAREFA_REQ
 left join SYS_USUARIO Dev on Dev.ID = Req.FK_DESENVOLVEDOR
 where TR.ID =:ID)"_s;
 
-
 bool EhErro(int pTipo)
 {
     return pTipo == TTarefaTipo::TrfTp_Erro || pTipo == TTarefaTipo::TrfTp_ErroCritico;
@@ -94,13 +93,14 @@ void TCad_Tarefa::CreateAfter()
         if (pRegStatus == RegSt_Deleting)
             ExcluirDependentes();
     });
-    for (const QString &nome : { u"STATUS"_s, u"TIPO"_s, u"REUNIAO_VERSAO"_s })
-        Campo(nome)->OnGetText = [this](TField *Sender, QString &pText, bool pDisplayText) {
-            FieldGetText(Sender, pText, pDisplayText);
-        };
-    for (const QString &nome : { u"STATUS"_s, u"TIPO"_s, u"REUNIAO_VERSAO"_s, u"DATA_ENTREGA"_s })
-        Campo(nome)->OnSetText
-            = [this](TField *Sender, const QString &pText) { FieldSetText(Sender, pText); };
+    TTextosCampo::Ligar(*Campo(u"STATUS"_s), TTarefaStatus::Textos(), kRegrasTextos);
+    TTextosCampo::Ligar(*Campo(u"TIPO"_s), TTarefaTipo::Textos(), kRegrasTextos);
+    // The meeting flag takes any other text as -1.
+    TTextosCampo::Ligar(*Campo(u"REUNIAO_VERSAO"_s), TextosReuniaoVersao(),
+        { .EmBranco = TTextosCampo::TEmBranco::Limpa,
+            .Desconhecido = TTextosCampo::TDesconhecido::GuardaMenosUm });
+    Campo(u"DATA_ENTREGA"_s)->OnSetText
+        = [this](TField *Sender, const QString &pText) { FieldSetText(Sender, pText); };
     FValidarEquipe = true;
 }
 
@@ -175,31 +175,9 @@ bool TCad_Tarefa::ConfirmarSemAnexo() const
     return true;
 }
 
-void TCad_Tarefa::FieldGetText(TField *Sender, QString &pText, bool)
-{
-    const QString &nome = Sender->FieldName();
-    if (nome == u"STATUS"_s)
-        MostrarTexto(TTarefaStatus::Textos(), *Sender, pText);
-    else if (nome == u"TIPO"_s)
-        MostrarTexto(TTarefaTipo::Textos(), *Sender, pText);
-    else
-        MostrarTexto(TextosReuniaoVersao(), *Sender, pText);
-}
-
 void TCad_Tarefa::FieldSetText(TField *Sender, const QString &pText)
 {
-    const QString &nome = Sender->FieldName();
-    if (pText.isEmpty()) {
-        Sender->Clear();
-        return;
-    }
-    if (nome == u"STATUS"_s)
-        GuardarTexto(TTarefaStatus::Textos(), *Sender, pText);
-    else if (nome == u"TIPO"_s)
-        GuardarTexto(TTarefaTipo::Textos(), *Sender, pText);
-    else if (nome == u"REUNIAO_VERSAO"_s)
-        Sender->SetAsInteger(int(TextosReuniaoVersao().indexOf(pText)));
-    else if (QString(pText).remove(u' ') == u"//"_s)
+    if (pText.isEmpty() || QString(pText).remove(u' ') == u"//"_s)
         Sender->Clear();
     else
         Sender->SetAsDateTime(Rtl::StrToDate(pText));

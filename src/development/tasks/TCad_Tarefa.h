@@ -43,7 +43,7 @@ protected:
     void CreateAfter() override;
     virtual void DataSetNewRecord(TDataSet *pDataSet);
     virtual void DataSetBeforePost(TDataSet *pDataSet);
-    virtual void FieldGetText(TField *Sender, QString &pText, bool pDisplayText);
+    // DATA_ENTREGA: an empty text or one of the mask's separators only clears it.
     virtual void FieldSetText(TField *Sender, const QString &pText);
 
 private:

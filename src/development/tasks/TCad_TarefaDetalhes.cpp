@@ -79,7 +79,7 @@ void TCad_TarefaItem::CreateAfter()
 {
     TBaseSistema::CreateAfter();
     FDtSet->OnNewRecord = [this](TDataSet *) { NovaLinha(); };
-    LigarTextos(*Campo(u"STATUS"_s), TextosStatus());
+    TTextosCampo::Ligar(*Campo(u"STATUS"_s), TextosStatus(), kRegrasTextos);
 }
 
 void TCad_TarefaItem::NovaLinha()
@@ -117,21 +117,7 @@ void TCad_TarefaAnexo::CreateAfter()
 {
     TBaseSistema::CreateAfter();
     FDtSet->BeforePost = [this](TDataSet *pDataSet) { DataSetBeforePost(pDataSet); };
-    TField &momento = *Campo(u"MOMENTO_ORIGEM"_s);
-    momento.OnGetText = [this](TField *Sender, QString &pText, bool pDisplayText) {
-        FieldGetText(Sender, pText, pDisplayText);
-    };
-    momento.OnSetText = [this](TField *Sender, const QString &pText) { FieldSetText(Sender, pText); };
-}
-
-void TCad_TarefaAnexo::FieldGetText(TField *Sender, QString &pText, bool)
-{
-    MostrarTexto(TextosMomentoOrigem(), *Sender, pText);
-}
-
-void TCad_TarefaAnexo::FieldSetText(TField *Sender, const QString &pText)
-{
-    GuardarPosicao(TextosMomentoOrigem(), *Sender, pText);
+    TTextosCampo::Ligar(*Campo(u"MOMENTO_ORIGEM"_s), TextosMomentoOrigem(), kRegrasPosicao);
 }
 
 // A deletion is posted as a row marked deleting, so another user's attachment can be neither
@@ -183,21 +169,7 @@ void TCad_TarefaReferenciada::CreateAfter()
 {
     TBaseSistema::CreateAfter();
     FDtSet->OnNewRecord = [this](TDataSet *pDataSet) { DataSetNewRecord(pDataSet); };
-    TField &tipo = *Campo(u"TIPO"_s);
-    tipo.OnGetText = [this](TField *Sender, QString &pText, bool pDisplayText) {
-        FieldGetText(Sender, pText, pDisplayText);
-    };
-    tipo.OnSetText = [this](TField *Sender, const QString &pText) { FieldSetText(Sender, pText); };
-}
-
-void TCad_TarefaReferenciada::FieldGetText(TField *Sender, QString &pText, bool)
-{
-    MostrarTexto(TextosTipo(), *Sender, pText);
-}
-
-void TCad_TarefaReferenciada::FieldSetText(TField *Sender, const QString &pText)
-{
-    GuardarPosicao(TextosTipo(), *Sender, pText);
+    TTextosCampo::Ligar(*Campo(u"TIPO"_s), TextosTipo(), kRegrasPosicao);
 }
 
 void TCad_TarefaReferenciada::DataSetNewRecord(TDataSet *)

@@ -65,8 +65,6 @@ public:
 protected:
     void CreateBefore() override;
     void CreateAfter() override;
-    virtual void FieldGetText(TField *Sender, QString &pText, bool pDisplayText);
-    virtual void FieldSetText(TField *Sender, const QString &pText);
 
 private:
     void DataSetBeforePost(TDataSet *pDataSet);
@@ -84,8 +82,6 @@ public:
 protected:
     void CreateBefore() override;
     void CreateAfter() override;
-    virtual void FieldGetText(TField *Sender, QString &pText, bool pDisplayText);
-    virtual void FieldSetText(TField *Sender, const QString &pText);
     virtual void DataSetNewRecord(TDataSet *pDataSet);
 };
 

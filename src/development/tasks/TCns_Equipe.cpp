@@ -40,6 +40,6 @@ void TCns_Equipe::LimpaFiltro()
 void TCns_Equipe::AfterOpenDtSet()
 {
     TBasePesquisa::AfterOpenDtSet();
-    TTextosEquipe::Ligar(FQuery->FieldByName(u"TESTE"_s), TTextosEquipe::Teste());
-    TTextosEquipe::Ligar(FQuery->FieldByName(u"STATUS"_s), TTextosEquipe::Status());
+    TTextosCampo::Ligar(FQuery->FieldByName(u"TESTE"_s), TTextosEquipe::Teste(), TTextosEquipe::kRegras);
+    TTextosCampo::Ligar(FQuery->FieldByName(u"STATUS"_s), TTextosEquipe::Status(), TTextosEquipe::kRegras);
 }

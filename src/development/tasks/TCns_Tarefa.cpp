@@ -169,6 +169,6 @@ void TCns_Tarefa::LimpaFiltro()
 void TCns_Tarefa::AfterOpenDtSet()
 {
     TBasePesquisa::AfterOpenDtSet();
-    MostrarTextos(FQuery->FieldByName(u"STATUS"_s), TTarefaStatus::Textos());
-    MostrarTextos(FQuery->FieldByName(u"TIPO"_s), TTarefaTipo::Textos());
+    TTextosCampo::Mostrar(FQuery->FieldByName(u"STATUS"_s), TTarefaStatus::Textos());
+    TTextosCampo::Mostrar(FQuery->FieldByName(u"TIPO"_s), TTarefaTipo::Textos());
 }

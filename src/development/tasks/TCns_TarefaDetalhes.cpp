@@ -93,7 +93,7 @@ void TCns_TarefaItem::LimpaFiltro()
 void TCns_TarefaItem::AfterOpenDtSet()
 {
     TBasePesquisa::AfterOpenDtSet();
-    MostrarTextos(FQuery->FieldByName(u"STATUS"_s), TextosStatusItem());
+    TTextosCampo::Mostrar(FQuery->FieldByName(u"STATUS"_s), TextosStatusItem());
 }
 
 // ----------------------------------------------------------------------------------------------
@@ -122,7 +122,7 @@ QString TCns_TarefaItemFinal::Ordem() const
 void TCns_TarefaItemFinal::AfterOpenDtSet()
 {
     TCns_TarefaItem::AfterOpenDtSet();
-    MostrarTextos(FQuery->FieldByName(u"REUNIAO_VERSAO"_s), TextosReuniaoVersao());
+    TTextosCampo::Mostrar(FQuery->FieldByName(u"REUNIAO_VERSAO"_s), TextosReuniaoVersao());
 }
 
 // ----------------------------------------------------------------------------------------------
@@ -149,7 +149,7 @@ void TCns_TarefaStatus::LimpaFiltro()
 void TCns_TarefaStatus::AfterOpenDtSet()
 {
     TBasePesquisa::AfterOpenDtSet();
-    MostrarTextos(FQuery->FieldByName(u"STATUS"_s), TTarefaStatus::Textos());
+    TTextosCampo::Mostrar(FQuery->FieldByName(u"STATUS"_s), TTarefaStatus::Textos());
 }
 
 // ----------------------------------------------------------------------------------------------
@@ -184,7 +184,7 @@ QString TCns_TarefaAnexo::ColunaTarefa() const
 void TCns_TarefaAnexo::AfterOpenDtSet()
 {
     TBasePesquisa::AfterOpenDtSet();
-    MostrarTextos(FQuery->FieldByName(u"MOMENTO_ORIGEM"_s), TCad_TarefaAnexo::TextosMomentoOrigem());
+    TTextosCampo::Mostrar(FQuery->FieldByName(u"MOMENTO_ORIGEM"_s), TCad_TarefaAnexo::TextosMomentoOrigem());
     FQuery->Last();
 }
 
@@ -205,5 +205,5 @@ QString TCns_TarefaReferenciada::ColunaTarefa() const
 void TCns_TarefaReferenciada::AfterOpenDtSet()
 {
     TBasePesquisa::AfterOpenDtSet();
-    MostrarTextos(FQuery->FieldByName(u"TIPO"_s), TCad_TarefaReferenciada::TextosTipo());
+    TTextosCampo::Mostrar(FQuery->FieldByName(u"TIPO"_s), TCad_TarefaReferenciada::TextosTipo());
 }

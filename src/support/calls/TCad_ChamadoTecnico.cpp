@@ -12,6 +12,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/TPN_Anexo.h"
 #include "data/dataset/TField.h"
+#include "data/dataset/TTextosCampo.h"
 #include "services/TOtr_GlobalAlert.h"
 #include "shell/TRegistroTelas.h"
 
@@ -187,16 +188,9 @@ void Ligar(TDataSet &pDataSet)
         TField *campo = pDataSet.FindField(nome);
         if (!campo)
             continue;
-        const QStringList *lista = Lista(nome);
-        campo->OnGetText = [lista](TField *Sender, QString &pText, bool) {
-            const int codigo = Sender->IsNull() ? -1 : Sender->AsInteger();
-            pText = codigo >= 0 && codigo < lista->size() ? lista->at(codigo) : QString();
-        };
-        campo->OnSetText = [lista](TField *Sender, const QString &pText) {
-            if (pText.isEmpty() && Sender->IsNull())
-                return;
-            Sender->SetAsInteger(int(lista->indexOf(pText)));
-        };
+        TTextosCampo::Ligar(*campo, *Lista(nome),
+            { .EmBranco = TTextosCampo::TEmBranco::ComoOutroTextoSePreenchido,
+                .Desconhecido = TTextosCampo::TDesconhecido::GuardaMenosUm });
     }
 }
 

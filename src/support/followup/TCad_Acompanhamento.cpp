@@ -97,23 +97,6 @@ std::optional<int> Horas(int pFrequencia)
     return horas[pFrequencia];
 }
 
-void Ligar(TField &pCampo, const QStringList &pTextos)
-{
-    pCampo.OnGetText = [&pTextos](TField *Sender, QString &pText, bool) {
-        pText = Sender->IsNull() ? QString() : pTextos.value(Sender->AsInteger());
-    };
-    pCampo.OnSetText = [&pTextos](TField *Sender, const QString &pText) {
-        if (pText.isEmpty()) {
-            if (!Sender->IsNull())
-                Sender->Clear();
-            return;
-        }
-        const qsizetype posicao = pTextos.indexOf(pText);
-        if (posicao >= 0)
-            Sender->SetAsInteger(int(posicao));
-    };
-}
-
 } // namespace TAcompanhamentoTextos
 
 // ---- follow-up --------------------------------------------------------------------------------
@@ -144,9 +127,11 @@ void TCad_Acompanhamento::CreateAfter()
     TBaseSistema::CreateAfter();
     FDtSet->OnNewRecord = [this](TDataSet *) { NovoRegistro(); };
     FDtSet->BeforePost = [this](TDataSet *) { AntesDeGravar(); };
-    TAcompanhamentoTextos::Ligar(*Campo(u"FREQUENCIA"_s), TAcompanhamentoTextos::Frequencias());
-    TAcompanhamentoTextos::Ligar(*Campo(u"STATUS"_s), TAcompanhamentoTextos::Status());
-    TAcompanhamentoTextos::Ligar(*Campo(u"FLAG_IMPACTO"_s), TAcompanhamentoTextos::Flags());
+    TTextosCampo::Ligar(
+        *Campo(u"FREQUENCIA"_s), TAcompanhamentoTextos::Frequencias(), TAcompanhamentoTextos::kRegras);
+    TTextosCampo::Ligar(*Campo(u"STATUS"_s), TAcompanhamentoTextos::Status(), TAcompanhamentoTextos::kRegras);
+    TTextosCampo::Ligar(
+        *Campo(u"FLAG_IMPACTO"_s), TAcompanhamentoTextos::Flags(), TAcompanhamentoTextos::kRegras);
     for (const char *data : { "PROXIMA_DATA", "DATA_INI", "DATA_FIM" })
         Campo(QString::fromLatin1(data))->SetEditMask(u"!99/99/9999;1; "_s);
     Campo(u"FREQUENCIA"_s)->OnChange = [this](TField *) { FrequenciaMudou(); };

@@ -10,13 +10,13 @@
 // load, save (one transaction) and delete with it.
 
 #include "data/TBaseSistema.h"
+#include "data/dataset/TTextosCampo.h"
 
 #include <QStringList>
 
 #include <optional>
 
 class TDataSet;
-class TField;
 
 enum class TAcompanhamentoFrequencia : quint8 {
     AcmpFrq_Diario,
@@ -50,9 +50,10 @@ const QStringList &Flags();
 const QStringList &StatusVirtual();
 // The hours from one contact to the next of a frequency code; none outside the table.
 std::optional<int> Horas(int pFrequencia);
-// pCampo shows the text of its code (empty for null or a code outside pTextos) and takes a
-// text as its position; an empty text clears it, a text outside pTextos changes nothing.
-void Ligar(TField &pCampo, const QStringList &pTextos);
+// A coded column shows the text of its code (empty for null or a code outside the texts) and
+// takes a text as its position; an empty text clears a field that has a value, a text outside
+// the texts changes nothing.
+inline constexpr TTextosCampo::TRegras kRegras { .EmBranco = TTextosCampo::TEmBranco::LimpaSePreenchido };
 
 } // namespace TAcompanhamentoTextos
 

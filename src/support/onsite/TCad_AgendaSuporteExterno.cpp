@@ -160,7 +160,7 @@ void TBaseAgendaSuporteExterno::CreateAfter()
     };
     for (const auto &[nome, textos] : codificados) {
         TField &campo = *Campo(nome);
-        TTextosSuporte::Ligar(campo, *textos);
+        TTextosCampo::Ligar(campo, *textos, TTextosSuporte::kRegras);
         if (nome != CampoCodificadoEditavel())
             campo.OnSetText = nullptr;
     }

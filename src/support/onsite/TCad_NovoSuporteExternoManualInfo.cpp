@@ -3,6 +3,7 @@
 #include "data/TAbsDtSet.h"
 #include "data/TDtSetTemp.h"
 #include "data/dataset/TField.h"
+#include "data/dataset/TTextosCampo.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,12 +37,9 @@ void TCad_NovoSuporteExternoManualInfo::CreateAfter()
     TBaseSistema::CreateAfter();
     FDtSet->OnNewRecord = [this](TDataSet *pDataSet) { DataSetNewRecord(pDataSet); };
     TField &categoria = *Campo(u"CATEGORIA"_s);
-    categoria.OnGetText = [](TField *Sender, QString &pText, bool) {
-        pText = Sender->IsNull() ? QString() : TextoCategoria(Sender->AsInteger());
-    };
-    categoria.OnSetText = [](TField *Sender, const QString &pText) {
-        Sender->SetAsInteger(int(Categorias().indexOf(pText)));
-    };
+    // Any text outside the categories, the empty one included, stores -1.
+    TTextosCampo::Ligar(
+        categoria, Categorias(), { .Desconhecido = TTextosCampo::TDesconhecido::GuardaMenosUm });
     for (const QString &nome : { u"DATA_INICIAL"_s, u"DATA_FINAL"_s })
         Campo(nome)->SetEditMask(u"99/99/9999 99:99:99;1; "_s);
 }

@@ -54,10 +54,11 @@ void TCad_SuporteDepartamento::CreateBefore()
 void TCad_SuporteDepartamento::CreateAfter()
 {
     TBaseSistema::CreateAfter();
-    TTextosSuporte::Ligar(*Campo(u"STATUS"_s), TTextosSuporte::Status());
-    TTextosSuporte::Ligar(*Campo(u"SUPORTE"_s), TTextosSuporte::SimNao());
-    TTextosSuporte::Ligar(*Campo(u"GRAU"_s), TTextosSuporte::Graus());
-    TTextosSuporte::Ligar(*Campo(u"TIPO_LISTA_ESPERA"_s), TTextosSuporte::ListaEspera());
+    TTextosCampo::Ligar(*Campo(u"STATUS"_s), TTextosSuporte::Status(), TTextosSuporte::kRegras);
+    TTextosCampo::Ligar(*Campo(u"SUPORTE"_s), TTextosSuporte::SimNao(), TTextosSuporte::kRegras);
+    TTextosCampo::Ligar(*Campo(u"GRAU"_s), TTextosSuporte::Graus(), TTextosSuporte::kRegras);
+    TTextosCampo::Ligar(
+        *Campo(u"TIPO_LISTA_ESPERA"_s), TTextosSuporte::ListaEspera(), TTextosSuporte::kRegras);
     FDtSet->OnNewRecord = [this](TDataSet *pDataSet) { DataSetNewRecord(pDataSet); };
     FDtSet->BeforePost = [this](TDataSet *pDataSet) { DataSetBeforePost(pDataSet); };
     FIntegrantes = TBaseSistema::Create<TCad_SuporteDepartamentoIntegrantes>(this);
@@ -105,7 +106,7 @@ void TCad_SuporteDepartamentoIntegrantes::CreateBefore()
 void TCad_SuporteDepartamentoIntegrantes::CreateAfter()
 {
     TBaseSistema::CreateAfter();
-    TTextosSuporte::Ligar(*Campo(u"GRAU"_s), TTextosSuporte::Graus());
+    TTextosCampo::Ligar(*Campo(u"GRAU"_s), TTextosSuporte::Graus(), TTextosSuporte::kRegras);
     FDtSet->OnNewRecord = [this](TDataSet *pDataSet) { DataSetNewRecord(pDataSet); };
     FDtSet->BeforePost = [this](TDataSet *pDataSet) { DataSetBeforePost(pDataSet); };
 }
@@ -259,7 +260,7 @@ void TCns_SuporteDepartamento::LimpaFiltro()
 void TCns_SuporteDepartamento::AfterOpenDtSet()
 {
     TBasePesquisa::AfterOpenDtSet();
-    TTextosSuporte::Ligar(FQuery->FieldByName(u"STATUS"_s), TTextosSuporte::Status());
+    TTextosCampo::Ligar(FQuery->FieldByName(u"STATUS"_s), TTextosSuporte::Status(), TTextosSuporte::kRegras);
 }
 
 void TCns_SuporteDepartamento::AtribuirParametros(TAbsQuery &pQuery)

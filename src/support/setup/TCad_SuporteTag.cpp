@@ -23,7 +23,7 @@ void TCad_SuporteTag::CreateBefore()
 void TCad_SuporteTag::CreateAfter()
 {
     TBaseSistema::CreateAfter();
-    TTextosSuporte::Ligar(*Campo(u"STATUS"_s), TTextosSuporte::Status());
+    TTextosCampo::Ligar(*Campo(u"STATUS"_s), TTextosSuporte::Status(), TTextosSuporte::kRegras);
     FDtSet->OnNewRecord = [this](TDataSet *) { Campo(u"STATUS"_s)->SetAsInteger(0); };
     FDtSet->BeforePost = [this](TDataSet *pDataSet) { DataSetBeforePost(pDataSet); };
 }
@@ -65,7 +65,7 @@ void TCns_SuporteTag::LimpaFiltro()
 void TCns_SuporteTag::AfterOpenDtSet()
 {
     TBasePesquisa::AfterOpenDtSet();
-    TTextosSuporte::Ligar(FQuery->FieldByName(u"STATUS"_s), TTextosSuporte::Status());
+    TTextosCampo::Ligar(FQuery->FieldByName(u"STATUS"_s), TTextosSuporte::Status(), TTextosSuporte::kRegras);
 }
 
 void TCns_SuporteTag::AtribuirParametros(TAbsQuery &pQuery)

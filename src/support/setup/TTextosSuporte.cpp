@@ -1,7 +1,5 @@
 #include "support/setup/TTextosSuporte.h"
 
-#include "data/dataset/TField.h"
-
 using namespace Qt::StringLiterals;
 
 namespace TTextosSuporte {
@@ -29,21 +27,6 @@ const QStringList &ListaEspera()
 {
     static const QStringList textos { u"Fila"_s, u"Pontuação"_s };
     return textos;
-}
-
-void Ligar(TField &pCampo, const QStringList &pTextos)
-{
-    pCampo.OnGetText = [pTextos](TField *Sender, QString &pText, bool) {
-        if (Sender->IsNull())
-            return;
-        const int valor = Sender->AsInteger();
-        pText = valor >= 0 && valor < pTextos.size() ? pTextos.at(valor) : QString::number(valor);
-    };
-    pCampo.OnSetText = [pTextos](TField *Sender, const QString &pText) {
-        const qsizetype posicao = pTextos.indexOf(pText);
-        if (posicao >= 0)
-            Sender->SetAsInteger(int(posicao));
-    };
 }
 
 } // namespace TTextosSuporte

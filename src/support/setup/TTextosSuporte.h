@@ -1,12 +1,12 @@
 #pragma once
 // The text tables of the support set-up's coded columns, which are stored as ordinals: the
 // grades (TSuporteDeptoGrau), status, yes/no and the waiting-list order
-// (TDepartamentoListaEspera). A field bound to a table shows the text of its value and takes
-// a typed text as its position; a text outside the table leaves the value as it was.
+// (TDepartamentoListaEspera). A field bound to a table through kRegras shows the text of its
+// value and takes a typed text as its position.
+
+#include "data/dataset/TTextosCampo.h"
 
 #include <QStringList>
-
-class TField;
 
 namespace TTextosSuporte {
 
@@ -19,7 +19,8 @@ const QStringList &SimNao();
 // "Fila", "Pontuação".
 const QStringList &ListaEspera();
 
-// A stored ordinal outside the table shows as its number.
-void Ligar(TField &pCampo, const QStringList &pTextos);
+// A text outside the table, the blank one included, leaves the value as it was; a stored ordinal
+// outside the table shows as its number.
+inline constexpr TTextosCampo::TRegras kRegras { .ForaDaLista = TTextosCampo::TForaDaLista::MostraCodigo };
 
 } // namespace TTextosSuporte

@@ -9,6 +9,7 @@
 #include "data/TPN_Anexo.h"
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
+#include "data/dataset/TTextosCampo.h"
 #include "support/tickets/TCad_NovoSuporteAtendimento.h"
 #include "support/tickets/TNovoSuporteTextos.h"
 
@@ -38,14 +39,6 @@ bool Nome(const TField *pCampo, const QString &pNome)
     return pCampo->FieldName().compare(pNome, Qt::CaseInsensitive) == 0;
 }
 
-// The position of pTexto among pTextos stored in pCampo; no match leaves the field as it is.
-void GuardarPosicao(TField &pCampo, const QStringList &pTextos, const QString &pTexto)
-{
-    const qsizetype posicao = pTextos.indexOf(pTexto);
-    if (posicao >= 0)
-        pCampo.SetAsInteger(int(posicao));
-}
-
 } // namespace
 
 const QStringList &TCad_TarefaSuporte::TextosStatus()
@@ -72,9 +65,7 @@ void TCad_TarefaSuporte::MostrarTextos(TDataSet &pLista)
         = { { "STATUS", &TextosStatus() }, { "TIPO", &TextosTipo() } };
     for (const auto &[nome, textos] : campos)
         if (TField *campo = pLista.FindField(QString::fromLatin1(nome)))
-            campo->OnGetText = [textos](TField *Sender, QString &pText, bool) {
-                pText = Sender->IsNull() ? QString() : textos->value(Sender->AsInteger());
-            };
+            TTextosCampo::Mostrar(*campo, *textos);
 }
 
 // ---- construction -----------------------------------------------------------------------------
@@ -116,15 +107,14 @@ void TCad_TarefaSuporte::CreateAfter()
     TBaseSistema::CreateAfter();
     FDtSet->OnNewRecord = [this](TDataSet *pDataSet) { DataSetNewRecord(pDataSet); };
     FDtSet->BeforePost = [this](TDataSet *pDataSet) { DataSetBeforePost(pDataSet); };
-    const auto getTexto
-        = [this](TField *Sender, QString &pText, bool pDisplay) { FieldGetText(Sender, pText, pDisplay); };
-    const auto setTexto = [this](TField *Sender, const QString &pText) { FieldSetText(Sender, pText); };
-    for (const QString &nome : { u"STATUS"_s, u"TIPO"_s, u"LKP_TIPO_ATENDIMENTO"_s }) {
-        Campo(nome)->OnGetText = getTexto;
-        Campo(nome)->OnSetText = setTexto;
-    }
+    // A text outside the list leaves the state and the kind as they are; the service kind takes
+    // it as -1.
+    TTextosCampo::Ligar(*Campo(u"STATUS"_s), TextosStatus());
+    TTextosCampo::Ligar(*Campo(u"TIPO"_s), TextosTipo());
+    TTextosCampo::Ligar(*Campo(u"LKP_TIPO_ATENDIMENTO"_s), TextosTipoAtendimento(),
+        { .Desconhecido = TTextosCampo::TDesconhecido::GuardaMenosUm });
     TField &entrega = *Campo(u"DATA_FINALIZACAO"_s);
-    entrega.OnSetText = setTexto;
+    entrega.OnSetText = [this](TField *Sender, const QString &pText) { FieldSetText(Sender, pText); };
     entrega.SetEditMask(u"99/99/9999;1; "_s);
     Campo(u"LKP_TIPO_ATENDIMENTO"_s)->SetAlignment(TAlignment::taLeftJustify);
     Campo(u"LKP_RESPONSAVEL"_s)->OnChange = [this](TField *Sender) { SetupFieldEvents(Sender); };
@@ -176,34 +166,13 @@ void TCad_TarefaSuporte::DataSetBeforePost(TDataSet *)
         throw TExceptionValidacao(u"É necessário preencher o campo descrição"_s);
 }
 
-void TCad_TarefaSuporte::FieldGetText(TField *Sender, QString &pText, bool)
-{
-    pText.clear();
-    if (Sender->IsNull())
-        return;
-    if (Nome(Sender, u"STATUS"_s))
-        pText = TextosStatus().value(Sender->AsInteger());
-    else if (Nome(Sender, u"TIPO"_s))
-        pText = TextosTipo().value(Sender->AsInteger());
-    else
-        pText = TextosTipoAtendimento().value(Sender->AsInteger());
-}
-
 void TCad_TarefaSuporte::FieldSetText(TField *Sender, const QString &pText)
 {
-    if (Nome(Sender, u"STATUS"_s))
-        GuardarPosicao(*Sender, TextosStatus(), pText);
-    else if (Nome(Sender, u"TIPO"_s))
-        GuardarPosicao(*Sender, TextosTipo(), pText);
-    else if (Nome(Sender, u"LKP_TIPO_ATENDIMENTO"_s))
-        Sender->SetAsInteger(int(TextosTipoAtendimento().indexOf(pText)));
-    else {
-        const QString data = QString(pText).remove(u' ');
-        if (data == u"//"_s || data.isEmpty())
-            Sender->Clear();
-        else
-            Sender->SetAsDateTime(Rtl::StrToDate(data));
-    }
+    const QString data = QString(pText).remove(u' ');
+    if (data == u"//"_s || data.isEmpty())
+        Sender->Clear();
+    else
+        Sender->SetAsDateTime(Rtl::StrToDate(data));
 }
 
 // ---- attachment -------------------------------------------------------------------------------

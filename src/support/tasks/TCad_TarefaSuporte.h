@@ -53,7 +53,7 @@ protected:
     virtual void SetupFieldEvents(TField *Sender);
     virtual void DataSetNewRecord(TDataSet *pDataSet);
     virtual void DataSetBeforePost(TDataSet *pDataSet);
-    virtual void FieldGetText(TField *Sender, QString &pText, bool pDisplayText);
+    // DATA_FINALIZACAO: blank or the mask's separators only clear it.
     virtual void FieldSetText(TField *Sender, const QString &pText);
 
 private:

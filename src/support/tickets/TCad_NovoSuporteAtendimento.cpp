@@ -58,9 +58,10 @@ void TCad_NovoSuporteAtendimento::CreateAfter()
     TBaseSistema::CreateAfter();
     FDtSet->OnNewRecord = [this](TDataSet *pDataSet) { DataSetNewRecord(pDataSet); };
     TField &grau = *Campo(u"GRAU"_s);
-    grau.OnGetText
-        = [this](TField *Sender, QString &pText, bool pDisplay) { CampoGetTexto(Sender, pText, pDisplay); };
-    grau.OnSetText = [this](TField *Sender, const QString &pText) { CampoSetTexto(Sender, pText); };
+    // An empty text clears the grade, an unknown one stores -1.
+    TTextosCampo::Ligar(grau, TTextosSuporte::Graus(),
+        { .EmBranco = TTextosCampo::TEmBranco::Limpa,
+            .Desconhecido = TTextosCampo::TDesconhecido::GuardaMenosUm });
     grau.SetAlignment(TAlignment::taLeftJustify);
     for (const QString &nome : { u"DATA_INICIAL"_s, u"DATA_FINAL"_s })
         Campo(nome)->SetEditMask(u"99/99/9999 99:99:99;1; "_s);
@@ -90,19 +91,6 @@ void TCad_NovoSuporteAtendimento::DataSetNewRecord(TDataSet *)
     }
     if (grau.IsNull())
         Campo(u"GRAU"_s)->SetAsInteger(1);
-}
-
-void TCad_NovoSuporteAtendimento::CampoGetTexto(TField *Sender, QString &pText, bool)
-{
-    pText = Sender->IsNull() ? QString() : TTextosSuporte::Graus().value(Sender->AsInteger());
-}
-
-void TCad_NovoSuporteAtendimento::CampoSetTexto(TField *Sender, const QString &pText)
-{
-    if (pText.isEmpty())
-        Sender->Clear();
-    else
-        Sender->SetAsInteger(int(TTextosSuporte::Graus().indexOf(pText)));
 }
 
 // ---- attachments ------------------------------------------------------------------------------
@@ -197,8 +185,6 @@ void TCns_NovoSuporteAtendimento::AfterOpenDtSet()
 {
     TBasePesquisa::AfterOpenDtSet();
     TField &grau = FQuery->FieldByName(u"GRAU"_s);
-    grau.OnGetText = [](TField *Sender, QString &pText, bool) {
-        pText = Sender->IsNull() ? QString() : TTextosSuporte::Graus().value(Sender->AsInteger());
-    };
+    TTextosCampo::Mostrar(grau, TTextosSuporte::Graus());
     grau.SetAlignment(TAlignment::taLeftJustify);
 }

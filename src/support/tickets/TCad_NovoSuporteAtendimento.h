@@ -22,8 +22,6 @@ protected:
     // A new interval is the logged-in technician's, with his grade and department, and hands
     // the owning ticket (in edit or insert) to him.
     virtual void DataSetNewRecord(TDataSet *pDataSet);
-    virtual void CampoGetTexto(TField *Sender, QString &pText, bool pDisplayText);
-    virtual void CampoSetTexto(TField *Sender, const QString &pText);
 };
 
 class TCad_NovoSuporteAnexo : public TBaseSistema {

@@ -2,6 +2,7 @@
 
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
+#include "data/dataset/TTextosCampo.h"
 #include "support/setup/TTextosSuporte.h"
 
 #include <QHash>
@@ -12,11 +13,15 @@ namespace TNovoSuporteTextos {
 
 namespace {
 
-// How a column stores its value: an ordinal into its texts, or "S"/"N" for "Sim"/"Não".
-enum class TArmazenamento : quint8 { Ordinal, SimNao };
+// Every coded column of a ticket clears on an empty text; a text outside its list stores -1,
+// except on the flag, which keeps its value.
+constexpr TTextosCampo::TRegras kOrdinal { .EmBranco = TTextosCampo::TEmBranco::Limpa,
+    .Desconhecido = TTextosCampo::TDesconhecido::GuardaMenosUm };
+constexpr TTextosCampo::TRegras kSimNao { .EmBranco = TTextosCampo::TEmBranco::Limpa,
+    .Armazenamento = TTextosCampo::TArmazenamento::SimNao };
 
 struct TColuna {
-    TArmazenamento Armazenamento;
+    TTextosCampo::TRegras Regras;
     const QStringList *Textos;
 };
 
@@ -27,14 +32,14 @@ const QStringList kTipoSistema { u"Genérico"_s, u"Específico"_s };
 const QHash<QString, TColuna> &Colunas()
 {
     static const QHash<QString, TColuna> colunas {
-        { u"STATUS"_s, { TArmazenamento::Ordinal, &Status() } },
-        { u"TIPO_SUPORTE"_s, { TArmazenamento::Ordinal, &Tipos() } },
-        { u"GRAU"_s, { TArmazenamento::Ordinal, &TTextosSuporte::Graus() } },
-        { u"CONTATADO_POR"_s, { TArmazenamento::Ordinal, &Contatos() } },
-        { u"CHK_REPLICACAO"_s, { TArmazenamento::SimNao, &TTextosSuporte::SimNao() } },
-        { u"REPLICACAO_FRANQUIA"_s, { TArmazenamento::Ordinal, &kFranquia } },
-        { u"LKP_TIPO_ATENDIMENTO"_s, { TArmazenamento::Ordinal, &kAtendimento } },
-        { u"LKP_TIPO_SISTEMA"_s, { TArmazenamento::Ordinal, &kTipoSistema } },
+        { u"STATUS"_s, { kOrdinal, &Status() } },
+        { u"TIPO_SUPORTE"_s, { kOrdinal, &Tipos() } },
+        { u"GRAU"_s, { kOrdinal, &TTextosSuporte::Graus() } },
+        { u"CONTATADO_POR"_s, { kOrdinal, &Contatos() } },
+        { u"CHK_REPLICACAO"_s, { kSimNao, &TTextosSuporte::SimNao() } },
+        { u"REPLICACAO_FRANQUIA"_s, { kOrdinal, &kFranquia } },
+        { u"LKP_TIPO_ATENDIMENTO"_s, { kOrdinal, &kAtendimento } },
+        { u"LKP_TIPO_SISTEMA"_s, { kOrdinal, &kTipoSistema } },
     };
     return colunas;
 }
@@ -70,38 +75,17 @@ const QStringList &Contatos()
 bool Texto(const TField &pCampo, QString &pTexto)
 {
     const TColuna *coluna = Coluna(pCampo);
-    if (!coluna)
-        return false;
-    pTexto.clear();
-    if (pCampo.IsNull())
-        return true;
-    if (coluna->Armazenamento == TArmazenamento::SimNao) {
-        const QString valor = pCampo.AsString();
-        if (valor == u"S"_s || valor == u"N"_s)
-            pTexto = coluna->Textos->at(valor == u"S"_s ? 0 : 1);
-        return true;
-    }
-    pTexto = coluna->Textos->value(pCampo.AsInteger());
-    return true;
+    if (coluna)
+        pTexto = TTextosCampo::Texto(*coluna->Textos, pCampo, coluna->Regras);
+    return coluna != nullptr;
 }
 
 bool Codigo(TField &pCampo, const QString &pTexto)
 {
     const TColuna *coluna = Coluna(pCampo);
-    if (!coluna)
-        return false;
-    if (pTexto.isEmpty()) {
-        pCampo.Clear();
-        return true;
-    }
-    const qsizetype posicao = coluna->Textos->indexOf(pTexto);
-    if (coluna->Armazenamento == TArmazenamento::SimNao) {
-        if (posicao >= 0)
-            pCampo.SetAsString(posicao == 0 ? u"S"_s : u"N"_s);
-    } else {
-        pCampo.SetAsInteger(int(posicao));
-    }
-    return true;
+    if (coluna)
+        TTextosCampo::Guardar(*coluna->Textos, pCampo, pTexto, coluna->Regras);
+    return coluna != nullptr;
 }
 
 void Ligar(TDataSet &pDataSet)
@@ -110,8 +94,7 @@ void Ligar(TDataSet &pDataSet)
         TField *campo = pDataSet.FindField(coluna.key());
         if (!campo)
             continue;
-        campo->OnGetText = [](TField *Sender, QString &pText, bool) { Texto(*Sender, pText); };
-        campo->OnSetText = [](TField *Sender, const QString &pText) { Codigo(*Sender, pText); };
+        TTextosCampo::Ligar(*campo, *coluna->Textos, coluna->Regras);
     }
 }
 
