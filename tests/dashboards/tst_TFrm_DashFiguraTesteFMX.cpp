@@ -489,6 +489,8 @@ using EsquemaFigurasTeste = TDashboardTeste;
 TEST_F(EsquemaFigurasTeste, ScriptCompletesTablesThatExistAndRunsAgainUnchanged)
 {
     TBaseDadosPadrao::BD()->Desconectar(true);
+    // The requests' script indexes the column since; a database before the figure cards had neither.
+    Executar(u"drop index IX_REQUISICAO_TESTE_USUARIO"_s);
     Executar(u"alter table REQUISICAO_TESTE drop FK_USUARIO"_s);
     Executar(u"drop index IDX_REQ_TESTE_ANALISE_DATA"_s);
     auto anexo = TestDatabase::Connect(FCaminho);
