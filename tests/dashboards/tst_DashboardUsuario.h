@@ -162,8 +162,8 @@ protected:
         Executar(QStringLiteral("delete from SYS_USUARIO"));
         Executar(QStringLiteral("set generator GEN_SYS_USUARIO to 10"));
         auto anexo = TestSupport::TestDatabase::Connect(FCaminho);
-        for (const char *arquivo :
-            { "demo/029_dashboard.sql", "demo/044_dashboard_testes.sql", "demo/048_dashboard_tarefas.sql" })
+        for (const char *arquivo : { "demo/029_dashboard.sql", "demo/044_dashboard_testes.sql",
+                 "demo/048_dashboard_tarefas.sql", "demo/128_coerencia_tarefas.sql" })
             TDbSchema::ApplyFile(
                 *anexo, QDir(QStringLiteral(CALDRIX_SCHEMA_DIR)).filePath(QString::fromLatin1(arquivo)));
     }

@@ -519,7 +519,7 @@ protected:
         Executar(u"set generator GEN_SYS_USUARIO to 10"_s);
         auto anexo = TestDatabase::Connect(FCaminho);
         for (const char *arquivo : { "demo/029_dashboard.sql", "demo/044_dashboard_testes.sql",
-                 "demo/047_dashboard_figuras_teste.sql" })
+                 "demo/047_dashboard_figuras_teste.sql", "demo/128_coerencia_tarefas.sql" })
             TDbSchema::ApplyFile(
                 *anexo, QDir(QStringLiteral(CALDRIX_SCHEMA_DIR)).filePath(QString::fromLatin1(arquivo)));
         anexo.reset();

@@ -280,7 +280,8 @@ TEST_F(CardsUsuarioDemo, EveryCardShowsTheNewestVersion)
     for (TFrm_ItemDashboardFMX *card :
         std::initializer_list<TFrm_ItemDashboardFMX *> { &tarefas, &pontos, &requisicoes })
         mostrar(*card);
-    EXPECT_EQ(tarefas.Lbl_ParaMim->text(), u"2"_s);
+    // The two tasks handed to him are in development: he started their requests.
+    EXPECT_EQ(tarefas.Lbl_ParaMim->text(), u"0"_s);
     EXPECT_EQ(tarefas.Lbl_Livres->text(), u"3"_s);
     EXPECT_EQ(pontos.Lbl_Atual[0]->text(), u"8"_s);
     EXPECT_EQ(pontos.Lbl_Anterior[0]->text(), u"5"_s);

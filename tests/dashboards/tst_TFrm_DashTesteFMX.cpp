@@ -481,7 +481,8 @@ protected:
         Executar(u"delete from SYS_USUARIO"_s);
         Executar(u"set generator GEN_SYS_USUARIO to 10"_s);
         auto anexo = TestDatabase::Connect(FCaminho);
-        for (const char *arquivo : { "demo/029_dashboard.sql", "demo/044_dashboard_testes.sql" })
+        for (const char *arquivo :
+            { "demo/029_dashboard.sql", "demo/044_dashboard_testes.sql", "demo/128_coerencia_tarefas.sql" })
             TDbSchema::ApplyFile(
                 *anexo, QDir(QStringLiteral(CALDRIX_SCHEMA_DIR)).filePath(QString::fromLatin1(arquivo)));
     }

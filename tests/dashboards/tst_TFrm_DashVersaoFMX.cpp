@@ -238,7 +238,8 @@ protected:
         Executar(u"delete from SYS_USUARIO"_s);
         Executar(u"set generator GEN_SYS_USUARIO to 10"_s);
         auto anexo = TestDatabase::Connect(FCaminho);
-        for (const QString &arquivo : { u"demo/029_dashboard.sql"_s, u"demo/059_dashboard_paineis.sql"_s })
+        for (const QString &arquivo : { u"demo/029_dashboard.sql"_s, u"demo/059_dashboard_paineis.sql"_s,
+                 u"demo/128_coerencia_tarefas.sql"_s })
             TDbSchema::ApplyFile(*anexo, QDir(QStringLiteral(CALDRIX_SCHEMA_DIR)).filePath(arquivo));
         TUsuarioVO &logado = TDadosGerais::getInstance().UsuarioAtual();
         logado.ID = logado.OldID

@@ -1,7 +1,8 @@
 // The demonstration's development requests as the records read them: one task for each stage
-// from development to availability, each in the status its request and version give it; the
-// runs with their error kinds, the free and the assigned analysis row; and new requests, runs
-// and analysis rows numbered after every demonstration row.
+// from development to availability, each in the status its request and version give it, as is
+// every other task with a request; every request loadable; the runs with their error kinds, the
+// free and the assigned analysis row; and new requests, runs and analysis rows numbered after
+// every demonstration row.
 
 #include "../tasks/DemonstracaoDesenvolvimento.h"
 
@@ -31,9 +32,11 @@ protected:
 };
 
 // The task status every request status leads to: 1, 3 and 6 awaiting test, 2 and 7 in test,
-// 4 awaiting the version or available with it, 0 in development.
+// 4 awaiting the version or available with it (and so does 5, the manual written after the
+// test, which moves no task), 0 in development; null for a request without a status.
 const QString kStatusEsperado = u"case R.STATUS when 0 then 5 when 1 then 6 when 3 then 6 when 6 then 6 "
-                                "when 2 then 7 when 7 then 7 when 4 then iif(V.STATUS = 2, 9, 8) end"_s;
+                                "when 2 then 7 when 7 then 7 when 4 then iif(V.STATUS = 2, 9, 8) "
+                                "when 5 then iif(V.STATUS = 2, 9, 8) end"_s;
 
 TEST_F(RequisicoesDemonstracao, UmaTarefaPorEtapaNoStatusQueSuaRequisicaoDa)
 {
@@ -52,6 +55,44 @@ TEST_F(RequisicoesDemonstracao, UmaTarefaPorEtapaNoStatusQueSuaRequisicaoDa)
                     "R.FK_CADASTRO is distinct from T.FK_CADASTRO)"_s)
                   .AsInteger(),
         0);
+}
+
+// Whichever script wrote them, the dashboards' and the catalogues' too: a task whose status
+// contradicts its request would show a stage its request is not in.
+TEST_F(RequisicoesDemonstracao, TodaTarefaComRequisicaoEstaNoStatusQueSuaRequisicaoDa)
+{
+    const QString tarefas
+        = u"from TAREFA T join TAREFA_REQUISICAO TR on TR.FK_TAREFA = T.ID "
+          "join REQUISICAO R on R.ID = TR.FK_REQUISICAO left join VERSAO V on V.ID = R.FK_VERSAO"_s;
+    ASSERT_GT(Valor(u"select count(*) "_s + tarefas).AsInteger(), 0);
+    const QString esperado = u"("_s + kStatusEsperado + u")"_s;
+    const QString descricao
+        = u"T.ID || ' ' || T.ASSUNTO || ': ' || coalesce(cast(T.STATUS as varchar(2)), '-') "
+          "|| ' with request ' || R.ID || ' in ' || coalesce(cast(R.STATUS as varchar(2)), '-') "
+          "|| ', version ' || coalesce(V.DESCRICAO, '-')"_s;
+    EXPECT_EQ(
+        Valor(
+            u"select coalesce(list(%1, '; '), '') %2 where %3 is null or T.STATUS is distinct from %3"_s.arg(
+                descricao, tarefas, esperado))
+            .AsString(),
+        QString());
+}
+
+// The record reads a request only with its customer, system, version and developer.
+TEST_F(RequisicoesDemonstracao, TodaRequisicaoCarregaNoRegistro)
+{
+    const QStringList ids
+        = Valor(u"select list(ID) from (select ID from REQUISICAO order by ID)"_s).AsString().split(u',');
+    ASSERT_GT(ids.size(), 1);
+    std::unique_ptr<TCad_Requisicao> requisicao(TBaseSistema::Create<TCad_Requisicao>(nullptr));
+    QStringList naoCarregadas;
+    for (const QString &id : ids) {
+        requisicao->LoadFromDB({ Variant(id.toInt()) });
+        if (requisicao->DtSet()->IsEmpty() || C(*requisicao, "ID").AsInteger() != id.toInt()
+            || C(*requisicao, "LKP_DESCRICAO_VERSAO").AsString().isEmpty())
+            naoCarregadas << id;
+    }
+    EXPECT_EQ(naoCarregadas, QStringList());
 }
 
 TEST_F(RequisicoesDemonstracao, OsRegistrosLeemAsRequisicoesComTestesEAnalises)
