@@ -153,10 +153,19 @@ TOtr_GlobalAlert::~TOtr_GlobalAlert()
 void TOtr_GlobalAlert::INICIALIZAR()
 {
     FInstancia.reset();
+    FEncerrado = false;
     TAlertasShell &shell = AlertasShell();
-    shell.SetDisplay = [](QLabel *pLabel, QWidget *pShape) { getInstance().SetDisplay(pLabel, pShape); };
-    shell.Inicializa = [] { getInstance().Inicializa(); };
+    shell.SetDisplay = [](QLabel *pLabel, QWidget *pShape) {
+        if (!FEncerrado)
+            getInstance().SetDisplay(pLabel, pShape);
+    };
+    shell.Inicializa = [] {
+        if (!FEncerrado)
+            getInstance().Inicializa();
+    };
     shell.AbrirCentral = [](const TLinksCentral &pLinks) {
+        if (FEncerrado)
+            return;
         TOtr_GlobalAlert &servico = getInstance();
         TfOtr_AlertCentral &central = servico.AlertCentral();
         central.AbrirPainelCentral = pLinks.AbrirPainelCentral;
@@ -184,6 +193,7 @@ TOtr_GlobalAlert &TOtr_GlobalAlert::getInstance()
 
 void TOtr_GlobalAlert::Finalizar()
 {
+    FEncerrado = true;
     FInstancia.reset();
 }
 

@@ -68,7 +68,9 @@ public:
     static void INICIALIZAR();
     static bool isEnabled();
     static TOtr_GlobalAlert &getInstance();
-    // Program end: the delivery thread is stopped and joined and the service freed.
+    // Program end: the delivery thread is stopped and joined and the service freed; the
+    // shell's hooks start no new service afterwards (a main window's deferred start may still
+    // fire while the program ends), until INICIALIZAR runs again.
     static void Finalizar();
     static QString Maquina();
 
@@ -190,6 +192,7 @@ private:
     void RemoverDaLista(int pId);
 
     static std::unique_ptr<TOtr_GlobalAlert> FInstancia;
+    static inline bool FEncerrado = false;
 
     // The default connection. A singleton left to the end of the program outlives it, so the
     // pointer must notice its deletion.

@@ -143,6 +143,9 @@ protected:
     int Entrar(const QString &pNome, TLayout pLayout = TLayout::Classico)
     {
         FMain.reset();
+        // A login here stands for a new start of the program: the alerts' start-up step runs
+        // again, since the end of the last login finished the service for good.
+        TOtr_GlobalAlert::INICIALIZAR();
         EscolherLayout(pLayout);
         FLogin = { pNome, Senha(pNome) };
         if (!T_Login::EfetuarLogin(TLoginTipo::LgnTabela, TLoginTipoPass::TpPass_User)) {

@@ -6,6 +6,7 @@
 #include "TAlertaTeste.h"
 
 #include "data/TAbsEvent.h"
+#include "shell/TAlertasShell.h"
 
 #include <QCryptographicHash>
 #include <QLabel>
@@ -233,6 +234,23 @@ TEST_F(GlobalAlert, TheFirstStartWritesOneRegistrationAnd53TopicsAndTheSecondNot
     EXPECT_EQ(Servico().RegistroId(), registro);
     EXPECT_EQ(Contar(u"select count(*) from ALRT_REGISTRO"_s), 1);
     EXPECT_EQ(Contar(u"select count(*) from ALRT_REGISTRO_TOPICO"_s), 53);
+}
+
+// A main window starts the alerts a moment after it shows; when the program ends first, that
+// start must not raise a new service (its thread would hold the database past the end).
+TEST_F(GlobalAlert, AfterTheEndAMainWindowsDeferredStartRaisesNoService)
+{
+    TAlertasShell::IniciarAlertas(nullptr);
+    ASSERT_TRUE(TOtr_GlobalAlert::isEnabled());
+    ASSERT_NE(Servico().Thread(), nullptr);
+
+    TOtr_GlobalAlert::Finalizar();
+    TAlertasShell::IniciarAlertas(nullptr);
+    EXPECT_FALSE(TOtr_GlobalAlert::isEnabled());
+
+    TOtr_GlobalAlert::INICIALIZAR();
+    TAlertasShell::IniciarAlertas(nullptr);
+    EXPECT_TRUE(TOtr_GlobalAlert::isEnabled());
 }
 
 TEST_F(GlobalAlert, ATypeWhoseScreenTheUserMayNotOpenGetsAClosedTopicAndNoSubscription)
