@@ -3,6 +3,7 @@
 #include "data/TAbsQuery.h"
 #include "data/TPN_DataBase.h"
 #include "development/requests/TRequisicaoTextos.h"
+#include "development/tasks/TTarefaCampos.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,13 +22,11 @@ QString TCns_RequisicaoTeste::RetornaSQL()
 QString TCns_RequisicaoTeste::RetornaFiltro()
 {
     QString filtro;
-    if (RequisicaoID != 0)
-        TPN_DataBase::FiltraNro(filtro, u"rt.FK_REQUISICAO"_s, RequisicaoID, TNumericoFiltro::Igual, true);
+    TTarefaCampos::FiltrarIgual(filtro, u"rt.FK_REQUISICAO"_s, RequisicaoID);
     if (NaoIniciado)
         TPN_DataBase::FiltraNro(
             filtro, u"rt.STATUS"_s, TRequisicaoTextos::kTesteIniciado, TNumericoFiltro::Diferente, true);
-    if (UsuarioID != 0)
-        TPN_DataBase::FiltraNro(filtro, u"rt.FK_USUARIO"_s, UsuarioID, TNumericoFiltro::Igual, true);
+    TTarefaCampos::FiltrarIgual(filtro, u"rt.FK_USUARIO"_s, UsuarioID);
     return filtro;
 }
 
