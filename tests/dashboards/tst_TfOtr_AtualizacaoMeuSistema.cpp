@@ -6,7 +6,10 @@
 #include "tst_CartaoMeuSistemaTeste.h"
 
 #include "access/Tf_Log.h"
+#include "core/IMainForm.h"
 #include "dashboards/TfOtr_AtualizacaoMeuSistema.h"
+#include "shell/TAlertCommon.h"
+#include "shell/TOtr_GlobalSearchMenu.h"
 #include "widgets/TPNControles.h"
 
 #include <QMenu>
@@ -270,6 +273,38 @@ TEST_F(MeuSistema, DefaultPutsEveryCardBack)
     EXPECT_EQ(suporte->size(), QSize(350, 300));
     EXPECT_EQ(CartaoDe(kBanco.Descricao)->Color(), 0x8000);
     EXPECT_EQ(Atualizacoes(), (QList<int> { 1, 1, 0, 1 }));
+}
+
+TEST_F(MeuSistema, TypingALetterOpensTheGlobalSearchWithIt)
+{
+    TOtr_GlobalSearchMenu::INICIALIZAR();
+    TfOtr_AtualizacaoMeuSistema &form = Abrir(Padrao());
+    QTest::keyClick(&form, Qt::Key_R);
+    EXPECT_FALSE(TOtr_GlobalSearchMenu::Existe()) << "no search while the menu index is empty";
+
+    auto evento = std::make_unique<GlobalSearch::TEventos>();
+    evento->Caption = u"Requisições"_s;
+    TOtr_GlobalSearchMenu::getInstance().Adicionar(std::move(evento));
+    QTest::keyClick(&form, Qt::Key_Escape);
+    TAlertCommon *popup = TOtr_GlobalSearchMenu::getInstance().MenuCentral();
+    EXPECT_FALSE(popup->isVisible());
+    QTest::keyClick(&form, Qt::Key_R);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(dynamic_cast<IGlobalSearch *>(popup)->getPesquisaText(), u"r"_s);
+    TOtr_GlobalSearchMenu::INICIALIZAR();
+}
+
+TEST_F(MeuSistema, TheTimerRunsOnlyWhileThePanelIsActive)
+{
+    TfOtr_AtualizacaoMeuSistema &form = Abrir(Padrao());
+    QWidget outra;
+    outra.show();
+    outra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+    EXPECT_FALSE(form.Timer()->isActive());
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(form.Timer()->isActive());
 }
 
 } // namespace
