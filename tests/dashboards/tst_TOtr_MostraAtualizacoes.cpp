@@ -101,7 +101,8 @@ TEST_F(NotasDaVersao, YesOpensThePageAndIsNotAskedAgainForThatVersion)
 {
     EXPECT_EQ(Responder(u"3.05.12"_s, "Btn_Sim"), mrYes);
     EXPECT_TRUE(FMostrou);
-    EXPECT_EQ(FAbertos, QStringList { u"https://site.exemplo.com.br/category/alteracoes-de-versoes/versao-3-05-12/"_s });
+    EXPECT_EQ(FAbertos,
+        QStringList { u"https://site.exemplo.com.br/category/alteracoes-de-versoes/versao-3-05-12/"_s });
     EXPECT_EQ(Lembrado(u"3.05.12"_s), u"S"_s);
 
     EXPECT_EQ(Responder(u"3.05.12"_s, "Btn_Sim"), mrNo);

@@ -27,14 +27,15 @@ const TDefCartao kVersoes { u"Ultimas versões lançadas"_s, u"{22222222-2222-22
     TTamanho::Tm_M, 355, 0, true };
 const TDefCartao kSuporte { u"Meus Suportes Externos"_s, u"{33333333-3333-3333-3333-333333333333}"_s,
     TTamanho::Tm_M, 610, 0, false };
-const TDefCartao kBanco { u"Banco de Horas"_s, u"{44444444-4444-4444-4444-444444444444}"_s, TTamanho::Tm_P, 713, 0,
-    true };
+const TDefCartao kBanco { u"Banco de Horas"_s, u"{44444444-4444-4444-4444-444444444444}"_s, TTamanho::Tm_P,
+    713, 0, true };
 
 TCartaoMeuSistema Cartao(const TDefCartao &pDef, bool pPermitido = true)
 {
-    return TCartaoMeuSistema { u"TCartaoTeste"_s, u"Erro ao carregar "_s + pDef.Descricao,
-        [pPermitido] { return pPermitido; },
-        [pDef](QWidget *AOwner) -> TFrm_AtualizacaoItem * { return CriarCartao<TCartaoTeste>(AOwner, pDef); } };
+    return TCartaoMeuSistema {
+        u"TCartaoTeste"_s, u"Erro ao carregar "_s + pDef.Descricao, [pPermitido] { return pPermitido; },
+        [pDef](QWidget *AOwner) -> TFrm_AtualizacaoItem * { return CriarCartao<TCartaoTeste>(AOwner, pDef); }
+    };
 }
 
 TCartaoMeuSistema CartaoQueFalha()
@@ -85,14 +86,16 @@ protected:
     TCartaoTeste *CartaoDe(const QString &pDescricao) const
     {
         TPNPanel *painel = Painel(pDescricao);
-        return painel ? static_cast<TCartaoTeste *>(TfOtr_AtualizacaoMeuSistema::CartaoDoPainel(painel)) : nullptr;
+        return painel ? static_cast<TCartaoTeste *>(TfOtr_AtualizacaoMeuSistema::CartaoDoPainel(painel))
+                      : nullptr;
     }
 
     QList<int> Atualizacoes() const
     {
         QList<int> contagens;
         for (TPNPanel *painel : FForm->Paineis())
-            contagens << static_cast<TCartaoTeste *>(TfOtr_AtualizacaoMeuSistema::CartaoDoPainel(painel))->Atualizacoes;
+            contagens << static_cast<TCartaoTeste *>(TfOtr_AtualizacaoMeuSistema::CartaoDoPainel(painel))
+                             ->Atualizacoes;
         return contagens;
     }
 
@@ -122,8 +125,8 @@ protected:
 
 TEST_F(MeuSistema, ANewUserSeesThePermittedCardsAtTheirDefaultPlaces)
 {
-    TfOtr_AtualizacaoMeuSistema &form = Abrir(
-        { Cartao(kErros), Cartao(kVersoes, false), Cartao(kSuporte), Cartao(kBanco) });
+    TfOtr_AtualizacaoMeuSistema &form
+        = Abrir({ Cartao(kErros), Cartao(kVersoes, false), Cartao(kSuporte), Cartao(kBanco) });
     EXPECT_EQ(form.Caption(), u"Meu Sistema"_s);
     ASSERT_EQ(form.Controle()->Count(), 3) << "the card without permission is never made";
     EXPECT_EQ(form.Paineis().size(), 3);
@@ -185,8 +188,9 @@ TEST_F(MeuSistema, TheArrangementStaysFromOneOpeningToTheNext)
     Fechar();
 
     const auto gravado = [this](const TDefCartao &pDef, const char *pParametro) {
-        return Valor(u"select VALOR from SYS_ATUALIZACAO where FK_SYS_USUARIO = 1 and UUID = '%1' and PARAMETRO = '%2'"_s
-                         .arg(pDef.UUID, QString::fromLatin1(pParametro)))
+        return Valor(
+            u"select VALOR from SYS_ATUALIZACAO where FK_SYS_USUARIO = 1 and UUID = '%1' and PARAMETRO = '%2'"_s
+                .arg(pDef.UUID, QString::fromLatin1(pParametro)))
             .AsString();
     };
     EXPECT_EQ(gravado(kBanco, "LEFT"), u"513"_s);
@@ -205,10 +209,12 @@ TEST_F(MeuSistema, TheArrangementStaysFromOneOpeningToTheNext)
 TEST_F(MeuSistema, AGarbledStoredPlaceGivesWayToTheDefault)
 {
     int id = 0;
-    for (const auto &[parametro, valor] : { std::pair { "LEFT", "meio" }, { "TOP", "77" }, { "COR", "AZULZINHO" } })
-        Executar(u"insert into SYS_ATUALIZACAO (ID, FK_SYS_USUARIO, UUID, PARAMETRO, VALOR) values (%1, 1, '%2', '%3', '%4')"_s
-                     .arg(++id)
-                     .arg(kVersoes.UUID, QString::fromLatin1(parametro), QString::fromLatin1(valor)));
+    for (const auto &[parametro, valor] :
+        { std::pair { "LEFT", "meio" }, { "TOP", "77" }, { "COR", "AZULZINHO" } })
+        Executar(
+            u"insert into SYS_ATUALIZACAO (ID, FK_SYS_USUARIO, UUID, PARAMETRO, VALOR) values (%1, 1, '%2', '%3', '%4')"_s
+                .arg(++id)
+                .arg(kVersoes.UUID, QString::fromLatin1(parametro), QString::fromLatin1(valor)));
     Abrir(Padrao());
     EXPECT_EQ(Painel(kVersoes.Descricao)->pos(), QPoint(355, 77));
 }
@@ -244,7 +250,8 @@ TEST_F(MeuSistema, TheShowMenuSwitchesCardsOneAfterTheOther)
     ClicarNoMenu(kSuporte.Descricao);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Painel(kSuporte.Descricao)->isHidden(); }, 5000));
     EXPECT_EQ(Atualizacoes(), (QList<int> { 1, 1, 1, 1 })) << "showing one refreshes every shown card";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.MenuVisible()->isVisible(); }, 5000)) << "the menu comes back";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.MenuVisible()->isVisible(); }, 5000))
+        << "the menu comes back";
     EXPECT_EQ(ItensDoMenu().at(2), u"Meus Suportes Externos:S"_s);
 
     ClicarNoMenu(kErros.Descricao);
