@@ -191,6 +191,8 @@ void TfOtr_AtualizacaoMeuSistema::FormCreate(const QList<TCartaoMeuSistema> &pCa
     cores.FontName = u"Segoe UI Light"_s;
     TPN_Interface::SetupInterface(this, cores);
     TPN_Tema::Pintar(Pn_Topo, clBlack);
+    for (TPNImage *botao : { Btn_Atualizar, Btn_Exibir, Btn_ExibirTodos })
+        TPN_Tema::Pintar(botao, clBlack);
     for (TPNLabel *label : { Lbl_Titulo, Lbl_Atualizar, Lbl_Exibir, Lbl_ExibirTodos })
         TPN_Tema::CorFonte(label, clWhite);
     QFont titulo = Lbl_Titulo->font();

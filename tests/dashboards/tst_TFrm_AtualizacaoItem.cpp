@@ -251,6 +251,8 @@ TEST_F(CartaoMeuSistema, TheColourIconTakesThePickedColourAndEscapeChangesNothin
         QTest::keyClick(intensidade, Qt::Key_Down);
         QTest::keyClick(intensidade, Qt::Key_Down);
         ASSERT_EQ(intensidade->currentText(), u"900"_s);
+        // For a person to look at.
+        seletor.grab().save(u"SeletorCoresCartao.png"_s);
         auto *azul = qobject_cast<QWidget *>(seletor.FindComponent(u"Lbl_Azul"_s));
         ASSERT_TRUE(azul);
         QTest::mouseClick(azul, Qt::LeftButton);

@@ -154,6 +154,8 @@ TEST_F(MeuSistema, ANewUserSeesThePermittedCardsAtTheirDefaultPlaces)
     EXPECT_FALSE(form.Log()->isVisible());
     EXPECT_EQ(form.Timer()->interval(), 300000);
     EXPECT_TRUE(form.Timer()->isActive());
+    // For a person to look at.
+    form.grab().save(u"MeuSistema.png"_s);
 }
 
 TEST_F(MeuSistema, ACardThatFailsIsListedAndTheOthersWork)
