@@ -40,7 +40,7 @@ QString NomeVersao(TAbsTransaction &pTransacao, int pVersao)
 
 } // namespace
 
-TJanelaVersao TJanelaVersao::Ler(TAbsTransaction &pTransacao, int pVersao, int pEtapaFim)
+TJanelaAcompanhamento TJanelaAcompanhamento::Ler(TAbsTransaction &pTransacao, int pVersao, int pEtapaFim)
 {
     const Variant inicio = Marco(pTransacao, pVersao, u"CAST(DATA_HORA AS DATE)"_s, TVersaoEtapa::VrsEt_Desenvolvimento);
     if (inicio.IsNullOrEmpty())
@@ -52,7 +52,7 @@ TJanelaVersao TJanelaVersao::Ler(TAbsTransaction &pTransacao, int pVersao, int p
         fim.IsNullOrEmpty() ? pTransacao.AbsDataBase()->GetDateTime() : fim.AsDateTime() };
 }
 
-void TJanelaVersao::Filtrar(QString &pFiltro, const QString &pExpressao) const
+void TJanelaAcompanhamento::Filtrar(QString &pFiltro, const QString &pExpressao) const
 {
     TPN_DataBase::FiltraData(pFiltro, pExpressao, Inicio, Fim);
 }

@@ -24,14 +24,14 @@ QString Coluna(const QString &pVersao);
 
 } // namespace TVersaoEtapa
 
-struct TJanelaVersao {
+struct TJanelaAcompanhamento {
     TDate Inicio = 0;
     TDate Fim = 0;
 
     // The window of pVersao read in pTransacao: from the day of its log row of stage 0 to the
     // day of its log row of stage pEtapaFim, or to today while it has none. A version without the
     // stage-0 row has no window: TExceptionValidacao names it.
-    static TJanelaVersao Ler(TAbsTransaction &pTransacao, int pVersao, int pEtapaFim);
+    static TJanelaAcompanhamento Ler(TAbsTransaction &pTransacao, int pVersao, int pEtapaFim);
 
     // "pExpressao between" the two days, as date literals.
     void Filtrar(QString &pFiltro, const QString &pExpressao) const;

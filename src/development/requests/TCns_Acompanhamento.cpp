@@ -130,7 +130,7 @@ void TCns_EtapaAcompanhamento::FiltrarEquipe(QString &pFiltro, const QString &pC
 void TCns_EtapaAcompanhamento::FiltrarJanela(QString &pFiltro, const QString &pExpressao, int pEtapaFim) const
 {
     if (FVersao != 0)
-        TJanelaVersao::Ler(*Transaction(), FVersao, pEtapaFim).Filtrar(pFiltro, pExpressao);
+        TJanelaAcompanhamento::Ler(*Transaction(), FVersao, pEtapaFim).Filtrar(pFiltro, pExpressao);
 }
 
 QString TCns_EtapaAcompanhamento::JuncaoItens(const QString &pTarefa, bool pTodos)
@@ -182,7 +182,7 @@ QString TCns_TarefaDesenvolvimento::RetornaSQL()
                             "percentual, "_s
         + kColunasTarefa.arg(QString(), TVersaoEtapa::Coluna(u"Tar.FK_VERSAO"_s))
         + u",\n  ( coalesce(DesReq.NOME,US.NOME) ) DESENVOLVEDOR, Req.DATA_FIM, Req.STATUS STATUS_REQUISICAO"_s;
-    const auto ramo = [&](const QString &pRequisicao) {
+    const auto ramo = [&](const QString &pRequisicao) -> QString {
         return colunas + kJuncoesTarefa.arg(pRequisicao, JuncaoItens(u"Tar"_s, TodosOsItens())) + u'\n'
             + contagem.arg(FProjeto).arg(QString(), u"total"_s) + u'\n'
             + contagem.arg(FProjeto).arg(

@@ -54,7 +54,7 @@ QString TCns_TarefaPontuacao::RetornaFiltro()
     QString filtro;
     TTarefaCampos::FiltrarIgual(filtro, u"T.FK_EQUIPE"_s, FEquipe);
     if (FVersao != 0) {
-        TJanelaVersao janela = TJanelaVersao::Ler(*Transaction(), FVersao, TVersaoEtapa::VrsEt_Teste);
+        TJanelaAcompanhamento janela = TJanelaAcompanhamento::Ler(*Transaction(), FVersao, TVersaoEtapa::VrsEt_Teste);
         janela.Fim = Rtl::IncDay(janela.Fim, -1);
         janela.Filtrar(filtro, u"CAST(R.DATA_FIM  AS DATE)"_s);
     }
