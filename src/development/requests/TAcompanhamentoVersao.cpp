@@ -42,12 +42,14 @@ QString NomeVersao(TAbsTransaction &pTransacao, int pVersao)
 
 TJanelaAcompanhamento TJanelaAcompanhamento::Ler(TAbsTransaction &pTransacao, int pVersao, int pEtapaFim)
 {
-    const Variant inicio = Marco(pTransacao, pVersao, u"CAST(DATA_HORA AS DATE)"_s, TVersaoEtapa::VrsEt_Desenvolvimento);
+    const Variant inicio
+        = Marco(pTransacao, pVersao, u"CAST(DATA_HORA AS DATE)"_s, TVersaoEtapa::VrsEt_Desenvolvimento);
     if (inicio.IsNullOrEmpty())
         throw TExceptionValidacao(
             u"A versão %1 não tem a data de entrada em desenvolvimento no seu histórico."_s.arg(
                 NomeVersao(pTransacao, pVersao)));
-    const Variant fim = Marco(pTransacao, pVersao, u"COALESCE(CAST(DATA_HORA AS DATE), CURRENT_DATE)"_s, pEtapaFim);
+    const Variant fim
+        = Marco(pTransacao, pVersao, u"COALESCE(CAST(DATA_HORA AS DATE), CURRENT_DATE)"_s, pEtapaFim);
     return { inicio.AsDateTime(),
         fim.IsNullOrEmpty() ? pTransacao.AbsDataBase()->GetDateTime() : fim.AsDateTime() };
 }

@@ -67,7 +67,8 @@ left join REQUISICAO Req on Req.ID = Tr.FK_REQUISICAO
 // The dates a row of each kind is placed in a version's window or a period by.
 const QString kInicioTarefa = u"COALESCE(CAST(REQ.DATA_INICIO  AS DATE), CAST(TrIt.DATA_ANALISE AS DATE))"_s;
 const QString kFimTarefa = u"COALESCE(CAST(REQ.DATA_FIM  AS DATE), CAST(TrIt.DATA_ANALISE AS DATE))"_s;
-const QString kInicioRequisicao = u"COALESCE(CAST(R.DATA_INICIO  AS DATE), CAST(TrIt.DATA_ANALISE AS DATE))"_s;
+const QString kInicioRequisicao
+    = u"COALESCE(CAST(R.DATA_INICIO  AS DATE), CAST(TrIt.DATA_ANALISE AS DATE))"_s;
 const QString kFimRequisicao = u"COALESCE(CAST(R.DATA_FIM  AS DATE), CAST(TrIt.DATA_ANALISE AS DATE))"_s;
 
 QString Numeros(std::initializer_list<int> pValores)
@@ -83,7 +84,8 @@ void FiltrarStatus(QString &pFiltro, const QString &pTarefa, std::initializer_li
     TPN_DataBase::Filtro(pFiltro, pTarefa + u".STATUS in ("_s + Numeros(pStatus) + u')', true);
 }
 
-constexpr std::initializer_list<int> kEmDesenvolvimento = { TrfSts_EmDesenvolvimento, TrfSts_AguardandoDesenvolvimento };
+constexpr std::initializer_list<int> kEmDesenvolvimento
+    = { TrfSts_EmDesenvolvimento, TrfSts_AguardandoDesenvolvimento };
 constexpr std::initializer_list<int> kFinalizadas
     = { TrfSts_AguardandoTeste, TrfSts_EmTeste, TrfSts_AguardandoVersao, TrfSts_Disponivel };
 
@@ -135,8 +137,9 @@ void TCns_EtapaAcompanhamento::FiltrarJanela(QString &pFiltro, const QString &pE
 
 QString TCns_EtapaAcompanhamento::JuncaoItens(const QString &pTarefa, bool pTodos)
 {
-    return pTodos ? u"left join TAREFA_ITEM TrIt on TrIt.FK_TAREFA = %1.ID"_s.arg(pTarefa)
-                  : u"inner join TAREFA_ITEM TrIt on TrIt.FK_TAREFA = %1.ID and TrIt.STATUS = 1"_s.arg(pTarefa);
+    return pTodos
+        ? u"left join TAREFA_ITEM TrIt on TrIt.FK_TAREFA = %1.ID"_s.arg(pTarefa)
+        : u"inner join TAREFA_ITEM TrIt on TrIt.FK_TAREFA = %1.ID and TrIt.STATUS = 1"_s.arg(pTarefa);
 }
 
 void TCns_EtapaDesenvolvimento::LimpaFiltro()
@@ -190,7 +193,8 @@ QString TCns_TarefaDesenvolvimento::RetornaSQL()
                 u"Finalizado"_s);
     };
     const QString filtro = RetornaFiltro();
-    const QString primeiro = ramo(kRequisicaoDaTarefa) + (filtro.isEmpty() ? QString() : u"\nwhere "_s + filtro);
+    const QString primeiro
+        = ramo(kRequisicaoDaTarefa) + (filtro.isEmpty() ? QString() : u"\nwhere "_s + filtro);
     // The tasks a failed test sent back, whatever the version's window. On the project screen
     // they are the project's too.
     QString devolvidas = u"where (1=1"_s;
@@ -227,8 +231,9 @@ void TCns_TarefaDesenvolvimento::AfterOpenDtSet()
 
 QString TCns_TarefaAguardandoDesenvolvimento::RetornaSQL()
 {
-    return Montar(u"select Tar.DATA_ENTREGA, "_s + kColunasTarefa.arg(QString(), TVersaoEtapa::Coluna(u"Tar.FK_VERSAO"_s))
-            + u",\n  "_s + DesenvolvedorRepassado(u"Tar"_s, u"Tr"_s, u"US"_s) + u" DesenvolvedorRepassado"_s
+    return Montar(u"select Tar.DATA_ENTREGA, "_s
+            + kColunasTarefa.arg(QString(), TVersaoEtapa::Coluna(u"Tar.FK_VERSAO"_s)) + u",\n  "_s
+            + DesenvolvedorRepassado(u"Tar"_s, u"Tr"_s, u"US"_s) + u" DesenvolvedorRepassado"_s
             + kJuncoesTarefa.arg(kRequisicaoDaTarefa, JuncaoItens(u"Tar"_s)),
         u" order by Tar.DATA_SOLICITACAO  desc"_s);
 }
@@ -259,7 +264,8 @@ void TCns_TarefaFinalizada::LimpaFiltro()
 
 QString TCns_TarefaFinalizada::RetornaSQL()
 {
-    return Montar(u"select "_s + kColunasTarefa.arg(u" Tar.REUNIAO_VERSAO,"_s, TVersaoEtapa::Coluna(u"Tar.FK_VERSAO"_s))
+    return Montar(u"select "_s
+            + kColunasTarefa.arg(u" Tar.REUNIAO_VERSAO,"_s, TVersaoEtapa::Coluna(u"Tar.FK_VERSAO"_s))
             + u",\n  ( coalesce(DesReq.NOME,US.NOME) ) DESENVOLVEDOR, Req.DATA_FIM"_s
             + kJuncoesTarefa.arg(kRequisicaoDaTarefa, JuncaoItens(u"Tar"_s)),
         u" order by Tar.DATA_SOLICITACAO  desc"_s);
@@ -287,7 +293,8 @@ void TCns_TarefaFinalizada::AfterOpenDtSet()
 
 QString TCns_ReqDesenvolvimentoAcompanhamento::RetornaSQL()
 {
-    return Montar(kRequisicoes.arg(JuncaoItens(u"T"_s, TodosOsItens())), u" Order by 1, R.DATA_INICIO DESC"_s);
+    return Montar(
+        kRequisicoes.arg(JuncaoItens(u"T"_s, TodosOsItens())), u" Order by 1, R.DATA_INICIO DESC"_s);
 }
 
 QString TCns_ReqDesenvolvimentoAcompanhamento::RetornaFiltro()
@@ -330,7 +337,8 @@ void TCns_ReqFinalizadaAcompanhamento::AfterOpenDtSet()
 
 QString TCns_TarefaLogDesenvAcompanhamento::RetornaSQL()
 {
-    return Montar(kHistorico.arg(JuncaoItens(u"TAR"_s, TodosOsItens())), u"Order by TL.FK_TAREFA, TL.DATA_HORA DESC"_s);
+    return Montar(
+        kHistorico.arg(JuncaoItens(u"TAR"_s, TodosOsItens())), u"Order by TL.FK_TAREFA, TL.DATA_HORA DESC"_s);
 }
 
 QString TCns_TarefaLogDesenvAcompanhamento::RetornaFiltro()

@@ -72,8 +72,9 @@ TCns_Requisicao::TCns_Requisicao(QObject *AOwner, TAbsDataBase *pBase)
 QString TCns_Requisicao::RetornaSQL()
 {
     const QString doTester = JuncoesDeTeste() ? u" and X.FK_USUARIO = %1"_s.arg(UsuarioLogado()) : QString();
-    const QString execucao = u"RT.ID = (select max(X.ID) from REQUISICAO_TESTE X where X.FK_REQUISICAO = R.ID%1)"_s
-                                 .arg(doTester);
+    const QString execucao
+        = u"RT.ID = (select max(X.ID) from REQUISICAO_TESTE X where X.FK_REQUISICAO = R.ID%1)"_s.arg(
+            doTester);
     const QString analise = JuncoesDeTeste()
         ? u"(R.ID = RTA.FK_REQUISICAO) and (RTA.STATUS_TESTE <> %1)"_s.arg(kAnaliseRecusada)
         : u"RTA.ID = (select max(Y.ID) from REQUISICAO_TESTE_ANALISE Y where Y.FK_REQUISICAO = R.ID)"_s;
@@ -86,8 +87,9 @@ QString TCns_Requisicao::RetornaSQL()
         sql += u"\nWhere "_s + filtro;
     sql += u'\n' + kAgrupamento + u'\n';
     return sql
-        + (OrdemDeTeste() ? u"Order by T.DIFICULDADE_ESTIMADA Desc, 1, R.STATUS DESC, LKP_DESCRICAO_VERSAO Desc"_s
-                          : u"Order by 1, R.DATA_INICIO Desc"_s);
+        + (OrdemDeTeste()
+                ? u"Order by T.DIFICULDADE_ESTIMADA Desc, 1, R.STATUS DESC, LKP_DESCRICAO_VERSAO Desc"_s
+                : u"Order by 1, R.DATA_INICIO Desc"_s);
 }
 
 QString TCns_Requisicao::RetornaFiltro()
@@ -101,8 +103,8 @@ QString TCns_Requisicao::RetornaFiltro()
         TPN_DataBase::FiltraNro(filtro, u"R.STATUS"_s, Status, TNumericoFiltro::Igual, true);
     if (FiltraStatus)
         TPN_DataBase::Filtro(filtro,
-            u"R.STATUS in (%1)"_s.arg(Numeros(
-                { ReqSt_Teste, ReqSt_ReavaliadoTeste, ReqSt_ErroContestado, ReqSt_TesteIniciado, ReqSt_ErroTeste })),
+            u"R.STATUS in (%1)"_s.arg(Numeros({ ReqSt_Teste, ReqSt_ReavaliadoTeste, ReqSt_ErroContestado,
+                ReqSt_TesteIniciado, ReqSt_ErroTeste })),
             true);
     if (FiltraUsuarioLogado)
         TPN_DataBase::FiltraNro(filtro, u"R.FK_PROGRAMADOR"_s, UsuarioLogado(), TNumericoFiltro::Igual, true);
@@ -115,7 +117,8 @@ QString TCns_Requisicao::RetornaFiltro()
                 filtro, u"RTA.FK_USUARIO_TESTE"_s, UsuarioLogado(), TNumericoFiltro::Igual, true);
         TPN_DataBase::FiltraNro(filtro, u"RTA.STATUS"_s, TRequisicaoAnaliseStatus::ReqSt_AnaliseAprovada,
             TNumericoFiltro::Igual, true);
-        TPN_DataBase::FiltraNro(filtro, u"RTA.STATUS_TESTE"_s, kAnaliseRecusada, TNumericoFiltro::Diferente, true);
+        TPN_DataBase::FiltraNro(
+            filtro, u"RTA.STATUS_TESTE"_s, kAnaliseRecusada, TNumericoFiltro::Diferente, true);
     }
     FiltrarIgual(filtro, u"SuT.ID"_s, Tester);
     FiltrarIgual(filtro, u"SuA.ID"_s, TesterAnalise);
@@ -126,7 +129,8 @@ QString TCns_Requisicao::RetornaFiltro()
             TPN_DataBase::FiltraData(filtro, u"Cast (R.DATA_INICIO as Date)"_s, DataIni, DataFim);
     } else {
         if (DataIni != 0)
-            TPN_DataBase::FiltraData(filtro, u"Cast (R.DATA_INICIO as Date)"_s, DataIni, TNumericoFiltro::Igual);
+            TPN_DataBase::FiltraData(
+                filtro, u"Cast (R.DATA_INICIO as Date)"_s, DataIni, TNumericoFiltro::Igual);
         if (DataFim != 0)
             TPN_DataBase::FiltraData(filtro, u"cast (R.DATA_FIM as Date)"_s, DataFim, TNumericoFiltro::Igual);
     }
@@ -194,8 +198,9 @@ void TCns_Requisicao::AfterOpenDtSet()
         FQuery->FieldByName(u"LKP_STATUS_ANALISE_TESTE"_s), TRequisicaoTextos::AnaliseStatusTeste());
     TField &testeres = FQuery->FieldByName(u"LKP_ANALISE_TESTERES"_s);
     testeres.SetVisible(false);
-    FQuery->FieldByName(u"LKP_ANALISE_TESTER"_s).OnGetText = [&testeres](TField *pCampo, QString &pTexto, bool) {
-        pTexto = pCampo->IsNull() ? QString() : testeres.AsString();
-    };
+    FQuery->FieldByName(u"LKP_ANALISE_TESTER"_s).OnGetText
+        = [&testeres](TField *pCampo, QString &pTexto, bool) {
+              pTexto = pCampo->IsNull() ? QString() : testeres.AsString();
+          };
     FQuery->First();
 }

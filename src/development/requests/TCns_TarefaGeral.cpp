@@ -16,7 +16,8 @@ namespace {
 
 // %1 the version's stage, %2 the handed-over developer, %3 the urgency. RISCO stays column 26:
 // the urgency order names it by number.
-const QString kSelect = uR"(select Tar.DATA_ENTREGA, Tar.REUNIAO_VERSAO, Tar.ID, Tar.FK_CADASTRO, Tar.FK_USUARIO,
+const QString kSelect
+    = uR"(select Tar.DATA_ENTREGA, Tar.REUNIAO_VERSAO, Tar.ID, Tar.FK_CADASTRO, Tar.FK_USUARIO,
   Tar.FK_SISTEMA, Tar.CONTATO_CLIENTE, Tar.CONTATO_EMAIL, Coalesce(Req.FK_SISTEMA, Tar.FK_SISTEMA) FK_SISTEMA_GERAL,
   Coalesce(Req.FK_VERSAO,  Tar.FK_VERSAO) FK_VERSAO, Tr.FK_REQUISICAO, Tar.TIPO Tipo, Cli.RAZAO_SOCIAL Cliente,
   Tar.DATA_SOLICITACAO DataSolicitacao, Tar.DATA_FINALIZACAO DataFinalizacao, Tar.ASSUNTO TarefaAssunto,
@@ -37,7 +38,8 @@ left join SYS_USUARIO UsuP on UsuP.ID = Tr.FK_DESENVOLVEDOR)"_s;
 
 // Some item of the task whose solicitation or analysis holds %1 (a quoted pattern), compared
 // without regard to case.
-const QString kDescricao = uR"(exists(select ti.DESCRICAO_SOLICITACAO from TAREFA_ITEM ti where (ti.FK_TAREFA = tar.id) and (cast(ti.DESCRICAO_SOLICITACAO as blob character set win1252) collate win_ptbr like UPPER(%1) or  cast(ti.DESCRICAO_ANALISE as blob character set win1252) collate win_ptbr like UPPER(%1))))"_s;
+const QString kDescricao
+    = uR"(exists(select ti.DESCRICAO_SOLICITACAO from TAREFA_ITEM ti where (ti.FK_TAREFA = tar.id) and (cast(ti.DESCRICAO_SOLICITACAO as blob character set win1252) collate win_ptbr like UPPER(%1) or  cast(ti.DESCRICAO_ANALISE as blob character set win1252) collate win_ptbr like UPPER(%1))))"_s;
 
 QString Contem(const QString &pTexto)
 {
@@ -55,8 +57,8 @@ TCns_TarefaGeral::TCns_TarefaGeral(QObject *AOwner, TAbsDataBase *pBase)
 QString TCns_TarefaGeral::RetornaSQL()
 {
     using namespace TTarefaStatus;
-    const QString risco = Urgencia(u"Tar"_s,
-        u"Tar.STATUS in (%1, %2)"_s.arg(TrfSts_AguardandoAnalise).arg(TrfSts_AguardandoReanalise));
+    const QString risco = Urgencia(
+        u"Tar"_s, u"Tar.STATUS in (%1, %2)"_s.arg(TrfSts_AguardandoAnalise).arg(TrfSts_AguardandoReanalise));
     QString sql = kSelect.arg(TVersaoEtapa::Coluna(u"Tar.FK_VERSAO"_s),
         DesenvolvedorRepassado(u"Tar"_s, u"Tr"_s, u"UsuP"_s), risco);
     const QString filtro = RetornaFiltro();
@@ -64,7 +66,7 @@ QString TCns_TarefaGeral::RetornaSQL()
         sql += u"\nwhere "_s + filtro;
     return sql
         + (FOrdenacao == TOrderTarefa::TOrderTrf_Risco ? u" order by 26  desc"_s
-                                                        : u" order by Tar.DATA_SOLICITACAO  desc"_s);
+                                                       : u" order by Tar.DATA_SOLICITACAO  desc"_s);
 }
 
 QString TCns_TarefaGeral::RetornaFiltro()
@@ -94,7 +96,8 @@ QString TCns_TarefaGeral::RetornaFiltro()
     // The end day whole, and not a moment of the next one.
     if (TPN_Date::PeriodoValido(FDataIni, FDataFin)) {
         TPN_DataBase::FiltraData(filtro, u"Tar.DATA_SOLICITACAO"_s, FDataIni, TNumericoFiltro::MaiorOuIgual);
-        TPN_DataBase::FiltraData(filtro, u"Tar.DATA_SOLICITACAO"_s, Rtl::IncDay(FDataFin, 1), TNumericoFiltro::Menor);
+        TPN_DataBase::FiltraData(
+            filtro, u"Tar.DATA_SOLICITACAO"_s, Rtl::IncDay(FDataFin, 1), TNumericoFiltro::Menor);
     }
     // On the task's own team column: the team table is joined for its name only.
     if (!FEquipes.isEmpty())

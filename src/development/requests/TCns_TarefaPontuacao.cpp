@@ -25,7 +25,8 @@ GROUP BY 1,2,3,4)"_s;
 // The names of the task types 0 to 4; the others share one unnamed row.
 QString NomeDoTipo()
 {
-    static const char *const nomes[] = { "Erros", "Novas Funções", "Importações", "Erros Críticos", "Configuração" };
+    static const char *const nomes[]
+        = { "Erros", "Novas Funções", "Importações", "Erros Críticos", "Configuração" };
     QString casos;
     for (int tipo = 0; tipo < int(std::size(nomes)); ++tipo)
         casos += u" when %1 then %2"_s.arg(tipo).arg(TPN_DataBase::QuotedStr(QString::fromUtf8(nomes[tipo])));
@@ -44,7 +45,7 @@ QString TCns_TarefaPontuacao::RetornaSQL()
     const QString daVersao = u" AND R.fk_versao = %1"_s.arg(FVersao);
     const QString deOutras = u" AND R.fk_versao <> %1"_s.arg(FVersao);
     return QStringList { parte(0, u"'Geral da versão'"_s, daVersao), parte(1, NomeDoTipo(), daVersao),
-               parte(2, u"'Versões Anteriores - Total'"_s, deOutras), parte(3, NomeDoTipo(), deOutras) }
+        parte(2, u"'Versões Anteriores - Total'"_s, deOutras), parte(3, NomeDoTipo(), deOutras) }
                .join(u"\nunion\n"_s)
         + u"\norder by 3,1"_s;
 }
@@ -54,7 +55,8 @@ QString TCns_TarefaPontuacao::RetornaFiltro()
     QString filtro;
     TTarefaCampos::FiltrarIgual(filtro, u"T.FK_EQUIPE"_s, FEquipe);
     if (FVersao != 0) {
-        TJanelaAcompanhamento janela = TJanelaAcompanhamento::Ler(*Transaction(), FVersao, TVersaoEtapa::VrsEt_Teste);
+        TJanelaAcompanhamento janela
+            = TJanelaAcompanhamento::Ler(*Transaction(), FVersao, TVersaoEtapa::VrsEt_Teste);
         janela.Fim = Rtl::IncDay(janela.Fim, -1);
         janela.Filtrar(filtro, u"CAST(R.DATA_FIM  AS DATE)"_s);
     }

@@ -85,10 +85,12 @@ inline QString Urgencia(const QString &pTarefa, const QString &pPontuam)
 
 // The developer a task was handed to (pDesenvolvedor the alias of his user row): "Tarefa Livre"
 // for a task past its analysis whose hand-over row (pRepasse) names nobody, or that has none.
-inline QString DesenvolvedorRepassado(const QString &pTarefa, const QString &pRepasse, const QString &pDesenvolvedor)
+inline QString DesenvolvedorRepassado(
+    const QString &pTarefa, const QString &pRepasse, const QString &pDesenvolvedor)
 {
-    return QStringLiteral("case when %1.STATUS not in (0, 2, 3) and %2.FK_DESENVOLVEDOR is null then 'Tarefa Livre' "
-                          "else %3.NOME end")
+    return QStringLiteral(
+        "case when %1.STATUS not in (0, 2, 3) and %2.FK_DESENVOLVEDOR is null then 'Tarefa Livre' "
+        "else %3.NOME end")
         .arg(pTarefa, pRepasse, pDesenvolvedor);
 }
 

@@ -87,17 +87,18 @@ protected:
 
     void Requisicao(const TRequisicaoDados &p)
     {
-        Executar(u"insert into REQUISICAO (ID, STATUS, FK_VERSAO, FK_PROGRAMADOR, FK_CADASTRO, FK_SISTEMA, "
-                 "TIPO, DATA_INICIO, DATA_FIM, PROBLEMA, WEB_ALTERACAO, DOCUMENTACAO) values (%1, %2, %3, %4, "
-                 "%5, %6, %7, %8, %9, %10, 'N', 'N')"_s.arg(p.ID)
-                     .arg(p.Status)
-                     .arg(Chave(p.Versao))
-                     .arg(p.Programador)
-                     .arg(p.Cliente)
-                     .arg(Chave(p.Sistema))
-                     .arg(p.Tipo)
-                     .arg(QString::fromLatin1(p.Inicio), QString::fromLatin1(p.Fim),
-                         TPN_DataBase::QuotedStr(QString::fromUtf8(p.Problema))));
+        Executar(
+            u"insert into REQUISICAO (ID, STATUS, FK_VERSAO, FK_PROGRAMADOR, FK_CADASTRO, FK_SISTEMA, "
+            "TIPO, DATA_INICIO, DATA_FIM, PROBLEMA, WEB_ALTERACAO, DOCUMENTACAO) values (%1, %2, %3, %4, "
+            "%5, %6, %7, %8, %9, %10, 'N', 'N')"_s.arg(p.ID)
+                .arg(p.Status)
+                .arg(Chave(p.Versao))
+                .arg(p.Programador)
+                .arg(p.Cliente)
+                .arg(Chave(p.Sistema))
+                .arg(p.Tipo)
+                .arg(QString::fromLatin1(p.Inicio), QString::fromLatin1(p.Fim),
+                    TPN_DataBase::QuotedStr(QString::fromUtf8(p.Problema))));
     }
 
     // A hand-over row; a developer or a request of 0 leaves it empty.
@@ -120,7 +121,8 @@ protected:
                      .arg(pTarefa)
                      .arg(pStatus)
                      .arg(TPN_DataBase::QuotedStr(QString::fromUtf8(pSolicitacao)),
-                         TPN_DataBase::QuotedStr(QString::fromUtf8(pTextoAnalise)), QString::fromLatin1(pAnalise)));
+                         TPN_DataBase::QuotedStr(QString::fromUtf8(pTextoAnalise)),
+                         QString::fromLatin1(pAnalise)));
     }
 
     // A test run of the request by pUsuario.

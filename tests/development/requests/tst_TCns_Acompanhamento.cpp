@@ -67,10 +67,12 @@ TEST_F(EtapasAcompanhamento, TheVersionWindowEndsAtTheTestForTasksAndAtTheReleas
     EXPECT_EQ(Listar<TCns_TarefaAguardandoDesenvolvimento>("ID", versao), QList<int> { 2006 });
     EXPECT_EQ(Listar<TCns_TarefaFinalizada>("ID", versao), QList<int> { 2011 });
     EXPECT_EQ(Listar<TCns_ReqDesenvolvimentoAcompanhamento>("ID", versao), (QList<int> { 2001, 2002, 2003 }));
-    EXPECT_EQ(Listar<TCns_TarefaLogDesenvAcompanhamento>("FK_TAREFA", versao), (QList<int> { 2001, 2002, 2003 }));
+    EXPECT_EQ(
+        Listar<TCns_TarefaLogDesenvAcompanhamento>("FK_TAREFA", versao), (QList<int> { 2001, 2002, 2003 }));
     EXPECT_EQ(Listar<TCns_ReqFinalizadaAcompanhamento>("ID", versao), (QList<int> { 2011, 2012 }));
     EXPECT_EQ(Listar<TCns_TarefaLogFinaliAcompanhamento>("FK_TAREFA", versao), (QList<int> { 2011, 2012 }));
-    EXPECT_EQ(Listar<TCns_RequisicaoTesteAcompanhamento>("FK_REQUISICAO", versao), (QList<int> { 2011, 2012 }));
+    EXPECT_EQ(
+        Listar<TCns_RequisicaoTesteAcompanhamento>("FK_REQUISICAO", versao), (QList<int> { 2011, 2012 }));
 }
 
 TEST_F(EtapasAcompanhamento, WithoutATestOrReleaseTheWindowRunsToToday)
@@ -127,7 +129,8 @@ TEST_F(EtapasAcompanhamento, TasksSentBackByAFailedTestAreInDevelopmentWhateverT
     Repasse(2053, 2053, kPedro, 2053);
     Item(20530, 2053, 1);
 
-    EXPECT_EQ(Listar<TCns_TarefaDesenvolvimento>("ID", [](auto &c) { c.FVersao = 30; }), (QList<int> { 2051, 2053 }));
+    EXPECT_EQ(Listar<TCns_TarefaDesenvolvimento>("ID", [](auto &c) { c.FVersao = 30; }),
+        (QList<int> { 2051, 2053 }));
     EXPECT_EQ(Listar<TCns_TarefaDesenvolvimento>("ID",
                   [](auto &c) {
                       c.FVersao = 30;
@@ -161,7 +164,8 @@ TEST_F(EtapasAcompanhamento, TheProjectScreenListsItsProjectsTasksInEveryStatusW
     EXPECT_EQ(Listar<TCns_ReqDesenvolvimentoAcompanhamento>("ID", doProjeto), (QList<int> { 2061, 2062 }));
     EXPECT_EQ(Listar<TCns_TarefaLogDesenvAcompanhamento>("FK_TAREFA", doProjeto),
         (QList<int> { 2061, 2062, 2063, 2064 }));
-    EXPECT_EQ(Listar<TCns_TarefaDesenvolvimento>("ID", [](auto &c) { c.FProjeto = 1; }), (QList<int> { 2061, 2065, 2066 }))
+    EXPECT_EQ(Listar<TCns_TarefaDesenvolvimento>("ID", [](auto &c) { c.FProjeto = 1; }),
+        (QList<int> { 2061, 2065, 2066 }))
         << "elsewhere the project only counts";
 
     auto tarefas = Consulta<TCns_TarefaDesenvolvimento>();
@@ -170,10 +174,9 @@ TEST_F(EtapasAcompanhamento, TheProjectScreenListsItsProjectsTasksInEveryStatusW
     tarefas->Abrir();
     EXPECT_TRUE(tarefas->ModoProjeto) << "a lasting mode";
     for (const char *campo : { "TOTAL", "CONTAGEM_TAREFA", "PERCENTUAL" })
-        EXPECT_EQ(Coluna(*tarefas->DtSet(), campo).first(), (QMap<QString, int> { { u"TOTAL"_s, 4 },
-                                                                { u"CONTAGEM_TAREFA"_s, 2 },
-                                                                { u"PERCENTUAL"_s, 50 } })
-                                                                .value(QString::fromLatin1(campo)))
+        EXPECT_EQ(Coluna(*tarefas->DtSet(), campo).first(),
+            (QMap<QString, int> { { u"TOTAL"_s, 4 }, { u"CONTAGEM_TAREFA"_s, 2 }, { u"PERCENTUAL"_s, 50 } })
+                .value(QString::fromLatin1(campo)))
             << campo;
     // Still the project screen, without a project: every task with an approved item.
     EXPECT_EQ(Ordenado(Abrir(*tarefas)), (QList<int> { 2061, 2062, 2065, 2066 }));
@@ -188,7 +191,8 @@ TEST_F(EtapasAcompanhamento, FinishedTasksNeedARequestNotInErrorAndIgnoreTheSubj
     Tarefa({ .ID = 2073, .Status = 9 });
     Item(20730, 2073, 1);
     ComRequisicao(2074, "'2026-03-10 08:00:00'", 6, "'2026-03-25 08:00:00'", 1);
-    EXPECT_EQ(Listar<TCns_TarefaFinalizada>("ID", [](auto &c) { c.FAssunto = u"NADA"_s; }), (QList<int> { 2071, 2074 }));
+    EXPECT_EQ(Listar<TCns_TarefaFinalizada>("ID", [](auto &c) { c.FAssunto = u"NADA"_s; }),
+        (QList<int> { 2071, 2074 }));
     const auto periodo = [](auto &c) {
         c.FDataIni = Rtl::EncodeDate(2026, 3, 15);
         c.FDataFim = Rtl::EncodeDate(2026, 3, 20);
@@ -214,7 +218,8 @@ TEST_F(EtapasAcompanhamento, TheVersionHistoryListsEachVersionsStagesInOrder)
     EXPECT_EQ(Abrir(*historico, "FK_VERSAO"), (QList<int> { 20, 30, 30, 30 }));
     EXPECT_EQ(Textos(*historico->DtSet(), "STATUS"),
         (QStringList { u"Em Desenvolvimento"_s, u"Em Desenvolvimento"_s, u"Em Teste"_s, u"Disponível"_s }));
-    EXPECT_EQ(Textos(*historico->DtSet(), "VERSAO_DESC"), (QStringList { u"1.0"_s, u"3.0"_s, u"3.0"_s, u"3.0"_s }));
+    EXPECT_EQ(
+        Textos(*historico->DtSet(), "VERSAO_DESC"), (QStringList { u"1.0"_s, u"3.0"_s, u"3.0"_s, u"3.0"_s }));
     historico->FVersao = 30;
     EXPECT_EQ(Abrir(*historico, "STATUS"), (QList<int> { 0, 1, 2 }));
     historico->FID = 2;

@@ -20,7 +20,13 @@ protected:
     void SemearLista()
     {
         Tarefa({ .ID = 1001, .Status = 5, .Tipo = 0, .Projeto = 1, .Assunto = "NOTA FISCAL" });
-        Tarefa({ .ID = 1002, .Status = 7, .Tipo = 2, .Equipe = 2, .Projeto = 2, .Assunto = "PINGO D'AGUA", .Reuniao = 1 });
+        Tarefa({ .ID = 1002,
+            .Status = 7,
+            .Tipo = 2,
+            .Equipe = 2,
+            .Projeto = 2,
+            .Assunto = "PINGO D'AGUA",
+            .Reuniao = 1 });
         Tarefa({ .ID = 1004, .Status = 6, .Tipo = 3 });
         Requisicao({ .ID = kR1, .Status = 0, .Problema = "SOLUCAO DA NOTA" });
         Requisicao({ .ID = kR2,
@@ -33,7 +39,8 @@ protected:
             .Inicio = "'2026-03-15 09:00:00'",
             .Fim = "'2026-03-18 17:00:00'",
             .Problema = "ERRO D'AGUA" });
-        Requisicao({ .ID = kR3, .Status = 4, .Inicio = "'2026-03-15 14:00:00'", .Fim = "'2026-03-20 10:00:00'" });
+        Requisicao(
+            { .ID = kR3, .Status = 4, .Inicio = "'2026-03-15 14:00:00'", .Fim = "'2026-03-20 10:00:00'" });
         Requisicao({ .ID = kR4, .Status = 1, .Programador = 3, .Inicio = "'2026-03-11 09:00:00'" });
         Repasse(1, 1001, kPedro, kR1);
         Repasse(2, 1002, kPaulo, kR2);
@@ -45,7 +52,8 @@ protected:
         Analise(4, kR4, 3, 1);
     }
 
-    QList<int> Listar(const std::function<void(TCns_Requisicao &)> &pFiltro, TModoRequisicao pModo = TModoRequisicao::Geral)
+    QList<int> Listar(
+        const std::function<void(TCns_Requisicao &)> &pFiltro, TModoRequisicao pModo = TModoRequisicao::Geral)
     {
         auto lista = Consulta<TCns_Requisicao>();
         lista->Modo = pModo;
@@ -63,13 +71,23 @@ TEST_F(ListaRequisicoes, EachFilterKeepsItsRequestsForOneOpening)
         { "system", [](F &c) { c.Sistema = 2401; }, { kR2 } },
         { "id", [](F &c) { c.ID = kR3; }, { kR3 } },
         { "version", [](F &c) { c.Versao = 30; }, { kR2 } },
-        { "status", [](F &c) { c.StatusFiltrar = true; c.Status = 4; }, { kR3 } },
+        { "status",
+            [](F &c) {
+                c.StatusFiltrar = true;
+                c.Status = 4;
+            },
+            { kR3 } },
         { "status without StatusFiltrar", [](F &c) { c.Status = 4; }, { kR1, kR2, kR3, kR4 } },
         { "waiting for or in test", [](F &c) { c.FiltraStatus = true; }, { kR2, kR4 } },
         { "the logged-in developer", [](F &c) { c.FiltraUsuarioLogado = true; }, { kR4 } },
         { "developer", [](F &c) { c.Programador = kPaulo; }, { kR2 } },
         { "approved for the logged-in tester", [](F &c) { c.FiltraAnalise = true; }, { kR4 } },
-        { "free analysis rows", [](F &c) { c.FiltraAnalise = true; c.TesteLivre = true; }, { kR2 } },
+        { "free analysis rows",
+            [](F &c) {
+                c.FiltraAnalise = true;
+                c.TesteLivre = true;
+            },
+            { kR2 } },
         { "tester of the newest run", [](F &c) { c.Tester = kOtavio; }, { kR2 } },
         { "tester of the analysis row", [](F &c) { c.TesterAnalise = kLuiza; }, { kR1 } },
         { "customer", [](F &c) { c.Empresa = 504; }, { kR2 } },
@@ -94,12 +112,21 @@ TEST_F(ListaRequisicoes, EachFilterKeepsItsRequestsForOneOpening)
         { "request kind", [](F &c) { c.Tipo = 1; }, { kR2 } },
         { "analysis awaiting, or none", [](F &c) { c.StatusAnalise = 0; }, { kR1, kR3 } },
         { "analysis approved", [](F &c) { c.StatusAnalise = 1; }, { kR2, kR4 } },
-        { "analysis without tests filters nothing", [](F &c) { c.StatusAnalise = 2; }, { kR1, kR2, kR3, kR4 } },
+        { "analysis without tests filters nothing", [](F &c) { c.StatusAnalise = 2; },
+            { kR1, kR2, kR3, kR4 } },
         { "import tasks", [](F &c) { c.TipoCns = TTipoCns::TTpCns_Imp; }, { kR2 } },
         { "all but import tasks", [](F &c) { c.TipoCns = TTipoCns::TTpCns_DifImp; }, { kR1, kR4 } },
         { "one team", [](F &c) { c.Equipe = { 2 }; }, { kR2 } },
-        { "two teams", [](F &c) { c.Equipe = { 1, 2 }; }, { kR1, kR2, kR4 } },
-        { "several versions", [](F &c) { c.MultVersao = { 30, 99 }; }, { kR2 } },
+        { "two teams",
+            [](F &c) {
+                c.Equipe = { 1, 2 };
+            },
+            { kR1, kR2, kR4 } },
+        { "several versions",
+            [](F &c) {
+                c.MultVersao = { 30, 99 };
+            },
+            { kR2 } },
         { "task kind", [](F &c) { c.TipoTarefa = 3; }, { kR4 } },
         { "company group", [](F &c) { c.Grupo = 7; }, { kR2 } },
         { "version meeting", [](F &c) { c.ReuniaoVersao = 1; }, { kR2 } },
@@ -158,7 +185,8 @@ TEST_F(ListaRequisicoes, TheTestScreenListsOneRowPerAssignmentWithItsOwnRun)
     };
     for (const TCaso &caso : {
              TCaso { TModoRequisicao::Geral, { 5, 6 }, { u"PAULO, LUIZA"_s, u""_s }, kPedro },
-             TCaso { TModoRequisicao::MeusTestes, { 5, 5, 6 }, { u"PAULO, LUIZA"_s, u"PAULO, LUIZA"_s, u""_s }, 3 },
+             TCaso { TModoRequisicao::MeusTestes, { 5, 5, 6 },
+                 { u"PAULO, LUIZA"_s, u"PAULO, LUIZA"_s, u""_s }, 3 },
              TCaso { TModoRequisicao::ImportacaoTeste, { 5, 6 }, { u"PAULO, LUIZA"_s, u""_s }, kPedro },
          }) {
         auto lista = Consulta<TCns_Requisicao>();

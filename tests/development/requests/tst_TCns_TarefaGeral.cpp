@@ -89,7 +89,11 @@ TEST_F(BuscaTarefas, EachFilterKeepsItsTasksOncePerHandOverRow)
         { "version meeting", [](F &c) { c.FReuniaoVersao = 1; }, { 1002, 1002 } },
         { "kind", [](F &c) { c.FTipo = 3; }, { 1003 } },
         { "one team", [](F &c) { c.FEquipes = { 2 }; }, { 1002, 1002 } },
-        { "two teams", [](F &c) { c.FEquipes = { 1, 2 }; }, { 1001, 1002, 1002, 1004 } },
+        { "two teams",
+            [](F &c) {
+                c.FEquipes = { 1, 2 };
+            },
+            { 1001, 1002, 1002, 1004 } },
         { "the end day whole",
             [=](F &c) {
                 c.FDataIni = jan31;
@@ -136,8 +140,9 @@ TEST_F(BuscaTarefas, NewestRegistrationFirstOrHighestUrgencyFirstAndAnOpeningCle
     ASSERT_EQ(urgentes.size(), 4);
     EXPECT_EQ(urgentes.first(), 1001);
     // Errors waiting for analysis score their incidence, impact and months; the others 0.
-    const int meses = Valor(u"select datediff(month, timestamp '2026-01-10 10:00:00', current_date) from RDB$DATABASE"_s)
-                          .AsInteger();
+    const int meses
+        = Valor(u"select datediff(month, timestamp '2026-01-10 10:00:00', current_date) from RDB$DATABASE"_s)
+              .AsInteger();
     EXPECT_EQ(Na(*busca, 1001, "RISCO").AsInteger(), 4 + meses);
     for (int zero : { 1002, 1004 })
         EXPECT_EQ(Na(*busca, zero, "RISCO").AsInteger(), 0) << zero;

@@ -15,7 +15,12 @@ protected:
     // (0: none), with a request of pVersao finished at pFim and of system pSistema too.
     void Pontuada(int pID, int pEquipe, int pTipo, int pPontos, int pSistema, int pVersao, const char *pFim)
     {
-        Tarefa({ .ID = pID, .Status = 8, .Tipo = pTipo, .Sistema = pSistema, .Equipe = pEquipe, .Dificuldade = pPontos });
+        Tarefa({ .ID = pID,
+            .Status = 8,
+            .Tipo = pTipo,
+            .Sistema = pSistema,
+            .Equipe = pEquipe,
+            .Dificuldade = pPontos });
         Finalizada(pID, pID, pSistema, pVersao, pFim);
     }
     void Finalizada(int pRequisicao, int pTarefa, int pSistema, int pVersao, const char *pFim)
@@ -48,7 +53,8 @@ protected:
         TDataSet &dados = *pPontuacao.DtSet();
         for (dados.First(); !dados.Eof(); dados.Next()) {
             QStringList colunas;
-            for (const char *campo : { "ORDEM", "TIPO", "LKP_EQUIPE_ID", "LKP_EQUIPE", "ECOMMERCE", "DESKTOP", "TOTAL" }) {
+            for (const char *campo :
+                { "ORDEM", "TIPO", "LKP_EQUIPE_ID", "LKP_EQUIPE", "ECOMMERCE", "DESKTOP", "TOTAL" }) {
                 const TField &valor = dados.FieldByName(QString::fromLatin1(campo));
                 colunas << (valor.IsNull() ? u"-"_s : valor.AsString());
             }
@@ -86,7 +92,8 @@ TEST_F(PontuacaoTarefas, TasksWithoutTeamComeFirstAsSemEquipe)
     pontuacao->FVersao = 30;
     const QStringList linhas = Linhas(*pontuacao);
     ASSERT_GE(linhas.size(), 2);
-    EXPECT_EQ(linhas.mid(0, 2), (QStringList { u"0|Geral da versão|0|Sem Equipe|-|1|1"_s, u"1|Erros|0|Sem Equipe|-|1|1"_s }));
+    EXPECT_EQ(linhas.mid(0, 2),
+        (QStringList { u"0|Geral da versão|0|Sem Equipe|-|1|1"_s, u"1|Erros|0|Sem Equipe|-|1|1"_s }));
     EXPECT_EQ(Coluna(*pontuacao->DtSet(), "ORDEM"), (QList<int> { 0, 1, 0, 1, 1, 1, 2, 3 }));
 }
 
@@ -112,7 +119,8 @@ TEST_F(PontuacaoTarefas, WithoutFiltersTheVersionAndOtherVersionRowsShowTheSameP
     }
     EXPECT_FALSE(versao.isEmpty());
     EXPECT_EQ(versao, outras);
-    EXPECT_TRUE(linhas.contains(u"0|Geral da versão|1|RETAGUARDA|3|32|37"_s)) << linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(linhas.contains(u"0|Geral da versão|1|RETAGUARDA|3|32|37"_s))
+        << linhas.join(u'\n').toStdString();
 }
 
 TEST_F(PontuacaoTarefas, AVersionWithoutItsStartStopsTheOpeningNamingIt)
