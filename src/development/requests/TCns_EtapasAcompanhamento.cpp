@@ -1,4 +1,4 @@
-#include "development/requests/TCns_Acompanhamento.h"
+#include "development/requests/TCns_EtapasAcompanhamento.h"
 
 #include "core/TPN_Date.h"
 #include "core/TRequisicaoStatus.h"

@@ -5,7 +5,7 @@
 
 #include "AcompanhamentoTeste.h"
 
-#include "development/requests/TCns_Acompanhamento.h"
+#include "development/requests/TCns_EtapasAcompanhamento.h"
 
 #include <functional>
 
