@@ -59,15 +59,12 @@ TCns_Tarefa::TCns_Tarefa(QObject *AOwner, TAbsDataBase *pBase)
     LerSobDemanda();
 }
 
-// Incidence and impact not informed count as 0, like an empty priority.
 QString TCns_Tarefa::Risco() const
 {
     const QString pontuam = FiltrarUrgenciaAnalise
         ? u"TR.STATUS in (%1)"_s.arg(Numeros({ TrfSts_AguardandoAnalise, TrfSts_AguardandoReanalise }))
         : u"TR.STATUS not in (%1)"_s.arg(Numeros({ TrfSts_AguardandoVersao, TrfSts_Disponivel }));
-    return u"case when TR.TIPO in (%1) and %2 then coalesce(TR.PRIORIDADE, 0) + coalesce(TR.INCIDENCIA, 0) + "
-           "coalesce(TR.IMPACTO, 0) + datediff (month, TR.DATA_SOLICITACAO,current_date) else 0 end"_s.arg(
-               Numeros({ TrfTp_Erro, TrfTp_ErroCritico }), pontuam);
+    return Urgencia(u"TR"_s, pontuam);
 }
 
 QString TCns_Tarefa::RetornaSQL()

@@ -62,4 +62,36 @@ inline void FiltrarIgual(QString &pFiltro, const QString &pCampo, int pValor)
         TPN_DataBase::FiltraNro(pFiltro, pCampo, pValor, TNumericoFiltro::Igual, true);
 }
 
+// The value of an enumerated filter (a status, a kind, a yes/no) that filters nothing.
+inline constexpr int kSemEnumerado = 255;
+
+// An enumerated filter: pCampo equal to pValor; kSemEnumerado filters nothing.
+inline void FiltrarEnumerado(QString &pFiltro, const QString &pCampo, int pValor)
+{
+    if (pValor != kSemEnumerado)
+        TPN_DataBase::FiltraNro(pFiltro, pCampo, pValor, TNumericoFiltro::Igual, true);
+}
+
+// The urgency of a task (pTarefa its alias in the statement): for an error or a critical error
+// whose status satisfies pPontuam, the priority, incidence and impact (each 0 when empty) and
+// the months since it was registered; 0 for every other task.
+inline QString Urgencia(const QString &pTarefa, const QString &pPontuam)
+{
+    return QStringLiteral("case when %1.TIPO in (0, 3) and %2 then coalesce(%1.PRIORIDADE, 0) + "
+                          "coalesce(%1.INCIDENCIA, 0) + coalesce(%1.IMPACTO, 0) + datediff (month, "
+                          "%1.DATA_SOLICITACAO,current_date) else 0 end")
+        .arg(pTarefa, pPontuam);
+}
+
+// The developer a task was handed to (pDesenvolvedor the alias of his user row): "Tarefa Livre"
+// for a task past its analysis whose hand-over row (pRepasse) names nobody, or that has none.
+inline QString DesenvolvedorRepassado(
+    const QString &pTarefa, const QString &pRepasse, const QString &pDesenvolvedor)
+{
+    return QStringLiteral(
+        "case when %1.STATUS not in (0, 2, 3) and %2.FK_DESENVOLVEDOR is null then 'Tarefa Livre' "
+        "else %3.NOME end")
+        .arg(pTarefa, pRepasse, pDesenvolvedor);
+}
+
 } // namespace TTarefaCampos
