@@ -24,8 +24,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr TColor clGreen = 0x008000;
-// The system's hot-track colour of the classic palette, as the domain card is designed.
-constexpr TColor clHotLight = 0xCC6600;
+// The system's hot-track colour, as the domain card is designed (stored as "clHotLight").
+constexpr TColor clHotLight = clSystemColor | 26;
 constexpr int kTituloAltura = 30;
 constexpr int kAcaoAbrir = 1;
 
