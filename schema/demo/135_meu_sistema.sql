@@ -2,8 +2,7 @@
 -- card lists the request whose test failed (of the requests' demo); Mariana (SUPORTE) may change
 -- the shops' data, so the domains card lists the demo domains near expiry beside the hostings at
 -- 85 % and 92 %, and a task of her department waits for her as its responsible beside her visits
--- of today and the follow-ups due; the latest versions list a release of 3.05.11 to the company
--- group Serra Verde and the generic versions.
+-- of today and the follow-ups due.
 
 INSERT INTO SYS_MODULO (ID, MODULO, DESCRICAO, TIPO, GRUPO, SUBGRUPO, SISTEMA, PERMISSAO_MODULO)
     SELECT NEXT VALUE FOR GEN_SYS_MODULO, T.MODULO, T.DESCRICAO, T.TIPO, 0, 0, '[13]', 0

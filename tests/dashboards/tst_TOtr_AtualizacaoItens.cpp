@@ -6,6 +6,7 @@
 
 #include "dashboards/home/TOtr_AtualizacaoItens.h"
 #include "data/dataset/TAbsMemDataSet.h"
+#include "core/Rtl_DateTime.h"
 #include "data/dataset/TField.h"
 
 #include <QDate>
@@ -103,6 +104,45 @@ TEST_F(ItensMeuSistema, OnlyTheProgrammersRequestsWhoseTestFailedAreListed)
     EXPECT_EQ(Coluna<TOtr_AtualizacaoItemRequisicaoErro>(u"LKP_DESCRICAO_SISTEMA"_s).value(0), u"CALDRIX"_s);
     Logar(2);
     EXPECT_EQ(Coluna<TOtr_AtualizacaoItemRequisicaoErro>(u"ID"_s), QStringList({ u"5"_s }));
+}
+
+TEST_F(ItensMeuSistema, LatestReleasesAndGenericVersionsNewestFirst)
+{
+    for (const QString &sql : {
+             u"insert into SISTEMA (ID, DESCRICAO, TIPO) values (1, 'RETAGUARDA', 0)"_s,
+             u"insert into SISTEMA (ID, DESCRICAO, TIPO) values (2, 'UTILITARIO', 1)"_s,
+             u"insert into CADASTRO_GRUPO (ID, DESCRICAO) values (1, 'GRUPO SERRA')"_s,
+             // Generic versions: 1 and 2 released (status 2), 3 still in test.
+             u"insert into VERSAO (ID, DESCRICAO, STATUS) values (1, '3.05.10', 2)"_s,
+             u"insert into VERSAO (ID, DESCRICAO, STATUS) values (2, '3.05.11', 2)"_s,
+             u"insert into VERSAO (ID, DESCRICAO, STATUS) values (3, '3.05.12', 1)"_s,
+             u"insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values (1, 1, 2, current_timestamp - 40)"_s,
+             u"insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values (2, 2, 1, current_timestamp - 30)"_s,
+             u"insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values (3, 2, 2, current_timestamp - 20)"_s,
+             u"insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values (4, 3, 2, current_timestamp - 1)"_s,
+             // The group's latest specific build of version 2 is released (status 0); its build of
+             // version 1 is not, so the release of version 1 is not listed.
+             u"insert into VERSAO_PROGRAMA (ID, BUILD, TIPO, STATUS, FK_CADASTRO_GRUPO, FK_SISTEMA, FK_VERSAO) "
+             "values (1, 7, 1, 0, 1, 1, 2)"_s,
+             u"insert into VERSAO_PROGRAMA (ID, BUILD, TIPO, STATUS, FK_CADASTRO_GRUPO, FK_SISTEMA, FK_VERSAO) "
+             "values (2, 3, 1, 1, 1, 1, 1)"_s,
+             u"insert into VERSAO_LIBERACAO (ID, FK_USUARIO, FK_VERSAO, FK_CADASTRO_GRUPO, DATA_HORA) "
+             "values (1, 1, 2, 1, current_timestamp - 5)"_s,
+             u"insert into VERSAO_LIBERACAO_SISTEMA (ID, FK_VERSAO_LIBERACAO, FK_SISTEMA) values (1, 1, 1)"_s,
+             u"insert into VERSAO_LIBERACAO (ID, FK_USUARIO, FK_VERSAO, FK_CADASTRO_GRUPO, DATA_HORA) "
+             "values (2, 1, 1, 1, current_timestamp - 50)"_s,
+             u"insert into VERSAO_LIBERACAO_SISTEMA (ID, FK_VERSAO_LIBERACAO, FK_SISTEMA) values (2, 2, 1)"_s,
+             // A release of a system that is not of type 0 is not listed.
+             u"insert into VERSAO_LIBERACAO_SISTEMA (ID, FK_VERSAO_LIBERACAO, FK_SISTEMA) values (3, 1, 2)"_s,
+         })
+        Executar(sql);
+    TOtr_AtualizacaoItemUltimasVersoes versoes;
+    Carregar(versoes);
+    QStringList linhas;
+    for (TAbsMemDataSet &dados = *versoes.DataSet(); !dados.Eof(); dados.Next())
+        linhas << versoes.Campo(u"EMPRESA"_s)->AsString() + u' ' + versoes.Campo(u"VERSAO"_s)->AsString() + u' '
+                + QString::number(qRound(Rtl::Date() - versoes.Campo(u"DATA_HORA"_s)->AsDateTime()));
+    EXPECT_EQ(linhas, QStringList({ u"GRUPO SERRA 3.05.11 5"_s, u"GENERICO 3.05.11 20"_s, u"GENERICO 3.05.10 40"_s }));
 }
 
 TEST_F(ItensMeuSistema, VisitsFromTodayOnOfTheUsersEmployeeOrWithoutTechnician)
