@@ -7,13 +7,12 @@
 #include "core/TTipoComumEnums.h"
 #include "widgets/TPNControles.h"
 #include "widgets/TPNForm.h"
+#include "widgets/TPNResultadosModais.h"
 
 #include <QStringList>
 
 class TIndicadorGiro;
 class T_RecuperaSenha;
-
-inline constexpr TModalResult mrNo = 7;
 
 class TfLoginBase : public TPNForm {
     Q_OBJECT

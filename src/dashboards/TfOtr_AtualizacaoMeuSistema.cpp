@@ -1,22 +1,256 @@
 #include "dashboards/TfOtr_AtualizacaoMeuSistema.h"
 
+#include "access/Tf_Log.h"
+#include "core/TExceptions.h"
 #include "core/TTipoComum.h"
 #include "shell/TMain.h"
+#include "shell/TOtr_GlobalSearchMenu.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_InterfaceTema.h"
 
+#include <QDebug>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTimer>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kAlturaTopo = 65;
+constexpr int kLarguraBotao = 70;
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+
+// A stored setting that does not convert gives way to the card's default, so one garbled row
+// cannot keep the card off the panel.
+template <class T> T LidoOuPadrao(const TFrm_AtualizacaoItem &pCartao, T (TFrm_AtualizacaoItem::*pLer)() const,
+    T pPadrao, const char *pParametro)
+{
+    try {
+        return (pCartao.*pLer)();
+    } catch (const EConvertError &E) {
+        qWarning().noquote() << u"Cartão %1: \"%2\" gravado inválido (%3); usado o padrão."_s.arg(
+            pCartao.GetDescricao(), QString::fromLatin1(pParametro), ExceptionMessage(E));
+        return pPadrao;
+    }
+}
+
+} // namespace
+
+// ---- the card list ------------------------------------------------------------------------------
+
+TOtr_AtualizacaoMeuSistema::TOtr_AtualizacaoMeuSistema(QObject *AOwner)
+    : TBase(AOwner)
+{
+}
+
+TOtr_AtualizacaoMeuSistema::~TOtr_AtualizacaoMeuSistema()
+{
+    Clear();
+}
+
+void TOtr_AtualizacaoMeuSistema::Popular(const QList<TCartaoMeuSistema> &pCartoes, QWidget *pDono)
+{
+    for (const TCartaoMeuSistema &cartao : pCartoes) {
+        try {
+            if (!cartao.GetPermicao())
+                continue;
+            vListaFrames.emplace_back(cartao.Criar(pDono));
+        } catch (const std::exception &E) {
+            if (FOnError)
+                FOnError(this, E, cartao.MensagemErro);
+        }
+    }
+}
+
+void TOtr_AtualizacaoMeuSistema::Clear()
+{
+    std::vector<QPointer<TFrm_AtualizacaoItem>> cartoes;
+    cartoes.swap(vListaFrames);
+    for (const QPointer<TFrm_AtualizacaoItem> &cartao : cartoes)
+        delete cartao.data();
+}
+
+TFrm_AtualizacaoItem *TOtr_AtualizacaoMeuSistema::Get(int pIndice) const
+{
+    if (pIndice < 0 || pIndice >= Count())
+        throw EArgumentOutOfRangeException(u"Argument out of range"_s);
+    return vListaFrames[static_cast<size_t>(pIndice)];
+}
+
+// ---- the form -----------------------------------------------------------------------------------
 
 QPointer<TfOtr_AtualizacaoMeuSistema> TfOtr_AtualizacaoMeuSistema::FInstancia;
 
 TfOtr_AtualizacaoMeuSistema::TfOtr_AtualizacaoMeuSistema(QWidget *AOwner)
+    : TfOtr_AtualizacaoMeuSistema(AOwner, CartoesMeuSistema())
+{
+}
+
+TfOtr_AtualizacaoMeuSistema::TfOtr_AtualizacaoMeuSistema(QWidget *AOwner, const QList<TCartaoMeuSistema> &pCartoes)
     : TPNForm(AOwner)
+    , FArrasto(new TArrastoPainel(this))
 {
     // The close rule and "Finalizar" tell the home panels apart by this name.
     setObjectName(u"fOtr_AtualizacaoMeuSistema"_s);
     SetCaption(u"Meu Sistema"_s);
     SetFormStyle(TFormStyle::fsMDIChild);
-    TPN_Tema::Pintar(this, CoresSistema().CorFundo);
+    SetKeyPreview(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    CriarBarraTopo();
+    Pn_Principal = Criar<TPNPanel>(u"Pn_Principal"_s);
+    Pn_Principal->setAttribute(Qt::WA_TranslucentBackground);
+    Pn_Principal->setFrameShape(QFrame::NoFrame);
+    FMenuVisible = new QMenu(this);
+    FMenuVisible->setObjectName(u"MenuVisible"_s);
+    OnClose = [this](QObject *, TCloseAction &Action) { FormClose(Action); };
+    FormCreate(pCartoes);
+}
+
+TfOtr_AtualizacaoMeuSistema::~TfOtr_AtualizacaoMeuSistema()
+{
+    // Cards store their arrangement while their panels still stand.
+    if (FOtr_Controle)
+        FOtr_Controle->Clear();
+}
+
+void TfOtr_AtualizacaoMeuSistema::CriarBarraTopo()
+{
+    Pn_Topo = Criar<TPNPanel>(u"Pn_Topo"_s);
+    Pn_Topo->setFrameShape(QFrame::NoFrame);
+    Lbl_Titulo = Criar<TPNLabel>(u"Lbl_Titulo"_s, Pn_Topo);
+    Lbl_Titulo->setText(u"Meu Sistema "_s);
+    Lbl_Titulo->setGeometry(16, 0, 400, kAlturaTopo);
+    Btn_Atualizar = CriarBotao(u"Btn_Atualizar"_s, u"Atualizar"_s, Lbl_Atualizar, TPNIcone::Recarregar,
+        [this] { Btn_AtualizarClick(); });
+    Btn_Exibir = CriarBotao(u"Btn_Exibir"_s, u"Exibir"_s, Lbl_Exibir, TPNIcone::Olho, [this] { Btn_ExibirClick(); });
+    Btn_ExibirTodos = CriarBotao(u"Btn_ExibirTodos"_s, u"Padrão"_s, Lbl_ExibirTodos, TPNIcone::Quadro,
+        [this] { Btn_ExibirTodosClick(); });
+}
+
+TPNImage *TfOtr_AtualizacaoMeuSistema::CriarBotao(const QString &pNome, const QString &pLegenda, TPNLabel *&pLabel,
+    TPNIcone pIcone, const std::function<void()> &pClique)
+{
+    auto *botao = Criar<TPNImage>(pNome, Pn_Topo);
+    botao->setAlignment(Qt::AlignCenter);
+    botao->setPixmap(TPNIcones::Icone(pIcone, Qt::white, 28).pixmap(28, 28));
+    botao->setCursor(Qt::PointingHandCursor);
+    botao->OnClick = [pClique](QObject *) { pClique(); };
+    pLabel = Criar<TPNLabel>(u"Lbl_"_s + pNome.mid(4), Pn_Topo);
+    pLabel->setText(pLegenda);
+    pLabel->setAlignment(Qt::AlignCenter);
+    pLabel->setCursor(Qt::PointingHandCursor);
+    pLabel->OnClick = [pClique](QObject *) { pClique(); };
+    return botao;
+}
+
+void TfOtr_AtualizacaoMeuSistema::PosicionarBotoes()
+{
+    Pn_Topo->setGeometry(0, 0, width(), kAlturaTopo);
+    Pn_Principal->setGeometry(0, kAlturaTopo, width(), qMax(0, height() - kAlturaTopo));
+    if (Img_Fundo)
+        Img_Fundo->setGeometry(rect());
+    int esquerda = width() - 3 * kLarguraBotao - 8;
+    for (auto [botao, legenda] : { std::pair { Btn_Atualizar, Lbl_Atualizar }, std::pair { Btn_Exibir, Lbl_Exibir },
+             std::pair { Btn_ExibirTodos, Lbl_ExibirTodos } }) {
+        botao->setGeometry(esquerda, 4, kLarguraBotao, 38);
+        legenda->setGeometry(esquerda, 42, kLarguraBotao, 19);
+        esquerda += kLarguraBotao;
+    }
+}
+
+void TfOtr_AtualizacaoMeuSistema::resizeEvent(QResizeEvent *pEvento)
+{
+    TPNForm::resizeEvent(pEvento);
+    PosicionarBotoes();
+}
+
+void TfOtr_AtualizacaoMeuSistema::FormCreate(const QList<TCartaoMeuSistema> &pCartoes)
+{
+    FOtr_Controle = new TOtr_AtualizacaoMeuSistema(this);
+    FLog = new Tf_Log(this, u"Erros ao carregar Meu Sistema"_s);
+    FOtr_Controle->FOnError = [this](QObject *pSender, const std::exception &E, const QString &pMensagem) {
+        FLog->ShowError(pSender, &E, pMensagem);
+    };
+    FOtr_Controle->Popular(pCartoes, this);
+    if (FLog->NroErros() > 0) {
+        FLog->setWindowFlag(Qt::WindowStaysOnTopHint);
+        FLog->SetPosition(TPosition::poScreenCenter);
+        FLog->show();
+        FLog->raise();
+    }
+    for (int i = 0; i < FOtr_Controle->Count(); ++i)
+        CriarPainelItem(FOtr_Controle->Get(i));
+
+    TCoresSistema cores = CoresSistema();
+    cores.FontName = u"Segoe UI Light"_s;
+    TPN_Interface::SetupInterface(this, cores);
+    TPN_Tema::Pintar(Pn_Topo, clBlack);
+    for (TPNLabel *label : { Lbl_Titulo, Lbl_Atualizar, Lbl_Exibir, Lbl_ExibirTodos })
+        TPN_Tema::CorFonte(label, clWhite);
+    QFont titulo = Lbl_Titulo->font();
+    titulo.setPixelSize(26);
+    Lbl_Titulo->setFont(titulo);
+
+    FFTimer = new QTimer(this);
+    FFTimer->setObjectName(u"FFTimer"_s);
+    FFTimer->setInterval(kIntervaloTimer);
+    connect(FFTimer, &QTimer::timeout, this, [this] { TimerAtualizar(); });
+    FFTimer->start();
+    AssumirImagemInicial();
+    PosicionarBotoes();
+}
+
+void TfOtr_AtualizacaoMeuSistema::AssumirImagemInicial()
+{
+    TCoresSistema &cores = CoresSistema();
+    if (cores.ImagemInicial.isEmpty())
+        return;
+    if (!FImagemFundo.loadFromData(cores.ImagemInicial)) {
+        cores.ImagemInicial.clear();
+        return;
+    }
+    Img_Fundo = Criar<TPNImage>(u"Img_Fundo"_s);
+    Img_Fundo->setScaledContents(true);
+    Img_Fundo->setPixmap(FImagemFundo);
+    Img_Fundo->lower();
+}
+
+void TfOtr_AtualizacaoMeuSistema::CriarPainelItem(TFrm_AtualizacaoItem *pCartao)
+{
+    auto *painel = Criar<TPNPanel>(u"Pn_Item%1"_s.arg(Paineis().size() + 1), Pn_Principal);
+    painel->SetTag(kTagPainel);
+    painel->setFrameShape(QFrame::NoFrame);
+    painel->setContentsMargins(0, 0, 0, 0);
+    pCartao->setParent(painel);
+    pCartao->move(0, 0);
+    pCartao->show();
+    painel->resize(pCartao->TamanhoComprimento(), pCartao->TamanhoAltura());
+    painel->move(LidoOuPadrao(*pCartao, &TFrm_AtualizacaoItem::GetLeft, pCartao->GetDefaultLeft(), "Left"),
+        LidoOuPadrao(*pCartao, &TFrm_AtualizacaoItem::GetTop, pCartao->GetDefaultTop(), "Top"));
+    painel->setVisible(pCartao->GetVisible());
+    const TColor cor = LidoOuPadrao(*pCartao, &TFrm_AtualizacaoItem::Cor, TColor(-1), "Cor");
+    // -1: nothing stored, the panel stays clear and the panel area shows through.
+    if (cor != -1)
+        TPN_Tema::Pintar(painel, cor);
+    FArrasto->Observar(painel, [painel] { return painel; });
+    painel->raise();
+}
+
+QList<TPNPanel *> TfOtr_AtualizacaoMeuSistema::Paineis() const
+{
+    QList<TPNPanel *> paineis;
+    for (QObject *componente : Components())
+        if (auto *painel = qobject_cast<TPNPanel *>(componente); painel && painel->Tag() == kTagPainel)
+            paineis << painel;
+    return paineis;
+}
+
+TFrm_AtualizacaoItem *TfOtr_AtualizacaoMeuSistema::CartaoDoPainel(const TPNPanel *pPainel)
+{
+    return pPainel->findChild<TFrm_AtualizacaoItem *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 TfOtr_AtualizacaoMeuSistema *TfOtr_AtualizacaoMeuSistema::GetInstance()
@@ -41,5 +275,120 @@ bool TfOtr_AtualizacaoMeuSistema::AtualizarEm(const QDateTime &pAgora)
     if (FUltimaAtualizacao.isValid() && FUltimaAtualizacao.secsTo(pAgora) < kIntervaloAtualizacao)
         return false;
     FUltimaAtualizacao = pAgora;
+    for (TPNPanel *painel : Paineis())
+        if (!painel->isHidden())
+            if (TFrm_AtualizacaoItem *cartao = CartaoDoPainel(painel))
+                cartao->Atualizar();
     return true;
+}
+
+void TfOtr_AtualizacaoMeuSistema::AtualizarForcado()
+{
+    FUltimaAtualizacao = QDateTime();
+    Atualizar();
+}
+
+bool TfOtr_AtualizacaoMeuSistema::event(QEvent *pEvento)
+{
+    if (pEvento->type() == QEvent::WindowActivate)
+        FormActivate();
+    else if (pEvento->type() == QEvent::WindowDeactivate)
+        FormDeactivate();
+    return TPNForm::event(pEvento);
+}
+
+void TfOtr_AtualizacaoMeuSistema::FormActivate()
+{
+    if (QMdiSubWindow *janela = MdiSubWindow())
+        janela->showMaximized();
+    else
+        SetWindowState(Qt::WindowMaximized);
+    FFTimer->start();
+}
+
+void TfOtr_AtualizacaoMeuSistema::FormDeactivate()
+{
+    FFTimer->stop();
+}
+
+void TfOtr_AtualizacaoMeuSistema::FormClose(TCloseAction &Action)
+{
+    FOtr_Controle->Clear();
+    delete FOtr_Controle;
+    FOtr_Controle = nullptr;
+    if (FInstancia == this)
+        FInstancia = nullptr;
+    Action = TCloseAction::caFree;
+}
+
+void TfOtr_AtualizacaoMeuSistema::Btn_AtualizarClick()
+{
+    AtualizarForcado();
+}
+
+void TfOtr_AtualizacaoMeuSistema::Btn_ExibirClick()
+{
+    FMenuVisible->clear();
+    const QList<QObject *> componentes = Components();
+    for (TPNPanel *painel : Paineis()) {
+        const TFrm_AtualizacaoItem *cartao = CartaoDoPainel(painel);
+        QAction *item = FMenuVisible->addAction(cartao ? cartao->GetDescricao() : QString());
+        item->setCheckable(true);
+        item->setChecked(!painel->isHidden());
+        const int tag = static_cast<int>(componentes.indexOf(painel));
+        connect(item, &QAction::triggered, this, [this, tag] {
+            // The menu is rebuilt after this click has finished with the item.
+            QTimer::singleShot(0, this, [this, tag] { MenuVisibleClick(tag); });
+        });
+    }
+    FMenuVisible->popup(Btn_Exibir->mapToGlobal(QPoint(0, Btn_Exibir->height())));
+}
+
+void TfOtr_AtualizacaoMeuSistema::MenuVisibleClick(int pTag)
+{
+    const QList<QObject *> componentes = Components();
+    if (pTag >= 0 && pTag < componentes.size())
+        if (auto *painel = qobject_cast<TPNPanel *>(componentes[pTag]); painel && painel->Tag() == kTagPainel) {
+            painel->raise();
+            painel->setVisible(painel->isHidden());
+        }
+    AtualizarForcado();
+    Btn_ExibirClick();
+}
+
+void TfOtr_AtualizacaoMeuSistema::Btn_ExibirTodosClick()
+{
+    for (TPNPanel *painel : Paineis()) {
+        TFrm_AtualizacaoItem *cartao = CartaoDoPainel(painel);
+        if (!cartao)
+            continue;
+        painel->show();
+        painel->resize(cartao->TamanhoComprimento(), cartao->TamanhoAltura());
+        painel->move(cartao->GetDefaultLeft(), cartao->GetDefaultTop());
+        painel->setVisible(cartao->GetVisiblePadrao());
+        cartao->SetCorPadrao();
+    }
+    AtualizarForcado();
+}
+
+void TfOtr_AtualizacaoMeuSistema::TimerAtualizar()
+{
+    Atualizar();
+}
+
+void TfOtr_AtualizacaoMeuSistema::keyPressEvent(QKeyEvent *pEvento)
+{
+    const QString texto = pEvento->text();
+    if (pEvento->key() != Qt::Key_Escape && !texto.isEmpty() && texto.at(0).isPrint())
+        ShowSearchMenu(texto);
+    TPNForm::keyPressEvent(pEvento);
+}
+
+void TfOtr_AtualizacaoMeuSistema::ShowSearchMenu(const QString &pTexto)
+{
+    if (!TOtr_GlobalSearchMenu::Existe())
+        return;
+    TOtr_GlobalSearchMenu &busca = TOtr_GlobalSearchMenu::getInstance();
+    if (!busca.Eventos().isEmpty())
+        busca.OpenCentral(pTexto);
 }
