@@ -14,12 +14,14 @@
 #include "data/dataset/TField.h"
 #include "shell/Tfrm_BarraModularMainController.h"
 #include "support/followup/TCad_Acompanhamento.h"
+#include "support/followup/TCns_Acompanhamento.h"
 #include "support/followup/TfCad_Acompanhamento.h"
 #include "support/onsite/TfCad_AgendaSuporteExterno.h"
 #include "support/tasks/TfOtr_ExecutarTarefa.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -105,7 +107,7 @@ protected:
 
     QString Arranjo(const QString &pUUID, const QString &pParametro)
     {
-        return Valor(u"select VALOR from SYS_ATUALIZACAO where UUID = '%1' and PARAMETRO = '%2' and FK_USUARIO = "
+        return Valor(u"select VALOR from SYS_ATUALIZACAO where UUID = '%1' and PARAMETRO = '%2' and FK_SYS_USUARIO = "
                      "(select ID from SYS_USUARIO where NOME = 'SUPORTE')"_s.arg(pUUID, pParametro))
             .AsString();
     }
@@ -155,7 +157,8 @@ TEST_F(MeuSistemaDemonstracao, MarianaArrangesHerPanelOpensHerWorkAndFindsItAsSh
     ASSERT_TRUE(Escolher(u"Abrir"_s));
     auto *agenda = Tela<TfCad_AgendaSuporteExterno>();
     ASSERT_TRUE(agenda) << Mensagens.join(u'|').toStdString();
-    EXPECT_EQ(agenda->DBEd_ID->text(), QString::number(visita));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return agenda->DBEd_ID->text() == QString::number(visita); }, 10000))
+        << agenda->DBEd_ID->text().toStdString();
 
     // The task waiting for her opens in the execution screen.
     auto *tarefas = painel->findChild<TFrm_AtualizacaoTarefaSuporte *>();
@@ -167,7 +170,10 @@ TEST_F(MeuSistemaDemonstracao, MarianaArrangesHerPanelOpensHerWorkAndFindsItAsSh
     ASSERT_TRUE(Escolher(u"Abrir"_s));
     auto *execucao = Tela<TfOtr_ExecutarTarefa>();
     ASSERT_TRUE(execucao) << Mensagens.join(u'|').toStdString();
-    EXPECT_EQ(execucao->Grd_Tarefas->model()->rowCount(), 1);
+    auto *rotulo = execucao->findChild<QLabel *>(u"DBLbl_ID"_s);
+    ASSERT_TRUE(rotulo);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rotulo->text() == QString::number(tarefa); }, 10000))
+        << rotulo->text().toStdString();
 
     // A follow-up due opens with a double-click.
     auto *acompanhamentos = painel->findChild<TFrm_Acompanhamento *>();
