@@ -15,9 +15,9 @@ constexpr int kMargemTexto = 2;
 // Paints a record's texts side by side, each in its column's width and alignment.
 class TDelegateLinha : public QStyledItemDelegate {
 public:
-    explicit TDelegateLinha(const TDBCtrlGrid &pGrade)
-        : QStyledItemDelegate(const_cast<TDBCtrlGrid *>(&pGrade))
-        , FGrade(pGrade)
+    explicit TDelegateLinha(TDBCtrlGrid *pGrade)
+        : QStyledItemDelegate(pGrade)
+        , FGrade(*pGrade)
     {
     }
 
@@ -58,7 +58,7 @@ TDBCtrlGrid::TDBCtrlGrid(const QString &pNome, QList<TColunaGrade> pColunas, int
     , FAlturaLinha(pAlturaLinha)
 {
     setObjectName(pNome);
-    setItemDelegate(new TDelegateLinha(*this));
+    setItemDelegate(new TDelegateLinha(this));
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

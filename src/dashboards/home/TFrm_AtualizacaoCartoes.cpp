@@ -63,11 +63,11 @@ TPNLabel *CriarTitulo(TPNFrame &pFrame, const QRect &pArea, const QString &pText
 }
 
 // The key of the dataset's current row, 0 when the dataset is empty.
-int ChaveAtual(const TDataSet *pDados, const QString &pCampo)
+int ChaveAtual(TDataSet *pDados, const QString &pCampo)
 {
     if (!pDados || pDados->IsEmpty())
         return 0;
-    return const_cast<TDataSet *>(pDados)->FieldByName(pCampo).AsInteger();
+    return pDados->FieldByName(pCampo).AsInteger();
 }
 
 // Opens pTela and positions every open screen of that class on pChave. Nothing happens without
@@ -336,7 +336,7 @@ void TFrm_Acompanhamento::Atualizar()
 
 void TFrm_Acompanhamento::A1Click()
 {
-    const TDataSet *dados = FConsulta->DtSet();
+    TDataSet *dados = FConsulta->DtSet();
     const int acompanhamento = dados && dados->Active() ? ChaveAtual(dados, u"ID"_s) : 0;
     AbrirNaLinha<TfCad_Acompanhamento>(acompanhamento, u"TfCad_Acompanhamento"_s,
         [acompanhamento](TfCad_Acompanhamento &pTela) { pTela.PesquisaPorID(acompanhamento); });
