@@ -49,10 +49,12 @@ void Repetir(TFbAttachment &pAnexo, int pVezes, const QString &pInsert)
 void Semear(TFbAttachment &pAnexo, int pRequisicoes, int pVisitas, int pTarefas)
 {
     for (const char *sql : {
-             "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_EMPRESA) values (1, 'EMPRESA', 'EMPRESA', 'S')",
+             "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_EMPRESA) values (1, 'EMPRESA', "
+             "'EMPRESA', 'S')",
              "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, FK_EMPRESA, CHK_SINCRONIZAR_REP) values "
              "(2, 'TECNICO MEDIDO', 'MEDIDO', 1, 'S')",
-             "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, FK_EMPRESA) values (3, 'OUTRO TECNICO', 'OUTRO', 1)",
+             "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, FK_EMPRESA) values (3, 'OUTRO TECNICO', "
+             "'OUTRO', 1)",
              "insert into CADASTRO_FUNCIONARIO (ID, FK_CADASTRO, FK_DEPARTAMENTO) values (1, 2, 1)",
              "insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO) values (1, 'MEDIDO', 1, 0, 2)",
              "insert into SISTEMA (ID, DESCRICAO, TIPO) values (1, 'CALDRIX', 0)",
@@ -60,57 +62,69 @@ void Semear(TFbAttachment &pAnexo, int pRequisicoes, int pVisitas, int pTarefas)
          })
         Executar(pAnexo, QString::fromLatin1(sql));
     Repetir(pAnexo, kClientes,
-        QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS) values (100 + :k, 'CLIENTE ' || :k, "
-                       "'LOJA ' || :k, iif(mod(:k, 7) = 0, 2, 1))"));
+        QStringLiteral(
+            "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS) values (100 + :k, 'CLIENTE ' || :k, "
+            "'LOJA ' || :k, iif(mod(:k, 7) = 0, 2, 1))"));
     Repetir(pAnexo, 20,
         QStringLiteral("insert into VERSAO (ID, DESCRICAO, STATUS) values (:k + 1, '3.05.' || (:k + 1), 2)"));
     Repetir(pAnexo, 20,
         QStringLiteral("insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values (:k + 1, :k + 1, 2, "
                        "dateadd(-(:k * 15) day to current_timestamp))"));
     Repetir(pAnexo, 200,
-        QStringLiteral("insert into VERSAO_PROGRAMA (ID, BUILD, TIPO, STATUS, DESCRICAO, FK_CADASTRO_GRUPO, FK_SISTEMA, "
-                       "FK_VERSAO, FK_USUARIO, DATA_HORA) values (:k + 1, :k + 1, 1, 0, 'BUILD ' || :k, 1, 1, "
-                       "mod(:k, 20) + 1, 1, current_timestamp)"));
+        QStringLiteral(
+            "insert into VERSAO_PROGRAMA (ID, BUILD, TIPO, STATUS, DESCRICAO, FK_CADASTRO_GRUPO, FK_SISTEMA, "
+            "FK_VERSAO, FK_USUARIO, DATA_HORA) values (:k + 1, :k + 1, 1, 0, 'BUILD ' || :k, 1, 1, "
+            "mod(:k, 20) + 1, 1, current_timestamp)"));
     Repetir(pAnexo, 20,
-        QStringLiteral("insert into VERSAO_LIBERACAO (ID, FK_USUARIO, FK_VERSAO, FK_CADASTRO_GRUPO, DATA_HORA) values "
-                       "(:k + 1, 1, :k + 1, 1, dateadd(-:k day to current_timestamp))"));
+        QStringLiteral(
+            "insert into VERSAO_LIBERACAO (ID, FK_USUARIO, FK_VERSAO, FK_CADASTRO_GRUPO, DATA_HORA) values "
+            "(:k + 1, 1, :k + 1, 1, dateadd(-:k day to current_timestamp))"));
     Repetir(pAnexo, 20,
         QStringLiteral("insert into VERSAO_LIBERACAO_SISTEMA (ID, FK_VERSAO_LIBERACAO, FK_SISTEMA) values "
                        "(:k + 1, :k + 1, 1)"));
     // The user's 500 requests in every status; the others' spread over 199 programmers.
     Repetir(pAnexo, pRequisicoes,
-        QStringLiteral("insert into REQUISICAO (ID, FK_SISTEMA, FK_VERSAO, FK_PROGRAMADOR, STATUS, FK_CADASTRO) values "
-                       "(:k + 1, 1, mod(:k, 20) + 1, mod(:k, 200) + 1, mod(:k / 200, 8), 100 + mod(:k, %1))")
+        QStringLiteral(
+            "insert into REQUISICAO (ID, FK_SISTEMA, FK_VERSAO, FK_PROGRAMADOR, STATUS, FK_CADASTRO) values "
+            "(:k + 1, 1, mod(:k, 20) + 1, mod(:k, 200) + 1, mod(:k / 200, 8), 100 + mod(:k, %1))")
             .arg(kClientes));
     Repetir(pAnexo, pVisitas,
-        QStringLiteral("insert into SUPORTE_EXTERNO (ID, FK_CLIENTE, FK_CADASTRO_SUPORTE, DATA_HORA_INI, DATA_HORA_FIM, "
-                       "OBSERVACAO) values (:k + 1, 100 + mod(:k, %1), iif(mod(:k, 25) = 0, 2, 3), "
-                       "dateadd((mod(:k, 400) - 300) day to current_timestamp), "
-                       "dateadd((mod(:k, 400) - 300) day to current_timestamp), 'Visita ' || :k)")
+        QStringLiteral(
+            "insert into SUPORTE_EXTERNO (ID, FK_CLIENTE, FK_CADASTRO_SUPORTE, DATA_HORA_INI, DATA_HORA_FIM, "
+            "OBSERVACAO) values (:k + 1, 100 + mod(:k, %1), iif(mod(:k, 25) = 0, 2, 3), "
+            "dateadd((mod(:k, 400) - 300) day to current_timestamp), "
+            "dateadd((mod(:k, 400) - 300) day to current_timestamp), 'Visita ' || :k)")
             .arg(kClientes));
     Repetir(pAnexo, pTarefas,
-        QStringLiteral("insert into TAREFA_SUPORTE (ID, FK_EMPRESA, FK_RESPONSAVEL, STATUS, FK_DEPARTAMENTO, DATA_HORA, "
-                       "ASSUNTO, DESCRICAO) values (:k + 1, 100 + mod(:k, %1), iif(mod(:k, 30) = 0, 2, 3), mod(:k, 3), "
-                       "mod(:k, 4) + 1, dateadd(-mod(:k, 90) day to current_timestamp), 'TAREFA ' || :k, "
-                       "'Descrição da tarefa ' || :k)")
+        QStringLiteral(
+            "insert into TAREFA_SUPORTE (ID, FK_EMPRESA, FK_RESPONSAVEL, STATUS, FK_DEPARTAMENTO, DATA_HORA, "
+            "ASSUNTO, DESCRICAO) values (:k + 1, 100 + mod(:k, %1), iif(mod(:k, 30) = 0, 2, 3), mod(:k, 3), "
+            "mod(:k, 4) + 1, dateadd(-mod(:k, 90) day to current_timestamp), 'TAREFA ' || :k, "
+            "'Descrição da tarefa ' || :k)")
             .arg(kClientes));
     Repetir(pAnexo, kClientes,
-        QStringLiteral("insert into CADASTRO_ECOMMERCE (ID, FK_CADASTRO, DOMINIO, DOMINIO_EXPIRA) values (:k + 1, 100 + :k, "
+        QStringLiteral("insert into CADASTRO_ECOMMERCE (ID, FK_CADASTRO, DOMINIO, DOMINIO_EXPIRA) values (:k "
+                       "+ 1, 100 + :k, "
                        "'loja' || :k || '.com.br', current_date + mod(:k * 37, 600) - 200)"));
     Repetir(pAnexo, kClientes,
-        QStringLiteral("insert into CADASTRO_HOSPEDAGEM (ID, FK_CADASTRO, TOTAL_DISCO_USADO_MB, TOTAL_DISCO_MB) values "
-                       "(:k + 1, 100 + :k, mod(:k * 37, 1000), 1000)"));
+        QStringLiteral(
+            "insert into CADASTRO_HOSPEDAGEM (ID, FK_CADASTRO, TOTAL_DISCO_USADO_MB, TOTAL_DISCO_MB) values "
+            "(:k + 1, 100 + :k, mod(:k * 37, 1000), 1000)"));
     Repetir(pAnexo, kClientes,
-        QStringLiteral("insert into ACOMPANHAMENTO (ID, FK_EMPRESA, FK_CLIENTE, FK_USUARIO, ASSUNTO, STATUS, PROXIMA_DATA) "
-                       "values (:k + 1, 1, 100 + :k, 1, 'ACOMPANHAMENTO ' || :k, mod(:k, 3), current_date + mod(:k, 30))"));
+        QStringLiteral("insert into ACOMPANHAMENTO (ID, FK_EMPRESA, FK_CLIENTE, FK_USUARIO, ASSUNTO, STATUS, "
+                       "PROXIMA_DATA) "
+                       "values (:k + 1, 1, 100 + :k, 1, 'ACOMPANHAMENTO ' || :k, mod(:k, 3), current_date + "
+                       "mod(:k, 30))"));
     Executar(pAnexo,
         QStringLiteral("insert into REPN_APURACAO (ID, FK_EMPRESA, DATA_INI, DATA_FIM, STATUS) values "
                        "(1, 1, current_date - 29, current_date, 0)"));
     Executar(pAnexo,
-        QStringLiteral("insert into REPN_APURACAO_FUNCIONARIO (ID, FK_REPN_APURACAO, FK_FUNCIONARIO) values (1, 1, 2)"));
+        QStringLiteral(
+            "insert into REPN_APURACAO_FUNCIONARIO (ID, FK_REPN_APURACAO, FK_FUNCIONARIO) values (1, 1, 2)"));
     Repetir(pAnexo, 30,
-        QStringLiteral("insert into REPN_APURACAO_FUNCIONARIO_DIA (ID, FK_REPN_APURACAO_FUNC, DIA, HORA_TRABALHADAS, "
-                       "HORA_BANCO_HORAS) values (:k + 1, 1, current_date - :k, timestamp '1899-12-30 08:30', 600000)"));
+        QStringLiteral(
+            "insert into REPN_APURACAO_FUNCIONARIO_DIA (ID, FK_REPN_APURACAO_FUNC, DIA, HORA_TRABALHADAS, "
+            "HORA_BANCO_HORAS) values (:k + 1, 1, current_date - :k, timestamp '1899-12-30 08:30', 600000)"));
 }
 
 // The data object of every card that refreshes on the queue.

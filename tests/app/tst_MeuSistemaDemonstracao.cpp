@@ -67,7 +67,8 @@ protected:
     {
         QMenu *menu = nullptr;
         const bool aberto = QTest::qWaitFor(
-            [&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; }, 5000);
+            [&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; },
+            5000);
         return aberto ? menu : nullptr;
     }
 
@@ -96,7 +97,8 @@ protected:
     // The first row of pCartao's grid clicked once its rows have come.
     static void ClicarPrimeiraLinha(TFrm_AtualizacaoLista &pCartao, bool pDuplo = false)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return pCartao.TemRegistro(); }, 20000)) << pCartao.GetDescricao().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pCartao.TemRegistro(); }, 20000))
+            << pCartao.GetDescricao().toStdString();
         TDBCtrlGrid &grade = *pCartao.DBCtrlGrid_Dados;
         const QPoint ponto = grade.visualRect(grade.model()->index(0, 0)).center();
         if (pDuplo)
@@ -107,8 +109,9 @@ protected:
 
     QString Arranjo(const QString &pUUID, const QString &pParametro)
     {
-        return Valor(u"select VALOR from SYS_ATUALIZACAO where UUID = '%1' and PARAMETRO = '%2' and FK_SYS_USUARIO = "
-                     "(select ID from SYS_USUARIO where NOME = 'SUPORTE')"_s.arg(pUUID, pParametro))
+        return Valor(
+            u"select VALOR from SYS_ATUALIZACAO where UUID = '%1' and PARAMETRO = '%2' and FK_SYS_USUARIO = "
+            "(select ID from SYS_USUARIO where NOME = 'SUPORTE')"_s.arg(pUUID, pParametro))
             .AsString();
     }
 };

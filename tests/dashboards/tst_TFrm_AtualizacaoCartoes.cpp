@@ -42,14 +42,18 @@ protected:
     // The two time-clock reports known to the rights and granted to pNome.
     void ConcederRelatoriosPonto(const QString &pNome)
     {
-        Executar(u"insert into SYS_MODULO (ID, MODULO, DESCRICAO, TIPO, GRUPO, SUBGRUPO, SISTEMA, PERMISSAO_MODULO) "
-                 "select next value for GEN_SYS_MODULO, T.MODULO, T.MODULO, 1, 0, 0, '[13]', 0 from "
-                 "(select 'TfRel_BancoHoras' MODULO from RDB$DATABASE union all select 'TfRel_BatidasPonto' "
-                 "from RDB$DATABASE) T where not exists (select 1 from SYS_MODULO M where M.MODULO = T.MODULO)"_s);
-        Executar(u"insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, "
-                 "PERMISSAO_EDITAR, PERMISSAO_EXCLUIR) select next value for GEN_SYS_USUARIO_MUDULO, U.ID, M.ID, 0, 3, "
-                 "3, 3 from SYS_USUARIO U, SYS_MODULO M where U.NOME = '%1' and M.MODULO in ('TfRel_BancoHoras', "
-                 "'TfRel_BatidasPonto')"_s.arg(pNome));
+        Executar(
+            u"insert into SYS_MODULO (ID, MODULO, DESCRICAO, TIPO, GRUPO, SUBGRUPO, SISTEMA, "
+            u"PERMISSAO_MODULO) "
+            "select next value for GEN_SYS_MODULO, T.MODULO, T.MODULO, 1, 0, 0, '[13]', 0 from "
+            "(select 'TfRel_BancoHoras' MODULO from RDB$DATABASE union all select 'TfRel_BatidasPonto' "
+            "from RDB$DATABASE) T where not exists (select 1 from SYS_MODULO M where M.MODULO = T.MODULO)"_s);
+        Executar(
+            u"insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, "
+            "PERMISSAO_EDITAR, PERMISSAO_EXCLUIR) select next value for GEN_SYS_USUARIO_MUDULO, U.ID, M.ID, "
+            "0, 3, "
+            "3, 3 from SYS_USUARIO U, SYS_MODULO M where U.NOME = '%1' and M.MODULO in ('TfRel_BancoHoras', "
+            "'TfRel_BatidasPonto')"_s.arg(pNome));
     }
 
     // A card made as the home form makes it, in a panel of its own.
@@ -71,7 +75,8 @@ protected:
     {
         QMenu *menu = nullptr;
         const bool aberto = QTest::qWaitFor(
-            [&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; }, 5000);
+            [&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; },
+            5000);
         return aberto ? menu : nullptr;
     }
 
@@ -97,11 +102,13 @@ TEST_F(CartoesMeuSistema, EachUserGetsTheCardsHisRightsAllow)
         { u"TESTADOR"_s, { u"TFrm_UltimasVersoes"_s } },
         { u"PROGRAMADOR"_s, { u"TFrm_AtualizacaoRequisicaoErro"_s, u"TFrm_UltimasVersoes"_s } },
         { u"SUPORTE"_s,
-            { u"TFrm_UltimasVersoes"_s, u"TFrm_AtualizacaoItemSuporteExterno"_s, u"TFrm_AtualizacaoTarefaSuporte"_s,
-                u"TFrm_AtualizacaoDominioExpirarem"_s, u"TFrm_PercentualDisco"_s, u"TFrm_Acompanhamento"_s } },
+            { u"TFrm_UltimasVersoes"_s, u"TFrm_AtualizacaoItemSuporteExterno"_s,
+                u"TFrm_AtualizacaoTarefaSuporte"_s, u"TFrm_AtualizacaoDominioExpirarem"_s,
+                u"TFrm_PercentualDisco"_s, u"TFrm_Acompanhamento"_s } },
         { u"ADMIN"_s,
-            { u"TFrm_AtualizacaoRequisicaoErro"_s, u"TFrm_UltimasVersoes"_s, u"TFrm_AtualizacaoItemSuporteExterno"_s,
-                u"TFrm_AtualizacaoTarefaSuporte"_s, u"TFrm_AtualizacaoDominioExpirarem"_s, u"TFrm_PercentualDisco"_s,
+            { u"TFrm_AtualizacaoRequisicaoErro"_s, u"TFrm_UltimasVersoes"_s,
+                u"TFrm_AtualizacaoItemSuporteExterno"_s, u"TFrm_AtualizacaoTarefaSuporte"_s,
+                u"TFrm_AtualizacaoDominioExpirarem"_s, u"TFrm_PercentualDisco"_s,
                 u"TFrm_Acompanhamento"_s } },
     };
     for (const auto &caso : casos)
@@ -112,16 +119,16 @@ TEST_F(CartoesMeuSistema, TimeClockCardsNeedEmployeeSynchronisedHourBankAndTheRe
 {
     ConcederRelatoriosPonto(u"SUPORTE"_s);
     const QString funcionario = u"(select FK_FUNCIONARIO from SYS_USUARIO where NOME = 'SUPORTE')"_s;
-    const QString horario = u"(select FK_REPN_HORARIO from CADASTRO_FUNCIONARIO where FK_CADASTRO = "_s + funcionario
-        + u")"_s;
+    const QString horario
+        = u"(select FK_REPN_HORARIO from CADASTRO_FUNCIONARIO where FK_CADASTRO = "_s + funcionario + u")"_s;
     const struct {
         const char *Caso;
         QStringList Mudancas;
         bool Permitido;
     } casos[] = {
         { "synchronised employee whose schedule keeps an hour bank", {}, true },
-        { "punches not synchronised", { u"update CADASTRO set CHK_SINCRONIZAR_REP = 'N' where ID = "_s + funcionario },
-            false },
+        { "punches not synchronised",
+            { u"update CADASTRO set CHK_SINCRONIZAR_REP = 'N' where ID = "_s + funcionario }, false },
         { "schedule without hour bank (3)",
             { u"update REPN_HORARIO set TIPO_BANCO_EXTRA = 3 where ID = "_s + horario }, false },
         { "schedule without hour-bank mode",
@@ -130,7 +137,8 @@ TEST_F(CartoesMeuSistema, TimeClockCardsNeedEmployeeSynchronisedHourBankAndTheRe
             { u"delete from SYS_USUARIO_MODULO where FK_MODULO in (select ID from SYS_MODULO where MODULO in "
               "('TfRel_BancoHoras', 'TfRel_BatidasPonto'))"_s },
             false },
-        { "no employee", { u"update SYS_USUARIO set FK_FUNCIONARIO = null where NOME = 'SUPORTE'"_s }, false },
+        { "no employee", { u"update SYS_USUARIO set FK_FUNCIONARIO = null where NOME = 'SUPORTE'"_s },
+            false },
     };
     for (const auto &caso : casos) {
         for (const QString &sql : caso.Mudancas)
@@ -145,9 +153,10 @@ TEST_F(CartoesMeuSistema, TheGridOrTheNoRowsPictureFollowsTheDeliveredRows)
 {
     Entrar(u"SUPORTE"_s);
     auto &tarefas = Criar<TFrm_AtualizacaoTarefaSuporte>();
-    const int esperadas = Valor(u"select count(*) from TAREFA_SUPORTE T join SYS_USUARIO U on U.NOME = 'SUPORTE' "
-                                "where T.STATUS = 0 and T.FK_RESPONSAVEL = U.FK_FUNCIONARIO"_s)
-                              .AsInteger();
+    const int esperadas
+        = Valor(u"select count(*) from TAREFA_SUPORTE T join SYS_USUARIO U on U.NOME = 'SUPORTE' "
+                "where T.STATUS = 0 and T.FK_RESPONSAVEL = U.FK_FUNCIONARIO"_s)
+              .AsInteger();
     ASSERT_GT(esperadas, 0) << "the demonstration's task waiting for Mariana";
     EXPECT_FALSE(tarefas.TemRegistro());
     tarefas.Atualizar();
@@ -168,10 +177,11 @@ TEST_F(CartoesMeuSistema, ClickingARowMakesItCurrentAndCancelOpensNothing)
 {
     Entrar(u"SUPORTE"_s);
     auto &visitas = Criar<TFrm_AtualizacaoItemSuporteExterno>();
-    const int esperadas = Valor(u"select count(*) from SUPORTE_EXTERNO S join SYS_USUARIO U on U.NOME = 'SUPORTE' "
-                                "where S.FK_CADASTRO_SUPORTE = U.FK_FUNCIONARIO and "
-                                "cast(S.DATA_HORA_INI as date) >= current_date"_s)
-                              .AsInteger();
+    const int esperadas
+        = Valor(u"select count(*) from SUPORTE_EXTERNO S join SYS_USUARIO U on U.NOME = 'SUPORTE' "
+                "where S.FK_CADASTRO_SUPORTE = U.FK_FUNCIONARIO and "
+                "cast(S.DATA_HORA_INI as date) >= current_date"_s)
+              .AsInteger();
     ASSERT_GE(esperadas, 2) << "Mariana's visits of today";
     visitas.Atualizar();
     ASSERT_TRUE(Entregue(*visitas.FConsulta, esperadas));

@@ -4,9 +4,9 @@
 
 #include "tst_DashboardTeste.h"
 
+#include "core/Rtl_DateTime.h"
 #include "dashboards/home/TOtr_AtualizacaoItens.h"
 #include "data/dataset/TAbsMemDataSet.h"
-#include "core/Rtl_DateTime.h"
 #include "data/dataset/TField.h"
 
 #include <QDate>
@@ -34,15 +34,16 @@ protected:
     void SetUp() override
     {
         TCargaDireta::SetUp();
-        for (const QString &sql : {
-                 u"insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO) values (3, 'SUPORTE', 0, 0, 11)"_s,
-                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS) values (10, 'PROGRAMADOR', 'PROG', 1)"_s,
-                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS) values (11, 'TECNICO', 'TEC', 1)"_s,
-                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS) values (30, 'CLIENTE ATIVO LTDA', 'ATIVO', 1)"_s,
-                 u"insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS) values (31, 'CLIENTE INATIVO LTDA', 'INATIVO', 2)"_s,
-                 u"update SYS_USUARIO set FK_FUNCIONARIO = 10 where ID = 1"_s,
-                 u"insert into CADASTRO_FUNCIONARIO (ID, FK_CADASTRO, FK_DEPARTAMENTO) values (1, 10, 5)"_s,
-             })
+        for (const QString &sql :
+            {
+                u"insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO) values (3, 'SUPORTE', 0, 0, 11)"_s,
+                u"insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS) values (10, 'PROGRAMADOR', 'PROG', 1)"_s,
+                u"insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS) values (11, 'TECNICO', 'TEC', 1)"_s,
+                u"insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS) values (30, 'CLIENTE ATIVO LTDA', 'ATIVO', 1)"_s,
+                u"insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS) values (31, 'CLIENTE INATIVO LTDA', 'INATIVO', 2)"_s,
+                u"update SYS_USUARIO set FK_FUNCIONARIO = 10 where ID = 1"_s,
+                u"insert into CADASTRO_FUNCIONARIO (ID, FK_CADASTRO, FK_DEPARTAMENTO) values (1, 10, 5)"_s,
+            })
             Executar(sql);
     }
 
@@ -90,7 +91,12 @@ TEST_F(ItensMeuSistema, OnlyTheProgrammersRequestsWhoseTestFailedAreListed)
     Executar(u"insert into VERSAO (ID, DESCRICAO) values (1, '2026.12.01')"_s);
     const std::tuple<int, int, int> requisicoes[] = {
         // id, programmer, status
-        { 1, 1, 2 }, { 2, 1, 0 }, { 3, 1, 1 }, { 4, 1, 3 }, { 5, 2, 2 }, { 6, 1, 2 },
+        { 1, 1, 2 },
+        { 2, 1, 0 },
+        { 3, 1, 1 },
+        { 4, 1, 3 },
+        { 5, 2, 2 },
+        { 6, 1, 2 },
     };
     for (const auto &[id, programador, status] : requisicoes)
         Executar(u"insert into REQUISICAO (ID, FK_SISTEMA, FK_VERSAO, FK_PROGRAMADOR, STATUS) values "
@@ -100,7 +106,8 @@ TEST_F(ItensMeuSistema, OnlyTheProgrammersRequestsWhoseTestFailedAreListed)
     QStringList ids = Coluna<TOtr_AtualizacaoItemRequisicaoErro>(u"ID"_s);
     ids.sort();
     EXPECT_EQ(ids, QStringList({ u"1"_s, u"6"_s }));
-    EXPECT_EQ(Coluna<TOtr_AtualizacaoItemRequisicaoErro>(u"LKP_DESCRICAO_VERSAO"_s).value(0), u"2026.12.01"_s);
+    EXPECT_EQ(
+        Coluna<TOtr_AtualizacaoItemRequisicaoErro>(u"LKP_DESCRICAO_VERSAO"_s).value(0), u"2026.12.01"_s);
     EXPECT_EQ(Coluna<TOtr_AtualizacaoItemRequisicaoErro>(u"LKP_DESCRICAO_SISTEMA"_s).value(0), u"CALDRIX"_s);
     Logar(2);
     EXPECT_EQ(Coluna<TOtr_AtualizacaoItemRequisicaoErro>(u"ID"_s), QStringList({ u"5"_s }));
@@ -108,41 +115,45 @@ TEST_F(ItensMeuSistema, OnlyTheProgrammersRequestsWhoseTestFailedAreListed)
 
 TEST_F(ItensMeuSistema, LatestReleasesAndGenericVersionsNewestFirst)
 {
-    for (const QString &sql : {
-             u"insert into SISTEMA (ID, DESCRICAO, TIPO) values (1, 'RETAGUARDA', 0)"_s,
-             u"insert into SISTEMA (ID, DESCRICAO, TIPO) values (2, 'UTILITARIO', 1)"_s,
-             u"insert into CADASTRO_GRUPO (ID, DESCRICAO) values (1, 'GRUPO SERRA')"_s,
-             // Generic versions: 1 and 2 released (status 2), 3 still in test.
-             u"insert into VERSAO (ID, DESCRICAO, STATUS) values (1, '3.05.10', 2)"_s,
-             u"insert into VERSAO (ID, DESCRICAO, STATUS) values (2, '3.05.11', 2)"_s,
-             u"insert into VERSAO (ID, DESCRICAO, STATUS) values (3, '3.05.12', 1)"_s,
-             u"insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values (1, 1, 2, current_timestamp - 40)"_s,
-             u"insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values (2, 2, 1, current_timestamp - 30)"_s,
-             u"insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values (3, 2, 2, current_timestamp - 20)"_s,
-             u"insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values (4, 3, 2, current_timestamp - 1)"_s,
-             // The group's latest specific build of version 2 is released (status 0); its build of
-             // version 1 is not, so the release of version 1 is not listed.
-             u"insert into VERSAO_PROGRAMA (ID, BUILD, TIPO, STATUS, FK_CADASTRO_GRUPO, FK_SISTEMA, FK_VERSAO) "
-             "values (1, 7, 1, 0, 1, 1, 2)"_s,
-             u"insert into VERSAO_PROGRAMA (ID, BUILD, TIPO, STATUS, FK_CADASTRO_GRUPO, FK_SISTEMA, FK_VERSAO) "
-             "values (2, 3, 1, 1, 1, 1, 1)"_s,
-             u"insert into VERSAO_LIBERACAO (ID, FK_USUARIO, FK_VERSAO, FK_CADASTRO_GRUPO, DATA_HORA) "
-             "values (1, 1, 2, 1, current_timestamp - 5)"_s,
-             u"insert into VERSAO_LIBERACAO_SISTEMA (ID, FK_VERSAO_LIBERACAO, FK_SISTEMA) values (1, 1, 1)"_s,
-             u"insert into VERSAO_LIBERACAO (ID, FK_USUARIO, FK_VERSAO, FK_CADASTRO_GRUPO, DATA_HORA) "
-             "values (2, 1, 1, 1, current_timestamp - 50)"_s,
-             u"insert into VERSAO_LIBERACAO_SISTEMA (ID, FK_VERSAO_LIBERACAO, FK_SISTEMA) values (2, 2, 1)"_s,
-             // A release of a system that is not of type 0 is not listed.
-             u"insert into VERSAO_LIBERACAO_SISTEMA (ID, FK_VERSAO_LIBERACAO, FK_SISTEMA) values (3, 1, 2)"_s,
-         })
+    for (const QString &sql :
+        {
+            u"insert into SISTEMA (ID, DESCRICAO, TIPO) values (1, 'RETAGUARDA', 0)"_s,
+            u"insert into SISTEMA (ID, DESCRICAO, TIPO) values (2, 'UTILITARIO', 1)"_s,
+            u"insert into CADASTRO_GRUPO (ID, DESCRICAO) values (1, 'GRUPO SERRA')"_s,
+            // Generic versions: 1 and 2 released (status 2), 3 still in test.
+            u"insert into VERSAO (ID, DESCRICAO, STATUS) values (1, '3.05.10', 2)"_s,
+            u"insert into VERSAO (ID, DESCRICAO, STATUS) values (2, '3.05.11', 2)"_s,
+            u"insert into VERSAO (ID, DESCRICAO, STATUS) values (3, '3.05.12', 1)"_s,
+            u"insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values (1, 1, 2, current_timestamp - 40)"_s,
+            u"insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values (2, 2, 1, current_timestamp - 30)"_s,
+            u"insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values (3, 2, 2, current_timestamp - 20)"_s,
+            u"insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values (4, 3, 2, current_timestamp - 1)"_s,
+            // The group's latest specific build of version 2 is released (status 0); its build of
+            // version 1 is not, so the release of version 1 is not listed.
+            u"insert into VERSAO_PROGRAMA (ID, BUILD, TIPO, STATUS, FK_CADASTRO_GRUPO, FK_SISTEMA, "
+            u"FK_VERSAO) "
+            "values (1, 7, 1, 0, 1, 1, 2)"_s,
+            u"insert into VERSAO_PROGRAMA (ID, BUILD, TIPO, STATUS, FK_CADASTRO_GRUPO, FK_SISTEMA, "
+            u"FK_VERSAO) "
+            "values (2, 3, 1, 1, 1, 1, 1)"_s,
+            u"insert into VERSAO_LIBERACAO (ID, FK_USUARIO, FK_VERSAO, FK_CADASTRO_GRUPO, DATA_HORA) "
+            "values (1, 1, 2, 1, current_timestamp - 5)"_s,
+            u"insert into VERSAO_LIBERACAO_SISTEMA (ID, FK_VERSAO_LIBERACAO, FK_SISTEMA) values (1, 1, 1)"_s,
+            u"insert into VERSAO_LIBERACAO (ID, FK_USUARIO, FK_VERSAO, FK_CADASTRO_GRUPO, DATA_HORA) "
+            "values (2, 1, 1, 1, current_timestamp - 50)"_s,
+            u"insert into VERSAO_LIBERACAO_SISTEMA (ID, FK_VERSAO_LIBERACAO, FK_SISTEMA) values (2, 2, 1)"_s,
+            // A release of a system that is not of type 0 is not listed.
+            u"insert into VERSAO_LIBERACAO_SISTEMA (ID, FK_VERSAO_LIBERACAO, FK_SISTEMA) values (3, 1, 2)"_s,
+        })
         Executar(sql);
     TOtr_AtualizacaoItemUltimasVersoes versoes;
     Carregar(versoes);
     QStringList linhas;
     for (TAbsMemDataSet &dados = *versoes.DataSet(); !dados.Eof(); dados.Next())
-        linhas << versoes.Campo(u"EMPRESA"_s)->AsString() + u' ' + versoes.Campo(u"VERSAO"_s)->AsString() + u' '
-                + QString::number(qRound(Rtl::Date() - versoes.Campo(u"DATA_HORA"_s)->AsDateTime()));
-    EXPECT_EQ(linhas, QStringList({ u"GRUPO SERRA 3.05.11 5"_s, u"GENERICO 3.05.11 20"_s, u"GENERICO 3.05.10 40"_s }));
+        linhas << versoes.Campo(u"EMPRESA"_s)->AsString() + u' ' + versoes.Campo(u"VERSAO"_s)->AsString()
+                + u' ' + QString::number(qRound(Rtl::Date() - versoes.Campo(u"DATA_HORA"_s)->AsDateTime()));
+    EXPECT_EQ(linhas,
+        QStringList({ u"GRUPO SERRA 3.05.11 5"_s, u"GENERICO 3.05.11 20"_s, u"GENERICO 3.05.10 40"_s }));
 }
 
 TEST_F(ItensMeuSistema, VisitsFromTodayOnOfTheUsersEmployeeOrWithoutTechnician)
@@ -165,7 +176,8 @@ TEST_F(ItensMeuSistema, VisitsFromTodayOnOfTheUsersEmployeeOrWithoutTechnician)
     };
     for (const auto &caso : casos) {
         Logar(caso.Usuario);
-        EXPECT_EQ(Coluna<TOtr_AtualizacaoItemSuporteExterno>(u"SUP_EXTERNO_ID"_s), caso.Visitas) << caso.Usuario;
+        EXPECT_EQ(Coluna<TOtr_AtualizacaoItemSuporteExterno>(u"SUP_EXTERNO_ID"_s), caso.Visitas)
+            << caso.Usuario;
     }
     Logar(1);
     TOtr_AtualizacaoItemSuporteExterno visitas;
@@ -199,8 +211,7 @@ TEST_F(ItensMeuSistema, WaitingTasksOfTheResponsibleAndTheirDepartment)
         int Usuario;
         QStringList Tarefas;
     } casos[] = {
-        { 1, { u"1"_s } },
-        { 2, { u"4"_s, u"5"_s } }, // no employee: without a responsible, every department
+        { 1, { u"1"_s } }, { 2, { u"4"_s, u"5"_s } }, // no employee: without a responsible, every department
         { 3, { u"6"_s, u"7"_s } }, // employee without a department: every department
     };
     for (const auto &caso : casos) {
@@ -210,7 +221,8 @@ TEST_F(ItensMeuSistema, WaitingTasksOfTheResponsibleAndTheirDepartment)
         EXPECT_EQ(tarefas, caso.Tarefas) << caso.Usuario;
     }
     Logar(1);
-    EXPECT_EQ(Coluna<TOtr_AtualizacaoItemTarefaSuporte>(u"LKP_EMPRESA"_s), QStringList({ u"CLIENTE ATIVO LTDA"_s }));
+    EXPECT_EQ(Coluna<TOtr_AtualizacaoItemTarefaSuporte>(u"LKP_EMPRESA"_s),
+        QStringList({ u"CLIENTE ATIVO LTDA"_s }));
     for (int n = 10; n < 22; ++n)
         Tarefa(n, u"10"_s, 0, 5);
     EXPECT_EQ(Coluna<TOtr_AtualizacaoItemTarefaSuporte>(u"ID"_s).size(), 10);
@@ -229,21 +241,23 @@ TEST_F(ItensMeuSistema, ExpiredDomainsOnlyWhileTheCustomerIsNotInactive)
         { 31, u"inativo-proximo.com.br"_s, Mes(1), true }, // within three months: whatever the status
         { 30, u"ativo-hoje.com.br"_s, Dia(0), true },
         { 31, u"inativo-tres-meses.com.br"_s, Mes(3), true },
-        { 30, u"ativo-longe.com.br"_s, QDate::currentDate().addMonths(3).addDays(1).toString(Qt::ISODate), false },
+        { 30, u"ativo-longe.com.br"_s, QDate::currentDate().addMonths(3).addDays(1).toString(Qt::ISODate),
+            false },
     };
     int id = 0;
     QStringList esperados;
     for (const auto &caso : casos) {
-        Executar(u"insert into CADASTRO_ECOMMERCE (ID, FK_CADASTRO, DOMINIO, DOMINIO_EXPIRA) values (%1, %2, '%3', '%4')"_s
-                     .arg(++id)
-                     .arg(caso.Cliente)
-                     .arg(caso.Dominio, caso.Expira));
+        Executar(
+            u"insert into CADASTRO_ECOMMERCE (ID, FK_CADASTRO, DOMINIO, DOMINIO_EXPIRA) values (%1, %2, '%3', '%4')"_s
+                .arg(++id)
+                .arg(caso.Cliente)
+                .arg(caso.Dominio, caso.Expira));
         if (caso.Listado)
             esperados << caso.Dominio;
     }
     // The nearest expiry first.
-    const QStringList ordem = { u"ativo-vencido.com.br"_s, u"ativo-hoje.com.br"_s, u"inativo-proximo.com.br"_s,
-        u"inativo-tres-meses.com.br"_s };
+    const QStringList ordem = { u"ativo-vencido.com.br"_s, u"ativo-hoje.com.br"_s,
+        u"inativo-proximo.com.br"_s, u"inativo-tres-meses.com.br"_s };
     EXPECT_EQ(Coluna<TOtr_AtualizacaoItemDominiosExpirar>(u"DOMINIO"_s), ordem);
     EXPECT_EQ(Coluna<TOtr_AtualizacaoItemDominiosExpirar>(u"ID"_s).value(0), u"30"_s);
     esperados.sort();
@@ -269,8 +283,9 @@ TEST_F(ItensMeuSistema, DisksFromEightyPercentTruncatedAreListed)
     };
     QStringList esperados;
     for (const auto &caso : casos) {
-        Executar(u"insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA) values (%1, 'HOSPEDADO %1', 'LOJA %1')"_s.arg(
-            caso.Cliente));
+        Executar(
+            u"insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA) values (%1, 'HOSPEDADO %1', 'LOJA %1')"_s.arg(
+                caso.Cliente));
         Executar(u"insert into CADASTRO_HOSPEDAGEM (ID, FK_CADASTRO, TOTAL_DISCO_USADO_MB, TOTAL_DISCO_MB) "
                  "values (%1, %1, %2, %3)"_s.arg(caso.Cliente)
                      .arg(caso.Usado, caso.Total));
@@ -281,7 +296,8 @@ TEST_F(ItensMeuSistema, DisksFromEightyPercentTruncatedAreListed)
     Carregar(disco);
     QStringList listados;
     for (TAbsMemDataSet &dados = *disco.DataSet(); !dados.Eof(); dados.Next())
-        listados << disco.Campo(u"LKP_EMPRESA"_s)->AsString() + u' ' + disco.Campo(u"PERCENTUAL_DISCO"_s)->AsString();
+        listados << disco.Campo(u"LKP_EMPRESA"_s)->AsString() + u' '
+                + disco.Campo(u"PERCENTUAL_DISCO"_s)->AsString();
     EXPECT_EQ(listados, esperados);
 }
 

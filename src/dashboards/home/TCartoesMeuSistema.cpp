@@ -9,7 +9,8 @@ QList<TCartaoMeuSistema> CartoesMeuSistema()
     return {
         CartaoMeuSistema<TFrm_AtualizacaoRequisicaoErro>(
             u"TFrm_AtualizacaoRequisicaoErro"_s, u"Erro ao carregar Requisições com Erro"_s),
-        CartaoMeuSistema<TFrm_UltimasVersoes>(u"TFrm_UltimasVersoes"_s, u"Erro ao carregar Ultimas Versoes"_s),
+        CartaoMeuSistema<TFrm_UltimasVersoes>(
+            u"TFrm_UltimasVersoes"_s, u"Erro ao carregar Ultimas Versoes"_s),
         CartaoMeuSistema<TFrm_AtualizacaoItemSuporteExterno>(
             u"TFrm_AtualizacaoItemSuporteExterno"_s, u"Erro ao carregar Suporte Externo"_s),
         CartaoMeuSistema<TFrm_AtualizacaoTarefaSuporte>(

@@ -21,15 +21,16 @@ public:
     {
     }
 
-    void paint(QPainter *pPainter, const QStyleOptionViewItem &pOpcao, const QModelIndex &pIndice) const override
+    void paint(
+        QPainter *pPainter, const QStyleOptionViewItem &pOpcao, const QModelIndex &pIndice) const override
     {
         pPainter->save();
         pPainter->setPen(Qt::white);
         pPainter->setFont(pOpcao.font);
         int x = pOpcao.rect.left();
         for (const TColunaGrade &coluna : FGrade.Colunas()) {
-            const QRect area(x + kMargemTexto, pOpcao.rect.top(), coluna.Largura - 2 * kMargemTexto,
-                pOpcao.rect.height());
+            const QRect area(
+                x + kMargemTexto, pOpcao.rect.top(), coluna.Largura - 2 * kMargemTexto, pOpcao.rect.height());
             const QString texto = FGrade.Texto(pIndice.row(), coluna.Nome);
             pPainter->drawText(area, int(coluna.Alinhamento | Qt::AlignVCenter),
                 pOpcao.fontMetrics.elidedText(texto, Qt::ElideRight, area.width()));
@@ -52,7 +53,8 @@ private:
 
 } // namespace
 
-TDBCtrlGrid::TDBCtrlGrid(const QString &pNome, QList<TColunaGrade> pColunas, int pAlturaLinha, QWidget *pParent)
+TDBCtrlGrid::TDBCtrlGrid(
+    const QString &pNome, QList<TColunaGrade> pColunas, int pAlturaLinha, QWidget *pParent)
     : QListView(pParent)
     , FColunas(std::move(pColunas))
     , FAlturaLinha(pAlturaLinha)

@@ -128,10 +128,12 @@ void TFrm_AtualizacaoLista::Mostrar(TOtr_AtualizacaoItem *pDados)
 
 void TFrm_AtualizacaoLista::AbrirMenuAoClicar(QMenu *pMenu)
 {
-    connect(DBCtrlGrid_Dados, &TDBCtrlGrid::Clique, pMenu, [pMenu](const QPoint &pPosicao) { pMenu->popup(pPosicao); });
+    connect(DBCtrlGrid_Dados, &TDBCtrlGrid::Clique, pMenu,
+        [pMenu](const QPoint &pPosicao) { pMenu->popup(pPosicao); });
 }
 
-QMenu *TFrm_AtualizacaoLista::CriarMenu(const QString &pNome, const QString &pAbrir, std::function<void()> pClick)
+QMenu *TFrm_AtualizacaoLista::CriarMenu(
+    const QString &pNome, const QString &pAbrir, std::function<void()> pClick)
 {
     auto *menu = new QMenu(this);
     menu->setObjectName(pNome);
@@ -218,7 +220,8 @@ void TFrm_UltimasVersoes::Atualizar()
 TFrm_AtualizacaoItemSuporteExterno::TFrm_AtualizacaoItemSuporteExterno(QWidget *AOwner)
     : TFrm_AtualizacaoLista(AOwner,
         { clGreen, u"Meus Suportes Externos"_s,
-            { { u"DBLbl_HoraInicio"_s, u"HORA_INICIO"_s, 63 }, { u"DbLbl_Cliente"_s, u"LKP_CLIENTE"_s, 255 } } })
+            { { u"DBLbl_HoraInicio"_s, u"HORA_INICIO"_s, 63 },
+                { u"DbLbl_Cliente"_s, u"LKP_CLIENTE"_s, 255 } } })
     , FConsulta(new TOtr_AtualizacaoItemSuporteExterno(this))
 {
     Mostrar(FConsulta);
@@ -285,8 +288,8 @@ void TFrm_AtualizacaoTarefaSuporte::MenuItemClick(QAction *pItem)
     if (!ItemAbrir(pItem))
         return;
     const int tarefa = ChaveAtual(Dados(), u"ID"_s);
-    AbrirNaLinha<TfOtr_ExecutarTarefa>(
-        tarefa, u"TfOtr_ExecutarTarefa"_s, [tarefa](TfOtr_ExecutarTarefa &pTela) { pTela.GetTarefaSuporte(tarefa); });
+    AbrirNaLinha<TfOtr_ExecutarTarefa>(tarefa, u"TfOtr_ExecutarTarefa"_s,
+        [tarefa](TfOtr_ExecutarTarefa &pTela) { pTela.GetTarefaSuporte(tarefa); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -423,7 +426,8 @@ TFrm_SaldoBancoHoras::TFrm_SaldoBancoHoras(QWidget *AOwner)
     Lbl_Saldo->setAlignment(Qt::AlignCenter);
     TPN_Tema::CorFonte(Lbl_Saldo, 0xFFFFFF);
     TPN_Interface::SetField(FBancoHoras->DataSource(), { u"SALDO_ATUAL"_s }, DBLbl_SaldoAtual);
-    for (TPNClicavel *clicavel : std::initializer_list<TPNClicavel *> { Pnl_SaldoAtual, DBLbl_SaldoAtual, Lbl_Saldo })
+    for (TPNClicavel *clicavel :
+        std::initializer_list<TPNClicavel *> { Pnl_SaldoAtual, DBLbl_SaldoAtual, Lbl_Saldo })
         clicavel->OnClick = [this](QObject *) { AbrirRelatorio(); };
     LigarDados(FBancoHoras);
 }
@@ -479,8 +483,8 @@ TFrm_ApuracaoFuncionario::TFrm_ApuracaoFuncionario(QWidget *AOwner)
     FApuracao->FUsuario = TDadosGerais::getInstance().UsuarioAtual().ID;
     Lbl_Dia = CriarTexto(*this, u"Lbl_Dia"_s, u"Dia"_s, { 2, 34, 73, 20 });
     Lbl_Batidas = CriarTexto(*this, u"Lbl_Batidas"_s, u"Batidas"_s, { 75, 34, 297, 20 });
-    Lbl_Trabalhadas = CriarTexto(
-        *this, u"Lbl_Trabalhadas"_s, u"Trabalhadas"_s, { 372, 34, 89, 20 }, Qt::AlignRight | Qt::AlignVCenter);
+    Lbl_Trabalhadas = CriarTexto(*this, u"Lbl_Trabalhadas"_s, u"Trabalhadas"_s, { 372, 34, 89, 20 },
+        Qt::AlignRight | Qt::AlignVCenter);
     Mostrar(FApuracao);
     connect(DBCtrlGrid_Dados, &TDBCtrlGrid::Clique, this, &TFrm_ApuracaoFuncionario::AbrirRelatorio);
 }

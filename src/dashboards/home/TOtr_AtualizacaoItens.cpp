@@ -204,8 +204,7 @@ namespace {
 
 // A hosting without a disk size gives no percentage (and is not listed) instead of failing
 // the whole list on a division by zero.
-const QString kPercentualDisco
-    = u"trunc(HOSP.TOTAL_DISCO_USADO_MB * 100 / nullif(HOSP.TOTAL_DISCO_MB, 0))"_s;
+const QString kPercentualDisco = u"trunc(HOSP.TOTAL_DISCO_USADO_MB * 100 / nullif(HOSP.TOTAL_DISCO_MB, 0))"_s;
 
 } // namespace
 
