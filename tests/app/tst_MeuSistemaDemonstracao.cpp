@@ -3,7 +3,9 @@
 // default places; she drags one, shows two more through "Exibir", hides one with its close
 // icon, opens a visit, a task and a follow-up from their rows (and "Cancelar" opens nothing),
 // closes the panel and opens it again from the bar's "Meu Sistema": the arrangement is kept in
-// SYS_ATUALIZACAO under each card's UUID; "Padrão" brings the defaults back.
+// SYS_ATUALIZACAO under each card's UUID; "Padrão" brings the defaults back. The programmer
+// finds his request whose test failed on the card shown by default; the request screen, not in
+// this version yet, answers with the screens' notice.
 
 #include "DemonstracaoTeste.h"
 
@@ -214,6 +216,29 @@ TEST_F(MeuSistemaDemonstracao, MarianaArrangesHerPanelOpensHerWorkAndFindsItAsSh
     EXPECT_EQ(Visiveis(*painel), QStringList({ u"Ultimas versões lançadas"_s }));
     EXPECT_EQ(painel->findChild<TFrm_UltimasVersoes *>()->parentWidget()->pos(), QPoint(355, 0));
     EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+}
+
+TEST_F(MeuSistemaDemonstracao, TheProgrammerSeesHisRequestWhoseTestFailed)
+{
+    ASSERT_NE(Entrar(u"PROGRAMADOR"_s), 0);
+    TfOtr_AtualizacaoMeuSistema *painel = Painel();
+    ASSERT_TRUE(painel);
+    EXPECT_EQ(Visiveis(*painel),
+        QStringList({ u"Requisições com Erro no Teste"_s, u"Ultimas versões lançadas"_s }));
+    auto *requisicoes = painel->findChild<TFrm_AtualizacaoRequisicaoErro *>();
+    ASSERT_TRUE(requisicoes);
+    EXPECT_EQ(requisicoes->parentWidget()->pos(), QPoint(0, 0));
+    ClicarPrimeiraLinha(*requisicoes);
+    const int requisicao = requisicoes->FRequisicaoErro->Campo(u"ID"_s)->AsInteger();
+    EXPECT_EQ(Valor(u"select R.STATUS || ' ' || U.NOME from REQUISICAO R join SYS_USUARIO U on U.ID = "
+                    "R.FK_PROGRAMADOR where R.ID = %1"_s.arg(requisicao))
+                  .AsString(),
+        u"2 PROGRAMADOR"_s);
+    ASSERT_TRUE(Escolher(u"Abrir Digitação"_s));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Mensagens.isEmpty(); }, 5000));
+    EXPECT_EQ(Mensagens,
+        QStringList(
+            { u"A tela \"Minhas Requisições\" ainda não está disponível nesta versão do Caldrix."_s }));
 }
 
 } // namespace
