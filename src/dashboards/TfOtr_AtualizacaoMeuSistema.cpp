@@ -25,8 +25,9 @@ constexpr TColor clWhite = 0xFFFFFF;
 
 // A stored setting that does not convert gives way to the card's default, so one garbled row
 // cannot keep the card off the panel.
-template <class T> T LidoOuPadrao(const TFrm_AtualizacaoItem &pCartao, T (TFrm_AtualizacaoItem::*pLer)() const,
-    T pPadrao, const char *pParametro)
+template <class T>
+T LidoOuPadrao(const TFrm_AtualizacaoItem &pCartao, T (TFrm_AtualizacaoItem::*pLer)() const, T pPadrao,
+    const char *pParametro)
 {
     try {
         return (pCartao.*pLer)();
@@ -89,7 +90,8 @@ TfOtr_AtualizacaoMeuSistema::TfOtr_AtualizacaoMeuSistema(QWidget *AOwner)
 {
 }
 
-TfOtr_AtualizacaoMeuSistema::TfOtr_AtualizacaoMeuSistema(QWidget *AOwner, const QList<TCartaoMeuSistema> &pCartoes)
+TfOtr_AtualizacaoMeuSistema::TfOtr_AtualizacaoMeuSistema(
+    QWidget *AOwner, const QList<TCartaoMeuSistema> &pCartoes)
     : TPNForm(AOwner)
     , FArrasto(new TArrastoPainel(this))
 {
@@ -125,13 +127,14 @@ void TfOtr_AtualizacaoMeuSistema::CriarBarraTopo()
     Lbl_Titulo->setGeometry(16, 0, 400, kAlturaTopo);
     Btn_Atualizar = CriarBotao(u"Btn_Atualizar"_s, u"Atualizar"_s, Lbl_Atualizar, TPNIcone::Recarregar,
         [this] { Btn_AtualizarClick(); });
-    Btn_Exibir = CriarBotao(u"Btn_Exibir"_s, u"Exibir"_s, Lbl_Exibir, TPNIcone::Olho, [this] { Btn_ExibirClick(); });
+    Btn_Exibir
+        = CriarBotao(u"Btn_Exibir"_s, u"Exibir"_s, Lbl_Exibir, TPNIcone::Olho, [this] { Btn_ExibirClick(); });
     Btn_ExibirTodos = CriarBotao(u"Btn_ExibirTodos"_s, u"Padrão"_s, Lbl_ExibirTodos, TPNIcone::Quadro,
         [this] { Btn_ExibirTodosClick(); });
 }
 
-TPNImage *TfOtr_AtualizacaoMeuSistema::CriarBotao(const QString &pNome, const QString &pLegenda, TPNLabel *&pLabel,
-    TPNIcone pIcone, const std::function<void()> &pClique)
+TPNImage *TfOtr_AtualizacaoMeuSistema::CriarBotao(const QString &pNome, const QString &pLegenda,
+    TPNLabel *&pLabel, TPNIcone pIcone, const std::function<void()> &pClique)
 {
     auto *botao = Criar<TPNImage>(pNome, Pn_Topo);
     botao->setAlignment(Qt::AlignCenter);
@@ -153,8 +156,8 @@ void TfOtr_AtualizacaoMeuSistema::PosicionarBotoes()
     if (Img_Fundo)
         Img_Fundo->setGeometry(rect());
     int esquerda = width() - 3 * kLarguraBotao - 8;
-    for (auto [botao, legenda] : { std::pair { Btn_Atualizar, Lbl_Atualizar }, std::pair { Btn_Exibir, Lbl_Exibir },
-             std::pair { Btn_ExibirTodos, Lbl_ExibirTodos } }) {
+    for (auto [botao, legenda] : { std::pair { Btn_Atualizar, Lbl_Atualizar },
+             std::pair { Btn_Exibir, Lbl_Exibir }, std::pair { Btn_ExibirTodos, Lbl_ExibirTodos } }) {
         botao->setGeometry(esquerda, 4, kLarguraBotao, 38);
         legenda->setGeometry(esquerda, 42, kLarguraBotao, 19);
         esquerda += kLarguraBotao;
@@ -188,6 +191,8 @@ void TfOtr_AtualizacaoMeuSistema::FormCreate(const QList<TCartaoMeuSistema> &pCa
     cores.FontName = u"Segoe UI Light"_s;
     TPN_Interface::SetupInterface(this, cores);
     TPN_Tema::Pintar(Pn_Topo, clBlack);
+    for (TPNImage *botao : { Btn_Atualizar, Btn_Exibir, Btn_ExibirTodos })
+        TPN_Tema::Pintar(botao, clBlack);
     for (TPNLabel *label : { Lbl_Titulo, Lbl_Atualizar, Lbl_Exibir, Lbl_ExibirTodos })
         TPN_Tema::CorFonte(label, clWhite);
     QFont titulo = Lbl_Titulo->font();
@@ -348,7 +353,8 @@ void TfOtr_AtualizacaoMeuSistema::MenuVisibleClick(int pTag)
 {
     const QList<QObject *> componentes = Components();
     if (pTag >= 0 && pTag < componentes.size())
-        if (auto *painel = qobject_cast<TPNPanel *>(componentes[pTag]); painel && painel->Tag() == kTagPainel) {
+        if (auto *painel = qobject_cast<TPNPanel *>(componentes[pTag]);
+            painel && painel->Tag() == kTagPainel) {
             painel->raise();
             painel->setVisible(painel->isHidden());
         }

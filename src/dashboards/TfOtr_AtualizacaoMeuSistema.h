@@ -30,7 +30,8 @@ class TArrastoPainel;
 class TOtr_AtualizacaoMeuSistema : public TBase {
     Q_OBJECT
 public:
-    using TEventoErro = std::function<void(QObject *pSender, const std::exception &E, const QString &pMensagem)>;
+    using TEventoErro
+        = std::function<void(QObject *pSender, const std::exception &E, const QString &pMensagem)>;
 
     explicit TOtr_AtualizacaoMeuSistema(QObject *AOwner);
     ~TOtr_AtualizacaoMeuSistema() override;

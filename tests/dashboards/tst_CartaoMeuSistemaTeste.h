@@ -29,7 +29,8 @@ public:
 
     QString RetornaSQL() override
     {
-        return QStringLiteral("select ID, NOME from SYS_USUARIO where ID > %1 order by ID").arg(Limite.load());
+        return QStringLiteral("select ID, NOME from SYS_USUARIO where ID > %1 order by ID")
+            .arg(Limite.load());
     }
 
     std::atomic<int> Limite { 0 };

@@ -61,8 +61,8 @@ protected:
     // A card freed without a panel (nothing stored) to read settings.
     std::unique_ptr<TCartaoTeste> CartaoSolto(bool pVisivelPadrao = true)
     {
-        return std::unique_ptr<TCartaoTeste>(
-            CriarCartao<TCartaoTeste>(nullptr, TDefCartao { u"Solto"_s, kUUID, TTamanho::Tm_M, 12, 34, pVisivelPadrao }));
+        return std::unique_ptr<TCartaoTeste>(CriarCartao<TCartaoTeste>(
+            nullptr, TDefCartao { u"Solto"_s, kUUID, TTamanho::Tm_M, 12, 34, pVisivelPadrao }));
     }
 
     std::unique_ptr<QWidget> FPainel;
@@ -90,7 +90,8 @@ TEST_F(CartaoMeuSistema, SizeClassesFixTheCardAndItsNoRowsPicture)
         // Below the title, down to the bottom edge.
         EXPECT_EQ(cartao->Img_SemRegistro->geometry().bottom(), caso.Cartao.height() - 1);
         // The icons sit in the bottom-right corner; the colour icon takes the hidden icon's place.
-        EXPECT_EQ(cartao->Img_Fechar->geometry().bottomRight(), QPoint(caso.Cartao.width() - 1, caso.Cartao.height() - 1));
+        EXPECT_EQ(cartao->Img_Fechar->geometry().bottomRight(),
+            QPoint(caso.Cartao.width() - 1, caso.Cartao.height() - 1));
         EXPECT_TRUE(cartao->Image1->isHidden());
         EXPECT_EQ(cartao->Img_Cores->pos(), cartao->Image1->pos());
         EXPECT_EQ(cartao->Img_Cores->geometry().right() + 1, cartao->Img_Fechar->x());
@@ -208,7 +209,8 @@ TEST_F(CartaoMeuSistema, PressingTheFrameOrItsLabelDragsThePanel)
         QWidget *Alca;
         QPoint Ponto;
     };
-    for (const TCaso &caso : { TCaso { cartao, QPoint(300, 150) }, TCaso { cartao->Lbl_Titulo, QPoint(5, 5) } }) {
+    for (const TCaso &caso :
+        { TCaso { cartao, QPoint(300, 150) }, TCaso { cartao->Lbl_Titulo, QPoint(5, 5) } }) {
         const QPoint antes = painel->pos();
         // The pointer moves on the screen; the handle moves with the panel under it.
         const QPoint inicio = caso.Alca->mapToGlobal(caso.Ponto);
@@ -249,6 +251,8 @@ TEST_F(CartaoMeuSistema, TheColourIconTakesThePickedColourAndEscapeChangesNothin
         QTest::keyClick(intensidade, Qt::Key_Down);
         QTest::keyClick(intensidade, Qt::Key_Down);
         ASSERT_EQ(intensidade->currentText(), u"900"_s);
+        // For a person to look at.
+        seletor.grab().save(u"SeletorCoresCartao.png"_s);
         auto *azul = qobject_cast<QWidget *>(seletor.FindComponent(u"Lbl_Azul"_s));
         ASSERT_TRUE(azul);
         QTest::mouseClick(azul, Qt::LeftButton);

@@ -124,7 +124,8 @@ TFrm_AtualizacaoItem::~TFrm_AtualizacaoItem()
     try {
         GravarArranjo();
     } catch (const std::exception &E) {
-        qWarning().noquote() << u"A disposição do cartão %1 não foi gravada: %2"_s.arg(GetDescricao(), ExceptionMessage(E));
+        qWarning().noquote() << u"A disposição do cartão %1 não foi gravada: %2"_s.arg(
+            GetDescricao(), ExceptionMessage(E));
     }
 }
 
@@ -137,8 +138,8 @@ void TFrm_AtualizacaoItem::AfterConstruction()
             FArrasto->Observar(label, [this] { return parentWidget(); });
     const TDimensoesTamanho dimensoes = DimensoesDoTamanho(GetTamanho());
     resize(dimensoes.Largura, dimensoes.Altura);
-    Img_SemRegistro->setGeometry(0, dimensoes.Altura - dimensoes.AlturaImagem, dimensoes.LarguraImagem,
-        dimensoes.AlturaImagem);
+    Img_SemRegistro->setGeometry(
+        0, dimensoes.Altura - dimensoes.AlturaImagem, dimensoes.LarguraImagem, dimensoes.AlturaImagem);
     const int tamanhoPicture = qMin(dimensoes.LarguraImagem, dimensoes.AlturaImagem) * 2 / 3;
     Img_SemRegistro->setPixmap(TPNIcones::Icone(TPNIcone::Prancheta, QColor(0xBD, 0xBD, 0xBD), tamanhoPicture)
                                    .pixmap(tamanhoPicture, tamanhoPicture));

@@ -105,8 +105,6 @@ public:
     void SetColor(TColor pCor);
     TColor CorPadrao() const { return FCorPadrao; }
 
-    TOtr_AtualizacaoConfig *AtualizacaoConfig() const { return FOtr_AtualizacaoConfig; }
-
     TPNImage *Img_SemRegistro;
     TPNImage *Img_Fechar;
     TPNImage *Image1;

@@ -16,7 +16,8 @@ const QString kSecao = u"MOSTRA_ATUALIZACOES"_s;
 // The site's address without a trailing '/', so the fixed path can follow it.
 QString SiteDaCasa()
 {
-    QString site = TInstallSettings::Get(u"LINK_SITE_NORVIA"_s, u"https://www.norviasistemas.com.br"_s).trimmed();
+    QString site
+        = TInstallSettings::Get(u"LINK_SITE_NORVIA"_s, u"https://www.norviasistemas.com.br"_s).trimmed();
     while (site.endsWith(QLatin1Char('/')))
         site.chop(1);
     return site;
@@ -67,8 +68,8 @@ QString TOtr_MostraAtualizacoes::GetVersaoAtual()
 
 QString TOtr_MostraAtualizacoes::GetUrlUtimaVersao(const QString &pVersao)
 {
-    return SiteDaCasa() + u"/category/alteracoes-de-versoes/versao-"_s + QString(pVersao).replace(QLatin1Char('.'), QLatin1Char('-'))
-        + QLatin1Char('/');
+    return SiteDaCasa() + u"/category/alteracoes-de-versoes/versao-"_s
+        + QString(pVersao).replace(QLatin1Char('.'), QLatin1Char('-')) + QLatin1Char('/');
 }
 
 QString TOtr_MostraAtualizacoes::GetUrlUtimaVersao()
