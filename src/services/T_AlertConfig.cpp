@@ -75,15 +75,6 @@ bool T_AlertConfig::Abrir(const QString &pFormClass)
     return true;
 }
 
-template <class TInterface>
-void T_AlertConfig::ParaCada(const QString &pFormClass, const std::function<void(TInterface &)> &pChamar)
-{
-    for (TPNForm *tela : TPNForm::Forms())
-        if (QString::fromLatin1(tela->metaObject()->className()) == pFormClass)
-            if (auto *alvo = dynamic_cast<TInterface *>(tela))
-                pChamar(*alvo);
-}
-
 int T_AlertConfig::Buscar(const QString &pTabela, const QString &pCampo, int pId)
 {
     const Variant valor = TBaseDadosPadrao::BD()->GetLookup(Variant(pId), u"ID"_s, pTabela, pCampo);

@@ -4,6 +4,7 @@
 // block makes the thirteen of this program once, in its order, and keeps them to the end.
 
 #include "services/TOtr_GlobalAlert.h"
+#include "widgets/TPNForm.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -61,3 +62,12 @@ public:
     using T_AlertConfig::T_AlertConfig;
     virtual void verificar() = 0;
 };
+
+template <class TInterface>
+void T_AlertConfig::ParaCada(const QString &pFormClass, const std::function<void(TInterface &)> &pChamar)
+{
+    for (TPNForm *tela : TPNForm::Forms())
+        if (QString::fromLatin1(tela->metaObject()->className()) == pFormClass)
+            if (auto *alvo = dynamic_cast<TInterface *>(tela))
+                pChamar(*alvo);
+}

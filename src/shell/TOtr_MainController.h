@@ -146,8 +146,8 @@ public:
     // The default-printer dialog, modal.
     void OpenPatternPrinters();
 
-private:
-    // The time-clock reports are for employees whose working hours keep a bank of hours.
+    // The time-clock reports, and the home panel's balance and tally cards, are for employees
+    // synchronised with the time clock whose working hours keep a bank of hours.
     static bool UsuarioComBancoHoras();
 };
 
