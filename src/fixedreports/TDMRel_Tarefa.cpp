@@ -48,6 +48,8 @@ TDMRel_Tarefa::TDMRel_Tarefa(QObject *AOwner)
     MontarAnalitico();
     MontarHistorico();
     MontarTipo();
+    for (TRptReport *relatorio : { ppRep_TarefaSolicitacaoAnalitico, ppRep_TarefaHistorico, ppRep_SolicitacaoTipo })
+        AjustarLegendas(*relatorio);
 }
 
 TDMRel_Tarefa::~TDMRel_Tarefa() = default;

@@ -64,6 +64,7 @@ TDMrel_Teste::TDMrel_Teste(QObject *AOwner)
     Pipeline = NovoPipeline(u"Pipeline"_s, Query);
     ppRep_TesteSintetico = NovoRelatorio(u"ppRep_TesteSintetico"_s);
     MontarLayout();
+    AjustarLegendas(*ppRep_TesteSintetico);
 }
 
 TDMrel_Teste::~TDMrel_Teste() = default;

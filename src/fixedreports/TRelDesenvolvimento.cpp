@@ -6,6 +6,8 @@
 #include "development/requests/TRequisicaoTextos.h"
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
 #include "reportengine/TRptComponents.h"
+#include "reportengine/TRptReport.h"
+#include "reportengine/TRptTypes.h"
 #include "ui_fmx/controls/TfOtr_ConsultaTipo.h"
 #include "ui_vcl/grids/TMultiSelect.h"
 #include "ui_vcl/links/T_LinkDynamicLabel.h"
@@ -169,6 +171,35 @@ void TextoDoCodigo(TRptDBText &pCampo, std::function<QString(int)> pTexto)
 void EmMinusculas(TRptMemo &pMemo)
 {
     pMemo.OnGetText = [](TRptText &, QString &pSaida) { pSaida = pSaida.toLower(); };
+}
+
+void AjustarLegendas(TRptReport &pRelatorio)
+{
+    const std::vector<TRptComponent *> componentes = pRelatorio.AllComponents();
+    // The right margin of the layout, which the last value of a line keeps by narrowing.
+    double margem = 0;
+    for (const TRptComponent *componente : componentes)
+        margem = qMax(margem, componente->GeometryMm().right());
+    for (TRptComponent *componente : componentes) {
+        auto *legenda = qobject_cast<TRptLabel *>(componente);
+        if (!legenda || legenda->WordWrap || legenda->Caption.isEmpty())
+            continue;
+        const QRectF caixa = legenda->GeometryMm();
+        const double falta
+            = TRptUnits::DotsToMm(TRptTextWidth(legenda->Caption, legenda->Font.ToQFont())) + 0.5 - caixa.width();
+        if (falta <= 0)
+            continue;
+        legenda->SetGeometryMm(caixa.adjusted(0, 0, falta, 0));
+        for (TRptComponent *vizinho : componentes) {
+            const QRectF lugar = vizinho->GeometryMm();
+            if (vizinho != legenda && vizinho->Band() == legenda->Band() && qAbs(lugar.top() - caixa.top()) < 0.01
+                && lugar.left() >= caixa.right() - 0.01) {
+                QRectF movido = lugar.translated(falta, 0);
+                movido.setRight(qMin(movido.right(), margem));
+                vizinho->SetGeometryMm(movido);
+            }
+        }
+    }
 }
 
 QString TextoTipoSistema(int pTipo)

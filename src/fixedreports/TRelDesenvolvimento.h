@@ -14,6 +14,7 @@
 class TMultiSelect;
 class TPNForm;
 class TRptDBText;
+class TRptReport;
 class TRptMemo;
 
 namespace TRelDesenvolvimento {
@@ -51,6 +52,10 @@ bool EdicaoGenerica();
 void TextoDoCodigo(TRptDBText &pCampo, std::function<QString(int)> pTexto);
 // The memo prints its text in lower case; nothing for a null value.
 void EmMinusculas(TRptMemo &pMemo);
+
+// Every caption of pRelatorio's bands as wide as its text, what stands right of it on its line
+// moved along by as much: the captions are laid out by the room their texts take on screen.
+void AjustarLegendas(TRptReport &pRelatorio);
 
 // The shared code tables; empty for a code outside them.
 QString TextoTipoSistema(int pTipo);

@@ -46,6 +46,11 @@ qint8 IndiceAntesDeTodos(const TPNComboBox *pCaixa)
     return qint8(indice >= 0 && indice < pCaixa->count() - 1 ? indice : -1);
 }
 
+int UsuarioLogado()
+{
+    return TDadosGerais::getInstance().UsuarioAtual().ID;
+}
+
 } // namespace
 
 const QList<int> &TfRel_Teste::StatusOferecidos()
@@ -139,10 +144,15 @@ void TfRel_Teste::showEvent(QShowEvent *pEvento)
     TfRel_::showEvent(pEvento);
 }
 
+// A user who is no active tester keeps his own id in the box, without a name: the box that
+// would otherwise empty itself must not turn a locked filter into every tester's runs.
 void TfRel_Teste::FormShow()
 {
-    BtnEd_Tester->setText(QString::number(TDadosGerais::getInstance().UsuarioAtual().ID));
+    const QString usuario = QString::number(UsuarioLogado());
+    BtnEd_Tester->setText(usuario);
     ExitShowPesquisa(BtnEd_Tester);
+    if (BtnEd_Tester->text().isEmpty())
+        BtnEd_Tester->setText(usuario);
     BtnEd_Tester->setEnabled(
         TPN_ControleUsuario::Permissao(u"FuncAlteraTesterRel"_s, T_ModulosSistema::Modulos()));
     CmbBox_PeriodoChange();
@@ -174,7 +184,7 @@ void TfRel_Teste::Btn_GerarClick()
 {
     auto modulo = std::make_unique<TDMrel_Teste>();
     modulo->FReq = Chave(BtnEd_Req);
-    modulo->FTester = Chave(BtnEd_Tester);
+    modulo->FTester = BtnEd_Tester->isEnabled() ? Chave(BtnEd_Tester) : UsuarioLogado();
     modulo->FCliente = Chave(BtnEd_Cliente);
     modulo->FVersao = Chave(BtnEd_Versao);
     modulo->FSistema = Chave(BtnEd_Sistema);

@@ -24,6 +24,7 @@ TmDMRel_RequiAnalitico::TmDMRel_RequiAnalitico(QObject *AOwner)
     setObjectName(u"mDMRel_RequiAnalitico"_s);
     ppRep_RequisicaoAnalitico = NovoRelatorio(u"ppRep_RequisicaoAnalitico"_s);
     MontarLayout();
+    AjustarLegendas(*ppRep_RequisicaoAnalitico);
 }
 
 TmDMRel_RequiAnalitico::~TmDMRel_RequiAnalitico() = default;

@@ -21,6 +21,7 @@ TmDMRel_RequiEmpresa::TmDMRel_RequiEmpresa(QObject *AOwner)
     setObjectName(u"mDMRel_RequiEmpresa"_s);
     ppRep_RequisicaoEmpresa = NovoRelatorio(u"ppRep_RequisicaoEmpresa"_s);
     MontarLayout();
+    AjustarLegendas(*ppRep_RequisicaoEmpresa);
 }
 
 TmDMRel_RequiEmpresa::~TmDMRel_RequiEmpresa() = default;

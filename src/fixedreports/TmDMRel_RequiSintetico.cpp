@@ -16,6 +16,7 @@ TmDMRel_RequiSintetico::TmDMRel_RequiSintetico(QObject *AOwner)
     setObjectName(u"mDMRel_RequiSintetico"_s);
     ppRep_RequisicaoSintetico = NovoRelatorio(u"ppRep_RequisicaoSintetico"_s);
     MontarLayout();
+    AjustarLegendas(*ppRep_RequisicaoSintetico);
 }
 
 TmDMRel_RequiSintetico::~TmDMRel_RequiSintetico() = default;

@@ -63,12 +63,32 @@ public:
                      .arg(Texto(pNome)));
         return id;
     }
-    int Usuario(const QString &pNome)
+    // A user; with pCargo (a CADASTRO_FUNCAO.TIPO: 2 programmer, 5 tester) also an active
+    // employee of a role of that kind.
+    int Usuario(const QString &pNome, int pCargo = 0)
     {
         const int id = ++FUsuarios;
-        Executar(QStringLiteral("insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (%1, %2, 0, 0)")
+        QString funcionario = QStringLiteral("null");
+        if (pCargo != 0) {
+            const int pessoa = ++FClientes;
+            funcionario = QString::number(pessoa);
+            Executar(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_FUNCIONARIO, STATUS) "
+                                    "values (%1, %2, %2, 'S', 1)")
+                         .arg(pessoa)
+                         .arg(Texto(pNome)));
+            Executar(QStringLiteral("update or insert into CADASTRO_FUNCAO (ID, DESCRICAO, TIPO) values (%1, "
+                                    "'CARGO %2', %2) matching (ID)")
+                         .arg(1000 + pCargo)
+                         .arg(pCargo));
+            Executar(QStringLiteral("insert into CADASTRO_FUNCIONARIO (ID, FK_CADASTRO, FK_FUNCAO) values (%1, "
+                                    "%1, %2)")
+                         .arg(pessoa)
+                         .arg(1000 + pCargo));
+        }
+        Executar(QStringLiteral("insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO) values (%1, %2, "
+                                "0, 0, %3)")
                      .arg(id)
-                     .arg(Texto(pNome)));
+                     .arg(Texto(pNome), funcionario));
         return id;
     }
     int Versao(const QString &pDescricao, int pStatus = 0)

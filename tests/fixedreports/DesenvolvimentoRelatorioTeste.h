@@ -10,6 +10,8 @@
 // - request 1004 (MERCADO, PDV, test started, specific) for task 1004 (import): Tânia failed the
 //   function twice alike, Téo's run is still open;
 // - task 1005 (MERCADO, GESTAO, critical error) without request.
+//
+// Paulo is a programmer, Tânia and Téo testers (active employees of roles of those kinds).
 
 #include "../development/LinhasDesenvolvimento.h"
 #include "../reports/tst_RelatorioTeste.h"
@@ -31,9 +33,9 @@ protected:
         TPN_Sistema::SetFormatSettingPtBR();
         FPadaria = FLinhas.Cliente(QStringLiteral("PADARIA"));
         FMercado = FLinhas.Cliente(QStringLiteral("MERCADO"));
-        FPaulo = FLinhas.Usuario(QStringLiteral("PAULO"));
-        FTania = FLinhas.Usuario(QStringLiteral("TANIA"));
-        FTeo = FLinhas.Usuario(QStringLiteral("TEO"));
+        FPaulo = FLinhas.Usuario(QStringLiteral("PAULO"), 2);
+        FTania = FLinhas.Usuario(QStringLiteral("TANIA"), 5);
+        FTeo = FLinhas.Usuario(QStringLiteral("TEO"), 5);
         FSusi = FLinhas.Usuario(QStringLiteral("SUSI"));
         FAna = FLinhas.Usuario(QStringLiteral("ANA"));
         FVersao = FLinhas.Versao(QStringLiteral("3.1"));
