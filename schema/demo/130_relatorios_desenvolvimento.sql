@@ -2,8 +2,8 @@
 -- the e-commerce system (2401) of the bakery, each with two items, handed over in one request
 -- that failed its first test with an error the requirements did not foresee and was
 -- re-evaluated, so both tasks await test again; and a study request of the garage's system 2
--- that no task asked for, which no report lists. The programmer, the tester and the analyst
--- see the three reports; only the analyst may list another tester's runs.
+-- that no task asked for, which no report lists. The programmer and the tester see the three
+-- reports; only the programmer may list any tester's runs, the tester lists his own.
 
 SET TERM ^ ;
 
@@ -106,8 +106,8 @@ INSERT INTO SYS_MODULO (ID, MODULO, DESCRICAO, TIPO, GRUPO, SUBGRUPO, SISTEMA, P
 INSERT INTO SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, PERMISSAO_EDITAR,
         PERMISSAO_EXCLUIR)
     SELECT NEXT VALUE FOR GEN_SYS_USUARIO_MUDULO, U.ID, M.ID,
-        IIF(M.MODULO = 'FuncAlteraTesterRel' AND U.NOME <> 'ANALISTA', 1, 0), 0, 0, 0
+        IIF(M.MODULO = 'FuncAlteraTesterRel' AND U.NOME = 'TESTADOR', 1, 0), 0, 0, 0
     FROM SYS_USUARIO U, SYS_MODULO M
-    WHERE U.NOME IN ('PROGRAMADOR', 'TESTADOR', 'ANALISTA')
+    WHERE U.NOME IN ('PROGRAMADOR', 'TESTADOR')
         AND M.MODULO IN ('TfRel_RequisicaoSintetico', 'TfRel_Teste', 'TfRel_Tarefa', 'FuncAlteraTesterRel')
         AND NOT EXISTS (SELECT 1 FROM SYS_USUARIO_MODULO X WHERE X.FK_USUARIO = U.ID AND X.FK_MODULO = M.ID);
