@@ -5,6 +5,9 @@
 
 #include "DesenvolvimentoRelatorioTeste.h"
 
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "core/TDadosGerais.h"
 #include "fixedreports/TDMRel_Tarefa.h"
 #include "fixedreports/TDMrel_Teste.h"
 #include "fixedreports/TmDMRel_RequiAnalitico.h"
@@ -245,6 +248,24 @@ TEST_F(RelatoriosDesenvolvimento, OnlyTheByTypeReportFiltersByType)
         EXPECT_EQ(modulo->FTipo, -1);
         EXPECT_FALSE(modulo->FQuery->SQL().Text().contains(u"Tr.TIPO ="_s));
     }
+}
+
+TEST_F(RelatoriosDesenvolvimento, CompanyLabelsNameTheCompanyTheirReportsAskFor)
+{
+    Executar(u"update CADASTRO set CHK_EMPRESA = 'S' where ID = %1"_s.arg(FPadaria));
+    GSysCfg().Geral.CfgDefault().EmpresaId = 0;
+    EXPECT_TRUE(Tarefas()->ppLbl_EmpresaSolicit->Caption.isEmpty()) << "no default company";
+    GSysCfg().Geral.CfgDefault().EmpresaId = FPadaria;
+    EXPECT_EQ(Tarefas()->ppLbl_EmpresaSolicit->Caption, u"PADARIA"_s);
+    auto analitico = Requisicoes<TmDMRel_RequiAnalitico>();
+    EXPECT_EQ(analitico->ppLbl_ReqAnalitico_Empresa->Caption, u"PADARIA"_s);
+    EXPECT_EQ(analitico->ppLbl_ReqAnalitico_Empresa1->Caption, u"PADARIA"_s);
+    // The request reports name only one of the house's own companies.
+    GSysCfg().Geral.CfgDefault().EmpresaId = FMercado;
+    EXPECT_TRUE(Requisicoes<TmDMRel_RequiSintetico>()->ppLbl_ReqSintetico_Empresa->Caption.isEmpty());
+    // The test report names the company the user is logged in to.
+    TDadosGerais::getInstance().SetEmpresaID(FMercado);
+    EXPECT_EQ(Testes()->lbl_FANTASIA->Caption, u"MERCADO"_s);
 }
 
 TEST_F(RelatoriosDesenvolvimento, EveryLayoutWritesAPdfWithTheTextsOfItsCodes)

@@ -185,6 +185,36 @@ TEST_F(TelasDesenvolvimento, TesterBoxIsLockedToTheUserWithoutThePermissionAndCl
     EXPECT_EQ(Ultima()->Caption(), u"Relatório: Sintético de Teste #1"_s);
 }
 
+TEST_F(TelasDesenvolvimento, LookupBoxesNameTheirKeysAsTheirRolesAdmit)
+{
+    Executar(u"update REQUISICAO set PROBLEMA = 'Linha um' || ascii_char(13) || ascii_char(10) || 'linha dois' "
+             "where ID = 1002"_s);
+    auto *requisicoes = Abrir<TfRel_RequisicaoSintetico>();
+    TelaTeste::Digitar(requisicoes->Ed_ID, u"1002"_s);
+    QTest::keyClick(requisicoes->Ed_ID, Qt::Key_Tab);
+    EXPECT_EQ(requisicoes->Lbl_Rqt->text(), u"Linha umlinha dois"_s);
+    // Paulo programs; Tânia tests, so she is no programmer.
+    for (const auto &[usuario, nome] : { std::pair { FPaulo, u"PAULO"_s }, std::pair { FTania, QString() } }) {
+        TelaTeste::Digitar(requisicoes->BtnEd_Programador, QString::number(usuario));
+        QTest::keyClick(requisicoes->BtnEd_Programador, Qt::Key_Tab);
+        EXPECT_EQ(requisicoes->Lbl_Programador->text(), nome);
+        EXPECT_EQ(requisicoes->BtnEd_Programador->text().isEmpty(), nome.isEmpty());
+    }
+    delete FTela.data();
+
+    // The test report's request box finds only requests that were tested.
+    auto *testes = Abrir<TfRel_Teste>();
+    for (const auto &[requisicao, achada] : { std::pair { 1004, true }, std::pair { 1002, false } }) {
+        TelaTeste::Digitar(testes->BtnEd_Req, QString::number(requisicao));
+        QTest::keyClick(testes->BtnEd_Req, Qt::Key_Tab);
+        EXPECT_EQ(testes->BtnEd_Req->text().isEmpty(), !achada) << requisicao;
+    }
+    TelaTeste::Digitar(testes->BtnEd_Tester, QString::number(FTania));
+    QTest::keyClick(testes->BtnEd_Tester, Qt::Key_Tab);
+    EXPECT_EQ(testes->Lbl_Tester->text(), u"TANIA"_s);
+    EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'\n').toStdString();
+}
+
 TEST_F(TelasDesenvolvimento, AUserWhoIsNoTesterStillListsOnlyHisOwnRuns)
 {
     EntrarComo(FSusi);
