@@ -7,9 +7,9 @@
 #include "core/TTarefaTipo.h"
 #include "data/TAbsQuery.h"
 #include "data/TPN_DataBase.h"
-#include "reportengine/TRptReport.h"
 #include "fixedreports/TRelDesenvolvimento.h"
 #include "fixedreports/TRelFixo_Layout.h"
+#include "reportengine/TRptReport.h"
 
 using namespace Qt::StringLiterals;
 using namespace TRelFixo;
@@ -19,20 +19,21 @@ namespace {
 
 constexpr double kLargura = 190;
 
-const QString kSelect = u"select Tr.ID, Tr.TIPO, Tr.STATUS, Tr.ASSUNTO, Tr.FK_USUARIO, Tr.FK_CADASTRO, Tr.FK_VERSAO,\n"
-                        "Tr.FK_SISTEMA, Tr.CONTATO_CLIENTE, Tr.DATA_SOLICITACAO, Tr.DATA_FINALIZACAO,\n"
-                        "Usu.NOME, Cad.RAZAO_SOCIAL, Ver.DESCRICAO, TrIt.DESCRICAO_SOLICITACAO,\n"
-                        "TrIt.DESCRICAO_ANALISE, Req.TIPO Lkp_Sistema, Sis.Descricao Lkp_Sistema_Descricao,\n"
-                        "Ana.NOME ANALISTA\n"
-                        "from TAREFA Tr\n"
-                        "inner join SYS_USUARIO Usu on (Usu.ID = Tr.FK_USUARIO)\n"
-                        "inner join CADASTRO Cad on (Cad.ID = Tr.FK_CADASTRO)\n"
-                        "left join VERSAO Ver on (Ver.ID = Tr.FK_VERSAO)\n"
-                        "inner join TAREFA_ITEM TrIt on (TrIt.FK_TAREFA = Tr.ID)\n"
-                        "left join TAREFA_REQUISICAO Treq on (Treq.FK_TAREFA = Tr.ID)\n"
-                        "left join REQUISICAO Req on (Req.ID = Treq.FK_REQUISICAO)\n"
-                        "left join SISTEMA Sis on (Sis.ID = Tr.FK_SISTEMA)\n"
-                        "left join SYS_USUARIO Ana on (Ana.ID = TrIt.FK_USUARIO_ANALISE)"_s;
+const QString kSelect
+    = u"select Tr.ID, Tr.TIPO, Tr.STATUS, Tr.ASSUNTO, Tr.FK_USUARIO, Tr.FK_CADASTRO, Tr.FK_VERSAO,\n"
+      "Tr.FK_SISTEMA, Tr.CONTATO_CLIENTE, Tr.DATA_SOLICITACAO, Tr.DATA_FINALIZACAO,\n"
+      "Usu.NOME, Cad.RAZAO_SOCIAL, Ver.DESCRICAO, TrIt.DESCRICAO_SOLICITACAO,\n"
+      "TrIt.DESCRICAO_ANALISE, Req.TIPO Lkp_Sistema, Sis.Descricao Lkp_Sistema_Descricao,\n"
+      "Ana.NOME ANALISTA\n"
+      "from TAREFA Tr\n"
+      "inner join SYS_USUARIO Usu on (Usu.ID = Tr.FK_USUARIO)\n"
+      "inner join CADASTRO Cad on (Cad.ID = Tr.FK_CADASTRO)\n"
+      "left join VERSAO Ver on (Ver.ID = Tr.FK_VERSAO)\n"
+      "inner join TAREFA_ITEM TrIt on (TrIt.FK_TAREFA = Tr.ID)\n"
+      "left join TAREFA_REQUISICAO Treq on (Treq.FK_TAREFA = Tr.ID)\n"
+      "left join REQUISICAO Req on (Req.ID = Treq.FK_REQUISICAO)\n"
+      "left join SISTEMA Sis on (Sis.ID = Tr.FK_SISTEMA)\n"
+      "left join SYS_USUARIO Ana on (Ana.ID = TrIt.FK_USUARIO_ANALISE)"_s;
 
 } // namespace
 
@@ -48,7 +49,8 @@ TDMRel_Tarefa::TDMRel_Tarefa(QObject *AOwner)
     MontarAnalitico();
     MontarHistorico();
     MontarTipo();
-    for (TRptReport *relatorio : { ppRep_TarefaSolicitacaoAnalitico, ppRep_TarefaHistorico, ppRep_SolicitacaoTipo })
+    for (TRptReport *relatorio :
+        { ppRep_TarefaSolicitacaoAnalitico, ppRep_TarefaHistorico, ppRep_SolicitacaoTipo })
         AjustarLegendas(*relatorio);
 }
 

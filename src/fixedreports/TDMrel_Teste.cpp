@@ -10,9 +10,9 @@
 #include "data/TAbsQuery.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TPN_DataBase.h"
-#include "reportengine/TRptReport.h"
 #include "fixedreports/TRelDesenvolvimento.h"
 #include "fixedreports/TRelFixo_Layout.h"
+#include "reportengine/TRptReport.h"
 
 using namespace Qt::StringLiterals;
 using namespace TRelFixo;
@@ -49,8 +49,8 @@ const QString kSelect = u"select\n"
 // pCampo of the pTabela row pId, through the lookup cache; empty when there is none.
 QString Nome(int pId, const QString &pTabela, const QString &pCampo)
 {
-    const Variant nome = TBaseDadosPadrao::BD()->GetLookup(Variant(pId), u"ID"_s, pTabela, pCampo, QString(),
-        nullptr, true);
+    const Variant nome
+        = TBaseDadosPadrao::BD()->GetLookup(Variant(pId), u"ID"_s, pTabela, pCampo, QString(), nullptr, true);
     return nome.IsNullOrEmpty() ? QString() : nome.AsString();
 }
 

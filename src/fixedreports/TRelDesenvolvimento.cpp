@@ -1,5 +1,6 @@
 #include "fixedreports/TRelDesenvolvimento.h"
 
+#include "core/IMainForm.h"
 #include "core/TTarefaTipo.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
@@ -11,7 +12,6 @@
 #include "ui_fmx/controls/TfOtr_ConsultaTipo.h"
 #include "ui_vcl/grids/TMultiSelect.h"
 #include "ui_vcl/links/T_LinkDynamicLabel.h"
-#include "core/IMainForm.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 #include "widgets/TPNForm.h"
@@ -35,8 +35,8 @@ QString TextoDaLista(const QStringList &pTextos, int pIndice)
 }
 
 // F5 and Enter of a picker's edit run pPesquisar and pDigitado; every other key goes on.
-void LigarTeclas(TPNForm &pTela, TMultiSelect &pSeletor, std::function<void()> pPesquisar,
-    std::function<void()> pDigitado)
+void LigarTeclas(
+    TPNForm &pTela, TMultiSelect &pSeletor, std::function<void()> pPesquisar, std::function<void()> pDigitado)
 {
     pSeletor.OnClickButton = [&pTela, pPesquisar](QObject *) { ExecutarProtegido(&pTela, pPesquisar); };
     pSeletor.edtOnKeyDown = [&pTela, pPesquisar, pDigitado](QObject *, quint16 &Key, Qt::KeyboardModifiers) {
@@ -74,8 +74,8 @@ void AbrirSistema(TMultiSelect &pSeletor, QObject *pLink)
     if (indice < 0)
         return;
     const int sistema = pSeletor.RetornaListaKeyItem(indice).AsInteger();
-    AbrirTelaRegistrada(u"TFCAD_SISTEMA"_s, true,
-        [sistema](IRegisterForm &pForm) { pForm.getRegistro(sistema, Variant()); });
+    AbrirTelaRegistrada(
+        u"TFCAD_SISTEMA"_s, true, [sistema](IRegisterForm &pForm) { pForm.getRegistro(sistema, Variant()); });
 }
 
 } // namespace
@@ -99,7 +99,8 @@ TCaixasConsulta::TDescricao DescricaoRequisicao(const QString &pTabela)
 void LigarSistemas(TPNForm &pTela, TMultiSelect &pSeletor, bool pComLink)
 {
     TMultiSelect *seletor = &pSeletor;
-    LigarTeclas(pTela, pSeletor,
+    LigarTeclas(
+        pTela, pSeletor,
         [seletor] {
             const int escolhido = TPN_ConsultaEspecifica::Sistema(QString(), QString());
             if (escolhido != 0)
@@ -121,7 +122,8 @@ void LigarSistemas(TPNForm &pTela, TMultiSelect &pSeletor, bool pComLink)
 void LigarTiposTarefa(TPNForm &pTela, TMultiSelect &pSeletor)
 {
     TMultiSelect *seletor = &pSeletor;
-    LigarTeclas(pTela, pSeletor,
+    LigarTeclas(
+        pTela, pSeletor,
         [seletor] {
             const quint8 escolhido = TfOtr_ConsultaTipo::TarefaTipo();
             if (escolhido != TfOtr_ConsultaTipo::kCancelado)
@@ -185,15 +187,15 @@ void AjustarLegendas(TRptReport &pRelatorio)
         if (!legenda || legenda->WordWrap || legenda->Caption.isEmpty())
             continue;
         const QRectF caixa = legenda->GeometryMm();
-        const double falta
-            = TRptUnits::DotsToMm(TRptTextWidth(legenda->Caption, legenda->Font.ToQFont())) + 0.5 - caixa.width();
+        const double falta = TRptUnits::DotsToMm(TRptTextWidth(legenda->Caption, legenda->Font.ToQFont()))
+            + 0.5 - caixa.width();
         if (falta <= 0)
             continue;
         legenda->SetGeometryMm(caixa.adjusted(0, 0, falta, 0));
         for (TRptComponent *vizinho : componentes) {
             const QRectF lugar = vizinho->GeometryMm();
-            if (vizinho != legenda && vizinho->Band() == legenda->Band() && qAbs(lugar.top() - caixa.top()) < 0.01
-                && lugar.left() >= caixa.right() - 0.01) {
+            if (vizinho != legenda && vizinho->Band() == legenda->Band()
+                && qAbs(lugar.top() - caixa.top()) < 0.01 && lugar.left() >= caixa.right() - 0.01) {
                 QRectF movido = lugar.translated(falta, 0);
                 movido.setRight(qMin(movido.right(), margem));
                 vizinho->SetGeometryMm(movido);

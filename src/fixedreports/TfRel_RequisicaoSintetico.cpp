@@ -2,15 +2,15 @@
 
 #include "core/TRequisicaoStatus.h"
 #include "development/requests/TRequisicaoTextos.h"
-#include "lookup/catalogue/TPN_ConsultaEspecifica.h"
-#include "widgets/TPNControles.h"
 #include "fixedreports/TRelDesenvolvimento.h"
 #include "fixedreports/TmDMRel_RequiAnalitico.h"
 #include "fixedreports/TmDMRel_RequiEmpresa.h"
 #include "fixedreports/TmDMRel_RequiSintetico.h"
+#include "lookup/catalogue/TPN_ConsultaEspecifica.h"
 #include "ui_vcl/grids/TMultiSelect.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNControles.h"
 
 #include <memory>
 
@@ -57,7 +57,8 @@ void TfRel_RequisicaoSintetico::Montar()
             Grade {
                 { u"Tipo"_s,
                     Kit(CmbBx_TipoReq, u"CmbBx_TipoReq"_s)
-                        .Itens({ u"Requisição Analítico"_s, u"Requisição Sintético"_s, u"Requisição Empresa"_s })
+                        .Itens(
+                            { u"Requisição Analítico"_s, u"Requisição Sintético"_s, u"Requisição Empresa"_s })
                         .Ocupar(1, 3) },
                 { Kit(RzLabel1, u"RzLabel1"_s).Texto(u"ID"_s), Kit(Ed_ID, u"Ed_ID"_s),
                     Kit(Lbl_Rqt, u"Lbl_Rqt"_s).Ocupar(1, 2) },
@@ -65,10 +66,12 @@ void TfRel_RequisicaoSintetico::Montar()
                     Kit(Lbl_Programador, u"Lbl_Programador"_s).Ocupar(1, 2) },
                 { u"Cliente"_s, Kit(RzBtnEdtCli, u"RzBtnEdtCli"_s),
                     Kit(RzLblCliente, u"RzLblCliente"_s).Ocupar(1, 2) },
-                { u"Versão"_s, Kit(RzBtnEdtVer, u"RzBtnEdtVer"_s), Kit(RzLblVersao, u"RzLblVersao"_s).Ocupar(1, 2) },
+                { u"Versão"_s, Kit(RzBtnEdtVer, u"RzBtnEdtVer"_s),
+                    Kit(RzLblVersao, u"RzLblVersao"_s).Ocupar(1, 2) },
                 { u"Projeto"_s, Kit(BtnEd_Projeto, u"BtnEd_Projeto"_s),
                     Kit(Lbl_Projeto, u"Lbl_Projeto"_s).Ocupar(1, 2) },
-                { u"Tipo Requisição"_s, Kit(Mult_TipoReq, u"Mult_TipoReq"_s).Com(AjustarSeletor).Ocupar(1, 3) },
+                { u"Tipo Requisição"_s,
+                    Kit(Mult_TipoReq, u"Mult_TipoReq"_s).Com(AjustarSeletor).Ocupar(1, 3) },
                 { u"Sistema"_s, Kit(Mult_Sistema, u"Mult_Sistema"_s).Com(AjustarSeletor).Ocupar(1, 3) },
                 { u"Tipo de Sistema"_s, Kit(CmbBx_TipoSistema, u"CmbBx_TipoSistema"_s).Itens(tiposSistema),
                     u"Status"_s, Kit(CmbBx_Status, u"CmbBx_Status"_s).Itens(ItensStatus()) },
@@ -97,13 +100,15 @@ void TfRel_RequisicaoSintetico::Montar()
 
 void TfRel_RequisicaoSintetico::RegistrarConsultas()
 {
-    RegistrarConsulta(Ed_ID, Lbl_Rqt, [] { return TPN_ConsultaEspecifica::Requisicao(QString()); },
-        DescricaoRequisicao());
-    RegistrarConsulta(BtnEd_Programador, Lbl_Programador,
+    RegistrarConsulta(
+        Ed_ID, Lbl_Rqt, [] { return TPN_ConsultaEspecifica::Requisicao(QString()); }, DescricaoRequisicao());
+    RegistrarConsulta(
+        BtnEd_Programador, Lbl_Programador,
         [] { return TPN_ConsultaEspecifica::FuncionarioCargo(CondicaoUsuarioCargo(kCargoProgramador)); },
         DescricaoUsuarioCargo(kCargoProgramador));
     RegistrarCliente(RzBtnEdtCli, RzLblCliente);
-    RegistrarConsulta(RzBtnEdtVer, RzLblVersao, [] { return TPN_ConsultaEspecifica::Versao(QString(), QString()); },
+    RegistrarConsulta(RzBtnEdtVer, RzLblVersao,
+        [] { return TPN_ConsultaEspecifica::Versao(QString(), QString()); },
         { u"VERSAO"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
     RegistrarConsulta(BtnEd_Projeto, Lbl_Projeto,
         [] { return TPN_ConsultaEspecifica::Projeto(QString(), QString()); },

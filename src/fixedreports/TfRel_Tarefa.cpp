@@ -3,14 +3,14 @@
 #include "core/TTarefaStatus.h"
 #include "core/TTarefaTipo.h"
 #include "development/requests/TRequisicaoTextos.h"
-#include "lookup/catalogue/TPN_Consulta.h"
-#include "lookup/catalogue/TPN_ConsultaEspecifica.h"
-#include "widgets/TPNControles.h"
 #include "fixedreports/TDMRel_Tarefa.h"
 #include "fixedreports/TRelDesenvolvimento.h"
+#include "lookup/catalogue/TPN_Consulta.h"
+#include "lookup/catalogue/TPN_ConsultaEspecifica.h"
 #include "ui_vcl/grids/TMultiSelect.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNControles.h"
 
 #include <memory>
 
@@ -63,27 +63,33 @@ void TfRel_Tarefa::Montar()
                     Kit(Lbl_Cliente, u"Lbl_Cliente"_s).Ocupar(1, 2) },
                 { u"Usuário"_s, Kit(BtnEd_Atendente, u"BtnEd_Atendente"_s),
                     Kit(Lbl_Atendente, u"Lbl_Atendente"_s).Ocupar(1, 2) },
-                { u"Versão"_s, Kit(BtnEd_Versao, u"BtnEd_Versao"_s), Kit(Lbl_Versao, u"Lbl_Versao"_s).Ocupar(1, 2) },
-                { u"Equipe"_s, Kit(BtnEd_Equipe, u"BtnEd_Equipe"_s), Kit(Lbl_Equipe, u"Lbl_Equipe"_s).Ocupar(1, 2) },
+                { u"Versão"_s, Kit(BtnEd_Versao, u"BtnEd_Versao"_s),
+                    Kit(Lbl_Versao, u"Lbl_Versao"_s).Ocupar(1, 2) },
+                { u"Equipe"_s, Kit(BtnEd_Equipe, u"BtnEd_Equipe"_s),
+                    Kit(Lbl_Equipe, u"Lbl_Equipe"_s).Ocupar(1, 2) },
                 { u"Projeto"_s, Kit(BtnEd_Projeto, u"BtnEd_Projeto"_s),
                     Kit(Lbl_Projeto, u"Lbl_Projeto"_s).Ocupar(1, 2) },
                 { u"Sistema"_s,
                     Kit(Mult_Sistema, u"Mult_Sistema"_s)
                         .Com([](TMultiSelect &pMulti) { pMulti.setMinimumHeight(30); })
                         .Ocupar(1, 3) },
-                { u"Periodo"_s, Kit(MkEd_DataIni, u"MkEd_DataIni"_s), u"a"_s, Kit(MkEd_DataFim, u"MkEd_DataFim"_s) },
+                { u"Periodo"_s, Kit(MkEd_DataIni, u"MkEd_DataIni"_s), u"a"_s,
+                    Kit(MkEd_DataFim, u"MkEd_DataFim"_s) },
                 { u"Tipo"_s, Kit(CmbBox_Tipo, u"CmbBox_Tipo"_s).Ocupar(1, 3) },
                 { u"Tipo Sistema"_s,
                     Kit(CmbBox_TipoSistema, u"CmbBox_TipoSistema"_s)
                         .Itens(ComTodos(TRequisicaoTextos::Tipos()))
                         .Ocupar(1, 3) },
                 { u"Status"_s,
-                    Kit(CmbBox_Status, u"CmbBox_Status"_s).Itens(ComTodos(TTarefaStatus::Textos())).Ocupar(1, 3) },
+                    Kit(CmbBox_Status, u"CmbBox_Status"_s)
+                        .Itens(ComTodos(TTarefaStatus::Textos()))
+                        .Ocupar(1, 3) },
             },
             Linha { Estica(), Kit(btnGerar, u"btnGerar"_s).Texto(u"Gerar"_s) },
             Estica(),
         });
-    Ed_TarefaID->OnKeyPress = [](QObject *Sender, QChar &Key) { TPN_Interface::KeyPressNumeric(Sender, Key); };
+    Ed_TarefaID->OnKeyPress
+        = [](QObject *Sender, QChar &Key) { TPN_Interface::KeyPressNumeric(Sender, Key); };
     RegistrarConsultas();
     RegistrarData(MkEd_DataIni);
     RegistrarData(MkEd_DataFim);
@@ -104,7 +110,8 @@ void TfRel_Tarefa::RegistrarConsultas()
     RegistrarConsulta(BtnEd_Atendente, Lbl_Atendente,
         [] { return TPN_ConsultaEspecifica::FuncionarioCargo(u"(USU.STATUS = 0) and (CAD.STATUS = 1)"_s); },
         { u"SYS_USUARIO"_s, u"ID"_s, u"NOME"_s, QString() });
-    RegistrarConsulta(BtnEd_Versao, Lbl_Versao, [] { return TPN_ConsultaEspecifica::Versao(QString(), QString()); },
+    RegistrarConsulta(BtnEd_Versao, Lbl_Versao,
+        [] { return TPN_ConsultaEspecifica::Versao(QString(), QString()); },
         { u"VERSAO"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
     RegistrarConsulta(BtnEd_Equipe, Lbl_Equipe, [] { return TPN_ConsultaEspecifica::Equipe(0, QString()); },
         { u"PROG_EQUIPE PE"_s, u"PE.ID"_s, u"PE.DESCRICAO"_s, QString() });

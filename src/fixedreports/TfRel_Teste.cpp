@@ -6,12 +6,12 @@
 #include "core/TRequisicaoStatus.h"
 #include "core/TTarefaTipo.h"
 #include "development/requests/TRequisicaoTextos.h"
-#include "lookup/catalogue/TPN_ConsultaEspecifica.h"
-#include "widgets/TPNControles.h"
 #include "fixedreports/TDMrel_Teste.h"
 #include "fixedreports/TRelDesenvolvimento.h"
+#include "lookup/catalogue/TPN_ConsultaEspecifica.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNControles.h"
 
 #include <memory>
 
@@ -79,16 +79,20 @@ void TfRel_Teste::Montar()
         Coluna {
             Grade {
                 { u"ID Req"_s, Kit(BtnEd_Req, u"BtnEd_Req"_s), Kit(Lbl_Req, u"Lbl_Req"_s).Ocupar(1, 3) },
-                { u"Tester"_s, Kit(BtnEd_Tester, u"BtnEd_Tester"_s), Kit(Lbl_Tester, u"Lbl_Tester"_s).Ocupar(1, 3) },
+                { u"Tester"_s, Kit(BtnEd_Tester, u"BtnEd_Tester"_s),
+                    Kit(Lbl_Tester, u"Lbl_Tester"_s).Ocupar(1, 3) },
                 { u"Cliente"_s, Kit(BtnEd_Cliente, u"BtnEd_Cliente"_s),
                     Kit(Lbl_Cliente, u"Lbl_Cliente"_s).Ocupar(1, 3) },
-                { u"Versão"_s, Kit(BtnEd_Versao, u"BtnEd_Versao"_s), Kit(Lbl_Versao, u"Lbl_Versao"_s).Ocupar(1, 3) },
+                { u"Versão"_s, Kit(BtnEd_Versao, u"BtnEd_Versao"_s),
+                    Kit(Lbl_Versao, u"Lbl_Versao"_s).Ocupar(1, 3) },
                 { u"Sistema"_s, Kit(BtnEd_Sistema, u"BtnEd_Sistema"_s),
                     Kit(Lbl_Sistema, u"Lbl_Sistema"_s).Ocupar(1, 3) },
                 { u"Projeto"_s, Kit(BtnEd_Projeto, u"BtnEd_Projeto"_s),
                     Kit(Lbl_Projeto, u"Lbl_Projeto"_s).Ocupar(1, 3) },
                 { u"Tipo de Requisição"_s,
-                    Kit(CmbBox_TipoReq, u"CmbBox_TipoReq"_s).Itens(ComTodos(TTarefaTipo::Textos())).Ocupar(1, 4) },
+                    Kit(CmbBox_TipoReq, u"CmbBox_TipoReq"_s)
+                        .Itens(ComTodos(TTarefaTipo::Textos()))
+                        .Ocupar(1, 4) },
                 { u"Tipo de Sistema"_s,
                     Kit(CmbBox_TipoSistema, u"CmbBox_TipoSistema"_s)
                         .Itens(ComTodos(TRequisicaoTextos::Tipos()))
@@ -115,14 +119,17 @@ void TfRel_Teste::Montar()
 
 void TfRel_Teste::RegistrarConsultas()
 {
-    RegistrarConsulta(BtnEd_Req, Lbl_Req, [] { return TPN_ConsultaEspecifica::RequisicaoTeste(QString()); },
+    RegistrarConsulta(
+        BtnEd_Req, Lbl_Req, [] { return TPN_ConsultaEspecifica::RequisicaoTeste(QString()); },
         DescricaoRequisicao(
             u"REQUISICAO REQ inner join REQUISICAO_TESTE TST ON (REQ.ID = TST.FK_REQUISICAO)"_s));
-    RegistrarConsulta(BtnEd_Tester, Lbl_Tester,
+    RegistrarConsulta(
+        BtnEd_Tester, Lbl_Tester,
         [] { return TPN_ConsultaEspecifica::FuncionarioCargo(CondicaoUsuarioCargo(kCargoTestador)); },
         DescricaoUsuarioCargo(kCargoTestador));
     RegistrarCliente(BtnEd_Cliente, Lbl_Cliente);
-    RegistrarConsulta(BtnEd_Versao, Lbl_Versao, [] { return TPN_ConsultaEspecifica::Versao(QString(), QString()); },
+    RegistrarConsulta(BtnEd_Versao, Lbl_Versao,
+        [] { return TPN_ConsultaEspecifica::Versao(QString(), QString()); },
         { u"VERSAO"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
     RegistrarConsulta(BtnEd_Sistema, Lbl_Sistema,
         [] { return TPN_ConsultaEspecifica::Sistema(QString(), QString()); },

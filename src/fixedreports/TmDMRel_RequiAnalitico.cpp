@@ -2,10 +2,10 @@
 
 #include "core/TRequisicaoStatus.h"
 #include "core/TTarefaTipo.h"
-#include "reportengine/TRptPipeline.h"
-#include "reportengine/TRptReport.h"
 #include "fixedreports/TRelDesenvolvimento.h"
 #include "fixedreports/TRelFixo_Layout.h"
+#include "reportengine/TRptPipeline.h"
+#include "reportengine/TRptReport.h"
 
 using namespace Qt::StringLiterals;
 using namespace TRelFixo;
@@ -31,9 +31,12 @@ TmDMRel_RequiAnalitico::~TmDMRel_RequiAnalitico() = default;
 
 QString TmDMRel_RequiAnalitico::Select() const
 {
-    return u"select REQ.ID, REQ.FK_CADASTRO, REQ.PROBLEMA, REQ.DATA_INICIO, REQ.DATA_FIM, REQ.TIPO, REQ.STATUS,\n"
-           "REQ.FK_VERSAO, REQ.FK_SISTEMA, REQ.FK_PROGRAMADOR, CAD.ID LKP_ID_EMPRESA, CAD.RAZAO_SOCIAL, SUS.NOME,\n"
-           "SUS_TESTE.NOME USU_TESTE, SUS_SOLICITADOR.NOME SOLICITADOR, VER.DESCRICAO, SIS.DESCRICAO LKP_SISTEMA,\n"
+    return u"select REQ.ID, REQ.FK_CADASTRO, REQ.PROBLEMA, REQ.DATA_INICIO, REQ.DATA_FIM, REQ.TIPO, "
+           u"REQ.STATUS,\n"
+           "REQ.FK_VERSAO, REQ.FK_SISTEMA, REQ.FK_PROGRAMADOR, CAD.ID LKP_ID_EMPRESA, CAD.RAZAO_SOCIAL, "
+           "SUS.NOME,\n"
+           "SUS_TESTE.NOME USU_TESTE, SUS_SOLICITADOR.NOME SOLICITADOR, VER.DESCRICAO, SIS.DESCRICAO "
+           "LKP_SISTEMA,\n"
            "RQT.id TID, RQT.status STATUS_TESTE, RQT.data_inicio INICIO_TESTE, RQT.data_fim FIM_TESTE,\n"
            "TAR.TIPO TIPO_TAREFA,\n"
            "coalesce(RQT.observacao,'Teste de Requisição não Iniciado')OBSERVACAO,\n"
@@ -78,7 +81,8 @@ void TmDMRel_RequiAnalitico::MontarLayout()
     TRptBand &pagina = *rel.PageHeader();
     pagina.PrintOnFirstPage = false;
     pagina.HeightMm = 15;
-    ppLbl_ReqAnalitico_Empresa1 = CabecalhoPadrao(pagina, u"Relatório de Requisições"_s, kLargura, false).Empresa;
+    ppLbl_ReqAnalitico_Empresa1
+        = CabecalhoPadrao(pagina, u"Relatório de Requisições"_s, kLargura, false).Empresa;
     ppLbl_ReqAnalitico_Empresa1->setObjectName(u"ppLbl_ReqAnalitico_Empresa1"_s);
 
     TRptGroup *cliente = rel.AddGroup(u"ppGroup_Cliente"_s);

@@ -1,9 +1,9 @@
 #include "fixedreports/TmDMRel_RequiEmpresa.h"
 
 #include "core/TTarefaTipo.h"
-#include "reportengine/TRptReport.h"
 #include "fixedreports/TRelDesenvolvimento.h"
 #include "fixedreports/TRelFixo_Layout.h"
+#include "reportengine/TRptReport.h"
 
 using namespace Qt::StringLiterals;
 using namespace TRelFixo;

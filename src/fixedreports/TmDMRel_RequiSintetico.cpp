@@ -2,9 +2,9 @@
 
 #include "core/TRequisicaoStatus.h"
 #include "core/TTarefaTipo.h"
-#include "reportengine/TRptReport.h"
 #include "fixedreports/TRelDesenvolvimento.h"
 #include "fixedreports/TRelFixo_Layout.h"
+#include "reportengine/TRptReport.h"
 
 using namespace Qt::StringLiterals;
 using namespace TRelFixo;
@@ -23,7 +23,8 @@ TmDMRel_RequiSintetico::~TmDMRel_RequiSintetico() = default;
 
 QString TmDMRel_RequiSintetico::Select() const
 {
-    return u"select REQ.ID, REQ.FK_CADASTRO, Coalesce(REQ.ENTENDIMENTO,REQ.PROBLEMA)PROBLEMA, REQ.DATA_INICIO,\n"
+    return u"select REQ.ID, REQ.FK_CADASTRO, Coalesce(REQ.ENTENDIMENTO,REQ.PROBLEMA)PROBLEMA, "
+           u"REQ.DATA_INICIO,\n"
            "REQ.DATA_FIM, REQ.TIPO, REQ.STATUS, REQ.FK_VERSAO, REQ.FK_SISTEMA, REQ.FK_PROGRAMADOR,\n"
            "CAD.ID LKP_ID_EMPRESA, CAD.RAZAO_SOCIAL, SUS.NOME, VER.DESCRICAO, SIS.DESCRICAO LKP_SISTEMA,\n"
            "TAR.TIPO TIPO_REQ\n"

@@ -2,8 +2,8 @@
 
 #include "data/TAbsQuery.h"
 #include "data/TPN_DataBase.h"
-#include "reportengine/TRptReport.h"
 #include "fixedreports/TRelFixo_Layout.h"
+#include "reportengine/TRptReport.h"
 
 using namespace Qt::StringLiterals;
 

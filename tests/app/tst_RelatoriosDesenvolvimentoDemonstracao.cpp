@@ -65,7 +65,8 @@ protected:
 
     int Requisicao(const QString &pParte)
     {
-        return Valor(u"select ID from REQUISICAO where coalesce(ENTENDIMENTO, PROBLEMA) containing '%1'"_s.arg(pParte))
+        return Valor(
+            u"select ID from REQUISICAO where coalesce(ENTENDIMENTO, PROBLEMA) containing '%1'"_s.arg(pParte))
             .AsInteger();
     }
 };
@@ -79,8 +80,9 @@ TEST_F(RelatoriosDesenvolvimentoDemonstracao, EachRequestKindListsARequestOncePe
     EXPECT_EQ(Valor(u"select count(*) from TAREFA_REQUISICAO where FK_REQUISICAO = %1"_s.arg(duasTarefas))
                   .AsInteger(),
         2);
-    EXPECT_EQ(
-        Valor(u"select count(*) from TAREFA_REQUISICAO where FK_REQUISICAO = %1"_s.arg(semTarefa)).AsInteger(), 0);
+    EXPECT_EQ(Valor(u"select count(*) from TAREFA_REQUISICAO where FK_REQUISICAO = %1"_s.arg(semTarefa))
+                  .AsInteger(),
+        0);
 
     const std::pair<TLayout, const char *> layouts[]
         = { { TLayout::Classico, "classic" }, { TLayout::Dashboard, "dashboard" } };
@@ -104,7 +106,8 @@ TEST_F(RelatoriosDesenvolvimentoDemonstracao, EachRequestKindListsARequestOncePe
         Escolher(tela->CmbBx_TipoReq, u"Requisição Analítico"_s);
         Preencher(tela->Ed_ID, QString::number(duasTarefas));
         const QString analitico = Gerar(tela->Btn_Gerar);
-        EXPECT_EQ(analitico.count(u"com cupom de desconto o frete sai negativo"_s), 4) << analitico.toStdString();
+        EXPECT_EQ(analitico.count(u"com cupom de desconto o frete sai negativo"_s), 4)
+            << analitico.toStdString();
         EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
         tela->Close();
     }
@@ -112,10 +115,11 @@ TEST_F(RelatoriosDesenvolvimentoDemonstracao, EachRequestKindListsARequestOncePe
 
 TEST_F(RelatoriosDesenvolvimentoDemonstracao, ATesterWithoutTheRightSeesOnlyHisOwnRuns)
 {
-    const QStringList outros = Valor(u"select list(distinct U.NOME, '|') from REQUISICAO_TESTE T join SYS_USUARIO U "
-                                     "on U.ID = T.FK_USUARIO where U.NOME <> 'TESTADOR'"_s)
-                                   .AsString()
-                                   .split(u'|', Qt::SkipEmptyParts);
+    const QStringList outros
+        = Valor(u"select list(distinct U.NOME, '|') from REQUISICAO_TESTE T join SYS_USUARIO U "
+                "on U.ID = T.FK_USUARIO where U.NOME <> 'TESTADOR'"_s)
+              .AsString()
+              .split(u'|', Qt::SkipEmptyParts);
     ASSERT_FALSE(outros.isEmpty()) << "other testers ran tests too";
     const int testador = Entrar(u"TESTADOR"_s);
     ASSERT_NE(testador, 0);
@@ -165,7 +169,8 @@ TEST_F(RelatoriosDesenvolvimentoDemonstracao, TheTaskReportsByTypeListOnlyTheTyp
     EXPECT_TRUE(porTipo.contains(u"Nova Função"_s)) << porTipo.toStdString();
     EXPECT_TRUE(porTipo.contains(u"Emitir a nota fiscal do pedido pago"_s));
     EXPECT_FALSE(porTipo.contains(u"O frete do pedido não entra"_s)) << "an error, not a new function";
-    EXPECT_EQ(Valor(u"select TIPO from TAREFA where ASSUNTO = 'FRETE FORA DA NOTA DA LOJA'"_s).AsInteger(), 0);
+    EXPECT_EQ(
+        Valor(u"select TIPO from TAREFA where ASSUNTO = 'FRETE FORA DA NOTA DA LOJA'"_s).AsInteger(), 0);
 
     Escolher(tela->CmbBox_Relatorio, u"Histórico"_s);
     EXPECT_FALSE(tela->CmbBox_Tipo->isEnabled());

@@ -72,23 +72,26 @@ public:
         if (pCargo != 0) {
             const int pessoa = ++FClientes;
             funcionario = QString::number(pessoa);
-            Executar(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_FUNCIONARIO, STATUS) "
-                                    "values (%1, %2, %2, 'S', 1)")
-                         .arg(pessoa)
-                         .arg(Texto(pNome)));
+            Executar(
+                QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_FUNCIONARIO, STATUS) "
+                               "values (%1, %2, %2, 'S', 1)")
+                    .arg(pessoa)
+                    .arg(Texto(pNome)));
             Executar(QStringLiteral("update or insert into CADASTRO_FUNCAO (ID, DESCRICAO, TIPO) values (%1, "
                                     "'CARGO %2', %2) matching (ID)")
                          .arg(1000 + pCargo)
                          .arg(pCargo));
-            Executar(QStringLiteral("insert into CADASTRO_FUNCIONARIO (ID, FK_CADASTRO, FK_FUNCAO) values (%1, "
-                                    "%1, %2)")
-                         .arg(pessoa)
-                         .arg(1000 + pCargo));
+            Executar(
+                QStringLiteral("insert into CADASTRO_FUNCIONARIO (ID, FK_CADASTRO, FK_FUNCAO) values (%1, "
+                               "%1, %2)")
+                    .arg(pessoa)
+                    .arg(1000 + pCargo));
         }
-        Executar(QStringLiteral("insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO) values (%1, %2, "
-                                "0, 0, %3)")
-                     .arg(id)
-                     .arg(Texto(pNome), funcionario));
+        Executar(
+            QStringLiteral("insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO) values (%1, %2, "
+                           "0, 0, %3)")
+                .arg(id)
+                .arg(Texto(pNome), funcionario));
         return id;
     }
     int Versao(const QString &pDescricao, int pStatus = 0)
@@ -98,7 +101,9 @@ public:
     int Sistema(const QString &pDescricao)
     {
         const int id = ++FSistemas;
-        Executar(QStringLiteral("insert into SISTEMA (ID, DESCRICAO) values (%1, %2)").arg(id).arg(Texto(pDescricao)));
+        Executar(QStringLiteral("insert into SISTEMA (ID, DESCRICAO) values (%1, %2)")
+                     .arg(id)
+                     .arg(Texto(pDescricao)));
         return id;
     }
     int Equipe(const QString &pDescricao)
@@ -158,10 +163,11 @@ public:
     // The hand-over row that links pTarefa to pRequisicao.
     void Vincular(int pTarefa, int pRequisicao)
     {
-        Executar(QStringLiteral("insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_REQUISICAO) values (%1, %2, %3)")
-                     .arg(++FVinculos)
-                     .arg(pTarefa)
-                     .arg(pRequisicao));
+        Executar(
+            QStringLiteral("insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_REQUISICAO) values (%1, %2, %3)")
+                .arg(++FVinculos)
+                .arg(pTarefa)
+                .arg(pRequisicao));
     }
     int Teste(int pRequisicao, const TTesteLinha &pTeste)
     {
@@ -183,7 +189,11 @@ private:
     int Simples(int &pContador, const QString &pTabela, const QString &pDescricao, int pStatus)
     {
         const int id = ++pContador;
-        Executar(QStringLiteral("insert into %1 values (%2, %3, %4)").arg(pTabela).arg(id).arg(Texto(pDescricao)).arg(pStatus));
+        Executar(QStringLiteral("insert into %1 values (%2, %3, %4)")
+                     .arg(pTabela)
+                     .arg(id)
+                     .arg(Texto(pDescricao))
+                     .arg(pStatus));
         return id;
     }
     static QString Chave(int pId) { return pId == 0 ? QStringLiteral("null") : QString::number(pId); }

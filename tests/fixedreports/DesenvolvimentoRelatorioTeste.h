@@ -47,27 +47,38 @@ protected:
 
         const int t1 = Tarefa(FPadaria, FGestao, 0, 7, QStringLiteral("Erro no boleto"));
         const int t2 = Tarefa(FPadaria, FLoja, 1, 7, QStringLiteral("Cupom na loja"));
-        const int r1 = Requisicao(FPadaria, FGestao, 2, 0, QStringLiteral("2026-03-03 09:00"), QStringLiteral("2026-03-05 18:00"));
+        const int r1 = Requisicao(
+            FPadaria, FGestao, 2, 0, QStringLiteral("2026-03-03 09:00"), QStringLiteral("2026-03-05 18:00"));
         FLinhas.Vincular(t1, r1);
         FLinhas.Vincular(t2, r1);
-        FLinhas.Teste(r1, { FTania, 2, 0, QStringLiteral("2026-03-06 09:00"), QStringLiteral("2026-03-06 10:00"), QStringLiteral("Dados errados") });
-        FLinhas.Teste(r1, { FTania, 1, -1, QStringLiteral("2026-03-07 09:00"), QStringLiteral("2026-03-07 10:00"), QStringLiteral("Aprovado") });
+        FLinhas.Teste(r1,
+            { FTania, 2, 0, QStringLiteral("2026-03-06 09:00"), QStringLiteral("2026-03-06 10:00"),
+                QStringLiteral("Dados errados") });
+        FLinhas.Teste(r1,
+            { FTania, 1, -1, QStringLiteral("2026-03-07 09:00"), QStringLiteral("2026-03-07 10:00"),
+                QStringLiteral("Aprovado") });
 
         TTarefaLinha t3 = Linha(FMercado, FGestao, 0, 8);
         t3.Projeto = FProjeto;
         const int tarefa3 = FLinhas.Tarefa(t3);
         for (const char *item : { "Primeiro item", "Segundo item", "Terceiro item" })
             FLinhas.Item(tarefa3, QString::fromUtf8(item), FAna);
-        const int r2 = Requisicao(FMercado, FLoja, 4, 0, QStringLiteral("2026-03-10 09:00"), QStringLiteral("2026-03-12 18:00"));
+        const int r2 = Requisicao(
+            FMercado, FLoja, 4, 0, QStringLiteral("2026-03-10 09:00"), QStringLiteral("2026-03-12 18:00"));
         FLinhas.Vincular(tarefa3, r2);
 
         Requisicao(FPadaria, FPdv, 0, 0, QStringLiteral("2026-03-11 09:00"), QString());
 
         const int t4 = Tarefa(FMercado, FPdv, 2, 7, QStringLiteral("Importar planilha"));
-        const int r4 = Requisicao(FMercado, FPdv, 7, 1, QStringLiteral("2026-03-14 09:00"), QStringLiteral("2026-03-15 18:00"));
+        const int r4 = Requisicao(
+            FMercado, FPdv, 7, 1, QStringLiteral("2026-03-14 09:00"), QStringLiteral("2026-03-15 18:00"));
         FLinhas.Vincular(t4, r4);
-        FLinhas.Teste(r4, { FTania, 2, 1, QStringLiteral("2026-03-16 09:00"), QStringLiteral("2026-03-16 10:00"), QStringLiteral("Função falha") });
-        FLinhas.Teste(r4, { FTania, 2, 1, QStringLiteral("2026-03-18 09:00"), QStringLiteral("2026-03-18 11:00"), QStringLiteral("Função falha") });
+        FLinhas.Teste(r4,
+            { FTania, 2, 1, QStringLiteral("2026-03-16 09:00"), QStringLiteral("2026-03-16 10:00"),
+                QStringLiteral("Função falha") });
+        FLinhas.Teste(r4,
+            { FTania, 2, 1, QStringLiteral("2026-03-18 09:00"), QStringLiteral("2026-03-18 11:00"),
+                QStringLiteral("Função falha") });
         FLinhas.Teste(r4, { FTeo, 0, -1, QStringLiteral("2026-03-20 09:00"), QString(), QString() });
 
         Tarefa(FMercado, FGestao, 3, 0, QStringLiteral("Queda ao fechar"));

@@ -26,7 +26,8 @@ namespace {
 
 class RelatoriosDesenvolvimento : public TDesenvolvimentoRelTeste {
 protected:
-    template <class T> static std::unique_ptr<T> Requisicoes(const std::function<void(TmDMRel_Requisicao &)> &pFiltro = {})
+    template <class T>
+    static std::unique_ptr<T> Requisicoes(const std::function<void(TmDMRel_Requisicao &)> &pFiltro = {})
     {
         auto modulo = std::make_unique<T>();
         if (pFiltro)
@@ -90,9 +91,18 @@ TEST_F(RelatoriosDesenvolvimento, RequestFiltersNarrowTheRows)
     const QList<TCaso> casos {
         { "request", [](auto &m) { m.FId = 1004; }, { u"1004"_s } },
         { "customer", [this](auto &m) { m.FCliente = FPadaria; }, { u"1001"_s, u"1001"_s } },
-        { "systems", [this](auto &m) { m.FSistemaIDs = { FPdv, FLoja }; }, { u"1004"_s, u"1002"_s } },
+        { "systems",
+            [this](auto &m) {
+                m.FSistemaIDs = { FPdv, FLoja };
+            },
+            { u"1004"_s, u"1002"_s } },
         { "task types", [](auto &m) { m.FTarefaTipoIDs = { 1 }; }, { u"1001"_s } },
-        { "status", [](auto &m) { m.FStatusFiltrar = true; m.FStatus = 4; }, { u"1002"_s } },
+        { "status",
+            [](auto &m) {
+                m.FStatusFiltrar = true;
+                m.FStatus = 4;
+            },
+            { u"1002"_s } },
         // Request 1004 is in "Teste Iniciado" but failed a run: the failure decides.
         { "failed in test",
             [](auto &m) {
@@ -137,7 +147,8 @@ TEST_F(RelatoriosDesenvolvimento, ThreeSystemsMakeOneInConditionInChipOrder)
     TmDMRel_RequiSintetico modulo;
     modulo.FSistemaIDs = { FPdv, FGestao, FLoja };
     EXPECT_EQ(modulo.GerarFiltro().count(u" in "_s), 1);
-    EXPECT_TRUE(modulo.GerarFiltro().contains(u"REQ.FK_SISTEMA in (%1,%2,%3)"_s.arg(FPdv).arg(FGestao).arg(FLoja)))
+    EXPECT_TRUE(
+        modulo.GerarFiltro().contains(u"REQ.FK_SISTEMA in (%1,%2,%3)"_s.arg(FPdv).arg(FGestao).arg(FLoja)))
         << modulo.GerarFiltro().toStdString();
     TmDMRel_RequiEmpresa empresa;
     empresa.FId = 7;
@@ -180,7 +191,8 @@ TEST_F(RelatoriosDesenvolvimento, TestFiltersNarrowTheRowsAndNameThemselvesInThe
         { "period reversed", periodo(TTipoTesteData::TstDt_DataInicio, 20, 1), 6, u"Relatório Analítico"_s },
         { "tester", [this](auto &m) { m.FTester = FTeo; }, 1, u"Relatório Analítico - Tester: TEO"_s },
         { "unknown tester", [](auto &m) { m.FTester = 999; }, 0, u"Relatório Analítico"_s },
-        { "customer", [this](auto &m) { m.FCliente = FPadaria; }, 4, u"Relatório Analítico - Cliente: PADARIA"_s },
+        { "customer", [this](auto &m) { m.FCliente = FPadaria; }, 4,
+            u"Relatório Analítico - Cliente: PADARIA"_s },
         { "system", [this](auto &m) { m.FSistema = FPdv; }, 2, u"Relatório Analítico - Sistema: PDV"_s },
         { "version", [this](auto &m) { m.FVersao = FVersao; }, 6, u"Relatório Analítico - Versão: 3.1"_s },
         { "status",
@@ -206,7 +218,8 @@ TEST_F(RelatoriosDesenvolvimento, TestFiltersNarrowTheRowsAndNameThemselvesInThe
 TEST_F(RelatoriosDesenvolvimento, TasksComeOncePerItemAndLinkedRequest)
 {
     EXPECT_EQ(Coluna(*Tarefas()->FQuery, u"ID"_s).size(), 7);
-    EXPECT_EQ(Coluna(*Tarefas([](auto &m) { m.FTarefaID = 1003; })->FQuery, u"ID"_s), QStringList(3, u"1003"_s));
+    EXPECT_EQ(
+        Coluna(*Tarefas([](auto &m) { m.FTarefaID = 1003; })->FQuery, u"ID"_s), QStringList(3, u"1003"_s));
 }
 
 TEST_F(RelatoriosDesenvolvimento, TaskFiltersFollowTheRequestWhereThereIsOne)
@@ -221,14 +234,16 @@ TEST_F(RelatoriosDesenvolvimento, TaskFiltersFollowTheRequestWhereThereIsOne)
         // 1005 has no request and keeps its own GESTAO.
         { "system of the request, else the task's", [this](auto &m) { m.FSistemaIDs = { FGestao }; },
             { u"1001"_s, u"1002"_s, u"1005"_s } },
-        { "the request's system only", [this](auto &m) { m.FSistemaIDs = { FLoja }; }, QStringList(3, u"1003"_s) },
+        { "the request's system only", [this](auto &m) { m.FSistemaIDs = { FLoja }; },
+            QStringList(3, u"1003"_s) },
         { "system type drops tasks without requests", [](auto &m) { m.FTipoSistema = 1; }, { u"1004"_s } },
         { "status", [](auto &m) { m.FStatus = 0; }, { u"1005"_s } },
         { "type", [](auto &m) { m.FTipo = 3; }, { u"1005"_s } },
-        { "customer and project", [this](auto &m) {
-              m.FCliente = FMercado;
-              m.FProjeto = FProjeto;
-          },
+        { "customer and project",
+            [this](auto &m) {
+                m.FCliente = FMercado;
+                m.FProjeto = FProjeto;
+            },
             QStringList(3, u"1003"_s) },
     };
     for (const TCaso &caso : casos) {
@@ -288,7 +303,8 @@ TEST_F(RelatoriosDesenvolvimento, EveryLayoutWritesAPdfWithTheTextsOfItsCodes)
                 auto *m = Requisicoes<TmDMRel_RequiSintetico>().release();
                 return std::pair<QObject *, TRptReport *> { m, m->ppRep_RequisicaoSintetico };
             },
-            { u"Relatório Sintético"_s, u"PADARIA"_s, u"Nova Função"_s, u"Teste Finalizado"_s, u"Genérico"_s } },
+            { u"Relatório Sintético"_s, u"PADARIA"_s, u"Nova Função"_s, u"Teste Finalizado"_s,
+                u"Genérico"_s } },
         { "requests per customer",
             [] {
                 auto *m = Requisicoes<TmDMRel_RequiEmpresa>().release();
@@ -307,7 +323,8 @@ TEST_F(RelatoriosDesenvolvimento, EveryLayoutWritesAPdfWithTheTextsOfItsCodes)
                 auto *m = Tarefas().release();
                 return std::pair<QObject *, TRptReport *> { m, m->ppRep_TarefaSolicitacaoAnalitico };
             },
-            { u"RELATÓRIO DE TAREFAS - SOLICITAÇÕES"_s, u"Em Teste"_s, u"Erro Crítico"_s, u"Terceiro item"_s } },
+            { u"RELATÓRIO DE TAREFAS - SOLICITAÇÕES"_s, u"Em Teste"_s, u"Erro Crítico"_s,
+                u"Terceiro item"_s } },
         { "task history",
             [] {
                 auto *m = Tarefas().release();

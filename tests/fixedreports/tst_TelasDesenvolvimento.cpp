@@ -14,8 +14,8 @@
 #include "fixedreports/TfRel_Tarefa.h"
 #include "fixedreports/TfRel_Teste.h"
 #include "fixedreports/TmDMRel_RequiSintetico.h"
-#include "ui_vcl/grids/TMultiSelect.h"
 #include "reportengine/TRptPage.h"
+#include "ui_vcl/grids/TMultiSelect.h"
 #include "widgets/TPNControles.h"
 
 #include <gtest/gtest.h>
@@ -187,14 +187,16 @@ TEST_F(TelasDesenvolvimento, TesterBoxIsLockedToTheUserWithoutThePermissionAndCl
 
 TEST_F(TelasDesenvolvimento, LookupBoxesNameTheirKeysAsTheirRolesAdmit)
 {
-    Executar(u"update REQUISICAO set PROBLEMA = 'Linha um' || ascii_char(13) || ascii_char(10) || 'linha dois' "
-             "where ID = 1002"_s);
+    Executar(
+        u"update REQUISICAO set PROBLEMA = 'Linha um' || ascii_char(13) || ascii_char(10) || 'linha dois' "
+        "where ID = 1002"_s);
     auto *requisicoes = Abrir<TfRel_RequisicaoSintetico>();
     TelaTeste::Digitar(requisicoes->Ed_ID, u"1002"_s);
     QTest::keyClick(requisicoes->Ed_ID, Qt::Key_Tab);
     EXPECT_EQ(requisicoes->Lbl_Rqt->text(), u"Linha umlinha dois"_s);
     // Paulo programs; Tânia tests, so she is no programmer.
-    for (const auto &[usuario, nome] : { std::pair { FPaulo, u"PAULO"_s }, std::pair { FTania, QString() } }) {
+    for (const auto &[usuario, nome] :
+        { std::pair { FPaulo, u"PAULO"_s }, std::pair { FTania, QString() } }) {
         TelaTeste::Digitar(requisicoes->BtnEd_Programador, QString::number(usuario));
         QTest::keyClick(requisicoes->BtnEd_Programador, Qt::Key_Tab);
         EXPECT_EQ(requisicoes->Lbl_Programador->text(), nome);
