@@ -4,6 +4,7 @@
 
 #include "DesenvolvimentoRelatorioTeste.h"
 
+#include "../support/TRespostasModais.h"
 #include "../support/setup/SuporteTeste.h"
 
 #include "config/TSysCfg.h"
@@ -15,8 +16,11 @@
 #include "fixedreports/TfRel_Teste.h"
 #include "fixedreports/TmDMRel_RequiSintetico.h"
 #include "reportengine/TRptPage.h"
+#include "ui_fmx/controls/TfOtr_ConsultaTipo.h"
 #include "ui_vcl/grids/TMultiSelect.h"
 #include "widgets/TPNControles.h"
+
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +114,37 @@ TEST_F(TelasDesenvolvimento, TaskTypePickerTakesTheTypedNumberMinusOneOnlyFromOn
     EXPECT_EQ(tela->Mult_TipoReq->RetornaListaKeyItem(0).AsInteger(), 0);
     EXPECT_EQ(tela->Mult_TipoReq->RetornaListaKeyItem(1).AsInteger(), 8);
     EXPECT_TRUE(FDialogos.Dialogos.isEmpty()) << FDialogos.Dialogos.join(u'\n').toStdString();
+}
+
+TEST_F(TelasDesenvolvimento, TaskTypePickerAddsTheTypeChosenInItsDialogUnlessCancelled)
+{
+    auto *tela = Abrir<TfRel_RequisicaoSintetico>();
+    TestSupport::TRespostasModais modais;
+    const auto escolher = [&modais](int pPosicao) {
+        modais.Adicionar([pPosicao](QWidget &pJanela) {
+            auto *dialogo = qobject_cast<TfOtr_ConsultaTipo *>(&pJanela);
+            ASSERT_TRUE(dialogo) << pJanela.metaObject()->className();
+            QListWidget *lista = dialogo->ListBox_Principal();
+            if (pPosicao < 0) {
+                QTest::keyClick(lista, Qt::Key_Escape);
+                return;
+            }
+            for (int i = 0; i < pPosicao; ++i)
+                QTest::keyClick(lista, Qt::Key_Down);
+            QTest::keyClick(lista, Qt::Key_Return);
+        });
+    };
+    escolher(3);
+    tela->Mult_TipoReq->EdPesquisa()->setFocus();
+    QTest::keyClick(tela->Mult_TipoReq->EdPesquisa(), Qt::Key_F5);
+    ASSERT_TRUE(QTest::qWaitFor([&modais] { return modais.Esgotadas(); }));
+    EXPECT_EQ(tela->Mult_TipoReq->RetornarListaLookup(), QStringList { u"Erro Crítico"_s });
+    escolher(-1);
+    TelaTeste::Clicar(tela->Mult_TipoReq->Button());
+    ASSERT_TRUE(QTest::qWaitFor([&modais] { return modais.Esgotadas(); }));
+    EXPECT_EQ(tela->Mult_TipoReq->Count(), 1) << "a cancelled choice adds nothing";
+    EXPECT_EQ(tela->Mult_TipoReq->RetornaListaKeyItem(0).AsInteger(), 3);
+    EXPECT_EQ(modais.Inesperados, 0);
 }
 
 TEST_F(TelasDesenvolvimento, RequestScreenHandsItsFiltersToTheKindChosenAndClearsThem)
