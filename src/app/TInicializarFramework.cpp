@@ -93,6 +93,9 @@
 #include "fixedreports/TfRel_EstruturaReplicacao.h"
 #include "fixedreports/TfRel_Replicacao.h"
 #include "fixedreports/TfRel_ReplicacaoParada.h"
+#include "fixedreports/TfRel_RequisicaoSintetico.h"
+#include "fixedreports/TfRel_Tarefa.h"
+#include "fixedreports/TfRel_Teste.h"
 #include "shell/TfCfg_CoresSistema.h"
 #include "support/setup/TfCad_SuporteDepartamento.h"
 #include "support/setup/TfCad_SuporteTag.h"
@@ -272,6 +275,9 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fRel_Suporte);
     TRegistroTelas::Registrar(fRel_SuporteGeral);
     TRegistroTelas::Registrar(fRel_SuporteGraficosGeral);
+    TRegistroTelas::Registrar(fRel_RequisicaoSintetico);
+    TRegistroTelas::Registrar(fRel_Teste);
+    TRegistroTelas::Registrar(fRel_Tarefa);
     TRegistroTelas::Registrar(fRel_ListaEspera);
     TRegistroTelas::Registrar(fRel_GerenciamentoSuporte);
     TRegistroTelas::Registrar(fRel_AtendimentoPausado);

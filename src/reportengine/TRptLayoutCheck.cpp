@@ -71,12 +71,13 @@ void CheckBand(const TRptBand &pBand, QStringList &pFaults)
 
 } // namespace
 
-// The page header prints first on every page and the title after it on the first one.
+// The page header prints first on every page and the title after it on the first one; a page
+// header kept off the first page leaves the title on top there.
 void CheckTitle(const TRptReport &pReport, QStringList &pFaults)
 {
     const TRptBand *title = pReport.FindBand(TRptBandKind::Title);
     const TRptBand *header = pReport.FindBand(TRptBandKind::PageHeader);
-    if (!title || !header || !title->Visible || !header->Visible)
+    if (!title || !header || !title->Visible || !header->Visible || !header->PrintOnFirstPage)
         return;
     const auto shown = [](const TRptBand &pBand) {
         const auto &components = pBand.Components();

@@ -55,6 +55,16 @@ const std::vector<TRelatorioMenu> &Relatorios()
     const TCampo fim { "MkEd_DataFim", kFim };
     static const std::vector<TRelatorioMenu> relatorios {
         { { u"Relatórios"_s, u"Ordem de Serviço"_s }, "TfRel_SuporteExternoManual", "Btn_Gerar", {} },
+        { { u"Relatórios"_s, u"Requisição"_s }, "TfRel_RequisicaoSintetico", "Btn_Gerar", {} },
+        { { u"Relatórios"_s, u"Requisição"_s }, "TfRel_RequisicaoSintetico", "Btn_Gerar",
+            { { "CmbBx_TipoReq", "Requisição Sintético" } } },
+        { { u"Relatórios"_s, u"Requisição"_s }, "TfRel_RequisicaoSintetico", "Btn_Gerar",
+            { { "CmbBx_TipoReq", "Requisição Empresa" } } },
+        // The administrator ran no test himself: the tester box he starts with is emptied.
+        { { u"Relatórios"_s, u"Testes"_s }, "TfRel_Teste", "Btn_Gerar", { { "BtnEd_Tester", "" } } },
+        { { u"Relatórios"_s, u"Tarefas"_s }, "TfRel_Tarefa", "btnGerar", {} },
+        { { u"Relatórios"_s, u"Tarefas"_s }, "TfRel_Tarefa", "btnGerar", { { "CmbBox_Relatorio", "Histórico" } } },
+        { { u"Relatórios"_s, u"Tarefas"_s }, "TfRel_Tarefa", "btnGerar", { { "CmbBox_Relatorio", "Por Tipo" } } },
         { Em(kEcommerce, u"Cotas do Sistema"_s), "TfRel_CotasEcommerce", "btnGerar", {} },
         { Em(kEcommerce, u"Lista de Domínios"_s), "TfRel_EcommerceListaDominio", "btnGerar", {} },
         { Em(kReplicacao, u"Estrutura de Replicação"_s), "TfRel_EstruturaReplicacao", "RzBitBtnGer", {} },

@@ -22,10 +22,15 @@
 #include "fixedreports/TDMRel_SuporteGraficosGeral.h"
 #include "fixedreports/TDMRel_SuporteHorarioFuncionamento.h"
 #include "fixedreports/TDMRel_TarefaPontuacao.h"
+#include "fixedreports/TDMRel_Tarefa.h"
 #include "fixedreports/TDMRel_TempoListaEspera.h"
+#include "fixedreports/TDMrel_Teste.h"
 #include "fixedreports/TmDMRel_Cotas.h"
 #include "fixedreports/TmDMRel_Eventos.h"
 #include "fixedreports/TmDMRel_ListaDominio.h"
+#include "fixedreports/TmDMRel_RequiAnalitico.h"
+#include "fixedreports/TmDMRel_RequiEmpresa.h"
+#include "fixedreports/TmDMRel_RequiSintetico.h"
 #include "fixedreports/TmDMRel_Rep.h"
 #include "fixedreports/TmDMRel_SuporteTempo.h"
 #include "support/onsite/TDMRel_SuporteExterno.h"
@@ -70,6 +75,11 @@ std::vector<std::unique_ptr<QObject>> Modulos()
     modulos.emplace_back(new TDMRel_ClienteDadoCadastral);
     modulos.emplace_back(new TDMRel_ClienteRecorrente);
     modulos.emplace_back(new TDMRel_SistemaCliente);
+    modulos.emplace_back(new TmDMRel_RequiAnalitico);
+    modulos.emplace_back(new TmDMRel_RequiSintetico);
+    modulos.emplace_back(new TmDMRel_RequiEmpresa);
+    modulos.emplace_back(new TDMrel_Teste);
+    modulos.emplace_back(new TDMRel_Tarefa);
     return modulos;
 }
 

@@ -123,4 +123,6 @@ TEST(TRptLayoutCheck, ATitleBandBesideAPageHeaderIsNamed)
     Rotulo(*relatorio.Report.Title(), u"ppLbl_Titulo"_s, u"CLIENTES"_s, QRectF(0, 0, 30, 5));
     EXPECT_EQ(TRptLayoutCheck::Layout(relatorio.Report),
         QStringList { u"ppRep_Teste: the title prints below the page header's ppLbl_Codigo"_s });
+    relatorio.Report.PageHeader()->PrintOnFirstPage = false;
+    EXPECT_TRUE(TRptLayoutCheck::Layout(relatorio.Report).isEmpty()) << "the title heads the first page";
 }
