@@ -62,7 +62,8 @@ TEST_F(TarefasDemonstracao, MarianaEncontraAsTarefasDoSeuDepartamento)
     QStringList assuntos;
     for (TDataSet *linhas = lista->DtSet(); !linhas->Eof(); linhas->Next())
         assuntos << linhas->FieldByName(u"ASSUNTO"_s).AsString();
-    EXPECT_EQ(assuntos, (QStringList { u"CONFIGURAR REPLICACAO"_s, u"IMPORTAR CLIENTES"_s }));
+    EXPECT_EQ(assuntos,
+        (QStringList { u"CONFIGURAR REPLICACAO"_s, u"CONFIGURAR BALANCA"_s, u"IMPORTAR CLIENTES"_s }));
     EXPECT_EQ(
         Valor(u"select list(E, ',') from (select T.STATUS || ':' || S.STATUS || ':' || S.TIPO_SUPORTE E from "
               "TAREFA_SUPORTE T join NEW_SUPORTE S on S.ID = T.FK_NEW_SUPORTE order by T.STATUS)"_s)
@@ -80,11 +81,13 @@ TEST_F(TarefasDemonstracao, MarianaEncontraAsTarefasDoSeuDepartamento)
 
 TEST_F(TarefasDemonstracao, AsLinhasSaoEscritasUmaVez)
 {
+    const int antes = Valor(u"select count(*) from TAREFA_SUPORTE"_s).AsInteger();
     auto anexo = TestSupport::TestDatabase::Connect(FCaminho);
     TDbSchema::ApplyFile(
         *anexo, QDir(TestSupport::TestDatabase::SchemaDir()).filePath(u"demo/097_tarefa_suporte.sql"_s));
     anexo.reset();
-    EXPECT_EQ(Valor(u"select count(*) from TAREFA_SUPORTE"_s).AsInteger(), 4);
+    EXPECT_EQ(Valor(u"select count(*) from TAREFA_SUPORTE"_s).AsInteger(), antes);
+    EXPECT_EQ(Valor(u"select count(*) from TAREFA_SUPORTE where ASSUNTO <> 'CONFIGURAR BALANCA'"_s).AsInteger(), 4);
 }
 
 } // namespace
