@@ -137,8 +137,7 @@ void TCad_ClienteMensalidade::TrocarLookupServico(const QString &pFechamento)
     FDefTabela.AddLookup(u"PRODUTO"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_SERVICO"_s, u"LKP_SERVICO"_s, ftString, 80,
         u"(TIPO_SERVICO = "_s + QString::number(0) + u")"_s, true, TTipoLookup::TpLk_Servico);
     FDefTabela.AddLookup(u"PRODUTO"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_SERVICO"_s, u"LKP_SERVICO"_s, ftString, 80,
-        u"(FK_TIPO_SERVICO in (select ID from TIPO_SERVICO where TIPO_SERVICO = "_s + QString::number(0) + u")"_s
-            + pFechamento,
+        u"(FK_TIPO_SERVICO in (select ID from TIPO_SERVICO where TIPO_SERVICO = "_s + QString::number(0) + pFechamento,
         true, TTipoLookup::TpLk_Servico);
 }
 
@@ -301,7 +300,7 @@ void TCad_ClienteMensalidade::CampoSetTexto(TField *Sender, const QString &pText
 void TCad_ClienteMensalidadeIndeterminado::CreateBefore()
 {
     TCad_ClienteMensalidade::CreateBefore();
-    TrocarLookupServico(u")"_s);
+    TrocarLookupServico(u"))"_s);
 }
 
 void TCad_ClienteMensalidadeIndeterminado::CreateAfter()
