@@ -33,11 +33,6 @@ bool FaturaNova(int pTipo)
     return pTipo == 4 || pTipo == 6 || pTipo == 7 || pTipo == 8 || pTipo == 9 || pTipo == 10;
 }
 
-bool Nulo(const TField &pCampo)
-{
-    return pCampo.IsNull();
-}
-
 bool Igual(const TField *pCampo, const char *pNome)
 {
     return pCampo->FieldName().compare(QLatin1String(pNome), Qt::CaseInsensitive) == 0;
@@ -90,8 +85,9 @@ void TCad_ClienteMensalidade::CreateBefore()
     FDefTabela.SetPrimaryKeys({ u"FK_CADASTRO"_s, u"ID"_s });
     FDefTabela.FieldKeyMaster = u"ID"_s;
     FDefTabela.FieldKeyDetail = u"FK_CADASTRO"_s;
-    const QString tipo
-        = TipoMensalidade() < 0 ? QString() : u" AND (CM.TIPO = "_s + QString::number(TipoMensalidade()) + u")"_s;
+    const QString tipo = TipoMensalidade() < 0
+        ? QString()
+        : u" AND (CM.TIPO = "_s + QString::number(TipoMensalidade()) + u")"_s;
     // The last bill of a fee: its latest active instalment, or the month of its latest monthly
     // invoice when that is later (a missing side counts as 01.01.2000).
     FDefTabela.SQL_Select
@@ -99,18 +95,22 @@ void TCad_ClienteMensalidade::CreateBefore()
           "  CC.NOME as LKP_CENTRO_CUSTO, Ec.FANTASIA as LKP_EMPRESA_CENTRAL,\n"
           "  (select cast(max(R.DH_ULTIMA_MENSALIDADE_GERADA) as date) from CADASTRO_MENSALIDADE_REAJUSTE R\n"
           "    where R.FK_CADASTRO_MENSALIDADE = CM.ID) as DH_ULTIMA_MENSALIDADE_GERADA,\n"
-          "  (select iif(coalesce(B.ULTIMA_FATURA, date '2000-01-01') > coalesce(B.ULTIMA_PARCELA, date '2000-01-01'),\n"
+          "  (select iif(coalesce(B.ULTIMA_FATURA, date '2000-01-01') > coalesce(B.ULTIMA_PARCELA, date "
+          "'2000-01-01'),\n"
           "      B.ULTIMA_FATURA, B.ULTIMA_PARCELA)\n"
           "    from (select\n"
           "        (select max(CP.DATA_VENCIMENTO) from CONTA_PARCELA_MENSALIDADE CPM\n"
           "          join CONTA_PARCELA CP on CP.ID = CPM.FK_CONTA_PARCELA\n"
-          "          where CPM.FK_CADASTRO_MENSALIDADE = CM.ID and CP.SITUACAO_PARCELA = 0) as ULTIMA_PARCELA,\n"
-          "        (select max(dateadd((F.MES - 1) month to dateadd((F.ANO - 2000) year to date '2000-01-01')))\n"
+          "          where CPM.FK_CADASTRO_MENSALIDADE = CM.ID and CP.SITUACAO_PARCELA = 0) as "
+          "ULTIMA_PARCELA,\n"
+          "        (select max(dateadd((F.MES - 1) month to dateadd((F.ANO - 2000) year to date "
+          "'2000-01-01')))\n"
           "          from FATURA_MENSAL_EXTRATO E join FATURA_MENSAL F on F.ID = E.FK_FATURA_MENSAL\n"
           "          where E.FK_MENSALIDADE = CM.ID) as ULTIMA_FATURA\n"
           "      from RDB$DATABASE) B) as ULTIMO_BOLETO,\n"
           "  (select coalesce(sum(T.VALOR), 0) from CADASTRO_MENSALIDADE T\n"
-          "    where T.FK_CADASTRO = CM.FK_CADASTRO and T.STATUS = 0 and T.TIPO = 0) as MENSALIDADE_VALOR_TOTAL\n"
+          "    where T.FK_CADASTRO = CM.FK_CADASTRO and T.STATUS = 0 and T.TIPO = 0) as "
+          "MENSALIDADE_VALOR_TOTAL\n"
           "from CADASTRO_MENSALIDADE CM\n"
           "left join PRODUTO Sv on Sv.ID = CM.FK_SERVICO\n"
           "left join CADASTRO Rp on Rp.ID = CM.FK_REPRESENTANTE\n"
@@ -119,14 +119,14 @@ void TCad_ClienteMensalidade::CreateBefore()
           "where (CM.FK_CADASTRO = :FK_CADASTRO)"_s
         + tipo + u"\norder by CM.ID"_s;
     const QString centroAtivo = u"(STATUS <> "_s + QString::number(1) + u")"_s;
-    FDefTabela.AddLookup(u"CAD_CONTAS_ITEM"_s, u"ID"_s, u"NOME"_s, u"FK_CAD_CONTAS_ITEM"_s, u"LKP_CENTRO_CUSTO"_s,
-        ftString, 80, centroAtivo, true, TTipoLookup::TpLk_CentroCusto);
-    FDefTabela.AddLookup(u"CAD_CONTAS_ITEM"_s, u"NOME"_s, u"ID"_s, u"LKP_CENTRO_CUSTO"_s, u"FK_CAD_CONTAS_ITEM"_s,
-        ftInteger, 0, centroAtivo, true, TTipoLookup::TpLk_CentroCusto);
-    FDefTabela.AddLookup(u"PRODUTO"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_SERVICO"_s, u"LKP_SERVICO"_s, ftString, 80, {},
-        false, TTipoLookup::TpLk_Servico);
-    FDefTabela.AddLookup(u"CADASTRO"_s, u"ID"_s, u"FANTASIA"_s, u"FK_EMPRESA_CENTRAL"_s, u"LKP_EMPRESA_CENTRAL"_s,
-        ftString, 80, {}, false, TTipoLookup::TpLk_Cliente);
+    FDefTabela.AddLookup(u"CAD_CONTAS_ITEM"_s, u"ID"_s, u"NOME"_s, u"FK_CAD_CONTAS_ITEM"_s,
+        u"LKP_CENTRO_CUSTO"_s, ftString, 80, centroAtivo, true, TTipoLookup::TpLk_CentroCusto);
+    FDefTabela.AddLookup(u"CAD_CONTAS_ITEM"_s, u"NOME"_s, u"ID"_s, u"LKP_CENTRO_CUSTO"_s,
+        u"FK_CAD_CONTAS_ITEM"_s, ftInteger, 0, centroAtivo, true, TTipoLookup::TpLk_CentroCusto);
+    FDefTabela.AddLookup(u"PRODUTO"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_SERVICO"_s, u"LKP_SERVICO"_s, ftString,
+        80, {}, false, TTipoLookup::TpLk_Servico);
+    FDefTabela.AddLookup(u"CADASTRO"_s, u"ID"_s, u"FANTASIA"_s, u"FK_EMPRESA_CENTRAL"_s,
+        u"LKP_EMPRESA_CENTRAL"_s, ftString, 80, {}, false, TTipoLookup::TpLk_Cliente);
     FDefTabela.AddLookup(u"CADASTRO"_s, u"ID"_s, u"FANTASIA"_s, u"FK_REPRESENTANTE"_s,
         u"LKP_REPRESENTANTE_FANTASIA"_s, ftString, 80, {}, false, TTipoLookup::TpLk_Representante);
 }
@@ -134,10 +134,12 @@ void TCad_ClienteMensalidade::CreateBefore()
 void TCad_ClienteMensalidade::TrocarLookupServico(const QString &pFechamento)
 {
     FDefTabela.RemoveLookup(u"PRODUTO"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_SERVICO"_s, u"LKP_SERVICO"_s);
-    FDefTabela.AddLookup(u"PRODUTO"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_SERVICO"_s, u"LKP_SERVICO"_s, ftString, 80,
-        u"(TIPO_SERVICO = "_s + QString::number(0) + u")"_s, true, TTipoLookup::TpLk_Servico);
-    FDefTabela.AddLookup(u"PRODUTO"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_SERVICO"_s, u"LKP_SERVICO"_s, ftString, 80,
-        u"(FK_TIPO_SERVICO in (select ID from TIPO_SERVICO where TIPO_SERVICO = "_s + QString::number(0) + pFechamento,
+    FDefTabela.AddLookup(u"PRODUTO"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_SERVICO"_s, u"LKP_SERVICO"_s, ftString,
+        80, u"(TIPO_SERVICO = "_s + QString::number(0) + u")"_s, true, TTipoLookup::TpLk_Servico);
+    FDefTabela.AddLookup(u"PRODUTO"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_SERVICO"_s, u"LKP_SERVICO"_s, ftString,
+        80,
+        u"(FK_TIPO_SERVICO in (select ID from TIPO_SERVICO where TIPO_SERVICO = "_s + QString::number(0)
+            + pFechamento,
         true, TTipoLookup::TpLk_Servico);
 }
 
@@ -188,6 +190,15 @@ double TCad_ClienteMensalidade::Valor(const QString &pCampo)
     return campo->IsNull() ? 0 : campo->AsFloat();
 }
 
+Variant TCad_ClienteMensalidade::Cliente()
+{
+    const TField *cliente = Campo(u"FK_CADASTRO"_s);
+    if (!cliente->IsNull() && cliente->AsInteger() != 0)
+        return cliente->AsVariant();
+    const TField *id = Dono(u"ID"_s);
+    return id ? id->AsVariant() : Variant::Null();
+}
+
 TField *TCad_ClienteMensalidade::Dono(const QString &pCampo) const
 {
     auto *dono = qobject_cast<TBaseSistema *>(parent());
@@ -235,15 +246,16 @@ void TCad_ClienteMensalidade::DataSetBeforePost(TDataSet *)
 // The customer's systems tie it to the services that cover them.
 void TCad_ClienteMensalidade::DataSetBeforeDelete(TDataSet *)
 {
-    const Variant sistemas = FTransaction->AbsDataBase()->GetLookup(Campo(u"FK_CADASTRO"_s)->AsVariant(),
-        u"s.fk_cadastro"_s, u"cadastro_sistema s"_s, u"count(*)"_s,
+    const Variant sistemas = FTransaction->AbsDataBase()->GetLookup(Cliente(), u"s.fk_cadastro"_s,
+        u"cadastro_sistema s"_s, u"count(*)"_s,
         u"exists (select 1 from produto_servico_sistema p where p.fk_sistema = s.fk_sistema and p.fk_servico = "_s
             + QString::number(Campo(u"FK_SERVICO"_s)->AsInteger()) + u")"_s,
         FTransaction, false);
     if (sistemas.AsInteger() > 0)
-        throw TExceptionValidacao(u"Não é possível excluir esta mensalidade, pois possui sistemas que estão "
-                                  "definidos para o cliente!\rPor favor, verifique os Dados Técnicos do cliente e o "
-                                  "Cadastro de Serviço."_s);
+        throw TExceptionValidacao(
+            u"Não é possível excluir esta mensalidade, pois possui sistemas que estão "
+            "definidos para o cliente!\rPor favor, verifique os Dados Técnicos do cliente e o "
+            "Cadastro de Serviço."_s);
 }
 
 void TCad_ClienteMensalidade::VerificarDataInicio()
@@ -253,9 +265,11 @@ void TCad_ClienteMensalidade::VerificarDataInicio()
         return;
     const TDateTime data = Rtl::DateOf(inicio->AsDateTime());
     if (FDtSet->State() == dsInsert && data < Rtl::EncodeDate(2021, 1, 1))
-        throw TExceptionValidacao(u"Não é possível inserir mensalidade com data início anterior a 01/01/2021."_s);
+        throw TExceptionValidacao(
+            u"Não é possível inserir mensalidade com data início anterior a 01/01/2021."_s);
     if (FDtSet->State() == dsEdit && data < Rtl::EncodeDate(2006, 1, 1))
-        throw TExceptionValidacao(u"Não é possível editar uma mensalidade com data início anterior a 01/01/2006."_s);
+        throw TExceptionValidacao(
+            u"Não é possível editar uma mensalidade com data início anterior a 01/01/2006."_s);
 }
 
 static const QStringList *TextosDoCampo(const TField &pCampo)
@@ -387,8 +401,8 @@ void TCad_ClienteMensalidadeIndeterminado::VerificarVinculo(int pTipoAnterior, i
     if (auto *dono = qobject_cast<TCad_Cadastro *>(parent()))
         condicao += u" and FK_CADASTRO <> "_s + QString::number(dono->Campo(u"ID"_s)->AsInteger());
     TAbsDataBase &banco = *FTransaction->AbsDataBase();
-    const Variant vinculado = banco.GetLookup(Campo(u"FK_CADASTRO"_s)->AsVariant(), u"FK_EMPRESA_CENTRAL"_s,
-        u"CADASTRO_MENSALIDADE"_s, u"FK_CADASTRO"_s, condicao, FTransaction, false);
+    const Variant vinculado = banco.GetLookup(Cliente(), u"FK_EMPRESA_CENTRAL"_s, u"CADASTRO_MENSALIDADE"_s,
+        u"FK_CADASTRO"_s, condicao, FTransaction, false);
     if (vinculado.IsNullOrEmpty())
         return;
     const Variant fantasia
@@ -406,17 +420,20 @@ void TCad_ClienteMensalidadeIndeterminado::VerificarEmpresaCentral()
         throw TExceptionValidacao(u"Indique a Empresa Central!"_s);
     TAbsDataBase &banco = *FTransaction->AbsDataBase();
     if (tipo == kFaturadoEmpresaCentral) {
-        if (central->AsInteger() == Campo(u"FK_CADASTRO"_s)->AsInteger())
-            throw TExceptionValidacao(u"Não é permitido indicar o próprio cliente no campo Empresa Central!"_s);
-        const Variant grupo = banco.GetLookup(central->AsVariant(), u"FK_CADASTRO"_s, u"CADASTRO_MENSALIDADE"_s,
-            u"count(*)"_s, u"TIPO_CLIENTE = "_s + QString::number(kEmpresaCentralGrupo), FTransaction, false);
+        if (const Variant cliente = Cliente();
+            !cliente.IsNullOrEmpty() && central->AsInteger() == cliente.AsInteger())
+            throw TExceptionValidacao(
+                u"Não é permitido indicar o próprio cliente no campo Empresa Central!"_s);
+        const Variant grupo = banco.GetLookup(central->AsVariant(), u"FK_CADASTRO"_s,
+            u"CADASTRO_MENSALIDADE"_s, u"count(*)"_s,
+            u"TIPO_CLIENTE = "_s + QString::number(kEmpresaCentralGrupo), FTransaction, false);
         if (grupo.AsInteger() == 0)
             throw TExceptionValidacao(u"A Empresa Central indicada precisa ser do tipo '"_s
                 + TextosTipoCliente().value(kEmpresaCentralGrupo) + u"'."_s);
     }
     if (!central->IsNull()) {
-        const Variant status
-            = banco.GetLookup(central->AsVariant(), u"ID"_s, u"CADASTRO"_s, u"STATUS"_s, {}, FTransaction, false);
+        const Variant status = banco.GetLookup(
+            central->AsVariant(), u"ID"_s, u"CADASTRO"_s, u"STATUS"_s, {}, FTransaction, false);
         if (status.IsNullOrEmpty() || status.AsInteger() != 1)
             throw TExceptionValidacao(u"A Empresa Central indicada precisa estar com o status ativo!"_s);
     }
@@ -436,7 +453,8 @@ void TCad_ClienteMensalidadeIndeterminado::DataSetBeforePost(TDataSet *pDataSet)
         if (revenda != 0 && Rtl::Round(Valor(u"VALOR"_s) * 100) != Rtl::Round(revenda * 100)
             && !TPN_Mensagem::Confirmacao(
                 u"O valor da mensalidade difere do valor deste serviço no Cadastro de Revenda ("_s
-                    + Rtl::FormatFloat(u",0.00"_s, revenda) + u")."_s + u"\r\n"_s + u"Deseja continuar mesmo assim?"_s,
+                    + Rtl::FormatFloat(u",0.00"_s, revenda) + u")."_s + u"\r\n"_s
+                    + u"Deseja continuar mesmo assim?"_s,
                 false))
             throw EAbort(QString());
     }
@@ -455,8 +473,9 @@ void TCad_ClienteMensalidadeIndeterminado::DataSetBeforePost(TDataSet *pDataSet)
         throw TExceptionValidacao(u"Preencha a data do próximo reajuste!"_s);
     const Variant anterior = TSegundoCursor::ValorGravado(*FDtSet, u"TIPO_CLIENTE"_s);
     const TField *ultimoBoleto = Campo(u"ULTIMO_BOLETO"_s);
-    if (!anterior.IsNullOrEmpty() && !FaturaNova(anterior.AsInteger()) && !Nulo(*ultimoBoleto)
-        && Rtl::Trunc(reajuste->AsDateTime()) - Rtl::Trunc(ultimoBoleto->AsDateTime()) <= 40)
+    // Whole days either way; a fee never billed is far from any date.
+    if (!anterior.IsNullOrEmpty() && !FaturaNova(anterior.AsInteger()) && !ultimoBoleto->IsNull()
+        && Rtl::Trunc(qAbs(reajuste->AsDateTime() - ultimoBoleto->AsDateTime())) <= 40)
         throw TExceptionValidacao(u"Realize o reajuste antes de alterar o tipo da mensalidade!!"_s);
 }
 

@@ -50,6 +50,8 @@ protected:
     void VerificarDataInicio();
     // Zero for null.
     double Valor(const QString &pCampo);
+    // The fee's customer: FK_CADASTRO, or the owning customer's ID while a new row has none yet.
+    Variant Cliente();
     // The owning party record's field pCampo; nullptr when the owner is none or lacks it.
     TField *Dono(const QString &pCampo) const;
 };

@@ -98,8 +98,9 @@ protected:
         ASSERT_NE(Entrar(pUsuario, pLayout), 0);
         ASSERT_EQ(Layout(), pLayout);
         ASSERT_TRUE(AbrirMenu({ u"Cadastro"_s, u"Clientes - Dados Técnicos"_s }));
-        ASSERT_TRUE(QTest::qWaitFor([] { return fCad_ClienteDadosTecnicos && fCad_ClienteDadosTecnicos->isVisible(); }))
-            << Mensagens.join(u'|').toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([] {
+            return fCad_ClienteDadosTecnicos && fCad_ClienteDadosTecnicos->isVisible();
+        })) << Mensagens.join(u'|').toStdString();
         TfCad_ClienteDadosTecnicos &tela = *fCad_ClienteDadosTecnicos;
         EncontrarCliente(tela);
         Clicar(tela, "Btn_Revisar");
@@ -135,10 +136,12 @@ protected:
         EXPECT_EQ(Situacao("MENS-JOAO/2"), 0);
         EXPECT_EQ(Situacao("MENS-JOAO/3"), 0);
         EXPECT_DOUBLE_EQ(Valor(u"select SALDO from CONTA where DOCUMENTO = 'MENS-JOAO'"_s).AsFloat(), 319.80);
-        EXPECT_EQ(Valor(u"select list(STATUS || ':' || trim(iif(DATA_INICIO = current_date, 'HOJE', 'ANTES')), ',') "
-                        "from (select STATUS, DATA_INICIO from CADASTRO_MENSALIDADE where FK_CADASTRO = "_s
-                      + cliente + u" order by ID)"_s)
-                      .AsString(),
+        EXPECT_EQ(
+            Valor(
+                u"select list(STATUS || ':' || trim(iif(DATA_INICIO = current_date, 'HOJE', 'ANTES')), ',') "
+                "from (select STATUS, DATA_INICIO from CADASTRO_MENSALIDADE where FK_CADASTRO = "_s
+                + cliente + u" order by ID)"_s)
+                .AsString(),
             u"0:ANTES,0:HOJE"_s)
             << "the fee is active again and registered anew from today";
     }

@@ -14,14 +14,16 @@ protected:
     void SetUp() override
     {
         TBaseCadastro::SetUp();
-        Executar({ "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_CLIENTE, STATUS) values (40, 'CLIENTE', 'S', 1)",
-            "insert into TIPO_SERVICO (ID, DESCRICAO, TIPO_SERVICO) values (1, 'MENSAIS', 0)",
-            "insert into PRODUTO (ID, DESCRICAO, TIPO_SERVICO, FK_TIPO_SERVICO) values (100, 'MENSALIDADE ERP', 0, 1)",
-            "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO, FK_SERVICO, STATUS, TIPO, TIPO_CLIENTE) "
-            "values (1, 40, 100, 0, 0, 9)",
-            "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO, FK_SERVICO, STATUS, TIPO, TIPO_CLIENTE) "
-            "values (2, 40, 100, 1, 1, 0)",
-            "set generator GEN_CADASTRO_MENSALIDADE to 2" });
+        Executar(
+            { "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_CLIENTE, STATUS) values (40, 'CLIENTE', 'S', 1)",
+                "insert into TIPO_SERVICO (ID, DESCRICAO, TIPO_SERVICO) values (1, 'MENSAIS', 0)",
+                "insert into PRODUTO (ID, DESCRICAO, TIPO_SERVICO, FK_TIPO_SERVICO) values (100, "
+                "'MENSALIDADE ERP', 0, 1)",
+                "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO, FK_SERVICO, STATUS, TIPO, TIPO_CLIENTE) "
+                "values (1, 40, 100, 0, 0, 9)",
+                "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO, FK_SERVICO, STATUS, TIPO, TIPO_CLIENTE) "
+                "values (2, 40, 100, 1, 1, 0)",
+                "set generator GEN_CADASTRO_MENSALIDADE to 2" });
         InstalarMensalidadesCliente();
     }
 };

@@ -64,22 +64,23 @@ struct TParcela {
     QString Servico;
 };
 
-const std::pair<const char *, TFieldType> kCampos[] = { { "FK_CADASTRO", ftInteger }, { "FK_SERVICO", ftInteger },
-    { "DESCRICAO", ftString }, { "FK_REPRESENTANTE", ftInteger }, { "REPRESENTANTE", ftString },
-    { "PERC_COMISSAO", ftFloat }, { "DATA_INICIO", ftDate }, { "VALOR", ftFloat }, { "VALOR_IMPLANTACAO", ftFloat },
-    { "MENSALIDADE_DIA_VENCTO", ftSmallint }, { "FK_CAD_CONTAS_ITEM", ftInteger },
-    { "DATA_PROXIMO_REAJUSTE", ftDate }, { "DATA_FIM", ftDate }, { "TIPO", ftSmallint },
-    { "TIPO_CLIENTE", ftSmallint }, { "STATUS", ftSmallint }, { "FK_EMPRESA_CENTRAL", ftInteger },
-    { "DATA_CONTRATO", ftDate } };
+const std::pair<const char *, TFieldType> kCampos[] = { { "FK_CADASTRO", ftInteger },
+    { "FK_SERVICO", ftInteger }, { "DESCRICAO", ftString }, { "FK_REPRESENTANTE", ftInteger },
+    { "REPRESENTANTE", ftString }, { "PERC_COMISSAO", ftFloat }, { "DATA_INICIO", ftDate },
+    { "VALOR", ftFloat }, { "VALOR_IMPLANTACAO", ftFloat }, { "MENSALIDADE_DIA_VENCTO", ftSmallint },
+    { "FK_CAD_CONTAS_ITEM", ftInteger }, { "DATA_PROXIMO_REAJUSTE", ftDate }, { "DATA_FIM", ftDate },
+    { "TIPO", ftSmallint }, { "TIPO_CLIENTE", ftSmallint }, { "STATUS", ftSmallint },
+    { "FK_EMPRESA_CENTRAL", ftInteger }, { "DATA_CONTRATO", ftDate } };
 
 std::vector<TParcela> LerParcelas(TAbsQuery &pConsulta)
 {
     std::vector<TParcela> parcelas;
     for (pConsulta.First(); !pConsulta.Eof(); pConsulta.Next())
         parcelas.push_back({ pConsulta.FieldByName(u"ID"_s).AsInteger(),
-            pConsulta.FieldByName(u"FK_CONTA"_s).AsInteger(), pConsulta.FieldByName(u"ID_MENSALIDADE"_s).AsInteger(),
-            pConsulta.FieldByName(u"DATA_VENCIMENTO"_s).AsDateTime(), pConsulta.FieldByName(u"VALOR"_s).AsFloat(),
-            pConsulta.FieldByName(u"DESCRICAO"_s).AsString() });
+            pConsulta.FieldByName(u"FK_CONTA"_s).AsInteger(),
+            pConsulta.FieldByName(u"ID_MENSALIDADE"_s).AsInteger(),
+            pConsulta.FieldByName(u"DATA_VENCIMENTO"_s).AsDateTime(),
+            pConsulta.FieldByName(u"VALOR"_s).AsFloat(), pConsulta.FieldByName(u"DESCRICAO"_s).AsString() });
     return parcelas;
 }
 
@@ -94,7 +95,8 @@ void RecalcularConta(TAbsTransaction &pTransacao, int pConta)
 void AtivarParcela(TAbsTransaction &pTransacao, int pParcela)
 {
     std::unique_ptr<TAbsSQL> comando(pTransacao.GetNewAbsSQL());
-    comando->SQL().SetText(u"UPDATE CONTA_PARCELA SET SITUACAO_PARCELA = :SITUACAO_PARCELA WHERE ID = :ID_PARCELA; "_s);
+    comando->SQL().SetText(
+        u"UPDATE CONTA_PARCELA SET SITUACAO_PARCELA = :SITUACAO_PARCELA WHERE ID = :ID_PARCELA; "_s);
     comando->ParamByName(u"SITUACAO_PARCELA"_s).SetAsInteger(kParcelaAtiva);
     comando->ParamByName(u"ID_PARCELA"_s).SetAsInteger(pParcela);
     comando->ExecQuery();
@@ -162,7 +164,8 @@ void TOtr_AtivaMensalidadeCliente::ReativarParcelas(TCad_Cliente &pCadCliente, T
             RecalcularConta(pTransacao, parcela.Conta);
         log << LinhasDaParcela(parcela);
     }
-    QString aviso = u"As seguintes parcelas de mensalidades que estavam canceladas foram ativas novamente: \r\n"_s;
+    QString aviso
+        = u"As seguintes parcelas de mensalidades que estavam canceladas foram ativas novamente: \r\n"_s;
     for (const QString &linha : std::as_const(log))
         aviso += u"\r\n"_s + linha;
     TPN_Mensagem::Aviso(aviso);
@@ -181,7 +184,8 @@ void TOtr_AtivaMensalidadeCliente::AtivarMensalidade(TCad_Cliente &pCadCliente, 
     }
 }
 
-void TOtr_AtivaMensalidadeCliente::OferecerNovoCadastro(TCad_Cliente &pCadCliente, TAbsTransaction &pTransacao)
+void TOtr_AtivaMensalidadeCliente::OferecerNovoCadastro(
+    TCad_Cliente &pCadCliente, TAbsTransaction &pTransacao)
 {
     TDtSetTemp dados;
     DefinirCampos(dados);

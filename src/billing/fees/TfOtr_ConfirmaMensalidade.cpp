@@ -50,12 +50,14 @@ TfOtr_ConfirmaMensalidade::TfOtr_ConfirmaMensalidade(
     SetKeyPreview(true);
     resize(1000, 420);
     Lbl_Titulo1 = Criar<TPNLabel>(u"Lbl_Titulo1"_s);
-    Lbl_Titulo1->setText(u"As mensalidades que possuiam parcelas com data de vencimento menor que o dia de hoje "
-                         "estão listadas aqui para realizar novo cadastro, sendo possível fazer a alteração "
-                         "necessária"_s);
+    Lbl_Titulo1->setText(
+        u"As mensalidades que possuiam parcelas com data de vencimento menor que o dia de hoje "
+        "estão listadas aqui para realizar novo cadastro, sendo possível fazer a alteração "
+        "necessária"_s);
     Lbl_Titulo2 = Criar<TPNLabel>(u"Lbl_Titulo2"_s);
-    Lbl_Titulo2->setText(u"antes da confirmação. Por padrão foram mantidos os mesmos dados, somente a data início "
-                         "e data contrato serviço foram alteradas para o dia de hoje."_s);
+    Lbl_Titulo2->setText(
+        u"antes da confirmação. Por padrão foram mantidos os mesmos dados, somente a data início "
+        "e data contrato serviço foram alteradas para o dia de hoje."_s);
     DBGrd_Mensalidades = Criar<TPNGrid>(u"DBGrd_Mensalidades"_s);
     DBGrd_Mensalidades->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
         | QAbstractItemView::AnyKeyPressed);
@@ -108,7 +110,8 @@ void TfOtr_ConfirmaMensalidade::Btn_ConfirmarClick()
 {
     if (FDtSet.State() == dsEdit || FDtSet.State() == dsInsert)
         FDtSet.Post();
-    std::unique_ptr<TBaseSistema> novas(TBaseSistema::Create<TCad_ClienteMensalidadeIndeterminado>(&FCadCliente));
+    std::unique_ptr<TBaseSistema> novas(
+        TBaseSistema::Create<TCad_ClienteMensalidadeIndeterminado>(&FCadCliente));
     for (FDtSet.First(); !FDtSet.Eof(); FDtSet.Next()) {
         novas->Incluir();
         CopiarLinha(*novas);
@@ -128,7 +131,8 @@ void TfOtr_ConfirmaMensalidade::CopiarLinha(TBaseSistema &pNovas)
         if (kSoLeitura.contains(origem->FieldName(), Qt::CaseInsensitive))
             continue;
         TField *campo = pNovas.Campo(origem->FieldName());
-        const TField::TFieldNotifyEvent alterado = std::exchange(campo->OnChange, TField::TFieldNotifyEvent());
+        const TField::TFieldNotifyEvent alterado
+            = std::exchange(campo->OnChange, TField::TFieldNotifyEvent());
         const auto religar = qScopeGuard([campo, &alterado] { campo->OnChange = alterado; });
         campo->SetAsVariant(origem->AsVariant());
     }

@@ -17,7 +17,8 @@ class TfOtr_ConfirmaMensalidade : public TModal {
     Q_OBJECT
 
 public:
-    TfOtr_ConfirmaMensalidade(QWidget *aOwner, TCad_Cliente &vCadCliente, TDtSetTemp &vDtSet, TAbsDtSrc &vDtSrc);
+    TfOtr_ConfirmaMensalidade(
+        QWidget *aOwner, TCad_Cliente &vCadCliente, TDtSetTemp &vDtSet, TAbsDtSrc &vDtSrc);
 
     TPNLabel *Lbl_Titulo1;
     TPNLabel *Lbl_Titulo2;

@@ -16,16 +16,22 @@ protected:
     void SetUp() override
     {
         TBaseCliente::SetUp();
-        Executar({ "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_CLIENTE, STATUS) values (40, 'CLIENTE', 'CLI', 'S', 1)",
-            "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS, TIPO_VENDEDOR) values (50, 'REVENDA', 'REV', 1, 2)",
-            "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS) values (70, 'FILIAL', 'FILIAL NORTE', 1)",
+        Executar({ "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_CLIENTE, STATUS) values (40, "
+                   "'CLIENTE', 'CLI', 'S', 1)",
+            "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS, TIPO_VENDEDOR) values (50, 'REVENDA', "
+            "'REV', 1, 2)",
+            "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS) values (70, 'FILIAL', 'FILIAL NORTE', "
+            "1)",
             "insert into TIPO_SERVICO (ID, DESCRICAO, TIPO_SERVICO) values (1, 'MENSAIS', 0)",
             "insert into PRODUTO (ID, DESCRICAO, TIPO_SERVICO, FK_TIPO_SERVICO) values (100, 'ERP', 0, 1)",
             "insert into CAD_CONTAS_ITEM (ID, NOME, STATUS) values (1, 'MENSALIDADES', 0)",
-            "insert into CADASTRO_REVENDA_VALOR (ID, FK_CADASTRO, FK_SERVICO, VALOR) values (1, 50, 100, 120)",
-            "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO, FK_SERVICO, STATUS, TIPO, TIPO_CLIENTE, VALOR, "
+            "insert into CADASTRO_REVENDA_VALOR (ID, FK_CADASTRO, FK_SERVICO, VALOR) values (1, 50, 100, "
+            "120)",
+            "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO, FK_SERVICO, STATUS, TIPO, TIPO_CLIENTE, "
+            "VALOR, "
             "MENSALIDADE_DIA_VENCTO, DATA_INICIO) values (1, 40, 100, 0, 0, 2, 100, 10, '2020-12-31')",
-            "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO, FK_SERVICO, STATUS, TIPO, TIPO_CLIENTE, VALOR, "
+            "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO, FK_SERVICO, STATUS, TIPO, TIPO_CLIENTE, "
+            "VALOR, "
             "MENSALIDADE_DIA_VENCTO, FK_EMPRESA_CENTRAL) values (2, 70, 100, 0, 0, 3, 100, 10, 40)",
             "insert into SISTEMA (ID, DESCRICAO) values (5, 'ERP')",
             "insert into PRODUTO_SERVICO_SISTEMA (ID, FK_SERVICO, FK_SISTEMA) values (1, 100, 5)",
@@ -78,8 +84,8 @@ TEST_F(RegrasMensalidade, TheDueDayLiesBetweenOneAndThirtyForEveryKind)
     auto *terminais = TBaseSistema::Create<TCad_ClienteMensalidadeTEF>(FCliente.get());
     auto *serasa = TBaseSistema::Create<TCad_ClienteSerasa>(FCliente.get());
     for (TBaseSistema *mensalidades : std::initializer_list<TBaseSistema *> { abertas, terminais, serasa })
-        for (const auto &[dia, esperado] : std::initializer_list<std::pair<int, QString>> {
-                 { 30, QString() }, { 31, u"Dia de Vencimento inválido!"_s }, { 0, u"Dia de Vencimento inválido!"_s },
+        for (const auto &[dia, esperado] : std::initializer_list<std::pair<int, QString>> { { 30, QString() },
+                 { 31, u"Dia de Vencimento inválido!"_s }, { 0, u"Dia de Vencimento inválido!"_s },
                  { -1, u"Dia de Vencimento inválido!"_s } }) {
             SCOPED_TRACE(mensalidades->metaObject()->className());
             NovaValida(*mensalidades);
@@ -93,7 +99,8 @@ TEST_F(RegrasMensalidade, AnEarlyStartIsRefusedOnInsertButNotOnALoadedRowBeingEd
     auto *abertas = Detalhe<TCad_ClienteMensalidadeIndeterminado>();
     NovaValida(*abertas);
     abertas->Campo(u"DATA_INICIO"_s)->SetAsDateTime(Rtl::EncodeDate(2020, 12, 31));
-    EXPECT_EQ(Gravar(*abertas), u"Não é possível inserir mensalidade com data início anterior a 01/01/2021."_s);
+    EXPECT_EQ(
+        Gravar(*abertas), u"Não é possível inserir mensalidade com data início anterior a 01/01/2021."_s);
     NovaValida(*abertas);
     abertas->Campo(u"DATA_INICIO"_s)->SetAsDateTime(Rtl::EncodeDate(2021, 1, 1));
     EXPECT_EQ(Gravar(*abertas), QString()) << "exactly on the limit";
@@ -105,7 +112,8 @@ TEST_F(RegrasMensalidade, AnEarlyStartIsRefusedOnInsertButNotOnALoadedRowBeingEd
     EXPECT_EQ(Gravar(*abertas), QString()) << "31/12/2020 on a stored fee";
     abertas->Editar();
     abertas->Campo(u"DATA_INICIO"_s)->SetAsDateTime(Rtl::EncodeDate(2005, 12, 31));
-    EXPECT_EQ(Gravar(*abertas), u"Não é possível editar uma mensalidade com data início anterior a 01/01/2006."_s);
+    EXPECT_EQ(
+        Gravar(*abertas), u"Não é possível editar uma mensalidade com data início anterior a 01/01/2006."_s);
 }
 
 TEST_F(RegrasMensalidade, LeavingTheCentralArrangementNamesTheCustomerStillBilledThroughIt)
@@ -131,8 +139,10 @@ TEST_F(RegrasMensalidade, LeavingTheCentralArrangementNamesTheCustomerStillBille
 TEST_F(RegrasMensalidade, OnlyAResellerPriceThatIsSetAndDiffersAsksForConfirmation)
 {
     // One reseller per case: the reseller's price is read through the lookup memory.
-    Executar({ "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS, TIPO_VENDEDOR) values (51, 'R1', 'R1', 1, 2)",
-        "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS, TIPO_VENDEDOR) values (52, 'R2', 'R2', 1, 2)",
+    Executar({ "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS, TIPO_VENDEDOR) values (51, 'R1', "
+               "'R1', 1, 2)",
+        "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS, TIPO_VENDEDOR) values (52, 'R2', 'R2', 1, "
+        "2)",
         "update CADASTRO_REVENDA_VALOR set VALOR = 0",
         "insert into CADASTRO_REVENDA_VALOR (ID, FK_CADASTRO, FK_SERVICO, VALOR) values (2, 51, 100, 120)",
         "insert into CADASTRO_REVENDA_VALOR (ID, FK_CADASTRO, FK_SERVICO, VALOR) values (3, 52, 100, 120)" });
@@ -153,6 +163,93 @@ TEST_F(RegrasMensalidade, OnlyAResellerPriceThatIsSetAndDiffersAsksForConfirmati
         EXPECT_EQ(Perguntas.size(), caso.Pergunta ? 1 : 0) << caso.Revenda;
         Respostas.clear();
     }
+}
+
+TEST_F(RegrasMensalidade, AnOpenEndedFeeIsCheckedInOrderBeforeItIsPosted)
+{
+    Executar(
+        { "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS) values (80, 'INATIVA', 'INATIVA', 2)" });
+    auto *abertas = Detalhe<TCad_ClienteMensalidadeIndeterminado>();
+    const struct {
+        int Tipo, Central;
+        double Valor;
+        bool SemServico;
+        const char *Mensagem;
+    } casos[] = {
+        { 1, 0, 100, false, "É necessário um Representante para esse tipo de Cliente!" },
+        { 3, 0, 100, false, "Indique a Empresa Central!" },
+        { 3, 40, 100, false, "Não é permitido indicar o próprio cliente no campo Empresa Central!" },
+        { 3, 70, 100, false,
+            "A Empresa Central indicada precisa ser do tipo 'Mensalista - Empresa Central do Grupo'." },
+        { 4, 0, 100, false, "Indique a Empresa Central!" },
+        { 4, 80, 100, false, "A Empresa Central indicada precisa estar com o status ativo!" },
+        { 4, 70, 100, false, "Preencha a data do próximo reajuste!" },
+        { 0, 0, 0, false, "Não é possível cadastrar mensalidade com o valor 0." },
+        { 0, 0, 100, true, "É necessário indicar o serviço!" },
+        { 0, 0, 100, false, "" },
+    };
+    for (const auto &caso : casos) {
+        NovaValida(*abertas);
+        abertas->Campo(u"TIPO_CLIENTE"_s)->SetAsInteger(caso.Tipo);
+        if (caso.Central)
+            abertas->Campo(u"FK_EMPRESA_CENTRAL"_s)->SetAsInteger(caso.Central);
+        abertas->Campo(u"VALOR"_s)->SetAsFloat(caso.Valor);
+        if (caso.SemServico)
+            abertas->Campo(u"FK_SERVICO"_s)->Clear();
+        EXPECT_EQ(Gravar(*abertas), QString::fromUtf8(caso.Mensagem)) << caso.Tipo << " " << caso.Central;
+    }
+}
+
+TEST_F(RegrasMensalidade, MovingToANewInvoiceArrangementWaitsForTheReadjustmentAfterTheLastBill)
+{
+    Executar(
+        { "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO, FK_SERVICO, STATUS, TIPO, TIPO_CLIENTE, VALOR, "
+          "MENSALIDADE_DIA_VENCTO) values (4, 40, 100, 0, 0, 0, 100, 10)",
+            "insert into CONTA (ID, FK_CADASTRO) values (1, 40)",
+            "insert into CONTA_PARCELA (ID, FK_CONTA, DATA_VENCIMENTO, VALOR_PARCELA, SITUACAO_PARCELA) "
+            "values (1, 1, current_date, 100, 0)",
+            "insert into CONTA_PARCELA (ID, FK_CONTA, DATA_VENCIMENTO, VALOR_PARCELA, SITUACAO_PARCELA) "
+            "values (2, 1, current_date + 60, 100, 1)",
+            "insert into CONTA_PARCELA_MENSALIDADE (ID, FK_CONTA_PARCELA, FK_CADASTRO_MENSALIDADE, VALOR) "
+            "values (1, 1, 4, 100)",
+            "insert into CONTA_PARCELA_MENSALIDADE (ID, FK_CONTA_PARCELA, FK_CADASTRO_MENSALIDADE, VALOR) "
+            "values (2, 2, 4, 100)" });
+    auto *abertas = Detalhe<TCad_ClienteMensalidadeIndeterminado>();
+    ASSERT_TRUE(abertas->DtSet()->Locate(u"ID"_s, Variant(4)));
+    const TDateTime hoje = Valor(u"select current_date from RDB$DATABASE"_s).AsDateTime();
+    EXPECT_EQ(abertas->Campo(u"ULTIMO_BOLETO"_s)->AsDateTime(), hoje)
+        << "the cancelled instalment is no bill";
+    for (const auto &[dias, esperado] : std::initializer_list<std::pair<int, QString>> {
+             { 40, u"Realize o reajuste antes de alterar o tipo da mensalidade!!"_s }, { 41, QString() } }) {
+        abertas->Editar();
+        abertas->Campo(u"TIPO_CLIENTE"_s)->SetAsInteger(9);
+        abertas->Campo(u"DATA_PROXIMO_REAJUSTE"_s)->SetAsDateTime(hoje + dias);
+        EXPECT_EQ(Gravar(*abertas), esperado) << dias;
+    }
+}
+
+TEST_F(RegrasMensalidade, CodedColumnsShowTheirCaptionsAndTakeThemBack)
+{
+    auto *abertas = Detalhe<TCad_ClienteMensalidadeIndeterminado>();
+    ASSERT_TRUE(abertas->DtSet()->Locate(u"ID"_s, Variant(1)));
+    abertas->Editar();
+    TField *tipo = abertas->Campo(u"TIPO_CLIENTE"_s);
+    TField *status = abertas->Campo(u"STATUS"_s);
+    TField *serasa = abertas->Campo(u"TIPO_CONSULTA_SERASA"_s);
+    EXPECT_EQ(tipo->DisplayText(), u"Mensalista - Empresa Central do Grupo"_s);
+    EXPECT_EQ(status->DisplayText(), u"Ativo"_s);
+    EXPECT_EQ(serasa->DisplayText(), QString()) << "null shows nothing";
+    status->SetText(u"Inativo"_s);
+    EXPECT_EQ(status->AsInteger(), 1);
+    status->SetText(u"Qualquer"_s);
+    EXPECT_EQ(status->AsInteger(), 1) << "an unknown caption changes nothing";
+    serasa->SetText(u"Individual"_s);
+    EXPECT_EQ(serasa->AsInteger(), 1);
+    serasa->SetText(u"Qualquer"_s);
+    EXPECT_EQ(serasa->AsInteger(), -1);
+    serasa->SetText(QString());
+    EXPECT_TRUE(serasa->IsNull());
+    abertas->Cancelar();
 }
 
 TEST_F(RegrasMensalidade, TheValuePerTerminalFollowsValueAndTerminals)

@@ -15,7 +15,8 @@ using TestCadastro::TBaseCliente;
 
 namespace {
 
-const QString kAviso = u"As seguintes parcelas de mensalidades que estavam canceladas foram ativas novamente: \r\n"_s;
+const QString kAviso
+    = u"As seguintes parcelas de mensalidades que estavam canceladas foram ativas novamente: \r\n"_s;
 
 // An inactive customer (40) with two open-ended inactive fees of two services sold by a
 // representative, and the accounts 1 and 2; the recalculation procedure records each account it
@@ -25,19 +26,26 @@ protected:
     void SetUp() override
     {
         TBaseCliente::SetUp();
-        Executar({ "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CNPJ_CPF, CHK_CLIENTE, CHK_SISTEMAS, STATUS, "
+        Executar({ "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CNPJ_CPF, CHK_CLIENTE, CHK_SISTEMAS, "
+                   "STATUS, "
                    "STATUS_SISTEMAS, FISICA_JURIDICA, CONTRIBUINTE_ICMS, REGIME_APURACAO_ICMS) "
-                   "values (40, 'CLIENTE INATIVO LTDA', 'INATIVO', '11.222.333/0001-81', 'S', 'S', 1, 2, 'J', 9, 0)",
-            "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS) values (50, 'REPRESENTANTE', 'REPRES', 1)",
+                   "values (40, 'CLIENTE INATIVO LTDA', 'INATIVO', '11.222.333/0001-81', 'S', 'S', 1, 2, "
+                   "'J', 9, 0)",
+            "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS) values (50, 'REPRESENTANTE', "
+            "'REPRES', 1)",
             "insert into TIPO_SERVICO (ID, DESCRICAO, TIPO_SERVICO) values (1, 'MENSAIS', 0)",
             "insert into PRODUTO (ID, DESCRICAO, TIPO_SERVICO, FK_TIPO_SERVICO) values (100, 'ERP', 0, 1)",
             "insert into PRODUTO (ID, DESCRICAO, TIPO_SERVICO, FK_TIPO_SERVICO) values (101, 'BACKUP', 0, 1)",
             "insert into CAD_CONTAS_ITEM (ID, NOME, STATUS) values (1, 'MENSALIDADES', 0)",
-            "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO, FK_SERVICO, FK_REPRESENTANTE, PERC_COMISSAO, STATUS, "
-            "TIPO, TIPO_CLIENTE, VALOR, MENSALIDADE_DIA_VENCTO, FK_CAD_CONTAS_ITEM, DATA_INICIO, DATA_CONTRATO) "
+            "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO, FK_SERVICO, FK_REPRESENTANTE, PERC_COMISSAO, "
+            "STATUS, "
+            "TIPO, TIPO_CLIENTE, VALOR, MENSALIDADE_DIA_VENCTO, FK_CAD_CONTAS_ITEM, DATA_INICIO, "
+            "DATA_CONTRATO) "
             "values (1, 40, 100, 50, 10, 1, 0, 0, 100, 10, 1, '2022-01-01', '2022-01-01')",
-            "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO, FK_SERVICO, FK_REPRESENTANTE, PERC_COMISSAO, STATUS, "
-            "TIPO, TIPO_CLIENTE, VALOR, MENSALIDADE_DIA_VENCTO, FK_CAD_CONTAS_ITEM, DATA_INICIO, DATA_CONTRATO) "
+            "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO, FK_SERVICO, FK_REPRESENTANTE, PERC_COMISSAO, "
+            "STATUS, "
+            "TIPO, TIPO_CLIENTE, VALOR, MENSALIDADE_DIA_VENCTO, FK_CAD_CONTAS_ITEM, DATA_INICIO, "
+            "DATA_CONTRATO) "
             "values (2, 40, 101, 50, 0, 1, 0, 0, 30, 20, 1, '2022-01-01', '2022-01-01')",
             "set generator GEN_CADASTRO_MENSALIDADE to 2",
             "insert into CONTA (ID, FK_CADASTRO, TOTAL_PAGO, SALDO) values (1, 40, 0, 0)",
@@ -75,11 +83,13 @@ protected:
     }
     int StatusGravado(int pMensalidade)
     {
-        return Valor(u"select STATUS from CADASTRO_MENSALIDADE where ID = %1"_s.arg(pMensalidade)).AsInteger();
+        return Valor(u"select STATUS from CADASTRO_MENSALIDADE where ID = %1"_s.arg(pMensalidade))
+            .AsInteger();
     }
     QString Recalculos()
     {
-        return Valor(u"select coalesce(list(CONTA, ','), '') from (select CONTA from RECALCULOS)"_s).AsString();
+        return Valor(u"select coalesce(list(CONTA, ','), '') from (select CONTA from RECALCULOS)"_s)
+            .AsString();
     }
 
     // The customer's systems switched on and the customer saved; the review dialog, when it
@@ -125,8 +135,8 @@ TEST_F(AtivaMensalidade, OnlyCancelledInstalmentsStillToFallDueWithTheFeesValueC
     EXPECT_EQ(StatusGravado(2), 1);
     EXPECT_EQ(Valor(u"select SALDO from CONTA where ID = 1"_s).AsFloat(), 200) << "instalments 12 and 14";
     ASSERT_EQ(Avisos().size(), 1);
-    const QString vencimento
-        = Rtl::FormatDateTime(u"dd/mm/yyyy"_s, Valor(u"select current_date + 1 from RDB$DATABASE"_s).AsDateTime());
+    const QString vencimento = Rtl::FormatDateTime(
+        u"dd/mm/yyyy"_s, Valor(u"select current_date + 1 from RDB$DATABASE"_s).AsDateTime());
     const QString esperado = kAviso + u"\r\nMensalidade: ERP\r\nID Parcela : 12\r\nData de Vencimento : "_s
         + vencimento + u"\r\nValor Mensalidade : "_s + Rtl::FormatFloat(u",0.00"_s, 100) + u"\r\n"_s
         + QString(70, u'-');
@@ -167,7 +177,8 @@ TEST_F(AtivaMensalidade, ARunOfOneFeeAndAccountChangesTheFeeAndRecalculatesOnce)
         for (const auto &parcela : caso.Parcelas)
             EXPECT_EQ(Situacao(parcela[0]), 0);
         EXPECT_EQ(Valor(u"select SALDO from CONTA where ID = 1"_s).AsFloat(),
-            100.0 * std::count_if(caso.Parcelas.begin(), caso.Parcelas.end(), [](auto p) { return p[1] == 1; }))
+            100.0
+                * std::count_if(caso.Parcelas.begin(), caso.Parcelas.end(), [](auto p) { return p[1] == 1; }))
             << "every instalment of the run is in the total";
     }
     EXPECT_EQ(FDialogos, 0) << "nothing fell due";
@@ -215,10 +226,12 @@ TEST_F(AtivaMensalidade, ConfirmedFeesAreRegisteredAnewFromTodayWithTheCustomer)
             u"Data Contrato Serviço"_s, u"Valor"_s, u"Valor Implantação"_s, u"Dia Vencto Mensalidade"_s,
             u"Próximo Reajuste"_s }));
     EXPECT_TRUE(servicoFixo);
-    EXPECT_EQ(Valor(u"select count(*) from CADASTRO_MENSALIDADE where FK_CADASTRO = 40 and STATUS = 0 "
-                    "and DATA_INICIO = current_date and cast(DATA_CONTRATO as date) = current_date "
-                    "and FK_SERVICO = 100 and VALOR = 100 and FK_REPRESENTANTE = 50 and MENSALIDADE_DIA_VENCTO = 10"_s)
-                  .AsInteger(),
+    EXPECT_EQ(
+        Valor(
+            u"select count(*) from CADASTRO_MENSALIDADE where FK_CADASTRO = 40 and STATUS = 0 "
+            "and DATA_INICIO = current_date and cast(DATA_CONTRATO as date) = current_date "
+            "and FK_SERVICO = 100 and VALOR = 100 and FK_REPRESENTANTE = 50 and MENSALIDADE_DIA_VENCTO = 10"_s)
+            .AsInteger(),
         1);
     EXPECT_EQ(Valor(u"select STATUS_SISTEMAS from CADASTRO where ID = 40"_s).AsInteger(), 1);
 }

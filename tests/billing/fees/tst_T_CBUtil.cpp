@@ -13,7 +13,8 @@ TEST(T_CBUtil, DueDateFactorCountsDaysFromTheBaseDateAndRestartsAtTenThousand)
     const struct {
         int Ano, Mes, Dia;
         const char *Fator;
-    } casos[] = { { 1997, 10, 7, "0" }, { 2000, 7, 3, "1000" }, { 2025, 2, 21, "9999" }, { 2025, 2, 22, "1000" } };
+    } casos[]
+        = { { 1997, 10, 7, "0" }, { 2000, 7, 3, "1000" }, { 2025, 2, 21, "9999" }, { 2025, 2, 22, "1000" } };
     for (const auto &caso : casos)
         EXPECT_EQ(T_CBUtil::CalcularFatorVencimento(Rtl::EncodeDate(caso.Ano, caso.Mes, caso.Dia)),
             QString::fromLatin1(caso.Fator))
@@ -57,7 +58,8 @@ TEST(T_CBUtil, FixedWidthFields)
         { u"AB"_s, 3, true, QChar(), u"AB "_s },
     };
     for (const auto &caso : casos)
-        EXPECT_EQ(T_CBUtil::Formatar(caso.Texto, caso.Tamanho, caso.Direita, caso.Preenchimento), caso.Esperado)
+        EXPECT_EQ(
+            T_CBUtil::Formatar(caso.Texto, caso.Tamanho, caso.Direita, caso.Preenchimento), caso.Esperado)
             << caso.Texto.toStdString();
 }
 
