@@ -59,8 +59,8 @@ TfOtr_ConfirmaMensalidade::TfOtr_ConfirmaMensalidade(
         u"antes da confirmação. Por padrão foram mantidos os mesmos dados, somente a data início "
         "e data contrato serviço foram alteradas para o dia de hoje."_s);
     DBGrd_Mensalidades = Criar<TPNGrid>(u"DBGrd_Mensalidades"_s);
-    DBGrd_Mensalidades->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-        | QAbstractItemView::AnyKeyPressed);
+    // Edited in place: the set-up gives a grid of this tag its editing options.
+    DBGrd_Mensalidades->SetTag(1);
     Btn_Confirmar = Criar<TPNButton>(u"Btn_Confirmar"_s);
     Btn_Confirmar->setText(u"Confirmar [F10]"_s);
     Btn_Cancelar = Criar<TPNButton>(u"Btn_Cancelar"_s);

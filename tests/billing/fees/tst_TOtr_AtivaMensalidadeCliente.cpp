@@ -8,6 +8,7 @@
 #include "ui_vcl/toolkit/TPNDataLink.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -234,6 +235,63 @@ TEST_F(AtivaMensalidade, ConfirmedFeesAreRegisteredAnewFromTodayWithTheCustomer)
             .AsInteger(),
         1);
     EXPECT_EQ(Valor(u"select STATUS_SISTEMAS from CADASTRO where ID = 40"_s).AsInteger(), 1);
+}
+
+TEST_F(AtivaMensalidade, TheReviewTakesTypedChangesAndARefusedFeeTakesBackTheClick)
+{
+    Parcela(71, 1, 1, -3, 100, 100, 0);
+    Parcela(72, 2, 2, -3, 30, 30, 0);
+    QStringList recusas;
+    LigarSistemas([&](TfOtr_ConfirmaMensalidade &pDialogo) {
+        TPNGrid *grade = pDialogo.DBGrd_Mensalidades;
+        const TPNGridDataLink *link = TPNGridDataLink::De(grade);
+        const auto digitar = [&](int pLinha, const QString &pCampo, const QString &pTexto) {
+            const QModelIndex celula = grade->model()->index(pLinha, link->ColunaDoCampo(pCampo));
+            grade->scrollTo(celula);
+            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(celula).center());
+            QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(celula).center());
+            // The cell's editor, on the grid's viewport.
+            QWidget *editor = nullptr;
+            for (auto *candidato : grade->viewport()->findChildren<QWidget *>())
+                if (candidato->isVisible())
+                    editor = candidato;
+            ASSERT_TRUE(editor) << "an editor opens";
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, pTexto);
+            // Leaving the cell for the service's keeps what was typed.
+            const QModelIndex servico = grade->model()->index(pLinha, link->ColunaDoCampo(u"DESCRICAO"_s));
+            grade->scrollTo(servico);
+            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(servico).center());
+        };
+        // The second fee with a due day its rules refuse.
+        digitar(1, u"MENSALIDADE_DIA_VENCTO"_s, u"31"_s);
+        const int detalhes = int(FCliente->children().size());
+        QTest::keyClick(&pDialogo, Qt::Key_F10);
+        recusas = Perguntas.filter(u"Dia de Vencimento"_s);
+        EXPECT_TRUE(pDialogo.isVisible()) << "the dialog stays open";
+        EXPECT_EQ(int(FCliente->children().size()), detalhes) << "the first fee of that click is taken back";
+        digitar(1, u"MENSALIDADE_DIA_VENCTO"_s, u"25"_s);
+        digitar(0, u"VALOR"_s, u"120"_s);
+        QTest::keyClick(&pDialogo, Qt::Key_F10);
+    });
+    EXPECT_EQ(recusas, QStringList { u"Dia de Vencimento inválido!"_s });
+    EXPECT_EQ(
+        Valor(
+            u"select list(FK_SERVICO || ':' || cast(VALOR as integer) || ':' || MENSALIDADE_DIA_VENCTO, ',') "
+            "from (select * from CADASTRO_MENSALIDADE where ID > 2 order by FK_SERVICO)"_s)
+            .AsString(),
+        u"100:120:10,101:30:25"_s)
+        << "each fee once, with what was typed";
+}
+
+TEST_F(AtivaMensalidade, CancellingTheReviewWithF9RegistersNothing)
+{
+    Parcela(81, 1, 1, -3, 100, 100, 0);
+    LigarSistemas([](TfOtr_ConfirmaMensalidade &pDialogo) { QTest::keyClick(&pDialogo, Qt::Key_F9); });
+    EXPECT_EQ(FDialogos, 1);
+    EXPECT_EQ(Valor(u"select count(*) from CADASTRO_MENSALIDADE"_s).AsInteger(), 2);
+    EXPECT_EQ(Valor(u"select STATUS_SISTEMAS from CADASTRO where ID = 40"_s).AsInteger(), 1)
+        << "the customer is saved all the same";
 }
 
 TEST_F(AtivaMensalidade, ASaveThatFailsAfterwardsLeavesInstalmentsFeesAndDetailsAsTheyWere)
