@@ -16,6 +16,8 @@
 #include "data/TPN_DataBase.h"
 #include "integrations/T_EMail.h"
 
+#include <QScopeGuard>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -360,7 +362,7 @@ void TCad_Cliente::SendToDB()
 {
     const TField *id = Campo(u"ID"_s);
     const bool novo = id->IsNull() || id->AsInteger() == 0;
-    TCad_Cadastro::SendToDB();
+    EnviarComReativacao();
     if (!novo)
         return;
     const Variant funcionario
@@ -372,6 +374,41 @@ void TCad_Cliente::SendToDB()
         && GSysCfg().Geral.Venda().VisualizacaoVendVenda
             == TVisualizacaoVendVenda::TVisuVen_ClientesGrupoVenda)
         AbrirGruposVenda(Campo(u"ID"_s)->AsInteger());
+}
+
+// Switching the systems on brings back the cancelled instalments of the customer's fees inside
+// this save, after the record sets' copies are taken: a failed save rolls the instalments back
+// with the customer, puts the fee rows back and drops the fee details the reactivation added.
+void TCad_Cliente::EnviarComReativacao()
+{
+    const TNotifyEvent anterior = OnBeforeSendDB();
+    SetOnBeforeSendDB([this, anterior](TBaseSistema *Sender) {
+        if (anterior)
+            anterior(Sender);
+        if (SistemasReativados())
+            TMensalidadesClienteSink::Reativar(*this);
+    });
+    const auto repor = qScopeGuard([this, anterior] { SetOnBeforeSendDB(anterior); });
+    const QObjectList detalhesAntes = children();
+    try {
+        TCad_Cadastro::SendToDB();
+    } catch (...) {
+        for (QObject *detalhe : children())
+            if (!detalhesAntes.contains(detalhe) && qobject_cast<TBaseSistema *>(detalhe))
+                delete detalhe;
+        throw;
+    }
+}
+
+// Active now, and not so in the database before this save.
+bool TCad_Cliente::SistemasReativados()
+{
+    const TField *id = Campo(u"ID"_s);
+    if (id->IsNull() || id->AsInteger() == 0 || Campo(u"STATUS_SISTEMAS"_s)->AsInteger() != 1)
+        return false;
+    const Variant gravado = FDefTabela.DataBase->GetLookup(
+        id->AsVariant(), u"ID"_s, u"CADASTRO"_s, u"STATUS_SISTEMAS"_s, {}, FTransaction, false);
+    return gravado.IsNullOrEmpty() || gravado.AsInteger() != 1;
 }
 
 void TCad_Cliente::AbrirGruposVenda(int pClienteID)

@@ -32,7 +32,8 @@ public:
     // Refuses fees that break the rules of the new invoice type that governs them.
     void VerificaMensalidadeNova();
 
-    // The customer and its details in one transaction; then, for a new customer saved by a
+    // The customer and its details in one transaction (with the reactivation of its cancelled
+    // fee instalments when its systems are switched on); then, for a new customer saved by a
     // seller of sales groups under sales-group visibility, the sales-group dialog.
     void SendToDB() override;
 
@@ -56,6 +57,8 @@ private:
     TCad_ClienteSistema *Sistemas() const;
     bool ExisteAtivo(const QString &pTabela, const QString &pChave, const Variant &pValor);
     void AbrirGruposVenda(int pClienteID);
+    void EnviarComReativacao();
+    bool SistemasReativados();
 
     bool FValidaMensalidade = true;
 };

@@ -6,11 +6,12 @@ TMensalidadesClienteSink::TEstado &TMensalidadesClienteSink::Estado()
     return estado;
 }
 
-void TMensalidadesClienteSink::Instalar(TProcurar pProcurar, TCriar pCriarIndeterminado)
+void TMensalidadesClienteSink::Instalar(TProcurar pProcurar, TCriar pCriarIndeterminado, TReativar pReativar)
 {
     QMutexLocker locker(&Estado().Lock);
     Estado().Procurar = std::move(pProcurar);
     Estado().CriarIndeterminado = std::move(pCriarIndeterminado);
+    Estado().Reativar = std::move(pReativar);
 }
 
 TMensalidadesCliente TMensalidadesClienteSink::Procurar(const QObject &pCliente)
@@ -31,4 +32,15 @@ TBaseSistema *TMensalidadesClienteSink::CriarIndeterminado(TBaseSistema &pClient
         criar = Estado().CriarIndeterminado;
     }
     return criar ? criar(pCliente) : nullptr;
+}
+
+void TMensalidadesClienteSink::Reativar(TCad_Cliente &pCliente)
+{
+    TReativar reativar;
+    {
+        QMutexLocker locker(&Estado().Lock);
+        reativar = Estado().Reativar;
+    }
+    if (reativar)
+        reativar(pCliente);
 }

@@ -14,13 +14,16 @@ protected:
     void SetUp() override
     {
         TBaseCadastro::SetUp();
-        Executar({ "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_CLIENTE, STATUS) values (40, 'CLIENTE', 'S', 1)",
-            "insert into PRODUTO (ID, DESCRICAO) values (100, 'MENSALIDADE ERP')",
-            "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO, FK_SERVICO, STATUS, TIPO, TIPO_CLIENTE) "
-            "values (1, 40, 100, 0, 0, 9)",
-            "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO, FK_SERVICO, STATUS, TIPO, TIPO_CLIENTE) "
-            "values (2, 40, 100, 1, 1, 0)",
-            "set generator GEN_CADASTRO_MENSALIDADE to 2" });
+        Executar(
+            { "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_CLIENTE, STATUS) values (40, 'CLIENTE', 'S', 1)",
+                "insert into TIPO_SERVICO (ID, DESCRICAO, TIPO_SERVICO) values (1, 'MENSAIS', 0)",
+                "insert into PRODUTO (ID, DESCRICAO, TIPO_SERVICO, FK_TIPO_SERVICO) values (100, "
+                "'MENSALIDADE ERP', 0, 1)",
+                "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO, FK_SERVICO, STATUS, TIPO, TIPO_CLIENTE) "
+                "values (1, 40, 100, 0, 0, 9)",
+                "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO, FK_SERVICO, STATUS, TIPO, TIPO_CLIENTE) "
+                "values (2, 40, 100, 1, 1, 0)",
+                "set generator GEN_CADASTRO_MENSALIDADE to 2" });
         InstalarMensalidadesCliente();
     }
 };
@@ -46,6 +49,8 @@ TEST_F(ClienteMensalidade, TheCustomerRecordFindsItsFeeDetails)
     EXPECT_EQ(abertas->Campo(QStringLiteral("TIPO"))->AsInteger(), 0);
     abertas->Campo(QStringLiteral("FK_SERVICO"))->SetAsInteger(100);
     EXPECT_EQ(abertas->Campo(QStringLiteral("LKP_SERVICO"))->AsString(), QStringLiteral("MENSALIDADE ERP"));
+    abertas->Campo(QStringLiteral("MENSALIDADE_DIA_VENCTO"))->SetAsInteger(10);
+    abertas->Campo(QStringLiteral("VALOR"))->SetAsFloat(90);
     abertas->Gravar();
     cliente->Cancelar();
 }

@@ -74,6 +74,8 @@ protected:
     static void Mensalidade(
         TBaseSistema &pMensalidades, int pTipo, int pStatus, int pDia = 10, int pCentral = 0)
     {
+        // Filled as a copy fills rows, past the fee's own rules, which billing tries.
+        pMensalidades.DtSet()->SetStatus(DtSetSt_Handling);
         pMensalidades.Incluir();
         pMensalidades.Campo(QStringLiteral("TIPO_CLIENTE"))->SetAsInteger(pTipo);
         pMensalidades.Campo(QStringLiteral("STATUS"))->SetAsInteger(pStatus);
@@ -81,6 +83,7 @@ protected:
         if (pCentral)
             pMensalidades.Campo(QStringLiteral("FK_EMPRESA_CENTRAL"))->SetAsInteger(pCentral);
         pMensalidades.Gravar();
+        pMensalidades.DtSet()->SetStatus(DtSetSt_Browsing);
     }
 
     std::unique_ptr<TCad_Cliente> FCliente;
@@ -306,10 +309,11 @@ TEST_F(Cliente, AnInactiveCustomersResaleFeesMayBeInactivatedWithIt)
     Executar({ "insert into CADASTRO (ID, RAZAO_SOCIAL, CNPJ_CPF, CHK_CLIENTE, CHK_SISTEMAS, STATUS, "
                "STATUS_SISTEMAS, FISICA_JURIDICA, CONTRIBUINTE_ICMS, REGIME_APURACAO_ICMS) "
                "values (30, 'REVENDIDO LTDA', '11.222.333/0001-81', 'S', 'S', 1, 1, 'J', 9, 0)",
-        "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO, STATUS, TIPO, TIPO_CLIENTE) values (1, 30, 0, 0, "
-        "1)",
-        "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO, STATUS, TIPO, TIPO_CLIENTE) values (2, 30, 0, 0, "
-        "0)" });
+        "insert into PRODUTO (ID, DESCRICAO) values (100, 'MENSALIDADE ERP')",
+        "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO, STATUS, TIPO, TIPO_CLIENTE, FK_SERVICO, VALOR, "
+        "MENSALIDADE_DIA_VENCTO, FK_REPRESENTANTE) values (1, 30, 0, 0, 1, 100, 50, 10, 1)",
+        "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO, STATUS, TIPO, TIPO_CLIENTE, FK_SERVICO, VALOR, "
+        "MENSALIDADE_DIA_VENCTO) values (2, 30, 0, 0, 0, 100, 50, 10)" });
     auto *mensalidades = TBaseSistema::Create<TCad_ClienteMensalidadeIndeterminado>(FCliente.get());
     for (const bool resposta : { false, true }) {
         FCliente->LoadFromDBChildrens({ Variant(30) });
