@@ -5,6 +5,7 @@
 // 10 March 2026 by ANA.
 
 #include "../AgendaTeste.h"
+#include "TelaRecurso.h"
 
 #include "core/Rtl_DateTime.h"
 
@@ -44,31 +45,3 @@ protected:
 
 } // namespace TestRecurso
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QLineEdit>
-#include <QTest>
-
-// A person's actions on the resource screens.
-namespace TelaRecurso {
-
-inline void Clicar(QAbstractButton *pBotao)
-{
-    ASSERT_TRUE(pBotao && pBotao->isEnabled()) << (pBotao ? pBotao->objectName().toStdString() : "");
-    QTest::mouseClick(pBotao, Qt::LeftButton);
-}
-
-inline void Digitar(QLineEdit *pEdit, const QString &pTexto)
-{
-    pEdit->setFocus();
-    pEdit->selectAll();
-    QTest::keyClick(pEdit, Qt::Key_Backspace);
-    QTest::keyClicks(pEdit, pTexto);
-}
-
-inline int Linhas(const QAbstractItemView *pGrade)
-{
-    return pGrade && pGrade->model() ? pGrade->model()->rowCount() : 0;
-}
-
-} // namespace TelaRecurso
