@@ -132,8 +132,9 @@ TOAuth2Provedor TOtr_GoogleAPI::Provedor()
     provedor.AuthUrl = Ajuste("GOOGLE_AUTH_URL", "https://accounts.google.com/o/oauth2/v2/auth");
     provedor.TokenUrl = Ajuste("GOOGLE_TOKEN_URL", "https://oauth2.googleapis.com/token");
     provedor.RevokeUrl = Ajuste("GOOGLE_REVOKE_URL", "https://oauth2.googleapis.com/revoke");
-    provedor.Escopo = QStringLiteral("openid email profile https://www.googleapis.com/auth/contacts.readonly "
-                                     "https://www.googleapis.com/auth/drive.file https://www.googleapis.com/auth/calendar.events");
+    provedor.Escopo = QStringLiteral(
+        "openid email profile https://www.googleapis.com/auth/contacts.readonly "
+        "https://www.googleapis.com/auth/drive.file https://www.googleapis.com/auth/calendar.events");
     // A refresh token at every consent, and the account chooser, so "Trocar Conta" can choose.
     provedor.ParametrosAutorizacao = { { QStringLiteral("access_type"), QStringLiteral("offline") },
         { QStringLiteral("prompt"), QStringLiteral("consent select_account") } };
@@ -308,7 +309,8 @@ void TOtr_GoogleAPI::EnviarOuAtualizarEventoCalendario(TDateTime Data_Inicio, TD
 {
     UUIDOut.clear();
     TJson evento { { "summary", Titulo.toStdString() }, { "description", Descricao.toStdString() },
-        { "location", Localizacao.toStdString() }, { "start", MomentoCalendario(Data_Inicio, Hora_Inicio, DiaInteiro) },
+        { "location", Localizacao.toStdString() },
+        { "start", MomentoCalendario(Data_Inicio, Hora_Inicio, DiaInteiro) },
         { "end", MomentoCalendario(Data_Fim, Hora_Fim, DiaInteiro) } };
     evento["status"] = Status == 2 ? "cancelled" : "confirmed";
     const QByteArray corpo = QByteArray::fromStdString(evento.dump());
@@ -321,7 +323,8 @@ void TOtr_GoogleAPI::EnviarOuAtualizarEventoCalendario(TDateTime Data_Inicio, TD
     bool atualizado = false;
     if (!UUID.trimmed().isEmpty()) {
         resposta = Chamar("PUT",
-            eventos + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(UUID.trimmed())), corpo, json);
+            eventos + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(UUID.trimmed())), corpo,
+            json);
         atualizado = resposta.Status == 200;
     }
     // No earlier event, or one the calendar has no more (deleted there): a new one.
@@ -334,7 +337,8 @@ void TOtr_GoogleAPI::EnviarOuAtualizarEventoCalendario(TDateTime Data_Inicio, TD
             mensagem = TextoJson(erro["error"], "message");
         if (mensagem.isEmpty())
             mensagem = QString::fromUtf8(resposta.Corpo);
-        TPN_Mensagem::Aviso(QStringLiteral("Erro ao enviar evento: [%1] %2").arg(resposta.Status).arg(mensagem));
+        TPN_Mensagem::Aviso(
+            QStringLiteral("Erro ao enviar evento: [%1] %2").arg(resposta.Status).arg(mensagem));
         return;
     }
     UUIDOut = TextoJson(LerJson(resposta), "id");

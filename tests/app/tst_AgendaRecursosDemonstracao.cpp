@@ -68,7 +68,8 @@ protected:
             pPasso(*janela);
         });
         pAcao();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FModais.Esgotadas() && !QApplication::activeModalWidget(); }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return FModais.Esgotadas() && !QApplication::activeModalWidget(); }));
         EXPECT_EQ(FModais.Inesperados, 0);
     }
 
@@ -102,7 +103,8 @@ TEST_F(AgendaRecursosDemonstracao, TheAdministratorWorksHisAgendaFromTheModularB
     ASSERT_TRUE(TestSupport::AguardarTela([] { return fOtr_MinhaAgenda && fOtr_MinhaAgenda->isVisible(); }))
         << Mensagens.join(u'|').toStdString();
     TfOtr_MinhaAgenda &agenda = *fOtr_MinhaAgenda;
-    EXPECT_TRUE(Mostrados().contains(u"Cobrar as parcelas em atraso da FAT-2041"_s)) << Mostrados().join(u'|').toStdString();
+    EXPECT_TRUE(Mostrados().contains(u"Cobrar as parcelas em atraso da FAT-2041"_s))
+        << Mostrados().join(u'|').toStdString();
     EXPECT_TRUE(Mostrados().contains(u"Reunião semanal da equipe"_s));
     EXPECT_FALSE(Mostrados().contains(u"Visita de implantação do módulo fiscal"_s)) << "the technician's own";
 
@@ -131,10 +133,13 @@ TEST_F(AgendaRecursosDemonstracao, TheAdministratorWorksHisAgendaFromTheModularB
             }
         });
     const QDateTime depois = TfOtr_MinhaAgenda::InicioProposto(QDateTime::currentDateTime());
-    const QDateTime gravado
-        = Rtl::ToQDateTime(Valor(u"select START_AGE from AGENDA where CAPTION = 'Ligar para o contador'"_s).AsDateTime());
+    const QDateTime gravado = Rtl::ToQDateTime(
+        Valor(u"select START_AGE from AGENDA where CAPTION = 'Ligar para o contador'"_s).AsDateTime());
     EXPECT_TRUE(gravado == antes || gravado == depois) << gravado.toString().toStdString();
-    EXPECT_EQ(Inteiro(u"select datediff(minute from START_AGE to FINISH) from AGENDA where CAPTION = 'Ligar para o contador'"_s), 30);
+    EXPECT_EQ(
+        Inteiro(
+            u"select datediff(minute from START_AGE to FINISH) from AGENDA where CAPTION = 'Ligar para o contador'"_s),
+        30);
     EXPECT_TRUE(Mostrados().contains(u"Ligar para o contador"_s)) << Mostrados().join(u'|').toStdString();
 
     NaJanela<TfOtr_FiltrosAgenda>([&] { QTest::mouseClick(agenda.Btn_Pesquisar, Qt::LeftButton); },
@@ -151,7 +156,8 @@ TEST_F(AgendaRecursosDemonstracao, TheAdministratorWorksHisAgendaFromTheModularB
     ASSERT_TRUE(TestSupport::AguardarTela([] { return fCad_Recurso && fCad_Recurso->isVisible(); }))
         << Mensagens.join(u'|').toStdString();
     FMain->MDIClient()->setActiveSubWindow(agenda.MdiSubWindow());
-    EXPECT_TRUE(TestSupport::AguardarTela([&] { return Mostrados().size() > 1; })) << Mostrados().join(u'|').toStdString();
+    EXPECT_TRUE(TestSupport::AguardarTela([&] { return Mostrados().size() > 1; }))
+        << Mostrados().join(u'|').toStdString();
     EXPECT_TRUE(agenda.Lbl_Filtros->text().isEmpty());
     EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
 }
@@ -163,7 +169,9 @@ TEST_F(AgendaRecursosDemonstracao, TheAdministratorRegistersAResourceAndBooksThe
     ASSERT_TRUE(TestSupport::AguardarTela([] { return fCad_Recurso && fCad_Recurso->isVisible(); }))
         << Mensagens.join(u'|').toStdString();
     TfCad_Recurso &recursos = *fCad_Recurso;
-    const auto botao = [&](const char *pNome) { return recursos.findChild<QAbstractButton *>(QString::fromLatin1(pNome)); };
+    const auto botao = [&](const char *pNome) {
+        return recursos.findChild<QAbstractButton *>(QString::fromLatin1(pNome));
+    };
     Clicar(botao("Btn_Novo"));
     Digitar(recursos.DBEd_Descricao, u"projetor"_s);
     Clicar(botao("Btn_Gravar"));
@@ -173,7 +181,8 @@ TEST_F(AgendaRecursosDemonstracao, TheAdministratorRegistersAResourceAndBooksThe
     const int sala = Inteiro(u"select ID from RECURSO where DESCRICAO = 'SALA DE REUNIÕES'"_s);
     Digitar(recursos.Ed_Codigo, QString::number(sala));
     Clicar(botao("BtBtn_Pesquisar"));
-    ASSERT_TRUE(TestSupport::AguardarTela([&] { return Linhas(recursos.findChild<TPNGrid *>(u"Grd_Grade"_s)) == 1; }));
+    ASSERT_TRUE(TestSupport::AguardarTela(
+        [&] { return Linhas(recursos.findChild<TPNGrid *>(u"Grd_Grade"_s)) == 1; }));
     // "Deseja realmente excluir o recurso?" answered yes.
     TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
         Exibir(pDialogo);
@@ -188,15 +197,17 @@ TEST_F(AgendaRecursosDemonstracao, TheAdministratorRegistersAResourceAndBooksThe
     Mensagens.clear();
 
     ASSERT_TRUE(AbrirMenu({ u"Cadastro"_s, u"Outros"_s, u"Agendamento de Recursos"_s }));
-    ASSERT_TRUE(TestSupport::AguardarTela([] { return fCad_RecursoAgendamento && fCad_RecursoAgendamento->isVisible(); }))
-        << Mensagens.join(u'|').toStdString();
+    ASSERT_TRUE(TestSupport::AguardarTela([] {
+        return fCad_RecursoAgendamento && fCad_RecursoAgendamento->isVisible();
+    })) << Mensagens.join(u'|').toStdString();
     TfCad_RecursoAgendamento &reservas = *fCad_RecursoAgendamento;
     Digitar(reservas.Mult_Recursos->EdPesquisa(), QString::number(sala));
     QTest::keyClick(reservas.Mult_Recursos->EdPesquisa(), Qt::Key_Return);
     Clicar(reservas.Btn_Pesquisar);
     ASSERT_TRUE(reservas.cxSchd_Recurso->isEnabled()) << Mensagens.join(u'|').toStdString();
     const QDate segunda = Rtl::ToQDate(
-        Valor(u"select current_date - extract(weekday from current_date) + 1 from RDB$DATABASE"_s).AsDateTime());
+        Valor(u"select current_date - extract(weekday from current_date) + 1 from RDB$DATABASE"_s)
+            .AsDateTime());
     reservas.cxSchd_Recurso->SelecionarDias({ segunda });
     reservas.cxSchd_Recurso->Visao()->RolarPara(QTime(8, 0));
     const int mariana = Inteiro(u"select FK_FUNCIONARIO from SYS_USUARIO where NOME = 'SUPORTE'"_s);
@@ -219,21 +230,26 @@ TEST_F(AgendaRecursosDemonstracao, TheAdministratorRegistersAResourceAndBooksThe
     EXPECT_TRUE(Mensagens.join(u'|').contains(u"Já existe um agendamento no horário selecionado!"_s))
         << Mensagens.join(u'|').toStdString();
     reservar(QTime(15, 0), true);
-    EXPECT_EQ(Inteiro(u"select count(*) from RECURSO_AGENDAMENTO where FK_RECURSO = %1 and FK_RESPONSAVEL = %2 and "
-                      "CAPTION = 'Treinamento da equipe' and extract(hour from START_AGE) = 15"_s.arg(sala).arg(mariana)),
+    EXPECT_EQ(
+        Inteiro(u"select count(*) from RECURSO_AGENDAMENTO where FK_RECURSO = %1 and FK_RESPONSAVEL = %2 and "
+                "CAPTION = 'Treinamento da equipe' and extract(hour from START_AGE) = 15"_s.arg(sala)
+                    .arg(mariana)),
         1);
-    EXPECT_EQ(Inteiro(u"select count(*) from RECURSO_AGENDAMENTO where CAPTION = 'Treinamento da equipe'"_s), 1);
+    EXPECT_EQ(
+        Inteiro(u"select count(*) from RECURSO_AGENDAMENTO where CAPTION = 'Treinamento da equipe'"_s), 1);
 }
 
 TEST_F(AgendaRecursosDemonstracao, TheSupportTechnicianOpensTheResourceScreensAndTheTesterIsRefused)
 {
     ASSERT_NE(Entrar(u"SUPORTE"_s), 0) << Mensagens.join(u'|').toStdString();
-    for (const auto &[entrada, aberta] : { std::pair<QString, std::function<bool()>> { u"Recursos para Agendamento"_s,
-                                               [] { return fCad_Recurso && fCad_Recurso->isVisible(); } },
-             { u"Agendamento de Recursos"_s,
-                 [] { return fCad_RecursoAgendamento && fCad_RecursoAgendamento->isVisible(); } } }) {
+    for (const auto &[entrada, aberta] :
+        { std::pair<QString, std::function<bool()>> {
+              u"Recursos para Agendamento"_s, [] { return fCad_Recurso && fCad_Recurso->isVisible(); } },
+            { u"Agendamento de Recursos"_s,
+                [] { return fCad_RecursoAgendamento && fCad_RecursoAgendamento->isVisible(); } } }) {
         ASSERT_TRUE(AbrirMenu({ u"Cadastro"_s, u"Outros"_s, entrada }));
-        EXPECT_TRUE(TestSupport::AguardarTela(aberta)) << entrada.toStdString() << Mensagens.join(u'|').toStdString();
+        EXPECT_TRUE(TestSupport::AguardarTela(aberta))
+            << entrada.toStdString() << Mensagens.join(u'|').toStdString();
     }
     Encerrar();
 

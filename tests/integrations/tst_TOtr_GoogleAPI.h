@@ -252,8 +252,8 @@ private:
     QByteArray Calendario(const TPedidoHttp &pPedido, const TRoteiro &pRoteiro)
     {
         if (pRoteiro.StatusCalendario != 0)
-            return TServidorHttpRoteiro::Resposta(pRoteiro.StatusCalendario,
-                R"({"error":{"code":400,"message":"Bad Request: start time"}})");
+            return TServidorHttpRoteiro::Resposta(
+                pRoteiro.StatusCalendario, R"({"error":{"code":400,"message":"Bad Request: start time"}})");
         const QByteArray prefixo = "/calendar/v3/calendars/primary/events";
         QMutexLocker trava(&FLock);
         QString id;
@@ -267,7 +267,8 @@ private:
             return TServidorHttpRoteiro::Resposta(405, "{}");
         }
         FEventos[id] = pPedido.Corpo;
-        return TServidorHttpRoteiro::Resposta(200, "{\"id\":\"" + id.toUtf8() + "\",\"status\":\"confirmed\"}");
+        return TServidorHttpRoteiro::Resposta(
+            200, "{\"id\":\"" + id.toUtf8() + "\",\"status\":\"confirmed\"}");
     }
 
     mutable QMutex FLock;

@@ -38,8 +38,9 @@ protected:
         const TDateTime inicio = Rtl::FromQDateTime(pEvento.Inicio);
         const TDateTime fim = Rtl::FromQDateTime(pEvento.Fim);
         QString uuid = u"sem resposta"_s;
-        Google().EnviarOuAtualizarEventoCalendario(inicio, fim, inicio, fim, pEvento.Status, pEvento.DiaInteiro,
-            u"Visita ao cliente"_s, u"Levar o contrato"_s, u"Sala 2"_s, pEvento.UUID, pAviso, uuid);
+        Google().EnviarOuAtualizarEventoCalendario(inicio, fim, inicio, fim, pEvento.Status,
+            pEvento.DiaInteiro, u"Visita ao cliente"_s, u"Levar o contrato"_s, u"Sala 2"_s, pEvento.UUID,
+            pAviso, uuid);
         return uuid;
     }
     TJson Corpo(const QString &pId) const
@@ -66,8 +67,10 @@ TEST_F(GoogleCalendario, TimedAndAllDayEventsAndTheCancelledStatusGoAsTheCalenda
     EXPECT_EQ(corpo["summary"], "Visita ao cliente");
     EXPECT_EQ(corpo["description"], "Levar o contrato");
     EXPECT_EQ(corpo["location"], "Sala 2");
-    EXPECT_EQ(corpo["start"], (TJson { { "dateTime", "2026-03-10T14:30:00" }, { "timeZone", "America/Sao_Paulo" } }));
-    EXPECT_EQ(corpo["end"], (TJson { { "dateTime", "2026-03-10T15:30:00" }, { "timeZone", "America/Sao_Paulo" } }));
+    EXPECT_EQ(corpo["start"],
+        (TJson { { "dateTime", "2026-03-10T14:30:00" }, { "timeZone", "America/Sao_Paulo" } }));
+    EXPECT_EQ(
+        corpo["end"], (TJson { { "dateTime", "2026-03-10T15:30:00" }, { "timeZone", "America/Sao_Paulo" } }));
     EXPECT_EQ(corpo["status"], "confirmed");
     EXPECT_EQ(FDialogos.Dialogos, QStringList { Aviso(u"Evento criado com sucesso!"_s) });
 
@@ -138,7 +141,8 @@ TEST_F(GoogleCalendario, AnotherAnswerIsShownWithItsStatusAndGivesNoId)
     ASSERT_TRUE(Vincular());
     FGoogle.Alterar([](auto &pRoteiro) { pRoteiro.StatusCalendario = 400; });
     EXPECT_TRUE(Enviar({ FInicio, FInicio.addSecs(3600), 0, false, {} }).isEmpty());
-    EXPECT_EQ(FDialogos.Dialogos, QStringList { Aviso(u"Erro ao enviar evento: [400] Bad Request: start time"_s) });
+    EXPECT_EQ(
+        FDialogos.Dialogos, QStringList { Aviso(u"Erro ao enviar evento: [400] Bad Request: start time"_s) });
     EXPECT_EQ(FGoogle.Concessoes("refresh_token"), 0) << "a refused event is no refused token";
 }
 

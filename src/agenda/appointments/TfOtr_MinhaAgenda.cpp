@@ -10,13 +10,12 @@
 #include "data/TAbsQuery.h"
 #include "data/dataset/TField.h"
 #include "integrations/TOtr_GoogleAPI.h"
-#include "widgets/TPNControles.h"
 #include "ui_vcl/scheduler/TScheduler.h"
-#include "ui_vcl/scheduler/TSchedulerVisao.h"
 #include "ui_vcl/toolkit/TPN_Botao.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 #include "ui_vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNControles.h"
 
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -195,10 +194,11 @@ void TfOtr_MinhaAgenda::changeEvent(QEvent *pEvento)
 
 void TfOtr_MinhaAgenda::FormShow()
 {
-    TPN_Interface::SetupInterface(this);
+    if (!FPreparada) {
+        FPreparada = true;
+        TPN_Interface::SetupInterface(this);
+    }
     LimparFiltros();
-    if (TSchedulerVisao *visao = cxSchd_Agenda->Visao())
-        visao->viewport()->update();
     Reload();
     Tm_Relodad->start();
 }
@@ -302,7 +302,8 @@ void TfOtr_MinhaAgenda::PrepararNovo(TSchedulerEvento &pEvento) const
 void TfOtr_MinhaAgenda::RzButton1Click()
 {
     const QDateTime inicio = InicioProposto(QDateTime::currentDateTime());
-    cxSchd_Agenda->NovoEvento(inicio, inicio.addSecs(kDuracaoNovo), ChaveOuNulo(FuncionarioDoUsuario()), false);
+    cxSchd_Agenda->NovoEvento(
+        inicio, inicio.addSecs(kDuracaoNovo), ChaveOuNulo(FuncionarioDoUsuario()), false);
 }
 
 void TfOtr_MinhaAgenda::GetAgendamento(
@@ -350,8 +351,12 @@ void TfOtr_MinhaAgenda::SpeedButton1Click()
             continue;
         if (!agenda.Locate(u"ID"_s, evento.ID))
             continue;
-        if (!google.Autenticar(TDadosGerais::getInstance().UsuarioAtual().ID))
+        // A sign-in the user gave up on says nothing more.
+        if (!google.Autenticar(TDadosGerais::getInstance().UsuarioAtual().ID)) {
+            if (google.Erro().isEmpty())
+                throw EAbort(QString());
             throw TExceptionValidacao(google.Erro());
+        }
         google.ExibirProgress = true;
         const TDateTime inicio = agenda.FieldByName(u"START_AGE"_s).AsDateTime();
         const TDateTime fim = agenda.FieldByName(u"FINISH"_s).AsDateTime();

@@ -35,7 +35,8 @@ public:
 
     // The agenda of pEmpresaId and customer pClienteId with the order, invoice and account
     // filters given (0: none); pAgendar starts a new appointment carrying those links.
-    void GetAgendamento(int pEmpresaId, int pClienteId, bool pAgendar, int pPedidoID, int pNotaID, int pContaID);
+    void GetAgendamento(
+        int pEmpresaId, int pClienteId, bool pAgendar, int pPedidoID, int pNotaID, int pContaID);
     // The agenda as Reload searches it, with the editor opened on appointment pAgendamentoId
     // when it is among the events shown.
     void GetAgendamento(int pEmpresaId, int pAgendamentoId);
@@ -90,6 +91,7 @@ private:
     int FNota = 0;
     int FConta = 0;
     bool FAtivaNaMoldura = false;
+    bool FPreparada = false;
 };
 
 // The open screen, cleared when it is freed.

@@ -50,7 +50,8 @@ void TCad_Recurso::DataSetBeforePost(TDataSet *)
 bool TCad_Recurso::RecursoUtilizado(const std::exception &pErro)
 {
     const auto *erro = dynamic_cast<const EFbError *>(&pErro);
-    return erro && erro->HasCode(isc_foreign_key) && erro->Arguments().contains(kChaveReservas, Qt::CaseInsensitive);
+    return erro && erro->HasCode(isc_foreign_key)
+        && erro->Arguments().contains(kChaveReservas, Qt::CaseInsensitive);
 }
 
 QString TCns_Recurso::RetornaSQL()

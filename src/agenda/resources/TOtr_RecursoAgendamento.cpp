@@ -15,7 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
-const QString TOtr_RecursoAgendamento::kMensagemConflito = u"Já existe um agendamento no horário selecionado!"_s;
+const QString TOtr_RecursoAgendamento::kMensagemConflito
+    = u"Já existe um agendamento no horário selecionado!"_s;
 const QString TOtr_RecursoAgendamento::kMensagemOutraEstacao
     = u"O recurso está sendo agendado em outra estação. Tente gravar novamente."_s;
 
@@ -182,7 +183,8 @@ void TOtr_RecursoAgendamento::ReservarRecurso(TDataSet &pDataSet)
     }
     trava->Close();
     if (ExisteAgendamento(*FTransaction, Inteiro(pDataSet.FieldByName(u"ID"_s)), recurso,
-            pDataSet.FieldByName(u"START_AGE"_s).AsDateTime(), pDataSet.FieldByName(u"FINISH"_s).AsDateTime())) {
+            pDataSet.FieldByName(u"START_AGE"_s).AsDateTime(),
+            pDataSet.FieldByName(u"FINISH"_s).AsDateTime())) {
         ConfirmarTransacao();
         throw TExceptionValidacao(kMensagemConflito);
     }

@@ -2,9 +2,9 @@
 
 #include "agenda/resources/TCad_Recurso.h"
 #include "core/TExceptions.h"
-#include "widgets/TPNControles.h"
 #include "ui_vcl/toolkit/TPNDataLink.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
+#include "widgets/TPNControles.h"
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;

@@ -6,8 +6,6 @@
 #include "core/TExceptions.h"
 #include "data/TBaseDadosPadrao.h"
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
-#include "widgets/TPNControles.h"
-#include "widgets/TPNTeclado.h"
 #include "ui_vcl/grids/TMultiSelect.h"
 #include "ui_vcl/scheduler/TScheduler.h"
 #include "ui_vcl/scheduler/TSchedulerConfiguracao.h"
@@ -15,6 +13,8 @@
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 #include "ui_vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;
@@ -87,7 +87,8 @@ void TfCad_RecursoAgendamento::Montar()
             TItem(cxSchd_Recurso).Fator(1),
         });
     Mult_Recursos->SetInsereValorRepetido(false);
-    Mult_Recursos->OnClickButton = [this](QObject *) { ExecutarProtegido(this, [this] { ConsultarRecurso(); }); };
+    Mult_Recursos->OnClickButton
+        = [this](QObject *) { ExecutarProtegido(this, [this] { ConsultarRecurso(); }); };
     Mult_Recursos->edtOnKeyDown = [this](QObject *, quint16 &Key, Qt::KeyboardModifiers) {
         if (Key != TPNTeclado::VK_F5 && Key != TPNTeclado::VK_RETURN)
             return;
@@ -96,7 +97,8 @@ void TfCad_RecursoAgendamento::Montar()
         ExecutarProtegido(
             this, [&] { tecla == TPNTeclado::VK_F5 ? ConsultarRecurso() : AdicionarRecursoDigitado(); });
     };
-    Mult_Recursos->edtOnKeyPress = [](QObject *Sender, QChar &Key) { TPN_Interface::KeyPressNumeric(Sender, Key); };
+    Mult_Recursos->edtOnKeyPress
+        = [](QObject *Sender, QChar &Key) { TPN_Interface::KeyPressNumeric(Sender, Key); };
     TPN_Botao::LigarClique(Btn_Pesquisar, this, [this] { Btn_PesquisarClick(); });
     TPN_Botao::LigarClique(Btn_LimparPesquisa, this, [this] { Btn_LimparPesquisaClick(); });
 }

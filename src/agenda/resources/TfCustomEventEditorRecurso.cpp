@@ -6,9 +6,9 @@
 #include "data/TBaseDadosPadrao.h"
 #include "lookup/catalogue/TPN_Consulta.h"
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
-#include "widgets/TPNTeclado.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "widgets/TPNTeclado.h"
 
 #include <QRegularExpressionValidator>
 #include <QTimeEdit>
@@ -110,8 +110,9 @@ void TfCustomEventEditorRecurso::CarregarValores()
     const Variant id = evento.Customizado(u"ID"_s);
     Lbl_ID->setText(id.IsNullOrEmpty() ? u"0"_s : id.AsString());
     const Variant responsavel = evento.Customizado(u"FK_RESPONSAVEL"_s);
-    const Variant recurso = evento.Customizado(u"FK_RECURSO"_s).IsNullOrEmpty() ? evento.RecursoID
-                                                                                 : evento.Customizado(u"FK_RECURSO"_s);
+    const Variant recurso = evento.Customizado(u"FK_RECURSO"_s).IsNullOrEmpty()
+        ? evento.RecursoID
+        : evento.Customizado(u"FK_RECURSO"_s);
     const auto texto = [](const Variant &pValor) {
         return pValor.IsNullOrEmpty() || pValor.AsInteger() == 0 ? QString() : pValor.AsString();
     };
@@ -143,7 +144,8 @@ void TfCustomEventEditorRecurso::MostrarRotulo(TPNButtonEdit *pEdit)
         return;
     }
     const Variant achado = pEdit == BtnEd_Funcionario
-        ? TBaseDadosPadrao::BD()->GetLookup(chave, u"ID"_s, u"CADASTRO"_s, u"FANTASIA"_s, u"CHK_FUNCIONARIO = 'S' "_s)
+        ? TBaseDadosPadrao::BD()->GetLookup(
+            chave, u"ID"_s, u"CADASTRO"_s, u"FANTASIA"_s, u"CHK_FUNCIONARIO = 'S' "_s)
         : TBaseDadosPadrao::BD()->GetLookup(chave, u"ID"_s, u"RECURSO"_s, u"DESCRICAO"_s);
     if (achado.IsNullOrEmpty()) {
         rotulo->clear();

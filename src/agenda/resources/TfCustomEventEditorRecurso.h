@@ -33,7 +33,8 @@ protected:
     void showEvent(QShowEvent *pEvento) override;
 
 private:
-    void CriarEdit(TPNButtonEdit *&pEdit, TPNLabel *&pRotulo, const QString &pNome, const QString &pRotuloNome);
+    void CriarEdit(
+        TPNButtonEdit *&pEdit, TPNLabel *&pRotulo, const QString &pNome, const QString &pRotuloNome);
     void MostrarRotulo(TPNButtonEdit *pEdit);
     void Consultar(TPNButtonEdit *pEdit);
     void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);

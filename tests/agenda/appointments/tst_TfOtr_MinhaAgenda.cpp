@@ -5,8 +5,8 @@
 // timer that ignores errors, and the sending of the week's appointments to the loopback
 // Google Calendar.
 
-#include "../AgendaTeste.h"
 #include "../../integrations/tst_TOtr_GoogleAPI.h"
+#include "../AgendaTeste.h"
 
 #include "agenda/appointments/TOtr_Agenda.h"
 #include "agenda/appointments/TfCustomEventEditor.h"
@@ -38,7 +38,8 @@ protected:
         TBaseAgenda::SetUp();
         TSysCfgGlobals::INICIALIZAR();
         GSysCfg().Geral.MultiEmpresa = false;
-        Executar({ "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_EMPRESA, STATUS) values (2, 'FILIAL', 'S', 1)" });
+        Executar(
+            { "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_EMPRESA, STATUS) values (2, 'FILIAL', 'S', 1)" });
         TDadosGerais::getInstance().UsuarioAtual().Funcionario = Variant(kAna);
         Instalar();
     }
@@ -57,17 +58,19 @@ protected:
         FTela->show();
     }
     // An appointment of pDia at pHora for an hour; pFuncionario "null" for everyone's.
-    void Marcar(int pId, const QString &pCaption, const QString &pFuncionario, int pEmpresa, const QDate &pDia,
-        const char *pHora = "09:00", const QString &pExtras = {}, const QString &pValores = {})
+    void Marcar(int pId, const QString &pCaption, const QString &pFuncionario, int pEmpresa,
+        const QDate &pDia, const char *pHora = "09:00", const QString &pExtras = {},
+        const QString &pValores = {})
     {
         const QString inicio = pDia.toString(u"yyyy-MM-dd"_s) + u' ' + QString::fromLatin1(pHora);
-        Executar(QStringLiteral("insert into AGENDA (ID, CAPTION, FK_FUNCIONARIO, FK_EMPRESA, STATE, OPTIONS, "
-                                "START_AGE, FINISH%6) values (%1, '%2', %3, %4, 0, 0, timestamp '%5', "
-                                "dateadd(1 hour to timestamp '%5')%7)")
-                     .arg(pId)
-                     .arg(pCaption, pFuncionario)
-                     .arg(pEmpresa)
-                     .arg(inicio, pExtras, pValores));
+        Executar(
+            QStringLiteral("insert into AGENDA (ID, CAPTION, FK_FUNCIONARIO, FK_EMPRESA, STATE, OPTIONS, "
+                           "START_AGE, FINISH%6) values (%1, '%2', %3, %4, 0, 0, timestamp '%5', "
+                           "dateadd(1 hour to timestamp '%5')%7)")
+                .arg(pId)
+                .arg(pCaption, pFuncionario)
+                .arg(pEmpresa)
+                .arg(inicio, pExtras, pValores));
     }
     void Executar(const QString &pSql) { FObservador->Executar(pSql); }
     using TBaseAgenda::Executar;
@@ -143,8 +146,10 @@ TEST_F(MinhaAgenda, ThePeriodButtonsShowTodayTheWeekTheMonthAndAYearEitherSide)
     } casos[] = {
         { &TfOtr_MinhaAgenda::Btn_AgendaHoje, TSchedulerVisaoTipo::svDia, Hoje(), Hoje() },
         { &TfOtr_MinhaAgenda::Btn_Semana, TSchedulerVisaoTipo::svDia, Segunda(), Segunda().addDays(6) },
-        { &TfOtr_MinhaAgenda::Btn_Mes, TSchedulerVisaoTipo::svDia, primeiro, primeiro.addMonths(1).addDays(-1) },
-        { &TfOtr_MinhaAgenda::Btn_Todos, TSchedulerVisaoTipo::svAgenda, Hoje().addMonths(-12), Hoje().addMonths(12) },
+        { &TfOtr_MinhaAgenda::Btn_Mes, TSchedulerVisaoTipo::svDia, primeiro,
+            primeiro.addMonths(1).addDays(-1) },
+        { &TfOtr_MinhaAgenda::Btn_Todos, TSchedulerVisaoTipo::svAgenda, Hoje().addMonths(-12),
+            Hoje().addMonths(12) },
     };
     for (const auto &caso : casos) {
         TPNButton *botao = FTela.get()->*caso.Botao;
@@ -177,7 +182,8 @@ TEST_F(MinhaAgenda, NovoAgendamentoProposesTheNextHalfHourForTheUsersEmployee)
         QTest::mouseClick(editor->btnCancel, Qt::LeftButton);
     });
     QTest::mouseClick(FTela->RzButton1, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FRespostas.Esgotadas() && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return FRespostas.Esgotadas() && !QApplication::activeModalWidget(); }));
     const QDateTime depois = TfOtr_MinhaAgenda::InicioProposto(QDateTime::currentDateTime());
     EXPECT_TRUE(inicio == antes || inicio == depois) << inicio.toString().toStdString();
     EXPECT_EQ(inicio.secsTo(fim), 30 * 60);
@@ -204,7 +210,8 @@ TEST_F(MinhaAgenda, TheFiltersOfPesquisarLastUntilTheWindowIsActivatedAgain)
         QTest::mouseClick(filtros->Btn_Pesquisar, Qt::LeftButton);
     });
     QTest::mouseClick(FTela->Btn_Pesquisar, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FRespostas.Esgotadas() && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return FRespostas.Esgotadas() && !QApplication::activeModalWidget(); }));
     EXPECT_EQ(Mostrados(), QStringList { u"Visita ao cliente"_s });
     EXPECT_TRUE(FTela->Lbl_Filtros->text().contains(u"Visita"_s)) << FTela->Lbl_Filtros->text().toStdString();
     EXPECT_EQ(FTela->cxSchd_Agenda->VisaoTipo(), TSchedulerVisaoTipo::svAgenda) << "\"Todos\" pressed";
@@ -215,7 +222,8 @@ TEST_F(MinhaAgenda, TheFiltersOfPesquisarLastUntilTheWindowIsActivatedAgain)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
     FTela->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(FTela.get()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Mostrados().size() == 2; })) << Mostrados().join(u'|').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Mostrados().size() == 2; }))
+        << Mostrados().join(u'|').toStdString();
     EXPECT_TRUE(FTela->Lbl_Filtros->text().isEmpty());
     EXPECT_TRUE(FTela->Cadastro()->Assunto().isEmpty());
     EXPECT_TRUE(FTela->Timer()->isActive());
@@ -241,11 +249,13 @@ TEST_F(MinhaAgenda, TheTimersReloadBringsNewAppointmentsAndIgnoresErrors)
 // before updates its event; a refused event keeps the row's id.
 TEST_F(MinhaAgenda, TheWeeksAppointmentsGoToTheCalendarAndKeepTheirEventIds)
 {
-    ASSERT_TRUE(TOtr_GoogleAPI::getInstance().Autenticar(kAdmin)) << TOtr_GoogleAPI::getInstance().Erro().toStdString();
+    ASSERT_TRUE(TOtr_GoogleAPI::getInstance().Autenticar(kAdmin))
+        << TOtr_GoogleAPI::getInstance().Erro().toStdString();
     Marcar(1, u"Visita"_s, u"20"_s, 1, Segunda(), "09:00");
     Executar(QStringLiteral("insert into AGENDA (ID, CAPTION, FK_EMPRESA, STATE, OPTIONS, START_AGE, FINISH) "
                             "values (2, 'Plantão', 1, 0, 3, timestamp '%1 00:00', timestamp '%2 00:00')")
-                 .arg(Segunda().addDays(2).toString(u"yyyy-MM-dd"_s), Segunda().addDays(3).toString(u"yyyy-MM-dd"_s)));
+                 .arg(Segunda().addDays(2).toString(u"yyyy-MM-dd"_s),
+                     Segunda().addDays(3).toString(u"yyyy-MM-dd"_s)));
     Marcar(3, u"Cancelada"_s, u"20"_s, 1, Segunda().addDays(3), "15:00");
     Executar(u"update AGENDA set STATE = 2 where ID = 3"_s);
     Marcar(4, u"Mês que vem"_s, u"20"_s, 1, Hoje().addDays(40));
@@ -281,7 +291,8 @@ TEST_F(MinhaAgenda, TheWeeksAppointmentsGoToTheCalendarAndKeepTheirEventIds)
     FGoogle.Alterar([](auto &pRoteiro) { pRoteiro.StatusCalendario = 500; });
     Perguntas.clear();
     QTest::mouseClick(FTela->SpeedButton1, Qt::LeftButton);
-    EXPECT_TRUE(Perguntas.join(u'\n').contains(u"Erro ao enviar evento: [500]"_s)) << Perguntas.join(u'\n').toStdString();
+    EXPECT_TRUE(Perguntas.join(u'\n').contains(u"Erro ao enviar evento: [500]"_s))
+        << Perguntas.join(u'\n').toStdString();
     EXPECT_EQ(sincronizado(1).AsString(), visita) << "a failed call keeps the calendar's id";
 }
 

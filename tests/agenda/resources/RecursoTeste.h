@@ -29,7 +29,8 @@ protected:
             "insert into RECURSO (ID, DESCRICAO) values (5, 'SALA DE TREINAMENTO')",
             "insert into RECURSO (ID, DESCRICAO) values (6, 'COPO D''ÁGUA')",
             "set generator GEN_RECURSO to 10",
-            "insert into RECURSO_AGENDAMENTO (ID, FK_RECURSO, FK_RESPONSAVEL, CAPTION, START_AGE, FINISH, STATE, "
+            "insert into RECURSO_AGENDAMENTO (ID, FK_RECURSO, FK_RESPONSAVEL, CAPTION, START_AGE, FINISH, "
+            "STATE, "
             "TIPO) values (1, 3, 20, 'Reunião de vendas', timestamp '2026-03-10 10:00', "
             "timestamp '2026-03-10 11:00', 0, 2)",
             "set generator GEN_RECURSO_AGENDAMENTO to 10" });
@@ -44,4 +45,3 @@ protected:
 };
 
 } // namespace TestRecurso
-

@@ -39,7 +39,8 @@ protected:
     int Contar(const QString &pSql) { return Valor(pSql).AsInteger(); }
 
     // A new booking of pRecurso posted through pControle's query, as the scheduler's storage does.
-    static void Reservar(TOtr_RecursoAgendamento &pControle, int pRecurso, const char *pInicio, const char *pFim)
+    static void Reservar(
+        TOtr_RecursoAgendamento &pControle, int pRecurso, const char *pInicio, const char *pFim)
     {
         TAbsQuery &reservas = *pControle.Query();
         reservas.Append();
@@ -65,12 +66,10 @@ TEST_F(Recursos, TheSearchMatchesTheCodeAndTheDescriptionAsTyped)
         const char *Descricao;
         QList<int> Esperados;
     } casos[] = {
-        { kSalaTreinamento, "SALA", { kSalaTreinamento } },
-        { kNotebook, "SALA", {} },
+        { kSalaTreinamento, "SALA", { kSalaTreinamento } }, { kNotebook, "SALA", {} },
         { 0, "SALA", { kSala, kSalaTreinamento } },
         { 0, "D'ÁGUA", { kCopo } }, // the quote is matched as typed
-        { 0, "' or 1=1 --", {} },
-        { 0, "", { kCopo, kNotebook, kSala, kSalaTreinamento } }, // by description
+        { 0, "' or 1=1 --", {} }, { 0, "", { kCopo, kNotebook, kSala, kSalaTreinamento } }, // by description
     };
     for (const auto &caso : casos)
         EXPECT_EQ(Pesquisar(caso.ID, QString::fromUtf8(caso.Descricao)), caso.Esperados)
@@ -127,8 +126,7 @@ TEST_F(Recursos, ABookingOverlappingAnotherOfTheSameResourceIsFound)
         { 0, kSala, "09:00", "10:00", true }, // starts where the new one ends
         { 0, kSala, "10:15", "10:45", true }, // inside the other one
         { 0, kSala, "09:00", "12:00", true }, // around the other one
-        { 0, kSala, "11:01", "12:00", false },
-        { 0, kSala, "08:00", "09:59", false },
+        { 0, kSala, "11:01", "12:00", false }, { 0, kSala, "08:00", "09:59", false },
         { 0, kNotebook, "10:00", "11:00", false }, // another resource
         { kReserva, kSala, "10:00", "11:00", false }, // the booking itself, unmoved
         { kReserva, kSala, "10:30", "11:30", false }, // the booking itself, moved
@@ -170,7 +168,8 @@ TEST_F(Recursos, ANewBookingTakesItsKeyAuthorAndTimeAndIsRefusedOverAnother)
                     "from RECURSO_AGENDAMENTO where START_AGE = timestamp '2026-03-10 11:01'"_s)
                   .AsString(),
         u"11|7|S"_s);
-    EXPECT_EQ(Falha([&] { Reservar(controle, kSala, "11:30", "12:30"); }), TOtr_RecursoAgendamento::kMensagemConflito)
+    EXPECT_EQ(Falha([&] { Reservar(controle, kSala, "11:30", "12:30"); }),
+        TOtr_RecursoAgendamento::kMensagemConflito)
         << "the save checks again, whatever the editor did";
     EXPECT_EQ(Contar(u"select count(*) from RECURSO_AGENDAMENTO"_s), 2);
 }
@@ -198,8 +197,11 @@ TEST_F(Recursos, OfTwoWorkstationsBookingOneResourceOnlyOneGetsIt)
         a->Rollback();
     }
     Reservar(estacaoA, kSala, "14:00", "15:00");
-    EXPECT_EQ(Falha([&] { Reservar(estacaoB, kSala, "14:30", "15:30"); }), TOtr_RecursoAgendamento::kMensagemConflito);
-    EXPECT_EQ(Contar(u"select count(*) from RECURSO_AGENDAMENTO where START_AGE >= timestamp '2026-03-10 14:00'"_s), 1);
+    EXPECT_EQ(Falha([&] { Reservar(estacaoB, kSala, "14:30", "15:30"); }),
+        TOtr_RecursoAgendamento::kMensagemConflito);
+    EXPECT_EQ(
+        Contar(u"select count(*) from RECURSO_AGENDAMENTO where START_AGE >= timestamp '2026-03-10 14:00'"_s),
+        1);
     Reservar(estacaoB, kNotebook, "14:30", "15:30");
     EXPECT_EQ(Contar(u"select count(*) from RECURSO_AGENDAMENTO where FK_RECURSO = 4"_s), 1);
 }

@@ -69,8 +69,8 @@ protected:
                 QDateTime inicio;
                 Variant recurso;
                 bool diaInteiro = false;
-                if (visao.HorarioEm({ x, y }, inicio, recurso, diaInteiro) && !diaInteiro && inicio == Dia(pHora)
-                    && !recurso.IsNullOrEmpty() && recurso.AsInteger() == pRecurso)
+                if (visao.HorarioEm({ x, y }, inicio, recurso, diaInteiro) && !diaInteiro
+                    && inicio == Dia(pHora) && !recurso.IsNullOrEmpty() && recurso.AsInteger() == pRecurso)
                     return QPoint(x, y + 4);
             }
         ADD_FAILURE() << "no slot of " << pRecurso << " at " << pHora;
@@ -90,7 +90,8 @@ protected:
             pPasso(*editor);
         });
         QTest::mouseDClick(FTela->cxSchd_Recurso->Visao()->viewport(), Qt::LeftButton, {}, pPonto);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FRespostas.Esgotadas() && !QApplication::activeModalWidget(); }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return FRespostas.Esgotadas() && !QApplication::activeModalWidget(); }));
         EXPECT_EQ(FRespostas.Inesperados, 0);
     }
     // OK, then the editor's state: the message it showed, or "fechou" when it closed.
@@ -125,7 +126,8 @@ TEST_F(TelaAgendamentoRecursos, TheSearchNeedsAResourceAndShowsOneColumnPerChose
     Escolher(99);
     Escolher(kSala);
     Escolher(kNotebook);
-    EXPECT_EQ(FTela->Mult_Recursos->RetornarListaLookup(), QStringList({ u"SALA DE REUNIÕES"_s, u"NOTEBOOK"_s }))
+    EXPECT_EQ(
+        FTela->Mult_Recursos->RetornarListaLookup(), QStringList({ u"SALA DE REUNIÕES"_s, u"NOTEBOOK"_s }))
         << "an unknown code adds nothing, a repeated one once";
     EXPECT_TRUE(FTela->Mult_Recursos->EditText().isEmpty());
     Clicar(FTela->Btn_Pesquisar);
