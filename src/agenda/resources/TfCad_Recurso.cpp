@@ -4,7 +4,9 @@
 #include "core/TExceptions.h"
 #include "ui_vcl/toolkit/TPNDataLink.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
+
 #include "widgets/TPNControles.h"
+#include <QStyleOptionViewItem>
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;
@@ -34,7 +36,20 @@ TfCad_Recurso::TfCad_Recurso(QWidget *pParent)
     TPN_Interface::SetField(FCadastro->DataSource(), { u"OBSERVACAO"_s }, DBMm_Observacao);
     TPNGridDataLink::De(Grd_Grade)->DefinirColunas(
         { { u"ID"_s, u"ID"_s, 80 }, { u"DESCRICAO"_s, u"Descrição"_s, 400 } });
+    TPN_Interface::SetDrawColumnCell(
+        Grd_Grade, [](QObject *, QStyleOptionViewItem &Option, const QModelIndex &) {
+            Grd_GradeDrawColumnCell(Option);
+        });
     fCad_Recurso = this;
+}
+
+// The selected row in bold; the text black on every row.
+void TfCad_Recurso::Grd_GradeDrawColumnCell(QStyleOptionViewItem &Option)
+{
+    if (Option.state.testFlag(QStyle::State_Selected))
+        Option.font.setBold(true);
+    Option.palette.setColor(QPalette::Text, Qt::black);
+    Option.palette.setColor(QPalette::HighlightedText, Qt::black);
 }
 
 TfCad_Recurso::~TfCad_Recurso()

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 
+class QStyleOptionViewItem;
 class TCad_Recurso;
 class TCns_Recurso;
 class TPNLabel;
@@ -19,6 +20,8 @@ class TfCad_Recurso : public TfCadastroPadrao {
 public:
     explicit TfCad_Recurso(QWidget *pParent = nullptr);
     ~TfCad_Recurso() override;
+
+    static void Grd_GradeDrawColumnCell(QStyleOptionViewItem &Option);
 
     TCad_Recurso *Cadastro() const { return FCadastro; }
     TCns_Recurso *Consulta() const { return FConsulta; }
