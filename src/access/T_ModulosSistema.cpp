@@ -86,6 +86,7 @@ void AdicionarCadastros(QList<TSysModulo> &pLista)
             { "TfCad_Evento", "CADASTRO DE EVENTOS" },
             { "TfCad_Recurso", "CADASTRO DE RECURSOS" },
             { "TfCad_RecursoAgendamento", "AGENDAMENTO DE RECURSOS" },
+            { "TfOtr_MinhaAgenda", "MINHA AGENDA" },
             { "TfCad_ListaDeEspera", "LISTA DE ESPERA" },
             { "TfCad_TokenMobilePonto", "TOKENS DO PONTO MOBILE" },
             { "TfCad_TokenPix", "TOKENS DO PIX" },

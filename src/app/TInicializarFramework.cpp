@@ -6,6 +6,9 @@
 #include "agenda/TfCfg_ConfiguracaoUsuario.h"
 #include "agenda/appointments/TOtr_AgendaScheduler.h"
 #include "agenda/appointments/TfOtr_Agenda.h"
+#include "agenda/appointments/TfOtr_MinhaAgenda.h"
+#include "agenda/resources/TfCad_Recurso.h"
+#include "agenda/resources/TfCad_RecursoAgendamento.h"
 #include "billing/TCad_ClienteMensalidade.h"
 #include "billing/TOtr_GNREWebService.h"
 #include "billing/T_TefDadosPendente.h"
@@ -244,6 +247,9 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fOtr_PainelAviso);
     TRegistroTelas::Registrar(fCad_SuporteDepartamento);
     TRegistroTelas::Registrar(fCad_SuporteTag);
+    TRegistroTelas::Registrar(fCad_Recurso);
+    TRegistroTelas::Registrar(fCad_RecursoAgendamento);
+    TRegistroTelas::Registrar(fOtr_MinhaAgenda);
     TRegistroTelas::Registrar(fCad_Evento);
     TRegistroTelas::Registrar(fCad_NovoSuporte);
     TRegistroTelas::Registrar(fCad_NovoSuporteExterno);

@@ -1,5 +1,6 @@
 #include "integrations/TOtr_GoogleAPI.h"
 
+#include "access/TPN_Mensagem.h"
 #include "access/Tf_Progress.h"
 #include "config/TPN_DADOS.h"
 #include "core/TContaGoogleSink.h"
@@ -131,8 +132,9 @@ TOAuth2Provedor TOtr_GoogleAPI::Provedor()
     provedor.AuthUrl = Ajuste("GOOGLE_AUTH_URL", "https://accounts.google.com/o/oauth2/v2/auth");
     provedor.TokenUrl = Ajuste("GOOGLE_TOKEN_URL", "https://oauth2.googleapis.com/token");
     provedor.RevokeUrl = Ajuste("GOOGLE_REVOKE_URL", "https://oauth2.googleapis.com/revoke");
-    provedor.Escopo = QStringLiteral("openid email profile https://www.googleapis.com/auth/contacts.readonly "
-                                     "https://www.googleapis.com/auth/drive.file");
+    provedor.Escopo = QStringLiteral(
+        "openid email profile https://www.googleapis.com/auth/contacts.readonly "
+        "https://www.googleapis.com/auth/drive.file https://www.googleapis.com/auth/calendar.events");
     // A refresh token at every consent, and the account chooser, so "Trocar Conta" can choose.
     provedor.ParametrosAutorizacao = { { QStringLiteral("access_type"), QStringLiteral("offline") },
         { QStringLiteral("prompt"), QStringLiteral("consent select_account") } };
@@ -225,7 +227,7 @@ THttpResposta TOtr_GoogleAPI::Chamar(const QByteArray &pMetodo, const QString &p
         throw TExceptionOAuthRevogado(QStringLiteral("Nenhuma conta Google vinculada."));
     THttpResposta resposta = ChamarCom(pMetodo, pUrl, pCorpo, pCabecalhos, AccessToken(false));
     qCInfo(lcGoogle) << pMetodo << QUrl(pUrl).path() << "->" << resposta.Status;
-    if (resposta.Status != 401)
+    if (resposta.Status != 401 && resposta.Status != 403)
         return resposta;
     resposta = ChamarCom(pMetodo, pUrl, pCorpo, pCabecalhos, AccessToken(true));
     qCInfo(lcGoogle) << pMetodo << QUrl(pUrl).path() << "->" << resposta.Status << "(token renovado)";
@@ -278,4 +280,69 @@ void TOtr_GoogleAPI::Deslogar()
     Nome.clear();
     Email.clear();
     Foto = QImage();
+}
+
+// ---- calendar ---------------------------------------------------------------------------------
+
+namespace {
+
+const char *const kFusoCalendario = "America/Sao_Paulo";
+
+// A start or end as the Calendar API takes it: a date for an all-day event, else a local
+// date-time with its time zone.
+TJson MomentoCalendario(TDateTime pData, TDateTime pHora, bool pDiaInteiro)
+{
+    const QDate dia = Rtl::ToQDate(pData);
+    if (pDiaInteiro)
+        return { { "date", dia.toString(QStringLiteral("yyyy-MM-dd")).toStdString() } };
+    const QDateTime momento(dia, Rtl::ToQDateTime(pHora).time());
+    return { { "dateTime", momento.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString() },
+        { "timeZone", kFusoCalendario } };
+}
+
+} // namespace
+
+void TOtr_GoogleAPI::EnviarOuAtualizarEventoCalendario(TDateTime Data_Inicio, TDateTime Data_Fim,
+    TDateTime Hora_Inicio, TDateTime Hora_Fim, int Status, bool DiaInteiro, const QString &Titulo,
+    const QString &Descricao, const QString &Localizacao, const QString &UUID, bool pExibeAviso,
+    QString &UUIDOut)
+{
+    UUIDOut.clear();
+    TJson evento { { "summary", Titulo.toStdString() }, { "description", Descricao.toStdString() },
+        { "location", Localizacao.toStdString() },
+        { "start", MomentoCalendario(Data_Inicio, Hora_Inicio, DiaInteiro) },
+        { "end", MomentoCalendario(Data_Fim, Hora_Fim, DiaInteiro) } };
+    evento["status"] = Status == 2 ? "cancelled" : "confirmed";
+    const QByteArray corpo = QByteArray::fromStdString(evento.dump());
+    const THttpCliente::TCabecalhos json { { "Content-Type", "application/json; charset=UTF-8" } };
+    const QString eventos = Ajuste("GOOGLE_CALENDAR_URL", "https://www.googleapis.com/calendar/v3")
+        + QStringLiteral("/calendars/primary/events");
+
+    const auto progresso = AbrirProgresso(QStringLiteral("Enviando o evento ao Google Agenda..."), false);
+    THttpResposta resposta;
+    bool atualizado = false;
+    if (!UUID.trimmed().isEmpty()) {
+        resposta = Chamar("PUT",
+            eventos + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(UUID.trimmed())), corpo,
+            json);
+        atualizado = resposta.Status == 200;
+    }
+    // No earlier event, or one the calendar has no more (deleted there): a new one.
+    if (UUID.trimmed().isEmpty() || resposta.Status == 404 || resposta.Status == 410)
+        resposta = Chamar("POST", eventos, corpo, json);
+    if (resposta.Status != 200) {
+        const TJson erro = LerJson(resposta);
+        QString mensagem;
+        if (erro.is_object() && erro.contains("error") && erro["error"].is_object())
+            mensagem = TextoJson(erro["error"], "message");
+        if (mensagem.isEmpty())
+            mensagem = QString::fromUtf8(resposta.Corpo);
+        TPN_Mensagem::Aviso(
+            QStringLiteral("Erro ao enviar evento: [%1] %2").arg(resposta.Status).arg(mensagem));
+        return;
+    }
+    UUIDOut = TextoJson(LerJson(resposta), "id");
+    if (pExibeAviso && !UUIDOut.isEmpty())
+        TPN_Mensagem::Aviso(atualizado ? QStringLiteral("Evento atualizado com sucesso!")
+                                       : QStringLiteral("Evento criado com sucesso!"));
 }

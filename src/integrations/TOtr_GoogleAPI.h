@@ -11,9 +11,11 @@
 // utility API answers them, kept in memory only), "GOOGLE_AUTH_URL", "GOOGLE_TOKEN_URL",
 // "GOOGLE_REVOKE_URL", "GOOGLE_PEOPLE_URL" (the People API's base address),
 // "GOOGLE_PAGINA_CONTATOS" (contacts asked per page, 1000), "GOOGLE_DRIVE_URL" and
-// "GOOGLE_DRIVE_UPLOAD_URL" (the Drive API v3's addresses). The log (category
+// "GOOGLE_DRIVE_UPLOAD_URL" (the Drive API v3's addresses), "GOOGLE_CALENDAR_URL" (the
+// Calendar API v3's base address). The log (category
 // "caldrix.google") names steps and statuses, never a code, token or secret.
 
+#include "core/Rtl_DateTime.h"
 #include "core/THttpCliente.h"
 
 #include <QImage>
@@ -53,13 +55,24 @@ public:
     // message when a step is refused.
     QString EnviarArquivoDrive(const QString &pArquivo);
 
+    // Sends one event to the user's primary calendar: with pUUID (an event sent before) that
+    // event is updated in place, and created anew only when the calendar no longer has it, so
+    // a failed call never loses the copy there. All-day events go by dates (their end is the
+    // day after the last), the others by date-times in "America/Sao_Paulo"; status 2 goes as
+    // "cancelled". pUUIDOut: the event's id on success, else empty ("Erro ao enviar evento:
+    // [status] message" is shown). pExibeAviso also shows the success.
+    void EnviarOuAtualizarEventoCalendario(TDateTime Data_Inicio, TDateTime Data_Fim, TDateTime Hora_Inicio,
+        TDateTime Hora_Fim, int Status, bool DiaInteiro, const QString &Titulo, const QString &Descricao,
+        const QString &Localizacao, const QString &UUID, bool pExibeAviso, QString &UUIDOut);
+
     QString Nome;
     QString Email;
     QImage Foto;
     int Usuario() const { return FUsuario; }
     const QString &Erro() const { return FErro; }
 
-    // An authorised call to a Google API; a 401 renews the access token and repeats it once.
+    // An authorised call to a Google API; a 401 or a 403 renews the access token and repeats
+    // it once.
     THttpResposta Chamar(const QByteArray &pMetodo, const QString &pUrl, const QByteArray &pCorpo = {},
         const THttpCliente::TCabecalhos &pCabecalhos = {});
 

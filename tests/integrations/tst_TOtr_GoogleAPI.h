@@ -82,6 +82,9 @@ public:
         QString Prefixo; // put before every token issued, to tell two providers apart
         int StatusPermissao = 200; // of the Drive's sharing permission
         QString SessaoUpload; // where the resumable upload continues; none: this server
+        int StatusTokenRecusado = 401; // how a call with a token not accepted is answered
+        bool AceitaRenovado = false; // the renewed token is accepted beside TokenAceito
+        int StatusCalendario = 0; // every calendar call answers it; 0: the calendar works
     };
     TRoteiro Roteiro() const
     {
@@ -113,6 +116,19 @@ public:
 
     QByteArray Foto() const { return FFoto; }
 
+    // The events of the primary calendar by id, each as its last body sent.
+    QMap<QString, QByteArray> Eventos() const
+    {
+        QMutexLocker trava(&FLock);
+        return FEventos;
+    }
+    // Deleted at Google: the calendar no longer has it.
+    void RemoverEvento(const QString &pId)
+    {
+        QMutexLocker trava(&FLock);
+        FEventos.remove(pId);
+    }
+
     TServidorHttpRoteiro Servidor { [this](const TPedidoHttp &pPedido, int) { return Responder(pPedido); } };
 
 private:
@@ -128,9 +144,15 @@ private:
             return TServidorHttpRoteiro::Resposta(200, "{}");
         if (caminho.startsWith("/foto.png"))
             return TServidorHttpRoteiro::Resposta(200, FFoto, "image/png");
-        if (pPedido.Cabecalhos.value("authorization") != "Bearer " + roteiro.TokenAceito.toUtf8())
-            return TServidorHttpRoteiro::Resposta(
-                401, R"({"error":{"code":401,"message":"Invalid Credentials"}})");
+        const QByteArray autorizacao = pPedido.Cabecalhos.value("authorization");
+        if (autorizacao != "Bearer " + roteiro.TokenAceito.toUtf8()
+            && !(roteiro.AceitaRenovado && autorizacao == "Bearer " + roteiro.Prefixo.toUtf8() + "acesso-2"))
+            return TServidorHttpRoteiro::Resposta(roteiro.StatusTokenRecusado,
+                QStringLiteral(R"({"error":{"code":%1,"message":"Invalid Credentials"}})")
+                    .arg(roteiro.StatusTokenRecusado)
+                    .toUtf8());
+        if (caminho.startsWith("/calendar/v3/calendars/primary/events"))
+            return Calendario(pPedido, roteiro);
         if (caminho.startsWith("/upload/drive/v3/files"))
             return IniciarUpload(roteiro);
         if (caminho.startsWith("/upload/sessao-1"))
@@ -225,8 +247,34 @@ private:
         return TServidorHttpRoteiro::Resposta(200, pRoteiro.Paginas[pagina]);
     }
 
+    // Creates (POST) or replaces (PUT to its id) an event; an id the calendar does not have
+    // answers 404.
+    QByteArray Calendario(const TPedidoHttp &pPedido, const TRoteiro &pRoteiro)
+    {
+        if (pRoteiro.StatusCalendario != 0)
+            return TServidorHttpRoteiro::Resposta(
+                pRoteiro.StatusCalendario, R"({"error":{"code":400,"message":"Bad Request: start time"}})");
+        const QByteArray prefixo = "/calendar/v3/calendars/primary/events";
+        QMutexLocker trava(&FLock);
+        QString id;
+        if (pPedido.Metodo == "POST" && pPedido.Caminho == prefixo) {
+            id = QStringLiteral("evento-%1").arg(++FUltimoEvento);
+        } else if (pPedido.Metodo == "PUT") {
+            id = QString::fromUtf8(QByteArray::fromPercentEncoding(pPedido.Caminho.mid(prefixo.size() + 1)));
+            if (!FEventos.contains(id))
+                return TServidorHttpRoteiro::Resposta(404, R"({"error":{"code":404,"message":"Not Found"}})");
+        } else {
+            return TServidorHttpRoteiro::Resposta(405, "{}");
+        }
+        FEventos[id] = pPedido.Corpo;
+        return TServidorHttpRoteiro::Resposta(
+            200, "{\"id\":\"" + id.toUtf8() + "\",\"status\":\"confirmed\"}");
+    }
+
     mutable QMutex FLock;
     TRoteiro FRoteiro;
+    QMap<QString, QByteArray> FEventos;
+    int FUltimoEvento = 0;
     QByteArray FDesafio;
     QByteArray FFoto;
 };
@@ -266,6 +314,7 @@ public:
         TInstallSettings::Set(QStringLiteral("GOOGLE_PEOPLE_URL"), url(""));
         TInstallSettings::Set(QStringLiteral("GOOGLE_DRIVE_URL"), url("/drive/v3"));
         TInstallSettings::Set(QStringLiteral("GOOGLE_DRIVE_UPLOAD_URL"), url("/upload/drive/v3"));
+        TInstallSettings::Set(QStringLiteral("GOOGLE_CALENDAR_URL"), url("/calendar/v3"));
         TOtr_GoogleAPI::INICIALIZAR();
         TPN_Sistema::InstalarAbridor([this](const QUrl &pUrl) {
             Consentimentos << pUrl;

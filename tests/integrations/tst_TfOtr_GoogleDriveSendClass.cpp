@@ -95,13 +95,18 @@ TEST_F(TDriveTeste, UploadsThenSharesThenShowsTheLinkWithCopyAndOpen)
 
 TEST_F(TDriveTeste, ARefusedStepShowsGooglesMessageAndNoLink)
 {
-    FGoogle.Alterar([](auto &pRoteiro) { pRoteiro.StatusPermissao = 403; });
+    // A 403 is asked once more with a renewed token, which Google refuses the same way.
+    FGoogle.Alterar([](auto &pRoteiro) {
+        pRoteiro.StatusPermissao = 403;
+        pRoteiro.AceitaRenovado = true;
+    });
     Enviar([](TfOtr_GoogleDriveSendClass &pDialogo) { EXPECT_FALSE(pDialogo.Pnl_Link->isVisible()); });
     ASSERT_EQ(FDialogos.Dialogos.size(), 1);
     EXPECT_TRUE(
         FDialogos.Dialogos[0].contains(u"The user has not granted the app write access to the file."_s))
         << FDialogos.Dialogos[0].toStdString();
-    EXPECT_EQ(PedidosDrive().size(), 3) << "the link is not asked for";
+    EXPECT_EQ(PedidosDrive().size(), 4) << "the permission twice; the link is not asked for";
+    EXPECT_EQ(FGoogle.Concessoes("refresh_token"), 1);
 }
 
 TEST_F(TDriveTeste, AnUploadSessionOnAnotherServerNeverGetsTheToken)
