@@ -6,6 +6,8 @@
 #include "agenda/TfCfg_ConfiguracaoUsuario.h"
 #include "agenda/appointments/TOtr_AgendaScheduler.h"
 #include "agenda/appointments/TfOtr_Agenda.h"
+#include "agenda/timeclock/TfRel_BancoHoras.h"
+#include "agenda/timeclock/TfRel_BatidasPonto.h"
 #include "billing/TCad_ClienteMensalidade.h"
 #include "billing/TOtr_GNREWebService.h"
 #include "billing/T_TefDadosPendente.h"
@@ -299,6 +301,8 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCns_ChamadoTecnico);
     TRegistroTelas::Registrar(fOtr_GerenciamentoNovoSuporte);
     TRegistroTelas::Registrar(fCad_Equipe);
+    TRegistroTelas::Registrar(fRel_BancoHoras);
+    TRegistroTelas::Registrar(fRel_BatidasPonto);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),
