@@ -47,7 +47,8 @@ QString TDMRel_BancoHorasAnalitico::FiltroComum(
     if (Funcionario != 0)
         TPN_DataBase::FiltraNro(filtro, pFuncionario, Funcionario, TNumericoFiltro::Igual, true);
     if (Departamento != 0)
-        TPN_DataBase::FiltraNro(filtro, u"CADF.FK_DEPARTAMENTO"_s, Departamento, TNumericoFiltro::Igual, true);
+        TPN_DataBase::FiltraNro(
+            filtro, u"CADF.FK_DEPARTAMENTO"_s, Departamento, TNumericoFiltro::Igual, true);
     if (ComPeriodo())
         TPN_DataBase::FiltraData(filtro, pData, DataIni, DataFim);
     TPN_DataBase::Filtro(filtro, u"FUN.CHK_FUNCIONARIO = 'S'"_s, true);
@@ -143,7 +144,8 @@ void TDMRel_BancoHorasAnalitico::MontarLayout()
     auto *data = Texto(detalhe, Pipeline, u"DATA"_s, 0, 0, 25);
     data->DisplayFormat = u"dd/mm/yyyy"_s;
     auto *banco = Texto(detalhe, Pipeline, u"BANCO_HORAS"_s, 25, 0, 30);
-    banco->OnGetText = [this](TRptText &, QString &pTexto) { FieldGetText(Pipeline->Value(u"BANCO_HORAS"_s), pTexto); };
+    banco->OnGetText
+        = [this](TRptText &, QString &pTexto) { FieldGetText(Pipeline->Value(u"BANCO_HORAS"_s), pTexto); };
     Texto(detalhe, Pipeline, u"LKP_TIPO"_s, 55, 0, 30);
     Texto(detalhe, Pipeline, u"OBSERVACAO"_s, 85, 0, 105);
 

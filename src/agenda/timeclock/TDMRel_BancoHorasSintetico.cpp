@@ -40,7 +40,8 @@ QString TDMRel_BancoHorasSintetico::Sql() const
     if (!FuncIDs.isEmpty())
         TPN_DataBase::FiltraNros(filtro, u"cad.ID"_s, &FuncIDs, true);
     if (Departamento != 0)
-        TPN_DataBase::FiltraNro(filtro, u"CadF.FK_DEPARTAMENTO"_s, Departamento, TNumericoFiltro::Igual, true);
+        TPN_DataBase::FiltraNro(
+            filtro, u"CadF.FK_DEPARTAMENTO"_s, Departamento, TNumericoFiltro::Igual, true);
     if (StatusFuncionario == 1 || StatusFuncionario == 2)
         TPN_DataBase::FiltraNro(filtro, u"Cad.STATUS"_s, StatusFuncionario, TNumericoFiltro::Igual, true);
     TPN_DataBase::Filtro(filtro, u"CAD.CHK_FUNCIONARIO = 'S'"_s, true);

@@ -55,7 +55,8 @@ QString CargaHoraria()
 {
     QStringList pares;
     for (int par = 1; par <= 3; ++par)
-        pares << u"coalesce(datediff(second from max(RAFD.HOR_ENTRADA_%1) to max(RAFD.HOR_SAIDA_%1)), 0)"_s.arg(par);
+        pares << u"coalesce(datediff(second from max(RAFD.HOR_ENTRADA_%1) to max(RAFD.HOR_SAIDA_%1)), 0)"_s
+                     .arg(par);
     return pares.join(u" + "_s) + u" CARGA_HORARIA"_s;
 }
 
@@ -65,14 +66,17 @@ QString PadraoTurno()
     QStringList partes { u"coalesce(RAFD.HOR_HE_TIPO, 0)"_s };
     for (int par = 1; par <= 3; ++par)
         for (const char *lado : { "ENTRADA", "SAIDA" })
-            partes << u"coalesce(cast(cast(RAFD.HOR_%1_%2 as time) as varchar(13)), '')"_s.arg(QLatin1String(lado)).arg(par);
+            partes << u"coalesce(cast(cast(RAFD.HOR_%1_%2 as time) as varchar(13)), '')"_s
+                          .arg(QLatin1String(lado))
+                          .arg(par);
     return partes.join(u" || ' - ' || "_s);
 }
 
-const QString kDiasDaApuracao = u"from REPN_APURACAO_FUNCIONARIO RAF\n"
-                                "inner join REPN_APURACAO RA on (RA.ID = RAF.FK_REPN_APURACAO)\n"
-                                "inner join REPN_APURACAO_FUNCIONARIO_DIA RAFD on (RAFD.FK_REPN_APURACAO_FUNC = RAF.ID)\n"
-                                "inner join CADASTRO CAD on (CAD.ID = RAF.FK_FUNCIONARIO)\n"_s;
+const QString kDiasDaApuracao
+    = u"from REPN_APURACAO_FUNCIONARIO RAF\n"
+      "inner join REPN_APURACAO RA on (RA.ID = RAF.FK_REPN_APURACAO)\n"
+      "inner join REPN_APURACAO_FUNCIONARIO_DIA RAFD on (RAFD.FK_REPN_APURACAO_FUNC = RAF.ID)\n"
+      "inner join CADASTRO CAD on (CAD.ID = RAF.FK_FUNCIONARIO)\n"_s;
 
 // pCampo of the first detail row of the master's current row; null without one.
 Variant ValorDetalhe(TRptPipeline *pPipeline, const QString &pCampo)
@@ -104,8 +108,9 @@ QString HoraDoHorario(const Variant &pValor)
     return hora.Usado() ? hora.Texto() : QString();
 }
 
-TRptLabel *Rotulo(TRptBand &pBanda, const QString &pNome, const QString &pTexto, double pEsquerda, double pTopo,
-    double pLargura, bool pNegrito = false, Qt::Alignment pAlinhamento = Qt::AlignLeft | Qt::AlignVCenter)
+TRptLabel *Rotulo(TRptBand &pBanda, const QString &pNome, const QString &pTexto, double pEsquerda,
+    double pTopo, double pLargura, bool pNegrito = false,
+    Qt::Alignment pAlinhamento = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto *rotulo = pBanda.Add<TRptLabel>(pNome, pEsquerda, pTopo, pLargura, kLinha);
     rotulo->Caption = pTexto;
@@ -115,8 +120,8 @@ TRptLabel *Rotulo(TRptBand &pBanda, const QString &pNome, const QString &pTexto,
     return rotulo;
 }
 
-TRptDBText *Campo(TRptBand &pBanda, TRptPipeline *pPipeline, const QString &pCampo, double pEsquerda, double pTopo,
-    double pLargura, Qt::Alignment pAlinhamento = Qt::AlignLeft | Qt::AlignVCenter)
+TRptDBText *Campo(TRptBand &pBanda, TRptPipeline *pPipeline, const QString &pCampo, double pEsquerda,
+    double pTopo, double pLargura, Qt::Alignment pAlinhamento = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto *texto = pBanda.Add<TRptDBText>(u"ppDBText_"_s + pCampo, pEsquerda, pTopo, pLargura, kLinha);
     texto->Pipeline = pPipeline;
@@ -224,12 +229,15 @@ QString TDMRel_CartaoPontoPortaria1510::SqlCartoes() const
           "  case when coalesce(ENDE.TIPO, '') <> '' then ENDE.TIPO || ' ' else '' end\n"
           "    || coalesce(ENDE.LOGRADOURO, '') || ', ' || coalesce(ENDE.NUMERO, '') || ' - '\n"
           "    || case when coalesce(ENDE.COMPLEMENTO, '') <> '' then ENDE.COMPLEMENTO || ' - ' else '' end\n"
-          "    || coalesce(ENDE.BAIRRO, '') || ', ' || coalesce(ENDE.CIDADE, '') || ' - ' || coalesce(ENDE.UF, '')\n"
+          "    || coalesce(ENDE.BAIRRO, '') || ', ' || coalesce(ENDE.CIDADE, '') || ' - ' || "
+          "coalesce(ENDE.UF, '')\n"
           "    ENDERECO_EMPRESA,\n"
           "  CAD.RAZAO_SOCIAL LKP_FUNCIONARIO, CAD.ID LKP_FUNCIONARIO_ID, CAD.CNPJ_CPF CPF, CAD.OBSERVACAO,\n"
           "  RAF.FK_HORARIO, CADF.PIS PIS_FUNCIONARIO, CADF.DATA_ADMISSAO ADM_FUNCIONARIO,\n"
-          "  CADF.DATA_DEMISSAO DEM_FUNCIONARIO, CADF.MATRICULA, CADF.CTPS, FUNC.DESCRICAO CARGO_FUNCIONARIO,\n"
-          "  DEP.DESCRICAO DEPARTAMENTO, CADF.ID ID_USUARIO, RA.STATUS APURACAO_STATUS, RA.DATA_INI, RA.DATA_FIM\n"
+          "  CADF.DATA_DEMISSAO DEM_FUNCIONARIO, CADF.MATRICULA, CADF.CTPS, FUNC.DESCRICAO "
+          "CARGO_FUNCIONARIO,\n"
+          "  DEP.DESCRICAO DEPARTAMENTO, CADF.ID ID_USUARIO, RA.STATUS APURACAO_STATUS, RA.DATA_INI, "
+          "RA.DATA_FIM\n"
           "from CADASTRO_FUNCIONARIO CADF\n"
           "inner join CADASTRO CAD on (CAD.ID = CADF.FK_CADASTRO)\n"
           "inner join REPN_APURACAO_FUNCIONARIO RAF on (RAF.FK_FUNCIONARIO = CAD.ID)\n"
@@ -243,22 +251,36 @@ QString TDMRel_CartaoPontoPortaria1510::SqlCartoes() const
 
 QString TDMRel_CartaoPontoPortaria1510::SqlMarcacao() const
 {
-    // The balances exist only for a schedule that keeps an hour bank.
-    const QString saldo = u"case when RpnHr.TIPO_BANCO_EXTRA <> 3 then (select SALDO from SP_GET_BANCO_HORAS_DATA("
-                          "RA.FK_EMPRESA, RAF.FK_FUNCIONARIO, %1, %2, 'N')) end"_s;
+    // The balances exist only for a schedule that keeps an hour bank. The period's balance is
+    // the same on every day of a card: it is asked once per card, in the first stream.
+    const QString total
+        = ComCondicao(u"select RAF.ID RAF_ID, (select SALDO from SP_GET_BANCO_HORAS_DATA("
+                      "RA.FK_EMPRESA, RAF.FK_FUNCIONARIO, '01/10/1900', RA.DATA_FIM, 'N')) SALDO\n"
+                      "  from REPN_APURACAO_FUNCIONARIO RAF\n"
+                      "  inner join REPN_APURACAO RA on (RA.ID = RAF.FK_REPN_APURACAO)"_s,
+            FiltroDias(false));
     const QString sql
         = u"select distinct RA.ID LKP_APURACAO_ID, RAF.FK_FUNCIONARIO LKP_FUNCIONARIO_ID, RAFD.DIA DATA,\n"
           "  RAFD.ID LKP_APURACAO_DIA_ID, RA.FK_EMPRESA LKP_EMPRESA_ID, RA.DATA_INI, RA.DATA_FIM,\n"
           "  RAF.TOTAL_H_TRABALHADAS TOTAL_TRABALHADA, RAF.TOTAL_H_FALTA TOTAL_FALTA,\n"
-          "  RAF.TOTAL_H_NORTURNO TOTAL_NOTURNO, RAF.TOTAL_H_EXTRA_1 TOTAL_EXTRA_1, RAF.TOTAL_H_EXTRA_2 TOTAL_EXTRA_2,\n"
-          "  RAF.TOTAL_H_BANCO_HORAS TOTAL_BANCO_HORAS, RAFD.HORA_TRABALHADAS TRABALHADA, RAFD.HORA_FALTA FALTA,\n"
+          "  RAF.TOTAL_H_NORTURNO TOTAL_NOTURNO, RAF.TOTAL_H_EXTRA_1 TOTAL_EXTRA_1, RAF.TOTAL_H_EXTRA_2 "
+          "TOTAL_EXTRA_2,\n"
+          "  RAF.TOTAL_H_BANCO_HORAS TOTAL_BANCO_HORAS, RAFD.HORA_TRABALHADAS TRABALHADA, RAFD.HORA_FALTA "
+          "FALTA,\n"
           "  RAFD.HORA_EXTRA_1 EXTRA_1, RAFD.HORA_EXTRA_2 EXTRA_2, RAFD.HORA_NORTURNO NOTURNO,\n"
           "  RAFD.HORA_BANCO_HORAS BANCO_HORAS, RAFD.HORA_ABONO ABONO, RAFD.HOR_HE_TIPO HE_TIPO,\n"
           "  extract(weekday from RAFD.DIA) + 1 CH,\n"
-          "  %1 SALDO,\n"
-          "  %2 SALDO_TOTAL\n"_s.arg(saldo.arg(u"'01/01/1900'"_s, u"RAFD.DIA"_s), saldo.arg(u"'01/10/1900'"_s, u"RA.DATA_FIM"_s))
-        + kDiasDaApuracao
-        + u"left join CADASTRO_FUNCIONARIO CADF on (CADF.FK_CADASTRO = CAD.ID)\n"
+          "  case when RpnHr.TIPO_BANCO_EXTRA <> 3 then (select SALDO from SP_GET_BANCO_HORAS_DATA(\n"
+          "    RA.FK_EMPRESA, RAF.FK_FUNCIONARIO, '01/01/1900', RAFD.DIA, 'N')) end SALDO,\n"
+          "  case when RpnHr.TIPO_BANCO_EXTRA <> 3 then TOT.SALDO end SALDO_TOTAL\n"
+          "from ("_s
+        + total
+        + u") TOT\n"
+          "inner join REPN_APURACAO_FUNCIONARIO RAF on (RAF.ID = TOT.RAF_ID)\n"
+          "inner join REPN_APURACAO RA on (RA.ID = RAF.FK_REPN_APURACAO)\n"
+          "inner join REPN_APURACAO_FUNCIONARIO_DIA RAFD on (RAFD.FK_REPN_APURACAO_FUNC = RAF.ID)\n"
+          "inner join CADASTRO CAD on (CAD.ID = RAF.FK_FUNCIONARIO)\n"
+          "left join CADASTRO_FUNCIONARIO CADF on (CADF.FK_CADASTRO = CAD.ID)\n"
           "left join REPN_HORARIO RpnHr on (RpnHr.ID = CADF.FK_REPN_HORARIO)"_s;
     return ComCondicao(sql, FiltroDias(false)) + u"\norder by 1, 2, 3"_s;
 }
@@ -302,8 +324,9 @@ QString TDMRel_CartaoPontoPortaria1510::SqlAlteracoes() const
 
 QString TDMRel_CartaoPontoPortaria1510::SqlHorarioNormal() const
 {
-    const QString sql = u"select RA.ID LKP_APURACAO_ID, RAF.FK_FUNCIONARIO LKP_FUNCIONARIO_ID,\n"
-                        "  RAFD.HOR_DIA_SEMANA DIA_SEMANA, H.TIPO_HORARIO, H.TIPO_BANCO_EXTRA, H.TIPO_BANCO_FALTA,\n  "_s
+    const QString sql
+        = u"select RA.ID LKP_APURACAO_ID, RAF.FK_FUNCIONARIO LKP_FUNCIONARIO_ID,\n"
+          "  RAFD.HOR_DIA_SEMANA DIA_SEMANA, H.TIPO_HORARIO, H.TIPO_BANCO_EXTRA, H.TIPO_BANCO_FALTA,\n  "_s
         + HorariosMaximos(false) + u",\n  "_s + CargaHoraria() + u'\n' + kDiasDaApuracao
         + u"inner join REPN_HORARIO H on (H.ID = RAF.FK_HORARIO)"_s;
     return ComCondicao(sql, FiltroDias(false)) + u"\ngroup by 1, 2, 3, 4, 5, 6\norder by 1, 2, 3"_s;
@@ -312,10 +335,12 @@ QString TDMRel_CartaoPontoPortaria1510::SqlHorarioNormal() const
 // One row per shift day; the days of one pattern follow each other.
 QString TDMRel_CartaoPontoPortaria1510::SqlHorarioTurno() const
 {
-    const QString sql = u"select RA.ID LKP_APURACAO_ID, RAF.FK_FUNCIONARIO LKP_FUNCIONARIO_ID, H.TIPO_HORARIO,\n"
-                        "  RAFD.DIA, RAFD.HOR_HE_TIPO, "_s
-        + PadraoTurno() + u" LKP_TURNO_AGRUPAMENTO,\n  "_s + HorariosMaximos(true) + u",\n  "_s + CargaHoraria()
-        + u'\n' + kDiasDaApuracao + u"inner join REPN_HORARIO H on (H.ID = RAF.FK_HORARIO)"_s;
+    const QString sql
+        = u"select RA.ID LKP_APURACAO_ID, RAF.FK_FUNCIONARIO LKP_FUNCIONARIO_ID, H.TIPO_HORARIO,\n"
+          "  RAFD.DIA, RAFD.HOR_HE_TIPO, "_s
+        + PadraoTurno() + u" LKP_TURNO_AGRUPAMENTO,\n  "_s + HorariosMaximos(true) + u",\n  "_s
+        + CargaHoraria() + u'\n' + kDiasDaApuracao
+        + u"inner join REPN_HORARIO H on (H.ID = RAF.FK_HORARIO)"_s;
     return ComCondicao(sql, FiltroDias(true))
         + u"\ngroup by 1, 2, 3, 4, 5, 6\norder by 1, 2, 3, 5, 7, 8, 9, 10, 11, 12, 4"_s;
 }
@@ -397,7 +422,8 @@ void TDMRel_CartaoPontoPortaria1510::CarregarObservacoesAfastamento()
         const int funcionario = notas.FieldByName(u"FK_FUNCIONARIO"_s).AsInteger();
         ++FQuantidadeObservacoesPorFuncionario[funcionario];
         FObservacoes[funcionario] << TextoObservacao(notas.FieldByName(u"TIPO"_s).AsInteger(),
-            notas.FieldByName(u"DATA_HORA_INI"_s).AsDateTime(), notas.FieldByName(u"DATA_HORA_FIM"_s).AsDateTime());
+            notas.FieldByName(u"DATA_HORA_INI"_s).AsDateTime(),
+            notas.FieldByName(u"DATA_HORA_FIM"_s).AsDateTime());
     }
     notas.First();
 }
@@ -479,8 +505,8 @@ QString TDMRel_CartaoPontoPortaria1510::TextoObservacao(int pTipo, TDateTime pIn
     const auto hora = [](TDateTime pValor) { return Rtl::FormatDateTime(u"hh:nn"_s, pValor); };
     if (pTipo == 2) {
         if (Rtl::DateOf(pInicio) != Rtl::DateOf(pFim))
-            return u"Atestado de "_s + data(pInicio) + u" às "_s + hora(pInicio) + u" a "_s + data(pFim) + u" às "_s
-                + hora(pFim);
+            return u"Atestado de "_s + data(pInicio) + u" às "_s + hora(pInicio) + u" a "_s + data(pFim)
+                + u" às "_s + hora(pFim);
         return u"Atestado "_s + data(pInicio) + u" das "_s + hora(pInicio) + u" as "_s + hora(pFim);
     }
     if (pTipo == 1)
@@ -516,6 +542,9 @@ QString TDMRel_CartaoPontoPortaria1510::TextoPagina()
         FPaginasCartao[cartao] = qMax(FPaginasCartao.value(cartao), numero);
         return u"Página %1"_s.arg(numero);
     }
+    // A draft of the first page comes before any count.
+    if (ppRep_Cartao->PageCount() == 0)
+        return u"Página %1 de ?"_s.arg(numero);
     return u"Página %1 de %2"_s.arg(numero).arg(qMax(numero, FPaginasCartao.value(cartao)));
 }
 
@@ -551,13 +580,15 @@ void TDMRel_CartaoPontoPortaria1510::MontarCabecalho(TRptBand &pBanda)
         Qt::AlignHCenter | Qt::AlignVCenter);
     titulo->Font.SizePt = 11;
     titulo->SetGeometryMm(QRectF(0, 0, kLargura, 5));
-    auto *emitido = Rotulo(pBanda, u"ppLbl_Emitido"_s, QString(), kLargura - 70, 0, 70, false, Qt::AlignRight | Qt::AlignVCenter);
+    auto *emitido = Rotulo(pBanda, u"ppLbl_Emitido"_s, QString(), kLargura - 70, 0, 70, false,
+        Qt::AlignRight | Qt::AlignVCenter);
     emitido->OnGetText = [this](TRptText &, QString &pTexto) {
         const TDateTime agora = ppRep_Cartao->PrintDateTime();
         pTexto = u"Emitido em: "_s + Rtl::FormatDateTime(u"dd/mm/yyyy"_s, agora) + u" às "_s
             + Rtl::FormatDateTime(u"hh:nn"_s, agora);
     };
-    auto *pagina = Rotulo(pBanda, u"ppLbl_Pagina"_s, QString(), kLargura - 70, kLinha, 70, false, Qt::AlignRight | Qt::AlignVCenter);
+    auto *pagina = Rotulo(pBanda, u"ppLbl_Pagina"_s, QString(), kLargura - 70, kLinha, 70, false,
+        Qt::AlignRight | Qt::AlignVCenter);
     pagina->OnGetText = [this](TRptText &, QString &pTexto) { pTexto = TextoPagina(); };
 
     const auto linha = [&](double pTopo, const QList<std::tuple<QString, QString, double, double>> &pCampos) {
@@ -566,19 +597,23 @@ void TDMRel_CartaoPontoPortaria1510::MontarCabecalho(TRptBand &pBanda)
             Campo(pBanda, FPipeCartoes, campo, esquerda + 28, pTopo, largura - 28);
         }
     };
-    linha(7.5, { { u"RAZÃO SOCIAL:"_s, u"LKP_EMPRESA"_s, 0, 120 }, { u"CNPJ:"_s, u"CNPJ_EMPRESA"_s, 120, 70 } });
+    linha(7.5,
+        { { u"RAZÃO SOCIAL:"_s, u"LKP_EMPRESA"_s, 0, 120 }, { u"CNPJ:"_s, u"CNPJ_EMPRESA"_s, 120, 70 } });
     auto *periodo = Rotulo(pBanda, u"ppLbl_Periodo"_s, QString(), 190, 7.5, 92, true);
     periodo->OnGetText = [this](TRptText &, QString &pTexto) {
-        pTexto = u"PERÍODO "_s + Rtl::FormatDateTime(u"dd/mm/yyyy"_s, FPipeCartoes->Value(u"DATA_INI"_s).AsDateTime())
-            + u" a "_s + Rtl::FormatDateTime(u"dd/mm/yyyy"_s, FPipeCartoes->Value(u"DATA_FIM"_s).AsDateTime());
+        pTexto = u"PERÍODO "_s
+            + Rtl::FormatDateTime(u"dd/mm/yyyy"_s, FPipeCartoes->Value(u"DATA_INI"_s).AsDateTime()) + u" a "_s
+            + Rtl::FormatDateTime(u"dd/mm/yyyy"_s, FPipeCartoes->Value(u"DATA_FIM"_s).AsDateTime());
     };
-    linha(11.5, { { u"FUNCIONÁRIO:"_s, u"LKP_FUNCIONARIO"_s, 0, 120 },
-                    { u"DATA DE ADMISSÃO:"_s, u"ADM_FUNCIONARIO"_s, 120, 70 },
-                    { u"DATA DE DEMISSÃO:"_s, u"DEM_FUNCIONARIO"_s, 190, 70 } });
+    linha(11.5,
+        { { u"FUNCIONÁRIO:"_s, u"LKP_FUNCIONARIO"_s, 0, 120 },
+            { u"DATA DE ADMISSÃO:"_s, u"ADM_FUNCIONARIO"_s, 120, 70 },
+            { u"DATA DE DEMISSÃO:"_s, u"DEM_FUNCIONARIO"_s, 190, 70 } });
     for (const QString campo : { u"ADM_FUNCIONARIO"_s, u"DEM_FUNCIONARIO"_s })
         pBanda.findChild<TRptDBText *>(u"ppDBText_"_s + campo)->DisplayFormat = u"dd/mm/yyyy"_s;
-    linha(15.5, { { u"CPF:"_s, u"CPF"_s, 0, 120 }, { u"DPTO:"_s, u"DEPARTAMENTO"_s, 120, 70 },
-                    { u"CARGO:"_s, u"CARGO_FUNCIONARIO"_s, 190, 92 } });
+    linha(15.5,
+        { { u"CPF:"_s, u"CPF"_s, 0, 120 }, { u"DPTO:"_s, u"DEPARTAMENTO"_s, 120, 70 },
+            { u"CARGO:"_s, u"CARGO_FUNCIONARIO"_s, 190, 92 } });
     Rotulo(pBanda, u"ppLbl_Site"_s, TDMRel_ImpressaoTela::EnderecoWeb(), 0, 19.5, 120);
     FLblAberta = Rotulo(pBanda, u"ppLbl_ApuracaoAberta"_s, u"APURAÇÃO EM ABERTO!"_s, 120, 19.5, 100, true);
     FLblAberta->FontColor = Qt::red;
@@ -592,9 +627,11 @@ void TDMRel_CartaoPontoPortaria1510::MontarCabecalho(TRptBand &pBanda)
 void TDMRel_CartaoPontoPortaria1510::MontarHorarios(TRptBand &pBanda)
 {
     pBanda.HeightMm = kLinha + 1;
-    FLblHorarios = Rotulo(pBanda, u"ppLbl_Horarios"_s, u"Horários contratuais do empregado:"_s, 0, 0.5, 80, true);
+    FLblHorarios
+        = Rotulo(pBanda, u"ppLbl_Horarios"_s, u"Horários contratuais do empregado:"_s, 0, 0.5, 80, true);
     const QStringList cabecalhos { u"ENT.1"_s, u"SAI.1"_s, u"ENT.2"_s, u"SAI.2"_s, u"ENT.3"_s, u"SAI.3"_s };
-    const QStringList campos { u"ENTRADA1"_s, u"SAIDA1"_s, u"ENTRADA2"_s, u"SAIDA2"_s, u"ENTRADA3"_s, u"SAIDA3"_s };
+    const QStringList campos { u"ENTRADA1"_s, u"SAIDA1"_s, u"ENTRADA2"_s, u"SAIDA2"_s, u"ENTRADA3"_s,
+        u"SAIDA3"_s };
 
     // Weekday block: a line per weekday.
     FSubHorarioNormal = pBanda.Add<TRptSubReport>(u"ppSubReport_HorarioNormal"_s, 0, kLinha + 1, 100, kLinha);
@@ -610,14 +647,16 @@ void TDMRel_CartaoPontoPortaria1510::MontarHorarios(TRptBand &pBanda)
         pTexto = DiaSemanaCurto(int(Inteiro(FPipeHorarioNormal->Value(u"DIA_SEMANA"_s))));
     };
     for (int i = 0; i < 6; ++i) {
-        Rotulo(tituloNormal, u"ppLbl_Normal"_s + campos[i], cabecalhos[i], 12 + i * kLargSlot, 0, kLargSlot, true);
+        Rotulo(tituloNormal, u"ppLbl_Normal"_s + campos[i], cabecalhos[i], 12 + i * kLargSlot, 0, kLargSlot,
+            true);
         auto *hora = Campo(linhaNormal, FPipeHorarioNormal, campos[i], 12 + i * kLargSlot, 0, kLargSlot);
         hora->OnGetText = [this, campo = campos[i]](TRptText &, QString &pTexto) {
             pTexto = HoraDoHorario(FPipeHorarioNormal->Value(campo));
         };
     }
     Rotulo(tituloNormal, u"ppLbl_NormalCH"_s, u"CH"_s, 12 + 6 * kLargSlot, 0, kLargSlot, true);
-    auto *carga = Campo(linhaNormal, FPipeHorarioNormal, u"CARGA_HORARIA"_s, 12 + 6 * kLargSlot, 0, kLargSlot);
+    auto *carga
+        = Campo(linhaNormal, FPipeHorarioNormal, u"CARGA_HORARIA"_s, 12 + 6 * kLargSlot, 0, kLargSlot);
     carga->OnGetText = [this](TRptText &, QString &pTexto) {
         pTexto = GetTextCargaHoraria(Inteiro(FPipeHorarioNormal->Value(u"CARGA_HORARIA"_s)));
     };
@@ -646,7 +685,8 @@ void TDMRel_CartaoPontoPortaria1510::MontarHorarios(TRptBand &pBanda)
         pTexto = lista.join(u", "_s);
     };
     for (int i = 0; i < 6; ++i) {
-        Rotulo(tituloTurno, u"ppLbl_Turno"_s + campos[i], cabecalhos[i], 60 + i * kLargSlot, 0, kLargSlot, true);
+        Rotulo(
+            tituloTurno, u"ppLbl_Turno"_s + campos[i], cabecalhos[i], 60 + i * kLargSlot, 0, kLargSlot, true);
         auto *hora = Campo(linhaTurno, FPipeHorarioTurno, campos[i], 60 + i * kLargSlot, 0, kLargSlot);
         hora->OnGetText = [this, i, campo = campos[i]](TRptText &, QString &pTexto) {
             const qint64 tipo = Inteiro(FPipeHorarioTurno->Value(u"HOR_HE_TIPO"_s));
@@ -657,7 +697,8 @@ void TDMRel_CartaoPontoPortaria1510::MontarHorarios(TRptBand &pBanda)
         };
     }
     Rotulo(tituloTurno, u"ppLbl_TurnoCH"_s, u"CH"_s, 60 + 6 * kLargSlot, 0, kLargSlot, true);
-    auto *cargaTurno = Campo(linhaTurno, FPipeHorarioTurno, u"CARGA_HORARIA"_s, 60 + 6 * kLargSlot, 0, kLargSlot);
+    auto *cargaTurno
+        = Campo(linhaTurno, FPipeHorarioTurno, u"CARGA_HORARIA"_s, 60 + 6 * kLargSlot, 0, kLargSlot);
     cargaTurno->OnGetText = [this](TRptText &, QString &pTexto) {
         pTexto = GetTextCargaHoraria(Inteiro(FPipeHorarioTurno->Value(u"CARGA_HORARIA"_s)));
     };
@@ -692,8 +733,10 @@ void TDMRel_CartaoPontoPortaria1510::MontarDias(TRptBand &pBanda)
     topo.HeightMm = 5 * kLinha + 1;
     topo.Stretch = false;
     topo.Add<TRptShape>(u"ppShape_Colunas"_s, 0, 0, kLargura, 3 * kLinha)->BrushColor = kCinzaZebra;
-    Rotulo(topo, u"ppLbl_ColMarcacoes1"_s, u"Marcações registradas no"_s, kColMarcacoes, 0, kLargMarcacoes, true);
-    Rotulo(topo, u"ppLbl_ColMarcacoes2"_s, u"ponto eletrônico"_s, kColMarcacoes, kLinha, kLargMarcacoes, true);
+    Rotulo(topo, u"ppLbl_ColMarcacoes1"_s, u"Marcações registradas no"_s, kColMarcacoes, 0, kLargMarcacoes,
+        true);
+    Rotulo(
+        topo, u"ppLbl_ColMarcacoes2"_s, u"ponto eletrônico"_s, kColMarcacoes, kLinha, kLargMarcacoes, true);
     Rotulo(topo, u"ppLbl_ColJornada"_s, u"Jornada realizada"_s, kColJornada, 0, 6 * kLargSlot, true,
         Qt::AlignHCenter | Qt::AlignVCenter);
     Rotulo(topo, u"ppLbl_ColTratamento1"_s, u"Tratamentos efetuados sobre"_s, kColTratamento, 0, 58, true);
@@ -703,14 +746,15 @@ void TDMRel_CartaoPontoPortaria1510::MontarDias(TRptBand &pBanda)
         Rotulo(topo, u"ppLbl_ColSlot%1"_s.arg(i + 1), i % 2 == 0 ? u"Entrada"_s : u"Saída"_s,
             kColJornada + i * kLargSlot, 2 * kLinha, kLargSlot, true);
     Rotulo(topo, u"ppLbl_ColHorario"_s, u"Horário"_s, kColTratamento, 2 * kLinha, kLargHorario, true);
-    Rotulo(topo, u"ppLbl_ColOcorrencia"_s, u"Ocor."_s, kColTratamento + kLargHorario, 2 * kLinha, kLargOcorrencia, true);
-    Rotulo(topo, u"ppLbl_ColMotivo"_s, u"Motivo"_s, kColTratamento + kLargHorario + kLargOcorrencia, 2 * kLinha,
-        kLargMotivo, true);
-    const QStringList totais { u"TRAB."_s, u"FALTAS"_s, u"HE1"_s, u"HE2"_s, u"ABONO"_s, u"AD. NOT."_s, u"B. HORAS"_s,
-        u"B. SALDO"_s };
+    Rotulo(topo, u"ppLbl_ColOcorrencia"_s, u"Ocor."_s, kColTratamento + kLargHorario, 2 * kLinha,
+        kLargOcorrencia, true);
+    Rotulo(topo, u"ppLbl_ColMotivo"_s, u"Motivo"_s, kColTratamento + kLargHorario + kLargOcorrencia,
+        2 * kLinha, kLargMotivo, true);
+    const QStringList totais { u"TRAB."_s, u"FALTAS"_s, u"HE1"_s, u"HE2"_s, u"ABONO"_s, u"AD. NOT."_s,
+        u"B. HORAS"_s, u"B. SALDO"_s };
     for (int i = 0; i < totais.size(); ++i)
-        Rotulo(topo, u"ppLbl_ColTotal%1"_s.arg(i), totais[i], kColTotais + i * kLargTotal, 2 * kLinha, kLargTotal, true,
-            Qt::AlignRight | Qt::AlignVCenter);
+        Rotulo(topo, u"ppLbl_ColTotal%1"_s.arg(i), totais[i], kColTotais + i * kLargTotal, 2 * kLinha,
+            kLargTotal, true, Qt::AlignRight | Qt::AlignVCenter);
 
     // The card's totals: durations as hours and decimal hours, the bank as its own texts.
     const auto duracao = [this](const QString &pCampo, bool pCentesimal) {
@@ -733,8 +777,8 @@ void TDMRel_CartaoPontoPortaria1510::MontarDias(TRptBand &pBanda)
                                      : TPontoTextos::BancoHoras(valor.AsInt64(), false);
         };
     };
-    const QStringList camposTotais { u"TOTAL_TRABALHADA"_s, u"TOTAL_FALTA"_s, u"TOTAL_EXTRA_1"_s, u"TOTAL_EXTRA_2"_s,
-        u"ABONO"_s, u"TOTAL_NOTURNO"_s, u"TOTAL_BANCO_HORAS"_s, u"SALDO_TOTAL"_s };
+    const QStringList camposTotais { u"TOTAL_TRABALHADA"_s, u"TOTAL_FALTA"_s, u"TOTAL_EXTRA_1"_s,
+        u"TOTAL_EXTRA_2"_s, u"ABONO"_s, u"TOTAL_NOTURNO"_s, u"TOTAL_BANCO_HORAS"_s, u"SALDO_TOTAL"_s };
     for (int i = 0; i < camposTotais.size(); ++i)
         for (int centesimal = 0; centesimal < 2; ++centesimal) {
             auto *total = Rotulo(topo, u"ppLbl_Total%1_%2"_s.arg(camposTotais[i]).arg(centesimal), QString(),
@@ -752,7 +796,8 @@ void TDMRel_CartaoPontoPortaria1510::MontarDias(TRptBand &pBanda)
     dia.Stretch = false;
     auto *data = Campo(dia, FPipeMarcacao, u"DATA"_s, kColDia, 0, kLargDia);
     data->OnGetText = [this](TRptText &, QString &pTexto) {
-        pTexto = TextoDia(FPipeMarcacao->Value(u"DATA"_s).AsDateTime(), int(Inteiro(FPipeMarcacao->Value(u"CH"_s))));
+        pTexto = TextoDia(
+            FPipeMarcacao->Value(u"DATA"_s).AsDateTime(), int(Inteiro(FPipeMarcacao->Value(u"CH"_s))));
     };
     auto *marcacoes = Campo(dia, FPipeBatidas, u"HORA"_s, kColMarcacoes, 0, kLargMarcacoes);
     marcacoes->OnGetText = [this](TRptText &, QString &pTexto) {
@@ -763,20 +808,21 @@ void TDMRel_CartaoPontoPortaria1510::MontarDias(TRptBand &pBanda)
     for (int n = 1; n <= 12; ++n) {
         const int coluna = (n - 1) % 6;
         const double topoSlot = n <= 6 ? 0 : kLinha;
-        auto *slot = Campo(dia, FPipeMarcacaoDias, u"BT_%1"_s.arg(n), kColJornada + coluna * kLargSlot, topoSlot,
-            kLargSlot);
+        auto *slot = Campo(
+            dia, FPipeMarcacaoDias, u"BT_%1"_s.arg(n), kColJornada + coluna * kLargSlot, topoSlot, kLargSlot);
         slot->OnGetText = [this, n](TRptText &pTexto, QString &pValor) {
             bool vermelho = false;
             pValor = FComBatidas ? TextoBatida(FPipeMarcacaoDias->Value(u"BT_%1"_s.arg(n)),
-                                       FPipeMarcacaoDias->Value(u"BTS_%1"_s.arg(n)),
-                                       FPipeMarcacaoDias->Value(u"BTT_%1"_s.arg(n)), &vermelho)
+                         FPipeMarcacaoDias->Value(u"BTS_%1"_s.arg(n)),
+                         FPipeMarcacaoDias->Value(u"BTT_%1"_s.arg(n)), &vermelho)
                                  : u"--"_s;
             pTexto.FontColor = vermelho ? QColor(Qt::red) : QColor(Qt::black);
         };
         if (n > 6)
             FSegundaLinha << slot;
     }
-    const QStringList camposDia { u"TRABALHADA"_s, u"FALTA"_s, u"EXTRA_1"_s, u"EXTRA_2"_s, u"ABONO"_s, u"NOTURNO"_s };
+    const QStringList camposDia { u"TRABALHADA"_s, u"FALTA"_s, u"EXTRA_1"_s, u"EXTRA_2"_s, u"ABONO"_s,
+        u"NOTURNO"_s };
     for (int i = 0; i < camposDia.size(); ++i) {
         auto *valor = Campo(dia, FPipeMarcacao, camposDia[i], kColTotais + i * kLargTotal, 0, kLargTotal,
             Qt::AlignRight | Qt::AlignVCenter);
@@ -821,12 +867,15 @@ void TDMRel_CartaoPontoPortaria1510::MontarDias(TRptBand &pBanda)
     };
     auto *ocorrencia = Campo(tratamento, FPipeAlteracoes, u"STATUS"_s, kLargHorario, 0, kLargOcorrencia);
     ocorrencia->OnGetText = [this](TRptText &, QString &pTexto) {
-        pTexto = Ocorrencia(
-            int(Inteiro(FPipeAlteracoes->Value(u"TIPO"_s))), int(Inteiro(FPipeAlteracoes->Value(u"STATUS"_s))));
+        pTexto = Ocorrencia(int(Inteiro(FPipeAlteracoes->Value(u"TIPO"_s))),
+            int(Inteiro(FPipeAlteracoes->Value(u"STATUS"_s))));
     };
     Campo(tratamento, FPipeAlteracoes, u"JUSTIFICATIVA"_s, kLargHorario + kLargOcorrencia, 0, kLargMotivo);
 
-    dia.BeforePrint = [this](TRptBand &pDia) { PosicionarDetalhes(); pDia.HeightMm = FSegundaLinha.first()->Visible ? 2 * kLinha : kLinha; };
+    dia.BeforePrint = [this](TRptBand &pDia) {
+        PosicionarDetalhes();
+        pDia.HeightMm = FSegundaLinha.first()->Visible ? 2 * kLinha : kLinha;
+    };
 }
 
 // The day's slot row and punch list, and whether the second slot line prints.
@@ -856,8 +905,8 @@ void TDMRel_CartaoPontoPortaria1510::MontarRodape(TRptBand &pBanda)
     const double largura = (kLargura - 23) / 3;
     FMemosObservacoes.clear();
     for (int coluna = 0; coluna < 3; ++coluna) {
-        auto *memo = pBanda.Add<TRptMemo>(u"ppMemo_Observacoes%1"_s.arg(coluna + 1), 22 + coluna * largura, 1, largura,
-            kLinhaObservacao);
+        auto *memo = pBanda.Add<TRptMemo>(
+            u"ppMemo_Observacoes%1"_s.arg(coluna + 1), 22 + coluna * largura, 1, largura, kLinhaObservacao);
         memo->Font.SizePt = kFonte;
         memo->Stretch = false;
         memo->WordWrap = false;
@@ -866,7 +915,8 @@ void TDMRel_CartaoPontoPortaria1510::MontarRodape(TRptBand &pBanda)
     FLblLegendas = Rotulo(pBanda, u"ppLbl_Legendas"_s, u"Legendas"_s, 1, 1, 21, true);
     FLblLegenda = Rotulo(pBanda, u"ppLbl_Legenda"_s,
         u"I - Incluída       D - Desconsiderada      P - Pré-Assinalada"_s, 22, 1, 120);
-    FNome = Campo(pBanda, FPipeCartoes, u"LKP_FUNCIONARIO"_s, 170, 1, 110, Qt::AlignHCenter | Qt::AlignVCenter);
+    FNome
+        = Campo(pBanda, FPipeCartoes, u"LKP_FUNCIONARIO"_s, 170, 1, 110, Qt::AlignHCenter | Qt::AlignVCenter);
     pBanda.BeforePrint = [this](TRptBand &) { AjustarRodape(); };
 }
 
@@ -889,8 +939,8 @@ void TDMRel_CartaoPontoPortaria1510::AjustarRodape()
         memo->SetGeometryMm(geometria);
     }
     const double legenda = notas.isEmpty() ? 1 : 1 + altura + 1;
-    for (TRptComponent *componente : { static_cast<TRptComponent *>(FLblLegendas), static_cast<TRptComponent *>(FLblLegenda),
-             static_cast<TRptComponent *>(FNome) }) {
+    for (TRptComponent *componente : { static_cast<TRptComponent *>(FLblLegendas),
+             static_cast<TRptComponent *>(FLblLegenda), static_cast<TRptComponent *>(FNome) }) {
         QRectF geometria = componente->GeometryMm();
         geometria.moveTop(legenda);
         componente->SetGeometryMm(geometria);

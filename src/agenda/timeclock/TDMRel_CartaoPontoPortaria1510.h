@@ -45,7 +45,10 @@ public:
     // The period of the cards opened: the smallest start and the largest end (0 without cards).
     TDate DataIni() const { return FDataIni; }
     TDate DataFim() const { return FDataFim; }
-    int QuantidadeObservacoes(int pFuncionario) const { return FQuantidadeObservacoesPorFuncionario.value(pFuncionario); }
+    int QuantidadeObservacoes(int pFuncionario) const
+    {
+        return FQuantidadeObservacoesPorFuncionario.value(pFuncionario);
+    }
     QStringList Observacoes(int pFuncionario) const { return FObservacoes.value(pFuncionario); }
 
     // Durations (days plus fraction) as "hh:mm" and as decimal hours.
@@ -55,7 +58,8 @@ public:
     static QString GetTextCargaHoraria(qint64 pSegundos);
     // A punch slot or a treatment time: "-" for TIPO 2 or 4, "--" when empty, else hh:mm, red
     // (pVermelho) when its STATUS is not 0.
-    static QString TextoBatida(const Variant &pHora, const Variant &pStatus, const Variant &pTipo, bool *pVermelho);
+    static QString TextoBatida(
+        const Variant &pHora, const Variant &pStatus, const Variant &pTipo, bool *pVermelho);
     // "Ocor." of a treatment: "I" included, "D" discarded, else nothing.
     static QString Ocorrencia(int pTipo, int pStatus);
     // The text of a leave (TIPO 0), vacation (1) or medical certificate (2).

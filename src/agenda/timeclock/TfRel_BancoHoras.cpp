@@ -9,10 +9,10 @@
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
 #include "lookup/catalogue/TPN_Consulta.h"
-#include "widgets/TPNControles.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 #include "ui_vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNControles.h"
 
 #include <memory>
 
@@ -48,13 +48,20 @@ void TfRel_BancoHoras::Montar()
         Coluna {
             Grade {
                 { u"Tipo"_s,
-                    Kit(CmbBox_Tipo, u"CmbBox_Tipo"_s).Itens({ u"Analítico"_s, u"Sintético"_s }).Ocupar(1, 3) },
+                    Kit(CmbBox_Tipo, u"CmbBox_Tipo"_s)
+                        .Itens({ u"Analítico"_s, u"Sintético"_s })
+                        .Ocupar(1, 3) },
                 { u"Empresa"_s, caixa(BtnEd_Empresa, Lbl_Empresa, u"Empresa"_s).Ocupar(1, 3) },
-                { u"Funcionário"_s, caixa(BtnEd_Funcionario, Lbl_Funcionario, u"Funcionario"_s).Ocupar(1, 3) },
-                { u"Departamento"_s, caixa(BtnEd_Departamento, Lbl_Departamento, u"Departamento"_s).Ocupar(1, 3) },
+                { u"Funcionário"_s,
+                    caixa(BtnEd_Funcionario, Lbl_Funcionario, u"Funcionario"_s).Ocupar(1, 3) },
+                { u"Departamento"_s,
+                    caixa(BtnEd_Departamento, Lbl_Departamento, u"Departamento"_s).Ocupar(1, 3) },
                 { u"Status"_s,
-                    Kit(CmbBox_Status, u"CmbBox_Status"_s).Itens({ u"Atual"_s, u"Consolidado"_s }).Ocupar(1, 3) },
-                { u"Período"_s, Kit(MkEd_DataIni, u"MkEd_DataIni"_s), u"a"_s, Kit(MkEd_DataFim, u"MkEd_DataFim"_s) },
+                    Kit(CmbBox_Status, u"CmbBox_Status"_s)
+                        .Itens({ u"Atual"_s, u"Consolidado"_s })
+                        .Ocupar(1, 3) },
+                { u"Período"_s, Kit(MkEd_DataIni, u"MkEd_DataIni"_s), u"a"_s,
+                    Kit(MkEd_DataFim, u"MkEd_DataFim"_s) },
                 { u"Status do Funcionário"_s,
                     Kit(CmbBox_StatusFuncionario, u"CmbBox_StatusFuncionario"_s)
                         .Itens({ u"Todos"_s, u"Ativo"_s, u"Inativo"_s })
@@ -68,7 +75,8 @@ void TfRel_BancoHoras::Montar()
     RegistrarConsulta(BtnEd_Funcionario, Lbl_Funcionario,
         [this] { return TPN_Consulta::Funcionario(u"cad.fk_empresa = %1"_s.arg(Chave(BtnEd_Empresa))); },
         { u"CADASTRO"_s, u"ID"_s, u"RAZAO_SOCIAL"_s, u"CHK_FUNCIONARIO ='S'"_s });
-    RegistrarConsulta(BtnEd_Departamento, Lbl_Departamento, [] { return TPN_Consulta::Departamento(QString()); },
+    RegistrarConsulta(BtnEd_Departamento, Lbl_Departamento,
+        [] { return TPN_Consulta::Departamento(QString()); },
         { u"CADASTRO_DEPARTAMENTO"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
     TPN_Interface::setLink(Lbl_Empresa, BtnEd_Empresa, TRelDinamicoTipoLkp::RelDinTpLkp_Empresa);
     TPN_Interface::setLink(Lbl_Funcionario, BtnEd_Funcionario, TRelDinamicoTipoLkp::RelDinTpLkp_Funcionario);
@@ -99,13 +107,15 @@ void TfRel_BancoHoras::FormShow()
     CmbBox_Tipo->setCurrentIndex(Tp_Analitico);
     CmbBox_TipoChange();
     const TSysCfgGeral &geral = GSysCfg().Geral;
-    BtnEd_Empresa->setEnabled(geral.ControleEmpresaPadrao == TControlaEmpresaPadrao::TCtlEmp_Usuario_Parametros);
+    BtnEd_Empresa->setEnabled(
+        geral.ControleEmpresaPadrao == TControlaEmpresaPadrao::TCtlEmp_Usuario_Parametros);
     const int empresa = GSysCfg().Geral.CfgDefault().EmpresaId;
     if (empresa != 0) {
         TPN_Interface::SetValue(BtnEd_Empresa, Variant(empresa));
         ExitShowPesquisa(BtnEd_Empresa);
     }
-    for (QWidget *fixo : std::initializer_list<QWidget *> { BtnEd_Funcionario, BtnEd_Empresa, BtnEd_Departamento, CmbBox_Status })
+    for (QWidget *fixo : std::initializer_list<QWidget *> {
+             BtnEd_Funcionario, BtnEd_Empresa, BtnEd_Departamento, CmbBox_Status })
         fixo->setEnabled(false);
     CmbBox_Status->setCurrentIndex(kStatusAtual);
     CmbBox_StatusFuncionario->setCurrentIndex(kFuncionarioAtivo);
@@ -114,8 +124,8 @@ void TfRel_BancoHoras::FormShow()
         return;
     TPN_Interface::SetValue(BtnEd_Funcionario, funcionario);
     ExitShowPesquisa(BtnEd_Funcionario);
-    const Variant departamento = TBaseDadosPadrao::BD()->GetLookup(
-        funcionario, u"FK_CADASTRO"_s, u"CADASTRO_FUNCIONARIO"_s, u"FK_DEPARTAMENTO"_s, QString(), nullptr, true);
+    const Variant departamento = TBaseDadosPadrao::BD()->GetLookup(funcionario, u"FK_CADASTRO"_s,
+        u"CADASTRO_FUNCIONARIO"_s, u"FK_DEPARTAMENTO"_s, QString(), nullptr, true);
     if (!departamento.IsNullOrEmpty() && departamento.AsInteger() != 0) {
         TPN_Interface::SetValue(BtnEd_Departamento, departamento);
         ExitShowPesquisa(BtnEd_Departamento);
@@ -164,8 +174,9 @@ void TfRel_BancoHoras::Btn_GerarClick()
         throw TExceptionValidacao(u"Selecione a empresa"_s);
     // An empty employee means every employee: this screen reports only the user's own bank.
     if (Chave(BtnEd_Funcionario) == 0)
-        throw TExceptionValidacao(u"Usuário sem funcionário vinculado: o banco de horas é emitido apenas para o "
-                                  "próprio funcionário."_s);
+        throw TExceptionValidacao(
+            u"Usuário sem funcionário vinculado: o banco de horas é emitido apenas para o "
+            "próprio funcionário."_s);
     if (CmbBox_Tipo->currentIndex() == Tp_Analitico) {
         auto modulo = std::make_unique<TDMRel_BancoHorasAnalitico>();
         modulo->DataIni = DataDigitada(MkEd_DataIni);

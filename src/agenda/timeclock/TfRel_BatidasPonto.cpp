@@ -9,10 +9,10 @@
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
 #include "lookup/catalogue/TPN_Consulta.h"
-#include "widgets/TPNControles.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 #include "ui_vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNControles.h"
 
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
@@ -44,7 +44,8 @@ void TfRel_BatidasPonto::Montar()
                     Kit(Lbl_Empresa, u"Lbl_Empresa"_s).Ocupar(1, 2) },
                 { u"Funcionário"_s, Kit(BtnEd_Funcionario, u"BtnEd_Funcionario"_s),
                     Kit(Lbl_Funcionario, u"Lbl_Funcionario"_s).Ocupar(1, 2) },
-                { u"Apuração"_s, Kit(BtnEd_Apuracao, u"BtnEd_Apuracao"_s), Kit(Lbl_Apuracao, u"Lbl_Apuracao"_s),
+                { u"Apuração"_s, Kit(BtnEd_Apuracao, u"BtnEd_Apuracao"_s),
+                    Kit(Lbl_Apuracao, u"Lbl_Apuracao"_s),
                     Kit(Lbl_ApuracaoEmpresa, u"Lbl_ApuracaoEmpresa"_s) },
             },
             Linha { Estica(), Kit(Btn_Gerar, u"Btn_Gerar"_s).Texto(u"Gerar"_s) },
@@ -58,8 +59,10 @@ void TfRel_BatidasPonto::Montar()
     TPN_Interface::setLink(Lbl_Empresa, BtnEd_Empresa, TRelDinamicoTipoLkp::RelDinTpLkp_Empresa);
 
     // The tally box shows two labels, the period and the tally's company.
-    BtnEd_Apuracao->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), BtnEd_Apuracao));
-    BtnEd_Apuracao->OnButtonClick = [this](QObject *) { ExecutarProtegido(this, [this] { PesquisarApuracao(); }); };
+    BtnEd_Apuracao->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), BtnEd_Apuracao));
+    BtnEd_Apuracao->OnButtonClick
+        = [this](QObject *) { ExecutarProtegido(this, [this] { PesquisarApuracao(); }); };
     BtnEd_Apuracao->OnExit = [this](QObject *) { ExitApuracao(); };
     BtnEd_Apuracao->installEventFilter(this);
     RegistrarGerar(Btn_Gerar, [this] { Btn_GerarClick(); });
@@ -86,8 +89,8 @@ bool TfRel_BatidasPonto::eventFilter(QObject *pObjeto, QEvent *pEvento)
 
 int TfRel_BatidasPonto::UltimaApuracao(int pEmpresa)
 {
-    const Variant id = TBaseDadosPadrao::BD()->GetLookup(Variant(pEmpresa), u"FK_EMPRESA"_s, u"REPN_APURACAO"_s,
-        u"FIRST 1 ID"_s, u"0 = 0 ORDER BY DATA_INI DESC"_s, nullptr, false);
+    const Variant id = TBaseDadosPadrao::BD()->GetLookup(Variant(pEmpresa), u"FK_EMPRESA"_s,
+        u"REPN_APURACAO"_s, u"FIRST 1 ID"_s, u"0 = 0 ORDER BY DATA_INI DESC"_s, nullptr, false);
     return id.IsNullOrEmpty() ? 0 : id.AsInteger();
 }
 
@@ -99,7 +102,8 @@ QString TfRel_BatidasPonto::TextoPeriodo(TDateTime pInicio, TDateTime pFim)
 void TfRel_BatidasPonto::FormShow()
 {
     const TSysCfgGeral &geral = GSysCfg().Geral;
-    BtnEd_Empresa->setEnabled(geral.ControleEmpresaPadrao == TControlaEmpresaPadrao::TCtlEmp_Usuario_Parametros);
+    BtnEd_Empresa->setEnabled(
+        geral.ControleEmpresaPadrao == TControlaEmpresaPadrao::TCtlEmp_Usuario_Parametros);
     const int empresa = GSysCfg().Geral.CfgDefault().EmpresaId;
     if (empresa != 0) {
         TPN_Interface::SetValue(BtnEd_Empresa, Variant(empresa));
@@ -134,7 +138,8 @@ void TfRel_BatidasPonto::ExitApuracao()
     if (apuracao != 0)
         valores = TBaseDadosPadrao::BD()->GetLookup(Variant(apuracao), u"RA.ID"_s,
             u"REPN_APURACAO RA inner join CADASTRO EMP on (EMP.ID = RA.FK_EMPRESA)"_s,
-            QStringList { u"RA.DATA_INI"_s, u"RA.DATA_FIM"_s, u"EMP.RAZAO_SOCIAL"_s }, QString(), nullptr, false);
+            QStringList { u"RA.DATA_INI"_s, u"RA.DATA_FIM"_s, u"EMP.RAZAO_SOCIAL"_s }, QString(), nullptr,
+            false);
     if (valores.size() == 3 && !valores[0].IsNull() && !valores[1].IsNull() && !valores[2].IsNullOrEmpty()) {
         Lbl_Apuracao->setText(TextoPeriodo(valores[0].AsDateTime(), valores[1].AsDateTime()));
         Lbl_ApuracaoEmpresa->setText(valores[2].AsString());
@@ -168,8 +173,9 @@ void TfRel_BatidasPonto::Btn_GerarClick()
         throw TExceptionValidacao(u"Selecione a Apuração"_s);
     // An empty employee list means every employee: this screen prints only the user's own card.
     if (Chave(BtnEd_Funcionario) == 0)
-        throw TExceptionValidacao(u"Usuário sem funcionário vinculado: o cartão ponto é emitido apenas para o "
-                                  "próprio funcionário."_s);
+        throw TExceptionValidacao(
+            u"Usuário sem funcionário vinculado: o cartão ponto é emitido apenas para o "
+            "próprio funcionário."_s);
     auto modulo = std::make_unique<TDMRel_CartaoPontoPortaria1510>();
     modulo->EmpID = Chave(BtnEd_Empresa);
     modulo->Apuracao = Chave(BtnEd_Apuracao);

@@ -36,7 +36,8 @@ protected:
     {
         QStringList valores;
         for (pDados.First(); !pDados.Eof(); pDados.Next())
-            valores << (pDados.FieldByName(pCampo).IsNull() ? u"null"_s : pDados.FieldByName(pCampo).AsString());
+            valores << (pDados.FieldByName(pCampo).IsNull() ? u"null"_s
+                                                            : pDados.FieldByName(pCampo).AsString());
         return valores;
     }
 
@@ -103,8 +104,8 @@ TEST(TPontoTextos, BatidasTratamentosENotas)
     EXPECT_FALSE(vermelho);
     EXPECT_EQ(Cartao::TextoBatida(hora, Variant(1), Variant(0), &vermelho), u"08:05"_s);
     EXPECT_TRUE(vermelho);
-    for (const auto &[tipo, status, texto] : { std::tuple { 1, 0, "I" }, { 2, 0, "I" }, { 4, 2, "I" }, { 0, 1, "I" },
-             { 0, 2, "D" }, { 0, 3, "D" }, { 0, 0, "" }, { 3, 5, "" } })
+    for (const auto &[tipo, status, texto] : { std::tuple { 1, 0, "I" }, { 2, 0, "I" }, { 4, 2, "I" },
+             { 0, 1, "I" }, { 0, 2, "D" }, { 0, 3, "D" }, { 0, 0, "" }, { 3, 5, "" } })
         EXPECT_EQ(Cartao::Ocorrencia(tipo, status), QString::fromLatin1(texto)) << tipo << ' ' << status;
     for (const auto &[notas, linhas] : { std::pair { 0, 0 }, { 1, 1 }, { 3, 1 }, { 4, 2 }, { 7, 3 } })
         EXPECT_EQ(Cartao::LinhasObservacoes(notas), linhas) << notas;
@@ -113,7 +114,8 @@ TEST(TPontoTextos, BatidasTratamentosENotas)
         u"Atestado 06/03/2024 das 08:00 as 12:30"_s);
     EXPECT_EQ(Cartao::TextoObservacao(2, inicio, Rtl::EncodeDateTime(2024, 3, 7, 12, 0, 0, 0)),
         u"Atestado de 06/03/2024 às 08:00 a 07/03/2024 às 12:00"_s);
-    EXPECT_EQ(Cartao::TextoObservacao(1, inicio, Rtl::EncodeDate(2024, 3, 9)), u"Férias de 06/03/2024 a 09/03/2024"_s);
+    EXPECT_EQ(Cartao::TextoObservacao(1, inicio, Rtl::EncodeDate(2024, 3, 9)),
+        u"Férias de 06/03/2024 a 09/03/2024"_s);
     EXPECT_EQ(Cartao::TextoObservacao(0, inicio, Rtl::EncodeDate(2024, 3, 9)),
         u"Afastamento de 06/03/2024 a 09/03/2024"_s);
 }
@@ -123,7 +125,8 @@ TEST_F(RelatoriosPonto, CartaoLeOsDadosDaApuracao)
     auto modulo = CartaoDe({ kAna, kBruno });
     modulo->Trans()->StartTransaction();
     modulo->CarregaDtSet();
-    EXPECT_EQ(Coluna(*modulo->FQuery, u"LKP_FUNCIONARIO"_s), QStringList({ u"ANA PONTO"_s, u"BRUNO SEM BANCO"_s }));
+    EXPECT_EQ(
+        Coluna(*modulo->FQuery, u"LKP_FUNCIONARIO"_s), QStringList({ u"ANA PONTO"_s, u"BRUNO SEM BANCO"_s }));
     EXPECT_EQ(modulo->DataIni(), Rtl::EncodeDate(2024, 3, 1));
     EXPECT_EQ(modulo->DataFim(), Rtl::EncodeDate(2024, 3, 31));
     // Balances by day for Ana (2:00 of February first); a schedule without an hour bank has none.
@@ -133,7 +136,8 @@ TEST_F(RelatoriosPonto, CartaoLeOsDadosDaApuracao)
     EXPECT_EQ(Coluna(*modulo->FQueryMarcacao, u"CH"_s), QStringList({ u"2"_s, u"3"_s, u"4"_s, u"2"_s }));
     EXPECT_EQ(Coluna(*modulo->FQueryBatidas, u"HORA"_s).first(), u"8:02-12:00-13:05-18:01"_s);
     // The included punch is a treatment; the absence punch (TIPO 2) is not.
-    EXPECT_EQ(Coluna(*modulo->FQueryAlteracoesBatidas, u"JUSTIFICATIVA"_s), QStringList({ u"ESQUECEU A BATIDA"_s }));
+    EXPECT_EQ(Coluna(*modulo->FQueryAlteracoesBatidas, u"JUSTIFICATIVA"_s),
+        QStringList({ u"ESQUECEU A BATIDA"_s }));
     // Seven notes: the certificate no punch points to and the April vacation are left out.
     EXPECT_EQ(modulo->QuantidadeObservacoes(kAna), 7);
     EXPECT_EQ(modulo->QuantidadeObservacoes(kBruno), 0);
@@ -158,7 +162,8 @@ TEST_F(RelatoriosPonto, CartaoImprimeSlotsTratamentosETotais)
             EXPECT_EQ(QColor(texto.Color), QColor(Qt::black)) << texto.Text.toStdString();
     EXPECT_EQ(DoComponente(textos, u"ppDBText_JUSTIFICATIVA"_s), QStringList({ u"ESQUECEU A BATIDA"_s }));
     // Bank 0 prints nothing in either cell; the day of -1:30 prints it and its balance.
-    EXPECT_EQ(DoComponente(textos, u"ppDBText_BANCO_HORAS"_s), QStringList({ QString(), u"-1:30"_s, QString() }));
+    EXPECT_EQ(
+        DoComponente(textos, u"ppDBText_BANCO_HORAS"_s), QStringList({ QString(), u"-1:30"_s, QString() }));
     EXPECT_EQ(DoComponente(textos, u"ppDBText_SALDO"_s), QStringList({ QString(), u"0:30"_s, QString() }));
     EXPECT_EQ(DoComponente(textos, u"ppLbl_TotalTOTAL_TRABALHADA_0"_s), QStringList({ u"26:05"_s }));
     EXPECT_EQ(DoComponente(textos, u"ppLbl_TotalTOTAL_TRABALHADA_1"_s), QStringList({ u"26,083"_s }));
@@ -169,7 +174,8 @@ TEST_F(RelatoriosPonto, CartaoImprimeSlotsTratamentosETotais)
     EXPECT_EQ(DoComponente(textos, u"ppLbl_ApuracaoAberta"_s), QStringList({ u"APURAÇÃO EM ABERTO!"_s }));
     EXPECT_EQ(DoComponente(textos, u"ppDBText_DATA"_s).first(), u"04/03/2024 - SEG"_s);
     // Seven notes make three lines in the three columns.
-    const auto linhas = [&](const QString &pMemo) { return DoComponente(textos, pMemo).join(u'\n').split(u'\n').size(); };
+    const auto linhas
+        = [&](const QString &pMemo) { return DoComponente(textos, pMemo).join(u'\n').split(u'\n').size(); };
     EXPECT_EQ(linhas(u"ppMemo_Observacoes1"_s), 3);
     EXPECT_EQ(linhas(u"ppMemo_Observacoes3"_s), 2);
     EXPECT_EQ(DoComponente(textos, u"ppLbl_Pagina"_s), QStringList({ u"Página 1 de 1"_s }));
@@ -192,7 +198,8 @@ TEST_F(RelatoriosPonto, CartaoSemBancoDeHorasNemNotasNaApuracaoFechada)
 TEST_F(RelatoriosPonto, CartaoEmPdf)
 {
     auto *modulo = CartaoDe({ kAna, kBruno }).release();
-    const QString texto = Pdf([modulo](const QString &pPasta) { return modulo->GerarArquivo(pPasta, TExportarRel::ExpRel_Pdf); });
+    const QString texto = Pdf(
+        [modulo](const QString &pPasta) { return modulo->GerarArquivo(pPasta, TExportarRel::ExpRel_Pdf); });
     for (const QString &esperado : { u"ESPELHO DE PONTO ELETRÔNICO"_s, u"APURAÇÃO EM ABERTO!"_s, u"26:05"_s,
              u"26,083"_s, u"-1:30"_s, u"-1,500"_s, u"8:02-12:00-13:05-18:01"_s, u"ESQUECEU A BATIDA"_s,
              u"ANA PONTO"_s, u"BRUNO SEM BANCO"_s, u"Férias de 25/02/2024 a 01/03/2024"_s,
@@ -235,7 +242,8 @@ TEST_F(RelatoriosPonto, BancoAnaliticoMovimentosETotal)
     modulo->Empresa = 1;
     modulo->Funcionario = kAna;
     modulo->Status = 1;
-    const QString texto = Pdf([modulo](const QString &pPasta) { return modulo->GerarArquivo(pPasta, TExportarRel::ExpRel_Pdf); });
+    const QString texto = Pdf(
+        [modulo](const QString &pPasta) { return modulo->GerarArquivo(pPasta, TExportarRel::ExpRel_Pdf); });
     // 2:00 of the closed tally, the zero adjustment and -0:30: total 1:30:00.
     for (const QString &esperado : { u"Relatório Banco de Horas - Analítico"_s, u"2:00:00"_s, u"-0:30:00"_s,
              u"0:00:00"_s, u"Total: 1:30:00"_s, u"ACERTO DO DIA"_s, u"ANA PONTO"_s })
@@ -251,24 +259,28 @@ TEST_F(RelatoriosPonto, BancoAnaliticoTotalDoGrupo)
         "'2024-03-03', -1800000)" });
     auto *modulo = new TDMRel_BancoHorasAnalitico;
     modulo->Funcionario = kAna;
-    const QString texto = Pdf([modulo](const QString &pPasta) { return modulo->GerarArquivo(pPasta, TExportarRel::ExpRel_Pdf); });
+    const QString texto = Pdf(
+        [modulo](const QString &pPasta) { return modulo->GerarArquivo(pPasta, TExportarRel::ExpRel_Pdf); });
     EXPECT_TRUE(texto.contains(u"Total: 0:30:00"_s)) << texto.toStdString();
 }
 
 TEST_F(RelatoriosPonto, BancoSinteticoSaldos)
 {
-    Executar({ "delete from REPN_APURACAO_FUNCIONARIO_DIA where ID <> 101", "delete from REPN_BANCO_HORAS_AJUSTE" });
+    Executar({ "delete from REPN_APURACAO_FUNCIONARIO_DIA where ID <> 101",
+        "delete from REPN_BANCO_HORAS_AJUSTE" });
     TDMRel_BancoHorasSintetico consulta;
     consulta.Empresa = 1;
     consulta.StatusFuncionario = 1;
     consulta.Preparar();
     consulta.FQuery->Open();
-    EXPECT_EQ(Coluna(*consulta.FQuery, u"razao_social"_s), QStringList({ u"ANA PONTO"_s, u"BRUNO SEM BANCO"_s }));
+    EXPECT_EQ(
+        Coluna(*consulta.FQuery, u"razao_social"_s), QStringList({ u"ANA PONTO"_s, u"BRUNO SEM BANCO"_s }));
     EXPECT_EQ(Coluna(*consulta.FQuery, u"SALDO_ATUAL"_s), QStringList({ u"-5400000"_s, u"0"_s }));
     EXPECT_EQ(Coluna(*consulta.FQuery, u"SALDO_CONSOLIDADO"_s), QStringList({ u"0"_s, u"0"_s }));
     auto *modulo = new TDMRel_BancoHorasSintetico;
     modulo->Funcionario = kAna;
-    const QString texto = Pdf([modulo](const QString &pPasta) { return modulo->GerarArquivo(pPasta, TExportarRel::ExpRel_Pdf); });
+    const QString texto = Pdf(
+        [modulo](const QString &pPasta) { return modulo->GerarArquivo(pPasta, TExportarRel::ExpRel_Pdf); });
     for (const QString &esperado : { u"Relatório Banco de Horas - Sintético"_s, u"-1:30:00 / -1,500"_s,
              u"0:00:00 / 0,000"_s, u"ANA PONTO"_s })
         EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
