@@ -52,6 +52,7 @@ TEST_F(RelatoriosPontoDemonstracao, MarianaImprimeSeuCartaoPontoESeuBancoDeHoras
 {
     ASSERT_NE(Entrar(u"SUPORTE"_s), 0);
     const QString antes = Linhas();
+    EXPECT_TRUE(MenuHabilitado(u"Mn_RelBatidasPonto"_s));
     const Variant mariana = TDadosGerais::getInstance().UsuarioAtual().Funcionario;
     const QString nome
         = Valor(u"select RAZAO_SOCIAL from CADASTRO where ID = %1"_s.arg(mariana.AsInteger())).AsString();
@@ -102,6 +103,25 @@ TEST_F(RelatoriosPontoDemonstracao, MarianaImprimeSeuCartaoPontoESeuBancoDeHoras
         tela.Close();
     }
     EXPECT_EQ(Linhas(), antes);
+}
+
+} // namespace
+
+namespace {
+
+// Without the right to the time card, its menu entry is disabled and a click on it opens nothing.
+TEST_F(RelatoriosPontoDemonstracao, SemODireitoOCartaoNaoAbre)
+{
+    FObservador->Executar(
+        u"update SYS_USUARIO_MODULO set PERMISSAO = 1 where FK_USUARIO = (select ID from "
+        "SYS_USUARIO where NOME = 'SUPORTE') and FK_MODULO = (select ID from SYS_MODULO where "
+        "MODULO = 'TfRel_BatidasPonto')"_s);
+    ASSERT_NE(Entrar(u"SUPORTE"_s), 0);
+    EXPECT_FALSE(MenuHabilitado(u"Mn_RelBatidasPonto"_s));
+    EXPECT_TRUE(MenuHabilitado(u"Mn_RelBancoHoras"_s));
+    ASSERT_TRUE(AbrirMenu({ u"Relatórios"_s, u"Batidas do Ponto"_s }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fRel_BatidasPonto && fRel_BatidasPonto->isVisible());
 }
 
 } // namespace
