@@ -195,6 +195,35 @@ TEST_F(RelatoriosPonto, CartaoSemBancoDeHorasNemNotasNaApuracaoFechada)
     EXPECT_NEAR(modulo->AlturaRodape(), 1 + 3.572 + 0.8, 0.01);
 }
 
+TEST_F(RelatoriosPonto, CartaoHorarioSemanalOuPorTurnos)
+{
+    {
+        SCOPED_TRACE("weekday schedule");
+        auto modulo = CartaoDe({ kAna });
+        const auto textos = Textos(*modulo);
+        EXPECT_TRUE(DoComponente(textos, u"ppDBText_DIA_SEMANA"_s).contains(u"Seg"_s));
+        EXPECT_TRUE(DoComponente(textos, u"ppDBText_CARGA_HORARIA"_s).contains(u"04:00"_s));
+        EXPECT_TRUE(DoComponente(textos, u"ppMemo_TurnoDias"_s).isEmpty());
+    }
+    // Bruno's schedule goes by shifts: his days of one pattern share a line, a day off shows
+    // "FOLGA" in its first cell.
+    Executar({ "update REPN_HORARIO set TIPO_HORARIO = 1 where ID = 11",
+        "update REPN_APURACAO_FUNCIONARIO_DIA set HOR_HE_TIPO = 0, HOR_ENTRADA_1 = '1899-12-30 08:00', "
+        "HOR_SAIDA_1 = '1899-12-30 12:00' where ID = 103",
+        "insert into REPN_APURACAO_FUNCIONARIO_DIA (ID, FK_REPN_APURACAO_FUNC, DIA, HOR_HE_TIPO) values "
+        "(105, 11, "
+        "'2024-03-05', 4)",
+        "insert into REPN_APURACAO_FUNCIONARIO_DIA (ID, FK_REPN_APURACAO_FUNC, DIA, HOR_HE_TIPO, "
+        "HOR_ENTRADA_1, "
+        "HOR_SAIDA_1) values (106, 11, '2024-03-06', 0, '1899-12-30 08:00', '1899-12-30 12:00')" });
+    auto modulo = CartaoDe({ kBruno });
+    const auto textos = Textos(*modulo);
+    EXPECT_EQ(DoComponente(textos, u"ppMemo_TurnoDias"_s), QStringList({ u"04/03, 06/03"_s, u"05/03"_s }));
+    EXPECT_EQ(DoComponente(textos, u"ppDBText_ENTRADA1"_s), QStringList({ u"08:00"_s, u"FOLGA"_s }));
+    EXPECT_EQ(DoComponente(textos, u"ppDBText_CARGA_HORARIA"_s), QStringList({ u"04:00"_s, QString() }));
+    EXPECT_TRUE(DoComponente(textos, u"ppDBText_DIA_SEMANA"_s).isEmpty());
+}
+
 TEST_F(RelatoriosPonto, CartaoEmPdf)
 {
     auto *modulo = CartaoDe({ kAna, kBruno }).release();
