@@ -9,6 +9,8 @@
 #include "agenda/appointments/TfOtr_MinhaAgenda.h"
 #include "agenda/resources/TfCad_Recurso.h"
 #include "agenda/resources/TfCad_RecursoAgendamento.h"
+#include "agenda/timeclock/TfRel_BancoHoras.h"
+#include "agenda/timeclock/TfRel_BatidasPonto.h"
 #include "billing/TCad_ClienteMensalidade.h"
 #include "billing/TOtr_GNREWebService.h"
 #include "billing/T_TefDadosPendente.h"
@@ -311,6 +313,8 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCns_ChamadoTecnico);
     TRegistroTelas::Registrar(fOtr_GerenciamentoNovoSuporte);
     TRegistroTelas::Registrar(fCad_Equipe);
+    TRegistroTelas::Registrar(fRel_BancoHoras);
+    TRegistroTelas::Registrar(fRel_BatidasPonto);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),

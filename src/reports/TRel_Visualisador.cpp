@@ -194,6 +194,21 @@ void MostrarPrevia(TfRel_Visualizador &pJanela, TRptReport &pReport, std::unique
     principal->SetDataSet(tabela);
 }
 
+// A report laid out here over rows its module has read already shows a draft of its first page
+// while every page is laid out. A draft that fails is only dropped, as above.
+void MostrarRascunho(TfRel_Visualizador &pJanela, TRptReport &pReport)
+{
+    const TDataSet *dados = pReport.DataPipeline() ? pReport.DataPipeline()->DataSet() : nullptr;
+    if (!dados || !dados->Active() || dados->IsEmpty())
+        return;
+    try {
+        if (pJanela.ppViewer->ShowDraft(pReport))
+            pJanela.MostrarPrevia();
+    } catch (const std::exception &E) {
+        qWarning() << "the first page's draft failed:" << E.what();
+    }
+}
+
 // The first rows of a lone main query are copied apart for a draft of the first page; a detail
 // query is read only after the main one, so a report with details waits for every row.
 void PrepararPrevia(const TMovimento &pMovimento, TOpenCnsThreading &pThread,
@@ -397,6 +412,7 @@ void TRel_Visualisador::SetReportFormSingle(TRptReport &pReport, QObject *pDtMdl
     try {
         janela = CriarJanela(pDtMdl, SetTitulo(FormCaption), pDadosEmail, pDadosWhats);
         TRel_Visualisador::MostrarJanela(janela);
+        MostrarRascunho(*janela, pReport);
         janela->SetReport(&pReport);
         if (!janela)
             return;

@@ -38,6 +38,7 @@
 #include "shell/TfMain.h"
 #include "shell/TfMainDashboard2.h"
 #include "support/TRespostasModais.h"
+#include "ui_vcl/dialogs/TDialogoArquivo.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QAction>
@@ -47,6 +48,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -270,6 +272,30 @@ protected:
             },
             30000);
         return pronta ? previa : nullptr;
+    }
+
+    // "PDF" chosen in the preview's file type, its save button clicked and the file dialog
+    // answered with pArquivo; the preview closed, then the file's text as poppler reads it.
+    static QString PdfDaPrevia(TfRel_Visualizador &pPrevia, const QString &pArquivo)
+    {
+        TDialogoArquivo::Instalar(
+            [pArquivo](const QString &, const QString &, const QString &, const QString &) { return pArquivo; });
+        QComboBox *tipo = pPrevia.Cmb_Tipo;
+        tipo->setFocus();
+        const int pdf = tipo->findText(QStringLiteral("PDF"));
+        EXPECT_GE(pdf, 0);
+        while (pdf >= 0 && tipo->currentIndex() != pdf)
+            QTest::keyClick(tipo, tipo->currentIndex() < pdf ? Qt::Key_Down : Qt::Key_Up);
+        QTest::mouseClick(pPrevia.spbGeraArquivo, Qt::LeftButton);
+        TDialogoArquivo::Instalar({});
+        QPointer<TfRel_Visualizador> viva = &pPrevia;
+        pPrevia.close();
+        EXPECT_TRUE(QTest::qWaitFor([&viva] { return viva.isNull() || !viva->isVisible(); }, 10000));
+        EXPECT_TRUE(QFile::exists(pArquivo)) << pArquivo.toStdString();
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pArquivo, QStringLiteral("-") });
+        EXPECT_TRUE(pdftotext.waitForFinished(30000));
+        return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
     }
 
     Variant Valor(const QString &pSql) { return FObservador->Valor(pSql); }

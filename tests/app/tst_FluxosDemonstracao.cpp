@@ -189,20 +189,7 @@ protected:
     // pNome in the test's folder; the preview closed, then the file's text as poppler reads it.
     QString SalvarEmPdf(TfRel_Visualizador &pPrevia, const QString &pNome)
     {
-        const QString arquivo = FPasta.filePath(pNome + u".pdf"_s);
-        TDialogoArquivo::Instalar([arquivo](const QString &, const QString &, const QString &,
-                                      const QString &) { return arquivo; });
-        TestSupport::Escolher(pPrevia.Cmb_Tipo, u"PDF"_s);
-        TelaTeste::Clicar(pPrevia.spbGeraArquivo);
-        TDialogoArquivo::Instalar({});
-        QPointer<TfRel_Visualizador> viva = &pPrevia;
-        pPrevia.close();
-        EXPECT_TRUE(QTest::qWaitFor([&viva] { return viva.isNull() || !viva->isVisible(); }, 10000));
-        EXPECT_TRUE(QFile::exists(arquivo)) << arquivo.toStdString();
-        QProcess pdftotext;
-        pdftotext.start(u"pdftotext"_s, { u"-layout"_s, arquivo, u"-"_s });
-        EXPECT_TRUE(pdftotext.waitForFinished(30000));
-        return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+        return PdfDaPrevia(pPrevia, FPasta.filePath(pNome + u".pdf"_s));
     }
     static void Contem(const QString &pTexto, const QStringList &pEsperados)
     {
