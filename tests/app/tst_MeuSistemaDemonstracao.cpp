@@ -129,8 +129,10 @@ TEST_F(MeuSistemaDemonstracao, MarianaArrangesHerPanelOpensHerWorkAndFindsItAsSh
         permitidos << TfOtr_AtualizacaoMeuSistema::CartaoDoPainel(cartao)->GetDescricao();
     EXPECT_EQ(permitidos,
         QStringList({ u"Ultimas versões lançadas"_s, u"Meus Suportes Externos"_s, u"Tarefa de Suporte"_s,
-            u"Domínios Perto de Expirarem"_s, u"Percentual Disco E-commerce"_s, u"Acompanhamento"_s }));
-    EXPECT_EQ(Visiveis(*painel), QStringList({ u"Ultimas versões lançadas"_s }));
+            u"Domínios Perto de Expirarem"_s, u"Percentual Disco E-commerce"_s, u"Acompanhamento"_s,
+            u"Banco de Horas"_s, u"Apuração Últimos 5 Dias"_s }));
+    const QStringList ponto = { u"Banco de Horas"_s, u"Apuração Últimos 5 Dias"_s };
+    EXPECT_EQ(Visiveis(*painel), QStringList({ u"Ultimas versões lançadas"_s }) + ponto);
     auto *versoes = painel->findChild<TFrm_UltimasVersoes *>();
     ASSERT_TRUE(versoes);
     EXPECT_EQ(versoes->parentWidget()->pos(), QPoint(355, 0));
@@ -147,7 +149,7 @@ TEST_F(MeuSistemaDemonstracao, MarianaArrangesHerPanelOpensHerWorkAndFindsItAsSh
     Alternar(*painel, u"Acompanhamento"_s);
     EXPECT_EQ(Visiveis(*painel),
         QStringList({ u"Ultimas versões lançadas"_s, u"Meus Suportes Externos"_s, u"Tarefa de Suporte"_s,
-            u"Acompanhamento"_s }));
+            u"Acompanhamento"_s }) + ponto);
 
     // A visit of today: "Cancelar" opens nothing, "Abrir" the scheduling screen on that visit.
     auto *visitas = painel->findChild<TFrm_AtualizacaoItemSuporteExterno *>();
@@ -210,10 +212,10 @@ TEST_F(MeuSistemaDemonstracao, MarianaArrangesHerPanelOpensHerWorkAndFindsItAsSh
     ASSERT_TRUE(painel);
     EXPECT_EQ(painel->findChild<TFrm_UltimasVersoes *>()->parentWidget()->pos(), arrastado);
     EXPECT_EQ(Visiveis(*painel),
-        QStringList({ u"Ultimas versões lançadas"_s, u"Meus Suportes Externos"_s, u"Acompanhamento"_s }));
+        QStringList({ u"Ultimas versões lançadas"_s, u"Meus Suportes Externos"_s, u"Acompanhamento"_s }) + ponto);
 
     QTest::mouseClick(painel->Btn_ExibirTodos, Qt::LeftButton);
-    EXPECT_EQ(Visiveis(*painel), QStringList({ u"Ultimas versões lançadas"_s }));
+    EXPECT_EQ(Visiveis(*painel), QStringList({ u"Ultimas versões lançadas"_s }) + ponto);
     EXPECT_EQ(painel->findChild<TFrm_UltimasVersoes *>()->parentWidget()->pos(), QPoint(355, 0));
     EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
 }

@@ -39,23 +39,6 @@ protected:
         return classes;
     }
 
-    // The two time-clock reports known to the rights and granted to pNome.
-    void ConcederRelatoriosPonto(const QString &pNome)
-    {
-        Executar(
-            u"insert into SYS_MODULO (ID, MODULO, DESCRICAO, TIPO, GRUPO, SUBGRUPO, SISTEMA, "
-            u"PERMISSAO_MODULO) "
-            "select next value for GEN_SYS_MODULO, T.MODULO, T.MODULO, 1, 0, 0, '[13]', 0 from "
-            "(select 'TfRel_BancoHoras' MODULO from RDB$DATABASE union all select 'TfRel_BatidasPonto' "
-            "from RDB$DATABASE) T where not exists (select 1 from SYS_MODULO M where M.MODULO = T.MODULO)"_s);
-        Executar(
-            u"insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, "
-            "PERMISSAO_EDITAR, PERMISSAO_EXCLUIR) select next value for GEN_SYS_USUARIO_MUDULO, U.ID, M.ID, "
-            "0, 3, "
-            "3, 3 from SYS_USUARIO U, SYS_MODULO M where U.NOME = '%1' and M.MODULO in ('TfRel_BancoHoras', "
-            "'TfRel_BatidasPonto')"_s.arg(pNome));
-    }
-
     // A card made as the home form makes it, in a panel of its own.
     template <class TCartao> TCartao &Criar()
     {
@@ -104,7 +87,8 @@ TEST_F(CartoesMeuSistema, EachUserGetsTheCardsHisRightsAllow)
         { u"SUPORTE"_s,
             { u"TFrm_UltimasVersoes"_s, u"TFrm_AtualizacaoItemSuporteExterno"_s,
                 u"TFrm_AtualizacaoTarefaSuporte"_s, u"TFrm_AtualizacaoDominioExpirarem"_s,
-                u"TFrm_PercentualDisco"_s, u"TFrm_Acompanhamento"_s } },
+                u"TFrm_PercentualDisco"_s, u"TFrm_Acompanhamento"_s, u"TFrm_SaldoBancoHoras"_s,
+                u"TFrm_ApuracaoFuncionario"_s } },
         { u"ADMIN"_s,
             { u"TFrm_AtualizacaoRequisicaoErro"_s, u"TFrm_UltimasVersoes"_s,
                 u"TFrm_AtualizacaoItemSuporteExterno"_s, u"TFrm_AtualizacaoTarefaSuporte"_s,
@@ -117,7 +101,6 @@ TEST_F(CartoesMeuSistema, EachUserGetsTheCardsHisRightsAllow)
 
 TEST_F(CartoesMeuSistema, TimeClockCardsNeedEmployeeSynchronisedHourBankAndTheReport)
 {
-    ConcederRelatoriosPonto(u"SUPORTE"_s);
     const QString funcionario = u"(select FK_FUNCIONARIO from SYS_USUARIO where NOME = 'SUPORTE')"_s;
     const QString horario
         = u"(select FK_REPN_HORARIO from CADASTRO_FUNCIONARIO where FK_CADASTRO = "_s + funcionario + u")"_s;
@@ -218,7 +201,6 @@ TEST_F(CartoesMeuSistema, FollowUpsAreReadAtOnceAtMostTenNotFinished)
 
 TEST_F(CartoesMeuSistema, BalanceShowsTheHourBankTextOfTheUser)
 {
-    ConcederRelatoriosPonto(u"SUPORTE"_s);
     Entrar(u"SUPORTE"_s);
     auto &saldo = Criar<TFrm_SaldoBancoHoras>();
     saldo.Atualizar();

@@ -69,9 +69,10 @@ TEST_F(TarefasDemonstracao, MarianaEncontraAsTarefasDoSeuDepartamento)
               "TAREFA_SUPORTE T join NEW_SUPORTE S on S.ID = T.FK_NEW_SUPORTE order by T.STATUS)"_s)
             .AsString(),
         u"1:2:3,2:3:3"_s);
+    // The task's customer and the monthly fees' individual customer wait for their technical data.
     EXPECT_EQ(Valor(u"select count(*) from CADASTRO where TIPO_INFORMACAO = 1 and DADOS_TECNICOS = 0"_s)
                   .AsInteger(),
-        1);
+        2);
     EXPECT_EQ(Valor(u"select count(*) from SYS_USUARIO_MODULO X join SYS_MODULO M on M.ID = X.FK_MODULO join "
                     "SYS_USUARIO U on U.ID = X.FK_USUARIO where U.NOME = 'SUPORTE' and M.MODULO in "
                     "('TfOtr_ExecutarTarefa', 'Tfcad_TarefaSuporte', 'TfCns_TarefaSuporte')"_s)
