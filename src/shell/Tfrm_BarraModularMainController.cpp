@@ -442,8 +442,8 @@ void Tfrm_BarraModularMainController::CmbBox_FormsChange(int pIndice)
 
 // ---- buttons ------------------------------------------------------------------------------------
 
-// Until this build brings the screen it has no module either, so the permission check would
-// only report a missing module.
+// A program built without the agenda's screens says the screen is not there, rather than
+// checking a right to a screen it cannot open.
 void Tfrm_BarraModularMainController::ShowAgenda()
 {
     const QString tela = QStringLiteral("TfOtr_MinhaAgenda");
