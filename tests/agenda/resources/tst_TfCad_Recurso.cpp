@@ -111,7 +111,8 @@ TEST_F(TelaRecursos, TheScreenStaysOpenWhileAResourceIsEdited)
     ASSERT_TRUE(QTest::qWaitFor([this] { return Linhas(Grade()) == 1; }));
     QTest::keyClick(FTela.get(), Qt::Key_F3);
     ASSERT_TRUE(FTela->EmEdicao());
-    EXPECT_EQ(FTela->DBEd_Descricao->text(), u"NOTEBOOK"_s);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FTela->DBEd_Descricao->text() == u"NOTEBOOK"_s; }))
+        << FTela->DBEd_Descricao->text().toStdString();
     FTela->Close();
     EXPECT_TRUE(FTela->isVisible());
     QTest::keyClick(FTela.get(), Qt::Key_F9);
