@@ -77,17 +77,36 @@ bool ColarImagem(const std::function<void(const QString &pArquivo)> &pCarregar)
 
 void Abrir(TBaseSistema &pAnexos, const QString &pSemAnexo)
 {
-    if (!TemLinha(pAnexos) || pAnexos.Campo(u"ANEXO"_s)->IsNull())
+    if (!TemLinha(pAnexos))
         throw TExceptionValidacao(pSemAnexo.isEmpty() ? kSemAnexo : pSemAnexo);
-    TPN_Anexo::AbrirAnexo(pAnexos.Campo(u"ANEXO"_s)->AsBytes(), pAnexos.Campo(u"DESCRICAO"_s)->AsString());
+    Abrir(*pAnexos.DtSet(), pSemAnexo, nullptr);
 }
 
 void Download(TBaseSistema &pAnexos)
 {
     if (!TemLinha(pAnexos))
         throw TExceptionValidacao(kSemAnexo);
-    TOtr_Functions::SalvarAnexo(*pAnexos.DtSet(), u"ANEXO"_s, pAnexos.Campo(u"ANEXO_TIPO"_s)->AsString(),
-        pAnexos.Campo(u"DESCRICAO"_s)->AsString());
+    Download(*pAnexos.DtSet(), kSemAnexo);
+}
+
+void Abrir(const TDataSet &pLinhas, const QString &pSemAnexo, QObject *pDono)
+{
+    if (!pLinhas.Active() || pLinhas.IsEmpty() || pLinhas.FieldByName(u"ANEXO"_s).IsNull())
+        throw TExceptionValidacao(pSemAnexo.isEmpty() ? kSemAnexo : pSemAnexo);
+    const QByteArray conteudo = pLinhas.FieldByName(u"ANEXO"_s).AsBytes();
+    const QString nome = pLinhas.FieldByName(u"DESCRICAO"_s).AsString();
+    if (pDono)
+        TPN_Anexo::AbrirAnexo(conteudo, nome, pDono);
+    else
+        TPN_Anexo::AbrirAnexo(conteudo, nome);
+}
+
+void Download(const TDataSet &pLinhas, const QString &pSemAnexo)
+{
+    if (!pLinhas.Active() || pLinhas.IsEmpty())
+        throw TExceptionValidacao(pSemAnexo);
+    TOtr_Functions::SalvarAnexo(pLinhas, u"ANEXO"_s, pLinhas.FieldByName(u"ANEXO_TIPO"_s).AsString(),
+        pLinhas.FieldByName(u"DESCRICAO"_s).AsString());
 }
 
 void Excluir(TCad_NovoSuporteAnexo &pAnexos, const QString &pPergunta)

@@ -10,6 +10,8 @@
 class QWidget;
 class TBaseSistema;
 class TCad_NovoSuporteAnexo;
+class TDataSet;
+class QObject;
 
 namespace TAnexosSuporte {
 
@@ -24,6 +26,11 @@ bool ColarImagem(const std::function<void(const QString &pArquivo)> &pCarregar);
 // with content. Any attachment record with the columns ANEXO, ANEXO_TIPO and DESCRICAO.
 void Abrir(TBaseSistema &pAnexos, const QString &pSemAnexo = QString());
 void Download(TBaseSistema &pAnexos);
+// The same over the current row of any rows with those columns (a query's too): pSemAnexo
+// without a row holding content; the copy goes with pDono when one is given.
+void Abrir(const TDataSet &pLinhas, const QString &pSemAnexo, QObject *pDono);
+// pSemAnexo without a current row.
+void Download(const TDataSet &pLinhas, const QString &pSemAnexo);
 // Only the user who attached it may delete an attachment; asks pPergunta first.
 void Excluir(TCad_NovoSuporteAnexo &pAnexos, const QString &pPergunta);
 // "Anexos(" + the rows on screen, saved or not + ")".
