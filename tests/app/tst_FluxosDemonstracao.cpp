@@ -45,6 +45,7 @@
 #include "support/tickets/TCad_NovoSuporte.h"
 #include "support/tickets/TCns_NovoSuporte.h"
 #include "ui_vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 #include "ui_vcl/grids/TMultiSelect.h"
 
 #include <QListWidget>
@@ -852,13 +853,19 @@ TEST_F(FluxosDemonstracao, ADoubleClickInTheAttendancesTasksOpensTheDetailOfThat
     ASSERT_TRUE(TestSupport::AguardarTela([tarefas] { return TelaTeste::Linhas(tarefas) >= 1; }))
         << Mensagens.join(u'|').toStdString();
     int mostrada = 0;
-    FModais.Adicionar([&mostrada](QWidget &pJanela) {
+    QString janela2;
+    FModais.Adicionar([&mostrada, &janela2](QWidget &pJanela) {
+        janela2 = QString::fromLatin1(pJanela.metaObject()->className());
         if (auto *detalhe = qobject_cast<TfCns_TarefaDetalhe *>(&pJanela))
             mostrada = detalhe->findChild<TPNEdit *>(u"DBEd_ID"_s)->text().toInt();
         pJanela.close();
     });
-    TelaTeste::DuploClique(tarefas, 0);
-    EXPECT_EQ(mostrada, tarefa) << Mensagens.join(u'|').toStdString();
+    // The grid shows the subject alone.
+    const int assunto = TPNGridDataLink::De(tarefas)->ColunaDoCampo(u"ASSUNTO"_s);
+    const QPoint celula = tarefas->visualRect(tarefas->model()->index(0, assunto)).center();
+    QTest::mouseClick(tarefas->viewport(), Qt::LeftButton, {}, celula);
+    QTest::mouseDClick(tarefas->viewport(), Qt::LeftButton, {}, celula);
+    EXPECT_EQ(mostrada, tarefa) << janela2.toStdString() << " " << Mensagens.join(u'|').toStdString();
     EXPECT_EQ(FModais.Inesperados, 0);
     EXPECT_EQ(Valor(u"select STATUS from TAREFA where ID = %1"_s.arg(tarefa)).AsInteger(), 9);
     FModais.Descartar();
