@@ -785,6 +785,11 @@ TEST_F(FluxosDemonstracao, TheSupportUsersGuardedActionsAreRefusedWithNothingCha
 // shows the task's data.
 TEST_F(FluxosDemonstracao, ACallsTaskPageDrawsTheLinkedTasksTimeline)
 {
+    // The demonstration's own call about the boleto generated its task.
+    EXPECT_EQ(Valor(u"select T.ASSUNTO from CHAMADO_TECNICO C join TAREFA T on T.ID = C.FK_TAREFA "
+                    "where C.DESCRICAO = 'BOLETO SAI COM VENCIMENTO ERRADO'"_s)
+                  .AsString(),
+        u"BOLETO SAI SEM JUROS"_s);
     ASSERT_NE(Entrar(u"SUPORTE3"_s), 0);
     const int tarefa = Valor(u"select first 1 ID from TAREFA where STATUS = 1 order by ID"_s).AsInteger();
     ASSERT_NE(tarefa, 0);

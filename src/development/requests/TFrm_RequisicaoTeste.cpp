@@ -8,6 +8,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TField.h"
 #include "development/requests/TCns_RequisicaoTeste.h"
+#include "development/tasks/TListaPaineis.h"
 
 #include <QFormLayout>
 #include <QScopedValueRollback>
@@ -33,14 +34,6 @@ left join SYS_USUARIO Usu on Usu.ID = rt.FK_USUARIO
 where rt.FK_REQUISICAO = :REQUISICAO
 group by rt.FK_REQUISICAO, rt.FK_USUARIO
 order by rt.FK_USUARIO)"_s;
-
-TPNLabel *Valor(QWidget *pDono, const TField &pCampo)
-{
-    auto *rotulo = new TPNLabel(pDono);
-    rotulo->setObjectName(u"Lbl_"_s + pCampo.FieldName());
-    rotulo->setText(pCampo.DisplayText());
-    return rotulo;
-}
 
 } // namespace
 
@@ -142,31 +135,17 @@ void TFrm_RequisicaoTeste::PgCtrl_InformacoesChange()
 
 void TFrm_RequisicaoTeste::MostrarExecucoes()
 {
-    delete CtrlGd_Tester_1->takeWidget();
-    FLista = new QWidget;
-    FLista->setObjectName(u"Pn_Execucoes"_s);
-    auto *coluna = new QVBoxLayout(FLista);
-    TDataSet *linhas = FConsultaTeste->DtSet();
-    if (linhas && linhas->Active()) {
-        for (linhas->First(); !linhas->Eof(); linhas->Next()) {
-            auto *painel = new TPNPanel(FLista);
-            painel->setObjectName(u"Pn_Teste"_s);
-            painel->setFrameShape(QFrame::StyledPanel);
-            auto *campos = new QFormLayout(painel);
-            campos->addRow(u"Inicio Teste"_s, Valor(painel, linhas->FieldByName(u"DATA_INICIO"_s)));
-            campos->addRow(u"Fim Teste"_s, Valor(painel, linhas->FieldByName(u"DATA_FIM"_s)));
-            campos->addRow(u"Status"_s, Valor(painel, linhas->FieldByName(u"STATUS"_s)));
-            campos->addRow(u"Tipo de Erro"_s, Valor(painel, linhas->FieldByName(u"ERRO_TIPO"_s)));
-            auto *observacao = new TPNMemo(painel);
+    MostrarLinhas(*CtrlGd_Tester_1, *FConsultaTeste->DtSet(), u"Pn_Teste"_s,
+        [](TPNPanel &pPainel, QFormLayout &pCampos, const TDataSet &pLinha) {
+            pCampos.addRow(u"Inicio Teste"_s, RotuloDoCampo(pPainel, pLinha, u"DATA_INICIO"_s));
+            pCampos.addRow(u"Fim Teste"_s, RotuloDoCampo(pPainel, pLinha, u"DATA_FIM"_s));
+            pCampos.addRow(u"Status"_s, RotuloDoCampo(pPainel, pLinha, u"STATUS"_s));
+            pCampos.addRow(u"Tipo de Erro"_s, RotuloDoCampo(pPainel, pLinha, u"ERRO_TIPO"_s));
+            auto *observacao = new TPNMemo(&pPainel);
             observacao->setObjectName(u"DBMemo_Observacao"_s);
             observacao->setReadOnly(true);
-            observacao->setPlainText(linhas->FieldByName(u"OBSERVACAO"_s).AsString());
+            observacao->setPlainText(pLinha.FieldByName(u"OBSERVACAO"_s).AsString());
             observacao->setFixedHeight(60);
-            campos->addRow(observacao);
-            coluna->addWidget(painel);
-        }
-        linhas->First();
-    }
-    coluna->addStretch(1);
-    CtrlGd_Tester_1->setWidget(FLista);
+            pCampos.addRow(observacao);
+        });
 }

@@ -34,6 +34,5 @@ public:
 private:
     void MostrarExecucoes();
 
-    QWidget *FLista = nullptr;
     bool FCarregando = false;
 };

@@ -9,6 +9,7 @@
 #include "development/requests/TFrm_RequisicaoTeste.h"
 #include "development/tasks/TCns_TarefaDetalhes.h"
 #include "development/tasks/TFrm_TarefaLog.h"
+#include "development/tasks/TListaPaineis.h"
 #include "support/calls/TTelaChamadoTecnico.h"
 #include "support/desk/TAnexosSuporte.h"
 #include "support/desk/TDetalheTarefaSuporte.h"
@@ -72,16 +73,26 @@ TPNMemo *Memo(TAbsDtSrc *pFonte, const QString &pCampo)
     return memo;
 }
 
+// Who asked for the task, for whom, in which version and system, and where it stands: the same
+// on "Geral" and "Tarefa", which differ in the system shown.
+std::vector<TCampo> DadosDaTarefa(TAbsDtSrc *pTarefa, const QString &pCodigoSistema, const QString &pSistema)
+{
+    return { { u"Usuario"_s, Par(pTarefa, u"FK_USUARIO"_s, u"UsuarioSolicitador"_s) },
+        { u"Cliente"_s, Par(pTarefa, u"FK_CADASTRO"_s, u"Cliente"_s) },
+        { u"Versão"_s, Par(pTarefa, u"FK_VERSAO"_s, u"Versao"_s) },
+        { u"Sistema"_s, Par(pTarefa, pCodigoSistema, pSistema) },
+        { u"Status"_s, Campo(pTarefa, u"Status"_s) }, { u"Tipo"_s, Campo(pTarefa, u"Tipo"_s) } };
+}
+
+std::vector<TCampo> Juntar(std::vector<TCampo> pPrimeiros, const std::vector<TCampo> &pDepois)
+{
+    pPrimeiros.insert(pPrimeiros.end(), pDepois.begin(), pDepois.end());
+    return pPrimeiros;
+}
+
 bool Vazio(const TField &pCampo)
 {
     return pCampo.IsNull() || pCampo.AsInteger() == 0;
-}
-
-TPNLabel *Texto(QWidget *pDono, const TField &pCampo)
-{
-    auto *rotulo = new TPNLabel(pDono);
-    rotulo->setText(pCampo.DisplayText());
-    return rotulo;
 }
 
 } // namespace
@@ -114,24 +125,21 @@ TfCns_TarefaDetalhe::TfCns_TarefaDetalhe(QWidget *pOwner)
     Montar(this,
         Coluna {
             Kit(PgCtrl_Principal, u"PgCtrl_Principal"_s)
-                .Com([](TPNPageControl &pPaginas) { pPaginas.setStyleSheet(u"QTabBar::tab { width: 200px; }"_s); })
+                .Com([](TPNPageControl &pPaginas) {
+                    pPaginas.setStyleSheet(u"QTabBar::tab { width: 200px; }"_s);
+                })
                 .Paginas({
                     Pagina(TabSht_Geral, u"TabSht_Geral"_s, u"Geral"_s,
                         Coluna {
-                            Formulario {
-                                { u"Usuario"_s, Par(tarefa, u"FK_USUARIO"_s, u"UsuarioSolicitador"_s) },
-                                { u"Cliente"_s, Par(tarefa, u"FK_CADASTRO"_s, u"Cliente"_s) },
-                                { u"Versão"_s, Par(tarefa, u"FK_VERSAO"_s, u"Versao"_s) },
-                                { u"Sistema"_s, Par(tarefa, u"FK_SISTEMA_GERAL"_s, u"Sistema_Geral"_s) },
-                                { u"Status"_s, Campo(tarefa, u"Status"_s) },
-                                { u"Tipo"_s, Campo(tarefa, u"Tipo"_s) },
-                                { u"Status Versão"_s, Campo(tarefa, u"StatusVersao"_s) },
-                                { u"Equipe"_s, Campo(tarefa, u"LKP_EQUIPE"_s) },
-                                { u"Programador"_s, Par(requisicao, u"FK_PROGRAMADOR"_s, u"LKP_PROGRAMADOR"_s) },
-                                { u"Data Inicio Desenvolvimento"_s, Campo(requisicao, u"DATA_INICIO"_s) },
-                                { u"Data Fim Desenvolvimento"_s, Campo(requisicao, u"DATA_FIM"_s) },
-                                { u"Analista"_s, Par(final, u"ANALISTA_ID"_s, u"ANALISTA"_s) },
-                            },
+                            Formulario(Juntar(
+                                DadosDaTarefa(tarefa, u"FK_SISTEMA_GERAL"_s, u"Sistema_Geral"_s),
+                                { { u"Status Versão"_s, Campo(tarefa, u"StatusVersao"_s) },
+                                    { u"Equipe"_s, Campo(tarefa, u"LKP_EQUIPE"_s) },
+                                    { u"Programador"_s,
+                                        Par(requisicao, u"FK_PROGRAMADOR"_s, u"LKP_PROGRAMADOR"_s) },
+                                    { u"Data Inicio Desenvolvimento"_s, Campo(requisicao, u"DATA_INICIO"_s) },
+                                    { u"Data Fim Desenvolvimento"_s, Campo(requisicao, u"DATA_FIM"_s) },
+                                    { u"Analista"_s, Par(final, u"ANALISTA_ID"_s, u"ANALISTA"_s) } })),
                             Kit(PgCtrl_GeralDetalhe, u"PgCtrl_GeralDetalhe"_s)
                                 .Paginas({
                                     Pagina(TabSht_GeralSolicitacaoFinal, u"TabSht_GeralSolicitacaoFinal"_s,
@@ -145,14 +153,16 @@ TfCns_TarefaDetalhe::TfCns_TarefaDetalhe(QWidget *pOwner)
                                                     Linha { Campo(final, u"ANALISTA"_s),
                                                         Campo(final, u"DATA_ANALISE"_s) } },
                                                 { u"Status"_s, Campo(final, u"STATUS"_s) },
-                                                { u"Data Previsao Entrega"_s, Campo(final, u"DATA_ENTREGA"_s) },
+                                                { u"Data Previsao Entrega"_s,
+                                                    Campo(final, u"DATA_ENTREGA"_s) },
                                             },
                                             TItem(Memo(final, u"SOLICITACAO_ANALISE"_s)).Fator(1),
                                         }),
                                     Pagina(TabSht_GeralAnexos, u"TabSht_GeralAnexos"_s, u"Anexos"_s,
                                         Coluna {
                                             Linha {
-                                                Kit(Btn_AnexoAbrir, u"Btn_AnexoAbrir"_s).Texto(u"Abrir Anexo"_s),
+                                                Kit(Btn_AnexoAbrir, u"Btn_AnexoAbrir"_s)
+                                                    .Texto(u"Abrir Anexo"_s),
                                                 Kit(Btn_AnexoDownload, u"Btn_AnexoDownload"_s)
                                                     .Texto(u"Download Anexo"_s),
                                                 Estica(),
@@ -166,20 +176,13 @@ TfCns_TarefaDetalhe::TfCns_TarefaDetalhe(QWidget *pOwner)
                         }),
                     Pagina(TabSht_Tarefa, u"TabSht_Tarefa"_s, u"Tarefa"_s,
                         Coluna {
-                            Formulario {
-                                { u"ID"_s, Campo(tarefa, u"ID"_s, 70) },
-                                { u"Usuario"_s, Par(tarefa, u"FK_USUARIO"_s, u"UsuarioSolicitador"_s) },
-                                { u"Cliente"_s, Par(tarefa, u"FK_CADASTRO"_s, u"Cliente"_s) },
-                                { u"Versão"_s, Par(tarefa, u"FK_VERSAO"_s, u"Versao"_s) },
-                                { u"Sistema"_s, Par(tarefa, u"FK_SISTEMA"_s, u"Sistema"_s) },
-                                { u"Assunto"_s, Campo(tarefa, u"TarefaAssunto"_s) },
-                                { u"Status"_s, Campo(tarefa, u"Status"_s) },
-                                { u"Tipo"_s, Campo(tarefa, u"Tipo"_s) },
-                                { u"Dt Entrega"_s, Campo(tarefa, u"DATA_ENTREGA"_s) },
-                                { u"Contato"_s, Campo(tarefa, u"CONTATO_CLIENTE"_s) },
-                                { u"Contato (E-Mail)"_s, Campo(tarefa, u"CONTATO_EMAIL"_s) },
-                                { u"Repassado para"_s, Campo(tarefa, u"DESENVOLVEDOR_REPASSADO"_s) },
-                            },
+                            Formulario(Juntar(Juntar({ { u"ID"_s, Campo(tarefa, u"ID"_s, 70) } },
+                                                  DadosDaTarefa(tarefa, u"FK_SISTEMA"_s, u"Sistema"_s)),
+                                { { u"Assunto"_s, Campo(tarefa, u"TarefaAssunto"_s) },
+                                    { u"Dt Entrega"_s, Campo(tarefa, u"DATA_ENTREGA"_s) },
+                                    { u"Contato"_s, Campo(tarefa, u"CONTATO_CLIENTE"_s) },
+                                    { u"Contato (E-Mail)"_s, Campo(tarefa, u"CONTATO_EMAIL"_s) },
+                                    { u"Repassado para"_s, Campo(tarefa, u"DESENVOLVEDOR_REPASSADO"_s) } })),
                             u"Histórico"_s,
                             Kit(CtrlGrd_Solicitacao, u"CtrlGrd_Solicitacao"_s)
                                 .Com([](TPNScrollBox &pLista) { pLista.setWidgetResizable(true); })
@@ -189,10 +192,12 @@ TfCns_TarefaDetalhe::TfCns_TarefaDetalhe(QWidget *pOwner)
                         Coluna {
                             Formulario {
                                 { u"ID"_s, Campo(requisicao, u"ID"_s, 70) },
-                                { u"Programador"_s, Par(requisicao, u"FK_PROGRAMADOR"_s, u"LKP_PROGRAMADOR"_s) },
+                                { u"Programador"_s,
+                                    Par(requisicao, u"FK_PROGRAMADOR"_s, u"LKP_PROGRAMADOR"_s) },
                                 { u"Empresa"_s, Par(requisicao, u"FK_CADASTRO"_s, u"LKP_CADASTRO"_s) },
                                 { u"Versão"_s, Par(requisicao, u"FK_VERSAO"_s, u"LKP_DESCRICAO_VERSAO"_s) },
-                                { u"Sistema"_s, Par(requisicao, u"FK_SISTEMA"_s, u"LKP_DESCRICAO_SISTEMA"_s) },
+                                { u"Sistema"_s,
+                                    Par(requisicao, u"FK_SISTEMA"_s, u"LKP_DESCRICAO_SISTEMA"_s) },
                                 { u"Data Inicio"_s, Campo(requisicao, u"DATA_INICIO"_s) },
                                 { u"Data Fim"_s, Campo(requisicao, u"DATA_FIM"_s) },
                                 { u"Tipo"_s, Campo(requisicao, u"TIPO"_s) },
@@ -204,12 +209,14 @@ TfCns_TarefaDetalhe::TfCns_TarefaDetalhe(QWidget *pOwner)
                         }),
                     Pagina(TabSht_Log, u"TabSht_Log"_s, u"Histórico"_s,
                         Linha {
-                            Coluna { u"Histórico Tarefa"_s, Kit(DBGrd_LogTarefa, u"DBGrd_LogTarefa"_s)
-                                                                .Com(TPNGrid::SomenteLeitura)
-                                                                .Fator(1) },
-                            Coluna { u"Histórico Versão"_s, Kit(DBGrd_LogVersao, u"DBGrd_LogVersao"_s)
-                                                                .Com(TPNGrid::SomenteLeitura)
-                                                                .Fator(1) },
+                            Coluna { u"Histórico Tarefa"_s,
+                                Kit(DBGrd_LogTarefa, u"DBGrd_LogTarefa"_s)
+                                    .Com(TPNGrid::SomenteLeitura)
+                                    .Fator(1) },
+                            Coluna { u"Histórico Versão"_s,
+                                Kit(DBGrd_LogVersao, u"DBGrd_LogVersao"_s)
+                                    .Com(TPNGrid::SomenteLeitura)
+                                    .Fator(1) },
                         }),
                     Pagina(TbSht_TarefaReferenciada, u"TbSht_TarefaReferenciada"_s, u"Tarefa Referenciada"_s,
                         Coluna { Kit(DBgrd_TarefaReferenciada, u"DBgrd_TarefaReferenciada"_s)
@@ -285,34 +292,19 @@ void TfCns_TarefaDetalhe::ShowDetalhe(int pTarefa)
 // One panel per solicitation item, as the history shows them.
 void TfCns_TarefaDetalhe::MostrarItens()
 {
-    delete CtrlGrd_Solicitacao->takeWidget();
-    auto *lista = new QWidget;
-    lista->setObjectName(u"Pn_Itens"_s);
-    auto *coluna = new QVBoxLayout(lista);
-    TDataSet &itens = *FConsultaItem->DtSet();
-    if (itens.Active()) {
-        for (itens.First(); !itens.Eof(); itens.Next()) {
-            auto *painel = new TPNPanel(lista);
-            painel->setObjectName(u"Pn_Item"_s);
-            painel->setFrameShape(QFrame::StyledPanel);
-            auto *campos = new QFormLayout(painel);
-            campos->addRow(u"Solicitado por"_s,
-                Texto(painel, itens.FieldByName(u"SOLICITADOR"_s)));
-            campos->addRow(u""_s, Texto(painel, itens.FieldByName(u"DATA_SOLICITACAO"_s)));
-            campos->addRow(u"Analisado por"_s, Texto(painel, itens.FieldByName(u"ANALISTA"_s)));
-            campos->addRow(u""_s, Texto(painel, itens.FieldByName(u"DATA_ANALISE"_s)));
-            campos->addRow(u"Status"_s, Texto(painel, itens.FieldByName(u"STATUS"_s)));
-            auto *memo = new TPNMemo(painel);
+    MostrarLinhas(*CtrlGrd_Solicitacao, *FConsultaItem->DtSet(), u"Pn_Item"_s,
+        [](TPNPanel &pPainel, QFormLayout &pCampos, const TDataSet &pLinha) {
+            pCampos.addRow(u"Solicitado por"_s, RotuloDoCampo(pPainel, pLinha, u"SOLICITADOR"_s));
+            pCampos.addRow(QString(), RotuloDoCampo(pPainel, pLinha, u"DATA_SOLICITACAO"_s));
+            pCampos.addRow(u"Analisado por"_s, RotuloDoCampo(pPainel, pLinha, u"ANALISTA"_s));
+            pCampos.addRow(QString(), RotuloDoCampo(pPainel, pLinha, u"DATA_ANALISE"_s));
+            pCampos.addRow(u"Status"_s, RotuloDoCampo(pPainel, pLinha, u"STATUS"_s));
+            auto *memo = new TPNMemo(&pPainel);
             memo->setReadOnly(true);
-            memo->setPlainText(itens.FieldByName(u"SOLICITACAO_ANALISE"_s).AsString());
+            memo->setPlainText(pLinha.FieldByName(u"SOLICITACAO_ANALISE"_s).AsString());
             memo->setFixedHeight(80);
-            campos->addRow(memo);
-            coluna->addWidget(painel);
-        }
-        itens.First();
-    }
-    coluna->addStretch(1);
-    CtrlGrd_Solicitacao->setWidget(lista);
+            pCampos.addRow(memo);
+        });
 }
 
 void TfCns_TarefaDetalhe::showEvent(QShowEvent *pEvento)
@@ -385,10 +377,10 @@ void TfCns_TarefaDetalhe::Instalar()
         auto *dados = new QWidget(&pPagina);
         dados->setObjectName(u"Pn_TarefaDados"_s);
         auto *campos = new QFormLayout(dados);
-        const std::pair<const char16_t *, const char16_t *> colunas[] = { { u"ID", u"ID" },
-            { u"Assunto", u"TarefaAssunto" }, { u"Status", u"Status" }, { u"Tipo", u"Tipo" },
-            { u"Versão", u"Versao" }, { u"Sistema", u"Sistema_Geral" }, { u"Equipe", u"LKP_EQUIPE" },
-            { u"Repassado para", u"DESENVOLVEDOR_REPASSADO" } };
+        const std::pair<const char16_t *, const char16_t *> colunas[]
+            = { { u"ID", u"ID" }, { u"Assunto", u"TarefaAssunto" }, { u"Status", u"Status" },
+                  { u"Tipo", u"Tipo" }, { u"Versão", u"Versao" }, { u"Sistema", u"Sistema_Geral" },
+                  { u"Equipe", u"LKP_EQUIPE" }, { u"Repassado para", u"DESENVOLVEDOR_REPASSADO" } };
         for (const auto &[rotulo, campo] : colunas) {
             TPNEdit *edit = Campo(consulta->DataSource(), QString::fromUtf16(campo));
             edit->setParent(dados);

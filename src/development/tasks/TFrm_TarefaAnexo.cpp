@@ -36,14 +36,8 @@ TFrm_TarefaAnexo::TFrm_TarefaAnexo(TVariante pVariante, QWidget *pParent)
     setObjectName(u"Frm_TarefaAnexo"_s);
     Montar(this,
         Coluna {
-            Linha {
-                Kit(Btn_AnexoAbrir, u"Btn_AnexoAbrir"_s).Texto(u"Abrir Anexo"_s),
-                Kit(Btn_AnexoDownload, u"Btn_AnexoDownload"_s).Texto(u"Download Anexo"_s),
-                Kit(Btn_AnexoExcluir, u"Btn_AnexoExcluir"_s).Texto(u"Excluir"_s),
-                Kit(Btn_Anexar, u"Btn_Anexar"_s).Texto(u"Anexar"_s),
-                Kit(Btn_ColarAnexo, u"Btn_ColarAnexo"_s).Texto(u"Colar Anexo [Ctrl+V]"_s),
-                Estica(),
-            },
+            TAnexosSuporte::Botoes(
+                Btn_AnexoAbrir, Btn_AnexoDownload, Btn_AnexoExcluir, Btn_Anexar, Btn_ColarAnexo),
             Kit(DBGrd_Anexos, u"DBGrd_Anexos"_s).Com(TPNGrid::SomenteLeitura).Fator(1),
         });
     TPN_Botao::LigarClique(Btn_Anexar, this, [this] { Btn_AnexarClick(); });
@@ -80,8 +74,8 @@ bool TFrm_TarefaAnexo::eventFilter(QObject *pObjeto, QEvent *pEvento)
     if (pEvento->type() == QEvent::KeyPress && FTabSheet && pObjeto->isWidgetType()) {
         auto *tecla = static_cast<QKeyEvent *>(pEvento);
         auto *alvo = static_cast<QWidget *>(pObjeto);
-        if (tecla->key() == Qt::Key_V && tecla->modifiers() == Qt::ControlModifier && alvo->window() == window()
-            && Btn_ColarAnexo->isEnabled()) {
+        if (tecla->key() == Qt::Key_V && tecla->modifiers() == Qt::ControlModifier
+            && alvo->window() == window() && Btn_ColarAnexo->isEnabled()) {
             TPNPageControl *paginas = FTabSheet->PageControl();
             if (paginas && paginas->currentWidget() == FTabSheet) {
                 ExecutarProtegido(this, [this] { Btn_ColarAnexoClick(); });
@@ -102,7 +96,8 @@ void TFrm_TarefaAnexo::HabilitaForm(bool pEditando)
 
 void TFrm_TarefaAnexo::HabilitarTodos()
 {
-    for (TPNButton *botao : { Btn_AnexoAbrir, Btn_AnexoDownload, Btn_AnexoExcluir, Btn_Anexar, Btn_ColarAnexo })
+    for (TPNButton *botao :
+        { Btn_AnexoAbrir, Btn_AnexoDownload, Btn_AnexoExcluir, Btn_Anexar, Btn_ColarAnexo })
         botao->setEnabled(true);
 }
 

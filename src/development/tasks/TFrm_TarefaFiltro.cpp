@@ -32,7 +32,8 @@ const QStringList &TextosComparacao()
 }
 
 constexpr TNumericoFiltro kComparacoes[] = { TNumericoFiltro::Igual, TNumericoFiltro::Diferente };
-constexpr int kStatusRepasse[] = { TTarefaStatus::TrfSts_AnaliseAprovada, TTarefaStatus::TrfSts_AguardandoDesenvolvimento };
+constexpr int kStatusRepasse[]
+    = { TTarefaStatus::TrfSts_AnaliseAprovada, TTarefaStatus::TrfSts_AguardandoDesenvolvimento };
 
 const QString kDataVazia = u"/  /"_s;
 
@@ -64,11 +65,17 @@ TFrm_TarefaFiltro::TFrm_TarefaFiltro(TVariante pVariante, TPNForm *pTela, QWidge
                     }),
                     Vazio() },
                 { u"Assunto"_s,
-                    Kit(Ed_Assunto, u"Ed_Assunto"_s).Com([](TPNEdit &pEdit) { MaiusculasAoDigitar(pEdit); }).Ocupar(1, 2) },
-                { u"Usuario"_s, codigo(BtnEd_Usuario, u"BtnEd_Usuario"_s), descricao(Lbl_Usuario, u"Lbl_Usuario"_s) },
-                { u"Cliente"_s, codigo(BtnEd_Cliente, u"BtnEd_Cliente"_s), descricao(Lbl_Cliente, u"Lbl_Cliente"_s) },
-                { u"Versão"_s, codigo(BtnEd_Versao, u"BtnEd_Versao"_s), descricao(Lbl_Versao, u"Lbl_Versao"_s) },
-                { u"Projeto"_s, codigo(BtnEd_Projeto, u"BtnEd_Projeto"_s), descricao(Lbl_Projeto, u"Lbl_Projeto"_s) },
+                    Kit(Ed_Assunto, u"Ed_Assunto"_s)
+                        .Com([](TPNEdit &pEdit) { MaiusculasAoDigitar(pEdit); })
+                        .Ocupar(1, 2) },
+                { u"Usuario"_s, codigo(BtnEd_Usuario, u"BtnEd_Usuario"_s),
+                    descricao(Lbl_Usuario, u"Lbl_Usuario"_s) },
+                { u"Cliente"_s, codigo(BtnEd_Cliente, u"BtnEd_Cliente"_s),
+                    descricao(Lbl_Cliente, u"Lbl_Cliente"_s) },
+                { u"Versão"_s, codigo(BtnEd_Versao, u"BtnEd_Versao"_s),
+                    descricao(Lbl_Versao, u"Lbl_Versao"_s) },
+                { u"Projeto"_s, codigo(BtnEd_Projeto, u"BtnEd_Projeto"_s),
+                    descricao(Lbl_Projeto, u"Lbl_Projeto"_s) },
                 { u"Sistema"_s, codigo(BtnEd_Sistema, u"BtnEd_Sistema"_s),
                     Linha { descricao(Lbl_Sistema, u"Lbl_Sistema"_s),
                         analise ? TItem(Kit(Cmb_Comparacao, u"Cmb_Comparacao"_s).Com([](TPNComboBox &pLista) {
@@ -77,13 +84,15 @@ TFrm_TarefaFiltro::TFrm_TarefaFiltro(TVariante pVariante, TPNForm *pTela, QWidge
                             pLista.setCurrentIndex(0);
                         }))
                                 : TItem() } },
-                { u"Equipe"_s, codigo(BtnEd_Equipe, u"BtnEd_Equipe"_s), descricao(Lbl_Equipe, u"Lbl_Equipe"_s) },
+                { u"Equipe"_s, codigo(BtnEd_Equipe, u"BtnEd_Equipe"_s),
+                    descricao(Lbl_Equipe, u"Lbl_Equipe"_s) },
                 { analise ? TItem(u"Data Solicitação"_s) : TItem(u"Status"_s),
-                    analise ? TItem(Kit(MEd_DataSolicitacao, u"MEd_DataSolicitacao"_s).Com([](TPNMaskEdit &pData) {
-                        pData.AplicarMascara(u"!99/99/9999;1; "_s);
-                        pData.setFixedWidth(80);
-                        pData.OnExit = [](QObject *Sender) { TPN_Interface::ExitDateValid(Sender); };
-                    }))
+                    analise ? TItem(
+                        Kit(MEd_DataSolicitacao, u"MEd_DataSolicitacao"_s).Com([](TPNMaskEdit &pData) {
+                            pData.AplicarMascara(u"!99/99/9999;1; "_s);
+                            pData.setFixedWidth(80);
+                            pData.OnExit = [](QObject *Sender) { TPN_Interface::ExitDateValid(Sender); };
+                        }))
                             : TItem(Kit(Cmb_Status, u"Cmb_Status"_s).Com([](TPNComboBox &pLista) {
                                   pLista.addItems({ u"Análise Aprovada"_s, u"Aguardando Desenvolvimento"_s });
                                   pLista.setCurrentIndex(0);
@@ -117,28 +126,33 @@ QString TFrm_TarefaFiltro::CondicaoEquipe() const
 void TFrm_TarefaFiltro::RegistrarCaixas()
 {
     using TCaixa = TCaixasConsulta::TDescricao;
-    FCaixas->Registrar(BtnEd_Usuario, Lbl_Usuario, [] { return TPN_Consulta::UsuarioFuncionario(QString()); },
+    FCaixas->Registrar(
+        BtnEd_Usuario, Lbl_Usuario, [] { return TPN_Consulta::UsuarioFuncionario(QString()); },
         TCaixa { u"SYS_USUARIO Usu left join CADASTRO Cad on Cad.ID = Usu.FK_FUNCIONARIO"_s, u"Usu.ID"_s,
             u"Usu.NOME"_s, u"Cad.CHK_FUNCIONARIO = 'S' and Usu.STATUS = 0"_s });
-    FCaixas->Registrar(BtnEd_Cliente, Lbl_Cliente, [] { return TPN_Consulta::Cliente(u"CHK_SISTEMAS = 'S'"_s, true); },
+    FCaixas->Registrar(
+        BtnEd_Cliente, Lbl_Cliente, [] { return TPN_Consulta::Cliente(u"CHK_SISTEMAS = 'S'"_s, true); },
         TCaixa { u"CADASTRO"_s, u"ID"_s, u"FANTASIA"_s, u"CHK_CLIENTE = 'S' and CHK_SISTEMAS = 'S'"_s });
-    FCaixas->Registrar(BtnEd_Versao, Lbl_Versao,
-        [] { return TPN_ConsultaEspecifica::Versao(QString(), QString()); },
+    FCaixas->Registrar(
+        BtnEd_Versao, Lbl_Versao, [] { return TPN_ConsultaEspecifica::Versao(QString(), QString()); },
         TCaixa { u"VERSAO"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
-    FCaixas->Registrar(BtnEd_Projeto, Lbl_Projeto,
-        [] { return TPN_ConsultaEspecifica::Projeto(QString(), QString()); },
+    FCaixas->Registrar(
+        BtnEd_Projeto, Lbl_Projeto, [] { return TPN_ConsultaEspecifica::Projeto(QString(), QString()); },
         TCaixa { u"PROJETO"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
-    FCaixas->Registrar(BtnEd_Sistema, Lbl_Sistema,
-        [] { return TPN_ConsultaEspecifica::Sistema(QString(), QString()); },
+    FCaixas->Registrar(
+        BtnEd_Sistema, Lbl_Sistema, [] { return TPN_ConsultaEspecifica::Sistema(QString(), QString()); },
         TCaixa { u"SISTEMA"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
-    FCaixas->Registrar(BtnEd_Equipe, Lbl_Equipe,
-        [] { return TPN_ConsultaEspecifica::Equipe(TDadosGerais::getInstance().UsuarioAtual().ID, QString()); },
+    FCaixas->Registrar(
+        BtnEd_Equipe, Lbl_Equipe,
+        [] {
+            return TPN_ConsultaEspecifica::Equipe(TDadosGerais::getInstance().UsuarioAtual().ID, QString());
+        },
         TCaixa { u"PROG_EQUIPE PE"_s, u"PE.ID"_s, u"PE.DESCRICAO"_s, QString() });
     FCaixas->DefinirCondicao(BtnEd_Equipe, [this] { return CondicaoEquipe(); });
     using enum TRelDinamicoTipoLkp;
-    const std::pair<TPNLabel *, TPNButtonEdit *> ligacoes[] = { { Lbl_Usuario, BtnEd_Usuario },
-        { Lbl_Cliente, BtnEd_Cliente }, { Lbl_Versao, BtnEd_Versao }, { Lbl_Projeto, BtnEd_Projeto },
-        { Lbl_Sistema, BtnEd_Sistema }, { Lbl_Equipe, BtnEd_Equipe } };
+    const std::pair<TPNLabel *, TPNButtonEdit *> ligacoes[]
+        = { { Lbl_Usuario, BtnEd_Usuario }, { Lbl_Cliente, BtnEd_Cliente }, { Lbl_Versao, BtnEd_Versao },
+              { Lbl_Projeto, BtnEd_Projeto }, { Lbl_Sistema, BtnEd_Sistema }, { Lbl_Equipe, BtnEd_Equipe } };
     const TRelDinamicoTipoLkp tipos[] = { RelDinTpLkp_Usuario, RelDinTpLkp_Cliente, RelDinTpLkp_Versao,
         RelDinTpLkp_Projeto, RelDinTpLkp_Sistema, RelDinTpLkp_Equipe };
     for (int i = 0; i < 6; ++i)
@@ -169,10 +183,10 @@ void TFrm_TarefaFiltro::Btn_PesquisarClick()
         consulta.ID = Ed_ID->text().trimmed().toInt();
     if (!Ed_Assunto->text().trimmed().isEmpty())
         consulta.Assunto = Ed_Assunto->text();
-    const std::pair<TPNButtonEdit *, int *> codigos[] = { { BtnEd_Usuario, &consulta.Usuario },
-        { BtnEd_Cliente, &consulta.Cadastro }, { BtnEd_Versao, &consulta.Versao },
-        { BtnEd_Projeto, &consulta.Projeto }, { BtnEd_Sistema, &consulta.Sistema },
-        { BtnEd_Equipe, &consulta.Equipe } };
+    const std::pair<TPNButtonEdit *, int *> codigos[]
+        = { { BtnEd_Usuario, &consulta.Usuario }, { BtnEd_Cliente, &consulta.Cadastro },
+              { BtnEd_Versao, &consulta.Versao }, { BtnEd_Projeto, &consulta.Projeto },
+              { BtnEd_Sistema, &consulta.Sistema }, { BtnEd_Equipe, &consulta.Equipe } };
     for (const auto &[edit, filtro] : codigos)
         if (const int chave = Codigo(edit); chave != 0)
             *filtro = chave;

@@ -96,9 +96,10 @@ TFrm_TarefaLog::TFrm_TarefaLog(QWidget *pParent)
         const QIcon icone = TPNIcones::Icone(modelo.Icone, QColor(0, 90, 160), kTamanhoIcone);
         for (const bool desabilitado : { false, true }) {
             auto *imagem = new TPNImage(this);
-            imagem->setObjectName(QString::fromLatin1(modelo.Nome) + (desabilitado ? u"_Disable"_s : QString()));
-            imagem->setPixmap(icone.pixmap(kTamanhoIcone, kTamanhoIcone,
-                desabilitado ? QIcon::Disabled : QIcon::Normal));
+            imagem->setObjectName(
+                QString::fromLatin1(modelo.Nome) + (desabilitado ? u"_Disable"_s : QString()));
+            imagem->setPixmap(
+                icone.pixmap(kTamanhoIcone, kTamanhoIcone, desabilitado ? QIcon::Disabled : QIcon::Normal));
             imagem->resize(25, 25);
             imagem->hide();
             FModelos.append(imagem);
@@ -205,8 +206,8 @@ void TFrm_TarefaLog::AdicionarEtapa(int pStatus, bool pEntrou, const QString &pM
     coluna->addWidget(icone, 1, Qt::AlignCenter);
     coluna->addWidget(momento);
     linha->addWidget(interno, 1);
-    for (QWidget *parte : { static_cast<QWidget *>(nome), static_cast<QWidget *>(icone),
-             static_cast<QWidget *>(momento) })
+    for (QWidget *parte :
+        { static_cast<QWidget *>(nome), static_cast<QWidget *>(icone), static_cast<QWidget *>(momento) })
         parte->setEnabled(pEntrou);
     etapa->show();
     FLargura += largura;

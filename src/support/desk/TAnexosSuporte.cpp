@@ -10,6 +10,8 @@
 #include "data/dataset/TField.h"
 #include "support/tickets/TCad_NovoSuporteAtendimento.h"
 #include "ui_vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNControles.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -117,6 +119,20 @@ void Excluir(TCad_NovoSuporteAnexo &pAnexos, const QString &pPergunta)
         throw TExceptionValidacao(u"Não é possivel excluir um registo de outro usuario!"_s);
     if (TPN_Mensagem::Confirmacao(pPergunta, true))
         pAnexos.Excluir();
+}
+
+TPN_Layout::TItem Botoes(TPNButton *&pAbrir, TPNButton *&pDownload, TPNButton *&pExcluir, TPNButton *&pAnexar,
+    TPNButton *&pColar)
+{
+    using namespace TPN_Layout;
+    return Linha {
+        Kit(pAbrir, u"Btn_AnexoAbrir"_s).Texto(u"Abrir Anexo"_s),
+        Kit(pDownload, u"Btn_AnexoDownload"_s).Texto(u"Download Anexo"_s),
+        Kit(pExcluir, u"Btn_AnexoExcluir"_s).Texto(u"Excluir"_s),
+        Kit(pAnexar, u"Btn_Anexar"_s).Texto(u"Anexar"_s),
+        Kit(pColar, u"Btn_ColarAnexo"_s).Texto(u"Colar Anexo [Ctrl+V]"_s),
+        Estica(),
+    };
 }
 
 QString Caption(const TBaseSistema &pAnexos)

@@ -10,10 +10,19 @@
 class QWidget;
 class TBaseSistema;
 class TCad_NovoSuporteAnexo;
+class TPNButton;
+namespace TPN_Layout {
+class TItem;
+}
 class TDataSet;
 class QObject;
 
 namespace TAnexosSuporte {
+
+// The row of an attachment tab's five buttons, named and captioned alike on every screen:
+// "Abrir Anexo", "Download Anexo", "Excluir", "Anexar", "Colar Anexo [Ctrl+V]".
+TPN_Layout::TItem Botoes(TPNButton *&pAbrir, TPNButton *&pDownload, TPNButton *&pExcluir, TPNButton *&pAnexar,
+    TPNButton *&pColar);
 
 // Each chosen file in turn; a missing one or one over 10 MB stops the rest with its message.
 void Anexar(TCad_NovoSuporteAnexo &pAnexos, QWidget *pTela);

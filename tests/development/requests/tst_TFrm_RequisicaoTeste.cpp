@@ -27,19 +27,22 @@ protected:
         TRequisicaoTeste::TearDown();
     }
 
-    void Execucao(int pRequisicao, int pTestador, int pStatus, const QString &pInicio, const QString &pObs = {})
+    void Execucao(
+        int pRequisicao, int pTestador, int pStatus, const QString &pInicio, const QString &pObs = {})
     {
-        Executar(u"insert into REQUISICAO_TESTE (ID, FK_REQUISICAO, FK_USUARIO, STATUS, ERRO_TIPO, DATA_INICIO, "
-                 "OBSERVACAO) values (gen_id(GEN_REQUISICAO_TESTE_ID, 1), %1, %2, %3, %4, '%5', '%6')"_s
-                     .arg(pRequisicao)
-                     .arg(pTestador)
-                     .arg(pStatus)
-                     .arg(pStatus == 2 ? 0 : -1)
-                     .arg(pInicio, pObs));
+        Executar(
+            u"insert into REQUISICAO_TESTE (ID, FK_REQUISICAO, FK_USUARIO, STATUS, ERRO_TIPO, DATA_INICIO, "
+            "OBSERVACAO) values (gen_id(GEN_REQUISICAO_TESTE_ID, 1), %1, %2, %3, %4, '%5', '%6')"_s
+                .arg(pRequisicao)
+                .arg(pTestador)
+                .arg(pStatus)
+                .arg(pStatus == 2 ? 0 : -1)
+                .arg(pInicio, pObs));
     }
     void Analise(int pRequisicao, int pTestador, int pStatusTeste)
     {
-        Executar(u"insert into REQUISICAO_TESTE_ANALISE (ID, FK_REQUISICAO, FK_USUARIO_TESTE, STATUS, STATUS_TESTE) "
+        Executar(u"insert into REQUISICAO_TESTE_ANALISE (ID, FK_REQUISICAO, FK_USUARIO_TESTE, STATUS, "
+                 u"STATUS_TESTE) "
                  "values (gen_id(GEN_REQUISICAO_TESTE_ANALISE, 1), %1, %2, 0, %3)"_s.arg(pRequisicao)
                      .arg(pTestador)
                      .arg(pStatusTeste));

@@ -49,12 +49,16 @@ protected:
     }
     void Referencia(int pTarefa, int pReferenciada)
     {
-        Executar(u"insert into TAREFA_REFERENCIADA (ID, FK_TAREFA, FK_TAREFA_REFERENCIADA, DESCRICAO, TIPO) values "
+        Executar(u"insert into TAREFA_REFERENCIADA (ID, FK_TAREFA, FK_TAREFA_REFERENCIADA, DESCRICAO, TIPO) "
+                 u"values "
                  "(%3, %1, %2, 'ORIGEM', 0)"_s.arg(pTarefa)
                      .arg(pReferenciada)
                      .arg(++FSequencia));
     }
-    QString Aviso() const { return Dialogos.isEmpty() ? QString() : Dialogos.constLast().section(u'|', 0, 0); }
+    QString Aviso() const
+    {
+        return Dialogos.isEmpty() ? QString() : Dialogos.constLast().section(u'|', 0, 0);
+    }
 
     std::unique_ptr<TfCns_TarefaDetalhe> FTela;
     int FSequencia = 500;
@@ -82,12 +86,15 @@ TEST_F(DetalheTarefa, WithAnItemAndARequestItOpensOnTheFinalSolicitationAndFollo
     const int outra = Versao(1);
     const auto [tarefa, requisicao] = TarefaComRequisicao(5, 1, outra);
     Item(tarefa);
-    Executar(u"insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values (1, %1, 0, '2026-03-01 08:00')"_s
-                 .arg(outra));
-    Executar(u"insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values (2, 20, 0, '2026-03-01 08:00')"_s);
-    Executar(u"insert into REQUISICAO_TESTE (ID, FK_REQUISICAO, FK_USUARIO, STATUS, ERRO_TIPO, DATA_INICIO) "
-             "values (gen_id(GEN_REQUISICAO_TESTE_ID, 1), %1, %2, 1, -1, '2026-03-04 09:00')"_s.arg(requisicao)
-                 .arg(kOtavio));
+    Executar(
+        u"insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values (1, %1, 0, '2026-03-01 08:00')"_s
+            .arg(outra));
+    Executar(
+        u"insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values (2, 20, 0, '2026-03-01 08:00')"_s);
+    Executar(
+        u"insert into REQUISICAO_TESTE (ID, FK_REQUISICAO, FK_USUARIO, STATUS, ERRO_TIPO, DATA_INICIO) "
+        "values (gen_id(GEN_REQUISICAO_TESTE_ID, 1), %1, %2, 1, -1, '2026-03-04 09:00')"_s.arg(requisicao)
+            .arg(kOtavio));
     TfCns_TarefaDetalhe &tela = Abrir(tarefa);
     EXPECT_EQ(tela.PgCtrl_Principal->currentWidget(), tela.TabSht_Geral);
     EXPECT_EQ(tela.PgCtrl_GeralDetalhe->currentWidget(), tela.TabSht_GeralSolicitacaoFinal);

@@ -26,7 +26,8 @@ namespace {
 void ClicarLinhaVisivel(QAbstractItemView *pGrade, int pLinha)
 {
     for (int coluna = 0; coluna < pGrade->model()->columnCount(); ++coluna)
-        if (const QRect celula = pGrade->visualRect(pGrade->model()->index(pLinha, coluna)); !celula.isEmpty()) {
+        if (const QRect celula = pGrade->visualRect(pGrade->model()->index(pLinha, coluna));
+            !celula.isEmpty()) {
             QTest::mouseClick(pGrade->viewport(), Qt::LeftButton, {}, celula.center());
             return;
         }
@@ -90,15 +91,19 @@ protected:
             nomes << linhas.FieldByName(u"DESCRICAO"_s).AsString();
         return nomes;
     }
-    QString Aviso() const { return Dialogos.isEmpty() ? QString() : Dialogos.constLast().section(u'|', 0, 0); }
+    QString Aviso() const
+    {
+        return Dialogos.isEmpty() ? QString() : Dialogos.constLast().section(u'|', 0, 0);
+    }
     void Salvar() { FTarefa->SendToDB(); }
     void Gravado(int pAnexo, const QString &pDescricao, int pUsuario)
     {
-        Executar(u"insert into TAREFA_ANEXO (ID, FK_TAREFA, ANEXO, ANEXO_TIPO, DESCRICAO, FK_USUARIO, DATE_TIME, "
-                 "MOMENTO_ORIGEM) values (%1, %2, 'PDF', 'pdf', '%3', %4, '2026-01-01 08:00:00', 0)"_s.arg(pAnexo)
-                     .arg(FId)
-                     .arg(pDescricao)
-                     .arg(pUsuario));
+        Executar(
+            u"insert into TAREFA_ANEXO (ID, FK_TAREFA, ANEXO, ANEXO_TIPO, DESCRICAO, FK_USUARIO, DATE_TIME, "
+            "MOMENTO_ORIGEM) values (%1, %2, 'PDF', 'pdf', '%3', %4, '2026-01-01 08:00:00', 0)"_s.arg(pAnexo)
+                .arg(FId)
+                .arg(pDescricao)
+                .arg(pUsuario));
     }
 
     int FId = 0;
@@ -136,9 +141,10 @@ TEST_F(AbaAnexos, OfThreeFilesTheSecondOverTenMegabytesStopsTheRestAndIsNamed)
     EXPECT_TRUE(FFrame->Btn_Anexar->hasFocus());
     EXPECT_EQ(Valor(u"select count(*) from TAREFA_ANEXO"_s).AsInteger(), 0) << "until the task is saved";
     Salvar();
-    EXPECT_EQ(Valor(u"select list(DESCRICAO || '/' || ANEXO_TIPO || '/' || FK_USUARIO || '/' || MOMENTO_ORIGEM) "
-                    "from TAREFA_ANEXO"_s)
-                  .AsString(),
+    EXPECT_EQ(
+        Valor(u"select list(DESCRICAO || '/' || ANEXO_TIPO || '/' || FK_USUARIO || '/' || MOMENTO_ORIGEM) "
+              "from TAREFA_ANEXO"_s)
+            .AsString(),
         u"log.txt/txt/3/1"_s);
 }
 
@@ -200,7 +206,8 @@ TEST_F(AbaAnexos, ADescriptionWithFoldersOpensUnderItsBareNameInThePrivateFolder
     ASSERT_EQ(abertos.size(), 1) << Dialogos.join(u'\n').toStdString();
     const QFileInfo copia(abertos.constFirst());
     EXPECT_EQ(copia.fileName(), u"x.pdf"_s);
-    EXPECT_TRUE(copia.absoluteFilePath().startsWith(TPN_Sistema::GetTempDir())) << copia.absoluteFilePath().toStdString();
+    EXPECT_TRUE(copia.absoluteFilePath().startsWith(TPN_Sistema::GetTempDir()))
+        << copia.absoluteFilePath().toStdString();
     EXPECT_TRUE(copia.exists());
 }
 
