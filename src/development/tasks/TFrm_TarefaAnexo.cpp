@@ -118,15 +118,10 @@ bool TFrm_TarefaAnexo::TemLinha() const
 void TFrm_TarefaAnexo::AnexarArquivo(const QString &pArquivo)
 {
     TPN_Anexo::VerificaTamanhoMaximo(pArquivo);
-    FAnexo->Incluir();
-    try {
+    TAnexosSuporte::IncluirLinha(*FAnexo, [this, &pArquivo] {
         FAnexo->Campo(u"MOMENTO_ORIGEM"_s)->SetAsInteger(kMomentoAnalise);
         FAnexo->NewFile(pArquivo);
-        FAnexo->Gravar();
-    } catch (...) {
-        FAnexo->Cancelar();
-        throw;
-    }
+    });
 }
 
 // A failing file stops the selection there; the ones before it stay attached.

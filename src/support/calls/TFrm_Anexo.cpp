@@ -84,14 +84,7 @@ QString TFrm_Anexo::RelatorioProblemas(const QList<std::pair<QString, QString>> 
 
 void TFrm_Anexo::AnexarArquivo(const QString &pArquivo)
 {
-    FAnexo->Incluir();
-    try {
-        FAnexo->NewFile(pArquivo);
-        FAnexo->Gravar();
-    } catch (...) {
-        FAnexo->Cancelar();
-        throw;
-    }
+    TAnexosSuporte::IncluirLinha(*FAnexo, [this, &pArquivo] { FAnexo->NewFile(pArquivo); });
 }
 
 void TFrm_Anexo::Btn_AnexarClick()

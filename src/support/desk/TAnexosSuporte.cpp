@@ -38,17 +38,22 @@ bool TemLinha(const TBaseSistema &pAnexos)
 void AnexarArquivo(TCad_NovoSuporteAnexo &pAnexos, const QString &pArquivo)
 {
     TPN_Anexo::VerificaTamanhoMaximo(pArquivo);
+    IncluirLinha(pAnexos, [&] { pAnexos.NewFile(pArquivo); });
+}
+
+} // namespace
+
+void IncluirLinha(TBaseSistema &pAnexos, const std::function<void()> &pPreencher)
+{
     pAnexos.Incluir();
     try {
-        pAnexos.NewFile(pArquivo);
+        pPreencher();
         pAnexos.Gravar();
     } catch (...) {
         pAnexos.Cancelar();
         throw;
     }
 }
-
-} // namespace
 
 void Anexar(TCad_NovoSuporteAnexo &pAnexos, QWidget *pTela)
 {

@@ -24,6 +24,9 @@ namespace TAnexosSuporte {
 TPN_Layout::TItem Botoes(TPNButton *&pAbrir, TPNButton *&pDownload, TPNButton *&pExcluir, TPNButton *&pAnexar,
     TPNButton *&pColar);
 
+// A new row of pAnexos filled by pPreencher and posted; the row is cancelled when either fails,
+// so a refused file leaves no half-made row behind.
+void IncluirLinha(TBaseSistema &pAnexos, const std::function<void()> &pPreencher);
 // Each chosen file in turn; a missing one or one over 10 MB stops the rest with its message.
 void Anexar(TCad_NovoSuporteAnexo &pAnexos, QWidget *pTela);
 // The clipboard's picture as a JPEG named "Anexo_Copia_" + hh.mm.ss; nothing without one.
