@@ -39,6 +39,7 @@
 #include "customers/tokens/TfCad_TokenPix.h"
 #include "customers/tokens/TfCns_TokenMobile.h"
 #include "dashboards/TfOtr_Dashboard.h"
+#include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/tasks/TfCad_Equipe.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
@@ -216,6 +217,8 @@ void InicializarFramework()
     TOtr_LayoutDinamicoPath::InstalarMenus();
     // The customers' technical-data review asks support for a task through the support area.
     TfOtr_AdicionarTarefaSuporte::Instalar();
+    // The desk's task grids and the technical calls' "Tarefa" page show development's tasks.
+    TfCns_TarefaDetalhe::Instalar();
 }
 
 // The services the screens' options menu and the grid export reach in higher areas.

@@ -14,6 +14,18 @@ using TAlphaColor = quint32;
 inline constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000u);
 inline constexpr TColor clWindowText = clSystemColor | 8;
 
+// The named colours and stored integers the screens paint rows and legends with, in one place
+// so that a legend and the rows it explains cannot drift apart. Classic values are blue, green,
+// red from the high byte down: 16575386 is red 154, green 235, blue 252.
+inline constexpr TColor clGray = 0x808080;
+inline constexpr TColor clSilver = 0xC0C0C0;
+inline constexpr TColor clMoneyGreen = 0xC0DCC0;
+inline constexpr TColor clSkyBlue = 0xF0CAA6;
+inline constexpr TColor clBtnFace = clSystemColor | 15;
+// The light yellow and light red of the task queues' legends.
+inline constexpr TColor kCorAguardandoReanalise = 16575386;
+inline constexpr TColor kCorClienteNegativado = 9803263;
+
 // The plain red, green and blue of pColor: a system colour becomes its current value.
 TColor ColorToRGB(TColor pColor);
 // The Qt colour that pColor paints (a system colour as its current value).

@@ -23,6 +23,8 @@
 #include "customers/reports/TfRel_ClienteDadoCadastral.h"
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
+#include "development/requests/TfCns_TarefaDetalhe.h"
+#include "development/tasks/TFrm_TarefaLog.h"
 #include "reportengine/TRptViewer.h"
 #include "widgets/TPNControles.h"
 #include "reports/TfRel_Visualizador.h"
@@ -43,6 +45,7 @@
 #include "support/tickets/TCad_NovoSuporte.h"
 #include "support/tickets/TCns_NovoSuporte.h"
 #include "ui_vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 #include "ui_vcl/grids/TMultiSelect.h"
 
 #include <QListWidget>
@@ -775,6 +778,102 @@ TEST_F(FluxosDemonstracao, TheSupportUsersGuardedActionsAreRefusedWithNothingCha
         EXPECT_EQ(Valor(chamados).AsString(), antes);
         tela->Close();
     }
+}
+
+// Paulo of the third support level opens, from "Meus Chamados", a bug call that generated a
+// development task: its "Tarefa" page draws the task's timeline from the task's own history and
+// shows the task's data.
+TEST_F(FluxosDemonstracao, ACallsTaskPageDrawsTheLinkedTasksTimeline)
+{
+    // The demonstration's own call about the boleto generated its task.
+    EXPECT_EQ(Valor(u"select T.ASSUNTO from CHAMADO_TECNICO C join TAREFA T on T.ID = C.FK_TAREFA "
+                    "where C.DESCRICAO = 'BOLETO SAI COM VENCIMENTO ERRADO'"_s)
+                  .AsString(),
+        u"BOLETO SAI SEM JUROS"_s);
+    ASSERT_NE(Entrar(u"SUPORTE3"_s), 0);
+    const int tarefa = Valor(u"select first 1 ID from TAREFA where STATUS = 1 order by ID"_s).AsInteger();
+    ASSERT_NE(tarefa, 0);
+    const int id = Valor(u"select gen_id(GEN_CHAMADO_TECNICO, 1) from RDB$DATABASE"_s).AsInteger();
+    FObservador->Executar(u"insert into CHAMADO_TECNICO (ID, FK_EMPRESA, FK_CLIENTE, FK_USUARIO, FK_SISTEMA, FK_VERSAO, "
+             "DESCRICAO, SOLICITACAO, STATUS, TIPO, SITUACAO, DEPTO_RESPONSAVEL, ORIGEM, DATA_HORA, FK_TAREFA) "
+             "select %1, 1, (select first 1 ID from CADASTRO where CHK_CLIENTE = 'S' and STATUS <> 2 order by ID), "
+             "U.ID, (select first 1 ID from SISTEMA order by ID), (select first 1 ID from VERSAO order by ID desc), "
+             "'NFC-E SEM QRCODE', 'Problema: QR code vazio.', 0, 0, 0, %2, 0, current_timestamp, %3 "
+             "from SYS_USUARIO U where U.NOME = 'SUPORTE'"_s.arg(id)
+                 .arg(int(TCargoTipo::CarTp_Suporte3))
+                 .arg(tarefa));
+    ASSERT_TRUE(AbrirMenu({ u"Chamado Técnico"_s, u"Meus Chamados"_s }));
+    ASSERT_TRUE(TestSupport::AguardarTela([] {
+        return fCad_MeuChamadoTecnico && fCad_MeuChamadoTecnico->isVisible();
+    })) << Mensagens.join(u'|').toStdString();
+    TfCad_MeuChamadoTecnico &tela = *fCad_MeuChamadoTecnico;
+    if (auto *pesquisar = tela.findChild<QAbstractButton *>(u"Btn_Pesquisar"_s); pesquisar && pesquisar->isVisible())
+        TelaTeste::Clicar(pesquisar);
+    ASSERT_TRUE(TestSupport::AguardarTela([&tela, id] {
+        return LinhaComTexto(tela.DBGrd_Consulta, QString::number(id)) >= 0;
+    })) << Mensagens.join(u'|').toStdString();
+    TelaTeste::ClicarLinha(tela.DBGrd_Consulta, LinhaComTexto(tela.DBGrd_Consulta, QString::number(id)));
+    TelaTeste::ClicarAba(tela.PgCtrl_Cadastro, tela.PgCtrl_Cadastro->indexOf(tela.TbSht_Tarefa));
+    ASSERT_EQ(tela.PgCtrl_Cadastro->currentWidget(), tela.TbSht_Tarefa);
+    auto *linhaDoTempo = tela.TbSht_Tarefa->findChild<TFrm_TarefaLog *>();
+    ASSERT_NE(linhaDoTempo, nullptr) << "development's page is installed";
+    EXPECT_EQ(tela.TarefaMostrada(), tarefa);
+    // The statuses the task entered, as its history holds them.
+    QList<int> entradas;
+    const QString historico = Valor(u"select list(distinct STATUS) from TAREFA_STATUS_LOG where FK_TAREFA = %1"_s
+                                        .arg(tarefa))
+                                  .AsString();
+    for (const QString &status : historico.split(u','))
+        entradas << status.toInt();
+    std::sort(entradas.begin(), entradas.end());
+    EXPECT_EQ(linhaDoTempo->EtapasEntradas(), entradas);
+    EXPECT_EQ(linhaDoTempo->EtapasMostradas().first(), 0);
+    auto *numero = tela.TbSht_Tarefa->findChild<TPNEdit *>(u"DBEd_ID"_s);
+    ASSERT_NE(numero, nullptr);
+    EXPECT_EQ(numero->text(), QString::number(tarefa));
+    EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(Valor(u"select FK_TAREFA from CHAMADO_TECNICO where ID = %1"_s.arg(id)).AsInteger(), tarefa)
+        << "looking changes nothing";
+    FModais.Descartar();
+}
+
+// Mariana attends a customer with an available task: a double click on the task in the
+// attendance's "Tarefas" page opens the task's detail on that very task.
+TEST_F(FluxosDemonstracao, ADoubleClickInTheAttendancesTasksOpensTheDetailOfThatTask)
+{
+    const int cliente = Cliente("27865757000102");
+    const int tarefa = Valor(u"select max(ID) from TAREFA"_s).AsInteger();
+    FObservador->Executar(u"update TAREFA set FK_CADASTRO = %1, STATUS = 9 where ID = %2"_s.arg(cliente).arg(tarefa));
+    Entrar(u"SUPORTE"_s);
+    TfCad_NovoSuporte *mesa = AbrirMesa();
+    ASSERT_TRUE(mesa);
+    ResponderNovoAtendimento(u"27865757000102"_s);
+    QTest::mouseClick(mesa->Btn_Novo, Qt::LeftButton);
+    ASSERT_EQ(Atendimentos().size(), 1) << Mensagens.join(u'|').toStdString();
+    TfCad_NovoSuporteMultiplo &janela = *Atendimentos().first();
+    FModais.Descartar();
+    TPNGrid *tarefas = janela.DBGrd_Tarefas;
+    if (TPNPageControl *paginas = janela.TbSht_Tarefas->PageControl())
+        TelaTeste::ClicarAba(paginas, paginas->indexOf(janela.TbSht_Tarefas));
+    ASSERT_TRUE(TestSupport::AguardarTela([tarefas] { return TelaTeste::Linhas(tarefas) >= 1; }))
+        << Mensagens.join(u'|').toStdString();
+    int mostrada = 0;
+    QString janela2;
+    FModais.Adicionar([&mostrada, &janela2](QWidget &pJanela) {
+        janela2 = QString::fromLatin1(pJanela.metaObject()->className());
+        if (auto *detalhe = qobject_cast<TfCns_TarefaDetalhe *>(&pJanela))
+            mostrada = detalhe->findChild<TPNEdit *>(u"DBEd_ID"_s)->text().toInt();
+        pJanela.close();
+    });
+    // The grid shows the subject alone.
+    const int assunto = TPNGridDataLink::De(tarefas)->ColunaDoCampo(u"ASSUNTO"_s);
+    const QPoint celula = tarefas->visualRect(tarefas->model()->index(0, assunto)).center();
+    QTest::mouseClick(tarefas->viewport(), Qt::LeftButton, {}, celula);
+    QTest::mouseDClick(tarefas->viewport(), Qt::LeftButton, {}, celula);
+    EXPECT_EQ(mostrada, tarefa) << janela2.toStdString() << " " << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(FModais.Inesperados, 0);
+    EXPECT_EQ(Valor(u"select STATUS from TAREFA where ID = %1"_s.arg(tarefa)).AsInteger(), 9);
+    FModais.Descartar();
 }
 
 } // namespace

@@ -18,7 +18,6 @@ namespace {
 constexpr int kLarguraFechar = 31;
 constexpr int kLarguraIcone = 33;
 constexpr int kAlturaIcone = 31;
-constexpr TColor clBtnFace = static_cast<TColor>(0xFF00000Fu);
 
 const QString kLeft = u"Left"_s;
 const QString kTop = u"Top"_s;

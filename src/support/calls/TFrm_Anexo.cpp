@@ -39,14 +39,7 @@ TFrm_Anexo::TFrm_Anexo(QWidget *pParent)
     Montar(this,
         Coluna {
             Kit(Shp_Topo, u"Shp_Topo"_s).Com([](TPNShape &pForma) { pForma.setFixedHeight(3); }),
-            Linha {
-                Kit(Btn_AnexoAbrir, u"Btn_AnexoAbrir"_s).Texto(u"Abrir Anexo"_s),
-                Kit(Btn_AnexoDownload, u"Btn_AnexoDownload"_s).Texto(u"Download Anexo"_s),
-                Kit(Btn_AnexoExcluir, u"Btn_AnexoExcluir"_s).Texto(u"Excluir"_s),
-                Kit(Btn_Anexar, u"Btn_Anexar"_s).Texto(u"Anexar"_s),
-                Kit(Btn_ColarAnexo, u"Btn_ColarAnexo"_s).Texto(u"Colar Anexo [Ctrl+V]"_s),
-                Estica(),
-            },
+            TAnexosSuporte::Botoes(Btn_AnexoAbrir, Btn_AnexoDownload, Btn_AnexoExcluir, Btn_Anexar, Btn_ColarAnexo),
             Kit(DBGrd_Anexos, u"DBGrd_Anexos"_s).Com(TPNGrid::SomenteLeitura).Fator(1),
         });
     TPN_Botao::LigarClique(Btn_Anexar, this, [this] { Btn_AnexarClick(); });
@@ -91,14 +84,7 @@ QString TFrm_Anexo::RelatorioProblemas(const QList<std::pair<QString, QString>> 
 
 void TFrm_Anexo::AnexarArquivo(const QString &pArquivo)
 {
-    FAnexo->Incluir();
-    try {
-        FAnexo->NewFile(pArquivo);
-        FAnexo->Gravar();
-    } catch (...) {
-        FAnexo->Cancelar();
-        throw;
-    }
+    TAnexosSuporte::IncluirLinha(*FAnexo, [this, &pArquivo] { FAnexo->NewFile(pArquivo); });
 }
 
 void TFrm_Anexo::Btn_AnexarClick()

@@ -32,8 +32,8 @@ using namespace TPN_Layout;
 using namespace TPNTeclado;
 
 const QColor TTelaChamadoTecnico::kCorAguardandoSolicitante = ColorToQColor(8454143);
-const QColor TTelaChamadoTecnico::kCorAguardandoDepartamento = ColorToQColor(0xF0CAA6);
-const QColor TTelaChamadoTecnico::kCorFechado = ColorToQColor(0xC0DCC0);
+const QColor TTelaChamadoTecnico::kCorAguardandoDepartamento = ColorToQColor(clSkyBlue);
+const QColor TTelaChamadoTecnico::kCorFechado = ColorToQColor(clMoneyGreen);
 
 // ---- the "Tarefa" page ------------------------------------------------------------------------
 

@@ -10,6 +10,8 @@
 #include "data/dataset/TField.h"
 #include "support/tickets/TCad_NovoSuporteAtendimento.h"
 #include "ui_vcl/dialogs/TDialogoArquivo.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNControles.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -36,17 +38,22 @@ bool TemLinha(const TBaseSistema &pAnexos)
 void AnexarArquivo(TCad_NovoSuporteAnexo &pAnexos, const QString &pArquivo)
 {
     TPN_Anexo::VerificaTamanhoMaximo(pArquivo);
+    IncluirLinha(pAnexos, [&] { pAnexos.NewFile(pArquivo); });
+}
+
+} // namespace
+
+void IncluirLinha(TBaseSistema &pAnexos, const std::function<void()> &pPreencher)
+{
     pAnexos.Incluir();
     try {
-        pAnexos.NewFile(pArquivo);
+        pPreencher();
         pAnexos.Gravar();
     } catch (...) {
         pAnexos.Cancelar();
         throw;
     }
 }
-
-} // namespace
 
 void Anexar(TCad_NovoSuporteAnexo &pAnexos, QWidget *pTela)
 {
@@ -77,17 +84,36 @@ bool ColarImagem(const std::function<void(const QString &pArquivo)> &pCarregar)
 
 void Abrir(TBaseSistema &pAnexos, const QString &pSemAnexo)
 {
-    if (!TemLinha(pAnexos) || pAnexos.Campo(u"ANEXO"_s)->IsNull())
+    if (!TemLinha(pAnexos))
         throw TExceptionValidacao(pSemAnexo.isEmpty() ? kSemAnexo : pSemAnexo);
-    TPN_Anexo::AbrirAnexo(pAnexos.Campo(u"ANEXO"_s)->AsBytes(), pAnexos.Campo(u"DESCRICAO"_s)->AsString());
+    Abrir(*pAnexos.DtSet(), pSemAnexo, nullptr);
 }
 
 void Download(TBaseSistema &pAnexos)
 {
     if (!TemLinha(pAnexos))
         throw TExceptionValidacao(kSemAnexo);
-    TOtr_Functions::SalvarAnexo(*pAnexos.DtSet(), u"ANEXO"_s, pAnexos.Campo(u"ANEXO_TIPO"_s)->AsString(),
-        pAnexos.Campo(u"DESCRICAO"_s)->AsString());
+    Download(*pAnexos.DtSet(), kSemAnexo);
+}
+
+void Abrir(const TDataSet &pLinhas, const QString &pSemAnexo, QObject *pDono)
+{
+    if (!pLinhas.Active() || pLinhas.IsEmpty() || pLinhas.FieldByName(u"ANEXO"_s).IsNull())
+        throw TExceptionValidacao(pSemAnexo.isEmpty() ? kSemAnexo : pSemAnexo);
+    const QByteArray conteudo = pLinhas.FieldByName(u"ANEXO"_s).AsBytes();
+    const QString nome = pLinhas.FieldByName(u"DESCRICAO"_s).AsString();
+    if (pDono)
+        TPN_Anexo::AbrirAnexo(conteudo, nome, pDono);
+    else
+        TPN_Anexo::AbrirAnexo(conteudo, nome);
+}
+
+void Download(const TDataSet &pLinhas, const QString &pSemAnexo)
+{
+    if (!pLinhas.Active() || pLinhas.IsEmpty())
+        throw TExceptionValidacao(pSemAnexo);
+    TOtr_Functions::SalvarAnexo(pLinhas, u"ANEXO"_s, pLinhas.FieldByName(u"ANEXO_TIPO"_s).AsString(),
+        pLinhas.FieldByName(u"DESCRICAO"_s).AsString());
 }
 
 void Excluir(TCad_NovoSuporteAnexo &pAnexos, const QString &pPergunta)
@@ -98,6 +124,20 @@ void Excluir(TCad_NovoSuporteAnexo &pAnexos, const QString &pPergunta)
         throw TExceptionValidacao(u"Não é possivel excluir um registo de outro usuario!"_s);
     if (TPN_Mensagem::Confirmacao(pPergunta, true))
         pAnexos.Excluir();
+}
+
+TPN_Layout::TItem Botoes(TPNButton *&pAbrir, TPNButton *&pDownload, TPNButton *&pExcluir, TPNButton *&pAnexar,
+    TPNButton *&pColar)
+{
+    using namespace TPN_Layout;
+    return Linha {
+        Kit(pAbrir, u"Btn_AnexoAbrir"_s).Texto(u"Abrir Anexo"_s),
+        Kit(pDownload, u"Btn_AnexoDownload"_s).Texto(u"Download Anexo"_s),
+        Kit(pExcluir, u"Btn_AnexoExcluir"_s).Texto(u"Excluir"_s),
+        Kit(pAnexar, u"Btn_Anexar"_s).Texto(u"Anexar"_s),
+        Kit(pColar, u"Btn_ColarAnexo"_s).Texto(u"Colar Anexo [Ctrl+V]"_s),
+        Estica(),
+    };
 }
 
 QString Caption(const TBaseSistema &pAnexos)

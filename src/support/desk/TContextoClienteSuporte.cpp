@@ -1,4 +1,5 @@
 #include "support/desk/TContextoClienteSuporte.h"
+#include "support/desk/TDetalheTarefaSuporte.h"
 
 #include "data/dataset/TField.h"
 #include "widgets/TPNControles.h"
@@ -54,8 +55,13 @@ void TContextoClienteSuporte::LigarGrades(
     QObject::connect(pHistorico, &QAbstractItemView::doubleClicked, pTela, [pTela] {
         ExecutarProtegido(pTela, [] { TOpcoesSuporte::AbrirTela(u"TFCns_SuporteHistorico"_s); });
     });
-    QObject::connect(pTarefas, &QAbstractItemView::doubleClicked, pTela,
-        [pTela] { ExecutarProtegido(pTela, [] { TOpcoesSuporte::AbrirTela(u"TfCns_TarefaDetalhe"_s); }); });
+    QObject::connect(pTarefas, &QAbstractItemView::doubleClicked, pTela, [this, pTela] {
+        ExecutarProtegido(pTela, [this, pTela] {
+            const TDataSet *linhas = Tarefas->DtSet();
+            if (linhas && linhas->Active() && !linhas->IsEmpty())
+                TDetalheTarefaSuporte::Abrir(pTela, linhas->FieldByName(u"ID"_s).AsInteger());
+        });
+    });
 }
 
 void TContextoClienteSuporte::CorTipoAtendimento(QWidget *pRotulo, const TField &pTipo)

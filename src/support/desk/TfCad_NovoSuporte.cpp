@@ -69,9 +69,9 @@ struct TCorLegenda {
 const TCorLegenda kLegendas[] = {
     { &kEmAtendimento, 0xFFFFFF },
     { &kPausado, 0xB9FFFF },
-    { &kEmEspera, 0xF0CAA6 },
+    { &kEmEspera, clSkyBlue },
     { &kSemSolucao, 0x9595FF },
-    { &kFinalizado, 0xC0DCC0 },
+    { &kFinalizado, clMoneyGreen },
     { &kRepassado, 0x379BFF },
 };
 

@@ -5,12 +5,6 @@
 
 #include <QMouseEvent>
 
-namespace {
-
-constexpr TColor clSkyBlue = 0xF0CAA6;
-
-} // namespace
-
 TFrm_Search::TFrm_Search(QWidget *pParent)
     : TPNFrame(pParent)
 {

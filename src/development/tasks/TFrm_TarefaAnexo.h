@@ -1,0 +1,56 @@
+#pragma once
+// The "Anexos" tab of the task analysis and development hand-over screens: the loaded task's
+// attachments, and while the screen edits, files and pasted pictures added and one's own
+// attachments deleted. The rows belong to the screen's attachment record, a detail of its task
+// record, so nothing reaches the database before the screen saves the task.
+
+#include "widgets/TPNControles.h"
+
+#include <QPointer>
+
+class TCad_TarefaAnexo;
+
+class TFrm_TarefaAnexo : public TPNFrame {
+    Q_OBJECT
+public:
+    // The two screens differ only in what "Download Anexo" says without a row.
+    enum class TVariante : quint8 { Analise, Repasse };
+
+    explicit TFrm_TarefaAnexo(TVariante pVariante, QWidget *pParent = nullptr);
+
+    // The screen's attachment record; the frame binds its grid to it.
+    void SetAnexo(TCad_TarefaAnexo *pAnexo);
+    TCad_TarefaAnexo *Anexo() const { return FAnexo; }
+    // The tab whose caption counts the attachments and on which Ctrl+V pastes.
+    void SetTabSheet(TPNTabSheet *pTabSheet);
+    // Browse (false) or edit (true): "Anexar", "Excluir" and "Colar Anexo [Ctrl+V]".
+    void HabilitaForm(bool pEditando);
+    // "Anexos(" + the rows of the loaded task + ")".
+    void AtualizaCaption();
+
+    void Btn_AnexarClick();
+    void Btn_ColarAnexoClick();
+    void Btn_AnexoAbrirClick();
+    void Btn_AnexoDownloadClick();
+    void Btn_AnexoExcluirClick();
+
+    TPNButton *Btn_AnexoAbrir = nullptr;
+    TPNButton *Btn_AnexoDownload = nullptr;
+    TPNButton *Btn_AnexoExcluir = nullptr;
+    TPNButton *Btn_Anexar = nullptr;
+    TPNButton *Btn_ColarAnexo = nullptr;
+    TPNGrid *DBGrd_Anexos = nullptr;
+
+protected:
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
+
+private:
+    void AnexarArquivo(const QString &pArquivo);
+    void HabilitarTodos();
+    bool TemLinha() const;
+
+    TVariante FVariante;
+    TCad_TarefaAnexo *FAnexo = nullptr;
+    QPointer<TPNTabSheet> FTabSheet;
+    QPointer<QWidget> FJanela;
+};
