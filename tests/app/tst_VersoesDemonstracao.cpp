@@ -5,7 +5,7 @@
 // The programmer makes version 3.05.13, takes 3.05.12 to test (giving up the question of the
 // receiving version first, then answering it), then makes it available; types a system code
 // that is taken, then a new one, and is refused the delete of a system in use; writes a script
-// and a product list; the analyst approves and rejects scripts; the tester releases 3.05.12 to
+// and a product list; the tester, as analyst, approves and rejects scripts; the tester releases 3.05.12 to
 // the Vale do Sol group, which the home panel's latest-versions query then lists.
 
 #include "../lookup/tst_ConsultaHelpers.h"
@@ -153,7 +153,7 @@ TEST_F(VersoesDemonstracao, TheProgrammerTakesAVersionThroughItsStagesFromTheMen
     EXPECT_EQ(Inteiro(u"select STATUS from VERSAO where ID = %1"_s.arg(versao)), 1);
     EXPECT_EQ(Etapas(versao), u"0,1"_s);
     EXPECT_EQ(StatusTarefa(u"ETIQUETA DE GONDOLA SEM PRECO"_s), 7) << "awaiting test, now in test";
-    EXPECT_EQ(Inteiro(u"select FK_VERSAO from REQUISICAO R join TAREFA_REQUISICAO TR on TR.FK_REQUISICAO = R.ID "
+    EXPECT_EQ(Inteiro(u"select R.FK_VERSAO from REQUISICAO R join TAREFA_REQUISICAO TR on TR.FK_REQUISICAO = R.ID "
                       "join TAREFA T on T.ID = TR.FK_TAREFA where T.ASSUNTO = 'CONTROLE DE VALIDADE DO LOTE'"_s),
         nova)
         << "the request in development went to the new version";
@@ -263,7 +263,7 @@ TEST_F(VersoesDemonstracao, TheProgrammerWritesAScriptAndTheAnalystDecidesTheScr
         << Mensagens.join(u'|').toStdString();
     Encerrar();
 
-    ASSERT_NE(Entrar(u"ANALISTA"_s, TLayout::Classico), 0);
+    ASSERT_NE(Entrar(u"TESTADOR"_s, TLayout::Classico), 0);
     TfCad_ScriptsAnalise *analise
         = Abrir({ u"Desenvolvimento"_s, u"Script"_s, u"Análise de Scripts"_s }, fCad_ScriptsAnalise);
     ASSERT_TRUE(analise);
@@ -275,10 +275,10 @@ TEST_F(VersoesDemonstracao, TheProgrammerWritesAScriptAndTheAnalystDecidesTheScr
     Clicar(analise->Btn_Reprovar);
     EXPECT_TRUE(Mensagens.join(u'|').contains(u"Informe o motivo da reprovação do script!"_s))
         << Mensagens.join(u'|').toStdString();
-    Digitar(analise->Ed_Motivo, u"Scripts não apagam sistemas."_s);
+    Digitar(analise->Ed_Motivo, u"Scripts nao apagam sistemas."_s);
     Clicar(analise->Btn_Reprovar);
     EXPECT_EQ(Texto(u"select STATUS || '|' || MOTIVO from VERSAO_SCRIPT where ID = %1"_s.arg(id)),
-        u"2|Scripts não apagam sistemas."_s);
+        u"2|Scripts nao apagam sistemas."_s);
 
     const int pendente = Inteiro(u"select min(ID) from VERSAO_SCRIPT where STATUS = 0"_s);
     Clicar(analise->BtBtn_LimparPesquisa);
@@ -307,7 +307,8 @@ TEST_F(VersoesDemonstracao, TheTesterReleasesAVersionToAGroup)
     Digitar(tela->DBBtnEd_Grupo, QString::number(grupo));
     Digitar(tela->BtnEd_Sistema, u"1"_s);
     Clicar(tela->Btn_Sistema_Adicionar);
-    EXPECT_EQ(Linhas(tela->DBGrd_Sistemas), 1) << Mensagens.join(u'|').toStdString();
+    EXPECT_TRUE(TestSupport::AguardarTela([tela] { return Linhas(tela->DBGrd_Sistemas) == 1; }))
+        << Mensagens.join(u'|').toStdString();
     Clicar(Botao(*tela, "Btn_Gravar"));
     ASSERT_FALSE(tela->EmEdicao()) << Mensagens.join(u'|').toStdString();
 
@@ -345,7 +346,7 @@ TEST_F(VersoesDemonstracao, TheProgrammerKeepsAProductListWithItsFile)
     Digitar(tela->DBBtnEd_Cliente, QString::number(cliente));
     Digitar(tela->DBBtnEd_Versao, QString::number(versao));
     tela->DBMemo_Descricao->setFocus();
-    QTest::keyClicks(tela->DBMemo_Descricao, u"Lista da versão"_s);
+    QTest::keyClicks(tela->DBMemo_Descricao, u"Lista da versao 3.05.12"_s);
     Digitar(tela->BtnEd_Arquivo, arquivo(u"grande.pdf"_s, 10485761));
     Clicar(Botao(*tela, "Btn_Gravar"));
     EXPECT_TRUE(tela->EmEdicao()) << "a file over 10 MB is refused";

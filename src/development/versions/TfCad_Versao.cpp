@@ -84,9 +84,9 @@ TItem TfCad_Versao::Principal()
         Kit(PgCtrl_Detalhe, u"PgCtrl_Detalhe"_s)
             .Paginas({
                 Pagina(TabSht_Status, u"TabSht_Status"_s, u"Status"_s,
-                    Kit(DBGrd_Status, u"DBGrd_Status"_s).Com(TPNGrid::SomenteLeitura)),
+                    Coluna { Kit(DBGrd_Status, u"DBGrd_Status"_s).Com(TPNGrid::SomenteLeitura).Fator(1) }),
                 Pagina(TabSht_Programas, u"TabSht_Programas"_s, u"Programas"_s,
-                    Kit(DBGrd_Programas, u"DBGrd_Programas"_s).Com(TPNGrid::SomenteLeitura)),
+                    Coluna { Kit(DBGrd_Programas, u"DBGrd_Programas"_s).Com(TPNGrid::SomenteLeitura).Fator(1) }),
             })
             .Fator(1),
     };
