@@ -1,8 +1,11 @@
--- The foreign keys of the systems and versions, once the tables of 138_versoes_scripts exist:
--- a system or a version that builds, releases, requests, scripts or product lists name cannot
--- be deleted; a version's stage history and a release's systems go with it. Rows that would
--- break a rule are not touched: the script stops naming them, so that it changes nothing and
--- applies cleanly once they are fixed.
+-- What keeps systems and versions whole, once the tables of 138_versoes_scripts exist. The
+-- tables of this part (releases and their systems, version scripts, product lists) point at
+-- SISTEMA and VERSAO by foreign keys; a release's systems go with it, and so does a version's
+-- stage history. Requests, tasks and builds, which other parts write and which may hold codes
+-- of rows not kept here, are checked by the records of systems and versions before a delete.
+--
+-- Rows that would break a key are not touched: the script stops naming them, so that it
+-- changes nothing and applies cleanly once they are fixed.
 
 CREATE OR ALTER EXCEPTION SYS_VERSAO_INEXISTENTE 'Rows name a system or a version that does not exist';
 
@@ -18,11 +21,8 @@ DECLARE VARIABLE ACAO VARCHAR(30);
 DECLARE VARIABLE ORFAOS VARCHAR(1000);
 BEGIN
     FOR SELECT R, T, C, A, X FROM (
-            SELECT 'FK_VERSAO_LOG_VERSAO' R, 'VERSAO_LOG' T, 'FK_VERSAO' C, 'VERSAO' A, ' ON DELETE CASCADE' X
+            SELECT 'FK_VERSAO_LIBERACAO_VERSAO' R, 'VERSAO_LIBERACAO' T, 'FK_VERSAO' C, 'VERSAO' A, '' X
                 FROM RDB$DATABASE
-            UNION ALL SELECT 'FK_VERSAO_PROGRAMA_VERSAO', 'VERSAO_PROGRAMA', 'FK_VERSAO', 'VERSAO', '' FROM RDB$DATABASE
-            UNION ALL SELECT 'FK_VERSAO_PROGRAMA_SISTEMA', 'VERSAO_PROGRAMA', 'FK_SISTEMA', 'SISTEMA', '' FROM RDB$DATABASE
-            UNION ALL SELECT 'FK_VERSAO_LIBERACAO_VERSAO', 'VERSAO_LIBERACAO', 'FK_VERSAO', 'VERSAO', '' FROM RDB$DATABASE
             UNION ALL SELECT 'FK_VERSAO_LIBERACAO_SIS_LIB', 'VERSAO_LIBERACAO_SISTEMA', 'FK_VERSAO_LIBERACAO',
                 'VERSAO_LIBERACAO', ' ON DELETE CASCADE' FROM RDB$DATABASE
             UNION ALL SELECT 'FK_VERSAO_LIBERACAO_SIS_SIS', 'VERSAO_LIBERACAO_SISTEMA', 'FK_SISTEMA', 'SISTEMA', ''
@@ -30,9 +30,7 @@ BEGIN
             UNION ALL SELECT 'FK_VERSAO_SCRIPT_VERSAO', 'VERSAO_SCRIPT', 'FK_VERSAO', 'VERSAO', '' FROM RDB$DATABASE
             UNION ALL SELECT 'FK_VERSAO_SCRIPT_SISTEMA', 'VERSAO_SCRIPT', 'FK_SISTEMA', 'SISTEMA', '' FROM RDB$DATABASE
             UNION ALL SELECT 'FK_VERSAO_LISTA_PRODUTO_VERSAO', 'VERSAO_LISTA_PRODUTO', 'FK_VERSAO', 'VERSAO', ''
-                FROM RDB$DATABASE
-            UNION ALL SELECT 'FK_REQUISICAO_VERSAO', 'REQUISICAO', 'FK_VERSAO', 'VERSAO', '' FROM RDB$DATABASE
-            UNION ALL SELECT 'FK_REQUISICAO_SISTEMA', 'REQUISICAO', 'FK_SISTEMA', 'SISTEMA', '' FROM RDB$DATABASE)
+                FROM RDB$DATABASE)
         INTO :RESTRICAO, :TABELA, :COLUNA, :ALVO, :ACAO
     DO BEGIN
         IF (NOT EXISTS(SELECT 1 FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_NAME = :RESTRICAO)) THEN
@@ -51,5 +49,10 @@ BEGIN
     END
 END^
 
-SET TERM ; ^
+CREATE OR ALTER TRIGGER VERSAO_AD_LOG FOR VERSAO ACTIVE AFTER DELETE POSITION 0
+AS
+BEGIN
+    DELETE FROM VERSAO_LOG WHERE FK_VERSAO = OLD.ID;
+END^
 
+SET TERM ; ^

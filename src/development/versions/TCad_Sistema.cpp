@@ -9,6 +9,7 @@
 #include "data/dataset/TField.h"
 #include "data/dataset/TTextosCampo.h"
 #include "development/tasks/TTarefaCampos.h"
+#include "development/versions/TRecusasVersao.h"
 #include "support/setup/TFiltrosSuporte.h"
 
 using namespace Qt::StringLiterals;
@@ -58,9 +59,12 @@ void TCad_Sistema::DataSetNewRecord(TDataSet *)
 // taken; two workstations typing the same code at once still meet the primary key.
 void TCad_Sistema::DataSetBeforePost(TDataSet *)
 {
-    if (!TTarefaCampos::EmEstadoNormal(*FDtSet)
-        || FDtSet->FieldByName(TDtSetTemp::RegSt).AsInteger() == int(RegSt_Deleting))
+    if (!TTarefaCampos::EmEstadoNormal(*FDtSet))
         return;
+    if (FDtSet->FieldByName(TDtSetTemp::RegSt).AsInteger() == int(RegSt_Deleting)) {
+        TRecusasVersao::RecusarSistemaEmUso(Campo(u"ID"_s)->AsInteger(), FTransaction);
+        return;
+    }
     TField &codigo = *Campo(u"ID"_s);
     if (codigo.IsNull() || codigo.AsInteger() <= 0) {
         TPN_DataBase::FocarCampo(codigo);

@@ -11,6 +11,7 @@
 #include "development/requests/TAcompanhamentoVersao.h"
 #include "development/tasks/TOtr_TarefaStatus.h"
 #include "development/tasks/TTarefaCampos.h"
+#include "development/versions/TRecusasVersao.h"
 #include "support/setup/TFiltrosSuporte.h"
 
 using namespace Qt::StringLiterals;
@@ -112,9 +113,12 @@ bool TCad_Versao::VaiParaTeste()
 
 void TCad_Versao::DataSetBeforePost(TDataSet *)
 {
-    if (!TTarefaCampos::EmEstadoNormal(*FDtSet)
-        || FDtSet->FieldByName(TDtSetTemp::RegSt).AsInteger() == int(RegSt_Deleting))
+    if (!TTarefaCampos::EmEstadoNormal(*FDtSet))
         return;
+    if (FDtSet->FieldByName(TDtSetTemp::RegSt).AsInteger() == int(RegSt_Deleting)) {
+        TRecusasVersao::RecusarVersaoEmUso(Campo(u"ID"_s)->AsInteger(), FTransaction);
+        return;
+    }
     if (TTarefaCampos::Vazio(*Campo(u"DESCRICAO"_s))) {
         TPN_DataBase::FocarCampo(*Campo(u"DESCRICAO"_s));
         throw TExceptionValidacao(u"Informe a descrição da versão!"_s);

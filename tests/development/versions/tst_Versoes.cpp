@@ -7,6 +7,7 @@
 
 #include "../requests/RequisicaoTeste.h"
 
+#include "core/TExceptions.h"
 #include "core/TTarefaStatus.h"
 #include "development/versions/TCad_LiberacaoVersao.h"
 #include "development/versions/TCad_Sistema.h"
@@ -162,31 +163,41 @@ TEST_F(Versoes, SystemCodesAreTypedOnceAndASystemInUseStays)
     EXPECT_EQ(Mensagem([&] { novo(10, u"GESTAO 2"_s); }), u"Já existe um sistema com o código 10: GESTAO."_s);
     EXPECT_EQ(Mensagem([&] { novo(0, u"SEM CODIGO"_s); }), u"Informe o código do sistema!"_s);
 
-    // A system named by a build: the database refuses, and the refusal reads as what it is.
+    // A system or a version still named is kept, and the refusal says by what: builds, which
+    // other parts write, are looked at before the delete; scripts are the database's own keys.
+    const auto excluir = [&](auto pRegistro, int pID) {
+        pRegistro->LoadFromDB({ Variant(pID) });
+        const QString recusa = Mensagem([&] {
+            try {
+                pRegistro->Excluir();
+                pRegistro->SendToDB();
+            } catch (const std::exception &E) {
+                pRegistro->Cancelar();
+                if (const std::optional<QString> texto = TRecusasVersao::Traduzir(E))
+                    throw TExceptionValidacao(*texto);
+                throw;
+            }
+        });
+        return recusa;
+    };
     Executar(u"insert into VERSAO_PROGRAMA (ID, DESCRICAO, FK_VERSAO, FK_SISTEMA, STATUS) "
              "values (1, 'BUILD 1', 20, 2401, 0)"_s);
-    auto sistema = Novo<TCad_Sistema>();
-    sistema->LoadFromDB({ Variant(2401) });
-    sistema->Excluir();
-    QString recusa;
-    try {
-        sistema->SendToDB();
-    } catch (const std::exception &E) {
-        recusa = TRecusasVersao::Traduzir(E).value_or(QString());
-    }
-    EXPECT_EQ(recusa, u"Não foi possível excluir o sistema, pois ele tem programas (builds) de versão."_s);
+    EXPECT_EQ(excluir(Novo<TCad_Sistema>(), 2401),
+        u"Não foi possível excluir o sistema, pois ele tem programas (builds) de versão."_s);
+    EXPECT_EQ(excluir(Novo<TCad_Versao>(), 20), u"Não foi possível excluir a versão, pois ela tem programas (builds)."_s);
+    Executar(u"delete from VERSAO_PROGRAMA"_s);
+    Executar(u"insert into VERSAO_SCRIPT (ID, FK_VERSAO, FK_SISTEMA, DESCRICAO, STATUS) values (1, 20, 2401, 'S', 0)"_s);
+    EXPECT_EQ(excluir(Novo<TCad_Sistema>(), 2401),
+        u"Não foi possível excluir o sistema, pois ele tem scripts de versão."_s);
+    EXPECT_EQ(excluir(Novo<TCad_Versao>(), 20), u"Não foi possível excluir a versão, pois ela tem scripts."_s);
     EXPECT_EQ(Valor(u"select count(*) from SISTEMA where ID = 2401"_s).AsInteger(), 1);
+    EXPECT_EQ(Valor(u"select count(*) from VERSAO where ID = 20"_s).AsInteger(), 1);
 
-    auto versao = Novo<TCad_Versao>();
-    versao->LoadFromDB({ Variant(20) });
-    versao->Excluir();
-    try {
-        versao->SendToDB();
-        recusa.clear();
-    } catch (const std::exception &E) {
-        recusa = TRecusasVersao::Traduzir(E).value_or(QString());
-    }
-    EXPECT_EQ(recusa, u"Não foi possível excluir a versão, pois ela tem programas (builds)."_s);
+    // Free of both, the version goes with its stages.
+    Executar(u"delete from VERSAO_SCRIPT"_s);
+    const int livre = NovaVersao(u"LIVRE"_s);
+    EXPECT_TRUE(excluir(Novo<TCad_Versao>(), livre).isEmpty());
+    EXPECT_EQ(Valor(u"select count(*) from VERSAO_LOG where FK_VERSAO = %1"_s.arg(livre)).AsInteger(), 0);
 }
 
 TEST_F(Versoes, AReleaseMovesOnlyItsGroupsSpecificTasksOfItsSystems)
