@@ -48,8 +48,12 @@ double PrimeiraPagina(TfCns_Script &pTela, int &pLinhas)
     QElapsedTimer relogio;
     relogio.start();
     pTela.BtBtn_PesquisarClick();
+    const auto linhas = [&pTela] { return pTela.Grd_Scripts->model() ? pTela.Grd_Scripts->model()->rowCount() : 0; };
+    // The grid shows its rows once the events of the opening have run.
+    while (linhas() == 0 && relogio.elapsed() < 5000)
+        QApplication::processEvents();
     QApplication::processEvents();
-    pLinhas = pTela.Grd_Scripts->model() ? pTela.Grd_Scripts->model()->rowCount() : 0;
+    pLinhas = linhas();
     const double ms = relogio.nsecsElapsed() / 1e6;
     if (pTela.Memo_Script->toPlainText().isEmpty())
         pLinhas = -1;
