@@ -10,6 +10,7 @@
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TField.h"
 #include "development/tasks/TTarefaCampos.h"
+#include "development/versions/TCamposVersao.h"
 #include "support/setup/TFiltrosSuporte.h"
 
 #include <QSet>
@@ -21,11 +22,6 @@ namespace {
 
 // Requests for one customer's own needs, released per company group.
 constexpr int kRequisicaoEspecifica = 1;
-
-bool Excluindo(const TAbsDtSet &pDtSet)
-{
-    return pDtSet.FieldByName(TDtSetTemp::RegSt).AsInteger() == int(RegSt_Deleting);
-}
 
 } // namespace
 
@@ -67,23 +63,15 @@ void TCad_LiberacaoVersao::DataSetNewRecord(TDataSet *)
 {
     if (!TTarefaCampos::EmEstadoNormal(*FDtSet))
         return;
-    Campo(u"FK_USUARIO"_s)->SetAsInteger(TTarefaCampos::UsuarioLogado());
-    Campo(u"LKP_USUARIO"_s)->SetAsString(TDadosGerais::getInstance().UsuarioAtual().Nome);
-    Campo(u"DATA_HORA"_s)->SetAsDateTime(TBaseDadosPadrao::BD()->GetDateTime());
+    TCamposVersao::PreencherAutoria(*this);
 }
 
 void TCad_LiberacaoVersao::DataSetBeforePost(TDataSet *)
 {
-    if (!TTarefaCampos::EmEstadoNormal(*FDtSet) || Excluindo(*FDtSet))
+    if (!TTarefaCampos::EmEstadoNormal(*FDtSet) || TCamposVersao::Excluindo(*FDtSet))
         return;
-    if (TTarefaCampos::Vazio(*Campo(u"FK_VERSAO"_s))) {
-        TPN_DataBase::FocarCampo(*Campo(u"FK_VERSAO"_s));
-        throw TExceptionValidacao(u"Informe a versão liberada!"_s);
-    }
-    if (TTarefaCampos::Vazio(*Campo(u"FK_CADASTRO_GRUPO"_s))) {
-        TPN_DataBase::FocarCampo(*Campo(u"FK_CADASTRO_GRUPO"_s));
-        throw TExceptionValidacao(u"Informe o grupo de empresas!"_s);
-    }
+    TCamposVersao::Exigir(*Campo(u"FK_VERSAO"_s), u"Informe a versão liberada!"_s);
+    TCamposVersao::Exigir(*Campo(u"FK_CADASTRO_GRUPO"_s), u"Informe o grupo de empresas!"_s);
     if (FSistemas->Vazio())
         throw TExceptionValidacao(u"Informe ao menos um sistema liberado!"_s);
     if (const std::optional<QString> repetido = FSistemas->SistemaRepetido())
@@ -135,9 +123,10 @@ void TCad_LiberacaoVersaoSistema::CreateAfter()
 
 void TCad_LiberacaoVersaoSistema::DataSetBeforePost(TDataSet *)
 {
-    if (!TTarefaCampos::EmEstadoNormal(*FDtSet) || Excluindo(*FDtSet))
+    if (!TTarefaCampos::EmEstadoNormal(*FDtSet) || TCamposVersao::Excluindo(*FDtSet))
         return;
-    if (TTarefaCampos::Vazio(*Campo(u"FK_SISTEMA"_s)) || TTarefaCampos::Vazio(*Campo(u"LKP_SISTEMA"_s))) {
+    TCamposVersao::Exigir(*Campo(u"FK_SISTEMA"_s), u"Informe um sistema cadastrado!"_s);
+    if (TTarefaCampos::Vazio(*Campo(u"LKP_SISTEMA"_s))) {
         TPN_DataBase::FocarCampo(*Campo(u"FK_SISTEMA"_s));
         throw TExceptionValidacao(u"Informe um sistema cadastrado!"_s);
     }

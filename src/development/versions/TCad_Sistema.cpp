@@ -9,6 +9,7 @@
 #include "data/dataset/TField.h"
 #include "data/dataset/TTextosCampo.h"
 #include "development/tasks/TTarefaCampos.h"
+#include "development/versions/TCamposVersao.h"
 #include "development/versions/TRecusasVersao.h"
 #include "support/setup/TFiltrosSuporte.h"
 
@@ -61,7 +62,7 @@ void TCad_Sistema::DataSetBeforePost(TDataSet *)
 {
     if (!TTarefaCampos::EmEstadoNormal(*FDtSet))
         return;
-    if (FDtSet->FieldByName(TDtSetTemp::RegSt).AsInteger() == int(RegSt_Deleting)) {
+    if (TCamposVersao::Excluindo(*FDtSet)) {
         TRecusasVersao::RecusarSistemaEmUso(Campo(u"ID"_s)->AsInteger(), FTransaction);
         return;
     }
@@ -70,10 +71,7 @@ void TCad_Sistema::DataSetBeforePost(TDataSet *)
         TPN_DataBase::FocarCampo(codigo);
         throw TExceptionValidacao(u"Informe o código do sistema!"_s);
     }
-    if (TTarefaCampos::Vazio(*Campo(u"DESCRICAO"_s))) {
-        TPN_DataBase::FocarCampo(*Campo(u"DESCRICAO"_s));
-        throw TExceptionValidacao(u"Informe a descrição do sistema!"_s);
-    }
+    TCamposVersao::Exigir(*Campo(u"DESCRICAO"_s), u"Informe a descrição do sistema!"_s);
     const Variant anterior = FDtSet->OldValue(codigo.Index());
     if (!anterior.IsNull() && anterior.AsInteger() == codigo.AsInteger())
         return;

@@ -11,6 +11,7 @@
 #include "development/requests/TAcompanhamentoVersao.h"
 #include "development/tasks/TOtr_TarefaStatus.h"
 #include "development/tasks/TTarefaCampos.h"
+#include "development/versions/TCamposVersao.h"
 #include "development/versions/TRecusasVersao.h"
 #include "support/setup/TFiltrosSuporte.h"
 
@@ -115,14 +116,11 @@ void TCad_Versao::DataSetBeforePost(TDataSet *)
 {
     if (!TTarefaCampos::EmEstadoNormal(*FDtSet))
         return;
-    if (FDtSet->FieldByName(TDtSetTemp::RegSt).AsInteger() == int(RegSt_Deleting)) {
+    if (TCamposVersao::Excluindo(*FDtSet)) {
         TRecusasVersao::RecusarVersaoEmUso(Campo(u"ID"_s)->AsInteger(), FTransaction);
         return;
     }
-    if (TTarefaCampos::Vazio(*Campo(u"DESCRICAO"_s))) {
-        TPN_DataBase::FocarCampo(*Campo(u"DESCRICAO"_s));
-        throw TExceptionValidacao(u"Informe a descrição da versão!"_s);
-    }
+    TCamposVersao::Exigir(*Campo(u"DESCRICAO"_s), u"Informe a descrição da versão!"_s);
     ValidarEtapa();
     if (VaiParaTeste() && FVersaoDesenvolvimento != 0
         && FVersaoDesenvolvimento == Campo(u"ID"_s)->AsInteger())

@@ -8,6 +8,7 @@
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TField.h"
 #include "development/tasks/TTarefaCampos.h"
+#include "development/versions/TCamposVersao.h"
 #include "support/setup/TFiltrosSuporte.h"
 
 using namespace Qt::StringLiterals;
@@ -44,25 +45,16 @@ void TCad_VersaoListaProduto::DataSetNewRecord(TDataSet *)
 {
     if (!TTarefaCampos::EmEstadoNormal(*FDtSet))
         return;
-    Campo(u"FK_USUARIO"_s)->SetAsInteger(TTarefaCampos::UsuarioLogado());
-    Campo(u"LKP_USUARIO"_s)->SetAsString(TDadosGerais::getInstance().UsuarioAtual().Nome);
-    Campo(u"DATA_HORA"_s)->SetAsDateTime(TBaseDadosPadrao::BD()->GetDateTime());
+    TCamposVersao::PreencherAutoria(*this);
 }
 
 void TCad_VersaoListaProduto::DataSetBeforePost(TDataSet *)
 {
-    if (!TTarefaCampos::EmEstadoNormal(*FDtSet)
-        || FDtSet->FieldByName(TDtSetTemp::RegSt).AsInteger() == int(RegSt_Deleting))
+    if (!TTarefaCampos::EmEstadoNormal(*FDtSet) || TCamposVersao::Excluindo(*FDtSet))
         return;
-    const auto exigir = [](TField &pCampo, const QString &pMensagem) {
-        if (TTarefaCampos::Vazio(pCampo)) {
-            TPN_DataBase::FocarCampo(pCampo);
-            throw TExceptionValidacao(pMensagem);
-        }
-    };
-    exigir(*Campo(u"FK_CADASTRO"_s), u"Informe o cliente!"_s);
-    exigir(*Campo(u"LKP_CLIENTE"_s), u"Informe um cliente cadastrado!"_s);
-    exigir(*Campo(u"FK_VERSAO"_s), u"Informe a versão!"_s);
+    TCamposVersao::Exigir(*Campo(u"FK_CADASTRO"_s), u"Informe o cliente!"_s);
+    TCamposVersao::Exigir(*Campo(u"LKP_CLIENTE"_s), u"Informe um cliente cadastrado!"_s);
+    TCamposVersao::Exigir(*Campo(u"FK_VERSAO"_s), u"Informe a versão!"_s);
     if (Campo(u"ARQUIVO"_s)->IsNull())
         throw TExceptionValidacao(u"Selecione o arquivo da lista de produtos!"_s);
 }

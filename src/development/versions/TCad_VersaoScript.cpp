@@ -11,6 +11,7 @@
 #include "data/dataset/TField.h"
 #include "data/dataset/TTextosCampo.h"
 #include "development/tasks/TTarefaCampos.h"
+#include "development/versions/TCamposVersao.h"
 #include "support/setup/TFiltrosSuporte.h"
 
 #include <memory>
@@ -22,19 +23,6 @@ namespace {
 
 constexpr TTextosCampo::TRegras kRegras { .EmBranco = TTextosCampo::TEmBranco::Limpa,
     .ForaDaLista = TTextosCampo::TForaDaLista::MostraCodigo };
-
-bool Excluindo(const TAbsDtSet &pDtSet)
-{
-    return pDtSet.FieldByName(TDtSetTemp::RegSt).AsInteger() == int(RegSt_Deleting);
-}
-
-void Exigir(TField &pCampo, const QString &pMensagem)
-{
-    if (TTarefaCampos::Vazio(pCampo)) {
-        TPN_DataBase::FocarCampo(pCampo);
-        throw TExceptionValidacao(pMensagem);
-    }
-}
 
 // One guarded update in a transaction of its own: only the statement that still finds the
 // script pending changes it.
@@ -102,9 +90,7 @@ void TCad_VersaoScript::DataSetNewRecord(TDataSet *)
 {
     if (!TTarefaCampos::EmEstadoNormal(*FDtSet))
         return;
-    Campo(u"FK_USUARIO"_s)->SetAsInteger(TTarefaCampos::UsuarioLogado());
-    Campo(u"LKP_USUARIO"_s)->SetAsString(TDadosGerais::getInstance().UsuarioAtual().Nome);
-    Campo(u"DATA_HORA"_s)->SetAsDateTime(TBaseDadosPadrao::BD()->GetDateTime());
+    TCamposVersao::PreencherAutoria(*this);
     Campo(u"STATUS"_s)->SetAsInteger(VrsScr_Pendente);
 }
 
@@ -124,7 +110,7 @@ void TCad_VersaoScript::ValidarAlteracao()
 
 void TCad_VersaoScript::DataSetBeforePost(TDataSet *)
 {
-    if (!TTarefaCampos::EmEstadoNormal(*FDtSet) || Excluindo(*FDtSet))
+    if (!TTarefaCampos::EmEstadoNormal(*FDtSet) || TCamposVersao::Excluindo(*FDtSet))
         return;
     if (FDtSet->State() != dsInsert) {
         ValidarAlteracao();
@@ -136,9 +122,9 @@ void TCad_VersaoScript::DataSetBeforePost(TDataSet *)
                 Campo(campo)->Clear();
         }
     }
-    Exigir(*Campo(u"FK_VERSAO"_s), u"Informe a versão do script!"_s);
-    Exigir(*Campo(u"DESCRICAO"_s), u"Informe a descrição do script!"_s);
-    Exigir(*Campo(u"SCRIPT"_s), u"Informe o script!"_s);
+    TCamposVersao::Exigir(*Campo(u"FK_VERSAO"_s), u"Informe a versão do script!"_s);
+    TCamposVersao::Exigir(*Campo(u"DESCRICAO"_s), u"Informe a descrição do script!"_s);
+    TCamposVersao::Exigir(*Campo(u"SCRIPT"_s), u"Informe o script!"_s);
 }
 
 void TCad_VersaoScript::Aprovar(int pID, TAbsDataBase *pBase)
@@ -236,17 +222,15 @@ void TCad_VersaoScriptIndependente::DataSetNewRecord(TDataSet *)
 {
     if (!TTarefaCampos::EmEstadoNormal(*FDtSet))
         return;
-    Campo(u"FK_USUARIO"_s)->SetAsInteger(TTarefaCampos::UsuarioLogado());
-    Campo(u"LKP_USUARIO"_s)->SetAsString(TDadosGerais::getInstance().UsuarioAtual().Nome);
-    Campo(u"DATA_HORA"_s)->SetAsDateTime(TBaseDadosPadrao::BD()->GetDateTime());
+    TCamposVersao::PreencherAutoria(*this);
 }
 
 void TCad_VersaoScriptIndependente::DataSetBeforePost(TDataSet *)
 {
-    if (!TTarefaCampos::EmEstadoNormal(*FDtSet) || Excluindo(*FDtSet))
+    if (!TTarefaCampos::EmEstadoNormal(*FDtSet) || TCamposVersao::Excluindo(*FDtSet))
         return;
-    Exigir(*Campo(u"DESCRICAO"_s), u"Informe a descrição do script!"_s);
-    Exigir(*Campo(u"SCRIPT"_s), u"Informe o script!"_s);
+    TCamposVersao::Exigir(*Campo(u"DESCRICAO"_s), u"Informe a descrição do script!"_s);
+    TCamposVersao::Exigir(*Campo(u"SCRIPT"_s), u"Informe o script!"_s);
 }
 
 QString TCns_VersaoScriptIndependente::RetornaSQL()
