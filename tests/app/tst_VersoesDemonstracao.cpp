@@ -184,6 +184,46 @@ TEST_F(VersoesDemonstracao, TheProgrammerTakesAVersionThroughItsStagesFromTheMen
     EXPECT_TRUE(Mensagens.join(u'|').contains(u"não pode voltar"_s)) << Mensagens.join(u'|').toStdString();
     EXPECT_EQ(Etapas(versao), u"0,1,2"_s);
     EXPECT_EQ(Inteiro(u"select STATUS from VERSAO where ID = %1"_s.arg(versao)), 2);
+
+    // A record link is refused while the version is edited, and opens it on its row after.
+    TTipoLookup tipo = TTipoLookup::TpLk_Generico;
+    QString tabela = u"VERSAO"_s;
+    QString link;
+    int chave = 0;
+    T_DynamicLinkEspecifico::NorviaDinamicLink(tipo, tabela, chave, link);
+    ASSERT_EQ(link, u"TfCad_Versao"_s);
+    const auto abrir = [&](int pVersao) {
+        AbrirTelaRegistrada(link, true, [pVersao](IRegisterForm &pForm) { pForm.getRegistro(pVersao, Variant()); });
+    };
+    QString recusa;
+    try {
+        abrir(nova);
+    } catch (const Exception &E) {
+        recusa = E.Message();
+    }
+    EXPECT_TRUE(recusa.startsWith(u"Não é possível abrir este registro,"_s)) << recusa.toStdString();
+    ResponderSim();
+    Clicar(Botao(*tela, "Btn_Cancelar"));
+    SemResposta();
+    ASSERT_FALSE(tela->EmEdicao()) << Mensagens.join(u'|').toStdString();
+    abrir(nova);
+    EXPECT_TRUE(TestSupport::AguardarTela([tela] { return tela->DBEd_Descricao->text() == u"3.05.13"_s; }));
+    EXPECT_TRUE(TestSupport::AguardarTela([tela] { return Linhas(tela->DBGrd_Status) == 1; }));
+}
+
+TEST_F(VersoesDemonstracao, TheTesterLooksSystemsUpButMayNotWriteThem)
+{
+    const int sistemas = Inteiro(u"select count(*) from SISTEMA"_s);
+    ASSERT_NE(Entrar(u"TESTADOR"_s, TLayout::Classico), 0);
+    TfCad_Sistema *tela = Abrir({ u"Cadastro"_s, u"Atualização"_s, u"Sistema"_s }, fCad_Sistema);
+    ASSERT_TRUE(tela);
+    Clicar(Botao(*tela, "BtBtn_Pesquisar"));
+    auto *lista = tela->findChild<TPNGrid *>(u"Grd_Grade"_s);
+    EXPECT_TRUE(TestSupport::AguardarTela([lista, sistemas] { return Linhas(lista) == sistemas; }));
+    QTest::mouseClick(Botao(*tela, "Btn_Novo"), Qt::LeftButton);
+    EXPECT_FALSE(tela->EmEdicao());
+    EXPECT_TRUE(Mensagens.join(u'|').contains(u"ACESSO RESTRITO!"_s)) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(Inteiro(u"select count(*) from SISTEMA"_s), sistemas);
 }
 
 TEST_F(VersoesDemonstracao, TheProgrammerKeepsSystemsByTheirCodes)
