@@ -4,8 +4,9 @@
 -- request of that group, made for it alone, whose task waits for that version; version
 -- scripts of the programmer in each status (one rejected with its reason) and a script for
 -- customers; a customer's product list with its PDF. The programmer keeps systems, versions,
--- releases and his scripts; the analyst Rafael and the tester Larissa analyse scripts; she
--- also releases versions to groups and looks scripts up.
+-- releases and his scripts, and may look at the analysis but not decide it; the analyst Rafael
+-- and the tester Larissa analyse scripts; she also releases versions to groups and looks
+-- scripts up.
 
 UPDATE SISTEMA SET TIPO = 2 WHERE ID = 2401;
 INSERT INTO SISTEMA (ID, DESCRICAO, TIPO, UTILITARIO) VALUES (3201, 'NORVIA UTILITARIOS', 1, 'S');
@@ -128,6 +129,7 @@ INSERT INTO SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_
           UNION ALL SELECT 'PROGRAMADOR', 'TfCad_VersaoScriptIndependente', 0 FROM RDB$DATABASE
           UNION ALL SELECT 'PROGRAMADOR', 'TfCad_LiberacaoVersao', 0 FROM RDB$DATABASE
           UNION ALL SELECT 'PROGRAMADOR', 'TfCns_Script', 0 FROM RDB$DATABASE
+          UNION ALL SELECT 'PROGRAMADOR', 'TfCad_ScriptsAnalise', 1 FROM RDB$DATABASE
           UNION ALL SELECT 'ANALISTA', 'TfCad_ScriptsAnalise', 0 FROM RDB$DATABASE
           UNION ALL SELECT 'ANALISTA', 'TfCns_Script', 0 FROM RDB$DATABASE
           UNION ALL SELECT 'TESTADOR', 'TfCad_ScriptsAnalise', 0 FROM RDB$DATABASE

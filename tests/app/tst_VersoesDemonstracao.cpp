@@ -301,7 +301,20 @@ TEST_F(VersoesDemonstracao, TheProgrammerWritesAScriptAndTheAnalystDecidesTheScr
     EXPECT_FALSE(meus->EmEdicao());
     EXPECT_TRUE(Mensagens.join(u'|').contains(u"Um script aprovado não pode mais ser alterado!"_s))
         << Mensagens.join(u'|').toStdString();
+
+    // The programmer may look at the analysis, not decide it.
+    Mensagens.clear();
+    TfCad_ScriptsAnalise *olhando
+        = Abrir({ u"Desenvolvimento"_s, u"Script"_s, u"Análise de Scripts"_s }, fCad_ScriptsAnalise);
+    ASSERT_TRUE(olhando);
+    Digitar(olhando->Ed_Codigo, QString::number(id));
+    Clicar(olhando->BtBtn_Pesquisar);
+    ASSERT_TRUE(TestSupport::AguardarTela([olhando] { return Linhas(olhando->Grd_Scripts) == 1; }));
+    Clicar(olhando->Btn_Aprovar);
+    EXPECT_TRUE(Mensagens.join(u'|').contains(u"ACESSO RESTRITO!"_s)) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(Inteiro(u"select STATUS from VERSAO_SCRIPT where ID = %1"_s.arg(id)), 0);
     Encerrar();
+    Fechar(fCad_ScriptsAnalise);
 
     ASSERT_NE(Entrar(u"TESTADOR"_s, TLayout::Classico), 0);
     TfCad_ScriptsAnalise *analise

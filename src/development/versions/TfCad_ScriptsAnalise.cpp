@@ -1,5 +1,6 @@
 #include "development/versions/TfCad_ScriptsAnalise.h"
 
+#include "access/TPermissaoPadrao.h"
 #include "core/TExceptions.h"
 #include "development/versions/TCad_VersaoScript.h"
 #include "ui_vcl/toolkit/TPN_Botao.h"
@@ -23,6 +24,19 @@ TfCad_ScriptsAnalise::TfCad_ScriptsAnalise(QWidget *pParent)
 }
 
 TfCad_ScriptsAnalise::~TfCad_ScriptsAnalise() = default;
+
+// On the first showing, as the toolkit guards a record screen's buttons: the permissions are
+// there once the user has logged in.
+void TfCad_ScriptsAnalise::showEvent(QShowEvent *pEvento)
+{
+    TfCns_Script::showEvent(pEvento);
+    if (FGuardado)
+        return;
+    FGuardado = true;
+    const QString tela = QString::fromLatin1(metaObject()->className());
+    for (TPNButton *botao : { Btn_Aprovar, Btn_Reprovar })
+        TPermissaoPadrao::Create(this, nullptr, botao, nullptr, tela);
+}
 
 TItem TfCad_ScriptsAnalise::Acoes()
 {

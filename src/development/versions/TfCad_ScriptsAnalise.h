@@ -18,11 +18,15 @@ public:
     TPNButton *Btn_Reprovar = nullptr;
 
 protected:
+    // The decisions are edits of the script: the user needs that right on this screen.
+    void showEvent(QShowEvent *pEvento) override;
     TPN_Layout::TItem Acoes() override;
     int StatusInicial() const override { return 1; }
 
 private:
     void Analisar(bool pAprovar);
+
+    bool FGuardado = false;
 };
 
 // The open screen, cleared when it is freed.
