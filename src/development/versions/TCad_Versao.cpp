@@ -23,12 +23,8 @@ namespace {
 constexpr TTextosCampo::TRegras kRegras { .EmBranco = TTextosCampo::TEmBranco::Limpa,
     .ForaDaLista = TTextosCampo::TForaDaLista::MostraCodigo };
 
-// A log row only when the version's last stage differs from the one just written, so that a
-// save that keeps the stage adds nothing and a repeated write after a failure adds it once.
 const QString kRegistrarEtapa = uR"(insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA, FK_USUARIO)
-select next value for GEN_VERSAO_LOG, :FK_VERSAO, :STATUS, CURRENT_TIMESTAMP, :FK_USUARIO from RDB$DATABASE
-where coalesce((select first 1 L.STATUS from VERSAO_LOG L where L.FK_VERSAO = :FK_VERSAO_2
-  order by L.DATA_HORA desc, L.ID desc), -1) <> :STATUS_2)"_s;
+values (next value for GEN_VERSAO_LOG, :FK_VERSAO, :STATUS, CURRENT_TIMESTAMP, :FK_USUARIO))"_s;
 
 QString Texto(int pEtapa)
 {
@@ -128,15 +124,26 @@ void TCad_Versao::DataSetBeforePost(TDataSet *)
             u"A versão para requisições em desenvolvimento deve ser outra, ainda em desenvolvimento."_s);
 }
 
+// Against the stage the database logged last, inside the write: a workstation that loaded the
+// version before another one moved it cannot take it back or past a stage, and a save that keeps
+// the stage logs and moves nothing.
 void TCad_Versao::AfterSendReg()
 {
     const int id = Campo(u"ID"_s)->AsInteger();
     const int etapa = EtapaNova();
     TAbsDataBase &base = *FTransaction->AbsDataBase();
-    const qint64 registradas = base.ExecuteSQLLinhas(FTransaction, kRegistrarEtapa,
-        { Variant(id), Variant(etapa), Variant(TTarefaCampos::UsuarioLogado()), Variant(id), Variant(etapa) });
-    if (registradas == 0)
+    const Variant logada
+        = base.GetLookup(Variant(id), u"FK_VERSAO"_s, u"VERSAO_LOG"_s, u"max(STATUS)"_s, QString(), FTransaction, false);
+    // A version of before the history has none: the record's own step check stands alone.
+    const int ultima = logada.IsNull() ? etapa - 1 : logada.AsInteger();
+    if (etapa == ultima)
         return;
+    if (etapa < ultima || etapa > ultima + 1)
+        throw TExceptionValidacao(u"A versão foi movida para \"%1\" em outra estação enquanto era editada aqui. "
+                                  "Cancele e abra a versão de novo."_s
+                .arg(Texto(ultima)));
+    base.ExecuteSQL(FTransaction, kRegistrarEtapa,
+        { Variant(id), Variant(etapa), Variant(TTarefaCampos::UsuarioLogado()) });
     TOtr_TarefaStatus movimento(this);
     if (etapa == VrsEt_Teste)
         movimento.ExecutarTarefaStatusParaTeste(id, FVersaoDesenvolvimento);

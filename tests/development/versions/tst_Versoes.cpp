@@ -145,6 +145,53 @@ TEST_F(Versoes, AFailingMoveUndoesTheWholeSave)
     EXPECT_EQ(Coluna("REQUISICAO", "FK_VERSAO", desenvolvimento).AsInteger(), versao);
 }
 
+// Two workstations hold the same version; the other one moves it on meanwhile. Whatever the
+// late one writes, the stage is logged and its work moved once, and it never goes back.
+TEST_F(Versoes, AVersionMovedOnAnotherWorkstationIsNotMovedAgainNorBack)
+{
+    const int versao = NovaVersao(u"3.06.01"_s);
+    const int proxima = NovaVersao(u"3.06.02"_s);
+    const int tarefa = TarefaComRequisicao(TrfSts_AguardandoTeste, 1, versao).first;
+    TAbsDataBase estacaoB(nullptr);
+    ASSERT_TRUE(TestSupport::ConectarTeste(estacaoB, FPath));
+    const auto atrasada = [&] {
+        auto outra = std::unique_ptr<TCad_Versao>(TBaseSistema::Create<TCad_Versao>(nullptr, &estacaoB));
+        outra->LoadFromDB({ Variant(versao) });
+        return outra;
+    };
+    const auto gravar = [&](TCad_Versao &pVersao, int pEtapa) {
+        pVersao.Editar();
+        C(pVersao, "STATUS").SetAsInteger(pEtapa);
+        pVersao.SetVersaoDesenvolvimento(proxima);
+        return Mensagem([&] {
+            try {
+                pVersao.Gravar();
+                pVersao.SendToDB();
+            } catch (...) {
+                pVersao.Cancelar();
+                throw;
+            }
+        });
+    };
+
+    auto mesma = atrasada();
+    MudarEtapa(versao, 1, proxima);
+    EXPECT_TRUE(gravar(*mesma, 1).isEmpty()) << "the same stage again is no change";
+    mesma.reset();
+    EXPECT_EQ(Etapas(versao), u"0,1"_s);
+    EXPECT_EQ(StatusTarefa(tarefa), TrfSts_EmTeste);
+
+    auto antiga = atrasada();
+    MudarEtapa(versao, 2);
+    const QString recusa = gravar(*antiga, 1);
+    EXPECT_TRUE(recusa.startsWith(u"A versão foi movida para \"Disponível\" em outra estação"_s))
+        << recusa.toStdString();
+    antiga.reset();
+    estacaoB.Desconectar(true);
+    EXPECT_EQ(Etapas(versao), u"0,1,2"_s);
+    EXPECT_EQ(StatusVersao(versao), 2);
+}
+
 TEST_F(Versoes, SystemCodesAreTypedOnceAndASystemInUseStays)
 {
     const auto novo = [&](int pCodigo, const QString &pNome) {
