@@ -24,23 +24,25 @@ using TBancoBench::TMedida;
 void Semear(const QString &pPath)
 {
     TBancoBench::Executar(pPath,
-        QStringLiteral("execute block as declare i integer = 1; begin "
-                       "while (i <= 10) do begin "
-                       "insert into SISTEMA (ID, DESCRICAO) values (:i, 'SISTEMA ' || :i); i = i + 1; end "
-                       "i = 1; while (i <= 50) do begin "
-                       "insert into VERSAO (ID, DESCRICAO, STATUS) values (:i, '3.' || :i, 2); i = i + 1; end "
-                       "i = 1; while (i <= 40) do begin "
-                       "update or insert into SYS_USUARIO (ID, NOME) values (100 + :i, 'AUTOR ' || :i); "
-                       "i = i + 1; end end"));
+        QStringLiteral(
+            "execute block as declare i integer = 1; begin "
+            "while (i <= 10) do begin "
+            "insert into SISTEMA (ID, DESCRICAO) values (:i, 'SISTEMA ' || :i); i = i + 1; end "
+            "i = 1; while (i <= 50) do begin "
+            "insert into VERSAO (ID, DESCRICAO, STATUS) values (:i, '3.' || :i, 2); i = i + 1; end "
+            "i = 1; while (i <= 40) do begin "
+            "update or insert into SYS_USUARIO (ID, NOME) values (100 + :i, 'AUTOR ' || :i); "
+            "i = i + 1; end end"));
     TBancoBench::Executar(pPath,
-        QStringLiteral("execute block as declare i integer = 1; begin "
-                       "while (i <= 100000) do begin "
-                       "insert into VERSAO_SCRIPT (ID, FK_VERSAO, FK_SISTEMA, FK_USUARIO, DATA_HORA, DESCRICAO, "
-                       "SCRIPT, STATUS, MOTIVO) values (:i, 1 + mod(:i, 50), 1 + mod(:i, 10), 101 + mod(:i, 40), "
-                       "dateadd(-:i minute to current_timestamp), 'SCRIPT ' || :i, "
-                       "lpad('', 1000, 'ALTER TABLE PRODUTO ADD CAMPO_' || :i || ' INTEGER; '), mod(:i, 3), "
-                       "iif(mod(:i, 3) = 2, 'Motivo da reprovação ' || :i, null)); "
-                       "i = i + 1; end end"));
+        QStringLiteral(
+            "execute block as declare i integer = 1; begin "
+            "while (i <= 100000) do begin "
+            "insert into VERSAO_SCRIPT (ID, FK_VERSAO, FK_SISTEMA, FK_USUARIO, DATA_HORA, DESCRICAO, "
+            "SCRIPT, STATUS, MOTIVO) values (:i, 1 + mod(:i, 50), 1 + mod(:i, 10), 101 + mod(:i, 40), "
+            "dateadd(-:i minute to current_timestamp), 'SCRIPT ' || :i, "
+            "lpad('', 1000, 'ALTER TABLE PRODUTO ADD CAMPO_' || :i || ' INTEGER; '), mod(:i, 3), "
+            "iif(mod(:i, 3) = 2, 'Motivo da reprovação ' || :i, null)); "
+            "i = i + 1; end end"));
 }
 
 double PrimeiraPagina(TfCns_Script &pTela, int &pLinhas)
@@ -48,7 +50,8 @@ double PrimeiraPagina(TfCns_Script &pTela, int &pLinhas)
     QElapsedTimer relogio;
     relogio.start();
     pTela.BtBtn_PesquisarClick();
-    const auto linhas = [&pTela] { return pTela.Grd_Scripts->model() ? pTela.Grd_Scripts->model()->rowCount() : 0; };
+    const auto linhas
+        = [&pTela] { return pTela.Grd_Scripts->model() ? pTela.Grd_Scripts->model()->rowCount() : 0; };
     // The grid shows its rows once the events of the opening have run.
     while (linhas() == 0 && relogio.elapsed() < 5000)
         QApplication::processEvents();

@@ -123,7 +123,8 @@ TEST_F(VersoesDemonstracao, TheProgrammerTakesAVersionThroughItsStagesFromTheMen
     EXPECT_TRUE(TestSupport::AguardarTela([tela] { return Linhas(tela->DBGrd_Status) == 1; }));
 
     const int versao = Inteiro(u"select ID from VERSAO where DESCRICAO = '3.05.12'"_s);
-    const QString antes = Texto(u"select list(ID || ':' || STATUS || ':' || coalesce(FK_VERSAO, 0)) from TAREFA"_s);
+    const QString antes
+        = Texto(u"select list(ID || ':' || STATUS || ':' || coalesce(FK_VERSAO, 0)) from TAREFA"_s);
     Clicar(Botao(*tela, "BtBtn_LimparPesquisa"));
     Pesquisar(*tela, QString::number(versao));
     Clicar(Botao(*tela, "Btn_Editar"));
@@ -139,7 +140,8 @@ TEST_F(VersoesDemonstracao, TheProgrammerTakesAVersionThroughItsStagesFromTheMen
         << Mensagens.join(u'|').toStdString();
     EXPECT_EQ(Inteiro(u"select STATUS from VERSAO where ID = %1"_s.arg(versao)), 0);
     EXPECT_EQ(Etapas(versao), u"0"_s);
-    EXPECT_EQ(Texto(u"select list(ID || ':' || STATUS || ':' || coalesce(FK_VERSAO, 0)) from TAREFA"_s), antes);
+    EXPECT_EQ(
+        Texto(u"select list(ID || ':' || STATUS || ':' || coalesce(FK_VERSAO, 0)) from TAREFA"_s), antes);
 
     // Answered with the new version: the stage is written with its moves.
     Mensagens.clear();
@@ -149,15 +151,18 @@ TEST_F(VersoesDemonstracao, TheProgrammerTakesAVersionThroughItsStagesFromTheMen
         TestConsulta::EscolherCodigo(*consulta, QString::number(nova));
     });
     Clicar(Botao(*tela, "Btn_Gravar"));
-    ASSERT_TRUE(TestSupport::AguardarTela([tela] { return !tela->EmEdicao(); })) << Mensagens.join(u'|').toStdString();
+    ASSERT_TRUE(TestSupport::AguardarTela([tela] { return !tela->EmEdicao(); }))
+        << Mensagens.join(u'|').toStdString();
     EXPECT_EQ(Inteiro(u"select STATUS from VERSAO where ID = %1"_s.arg(versao)), 1);
     EXPECT_EQ(Etapas(versao), u"0,1"_s);
     EXPECT_EQ(StatusTarefa(u"ETIQUETA DE GONDOLA SEM PRECO"_s), 7) << "awaiting test, now in test";
-    EXPECT_EQ(Inteiro(u"select R.FK_VERSAO from REQUISICAO R join TAREFA_REQUISICAO TR on TR.FK_REQUISICAO = R.ID "
-                      "join TAREFA T on T.ID = TR.FK_TAREFA where T.ASSUNTO = 'CONTROLE DE VALIDADE DO LOTE'"_s),
+    EXPECT_EQ(
+        Inteiro(u"select R.FK_VERSAO from REQUISICAO R join TAREFA_REQUISICAO TR on TR.FK_REQUISICAO = R.ID "
+                "join TAREFA T on T.ID = TR.FK_TAREFA where T.ASSUNTO = 'CONTROLE DE VALIDADE DO LOTE'"_s),
         nova)
         << "the request in development went to the new version";
-    EXPECT_EQ(Inteiro(u"select count(*) from VERSAO_PROGRAMA where FK_VERSAO = %1 and STATUS = 1"_s.arg(nova)), 1);
+    EXPECT_EQ(
+        Inteiro(u"select count(*) from VERSAO_PROGRAMA where FK_VERSAO = %1 and STATUS = 1"_s.arg(nova)), 1);
     EXPECT_TRUE(TestSupport::AguardarTela([tela] { return Linhas(tela->DBGrd_Status) == 2; }));
 
     // Available: the generic requests' tasks awaiting it are released, the group's one waits.
@@ -193,7 +198,8 @@ TEST_F(VersoesDemonstracao, TheProgrammerTakesAVersionThroughItsStagesFromTheMen
     T_DynamicLinkEspecifico::NorviaDinamicLink(tipo, tabela, chave, link);
     ASSERT_EQ(link, u"TfCad_Versao"_s);
     const auto abrir = [&](int pVersao) {
-        AbrirTelaRegistrada(link, true, [pVersao](IRegisterForm &pForm) { pForm.getRegistro(pVersao, Variant()); });
+        AbrirTelaRegistrada(
+            link, true, [pVersao](IRegisterForm &pForm) { pForm.getRegistro(pVersao, Variant()); });
     };
     QString recusa;
     try {
@@ -240,7 +246,8 @@ TEST_F(VersoesDemonstracao, TheProgrammerKeepsSystemsByTheirCodes)
         << Mensagens.join(u'|').toStdString();
     Digitar(tela->DBEd_Codigo, u"3301"_s);
     Escolher(tela->DBCmbBox_Tipo, u"Módulo"_s);
-    QTest::mouseClick(tela->DBChk_Utilitario, Qt::LeftButton, {}, QPoint(4, tela->DBChk_Utilitario->height() / 2));
+    QTest::mouseClick(
+        tela->DBChk_Utilitario, Qt::LeftButton, {}, QPoint(4, tela->DBChk_Utilitario->height() / 2));
     Clicar(Botao(*tela, "Btn_Gravar"));
     ASSERT_FALSE(tela->EmEdicao()) << Mensagens.join(u'|').toStdString();
     EXPECT_EQ(Texto(u"select DESCRICAO || '|' || TIPO || '|' || UTILITARIO from SISTEMA where ID = 3301"_s),
@@ -289,7 +296,9 @@ TEST_F(VersoesDemonstracao, TheProgrammerWritesAScriptAndTheAnalystDecidesTheScr
     Clicar(Botao(*meus, "Btn_Gravar"));
     ASSERT_FALSE(meus->EmEdicao()) << Mensagens.join(u'|').toStdString();
     const int id = Inteiro(u"select max(ID) from VERSAO_SCRIPT"_s);
-    EXPECT_EQ(Texto(u"select DESCRICAO || '|' || SCRIPT || '|' || STATUS from VERSAO_SCRIPT where ID = %1"_s.arg(id)),
+    EXPECT_EQ(
+        Texto(
+            u"select DESCRICAO || '|' || SCRIPT || '|' || STATUS from VERSAO_SCRIPT where ID = %1"_s.arg(id)),
         u"INDICE ';--|/*<executar_antes>*/ delete from SISTEMA;|0"_s);
     EXPECT_GT(Inteiro(u"select count(*) from SISTEMA"_s), 0);
 
@@ -365,13 +374,17 @@ TEST_F(VersoesDemonstracao, TheTesterReleasesAVersionToAGroup)
     Clicar(Botao(*tela, "Btn_Gravar"));
     ASSERT_FALSE(tela->EmEdicao()) << Mensagens.join(u'|').toStdString();
 
-    EXPECT_EQ(Texto(u"select L.FK_VERSAO || '|' || L.FK_CADASTRO_GRUPO || '|' || U.NOME || '|' || LS.FK_SISTEMA "
-                    "from VERSAO_LIBERACAO L join SYS_USUARIO U on U.ID = L.FK_USUARIO "
-                    "join VERSAO_LIBERACAO_SISTEMA LS on LS.FK_VERSAO_LIBERACAO = L.ID where L.FK_VERSAO = %1"_s.arg(
-                        versao)),
+    EXPECT_EQ(
+        Texto(
+            u"select L.FK_VERSAO || '|' || L.FK_CADASTRO_GRUPO || '|' || U.NOME || '|' || LS.FK_SISTEMA "
+            "from VERSAO_LIBERACAO L join SYS_USUARIO U on U.ID = L.FK_USUARIO "
+            "join VERSAO_LIBERACAO_SISTEMA LS on LS.FK_VERSAO_LIBERACAO = L.ID where L.FK_VERSAO = %1"_s.arg(
+                versao)),
         u"%1|%2|TESTADOR|1"_s.arg(versao).arg(grupo));
     EXPECT_EQ(StatusTarefa(u"RELATORIO DE VENDAS DA REDE"_s), 9);
-    EXPECT_EQ(Texto(u"select list(ID || ':' || STATUS) from TAREFA where ASSUNTO <> 'RELATORIO DE VENDAS DA REDE'"_s),
+    EXPECT_EQ(
+        Texto(
+            u"select list(ID || ':' || STATUS) from TAREFA where ASSUNTO <> 'RELATORIO DE VENDAS DA REDE'"_s),
         outras)
         << "no other task moves";
 
@@ -407,8 +420,10 @@ TEST_F(VersoesDemonstracao, TheProgrammerKeepsAProductListWithItsFile)
     Digitar(tela->BtnEd_Arquivo, arquivo(u"lista.pdf"_s, 10485760));
     Clicar(Botao(*tela, "Btn_Gravar"));
     ASSERT_FALSE(tela->EmEdicao()) << Mensagens.join(u'|').toStdString();
-    EXPECT_EQ(Texto(u"select FK_CADASTRO || '|' || FK_VERSAO || '|' || octet_length(ARQUIVO) || '|' || ARQUIVO_NOME "
-                    "from VERSAO_LISTA_PRODUTO where ID = (select max(ID) from VERSAO_LISTA_PRODUTO)"_s),
+    EXPECT_EQ(
+        Texto(
+            u"select FK_CADASTRO || '|' || FK_VERSAO || '|' || octet_length(ARQUIVO) || '|' || ARQUIVO_NOME "
+            "from VERSAO_LISTA_PRODUTO where ID = (select max(ID) from VERSAO_LISTA_PRODUTO)"_s),
         u"%1|%2|10485760|lista.pdf"_s.arg(cliente).arg(versao));
 }
 
@@ -421,9 +436,10 @@ TEST_F(VersoesDemonstracao, EveryVersionScreenOpensFromTheMenuOfEachLayout)
         EXPECT_TRUE(Abrir({ u"Cadastro"_s, u"Atualização"_s, u"Versão"_s }, fCad_Versao));
         EXPECT_TRUE(Abrir({ u"Cadastro"_s, u"Clientes - Lista de Produtos"_s }, fCad_VersaoListaProduto));
         EXPECT_TRUE(Abrir({ u"Cadastro"_s, u"Consulta - Scripts"_s }, fCns_Script));
-        EXPECT_TRUE(Abrir({ u"Desenvolvimento"_s, u"Script"_s, u"Meus Scripts"_s }, fCad_VersaoScriptPendente));
         EXPECT_TRUE(
-            Abrir({ u"Desenvolvimento"_s, u"Script"_s, u"Scripts para Clientes"_s }, fCad_VersaoScriptIndependente));
+            Abrir({ u"Desenvolvimento"_s, u"Script"_s, u"Meus Scripts"_s }, fCad_VersaoScriptPendente));
+        EXPECT_TRUE(Abrir({ u"Desenvolvimento"_s, u"Script"_s, u"Scripts para Clientes"_s },
+            fCad_VersaoScriptIndependente));
         EXPECT_TRUE(Abrir({ u"Teste"_s, u"Liberar Versão (Especifico)"_s }, fCad_LiberacaoVersao));
         if (fCns_Script) {
             Clicar(fCns_Script->BtBtn_Pesquisar);

@@ -1,11 +1,11 @@
 #include "development/versions/TCad_LiberacaoVersao.h"
 
+#include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "core/TTarefaStatus.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
 #include "data/TAbsTransaction.h"
-#include "core/TDadosGerais.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TField.h"
@@ -38,12 +38,12 @@ left join VERSAO V on V.ID = L.FK_VERSAO
 left join CADASTRO_GRUPO G on G.ID = L.FK_CADASTRO_GRUPO
 left join SYS_USUARIO U on U.ID = L.FK_USUARIO
 where L.ID = :ID)"_s;
-    FDefTabela.AddLookup(u"VERSAO"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_VERSAO"_s, u"LKP_VERSAO"_s, ftString, 100, {},
-        true, TTipoLookup::TpLk_Generico);
+    FDefTabela.AddLookup(u"VERSAO"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_VERSAO"_s, u"LKP_VERSAO"_s, ftString, 100,
+        {}, true, TTipoLookup::TpLk_Generico);
     FDefTabela.AddLookup(u"CADASTRO_GRUPO"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_CADASTRO_GRUPO"_s, u"LKP_GRUPO"_s,
         ftString, 100, {}, true, TTipoLookup::TpLk_Generico);
-    FDefTabela.AddLookup(u"SYS_USUARIO"_s, u"ID"_s, u"NOME"_s, u"FK_USUARIO"_s, u"LKP_USUARIO"_s, ftString, 100, {},
-        true, TTipoLookup::TpLk_Generico);
+    FDefTabela.AddLookup(u"SYS_USUARIO"_s, u"ID"_s, u"NOME"_s, u"FK_USUARIO"_s, u"LKP_USUARIO"_s, ftString,
+        100, {}, true, TTipoLookup::TpLk_Generico);
 }
 
 void TCad_LiberacaoVersao::CreateAfter()
@@ -111,8 +111,8 @@ where LS.FK_VERSAO_LIBERACAO = :FK_VERSAO_LIBERACAO
 order by LS.ID)"_s;
     FDefTabela.FieldKeyMaster = u"ID"_s;
     FDefTabela.FieldKeyDetail = u"FK_VERSAO_LIBERACAO"_s;
-    FDefTabela.AddLookup(u"SISTEMA"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_SISTEMA"_s, u"LKP_SISTEMA"_s, ftString, 100, {},
-        true, TTipoLookup::TpLk_Generico);
+    FDefTabela.AddLookup(u"SISTEMA"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_SISTEMA"_s, u"LKP_SISTEMA"_s, ftString,
+        100, {}, true, TTipoLookup::TpLk_Generico);
 }
 
 void TCad_LiberacaoVersaoSistema::CreateAfter()

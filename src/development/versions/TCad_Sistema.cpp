@@ -2,9 +2,9 @@
 
 #include "core/TExceptions.h"
 #include "data/TAbsDataBase.h"
-#include "data/TAbsTransaction.h"
 #include "data/TAbsDtSet.h"
 #include "data/TAbsQuery.h"
+#include "data/TAbsTransaction.h"
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TField.h"
 #include "data/dataset/TTextosCampo.h"
@@ -26,7 +26,8 @@ namespace TTextosSistema {
 
 const QStringList &Tipos()
 {
-    static const QStringList textos { u"Atualizável"_s, u"Não Atualizável"_s, u"Sistema Ecommerce"_s, u"Módulo"_s };
+    static const QStringList textos { u"Atualizável"_s, u"Não Atualizável"_s, u"Sistema Ecommerce"_s,
+        u"Módulo"_s };
     return textos;
 }
 

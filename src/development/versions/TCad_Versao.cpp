@@ -92,9 +92,9 @@ void TCad_Versao::ValidarEtapa()
     }
     if (depois < antes) {
         TPN_DataBase::FocarCampo(*Campo(u"STATUS"_s));
-        throw TExceptionValidacao(u"A versão está \"%1\" e não pode voltar para \"%2\": "
-                                  "as tarefas já movidas por essa etapa não voltam."_s
-                .arg(Texto(antes), Texto(depois)));
+        throw TExceptionValidacao(
+            u"A versão está \"%1\" e não pode voltar para \"%2\": "
+            "as tarefas já movidas por essa etapa não voltam."_s.arg(Texto(antes), Texto(depois)));
     }
     if (depois > antes + 1) {
         TPN_DataBase::FocarCampo(*Campo(u"STATUS"_s));
@@ -132,16 +132,16 @@ void TCad_Versao::AfterSendReg()
     const int id = Campo(u"ID"_s)->AsInteger();
     const int etapa = EtapaNova();
     TAbsDataBase &base = *FTransaction->AbsDataBase();
-    const Variant logada
-        = base.GetLookup(Variant(id), u"FK_VERSAO"_s, u"VERSAO_LOG"_s, u"max(STATUS)"_s, QString(), FTransaction, false);
+    const Variant logada = base.GetLookup(
+        Variant(id), u"FK_VERSAO"_s, u"VERSAO_LOG"_s, u"max(STATUS)"_s, QString(), FTransaction, false);
     // A version of before the history has none: the record's own step check stands alone.
     const int ultima = logada.IsNull() ? etapa - 1 : logada.AsInteger();
     if (etapa == ultima)
         return;
     if (etapa < ultima || etapa > ultima + 1)
-        throw TExceptionValidacao(u"A versão foi movida para \"%1\" em outra estação enquanto era editada aqui. "
-                                  "Cancele e abra a versão de novo."_s
-                .arg(Texto(ultima)));
+        throw TExceptionValidacao(
+            u"A versão foi movida para \"%1\" em outra estação enquanto era editada aqui. "
+            "Cancele e abra a versão de novo."_s.arg(Texto(ultima)));
     base.ExecuteSQL(FTransaction, kRegistrarEtapa,
         { Variant(id), Variant(etapa), Variant(TTarefaCampos::UsuarioLogado()) });
     TOtr_TarefaStatus movimento(this);
@@ -204,7 +204,8 @@ const QStringList &Status()
 
 QString TCns_VersaoPrograma::RetornaSQL()
 {
-    return TFiltrosSuporte::Montar(uR"(select VP.ID, VP.BUILD, VP.DESCRICAO, VP.TIPO, VP.STATUS, VP.FK_SISTEMA,
+    return TFiltrosSuporte::Montar(
+        uR"(select VP.ID, VP.BUILD, VP.DESCRICAO, VP.TIPO, VP.STATUS, VP.FK_SISTEMA,
   S.DESCRICAO LKP_SISTEMA, G.DESCRICAO LKP_GRUPO, U.NOME LKP_USUARIO, VP.DATA_HORA
 from VERSAO_PROGRAMA VP
 left join SISTEMA S on S.ID = VP.FK_SISTEMA

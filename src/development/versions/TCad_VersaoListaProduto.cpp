@@ -20,18 +20,19 @@ void TCad_VersaoListaProduto::CreateBefore()
     FDefTabela.TableName = u"VERSAO_LISTA_PRODUTO"_s;
     FDefTabela.Generator = u"GEN_VERSAO_LISTA_PRODUTO"_s;
     FDefTabela.GeneratorField = u"ID"_s;
-    FDefTabela.SQL_Select = uR"(select LP.*, C.RAZAO_SOCIAL LKP_CLIENTE, V.DESCRICAO LKP_VERSAO, U.NOME LKP_USUARIO
+    FDefTabela.SQL_Select
+        = uR"(select LP.*, C.RAZAO_SOCIAL LKP_CLIENTE, V.DESCRICAO LKP_VERSAO, U.NOME LKP_USUARIO
 from VERSAO_LISTA_PRODUTO LP
 left join CADASTRO C on C.ID = LP.FK_CADASTRO
 left join VERSAO V on V.ID = LP.FK_VERSAO
 left join SYS_USUARIO U on U.ID = LP.FK_USUARIO
 where LP.ID = :ID)"_s;
-    FDefTabela.AddLookup(u"CADASTRO"_s, u"ID"_s, u"RAZAO_SOCIAL"_s, u"FK_CADASTRO"_s, u"LKP_CLIENTE"_s, ftString,
-        150, {}, true, TTipoLookup::TpLk_Cliente);
-    FDefTabela.AddLookup(u"VERSAO"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_VERSAO"_s, u"LKP_VERSAO"_s, ftString, 100, {},
-        true, TTipoLookup::TpLk_Generico);
-    FDefTabela.AddLookup(u"SYS_USUARIO"_s, u"ID"_s, u"NOME"_s, u"FK_USUARIO"_s, u"LKP_USUARIO"_s, ftString, 100, {},
-        true, TTipoLookup::TpLk_Generico);
+    FDefTabela.AddLookup(u"CADASTRO"_s, u"ID"_s, u"RAZAO_SOCIAL"_s, u"FK_CADASTRO"_s, u"LKP_CLIENTE"_s,
+        ftString, 150, {}, true, TTipoLookup::TpLk_Cliente);
+    FDefTabela.AddLookup(u"VERSAO"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_VERSAO"_s, u"LKP_VERSAO"_s, ftString, 100,
+        {}, true, TTipoLookup::TpLk_Generico);
+    FDefTabela.AddLookup(u"SYS_USUARIO"_s, u"ID"_s, u"NOME"_s, u"FK_USUARIO"_s, u"LKP_USUARIO"_s, ftString,
+        100, {}, true, TTipoLookup::TpLk_Generico);
 }
 
 void TCad_VersaoListaProduto::CreateAfter()

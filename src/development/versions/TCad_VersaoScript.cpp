@@ -62,7 +62,8 @@ void TCad_VersaoScript::CreateBefore()
     FDefTabela.TableName = u"VERSAO_SCRIPT"_s;
     FDefTabela.Generator = u"GEN_VERSAO_SCRIPT"_s;
     FDefTabela.GeneratorField = u"ID"_s;
-    FDefTabela.SQL_Select = uR"(select VS.*, V.DESCRICAO LKP_VERSAO, S.DESCRICAO LKP_SISTEMA, U.NOME LKP_USUARIO,
+    FDefTabela.SQL_Select
+        = uR"(select VS.*, V.DESCRICAO LKP_VERSAO, S.DESCRICAO LKP_SISTEMA, U.NOME LKP_USUARIO,
   UA.NOME LKP_USUARIO_ANALISE
 from VERSAO_SCRIPT VS
 left join VERSAO V on V.ID = VS.FK_VERSAO
@@ -70,12 +71,12 @@ left join SISTEMA S on S.ID = VS.FK_SISTEMA
 left join SYS_USUARIO U on U.ID = VS.FK_USUARIO
 left join SYS_USUARIO UA on UA.ID = VS.FK_USUARIO_ANALISE
 where VS.ID = :ID)"_s;
-    FDefTabela.AddLookup(u"VERSAO"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_VERSAO"_s, u"LKP_VERSAO"_s, ftString, 100, {},
-        true, TTipoLookup::TpLk_Generico);
-    FDefTabela.AddLookup(u"SISTEMA"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_SISTEMA"_s, u"LKP_SISTEMA"_s, ftString, 100,
+    FDefTabela.AddLookup(u"VERSAO"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_VERSAO"_s, u"LKP_VERSAO"_s, ftString, 100,
         {}, true, TTipoLookup::TpLk_Generico);
-    FDefTabela.AddLookup(u"SYS_USUARIO"_s, u"ID"_s, u"NOME"_s, u"FK_USUARIO"_s, u"LKP_USUARIO"_s, ftString, 100, {},
-        true, TTipoLookup::TpLk_Generico);
+    FDefTabela.AddLookup(u"SISTEMA"_s, u"ID"_s, u"DESCRICAO"_s, u"FK_SISTEMA"_s, u"LKP_SISTEMA"_s, ftString,
+        100, {}, true, TTipoLookup::TpLk_Generico);
+    FDefTabela.AddLookup(u"SYS_USUARIO"_s, u"ID"_s, u"NOME"_s, u"FK_USUARIO"_s, u"LKP_USUARIO"_s, ftString,
+        100, {}, true, TTipoLookup::TpLk_Generico);
 }
 
 void TCad_VersaoScript::CreateAfter()
@@ -101,9 +102,8 @@ void TCad_VersaoScript::ValidarAlteracao()
     const TField &autor = *Campo(u"FK_USUARIO"_s);
     if (autor.IsNull() || autor.AsInteger() != TTarefaCampos::UsuarioLogado())
         throw TExceptionValidacao(u"Não é possível alterar o script de outro usuário!"_s);
-    const Variant status = FDtSet->State() == dsBrowse
-        ? Campo(u"STATUS"_s)->AsVariant()
-        : FDtSet->OldValue(Campo(u"STATUS"_s)->Index());
+    const Variant status = FDtSet->State() == dsBrowse ? Campo(u"STATUS"_s)->AsVariant()
+                                                       : FDtSet->OldValue(Campo(u"STATUS"_s)->Index());
     if (!status.IsNull() && status.AsInteger() == VrsScr_Aprovado)
         throw TExceptionValidacao(u"Um script aprovado não pode mais ser alterado!"_s);
 }
@@ -149,7 +149,8 @@ TCns_VersaoScript::TCns_VersaoScript(QObject *AOwner, TAbsDataBase *pBase)
 
 QString TCns_VersaoScript::RetornaSQL()
 {
-    return TFiltrosSuporte::Montar(uR"(select VS.ID, VS.DESCRICAO, VS.STATUS, VS.FK_VERSAO, V.DESCRICAO LKP_VERSAO,
+    return TFiltrosSuporte::Montar(
+        uR"(select VS.ID, VS.DESCRICAO, VS.STATUS, VS.FK_VERSAO, V.DESCRICAO LKP_VERSAO,
   VS.FK_SISTEMA, S.DESCRICAO LKP_SISTEMA, VS.FK_USUARIO, U.NOME LKP_USUARIO, VS.DATA_HORA, VS.MOTIVO,
   UA.NOME LKP_USUARIO_ANALISE, VS.DATA_HORA_ANALISE
 from VERSAO_SCRIPT VS
@@ -207,8 +208,8 @@ void TCad_VersaoScriptIndependente::CreateBefore()
 from VERSAO_SCRIPT_INDEPENDENTE VScript
 left join SYS_USUARIO U on U.ID = VScript.FK_USUARIO
 where VScript.ID = :ID)"_s;
-    FDefTabela.AddLookup(u"SYS_USUARIO"_s, u"ID"_s, u"NOME"_s, u"FK_USUARIO"_s, u"LKP_USUARIO"_s, ftString, 100, {},
-        true, TTipoLookup::TpLk_Generico);
+    FDefTabela.AddLookup(u"SYS_USUARIO"_s, u"ID"_s, u"NOME"_s, u"FK_USUARIO"_s, u"LKP_USUARIO"_s, ftString,
+        100, {}, true, TTipoLookup::TpLk_Generico);
 }
 
 void TCad_VersaoScriptIndependente::CreateAfter()

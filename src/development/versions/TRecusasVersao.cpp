@@ -53,7 +53,8 @@ struct TUso {
 const TUso kUsosSistema[] = {
     { u"REQUISICAO"_s, u"FK_SISTEMA"_s,
         u"Não foi possível excluir o sistema, pois ele já foi utilizado em requisições."_s },
-    { u"TAREFA"_s, u"FK_SISTEMA"_s, u"Não foi possível excluir o sistema, pois ele já foi utilizado em tarefas."_s },
+    { u"TAREFA"_s, u"FK_SISTEMA"_s,
+        u"Não foi possível excluir o sistema, pois ele já foi utilizado em tarefas."_s },
     { u"VERSAO_PROGRAMA"_s, u"FK_SISTEMA"_s,
         u"Não foi possível excluir o sistema, pois ele tem programas (builds) de versão."_s },
 };
@@ -61,8 +62,10 @@ const TUso kUsosSistema[] = {
 const TUso kUsosVersao[] = {
     { u"REQUISICAO"_s, u"FK_VERSAO"_s,
         u"Não foi possível excluir a versão, pois ela já foi utilizada em requisições."_s },
-    { u"TAREFA"_s, u"FK_VERSAO"_s, u"Não foi possível excluir a versão, pois ela já foi utilizada em tarefas."_s },
-    { u"VERSAO_PROGRAMA"_s, u"FK_VERSAO"_s, u"Não foi possível excluir a versão, pois ela tem programas (builds)."_s },
+    { u"TAREFA"_s, u"FK_VERSAO"_s,
+        u"Não foi possível excluir a versão, pois ela já foi utilizada em tarefas."_s },
+    { u"VERSAO_PROGRAMA"_s, u"FK_VERSAO"_s,
+        u"Não foi possível excluir a versão, pois ela tem programas (builds)."_s },
 };
 
 template <std::size_t N> void Recusar(const TUso (&pUsos)[N], int pID, TAbsTransaction *pTransaction)

@@ -27,7 +27,8 @@ TfCad_LiberacaoVersao::TfCad_LiberacaoVersao(QWidget *pParent)
     CriarCadastro({
         .Registro = FCad,
         .Consulta = TConsultaCadastro::De(FCns),
-        .Colunas = { { u"ID"_s, u"Código"_s }, { u"LKP_VERSAO"_s, u"Versão"_s }, { u"LKP_GRUPO"_s, u"Grupo"_s },
+        .Colunas
+        = { { u"ID"_s, u"Código"_s }, { u"LKP_VERSAO"_s, u"Versão"_s }, { u"LKP_GRUPO"_s, u"Grupo"_s },
             { u"LKP_USUARIO"_s, u"Usuário"_s }, { u"DATA_HORA"_s, u"Data/Hora"_s } },
         .Filtros = Filtros(),
         .Principal = Principal(),
@@ -44,7 +45,8 @@ TfCad_LiberacaoVersao::TfCad_LiberacaoVersao(QWidget *pParent)
     TPN_Interface::SetField(liberacao, { u"LKP_GRUPO"_s }, DBLbl_Grupo);
     TPN_Interface::SetField(liberacao, { u"LKP_USUARIO"_s }, DBLbl_Usuario);
     TPN_Interface::SetField(liberacao, { u"DATA_HORA"_s }, DBLbl_DataHora);
-    TPN_Interface::SetField(FCad->Sistemas()->DataSource(), { u"FK_SISTEMA"_s, u"LKP_SISTEMA"_s }, DBGrd_Sistemas);
+    TPN_Interface::SetField(
+        FCad->Sistemas()->DataSource(), { u"FK_SISTEMA"_s, u"LKP_SISTEMA"_s }, DBGrd_Sistemas);
     TPNGridDataLink::De(DBGrd_Sistemas)
         ->DefinirColunas({ { u"FK_SISTEMA"_s, u"Código"_s, 80 }, { u"LKP_SISTEMA"_s, u"Sistema"_s, 300 } });
     LigarAcoes();
@@ -81,7 +83,8 @@ TItem TfCad_LiberacaoVersao::Principal()
                 Linha { Kit(DBBtnEd_Grupo, u"DBBtnEd_Grupo"_s).Com(SoDigitos),
                     Kit(DBLbl_Grupo, u"DBLbl_Grupo"_s).Fator(1) } },
             { u"Liberado por"_s,
-                Linha { Kit(DBLbl_Usuario, u"DBLbl_Usuario"_s), Kit(DBLbl_DataHora, u"DBLbl_DataHora"_s), Estica() } },
+                Linha { Kit(DBLbl_Usuario, u"DBLbl_Usuario"_s), Kit(DBLbl_DataHora, u"DBLbl_DataHora"_s),
+                    Estica() } },
         },
         Linha {
             u"Sistema"_s,

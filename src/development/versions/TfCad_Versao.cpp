@@ -8,8 +8,8 @@
 #include "development/requests/TCns_EtapasAcompanhamento.h"
 #include "development/tasks/TOtr_TarefaStatus.h"
 #include "development/versions/TCad_Versao.h"
-#include "ui_vcl/toolkit/TPNDataLink.h"
 #include "development/versions/TRecusasVersao.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "widgets/TPNControles.h"
 
@@ -30,7 +30,8 @@ TfCad_Versao::TfCad_Versao(QWidget *pParent)
     CriarCadastro({
         .Registro = FCad,
         .Consulta = TConsultaCadastro::De(FCns),
-        .Colunas = { { u"ID"_s, u"Código"_s }, { u"DESCRICAO"_s, u"Descrição"_s }, { u"STATUS"_s, u"Status"_s } },
+        .Colunas
+        = { { u"ID"_s, u"Código"_s }, { u"DESCRICAO"_s, u"Descrição"_s }, { u"STATUS"_s, u"Status"_s } },
         .Filtros = Filtros(),
         .Principal = Principal(),
         .FocoConsulta = Ed_Codigo,
@@ -49,9 +50,9 @@ TfCad_Versao::TfCad_Versao(QWidget *pParent)
     TPN_Interface::SetField(FProgramas->DataSource(), programas, DBGrd_Programas);
     TPNGridDataLink::De(DBGrd_Programas)
         ->DefinirColunas({ { u"BUILD"_s, u"Build"_s, 60 }, { u"LKP_SISTEMA"_s, u"Sistema"_s, 160 },
-            { u"TIPO"_s, u"Tipo"_s, 90 }, { u"LKP_GRUPO"_s, u"Grupo"_s, 160 }, { u"STATUS"_s, u"Status"_s, 120 },
-            { u"DESCRICAO"_s, u"Descrição"_s, 200 }, { u"LKP_USUARIO"_s, u"Usuário"_s, 120 },
-            { u"DATA_HORA"_s, u"Data/Hora"_s, 140 } });
+            { u"TIPO"_s, u"Tipo"_s, 90 }, { u"LKP_GRUPO"_s, u"Grupo"_s, 160 },
+            { u"STATUS"_s, u"Status"_s, 120 }, { u"DESCRICAO"_s, u"Descrição"_s, 200 },
+            { u"LKP_USUARIO"_s, u"Usuário"_s, 120 }, { u"DATA_HORA"_s, u"Data/Hora"_s, 140 } });
     fCad_Versao = this;
 }
 
@@ -86,7 +87,8 @@ TItem TfCad_Versao::Principal()
                 Pagina(TabSht_Status, u"TabSht_Status"_s, u"Status"_s,
                     Coluna { Kit(DBGrd_Status, u"DBGrd_Status"_s).Com(TPNGrid::SomenteLeitura).Fator(1) }),
                 Pagina(TabSht_Programas, u"TabSht_Programas"_s, u"Programas"_s,
-                    Coluna { Kit(DBGrd_Programas, u"DBGrd_Programas"_s).Com(TPNGrid::SomenteLeitura).Fator(1) }),
+                    Coluna {
+                        Kit(DBGrd_Programas, u"DBGrd_Programas"_s).Com(TPNGrid::SomenteLeitura).Fator(1) }),
             })
             .Fator(1),
     };

@@ -24,7 +24,8 @@ TfCad_VersaoListaProduto::TfCad_VersaoListaProduto(QWidget *pParent)
     CriarCadastro({
         .Registro = FCad,
         .Consulta = TConsultaCadastro::De(FCns),
-        .Colunas = { { u"ID"_s, u"Código"_s }, { u"LKP_CLIENTE"_s, u"Cliente"_s }, { u"LKP_VERSAO"_s, u"Versão"_s },
+        .Colunas
+        = { { u"ID"_s, u"Código"_s }, { u"LKP_CLIENTE"_s, u"Cliente"_s }, { u"LKP_VERSAO"_s, u"Versão"_s },
             { u"ARQUIVO_NOME"_s, u"Arquivo"_s }, { u"DATA_HORA"_s, u"Data/Hora"_s } },
         .Filtros = Filtros(),
         .Principal = Principal(),
@@ -72,7 +73,8 @@ TItem TfCad_VersaoListaProduto::Principal()
                 Linha { Kit(DBBtnEd_Versao, u"DBBtnEd_Versao"_s).Com(SoDigitos),
                     Kit(DBLbl_Versao, u"DBLbl_Versao"_s).Fator(1) } },
             { u"Arquivo"_s,
-                Linha { Kit(BtnEd_Arquivo, u"BtnEd_Arquivo"_s).Fator(1), Kit(DBLbl_Arquivo, u"DBLbl_Arquivo"_s),
+                Linha { Kit(BtnEd_Arquivo, u"BtnEd_Arquivo"_s).Fator(1),
+                    Kit(DBLbl_Arquivo, u"DBLbl_Arquivo"_s),
                     Kit(Btn_AbrirArquivo, u"Btn_AbrirArquivo"_s).Texto(u"Abrir Arquivo"_s) } },
         },
         u"Descrição"_s,

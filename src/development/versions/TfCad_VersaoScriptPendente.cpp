@@ -36,8 +36,9 @@ TfCad_VersaoScriptPendente::TfCad_VersaoScriptPendente(QWidget *pParent)
     CriarCadastro({
         .Registro = FCad,
         .Consulta = TConsultaCadastro::De(FCns),
-        .Colunas = { { u"ID"_s, u"Código"_s }, { u"DESCRICAO"_s, u"Descrição"_s }, { u"STATUS"_s, u"Status"_s },
-            { u"LKP_VERSAO"_s, u"Versão"_s }, { u"LKP_SISTEMA"_s, u"Sistema"_s }, { u"MOTIVO"_s, u"Motivo"_s } },
+        .Colunas = { { u"ID"_s, u"Código"_s }, { u"DESCRICAO"_s, u"Descrição"_s },
+            { u"STATUS"_s, u"Status"_s }, { u"LKP_VERSAO"_s, u"Versão"_s },
+            { u"LKP_SISTEMA"_s, u"Sistema"_s }, { u"MOTIVO"_s, u"Motivo"_s } },
         .Filtros = Filtros(),
         .Principal = Principal(),
         .FocoConsulta = Ed_Codigo,

@@ -82,8 +82,8 @@ void TfCns_Script::Montagem()
         });
     CmbBox_Status->setCurrentIndex(StatusInicial());
     TPN_Interface::SetField(FCns->DataSource(),
-        { u"ID"_s, u"DESCRICAO"_s, u"STATUS"_s, u"LKP_VERSAO"_s, u"LKP_SISTEMA"_s, u"LKP_USUARIO"_s, u"DATA_HORA"_s,
-            u"MOTIVO"_s, u"LKP_USUARIO_ANALISE"_s },
+        { u"ID"_s, u"DESCRICAO"_s, u"STATUS"_s, u"LKP_VERSAO"_s, u"LKP_SISTEMA"_s, u"LKP_USUARIO"_s,
+            u"DATA_HORA"_s, u"MOTIVO"_s, u"LKP_USUARIO_ANALISE"_s },
         Grd_Scripts);
     TPNGridDataLink::De(Grd_Scripts)
         ->DefinirColunas({ { u"ID"_s, u"Código"_s, 70 }, { u"DESCRICAO"_s, u"Descrição"_s, 260 },

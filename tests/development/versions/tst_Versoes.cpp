@@ -111,10 +111,12 @@ TEST_F(Versoes, TheStagesGoOneStepForwardAndMoveTheWorkInTheirSave)
     MudarEtapa(versao, 1, proxima);
     EXPECT_EQ(Etapas(versao), u"0,1"_s);
     EXPECT_EQ(StatusTarefa(aguardandoTeste), TrfSts_EmTeste);
-    EXPECT_EQ(StatusTarefa(emDesenvolvimento), TrfSts_AguardandoTeste) << "its request went to the next version";
-    EXPECT_EQ(Valor(u"select R.FK_VERSAO from REQUISICAO R join TAREFA_REQUISICAO TR on TR.FK_REQUISICAO = R.ID "
-                    "where TR.FK_TAREFA = %1"_s.arg(emDesenvolvimento))
-                  .AsInteger(),
+    EXPECT_EQ(StatusTarefa(emDesenvolvimento), TrfSts_AguardandoTeste)
+        << "its request went to the next version";
+    EXPECT_EQ(
+        Valor(u"select R.FK_VERSAO from REQUISICAO R join TAREFA_REQUISICAO TR on TR.FK_REQUISICAO = R.ID "
+              "where TR.FK_TAREFA = %1"_s.arg(emDesenvolvimento))
+            .AsInteger(),
         proxima);
 
     EXPECT_EQ(Mensagem([&] { MudarEtapa(versao, 0); }),
@@ -206,7 +208,8 @@ TEST_F(Versoes, SystemCodesAreTypedOnceAndASystemInUseStays)
     EXPECT_EQ(Valor(u"select DESCRICAO || '|' || TIPO || '|' || UTILITARIO from SISTEMA where ID = 2401"_s)
                   .AsString(),
         u"LOJA VIRTUAL|0|N"_s);
-    EXPECT_EQ(Mensagem([&] { novo(2401, u"OUTRA LOJA"_s); }), u"Já existe um sistema com o código 2401: LOJA VIRTUAL."_s);
+    EXPECT_EQ(Mensagem([&] { novo(2401, u"OUTRA LOJA"_s); }),
+        u"Já existe um sistema com o código 2401: LOJA VIRTUAL."_s);
     EXPECT_EQ(Mensagem([&] { novo(10, u"GESTAO 2"_s); }), u"Já existe um sistema com o código 10: GESTAO."_s);
     EXPECT_EQ(Mensagem([&] { novo(0, u"SEM CODIGO"_s); }), u"Informe o código do sistema!"_s);
 
@@ -231,12 +234,15 @@ TEST_F(Versoes, SystemCodesAreTypedOnceAndASystemInUseStays)
              "values (1, 'BUILD 1', 20, 2401, 0)"_s);
     EXPECT_EQ(excluir(Novo<TCad_Sistema>(), 2401),
         u"Não foi possível excluir o sistema, pois ele tem programas (builds) de versão."_s);
-    EXPECT_EQ(excluir(Novo<TCad_Versao>(), 20), u"Não foi possível excluir a versão, pois ela tem programas (builds)."_s);
+    EXPECT_EQ(excluir(Novo<TCad_Versao>(), 20),
+        u"Não foi possível excluir a versão, pois ela tem programas (builds)."_s);
     Executar(u"delete from VERSAO_PROGRAMA"_s);
-    Executar(u"insert into VERSAO_SCRIPT (ID, FK_VERSAO, FK_SISTEMA, DESCRICAO, STATUS) values (1, 20, 2401, 'S', 0)"_s);
+    Executar(
+        u"insert into VERSAO_SCRIPT (ID, FK_VERSAO, FK_SISTEMA, DESCRICAO, STATUS) values (1, 20, 2401, 'S', 0)"_s);
     EXPECT_EQ(excluir(Novo<TCad_Sistema>(), 2401),
         u"Não foi possível excluir o sistema, pois ele tem scripts de versão."_s);
-    EXPECT_EQ(excluir(Novo<TCad_Versao>(), 20), u"Não foi possível excluir a versão, pois ela tem scripts."_s);
+    EXPECT_EQ(
+        excluir(Novo<TCad_Versao>(), 20), u"Não foi possível excluir a versão, pois ela tem scripts."_s);
     EXPECT_EQ(Valor(u"select count(*) from SISTEMA where ID = 2401"_s).AsInteger(), 1);
     EXPECT_EQ(Valor(u"select count(*) from VERSAO where ID = 20"_s).AsInteger(), 1);
 
@@ -323,8 +329,9 @@ protected:
     }
     QString Estado(int pID)
     {
-        return Valor(u"select STATUS || '|' || coalesce(MOTIVO, '') || '|' || coalesce(FK_USUARIO_ANALISE, 0) "
-                     "from VERSAO_SCRIPT where ID = %1"_s.arg(pID))
+        return Valor(
+            u"select STATUS || '|' || coalesce(MOTIVO, '') || '|' || coalesce(FK_USUARIO_ANALISE, 0) "
+            "from VERSAO_SCRIPT where ID = %1"_s.arg(pID))
             .AsString();
     }
 };
@@ -341,8 +348,9 @@ TEST_F(Scripts, TheAnalysisMovesAsTheTableSays)
         { "approved", [](int pID) { TCad_VersaoScript::Aprovar(pID); }, {}, u"1||3"_s },
         { "rejected without a reason", [](int pID) { TCad_VersaoScript::Reprovar(pID, u"   "_s); },
             u"Informe o motivo da reprovação do script!"_s, u"0||0"_s },
-        { "rejected with its reason", [](int pID) { TCad_VersaoScript::Reprovar(pID, u" Falta o índice "_s); },
-            {}, u"2|Falta o índice|3"_s },
+        { "rejected with its reason",
+            [](int pID) { TCad_VersaoScript::Reprovar(pID, u" Falta o índice "_s); }, {},
+            u"2|Falta o índice|3"_s },
         { "rejected, then changed by its author",
             [this](int pID) {
                 TCad_VersaoScript::Reprovar(pID, u"Falta o índice"_s);
@@ -379,7 +387,8 @@ TEST_F(Scripts, AnotherAuthorsScriptCannotBeChanged)
 {
     const int id = NovoScript(u"DO PEDRO"_s, u"select 1 from RDB$DATABASE"_s);
     Executar(u"update VERSAO_SCRIPT set FK_USUARIO = %1 where ID = %2"_s.arg(kOutroAutor).arg(id));
-    EXPECT_EQ(Mensagem([&] { Alterar(id, u"MEU"_s); }), u"Não é possível alterar o script de outro usuário!"_s);
+    EXPECT_EQ(
+        Mensagem([&] { Alterar(id, u"MEU"_s); }), u"Não é possível alterar o script de outro usuário!"_s);
     // Nor through a record someone put into edit without asking first.
     auto script = Novo<TCad_VersaoScript>();
     script->LoadFromDB({ Variant(id) });
@@ -430,8 +439,9 @@ TEST_F(Scripts, TwoAnalystsOnOneScriptOneWins)
 
 TEST_F(Scripts, HostileTextsAreStoredAsTypedAndRunNothing)
 {
-    const QString textos[] = { u"';--"_s, u"/*<executar_antes>*/ delete from SISTEMA; /*</executar_antes>*/"_s,
-        u"/*<executar_antes>"_s, u"'); drop table VERSAO_SCRIPT; --"_s };
+    const QString textos[]
+        = { u"';--"_s, u"/*<executar_antes>*/ delete from SISTEMA; /*</executar_antes>*/"_s,
+              u"/*<executar_antes>"_s, u"'); drop table VERSAO_SCRIPT; --"_s };
     for (const QString &texto : textos) {
         SCOPED_TRACE(texto.toStdString());
         const int id = NovoScript(texto.left(200), texto);
@@ -450,7 +460,8 @@ TEST_F(Scripts, HostileTextsAreStoredAsTypedAndRunNothing)
         C(*independente, "SCRIPT").SetAsString(texto);
         independente->Gravar();
         independente->SendToDB();
-        EXPECT_EQ(Coluna("VERSAO_SCRIPT_INDEPENDENTE", "SCRIPT", C(*independente, "ID").AsInteger()).AsString(),
+        EXPECT_EQ(
+            Coluna("VERSAO_SCRIPT_INDEPENDENTE", "SCRIPT", C(*independente, "ID").AsInteger()).AsString(),
             texto);
     }
     EXPECT_EQ(Valor(u"select count(*) from SISTEMA"_s).AsInteger(), 1);
@@ -476,7 +487,8 @@ TEST_F(Versoes, AProductListTakesAFileOfTenMegabytesAndNoMore)
     lista->NewFile(arquivo(u"lista.pdf"_s, 10485760));
     lista->Gravar();
     lista->SendToDB();
-    EXPECT_EQ(Valor(u"select octet_length(ARQUIVO) || '|' || ARQUIVO_NOME from VERSAO_LISTA_PRODUTO"_s).AsString(),
+    EXPECT_EQ(
+        Valor(u"select octet_length(ARQUIVO) || '|' || ARQUIVO_NOME from VERSAO_LISTA_PRODUTO"_s).AsString(),
         u"10485760|lista.pdf"_s);
 }
 
