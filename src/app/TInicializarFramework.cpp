@@ -41,6 +41,14 @@
 #include "dashboards/TfOtr_Dashboard.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/tasks/TfCad_Equipe.h"
+#include "development/versions/TfCad_LiberacaoVersao.h"
+#include "development/versions/TfCad_ScriptsAnalise.h"
+#include "development/versions/TfCad_Sistema.h"
+#include "development/versions/TfCad_Versao.h"
+#include "development/versions/TfCad_VersaoListaProduto.h"
+#include "development/versions/TfCad_VersaoScriptIndependente.h"
+#include "development/versions/TfCad_VersaoScriptPendente.h"
+#include "development/versions/TfCns_Script.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/T_ControleTBaseRegistro.h"
@@ -316,6 +324,14 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCns_ChamadoTecnico);
     TRegistroTelas::Registrar(fOtr_GerenciamentoNovoSuporte);
     TRegistroTelas::Registrar(fCad_Equipe);
+    TRegistroTelas::Registrar(fCad_LiberacaoVersao);
+    TRegistroTelas::Registrar(fCad_ScriptsAnalise);
+    TRegistroTelas::Registrar(fCad_Sistema);
+    TRegistroTelas::Registrar(fCad_Versao);
+    TRegistroTelas::Registrar(fCad_VersaoListaProduto);
+    TRegistroTelas::Registrar(fCad_VersaoScriptIndependente);
+    TRegistroTelas::Registrar(fCad_VersaoScriptPendente);
+    TRegistroTelas::Registrar(fCns_Script);
     TRegistroTelas::Registrar(fRel_BancoHoras);
     TRegistroTelas::Registrar(fRel_BatidasPonto);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.

@@ -258,7 +258,8 @@ TEST_F(PainelDashboard, TheTimerReloadsThroughTheFilterAndIgnoresFailures)
 // Without any version the combo stays empty; reload, print and the timer refuse to load.
 TEST_F(PainelDashboard, WithoutVersionsNothingLoadsAndTheUserIsTold)
 {
-    for (const char *tabela : { "VERSAO_LOG", "VERSAO" })
+    // Scripts, product lists and releases name their version by a foreign key.
+    for (const char *tabela : { "VERSAO_LOG", "VERSAO_SCRIPT", "VERSAO_LISTA_PRODUTO", "VERSAO_LIBERACAO", "VERSAO" })
         Executar(u"delete from %1"_s.arg(QString::fromLatin1(tabela)));
     Entrar(u"PROGRAMADOR"_s);
     TfOtr_Dashboard &painel = Abrir();
