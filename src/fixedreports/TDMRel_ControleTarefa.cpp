@@ -8,6 +8,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/TPN_DataBase.h"
 #include "fixedreports/TRelFixo_Layout.h"
+#include "reportengine/TRptBuilder.h"
 #include "reportengine/TRptReport.h"
 
 using namespace Qt::StringLiterals;
@@ -59,8 +60,8 @@ TDMRel_ControleTarefa::~TDMRel_ControleTarefa() = default;
 QString TDMRel_ControleTarefa::RetornaFiltro() const
 {
     TAbsDataBase &bd = *TBaseDadosPadrao::BD();
-    const Variant inicio = bd.GetLookup(
-        Variant(FVersao), u"FK_VERSAO"_s, u"VERSAO_LOG"_s, u"CAST(DATA_HORA AS DATE)"_s, u"STATUS = 0"_s, Trans());
+    const Variant inicio = bd.GetLookup(Variant(FVersao), u"FK_VERSAO"_s, u"VERSAO_LOG"_s,
+        u"CAST(DATA_HORA AS DATE)"_s, u"STATUS = 0"_s, Trans());
     // Without the day it entered development there is no window to count in.
     if (inicio.IsNullOrEmpty()) {
         const Variant descricao
@@ -92,9 +93,9 @@ void TDMRel_ControleTarefa::Prepare()
     const QString ecommerce = u"= "_s + QString::number(kSistemaEcommerce);
     FQuery->Close();
     FQuery->SQL().SetText(QStringList { Select(u"Desktop"_s, u"Geral da versão"_s, desktop, filtro, esta),
-        Select(u"Desktop"_s, u"Versões anteriores"_s, desktop, filtro, anteriores),
-        Select(u"Ecommerce"_s, u"Geral da versão"_s, ecommerce, filtro, esta),
-        Select(u"Ecommerce"_s, u"Versões anteriores"_s, ecommerce, filtro, anteriores) }
+                              Select(u"Desktop"_s, u"Versões anteriores"_s, desktop, filtro, anteriores),
+                              Select(u"Ecommerce"_s, u"Geral da versão"_s, ecommerce, filtro, esta),
+                              Select(u"Ecommerce"_s, u"Versões anteriores"_s, ecommerce, filtro, anteriores) }
                               .join(u"\nunion\n"_s)
         + u"\norder by 1, 2"_s);
 }
@@ -123,7 +124,7 @@ void TDMRel_ControleTarefa::MontarLayout()
     sistema->BreakField = u"SISTEMA"_s;
     sistema->KeepTogether = true;
     TRptBand &topo = *sistema->Header();
-    topo.HeightMm = 12;
+    topo.HeightMm = 17;
     Texto(topo, Pipeline, u"SISTEMA"_s, 0, 60, QString(), 1)->Font.Bold = true;
     const QStringList legendas { u"Erros"_s, u"Novas Funções"_s, u"Importações"_s, u"Erros Críticos"_s,
         u"Configuração"_s, u"Análise Prob."_s, u"Total"_s };
@@ -131,8 +132,10 @@ void TDMRel_ControleTarefa::MontarLayout()
         u"configuracao"_s, u"analiseproblema"_s, u"total"_s };
     constexpr double kTipo = 43;
     const double coluna = (kLargura - kTipo) / campos.size();
+    // A caption wider than its column breaks into two lines.
     for (int i = 0; i < legendas.size(); ++i)
-        Rotulo(topo, u"ppLbl_"_s + campos[i], legendas[i], kTipo + i * coluna, 7, coluna);
+        TRptBuilder::WrapWhenWider(
+            *Rotulo(topo, u"ppLbl_"_s + campos[i], legendas[i], kTipo + i * coluna, 7, coluna));
 
     TRptBand &detalhe = *rel.Detail();
     detalhe.HeightMm = 6;

@@ -23,7 +23,8 @@ const QString kJuncoes = u"from TAREFA T\n"
                          "INNER JOIN SYS_USUARIO S ON (S.ID = R.FK_PROGRAMADOR)"_s;
 const QString kJuncoesEquipe = u"\nINNER JOIN PROG_EQUIPE_USUARIO PEU ON (PEU.FK_USUARIO = S.ID)\n"
                                "INNER JOIN PROG_EQUIPE PE ON (PE.ID = PEU.fk_equipe)"_s;
-const QString kJuncaoErros = u"\nINNER JOIN REQUISICAO_TESTE RTA ON RTA.FK_REQUISICAO = R.ID AND RTA.STATUS = 2"_s;
+const QString kJuncaoErros
+    = u"\nINNER JOIN REQUISICAO_TESTE RTA ON RTA.FK_REQUISICAO = R.ID AND RTA.STATUS = 2"_s;
 const QString kErros = u"Sum( coalesce(   (select count(rta.id) from  REQUISICAO_TESTE rta where "
                        "(rta.FK_REQUISICAO = r.id and rta.STATUS = 2)) , 0))"_s;
 
@@ -104,9 +105,9 @@ void TDMrel_AcompanhamentoDesenvolvedorTarefas::Montar(bool pEquipe)
     const QString nome = pEquipe ? u"PE.DESCRICAO"_s : u"S.NOME"_s;
 
     FDesenvolvedores->Close();
-    FDesenvolvedores->SQL().SetText((pEquipe
-            ? u"select  distinct PE.DESCRICAO NOME, ('Equipe: '||PE.DESCRICAO )SUBTITULO\n"_s
-            : u"select  distinct S.NOME, ('Desenvolvedor: '||S.NOME)SUBTITULO\n"_s)
+    FDesenvolvedores->SQL().SetText(
+        (pEquipe ? u"select  distinct PE.DESCRICAO NOME, ('Equipe: '||PE.DESCRICAO )SUBTITULO\n"_s
+                 : u"select  distinct S.NOME, ('Desenvolvedor: '||S.NOME)SUBTITULO\n"_s)
         + juncoes + u"\nwhere "_s + trimestre);
 
     FTarefas->Close();
@@ -124,7 +125,8 @@ void TDMrel_AcompanhamentoDesenvolvedorTarefas::Montar(bool pEquipe)
 
     const auto topo = [&](const QString &pMedida, const QString &pJuncaoExtra, const QString &pOrdemEquipe,
                           const QString &pAgrupamentoEquipe) -> QString {
-        const QString colunas = u"%1 NOME, T.ID, T.ASSUNTO, R.DATA_INICIO, R.DATA_FIM, %2\n"_s.arg(nome, pMedida);
+        const QString colunas
+            = u"%1 NOME, T.ID, T.ASSUNTO, R.DATA_INICIO, R.DATA_FIM, %2\n"_s.arg(nome, pMedida);
         const QString corpo = juncoes + pJuncaoExtra + u"\nwhere "_s + mes;
         if (pEquipe)
             return u"SELECT first 5 "_s + colunas + corpo + u'\n' + pAgrupamentoEquipe + u'\n' + pOrdemEquipe;
@@ -182,11 +184,14 @@ void TDMrel_AcompanhamentoDesenvolvedorTarefas::MontarLayout()
         u"Média Semanal"_s, u"Qtde Erros"_s, u"Taxa Média"_s };
     const QStringList campos { u"MES_ANO"_s, u"PONTOS"_s, u"TAREFAS"_s, u"MEDIA"_s, u"MEDIA_SEMANAL"_s,
         u"ERROS"_s, u"TAXA"_s };
-    const QStringList formatos { QString(), u"0.##"_s, QString(), u"0.00"_s, QString(), QString(), u"0.00"_s };
+    const QStringList formatos { QString(), u"0.##"_s, QString(), u"0.00"_s, QString(), QString(),
+        u"0.00"_s };
     constexpr double kTopoMeses = 22;
     for (int i = 1; i < legendas.size(); ++i)
-        Rotulo(cabecalho, u"ppLbl_Mes"_s + QString::number(i), legendas[i], 0, kTopoMeses + i * kLinha, kLegendas);
-    auto *meses = cabecalho.Add<TRptSubReport>(u"ppSubReport_Meses"_s, kLegendas, kTopoMeses, kLargura - kLegendas, 1);
+        Rotulo(cabecalho, u"ppLbl_Mes"_s + QString::number(i), legendas[i], 0, kTopoMeses + i * kLinha,
+            kLegendas);
+    auto *meses = cabecalho.Add<TRptSubReport>(
+        u"ppSubReport_Meses"_s, kLegendas, kTopoMeses, kLargura - kLegendas, 1);
     TRptReport &mes = meses->Child();
     mes.SetDataPipeline(PipelineTarefas);
     mes.PageSetup.Columns = 4;
@@ -200,9 +205,9 @@ void TDMrel_AcompanhamentoDesenvolvedorTarefas::MontarLayout()
     }
 
     // The five longest requests of the reference month, then the five with most failed runs.
-    const auto lista = [&](TRptBand &pBanda, const QString &pNome, const QString &pTitulo, TRptPipeline *pDados,
-                           const QList<std::pair<QString, double>> &pColunas, const QStringList &pCampos,
-                           const QStringList &pFormatos) {
+    const auto lista = [&](TRptBand &pBanda, const QString &pNome, const QString &pTitulo,
+                           TRptPipeline *pDados, const QList<std::pair<QString, double>> &pColunas,
+                           const QStringList &pCampos, const QStringList &pFormatos) {
         pBanda.HeightMm = 2;
         auto *sub = pBanda.Add<TRptSubReport>(pNome, 0, 0, kLargura, 1);
         TRptReport &filho = sub->Child();
@@ -224,6 +229,6 @@ void TDMrel_AcompanhamentoDesenvolvedorTarefas::MontarLayout()
         { u"ID"_s, u"ASSUNTO"_s, u"DATA_INICIO"_s, u"DATA_FIM"_s },
         { QString(), QString(), u"dd/mm/yyyy"_s, u"dd/mm/yyyy"_s });
     lista(*grupo->Footer(), u"ppSubReport_Erros"_s, u"TAREFAS QUE MAIS TIVERAM ERROS"_s, PipelineErros,
-        { { u"CÓDIGO"_s, 20 }, { u"ASSUNTO"_s, 140 }, { u"Erros"_s, 30 } }, { u"ID"_s, u"ASSUNTO"_s, u"ERROS"_s },
-        { QString(), QString(), QString() });
+        { { u"CÓDIGO"_s, 20 }, { u"ASSUNTO"_s, 140 }, { u"Erros"_s, 30 } },
+        { u"ID"_s, u"ASSUNTO"_s, u"ERROS"_s }, { QString(), QString(), QString() });
 }

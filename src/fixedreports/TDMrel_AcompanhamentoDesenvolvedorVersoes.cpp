@@ -15,10 +15,10 @@ TDMrel_AcompanhamentoDesenvolvedorVersoes::~TDMrel_AcompanhamentoDesenvolvedorVe
 
 void TDMrel_AcompanhamentoDesenvolvedorVersoes::Preparar()
 {
-    FDesenvolvedorID = TBaseDadosPadrao::BD()
-                           ->GetLookup(Variant(FDesenvolvedor), u"NOME"_s, u"SYS_USUARIO"_s, u"ID"_s,
-                               QString(), Trans())
-                           .AsInteger();
+    FDesenvolvedorID
+        = TBaseDadosPadrao::BD()
+              ->GetLookup(Variant(FDesenvolvedor), u"NOME"_s, u"SYS_USUARIO"_s, u"ID"_s, QString(), Trans())
+              .AsInteger();
 }
 
 QString TDMrel_AcompanhamentoDesenvolvedorVersoes::Condicao(const QString &pJanela) const

@@ -17,17 +17,17 @@ using namespace TRelFixo;
 namespace {
 
 constexpr double kLargura = 277;
-constexpr double kLegendas = 45;
+constexpr double kLegendas = 40;
 constexpr double kLinha = 5;
 constexpr int kColunas = 6;
 
 const QString kJuncaoTarefa = u"FROM TAREFA T\n"
-                               "INNER JOIN TAREFA_REQUISICAO TR ON (TR.FK_TAREFA = T.ID)\n"
-                               "INNER JOIN REQUISICAO R ON (R.ID = TR.FK_REQUISICAO)"_s;
+                              "INNER JOIN TAREFA_REQUISICAO TR ON (TR.FK_TAREFA = T.ID)\n"
+                              "INNER JOIN REQUISICAO R ON (R.ID = TR.FK_REQUISICAO)"_s;
 const QString kJuncaoTeste = u"from REQUISICAO R\n"
-                              "inner join REQUISICAO_TESTE  RT ON (R.ID = RT.FK_REQUISICAO)\n"
-                              "inner join TAREFA_REQUISICAO TR ON (R.ID = TR.FK_REQUISICAO)\n"
-                              "inner join TAREFA            T  ON (T.ID = TR.FK_TAREFA)"_s;
+                             "inner join REQUISICAO_TESTE  RT ON (R.ID = RT.FK_REQUISICAO)\n"
+                             "inner join TAREFA_REQUISICAO TR ON (R.ID = TR.FK_REQUISICAO)\n"
+                             "inner join TAREFA            T  ON (T.ID = TR.FK_TAREFA)"_s;
 const QString kPontos = u"  Cast(SUM(COALESCE(T.DIFICULDADE_ESTIMADA,0)) as Integer) TOTAL"_s;
 const QString kContagemTeste = u"  Count(RT.ID)TOTAL"_s;
 
@@ -107,7 +107,8 @@ struct TSerie {
 
 } // namespace
 
-TDMrel_AcompanhamentoVersoes::TDMrel_AcompanhamentoVersoes(const QString &pLegendaContestados, QObject *AOwner)
+TDMrel_AcompanhamentoVersoes::TDMrel_AcompanhamentoVersoes(
+    const QString &pLegendaContestados, QObject *AOwner)
     : TDMRel_(AOwner)
     , FLegendaContestados(pLegendaContestados)
 {
@@ -117,8 +118,8 @@ TDMrel_AcompanhamentoVersoes::TDMrel_AcompanhamentoVersoes(const QString &pLegen
     FDtSet = new TAbsMemDataSet(this);
     FDtSet->setObjectName(u"FDtSet"_s);
     for (const QString &campo : Campos())
-        FDtSet->FieldDefs().Add(campo, campo == u"DESCRICAO"_s ? ftString : ftInteger,
-            campo == u"DESCRICAO"_s ? 80 : 0);
+        FDtSet->FieldDefs().Add(
+            campo, campo == u"DESCRICAO"_s ? ftString : ftInteger, campo == u"DESCRICAO"_s ? 80 : 0);
     FDtSet->CreateDataSet();
     FDtSet->IndexAdd(u"IDX_ID"_s, u"ID"_s);
     Pipeline = NovoPipeline(u"Pipeline"_s, FDtSet);
@@ -182,7 +183,8 @@ void TDMrel_AcompanhamentoVersoes::Montar()
     Preparar();
     FDtSet->EmptyDataSet();
     FVersoes->Close();
-    FVersoes->SQL().SetText(u"select\n  first 6 ID, DESCRICAO\nfrom versao\nwhere id <= :VersaoID\norder by id desc"_s);
+    FVersoes->SQL().SetText(
+        u"select\n  first 6 ID, DESCRICAO\nfrom versao\nwhere id <= :VersaoID\norder by id desc"_s);
     FVersoes->ParamByName(u"VersaoID"_s).SetAsInteger(FVersao);
     FVersoes->Open();
     struct TVersao {
@@ -191,8 +193,8 @@ void TDMrel_AcompanhamentoVersoes::Montar()
     };
     QList<TVersao> versoes;
     for (FVersoes->First(); !FVersoes->Eof(); FVersoes->Next())
-        versoes.append({ FVersoes->FieldByName(u"ID"_s).AsInteger(),
-            FVersoes->FieldByName(u"DESCRICAO"_s).AsString() });
+        versoes.append(
+            { FVersoes->FieldByName(u"ID"_s).AsInteger(), FVersoes->FieldByName(u"DESCRICAO"_s).AsString() });
     FVersoes->Close();
 
     for (const TVersao &versao : versoes) {
@@ -206,8 +208,8 @@ void TDMrel_AcompanhamentoVersoes::Montar()
         FDtSet->FieldByName(u"DESCRICAO"_s).SetAsString(versao.Descricao);
         for (const TMedida &medida : Medidas())
             FDtSet->FieldByName(QString::fromUtf16(medida.Campo))
-                .SetAsInteger(Total(*(this->*medida.Query), versao.Id,
-                    medida.Teste ? janelaTeste : janelaRequisicao));
+                .SetAsInteger(
+                    Total(*(this->*medida.Query), versao.Id, medida.Teste ? janelaTeste : janelaRequisicao));
         FDtSet->Post();
     }
     FDtSet->First();
@@ -232,23 +234,20 @@ void TDMrel_AcompanhamentoVersoes::PreencherGraficos()
     FDtSet->First();
 }
 
+// The points section is the report itself; the failures section follows on pages of its own.
 void TDMrel_AcompanhamentoVersoes::MontarLayout()
 {
     TRptReport &rel = *ppRep_Acompanhamento;
-    TRptBand &corpo = *rel.Detail();
-    corpo.HeightMm = 1;
-    for (const bool pontos : { true, false }) {
-        auto *sub = corpo.Add<TRptSubReport>(
-            pontos ? u"ppSubReport_Pontos"_s : u"ppSubReport_Falhas"_s, 0, 0, kLargura, 1);
-        sub->Kind = TRptSubReportKind::Section;
-        sub->Child().PageSetup = rel.PageSetup;
-        MontarSecao(sub->Child(), pontos);
-    }
+    MontarSecao(rel, true);
+    auto *falhas = rel.Summary()->Add<TRptSubReport>(u"ppSubReport_Falhas"_s, 0, 0, kLargura, 1);
+    falhas->Kind = TRptSubReportKind::Section;
+    falhas->Child().PageSetup = rel.PageSetup;
+    falhas->Child().setObjectName(u"ppSecao_Falhas"_s);
+    MontarSecao(falhas->Child(), false);
 }
 
 void TDMrel_AcompanhamentoVersoes::MontarSecao(TRptReport &pSecao, bool pPontos)
 {
-    pSecao.setObjectName(pPontos ? u"ppSecao_Pontos"_s : u"ppSecao_Falhas"_s);
     TRptBand &titulo = *pSecao.Title();
     titulo.HeightMm = 22;
     const TCabecalho cabecalho = CabecalhoPadrao(titulo, u"ACOMPANHAMENTO DE VERSÃO"_s, kLargura);
@@ -295,15 +294,16 @@ void TDMrel_AcompanhamentoVersoes::MontarSecao(TRptReport &pSecao, bool pPontos)
     for (int i = 0; i < linhas.size(); ++i)
         if (!linhas[i].Legenda.isEmpty())
             Rotulo(corpo, u"ppLbl_Linha"_s + QString::number(i), linhas[i].Legenda, 0, i * kLinha, kLegendas);
-    auto *colunas = corpo.Add<TRptSubReport>(
-        pPontos ? u"ppSubReport_ColunasPontos"_s : u"ppSubReport_ColunasFalhas"_s, kLegendas, 0,
-        kLargura - kLegendas, 1);
+    auto *colunas
+        = corpo.Add<TRptSubReport>(pPontos ? u"ppSubReport_ColunasPontos"_s : u"ppSubReport_ColunasFalhas"_s,
+            kLegendas, 0, kLargura - kLegendas, 1);
     TRptReport &coluna = colunas->Child();
     coluna.SetDataPipeline(Pipeline);
     coluna.PageSetup.Columns = kColunas;
     coluna.PageSetup.ColumnOrder = TRptColumnOrder::Across;
     const double largura = (kLargura - kLegendas) / kColunas;
-    const double valor = largura / 2;
+    // The value cell takes the longer captions ("Quantidade"), the share cell "100,00%".
+    const double valor = largura * 0.55;
     TRptBand &detalhe = *coluna.Detail();
     detalhe.HeightMm = linhas.size() * kLinha + 2;
     for (int i = 0; i < linhas.size(); ++i) {
@@ -316,15 +316,16 @@ void TDMrel_AcompanhamentoVersoes::MontarSecao(TRptReport &pSecao, bool pPontos)
         }
         if (linha.Campo.isEmpty()) {
             Rotulo(detalhe, u"ppLbl_Cabeca"_s, pPontos ? u"Pontos"_s : u"Quantidade"_s, 0, topo, valor);
-            Rotulo(detalhe, u"ppLbl_CabecaP"_s, u"%"_s, valor, topo, valor - 2);
+            Rotulo(detalhe, u"ppLbl_CabecaP"_s, u"%"_s, valor, topo, largura - valor - 1);
             continue;
         }
         Texto(detalhe, Pipeline, linha.Campo, 0, valor, QString(), topo);
         if (!linha.Fixo.isEmpty()) {
-            Rotulo(detalhe, u"ppLbl_Fixo"_s + QString::number(i), linha.Fixo, valor, topo, valor - 2, false);
+            Rotulo(detalhe, u"ppLbl_Fixo"_s + QString::number(i), linha.Fixo, valor, topo,
+                largura - valor - 1, false);
             continue;
         }
-        auto *celula = Rotulo(detalhe, linha.Celula, QString(), valor, topo, valor - 2, false);
+        auto *celula = Rotulo(detalhe, linha.Celula, QString(), valor, topo, largura - valor - 1, false);
         celula->OnGetText = [this, campo = linha.Campo, base = linha.Base](TRptText &, QString &pTexto) {
             pTexto = Percentual(FDtSet->FieldByName(campo).AsFloat(), FDtSet->FieldByName(base).AsFloat());
         };
@@ -361,8 +362,10 @@ void TDMrel_AcompanhamentoVersoes::MontarSecao(TRptReport &pSecao, bool pPontos)
         ppChart_TotalFalhas = grafico(u"ppChart_TotalFalhas"_s, u"Total de Falhas x Versao"_s, 0, meia - 2,
             { { u"Total de Falhas"_s, u"ERRO_HUMANO"_s } });
         ppChart_Falhas = grafico(u"ppChart_Falhas"_s, u"Acompanhamento"_s, meia + 2, meia - 2,
-            { { u"Dados Erros"_s, u"ERRO_HUMANO_DADO_ERRO"_s }, { u"Func Erros"_s, u"ERRO_HUMANO_FUNC_ERRO"_s },
-                { u"Novo Erro"_s, u"ERRO_HUMANO_NOVO_ERRO"_s }, { u"Checklist"_s, u"ERRO_HUMANO_CHECKLIST"_s },
+            { { u"Dados Erros"_s, u"ERRO_HUMANO_DADO_ERRO"_s },
+                { u"Func Erros"_s, u"ERRO_HUMANO_FUNC_ERRO"_s },
+                { u"Novo Erro"_s, u"ERRO_HUMANO_NOVO_ERRO"_s },
+                { u"Checklist"_s, u"ERRO_HUMANO_CHECKLIST"_s },
                 { u"Req. Insatis"_s, u"ERRO_HUMANO_REQINSATIS"_s },
                 { u"Erros Contestados"_s, u"ERRO_CONTESTADO"_s },
                 { u"Alt. Requisitos"_s, u"ERRO_HUMANO_ALTREQ"_s } });

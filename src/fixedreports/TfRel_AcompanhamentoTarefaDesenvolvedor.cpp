@@ -45,7 +45,9 @@ void TfRel_AcompanhamentoTarefaDesenvolvedor::Montar()
                             u"Julho"_s, u"Agosto"_s, u"Setembro"_s, u"Outubro"_s, u"Novembro"_s,
                             u"Dezembro"_s })
                         .Ocupar(1, 2),
-                    Kit(SpEd_Ano, u"SpEd_Ano"_s).Com([](TPNSpinEdit &pSpin) { pSpin.setRange(1900, 2200); }) },
+                    Kit(SpEd_Ano, u"SpEd_Ano"_s).Com([](TPNSpinEdit &pSpin) {
+                        pSpin.setRange(1900, 2200);
+                    }) },
                 { u"Equipe"_s, Kit(BtnEd_Equipe, u"BtnEd_Equipe"_s),
                     Kit(Lbl_Equipe, u"Lbl_Equipe"_s).Ocupar(1, 2) },
                 { u"Desenvolvedor"_s, Kit(BtnEd_Desenvolvedor, u"BtnEd_Desenvolvedor"_s),

@@ -49,8 +49,8 @@ void TfRel_AcompanhamentoVersaoDesenvolvedor::Montar()
         u"SYS_USUARIO USU\n"
         "INNER JOIN CADASTRO_FUNCIONARIO FUNC ON (FUNC.FK_CADASTRO = USU.FK_FUNCIONARIO)\n"
         "INNER JOIN CADASTRO_FUNCAO      CF   ON (FUNC.FK_FUNCAO   = CF.ID)"_s,
-        u"USU.NOME"_s,
-        u"(CF.TIPO = %1) and (USU.STATUS = 0)"_s.arg(TRelDesenvolvimento::kCargoProgramador), nullptr, true)
+        u"USU.NOME"_s, u"(CF.TIPO = %1) and (USU.STATUS = 0)"_s.arg(TRelDesenvolvimento::kCargoProgramador),
+        nullptr, true)
                             .split(u'\r', Qt::SkipEmptyParts);
     nomes.sort();
     Cmb_Desenvolvedor->clear();

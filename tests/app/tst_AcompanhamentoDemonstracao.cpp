@@ -64,13 +64,14 @@ protected:
     // The points of the team's tasks whose requests ended while version pVersao was in development.
     int PontosDaVersao(int pVersao, const QString &pCondicao = QString())
     {
-        return Valor(u"select cast(coalesce(sum(T.DIFICULDADE_ESTIMADA), 0) as integer) from TAREFA T "
-                     "join TAREFA_REQUISICAO TR on TR.FK_TAREFA = T.ID join REQUISICAO R on R.ID = TR.FK_REQUISICAO "
-                     "where T.FK_EQUIPE = 1 and cast(R.DATA_FIM as date) between "
-                     "(select cast(min(DATA_HORA) as date) from VERSAO_LOG where FK_VERSAO = %1 and STATUS = 0) and "
-                     "coalesce((select cast(min(DATA_HORA) as date) from VERSAO_LOG where FK_VERSAO = %1 and STATUS "
-                     "= 1), current_date) - 1 %2"_s.arg(pVersao)
-                         .arg(pCondicao))
+        return Valor(
+            u"select cast(coalesce(sum(T.DIFICULDADE_ESTIMADA), 0) as integer) from TAREFA T "
+            "join TAREFA_REQUISICAO TR on TR.FK_TAREFA = T.ID join REQUISICAO R on R.ID = TR.FK_REQUISICAO "
+            "where T.FK_EQUIPE = 1 and cast(R.DATA_FIM as date) between "
+            "(select cast(min(DATA_HORA) as date) from VERSAO_LOG where FK_VERSAO = %1 and STATUS = 0) and "
+            "coalesce((select cast(min(DATA_HORA) as date) from VERSAO_LOG where FK_VERSAO = %1 and STATUS "
+            "= 1), current_date) - 1 %2"_s.arg(pVersao)
+                .arg(pCondicao))
             .AsInteger();
     }
 };
@@ -78,9 +79,10 @@ protected:
 TEST_F(AcompanhamentoDemonstracao, TheProgrammerFollowsHisTeamsLastSixVersions)
 {
     // Two programmers of the team, and in each of the last six versions finished work and a failure.
-    EXPECT_EQ(Valor(u"select count(*) from PROG_EQUIPE_USUARIO PEU join SYS_USUARIO U on U.ID = PEU.FK_USUARIO "
-                    "where PEU.FK_EQUIPE = 1 and U.NOME in ('PROGRAMADOR', 'MARINA')"_s)
-                  .AsInteger(),
+    EXPECT_EQ(
+        Valor(u"select count(*) from PROG_EQUIPE_USUARIO PEU join SYS_USUARIO U on U.ID = PEU.FK_USUARIO "
+              "where PEU.FK_EQUIPE = 1 and U.NOME in ('PROGRAMADOR', 'MARINA')"_s)
+            .AsInteger(),
         2);
     for (int versao = 3; versao <= 8; ++versao)
         EXPECT_GT(PontosDaVersao(versao), 0) << versao;

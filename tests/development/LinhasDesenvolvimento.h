@@ -104,7 +104,8 @@ public:
     int VersaoLog(int pVersao, int pStatus, const QString &pDataHora)
     {
         const int id = ++FVersaoLogs;
-        Executar(QStringLiteral("insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values (%1, %2, %3, %4)")
+        Executar(QStringLiteral(
+            "insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values (%1, %2, %3, %4)")
                      .arg(id)
                      .arg(pVersao)
                      .arg(pStatus)
@@ -114,10 +115,11 @@ public:
     // pUsuario joins the developer team pEquipe.
     void Membro(int pEquipe, int pUsuario)
     {
-        Executar(QStringLiteral("insert into PROG_EQUIPE_USUARIO (ID, FK_EQUIPE, FK_USUARIO) values (%1, %2, %3)")
-                     .arg(++FMembros)
-                     .arg(pEquipe)
-                     .arg(pUsuario));
+        Executar(
+            QStringLiteral("insert into PROG_EQUIPE_USUARIO (ID, FK_EQUIPE, FK_USUARIO) values (%1, %2, %3)")
+                .arg(++FMembros)
+                .arg(pEquipe)
+                .arg(pUsuario));
     }
     int Sistema(const QString &pDescricao)
     {

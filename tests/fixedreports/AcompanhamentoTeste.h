@@ -74,7 +74,8 @@ protected:
     // A test run of the last request, finished on pFim; pErroTipo below -1: null.
     int Teste(int pStatus, int pErroTipo, const QString &pFim)
     {
-        const int id = FLinhas.Teste(FUltimaRequisicao, { FTester, pStatus, qMax(pErroTipo, -1), pFim, pFim, QString() });
+        const int id = FLinhas.Teste(
+            FUltimaRequisicao, { FTester, pStatus, qMax(pErroTipo, -1), pFim, pFim, QString() });
         if (pErroTipo < -1)
             Executar(u"update REQUISICAO_TESTE set ERRO_TIPO = null where ID = %1"_s.arg(id));
         return id;

@@ -51,7 +51,8 @@ TEST_F(RelatoriosAcompanhamento, ShareCellsReadTwoDecimalsAndZeroBelowOne)
         { 12345, 10, "123.450,00%" },
     };
     for (const auto &caso : casos)
-        EXPECT_EQ(TDMrel_AcompanhamentoVersoes::Percentual(caso.Valor, caso.Base), QString::fromUtf8(caso.Texto))
+        EXPECT_EQ(
+            TDMrel_AcompanhamentoVersoes::Percentual(caso.Valor, caso.Base), QString::fromUtf8(caso.Texto))
             << caso.Valor << " of " << caso.Base;
 }
 
@@ -63,8 +64,9 @@ TEST_F(RelatoriosAcompanhamento, EachVersionCountsTheTeamsWorkOfItsWindow)
     modulo.SetEquipe(FEquipe);
     modulo.Montar();
 
-    EXPECT_EQ(Ids(*modulo.FDtSet), (QStringList { QString::number(FAntiga), QString::number(FA),
-                                       QString::number(FB), QString::number(FC) }))
+    EXPECT_EQ(Ids(*modulo.FDtSet),
+        (QStringList {
+            QString::number(FAntiga), QString::number(FA), QString::number(FB), QString::number(FC) }))
         << "fewer than five older versions give fewer columns, in ascending order";
     auto linhas = Linhas(*modulo.FDtSet);
     auto &a = linhas[FA];
@@ -110,13 +112,16 @@ TEST_F(RelatoriosAcompanhamento, EachVersionCountsTheTeamsWorkOfItsWindow)
 
     // What the layout prints: the shares of each column, in version order.
     const auto paginas = Paginas(*modulo.ppRep_Acompanhamento);
-    EXPECT_EQ(Textos(*paginas, u"ppLabel16"_s), (QStringList { u"0,00%"_s, u"30,83%"_s, u"0,00%"_s, u"0,00%"_s }));
+    EXPECT_EQ(
+        Textos(*paginas, u"ppLabel16"_s), (QStringList { u"0,00%"_s, u"30,83%"_s, u"0,00%"_s, u"0,00%"_s }));
     EXPECT_EQ(Textos(*paginas, u"Lbl_VersaoOldP"_s),
         (QStringList { u"0,00%"_s, u"10,83%"_s, u"0,00%"_s, u"0,00%"_s }));
-    EXPECT_EQ(Textos(*paginas, u"ppLabel18"_s), (QStringList { u"0,00%"_s, u"0,00%"_s, u"100,00%"_s, u"0,00%"_s }));
+    EXPECT_EQ(
+        Textos(*paginas, u"ppLabel18"_s), (QStringList { u"0,00%"_s, u"0,00%"_s, u"100,00%"_s, u"0,00%"_s }));
     EXPECT_EQ(Textos(*paginas, u"pplbl_Percentual"_s),
         (QStringList { u"0,00%"_s, u"66,67%"_s, u"0,00%"_s, u"0,00%"_s }));
-    EXPECT_EQ(Textos(*paginas, u"ppLabel40"_s), (QStringList { u"0,00%"_s, u"50,00%"_s, u"0,00%"_s, u"0,00%"_s }));
+    EXPECT_EQ(
+        Textos(*paginas, u"ppLabel40"_s), (QStringList { u"0,00%"_s, u"50,00%"_s, u"0,00%"_s, u"0,00%"_s }));
     EXPECT_EQ(Textos(*paginas, u"ppDBText_DESCRICAO"_s).mid(0, 4),
         (QStringList { u"1.0"_s, u"2.0"_s, u"3.0"_s, u"4.0"_s }));
 }
@@ -136,7 +141,8 @@ TEST_F(RelatoriosAcompanhamento, SixVersionsUpToTheReferenceOne)
     EXPECT_EQ(Ids(*modulo.FDtSet), esperadas);
     modulo.SetVersao(versoes[0]);
     modulo.Montar();
-    EXPECT_EQ(Ids(*modulo.FDtSet), QStringList { QString::number(versoes[0]) }) << "the very first version alone";
+    EXPECT_EQ(Ids(*modulo.FDtSet), QStringList { QString::number(versoes[0]) })
+        << "the very first version alone";
     const auto paginas = Paginas(*modulo.ppRep_Acompanhamento);
     for (const char *celula : { "Lbl_VersaoOldP", "Lbl_VersaoAtuP", "ppLabel16", "ppLabel17", "ppLabel18",
              "ppLabel19", "ppLabel20", "ppLabel31", "pplbl_Percentual", "ppLabel40", "ppLabel41", "ppLabel42",
@@ -166,8 +172,8 @@ TEST_F(RelatoriosAcompanhamento, TheDeveloperFollowsHisRequestsByHisWholeName)
     EXPECT_EQ(linhas[FA][u"ERRO_HUMANO"_s], u"2"_s);
     EXPECT_EQ(linhas[FA][u"ERRO_HUMANO_FUNC_ERRO"_s], u"0"_s);
     const auto paginas = Paginas(*modulo.ppRep_Acompanhamento);
-    EXPECT_EQ(Textos(*paginas, u"ppLabel1"_s), (QStringList { u"Todos os sistemas - DUDA"_s,
-                                                  u"Todos os sistemas - DUDA"_s }));
+    EXPECT_EQ(Textos(*paginas, u"ppLabel1"_s),
+        (QStringList { u"Todos os sistemas - DUDA"_s, u"Todos os sistemas - DUDA"_s }));
 
     TDMrel_AcompanhamentoDesenvolvedorVersoes ninguem;
     ninguem.SetVersao(FC);
@@ -192,9 +198,9 @@ protected:
         for (query.First(); !query.Eof(); query.Next()) {
             QStringList valores;
             for (int i = 0; i < query.FieldCount(); ++i)
-                valores << (i < 2 ? query.Fields(i)->AsString().trimmed()
-                                  : query.Fields(i)->IsNull() ? QString()
-                                                              : QString::number(query.Fields(i)->AsFloat()));
+                valores << (i < 2                   ? query.Fields(i)->AsString().trimmed()
+                        : query.Fields(i)->IsNull() ? QString()
+                                                    : QString::number(query.Fields(i)->AsFloat()));
             linhas << valores.join(u'|');
         }
         return linhas;
@@ -217,7 +223,8 @@ TEST_F(ControleTarefa, PointsOfTheWindowPerSystemAndVersion)
     TDMRel_ControleTarefa modulo;
     modulo.FVersao = FA;
     EXPECT_EQ(Linhas(modulo),
-        (QStringList { linha(u"Desktop"_s, u"Geral da versão"_s, { u"537"_s, {}, {}, u"70"_s, {}, {}, u"607"_s }),
+        (QStringList {
+            linha(u"Desktop"_s, u"Geral da versão"_s, { u"537"_s, {}, {}, u"70"_s, {}, {}, u"607"_s }),
             linha(u"Desktop"_s, u"Versões anteriores"_s, { {}, {}, {}, {}, {}, {}, u"13"_s }),
             linha(u"Ecommerce"_s, u"Geral da versão"_s, { {}, {}, {}, {}, {}, {}, u"4"_s }),
             linha(u"Ecommerce"_s, u"Versões anteriores"_s, { {}, {}, {}, {}, u"12"_s, {}, u"12"_s }) }))
@@ -248,7 +255,8 @@ TEST_F(ControleTarefa, AVersionWithoutItsStartInDevelopmentIsRefusedByName)
             modulo.Prepare();
             ADD_FAILURE() << "no window, no report";
         } catch (const TExceptionValidacao &e) {
-            EXPECT_TRUE(e.Message().contains(versao == FC ? u"4.0"_s : u"3.0"_s)) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(versao == FC ? u"4.0"_s : u"3.0"_s))
+                << e.Message().toStdString();
         }
     }
 }
@@ -318,7 +326,8 @@ TEST_F(AcompanhamentoTarefas, JanuaryTakesTheTwoMonthsBeforeAndItsOwnTopFives)
         QStringList { u"DUDA|Desenvolvedor: DUDA"_s });
     // January: 8 tasks, 5 + 5 + 6 × 2 + 1 points (the task without estimate counts 1), its
     // average over 9 rows with 0 for it: 22 / 9; 8 / 4 = 2 a week. November: 4 tasks, 1 a week.
-    EXPECT_EQ(Valores(*modulo.FTarefas, { u"NOME"_s, u"MES_ANO"_s, u"TAREFAS"_s, u"MEDIA_SEMANAL"_s, u"ERROS"_s }),
+    EXPECT_EQ(
+        Valores(*modulo.FTarefas, { u"NOME"_s, u"MES_ANO"_s, u"TAREFAS"_s, u"MEDIA_SEMANAL"_s, u"ERROS"_s }),
         (QStringList { u"DUDA|Janeiro/2024|8|2|7"_s, u"DUDA|Novembro/2023|4|1|1"_s }));
     modulo.FTarefas->Open();
     EXPECT_DOUBLE_EQ(modulo.FTarefas->FieldByName(u"PONTOS"_s).AsFloat(), 23);

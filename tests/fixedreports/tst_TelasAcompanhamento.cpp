@@ -113,9 +113,13 @@ TEST_F(TelasAcompanhamento, GeneralVersionScreenTakesOnlyTheUsersTeamsAndPreview
     EXPECT_EQ(modulo->Versao(), FC);
     EXPECT_EQ(modulo->Equipe(), FEquipe);
     const QString texto = TextoDaPrevia();
-    for (const QString &esperado : { u"ACOMPANHAMENTO DE VERSÃO"_s, u"30,83%"_s, u"66,67%"_s, u"Análise Problema"_s,
-             u"Erros  Contestados"_s })
+    for (const QString &esperado : { u"ACOMPANHAMENTO DE VERSÃO"_s, u"30,83%"_s, u"66,67%"_s,
+             u"Análise Problema"_s, u"Erros  Contestados"_s })
         EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << '\n' << texto.toStdString();
+    // For a person to look at: the points section as the preview shows it.
+    Ultima()->showMaximized();
+    QTest::qWait(200);
+    Ultima()->grab().save(u"acompanhamento_versoes.png"_s);
     EXPECT_EQ(modulo->ppChart_TotalPontos->Title, u"Total de Pontos x Versao"_s);
     EXPECT_EQ(modulo->ppChart_TotalPontos->Series[0].Points.size(), 4u);
     EXPECT_EQ(Ultima()->Caption(), u"Relatório: Acompanhamento de Versões #1"_s);
