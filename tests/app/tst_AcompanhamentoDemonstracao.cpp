@@ -13,6 +13,7 @@
 #include "fixedreports/TfRel_AcompanhamentoVersaoGeral.h"
 #include "fixedreports/TfRel_ControleTarefa.h"
 #include "reportengine/TRptPage.h"
+#include "shell/TRegistroTelas.h"
 #include "widgets/TPNControles.h"
 
 #include <QDate>
@@ -159,6 +160,38 @@ TEST_F(AcompanhamentoDemonstracao, EachDeveloperOfTheTeamHasHisOwnVersionsAndMon
     EXPECT_TRUE(equipe.contains(u"TAREFAS QUE MAIS DEMORARAM"_s));
     EXPECT_TRUE(equipe.contains(u"ACOMPANHAMENTO"_s));
     EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+}
+
+TEST_F(AcompanhamentoDemonstracao, TheTesterOpensTheReportsAndTheSupportUserWithoutTheirRightsCannot)
+{
+    const std::pair<const char *, const char *> entradas[] = {
+        { "Controle de Tarefas", "TfRel_ControleTarefa" },
+        { "Acompanhamento de Tarefas por Desenvolvedor", "TfRel_AcompanhamentoTarefaDesenvolvedor" },
+        { "Acompanhamento Geral de Versões", "TfRel_AcompanhamentoVersaoGeral" },
+        { "Acompanhamento de Versões por Desenvolvedor", "TfRel_AcompanhamentoVersaoDesenvolvedor" },
+    };
+    for (const char *usuario : { "TESTADOR", "SUPORTE" }) {
+        SCOPED_TRACE(usuario);
+        const int id = Entrar(QString::fromLatin1(usuario));
+        ASSERT_NE(id, 0);
+        const bool permitido
+            = Valor(u"select count(*) from SYS_USUARIO_MODULO UM join SYS_MODULO M on M.ID = "
+                    "UM.FK_MODULO where UM.FK_USUARIO = %1 and UM.PERMISSAO = 0 and M.MODULO "
+                    "starting with 'TfRel_Acompanhamento'"_s.arg(id))
+                  .AsInteger()
+            == 3;
+        EXPECT_EQ(permitido, QByteArray(usuario) == "TESTADOR");
+        for (const auto &[entrada, classe] : entradas) {
+            const QString tela = QString::fromLatin1(classe);
+            AbrirMenu({ u"Relatórios"_s, QString::fromUtf8(entrada) });
+            QTest::qWait(100);
+            QPointer<TPNForm> aberta = TRegistroTelas::Instancia(tela);
+            EXPECT_EQ(bool(aberta), permitido) << classe << ' ' << Mensagens.join(u'|').toStdString();
+            if (aberta)
+                aberta->close();
+            ASSERT_TRUE(QTest::qWaitFor([&aberta] { return aberta.isNull(); })) << classe;
+        }
+    }
 }
 
 } // namespace
