@@ -5,8 +5,7 @@
 // the test's own.
 
 #include "../reports/LayoutTelaTeste.h"
-#include "../reports/tst_RelatorioDinamicoTela.h"
-#include "DemonstracaoTeste.h"
+#include "RelatoriosDemonstracaoTeste.h"
 
 #include "fixedreports/TfRel_AcompanhamentoTarefaDesenvolvedor.h"
 #include "fixedreports/TfRel_AcompanhamentoVersaoDesenvolvedor.h"
@@ -27,43 +26,10 @@ namespace {
 
 using TLayout = TDemonstracaoTeste::TLayout;
 
-class AcompanhamentoDemonstracao : public TDemonstracaoTeste {
+class AcompanhamentoDemonstracao : public TRelatoriosDemonstracaoTeste {
 protected:
-    void TearDown() override
-    {
-        for (TPNForm *aberta : TPNForm::Forms())
-            if (FMain && aberta != FMain.get() && aberta->isVisible())
-                aberta->close();
-        TDemonstracaoTeste::TearDown();
-    }
-
-    template <class T> T *Abrir(const QString &pEntrada, const QPointer<T> &pTela)
-    {
-        EXPECT_TRUE(AbrirMenu({ u"Relatórios"_s, pEntrada }));
-        EXPECT_TRUE(TestSupport::AguardarTela([&pTela] { return pTela && pTela->isVisible(); }))
-            << Mensagens.join(u'|').toStdString();
-        return pTela.data();
-    }
-
-    // "Gerar" clicked; every text of the preview's pages, which is closed after.
-    QString Gerar(QAbstractButton *pBotao)
-    {
-        Clicar(pBotao);
-        TfRel_Visualizador *previa = PreviaPronta();
-        EXPECT_TRUE(previa) << Mensagens.join(u'|').toStdString();
-        if (!previa)
-            return QString();
-        QString texto;
-        for (int i = 0; i < previa->ppViewer->PageCount(); ++i)
-            texto += previa->ppViewer->Pages().Page(i)->Text() + u'\n';
-        QPointer<TfRel_Visualizador> viva = previa;
-        previa->close();
-        EXPECT_TRUE(QTest::qWaitFor([&viva] { return viva.isNull() || !viva->isVisible(); }, 10000));
-        return texto;
-    }
-
     // The points of the team's tasks whose requests ended while version pVersao was in development.
-    int PontosDaVersao(int pVersao, const QString &pCondicao = QString())
+    int PontosDaVersao(int pVersao)
     {
         return Valor(
             u"select cast(coalesce(sum(T.DIFICULDADE_ESTIMADA), 0) as integer) from TAREFA T "
@@ -71,8 +37,7 @@ protected:
             "where T.FK_EQUIPE = 1 and cast(R.DATA_FIM as date) between "
             "(select cast(min(DATA_HORA) as date) from VERSAO_LOG where FK_VERSAO = %1 and STATUS = 0) and "
             "coalesce((select cast(min(DATA_HORA) as date) from VERSAO_LOG where FK_VERSAO = %1 and STATUS "
-            "= 1), current_date) - 1 %2"_s.arg(pVersao)
-                .arg(pCondicao))
+            "= 1), current_date) - 1"_s.arg(pVersao))
             .AsInteger();
     }
 };

@@ -4,7 +4,7 @@
 
 #include "AcompanhamentoTeste.h"
 
-#include "../support/setup/SuporteTeste.h"
+#include "TelaRelatorioTeste.h"
 
 #include "core/TDadosGerais.h"
 #include "fixedreports/TDMRel_ControleTarefa.h"
@@ -26,30 +26,13 @@ using namespace TelaTeste;
 
 namespace {
 
-class TelasAcompanhamento : public TAcompanhamentoTeste {
+class TelasAcompanhamento : public TestSupport::TTelaRelatorioTeste<TAcompanhamentoTeste> {
 protected:
     void SetUp() override
     {
-        TAcompanhamentoTeste::SetUp();
+        TTelaRelatorioTeste::SetUp();
         // DUDA is the logged user: FISCAL is his team, VAREJO is not.
         TDadosGerais::getInstance().UsuarioAtual().ID = FDuda;
-    }
-    void TearDown() override
-    {
-        delete FTela.data();
-        TAcompanhamentoTeste::TearDown();
-    }
-
-    template <class T> T *Abrir()
-    {
-        auto *tela = new T;
-        FTela = tela;
-        tela->resize(760, 520);
-        tela->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(tela));
-        tela->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(tela));
-        return tela;
     }
     static void Preencher(QLineEdit *pEdit, const QString &pTexto)
     {
@@ -65,30 +48,6 @@ protected:
         Clicar(pBotao);
         return FDialogos.Dialogos.size() > antes ? FDialogos.Dialogos.constLast() : QString();
     }
-
-    // Clicks pBotao and waits for the preview; the module it made, which the preview owns.
-    template <class T> T *Gerar(QAbstractButton *pBotao)
-    {
-        const int janelas = Janelas().size();
-        FTela->activateWindow();
-        Clicar(pBotao);
-        EXPECT_TRUE(QTest::qWaitFor([janelas] { return Janelas().size() == janelas + 1; }, 30000))
-            << FDialogos.Dialogos.join(u'\n').toStdString();
-        if (Janelas().size() != janelas + 1)
-            return nullptr;
-        EXPECT_TRUE(Concluida(Ultima()));
-        return qobject_cast<T *>(Ultima()->FDataModule.data());
-    }
-    static QString TextoDaPrevia()
-    {
-        const TRptPageCache &paginas = Ultima()->ppViewer->Pages();
-        QString texto;
-        for (int i = 0; i < paginas.Count(); ++i)
-            texto += paginas.Page(i)->Text() + u'\n';
-        return texto;
-    }
-
-    QPointer<TfRel_> FTela;
 };
 
 TEST_F(TelasAcompanhamento, GeneralVersionScreenTakesOnlyTheUsersTeamsAndPreviewsTheShares)
