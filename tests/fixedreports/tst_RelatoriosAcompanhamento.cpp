@@ -346,6 +346,21 @@ TEST_F(AcompanhamentoTarefas, JanuaryTakesTheTwoMonthsBeforeAndItsOwnTopFives)
     EXPECT_TRUE(erros.first().endsWith(u"|2"_s)) << erros.join(u',').toStdString();
     for (const QString &linha : erros)
         EXPECT_TRUE(linha.startsWith(u"JAN"_s)) << linha.toStdString();
+
+    // DUDA SILVA finished work in December only: his figures, and empty top fives.
+    Feita(Tarefa(4, u"DEZEMBRO"_s), FOutraDuda, u"2023-12-01 08:00"_s, u"2023-12-20 18:00"_s);
+    TDMrel_AcompanhamentoDesenvolvedorTarefas outro;
+    outro.FAnoReferencia = 2024;
+    outro.FMesReferencia = 1;
+    outro.FDesenvolvedor = FOutraDuda;
+    outro.MontarDesenvolvedor();
+    EXPECT_EQ(Valores(*outro.FDesenvolvedores, { u"NOME"_s }), QStringList { u"DUDA SILVA"_s });
+    EXPECT_EQ(Valores(*outro.FTarefas, { u"MES_ANO"_s, u"TAREFAS"_s }), QStringList { u"Dezembro/2023|1"_s });
+    EXPECT_TRUE(Valores(*outro.FTarefasDemoradas, { u"ID"_s }).isEmpty());
+    EXPECT_TRUE(Valores(*outro.FTarefasErros, { u"ID"_s }).isEmpty());
+    const auto paginas = Paginas(*outro.ppRep_Acompanhamento);
+    EXPECT_EQ(paginas->Count(), 1);
+    EXPECT_EQ(Textos(*paginas, u"ppDBText_SUBTITULO"_s), QStringList { u"Desenvolvedor: DUDA SILVA"_s });
 }
 
 TEST_F(AcompanhamentoTarefas, ThreeTasksAWeekAverageOfZeroAndTheTeamsPage)
