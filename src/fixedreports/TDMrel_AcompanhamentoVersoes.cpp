@@ -105,6 +105,16 @@ struct TSerie {
     QString Campo;
 };
 
+// The days pInicio to pFim of the timestamp pCampo. Written as a range of the column itself, not
+// of its date, so that the column's index finds the rows: the days are the same.
+QString JanelaSql(const QString &pCampo, TDate pInicio, TDate pFim)
+{
+    QString janela;
+    TPN_DataBase::FiltraDataHora(janela, pCampo, pInicio, TNumericoFiltro::MaiorOuIgual);
+    TPN_DataBase::FiltraDataHora(janela, pCampo, pFim + 1, TNumericoFiltro::Menor);
+    return u'(' + janela + u')';
+}
+
 } // namespace
 
 TDMrel_AcompanhamentoVersoes::TDMrel_AcompanhamentoVersoes(
@@ -200,9 +210,8 @@ void TDMrel_AcompanhamentoVersoes::Montar()
     for (const TVersao &versao : versoes) {
         TDate inicio = 0, fim = 0;
         Janela(versao.Id, inicio, fim);
-        QString janelaRequisicao, janelaTeste;
-        TPN_DataBase::FiltraData(janelaRequisicao, u"CAST(R.DATA_FIM  AS DATE)"_s, inicio, fim);
-        TPN_DataBase::FiltraData(janelaTeste, u"CAST(RT.DATA_FIM  AS DATE)"_s, inicio, fim);
+        const QString janelaRequisicao = JanelaSql(u"R.DATA_FIM"_s, inicio, fim);
+        const QString janelaTeste = JanelaSql(u"RT.DATA_FIM"_s, inicio, fim);
         FDtSet->Append();
         FDtSet->FieldByName(u"ID"_s).SetAsInteger(versao.Id);
         FDtSet->FieldByName(u"DESCRICAO"_s).SetAsString(versao.Descricao);

@@ -53,7 +53,7 @@ public:
     QList<TRptLabel *> FPercentuais;
 
 protected:
-    // The request (pCampoData "CAST(R.DATA_FIM  AS DATE)") or test window of the current
+    // The request (by R.DATA_FIM) or test (by RT.DATA_FIM) window of the current
     // version, with what the report adds to it; written right after "where ".
     virtual QString Condicao(const QString &pJanela) const = 0;
     // The extra parameters of every query (the team).
