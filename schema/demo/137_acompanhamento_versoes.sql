@@ -3,7 +3,8 @@
 -- last six versions (3.05.07 to 3.05.12) both finish tasks of several types while the version is
 -- in development, one of them a request of the version before, one of the e-commerce system, and
 -- the tester fails some of them with errors of every kind, contests one and records a change of
--- requirements. The programmer's person is marked an employee, so that the developer boxes accept
+-- requirements. Each task awaits its request's version, or is available once that version is
+-- released. The programmer's person is marked an employee, so that the developer boxes accept
 -- him. The programmer and the tester may open the four reports.
 
 SET TERM ^ ;
@@ -20,6 +21,7 @@ DECLARE VARIABLE V INTEGER;
 DECLARE VARIABLE VERSAO INTEGER;
 DECLARE VARIABLE VERSAO_STATUS INTEGER;
 DECLARE VARIABLE ANTERIOR INTEGER;
+DECLARE VARIABLE ANTERIOR_STATUS INTEGER;
 DECLARE VARIABLE INICIO TIMESTAMP;
 DECLARE VARIABLE K INTEGER;
 DECLARE VARIABLE DEV INTEGER;
@@ -52,7 +54,8 @@ BEGIN
     BEGIN
         SELECT FIRST 1 ID, STATUS FROM VERSAO WHERE DESCRICAO = '3.05.' || LPAD(:V + 4, 2, '0')
             INTO :VERSAO, :VERSAO_STATUS;
-        SELECT FIRST 1 ID FROM VERSAO WHERE DESCRICAO = '3.05.' || LPAD(:V + 3, 2, '0') INTO :ANTERIOR;
+        SELECT FIRST 1 ID, STATUS FROM VERSAO WHERE DESCRICAO = '3.05.' || LPAD(:V + 3, 2, '0')
+            INTO :ANTERIOR, :ANTERIOR_STATUS;
         SELECT MIN(DATA_HORA) FROM VERSAO_LOG WHERE FK_VERSAO = :VERSAO AND STATUS = 0 INTO :INICIO;
         K = 0;
         WHILE (K < 4) DO
@@ -70,9 +73,10 @@ BEGIN
                     FK_EQUIPE, DATA_SOLICITACAO, DATA_FINALIZACAO, IMPACTO, INCIDENCIA, DIFICULDADE_ESTIMADA,
                     REUNIAO_VERSAO, QTDE_REFERENCIA, DOCUMENTADO, CONTATO_CLIENTE)
                 VALUES (:T, 'ACOMPANHAMENTO ' || (:K + 1) || ' DA VERSAO 3.05.' || LPAD(:V + 4, 2, '0'),
-                    MOD(:V + :K, 6), IIF(:VERSAO_STATUS = 2, 9, 8), :CLIENTE, IIF(:K = 3, 2401, 1), :VERSAO,
+                    MOD(:V + :K, 6), IIF(IIF(:K = 2, :ANTERIOR_STATUS, :VERSAO_STATUS) = 2, 9, 8), :CLIENTE,
+                    IIF(:K = 3, 2401, 1), :VERSAO,
                     :DEV, :EQUIPE, DATEADD(-5 DAY TO :INICIO), :FIM, 0, 0, 2 + MOD(:V * 3 + :K, 7), 0, 0, 0,
-                    'GERENTE');
+                    'COMPRAS');
             INSERT INTO TAREFA_REQUISICAO (ID, FK_TAREFA, FK_REQUISICAO)
                 SELECT COALESCE(MAX(X.ID), 0) + 1, :T, :R FROM TAREFA_REQUISICAO X;
             -- Failed runs of every kind from one version to the next; a pass for the second.
