@@ -110,6 +110,10 @@
 #include "fixedreports/TfRel_RequisicaoSintetico.h"
 #include "fixedreports/TfRel_Tarefa.h"
 #include "fixedreports/TfRel_Teste.h"
+#include "fixedreports/TfRel_AcompanhamentoTarefaDesenvolvedor.h"
+#include "fixedreports/TfRel_AcompanhamentoVersaoDesenvolvedor.h"
+#include "fixedreports/TfRel_AcompanhamentoVersaoGeral.h"
+#include "fixedreports/TfRel_ControleTarefa.h"
 #include "shell/TfCfg_CoresSistema.h"
 #include "support/setup/TfCad_SuporteDepartamento.h"
 #include "support/setup/TfCad_SuporteTag.h"
@@ -297,6 +301,10 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fRel_RequisicaoSintetico);
     TRegistroTelas::Registrar(fRel_Teste);
     TRegistroTelas::Registrar(fRel_Tarefa);
+    TRegistroTelas::Registrar(fRel_ControleTarefa);
+    TRegistroTelas::Registrar(fRel_AcompanhamentoTarefaDesenvolvedor);
+    TRegistroTelas::Registrar(fRel_AcompanhamentoVersaoGeral);
+    TRegistroTelas::Registrar(fRel_AcompanhamentoVersaoDesenvolvedor);
     TRegistroTelas::Registrar(fRel_ListaEspera);
     TRegistroTelas::Registrar(fRel_GerenciamentoSuporte);
     TRegistroTelas::Registrar(fRel_AtendimentoPausado);

@@ -1,6 +1,7 @@
 #include "fixedreports/TRelDesenvolvimento.h"
 
 #include "core/IMainForm.h"
+#include "core/TDadosGerais.h"
 #include "core/TTarefaTipo.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
@@ -94,6 +95,18 @@ TCaixasConsulta::TDescricao DescricaoRequisicao(const QString &pTabela)
 {
     return { pTabela, u"REQ.ID"_s,
         u"replace(replace(REQ.PROBLEMA, ascii_char(13), ''), ascii_char(10), '')"_s, QString() };
+}
+
+int PesquisaEquipeDoUsuario()
+{
+    return TPN_ConsultaEspecifica::Equipe(TDadosGerais::getInstance().UsuarioAtual().ID, QString());
+}
+
+TCaixasConsulta::TDescricao DescricaoEquipeDoUsuario()
+{
+    return { u"PROG_EQUIPE PE"_s, u"PE.ID"_s, u"PE.DESCRICAO"_s,
+        u"Exists(Select PEU.ID from PROG_EQUIPE_USUARIO PEU where PEU.FK_EQUIPE = PE.ID and PEU.FK_USUARIO = %1)"_s
+            .arg(TDadosGerais::getInstance().UsuarioAtual().ID) };
 }
 
 void LigarSistemas(TPNForm &pTela, TMultiSelect &pSeletor, bool pComLink)

@@ -32,6 +32,11 @@ TCaixasConsulta::TDescricao DescricaoUsuarioCargo(int pTipoCargo);
 // admits, its request aliased REQ.
 TCaixasConsulta::TDescricao DescricaoRequisicao(const QString &pTabela = QStringLiteral("REQUISICAO REQ"));
 
+// The team box of the logged-in user: the lookup offers his developer teams, and a team he is
+// no member of has no description, so leaving the box empties it.
+int PesquisaEquipeDoUsuario();
+TCaixasConsulta::TDescricao DescricaoEquipeDoUsuario();
+
 // The system picker: its button or F5 opens the system lookup and adds the system chosen; Enter
 // with a typed id adds that system when it has a description and empties the edit, an id that
 // names none stays in the edit; only digits reach the edit; a key already picked is not added

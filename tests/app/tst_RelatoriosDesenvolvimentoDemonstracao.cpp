@@ -5,8 +5,7 @@
 // sees only his own runs; the programmer, who has it, may clear it.
 
 #include "../reports/LayoutTelaTeste.h"
-#include "../reports/tst_RelatorioDinamicoTela.h"
-#include "DemonstracaoTeste.h"
+#include "RelatoriosDemonstracaoTeste.h"
 
 #include "fixedreports/TfRel_RequisicaoSintetico.h"
 #include "fixedreports/TfRel_Tarefa.h"
@@ -28,41 +27,8 @@ using TLayout = TDemonstracaoTeste::TLayout;
 const QString kDuasTarefas = u"a nota fiscal do pedido da loja inclui o frete"_s;
 const QString kSemTarefa = u"troca do componente de impressão"_s;
 
-class RelatoriosDesenvolvimentoDemonstracao : public TDemonstracaoTeste {
+class RelatoriosDesenvolvimentoDemonstracao : public TRelatoriosDemonstracaoTeste {
 protected:
-    void TearDown() override
-    {
-        for (TPNForm *aberta : TPNForm::Forms())
-            if (FMain && aberta != FMain.get() && aberta->isVisible())
-                aberta->close();
-        TDemonstracaoTeste::TearDown();
-    }
-
-    template <class T> T *Abrir(const QString &pEntrada, const QPointer<T> &pTela)
-    {
-        EXPECT_TRUE(AbrirMenu({ u"Relatórios"_s, pEntrada }));
-        EXPECT_TRUE(TestSupport::AguardarTela([&pTela] { return pTela && pTela->isVisible(); }))
-            << Mensagens.join(u'|').toStdString();
-        return pTela.data();
-    }
-
-    // "Gerar" clicked; every text of the preview's pages, which is closed after.
-    QString Gerar(QAbstractButton *pBotao)
-    {
-        Clicar(pBotao);
-        TfRel_Visualizador *previa = PreviaPronta();
-        EXPECT_TRUE(previa) << Mensagens.join(u'|').toStdString();
-        if (!previa)
-            return QString();
-        QString texto;
-        for (int i = 0; i < previa->ppViewer->PageCount(); ++i)
-            texto += previa->ppViewer->Pages().Page(i)->Text() + u'\n';
-        QPointer<TfRel_Visualizador> viva = previa;
-        previa->close();
-        EXPECT_TRUE(QTest::qWaitFor([&viva] { return viva.isNull() || !viva->isVisible(); }, 10000));
-        return texto;
-    }
-
     int Requisicao(const QString &pParte)
     {
         return Valor(

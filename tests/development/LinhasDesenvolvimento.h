@@ -22,6 +22,8 @@ struct TTarefaLinha {
     int Projeto = 0;
     QString Solicitacao = QStringLiteral("2026-03-02 09:00");
     QString Assunto = QStringLiteral("TAREFA");
+    // DIFICULDADE_ESTIMADA; below 0 stored as null.
+    double Pontos = 1;
 };
 
 struct TRequisicaoLinha {
@@ -98,6 +100,27 @@ public:
     {
         return Simples(FVersoes, QStringLiteral("VERSAO (ID, DESCRICAO, STATUS)"), pDescricao, pStatus);
     }
+    // A status change of pVersao (0 into development, 1 into test) on pDataHora; empty: null.
+    int VersaoLog(int pVersao, int pStatus, const QString &pDataHora)
+    {
+        const int id = ++FVersaoLogs;
+        Executar(QStringLiteral(
+            "insert into VERSAO_LOG (ID, FK_VERSAO, STATUS, DATA_HORA) values (%1, %2, %3, %4)")
+                     .arg(id)
+                     .arg(pVersao)
+                     .arg(pStatus)
+                     .arg(Texto(pDataHora)));
+        return id;
+    }
+    // pUsuario joins the developer team pEquipe.
+    void Membro(int pEquipe, int pUsuario)
+    {
+        Executar(
+            QStringLiteral("insert into PROG_EQUIPE_USUARIO (ID, FK_EQUIPE, FK_USUARIO) values (%1, %2, %3)")
+                .arg(++FMembros)
+                .arg(pEquipe)
+                .arg(pUsuario));
+    }
     int Sistema(const QString &pDescricao)
     {
         const int id = ++FSistemas;
@@ -121,13 +144,14 @@ public:
         Executar(QStringLiteral(
             "insert into TAREFA (ID, FK_CADASTRO, FK_USUARIO, FK_SISTEMA, FK_VERSAO, FK_EQUIPE, FK_PROJETO, "
             "TIPO, STATUS, ASSUNTO, DATA_SOLICITACAO, CONTATO_CLIENTE, DIFICULDADE_ESTIMADA) values (%1, %2, "
-            "%3, %4, %5, %6, %7, %8, %9, %10, %11, 'GERENTE', 1)")
+            "%3, %4, %5, %6, %7, %8, %9, %10, %11, 'GERENTE', %12)")
                      .arg(id)
                      .arg(Chave(pTarefa.Cliente), Chave(pTarefa.Usuario), Chave(pTarefa.Sistema),
                          Chave(pTarefa.Versao), Chave(pTarefa.Equipe), Chave(pTarefa.Projeto))
                      .arg(pTarefa.Tipo)
                      .arg(pTarefa.Status)
-                     .arg(Texto(pTarefa.Assunto + u' ' + QString::number(id)), Texto(pTarefa.Solicitacao)));
+                     .arg(Texto(pTarefa.Assunto + u' ' + QString::number(id)), Texto(pTarefa.Solicitacao),
+                         pTarefa.Pontos < 0 ? QStringLiteral("null") : QString::number(pTarefa.Pontos)));
         return id;
     }
     // An item of pTarefa asking pSolicitacao, answered by pAnalista (0: not analysed).
@@ -217,6 +241,8 @@ private:
     int FRequisicoes = 1000;
     int FVinculos = 1000;
     int FTestes = 1000;
+    int FVersaoLogs = 1000;
+    int FMembros = 1000;
 };
 
 } // namespace TestDesenvolvimento

@@ -6,6 +6,7 @@
 
 #include "../support/TRespostasModais.h"
 #include "../support/setup/SuporteTeste.h"
+#include "TelaRelatorioTeste.h"
 
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
@@ -29,55 +30,13 @@ using namespace TestDesenvolvimentoRel;
 
 namespace {
 
-class TelasDesenvolvimento : public TDesenvolvimentoRelTeste {
+class TelasDesenvolvimento : public TestSupport::TTelaRelatorioTeste<TDesenvolvimentoRelTeste> {
 protected:
-    void TearDown() override
-    {
-        delete FTela.data();
-        TDesenvolvimentoRelTeste::TearDown();
-    }
-
-    template <class T> T *Abrir()
-    {
-        auto *tela = new T;
-        FTela = tela;
-        tela->resize(760, 520);
-        tela->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(tela));
-        tela->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(tela));
-        return tela;
-    }
-
     // pTexto typed into the picker's edit, then Enter.
     static void DigitarNoSeletor(TMultiSelect *pSeletor, const QString &pTexto)
     {
         TelaTeste::Digitar(pSeletor->EdPesquisa(), pTexto);
         QTest::keyClick(pSeletor->EdPesquisa(), Qt::Key_Return);
-    }
-
-    // Clicks pBotao and waits for the preview; the module it made, which the preview owns.
-    template <class T> T *Gerar(QAbstractButton *pBotao)
-    {
-        const int janelas = Janelas().size();
-        FTela->activateWindow();
-        TelaTeste::Clicar(pBotao);
-        EXPECT_TRUE(QTest::qWaitFor([janelas] { return Janelas().size() == janelas + 1; }, 30000))
-            << FDialogos.Dialogos.join(u'\n').toStdString();
-        if (Janelas().size() != janelas + 1)
-            return nullptr;
-        EXPECT_TRUE(Concluida(Ultima()));
-        return qobject_cast<T *>(Ultima()->FDataModule.data());
-    }
-
-    // Every text of the last preview's pages.
-    static QString TextoDaPrevia()
-    {
-        const TRptPageCache &paginas = Ultima()->ppViewer->Pages();
-        QString texto;
-        for (int i = 0; i < paginas.Count(); ++i)
-            texto += paginas.Page(i)->Text() + u'\n';
-        return texto;
     }
 
     // The logged user a tester without the administrator's rights.
@@ -86,8 +45,6 @@ protected:
         GSysCfg().Usuario(pUsuario).UsuarioTipo = TUsuarioTipo::UsTp_Usuario;
         TDadosGerais::getInstance().UsuarioAtual().ID = pUsuario;
     }
-
-    QPointer<TfRel_> FTela;
 };
 
 TEST_F(TelasDesenvolvimento, TaskTypePickerTakesTheTypedNumberMinusOneOnlyFromOneToNine)
