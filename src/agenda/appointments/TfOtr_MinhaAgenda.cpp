@@ -89,16 +89,6 @@ void TfOtr_MinhaAgenda::Montar()
 {
     cxSchd_Agenda = new TScheduler;
     cxSchd_Agenda->setObjectName(u"cxSchd_Agenda"_s);
-    const auto legenda = [](const QString &pNome, const QString &pTexto, int pEstado) {
-        return Kit<TPNLabel>(pNome).Texto(pTexto).Com([pEstado](TPNLabel &pRotulo) {
-            pRotulo.setAutoFillBackground(true);
-            QPalette paleta = pRotulo.palette();
-            paleta.setColor(QPalette::Window, CorEstado(pEstado));
-            pRotulo.setPalette(paleta);
-            pRotulo.setFrameShape(QFrame::Box);
-            pRotulo.setMargin(3);
-        });
-    };
     TPN_Layout::Montar(this,
         Coluna {
             Linha {
@@ -117,9 +107,9 @@ void TfOtr_MinhaAgenda::Montar()
                 Kit(Btn_Pesquisar, u"Btn_Pesquisar"_s).Texto(u"Pesquisar"_s),
                 Kit(Lbl_Filtros, u"Lbl_Filtros"_s).Fator(1),
                 u"Status:"_s,
-                legenda(u"Lbl_Programado"_s, u"Programado"_s, 0),
-                legenda(u"Lbl_Finalizado"_s, u"Finalizado"_s, 1),
-                legenda(u"Lbl_Cancelado"_s, u"Cancelado"_s, 2),
+                RotuloNaCor(u"Lbl_Programado"_s, u"Programado"_s, CorEstado(0)),
+                RotuloNaCor(u"Lbl_Finalizado"_s, u"Finalizado"_s, CorEstado(1)),
+                RotuloNaCor(u"Lbl_Cancelado"_s, u"Cancelado"_s, CorEstado(2)),
             },
             TItem(cxSchd_Agenda).Fator(1),
         });

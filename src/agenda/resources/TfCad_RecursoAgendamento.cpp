@@ -57,16 +57,6 @@ void TfCad_RecursoAgendamento::Montar()
 {
     cxSchd_Recurso = new TScheduler;
     cxSchd_Recurso->setObjectName(u"cxSchd_Recurso"_s);
-    const auto legenda = [](const QString &pNome, const QString &pTexto, int pEstado) {
-        return Kit<TPNLabel>(pNome).Texto(pTexto).Com([pEstado](TPNLabel &pRotulo) {
-            pRotulo.setAutoFillBackground(true);
-            QPalette paleta = pRotulo.palette();
-            paleta.setColor(QPalette::Window, CorEstado(pEstado));
-            pRotulo.setPalette(paleta);
-            pRotulo.setFrameShape(QFrame::Box);
-            pRotulo.setMargin(3);
-        });
-    };
     TPN_Layout::Montar(this,
         Coluna {
             Linha {
@@ -80,9 +70,9 @@ void TfCad_RecursoAgendamento::Montar()
             Linha {
                 Estica(),
                 u"Status"_s,
-                legenda(u"Lbl_Programado"_s, u"Programado"_s, 0),
-                legenda(u"Lbl_Finalizado"_s, u"Finalizado"_s, 1),
-                legenda(u"Lbl_Cancelado"_s, u"Cancelado"_s, 2),
+                RotuloNaCor(u"Lbl_Programado"_s, u"Programado"_s, CorEstado(0)),
+                RotuloNaCor(u"Lbl_Finalizado"_s, u"Finalizado"_s, CorEstado(1)),
+                RotuloNaCor(u"Lbl_Cancelado"_s, u"Cancelado"_s, CorEstado(2)),
             },
             TItem(cxSchd_Recurso).Fator(1),
         });

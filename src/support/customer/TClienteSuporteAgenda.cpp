@@ -130,16 +130,6 @@ TClienteSuporteAgenda::TClienteSuporteAgenda(
     setObjectName(u"Pnl_Agenda"_s);
     cxSchd_Agenda = new TScheduler;
     cxSchd_Agenda->setObjectName(u"cxSchd_Agenda"_s);
-    const auto swatch = [](const QString &pNome, const QString &pTexto, const QColor &pCor) {
-        return Kit<TPNLabel>(pNome).Texto(pTexto).Com([pCor](TPNLabel &pRotulo) {
-            pRotulo.setAutoFillBackground(true);
-            QPalette paleta = pRotulo.palette();
-            paleta.setColor(QPalette::Window, pCor);
-            pRotulo.setPalette(paleta);
-            pRotulo.setFrameShape(QFrame::Box);
-            pRotulo.setMargin(3);
-        });
-    };
     Montar(this,
         Coluna {
             Linha {
@@ -150,10 +140,10 @@ TClienteSuporteAgenda::TClienteSuporteAgenda(
                 Kit(RzButton4, u"RzButton4"_s).Texto(u"Novo Agendamento"_s),
                 Estica(),
                 u"Status:"_s,
-                swatch(u"Lbl_Programado"_s, u"Programado"_s, TClienteSuporteAgendaControle::CorEstado(0)),
-                swatch(u"Lbl_Finalizado"_s, u"Finalizado"_s, TClienteSuporteAgendaControle::CorEstado(1)),
-                swatch(u"Lbl_Cancelado"_s, u"Cancelado"_s, TClienteSuporteAgendaControle::CorEstado(2)),
-                swatch(u"Lbl_OutrosAgendamentos"_s, u"Outros Agendamentos"_s,
+                RotuloNaCor(u"Lbl_Programado"_s, u"Programado"_s, TClienteSuporteAgendaControle::CorEstado(0)),
+                RotuloNaCor(u"Lbl_Finalizado"_s, u"Finalizado"_s, TClienteSuporteAgendaControle::CorEstado(1)),
+                RotuloNaCor(u"Lbl_Cancelado"_s, u"Cancelado"_s, TClienteSuporteAgendaControle::CorEstado(2)),
+                RotuloNaCor(u"Lbl_OutrosAgendamentos"_s, u"Outros Agendamentos"_s,
                     TClienteSuporteAgendaControle::kCorOutrosAgendamentos),
             },
             TItem(cxSchd_Agenda).Fator(1),

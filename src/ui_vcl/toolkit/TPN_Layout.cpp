@@ -146,6 +146,18 @@ TItem Vazio()
     return TEspaco(TEspaco::TTipo::Vazio);
 }
 
+TItem RotuloNaCor(const QString &pNome, const QString &pTexto, const QColor &pCor)
+{
+    return Kit<TPNLabel>(pNome).Texto(pTexto).Com([pCor](TPNLabel &pRotulo) {
+        pRotulo.setAutoFillBackground(true);
+        QPalette paleta = pRotulo.palette();
+        paleta.setColor(QPalette::Window, pCor);
+        pRotulo.setPalette(paleta);
+        pRotulo.setFrameShape(QFrame::Box);
+        pRotulo.setMargin(3);
+    });
+}
+
 TItem Pagina(TPNTabSheet *&pPagina, const QString &pNome, const QString &pCaption, const TItem &pLayout)
 {
     TKit<TPNTabSheet> pagina = Kit(pPagina, pNome);

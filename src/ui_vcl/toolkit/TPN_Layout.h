@@ -21,6 +21,7 @@
 
 #include "widgets/TPNComponente.h"
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -178,6 +179,9 @@ template <class T> TKit<T> Kit(const QString &pNome)
     T *controle = nullptr;
     return Kit(controle, pNome);
 }
+
+// A framed label of pTexto on pCor: an entry of the status legends beside a scheduler.
+TItem RotuloNaCor(const QString &pNome, const QString &pTexto, const QColor &pCor);
 
 // A tab sheet of a page control, with its caption and its layout.
 TItem Pagina(TPNTabSheet *&pPagina, const QString &pNome, const QString &pCaption, const TItem &pLayout);
