@@ -52,6 +52,7 @@ TPermissaoPadrao *TPermissaoPadrao::Create(QObject *AOwner, QObject *pBtn_Novo, 
     // A screen without a module is not guarded.
     if (!FModulos || !TPN_ControleUsuario::ModuloExiste(pClassName, *FModulos))
         return guarda;
+    guarda->FGuardando = true;
     guarda->Guardar(pBtn_Novo, TPermissaoTipo::TPrmssTp_Novo);
     guarda->Guardar(pBtn_Editar, TPermissaoTipo::TPrmssTp_Editar);
     guarda->Guardar(pBtn_Excluir, TPermissaoTipo::TPrmssTp_Excluir);
@@ -74,21 +75,33 @@ void TPermissaoPadrao::Guardar(QObject *pBotao, TPermissaoTipo pTipo)
     if (!botao)
         return;
     botao->OnClick = [this, pTipo, original = botao->OnClick](QObject *Sender) {
-        TSysModulo modulo;
-        try {
-            modulo
-                = TPN_ControleUsuario::ProcuraModulo(FClassName, FModulos ? *FModulos : QList<TSysModulo>());
-        } catch (const std::exception &) {
-            // The module was there when the guard was installed; the lists never change.
-        }
-        if (!TPN_ControleUsuario::Permissao(
-                TDadosGerais::getInstance().UsuarioAtual().ID, modulo, true, false, pTipo)) {
-            TPN_Mensagem::Aviso(QStringLiteral("ACESSO RESTRITO!"));
+        if (!Permitido(pTipo))
             return;
-        }
         if (original)
             original(Sender);
     };
+}
+
+bool TPermissaoPadrao::Permitido(TPermissaoTipo pTipo) const
+{
+    TSysModulo modulo;
+    try {
+        modulo = TPN_ControleUsuario::ProcuraModulo(FClassName, FModulos ? *FModulos : QList<TSysModulo>());
+    } catch (const std::exception &) {
+        // The module was there when the guard was installed; the lists never change.
+    }
+    if (!TPN_ControleUsuario::Permissao(TDadosGerais::getInstance().UsuarioAtual().ID, modulo, true, false, pTipo)) {
+        TPN_Mensagem::Aviso(QStringLiteral("ACESSO RESTRITO!"));
+        return false;
+    }
+    return true;
+}
+
+bool TPermissaoPadrao::Permite(QObject *pScreen, TPermissaoTipo pTipo)
+{
+    const auto *guarda
+        = pScreen ? pScreen->findChild<TPermissaoPadrao *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return !guarda || !guarda->FGuardando || guarda->Permitido(pTipo);
 }
 
 void TPermissaoEspecial::SetInstance(const QString &pClassName, const QString &pModulo)

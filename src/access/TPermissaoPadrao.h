@@ -33,12 +33,19 @@ public:
         QObject *pBtn_Excluir, const QString &pClassName);
     // The toolkit's step: a guard for pScreen unless it has one or the lists were not handed over.
     static void Garantir(QObject *pScreen, QObject *pBtn_Novo, QObject *pBtn_Editar, QObject *pBtn_Excluir);
+    // For a screen's own buttons that change its record: whether the guard of pScreen lets the
+    // logged-in user do pTipo, after "ACESSO RESTRITO!" when it does not. A screen without a
+    // guard, or whose guard guards nothing, allows it.
+    static bool Permite(QObject *pScreen, TPermissaoTipo pTipo);
 
     QString FClassName;
 
 private:
     TPermissaoPadrao(QObject *AOwner, const QString &pClassName);
     void Guardar(QObject *pBotao, TPermissaoTipo pTipo);
+    bool Permitido(TPermissaoTipo pTipo) const;
+
+    bool FGuardando = false;
 
     static const QList<TSysModulo> *FModulos;
     static const QStringList *FClassesLiberadas;

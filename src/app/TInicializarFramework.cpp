@@ -39,6 +39,7 @@
 #include "customers/tokens/TfCad_TokenPix.h"
 #include "customers/tokens/TfCns_TokenMobile.h"
 #include "dashboards/TfOtr_Dashboard.h"
+#include "development/requests/TfCad_Projeto.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/tasks/TfCad_Equipe.h"
 #include "development/versions/TfCad_LiberacaoVersao.h"
@@ -332,6 +333,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCns_ChamadoTecnico);
     TRegistroTelas::Registrar(fOtr_GerenciamentoNovoSuporte);
     TRegistroTelas::Registrar(fCad_Equipe);
+    TRegistroTelas::Registrar(fCad_Projeto);
     TRegistroTelas::Registrar(fCad_LiberacaoVersao);
     TRegistroTelas::Registrar(fCad_ScriptsAnalise);
     TRegistroTelas::Registrar(fCad_Sistema);

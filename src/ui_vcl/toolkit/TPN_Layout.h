@@ -157,6 +157,11 @@ public:
         FItens.assign(pPaginas.begin(), pPaginas.end());
         return *this;
     }
+    TKit &Paginas(const std::vector<TItem> &pPaginas)
+    {
+        FItens.assign(pPaginas.begin(), pPaginas.end());
+        return *this;
+    }
 };
 
 // A control made before its parent gets the size Qt gives a new child rather than a window's,

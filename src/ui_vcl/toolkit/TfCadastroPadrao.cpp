@@ -50,8 +50,7 @@ TItem TfCadastroPadrao::Barra()
 
 TItem TfCadastroPadrao::Paginas()
 {
-    return Kit(PgCtrl_Cadastro, QStringLiteral("PgCtrl_Cadastro"))
-        .Paginas({
+    std::vector<TItem> paginas {
             Pagina(TbSht_Consulta, QStringLiteral("TbSht_Consulta"), QStringLiteral("Consulta"),
                 Coluna {
                     FDefinicao.Filtros,
@@ -65,8 +64,9 @@ TItem TfCadastroPadrao::Paginas()
                 }),
             Pagina(TbSht_Principal, QStringLiteral("TbSht_Principal"), QStringLiteral("Principal"),
                 FDefinicao.Principal),
-        })
-        .Fator(1);
+    };
+    paginas.insert(paginas.end(), FDefinicao.PaginasExtras.begin(), FDefinicao.PaginasExtras.end());
+    return Kit(PgCtrl_Cadastro, QStringLiteral("PgCtrl_Cadastro")).Paginas(paginas).Fator(1);
 }
 
 void TfCadastroPadrao::CriarCadastro(TDefinicao pDefinicao)

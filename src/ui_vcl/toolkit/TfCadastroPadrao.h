@@ -106,6 +106,8 @@ public:
             QStringLiteral("Excluir"), QStringLiteral("Gravar [F10]"), QStringLiteral("Cancelar [F9]") };
         // The screen's own buttons, after cancel.
         std::vector<TPN_Layout::TItem> BotoesExtras {};
+        // The screen's own pages (Pagina), after "Principal".
+        std::vector<TPN_Layout::TItem> PaginasExtras {};
         // The bar below the pages instead of above them.
         bool BarraEmbaixo = false;
     };
