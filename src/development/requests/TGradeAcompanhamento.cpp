@@ -33,6 +33,8 @@ namespace {
 
 // The read row a table row shows; group rows have none.
 constexpr int kLinhaRole = Qt::UserRole + 1;
+// How near a header section's edge a press resizes rather than drags.
+constexpr int kBorda = 5;
 
 struct TCampoCartao {
     QString Titulo;
@@ -470,7 +472,15 @@ bool TGradeAcompanhamento::eventFilter(QObject *pObjeto, QEvent *pEvento)
         if (pEvento->type() == QEvent::MouseButtonPress) {
             auto *mouse = static_cast<QMouseEvent *>(pEvento);
             FInicioArraste = mouse->position().toPoint();
-            FColunaArrastada = FGrade->header()->logicalIndexAt(FInicioArraste);
+            QHeaderView *cabecalho = FGrade->header();
+            FColunaArrastada = cabecalho->logicalIndexAt(FInicioArraste);
+            // A press on a section's edge resizes the column; it drags nothing.
+            if (FColunaArrastada >= 0) {
+                const int esquerda = cabecalho->sectionViewportPosition(FColunaArrastada);
+                const int direita = esquerda + cabecalho->sectionSize(FColunaArrastada);
+                if (FInicioArraste.x() - esquerda < kBorda || direita - FInicioArraste.x() < kBorda)
+                    FColunaArrastada = -1;
+            }
         } else if (pEvento->type() == QEvent::MouseMove && FColunaArrastada >= 0) {
             auto *mouse = static_cast<QMouseEvent *>(pEvento);
             if ((mouse->position().toPoint() - FInicioArraste).manhattanLength()

@@ -60,17 +60,10 @@ QColor CorDaTarefa(const TGradeAcompanhamento::TLinha &pLinha)
 
 TItem LegendaTarefas()
 {
-    std::vector<TItem> itens;
-    for (const TCorStatus &cor : CoresStatus()) {
-        itens.push_back(Kit<TPNShape>(u"Shp_Tarefa"_s + QString::number(itens.size() / 2))
-                            .Com([classica = cor.Cor](TPNShape &pCor) {
-                                pCor.SetBrushColor(classica);
-                                pCor.setFixedSize(16, 16);
-                            }));
-        itens.push_back(cor.Legenda);
-    }
-    itens.push_back(Estica());
-    return Linha(std::move(itens));
+    QList<TGradeLista::TCor> cores;
+    for (const TCorStatus &cor : CoresStatus())
+        cores.push_back({ ColorToQColor(cor.Cor), cor.Legenda });
+    return TGradeLista::Legenda(cores);
 }
 
 } // namespace

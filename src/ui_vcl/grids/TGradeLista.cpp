@@ -32,7 +32,7 @@ void LigarColunas(TPNGrid *pGrade, TAbsDtSrc *pOrigem, const QList<TPNGridColuna
     TPNGridDataLink::De(pGrade)->DefinirColunas(pColunas);
 }
 
-TItem Legenda(std::initializer_list<TCor> pCores)
+TItem Legenda(const QList<TCor> &pCores)
 {
     std::vector<TItem> itens;
     for (const TCor &cor : pCores) {

@@ -30,7 +30,7 @@ struct TCor {
     QString Texto;
 };
 
-TPN_Layout::TItem Legenda(std::initializer_list<TCor> pCores);
+TPN_Layout::TItem Legenda(const QList<TCor> &pCores);
 // pLegenda laid out at the foot of pPagina, a page already laid out (the grid above it).
 void LegendaAbaixo(TPNForm &pTela, QWidget *pPagina, const TPN_Layout::TItem &pLegenda);
 // The cell drawn on pFundo, black text also when selected.
