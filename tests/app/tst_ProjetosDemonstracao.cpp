@@ -11,9 +11,9 @@
 
 #include "development/requests/TGradeAcompanhamento.h"
 #include "development/requests/TfCad_Projeto.h"
-#include "widgets/TPNControles.h"
 #include "ui_vcl/links/T_DynamicLinkEspecifico.h"
 #include "ui_vcl/links/T_LinkDynamicLabel.h"
+#include "widgets/TPNControles.h"
 
 #include <QTest>
 
@@ -61,8 +61,9 @@ protected:
     }
     QString Projeto(const QString &pDescricao)
     {
-        return Valor(u"select STATUS || '|' || trim(iif(DATA_INI is null, '-', 'ini')) || '|' || "
-                     "trim(iif(DATA_FIM is null, '-', 'fim')) from PROJETO where DESCRICAO = '%1'"_s.arg(pDescricao))
+        return Valor(
+            u"select STATUS || '|' || trim(iif(DATA_INI is null, '-', 'ini')) || '|' || "
+            "trim(iif(DATA_FIM is null, '-', 'fim')) from PROJETO where DESCRICAO = '%1'"_s.arg(pDescricao))
             .AsString();
     }
     // The "Sim" of the next question clicked, as a person does.
@@ -98,7 +99,8 @@ TEST_F(ProjetosDemonstracao, TheProgrammerAddsAndFinishesAProjectAndFollowsItsTa
         Pesquisar(*tela, descricao);
         Mensagens.clear();
         Clicar(Botao(*tela, "Btn_Finalizar"));
-        EXPECT_TRUE(Mensagens.join(u'|').contains(u"Projeto finalizado!"_s)) << Mensagens.join(u'|').toStdString();
+        EXPECT_TRUE(Mensagens.join(u'|').contains(u"Projeto finalizado!"_s))
+            << Mensagens.join(u'|').toStdString();
         EXPECT_EQ(Projeto(descricao), u"1|ini|fim"_s);
         Mensagens.clear();
 
@@ -168,7 +170,8 @@ TEST_F(ProjetosDemonstracao, AProjectsRecordLinkOpensTheScreenOnThatProject)
     ASSERT_TRUE(TestSupport::AguardarTela([] { return fCad_Projeto && fCad_Projeto->isVisible(); }))
         << Mensagens.join(u'|').toStdString();
     TfCad_Projeto &projetos = *fCad_Projeto;
-    EXPECT_TRUE(TestSupport::AguardarTela([&] { return projetos.DBEd_Descricao->text() == u"PIX NO CAIXA"_s; }));
+    EXPECT_TRUE(
+        TestSupport::AguardarTela([&] { return projetos.DBEd_Descricao->text() == u"PIX NO CAIXA"_s; }));
     EXPECT_TRUE(TestSupport::AguardarTela([&] { return Linhas(Lista(projetos)) == 1; }));
     EXPECT_TRUE(TestSupport::AguardarTela([&] { return projetos.DBLbl_Status->text() == u"Finalizado"_s; }));
 }

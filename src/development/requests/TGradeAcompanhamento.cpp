@@ -62,7 +62,8 @@ const QList<TCampoCartao> &CamposRequisicao()
 
 const QList<TCampoCartao> &CamposHistorico()
 {
-    static const QList<TCampoCartao> campos { { u"STATUS"_s, u"STATUS"_s }, { u"DATA INÍCIO"_s, u"DATA_HORA"_s } };
+    static const QList<TCampoCartao> campos { { u"STATUS"_s, u"STATUS"_s },
+        { u"DATA INÍCIO"_s, u"DATA_HORA"_s } };
     return campos;
 }
 
@@ -80,7 +81,8 @@ public:
     {
     }
 
-    void paint(QPainter *pPintor, const QStyleOptionViewItem &pOpcao, const QModelIndex &pIndice) const override
+    void paint(
+        QPainter *pPintor, const QStyleOptionViewItem &pOpcao, const QModelIndex &pIndice) const override
     {
         pPintor->save();
         const QRect area = pOpcao.rect;
@@ -93,8 +95,8 @@ public:
         pPintor->setFont(negrito);
         pPintor->drawText(Titulo(area), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Cabecalho(pIndice));
         pPintor->setFont(pOpcao.font);
-        pPintor->drawText(
-            Texto(area), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, pIndice.data(Qt::DisplayRole).toString());
+        pPintor->drawText(Texto(area), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+            pIndice.data(Qt::DisplayRole).toString());
         pPintor->restore();
     }
 
@@ -104,12 +106,12 @@ public:
         const QRect area(0, 0, largura, 1 << 20);
         QFont negrito = pOpcao.font;
         negrito.setBold(true);
-        const int titulo = QFontMetrics(negrito)
-                               .boundingRect(Titulo(area), Qt::TextWordWrap, Cabecalho(pIndice))
-                               .height();
-        const int texto = QFontMetrics(pOpcao.font)
-                              .boundingRect(Texto(area), Qt::TextWordWrap, pIndice.data(Qt::DisplayRole).toString())
-                              .height();
+        const int titulo
+            = QFontMetrics(negrito).boundingRect(Titulo(area), Qt::TextWordWrap, Cabecalho(pIndice)).height();
+        const int texto
+            = QFontMetrics(pOpcao.font)
+                  .boundingRect(Texto(area), Qt::TextWordWrap, pIndice.data(Qt::DisplayRole).toString())
+                  .height();
         return { largura, std::max(titulo, texto) + 2 * kMargem + 1 };
     }
 
@@ -148,8 +150,8 @@ QListView *NovoCartao(QStandardItemModel *pModelo, const QString &pNome, QWidget
 }
 
 // pCampos of pLinha as the rows of card pModelo; a card without a row is left empty.
-void PreencherCartao(
-    QStandardItemModel *pModelo, const QList<TCampoCartao> &pCampos, const TGradeAcompanhamento::TLinha *pLinha)
+void PreencherCartao(QStandardItemModel *pModelo, const QList<TCampoCartao> &pCampos,
+    const TGradeAcompanhamento::TLinha *pLinha)
 {
     pModelo->clear();
     if (!pLinha)
@@ -243,7 +245,8 @@ TGradeAcompanhamento::TGradeAcompanhamento(TDefinicao pDefinicao, QWidget *pPare
     FMenuTarefa = new QMenu(this);
     FMenuTarefa->setObjectName(u"PopMn_Tarefa"_s);
     FCartaoTarefa->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(FCartaoTarefa, &QWidget::customContextMenuRequested, this, &TGradeAcompanhamento::MostrarMenuTarefa);
+    connect(
+        FCartaoTarefa, &QWidget::customContextMenuRequested, this, &TGradeAcompanhamento::MostrarMenuTarefa);
 
     MontarTarefas();
     MostrarDetalhes();
@@ -354,8 +357,8 @@ void TGradeAcompanhamento::MontarTarefas()
 
 void TGradeAcompanhamento::MostrarDetalhes()
 {
-    const TLinha *tarefa = FLinhaAtual >= 0 && FLinhaAtual < int(FTarefas.size()) ? &FTarefas[size_t(FLinhaAtual)]
-                                                                                   : nullptr;
+    const TLinha *tarefa
+        = FLinhaAtual >= 0 && FLinhaAtual < int(FTarefas.size()) ? &FTarefas[size_t(FLinhaAtual)] : nullptr;
     PreencherCartao(FModeloTarefa, CamposTarefa(), tarefa);
 
     const TLinha *requisicao = nullptr;
@@ -401,10 +404,22 @@ void TGradeAcompanhamento::MostrarDetalhes()
     Q_EMIT TarefaMudou();
 }
 
-QAbstractItemModel *TGradeAcompanhamento::ModeloTarefas() const { return FModeloTarefas; }
-QAbstractItemModel *TGradeAcompanhamento::ModeloTarefa() const { return FModeloTarefa; }
-QAbstractItemModel *TGradeAcompanhamento::ModeloRequisicao() const { return FModeloRequisicao; }
-QAbstractItemModel *TGradeAcompanhamento::ModeloHistorico() const { return FModeloHistorico; }
+QAbstractItemModel *TGradeAcompanhamento::ModeloTarefas() const
+{
+    return FModeloTarefas;
+}
+QAbstractItemModel *TGradeAcompanhamento::ModeloTarefa() const
+{
+    return FModeloTarefa;
+}
+QAbstractItemModel *TGradeAcompanhamento::ModeloRequisicao() const
+{
+    return FModeloRequisicao;
+}
+QAbstractItemModel *TGradeAcompanhamento::ModeloHistorico() const
+{
+    return FModeloHistorico;
+}
 
 int TGradeAcompanhamento::LinhaAtual() const
 {
@@ -450,9 +465,9 @@ void TGradeAcompanhamento::Agrupar(int pColuna)
         return;
     const int atual = LinhaAtual();
     FColunaAgrupada = pColuna >= 0 && pColuna < FDefinicao.Colunas.size() ? pColuna : -1;
-    FAgrupar->setText(FColunaAgrupada < 0
-            ? kTextoAgrupar
-            : u"Agrupado por \"%1\" (clique aqui para desagrupar)"_s.arg(FDefinicao.Colunas[FColunaAgrupada].Titulo));
+    FAgrupar->setText(FColunaAgrupada < 0 ? kTextoAgrupar
+                                          : u"Agrupado por \"%1\" (clique aqui para desagrupar)"_s.arg(
+                                              FDefinicao.Colunas[FColunaAgrupada].Titulo));
     MontarTarefas();
     if (!SelecionarTarefa(atual < 0 ? 0 : atual))
         MostrarDetalhes();

@@ -111,7 +111,8 @@ TfCad_Projeto::TfCad_Projeto(QWidget *pParent)
     });
     LigarCampos();
     TGradeLista::LegendaAbaixo(*this, TbSht_Consulta,
-        TGradeLista::Legenda({ { QColor(Qt::white), u"Aberto"_s }, { ColorToQColor(clSkyBlue), u"Finalizado"_s } }));
+        TGradeLista::Legenda(
+            { { QColor(Qt::white), u"Aberto"_s }, { ColorToQColor(clSkyBlue), u"Finalizado"_s } }));
     TPN_Botao::LigarClique(Btn_Finalizar, this, [this] { Btn_FinalizarClick(); });
     connect(PgCtrl_Cadastro, &QTabWidget::currentChanged, this, [this] {
         if (PgCtrl_Cadastro->currentWidget() != TabSht_Tarefa)
@@ -264,7 +265,8 @@ void TfCad_Projeto::AbrirTarefas()
         FCnsReqLogDesen->Abrir();
         FGradeTarefas->Carregar();
         const TField *percentual = FConsultaDesenvolvimento->DtSet()->FindField(u"PERCENTUAL"_s);
-        const bool temPercentual = percentual && !FConsultaDesenvolvimento->DtSet()->IsEmpty() && !percentual->IsNull();
+        const bool temPercentual
+            = percentual && !FConsultaDesenvolvimento->DtSet()->IsEmpty() && !percentual->IsNull();
         Lbl_Percentual->setText(temPercentual ? u"% Concluído: %1"_s.arg(percentual->AsString()) : QString());
         Lbl_Percentual->setVisible(temPercentual);
         return;

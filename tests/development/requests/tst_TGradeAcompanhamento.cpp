@@ -56,10 +56,11 @@ protected:
             .Colunas = { { u"Assunto"_s, u"TarefaAssunto"_s }, { u"Sistema"_s, u"Sistema_Geral"_s },
                 { u"Desenvolvedor"_s, u"DESENVOLVEDOR"_s }, { u"Status"_s, u"STATUS_REQUISICAO"_s } },
             .Agrupamento = pAgrupamento,
-            .Pintura = [](const TGradeAcompanhamento::TLinha &pLinha) {
-                const Variant status = pLinha.Valor(u"STATUS_REQUISICAO"_s);
-                return !status.IsNullOrEmpty() && status.AsInteger() == 2 ? kErro : QColor();
-            },
+            .Pintura =
+                [](const TGradeAcompanhamento::TLinha &pLinha) {
+                    const Variant status = pLinha.Valor(u"STATUS_REQUISICAO"_s);
+                    return !status.IsNullOrEmpty() && status.AsInteger() == 2 ? kErro : QColor();
+                },
         });
         FGrade->resize(1000, 700);
         FGrade->show();
@@ -111,8 +112,8 @@ protected:
     void Clicar(const QString &pAssunto)
     {
         QTreeView *grade = FGrade->GradeTarefas();
-        const QModelIndexList achados = grade->model()->match(grade->model()->index(0, 0), Qt::DisplayRole,
-            pAssunto, 1, Qt::MatchExactly | Qt::MatchRecursive);
+        const QModelIndexList achados = grade->model()->match(
+            grade->model()->index(0, 0), Qt::DisplayRole, pAssunto, 1, Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(achados.size(), 1) << pAssunto.toStdString();
         const QRect area = grade->visualRect(achados.first());
         QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, area.center());
@@ -171,7 +172,8 @@ TEST_F(GradeAcompanhamento, TheFourLevelsOfOneTeamFollowTheClickedTask)
     EXPECT_TRUE(historico[1].startsWith(u"Aguardando Desenvolvimento|"_s)) << historico[1].toStdString();
 
     grade.Niveis()->setCurrentIndex(1);
-    const QString pasta = QDir(QCoreApplication::applicationDirPath()).filePath(u"TGradeAcompanhamento.png"_s);
+    const QString pasta
+        = QDir(QCoreApplication::applicationDirPath()).filePath(u"TGradeAcompanhamento.png"_s);
     EXPECT_TRUE(grade.grab().save(pasta));
 
     // A task without a request shows an empty request card, and its own history only.
@@ -241,7 +243,8 @@ TEST_F(GradeAcompanhamento, CardsGrowWithTheirTextAndTheTaskCardOffersItsPopUp)
     QListView *cartao = grade.CartaoTarefa();
     grade.Niveis()->setCurrentIndex(0);
     const auto menuPedido = [&] {
-        QContextMenuEvent evento(QContextMenuEvent::Mouse, QPoint(20, 10), cartao->viewport()->mapToGlobal(QPoint(20, 10)));
+        QContextMenuEvent evento(
+            QContextMenuEvent::Mouse, QPoint(20, 10), cartao->viewport()->mapToGlobal(QPoint(20, 10)));
         QApplication::sendEvent(cartao->viewport(), &evento);
     };
     menuPedido();
@@ -292,7 +295,8 @@ TEST_F(GradeAcompanhamento, AHeaderDroppedOnThePromptGroupsAndAClickUngroups)
     ASSERT_EQ(grade.ColunaAgrupada(), 3);
     QStringList grupos = Tabela(tarefas);
     ASSERT_EQ(grupos.size(), 2);
-    EXPECT_EQ(Ordenado({ int(tarefas->rowCount(tarefas->index(0, 0))), int(tarefas->rowCount(tarefas->index(1, 0))) }),
+    EXPECT_EQ(Ordenado({ int(tarefas->rowCount(tarefas->index(0, 0))),
+                  int(tarefas->rowCount(tarefas->index(1, 0))) }),
         (QList<int> { 1, 2 }));
     EXPECT_TRUE(grupos.join(u' ').contains(u"Status: "_s));
     Clicar(u"B"_s);

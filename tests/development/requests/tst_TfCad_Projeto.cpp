@@ -78,8 +78,9 @@ protected:
     }
     QString Projeto(int pID)
     {
-        return Valor(u"select DESCRICAO || '|' || STATUS || '|' || iif(DATA_FIM is null, 'sem fim', 'com fim') "
-                     "from PROJETO where ID = %1"_s.arg(pID))
+        return Valor(
+            u"select DESCRICAO || '|' || STATUS || '|' || iif(DATA_FIM is null, 'sem fim', 'com fim') "
+            "from PROJETO where ID = %1"_s.arg(pID))
             .AsString();
     }
 
@@ -124,7 +125,8 @@ TEST_F(TelaProjeto, ANewProjectOpensWithTheServersTimeAndIsFinishedOnce)
     EXPECT_TRUE(QTest::qWaitFor([this] { return Linhas(Lista()) == 3; }));
     EXPECT_EQ(Listados(), (QStringList { u"11"_s, u"2"_s, u"1"_s }));
     EXPECT_EQ(Listados(2).first(), u"Finalizado"_s);
-    const QString fim = Valor(u"select cast(DATA_FIM as varchar(30)) from PROJETO where ID = 11"_s).AsString();
+    const QString fim
+        = Valor(u"select cast(DATA_FIM as varchar(30)) from PROJETO where ID = 11"_s).AsString();
 
     // Nothing happens on a finished one, and it cannot be edited.
     ClicarLinha(Lista(), 0);
@@ -134,7 +136,8 @@ TEST_F(TelaProjeto, ANewProjectOpensWithTheServersTimeAndIsFinishedOnce)
     EXPECT_EQ(Valor(u"select cast(DATA_FIM as varchar(30)) from PROJETO where ID = 11"_s).AsString(), fim);
     Clicar(Botao("Btn_Editar"));
     EXPECT_FALSE(FTela->EmEdicao());
-    EXPECT_TRUE(Mostrou(u"Não é possivel Editar um Projeto Finalizado!"_s)) << Dialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(Mostrou(u"Não é possivel Editar um Projeto Finalizado!"_s))
+        << Dialogos.join(u'\n').toStdString();
 }
 
 TEST_F(TelaProjeto, TheDescriptionIsRequiredAndACancelAsksFirst)
@@ -258,8 +261,9 @@ TEST_F(TelaProjeto, TheTaskPageShowsTheProjectsTasksAndTheShareFinished)
     QStringList titulos;
     for (int coluna = 0; coluna < tarefas->columnCount(); ++coluna)
         titulos << tarefas->headerData(coluna, Qt::Horizontal).toString();
-    EXPECT_EQ(titulos, (QStringList { u"Assunto"_s, u"Sistema"_s, u"Data Início"_s, u"Data Fim"_s,
-                           u"Desenvolvedor"_s, u"Status"_s, u"Versão"_s }));
+    EXPECT_EQ(titulos,
+        (QStringList { u"Assunto"_s, u"Sistema"_s, u"Data Início"_s, u"Data Fim"_s, u"Desenvolvedor"_s,
+            u"Status"_s, u"Versão"_s }));
     QHash<QString, QColor> cores;
     for (int linha = 0; linha < tarefas->rowCount(); ++linha)
         cores.insert(tarefas->index(linha, 5).data().toString(),
@@ -270,8 +274,8 @@ TEST_F(TelaProjeto, TheTaskPageShowsTheProjectsTasksAndTheShareFinished)
     EXPECT_EQ(cores.value(u"Análise Aprovada"_s), QColor(0xC0, 0xDC, 0xC0));
 
     // The request card of the task in development.
-    const QModelIndexList emDesenvolvimento = tarefas->match(
-        tarefas->index(0, 0), Qt::DisplayRole, u"EMITIR NFS-E"_s, 1, Qt::MatchExactly);
+    const QModelIndexList emDesenvolvimento
+        = tarefas->match(tarefas->index(0, 0), Qt::DisplayRole, u"EMITIR NFS-E"_s, 1, Qt::MatchExactly);
     ASSERT_EQ(emDesenvolvimento.size(), 1);
     QTreeView *vista = grade.GradeTarefas();
     QTest::mouseClick(
