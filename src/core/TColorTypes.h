@@ -25,6 +25,15 @@ inline constexpr TColor clBtnFace = clSystemColor | 15;
 // The light yellow and light red of the task queues' legends.
 inline constexpr TColor kCorAguardandoReanalise = 16575386;
 inline constexpr TColor kCorClienteNegativado = 9803263;
+// A request that failed its test, painted as a rejected analysis.
+inline constexpr TColor kCorErroTeste = kCorClienteNegativado;
+// The stages of a task on its way to a version (the follow-up console paints an approved
+// analysis in its own green, the project screen in clMoneyGreen).
+inline constexpr TColor kCorAnaliseAprovada = 0x5FCF6C;
+inline constexpr TColor kCorAguardandoTeste = 12630047;
+inline constexpr TColor kCorEmTeste = 14525453;
+inline constexpr TColor kCorAguardandoVersao = 6599167;
+inline constexpr TColor kCorDisponivel = 3642681;
 
 // The plain red, green and blue of pColor: a system colour becomes its current value.
 TColor ColorToRGB(TColor pColor);
