@@ -1,6 +1,7 @@
 #include "development/requests/TfCns_Tarefa.h"
 
 #include "core/Rtl_DateTime.h"
+#include "core/TColorTypes.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "core/TTarefaStatus.h"
@@ -16,6 +17,7 @@
 #include "development/requests/TCns_EtapasAcompanhamento.h"
 #include "development/requests/TCns_TarefaGeral.h"
 #include "development/requests/TCns_TarefaPontuacao.h"
+#include "development/requests/TGradeAcompanhamento.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/tasks/TTarefaCampos.h"
 #include "lookup/catalogue/TPN_Consulta.h"
@@ -32,7 +34,10 @@
 #include "widgets/TPNControles.h"
 #include "widgets/TPNTeclado.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QStyleOptionViewItem>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -51,13 +56,13 @@ const QString kTabelaUsuario = u"SYS_USUARIO Usu left join CADASTRO Cad on Cad.I
 const QString kCondicaoUsuario = u"Cad.CHK_FUNCIONARIO = 'S' and Usu.STATUS = 0"_s;
 
 // The status colours, by status; white for a task still waiting for analysis.
-const QColor kCores[] = { QColor(0xFF, 0xFF, 0xFF), QColor(0x6C, 0xCF, 0x5F), QColor(0xFF, 0x95, 0x95),
-    QColor(0x9A, 0xEB, 0xFC), QColor(0xC0, 0xC0, 0xC0), QColor(0x80, 0x80, 0x80), QColor(0x1F, 0xB8, 0xC0),
-    QColor(0x0D, 0xA4, 0xDD), QColor(0xFF, 0xB1, 0x64), QColor(0xC0, 0xDC, 0xC0) };
+const QColor kCores[] = { QColor(Qt::white), ColorToQColor(kCorAnaliseAprovada), ColorToQColor(kCorErroTeste),
+    ColorToQColor(kCorAguardandoReanalise), ColorToQColor(clSilver), ColorToQColor(clGray),
+    ColorToQColor(kCorAguardandoTeste), ColorToQColor(kCorEmTeste), ColorToQColor(kCorAguardandoVersao),
+    ColorToQColor(clMoneyGreen) };
 
 // A request returned from test with an error.
 constexpr int kRequisicaoErroTeste = 2;
-const QColor kCorErroTeste(0xFF, 0x95, 0x95);
 
 QStringList ComTodos(const QStringList &pTextos)
 {
@@ -141,6 +146,7 @@ void TfCns_Tarefa::Criar(bool pFilha)
     FCnsReqDesenvolvimento = TBasePesquisa::Create<TCns_ReqDesenvolvimentoAcompanhamento>(this);
     FCnsReqLogDesen = TBasePesquisa::Create<TCns_TarefaLogDesenvAcompanhamento>(this);
     Montagem();
+    MontarDesenvolvimento();
     PgCtrl_Acompanhamento->setTabVisible(PgCtrl_Acompanhamento->indexOf(TabSht_Pontuacao), false);
     RegistrarCaixas();
     LigarAcoes();
@@ -241,7 +247,7 @@ void TfCns_Tarefa::Montagem()
                                         .Ocupar(2, 1) },
                                 { u"Tester"_s,
                                     Codigo(BtnEd_Tester, u"BtnEd_Tester"_s, Lbl_Tester, u"Lbl_Tester"_s),
-                                    Vazio() },
+                                    Vazio(), Vazio() },
                             },
                             Kit(Pnl_BotoesConsulta, u"Pnl_BotoesConsulta"_s)
                                 .Conteudo(Linha {
@@ -286,6 +292,34 @@ void TfCns_Tarefa::Montagem()
         });
     TGradeLista::LigarColunas(Grd_Pontuacao, FConsultaPontuacao->DataSource(),
         { { u"TIPO"_s, u"Tipo"_s, 200 }, { u"TOTAL"_s, u"Pontuação"_s, 90 } });
+}
+
+void TfCns_Tarefa::MontarDesenvolvimento()
+{
+    Grd_TarefasDesenvolvimento = new TGradeAcompanhamento(
+        TGradeAcompanhamento::TDefinicao {
+            .Tarefas = FConsultaDesenvolvimento,
+            .Requisicoes = FCnsReqDesenvolvimento,
+            .Historico = FCnsReqLogDesen,
+            .Colunas = { { u"Assunto"_s, u"TarefaAssunto"_s }, { u"Sistema"_s, u"Sistema_Geral"_s },
+                { u"Data Início"_s, u"DATA_INICIO"_s }, { u"Desenvolvedor"_s, u"DESENVOLVEDOR"_s },
+                { u"Versão"_s, u"VERSAO"_s }, { u"Status"_s, u"STATUS_REQUISICAO"_s } },
+            .Agrupamento = true,
+            .Pintura = [](const TGradeAcompanhamento::TLinha &pLinha) -> QColor {
+                const Variant status = pLinha.Valor(u"STATUS_REQUISICAO"_s);
+                if (!status.IsNullOrEmpty() && status.AsInteger() == kRequisicaoErroTeste)
+                    return ColorToQColor(kCorErroTeste);
+                return QColor();
+            },
+        },
+        Pnl_Desenvolvimento);
+    Grd_TarefasDesenvolvimento->setObjectName(u"Grd_TarefasDesenvolvimento"_s);
+    auto *layout = new QVBoxLayout(Pnl_Desenvolvimento);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Grd_TarefasDesenvolvimento);
+    A2 = Grd_TarefasDesenvolvimento->MenuTarefa()->addAction(u"Anexo"_s);
+    A2->setObjectName(u"A2"_s);
+    connect(A2, &QAction::triggered, this, [this] { ExecutarProtegido(this, [this] { A2Click(); }); });
 }
 
 void TfCns_Tarefa::RegistrarCaixas()
@@ -409,7 +443,7 @@ void TfCns_Tarefa::CarregarEquipesUsuario()
     TAbsMemDataSet equipes;
     std::unique_ptr<TAbsTransaction> leitura(TBaseDadosPadrao::BD()->GetNewAbsTransactionReadOnly());
     TAbsLoader::LoadToDtSet(u"Select PE.ID, PE.DESCRICAO from PROG_EQUIPE PE inner join PROG_EQUIPE_USUARIO "
-                            "PEU on PEU.FK_EQUIPE = PE.ID where PEU.FK_USUARIO = ?"_s,
+                            "PEU on PEU.FK_EQUIPE = PE.ID where PEU.FK_USUARIO = :USUARIO"_s,
         &equipes, { Variant(UsuarioAtual()) }, leitura.get());
     for (equipes.First(); !equipes.Eof(); equipes.Next())
         Mult_Equipe->Add(equipes.FieldByName(u"DESCRICAO"_s).AsString(),
@@ -553,19 +587,12 @@ void TfCns_Tarefa::AbrirAcompanhamento()
         consulta->FEquipe = equipe;
         consulta->Abrir();
     }
-}
-
-int TfCns_Tarefa::TarefaAcompanhamento() const
-{
-    const TDataSet *tarefas = FConsultaDesenvolvimento->DtSet();
-    if (!tarefas->Active() || tarefas->IsEmpty())
-        return 0;
-    return tarefas->FieldByName(u"ID"_s).AsInteger();
+    Grd_TarefasDesenvolvimento->Carregar();
 }
 
 void TfCns_Tarefa::A2Click()
 {
-    const int tarefa = TarefaAcompanhamento();
+    const int tarefa = Grd_TarefasDesenvolvimento->TarefaAtual();
     if (tarefa == 0)
         return;
     const Variant anexo = TBaseDadosPadrao::BD()->GetLookup(

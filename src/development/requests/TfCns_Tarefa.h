@@ -16,7 +16,9 @@
 
 class QModelIndex;
 class QStyleOptionViewItem;
+class QAction;
 class TCaixasConsulta;
+class TGradeAcompanhamento;
 class TCns_ReqDesenvolvimentoAcompanhamento;
 class TCns_TarefaDesenvolvimento;
 class TCns_TarefaGeral;
@@ -106,6 +108,9 @@ public:
     TPNTabSheet *TabSht_Desenvolvimento = nullptr;
     TPNTabSheet *TabSht_Pontuacao = nullptr;
     TPNPanel *Pnl_Desenvolvimento = nullptr;
+    TGradeAcompanhamento *Grd_TarefasDesenvolvimento = nullptr;
+    // "Anexo" of the "Tarefa" card's pop-up.
+    QAction *A2 = nullptr;
     TPNGrid *Grd_Pontuacao = nullptr;
 
 protected:
@@ -131,8 +136,7 @@ private:
     void LigarAcoes();
     void PesquisarEquipe();
     void AdicionarEquipeDigitada();
-    // The task row current in the development grid, 0 without one.
-    int TarefaAcompanhamento() const;
+    void MontarDesenvolvimento();
 
     TCns_TarefaDesenvolvimento *FConsultaDesenvolvimento = nullptr;
     TCns_ReqDesenvolvimentoAcompanhamento *FCnsReqDesenvolvimento = nullptr;
