@@ -40,6 +40,7 @@
 #include "customers/tokens/TfCns_TokenMobile.h"
 #include "dashboards/TfOtr_Dashboard.h"
 #include "development/requests/TfCad_Projeto.h"
+#include "development/requests/TfCns_Tarefa.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/tasks/TfCad_Equipe.h"
 #include "development/versions/TfCad_LiberacaoVersao.h"
@@ -276,6 +277,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fOtr_ExecutarTarefa);
     TRegistroTelas::Registrar(fCad_TarefaSuporte);
     TRegistroTelas::Registrar(fCns_TarefaSuporte);
+    TRegistroTelas::Registrar(fCns_Tarefa);
     TRegistroTelas::Registrar(fCad_LayoutDinamico);
     TRegistroTelas::Registrar(fCns_LogLayoutDinamico);
     TRegistroTelas::Registrar(fOtr_LayoutAtualizacaoLog);
