@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
@@ -71,6 +72,10 @@ public:
             return false;
         }
         FUltimo = { pEvento, pObjeto };
+        // A pop-up menu runs its own keys (Return picks the item, Esc closes the menu), even
+        // when it belongs to a form that previews its keys.
+        if (qobject_cast<QMenu *>(static_cast<QWidget *>(pObjeto)->window()))
+            return false;
         TPNForm *form = FormOf(static_cast<QWidget *>(pObjeto));
         if (!form)
             return false;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -189,6 +190,36 @@ TEST_F(TKeyPreviewTest, FormSeesEachKeyOnceBeforeItsControlOnlyWithKeyPreview)
     QTest::keyClick(edit, Qt::Key_F5);
     EXPECT_EQ(edit->text(), QStringLiteral("ab"));
     EXPECT_EQ(vistas.join(QLatin1Char(' ')).toStdString(), "fTeste:66:0 fTeste:113:0 fTeste:116:0");
+}
+
+// A form that eats Return and Esc (next control, close) must not take them from its own
+// pop-up menu: Return picks the item, Esc closes only the menu.
+TEST_F(TKeyPreviewTest, APopUpMenuOfTheFormKeepsItsOwnKeys)
+{
+    form.SetKeyPreview(true);
+    form.OnKeyDown = [this](QObject *, quint16 &pKey, Qt::KeyboardModifiers) {
+        vistas << QString::number(pKey);
+        if (pKey == VK_RETURN || pKey == VK_ESCAPE)
+            pKey = 0;
+    };
+    form.show();
+    vistas.clear();
+    auto *menu = new QMenu(edit);
+    int escolhas = 0;
+    QObject::connect(menu->addAction(QStringLiteral("Anexo")), &QAction::triggered, [&escolhas] { ++escolhas; });
+    for (const Qt::Key tecla : { Qt::Key_Return, Qt::Key_Escape }) {
+        SCOPED_TRACE(tecla);
+        menu->popup(edit->mapToGlobal(QPoint(2, 2)));
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, tecla);
+        EXPECT_FALSE(menu->isVisible());
+    }
+    EXPECT_EQ(escolhas, 1);
+    EXPECT_TRUE(vistas.isEmpty()) << vistas.join(QLatin1Char(' ')).toStdString();
+    // The form still previews its controls' keys.
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(vistas, QStringList { QString::number(VK_RETURN) });
 }
 
 TEST_F(TKeyPreviewTest, PostedKeyReachesTheHandlerOnceTheLoopRuns)

@@ -18,6 +18,7 @@
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/catalogue/TExecutorConsulta.h"
 #include "ui_vcl/grids/TMultiSelect.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 #include "widgets/TPNControles.h"
 
 #include <QClipboard>
@@ -290,7 +291,7 @@ TEST_F(ConsultaTarefas, ARecordLinkShowsExactlyThatTaskWhateverTheCriteria)
     EXPECT_TRUE(Dialogos.isEmpty()) << Dialogos.join(u'\n').toStdString();
 }
 
-TEST_F(ConsultaTarefas, DISABLED_RowsTakeTheirStatusColourAndADoubleClickShowsTheTask)
+TEST_F(ConsultaTarefas, RowsTakeTheirStatusColourAndADoubleClickShowsTheTask)
 {
     EXPECT_EQ(TfCns_Tarefa::CorStatus(0), QColor(0xFF, 0xFF, 0xFF));
     EXPECT_EQ(TfCns_Tarefa::CorStatus(1), QColor(0x6C, 0xCF, 0x5F));
@@ -310,12 +311,18 @@ TEST_F(ConsultaTarefas, DISABLED_RowsTakeTheirStatusColourAndADoubleClickShowsTh
     Clicar(tela.Btn_Pesquisar);
     ASSERT_TRUE(MostraLinhas(tela.Grd_Consulta, 3));
     tela.Grd_Consulta->setCurrentIndex({});
-    const QImage imagem = tela.Grd_Consulta->viewport()->grab().toImage();
     const QAbstractItemModel *modelo = tela.Grd_Consulta->model();
+    // The model holds every field of the query; the subject is found by its field, not by place.
+    const int colunaAssunto = TPNGridDataLink::De(tela.Grd_Consulta)->ColunaDoCampo(u"TarefaAssunto"_s);
+    ASSERT_GE(colunaAssunto, 0);
     for (int linha = 0; linha < 3; ++linha) {
-        const QString assunto = modelo->index(linha, 1).data().toString();
+        const QString assunto = modelo->index(linha, colunaAssunto).data().toString();
         const int status = assunto == u"FRETE"_s ? 5 : assunto == u"BOLETO"_s ? 0 : 1;
-        const QRect celula = tela.Grd_Consulta->visualRect(modelo->index(linha, 1));
+        // The grid may stand scrolled sideways; the cell is brought into view as a person would.
+        tela.Grd_Consulta->scrollTo(modelo->index(linha, colunaAssunto));
+        const QImage imagem = tela.Grd_Consulta->viewport()->grab().toImage();
+        const QRect celula = tela.Grd_Consulta->visualRect(modelo->index(linha, colunaAssunto));
+        ASSERT_FALSE(celula.isEmpty()) << assunto.toStdString();
         const QPoint ponto(celula.right() - 3, celula.center().y());
         const QPoint fisico = ponto * imagem.devicePixelRatio();
         EXPECT_EQ(imagem.pixelColor(fisico).rgb(), TfCns_Tarefa::CorStatus(status).rgb())
@@ -329,7 +336,7 @@ TEST_F(ConsultaTarefas, DISABLED_RowsTakeTheirStatusColourAndADoubleClickShowsTh
         pJanela.close();
     });
     const QModelIndexList frete
-        = modelo->match(modelo->index(0, 1), Qt::DisplayRole, u"FRETE"_s, 1, Qt::MatchExactly);
+        = modelo->match(modelo->index(0, colunaAssunto), Qt::DisplayRole, u"FRETE"_s, 1, Qt::MatchExactly);
     ASSERT_EQ(frete.size(), 1);
     DuploCliqueVisivel(tela.Grd_Consulta, frete.first().row());
     EXPECT_EQ(mostrado, u"TfCns_TarefaDetalhe|FRETE"_s);
@@ -393,7 +400,7 @@ TEST_F(ConsultaTarefas, FollowUpOfABlankTeamCoversEveryTeamAndPaintsAFailedTest)
     EXPECT_TRUE(tela.Lbl_Equipe->text().isEmpty());
 }
 
-TEST_F(ConsultaTarefas, DISABLED_TheTaskCardsAttachmentActionTellsAnEmptyTaskAndOpensTheChosenCopy)
+TEST_F(ConsultaTarefas, TheTaskCardsAttachmentActionTellsAnEmptyTaskAndOpensTheChosenCopy)
 {
     EmDesenvolvimento(5001, 1, "CALCULO DO FRETE");
     TfCns_Tarefa &tela = Abrir();
@@ -456,7 +463,14 @@ protected:
             for (int aba = 0; aba < seletor->PgCtrl_Principal->count(); ++aba)
                 if (seletor->PgCtrl_Principal->isTabVisible(aba))
                     FAbasVisiveis << seletor->PgCtrl_Principal->tabText(aba);
-            QTimer::singleShot(0, seletor, [seletor, pAcoes] { pAcoes(*seletor); });
+            // A failed assertion returns from pAcoes early: the picker is closed all the same, so
+            // that the modal loop ends and the test reports instead of hanging.
+            QTimer::singleShot(0, seletor, [this, seletor, pAcoes] {
+                pAcoes(*seletor);
+                FAbertoAoFim = seletor->isVisible();
+                if (FAbertoAoFim)
+                    seletor->close();
+            });
         });
         auto seletor = std::make_unique<TfCns_TarefaRef>(FDono.get());
         EXPECT_FALSE(seletor->isVisible()) << "not shown when created";
@@ -467,9 +481,10 @@ protected:
     std::unique_ptr<QWidget> FDono;
     QSize FTamanho;
     QStringList FAbasVisiveis;
+    bool FAbertoAoFim = false;
 };
 
-TEST_F(SeletorTarefa, DISABLED_SelectingWithoutARowKeepsItOpenAndAChosenTaskIsReturned)
+TEST_F(SeletorTarefa, SelectingWithoutARowKeepsItOpenAndAChosenTaskIsReturned)
 {
     bool aberto = false;
     const int escolhida = Selecionar([&](TfCns_TarefaRef &pSeletor) {
@@ -488,25 +503,28 @@ TEST_F(SeletorTarefa, DISABLED_SelectingWithoutARowKeepsItOpenAndAChosenTaskIsRe
     EXPECT_TRUE(aberto) << "an empty list selects nothing";
     EXPECT_EQ(escolhida, 4001);
     EXPECT_EQ(FAbasVisiveis, QStringList { u"Consulta"_s });
+    // Runs on a desktop-sized screen (see the test's set-up in CMake): on Qt's small default
+    // offscreen screen 85 % is narrower than the search page needs, and the page's minimum wins.
     const QSize tela = QGuiApplication::primaryScreen()->size();
+    ASSERT_GE(tela.width(), 1600) << "not on the desktop-sized screen";
     EXPECT_EQ(FTamanho, QSize(int(tela.width() * 0.85), int(tela.height() * 0.85)));
     EXPECT_EQ(FModais.Inesperados, 0);
 }
 
-TEST_F(SeletorTarefa, DISABLED_ClosingOtherwiseReturnsZeroEvenWithARowCurrent)
+TEST_F(SeletorTarefa, ClosingOtherwiseReturnsZeroEvenWithARowCurrent)
 {
     const int escolhida = Selecionar([&](TfCns_TarefaRef &pSeletor) {
+        // The default chips (the user's team) find the one task of that team.
         QTest::mouseClick(pSeletor.Btn_Pesquisar, Qt::LeftButton);
-        ASSERT_TRUE(MostraLinhas(pSeletor.Grd_Consulta, 3));
+        ASSERT_TRUE(MostraLinhas(pSeletor.Grd_Consulta, 1));
         ClicarLinha(pSeletor.Grd_Consulta, 0);
         QTest::keyClick(pSeletor.Grd_Consulta, Qt::Key_Escape);
-        if (pSeletor.isVisible())
-            pSeletor.close();
     });
+    EXPECT_FALSE(FAbertoAoFim) << "Esc closes the picker";
     EXPECT_EQ(escolhida, 0);
 }
 
-TEST_F(SeletorTarefa, DISABLED_ADoubleClickShowsTheViewerInsteadOfSelecting)
+TEST_F(SeletorTarefa, ADoubleClickShowsTheViewerInsteadOfSelecting)
 {
     QString mostrado;
     bool continuaAberto = false;
@@ -521,7 +539,6 @@ TEST_F(SeletorTarefa, DISABLED_ADoubleClickShowsTheViewerInsteadOfSelecting)
         ASSERT_TRUE(MostraLinhas(pSeletor.Grd_Consulta, 1));
         DuploCliqueVisivel(pSeletor.Grd_Consulta, 0);
         continuaAberto = pSeletor.isVisible();
-        pSeletor.close();
     });
     EXPECT_EQ(mostrado, u"FRETE"_s);
     EXPECT_TRUE(continuaAberto);
