@@ -61,14 +61,6 @@ struct TRequisicaoCarregada {
     TCad_RequisicaoTesteAnalise *Analise;
 };
 
-Variant Ler(const QString &pSQL, const QList<Variant> &pValores, TAbsTransaction *pTrans)
-{
-    TAbsMemDataSet linhas;
-    TAbsLoader::LoadToDtSet(pSQL, &linhas, pValores, pTrans);
-    linhas.First();
-    return linhas.Eof() ? Variant() : linhas.FieldByName(u"VALOR"_s).AsVariant();
-}
-
 // The test flag of the team of the request's task and the task's kind.
 std::pair<int, int> TesteEquipeETipo(int pID, TAbsTransaction *pTrans)
 {
@@ -103,8 +95,9 @@ TAcoesRequisicao::TResultado TAcoesRequisicao::Finalizar(int pID, const TPergunt
             u"Somente Requisições em Desenvolvimento ou em Erro Teste podem ser finalizadas!"_s);
     TCad_Requisicao &requisicao = *carregada.Requisicao;
     TAbsTransaction *trans = carregada.Transacao();
-    const int tipoSistema = Inteiro(Ler(u"select TIPO_SISTEMA VALOR from CADASTRO where ID = :ID"_s,
-        { requisicao.Campo(u"FK_CADASTRO"_s)->AsVariant() }, trans));
+    const int tipoSistema
+        = Inteiro(TBaseDadosPadrao::BD()->GetLookup(requisicao.Campo(u"FK_CADASTRO"_s)->AsVariant(), u"ID"_s,
+            u"CADASTRO"_s, u"TIPO_SISTEMA"_s, QString(), trans, false));
     const bool especifica = Inteiro(requisicao.Campo(u"TIPO"_s)->AsVariant()) == kTipoEspecifico;
     try {
         if (!especifica && tipoSistema == 1
@@ -166,11 +159,12 @@ bool TAcoesRequisicao::Contestar(int pID, const std::function<Variant()> &pMotiv
         TField &problema = *requisicao.Campo(u"PROBLEMA"_s);
         problema.SetAsString(problema.AsString() + TextoContestacao(motivo.AsString()));
         carregada.CadaAnaliseComErro([&](TAbsDtSet &pLinha) {
-            const Variant teste = Ler(
-                u"select first 1 ID VALOR from REQUISICAO_TESTE where FK_REQUISICAO = :R "
-                "and FK_USUARIO = :U and STATUS = :S order by ID desc"_s,
-                { Variant(pID), pLinha.FieldByName(u"FK_USUARIO_TESTE"_s).AsVariant(), Variant(kTesteErro) },
-                &trans);
+            // The newest failed run of the row's tester.
+            const Variant teste
+                = TBaseDadosPadrao::BD()->GetLookup(pLinha.FieldByName(u"FK_USUARIO_TESTE"_s).AsVariant(),
+                    u"FK_USUARIO"_s, u"REQUISICAO_TESTE"_s, u"FIRST 1 ID"_s,
+                    u"FK_REQUISICAO = %1 and STATUS = %2 ORDER BY ID DESC"_s.arg(pID).arg(kTesteErro), &trans,
+                    false);
             if (!teste.IsNullOrEmpty())
                 testes << teste.AsInteger();
             carregada.Analise->Editar();

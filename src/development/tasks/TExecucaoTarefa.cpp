@@ -34,14 +34,11 @@ struct TSituacao {
     int FkCadastro = 0;
 };
 
-Variant Primeiro(const QString &pSQL, const QList<Variant> &pValores, TAbsTransaction *pTrans)
+// A single value read afresh on pTrans, never from the lookup cache.
+Variant Lookup(const Variant &pChave, const QString &pCampoChave, const QString &pTabela,
+    const QString &pCampo, const QString &pCondicao, TAbsTransaction *pTrans)
 {
-    TAbsMemDataSet linhas;
-    TAbsLoader::LoadToDtSet(pSQL, &linhas, pValores, pTrans);
-    linhas.First();
-    if (linhas.Eof())
-        return Variant();
-    return linhas.FieldByName(u"VALOR"_s).AsVariant();
+    return TBaseDadosPadrao::BD()->GetLookup(pChave, pCampoChave, pTabela, pCampo, pCondicao, pTrans, false);
 }
 
 int Inteiro(const Variant &pValor, int pNulo = 0)
@@ -51,9 +48,8 @@ int Inteiro(const Variant &pValor, int pNulo = 0)
 
 bool JaIniciada(int pTarefaID, TAbsTransaction *pTrans)
 {
-    return !Primeiro(u"select first 1 FK_REQUISICAO VALOR from TAREFA_REQUISICAO where FK_TAREFA = :ID "
-                     "and FK_REQUISICAO is not null"_s,
-        { Variant(pTarefaID) }, pTrans)
+    return !Lookup(Variant(pTarefaID), u"FK_TAREFA"_s, u"TAREFA_REQUISICAO"_s, u"FIRST 1 FK_REQUISICAO"_s,
+        u"FK_REQUISICAO is not null"_s, pTrans)
                 .IsNullOrEmpty();
 }
 
@@ -81,9 +77,8 @@ void ConferirDesenvolvedor(TCad_Tarefa &pTarefa, TCad_TarefaRequisicao &pEntrega
     const TField &equipe = *pTarefa.Campo(u"FK_EQUIPE"_s);
     if (equipe.IsNull() || equipe.AsInteger() == 0)
         return;
-    if (Primeiro(u"select first 1 ID VALOR from PROG_EQUIPE_USUARIO where FK_EQUIPE = :EQUIPE and "
-                 "FK_USUARIO = :USUARIO"_s,
-            { Variant(equipe.AsInteger()), Variant(usuario) }, pTrans)
+    if (Lookup(Variant(equipe.AsInteger()), u"FK_EQUIPE"_s, u"PROG_EQUIPE_USUARIO"_s, u"FIRST 1 ID"_s,
+            u"FK_USUARIO = "_s + QString::number(usuario), pTrans)
             .IsNullOrEmpty())
         throw TExceptionValidacao(u"Esta tarefa é de uma equipe da qual você não faz parte!"_s);
 }
@@ -112,11 +107,12 @@ void PreencherRequisicao(
 {
     pRequisicao.Incluir();
     const TField &versao = *pTarefa.Campo(u"FK_VERSAO"_s);
-    const int idVersao = Vazio(versao) ? Inteiro(Primeiro(u"select MAX(ID) VALOR from VERSAO"_s, {}, pTrans))
-                                       : versao.AsInteger();
+    const int idVersao = Vazio(versao)
+        ? Inteiro(Lookup(Variant(u"1"_s), u"1"_s, u"VERSAO"_s, u"MAX(ID)"_s, QString(), pTrans))
+        : versao.AsInteger();
     const TField &sistema = *pTarefa.Campo(u"FK_SISTEMA"_s);
     const int idSistema = Vazio(sistema)
-        ? Inteiro(Primeiro(u"select FIRST 1 ID VALOR from SISTEMA"_s, {}, pTrans))
+        ? Inteiro(Lookup(Variant(u"1"_s), u"1"_s, u"SISTEMA"_s, u"FIRST 1 ID"_s, QString(), pTrans))
         : sistema.AsInteger();
     // Its ID now, so that the hand-over row names it in the same write.
     pRequisicao.Campo(u"ID"_s)->SetAsInteger(
