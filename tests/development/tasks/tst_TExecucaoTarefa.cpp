@@ -123,6 +123,14 @@ TEST_F(ExecucaoTarefa, StartsRefusedWriteNothing)
     };
     const QList<TCaso> casos {
         { "no task", [] { return 0; }, u"Nenhum registro foi selecionado!"_s },
+        { "a task that does not exist", [] { return 99999; }, u"Nenhum registro foi selecionado!"_s },
+        { "a hand-over refused meanwhile",
+            [this] {
+                const int tarefa = Entregue(kPedro);
+                Executar(u"delete from TAREFA_REQUISICAO where FK_TAREFA = %1"_s.arg(tarefa));
+                return tarefa;
+            },
+            u"Esta tarefa não foi entregue ao desenvolvimento!"_s },
         { "blocked customer", [this] { return Entregue(kPedro, 503); }, u"Cliente Negativado!"_s },
         { "inactive customer", [this] { return Entregue(kPedro, 501); }, u"Cliente Inativo"_s },
         { "handed to another developer", [this] { return Entregue(kPaulo); },
@@ -150,7 +158,7 @@ TEST_F(ExecucaoTarefa, StartsRefusedWriteNothing)
         const int antes = Requisicoes();
         EXPECT_EQ(Mensagem([&] { TExecucaoTarefa::Iniciar(tarefa); }), caso.Mensagem);
         EXPECT_EQ(Requisicoes(), antes);
-        if (tarefa != 0) {
+        if (tarefa != 0 && tarefa != 99999) {
             EXPECT_EQ(StatusTarefa(tarefa), TrfSts_AguardandoDesenvolvimento);
         }
     }
