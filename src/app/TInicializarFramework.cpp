@@ -41,6 +41,7 @@
 #include "dashboards/TfOtr_Dashboard.h"
 #include "development/requests/TfCad_Projeto.h"
 #include "development/requests/TfCad_Requisicao.h"
+#include "development/tasks/TfCad_TarefaExecucao.h"
 #include "development/requests/TfCns_Tarefa.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/tasks/TfCad_Equipe.h"
@@ -338,6 +339,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_Equipe);
     TRegistroTelas::Registrar(fCad_Projeto);
     TRegistroTelas::Registrar(fCad_Requisicao);
+    TRegistroTelas::Registrar(fCad_TarefaExecucao);
     TRegistroTelas::Registrar(fCad_LiberacaoVersao);
     TRegistroTelas::Registrar(fCad_ScriptsAnalise);
     TRegistroTelas::Registrar(fCad_Sistema);
