@@ -40,6 +40,8 @@
 #include "customers/tokens/TfCns_TokenMobile.h"
 #include "dashboards/TfOtr_Dashboard.h"
 #include "development/requests/TfCad_Projeto.h"
+#include "development/requests/TfCad_Requisicao.h"
+#include "development/tasks/TfCad_TarefaExecucao.h"
 #include "development/requests/TfCns_Tarefa.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/tasks/TfCad_Equipe.h"
@@ -336,6 +338,8 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fOtr_GerenciamentoNovoSuporte);
     TRegistroTelas::Registrar(fCad_Equipe);
     TRegistroTelas::Registrar(fCad_Projeto);
+    TRegistroTelas::Registrar(fCad_Requisicao);
+    TRegistroTelas::Registrar(fCad_TarefaExecucao);
     TRegistroTelas::Registrar(fCad_LiberacaoVersao);
     TRegistroTelas::Registrar(fCad_ScriptsAnalise);
     TRegistroTelas::Registrar(fCad_Sistema);

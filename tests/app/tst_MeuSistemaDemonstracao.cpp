@@ -14,6 +14,8 @@
 #include "dashboards/home/TOtr_AtualizacaoItens.h"
 #include "data/dataset/TAbsMemDataSet.h"
 #include "data/dataset/TField.h"
+#include "development/requests/TCad_Requisicao.h"
+#include "development/requests/TfCad_Requisicao.h"
 #include "shell/Tfrm_BarraModularMainController.h"
 #include "support/followup/TCad_Acompanhamento.h"
 #include "support/followup/TCns_Acompanhamento.h"
@@ -237,10 +239,15 @@ TEST_F(MeuSistemaDemonstracao, TheProgrammerSeesHisRequestWhoseTestFailed)
                   .AsString(),
         u"2 PROGRAMADOR"_s);
     ASSERT_TRUE(Escolher(u"Abrir Digitação"_s));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !Mensagens.isEmpty(); }, 5000));
-    EXPECT_EQ(Mensagens,
-        QStringList(
-            { u"A tela \"Minhas Requisições\" ainda não está disponível nesta versão do Caldrix."_s }));
+    // "Minhas Requisições" comes up on that request, in edit.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [requisicao] {
+            return fCad_Requisicao && fCad_Requisicao->EmEdicao()
+                && fCad_Requisicao->Cadastro()->Campo(u"ID"_s)->AsInteger() == requisicao;
+        },
+        5000))
+        << Mensagens.join(u'\n').toStdString();
+    EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'\n').toStdString();
 }
 
 } // namespace

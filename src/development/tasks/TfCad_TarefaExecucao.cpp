@@ -1,0 +1,199 @@
+#include "development/tasks/TfCad_TarefaExecucao.h"
+
+#include "access/TPN_Mensagem.h"
+#include "core/TExceptions.h"
+#include "core/TDadosGerais.h"
+#include "core/TTarefaStatus.h"
+#include "data/TAbsDtSet.h"
+#include "data/dataset/TField.h"
+#include "development/tasks/TCad_Tarefa.h"
+#include "development/tasks/TCns_Tarefa.h"
+#include "development/tasks/TCns_TarefaDetalhes.h"
+#include "development/tasks/TExecucaoTarefa.h"
+#include "services/T_AlertConfig.h"
+#include "ui_vcl/grids/TGradeLista.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
+#include "widgets/TPNControles.h"
+
+using namespace Qt::StringLiterals;
+using namespace TPN_Layout;
+
+QPointer<TfCad_TarefaExecucao> fCad_TarefaExecucao;
+
+namespace {
+
+const QColor kAguardandoDesenvolvimento = QColor(Qt::lightGray);
+
+} // namespace
+
+TfCad_TarefaExecucao::TfCad_TarefaExecucao(QWidget *pParent)
+    : TfCadastroPadrao(pParent)
+{
+    setObjectName(u"fCad_TarefaExecucao"_s);
+    SetCaption(u"Minhas Tarefas"_s);
+    FCadastro = TBaseSistema::Create<TCad_Tarefa>(this);
+    FConsulta = TBasePesquisa::Create<TCns_Tarefa>(this);
+    FConsultaItem = TBasePesquisa::Create<TCns_TarefaItem>(this);
+    CriarCadastro({
+        .Registro = FCadastro,
+        .Consulta = TConsultaCadastro::De(FConsulta),
+        .Colunas = { { u"ID"_s, u"ID"_s }, { u"LKP_USUARIO"_s, u"Usuário"_s }, { u"ASSUNTO"_s, u"Assunto"_s },
+            { u"LKP_CADASTRO"_s, u"Empresa Solicitante"_s }, { u"RISCO"_s, u"Urgência"_s },
+            { u"DATA_SOLICITACAO"_s, u"Data Inicio"_s }, { u"DATA_FINALIZACAO"_s, u"Data Fim"_s },
+            { u"STATUS"_s, u"Status"_s }, { u"DATA_ENTREGA"_s, u"Dt Entrega"_s } },
+        .Filtros = Filtros(),
+        .Principal = Principal(),
+        .FocoConsulta = BtnEd_Cliente,
+        .FocoEdicao = nullptr,
+        .NomeExcluir = u"a Tarefa"_s,
+        .NomeCancelar = u"deste registro"_s,
+        .BotoesExtras = { Kit(Btn_Iniciar, u"Btn_Iniciar"_s).Texto(u"Iniciar Requisição"_s),
+            Kit(Btn_RecusarReq, u"Btn_RecusarReq"_s).Texto(u"Recusar Requisição"_s) },
+    });
+    // Tasks are written here only by the start and the refusal.
+    for (TPNButton *botao : { Btn_Novo, Btn_Editar, Btn_Excluir, Btn_Gravar, Btn_Cancelar })
+        botao->hide();
+    LigarCampos();
+    TGradeLista::LegendaAbaixo(*this, TbSht_Consulta,
+        TGradeLista::Legenda({ { kAguardandoDesenvolvimento, u"Aguardando Desenvolvimento"_s } }));
+    TPN_Botao::LigarClique(Btn_Iniciar, this, [this] { Btn_IniciarClick(); });
+    TPN_Botao::LigarClique(Btn_RecusarReq, this, [this] { Btn_RecusarReqClick(); });
+    connect(PgCtrl_Cadastro, &QTabWidget::currentChanged, this, [this] { HabilitarAcoes(); });
+    HabilitarAcoes();
+    fCad_TarefaExecucao = this;
+}
+
+TfCad_TarefaExecucao::~TfCad_TarefaExecucao()
+{
+    PgCtrl_Cadastro->disconnect(this);
+}
+
+TItem TfCad_TarefaExecucao::Filtros()
+{
+    return Grade {
+        { u"Versão"_s, u"Cliente"_s, u"Sistema"_s, u"Assunto"_s, u"Tipo "_s, Vazio().Ocupar(1, 2) },
+        {
+            Kit(BtnEd_Versao, u"BtnEd_Versao"_s).Com(SoDigitos),
+            Kit(BtnEd_Cliente, u"BtnEd_Cliente"_s).Com(SoDigitos),
+            Kit(BtnEd_Sistema, u"BtnEd_Sistema"_s).Com(SoDigitos),
+            Kit(Ed_Assunto, u"Ed_Assunto"_s),
+            Kit(RDG_Tipo, u"RDG_Tipo"_s).Itens({ u"Minhas Tarefas"_s, u"Tarefas Livres"_s }),
+            BotaoPesquisar(),
+            BotaoLimparPesquisa(),
+        },
+    };
+}
+
+TItem TfCad_TarefaExecucao::Principal()
+{
+    return Coluna {
+        Formulario {
+            { u"ID"_s, Kit(DBLbl_ID, u"DBLbl_ID"_s) },
+            { u"Usuario"_s, Kit(DBLbl_Usuario, u"DBLbl_Usuario"_s) },
+            { u"Cliente"_s, Kit(DBLbl_Cliente, u"DBLbl_Cliente"_s) },
+            { u"Assunto"_s, Kit(DBLbl_Assunto, u"DBLbl_Assunto"_s) },
+            { u"Status"_s, Kit(DBLbl_Status, u"DBLbl_Status"_s) },
+            { u"Análise Aprovada"_s, Kit(Mm_Solicitacao, u"Mm_Solicitacao"_s) },
+        },
+        Estica(),
+    };
+}
+
+void TfCad_TarefaExecucao::LigarCampos()
+{
+    TPN_Interface::SetField(FCadastro->DataSource(), { u"ID"_s }, DBLbl_ID);
+    TPN_Interface::SetField(FCadastro->DataSource(), { u"LKP_USUARIO"_s }, DBLbl_Usuario);
+    TPN_Interface::SetField(FCadastro->DataSource(), { u"LKP_CADASTRO"_s }, DBLbl_Cliente);
+    TPN_Interface::SetField(FCadastro->DataSource(), { u"ASSUNTO"_s }, DBLbl_Assunto);
+    TPN_Interface::SetField(FCadastro->DataSource(), { u"STATUS"_s }, DBLbl_Status);
+    Mm_Solicitacao->setReadOnly(true);
+    TPN_Interface::SetDrawColumnCell(
+        Grd_Grade, [this](QObject *, QStyleOptionViewItem &Option, const QModelIndex &Index) {
+            if (TGradeLista::ValorDaLinha(Grd_Grade, Index, u"STATUS"_s)
+                == TTarefaStatus::Texto(TTarefaStatus::TrfSts_AguardandoDesenvolvimento))
+                TGradeLista::Pintar(Option, kAguardandoDesenvolvimento);
+        });
+}
+
+void TfCad_TarefaExecucao::CopiarFiltros()
+{
+    if (!BtnEd_Versao->text().trimmed().isEmpty())
+        FConsulta->Versao = BtnEd_Versao->text().toInt();
+    if (!BtnEd_Sistema->text().trimmed().isEmpty())
+        FConsulta->Sistema = BtnEd_Sistema->text().toInt();
+    if (!BtnEd_Cliente->text().trimmed().isEmpty())
+        FConsulta->Cadastro = BtnEd_Cliente->text().toInt();
+    if (!Ed_Assunto->text().trimmed().isEmpty())
+        FConsulta->Assunto = Ed_Assunto->text();
+    FConsulta->StatusFiltrar = true;
+    FConsulta->Status = TTarefaStatus::TrfSts_AguardandoDesenvolvimento;
+    if (RDG_Tipo->currentIndex() == TarefasLivres)
+        FConsulta->TarefaLivre = true;
+    else
+        FConsulta->Desenvolvedor = TDadosGerais::getInstance().UsuarioAtual().ID;
+    FConsulta->ApenasComSolicitacao = true;
+    FConsulta->ApenasMinhaEquipe = true;
+    FConsulta->FiltrarUrgenciaAnalise = false;
+}
+
+void TfCad_TarefaExecucao::FiltrarPorId(const Variant &pId)
+{
+    FConsulta->ID = pId.AsInteger();
+}
+
+void TfCad_TarefaExecucao::LimparFiltros()
+{
+    TfCadastroPadrao::LimparFiltros();
+    RDG_Tipo->setCurrentIndex(MinhasTarefas);
+}
+
+void TfCad_TarefaExecucao::Carregar(const Variant &pId)
+{
+    FCadastro->LoadFromDBChildrens({ pId });
+    FConsultaItem->Tarefa = pId.AsInteger();
+    FConsultaItem->StatusTarefaItem = 1;
+    FConsultaItem->Abrir();
+    const TField *texto = FConsultaItem->DtSet()->FindField(u"SOLICITACAO_ANALISE"_s);
+    Mm_Solicitacao->setPlainText(texto && !FConsultaItem->DtSet()->IsEmpty() ? texto->AsString() : QString());
+    HabilitarAcoes();
+}
+
+void TfCad_TarefaExecucao::HabilitarAcoes()
+{
+    const bool aguardando = PgCtrl_Cadastro->ActivePageIndex() == PgPrincipal && ConsultaTemLinha()
+        && !FCadastro->DtSet()->IsEmpty()
+        && FCadastro->Campo(u"STATUS"_s)->AsInteger() == TTarefaStatus::TrfSts_AguardandoDesenvolvimento;
+    Btn_Iniciar->setEnabled(aguardando);
+    Btn_RecusarReq->setEnabled(aguardando);
+}
+
+void TfCad_TarefaExecucao::GetTarefa(int pTarefa)
+{
+    MostrarRegistro(Variant(pTarefa));
+}
+
+void TfCad_TarefaExecucao::Btn_IniciarClick()
+{
+    if (!ConsultaTemLinha())
+        throw TExceptionValidacao(u"Nenhum registro foi selecionado!"_s);
+    const int requisicao = TExecucaoTarefa::Iniciar(IdDaConsulta().AsInteger());
+    TPN_Mensagem::Aviso(u"Requisição Gerada com Sucesso !"_s, this);
+    Consulta().Fechar();
+    FConsultaItem->Fechar(true);
+    HabilitarAcoes();
+    if (requisicao == 0 || !T_AlertConfig::Abrir(u"TfCad_Requisicao"_s))
+        return;
+    T_AlertConfig::ParaCada<IObtemRequisicao>(
+        u"TfCad_Requisicao"_s, [requisicao](IObtemRequisicao &pTela) { pTela.GetRequisicao(requisicao, true); });
+}
+
+void TfCad_TarefaExecucao::Btn_RecusarReqClick()
+{
+    if (!ConsultaTemLinha())
+        throw TExceptionValidacao(u"Nenhum registro foi selecionado!"_s);
+    TExecucaoTarefa::Recusar(IdDaConsulta().AsInteger());
+    Btn_Iniciar->setEnabled(false);
+    Btn_RecusarReq->setEnabled(false);
+    PgCtrl_Cadastro->SetActivePageIndex(PgConsulta);
+}
