@@ -21,6 +21,13 @@ protected:
         FConsulta.reset(TBasePesquisa::Create<TCns_TarefaDocumentacao>(nullptr));
         FDocumentacao = Novo<TCad_TarefaDocumentacao>();
     }
+    void TearDown() override
+    {
+        FConsulta.reset();
+        FDocumentacao.reset();
+        TTarefaTeste::TearDown();
+    }
+
 
     // A finished task with pDocumentado as its flag and, for pStatus > 0, a documentation row
     // in that state started by pUsuario.
