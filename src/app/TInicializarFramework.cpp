@@ -40,6 +40,7 @@
 #include "customers/tokens/TfCns_TokenMobile.h"
 #include "dashboards/TfOtr_Dashboard.h"
 #include "development/requests/TfCad_Projeto.h"
+#include "development/requests/TfCns_Requisicao.h"
 #include "development/requests/TfCns_Tarefa.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/tasks/TfCad_Equipe.h"
@@ -344,6 +345,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_VersaoScriptIndependente);
     TRegistroTelas::Registrar(fCad_VersaoScriptPendente);
     TRegistroTelas::Registrar(fCns_Script);
+    TRegistroTelas::Registrar(fCns_Requisicao);
     TRegistroTelas::Registrar(fRel_BancoHoras);
     TRegistroTelas::Registrar(fRel_BatidasPonto);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
