@@ -202,7 +202,6 @@ void TfCns_Requisicao::LigarCampos()
     for (const auto &[rotulo, campo] : dados)
         TPN_Interface::SetField(FConsulta->DataSource(), { QString::fromLatin1(campo) },
             findChild<TPNLabel *>(QString::fromLatin1(rotulo)));
-    TPN_Interface::SetField(FConsulta->DataSource(), { u"OBSERVACAO"_s }, DBMm_Problema);
 
     FCaixas = new TCaixasConsulta(this);
     FCaixas->setParent(this);
@@ -232,14 +231,11 @@ void TfCns_Requisicao::LigarCampos()
         [this] { PgCtrl_Principal->setCurrentWidget(TbSht_Dados); });
     connect(PgCtrl_Principal, &QTabWidget::currentChanged, this,
         [this] { ExecutarProtegido(this, [this] { MostrarTestes(); }); });
+    // F4 presses "Limpar Pesquisa [F4]"; the other keys as on every screen.
     OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
         ExecutarProtegido(this, [&] {
-            if (Key == Qt::Key_F4) {
-                Btn_LimparPesquisaClick();
-                Key = 0;
-                return;
-            }
-            TPN_Interface::KeyDown(Sender, Key, Shift, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+            TPN_Interface::KeyDown(
+                Sender, Key, Shift, nullptr, nullptr, nullptr, nullptr, nullptr, Btn_LimparPesquisa);
         });
     };
 }
@@ -326,6 +322,7 @@ void TfCns_Requisicao::MostrarTestes()
         DBMm_Problema->setEnabled(true);
         DBMm_Problema->setReadOnly(true);
     }
+    DBMm_Problema->setPlainText(temLinha ? lista->FieldByName(u"OBSERVACAO"_s).AsString() : QString());
     FConsultaTeste->RequisicaoID = temLinha ? lista->FieldByName(u"ID"_s).AsInteger() : 0;
     FConsultaTeste->Abrir();
     MostrarLinhas(*CtrlGd_Teste, *FConsultaTeste->DtSet(), u"Pn_Teste"_s,
