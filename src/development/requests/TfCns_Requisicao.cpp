@@ -323,8 +323,12 @@ void TfCns_Requisicao::MostrarTestes()
         DBMm_Problema->setReadOnly(true);
     }
     DBMm_Problema->setPlainText(temLinha ? lista->FieldByName(u"OBSERVACAO"_s).AsString() : QString());
-    FConsultaTeste->RequisicaoID = temLinha ? lista->FieldByName(u"ID"_s).AsInteger() : 0;
-    FConsultaTeste->Abrir();
+    // Without a request every run of the house would match: none is shown.
+    FConsultaTeste->Fechar(true);
+    if (temLinha) {
+        FConsultaTeste->RequisicaoID = lista->FieldByName(u"ID"_s).AsInteger();
+        FConsultaTeste->Abrir();
+    }
     MostrarLinhas(*CtrlGd_Teste, *FConsultaTeste->DtSet(), u"Pn_Teste"_s,
         [](TPNPanel &pPainel, QFormLayout &pCampos, const TDataSet &pLinha) {
             pCampos.addRow(u"Inicio Teste"_s, RotuloDoCampo(pPainel, pLinha, u"DATA_INICIO"_s));

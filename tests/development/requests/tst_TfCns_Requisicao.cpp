@@ -137,6 +137,10 @@ TEST_F(ConsultaRequisicao, UmDiaImpossivelERecusadoPeloNome)
 
 TEST_F(ConsultaRequisicao, OsTestesDaRequisicaoEscolhida)
 {
+    const int outra = RequisicaoGravada(2);
+    Executar(u"insert into REQUISICAO_TESTE (ID, FK_REQUISICAO, FK_USUARIO, STATUS, DATA_INICIO) values "
+             "(gen_id(GEN_REQUISICAO_TESTE_ID, 1), %1, %2, 2, current_timestamp)"_s.arg(outra)
+                 .arg(kPedro));
     ClicarAba(FTela->PgCtrl_Principal, 1);
     EXPECT_TRUE(FTela->CtrlGd_Teste->findChildren<TPNPanel *>(u"Pn_Teste"_s).isEmpty()) << "no row, no runs";
     ClicarAba(FTela->PgCtrl_Principal, 0);
@@ -148,6 +152,7 @@ TEST_F(ConsultaRequisicao, OsTestesDaRequisicaoEscolhida)
             "values (gen_id(GEN_REQUISICAO_TESTE_ID, 1), %1, %2, 1, current_timestamp, 'RODADA %3')"_s.arg(id)
                 .arg(kPaulo)
                 .arg(i));
+    Escolher(FTela->CmbBox_Status, u"Teste Finalizado"_s);
     Clicar(FTela->BtBtn_Pesquisar);
     ClicarAba(FTela->PgCtrl_Principal, 1);
     const QList<TPNPanel *> paineis = FTela->CtrlGd_Teste->findChildren<TPNPanel *>(u"Pn_Teste"_s);
