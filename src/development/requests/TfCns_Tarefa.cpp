@@ -243,7 +243,11 @@ void TfCns_Tarefa::Montagem()
                                         u"Lbl_Programador"_s),
                                     rotulo(u"Descrição"_s),
                                     Kit(Mmo_Descricao, u"Mmo_Descricao"_s)
-                                        .Com([](TPNMemo &pMemo) { pMemo.setMaximumHeight(60); })
+                                        .Com([](TPNMemo &pMemo) {
+                                            // Never shorter than a memo can show its text and scroll bar.
+                                            pMemo.setMinimumHeight(70);
+                                            pMemo.setMaximumHeight(80);
+                                        })
                                         .Ocupar(2, 1) },
                                 { u"Tester"_s,
                                     Codigo(BtnEd_Tester, u"BtnEd_Tester"_s, Lbl_Tester, u"Lbl_Tester"_s),
