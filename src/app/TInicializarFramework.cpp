@@ -42,6 +42,7 @@
 #include "development/requests/TfCad_Projeto.h"
 #include "development/requests/TfCad_Requisicao.h"
 #include "development/tasks/TfCad_TarefaExecucao.h"
+#include "development/requests/TfCns_Requisicao.h"
 #include "development/requests/TfCns_Tarefa.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/tasks/TfCad_Equipe.h"
@@ -348,6 +349,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_VersaoScriptIndependente);
     TRegistroTelas::Registrar(fCad_VersaoScriptPendente);
     TRegistroTelas::Registrar(fCns_Script);
+    TRegistroTelas::Registrar(fCns_Requisicao);
     TRegistroTelas::Registrar(fRel_BancoHoras);
     TRegistroTelas::Registrar(fRel_BatidasPonto);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
