@@ -195,7 +195,8 @@ TItem TfCad_TarefaAnalise::Principal()
                     Kit(DBEd_ContatoEmail, u"DBEd_ContatoEmail"_s) },
                 { u"Impacto"_s, lista(DBCmb_Impacto, u"DBCmb_Impacto"_s, kDeUmACinco), u"Incidencia"_s,
                     lista(DBCmb_Incidencia, u"DBCmb_Incidencia"_s, kDeUmACinco) },
-                { u"Qtd. de Referencia"_s, Kit(DBLbl_QtdeReferencia, u"DBLbl_QtdeReferencia"_s) },
+                { u"Qtd. de Referencia"_s, Kit(DBLbl_QtdeReferencia, u"DBLbl_QtdeReferencia"_s), Vazio(),
+                    Vazio() },
             }),
         Kit(PgCtrl_Tarefa, u"PgCtrl_Tarefa"_s)
             .Paginas({
@@ -207,7 +208,7 @@ TItem TfCad_TarefaAnalise::Principal()
                                 u"Data Solicitação"_s, Kit(DBLbl_DataSolicitacao, u"DBLbl_DataSolicitacao"_s),
                                 u"Data Análise"_s, Kit(DBLbl_DataAnalise, u"DBLbl_DataAnalise"_s) },
                             { u"Solicitador"_s, Kit(DBLbl_Solicitador, u"DBLbl_Solicitador"_s), u"Analista"_s,
-                                Kit(DBLbl_Analista, u"DBLbl_Analista"_s) },
+                                Kit(DBLbl_Analista, u"DBLbl_Analista"_s), Vazio(), Vazio() },
                         },
                         Kit(DBMmo_Analise, u"DBMmo_Analise"_s).Fator(1),
                         Kit(DBMmo_Solicitacao, u"DBMmo_Solicitacao"_s).Fator(1),

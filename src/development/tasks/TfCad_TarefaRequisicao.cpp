@@ -178,7 +178,8 @@ TItem TfCad_TarefaRequisicao::Principal()
                                 Kit(Lbl_StatusItem, u"Lbl_StatusItem"_s) },
                             { u"Resposta Solicitação"_s,
                                 Kit(Lbl_RespostaSolicitacao, u"Lbl_RespostaSolicitacao"_s),
-                                u"Analisado por"_s, Kit(Lbl_AnalisadoPor, u"Lbl_AnalisadoPor"_s) },
+                                u"Analisado por"_s, Kit(Lbl_AnalisadoPor, u"Lbl_AnalisadoPor"_s), Vazio(),
+                                Vazio() },
                         },
                         Kit(Mmo_Solicitacao, u"Mmo_Solicitacao"_s)
                             .Com([](TPNMemo &m) { m.setReadOnly(true); })
