@@ -5,10 +5,10 @@
 #include "data/TAbsDtSet.h"
 #include "data/TBaseSistema.h"
 #include "data/dataset/TDataSet.h"
-#include "ui_vcl/toolkit/TPN_Botao.h"
-#include "ui_vcl/toolkit/TPN_Interface.h"
 #include "widgets/TPNControles.h"
 #include "widgets/TPNTeclado.h"
+#include "ui_vcl/toolkit/TPN_Botao.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 
 using namespace TPN_Layout;
 using namespace TPNTeclado;
@@ -51,19 +51,19 @@ TItem TfCadastroPadrao::Barra()
 TItem TfCadastroPadrao::Paginas()
 {
     std::vector<TItem> paginas {
-        Pagina(TbSht_Consulta, QStringLiteral("TbSht_Consulta"), QStringLiteral("Consulta"),
-            Coluna {
-                FDefinicao.Filtros,
-                Kit(Grd_Grade, QStringLiteral("Grd_Grade"))
-                    .Com([](TPNGrid &pGrade) {
-                        pGrade.setEditTriggers(QAbstractItemView::NoEditTriggers);
-                        pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
-                        pGrade.setSelectionMode(QAbstractItemView::SingleSelection);
-                    })
-                    .Fator(1),
-            }),
-        Pagina(TbSht_Principal, QStringLiteral("TbSht_Principal"), QStringLiteral("Principal"),
-            FDefinicao.Principal),
+            Pagina(TbSht_Consulta, QStringLiteral("TbSht_Consulta"), QStringLiteral("Consulta"),
+                Coluna {
+                    FDefinicao.Filtros,
+                    Kit(Grd_Grade, QStringLiteral("Grd_Grade"))
+                        .Com([](TPNGrid &pGrade) {
+                            pGrade.setEditTriggers(QAbstractItemView::NoEditTriggers);
+                            pGrade.setSelectionBehavior(QAbstractItemView::SelectRows);
+                            pGrade.setSelectionMode(QAbstractItemView::SingleSelection);
+                        })
+                        .Fator(1),
+                }),
+            Pagina(TbSht_Principal, QStringLiteral("TbSht_Principal"), QStringLiteral("Principal"),
+                FDefinicao.Principal),
     };
     paginas.insert(paginas.end(), FDefinicao.PaginasExtras.begin(), FDefinicao.PaginasExtras.end());
     return Kit(PgCtrl_Cadastro, QStringLiteral("PgCtrl_Cadastro")).Paginas(paginas).Fator(1);

@@ -22,8 +22,8 @@
 
 #include "core/Rtl_Variant.h"
 #include "data/TAbsQuery.h"
-#include "ui_vcl/toolkit/TPN_Layout.h"
 #include "widgets/TPNForm.h"
+#include "ui_vcl/toolkit/TPN_Layout.h"
 
 #include <exception>
 #include <functional>
