@@ -482,7 +482,9 @@ void TfCad_TarefaAnalise::AoMudarModo(bool pEditando)
 
 void TfCad_TarefaAnalise::HabilitarImpacto()
 {
-    const bool erro = EmEdicao() && EhErro(*FTarefa->Campo(u"TIPO"_s));
+    // The record set is rebuilt while a failed write is put back: no field to read then.
+    const TField *tipo = FTarefa->DtSet()->FindField(u"TIPO"_s);
+    const bool erro = EmEdicao() && tipo && EhErro(*tipo);
     DBCmb_Impacto->setEnabled(erro);
     DBCmb_Incidencia->setEnabled(erro);
 }
