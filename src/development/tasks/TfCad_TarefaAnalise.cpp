@@ -17,8 +17,8 @@
 #include "development/tasks/TCns_TarefaDetalhes.h"
 #include "development/tasks/TFrm_TarefaAnexo.h"
 #include "development/tasks/TFrm_TarefaFiltro.h"
-#include "development/tasks/TListaPaineis.h"
 #include "development/tasks/TOtr_AnaliseTarefa.h"
+#include "development/tasks/TTelaAnaliseTarefa.h"
 #include "development/tasks/TfCad_TarefaAlteraPrioridade.h"
 #include "development/tasks/TfCad_TarefaRequisicaoSimples.h"
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
@@ -30,12 +30,13 @@
 #include "widgets/TPNControles.h"
 #include "widgets/TPNTeclado.h"
 
-#include <QFormLayout>
+#include <QBoxLayout>
 #include <QHeaderView>
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;
 using namespace TPNTeclado;
+using namespace TTelaAnaliseTarefa;
 
 QPointer<TfCad_TarefaAnalise> fCad_TarefaAnalise;
 
@@ -66,11 +67,6 @@ constexpr int kReferenciasDestacadas = 3;
 
 const QStringList kDeUmACinco { u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s };
 
-int Inteiro(const TField &pCampo)
-{
-    return pCampo.IsNull() ? 0 : pCampo.AsInteger();
-}
-
 bool EhErro(const TField &pTipo)
 {
     return !pTipo.IsNull()
@@ -82,11 +78,6 @@ bool EmAnalise(int pStatus)
 {
     return pStatus == TTarefaStatus::TrfSts_AguardandoAnalise
         || pStatus == TTarefaStatus::TrfSts_AguardandoReanalise;
-}
-
-TItem CodigoENome(TKit<TPNLabel> pCodigo, TKit<TPNLabel> pNome)
-{
-    return Linha { pCodigo, pNome.Fator(1) };
 }
 
 } // namespace
@@ -250,52 +241,49 @@ TItem TfCad_TarefaAnalise::Referenciadas()
 
 void TfCad_TarefaAnalise::LigarCampos()
 {
-    const std::pair<QWidget *, const char *> tarefa[] = {
-        { DBLbl_ID, "ID" },
-        { DBLbl_CodUsuario, "FK_USUARIO" },
-        { DBLbl_Usuario, "LKP_USUARIO" },
-        { DBLbl_CodCliente, "FK_CADASTRO" },
-        { DBLbl_Cliente, "LKP_CADASTRO" },
-        { DBBtnEd_Versao, "FK_VERSAO" },
-        { DBLbl_Versao, "LKP_DESCRICAO_VERSAO" },
-        { DBCmb_Tipo, "TIPO" },
-        { DBLbl_Status, "STATUS" },
-        { DBLbl_Assunto, "ASSUNTO" },
-        { DBLbl_CodSistema, "FK_SISTEMA" },
-        { DBLbl_Sistema, "LKP_SISTEMA" },
-        { DBLbl_DataEntrega, "DATA_ENTREGA" },
-        { DBEd_Prioridade, "PRIORIDADE" },
-        { DBBtnEd_Projeto, "FK_PROJETO" },
-        { DBLbl_Projeto, "LKP_PROJETO" },
-        { DBBtnEd_Equipe, "FK_EQUIPE" },
-        { DBLbl_Equipe, "LKP_EQUIPE" },
-        { DBLbl_QtdeReferencia, "QTDE_REFERENCIA" },
-        { DBEd_Contato, "CONTATO_CLIENTE" },
-        { DBEd_ContatoEmail, "CONTATO_EMAIL" },
-        { DBCmb_Impacto, "IMPACTO" },
-        { DBCmb_Incidencia, "INCIDENCIA" },
-    };
-    for (const auto &[controle, campo] : tarefa)
-        TPN_Interface::SetField(FTarefa->DataSource(), { QString::fromLatin1(campo) }, controle);
-    const std::pair<QWidget *, const char *> item[] = {
-        { DBLbl_StatusSolicitacao, "STATUS" },
-        { DBLbl_DataSolicitacao, "DATA_SOLICITACAO" },
-        { DBLbl_DataAnalise, "DATA_ANALISE" },
-        { DBLbl_Solicitador, "LKP_USUARIO_SOLICITACAO" },
-        { DBLbl_Analista, "LKP_USUARIO_ANALISE" },
-        { DBMmo_Analise, "DESCRICAO_ANALISE" },
-        { DBMmo_Solicitacao, "DESCRICAO_SOLICITACAO" },
-    };
-    for (const auto &[controle, campo] : item)
-        TPN_Interface::SetField(FItem->DataSource(), { QString::fromLatin1(campo) }, controle);
-    const std::pair<QWidget *, const char *> referencia[] = {
-        { DBBtnEd_TarefaRef, "FK_TAREFA_REFERENCIADA" },
-        { DBLbl_TarefaRef, "LKP_TAREFA_REFERENCIADA" },
-        { DBCmb_TipoRef, "TIPO" },
-        { DBEd_DescricaoRef, "DESCRICAO" },
-    };
-    for (const auto &[controle, campo] : referencia)
-        TPN_Interface::SetField(FReferenciadas->DataSource(), { QString::fromLatin1(campo) }, controle);
+    Ligar(FTarefa->DataSource(),
+        {
+            { DBLbl_ID, "ID" },
+            { DBLbl_CodUsuario, "FK_USUARIO" },
+            { DBLbl_Usuario, "LKP_USUARIO" },
+            { DBLbl_CodCliente, "FK_CADASTRO" },
+            { DBLbl_Cliente, "LKP_CADASTRO" },
+            { DBBtnEd_Versao, "FK_VERSAO" },
+            { DBLbl_Versao, "LKP_DESCRICAO_VERSAO" },
+            { DBCmb_Tipo, "TIPO" },
+            { DBLbl_Status, "STATUS" },
+            { DBLbl_Assunto, "ASSUNTO" },
+            { DBLbl_CodSistema, "FK_SISTEMA" },
+            { DBLbl_Sistema, "LKP_SISTEMA" },
+            { DBLbl_DataEntrega, "DATA_ENTREGA" },
+            { DBEd_Prioridade, "PRIORIDADE" },
+            { DBBtnEd_Projeto, "FK_PROJETO" },
+            { DBLbl_Projeto, "LKP_PROJETO" },
+            { DBBtnEd_Equipe, "FK_EQUIPE" },
+            { DBLbl_Equipe, "LKP_EQUIPE" },
+            { DBLbl_QtdeReferencia, "QTDE_REFERENCIA" },
+            { DBEd_Contato, "CONTATO_CLIENTE" },
+            { DBEd_ContatoEmail, "CONTATO_EMAIL" },
+            { DBCmb_Impacto, "IMPACTO" },
+            { DBCmb_Incidencia, "INCIDENCIA" },
+        });
+    Ligar(FItem->DataSource(),
+        {
+            { DBLbl_StatusSolicitacao, "STATUS" },
+            { DBLbl_DataSolicitacao, "DATA_SOLICITACAO" },
+            { DBLbl_DataAnalise, "DATA_ANALISE" },
+            { DBLbl_Solicitador, "LKP_USUARIO_SOLICITACAO" },
+            { DBLbl_Analista, "LKP_USUARIO_ANALISE" },
+            { DBMmo_Analise, "DESCRICAO_ANALISE" },
+            { DBMmo_Solicitacao, "DESCRICAO_SOLICITACAO" },
+        });
+    Ligar(FReferenciadas->DataSource(),
+        {
+            { DBBtnEd_TarefaRef, "FK_TAREFA_REFERENCIADA" },
+            { DBLbl_TarefaRef, "LKP_TAREFA_REFERENCIADA" },
+            { DBCmb_TipoRef, "TIPO" },
+            { DBEd_DescricaoRef, "DESCRICAO" },
+        });
     TGradeLista::LigarColunas(Grd_Referenciadas, FReferenciadas->DataSource(),
         { { u"FK_TAREFA_REFERENCIADA"_s, u"ID Tarefa Referenciada"_s },
             { u"LKP_TAREFA_REFERENCIADA"_s, u"Assunto Tarefa Referenciada"_s },
@@ -412,19 +400,7 @@ void TfCad_TarefaAnalise::Carregar(const Variant &pId)
     FHistorico->Fechar(false);
     FHistorico->Tarefa = pId.IsNull() ? 0 : pId.AsInteger();
     FHistorico->Abrir();
-    MostrarLinhas(*ScrBx_Historico, *FHistorico->DtSet(), u"Pnl_Historico"_s,
-        [](TPNPanel &pPainel, QFormLayout &pCampos, const TDataSet &pLinha) {
-            pCampos.addRow(u"Status"_s, RotuloDoCampo(pPainel, pLinha, u"STATUS"_s));
-            pCampos.addRow(u"Solicitado por"_s, RotuloDoCampo(pPainel, pLinha, u"SOLICITADOR"_s));
-            pCampos.addRow(QString(), RotuloDoCampo(pPainel, pLinha, u"DATA_SOLICITACAO"_s));
-            pCampos.addRow(u"Analisado por"_s, RotuloDoCampo(pPainel, pLinha, u"ANALISTA"_s));
-            pCampos.addRow(QString(), RotuloDoCampo(pPainel, pLinha, u"DATA_ANALISE"_s));
-            auto *texto = new TPNMemo(&pPainel);
-            texto->setObjectName(u"Mmo_SolicitacaoAnalise"_s);
-            texto->setReadOnly(true);
-            texto->setPlainText(pLinha.FieldByName(u"SOLICITACAO_ANALISE"_s).AsString());
-            pCampos.addRow(texto);
-        });
+    MostrarHistorico(*ScrBx_Historico, *FHistorico->DtSet());
 }
 
 void TfCad_TarefaAnalise::AntesDeIncluir()

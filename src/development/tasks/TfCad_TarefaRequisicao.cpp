@@ -17,19 +17,18 @@
 #include "development/tasks/TCns_TarefaDetalhes.h"
 #include "development/tasks/TFrm_TarefaAnexo.h"
 #include "development/tasks/TFrm_TarefaFiltro.h"
-#include "development/tasks/TListaPaineis.h"
 #include "development/tasks/TOtr_AnaliseTarefa.h"
+#include "development/tasks/TTelaAnaliseTarefa.h"
 #include "ui_vcl/grids/TGradeLista.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 #include "widgets/TPNControles.h"
 #include "widgets/TPNTeclado.h"
 
-#include <QFormLayout>
-
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;
 using namespace TPNTeclado;
+using namespace TTelaAnaliseTarefa;
 
 QPointer<TfCad_TarefaRequisicao> fCad_TarefaRequisicao;
 
@@ -48,18 +47,6 @@ const std::vector<TfCadastroPadrao::TColuna> kColunas {
     { u"DATA_ENTREGA"_s, u"Dt Entrega"_s },
 };
 constexpr int kColunaStatus = 8;
-
-const QStringList kDificuldades { u"1"_s, u"3"_s, u"5"_s, u"8"_s, u"13"_s, u"21"_s, u"34"_s };
-
-int Inteiro(const TField &pCampo)
-{
-    return pCampo.IsNull() ? 0 : pCampo.AsInteger();
-}
-
-TItem CodigoENome(TKit<TPNLabel> pCodigo, TKit<TPNLabel> pNome)
-{
-    return Linha { pCodigo, pNome.Fator(1) };
-}
 
 } // namespace
 
@@ -166,7 +153,7 @@ TItem TfCad_TarefaRequisicao::Principal()
                         Kit(DBLbl_Analista, u"DBLbl_Analista"_s)) },
                 { u"Desenvolvedor"_s, Kit(Cmb_Desenvolvedor, u"Cmb_Desenvolvedor"_s) },
                 { u"Dificuldade estimada"_s,
-                    Kit(Cmb_Dificuldade, u"Cmb_Dificuldade"_s).Itens(kDificuldades) },
+                    Kit(Cmb_Dificuldade, u"Cmb_Dificuldade"_s).Itens(Dificuldades()) },
             }),
         Kit(PgCtrl_Tarefa, u"PgCtrl_Tarefa"_s)
             .Paginas({
@@ -199,38 +186,36 @@ TItem TfCad_TarefaRequisicao::Principal()
 
 void TfCad_TarefaRequisicao::LigarCampos()
 {
-    const std::pair<QWidget *, const char *> tarefa[] = {
-        { DBLbl_ID, "ID" },
-        { DBLbl_CodUsuario, "FK_USUARIO" },
-        { DBLbl_Usuario, "LKP_USUARIO" },
-        { DBLbl_CodCliente, "FK_CADASTRO" },
-        { DBLbl_Cliente, "LKP_CADASTRO" },
-        { DBLbl_CodVersao, "FK_VERSAO" },
-        { DBLbl_Versao, "LKP_DESCRICAO_VERSAO" },
-        { DBCmb_Tipo, "TIPO" },
-        { DBLbl_Status, "STATUS" },
-        { DBLbl_Assunto, "ASSUNTO" },
-        { DBLbl_CodSistema, "FK_SISTEMA" },
-        { DBLbl_Sistema, "LKP_SISTEMA" },
-        { DBLbl_DataEntrega, "DATA_ENTREGA" },
-        { DBLbl_CodEquipe, "FK_EQUIPE" },
-        { DBLbl_Equipe, "LKP_EQUIPE" },
-    };
-    for (const auto &[controle, campo] : tarefa)
-        TPN_Interface::SetField(FTarefa->DataSource(), { QString::fromLatin1(campo) }, controle);
-    TPN_Interface::SetField(FRepasse->DataSource(), { u"FK_ANALISTA"_s }, DBLbl_CodAnalista);
-    TPN_Interface::SetField(FRepasse->DataSource(), { u"LKP_USUARIO_ANALISE"_s }, DBLbl_Analista);
-    const std::pair<QWidget *, const char *> aprovado[] = {
-        { Lbl_EnvioSolicitacao, "DATA_SOLICITACAO" },
-        { Lbl_Solicitador, "SOLICITADOR" },
-        { Lbl_StatusItem, "STATUS" },
-        { Lbl_RespostaSolicitacao, "DATA_ANALISE" },
-        { Lbl_AnalisadoPor, "ANALISTA" },
-        { Mmo_Solicitacao, "DESCRICAO_SOLICITACAO" },
-        { Mmo_Analise, "DESCRICAO_ANALISE" },
-    };
-    for (const auto &[controle, campo] : aprovado)
-        TPN_Interface::SetField(FItemAprovado->DataSource(), { QString::fromLatin1(campo) }, controle);
+    Ligar(FTarefa->DataSource(),
+        {
+            { DBLbl_ID, "ID" },
+            { DBLbl_CodUsuario, "FK_USUARIO" },
+            { DBLbl_Usuario, "LKP_USUARIO" },
+            { DBLbl_CodCliente, "FK_CADASTRO" },
+            { DBLbl_Cliente, "LKP_CADASTRO" },
+            { DBLbl_CodVersao, "FK_VERSAO" },
+            { DBLbl_Versao, "LKP_DESCRICAO_VERSAO" },
+            { DBCmb_Tipo, "TIPO" },
+            { DBLbl_Status, "STATUS" },
+            { DBLbl_Assunto, "ASSUNTO" },
+            { DBLbl_CodSistema, "FK_SISTEMA" },
+            { DBLbl_Sistema, "LKP_SISTEMA" },
+            { DBLbl_DataEntrega, "DATA_ENTREGA" },
+            { DBLbl_CodEquipe, "FK_EQUIPE" },
+            { DBLbl_Equipe, "LKP_EQUIPE" },
+        });
+    Ligar(FRepasse->DataSource(),
+        { { DBLbl_CodAnalista, "FK_ANALISTA" }, { DBLbl_Analista, "LKP_USUARIO_ANALISE" } });
+    Ligar(FItemAprovado->DataSource(),
+        {
+            { Lbl_EnvioSolicitacao, "DATA_SOLICITACAO" },
+            { Lbl_Solicitador, "SOLICITADOR" },
+            { Lbl_StatusItem, "STATUS" },
+            { Lbl_RespostaSolicitacao, "DATA_ANALISE" },
+            { Lbl_AnalisadoPor, "ANALISTA" },
+            { Mmo_Solicitacao, "DESCRICAO_SOLICITACAO" },
+            { Mmo_Analise, "DESCRICAO_ANALISE" },
+        });
     FFrmAnexos->SetAnexo(FAnexos);
     FFrmAnexos->SetTabSheet(TbSht_Anexos);
     TPN_Interface::SetDrawColumnCell(
@@ -298,21 +283,9 @@ void TfCad_TarefaRequisicao::Carregar(const Variant &pId)
     FHistorico->Fechar(false);
     FHistorico->Tarefa = tarefa;
     FHistorico->Abrir();
-    MostrarLinhas(*ScrBx_Historico, *FHistorico->DtSet(), u"Pnl_Historico"_s,
-        [](TPNPanel &pPainel, QFormLayout &pCampos, const TDataSet &pLinha) {
-            pCampos.addRow(QString(), RotuloDoCampo(pPainel, pLinha, u"DATA_SOLICITACAO"_s));
-            pCampos.addRow(u"Status"_s, RotuloDoCampo(pPainel, pLinha, u"STATUS"_s));
-            pCampos.addRow(u"Solicitado por"_s, RotuloDoCampo(pPainel, pLinha, u"SOLICITADOR"_s));
-            pCampos.addRow(u"Analisado por"_s, RotuloDoCampo(pPainel, pLinha, u"ANALISTA"_s));
-            pCampos.addRow(QString(), RotuloDoCampo(pPainel, pLinha, u"DATA_ANALISE"_s));
-            auto *texto = new TPNMemo(&pPainel);
-            texto->setObjectName(u"Mmo_SolicitacaoAnalise"_s);
-            texto->setReadOnly(true);
-            texto->setPlainText(pLinha.FieldByName(u"SOLICITACAO_ANALISE"_s).AsString());
-            pCampos.addRow(texto);
-        });
+    MostrarHistorico(*ScrBx_Historico, *FHistorico->DtSet());
     const int dificuldade = Inteiro(*FTarefa->Campo(u"DIFICULDADE_ESTIMADA"_s));
-    Cmb_Dificuldade->setCurrentIndex(kDificuldades.indexOf(QString::number(dificuldade)));
+    Cmb_Dificuldade->setCurrentIndex(Dificuldades().indexOf(QString::number(dificuldade)));
     if (!EmEdicao()) {
         Btn_Editar->setEnabled(TemRepasse());
         Btn_Excluir->setEnabled(TemRepasse());
@@ -337,10 +310,7 @@ void TfCad_TarefaRequisicao::AbrirQuadro()
 
 void TfCad_TarefaRequisicao::PreencherDesenvolvedores(int pEquipe)
 {
-    Cmb_Desenvolvedor->clear();
-    for (const TOtr_AnaliseTarefa::TDesenvolvedor &dev : TOtr_AnaliseTarefa::Desenvolvedores(pEquipe))
-        Cmb_Desenvolvedor->addItem(dev.Nome, dev.ID);
-    Cmb_Desenvolvedor->setCurrentIndex(-1);
+    TTelaAnaliseTarefa::PreencherDesenvolvedores(*Cmb_Desenvolvedor, pEquipe);
 }
 
 // Only a developer the analyst picks reaches the row: one missing from the list stays as it was.

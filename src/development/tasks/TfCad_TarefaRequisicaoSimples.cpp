@@ -8,6 +8,7 @@
 #include "development/tasks/TCad_TarefaRequisicao.h"
 #include "development/tasks/TOtr_AnaliseTarefa.h"
 #include "development/tasks/TTarefaCampos.h"
+#include "development/tasks/TTelaAnaliseTarefa.h"
 #include "ui_vcl/toolkit/TPN_Botao.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_Layout.h"
@@ -16,17 +17,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;
-
-namespace {
-
-const QStringList kDificuldades { u"1"_s, u"3"_s, u"5"_s, u"8"_s, u"13"_s, u"21"_s, u"34"_s };
-
-int Inteiro(const TField &pCampo)
-{
-    return pCampo.IsNull() ? 0 : pCampo.AsInteger();
-}
-
-} // namespace
+using namespace TTelaAnaliseTarefa;
 
 TfCad_TarefaRequisicaoSimples::TfCad_TarefaRequisicaoSimples(TCad_Tarefa *pCad_Tarefa, QWidget *pOwner)
     : TPNForm(pOwner)
@@ -52,7 +43,7 @@ TfCad_TarefaRequisicaoSimples::TfCad_TarefaRequisicaoSimples(TCad_Tarefa *pCad_T
                             Kit(Lbl_Analista, u"Lbl_Analista"_s).Fator(1) } },
                     { u"Desenvolvedor"_s, Kit(Cmb_Desenvolvedor, u"Cmb_Desenvolvedor"_s) },
                     { u"Dificuldade estimada"_s,
-                        Kit(Cmb_Dificuldade, u"Cmb_Dificuldade"_s).Itens(kDificuldades) },
+                        Kit(Cmb_Dificuldade, u"Cmb_Dificuldade"_s).Itens(Dificuldades()) },
                     { u"Reunião de Versão"_s,
                         Kit(Cmb_ReuniaoVersao, u"Cmb_ReuniaoVersao"_s)
                             .Itens(TTarefaCampos::TextosReuniaoVersao()) },
@@ -70,7 +61,7 @@ TfCad_TarefaRequisicaoSimples::TfCad_TarefaRequisicaoSimples(TCad_Tarefa *pCad_T
     Cmb_ReuniaoVersao->setCurrentIndex(-1);
     PreencherDesenvolvedores();
     Cmb_Dificuldade->setCurrentIndex(
-        kDificuldades.indexOf(QString::number(Inteiro(*FCad_Tarefa->Campo(u"DIFICULDADE_ESTIMADA"_s)))));
+        Dificuldades().indexOf(QString::number(Inteiro(*FCad_Tarefa->Campo(u"DIFICULDADE_ESTIMADA"_s)))));
     FCad_TarefaRequisicao->LoadFromDB({ FCad_Tarefa->Campo(u"ID"_s)->AsVariant() });
     TOtr_AnaliseTarefa::NovoRepasse(*FCad_TarefaRequisicao);
     TPN_Interface::SetField(FCad_TarefaRequisicao->DataSource(), { u"FK_ANALISTA"_s }, Lbl_CodAnalista);
@@ -91,11 +82,8 @@ TfCad_TarefaRequisicaoSimples::~TfCad_TarefaRequisicaoSimples() = default;
 
 void TfCad_TarefaRequisicaoSimples::PreencherDesenvolvedores()
 {
-    Cmb_Desenvolvedor->clear();
-    for (const TOtr_AnaliseTarefa::TDesenvolvedor &dev :
-        TOtr_AnaliseTarefa::Desenvolvedores(Inteiro(*FCad_Tarefa->Campo(u"FK_EQUIPE"_s))))
-        Cmb_Desenvolvedor->addItem(dev.Nome, dev.ID);
-    Cmb_Desenvolvedor->setCurrentIndex(-1);
+    TTelaAnaliseTarefa::PreencherDesenvolvedores(
+        *Cmb_Desenvolvedor, Inteiro(*FCad_Tarefa->Campo(u"FK_EQUIPE"_s)));
 }
 
 void TfCad_TarefaRequisicaoSimples::FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift)
