@@ -45,6 +45,8 @@
 #include "development/requests/TfCns_Requisicao.h"
 #include "development/requests/TfCns_Tarefa.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
+#include "development/tasks/TfCad_TarefaAnalise.h"
+#include "development/tasks/TfCad_TarefaRequisicao.h"
 #include "development/tasks/TfCad_Equipe.h"
 #include "development/versions/TfCad_LiberacaoVersao.h"
 #include "development/versions/TfCad_ScriptsAnalise.h"
@@ -341,6 +343,8 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_Projeto);
     TRegistroTelas::Registrar(fCad_Requisicao);
     TRegistroTelas::Registrar(fCad_TarefaExecucao);
+    TRegistroTelas::Registrar(fCad_TarefaAnalise);
+    TRegistroTelas::Registrar(fCad_TarefaRequisicao);
     TRegistroTelas::Registrar(fCad_LiberacaoVersao);
     TRegistroTelas::Registrar(fCad_ScriptsAnalise);
     TRegistroTelas::Registrar(fCad_Sistema);

@@ -39,6 +39,12 @@ class TAbsDtSet : public TDtSetTemp {
     Q_OBJECT
 
 public:
+    // The values rows had before their first edit, by row identity: a caller that puts the
+    // rows back after several writes of one transaction puts these back with them.
+    using TValoresCarregados = QHash<QString, QList<Variant>>;
+    const TValoresCarregados &ValoresCarregados() const { return FValoresCarregados; }
+    void RestaurarValoresCarregados(TValoresCarregados pValores) { FValoresCarregados = std::move(pValores); }
+
     explicit TAbsDtSet(QObject *AOwner = nullptr);
     ~TAbsDtSet() override;
 

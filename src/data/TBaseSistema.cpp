@@ -287,6 +287,35 @@ void TBaseSistema::SendToDB(const QList<TBaseSistema *> &pRaizes)
     terminar(false);
 }
 
+void TBaseSistema::SendToDBEmPassos(const std::function<void()> &pPassos)
+{
+    if (!EhRaiz())
+        throw TExceptionErroInterno(QStringLiteral("Apenas um registro raiz grava em passos"));
+    // A row edited again between two writes remembers the first write's values as loaded;
+    // put back, it must compare with what the database still holds.
+    std::vector<std::pair<TBaseSistema *, TAbsDtSet::TValoresCarregados>> carregados;
+    const std::function<void(TBaseSistema &)> guardar = [&](TBaseSistema &pRegistro) {
+        carregados.emplace_back(&pRegistro, pRegistro.FDtSet->ValoresCarregados());
+        for (TBaseSistema *detalhe : pRegistro.Detalhes())
+            guardar(*detalhe);
+    };
+    guardar(*this);
+    SaveSnapshot();
+    FEmEscritaConjunta = true;
+    try {
+        EmTransacao(*FTransaction, pPassos);
+    } catch (...) {
+        FEmEscritaConjunta = false;
+        RestoreSnapshot();
+        ClearSnapshot();
+        for (auto &[registro, valores] : carregados)
+            registro->FDtSet->RestaurarValoresCarregados(std::move(valores));
+        throw;
+    }
+    FEmEscritaConjunta = false;
+    ClearSnapshot();
+}
+
 void TBaseSistema::SaveSnapshot()
 {
     ComControlesDesabilitados(*FDtSet, [&] {

@@ -104,6 +104,10 @@ public:
     // it, is put back as before, so the same write can be repeated. Roots on different
     // transactions raise TExceptionErroInterno before anything is written.
     static void SendToDB(const QList<TBaseSistema *> &pRaizes);
+    // Several writes of this root (SendToDB of it or of its details, with edits between them)
+    // in one transaction: on failure nothing of them is kept and every record set is put back
+    // as it was before the first, so the same steps can be repeated.
+    void SendToDBEmPassos(const std::function<void()> &pPassos);
 
     // The display columns of every lookup keyed by pFieldName (trimmed, any case), in lookup
     // order.

@@ -301,14 +301,19 @@ void TfCadastroPadrao::Btn_ExcluirClick()
     if (!ConfirmarExclusao())
         return;
     try {
-        Registro()->Excluir();
-        Registro()->SendToDB();
+        ExcluirRegistro();
     } catch (const std::exception &E) {
         Registro()->Cancelar();
         FalhaExclusao(E);
     }
     Consulta().Fechar();
     PgCtrl_Cadastro->SetActivePageIndex(PgConsulta);
+}
+
+void TfCadastroPadrao::ExcluirRegistro()
+{
+    Registro()->Excluir();
+    Registro()->SendToDB();
 }
 
 void TfCadastroPadrao::GravarRegistro()

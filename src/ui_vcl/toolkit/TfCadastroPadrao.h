@@ -155,6 +155,8 @@ protected:
     virtual void ValidarGravacao() { }
     // Posts the record and writes it with its details in one transaction.
     virtual void GravarRegistro();
+    // Deletes the record and writes it; a failure is put back and reported by the caller.
+    virtual void ExcluirRegistro();
     // After a save: the list shows the saved record alone.
     virtual void AposGravar(const Variant &pId) { ReabrirConsultaCom(pId); }
     // After a confirmed cancel, with the record back to browsing.

@@ -1,0 +1,61 @@
+#pragma once
+// What the analysis queue and the development hand-over do to a task, apart from their
+// screens, so that every move is one write a test can run without a window:
+// - the decision on a task under analysis (approved, rejected), stamped with the server's time;
+// - approve and hand over: the approval and the move to "Aguardando Desenvolvimento" are two
+//   saves, so the status history holds both, but one transaction: when the second fails
+//   nothing of either is kept and the records are put back as they were before;
+// - the hand-over row written with the task's move to 4, and its delete with the move back
+//   to 1, each in one transaction;
+// - the developers a task can be handed to, by id, so that two users of one name stay apart.
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class TCad_Tarefa;
+class TCad_TarefaAnaliseItem;
+class TCad_TarefaRequisicao;
+
+class TOtr_AnaliseTarefa {
+public:
+    struct TDesenvolvedor {
+        int ID = 0;
+        QString Nome;
+        bool operator==(const TDesenvolvedor &) const = default;
+    };
+
+    // Active users whose job role is a programmer's, alphabetical; of the team pEquipe (a task
+    // without team has none), or of every team with TodosDesenvolvedores.
+    static constexpr int TodosDesenvolvedores = -1;
+    static QList<TDesenvolvedor> Desenvolvedores(int pEquipe);
+
+    // The customer marks of the queue row that refuse an approval: "Cliente Negativado!" for a
+    // blocked one, pMensagemInativo for one not active.
+    static void ValidarClienteAprovacao(int pOperacao, int pAtivo, const QString &pMensagemInativo);
+
+    // Task and item to pStatus (1 approved, 2 rejected): DATA_FINALIZACAO and DATA_ANALISE from
+    // the server's clock. Both records must be in edit; nothing is written.
+    static void Decidir(TCad_Tarefa &pTarefa, TCad_TarefaAnaliseItem &pItem, int pStatus);
+
+    // The approved task (posted, with its new hand-over row) saved, then moved to 4 and saved
+    // again, in one transaction.
+    static void GravarAprovadaERepassada(TCad_Tarefa &pTarefa);
+
+    // The posted hand-over row written and the task moved to 4, in one transaction; pAjustar
+    // changes the task in the same edit (the difficulty chosen with the developer).
+    static void GravarRepasse(TCad_Tarefa &pTarefa, TCad_TarefaRequisicao &pRepasse,
+        const std::function<void(TCad_Tarefa &)> &pAjustar = {});
+
+    // The task's current hand-over row deleted and the task moved back to 1, in one
+    // transaction; on failure both records are as before.
+    static void ExcluirRepasse(TCad_Tarefa &pTarefa, TCad_TarefaRequisicao &pRepasse);
+
+    // A new hand-over row, the logged-in analyst's, showing his name.
+    static void NovoRepasse(TCad_TarefaRequisicao &pRepasse);
+
+    // The task posted with pStatus and saved, inside the steps of a joint write.
+    static void MudarStatus(
+        TCad_Tarefa &pTarefa, int pStatus, const std::function<void(TCad_Tarefa &)> &pAjustar = {});
+};

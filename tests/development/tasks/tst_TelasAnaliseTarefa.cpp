@@ -1,0 +1,281 @@
+// The analysis queue and the hand-over screen offscreen on an embedded database, driven as the
+// analyst drives them: the queue's rows (the analyst's teams and tasks without team, waiting
+// for analysis or re-analysis, with a solicitation, oldest first, painted by status and by a
+// blocked customer), the refusals of the decisions, a cancelled hand-over dialog leaving the
+// approval to "Gravar [F10]", a failed second save leaving the task as it was; and on the
+// hand-over screen "Iniciar" refused for a task handed over, the save with its one alert and
+// the empty queue after it, and "Excluir" returning the task to approved.
+
+#include "AnaliseTarefaTeste.h"
+
+#include "core/TColorTypes.h"
+#include "data/TAbsDtSet.h"
+#include "development/tasks/TCns_Tarefa.h"
+#include "development/tasks/TFrm_TarefaFiltro.h"
+#include "development/tasks/TfCad_TarefaAnalise.h"
+#include "development/tasks/TfCad_TarefaRequisicao.h"
+#include "widgets/TPNControles.h"
+
+#include <QImage>
+
+using namespace Qt::StringLiterals;
+using namespace TelaTeste;
+
+namespace {
+
+template <class T = QAbstractButton> T *Filho(QWidget &pJanela, const char *pNome)
+{
+    return pJanela.findChild<T *>(QString::fromLatin1(pNome));
+}
+
+class TelasAnaliseTarefa : public TAnaliseTarefaTeste {
+protected:
+    void SetUp() override
+    {
+        TAnaliseTarefaTeste::SetUp();
+        Executar(u"insert into PROG_EQUIPE_USUARIO (ID, FK_EQUIPE, FK_USUARIO) values (10, 1, 3)"_s);
+    }
+    void TearDown() override
+    {
+        FAnalise.reset();
+        FRepasse.reset();
+        TAnaliseTarefaTeste::TearDown();
+    }
+
+    // A task of pCliente and pEquipe (null: none) registered pDias days ago, with one item in
+    // pItem (-1: none).
+    int Nova(const QString &pAssunto, int pStatus, int pDias, const QString &pEquipe = u"1"_s, int pItem = 0,
+        int pCliente = 500)
+    {
+        const int id = Valor(u"select gen_id(GEN_TAREFA, 1) from RDB$DATABASE"_s).AsInteger();
+        Executar(u"insert into TAREFA (ID, FK_CADASTRO, FK_USUARIO, FK_SISTEMA, FK_VERSAO, FK_EQUIPE, "
+                 u"STATUS, TIPO, "
+                 "ASSUNTO, DIFICULDADE_ESTIMADA, IMPACTO, INCIDENCIA, DATA_SOLICITACAO) values (%1, %6, 3, "
+                 "10, 20, "
+                 "%2, %3, 0, '%4', 1, 2, 2, dateadd(-%5 day to current_timestamp))"_s.arg(id)
+                     .arg(pEquipe)
+                     .arg(pStatus)
+                     .arg(pAssunto)
+                     .arg(pDias)
+                     .arg(pCliente));
+        if (pItem >= 0)
+            Executar(
+                u"insert into TAREFA_ITEM (ID, FK_TAREFA, STATUS, DESCRICAO_SOLICITACAO, DATA_SOLICITACAO, "
+                "FK_USUARIO_SOLICITACAO) values (gen_id(GEN_TAREFA_ITEM, 1), %1, %2, 'PEDIDO', "
+                "dateadd(-%3 day to current_timestamp), 3)"_s.arg(id)
+                    .arg(pItem)
+                    .arg(pDias));
+        return id;
+    }
+
+    TfCad_TarefaAnalise &Analise()
+    {
+        FAnalise = std::make_unique<TfCad_TarefaAnalise>();
+        FAnalise->resize(1200, 800);
+        FAnalise->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(FAnalise.get()));
+        return *FAnalise;
+    }
+    TfCad_TarefaRequisicao &Repasse()
+    {
+        FRepasse = std::make_unique<TfCad_TarefaRequisicao>();
+        FRepasse->resize(1200, 800);
+        FRepasse->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(FRepasse.get()));
+        return *FRepasse;
+    }
+    static TPNGrid *Lista(QWidget &pTela) { return Filho<TPNGrid>(pTela, "Grd_Grade"); }
+    // The grid's column titled pTitulo.
+    static int Coluna(QWidget &pTela, const QString &pTitulo)
+    {
+        const QAbstractItemModel *modelo = Lista(pTela)->model();
+        for (int coluna = 0; coluna < modelo->columnCount(); ++coluna)
+            if (modelo->headerData(coluna, Qt::Horizontal).toString() == pTitulo)
+                return coluna;
+        return -1;
+    }
+    // The subjects of the queue, in its order.
+    static QStringList Assuntos(QWidget &pTela, const QString &pTitulo)
+    {
+        QStringList assuntos;
+        TPNGrid *lista = Lista(pTela);
+        // The rows are read as the grid asks for them.
+        QTest::qWaitFor([lista] { return Linhas(lista) > 0; }, 2000);
+        for (int linha = 0; linha < Linhas(lista); ++linha)
+            assuntos << lista->model()->index(linha, Coluna(pTela, pTitulo)).data().toString();
+        return assuntos;
+    }
+    static void EscolherTarefa(QWidget &pTela, const QString &pTitulo, const QString &pAssunto)
+    {
+        const int linha = Assuntos(pTela, pTitulo).indexOf(pAssunto);
+        ASSERT_GE(linha, 0) << pAssunto.toStdString();
+        ClicarLinha(Lista(pTela), linha);
+    }
+    // The background painted in a cell of the queue.
+    static QColor Fundo(QWidget &pTela, int pLinha)
+    {
+        TPNGrid *lista = Lista(pTela);
+        const QRect celula = lista->visualRect(lista->model()->index(pLinha, Coluna(pTela, u"ID"_s)));
+        return lista->viewport()->grab().toImage().pixelColor(celula.topLeft() + QPoint(2, 2));
+    }
+    QString Situacao(int pTarefa)
+    {
+        return Valor(
+            u"select T.STATUS || '|' || (select count(*) from TAREFA_REQUISICAO R where R.FK_TAREFA = T.ID) "
+            "from TAREFA T where T.ID = %1"_s.arg(pTarefa))
+            .AsString();
+    }
+
+    std::unique_ptr<TfCad_TarefaAnalise> FAnalise;
+    std::unique_ptr<TfCad_TarefaRequisicao> FRepasse;
+};
+
+const QString kAssuntoAnalise = u"Assunto"_s;
+const QString kAssuntoRepasse = u"Assunto "_s;
+
+TEST_F(TelasAnaliseTarefa, AFilaMostraAsTarefasDaEquipeOuSemEquipeEmAnaliseComSolicitacaoMaisAntigasPrimeiro)
+{
+    Nova(u"EQUIPE AGUARDANDO"_s, 0, 10);
+    Nova(u"SEM EQUIPE REANALISE"_s, 3, 5, u"null"_s);
+    Nova(u"CLIENTE BLOQUEADO"_s, 0, 3, u"1"_s, 0, 503);
+    Nova(u"OUTRA EQUIPE"_s, 0, 20, u"2"_s);
+    Nova(u"JA APROVADA"_s, 1, 20);
+    Nova(u"SEM SOLICITACAO"_s, 0, 20, u"1"_s, -1);
+    TfCad_TarefaAnalise &tela = Analise();
+    Clicar(tela.Filtro()->Btn_Pesquisar);
+    EXPECT_EQ(Assuntos(tela, kAssuntoAnalise),
+        (QStringList { u"EQUIPE AGUARDANDO"_s, u"SEM EQUIPE REANALISE"_s, u"CLIENTE BLOQUEADO"_s }));
+    EXPECT_EQ(Fundo(tela, 0), QColor(Qt::white));
+    EXPECT_EQ(Fundo(tela, 1), ColorToQColor(kCorAguardandoReanalise));
+    EXPECT_EQ(Fundo(tela, 2), ColorToQColor(kCorClienteNegativado));
+    EXPECT_TRUE(Dialogos.isEmpty()) << Dialogos.join(u'|').toStdString();
+}
+
+TEST_F(TelasAnaliseTarefa, SemSolicitacaoPendenteNaoAnalisa)
+{
+    // Waiting for re-analysis, but its only item was already rejected.
+    Nova(u"SEM PENDENTE"_s, 3, 4, u"1"_s, 2);
+    TfCad_TarefaAnalise &tela = Analise();
+    Clicar(tela.Filtro()->Btn_Pesquisar);
+    EscolherTarefa(tela, kAssuntoAnalise, u"SEM PENDENTE"_s);
+    Clicar(Filho(tela, "Btn_Analisar"));
+    EXPECT_FALSE(tela.EmEdicao());
+    EXPECT_TRUE(Mostrou(u"A Solicitação ainda não foi cadastrada!"_s)) << Dialogos.join(u'|').toStdString();
+}
+
+TEST_F(TelasAnaliseTarefa, ClienteBloqueadoOuInativoNaoEAprovadoMasEReprovado)
+{
+    struct TCaso {
+        int Cliente;
+        const char *Aprovar;
+        const char *Repassar;
+    };
+    for (const TCaso &caso : { TCaso { 503, "Cliente Negativado!", "Cliente Negativado!" },
+             TCaso { 501, "Cliente Inativo", "Cliente Inativo!" } }) {
+        const QString assunto = u"CLIENTE %1"_s.arg(caso.Cliente);
+        const int id = Nova(assunto, 0, 2, u"1"_s, 0, caso.Cliente);
+        TfCad_TarefaAnalise &tela = Analise();
+        Clicar(tela.Filtro()->Btn_Pesquisar);
+        EscolherTarefa(tela, kAssuntoAnalise, assunto);
+        Clicar(Filho(tela, "Btn_Analisar"));
+        ASSERT_TRUE(tela.EmEdicao()) << Dialogos.join(u'|').toStdString();
+        Dialogos.clear();
+        Clicar(Filho(tela, "Btn_Aprovar"));
+        Clicar(Filho(tela, "Btn_AprovarRepassar"));
+        EXPECT_EQ(Dialogos.size(), 2);
+        EXPECT_TRUE(Dialogos.value(0).startsWith(QString::fromUtf8(caso.Aprovar) + u'|'))
+            << Dialogos.value(0).toStdString();
+        EXPECT_TRUE(Dialogos.value(1).startsWith(QString::fromUtf8(caso.Repassar) + u'|'))
+            << Dialogos.value(1).toStdString();
+        EXPECT_EQ(Situacao(id), u"0|0"_s);
+        EXPECT_EQ(FModais.Inesperados, 0) << "no hand-over dialog";
+        Clicar(Filho(tela, "Btn_Reprovar"));
+        EXPECT_FALSE(tela.EmEdicao());
+        EXPECT_EQ(Situacao(id), u"2|0"_s);
+    }
+}
+
+TEST_F(TelasAnaliseTarefa, DialogoCanceladoDeixaAAprovacaoParaOGravar)
+{
+    const int id = Nova(u"APROVAR SEM REPASSE"_s, 0, 2);
+    TfCad_TarefaAnalise &tela = Analise();
+    Clicar(tela.Filtro()->Btn_Pesquisar);
+    EscolherTarefa(tela, kAssuntoAnalise, u"APROVAR SEM REPASSE"_s);
+    Clicar(Filho(tela, "Btn_Analisar"));
+    FModais.Adicionar([](QWidget &pJanela) { Clicar(Filho(pJanela, "Btn_Cancelar")); });
+    Clicar(Filho(tela, "Btn_AprovarRepassar"));
+    EXPECT_TRUE(FModais.Esgotadas());
+    EXPECT_TRUE(tela.EmEdicao()) << "still analysing";
+    EXPECT_EQ(Situacao(id), u"0|0"_s);
+    QTest::keyClick(&tela, Qt::Key_F10);
+    EXPECT_FALSE(tela.EmEdicao()) << Dialogos.join(u'|').toStdString();
+    EXPECT_EQ(Situacao(id), u"1|0"_s) << "approved, not handed over";
+    EXPECT_EQ(Valor(u"select STATUS from TAREFA_ITEM where FK_TAREFA = %1"_s.arg(id)).AsInteger(), 1);
+}
+
+TEST_F(TelasAnaliseTarefa, FalhaNaSegundaGravacaoDeixaATarefaComoEstava)
+{
+    const int id = Nova(u"REPASSE QUE FALHA"_s, 0, 2);
+    RecusarStatus(4);
+    TfCad_TarefaAnalise &tela = Analise();
+    Clicar(tela.Filtro()->Btn_Pesquisar);
+    EscolherTarefa(tela, kAssuntoAnalise, u"REPASSE QUE FALHA"_s);
+    Clicar(Filho(tela, "Btn_Analisar"));
+    FModais.Adicionar([](QWidget &pJanela) {
+        TelaTeste::Escolher(Filho<QComboBox>(pJanela, "Cmb_Desenvolvedor"), u"PEDRO"_s);
+        TelaTeste::Escolher(Filho<QComboBox>(pJanela, "Cmb_ReuniaoVersao"), u"Sim"_s);
+        Clicar(Filho(pJanela, "Btn_Confirmar"));
+    });
+    Clicar(Filho(tela, "Btn_AprovarRepassar"));
+    EXPECT_TRUE(FModais.Esgotadas());
+    EXPECT_TRUE(Mostrou(u"falha provocada"_s)) << Dialogos.join(u'|').toStdString();
+    EXPECT_TRUE(tela.EmEdicao());
+    EXPECT_EQ(Situacao(id), u"0|0"_s);
+    EXPECT_EQ(Valor(u"select count(*) from TAREFA_STATUS_LOG where FK_TAREFA = %1"_s.arg(id)).AsInteger(), 1);
+    EXPECT_TRUE(Alertas().isEmpty());
+}
+
+TEST_F(TelasAnaliseTarefa, RepasseIniciaGravaEExclui)
+{
+    const int aprovada = Nova(u"APROVADA"_s, 1, 3, u"1"_s, 1);
+    const int repassada = Nova(u"REPASSADA"_s, 4, 4, u"1"_s, 1);
+    Executar(
+        u"insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_DESENVOLVEDOR, FK_ANALISTA) values (50, %1, 20, 3)"_s
+            .arg(repassada));
+    TfCad_TarefaRequisicao &tela = Repasse();
+    TelaTeste::Escolher(tela.Filtro()->Cmb_Status, u"Aguardando Desenvolvimento"_s);
+    Clicar(tela.Filtro()->Btn_Pesquisar);
+    EscolherTarefa(tela, kAssuntoRepasse, u"REPASSADA"_s);
+    Clicar(Filho(tela, "Btn_Iniciar"));
+    EXPECT_FALSE(tela.EmEdicao());
+    EXPECT_TRUE(Mostrou(u"Tarefa em Desenvolvimento"_s)) << Dialogos.join(u'|').toStdString();
+
+    tela.Filtro()->Btn_LimparClick();
+    Clicar(tela.Filtro()->Btn_Pesquisar);
+    EscolherTarefa(tela, kAssuntoRepasse, u"APROVADA"_s);
+    Clicar(Filho(tela, "Btn_Iniciar"));
+    ASSERT_TRUE(tela.EmEdicao()) << Dialogos.join(u'|').toStdString();
+    // The team's programmers only.
+    QStringList equipe;
+    for (int i = 0; i < tela.Cmb_Desenvolvedor->count(); ++i)
+        equipe << tela.Cmb_Desenvolvedor->itemText(i);
+    EXPECT_EQ(equipe, (QStringList { u"BRUNA"_s, u"PEDRO"_s }));
+    TelaTeste::Escolher(tela.Cmb_Desenvolvedor, u"PEDRO"_s);
+    QTest::keyClick(&tela, Qt::Key_F10);
+    EXPECT_FALSE(tela.EmEdicao()) << Dialogos.join(u'|').toStdString();
+    EXPECT_EQ(Situacao(aprovada), u"4|1"_s);
+    ASSERT_EQ(Alertas().size(), 1);
+    EXPECT_TRUE(Alertas().constFirst().startsWith(u"20:22:"_s));
+    EXPECT_EQ(Linhas(Lista(tela)), 0) << "the queue is empty after a save";
+    EXPECT_EQ(tela.Cmb_Desenvolvedor->count(), 3) << "every programmer after a save";
+
+    TelaTeste::Escolher(tela.Filtro()->Cmb_Status, u"Aguardando Desenvolvimento"_s);
+    Clicar(tela.Filtro()->Btn_Pesquisar);
+    EscolherTarefa(tela, kAssuntoRepasse, u"REPASSADA"_s);
+    Clicar(Filho(tela, "Btn_Excluir"));
+    EXPECT_EQ(Situacao(repassada), u"1|0"_s) << Dialogos.join(u'|').toStdString();
+    EXPECT_EQ(Linhas(Lista(tela)), 0);
+    EXPECT_EQ(Alertas().size(), 1) << "a delete alerts nobody";
+}
+
+} // namespace
