@@ -43,6 +43,7 @@
 #include "development/requests/TfCns_Tarefa.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/tasks/TfCad_Equipe.h"
+#include "development/tasks/TfCad_Tarefa.h"
 #include "development/versions/TfCad_LiberacaoVersao.h"
 #include "development/versions/TfCad_ScriptsAnalise.h"
 #include "development/versions/TfCad_Sistema.h"
@@ -233,6 +234,8 @@ void InicializarFramework()
     TfOtr_AdicionarTarefaSuporte::Instalar();
     // The desk's task grids and the technical calls' "Tarefa" page show development's tasks.
     TfCns_TarefaDetalhe::Instalar();
+    // A technical call concluded as a development matter prepares its task on the solicitation screen.
+    TGeracaoTarefa::Instalar();
 }
 
 // The services the screens' options menu and the grid export reach in higher areas.
@@ -336,6 +339,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fOtr_GerenciamentoNovoSuporte);
     TRegistroTelas::Registrar(fCad_Equipe);
     TRegistroTelas::Registrar(fCad_Projeto);
+    TRegistroTelas::Registrar(fCad_Tarefa);
     TRegistroTelas::Registrar(fCad_LiberacaoVersao);
     TRegistroTelas::Registrar(fCad_ScriptsAnalise);
     TRegistroTelas::Registrar(fCad_Sistema);
