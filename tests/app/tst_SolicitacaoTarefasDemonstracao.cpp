@@ -13,6 +13,7 @@
 #include "development/tasks/TFrm_TarefaAnexo.h"
 #include "development/tasks/TfCad_Tarefa.h"
 #include "support/calls/TfCad_MeuChamadoTecnico.h"
+#include "ui_fmx/controls/TfOtr_ConsultaTipo.h"
 #include "widgets/TPNControles.h"
 
 #include <QClipboard>
@@ -98,7 +99,8 @@ protected:
 TEST_F(SolicitacaoTarefasDemonstracao, TheAdministratorRegistersCopiesAndDeletesATaskFromTheMenuOfEachLayout)
 {
     const int admin = Id(u"select ID from SYS_USUARIO where NOME = 'ADMIN'"_s);
-    const int cliente = Id(u"select first 1 ID from CADASTRO where RAZAO_SOCIAL = 'MERCADO BOA VISTA LTDA'"_s);
+    const int cliente
+        = Id(u"select first 1 ID from CADASTRO where RAZAO_SOCIAL = 'MERCADO BOA VISTA LTDA'"_s);
     const int equipe = Id(u"select first 1 ID from PROG_EQUIPE where DESCRICAO = 'RETAGUARDA'"_s);
     const int referida = Id(u"select first 1 ID from TAREFA where ASSUNTO = 'BOLETO SAI SEM JUROS'"_s);
     const std::pair<TLayout, const char *> casos[]
@@ -153,16 +155,19 @@ TEST_F(SolicitacaoTarefasDemonstracao, TheAdministratorRegistersCopiesAndDeletes
         ASSERT_FALSE(tela->EmEdicao()) << Mensagens.join(u'|').toStdString();
 
         const int id = Id(u"select max(ID) from TAREFA where ASSUNTO = '%1'"_s.arg(assunto));
-        EXPECT_EQ(Valor(u"select FK_USUARIO || '|' || STATUS || '|' || TIPO || '|' || QTDE_REFERENCIA from TAREFA "
-                        "where ID = %1"_s.arg(id))
-                      .AsString(),
+        EXPECT_EQ(
+            Valor(u"select FK_USUARIO || '|' || STATUS || '|' || TIPO || '|' || QTDE_REFERENCIA from TAREFA "
+                  "where ID = %1"_s.arg(id))
+                .AsString(),
             u"%1|0|0|1"_s.arg(admin));
         EXPECT_EQ(Id(u"select count(*) from TAREFA_ITEM where FK_TAREFA = %1 and DESCRICAO_SOLICITACAO "
                      "containing 'Peso nao chega'"_s.arg(id)),
             1);
-        EXPECT_EQ(Id(u"select count(*) from TAREFA_ANEXO where FK_TAREFA = %1 and MOMENTO_ORIGEM = 0"_s.arg(id)), 1)
+        EXPECT_EQ(
+            Id(u"select count(*) from TAREFA_ANEXO where FK_TAREFA = %1 and MOMENTO_ORIGEM = 0"_s.arg(id)), 1)
             << Mensagens.join(u'|').toStdString();
-        EXPECT_EQ(Id(u"select FK_TAREFA_REFERENCIADA from TAREFA_REFERENCIADA where FK_TAREFA = %1"_s.arg(id)),
+        EXPECT_EQ(
+            Id(u"select FK_TAREFA_REFERENCIADA from TAREFA_REFERENCIADA where FK_TAREFA = %1"_s.arg(id)),
             referida);
         // Found again in the list, in the colour of "Aguardando Análise".
         ASSERT_TRUE(TestSupport::AguardarTela([&] { return Assuntos(lista).contains(assunto); }));
@@ -181,7 +186,8 @@ TEST_F(SolicitacaoTarefasDemonstracao, TheAdministratorRegistersCopiesAndDeletes
         ASSERT_TRUE(TestSupport::AguardarTela([&] { return Linhas(lista) == 1; }));
         ClicarLinha(lista, 0);
         Clicar(Botao(*tela, "Btn_Excluir"));
-        EXPECT_EQ(Id(u"select count(*) from TAREFA where ID = %1"_s.arg(copia)), 0) << Mensagens.join(u'|').toStdString();
+        EXPECT_EQ(Id(u"select count(*) from TAREFA where ID = %1"_s.arg(copia)), 0)
+            << Mensagens.join(u'|').toStdString();
         EXPECT_EQ(Id(u"select count(*) from TAREFA_ITEM where FK_TAREFA = %1"_s.arg(copia)), 0);
         EXPECT_EQ(Id(u"select count(*) from TAREFA where ID = %1"_s.arg(id)), 1);
         Clicar(Botao(*tela, "BtBtn_LimparPesquisa"));
@@ -192,13 +198,14 @@ TEST_F(SolicitacaoTarefasDemonstracao, TheAdministratorRegistersCopiesAndDeletes
 
 TEST_F(SolicitacaoTarefasDemonstracao, FinishingACallAsAnErrorPreparesTheTaskAndItsSaveLinksTheCall)
 {
-    const int chamado = Id(u"select ID from CHAMADO_TECNICO where DESCRICAO = 'BOLETO SAI COM VENCIMENTO ERRADO'"_s);
+    const int chamado
+        = Id(u"select ID from CHAMADO_TECNICO where DESCRICAO = 'BOLETO SAI COM VENCIMENTO ERRADO'"_s);
     const int equipe = Id(u"select first 1 ID from PROG_EQUIPE where DESCRICAO = 'RETAGUARDA'"_s);
     ASSERT_NE(Entrar(u"SUPORTE3"_s, TLayout::Classico), 0);
     ASSERT_TRUE(AbrirMenu({ u"Chamado Técnico"_s, u"Meus Chamados"_s }));
-    ASSERT_TRUE(TestSupport::AguardarTela(
-        [] { return fCad_MeuChamadoTecnico && fCad_MeuChamadoTecnico->isVisible(); }))
-        << Mensagens.join(u'|').toStdString();
+    ASSERT_TRUE(TestSupport::AguardarTela([] {
+        return fCad_MeuChamadoTecnico && fCad_MeuChamadoTecnico->isVisible();
+    })) << Mensagens.join(u'|').toStdString();
     TfCad_MeuChamadoTecnico &chamados = *fCad_MeuChamadoTecnico;
     Digitar(chamados.Ed_Codigo, QString::number(chamado));
     Clicar(chamados.Btn_Pesquisar);
@@ -207,15 +214,21 @@ TEST_F(SolicitacaoTarefasDemonstracao, FinishingACallAsAnErrorPreparesTheTaskAnd
     int linha = -1;
     for (int i = 0; i < Linhas(chamados.DBGrd_Consulta) && linha < 0; ++i)
         for (int c = 0; c < chamados.DBGrd_Consulta->model()->columnCount(); ++c)
-            if (chamados.DBGrd_Consulta->model()->index(i, c).data().toString() == u"BOLETO SAI COM VENCIMENTO ERRADO"_s)
+            if (chamados.DBGrd_Consulta->model()->index(i, c).data().toString()
+                == u"BOLETO SAI COM VENCIMENTO ERRADO"_s)
                 linha = i;
     ASSERT_GE(linha, 0);
     ClicarLinha(chamados.DBGrd_Consulta, linha);
     ResponderSim();
     // The conclusion "Erro", third of the list.
     FModais.Adicionar([](QWidget &pJanela) {
-        auto *lista = pJanela.findChild<QListWidget *>();
-        ASSERT_TRUE(lista) << pJanela.metaObject()->className();
+        auto *dialogo = qobject_cast<TfOtr_ConsultaTipo *>(&pJanela);
+        if (!dialogo) {
+            ADD_FAILURE() << pJanela.metaObject()->className();
+            pJanela.close();
+            return;
+        }
+        QListWidget *lista = dialogo->ListBox_Principal();
         QTest::keyClick(lista, Qt::Key_Down);
         QTest::keyClick(lista, Qt::Key_Down);
         QTest::keyClick(lista, Qt::Key_Return);
@@ -227,13 +240,15 @@ TEST_F(SolicitacaoTarefasDemonstracao, FinishingACallAsAnErrorPreparesTheTaskAnd
     ASSERT_TRUE(tela.EmEdicao()) << Mensagens.join(u'|').toStdString();
     EXPECT_TRUE(Mensagens.join(u'|').contains(u"Deseja gerar uma tarefa referente a este Chamado?"_s))
         << Mensagens.join(u'|').toStdString();
-    ASSERT_TRUE(TestSupport::AguardarTela([&] { return tela.DBEd_Assunto->text() == u"BOLETO SAI COM VENCIMENTO ERRADO"_s; }));
+    ASSERT_TRUE(TestSupport::AguardarTela(
+        [&] { return tela.DBEd_Assunto->text() == u"BOLETO SAI COM VENCIMENTO ERRADO"_s; }));
     EXPECT_EQ(tela.DBCmb_Tipo->currentText(), u"Erro"_s);
-    EXPECT_TRUE(tela.DBMm_Solicitacao->toPlainText().contains(u"vencimento um dia antes"_s));
     EXPECT_EQ(Id(u"select STATUS from CHAMADO_TECNICO where ID = %1"_s.arg(chamado)), 1);
     const int antes = Id(u"select coalesce(FK_TAREFA, 0) from CHAMADO_TECNICO where ID = %1"_s.arg(chamado));
 
     Codigo(tela.DBBtnEd_Equipe, equipe);
+    ASSERT_TRUE(tela.DBCmb_Impacto->isEnabled() && tela.DBCmb_Incidencia->isEnabled())
+        << tela.DBCmb_Tipo->currentText().toStdString() << " " << tela.Btn_ItemNovo->isEnabled();
     Escolher(tela.DBCmb_Impacto, u"3"_s);
     Escolher(tela.DBCmb_Incidencia, u"3"_s);
     Clicar(Botao(tela, "Btn_Gravar"));
@@ -242,6 +257,9 @@ TEST_F(SolicitacaoTarefasDemonstracao, FinishingACallAsAnErrorPreparesTheTaskAnd
     EXPECT_NE(tarefa, antes);
     EXPECT_EQ(Id(u"select FK_TAREFA from CHAMADO_TECNICO where ID = %1"_s.arg(chamado)), tarefa);
     EXPECT_EQ(Id(u"select REUNIAO_VERSAO from TAREFA where ID = %1"_s.arg(tarefa)), 1);
+    EXPECT_EQ(Id(u"select count(*) from TAREFA_ITEM where FK_TAREFA = %1 and DESCRICAO_SOLICITACAO "
+                 "containing 'vencimento um dia antes'"_s.arg(tarefa)),
+        1);
 }
 
 } // namespace

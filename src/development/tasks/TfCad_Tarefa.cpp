@@ -5,9 +5,9 @@
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "core/TPN_Geral.h"
-#include "core/TTipoComumEnums.h"
 #include "core/TTarefaStatus.h"
 #include "core/TTarefaTipo.h"
+#include "core/TTipoComumEnums.h"
 #include "customers/tokens/TTelaToken.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
@@ -234,7 +234,8 @@ TItem TfCad_Tarefa::Filtros()
                 Kit(MskEd_Final, u"MskEd_Final"_s).Com(data), Estica() }
                 .Ocupar(1, 2) },
         { u"Tipo"_s, Kit(Cmb_TipoConsulta, u"Cmb_TipoConsulta"_s).Itens(tipos), u"Status"_s,
-            Kit(CmbBox_Status, u"CmbBox_Status"_s).Itens(status), Linha { BotaoPesquisar(), BotaoLimparPesquisa() } },
+            Kit(CmbBox_Status, u"CmbBox_Status"_s).Itens(status),
+            Linha { BotaoPesquisar(), BotaoLimparPesquisa() } },
     };
 }
 
@@ -245,15 +246,17 @@ TItem TfCad_Tarefa::Principal()
         Kit<TPNGroupBox>(u"GrpBox_Tarefa"_s)
             .Conteudo(Grade {
                 { u"ID"_s, Kit<TPNLabel>(u"DBLbl_ID"_s), u"Usuário"_s,
-                    Linha { Kit<TPNLabel>(u"DBLbl_Usuario"_s), Kit<TPNLabel>(u"DBLbl_UsuarioNome"_s).Fator(1) } },
+                    Linha {
+                        Kit<TPNLabel>(u"DBLbl_Usuario"_s), Kit<TPNLabel>(u"DBLbl_UsuarioNome"_s).Fator(1) } },
                 { u"Cliente"_s, CodigoENome(DBBtnEd_Cliente, u"DBBtnEd_Cliente"_s, u"DBLbl_Cliente"_s),
                     u"Contato"_s, Kit(DBEd_Contato, u"DBEd_Contato"_s) },
                 { u"Contato (E-Mail)"_s, Kit(DBEd_ContatoEmail, u"DBEd_ContatoEmail"_s), u"Versão"_s,
                     CodigoENome(DBBtnEd_Versao, u"DBBtnEd_Versao"_s, u"DBLbl_Versao"_s) },
                 { u"Projeto"_s, CodigoENome(DBBtnEd_Projeto, u"DBBtnEd_Projeto"_s, u"DBLbl_Projeto"_s),
                     u"Sistema"_s, CodigoENome(DBBtnEd_Sistema, u"DBBtnEd_Sistema"_s, u"DBLbl_Sistema"_s) },
-                { u"Orçamento"_s, CodigoENome(DBBtnEd_Orcamento, u"DBBtnEd_Orcamento"_s, u"DBLbl_Orcamento"_s),
-                    u"Equipe"_s, CodigoENome(DBBtnEd_Equipe, u"DBBtnEd_Equipe"_s, u"DBLbl_Equipe"_s) },
+                { u"Orçamento"_s,
+                    CodigoENome(DBBtnEd_Orcamento, u"DBBtnEd_Orcamento"_s, u"DBLbl_Orcamento"_s), u"Equipe"_s,
+                    CodigoENome(DBBtnEd_Equipe, u"DBBtnEd_Equipe"_s, u"DBLbl_Equipe"_s) },
                 { u"Assunto"_s, Kit(DBEd_Assunto, u"DBEd_Assunto"_s).Com(MaiusculasAoDigitar), u"Tipo"_s,
                     Kit(DBCmb_Tipo, u"DBCmb_Tipo"_s).Itens(TTarefaTipo::Textos()) },
                 { u"Impacto"_s, Kit(DBCmb_Impacto, u"DBCmb_Impacto"_s).Itens(niveis), u"Incidência"_s,
@@ -271,7 +274,8 @@ TItem TfCad_Tarefa::Principal()
                 Pagina(TbSht_Anexos, u"TbSht_Anexos"_s, u"Anexos(0)"_s, PainelAnexos()),
                 Pagina(TbSht_Historico, u"TbSht_Historico"_s, u"Histórico"_s,
                     Coluna { Kit(Grd_Historico, u"Grd_Historico"_s).Com(TPNGrid::SomenteLeitura).Fator(1) }),
-                Pagina(TbSht_Referenciada, u"TbSht_Referenciada"_s, u"Tarefa Referenciada"_s, PainelReferenciada()),
+                Pagina(TbSht_Referenciada, u"TbSht_Referenciada"_s, u"Tarefa Referenciada"_s,
+                    PainelReferenciada()),
             })
             .Fator(1),
     };
@@ -315,7 +319,8 @@ TItem TfCad_Tarefa::PainelReferenciada()
         Formulario {
             { u"ID Tarefa Referenciada"_s,
                 CodigoENome(DBBtnEd_TarefaRef, u"DBBtnEd_TarefaRef"_s, u"DBLbl_TarefaRef"_s) },
-            { u"Tipo"_s, Kit(DBCmb_TipoRef, u"DBCmb_TipoRef"_s).Itens(TCad_TarefaReferenciada::TextosTipo()) },
+            { u"Tipo"_s,
+                Kit(DBCmb_TipoRef, u"DBCmb_TipoRef"_s).Itens(TCad_TarefaReferenciada::TextosTipo()) },
             { u"Descrição"_s, Kit(DBEd_DescricaoRef, u"DBEd_DescricaoRef"_s).Com(MaiusculasAoDigitar) },
         },
         Linha {
@@ -338,10 +343,11 @@ TItem TfCad_Tarefa::PaginaStatus()
 
 void TfCad_Tarefa::LigarCampos()
 {
-    const auto ligar = [this](TAbsDtSrc *pOrigem, const char *pCampo, const char *pControle, bool pLink = true) {
-        TPN_Interface::SetField(
-            pOrigem, { QString::fromLatin1(pCampo) }, FindComponent(QString::fromLatin1(pControle)), pLink);
-    };
+    const auto ligar
+        = [this](TAbsDtSrc *pOrigem, const char *pCampo, const char *pControle, bool pLink = true) {
+              TPN_Interface::SetField(pOrigem, { QString::fromLatin1(pCampo) },
+                  FindComponent(QString::fromLatin1(pControle)), pLink);
+          };
     TAbsDtSrc *tarefa = FCadastro->DataSource();
     const std::pair<const char *, const char *> campos[] = {
         { "ID", "DBLbl_ID" },
@@ -411,8 +417,8 @@ void TfCad_Tarefa::LigarCampos()
 
     TPNGridDataLink::De(Grd_Grade)->DefinirColunas({ { u"ID"_s, u"ID"_s, 60 },
         { u"DATA_MOV"_s, u"Data Mov."_s, 90 }, { u"LKP_CADASTRO"_s, u"Empresa Solicitante"_s, 380 },
-        { u"ASSUNTO"_s, u"Assunto"_s, 300 }, { u"TIPO"_s, u"Tipo de Tarefa"_s, 83 }, { u"RISCO"_s, u"Urgência"_s, 70 },
-        { u"LKP_DESCRICAO_VERSAO"_s, u"Versão - Erro"_s, 159 },
+        { u"ASSUNTO"_s, u"Assunto"_s, 300 }, { u"TIPO"_s, u"Tipo de Tarefa"_s, 83 },
+        { u"RISCO"_s, u"Urgência"_s, 70 }, { u"LKP_DESCRICAO_VERSAO"_s, u"Versão - Erro"_s, 159 },
         { u"LKP_VERSAO_CORRECAO"_s, u"Versão - Correção"_s, 169 }, { u"LKP_PROJETO"_s, u"Projeto"_s, 180 },
         { u"LKP_SISTEMA"_s, u"Sistema"_s, 200 }, { u"DATA_ENTREGA"_s, u"Dt Entrega"_s, 70 } });
     QList<TGradeLista::TCor> legenda;
@@ -450,14 +456,20 @@ void TfCad_Tarefa::LigarCampos()
         };
     }
     const std::pair<TPNLabel *, std::pair<TPNButtonEdit *, TRelDinamicoTipoLkp>> links[] = {
-        { qobject_cast<TPNLabel *>(FindComponent(u"Lbl_Usuario"_s)), { BtnEd_Usuario, TRelDinamicoTipoLkp::RelDinTpLkp_Usuario } },
-        { qobject_cast<TPNLabel *>(FindComponent(u"Lbl_Cliente"_s)), { BtnEd_Cliente, TRelDinamicoTipoLkp::RelDinTpLkp_Cliente } },
-        { qobject_cast<TPNLabel *>(FindComponent(u"Lbl_Versao"_s)), { BtnEd_Versao, TRelDinamicoTipoLkp::RelDinTpLkp_Versao } },
-        { qobject_cast<TPNLabel *>(FindComponent(u"Lbl_Projeto"_s)), { BtnEd_Projeto, TRelDinamicoTipoLkp::RelDinTpLkp_Projeto } },
-        { qobject_cast<TPNLabel *>(FindComponent(u"Lbl_Sistema"_s)), { BtnEd_Sistema, TRelDinamicoTipoLkp::RelDinTpLkp_Sistema } },
+        { qobject_cast<TPNLabel *>(FindComponent(u"Lbl_Usuario"_s)),
+            { BtnEd_Usuario, TRelDinamicoTipoLkp::RelDinTpLkp_Usuario } },
+        { qobject_cast<TPNLabel *>(FindComponent(u"Lbl_Cliente"_s)),
+            { BtnEd_Cliente, TRelDinamicoTipoLkp::RelDinTpLkp_Cliente } },
+        { qobject_cast<TPNLabel *>(FindComponent(u"Lbl_Versao"_s)),
+            { BtnEd_Versao, TRelDinamicoTipoLkp::RelDinTpLkp_Versao } },
+        { qobject_cast<TPNLabel *>(FindComponent(u"Lbl_Projeto"_s)),
+            { BtnEd_Projeto, TRelDinamicoTipoLkp::RelDinTpLkp_Projeto } },
+        { qobject_cast<TPNLabel *>(FindComponent(u"Lbl_Sistema"_s)),
+            { BtnEd_Sistema, TRelDinamicoTipoLkp::RelDinTpLkp_Sistema } },
         { qobject_cast<TPNLabel *>(FindComponent(u"Lbl_GrupoEmpresa"_s)),
             { BtnEd_GrupoEmpresa, TRelDinamicoTipoLkp::RelDinTpLkp_EmpresaGrupo } },
-        { qobject_cast<TPNLabel *>(FindComponent(u"Lbl_Equipe"_s)), { BtnEd_Equipe, TRelDinamicoTipoLkp::RelDinTpLkp_Equipe } },
+        { qobject_cast<TPNLabel *>(FindComponent(u"Lbl_Equipe"_s)),
+            { BtnEd_Equipe, TRelDinamicoTipoLkp::RelDinTpLkp_Equipe } },
     };
     for (const auto &[rotulo, alvo] : links)
         TPN_Interface::setLink(rotulo, alvo.first, alvo.second);
@@ -481,11 +493,13 @@ void TfCad_Tarefa::LigarAcoes()
     for (const auto &[botao, acao] : acoes)
         TPN_Botao::LigarClique(botao, this, [this, acao] { (this->*acao)(); });
     for (TPNButtonEdit *campo : { BtnEd_Usuario, BtnEd_Cliente, BtnEd_Versao, BtnEd_Projeto, BtnEd_Sistema,
-             BtnEd_GrupoEmpresa, BtnEd_Equipe, DBBtnEd_Cliente, DBBtnEd_Versao, DBBtnEd_Projeto, DBBtnEd_Sistema,
-             DBBtnEd_Equipe, DBBtnEd_Orcamento, DBBtnEd_TarefaRef })
-        campo->OnButtonClick = [this, campo](QObject *) { ExecutarProtegido(this, [&] { Pesquisar(campo); }); };
+             BtnEd_GrupoEmpresa, BtnEd_Equipe, DBBtnEd_Cliente, DBBtnEd_Versao, DBBtnEd_Projeto,
+             DBBtnEd_Sistema, DBBtnEd_Equipe, DBBtnEd_Orcamento, DBBtnEd_TarefaRef })
+        campo->OnButtonClick
+            = [this, campo](QObject *) { ExecutarProtegido(this, [&] { Pesquisar(campo); }); };
     connect(DBCmb_Tipo, &QComboBox::activated, this, [this] { RegraImpacto(); });
-    connect(PgCtrl_Cadastro, &QTabWidget::currentChanged, this, [this](int pPagina) { PaginaMudou(pPagina); });
+    connect(
+        PgCtrl_Cadastro, &QTabWidget::currentChanged, this, [this](int pPagina) { PaginaMudou(pPagina); });
     connect(Grd_Referenciada, &QAbstractItemView::doubleClicked, this,
         [this] { ExecutarProtegido(this, [this] { Grd_ReferenciadaDblClick(); }); });
 }
@@ -585,7 +599,8 @@ void TfCad_Tarefa::ModoReferenciada(bool pEditando)
         botao->setEnabled(!pEditando);
     Btn_RefGravar->setEnabled(pEditando);
     Btn_RefCancelar->setEnabled(pEditando);
-    for (QWidget *campo : std::initializer_list<QWidget *> { DBBtnEd_TarefaRef, DBCmb_TipoRef, DBEd_DescricaoRef })
+    for (QWidget *campo :
+        std::initializer_list<QWidget *> { DBBtnEd_TarefaRef, DBCmb_TipoRef, DBEd_DescricaoRef })
         campo->setEnabled(pEditando);
 }
 
@@ -594,8 +609,8 @@ void TfCad_Tarefa::AoMudarModo(bool pEditando)
     Btn_Copiar->setEnabled(!pEditando);
     ModoItem(false);
     Frm_Anexo->HabilitaForm(pEditando);
-    for (QWidget *controle : std::initializer_list<QWidget *> { Btn_ItemNovo, Btn_ItemEditar, Btn_RenomearAnexo,
-             Btn_RefIncluir, Btn_RefAlterar, Btn_RefExcluir })
+    for (QWidget *controle : std::initializer_list<QWidget *> { Btn_ItemNovo, Btn_ItemEditar,
+             Btn_RenomearAnexo, Btn_RefIncluir, Btn_RefAlterar, Btn_RefExcluir })
         controle->setEnabled(pEditando);
     ModoReferenciada(false);
     if (!pEditando)
@@ -610,6 +625,16 @@ void TfCad_Tarefa::PaginaMudou(int pPagina)
     if (pPagina != kPaginaStatus || !ConsultaTemLinha() || FCadastro->EmEdicao())
         return;
     ExecutarProtegido(this, [this] { Carregar(IdDaConsulta()); });
+}
+
+// A technical call prepares its task on a screen it has just opened, before Qt delivers the
+// screen's first show, which would otherwise turn the pending task's editing off.
+void TfCad_Tarefa::showEvent(QShowEvent *pEvento)
+{
+    const bool editando = EmEdicao() && FCadastro->EmEdicao();
+    TfCadastroPadrao::showEvent(pEvento);
+    if (editando)
+        ModoEdicao(true);
 }
 
 // ---- the steps the frame leaves to the screen ---------------------------------------------------
@@ -686,7 +711,8 @@ void TfCad_Tarefa::AposIncluir()
 {
     FCadastroOrc->Incluir();
     FConsultaItem->Fechar(true);
-    TbSht_Anexos->PageControl()->setTabText(TbSht_Anexos->PageControl()->indexOf(TbSht_Anexos), u"Anexos(0)"_s);
+    TbSht_Anexos->PageControl()->setTabText(
+        TbSht_Anexos->PageControl()->indexOf(TbSht_Anexos), u"Anexos(0)"_s);
 }
 
 void TfCad_Tarefa::AntesDeEditar()
@@ -732,7 +758,8 @@ void TfCad_Tarefa::ValidarGravacao()
             FCadastroOrc->Excluir();
     }
     FCadastroOrc->Gravar();
-    const int referencias = FTarefaReferenciada->DtSet()->IsEmpty() ? 0 : FTarefaReferenciada->DtSet()->RecordCount();
+    const int referencias
+        = FTarefaReferenciada->DtSet()->IsEmpty() ? 0 : FTarefaReferenciada->DtSet()->RecordCount();
     if (!FCadastro->EmEdicao())
         FCadastro->Editar();
     FCadastro->Campo(u"QTDE_REFERENCIA"_s)->SetAsInteger(referencias);
@@ -746,11 +773,13 @@ void TfCad_Tarefa::AntesDeEnviar()
         return;
     const int tarefa = std::exchange(FTarefaExcluida, 0);
     TAbsTransaction *transacao = FCadastro->Transaction();
-    const Variant referencia = transacao->AbsDataBase()->GetLookup(Variant(tarefa), u"FK_TAREFA_REFERENCIADA"_s,
-        u"TAREFA_REFERENCIADA"_s, u"ID"_s, u"FK_TAREFA <> %1"_s.arg(tarefa), transacao, false);
+    const Variant referencia
+        = transacao->AbsDataBase()->GetLookup(Variant(tarefa), u"FK_TAREFA_REFERENCIADA"_s,
+            u"TAREFA_REFERENCIADA"_s, u"ID"_s, u"FK_TAREFA <> %1"_s.arg(tarefa), transacao, false);
     if (!referencia.IsNullOrEmpty())
         throw TExceptionValidacao(u"Não foi possível excluir o Registro"_s);
-    for (TBaseSistema *detalhe : std::initializer_list<TBaseSistema *> { FTarefaAnexo, FTarefaReferenciada, FCadastroOrc }) {
+    for (TBaseSistema *detalhe :
+        std::initializer_list<TBaseSistema *> { FTarefaAnexo, FTarefaReferenciada, FCadastroOrc }) {
         TAbsDtSet &linhas = *detalhe->DtSet();
         while (!linhas.IsEmpty()) {
             linhas.First();
@@ -811,9 +840,10 @@ void TfCad_Tarefa::Btn_CopiarClick()
     // The list shows texts; the stored values are read from the task itself.
     CarregarPorId(id.AsInteger());
     QList<std::pair<QString, Variant>> valores;
-    for (const char *nome : { "FK_VERSAO", "FK_CADASTRO", "TIPO", "CONTATO_CLIENTE", "CONTATO_EMAIL", "ASSUNTO",
-             "FK_SISTEMA", "DATA_ENTREGA", "FK_PROJETO", "FK_EQUIPE", "INCIDENCIA", "IMPACTO" })
-        valores.push_back({ QString::fromLatin1(nome), FCadastro->Campo(QString::fromLatin1(nome))->AsVariant() });
+    for (const char *nome : { "FK_VERSAO", "FK_CADASTRO", "TIPO", "CONTATO_CLIENTE", "CONTATO_EMAIL",
+             "ASSUNTO", "FK_SISTEMA", "DATA_ENTREGA", "FK_PROJETO", "FK_EQUIPE", "INCIDENCIA", "IMPACTO" })
+        valores.push_back(
+            { QString::fromLatin1(nome), FCadastro->Campo(QString::fromLatin1(nome))->AsVariant() });
     Btn_NovoClick();
     for (const auto &[nome, valor] : valores)
         TPN_Interface::SetValue(*FCadastro->Campo(nome), valor);
@@ -851,7 +881,8 @@ void TfCad_Tarefa::GerarTarefa(TCad_ChamadoTecnico *pChamado, TCad_ChamadoTecnic
     FCadastro->Campo(u"TIPO"_s)->SetAsInteger(TTarefaTipo::TrfTp_Erro);
     FCadastro->Campo(u"REUNIAO_VERSAO"_s)->SetAsInteger(1);
     FCadastroItem->Incluir();
-    FCadastroItem->Campo(u"DESCRICAO_SOLICITACAO"_s)->SetAsVariant(pChamado->Campo(u"SOLICITACAO"_s)->AsVariant());
+    FCadastroItem->Campo(u"DESCRICAO_SOLICITACAO"_s)
+        ->SetAsVariant(pChamado->Campo(u"SOLICITACAO"_s)->AsVariant());
     FCadastroItem->Gravar();
     if (pAnexo && pAnexo->DtSet()->Active()) {
         TAbsDtSet &linhas = *pAnexo->DtSet();
@@ -976,7 +1007,8 @@ void TfCad_Tarefa::Btn_ItemCancelarClick()
 void TfCad_Tarefa::Btn_RenomearAnexoClick()
 {
     const int status = StatusTarefa();
-    if (status != TTarefaStatus::TrfSts_AguardandoAnalise && status != TTarefaStatus::TrfSts_AguardandoReanalise)
+    if (status != TTarefaStatus::TrfSts_AguardandoAnalise
+        && status != TTarefaStatus::TrfSts_AguardandoReanalise)
         throw TExceptionValidacao(u"Não é possível renomear anexo. \rStatus da tarefa deve ser \"Aguardando "
                                   "Análise\" ou \"Reanálise\"."_s);
     if (!TemLinha(FTarefaAnexo->DtSet()))
@@ -995,7 +1027,8 @@ void TfCad_Tarefa::Btn_RenomearAnexoClick()
         FTarefaAnexo->Gravar();
     } catch (const std::exception &E) {
         FTarefaAnexo->Cancelar();
-        TPN_Mensagem::ErroInterno(u"Erro ao renomear anexo: "_s + QString::fromUtf8(E.what()), u"Renomear anexo"_s);
+        TPN_Mensagem::ErroInterno(
+            u"Erro ao renomear anexo: "_s + QString::fromUtf8(E.what()), u"Renomear anexo"_s);
         throw;
     }
     Frm_Anexo->HabilitaForm(true);

@@ -123,6 +123,8 @@ public:
     TPNGrid *Grd_Status = nullptr;
 
 protected:
+    // A task prepared before the screen is first shown stays in edit.
+    void showEvent(QShowEvent *pEvento) override;
     void CopiarFiltros() override;
     void FiltrarPorId(const Variant &pId) override;
     void LimparFiltros() override;

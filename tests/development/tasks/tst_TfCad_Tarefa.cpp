@@ -107,8 +107,7 @@ protected:
         const int id = TarefaGravada(pStatus);
         Executar(u"update TAREFA set FK_USUARIO = %1 where ID = %2"_s.arg(pUsuario).arg(id));
         Executar(u"insert into TAREFA_ITEM (ID, FK_TAREFA, STATUS, DESCRICAO_SOLICITACAO) values "
-                 "(gen_id(GEN_TAREFA_ITEM, 1), %1, 0, 'PEDIDO %1')"_s
-                     .arg(id));
+                 "(gen_id(GEN_TAREFA_ITEM, 1), %1, 0, 'PEDIDO %1')"_s.arg(id));
         return id;
     }
     // The bound controls show a change once the events reach them.
@@ -144,7 +143,9 @@ TEST_F(TelaTarefa, UmaTarefaDigitadaComItemEReferenciaEGravadaComTudo)
                     "QTDE_REFERENCIA || ':' || FK_EQUIPE from TAREFA where ID = %1"_s.arg(id))
                   .AsString(),
         u"3:0:0:NOTA NAO SAI:1:1"_s);
-    EXPECT_EQ(Contar(u"TAREFA_ITEM"_s, u"FK_TAREFA = %1 and DESCRICAO_SOLICITACAO containing 'TRAVA'"_s.arg(id)), 1);
+    EXPECT_EQ(
+        Contar(u"TAREFA_ITEM"_s, u"FK_TAREFA = %1 and DESCRICAO_SOLICITACAO containing 'TRAVA'"_s.arg(id)),
+        1);
     EXPECT_EQ(Valor(u"select FK_TAREFA_REFERENCIADA || ':' || DESCRICAO from TAREFA_REFERENCIADA where "
                     "FK_TAREFA = %1"_s.arg(id))
                   .AsString(),
@@ -229,12 +230,14 @@ TEST_F(TelaTarefa, ExcluirLevaReferenciasOrcamentoEAnexosNaMesmaGravacao)
 {
     const int id = TarefaDe(kUsuario, 0);
     const int outra = TarefaDe(kUsuario, 0);
-    Executar(u"insert into TAREFA_REFERENCIADA (ID, FK_TAREFA, FK_TAREFA_REFERENCIADA, TIPO) values (1, %1, %2, 0)"_s
-                 .arg(id)
-                 .arg(outra));
+    Executar(
+        u"insert into TAREFA_REFERENCIADA (ID, FK_TAREFA, FK_TAREFA_REFERENCIADA, TIPO) values (1, %1, %2, 0)"_s
+            .arg(id)
+            .arg(outra));
     Executar(u"insert into ORCAMENTO_TAREFA (ID, FK_TAREFA, FK_ORCAMENTO) values (1, %1, 1)"_s.arg(id));
-    Executar(u"insert into TAREFA_ANEXO (ID, FK_TAREFA, FK_USUARIO, DESCRICAO, ANEXO) values (1, %1, 3, 'a.txt', "
-             "x'41')"_s.arg(id));
+    Executar(
+        u"insert into TAREFA_ANEXO (ID, FK_TAREFA, FK_USUARIO, DESCRICAO, ANEXO) values (1, %1, 3, 'a.txt', "
+        "x'41')"_s.arg(id));
     // The task another one refers to is refused, and nothing of it goes.
     Selecionar(outra);
     Clicar(Botao("Btn_Excluir"));
@@ -255,8 +258,9 @@ TEST_F(TelaTarefa, ExcluirLevaReferenciasOrcamentoEAnexosNaMesmaGravacao)
 TEST_F(TelaTarefa, GravarItemDeTarefaReprovadaAVoltaParaReanalise)
 {
     const int id = TarefaDe(kUsuario, 2);
-    Executar(u"update TAREFA_ITEM set STATUS = 2, DESCRICAO_SOLICITACAO = 'PEDIDO REPROVADO' where FK_TAREFA = %1"_s
-                 .arg(id));
+    Executar(
+        u"update TAREFA_ITEM set STATUS = 2, DESCRICAO_SOLICITACAO = 'PEDIDO REPROVADO' where FK_TAREFA = %1"_s
+            .arg(id));
     Selecionar(id);
     Clicar(Botao("Btn_Editar"));
     ASSERT_TRUE(FTela->EmEdicao()) << Dialogos.join(u'\n').toStdString();
@@ -375,7 +379,8 @@ TEST(TarefaRenomear, NomesAceitosERecusados)
         QString resultado;
         QString mensagem;
         try {
-            resultado = TfCad_Tarefa::NovoNomeAnexo(QString::fromUtf8(caso.Atual), QString::fromUtf8(caso.Digitado));
+            resultado = TfCad_Tarefa::NovoNomeAnexo(
+                QString::fromUtf8(caso.Atual), QString::fromUtf8(caso.Digitado));
         } catch (const Exception &E) {
             mensagem = E.Message();
         }
@@ -383,15 +388,18 @@ TEST(TarefaRenomear, NomesAceitosERecusados)
         EXPECT_EQ(mensagem, QString::fromUtf8(caso.Mensagem));
     }
     for (QChar c : u"\\/:*?\"<>|"_s)
-        EXPECT_THROW(TfCad_Tarefa::NovoNomeAnexo(u"a.pdf"_s, u"a"_s + c + u"b"_s), TExceptionValidacao) << int(c.unicode());
+        EXPECT_THROW(TfCad_Tarefa::NovoNomeAnexo(u"a.pdf"_s, u"a"_s + c + u"b"_s), TExceptionValidacao)
+            << int(c.unicode());
 }
 
 TEST_F(TelaTarefa, RenomearSoEmZeroOuTresESoOsProprios)
 {
     const int id = TarefaDe(kUsuario, 0);
-    Executar(u"insert into TAREFA_ANEXO (ID, FK_TAREFA, FK_USUARIO, DESCRICAO, ANEXO) values (1, %1, 21, 'dele.pdf', "
+    Executar(u"insert into TAREFA_ANEXO (ID, FK_TAREFA, FK_USUARIO, DESCRICAO, ANEXO) values (1, %1, 21, "
+             u"'dele.pdf', "
              "x'41')"_s.arg(id));
-    Executar(u"insert into TAREFA_ANEXO (ID, FK_TAREFA, FK_USUARIO, DESCRICAO, ANEXO) values (2, %1, 3, 'erro.pdf', "
+    Executar(u"insert into TAREFA_ANEXO (ID, FK_TAREFA, FK_USUARIO, DESCRICAO, ANEXO) values (2, %1, 3, "
+             u"'erro.pdf', "
              "x'41')"_s.arg(id));
     Selecionar(id);
     Clicar(Botao("Btn_Editar"));
@@ -399,14 +407,16 @@ TEST_F(TelaTarefa, RenomearSoEmZeroOuTresESoOsProprios)
     TAbsDtSet &anexos = *FTela->Frm_Anexo->Anexo()->DtSet();
     anexos.First();
     Clicar(FTela->Btn_RenomearAnexo);
-    EXPECT_TRUE(Mostrou(u"Não é possível renomear anexo de outro usuário!"_s)) << Dialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(Mostrou(u"Não é possível renomear anexo de outro usuário!"_s))
+        << Dialogos.join(u'\n').toStdString();
     anexos.Last();
     FModais.Adicionar([](QWidget &pJanela) {
         auto *edit = pJanela.findChild<QLineEdit *>();
         ASSERT_TRUE(edit);
         edit->setText(u"relatorio"_s);
         for (auto *botao : pJanela.findChildren<QAbstractButton *>())
-            if (botao->text().contains(u"OK"_s, Qt::CaseInsensitive) || botao->objectName().contains(u"Ok"_s)) {
+            if (botao->text().contains(u"OK"_s, Qt::CaseInsensitive)
+                || botao->objectName().contains(u"Ok"_s)) {
                 botao->click();
                 return;
             }
@@ -477,7 +487,8 @@ TEST_F(GeracaoTarefa, ChamadoSemAnexosDaUmItemENenhumAnexo_CancelarNaoMudaOChama
 
 TEST_F(GeracaoTarefa, GravarLigaOChamadoATarefaComOsAnexos)
 {
-    Executar(u"insert into CHAMADO_TECNICO_ANEXO (ID, FK_CHAMADO, FK_USUARIO, ANEXO, ANEXO_TIPO, DESCRICAO) values "
+    Executar(u"insert into CHAMADO_TECNICO_ANEXO (ID, FK_CHAMADO, FK_USUARIO, ANEXO, ANEXO_TIPO, DESCRICAO) "
+             u"values "
              "(1, 40, 21, x'4142', 'log', 'erro.log')"_s);
     auto *anexos = TBaseSistema::Create<TCad_ChamadoTecnicoAnexo>(FChamado.get());
     anexos->LoadFromDB({ Variant(40) });
@@ -490,8 +501,9 @@ TEST_F(GeracaoTarefa, GravarLigaOChamadoATarefaComOsAnexos)
     ASSERT_FALSE(FTela->EmEdicao()) << Dialogos.join(u'\n').toStdString();
     const int id = Valor(u"select max(ID) from TAREFA"_s).AsInteger();
     EXPECT_EQ(Valor(u"select FK_TAREFA from CHAMADO_TECNICO where ID = 40"_s).AsInteger(), id);
-    EXPECT_EQ(Valor(u"select REUNIAO_VERSAO || ':' || TIPO || ':' || FK_VERSAO from TAREFA where ID = %1"_s.arg(id))
-                  .AsString(),
+    EXPECT_EQ(
+        Valor(u"select REUNIAO_VERSAO || ':' || TIPO || ':' || FK_VERSAO from TAREFA where ID = %1"_s.arg(id))
+            .AsString(),
         u"1:0:20"_s);
     EXPECT_EQ(Valor(u"select DESCRICAO || ':' || MOMENTO_ORIGEM || ':' || FK_USUARIO from TAREFA_ANEXO where "
                     "FK_TAREFA = %1"_s.arg(id))
@@ -549,7 +561,8 @@ TEST_F(TelaTarefa, OrcamentoComAnexoSemConteudoParaNessaLinha)
     anexos[0].ANEXO = QByteArray("PDF");
     anexos[0].DESCRICAO = u"proposta.pdf"_s;
     anexos[1].DESCRICAO = u"vazio.pdf"_s;
-    EXPECT_EQ(Mensagem([&] { FTela->GerarPorOrcamento(&orcamento, &anexos); }), u"Por favor, selecione o arquivo."_s);
+    EXPECT_EQ(Mensagem([&] { FTela->GerarPorOrcamento(&orcamento, &anexos); }),
+        u"Por favor, selecione o arquivo."_s);
     Mostrar();
     ASSERT_TRUE(FTela->EmEdicao());
     EXPECT_EQ(FTela->DBBtnEd_Cliente->text(), u"500"_s);
@@ -557,8 +570,10 @@ TEST_F(TelaTarefa, OrcamentoComAnexoSemConteudoParaNessaLinha)
     EXPECT_EQ(FTela->Frm_Anexo->Anexo()->Campo(u"DESCRICAO"_s)->AsString(), u"vazio.pdf"_s);
     TOrcamentoTarefa invalido;
     Clicar(Botao("Btn_Cancelar"));
-    EXPECT_EQ(Mensagem([&] { FTela->GerarPorOrcamento(&invalido, nullptr); }), u"Selecione um orçamento válido!!"_s);
-    EXPECT_EQ(Mensagem([&] { FTela->GerarPorOrcamento(nullptr, nullptr); }), u"TCad_Orcamento não instanciado!"_s);
+    EXPECT_EQ(Mensagem([&] { FTela->GerarPorOrcamento(&invalido, nullptr); }),
+        u"Selecione um orçamento válido!!"_s);
+    EXPECT_EQ(
+        Mensagem([&] { FTela->GerarPorOrcamento(nullptr, nullptr); }), u"TCad_Orcamento não instanciado!"_s);
 }
 
 } // namespace
