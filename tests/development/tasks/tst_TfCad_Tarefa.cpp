@@ -112,6 +112,10 @@ protected:
     }
     // The bound controls show a change once the events reach them.
     static void Mostrar() { QTest::qWait(250); }
+    template <class TCondicao> static bool Ate(TCondicao pCondicao)
+    {
+        return QTest::qWaitFor(pCondicao, 3000);
+    }
 
     std::unique_ptr<TfCad_Tarefa> FTela;
 };
@@ -299,7 +303,7 @@ TEST_F(TelaTarefa, LimparOCodigoDoOrcamentoTiraOVinculo)
     Selecionar(id);
     Clicar(Botao("Btn_Editar"));
     ASSERT_TRUE(FTela->EmEdicao());
-    EXPECT_EQ(FTela->DBBtnEd_Orcamento->text(), u"1"_s);
+    ASSERT_TRUE(Ate([&] { return FTela->DBBtnEd_Orcamento->text() == u"1"_s; }));
     Digitar(FTela->DBBtnEd_Orcamento, QString());
     QTest::keyClick(FTela->DBBtnEd_Orcamento, Qt::Key_Tab);
     Clicar(Botao("Btn_Gravar"));
@@ -314,8 +318,10 @@ TEST_F(TelaTarefa, CopiarPreparaUmaNovaTarefaComOPedidoDaOrigem)
     Clicar(FTela->Btn_Copiar);
     ASSERT_TRUE(FTela->EmEdicao());
     EXPECT_TRUE(Mostrou(u"Deseja copiar a Tarefa ID: %1"_s.arg(id)));
-    EXPECT_EQ(FTela->DBEd_Assunto->text(), u"TAREFA %1"_s.arg(id));
-    EXPECT_EQ(FTela->DBMm_Solicitacao->toPlainText(), u"PEDIDO %1"_s.arg(id));
+    EXPECT_TRUE(Ate([&] { return FTela->DBEd_Assunto->text() == u"TAREFA %1"_s.arg(id); }))
+        << FTela->DBEd_Assunto->text().toStdString();
+    EXPECT_TRUE(Ate([&] { return FTela->DBMm_Solicitacao->toPlainText() == u"PEDIDO %1"_s.arg(id); }))
+        << FTela->DBMm_Solicitacao->toPlainText().toStdString();
     Clicar(Botao("Btn_Gravar"));
     ASSERT_FALSE(FTela->EmEdicao()) << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(Contar(u"TAREFA"_s, u"ASSUNTO = 'TAREFA %1'"_s.arg(id)), 2);
@@ -328,17 +334,20 @@ TEST_F(TelaTarefa, LoadTarefaDuranteEdicaoNaoMudaNada)
     FTela->LoadTarefa(id, false);
     Mostrar();
     EXPECT_EQ(Pagina(), 1);
-    EXPECT_EQ(FTela->DBEd_Assunto->text(), u"TAREFA %1"_s.arg(id));
+    EXPECT_TRUE(Ate([&] { return FTela->DBEd_Assunto->text() == u"TAREFA %1"_s.arg(id); }))
+        << FTela->DBEd_Assunto->text().toStdString();
     // With the Principal page already showing it still loads the one asked for.
     FTela->LoadTarefa(outra, true);
     Mostrar();
-    EXPECT_EQ(FTela->DBEd_Assunto->text(), u"TAREFA %1"_s.arg(outra));
+    EXPECT_TRUE(Ate([&] { return FTela->DBEd_Assunto->text() == u"TAREFA %1"_s.arg(outra); }))
+        << FTela->DBEd_Assunto->text().toStdString();
     ASSERT_TRUE(FTela->EmEdicao());
     Digitar(FTela->DBEd_Assunto, u"MUDADO"_s);
     EXPECT_EQ(Mensagem([&] { FTela->LoadTarefa(id, false); }),
         u"Não foi possível abrir a tarefa gerada pois há uma tarefa sendo Editada!"_s);
     Mostrar();
-    EXPECT_EQ(FTela->DBEd_Assunto->text(), u"MUDADO"_s);
+    EXPECT_TRUE(Ate([&] { return FTela->DBEd_Assunto->text() == u"MUDADO"_s; }))
+        << FTela->DBEd_Assunto->text().toStdString();
     EXPECT_TRUE(FTela->EmEdicao());
 }
 
@@ -468,12 +477,18 @@ TEST_F(GeracaoTarefa, ChamadoSemAnexosDaUmItemENenhumAnexo_CancelarNaoMudaOChama
     Mostrar();
     ASSERT_TRUE(FTela->EmEdicao());
     EXPECT_EQ(FTela->ChamadoTecnicoOrigem(), 40);
-    EXPECT_EQ(FTela->DBEd_Assunto->text(), u"BOLETO NAO GERA"_s);
-    EXPECT_EQ(FTela->DBBtnEd_Cliente->text(), u"500"_s);
-    EXPECT_EQ(FTela->DBEd_Contato->text(), u"MARIA"_s);
-    EXPECT_EQ(FTela->DBCmb_Tipo->currentText(), u"Erro"_s);
+    EXPECT_TRUE(Ate([&] { return FTela->DBEd_Assunto->text() == u"BOLETO NAO GERA"_s; }))
+        << FTela->DBEd_Assunto->text().toStdString();
+    EXPECT_TRUE(Ate([&] { return FTela->DBBtnEd_Cliente->text() == u"500"_s; }))
+        << FTela->DBBtnEd_Cliente->text().toStdString();
+    EXPECT_TRUE(Ate([&] { return FTela->DBEd_Contato->text() == u"MARIA"_s; }))
+        << FTela->DBEd_Contato->text().toStdString();
+    EXPECT_TRUE(Ate([&] { return FTela->DBCmb_Tipo->currentText() == u"Erro"_s; }))
+        << FTela->DBCmb_Tipo->currentText().toStdString();
     EXPECT_TRUE(FTela->DBCmb_Impacto->isEnabled());
-    EXPECT_EQ(FTela->DBMm_Solicitacao->toPlainText(), u"Ao gerar o boleto nada acontece"_s);
+    EXPECT_TRUE(Ate([&] {
+        return FTela->DBMm_Solicitacao->toPlainText() == u"Ao gerar o boleto nada acontece"_s;
+    })) << FTela->DBMm_Solicitacao->toPlainText().toStdString();
     EXPECT_EQ(FTela->Frm_Anexo->Anexo()->DtSet()->RecordCount(), 0);
     // Another generation while this one is pending is refused.
     EXPECT_EQ(Mensagem([&] { FTela->GerarTarefa(FChamado.get(), nullptr); }),
@@ -535,11 +550,13 @@ TEST_F(TelaTarefa, OrcamentoSemClienteDeixaOsCamposVazios_GravarFazUmVinculo)
     FTela->GerarPorOrcamento(&orcamento, nullptr);
     Mostrar();
     ASSERT_TRUE(FTela->EmEdicao());
-    EXPECT_TRUE(FTela->DBBtnEd_Cliente->text().isEmpty());
-    EXPECT_TRUE(FTela->DBBtnEd_Projeto->text().isEmpty());
-    EXPECT_TRUE(FTela->DBBtnEd_Sistema->text().isEmpty());
-    EXPECT_EQ(FTela->DBBtnEd_Orcamento->text(), u"1"_s);
-    EXPECT_EQ(FTela->DBMm_Solicitacao->toPlainText(), u"Controle de abastecimento"_s);
+    EXPECT_TRUE(Ate([&] { return FTela->DBBtnEd_Cliente->text().isEmpty(); }));
+    EXPECT_TRUE(Ate([&] { return FTela->DBBtnEd_Projeto->text().isEmpty(); }));
+    EXPECT_TRUE(Ate([&] { return FTela->DBBtnEd_Sistema->text().isEmpty(); }));
+    EXPECT_TRUE(Ate([&] { return FTela->DBBtnEd_Orcamento->text() == u"1"_s; }))
+        << FTela->DBBtnEd_Orcamento->text().toStdString();
+    EXPECT_TRUE(Ate([&] { return FTela->DBMm_Solicitacao->toPlainText() == u"Controle de abastecimento"_s; }))
+        << FTela->DBMm_Solicitacao->toPlainText().toStdString();
     Codigo(FTela->DBBtnEd_Cliente, 500);
     Codigo(FTela->DBBtnEd_Sistema, 10);
     Codigo(FTela->DBBtnEd_Equipe, 1);
@@ -565,8 +582,10 @@ TEST_F(TelaTarefa, OrcamentoComAnexoSemConteudoParaNessaLinha)
         u"Por favor, selecione o arquivo."_s);
     Mostrar();
     ASSERT_TRUE(FTela->EmEdicao());
-    EXPECT_EQ(FTela->DBBtnEd_Cliente->text(), u"500"_s);
-    EXPECT_EQ(FTela->DBBtnEd_Projeto->text(), u"1"_s);
+    EXPECT_TRUE(Ate([&] { return FTela->DBBtnEd_Cliente->text() == u"500"_s; }))
+        << FTela->DBBtnEd_Cliente->text().toStdString();
+    EXPECT_TRUE(Ate([&] { return FTela->DBBtnEd_Projeto->text() == u"1"_s; }))
+        << FTela->DBBtnEd_Projeto->text().toStdString();
     EXPECT_EQ(FTela->Frm_Anexo->Anexo()->Campo(u"DESCRICAO"_s)->AsString(), u"vazio.pdf"_s);
     TOrcamentoTarefa invalido;
     Clicar(Botao("Btn_Cancelar"));
