@@ -48,6 +48,7 @@
 #include "development/tasks/TfCad_TarefaAnalise.h"
 #include "development/tasks/TfCad_TarefaRequisicao.h"
 #include "development/tasks/TfCad_Equipe.h"
+#include "development/tasks/TfCad_Tarefa.h"
 #include "development/versions/TfCad_LiberacaoVersao.h"
 #include "development/versions/TfCad_ScriptsAnalise.h"
 #include "development/versions/TfCad_Sistema.h"
@@ -238,6 +239,8 @@ void InicializarFramework()
     TfOtr_AdicionarTarefaSuporte::Instalar();
     // The desk's task grids and the technical calls' "Tarefa" page show development's tasks.
     TfCns_TarefaDetalhe::Instalar();
+    // A technical call concluded as a development matter prepares its task on the solicitation screen.
+    TGeracaoTarefa::Instalar();
 }
 
 // The services the screens' options menu and the grid export reach in higher areas.
@@ -345,6 +348,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_TarefaExecucao);
     TRegistroTelas::Registrar(fCad_TarefaAnalise);
     TRegistroTelas::Registrar(fCad_TarefaRequisicao);
+    TRegistroTelas::Registrar(fCad_Tarefa);
     TRegistroTelas::Registrar(fCad_LiberacaoVersao);
     TRegistroTelas::Registrar(fCad_ScriptsAnalise);
     TRegistroTelas::Registrar(fCad_Sistema);

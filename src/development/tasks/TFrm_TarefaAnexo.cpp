@@ -24,7 +24,9 @@ using namespace TPN_Layout;
 
 namespace {
 
-// Attachments added on the analysis and hand-over screens come from the analysis.
+// Attachments added on the analysis and hand-over screens come from the analysis; on the
+// solicitation screen they are typed in with the request.
+constexpr int kMomentoDigitacao = 0;
 constexpr int kMomentoAnalise = 1;
 
 } // namespace
@@ -119,7 +121,8 @@ void TFrm_TarefaAnexo::AnexarArquivo(const QString &pArquivo)
 {
     TPN_Anexo::VerificaTamanhoMaximo(pArquivo);
     TAnexosSuporte::IncluirLinha(*FAnexo, [this, &pArquivo] {
-        FAnexo->Campo(u"MOMENTO_ORIGEM"_s)->SetAsInteger(kMomentoAnalise);
+        FAnexo->Campo(u"MOMENTO_ORIGEM"_s)
+            ->SetAsInteger(FVariante == TVariante::Solicitacao ? kMomentoDigitacao : kMomentoAnalise);
         FAnexo->NewFile(pArquivo);
     });
 }

@@ -13,8 +13,9 @@ class TCad_TarefaAnexo;
 class TFrm_TarefaAnexo : public TPNFrame {
     Q_OBJECT
 public:
-    // The two screens differ only in what "Download Anexo" says without a row.
-    enum class TVariante : quint8 { Analise, Repasse };
+    // The analysis and hand-over screens differ only in what "Download Anexo" says without a
+    // row; on the solicitation screen the files added are typed in ("Digitação").
+    enum class TVariante : quint8 { Analise, Repasse, Solicitacao };
 
     explicit TFrm_TarefaAnexo(TVariante pVariante, QWidget *pParent = nullptr);
 
