@@ -41,6 +41,7 @@
 #include "dashboards/TfOtr_Dashboard.h"
 #include "development/requests/TfCad_Projeto.h"
 #include "development/requests/TfCns_Tarefa.h"
+#include "development/requests/TfCad_RequisicaoTeste.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/tasks/TfCad_Equipe.h"
 #include "development/versions/TfCad_LiberacaoVersao.h"
@@ -343,6 +344,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_VersaoListaProduto);
     TRegistroTelas::Registrar(fCad_VersaoScriptIndependente);
     TRegistroTelas::Registrar(fCad_VersaoScriptPendente);
+    TRegistroTelas::Registrar(fCad_RequisicaoTeste);
     TRegistroTelas::Registrar(fCns_Script);
     TRegistroTelas::Registrar(fRel_BancoHoras);
     TRegistroTelas::Registrar(fRel_BatidasPonto);

@@ -26,6 +26,7 @@ namespace {
 
 // Attachments added on the analysis and hand-over screens come from the analysis.
 constexpr int kMomentoAnalise = 1;
+constexpr int kMomentoTeste = 3;
 
 } // namespace
 
@@ -119,9 +120,12 @@ void TFrm_TarefaAnexo::AnexarArquivo(const QString &pArquivo)
 {
     TPN_Anexo::VerificaTamanhoMaximo(pArquivo);
     TAnexosSuporte::IncluirLinha(*FAnexo, [this, &pArquivo] {
-        FAnexo->Campo(u"MOMENTO_ORIGEM"_s)->SetAsInteger(kMomentoAnalise);
+        FAnexo->Campo(u"MOMENTO_ORIGEM"_s)->SetAsInteger(
+            FVariante == TVariante::Teste ? kMomentoTeste : kMomentoAnalise);
         FAnexo->NewFile(pArquivo);
     });
+    if (FVariante == TVariante::Teste)
+        FAnexo->SendToDB();
 }
 
 // A failing file stops the selection there; the ones before it stay attached.

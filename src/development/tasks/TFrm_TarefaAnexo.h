@@ -13,8 +13,9 @@ class TCad_TarefaAnexo;
 class TFrm_TarefaAnexo : public TPNFrame {
     Q_OBJECT
 public:
-    // The two screens differ only in what "Download Anexo" says without a row.
-    enum class TVariante : quint8 { Analise, Repasse };
+    // The two screens differ only in what "Download Anexo" says without a row. On the test
+    // screen a file is the run's evidence: it comes from the test and is written at once.
+    enum class TVariante : quint8 { Analise, Repasse, Teste };
 
     explicit TFrm_TarefaAnexo(TVariante pVariante, QWidget *pParent = nullptr);
 
