@@ -20,10 +20,10 @@
 #include "widgets/TPNControles.h"
 
 #include <QClipboard>
-#include <QRadioButton>
 #include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -48,14 +48,16 @@ protected:
     TfCad_RequisicaoTeste *AbrirMeusTestes()
     {
         EXPECT_TRUE(AbrirMenu({ u"Teste"_s, u"Meus Testes"_s }));
-        EXPECT_TRUE(TestSupport::AguardarTela([] { return fCad_RequisicaoTeste && fCad_RequisicaoTeste->isVisible(); }))
-            << Mensagens.join(u'|').toStdString();
+        EXPECT_TRUE(TestSupport::AguardarTela([] {
+            return fCad_RequisicaoTeste && fCad_RequisicaoTeste->isVisible();
+        })) << Mensagens.join(u'|').toStdString();
         return fCad_RequisicaoTeste.data();
     }
     int Requisicao(const QString &pAssunto)
     {
-        return Valor(u"select TR.FK_REQUISICAO from TAREFA_REQUISICAO TR join TAREFA T on T.ID = TR.FK_TAREFA "
-                     "where T.ASSUNTO = '%1'"_s.arg(pAssunto))
+        return Valor(
+            u"select TR.FK_REQUISICAO from TAREFA_REQUISICAO TR join TAREFA T on T.ID = TR.FK_TAREFA "
+            "where T.ASSUNTO = '%1'"_s.arg(pAssunto))
             .AsInteger();
     }
     // The request typed in "Requisição ID", listed alone and chosen.
@@ -94,9 +96,11 @@ TEST_F(MeusTestesDemonstracao, TheTesterListsHisTeamsRequestsFromTheMenuOfEachLa
         ASSERT_TRUE(tela);
         Clicar(tela->Btn_Refresh);
         const QList<int> listadas = Listadas(*tela);
-        EXPECT_TRUE(listadas.contains(Requisicao(u"CUPOM DE TROCA SEM O VENDEDOR"_s))) << Mensagens.join(u'|').toStdString();
+        EXPECT_TRUE(listadas.contains(Requisicao(u"CUPOM DE TROCA SEM O VENDEDOR"_s)))
+            << Mensagens.join(u'|').toStdString();
         EXPECT_TRUE(listadas.contains(Requisicao(u"BOLETO COM JUROS EM DOBRO"_s)));
-        EXPECT_FALSE(listadas.contains(Requisicao(u"NFC-E SEM O CSOSN DO SIMPLES"_s))) << "free rows are apart";
+        EXPECT_FALSE(listadas.contains(Requisicao(u"NFC-E SEM O CSOSN DO SIMPLES"_s)))
+            << "free rows are apart";
         Clicar(tela->Rb_TestesLivres);
         Clicar(tela->Btn_Refresh);
         EXPECT_TRUE(Listadas(*tela).contains(Requisicao(u"NFC-E SEM O CSOSN DO SIMPLES"_s)));
@@ -120,7 +124,7 @@ TEST_F(MeusTestesDemonstracao, TheTesterFailsATestWithAScreenshotAndPrintsTheReq
     ASSERT_EQ(tela->Teste()->Requisicao(), requisicao) << Mensagens.join(u'|').toStdString();
     EXPECT_EQ(Valor(u"select count(*) from REQUISICAO_TESTE where FK_REQUISICAO = %1 and STATUS = 0 and "
                     "FK_USUARIO = %2"_s.arg(requisicao)
-                      .arg(testador))
+                        .arg(testador))
                   .AsInteger(),
         1);
 
@@ -129,10 +133,11 @@ TEST_F(MeusTestesDemonstracao, TheTesterFailsATestWithAScreenshotAndPrintsTheReq
     QApplication::clipboard()->setImage(tela_capturada);
     ClicarAba(tela->PgCtrl_Informacoes, tela->PgCtrl_Informacoes->indexOf(tela->TabSht_Anexos));
     Clicar(tela->Frm_Anexo->Btn_ColarAnexo);
-    EXPECT_EQ(Valor(u"select count(*) from TAREFA_ANEXO A join TAREFA_REQUISICAO TR on TR.FK_TAREFA = A.FK_TAREFA "
-                    "where TR.FK_REQUISICAO = %1 and A.MOMENTO_ORIGEM = 3 and A.DESCRICAO starting with "
-                    "'Anexo_Copia_'"_s.arg(requisicao))
-                  .AsInteger(),
+    EXPECT_EQ(
+        Valor(u"select count(*) from TAREFA_ANEXO A join TAREFA_REQUISICAO TR on TR.FK_TAREFA = A.FK_TAREFA "
+              "where TR.FK_REQUISICAO = %1 and A.MOMENTO_ORIGEM = 3 and A.DESCRICAO starting with "
+              "'Anexo_Copia_'"_s.arg(requisicao))
+            .AsInteger(),
         1)
         << Mensagens.join(u'|').toStdString();
 
@@ -149,16 +154,20 @@ TEST_F(MeusTestesDemonstracao, TheTesterFailsATestWithAScreenshotAndPrintsTheReq
     Clicar(tela->Btn_Erro);
     ASSERT_FALSE(tela->Teste()->EmTeste()) << Mensagens.join(u'|').toStdString();
     EXPECT_EQ(Valor(u"select STATUS from REQUISICAO where ID = %1"_s.arg(requisicao)).AsInteger(), 2);
-    EXPECT_EQ(Valor(u"select STATUS || '/' || ERRO_TIPO from REQUISICAO_TESTE where FK_REQUISICAO = %1"_s.arg(requisicao))
+    EXPECT_EQ(Valor(u"select STATUS || '/' || ERRO_TIPO from REQUISICAO_TESTE where FK_REQUISICAO = %1"_s.arg(
+                        requisicao))
                   .AsString(),
         u"2/1"_s);
-    EXPECT_EQ(Valor(u"select STATUS_TESTE from REQUISICAO_TESTE_ANALISE where FK_REQUISICAO = %1"_s.arg(requisicao))
-                  .AsInteger(),
+    EXPECT_EQ(
+        Valor(u"select STATUS_TESTE from REQUISICAO_TESTE_ANALISE where FK_REQUISICAO = %1"_s.arg(requisicao))
+            .AsInteger(),
         2);
-    EXPECT_EQ(Valor(u"select count(*) from ALERTA A join ALRT_REGISTRO R on R.ID = A.FK_ALRT_REGISTRO where A.TIPO = "
-                    "24 and R.FK_SYS_USUARIO = %1 and A.METADATA = '{\"id\":%2}'"_s.arg(programador)
-                      .arg(requisicao))
-                  .AsInteger(),
+    EXPECT_EQ(
+        Valor(
+            u"select count(*) from ALERTA A join ALRT_REGISTRO R on R.ID = A.FK_ALRT_REGISTRO where A.TIPO = "
+            "24 and R.FK_SYS_USUARIO = %1 and A.METADATA = '{\"id\":%2}'"_s.arg(programador)
+                .arg(requisicao))
+            .AsInteger(),
         1)
         << "the developer is alerted";
 
@@ -166,7 +175,8 @@ TEST_F(MeusTestesDemonstracao, TheTesterFailsATestWithAScreenshotAndPrintsTheReq
     Escolher(*tela, Requisicao(u"BOLETO COM JUROS EM DOBRO"_s));
     const QString texto = Gerar(tela->Btn_Imprimir);
     EXPECT_TRUE(texto.contains(u"REQUISIÇÃO"_s)) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QString::number(Requisicao(u"BOLETO COM JUROS EM DOBRO"_s)))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QString::number(Requisicao(u"BOLETO COM JUROS EM DOBRO"_s))))
+        << texto.toStdString();
     EXPECT_TRUE(texto.contains(u"Os juros são calculados sobre o valor original."_s)) << texto.toStdString();
 }
 

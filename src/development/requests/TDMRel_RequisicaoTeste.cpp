@@ -52,8 +52,8 @@ void TDMRel_RequisicaoTesteBase::Campo(TRptBand &pBanda, const QString &pCaption
     auto *rotulo = pBanda.Add<TRptLabel>(u"ppLbl_"_s + pCampo, pEsquerda, pTopo, pLarguraRotulo, 5);
     rotulo->Caption = pCaption;
     rotulo->Font.Bold = true;
-    auto *texto
-        = pBanda.Add<TRptDBText>(u"ppDBText_"_s + pCampo, pEsquerda + pLarguraRotulo, pTopo, pLarguraCampo, 5);
+    auto *texto = pBanda.Add<TRptDBText>(
+        u"ppDBText_"_s + pCampo, pEsquerda + pLarguraRotulo, pTopo, pLarguraCampo, 5);
     texto->Pipeline = Pipeline;
     texto->FieldName = pCampo;
 }
@@ -117,7 +117,8 @@ QString TDMRel_RequisicaoTeste::SQL() const
           "   from TAREFA_ITEM TI where TI.FK_TAREFA = L.TAREFA_ID order by TI.DATA_SOLICITACAO desc)\n"
           "   SOLICITACAO_ANALISE\n"
           "from (select distinct TRF.ID TAREFA_ID, REQ.ID REQUISICAO_ID, SU.NOME LKP_PROGRAMADOR,\n"
-          "  PE.DESCRICAO LKP_DESCRICAO_EQUIPE, (CAD.ID || ' - ' || CAD.RAZAO_SOCIAL) LKP_CLIENTE, REQ.TIPO,\n"
+          "  PE.DESCRICAO LKP_DESCRICAO_EQUIPE, (CAD.ID || ' - ' || CAD.RAZAO_SOCIAL) LKP_CLIENTE, "
+          "REQ.TIPO,\n"
           "  P.DESCRICAO LKP_DESCRICAO_PROJETO, ST.DESCRICAO LKP_DESCRICAO_SISTEMA,\n"
           "  SV.DESCRICAO LKP_DESCRICAO_VERSAO, TRF.DATA_ENTREGA\n"
           "from REQUISICAO REQ\n"

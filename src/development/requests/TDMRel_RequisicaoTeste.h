@@ -38,8 +38,8 @@ protected:
     // Title, page, print date and time, the house's web address and the company in pBanda.
     void Cabecalho(TRptBand &pBanda, const QString &pTitulo);
     // A bold caption and the field beside it.
-    void Campo(TRptBand &pBanda, const QString &pCaption, const QString &pCampo, double pEsquerda, double pTopo,
-        double pLarguraRotulo, double pLarguraCampo);
+    void Campo(TRptBand &pBanda, const QString &pCaption, const QString &pCampo, double pEsquerda,
+        double pTopo, double pLarguraRotulo, double pLarguraCampo);
     // A framed region with its caption and a stretching memo of pCampo.
     void Quadro(TRptBand &pBanda, const QString &pNome, const QString &pCaption, const QString &pCampo,
         double pTopo, double pAltura);

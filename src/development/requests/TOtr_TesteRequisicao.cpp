@@ -166,9 +166,9 @@ void TOtr_TesteRequisicao::IniciarTeste(int pRequisicaoID, const Variant &pStatu
     TAbsDtSet &run = *FCadastroRequisicaoTeste->DtSet();
     const bool comRun = !run.IsEmpty();
     if (!comRun) {
-        const Variant statusProprio = FBase->GetLookup(Variant(pRequisicaoID), u"FK_REQUISICAO"_s,
-            u"REQUISICAO_TESTE_ANALISE"_s, u"STATUS_TESTE"_s, u"FK_USUARIO_TESTE = "_s + QString::number(usuario),
-            nullptr, false);
+        const Variant statusProprio
+            = FBase->GetLookup(Variant(pRequisicaoID), u"FK_REQUISICAO"_s, u"REQUISICAO_TESTE_ANALISE"_s,
+                u"STATUS_TESTE"_s, u"FK_USUARIO_TESTE = "_s + QString::number(usuario), nullptr, false);
         if (Bloqueia(Inteiro(statusProprio)))
             JaEmTeste(NomeTesterDaRequisicao(pRequisicaoID));
     } else {
@@ -184,11 +184,11 @@ void TOtr_TesteRequisicao::IniciarTeste(int pRequisicaoID, const Variant &pStatu
             u"TAREFA_REQUISICAO TR INNER JOIN TAREFA T ON (T.ID = TR.FK_TAREFA)"_s, u"T.TIPO"_s, QString(),
             nullptr, false));
         // A tester who holds a row of his own keeps it and leaves the free one to others.
-        const bool temLinhaPropria = !FBase
-                                          ->GetLookup(Variant(pRequisicaoID), u"FK_REQUISICAO"_s,
-                                              u"REQUISICAO_TESTE_ANALISE"_s, u"ID"_s,
-                                              u"FK_USUARIO_TESTE = "_s + QString::number(usuario), nullptr, false)
-                                          .IsNullOrEmpty();
+        const bool temLinhaPropria
+            = !FBase
+                   ->GetLookup(Variant(pRequisicaoID), u"FK_REQUISICAO"_s, u"REQUISICAO_TESTE_ANALISE"_s,
+                       u"ID"_s, u"FK_USUARIO_TESTE = "_s + QString::number(usuario), nullptr, false)
+                   .IsNullOrEmpty();
         const bool assumir = livre != 0 && tipoTarefa != TrfTp_Importacao && !temLinhaPropria;
         TAbsTransaction &transacao = *FCadastroRequisicao->Transaction();
         EmTransacao(transacao, [&] {
@@ -200,12 +200,14 @@ void TOtr_TesteRequisicao::IniciarTeste(int pRequisicaoID, const Variant &pStatu
             }
             // The other tester's run, written since the request was loaded.
             const Variant aberto = FBase->GetLookup(Variant(pRequisicaoID), u"RT.FK_REQUISICAO"_s,
-                u"REQUISICAO_TESTE RT inner join SYS_USUARIO USU on (USU.ID = RT.FK_USUARIO)"_s, u"USU.NOME"_s,
-                u"RT.STATUS = 0 and RT.FK_USUARIO <> "_s + QString::number(usuario), &transacao, false);
+                u"REQUISICAO_TESTE RT inner join SYS_USUARIO USU on (USU.ID = RT.FK_USUARIO)"_s,
+                u"USU.NOME"_s, u"RT.STATUS = 0 and RT.FK_USUARIO <> "_s + QString::number(usuario),
+                &transacao, false);
             if (!aberto.IsNullOrEmpty())
                 JaEmTeste(aberto.AsString());
             FBase->ExecuteSQL(&transacao,
-                u"insert into REQUISICAO_TESTE (ID, FK_REQUISICAO, FK_USUARIO, DATA_INICIO, STATUS, ERRO_TIPO) "
+                u"insert into REQUISICAO_TESTE (ID, FK_REQUISICAO, FK_USUARIO, DATA_INICIO, STATUS, "
+                u"ERRO_TIPO) "
                 "values (gen_id(GEN_REQUISICAO_TESTE_ID, 1), ?, ?, current_timestamp, ?, ?)"_s,
                 { Variant(pRequisicaoID), Variant(usuario), Variant(TRequisicaoTextos::kTesteIniciado),
                     Variant(TRequisicaoTextos::kSemErro) });
@@ -250,11 +252,11 @@ void TOtr_TesteRequisicao::PerguntarAnexo(const TPerguntas &pPerguntas) const
 bool TOtr_TesteRequisicao::DemaisAnalisesFinalizadas() const
 {
     const int atual = Inteiro(*FCadastroAnalise->Campo(u"ID"_s));
-    const Variant pendente = FBase->GetLookup(Variant(FRequisicao), u"FK_REQUISICAO"_s,
-        u"REQUISICAO_TESTE_ANALISE"_s, u"ID"_s,
-        u"ID <> "_s + QString::number(atual) + u" and coalesce(STATUS_TESTE, 0) not in ("_s
-            + QString::number(kAnaliseFinalizado) + u", "_s + QString::number(kAnaliseRecusada) + u')',
-        nullptr, false);
+    const Variant pendente
+        = FBase->GetLookup(Variant(FRequisicao), u"FK_REQUISICAO"_s, u"REQUISICAO_TESTE_ANALISE"_s, u"ID"_s,
+            u"ID <> "_s + QString::number(atual) + u" and coalesce(STATUS_TESTE, 0) not in ("_s
+                + QString::number(kAnaliseFinalizado) + u", "_s + QString::number(kAnaliseRecusada) + u')',
+            nullptr, false);
     return pendente.IsNullOrEmpty();
 }
 
@@ -335,7 +337,8 @@ void TOtr_TesteRequisicao::FinalizaTeste(TDesfecho pDesfecho, const TPerguntas &
         break;
     }
     case TDesfecho::Cancelar: {
-        if (!pPerguntas.Confirmar(TextoConfirmacao(TConfirmacaoMsg::CnfrmcMsgCancelamento, u"deste Teste"_s), true))
+        if (!pPerguntas.Confirmar(
+                TextoConfirmacao(TConfirmacaoMsg::CnfrmcMsgCancelamento, u"deste Teste"_s), true))
             return;
         FCadastroRequisicao->Cancelar();
         DescartarEvidencias();
@@ -353,7 +356,8 @@ void TOtr_TesteRequisicao::FinalizaTeste(TDesfecho pDesfecho, const TPerguntas &
     FCadastroRequisicao->SendToDB();
 }
 
-void TOtr_TesteRequisicao::RecusarTeste(int pRequisicaoID, const Variant &pStatusTeste, const TPerguntas &pPerguntas)
+void TOtr_TesteRequisicao::RecusarTeste(
+    int pRequisicaoID, const Variant &pStatusTeste, const TPerguntas &pPerguntas)
 {
     if (pRequisicaoID == 0)
         throw TExceptionValidacao(u"Nenhum registro foi selecionado!"_s);

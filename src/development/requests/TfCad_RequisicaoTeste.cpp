@@ -119,7 +119,10 @@ TfCad_RequisicaoTeste::TfCad_RequisicaoTeste(QWidget *pParent)
 {
     setObjectName(u"fCad_RequisicaoTeste"_s);
     SetCaption(u"Meus Testes"_s);
+    SetFormStyle(TFormStyle::fsMDIChild);
+    SetWindowState(Qt::WindowMaximized);
     SetKeyPreview(true);
+    resize(1100, 700);
     FTeste = new TOtr_TesteRequisicao(this);
     FConsulta = TBasePesquisa::Create<TCns_Requisicao>(this);
     FConsulta->Modo = TModoRequisicao::MeusTestes;
@@ -170,26 +173,31 @@ void TfCad_RequisicaoTeste::Montagem()
                         Coluna {
                             Grade {
                                 { u"Requisição ID"_s,
-                                    Kit(BtnEd_Requisicao, u"BtnEd_Requisicao"_s).Com([](TPNButtonEdit &pEdit) {
-                                        pEdit.setFixedWidth(80);
-                                        SomenteDigitos(pEdit);
-                                    }),
+                                    Kit(BtnEd_Requisicao, u"BtnEd_Requisicao"_s)
+                                        .Com([](TPNButtonEdit &pEdit) {
+                                            pEdit.setFixedWidth(80);
+                                            SomenteDigitos(pEdit);
+                                        }),
                                     u"Tarefa ID"_s,
                                     Kit(Ed_IdTarefa, u"Ed_IdTarefa"_s).Com([](TPNEdit &pEdit) {
                                         pEdit.setFixedWidth(80);
                                         SomenteDigitos(pEdit);
                                     }) },
-                                { u"Versão"_s, Codigo(BtnEd_Versao, u"BtnEd_Versao"_s, Lbl_Versao, u"Lbl_Versao"_s),
+                                { u"Versão"_s,
+                                    Codigo(BtnEd_Versao, u"BtnEd_Versao"_s, Lbl_Versao, u"Lbl_Versao"_s),
                                     u"Projeto"_s,
-                                    Codigo(BtnEd_Projeto, u"BtnEd_Projeto"_s, Lbl_Projeto, u"Lbl_Projeto"_s) },
+                                    Codigo(
+                                        BtnEd_Projeto, u"BtnEd_Projeto"_s, Lbl_Projeto, u"Lbl_Projeto"_s) },
                                 { u"Programador"_s,
                                     Codigo(BtnEd_Programador, u"BtnEd_Programador"_s, Lbl_Programador,
                                         u"Lbl_Programador"_s),
-                                    u"Tester"_s, Codigo(BtnEd_Tester, u"BtnEd_Tester"_s, Lbl_Tester, u"Lbl_Tester"_s) },
+                                    u"Tester"_s,
+                                    Codigo(BtnEd_Tester, u"BtnEd_Tester"_s, Lbl_Tester, u"Lbl_Tester"_s) },
                                 { u"Empresa"_s,
                                     Codigo(BtnEd_Empresa, u"BtnEd_Empresa"_s, Lbl_Empresa, u"Lbl_Empresa"_s),
                                     u"Sistema"_s,
-                                    Codigo(BtnEd_Sistema, u"BtnEd_Sistema"_s, Lbl_Sistema, u"Lbl_Sistema"_s) },
+                                    Codigo(
+                                        BtnEd_Sistema, u"BtnEd_Sistema"_s, Lbl_Sistema, u"Lbl_Sistema"_s) },
                                 { u"Grupo Empresa"_s,
                                     Codigo(BtnEd_GrupoEmpresa, u"BtnEd_GrupoEmpresa"_s, Lbl_GrupoEmpresa,
                                         u"Lbl_GrupoEmpresa"_s),
@@ -205,8 +213,10 @@ void TfCad_RequisicaoTeste::Montagem()
                             Linha {
                                 Kit(RDG_Tipo, u"RDG_Tipo"_s)
                                     .Titulo(u"Tipo "_s)
-                                    .Conteudo(Linha { Kit(Rb_MeusTestes, u"Rb_MeusTestes"_s).Texto(u"Meus Testes"_s),
-                                        Kit(Rb_TestesLivres, u"Rb_TestesLivres"_s).Texto(u"Testes Livres"_s) }),
+                                    .Conteudo(Linha {
+                                        Kit(Rb_MeusTestes, u"Rb_MeusTestes"_s).Texto(u"Meus Testes"_s),
+                                        Kit(Rb_TestesLivres, u"Rb_TestesLivres"_s)
+                                            .Texto(u"Testes Livres"_s) }),
                                 Kit(Btn_Refresh, u"Btn_Refresh"_s).Texto(u"Pesquisar"_s),
                                 Kit(Btn_Limpar, u"Btn_Limpar"_s).Texto(u"Limpar Filtro [F4]"_s),
                                 Estica(),
@@ -227,22 +237,25 @@ void TfCad_RequisicaoTeste::Montagem()
     Mult_Equipe->SetInsereValorRepetido(false);
     TGradeLista::LigarColunas(Grd_Consulta, FConsulta->DataSource(),
         { { u"ID_TAREFA"_s, u"ID"_s, 60 }, { u"LKP_DESCRICAO_SISTEMA"_s, u"Sistema"_s, 110 },
-            { u"LKP_CADASTRO"_s, u"Empresa Solicitante"_s, 200 }, { u"LKP_PROGRAMADOR"_s, u"Programador"_s, 110 },
-            { u"LKP_TESTE"_s, u"Tester"_s, 110 }, { u"LKP_STATUS_ANALISE_TESTE"_s, u"Status"_s, 130 },
-            { u"ASSUNTO"_s, u"Assunto"_s, 220 }, { u"RISCO"_s, u"Urgência"_s, 70 },
-            { u"DATA_ENTREGA"_s, u"Dt Entrega"_s, 90 }, { u"LKP_PROJETO"_s, u"Projeto"_s, 110 },
-            { u"DATA_INICIO"_s, u"Data Início"_s, 120 }, { u"DATA_FIM"_s, u"Data Fim"_s, 120 },
-            { u"LKP_DESCRICAO_VERSAO"_s, u"Versão"_s, 80 }, { u"QTDE_REFERENCIA"_s, u"Qtd. Referencia"_s, 90 } });
+            { u"LKP_CADASTRO"_s, u"Empresa Solicitante"_s, 200 },
+            { u"LKP_PROGRAMADOR"_s, u"Programador"_s, 110 }, { u"LKP_TESTE"_s, u"Tester"_s, 110 },
+            { u"LKP_STATUS_ANALISE_TESTE"_s, u"Status"_s, 130 }, { u"ASSUNTO"_s, u"Assunto"_s, 220 },
+            { u"RISCO"_s, u"Urgência"_s, 70 }, { u"DATA_ENTREGA"_s, u"Dt Entrega"_s, 90 },
+            { u"LKP_PROJETO"_s, u"Projeto"_s, 110 }, { u"DATA_INICIO"_s, u"Data Início"_s, 120 },
+            { u"DATA_FIM"_s, u"Data Fim"_s, 120 }, { u"LKP_DESCRICAO_VERSAO"_s, u"Versão"_s, 80 },
+            { u"QTDE_REFERENCIA"_s, u"Qtd. Referencia"_s, 90 } });
     TPN_Interface::SetDrawColumnCell(
         Grd_Consulta, [this](QObject *, QStyleOptionViewItem &Option, const QModelIndex &Index) {
             bool numero = false;
-            const int status
-                = TGradeLista::ValorDaLinha(Grd_Consulta, Index, u"LKP_STATUS_ANALISE_TESTE"_s).toInt(&numero);
+            const int status = TGradeLista::ValorDaLinha(Grd_Consulta, Index, u"LKP_STATUS_ANALISE_TESTE"_s)
+                                   .toInt(&numero);
             const QColor cor = numero ? CorStatusTeste(status) : QColor();
             TGradeLista::Pintar(Option, cor.isValid() ? cor : QColor(Qt::white));
-            const QString campo = Grd_Consulta->model()->headerData(Index.column(), Qt::Horizontal).toString();
+            const QString campo
+                = Grd_Consulta->model()->headerData(Index.column(), Qt::Horizontal).toString();
             if (campo == u"Qtd. Referencia"_s
-                && TGradeLista::ValorDaLinha(Grd_Consulta, Index, u"QTDE_REFERENCIA"_s).toInt() > kReferenciasAceitas) {
+                && TGradeLista::ValorDaLinha(Grd_Consulta, Index, u"QTDE_REFERENCIA"_s).toInt()
+                    > kReferenciasAceitas) {
                 TGradeLista::Pintar(Option, kCoresTeste[2].Cor);
                 Option.font.setBold(true);
             }
@@ -264,7 +277,8 @@ QWidget *TfCad_RequisicaoTeste::PaginaPrincipal()
         Coluna {
             Grade {
                 { u"Requisição ID"_s, Dado(u"DBLbl_ID"_s, req, u"ID"_s), u"Status"_s,
-                    Dado(u"DBLbl_Status"_s, req, u"STATUS"_s), u"Tipo"_s, Dado(u"DBLbl_Tipo"_s, req, u"TIPO"_s) },
+                    Dado(u"DBLbl_Status"_s, req, u"STATUS"_s), u"Tipo"_s,
+                    Dado(u"DBLbl_Tipo"_s, req, u"TIPO"_s) },
                 { u"Programador"_s, Dado(u"DBLbl_Programador"_s, req, u"LKP_PROGRAMADOR"_s), u"Data Inicio"_s,
                     Dado(u"DBLbl_DataInicio"_s, req, u"DATA_INICIO"_s), u"Data Fim"_s,
                     Dado(u"DBLbl_DataFim"_s, req, u"DATA_FIM"_s) },
@@ -272,12 +286,13 @@ QWidget *TfCad_RequisicaoTeste::PaginaPrincipal()
                     Dado(u"DBLbl_Sistema"_s, req, u"LKP_DESCRICAO_SISTEMA"_s), u"Versão"_s,
                     Dado(u"DBLbl_Versao"_s, req, u"LKP_DESCRICAO_VERSAO"_s) },
                 { u"Tarefa ID"_s, Dado(u"DBLbl_TarefaID"_s, tarefa, u"ID"_s), u"Relatorio Dinamico"_s,
-                    Linha { Dado(u"DBLbl_RelId"_s, tarefa, u"LKP_REL_ID"_s), Dado(u"DBLbl_Rel"_s, tarefa, u"LKP_REL"_s) },
+                    Linha { Dado(u"DBLbl_RelId"_s, tarefa, u"LKP_REL_ID"_s),
+                        Dado(u"DBLbl_Rel"_s, tarefa, u"LKP_REL"_s) },
                     Kit(Btn_Transferir, u"Btn_Transferir"_s).Texto(u"Transferir"_s),
                     Kit(Btn_PesquisaTareda, u"Btn_PesquisaTareda"_s).Texto(u"Histórico da Tarefa"_s) },
                 { u"Qtd. de Referencia"_s, Dado(u"DBLbl_QtdeReferencia"_s, tarefa, u"QTDE_REFERENCIA"_s),
-                    u"Reunião de Versão"_s, Dado(u"DBLbl_ReuniaoVersao"_s, tarefa, u"REUNIAO_VERSAO"_s), Vazio(),
-                    Vazio() },
+                    u"Reunião de Versão"_s, Dado(u"DBLbl_ReuniaoVersao"_s, tarefa, u"REUNIAO_VERSAO"_s),
+                    Vazio(), Vazio() },
             },
             Linha {
                 Coluna { u"Solução"_s, Kit(DBm_Problema, u"DBm_Problema"_s).Fator(1) },
@@ -290,18 +305,20 @@ QWidget *TfCad_RequisicaoTeste::PaginaPrincipal()
                         Linha {
                             Coluna {
                                 Grade {
-                                    { u"Assunto"_s, Dado(u"DBLbl_Assunto"_s, final, u"ASSUNTO"_s), u"Status"_s,
-                                        Dado(u"DBLbl_StatusTarefa"_s, final, u"STATUS"_s) },
-                                    { u"Dt Solicitação"_s, Dado(u"DBLbl_DataSolicitacao"_s, final, u"DATA_SOLICITACAO"_s),
-                                        u"Dt Entrega"_s, Dado(u"DBLbl_DataEntrega"_s, final, u"DATA_ENTREGA"_s) },
+                                    { u"Assunto"_s, Dado(u"DBLbl_Assunto"_s, final, u"ASSUNTO"_s),
+                                        u"Status"_s, Dado(u"DBLbl_StatusTarefa"_s, final, u"STATUS"_s) },
+                                    { u"Dt Solicitação"_s,
+                                        Dado(u"DBLbl_DataSolicitacao"_s, final, u"DATA_SOLICITACAO"_s),
+                                        u"Dt Entrega"_s,
+                                        Dado(u"DBLbl_DataEntrega"_s, final, u"DATA_ENTREGA"_s) },
                                 },
                                 Kit(DBm_SolicitacaoAnalise, u"DBm_SolicitacaoAnalise"_s).Fator(1),
                             }
                                 .Fator(2),
                             Coluna {
                                 Grade {
-                                    { u"ID Análise"_s, Dado(u"DBLbl_IdAnalise"_s, analise, u"ID"_s), u"Data"_s,
-                                        Dado(u"DBLbl_DataAnalise"_s, analise, u"DATA_HORA"_s) },
+                                    { u"ID Análise"_s, Dado(u"DBLbl_IdAnalise"_s, analise, u"ID"_s),
+                                        u"Data"_s, Dado(u"DBLbl_DataAnalise"_s, analise, u"DATA_HORA"_s) },
                                     { u"Analista"_s, Dado(u"DBLbl_Analista"_s, analise, u"LKP_RESPONSAVEL"_s),
                                         Vazio(), Vazio() },
                                 },
@@ -323,7 +340,8 @@ QWidget *TfCad_RequisicaoTeste::PaginaPrincipal()
                     Pagina(TabSht_HistoricoTarefa, u"TabSht_HistoricoTarefa"_s, u"Histórico Tarefa"_s,
                         Coluna { Kit(Scb_HistoricoTarefa, u"Scb_HistoricoTarefa"_s).Fator(1) }),
                     Pagina(TabSht_Anexos, u"TabSht_Anexos"_s, u"Anexos(0)"_s, Coluna {}),
-                    Pagina(TabSht_TarefaReferenciada, u"TabSht_TarefaReferenciada"_s, u"Tarefa Referenciada"_s,
+                    Pagina(TabSht_TarefaReferenciada, u"TabSht_TarefaReferenciada"_s,
+                        u"Tarefa Referenciada"_s,
                         Coluna {
                             Linha {
                                 u"ID Tarefa Referenciada"_s,
@@ -336,10 +354,14 @@ QWidget *TfCad_RequisicaoTeste::PaginaPrincipal()
                                 Kit(DBEd_DescTarefaRef, u"DBEd_DescTarefaRef"_s).Fator(1),
                             },
                             Linha {
-                                Kit(Btn_TarefaReferenciadaIncluir, u"Btn_TarefaReferenciadaIncluir"_s).Texto(u"Incluir"_s),
-                                Kit(Btn_TarefaReferenciadaEditar, u"Btn_TarefaReferenciadaEditar"_s).Texto(u"Alterar"_s),
-                                Kit(Btn_TarefaReferenciadaExcluir, u"Btn_TarefaReferenciadaExcluir"_s).Texto(u"Excluir"_s),
-                                Kit(Btn_TarefaReferenciadaGravar, u"Btn_TarefaReferenciadaGravar"_s).Texto(u"Gravar"_s),
+                                Kit(Btn_TarefaReferenciadaIncluir, u"Btn_TarefaReferenciadaIncluir"_s)
+                                    .Texto(u"Incluir"_s),
+                                Kit(Btn_TarefaReferenciadaEditar, u"Btn_TarefaReferenciadaEditar"_s)
+                                    .Texto(u"Alterar"_s),
+                                Kit(Btn_TarefaReferenciadaExcluir, u"Btn_TarefaReferenciadaExcluir"_s)
+                                    .Texto(u"Excluir"_s),
+                                Kit(Btn_TarefaReferenciadaGravar, u"Btn_TarefaReferenciadaGravar"_s)
+                                    .Texto(u"Gravar"_s),
                                 Kit(Btn_TarefaReferenciadaCancelar, u"Btn_TarefaReferenciadaCancelar"_s)
                                     .Texto(u"Cancelar"_s),
                                 Estica(),
@@ -392,7 +414,8 @@ void TfCad_RequisicaoTeste::RegistrarCaixas()
     FCaixas->Registrar(
         BtnEd_Tester, Lbl_Tester,
         [] {
-            return TPN_ConsultaEspecifica::FuncionarioCargo(u"CADFU.TIPO = 5 and USU.STATUS = 0 and CAD.STATUS = 1"_s);
+            return TPN_ConsultaEspecifica::FuncionarioCargo(
+                u"CADFU.TIPO = 5 and USU.STATUS = 0 and CAD.STATUS = 1"_s);
         },
         TCaixa { kTabelaUsuario, u"USU.ID"_s, u"USU.NOME"_s, u"CADFU.TIPO = 5"_s, false });
     FCaixas->Registrar(
@@ -477,15 +500,18 @@ void TfCad_RequisicaoTeste::LigarAcoes()
     });
     connect(PgCtrl_Cadastro, &QTabWidget::currentChanged, this,
         [this] { ExecutarProtegido(this, [this] { PgCtrl_CadastroChange(); }); });
-    Mult_Equipe->OnClickButton = [this](QObject *) { ExecutarProtegido(this, [this] { PesquisarEquipe(); }); };
+    Mult_Equipe->OnClickButton
+        = [this](QObject *) { ExecutarProtegido(this, [this] { PesquisarEquipe(); }); };
     Mult_Equipe->edtOnKeyDown = [this](QObject *, quint16 &Key, Qt::KeyboardModifiers) {
         if (Key != TPNTeclado::VK_F5 && Key != TPNTeclado::VK_RETURN)
             return;
         const quint16 tecla = Key;
         Key = 0;
-        ExecutarProtegido(this, [&] { tecla == TPNTeclado::VK_F5 ? PesquisarEquipe() : AdicionarEquipeDigitada(); });
+        ExecutarProtegido(
+            this, [&] { tecla == TPNTeclado::VK_F5 ? PesquisarEquipe() : AdicionarEquipeDigitada(); });
     };
-    Mult_Equipe->edtOnKeyPress = [](QObject *Sender, QChar &Key) { TPN_Interface::KeyPressNumeric(Sender, Key); };
+    Mult_Equipe->edtOnKeyPress
+        = [](QObject *Sender, QChar &Key) { TPN_Interface::KeyPressNumeric(Sender, Key); };
     OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
         ExecutarProtegido(this, [&] { FormKeyDown(Sender, Key, Shift); });
     };
@@ -570,16 +596,19 @@ void TfCad_RequisicaoTeste::HabilitaBotoesTeste(bool pEmTeste)
     Btn_Imprimir->setEnabled(true);
     Frm_Anexo->HabilitaForm(pEmTeste);
     ModoReferencia(false);
-    for (TPNButton *botao : { Btn_TarefaReferenciadaIncluir, Btn_TarefaReferenciadaEditar, Btn_TarefaReferenciadaExcluir })
+    for (TPNButton *botao :
+        { Btn_TarefaReferenciadaIncluir, Btn_TarefaReferenciadaEditar, Btn_TarefaReferenciadaExcluir })
         botao->setEnabled(pEmTeste);
 }
 
 void TfCad_RequisicaoTeste::ModoReferencia(bool pEntrada)
 {
-    for (TPNButton *botao : { Btn_TarefaReferenciadaIncluir, Btn_TarefaReferenciadaEditar, Btn_TarefaReferenciadaExcluir })
+    for (TPNButton *botao :
+        { Btn_TarefaReferenciadaIncluir, Btn_TarefaReferenciadaEditar, Btn_TarefaReferenciadaExcluir })
         botao->setEnabled(!pEntrada);
-    for (QWidget *campo : std::initializer_list<QWidget *> { Btn_TarefaReferenciadaGravar,
-             Btn_TarefaReferenciadaCancelar, DBEd_TarefaReferenciada, DBCmb_TipoTarefaRef, DBEd_DescTarefaRef })
+    for (QWidget *campo :
+        std::initializer_list<QWidget *> { Btn_TarefaReferenciadaGravar, Btn_TarefaReferenciadaCancelar,
+            DBEd_TarefaReferenciada, DBCmb_TipoTarefaRef, DBEd_DescTarefaRef })
         campo->setEnabled(pEntrada);
 }
 
@@ -603,8 +632,8 @@ void TfCad_RequisicaoTeste::CarregaEquipesUsuario()
                             "(PE.ID = PEU.FK_EQUIPE) where PEU.FK_USUARIO = :USUARIO"_s,
         &equipes, { Variant(UsuarioAtual()) }, leitura.get());
     for (equipes.First(); !equipes.Eof(); equipes.Next())
-        Mult_Equipe->Add(
-            equipes.FieldByName(u"DESCRICAO"_s).AsString(), Variant(equipes.FieldByName(u"ID"_s).AsInteger()));
+        Mult_Equipe->Add(equipes.FieldByName(u"DESCRICAO"_s).AsString(),
+            Variant(equipes.FieldByName(u"ID"_s).AsInteger()));
 }
 
 void TfCad_RequisicaoTeste::PesquisarEquipe()
@@ -623,8 +652,8 @@ void TfCad_RequisicaoTeste::AdicionarEquipeDigitada()
     const int equipe = Mult_Equipe->EditText().trimmed().toInt(&numero);
     if (!numero || equipe <= 0)
         return;
-    const Variant descricao = TBaseDadosPadrao::BD()->GetLookup(Variant(equipe), u"PE.ID"_s, u"PROG_EQUIPE PE"_s,
-        u"PE.DESCRICAO"_s,
+    const Variant descricao = TBaseDadosPadrao::BD()->GetLookup(Variant(equipe), u"PE.ID"_s,
+        u"PROG_EQUIPE PE"_s, u"PE.DESCRICAO"_s,
         u"Exists(Select PEU.ID from PROG_EQUIPE_USUARIO PEU where PEU.FK_EQUIPE = PE.ID and PEU.FK_USUARIO = "_s
             + QString::number(UsuarioAtual()) + u')');
     if (descricao.IsNullOrEmpty())
@@ -737,9 +766,10 @@ void TfCad_RequisicaoTeste::AtualizarPaineis()
 {
     MostrarLinhas(*Scb_TesteAnteriores, *FConsultaAnterior->DtSet(), u"Pnl_TesteAnterior"_s,
         [](TPNPanel &pPainel, QFormLayout &pCampos, const TDataSet &pLinha) {
-            const std::pair<const char *, QString> campos[] = { { "Teste Nro", u"ID"_s },
-                { "Inicio Teste", u"DATA_INICIO"_s }, { "Fim Teste", u"DATA_FIM"_s }, { "Tester", u"LKP_USUARIO"_s },
-                { "Tipo de Erro", u"ERRO_TIPO"_s }, { "Observação", u"OBSERVACAO"_s } };
+            const std::pair<const char *, QString> campos[]
+                = { { "Teste Nro", u"ID"_s }, { "Inicio Teste", u"DATA_INICIO"_s },
+                      { "Fim Teste", u"DATA_FIM"_s }, { "Tester", u"LKP_USUARIO"_s },
+                      { "Tipo de Erro", u"ERRO_TIPO"_s }, { "Observação", u"OBSERVACAO"_s } };
             for (const auto &[rotulo, campo] : campos)
                 pCampos.addRow(QString::fromUtf8(rotulo), RotuloDoCampo(pPainel, pLinha, campo));
         });
@@ -747,8 +777,8 @@ void TfCad_RequisicaoTeste::AtualizarPaineis()
         [](TPNPanel &pPainel, QFormLayout &pCampos, const TDataSet &pLinha) {
             const std::pair<const char *, QString> campos[] = { { "Solicitado por", u"SOLICITADOR"_s },
                 { "Dt Solicitação", u"DATA_SOLICITACAO"_s }, { "Analisado por", u"ANALISTA"_s },
-                { "Dt Análise", u"DATA_ANALISE"_s }, { "Status", u"STATUS"_s }, { "Dt Entrega", u"DATA_ENTREGA"_s },
-                { "Solicitação / Análise", u"SOLICITACAO_ANALISE"_s } };
+                { "Dt Análise", u"DATA_ANALISE"_s }, { "Status", u"STATUS"_s },
+                { "Dt Entrega", u"DATA_ENTREGA"_s }, { "Solicitação / Análise", u"SOLICITACAO_ANALISE"_s } };
             for (const auto &[rotulo, campo] : campos)
                 if (pLinha.FindField(campo))
                     pCampos.addRow(QString::fromUtf8(rotulo), RotuloDoCampo(pPainel, pLinha, campo));
@@ -777,7 +807,8 @@ void TfCad_RequisicaoTeste::Btn_NovoClick()
     if (requisicao != 0 && !FTeste->EmTeste()) {
         PgCtrl_Cadastro->setCurrentWidget(TabSht_Principal);
     }
-    FTeste->IniciarTeste(FTeste->EmTeste() ? FTeste->Requisicao() : requisicao, FTeste->EmTeste() ? Variant(0) : status);
+    FTeste->IniciarTeste(
+        FTeste->EmTeste() ? FTeste->Requisicao() : requisicao, FTeste->EmTeste() ? Variant(0) : status);
     CarregaRequisicao(FTeste->Requisicao());
     HabilitaBotoesTeste(true);
     PgCtrl_Informacoes->setCurrentWidget(TabSht_Testes);

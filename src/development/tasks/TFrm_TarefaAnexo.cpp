@@ -120,8 +120,8 @@ void TFrm_TarefaAnexo::AnexarArquivo(const QString &pArquivo)
 {
     TPN_Anexo::VerificaTamanhoMaximo(pArquivo);
     TAnexosSuporte::IncluirLinha(*FAnexo, [this, &pArquivo] {
-        FAnexo->Campo(u"MOMENTO_ORIGEM"_s)->SetAsInteger(
-            FVariante == TVariante::Teste ? kMomentoTeste : kMomentoAnalise);
+        FAnexo->Campo(u"MOMENTO_ORIGEM"_s)
+            ->SetAsInteger(FVariante == TVariante::Teste ? kMomentoTeste : kMomentoAnalise);
         FAnexo->NewFile(pArquivo);
     });
     if (FVariante == TVariante::Teste)

@@ -8,8 +8,8 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "data/TAbsQuery.h"
-#include "reportengine/TRptComponents.h"
 #include "development/requests/TDMRel_RequisicaoTeste.h"
+#include "reportengine/TRptComponents.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -83,12 +83,14 @@ TEST_F(RelatorioTeste, OneRowPerLinkedTaskAndNoneWithoutALink)
 TEST_F(RelatorioTeste, TheTaskTextIsItsNewestItem)
 {
     const auto [tarefa, requisicao] = TarefaComRequisicao(6, 1);
-    EXPECT_EQ(Linhas<TDMRel_RequisicaoTeste>(requisicao, { u"SOLICITACAO_ANALISE"_s }), QStringList { QString() })
+    EXPECT_EQ(
+        Linhas<TDMRel_RequisicaoTeste>(requisicao, { u"SOLICITACAO_ANALISE"_s }), QStringList { QString() })
         << "a task without items prints an empty memo";
     Executar(u"insert into TAREFA_ITEM (ID, FK_TAREFA, STATUS, DESCRICAO_SOLICITACAO, DESCRICAO_ANALISE, "
              "DATA_SOLICITACAO) values (1, %1, 1, 'ANTIGA', 'VELHA', '2026-01-01 08:00:00')"_s.arg(tarefa));
-    Executar(u"insert into TAREFA_ITEM (ID, FK_TAREFA, STATUS, DESCRICAO_SOLICITACAO, DESCRICAO_ANALISE, "
-             "DATA_SOLICITACAO) values (2, %1, 1, 'NOTA NAO SAI', null, '2026-02-01 08:00:00')"_s.arg(tarefa));
+    Executar(
+        u"insert into TAREFA_ITEM (ID, FK_TAREFA, STATUS, DESCRICAO_SOLICITACAO, DESCRICAO_ANALISE, "
+        "DATA_SOLICITACAO) values (2, %1, 1, 'NOTA NAO SAI', null, '2026-02-01 08:00:00')"_s.arg(tarefa));
     EXPECT_EQ(Linhas<TDMRel_RequisicaoTeste>(requisicao, { u"SOLICITACAO_ANALISE"_s }),
         QStringList { u"Solicitação: \rNOTA NAO SAI\r\rAnálise: \r"_s });
 }
@@ -113,16 +115,18 @@ TEST_F(RelatorioTeste, TheImportSheetShowsTheLatestFinishedRun)
     const QStringList colunas { u"LKP_CLIENTE"_s, u"FONE_CONTATO"_s, u"OBSERVACAO"_s };
     EXPECT_TRUE(Linhas<TDMRel_RequisicaoTesteImportacao>(requisicao, colunas).isEmpty())
         << "no main address, no sheet";
-    Executar(u"insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, FONE, CONTATO) values (1, 500, 0, "
-             "'4733330000', 'JOANA')"_s);
+    Executar(
+        u"insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, FONE, CONTATO) values (1, 500, 0, "
+        "'4733330000', 'JOANA')"_s);
     EXPECT_EQ(Linhas<TDMRel_RequisicaoTesteImportacao>(requisicao, colunas),
         QStringList { u"MERCADO ATIVO|4733330000 / JOANA|"_s });
     for (const auto &[id, fim, observacao] : { std::tuple { 1, "2026-03-01 10:00:00", "PRIMEIRA" },
              std::tuple { 2, "2026-03-05 10:00:00", "IMPORTAR CLIENTES" } })
-        Executar(u"insert into REQUISICAO_TESTE (ID, FK_REQUISICAO, FK_USUARIO, DATA_INICIO, DATA_FIM, STATUS, "
-                 "ERRO_TIPO, OBSERVACAO) values (%1, %2, 21, '2026-03-01 08:00:00', '%3', 1, -1, '%4')"_s.arg(id)
-                     .arg(requisicao)
-                     .arg(QString::fromLatin1(fim), QString::fromLatin1(observacao)));
+        Executar(
+            u"insert into REQUISICAO_TESTE (ID, FK_REQUISICAO, FK_USUARIO, DATA_INICIO, DATA_FIM, STATUS, "
+            "ERRO_TIPO, OBSERVACAO) values (%1, %2, 21, '2026-03-01 08:00:00', '%3', 1, -1, '%4')"_s.arg(id)
+                .arg(requisicao)
+                .arg(QString::fromLatin1(fim), QString::fromLatin1(observacao)));
     EXPECT_EQ(Linhas<TDMRel_RequisicaoTesteImportacao>(requisicao, colunas),
         QStringList { u"MERCADO ATIVO|4733330000 / JOANA|IMPORTAR CLIENTES"_s });
 }
@@ -131,8 +135,9 @@ TEST_F(RelatorioTeste, ThePdfsHoldTitleRequestAndCompany)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) << "poppler-utils";
     const auto [tarefa, requisicao] = TarefaComRequisicao(6, 1);
-    Executar(u"insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, FONE, CONTATO) values (1, 500, 0, "
-             "'4733330000', 'JOANA')"_s);
+    Executar(
+        u"insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, FONE, CONTATO) values (1, 500, 0, "
+        "'4733330000', 'JOANA')"_s);
     QTemporaryDir pasta;
     auto *teste = new TDMRel_RequisicaoTeste;
     teste->FReqTesteID = requisicao;

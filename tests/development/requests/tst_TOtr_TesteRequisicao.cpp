@@ -58,11 +58,12 @@ protected:
     }
     void RunAberto(int pTester, const QString &pObservacao = QString())
     {
-        Executar(u"insert into REQUISICAO_TESTE (ID, FK_REQUISICAO, FK_USUARIO, DATA_INICIO, STATUS, ERRO_TIPO, "
-                 "OBSERVACAO) values (gen_id(GEN_REQUISICAO_TESTE_ID, 1), %1, %2, current_timestamp, 0, -1, "
-                 "'%3')"_s.arg(FReq)
-                     .arg(pTester)
-                     .arg(pObservacao));
+        Executar(
+            u"insert into REQUISICAO_TESTE (ID, FK_REQUISICAO, FK_USUARIO, DATA_INICIO, STATUS, ERRO_TIPO, "
+            "OBSERVACAO) values (gen_id(GEN_REQUISICAO_TESTE_ID, 1), %1, %2, current_timestamp, 0, -1, "
+            "'%3')"_s.arg(FReq)
+                .arg(pTester)
+                .arg(pObservacao));
     }
 
     // "STATUS/ERRO_TIPO/with end" of every run of the request, oldest first.
@@ -73,14 +74,20 @@ protected:
                                     "REQUISICAO_TESTE where FK_REQUISICAO = %1 order by ID)"_s.arg(FReq));
         return lista.IsNull() ? QString() : lista.AsString();
     }
-    Variant TesterDaAnalise(int pAnalise) { return Coluna("REQUISICAO_TESTE_ANALISE", "FK_USUARIO_TESTE", pAnalise); }
+    Variant TesterDaAnalise(int pAnalise)
+    {
+        return Coluna("REQUISICAO_TESTE_ANALISE", "FK_USUARIO_TESTE", pAnalise);
+    }
     int StatusTeste(int pAnalise)
     {
         return Coluna("REQUISICAO_TESTE_ANALISE", "STATUS_TESTE", pAnalise).AsInteger();
     }
     int StatusRequisicao() { return Coluna("REQUISICAO", "STATUS", FReq).AsInteger(); }
 
-    void Observar(const QString &pTexto) { C(*FTeste->FCadastroRequisicaoTeste, "OBSERVACAO").SetAsString(pTexto); }
+    void Observar(const QString &pTexto)
+    {
+        C(*FTeste->FCadastroRequisicaoTeste, "OBSERVACAO").SetAsString(pTexto);
+    }
 
     // Answers given in order (true: yes); the questions asked are kept.
     TOtr_TesteRequisicao::TPerguntas Respostas(std::deque<bool> pSim, quint8 pTipoErro = 1)
@@ -95,10 +102,11 @@ protected:
                          respostas->pop_front();
                          return sim;
                      },
-            .TipoErro = [this, pTipoErro] {
-                ++FTiposPedidos;
-                return pTipoErro;
-            } };
+            .TipoErro =
+                [this, pTipoErro] {
+                    ++FTiposPedidos;
+                    return pTipoErro;
+                } };
     }
 
     int FTarefa = 0;
@@ -128,8 +136,9 @@ TEST_F(TesteRequisicao, ANewRunTakesTheFreeRowAndStaysUnderWay)
     EXPECT_TRUE(FTeste->FCadastroRequisicaoTeste->EmEdicao());
     EXPECT_EQ(TesterDaAnalise(livre).AsInteger(), kPaulo);
     EXPECT_EQ(Runs(), u"21:0/-1/aberto"_s);
-    EXPECT_FALSE(Coluna("REQUISICAO_TESTE", "DATA_INICIO",
-        Valor(u"select max(ID) from REQUISICAO_TESTE"_s).AsInteger()).IsNull());
+    EXPECT_FALSE(Coluna(
+        "REQUISICAO_TESTE", "DATA_INICIO", Valor(u"select max(ID) from REQUISICAO_TESTE"_s).AsInteger())
+                     .IsNull());
     EXPECT_EQ(C(*FTeste->FCadastroAnalise, "ID").AsInteger(), livre) << "the tester's row is the current one";
 }
 
@@ -168,7 +177,8 @@ TEST_F(TesteRequisicao, AnotherTestersRunOrAFinishedOwnRowStopsTheStart)
              "ERRO_TIPO) values (gen_id(GEN_REQUISICAO_TESTE_ID, 1), %1, %2, current_timestamp, "
              "current_timestamp, 1, -1)"_s.arg(FReq)
                  .arg(kOtavio));
-    Executar(u"update REQUISICAO_TESTE_ANALISE set STATUS_TESTE = 4 where FK_USUARIO_TESTE = %1"_s.arg(kPaulo));
+    Executar(
+        u"update REQUISICAO_TESTE_ANALISE set STATUS_TESTE = 4 where FK_USUARIO_TESTE = %1"_s.arg(kPaulo));
     // The list row may be older than the database: the check reads the stored row.
     EXPECT_EQ(Mensagem([&] { FTeste->IniciarTeste(FReq, Variant(0)); }),
         u"O usuario: OTAVIO já está efetuando o teste dessa alteração!"_s);
@@ -228,7 +238,8 @@ TEST_F(TesteRequisicao, OutcomesActOnlyDuringARun)
 {
     Analise(Variant(kPaulo));
     FTeste->CarregaRequisicao(FReq);
-    for (TDesfecho desfecho : { TDesfecho::Sucesso, TDesfecho::Erro, TDesfecho::EmTeste, TDesfecho::Cancelar })
+    for (TDesfecho desfecho :
+        { TDesfecho::Sucesso, TDesfecho::Erro, TDesfecho::EmTeste, TDesfecho::Cancelar })
         EXPECT_EQ(Mensagem([&] { FTeste->FinalizaTeste(desfecho, Respostas({})); }), QString());
     EXPECT_TRUE(FPerguntas.isEmpty());
     EXPECT_EQ(StatusRequisicao(), ReqSt_Teste);
@@ -260,10 +271,10 @@ TEST_F(TesteRequisicao, OutcomeTables)
         int Tarefa;
     };
     const TCaso casos[] = {
-        { "success, another tester waiting", TDesfecho::Sucesso, TrfSts_AguardandoTeste, true, u"21:1/-1/fim"_s, 4,
-            ReqSt_Teste, TrfSts_AguardandoTeste },
-        { "success of the last tester", TDesfecho::Sucesso, TrfSts_AguardandoTeste, false, u"21:1/-1/fim"_s, 4,
-            ReqSt_TesteFinalizado, TrfSts_AguardandoVersao },
+        { "success, another tester waiting", TDesfecho::Sucesso, TrfSts_AguardandoTeste, true,
+            u"21:1/-1/fim"_s, 4, ReqSt_Teste, TrfSts_AguardandoTeste },
+        { "success of the last tester", TDesfecho::Sucesso, TrfSts_AguardandoTeste, false, u"21:1/-1/fim"_s,
+            4, ReqSt_TesteFinalizado, TrfSts_AguardandoVersao },
         { "error", TDesfecho::Erro, TrfSts_AguardandoTeste, false, u"21:2/3/fim"_s, 2, ReqSt_ErroTeste,
             TrfSts_EmTeste },
         { "error on a task awaiting its version", TDesfecho::Erro, TrfSts_AguardandoVersao, false,
@@ -426,7 +437,8 @@ TEST_F(TesteRequisicao, RefusalOnlyBeforeTheStart)
 {
     EXPECT_EQ(Mensagem([&] { FTeste->RecusarTeste(0, Variant(), Respostas({})); }),
         u"Nenhum registro foi selecionado!"_s);
-    EXPECT_EQ(Mensagem([&] { FTeste->RecusarTeste(FReq, Variant(1), Respostas({})); }), u"Teste já foi iniciado!"_s);
+    EXPECT_EQ(Mensagem([&] { FTeste->RecusarTeste(FReq, Variant(1), Respostas({})); }),
+        u"Teste já foi iniciado!"_s);
     const int minha = Analise(Variant(kPaulo));
     FTeste->RecusarTeste(FReq, Variant(), Respostas({ false }));
     EXPECT_EQ(StatusTeste(minha), 0);

@@ -32,7 +32,8 @@ protected:
         TUsuarioVO &logado = TDadosGerais::getInstance().UsuarioAtual();
         logado.ID = kPaulo;
         logado.Nome = u"PAULO"_s;
-        Executar(u"insert into PROG_EQUIPE_USUARIO (ID, FK_EQUIPE, FK_USUARIO) values (1, 1, %1)"_s.arg(kPaulo));
+        Executar(
+            u"insert into PROG_EQUIPE_USUARIO (ID, FK_EQUIPE, FK_USUARIO) values (1, 1, %1)"_s.arg(kPaulo));
         std::tie(FTarefa, FReq) = TarefaComRequisicao(6, 1);
         FAnalise = Analise(FReq, Variant(kPaulo));
         std::tie(FTarefaOutra, FReqOutra) = TarefaComRequisicao(6, 1);
@@ -54,11 +55,12 @@ protected:
     int Analise(int pReq, const Variant &pTester, int pStatusTeste = 0)
     {
         const int id = ++FUltimaAnalise;
-        Executar(u"insert into REQUISICAO_TESTE_ANALISE (ID, FK_REQUISICAO, FK_USUARIO_TESTE, FK_USUARIO_ANALISE, "
-                 "STATUS, STATUS_TESTE) values (%1, %2, %3, 3, 1, %4)"_s.arg(id)
-                     .arg(pReq)
-                     .arg(pTester.IsNullOrEmpty() ? u"null"_s : QString::number(pTester.AsInteger()))
-                     .arg(pStatusTeste));
+        Executar(
+            u"insert into REQUISICAO_TESTE_ANALISE (ID, FK_REQUISICAO, FK_USUARIO_TESTE, FK_USUARIO_ANALISE, "
+            "STATUS, STATUS_TESTE) values (%1, %2, %3, 3, 1, %4)"_s.arg(id)
+                .arg(pReq)
+                .arg(pTester.IsNullOrEmpty() ? u"null"_s : QString::number(pTester.AsInteger()))
+                .arg(pStatusTeste));
         return id;
     }
 
@@ -130,9 +132,9 @@ TEST_F(TelaTeste_, WithoutATeamTheRefreshAsksForOne)
 
 TEST_F(TelaTeste_, RowColoursByTheAnalysisTestStatus)
 {
-    const std::pair<int, QColor> cores[] = { { 0, QColor(166, 202, 240) }, { 1, QColor(170, 255, 255) },
-        { 2, QColor(255, 149, 149) }, { 3, QColor(255, 255, 128) }, { 4, QColor(192, 220, 192) },
-        { 5, QColor(255, 172, 89) } };
+    const std::pair<int, QColor> cores[]
+        = { { 0, QColor(166, 202, 240) }, { 1, QColor(170, 255, 255) }, { 2, QColor(255, 149, 149) },
+              { 3, QColor(255, 255, 128) }, { 4, QColor(192, 220, 192) }, { 5, QColor(255, 172, 89) } };
     for (const auto &[status, cor] : cores)
         EXPECT_EQ(TfCad_RequisicaoTeste::CorStatusTeste(status), cor) << status;
     EXPECT_FALSE(TfCad_RequisicaoTeste::CorStatusTeste(6).isValid()) << "a refused row stays white";
@@ -162,7 +164,8 @@ TEST_F(TelaTeste_, ARunFromTheListEndsInTestThenWithAnError)
     EXPECT_FALSE(FTela->Teste()->EmTeste()) << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(Status("REQUISICAO", FReq), TRequisicaoStatus::ReqSt_TesteIniciado);
     EXPECT_EQ(Coluna("REQUISICAO_TESTE_ANALISE", "STATUS_TESTE", FAnalise).AsInteger(), 1);
-    EXPECT_EQ(Valor(u"select OBSERVACAO from REQUISICAO_TESTE where FK_REQUISICAO = %1"_s.arg(FReq)).AsString(),
+    EXPECT_EQ(
+        Valor(u"select OBSERVACAO from REQUISICAO_TESTE where FK_REQUISICAO = %1"_s.arg(FReq)).AsString(),
         u"Conferindo a nota"_s);
     EXPECT_EQ(FTela->PgCtrl_Cadastro->currentWidget(), FTela->TabSht_Consulta);
 
@@ -181,8 +184,9 @@ TEST_F(TelaTeste_, ARunFromTheListEndsInTestThenWithAnError)
     Clicar(FTela->Btn_Erro);
     EXPECT_FALSE(FTela->Teste()->EmTeste()) << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(Status("REQUISICAO", FReq), TRequisicaoStatus::ReqSt_ErroTeste);
-    EXPECT_EQ(Valor(u"select ERRO_TIPO from REQUISICAO_TESTE where FK_REQUISICAO = %1 and STATUS = 2"_s.arg(FReq))
-                  .AsInteger(),
+    EXPECT_EQ(
+        Valor(u"select ERRO_TIPO from REQUISICAO_TESTE where FK_REQUISICAO = %1 and STATUS = 2"_s.arg(FReq))
+            .AsInteger(),
         1);
     EXPECT_EQ(Alertas().size(), 1);
 }
