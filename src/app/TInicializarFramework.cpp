@@ -44,6 +44,7 @@
 #include "development/tasks/TfCad_TarefaExecucao.h"
 #include "development/requests/TfCns_Requisicao.h"
 #include "development/requests/TfCns_Tarefa.h"
+#include "development/requests/TfCad_RequisicaoTeste.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/tasks/TfCad_TarefaAnalise.h"
 #include "development/tasks/TfCad_TarefaRequisicao.h"
@@ -356,6 +357,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_VersaoListaProduto);
     TRegistroTelas::Registrar(fCad_VersaoScriptIndependente);
     TRegistroTelas::Registrar(fCad_VersaoScriptPendente);
+    TRegistroTelas::Registrar(fCad_RequisicaoTeste);
     TRegistroTelas::Registrar(fCns_Script);
     TRegistroTelas::Registrar(fCns_Requisicao);
     TRegistroTelas::Registrar(fRel_BancoHoras);

@@ -28,6 +28,19 @@ namespace {
 // solicitation screen they are typed in with the request.
 constexpr int kMomentoDigitacao = 0;
 constexpr int kMomentoAnalise = 1;
+constexpr int kMomentoTeste = 3;
+
+int MomentoOrigem(TFrm_TarefaAnexo::TVariante pVariante)
+{
+    switch (pVariante) {
+    case TFrm_TarefaAnexo::TVariante::Solicitacao:
+        return kMomentoDigitacao;
+    case TFrm_TarefaAnexo::TVariante::Teste:
+        return kMomentoTeste;
+    default:
+        return kMomentoAnalise;
+    }
+}
 
 } // namespace
 
@@ -122,9 +135,11 @@ void TFrm_TarefaAnexo::AnexarArquivo(const QString &pArquivo)
     TPN_Anexo::VerificaTamanhoMaximo(pArquivo);
     TAnexosSuporte::IncluirLinha(*FAnexo, [this, &pArquivo] {
         FAnexo->Campo(u"MOMENTO_ORIGEM"_s)
-            ->SetAsInteger(FVariante == TVariante::Solicitacao ? kMomentoDigitacao : kMomentoAnalise);
+            ->SetAsInteger(MomentoOrigem(FVariante));
         FAnexo->NewFile(pArquivo);
     });
+    if (FVariante == TVariante::Teste)
+        FAnexo->SendToDB();
 }
 
 // A failing file stops the selection there; the ones before it stay attached.

@@ -14,8 +14,9 @@ class TFrm_TarefaAnexo : public TPNFrame {
     Q_OBJECT
 public:
     // The analysis and hand-over screens differ only in what "Download Anexo" says without a
-    // row; on the solicitation screen the files added are typed in ("Digitação").
-    enum class TVariante : quint8 { Analise, Repasse, Solicitacao };
+    // row; on the solicitation screen the files added are typed in ("Digitação"); on the test
+    // screen a file is the run's evidence: it comes from the test and is written at once.
+    enum class TVariante : quint8 { Analise, Repasse, Solicitacao, Teste };
 
     explicit TFrm_TarefaAnexo(TVariante pVariante, QWidget *pParent = nullptr);
 

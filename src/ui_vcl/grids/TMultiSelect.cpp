@@ -1,10 +1,10 @@
 #include "ui_vcl/grids/TMultiSelect.h"
 
 #include "core/TExceptions.h"
+#include "ui_vcl/toolkit/TPN_InterfaceTema.h"
 #include "widgets/TPNForm.h"
 #include "widgets/TPNIcones.h"
 #include "widgets/TPNTeclado.h"
-#include "ui_vcl/toolkit/TPN_InterfaceTema.h"
 
 #include <QKeyEvent>
 
@@ -169,7 +169,8 @@ TPNPanel *TMultiSelect::CriarChip(const QString &pTexto)
     chip->setEnabled(FScrollBox->isEnabled());
 
     auto *rotulo = new TPNLabel(chip);
-    rotulo->setGeometry(0, 0, chip->width(), chip->height());
+    // The label stops where the icons begin, so that no text lies under them.
+    rotulo->setGeometry(0, 0, larguraTexto, chip->height());
     rotulo->setText(legenda);
     rotulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     rotulo->setFrameShape(QFrame::Box);

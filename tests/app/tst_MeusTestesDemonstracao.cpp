@@ -1,0 +1,183 @@
+// "Meus Testes" through the program itself on the demonstration database: the tester opens
+// "Teste" > "Meus Testes" from the main menu of each layout and lists his team's requests; in
+// the classic layout he starts the test of the request assigned to him, pastes a screenshot,
+// ends the run with "Erro" and a kind (the request goes to test error and the developer is
+// alerted), and prints "Teste - Requisição" to the preview. The database is checked after each
+// step.
+
+#include "../reports/LayoutTelaTeste.h"
+#include "RelatoriosDemonstracaoTeste.h"
+
+#include "data/dataset/TDataSet.h"
+#include "data/dataset/TField.h"
+#include "development/requests/TCad_Requisicao.h"
+#include "development/requests/TCns_Requisicao.h"
+#include "development/requests/TOtr_TesteRequisicao.h"
+#include "development/requests/TfCad_RequisicaoTeste.h"
+#include "development/tasks/TFrm_TarefaAnexo.h"
+#include "ui_fmx/controls/TfOtr_ConsultaTipo.h"
+#include "ui_vcl/grids/TGradeLista.h"
+#include "widgets/TPNControles.h"
+
+#include <QClipboard>
+#include <QImage>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace TelaTeste;
+
+namespace {
+
+using TLayout = TDemonstracaoTeste::TLayout;
+
+class MeusTestesDemonstracao : public TRelatoriosDemonstracaoTeste {
+protected:
+    void TearDown() override
+    {
+        if (fCad_RequisicaoTeste) {
+            if (fCad_RequisicaoTeste->Teste()->EmTeste())
+                fCad_RequisicaoTeste->Teste()->FCadastroRequisicao->Cancelar();
+            delete fCad_RequisicaoTeste.data();
+        }
+        TRelatoriosDemonstracaoTeste::TearDown();
+    }
+
+    TfCad_RequisicaoTeste *AbrirMeusTestes()
+    {
+        EXPECT_TRUE(AbrirMenu({ u"Teste"_s, u"Meus Testes"_s }));
+        EXPECT_TRUE(TestSupport::AguardarTela([] {
+            return fCad_RequisicaoTeste && fCad_RequisicaoTeste->isVisible();
+        })) << Mensagens.join(u'|').toStdString();
+        return fCad_RequisicaoTeste.data();
+    }
+    int Requisicao(const QString &pAssunto)
+    {
+        return Valor(
+            u"select TR.FK_REQUISICAO from TAREFA_REQUISICAO TR join TAREFA T on T.ID = TR.FK_TAREFA "
+            "where T.ASSUNTO = '%1'"_s.arg(pAssunto))
+            .AsInteger();
+    }
+    // The request typed in "Requisição ID", listed alone and chosen.
+    static void Escolher(TfCad_RequisicaoTeste &pTela, int pRequisicao)
+    {
+        pTela.BtnEd_Requisicao->clear();
+        Digitar(pTela.BtnEd_Requisicao, QString::number(pRequisicao));
+        Clicar(pTela.Btn_Refresh);
+        ASSERT_EQ(Listadas(pTela), QList<int> { pRequisicao });
+        ClicarLinha(pTela.Grd_Consulta, 0);
+    }
+    int Tarefa(const QString &pAssunto)
+    {
+        return Valor(u"select ID from TAREFA where ASSUNTO = '%1'"_s.arg(pAssunto)).AsInteger();
+    }
+    // The list's requests by id.
+    static QList<int> Listadas(TfCad_RequisicaoTeste &pTela)
+    {
+        QList<int> ids;
+        TDataSet &linhas = *pTela.Consulta()->DtSet();
+        if (!linhas.Active())
+            return ids;
+        for (linhas.First(); !linhas.Eof(); linhas.Next())
+            ids << linhas.FieldByName(u"ID"_s).AsInteger();
+        linhas.First();
+        return ids;
+    }
+};
+
+TEST_F(MeusTestesDemonstracao, TheTesterListsHisTeamsRequestsFromTheMenuOfEachLayout)
+{
+    for (TLayout layout : { TLayout::Classico, TLayout::Dashboard }) {
+        SCOPED_TRACE(int(layout));
+        ASSERT_NE(Entrar(u"TESTADOR"_s, layout), 0);
+        TfCad_RequisicaoTeste *tela = AbrirMeusTestes();
+        ASSERT_TRUE(tela);
+        Clicar(tela->Btn_Refresh);
+        const QList<int> listadas = Listadas(*tela);
+        EXPECT_TRUE(listadas.contains(Requisicao(u"CUPOM DE TROCA SEM O VENDEDOR"_s)))
+            << Mensagens.join(u'|').toStdString();
+        EXPECT_TRUE(listadas.contains(Requisicao(u"BOLETO COM JUROS EM DOBRO"_s)));
+        EXPECT_FALSE(listadas.contains(Requisicao(u"NFC-E SEM O CSOSN DO SIMPLES"_s)))
+            << "free rows are apart";
+        Clicar(tela->Rb_TestesLivres);
+        Clicar(tela->Btn_Refresh);
+        EXPECT_TRUE(Listadas(*tela).contains(Requisicao(u"NFC-E SEM O CSOSN DO SIMPLES"_s)));
+        EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+        delete tela;
+    }
+}
+
+TEST_F(MeusTestesDemonstracao, TheTesterFailsATestWithAScreenshotAndPrintsTheRequest)
+{
+    ASSERT_NE(Entrar(u"TESTADOR"_s), 0);
+    const int testador = Valor(u"select ID from SYS_USUARIO where NOME = 'TESTADOR'"_s).AsInteger();
+    const int programador = Valor(u"select ID from SYS_USUARIO where NOME = 'PROGRAMADOR'"_s).AsInteger();
+    const int requisicao = Requisicao(u"CUPOM DE TROCA SEM O VENDEDOR"_s);
+    TfCad_RequisicaoTeste *tela = AbrirMeusTestes();
+    ASSERT_TRUE(tela);
+    Escolher(*tela, requisicao);
+
+    Clicar(tela->Btn_Novo);
+    ASSERT_TRUE(tela->Teste()->EmTeste()) << Mensagens.join(u'|').toStdString();
+    ASSERT_EQ(tela->Teste()->Requisicao(), requisicao) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(Valor(u"select count(*) from REQUISICAO_TESTE where FK_REQUISICAO = %1 and STATUS = 0 and "
+                    "FK_USUARIO = %2"_s.arg(requisicao)
+                        .arg(testador))
+                  .AsInteger(),
+        1);
+
+    QImage tela_capturada(64, 48, QImage::Format_RGB32);
+    tela_capturada.fill(Qt::red);
+    QApplication::clipboard()->setImage(tela_capturada);
+    ClicarAba(tela->PgCtrl_Informacoes, tela->PgCtrl_Informacoes->indexOf(tela->TabSht_Anexos));
+    Clicar(tela->Frm_Anexo->Btn_ColarAnexo);
+    EXPECT_EQ(
+        Valor(u"select count(*) from TAREFA_ANEXO A join TAREFA_REQUISICAO TR on TR.FK_TAREFA = A.FK_TAREFA "
+              "where TR.FK_REQUISICAO = %1 and A.MOMENTO_ORIGEM = 3 and A.DESCRICAO starting with "
+              "'Anexo_Copia_'"_s.arg(requisicao))
+            .AsInteger(),
+        1)
+        << Mensagens.join(u'|').toStdString();
+
+    ClicarAba(tela->PgCtrl_Informacoes, tela->PgCtrl_Informacoes->indexOf(tela->TabSht_Testes));
+    tela->DBm_Observacao->setFocus();
+    QTest::keyClicks(tela->DBm_Observacao, u"O cupom sai sem o vendedor, print em anexo."_s);
+    TestSupport::TRespostasModais modais;
+    modais.Adicionar([](QWidget &pJanela) {
+        auto *dialogo = qobject_cast<TfOtr_ConsultaTipo *>(&pJanela);
+        ASSERT_TRUE(dialogo) << pJanela.metaObject()->className();
+        QTest::keyClick(dialogo->ListBox_Principal(), Qt::Key_Down);
+        QTest::keyClick(dialogo->ListBox_Principal(), Qt::Key_Return);
+    });
+    Clicar(tela->Btn_Erro);
+    ASSERT_FALSE(tela->Teste()->EmTeste()) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(Valor(u"select STATUS from REQUISICAO where ID = %1"_s.arg(requisicao)).AsInteger(), 2);
+    EXPECT_EQ(Valor(u"select STATUS || '/' || ERRO_TIPO from REQUISICAO_TESTE where FK_REQUISICAO = %1"_s.arg(
+                        requisicao))
+                  .AsString(),
+        u"2/1"_s);
+    EXPECT_EQ(
+        Valor(u"select STATUS_TESTE from REQUISICAO_TESTE_ANALISE where FK_REQUISICAO = %1"_s.arg(requisicao))
+            .AsInteger(),
+        2);
+    EXPECT_EQ(
+        Valor(
+            u"select count(*) from ALERTA A join ALRT_REGISTRO R on R.ID = A.FK_ALRT_REGISTRO where A.TIPO = "
+            "24 and R.FK_SYS_USUARIO = %1 and A.METADATA = '{\"id\":%2}'"_s.arg(programador)
+                .arg(requisicao))
+            .AsInteger(),
+        1)
+        << "the developer is alerted";
+
+    // The print-out of the request the tester has in the list.
+    Escolher(*tela, Requisicao(u"BOLETO COM JUROS EM DOBRO"_s));
+    const QString texto = Gerar(tela->Btn_Imprimir);
+    EXPECT_TRUE(texto.contains(u"REQUISIÇÃO"_s)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QString::number(Requisicao(u"BOLETO COM JUROS EM DOBRO"_s))))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(u"Os juros são calculados sobre o valor original."_s)) << texto.toStdString();
+}
+
+} // namespace
