@@ -41,6 +41,7 @@
 #include "dashboards/TfOtr_Dashboard.h"
 #include "development/requests/TfCad_Projeto.h"
 #include "development/requests/TfCns_Requisicao.h"
+#include "development/tasks/TfCad_TarefaDocumentacao.h"
 #include "development/requests/TfCns_Tarefa.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/tasks/TfCad_Equipe.h"
@@ -346,6 +347,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_VersaoScriptPendente);
     TRegistroTelas::Registrar(fCns_Script);
     TRegistroTelas::Registrar(fCns_Requisicao);
+    TRegistroTelas::Registrar(fCad_TarefaDocumentacao);
     TRegistroTelas::Registrar(fRel_BancoHoras);
     TRegistroTelas::Registrar(fRel_BatidasPonto);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
