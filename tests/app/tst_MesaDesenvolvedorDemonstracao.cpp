@@ -86,14 +86,18 @@ TEST_F(MesaDesenvolvedorDemonstracao, TheProgrammerStartsATaskFinishesItsRequest
     TfCad_Requisicao &requisicoes = *fCad_Requisicao;
     ASSERT_TRUE(requisicoes.EmEdicao()) << Mensagens.join(u'|').toStdString();
     EXPECT_EQ(requisicoes.Cadastro()->Campo(u"ID"_s)->AsInteger(), requisicao);
+    // The template the start wrote is on the screen.
+    EXPECT_TRUE(TestSupport::AguardarTela(
+        [&requisicoes] { return requisicoes.DBm_Problema->toPlainText().startsWith(u"Caminho: "_s); }))
+        << requisicoes.DBm_Problema->toPlainText().toStdString();
     requisicoes.DBm_Problema->setFocus();
     QTest::keyClick(requisicoes.DBm_Problema, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(requisicoes.DBm_Problema, u"DESCONTO APLICADO ANTES DO TROCO"_s);
     Clicar(Botao(requisicoes, "Btn_Gravar"));
     ASSERT_FALSE(requisicoes.EmEdicao()) << Mensagens.join(u'|').toStdString();
-    EXPECT_TRUE(Valor(u"select PROBLEMA from REQUISICAO where ID = %1"_s.arg(requisicao))
-                    .AsString()
-                    .endsWith(u"DESCONTO APLICADO ANTES DO TROCO"_s));
+    const QString solucao = Valor(u"select PROBLEMA from REQUISICAO where ID = %1"_s.arg(requisicao)).AsString();
+    EXPECT_TRUE(solucao.startsWith(u"Caminho: "_s) && solucao.endsWith(u"Solução: DESCONTO APLICADO ANTES DO TROCO"_s))
+        << solucao.toStdString();
 
     // Finished into test.
     Clicar(Botao(requisicoes, "BtBtn_LimparPesquisa"));
