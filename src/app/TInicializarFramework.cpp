@@ -235,6 +235,7 @@ void InicializarFramework()
     InstalarMensalidadesCliente();
     // The alert of due appointments (services) and the main windows (shell) reach the agenda.
     TfOtr_Agenda::Instalar();
+    TfCad_Requisicao::Instalar();
     // The layout entries of the main menu open the designer of the reports area.
     TOtr_LayoutDinamicoPath::InstalarMenus();
     // The customers' technical-data review asks support for a task through the support area.

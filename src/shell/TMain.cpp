@@ -88,6 +88,7 @@ void TMain::FormCreate()
         setGeometry(monitor->availableGeometry());
     getjtbMenus()->setFixedHeight(AlturaMenusNaLargura(width(), getjtbMenus()->height()));
     CriarControleAgenda();
+    CriarVigiaRequisicao();
     Controlador().Inicializar(this);
 }
 

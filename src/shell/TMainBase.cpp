@@ -72,6 +72,35 @@ void TMainBase::InstalarMenuDinamico(TMenuDinamicoRelatorios pMenu)
     MenuDinamicoInstalado() = std::move(pMenu);
 }
 
+TMainBase::TCriarVigiaRequisicao &VigiaRequisicaoInstalada()
+{
+    static TMainBase::TCriarVigiaRequisicao criar;
+    return criar;
+}
+
+void TMainBase::InstalarVigiaRequisicao(TCriarVigiaRequisicao pCriar)
+{
+    VigiaRequisicaoInstalada() = std::move(pCriar);
+}
+
+// The right of the request screen's own module, asked without any login prompt: a window that
+// opens must not stop on an administrator's login.
+void TMainBase::CriarVigiaRequisicao()
+{
+    if (!VigiaRequisicaoInstalada() || FVigiaRequisicao)
+        return;
+    bool permitido = false;
+    try {
+        const TSysModulo modulo
+            = TPN_ControleUsuario::ProcuraModulo(QStringLiteral("TfCad_Requisicao"), T_ModulosSistema::Modulos());
+        permitido = TPN_ControleUsuario::PermissaoTipo(modulo) != TSysPermicao::SysPerc_Nao;
+    } catch (const std::exception &) {
+        permitido = false;
+    }
+    if (permitido)
+        FVigiaRequisicao = VigiaRequisicaoInstalada()(this);
+}
+
 void TMainBase::InstalarControleAgenda(TCriarControleAgenda pCriar)
 {
     ControleAgendaInstalado() = std::move(pCriar);

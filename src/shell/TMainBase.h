@@ -33,6 +33,12 @@ public:
     // window; the agenda installs the maker, without one the windows create none.
     using TCriarControleAgenda = std::function<QObject *(QObject *pDono)>;
     static void InstalarControleAgenda(TCriarControleAgenda pCriar);
+    // The request-error watcher each main window creates with itself, child of the window, when
+    // the user may use the request screen (its module "TfCad_Requisicao"); the development area installs
+    // the maker.
+    using TCriarVigiaRequisicao = std::function<QObject *(QObject *pDono)>;
+    static void InstalarVigiaRequisicao(TCriarVigiaRequisicao pCriar);
+    QObject *VigiaRequisicao() const { return FVigiaRequisicao; }
 
     explicit TMainBase(QWidget *pParent = nullptr);
     ~TMainBase() override;
@@ -82,6 +88,7 @@ protected:
     static bool InstalacaoDaCasa();
     // The installed pending-appointment controller, made once per window.
     void CriarControleAgenda();
+    void CriarVigiaRequisicao();
 
     // The entry at the end of pCaminho, created level by level where missing.
     virtual QObject *CaminharMenu(const QStringList &pCaminho) = 0;
@@ -104,4 +111,5 @@ private:
     int IndiceAba(const QString &pCaption);
 
     QPointer<QObject> FControleAgenda;
+    QPointer<QObject> FVigiaRequisicao;
 };

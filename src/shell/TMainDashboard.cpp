@@ -119,6 +119,7 @@ void TMainDashboard::FormCreate()
     Controlador().FSplash = splash;
     splash->show();
     CriarControleAgenda();
+    CriarVigiaRequisicao();
     Controlador().Inicializar(this);
     FCountEscurecida = 0;
 }

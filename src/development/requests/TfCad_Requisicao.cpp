@@ -12,8 +12,11 @@
 #include "development/requests/TAcoesRequisicao.h"
 #include "development/requests/TCad_Requisicao.h"
 #include "development/requests/TCns_Requisicao.h"
+#include "development/requests/TOtr_ErroRequisicao.h"
 #include "development/requests/TOtr_Observacao.h"
 #include "development/tasks/TCad_Tarefa.h"
+#include "services/T_AlertConfig.h"
+#include "shell/TMainBase.h"
 #include "ui_vcl/grids/TGradeLista.h"
 #include "ui_vcl/toolkit/TPN_Botao.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
@@ -92,6 +95,15 @@ TfCad_Requisicao::TfCad_Requisicao(QWidget *pParent)
     FTimer.start();
     AoMudarModo(false);
     fCad_Requisicao = this;
+}
+
+void TfCad_Requisicao::Instalar()
+{
+    TMainBase::InstalarVigiaRequisicao([](QObject *pDono) -> QObject * {
+        auto *vigia = new TOtr_ErroRequisicao(pDono);
+        vigia->OnErro = [] { T_AlertConfig::Abrir(u"TfCad_Requisicao"_s); };
+        return vigia;
+    });
 }
 
 TfCad_Requisicao::~TfCad_Requisicao()

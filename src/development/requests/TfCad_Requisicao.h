@@ -28,6 +28,10 @@ class TfCad_Requisicao : public TfCadastroPadrao, public IObtemRequisicao {
 
 public:
     explicit TfCad_Requisicao(QWidget *pParent = nullptr);
+
+    // The main windows' request-error watcher: it brings this screen up while the user has a
+    // request in test error.
+    static void Instalar();
     ~TfCad_Requisicao() override;
 
     // Request pID on the screen; with pEditar in edit at once. Ignored while a request is edited.

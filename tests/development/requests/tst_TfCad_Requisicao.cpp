@@ -238,6 +238,12 @@ TEST_F(TelaRequisicao, GetRequisicaoOpensTheRequestInEditAndIsIgnoredWhileEditin
     ASSERT_TRUE(FTela->EmEdicao()) << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(Pagina(), TfCadastroPadrao::PgPrincipal);
     EXPECT_TRUE(Mostra(id)) << FTela->DBLbl_ID->text().toStdString();
+    EXPECT_EQ(FTela->DBm_Problema->toPlainText(), u"SOLUCAO %1"_s.arg(id));
+    // Typed at the end, the solution keeps what it had.
+    FTela->DBm_Problema->setFocus();
+    QTest::keyClick(FTela->DBm_Problema, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(FTela->DBm_Problema, u" FEITO"_s);
+    EXPECT_EQ(FTela->DBm_Problema->toPlainText(), u"SOLUCAO %1 FEITO"_s.arg(id));
     tela.GetRequisicao(outra, false);
     EXPECT_TRUE(Mostra(id));
     EXPECT_TRUE(FTela->EmEdicao());
@@ -250,6 +256,26 @@ TEST_F(TelaRequisicao, GetRequisicaoOpensTheRequestInEditAndIsIgnoredWhileEditin
     EXPECT_TRUE(Mostra(outra)) << FTela->DBLbl_ID->text().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([this] { return Linhas(Lista()) == 1; }));
     EXPECT_EQ(Listados(), (QStringList { QString::number(outra) }));
+}
+
+} // namespace
+
+namespace {
+
+// A start brings the screen up and opens the request in edit at once, before the window has
+// been shown: the solution is there all the same.
+TEST_F(TelaRequisicao, ARequestOpenedInEditAsTheScreenComesUpShowsItsSolution)
+{
+    const auto [tarefa, id] = TarefaComRequisicao(TTarefaStatus::TrfSts_EmDesenvolvimento, ReqSt_Desenvolvimento);
+    Executar(u"update REQUISICAO set PROBLEMA = 'Caminho: ' || ascii_char(13) || ascii_char(13) || 'Fim' where ID = %1"_s.arg(id));
+    FTela = std::make_unique<TfCad_Requisicao>();
+    FTela->resize(1200, 800);
+    FTela->show();
+    FTela->GetRequisicao(id, true);
+    ASSERT_TRUE(FTela->EmEdicao()) << Dialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return FTela->DBm_Problema->toPlainText().startsWith(u"Caminho: "_s); }, 2000))
+        << FTela->DBm_Problema->toPlainText().toStdString();
 }
 
 } // namespace

@@ -140,6 +140,30 @@ TEST_F(TelaTarefaExecucao, ATaskOfAnotherDeveloperIsShownButItsStartIsRefused)
     EXPECT_EQ(Contar(u"REQUISICAO"_s, u"1 = 1"_s), 0);
 }
 
+// Two workstations show one free task of the team; the second start, after the first, is refused
+// and leaves the one request the first created.
+TEST_F(TelaTarefaExecucao, OfTwoStartsOfOneFreeTaskOnlyTheFirstCreatesARequest)
+{
+    const int livre = Entregue(0);
+    AbrirTela();
+    auto outra = std::make_unique<TfCad_TarefaExecucao>();
+    outra->resize(1200, 800);
+    outra->show();
+    for (TfCad_TarefaExecucao *tela : { FTela.get(), outra.get() }) {
+        tela->GetTarefa(livre);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [tela] { return Componente(*tela, "Btn_Iniciar")->isEnabled(); }, 2000));
+    }
+    Dialogos.clear();
+    Clicar(Botao("Btn_Iniciar"));
+    EXPECT_TRUE(Mostrou(u"Requisição Gerada com Sucesso !"_s)) << Dialogos.join(u'\n').toStdString();
+    Dialogos.clear();
+    Clicar(Componente(*outra, "Btn_Iniciar"));
+    EXPECT_TRUE(Mostrou(u"Essa tarefa já foi iniciada!"_s)) << Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(Contar(u"REQUISICAO"_s, u"1 = 1"_s), 1);
+    EXPECT_EQ(StatusTarefa(livre), TrfSts_EmDesenvolvimento);
+}
+
 TEST_F(TelaTarefaExecucao, ARefusalSendsTheTaskBackWithoutItsHandOver)
 {
     CarregarPermissoes();

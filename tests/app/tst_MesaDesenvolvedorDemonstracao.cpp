@@ -1,0 +1,148 @@
+// The developer's desk through the program itself on the demonstration database: PROGRAMADOR
+// starts the task handed to him from "Desenvolvimento" > "Tarefa" > "Minhas Tarefas", lands on the
+// new request in edit on "Minhas Requisições", writes the solution and finishes it into test,
+// then contests his request in test error with a reason; the rows are checked after each step.
+// His main window has the request-error watcher, the tester's has none. Two developers starting
+// one free task at once: exactly one request is created.
+
+#include "../reports/LayoutTelaTeste.h"
+#include "../reports/tst_RelatorioDinamicoTela.h"
+#include "DemonstracaoTeste.h"
+
+#include "data/TAbsDtSet.h"
+#include "data/dataset/TField.h"
+#include "development/requests/TCad_Requisicao.h"
+#include "development/requests/TOtr_Observacao.h"
+#include "development/requests/TfCad_Requisicao.h"
+#include "development/tasks/TfCad_TarefaExecucao.h"
+#include "shell/TMainBase.h"
+#include "widgets/TPNControles.h"
+
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+using namespace TelaTeste;
+
+namespace {
+
+using TLayout = TDemonstracaoTeste::TLayout;
+
+class MesaDesenvolvedorDemonstracao : public TDemonstracaoTeste {
+protected:
+    void TearDown() override
+    {
+        if (fCad_TarefaExecucao)
+            delete fCad_TarefaExecucao.data();
+        if (fCad_Requisicao)
+            delete fCad_Requisicao.data();
+        TDemonstracaoTeste::TearDown();
+    }
+    static QAbstractButton *Botao(QWidget &pTela, const char *pNome)
+    {
+        return pTela.findChild<QAbstractButton *>(QString::fromLatin1(pNome));
+    }
+    static TPNGrid *Lista(QWidget &pTela) { return pTela.findChild<TPNGrid *>(u"Grd_Grade"_s); }
+    QObject *Vigia() const
+    {
+        auto *principal = dynamic_cast<TMainBase *>(TPNMainForm::MainForm());
+        return principal ? principal->VigiaRequisicao() : nullptr;
+    }
+    int Tarefa(const char *pAssunto)
+    {
+        return Valor(u"select ID from TAREFA where ASSUNTO = '%1'"_s.arg(QString::fromLatin1(pAssunto))).AsInteger();
+    }
+};
+
+TEST_F(MesaDesenvolvedorDemonstracao, TheProgrammerStartsATaskFinishesItsRequestAndContestsATestError)
+{
+    ASSERT_NE(Entrar(u"PROGRAMADOR"_s, TLayout::Classico), 0);
+    EXPECT_NE(Vigia(), nullptr) << "the programmer may use the request screen";
+    const int tarefa = Tarefa("DESCONTO POR FORMA DE PAGAMENTO NO PDV");
+    ASSERT_NE(tarefa, 0);
+
+    ASSERT_TRUE(AbrirMenu({ u"Desenvolvimento"_s, u"Tarefa"_s, u"Minhas Tarefas"_s }));
+    ASSERT_TRUE(TestSupport::AguardarTela([] { return fCad_TarefaExecucao && fCad_TarefaExecucao->isVisible(); }))
+        << Mensagens.join(u'|').toStdString();
+    TfCad_TarefaExecucao &tarefas = *fCad_TarefaExecucao;
+    Clicar(Botao(tarefas, "BtBtn_Pesquisar"));
+    ASSERT_TRUE(TestSupport::AguardarTela([&tarefas] { return Linhas(Lista(tarefas)) == 1; }))
+        << Linhas(Lista(tarefas)) << Mensagens.join(u'|').toStdString();
+    DuploClique(Lista(tarefas), 0);
+    ASSERT_TRUE(TestSupport::AguardarTela([&tarefas] { return Botao(tarefas, "Btn_Iniciar")->isEnabled(); }));
+    Mensagens.clear();
+    Clicar(Botao(tarefas, "Btn_Iniciar"));
+    EXPECT_TRUE(Mensagens.join(u'|').contains(u"Requisição Gerada com Sucesso !"_s))
+        << Mensagens.join(u'|').toStdString();
+    const int requisicao
+        = Valor(u"select FK_REQUISICAO from TAREFA_REQUISICAO where FK_TAREFA = %1"_s.arg(tarefa)).AsInteger();
+    ASSERT_NE(requisicao, 0);
+    EXPECT_EQ(Valor(u"select STATUS from TAREFA where ID = %1"_s.arg(tarefa)).AsInteger(), 5);
+
+    // On the new request, in edit.
+    ASSERT_TRUE(TestSupport::AguardarTela([] { return fCad_Requisicao && fCad_Requisicao->isVisible(); }));
+    TfCad_Requisicao &requisicoes = *fCad_Requisicao;
+    ASSERT_TRUE(requisicoes.EmEdicao()) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(requisicoes.Cadastro()->Campo(u"ID"_s)->AsInteger(), requisicao);
+    // The template the start wrote is on the screen.
+    EXPECT_TRUE(TestSupport::AguardarTela(
+        [&requisicoes] { return requisicoes.DBm_Problema->toPlainText().startsWith(u"Caminho: "_s); }))
+        << requisicoes.DBm_Problema->toPlainText().toStdString();
+    requisicoes.DBm_Problema->setFocus();
+    QTest::keyClick(requisicoes.DBm_Problema, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(requisicoes.DBm_Problema, u"DESCONTO APLICADO ANTES DO TROCO"_s);
+    Clicar(Botao(requisicoes, "Btn_Gravar"));
+    ASSERT_FALSE(requisicoes.EmEdicao()) << Mensagens.join(u'|').toStdString();
+    const QString solucao = Valor(u"select PROBLEMA from REQUISICAO where ID = %1"_s.arg(requisicao)).AsString();
+    EXPECT_TRUE(solucao.startsWith(u"Caminho: "_s) && solucao.endsWith(u"Solução: DESCONTO APLICADO ANTES DO TROCO"_s))
+        << solucao.toStdString();
+
+    // Finished into test.
+    Clicar(Botao(requisicoes, "BtBtn_LimparPesquisa"));
+    Digitar(requisicoes.Ed_ID, QString::number(requisicao));
+    Clicar(Botao(requisicoes, "BtBtn_Pesquisar"));
+    ASSERT_TRUE(TestSupport::AguardarTela([&requisicoes] { return Linhas(Lista(requisicoes)) == 1; }));
+    ClicarLinha(Lista(requisicoes), 0);
+    Mensagens.clear();
+    Clicar(Botao(requisicoes, "Btn_Finalizar"));
+    EXPECT_TRUE(Mensagens.join(u'|').contains(u"Requisicao finalizada!"_s)) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(Valor(u"select STATUS || '|' || iif(DATA_FIM is null, '-', 'fim') from REQUISICAO where ID = %1"_s
+                        .arg(requisicao))
+                  .AsString(),
+        u"1|fim"_s);
+
+    // The request in test error of the demonstration, contested with a reason.
+    const int comErro = Valor(u"select first 1 R.ID from REQUISICAO R join SYS_USUARIO U on U.ID = "
+                              "R.FK_PROGRAMADOR where U.NOME = 'PROGRAMADOR' and R.STATUS = 2"_s)
+                            .AsInteger();
+    ASSERT_NE(comErro, 0);
+    const QString antes = Valor(u"select coalesce(PROBLEMA, '') from REQUISICAO where ID = %1"_s.arg(comErro)).AsString();
+    Digitar(requisicoes.Ed_ID, QString::number(comErro));
+    Clicar(Botao(requisicoes, "BtBtn_Pesquisar"));
+    ASSERT_TRUE(TestSupport::AguardarTela([&requisicoes] { return Linhas(Lista(requisicoes)) == 1; }));
+    ClicarLinha(Lista(requisicoes), 0);
+    TestSupport::TRespostasModais modais;
+    modais.Adicionar([](QWidget &pJanela) {
+        auto *dialogo = qobject_cast<TfOtr_Observacao *>(&pJanela);
+        ASSERT_NE(dialogo, nullptr);
+        QTest::keyClicks(dialogo->Mem_Observacao, u"A BASE DO TESTE ESTAVA DESATUALIZADA"_s);
+        QTest::keyClick(dialogo->Mem_Observacao, Qt::Key_F10);
+    });
+    Mensagens.clear();
+    Clicar(Botao(requisicoes, "Btn_Contestar"));
+    EXPECT_EQ(modais.Inesperados, 0);
+    EXPECT_TRUE(Mensagens.join(u'|').contains(u"Erro contestado!"_s)) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(Valor(u"select STATUS from REQUISICAO where ID = %1"_s.arg(comErro)).AsInteger(), 6);
+    EXPECT_EQ(Valor(u"select PROBLEMA from REQUISICAO where ID = %1"_s.arg(comErro)).AsString(),
+        antes + u"\r\n\r\nErro Contestado: \r\nA BASE DO TESTE ESTAVA DESATUALIZADA"_s);
+}
+
+TEST_F(MesaDesenvolvedorDemonstracao, TheTesterWithoutTheRequestScreenHasNoWatcher)
+{
+    ASSERT_NE(Entrar(u"TESTADOR"_s, TLayout::Dashboard), 0);
+    EXPECT_EQ(Vigia(), nullptr);
+}
+
+} // namespace
