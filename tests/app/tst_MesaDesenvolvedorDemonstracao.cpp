@@ -16,6 +16,7 @@
 #include "development/requests/TfCad_Requisicao.h"
 #include "development/tasks/TfCad_TarefaExecucao.h"
 #include "shell/TMainBase.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 #include "widgets/TPNControles.h"
 
 #include <QTest>
@@ -50,6 +51,16 @@ protected:
         auto *principal = dynamic_cast<TMainBase *>(TPNMainForm::MainForm());
         return principal ? principal->VigiaRequisicao() : nullptr;
     }
+    // The list's row of task pTarefa, -1 while it is not listed: other demo rows may share the list.
+    static int LinhaDaTarefa(TPNGrid *pLista, int pTarefa)
+    {
+        const QAbstractItemModel *modelo = pLista ? pLista->model() : nullptr;
+        const int coluna = modelo ? TPNGridDataLink::De(pLista)->ColunaDoCampo(u"ID"_s) : -1;
+        for (int linha = 0; coluna >= 0 && linha < modelo->rowCount(); ++linha)
+            if (modelo->index(linha, coluna).data(Qt::EditRole).toInt() == pTarefa)
+                return linha;
+        return -1;
+    }
     int Tarefa(const char *pAssunto)
     {
         return Valor(u"select ID from TAREFA where ASSUNTO = '%1'"_s.arg(QString::fromLatin1(pAssunto))).AsInteger();
@@ -68,9 +79,9 @@ TEST_F(MesaDesenvolvedorDemonstracao, TheProgrammerStartsATaskFinishesItsRequest
         << Mensagens.join(u'|').toStdString();
     TfCad_TarefaExecucao &tarefas = *fCad_TarefaExecucao;
     Clicar(Botao(tarefas, "BtBtn_Pesquisar"));
-    ASSERT_TRUE(TestSupport::AguardarTela([&tarefas] { return Linhas(Lista(tarefas)) == 1; }))
+    ASSERT_TRUE(TestSupport::AguardarTela([&] { return LinhaDaTarefa(Lista(tarefas), tarefa) >= 0; }))
         << Linhas(Lista(tarefas)) << Mensagens.join(u'|').toStdString();
-    DuploClique(Lista(tarefas), 0);
+    DuploClique(Lista(tarefas), LinhaDaTarefa(Lista(tarefas), tarefa));
     ASSERT_TRUE(TestSupport::AguardarTela([&tarefas] { return Botao(tarefas, "Btn_Iniciar")->isEnabled(); }));
     Mensagens.clear();
     Clicar(Botao(tarefas, "Btn_Iniciar"));
