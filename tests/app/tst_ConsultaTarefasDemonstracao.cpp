@@ -67,7 +67,10 @@ protected:
     static QList<int> Ids(TfCns_Tarefa &pTela)
     {
         QList<int> ids;
-        const QAbstractItemModel *modelo = pTela.Grd_Consulta->model();
+        QAbstractItemModel *modelo = pTela.Grd_Consulta->model();
+        // The grid reads its rows in batches as it is scrolled; the search's result is all of them.
+        while (modelo && modelo->canFetchMore(QModelIndex()))
+            modelo->fetchMore(QModelIndex());
         const int coluna = TPNGridDataLink::De(pTela.Grd_Consulta)->ColunaDoCampo(u"ID"_s);
         for (int linha = 0; modelo && linha < modelo->rowCount(); ++linha)
             ids << modelo->index(linha, coluna).data(Qt::EditRole).toInt();

@@ -142,7 +142,9 @@ TfCad_TarefaAnalise::TfCad_TarefaAnalise(QWidget *pParent)
 
 TfCad_TarefaAnalise::~TfCad_TarefaAnalise()
 {
+    // The children outlive this part of the form: their signals must not reach it while they go.
     PgCtrl_Cadastro->disconnect(this);
+    DBCmb_Tipo->disconnect(this);
 }
 
 // ---- building ---------------------------------------------------------------------------------
