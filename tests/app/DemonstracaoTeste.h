@@ -144,7 +144,10 @@ protected:
     // say why).
     int Entrar(const QString &pNome, TLayout pLayout = TLayout::Classico)
     {
-        FMain.reset();
+        // A second login of one test leaves the first one the program's way: its alert service,
+        // probe and workers would otherwise still run beside the new ones and outlive the window
+        // they report to.
+        Encerrar();
         // A login here stands for a new start of the program: the alerts' start-up step runs
         // again, since the end of the last login finished the service for good.
         TOtr_GlobalAlert::INICIALIZAR();
