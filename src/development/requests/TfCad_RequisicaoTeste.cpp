@@ -2,16 +2,12 @@
 
 #include "access/TPN_Mensagem.h"
 #include "core/TColorTypes.h"
-#include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "core/TRequisicaoStatus.h"
 #include "core/TTarefaTipo.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
-#include "data/TAbsLoader.h"
-#include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
-#include "data/dataset/TAbsMemDataSet.h"
 #include "data/dataset/TField.h"
 #include "development/requests/TCad_Requisicao.h"
 #include "development/requests/TCad_RequisicaoTeste.h"
@@ -67,11 +63,6 @@ constexpr quint16 kF9 = 120;
 
 // Above this many referenced tasks the cell is marked.
 constexpr int kReferenciasAceitas = 3;
-
-int UsuarioAtual()
-{
-    return TDadosGerais::getInstance().UsuarioAtual().ID;
-}
 
 TItem Codigo(TPNButtonEdit *&pCodigo, const QString &pNome, TPNLabel *&pRotulo, const QString &pNomeRotulo)
 {
