@@ -182,9 +182,8 @@ TEST_F(MeusTestesDemonstracao, TheTesterFailsATestWithAScreenshotAndPrintsTheReq
     EXPECT_TRUE(texto.contains(u"Os juros são calculados sobre o valor original."_s)) << texto.toStdString();
 }
 
-TEST_F(MeusTestesDemonstracao, TransferirOpensTheLayoutTransferOnTheLayoutOfTheTasksReport)
+TEST_F(MeusTestesDemonstracao, TransferirOpensTheLayoutTransferOnTheLayoutOfTheTasksReportInEachLayout)
 {
-    ASSERT_NE(Entrar(u"TESTADOR"_s), 0);
     const auto transferencia = [] {
         TfExp_LayoutDinamico *aberta = nullptr;
         for (QWidget *janela : QApplication::allWidgets())
@@ -192,34 +191,40 @@ TEST_F(MeusTestesDemonstracao, TransferirOpensTheLayoutTransferOnTheLayoutOfTheT
                 aberta = tela;
         return aberta;
     };
-    TfCad_RequisicaoTeste *tela = AbrirMeusTestes();
-    ASSERT_TRUE(tela);
-
-    // A task without a linked report: nothing opens.
-    Escolher(*tela, Requisicao(u"BOLETO COM JUROS EM DOBRO"_s));
-    ClicarAba(tela->PgCtrl_Cadastro, tela->PgCtrl_Cadastro->indexOf(tela->TabSht_Principal));
-    ASSERT_EQ(tela->PgCtrl_Cadastro->currentWidget(), tela->TabSht_Principal);
-    Clicar(tela->Btn_Transferir);
-    EXPECT_FALSE(transferencia());
-    EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
-
     const QString uuid = u"{4D7A1E52-6C3B-4F09-A8D2-5E1B7C9F0A44}"_s;
-    const int relatorio = Valor(u"select ID from SYS_RELATORIO where UUID = '%1'"_s.arg(uuid)).AsInteger();
-    ClicarAba(tela->PgCtrl_Cadastro, tela->PgCtrl_Cadastro->indexOf(tela->TabSht_Consulta));
-    Escolher(*tela, Requisicao(u"CUPOM DE TROCA SEM O VENDEDOR"_s));
-    ClicarAba(tela->PgCtrl_Cadastro, tela->PgCtrl_Cadastro->indexOf(tela->TabSht_Principal));
-    auto *layout = Componente<TPNLabel>(*tela, "DBLbl_Rel");
-    ASSERT_TRUE(layout);
-    EXPECT_TRUE(QTest::qWaitFor([layout] { return layout->text() == u"VENDAS POR VENDEDOR"_s; }, 2000))
-        << layout->text().toStdString();
-    Clicar(tela->Btn_Transferir);
-    TfExp_LayoutDinamico *exportacao = transferencia();
-    ASSERT_TRUE(exportacao) << Mensagens.join(u'|').toStdString();
-    EXPECT_TRUE(exportacao->isVisible());
-    EXPECT_EQ(exportacao->BtnEd_Layout->text(), QString::number(relatorio));
-    EXPECT_EQ(exportacao->Lbl_Layout->text(), u"Vendas por Vendedor"_s);
-    EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
-    delete exportacao;
+    for (TLayout janela : { TLayout::Classico, TLayout::Dashboard }) {
+        SCOPED_TRACE(int(janela));
+        ASSERT_NE(Entrar(u"TESTADOR"_s, janela), 0);
+        TfCad_RequisicaoTeste *tela = AbrirMeusTestes();
+        ASSERT_TRUE(tela);
+
+        // A task without a linked report: nothing opens.
+        Escolher(*tela, Requisicao(u"BOLETO COM JUROS EM DOBRO"_s));
+        ClicarAba(tela->PgCtrl_Cadastro, tela->PgCtrl_Cadastro->indexOf(tela->TabSht_Principal));
+        ASSERT_EQ(tela->PgCtrl_Cadastro->currentWidget(), tela->TabSht_Principal);
+        Clicar(tela->Btn_Transferir);
+        EXPECT_FALSE(transferencia());
+        EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+
+        const int relatorio
+            = Valor(u"select ID from SYS_RELATORIO where UUID = '%1'"_s.arg(uuid)).AsInteger();
+        ClicarAba(tela->PgCtrl_Cadastro, tela->PgCtrl_Cadastro->indexOf(tela->TabSht_Consulta));
+        Escolher(*tela, Requisicao(u"CUPOM DE TROCA SEM O VENDEDOR"_s));
+        ClicarAba(tela->PgCtrl_Cadastro, tela->PgCtrl_Cadastro->indexOf(tela->TabSht_Principal));
+        auto *layout = Componente<TPNLabel>(*tela, "DBLbl_Rel");
+        ASSERT_TRUE(layout);
+        EXPECT_TRUE(QTest::qWaitFor([layout] { return layout->text() == u"VENDAS POR VENDEDOR"_s; }, 2000))
+            << layout->text().toStdString();
+        Clicar(tela->Btn_Transferir);
+        TfExp_LayoutDinamico *exportacao = transferencia();
+        ASSERT_TRUE(exportacao) << Mensagens.join(u'|').toStdString();
+        EXPECT_TRUE(exportacao->isVisible());
+        EXPECT_EQ(exportacao->BtnEd_Layout->text(), QString::number(relatorio));
+        EXPECT_EQ(exportacao->Lbl_Layout->text(), u"Vendas por Vendedor"_s);
+        EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+        delete exportacao;
+        delete tela;
+    }
 }
 
 } // namespace
