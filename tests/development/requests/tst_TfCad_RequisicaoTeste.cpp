@@ -475,6 +475,24 @@ TEST_F(TelaTeste_, AReferencedTaskIsPickedTypedAndSavedWithTheRun)
     Clicar(FTela->Btn_TarefaReferenciadaCancelar);
     EXPECT_EQ(Linhas(FTela->DBgrd_TarefaReferenciada), 1);
 
+    // A third one typed and saved, then deleted: "No" keeps it, "Yes" drops it.
+    const int outra = TarefaGravada(0);
+    Clicar(FTela->Btn_TarefaReferenciadaIncluir);
+    Digitar(FTela->DBEd_TarefaReferenciada, QString::number(outra));
+    Clicar(FTela->Btn_TarefaReferenciadaGravar);
+    ASSERT_EQ(Linhas(FTela->DBgrd_TarefaReferenciada), 2) << Dialogos.join(u'\n').toStdString();
+    ClicarLinha(FTela->DBgrd_TarefaReferenciada, 1);
+    ASSERT_EQ(FTela->Teste()->FTarefaReferenciada->Campo(u"FK_TAREFA_REFERENCIADA"_s)->AsInteger(), outra);
+    Dialogos.clear();
+    FSim = false;
+    Clicar(FTela->Btn_TarefaReferenciadaExcluir);
+    EXPECT_TRUE(Mostrou(u"Deseja realmente excluir o registro selecionado?"_s))
+        << Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(Linhas(FTela->DBgrd_TarefaReferenciada), 2);
+    FSim = true;
+    Clicar(FTela->Btn_TarefaReferenciadaExcluir);
+    EXPECT_EQ(Linhas(FTela->DBgrd_TarefaReferenciada), 1);
+
     FTela->DBm_Observacao->setFocus();
     ClicarAba(FTela->PgCtrl_Informacoes, FTela->PgCtrl_Informacoes->indexOf(FTela->TabSht_Testes));
     QTest::keyClicks(FTela->DBm_Observacao, u"Ver a tarefa referenciada"_s);
