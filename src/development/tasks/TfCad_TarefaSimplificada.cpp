@@ -100,15 +100,27 @@ TfCad_TarefaSimplificada::~TfCad_TarefaSimplificada()
 
 // ---- building ---------------------------------------------------------------------------------
 
+namespace {
+
+TKit<TPNButtonEdit> Codigo(TPNButtonEdit *&pEdit, const QString &pNome)
+{
+    return Kit(pEdit, pNome).Com([](TPNButtonEdit &pCodigo) {
+        pCodigo.setFixedWidth(80);
+        SomenteDigitos(pCodigo);
+    });
+}
+
+// A code field beside the name its check reads.
+TItem CodigoENome(
+    TPNButtonEdit *&pEdit, const QString &pNomeEdit, TPNLabel *&pRotulo, const QString &pNomeRotulo)
+{
+    return Linha { Codigo(pEdit, pNomeEdit), Kit(pRotulo, pNomeRotulo).Fator(1) };
+}
+
+} // namespace
+
 void TfCad_TarefaSimplificada::Montagem()
 {
-    const auto codigo = [](TPNButtonEdit *&pEdit, const QString &pNome) {
-        return Kit(pEdit, pNome).Com([](TPNButtonEdit &pCodigo) {
-            pCodigo.setFixedWidth(80);
-            SomenteDigitos(pCodigo);
-        });
-    };
-    const auto nome = [](TPNLabel *&pRotulo, const QString &pNome) { return Kit(pRotulo, pNome).Fator(1); };
     Montar(this,
         Coluna {
             Linha {
@@ -121,101 +133,89 @@ void TfCad_TarefaSimplificada::Montagem()
                 .Paginas({
                     Pagina(TbSht_Principal, u"TbSht_Principal"_s, u"Principal"_s,
                         Coluna {
-                            Kit(GrpBox_Tarefa, u"GrpBox_Tarefa"_s)
-                                .Titulo(u"Tarefa: "_s)
-                                .Conteudo(Grade {
-                                    { u"Usuario"_s,
-                                        Linha { Kit(DBLbl_CodUsuario, u"DBLbl_CodUsuario"_s),
-                                            nome(DBLbl_Usuario, u"DBLbl_Usuario"_s) },
-                                        u"Data Inicio"_s, Kit(DBLbl_DataInicio, u"DBLbl_DataInicio"_s) },
-                                    { u"Cliente"_s,
-                                        Linha { codigo(DBBtnEd_Cliente, u"DBBtnEd_Cliente"_s),
-                                            nome(DBLbl_Cliente, u"DBLbl_Cliente"_s) },
-                                        u"Status"_s, Kit(DBLbl_Status, u"DBLbl_Status"_s) },
-                                    { u"Versão"_s,
-                                        Linha { codigo(DBBtnEd_Versao, u"DBBtnEd_Versao"_s),
-                                            nome(DBLbl_Versao, u"DBLbl_Versao"_s) },
-                                        u"Tipo"_s,
-                                        Kit(DBCmb_Tipo, u"DBCmb_Tipo"_s).Itens(TTarefaTipo::Textos()) },
-                                    { u"Projeto"_s,
-                                        Linha { codigo(DBBtnEd_Projeto, u"DBBtnEd_Projeto"_s),
-                                            nome(DBLbl_Projeto, u"DBLbl_Projeto"_s) },
-                                        u"Dt Entrega"_s, Kit(DBEd_DataEntrega, u"DBEd_DataEntrega"_s) },
-                                    { u"Sistema"_s,
-                                        Linha { codigo(DBBtnEd_Sistema, u"DBBtnEd_Sistema"_s),
-                                            nome(DBLbl_Sistema, u"DBLbl_Sistema"_s) },
-                                        u"Dificuldade estimada"_s,
-                                        Kit(DBCmb_DificuldadeEstimada, u"DBCmb_DificuldadeEstimada"_s)
-                                            .Itens(TTelaAnaliseTarefa::Dificuldades()) },
-                                    { u"Equipe"_s,
-                                        Linha { codigo(DBBtnEd_Equipe, u"DBBtnEd_Equipe"_s),
-                                            nome(DBLbl_Equipe, u"DBLbl_Equipe"_s) },
-                                        u"Reunião de Versão"_s,
-                                        Kit(DBCmb_ReuniaoVersao, u"DBCmb_ReuniaoVersao"_s)
-                                            .Itens(TTarefaCampos::TextosReuniaoVersao()) },
-                                    { u"Desenvolvedor"_s, Kit(DBCmb_Desenvolvedor, u"DBCmb_Desenvolvedor"_s),
-                                        Vazio(), Vazio() },
-                                    { u"Assunto"_s,
-                                        Kit(DBEd_Assunto, u"DBEd_Assunto"_s)
-                                            .Com(MaiusculasAoDigitar)
-                                            .Ocupar(1, 3) },
-                                }),
+                            GrupoTarefa(),
                             Kit(PgCtrl_Itens, u"PgCtrl_Itens"_s)
                                 .Paginas({
                                     Pagina(TbSht_Solicitacao, u"TbSht_Solicitacao"_s, u"Solicitacao"_s,
                                         Coluna { Kit(DBMm_Solicitacao, u"DBMm_Solicitacao"_s).Fator(1) }),
-                                    Pagina(TbSht_Anexos, u"TbSht_Anexos"_s, u"Anexos"_s,
-                                        Coluna {
-                                            TAnexosSuporte::Botoes(Btn_AnexoAbrir, Btn_AnexoDownload,
-                                                Btn_AnexoExcluir, Btn_Anexar, Btn_ColarAnexo),
-                                            Kit(DBGrd_Anexos, u"DBGrd_Anexos"_s)
-                                                .Com(TGradeLista::SoLeitura)
-                                                .Fator(1),
-                                        }),
-                                    Pagina(TbSht_TarefaReferenciada, u"TbSht_TarefaReferenciada"_s,
-                                        u"Tarefa Referenciada"_s,
-                                        Coluna {
-                                            Linha {
-                                                u"ID Tarefa Referenciada"_s,
-                                                codigo(DBEd_TarefaReferenciada, u"DBEd_TarefaReferenciada"_s),
-                                                nome(DBLbl_TarefaReferenciada, u"DBLbl_TarefaReferenciada"_s),
-                                            },
-                                            Linha {
-                                                u"Tipo"_s,
-                                                Kit(DBCmb_TipoTarefaRef, u"DBCmb_TipoTarefaRef"_s)
-                                                    .Itens(TCad_TarefaSimplificada::TextosTipoReferencia()),
-                                                u"Descrição"_s,
-                                                Kit(DBEd_DescTarefaRef, u"DBEd_DescTarefaRef"_s)
-                                                    .Com(MaiusculasAoDigitar)
-                                                    .Fator(1),
-                                            },
-                                            Linha {
-                                                Kit(Btn_TarefaReferenciadaIncluir,
-                                                    u"Btn_TarefaReferenciadaIncluir"_s)
-                                                    .Texto(u"Incluir"_s),
-                                                Kit(Btn_TarefaReferenciadaEditar,
-                                                    u"Btn_TarefaReferenciadaEditar"_s)
-                                                    .Texto(u"Alterar"_s),
-                                                Kit(Btn_TarefaReferenciadaExcluir,
-                                                    u"Btn_TarefaReferenciadaExcluir"_s)
-                                                    .Texto(u"Excluir"_s),
-                                                Kit(Btn_TarefaReferenciadaGravar,
-                                                    u"Btn_TarefaReferenciadaGravar"_s)
-                                                    .Texto(u"Gravar"_s),
-                                                Kit(Btn_TarefaReferenciadaCancelar,
-                                                    u"Btn_TarefaReferenciadaCancelar"_s)
-                                                    .Texto(u"Cancelar"_s),
-                                                Estica(),
-                                            },
-                                            Kit(DBgrd_TarefaReferenciada, u"DBgrd_TarefaReferenciada"_s)
-                                                .Com(TGradeLista::SoLeitura)
-                                                .Fator(1),
-                                        }),
+                                    PaginaAnexos(),
+                                    PaginaReferenciada(),
                                 })
                                 .Fator(1),
                         }),
                 })
                 .Fator(1),
+        });
+}
+
+TItem TfCad_TarefaSimplificada::GrupoTarefa()
+{
+    return Kit(GrpBox_Tarefa, u"GrpBox_Tarefa"_s)
+        .Titulo(u"Tarefa: "_s)
+        .Conteudo(Grade {
+            { u"Usuario"_s,
+                Linha { Kit(DBLbl_CodUsuario, u"DBLbl_CodUsuario"_s),
+                    Kit(DBLbl_Usuario, u"DBLbl_Usuario"_s).Fator(1) },
+                u"Data Inicio"_s, Kit(DBLbl_DataInicio, u"DBLbl_DataInicio"_s) },
+            { u"Cliente"_s,
+                CodigoENome(DBBtnEd_Cliente, u"DBBtnEd_Cliente"_s, DBLbl_Cliente, u"DBLbl_Cliente"_s),
+                u"Status"_s, Kit(DBLbl_Status, u"DBLbl_Status"_s) },
+            { u"Versão"_s, CodigoENome(DBBtnEd_Versao, u"DBBtnEd_Versao"_s, DBLbl_Versao, u"DBLbl_Versao"_s),
+                u"Tipo"_s, Kit(DBCmb_Tipo, u"DBCmb_Tipo"_s).Itens(TTarefaTipo::Textos()) },
+            { u"Projeto"_s,
+                CodigoENome(DBBtnEd_Projeto, u"DBBtnEd_Projeto"_s, DBLbl_Projeto, u"DBLbl_Projeto"_s),
+                u"Dt Entrega"_s, Kit(DBEd_DataEntrega, u"DBEd_DataEntrega"_s) },
+            { u"Sistema"_s,
+                CodigoENome(DBBtnEd_Sistema, u"DBBtnEd_Sistema"_s, DBLbl_Sistema, u"DBLbl_Sistema"_s),
+                u"Dificuldade estimada"_s,
+                Kit(DBCmb_DificuldadeEstimada, u"DBCmb_DificuldadeEstimada"_s)
+                    .Itens(TTelaAnaliseTarefa::Dificuldades()) },
+            { u"Equipe"_s, CodigoENome(DBBtnEd_Equipe, u"DBBtnEd_Equipe"_s, DBLbl_Equipe, u"DBLbl_Equipe"_s),
+                u"Reunião de Versão"_s,
+                Kit(DBCmb_ReuniaoVersao, u"DBCmb_ReuniaoVersao"_s)
+                    .Itens(TTarefaCampos::TextosReuniaoVersao()) },
+            { u"Desenvolvedor"_s, Kit(DBCmb_Desenvolvedor, u"DBCmb_Desenvolvedor"_s), Vazio(), Vazio() },
+            { u"Assunto"_s, Kit(DBEd_Assunto, u"DBEd_Assunto"_s).Com(MaiusculasAoDigitar).Ocupar(1, 3) },
+        });
+}
+
+TItem TfCad_TarefaSimplificada::PaginaAnexos()
+{
+    return Pagina(TbSht_Anexos, u"TbSht_Anexos"_s, u"Anexos"_s,
+        Coluna {
+            TAnexosSuporte::Botoes(
+                Btn_AnexoAbrir, Btn_AnexoDownload, Btn_AnexoExcluir, Btn_Anexar, Btn_ColarAnexo),
+            Kit(DBGrd_Anexos, u"DBGrd_Anexos"_s).Com(TGradeLista::SoLeitura).Fator(1),
+        });
+}
+
+TItem TfCad_TarefaSimplificada::PaginaReferenciada()
+{
+    const auto botao = [](TPNButton *&pBotao, const QString &pNome, const QString &pTexto) {
+        return Kit(pBotao, pNome).Texto(pTexto);
+    };
+    return Pagina(TbSht_TarefaReferenciada, u"TbSht_TarefaReferenciada"_s, u"Tarefa Referenciada"_s,
+        Coluna {
+            Linha { u"ID Tarefa Referenciada"_s,
+                CodigoENome(DBEd_TarefaReferenciada, u"DBEd_TarefaReferenciada"_s, DBLbl_TarefaReferenciada,
+                    u"DBLbl_TarefaReferenciada"_s)
+                    .Fator(1) },
+            Linha {
+                u"Tipo"_s,
+                Kit(DBCmb_TipoTarefaRef, u"DBCmb_TipoTarefaRef"_s)
+                    .Itens(TCad_TarefaSimplificada::TextosTipoReferencia()),
+                u"Descrição"_s,
+                Kit(DBEd_DescTarefaRef, u"DBEd_DescTarefaRef"_s).Com(MaiusculasAoDigitar).Fator(1),
+            },
+            Linha {
+                botao(Btn_TarefaReferenciadaIncluir, u"Btn_TarefaReferenciadaIncluir"_s, u"Incluir"_s),
+                botao(Btn_TarefaReferenciadaEditar, u"Btn_TarefaReferenciadaEditar"_s, u"Alterar"_s),
+                botao(Btn_TarefaReferenciadaExcluir, u"Btn_TarefaReferenciadaExcluir"_s, u"Excluir"_s),
+                botao(Btn_TarefaReferenciadaGravar, u"Btn_TarefaReferenciadaGravar"_s, u"Gravar"_s),
+                botao(Btn_TarefaReferenciadaCancelar, u"Btn_TarefaReferenciadaCancelar"_s, u"Cancelar"_s),
+                Estica(),
+            },
+            Kit(DBgrd_TarefaReferenciada, u"DBgrd_TarefaReferenciada"_s).Com(TGradeLista::SoLeitura).Fator(1),
         });
 }
 

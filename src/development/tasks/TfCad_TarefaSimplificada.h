@@ -24,6 +24,9 @@ class TPNLabel;
 class TPNMemo;
 class TPNPageControl;
 class TPNTabSheet;
+namespace TPN_Layout {
+class TItem;
+}
 
 class TfCad_TarefaSimplificada : public TPNForm {
     Q_OBJECT
@@ -93,6 +96,9 @@ protected:
 
 private:
     void Montagem();
+    TPN_Layout::TItem GrupoTarefa();
+    TPN_Layout::TItem PaginaAnexos();
+    TPN_Layout::TItem PaginaReferenciada();
     void LigarCampos();
     void LigarAcoes();
 

@@ -5,12 +5,6 @@
 
 #include "AnaliseTarefaTeste.h"
 
-#include "access/TPermissaoPadrao.h"
-#include "access/T_ModulosSistema.h"
-#include "config/TSysCfg.h"
-#include "config/TSysCfgGlobals.h"
-#include "config/TSysCfgLoader.h"
-#include "core/TDadosGerais.h"
 #include "data/TPN_Anexo.h"
 #include "data/dataset/TAbsMemDataSet.h"
 #include "development/tasks/TCad_TarefaSimplificada.h"
@@ -329,17 +323,7 @@ TEST_F(TelaTarefaSimplificada, TheWindowStaysOpenWhileTypingAndACancelEmptiesThe
 // PAULO may open the screen but start no entry, by click or key.
 TEST_F(TelaTarefaSimplificada, AUserWithoutTheRightStartsNoEntry)
 {
-    Executar(u"update SYS_USUARIO set TIPO = 0 where ID = %1"_s.arg(kPaulo));
-    Executar(u"insert into SYS_MODULO (ID, MODULO) values (50, 'TfCad_TarefaSimplificada')"_s);
-    Executar(u"insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, "
-             "PERMISSAO_EDITAR, PERMISSAO_EXCLUIR) values (1, %1, 50, 0, 1, 1, 1)"_s.arg(kPaulo));
-    TSysCfgGlobals::INICIALIZAR();
-    GSysCfgLoader().Load(GSysCfg());
-    TPermissaoPadrao::CopiarModulos(&T_ModulosSistema::Modulos(), &T_ModulosSistema::ModulosExcecoes());
-    TUsuarioVO &logado = TDadosGerais::getInstance().UsuarioAtual();
-    logado.ID = logado.OldID = kPaulo;
-    logado.Nome = u"PAULO"_s;
-    logado.Tipo = TUsuarioTipo::UsTp_Usuario;
+    EntrarSemDireitos(u"TfCad_TarefaSimplificada"_s);
     AbrirTela();
 
     QTest::mouseClick(FTela->Btn_Novo, Qt::LeftButton);
