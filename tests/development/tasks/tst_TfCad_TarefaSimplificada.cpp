@@ -1,7 +1,8 @@
 // The simplified task screen as a person uses it, offscreen on an embedded database: F2, codes
 // typed and left with Tab, the team's developers, the three refusals of a save, the referenced
 // task and the attachments typed with the entry, F10 writing the task in status 4 with impact and
-// incidence 1, a cancel and a closing refused while typing, and a user without the right.
+// incidence 1, the referred task shown on a double click, a cancel and a closing refused while
+// typing, and a user without the right.
 
 #include "AnaliseTarefaTeste.h"
 
@@ -145,6 +146,16 @@ TEST_F(TelaTarefaSimplificada, ATaskTypedWithAReferenceAndAnAttachmentIsSavedHan
     Digitar(FTela->DBEd_DescTarefaRef, u"mesmo relatorio"_s);
     Clicar(FTela->Btn_TarefaReferenciadaGravar);
     EXPECT_TRUE(FTela->Btn_TarefaReferenciadaIncluir->hasFocus());
+    // A double click shows the referred task in the detail viewer.
+    QString mostrado;
+    FModais.Adicionar([&mostrado](QWidget &pJanela) {
+        mostrado = QString::fromLatin1(pJanela.metaObject()->className());
+        pJanela.close();
+    });
+    DuploClique(FTela->DBgrd_TarefaReferenciada, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&mostrado] { return !mostrado.isEmpty(); }))
+        << Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(mostrado, u"TfCns_TarefaDetalhe"_s);
 
     Pressionar(Qt::Key_F10);
     ASSERT_FALSE(FTela->Editando()) << Dialogos.join(u'\n').toStdString();
@@ -261,6 +272,12 @@ TEST_F(TelaTarefaSimplificada, AttachmentsStopAtTheFileOverTenMegabytesAndAPaste
     AbrirTela();
     Preencher();
     ClicarAba(FTela->PgCtrl_Itens, FTela->PgCtrl_Itens->indexOf(FTela->TbSht_Anexos));
+    Clicar(FTela->Btn_AnexoAbrir);
+    Clicar(FTela->Btn_AnexoDownload);
+    EXPECT_EQ(Dialogos.size(), 2) << Dialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(Mostrou(u"Não há anexo!"_s)) << Dialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(Mostrou(u"Não há anexos!"_s)) << Dialogos.join(u'\n').toStdString();
+    Dialogos.clear();
     const QStringList arquivos { Arquivo(u"log.txt"_s, 10),
         Arquivo(u"grande.iso"_s, TPN_Anexo::TamanhoMaximo + 1), Arquivo(u"tela.png"_s, 20) };
     TDialogoArquivo::InstalarAbertura([arquivos](const QString &, const QString &, const QString &,
