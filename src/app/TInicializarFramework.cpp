@@ -44,6 +44,7 @@
 #include "development/tasks/TfCad_TarefaExecucao.h"
 #include "development/requests/TfCns_Requisicao.h"
 #include "development/tasks/TfCad_TarefaDocumentacao.h"
+#include "development/tasks/TfCad_TarefaSimplificada.h"
 #include "development/requests/TfCns_Tarefa.h"
 #include "development/requests/TfCad_RequisicaoTeste.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
@@ -363,6 +364,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCns_Script);
     TRegistroTelas::Registrar(fCns_Requisicao);
     TRegistroTelas::Registrar(fCad_TarefaDocumentacao);
+    TRegistroTelas::Registrar(fCad_TarefaSimplificada);
     TRegistroTelas::Registrar(fRel_BancoHoras);
     TRegistroTelas::Registrar(fRel_BatidasPonto);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.

@@ -1,6 +1,7 @@
 #include "development/tasks/TfCad_TarefaDocumentacao.h"
 
 #include "access/TPN_Mensagem.h"
+#include "core/TColorTypes.h"
 #include "core/TExceptions.h"
 #include "core/TTarefaTipo.h"
 #include "data/dataset/TField.h"
@@ -9,6 +10,7 @@
 #include "lookup/catalogue/TPN_Consulta.h"
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
 #include "reports/TCaixasConsulta.h"
+#include "ui_vcl/grids/TGradeLista.h"
 #include "ui_vcl/toolkit/TPNDataLink.h"
 #include "ui_vcl/toolkit/TPN_Botao.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
@@ -16,6 +18,7 @@
 #include "widgets/TPNTeclado.h"
 
 #include <QShowEvent>
+#include <QStyleOptionViewItem>
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;
@@ -31,6 +34,27 @@ QStringList ComTodos(QStringList pTextos)
 {
     pTextos << u"Todos"_s;
     return pTextos;
+}
+
+constexpr int kTarefaAguardandoVersao = 8;
+constexpr int kTarefaDisponivel = 9;
+
+struct TCorDocumentacao {
+    QString Status; // the text the list shows in "Tarefa"
+    QString Legenda;
+    QColor Cor;
+};
+
+// By documentation state, in state order.
+const QList<TCorDocumentacao> &CoresDocumentacao()
+{
+    static const QList<TCorDocumentacao> cores {
+        { u"Aguardando Doc."_s, u"Aguardando Doc."_s, ColorToQColor(clSilver) },
+        { u"Em Producao"_s, u"Doc. Em Produção"_s, ColorToQColor(kCorEmTeste) },
+        { u"Documentada"_s, u"Documentada"_s, ColorToQColor(kCorAnaliseAprovada) },
+        { u"Nao Documentada"_s, u"Não Documentada"_s, ColorToQColor(kCorClienteNegativado) },
+    };
+    return cores;
 }
 
 } // namespace
@@ -142,6 +166,16 @@ void TfCad_TarefaDocumentacao::LigarCampos()
         { u"OBSERVACAO"_s, u"Observação"_s, 350 },
     });
 
+    QList<TGradeLista::TCor> legenda { { ColorToQColor(kCorAguardandoVersao), u"Tarefa Aguardando Versão"_s },
+        { ColorToQColor(clMoneyGreen), u"Tarefa Disponivel"_s } };
+    for (const TCorDocumentacao &cor : CoresDocumentacao())
+        legenda.push_back({ cor.Cor, cor.Legenda });
+    TGradeLista::LegendaAbaixo(*this, TbSht_Consulta, TGradeLista::Legenda(legenda));
+    TPN_Interface::SetDrawColumnCell(
+        Grd_Grade, [this](QObject *, QStyleOptionViewItem &Option, const QModelIndex &Index) {
+            PintarCelula(Option, Index);
+        });
+
     FCaixas = new TCaixasConsulta(this);
     FCaixas->setParent(this);
     using TCaixa = TCaixasConsulta::TDescricao;
@@ -156,6 +190,33 @@ void TfCad_TarefaDocumentacao::LigarCampos()
     TPN_Interface::setLink(Lbl_Empresa, BtnEd_Empresa, RelDinTpLkp_Cliente);
     CmbBox_TipoRequisicao->setEnabled(false);
     CmbBox_Tipo->setEnabled(false);
+}
+
+// The whole row by the task's status, then "Tarefa" and "Observação" by the documentation's.
+void TfCad_TarefaDocumentacao::PintarCelula(QStyleOptionViewItem &Option, const QModelIndex &Index) const
+{
+    bool numero = false;
+    const int status = TGradeLista::ValorDaLinha(Grd_Grade, Index, u"STATUS_TAREFA"_s).toInt(&numero);
+    QColor cor;
+    if (numero && status == kTarefaAguardandoVersao)
+        cor = ColorToQColor(kCorAguardandoVersao);
+    else if (numero && status == kTarefaDisponivel)
+        cor = ColorToQColor(clMoneyGreen);
+    const TField *campo = TPNGridDataLink::De(Grd_Grade)->CampoDaColuna(Index.column());
+    if (campo
+        && (campo->FieldName().compare(u"STATUS_DOC"_s, Qt::CaseInsensitive) == 0
+            || campo->FieldName().compare(u"OBSERVACAO"_s, Qt::CaseInsensitive) == 0)) {
+        const QString documentacao = TGradeLista::ValorDaLinha(Grd_Grade, Index, u"STATUS_DOC"_s);
+        for (const TCorDocumentacao &estado : CoresDocumentacao())
+            if (estado.Status == documentacao)
+                cor = estado.Cor;
+    }
+    if (cor.isValid())
+        TGradeLista::Pintar(Option, cor);
+    Option.palette.setColor(QPalette::Text, Qt::black);
+    Option.palette.setColor(QPalette::HighlightedText, Qt::black);
+    if (Option.state.testFlag(QStyle::State_Selected))
+        Option.font.setBold(true);
 }
 
 void TfCad_TarefaDocumentacao::LigarAcoes()

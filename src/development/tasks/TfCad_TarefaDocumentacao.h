@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+class QModelIndex;
+class QStyleOptionViewItem;
 class TCad_TarefaDocumentacao;
 class TCaixasConsulta;
 class TCns_TarefaDocumentacao;
@@ -64,6 +66,7 @@ private:
     void LigarCampos();
     void LigarAcoes();
     void VersaoPadrao();
+    void PintarCelula(QStyleOptionViewItem &Option, const QModelIndex &Index) const;
 
     void NovoClick();
     void EditarClick();

@@ -11,6 +11,13 @@
 
 #include "../../support/setup/SuporteTeste.h"
 
+#include "access/TPermissaoPadrao.h"
+#include "access/T_ModulosSistema.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/TSysCfgLoader.h"
+#include "core/TDadosGerais.h"
+
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TField.h"
 #include "development/tasks/TCad_Tarefa.h"
@@ -83,6 +90,25 @@ protected:
                 .arg(id)
                 .arg(pStatus));
         return id;
+    }
+
+    // PAULO logged in as a plain user who may open the screen of module pModulo and neither add,
+    // edit nor delete on it; TPermissaoPadrao::INICIALIZAR undoes the guard's lists.
+    void EntrarSemDireitos(const QString &pModulo)
+    {
+        Executar(QStringLiteral("update SYS_USUARIO set TIPO = 0 where ID = %1").arg(kPaulo));
+        Executar(QStringLiteral("insert into SYS_MODULO (ID, MODULO) values (50, '%1')").arg(pModulo));
+        Executar(QStringLiteral(
+            "insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, "
+            "PERMISSAO_NOVO, PERMISSAO_EDITAR, PERMISSAO_EXCLUIR) values (1, %1, 50, 0, 1, 1, 1)")
+                     .arg(kPaulo));
+        TSysCfgGlobals::INICIALIZAR();
+        GSysCfgLoader().Load(GSysCfg());
+        TPermissaoPadrao::CopiarModulos(&T_ModulosSistema::Modulos(), &T_ModulosSistema::ModulosExcecoes());
+        TUsuarioVO &logado = TDadosGerais::getInstance().UsuarioAtual();
+        logado.ID = logado.OldID = kPaulo;
+        logado.Nome = QStringLiteral("PAULO");
+        logado.Tipo = TUsuarioTipo::UsTp_Usuario;
     }
 
     int Contar(const QString &pTabela, const QString &pCondicao)

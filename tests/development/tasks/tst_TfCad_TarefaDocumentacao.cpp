@@ -5,12 +5,6 @@
 
 #include "TarefaTeste.h"
 
-#include "access/TPermissaoPadrao.h"
-#include "access/T_ModulosSistema.h"
-#include "config/TSysCfg.h"
-#include "config/TSysCfgGlobals.h"
-#include "config/TSysCfgLoader.h"
-#include "core/TDadosGerais.h"
 #include "development/tasks/TCad_TarefaDocumentacao.h"
 #include "development/tasks/TfCad_TarefaDocumentacao.h"
 #include "widgets/TPNControles.h"
@@ -163,6 +157,78 @@ TEST_F(TelaDocumentacao, StartedWithF2SavedFinishedAndDeletedWithTheTaskFlagFoll
     EXPECT_EQ(Linhas(Lista()), 0) << "the list is closed";
 }
 
+// The cell of task pTarefa's row under the column titled pTitulo, scrolled into view, as painted.
+QColor CorPintada(TPNGrid *pLista, int pTarefa, const QString &pTitulo)
+{
+    const QAbstractItemModel *modelo = pLista->model();
+    int coluna = -1;
+    int colunaId = -1;
+    for (int i = 0; i < modelo->columnCount(); ++i) {
+        if (pLista->isColumnHidden(i))
+            continue;
+        const QString titulo = modelo->headerData(i, Qt::Horizontal).toString();
+        if (titulo == pTitulo)
+            coluna = i;
+        if (titulo == u"Tarefa ID"_s)
+            colunaId = i;
+    }
+    for (int linha = 0; coluna >= 0 && colunaId >= 0 && linha < modelo->rowCount(); ++linha)
+        if (modelo->index(linha, colunaId).data().toInt() == pTarefa) {
+            const QModelIndex celula = modelo->index(linha, coluna);
+            pLista->scrollTo(celula);
+            const QRect area = pLista->visualRect(celula);
+            const QImage imagem = pLista->viewport()->grab().toImage();
+            // Beside the text, clear of the grid lines.
+            return imagem.pixelColor(QPoint(area.right() - 3, area.top() + 3));
+        }
+    return {};
+}
+
+// Every row by its task's status, "Tarefa" and "Observação" by its documentation's, with the
+// six colours named below the list.
+TEST_F(TelaDocumentacao, TheListPaintsTheTaskAndTheDocumentationStatesAndNamesTheSixColours)
+{
+    struct TCaso {
+        int StatusTarefa;
+        int Documentacao; // -1: none
+        QString Linha;
+        QString Documento;
+    };
+    const TCaso casos[] = {
+        { 8, -1, u"#ffb164"_s, u"#c0c0c0"_s },
+        { 9, TDocStatusDocIniciada, u"#c0dcc0"_s, u"#0da4dd"_s },
+        { 8, TDocStatusDocFinalizada, u"#ffb164"_s, u"#6ccf5f"_s },
+        { 9, TDocStatusNaoDocumenta, u"#c0dcc0"_s, u"#ff9595"_s },
+    };
+    QList<int> tarefas;
+    for (const TCaso &caso : casos) {
+        tarefas << Tarefa(caso.StatusTarefa);
+        if (caso.Documentacao >= 0)
+            Documentacao(tarefas.constLast(), caso.Documentacao, kUsuario);
+    }
+    AbrirTela();
+    FTela->resize(1400, 700);
+    Clicar(Botao("BtBtn_Pesquisar"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Linhas(Lista()) == 4; })) << Linhas(Lista());
+    for (qsizetype i = 0; i < tarefas.size(); ++i) {
+        const TCaso &caso = casos[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(CorPintada(Lista(), tarefas[i], u"Assunto"_s).name(), caso.Linha);
+        EXPECT_EQ(CorPintada(Lista(), tarefas[i], u"Empresa"_s).name(), caso.Linha);
+        EXPECT_EQ(CorPintada(Lista(), tarefas[i], u"Tarefa"_s).name(), caso.Documento);
+        EXPECT_EQ(CorPintada(Lista(), tarefas[i], u"Observação"_s).name(), caso.Documento);
+    }
+
+    QStringList legenda;
+    for (const QLabel *rotulo : FTela->findChildren<QLabel *>())
+        if (rotulo->isVisibleTo(FTela.get()))
+            legenda << rotulo->text();
+    for (const QString &texto : { u"Tarefa Aguardando Versão"_s, u"Tarefa Disponivel"_s, u"Aguardando Doc."_s,
+             u"Doc. Em Produção"_s, u"Documentada"_s, u"Não Documentada"_s })
+        EXPECT_TRUE(legenda.contains(texto))
+            << texto.toStdString() << " in " << legenda.join(u'|').toStdString();
+}
+
 // Each refusal is shown and changes nothing.
 TEST_F(TelaDocumentacao, TheRefusalsAreShownAndWriteNothing)
 {
@@ -216,17 +282,7 @@ TEST_F(TelaDocumentacao, AUserWithoutTheRightsChangesNothing)
     const int tarefa = Tarefa(9);
     const int iniciada = Tarefa(9);
     Documentacao(iniciada, TDocStatusDocIniciada, kPaulo);
-    Executar(u"update SYS_USUARIO set TIPO = 0 where ID = %1"_s.arg(kPaulo));
-    Executar(u"insert into SYS_MODULO (ID, MODULO) values (50, 'TfCad_TarefaDocumentacao')"_s);
-    Executar(u"insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, "
-             "PERMISSAO_EDITAR, PERMISSAO_EXCLUIR) values (1, %1, 50, 0, 1, 1, 1)"_s.arg(kPaulo));
-    TSysCfgGlobals::INICIALIZAR();
-    GSysCfgLoader().Load(GSysCfg());
-    TPermissaoPadrao::CopiarModulos(&T_ModulosSistema::Modulos(), &T_ModulosSistema::ModulosExcecoes());
-    TUsuarioVO &logado = TDadosGerais::getInstance().UsuarioAtual();
-    logado.ID = logado.OldID = kPaulo;
-    logado.Nome = u"PAULO"_s;
-    logado.Tipo = TUsuarioTipo::UsTp_Usuario;
+    EntrarSemDireitos(u"TfCad_TarefaDocumentacao"_s);
     AbrirTela();
 
     Escolher(tarefa);

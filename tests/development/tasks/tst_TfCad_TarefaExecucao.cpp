@@ -1,6 +1,6 @@
 // "Minhas Tarefas" as the developer uses it, offscreen on an embedded database: his tasks and
-// the free ones of his team in two lists, a start that writes the new request, a task handed to another developer shown but refused at the start, and
-// a refusal that sends the task back.
+// the free ones of his team in two lists, a start that writes the new request, a task handed to another
+// developer shown but refused at the start, and a refusal that sends the task back.
 
 #include "../requests/RequisicaoTeste.h"
 
@@ -12,8 +12,8 @@
 #include "core/TRequisicaoStatus.h"
 #include "core/TTarefaStatus.h"
 #include "development/requests/TCad_Requisicao.h"
-#include "development/tasks/TfCad_TarefaExecucao.h"
 #include "development/tasks/TExecucaoTarefa.h"
+#include "development/tasks/TfCad_TarefaExecucao.h"
 #include "widgets/TPNControles.h"
 
 #include <QTest>
@@ -151,8 +151,7 @@ TEST_F(TelaTarefaExecucao, OfTwoStartsOfOneFreeTaskOnlyTheFirstCreatesARequest)
     outra->show();
     for (TfCad_TarefaExecucao *tela : { FTela.get(), outra.get() }) {
         tela->GetTarefa(livre);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [tela] { return Componente(*tela, "Btn_Iniciar")->isEnabled(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([tela] { return Componente(*tela, "Btn_Iniciar")->isEnabled(); }, 2000));
     }
     Dialogos.clear();
     Clicar(Botao("Btn_Iniciar"));
@@ -190,7 +189,8 @@ TEST_F(TelaTarefaExecucao, ARefusalSendsTheTaskBackWithoutItsHandOver)
     EXPECT_TRUE(Mostrou(u"Deseja realmente Recusar está tarefa?"_s)) << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(StatusTarefa(minha), TrfSts_AnaliseAprovada);
     EXPECT_EQ(Contar(u"TAREFA_REQUISICAO"_s, u"FK_TAREFA = %1"_s.arg(minha)), 0);
-    EXPECT_EQ(Componente<TPNPageControl>(*FTela, "PgCtrl_Cadastro")->ActivePageIndex(), TfCadastroPadrao::PgConsulta);
+    EXPECT_EQ(Componente<TPNPageControl>(*FTela, "PgCtrl_Cadastro")->ActivePageIndex(),
+        TfCadastroPadrao::PgConsulta);
 }
 
 } // namespace
