@@ -7,14 +7,20 @@
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TField.h"
 #include "development/tasks/TCad_Tarefa.h"
+#include "development/tasks/TCad_TarefaDetalhes.h"
+#include "development/tasks/TFrm_TarefaAnexo.h"
+#include "development/tasks/TFrm_TarefaReferenciada.h"
 #include "development/tasks/TCns_Tarefa.h"
 #include "development/tasks/TCns_TarefaDetalhes.h"
 #include "development/tasks/TExecucaoTarefa.h"
 #include "services/T_AlertConfig.h"
 #include "ui_vcl/grids/TGradeLista.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 #include "ui_vcl/toolkit/TPN_Botao.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "widgets/TPNControles.h"
+
+#include <QLayout>
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;
@@ -33,6 +39,8 @@ TfCad_TarefaExecucao::TfCad_TarefaExecucao(QWidget *pParent)
     setObjectName(u"fCad_TarefaExecucao"_s);
     SetCaption(u"Minhas Tarefas"_s);
     FCadastro = TBaseSistema::Create<TCad_Tarefa>(this);
+    FTarefaAnexo = TBaseSistema::Create<TCad_TarefaAnexo>(FCadastro);
+    FTarefaReferenciada = TBaseSistema::Create<TCad_TarefaReferenciada>(FCadastro);
     FConsulta = TBasePesquisa::Create<TCns_Tarefa>(this);
     FConsultaItem = TBasePesquisa::Create<TCns_TarefaItem>(this);
     CriarCadastro({
@@ -64,6 +72,13 @@ TfCad_TarefaExecucao::TfCad_TarefaExecucao(QWidget *pParent)
     fCad_TarefaExecucao = this;
 }
 
+void TfCad_TarefaExecucao::showEvent(QShowEvent *pEvento)
+{
+    TfCadastroPadrao::showEvent(pEvento);
+    PgCtrl_Solicitacao->setCurrentWidget(TbSht_AnaliseAprovada);
+    Frm_Anexo->AtualizaCaption();
+}
+
 TfCad_TarefaExecucao::~TfCad_TarefaExecucao()
 {
     PgCtrl_Cadastro->disconnect(this);
@@ -87,6 +102,11 @@ TItem TfCad_TarefaExecucao::Filtros()
 
 TItem TfCad_TarefaExecucao::Principal()
 {
+    const auto ItemAprovado = [this](const char *pNome, const char *pCampo) {
+        return Kit<TPNLabel>(QString::fromLatin1(pNome)).Com([this, pCampo](TPNLabel &pRotulo) {
+            TPNFieldDataLink::Ligar(&pRotulo, FConsultaItem->DataSource(), QString::fromLatin1(pCampo));
+        });
+    };
     return Coluna {
         Formulario {
             { u"ID"_s, Kit(DBLbl_ID, u"DBLbl_ID"_s) },
@@ -94,9 +114,25 @@ TItem TfCad_TarefaExecucao::Principal()
             { u"Cliente"_s, Kit(DBLbl_Cliente, u"DBLbl_Cliente"_s) },
             { u"Assunto"_s, Kit(DBLbl_Assunto, u"DBLbl_Assunto"_s) },
             { u"Status"_s, Kit(DBLbl_Status, u"DBLbl_Status"_s) },
-            { u"Análise Aprovada"_s, Kit(Mm_Solicitacao, u"Mm_Solicitacao"_s) },
         },
-        Estica(),
+        Kit(PgCtrl_Solicitacao, u"PgCtrl_Solicitacao"_s)
+            .Paginas({
+                Pagina(TbSht_AnaliseAprovada, u"TbSht_AnaliseAprovada"_s, u"Análise Aprovada"_s,
+                    Coluna {
+                        Grade {
+                            { u"Dt Solicitação"_s, ItemAprovado("DBLbl_DataSolicitacao", "DATA_SOLICITACAO"),
+                                u"Status"_s, ItemAprovado("DBLbl_StatusItem", "STATUS"), u"Solicitado por"_s,
+                                ItemAprovado("DBLbl_Solicitador", "SOLICITADOR") },
+                            { u"Dt Análise"_s, ItemAprovado("DBLbl_DataAnalise", "DATA_ANALISE"), u"Analisado por"_s,
+                                ItemAprovado("DBLbl_Analista", "ANALISTA"), Vazio().Ocupar(1, 2) },
+                        },
+                        Kit(Mm_Solicitacao, u"Mm_Solicitacao"_s).Fator(1),
+                    }),
+                Pagina(TbSht_Anexos, u"TbSht_Anexos"_s, u"Anexos(0)"_s, Coluna {}),
+                Pagina(TbSht_TarefaReferenciada, u"TbSht_TarefaReferenciada"_s, u"Tarefa Referenciada"_s,
+                    Coluna {}),
+            })
+            .Fator(1),
     };
 }
 
@@ -108,6 +144,15 @@ void TfCad_TarefaExecucao::LigarCampos()
     TPN_Interface::SetField(FCadastro->DataSource(), { u"ASSUNTO"_s }, DBLbl_Assunto);
     TPN_Interface::SetField(FCadastro->DataSource(), { u"STATUS"_s }, DBLbl_Status);
     Mm_Solicitacao->setReadOnly(true);
+    Frm_Anexo = new TFrm_TarefaAnexo(TFrm_TarefaAnexo::TVariante::Desenvolvimento, TbSht_Anexos);
+    TbSht_Anexos->layout()->addWidget(Frm_Anexo);
+    Frm_Anexo->SetAnexo(FTarefaAnexo);
+    Frm_Anexo->SetTabSheet(TbSht_Anexos);
+    Frm_Anexo->SomenteLeitura();
+    Frm_TarefaReferenciada
+        = new TFrm_TarefaReferenciada(TFrm_TarefaReferenciada::TVariante::Leitura, TbSht_TarefaReferenciada);
+    TbSht_TarefaReferenciada->layout()->addWidget(Frm_TarefaReferenciada);
+    Frm_TarefaReferenciada->SetReferenciada(FTarefaReferenciada);
     TPN_Interface::SetDrawColumnCell(
         Grd_Grade, [this](QObject *, QStyleOptionViewItem &Option, const QModelIndex &Index) {
             if (TGradeLista::ValorDaLinha(Grd_Grade, Index, u"STATUS"_s)
@@ -156,6 +201,7 @@ void TfCad_TarefaExecucao::Carregar(const Variant &pId)
     FConsultaItem->Abrir();
     const TField *texto = FConsultaItem->DtSet()->FindField(u"SOLICITACAO_ANALISE"_s);
     Mm_Solicitacao->setPlainText(texto && !FConsultaItem->DtSet()->IsEmpty() ? texto->AsString() : QString());
+    Frm_Anexo->AtualizaCaption();
     HabilitarAcoes();
 }
 
@@ -171,6 +217,7 @@ void TfCad_TarefaExecucao::HabilitarAcoes()
 void TfCad_TarefaExecucao::GetTarefa(int pTarefa)
 {
     MostrarRegistro(Variant(pTarefa));
+    Frm_Anexo->AtualizaCaption();
 }
 
 void TfCad_TarefaExecucao::Btn_IniciarClick()

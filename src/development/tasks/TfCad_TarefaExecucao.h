@@ -4,6 +4,8 @@
 // Requisição" creates the task's request and opens it in edit on "Minhas Requisições";
 // "Recusar Requisição" sends the task back to the analysts. Both are offered only for a task
 // waiting for development shown on "Principal"; who may start one is decided at the start.
+// Under the task stand its approved solicitation, its attachments and its referenced tasks,
+// all read-only here.
 
 #include "core/TExceptions.h"
 #include "services/IAlertTelas.h"
@@ -12,11 +14,16 @@
 #include <QPointer>
 
 class TCad_Tarefa;
+class TCad_TarefaAnexo;
+class TCad_TarefaReferenciada;
+class TFrm_TarefaAnexo;
+class TFrm_TarefaReferenciada;
 class TCns_Tarefa;
 class TCns_TarefaItem;
 class TPNComboBox;
 class TPNLabel;
 class TPNMemo;
+class TPNPageControl;
 
 class TfCad_TarefaExecucao : public TfCadastroPadrao, public IObtemTarefa {
     Q_OBJECT
@@ -41,6 +48,12 @@ public:
     TPNLabel *DBLbl_Assunto = nullptr;
     TPNLabel *DBLbl_Status = nullptr;
     TPNMemo *Mm_Solicitacao = nullptr;
+    TPNPageControl *PgCtrl_Solicitacao = nullptr;
+    TPNTabSheet *TbSht_AnaliseAprovada = nullptr;
+    TPNTabSheet *TbSht_Anexos = nullptr;
+    TPNTabSheet *TbSht_TarefaReferenciada = nullptr;
+    TFrm_TarefaAnexo *Frm_Anexo = nullptr;
+    TFrm_TarefaReferenciada *Frm_TarefaReferenciada = nullptr;
     TPNButton *Btn_Iniciar = nullptr;
     TPNButton *Btn_RecusarReq = nullptr;
 
@@ -53,6 +66,7 @@ protected:
     void AntesDeIncluir() override { throw EAbort(QString()); }
     void AntesDeEditar() override { throw EAbort(QString()); }
     void AntesDeExcluir() override { throw EAbort(QString()); }
+    void showEvent(QShowEvent *pEvento) override;
 
 private:
     TPN_Layout::TItem Filtros();
@@ -63,6 +77,8 @@ private:
     void Btn_RecusarReqClick();
 
     TCad_Tarefa *FCadastro = nullptr;
+    TCad_TarefaAnexo *FTarefaAnexo = nullptr;
+    TCad_TarefaReferenciada *FTarefaReferenciada = nullptr;
     TCns_Tarefa *FConsulta = nullptr;
     TCns_TarefaItem *FConsultaItem = nullptr;
 };
