@@ -237,9 +237,7 @@ TItem TfCad_Requisicao::Principal()
 TItem TfCad_Requisicao::Informacoes()
 {
     const auto dado = [this](const char *pNome, const char *pCampo) {
-        return Kit<TPNLabel>(QString::fromLatin1(pNome)).Com([this, pCampo](TPNLabel &pRotulo) {
-            TPNFieldDataLink::Ligar(&pRotulo, FConsultaFin->DataSource(), QString::fromLatin1(pCampo));
-        });
+        return TTelaAnaliseTarefa::Dado(pNome, FConsultaFin->DataSource(), pCampo);
     };
     return Kit(PgCtrl_Informacoes, u"PgCtrl_Informacoes"_s)
         .Paginas({
@@ -266,19 +264,22 @@ TItem TfCad_Requisicao::Informacoes()
 
 void TfCad_Requisicao::LigarCampos()
 {
-    TPN_Interface::SetField(FCadastro->DataSource(), { u"ID"_s }, DBLbl_ID);
-    TPN_Interface::SetField(FCadastro->DataSource(), { u"LKP_PROGRAMADOR"_s }, DBLbl_Programador);
-    TPN_Interface::SetField(FCadastro->DataSource(), { u"LKP_CADASTRO"_s }, DBLbl_Empresa);
-    TPN_Interface::SetField(FCadastro->DataSource(), { u"LKP_DESCRICAO_SISTEMA"_s }, DBLbl_Sistema);
-    TPN_Interface::SetField(FCadastro->DataSource(), { u"LKP_DESCRICAO_VERSAO"_s }, DBLbl_Versao);
-    TPN_Interface::SetField(FCadastro->DataSource(), { u"STATUS"_s }, DBLbl_Status);
-    TPN_Interface::SetField(FCadastro->DataSource(), { u"PROBLEMA"_s }, DBm_Problema);
-    TPN_Interface::SetField(FCadastro->DataSource(), { u"FK_CADASTRO"_s }, DBBtnEd_Empresa);
-    TPN_Interface::SetField(FCadastro->DataSource(), { u"FK_SISTEMA"_s }, DBBtnEd_Sistema);
-    TPN_Interface::SetField(FCadastro->DataSource(), { u"FK_VERSAO"_s }, DBBtnEd_Versao);
-    TPN_Interface::SetField(FCadastro->DataSource(), { u"DATA_INICIO"_s }, DBLbl_DataInicio);
-    TPN_Interface::SetField(FCadastro->DataSource(), { u"DATA_FIM"_s }, DBLbl_DataFim);
-    TPN_Interface::SetField(FCadastro->DataSource(), { u"TIPO"_s }, DBCmb_Tipo);
+    TTelaAnaliseTarefa::Ligar(FCadastro->DataSource(),
+        {
+            { DBLbl_ID, "ID" },
+            { DBLbl_Programador, "LKP_PROGRAMADOR" },
+            { DBLbl_Empresa, "LKP_CADASTRO" },
+            { DBLbl_Sistema, "LKP_DESCRICAO_SISTEMA" },
+            { DBLbl_Versao, "LKP_DESCRICAO_VERSAO" },
+            { DBLbl_Status, "STATUS" },
+            { DBm_Problema, "PROBLEMA" },
+            { DBBtnEd_Empresa, "FK_CADASTRO" },
+            { DBBtnEd_Sistema, "FK_SISTEMA" },
+            { DBBtnEd_Versao, "FK_VERSAO" },
+            { DBLbl_DataInicio, "DATA_INICIO" },
+            { DBLbl_DataFim, "DATA_FIM" },
+            { DBCmb_Tipo, "TIPO" },
+        });
     TPNFieldDataLink::Ligar(DBm_SolicitacaoAnalise, FConsultaFin->DataSource(), u"SOLICITACAO_ANALISE"_s);
     DBm_SolicitacaoAnalise->setReadOnly(true);
 
@@ -369,6 +370,20 @@ void TfCad_Requisicao::AplicarModelo()
     else {
         const QSignalBlocker semEscrita(DBm_Problema);
         DBm_Problema->setPlainText(ModeloSolucao());
+    }
+}
+
+void TfCad_Requisicao::showEvent(QShowEvent *pEvento)
+{
+    TfCadastroPadrao::showEvent(pEvento);
+    if (EmEdicao() || FCadastro->EmEdicao())
+        return;
+    try {
+        Consulta().Fechar();
+        CopiarFiltros();
+        AbrirComTitulos();
+    } catch (const std::exception &E) {
+        TPN_Interface::ExceptionShow(this, E);
     }
 }
 

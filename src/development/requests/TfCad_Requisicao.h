@@ -105,6 +105,8 @@ public:
     void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) override;
 
 protected:
+    // Each showing lists the requests as the search panel stands.
+    void showEvent(QShowEvent *pEvento) override;
     void CopiarFiltros() override;
     void FiltrarPorId(const Variant &pId) override;
     void LimparFiltros() override;

@@ -10,12 +10,12 @@
 #include "development/tasks/TCad_TarefaDetalhes.h"
 #include "development/tasks/TFrm_TarefaAnexo.h"
 #include "development/tasks/TFrm_TarefaReferenciada.h"
+#include "development/tasks/TTelaAnaliseTarefa.h"
 #include "development/tasks/TCns_Tarefa.h"
 #include "development/tasks/TCns_TarefaDetalhes.h"
 #include "development/tasks/TExecucaoTarefa.h"
 #include "services/T_AlertConfig.h"
 #include "ui_vcl/grids/TGradeLista.h"
-#include "ui_vcl/toolkit/TPNDataLink.h"
 #include "ui_vcl/toolkit/TPN_Botao.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "widgets/TPNControles.h"
@@ -103,9 +103,7 @@ TItem TfCad_TarefaExecucao::Filtros()
 TItem TfCad_TarefaExecucao::Principal()
 {
     const auto ItemAprovado = [this](const char *pNome, const char *pCampo) {
-        return Kit<TPNLabel>(QString::fromLatin1(pNome)).Com([this, pCampo](TPNLabel &pRotulo) {
-            TPNFieldDataLink::Ligar(&pRotulo, FConsultaItem->DataSource(), QString::fromLatin1(pCampo));
-        });
+        return TTelaAnaliseTarefa::Dado(pNome, FConsultaItem->DataSource(), pCampo);
     };
     return Coluna {
         Formulario {
@@ -138,11 +136,14 @@ TItem TfCad_TarefaExecucao::Principal()
 
 void TfCad_TarefaExecucao::LigarCampos()
 {
-    TPN_Interface::SetField(FCadastro->DataSource(), { u"ID"_s }, DBLbl_ID);
-    TPN_Interface::SetField(FCadastro->DataSource(), { u"LKP_USUARIO"_s }, DBLbl_Usuario);
-    TPN_Interface::SetField(FCadastro->DataSource(), { u"LKP_CADASTRO"_s }, DBLbl_Cliente);
-    TPN_Interface::SetField(FCadastro->DataSource(), { u"ASSUNTO"_s }, DBLbl_Assunto);
-    TPN_Interface::SetField(FCadastro->DataSource(), { u"STATUS"_s }, DBLbl_Status);
+    TTelaAnaliseTarefa::Ligar(FCadastro->DataSource(),
+        {
+            { DBLbl_ID, "ID" },
+            { DBLbl_Usuario, "LKP_USUARIO" },
+            { DBLbl_Cliente, "LKP_CADASTRO" },
+            { DBLbl_Assunto, "ASSUNTO" },
+            { DBLbl_Status, "STATUS" },
+        });
     Mm_Solicitacao->setReadOnly(true);
     Frm_Anexo = new TFrm_TarefaAnexo(TFrm_TarefaAnexo::TVariante::Desenvolvimento, TbSht_Anexos);
     TbSht_Anexos->layout()->addWidget(Frm_Anexo);

@@ -112,6 +112,7 @@ TEST_F(TelaRequisicao, TheListHoldsTheDevelopersOwnRequestsAndRefreshesEveryThir
     EXPECT_TRUE(FTela->Timer1().isActive());
     EXPECT_FALSE(Botao("Btn_Novo")->isVisible());
     EXPECT_FALSE(Botao("Btn_Excluir")->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Linhas(Lista()) == 2; }, 2000)) << "listed as the screen shows";
     Pesquisar(2);
     EXPECT_TRUE(Listados().contains(QString::number(primeira)));
     EXPECT_TRUE(Listados().contains(QString::number(segunda)));
@@ -571,8 +572,8 @@ TEST_F(TelaRequisicaoCompleta, ThePagesShowTheTestsTaskHistoryAttachmentsAndRefe
     TelaTeste::Escolher(referencias.DBCmb_TipoTarefaRef, u"Nova Função"_s);
     Digitar(referencias.DBEd_DescTarefaRef, u"mesma rotina"_s);
     Clicar(referencias.Btn_Gravar);
-    EXPECT_TRUE(referencias.Btn_Incluir->isEnabled());
-    EXPECT_EQ(Linhas(referencias.DBgrd_TarefaReferenciada), 1);
+    EXPECT_TRUE(referencias.Btn_Incluir->isEnabled()) << Dialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&referencias] { return Linhas(referencias.DBgrd_TarefaReferenciada) == 1; }, 2000));
 
     Clicar(Botao("Btn_Gravar"));
     ASSERT_FALSE(FTela->EmEdicao()) << Dialogos.join(u'\n').toStdString();
