@@ -503,6 +503,8 @@ void TfCad_Requisicao::AposCancelar()
 {
     if (FCadTarefa->EmEdicao())
         FCadTarefa->Cancelar();
+    // The attachments and referenced tasks added or deleted meanwhile are dropped too.
+    FCadTarefa->LoadFromDBChildrens({ Variant(FTarefa) });
     Frm_Anexo->AtualizaCaption();
 }
 

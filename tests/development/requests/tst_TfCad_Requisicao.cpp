@@ -600,7 +600,17 @@ TEST_F(TelaRequisicaoCompleta, ThePagesShowTheTestsTaskHistoryAttachmentsAndRefe
     EXPECT_EQ(Linhas(referencias.DBgrd_TarefaReferenciada), 0);
     Clicar(Botao("Btn_Cancelar"));
     ASSERT_FALSE(FTela->EmEdicao());
+    EXPECT_TRUE(QTest::qWaitFor([&referencias] { return Linhas(referencias.DBgrd_TarefaReferenciada) == 1; }, 2000))
+        << "the deleted row is back on the screen";
     EXPECT_EQ(Contar(u"TAREFA_REFERENCIADA"_s, u"FK_TAREFA = %1"_s.arg(tarefa)), 1);
+    // A save after the cancel writes nothing of the dropped change.
+    Abrir(id);
+    Clicar(Botao("Btn_Editar"));
+    ASSERT_TRUE(FTela->EmEdicao());
+    Clicar(Botao("Btn_Gravar"));
+    ASSERT_FALSE(FTela->EmEdicao()) << Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(Contar(u"TAREFA_REFERENCIADA"_s, u"FK_TAREFA = %1"_s.arg(tarefa)), 1);
+    EXPECT_EQ(Contar(u"TAREFA_ANEXO"_s, u"FK_TAREFA = %1"_s.arg(tarefa)), 2);
 }
 
 // F5 in the referenced-task field opens the picker; closed without a choice, the field keeps
