@@ -16,6 +16,7 @@
 #include "development/requests/TOtr_Observacao.h"
 #include "development/requests/TOtr_ErroRequisicao.h"
 #include "development/requests/TfCad_Requisicao.h"
+#include "development/tasks/TFrm_TarefaAnexo.h"
 #include "development/tasks/TfCad_TarefaExecucao.h"
 #include "shell/TMainBase.h"
 #include "ui_vcl/toolkit/TPNDataLink.h"
@@ -108,6 +109,13 @@ void MesaDesenvolvedorDemonstracao::IniciarFinalizarEContestar(TLayout pLayout)
     EXPECT_TRUE(TestSupport::AguardarTela(
         [&requisicoes] { return requisicoes.DBm_Problema->toPlainText().startsWith(u"Caminho: "_s); }))
         << requisicoes.DBm_Problema->toPlainText().toStdString();
+    // Under it the task's analysed solicitation and the customer's spreadsheet.
+    EXPECT_TRUE(TestSupport::AguardarTela([&requisicoes] {
+        return requisicoes.DBm_SolicitacaoAnalise->toPlainText().contains(u"aplicar antes do troco"_s);
+    })) << requisicoes.DBm_SolicitacaoAnalise->toPlainText().toStdString() << "|"
+        << requisicoes.findChild<TPNLabel *>(u"DBLbl_IDTarefa"_s)->text().toStdString();
+    EXPECT_EQ(requisicoes.PgCtrl_Informacoes->tabText(requisicoes.PgCtrl_Informacoes->indexOf(requisicoes.TbSht_Anexos)),
+        u"Anexos(1)"_s);
     requisicoes.DBm_Problema->setFocus();
     QTest::keyClick(requisicoes.DBm_Problema, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(requisicoes.DBm_Problema, u"DESCONTO APLICADO ANTES DO TROCO"_s);
