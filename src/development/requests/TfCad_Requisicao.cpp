@@ -514,8 +514,11 @@ void TfCad_Requisicao::AoMudarModo(bool pEditando)
         Btn_Finalizar->setEnabled(!pEditando);
     if (Btn_Contestar)
         Btn_Contestar->setEnabled(!pEditando);
-    if (DBm_Problema)
+    // Browsing, the solution can still be scrolled and copied.
+    if (DBm_Problema) {
+        DBm_Problema->setEnabled(true);
         DBm_Problema->setReadOnly(!pEditando);
+    }
     if (!Frm_Anexo)
         return;
     // A request without task has no attachments or referenced tasks to change.

@@ -105,13 +105,22 @@ TItem TfCad_TarefaExecucao::Principal()
     const auto ItemAprovado = [this](const char *pNome, const char *pCampo) {
         return TTelaAnaliseTarefa::Dado(pNome, FConsultaItem->DataSource(), pCampo);
     };
+    const auto Tarefa = [this](const char *pNome, const char *pCampo) {
+        return TTelaAnaliseTarefa::Dado(pNome, FCadastro->DataSource(), pCampo);
+    };
     return Coluna {
         Formulario {
             { u"ID"_s, Kit(DBLbl_ID, u"DBLbl_ID"_s) },
             { u"Usuario"_s, Kit(DBLbl_Usuario, u"DBLbl_Usuario"_s) },
             { u"Cliente"_s, Kit(DBLbl_Cliente, u"DBLbl_Cliente"_s) },
+            { u"Versão"_s, Tarefa("DBLbl_Versao", "LKP_DESCRICAO_VERSAO") },
+            { u"Sistema"_s, Tarefa("DBLbl_Sistema", "LKP_SISTEMA") },
             { u"Assunto"_s, Kit(DBLbl_Assunto, u"DBLbl_Assunto"_s) },
             { u"Status"_s, Kit(DBLbl_Status, u"DBLbl_Status"_s) },
+            { u"Tipo"_s, Tarefa("DBLbl_Tipo", "TIPO") },
+            { u"Data Entrega"_s, Tarefa("DBLbl_DataEntrega", "DATA_ENTREGA") },
+            { u"Dificuldade Estimada"_s, Tarefa("DBLbl_Dificuldade", "DIFICULDADE_ESTIMADA") },
+            { u"Reunião de Versão"_s, Tarefa("DBLbl_ReuniaoVersao", "REUNIAO_VERSAO") },
         },
         Kit(PgCtrl_Solicitacao, u"PgCtrl_Solicitacao"_s)
             .Paginas({

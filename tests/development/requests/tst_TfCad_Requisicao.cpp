@@ -473,6 +473,7 @@ TEST_F(TelaRequisicaoCompleta, InEditTheCustomerSystemVersionAndKindArePickedAnd
     for (QWidget *campo : std::initializer_list<QWidget *> {
              FTela->DBBtnEd_Empresa, FTela->DBBtnEd_Sistema, FTela->DBBtnEd_Versao, FTela->DBCmb_Tipo })
         EXPECT_FALSE(campo->isEnabled()) << campo->objectName().toStdString() << " in browse";
+    EXPECT_TRUE(FTela->DBm_Problema->isEnabled() && FTela->DBm_Problema->isReadOnly()) << "read, not written";
     EXPECT_EQ(FTela->DBLbl_Sistema->text(), u"GESTAO"_s);
     Clicar(Botao("Btn_Editar"));
     ASSERT_TRUE(FTela->EmEdicao()) << Dialogos.join(u'\n').toStdString();

@@ -227,6 +227,8 @@ TEST_F(TelaTarefaExecucao, TheTaskTabsShowItsAttachmentsAndReferencedTasksReadOn
     ASSERT_TRUE(QTest::qWaitFor([this, minha] { return FTela->DBLbl_ID->text() == QString::number(minha); }, 2000))
         << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(paginas->tabText(paginas->indexOf(FTela->TbSht_Anexos)), u"Anexos(1)"_s);
+    EXPECT_EQ(Componente<TPNLabel>(*FTela, "DBLbl_Sistema")->text(), u"GESTAO"_s);
+    EXPECT_EQ(Componente<TPNLabel>(*FTela, "DBLbl_Versao")->text(), u"1.0"_s);
 
     ClicarAba(paginas, paginas->indexOf(FTela->TbSht_Anexos));
     TFrm_TarefaAnexo &anexos = *FTela->Frm_Anexo;
