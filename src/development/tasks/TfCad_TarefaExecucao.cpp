@@ -11,6 +11,9 @@
 #include "development/tasks/TFrm_TarefaAnexo.h"
 #include "development/tasks/TFrm_TarefaReferenciada.h"
 #include "development/tasks/TTelaAnaliseTarefa.h"
+#include "lookup/catalogue/TPN_Consulta.h"
+#include "lookup/catalogue/TPN_ConsultaEspecifica.h"
+#include "reports/TCaixasConsulta.h"
 #include "development/tasks/TCns_Tarefa.h"
 #include "development/tasks/TCns_TarefaDetalhes.h"
 #include "development/tasks/TExecucaoTarefa.h"
@@ -63,6 +66,7 @@ TfCad_TarefaExecucao::TfCad_TarefaExecucao(QWidget *pParent)
     for (TPNButton *botao : { Btn_Novo, Btn_Editar, Btn_Excluir, Btn_Gravar, Btn_Cancelar })
         botao->hide();
     LigarCampos();
+    LigarConsultas();
     TGradeLista::LegendaAbaixo(*this, TbSht_Consulta,
         TGradeLista::Legenda({ { kAguardandoDesenvolvimento, u"Aguardando Desenvolvimento"_s } }));
     TPN_Botao::LigarClique(Btn_Iniciar, this, [this] { Btn_IniciarClick(); });
@@ -86,18 +90,43 @@ TfCad_TarefaExecucao::~TfCad_TarefaExecucao()
 
 TItem TfCad_TarefaExecucao::Filtros()
 {
+    const auto codigo = [](TPNButtonEdit *&pEdit, const QString &pNome, TPNLabel *&pRotulo,
+                            const QString &pNomeRotulo) -> TItem {
+        return Linha { Kit(pEdit, pNome).Com([](TPNButtonEdit &pCodigo) { pCodigo.setFixedWidth(80); }),
+            Kit(pRotulo, pNomeRotulo).Fator(1) };
+    };
     return Grade {
         { u"Versão"_s, u"Cliente"_s, u"Sistema"_s, u"Assunto"_s, u"Tipo "_s, Vazio().Ocupar(1, 2) },
         {
-            Kit(BtnEd_Versao, u"BtnEd_Versao"_s).Com(SoDigitos),
-            Kit(BtnEd_Cliente, u"BtnEd_Cliente"_s).Com(SoDigitos),
-            Kit(BtnEd_Sistema, u"BtnEd_Sistema"_s).Com(SoDigitos),
+            codigo(BtnEd_Versao, u"BtnEd_Versao"_s, Lbl_Versao, u"Lbl_Versao"_s),
+            codigo(BtnEd_Cliente, u"BtnEd_Cliente"_s, Lbl_Cliente, u"Lbl_Cliente"_s),
+            codigo(BtnEd_Sistema, u"BtnEd_Sistema"_s, Lbl_Sistema, u"Lbl_Sistema"_s),
             Kit(Ed_Assunto, u"Ed_Assunto"_s),
             Kit(RDG_Tipo, u"RDG_Tipo"_s).Itens({ u"Minhas Tarefas"_s, u"Tarefas Livres"_s }),
             BotaoPesquisar(),
             BotaoLimparPesquisa(),
         },
     };
+}
+
+// The filter codes pick through their lookups and show their descriptions.
+void TfCad_TarefaExecucao::LigarConsultas()
+{
+    FCaixas = new TCaixasConsulta(this);
+    FCaixas->setParent(this);
+    using TCaixa = TCaixasConsulta::TDescricao;
+    FCaixas->Registrar(BtnEd_Versao, Lbl_Versao,
+        [] { return TPN_ConsultaEspecifica::Versao(QString(), QString()); },
+        TCaixa { u"VERSAO"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
+    FCaixas->Registrar(BtnEd_Cliente, Lbl_Cliente, [] { return TPN_Consulta::Cliente(u"CHK_SISTEMAS = 'S'"_s); },
+        TCaixa { u"CADASTRO"_s, u"ID"_s, u"FANTASIA"_s, u"CHK_CLIENTE ='S' and CHK_SISTEMAS = 'S'"_s });
+    FCaixas->Registrar(BtnEd_Sistema, Lbl_Sistema,
+        [] { return TPN_ConsultaEspecifica::Sistema(QString(), QString()); },
+        TCaixa { u"SISTEMA"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
+    using enum TRelDinamicoTipoLkp;
+    TPN_Interface::setLink(Lbl_Cliente, BtnEd_Cliente, RelDinTpLkp_Cliente);
+    TPN_Interface::setLink(Lbl_Versao, BtnEd_Versao, RelDinTpLkp_Versao);
+    TPN_Interface::setLink(Lbl_Sistema, BtnEd_Sistema, RelDinTpLkp_Sistema);
 }
 
 TItem TfCad_TarefaExecucao::Principal()
@@ -173,12 +202,9 @@ void TfCad_TarefaExecucao::LigarCampos()
 
 void TfCad_TarefaExecucao::CopiarFiltros()
 {
-    if (!BtnEd_Versao->text().trimmed().isEmpty())
-        FConsulta->Versao = BtnEd_Versao->text().toInt();
-    if (!BtnEd_Sistema->text().trimmed().isEmpty())
-        FConsulta->Sistema = BtnEd_Sistema->text().toInt();
-    if (!BtnEd_Cliente->text().trimmed().isEmpty())
-        FConsulta->Cadastro = BtnEd_Cliente->text().toInt();
+    FConsulta->Versao = TCaixasConsulta::Chave(BtnEd_Versao);
+    FConsulta->Sistema = TCaixasConsulta::Chave(BtnEd_Sistema);
+    FConsulta->Cadastro = TCaixasConsulta::Chave(BtnEd_Cliente);
     if (!Ed_Assunto->text().trimmed().isEmpty())
         FConsulta->Assunto = Ed_Assunto->text();
     FConsulta->StatusFiltrar = true;
@@ -200,6 +226,7 @@ void TfCad_TarefaExecucao::FiltrarPorId(const Variant &pId)
 void TfCad_TarefaExecucao::LimparFiltros()
 {
     TfCadastroPadrao::LimparFiltros();
+    FCaixas->Limpar();
     RDG_Tipo->setCurrentIndex(MinhasTarefas);
 }
 

@@ -16,10 +16,12 @@
 class TCad_Tarefa;
 class TCad_TarefaAnexo;
 class TCad_TarefaReferenciada;
+class TCaixasConsulta;
 class TFrm_TarefaAnexo;
 class TFrm_TarefaReferenciada;
 class TCns_Tarefa;
 class TCns_TarefaItem;
+class TPNButtonEdit;
 class TPNComboBox;
 class TPNLabel;
 class TPNMemo;
@@ -37,9 +39,12 @@ public:
     // Task pTarefa alone in the list and shown on "Principal", whatever its status or developer.
     void GetTarefa(int pTarefa) override;
 
-    TPNEdit *BtnEd_Versao = nullptr;
-    TPNEdit *BtnEd_Cliente = nullptr;
-    TPNEdit *BtnEd_Sistema = nullptr;
+    TPNButtonEdit *BtnEd_Versao = nullptr;
+    TPNLabel *Lbl_Versao = nullptr;
+    TPNButtonEdit *BtnEd_Cliente = nullptr;
+    TPNLabel *Lbl_Cliente = nullptr;
+    TPNButtonEdit *BtnEd_Sistema = nullptr;
+    TPNLabel *Lbl_Sistema = nullptr;
     TPNEdit *Ed_Assunto = nullptr;
     TPNComboBox *RDG_Tipo = nullptr;
     TPNLabel *DBLbl_ID = nullptr;
@@ -72,6 +77,7 @@ private:
     TPN_Layout::TItem Filtros();
     TPN_Layout::TItem Principal();
     void LigarCampos();
+    void LigarConsultas();
     void HabilitarAcoes();
     void Btn_IniciarClick();
     void Btn_RecusarReqClick();
@@ -81,6 +87,7 @@ private:
     TCad_TarefaReferenciada *FTarefaReferenciada = nullptr;
     TCns_Tarefa *FConsulta = nullptr;
     TCns_TarefaItem *FConsultaItem = nullptr;
+    TCaixasConsulta *FCaixas = nullptr;
 };
 
 // The open screen, cleared when it is freed.

@@ -269,4 +269,37 @@ TEST_F(TelaTarefaExecucao, TheTaskTabsShowItsAttachmentsAndReferencedTasksReadOn
     TPN_Sistema::InstalarAbridor({});
 }
 
+// The filter codes show their names on leaving them, narrow the search, and F4 empties them.
+TEST_F(TelaTarefaExecucao, TheFilterCodesShowTheirNamesNarrowTheSearchAndF4EmptiesThem)
+{
+    Executar(u"update CADASTRO set FANTASIA = RAZAO_SOCIAL, CHK_SISTEMAS = 'S' where ID = 500"_s);
+    Executar(u"insert into SISTEMA (ID, DESCRICAO) values (11, 'FISCAL')"_s);
+    const int gestao = Entregue(kPedro);
+    const int fiscal = Entregue(kPedro);
+    Executar(u"update TAREFA set FK_SISTEMA = 11 where ID = %1"_s.arg(fiscal));
+    AbrirTela();
+    EXPECT_EQ(Pesquisar(u"Minhas Tarefas"_s), (QStringList { QString::number(gestao), QString::number(fiscal) }));
+
+    Digitar(FTela->BtnEd_Cliente, u"500"_s);
+    QTest::keyClick(FTela->BtnEd_Cliente, Qt::Key_Tab);
+    EXPECT_EQ(FTela->Lbl_Cliente->text(), u"MERCADO ATIVO"_s);
+    // A customer without the systems' flag is no customer of the desk.
+    Digitar(FTela->BtnEd_Cliente, u"504"_s);
+    QTest::keyClick(FTela->BtnEd_Cliente, Qt::Key_Tab);
+    EXPECT_TRUE(FTela->BtnEd_Cliente->text().isEmpty());
+    EXPECT_TRUE(FTela->Lbl_Cliente->text().isEmpty());
+
+    Digitar(FTela->BtnEd_Sistema, u"11"_s);
+    QTest::keyClick(FTela->BtnEd_Sistema, Qt::Key_Tab);
+    EXPECT_EQ(FTela->Lbl_Sistema->text(), u"FISCAL"_s);
+    EXPECT_EQ(Pesquisar(u"Minhas Tarefas"_s), QStringList { QString::number(fiscal) });
+
+    FTela->BtnEd_Sistema->setFocus();
+    QTest::keyClick(FTela->BtnEd_Sistema, Qt::Key_F4);
+    EXPECT_TRUE(FTela->BtnEd_Sistema->text().isEmpty());
+    EXPECT_TRUE(FTela->Lbl_Sistema->text().isEmpty());
+    EXPECT_EQ(Linhas(Lista()), 0);
+    EXPECT_TRUE(FTela->BtnEd_Cliente->hasFocus());
+}
+
 } // namespace
