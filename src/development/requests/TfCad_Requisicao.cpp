@@ -179,11 +179,7 @@ TItem TfCad_Requisicao::Filtros()
     status << TRequisicaoStatus::Textos();
     QStringList tipos { u"TODOS"_s };
     tipos << TTarefaTipo::Textos();
-    const auto codigo = [](TPNButtonEdit *&pEdit, const QString &pNome, TPNLabel *&pRotulo,
-                            const QString &pNomeRotulo) -> TItem {
-        return Linha { Kit(pEdit, pNome).Com([](TPNButtonEdit &pCodigo) { pCodigo.setFixedWidth(80); }),
-            Kit(pRotulo, pNomeRotulo).Fator(1) };
-    };
+    const auto codigo = TTelaAnaliseTarefa::CodigoComNome;
     const auto data = [](TPNMaskEdit *&pData, const QString &pNome) {
         return Kit(pData, pNome).Com([](TPNMaskEdit &pEdit) {
             pEdit.AplicarMascara(kMascaraData);
@@ -209,14 +205,7 @@ TItem TfCad_Requisicao::Filtros()
 
 TItem TfCad_Requisicao::Principal()
 {
-    const auto codigo = [](TPNButtonEdit *&pEdit, const QString &pNome, TPNLabel *&pRotulo,
-                            const QString &pNomeRotulo) -> TItem {
-        return Linha { Kit(pEdit, pNome).Com([](TPNButtonEdit &pCodigo) {
-            pCodigo.setFixedWidth(80);
-            SomenteDigitos(pCodigo);
-        }),
-            Kit(pRotulo, pNomeRotulo).Fator(1) };
-    };
+    const auto codigo = TTelaAnaliseTarefa::CodigoComNome;
     return Coluna {
         Grade {
             { u"ID"_s, Kit(DBLbl_ID, u"DBLbl_ID"_s), u"Programador"_s,

@@ -90,11 +90,7 @@ TfCad_TarefaExecucao::~TfCad_TarefaExecucao()
 
 TItem TfCad_TarefaExecucao::Filtros()
 {
-    const auto codigo = [](TPNButtonEdit *&pEdit, const QString &pNome, TPNLabel *&pRotulo,
-                            const QString &pNomeRotulo) -> TItem {
-        return Linha { Kit(pEdit, pNome).Com([](TPNButtonEdit &pCodigo) { pCodigo.setFixedWidth(80); }),
-            Kit(pRotulo, pNomeRotulo).Fator(1) };
-    };
+    const auto codigo = TTelaAnaliseTarefa::CodigoComNome;
     return Grade {
         { u"Versão"_s, u"Cliente"_s, u"Sistema"_s, u"Assunto"_s, u"Tipo "_s, Vazio().Ocupar(1, 2) },
         {
