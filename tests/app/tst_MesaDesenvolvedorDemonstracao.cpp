@@ -13,8 +13,8 @@
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TField.h"
 #include "development/requests/TCad_Requisicao.h"
-#include "development/requests/TOtr_Observacao.h"
 #include "development/requests/TOtr_ErroRequisicao.h"
+#include "development/requests/TOtr_Observacao.h"
 #include "development/requests/TfCad_Requisicao.h"
 #include "development/tasks/TFrm_TarefaAnexo.h"
 #include "development/tasks/TfCad_TarefaExecucao.h"
@@ -112,9 +112,10 @@ void MesaDesenvolvedorDemonstracao::IniciarFinalizarEContestar(TLayout pLayout)
     // Under it the task's analysed solicitation and the customer's spreadsheet.
     EXPECT_TRUE(TestSupport::AguardarTela([&requisicoes] {
         return requisicoes.DBm_SolicitacaoAnalise->toPlainText().contains(u"aplicar antes do troco"_s);
-    })) << requisicoes.DBm_SolicitacaoAnalise->toPlainText().toStdString() << "|"
-        << requisicoes.findChild<TPNLabel *>(u"DBLbl_IDTarefa"_s)->text().toStdString();
-    EXPECT_EQ(requisicoes.PgCtrl_Informacoes->tabText(requisicoes.PgCtrl_Informacoes->indexOf(requisicoes.TbSht_Anexos)),
+    })) << requisicoes.DBm_SolicitacaoAnalise->toPlainText().toStdString()
+        << "|" << requisicoes.findChild<TPNLabel *>(u"DBLbl_IDTarefa"_s)->text().toStdString();
+    EXPECT_EQ(requisicoes.PgCtrl_Informacoes->tabText(
+                  requisicoes.PgCtrl_Informacoes->indexOf(requisicoes.TbSht_Anexos)),
         u"Anexos(1)"_s);
     requisicoes.DBm_Problema->setFocus();
     QTest::keyClick(requisicoes.DBm_Problema, Qt::Key_End, Qt::ControlModifier);
@@ -208,8 +209,9 @@ void MesaDesenvolvedorDemonstracao::VigiaTrazATela(TLayout pLayout)
     ASSERT_TRUE(TestSupport::AguardarTela([] { return !fCad_Requisicao || !fCad_Requisicao->isVisible(); }));
 
     // Corrected elsewhere: the next ticks bring nothing up.
-    FObservador->Executar(u"update REQUISICAO set STATUS = 3 where STATUS = 2 and FK_PROGRAMADOR = (select ID from "
-             "SYS_USUARIO where NOME = 'PROGRAMADOR')"_s);
+    FObservador->Executar(
+        u"update REQUISICAO set STATUS = 3 where STATUS = 2 and FK_PROGRAMADOR = (select ID from "
+        "SYS_USUARIO where NOME = 'PROGRAMADOR')"_s);
     vigia->Timer().start(20);
     QTest::qWait(300);
     vigia->Timer().stop();

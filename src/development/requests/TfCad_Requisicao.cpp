@@ -4,6 +4,7 @@
 #include "core/TColorTypes.h"
 #include "core/TExceptions.h"
 #include "core/TRequisicaoStatus.h"
+#include "core/TTarefaTipo.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
 #include "data/TAbsTransaction.h"
@@ -12,11 +13,10 @@
 #include "development/requests/TAcoesRequisicao.h"
 #include "development/requests/TCad_Requisicao.h"
 #include "development/requests/TCns_Requisicao.h"
-#include "development/requests/TOtr_ErroRequisicao.h"
 #include "development/requests/TFrm_RequisicaoTeste.h"
+#include "development/requests/TOtr_ErroRequisicao.h"
 #include "development/requests/TOtr_Observacao.h"
 #include "development/requests/TRequisicaoTextos.h"
-#include "core/TTarefaTipo.h"
 #include "development/tasks/TCad_Tarefa.h"
 #include "development/tasks/TCad_TarefaDetalhes.h"
 #include "development/tasks/TCns_TarefaDetalhes.h"
@@ -50,8 +50,8 @@ constexpr int kIntervalo = 30000;
 const QString kMascaraData = u"!99/99/9999;1;_"_s;
 // Only customers whose latest negativation, if any, released them.
 const QString kClienteLiberado = u" CHK_CLIENTE = 'S' AND Coalesce((select  first 1 CadN.OPERACAO from "
-                                   "CADASTRO_NEGATIVACAO CadN where CAD.ID = CadN.FK_CADASTRO Order by "
-                                   "DATA_HORA Desc),1)= 1"_s;
+                                 "CADASTRO_NEGATIVACAO CadN where CAD.ID = CadN.FK_CADASTRO Order by "
+                                 "DATA_HORA Desc),1)= 1"_s;
 
 // The legend by request status; 5 is listed although its rows keep the grid's colours.
 const std::pair<int, const char *> kLegenda[] = { { 0, "Em Desenvolvimento" }, { 1, "Em Teste" },
@@ -84,7 +84,8 @@ QColor CorDoStatus(int pStatus)
     case 2: return QColor(255, 149, 149);
     case 3: return QColor(255, 255, 128);
     case 4:
-    case 5: return QColor(192, 220, 192);
+    case 5:
+        return QColor(192, 220, 192);
     case 6: return QColor(255, 172, 89);
     case 7: return QColor(170, 255, 255);
     default: return QColor(Qt::white);
@@ -190,9 +191,9 @@ TItem TfCad_Requisicao::Filtros()
         { u"ID"_s, Kit(Ed_ID, u"Ed_ID"_s).Com(SoDigitos), u"ID Tarefa"_s,
             Kit(Ed_IDTarefa, u"Ed_IDTarefa"_s).Com(SoDigitos), u"Status"_s,
             Kit(CmbBox_Status, u"CmbBox_Status"_s).Itens(status) },
-        { u"Empresa"_s, codigo(BtnEd_Empresa, u"BtnEd_Empresa"_s, Lbl_Empresa, u"Lbl_Empresa"_s), u"Sistema"_s,
-            codigo(BtnEd_Sistema, u"BtnEd_Sistema"_s, Lbl_Sistema, u"Lbl_Sistema"_s), u"Versão"_s,
-            codigo(BtnEd_Versao, u"BtnEd_Versao"_s, Lbl_Versao, u"Lbl_Versao"_s) },
+        { u"Empresa"_s, codigo(BtnEd_Empresa, u"BtnEd_Empresa"_s, Lbl_Empresa, u"Lbl_Empresa"_s),
+            u"Sistema"_s, codigo(BtnEd_Sistema, u"BtnEd_Sistema"_s, Lbl_Sistema, u"Lbl_Sistema"_s),
+            u"Versão"_s, codigo(BtnEd_Versao, u"BtnEd_Versao"_s, Lbl_Versao, u"Lbl_Versao"_s) },
         { u"Início"_s,
             Linha { data(MskEd_Inicial, u"MskEd_Inicial"_s), u"à"_s, data(MskEd_Final, u"MskEd_Final"_s),
                 Estica() },
@@ -209,10 +210,12 @@ TItem TfCad_Requisicao::Principal()
     return Coluna {
         Grade {
             { u"ID"_s, Kit(DBLbl_ID, u"DBLbl_ID"_s), u"Programador"_s,
-                Kit(DBLbl_Programador, u"DBLbl_Programador"_s), u"Status"_s, Kit(DBLbl_Status, u"DBLbl_Status"_s) },
+                Kit(DBLbl_Programador, u"DBLbl_Programador"_s), u"Status"_s,
+                Kit(DBLbl_Status, u"DBLbl_Status"_s) },
             { u"Empresa"_s, codigo(DBBtnEd_Empresa, u"DBBtnEd_Empresa"_s, DBLbl_Empresa, u"DBLbl_Empresa"_s),
-                u"Sistema"_s, codigo(DBBtnEd_Sistema, u"DBBtnEd_Sistema"_s, DBLbl_Sistema, u"DBLbl_Sistema"_s),
-                u"Versão"_s, codigo(DBBtnEd_Versao, u"DBBtnEd_Versao"_s, DBLbl_Versao, u"DBLbl_Versao"_s) },
+                u"Sistema"_s,
+                codigo(DBBtnEd_Sistema, u"DBBtnEd_Sistema"_s, DBLbl_Sistema, u"DBLbl_Sistema"_s), u"Versão"_s,
+                codigo(DBBtnEd_Versao, u"DBBtnEd_Versao"_s, DBLbl_Versao, u"DBLbl_Versao"_s) },
             { u"Data Inicio"_s, Kit(DBLbl_DataInicio, u"DBLbl_DataInicio"_s), u"Data Fim"_s,
                 Kit(DBLbl_DataFim, u"DBLbl_DataFim"_s), u"Tipo"_s,
                 Kit(DBCmb_Tipo, u"DBCmb_Tipo"_s).Itens(TRequisicaoTextos::Tipos()) },
@@ -237,17 +240,19 @@ TItem TfCad_Requisicao::Informacoes()
                         { u"Dt Solicitação"_s, dado("DBLbl_DataSolicitacao", "DATA_SOLICITACAO"),
                             u"Solicitado por"_s, dado("DBLbl_Solicitador", "SOLICITADOR"), u"Status"_s,
                             dado("DBLbl_StatusTarefa", "STATUS") },
-                        { u"Dificuldade"_s, dado("DBLbl_Dificuldade", "DIFICULDADE_ESTIMADA"), u"Dt Entrega"_s,
-                            dado("DBLbl_DataEntrega", "DATA_ENTREGA"), u"ID Tarefa"_s,
+                        { u"Dificuldade"_s, dado("DBLbl_Dificuldade", "DIFICULDADE_ESTIMADA"),
+                            u"Dt Entrega"_s, dado("DBLbl_DataEntrega", "DATA_ENTREGA"), u"ID Tarefa"_s,
                             dado("DBLbl_IDTarefa", "ID_TAREFA") },
-                        { u"Reunião de Versão"_s, dado("DBLbl_ReuniaoVersao", "REUNIAO_VERSAO"), Vazio().Ocupar(1, 4) },
+                        { u"Reunião de Versão"_s, dado("DBLbl_ReuniaoVersao", "REUNIAO_VERSAO"),
+                            Vazio().Ocupar(1, 4) },
                     },
                     Kit(DBm_SolicitacaoAnalise, u"DBm_SolicitacaoAnalise"_s).Fator(1),
                 }),
             Pagina(TbSht_HistoricoTarefa, u"TbSht_HistoricoTarefa"_s, u"Histórico Tarefa"_s,
                 Coluna { Kit(Scb_HistoricoTarefa, u"Scb_HistoricoTarefa"_s).Fator(1) }),
             Pagina(TbSht_Anexos, u"TbSht_Anexos"_s, u"Anexos(0)"_s, Coluna {}),
-            Pagina(TbSht_TarefaReferenciada, u"TbSht_TarefaReferenciada"_s, u"Tarefa Referenciada"_s, Coluna {}),
+            Pagina(
+                TbSht_TarefaReferenciada, u"TbSht_TarefaReferenciada"_s, u"Tarefa Referenciada"_s, Coluna {}),
         });
 }
 
@@ -298,13 +303,14 @@ void TfCad_Requisicao::LigarConsultas()
     FCaixas = new TCaixasConsulta(this);
     FCaixas->setParent(this);
     using TCaixa = TCaixasConsulta::TDescricao;
-    FCaixas->Registrar(BtnEd_Empresa, Lbl_Empresa, [] { return TPN_Consulta::Cliente(QString()); },
+    FCaixas->Registrar(
+        BtnEd_Empresa, Lbl_Empresa, [] { return TPN_Consulta::Cliente(QString()); },
         TCaixa { u"CADASTRO"_s, u"ID"_s, u"FANTASIA"_s, u"CHK_CLIENTE ='S'"_s });
-    FCaixas->Registrar(BtnEd_Sistema, Lbl_Sistema,
-        [] { return TPN_ConsultaEspecifica::Sistema(QString(), QString()); },
+    FCaixas->Registrar(
+        BtnEd_Sistema, Lbl_Sistema, [] { return TPN_ConsultaEspecifica::Sistema(QString(), QString()); },
         TCaixa { u"SISTEMA"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
-    FCaixas->Registrar(BtnEd_Versao, Lbl_Versao,
-        [] { return TPN_ConsultaEspecifica::Versao(QString(), QString()); },
+    FCaixas->Registrar(
+        BtnEd_Versao, Lbl_Versao, [] { return TPN_ConsultaEspecifica::Versao(QString(), QString()); },
         TCaixa { u"VERSAO"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
     using enum TRelDinamicoTipoLkp;
     TPN_Interface::setLink(Lbl_Empresa, BtnEd_Empresa, RelDinTpLkp_Cliente);
@@ -312,7 +318,8 @@ void TfCad_Requisicao::LigarConsultas()
     TPN_Interface::setLink(Lbl_Versao, BtnEd_Versao, RelDinTpLkp_Versao);
 
     for (TPNButtonEdit *edit : { DBBtnEd_Empresa, DBBtnEd_Sistema, DBBtnEd_Versao })
-        edit->OnButtonClick = [this, edit](QObject *) { ExecutarProtegido(this, [this, edit] { EscolherCodigo(edit); }); };
+        edit->OnButtonClick
+            = [this, edit](QObject *) { ExecutarProtegido(this, [this, edit] { EscolherCodigo(edit); }); };
 }
 
 // The record's customer among the active ones not blocked; its system and version.
@@ -512,7 +519,8 @@ void TfCad_Requisicao::AoMudarModo(bool pEditando)
         return;
     // A request without task has no attachments or referenced tasks to change.
     const bool tarefa = pEditando && TemTarefa();
-    for (QWidget *campo : std::initializer_list<QWidget *> { DBBtnEd_Empresa, DBBtnEd_Sistema, DBBtnEd_Versao, DBCmb_Tipo })
+    for (QWidget *campo :
+        std::initializer_list<QWidget *> { DBBtnEd_Empresa, DBBtnEd_Sistema, DBBtnEd_Versao, DBCmb_Tipo })
         campo->setEnabled(pEditando);
     Frm_Anexo->HabilitaForm(tarefa);
     Frm_TarefaReferenciada->HabilitaForm(tarefa);

@@ -4,9 +4,9 @@
 // under it the request's test runs, its task's final solicitation and history, the task's
 // attachments and referenced tasks. "Editar [F3]" puts the request and its task in edit
 // together and "Gravar [F10]" writes both, the task with its attachments and referenced tasks,
-// in one transaction, so a failure leaves neither half written. "Finalizar" and "Contestar Erro" move a request on in browse
-// mode only. Every 30 s the list is read again on the row it stood on; a request being edited
-// is never reloaded by it.
+// in one transaction, so a failure leaves neither half written. "Finalizar" and "Contestar Erro" move a
+// request on in browse mode only. Every 30 s the list is read again on the row it stood on; a request being
+// edited is never reloaded by it.
 
 #include "core/IMainForm.h"
 #include "services/IAlertTelas.h"

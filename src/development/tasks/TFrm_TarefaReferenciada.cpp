@@ -28,14 +28,16 @@ TFrm_TarefaReferenciada::TFrm_TarefaReferenciada(TVariante pVariante, QWidget *p
             Grade {
                 { u"ID Tarefa Referenciada"_s,
                     Linha {
-                        Kit(DBEd_TarefaReferenciada, u"DBEd_TarefaReferenciada"_s).Com([](TPNButtonEdit &pEdit) {
-                            pEdit.setFixedWidth(90);
-                            SomenteDigitos(pEdit);
-                        }),
+                        Kit(DBEd_TarefaReferenciada, u"DBEd_TarefaReferenciada"_s)
+                            .Com([](TPNButtonEdit &pEdit) {
+                                pEdit.setFixedWidth(90);
+                                SomenteDigitos(pEdit);
+                            }),
                         Kit(DBLbl_TarefaReferenciada, u"DBLbl_TarefaReferenciada"_s).Fator(1),
                     } },
                 { u"Tipo"_s,
-                    Kit(DBCmb_TipoTarefaRef, u"DBCmb_TipoTarefaRef"_s).Itens(TCad_TarefaReferenciada::TextosTipo()) },
+                    Kit(DBCmb_TipoTarefaRef, u"DBCmb_TipoTarefaRef"_s)
+                        .Itens(TCad_TarefaReferenciada::TextosTipo()) },
                 { u"Descrição"_s, Kit(DBEd_DescTarefaRef, u"DBEd_DescTarefaRef"_s).Com([](TPNEdit &pEdit) {
                      MaiusculasAoDigitar(pEdit);
                  }) },

@@ -39,9 +39,9 @@ TPN_Layout::TItem CodigoComNome(
     TPNButtonEdit *&pEdit, const QString &pNome, TPNLabel *&pRotulo, const QString &pNomeRotulo)
 {
     return TPN_Layout::Linha { TPN_Layout::Kit(pEdit, pNome).Com([](TPNButtonEdit &pCodigo) {
-        pCodigo.setFixedWidth(80);
-        SomenteDigitos(pCodigo);
-    }),
+                                  pCodigo.setFixedWidth(80);
+                                  SomenteDigitos(pCodigo);
+                              }),
         TPN_Layout::Kit(pRotulo, pNomeRotulo).Fator(1) };
 }
 

@@ -1,22 +1,22 @@
 #include "development/tasks/TfCad_TarefaExecucao.h"
 
 #include "access/TPN_Mensagem.h"
-#include "core/TExceptions.h"
 #include "core/TDadosGerais.h"
+#include "core/TExceptions.h"
 #include "core/TTarefaStatus.h"
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TField.h"
 #include "development/tasks/TCad_Tarefa.h"
 #include "development/tasks/TCad_TarefaDetalhes.h"
+#include "development/tasks/TCns_Tarefa.h"
+#include "development/tasks/TCns_TarefaDetalhes.h"
+#include "development/tasks/TExecucaoTarefa.h"
 #include "development/tasks/TFrm_TarefaAnexo.h"
 #include "development/tasks/TFrm_TarefaReferenciada.h"
 #include "development/tasks/TTelaAnaliseTarefa.h"
 #include "lookup/catalogue/TPN_Consulta.h"
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
 #include "reports/TCaixasConsulta.h"
-#include "development/tasks/TCns_Tarefa.h"
-#include "development/tasks/TCns_TarefaDetalhes.h"
-#include "development/tasks/TExecucaoTarefa.h"
 #include "services/T_AlertConfig.h"
 #include "ui_vcl/grids/TGradeLista.h"
 #include "ui_vcl/toolkit/TPN_Botao.h"
@@ -111,13 +111,14 @@ void TfCad_TarefaExecucao::LigarConsultas()
     FCaixas = new TCaixasConsulta(this);
     FCaixas->setParent(this);
     using TCaixa = TCaixasConsulta::TDescricao;
-    FCaixas->Registrar(BtnEd_Versao, Lbl_Versao,
-        [] { return TPN_ConsultaEspecifica::Versao(QString(), QString()); },
+    FCaixas->Registrar(
+        BtnEd_Versao, Lbl_Versao, [] { return TPN_ConsultaEspecifica::Versao(QString(), QString()); },
         TCaixa { u"VERSAO"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
-    FCaixas->Registrar(BtnEd_Cliente, Lbl_Cliente, [] { return TPN_Consulta::Cliente(u"CHK_SISTEMAS = 'S'"_s); },
+    FCaixas->Registrar(
+        BtnEd_Cliente, Lbl_Cliente, [] { return TPN_Consulta::Cliente(u"CHK_SISTEMAS = 'S'"_s); },
         TCaixa { u"CADASTRO"_s, u"ID"_s, u"FANTASIA"_s, u"CHK_CLIENTE ='S' and CHK_SISTEMAS = 'S'"_s });
-    FCaixas->Registrar(BtnEd_Sistema, Lbl_Sistema,
-        [] { return TPN_ConsultaEspecifica::Sistema(QString(), QString()); },
+    FCaixas->Registrar(
+        BtnEd_Sistema, Lbl_Sistema, [] { return TPN_ConsultaEspecifica::Sistema(QString(), QString()); },
         TCaixa { u"SISTEMA"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
     using enum TRelDinamicoTipoLkp;
     TPN_Interface::setLink(Lbl_Cliente, BtnEd_Cliente, RelDinTpLkp_Cliente);
@@ -155,8 +156,9 @@ TItem TfCad_TarefaExecucao::Principal()
                             { u"Dt Solicitação"_s, ItemAprovado("DBLbl_DataSolicitacao", "DATA_SOLICITACAO"),
                                 u"Status"_s, ItemAprovado("DBLbl_StatusItem", "STATUS"), u"Solicitado por"_s,
                                 ItemAprovado("DBLbl_Solicitador", "SOLICITADOR") },
-                            { u"Dt Análise"_s, ItemAprovado("DBLbl_DataAnalise", "DATA_ANALISE"), u"Analisado por"_s,
-                                ItemAprovado("DBLbl_Analista", "ANALISTA"), Vazio().Ocupar(1, 2) },
+                            { u"Dt Análise"_s, ItemAprovado("DBLbl_DataAnalise", "DATA_ANALISE"),
+                                u"Analisado por"_s, ItemAprovado("DBLbl_Analista", "ANALISTA"),
+                                Vazio().Ocupar(1, 2) },
                         },
                         Kit(Mm_Solicitacao, u"Mm_Solicitacao"_s).Fator(1),
                     }),

@@ -11,8 +11,8 @@
 #include "core/TRequisicaoStatus.h"
 #include "core/TTarefaStatus.h"
 #include "development/requests/TAcoesRequisicao.h"
-#include "development/requests/TOtr_Observacao.h"
 #include "development/requests/TFrm_RequisicaoTeste.h"
+#include "development/requests/TOtr_Observacao.h"
 #include "development/requests/TfCad_Requisicao.h"
 #include "development/requests/TfCns_TarefaRef.h"
 #include "development/tasks/TCad_Tarefa.h"
@@ -112,7 +112,8 @@ TEST_F(TelaRequisicao, TheListHoldsTheDevelopersOwnRequestsAndRefreshesEveryThir
     EXPECT_TRUE(FTela->Timer1().isActive());
     EXPECT_FALSE(Botao("Btn_Novo")->isVisible());
     EXPECT_FALSE(Botao("Btn_Excluir")->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Linhas(Lista()) == 2; }, 2000)) << "listed as the screen shows";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Linhas(Lista()) == 2; }, 2000))
+        << "listed as the screen shows";
     Pesquisar(2);
     EXPECT_TRUE(Listados().contains(QString::number(primeira)));
     EXPECT_TRUE(Listados().contains(QString::number(segunda)));
@@ -310,14 +311,18 @@ protected:
     // A request of a task of kind pTipo, with its customer, system, version, start and meeting.
     int Requisicao(int pCliente, int pSistema, int pVersao, const char *pInicio, int pTipo, int pReuniao)
     {
-        const auto [tarefa, id] = TarefaComRequisicao(TTarefaStatus::TrfSts_EmDesenvolvimento, ReqSt_Desenvolvimento);
-        Executar(u"update REQUISICAO set FK_CADASTRO = %1, FK_SISTEMA = %2, FK_VERSAO = %3, DATA_INICIO = '%4' "
-                 "where ID = %5"_s.arg(pCliente)
-                     .arg(pSistema)
-                     .arg(pVersao)
-                     .arg(QString::fromLatin1(pInicio))
-                     .arg(id));
-        Executar(u"update TAREFA set TIPO = %1, REUNIAO_VERSAO = %2 where ID = %3"_s.arg(pTipo).arg(pReuniao).arg(tarefa));
+        const auto [tarefa, id]
+            = TarefaComRequisicao(TTarefaStatus::TrfSts_EmDesenvolvimento, ReqSt_Desenvolvimento);
+        Executar(
+            u"update REQUISICAO set FK_CADASTRO = %1, FK_SISTEMA = %2, FK_VERSAO = %3, DATA_INICIO = '%4' "
+            "where ID = %5"_s.arg(pCliente)
+                .arg(pSistema)
+                .arg(pVersao)
+                .arg(QString::fromLatin1(pInicio))
+                .arg(id));
+        Executar(
+            u"update TAREFA set TIPO = %1, REUNIAO_VERSAO = %2 where ID = %3"_s.arg(pTipo).arg(pReuniao).arg(
+                tarefa));
         FTarefas[id] = tarefa;
         return id;
     }
@@ -351,19 +356,21 @@ protected:
     // A solicitation item of pTarefa, analysed on pAnalise (null: not yet).
     void Item(int pTarefa, int pItem, const QString &pTexto, const QString &pAnalise)
     {
-        Executar(u"insert into TAREFA_ITEM (ID, FK_TAREFA, STATUS, FK_USUARIO_SOLICITACAO, FK_USUARIO_ANALISE, "
-                 "DESCRICAO_SOLICITACAO, DESCRICAO_ANALISE, DATA_SOLICITACAO, DATA_ANALISE) values (%1, %2, 1, 3, "
-                 "21, '%3', 'ANALISE %3', '2026-03-01 08:00:00', %4)"_s.arg(pItem)
-                     .arg(pTarefa)
-                     .arg(pTexto, pAnalise));
+        Executar(
+            u"insert into TAREFA_ITEM (ID, FK_TAREFA, STATUS, FK_USUARIO_SOLICITACAO, FK_USUARIO_ANALISE, "
+            "DESCRICAO_SOLICITACAO, DESCRICAO_ANALISE, DATA_SOLICITACAO, DATA_ANALISE) values (%1, %2, 1, 3, "
+            "21, '%3', 'ANALISE %3', '2026-03-01 08:00:00', %4)"_s.arg(pItem)
+                .arg(pTarefa)
+                .arg(pTexto, pAnalise));
     }
     void Anexo(int pTarefa, int pAnexo, int pUsuario)
     {
-        Executar(u"insert into TAREFA_ANEXO (ID, FK_TAREFA, ANEXO, ANEXO_TIPO, DESCRICAO, FK_USUARIO, DATE_TIME, "
-                 "MOMENTO_ORIGEM) values (%1, %2, 'PDF', 'pdf', 'anexo%1.pdf', %3, '2026-03-01 08:00:00', 1)"_s
-                     .arg(pAnexo)
-                     .arg(pTarefa)
-                     .arg(pUsuario));
+        Executar(
+            u"insert into TAREFA_ANEXO (ID, FK_TAREFA, ANEXO, ANEXO_TIPO, DESCRICAO, FK_USUARIO, DATE_TIME, "
+            "MOMENTO_ORIGEM) values (%1, %2, 'PDF', 'pdf', 'anexo%1.pdf', %3, '2026-03-01 08:00:00', 1)"_s
+                .arg(pAnexo)
+                .arg(pTarefa)
+                .arg(pUsuario));
     }
     TPNPageControl *Informacoes() const { return FTela->PgCtrl_Informacoes; }
     QString Aba(TPNTabSheet *pAba) const { return Informacoes()->tabText(Informacoes()->indexOf(pAba)); }
@@ -379,9 +386,9 @@ protected:
         const QPoint celula = Lista()->visualRect(Lista()->model()->index(0, ColunaID())).center();
         QTest::mouseClick(Lista()->viewport(), Qt::LeftButton, {}, celula);
         QTest::mouseDClick(Lista()->viewport(), Qt::LeftButton, {}, celula);
-        ASSERT_TRUE(Mostra(pID)) << FTela->DBLbl_ID->text().toStdString() << Dialogos.join(u'\n').toStdString()
-                                 << " page " << Pagina() << " rows " << Linhas(Lista()) << " grid "
-                                 << Lista()->height();
+        ASSERT_TRUE(Mostra(pID)) << FTela->DBLbl_ID->text().toStdString()
+                                 << Dialogos.join(u'\n').toStdString() << " page " << Pagina() << " rows "
+                                 << Linhas(Lista()) << " grid " << Lista()->height();
     }
 
     QMap<int, int> FTarefas;
@@ -413,11 +420,15 @@ TEST_F(TelaRequisicaoCompleta, TheSearchPanelFiltersByCustomerSystemVersionStart
                 DigitarData(FTela->MskEd_Final, u"04032026"_s);
             },
             { um } },
-        { "end day alone is ignored", [this] { DigitarData(FTela->MskEd_Final, u"02032026"_s); }, { um, dois } },
+        { "end day alone is ignored", [this] { DigitarData(FTela->MskEd_Final, u"02032026"_s); },
+            { um, dois } },
         { "task kind", [this] { TelaTeste::Escolher(FTela->Cmb_TipoConsulta, u"Erro"_s); }, { dois } },
-        { "other task kind", [this] { TelaTeste::Escolher(FTela->Cmb_TipoConsulta, u"Nova Função"_s); }, { um } },
-        { "version meeting", [this] { TelaTeste::Escolher(FTela->CmbBox_ReuniaoVersao, u"Sim"_s); }, { dois } },
-        { "no version meeting", [this] { TelaTeste::Escolher(FTela->CmbBox_ReuniaoVersao, u"Não"_s); }, { um } },
+        { "other task kind", [this] { TelaTeste::Escolher(FTela->Cmb_TipoConsulta, u"Nova Função"_s); },
+            { um } },
+        { "version meeting", [this] { TelaTeste::Escolher(FTela->CmbBox_ReuniaoVersao, u"Sim"_s); },
+            { dois } },
+        { "no version meeting", [this] { TelaTeste::Escolher(FTela->CmbBox_ReuniaoVersao, u"Não"_s); },
+            { um } },
     };
     for (const TCaso &caso : casos) {
         SCOPED_TRACE(caso.Nome);
@@ -489,7 +500,8 @@ TEST_F(TelaRequisicaoCompleta, InEditTheCustomerSystemVersionAndKindArePickedAnd
     FTela->DBBtnEd_Empresa->Botao()->trigger();
     EXPECT_EQ(FTela->DBBtnEd_Empresa->text(), u"504"_s);
     ASSERT_EQ(FConsultas.size(), 3);
-    EXPECT_TRUE(FConsultas[2].contains(u"CADASTRO_NEGATIVACAO"_s)) << "only customers not blocked are offered";
+    EXPECT_TRUE(FConsultas[2].contains(u"CADASTRO_NEGATIVACAO"_s))
+        << "only customers not blocked are offered";
     TelaTeste::Escolher(FTela->DBCmb_Tipo, u"Específico"_s);
 
     Clicar(Botao("Btn_Gravar"));
@@ -574,17 +586,21 @@ TEST_F(TelaRequisicaoCompleta, ThePagesShowTheTestsTaskHistoryAttachmentsAndRefe
     Digitar(referencias.DBEd_DescTarefaRef, u"mesma rotina"_s);
     Clicar(referencias.Btn_Gravar);
     EXPECT_TRUE(referencias.Btn_Incluir->isEnabled()) << Dialogos.join(u'\n').toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&referencias] { return Linhas(referencias.DBgrd_TarefaReferenciada) == 1; }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&referencias] { return Linhas(referencias.DBgrd_TarefaReferenciada) == 1; }, 2000));
 
     Clicar(Botao("Btn_Gravar"));
     ASSERT_FALSE(FTela->EmEdicao()) << Dialogos.join(u'\n').toStdString();
-    EXPECT_EQ(Contar(u"TAREFA_ANEXO"_s, u"FK_TAREFA = %1 and MOMENTO_ORIGEM = 2 and DESCRICAO = 'log.txt' and "
-                                       "FK_USUARIO = %2"_s.arg(tarefa).arg(kPedro)),
+    EXPECT_EQ(Contar(u"TAREFA_ANEXO"_s,
+                  u"FK_TAREFA = %1 and MOMENTO_ORIGEM = 2 and DESCRICAO = 'log.txt' and "
+                  "FK_USUARIO = %2"_s.arg(tarefa)
+                      .arg(kPedro)),
         1);
-    EXPECT_EQ(Contar(u"TAREFA_REFERENCIADA"_s,
-                  u"FK_TAREFA = %1 and FK_TAREFA_REFERENCIADA = %2 and TIPO = 1 and DESCRICAO = 'MESMA ROTINA'"_s
-                      .arg(tarefa)
-                      .arg(outra)),
+    EXPECT_EQ(
+        Contar(u"TAREFA_REFERENCIADA"_s,
+            u"FK_TAREFA = %1 and FK_TAREFA_REFERENCIADA = %2 and TIPO = 1 and DESCRICAO = 'MESMA ROTINA'"_s
+                .arg(tarefa)
+                .arg(outra)),
         1);
     EXPECT_EQ(Coluna("TAREFA", "QTDE_REFERENCIA", tarefa).AsInteger(), 1);
 
@@ -597,11 +613,13 @@ TEST_F(TelaRequisicaoCompleta, ThePagesShowTheTestsTaskHistoryAttachmentsAndRefe
     ClicarLinha(referencias.DBgrd_TarefaReferenciada, 0);
     Dialogos.clear();
     Clicar(referencias.Btn_Excluir);
-    EXPECT_TRUE(Mostrou(u"Deseja realmente excluir o registro selecionado?"_s)) << Dialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(Mostrou(u"Deseja realmente excluir o registro selecionado?"_s))
+        << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(Linhas(referencias.DBgrd_TarefaReferenciada), 0);
     Clicar(Botao("Btn_Cancelar"));
     ASSERT_FALSE(FTela->EmEdicao());
-    EXPECT_TRUE(QTest::qWaitFor([&referencias] { return Linhas(referencias.DBgrd_TarefaReferenciada) == 1; }, 2000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&referencias] { return Linhas(referencias.DBgrd_TarefaReferenciada) == 1; }, 2000))
         << "the deleted row is back on the screen";
     EXPECT_EQ(Contar(u"TAREFA_REFERENCIADA"_s, u"FK_TAREFA = %1"_s.arg(tarefa)), 1);
     // A save after the cancel writes nothing of the dropped change.

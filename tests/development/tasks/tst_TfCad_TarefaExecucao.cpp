@@ -1,7 +1,7 @@
 // "Minhas Tarefas" as the developer uses it, offscreen on an embedded database: his tasks and
-// the free ones of his team in two lists, a start that writes the new request, a task handed to another developer shown but refused at the start, and
-// a refusal that sends the task back, and the task's attachments and referenced tasks shown
-// read-only under it.
+// the free ones of his team in two lists, a start that writes the new request, a task handed to another
+// developer shown but refused at the start, and a refusal that sends the task back, and the task's
+// attachments and referenced tasks shown read-only under it.
 
 #include "../requests/RequisicaoTeste.h"
 
@@ -10,15 +10,15 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgLoader.h"
+#include "core/TPN_Sistema.h"
 #include "core/TRequisicaoStatus.h"
 #include "core/TTarefaStatus.h"
 #include "development/requests/TCad_Requisicao.h"
-#include "development/tasks/TfCad_TarefaExecucao.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/tasks/TExecucaoTarefa.h"
 #include "development/tasks/TFrm_TarefaAnexo.h"
 #include "development/tasks/TFrm_TarefaReferenciada.h"
-#include "core/TPN_Sistema.h"
+#include "development/tasks/TfCad_TarefaExecucao.h"
 #include "widgets/TPNControles.h"
 
 #include <QTest>
@@ -204,13 +204,15 @@ TEST_F(TelaTarefaExecucao, TheTaskTabsShowItsAttachmentsAndReferencedTasksReadOn
 {
     const int minha = Entregue(kPedro);
     const int outra = Entregue(kPaulo);
-    Executar(u"insert into TAREFA_ANEXO (ID, FK_TAREFA, ANEXO, ANEXO_TIPO, DESCRICAO, FK_USUARIO, DATE_TIME, "
-             "MOMENTO_ORIGEM) values (900, %1, 'conteudo', 'txt', 'passos.txt', %2, '2026-03-01 08:00:00', 1)"_s
-                 .arg(minha)
-                 .arg(kPaulo));
-    Executar(u"insert into TAREFA_REFERENCIADA (ID, FK_TAREFA, FK_TAREFA_REFERENCIADA, TIPO, DESCRICAO) values "
-             "(900, %1, %2, 0, 'MESMO ERRO')"_s.arg(minha)
-                 .arg(outra));
+    Executar(
+        u"insert into TAREFA_ANEXO (ID, FK_TAREFA, ANEXO, ANEXO_TIPO, DESCRICAO, FK_USUARIO, DATE_TIME, "
+        "MOMENTO_ORIGEM) values (900, %1, 'conteudo', 'txt', 'passos.txt', %2, '2026-03-01 08:00:00', 1)"_s
+            .arg(minha)
+            .arg(kPaulo));
+    Executar(
+        u"insert into TAREFA_REFERENCIADA (ID, FK_TAREFA, FK_TAREFA_REFERENCIADA, TIPO, DESCRICAO) values "
+        "(900, %1, %2, 0, 'MESMO ERRO')"_s.arg(minha)
+            .arg(outra));
     QStringList abertos;
     TPN_Sistema::InstalarAbridor([&abertos](const QUrl &pEndereco) {
         abertos << pEndereco.toLocalFile();
@@ -224,7 +226,8 @@ TEST_F(TelaTarefaExecucao, TheTaskTabsShowItsAttachmentsAndReferencedTasksReadOn
     const QPoint celula = Lista()->visualRect(Lista()->model()->index(0, ColunaID())).center();
     QTest::mouseClick(Lista()->viewport(), Qt::LeftButton, {}, celula);
     QTest::mouseDClick(Lista()->viewport(), Qt::LeftButton, {}, celula);
-    ASSERT_TRUE(QTest::qWaitFor([this, minha] { return FTela->DBLbl_ID->text() == QString::number(minha); }, 2000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([this, minha] { return FTela->DBLbl_ID->text() == QString::number(minha); }, 2000))
         << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(paginas->tabText(paginas->indexOf(FTela->TbSht_Anexos)), u"Anexos(1)"_s);
     EXPECT_EQ(Componente<TPNLabel>(*FTela, "DBLbl_Sistema")->text(), u"GESTAO"_s);
@@ -232,7 +235,8 @@ TEST_F(TelaTarefaExecucao, TheTaskTabsShowItsAttachmentsAndReferencedTasksReadOn
 
     ClicarAba(paginas, paginas->indexOf(FTela->TbSht_Anexos));
     TFrm_TarefaAnexo &anexos = *FTela->Frm_Anexo;
-    for (QWidget *botao : std::initializer_list<QWidget *> { anexos.Btn_Anexar, anexos.Btn_AnexoExcluir, anexos.Btn_ColarAnexo })
+    for (QWidget *botao : std::initializer_list<QWidget *> {
+             anexos.Btn_Anexar, anexos.Btn_AnexoExcluir, anexos.Btn_ColarAnexo })
         EXPECT_FALSE(botao->isVisible()) << botao->objectName().toStdString();
     ASSERT_EQ(Linhas(anexos.DBGrd_Anexos), 1);
     ClicarLinha(anexos.DBGrd_Anexos, 0);
@@ -278,7 +282,8 @@ TEST_F(TelaTarefaExecucao, TheFilterCodesShowTheirNamesNarrowTheSearchAndF4Empti
     const int fiscal = Entregue(kPedro);
     Executar(u"update TAREFA set FK_SISTEMA = 11 where ID = %1"_s.arg(fiscal));
     AbrirTela();
-    EXPECT_EQ(Pesquisar(u"Minhas Tarefas"_s), (QStringList { QString::number(gestao), QString::number(fiscal) }));
+    EXPECT_EQ(
+        Pesquisar(u"Minhas Tarefas"_s), (QStringList { QString::number(gestao), QString::number(fiscal) }));
 
     Digitar(FTela->BtnEd_Cliente, u"500"_s);
     QTest::keyClick(FTela->BtnEd_Cliente, Qt::Key_Tab);
