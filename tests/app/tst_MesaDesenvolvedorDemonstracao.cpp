@@ -1,9 +1,10 @@
 // The developer's desk through the program itself on the demonstration database: PROGRAMADOR
 // starts the task handed to him from "Desenvolvimento" > "Tarefa" > "Minhas Tarefas", lands on the
 // new request in edit on "Minhas Requisições", writes the solution and finishes it into test,
-// then contests his request in test error with a reason; the rows are checked after each step.
-// His main window has the request-error watcher, the tester's has none. Two developers starting
-// one free task at once: exactly one request is created.
+// then contests his request in test error with a reason; the rows are checked after each step,
+// in the classic and in the dashboard layout. His main window has the request-error watcher,
+// which, ticking at a short interval, brings "Minhas Requisições" up while he has a request in
+// test error and not once none is left; the tester's window has none.
 
 #include "../reports/LayoutTelaTeste.h"
 #include "../reports/tst_RelatorioDinamicoTela.h"
@@ -12,8 +13,10 @@
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TField.h"
 #include "development/requests/TCad_Requisicao.h"
+#include "development/requests/TOtr_ErroRequisicao.h"
 #include "development/requests/TOtr_Observacao.h"
 #include "development/requests/TfCad_Requisicao.h"
+#include "development/tasks/TFrm_TarefaAnexo.h"
 #include "development/tasks/TfCad_TarefaExecucao.h"
 #include "shell/TMainBase.h"
 #include "ui_vcl/toolkit/TPNDataLink.h"
@@ -65,11 +68,16 @@ protected:
     {
         return Valor(u"select ID from TAREFA where ASSUNTO = '%1'"_s.arg(QString::fromLatin1(pAssunto))).AsInteger();
     }
+    void IniciarFinalizarEContestar(TLayout pLayout);
+    void VigiaTrazATela(TLayout pLayout);
 };
 
-TEST_F(MesaDesenvolvedorDemonstracao, TheProgrammerStartsATaskFinishesItsRequestAndContestsATestError)
+// One suite for every test of the program: the suite's folder is the program's root for the
+// whole run.
+void MesaDesenvolvedorDemonstracao::IniciarFinalizarEContestar(TLayout pLayout)
 {
-    ASSERT_NE(Entrar(u"PROGRAMADOR"_s, TLayout::Classico), 0);
+    ASSERT_NE(Entrar(u"PROGRAMADOR"_s, pLayout), 0);
+    ASSERT_EQ(Layout(), pLayout);
     EXPECT_NE(Vigia(), nullptr) << "the programmer may use the request screen";
     const int tarefa = Tarefa("DESCONTO POR FORMA DE PAGAMENTO NO PDV");
     ASSERT_NE(tarefa, 0);
@@ -101,6 +109,14 @@ TEST_F(MesaDesenvolvedorDemonstracao, TheProgrammerStartsATaskFinishesItsRequest
     EXPECT_TRUE(TestSupport::AguardarTela(
         [&requisicoes] { return requisicoes.DBm_Problema->toPlainText().startsWith(u"Caminho: "_s); }))
         << requisicoes.DBm_Problema->toPlainText().toStdString();
+    // Under it the task's analysed solicitation and the customer's spreadsheet.
+    EXPECT_TRUE(TestSupport::AguardarTela([&requisicoes] {
+        return requisicoes.DBm_SolicitacaoAnalise->toPlainText().contains(u"aplicar antes do troco"_s);
+    })) << requisicoes.DBm_SolicitacaoAnalise->toPlainText().toStdString()
+        << "|" << requisicoes.findChild<TPNLabel *>(u"DBLbl_IDTarefa"_s)->text().toStdString();
+    EXPECT_EQ(requisicoes.PgCtrl_Informacoes->tabText(
+                  requisicoes.PgCtrl_Informacoes->indexOf(requisicoes.TbSht_Anexos)),
+        u"Anexos(1)"_s);
     requisicoes.DBm_Problema->setFocus();
     QTest::keyClick(requisicoes.DBm_Problema, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(requisicoes.DBm_Problema, u"DESCONTO APLICADO ANTES DO TROCO"_s);
@@ -148,6 +164,69 @@ TEST_F(MesaDesenvolvedorDemonstracao, TheProgrammerStartsATaskFinishesItsRequest
     EXPECT_EQ(Valor(u"select STATUS from REQUISICAO where ID = %1"_s.arg(comErro)).AsInteger(), 6);
     EXPECT_EQ(Valor(u"select PROBLEMA from REQUISICAO where ID = %1"_s.arg(comErro)).AsString(),
         antes + u"\r\n\r\nErro Contestado: \r\nA BASE DO TESTE ESTAVA DESATUALIZADA"_s);
+}
+
+TEST_F(MesaDesenvolvedorDemonstracao, TheProgrammerStartsATaskFinishesItsRequestAndContestsATestError)
+{
+    IniciarFinalizarEContestar(TLayout::Classico);
+}
+
+TEST_F(MesaDesenvolvedorDemonstracao, TheProgrammerStartsFinishesAndContestsInTheDashboardLayout)
+{
+    IniciarFinalizarEContestar(TLayout::Dashboard);
+}
+
+// The watcher's own timer, set short: the screen comes up on the programmer's requests while
+// one is in test error; closed, it stays closed once no request of his is left in error.
+void MesaDesenvolvedorDemonstracao::VigiaTrazATela(TLayout pLayout)
+{
+    ASSERT_NE(Entrar(u"PROGRAMADOR"_s, pLayout), 0);
+    auto *vigia = qobject_cast<TOtr_ErroRequisicao *>(Vigia());
+    ASSERT_NE(vigia, nullptr);
+    EXPECT_EQ(vigia->Timer().interval(), TOtr_ErroRequisicao::kIntervalo);
+    EXPECT_TRUE(vigia->Timer().isActive());
+    EXPECT_FALSE(fCad_Requisicao) << "nothing before the first tick";
+    const int comErro = Valor(u"select first 1 R.ID from REQUISICAO R join SYS_USUARIO U on U.ID = "
+                              "R.FK_PROGRAMADOR where U.NOME = 'PROGRAMADOR' and R.STATUS = 2"_s)
+                            .AsInteger();
+    ASSERT_NE(comErro, 0);
+
+    vigia->Timer().setInterval(20);
+    ASSERT_TRUE(TestSupport::AguardarTela([] { return fCad_Requisicao && fCad_Requisicao->isVisible(); }))
+        << Mensagens.join(u'|').toStdString();
+    vigia->Timer().stop();
+    TfCad_Requisicao &requisicoes = *fCad_Requisicao;
+    EXPECT_TRUE(TestSupport::AguardarTela([&] {
+        TPNGrid *lista = Lista(requisicoes);
+        const QAbstractItemModel *modelo = lista ? lista->model() : nullptr;
+        const int coluna = modelo ? TPNGridDataLink::De(lista)->ColunaDoCampo(u"ID"_s) : -1;
+        for (int linha = 0; coluna >= 0 && linha < modelo->rowCount(); ++linha)
+            if (modelo->index(linha, coluna).data(Qt::EditRole).toInt() == comErro)
+                return true;
+        return false;
+    })) << "his request in error is listed";
+    requisicoes.close();
+    ASSERT_TRUE(TestSupport::AguardarTela([] { return !fCad_Requisicao || !fCad_Requisicao->isVisible(); }));
+
+    // Corrected elsewhere: the next ticks bring nothing up.
+    FObservador->Executar(
+        u"update REQUISICAO set STATUS = 3 where STATUS = 2 and FK_PROGRAMADOR = (select ID from "
+        "SYS_USUARIO where NOME = 'PROGRAMADOR')"_s);
+    vigia->Timer().start(20);
+    QTest::qWait(300);
+    vigia->Timer().stop();
+    EXPECT_EQ(vigia->Quantidade(), 0);
+    EXPECT_TRUE(!fCad_Requisicao || !fCad_Requisicao->isVisible()) << Mensagens.join(u'|').toStdString();
+}
+
+TEST_F(MesaDesenvolvedorDemonstracao, TheWatcherBringsTheRequestScreenUpOnlyWhileARequestIsInError)
+{
+    VigiaTrazATela(TLayout::Classico);
+}
+
+TEST_F(MesaDesenvolvedorDemonstracao, TheWatcherBringsTheRequestScreenUpInTheDashboardLayout)
+{
+    VigiaTrazATela(TLayout::Dashboard);
 }
 
 TEST_F(MesaDesenvolvedorDemonstracao, TheTesterWithoutTheRequestScreenHasNoWatcher)

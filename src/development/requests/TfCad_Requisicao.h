@@ -1,10 +1,12 @@
 #pragma once
 // "Minhas Requisições": the logged-in developer's requests ("Consulta", rows painted by their
-// status) and one request with its solution ("Principal"). "Editar [F3]" puts the request and
-// its task in edit together and "Gravar [F10]" writes both in one transaction, so a failure
-// leaves neither half written. "Finalizar" and "Contestar Erro" move a request on in browse
-// mode only. Every 30 s the list is read again on the row it stood on; a request being edited
-// is never reloaded by it.
+// status) and one request with its solution, customer, system, version and kind ("Principal"),
+// under it the request's test runs, its task's final solicitation and history, the task's
+// attachments and referenced tasks. "Editar [F3]" puts the request and its task in edit
+// together and "Gravar [F10]" writes both, the task with its attachments and referenced tasks,
+// in one transaction, so a failure leaves neither half written. "Finalizar" and "Contestar Erro" move a
+// request on in browse mode only. Every 30 s the list is read again on the row it stood on; a request being
+// edited is never reloaded by it.
 
 #include "core/IMainForm.h"
 #include "services/IAlertTelas.h"
@@ -18,10 +20,22 @@
 class TAbsTransaction;
 class TCad_Requisicao;
 class TCad_Tarefa;
+class TCad_TarefaAnexo;
+class TCad_TarefaReferenciada;
+class TCaixasConsulta;
 class TCns_Requisicao;
+class TCns_TarefaItem;
+class TCns_TarefaItemFinal;
+class TFrm_RequisicaoTeste;
+class TFrm_TarefaAnexo;
+class TFrm_TarefaReferenciada;
+class TPNButtonEdit;
 class TPNComboBox;
 class TPNLabel;
+class TPNMaskEdit;
 class TPNMemo;
+class TPNPageControl;
+class TPNScrollBox;
 
 class TfCad_Requisicao : public TfCadastroPadrao, public IObtemRequisicao {
     Q_OBJECT
@@ -42,22 +56,57 @@ public:
     QTimer &Timer1() { return FTimer; }
     TCad_Requisicao *Cadastro() const { return FCadastro; }
     TCad_Tarefa *CadTarefa() const { return FCadTarefa; }
+    TCad_TarefaReferenciada *TarefaReferenciada() const { return FTarefaReferenciada; }
+
+    // The solution's template, given to an empty solution whenever the page changes.
+    static QString ModeloSolucao();
 
     TPNEdit *Ed_ID = nullptr;
     TPNEdit *Ed_IDTarefa = nullptr;
     TPNComboBox *CmbBox_Status = nullptr;
     TPNEdit *Ed_Problema = nullptr;
+    TPNButtonEdit *BtnEd_Empresa = nullptr;
+    TPNLabel *Lbl_Empresa = nullptr;
+    TPNButtonEdit *BtnEd_Sistema = nullptr;
+    TPNLabel *Lbl_Sistema = nullptr;
+    TPNButtonEdit *BtnEd_Versao = nullptr;
+    TPNLabel *Lbl_Versao = nullptr;
+    TPNMaskEdit *MskEd_Inicial = nullptr;
+    TPNMaskEdit *MskEd_Final = nullptr;
+    TPNComboBox *Cmb_TipoConsulta = nullptr;
+    TPNComboBox *CmbBox_ReuniaoVersao = nullptr;
     TPNLabel *DBLbl_ID = nullptr;
     TPNLabel *DBLbl_Programador = nullptr;
+    TPNButtonEdit *DBBtnEd_Empresa = nullptr;
     TPNLabel *DBLbl_Empresa = nullptr;
+    TPNButtonEdit *DBBtnEd_Sistema = nullptr;
     TPNLabel *DBLbl_Sistema = nullptr;
+    TPNButtonEdit *DBBtnEd_Versao = nullptr;
     TPNLabel *DBLbl_Versao = nullptr;
+    TPNLabel *DBLbl_DataInicio = nullptr;
+    TPNLabel *DBLbl_DataFim = nullptr;
+    TPNComboBox *DBCmb_Tipo = nullptr;
     TPNLabel *DBLbl_Status = nullptr;
     TPNMemo *DBm_Problema = nullptr;
+    TPNPageControl *PgCtrl_Informacoes = nullptr;
+    TPNTabSheet *TbSht_Testes = nullptr;
+    TPNTabSheet *TbSht_Tarefa = nullptr;
+    TPNTabSheet *TbSht_HistoricoTarefa = nullptr;
+    TPNTabSheet *TbSht_Anexos = nullptr;
+    TPNTabSheet *TbSht_TarefaReferenciada = nullptr;
+    TPNMemo *DBm_SolicitacaoAnalise = nullptr;
+    TPNScrollBox *Scb_HistoricoTarefa = nullptr;
+    TFrm_RequisicaoTeste *Frm_RequisicaoTeste = nullptr;
+    TFrm_TarefaAnexo *Frm_Anexo = nullptr;
+    TFrm_TarefaReferenciada *Frm_TarefaReferenciada = nullptr;
     TPNButton *Btn_Finalizar = nullptr;
     TPNButton *Btn_Contestar = nullptr;
 
+    void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) override;
+
 protected:
+    // Each showing lists the requests as the search panel stands.
+    void showEvent(QShowEvent *pEvento) override;
     void CopiarFiltros() override;
     void FiltrarPorId(const Variant &pId) override;
     void LimparFiltros() override;
@@ -71,7 +120,11 @@ protected:
 private:
     TPN_Layout::TItem Filtros();
     TPN_Layout::TItem Principal();
+    TPN_Layout::TItem Informacoes();
     void LigarCampos();
+    void LigarConsultas();
+    void AplicarModelo();
+    void EscolherCodigo(TPNButtonEdit *pEdit);
     void Btn_FinalizarClick();
     void Btn_ContestarClick();
     void Timer1Timer();
@@ -81,7 +134,12 @@ private:
     TAbsTransaction *FTransacao = nullptr;
     TCad_Requisicao *FCadastro = nullptr;
     TCad_Tarefa *FCadTarefa = nullptr;
+    TCad_TarefaAnexo *FTarefaAnexo = nullptr;
+    TCad_TarefaReferenciada *FTarefaReferenciada = nullptr;
     TCns_Requisicao *FConsulta = nullptr;
+    TCns_TarefaItemFinal *FConsultaFin = nullptr;
+    TCns_TarefaItem *FConsultaItem = nullptr;
+    TCaixasConsulta *FCaixas = nullptr;
     int FTarefa = 0;
     QTimer FTimer;
 };

@@ -28,6 +28,7 @@ namespace {
 // solicitation screen they are typed in with the request.
 constexpr int kMomentoDigitacao = 0;
 constexpr int kMomentoAnalise = 1;
+constexpr int kMomentoDesenvolvimento = 2;
 constexpr int kMomentoTeste = 3;
 
 int MomentoOrigem(TFrm_TarefaAnexo::TVariante pVariante)
@@ -37,6 +38,8 @@ int MomentoOrigem(TFrm_TarefaAnexo::TVariante pVariante)
         return kMomentoDigitacao;
     case TFrm_TarefaAnexo::TVariante::Teste:
         return kMomentoTeste;
+    case TFrm_TarefaAnexo::TVariante::Desenvolvimento:
+        return kMomentoDesenvolvimento;
     default:
         return kMomentoAnalise;
     }
@@ -107,6 +110,14 @@ void TFrm_TarefaAnexo::HabilitaForm(bool pEditando)
     Btn_AnexoDownload->setEnabled(true);
     for (TPNButton *botao : { Btn_AnexoExcluir, Btn_Anexar, Btn_ColarAnexo })
         botao->setEnabled(pEditando);
+}
+
+void TFrm_TarefaAnexo::SomenteLeitura()
+{
+    for (TPNButton *botao : { Btn_AnexoExcluir, Btn_Anexar, Btn_ColarAnexo }) {
+        botao->setEnabled(false);
+        botao->hide();
+    }
 }
 
 void TFrm_TarefaAnexo::HabilitarTodos()

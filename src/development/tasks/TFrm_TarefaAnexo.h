@@ -15,8 +15,9 @@ class TFrm_TarefaAnexo : public TPNFrame {
 public:
     // The analysis and hand-over screens differ only in what "Download Anexo" says without a
     // row; on the solicitation screen the files added are typed in ("Digitação"); on the test
-    // screen a file is the run's evidence: it comes from the test and is written at once.
-    enum class TVariante : quint8 { Analise, Repasse, Solicitacao, Teste };
+    // screen a file is the run's evidence: it comes from the test and is written at once; on the
+    // developer's request screen the files come from the development.
+    enum class TVariante : quint8 { Analise, Repasse, Solicitacao, Teste, Desenvolvimento };
 
     explicit TFrm_TarefaAnexo(TVariante pVariante, QWidget *pParent = nullptr);
 
@@ -27,6 +28,8 @@ public:
     void SetTabSheet(TPNTabSheet *pTabSheet);
     // Browse (false) or edit (true): "Anexar", "Excluir" and "Colar Anexo [Ctrl+V]".
     void HabilitaForm(bool pEditando);
+    // Only "Abrir Anexo" and "Download Anexo", for a screen that never changes the task.
+    void SomenteLeitura();
     // "Anexos(" + the rows of the loaded task + ")".
     void AtualizaCaption();
 

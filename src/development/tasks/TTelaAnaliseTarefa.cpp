@@ -35,6 +35,23 @@ void Ligar(TAbsDtSrc *pOrigem, std::initializer_list<std::pair<QWidget *, const 
         TPN_Interface::SetField(pOrigem, { QString::fromLatin1(campo) }, controle);
 }
 
+TPN_Layout::TItem CodigoComNome(
+    TPNButtonEdit *&pEdit, const QString &pNome, TPNLabel *&pRotulo, const QString &pNomeRotulo)
+{
+    return TPN_Layout::Linha { TPN_Layout::Kit(pEdit, pNome).Com([](TPNButtonEdit &pCodigo) {
+                                  pCodigo.setFixedWidth(80);
+                                  SomenteDigitos(pCodigo);
+                              }),
+        TPN_Layout::Kit(pRotulo, pNomeRotulo).Fator(1) };
+}
+
+TPN_Layout::TKit<TPNLabel> Dado(const char *pNome, TAbsDtSrc *pOrigem, const char *pCampo)
+{
+    return TPN_Layout::Kit<TPNLabel>(QString::fromLatin1(pNome)).Com([pOrigem, pCampo](TPNLabel &pRotulo) {
+        TPN_Interface::SetField(pOrigem, { QString::fromLatin1(pCampo) }, &pRotulo);
+    });
+}
+
 void MostrarHistorico(TPNScrollBox &pLista, TDataSet &pItens)
 {
     MostrarLinhas(pLista, pItens, u"Pnl_Historico"_s,

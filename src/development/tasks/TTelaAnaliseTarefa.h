@@ -15,6 +15,7 @@ class QWidget;
 class TAbsDtSrc;
 class TDataSet;
 class TField;
+class TPNButtonEdit;
 class TPNComboBox;
 class TPNLabel;
 class TPNScrollBox;
@@ -26,6 +27,11 @@ const QStringList &Dificuldades();
 int Inteiro(const TField &pCampo);
 TPN_Layout::TItem CodigoENome(TPN_Layout::TKit<TPNLabel> pCodigo, TPN_Layout::TKit<TPNLabel> pNome);
 void Ligar(TAbsDtSrc *pOrigem, std::initializer_list<std::pair<QWidget *, const char *>> pCampos);
+// A code box of digits beside the label with its description.
+TPN_Layout::TItem CodigoComNome(
+    TPNButtonEdit *&pEdit, const QString &pNome, TPNLabel *&pRotulo, const QString &pNomeRotulo);
+// A label named pNome showing pCampo of pOrigem's current row.
+TPN_Layout::TKit<TPNLabel> Dado(const char *pNome, TAbsDtSrc *pOrigem, const char *pCampo);
 // One panel per item: status, who asked and when, who analysed and when, and both texts.
 void MostrarHistorico(TPNScrollBox &pLista, TDataSet &pItens);
 // pEquipe's programmers, or every one with TOtr_AnaliseTarefa::TodosDesenvolvedores; none chosen.
