@@ -22,6 +22,7 @@
 #include "development/tasks/TfCad_TarefaAlteraPrioridade.h"
 #include "development/tasks/TfCad_TarefaRequisicaoSimples.h"
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
+#include "ui_vcl/grids/TAgrupamentoGrade.h"
 #include "ui_vcl/grids/TGradeLista.h"
 #include "ui_vcl/toolkit/TPNDataLink.h"
 #include "ui_vcl/toolkit/TPN_Botao.h"
@@ -53,15 +54,10 @@ const std::vector<TfCadastroPadrao::TColuna> kColunas {
     { u"LKP_VERSAO_CORRECAO"_s, u"Versão - Correção"_s },
     { u"LKP_PROJETO"_s, u"Projeto"_s },
     { u"LKP_SISTEMA"_s, u"Sistema"_s },
-    { u"STATUS"_s, u"Status"_s },
     { u"DATA_ENTREGA"_s, u"Dt Entrega"_s },
     { u"PRIORIDADE"_s, u"Prioridade"_s },
-    { u"LKP_OPERACAO"_s, u"Negativacao"_s },
     { u"QTDE_REFERENCIA"_s, u"Qtd. Referencia"_s },
 };
-constexpr int kColunaStatus = 10;
-constexpr int kColunaNegativacao = 13;
-constexpr int kColunaReferencias = 14;
 // More referenced tasks than this mark the cell.
 constexpr int kReferenciasDestacadas = 3;
 
@@ -135,6 +131,7 @@ TfCad_TarefaAnalise::TfCad_TarefaAnalise(QWidget *pParent)
         });
     LigarCampos();
     LigarAcoes();
+    FAgrupamento = new TAgrupamentoLista(Grd_Grade);
     PgCtrl_Tarefa->SetActivePageIndex(PgSolicitacao);
     AoMudarModo(false);
     fCad_TarefaAnalise = this;
@@ -347,8 +344,7 @@ void TfCad_TarefaAnalise::Pesquisar(TCns_Tarefa &pFila)
     pFila.ApenasComSolicitacao = true;
     pFila.ApenasMinhaEquipe = true;
     AbrirComTitulos();
-    Grd_Grade->setColumnHidden(kColunaStatus, true);
-    Grd_Grade->setColumnHidden(kColunaNegativacao, true);
+    FAgrupamento->Agrupar(FAgrupamento->Coluna());
 }
 
 void TfCad_TarefaAnalise::LimparFiltros()
@@ -364,7 +360,7 @@ void TfCad_TarefaAnalise::PintarLinha(QStyleOptionViewItem &Option, const QModel
         fundo = ColorToQColor(kCorAguardandoReanalise);
     if (TGradeLista::ValorDaLinha(Grd_Grade, Index, u"LKP_OPERACAO"_s) == u"0"_s)
         fundo = ColorToQColor(kCorClienteNegativado);
-    if (Index.column() == kColunaReferencias
+    if (Index.column() == TPNGridDataLink::De(Grd_Grade)->ColunaDoCampo(u"QTDE_REFERENCIA"_s)
         && TGradeLista::ValorDaLinha(Grd_Grade, Index, u"QTDE_REFERENCIA"_s).toInt()
             > kReferenciasDestacadas) {
         fundo = ColorToQColor(kCorClienteNegativado);
@@ -378,7 +374,7 @@ void TfCad_TarefaAnalise::FormKeyDown(QObject *Sender, quint16 &Key, Qt::Keyboar
     if (Key == VK_F2) {
         // F2 is the priority here, never a new task.
         Key = 0;
-        if (Grd_Grade->hasFocus())
+        if (FAgrupamento->TemFoco())
             ExecutarProtegido(this, [this] { AlterarPrioridade(); });
         return;
     }

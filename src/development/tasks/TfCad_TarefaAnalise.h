@@ -23,6 +23,7 @@ class TCad_TarefaAnexo;
 class TCad_TarefaReferenciada;
 class TCns_Tarefa;
 class TCns_TarefaItem;
+class TAgrupamentoLista;
 class TFrm_TarefaAnexo;
 class TFrm_TarefaFiltro;
 class TPNButtonEdit;
@@ -44,6 +45,8 @@ public:
     TCad_Tarefa *Tarefa() const { return FTarefa; }
     TCns_Tarefa *Fila() const { return FFila; }
     TFrm_TarefaFiltro *Filtro() const { return FFiltro; }
+    // The queue grouped by a column dropped above it.
+    TAgrupamentoLista *Agrupamento() const { return FAgrupamento; }
 
     void Btn_AprovarClick();
     void Btn_ReprovarClick();
@@ -144,6 +147,7 @@ private:
     TCad_TarefaReferenciada *FReferenciadas = nullptr;
     TFrm_TarefaFiltro *FFiltro = nullptr;
     TFrm_TarefaAnexo *FFrmAnexos = nullptr;
+    TAgrupamentoLista *FAgrupamento = nullptr;
 };
 
 extern QPointer<TfCad_TarefaAnalise> fCad_TarefaAnalise;

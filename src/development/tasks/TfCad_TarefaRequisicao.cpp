@@ -19,6 +19,7 @@
 #include "development/tasks/TFrm_TarefaFiltro.h"
 #include "development/tasks/TOtr_AnaliseTarefa.h"
 #include "development/tasks/TTelaAnaliseTarefa.h"
+#include "ui_vcl/grids/TAgrupamentoGrade.h"
 #include "ui_vcl/grids/TGradeLista.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
@@ -43,10 +44,8 @@ const std::vector<TfCadastroPadrao::TColuna> kColunas {
     { u"LKP_VERSAO_CORRECAO"_s, u"Versão - Correção"_s },
     { u"LKP_PROJETO"_s, u"Projeto"_s },
     { u"LKP_SISTEMA"_s, u"Sistema "_s },
-    { u"STATUS"_s, u"STATUS"_s },
     { u"DATA_ENTREGA"_s, u"Dt Entrega"_s },
 };
-constexpr int kColunaStatus = 8;
 
 } // namespace
 
@@ -100,6 +99,7 @@ TfCad_TarefaRequisicao::TfCad_TarefaRequisicao(QWidget *pParent)
         TGradeLista::Legenda({ { ColorToQColor(clMoneyGreen), u"Analise Aprovada"_s },
             { ColorToQColor(clBtnFace), u"Aguardando Desenvolvimento"_s } }));
     LigarCampos();
+    FAgrupamento = new TAgrupamentoLista(Grd_Grade);
     FFiltro->OnPesquisar = [this](TCns_Tarefa &pFila) { Pesquisar(pFila); };
     FFiltro->OnLimpar = [this] { FTarefa->LoadFromDBChildrens({ Variant(0) }); };
     connect(PgCtrl_Cadastro, &QTabWidget::currentChanged, this, [this] {
@@ -239,7 +239,7 @@ void TfCad_TarefaRequisicao::Pesquisar(TCns_Tarefa &pFila)
     pFila.ApenasComSolicitacao = true;
     pFila.ApenasMinhaEquipe = true;
     AbrirComTitulos();
-    Grd_Grade->setColumnHidden(kColunaStatus, true);
+    FAgrupamento->Agrupar(FAgrupamento->Coluna());
 }
 
 void TfCad_TarefaRequisicao::LimparFiltros()

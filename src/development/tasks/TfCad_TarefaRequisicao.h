@@ -21,6 +21,7 @@ class TCns_Tarefa;
 class TCns_TarefaDesenvolvimento;
 class TCns_TarefaItem;
 class TCns_TarefaLogDesenvAcompanhamento;
+class TAgrupamentoLista;
 class TFrm_TarefaAnexo;
 class TFrm_TarefaFiltro;
 class TGradeAcompanhamento;
@@ -42,6 +43,8 @@ public:
     TCad_TarefaRequisicao *Repasse() const { return FRepasse; }
     TCns_Tarefa *Fila() const { return FFila; }
     TFrm_TarefaFiltro *Filtro() const { return FFiltro; }
+    // The queue grouped by a column dropped above it.
+    TAgrupamentoLista *Agrupamento() const { return FAgrupamento; }
     TGradeAcompanhamento *Quadro() const { return FQuadro; }
 
     TPNLabel *DBLbl_ID = nullptr;
@@ -119,6 +122,7 @@ private:
     TGradeAcompanhamento *FQuadro = nullptr;
     TFrm_TarefaFiltro *FFiltro = nullptr;
     TFrm_TarefaAnexo *FFrmAnexos = nullptr;
+    TAgrupamentoLista *FAgrupamento = nullptr;
 };
 
 extern QPointer<TfCad_TarefaRequisicao> fCad_TarefaRequisicao;

@@ -14,9 +14,15 @@
 #include "development/tasks/TFrm_TarefaFiltro.h"
 #include "development/tasks/TfCad_TarefaAnalise.h"
 #include "development/tasks/TfCad_TarefaRequisicao.h"
+#include "ui_vcl/grids/TAgrupamentoGrade.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 #include "widgets/TPNControles.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QImage>
+#include <QMimeData>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 using namespace TelaTeste;
@@ -117,6 +123,59 @@ protected:
         TPNGrid *lista = Lista(pTela);
         const QRect celula = lista->visualRect(lista->model()->index(pLinha, Coluna(pTela, u"ID"_s)));
         return lista->viewport()->grab().toImage().pixelColor(celula.topLeft() + QPoint(2, 2));
+    }
+    // A header of the queue dropped onto the grouping prompt.
+    static void SoltarColuna(TAreaAgrupamento *pArea, int pColuna)
+    {
+        QMimeData dados;
+        dados.setData(TAreaAgrupamento::FormatoColuna(), QByteArray::number(pColuna));
+        QDragEnterEvent entrada(pArea->rect().center(), Qt::MoveAction, &dados, Qt::LeftButton, {});
+        QApplication::sendEvent(pArea, &entrada);
+        ASSERT_TRUE(entrada.isAccepted());
+        QDropEvent soltura(QPointF(pArea->rect().center()), Qt::MoveAction, &dados, Qt::LeftButton, {});
+        QApplication::sendEvent(pArea, &soltura);
+    }
+    // The column of the grouped queue titled pTitulo.
+    static int ColunaAgrupada(QTreeView *pGrupos, const QString &pTitulo)
+    {
+        for (int coluna = 0; coluna < pGrupos->model()->columnCount(); ++coluna)
+            if (pGrupos->model()->headerData(coluna, Qt::Horizontal).toString() == pTitulo)
+                return coluna;
+        return -1;
+    }
+    // Each group's caption and the subjects under it.
+    static QStringList Grupos(QTreeView *pGrupos, const QString &pTitulo)
+    {
+        QStringList grupos;
+        const QAbstractItemModel *modelo = pGrupos->model();
+        for (int grupo = 0; grupo < modelo->rowCount(); ++grupo) {
+            const QModelIndex cabeca = modelo->index(grupo, 0);
+            QStringList assuntos;
+            for (int linha = 0; linha < modelo->rowCount(cabeca); ++linha)
+                assuntos << modelo->index(linha, ColunaAgrupada(pGrupos, pTitulo), cabeca).data().toString();
+            grupos << cabeca.data().toString() + u" = "_s + assuntos.join(u',');
+        }
+        return grupos;
+    }
+    // The cell of the task pAssunto in the grouped queue, in the column titled pColuna.
+    static QModelIndex CelulaAgrupada(
+        QTreeView *pGrupos, const QString &pTitulo, const QString &pAssunto, const QString &pColuna)
+    {
+        const QAbstractItemModel *modelo = pGrupos->model();
+        for (int grupo = 0; grupo < modelo->rowCount(); ++grupo) {
+            const QModelIndex cabeca = modelo->index(grupo, 0);
+            for (int linha = 0; linha < modelo->rowCount(cabeca); ++linha)
+                if (modelo->index(linha, ColunaAgrupada(pGrupos, pTitulo), cabeca).data().toString()
+                    == pAssunto)
+                    return modelo->index(linha, ColunaAgrupada(pGrupos, pColuna), cabeca);
+        }
+        return {};
+    }
+    static QColor FundoAgrupado(QTreeView *pGrupos, const QModelIndex &pCelula)
+    {
+        pGrupos->scrollTo(pCelula);
+        const QPoint ponto = pGrupos->visualRect(pCelula).topLeft() + QPoint(2, 2);
+        return pGrupos->viewport()->grab().toImage().pixelColor(ponto);
     }
     QString Situacao(int pTarefa)
     {
@@ -276,6 +335,116 @@ TEST_F(TelasAnaliseTarefa, RepasseIniciaGravaEExclui)
     EXPECT_EQ(Situacao(repassada), u"1|0"_s) << Dialogos.join(u'|').toStdString();
     EXPECT_EQ(Linhas(Lista(tela)), 0);
     EXPECT_EQ(Alertas().size(), 1) << "a delete alerts nobody";
+}
+
+TEST_F(TelasAnaliseTarefa, UmaColunaSoltaAgrupaAFilaEUmCliqueDesagrupa)
+{
+    const int primeira = Nova(u"PRIMEIRA DO CLIENTE"_s, 0, 10);
+    Nova(u"DO BLOQUEADO"_s, 0, 8, u"1"_s, 0, 503);
+    const int segunda = Nova(u"SEGUNDA DO CLIENTE"_s, 0, 6);
+    Executar(u"update TAREFA set QTDE_REFERENCIA = 4 where ID = %1"_s.arg(primeira));
+    Executar(u"update TAREFA set PRIORIDADE = 9 where ID = %1"_s.arg(segunda));
+    TfCad_TarefaAnalise &tela = Analise();
+    TAreaAgrupamento *area = tela.Agrupamento()->Area();
+    QTreeView *grupos = tela.Agrupamento()->Arvore();
+    EXPECT_TRUE(area->isVisible());
+    EXPECT_EQ(area->text(), u"Arraste uma coluna aqui para agrupar os dados"_s);
+    Clicar(tela.Filtro()->Btn_Pesquisar);
+    ASSERT_EQ(Assuntos(tela, kAssuntoAnalise).size(), 3);
+    // The status and the customer's block are not columns the queue shows.
+    const TPNGridDataLink *link = TPNGridDataLink::De(Lista(tela));
+    EXPECT_TRUE(Lista(tela)->isColumnHidden(link->ColunaDoCampo(u"STATUS"_s)));
+    EXPECT_TRUE(Lista(tela)->isColumnHidden(link->ColunaDoCampo(u"LKP_OPERACAO"_s)));
+    // More than three referenced tasks mark that cell only.
+    const auto celulaDaLista = [&](int pLinha, const QString &pTitulo) {
+        TPNGrid *lista = Lista(tela);
+        const QModelIndex indice = lista->model()->index(pLinha, Coluna(tela, pTitulo));
+        lista->scrollTo(indice);
+        const QRect celula = lista->visualRect(indice);
+        return lista->viewport()->grab().toImage().pixelColor(celula.topLeft() + QPoint(2, 2));
+    };
+    EXPECT_EQ(celulaDaLista(0, u"Qtd. Referencia"_s), ColorToQColor(kCorClienteNegativado));
+    EXPECT_EQ(celulaDaLista(0, u"ID"_s), QColor(Qt::white));
+
+    const int empresa = Coluna(tela, u"Empresa Solicitante"_s);
+    const QString cliente = Lista(tela)->model()->index(0, empresa).data().toString();
+    const QString bloqueado = Lista(tela)->model()->index(1, empresa).data().toString();
+    SoltarColuna(area, empresa);
+    EXPECT_TRUE(grupos->isVisible());
+    EXPECT_FALSE(Lista(tela)->isVisible());
+    EXPECT_EQ(Grupos(grupos, kAssuntoAnalise),
+        (QStringList { u"Empresa Solicitante: %1 (2) = PRIMEIRA DO CLIENTE,SEGUNDA DO CLIENTE"_s.arg(cliente),
+            u"Empresa Solicitante: %1 (1) = DO BLOQUEADO"_s.arg(bloqueado) }));
+    EXPECT_EQ(area->text(), u"Agrupado por \"Empresa Solicitante\" (clique aqui para desagrupar)"_s);
+    // The grid's columns in its order, and the grid's colours.
+    QStringList titulos;
+    for (int coluna = 0; coluna < grupos->model()->columnCount(); ++coluna)
+        titulos << grupos->model()->headerData(coluna, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos.mid(0, 4),
+        (QStringList { u"Data Solicitação"_s, u"ID"_s, u"Empresa Solicitante"_s, u"Assunto"_s }));
+    EXPECT_EQ(titulos.size(), 13);
+    EXPECT_EQ(FundoAgrupado(grupos, CelulaAgrupada(grupos, kAssuntoAnalise, u"DO BLOQUEADO"_s, u"ID"_s)),
+        ColorToQColor(kCorClienteNegativado));
+    EXPECT_EQ(FundoAgrupado(grupos,
+                  CelulaAgrupada(grupos, kAssuntoAnalise, u"PRIMEIRA DO CLIENTE"_s, u"Qtd. Referencia"_s)),
+        ColorToQColor(kCorClienteNegativado));
+    EXPECT_EQ(
+        FundoAgrupado(grupos, CelulaAgrupada(grupos, kAssuntoAnalise, u"PRIMEIRA DO CLIENTE"_s, u"ID"_s)),
+        QColor(Qt::white));
+
+    // The task clicked in a group is the one F2 and "Analisar" act on.
+    const QModelIndex celula = CelulaAgrupada(grupos, kAssuntoAnalise, u"SEGUNDA DO CLIENTE"_s, u"ID"_s);
+    QTest::mouseClick(grupos->viewport(), Qt::LeftButton, {}, grupos->visualRect(celula).center());
+    FModais.Adicionar([](QWidget &pJanela) {
+        EXPECT_EQ(Filho<QLineEdit>(pJanela, "Ed_Prioridade")->text(), u"9"_s);
+        Clicar(Filho(pJanela, "Btn_Cancelar"));
+    });
+    QTest::keyClick(grupos, Qt::Key_F2);
+    EXPECT_TRUE(FModais.Esgotadas());
+    Clicar(Filho(tela, "Btn_Analisar"));
+    ASSERT_TRUE(tela.EmEdicao()) << Dialogos.join(u'|').toStdString();
+    EXPECT_EQ(tela.DBLbl_ID->text(), QString::number(segunda));
+    QTest::keyClick(&tela, Qt::Key_F9);
+    ASSERT_FALSE(tela.EmEdicao());
+
+    // A new search keeps the grouping; a click on the prompt ends it.
+    TelaTeste::ClicarAba(Filho<QTabWidget>(tela, "PgCtrl_Cadastro"), TfCadastroPadrao::PgConsulta);
+    Clicar(tela.Filtro()->Btn_Pesquisar);
+    EXPECT_EQ(Grupos(grupos, kAssuntoAnalise).size(), 2);
+    QTest::mouseClick(area, Qt::LeftButton);
+    EXPECT_EQ(area->text(), TAreaAgrupamento::TextoAgrupar());
+    EXPECT_FALSE(grupos->isVisible());
+    EXPECT_TRUE(Lista(tela)->isVisible());
+    EXPECT_EQ(Assuntos(tela, kAssuntoAnalise).size(), 3);
+}
+
+TEST_F(TelasAnaliseTarefa, AFilaDeRepasseAgrupaEUmDuploCliqueAbreATarefa)
+{
+    const int primeira = Nova(u"APROVADA UM"_s, 1, 3, u"1"_s, 1);
+    Nova(u"APROVADA DOIS"_s, 1, 4, u"null"_s, 1);
+    TfCad_TarefaRequisicao &tela = Repasse();
+    Clicar(tela.Filtro()->Btn_Pesquisar);
+    ASSERT_EQ(Assuntos(tela, kAssuntoRepasse).size(), 2);
+    EXPECT_TRUE(Lista(tela)->isColumnHidden(TPNGridDataLink::De(Lista(tela))->ColunaDoCampo(u"STATUS"_s)));
+    TAreaAgrupamento *area = tela.Agrupamento()->Area();
+    QTreeView *grupos = tela.Agrupamento()->Arvore();
+    EXPECT_EQ(area->text(), u"Arraste uma coluna aqui para agrupar os dados"_s);
+    SoltarColuna(area, Coluna(tela, kAssuntoRepasse));
+    ASSERT_EQ(Grupos(grupos, kAssuntoRepasse),
+        (QStringList { u"Assunto : APROVADA UM (1) = APROVADA UM"_s,
+            u"Assunto : APROVADA DOIS (1) = APROVADA DOIS"_s }));
+    EXPECT_EQ(FundoAgrupado(grupos, CelulaAgrupada(grupos, kAssuntoRepasse, u"APROVADA DOIS"_s, u"ID"_s)),
+        ColorToQColor(clMoneyGreen));
+    const QPoint celula
+        = grupos->visualRect(CelulaAgrupada(grupos, kAssuntoRepasse, u"APROVADA UM"_s, u"ID"_s)).center();
+    QTest::mouseClick(grupos->viewport(), Qt::LeftButton, {}, celula);
+    QTest::mouseDClick(grupos->viewport(), Qt::LeftButton, {}, celula);
+    EXPECT_EQ(Filho<QTabWidget>(tela, "PgCtrl_Cadastro")->currentIndex(), TfCadastroPadrao::PgPrincipal);
+    EXPECT_EQ(tela.DBLbl_ID->text(), QString::number(primeira));
+    TelaTeste::ClicarAba(Filho<QTabWidget>(tela, "PgCtrl_Cadastro"), TfCadastroPadrao::PgConsulta);
+    QTest::mouseClick(area, Qt::LeftButton);
+    EXPECT_EQ(tela.Agrupamento()->Coluna(), -1);
+    EXPECT_TRUE(Lista(tela)->isVisible());
 }
 
 } // namespace
