@@ -22,6 +22,7 @@
 #include <QDropEvent>
 #include <QImage>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
@@ -445,6 +446,40 @@ TEST_F(TelasAnaliseTarefa, AFilaDeRepasseAgrupaEUmDuploCliqueAbreATarefa)
     QTest::mouseClick(area, Qt::LeftButton);
     EXPECT_EQ(tela.Agrupamento()->Coluna(), -1);
     EXPECT_TRUE(Lista(tela)->isVisible());
+}
+
+TEST_F(TelasAnaliseTarefa, CtrlASelecionaTodoOTextoDasMemos)
+{
+    Nova(u"COM ANALISE"_s, 0, 2);
+    Nova(u"APROVADA"_s, 1, 3, u"1"_s, 1);
+    const auto selecionarTudo = [](QPlainTextEdit *pMemo) {
+        QTest::mouseClick(pMemo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(pMemo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(pMemo, Qt::Key_A, Qt::ControlModifier);
+        return pMemo->textCursor().selectedText();
+    };
+
+    TfCad_TarefaAnalise &analise = Analise();
+    Clicar(analise.Filtro()->Btn_Pesquisar);
+    EscolherTarefa(analise, kAssuntoAnalise, u"COM ANALISE"_s);
+    Clicar(Filho(analise, "Btn_Analisar"));
+    ASSERT_TRUE(analise.EmEdicao()) << Dialogos.join(u'|').toStdString();
+    QTest::keyClicks(analise.DBMmo_Analise, u"PRIMEIRA LINHA"_s);
+    QTest::keyClick(analise.DBMmo_Analise, Qt::Key_Return);
+    QTest::keyClicks(analise.DBMmo_Analise, u"SEGUNDA"_s);
+    EXPECT_EQ(selecionarTudo(analise.DBMmo_Analise), u"PRIMEIRA LINHA\u2029SEGUNDA"_s);
+    EXPECT_TRUE(analise.EmEdicao()) << "Ctrl+A is no key of the screen";
+    QTest::keyClick(&analise, Qt::Key_F9);
+    ASSERT_FALSE(analise.EmEdicao());
+
+    // The request of the hand-over screen is read-only, and still selected whole.
+    TfCad_TarefaRequisicao &repasse = Repasse();
+    Clicar(repasse.Filtro()->Btn_Pesquisar);
+    EscolherTarefa(repasse, kAssuntoRepasse, u"APROVADA"_s);
+    TelaTeste::ClicarAba(Filho<QTabWidget>(repasse, "PgCtrl_Cadastro"), TfCadastroPadrao::PgPrincipal);
+    ASSERT_EQ(repasse.Mmo_Solicitacao->toPlainText(), u"PEDIDO"_s);
+    ASSERT_TRUE(repasse.Mmo_Solicitacao->isReadOnly());
+    EXPECT_EQ(selecionarTudo(repasse.Mmo_Solicitacao), u"PEDIDO"_s);
 }
 
 } // namespace
