@@ -6,6 +6,7 @@
 #include "core/TExceptions.h"
 #include "core/TTarefaStatus.h"
 #include "core/TTarefaTipo.h"
+#include "customers/tokens/TTelaToken.h"
 #include "data/TAbsDtSet.h"
 #include "data/TBasePesquisa.h"
 #include "data/dataset/TField.h"
@@ -378,6 +379,9 @@ void TfCad_TarefaAnalise::FormKeyDown(QObject *Sender, quint16 &Key, Qt::Keyboar
             ExecutarProtegido(this, [this] { AlterarPrioridade(); });
         return;
     }
+    // F5 in a code with a lookup (the version, project, team and referenced task) opens it.
+    if (TTelaToken::PesquisarComF5(this, Key))
+        return;
     TfCadastroPadrao::FormKeyDown(Sender, Key, Shift);
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/TColorTypes.h"
 #include "data/TAbsDtSet.h"
+#include "development/requests/TfCns_TarefaRef.h"
 #include "development/tasks/TCns_Tarefa.h"
 #include "development/tasks/TFrm_TarefaFiltro.h"
 #include "development/tasks/TfCad_TarefaAnalise.h"
@@ -23,6 +24,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
@@ -480,6 +482,77 @@ TEST_F(TelasAnaliseTarefa, CtrlASelecionaTodoOTextoDasMemos)
     ASSERT_EQ(repasse.Mmo_Solicitacao->toPlainText(), u"PEDIDO"_s);
     ASSERT_TRUE(repasse.Mmo_Solicitacao->isReadOnly());
     EXPECT_EQ(selecionarTudo(repasse.Mmo_Solicitacao), u"PEDIDO"_s);
+}
+
+TEST_F(TelasAnaliseTarefa, OSeletorDaTarefaReferenciadaAcrescentaALinhaEscolhida)
+{
+    const int tarefa = Nova(u"COM REFERENCIA"_s, 0, 2);
+    const int referida = Nova(u"A REFERIDA"_s, 1, 5, u"1"_s, 1);
+    TfCad_TarefaAnalise &tela = Analise();
+    Clicar(tela.Filtro()->Btn_Pesquisar);
+    EscolherTarefa(tela, kAssuntoAnalise, u"COM REFERENCIA"_s);
+    Clicar(Filho(tela, "Btn_Analisar"));
+    ASSERT_TRUE(tela.EmEdicao()) << Dialogos.join(u'|').toStdString();
+    TelaTeste::ClicarAba(tela.PgCtrl_Tarefa, TfCad_TarefaAnalise::PgReferenciada);
+
+    // The picker searched and a row chosen; a picker still open at the end is closed so the
+    // modal loop ends and the test reports.
+    const auto escolher = [this](std::function<void(TfCns_TarefaRef &)> pAcoes) {
+        FModais.Adicionar([pAcoes](QWidget &pJanela) {
+            auto *seletor = qobject_cast<TfCns_TarefaRef *>(&pJanela);
+            QTimer::singleShot(0, &pJanela, [&pJanela, seletor, pAcoes] {
+                if (seletor)
+                    pAcoes(*seletor);
+                if (pJanela.isVisible())
+                    pJanela.close();
+            });
+        });
+    };
+    Clicar(tela.Btn_RefIncluir);
+    bool aberto = false;
+    escolher([&](TfCns_TarefaRef &pSeletor) {
+        aberto = true;
+        Digitar(pSeletor.Ed_Codigo, QString::number(referida));
+        QTest::mouseClick(pSeletor.Btn_Pesquisar, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Linhas(pSeletor.Grd_Consulta) == 1; }, 3000));
+        ClicarLinha(pSeletor.Grd_Consulta, 0);
+        QTest::mouseClick(pSeletor.btn_SelecionarTarefa, Qt::LeftButton);
+    });
+    QTest::keyClick(tela.DBBtnEd_TarefaRef, Qt::Key_F5);
+    EXPECT_TRUE(FModais.Esgotadas());
+    ASSERT_TRUE(aberto) << "F5 opens the picker";
+    EXPECT_EQ(tela.DBBtnEd_TarefaRef->text(), QString::number(referida));
+    TelaTeste::Escolher(tela.DBCmb_TipoRef, u"Divergencia"_s);
+    Digitar(tela.DBEd_DescricaoRef, u"mesmo erro"_s);
+    Clicar(tela.Btn_RefGravar);
+    ASSERT_EQ(Linhas(tela.Grd_Referenciadas), 1);
+    const int codigo
+        = TPNGridDataLink::De(tela.Grd_Referenciadas)->ColunaDoCampo(u"FK_TAREFA_REFERENCIADA"_s);
+    EXPECT_EQ(tela.Grd_Referenciadas->model()->index(0, codigo).data().toString(), QString::number(referida));
+
+    // Its button opens it too; closed without a choice it changes nothing.
+    Clicar(tela.Btn_RefIncluir);
+    aberto = false;
+    escolher([&](TfCns_TarefaRef &pSeletor) {
+        aberto = true;
+        QTest::keyClick(&pSeletor, Qt::Key_Escape);
+    });
+    tela.DBBtnEd_TarefaRef->Botao()->trigger();
+    EXPECT_TRUE(FModais.Esgotadas());
+    EXPECT_TRUE(aberto) << "the button opens the picker";
+    EXPECT_TRUE(tela.DBBtnEd_TarefaRef->text().isEmpty());
+    Clicar(tela.Btn_RefCancelar);
+    EXPECT_EQ(Linhas(tela.Grd_Referenciadas), 1);
+
+    QTest::keyClick(&tela, Qt::Key_F10);
+    ASSERT_FALSE(tela.EmEdicao()) << Dialogos.join(u'|').toStdString();
+    EXPECT_EQ(
+        Valor(u"select FK_TAREFA_REFERENCIADA || '|' || TIPO || '|' || DESCRICAO from TAREFA_REFERENCIADA "
+              "where FK_TAREFA = %1"_s.arg(tarefa))
+            .AsString(),
+        u"%1|2|MESMO ERRO"_s.arg(referida));
+    EXPECT_EQ(Valor(u"select QTDE_REFERENCIA from TAREFA where ID = %1"_s.arg(tarefa)).AsInteger(), 1);
+    EXPECT_EQ(FModais.Inesperados, 0);
 }
 
 } // namespace
