@@ -453,7 +453,7 @@ TEST_F(TelasAnaliseTarefa, AFilaDeRepasseAgrupaEUmDuploCliqueAbreATarefa)
 TEST_F(TelasAnaliseTarefa, CtrlASelecionaTodoOTextoDasMemos)
 {
     Nova(u"COM ANALISE"_s, 0, 2);
-    Nova(u"APROVADA"_s, 1, 3, u"1"_s, 1);
+    const int aprovada = Nova(u"APROVADA"_s, 1, 3, u"1"_s, 1);
     const auto selecionarTudo = [](QPlainTextEdit *pMemo) {
         QTest::mouseClick(pMemo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::keyClick(pMemo, Qt::Key_End, Qt::ControlModifier);
@@ -474,12 +474,17 @@ TEST_F(TelasAnaliseTarefa, CtrlASelecionaTodoOTextoDasMemos)
     QTest::keyClick(&analise, Qt::Key_F9);
     ASSERT_FALSE(analise.EmEdicao());
 
+    FAnalise.reset();
+
     // The request of the hand-over screen is read-only, and still selected whole.
     TfCad_TarefaRequisicao &repasse = Repasse();
     Clicar(repasse.Filtro()->Btn_Pesquisar);
     EscolherTarefa(repasse, kAssuntoRepasse, u"APROVADA"_s);
     TelaTeste::ClicarAba(Filho<QTabWidget>(repasse, "PgCtrl_Cadastro"), TfCadastroPadrao::PgPrincipal);
-    ASSERT_EQ(repasse.Mmo_Solicitacao->toPlainText(), u"PEDIDO"_s);
+    ASSERT_EQ(repasse.DBLbl_ID->text(), QString::number(aprovada));
+    // The approved item is read apart from the task.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return repasse.Mmo_Solicitacao->toPlainText() == u"PEDIDO"_s; }, 3000))
+        << repasse.Mmo_Solicitacao->toPlainText().toStdString();
     ASSERT_TRUE(repasse.Mmo_Solicitacao->isReadOnly());
     EXPECT_EQ(selecionarTudo(repasse.Mmo_Solicitacao), u"PEDIDO"_s);
 }
