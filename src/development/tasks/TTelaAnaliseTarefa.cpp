@@ -4,6 +4,7 @@
 #include "data/dataset/TField.h"
 #include "development/tasks/TListaPaineis.h"
 #include "development/tasks/TOtr_AnaliseTarefa.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "widgets/TPNControles.h"
 
@@ -33,6 +34,13 @@ void Ligar(TAbsDtSrc *pOrigem, std::initializer_list<std::pair<QWidget *, const 
 {
     for (const auto &[controle, campo] : pCampos)
         TPN_Interface::SetField(pOrigem, { QString::fromLatin1(campo) }, controle);
+}
+
+void Reexibir(std::initializer_list<QWidget *> pControles)
+{
+    for (QWidget *controle : pControles)
+        if (TPNFieldDataLink *link = TPNFieldDataLink::De(controle))
+            link->Refresh();
 }
 
 void MostrarHistorico(TPNScrollBox &pLista, TDataSet &pItens)

@@ -26,6 +26,9 @@ const QStringList &Dificuldades();
 int Inteiro(const TField &pCampo);
 TPN_Layout::TItem CodigoENome(TPN_Layout::TKit<TPNLabel> pCodigo, TPN_Layout::TKit<TPNLabel> pNome);
 void Ligar(TAbsDtSrc *pOrigem, std::initializer_list<std::pair<QWidget *, const char *>> pCampos);
+// pControles show their fields again: a detail's row reloaded or put in edit on the way to a
+// new mode does not always reach the controls bound to it.
+void Reexibir(std::initializer_list<QWidget *> pControles);
 // One panel per item: status, who asked and when, who analysed and when, and both texts.
 void MostrarHistorico(TPNScrollBox &pLista, TDataSet &pItens);
 // pEquipe's programmers, or every one with TOtr_AnaliseTarefa::TodosDesenvolvedores; none chosen.

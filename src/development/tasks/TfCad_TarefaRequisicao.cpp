@@ -290,6 +290,7 @@ void TfCad_TarefaRequisicao::Carregar(const Variant &pId)
         Btn_Editar->setEnabled(TemRepasse());
         Btn_Excluir->setEnabled(TemRepasse());
     }
+    Reexibir({ DBLbl_CodAnalista, DBLbl_Analista });
 }
 
 void TfCad_TarefaRequisicao::EntrarPrincipal()
@@ -409,4 +410,5 @@ void TfCad_TarefaRequisicao::AoMudarModo(bool pEditando)
         Btn_Editar->setEnabled(TemRepasse());
         Btn_Excluir->setEnabled(TemRepasse());
     }
+    Reexibir({ DBLbl_CodAnalista, DBLbl_Analista });
 }

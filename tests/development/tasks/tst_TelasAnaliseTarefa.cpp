@@ -317,6 +317,9 @@ TEST_F(TelasAnaliseTarefa, RepasseIniciaGravaEExclui)
     EscolherTarefa(tela, kAssuntoRepasse, u"APROVADA"_s);
     Clicar(Filho(tela, "Btn_Iniciar"));
     ASSERT_TRUE(tela.EmEdicao()) << Dialogos.join(u'|').toStdString();
+    // The new hand-over row's analyst is the user who started it.
+    EXPECT_EQ(tela.DBLbl_CodAnalista->text(), u"3"_s);
+    EXPECT_EQ(tela.DBLbl_Analista->text(), u"ADMIN"_s);
     // The team's programmers only.
     QStringList equipe;
     for (int i = 0; i < tela.Cmb_Desenvolvedor->count(); ++i)
@@ -558,6 +561,25 @@ TEST_F(TelasAnaliseTarefa, OSeletorDaTarefaReferenciadaAcrescentaALinhaEscolhida
         u"%1|2|MESMO ERRO"_s.arg(referida));
     EXPECT_EQ(Valor(u"select QTDE_REFERENCIA from TAREFA where ID = %1"_s.arg(tarefa)).AsInteger(), 1);
     EXPECT_EQ(FModais.Inesperados, 0);
+}
+
+TEST_F(TelasAnaliseTarefa, EditarMostraOAnalistaDoRepasse)
+{
+    const int repassada = Nova(u"REPASSADA POR PEDRO"_s, 4, 4, u"1"_s, 1);
+    Executar(
+        u"insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_DESENVOLVEDOR, FK_ANALISTA) values (60, %1, 24, 20)"_s
+            .arg(repassada));
+    TfCad_TarefaRequisicao &tela = Repasse();
+    TelaTeste::Escolher(tela.Filtro()->Cmb_Status, u"Aguardando Desenvolvimento"_s);
+    Clicar(tela.Filtro()->Btn_Pesquisar);
+    EscolherTarefa(tela, kAssuntoRepasse, u"REPASSADA POR PEDRO"_s);
+    // Opened, the task's hand-over can be changed.
+    TelaTeste::DuploClique(Lista(tela), Lista(tela)->currentIndex().row());
+    ASSERT_TRUE(Filho(tela, "Btn_Editar")->isEnabled());
+    QTest::keyClick(&tela, Qt::Key_F3);
+    ASSERT_TRUE(tela.EmEdicao()) << Dialogos.join(u'|').toStdString();
+    EXPECT_EQ(tela.DBLbl_CodAnalista->text(), u"20"_s);
+    EXPECT_EQ(tela.DBLbl_Analista->text(), u"PEDRO"_s);
 }
 
 } // namespace
