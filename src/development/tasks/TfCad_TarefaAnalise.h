@@ -13,6 +13,8 @@
 #include "core/TTipoComum.h"
 #include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
+#include "development/tasks/TTelaAnaliseTarefa.h"
+
 #include <QPointer>
 
 class QModelIndex;
@@ -125,6 +127,7 @@ protected:
 
 private:
     TPN_Layout::TItem Principal();
+    TTelaAnaliseTarefa::TCabecalhoTarefa Cabecalho();
     TPN_Layout::TItem Referenciadas();
     void LigarCampos();
     void LigarAcoes();

@@ -11,6 +11,8 @@
 
 #include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
+#include "development/tasks/TTelaAnaliseTarefa.h"
+
 #include <QPointer>
 
 class TCad_Tarefa;
@@ -98,6 +100,7 @@ protected:
 
 private:
     TPN_Layout::TItem Principal();
+    TTelaAnaliseTarefa::TCabecalhoTarefa Cabecalho();
     void LigarCampos();
     void Pesquisar(TCns_Tarefa &pFila);
     void EntrarPrincipal();
