@@ -77,6 +77,26 @@ protected:
         return id;
     }
 
+    // A task handed over (status 4) to pDesenvolvedor by pAnalista in hand-over row pRepasse.
+    int Repassada(const QString &pAssunto, int pRepasse, int pDesenvolvedor, int pAnalista)
+    {
+        const int id = Nova(pAssunto, 4, 4, u"1"_s, 1);
+        Executar(u"insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_DESENVOLVEDOR, FK_ANALISTA) values (%1, "
+                 u"%2, %3, "
+                 "%4)"_s.arg(pRepasse)
+                     .arg(id)
+                     .arg(pDesenvolvedor)
+                     .arg(pAnalista));
+        return id;
+    }
+    // The handed-over tasks searched and pAssunto's row clicked.
+    static void EscolherRepassada(TfCad_TarefaRequisicao &pTela, const QString &pAssunto)
+    {
+        TelaTeste::Escolher(pTela.Filtro()->Cmb_Status, u"Aguardando Desenvolvimento"_s);
+        Clicar(pTela.Filtro()->Btn_Pesquisar);
+        EscolherTarefa(pTela, u"Assunto "_s, pAssunto);
+    }
+
     TfCad_TarefaAnalise &Analise()
     {
         FAnalise = std::make_unique<TfCad_TarefaAnalise>();
@@ -300,14 +320,9 @@ TEST_F(TelasAnaliseTarefa, FalhaNaSegundaGravacaoDeixaATarefaComoEstava)
 TEST_F(TelasAnaliseTarefa, RepasseIniciaGravaEExclui)
 {
     const int aprovada = Nova(u"APROVADA"_s, 1, 3, u"1"_s, 1);
-    const int repassada = Nova(u"REPASSADA"_s, 4, 4, u"1"_s, 1);
-    Executar(
-        u"insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_DESENVOLVEDOR, FK_ANALISTA) values (50, %1, 20, 3)"_s
-            .arg(repassada));
+    const int repassada = Repassada(u"REPASSADA"_s, 50, 20, 3);
     TfCad_TarefaRequisicao &tela = Repasse();
-    TelaTeste::Escolher(tela.Filtro()->Cmb_Status, u"Aguardando Desenvolvimento"_s);
-    Clicar(tela.Filtro()->Btn_Pesquisar);
-    EscolherTarefa(tela, kAssuntoRepasse, u"REPASSADA"_s);
+    EscolherRepassada(tela, u"REPASSADA"_s);
     Clicar(Filho(tela, "Btn_Iniciar"));
     EXPECT_FALSE(tela.EmEdicao());
     EXPECT_TRUE(Mostrou(u"Tarefa em Desenvolvimento"_s)) << Dialogos.join(u'|').toStdString();
@@ -334,9 +349,7 @@ TEST_F(TelasAnaliseTarefa, RepasseIniciaGravaEExclui)
     EXPECT_EQ(Linhas(Lista(tela)), 0) << "the queue is empty after a save";
     EXPECT_EQ(tela.Cmb_Desenvolvedor->count(), 3) << "every programmer after a save";
 
-    TelaTeste::Escolher(tela.Filtro()->Cmb_Status, u"Aguardando Desenvolvimento"_s);
-    Clicar(tela.Filtro()->Btn_Pesquisar);
-    EscolherTarefa(tela, kAssuntoRepasse, u"REPASSADA"_s);
+    EscolherRepassada(tela, u"REPASSADA"_s);
     Clicar(Filho(tela, "Btn_Excluir"));
     EXPECT_EQ(Situacao(repassada), u"1|0"_s) << Dialogos.join(u'|').toStdString();
     EXPECT_EQ(Linhas(Lista(tela)), 0);
@@ -565,14 +578,9 @@ TEST_F(TelasAnaliseTarefa, OSeletorDaTarefaReferenciadaAcrescentaALinhaEscolhida
 
 TEST_F(TelasAnaliseTarefa, EditarMostraOAnalistaDoRepasse)
 {
-    const int repassada = Nova(u"REPASSADA POR PEDRO"_s, 4, 4, u"1"_s, 1);
-    Executar(
-        u"insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_DESENVOLVEDOR, FK_ANALISTA) values (60, %1, 24, 20)"_s
-            .arg(repassada));
+    Repassada(u"REPASSADA POR PEDRO"_s, 60, 24, 20);
     TfCad_TarefaRequisicao &tela = Repasse();
-    TelaTeste::Escolher(tela.Filtro()->Cmb_Status, u"Aguardando Desenvolvimento"_s);
-    Clicar(tela.Filtro()->Btn_Pesquisar);
-    EscolherTarefa(tela, kAssuntoRepasse, u"REPASSADA POR PEDRO"_s);
+    EscolherRepassada(tela, u"REPASSADA POR PEDRO"_s);
     // Opened, the task's hand-over can be changed.
     TelaTeste::DuploClique(Lista(tela), Lista(tela)->currentIndex().row());
     ASSERT_TRUE(Filho(tela, "Btn_Editar")->isEnabled());
