@@ -15,6 +15,7 @@
 #include "development/tasks/TFrm_TarefaFiltro.h"
 #include "development/tasks/TfCad_TarefaAnalise.h"
 #include "development/tasks/TfCad_TarefaRequisicao.h"
+#include "lookup/catalogue/TExecutorConsulta.h"
 #include "ui_vcl/grids/TAgrupamentoGrade.h"
 #include "ui_vcl/toolkit/TPNDataLink.h"
 #include "widgets/TPNControles.h"
@@ -588,6 +589,31 @@ TEST_F(TelasAnaliseTarefa, EditarMostraOAnalistaDoRepasse)
     ASSERT_TRUE(tela.EmEdicao()) << Dialogos.join(u'|').toStdString();
     EXPECT_EQ(tela.DBLbl_CodAnalista->text(), u"20"_s);
     EXPECT_EQ(tela.DBLbl_Analista->text(), u"PEDRO"_s);
+}
+
+TEST_F(TelasAnaliseTarefa, F5NosCodigosDaTarefaAbreSuasConsultas)
+{
+    Nova(u"SEM EQUIPE"_s, 0, 2, u"null"_s);
+    TfCad_TarefaAnalise &tela = Analise();
+    Clicar(tela.Filtro()->Btn_Pesquisar);
+    EscolherTarefa(tela, kAssuntoAnalise, u"SEM EQUIPE"_s);
+    Clicar(Filho(tela, "Btn_Analisar"));
+    ASSERT_TRUE(tela.EmEdicao()) << Dialogos.join(u'|').toStdString();
+    int consultas = 0;
+    TExecutorConsulta::TSubstituto escolha([&](TConsultaGenerica &, TAbsTransaction *) {
+        ++consultas;
+        return Variant(1);
+    });
+    QTest::mouseClick(tela.DBBtnEd_Equipe, Qt::LeftButton);
+    ASSERT_TRUE(tela.DBBtnEd_Equipe->hasFocus());
+    QTest::keyClick(tela.DBBtnEd_Equipe, Qt::Key_F5);
+    EXPECT_EQ(consultas, 1);
+    EXPECT_EQ(tela.DBBtnEd_Equipe->text(), u"1"_s);
+    EXPECT_EQ(tela.DBLbl_Equipe->text(), u"RETAGUARDA"_s);
+    // F5 elsewhere opens nothing.
+    QTest::mouseClick(tela.DBEd_Contato, Qt::LeftButton);
+    QTest::keyClick(tela.DBEd_Contato, Qt::Key_F5);
+    EXPECT_EQ(consultas, 1);
 }
 
 } // namespace
