@@ -3,17 +3,12 @@
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
 #include "development/requests/TCns_EtapasAcompanhamento.h"
+#include "ui_vcl/grids/TAgrupamentoGrade.h"
 
-#include <QApplication>
-#include <QDrag>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QSet>
 #include <QSplitter>
@@ -26,15 +21,10 @@
 
 using namespace Qt::StringLiterals;
 
-const QString TGradeAcompanhamento::kTextoAgrupar = u"Arraste uma coluna aqui para agrupar os dados"_s;
-const QString TGradeAcompanhamento::kFormatoColuna = u"application/x-caldrix-coluna"_s;
-
 namespace {
 
 // The read row a table row shows; group rows have none.
 constexpr int kLinhaRole = Qt::UserRole + 1;
-// How near a header section's edge a press resizes rather than drags.
-constexpr int kBorda = 5;
 
 struct TCampoCartao {
     QString Titulo;
@@ -191,12 +181,8 @@ TGradeAcompanhamento::TGradeAcompanhamento(TDefinicao pDefinicao, QWidget *pPare
     layout->setContentsMargins(0, 0, 0, 0);
 
     if (FDefinicao.Agrupamento) {
-        FAgrupar = new QLabel(kTextoAgrupar, this);
-        FAgrupar->setObjectName(u"Lbl_Agrupar"_s);
-        FAgrupar->setAcceptDrops(true);
-        FAgrupar->setFrameShape(QFrame::StyledPanel);
-        FAgrupar->setMargin(6);
-        FAgrupar->installEventFilter(this);
+        FAgrupar = new TAreaAgrupamento(this);
+        connect(FAgrupar, &TAreaAgrupamento::Pedido, this, &TGradeAcompanhamento::Agrupar);
         layout->addWidget(FAgrupar);
     }
 
@@ -214,7 +200,8 @@ TGradeAcompanhamento::TGradeAcompanhamento(TDefinicao pDefinicao, QWidget *pPare
     FGrade->setSelectionMode(QAbstractItemView::SingleSelection);
     FGrade->setAllColumnsShowFocus(true);
     FGrade->header()->setSectionsMovable(false);
-    FGrade->header()->viewport()->installEventFilter(this);
+    if (FAgrupar)
+        FAgrupar->Ouvir(FGrade->header());
     connect(FGrade->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex &pAtual) {
             const QVariant linha = pAtual.siblingAtColumn(0).data(kLinhaRole);
@@ -326,33 +313,10 @@ void TGradeAcompanhamento::MontarTarefas()
             FModeloTarefas->appendRow(linhaDe(indice));
         return;
     }
-    // Groups in the order their first task comes in the query.
     const TColuna &coluna = FDefinicao.Colunas[FColunaAgrupada];
-    QList<QString> ordem;
-    QHash<QString, QList<int>> grupos;
-    for (int indice = 0; indice < int(FTarefas.size()); ++indice) {
-        const QString valor = FTarefas[size_t(indice)].Texto(coluna.Campo);
-        if (!grupos.contains(valor))
-            ordem << valor;
-        grupos[valor] << indice;
-    }
-    for (const QString &valor : ordem) {
-        const QList<int> &membros = grupos[valor];
-        auto *grupo = new QStandardItem(u"%1: %2 (%3)"_s.arg(coluna.Titulo, valor).arg(membros.size()));
-        grupo->setEditable(false);
-        QList<QStandardItem *> cabeca { grupo };
-        for (int resto = 1; resto < FDefinicao.Colunas.size(); ++resto) {
-            auto *vazio = new QStandardItem;
-            vazio->setEditable(false);
-            cabeca << vazio;
-        }
-        for (int indice : membros)
-            grupo->appendRow(linhaDe(indice));
-        FModeloTarefas->appendRow(cabeca);
-    }
-    for (int grupo = 0; grupo < FModeloTarefas->rowCount(); ++grupo)
-        FGrade->setFirstColumnSpanned(grupo, QModelIndex(), true);
-    FGrade->expandAll();
+    TAgrupamentoGrade::MontarGrupos(
+        *FModeloTarefas, *FGrade, coluna.Titulo, int(FTarefas.size()),
+        [this, &coluna](int pIndice) { return FTarefas[size_t(pIndice)].Texto(coluna.Campo); }, linhaDe);
 }
 
 void TGradeAcompanhamento::MostrarDetalhes()
@@ -465,9 +429,8 @@ void TGradeAcompanhamento::Agrupar(int pColuna)
         return;
     const int atual = LinhaAtual();
     FColunaAgrupada = pColuna >= 0 && pColuna < FDefinicao.Colunas.size() ? pColuna : -1;
-    FAgrupar->setText(FColunaAgrupada < 0 ? kTextoAgrupar
-                                          : u"Agrupado por \"%1\" (clique aqui para desagrupar)"_s.arg(
-                                              FDefinicao.Colunas[FColunaAgrupada].Titulo));
+    FAgrupar->Mostrar(
+        FColunaAgrupada, FColunaAgrupada < 0 ? QString() : FDefinicao.Colunas[FColunaAgrupada].Titulo);
     MontarTarefas();
     if (!SelecionarTarefa(atual < 0 ? 0 : atual))
         MostrarDetalhes();
@@ -478,68 +441,4 @@ void TGradeAcompanhamento::MostrarMenuTarefa(const QPoint &pPonto)
     if (FMenuTarefa->actions().isEmpty() || TarefaAtual() == 0)
         return;
     FMenuTarefa->popup(FCartaoTarefa->viewport()->mapToGlobal(pPonto));
-}
-
-// A header dragged onto the prompt groups by its column; a click on the prompt ungroups.
-bool TGradeAcompanhamento::eventFilter(QObject *pObjeto, QEvent *pEvento)
-{
-    if (FAgrupar && pObjeto == FGrade->header()->viewport()) {
-        if (pEvento->type() == QEvent::MouseButtonPress) {
-            auto *mouse = static_cast<QMouseEvent *>(pEvento);
-            FInicioArraste = mouse->position().toPoint();
-            QHeaderView *cabecalho = FGrade->header();
-            FColunaArrastada = cabecalho->logicalIndexAt(FInicioArraste);
-            // A press on a section's edge resizes the column; it drags nothing.
-            if (FColunaArrastada >= 0) {
-                const int esquerda = cabecalho->sectionViewportPosition(FColunaArrastada);
-                const int direita = esquerda + cabecalho->sectionSize(FColunaArrastada);
-                if (FInicioArraste.x() - esquerda < kBorda || direita - FInicioArraste.x() < kBorda)
-                    FColunaArrastada = -1;
-            }
-        } else if (pEvento->type() == QEvent::MouseMove && FColunaArrastada >= 0) {
-            auto *mouse = static_cast<QMouseEvent *>(pEvento);
-            if ((mouse->position().toPoint() - FInicioArraste).manhattanLength()
-                >= QApplication::startDragDistance()) {
-                auto *dados = new QMimeData;
-                dados->setData(TGradeAcompanhamento::kFormatoColuna, QByteArray::number(FColunaArrastada));
-                FColunaArrastada = -1;
-                auto *arraste = new QDrag(FGrade->header());
-                arraste->setMimeData(dados);
-                arraste->exec(Qt::MoveAction);
-                return true;
-            }
-        } else if (pEvento->type() == QEvent::MouseButtonRelease) {
-            FColunaArrastada = -1;
-        }
-        return false;
-    }
-    if (FAgrupar && pObjeto == FAgrupar) {
-        switch (pEvento->type()) {
-        case QEvent::DragEnter: {
-            auto *entrada = static_cast<QDragEnterEvent *>(pEvento);
-            if (entrada->mimeData()->hasFormat(TGradeAcompanhamento::kFormatoColuna))
-                entrada->acceptProposedAction();
-            return true;
-        }
-        case QEvent::Drop: {
-            auto *soltura = static_cast<QDropEvent *>(pEvento);
-            if (!soltura->mimeData()->hasFormat(TGradeAcompanhamento::kFormatoColuna))
-                return true;
-            bool ok = false;
-            const int coluna = soltura->mimeData()->data(TGradeAcompanhamento::kFormatoColuna).toInt(&ok);
-            if (ok) {
-                soltura->acceptProposedAction();
-                Agrupar(coluna);
-            }
-            return true;
-        }
-        case QEvent::MouseButtonRelease:
-            if (FColunaAgrupada >= 0)
-                Agrupar(-1);
-            return true;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(pObjeto, pEvento);
 }

@@ -11,7 +11,7 @@
 // at least).
 //
 // Where grouping is offered a column header dragged onto the prompt above the table groups the
-// tasks by that column's text; a click on the prompt's "x" ungroups them.
+// tasks by that column's text; a click on the prompt ungroups them (TAreaAgrupamento).
 
 #include "core/Rtl_Variant.h"
 
@@ -25,13 +25,13 @@
 #include <vector>
 
 class QAbstractItemModel;
-class QLabel;
 class QListView;
 class QMenu;
 class QStandardItemModel;
 class QTabWidget;
 class QTableView;
 class QTreeView;
+class TAreaAgrupamento;
 class TCns_ReqDesenvolvimentoAcompanhamento;
 class TCns_TarefaDesenvolvimento;
 class TCns_TarefaLogDesenvAcompanhamento;
@@ -71,11 +71,6 @@ public:
         TPintura Pintura {};
     };
 
-    // The prompt of the grouping area.
-    static const QString kTextoAgrupar;
-    // The drag data of a column header: its column number as text.
-    static const QString kFormatoColuna;
-
     explicit TGradeAcompanhamento(TDefinicao pDefinicao, QWidget *pParent = nullptr);
     ~TGradeAcompanhamento() override;
 
@@ -98,7 +93,7 @@ public:
     QTableView *GradeHistorico() const { return FGradeHistorico; }
     QTabWidget *Niveis() const { return FNiveis; }
     // nullptr where grouping is not offered.
-    QLabel *AreaAgrupamento() const { return FAgrupar; }
+    TAreaAgrupamento *AreaAgrupamento() const { return FAgrupar; }
 
     // The pop-up of the "Tarefa" card; it opens on a right click while it has entries and a
     // task is current.
@@ -119,9 +114,6 @@ public:
 Q_SIGNALS:
     void TarefaMudou();
 
-protected:
-    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
-
 private:
     static std::vector<TLinha> Ler(TDataSet *pDtSet);
     void MontarTarefas();
@@ -135,10 +127,8 @@ private:
     std::vector<TLinha> FHistorico;
     int FColunaAgrupada = -1;
     int FLinhaAtual = -1;
-    QPoint FInicioArraste;
-    int FColunaArrastada = -1;
 
-    QLabel *FAgrupar = nullptr;
+    TAreaAgrupamento *FAgrupar = nullptr;
     QTreeView *FGrade = nullptr;
     QTabWidget *FNiveis = nullptr;
     QListView *FCartaoTarefa = nullptr;

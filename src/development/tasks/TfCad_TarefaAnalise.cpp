@@ -6,6 +6,7 @@
 #include "core/TExceptions.h"
 #include "core/TTarefaStatus.h"
 #include "core/TTarefaTipo.h"
+#include "customers/tokens/TTelaToken.h"
 #include "data/TAbsDtSet.h"
 #include "data/TBasePesquisa.h"
 #include "data/dataset/TField.h"
@@ -22,6 +23,7 @@
 #include "development/tasks/TfCad_TarefaAlteraPrioridade.h"
 #include "development/tasks/TfCad_TarefaRequisicaoSimples.h"
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
+#include "ui_vcl/grids/TAgrupamentoGrade.h"
 #include "ui_vcl/grids/TGradeLista.h"
 #include "ui_vcl/toolkit/TPNDataLink.h"
 #include "ui_vcl/toolkit/TPN_Botao.h"
@@ -53,15 +55,10 @@ const std::vector<TfCadastroPadrao::TColuna> kColunas {
     { u"LKP_VERSAO_CORRECAO"_s, u"Versão - Correção"_s },
     { u"LKP_PROJETO"_s, u"Projeto"_s },
     { u"LKP_SISTEMA"_s, u"Sistema"_s },
-    { u"STATUS"_s, u"Status"_s },
     { u"DATA_ENTREGA"_s, u"Dt Entrega"_s },
     { u"PRIORIDADE"_s, u"Prioridade"_s },
-    { u"LKP_OPERACAO"_s, u"Negativacao"_s },
     { u"QTDE_REFERENCIA"_s, u"Qtd. Referencia"_s },
 };
-constexpr int kColunaStatus = 10;
-constexpr int kColunaNegativacao = 13;
-constexpr int kColunaReferencias = 14;
 // More referenced tasks than this mark the cell.
 constexpr int kReferenciasDestacadas = 3;
 
@@ -135,6 +132,7 @@ TfCad_TarefaAnalise::TfCad_TarefaAnalise(QWidget *pParent)
         });
     LigarCampos();
     LigarAcoes();
+    FAgrupamento = new TAgrupamentoLista(Grd_Grade);
     PgCtrl_Tarefa->SetActivePageIndex(PgSolicitacao);
     AoMudarModo(false);
     fCad_TarefaAnalise = this;
@@ -155,41 +153,30 @@ TItem TfCad_TarefaAnalise::Principal()
         return Kit(pCombo, pNome).Itens(pItens);
     };
     return Coluna {
-        Kit<TPNGroupBox>(u"GrpBx_Tarefa"_s)
-            .Titulo(u"Tarefa"_s)
-            .Conteudo(Grade {
-                { u"ID"_s, Kit(DBLbl_ID, u"DBLbl_ID"_s), u"Status"_s, Kit(DBLbl_Status, u"DBLbl_Status"_s) },
-                { u"Usuario"_s,
-                    CodigoENome(
-                        Kit(DBLbl_CodUsuario, u"DBLbl_CodUsuario"_s), Kit(DBLbl_Usuario, u"DBLbl_Usuario"_s)),
-                    u"Assunto"_s, Kit(DBLbl_Assunto, u"DBLbl_Assunto"_s) },
-                { u"Cliente"_s,
-                    CodigoENome(
-                        Kit(DBLbl_CodCliente, u"DBLbl_CodCliente"_s), Kit(DBLbl_Cliente, u"DBLbl_Cliente"_s)),
-                    u"Sistema"_s,
-                    CodigoENome(Kit(DBLbl_CodSistema, u"DBLbl_CodSistema"_s),
-                        Kit(DBLbl_Sistema, u"DBLbl_Sistema"_s)) },
-                { u"Versão"_s,
-                    Linha { Kit(DBBtnEd_Versao, u"DBBtnEd_Versao"_s).Com(SoDigitos),
-                        Kit(DBLbl_Versao, u"DBLbl_Versao"_s).Fator(1) },
-                    u"Dt Entrega"_s, Kit(DBLbl_DataEntrega, u"DBLbl_DataEntrega"_s) },
-                { u"Tipo"_s, lista(DBCmb_Tipo, u"DBCmb_Tipo"_s, TTarefaTipo::Textos()), u"Prioridade"_s,
-                    Kit(DBEd_Prioridade, u"DBEd_Prioridade"_s).Com([](TPNEdit &pEdit) {
-                        pEdit.setMaxLength(3);
-                        SoDigitos(pEdit);
-                    }) },
-                { u"Projeto"_s,
+        GrupoTarefa(
+            Cabecalho(), [this] { return TItem(Kit(DBBtnEd_Versao, u"DBBtnEd_Versao"_s).Com(SoDigitos)); },
+            u"Prioridade"_s,
+            [this] {
+                return TItem(Kit(DBEd_Prioridade, u"DBEd_Prioridade"_s).Com([](TPNEdit &pEdit) {
+                    pEdit.setMaxLength(3);
+                    SoDigitos(pEdit);
+                }));
+            },
+            [this, lista] {
+                std::vector<std::vector<TItem>> linhas;
+                linhas.push_back({ u"Projeto"_s,
                     Linha { Kit(DBBtnEd_Projeto, u"DBBtnEd_Projeto"_s).Com(SoDigitos),
                         Kit(DBLbl_Projeto, u"DBLbl_Projeto"_s).Fator(1) },
                     u"Equipe"_s,
                     Linha { Kit(DBBtnEd_Equipe, u"DBBtnEd_Equipe"_s).Com(SoDigitos),
-                        Kit(DBLbl_Equipe, u"DBLbl_Equipe"_s).Fator(1) } },
-                { u"Contato"_s, Kit(DBEd_Contato, u"DBEd_Contato"_s), u"Contato (E-Mail)"_s,
-                    Kit(DBEd_ContatoEmail, u"DBEd_ContatoEmail"_s) },
-                { u"Impacto"_s, lista(DBCmb_Impacto, u"DBCmb_Impacto"_s, kDeUmACinco), u"Incidencia"_s,
-                    lista(DBCmb_Incidencia, u"DBCmb_Incidencia"_s, kDeUmACinco) },
-                { u"Qtd. de Referencia"_s, Kit(DBLbl_QtdeReferencia, u"DBLbl_QtdeReferencia"_s), Vazio(),
-                    Vazio() },
+                        Kit(DBLbl_Equipe, u"DBLbl_Equipe"_s).Fator(1) } });
+                linhas.push_back({ u"Contato"_s, Kit(DBEd_Contato, u"DBEd_Contato"_s), u"Contato (E-Mail)"_s,
+                    Kit(DBEd_ContatoEmail, u"DBEd_ContatoEmail"_s) });
+                linhas.push_back({ u"Impacto"_s, lista(DBCmb_Impacto, u"DBCmb_Impacto"_s, kDeUmACinco),
+                    u"Incidencia"_s, lista(DBCmb_Incidencia, u"DBCmb_Incidencia"_s, kDeUmACinco) });
+                linhas.push_back({ u"Qtd. de Referencia"_s,
+                    Kit(DBLbl_QtdeReferencia, u"DBLbl_QtdeReferencia"_s), Vazio(), Vazio() });
+                return linhas;
             }),
         Kit(PgCtrl_Tarefa, u"PgCtrl_Tarefa"_s)
             .Paginas({
@@ -214,6 +201,12 @@ TItem TfCad_TarefaAnalise::Principal()
             })
             .Fator(1),
     };
+}
+
+TCabecalhoTarefa TfCad_TarefaAnalise::Cabecalho()
+{
+    return { DBLbl_ID, DBLbl_Status, DBLbl_CodUsuario, DBLbl_Usuario, DBLbl_Assunto, DBLbl_CodCliente,
+        DBLbl_Cliente, DBLbl_CodSistema, DBLbl_Sistema, DBLbl_Versao, DBLbl_DataEntrega, DBCmb_Tipo };
 }
 
 TItem TfCad_TarefaAnalise::Referenciadas()
@@ -243,21 +236,9 @@ TItem TfCad_TarefaAnalise::Referenciadas()
 
 void TfCad_TarefaAnalise::LigarCampos()
 {
+    LigarCabecalho(FTarefa->DataSource(), Cabecalho(), DBBtnEd_Versao);
     Ligar(FTarefa->DataSource(),
         {
-            { DBLbl_ID, "ID" },
-            { DBLbl_CodUsuario, "FK_USUARIO" },
-            { DBLbl_Usuario, "LKP_USUARIO" },
-            { DBLbl_CodCliente, "FK_CADASTRO" },
-            { DBLbl_Cliente, "LKP_CADASTRO" },
-            { DBBtnEd_Versao, "FK_VERSAO" },
-            { DBLbl_Versao, "LKP_DESCRICAO_VERSAO" },
-            { DBCmb_Tipo, "TIPO" },
-            { DBLbl_Status, "STATUS" },
-            { DBLbl_Assunto, "ASSUNTO" },
-            { DBLbl_CodSistema, "FK_SISTEMA" },
-            { DBLbl_Sistema, "LKP_SISTEMA" },
-            { DBLbl_DataEntrega, "DATA_ENTREGA" },
             { DBEd_Prioridade, "PRIORIDADE" },
             { DBBtnEd_Projeto, "FK_PROJETO" },
             { DBLbl_Projeto, "LKP_PROJETO" },
@@ -347,8 +328,7 @@ void TfCad_TarefaAnalise::Pesquisar(TCns_Tarefa &pFila)
     pFila.ApenasComSolicitacao = true;
     pFila.ApenasMinhaEquipe = true;
     AbrirComTitulos();
-    Grd_Grade->setColumnHidden(kColunaStatus, true);
-    Grd_Grade->setColumnHidden(kColunaNegativacao, true);
+    FAgrupamento->Agrupar(FAgrupamento->Coluna());
 }
 
 void TfCad_TarefaAnalise::LimparFiltros()
@@ -364,7 +344,7 @@ void TfCad_TarefaAnalise::PintarLinha(QStyleOptionViewItem &Option, const QModel
         fundo = ColorToQColor(kCorAguardandoReanalise);
     if (TGradeLista::ValorDaLinha(Grd_Grade, Index, u"LKP_OPERACAO"_s) == u"0"_s)
         fundo = ColorToQColor(kCorClienteNegativado);
-    if (Index.column() == kColunaReferencias
+    if (Index.column() == TPNGridDataLink::De(Grd_Grade)->ColunaDoCampo(u"QTDE_REFERENCIA"_s)
         && TGradeLista::ValorDaLinha(Grd_Grade, Index, u"QTDE_REFERENCIA"_s).toInt()
             > kReferenciasDestacadas) {
         fundo = ColorToQColor(kCorClienteNegativado);
@@ -378,10 +358,13 @@ void TfCad_TarefaAnalise::FormKeyDown(QObject *Sender, quint16 &Key, Qt::Keyboar
     if (Key == VK_F2) {
         // F2 is the priority here, never a new task.
         Key = 0;
-        if (Grd_Grade->hasFocus())
+        if (FAgrupamento->TemFoco())
             ExecutarProtegido(this, [this] { AlterarPrioridade(); });
         return;
     }
+    // F5 in a code with a lookup (the version, project, team and referenced task) opens it.
+    if (TTelaToken::PesquisarComF5(this, Key))
+        return;
     TfCadastroPadrao::FormKeyDown(Sender, Key, Shift);
 }
 

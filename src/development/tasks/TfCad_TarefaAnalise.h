@@ -13,6 +13,8 @@
 #include "core/TTipoComum.h"
 #include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
+#include "development/tasks/TTelaAnaliseTarefa.h"
+
 #include <QPointer>
 
 class QModelIndex;
@@ -23,6 +25,7 @@ class TCad_TarefaAnexo;
 class TCad_TarefaReferenciada;
 class TCns_Tarefa;
 class TCns_TarefaItem;
+class TAgrupamentoLista;
 class TFrm_TarefaAnexo;
 class TFrm_TarefaFiltro;
 class TPNButtonEdit;
@@ -44,6 +47,8 @@ public:
     TCad_Tarefa *Tarefa() const { return FTarefa; }
     TCns_Tarefa *Fila() const { return FFila; }
     TFrm_TarefaFiltro *Filtro() const { return FFiltro; }
+    // The queue grouped by a column dropped above it.
+    TAgrupamentoLista *Agrupamento() const { return FAgrupamento; }
 
     void Btn_AprovarClick();
     void Btn_ReprovarClick();
@@ -122,6 +127,7 @@ protected:
 
 private:
     TPN_Layout::TItem Principal();
+    TTelaAnaliseTarefa::TCabecalhoTarefa Cabecalho();
     TPN_Layout::TItem Referenciadas();
     void LigarCampos();
     void LigarAcoes();
@@ -144,6 +150,7 @@ private:
     TCad_TarefaReferenciada *FReferenciadas = nullptr;
     TFrm_TarefaFiltro *FFiltro = nullptr;
     TFrm_TarefaAnexo *FFrmAnexos = nullptr;
+    TAgrupamentoLista *FAgrupamento = nullptr;
 };
 
 extern QPointer<TfCad_TarefaAnalise> fCad_TarefaAnalise;

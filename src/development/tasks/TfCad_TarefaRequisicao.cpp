@@ -19,6 +19,7 @@
 #include "development/tasks/TFrm_TarefaFiltro.h"
 #include "development/tasks/TOtr_AnaliseTarefa.h"
 #include "development/tasks/TTelaAnaliseTarefa.h"
+#include "ui_vcl/grids/TAgrupamentoGrade.h"
 #include "ui_vcl/grids/TGradeLista.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
@@ -43,10 +44,8 @@ const std::vector<TfCadastroPadrao::TColuna> kColunas {
     { u"LKP_VERSAO_CORRECAO"_s, u"Versão - Correção"_s },
     { u"LKP_PROJETO"_s, u"Projeto"_s },
     { u"LKP_SISTEMA"_s, u"Sistema "_s },
-    { u"STATUS"_s, u"STATUS"_s },
     { u"DATA_ENTREGA"_s, u"Dt Entrega"_s },
 };
-constexpr int kColunaStatus = 8;
 
 } // namespace
 
@@ -100,6 +99,7 @@ TfCad_TarefaRequisicao::TfCad_TarefaRequisicao(QWidget *pParent)
         TGradeLista::Legenda({ { ColorToQColor(clMoneyGreen), u"Analise Aprovada"_s },
             { ColorToQColor(clBtnFace), u"Aguardando Desenvolvimento"_s } }));
     LigarCampos();
+    FAgrupamento = new TAgrupamentoLista(Grd_Grade);
     FFiltro->OnPesquisar = [this](TCns_Tarefa &pFila) { Pesquisar(pFila); };
     FFiltro->OnLimpar = [this] { FTarefa->LoadFromDBChildrens({ Variant(0) }); };
     connect(PgCtrl_Cadastro, &QTabWidget::currentChanged, this, [this] {
@@ -123,27 +123,11 @@ TfCad_TarefaRequisicao::~TfCad_TarefaRequisicao()
 TItem TfCad_TarefaRequisicao::Principal()
 {
     return Coluna {
-        Kit<TPNGroupBox>(u"GrpBx_Tarefa"_s)
-            .Titulo(u"Tarefa"_s)
-            .Conteudo(Grade {
-                { u"ID"_s, Kit(DBLbl_ID, u"DBLbl_ID"_s), u"Status"_s, Kit(DBLbl_Status, u"DBLbl_Status"_s) },
-                { u"Usuario"_s,
-                    CodigoENome(
-                        Kit(DBLbl_CodUsuario, u"DBLbl_CodUsuario"_s), Kit(DBLbl_Usuario, u"DBLbl_Usuario"_s)),
-                    u"Assunto"_s, Kit(DBLbl_Assunto, u"DBLbl_Assunto"_s) },
-                { u"Cliente"_s,
-                    CodigoENome(
-                        Kit(DBLbl_CodCliente, u"DBLbl_CodCliente"_s), Kit(DBLbl_Cliente, u"DBLbl_Cliente"_s)),
-                    u"Sistema"_s,
-                    CodigoENome(Kit(DBLbl_CodSistema, u"DBLbl_CodSistema"_s),
-                        Kit(DBLbl_Sistema, u"DBLbl_Sistema"_s)) },
-                { u"Versão"_s,
-                    CodigoENome(
-                        Kit(DBLbl_CodVersao, u"DBLbl_CodVersao"_s), Kit(DBLbl_Versao, u"DBLbl_Versao"_s)),
-                    u"Dt Entrega"_s, Kit(DBLbl_DataEntrega, u"DBLbl_DataEntrega"_s) },
-                { u"Tipo"_s, Kit(DBCmb_Tipo, u"DBCmb_Tipo"_s).Itens(TTarefaTipo::Textos()), u"Equipe"_s,
-                    CodigoENome(
-                        Kit(DBLbl_CodEquipe, u"DBLbl_CodEquipe"_s), Kit(DBLbl_Equipe, u"DBLbl_Equipe"_s)) },
+        GrupoTarefa(
+            Cabecalho(), [this] { return TItem(Kit(DBLbl_CodVersao, u"DBLbl_CodVersao"_s)); }, u"Equipe"_s,
+            [this] {
+                return CodigoENome(
+                    Kit(DBLbl_CodEquipe, u"DBLbl_CodEquipe"_s), Kit(DBLbl_Equipe, u"DBLbl_Equipe"_s));
             }),
         Kit<TPNGroupBox>(u"GrpBx_Desenvolvimento"_s)
             .Titulo(u"Desenvolvimento"_s)
@@ -184,23 +168,17 @@ TItem TfCad_TarefaRequisicao::Principal()
     };
 }
 
+TCabecalhoTarefa TfCad_TarefaRequisicao::Cabecalho()
+{
+    return { DBLbl_ID, DBLbl_Status, DBLbl_CodUsuario, DBLbl_Usuario, DBLbl_Assunto, DBLbl_CodCliente,
+        DBLbl_Cliente, DBLbl_CodSistema, DBLbl_Sistema, DBLbl_Versao, DBLbl_DataEntrega, DBCmb_Tipo };
+}
+
 void TfCad_TarefaRequisicao::LigarCampos()
 {
+    LigarCabecalho(FTarefa->DataSource(), Cabecalho(), DBLbl_CodVersao);
     Ligar(FTarefa->DataSource(),
         {
-            { DBLbl_ID, "ID" },
-            { DBLbl_CodUsuario, "FK_USUARIO" },
-            { DBLbl_Usuario, "LKP_USUARIO" },
-            { DBLbl_CodCliente, "FK_CADASTRO" },
-            { DBLbl_Cliente, "LKP_CADASTRO" },
-            { DBLbl_CodVersao, "FK_VERSAO" },
-            { DBLbl_Versao, "LKP_DESCRICAO_VERSAO" },
-            { DBCmb_Tipo, "TIPO" },
-            { DBLbl_Status, "STATUS" },
-            { DBLbl_Assunto, "ASSUNTO" },
-            { DBLbl_CodSistema, "FK_SISTEMA" },
-            { DBLbl_Sistema, "LKP_SISTEMA" },
-            { DBLbl_DataEntrega, "DATA_ENTREGA" },
             { DBLbl_CodEquipe, "FK_EQUIPE" },
             { DBLbl_Equipe, "LKP_EQUIPE" },
         });
@@ -239,7 +217,7 @@ void TfCad_TarefaRequisicao::Pesquisar(TCns_Tarefa &pFila)
     pFila.ApenasComSolicitacao = true;
     pFila.ApenasMinhaEquipe = true;
     AbrirComTitulos();
-    Grd_Grade->setColumnHidden(kColunaStatus, true);
+    FAgrupamento->Agrupar(FAgrupamento->Coluna());
 }
 
 void TfCad_TarefaRequisicao::LimparFiltros()
@@ -290,6 +268,7 @@ void TfCad_TarefaRequisicao::Carregar(const Variant &pId)
         Btn_Editar->setEnabled(TemRepasse());
         Btn_Excluir->setEnabled(TemRepasse());
     }
+    Reexibir({ DBLbl_CodAnalista, DBLbl_Analista });
 }
 
 void TfCad_TarefaRequisicao::EntrarPrincipal()
@@ -409,4 +388,5 @@ void TfCad_TarefaRequisicao::AoMudarModo(bool pEditando)
         Btn_Editar->setEnabled(TemRepasse());
         Btn_Excluir->setEnabled(TemRepasse());
     }
+    Reexibir({ DBLbl_CodAnalista, DBLbl_Analista });
 }

@@ -11,6 +11,8 @@
 
 #include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
+#include "development/tasks/TTelaAnaliseTarefa.h"
+
 #include <QPointer>
 
 class TCad_Tarefa;
@@ -21,6 +23,7 @@ class TCns_Tarefa;
 class TCns_TarefaDesenvolvimento;
 class TCns_TarefaItem;
 class TCns_TarefaLogDesenvAcompanhamento;
+class TAgrupamentoLista;
 class TFrm_TarefaAnexo;
 class TFrm_TarefaFiltro;
 class TGradeAcompanhamento;
@@ -42,6 +45,8 @@ public:
     TCad_TarefaRequisicao *Repasse() const { return FRepasse; }
     TCns_Tarefa *Fila() const { return FFila; }
     TFrm_TarefaFiltro *Filtro() const { return FFiltro; }
+    // The queue grouped by a column dropped above it.
+    TAgrupamentoLista *Agrupamento() const { return FAgrupamento; }
     TGradeAcompanhamento *Quadro() const { return FQuadro; }
 
     TPNLabel *DBLbl_ID = nullptr;
@@ -95,6 +100,7 @@ protected:
 
 private:
     TPN_Layout::TItem Principal();
+    TTelaAnaliseTarefa::TCabecalhoTarefa Cabecalho();
     void LigarCampos();
     void Pesquisar(TCns_Tarefa &pFila);
     void EntrarPrincipal();
@@ -119,6 +125,7 @@ private:
     TGradeAcompanhamento *FQuadro = nullptr;
     TFrm_TarefaFiltro *FFiltro = nullptr;
     TFrm_TarefaAnexo *FFrmAnexos = nullptr;
+    TAgrupamentoLista *FAgrupamento = nullptr;
 };
 
 extern QPointer<TfCad_TarefaRequisicao> fCad_TarefaRequisicao;

@@ -7,6 +7,7 @@
 
 #include "development/requests/TCns_EtapasAcompanhamento.h"
 #include "development/requests/TGradeAcompanhamento.h"
+#include "ui_vcl/grids/TAgrupamentoGrade.h"
 
 #include <QAction>
 #include <QApplication>
@@ -283,7 +284,7 @@ TEST_F(GradeAcompanhamento, AHeaderDroppedOnThePromptGroupsAndAClickUngroups)
 
     // The drop of the "Status" header (column 3).
     QMimeData dados;
-    dados.setData(TGradeAcompanhamento::kFormatoColuna, "3");
+    dados.setData(TAreaAgrupamento::FormatoColuna(), "3");
     QLabel *area = grade.AreaAgrupamento();
     QDragEnterEvent entrada(area->rect().center(), Qt::MoveAction, &dados, Qt::LeftButton, {});
     QApplication::sendEvent(area, &entrada);
@@ -305,7 +306,7 @@ TEST_F(GradeAcompanhamento, AHeaderDroppedOnThePromptGroupsAndAClickUngroups)
     QTest::mouseClick(area, Qt::LeftButton);
     EXPECT_EQ(grade.ColunaAgrupada(), -1);
     EXPECT_EQ(tarefas->rowCount(), 3);
-    EXPECT_EQ(area->text(), TGradeAcompanhamento::kTextoAgrupar);
+    EXPECT_EQ(area->text(), TAreaAgrupamento::TextoAgrupar());
     // The task stays current.
     EXPECT_EQ(grade.TarefaAtual(), 3032);
 }

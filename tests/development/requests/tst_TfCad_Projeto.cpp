@@ -15,6 +15,7 @@
 #include "development/requests/TCad_Projeto.h"
 #include "development/requests/TGradeAcompanhamento.h"
 #include "development/requests/TfCad_Projeto.h"
+#include "ui_vcl/grids/TAgrupamentoGrade.h"
 #include "widgets/TPNControles.h"
 
 #include <QTreeView>

@@ -10,13 +10,23 @@
 
 #include "core/TColorTypes.h"
 #include "data/TAbsDtSet.h"
+#include "development/requests/TfCns_TarefaRef.h"
 #include "development/tasks/TCns_Tarefa.h"
 #include "development/tasks/TFrm_TarefaFiltro.h"
 #include "development/tasks/TfCad_TarefaAnalise.h"
 #include "development/tasks/TfCad_TarefaRequisicao.h"
+#include "lookup/catalogue/TExecutorConsulta.h"
+#include "ui_vcl/grids/TAgrupamentoGrade.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 #include "widgets/TPNControles.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QImage>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 using namespace TelaTeste;
@@ -68,6 +78,26 @@ protected:
         return id;
     }
 
+    // A task handed over (status 4) to pDesenvolvedor by pAnalista in hand-over row pRepasse.
+    int Repassada(const QString &pAssunto, int pRepasse, int pDesenvolvedor, int pAnalista)
+    {
+        const int id = Nova(pAssunto, 4, 4, u"1"_s, 1);
+        Executar(u"insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_DESENVOLVEDOR, FK_ANALISTA) values (%1, "
+                 u"%2, %3, "
+                 "%4)"_s.arg(pRepasse)
+                     .arg(id)
+                     .arg(pDesenvolvedor)
+                     .arg(pAnalista));
+        return id;
+    }
+    // The handed-over tasks searched and pAssunto's row clicked.
+    static void EscolherRepassada(TfCad_TarefaRequisicao &pTela, const QString &pAssunto)
+    {
+        TelaTeste::Escolher(pTela.Filtro()->Cmb_Status, u"Aguardando Desenvolvimento"_s);
+        Clicar(pTela.Filtro()->Btn_Pesquisar);
+        EscolherTarefa(pTela, u"Assunto "_s, pAssunto);
+    }
+
     TfCad_TarefaAnalise &Analise()
     {
         FAnalise = std::make_unique<TfCad_TarefaAnalise>();
@@ -117,6 +147,59 @@ protected:
         TPNGrid *lista = Lista(pTela);
         const QRect celula = lista->visualRect(lista->model()->index(pLinha, Coluna(pTela, u"ID"_s)));
         return lista->viewport()->grab().toImage().pixelColor(celula.topLeft() + QPoint(2, 2));
+    }
+    // A header of the queue dropped onto the grouping prompt.
+    static void SoltarColuna(TAreaAgrupamento *pArea, int pColuna)
+    {
+        QMimeData dados;
+        dados.setData(TAreaAgrupamento::FormatoColuna(), QByteArray::number(pColuna));
+        QDragEnterEvent entrada(pArea->rect().center(), Qt::MoveAction, &dados, Qt::LeftButton, {});
+        QApplication::sendEvent(pArea, &entrada);
+        ASSERT_TRUE(entrada.isAccepted());
+        QDropEvent soltura(QPointF(pArea->rect().center()), Qt::MoveAction, &dados, Qt::LeftButton, {});
+        QApplication::sendEvent(pArea, &soltura);
+    }
+    // The column of the grouped queue titled pTitulo.
+    static int ColunaAgrupada(QTreeView *pGrupos, const QString &pTitulo)
+    {
+        for (int coluna = 0; coluna < pGrupos->model()->columnCount(); ++coluna)
+            if (pGrupos->model()->headerData(coluna, Qt::Horizontal).toString() == pTitulo)
+                return coluna;
+        return -1;
+    }
+    // Each group's caption and the subjects under it.
+    static QStringList Grupos(QTreeView *pGrupos, const QString &pTitulo)
+    {
+        QStringList grupos;
+        const QAbstractItemModel *modelo = pGrupos->model();
+        for (int grupo = 0; grupo < modelo->rowCount(); ++grupo) {
+            const QModelIndex cabeca = modelo->index(grupo, 0);
+            QStringList assuntos;
+            for (int linha = 0; linha < modelo->rowCount(cabeca); ++linha)
+                assuntos << modelo->index(linha, ColunaAgrupada(pGrupos, pTitulo), cabeca).data().toString();
+            grupos << cabeca.data().toString() + u" = "_s + assuntos.join(u',');
+        }
+        return grupos;
+    }
+    // The cell of the task pAssunto in the grouped queue, in the column titled pColuna.
+    static QModelIndex CelulaAgrupada(
+        QTreeView *pGrupos, const QString &pTitulo, const QString &pAssunto, const QString &pColuna)
+    {
+        const QAbstractItemModel *modelo = pGrupos->model();
+        for (int grupo = 0; grupo < modelo->rowCount(); ++grupo) {
+            const QModelIndex cabeca = modelo->index(grupo, 0);
+            for (int linha = 0; linha < modelo->rowCount(cabeca); ++linha)
+                if (modelo->index(linha, ColunaAgrupada(pGrupos, pTitulo), cabeca).data().toString()
+                    == pAssunto)
+                    return modelo->index(linha, ColunaAgrupada(pGrupos, pColuna), cabeca);
+        }
+        return {};
+    }
+    static QColor FundoAgrupado(QTreeView *pGrupos, const QModelIndex &pCelula)
+    {
+        pGrupos->scrollTo(pCelula);
+        const QPoint ponto = pGrupos->visualRect(pCelula).topLeft() + QPoint(2, 2);
+        return pGrupos->viewport()->grab().toImage().pixelColor(ponto);
     }
     QString Situacao(int pTarefa)
     {
@@ -238,14 +321,9 @@ TEST_F(TelasAnaliseTarefa, FalhaNaSegundaGravacaoDeixaATarefaComoEstava)
 TEST_F(TelasAnaliseTarefa, RepasseIniciaGravaEExclui)
 {
     const int aprovada = Nova(u"APROVADA"_s, 1, 3, u"1"_s, 1);
-    const int repassada = Nova(u"REPASSADA"_s, 4, 4, u"1"_s, 1);
-    Executar(
-        u"insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_DESENVOLVEDOR, FK_ANALISTA) values (50, %1, 20, 3)"_s
-            .arg(repassada));
+    const int repassada = Repassada(u"REPASSADA"_s, 50, 20, 3);
     TfCad_TarefaRequisicao &tela = Repasse();
-    TelaTeste::Escolher(tela.Filtro()->Cmb_Status, u"Aguardando Desenvolvimento"_s);
-    Clicar(tela.Filtro()->Btn_Pesquisar);
-    EscolherTarefa(tela, kAssuntoRepasse, u"REPASSADA"_s);
+    EscolherRepassada(tela, u"REPASSADA"_s);
     Clicar(Filho(tela, "Btn_Iniciar"));
     EXPECT_FALSE(tela.EmEdicao());
     EXPECT_TRUE(Mostrou(u"Tarefa em Desenvolvimento"_s)) << Dialogos.join(u'|').toStdString();
@@ -255,6 +333,9 @@ TEST_F(TelasAnaliseTarefa, RepasseIniciaGravaEExclui)
     EscolherTarefa(tela, kAssuntoRepasse, u"APROVADA"_s);
     Clicar(Filho(tela, "Btn_Iniciar"));
     ASSERT_TRUE(tela.EmEdicao()) << Dialogos.join(u'|').toStdString();
+    // The new hand-over row's analyst is the user who started it.
+    EXPECT_EQ(tela.DBLbl_CodAnalista->text(), u"3"_s);
+    EXPECT_EQ(tela.DBLbl_Analista->text(), u"ADMIN"_s);
     // The team's programmers only.
     QStringList equipe;
     for (int i = 0; i < tela.Cmb_Desenvolvedor->count(); ++i)
@@ -269,13 +350,270 @@ TEST_F(TelasAnaliseTarefa, RepasseIniciaGravaEExclui)
     EXPECT_EQ(Linhas(Lista(tela)), 0) << "the queue is empty after a save";
     EXPECT_EQ(tela.Cmb_Desenvolvedor->count(), 3) << "every programmer after a save";
 
-    TelaTeste::Escolher(tela.Filtro()->Cmb_Status, u"Aguardando Desenvolvimento"_s);
-    Clicar(tela.Filtro()->Btn_Pesquisar);
-    EscolherTarefa(tela, kAssuntoRepasse, u"REPASSADA"_s);
+    EscolherRepassada(tela, u"REPASSADA"_s);
     Clicar(Filho(tela, "Btn_Excluir"));
     EXPECT_EQ(Situacao(repassada), u"1|0"_s) << Dialogos.join(u'|').toStdString();
     EXPECT_EQ(Linhas(Lista(tela)), 0);
     EXPECT_EQ(Alertas().size(), 1) << "a delete alerts nobody";
+}
+
+TEST_F(TelasAnaliseTarefa, UmaColunaSoltaAgrupaAFilaEUmCliqueDesagrupa)
+{
+    const int primeira = Nova(u"PRIMEIRA DO CLIENTE"_s, 0, 10);
+    Nova(u"DO BLOQUEADO"_s, 0, 8, u"1"_s, 0, 503);
+    const int segunda = Nova(u"SEGUNDA DO CLIENTE"_s, 0, 6);
+    Executar(u"update TAREFA set QTDE_REFERENCIA = 4 where ID = %1"_s.arg(primeira));
+    Executar(u"update TAREFA set PRIORIDADE = 9 where ID = %1"_s.arg(segunda));
+    TfCad_TarefaAnalise &tela = Analise();
+    TAreaAgrupamento *area = tela.Agrupamento()->Area();
+    QTreeView *grupos = tela.Agrupamento()->Arvore();
+    EXPECT_TRUE(area->isVisible());
+    EXPECT_EQ(area->text(), u"Arraste uma coluna aqui para agrupar os dados"_s);
+    Clicar(tela.Filtro()->Btn_Pesquisar);
+    ASSERT_EQ(Assuntos(tela, kAssuntoAnalise).size(), 3);
+    // The status and the customer's block are not columns the queue shows.
+    const TPNGridDataLink *link = TPNGridDataLink::De(Lista(tela));
+    EXPECT_TRUE(Lista(tela)->isColumnHidden(link->ColunaDoCampo(u"STATUS"_s)));
+    EXPECT_TRUE(Lista(tela)->isColumnHidden(link->ColunaDoCampo(u"LKP_OPERACAO"_s)));
+    // More than three referenced tasks mark that cell only.
+    const auto celulaDaLista = [&](int pLinha, const QString &pTitulo) {
+        TPNGrid *lista = Lista(tela);
+        const QModelIndex indice = lista->model()->index(pLinha, Coluna(tela, pTitulo));
+        lista->scrollTo(indice);
+        const QRect celula = lista->visualRect(indice);
+        return lista->viewport()->grab().toImage().pixelColor(celula.topLeft() + QPoint(2, 2));
+    };
+    EXPECT_EQ(celulaDaLista(0, u"Qtd. Referencia"_s), ColorToQColor(kCorClienteNegativado));
+    EXPECT_EQ(celulaDaLista(0, u"ID"_s), QColor(Qt::white));
+
+    const int empresa = Coluna(tela, u"Empresa Solicitante"_s);
+    const QString cliente = Lista(tela)->model()->index(0, empresa).data().toString();
+    const QString bloqueado = Lista(tela)->model()->index(1, empresa).data().toString();
+    SoltarColuna(area, empresa);
+    EXPECT_TRUE(grupos->isVisible());
+    EXPECT_FALSE(Lista(tela)->isVisible());
+    EXPECT_EQ(Grupos(grupos, kAssuntoAnalise),
+        (QStringList { u"Empresa Solicitante: %1 (2) = PRIMEIRA DO CLIENTE,SEGUNDA DO CLIENTE"_s.arg(cliente),
+            u"Empresa Solicitante: %1 (1) = DO BLOQUEADO"_s.arg(bloqueado) }));
+    EXPECT_EQ(area->text(), u"Agrupado por \"Empresa Solicitante\" (clique aqui para desagrupar)"_s);
+    // The grid's columns in its order, and the grid's colours.
+    QStringList titulos;
+    for (int coluna = 0; coluna < grupos->model()->columnCount(); ++coluna)
+        titulos << grupos->model()->headerData(coluna, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos.mid(0, 4),
+        (QStringList { u"Data Solicitação"_s, u"ID"_s, u"Empresa Solicitante"_s, u"Assunto"_s }));
+    EXPECT_EQ(titulos.size(), 13);
+    EXPECT_EQ(FundoAgrupado(grupos, CelulaAgrupada(grupos, kAssuntoAnalise, u"DO BLOQUEADO"_s, u"ID"_s)),
+        ColorToQColor(kCorClienteNegativado));
+    EXPECT_EQ(FundoAgrupado(grupos,
+                  CelulaAgrupada(grupos, kAssuntoAnalise, u"PRIMEIRA DO CLIENTE"_s, u"Qtd. Referencia"_s)),
+        ColorToQColor(kCorClienteNegativado));
+    EXPECT_EQ(
+        FundoAgrupado(grupos, CelulaAgrupada(grupos, kAssuntoAnalise, u"PRIMEIRA DO CLIENTE"_s, u"ID"_s)),
+        QColor(Qt::white));
+
+    // The task clicked in a group is the one F2 and "Analisar" act on.
+    const QModelIndex celula = CelulaAgrupada(grupos, kAssuntoAnalise, u"SEGUNDA DO CLIENTE"_s, u"ID"_s);
+    QTest::mouseClick(grupos->viewport(), Qt::LeftButton, {}, grupos->visualRect(celula).center());
+    FModais.Adicionar([](QWidget &pJanela) {
+        EXPECT_EQ(Filho<QLineEdit>(pJanela, "Ed_Prioridade")->text(), u"9"_s);
+        Clicar(Filho(pJanela, "Btn_Cancelar"));
+    });
+    QTest::keyClick(grupos, Qt::Key_F2);
+    EXPECT_TRUE(FModais.Esgotadas());
+    Clicar(Filho(tela, "Btn_Analisar"));
+    ASSERT_TRUE(tela.EmEdicao()) << Dialogos.join(u'|').toStdString();
+    EXPECT_EQ(tela.DBLbl_ID->text(), QString::number(segunda));
+    QTest::keyClick(&tela, Qt::Key_F9);
+    ASSERT_FALSE(tela.EmEdicao());
+
+    // A new search keeps the grouping; a click on the prompt ends it.
+    TelaTeste::ClicarAba(Filho<QTabWidget>(tela, "PgCtrl_Cadastro"), TfCadastroPadrao::PgConsulta);
+    Clicar(tela.Filtro()->Btn_Pesquisar);
+    EXPECT_EQ(Grupos(grupos, kAssuntoAnalise).size(), 2);
+    QTest::mouseClick(area, Qt::LeftButton);
+    EXPECT_EQ(area->text(), TAreaAgrupamento::TextoAgrupar());
+    EXPECT_FALSE(grupos->isVisible());
+    EXPECT_TRUE(Lista(tela)->isVisible());
+    EXPECT_EQ(Assuntos(tela, kAssuntoAnalise).size(), 3);
+}
+
+TEST_F(TelasAnaliseTarefa, AFilaDeRepasseAgrupaEUmDuploCliqueAbreATarefa)
+{
+    const int primeira = Nova(u"APROVADA UM"_s, 1, 3, u"1"_s, 1);
+    Nova(u"APROVADA DOIS"_s, 1, 4, u"null"_s, 1);
+    TfCad_TarefaRequisicao &tela = Repasse();
+    Clicar(tela.Filtro()->Btn_Pesquisar);
+    ASSERT_EQ(Assuntos(tela, kAssuntoRepasse).size(), 2);
+    EXPECT_TRUE(Lista(tela)->isColumnHidden(TPNGridDataLink::De(Lista(tela))->ColunaDoCampo(u"STATUS"_s)));
+    TAreaAgrupamento *area = tela.Agrupamento()->Area();
+    QTreeView *grupos = tela.Agrupamento()->Arvore();
+    EXPECT_EQ(area->text(), u"Arraste uma coluna aqui para agrupar os dados"_s);
+    SoltarColuna(area, Coluna(tela, kAssuntoRepasse));
+    ASSERT_EQ(Grupos(grupos, kAssuntoRepasse),
+        (QStringList { u"Assunto : APROVADA UM (1) = APROVADA UM"_s,
+            u"Assunto : APROVADA DOIS (1) = APROVADA DOIS"_s }));
+    EXPECT_EQ(FundoAgrupado(grupos, CelulaAgrupada(grupos, kAssuntoRepasse, u"APROVADA DOIS"_s, u"ID"_s)),
+        ColorToQColor(clMoneyGreen));
+    const QPoint celula
+        = grupos->visualRect(CelulaAgrupada(grupos, kAssuntoRepasse, u"APROVADA UM"_s, u"ID"_s)).center();
+    QTest::mouseClick(grupos->viewport(), Qt::LeftButton, {}, celula);
+    QTest::mouseDClick(grupos->viewport(), Qt::LeftButton, {}, celula);
+    EXPECT_EQ(Filho<QTabWidget>(tela, "PgCtrl_Cadastro")->currentIndex(), TfCadastroPadrao::PgPrincipal);
+    EXPECT_EQ(tela.DBLbl_ID->text(), QString::number(primeira));
+    TelaTeste::ClicarAba(Filho<QTabWidget>(tela, "PgCtrl_Cadastro"), TfCadastroPadrao::PgConsulta);
+    QTest::mouseClick(area, Qt::LeftButton);
+    EXPECT_EQ(tela.Agrupamento()->Coluna(), -1);
+    EXPECT_TRUE(Lista(tela)->isVisible());
+}
+
+TEST_F(TelasAnaliseTarefa, CtrlASelecionaTodoOTextoDasMemos)
+{
+    Nova(u"COM ANALISE"_s, 0, 2);
+    const int aprovada = Nova(u"APROVADA"_s, 1, 3, u"1"_s, 1);
+    const auto selecionarTudo = [](QPlainTextEdit *pMemo) {
+        QTest::mouseClick(pMemo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(pMemo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(pMemo, Qt::Key_A, Qt::ControlModifier);
+        return pMemo->textCursor().selectedText();
+    };
+
+    TfCad_TarefaAnalise &analise = Analise();
+    Clicar(analise.Filtro()->Btn_Pesquisar);
+    EscolherTarefa(analise, kAssuntoAnalise, u"COM ANALISE"_s);
+    Clicar(Filho(analise, "Btn_Analisar"));
+    ASSERT_TRUE(analise.EmEdicao()) << Dialogos.join(u'|').toStdString();
+    QTest::keyClicks(analise.DBMmo_Analise, u"PRIMEIRA LINHA"_s);
+    QTest::keyClick(analise.DBMmo_Analise, Qt::Key_Return);
+    QTest::keyClicks(analise.DBMmo_Analise, u"SEGUNDA"_s);
+    EXPECT_EQ(selecionarTudo(analise.DBMmo_Analise), u"PRIMEIRA LINHA\u2029SEGUNDA"_s);
+    EXPECT_TRUE(analise.EmEdicao()) << "Ctrl+A is no key of the screen";
+    QTest::keyClick(&analise, Qt::Key_F9);
+    ASSERT_FALSE(analise.EmEdicao());
+
+    FAnalise.reset();
+
+    // The request of the hand-over screen is read-only, and still selected whole.
+    TfCad_TarefaRequisicao &repasse = Repasse();
+    Clicar(repasse.Filtro()->Btn_Pesquisar);
+    EscolherTarefa(repasse, kAssuntoRepasse, u"APROVADA"_s);
+    TelaTeste::ClicarAba(Filho<QTabWidget>(repasse, "PgCtrl_Cadastro"), TfCadastroPadrao::PgPrincipal);
+    ASSERT_EQ(repasse.DBLbl_ID->text(), QString::number(aprovada));
+    // The approved item is read apart from the task.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return repasse.Mmo_Solicitacao->toPlainText() == u"PEDIDO"_s; }, 3000))
+        << repasse.Mmo_Solicitacao->toPlainText().toStdString();
+    ASSERT_TRUE(repasse.Mmo_Solicitacao->isReadOnly());
+    EXPECT_EQ(selecionarTudo(repasse.Mmo_Solicitacao), u"PEDIDO"_s);
+}
+
+TEST_F(TelasAnaliseTarefa, OSeletorDaTarefaReferenciadaAcrescentaALinhaEscolhida)
+{
+    const int tarefa = Nova(u"COM REFERENCIA"_s, 0, 2);
+    const int referida = Nova(u"A REFERIDA"_s, 1, 5, u"1"_s, 1);
+    TfCad_TarefaAnalise &tela = Analise();
+    Clicar(tela.Filtro()->Btn_Pesquisar);
+    EscolherTarefa(tela, kAssuntoAnalise, u"COM REFERENCIA"_s);
+    Clicar(Filho(tela, "Btn_Analisar"));
+    ASSERT_TRUE(tela.EmEdicao()) << Dialogos.join(u'|').toStdString();
+    TelaTeste::ClicarAba(tela.PgCtrl_Tarefa, TfCad_TarefaAnalise::PgReferenciada);
+
+    // The picker searched and a row chosen; a picker still open at the end is closed so the
+    // modal loop ends and the test reports.
+    const auto escolher = [this](std::function<void(TfCns_TarefaRef &)> pAcoes) {
+        FModais.Adicionar([pAcoes](QWidget &pJanela) {
+            auto *seletor = qobject_cast<TfCns_TarefaRef *>(&pJanela);
+            QTimer::singleShot(0, &pJanela, [&pJanela, seletor, pAcoes] {
+                if (seletor)
+                    pAcoes(*seletor);
+                if (pJanela.isVisible())
+                    pJanela.close();
+            });
+        });
+    };
+    Clicar(tela.Btn_RefIncluir);
+    bool aberto = false;
+    escolher([&](TfCns_TarefaRef &pSeletor) {
+        aberto = true;
+        Digitar(pSeletor.Ed_Codigo, QString::number(referida));
+        QTest::mouseClick(pSeletor.Btn_Pesquisar, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Linhas(pSeletor.Grd_Consulta) == 1; }, 3000));
+        ClicarLinha(pSeletor.Grd_Consulta, 0);
+        QTest::mouseClick(pSeletor.btn_SelecionarTarefa, Qt::LeftButton);
+    });
+    QTest::keyClick(tela.DBBtnEd_TarefaRef, Qt::Key_F5);
+    EXPECT_TRUE(FModais.Esgotadas());
+    ASSERT_TRUE(aberto) << "F5 opens the picker";
+    EXPECT_EQ(tela.DBBtnEd_TarefaRef->text(), QString::number(referida));
+    TelaTeste::Escolher(tela.DBCmb_TipoRef, u"Divergencia"_s);
+    Digitar(tela.DBEd_DescricaoRef, u"mesmo erro"_s);
+    Clicar(tela.Btn_RefGravar);
+    ASSERT_EQ(Linhas(tela.Grd_Referenciadas), 1);
+    const int codigo
+        = TPNGridDataLink::De(tela.Grd_Referenciadas)->ColunaDoCampo(u"FK_TAREFA_REFERENCIADA"_s);
+    EXPECT_EQ(tela.Grd_Referenciadas->model()->index(0, codigo).data().toString(), QString::number(referida));
+
+    // Its button opens it too; closed without a choice it changes nothing.
+    Clicar(tela.Btn_RefIncluir);
+    aberto = false;
+    escolher([&](TfCns_TarefaRef &pSeletor) {
+        aberto = true;
+        QTest::keyClick(&pSeletor, Qt::Key_Escape);
+    });
+    tela.DBBtnEd_TarefaRef->Botao()->trigger();
+    EXPECT_TRUE(FModais.Esgotadas());
+    EXPECT_TRUE(aberto) << "the button opens the picker";
+    EXPECT_TRUE(tela.DBBtnEd_TarefaRef->text().isEmpty());
+    Clicar(tela.Btn_RefCancelar);
+    EXPECT_EQ(Linhas(tela.Grd_Referenciadas), 1);
+
+    QTest::keyClick(&tela, Qt::Key_F10);
+    ASSERT_FALSE(tela.EmEdicao()) << Dialogos.join(u'|').toStdString();
+    EXPECT_EQ(
+        Valor(u"select FK_TAREFA_REFERENCIADA || '|' || TIPO || '|' || DESCRICAO from TAREFA_REFERENCIADA "
+              "where FK_TAREFA = %1"_s.arg(tarefa))
+            .AsString(),
+        u"%1|2|MESMO ERRO"_s.arg(referida));
+    EXPECT_EQ(Valor(u"select QTDE_REFERENCIA from TAREFA where ID = %1"_s.arg(tarefa)).AsInteger(), 1);
+    EXPECT_EQ(FModais.Inesperados, 0);
+}
+
+TEST_F(TelasAnaliseTarefa, EditarMostraOAnalistaDoRepasse)
+{
+    Repassada(u"REPASSADA POR PEDRO"_s, 60, 24, 20);
+    TfCad_TarefaRequisicao &tela = Repasse();
+    EscolherRepassada(tela, u"REPASSADA POR PEDRO"_s);
+    // Opened, the task's hand-over can be changed.
+    TelaTeste::DuploClique(Lista(tela), Lista(tela)->currentIndex().row());
+    ASSERT_TRUE(Filho(tela, "Btn_Editar")->isEnabled());
+    QTest::keyClick(&tela, Qt::Key_F3);
+    ASSERT_TRUE(tela.EmEdicao()) << Dialogos.join(u'|').toStdString();
+    EXPECT_EQ(tela.DBLbl_CodAnalista->text(), u"20"_s);
+    EXPECT_EQ(tela.DBLbl_Analista->text(), u"PEDRO"_s);
+}
+
+TEST_F(TelasAnaliseTarefa, F5NosCodigosDaTarefaAbreSuasConsultas)
+{
+    Nova(u"SEM EQUIPE"_s, 0, 2, u"null"_s);
+    TfCad_TarefaAnalise &tela = Analise();
+    Clicar(tela.Filtro()->Btn_Pesquisar);
+    EscolherTarefa(tela, kAssuntoAnalise, u"SEM EQUIPE"_s);
+    Clicar(Filho(tela, "Btn_Analisar"));
+    ASSERT_TRUE(tela.EmEdicao()) << Dialogos.join(u'|').toStdString();
+    int consultas = 0;
+    TExecutorConsulta::TSubstituto escolha([&](TConsultaGenerica &, TAbsTransaction *) {
+        ++consultas;
+        return Variant(1);
+    });
+    QTest::mouseClick(tela.DBBtnEd_Equipe, Qt::LeftButton);
+    ASSERT_TRUE(tela.DBBtnEd_Equipe->hasFocus());
+    QTest::keyClick(tela.DBBtnEd_Equipe, Qt::Key_F5);
+    EXPECT_EQ(consultas, 1);
+    EXPECT_EQ(tela.DBBtnEd_Equipe->text(), u"1"_s);
+    EXPECT_EQ(tela.DBLbl_Equipe->text(), u"RETAGUARDA"_s);
+    // F5 elsewhere opens nothing.
+    QTest::mouseClick(tela.DBEd_Contato, Qt::LeftButton);
+    QTest::keyClick(tela.DBEd_Contato, Qt::Key_F5);
+    EXPECT_EQ(consultas, 1);
 }
 
 } // namespace
