@@ -9,6 +9,7 @@
 #include "../../support/setup/SuporteTeste.h"
 
 #include "billing/quotes/TCad_Orcamento.h"
+#include "core/Rtl_Format.h"
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TField.h"
 
@@ -25,6 +26,15 @@ protected:
         TSuporteTeste::SetUp();
         for (const char *sql : kDadosOrcamento)
             Executar(QString::fromUtf8(sql));
+        // Numbers read and shown as after a login.
+        FFormatos = Rtl::FormatSettings();
+        Rtl::FormatSettings().DecimalSeparator = u',';
+        Rtl::FormatSettings().ThousandSeparator = u'.';
+    }
+    void TearDown() override
+    {
+        Rtl::FormatSettings() = FFormatos;
+        TSuporteTeste::TearDown();
     }
 
     template <class TRegistro> std::unique_ptr<TRegistro> Novo(QObject *pDono = nullptr)
@@ -73,6 +83,7 @@ protected:
     }
 
     QTemporaryDir FPasta;
+    Rtl::TFormatSettings FFormatos;
 
 private:
     static constexpr const char *kDadosOrcamento[] = {
