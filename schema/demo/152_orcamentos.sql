@@ -2,8 +2,8 @@
 -- commissions still being typed, with its scope and a screen attached; the till's scale
 -- integration approved and paid (the task made from it is the administrator's); a fiscal
 -- module partly approved; delivery routes rejected but paid, ready to become a task; and a
--- loyalty card abandoned. The analyst keeps the quotes (every right of the screen) and may
--- prepare tasks from them; the support user writes them but may not delete one.
+-- loyalty card abandoned. The administrator keeps the quotes and prepares their tasks; the
+-- support user writes them but may not delete one.
 
 SET TERM ^ ;
 
@@ -118,14 +118,7 @@ INSERT INTO SYS_MODULO (ID, MODULO, DESCRICAO, TIPO, GRUPO, SUBGRUPO, SISTEMA, P
 -- 0 allows, 1 refuses: access, new, edit, delete.
 INSERT INTO SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, PERMISSAO_EDITAR,
         PERMISSAO_EXCLUIR)
-    SELECT NEXT VALUE FOR GEN_SYS_USUARIO_MUDULO, U.ID, M.ID, 0, 0, 0, IIF(U.NOME = 'ANALISTA', 0, 1)
-    FROM SYS_USUARIO U, SYS_MODULO M
-    WHERE U.NOME IN ('ANALISTA', 'SUPORTE') AND M.MODULO = 'TfCad_Orcamento'
-        AND NOT EXISTS (SELECT 1 FROM SYS_USUARIO_MODULO X WHERE X.FK_USUARIO = U.ID AND X.FK_MODULO = M.ID);
--- The analyst prepares the tasks of paid quotes.
-INSERT INTO SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, PERMISSAO_EDITAR,
-        PERMISSAO_EXCLUIR)
     SELECT NEXT VALUE FOR GEN_SYS_USUARIO_MUDULO, U.ID, M.ID, 0, 0, 0, 1
     FROM SYS_USUARIO U, SYS_MODULO M
-    WHERE U.NOME = 'ANALISTA' AND M.MODULO = 'TfCad_Tarefa'
+    WHERE U.NOME = 'SUPORTE' AND M.MODULO = 'TfCad_Orcamento'
         AND NOT EXISTS (SELECT 1 FROM SYS_USUARIO_MODULO X WHERE X.FK_USUARIO = U.ID AND X.FK_MODULO = M.ID);

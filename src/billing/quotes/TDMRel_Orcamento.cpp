@@ -119,7 +119,7 @@ void TDMRel_Orcamento::MontarLayout()
     rotulo(titulo, u"ppLbl_Cliente"_s, u"Cliente:"_s, 3, 41, rotuloLarg);
     auto *cliente = campo(titulo, u"LKP_CLIENTE"_s, 3 + rotuloLarg, 41, kLargura - rotuloLarg - 6);
     cliente->OnGetText = [this](TRptText &, QString &pTexto) {
-        pTexto = Query->FieldByName(u"LKP_CLIENTE_ID"_s).AsString() + u" - "_s + pTexto;
+        pTexto = Pipe->FieldByName(u"LKP_CLIENTE_ID"_s).AsString() + u" - "_s + pTexto;
     };
     rotulo(titulo, u"ppLbl_Data"_s, u"Data:"_s, 3, 48, rotuloLarg);
     campo(titulo, u"DATA_EMISSAO"_s, 3 + rotuloLarg, 48, metade - rotuloLarg - 3)->DisplayFormat = u"dd/mm/yyyy"_s;
