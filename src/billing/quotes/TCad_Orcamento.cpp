@@ -11,6 +11,8 @@
 #include "data/TPN_DataBase.h"
 #include "data/TPN_Imagem.h"
 #include "data/dataset/TField.h"
+#include "development/tasks/TTarefaCampos.h"
+#include "development/versions/TCamposVersao.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -21,19 +23,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool Excluindo(const TAbsDtSet &pDtSet)
-{
-    return pDtSet.FieldByName(TDtSetTemp::RegSt).AsInteger() == int(RegSt_Deleting);
-}
+using TCamposVersao::Excluindo;
+using TTarefaCampos::UsuarioLogado;
 
+// Checks and defaults belong to what a user types, not to rows loaded, sent or filled by code.
 bool DigitadoPeloUsuario(const TAbsDtSet &pDtSet)
 {
-    return pDtSet.Status() == DtSetSt_Browsing;
-}
-
-int UsuarioLogado()
-{
-    return TDadosGerais::getInstance().UsuarioAtual().ID;
+    return TTarefaCampos::EmEstadoNormal(pDtSet);
 }
 
 TDateTime HoraDoServidor(const TBaseSistema &pRegistro)

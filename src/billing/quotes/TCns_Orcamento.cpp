@@ -5,16 +5,13 @@
 #include "data/TAbsQuery.h"
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TField.h"
+#include "development/tasks/TTarefaCampos.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-void FiltrarIgual(QString &pFiltro, const QString &pCampo, int pValor)
-{
-    if (pValor != 0)
-        TPN_DataBase::FiltraNro(pFiltro, pCampo, pValor, TNumericoFiltro::Igual, true);
-}
+using TTarefaCampos::FiltrarIgual;
 
 const QString kNaoGerada = u"Não Gerada"_s;
 
