@@ -283,6 +283,40 @@ TEST_F(TelaOrcamento, OnlyAQuoteBeingTypedIsEditedOrDeleted)
     EXPECT_EQ(Linhas(Lista()), 0);
 }
 
+TEST_F(TelaOrcamento, AQuotesFilesAreRemovedOnlyWhileItIsEditedAndWithTheQuotesSave)
+{
+    AbrirTela();
+    Selecionar(2);
+    ClicarAba(Paginas(), TfCadastroPadrao::PgPrincipal);
+    Dialogos.clear();
+    Clicar(FTela->Btn_AnexoAbrir);
+    Clicar(FTela->Btn_AnexoDownload);
+    EXPECT_EQ(Dialogos.filter(u"Não há anexo!"_s).size(), 2) << Dialogos.join(u'\n').toStdString();
+
+    ClicarAba(Paginas(), TfCadastroPadrao::PgConsulta);
+    Selecionar(1);
+    ClicarAba(Paginas(), TfCadastroPadrao::PgPrincipal);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Linhas(FTela->DBGrd_Anexos) == 1; }));
+    EXPECT_FALSE(FTela->Btn_AnexoNovo->isEnabled());
+    EXPECT_FALSE(FTela->Btn_AnexoExcluir->isEnabled());
+    EXPECT_TRUE(FTela->Btn_AnexoAbrir->isEnabled());
+    Clicar(Botao("Btn_Editar"));
+    ASSERT_TRUE(FTela->EmEdicao()) << Dialogos.join(u'\n').toStdString();
+    FSim = false;
+    Dialogos.clear();
+    Clicar(FTela->Btn_AnexoExcluir);
+    EXPECT_TRUE(Mostrou(u"Deseja realmente excluir o anexo?"_s)) << Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(Linhas(FTela->DBGrd_Anexos), 1);
+    FSim = true;
+    Clicar(FTela->Btn_AnexoExcluir);
+    EXPECT_EQ(Valor(u"select count(*) from ORCAMENTO_ANEXO where FK_ORCAMENTO = 1"_s).AsInteger(), 1)
+        << "nothing written before the quote's save";
+    Clicar(Botao("Btn_Gravar"));
+    ASSERT_FALSE(FTela->EmEdicao()) << Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(Valor(u"select count(*) from ORCAMENTO_ANEXO where FK_ORCAMENTO = 1"_s).AsInteger(), 0);
+    EXPECT_EQ(Orcamento(1), u"0|1500.50|30"_s);
+}
+
 TEST_F(TelaOrcamento, ACopyIsANewQuoteBeingTypedByTheUserWithoutAccountApprovalOrFiles)
 {
     Executar(u"update ORCAMENTO set DATA_APROVACAO = '2026-11-20 10:00:00', FK_USUARIO = 20, "
@@ -333,6 +367,16 @@ TEST_F(TelaOrcamento, FinishingStampsTheMomentAndAPartialApprovalKeepsWhatItRepl
     EXPECT_TRUE(FModais.Esgotadas());
     EXPECT_TRUE(Mostrou(u"Orçamento finalizado com sucesso!"_s)) << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(Orcamento(1, u"STATUS || '|' || iif(DATA_APROVACAO is null, '-', 'aprovado em')"_s), u"3|aprovado em"_s);
+    Executar(u"update ORCAMENTO set STATUS = 0, DATA_APROVACAO = null where ID = 1"_s);
+
+    // Finished at another workstation after this list was read: not finished a second time.
+    Selecionar(1);
+    Executar(u"update ORCAMENTO set STATUS = 4, DATA_APROVACAO = '2026-11-30 10:00:00' where ID = 1"_s);
+    ResponderFinalizacao(u"Aprovado"_s);
+    Dialogos.clear();
+    Clicar(Botao("Btn_Finalizar"));
+    EXPECT_TRUE(Mostrou(u"Esse orçamento já foi finalizado!"_s)) << Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(Orcamento(1, u"STATUS || '|' || DATA_APROVACAO"_s), u"4|2026-11-30 10:00:00.0000"_s);
     Executar(u"update ORCAMENTO set STATUS = 0, DATA_APROVACAO = null where ID = 1"_s);
 
     // The dialog closed without a choice.
