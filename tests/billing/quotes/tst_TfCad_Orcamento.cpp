@@ -478,6 +478,37 @@ TEST_F(TelaOrcamento, ALinkOpensOneQuoteAndIsRefusedWhileOneIsEdited)
     EXPECT_FALSE(FTela->EmEdicao());
 }
 
+TEST_F(TelaOrcamento, OtherInfoShowsTheAccountTheRefusedPartAndTheTasksMadeFromTheQuote)
+{
+    Executar(u"insert into TAREFA (ID, ASSUNTO, STATUS, TIPO, FK_CADASTRO, FK_USUARIO, FK_SISTEMA) values "
+             "(900, 'TAREFA DO ORCAMENTO', 4, 1, 500, 3, 10)"_s);
+    Executar(u"insert into ORCAMENTO_TAREFA (ID, FK_ORCAMENTO, FK_TAREFA) values (1, 3, 900)"_s);
+    Executar(u"update ORCAMENTO set REPROVADO_VALOR = 2000, REPROVADO_REQUISITO = 'Relatorio' where ID = 3"_s);
+    AbrirTela();
+    Selecionar(3);
+    ClicarAba(Paginas(), TfCad_Orcamento::PgOutrasInfo);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Linhas(FTela->Grd_Consulta) == 1; }))
+        << Linhas(FTela->Grd_Consulta) << " " << Dialogos.join(u'\n').toStdString();
+    // The grid shows the task's code in its column titled "ID", wherever the model holds it.
+    const auto codigo = [this] {
+        const QAbstractItemModel *modelo = FTela->Grd_Consulta->model();
+        for (int c = 0; c < modelo->columnCount(); ++c)
+            if (modelo->headerData(c, Qt::Horizontal).toString() == u"ID"_s)
+                return modelo->index(0, c).data().toString();
+        return QString();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&codigo] { return codigo() == u"900"_s; })) << codigo().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FTela->DBLbl_ContaDocumento->text() == u"ORC-7"_s; }))
+        << FTela->DBLbl_ContaDocumento->text().toStdString();
+    EXPECT_EQ(FTela->DBMm_SolicitacaoReprovada->toPlainText(), u"Relatorio"_s);
+    EXPECT_TRUE(FTela->DBMm_SolicitacaoReprovada->isReadOnly());
+    // A quote without tasks shows none.
+    ClicarAba(Paginas(), TfCadastroPadrao::PgConsulta);
+    Selecionar(2);
+    ClicarAba(Paginas(), TfCad_Orcamento::PgOutrasInfo);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Linhas(FTela->Grd_Consulta) == 0; }));
+}
+
 // VENDAS may open, create and edit quotes but not delete one.
 TEST_F(TelaOrcamento, AUserWithoutTheRightToDeleteDeletesNothing)
 {
