@@ -14,6 +14,7 @@
 #include "billing/TCad_ClienteMensalidade.h"
 #include "billing/TOtr_GNREWebService.h"
 #include "billing/T_TefDadosPendente.h"
+#include "billing/quotes/TfCad_Orcamento.h"
 #include "config/TOtr_HomologacaoTEF_INI.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgNorviaGlobals.h"
@@ -367,6 +368,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_TarefaSimplificada);
     TRegistroTelas::Registrar(fRel_BancoHoras);
     TRegistroTelas::Registrar(fRel_BatidasPonto);
+    TRegistroTelas::Registrar(fCad_Orcamento);
     // Modal dialogs: each opening runs its own checks, shows the dialog and frees it.
     TRegistroTelas::Registrar(
         QStringLiteral("TfCfg_CoresSistema"),

@@ -1,0 +1,124 @@
+-- The analyst's quotes for the demonstration customers, one in each status: the module of
+-- commissions still being typed, with its scope and a screen attached; the till's scale
+-- integration approved and paid (the task made from it is the administrator's); a fiscal
+-- module partly approved; delivery routes rejected but paid, ready to become a task; and a
+-- loyalty card abandoned. The administrator keeps the quotes and prepares their tasks; the
+-- support user writes them but may not delete one.
+
+SET TERM ^ ;
+
+EXECUTE BLOCK
+AS
+DECLARE VARIABLE EMPRESA INTEGER;
+DECLARE VARIABLE ANALISTA INTEGER;
+DECLARE VARIABLE BOA_VISTA INTEGER;
+DECLARE VARIABLE PAO_DOURADO INTEGER;
+DECLARE VARIABLE JOAO INTEGER;
+DECLARE VARIABLE ERP INTEGER;
+DECLARE VARIABLE PDV INTEGER;
+DECLARE VARIABLE ORCAMENTO INTEGER;
+DECLARE VARIABLE CONTA INTEGER;
+DECLARE VARIABLE PARCELA INTEGER;
+DECLARE VARIABLE FINANCEIRO INTEGER;
+BEGIN
+    SELECT FIRST 1 ID FROM CADASTRO WHERE CHK_EMPRESA = 'S' ORDER BY ID INTO :EMPRESA;
+    SELECT FIRST 1 ID FROM SYS_USUARIO WHERE NOME = 'ANALISTA' INTO :ANALISTA;
+    SELECT FIRST 1 ID FROM CADASTRO WHERE RAZAO_SOCIAL = 'MERCADO BOA VISTA LTDA' INTO :BOA_VISTA;
+    SELECT FIRST 1 ID FROM CADASTRO WHERE RAZAO_SOCIAL = 'PADARIA PAO DOURADO LTDA' INTO :PAO_DOURADO;
+    SELECT FIRST 1 ID FROM CADASTRO WHERE RAZAO_SOCIAL = 'JOAO PEDRO FARIAS' INTO :JOAO;
+    SELECT FIRST 1 ID FROM SISTEMA WHERE DESCRICAO = 'NORVIA ERP' INTO :ERP;
+    SELECT FIRST 1 ID FROM SISTEMA WHERE DESCRICAO = 'NORVIA PDV' INTO :PDV;
+    IF (EMPRESA IS NULL OR ANALISTA IS NULL OR BOA_VISTA IS NULL) THEN
+        EXIT;
+
+    -- Being typed, with two files.
+    ORCAMENTO = NEXT VALUE FOR GEN_ORCAMENTO;
+    INSERT INTO ORCAMENTO (ID, FK_EMPRESA, FK_CLIENTE, FK_USUARIO, FK_SISTEMA, STATUS, DATA_HORA, DATA_EMISSAO,
+            DATA_VALIDADE, PRAZO, VALOR, CONTATO, CONTATO_EMAIL, ASSUNTO, REQUISITO, OBSERVACAO, CONDICAO_PGTO)
+        VALUES (:ORCAMENTO, :EMPRESA, :PAO_DOURADO, :ANALISTA, :ERP, 0, DATEADD(-2 DAY TO CURRENT_TIMESTAMP),
+            DATEADD(-2 DAY TO CURRENT_TIMESTAMP), DATEADD(28 DAY TO CURRENT_DATE), 20, 3200,
+            'MARCIA', 'marcia@paodourado.com.br', 'MODULO DE COMISSOES',
+            'Comissao por vendedor e por grupo de produtos, com fechamento mensal e relatorio por periodo.',
+            'Este prazo e contabilizado a partir da confirmacao do pagamento pelo Dpto. Financeiro.',
+            'Boleto bancario com vencimento para sete dias apos a aprovacao do orcamento.');
+    INSERT INTO ORCAMENTO_ANEXO (ID, FK_ORCAMENTO, FK_USUARIO, DATA_HORA, DESCRICAO, ANEXO, ANEXO_TIPO)
+        VALUES (NEXT VALUE FOR GEN_ORCAMENTO_ANEXO, :ORCAMENTO, :ANALISTA, DATEADD(-2 DAY TO CURRENT_TIMESTAMP),
+            'escopo_comissoes.txt', 'Escopo: comissao por vendedor, por grupo e fechamento mensal.', 'txt');
+    INSERT INTO ORCAMENTO_ANEXO (ID, FK_ORCAMENTO, FK_USUARIO, DATA_HORA, DESCRICAO, ANEXO, ANEXO_TIPO)
+        VALUES (NEXT VALUE FOR GEN_ORCAMENTO_ANEXO, :ORCAMENTO, :ANALISTA, DATEADD(-2 DAY TO CURRENT_TIMESTAMP),
+            'tela_vendedores.txt', 'Tela atual de vendedores, sem campo de percentual.', 'txt');
+
+    -- The scale integration of the task demonstration: approved and paid, its task made.
+    UPDATE ORCAMENTO SET FK_EMPRESA = :EMPRESA, FK_CLIENTE = :BOA_VISTA, FK_USUARIO = :ANALISTA, FK_SISTEMA = :PDV,
+            STATUS = 1, DATA_HORA = DATEADD(-20 DAY TO CURRENT_TIMESTAMP),
+            DATA_EMISSAO = DATEADD(-20 DAY TO CURRENT_TIMESTAMP), DATA_VALIDADE = DATEADD(10 DAY TO CURRENT_DATE),
+            DATA_APROVACAO = DATEADD(-15 DAY TO CURRENT_TIMESTAMP), PRAZO = 15, VALOR = 1800, CONTATO = 'FERNANDA',
+            CONTATO_EMAIL = 'fernanda@exemplo.com.br',
+            REQUISITO = 'Ler o peso da balanca serial no PDV e lancar o item pesado na venda.'
+        WHERE ASSUNTO = 'INTEGRACAO COM BALANCA' AND FK_CLIENTE IS NULL;
+    UPDATE CONTA SET DOCUMENTO = 'ORC-BALANCA', SALDO = 0
+        WHERE ID = (SELECT FIRST 1 FK_CONTA FROM ORCAMENTO WHERE ASSUNTO = 'INTEGRACAO COM BALANCA');
+
+    -- Partly approved: the invoice import was left out.
+    ORCAMENTO = NEXT VALUE FOR GEN_ORCAMENTO;
+    INSERT INTO ORCAMENTO (ID, FK_EMPRESA, FK_CLIENTE, FK_USUARIO, FK_SISTEMA, STATUS, DATA_HORA, DATA_EMISSAO,
+            DATA_VALIDADE, DATA_APROVACAO, PRAZO, VALOR, CONTATO, ASSUNTO, REQUISITO, REPROVADO_REQUISITO,
+            REPROVADO_VALOR, REPROVADO_PRAZO, REPROVADO_DATA_VALIDADE, OBSERVACAO, CONDICAO_PGTO)
+        VALUES (:ORCAMENTO, :EMPRESA, :JOAO, :ANALISTA, :ERP, 2, DATEADD(-12 DAY TO CURRENT_TIMESTAMP),
+            DATEADD(-12 DAY TO CURRENT_TIMESTAMP), DATEADD(18 DAY TO CURRENT_DATE),
+            DATEADD(-8 DAY TO CURRENT_TIMESTAMP), 10, 950, 'JOAO', 'MANIFESTO DO DESTINATARIO',
+            'Manifestacao automatica das notas recebidas.', 'Importacao dos XML para o estoque.', 1900, 25,
+            DATEADD(18 DAY TO CURRENT_DATE),
+            'Este prazo e contabilizado a partir da confirmacao do pagamento pelo Dpto. Financeiro.',
+            'Boleto bancario com vencimento para sete dias apos a aprovacao do orcamento.');
+
+    -- Rejected, but the customer paid the analysis: ready to become a task.
+    CONTA = NEXT VALUE FOR GEN_CONTA;
+    INSERT INTO CONTA (ID, DOCUMENTO, TOTAL_PAGO, SALDO) VALUES (:CONTA, 'ORC-ROTAS', 600, 0);
+    PARCELA = NEXT VALUE FOR GEN_CONTA_PARCELA;
+    INSERT INTO CONTA_PARCELA (ID, FK_CONTA, STATUS, DOCUMENTO, DATA_VENCIMENTO, VALOR_PARCELA, VALOR_PAGO)
+        VALUES (:PARCELA, :CONTA, 2, 'ORC-ROTAS/1', DATEADD(-4 DAY TO CURRENT_DATE), 600, 600);
+    FINANCEIRO = NEXT VALUE FOR GEN_FINANCEIRO;
+    INSERT INTO FINANCEIRO (ID, DATA_PAGAMENTO, VALOR, HISTORICO)
+        VALUES (:FINANCEIRO, DATEADD(-5 DAY TO CURRENT_DATE), 600, 'ORCAMENTO ROTAS DE ENTREGA');
+    INSERT INTO CONTA_PARCELA_FINANCEIRO (ID, FK_CONTA_PARCELA, FK_FINANCEIRO)
+        VALUES (NEXT VALUE FOR GEN_CONTA_PARCELA_FINANCEIRO, :PARCELA, :FINANCEIRO);
+    ORCAMENTO = NEXT VALUE FOR GEN_ORCAMENTO;
+    INSERT INTO ORCAMENTO (ID, FK_EMPRESA, FK_CLIENTE, FK_USUARIO, FK_SISTEMA, FK_CONTA, STATUS, DATA_HORA,
+            DATA_EMISSAO, DATA_VALIDADE, DATA_APROVACAO, PRAZO, VALOR, CONTATO, CONTATO_EMAIL, ASSUNTO, REQUISITO,
+            OBSERVACAO, CONDICAO_PGTO)
+        VALUES (:ORCAMENTO, :EMPRESA, :BOA_VISTA, :ANALISTA, :ERP, :CONTA, 3, DATEADD(-30 DAY TO CURRENT_TIMESTAMP),
+            DATEADD(-30 DAY TO CURRENT_TIMESTAMP), DATEADD(-1 DAY TO CURRENT_DATE),
+            DATEADD(-25 DAY TO CURRENT_TIMESTAMP), 30, 600, 'RICARDO', 'ricardo@boavista.com.br',
+            'ROTAS DE ENTREGA', 'Roteirizacao das entregas por bairro com impressao do romaneio.',
+            'Este prazo e contabilizado a partir da confirmacao do pagamento pelo Dpto. Financeiro.',
+            'Boleto bancario com vencimento para sete dias apos a aprovacao do orcamento.');
+    INSERT INTO ORCAMENTO_ANEXO (ID, FK_ORCAMENTO, FK_USUARIO, DATA_HORA, DESCRICAO, ANEXO, ANEXO_TIPO)
+        VALUES (NEXT VALUE FOR GEN_ORCAMENTO_ANEXO, :ORCAMENTO, :ANALISTA, DATEADD(-30 DAY TO CURRENT_TIMESTAMP),
+            'bairros_atendidos.txt', 'Centro, Jardim Europa, Vila Nova, Distrito Industrial.', 'txt');
+
+    -- Abandoned: the customer never answered.
+    ORCAMENTO = NEXT VALUE FOR GEN_ORCAMENTO;
+    INSERT INTO ORCAMENTO (ID, FK_EMPRESA, FK_CLIENTE, FK_USUARIO, FK_SISTEMA, STATUS, DATA_HORA, DATA_EMISSAO,
+            DATA_VALIDADE, DATA_APROVACAO, PRAZO, VALOR, CONTATO, ASSUNTO, REQUISITO, OBSERVACAO, CONDICAO_PGTO)
+        VALUES (:ORCAMENTO, :EMPRESA, :PAO_DOURADO, :ANALISTA, :PDV, 4, DATEADD(-60 DAY TO CURRENT_TIMESTAMP),
+            DATEADD(-60 DAY TO CURRENT_TIMESTAMP), DATEADD(-30 DAY TO CURRENT_DATE),
+            DATEADD(-29 DAY TO CURRENT_TIMESTAMP), 20, 1400, 'MARCIA', 'CARTAO FIDELIDADE',
+            'Pontos por compra trocados por descontos no caixa.',
+            'Este prazo e contabilizado a partir da confirmacao do pagamento pelo Dpto. Financeiro.',
+            'Boleto bancario com vencimento para sete dias apos a aprovacao do orcamento.');
+END^
+
+SET TERM ; ^
+
+INSERT INTO SYS_MODULO (ID, MODULO, DESCRICAO, TIPO, GRUPO, SUBGRUPO, SISTEMA, PERMISSAO_MODULO)
+    SELECT NEXT VALUE FOR GEN_SYS_MODULO, 'TfCad_Orcamento', 'CADASTRO DE ORCAMENTOS', 1, 0, 0, '[13]', 0
+    FROM RDB$DATABASE
+    WHERE NOT EXISTS (SELECT 1 FROM SYS_MODULO M WHERE M.MODULO = 'TfCad_Orcamento');
+-- 0 allows, 1 refuses: access, new, edit, delete.
+INSERT INTO SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, PERMISSAO_EDITAR,
+        PERMISSAO_EXCLUIR)
+    SELECT NEXT VALUE FOR GEN_SYS_USUARIO_MUDULO, U.ID, M.ID, 0, 0, 0, 1
+    FROM SYS_USUARIO U, SYS_MODULO M
+    WHERE U.NOME = 'SUPORTE' AND M.MODULO = 'TfCad_Orcamento'
+        AND NOT EXISTS (SELECT 1 FROM SYS_USUARIO_MODULO X WHERE X.FK_USUARIO = U.ID AND X.FK_MODULO = M.ID);
