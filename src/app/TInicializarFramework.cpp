@@ -46,6 +46,7 @@
 #include "development/tasks/TfCad_TarefaDocumentacao.h"
 #include "development/requests/TfCns_Tarefa.h"
 #include "development/requests/TfCad_RequisicaoTeste.h"
+#include "development/requests/TfCad_RequisicaoTesteAnalise.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/tasks/TfCad_TarefaAnalise.h"
 #include "development/tasks/TfCad_TarefaRequisicao.h"
@@ -360,6 +361,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_VersaoScriptIndependente);
     TRegistroTelas::Registrar(fCad_VersaoScriptPendente);
     TRegistroTelas::Registrar(fCad_RequisicaoTeste);
+    TRegistroTelas::Registrar(fCad_RequisicaoTesteAnalise);
     TRegistroTelas::Registrar(fCns_Script);
     TRegistroTelas::Registrar(fCns_Requisicao);
     TRegistroTelas::Registrar(fCad_TarefaDocumentacao);
