@@ -47,6 +47,7 @@
 #include "development/requests/TfCns_Tarefa.h"
 #include "development/requests/TfCad_RequisicaoTeste.h"
 #include "development/requests/TfCad_RequisicaoTesteAnalise.h"
+#include "development/requests/TfCad_RequisicaoTesteImportacao.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/tasks/TfCad_TarefaAnalise.h"
 #include "development/tasks/TfCad_TarefaRequisicao.h"
@@ -362,6 +363,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_VersaoScriptPendente);
     TRegistroTelas::Registrar(fCad_RequisicaoTeste);
     TRegistroTelas::Registrar(fCad_RequisicaoTesteAnalise);
+    TRegistroTelas::Registrar(fCad_RequisicaoTesteImportacao);
     TRegistroTelas::Registrar(fCns_Script);
     TRegistroTelas::Registrar(fCns_Requisicao);
     TRegistroTelas::Registrar(fCad_TarefaDocumentacao);
