@@ -2,7 +2,8 @@
 // "Teste" > "Meus Testes" from the main menu of each layout and lists his team's requests; in
 // the classic layout he starts the test of the request assigned to him, pastes a screenshot,
 // ends the run with "Erro" and a kind (the request goes to test error and the developer is
-// alerted), and prints "Teste - Requisição" to the preview. The database is checked after each
+// alerted), and prints "Teste - Requisição" to the preview; "Transferir" brings up the layout
+// transfer on the layout of the task's dynamic report. The database is checked after each
 // step.
 
 #include "../reports/LayoutTelaTeste.h"
@@ -15,6 +16,7 @@
 #include "development/requests/TOtr_TesteRequisicao.h"
 #include "development/requests/TfCad_RequisicaoTeste.h"
 #include "development/tasks/TFrm_TarefaAnexo.h"
+#include "reports/TfExp_LayoutDinamico.h"
 #include "ui_fmx/controls/TfOtr_ConsultaTipo.h"
 #include "ui_vcl/grids/TGradeLista.h"
 #include "widgets/TPNControles.h"
@@ -178,6 +180,51 @@ TEST_F(MeusTestesDemonstracao, TheTesterFailsATestWithAScreenshotAndPrintsTheReq
     EXPECT_TRUE(texto.contains(QString::number(Requisicao(u"BOLETO COM JUROS EM DOBRO"_s))))
         << texto.toStdString();
     EXPECT_TRUE(texto.contains(u"Os juros são calculados sobre o valor original."_s)) << texto.toStdString();
+}
+
+TEST_F(MeusTestesDemonstracao, TransferirOpensTheLayoutTransferOnTheLayoutOfTheTasksReportInEachLayout)
+{
+    const auto transferencia = [] {
+        TfExp_LayoutDinamico *aberta = nullptr;
+        for (QWidget *janela : QApplication::allWidgets())
+            if (auto *tela = qobject_cast<TfExp_LayoutDinamico *>(janela))
+                aberta = tela;
+        return aberta;
+    };
+    const QString uuid = u"{4D7A1E52-6C3B-4F09-A8D2-5E1B7C9F0A44}"_s;
+    for (TLayout janela : { TLayout::Classico, TLayout::Dashboard }) {
+        SCOPED_TRACE(int(janela));
+        ASSERT_NE(Entrar(u"TESTADOR"_s, janela), 0);
+        TfCad_RequisicaoTeste *tela = AbrirMeusTestes();
+        ASSERT_TRUE(tela);
+
+        // A task without a linked report: nothing opens.
+        Escolher(*tela, Requisicao(u"BOLETO COM JUROS EM DOBRO"_s));
+        ClicarAba(tela->PgCtrl_Cadastro, tela->PgCtrl_Cadastro->indexOf(tela->TabSht_Principal));
+        ASSERT_EQ(tela->PgCtrl_Cadastro->currentWidget(), tela->TabSht_Principal);
+        Clicar(tela->Btn_Transferir);
+        EXPECT_FALSE(transferencia());
+        EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+
+        const int relatorio
+            = Valor(u"select ID from SYS_RELATORIO where UUID = '%1'"_s.arg(uuid)).AsInteger();
+        ClicarAba(tela->PgCtrl_Cadastro, tela->PgCtrl_Cadastro->indexOf(tela->TabSht_Consulta));
+        Escolher(*tela, Requisicao(u"CUPOM DE TROCA SEM O VENDEDOR"_s));
+        ClicarAba(tela->PgCtrl_Cadastro, tela->PgCtrl_Cadastro->indexOf(tela->TabSht_Principal));
+        auto *layout = Componente<TPNLabel>(*tela, "DBLbl_Rel");
+        ASSERT_TRUE(layout);
+        EXPECT_TRUE(QTest::qWaitFor([layout] { return layout->text() == u"VENDAS POR VENDEDOR"_s; }, 2000))
+            << layout->text().toStdString();
+        Clicar(tela->Btn_Transferir);
+        TfExp_LayoutDinamico *exportacao = transferencia();
+        ASSERT_TRUE(exportacao) << Mensagens.join(u'|').toStdString();
+        EXPECT_TRUE(exportacao->isVisible());
+        EXPECT_EQ(exportacao->BtnEd_Layout->text(), QString::number(relatorio));
+        EXPECT_EQ(exportacao->Lbl_Layout->text(), u"Vendas por Vendedor"_s);
+        EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+        delete exportacao;
+        delete tela;
+    }
 }
 
 } // namespace

@@ -2,22 +2,19 @@
 
 #include "access/TPN_Mensagem.h"
 #include "core/TColorTypes.h"
-#include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "core/TRequisicaoStatus.h"
 #include "core/TTarefaTipo.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
-#include "data/TAbsLoader.h"
-#include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
-#include "data/dataset/TAbsMemDataSet.h"
 #include "data/dataset/TField.h"
 #include "development/requests/TCad_Requisicao.h"
 #include "development/requests/TCad_RequisicaoTeste.h"
 #include "development/requests/TCns_Requisicao.h"
 #include "development/requests/TCns_RequisicaoTeste.h"
 #include "development/requests/TDMRel_RequisicaoTeste.h"
+#include "development/requests/TEquipesUsuario.h"
 #include "development/requests/TOtr_TesteRequisicao.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/requests/TfCns_TarefaRef.h"
@@ -66,11 +63,6 @@ constexpr quint16 kF9 = 120;
 
 // Above this many referenced tasks the cell is marked.
 constexpr int kReferenciasAceitas = 3;
-
-int UsuarioAtual()
-{
-    return TDadosGerais::getInstance().UsuarioAtual().ID;
-}
 
 TItem Codigo(TPNButtonEdit *&pCodigo, const QString &pNome, TPNLabel *&pRotulo, const QString &pNomeRotulo)
 {
@@ -234,7 +226,6 @@ void TfCad_RequisicaoTeste::Montagem()
     CmbBox_TipoSistema->setCurrentIndex(CmbBox_TipoSistema->count() - 1);
     CmbBox_Tipo->setCurrentIndex(CmbBox_Tipo->count() - 1);
     Rb_MeusTestes->setChecked(true);
-    Mult_Equipe->SetInsereValorRepetido(false);
     TGradeLista::LigarColunas(Grd_Consulta, FConsulta->DataSource(),
         { { u"ID_TAREFA"_s, u"ID"_s, 60 }, { u"LKP_DESCRICAO_SISTEMA"_s, u"Sistema"_s, 110 },
             { u"LKP_CADASTRO"_s, u"Empresa Solicitante"_s, 200 },
@@ -273,31 +264,46 @@ QWidget *TfCad_RequisicaoTeste::PaginaPrincipal()
     TAbsDtSrc *analise = FTeste->FCadastroAnalise->DataSource();
     TAbsDtSrc *tarefa = FTeste->FCadTarefa->DataSource();
     TAbsDtSrc *final = FTarefaFinalizada->DataSource();
+    TAbsDtSrc *itens = FConsultaItem->DataSource();
     Montar(*this, pagina,
         Coluna {
             Grade {
                 { u"Requisição ID"_s, Dado(u"DBLbl_ID"_s, req, u"ID"_s), u"Status"_s,
                     Dado(u"DBLbl_Status"_s, req, u"STATUS"_s), u"Tipo"_s,
                     Dado(u"DBLbl_Tipo"_s, req, u"TIPO"_s) },
-                { u"Programador"_s, Dado(u"DBLbl_Programador"_s, req, u"LKP_PROGRAMADOR"_s), u"Data Inicio"_s,
-                    Dado(u"DBLbl_DataInicio"_s, req, u"DATA_INICIO"_s), u"Data Fim"_s,
+                { u"Programador"_s,
+                    Linha { Dado(u"DBLbl_FkProgramador"_s, req, u"FK_PROGRAMADOR"_s),
+                        Dado(u"DBLbl_Programador"_s, req, u"LKP_PROGRAMADOR"_s) },
+                    u"Data Inicio"_s, Dado(u"DBLbl_DataInicio"_s, req, u"DATA_INICIO"_s), u"Data Fim"_s,
                     Dado(u"DBLbl_DataFim"_s, req, u"DATA_FIM"_s) },
-                { u"Empresa"_s, Dado(u"DBLbl_Empresa"_s, req, u"LKP_CADASTRO"_s), u"Sistema"_s,
-                    Dado(u"DBLbl_Sistema"_s, req, u"LKP_DESCRICAO_SISTEMA"_s), u"Versão"_s,
-                    Dado(u"DBLbl_Versao"_s, req, u"LKP_DESCRICAO_VERSAO"_s) },
-                { u"Tarefa ID"_s, Dado(u"DBLbl_TarefaID"_s, tarefa, u"ID"_s), u"Relatorio Dinamico"_s,
+                { u"Empresa"_s,
+                    Linha { Dado(u"DBLbl_FkEmpresa"_s, req, u"FK_CADASTRO"_s),
+                        Dado(u"DBLbl_Empresa"_s, req, u"LKP_CADASTRO"_s) },
+                    u"Sistema"_s,
+                    Linha { Dado(u"DBLbl_FkSistema"_s, req, u"FK_SISTEMA"_s),
+                        Dado(u"DBLbl_Sistema"_s, req, u"LKP_DESCRICAO_SISTEMA"_s) },
+                    u"Versão"_s, Dado(u"DBLbl_Versao"_s, req, u"LKP_DESCRICAO_VERSAO"_s) },
+                { u"Tarefa ID"_s, Dado(u"DBLbl_TarefaID"_s, itens, u"ID_TAREFA"_s), u"Contato"_s,
+                    Dado(u"DBLbl_Contato"_s, itens, u"CONTATO_CLIENTE"_s), u"Contato (E-Mail)"_s,
+                    Dado(u"DBLbl_ContatoEmail"_s, itens, u"CONTATO_EMAIL"_s) },
+                { u"Relatorio Dinamico"_s,
                     Linha { Dado(u"DBLbl_RelId"_s, tarefa, u"LKP_REL_ID"_s),
                         Dado(u"DBLbl_Rel"_s, tarefa, u"LKP_REL"_s) },
                     Kit(Btn_Transferir, u"Btn_Transferir"_s).Texto(u"Transferir"_s),
-                    Kit(Btn_PesquisaTareda, u"Btn_PesquisaTareda"_s).Texto(u"Histórico da Tarefa"_s) },
+                    Kit(Btn_PesquisaTareda, u"Btn_PesquisaTareda"_s).Texto(u"Histórico da Tarefa"_s), Vazio(),
+                    Vazio() },
                 { u"Qtd. de Referencia"_s, Dado(u"DBLbl_QtdeReferencia"_s, tarefa, u"QTDE_REFERENCIA"_s),
                     u"Reunião de Versão"_s, Dado(u"DBLbl_ReuniaoVersao"_s, tarefa, u"REUNIAO_VERSAO"_s),
                     Vazio(), Vazio() },
             },
             Linha {
                 Coluna { u"Solução"_s, Kit(DBm_Problema, u"DBm_Problema"_s).Fator(1) },
-                Coluna { u"NorviaWeb"_s, Kit(DBm_JustificativaWEB, u"DBm_JustificativaWEB"_s).Fator(1) },
-                Coluna { u"Documentação"_s, Kit(DBm_JustificativaDOC, u"DBm_JustificativaDOC"_s).Fator(1) },
+                Coluna { Linha { u"NorviaWeb"_s, Dado(u"DBLbl_WebAlteracao"_s, req, u"WEB_ALTERACAO"_s),
+                             Estica() },
+                    Kit(DBm_JustificativaWEB, u"DBm_JustificativaWEB"_s).Fator(1) },
+                Coluna { Linha { u"Documentação"_s, Dado(u"DBLbl_Documentacao"_s, req, u"DOCUMENTACAO"_s),
+                             Estica() },
+                    Kit(DBm_JustificativaDOC, u"DBm_JustificativaDOC"_s).Fator(1) },
             },
             Kit(PgCtrl_Informacoes, u"PgCtrl_Informacoes"_s)
                 .Paginas({
@@ -306,11 +312,16 @@ QWidget *TfCad_RequisicaoTeste::PaginaPrincipal()
                             Coluna {
                                 Grade {
                                     { u"Assunto"_s, Dado(u"DBLbl_Assunto"_s, final, u"ASSUNTO"_s),
-                                        u"Status"_s, Dado(u"DBLbl_StatusTarefa"_s, final, u"STATUS"_s) },
-                                    { u"Dt Solicitação"_s,
-                                        Dado(u"DBLbl_DataSolicitacao"_s, final, u"DATA_SOLICITACAO"_s),
-                                        u"Dt Entrega"_s,
-                                        Dado(u"DBLbl_DataEntrega"_s, final, u"DATA_ENTREGA"_s) },
+                                        u"ID Tarefa"_s, Dado(u"DBLbl_IdTarefa"_s, final, u"ID_TAREFA"_s) },
+                                    { u"Solicitado por"_s,
+                                        Dado(u"DBLbl_Solicitador"_s, final, u"SOLICITADOR"_s), u"Status"_s,
+                                        Dado(u"DBLbl_StatusTarefa"_s, final, u"STATUS"_s) },
+                                    { u"Dificuldade"_s,
+                                        Dado(u"DBLbl_Dificuldade"_s, final, u"DIFICULDADE_ESTIMADA"_s),
+                                        u"Dt Solicitação"_s,
+                                        Dado(u"DBLbl_DataSolicitacao"_s, final, u"DATA_SOLICITACAO"_s) },
+                                    { u"Dt Entrega"_s, Dado(u"DBLbl_DataEntrega"_s, final, u"DATA_ENTREGA"_s),
+                                        Vazio(), Vazio() },
                                 },
                                 Kit(DBm_SolicitacaoAnalise, u"DBm_SolicitacaoAnalise"_s).Fator(1),
                             }
@@ -500,18 +511,7 @@ void TfCad_RequisicaoTeste::LigarAcoes()
     });
     connect(PgCtrl_Cadastro, &QTabWidget::currentChanged, this,
         [this] { ExecutarProtegido(this, [this] { PgCtrl_CadastroChange(); }); });
-    Mult_Equipe->OnClickButton
-        = [this](QObject *) { ExecutarProtegido(this, [this] { PesquisarEquipe(); }); };
-    Mult_Equipe->edtOnKeyDown = [this](QObject *, quint16 &Key, Qt::KeyboardModifiers) {
-        if (Key != TPNTeclado::VK_F5 && Key != TPNTeclado::VK_RETURN)
-            return;
-        const quint16 tecla = Key;
-        Key = 0;
-        ExecutarProtegido(
-            this, [&] { tecla == TPNTeclado::VK_F5 ? PesquisarEquipe() : AdicionarEquipeDigitada(); });
-    };
-    Mult_Equipe->edtOnKeyPress
-        = [](QObject *Sender, QChar &Key) { TPN_Interface::KeyPressNumeric(Sender, Key); };
+    TEquipesUsuario::Ligar(*Mult_Equipe, this, TEquipesUsuario::TDigitadaNaoEncontrada::ManterTexto);
     OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
         ExecutarProtegido(this, [&] { FormKeyDown(Sender, Key, Shift); });
     };
@@ -625,41 +625,7 @@ void TfCad_RequisicaoTeste::EscolherTarefaReferenciada()
 
 void TfCad_RequisicaoTeste::CarregaEquipesUsuario()
 {
-    Mult_Equipe->Clear();
-    TAbsMemDataSet equipes;
-    std::unique_ptr<TAbsTransaction> leitura(TBaseDadosPadrao::BD()->GetNewAbsTransactionReadOnly());
-    TAbsLoader::LoadToDtSet(u"select PE.* from PROG_EQUIPE PE inner join PROG_EQUIPE_USUARIO PEU on "
-                            "(PE.ID = PEU.FK_EQUIPE) where PEU.FK_USUARIO = :USUARIO"_s,
-        &equipes, { Variant(UsuarioAtual()) }, leitura.get());
-    for (equipes.First(); !equipes.Eof(); equipes.Next())
-        Mult_Equipe->Add(equipes.FieldByName(u"DESCRICAO"_s).AsString(),
-            Variant(equipes.FieldByName(u"ID"_s).AsInteger()));
-}
-
-void TfCad_RequisicaoTeste::PesquisarEquipe()
-{
-    const int escolhida = TPN_ConsultaEspecifica::Equipe(UsuarioAtual(), QString());
-    if (escolhida == 0)
-        return;
-    const Variant descricao = TBaseDadosPadrao::BD()->GetLookup(
-        Variant(escolhida), u"ID"_s, u"PROG_EQUIPE"_s, u"DESCRICAO"_s, u"STATUS = 0"_s);
-    Mult_Equipe->Add(descricao.IsNullOrEmpty() ? QString() : descricao.AsString(), Variant(escolhida));
-}
-
-void TfCad_RequisicaoTeste::AdicionarEquipeDigitada()
-{
-    bool numero = false;
-    const int equipe = Mult_Equipe->EditText().trimmed().toInt(&numero);
-    if (!numero || equipe <= 0)
-        return;
-    const Variant descricao = TBaseDadosPadrao::BD()->GetLookup(Variant(equipe), u"PE.ID"_s,
-        u"PROG_EQUIPE PE"_s, u"PE.DESCRICAO"_s,
-        u"Exists(Select PEU.ID from PROG_EQUIPE_USUARIO PEU where PEU.FK_EQUIPE = PE.ID and PEU.FK_USUARIO = "_s
-            + QString::number(UsuarioAtual()) + u')');
-    if (descricao.IsNullOrEmpty())
-        return;
-    Mult_Equipe->Add(descricao.AsString(), Variant(equipe));
-    Mult_Equipe->SetEditText(QString());
+    TEquipesUsuario::Carregar(*Mult_Equipe);
 }
 
 void TfCad_RequisicaoTeste::AtualizaConsulta()
@@ -748,6 +714,8 @@ void TfCad_RequisicaoTeste::CarregaRequisicao(int pRequisicaoID)
     if (FTeste->Tarefa() != 0) {
         FTarefaFinalizada->Requisicao = pRequisicaoID;
         FTarefaFinalizada->Abrir();
+        // The estimate is stored with decimals but chosen as a whole number.
+        FTarefaFinalizada->Campo(u"DIFICULDADE_ESTIMADA"_s)->SetDisplayFormat(u"#,##0"_s);
     }
     FConsultaAnterior->Fechar(true);
     FConsultaItem->Fechar(true);

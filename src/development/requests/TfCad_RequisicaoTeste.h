@@ -140,8 +140,6 @@ private:
     void LigarAcoes();
     void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
     void CarregaEquipesUsuario();
-    void PesquisarEquipe();
-    void AdicionarEquipeDigitada();
     void Btn_LimparClick();
     void PgCtrl_CadastroChange();
     void AtualizarPaineis();

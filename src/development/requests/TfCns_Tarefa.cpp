@@ -17,6 +17,7 @@
 #include "development/requests/TCns_EtapasAcompanhamento.h"
 #include "development/requests/TCns_TarefaGeral.h"
 #include "development/requests/TCns_TarefaPontuacao.h"
+#include "development/requests/TEquipesUsuario.h"
 #include "development/requests/TGradeAcompanhamento.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/tasks/TTarefaCampos.h"
@@ -108,12 +109,11 @@ int UsuarioAtual()
     return TDadosGerais::getInstance().UsuarioAtual().ID;
 }
 
-// The user's own developer teams; with pAtivas only those in use.
-QString CondicaoEquipeDoUsuario(bool pAtivas)
+// The user's own developer teams that are in use.
+QString CondicaoEquipeDoUsuario()
 {
     return u"exists (select PEU.ID from PROG_EQUIPE_USUARIO PEU where PEU.FK_EQUIPE = PE.ID and "
-           "PEU.FK_USUARIO = %1)%2"_s.arg(UsuarioAtual())
-               .arg(pAtivas ? u" and PE.STATUS = 0"_s : QString());
+           "PEU.FK_USUARIO = %1) and PE.STATUS = 0"_s.arg(UsuarioAtual());
 }
 
 } // namespace
@@ -279,7 +279,6 @@ void TfCns_Tarefa::Montagem()
         });
     for (TPNComboBox *lista : { CmbBox_Tipo, CmbBox_Status, CmbBox_ReuniaoVersao, CmbBox_Ordenacao })
         lista->setCurrentIndex(0);
-    Mult_Equipe->SetInsereValorRepetido(false);
     TGradeLista::LigarColunas(Grd_Consulta, FConsulta->DataSource(),
         { { u"Cliente"_s, u"Cliente"_s, 220 }, { u"TarefaAssunto"_s, u"Assunto"_s, 240 },
             { u"Versao"_s, u"Versão"_s, 80 }, { u"RISCO"_s, u"Urgência"_s, 70 },
@@ -361,7 +360,7 @@ void TfCns_Tarefa::RegistrarCaixas()
         BtnEd_Equipe, Lbl_Equipe, [] { return TPN_ConsultaEspecifica::Equipe(UsuarioAtual(), QString()); },
         TCaixa { u"PROG_EQUIPE PE"_s, u"PE.ID"_s, u"PE.DESCRICAO"_s, QString(), false });
     // The user who logs in after the screen was made is the one whose teams count.
-    FCaixas->DefinirCondicao(BtnEd_Equipe, [] { return CondicaoEquipeDoUsuario(true); });
+    FCaixas->DefinirCondicao(BtnEd_Equipe, [] { return CondicaoEquipeDoUsuario(); });
 
     using enum TRelDinamicoTipoLkp;
     const std::tuple<TPNLabel *, TPNButtonEdit *, TRelDinamicoTipoLkp> ligacoes[] = {
@@ -387,18 +386,7 @@ void TfCns_Tarefa::LigarAcoes()
     TPN_Botao::LigarClique(Btn_PesquisarAcompanhamento, this, [this] { Btn_PesquisarAcompanhamentoClick(); });
     connect(Grd_Consulta, &QAbstractItemView::doubleClicked, this,
         [this] { ExecutarProtegido(this, [this] { Grd_ConsultaDblClick(); }); });
-    Mult_Equipe->OnClickButton
-        = [this](QObject *) { ExecutarProtegido(this, [this] { PesquisarEquipe(); }); };
-    Mult_Equipe->edtOnKeyDown = [this](QObject *, quint16 &Key, Qt::KeyboardModifiers) {
-        if (Key != TPNTeclado::VK_F5 && Key != TPNTeclado::VK_RETURN)
-            return;
-        const quint16 tecla = Key;
-        Key = 0;
-        ExecutarProtegido(
-            this, [&] { tecla == TPNTeclado::VK_F5 ? PesquisarEquipe() : AdicionarEquipeDigitada(); });
-    };
-    Mult_Equipe->edtOnKeyPress
-        = [](QObject *Sender, QChar &Key) { TPN_Interface::KeyPressNumeric(Sender, Key); };
+    TEquipesUsuario::Ligar(*Mult_Equipe, this, TEquipesUsuario::TDigitadaNaoEncontrada::EsvaziarTexto);
     OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
         ExecutarProtegido(this, [&] { FormKeyDown(Sender, Key, Shift); });
     };
@@ -443,39 +431,7 @@ void TfCns_Tarefa::FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifi
 
 void TfCns_Tarefa::CarregarEquipesUsuario()
 {
-    Mult_Equipe->Clear();
-    TAbsMemDataSet equipes;
-    std::unique_ptr<TAbsTransaction> leitura(TBaseDadosPadrao::BD()->GetNewAbsTransactionReadOnly());
-    TAbsLoader::LoadToDtSet(u"Select PE.ID, PE.DESCRICAO from PROG_EQUIPE PE inner join PROG_EQUIPE_USUARIO "
-                            "PEU on PEU.FK_EQUIPE = PE.ID where PEU.FK_USUARIO = :USUARIO"_s,
-        &equipes, { Variant(UsuarioAtual()) }, leitura.get());
-    for (equipes.First(); !equipes.Eof(); equipes.Next())
-        Mult_Equipe->Add(equipes.FieldByName(u"DESCRICAO"_s).AsString(),
-            Variant(equipes.FieldByName(u"ID"_s).AsInteger()));
-}
-
-void TfCns_Tarefa::PesquisarEquipe()
-{
-    const int escolhida = TPN_ConsultaEspecifica::Equipe(UsuarioAtual(), QString());
-    if (escolhida == 0)
-        return;
-    const Variant descricao = TBaseDadosPadrao::BD()->GetLookup(Variant(escolhida), u"PE.ID"_s,
-        u"PROG_EQUIPE PE"_s, u"PE.DESCRICAO"_s, u"PE.STATUS = 0"_s, nullptr, false);
-    if (!descricao.IsNullOrEmpty())
-        Mult_Equipe->Add(descricao.AsString(), Variant(escolhida));
-}
-
-void TfCns_Tarefa::AdicionarEquipeDigitada()
-{
-    bool numero = false;
-    const int equipe = Mult_Equipe->EditText().trimmed().toInt(&numero);
-    if (numero && equipe > 0) {
-        const Variant descricao = TBaseDadosPadrao::BD()->GetLookup(Variant(equipe), u"PE.ID"_s,
-            u"PROG_EQUIPE PE"_s, u"PE.DESCRICAO"_s, CondicaoEquipeDoUsuario(false), nullptr, false);
-        if (!descricao.IsNullOrEmpty())
-            Mult_Equipe->Add(descricao.AsString(), Variant(equipe));
-    }
-    Mult_Equipe->SetEditText(QString());
+    TEquipesUsuario::Carregar(*Mult_Equipe);
 }
 
 void TfCns_Tarefa::Btn_PesquisarClick()

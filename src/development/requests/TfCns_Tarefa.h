@@ -134,8 +134,6 @@ private:
     void Montagem();
     void RegistrarCaixas();
     void LigarAcoes();
-    void PesquisarEquipe();
-    void AdicionarEquipeDigitada();
     void MontarDesenvolvimento();
 
     TCns_TarefaDesenvolvimento *FConsultaDesenvolvimento = nullptr;
