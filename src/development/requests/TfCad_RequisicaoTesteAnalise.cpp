@@ -1,20 +1,17 @@
 #include "development/requests/TfCad_RequisicaoTesteAnalise.h"
 
 #include "access/TPN_Mensagem.h"
-#include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "core/TTarefaTipo.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
-#include "data/TAbsLoader.h"
-#include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
-#include "data/dataset/TAbsMemDataSet.h"
 #include "data/dataset/TField.h"
 #include "development/requests/TCad_Requisicao.h"
 #include "development/requests/TCad_RequisicaoTeste.h"
 #include "development/requests/TCns_Requisicao.h"
 #include "development/requests/TDMRel_RequisicaoTeste.h"
+#include "development/requests/TEquipesUsuario.h"
 #include "development/requests/TFrm_RequisicaoTeste.h"
 #include "development/requests/TOtr_RequisicaoTesteAnalise.h"
 #include "development/requests/TRequisicaoTextos.h"
@@ -54,11 +51,6 @@ const QString kTabelaUsuario = u"SYS_USUARIO USU inner join CADASTRO CAD on (USU
 const QString kLookupTester = u"CADFU.TIPO = 5 and USU.STATUS = 0 and CAD.STATUS = 1"_s;
 
 constexpr quint16 kF9 = 120;
-
-int UsuarioAtual()
-{
-    return TDadosGerais::getInstance().UsuarioAtual().ID;
-}
 
 TItem Codigo(TPNButtonEdit *&pCodigo, const QString &pNome, TPNLabel *&pRotulo, const QString &pNomeRotulo)
 {
@@ -198,7 +190,6 @@ void TfCad_RequisicaoTesteAnalise::Montagem()
 
     for (TPNComboBox *combo : { CmbBox_TipoSistema, CmbBox_Status, CmbBox_Tipo })
         combo->setCurrentIndex(combo->count() - 1);
-    Mult_Equipe->SetInsereValorRepetido(false);
     Mult_Versao->SetInsereValorRepetido(false);
     TGradeLista::LigarColunas(Grd_Consulta, FConsulta->DataSource(),
         { { u"ID_TAREFA"_s, u"ID"_s, 60 }, { u"LKP_DESCRICAO_SISTEMA"_s, u"Sistema"_s, 110 },
@@ -416,7 +407,7 @@ void TfCad_RequisicaoTesteAnalise::LigarAcoes()
         };
         pMulti->edtOnKeyPress = [](QObject *Sender, QChar &Key) { TPN_Interface::KeyPressNumeric(Sender, Key); };
     };
-    ligarMulti(Mult_Equipe, [this] { PesquisarEquipe(); }, [this] { AdicionarEquipeDigitada(); });
+    TEquipesUsuario::Ligar(*Mult_Equipe, this, TEquipesUsuario::TDigitadaNaoEncontrada::ManterTexto);
     ligarMulti(Mult_Versao, [this] { PesquisarVersao(); }, [this] { AdicionarVersaoDigitada(); });
     OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
         ExecutarProtegido(this, [&] { FormKeyDown(Sender, Key, Shift); });
@@ -436,7 +427,7 @@ void TfCad_RequisicaoTesteAnalise::showEvent(QShowEvent *pEvento)
         PgCtrl_Cadastro->setCurrentWidget(TabSht_Consulta);
         TPN_Interface::SetFocus(BtnEd_Requisicao);
         Frm_Anexo->AtualizaCaption();
-        CarregaEquipesUsuario();
+        TEquipesUsuario::Carregar(*Mult_Equipe);
     });
 }
 
@@ -491,45 +482,6 @@ void TfCad_RequisicaoTesteAnalise::DefinirModo(TModo pModo)
         TPN_Interface::SetFocus(DBEd_Tester);
     else if (analise && Btn_NovoAnalise->isVisible())
         TPN_Interface::SetFocus(Btn_NovoAnalise);
-}
-
-void TfCad_RequisicaoTesteAnalise::CarregaEquipesUsuario()
-{
-    Mult_Equipe->Clear();
-    TAbsMemDataSet equipes;
-    std::unique_ptr<TAbsTransaction> leitura(TBaseDadosPadrao::BD()->GetNewAbsTransactionReadOnly());
-    TAbsLoader::LoadToDtSet(u"select PE.* from PROG_EQUIPE PE inner join PROG_EQUIPE_USUARIO PEU on "
-                            "(PE.ID = PEU.FK_EQUIPE) where PEU.FK_USUARIO = :USUARIO"_s,
-        &equipes, { Variant(UsuarioAtual()) }, leitura.get());
-    for (equipes.First(); !equipes.Eof(); equipes.Next())
-        Mult_Equipe->Add(equipes.FieldByName(u"DESCRICAO"_s).AsString(),
-            Variant(equipes.FieldByName(u"ID"_s).AsInteger()));
-}
-
-void TfCad_RequisicaoTesteAnalise::PesquisarEquipe()
-{
-    const int escolhida = TPN_ConsultaEspecifica::Equipe(UsuarioAtual(), QString());
-    if (escolhida == 0)
-        return;
-    const Variant descricao = TBaseDadosPadrao::BD()->GetLookup(
-        Variant(escolhida), u"ID"_s, u"PROG_EQUIPE"_s, u"DESCRICAO"_s, u"STATUS = 0"_s);
-    Mult_Equipe->Add(descricao.IsNullOrEmpty() ? QString() : descricao.AsString(), Variant(escolhida));
-}
-
-void TfCad_RequisicaoTesteAnalise::AdicionarEquipeDigitada()
-{
-    bool numero = false;
-    const int equipe = Mult_Equipe->EditText().trimmed().toInt(&numero);
-    if (!numero || equipe <= 0)
-        return;
-    const Variant descricao = TBaseDadosPadrao::BD()->GetLookup(Variant(equipe), u"PE.ID"_s,
-        u"PROG_EQUIPE PE"_s, u"PE.DESCRICAO"_s,
-        u"Exists(Select PEU.ID from PROG_EQUIPE_USUARIO PEU where PEU.FK_EQUIPE = PE.ID and PEU.FK_USUARIO = "_s
-            + QString::number(UsuarioAtual()) + u')');
-    if (descricao.IsNullOrEmpty())
-        return;
-    Mult_Equipe->Add(descricao.AsString(), Variant(equipe));
-    Mult_Equipe->SetEditText(QString());
 }
 
 void TfCad_RequisicaoTesteAnalise::PesquisarVersao()
@@ -602,17 +554,8 @@ void TfCad_RequisicaoTesteAnalise::Btn_LimparClick()
         combo->setCurrentIndex(combo->count() - 1);
     FConsulta->Fechar(true);
     DefinirModo(TModo::Consulta);
-    CarregaEquipesUsuario();
+    TEquipesUsuario::Carregar(*Mult_Equipe);
     TPN_Interface::SetFocus(BtnEd_Requisicao);
-}
-
-int TfCad_RequisicaoTesteAnalise::RequisicaoDaLinha() const
-{
-    TDataSet *lista = FConsulta->DtSet();
-    if (!lista->Active() || lista->IsEmpty())
-        return 0;
-    const TField &id = lista->FieldByName(u"ID"_s);
-    return id.IsNull() ? 0 : id.AsInteger();
 }
 
 void TfCad_RequisicaoTesteAnalise::CarregarRequisicao(int pRequisicaoID)
@@ -634,13 +577,13 @@ void TfCad_RequisicaoTesteAnalise::PgCtrl_CadastroChange()
     PgCtrl_Informacoes->setCurrentWidget(TabSht_Analise);
     if (FAnalise->EmAnalise())
         return;
-    if (const int requisicao = RequisicaoDaLinha(); requisicao != 0)
+    if (const int requisicao = FConsulta->RequisicaoAtual(); requisicao != 0)
         CarregarRequisicao(requisicao);
 }
 
 void TfCad_RequisicaoTesteAnalise::Btn_AnalisarClick()
 {
-    const int requisicao = RequisicaoDaLinha();
+    const int requisicao = FConsulta->RequisicaoAtual();
     if (requisicao == 0)
         return;
     CarregarRequisicao(requisicao);
@@ -702,7 +645,7 @@ void TfCad_RequisicaoTesteAnalise::Btn_CancelarClick()
 
 void TfCad_RequisicaoTesteAnalise::Btn_ImprimirClick()
 {
-    const int requisicao = RequisicaoDaLinha();
+    const int requisicao = FConsulta->RequisicaoAtual();
     if (requisicao == 0)
         return;
     auto *modulo = new TDMRel_RequisicaoTeste;

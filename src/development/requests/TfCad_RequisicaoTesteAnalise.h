@@ -111,14 +111,10 @@ private:
     void LigarAcoes();
     void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
     void DefinirModo(TModo pModo);
-    void CarregaEquipesUsuario();
-    void PesquisarEquipe();
-    void AdicionarEquipeDigitada();
     void PesquisarVersao();
     void AdicionarVersaoDigitada();
     void Pesquisar();
     void Btn_LimparClick();
-    int RequisicaoDaLinha() const;
     void CarregarRequisicao(int pRequisicaoID);
     void PgCtrl_CadastroChange();
     void Btn_AnalisarClick();

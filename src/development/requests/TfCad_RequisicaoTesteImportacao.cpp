@@ -2,8 +2,6 @@
 
 #include "access/TPN_Mensagem.h"
 #include "core/TExceptions.h"
-#include "data/TAbsDtSet.h"
-#include "data/dataset/TField.h"
 #include "development/requests/TCns_Requisicao.h"
 #include "development/requests/TDMRel_RequisicaoTeste.h"
 #include "reports/TCaixasConsulta.h"
@@ -136,18 +134,9 @@ void TfCad_RequisicaoTesteImportacao::AtualizaConsulta()
     consulta.Abrir();
 }
 
-int TfCad_RequisicaoTesteImportacao::RequisicaoDaLinha() const
-{
-    TDataSet *lista = Consulta()->DtSet();
-    if (!lista->Active() || lista->IsEmpty())
-        return 0;
-    const TField &id = lista->FieldByName(u"ID"_s);
-    return id.IsNull() ? 0 : id.AsInteger();
-}
-
 void TfCad_RequisicaoTesteImportacao::Btn_ImprimirClick()
 {
-    const int requisicao = RequisicaoDaLinha();
+    const int requisicao = Consulta()->RequisicaoAtual();
     if (requisicao == 0)
         return;
     auto *modulo = new TDMRel_RequisicaoTesteImportacao;

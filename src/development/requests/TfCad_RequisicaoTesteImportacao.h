@@ -26,7 +26,6 @@ protected:
 private:
     void AvisarDesativada();
     void Btn_ImprimirClick();
-    int RequisicaoDaLinha() const;
 
     bool FOcultado = false;
 };
