@@ -54,25 +54,8 @@ protected:
         TRequisicaoTeste::TearDown();
     }
 
-    void AbrirTela()
-    {
-        FTela = std::make_unique<TfCad_RequisicaoTesteAnalise>();
-        FTela->resize(1300, 900);
-        FTela->show();
-        QApplication::setActiveWindow(FTela.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FTela.get()));
-    }
-    QList<int> Listadas() const
-    {
-        QList<int> ids;
-        TDataSet &linhas = *FTela->Consulta()->DtSet();
-        if (!linhas.Active())
-            return ids;
-        for (linhas.First(); !linhas.Eof(); linhas.Next())
-            ids << linhas.FieldByName(u"ID"_s).AsInteger();
-        linhas.First();
-        return ids;
-    }
+    void AbrirTela() { FTela = TelaAberta<TfCad_RequisicaoTesteAnalise>(); }
+    QList<int> Listadas() const { return TRequisicaoTeste::Listadas(*FTela->Consulta()); }
     // The request typed in "Requisição ID", listed and its row clicked.
     void Escolher(int pRequisicao)
     {
@@ -114,9 +97,7 @@ TEST_F(TelaAnalise, ARequestIdOverridesTheFiltersButNotTheStatusSetNorTheImportE
     AbrirTela();
     EXPECT_EQ(FTela->Mult_Equipe->RetornarListaKey(), QList<Variant> { Variant(1) }) << "the user's teams";
     Clicar(FTela->Btn_Pesquisar);
-    QList<int> listadas = Listadas();
-    std::sort(listadas.begin(), listadas.end());
-    EXPECT_EQ(listadas, (QList<int> { FReq, FReqOutra })) << Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(Listadas(), (QList<int> { FReq, FReqOutra })) << Dialogos.join(u'\n').toStdString();
 
     // A subject that matches nothing, and another team's request typed: the id alone counts.
     Digitar(FTela->Ed_Assunto, u"NADA DISSO"_s);
@@ -236,9 +217,7 @@ TEST_F(TelaAnalise, LoadingARequestClearsTheTestersOfTheAnalysisBefore)
     FSim = true;
     Clicar(FTela->Btn_Cancelar);
     ASSERT_EQ(FTela->Modo(), TModo::Consulta);
-    FTela->BtnEd_Requisicao->clear();
-    Clicar(FTela->Btn_Pesquisar);
-    ClicarLinha(FTela->Grd_Consulta, Listadas().indexOf(FReqOutra));
+    Escolher(FReqOutra);
     ClicarAba(FTela->PgCtrl_Cadastro, FTela->PgCtrl_Cadastro->indexOf(FTela->TabSht_Principal));
     EXPECT_EQ(FTela->Analise()->Requisicao(), FReqOutra);
     EXPECT_TRUE(FTela->Analise()->FTesters.isEmpty());

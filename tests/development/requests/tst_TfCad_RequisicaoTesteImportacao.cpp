@@ -63,26 +63,8 @@ protected:
         return requisicao;
     }
 
-    void AbrirTela()
-    {
-        FTela = std::make_unique<TImportacaoEmTeste>();
-        FTela->resize(1300, 900);
-        FTela->show();
-        QApplication::setActiveWindow(FTela.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FTela.get()));
-    }
-    QList<int> Listadas() const
-    {
-        QList<int> ids;
-        TDataSet &linhas = *FTela->Consulta()->DtSet();
-        if (!linhas.Active())
-            return ids;
-        for (linhas.First(); !linhas.Eof(); linhas.Next())
-            ids << linhas.FieldByName(u"ID"_s).AsInteger();
-        linhas.First();
-        std::sort(ids.begin(), ids.end());
-        return ids;
-    }
+    void AbrirTela() { FTela = TelaAberta<TImportacaoEmTeste>(); }
+    QList<int> Listadas() const { return TRequisicaoTeste::Listadas(*FTela->Consulta()); }
     void Pesquisar(const QString &pRequisicao = QString())
     {
         FTela->BtnEd_Requisicao->clear();
