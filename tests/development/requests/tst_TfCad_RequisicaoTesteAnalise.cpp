@@ -17,6 +17,7 @@
 #include "ui_vcl/grids/TMultiSelect.h"
 #include "widgets/TPNControles.h"
 
+#include <QClipboard>
 #include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -205,6 +206,32 @@ TEST_F(TelaAnalise, ASupervisorAssignsATesterAndApproves)
     EXPECT_EQ(TfCad_RequisicaoTesteAnalise::CorAnalise(QString::number(status.AsInteger())), QColor(154, 235, 252));
     EXPECT_EQ(TfCad_RequisicaoTesteAnalise::CorAnalise(u"0"_s), QColor(Qt::white));
     EXPECT_EQ(TfCad_RequisicaoTesteAnalise::CorAnalise(QString()), QColor(Qt::white));
+}
+
+// Typed keys are digits only, but a paste (Shift+Insert) passes the key filter: the save names
+// what was pasted and nothing reaches the database.
+TEST_F(TelaAnalise, APastedTesterCodeIsRefusedNamingIt)
+{
+    AbrirTela();
+    Escolher(FReq);
+    Clicar(FTela->Btn_Analisar);
+    Clicar(FTela->Btn_NovoAnalise);
+    QTest::keyClicks(FTela->DBEd_Tester, u"2x1"_s);
+    EXPECT_EQ(FTela->DBEd_Tester->text(), u"21"_s) << "letters typed are dropped";
+    FTela->DBEd_Tester->clear();
+    QApplication::clipboard()->setText(u"21 or 1=1"_s);
+    FTela->DBEd_Tester->setFocus();
+    QTest::keyClick(FTela->DBEd_Tester, Qt::Key_Insert, Qt::ShiftModifier);
+    ASSERT_EQ(FTela->DBEd_Tester->text(), u"21 or 1=1"_s);
+    FTela->DBm_Observacao->setFocus();
+    QTest::keyClicks(FTela->DBm_Observacao, u"Testar"_s);
+    Dialogos.clear();
+    QTest::keyClick(FTela->DBm_Observacao, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(Mostrou(u"O código do Tester deve ser um número: 21 or 1=1"_s)) << Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(FTela->Modo(), TModo::Item);
+    EXPECT_TRUE(FTela->Analise()->FTesters.isEmpty());
+    Clicar(FTela->Btn_CancelarAnalise);
+    EXPECT_EQ(Contar(u"REQUISICAO_TESTE_ANALISE"_s, u"1 = 1"_s), 0);
 }
 
 TEST_F(TelaAnalise, LoadingARequestClearsTheTestersOfTheAnalysisBefore)
