@@ -202,6 +202,25 @@ TEST_F(TelaAnalise, ASupervisorAssignsATesterAndApproves)
                   .AsString(),
         u"%1/1/Testar a emissao"_s.arg(kPaulo));
     EXPECT_EQ(Alertas().filter(u"%1:23:"_s.arg(kPaulo)).size(), 1);
+    // The approved row is painted as "Analisado" on the list.
+    FTela->Grd_Consulta->clearSelection();
+    FTela->Grd_Consulta->setCurrentIndex(QModelIndex());
+    QAbstractItemModel &modelo = *FTela->Grd_Consulta->model();
+    // The grid takes the reopened list's rows as the event loop runs.
+    ASSERT_TRUE(QTest::qWaitFor([&modelo] { return modelo.columnCount() > 0 && modelo.rowCount() > 0; }, 5000));
+    int colunaAssunto = -1;
+    for (int coluna = 0; coluna < modelo.columnCount(); ++coluna)
+        if (!FTela->Grd_Consulta->isColumnHidden(coluna)
+            && modelo.headerData(coluna, Qt::Horizontal).toString() == u"Assunto"_s)
+            colunaAssunto = coluna;
+    ASSERT_GE(colunaAssunto, 0);
+    const QModelIndex assunto = FTela->Grd_Consulta->model()->index(0, colunaAssunto);
+    FTela->Grd_Consulta->scrollTo(assunto);
+    const QImage lista = FTela->Grd_Consulta->viewport()->grab().toImage();
+    const QRect celula = FTela->Grd_Consulta->visualRect(assunto);
+    ASSERT_FALSE(celula.isEmpty());
+    EXPECT_EQ(lista.pixelColor(QPoint(celula.right() - 3, celula.center().y()) * lista.devicePixelRatio()).rgb(),
+        QColor(154, 235, 252).rgb());
     const TField &status = FTela->Consulta()->DtSet()->FieldByName(u"STATUS_ANALISE"_s);
     EXPECT_EQ(TfCad_RequisicaoTesteAnalise::CorAnalise(QString::number(status.AsInteger())), QColor(154, 235, 252));
     EXPECT_EQ(TfCad_RequisicaoTesteAnalise::CorAnalise(u"0"_s), QColor(Qt::white));
