@@ -18,6 +18,7 @@
 #include "widgets/TPNControles.h"
 
 #include <QClipboard>
+#include <QImage>
 #include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -251,6 +252,61 @@ TEST_F(TelaAnalise, APastedTesterCodeIsRefusedNamingIt)
     EXPECT_TRUE(FTela->Analise()->FTesters.isEmpty());
     Clicar(FTela->Btn_CancelarAnalise);
     EXPECT_EQ(Contar(u"REQUISICAO_TESTE_ANALISE"_s, u"1 = 1"_s), 0);
+}
+
+// The attachments of the task: another user's cannot be deleted, even during an analysis; a
+// picture pasted during one is written with the approval, marked as coming from the analysis,
+// and one pasted before a cancel never reaches the database.
+TEST_F(TelaAnalise, AttachmentsOfAnAnalysisGoWithItsApprovalOnly)
+{
+    Executar(u"insert into TAREFA_ANEXO (ID, FK_TAREFA, ANEXO, DESCRICAO, FK_USUARIO, DATE_TIME, MOMENTO_ORIGEM) "
+             "values (gen_id(GEN_TAREFA_ANEXO, 1), %1, 'abc', 'dele.txt', %2, '2026-01-01 08:00:00', 0)"_s.arg(FTarefa)
+                 .arg(kOtavio));
+    AbrirTela();
+    Escolher(FReq);
+    Clicar(FTela->Btn_Analisar);
+    EXPECT_EQ(FTela->PgCtrl_Informacoes->tabText(FTela->PgCtrl_Informacoes->indexOf(FTela->TabSht_Anexos)),
+        u"Anexos(1)"_s);
+    ClicarAba(FTela->PgCtrl_Informacoes, FTela->PgCtrl_Informacoes->indexOf(FTela->TabSht_Anexos));
+    ClicarLinha(FTela->Frm_Anexo->DBGrd_Anexos, 0);
+    Dialogos.clear();
+    Clicar(FTela->Frm_Anexo->Btn_AnexoExcluir);
+    EXPECT_TRUE(Mostrou(u"Não é possivel excluir um registo de outro usuario!"_s)) << Dialogos.join(u'\n').toStdString();
+
+    const auto colar = [this] {
+        QImage imagem(32, 24, QImage::Format_RGB32);
+        imagem.fill(Qt::blue);
+        QApplication::clipboard()->setImage(imagem);
+        FTela->Frm_Anexo->DBGrd_Anexos->setFocus();
+        QTest::keyClick(FTela->Frm_Anexo->DBGrd_Anexos, Qt::Key_V, Qt::ControlModifier);
+    };
+    colar();
+    EXPECT_EQ(FTela->PgCtrl_Informacoes->tabText(FTela->PgCtrl_Informacoes->indexOf(FTela->TabSht_Anexos)),
+        u"Anexos(2)"_s) << Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(Contar(u"TAREFA_ANEXO"_s, u"1 = 1"_s), 1) << "nothing is written before the approval";
+    FSim = true;
+    QTest::keyClick(FTela->Frm_Anexo->DBGrd_Anexos, Qt::Key_F9);
+    ASSERT_EQ(FTela->Modo(), TModo::Consulta);
+    EXPECT_EQ(Contar(u"TAREFA_ANEXO"_s, u"1 = 1"_s), 1);
+
+    ClicarAba(FTela->PgCtrl_Cadastro, FTela->PgCtrl_Cadastro->indexOf(FTela->TabSht_Consulta));
+    Escolher(FReq);
+    Clicar(FTela->Btn_Analisar);
+    EXPECT_EQ(FTela->PgCtrl_Informacoes->tabText(FTela->PgCtrl_Informacoes->indexOf(FTela->TabSht_Anexos)),
+        u"Anexos(1)"_s) << "the cancelled picture is gone";
+    ClicarAba(FTela->PgCtrl_Informacoes, FTela->PgCtrl_Informacoes->indexOf(FTela->TabSht_Anexos));
+    colar();
+    NovaLinha(QString::number(kPaulo), u"Ver o print"_s);
+    ASSERT_EQ(FTela->Modo(), TModo::Analise) << Dialogos.join(u'\n').toStdString();
+    ASSERT_TRUE(FTela->Analise()->EmAnalise());
+    Dialogos.clear();
+    Clicar(FTela->Btn_Aprovar);
+    ASSERT_EQ(FTela->Modo(), TModo::Consulta) << Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(Contar(u"TAREFA_ANEXO"_s, u"FK_TAREFA = %1 and MOMENTO_ORIGEM = 1 and FK_USUARIO = %2 and DESCRICAO "
+                                       "starting with 'Anexo_Copia_'"_s.arg(FTarefa)
+                                           .arg(kUsuario)),
+        1);
+    EXPECT_EQ(Contar(u"REQUISICAO_TESTE_ANALISE"_s, u"FK_REQUISICAO = %1"_s.arg(FReq)), 1);
 }
 
 TEST_F(TelaAnalise, LoadingARequestClearsTheTestersOfTheAnalysisBefore)
