@@ -74,8 +74,9 @@ protected:
     }
     int Requisicao(const QString &pAssunto)
     {
-        return Valor(u"select TR.FK_REQUISICAO from TAREFA_REQUISICAO TR join TAREFA T on T.ID = TR.FK_TAREFA "
-                     "where T.ASSUNTO = '%1'"_s.arg(pAssunto))
+        return Valor(
+            u"select TR.FK_REQUISICAO from TAREFA_REQUISICAO TR join TAREFA T on T.ID = TR.FK_TAREFA "
+            "where T.ASSUNTO = '%1'"_s.arg(pAssunto))
             .AsInteger();
     }
     int StatusTarefa(const QString &pAssunto)
@@ -84,7 +85,8 @@ protected:
     }
     int Usuario(const char *pNome)
     {
-        return Valor(u"select ID from SYS_USUARIO where NOME = '%1'"_s.arg(QString::fromLatin1(pNome))).AsInteger();
+        return Valor(u"select ID from SYS_USUARIO where NOME = '%1'"_s.arg(QString::fromLatin1(pNome)))
+            .AsInteger();
     }
     static QList<int> Listadas(TCns_Requisicao &pConsulta)
     {
@@ -103,7 +105,8 @@ protected:
         pTela.BtnEd_Requisicao->clear();
         Digitar(pTela.BtnEd_Requisicao, QString::number(pRequisicao));
         Clicar(pTela.Btn_Pesquisar);
-        ASSERT_EQ(Listadas(*pTela.Consulta()), QList<int> { pRequisicao }) << Mensagens.join(u'|').toStdString();
+        ASSERT_EQ(Listadas(*pTela.Consulta()), QList<int> { pRequisicao })
+            << Mensagens.join(u'|').toStdString();
         ClicarLinha(pTela.Grd_Consulta, 0);
         Clicar(pTela.Btn_Analisar);
         ASSERT_EQ(pTela.Modo(), TModo::Analise) << Mensagens.join(u'|').toStdString();
@@ -167,7 +170,8 @@ TEST_F(AnaliseTestesDemonstracao, TheSupervisorHandsARequestToTheTesterWhoFindsI
                   .AsString(),
         u"%1/1/0"_s.arg(testador));
     const int linha
-        = Valor(u"select ID from REQUISICAO_TESTE_ANALISE where FK_REQUISICAO = %1"_s.arg(requisicao)).AsInteger();
+        = Valor(u"select ID from REQUISICAO_TESTE_ANALISE where FK_REQUISICAO = %1"_s.arg(requisicao))
+              .AsInteger();
     EXPECT_EQ(Valor(u"select count(*) from ALERTA A join ALRT_REGISTRO R on R.ID = A.FK_ALRT_REGISTRO where "
                     "A.TIPO = 23 and R.FK_SYS_USUARIO = %1 and A.METADATA = '{\"id\":%2}'"_s.arg(testador)
                         .arg(linha))
@@ -178,7 +182,8 @@ TEST_F(AnaliseTestesDemonstracao, TheSupervisorHandsARequestToTheTesterWhoFindsI
 
     ASSERT_NE(Entrar(u"TESTADOR"_s), 0);
     EXPECT_TRUE(AbrirMenu({ u"Teste"_s, u"Meus Testes"_s }));
-    ASSERT_TRUE(TestSupport::AguardarTela([] { return fCad_RequisicaoTeste && fCad_RequisicaoTeste->isVisible(); }));
+    ASSERT_TRUE(
+        TestSupport::AguardarTela([] { return fCad_RequisicaoTeste && fCad_RequisicaoTeste->isVisible(); }));
     Clicar(fCad_RequisicaoTeste->Btn_Refresh);
     EXPECT_TRUE(Listadas(*fCad_RequisicaoTeste->Consulta()).contains(requisicao))
         << Mensagens.join(u'|').toStdString();
@@ -199,13 +204,16 @@ TEST_F(AnaliseTestesDemonstracao, TheSupervisorClosesRequestsWithoutTestsAndThei
         EXPECT_FALSE(Listadas(*tela->Consulta()).contains(requisicao)) << "status 4 leaves the list";
         EXPECT_EQ(Valor(u"select STATUS from REQUISICAO where ID = %1"_s.arg(requisicao)).AsInteger(), 4);
         EXPECT_EQ(StatusTarefa(assunto), status);
-        EXPECT_EQ(Valor(u"select STATUS || '/' || OBSERVACAO from REQUISICAO_TESTE_ANALISE where FK_REQUISICAO = %1"_s
-                            .arg(requisicao))
-                      .AsString(),
+        EXPECT_EQ(
+            Valor(
+                u"select STATUS || '/' || OBSERVACAO from REQUISICAO_TESTE_ANALISE where FK_REQUISICAO = %1"_s
+                    .arg(requisicao))
+                .AsString(),
             u"2/Sem impacto em regra fiscal"_s);
-        EXPECT_EQ(Valor(u"select STATUS || '/' || ERRO_TIPO from REQUISICAO_TESTE where FK_REQUISICAO = %1"_s.arg(
-                            requisicao))
-                      .AsString(),
+        EXPECT_EQ(
+            Valor(u"select STATUS || '/' || ERRO_TIPO from REQUISICAO_TESTE where FK_REQUISICAO = %1"_s.arg(
+                      requisicao))
+                .AsString(),
             u"1/-1"_s);
     }
 }
@@ -214,7 +222,8 @@ TEST_F(AnaliseTestesDemonstracao, TheTesterPrintsTheImportSheetButCannotStartARu
 {
     ASSERT_NE(Entrar(u"TESTADOR"_s), 0);
     const int requisicao = Requisicao(kImportacao);
-    TfCad_RequisicaoTesteImportacao *tela = Abrir(u"Meus Testes - Importação"_s, fCad_RequisicaoTesteImportacao);
+    TfCad_RequisicaoTesteImportacao *tela
+        = Abrir(u"Meus Testes - Importação"_s, fCad_RequisicaoTesteImportacao);
     ASSERT_TRUE(tela);
     EXPECT_TRUE(fCad_RequisicaoTeste.isNull()) << "\"Meus Testes\" is not open";
     Clicar(tela->Btn_Refresh);
@@ -225,7 +234,8 @@ TEST_F(AnaliseTestesDemonstracao, TheTesterPrintsTheImportSheetButCannotStartARu
     Mensagens.clear();
     Clicar(tela->Btn_Novo);
     EXPECT_EQ(Mensagens, QStringList { TfCad_RequisicaoTesteImportacao::TextoDesativada() });
-    EXPECT_EQ(Valor(u"select count(*) from REQUISICAO_TESTE where FK_REQUISICAO = %1"_s.arg(requisicao)).AsInteger(),
+    EXPECT_EQ(Valor(u"select count(*) from REQUISICAO_TESTE where FK_REQUISICAO = %1"_s.arg(requisicao))
+                  .AsInteger(),
         1);
 
     Clicar(tela->Btn_Imprimir);
@@ -234,7 +244,8 @@ TEST_F(AnaliseTestesDemonstracao, TheTesterPrintsTheImportSheetButCannotStartARu
     QTemporaryDir pasta;
     const QString texto = PdfDaPrevia(*previa, pasta.filePath(u"importacao.pdf"_s));
     EXPECT_TRUE(texto.contains(u"OFICINA RODA VIVA LTDA"_s)) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(u"Importados 1.240 produtos, sem divergência de preço."_s)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(u"Importados 1.240 produtos, sem divergência de preço."_s))
+        << texto.toStdString();
 }
 
 } // namespace

@@ -47,26 +47,32 @@ void Registrar(TCaixasConsulta &pCaixasConsulta, const TCaixas &pCaixas)
 {
     using TCaixa = TCaixasConsulta::TDescricao;
     using enum TRelDinamicoTipoLkp;
-    const auto registrar = [&pCaixasConsulta](TPNButtonEdit *pEdit, TPNLabel *pRotulo, std::function<int()> pPesquisar,
-                               TCaixa pDescricao, TRelDinamicoTipoLkp pLink) {
-        if (!pEdit || !pRotulo)
-            return;
-        pCaixasConsulta.Registrar(pEdit, pRotulo, std::move(pPesquisar), std::move(pDescricao));
-        TPN_Interface::setLink(pRotulo, pEdit, pLink);
-    };
+    const auto registrar
+        = [&pCaixasConsulta](TPNButtonEdit *pEdit, TPNLabel *pRotulo, std::function<int()> pPesquisar,
+              TCaixa pDescricao, TRelDinamicoTipoLkp pLink) {
+              if (!pEdit || !pRotulo)
+                  return;
+              pCaixasConsulta.Registrar(pEdit, pRotulo, std::move(pPesquisar), std::move(pDescricao));
+              TPN_Interface::setLink(pRotulo, pEdit, pLink);
+          };
     registrar(
-        pCaixas.Versao, pCaixas.LblVersao, [] { return TPN_ConsultaEspecifica::Versao(QString(), QString()); },
+        pCaixas.Versao, pCaixas.LblVersao,
+        [] { return TPN_ConsultaEspecifica::Versao(QString(), QString()); },
         TCaixa { u"VERSAO"_s, u"ID"_s, u"DESCRICAO"_s, QString() }, RelDinTpLkp_Versao);
     registrar(
-        pCaixas.Projeto, pCaixas.LblProjeto, [] { return TPN_ConsultaEspecifica::Projeto(QString(), QString()); },
+        pCaixas.Projeto, pCaixas.LblProjeto,
+        [] { return TPN_ConsultaEspecifica::Projeto(QString(), QString()); },
         TCaixa { u"PROJETO"_s, u"ID"_s, u"DESCRICAO"_s, QString() }, RelDinTpLkp_Projeto);
     registrar(
         pCaixas.Programador, pCaixas.LblProgramador,
         [] { return TPN_ConsultaEspecifica::FuncionarioCargo(u"CADFU.TIPO = 2 and USU.STATUS = 0"_s); },
-        TCaixa { kTabelaUsuario, u"USU.ID"_s, u"USU.NOME"_s, u"CADFU.TIPO = 2"_s, false }, RelDinTpLkp_Usuario);
+        TCaixa { kTabelaUsuario, u"USU.ID"_s, u"USU.NOME"_s, u"CADFU.TIPO = 2"_s, false },
+        RelDinTpLkp_Usuario);
     registrar(
-        pCaixas.Tester, pCaixas.LblTester, [] { return TPN_ConsultaEspecifica::FuncionarioCargo(kCondicaoTester); },
-        TCaixa { kTabelaUsuario, u"USU.ID"_s, u"USU.NOME"_s, u"CADFU.TIPO = 5"_s, false }, RelDinTpLkp_Usuario);
+        pCaixas.Tester, pCaixas.LblTester,
+        [] { return TPN_ConsultaEspecifica::FuncionarioCargo(kCondicaoTester); },
+        TCaixa { kTabelaUsuario, u"USU.ID"_s, u"USU.NOME"_s, u"CADFU.TIPO = 5"_s, false },
+        RelDinTpLkp_Usuario);
     registrar(
         pCaixas.Empresa, pCaixas.LblEmpresa, [] { return TPN_Consulta::Cliente(QString()); },
         TCaixa { u"CADASTRO"_s, u"ID"_s, u"FANTASIA"_s, u"CHK_CLIENTE ='S'"_s }, RelDinTpLkp_Cliente);

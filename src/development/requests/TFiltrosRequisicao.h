@@ -20,7 +20,8 @@ namespace TFiltrosRequisicao {
 extern const QString kCondicaoTester;
 
 // A code box 80 pixels wide and its description label beside it.
-TPN_Layout::TItem Codigo(TPNButtonEdit *&pCodigo, const QString &pNome, TPNLabel *&pRotulo, const QString &pNomeRotulo);
+TPN_Layout::TItem Codigo(
+    TPNButtonEdit *&pCodigo, const QString &pNome, TPNLabel *&pRotulo, const QString &pNomeRotulo);
 // A label showing pCampo of pOrigem.
 TPN_Layout::TItem Dado(const QString &pNome, TAbsDtSrc *pOrigem, const QString &pCampo);
 void MemoLigado(TPNMemo &pMemo, TAbsDtSrc *pOrigem, const QString &pCampo, bool pSomenteLeitura);

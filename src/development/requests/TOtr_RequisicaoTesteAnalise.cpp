@@ -141,14 +141,16 @@ void TOtr_RequisicaoTesteAnalise::CancelarAnalise()
         FCadastro->Cancelar();
 }
 
-bool TOtr_RequisicaoTesteAnalise::ExisteAnalise(const QString &pCondicao, const QList<Variant> &pValores) const
+bool TOtr_RequisicaoTesteAnalise::ExisteAnalise(
+    const QString &pCondicao, const QList<Variant> &pValores) const
 {
     TAbsMemDataSet linhas;
     std::unique_ptr<TAbsTransaction> leitura(FBase->GetNewAbsTransactionReadOnly());
     QList<Variant> valores { Variant(FRequisicao), Variant(kAnaliseRecusada) };
     valores << pValores;
-    TAbsLoader::LoadToDtSet(u"select first 1 ID from REQUISICAO_TESTE_ANALISE where FK_REQUISICAO = :REQUISICAO "
-                            "and coalesce(STATUS_TESTE, 0) <> :RECUSADA and "_s
+    TAbsLoader::LoadToDtSet(
+        u"select first 1 ID from REQUISICAO_TESTE_ANALISE where FK_REQUISICAO = :REQUISICAO "
+        "and coalesce(STATUS_TESTE, 0) <> :RECUSADA and "_s
             + pCondicao,
         &linhas, valores, leitura.get());
     return !linhas.IsEmpty();
@@ -249,8 +251,9 @@ bool TOtr_RequisicaoTesteAnalise::SemTestes(const TPerguntas &pPerguntas)
         const Variant versao = FBase->GetLookup(FCadastroRequisicao->Campo(u"FK_VERSAO"_s)->AsVariant(),
             u"ID"_s, u"VERSAO"_s, u"STATUS"_s, QString(), nullptr, false);
         const bool liberada = !versao.IsNullOrEmpty() && versao.AsInteger() == kVersaoLiberada;
-        FCadastroTarefa->Campo(u"STATUS"_s)->SetAsInteger(
-            liberada ? TTarefaStatus::TrfSts_Disponivel : TTarefaStatus::TrfSts_AguardandoVersao);
+        FCadastroTarefa->Campo(u"STATUS"_s)
+            ->SetAsInteger(
+                liberada ? TTarefaStatus::TrfSts_Disponivel : TTarefaStatus::TrfSts_AguardandoVersao);
         FCadastroTarefa->Gravar();
         // The task's row first: the request's own write then moves the same task again to the
         // same status, and the task record does not find its row changed under it.

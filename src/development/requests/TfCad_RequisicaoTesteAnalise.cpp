@@ -86,7 +86,8 @@ QColor TfCad_RequisicaoTesteAnalise::CorAnalise(const QString &pStatusAnalise)
 {
     bool numero = false;
     const int status = pStatusAnalise.toInt(&numero);
-    return numero && status == TRequisicaoAnaliseStatus::ReqSt_AnaliseAprovada ? kCorAnalisado : QColor(Qt::white);
+    return numero && status == TRequisicaoAnaliseStatus::ReqSt_AnaliseAprovada ? kCorAnalisado
+                                                                               : QColor(Qt::white);
 }
 
 void TfCad_RequisicaoTesteAnalise::Montagem()
@@ -124,9 +125,11 @@ void TfCad_RequisicaoTesteAnalise::Montagem()
                                     u"Programador"_s,
                                     Codigo(BtnEd_Programador, u"BtnEd_Programador"_s, Lbl_Programador,
                                         u"Lbl_Programador"_s) },
-                                { u"Tester"_s, Codigo(BtnEd_Tester, u"BtnEd_Tester"_s, Lbl_Tester, u"Lbl_Tester"_s),
+                                { u"Tester"_s,
+                                    Codigo(BtnEd_Tester, u"BtnEd_Tester"_s, Lbl_Tester, u"Lbl_Tester"_s),
                                     u"Empresa"_s,
-                                    Codigo(BtnEd_Empresa, u"BtnEd_Empresa"_s, Lbl_Empresa, u"Lbl_Empresa"_s) },
+                                    Codigo(
+                                        BtnEd_Empresa, u"BtnEd_Empresa"_s, Lbl_Empresa, u"Lbl_Empresa"_s) },
                                 { u"Sistema"_s,
                                     Codigo(BtnEd_Sistema, u"BtnEd_Sistema"_s, Lbl_Sistema, u"Lbl_Sistema"_s),
                                     u"Grupo Empresa"_s,
@@ -175,7 +178,8 @@ void TfCad_RequisicaoTesteAnalise::Montagem()
             { u"RISCO"_s, u"Urgência"_s, 70 }, { u"DATA_ENTREGA"_s, u"Dt Entrega"_s, 90 },
             { u"LKP_PROJETO"_s, u"Projeto"_s, 110 }, { u"DATA_INICIO"_s, u"Data Início"_s, 120 },
             { u"DATA_FIM"_s, u"Data Fim"_s, 120 }, { u"LKP_DESCRICAO_VERSAO"_s, u"Versão"_s, 80 },
-            { u"QTDE_REFERENCIA"_s, u"Qtd. Referencia"_s, 90 }, { u"STATUS_ANALISE"_s, u"STATUS_ANALISE"_s, 0 } });
+            { u"QTDE_REFERENCIA"_s, u"Qtd. Referencia"_s, 90 },
+            { u"STATUS_ANALISE"_s, u"STATUS_ANALISE"_s, 0 } });
     // Read by the painting only.
     Grd_Consulta->setColumnHidden(Grd_Consulta->model()->columnCount() - 1, true);
     TPN_Interface::SetDrawColumnCell(
@@ -219,7 +223,8 @@ QWidget *TfCad_RequisicaoTesteAnalise::PaginaPrincipal()
                                 Kit(DBm_Observacao, u"DBm_Observacao"_s).Fator(1),
                                 Linha {
                                     Kit(Btn_NovoAnalise, u"Btn_NovoAnalise"_s).Texto(u"Novo [CTRL+N]"_s),
-                                    Kit(Btn_GravarAnalise, u"Btn_GravarAnalise"_s).Texto(u"Gravar [CTRL+G]"_s),
+                                    Kit(Btn_GravarAnalise, u"Btn_GravarAnalise"_s)
+                                        .Texto(u"Gravar [CTRL+G]"_s),
                                     Kit(Btn_CancelarAnalise, u"Btn_CancelarAnalise"_s)
                                         .Texto(u"Cancelar [CTRL+L]"_s),
                                     Estica(),
@@ -230,13 +235,14 @@ QWidget *TfCad_RequisicaoTesteAnalise::PaginaPrincipal()
                     Pagina(TabSht_Tarefa, u"TabSht_Tarefa"_s, u"Tarefa"_s,
                         Coluna {
                             Grade {
-                                { u"ID Tarefa"_s, Dado(u"DBLbl_TarefaID"_s, tarefa, u"ID"_s), u"Dificuldade"_s,
+                                { u"ID Tarefa"_s, Dado(u"DBLbl_TarefaID"_s, tarefa, u"ID"_s),
+                                    u"Dificuldade"_s,
                                     Dado(u"DBLbl_Dificuldade"_s, tarefa, u"DIFICULDADE_ESTIMADA"_s) },
                                 { u"Solicitado por"_s, Dado(u"DBLbl_Solicitador"_s, item, u"SOLICITADOR"_s),
                                     u"Dt Solicitação"_s,
                                     Dado(u"DBLbl_DataSolicitacao"_s, item, u"DATA_SOLICITACAO"_s) },
-                                { u"Status"_s, Dado(u"DBLbl_StatusItem"_s, item, u"STATUS"_s), u"Dt Entrega"_s,
-                                    Dado(u"DBLbl_DataEntrega"_s, item, u"DATA_ENTREGA"_s) },
+                                { u"Status"_s, Dado(u"DBLbl_StatusItem"_s, item, u"STATUS"_s),
+                                    u"Dt Entrega"_s, Dado(u"DBLbl_DataEntrega"_s, item, u"DATA_ENTREGA"_s) },
                             },
                             Kit(DBm_DescricaoSolicitacao, u"DBm_DescricaoSolicitacao"_s).Fator(1),
                         }),
@@ -247,7 +253,8 @@ QWidget *TfCad_RequisicaoTesteAnalise::PaginaPrincipal()
                 .Fator(2),
             Grade {
                 { u"Requisição ID"_s, Dado(u"DBLbl_ID"_s, req, u"ID"_s), u"Status"_s,
-                    Dado(u"DBLbl_Status"_s, req, u"STATUS"_s), u"Tipo"_s, Dado(u"DBLbl_Tipo"_s, req, u"TIPO"_s) },
+                    Dado(u"DBLbl_Status"_s, req, u"STATUS"_s), u"Tipo"_s,
+                    Dado(u"DBLbl_Tipo"_s, req, u"TIPO"_s) },
                 { u"Empresa"_s,
                     Linha { Dado(u"DBLbl_CodEmpresa"_s, req, u"FK_CADASTRO"_s),
                         Dado(u"DBLbl_Empresa"_s, req, u"LKP_CADASTRO"_s) },
@@ -263,11 +270,11 @@ QWidget *TfCad_RequisicaoTesteAnalise::PaginaPrincipal()
                 { u"Qtd. de Referencia"_s, Dado(u"DBLbl_QtdeReferencia"_s, tarefa, u"QTDE_REFERENCIA"_s),
                     u"Impacto"_s, Dado(u"DBLbl_Impacto"_s, tarefa, u"IMPACTO"_s), u"Incidência"_s,
                     Dado(u"DBLbl_Incidencia"_s, tarefa, u"INCIDENCIA"_s) },
-                { u"Prioridade"_s, Dado(u"DBLbl_Prioridade"_s, tarefa, u"PRIORIDADE"_s), u"Reunião de Versão"_s,
-                    Dado(u"DBLbl_ReuniaoVersao"_s, tarefa, u"REUNIAO_VERSAO"_s), u"Contato"_s,
-                    Dado(u"DBLbl_Contato"_s, item, u"CONTATO_CLIENTE"_s) },
-                { u"Contato (E-Mail)"_s, Dado(u"DBLbl_ContatoEmail"_s, item, u"CONTATO_EMAIL"_s), u"NorviaWeb"_s,
-                    Dado(u"DBLbl_Web"_s, req, u"WEB_ALTERACAO"_s), u"Documentação"_s,
+                { u"Prioridade"_s, Dado(u"DBLbl_Prioridade"_s, tarefa, u"PRIORIDADE"_s),
+                    u"Reunião de Versão"_s, Dado(u"DBLbl_ReuniaoVersao"_s, tarefa, u"REUNIAO_VERSAO"_s),
+                    u"Contato"_s, Dado(u"DBLbl_Contato"_s, item, u"CONTATO_CLIENTE"_s) },
+                { u"Contato (E-Mail)"_s, Dado(u"DBLbl_ContatoEmail"_s, item, u"CONTATO_EMAIL"_s),
+                    u"NorviaWeb"_s, Dado(u"DBLbl_Web"_s, req, u"WEB_ALTERACAO"_s), u"Documentação"_s,
                     Dado(u"DBLbl_Documentacao"_s, req, u"DOCUMENTACAO"_s) },
             },
             Linha {
@@ -324,7 +331,8 @@ void TfCad_RequisicaoTesteAnalise::RegistrarCaixas()
             }
         });
     };
-    DBEd_Tester->OnButtonClick = [this](QObject *) { ExecutarProtegido(this, [this] { PesquisarTester(); }); };
+    DBEd_Tester->OnButtonClick
+        = [this](QObject *) { ExecutarProtegido(this, [this] { PesquisarTester(); }); };
 }
 
 void TfCad_RequisicaoTesteAnalise::PesquisarTester()
@@ -365,10 +373,12 @@ void TfCad_RequisicaoTesteAnalise::LigarAcoes()
             Key = 0;
             ExecutarProtegido(this, tecla == TPNTeclado::VK_F5 ? pPesquisar : pDigitado);
         };
-        pMulti->edtOnKeyPress = [](QObject *Sender, QChar &Key) { TPN_Interface::KeyPressNumeric(Sender, Key); };
+        pMulti->edtOnKeyPress
+            = [](QObject *Sender, QChar &Key) { TPN_Interface::KeyPressNumeric(Sender, Key); };
     };
     TEquipesUsuario::Ligar(*Mult_Equipe, this, TEquipesUsuario::TDigitadaNaoEncontrada::ManterTexto);
-    ligarMulti(Mult_Versao, [this] { PesquisarVersao(); }, [this] { AdicionarVersaoDigitada(); });
+    ligarMulti(
+        Mult_Versao, [this] { PesquisarVersao(); }, [this] { AdicionarVersaoDigitada(); });
     OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
         ExecutarProtegido(this, [&] { FormKeyDown(Sender, Key, Shift); });
     };

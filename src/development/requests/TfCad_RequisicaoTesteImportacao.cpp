@@ -71,8 +71,9 @@ TfCad_RequisicaoTesteImportacao::~TfCad_RequisicaoTesteImportacao()
 
 const QString &TfCad_RequisicaoTesteImportacao::TextoDesativada()
 {
-    static const QString texto = u"Essa função foi desativada! Caso necessite utilizá-la, entre em contato com o "
-                                 "desenvolvimento."_s;
+    static const QString texto
+        = u"Essa função foi desativada! Caso necessite utilizá-la, entre em contato com o "
+          "desenvolvimento."_s;
     return texto;
 }
 

@@ -8,8 +8,8 @@
 
 #include "development/requests/TCad_Requisicao.h"
 #include "development/requests/TCad_RequisicaoTeste.h"
-#include "lookup/TConsultaGenerica.h"
 #include "development/requests/TCns_Requisicao.h"
+#include "lookup/TConsultaGenerica.h"
 #include "lookup/catalogue/TExecutorConsulta.h"
 
 #include <QApplication>

@@ -18,7 +18,8 @@ using namespace TTarefaStatus;
 
 namespace {
 
-const QString kLivreAposTester = u"Não é possível definir como teste livre, pois já foi atribuido a um tester!"_s;
+const QString kLivreAposTester
+    = u"Não é possível definir como teste livre, pois já foi atribuido a um tester!"_s;
 const QString kTesterAposLivre
     = u"Não é possível atribuir a um tester, pois já foi atribuida como teste livre!"_s;
 const QString kMesmoTester = u"Já possui um teste para este Tester!"_s;
@@ -195,16 +196,18 @@ TEST_F(AnaliseTeste, ApproveWritesTheRowsAndAlertsEachNewTesterOnce)
     ASSERT_TRUE(FAnalise->Aprovar(Respostas({ true })));
     EXPECT_EQ(FPerguntas, QStringList { u"Deseja aprovar essa requisição?"_s });
     EXPECT_FALSE(FAnalise->EmAnalise());
-    EXPECT_EQ(Valor(u"select list(FK_USUARIO_TESTE || '/' || STATUS || '/' || FK_USUARIO_ANALISE, ',') from "
-                    "(select * from REQUISICAO_TESTE_ANALISE where FK_REQUISICAO = %1 order by ID)"_s.arg(FReq))
-                  .AsString(),
+    EXPECT_EQ(
+        Valor(u"select list(FK_USUARIO_TESTE || '/' || STATUS || '/' || FK_USUARIO_ANALISE, ',') from "
+              "(select * from REQUISICAO_TESTE_ANALISE where FK_REQUISICAO = %1 order by ID)"_s.arg(FReq))
+            .AsString(),
         u"%1/1/3,%2/1/3"_s.arg(kPaulo).arg(kOtavio));
     EXPECT_EQ(Coluna("REQUISICAO", "STATUS", FReq).AsInteger(), ReqSt_Teste) << "the request's status stays";
     const QStringList alertas = AlertasNovoTeste();
     ASSERT_EQ(alertas.size(), 2) << alertas.join(u'\n').toStdString();
     for (int tester : { kPaulo, kOtavio }) {
-        const int linha = Valor(u"select ID from REQUISICAO_TESTE_ANALISE where FK_USUARIO_TESTE = %1"_s.arg(tester))
-                              .AsInteger();
+        const int linha
+            = Valor(u"select ID from REQUISICAO_TESTE_ANALISE where FK_USUARIO_TESTE = %1"_s.arg(tester))
+                  .AsInteger();
         EXPECT_TRUE(alertas.filter(u"%1:23:"_s.arg(tester)).filter(u"{\"id\":%1}"_s.arg(linha)).size() == 1)
             << tester;
     }
@@ -221,7 +224,9 @@ TEST_F(AnaliseTeste, AFreeRowAlertsNobody)
     FAnalise->Analisar(FReq);
     EXPECT_EQ(Gravar(QString()), QString());
     ASSERT_TRUE(FAnalise->Aprovar(Respostas({ true })));
-    EXPECT_EQ(Contar(u"REQUISICAO_TESTE_ANALISE"_s, u"FK_REQUISICAO = %1 and FK_USUARIO_TESTE is null"_s.arg(FReq)), 1);
+    EXPECT_EQ(
+        Contar(u"REQUISICAO_TESTE_ANALISE"_s, u"FK_REQUISICAO = %1 and FK_USUARIO_TESTE is null"_s.arg(FReq)),
+        1);
     EXPECT_TRUE(AlertasNovoTeste().isEmpty());
 }
 
@@ -273,10 +278,12 @@ TEST_F(AnaliseTeste, WithoutTestsClosesTheRequestAndMovesTheTaskByItsVersion)
                         "OBSERVACAO from REQUISICAO_TESTE_ANALISE where FK_REQUISICAO = %1"_s.arg(FReq))
                       .AsString(),
             u"2/3/3/Sem impacto em tela"_s);
-        EXPECT_EQ(Valor(u"select STATUS || '/' || ERRO_TIPO || '/' || FK_USUARIO || '/' || OBSERVACAO || '/' || "
-                        "trim(iif(DATA_FIM is null, 'aberto', 'fim')) from REQUISICAO_TESTE where FK_REQUISICAO = %1"_s.arg(
-                            FReq))
-                      .AsString(),
+        EXPECT_EQ(
+            Valor(
+                u"select STATUS || '/' || ERRO_TIPO || '/' || FK_USUARIO || '/' || OBSERVACAO || '/' || "
+                "trim(iif(DATA_FIM is null, 'aberto', 'fim')) from REQUISICAO_TESTE where FK_REQUISICAO = %1"_s
+                    .arg(FReq))
+                .AsString(),
             u"1/-1/3/Sem impacto em tela/fim"_s);
     }
     EXPECT_TRUE(AlertasNovoTeste().isEmpty()) << "a row closed without tests alerts nobody";

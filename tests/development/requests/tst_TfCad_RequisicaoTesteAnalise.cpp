@@ -32,7 +32,8 @@ protected:
     void SetUp() override
     {
         TRequisicaoTeste::SetUp();
-        Executar(u"insert into PROG_EQUIPE_USUARIO (ID, FK_EQUIPE, FK_USUARIO) values (1, 1, %1)"_s.arg(kUsuario));
+        Executar(
+            u"insert into PROG_EQUIPE_USUARIO (ID, FK_EQUIPE, FK_USUARIO) values (1, 1, %1)"_s.arg(kUsuario));
         std::tie(FTarefa, FReq) = TarefaComRequisicao(TTarefaStatus::TrfSts_AguardandoTeste, 1);
         std::tie(FTarefaOutra, FReqOutra) = TarefaComRequisicao(TTarefaStatus::TrfSts_AguardandoTeste, 3);
         // Another team's request, a finished one and an import task's one.
@@ -40,7 +41,8 @@ protected:
         Executar(u"update TAREFA set FK_EQUIPE = 2 where ID = %1"_s.arg(tarefaEquipe));
         FReqOutraEquipe = reqEquipe;
         FReqFinalizada = TarefaComRequisicao(TTarefaStatus::TrfSts_AguardandoVersao, 4).second;
-        const auto [tarefaImportacao, reqImportacao] = TarefaComRequisicao(TTarefaStatus::TrfSts_AguardandoTeste, 1);
+        const auto [tarefaImportacao, reqImportacao]
+            = TarefaComRequisicao(TTarefaStatus::TrfSts_AguardandoTeste, 1);
         Executar(u"update TAREFA set TIPO = 2 where ID = %1"_s.arg(tarefaImportacao));
         FReqImportacao = reqImportacao;
     }
@@ -198,9 +200,10 @@ TEST_F(TelaAnalise, ASupervisorAssignsATesterAndApproves)
     EXPECT_EQ(FTela->Modo(), TModo::Consulta) << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(FTela->PgCtrl_Cadastro->currentWidget(), FTela->TabSht_Consulta);
     EXPECT_EQ(Listadas(), QList<int> { FReq }) << "only the approved request";
-    EXPECT_EQ(Valor(u"select FK_USUARIO_TESTE || '/' || STATUS || '/' || OBSERVACAO from REQUISICAO_TESTE_ANALISE "
-                    "where FK_REQUISICAO = %1"_s.arg(FReq))
-                  .AsString(),
+    EXPECT_EQ(
+        Valor(u"select FK_USUARIO_TESTE || '/' || STATUS || '/' || OBSERVACAO from REQUISICAO_TESTE_ANALISE "
+              "where FK_REQUISICAO = %1"_s.arg(FReq))
+            .AsString(),
         u"%1/1/Testar a emissao"_s.arg(kPaulo));
     EXPECT_EQ(Alertas().filter(u"%1:23:"_s.arg(kPaulo)).size(), 1);
     // The approved row is painted as "Analisado" on the list.
@@ -208,7 +211,8 @@ TEST_F(TelaAnalise, ASupervisorAssignsATesterAndApproves)
     FTela->Grd_Consulta->setCurrentIndex(QModelIndex());
     QAbstractItemModel &modelo = *FTela->Grd_Consulta->model();
     // The grid takes the reopened list's rows as the event loop runs.
-    ASSERT_TRUE(QTest::qWaitFor([&modelo] { return modelo.columnCount() > 0 && modelo.rowCount() > 0; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&modelo] { return modelo.columnCount() > 0 && modelo.rowCount() > 0; }, 5000));
     int colunaAssunto = -1;
     for (int coluna = 0; coluna < modelo.columnCount(); ++coluna)
         if (!FTela->Grd_Consulta->isColumnHidden(coluna)
@@ -220,10 +224,12 @@ TEST_F(TelaAnalise, ASupervisorAssignsATesterAndApproves)
     const QImage lista = FTela->Grd_Consulta->viewport()->grab().toImage();
     const QRect celula = FTela->Grd_Consulta->visualRect(assunto);
     ASSERT_FALSE(celula.isEmpty());
-    EXPECT_EQ(lista.pixelColor(QPoint(celula.right() - 3, celula.center().y()) * lista.devicePixelRatio()).rgb(),
+    EXPECT_EQ(
+        lista.pixelColor(QPoint(celula.right() - 3, celula.center().y()) * lista.devicePixelRatio()).rgb(),
         QColor(154, 235, 252).rgb());
     const TField &status = FTela->Consulta()->DtSet()->FieldByName(u"STATUS_ANALISE"_s);
-    EXPECT_EQ(TfCad_RequisicaoTesteAnalise::CorAnalise(QString::number(status.AsInteger())), QColor(154, 235, 252));
+    EXPECT_EQ(
+        TfCad_RequisicaoTesteAnalise::CorAnalise(QString::number(status.AsInteger())), QColor(154, 235, 252));
     EXPECT_EQ(TfCad_RequisicaoTesteAnalise::CorAnalise(u"0"_s), QColor(Qt::white));
     EXPECT_EQ(TfCad_RequisicaoTesteAnalise::CorAnalise(QString()), QColor(Qt::white));
 }
@@ -247,7 +253,8 @@ TEST_F(TelaAnalise, APastedTesterCodeIsRefusedNamingIt)
     QTest::keyClicks(FTela->DBm_Observacao, u"Testar"_s);
     Dialogos.clear();
     QTest::keyClick(FTela->DBm_Observacao, Qt::Key_G, Qt::ControlModifier);
-    EXPECT_TRUE(Mostrou(u"O código do Tester deve ser um número: 21 or 1=1"_s)) << Dialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(Mostrou(u"O código do Tester deve ser um número: 21 or 1=1"_s))
+        << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(FTela->Modo(), TModo::Item);
     EXPECT_TRUE(FTela->Analise()->FTesters.isEmpty());
     Clicar(FTela->Btn_CancelarAnalise);
@@ -259,9 +266,11 @@ TEST_F(TelaAnalise, APastedTesterCodeIsRefusedNamingIt)
 // and one pasted before a cancel never reaches the database.
 TEST_F(TelaAnalise, AttachmentsOfAnAnalysisGoWithItsApprovalOnly)
 {
-    Executar(u"insert into TAREFA_ANEXO (ID, FK_TAREFA, ANEXO, DESCRICAO, FK_USUARIO, DATE_TIME, MOMENTO_ORIGEM) "
-             "values (gen_id(GEN_TAREFA_ANEXO, 1), %1, 'abc', 'dele.txt', %2, '2026-01-01 08:00:00', 0)"_s.arg(FTarefa)
-                 .arg(kOtavio));
+    Executar(
+        u"insert into TAREFA_ANEXO (ID, FK_TAREFA, ANEXO, DESCRICAO, FK_USUARIO, DATE_TIME, MOMENTO_ORIGEM) "
+        "values (gen_id(GEN_TAREFA_ANEXO, 1), %1, 'abc', 'dele.txt', %2, '2026-01-01 08:00:00', 0)"_s
+            .arg(FTarefa)
+            .arg(kOtavio));
     AbrirTela();
     Escolher(FReq);
     Clicar(FTela->Btn_Analisar);
@@ -271,7 +280,8 @@ TEST_F(TelaAnalise, AttachmentsOfAnAnalysisGoWithItsApprovalOnly)
     ClicarLinha(FTela->Frm_Anexo->DBGrd_Anexos, 0);
     Dialogos.clear();
     Clicar(FTela->Frm_Anexo->Btn_AnexoExcluir);
-    EXPECT_TRUE(Mostrou(u"Não é possivel excluir um registo de outro usuario!"_s)) << Dialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(Mostrou(u"Não é possivel excluir um registo de outro usuario!"_s))
+        << Dialogos.join(u'\n').toStdString();
 
     const auto colar = [this] {
         QImage imagem(32, 24, QImage::Format_RGB32);
@@ -282,7 +292,8 @@ TEST_F(TelaAnalise, AttachmentsOfAnAnalysisGoWithItsApprovalOnly)
     };
     colar();
     EXPECT_EQ(FTela->PgCtrl_Informacoes->tabText(FTela->PgCtrl_Informacoes->indexOf(FTela->TabSht_Anexos)),
-        u"Anexos(2)"_s) << Dialogos.join(u'\n').toStdString();
+        u"Anexos(2)"_s)
+        << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(Contar(u"TAREFA_ANEXO"_s, u"1 = 1"_s), 1) << "nothing is written before the approval";
     FSim = true;
     QTest::keyClick(FTela->Frm_Anexo->DBGrd_Anexos, Qt::Key_F9);
@@ -293,7 +304,8 @@ TEST_F(TelaAnalise, AttachmentsOfAnAnalysisGoWithItsApprovalOnly)
     Escolher(FReq);
     Clicar(FTela->Btn_Analisar);
     EXPECT_EQ(FTela->PgCtrl_Informacoes->tabText(FTela->PgCtrl_Informacoes->indexOf(FTela->TabSht_Anexos)),
-        u"Anexos(1)"_s) << "the cancelled picture is gone";
+        u"Anexos(1)"_s)
+        << "the cancelled picture is gone";
     ClicarAba(FTela->PgCtrl_Informacoes, FTela->PgCtrl_Informacoes->indexOf(FTela->TabSht_Anexos));
     colar();
     NovaLinha(QString::number(kPaulo), u"Ver o print"_s);
@@ -302,9 +314,10 @@ TEST_F(TelaAnalise, AttachmentsOfAnAnalysisGoWithItsApprovalOnly)
     Dialogos.clear();
     Clicar(FTela->Btn_Aprovar);
     ASSERT_EQ(FTela->Modo(), TModo::Consulta) << Dialogos.join(u'\n').toStdString();
-    EXPECT_EQ(Contar(u"TAREFA_ANEXO"_s, u"FK_TAREFA = %1 and MOMENTO_ORIGEM = 1 and FK_USUARIO = %2 and DESCRICAO "
-                                       "starting with 'Anexo_Copia_'"_s.arg(FTarefa)
-                                           .arg(kUsuario)),
+    EXPECT_EQ(Contar(u"TAREFA_ANEXO"_s,
+                  u"FK_TAREFA = %1 and MOMENTO_ORIGEM = 1 and FK_USUARIO = %2 and DESCRICAO "
+                  "starting with 'Anexo_Copia_'"_s.arg(FTarefa)
+                      .arg(kUsuario)),
         1);
     EXPECT_EQ(Contar(u"REQUISICAO_TESTE_ANALISE"_s, u"FK_REQUISICAO = %1"_s.arg(FReq)), 1);
 }
@@ -353,7 +366,8 @@ TEST_F(TelaAnalise, WithoutTestsThroughTheObservationDialog)
     EXPECT_EQ(FTela->Modo(), TModo::Consulta) << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(Coluna("REQUISICAO", "STATUS", FReq).AsInteger(), TRequisicaoStatus::ReqSt_TesteFinalizado);
     EXPECT_EQ(StatusTarefa(FTarefa), TTarefaStatus::TrfSts_AguardandoVersao);
-    EXPECT_EQ(Valor(u"select OBSERVACAO from REQUISICAO_TESTE where FK_REQUISICAO = %1"_s.arg(FReq)).AsString(),
+    EXPECT_EQ(
+        Valor(u"select OBSERVACAO from REQUISICAO_TESTE where FK_REQUISICAO = %1"_s.arg(FReq)).AsString(),
         u"So texto de tela"_s);
     EXPECT_TRUE(Listadas().isEmpty()) << "the search ran again with the request id typed";
 }

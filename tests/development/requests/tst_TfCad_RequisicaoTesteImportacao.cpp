@@ -42,9 +42,10 @@ protected:
         // a finished one, another team's one, and a request of an ordinary task.
         FReq = Importacao(1);
         FReqAnalisada = Importacao(1);
-        Executar(u"insert into REQUISICAO_TESTE_ANALISE (ID, FK_REQUISICAO, FK_USUARIO_TESTE, FK_USUARIO_ANALISE, "
-                 "STATUS, STATUS_TESTE) values (1, %1, %2, 3, 1, 2)"_s.arg(FReqAnalisada)
-                     .arg(kOtavio));
+        Executar(
+            u"insert into REQUISICAO_TESTE_ANALISE (ID, FK_REQUISICAO, FK_USUARIO_TESTE, FK_USUARIO_ANALISE, "
+            "STATUS, STATUS_TESTE) values (1, %1, %2, 3, 1, 2)"_s.arg(FReqAnalisada)
+                .arg(kOtavio));
         FReqFinalizada = Importacao(4);
         FReqOutraEquipe = Importacao(1, 2);
         FReqComum = TarefaComRequisicao(6, 1).second;
@@ -57,9 +58,10 @@ protected:
     int Importacao(int pStatus, int pEquipe = 1)
     {
         const auto [tarefa, requisicao] = TarefaComRequisicao(6, pStatus);
-        Executar(u"update TAREFA set TIPO = %1, FK_EQUIPE = %2 where ID = %3"_s.arg(TTarefaTipo::TrfTp_Importacao)
-                     .arg(pEquipe)
-                     .arg(tarefa));
+        Executar(
+            u"update TAREFA set TIPO = %1, FK_EQUIPE = %2 where ID = %3"_s.arg(TTarefaTipo::TrfTp_Importacao)
+                .arg(pEquipe)
+                .arg(tarefa));
         return requisicao;
     }
 
@@ -126,7 +128,8 @@ TEST_F(TelaImportacao, StartAndRefuseOnlySayTheyAreDisabled)
         EXPECT_EQ(Dialogos.size(), 1) << Dialogos.join(u'\n').toStdString();
         EXPECT_TRUE(Mostrou(aviso)) << botao->objectName().toStdString();
     }
-    for (QWidget *pagina : { static_cast<QWidget *>(FTela->TabSht_Consulta), static_cast<QWidget *>(FTela->TabSht_Principal) }) {
+    for (QWidget *pagina :
+        { static_cast<QWidget *>(FTela->TabSht_Consulta), static_cast<QWidget *>(FTela->TabSht_Principal) }) {
         FTela->PgCtrl_Cadastro->setCurrentWidget(pagina);
         Dialogos.clear();
         QTest::keyClick(FTela->PgCtrl_Cadastro->currentWidget(), Qt::Key_F1);
