@@ -48,6 +48,8 @@
 #include "development/tasks/TfCad_TarefaSimplificada.h"
 #include "development/requests/TfCns_Tarefa.h"
 #include "development/requests/TfCad_RequisicaoTeste.h"
+#include "development/requests/TfCad_RequisicaoTesteAnalise.h"
+#include "development/requests/TfCad_RequisicaoTesteImportacao.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/tasks/TfCad_TarefaAnalise.h"
 #include "development/tasks/TfCad_TarefaRequisicao.h"
@@ -362,6 +364,8 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_VersaoScriptIndependente);
     TRegistroTelas::Registrar(fCad_VersaoScriptPendente);
     TRegistroTelas::Registrar(fCad_RequisicaoTeste);
+    TRegistroTelas::Registrar(fCad_RequisicaoTesteAnalise);
+    TRegistroTelas::Registrar(fCad_RequisicaoTesteImportacao);
     TRegistroTelas::Registrar(fCns_Script);
     TRegistroTelas::Registrar(fCns_Requisicao);
     TRegistroTelas::Registrar(fCad_TarefaDocumentacao);

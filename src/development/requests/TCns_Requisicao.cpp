@@ -204,3 +204,12 @@ void TCns_Requisicao::AfterOpenDtSet()
           };
     FQuery->First();
 }
+
+int TCns_Requisicao::RequisicaoAtual() const
+{
+    TDataSet *lista = DtSet();
+    if (!lista->Active() || lista->IsEmpty())
+        return 0;
+    const TField &id = lista->FieldByName(u"ID"_s);
+    return id.IsNull() ? 0 : id.AsInteger();
+}

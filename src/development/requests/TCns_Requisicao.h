@@ -82,6 +82,9 @@ public:
     // Words of the task's subject.
     QString Assunto;
 
+    // The ID of the current row; 0 when the list is closed or empty.
+    int RequisicaoAtual() const;
+
     QString RetornaSQL() override;
     QString RetornaFiltro() override;
     void LimpaFiltro() override;

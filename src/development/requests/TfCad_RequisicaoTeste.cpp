@@ -15,6 +15,7 @@
 #include "development/requests/TCns_RequisicaoTeste.h"
 #include "development/requests/TDMRel_RequisicaoTeste.h"
 #include "development/requests/TEquipesUsuario.h"
+#include "development/requests/TFiltrosRequisicao.h"
 #include "development/requests/TOtr_TesteRequisicao.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/requests/TfCns_TarefaRef.h"
@@ -45,6 +46,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;
+using namespace TFiltrosRequisicao;
 using TDesfecho = TOtr_TesteRequisicao::TDesfecho;
 
 QPointer<TfCad_RequisicaoTeste> fCad_RequisicaoTeste;
@@ -53,10 +55,6 @@ namespace {
 
 const QString kTodos = u"Todos"_s;
 
-const QString kTabelaUsuario = u"SYS_USUARIO USU inner join CADASTRO CAD on (USU.FK_FUNCIONARIO = CAD.ID) "
-                               "inner join CADASTRO_FUNCIONARIO CADF on (CADF.FK_CADASTRO = CAD.ID) "
-                               "inner join CADASTRO_FUNCAO CADFU on (CADFU.ID = CADF.FK_FUNCAO)"_s;
-
 // Virtual-key codes the keyboard table does not name.
 constexpr quint16 kF8 = 119;
 constexpr quint16 kF9 = 120;
@@ -64,30 +62,9 @@ constexpr quint16 kF9 = 120;
 // Above this many referenced tasks the cell is marked.
 constexpr int kReferenciasAceitas = 3;
 
-TItem Codigo(TPNButtonEdit *&pCodigo, const QString &pNome, TPNLabel *&pRotulo, const QString &pNomeRotulo)
-{
-    return Linha { Kit(pCodigo, pNome).Com([](TPNButtonEdit &pEdit) { pEdit.setFixedWidth(80); }),
-        Kit(pRotulo, pNomeRotulo).Fator(1) };
-}
-
 void SomenteDigitos(TPNEdit &pEdit)
 {
     pEdit.setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), &pEdit));
-}
-
-// A read-only label bound to pCampo of pOrigem.
-TItem Dado(const QString &pNome, TAbsDtSrc *pOrigem, const QString &pCampo)
-{
-    return Kit<TPNLabel>(pNome).Com([pOrigem, pCampo](TPNLabel &pRotulo) {
-        pRotulo.setMinimumWidth(80);
-        TPNFieldDataLink::Ligar(&pRotulo, pOrigem, pCampo);
-    });
-}
-
-void MemoLigado(TPNMemo &pMemo, TAbsDtSrc *pOrigem, const QString &pCampo, bool pSomenteLeitura)
-{
-    TPNFieldDataLink::Ligar(&pMemo, pOrigem, pCampo);
-    pMemo.setReadOnly(pSomenteLeitura);
 }
 
 struct TCorTeste {
@@ -409,47 +386,23 @@ QWidget *TfCad_RequisicaoTeste::PaginaPrincipal()
 
 void TfCad_RequisicaoTeste::RegistrarCaixas()
 {
-    using TCaixa = TCaixasConsulta::TDescricao;
     FCaixas = new TCaixasConsulta(this);
     FCaixas->setParent(this);
-    FCaixas->Registrar(
-        BtnEd_Versao, Lbl_Versao, [] { return TPN_ConsultaEspecifica::Versao(QString(), QString()); },
-        TCaixa { u"VERSAO"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
-    FCaixas->Registrar(
-        BtnEd_Projeto, Lbl_Projeto, [] { return TPN_ConsultaEspecifica::Projeto(QString(), QString()); },
-        TCaixa { u"PROJETO"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
-    FCaixas->Registrar(
-        BtnEd_Programador, Lbl_Programador,
-        [] { return TPN_ConsultaEspecifica::FuncionarioCargo(u"CADFU.TIPO = 2 and USU.STATUS = 0"_s); },
-        TCaixa { kTabelaUsuario, u"USU.ID"_s, u"USU.NOME"_s, u"CADFU.TIPO = 2"_s, false });
-    FCaixas->Registrar(
-        BtnEd_Tester, Lbl_Tester,
-        [] {
-            return TPN_ConsultaEspecifica::FuncionarioCargo(
-                u"CADFU.TIPO = 5 and USU.STATUS = 0 and CAD.STATUS = 1"_s);
-        },
-        TCaixa { kTabelaUsuario, u"USU.ID"_s, u"USU.NOME"_s, u"CADFU.TIPO = 5"_s, false });
-    FCaixas->Registrar(
-        BtnEd_Empresa, Lbl_Empresa, [] { return TPN_Consulta::Cliente(QString()); },
-        TCaixa { u"CADASTRO"_s, u"ID"_s, u"FANTASIA"_s, u"CHK_CLIENTE ='S'"_s });
-    FCaixas->Registrar(
-        BtnEd_Sistema, Lbl_Sistema, [] { return TPN_Consulta::Sistema(); },
-        TCaixa { u"SISTEMA"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
-    FCaixas->Registrar(
-        BtnEd_GrupoEmpresa, Lbl_GrupoEmpresa, [] { return TPN_Consulta::EmpresaGrupo(QString(), false); },
-        TCaixa { u"CADASTRO_GRUPO"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
-    using enum TRelDinamicoTipoLkp;
-    const std::tuple<TPNLabel *, TPNButtonEdit *, TRelDinamicoTipoLkp> ligacoes[] = {
-        { Lbl_Versao, BtnEd_Versao, RelDinTpLkp_Versao },
-        { Lbl_Projeto, BtnEd_Projeto, RelDinTpLkp_Projeto },
-        { Lbl_Programador, BtnEd_Programador, RelDinTpLkp_Usuario },
-        { Lbl_Tester, BtnEd_Tester, RelDinTpLkp_Usuario },
-        { Lbl_Empresa, BtnEd_Empresa, RelDinTpLkp_Cliente },
-        { Lbl_Sistema, BtnEd_Sistema, RelDinTpLkp_Sistema },
-        { Lbl_GrupoEmpresa, BtnEd_GrupoEmpresa, RelDinTpLkp_EmpresaGrupo },
-    };
-    for (const auto &[rotulo, edit, tipo] : ligacoes)
-        TPN_Interface::setLink(rotulo, edit, tipo);
+    TFiltrosRequisicao::Registrar(*FCaixas,
+        { .Versao = BtnEd_Versao,
+            .LblVersao = Lbl_Versao,
+            .Projeto = BtnEd_Projeto,
+            .LblProjeto = Lbl_Projeto,
+            .Programador = BtnEd_Programador,
+            .LblProgramador = Lbl_Programador,
+            .Tester = BtnEd_Tester,
+            .LblTester = Lbl_Tester,
+            .Empresa = BtnEd_Empresa,
+            .LblEmpresa = Lbl_Empresa,
+            .Sistema = BtnEd_Sistema,
+            .LblSistema = Lbl_Sistema,
+            .GrupoEmpresa = BtnEd_GrupoEmpresa,
+            .LblGrupoEmpresa = Lbl_GrupoEmpresa });
     BtnEd_Requisicao->OnButtonClick = [this](QObject *) {
         ExecutarProtegido(this, [this] {
             if (const int escolhida = TPN_ConsultaEspecifica::Requisicao(QString()); escolhida != 0) {

@@ -18,6 +18,7 @@
 #include "development/requests/TCns_TarefaGeral.h"
 #include "development/requests/TCns_TarefaPontuacao.h"
 #include "development/requests/TEquipesUsuario.h"
+#include "development/requests/TFiltrosRequisicao.h"
 #include "development/requests/TGradeAcompanhamento.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/tasks/TTarefaCampos.h"
@@ -44,6 +45,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;
+using TFiltrosRequisicao::Codigo;
 
 QPointer<TfCns_Tarefa> fCns_Tarefa;
 
@@ -90,12 +92,6 @@ TDate DataDigitada(const TPNMaskEdit *pEdit)
         throw TExceptionValidacao(
             u"A data \"%1\" do período não é uma data válida."_s.arg(pEdit->TextoMascarado().trimmed()));
     return TDate(data);
-}
-
-TItem Codigo(TPNButtonEdit *&pCodigo, const QString &pNome, TPNLabel *&pRotulo, const QString &pNomeRotulo)
-{
-    return Linha { Kit(pCodigo, pNome).Com([](TPNButtonEdit &pEdit) { pEdit.setFixedWidth(80); }),
-        Kit(pRotulo, pNomeRotulo).Fator(1) };
 }
 
 void MascaraData(TPNMaskEdit &pEdit)

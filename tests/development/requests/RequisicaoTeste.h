@@ -8,8 +8,14 @@
 
 #include "development/requests/TCad_Requisicao.h"
 #include "development/requests/TCad_RequisicaoTeste.h"
+#include "development/requests/TCns_Requisicao.h"
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/catalogue/TExecutorConsulta.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <algorithm>
 
 class TRequisicaoTeste : public TTarefaTeste {
 protected:
@@ -103,6 +109,30 @@ protected:
                 FConsultas << pConsulta.vDefinicao.FormCaption + u'|' + pConsulta.vDefinicao.SQLFiltro;
                 return pVersao;
             });
+    }
+
+    // The requests a list holds, by request id, in ascending order.
+    static QList<int> Listadas(TCns_Requisicao &pConsulta)
+    {
+        QList<int> ids;
+        TDataSet &linhas = *pConsulta.DtSet();
+        if (!linhas.Active())
+            return ids;
+        for (linhas.First(); !linhas.Eof(); linhas.Next())
+            ids << linhas.FieldByName(QStringLiteral("ID")).AsInteger();
+        linhas.First();
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    // A screen shown, active and exposed on a window of 1300 x 900.
+    template <class TTela> static std::unique_ptr<TTela> TelaAberta()
+    {
+        auto tela = std::make_unique<TTela>();
+        tela->resize(1300, 900);
+        tela->show();
+        QApplication::setActiveWindow(tela.get());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(tela.get()));
+        return tela;
     }
 
     QStringList FConsultas;
