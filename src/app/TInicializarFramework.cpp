@@ -59,6 +59,10 @@
 #include "development/versions/TfCad_VersaoScriptIndependente.h"
 #include "development/versions/TfCad_VersaoScriptPendente.h"
 #include "development/versions/TfCns_Script.h"
+#include "development/admin/TfCad_AgendadorBackup.h"
+#include "development/admin/TfCad_CadastroFTP.h"
+#include "development/admin/TfCad_ContingenciaNotaFiscal.h"
+#include "development/admin/TfCad_StatusServidor.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/T_ControleTBaseRegistro.h"
@@ -361,6 +365,10 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_VersaoScriptPendente);
     TRegistroTelas::Registrar(fCad_RequisicaoTeste);
     TRegistroTelas::Registrar(fCns_Script);
+    TRegistroTelas::Registrar(fCad_CadastroFTP);
+    TRegistroTelas::Registrar(fCad_StatusServidor);
+    TRegistroTelas::Registrar(fCad_ContingenciaNotaFiscal);
+    TRegistroTelas::Registrar(fCad_AgendadorBackup);
     TRegistroTelas::Registrar(fCns_Requisicao);
     TRegistroTelas::Registrar(fCad_TarefaDocumentacao);
     TRegistroTelas::Registrar(fRel_BancoHoras);
