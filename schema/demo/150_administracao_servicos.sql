@@ -1,9 +1,13 @@
--- The service administration's side of the demonstration: two checks of the monitor (one
+-- The service administration's side of the demonstration: a second tablet user, two checks of the monitor (one
 -- inactive), the login of the updates' FTP server (its password is typed on the screen, which
 -- enciphers it), a backup waiting for tomorrow and one the service finished, a contingency of
 -- São Paulo's NF-e that has ended, and update requests of two data centres: Vale do Sol's and
 -- a new one of the Litoral Norte group, whose satellite is the bakery. The support user looks
 -- at every screen of the administration and changes nothing; the analyst keeps them.
+
+INSERT INTO SYS_USER_SERVICE (ID, SERVICO, STATUS, FK_EMPRESA, LOGIN, SENHA)
+    SELECT NEXT VALUE FOR GEN_SYS_USER_SERVICE, 0, 1, C.ID, 'TABLET.PAODOURADO', 'K7QW3ZP9M2XA'
+    FROM CADASTRO C WHERE C.CNPJ_CPF = '60.746.948/0001-12';
 
 INSERT INTO STATUS_SERVIDOR (ID, DESCRICAO, TIPO, STATUS, ENDERECO, PARAMETRO)
     VALUES (NEXT VALUE FOR GEN_STATUS_SERVIDOR, 'SITE DA NORVIA', 1, 0, 'https://www.norvia.com.br', NULL);
@@ -54,7 +58,9 @@ INSERT INTO SYS_MODULO (ID, MODULO, DESCRICAO, TIPO, GRUPO, SUBGRUPO, SISTEMA, P
     FROM (SELECT 'TfCad_CadastroFTP' MODULO, 'CADASTRO DE FTP' DESCRICAO FROM RDB$DATABASE
           UNION ALL SELECT 'TfCad_StatusServidor', 'STATUS DOS SERVIDORES' FROM RDB$DATABASE
           UNION ALL SELECT 'TfCad_ContingenciaNotaFiscal', 'CONTINGÊNCIA DE NOTA FISCAL' FROM RDB$DATABASE
-          UNION ALL SELECT 'TfCad_AgendadorBackup', 'AGENDADOR DE BACKUP' FROM RDB$DATABASE) T
+          UNION ALL SELECT 'TfCad_AgendadorBackup', 'AGENDADOR DE BACKUP' FROM RDB$DATABASE
+          UNION ALL SELECT 'TfCad_SysUserService', 'USUÁRIOS DE SERVIÇO' FROM RDB$DATABASE
+          UNION ALL SELECT 'TfCns_SysUserService', 'CONSULTA DE USUÁRIOS DE SERVIÇO' FROM RDB$DATABASE) T
     WHERE NOT EXISTS (SELECT 1 FROM SYS_MODULO M WHERE M.MODULO = TRIM(T.MODULO));
 
 -- 0 allows, 1 refuses: access, new, edit, delete.
@@ -65,5 +71,5 @@ INSERT INTO SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_
           UNION ALL SELECT 'ANALISTA', 0 FROM RDB$DATABASE) D
     INNER JOIN SYS_USUARIO U ON U.NOME = D.USUARIO
     INNER JOIN SYS_MODULO M ON M.MODULO IN ('TfCad_CadastroFTP', 'TfCad_StatusServidor', 'TfCad_ContingenciaNotaFiscal',
-        'TfCad_AgendadorBackup')
+        'TfCad_AgendadorBackup', 'TfCad_SysUserService', 'TfCns_SysUserService')
     WHERE NOT EXISTS (SELECT 1 FROM SYS_USUARIO_MODULO X WHERE X.FK_USUARIO = U.ID AND X.FK_MODULO = M.ID);

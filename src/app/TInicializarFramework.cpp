@@ -63,6 +63,8 @@
 #include "development/admin/TfCad_CadastroFTP.h"
 #include "development/admin/TfCad_ContingenciaNotaFiscal.h"
 #include "development/admin/TfCad_StatusServidor.h"
+#include "development/admin/TfCad_SysUserService.h"
+#include "development/admin/TfCns_SysUserService.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/T_ControleTBaseRegistro.h"
@@ -369,6 +371,8 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_StatusServidor);
     TRegistroTelas::Registrar(fCad_ContingenciaNotaFiscal);
     TRegistroTelas::Registrar(fCad_AgendadorBackup);
+    TRegistroTelas::Registrar(fCad_SysUserService);
+    TRegistroTelas::Registrar(fCns_SysUserService);
     TRegistroTelas::Registrar(fCns_Requisicao);
     TRegistroTelas::Registrar(fCad_TarefaDocumentacao);
     TRegistroTelas::Registrar(fRel_BancoHoras);

@@ -17,6 +17,8 @@
 #include "development/admin/TfCad_CadastroFTP.h"
 #include "development/admin/TfCad_ContingenciaNotaFiscal.h"
 #include "development/admin/TfCad_StatusServidor.h"
+#include "development/admin/TfCad_SysUserService.h"
+#include "development/admin/TfCns_SysUserService.h"
 #include "widgets/TPNControles.h"
 
 #include <QDateTime>
@@ -49,6 +51,8 @@ protected:
         Fechar(fCad_StatusServidor);
         Fechar(fCad_ContingenciaNotaFiscal);
         Fechar(fCad_AgendadorBackup);
+        Fechar(fCad_SysUserService);
+        Fechar(fCns_SysUserService);
     }
 
     template <class TTela> TTela *Abrir(const QStringList &pCaminho, QPointer<TTela> &pTela)
@@ -62,7 +66,12 @@ protected:
     {
         return pTela.findChild<QAbstractButton *>(QString::fromLatin1(pNome));
     }
-    static TPNGrid *Lista(TPNForm &pTela) { return pTela.findChild<TPNGrid *>(u"Grd_Grade"_s); }
+    // The screen's list: a record screen's "Grd_Grade", a query's only grid.
+    static TPNGrid *Lista(TPNForm &pTela)
+    {
+        auto *grade = pTela.findChild<TPNGrid *>(u"Grd_Grade"_s);
+        return grade ? grade : pTela.findChild<TPNGrid *>();
+    }
     // "Pesquisar" clicked; true when the list comes to pLinhas rows.
     static bool Pesquisar(TPNForm &pTela, int pLinhas)
     {
@@ -165,6 +174,31 @@ TEST_F(AdministracaoDemonstracao, TheAdministratorKeepsFtpServersMonitorsConting
                     "where B.FK_CADASTRO = %1"_s.arg(cliente)),
         u"0|ADMIN"_s);
     EXPECT_EQ(Inteiro(u"select count(*) from AGENDA_BACKUP"_s), backups + 1);
+
+    TfCad_SysUserService *usuarios = Abrir({ u"Cadastro"_s, u"Usuário de Serviço"_s }, fCad_SysUserService);
+    ASSERT_TRUE(usuarios);
+    Escolher(usuarios->CmbBox_Servico, u"Tablet"_s);
+    const int tablets = Inteiro(u"select count(*) from SYS_USER_SERVICE where SERVICO = 0"_s);
+    ASSERT_TRUE(Pesquisar(*usuarios, tablets));
+    const QString antes
+        = Texto(u"select list(SENHA, '|') from SYS_USER_SERVICE where LOGIN <> 'TABLET.BOAVISTA'"_s);
+    TPNGrid *lista = Lista(*usuarios);
+    for (int linha = 0; linha < Linhas(lista); ++linha)
+        if (lista->model()->index(linha, 1).data().toString() == u"TABLET.BOAVISTA"_s)
+            ClicarLinha(lista, linha);
+    Mensagens.clear();
+    Clicar(usuarios->Btn_Resetar);
+    const QString nova = Texto(u"select SENHA from SYS_USER_SERVICE where LOGIN = 'TABLET.BOAVISTA'"_s);
+    EXPECT_NE(nova, u"tab123"_s);
+    EXPECT_EQ(Mensagens.filter(nova).size(), 1) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(
+        Texto(u"select list(SENHA, '|') from SYS_USER_SERVICE where LOGIN <> 'TABLET.BOAVISTA'"_s), antes);
+
+    TfCns_SysUserService *consulta
+        = Abrir({ u"Suporte"_s, u"Consulta de Usuário de Serviço"_s }, fCns_SysUserService);
+    ASSERT_TRUE(consulta);
+    Escolher(consulta->CmbBox_Servico, u"Pix"_s);
+    ASSERT_TRUE(Pesquisar(*consulta, Inteiro(u"select count(*) from SYS_USER_SERVICE where SERVICO = 6"_s)));
 }
 
 // The support user sees every row and every New, Edit and Delete is refused by his rights.
@@ -184,6 +218,10 @@ TEST_F(AdministracaoDemonstracao, TheSupportUserOpensEveryScreenOnItsRowsAndChan
             [] { return fCad_ContingenciaNotaFiscal.data(); }, u"CONTINGENCIA_NOTA_FISCAL"_s },
         { { u"Tarefa"_s, u"Agendamento de Backup"_s }, [] { return fCad_AgendadorBackup.data(); },
             u"AGENDA_BACKUP"_s },
+        { { u"Cadastro"_s, u"Usuário de Serviço"_s }, [] { return fCad_SysUserService.data(); },
+            u"SYS_USER_SERVICE"_s },
+        { { u"Suporte"_s, u"Consulta de Usuário de Serviço"_s }, [] { return fCns_SysUserService.data(); },
+            u"SYS_USER_SERVICE"_s },
     };
     for (const TTela &tela : telas) {
         const std::string nome = tela.Caminho.join(u'>').toStdString();
@@ -195,7 +233,9 @@ TEST_F(AdministracaoDemonstracao, TheSupportUserOpensEveryScreenOnItsRowsAndChan
         TPNForm &aberta = *tela.Aberta();
         ASSERT_TRUE(Pesquisar(aberta, linhas)) << nome;
         ClicarLinha(Lista(aberta), 0);
-        for (const char *botao : { "Btn_Novo", "Btn_Editar", "Btn_Excluir" }) {
+        for (const char *botao : { "Btn_Novo", "Btn_Editar", "Btn_Excluir", "Btn_Resetar" }) {
+            if (!Botao(aberta, botao))
+                continue;
             Mensagens.clear();
             QTest::mouseClick(Botao(aberta, botao), Qt::LeftButton);
             EXPECT_TRUE(Disse(u"ACESSO RESTRITO!"_s))
