@@ -65,6 +65,8 @@
 #include "development/admin/TfCad_StatusServidor.h"
 #include "development/admin/TfCad_SysUserService.h"
 #include "development/admin/TfCns_SysUserService.h"
+#include "development/admin/TfCns_AtualizacaoDC.h"
+#include "development/admin/TfCns_ControleAtualizacao.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/T_ControleTBaseRegistro.h"
@@ -373,6 +375,8 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_AgendadorBackup);
     TRegistroTelas::Registrar(fCad_SysUserService);
     TRegistroTelas::Registrar(fCns_SysUserService);
+    TRegistroTelas::Registrar(fCns_AtualizacaoDC);
+    TRegistroTelas::Registrar(fCns_ControleAtualizacao);
     TRegistroTelas::Registrar(fCns_Requisicao);
     TRegistroTelas::Registrar(fCad_TarefaDocumentacao);
     TRegistroTelas::Registrar(fRel_BancoHoras);

@@ -18,12 +18,18 @@
 #include "development/admin/TfCad_ContingenciaNotaFiscal.h"
 #include "development/admin/TfCad_StatusServidor.h"
 #include "development/admin/TfCad_SysUserService.h"
+#include "development/admin/TfCns_AtualizacaoDC.h"
+#include "development/admin/TfCns_ControleAtualizacao.h"
 #include "development/admin/TfCns_SysUserService.h"
+#include "development/tasks/TfOtr_ListaTarefaCliente.h"
+#include "support/TRespostasModais.h"
 #include "widgets/TPNControles.h"
 
 #include <QDateTime>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace TelaTeste;
@@ -53,6 +59,9 @@ protected:
         Fechar(fCad_AgendadorBackup);
         Fechar(fCad_SysUserService);
         Fechar(fCns_SysUserService);
+        Fechar(fCns_AtualizacaoDC);
+        Fechar(fCns_ControleAtualizacao);
+        FModais.Descartar();
     }
 
     template <class TTela> TTela *Abrir(const QStringList &pCaminho, QPointer<TTela> &pTela)
@@ -92,6 +101,19 @@ protected:
         pMemo->setFocus();
         QTest::keyClicks(pMemo, pTexto);
     }
+    // A click on row pLinha's first shown cell: a query's grid may hide its first fields.
+    static void ClicarCelula(TPNGrid *pLista, int pLinha)
+    {
+        const int coluna = pLista->horizontalHeader()->logicalIndex(0);
+        QTest::mouseClick(pLista->viewport(), Qt::LeftButton, {},
+            pLista->visualRect(pLista->model()->index(pLinha, coluna)).center());
+    }
+    int Cliente(const char *pCnpj)
+    {
+        return Inteiro(u"select ID from CADASTRO where CNPJ_CPF = '%1'"_s.arg(QString::fromLatin1(pCnpj)));
+    }
+
+    TestSupport::TRespostasModais FModais;
 };
 
 TEST_F(AdministracaoDemonstracao, TheAdministratorKeepsFtpServersMonitorsContingenciesAndBackups)
@@ -201,6 +223,66 @@ TEST_F(AdministracaoDemonstracao, TheAdministratorKeepsFtpServersMonitorsConting
     ASSERT_TRUE(Pesquisar(*consulta, Inteiro(u"select count(*) from SYS_USER_SERVICE where SERVICO = 6"_s)));
 }
 
+// The support desk follows a customer's data-centre updates and opens, from the update control,
+// what a version delivers to a customer.
+TEST_F(AdministracaoDemonstracao, TheAdministratorFollowsUpdatesAndOpensACustomersTaskList)
+{
+    ASSERT_NE(Entrar(u"ADMIN"_s, TLayout::Classico), 0);
+    TfCns_AtualizacaoDC *atualizacoes = Abrir({ u"Suporte"_s, u"Atualização"_s }, fCns_AtualizacaoDC);
+    ASSERT_TRUE(atualizacoes);
+    const int boaVista = Cliente("33.000.167/0001-01");
+    Digitar(atualizacoes->Ed_Cliente, QString::number(boaVista));
+    const int daCentral
+        = Inteiro(u"select count(*) from CADASTRO_ATUALIZACAO A join REPLICADOR_CENTRAL R on "
+                  "R.ID = A.FK_REPLICADOR_CENTRAL where R.DESCRICAO = 'CENTRAL VALE DO SOL'"_s);
+    ASSERT_GT(daCentral, 0);
+    ASSERT_LT(daCentral, Inteiro(u"select count(*) from CADASTRO_ATUALIZACAO"_s))
+        << "the other centre has its own";
+    ASSERT_TRUE(Pesquisar(*atualizacoes, daCentral)) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(atualizacoes->Lbl_Cliente->text(), u"MERCADO BOA VISTA LTDA"_s);
+    Digitar(atualizacoes->Ed_Cliente, QString::number(Cliente("60.746.948/0001-12")));
+    Escolher(atualizacoes->CmbBox_Status, u"Com Erro"_s);
+    ASSERT_TRUE(Pesquisar(*atualizacoes, 1)) << "the bakery's centre failed once";
+
+    TfCns_ControleAtualizacao *controle
+        = Abrir({ u"Suporte"_s, u"Tarefa"_s, u"Controle de Atualização"_s }, fCns_ControleAtualizacao);
+    ASSERT_TRUE(controle);
+    ASSERT_TRUE(Pesquisar(*controle, Inteiro(u"select count(*) from CADASTRO_SISTEMA"_s)));
+    // The Vale do Sol customer whose request 3.05.12 delivers.
+    const int cliente
+        = Inteiro(u"select first 1 C.ID from CADASTRO C join CADASTRO_GRUPO G on G.ID = "
+                  "C.FK_CADASTRO_GRUPO where G.DESCRICAO = 'GRUPO VALE DO SOL' order by C.ID"_s);
+    TPNGrid *lista = Lista(*controle);
+    int linha = -1;
+    for (int i = 0; i < Linhas(lista) && linha < 0; ++i)
+        if (lista->model()->index(i, 1).data().toInt() == cliente)
+            linha = i;
+    ASSERT_GE(linha, 0) << "the customer's systems are listed";
+    Digitar(controle->Ed_Versao, u"3.05.12"_s);
+    ClicarCelula(lista, linha);
+    QStringList textos;
+    int aberto = -1;
+    int versao = -1;
+    FModais.Adicionar([&](QWidget &pJanela) {
+        QTimer::singleShot(0, &pJanela, [&, janela = &pJanela] {
+            if (auto *tarefas = qobject_cast<TfOtr_ListaTarefaCliente *>(janela)) {
+                aberto = tarefas->FIDCadastro;
+                versao = tarefas->FIDVersao;
+                for (QPlainTextEdit *memo : tarefas->findChildren<QPlainTextEdit *>())
+                    textos << memo->toPlainText();
+            }
+            QTest::keyClick(janela, Qt::Key_Escape);
+        });
+    });
+    Clicar(controle->Btn_ListaTarefas);
+    EXPECT_TRUE(TestSupport::AguardarTela([&] { return aberto != -1; }))
+        << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(aberto, cliente);
+    EXPECT_EQ(versao, Inteiro(u"select ID from VERSAO where DESCRICAO = '3.05.12'"_s));
+    EXPECT_TRUE(textos.join(u'|').contains(u"RELATORIO DE VENDAS DA REDE"_s))
+        << textos.join(u'|').toStdString();
+}
+
 // The support user sees every row and every New, Edit and Delete is refused by his rights.
 TEST_F(AdministracaoDemonstracao, TheSupportUserOpensEveryScreenOnItsRowsAndChangesNothing)
 {
@@ -222,6 +304,11 @@ TEST_F(AdministracaoDemonstracao, TheSupportUserOpensEveryScreenOnItsRowsAndChan
             u"SYS_USER_SERVICE"_s },
         { { u"Suporte"_s, u"Consulta de Usuário de Serviço"_s }, [] { return fCns_SysUserService.data(); },
             u"SYS_USER_SERVICE"_s },
+        { { u"Suporte"_s, u"Tarefa"_s, u"Controle de Atualização"_s },
+            [] { return fCns_ControleAtualizacao.data(); }, u"CADASTRO_SISTEMA"_s },
+        { { u"Suporte"_s, u"Atualização"_s }, [] { return fCns_AtualizacaoDC.data(); },
+            u"CADASTRO_ATUALIZACAO A join REPLICADOR_CENTRAL R on R.ID = A.FK_REPLICADOR_CENTRAL "
+            "where R.DESCRICAO = 'CENTRAL LITORAL NORTE'"_s },
     };
     for (const TTela &tela : telas) {
         const std::string nome = tela.Caminho.join(u'>').toStdString();
@@ -231,6 +318,8 @@ TEST_F(AdministracaoDemonstracao, TheSupportUserOpensEveryScreenOnItsRowsAndChan
         ASSERT_TRUE(TestSupport::AguardarTela([&] { return tela.Aberta() && tela.Aberta()->isVisible(); }))
             << nome << " " << Mensagens.join(u'|').toStdString();
         TPNForm &aberta = *tela.Aberta();
+        if (auto *atualizacoes = qobject_cast<TfCns_AtualizacaoDC *>(&aberta))
+            Digitar(atualizacoes->Ed_Cliente, QString::number(Cliente("60.746.948/0001-12")));
         ASSERT_TRUE(Pesquisar(aberta, linhas)) << nome;
         ClicarLinha(Lista(aberta), 0);
         for (const char *botao : { "Btn_Novo", "Btn_Editar", "Btn_Excluir", "Btn_Resetar" }) {

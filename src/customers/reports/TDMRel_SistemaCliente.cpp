@@ -16,13 +16,10 @@ namespace {
 
 constexpr double kLargura = 190;
 
-// The newest released build (STATUS 0) of the system, generic (TIPO 0, no company group) or
-// specific to the customer's company group (TIPO 1).
+// The newest released build of the system, generic or specific to the customer's company group.
 QString UltimaVersao(const QString &pCondicao)
 {
-    return u"(select first 1 VP.DESCRICAO from VERSAO_PROGRAMA VP\n"
-           "       where VP.STATUS = 0 and %1 and VP.FK_SISTEMA = Sis.ID\n"
-           "       order by VP.FK_VERSAO desc, VP.BUILD desc)"_s.arg(pCondicao);
+    return UltimaBuild(u"DESCRICAO"_s, pCondicao, u"Sis.ID"_s);
 }
 
 Variant Descricao(int pChave, const QString &pChaveCampo, const QString &pTabela, const QString &pCampo)

@@ -57,6 +57,14 @@ void DataEPaginas(TRptBand &pBanda, double pDireita, double pTopo)
     paginas->Alignment = Qt::AlignRight | Qt::AlignVCenter;
 }
 
+QString UltimaBuild(const QString &pColuna, const QString &pCondicao, const QString &pSistema)
+{
+    return QStringLiteral("(select first 1 VP.%1 from VERSAO_PROGRAMA VP\n"
+                          "       where VP.STATUS = 0 and %2 and VP.FK_SISTEMA = %3\n"
+                          "       order by VP.FK_VERSAO desc, VP.BUILD desc)")
+        .arg(pColuna, pCondicao, pSistema);
+}
+
 QString NomeEstado(const QString &pUF)
 {
     static const QHash<QString, QString> nomes {

@@ -27,6 +27,11 @@ void Campos(TRptBand &pBanda, TRptPipeline *pPipeline, const QList<std::pair<QSt
 // The print date and time over "Página n de m", right-aligned in the 50 mm ending at pDireita.
 void DataEPaginas(TRptBand &pBanda, double pDireita, double pTopo);
 
+// The newest released build (VERSAO_PROGRAMA VP, STATUS 0) of system pSistema (a column of the
+// outer statement) under pCondicao, as a sub-select of its column pColuna: generic builds are
+// TIPO 0 without a company group, a group's specific ones TIPO 1 with its FK_CADASTRO_GRUPO.
+QString UltimaBuild(const QString &pColuna, const QString &pCondicao, const QString &pSistema);
+
 // The full name of a state abbreviation; "EX" (abroad) and any other text stay as they are.
 QString NomeEstado(const QString &pUF);
 
