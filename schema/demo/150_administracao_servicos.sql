@@ -62,7 +62,8 @@ INSERT INTO SYS_MODULO (ID, MODULO, DESCRICAO, TIPO, GRUPO, SUBGRUPO, SISTEMA, P
           UNION ALL SELECT 'TfCad_SysUserService', 'USUÁRIOS DE SERVIÇO' FROM RDB$DATABASE
           UNION ALL SELECT 'TfCns_SysUserService', 'CONSULTA DE USUÁRIOS DE SERVIÇO' FROM RDB$DATABASE
           UNION ALL SELECT 'TfCns_AtualizacaoDC', 'ATUALIZAÇÕES DOS DATA CENTERS' FROM RDB$DATABASE
-          UNION ALL SELECT 'TfCns_ControleAtualizacao', 'CONSULTA DO CONTROLE DE ATUALIZAÇÕES' FROM RDB$DATABASE) T
+          UNION ALL SELECT 'TfCns_ControleAtualizacao', 'CONSULTA DO CONTROLE DE ATUALIZAÇÕES' FROM RDB$DATABASE
+          UNION ALL SELECT 'TfRel_ClienteVersao', 'RELATÓRIO - Caldrix - VERSÃO DOS CLIENTES' FROM RDB$DATABASE) T
     WHERE NOT EXISTS (SELECT 1 FROM SYS_MODULO M WHERE M.MODULO = TRIM(T.MODULO));
 
 -- 0 allows, 1 refuses: access, new, edit, delete.
@@ -74,5 +75,5 @@ INSERT INTO SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_
     INNER JOIN SYS_USUARIO U ON U.NOME = D.USUARIO
     INNER JOIN SYS_MODULO M ON M.MODULO IN ('TfCad_CadastroFTP', 'TfCad_StatusServidor', 'TfCad_ContingenciaNotaFiscal',
         'TfCad_AgendadorBackup', 'TfCad_SysUserService', 'TfCns_SysUserService',
-        'TfCns_AtualizacaoDC', 'TfCns_ControleAtualizacao')
+        'TfCns_AtualizacaoDC', 'TfCns_ControleAtualizacao', 'TfRel_ClienteVersao')
     WHERE NOT EXISTS (SELECT 1 FROM SYS_USUARIO_MODULO X WHERE X.FK_USUARIO = U.ID AND X.FK_MODULO = M.ID);

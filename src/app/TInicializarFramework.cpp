@@ -67,6 +67,7 @@
 #include "development/admin/TfCns_SysUserService.h"
 #include "development/admin/TfCns_AtualizacaoDC.h"
 #include "development/admin/TfCns_ControleAtualizacao.h"
+#include "development/admin/TfRel_ClienteVersao.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/T_ControleTBaseRegistro.h"
@@ -377,6 +378,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCns_SysUserService);
     TRegistroTelas::Registrar(fCns_AtualizacaoDC);
     TRegistroTelas::Registrar(fCns_ControleAtualizacao);
+    TRegistroTelas::Registrar(fRel_ClienteVersao);
     TRegistroTelas::Registrar(fCns_Requisicao);
     TRegistroTelas::Registrar(fCad_TarefaDocumentacao);
     TRegistroTelas::Registrar(fRel_BancoHoras);

@@ -21,13 +21,16 @@
 #include "development/admin/TfCns_AtualizacaoDC.h"
 #include "development/admin/TfCns_ControleAtualizacao.h"
 #include "development/admin/TfCns_SysUserService.h"
+#include "development/admin/TfRel_ClienteVersao.h"
 #include "development/tasks/TfOtr_ListaTarefaCliente.h"
+#include "reports/TfRel_Visualizador.h"
 #include "support/TRespostasModais.h"
 #include "widgets/TPNControles.h"
 
 #include <QDateTime>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -61,6 +64,7 @@ protected:
         Fechar(fCns_SysUserService);
         Fechar(fCns_AtualizacaoDC);
         Fechar(fCns_ControleAtualizacao);
+        Fechar(fRel_ClienteVersao);
         FModais.Descartar();
     }
 
@@ -108,12 +112,34 @@ protected:
         QTest::mouseClick(pLista->viewport(), Qt::LeftButton, {},
             pLista->visualRect(pLista->model()->index(pLinha, coluna)).center());
     }
+    // The customers-per-version report from its menu entry, "Gerar" clicked: its PDF's text.
+    QString ClientesPorVersao(const QString &pVersao)
+    {
+        TfRel_ClienteVersao *tela = Abrir(
+            { u"Relatórios"_s, u"Relatórios de Clientes"_s, u"Clientes por Versão"_s }, fRel_ClienteVersao);
+        if (!tela)
+            return QString();
+        if (!pVersao.isEmpty()) {
+            Digitar(tela->BtnEd_Versao, pVersao);
+            QTest::keyClick(tela->BtnEd_Versao, Qt::Key_Tab);
+        }
+        Clicar(tela->btnGerar);
+        TfRel_Visualizador *previa = PreviaPronta();
+        EXPECT_TRUE(previa) << Mensagens.join(u'|').toStdString();
+        const QString texto
+            = previa ? PdfDaPrevia(*previa, FPasta.filePath(u"clientes_versao.pdf"_s)) : QString();
+        if (previa)
+            delete previa;
+        Fechar(fRel_ClienteVersao);
+        return texto;
+    }
     int Cliente(const char *pCnpj)
     {
         return Inteiro(u"select ID from CADASTRO where CNPJ_CPF = '%1'"_s.arg(QString::fromLatin1(pCnpj)));
     }
 
     TestSupport::TRespostasModais FModais;
+    QTemporaryDir FPasta;
 };
 
 TEST_F(AdministracaoDemonstracao, TheAdministratorKeepsFtpServersMonitorsContingenciesAndBackups)
@@ -333,6 +359,7 @@ TEST_F(AdministracaoDemonstracao, TheSupportUserOpensEveryScreenOnItsRowsAndChan
         EXPECT_EQ(Inteiro(u"select count(*) from %1"_s.arg(tela.Tabela)), linhas) << nome;
         delete &aberta;
     }
+    EXPECT_TRUE(ClientesPorVersao(QString()).contains(u"Todos os clientes por versão"_s));
 }
 
 } // namespace

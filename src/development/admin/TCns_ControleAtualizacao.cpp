@@ -36,7 +36,10 @@ QString TCns_ControleAtualizacao::RetornaSQL()
           "left join VERSAO V on V.ID = Ult.FK_VERSAO"_s;
     if (const QString externo = RetornaFiltro(); !externo.isEmpty())
         sql += u"\nwhere "_s + externo;
-    return sql + u"\norder by X.LKP_CLIENTE, X.ID_CLIENTE, X.LKP_SISTEMA"_s;
+    return sql
+        + (PorVersao
+                ? u"\norder by Ult.FK_VERSAO desc nulls last, X.LKP_SISTEMA, X.LKP_CLIENTE, X.ID_CLIENTE"_s
+                : u"\norder by X.LKP_CLIENTE, X.ID_CLIENTE, X.LKP_SISTEMA"_s);
 }
 
 // The version narrows the newest build, outside the customers' select; system and group go inside.
@@ -57,9 +60,14 @@ void TCns_ControleAtualizacao::LimpaFiltro()
 
 void TCns_ControleAtualizacao::AtribuirParametros(TAbsQuery &pQuery)
 {
+    Atribuir(pQuery, Sistema, Grupo, Versao);
+}
+
+void TCns_ControleAtualizacao::Atribuir(TAbsQuery &pQuery, int pSistema, int pGrupo, int pVersao)
+{
     const QStringList usados = pQuery.ParamNames();
     const std::pair<const char *, int> valores[]
-        = { { "SISTEMA", Sistema }, { "GRUPO", Grupo }, { "VERSAO", Versao } };
+        = { { "SISTEMA", pSistema }, { "GRUPO", pGrupo }, { "VERSAO", pVersao } };
     for (const auto &[nome, valor] : valores)
         if (usados.contains(QString::fromLatin1(nome)))
             pQuery.ParamByName(QString::fromLatin1(nome)).SetAsInteger(valor);

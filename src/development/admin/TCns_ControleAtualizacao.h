@@ -15,10 +15,15 @@ public:
     int Sistema = 0;
     int Grupo = 0;
     int Versao = 0;
+    // By the newest build's version first (the customers-per-version report), else by customer.
+    bool PorVersao = false;
 
     QString RetornaSQL() override;
     QString RetornaFiltro() override;
     void LimpaFiltro() override;
+
+    // Binds into pQuery, whose text RetornaSQL made, the filters its text asks for.
+    static void Atribuir(TAbsQuery &pQuery, int pSistema, int pGrupo, int pVersao);
 
 protected:
     void AtribuirParametros(TAbsQuery &pQuery) override;
