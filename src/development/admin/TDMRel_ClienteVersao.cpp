@@ -7,7 +7,6 @@
 #include "development/admin/TCns_ControleAtualizacao.h"
 #include "reportengine/TRptPipeline.h"
 #include "reportengine/TRptReport.h"
-#include "reports/TDMRel_ImpressaoTela.h"
 
 #include <memory>
 
@@ -83,18 +82,10 @@ void TDMRel_ClienteVersao::Gerar()
 void TDMRel_ClienteVersao::MontarLayout()
 {
     TRptReport &rel = *ppRep_ClienteVersao;
-    rel.SetDataPipeline(Pipeline);
-    TRptBand &cabecalho = *rel.PageHeader();
-    cabecalho.HeightMm = 30;
-    auto *titulo = Rotulo(cabecalho, u"ppLbl_Titulo"_s, u"CLIENTES POR VERSÃO"_s, 0, 0, kLargura - 50);
-    titulo->Font.SizePt = 12;
-    DataEPaginas(cabecalho, kLargura, 0);
-    ppLbl_SubTitulo = Rotulo(cabecalho, u"ppLbl_SubTitulo"_s, QString(), 0, 9, kLargura);
-    ppLbl_Empresa = Rotulo(cabecalho, u"ppLbl_Empresa"_s, QString(), 0, 14, kLargura / 2, false);
-    auto *site = Rotulo(cabecalho, u"ppLbl_Site"_s, TDMRel_ImpressaoTela::EnderecoWeb(), kLargura / 2, 14,
-        kLargura / 2, false);
-    site->Alignment = Qt::AlignRight | Qt::AlignVCenter;
-    cabecalho.Add<TRptLine>(u"ppLine1"_s, 0, 19.5, kLargura, 1);
+    const TCabecalhoClientes topo = CabecalhoClientes(rel, Pipeline, u"CLIENTES POR VERSÃO"_s, kLargura);
+    ppLbl_SubTitulo = topo.SubTitulo;
+    ppLbl_Empresa = topo.Empresa;
+    TRptBand &cabecalho = *topo.Banda;
     Colunas(cabecalho, u"ppLbl_Coluna"_s, 21,
         { { u"Versão"_s, 20 }, { u"Sistema"_s, 35 }, { u"Código"_s, 15 }, { u"Razão Social"_s, 60 },
             { u"Grupo"_s, 30 }, { u"Última Build"_s, 30 } });

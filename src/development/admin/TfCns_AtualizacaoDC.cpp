@@ -3,6 +3,7 @@
 #include "core/TExceptions.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
+#include "development/admin/TBotoesConsulta.h"
 #include "development/admin/TCns_AtualizacaoDC.h"
 #include "ui_vcl/toolkit/TPNDataLink.h"
 #include "ui_vcl/toolkit/TPN_Botao.h"
@@ -79,14 +80,9 @@ TfCns_AtualizacaoDC::TfCns_AtualizacaoDC(QWidget *pParent)
             { u"LKP_GRUPO"_s, u"Grupo"_s, 180 }, { u"LKP_IP"_s, u"IP da Central"_s, 110 },
             { u"TIPO_SOLICITACAO"_s, u"Tipo"_s, 90 }, { u"DATA_HORA_INICIO"_s, u"Início"_s, 140 },
             { u"DATA_HORA_FIM"_s, u"Fim"_s, 140 }, { u"LKP_USUARIO"_s, u"Usuário"_s, 120 } });
-    TPN_Botao::LigarClique(BtBtn_Pesquisar, this, [this] { BtBtn_PesquisarClick(); });
-    TPN_Botao::LigarClique(BtBtn_LimparPesquisa, this, [this] { BtBtn_LimparPesquisaClick(); });
-    OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
-        ExecutarProtegido(this, [&] {
-            TPN_Interface::KeyDown(
-                Sender, Key, Shift, nullptr, nullptr, nullptr, nullptr, nullptr, BtBtn_LimparPesquisa);
-        });
-    };
+    TBotoesConsulta::Ligar(
+        *this, BtBtn_Pesquisar, BtBtn_LimparPesquisa, [this] { BtBtn_PesquisarClick(); },
+        [this] { BtBtn_LimparPesquisaClick(); });
     fCns_AtualizacaoDC = this;
 }
 

@@ -5,6 +5,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
+#include "development/admin/TBotoesConsulta.h"
 #include "development/admin/TCns_ControleAtualizacao.h"
 #include "development/tasks/TfOtr_ListaTarefaCliente.h"
 #include "ui_vcl/toolkit/TPNDataLink.h"
@@ -54,17 +55,12 @@ TfCns_ControleAtualizacao::TfCns_ControleAtualizacao(QWidget *pParent)
             { u"LKP_CLIENTE"_s, u"Razão Social"_s, 260 }, { u"LKP_GRUPO"_s, u"Grupo"_s, 180 },
             { u"LKP_SISTEMA"_s, u"Sistema"_s, 180 }, { u"ULTIMA_VERSAO"_s, u"Última Versão Liberada"_s, 220 },
             { u"LKP_VERSAO"_s, u"Versão"_s, 90 } });
-    TPN_Botao::LigarClique(BtBtn_Pesquisar, this, [this] { BtBtn_PesquisarClick(); });
-    TPN_Botao::LigarClique(BtBtn_LimparPesquisa, this, [this] { BtBtn_LimparPesquisaClick(); });
+    TBotoesConsulta::Ligar(
+        *this, BtBtn_Pesquisar, BtBtn_LimparPesquisa, [this] { BtBtn_PesquisarClick(); },
+        [this] { BtBtn_LimparPesquisaClick(); });
     TPN_Botao::LigarClique(Btn_ListaTarefas, this, [this] { Btn_ListaTarefasClick(); });
     connect(Grd_Controle, &QAbstractItemView::doubleClicked, this,
         [this] { ExecutarProtegido(this, [this] { Btn_ListaTarefasClick(); }); });
-    OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
-        ExecutarProtegido(this, [&] {
-            TPN_Interface::KeyDown(
-                Sender, Key, Shift, nullptr, nullptr, nullptr, nullptr, nullptr, BtBtn_LimparPesquisa);
-        });
-    };
     fCns_ControleAtualizacao = this;
 }
 

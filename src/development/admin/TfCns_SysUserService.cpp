@@ -1,5 +1,6 @@
 #include "development/admin/TfCns_SysUserService.h"
 
+#include "development/admin/TBotoesConsulta.h"
 #include "development/admin/TCad_SysUserService.h"
 #include "ui_vcl/toolkit/TPNDataLink.h"
 #include "ui_vcl/toolkit/TPN_Botao.h"
@@ -46,14 +47,9 @@ TfCns_SysUserService::TfCns_SysUserService(QWidget *pParent)
         ->DefinirColunas({ { u"LOGIN"_s, u"Login"_s, 180 }, { u"FK_EMPRESA"_s, u"Empresa"_s, 70 },
             { u"LKP_EMPRESA"_s, u"Razão Social"_s, 260 }, { u"LKP_GRUPO"_s, u"Grupo"_s, 180 },
             { u"SERVICO"_s, u"Serviço"_s, 80 }, { u"STATUS"_s, u"Status"_s, 80 } });
-    TPN_Botao::LigarClique(BtBtn_Pesquisar, this, [this] { BtBtn_PesquisarClick(); });
-    TPN_Botao::LigarClique(BtBtn_LimparPesquisa, this, [this] { BtBtn_LimparPesquisaClick(); });
-    OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
-        ExecutarProtegido(this, [&] {
-            TPN_Interface::KeyDown(
-                Sender, Key, Shift, nullptr, nullptr, nullptr, nullptr, nullptr, BtBtn_LimparPesquisa);
-        });
-    };
+    TBotoesConsulta::Ligar(
+        *this, BtBtn_Pesquisar, BtBtn_LimparPesquisa, [this] { BtBtn_PesquisarClick(); },
+        [this] { BtBtn_LimparPesquisaClick(); });
     fCns_SysUserService = this;
 }
 

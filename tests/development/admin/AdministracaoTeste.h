@@ -51,6 +51,15 @@ protected:
         }
         return textos.join(u'|');
     }
+    // The list's row of the record pID (the first field of the list's query); -1 for none.
+    int LinhaDe(int pID) const
+    {
+        const QAbstractItemModel *modelo = Lista()->model();
+        for (int linha = 0; modelo && linha < modelo->rowCount(); ++linha)
+            if (modelo->index(linha, 0).data().toInt() == pID)
+                return linha;
+        return -1;
+    }
     void Gravar()
     {
         Dialogos.clear();

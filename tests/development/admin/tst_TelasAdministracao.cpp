@@ -228,14 +228,6 @@ protected:
         return QDateTime::currentDateTime().addDays(pDias).toString(u"dd/MM/yyyy hh:mm"_s);
     }
     void Escolher(int pLinha) { ClicarLinha(Lista(), pLinha); }
-    int LinhaDe(int pID)
-    {
-        const QAbstractItemModel *modelo = Lista()->model();
-        for (int linha = 0; linha < modelo->rowCount(); ++linha)
-            if (modelo->index(linha, 0).data().toInt() == pID)
-                return linha;
-        return -1;
-    }
 };
 
 TEST_F(Backup, ANewBackupWaitsWithItsAuthorAndServerTimeAndIsRefusedInThePast)

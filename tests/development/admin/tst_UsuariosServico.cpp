@@ -29,14 +29,6 @@ protected:
     {
         return Valor(u"select SENHA from SYS_USER_SERVICE where ID = %1"_s.arg(pID)).AsString();
     }
-    int LinhaDe(int pID)
-    {
-        const QAbstractItemModel *modelo = Lista()->model();
-        for (int linha = 0; linha < modelo->rowCount(); ++linha)
-            if (modelo->index(linha, 0).data().toInt() == pID)
-                return linha;
-        return -1;
-    }
     // A user saved through its record; the refusal's message, empty when it saved.
     QString Salvar(int pServico, const QString &pLogin, int pID = 0)
     {
