@@ -183,6 +183,30 @@ TEST_F(Contingencia, TheRulesOfAContingencyAsATable)
     EXPECT_EQ(Salvar(u"SP"_s, 0, 1, u"12/03/2026 08:00"_s, QString()), QString());
 }
 
+// Two workstations declaring SP's NF-e at once: both pass the check, the database keeps one.
+TEST_F(Contingencia, OfTwoWorkstationsSavingTheSameActiveOneExactlyOneWins)
+{
+    auto registro = Novo<TCad_ContingenciaNotaFiscal>();
+    registro->Incluir();
+    C(*registro, "UF").SetAsString(u"SP"_s);
+    C(*registro, "DATA_HORA_INICIO").SetAsString(u"10/03/2026 08:00"_s);
+    C(*registro, "JUSTIFICATIVA").SetAsString(u"SEFAZ fora do ar"_s);
+    registro->Gravar();
+    // The other workstation's save lands between this one's check and its write.
+    Executar(
+        u"insert into CONTINGENCIA_NOTA_FISCAL (ID, UF, MODELO, STATUS, DATA_HORA_INICIO, JUSTIFICATIVA) "
+        "values (900, 'SP', 0, 1, '2026-03-10 08:01', 'outra estacao')"_s);
+    EXPECT_FALSE(Mensagem([&] { registro->SendToDB(); }).isEmpty());
+    EXPECT_EQ(Valor(u"select count(*) || '|' || max(ID) from CONTINGENCIA_NOTA_FISCAL where STATUS = 1"_s)
+                  .AsString(),
+        u"1|900"_s);
+    EXPECT_ANY_THROW(Executar(
+        u"insert into CONTINGENCIA_NOTA_FISCAL (ID, UF, MODELO, STATUS) values (901, 'SP', 0, 1)"_s));
+    Executar(u"insert into CONTINGENCIA_NOTA_FISCAL (ID, UF, MODELO, STATUS) values (902, 'SP', 0, 0)"_s);
+    Executar(u"insert into CONTINGENCIA_NOTA_FISCAL (ID, UF, MODELO, STATUS) values (903, 'SP', 0, 0)"_s);
+    Executar(u"insert into CONTINGENCIA_NOTA_FISCAL (ID, UF, MODELO, STATUS) values (904, 'SP', 1, 1)"_s);
+}
+
 TEST_F(Contingencia, TheScreenDeclaresOneWithItsUserAndRefusesAnEndBeforeTheStart)
 {
     TfCad_ContingenciaNotaFiscal &tela = Abrir();
