@@ -63,6 +63,15 @@
 #include "development/versions/TfCad_VersaoScriptIndependente.h"
 #include "development/versions/TfCad_VersaoScriptPendente.h"
 #include "development/versions/TfCns_Script.h"
+#include "development/admin/TfCad_AgendadorBackup.h"
+#include "development/admin/TfCad_CadastroFTP.h"
+#include "development/admin/TfCad_ContingenciaNotaFiscal.h"
+#include "development/admin/TfCad_StatusServidor.h"
+#include "development/admin/TfCad_SysUserService.h"
+#include "development/admin/TfCns_SysUserService.h"
+#include "development/admin/TfCns_AtualizacaoDC.h"
+#include "development/admin/TfCns_ControleAtualizacao.h"
+#include "development/admin/TfRel_ClienteVersao.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/T_ControleTBaseRegistro.h"
@@ -367,6 +376,15 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCad_RequisicaoTesteAnalise);
     TRegistroTelas::Registrar(fCad_RequisicaoTesteImportacao);
     TRegistroTelas::Registrar(fCns_Script);
+    TRegistroTelas::Registrar(fCad_CadastroFTP);
+    TRegistroTelas::Registrar(fCad_StatusServidor);
+    TRegistroTelas::Registrar(fCad_ContingenciaNotaFiscal);
+    TRegistroTelas::Registrar(fCad_AgendadorBackup);
+    TRegistroTelas::Registrar(fCad_SysUserService);
+    TRegistroTelas::Registrar(fCns_SysUserService);
+    TRegistroTelas::Registrar(fCns_AtualizacaoDC);
+    TRegistroTelas::Registrar(fCns_ControleAtualizacao);
+    TRegistroTelas::Registrar(fRel_ClienteVersao);
     TRegistroTelas::Registrar(fCns_Requisicao);
     TRegistroTelas::Registrar(fCad_TarefaDocumentacao);
     TRegistroTelas::Registrar(fCad_TarefaSimplificada);

@@ -7,7 +7,6 @@
 #include "data/TPN_DataBase.h"
 #include "reportengine/TRptPipeline.h"
 #include "reportengine/TRptReport.h"
-#include "reports/TDMRel_ImpressaoTela.h"
 
 using namespace Qt::StringLiterals;
 using namespace TRelClientes;
@@ -16,13 +15,10 @@ namespace {
 
 constexpr double kLargura = 190;
 
-// The newest released build (STATUS 0) of the system, generic (TIPO 0, no company group) or
-// specific to the customer's company group (TIPO 1).
+// The newest released build of the system, generic or specific to the customer's company group.
 QString UltimaVersao(const QString &pCondicao)
 {
-    return u"(select first 1 VP.DESCRICAO from VERSAO_PROGRAMA VP\n"
-           "       where VP.STATUS = 0 and %1 and VP.FK_SISTEMA = Sis.ID\n"
-           "       order by VP.FK_VERSAO desc, VP.BUILD desc)"_s.arg(pCondicao);
+    return UltimaBuild(u"DESCRICAO"_s, pCondicao, u"Sis.ID"_s);
 }
 
 Variant Descricao(int pChave, const QString &pChaveCampo, const QString &pTabela, const QString &pCampo)
@@ -132,19 +128,11 @@ void TDMRel_SistemaCliente::Gerar()
 void TDMRel_SistemaCliente::MontarLayout()
 {
     TRptReport &rel = *ppRep_Sistemas;
-    rel.SetDataPipeline(Pipeline);
-    TRptBand &cabecalho = *rel.PageHeader();
-    cabecalho.HeightMm = 30;
-    auto *titulo
-        = Rotulo(cabecalho, u"ppLbl_Titulo"_s, u"RELAÇÃO DE SISTEMAS / CLIENTES"_s, 0, 0, kLargura - 50);
-    titulo->Font.SizePt = 12;
-    DataEPaginas(cabecalho, kLargura, 0);
-    ppLbl_SubTitulo = Rotulo(cabecalho, u"ppLbl_SubTitulo"_s, QString(), 0, 9, kLargura);
-    ppLbl_Empresa = Rotulo(cabecalho, u"ppLbl_Empresa"_s, QString(), 0, 14, kLargura / 2, false);
-    auto *site = Rotulo(cabecalho, u"ppLbl_Site"_s, TDMRel_ImpressaoTela::EnderecoWeb(), kLargura / 2, 14,
-        kLargura / 2, false);
-    site->Alignment = Qt::AlignRight | Qt::AlignVCenter;
-    cabecalho.Add<TRptLine>(u"ppLine1"_s, 0, 19.5, kLargura, 1);
+    const TCabecalhoClientes topo
+        = CabecalhoClientes(rel, Pipeline, u"RELAÇÃO DE SISTEMAS / CLIENTES"_s, kLargura);
+    ppLbl_SubTitulo = topo.SubTitulo;
+    ppLbl_Empresa = topo.Empresa;
+    TRptBand &cabecalho = *topo.Banda;
     const QList<std::pair<QString, double>> colunas { { u"Código"_s, 20 }, { u"Razão Social"_s, 80 },
         { u"Ultima Versão"_s, 55 }, { u"Telefone"_s, 35 } };
     Colunas(cabecalho, u"ppLbl_Coluna"_s, 21, colunas);

@@ -2,6 +2,7 @@
 
 #include "reportengine/TRptPipeline.h"
 #include "reportengine/TRptReport.h"
+#include "reports/TDMRel_ImpressaoTela.h"
 
 #include <QHash>
 
@@ -55,6 +56,33 @@ void DataEPaginas(TRptBand &pBanda, double pDireita, double pTopo)
     auto *paginas = pBanda.Add<TRptSystemVariable>(u"ppSystemVariable2"_s, pDireita - 50, pTopo + 4, 50, 4);
     paginas->Kind = TRptSystemVariableKind::PageSetDesc;
     paginas->Alignment = Qt::AlignRight | Qt::AlignVCenter;
+}
+
+TCabecalhoClientes CabecalhoClientes(
+    TRptReport &pRel, TRptPipeline *pPipeline, const QString &pTitulo, double pLargura)
+{
+    pRel.SetDataPipeline(pPipeline);
+    TRptBand &cabecalho = *pRel.PageHeader();
+    cabecalho.HeightMm = 30;
+    auto *titulo = Rotulo(cabecalho, u"ppLbl_Titulo"_s, pTitulo, 0, 0, pLargura - 50);
+    titulo->Font.SizePt = 12;
+    DataEPaginas(cabecalho, pLargura, 0);
+    TCabecalhoClientes partes { &cabecalho,
+        Rotulo(cabecalho, u"ppLbl_SubTitulo"_s, QString(), 0, 9, pLargura),
+        Rotulo(cabecalho, u"ppLbl_Empresa"_s, QString(), 0, 14, pLargura / 2, false) };
+    auto *site = Rotulo(cabecalho, u"ppLbl_Site"_s, TDMRel_ImpressaoTela::EnderecoWeb(), pLargura / 2, 14,
+        pLargura / 2, false);
+    site->Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    cabecalho.Add<TRptLine>(u"ppLine1"_s, 0, 19.5, pLargura, 1);
+    return partes;
+}
+
+QString UltimaBuild(const QString &pColuna, const QString &pCondicao, const QString &pSistema)
+{
+    return QStringLiteral("(select first 1 VP.%1 from VERSAO_PROGRAMA VP\n"
+                          "       where VP.STATUS = 0 and %2 and VP.FK_SISTEMA = %3\n"
+                          "       order by VP.FK_VERSAO desc, VP.BUILD desc)")
+        .arg(pColuna, pCondicao, pSistema);
 }
 
 QString NomeEstado(const QString &pUF)
