@@ -25,7 +25,9 @@ class TCns_Requisicao;
 class TCns_RequisicaoTeste;
 class TCns_TarefaItem;
 class TCns_TarefaItemFinal;
+class TAgrupamentoLista;
 class TFrm_TarefaAnexo;
+class TFrm_TarefaReferenciada;
 class TMultiSelect;
 class TOtr_TesteRequisicao;
 class TPNButton;
@@ -56,6 +58,8 @@ public:
 
     TOtr_TesteRequisicao *Teste() const { return FTeste; }
     TCns_Requisicao *Consulta() const { return FConsulta; }
+    // The list grouped by a column dropped above it.
+    TAgrupamentoLista *Agrupamento() const { return FAgrupamento; }
 
     TPNPageControl *PgCtrl_Cadastro = nullptr;
     TPNTabSheet *TabSht_Consulta = nullptr;
@@ -113,7 +117,9 @@ public:
     TPNScrollBox *Scb_TesteAnteriores = nullptr;
     TPNScrollBox *Scb_HistoricoTarefa = nullptr;
     TFrm_TarefaAnexo *Frm_Anexo = nullptr;
+    TFrm_TarefaReferenciada *Frm_TarefaReferenciada = nullptr;
 
+    // The referenced-task tab's controls, those of Frm_TarefaReferenciada.
     TPNGrid *DBgrd_TarefaReferenciada = nullptr;
     TPNButtonEdit *DBEd_TarefaReferenciada = nullptr;
     TPNComboBox *DBCmb_TipoTarefaRef = nullptr;
@@ -151,8 +157,6 @@ private:
     void Btn_ImprimirClick();
     void Btn_TransferirClick();
     void Btn_PesquisaTaredaClick();
-    void ModoReferencia(bool pEntrada);
-    void EscolherTarefaReferenciada();
 
     TOtr_TesteRequisicao *FTeste = nullptr;
     TCns_Requisicao *FConsulta = nullptr;
@@ -160,6 +164,7 @@ private:
     TCns_TarefaItem *FConsultaItem = nullptr;
     TCns_TarefaItemFinal *FTarefaFinalizada = nullptr;
     TCaixasConsulta *FCaixas = nullptr;
+    TAgrupamentoLista *FAgrupamento = nullptr;
     bool FMostrado = false;
     bool FEmTeste = false;
 };

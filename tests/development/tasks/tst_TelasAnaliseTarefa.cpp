@@ -6,6 +6,7 @@
 // hand-over screen "Iniciar" refused for a task handed over, the save with its one alert and
 // the empty queue after it, and "Excluir" returning the task to approved.
 
+#include "../ListaAgrupadaTeste.h"
 #include "AnaliseTarefaTeste.h"
 
 #include "core/TColorTypes.h"
@@ -20,16 +21,14 @@
 #include "ui_vcl/toolkit/TPNDataLink.h"
 #include "widgets/TPNControles.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QImage>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
 using namespace TelaTeste;
+using namespace ListaAgrupadaTeste;
 
 namespace {
 
@@ -147,59 +146,6 @@ protected:
         TPNGrid *lista = Lista(pTela);
         const QRect celula = lista->visualRect(lista->model()->index(pLinha, Coluna(pTela, u"ID"_s)));
         return lista->viewport()->grab().toImage().pixelColor(celula.topLeft() + QPoint(2, 2));
-    }
-    // A header of the queue dropped onto the grouping prompt.
-    static void SoltarColuna(TAreaAgrupamento *pArea, int pColuna)
-    {
-        QMimeData dados;
-        dados.setData(TAreaAgrupamento::FormatoColuna(), QByteArray::number(pColuna));
-        QDragEnterEvent entrada(pArea->rect().center(), Qt::MoveAction, &dados, Qt::LeftButton, {});
-        QApplication::sendEvent(pArea, &entrada);
-        ASSERT_TRUE(entrada.isAccepted());
-        QDropEvent soltura(QPointF(pArea->rect().center()), Qt::MoveAction, &dados, Qt::LeftButton, {});
-        QApplication::sendEvent(pArea, &soltura);
-    }
-    // The column of the grouped queue titled pTitulo.
-    static int ColunaAgrupada(QTreeView *pGrupos, const QString &pTitulo)
-    {
-        for (int coluna = 0; coluna < pGrupos->model()->columnCount(); ++coluna)
-            if (pGrupos->model()->headerData(coluna, Qt::Horizontal).toString() == pTitulo)
-                return coluna;
-        return -1;
-    }
-    // Each group's caption and the subjects under it.
-    static QStringList Grupos(QTreeView *pGrupos, const QString &pTitulo)
-    {
-        QStringList grupos;
-        const QAbstractItemModel *modelo = pGrupos->model();
-        for (int grupo = 0; grupo < modelo->rowCount(); ++grupo) {
-            const QModelIndex cabeca = modelo->index(grupo, 0);
-            QStringList assuntos;
-            for (int linha = 0; linha < modelo->rowCount(cabeca); ++linha)
-                assuntos << modelo->index(linha, ColunaAgrupada(pGrupos, pTitulo), cabeca).data().toString();
-            grupos << cabeca.data().toString() + u" = "_s + assuntos.join(u',');
-        }
-        return grupos;
-    }
-    // The cell of the task pAssunto in the grouped queue, in the column titled pColuna.
-    static QModelIndex CelulaAgrupada(
-        QTreeView *pGrupos, const QString &pTitulo, const QString &pAssunto, const QString &pColuna)
-    {
-        const QAbstractItemModel *modelo = pGrupos->model();
-        for (int grupo = 0; grupo < modelo->rowCount(); ++grupo) {
-            const QModelIndex cabeca = modelo->index(grupo, 0);
-            for (int linha = 0; linha < modelo->rowCount(cabeca); ++linha)
-                if (modelo->index(linha, ColunaAgrupada(pGrupos, pTitulo), cabeca).data().toString()
-                    == pAssunto)
-                    return modelo->index(linha, ColunaAgrupada(pGrupos, pColuna), cabeca);
-        }
-        return {};
-    }
-    static QColor FundoAgrupado(QTreeView *pGrupos, const QModelIndex &pCelula)
-    {
-        pGrupos->scrollTo(pCelula);
-        const QPoint ponto = pGrupos->visualRect(pCelula).topLeft() + QPoint(2, 2);
-        return pGrupos->viewport()->grab().toImage().pixelColor(ponto);
     }
     QString Situacao(int pTarefa)
     {
