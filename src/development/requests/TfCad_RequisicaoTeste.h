@@ -1,10 +1,11 @@
 #pragma once
 // "Meus Testes" ("Teste" > "Meus Testes"): the tester's desk. "Consulta" lists the requests that
 // wait for a test by the tester's teams, assigned to him ("Meus Testes") or still free ("Testes
-// Livres"), painted by the analysis row's test status; "Principal" shows one request with its
-// task, analysis row, the tester's open run, the earlier runs, the task's history, attachments
-// and referenced tasks, and carries the buttons of the run (TOtr_TesteRequisicao holds what they
-// write). While a run is under way the list cannot be reached and the screen does not close.
+// Livres"), painted by the analysis row's test status and grouped by a column dropped on the
+// prompt above it; "Principal" shows one request with its task, analysis row, the tester's open
+// run, the earlier runs, the task's history, attachments and referenced tasks, and carries the
+// buttons of the run (TOtr_TesteRequisicao holds what they write). While a run is under way the
+// list cannot be reached and the screen does not close.
 //
 // The alert of a new test (type 23) opens the screen on its request through GetRequisicao;
 // a run under way is never replaced by it.
