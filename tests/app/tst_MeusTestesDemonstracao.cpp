@@ -4,8 +4,10 @@
 // ends the run with "Erro" and a kind (the request goes to test error and the developer is
 // alerted), and prints "Teste - Requisição" to the preview; "Transferir" brings up the layout
 // transfer on the layout of the task's dynamic report. The database is checked after each
-// step.
+// step. The list is grouped by a column dropped on its prompt, a row clicked in a group is the
+// list's current one, and a click on the prompt ungroups it.
 
+#include "../development/ListaAgrupadaTeste.h"
 #include "../reports/LayoutTelaTeste.h"
 #include "RelatoriosDemonstracaoTeste.h"
 
@@ -18,7 +20,9 @@
 #include "development/tasks/TFrm_TarefaAnexo.h"
 #include "reports/TfExp_LayoutDinamico.h"
 #include "ui_fmx/controls/TfOtr_ConsultaTipo.h"
+#include "ui_vcl/grids/TAgrupamentoGrade.h"
 #include "ui_vcl/grids/TGradeLista.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 #include "widgets/TPNControles.h"
 
 #include <QClipboard>
@@ -27,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 using namespace TelaTeste;
@@ -103,6 +108,32 @@ TEST_F(MeusTestesDemonstracao, TheTesterListsHisTeamsRequestsFromTheMenuOfEachLa
         EXPECT_TRUE(listadas.contains(Requisicao(u"BOLETO COM JUROS EM DOBRO"_s)));
         EXPECT_FALSE(listadas.contains(Requisicao(u"NFC-E SEM O CSOSN DO SIMPLES"_s)))
             << "free rows are apart";
+
+        // Grouped by the test status, every listed row under a group; the one clicked is current.
+        TAreaAgrupamento *area = tela->Agrupamento()->Area();
+        QTreeView *grupos = tela->Agrupamento()->Arvore();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Linhas(tela->Grd_Consulta) == listadas.size(); }));
+        const TPNGridDataLink *link = TPNGridDataLink::De(tela->Grd_Consulta);
+        ListaAgrupadaTeste::SoltarColuna(area, link->ColunaDoCampo(u"LKP_STATUS_ANALISE_TESTE"_s));
+        ASSERT_TRUE(grupos->isVisible());
+        int agrupadas = 0;
+        for (int grupo = 0; grupo < grupos->model()->rowCount(); ++grupo) {
+            const QModelIndex cabeca = grupos->model()->index(grupo, 0);
+            EXPECT_TRUE(cabeca.data().toString().startsWith(u"Status: "_s))
+                << cabeca.data().toString().toStdString();
+            agrupadas += grupos->model()->rowCount(cabeca);
+        }
+        EXPECT_EQ(agrupadas, listadas.size());
+        const QString boleto = QString::number(Tarefa(u"BOLETO COM JUROS EM DOBRO"_s));
+        const QModelIndex celula = ListaAgrupadaTeste::CelulaAgrupada(grupos, u"ID"_s, boleto, u"ID"_s);
+        ASSERT_TRUE(celula.isValid());
+        grupos->scrollTo(celula);
+        QTest::mouseClick(grupos->viewport(), Qt::LeftButton, {}, grupos->visualRect(celula).center());
+        EXPECT_EQ(tela->Consulta()->DtSet()->FieldByName(u"ID"_s).AsInteger(),
+            Requisicao(u"BOLETO COM JUROS EM DOBRO"_s));
+        QTest::mouseClick(area, Qt::LeftButton);
+        EXPECT_TRUE(tela->Grd_Consulta->isVisible());
+
         Clicar(tela->Rb_TestesLivres);
         Clicar(tela->Btn_Refresh);
         EXPECT_TRUE(Listadas(*tela).contains(Requisicao(u"NFC-E SEM O CSOSN DO SIMPLES"_s)));

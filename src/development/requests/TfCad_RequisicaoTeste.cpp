@@ -18,17 +18,18 @@
 #include "development/requests/TFiltrosRequisicao.h"
 #include "development/requests/TOtr_TesteRequisicao.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
-#include "development/requests/TfCns_TarefaRef.h"
 #include "development/tasks/TCad_Tarefa.h"
 #include "development/tasks/TCad_TarefaDetalhes.h"
 #include "development/tasks/TCns_TarefaDetalhes.h"
 #include "development/tasks/TFrm_TarefaAnexo.h"
+#include "development/tasks/TFrm_TarefaReferenciada.h"
 #include "development/tasks/TListaPaineis.h"
 #include "lookup/catalogue/TPN_Consulta.h"
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
 #include "reports/TCaixasConsulta.h"
 #include "reports/TfExp_LayoutDinamico.h"
 #include "shell/IMainForm.h"
+#include "ui_vcl/grids/TAgrupamentoGrade.h"
 #include "ui_vcl/grids/TGradeLista.h"
 #include "ui_vcl/grids/TMultiSelect.h"
 #include "ui_vcl/toolkit/TPNDataLink.h"
@@ -197,6 +198,7 @@ void TfCad_RequisicaoTeste::Montagem()
                 })
                 .Fator(1),
         });
+    FAgrupamento = new TAgrupamentoLista(Grd_Consulta);
     auto *principal = PaginaPrincipal();
     TabSht_Principal->layout()->addWidget(principal);
 
@@ -329,35 +331,7 @@ QWidget *TfCad_RequisicaoTeste::PaginaPrincipal()
                         Coluna { Kit(Scb_HistoricoTarefa, u"Scb_HistoricoTarefa"_s).Fator(1) }),
                     Pagina(TabSht_Anexos, u"TabSht_Anexos"_s, u"Anexos(0)"_s, Coluna {}),
                     Pagina(TabSht_TarefaReferenciada, u"TabSht_TarefaReferenciada"_s,
-                        u"Tarefa Referenciada"_s,
-                        Coluna {
-                            Linha {
-                                u"ID Tarefa Referenciada"_s,
-                                Kit(DBEd_TarefaReferenciada, u"DBEd_TarefaReferenciada"_s)
-                                    .Com([](TPNButtonEdit &pEdit) { pEdit.setFixedWidth(90); }),
-                                u"Tipo"_s,
-                                Kit(DBCmb_TipoTarefaRef, u"DBCmb_TipoTarefaRef"_s)
-                                    .Itens(TCad_TarefaReferenciada::TextosTipo()),
-                                u"Descrição"_s,
-                                Kit(DBEd_DescTarefaRef, u"DBEd_DescTarefaRef"_s).Fator(1),
-                            },
-                            Linha {
-                                Kit(Btn_TarefaReferenciadaIncluir, u"Btn_TarefaReferenciadaIncluir"_s)
-                                    .Texto(u"Incluir"_s),
-                                Kit(Btn_TarefaReferenciadaEditar, u"Btn_TarefaReferenciadaEditar"_s)
-                                    .Texto(u"Alterar"_s),
-                                Kit(Btn_TarefaReferenciadaExcluir, u"Btn_TarefaReferenciadaExcluir"_s)
-                                    .Texto(u"Excluir"_s),
-                                Kit(Btn_TarefaReferenciadaGravar, u"Btn_TarefaReferenciadaGravar"_s)
-                                    .Texto(u"Gravar"_s),
-                                Kit(Btn_TarefaReferenciadaCancelar, u"Btn_TarefaReferenciadaCancelar"_s)
-                                    .Texto(u"Cancelar"_s),
-                                Estica(),
-                            },
-                            Kit(DBgrd_TarefaReferenciada, u"DBgrd_TarefaReferenciada"_s)
-                                .Com(TGradeLista::SoLeitura)
-                                .Fator(1),
-                        }),
+                        u"Tarefa Referenciada"_s, Coluna {}),
                 })
                 .Fator(1),
         });
@@ -373,14 +347,19 @@ QWidget *TfCad_RequisicaoTeste::PaginaPrincipal()
     Frm_Anexo->SetAnexo(FTeste->FTarefaAnexo);
     Frm_Anexo->SetTabSheet(TabSht_Anexos);
 
-    TAbsDtSrc *referencias = FTeste->FTarefaReferenciada->DataSource();
-    TPNFieldDataLink::Ligar(DBEd_TarefaReferenciada, referencias, u"FK_TAREFA_REFERENCIADA"_s);
-    TPNFieldDataLink::Ligar(DBCmb_TipoTarefaRef, referencias, u"TIPO"_s);
-    TPNFieldDataLink::Ligar(DBEd_DescTarefaRef, referencias, u"DESCRICAO"_s);
-    TGradeLista::LigarColunas(DBgrd_TarefaReferenciada, referencias,
-        { { u"FK_TAREFA_REFERENCIADA"_s, u"ID Tarefa Referenciada"_s, 120 },
-            { u"LKP_TAREFA_REFERENCIADA"_s, u"Assunto Tarefa Referenciada"_s, 260 },
-            { u"DESCRICAO"_s, u"Descrição"_s, 260 }, { u"TIPO"_s, u"Tipo"_s, 100 } });
+    Frm_TarefaReferenciada
+        = new TFrm_TarefaReferenciada(TFrm_TarefaReferenciada::TVariante::Edicao, TabSht_TarefaReferenciada);
+    TabSht_TarefaReferenciada->layout()->addWidget(Frm_TarefaReferenciada);
+    Frm_TarefaReferenciada->SetReferenciada(FTeste->FTarefaReferenciada);
+    DBgrd_TarefaReferenciada = Frm_TarefaReferenciada->DBgrd_TarefaReferenciada;
+    DBEd_TarefaReferenciada = Frm_TarefaReferenciada->DBEd_TarefaReferenciada;
+    DBCmb_TipoTarefaRef = Frm_TarefaReferenciada->DBCmb_TipoTarefaRef;
+    DBEd_DescTarefaRef = Frm_TarefaReferenciada->DBEd_DescTarefaRef;
+    Btn_TarefaReferenciadaIncluir = Frm_TarefaReferenciada->Btn_Incluir;
+    Btn_TarefaReferenciadaEditar = Frm_TarefaReferenciada->Btn_Alterar;
+    Btn_TarefaReferenciadaExcluir = Frm_TarefaReferenciada->Btn_Excluir;
+    Btn_TarefaReferenciadaGravar = Frm_TarefaReferenciada->Btn_Gravar;
+    Btn_TarefaReferenciadaCancelar = Frm_TarefaReferenciada->Btn_Cancelar;
     return pagina;
 }
 
@@ -411,8 +390,6 @@ void TfCad_RequisicaoTeste::RegistrarCaixas()
             }
         });
     };
-    DBEd_TarefaReferenciada->OnButtonClick
-        = [this](QObject *) { ExecutarProtegido(this, [this] { EscolherTarefaReferenciada(); }); };
 }
 
 void TfCad_RequisicaoTeste::LigarAcoes()
@@ -428,40 +405,8 @@ void TfCad_RequisicaoTeste::LigarAcoes()
     TPN_Botao::LigarClique(Btn_Imprimir, this, [this] { Btn_ImprimirClick(); });
     TPN_Botao::LigarClique(Btn_Transferir, this, [this] { Btn_TransferirClick(); });
     TPN_Botao::LigarClique(Btn_PesquisaTareda, this, [this] { Btn_PesquisaTaredaClick(); });
-    TPN_Botao::LigarClique(Btn_TarefaReferenciadaIncluir, this, [this] {
-        FTeste->FTarefaReferenciada->Incluir();
-        ModoReferencia(true);
-        TPN_Interface::SetFocus(DBEd_TarefaReferenciada);
-    });
-    TPN_Botao::LigarClique(Btn_TarefaReferenciadaEditar, this, [this] {
-        if (FTeste->FTarefaReferenciada->DtSet()->IsEmpty())
-            return;
-        FTeste->FTarefaReferenciada->Editar();
-        ModoReferencia(true);
-    });
-    TPN_Botao::LigarClique(Btn_TarefaReferenciadaExcluir, this, [this] {
-        if (!FTeste->FTarefaReferenciada->DtSet()->IsEmpty()
-            && TPN_Mensagem::Confirmacao(u"Deseja realmente excluir o registro selecionado?"_s, true))
-            FTeste->FTarefaReferenciada->Excluir();
-    });
-    TPN_Botao::LigarClique(Btn_TarefaReferenciadaGravar, this, [this] {
-        FTeste->FTarefaReferenciada->Gravar();
-        ModoReferencia(false);
-        TPN_Interface::SetFocus(Btn_TarefaReferenciadaIncluir);
-    });
-    TPN_Botao::LigarClique(Btn_TarefaReferenciadaCancelar, this, [this] {
-        FTeste->FTarefaReferenciada->Cancelar();
-        ModoReferencia(false);
-    });
     connect(Grd_Consulta, &QAbstractItemView::doubleClicked, this,
         [this] { PgCtrl_Cadastro->setCurrentWidget(TabSht_Principal); });
-    connect(DBgrd_TarefaReferenciada, &QAbstractItemView::doubleClicked, this, [this] {
-        ExecutarProtegido(this, [this] {
-            const TField &id = *FTeste->FTarefaReferenciada->Campo(u"FK_TAREFA_REFERENCIADA"_s);
-            if (!FTeste->FTarefaReferenciada->DtSet()->IsEmpty() && !id.IsNull())
-                TfCns_TarefaDetalhe::Abrir(this, id.AsInteger());
-        });
-    });
     connect(PgCtrl_Cadastro, &QTabWidget::currentChanged, this,
         [this] { ExecutarProtegido(this, [this] { PgCtrl_CadastroChange(); }); });
     TEquipesUsuario::Ligar(*Mult_Equipe, this, TEquipesUsuario::TDigitadaNaoEncontrada::ManterTexto);
@@ -521,11 +466,8 @@ void TfCad_RequisicaoTeste::FormKeyDown(QObject *Sender, quint16 &Key, Qt::Keybo
             pressionar(Btn_Cancelar);
         break;
     case TPNTeclado::VK_F5:
-        if (Sender == DBEd_TarefaReferenciada || focusWidget() == DBEd_TarefaReferenciada) {
-            Key = 0;
-            if (DBEd_TarefaReferenciada->isEnabled())
-                EscolherTarefaReferenciada();
-        } else if (focusWidget() == BtnEd_Requisicao) {
+        // F5 in the referenced task's id is the tab's own.
+        if (focusWidget() == BtnEd_Requisicao) {
             Key = 0;
             BtnEd_Requisicao->OnButtonClick(BtnEd_Requisicao);
         }
@@ -548,32 +490,7 @@ void TfCad_RequisicaoTeste::HabilitaBotoesTeste(bool pEmTeste)
     PgCtrl_Cadastro->setTabEnabled(PgCtrl_Cadastro->indexOf(TabSht_Consulta), !pEmTeste);
     Btn_Imprimir->setEnabled(true);
     Frm_Anexo->HabilitaForm(pEmTeste);
-    ModoReferencia(false);
-    for (TPNButton *botao :
-        { Btn_TarefaReferenciadaIncluir, Btn_TarefaReferenciadaEditar, Btn_TarefaReferenciadaExcluir })
-        botao->setEnabled(pEmTeste);
-}
-
-void TfCad_RequisicaoTeste::ModoReferencia(bool pEntrada)
-{
-    for (TPNButton *botao :
-        { Btn_TarefaReferenciadaIncluir, Btn_TarefaReferenciadaEditar, Btn_TarefaReferenciadaExcluir })
-        botao->setEnabled(!pEntrada);
-    for (QWidget *campo :
-        std::initializer_list<QWidget *> { Btn_TarefaReferenciadaGravar, Btn_TarefaReferenciadaCancelar,
-            DBEd_TarefaReferenciada, DBCmb_TipoTarefaRef, DBEd_DescTarefaRef })
-        campo->setEnabled(pEntrada);
-}
-
-void TfCad_RequisicaoTeste::EscolherTarefaReferenciada()
-{
-    const int escolhida = TfCns_TarefaRef::Selecionar(this);
-    if (escolhida == 0)
-        return;
-    if (!FTeste->FTarefaReferenciada->EmEdicao())
-        FTeste->FTarefaReferenciada->Editar();
-    FTeste->FTarefaReferenciada->Campo(u"FK_TAREFA_REFERENCIADA"_s)->SetAsInteger(escolhida);
-    focusNextChild();
+    Frm_TarefaReferenciada->HabilitaForm(pEmTeste);
 }
 
 void TfCad_RequisicaoTeste::CarregaEquipesUsuario()

@@ -1,10 +1,11 @@
 #pragma once
 // "Meus Testes" ("Teste" > "Meus Testes"): the tester's desk. "Consulta" lists the requests that
 // wait for a test by the tester's teams, assigned to him ("Meus Testes") or still free ("Testes
-// Livres"), painted by the analysis row's test status; "Principal" shows one request with its
-// task, analysis row, the tester's open run, the earlier runs, the task's history, attachments
-// and referenced tasks, and carries the buttons of the run (TOtr_TesteRequisicao holds what they
-// write). While a run is under way the list cannot be reached and the screen does not close.
+// Livres"), painted by the analysis row's test status and grouped by a column dropped on the
+// prompt above it; "Principal" shows one request with its task, analysis row, the tester's open
+// run, the earlier runs, the task's history, attachments and referenced tasks, and carries the
+// buttons of the run (TOtr_TesteRequisicao holds what they write). While a run is under way the
+// list cannot be reached and the screen does not close.
 //
 // The alert of a new test (type 23) opens the screen on its request through GetRequisicao;
 // a run under way is never replaced by it.
@@ -25,7 +26,9 @@ class TCns_Requisicao;
 class TCns_RequisicaoTeste;
 class TCns_TarefaItem;
 class TCns_TarefaItemFinal;
+class TAgrupamentoLista;
 class TFrm_TarefaAnexo;
+class TFrm_TarefaReferenciada;
 class TMultiSelect;
 class TOtr_TesteRequisicao;
 class TPNButton;
@@ -56,6 +59,8 @@ public:
 
     TOtr_TesteRequisicao *Teste() const { return FTeste; }
     TCns_Requisicao *Consulta() const { return FConsulta; }
+    // The list grouped by a column dropped above it.
+    TAgrupamentoLista *Agrupamento() const { return FAgrupamento; }
 
     TPNPageControl *PgCtrl_Cadastro = nullptr;
     TPNTabSheet *TabSht_Consulta = nullptr;
@@ -113,7 +118,9 @@ public:
     TPNScrollBox *Scb_TesteAnteriores = nullptr;
     TPNScrollBox *Scb_HistoricoTarefa = nullptr;
     TFrm_TarefaAnexo *Frm_Anexo = nullptr;
+    TFrm_TarefaReferenciada *Frm_TarefaReferenciada = nullptr;
 
+    // The referenced-task tab's controls, those of Frm_TarefaReferenciada.
     TPNGrid *DBgrd_TarefaReferenciada = nullptr;
     TPNButtonEdit *DBEd_TarefaReferenciada = nullptr;
     TPNComboBox *DBCmb_TipoTarefaRef = nullptr;
@@ -151,8 +158,6 @@ private:
     void Btn_ImprimirClick();
     void Btn_TransferirClick();
     void Btn_PesquisaTaredaClick();
-    void ModoReferencia(bool pEntrada);
-    void EscolherTarefaReferenciada();
 
     TOtr_TesteRequisicao *FTeste = nullptr;
     TCns_Requisicao *FConsulta = nullptr;
@@ -160,6 +165,7 @@ private:
     TCns_TarefaItem *FConsultaItem = nullptr;
     TCns_TarefaItemFinal *FTarefaFinalizada = nullptr;
     TCaixasConsulta *FCaixas = nullptr;
+    TAgrupamentoLista *FAgrupamento = nullptr;
     bool FMostrado = false;
     bool FEmTeste = false;
 };

@@ -10,14 +10,13 @@
 #include "data/TAbsDtSet.h"
 #include "data/TBasePesquisa.h"
 #include "data/dataset/TField.h"
-#include "development/requests/TfCns_TarefaDetalhe.h"
-#include "development/requests/TfCns_TarefaRef.h"
 #include "development/tasks/TCad_Tarefa.h"
 #include "development/tasks/TCad_TarefaDetalhes.h"
 #include "development/tasks/TCns_Tarefa.h"
 #include "development/tasks/TCns_TarefaDetalhes.h"
 #include "development/tasks/TFrm_TarefaAnexo.h"
 #include "development/tasks/TFrm_TarefaFiltro.h"
+#include "development/tasks/TFrm_TarefaReferenciada.h"
 #include "development/tasks/TOtr_AnaliseTarefa.h"
 #include "development/tasks/TTelaAnaliseTarefa.h"
 #include "development/tasks/TfCad_TarefaAlteraPrioridade.h"
@@ -96,6 +95,7 @@ TfCad_TarefaAnalise::TfCad_TarefaAnalise(QWidget *pParent)
     FFiltro = new TFrm_TarefaFiltro(TFrm_TarefaFiltro::TVariante::Analise, this);
     FFiltro->SetConsulta(FFila);
     FFrmAnexos = new TFrm_TarefaAnexo(TFrm_TarefaAnexo::TVariante::Analise);
+    Frm_TarefaReferenciada = new TFrm_TarefaReferenciada(TFrm_TarefaReferenciada::TVariante::Edicao);
     CriarCadastro({
         .Registro = FTarefa,
         .Consulta = TConsultaCadastro::De(FFila),
@@ -196,8 +196,8 @@ TItem TfCad_TarefaAnalise::Principal()
                 Pagina(TbSht_Anexos, u"TbSht_Anexos"_s, u"Anexos"_s, Coluna { TItem(FFrmAnexos).Fator(1) }),
                 Pagina(TbSht_Historico, u"TbSht_Historico"_s, u"Histórico"_s,
                     Coluna { Kit(ScrBx_Historico, u"ScrBx_Historico"_s).Fator(1) }),
-                Pagina(
-                    TbSht_Referenciada, u"TbSht_Referenciada"_s, u"Tarefa Referenciada"_s, Referenciadas()),
+                Pagina(TbSht_Referenciada, u"TbSht_Referenciada"_s, u"Tarefa Referenciada"_s,
+                    Coluna { TItem(Frm_TarefaReferenciada).Fator(1) }),
             })
             .Fator(1),
     };
@@ -207,31 +207,6 @@ TCabecalhoTarefa TfCad_TarefaAnalise::Cabecalho()
 {
     return { DBLbl_ID, DBLbl_Status, DBLbl_CodUsuario, DBLbl_Usuario, DBLbl_Assunto, DBLbl_CodCliente,
         DBLbl_Cliente, DBLbl_CodSistema, DBLbl_Sistema, DBLbl_Versao, DBLbl_DataEntrega, DBCmb_Tipo };
-}
-
-TItem TfCad_TarefaAnalise::Referenciadas()
-{
-    return Coluna {
-        Grade {
-            { u"ID Tarefa Referenciada"_s,
-                Linha { Kit(DBBtnEd_TarefaRef, u"DBBtnEd_TarefaRef"_s).Com(SoDigitos),
-                    Kit(DBLbl_TarefaRef, u"DBLbl_TarefaRef"_s).Fator(1) } },
-            { u"Tipo"_s,
-                Kit(DBCmb_TipoRef, u"DBCmb_TipoRef"_s).Itens(TCad_TarefaReferenciada::TextosTipo()) },
-            { u"Descrição"_s, Kit(DBEd_DescricaoRef, u"DBEd_DescricaoRef"_s).Com([](TPNEdit &pEdit) {
-                 MaiusculasAoDigitar(pEdit);
-             }) },
-        },
-        Linha {
-            Kit(Btn_RefIncluir, u"Btn_RefIncluir"_s).Texto(u"Incluir"_s),
-            Kit(Btn_RefAlterar, u"Btn_RefAlterar"_s).Texto(u"Alterar"_s),
-            Kit(Btn_RefExcluir, u"Btn_RefExcluir"_s).Texto(u"Excluir"_s),
-            Kit(Btn_RefGravar, u"Btn_RefGravar"_s).Texto(u"Gravar"_s),
-            Kit(Btn_RefCancelar, u"Btn_RefCancelar"_s).Texto(u"Cancelar"_s),
-            Estica(),
-        },
-        Kit(Grd_Referenciadas, u"Grd_Referenciadas"_s).Fator(1),
-    };
 }
 
 void TfCad_TarefaAnalise::LigarCampos()
@@ -260,17 +235,7 @@ void TfCad_TarefaAnalise::LigarCampos()
             { DBMmo_Analise, "DESCRICAO_ANALISE" },
             { DBMmo_Solicitacao, "DESCRICAO_SOLICITACAO" },
         });
-    Ligar(FReferenciadas->DataSource(),
-        {
-            { DBBtnEd_TarefaRef, "FK_TAREFA_REFERENCIADA" },
-            { DBLbl_TarefaRef, "LKP_TAREFA_REFERENCIADA" },
-            { DBCmb_TipoRef, "TIPO" },
-            { DBEd_DescricaoRef, "DESCRICAO" },
-        });
-    TGradeLista::LigarColunas(Grd_Referenciadas, FReferenciadas->DataSource(),
-        { { u"FK_TAREFA_REFERENCIADA"_s, u"ID Tarefa Referenciada"_s },
-            { u"LKP_TAREFA_REFERENCIADA"_s, u"Assunto Tarefa Referenciada"_s },
-            { u"DESCRICAO"_s, u"Descrição"_s }, { u"TIPO"_s, u"Tipo"_s } });
+    Frm_TarefaReferenciada->SetReferenciada(FReferenciadas);
     FFrmAnexos->SetAnexo(FAnexos);
     FFrmAnexos->SetTabSheet(TbSht_Anexos);
     TPN_Interface::SetDrawColumnCell(
@@ -287,16 +252,9 @@ void TfCad_TarefaAnalise::LigarAcoes()
         { Btn_Aprovar, &TfCad_TarefaAnalise::Btn_AprovarClick },
         { Btn_Reprovar, &TfCad_TarefaAnalise::Btn_ReprovarClick },
         { Btn_AprovarRepassar, &TfCad_TarefaAnalise::Btn_AprovarRepassarClick },
-        { Btn_RefIncluir, &TfCad_TarefaAnalise::Btn_RefIncluirClick },
-        { Btn_RefAlterar, &TfCad_TarefaAnalise::Btn_RefAlterarClick },
-        { Btn_RefExcluir, &TfCad_TarefaAnalise::Btn_RefExcluirClick },
-        { Btn_RefGravar, &TfCad_TarefaAnalise::Btn_RefGravarClick },
-        { Btn_RefCancelar, &TfCad_TarefaAnalise::Btn_RefCancelarClick },
     };
     for (const auto &[botao, acao] : acoes)
         TPN_Botao::LigarClique(botao, this, [this, acao] { (this->*acao)(); });
-    DBBtnEd_TarefaRef->OnButtonClick
-        = [this](QObject *) { ExecutarProtegido(this, [this] { EscolherTarefaReferenciada(); }); };
     const auto consulta = [this](TPNButtonEdit *pEdit, std::function<int()> pPesquisa) {
         pEdit->OnButtonClick = [this, pEdit, pPesquisa](QObject *) {
             ExecutarProtegido(this, [pEdit, pPesquisa] {
@@ -312,13 +270,6 @@ void TfCad_TarefaAnalise::LigarAcoes()
     consulta(DBBtnEd_Projeto, [] { return TPN_ConsultaEspecifica::Projeto(u"STATUS = 0"_s, u"Projeto"_s); });
     consulta(DBBtnEd_Equipe, [] { return TPN_ConsultaEspecifica::Equipe(0, QString()); });
     connect(DBCmb_Tipo, &QComboBox::currentIndexChanged, this, [this] { HabilitarImpacto(); });
-    connect(Grd_Referenciadas, &QAbstractItemView::doubleClicked, this, [this] {
-        ExecutarProtegido(this, [this] {
-            const TField &tarefa = FReferenciadas->DtSet()->FieldByName(u"FK_TAREFA_REFERENCIADA"_s);
-            if (!FReferenciadas->DtSet()->IsEmpty() && !tarefa.IsNull())
-                TfCns_TarefaDetalhe::Abrir(this, tarefa.AsInteger());
-        });
-    });
 }
 
 // ---- the queue --------------------------------------------------------------------------------
@@ -413,8 +364,7 @@ void TfCad_TarefaAnalise::AposEditar()
 
 void TfCad_TarefaAnalise::GravarRegistro()
 {
-    if (FReferenciadas->EmEdicao())
-        FReferenciadas->Gravar();
+    Frm_TarefaReferenciada->GravarPendente();
     FTarefa->Campo(u"QTDE_REFERENCIA"_s)->SetAsInteger(FReferenciadas->DtSet()->RecordCount());
     FTarefa->Gravar();
     FTarefa->SendToDB();
@@ -432,10 +382,8 @@ void TfCad_TarefaAnalise::AoMudarModo(bool pEditando)
     DBMmo_Solicitacao->setReadOnly(!pEditando);
     DBMmo_Analise->setEnabled(true);
     DBMmo_Solicitacao->setEnabled(true);
-    Grd_Referenciadas->setEnabled(true);
-    for (QWidget *botao : { Btn_RefIncluir, Btn_RefAlterar, Btn_RefExcluir })
-        botao->setEnabled(pEditando);
-    EditandoReferencia(false);
+    Frm_TarefaReferenciada->DBgrd_TarefaReferenciada->setEnabled(true);
+    Frm_TarefaReferenciada->HabilitaForm(pEditando);
     FFrmAnexos->HabilitaForm(pEditando);
     PgCtrl_Tarefa->setEnabled(true);
     HabilitarImpacto();
@@ -506,64 +454,9 @@ void TfCad_TarefaAnalise::Btn_AprovarRepassarClick()
         dialogo.Cancelar();
         return;
     }
-    if (FReferenciadas->EmEdicao())
-        FReferenciadas->Gravar();
+    Frm_TarefaReferenciada->GravarPendente();
     FTarefa->Gravar();
     TOtr_AnaliseTarefa::GravarAprovadaERepassada(*FTarefa);
     ModoEdicao(false);
     FFiltro->Btn_PesquisarClick();
-}
-
-// ---- referenced tasks -------------------------------------------------------------------------
-
-void TfCad_TarefaAnalise::EditandoReferencia(bool pEditando)
-{
-    for (QWidget *editor : std::initializer_list<QWidget *> {
-             DBBtnEd_TarefaRef, DBCmb_TipoRef, DBEd_DescricaoRef, Btn_RefGravar, Btn_RefCancelar })
-        editor->setEnabled(pEditando);
-    for (QWidget *botao : { Btn_RefIncluir, Btn_RefAlterar, Btn_RefExcluir })
-        botao->setEnabled(!pEditando && EmEdicao());
-}
-
-void TfCad_TarefaAnalise::Btn_RefIncluirClick()
-{
-    FReferenciadas->Incluir();
-    EditandoReferencia(true);
-    TPN_Interface::SetFocus(DBBtnEd_TarefaRef);
-}
-
-void TfCad_TarefaAnalise::Btn_RefAlterarClick()
-{
-    if (FReferenciadas->DtSet()->IsEmpty())
-        return;
-    FReferenciadas->Editar();
-    EditandoReferencia(true);
-    TPN_Interface::SetFocus(DBBtnEd_TarefaRef);
-}
-
-void TfCad_TarefaAnalise::Btn_RefExcluirClick()
-{
-    if (FReferenciadas->DtSet()->IsEmpty())
-        return;
-    if (TPN_Mensagem::Confirmacao(u"Deseja realmente excluir o registro selecionado?"_s))
-        FReferenciadas->Excluir();
-}
-
-void TfCad_TarefaAnalise::Btn_RefGravarClick()
-{
-    FReferenciadas->Gravar();
-    EditandoReferencia(false);
-    TPN_Interface::SetFocus(Btn_RefIncluir);
-}
-
-void TfCad_TarefaAnalise::Btn_RefCancelarClick()
-{
-    FReferenciadas->Cancelar();
-    EditandoReferencia(false);
-}
-
-void TfCad_TarefaAnalise::EscolherTarefaReferenciada()
-{
-    if (const int tarefa = TfCns_TarefaRef::Selecionar(this); tarefa != 0)
-        TPN_Interface::SetValue(DBBtnEd_TarefaRef, Variant(tarefa));
 }

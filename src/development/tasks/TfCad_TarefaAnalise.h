@@ -28,6 +28,7 @@ class TCns_TarefaItem;
 class TAgrupamentoLista;
 class TFrm_TarefaAnexo;
 class TFrm_TarefaFiltro;
+class TFrm_TarefaReferenciada;
 class TPNButtonEdit;
 class TPNComboBox;
 class TPNGroupBox;
@@ -54,11 +55,6 @@ public:
     void Btn_ReprovarClick();
     void Btn_AprovarRepassarClick();
     void AlterarPrioridade();
-    void Btn_RefIncluirClick();
-    void Btn_RefAlterarClick();
-    void Btn_RefExcluirClick();
-    void Btn_RefGravarClick();
-    void Btn_RefCancelarClick();
 
     TPNButton *Btn_Aprovar = nullptr;
     TPNButton *Btn_Reprovar = nullptr;
@@ -99,16 +95,7 @@ public:
     TPNMemo *DBMmo_Analise = nullptr;
     TPNMemo *DBMmo_Solicitacao = nullptr;
     TPNScrollBox *ScrBx_Historico = nullptr;
-    TPNButtonEdit *DBBtnEd_TarefaRef = nullptr;
-    TPNLabel *DBLbl_TarefaRef = nullptr;
-    TPNComboBox *DBCmb_TipoRef = nullptr;
-    TPNEdit *DBEd_DescricaoRef = nullptr;
-    TPNButton *Btn_RefIncluir = nullptr;
-    TPNButton *Btn_RefAlterar = nullptr;
-    TPNButton *Btn_RefExcluir = nullptr;
-    TPNButton *Btn_RefGravar = nullptr;
-    TPNButton *Btn_RefCancelar = nullptr;
-    TPNGrid *Grd_Referenciadas = nullptr;
+    TFrm_TarefaReferenciada *Frm_TarefaReferenciada = nullptr;
 
 protected:
     void CopiarFiltros() override { }
@@ -128,7 +115,6 @@ protected:
 private:
     TPN_Layout::TItem Principal();
     TTelaAnaliseTarefa::TCabecalhoTarefa Cabecalho();
-    TPN_Layout::TItem Referenciadas();
     void LigarCampos();
     void LigarAcoes();
     void Pesquisar(TCns_Tarefa &pFila);
@@ -139,8 +125,6 @@ private:
     // The decision written and the queue searched again.
     void Decidir(int pStatus);
     void HabilitarImpacto();
-    void EditandoReferencia(bool pEditando);
-    void EscolherTarefaReferenciada();
 
     TCad_Tarefa *FTarefa = nullptr;
     TCad_TarefaAnaliseItem *FItem = nullptr;

@@ -3,9 +3,11 @@
 // team, the row colours, a run started from the list, ended with "Em Teste" and with "Erro",
 // the screen that does not close during a run, the alert entry that never replaces a run, the
 // request panel with its task's contact, flags and solicitation, the function keys on each page,
-// and the referenced tasks recorded through the picker during a run.
+// the list grouped by a column dropped on its prompt, and the referenced tasks recorded through
+// the picker during a run.
 
 #include "../../support/desk/MesaSuporteTeste.h"
+#include "../ListaAgrupadaTeste.h"
 #include "RequisicaoTeste.h"
 
 #include "core/TDadosGerais.h"
@@ -16,7 +18,9 @@
 #include "development/requests/TfCad_RequisicaoTeste.h"
 #include "development/requests/TfCns_TarefaRef.h"
 #include "ui_fmx/controls/TfOtr_ConsultaTipo.h"
+#include "ui_vcl/grids/TAgrupamentoGrade.h"
 #include "ui_vcl/grids/TMultiSelect.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 #include "widgets/TPNControles.h"
 
 #include <QListWidget>
@@ -24,11 +28,13 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace TelaTeste;
+using namespace ListaAgrupadaTeste;
 
 namespace {
 
@@ -421,6 +427,84 @@ TEST_F(TelaTeste_, F1StartsOrResumesTheRunAndF3F10F2EndItAsTheirButtons)
         EXPECT_TRUE(FModais.Esgotadas());
         FTela->BtnEd_Requisicao->clear();
     }
+}
+
+TEST_F(TelaTeste_, AColumnDroppedOnThePromptGroupsTheListAndAClickUngroupsIt)
+{
+    // A third request waiting for its first test, its task with more referenced tasks than usual.
+    const auto [tarefaTerceira, terceira] = TarefaComRequisicao(6, 1);
+    Analise(terceira, Variant(kPaulo));
+    Executar(u"update TAREFA set QTDE_REFERENCIA = 4 where ID = %1"_s.arg(tarefaTerceira));
+    AbrirTela();
+    TAreaAgrupamento *area = FTela->Agrupamento()->Area();
+    QTreeView *grupos = FTela->Agrupamento()->Arvore();
+    EXPECT_TRUE(area->isVisible());
+    EXPECT_EQ(area->text(), u"Arraste uma coluna aqui para agrupar os dados"_s);
+    Clicar(FTela->Btn_Refresh);
+    ASSERT_EQ(Listadas().size(), 3) << Dialogos.join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Linhas(Lista()) == 3; }));
+
+    // By the analysis row's test status: the two waiting ones together, the one in error apart.
+    const TPNGridDataLink *link = TPNGridDataLink::De(Lista());
+    const int status = link->ColunaDoCampo(u"LKP_STATUS_ANALISE_TESTE"_s);
+    const int id = link->ColunaDoCampo(u"ID_TAREFA"_s);
+    const auto texto = [this](int pLinha, int pColuna) {
+        return Lista()->model()->index(pLinha, pColuna).data().toString();
+    };
+    const auto linhaDaTarefa = [&](int pTarefa) {
+        for (int linha = 0; linha < Linhas(Lista()); ++linha)
+            if (texto(linha, id) == QString::number(pTarefa))
+                return linha;
+        return -1;
+    };
+    const QString aguardando = texto(linhaDaTarefa(FTarefa), status);
+    const QString erro = texto(linhaDaTarefa(FTarefaOutra), status);
+    ASSERT_NE(aguardando, erro);
+    QStringList esperados;
+    for (int linha = 0; linha < Linhas(Lista()); ++linha) {
+        const QString grupo = texto(linha, status) == erro
+            ? u"Status: %1 (1) = %2"_s.arg(erro).arg(FTarefaOutra)
+            : u"Status: %1 (2) = %2"_s.arg(aguardando)
+                  .arg(linhaDaTarefa(FTarefa) < linhaDaTarefa(tarefaTerceira)
+                          ? u"%1,%2"_s.arg(FTarefa).arg(tarefaTerceira)
+                          : u"%1,%2"_s.arg(tarefaTerceira).arg(FTarefa));
+        if (!esperados.contains(grupo))
+            esperados << grupo;
+    }
+    SoltarColuna(area, status);
+    EXPECT_TRUE(grupos->isVisible());
+    EXPECT_FALSE(Lista()->isVisible());
+    EXPECT_EQ(Grupos(grupos, u"ID"_s), esperados);
+    EXPECT_EQ(area->text(), u"Agrupado por \"Status\" (clique aqui para desagrupar)"_s);
+
+    // The rows keep the list's colours: the test status, and the marked count of references.
+    const auto fundo = [&](int pTarefa, const QString &pColuna) {
+        return FundoAgrupado(grupos, CelulaAgrupada(grupos, u"ID"_s, QString::number(pTarefa), pColuna));
+    };
+    EXPECT_EQ(fundo(FTarefa, u"ID"_s), TfCad_RequisicaoTeste::CorStatusTeste(0));
+    EXPECT_EQ(fundo(FTarefaOutra, u"ID"_s), TfCad_RequisicaoTeste::CorStatusTeste(2));
+    EXPECT_EQ(fundo(tarefaTerceira, u"ID"_s), TfCad_RequisicaoTeste::CorStatusTeste(0));
+    EXPECT_EQ(fundo(tarefaTerceira, u"Qtd. Referencia"_s), TfCad_RequisicaoTeste::CorStatusTeste(2));
+
+    // The row clicked in a group is the list's current one, and a double click opens it.
+    const QModelIndex outra = CelulaAgrupada(grupos, u"ID"_s, QString::number(FTarefaOutra), u"ID"_s);
+    grupos->scrollTo(outra);
+    const QPoint celula = grupos->visualRect(outra).center();
+    QTest::mouseClick(grupos->viewport(), Qt::LeftButton, {}, celula);
+    EXPECT_EQ(FTela->Consulta()->DtSet()->FieldByName(u"ID"_s).AsInteger(), FReqOutra);
+    QTest::mouseDClick(grupos->viewport(), Qt::LeftButton, {}, celula);
+    EXPECT_EQ(FTela->PgCtrl_Cadastro->currentWidget(), FTela->TabSht_Principal);
+    EXPECT_TRUE(Mostra("DBLbl_ID", QString::number(FReqOutra))) << Texto("DBLbl_ID").toStdString();
+
+    // A new search keeps the grouping; a click on the prompt ends it.
+    ClicarAba(FTela->PgCtrl_Cadastro, FTela->PgCtrl_Cadastro->indexOf(FTela->TabSht_Consulta));
+    Clicar(FTela->Btn_Refresh);
+    EXPECT_EQ(Grupos(grupos, u"ID"_s).size(), 2);
+    QTest::mouseClick(area, Qt::LeftButton);
+    EXPECT_EQ(area->text(), TAreaAgrupamento::TextoAgrupar());
+    EXPECT_FALSE(grupos->isVisible());
+    EXPECT_TRUE(Lista()->isVisible());
+    EXPECT_EQ(Linhas(Lista()), 3);
 }
 
 TEST_F(TelaTeste_, AReferencedTaskIsPickedTypedAndSavedWithTheRun)

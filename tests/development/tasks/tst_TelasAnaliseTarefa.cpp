@@ -6,6 +6,7 @@
 // hand-over screen "Iniciar" refused for a task handed over, the save with its one alert and
 // the empty queue after it, and "Excluir" returning the task to approved.
 
+#include "../ListaAgrupadaTeste.h"
 #include "AnaliseTarefaTeste.h"
 
 #include "core/TColorTypes.h"
@@ -13,6 +14,7 @@
 #include "development/requests/TfCns_TarefaRef.h"
 #include "development/tasks/TCns_Tarefa.h"
 #include "development/tasks/TFrm_TarefaFiltro.h"
+#include "development/tasks/TFrm_TarefaReferenciada.h"
 #include "development/tasks/TfCad_TarefaAnalise.h"
 #include "development/tasks/TfCad_TarefaRequisicao.h"
 #include "lookup/catalogue/TExecutorConsulta.h"
@@ -20,16 +22,14 @@
 #include "ui_vcl/toolkit/TPNDataLink.h"
 #include "widgets/TPNControles.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QImage>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
 using namespace TelaTeste;
+using namespace ListaAgrupadaTeste;
 
 namespace {
 
@@ -147,59 +147,6 @@ protected:
         TPNGrid *lista = Lista(pTela);
         const QRect celula = lista->visualRect(lista->model()->index(pLinha, Coluna(pTela, u"ID"_s)));
         return lista->viewport()->grab().toImage().pixelColor(celula.topLeft() + QPoint(2, 2));
-    }
-    // A header of the queue dropped onto the grouping prompt.
-    static void SoltarColuna(TAreaAgrupamento *pArea, int pColuna)
-    {
-        QMimeData dados;
-        dados.setData(TAreaAgrupamento::FormatoColuna(), QByteArray::number(pColuna));
-        QDragEnterEvent entrada(pArea->rect().center(), Qt::MoveAction, &dados, Qt::LeftButton, {});
-        QApplication::sendEvent(pArea, &entrada);
-        ASSERT_TRUE(entrada.isAccepted());
-        QDropEvent soltura(QPointF(pArea->rect().center()), Qt::MoveAction, &dados, Qt::LeftButton, {});
-        QApplication::sendEvent(pArea, &soltura);
-    }
-    // The column of the grouped queue titled pTitulo.
-    static int ColunaAgrupada(QTreeView *pGrupos, const QString &pTitulo)
-    {
-        for (int coluna = 0; coluna < pGrupos->model()->columnCount(); ++coluna)
-            if (pGrupos->model()->headerData(coluna, Qt::Horizontal).toString() == pTitulo)
-                return coluna;
-        return -1;
-    }
-    // Each group's caption and the subjects under it.
-    static QStringList Grupos(QTreeView *pGrupos, const QString &pTitulo)
-    {
-        QStringList grupos;
-        const QAbstractItemModel *modelo = pGrupos->model();
-        for (int grupo = 0; grupo < modelo->rowCount(); ++grupo) {
-            const QModelIndex cabeca = modelo->index(grupo, 0);
-            QStringList assuntos;
-            for (int linha = 0; linha < modelo->rowCount(cabeca); ++linha)
-                assuntos << modelo->index(linha, ColunaAgrupada(pGrupos, pTitulo), cabeca).data().toString();
-            grupos << cabeca.data().toString() + u" = "_s + assuntos.join(u',');
-        }
-        return grupos;
-    }
-    // The cell of the task pAssunto in the grouped queue, in the column titled pColuna.
-    static QModelIndex CelulaAgrupada(
-        QTreeView *pGrupos, const QString &pTitulo, const QString &pAssunto, const QString &pColuna)
-    {
-        const QAbstractItemModel *modelo = pGrupos->model();
-        for (int grupo = 0; grupo < modelo->rowCount(); ++grupo) {
-            const QModelIndex cabeca = modelo->index(grupo, 0);
-            for (int linha = 0; linha < modelo->rowCount(cabeca); ++linha)
-                if (modelo->index(linha, ColunaAgrupada(pGrupos, pTitulo), cabeca).data().toString()
-                    == pAssunto)
-                    return modelo->index(linha, ColunaAgrupada(pGrupos, pColuna), cabeca);
-        }
-        return {};
-    }
-    static QColor FundoAgrupado(QTreeView *pGrupos, const QModelIndex &pCelula)
-    {
-        pGrupos->scrollTo(pCelula);
-        const QPoint ponto = pGrupos->visualRect(pCelula).topLeft() + QPoint(2, 2);
-        return pGrupos->viewport()->grab().toImage().pixelColor(ponto);
     }
     QString Situacao(int pTarefa)
     {
@@ -516,6 +463,7 @@ TEST_F(TelasAnaliseTarefa, OSeletorDaTarefaReferenciadaAcrescentaALinhaEscolhida
     Clicar(Filho(tela, "Btn_Analisar"));
     ASSERT_TRUE(tela.EmEdicao()) << Dialogos.join(u'|').toStdString();
     TelaTeste::ClicarAba(tela.PgCtrl_Tarefa, TfCad_TarefaAnalise::PgReferenciada);
+    TFrm_TarefaReferenciada &referencias = *tela.Frm_TarefaReferenciada;
 
     // The picker searched and a row chosen; a picker still open at the end is closed so the
     // modal loop ends and the test reports.
@@ -530,7 +478,7 @@ TEST_F(TelasAnaliseTarefa, OSeletorDaTarefaReferenciadaAcrescentaALinhaEscolhida
             });
         });
     };
-    Clicar(tela.Btn_RefIncluir);
+    Clicar(referencias.Btn_Incluir);
     bool aberto = false;
     escolher([&](TfCns_TarefaRef &pSeletor) {
         aberto = true;
@@ -540,31 +488,32 @@ TEST_F(TelasAnaliseTarefa, OSeletorDaTarefaReferenciadaAcrescentaALinhaEscolhida
         ClicarLinha(pSeletor.Grd_Consulta, 0);
         QTest::mouseClick(pSeletor.btn_SelecionarTarefa, Qt::LeftButton);
     });
-    QTest::keyClick(tela.DBBtnEd_TarefaRef, Qt::Key_F5);
+    QTest::keyClick(referencias.DBEd_TarefaReferenciada, Qt::Key_F5);
     EXPECT_TRUE(FModais.Esgotadas());
     ASSERT_TRUE(aberto) << "F5 opens the picker";
-    EXPECT_EQ(tela.DBBtnEd_TarefaRef->text(), QString::number(referida));
-    TelaTeste::Escolher(tela.DBCmb_TipoRef, u"Divergencia"_s);
-    Digitar(tela.DBEd_DescricaoRef, u"mesmo erro"_s);
-    Clicar(tela.Btn_RefGravar);
-    ASSERT_EQ(Linhas(tela.Grd_Referenciadas), 1);
-    const int codigo
-        = TPNGridDataLink::De(tela.Grd_Referenciadas)->ColunaDoCampo(u"FK_TAREFA_REFERENCIADA"_s);
-    EXPECT_EQ(tela.Grd_Referenciadas->model()->index(0, codigo).data().toString(), QString::number(referida));
+    EXPECT_EQ(referencias.DBEd_TarefaReferenciada->text(), QString::number(referida));
+    TelaTeste::Escolher(referencias.DBCmb_TipoTarefaRef, u"Divergencia"_s);
+    Digitar(referencias.DBEd_DescTarefaRef, u"mesmo erro"_s);
+    Clicar(referencias.Btn_Gravar);
+    ASSERT_EQ(Linhas(referencias.DBgrd_TarefaReferenciada), 1);
+    const int codigo = TPNGridDataLink::De(referencias.DBgrd_TarefaReferenciada)
+                           ->ColunaDoCampo(u"FK_TAREFA_REFERENCIADA"_s);
+    EXPECT_EQ(referencias.DBgrd_TarefaReferenciada->model()->index(0, codigo).data().toString(),
+        QString::number(referida));
 
     // Its button opens it too; closed without a choice it changes nothing.
-    Clicar(tela.Btn_RefIncluir);
+    Clicar(referencias.Btn_Incluir);
     aberto = false;
     escolher([&](TfCns_TarefaRef &pSeletor) {
         aberto = true;
         QTest::keyClick(&pSeletor, Qt::Key_Escape);
     });
-    tela.DBBtnEd_TarefaRef->Botao()->trigger();
+    referencias.DBEd_TarefaReferenciada->Botao()->trigger();
     EXPECT_TRUE(FModais.Esgotadas());
     EXPECT_TRUE(aberto) << "the button opens the picker";
-    EXPECT_TRUE(tela.DBBtnEd_TarefaRef->text().isEmpty());
-    Clicar(tela.Btn_RefCancelar);
-    EXPECT_EQ(Linhas(tela.Grd_Referenciadas), 1);
+    EXPECT_TRUE(referencias.DBEd_TarefaReferenciada->text().isEmpty());
+    Clicar(referencias.Btn_Cancelar);
+    EXPECT_EQ(Linhas(referencias.DBgrd_TarefaReferenciada), 1);
 
     QTest::keyClick(&tela, Qt::Key_F10);
     ASSERT_FALSE(tela.EmEdicao()) << Dialogos.join(u'|').toStdString();
