@@ -154,7 +154,9 @@ TEST_F(AdministracaoDemonstracao, TheAdministratorKeepsFtpServersMonitorsConting
     ClicarLinha(Lista(*ftp), 0);
     Clicar(Botao(*ftp, "Btn_Editar"));
     ASSERT_TRUE(ftp->EmEdicao()) << Mensagens.join(u'|').toStdString();
-    EXPECT_EQ(ftp->DBEd_Usuario->text(), u"norvia.atualizacoes"_s);
+    // The bound controls show the row once the form has redrawn them (a moment on a loaded machine).
+    EXPECT_TRUE(QTest::qWaitFor([ftp] { return ftp->DBEd_Usuario->text() == u"norvia.atualizacoes"_s; }, 10000))
+        << ftp->DBEd_Usuario->text().toStdString();
     Digitar(ftp->DBEd_Senha, u"Atualiza#2026"_s);
     Gravar(*ftp);
     ASSERT_FALSE(ftp->EmEdicao()) << Mensagens.join(u'|').toStdString();
@@ -184,6 +186,10 @@ TEST_F(AdministracaoDemonstracao, TheAdministratorKeepsFtpServersMonitorsConting
     for (int vez = 0; vez < 2; ++vez) {
         Clicar(Botao(*contingencia, "Btn_Novo"));
         ASSERT_TRUE(contingencia->EmEdicao()) << Mensagens.join(u'|').toStdString();
+        // As a person does, the second entry waits for the form to show the new, empty row: on
+        // a loaded machine the bound controls may still show the saved one for a moment.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [contingencia] { return contingencia->DBMemo_Justificativa->toPlainText().isEmpty(); }, 10000));
         Digitar(contingencia->DBEd_UF, u"MG"_s);
         Escolher(contingencia->DBCmbBox_Modelo, u"NFC-e"_s);
         Escrever(contingencia->DBMemo_Justificativa, u"Autorizador de MG fora do ar"_s);

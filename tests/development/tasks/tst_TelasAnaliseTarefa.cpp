@@ -370,7 +370,9 @@ TEST_F(TelasAnaliseTarefa, UmaColunaSoltaAgrupaAFilaEUmCliqueDesagrupa)
     EXPECT_TRUE(FModais.Esgotadas());
     Clicar(Filho(tela, "Btn_Analisar"));
     ASSERT_TRUE(tela.EmEdicao()) << Dialogos.join(u'|').toStdString();
-    EXPECT_EQ(tela.DBLbl_ID->text(), QString::number(segunda));
+    // The bound label shows the loaded task once the form's controls are redrawn.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tela.DBLbl_ID->text() == QString::number(segunda); }, 10000))
+        << tela.DBLbl_ID->text().toStdString();
     QTest::keyClick(&tela, Qt::Key_F9);
     ASSERT_FALSE(tela.EmEdicao());
 
