@@ -435,11 +435,9 @@ TEST_F(TelaAnalise, TheListGroupsByAColumnDroppedOnItsPrompt)
     // The row clicked in a group is the list's current one, and a double click opens it.
     const QModelIndex outra = CelulaAgrupada(grupos, u"ID"_s, QString::number(FTarefaOutra), u"ID"_s);
     ASSERT_TRUE(outra.isValid());
-    grupos->scrollTo(outra);
-    const QPoint celula = grupos->visualRect(outra).center();
-    QTest::mouseClick(grupos->viewport(), Qt::LeftButton, {}, celula);
+    ClicarAgrupada(grupos, outra);
     EXPECT_EQ(FTela->Consulta()->DtSet()->FieldByName(u"ID"_s).AsInteger(), FReqOutra);
-    QTest::mouseDClick(grupos->viewport(), Qt::LeftButton, {}, celula);
+    ClicarAgrupada(grupos, outra, true);
     EXPECT_EQ(FTela->PgCtrl_Cadastro->currentWidget(), FTela->TabSht_Principal);
     EXPECT_EQ(FTela->Analise()->Requisicao(), FReqOutra);
 
@@ -447,10 +445,7 @@ TEST_F(TelaAnalise, TheListGroupsByAColumnDroppedOnItsPrompt)
     ClicarAba(FTela->PgCtrl_Cadastro, FTela->PgCtrl_Cadastro->indexOf(FTela->TabSht_Consulta));
     Clicar(FTela->Btn_Pesquisar);
     EXPECT_EQ(Grupos(grupos, u"ID"_s).size(), 2);
-    QTest::mouseClick(area, Qt::LeftButton);
-    EXPECT_EQ(area->text(), TAreaAgrupamento::TextoAgrupar());
-    EXPECT_FALSE(grupos->isVisible());
-    EXPECT_TRUE(lista->isVisible());
+    Desagrupar(area, grupos, lista);
     EXPECT_EQ(Linhas(lista), 3);
 }
 
