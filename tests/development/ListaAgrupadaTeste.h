@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QImage>
 #include <QMimeData>
+#include <QTest>
 #include <QTreeView>
 
 namespace ListaAgrupadaTeste {
@@ -63,6 +64,26 @@ inline QModelIndex CelulaAgrupada(
                 return modelo->index(linha, ColunaAgrupada(pGrupos, pColuna), cabeca);
     }
     return {};
+}
+
+// The grouped row of pCelula clicked (double-clicked with pDuplo) where the user sees it.
+inline void ClicarAgrupada(QTreeView *pGrupos, const QModelIndex &pCelula, bool pDuplo = false)
+{
+    pGrupos->scrollTo(pCelula);
+    const QPoint ponto = pGrupos->visualRect(pCelula).center();
+    if (pDuplo)
+        QTest::mouseDClick(pGrupos->viewport(), Qt::LeftButton, {}, ponto);
+    else
+        QTest::mouseClick(pGrupos->viewport(), Qt::LeftButton, {}, ponto);
+}
+
+// A click on the prompt: the prompt asks again and pLista stands in place of the groups.
+inline void Desagrupar(TAreaAgrupamento *pArea, QTreeView *pGrupos, const QWidget *pLista)
+{
+    QTest::mouseClick(pArea, Qt::LeftButton);
+    EXPECT_EQ(pArea->text(), TAreaAgrupamento::TextoAgrupar());
+    EXPECT_FALSE(pGrupos->isVisible());
+    EXPECT_TRUE(pLista->isVisible());
 }
 
 // The background painted in a cell of the grouped list.

@@ -23,6 +23,7 @@
 #include "lookup/catalogue/TPN_Consulta.h"
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
 #include "reports/TCaixasConsulta.h"
+#include "ui_vcl/grids/TAgrupamentoGrade.h"
 #include "ui_vcl/grids/TGradeLista.h"
 #include "ui_vcl/grids/TMultiSelect.h"
 #include "ui_vcl/toolkit/TPNDataLink.h"
@@ -165,6 +166,7 @@ void TfCad_RequisicaoTesteAnalise::Montagem()
                 })
                 .Fator(1),
         });
+    FAgrupamento = new TAgrupamentoLista(Grd_Consulta);
     TabSht_Principal->layout()->addWidget(PaginaPrincipal());
 
     for (TPNComboBox *combo : { CmbBox_TipoSistema, CmbBox_Status, CmbBox_Tipo })

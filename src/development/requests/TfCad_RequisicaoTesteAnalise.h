@@ -15,6 +15,7 @@
 
 #include <QPointer>
 
+class TAgrupamentoLista;
 class TCaixasConsulta;
 class TCns_Requisicao;
 class TCns_TarefaItem;
@@ -47,6 +48,7 @@ public:
 
     TOtr_RequisicaoTesteAnalise *Analise() const { return FAnalise; }
     TCns_Requisicao *Consulta() const { return FConsulta; }
+    TAgrupamentoLista *Agrupamento() const { return FAgrupamento; }
     TModo Modo() const { return FModo; }
 
     TPNButton *Btn_Analisar = nullptr;
@@ -129,6 +131,7 @@ private:
 
     TOtr_RequisicaoTesteAnalise *FAnalise = nullptr;
     TCns_Requisicao *FConsulta = nullptr;
+    TAgrupamentoLista *FAgrupamento = nullptr;
     TCns_TarefaItem *FConsultaTarefaItem = nullptr;
     TCaixasConsulta *FCaixas = nullptr;
     TModo FModo = TModo::Consulta;

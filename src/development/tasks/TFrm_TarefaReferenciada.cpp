@@ -1,6 +1,7 @@
 #include "development/tasks/TFrm_TarefaReferenciada.h"
 
 #include "access/TPN_Mensagem.h"
+#include "core/TExceptions.h"
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TField.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
@@ -120,6 +121,11 @@ void TFrm_TarefaReferenciada::GravarPendente()
     EditandoLinha(false);
 }
 
+bool TFrm_TarefaReferenciada::LinhaAberta() const
+{
+    return Btn_Gravar->isEnabled();
+}
+
 void TFrm_TarefaReferenciada::Btn_IncluirClick()
 {
     FReferenciada->Incluir();
@@ -129,8 +135,11 @@ void TFrm_TarefaReferenciada::Btn_IncluirClick()
 
 void TFrm_TarefaReferenciada::Btn_AlterarClick()
 {
-    if (FReferenciada->DtSet()->IsEmpty())
+    if (FReferenciada->DtSet()->IsEmpty()) {
+        if (FConferirLinha)
+            throw TExceptionValidacao(u"Selecione um registro para editar!"_s);
         return;
+    }
     FReferenciada->Editar();
     EditandoLinha(true);
     TPN_Interface::SetFocus(DBEd_TarefaReferenciada);
@@ -146,6 +155,11 @@ void TFrm_TarefaReferenciada::Btn_ExcluirClick()
 
 void TFrm_TarefaReferenciada::Btn_GravarClick()
 {
+    if (FConferirLinha) {
+        const TField &tarefa = *FReferenciada->Campo(u"FK_TAREFA_REFERENCIADA"_s);
+        if (tarefa.IsNull() || tarefa.AsInteger() < 1)
+            throw TExceptionValidacao(u"Selecione uma tarefa"_s);
+    }
     FReferenciada->Gravar();
     EditandoLinha(false);
     TPN_Interface::SetFocus(Btn_Incluir);

@@ -24,6 +24,11 @@ public:
     void HabilitaForm(bool pEditando);
     // A row still open is posted, so the screen's save carries it.
     void GravarPendente();
+    // A row is open in the fields ("Gravar" and "Cancelar" on).
+    bool LinhaAberta() const;
+    // For a screen that wants them said: "Alterar" without a row and "Gravar" of a row that
+    // names no task are refused with a message (else the first does nothing, the second posts).
+    void SetConferirLinha(bool pConferir) { FConferirLinha = pConferir; }
 
     void Btn_IncluirClick();
     void Btn_AlterarClick();
@@ -53,4 +58,5 @@ private:
     TVariante FVariante;
     TCad_TarefaReferenciada *FReferenciada = nullptr;
     bool FEditando = false;
+    bool FConferirLinha = false;
 };

@@ -14,13 +14,12 @@
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TField.h"
-#include "development/requests/TfCns_TarefaDetalhe.h"
-#include "development/requests/TfCns_TarefaRef.h"
 #include "development/tasks/TCad_Tarefa.h"
 #include "development/tasks/TCad_TarefaDetalhes.h"
 #include "development/tasks/TCns_Tarefa.h"
 #include "development/tasks/TCns_TarefaDetalhes.h"
 #include "development/tasks/TFrm_TarefaAnexo.h"
+#include "development/tasks/TFrm_TarefaReferenciada.h"
 #include "lookup/catalogue/TPN_Consulta.h"
 #include "lookup/catalogue/TPN_ConsultaComum.h"
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
@@ -313,26 +312,21 @@ TItem TfCad_Tarefa::PainelAnexos()
     };
 }
 
+// The shared tab, its controls known here by the screen's own names.
 TItem TfCad_Tarefa::PainelReferenciada()
 {
-    return Coluna {
-        Formulario {
-            { u"ID Tarefa Referenciada"_s,
-                CodigoENome(DBBtnEd_TarefaRef, u"DBBtnEd_TarefaRef"_s, u"DBLbl_TarefaRef"_s) },
-            { u"Tipo"_s,
-                Kit(DBCmb_TipoRef, u"DBCmb_TipoRef"_s).Itens(TCad_TarefaReferenciada::TextosTipo()) },
-            { u"Descrição"_s, Kit(DBEd_DescricaoRef, u"DBEd_DescricaoRef"_s).Com(MaiusculasAoDigitar) },
-        },
-        Linha {
-            Kit(Btn_RefIncluir, u"Btn_RefIncluir"_s).Texto(u"Incluir"_s),
-            Kit(Btn_RefAlterar, u"Btn_RefAlterar"_s).Texto(u"Alterar"_s),
-            Kit(Btn_RefExcluir, u"Btn_RefExcluir"_s).Texto(u"Excluir"_s),
-            Kit(Btn_RefGravar, u"Btn_RefGravar"_s).Texto(u"Gravar"_s),
-            Kit(Btn_RefCancelar, u"Btn_RefCancelar"_s).Texto(u"Cancelar"_s),
-            Estica(),
-        },
-        Kit(Grd_Referenciada, u"Grd_Referenciada"_s).Com(TPNGrid::SomenteLeitura).Fator(1),
-    };
+    Frm_TarefaReferenciada = new TFrm_TarefaReferenciada(TFrm_TarefaReferenciada::TVariante::Edicao);
+    Frm_TarefaReferenciada->SetConferirLinha(true);
+    DBBtnEd_TarefaRef = Frm_TarefaReferenciada->DBEd_TarefaReferenciada;
+    DBCmb_TipoRef = Frm_TarefaReferenciada->DBCmb_TipoTarefaRef;
+    DBEd_DescricaoRef = Frm_TarefaReferenciada->DBEd_DescTarefaRef;
+    Btn_RefIncluir = Frm_TarefaReferenciada->Btn_Incluir;
+    Btn_RefAlterar = Frm_TarefaReferenciada->Btn_Alterar;
+    Btn_RefExcluir = Frm_TarefaReferenciada->Btn_Excluir;
+    Btn_RefGravar = Frm_TarefaReferenciada->Btn_Gravar;
+    Btn_RefCancelar = Frm_TarefaReferenciada->Btn_Cancelar;
+    Grd_Referenciada = Frm_TarefaReferenciada->DBgrd_TarefaReferenciada;
+    return Coluna { TItem(Frm_TarefaReferenciada).Fator(1) };
 }
 
 TItem TfCad_Tarefa::PaginaStatus()
@@ -393,16 +387,8 @@ void TfCad_Tarefa::LigarCampos()
     Frm_Anexo->SetAnexo(FTarefaAnexo);
     Frm_Anexo->SetTabSheet(TbSht_Anexos);
 
-    TAbsDtSrc *referencia = FTarefaReferenciada->DataSource();
-    ligar(referencia, "FK_TAREFA_REFERENCIADA", "DBBtnEd_TarefaRef", false);
-    ligar(referencia, "LKP_TAREFA_REFERENCIADA", "DBLbl_TarefaRef", false);
-    ligar(referencia, "TIPO", "DBCmb_TipoRef");
-    ligar(referencia, "DESCRICAO", "DBEd_DescricaoRef");
-    TPNGridDataLink::Ligar(Grd_Referenciada, referencia,
-        { u"FK_TAREFA_REFERENCIADA"_s, u"LKP_TAREFA_REFERENCIADA"_s, u"DESCRICAO"_s, u"TIPO"_s })
-        ->DefinirColunas({ { u"FK_TAREFA_REFERENCIADA"_s, u"ID Tarefa Referenciada"_s, 150 },
-            { u"LKP_TAREFA_REFERENCIADA"_s, u"Assunto Tarefa Referenciada"_s, 400 },
-            { u"DESCRICAO"_s, u"Descrição"_s, 400 }, { u"TIPO"_s, u"Tipo"_s, 120 } });
+    Frm_TarefaReferenciada->SetReferenciada(FTarefaReferenciada);
+    // Not a tab stop here.
     Grd_Referenciada->setFocusPolicy(Qt::NoFocus);
 
     TPNGridDataLink::Ligar(Grd_Historico, FConsultaItem->DataSource(),
@@ -484,24 +470,17 @@ void TfCad_Tarefa::LigarAcoes()
         { Btn_ItemGravar, &TfCad_Tarefa::Btn_ItemGravarClick },
         { Btn_ItemCancelar, &TfCad_Tarefa::Btn_ItemCancelarClick },
         { Btn_RenomearAnexo, &TfCad_Tarefa::Btn_RenomearAnexoClick },
-        { Btn_RefIncluir, &TfCad_Tarefa::Btn_RefIncluirClick },
-        { Btn_RefAlterar, &TfCad_Tarefa::Btn_RefAlterarClick },
-        { Btn_RefExcluir, &TfCad_Tarefa::Btn_RefExcluirClick },
-        { Btn_RefGravar, &TfCad_Tarefa::Btn_RefGravarClick },
-        { Btn_RefCancelar, &TfCad_Tarefa::Btn_RefCancelarClick },
     };
     for (const auto &[botao, acao] : acoes)
         TPN_Botao::LigarClique(botao, this, [this, acao] { (this->*acao)(); });
     for (TPNButtonEdit *campo : { BtnEd_Usuario, BtnEd_Cliente, BtnEd_Versao, BtnEd_Projeto, BtnEd_Sistema,
              BtnEd_GrupoEmpresa, BtnEd_Equipe, DBBtnEd_Cliente, DBBtnEd_Versao, DBBtnEd_Projeto,
-             DBBtnEd_Sistema, DBBtnEd_Equipe, DBBtnEd_Orcamento, DBBtnEd_TarefaRef })
+             DBBtnEd_Sistema, DBBtnEd_Equipe, DBBtnEd_Orcamento })
         campo->OnButtonClick
             = [this, campo](QObject *) { ExecutarProtegido(this, [&] { Pesquisar(campo); }); };
     connect(DBCmb_Tipo, &QComboBox::activated, this, [this] { RegraImpacto(); });
     connect(
         PgCtrl_Cadastro, &QTabWidget::currentChanged, this, [this](int pPagina) { PaginaMudou(pPagina); });
-    connect(Grd_Referenciada, &QAbstractItemView::doubleClicked, this,
-        [this] { ExecutarProtegido(this, [this] { Grd_ReferenciadaDblClick(); }); });
 }
 
 void TfCad_Tarefa::Pesquisar(TPNButtonEdit *pCampo)
@@ -531,8 +510,6 @@ void TfCad_Tarefa::Pesquisar(TPNButtonEdit *pCampo)
     else if (pCampo == DBBtnEd_Orcamento)
         escolhido = TPN_ConsultaEspecifica::Orcamento(
             u"Exists(Select first 1 C.ID from CONTA C where C.ID = FK_CONTA and C.TOTAL_PAGO <> 0)"_s);
-    else if (pCampo == DBBtnEd_TarefaRef)
-        escolhido = TfCns_TarefaRef::Selecionar(this);
     TTelaToken::EscreverEscolha(this, pCampo, escolhido);
 }
 
@@ -551,7 +528,7 @@ bool TfCad_Tarefa::EditandoItem() const
 
 bool TfCad_Tarefa::EditandoReferenciada() const
 {
-    return Btn_RefGravar->isEnabled();
+    return Frm_TarefaReferenciada->LinhaAberta();
 }
 
 void TfCad_Tarefa::AtualizarAnexos()
@@ -593,29 +570,15 @@ void TfCad_Tarefa::ModoItem(bool pEditando)
     DBMm_Solicitacao->setReadOnly(!pEditando);
 }
 
-void TfCad_Tarefa::ModoReferenciada(bool pEditando)
-{
-    for (TPNButton *botao : { Btn_RefIncluir, Btn_RefAlterar, Btn_RefExcluir })
-        botao->setEnabled(!pEditando);
-    Btn_RefGravar->setEnabled(pEditando);
-    Btn_RefCancelar->setEnabled(pEditando);
-    for (QWidget *campo :
-        std::initializer_list<QWidget *> { DBBtnEd_TarefaRef, DBCmb_TipoRef, DBEd_DescricaoRef })
-        campo->setEnabled(pEditando);
-}
-
 void TfCad_Tarefa::AoMudarModo(bool pEditando)
 {
     Btn_Copiar->setEnabled(!pEditando);
     ModoItem(false);
     Frm_Anexo->HabilitaForm(pEditando);
-    for (QWidget *controle : std::initializer_list<QWidget *> { Btn_ItemNovo, Btn_ItemEditar,
-             Btn_RenomearAnexo, Btn_RefIncluir, Btn_RefAlterar, Btn_RefExcluir })
+    for (QWidget *controle :
+        std::initializer_list<QWidget *> { Btn_ItemNovo, Btn_ItemEditar, Btn_RenomearAnexo })
         controle->setEnabled(pEditando);
-    ModoReferenciada(false);
-    if (!pEditando)
-        for (TPNButton *botao : { Btn_RefIncluir, Btn_RefAlterar, Btn_RefExcluir })
-            botao->setEnabled(false);
+    Frm_TarefaReferenciada->HabilitaForm(pEditando);
     DBMm_Analise->setEnabled(false);
     RegraImpacto();
 }
@@ -1033,55 +996,6 @@ void TfCad_Tarefa::Btn_RenomearAnexoClick()
     }
     Frm_Anexo->HabilitaForm(true);
     AtualizarAnexos();
-}
-
-// ---- referenced tasks -------------------------------------------------------------------------
-
-void TfCad_Tarefa::Btn_RefIncluirClick()
-{
-    FTarefaReferenciada->Incluir();
-    ModoReferenciada(true);
-    if (DBBtnEd_TarefaRef->isEnabled())
-        TPN_Interface::SetFocus(DBBtnEd_TarefaRef);
-}
-
-void TfCad_Tarefa::Btn_RefAlterarClick()
-{
-    if (!TemLinha(FTarefaReferenciada->DtSet()))
-        throw TExceptionValidacao(u"Selecione um registro para editar!"_s);
-    FTarefaReferenciada->Editar();
-    ModoReferenciada(true);
-}
-
-void TfCad_Tarefa::Btn_RefExcluirClick()
-{
-    if (TemLinha(FTarefaReferenciada->DtSet())
-        && TPN_Mensagem::Confirmacao(u"Deseja realmente excluir o registro selecionado?"_s))
-        FTarefaReferenciada->Excluir();
-}
-
-void TfCad_Tarefa::Btn_RefGravarClick()
-{
-    const TField &tarefa = *FTarefaReferenciada->Campo(u"FK_TAREFA_REFERENCIADA"_s);
-    if (tarefa.IsNull() || tarefa.AsInteger() < 1)
-        throw TExceptionValidacao(u"Selecione uma tarefa"_s);
-    FTarefaReferenciada->Gravar();
-    ModoReferenciada(false);
-    if (Btn_RefIncluir->isEnabled())
-        TPN_Interface::SetFocus(Btn_RefIncluir);
-}
-
-void TfCad_Tarefa::Btn_RefCancelarClick()
-{
-    FTarefaReferenciada->Cancelar();
-    ModoReferenciada(false);
-}
-
-void TfCad_Tarefa::Grd_ReferenciadaDblClick()
-{
-    if (!TemLinha(FTarefaReferenciada->DtSet()))
-        return;
-    TfCns_TarefaDetalhe::Abrir(this, FTarefaReferenciada->Campo(u"FK_TAREFA_REFERENCIADA"_s)->AsInteger());
 }
 
 // ---- keys -------------------------------------------------------------------------------------

@@ -31,6 +31,7 @@ class TCns_Tarefa;
 class TCns_TarefaItem;
 class TCns_TarefaStatus;
 class TFrm_TarefaAnexo;
+class TFrm_TarefaReferenciada;
 class TPNButtonEdit;
 class TPNComboBox;
 class TPNLabel;
@@ -111,6 +112,8 @@ public:
     TFrm_TarefaAnexo *Frm_Anexo = nullptr;
     TPNButton *Btn_RenomearAnexo = nullptr;
     TPNGrid *Grd_Historico = nullptr;
+    TFrm_TarefaReferenciada *Frm_TarefaReferenciada = nullptr;
+    // The referenced-task tab's controls, those of Frm_TarefaReferenciada.
     TPNButtonEdit *DBBtnEd_TarefaRef = nullptr;
     TPNComboBox *DBCmb_TipoRef = nullptr;
     TPNEdit *DBEd_DescricaoRef = nullptr;
@@ -160,19 +163,12 @@ private:
     void PaginaMudou(int pPagina);
 
     void ModoItem(bool pEditando);
-    void ModoReferenciada(bool pEditando);
     void Btn_CopiarClick();
     void Btn_ItemNovoClick();
     void Btn_ItemEditarClick();
     void Btn_ItemGravarClick();
     void Btn_ItemCancelarClick();
     void Btn_RenomearAnexoClick();
-    void Btn_RefIncluirClick();
-    void Btn_RefAlterarClick();
-    void Btn_RefExcluirClick();
-    void Btn_RefGravarClick();
-    void Btn_RefCancelarClick();
-    void Grd_ReferenciadaDblClick();
 
     int FChamadoTecnicoOrigem = 0;
     // The task being deleted, read before its row leaves the record set.

@@ -3,6 +3,7 @@
 // a request, a history entry repeated per approved item shown once, the row-paint hook, cards
 // growing with their text, the pop-up of the "Tarefa" card, and grouping by a dropped header.
 
+#include "../ListaAgrupadaTeste.h"
 #include "AcompanhamentoTeste.h"
 
 #include "development/requests/TCns_EtapasAcompanhamento.h"
@@ -13,12 +14,9 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QDropEvent>
 #include <QHeaderView>
-#include <QLabel>
 #include <QListView>
 #include <QMenu>
-#include <QMimeData>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -283,14 +281,8 @@ TEST_F(GradeAcompanhamento, AHeaderDroppedOnThePromptGroupsAndAClickUngroups)
     Abrir(1);
 
     // The drop of the "Status" header (column 3).
-    QMimeData dados;
-    dados.setData(TAreaAgrupamento::FormatoColuna(), "3");
-    QLabel *area = grade.AreaAgrupamento();
-    QDragEnterEvent entrada(area->rect().center(), Qt::MoveAction, &dados, Qt::LeftButton, {});
-    QApplication::sendEvent(area, &entrada);
-    EXPECT_TRUE(entrada.isAccepted());
-    QDropEvent soltura(QPointF(area->rect().center()), Qt::MoveAction, &dados, Qt::LeftButton, {});
-    QApplication::sendEvent(area, &soltura);
+    TAreaAgrupamento *area = grade.AreaAgrupamento();
+    ListaAgrupadaTeste::SoltarColuna(area, 3);
 
     const QAbstractItemModel *tarefas = grade.ModeloTarefas();
     ASSERT_EQ(grade.ColunaAgrupada(), 3);

@@ -488,11 +488,9 @@ TEST_F(TelaTeste_, AColumnDroppedOnThePromptGroupsTheListAndAClickUngroupsIt)
 
     // The row clicked in a group is the list's current one, and a double click opens it.
     const QModelIndex outra = CelulaAgrupada(grupos, u"ID"_s, QString::number(FTarefaOutra), u"ID"_s);
-    grupos->scrollTo(outra);
-    const QPoint celula = grupos->visualRect(outra).center();
-    QTest::mouseClick(grupos->viewport(), Qt::LeftButton, {}, celula);
+    ClicarAgrupada(grupos, outra);
     EXPECT_EQ(FTela->Consulta()->DtSet()->FieldByName(u"ID"_s).AsInteger(), FReqOutra);
-    QTest::mouseDClick(grupos->viewport(), Qt::LeftButton, {}, celula);
+    ClicarAgrupada(grupos, outra, true);
     EXPECT_EQ(FTela->PgCtrl_Cadastro->currentWidget(), FTela->TabSht_Principal);
     EXPECT_TRUE(Mostra("DBLbl_ID", QString::number(FReqOutra))) << Texto("DBLbl_ID").toStdString();
 
@@ -500,10 +498,7 @@ TEST_F(TelaTeste_, AColumnDroppedOnThePromptGroupsTheListAndAClickUngroupsIt)
     ClicarAba(FTela->PgCtrl_Cadastro, FTela->PgCtrl_Cadastro->indexOf(FTela->TabSht_Consulta));
     Clicar(FTela->Btn_Refresh);
     EXPECT_EQ(Grupos(grupos, u"ID"_s).size(), 2);
-    QTest::mouseClick(area, Qt::LeftButton);
-    EXPECT_EQ(area->text(), TAreaAgrupamento::TextoAgrupar());
-    EXPECT_FALSE(grupos->isVisible());
-    EXPECT_TRUE(Lista()->isVisible());
+    Desagrupar(area, grupos, Lista());
     EXPECT_EQ(Linhas(Lista()), 3);
 }
 

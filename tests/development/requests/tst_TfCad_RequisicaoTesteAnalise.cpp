@@ -2,8 +2,10 @@
 // search that needs a team and the request id that overrides every other filter (never the
 // status set or the import exclusion), the mode table, a request analysed with a tester and
 // approved, a request loaded after an analysis forgets its testers, one closed without tests
-// through the observation dialog, and the screen that does not close while a row is in edit.
+// through the observation dialog, the screen that does not close while a row is in edit, and the
+// list grouped by a column dropped on its prompt.
 
+#include "../ListaAgrupadaTeste.h"
 #include "RequisicaoTeste.h"
 
 #include "core/TRequisicaoStatus.h"
@@ -14,15 +16,19 @@
 #include "development/requests/TfCad_RequisicaoTesteAnalise.h"
 #include "development/tasks/TFrm_TarefaAnexo.h"
 #include "ui_vcl/dialogs/Tf_Memo.h"
+#include "ui_vcl/grids/TAgrupamentoGrade.h"
 #include "ui_vcl/grids/TMultiSelect.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 #include "widgets/TPNControles.h"
 
 #include <QClipboard>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 using namespace TelaTeste;
+using namespace ListaAgrupadaTeste;
 using TModo = TfCad_RequisicaoTesteAnalise::TModo;
 
 namespace {
@@ -370,6 +376,77 @@ TEST_F(TelaAnalise, WithoutTestsThroughTheObservationDialog)
         Valor(u"select OBSERVACAO from REQUISICAO_TESTE where FK_REQUISICAO = %1"_s.arg(FReq)).AsString(),
         u"So texto de tela"_s);
     EXPECT_TRUE(Listadas().isEmpty()) << "the search ran again with the request id typed";
+}
+
+TEST_F(TelaAnalise, TheListGroupsByAColumnDroppedOnItsPrompt)
+{
+    // A third request waiting like the first, already analysed: it is painted as "Analisado".
+    const auto [tarefaAnalisada, reqAnalisada]
+        = TarefaComRequisicao(TTarefaStatus::TrfSts_AguardandoTeste, 1);
+    Executar(
+        u"insert into REQUISICAO_TESTE_ANALISE (ID, FK_REQUISICAO, FK_USUARIO_TESTE, FK_USUARIO_ANALISE, "
+        "STATUS, STATUS_TESTE) values (1, %1, %2, 3, 1, 0)"_s.arg(reqAnalisada)
+            .arg(kPaulo));
+    AbrirTela();
+    TAreaAgrupamento *area = FTela->Agrupamento()->Area();
+    QTreeView *grupos = FTela->Agrupamento()->Arvore();
+    EXPECT_TRUE(area->isVisible());
+    EXPECT_EQ(area->text(), u"Arraste uma coluna aqui para agrupar os dados"_s);
+    Clicar(FTela->Btn_Pesquisar);
+    ASSERT_EQ(Listadas(), (QList<int> { FReq, FReqOutra, reqAnalisada }))
+        << Dialogos.join(u'\n').toStdString();
+    TPNGrid *lista = FTela->Grd_Consulta;
+    ASSERT_TRUE(QTest::qWaitFor([lista] { return Linhas(lista) == 3; }));
+
+    // By the request status: the two waiting ones together, in the list's order, the other apart.
+    const TPNGridDataLink *link = TPNGridDataLink::De(lista);
+    const int status = link->ColunaDoCampo(u"STATUS"_s);
+    const int id = link->ColunaDoCampo(u"ID_TAREFA"_s);
+    const auto texto = [lista](int pLinha, int pColuna) {
+        return lista->model()->index(pLinha, pColuna).data().toString();
+    };
+    QStringList titulos;
+    QHash<QString, QStringList> tarefas;
+    for (int linha = 0; linha < Linhas(lista); ++linha) {
+        if (!titulos.contains(texto(linha, status)))
+            titulos << texto(linha, status);
+        tarefas[texto(linha, status)] << texto(linha, id);
+    }
+    ASSERT_EQ(titulos.size(), 2) << titulos.join(u',').toStdString();
+    QStringList esperados;
+    for (const QString &titulo : std::as_const(titulos))
+        esperados << u"Status: %1 (%2) = %3"_s.arg(titulo)
+                         .arg(tarefas[titulo].size())
+                         .arg(tarefas[titulo].join(u','));
+    SoltarColuna(area, status);
+    EXPECT_TRUE(grupos->isVisible());
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(Grupos(grupos, u"ID"_s), esperados);
+    EXPECT_EQ(area->text(), u"Agrupado por \"Status\" (clique aqui para desagrupar)"_s);
+
+    // The grouped rows keep the list's colours.
+    const auto fundo = [&](int pTarefa) {
+        return FundoAgrupado(grupos, CelulaAgrupada(grupos, u"ID"_s, QString::number(pTarefa), u"ID"_s));
+    };
+    EXPECT_EQ(fundo(tarefaAnalisada), QColor(154, 235, 252));
+    EXPECT_EQ(fundo(FTarefa), QColor(Qt::white));
+    EXPECT_EQ(fundo(FTarefaOutra), QColor(Qt::white));
+
+    // The row clicked in a group is the list's current one, and a double click opens it.
+    const QModelIndex outra = CelulaAgrupada(grupos, u"ID"_s, QString::number(FTarefaOutra), u"ID"_s);
+    ASSERT_TRUE(outra.isValid());
+    ClicarAgrupada(grupos, outra);
+    EXPECT_EQ(FTela->Consulta()->DtSet()->FieldByName(u"ID"_s).AsInteger(), FReqOutra);
+    ClicarAgrupada(grupos, outra, true);
+    EXPECT_EQ(FTela->PgCtrl_Cadastro->currentWidget(), FTela->TabSht_Principal);
+    EXPECT_EQ(FTela->Analise()->Requisicao(), FReqOutra);
+
+    // A new search keeps the grouping; a click on the prompt ends it.
+    ClicarAba(FTela->PgCtrl_Cadastro, FTela->PgCtrl_Cadastro->indexOf(FTela->TabSht_Consulta));
+    Clicar(FTela->Btn_Pesquisar);
+    EXPECT_EQ(Grupos(grupos, u"ID"_s).size(), 2);
+    Desagrupar(area, grupos, lista);
+    EXPECT_EQ(Linhas(lista), 3);
 }
 
 } // namespace

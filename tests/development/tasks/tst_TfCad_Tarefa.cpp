@@ -1,8 +1,8 @@
 // The task solicitation screen as a person uses it, offscreen on an embedded database (logged
 // in as 3 ADMIN): a task registered from the fields, its request template and reference; the
 // list of one's own tasks and its filters; the status rules of edit, delete, item save and
-// rename; the save's refusals and the quote link; loading from an alert; and the tasks
-// prepared from a technical call and from a quote.
+// rename; the save's refusals, the referenced-task tab and the quote link; loading from an alert; and the
+// tasks prepared from a technical call and from a quote.
 
 #include "TarefaTeste.h"
 
@@ -294,6 +294,40 @@ TEST_F(TelaTarefa, GravarSemItemOuComReferenciaPelaMetadeEhRecusado)
     EXPECT_TRUE(Mostrou(u"Por favor grave ou cancele a tarefa referenciada primeiro!"_s));
     EXPECT_TRUE(FTela->EmEdicao());
     EXPECT_EQ(Contar(u"TAREFA"_s, u"1 = 1"_s), 0);
+}
+
+// The referenced-task tab: "Alterar" without a row says so, and F5 in the id field opens the
+// picker once; closed without a choice, the field stays empty.
+TEST_F(TelaTarefa, ATarefaReferenciadaSemLinhaEOSeletorPeloF5)
+{
+    const int id = TarefaDe(kUsuario, 0);
+    Selecionar(id);
+    Clicar(Botao("Btn_Editar"));
+    ASSERT_TRUE(FTela->EmEdicao()) << Dialogos.join(u'\n').toStdString();
+    ClicarAba(FTela->PgCtrl_Detalhes, FTela->PgCtrl_Detalhes->indexOf(FTela->TbSht_Referenciada));
+    EXPECT_FALSE(FTela->DBBtnEd_TarefaRef->isEnabled());
+    Dialogos.clear();
+    Clicar(FTela->Btn_RefAlterar);
+    EXPECT_TRUE(Mostrou(u"Selecione um registro para editar!"_s)) << Dialogos.join(u'\n').toStdString();
+    EXPECT_FALSE(FTela->EditandoReferenciada());
+
+    Clicar(FTela->Btn_RefIncluir);
+    ASSERT_TRUE(FTela->EditandoReferenciada());
+    EXPECT_EQ(FTela->focusWidget(), FTela->DBBtnEd_TarefaRef);
+    QStringList abertas;
+    FModais.Adicionar([&abertas](QWidget &pJanela) {
+        abertas << QString::fromLatin1(pJanela.metaObject()->className());
+        QTest::keyClick(&pJanela, Qt::Key_Escape);
+        if (pJanela.isVisible())
+            pJanela.close();
+    });
+    QTest::keyClick(FTela->DBBtnEd_TarefaRef, Qt::Key_F5);
+    EXPECT_EQ(abertas, QStringList { u"TfCns_TarefaRef"_s });
+    EXPECT_EQ(FModais.Inesperados, 0) << "the picker opens once";
+    EXPECT_TRUE(FTela->DBBtnEd_TarefaRef->text().isEmpty());
+    Clicar(FTela->Btn_RefCancelar);
+    EXPECT_FALSE(FTela->EditandoReferenciada());
+    EXPECT_TRUE(FTela->Btn_RefIncluir->isEnabled());
 }
 
 TEST_F(TelaTarefa, LimparOCodigoDoOrcamentoTiraOVinculo)
