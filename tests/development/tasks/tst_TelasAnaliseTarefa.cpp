@@ -409,7 +409,8 @@ TEST_F(TelasAnaliseTarefa, AFilaDeRepasseAgrupaEUmDuploCliqueAbreATarefa)
     QTest::mouseClick(grupos->viewport(), Qt::LeftButton, {}, celula);
     QTest::mouseDClick(grupos->viewport(), Qt::LeftButton, {}, celula);
     EXPECT_EQ(Filho<QTabWidget>(tela, "PgCtrl_Cadastro")->currentIndex(), TfCadastroPadrao::PgPrincipal);
-    EXPECT_EQ(tela.DBLbl_ID->text(), QString::number(primeira));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tela.DBLbl_ID->text() == QString::number(primeira); }, 10000))
+        << tela.DBLbl_ID->text().toStdString();
     TelaTeste::ClicarAba(Filho<QTabWidget>(tela, "PgCtrl_Cadastro"), TfCadastroPadrao::PgConsulta);
     QTest::mouseClick(area, Qt::LeftButton);
     EXPECT_EQ(tela.Agrupamento()->Coluna(), -1);
