@@ -156,8 +156,7 @@ public:
     static void RegistrarClasseDecoradora(const QMetaObject *pClasse);
     static bool EhDecorador(const QObject *pComponent);
     // Opens or extends the binding batch of a data source (nullptr: nothing), which keeps its
-    // dataset's controls disabled until the event loop's next turn after the last call;
-    // binding calls it first.
+    // dataset's controls disabled until 100 ms after the last call; binding calls it first.
     static void LoteDataSource(TAbsDtSrc *pDataSource);
     // Context values: the current walk's, otherwise the live ones.
     static bool ContextoSistemaTouch();

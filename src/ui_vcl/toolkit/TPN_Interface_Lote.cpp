@@ -11,10 +11,7 @@
 
 namespace {
 
-// A screen binds its controls in one go, so its batch ends at the event loop's next turn. A
-// further quiet spell only left the controls stale for whatever drove the screen before the
-// loop ran again (a screen opened and driven at once, a test's clicks on a loaded machine).
-constexpr qint64 kEsperaLoteMs = 0;
+constexpr qint64 kEsperaLoteMs = 100;
 
 qint64 Agora()
 {
