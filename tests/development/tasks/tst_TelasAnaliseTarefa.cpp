@@ -448,7 +448,8 @@ TEST_F(TelasAnaliseTarefa, CtrlASelecionaTodoOTextoDasMemos)
     Clicar(repasse.Filtro()->Btn_Pesquisar);
     EscolherTarefa(repasse, kAssuntoRepasse, u"APROVADA"_s);
     TelaTeste::ClicarAba(Filho<QTabWidget>(repasse, "PgCtrl_Cadastro"), TfCadastroPadrao::PgPrincipal);
-    ASSERT_EQ(repasse.DBLbl_ID->text(), QString::number(aprovada));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return repasse.DBLbl_ID->text() == QString::number(aprovada); }, 10000))
+        << repasse.DBLbl_ID->text().toStdString();
     // The approved item is read apart from the task.
     ASSERT_TRUE(QTest::qWaitFor([&] { return repasse.Mmo_Solicitacao->toPlainText() == u"PEDIDO"_s; }, 3000))
         << repasse.Mmo_Solicitacao->toPlainText().toStdString();

@@ -248,7 +248,8 @@ TEST_F(TelaTarefaExecucao, TheTaskTabsShowItsAttachmentsAndReferencedTasksReadOn
     TFrm_TarefaReferenciada &referencias = *FTela->Frm_TarefaReferenciada;
     EXPECT_FALSE(referencias.Btn_Incluir->isVisible());
     EXPECT_FALSE(referencias.DBEd_TarefaReferenciada->isVisible());
-    ASSERT_EQ(Linhas(referencias.DBgrd_TarefaReferenciada), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Linhas(referencias.DBgrd_TarefaReferenciada) == 1; }, 10000))
+        << Linhas(referencias.DBgrd_TarefaReferenciada);
     int mostrada = 0;
     FModais.Adicionar([&mostrada](QWidget &pJanela) {
         if (auto *detalhe = qobject_cast<TfCns_TarefaDetalhe *>(&pJanela))
