@@ -3,6 +3,7 @@
 #include "data/TAbsDtSrc.h"
 #include "data/dataset/TAbsMemDataSet.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,45 @@ TEST(TPN_InterfaceLoteTest, FreedDataSourceEndsItsBatchAndEnablesTheControls)
     fonte.reset();
     EXPECT_TRUE(estado.isNull());
     EXPECT_FALSE(dados.ControlsDisabled());
+}
+
+// A person acting at once after a screen is bound sees the rows as they are: the key or click
+// ends the batch before the control it is meant for gets it.
+TEST(TPN_InterfaceLoteTest, AKeyOrAClickEndsTheBatchBeforeItIsDelivered)
+{
+    TAbsMemDataSet dados;
+    TAbsDtSrc fonte;
+    fonte.SetDataSet(&dados);
+    QLineEdit campo;
+    campo.show();
+    bool desativadoAoReceber = true;
+    struct TEspia : QObject {
+        std::function<void()> Recebeu;
+        bool eventFilter(QObject *, QEvent *pEvento) override
+        {
+            if (pEvento->type() == QEvent::KeyPress || pEvento->type() == QEvent::MouseButtonPress)
+                Recebeu();
+            return false;
+        }
+    } espia;
+    espia.Recebeu = [&] { desativadoAoReceber = dados.ControlsDisabled(); };
+    campo.installEventFilter(&espia);
+
+    const std::function<void()> acoes[] = {
+        [&] { QTest::keyClick(&campo, Qt::Key_F2); },
+        [&] { QTest::mouseClick(&campo, Qt::LeftButton); },
+    };
+    for (const auto &acao : acoes) {
+        TPN_Interface::LoteDataSource(&fonte);
+        ASSERT_TRUE(dados.ControlsDisabled());
+        desativadoAoReceber = true;
+        acao();
+        EXPECT_FALSE(desativadoAoReceber);
+        EXPECT_FALSE(dados.ControlsDisabled());
+    }
+    TPN_Interface::LoteDataSource(&fonte);
+    EXPECT_TRUE(dados.ControlsDisabled()) << "a binding after the input opens a new batch";
+    EXPECT_TRUE(QTest::qWaitFor([&dados] { return !dados.ControlsDisabled(); }));
 }
 
 } // namespace

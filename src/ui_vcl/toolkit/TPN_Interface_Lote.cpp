@@ -6,8 +6,11 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QHash>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -25,6 +28,45 @@ QHash<QObject *, QPointer<TPNInterfaceDataSourceBatchState>> &Lotes()
 }
 
 void Agendar(qint64 pIdentificador, qint64 pEspera);
+
+void EncerrarTodos()
+{
+    const auto lotes = std::exchange(Lotes(), {});
+    for (const QPointer<TPNInterfaceDataSourceBatchState> &estado : lotes)
+        delete estado.data();
+}
+
+// A person's key or click ends every open batch before it is delivered, so what they act on
+// shows the rows as they are, however soon after the screen was bound they act.
+class TEntradaEncerraLotes : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *pEvento) override
+    {
+        switch (pEvento->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (!Lotes().isEmpty())
+                EncerrarTodos();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+void VigiarEntrada()
+{
+    static QPointer<TEntradaEncerraLotes> vigia;
+    QCoreApplication *aplicacao = QCoreApplication::instance();
+    if (vigia || !aplicacao)
+        return;
+    vigia = new TEntradaEncerraLotes;
+    vigia->setParent(aplicacao);
+    aplicacao->installEventFilter(vigia);
+}
 
 // The late check of a batch: one that no longer exists, or was replaced, is left alone.
 void Verificar(qint64 pIdentificador)
@@ -82,8 +124,10 @@ void TPN_Interface::LoteDataSource(TAbsDtSrc *pDataSource)
         return;
     static qint64 proximoIdentificador = 0;
     QPointer<TPNInterfaceDataSourceBatchState> &lote = Lotes()[pDataSource];
-    if (!lote)
+    if (!lote) {
         lote = new TPNInterfaceDataSourceBatchState(pDataSource, ++proximoIdentificador);
+        VigiarEntrada();
+    }
     if (!lote->AplicouDesativacao && pDataSource->DataSet()) {
         pDataSource->DataSet()->DisableControls();
         lote->DataSetDesativado = pDataSource->DataSet();

@@ -277,7 +277,7 @@ TEST_F(TelaTokenPix, TheStatusLineAndTheTestBanner)
     EXPECT_TRUE(FTela->Tm_ConsultaStatusServidor()->isActive());
     EXPECT_FALSE(FTela->findChild<QAbstractButton *>(u"Btn_Excluir"_s)->isVisible());
     EXPECT_EQ(FTela->CmbBox_Status->currentText(), u"Ativo"_s);
-    Pesquisar(0);
+    Pesquisar(1); // 0.PIX, the active one
     FTela.reset();
 
     TDadosGerais::getInstance().SetHomologacaoPix(false);
