@@ -21,7 +21,23 @@ const QString kTabelaUsuario = u"SYS_USUARIO USU inner join CADASTRO CAD on (USU
                                "inner join CADASTRO_FUNCIONARIO CADF on (CADF.FK_CADASTRO = CAD.ID) "
                                "inner join CADASTRO_FUNCAO CADFU on (CADFU.ID = CADF.FK_FUNCAO)"_s;
 
+void LarguraDeIdentificador(TPNEdit &pEdit)
+{
+    pEdit.setFixedWidth(80);
+    SomenteDigitos(pEdit);
+}
+
 } // namespace
+
+TItem Identificador(TPNEdit *&pEdit, const QString &pNome)
+{
+    return Kit(pEdit, pNome).Com(LarguraDeIdentificador);
+}
+
+TItem Identificador(TPNButtonEdit *&pEdit, const QString &pNome)
+{
+    return Kit(pEdit, pNome).Com([](TPNButtonEdit &pCaixa) { LarguraDeIdentificador(pCaixa); });
+}
 
 TItem Codigo(TPNButtonEdit *&pCodigo, const QString &pNome, TPNLabel *&pRotulo, const QString &pNomeRotulo)
 {

@@ -1,5 +1,5 @@
 #pragma once
-// What the request screens lay out alike: a lookup box with its description label, a read-only
+// What the request screens lay out alike: a lookup box with its description label, an id box, a read-only
 // label or memo bound to a field, and the lookup boxes of the request searches (version,
 // project, programmer, tester, customer, system, company group) with their dialogs, their
 // descriptions read on leaving and their record links.
@@ -11,6 +11,7 @@
 class TAbsDtSrc;
 class TCaixasConsulta;
 class TPNButtonEdit;
+class TPNEdit;
 class TPNLabel;
 class TPNMemo;
 
@@ -22,6 +23,9 @@ extern const QString kCondicaoTester;
 // A code box 80 pixels wide and its description label beside it.
 TPN_Layout::TItem Codigo(
     TPNButtonEdit *&pCodigo, const QString &pNome, TPNLabel *&pRotulo, const QString &pNomeRotulo);
+// An id box 80 pixels wide that takes digits only.
+TPN_Layout::TItem Identificador(TPNEdit *&pEdit, const QString &pNome);
+TPN_Layout::TItem Identificador(TPNButtonEdit *&pEdit, const QString &pNome);
 // A label showing pCampo of pOrigem.
 TPN_Layout::TItem Dado(const QString &pNome, TAbsDtSrc *pOrigem, const QString &pCampo);
 void MemoLigado(TPNMemo &pMemo, TAbsDtSrc *pOrigem, const QString &pCampo, bool pSomenteLeitura);

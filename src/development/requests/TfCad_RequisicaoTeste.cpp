@@ -63,11 +63,6 @@ constexpr quint16 kF9 = 120;
 // Above this many referenced tasks the cell is marked.
 constexpr int kReferenciasAceitas = 3;
 
-void SomenteDigitos(TPNEdit &pEdit)
-{
-    pEdit.setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), &pEdit));
-}
-
 struct TCorTeste {
     QColor Cor;
     QString Legenda;
@@ -143,16 +138,9 @@ void TfCad_RequisicaoTeste::Montagem()
                         Coluna {
                             Grade {
                                 { u"Requisição ID"_s,
-                                    Kit(BtnEd_Requisicao, u"BtnEd_Requisicao"_s)
-                                        .Com([](TPNButtonEdit &pEdit) {
-                                            pEdit.setFixedWidth(80);
-                                            SomenteDigitos(pEdit);
-                                        }),
+                                    Identificador(BtnEd_Requisicao, u"BtnEd_Requisicao"_s),
                                     u"Tarefa ID"_s,
-                                    Kit(Ed_IdTarefa, u"Ed_IdTarefa"_s).Com([](TPNEdit &pEdit) {
-                                        pEdit.setFixedWidth(80);
-                                        SomenteDigitos(pEdit);
-                                    }) },
+                                    Identificador(Ed_IdTarefa, u"Ed_IdTarefa"_s) },
                                 { u"Versão"_s,
                                     Codigo(BtnEd_Versao, u"BtnEd_Versao"_s, Lbl_Versao, u"Lbl_Versao"_s),
                                     u"Projeto"_s,

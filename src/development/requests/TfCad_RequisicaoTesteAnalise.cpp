@@ -111,16 +111,9 @@ void TfCad_RequisicaoTesteAnalise::Montagem()
                         Coluna {
                             Grade {
                                 { u"Requisição ID"_s,
-                                    Kit(BtnEd_Requisicao, u"BtnEd_Requisicao"_s)
-                                        .Com([](TPNButtonEdit &pEdit) {
-                                            pEdit.setFixedWidth(80);
-                                            SomenteDigitos(pEdit);
-                                        }),
+                                    Identificador(BtnEd_Requisicao, u"BtnEd_Requisicao"_s),
                                     u"Tarefa ID"_s,
-                                    Kit(Ed_IdTarefa, u"Ed_IdTarefa"_s).Com([](TPNEdit &pEdit) {
-                                        pEdit.setFixedWidth(80);
-                                        SomenteDigitos(pEdit);
-                                    }) },
+                                    Identificador(Ed_IdTarefa, u"Ed_IdTarefa"_s) },
                                 { u"Projeto"_s,
                                     Codigo(BtnEd_Projeto, u"BtnEd_Projeto"_s, Lbl_Projeto, u"Lbl_Projeto"_s),
                                     u"Programador"_s,

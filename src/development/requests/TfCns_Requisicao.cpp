@@ -10,6 +10,7 @@
 #include "data/dataset/TField.h"
 #include "development/requests/TCns_Requisicao.h"
 #include "development/requests/TCns_RequisicaoTeste.h"
+#include "development/requests/TFiltrosRequisicao.h"
 #include "development/tasks/TListaPaineis.h"
 #include "lookup/catalogue/TPN_Consulta.h"
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
@@ -125,10 +126,7 @@ void TfCns_Requisicao::Montagem()
                     Pagina(TbSht_Pesquisar, u"TbSht_Pesquisar"_s, u"Pesquisar"_s,
                         Coluna {
                             Grade {
-                                { u"ID"_s, Kit(Ed_ID, u"Ed_ID"_s).Com([](TPNEdit &pEdit) {
-                                     pEdit.setFixedWidth(80);
-                                     SomenteDigitos(pEdit);
-                                 }),
+                                { u"ID"_s, TFiltrosRequisicao::Identificador(Ed_ID, u"Ed_ID"_s),
                                     descricao(Lbl_Rqt, u"Lbl_Rqt"_s) },
                                 { u"Programador"_s, codigo(BtnEd_Programador, u"BtnEd_Programador"_s),
                                     descricao(Lbl_Programador, u"Lbl_Programador"_s) },
