@@ -1,6 +1,6 @@
 #pragma once
-// What the request screens lay out alike: a lookup box with its description label, an id box, a read-only
-// label or memo bound to a field, and the lookup boxes of the request searches (version,
+// What the request screens lay out alike: a lookup box with its description label, an id box, a
+// read-only label or memo bound to a field, and the lookup boxes of the request searches (version,
 // project, programmer, tester, customer, system, company group) with their dialogs, their
 // descriptions read on leaving and their record links.
 

@@ -117,10 +117,10 @@ TCacheDespacho CacheLookupsBinding();
 // The system numbers for which a screen gets no options link (the house's other products).
 QList<int> &SistemasSemOpcoesForm();
 
-// An open batch of bindings on one data source: its dataset's controls stay disabled until
-// 100 ms after the last binding, or until the next key press or click, whichever is sooner. Owned by the data source, so a freed source ends its batch;
-// ending it enables the controls it disabled, so a dataset that outlives its source is not
-// left with its controls off.
+// An open batch of bindings on one data source: its dataset's controls stay disabled until 100 ms
+// after the last binding, or until the next key press or click, whichever is sooner. Owned by the
+// data source, so a freed source ends its batch; ending it enables the controls it disabled, so a
+// dataset that outlives its source is not left with its controls off.
 class TPNInterfaceDataSourceBatchState : public QObject {
     Q_OBJECT
 public:
