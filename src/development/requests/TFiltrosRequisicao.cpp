@@ -1,5 +1,6 @@
 #include "development/requests/TFiltrosRequisicao.h"
 
+#include "development/requests/TCns_Requisicao.h"
 #include "lookup/catalogue/TPN_Consulta.h"
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
 #include "reports/TCaixasConsulta.h"
@@ -99,6 +100,22 @@ void Registrar(TCaixasConsulta &pCaixasConsulta, const TCaixas &pCaixas)
         pCaixas.GrupoEmpresa, pCaixas.LblGrupoEmpresa,
         [] { return TPN_Consulta::EmpresaGrupo(QString(), false); },
         TCaixa { u"CADASTRO_GRUPO"_s, u"ID"_s, u"DESCRICAO"_s, QString() }, RelDinTpLkp_EmpresaGrupo);
+}
+
+int ChaveDoCombo(const TPNComboBox &pCombo)
+{
+    return pCombo.currentIndex() == pCombo.count() - 1 ? TCns_Requisicao::kSemFiltro : pCombo.currentIndex();
+}
+
+bool SoIdentificador(TCns_Requisicao &pConsulta, const TPNEdit &pRequisicao, const TPNEdit &pTarefa)
+{
+    if (const QString requisicao = pRequisicao.text().trimmed(); !requisicao.isEmpty())
+        pConsulta.ID = requisicao.toInt();
+    else if (const QString tarefa = pTarefa.text().trimmed(); !tarefa.isEmpty())
+        pConsulta.TarefaId = tarefa.toInt();
+    else
+        return false;
+    return true;
 }
 
 } // namespace TFiltrosRequisicao

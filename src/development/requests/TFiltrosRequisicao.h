@@ -10,7 +10,9 @@
 
 class TAbsDtSrc;
 class TCaixasConsulta;
+class TCns_Requisicao;
 class TPNButtonEdit;
+class TPNComboBox;
 class TPNEdit;
 class TPNLabel;
 class TPNMemo;
@@ -48,5 +50,11 @@ struct TCaixas {
     TPNLabel *LblGrupoEmpresa = nullptr;
 };
 void Registrar(TCaixasConsulta &pCaixasConsulta, const TCaixas &pCaixas);
+
+// The key chosen in a filter combo whose last item, "Todos", filters nothing.
+int ChaveDoCombo(const TPNComboBox &pCombo);
+// A request id typed in pRequisicao, or else a task id typed in pTarefa, is the whole search:
+// true when one was typed, so the screen leaves its other filters out.
+bool SoIdentificador(TCns_Requisicao &pConsulta, const TPNEdit &pRequisicao, const TPNEdit &pTarefa);
 
 } // namespace TFiltrosRequisicao

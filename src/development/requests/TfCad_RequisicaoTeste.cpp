@@ -137,10 +137,8 @@ void TfCad_RequisicaoTeste::Montagem()
                     Pagina(TabSht_Consulta, u"TabSht_Consulta"_s, u"Consulta"_s,
                         Coluna {
                             Grade {
-                                { u"Requisição ID"_s,
-                                    Identificador(BtnEd_Requisicao, u"BtnEd_Requisicao"_s),
-                                    u"Tarefa ID"_s,
-                                    Identificador(Ed_IdTarefa, u"Ed_IdTarefa"_s) },
+                                { u"Requisição ID"_s, Identificador(BtnEd_Requisicao, u"BtnEd_Requisicao"_s),
+                                    u"Tarefa ID"_s, Identificador(Ed_IdTarefa, u"Ed_IdTarefa"_s) },
                                 { u"Versão"_s,
                                     Codigo(BtnEd_Versao, u"BtnEd_Versao"_s, Lbl_Versao, u"Lbl_Versao"_s),
                                     u"Projeto"_s,
@@ -494,13 +492,7 @@ void TfCad_RequisicaoTeste::AtualizaConsulta()
     TCns_Requisicao &consulta = *FConsulta;
     consulta.Fechar(true);
     consulta.TesteLivre = Rb_TestesLivres->isChecked();
-    const QString requisicao = BtnEd_Requisicao->text().trimmed();
-    const QString tarefa = Ed_IdTarefa->text().trimmed();
-    if (!requisicao.isEmpty()) {
-        consulta.ID = requisicao.toInt();
-    } else if (!tarefa.isEmpty()) {
-        consulta.TarefaId = tarefa.toInt();
-    } else {
+    if (!SoIdentificador(consulta, *BtnEd_Requisicao, *Ed_IdTarefa)) {
         consulta.TipoCns = TTipoCns::TTpCns_DifImp;
         consulta.Versao = TCaixasConsulta::Chave(BtnEd_Versao);
         consulta.Projeto = TCaixasConsulta::Chave(BtnEd_Projeto);
@@ -509,10 +501,8 @@ void TfCad_RequisicaoTeste::AtualizaConsulta()
         consulta.Empresa = TCaixasConsulta::Chave(BtnEd_Empresa);
         consulta.Sistema = TCaixasConsulta::Chave(BtnEd_Sistema);
         consulta.Grupo = TCaixasConsulta::Chave(BtnEd_GrupoEmpresa);
-        if (CmbBox_TipoSistema->currentIndex() != CmbBox_TipoSistema->count() - 1)
-            consulta.Tipo = CmbBox_TipoSistema->currentIndex();
-        if (CmbBox_Tipo->currentIndex() != CmbBox_Tipo->count() - 1)
-            consulta.TipoTarefa = CmbBox_Tipo->currentIndex();
+        consulta.Tipo = ChaveDoCombo(*CmbBox_TipoSistema);
+        consulta.TipoTarefa = ChaveDoCombo(*CmbBox_Tipo);
         for (const Variant &equipe : equipes)
             consulta.Equipe << equipe.AsInteger();
         consulta.FiltraStatusTeste = false;

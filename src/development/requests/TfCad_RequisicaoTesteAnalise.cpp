@@ -50,12 +50,6 @@ const QColor kCorAnalisado(154, 235, 252);
 
 constexpr quint16 kF9 = 120;
 
-// The key of a combo, none for its last item "Todos".
-int ItemDoCombo(const TPNComboBox *pCombo, int pSemFiltro)
-{
-    return pCombo->currentIndex() == pCombo->count() - 1 ? pSemFiltro : pCombo->currentIndex();
-}
-
 } // namespace
 
 TfCad_RequisicaoTesteAnalise::TfCad_RequisicaoTesteAnalise(QWidget *pParent)
@@ -110,10 +104,8 @@ void TfCad_RequisicaoTesteAnalise::Montagem()
                     Pagina(TabSht_Consulta, u"TabSht_Consulta"_s, u"Consulta"_s,
                         Coluna {
                             Grade {
-                                { u"Requisição ID"_s,
-                                    Identificador(BtnEd_Requisicao, u"BtnEd_Requisicao"_s),
-                                    u"Tarefa ID"_s,
-                                    Identificador(Ed_IdTarefa, u"Ed_IdTarefa"_s) },
+                                { u"Requisição ID"_s, Identificador(BtnEd_Requisicao, u"BtnEd_Requisicao"_s),
+                                    u"Tarefa ID"_s, Identificador(Ed_IdTarefa, u"Ed_IdTarefa"_s) },
                                 { u"Projeto"_s,
                                     Codigo(BtnEd_Projeto, u"BtnEd_Projeto"_s, Lbl_Projeto, u"Lbl_Projeto"_s),
                                     u"Programador"_s,
@@ -480,13 +472,7 @@ void TfCad_RequisicaoTesteAnalise::Pesquisar()
         throw TExceptionValidacao(u"Selecione uma equipe!"_s);
     TCns_Requisicao &consulta = *FConsulta;
     consulta.Fechar(true);
-    const QString requisicao = BtnEd_Requisicao->text().trimmed();
-    const QString tarefa = Ed_IdTarefa->text().trimmed();
-    if (!requisicao.isEmpty()) {
-        consulta.ID = requisicao.toInt();
-    } else if (!tarefa.isEmpty()) {
-        consulta.TarefaId = tarefa.toInt();
-    } else {
+    if (!SoIdentificador(consulta, *BtnEd_Requisicao, *Ed_IdTarefa)) {
         consulta.Projeto = TCaixasConsulta::Chave(BtnEd_Projeto);
         consulta.Programador = TCaixasConsulta::Chave(BtnEd_Programador);
         consulta.TesterAnalise = TCaixasConsulta::Chave(BtnEd_Tester);
@@ -497,9 +483,9 @@ void TfCad_RequisicaoTesteAnalise::Pesquisar()
             consulta.Equipe << equipe.AsInteger();
         for (const Variant &versao : Mult_Versao->RetornarListaKey())
             consulta.MultVersao << versao.AsInteger();
-        consulta.Tipo = ItemDoCombo(CmbBox_TipoSistema, TCns_Requisicao::kSemFiltro);
-        consulta.StatusAnalise = ItemDoCombo(CmbBox_Status, TCns_Requisicao::kSemFiltro);
-        consulta.TipoTarefa = ItemDoCombo(CmbBox_Tipo, TCns_Requisicao::kSemFiltro);
+        consulta.Tipo = ChaveDoCombo(*CmbBox_TipoSistema);
+        consulta.StatusAnalise = ChaveDoCombo(*CmbBox_Status);
+        consulta.TipoTarefa = ChaveDoCombo(*CmbBox_Tipo);
         consulta.Assunto = Ed_Assunto->text().trimmed();
     }
     consulta.FiltraStatus = true;

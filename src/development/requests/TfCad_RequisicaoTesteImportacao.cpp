@@ -4,6 +4,7 @@
 #include "core/TExceptions.h"
 #include "development/requests/TCns_Requisicao.h"
 #include "development/requests/TDMRel_RequisicaoTeste.h"
+#include "development/requests/TFiltrosRequisicao.h"
 #include "reports/TCaixasConsulta.h"
 #include "ui_vcl/grids/TMultiSelect.h"
 #include "ui_vcl/toolkit/TPN_Botao.h"
@@ -110,13 +111,7 @@ void TfCad_RequisicaoTesteImportacao::AtualizaConsulta()
     if (equipes.isEmpty())
         throw TExceptionValidacao(u"Selecione uma equipe!"_s);
     consulta.TipoCns = TTipoCns::TTpCns_Imp;
-    const QString requisicao = BtnEd_Requisicao->text().trimmed();
-    const QString tarefa = Ed_IdTarefa->text().trimmed();
-    if (!requisicao.isEmpty()) {
-        consulta.ID = requisicao.toInt();
-    } else if (!tarefa.isEmpty()) {
-        consulta.TarefaId = tarefa.toInt();
-    } else {
+    if (!TFiltrosRequisicao::SoIdentificador(consulta, *BtnEd_Requisicao, *Ed_IdTarefa)) {
         consulta.Versao = TCaixasConsulta::Chave(BtnEd_Versao);
         consulta.Programador = TCaixasConsulta::Chave(BtnEd_Programador);
         consulta.Empresa = TCaixasConsulta::Chave(BtnEd_Empresa);
@@ -124,10 +119,8 @@ void TfCad_RequisicaoTesteImportacao::AtualizaConsulta()
         consulta.Sistema = TCaixasConsulta::Chave(BtnEd_Sistema);
         consulta.FiltraStatusTeste = false;
         consulta.FiltraStatus = true;
-        if (CmbBox_TipoSistema->currentIndex() != CmbBox_TipoSistema->count() - 1)
-            consulta.Tipo = CmbBox_TipoSistema->currentIndex();
-        if (CmbBox_Tipo->currentIndex() != CmbBox_Tipo->count() - 1)
-            consulta.TipoTarefa = CmbBox_Tipo->currentIndex();
+        consulta.Tipo = TFiltrosRequisicao::ChaveDoCombo(*CmbBox_TipoSistema);
+        consulta.TipoTarefa = TFiltrosRequisicao::ChaveDoCombo(*CmbBox_Tipo);
         // The teams chosen narrow the list, as they do on "Meus Testes".
         for (const Variant &equipe : equipes)
             consulta.Equipe << equipe.AsInteger();
