@@ -48,6 +48,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -302,6 +303,9 @@ protected:
     }
 
     Variant Valor(const QString &pSql) { return FObservador->Valor(pSql); }
+
+    // A screen the test opened, closed if it is still open.
+    template <class TTela> static void FecharTela(QPointer<TTela> &pTela) { delete pTela.data(); }
 
     // A message's text (the classic notice's, a message box's), any other dialog's title; the login dialog is
     // answered as a person does, typing the name and the password and pressing "Confirmar".

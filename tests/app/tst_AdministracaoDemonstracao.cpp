@@ -41,12 +41,6 @@ namespace {
 
 using TLayout = TDemonstracaoTeste::TLayout;
 
-template <class TTela> void Fechar(QPointer<TTela> &pTela)
-{
-    if (pTela)
-        delete pTela.data();
-}
-
 class AdministracaoDemonstracao : public TDemonstracaoTeste {
 protected:
     void TearDown() override
@@ -56,15 +50,15 @@ protected:
     }
     void FecharTelas()
     {
-        Fechar(fCad_CadastroFTP);
-        Fechar(fCad_StatusServidor);
-        Fechar(fCad_ContingenciaNotaFiscal);
-        Fechar(fCad_AgendadorBackup);
-        Fechar(fCad_SysUserService);
-        Fechar(fCns_SysUserService);
-        Fechar(fCns_AtualizacaoDC);
-        Fechar(fCns_ControleAtualizacao);
-        Fechar(fRel_ClienteVersao);
+        FecharTela(fCad_CadastroFTP);
+        FecharTela(fCad_StatusServidor);
+        FecharTela(fCad_ContingenciaNotaFiscal);
+        FecharTela(fCad_AgendadorBackup);
+        FecharTela(fCad_SysUserService);
+        FecharTela(fCns_SysUserService);
+        FecharTela(fCns_AtualizacaoDC);
+        FecharTela(fCns_ControleAtualizacao);
+        FecharTela(fRel_ClienteVersao);
         FModais.Descartar();
     }
 
@@ -130,7 +124,7 @@ protected:
             = previa ? PdfDaPrevia(*previa, FPasta.filePath(u"clientes_versao.pdf"_s)) : QString();
         if (previa)
             delete previa;
-        Fechar(fRel_ClienteVersao);
+        FecharTela(fRel_ClienteVersao);
         return texto;
     }
     int Cliente(const char *pCnpj)

@@ -30,10 +30,8 @@ class AnaliseTarefasDemonstracao : public TDemonstracaoTeste {
 protected:
     void TearDown() override
     {
-        if (fCad_TarefaAnalise)
-            delete fCad_TarefaAnalise.data();
-        if (fCad_TarefaRequisicao)
-            delete fCad_TarefaRequisicao.data();
+        FecharTela(fCad_TarefaAnalise);
+        FecharTela(fCad_TarefaRequisicao);
         TDemonstracaoTeste::TearDown();
     }
 

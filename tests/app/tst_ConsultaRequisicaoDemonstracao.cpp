@@ -27,8 +27,7 @@ class ConsultaRequisicaoDemonstracao : public TDemonstracaoTeste {
 protected:
     void TearDown() override
     {
-        if (fCns_Requisicao)
-            delete fCns_Requisicao.data();
+        FecharTela(fCns_Requisicao);
         TDemonstracaoTeste::TearDown();
     }
 

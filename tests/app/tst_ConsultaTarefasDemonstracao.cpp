@@ -51,8 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        if (fCns_Tarefa)
-            delete fCns_Tarefa.data();
+        FecharTela(fCns_Tarefa);
         TPN_Sistema::InstalarAbridor({});
         TDemonstracaoTeste::TearDown();
     }
@@ -160,8 +159,7 @@ TEST_F(ConsultaTarefasDemonstracao, TheProgrammerFindsHisTeamsTasksAndShowsOneFr
         EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
         tela->Close();
         EXPECT_TRUE(TestSupport::AguardarTela([] { return !fCns_Tarefa || !fCns_Tarefa->isVisible(); }));
-        if (fCns_Tarefa)
-            delete fCns_Tarefa.data();
+        FecharTela(fCns_Tarefa);
         Encerrar();
     }
 }

@@ -24,8 +24,7 @@ class DocumentacaoTarefaDemonstracao : public TDemonstracaoTeste {
 protected:
     void TearDown() override
     {
-        if (fCad_TarefaDocumentacao)
-            delete fCad_TarefaDocumentacao.data();
+        FecharTela(fCad_TarefaDocumentacao);
         TDemonstracaoTeste::TearDown();
     }
 

@@ -26,8 +26,7 @@ class EquipeDemonstracao : public TDemonstracaoTeste {
 protected:
     void TearDown() override
     {
-        if (fCad_Equipe)
-            delete fCad_Equipe.data();
+        FecharTela(fCad_Equipe);
         TDemonstracaoTeste::TearDown();
     }
 

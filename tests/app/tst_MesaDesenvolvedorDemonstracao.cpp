@@ -38,10 +38,8 @@ class MesaDesenvolvedorDemonstracao : public TDemonstracaoTeste {
 protected:
     void TearDown() override
     {
-        if (fCad_TarefaExecucao)
-            delete fCad_TarefaExecucao.data();
-        if (fCad_Requisicao)
-            delete fCad_Requisicao.data();
+        FecharTela(fCad_TarefaExecucao);
+        FecharTela(fCad_Requisicao);
         TDemonstracaoTeste::TearDown();
     }
     static QAbstractButton *Botao(QWidget &pTela, const char *pNome)

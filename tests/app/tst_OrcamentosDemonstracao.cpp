@@ -36,10 +36,8 @@ protected:
     void TearDown() override
     {
         TDialogoArquivo::InstalarAbertura({});
-        if (fCad_Tarefa)
-            delete fCad_Tarefa.data();
-        if (fCad_Orcamento)
-            delete fCad_Orcamento.data();
+        FecharTela(fCad_Tarefa);
+        FecharTela(fCad_Orcamento);
         TDemonstracaoTeste::TearDown();
     }
 

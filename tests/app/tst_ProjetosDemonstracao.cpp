@@ -30,8 +30,7 @@ class ProjetosDemonstracao : public TDemonstracaoTeste {
 protected:
     void TearDown() override
     {
-        if (fCad_Projeto)
-            delete fCad_Projeto.data();
+        FecharTela(fCad_Projeto);
         TDemonstracaoTeste::TearDown();
     }
 

@@ -41,8 +41,7 @@ protected:
             }
             delete fCad_Tarefa.data();
         }
-        if (fCad_MeuChamadoTecnico)
-            delete fCad_MeuChamadoTecnico.data();
+        FecharTela(fCad_MeuChamadoTecnico);
         TDemonstracaoTeste::TearDown();
     }
 

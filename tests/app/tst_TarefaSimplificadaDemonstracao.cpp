@@ -40,8 +40,7 @@ protected:
             fCad_TarefaSimplificada->OnCloseQuery = nullptr;
             delete fCad_TarefaSimplificada.data();
         }
-        if (fCns_Tarefa)
-            delete fCns_Tarefa.data();
+        FecharTela(fCns_Tarefa);
         TDialogoArquivo::InstalarAbertura({});
         TDemonstracaoTeste::TearDown();
     }
@@ -201,10 +200,8 @@ TEST_F(TarefaSimplificadaDemonstracao, TheAnalystTypesATaskForTheProgrammerAndFi
         EXPECT_EQ(Celula(*consulta, u"Status"_s), u"Aguardando Desenvolvimento"_s);
         consulta->Close();
         EXPECT_TRUE(TestSupport::AguardarTela([] { return !fCns_Tarefa || !fCns_Tarefa->isVisible(); }));
-        if (fCns_Tarefa)
-            delete fCns_Tarefa.data();
-        if (fCad_TarefaSimplificada)
-            delete fCad_TarefaSimplificada.data();
+        FecharTela(fCns_Tarefa);
+        FecharTela(fCad_TarefaSimplificada);
         Encerrar();
     }
 }

@@ -37,24 +37,18 @@ namespace {
 
 using TLayout = TDemonstracaoTeste::TLayout;
 
-template <class TTela> void Fechar(QPointer<TTela> &pTela)
-{
-    if (pTela)
-        delete pTela.data();
-}
-
 class VersoesDemonstracao : public TDemonstracaoTeste {
 protected:
     void TearDown() override
     {
-        Fechar(fCad_Versao);
-        Fechar(fCad_Sistema);
-        Fechar(fCad_LiberacaoVersao);
-        Fechar(fCad_VersaoListaProduto);
-        Fechar(fCad_VersaoScriptPendente);
-        Fechar(fCad_VersaoScriptIndependente);
-        Fechar(fCad_ScriptsAnalise);
-        Fechar(fCns_Script);
+        FecharTela(fCad_Versao);
+        FecharTela(fCad_Sistema);
+        FecharTela(fCad_LiberacaoVersao);
+        FecharTela(fCad_VersaoListaProduto);
+        FecharTela(fCad_VersaoScriptPendente);
+        FecharTela(fCad_VersaoScriptIndependente);
+        FecharTela(fCad_ScriptsAnalise);
+        FecharTela(fCns_Script);
         FModais.Descartar();
         TDemonstracaoTeste::TearDown();
     }
@@ -323,7 +317,7 @@ TEST_F(VersoesDemonstracao, TheProgrammerWritesAScriptAndTheAnalystDecidesTheScr
     EXPECT_TRUE(Mensagens.join(u'|').contains(u"ACESSO RESTRITO!"_s)) << Mensagens.join(u'|').toStdString();
     EXPECT_EQ(Inteiro(u"select STATUS from VERSAO_SCRIPT where ID = %1"_s.arg(id)), 0);
     Encerrar();
-    Fechar(fCad_ScriptsAnalise);
+    FecharTela(fCad_ScriptsAnalise);
 
     ASSERT_NE(Entrar(u"TESTADOR"_s, TLayout::Classico), 0);
     TfCad_ScriptsAnalise *analise
@@ -447,13 +441,13 @@ TEST_F(VersoesDemonstracao, EveryVersionScreenOpensFromTheMenuOfEachLayout)
         }
         EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
         Encerrar();
-        Fechar(fCad_Sistema);
-        Fechar(fCad_Versao);
-        Fechar(fCad_VersaoListaProduto);
-        Fechar(fCns_Script);
-        Fechar(fCad_VersaoScriptPendente);
-        Fechar(fCad_VersaoScriptIndependente);
-        Fechar(fCad_LiberacaoVersao);
+        FecharTela(fCad_Sistema);
+        FecharTela(fCad_Versao);
+        FecharTela(fCad_VersaoListaProduto);
+        FecharTela(fCns_Script);
+        FecharTela(fCad_VersaoScriptPendente);
+        FecharTela(fCad_VersaoScriptIndependente);
+        FecharTela(fCad_LiberacaoVersao);
     }
 }
 
