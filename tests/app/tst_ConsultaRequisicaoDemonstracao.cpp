@@ -65,9 +65,10 @@ TEST_F(
         TPNGrid *lista = tela->DBGrd_Consulta;
         ASSERT_TRUE(TestSupport::AguardarTela([lista] { return Linhas(lista) > 0; }))
             << Mensagens.join(u'|').toStdString();
-        if (Valor(u"select count(*) from REQUISICAO where STATUS = 2"_s).AsInteger() > 0)
+        if (Valor(u"select count(*) from REQUISICAO where STATUS = 2"_s).AsInteger() > 0) {
             EXPECT_EQ(tela->FConsulta->DtSet()->FieldByName(u"STATUS"_s).AsInteger(), 2)
                 << "errors in test first";
+        }
 
         Escolher(tela->CmbBox_Status, u"Teste Finalizado"_s);
         Clicar(tela->BtBtn_Pesquisar);
