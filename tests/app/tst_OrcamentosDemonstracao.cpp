@@ -11,16 +11,17 @@
 
 #include "billing/quotes/TCad_Orcamento.h"
 #include "billing/quotes/TfCad_Orcamento.h"
+#include "billing/quotes/TfCad_OrcamentoParcial.h"
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TField.h"
 #include "development/tasks/TCad_TarefaDetalhes.h"
 #include "development/tasks/TFrm_TarefaAnexo.h"
 #include "development/tasks/TfCad_Tarefa.h"
+#include "support/TTeclado.h"
 #include "ui_fmx/controls/TfOtr_ConsultaTipo.h"
 #include "ui_vcl/dialogs/TDialogoArquivo.h"
 #include "widgets/TPNControles.h"
 
-#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -203,6 +204,44 @@ TEST_F(OrcamentosDemonstracao, APaidRejectedQuoteBecomesATaskWithItsFiles)
                         .arg(nova))
                   .AsString(),
         u"ROTAS DE ENTREGA|%1|1"_s.arg(Id(u"CADASTRO"_s, u"RAZAO_SOCIAL = 'MERCADO BOA VISTA LTDA'"_s)));
+}
+
+// The customer takes part of the commissions quote: the new price, term and validity are
+// typed in the finishing dialog, and the ones first offered are kept beside them.
+TEST_F(OrcamentosDemonstracao, AQuoteApprovedInPartKeepsWhatWasFirstOffered)
+{
+    ASSERT_NE(Entrar(u"ADMIN"_s), 0);
+    TfCad_Orcamento *tela = AbrirOrcamentos();
+    ASSERT_TRUE(tela);
+    ResponderSim();
+    const QString assunto = u"MODULO DE COMISSOES"_s;
+    const QString ofertaAntes = Orcamento(assunto, u"VALOR || '|' || PRAZO || '|' || DATA_VALIDADE"_s);
+    const QDate validade = QDate::currentDate().addDays(20);
+    Pesquisar(*tela, assunto);
+    FModais.Adicionar([](QWidget &pJanela) {
+        auto *dialogo = qobject_cast<TfOtr_ConsultaTipo *>(&pJanela);
+        ASSERT_TRUE(dialogo) << pJanela.metaObject()->className();
+        TestSupport::EscolherComSetas(dialogo->ListBox_Principal(), u"- Parcialmente Aprovado"_s);
+    });
+    FModais.Adicionar([validade](QWidget &pJanela) {
+        auto *dialogo = qobject_cast<TfCad_OrcamentoParcial *>(&pJanela);
+        ASSERT_TRUE(dialogo) << pJanela.metaObject()->className();
+        Digitar(dialogo->DBEd_Valor, u"2400"_s);
+        Digitar(dialogo->DBEd_Prazo, u"15"_s);
+        Digitar(dialogo->DBEd_DataValidade, validade.toString(u"dd/MM/yyyy"_s));
+        dialogo->DBMm_RequisitosRecusados->setFocus();
+        QTest::keyClicks(dialogo->DBMm_RequisitosRecusados, u"Comissao por meta."_s);
+        Clicar(dialogo->Btn_Confirmar);
+    });
+    Mensagens.clear();
+    Clicar(Botao(*tela, "Btn_Finalizar"));
+    EXPECT_TRUE(FModais.Esgotadas()) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(Orcamento(assunto, u"STATUS || '|' || VALOR || '|' || PRAZO || '|' || DATA_VALIDADE"_s),
+        u"2|2400.00|15|%1"_s.arg(validade.toString(Qt::ISODate)));
+    EXPECT_EQ(Orcamento(assunto,
+                  u"REPROVADO_VALOR || '|' || REPROVADO_PRAZO || '|' || REPROVADO_DATA_VALIDADE || '|' || "
+                  "REPROVADO_REQUISITO"_s),
+        ofertaAntes + u"|Comissao por meta."_s);
 }
 
 TEST_F(OrcamentosDemonstracao, TheSupportUserWithoutTheDeleteRightDeletesNothing)

@@ -15,11 +15,11 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgLoader.h"
+#include "support/TTeclado.h"
 #include "ui_fmx/controls/TfOtr_ConsultaTipo.h"
 #include "ui_vcl/dialogs/TDialogoArquivo.h"
 #include "widgets/TPNControles.h"
 
-#include <QListWidget>
 #include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -75,8 +75,9 @@ protected:
     QString Pesquisar()
     {
         Clicar(Botao("BtBtn_Pesquisar"));
-        // The list's rows arrive as the grid asks for them.
-        QTest::qWaitFor([this] { return Linhas(Lista()) > 0; }, 1000);
+        // The list's rows arrive as the grid asks for them; a search that finds none waits the
+        // second out and the caller reads the empty list.
+        static_cast<void>(QTest::qWaitFor([this] { return Linhas(Lista()) > 0; }, 1000));
         return Listados().join(u',');
     }
     // Quote pID alone in the list, its row clicked.
@@ -106,13 +107,7 @@ protected:
         FModais.Adicionar([pTexto](QWidget &pJanela) {
             auto *dialogo = qobject_cast<TfOtr_ConsultaTipo *>(&pJanela);
             ASSERT_TRUE(dialogo) << pJanela.metaObject()->className();
-            QListWidget *lista = dialogo->ListBox_Principal();
-            const QList<QListWidgetItem *> itens = lista->findItems(u"- "_s + pTexto, Qt::MatchEndsWith);
-            ASSERT_EQ(itens.size(), 1) << pTexto.toStdString();
-            lista->setFocus();
-            while (lista->currentRow() != lista->row(itens.first()))
-                QTest::keyClick(lista, lista->currentRow() < lista->row(itens.first()) ? Qt::Key_Down : Qt::Key_Up);
-            QTest::keyClick(lista, Qt::Key_Return);
+            TestSupport::EscolherComSetas(dialogo->ListBox_Principal(), u"- "_s + pTexto);
         });
     }
 
