@@ -1,6 +1,7 @@
 // The card loader with test cards that can be held: three lists at once on three attachments,
 // requests dropped while a load runs, empty lists that still connect and finish, failing cards
-// beside completing ones, the reload button, and every widget change on the main thread.
+// beside completing ones, the reload button, every widget change on the main thread, and a
+// loader freed mid-load that serves its workers and nothing else.
 
 #include "tst_DashboardTeste.h"
 
@@ -8,6 +9,8 @@
 
 #include <QDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <set>
 
@@ -149,6 +152,29 @@ TEST_F(CarregadorDashboard, ReloadDuringALoadIsDroppedAlsoForIdleCards)
     EXPECT_EQ(lento->Calculos, 1);
     EXPECT_EQ(desligado->Calculos, 0);
     EXPECT_FALSE(desligado->Loaded);
+}
+
+// Freed while its window is torn down, the loader waits for the worker and serves its hand-over,
+// but delivers nothing else meanwhile: a timer of the half-destroyed window would fire into it.
+TEST_F(CarregadorDashboard, FreedDuringALoadServesOnlyTheWorkersHandOver)
+{
+    TPortao *portao = Portao();
+    TCardTeste *lento = Card(TThreadGroup::ThrdGrp_1);
+    lento->Portao = portao;
+    Recarregar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lento->Calculos == 1; }, 20000));
+    bool disparou = false;
+    QTimer vizinho;
+    vizinho.setSingleShot(true);
+    QObject::connect(&vizinho, &QTimer::timeout, [&disparou] { disparou = true; });
+    vizinho.start(1);
+    QThread::msleep(20);
+    portao->Abrir();
+    FControlador.reset();
+    EXPECT_TRUE(lento->Loaded) << "the hand-over was served";
+    EXPECT_EQ(lento->Texto(), u"calculado"_s);
+    EXPECT_FALSE(disparou);
+    EXPECT_TRUE(QTest::qWaitFor([&disparou] { return disparou; }));
 }
 
 TEST_F(CarregadorDashboard, DisabledCardIsSkippedAndKeepsItsButtonDisabled)

@@ -115,8 +115,12 @@ TOtr_DashboardItemControllerFMX::TOtr_DashboardItemControllerFMX(QObject *AOwner
 TOtr_DashboardItemControllerFMX::~TOtr_DashboardItemControllerFMX()
 {
     // The workers hand their steps to this thread: it keeps serving them until the last ends.
-    while (FThreadsAtivas > 0)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // Only those steps: this runs while the window around it is being torn down, so a timer
+    // or any other event of a half-destroyed window must not be delivered meanwhile.
+    while (FThreadsAtivas > 0) {
+        QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+        QThread::msleep(5);
+    }
 }
 
 void TOtr_DashboardItemControllerFMX::Add(TFrm_ItemDashboardFMX *pFrame)
