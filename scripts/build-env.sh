@@ -19,15 +19,31 @@ if command -v ccache >/dev/null 2>&1; then
   export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-25G}
 fi
 
+# caldrix_cpu_seconds <file>: the user and system CPU time of this shell's finished children (the
+# second line of the `times` builtin, written to the file by the caller's own shell: a command
+# substitution would run it in a fork, whose counters start at zero).
+caldrix_cpu_seconds() {
+  awk 'NR == 2 { t = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); sub("s", "", p[2]); t += p[1] * 60 + p[2] }
+                 printf "%d", t }' "$1"
+}
+
 # caldrix_phase <name> <command>...: runs the command; with $CALDRIX_PHASE_TIMES set, appends
-# "<name> <seconds> <status>" to that file, so that CI can print where its time went.
+# "<name> <wall seconds> <status> <CPU seconds>" to that file, so that CI can print where its time
+# and its machine's cores went.
 caldrix_phase() {
-  local name=$1 start status=0
+  local name=$1 start status=0 cpu_file
   shift
   start=$(date +%s)
+  cpu_file=$(mktemp)
+  times >"$cpu_file"
+  local cpu_before
+  cpu_before=$(caldrix_cpu_seconds "$cpu_file")
   "$@" || status=$?
+  times >"$cpu_file"
+  local cpu=$(( $(caldrix_cpu_seconds "$cpu_file") - cpu_before ))
+  rm -f "$cpu_file"
   if [ -n "${CALDRIX_PHASE_TIMES:-}" ]; then
-    echo "$name $(( $(date +%s) - start )) $status" >>"$CALDRIX_PHASE_TIMES"
+    echo "$name $(( $(date +%s) - start )) $status $cpu" >>"$CALDRIX_PHASE_TIMES"
   fi
   return $status
 }
