@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -57,6 +58,15 @@ QString createTemplate()
     return path;
 }
 
+// The build's template where ctest names it, else one of this program's own.
+QString templateDatabase()
+{
+    const QString built = qEnvironmentVariable("CALDRIX_TEMPLATE_DB");
+    if (!built.isEmpty() && QFileInfo::exists(built))
+        return built;
+    return createTemplate();
+}
+
 } // namespace
 
 QString TestDatabase::WorkDir()
@@ -71,7 +81,7 @@ QString TestDatabase::SchemaDir()
 
 QString TestDatabase::NewDatabase()
 {
-    static const QString templatePath = createTemplate();
+    static const QString templatePath = templateDatabase();
     static std::atomic<int> counter { 0 };
     const QString path = workArea().Dir.filePath(QStringLiteral("db%1.fdb").arg(++counter));
     if (!QFile::copy(templatePath, path))

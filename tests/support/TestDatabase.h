@@ -1,6 +1,7 @@
 #pragma once
-// Fresh embedded databases for tests. The schema is applied once per test program to a
-// template; every database handed out is a file copy of it in the program's own folder.
+// Fresh embedded databases for tests. The schema is applied once per build to a template (once
+// per test program where ctest does not name the build's); every database handed out is a file
+// copy of it in the program's own folder.
 
 #include "data/fb/TFbAttachment.h"
 
