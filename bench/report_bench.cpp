@@ -154,14 +154,21 @@ double HeapMb()
     return (info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
-int UmaExportacao(int pLinhas)
+// One export of pLinhas rows, "pdf" or "xlsx", alone in its process: its peak memory, and a
+// run to profile.
+int UmaExportacao(const QByteArray &pFormato, int pLinhas)
 {
     TDados dados(pLinhas);
     TRptReport report;
     Montar(report, dados.Pipeline);
     QTemporaryDir pasta;
-    TRptPdfDevice pdf(pasta.filePath(QStringLiteral("r.pdf")));
-    report.Print(pdf);
+    if (pFormato == "xlsx") {
+        TRptXlsDataDevice planilha(pasta.filePath(QStringLiteral("r.xlsx")));
+        report.Print(planilha);
+    } else {
+        TRptPdfDevice pdf(pasta.filePath(QStringLiteral("r.pdf")));
+        report.Print(pdf);
+    }
     std::printf("%ld\n", PeakRssMb());
     return 0;
 }
@@ -180,8 +187,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc == 3 && QByteArray(argv[1]) == "pdf")
-        return UmaExportacao(QByteArray(argv[2]).toInt());
+    if (argc == 3 && (QByteArray(argv[1]) == "pdf" || QByteArray(argv[1]) == "xlsx"))
+        return UmaExportacao(argv[1], QByteArray(argv[2]).toInt());
 
     constexpr int Linhas = 50000;
     TDados dados(Linhas);
