@@ -154,16 +154,48 @@ double HeapMb()
     return (info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
-int UmaExportacao(int pLinhas)
+// One export of pLinhas rows, "pdf" or "xlsx", alone in its process: its peak memory, and a
+// run to profile.
+int UmaExportacao(const QByteArray &pFormato, int pLinhas)
 {
     TDados dados(pLinhas);
     TRptReport report;
     Montar(report, dados.Pipeline);
     QTemporaryDir pasta;
-    TRptPdfDevice pdf(pasta.filePath(QStringLiteral("r.pdf")));
-    report.Print(pdf);
+    if (pFormato == "xlsx") {
+        TRptXlsDataDevice planilha(pasta.filePath(QStringLiteral("r.xlsx")));
+        report.Print(planilha);
+    } else {
+        TRptPdfDevice pdf(pasta.filePath(QStringLiteral("r.pdf")));
+        report.Print(pdf);
+    }
     std::printf("%ld\n", PeakRssMb());
     return 0;
+}
+
+// What a person sees: the first page on view, a draft of it or the generated one.
+QMetaObject::Connection NaPrimeiraPagina(TRptViewer &pViewer, const QElapsedTimer &pRelogio, double &pSegundos)
+{
+    return QObject::connect(&pViewer, &TRptViewer::PageChanged, [&pRelogio, &pSegundos](int) {
+        if (pSegundos == 0)
+            pSegundos = pRelogio.elapsed() / 1000.0;
+    });
+}
+
+// Seconds from SetReport until the first page of a pLinhas-row listing is on view.
+double PrimeiraPagina(int pLinhas)
+{
+    TDados dados(pLinhas);
+    TRptReport report;
+    Montar(report, dados.Pipeline);
+    TRptViewer viewer;
+    viewer.resize(900, 1000);
+    QElapsedTimer relogio;
+    double segundos = 0;
+    NaPrimeiraPagina(viewer, relogio, segundos);
+    relogio.start();
+    viewer.SetReport(&report);
+    return segundos;
 }
 
 long PicoDeOutraExecucao(const QString &pPrograma, int pLinhas)
@@ -180,8 +212,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc == 3 && QByteArray(argv[1]) == "pdf")
-        return UmaExportacao(QByteArray(argv[2]).toInt());
+    if (argc == 3 && (QByteArray(argv[1]) == "pdf" || QByteArray(argv[1]) == "xlsx"))
+        return UmaExportacao(argv[1], QByteArray(argv[2]).toInt());
 
     constexpr int Linhas = 50000;
     TDados dados(Linhas);
@@ -203,15 +235,14 @@ int main(int argc, char **argv)
 
     TRptViewer viewer;
     viewer.resize(900, 1000);
+    const double primeiraPaginaPequeno = PrimeiraPagina(1000);
     double primeiraPagina = 0;
     relogio.restart();
-    QObject::connect(&viewer.Pages(), &TRptPageCache::PageAdded, [&](int pCount) {
-        if (pCount == 1)
-            primeiraPagina = relogio.elapsed() / 1000.0;
-    });
+    const QMetaObject::Connection aVista = NaPrimeiraPagina(viewer, relogio, primeiraPagina);
     const double antes = HeapMb();
     viewer.SetReport(&report);
     const double cache = HeapMb() - antes;
+    QObject::disconnect(aVista);
 
     const QString programa = QCoreApplication::applicationFilePath();
     const long pico = PicoDeOutraExecucao(programa, Linhas);
@@ -219,10 +250,11 @@ int main(int argc, char **argv)
 
     std::printf("rows %d, pages %d\n", Linhas, paginas);
     std::printf("PDF end to end          %6.2f s   (target < 6 s)\n", tempoPdf);
-    std::printf("plain QPainter loop     %6.2f s   engine/loop %.2fx (target <= 1.5x)\n", tempoLaco,
+    std::printf("plain QPainter loop     %6.2f s   engine/loop %.2fx (target <= 1.2x)\n", tempoLaco,
         tempoPdf / tempoLaco);
-    std::printf("XLSX data export        %6.2f s   (target < 2 s)\n", tempoXlsx);
-    std::printf("first page in viewer    %6.2f s   (target < 1 s)\n", primeiraPagina);
+    std::printf("XLSX data export        %6.2f s   (target <= 1.6 s)\n", tempoXlsx);
+    std::printf("first page in viewer    %6.2f s   (target <= 0.3 s; 1,000 rows: %.2f s)\n", primeiraPagina,
+        primeiraPaginaPequeno);
     std::printf(
         "preview cache           %6.1f MB  for %d pages (target < 150 MB)\n", cache, viewer.PageCount());
     std::printf("PDF export peak RSS     %6ld MB  (target < 250 MB)\n", pico);

@@ -31,6 +31,31 @@ double TRptTextWidth(const QString &pText, const QFont &pFont)
     return QFontMetricsF(pFont, &ReferenceDevice()).horizontalAdvance(pText);
 }
 
+TRptTextMeter::TRptTextMeter(const QFont &pFont)
+    : FMetrics(pFont, &ReferenceDevice())
+{
+}
+
+bool TRptTextMeter::Wider(const QString &pText, double pWidth)
+{
+    // Kerning and ligatures make a shaped line narrower than its advances' sum, seldom wider:
+    // a tenth of the box is more room than any Latin text's kerning takes back.
+    const double sure = pWidth * 0.9;
+    double sum = 0;
+    for (const QChar c : pText) {
+        // Control, combining, surrogate and right-to-left characters are shaped as a whole.
+        if (c.unicode() < 0x20 || c.unicode() >= 0x0300)
+            return FMetrics.horizontalAdvance(pText) > pWidth;
+        auto advance = FAdvances.constFind(c.unicode());
+        if (advance == FAdvances.constEnd())
+            advance = FAdvances.insert(c.unicode(), FMetrics.horizontalAdvance(c));
+        sum += *advance;
+        if (sum > sure)
+            return FMetrics.horizontalAdvance(pText) > pWidth;
+    }
+    return sum > pWidth;
+}
+
 namespace {
 
 double LineHeightOf(const QFont &pFont)
@@ -126,11 +151,13 @@ TRptText::TRptText(TRptBand *pBand)
 {
 }
 
-const QFont &TRptText::QtFont() const
+TRptText::TFonteQt &TRptText::FonteQt() const
 {
-    if (!FQtFont || !(FQtFont->first == Font))
-        FQtFont.emplace(Font, Font.ToQFont());
-    return FQtFont->second;
+    if (!FQtFont || !(FQtFont->Font == Font)) {
+        QFont font = Font.ToQFont();
+        FQtFont.emplace(TFonteQt { Font, font, TRptTextMeter(font) });
+    }
+    return *FQtFont;
 }
 
 QStringList TRptText::Lines(const QString &pText, double *pLineHeight) const
@@ -161,7 +188,7 @@ void TRptText::Record(TRptOutput &pOut)
     TRptTextItem item { rect, QString(), QtFont(), FontColor.rgba(), int(Alignment), objectName() };
     if (!WordWrap) {
         item.Text = FText;
-        item.Clip = TRptTextWidth(FText, item.Font) > rect.width();
+        item.Clip = FonteQt().Meter.Wider(FText, rect.width());
         pOut.Items.push_back(std::move(item));
         return;
     }

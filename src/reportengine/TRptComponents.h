@@ -7,6 +7,8 @@
 #include "reportengine/TRptPage.h"
 #include "reportengine/TRptPipeline.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -22,6 +24,20 @@ class TRptVariable;
 
 // The width in reference dots of pText on one line at pFont, as the engine lays texts out.
 double TRptTextWidth(const QString &pText, const QFont &pFont);
+
+// Whether one-line texts at one font are wider than their boxes, as TRptTextWidth would say,
+// without laying out every text a report prints: the sum of the characters' advances, each
+// measured once, answers for a text well inside its box; only a text near its box's width, or
+// one with characters whose shaping may change their widths, is laid out in full.
+class TRptTextMeter {
+public:
+    explicit TRptTextMeter(const QFont &pFont);
+    bool Wider(const QString &pText, double pWidth);
+
+private:
+    QFontMetricsF FMetrics;
+    QHash<char16_t, double> FAdvances;
+};
 
 using TRptPrintEvent = std::function<void(TRptComponent &)>;
 using TRptGetTextEvent = std::function<void(TRptText &, QString &)>;
@@ -95,9 +111,15 @@ protected:
 private:
     QStringList Lines(const QString &pText, double *pLineHeight) const;
     // One QFont per component while its font stays the same, shared by every item it records.
-    const QFont &QtFont() const;
+    struct TFonteQt {
+        TRptFont Font;
+        QFont Qt;
+        TRptTextMeter Meter;
+    };
+    TFonteQt &FonteQt() const;
+    const QFont &QtFont() const { return FonteQt().Qt; }
     QString FText;
-    mutable std::optional<std::pair<TRptFont, QFont>> FQtFont;
+    mutable std::optional<TFonteQt> FQtFont;
 };
 
 class TRptLabel : public TRptText {

@@ -29,6 +29,10 @@ bool TRptViewer::SetReport(TRptReport *pReport)
         return false;
     FReportConnections << connect(pReport, &TRptReport::StatusChanged, this, &TRptViewer::SetStatus)
                        << connect(pReport, &TRptReport::BusyChanged, this, &TRptViewer::SetBusy);
+    // A report of more than one page shows its first page at once, the total still "?", instead
+    // of after the first pass has counted every page; the generation's first page replaces it.
+    if (DraftFirst && !FDraft)
+        ShowDraft(*pReport);
     return pReport->Print(*FPages);
 }
 

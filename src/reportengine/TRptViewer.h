@@ -17,7 +17,9 @@ public:
     explicit TRptViewer(QWidget *AParent = nullptr);
     ~TRptViewer() override;
 
-    // Generates pReport into the viewer (the first page shows as soon as it is made). False when
+    // Generates pReport into the viewer: a report of more than one page shows its first page as
+    // a draft at once (ShowDraft, unless DraftFirst is off or a draft is on view already), the
+    // generation's pages as they are made. False when
     // the generation was cancelled. The event loop runs meanwhile: the window that holds the viewer
     // refuses to close while it is busy (or cancels and closes afterwards), never deleting it
     // from inside a handler during the generation.
@@ -29,6 +31,8 @@ public:
     // nothing shown, when those rows do not fill the page or pages are on view already.
     bool ShowDraft(TRptReport &pReport);
     bool ShowsDraft() const { return FDraft != nullptr; }
+    // Off for a window that decides itself when a draft is worth showing.
+    bool DraftFirst = true;
     // Drops the pages, the draft too, and forgets the report (cancelling a generation in progress).
     void Reset();
     void Cancel();

@@ -94,6 +94,9 @@ TfRel_Visualizador::TfRel_Visualizador(QWidget *AOwner)
     CriarBarra();
     ppViewer = Criar<TRptViewer>(QStringLiteral("ppViewer"));
     ppViewer->SetZoomMode(TRptViewer::TZoomMode::PageWidth);
+    // Its drafts come from the rows the loading thread has read, with the window's own waiting
+    // state (TRel_Visualisador).
+    ppViewer->DraftFirst = false;
     Pnl_Aviso = Criar<TPNPanel>(QStringLiteral("Pnl_Aviso"));
     Lbl_Aviso = Criar<TPNLabel>(QStringLiteral("Lbl_Aviso"), Pnl_Aviso);
     Lbl_Aviso->setText(QStringLiteral("Mensagem de Aviso"));

@@ -126,3 +126,20 @@ TEST(TRptLayoutCheck, ATitleBandBesideAPageHeaderIsNamed)
     relatorio.Report.PageHeader()->PrintOnFirstPage = false;
     EXPECT_TRUE(TRptLayoutCheck::Layout(relatorio.Report).isEmpty()) << "the title heads the first page";
 }
+
+// The meter answers as measuring each text in full would, at the box's exact width and just
+// around it, for Latin texts with kerned pairs and for texts it must shape whole.
+TEST(TRptLayoutCheck, TheMeterCutsExactlyTheTextsThatAreWiderThanTheirBoxes)
+{
+    QFont fonte(u"DejaVu Sans"_s);
+    fonte.setPointSizeF(8);
+    TRptTextMeter medidor(fonte);
+    const QStringList textos { u"AVATAR WAVY Tô Ví"_s, u"1.234.567,89"_s, u"ÇÃO ação fiéis"_s, kLongo,
+        u"x"_s, QString(), u"linha\tcom controle"_s, u"ação\u0301 combinada"_s, u"שלום עולם"_s };
+    for (const QString &texto : textos) {
+        const double largura = TRptTextWidth(texto, fonte);
+        for (const double caixa : { largura * 0.5, largura * 0.89, largura * 0.95, largura - 0.01, largura,
+                 largura + 0.01, largura * 1.05, largura * 1.2, largura * 3 })
+            EXPECT_EQ(medidor.Wider(texto, caixa), largura > caixa) << texto.toStdString() << " in " << caixa;
+    }
+}

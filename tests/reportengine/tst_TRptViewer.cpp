@@ -176,6 +176,39 @@ TEST_F(TRptViewerTest, ADraftShowsUntilTheGenerationsFirstPageTakesItsPlace)
     EXPECT_EQ(FViewer.Pages().Page(0)->TextsOf(QStringLiteral("ppDBText_ID")), rascunho);
 }
 
+// SetReport itself puts page 1 on view before the first pass has counted the pages, unless
+// the viewer's window keeps drafts to itself; a one-page report shows none.
+TEST_F(TRptViewerTest, SetReportShowsTheFirstPageBeforeThePagesAreCounted)
+{
+    const struct {
+        bool RascunhoPrimeiro;
+        bool VistoNaContagem;
+    } casos[] = { { true, true }, { false, false } };
+    for (const auto &caso : casos) {
+        TRelatorioPaginas relatorio;
+        FViewer.Reset();
+        FViewer.DraftFirst = caso.RascunhoPrimeiro;
+        bool vistoNaContagem = false;
+        QObject::connect(&relatorio.Report, &TRptReport::PageCountChanged, &FViewer,
+            [&] { vistoNaContagem = vistoNaContagem || (FViewer.ShowsDraft() && FViewer.AbsolutePageNo() == 1); });
+        ASSERT_TRUE(FViewer.SetReport(&relatorio.Report));
+        EXPECT_EQ(vistoNaContagem, caso.VistoNaContagem) << caso.RascunhoPrimeiro;
+        EXPECT_FALSE(FViewer.ShowsDraft());
+        EXPECT_EQ(FViewer.PageCount(), 4);
+        EXPECT_EQ(FViewer.Pages().Page(0)->TextsOf(QStringLiteral("ppDBText_ID")), Numbers(1, 8));
+    }
+    TRptTestReport umaPagina;
+    umaPagina.DetailId();
+    umaPagina.AddRows(1, 3);
+    FViewer.DraftFirst = true;
+    bool rascunho = false;
+    QObject::connect(&umaPagina.Report, &TRptReport::PageCountChanged, &FViewer,
+        [&] { rascunho = rascunho || FViewer.ShowsDraft(); });
+    ASSERT_TRUE(FViewer.SetReport(&umaPagina.Report));
+    EXPECT_FALSE(rascunho);
+    EXPECT_EQ(FViewer.PageCount(), 1);
+}
+
 TEST_F(TRptViewerTest, NoDraftWhenItsRowsDoNotFillThePageOrPagesAreShownAndResetDropsIt)
 {
     TRptTestReport poucas;
