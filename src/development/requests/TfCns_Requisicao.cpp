@@ -262,8 +262,9 @@ void TfCns_Requisicao::Ed_IDExit()
     const int id = Codigo(Ed_ID);
     if (id == 0)
         return;
+    // A request without problem text is still a request: only a missing row empties the box.
     const Variant problema = TBaseDadosPadrao::BD()->GetLookup(Variant(id), u"ID"_s, u"REQUISICAO"_s,
-        u"cast((substring(PROBLEMA from 1 for 80)) as varchar(80))"_s, QString(), nullptr, false);
+        u"coalesce(cast((substring(PROBLEMA from 1 for 80)) as varchar(80)), '')"_s, QString(), nullptr, false);
     if (problema.IsNull()) {
         Ed_ID->clear();
         return;

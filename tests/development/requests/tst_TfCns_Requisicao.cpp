@@ -91,6 +91,11 @@ TEST_F(ConsultaRequisicao, ORotuloDaRequisicaoSemQuebrasEComOitentaCaracteres)
     Sair(FTela->Ed_ID, u"99999"_s);
     EXPECT_TRUE(FTela->Ed_ID->text().isEmpty()) << "a code that names nothing is emptied";
     EXPECT_TRUE(FTela->Lbl_Rqt->text().isEmpty());
+
+    Executar(u"update REQUISICAO set PROBLEMA = null where ID = %1"_s.arg(id));
+    Sair(FTela->Ed_ID, QString::number(id));
+    EXPECT_EQ(FTela->Ed_ID->text(), QString::number(id)) << "a request without problem text is kept";
+    EXPECT_TRUE(FTela->Lbl_Rqt->text().isEmpty());
 }
 
 // The request chosen in the lookup goes into "ID" with its label, and the search lists its row.
