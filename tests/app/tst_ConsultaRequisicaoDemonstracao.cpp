@@ -1,11 +1,12 @@
 // The request query through the program itself on the demonstration database: the tester
 // opens "Desenvolvimento" > "Requisição" > "Consulta Requisição" from the main menu of each
 // layout, searches every request (those in test error first), keeps only the finished tests,
-// opens a request's data with its test runs, and is told plainly when a day he typed is no
-// date. Nothing in the database changes.
+// opens a request's data with its test runs, is told plainly when a day he typed is no date,
+// and picks a request by its ID's lookup. Nothing in the database changes.
 
 #include "../reports/LayoutTelaTeste.h"
 #include "../reports/tst_RelatorioDinamicoTela.h"
+#include "../lookup/tst_ConsultaHelpers.h"
 #include "DemonstracaoTeste.h"
 
 #include "data/dataset/TDataSet.h"
@@ -118,6 +119,21 @@ TEST_F(
         Clicar(tela->Btn_LimparPesquisa);
         EXPECT_EQ(Linhas(lista), 0);
         EXPECT_EQ(tela->CmbBox_Status->currentText(), u"Todos"_s);
+
+        // F5 in "ID" picks the request in its lookup; the search lists its row alone.
+        TestSupport::TRespostasModais modais;
+        modais.Adicionar([comTestes](QWidget &pJanela) {
+            auto *consulta = dynamic_cast<TfCns_Generica *>(&pJanela);
+            ASSERT_TRUE(consulta) << pJanela.metaObject()->className();
+            TestConsulta::EscolherCodigo(*consulta, QString::number(comTestes));
+        });
+        tela->Ed_ID->setFocus();
+        QTest::keyClick(tela->Ed_ID, Qt::Key_F5);
+        EXPECT_EQ(modais.Inesperados, 0);
+        EXPECT_EQ(tela->Ed_ID->text(), QString::number(comTestes)) << Mensagens.join(u'|').toStdString();
+        Clicar(tela->BtBtn_Pesquisar);
+        ASSERT_TRUE(TestSupport::AguardarTela([lista] { return Linhas(lista) == 1; }));
+        EXPECT_EQ(Celula(lista, 0, 0), QString::number(comTestes));
         tela->Close();
         Encerrar();
     }

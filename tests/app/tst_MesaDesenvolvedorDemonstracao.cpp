@@ -4,7 +4,9 @@
 // then contests his request in test error with a reason; the rows are checked after each step,
 // in the classic and in the dashboard layout. His main window has the request-error watcher,
 // which, ticking at a short interval, brings "Minhas Requisições" up while he has a request in
-// test error and not once none is left; the tester's window has none.
+// test error and not once none is left; the tester's window has none. A request the tester failed
+// on "Meus Testes" is listed by the reminder on the developer's screen narrowed to another
+// request, its search panel cleared, and the screen's own refresh keeps it listed.
 
 #include "../reports/LayoutTelaTeste.h"
 #include "../reports/tst_RelatorioDinamicoTela.h"
@@ -16,12 +18,16 @@
 #include "development/requests/TOtr_ErroRequisicao.h"
 #include "development/requests/TOtr_Observacao.h"
 #include "development/requests/TfCad_Requisicao.h"
+#include "development/requests/TOtr_TesteRequisicao.h"
+#include "development/requests/TfCad_RequisicaoTeste.h"
 #include "development/tasks/TFrm_TarefaAnexo.h"
 #include "development/tasks/TfCad_TarefaExecucao.h"
 #include "shell/TMainBase.h"
+#include "ui_fmx/controls/TfOtr_ConsultaTipo.h"
 #include "ui_vcl/toolkit/TPNDataLink.h"
 #include "widgets/TPNControles.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <atomic>
@@ -40,6 +46,9 @@ protected:
     {
         FecharTela(fCad_TarefaExecucao);
         FecharTela(fCad_Requisicao);
+        if (fCad_RequisicaoTeste && fCad_RequisicaoTeste->Teste()->EmTeste())
+            fCad_RequisicaoTeste->Teste()->FCadastroRequisicao->Cancelar();
+        FecharTela(fCad_RequisicaoTeste);
         TDemonstracaoTeste::TearDown();
     }
     static QAbstractButton *Botao(QWidget &pTela, const char *pNome)
@@ -225,6 +234,72 @@ TEST_F(MesaDesenvolvedorDemonstracao, TheWatcherBringsTheRequestScreenUpOnlyWhil
 TEST_F(MesaDesenvolvedorDemonstracao, TheWatcherBringsTheRequestScreenUpInTheDashboardLayout)
 {
     VigiaTrazATela(TLayout::Dashboard);
+}
+
+// The tester fails the programmer's request on "Meus Testes"; the programmer has "Minhas
+// Requisições" narrowed to another request when the reminder comes.
+TEST_F(MesaDesenvolvedorDemonstracao, TheReminderListsTheRequestATesterFailedOnTheNarrowedRequestScreen)
+{
+    const int requisicao = Valor(u"select TR.FK_REQUISICAO from TAREFA_REQUISICAO TR join TAREFA T on T.ID = "
+                                 "TR.FK_TAREFA where T.ASSUNTO = 'CUPOM DE TROCA SEM O VENDEDOR'"_s)
+                               .AsInteger();
+    ASSERT_NE(requisicao, 0);
+    ASSERT_NE(Entrar(u"TESTADOR"_s), 0);
+    ASSERT_TRUE(AbrirMenu({ u"Teste"_s, u"Meus Testes"_s }));
+    ASSERT_TRUE(TestSupport::AguardarTela([] { return fCad_RequisicaoTeste && fCad_RequisicaoTeste->isVisible(); }));
+    TfCad_RequisicaoTeste &testes = *fCad_RequisicaoTeste;
+    Digitar(testes.BtnEd_Requisicao, QString::number(requisicao));
+    Clicar(testes.Btn_Refresh);
+    ASSERT_TRUE(TestSupport::AguardarTela([&testes] { return Linhas(testes.Grd_Consulta) == 1; }));
+    ClicarLinha(testes.Grd_Consulta, 0);
+    Clicar(testes.Btn_Novo);
+    ASSERT_TRUE(testes.Teste()->EmTeste()) << Mensagens.join(u'|').toStdString();
+    testes.DBm_Observacao->setFocus();
+    QTest::keyClicks(testes.DBm_Observacao, u"O cupom de troca continua sem o vendedor."_s);
+    TestSupport::TRespostasModais modais;
+    modais.Adicionar([](QWidget &pJanela) {
+        auto *tipo = qobject_cast<TfOtr_ConsultaTipo *>(&pJanela);
+        ASSERT_TRUE(tipo) << pJanela.metaObject()->className();
+        QTest::keyClick(tipo->ListBox_Principal(), Qt::Key_Down);
+        QTest::keyClick(tipo->ListBox_Principal(), Qt::Key_Return);
+    });
+    Clicar(testes.Btn_Erro);
+    ASSERT_FALSE(testes.Teste()->EmTeste()) << Mensagens.join(u'|').toStdString();
+    ASSERT_EQ(Valor(u"select STATUS from REQUISICAO where ID = %1"_s.arg(requisicao)).AsInteger(), 2);
+    FecharTela(fCad_RequisicaoTeste);
+
+    ASSERT_NE(Entrar(u"PROGRAMADOR"_s), 0);
+    ASSERT_TRUE(AbrirMenu({ u"Desenvolvimento"_s, u"Requisição"_s, u"Minhas Requisições"_s }));
+    ASSERT_TRUE(TestSupport::AguardarTela([] { return fCad_Requisicao && fCad_Requisicao->isVisible(); }));
+    TfCad_Requisicao &requisicoes = *fCad_Requisicao;
+    // His newest request in development: listed near the top, after those in test error.
+    const int outra = Valor(u"select first 1 R.ID from REQUISICAO R join SYS_USUARIO U on U.ID = R.FK_PROGRAMADOR "
+                            "where U.NOME = 'PROGRAMADOR' and R.STATUS = 0 order by R.DATA_INICIO desc"_s)
+                          .AsInteger();
+    ASSERT_NE(outra, 0);
+    Digitar(requisicoes.Ed_ID, QString::number(outra));
+    Clicar(Botao(requisicoes, "BtBtn_Pesquisar"));
+    ASSERT_TRUE(TestSupport::AguardarTela([&requisicoes] { return Linhas(Lista(requisicoes)) == 1; }));
+    ASSERT_LT(LinhaDaTarefa(Lista(requisicoes), requisicao), 0) << "narrowed to another request";
+
+    auto *vigia = qobject_cast<TOtr_ErroRequisicao *>(Vigia());
+    ASSERT_NE(vigia, nullptr);
+    vigia->Timer().setInterval(20);
+    EXPECT_TRUE(TestSupport::AguardarTela(
+        [&requisicoes, requisicao] { return LinhaDaTarefa(Lista(requisicoes), requisicao) >= 0; }))
+        << Linhas(Lista(requisicoes)) << Mensagens.join(u'|').toStdString();
+    vigia->Timer().stop();
+    EXPECT_TRUE(requisicoes.Ed_ID->text().isEmpty()) << "the search panel is cleared";
+    EXPECT_GE(LinhaDaTarefa(Lista(requisicoes), outra), 0) << "no longer narrowed";
+
+    // The screen's own refresh keeps it listed.
+    requisicoes.Timer1().setInterval(20);
+    QSignalSpy tique(&requisicoes.Timer1(), &QTimer::timeout);
+    EXPECT_TRUE(tique.wait(5000));
+    requisicoes.Timer1().stop();
+    EXPECT_GE(LinhaDaTarefa(Lista(requisicoes), requisicao), 0);
+    EXPECT_EQ(Valor(u"select STATUS from REQUISICAO where ID = %1"_s.arg(requisicao)).AsInteger(), 2);
+    EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
 }
 
 TEST_F(MesaDesenvolvedorDemonstracao, TheTesterWithoutTheRequestScreenHasNoWatcher)

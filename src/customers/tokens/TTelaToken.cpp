@@ -72,7 +72,7 @@ void FiltroDoCodigo(TPNEdit &pFiltro, const TField &pCodigo)
 }
 
 void NomeDoCodigo(TPNButtonEdit *pEdit, TPNLabel *pRotulo, const QString &pTabela, const QString &pCampo,
-    const QString &pCondicao)
+    const QString &pCondicao, const QString &pChave)
 {
     const QString digitado = pEdit->text().trimmed();
     if (digitado.isEmpty()) {
@@ -80,7 +80,7 @@ void NomeDoCodigo(TPNButtonEdit *pEdit, TPNLabel *pRotulo, const QString &pTabel
         return;
     }
     const Variant nome = TBaseDadosPadrao::BD()->GetLookup(
-        Variant(digitado.toInt()), QStringLiteral("ID"), pTabela, pCampo, pCondicao, nullptr, false);
+        Variant(digitado.toInt()), pChave, pTabela, pCampo, pCondicao, nullptr, false);
     if (nome.IsNullOrEmpty()) {
         pEdit->clear();
         pRotulo->clear();

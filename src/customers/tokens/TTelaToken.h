@@ -44,10 +44,11 @@ void CampoDoCodigo(TPNEdit &pEdit);
 // a longer text matches no code, and the database would refuse to compare it.
 void FiltroDoCodigo(TPNEdit &pFiltro, const TField &pCodigo);
 
-// The name (pCampo of pTabela, under pCondicao, written by the program) of the code typed in
-// pEdit goes to pRotulo; a code without a row clears the edit and the label.
+// The name (pCampo of pTabela whose pChave is the code, under pCondicao, all written by the
+// program) of the code typed in pEdit goes to pRotulo; a code without a row clears the edit and
+// the label.
 void NomeDoCodigo(TPNButtonEdit *pEdit, TPNLabel *pRotulo, const QString &pTabela, const QString &pCampo,
-    const QString &pCondicao);
+    const QString &pCondicao, const QString &pChave = QStringLiteral("ID"));
 
 // A chosen key other than 0 goes into pEdit (for a bound edit into its field); the focus then
 // moves on when pEdit has it.

@@ -155,7 +155,11 @@ void TfCad_Requisicao::Instalar()
 {
     TMainBase::InstalarVigiaRequisicao([](QObject *pDono) -> QObject * {
         auto *vigia = new TOtr_ErroRequisicao(pDono);
-        vigia->OnErro = [] { T_AlertConfig::Abrir(u"TfCad_Requisicao"_s); };
+        vigia->OnErro = [] {
+            if (T_AlertConfig::Abrir(u"TfCad_Requisicao"_s))
+                T_AlertConfig::ParaCada<TfCad_Requisicao>(u"TfCad_Requisicao"_s,
+                    [](TfCad_Requisicao &pTela) { pTela.ListarRequisicoesDoUsuario(); });
+        };
         return vigia;
     });
 }
@@ -414,12 +418,22 @@ void TfCad_Requisicao::CopiarFiltros()
     if (CmbBox_ReuniaoVersao->currentIndex() > 0)
         FConsulta->ReuniaoVersao = CmbBox_ReuniaoVersao->currentIndex() - 1;
     FConsulta->FiltraUsuarioLogado = true;
+    FListaDoId = Variant::Null();
 }
 
 // One request, whoever its developer: an alert or a start names it.
 void TfCad_Requisicao::FiltrarPorId(const Variant &pId)
 {
     FConsulta->ID = pId.AsInteger();
+    FListaDoId = pId;
+}
+
+void TfCad_Requisicao::ListarRequisicoesDoUsuario()
+{
+    LimparFiltros();
+    Consulta().Fechar();
+    CopiarFiltros();
+    AbrirComTitulos();
 }
 
 void TfCad_Requisicao::LimparFiltros()
@@ -546,9 +560,9 @@ void TfCad_Requisicao::Btn_FinalizarClick()
 {
     if (EmEdicao())
         return;
-    if (!ConsultaTemLinha())
+    const int id = RequisicaoMostrada();
+    if (id == 0)
         throw TExceptionValidacao(u"Não há Requisições para ser Finalizadas!"_s);
-    const int id = IdDaConsulta().AsInteger();
     TAcoesRequisicao::TPerguntas perguntas;
     perguntas.FinalizarComoGenerica = [] {
         return TPN_Mensagem::Confirmacao(
@@ -573,9 +587,9 @@ void TfCad_Requisicao::Btn_ContestarClick()
 {
     if (EmEdicao())
         return;
-    if (!ConsultaTemLinha())
+    const int id = RequisicaoMostrada();
+    if (id == 0)
         throw TExceptionValidacao(u"Não há Requisições para Contestar!"_s);
-    const int id = IdDaConsulta().AsInteger();
     if (!TAcoesRequisicao::Contestar(
             id, [] { return TOtr_Observacao::GetObservacao(u"Contestação"_s, QString(), false); }))
         return;
@@ -584,15 +598,27 @@ void TfCad_Requisicao::Btn_ContestarClick()
     TPN_Mensagem::Aviso(u"Erro contestado!"_s, this);
 }
 
-// The list read again on the row it stood on (the first when that one is gone); the request
-// on "Principal" is left alone.
+int TfCad_Requisicao::RequisicaoMostrada() const
+{
+    if (PgCtrl_Cadastro->ActivePageIndex() == PgPrincipal && !FCadastro->DtSet()->IsEmpty())
+        return FCadastro->Campo(u"ID"_s)->AsInteger();
+    return ConsultaTemLinha() ? IdDaConsulta().AsInteger() : 0;
+}
+
+// The list read again as it was opened, on the row it stood on (the first when that one is
+// gone); the request on "Principal" is left alone. Read with the search panel's filters, a list
+// opened on one request would lose that request under the user's eyes, and the next "Finalizar"
+// would act on whatever row took its place.
 void TfCad_Requisicao::Timer1Timer()
 {
     if (!ConsultaTemLinha())
         return;
     const Variant id = IdDaConsulta();
     Consulta().Fechar();
-    CopiarFiltros();
+    if (FListaDoId.IsNull())
+        CopiarFiltros();
+    else
+        FiltrarPorId(FListaDoId);
     AbrirComTitulos();
     TDataSet *lista = Consulta().DtSet();
     if (!lista->Locate(u"ID"_s, id))

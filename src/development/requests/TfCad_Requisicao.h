@@ -5,8 +5,10 @@
 // attachments and referenced tasks. "Editar [F3]" puts the request and its task in edit
 // together and "Gravar [F10]" writes both, the task with its attachments and referenced tasks,
 // in one transaction, so a failure leaves neither half written. "Finalizar" and "Contestar Erro" move a
-// request on in browse mode only. Every 30 s the list is read again on the row it stood on; a request being
-// edited is never reloaded by it.
+// request on in browse mode only, always the request the user sees: the one on "Principal", or the
+// list's current row on "Consulta". Every 30 s the list is read again as it was last opened (the
+// search panel's filters, or the one request an alert or a start named) and put back on its row by
+// the row's id; a request being edited is never reloaded by it.
 
 #include "core/IMainForm.h"
 #include "services/IAlertTelas.h"
@@ -52,6 +54,10 @@ public:
     void GetRequisicao(int pID, bool pEditar) override;
     // Loads request pDados and its task.
     void AbrirDados(int pDados);
+    // The request-error reminder: every request of the logged-in developer listed, the search
+    // panel emptied so that the next refresh does not narrow the list again; a request being
+    // edited is left alone.
+    void ListarRequisicoesDoUsuario();
 
     QTimer &Timer1() { return FTimer; }
     TCad_Requisicao *Cadastro() const { return FCadastro; }
@@ -129,6 +135,9 @@ private:
     void Btn_ContestarClick();
     void Timer1Timer();
     bool TemTarefa() const;
+    // The request on "Principal" while that page is shown, otherwise the list's current row;
+    // 0 for none.
+    int RequisicaoMostrada() const;
 
     // Request and task share it, so "Gravar [F10]" commits both or neither.
     TAbsTransaction *FTransacao = nullptr;
@@ -141,6 +150,8 @@ private:
     TCns_TarefaItem *FConsultaItem = nullptr;
     TCaixasConsulta *FCaixas = nullptr;
     int FTarefa = 0;
+    // The one request the list was last opened on; null while it follows the search panel.
+    Variant FListaDoId;
     QTimer FTimer;
 };
 

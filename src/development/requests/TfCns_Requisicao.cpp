@@ -4,6 +4,7 @@
 #include "core/TColorTypes.h"
 #include "core/TExceptions.h"
 #include "core/TRequisicaoStatus.h"
+#include "customers/tokens/TTelaToken.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TDataSet.h"
@@ -22,6 +23,7 @@
 #include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 #include "ui_vcl/toolkit/TPN_Layout.h"
 #include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 
 #include <QFormLayout>
 #include <QShowEvent>
@@ -223,6 +225,7 @@ void TfCns_Requisicao::LigarCampos()
     TPN_Interface::setLink(Lbl_Sistema, BtnEd_Sistema, RelDinTpLkp_Sistema);
 
     Ed_ID->OnExit = [this](QObject *) { ExecutarProtegido(this, [this] { Ed_IDExit(); }); };
+    Ed_ID->OnButtonClick = [this](QObject *) { ExecutarProtegido(this, [this] { EscolherRequisicao(); }); };
     TPN_Botao::LigarClique(BtBtn_Pesquisar, this, [this] { BtBtn_PesquisarClick(); });
     TPN_Botao::LigarClique(Btn_LimparPesquisa, this, [this] { Btn_LimparPesquisaClick(); });
     connect(DBGrd_Consulta, &QAbstractItemView::doubleClicked, this,
@@ -232,6 +235,11 @@ void TfCns_Requisicao::LigarCampos()
     // F4 presses "Limpar Pesquisa [F4]"; the other keys as on every screen.
     OnKeyDown = [this](QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) {
         ExecutarProtegido(this, [&] {
+            if (Key == TPNTeclado::VK_F5 && focusWidget() == Ed_ID) {
+                Key = 0;
+                EscolherRequisicao();
+                return;
+            }
             TPN_Interface::KeyDown(
                 Sender, Key, Shift, nullptr, nullptr, nullptr, nullptr, nullptr, Btn_LimparPesquisa);
         });
@@ -254,13 +262,24 @@ void TfCns_Requisicao::Ed_IDExit()
     const int id = Codigo(Ed_ID);
     if (id == 0)
         return;
+    // A request without problem text is still a request: only a missing row empties the box.
     const Variant problema = TBaseDadosPadrao::BD()->GetLookup(Variant(id), u"ID"_s, u"REQUISICAO"_s,
-        u"cast((substring(PROBLEMA from 1 for 80)) as varchar(80))"_s, QString(), nullptr, false);
+        u"coalesce(cast((substring(PROBLEMA from 1 for 80)) as varchar(80)), '')"_s, QString(), nullptr, false);
     if (problema.IsNull()) {
         Ed_ID->clear();
         return;
     }
     Lbl_Rqt->setText(RotuloProblema(problema.AsString()));
+}
+
+void TfCns_Requisicao::EscolherRequisicao()
+{
+    const int escolhida = TPN_ConsultaEspecifica::Requisicao(QString());
+    // Leaving the box shows the request's text; a box without the focus is not left.
+    const bool comFoco = Ed_ID->hasFocus();
+    TTelaToken::EscreverEscolha(this, Ed_ID, escolhida);
+    if (escolhida != 0 && !comFoco)
+        Ed_IDExit();
 }
 
 double TfCns_Requisicao::Data(const TPNMaskEdit *pData, const QString &pCampo)
@@ -299,7 +318,7 @@ void TfCns_Requisicao::BtBtn_PesquisarClick()
 
 void TfCns_Requisicao::Btn_LimparPesquisaClick()
 {
-    for (TPNEdit *edit : { Ed_ID, Ed_Analise })
+    for (TPNEdit *edit : std::initializer_list<TPNEdit *> { Ed_ID, Ed_Analise })
         edit->clear();
     Lbl_Rqt->clear();
     FCaixas->Limpar();

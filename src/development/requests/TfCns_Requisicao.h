@@ -49,7 +49,7 @@ public:
     TPNPageControl *PgCtrl_Principal = nullptr;
     TPNTabSheet *TbSht_Pesquisar = nullptr;
     TPNTabSheet *TbSht_Dados = nullptr;
-    TPNEdit *Ed_ID = nullptr;
+    TPNButtonEdit *Ed_ID = nullptr;
     TPNLabel *Lbl_Rqt = nullptr;
     TPNButtonEdit *BtnEd_Programador = nullptr;
     TPNLabel *Lbl_Programador = nullptr;
@@ -78,6 +78,8 @@ private:
     void LigarCampos();
     void MostrarTestes();
     void Ed_IDExit();
+    // The request lookup; a request chosen goes into "ID" and its label.
+    void EscolherRequisicao();
     // The day typed in pData, 0 when empty; a message naming pCampo when it is no date.
     static double Data(const TPNMaskEdit *pData, const QString &pCampo);
 

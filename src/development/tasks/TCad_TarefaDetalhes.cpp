@@ -120,16 +120,16 @@ void TCad_TarefaAnexo::CreateAfter()
     TTextosCampo::Ligar(*Campo(u"MOMENTO_ORIGEM"_s), TextosMomentoOrigem(), kRegrasPosicao);
 }
 
-// A deletion is posted as a row marked deleting, so another user's attachment can be neither
-// changed nor deleted.
+// A deletion is posted as a row marked deleting, so another user's attachment, or one without
+// owner, can be neither changed nor deleted.
 void TCad_TarefaAnexo::DataSetBeforePost(TDataSet *)
 {
     if (!EmEstadoNormal(*FDtSet))
         return;
     const TRegStatus estado = EstadoDaLinha(*FDtSet);
     TField &dono = *Campo(u"FK_USUARIO"_s);
-    if ((estado == RegSt_Editing || estado == RegSt_Deleting) && !dono.IsNull()
-        && dono.AsInteger() != UsuarioLogado())
+    if ((estado == RegSt_Editing || estado == RegSt_Deleting)
+        && (dono.IsNull() || dono.AsInteger() != UsuarioLogado()))
         throw TExceptionValidacao(u"Não é possivel alterar um registo de outro usuario!"_s);
     dono.SetAsInteger(UsuarioLogado());
     Campo(u"DATE_TIME"_s)->SetAsDateTime(HoraDoServidor(*this));

@@ -418,8 +418,10 @@ void TfCad_Tarefa::LigarCampos()
                 TGradeLista::Pintar(Option, *cor);
         });
 
+    // The programmer is named only while he is an active user whose person is an employee.
     const std::pair<TPNButtonEdit *, std::pair<QString, QString>> nomes[] = {
-        { BtnEd_Usuario, { u"SYS_USUARIO"_s, u"NOME"_s } },
+        { BtnEd_Usuario,
+            { u"SYS_USUARIO Usu left join CADASTRO Cad on Cad.ID = Usu.FK_FUNCIONARIO"_s, u"Usu.NOME"_s } },
         { BtnEd_Cliente, { u"CADASTRO"_s, u"FANTASIA"_s } },
         { BtnEd_Versao, { u"VERSAO"_s, u"DESCRICAO"_s } },
         { BtnEd_Projeto, { u"PROJETO"_s, u"DESCRICAO"_s } },
@@ -436,9 +438,10 @@ void TfCad_Tarefa::LigarCampos()
         else if (campo == BtnEd_Equipe)
             condicao = u"STATUS = 0"_s;
         else if (campo == BtnEd_Usuario)
-            condicao = u"STATUS = 0"_s;
-        campo->OnExit = [campo, rotulo, origem, condicao](QObject *) {
-            TTelaToken::NomeDoCodigo(campo, rotulo, origem.first, origem.second, condicao);
+            condicao = u"Cad.CHK_FUNCIONARIO = 'S' and Usu.STATUS = 0"_s;
+        const QString chave = campo == BtnEd_Usuario ? u"Usu.ID"_s : u"ID"_s;
+        campo->OnExit = [campo, rotulo, origem, condicao, chave](QObject *) {
+            TTelaToken::NomeDoCodigo(campo, rotulo, origem.first, origem.second, condicao, chave);
         };
     }
     const std::pair<TPNLabel *, std::pair<TPNButtonEdit *, TRelDinamicoTipoLkp>> links[] = {

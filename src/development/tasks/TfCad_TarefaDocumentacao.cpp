@@ -329,8 +329,11 @@ void TfCad_TarefaDocumentacao::ExcluirClick()
     };
     try {
         MostrarPrincipal();
-        FCadastro->ExcluirDocumentacao(linha,
-            [] { return TPN_Mensagem::Confirmacao(TConfirmacaoMsg::CnfrmcMsgExcluir, u"a Documentacao"_s); });
+        // "Não" stops here, on the documentation shown.
+        if (!FCadastro->ExcluirDocumentacao(linha, [] {
+                return TPN_Mensagem::Confirmacao(TConfirmacaoMsg::CnfrmcMsgExcluir, u"a Documentacao"_s);
+            }))
+            return;
     } catch (...) {
         voltar();
         throw;

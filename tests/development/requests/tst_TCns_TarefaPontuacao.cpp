@@ -85,6 +85,35 @@ TEST_F(PontuacaoTarefas, ATeamsVersionRowsCountRequestsFinishedBeforeTheDayTheVe
     EXPECT_EQ(pontuacao->FVersao, 0);
 }
 
+// The task's own system decides the split; a task without one goes by its request's.
+TEST_F(PontuacaoTarefas, TheECommerceSplitTakesTheTasksSystemOrElseItsRequests)
+{
+    Historico(30, 0, "'2026-03-01 10:00:00'");
+    Historico(30, 1, "'2026-03-20 15:00:00'");
+    struct TCaso {
+        int ID, SistemaTarefa, SistemaRequisicao, Pontos;
+    };
+    const TCaso casos[] = {
+        { 3101, 0, 2401, 3 }, // e-commerce by its request
+        { 3102, 10, 2401, 5 }, // desktop by its own system
+        { 3103, 2401, 10, 2 }, // e-commerce by its own system
+    };
+    for (const TCaso &caso : casos) {
+        Tarefa({ .ID = caso.ID,
+            .Status = 8,
+            .Tipo = 0,
+            .Sistema = caso.SistemaTarefa,
+            .Equipe = 1,
+            .Dificuldade = caso.Pontos });
+        Finalizada(caso.ID, caso.ID, caso.SistemaRequisicao, 30, "'2026-03-10 08:00:00'");
+    }
+    auto pontuacao = Consulta<TCns_TarefaPontuacao>();
+    pontuacao->FEquipe = 1;
+    pontuacao->FVersao = 30;
+    const QStringList linhas = Linhas(*pontuacao);
+    EXPECT_TRUE(linhas.contains(u"0|Geral da versão|1|RETAGUARDA|5|5|10"_s)) << linhas.join(u'\n').toStdString();
+}
+
 TEST_F(PontuacaoTarefas, TasksWithoutTeamComeFirstAsSemEquipe)
 {
     Semear();

@@ -66,14 +66,18 @@ TEST_F(ErroRequisicao, ItRemindsAtEachTickWhileTheUserHasARequestInError)
 }
 
 // The session's name is not what counts: PEDRO logged in under PAULO's name is not reminded of
-// PAULO's request in error. A request of his whose version is gone reminds nobody either.
+// PAULO's request in error. A request of his whose customer, system or version is gone reminds
+// nobody either.
 TEST_F(ErroRequisicao, OnlyTheUsersOwnRequestsByIdWithTheirRowsCount)
 {
     FVigia->Timer().setInterval(10);
     TDadosGerais::getInstance().UsuarioAtual().Nome = u"PAULO"_s;
     const int dePaulo = RequisicaoGravada(TRequisicaoStatus::ReqSt_ErroTeste);
     Executar(u"update REQUISICAO set FK_PROGRAMADOR = %1 where ID = %2"_s.arg(kPaulo).arg(dePaulo));
-    RequisicaoGravada(TRequisicaoStatus::ReqSt_ErroTeste, 999);
+    for (const char *semLinha : { "FK_CADASTRO", "FK_SISTEMA", "FK_VERSAO" }) {
+        const int id = RequisicaoGravada(TRequisicaoStatus::ReqSt_ErroTeste);
+        Executar(u"update REQUISICAO set %1 = 999 where ID = %2"_s.arg(QString::fromLatin1(semLinha)).arg(id));
+    }
     EXPECT_EQ(Tique(), 0);
     EXPECT_EQ(FVigia->Quantidade(), 0);
 }

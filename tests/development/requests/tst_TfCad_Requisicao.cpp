@@ -269,6 +269,81 @@ TEST_F(TelaRequisicao, GetRequisicaoOpensTheRequestInEditAndIsIgnoredWhileEditin
     EXPECT_EQ(Listados(), (QStringList { QString::number(outra) }));
 }
 
+// The request-error reminder with the screen narrowed by its search panel: every request of the
+// developer listed, the panel emptied, and the next refresh does not narrow the list again.
+TEST_F(TelaRequisicao, TheReminderListsEveryRequestOfTheDeveloperAndClearsTheSearchPanel)
+{
+    const int emErro = RequisicaoGravada(ReqSt_ErroTeste);
+    const int outra = RequisicaoGravada(ReqSt_Desenvolvimento);
+    AbrirTela();
+    TelaTeste::Escolher(FTela->CmbBox_Status, u"Em Desenvolvimento"_s);
+    Escolher(outra);
+    ASSERT_EQ(Listados(), (QStringList { QString::number(outra) }));
+
+    FTela->ListarRequisicoesDoUsuario();
+    const QStringList todas { QString::number(emErro), QString::number(outra) };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Listados() == todas; }, 2000)) << Listados().join(u',').toStdString();
+    EXPECT_TRUE(FTela->Ed_ID->text().isEmpty());
+    EXPECT_EQ(FTela->CmbBox_Status->currentIndex(), 0);
+    FTela->Timer1().setInterval(10);
+    Tique();
+    FTela->Timer1().stop();
+    EXPECT_EQ(Listados(), todas) << "test errors first, none hidden by the refresh";
+}
+
+// "Finalizar" acts on the request the user sees, whatever the 30 s refresh did to the list: a
+// list opened on one request keeps it, and a request shown on "Principal" that left the
+// search's rows is still the one finished.
+TEST_F(TelaRequisicao, FinishActsOnTheRequestShownWhateverTheRefreshDid)
+{
+    struct TCaso {
+        const char *Nome;
+        // Shows pMostrada while the search panel would list pOutra.
+        std::function<void(int pMostrada, int pOutra)> Preparar;
+        bool ListaFicaNaMostrada;
+    };
+    const TCaso casos[] = {
+        { "opened by an alert on one request",
+            [this](int pMostrada, int pOutra) {
+                Escolher(pOutra);
+                FTela->GetRequisicao(pMostrada, false);
+            },
+            true },
+        { "the shown request left the search's rows",
+            [this](int pMostrada, int pOutra) {
+                Executar(u"update REQUISICAO set PROBLEMA = 'ICMS ' || ID where ID in (%1, %2)"_s.arg(pMostrada)
+                             .arg(pOutra));
+                Digitar(FTela->Ed_Problema, u"ICMS"_s);
+                Pesquisar(2);
+                const QModelIndex celula
+                    = Lista()->model()->index(int(Listados().indexOf(QString::number(pMostrada))), ColunaID());
+                QTest::mouseClick(Lista()->viewport(), Qt::LeftButton, {}, Lista()->visualRect(celula).center());
+                ClicarAba(Componente<TPNPageControl>(*FTela, "PgCtrl_Cadastro"), TfCadastroPadrao::PgPrincipal);
+                Executar(u"update REQUISICAO set PROBLEMA = 'CORRIGIDO' where ID = %1"_s.arg(pMostrada));
+            },
+            false },
+    };
+    for (const TCaso &caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        const int mostrada = TarefaComRequisicao(TTarefaStatus::TrfSts_EmDesenvolvimento, ReqSt_Desenvolvimento).second;
+        const int outra = TarefaComRequisicao(TTarefaStatus::TrfSts_EmDesenvolvimento, ReqSt_Desenvolvimento).second;
+        AbrirTela();
+        caso.Preparar(mostrada, outra);
+        ASSERT_TRUE(Mostra(mostrada)) << FTela->DBLbl_ID->text().toStdString();
+        FTela->Timer1().setInterval(10);
+        Tique();
+        FTela->Timer1().stop();
+        EXPECT_EQ(IdAtual(), QString::number(caso.ListaFicaNaMostrada ? mostrada : outra));
+        EXPECT_TRUE(Mostra(mostrada)) << "the refresh leaves the request shown alone";
+        Dialogos.clear();
+        Clicar(Botao("Btn_Finalizar"));
+        EXPECT_TRUE(Mostrou(u"Requisicao finalizada! "_s)) << Dialogos.join(u'\n').toStdString();
+        EXPECT_EQ(Coluna("REQUISICAO", "STATUS", mostrada).AsInteger(), ReqSt_Teste);
+        EXPECT_EQ(Coluna("REQUISICAO", "STATUS", outra).AsInteger(), ReqSt_Desenvolvimento);
+        FTela.reset();
+    }
+}
+
 } // namespace
 
 namespace {

@@ -1,7 +1,9 @@
 // The request query screen offscreen on an embedded database: the status colours, the request
-// label without line breaks, a code that names nothing, the status filter, an impossible day
-// refused by name, F4, and the test runs of the chosen request (none without a row).
+// label without line breaks, a code that names nothing, the request lookup by its button and by
+// F5, the status filter, an impossible day refused by name, F4, and the test runs of the chosen
+// request (none without a row).
 
+#include "../../lookup/tst_ConsultaHelpers.h"
 #include "RequisicaoTeste.h"
 
 #include "core/TColorTypes.h"
@@ -89,6 +91,46 @@ TEST_F(ConsultaRequisicao, ORotuloDaRequisicaoSemQuebrasEComOitentaCaracteres)
     Sair(FTela->Ed_ID, u"99999"_s);
     EXPECT_TRUE(FTela->Ed_ID->text().isEmpty()) << "a code that names nothing is emptied";
     EXPECT_TRUE(FTela->Lbl_Rqt->text().isEmpty());
+
+    Executar(u"update REQUISICAO set PROBLEMA = null where ID = %1"_s.arg(id));
+    Sair(FTela->Ed_ID, QString::number(id));
+    EXPECT_EQ(FTela->Ed_ID->text(), QString::number(id)) << "a request without problem text is kept";
+    EXPECT_TRUE(FTela->Lbl_Rqt->text().isEmpty());
+}
+
+// The request chosen in the lookup goes into "ID" with its label, and the search lists its row.
+TEST_F(ConsultaRequisicao, OIdEscolheARequisicaoPeloBotaoEPeloF5)
+{
+    const int primeira = RequisicaoGravada(0);
+    const int segunda = RequisicaoGravada(4);
+    const std::pair<const char *, std::function<void()>> modos[] = {
+        { "botao", [this] { ClicarBotaoDoEdit(FTela->Ed_ID, FTela->Ed_ID->Botao()); } },
+        { "F5", [this] {
+             FTela->Ed_ID->setFocus();
+             QTest::keyClick(FTela->Ed_ID, Qt::Key_F5);
+         } },
+    };
+    for (const int escolhida : { primeira, segunda }) {
+        for (const auto &[modo, abrir] : modos) {
+            SCOPED_TRACE(std::string(modo) + " " + std::to_string(escolhida));
+            Clicar(FTela->Btn_LimparPesquisa);
+            QStringList titulos;
+            FModais.Adicionar([&titulos, escolhida](QWidget &pJanela) {
+                auto *consulta = dynamic_cast<TfCns_Generica *>(&pJanela);
+                ASSERT_TRUE(consulta) << pJanela.metaObject()->className();
+                titulos << consulta->windowTitle().trimmed();
+                TestConsulta::EscolherCodigo(*consulta, QString::number(escolhida));
+            });
+            abrir();
+            EXPECT_EQ(FModais.Inesperados, 0);
+            EXPECT_EQ(titulos, QStringList { u"Consulta de Requisição"_s });
+            EXPECT_EQ(FTela->Ed_ID->text(), QString::number(escolhida));
+            EXPECT_EQ(FTela->Lbl_Rqt->text(), u"SOLUCAO %1"_s.arg(escolhida));
+            Clicar(FTela->BtBtn_Pesquisar);
+            EXPECT_EQ(Listadas(), QList<int> { escolhida });
+            EXPECT_TRUE(QTest::qWaitFor([this] { return Linhas(FTela->DBGrd_Consulta) == 1; }));
+        }
+    }
 }
 
 TEST_F(ConsultaRequisicao, OStatusFiltraEF4Limpa)

@@ -170,25 +170,34 @@ TEST_F(TarefaDetalhes, OTipoDoAnexoVemDoNomeDoArquivo)
 TEST_F(TarefaDetalhes, OAnexoDeOutroUsuarioNaoSeAlteraNemSeExclui)
 {
     const int id = TarefaGravada();
-    Executar(
-        u"insert into TAREFA_ANEXO (ID, FK_TAREFA, ANEXO, DESCRICAO, FK_USUARIO, DATE_TIME, MOMENTO_ORIGEM) "
-        "values (1, %1, 'abc', 'dele.txt', 23, '2026-01-01 08:00:00', 0)"_s.arg(id));
-    Executar(
-        u"insert into TAREFA_ANEXO (ID, FK_TAREFA, ANEXO, DESCRICAO, FK_USUARIO, DATE_TIME, MOMENTO_ORIGEM) "
-        "values (2, %1, 'abc', 'meu.txt', 3, '2026-01-01 08:00:00', 1)"_s.arg(id));
+    // Another user's, one without owner, the logged-in user's.
+    const std::pair<const char *, const char *> linhas[] = { { "dele.txt", "23" }, { "sem_dono.txt", "null" },
+        { "meu.txt", "3" } };
+    int anexo = 0;
+    for (const auto &[descricao, dono] : linhas)
+        Executar(
+            u"insert into TAREFA_ANEXO (ID, FK_TAREFA, ANEXO, DESCRICAO, FK_USUARIO, DATE_TIME, MOMENTO_ORIGEM) "
+            "values (%1, %2, 'abc', '%3', %4, '2026-01-01 08:00:00', %5)"_s.arg(++anexo)
+                .arg(id)
+                .arg(QString::fromLatin1(descricao), QString::fromLatin1(dono))
+                .arg(anexo == 3 ? 1 : 0));
     auto tarefa = Novo<TCad_Tarefa>();
     auto *anexos = &Detalhe<TCad_TarefaAnexo>(*tarefa);
     tarefa->LoadFromDBChildrens({ id });
-    ASSERT_EQ(anexos->DtSet()->RecordCount(), 2);
+    ASSERT_EQ(anexos->DtSet()->RecordCount(), 3);
     anexos->DtSet()->First();
     EXPECT_EQ(C(*anexos, "LKP_USUARIO").AsString(), u"OTAVIO"_s);
     EXPECT_EQ(C(*anexos, "MOMENTO_ORIGEM").DisplayText(), u"Digitação"_s);
     const QString recusa = u"Não é possivel alterar um registo de outro usuario!"_s;
-    anexos->Editar();
-    C(*anexos, "DESCRICAO").SetAsString(u"renomeado.txt"_s);
-    EXPECT_EQ(Mensagem([&] { anexos->Gravar(); }), recusa);
-    anexos->Cancelar();
-    EXPECT_EQ(Mensagem([&] { anexos->Excluir(); }), recusa);
+    for (int linha = 1; linha <= 2; ++linha) {
+        SCOPED_TRACE(linha);
+        anexos->DtSet()->SetRecNo(linha);
+        anexos->Editar();
+        C(*anexos, "DESCRICAO").SetAsString(u"renomeado.txt"_s);
+        EXPECT_EQ(Mensagem([&] { anexos->Gravar(); }), recusa);
+        anexos->Cancelar();
+        EXPECT_EQ(Mensagem([&] { anexos->Excluir(); }), recusa);
+    }
     anexos->DtSet()->Last();
     anexos->Editar();
     C(*anexos, "DESCRICAO").SetAsString(u"meu2.txt"_s);
@@ -197,7 +206,7 @@ TEST_F(TarefaDetalhes, OAnexoDeOutroUsuarioNaoSeAlteraNemSeExclui)
     EXPECT_EQ(Valor(u"select list(DESCRICAO || ':' || extract(year from DATE_TIME), ',') from (select * from "
                     "TAREFA_ANEXO order by ID)"_s)
                   .AsString(),
-        u"dele.txt:2026,meu2.txt:%1"_s.arg(QDate::currentDate().year()))
+        u"dele.txt:2026,sem_dono.txt:2026,meu2.txt:%1"_s.arg(QDate::currentDate().year()))
         << "one's own attachment is stamped again";
 }
 

@@ -100,6 +100,7 @@ TEST_F(TarefaSimplificada, OsCamposCodificadosTomamOTexto)
 
 TEST_F(TarefaSimplificada, UmaGravacaoEscreveTarefaItemERepasse)
 {
+    E("REUNIAO_VERSAO").SetAsInteger(1);
     FEntrada->Gravar();
     const int id = NovaTarefa();
     ASSERT_GT(id, 1000);
@@ -110,7 +111,13 @@ TEST_F(TarefaSimplificada, UmaGravacaoEscreveTarefaItemERepasse)
     EXPECT_EQ(tarefa(u"QTDE_REFERENCIA"_s).AsInteger(), 0);
     EXPECT_EQ(tarefa(u"TIPO"_s).AsInteger(), 1);
     EXPECT_EQ(tarefa(u"FK_USUARIO"_s).AsInteger(), kUsuario);
-    EXPECT_EQ(tarefa(u"FK_PROJETO"_s).AsInteger(), 1);
+    // What was typed, column by column.
+    const std::pair<const char *, Variant> copiados[] = { { "FK_CADASTRO", Variant(500) },
+        { "FK_VERSAO", Variant(20) }, { "FK_PROJETO", Variant(1) }, { "FK_SISTEMA", Variant(10) },
+        { "FK_EQUIPE", Variant(1) }, { "REUNIAO_VERSAO", Variant(1) },
+        { "ASSUNTO", Variant(u"NOVO RELATORIO DE VENDAS"_s) } };
+    for (const auto &[coluna, valor] : copiados)
+        EXPECT_EQ(tarefa(QString::fromLatin1(coluna)).AsString(), valor.AsString()) << coluna;
     EXPECT_TRUE(tarefa(u"DATA_ENTREGA"_s).IsNull());
     EXPECT_EQ(Contar(u"TAREFA"_s, u"ID = %1 and DATA_SOLICITACAO = DATA_FINALIZACAO"_s.arg(id)), 1);
     EXPECT_EQ(Contar(u"TAREFA_ITEM"_s,

@@ -112,6 +112,21 @@ TEST_F(ExecucaoTarefa, TheTasksOwnVersionAndSystemAreKept)
     EXPECT_EQ(Coluna("REQUISICAO", "TIPO", id).AsInteger(), 0);
 }
 
+// A task without system gets the first system for its request, so that it is the task's own rule
+// that refuses the start, not the request's; nothing is written.
+TEST_F(ExecucaoTarefa, ATaskWithoutSystemIsRefusedByItsOwnRuleAfterTheRequestTookTheFirstSystem)
+{
+    const int tarefa = Entregue(kPedro);
+    Executar(u"update TAREFA set FK_SISTEMA = null where ID = %1"_s.arg(tarefa));
+    const int antes = Requisicoes();
+    const QString mensagem = Mensagem([&] { TExecucaoTarefa::Iniciar(tarefa); });
+    EXPECT_TRUE(mensagem.contains(u"Informe o Sistema!"_s)) << mensagem.toStdString();
+    EXPECT_FALSE(mensagem.contains(u"Informe o sistema ."_s)) << mensagem.toStdString();
+    EXPECT_EQ(Requisicoes(), antes);
+    EXPECT_EQ(StatusTarefa(tarefa), TrfSts_AguardandoDesenvolvimento);
+    EXPECT_TRUE(Link(tarefa).IsNull());
+}
+
 // Each refusal leaves the task waiting, its hand-over without request and no request written.
 TEST_F(ExecucaoTarefa, StartsRefusedWriteNothing)
 {

@@ -96,6 +96,7 @@ protected:
         return Dialogos.isEmpty() ? QString() : Dialogos.constLast().section(u'|', 0, 0);
     }
     void Salvar() { FTarefa->SendToDB(); }
+    // pUsuario 0: an attachment without owner.
     void Gravado(int pAnexo, const QString &pDescricao, int pUsuario)
     {
         Executar(
@@ -103,7 +104,7 @@ protected:
             "MOMENTO_ORIGEM) values (%1, %2, 'PDF', 'pdf', '%3', %4, '2026-01-01 08:00:00', 0)"_s.arg(pAnexo)
                 .arg(FId)
                 .arg(pDescricao)
-                .arg(pUsuario));
+                .arg(pUsuario == 0 ? u"null"_s : QString::number(pUsuario)));
     }
 
     int FId = 0;
@@ -175,22 +176,29 @@ TEST_F(AbaAnexos, PastesWithoutAPictureChangeNothingAndTwoInOneSecondGiveTwoRows
         2);
 }
 
+// Another user's attachment and one without owner are refused before any question.
 TEST_F(AbaAnexos, AnotherUsersAttachmentIsRefusedAndOnesOwnGoesOnYes)
 {
     Gravado(1, u"dele.pdf"_s, kOtavio);
-    Gravado(2, u"meu.pdf"_s, kUsuario);
+    Gravado(2, u"sem_dono.pdf"_s, 0);
+    Gravado(3, u"meu.pdf"_s, kUsuario);
     Montar(TFrm_TarefaAnexo::TVariante::Analise);
     FFrame->HabilitaForm(true);
-    ClicarLinhaVisivel(FFrame->DBGrd_Anexos, 0);
-    Clicar(FFrame->Btn_AnexoExcluir);
-    EXPECT_EQ(Aviso(), u"Não é possivel excluir um registo de outro usuario!"_s);
-    EXPECT_FALSE(Mostrou(u"Deseja realmente excluir o Anexo?"_s));
-    ClicarLinhaVisivel(FFrame->DBGrd_Anexos, 1);
+    for (int linha : { 0, 1 }) {
+        SCOPED_TRACE(linha);
+        Dialogos.clear();
+        ClicarLinhaVisivel(FFrame->DBGrd_Anexos, linha);
+        Clicar(FFrame->Btn_AnexoExcluir);
+        EXPECT_EQ(Aviso(), u"Não é possivel excluir um registo de outro usuario!"_s);
+        EXPECT_FALSE(Mostrou(u"Deseja realmente excluir o Anexo?"_s));
+    }
+    ClicarLinhaVisivel(FFrame->DBGrd_Anexos, 2);
     Clicar(FFrame->Btn_AnexoExcluir);
     EXPECT_TRUE(Mostrou(u"Deseja realmente excluir o Anexo?"_s)) << Dialogos.join(u'\n').toStdString();
-    EXPECT_EQ(FPaginas->tabText(1), u"Anexos(1)"_s);
+    EXPECT_EQ(FPaginas->tabText(1), u"Anexos(2)"_s);
     Salvar();
-    EXPECT_EQ(Valor(u"select list(DESCRICAO) from TAREFA_ANEXO"_s).AsString(), u"dele.pdf"_s);
+    EXPECT_EQ(Valor(u"select list(DESCRICAO) from (select DESCRICAO from TAREFA_ANEXO order by ID)"_s).AsString(),
+        u"dele.pdf,sem_dono.pdf"_s);
 }
 
 TEST_F(AbaAnexos, ADescriptionWithFoldersOpensUnderItsBareNameInThePrivateFolder)

@@ -180,6 +180,29 @@ TEST_F(TelaTarefa, AListaTemSoAsTarefasDoUsuarioEUmaDataSoNaoFiltra)
     EXPECT_EQ(Listados(), QList<int> { reprovada });
 }
 
+// The "Programador" filter names only an active user whose person is an employee; any other code
+// is emptied with its name.
+TEST_F(TelaTarefa, OProgramadorDoFiltroSoSeNomeiaComoFuncionarioAtivo)
+{
+    Executar(u"update CADASTRO set CHK_FUNCIONARIO = 'N' where ID = 121"_s);
+    Executar(u"update SYS_USUARIO set STATUS = 1 where ID = %1"_s.arg(kOtavio));
+    const std::pair<int, QString> casos[] = {
+        { kPedro, u"PEDRO"_s }, // active employee
+        { kPaulo, QString() }, // his person (121) is no employee
+        { kLuiza, QString() }, // no person at all
+        { kOtavio, QString() }, // inactive user
+    };
+    auto *rotulo = FTela->findChild<TPNLabel *>(u"Lbl_Usuario"_s);
+    ASSERT_TRUE(rotulo);
+    for (const auto &[usuario, nome] : casos) {
+        SCOPED_TRACE(usuario);
+        Codigo(FTela->BtnEd_Usuario, usuario);
+        EXPECT_EQ(rotulo->text(), nome);
+        EXPECT_EQ(FTela->BtnEd_Usuario->text(), nome.isEmpty() ? QString() : QString::number(usuario));
+    }
+    EXPECT_TRUE(Dialogos.isEmpty()) << Dialogos.join(u'\n').toStdString();
+}
+
 TEST_F(TelaTarefa, UmIdQueNaoEhNumeroDaUmaMensagemClara)
 {
     TarefaDe(kUsuario, 0);

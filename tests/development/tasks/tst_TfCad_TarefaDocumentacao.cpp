@@ -141,13 +141,15 @@ TEST_F(TelaDocumentacao, StartedWithF2SavedFinishedAndDeletedWithTheTaskFlagFoll
         Mostrou(u"Não é possivel editar uma documentação que já esteja Finalizada/Não Documentada!"_s));
     EXPECT_FALSE(FTela->EmEdicao());
 
-    // A "no" keeps it; a "yes" deletes it and resets the flag.
+    // A "no" stops on the documentation shown, the list as it was; a "yes" deletes it and resets
+    // the flag.
     FSim = false;
     Dialogos.clear();
     Clicar(Botao("Btn_Excluir"));
     EXPECT_TRUE(Mostrou(u"a Documentacao"_s)) << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(Docs(tarefa), 1);
-    EXPECT_EQ(Pagina(), TfCadastroPadrao::PgConsulta);
+    EXPECT_EQ(Pagina(), TfCadastroPadrao::PgPrincipal);
+    EXPECT_EQ(Linhas(Lista()), 1);
     Escolher(tarefa);
     FSim = true;
     Clicar(Botao("Btn_Excluir"));

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -83,6 +84,17 @@ inline void ClicarLinha(QAbstractItemView *pGrade, int pLinha)
 {
     QTest::mouseClick(pGrade->viewport(), Qt::LeftButton, {},
         pGrade->visualRect(pGrade->model()->index(pLinha, 0)).center());
+}
+
+// The button an edit shows for pAcao (a lookup box's button), clicked where the user sees it.
+inline void ClicarBotaoDoEdit(QLineEdit *pEdit, const QAction *pAcao)
+{
+    for (QToolButton *botao : pEdit->findChildren<QToolButton *>())
+        if (botao->defaultAction() == pAcao) {
+            QTest::mouseClick(botao, Qt::LeftButton);
+            return;
+        }
+    ADD_FAILURE() << "no button on " << pEdit->objectName().toStdString();
 }
 
 } // namespace TelaTeste
