@@ -14,9 +14,9 @@ TTrava Travar(TAbsTransaction &pTransacao, const QString &pTabela, int pID, cons
     const std::unique_ptr<TAbsSQL> trava(pTransacao.GetNewAbsSQL());
     bool achada = false;
     const bool livre = EmTransacao(pTransacao, [&] {
-        trava->SQL().SetText(QStringLiteral("select ID from %1 where ID = :ID%2 with lock")
-                                 .arg(pTabela,
-                                     pCondicao.isEmpty() ? QString() : QStringLiteral(" and (%1)").arg(pCondicao)));
+        trava->SQL().SetText(
+            QStringLiteral("select ID from %1 where ID = :ID%2 with lock")
+                .arg(pTabela, pCondicao.isEmpty() ? QString() : QStringLiteral(" and (%1)").arg(pCondicao)));
         trava->ParamByName(QStringLiteral("ID")).SetAsInteger(pID);
         return TEsperaLinha::Executar([&] {
             trava->ExecQuery();

@@ -17,7 +17,8 @@ enum class TTrava : quint8 {
 
 // Locks the row of pTabela whose ID is pID when it meets pCondicao (fixed SQL text over the
 // table's columns, empty for none), inside pTransacao (started when it is not).
-TTrava Travar(TAbsTransaction &pTransacao, const QString &pTabela, int pID, const QString &pCondicao = QString());
+TTrava Travar(
+    TAbsTransaction &pTransacao, const QString &pTabela, int pID, const QString &pCondicao = QString());
 // The same for a row the write cannot do without: TExceptionValidacao pMudou when no row of
 // that key meets pCondicao, TExceptionRegistroAlterado pOcupada when it stayed held.
 void TravarOuRecusar(TAbsTransaction &pTransacao, const QString &pTabela, int pID, const QString &pMudou,

@@ -270,10 +270,11 @@ TEST_F(MeusTestesDemonstracao, ACancelledRunStillWritesTheTestersWorkOnTheTask)
         0)
         << "the run is gone";
     EXPECT_EQ(anexos(), anexosAntes) << "the deleted screenshot is gone";
-    EXPECT_EQ(Valor(u"select count(*) from TAREFA_REFERENCIADA where FK_TAREFA = %1 and FK_TAREFA_REFERENCIADA = "
-                    "%2"_s.arg(tarefa)
-                        .arg(referenciada))
-                  .AsInteger(),
+    EXPECT_EQ(
+        Valor(u"select count(*) from TAREFA_REFERENCIADA where FK_TAREFA = %1 and FK_TAREFA_REFERENCIADA = "
+              "%2"_s.arg(tarefa)
+                  .arg(referenciada))
+            .AsInteger(),
         1);
     EXPECT_EQ(Valor(u"select QTDE_REFERENCIA from TAREFA where ID = %1"_s.arg(tarefa)).AsInteger(),
         Valor(u"select count(*) from TAREFA_REFERENCIADA where FK_TAREFA = %1"_s.arg(tarefa)).AsInteger());

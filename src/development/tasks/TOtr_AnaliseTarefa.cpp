@@ -130,7 +130,8 @@ QString TOtr_AnaliseTarefa::MensagemTarefaMovida(int pTarefa)
     const QString tarefa = QString::number(pTarefa);
     if (status == TrfSts_AguardandoDesenvolvimento)
         return u"A tarefa %1 já foi repassada por %2."_s.arg(tarefa,
-            OuOutro(NomeLido(pTarefa, u"TAREFA_REQUISICAO"_s, u"FK_ANALISTA"_s, u"FK_ANALISTA is not null"_s)));
+            OuOutro(
+                NomeLido(pTarefa, u"TAREFA_REQUISICAO"_s, u"FK_ANALISTA"_s, u"FK_ANALISTA is not null"_s)));
     if (status > TrfSts_AguardandoDesenvolvimento)
         return u"A tarefa %1 já foi iniciada no desenvolvimento."_s.arg(tarefa);
     if (status == TrfSts_AnaliseAprovada || status == TrfSts_AnaliseReprovada)
@@ -147,7 +148,8 @@ void TOtr_AnaliseTarefa::TravarNoStatus(TAbsTransaction &pTransacao, int pTarefa
     QStringList lista;
     for (int status : pStatus)
         lista << QString::number(status);
-    switch (TTravaLinha::Travar(pTransacao, u"TAREFA"_s, pTarefa, u"STATUS in (%1)"_s.arg(lista.join(u", "_s)))) {
+    switch (
+        TTravaLinha::Travar(pTransacao, u"TAREFA"_s, pTarefa, u"STATUS in (%1)"_s.arg(lista.join(u", "_s)))) {
     case TTravaLinha::TTrava::Travada:
         return;
     case TTravaLinha::TTrava::Ocupada:
@@ -165,7 +167,8 @@ int IdDe(TCad_Tarefa &pTarefa)
     return pTarefa.Campo(u"ID"_s)->AsInteger();
 }
 
-const QList<int> kEmAnalise { TTarefaStatus::TrfSts_AguardandoAnalise, TTarefaStatus::TrfSts_AguardandoReanalise };
+const QList<int> kEmAnalise { TTarefaStatus::TrfSts_AguardandoAnalise,
+    TTarefaStatus::TrfSts_AguardandoReanalise };
 
 } // namespace
 

@@ -77,8 +77,8 @@ void TOtr_TarefaStatus::TravarVersao(int pIDVersao)
 void TOtr_TarefaStatus::ExecutarTarefaStatusParaAguardandoVersao(int pIDRequisicao)
 {
     EmTransacao(*FTransaction, [&] {
-        const Variant versao = FTransaction->AbsDataBase()->GetLookup(Variant(pIDRequisicao), u"ID"_s,
-            u"REQUISICAO"_s, u"FK_VERSAO"_s, QString(), FTransaction, false);
+        const Variant versao = FTransaction->AbsDataBase()->GetLookup(
+            Variant(pIDRequisicao), u"ID"_s, u"REQUISICAO"_s, u"FK_VERSAO"_s, QString(), FTransaction, false);
         if (!versao.IsNullOrEmpty())
             TravarVersao(versao.AsInteger());
         Executar(TarefaDaRequisicaoPara(TrfSts_AguardandoVersao), { Variant(pIDRequisicao) });

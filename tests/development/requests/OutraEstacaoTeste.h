@@ -4,10 +4,10 @@
 // The program's registry of records in edit belongs to the main thread, so a record this
 // workstation edits is not taken for one that another screen of the test holds.
 
+#include "../../data/tst_TAbsHelpers.h"
 #include "core/TPN_Geral.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
-#include "../../data/tst_TAbsHelpers.h"
 
 #include <condition_variable>
 #include <exception>

@@ -7,6 +7,7 @@
 // held open or done first, and with two programs on a Firebird server (TServidorFirebirdTeste),
 // fifty times each, both at once.
 
+#include "../tasks/TarefaNaTelaTeste.h"
 #include "OutraEstacaoTeste.h"
 #include "RequisicaoTeste.h"
 
@@ -96,35 +97,6 @@ struct TJogada {
     std::function<void()> Gravar;
 };
 
-// A task on the analysis or hand-over screen: the task with its item and hand-over rows.
-struct TTarefaNaTela {
-    std::unique_ptr<TCad_Tarefa> Tarefa;
-    TCad_TarefaAnaliseItem *Item = nullptr;
-    TCad_TarefaRequisicao *Repasse = nullptr;
-
-    explicit TTarefaNaTela(int pID)
-        : Tarefa(TBaseSistema::Create<TCad_Tarefa>(nullptr))
-        , Item(TBaseSistema::Create<TCad_TarefaAnaliseItem>(Tarefa.get()))
-        , Repasse(TBaseSistema::Create<TCad_TarefaRequisicao>(Tarefa.get()))
-    {
-        Tarefa->LoadFromDBChildrens({ Variant(pID) });
-    }
-    // The analyst's decision to approve, as the analysis screen posts it.
-    void Aprovar()
-    {
-        Tarefa->Editar();
-        Item->Editar();
-        Item->Campo(u"FK_USUARIO_ANALISE"_s)->SetAsInteger(TDadosGerais::getInstance().UsuarioAtual().ID);
-        TOtr_AnaliseTarefa::Decidir(*Tarefa, *Item, TrfSts_AnaliseAprovada);
-    }
-    void NovoRepasse(int pDesenvolvedor)
-    {
-        TOtr_AnaliseTarefa::NovoRepasse(*Repasse);
-        Repasse->Campo(u"FK_DESENVOLVEDOR"_s)->SetAsInteger(pDesenvolvedor);
-        Repasse->Gravar();
-    }
-};
-
 TJogada Repassar(int pTarefa, int pDesenvolvedor)
 {
     auto tela = std::make_shared<std::unique_ptr<TTarefaNaTela>>();
@@ -212,8 +184,9 @@ TJogada FinalizarRequisicao(int pVersao)
     auto requisicao = std::make_shared<std::unique_ptr<TCad_Requisicao>>();
     return { [=] {
                 requisicao->reset(TBaseSistema::Create<TCad_Requisicao>(nullptr));
-                (*requisicao)->LoadFromDB({ TBaseDadosPadrao::BD()->GetLookup(Variant(pVersao), u"FK_VERSAO"_s,
-                    u"REQUISICAO"_s, u"ID"_s, QString(), nullptr, false) });
+                (*requisicao)
+                    ->LoadFromDB({ TBaseDadosPadrao::BD()->GetLookup(Variant(pVersao), u"FK_VERSAO"_s,
+                        u"REQUISICAO"_s, u"ID"_s, QString(), nullptr, false) });
                 if ((*requisicao)->DtSet()->IsEmpty())
                     throw TExceptionValidacao(u"A versão %1 não tem requisição."_s.arg(pVersao));
                 (*requisicao)->Editar();
@@ -284,19 +257,21 @@ protected:
     {
         const int requisicao = TarefaComRequisicao(TrfSts_AguardandoTeste, ReqSt_Teste).second;
         for (int testador : pTestadores)
-            Executar(u"insert into REQUISICAO_TESTE_ANALISE (ID, FK_REQUISICAO, FK_USUARIO_TESTE, "
-                     "FK_USUARIO_ANALISE, STATUS, STATUS_TESTE) values (gen_id(GEN_REQUISICAO_TESTE_ANALISE, 1), "
-                     "%1, %2, 3, 1, 0)"_s.arg(requisicao)
-                         .arg(testador == 0 ? u"null"_s : QString::number(testador)));
+            Executar(
+                u"insert into REQUISICAO_TESTE_ANALISE (ID, FK_REQUISICAO, FK_USUARIO_TESTE, "
+                "FK_USUARIO_ANALISE, STATUS, STATUS_TESTE) values (gen_id(GEN_REQUISICAO_TESTE_ANALISE, 1), "
+                "%1, %2, 3, 1, 0)"_s.arg(requisicao)
+                    .arg(testador == 0 ? u"null"_s : QString::number(testador)));
         return requisicao;
     }
     // PAULO's request in test with his open run.
     int RunAberta()
     {
         const int requisicao = EmTeste({ kPaulo });
-        Executar(u"insert into REQUISICAO_TESTE (ID, FK_REQUISICAO, FK_USUARIO, DATA_INICIO, STATUS, ERRO_TIPO) "
-                 "values (gen_id(GEN_REQUISICAO_TESTE_ID, 1), %1, %2, current_timestamp, 0, -1)"_s.arg(requisicao)
-                     .arg(kPaulo));
+        Executar(
+            u"insert into REQUISICAO_TESTE (ID, FK_REQUISICAO, FK_USUARIO, DATA_INICIO, STATUS, ERRO_TIPO) "
+            "values (gen_id(GEN_REQUISICAO_TESTE_ID, 1), %1, %2, current_timestamp, 0, -1)"_s.arg(requisicao)
+                .arg(kPaulo));
         return requisicao;
     }
     // A version in test with a request in test whose task awaits it; the version's ID.
@@ -330,7 +305,10 @@ protected:
     }
 
     int Repasses(int pTarefa) { return Contar(u"TAREFA_REQUISICAO"_s, u"FK_TAREFA = %1"_s.arg(pTarefa)); }
-    int Runs(int pRequisicao) { return Contar(u"REQUISICAO_TESTE"_s, u"FK_REQUISICAO = %1"_s.arg(pRequisicao)); }
+    int Runs(int pRequisicao)
+    {
+        return Contar(u"REQUISICAO_TESTE"_s, u"FK_REQUISICAO = %1"_s.arg(pRequisicao));
+    }
     int TarefaDaRequisicao(int pRequisicao)
     {
         return Valor(u"select FK_TAREFA from TAREFA_REQUISICAO where FK_REQUISICAO = %1"_s.arg(pRequisicao))
@@ -338,8 +316,9 @@ protected:
     }
     int TarefaDaVersao(int pVersao)
     {
-        return Valor(u"select TR.FK_TAREFA from TAREFA_REQUISICAO TR join REQUISICAO R on R.ID = TR.FK_REQUISICAO "
-                     "where R.FK_VERSAO = %1"_s.arg(pVersao))
+        return Valor(
+            u"select TR.FK_TAREFA from TAREFA_REQUISICAO TR join REQUISICAO R on R.ID = TR.FK_REQUISICAO "
+            "where R.FK_VERSAO = %1"_s.arg(pVersao))
             .AsInteger();
     }
     int RequisicaoDaVersao(int pVersao)
@@ -361,15 +340,17 @@ protected:
                 pGanhou == 0 ? kPedro : kPaulo);
             break;
         case TCenario::Aprovacao:
-            EXPECT_EQ(StatusTarefa(pID), pGanhou == 0 ? TrfSts_AguardandoDesenvolvimento : TrfSts_AnaliseAprovada);
+            EXPECT_EQ(
+                StatusTarefa(pID), pGanhou == 0 ? TrfSts_AguardandoDesenvolvimento : TrfSts_AnaliseAprovada);
             EXPECT_EQ(Repasses(pID), pGanhou == 0 ? 1 : 0);
             break;
         case TCenario::Inicio:
             EXPECT_EQ(StatusTarefa(pID), TrfSts_EmDesenvolvimento);
-            EXPECT_EQ(Valor(u"select count(*) from REQUISICAO R join TAREFA_REQUISICAO TR on TR.FK_REQUISICAO = "
-                            "R.ID where TR.FK_TAREFA = %1 and R.FK_PROGRAMADOR = %2"_s.arg(pID)
-                                .arg(pGanhou == 0 ? kPedro : kPaulo))
-                          .AsInteger(),
+            EXPECT_EQ(
+                Valor(u"select count(*) from REQUISICAO R join TAREFA_REQUISICAO TR on TR.FK_REQUISICAO = "
+                      "R.ID where TR.FK_TAREFA = %1 and R.FK_PROGRAMADOR = %2"_s.arg(pID)
+                          .arg(pGanhou == 0 ? kPedro : kPaulo))
+                    .AsInteger(),
                 1);
             break;
         case TCenario::TesteLivre:
@@ -388,7 +369,8 @@ protected:
             break;
         case TCenario::Liberacao:
             EXPECT_EQ(Coluna("VERSAO", "STATUS", pID).AsInteger(), 2);
-            EXPECT_EQ(Coluna("REQUISICAO", "STATUS", RequisicaoDaVersao(pID)).AsInteger(), ReqSt_TesteFinalizado);
+            EXPECT_EQ(
+                Coluna("REQUISICAO", "STATUS", RequisicaoDaVersao(pID)).AsInteger(), ReqSt_TesteFinalizado);
             EXPECT_EQ(StatusTarefa(TarefaDaVersao(pID)), TrfSts_Disponivel)
                 << "never left waiting on a released version";
             break;
@@ -500,13 +482,15 @@ TEST_F(Disputas, ASaveWaitsForAnotherWorkstationsWriteInFlightAndDecidesOnWhatIt
     } casos[] = {
         { "a start while another start writes",
             { u"select ID from TAREFA where ID = %1 with lock"_s.arg(tarefa),
-                u"update TAREFA_REQUISICAO set FK_REQUISICAO = %1 where FK_TAREFA = %2"_s.arg(requisicaoDoOutro)
+                u"update TAREFA_REQUISICAO set FK_REQUISICAO = %1 where FK_TAREFA = %2"_s
+                    .arg(requisicaoDoOutro)
                     .arg(tarefa),
                 u"update TAREFA set STATUS = 5 where ID = %1"_s.arg(tarefa) },
             kPaulo, Iniciar(tarefa), u"Essa tarefa já foi iniciada!"_s },
         { "a tester's start while another tester's start writes",
             { u"select ID from REQUISICAO where ID = %1 with lock"_s.arg(teste),
-                u"insert into REQUISICAO_TESTE (ID, FK_REQUISICAO, FK_USUARIO, DATA_INICIO, STATUS, ERRO_TIPO) "
+                u"insert into REQUISICAO_TESTE (ID, FK_REQUISICAO, FK_USUARIO, DATA_INICIO, STATUS, "
+                u"ERRO_TIPO) "
                 "values (gen_id(GEN_REQUISICAO_TESTE_ID, 1), %1, %2, current_timestamp, 0, -1)"_s.arg(teste)
                     .arg(kOtavio) },
             kPaulo, IniciarTeste(teste), u"O usuario: OTAVIO já está efetuando o teste dessa alteração!"_s },
@@ -538,8 +522,8 @@ TEST_F(Disputas, ASaveWaitsForAnotherWorkstationsWriteInFlightAndDecidesOnWhatIt
         EXPECT_EQ(mensagem, caso.Esperado);
     }
     outra.Desconectar(true);
-    EXPECT_EQ(Contar(u"REQUISICAO"_s, u"ID in (select FK_REQUISICAO from TAREFA_REQUISICAO where FK_TAREFA = %1)"_s
-                                          .arg(tarefa)),
+    EXPECT_EQ(Contar(u"REQUISICAO"_s,
+                  u"ID in (select FK_REQUISICAO from TAREFA_REQUISICAO where FK_TAREFA = %1)"_s.arg(tarefa)),
         1);
     EXPECT_EQ(Runs(teste), 1);
     EXPECT_EQ(StatusTarefa(TarefaDaVersao(versao)), TrfSts_Disponivel);
@@ -562,8 +546,8 @@ TEST_F(Disputas, TwoProgramsOnAServerContendFiftyTimesForEachClaim)
     const QString semServidor = TServidorFirebirdTeste::Iniciar();
     if (!semServidor.isEmpty())
         GTEST_SKIP() << semServidor.toStdString();
-    const TCenario cenarios[] = { TCenario::Repasse, TCenario::Aprovacao, TCenario::Inicio, TCenario::TesteLivre,
-        TCenario::DoisTestadores, TCenario::CancelarRun, TCenario::Liberacao };
+    const TCenario cenarios[] = { TCenario::Repasse, TCenario::Aprovacao, TCenario::Inicio,
+        TCenario::TesteLivre, TCenario::DoisTestadores, TCenario::CancelarRun, TCenario::Liberacao };
     std::map<TCenario, QList<int>> sujeitos;
     for (TCenario cenario : cenarios)
         for (int rodada = 0; rodada < kRodadas; ++rodada)
@@ -605,7 +589,8 @@ TEST_F(Disputas, TwoProgramsOnAServerContendFiftyTimesForEachClaim)
         }
     }
 
-    FObservador = std::make_unique<TestSupport::TObservador>(TServidorFirebirdTeste::Params(u"disputas.fdb"_s));
+    FObservador
+        = std::make_unique<TestSupport::TObservador>(TServidorFirebirdTeste::Params(u"disputas.fdb"_s));
     for (TCenario cenario : cenarios) {
         SCOPED_TRACE(int(cenario));
         for (int id : sujeitos[cenario]) {
@@ -673,8 +658,8 @@ TEST(DisputasFilho, JogaCadaRodada)
         ASSERT_EQ(preparo, std::nullopt) << id << ": " << preparo.value_or(QString()).toStdString();
         ASSERT_TRUE(Encontrar(filho.Parametro(kParBarreira), id, lado)) << "the other program never came";
         const TPartida partida = Jogar(jogada);
-        saida += (u"RODADA\t%1\t%2\t%3\n"_s.arg(id).arg(partida.Primeira ? Linha(partida.Primeira) : u"+"_s,
-                      Linha(partida.Repetida)))
+        saida += (u"RODADA\t%1\t%2\t%3\n"_s.arg(id).arg(
+                      partida.Primeira ? Linha(partida.Primeira) : u"+"_s, Linha(partida.Repetida)))
                      .toUtf8();
     }
     base.Desconectar(true);

@@ -168,7 +168,8 @@ TEST_F(ExecucaoTarefa, ADeveloperStartsAnyTaskHandedOverToDevelopment)
         const int id = TExecucaoTarefa::Iniciar(tarefa);
         EXPECT_EQ(Link(tarefa).AsInteger(), id);
         EXPECT_EQ(StatusTarefa(tarefa), TrfSts_EmDesenvolvimento);
-        EXPECT_EQ(Valor(u"select FK_PROGRAMADOR from REQUISICAO where ID = %1"_s.arg(id)).AsInteger(), kPedro);
+        EXPECT_EQ(
+            Valor(u"select FK_PROGRAMADOR from REQUISICAO where ID = %1"_s.arg(id)).AsInteger(), kPedro);
     }
 }
 
@@ -185,7 +186,8 @@ TEST_F(ExecucaoTarefa, AFailedStartLeavesTheTaskWaitingWithoutRequest)
         bool Prefixo;
     } casos[] = {
         { "the request", u"for REQUISICAO before insert as begin exception TESTE_INICIO; end"_s, true },
-        { "the task", u"for TAREFA before update as begin if (new.STATUS = 5) then exception TESTE_INICIO; end"_s,
+        { "the task",
+            u"for TAREFA before update as begin if (new.STATUS = 5) then exception TESTE_INICIO; end"_s,
             false },
     };
     for (const auto &caso : casos) {
@@ -194,7 +196,8 @@ TEST_F(ExecucaoTarefa, AFailedStartLeavesTheTaskWaitingWithoutRequest)
         const int antes = Requisicoes();
         banco.ExecuteSQL(nullptr, u"create trigger TESTE_GATILHO "_s + caso.Gatilho, {});
         const QString mensagem = Mensagem([&] { TExecucaoTarefa::Iniciar(tarefa); });
-        EXPECT_EQ(mensagem.startsWith(u"Erro ao Gerar a Requisição!\r"_s), caso.Prefixo) << mensagem.toStdString();
+        EXPECT_EQ(mensagem.startsWith(u"Erro ao Gerar a Requisição!\r"_s), caso.Prefixo)
+            << mensagem.toStdString();
         EXPECT_TRUE(mensagem.contains(u"sem inicio"_s)) << mensagem.toStdString();
         EXPECT_EQ(Requisicoes(), antes);
         EXPECT_TRUE(Link(tarefa).IsNull());

@@ -143,7 +143,8 @@ TEST_F(TelaTarefaExecucao, ATaskOfAnotherDeveloperIsShownAndStartedByTheOneWhoHa
     EXPECT_TRUE(Mostrou(u"Requisição Gerada com Sucesso !"_s)) << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(StatusTarefa(dePaulo), TrfSts_EmDesenvolvimento);
     EXPECT_EQ(
-        Contar(u"REQUISICAO"_s, u"FK_PROGRAMADOR = %1"_s.arg(TDadosGerais::getInstance().UsuarioAtual().ID)), 1);
+        Contar(u"REQUISICAO"_s, u"FK_PROGRAMADOR = %1"_s.arg(TDadosGerais::getInstance().UsuarioAtual().ID)),
+        1);
 }
 
 // Two workstations show one free task of the team; the second start, after the first, is refused
