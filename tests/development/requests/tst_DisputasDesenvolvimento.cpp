@@ -1,11 +1,11 @@
 // Two workstations deciding on one task, request, run or version at the same moment, through
-// the records the screens use: the hand-over, the approval, the developer's start, a tester's
-// start on a free or an assigned row, a cancel of a run the same tester finished elsewhere, and
-// a version released while one of its requests is finished. The write decides: the loser is
-// told plainly what the other did, nothing more is written, and repeating the save (F10 again)
-// is refused the same way. Tried on the embedded database with the other workstation's write
-// held open or done first, and with two programs on a Firebird server (TServidorFirebirdTeste),
-// fifty times each, both at once.
+// the records the screens use: the hand-over, the approval, the developer's start, the test
+// supervisor's assignment of one tester, a tester's start on a free or an assigned row, a cancel of a run the
+// same tester finished elsewhere, and a version released while one of its requests is finished. The write
+// decides: the loser is told plainly what the other did, nothing more is written, and repeating the save (F10
+// again) is refused the same way. Tried on the embedded database with the other workstation's write held open
+// or done first, and with two programs on a Firebird server (TServidorFirebirdTeste), fifty times each, both
+// at once.
 
 #include "../tasks/TarefaNaTelaTeste.h"
 #include "OutraEstacaoTeste.h"
@@ -18,6 +18,7 @@
 #include "data/TAbsDtSet.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
+#include "development/requests/TOtr_RequisicaoTesteAnalise.h"
 #include "development/requests/TOtr_TesteRequisicao.h"
 #include "development/tasks/TExecucaoTarefa.h"
 #include "development/tasks/TOtr_AnaliseTarefa.h"
@@ -145,6 +146,27 @@ TJogada IniciarTeste(int pRequisicao)
         [=] { (*teste)->IniciarTeste(pRequisicao, Variant(0)); } };
 }
 
+// A supervisor's analysis of request pRequisicao giving it to tester pTester, approved.
+TJogada AtribuirTestador(int pRequisicao, int pTester)
+{
+    auto analise = std::make_shared<std::unique_ptr<TOtr_RequisicaoTesteAnalise>>();
+    const TOtr_RequisicaoTesteAnalise::TPerguntas sim { .Confirmar
+        = [](const QString &, bool) { return true; },
+        .Observacao = [] { return std::optional<QString>(u"Sem impacto"_s); } };
+    return { [=] {
+                *analise = std::make_unique<TOtr_RequisicaoTesteAnalise>(nullptr);
+                (*analise)->Analisar(pRequisicao);
+                (*analise)->NovaAnalise();
+                (*analise)->FCadastro->Campo(u"OBSERVACAO"_s)->SetAsString(u"Conferir o total"_s);
+                (*analise)->GravarAnalise(QString::number(pTester), sim);
+            },
+        [=] {
+            // Read again after a refusal, the analysis has nothing left to approve.
+            if (!(*analise)->Aprovar(sim))
+                throw TExceptionValidacao(u"A requisição não está em análise."_s);
+        } };
+}
+
 // A run's buttons do nothing once it is no longer under way.
 const QString kForaDoTeste = u"O teste não está em andamento."_s;
 
@@ -197,7 +219,16 @@ TJogada FinalizarRequisicao(int pVersao)
 }
 
 // The contests of the two programs: what each side does to subject pID, and who it is.
-enum class TCenario : int { Repasse, Aprovacao, Inicio, TesteLivre, DoisTestadores, CancelarRun, Liberacao };
+enum class TCenario : int {
+    Repasse,
+    Aprovacao,
+    Inicio,
+    AtribuicaoTestador,
+    TesteLivre,
+    DoisTestadores,
+    CancelarRun,
+    Liberacao
+};
 
 struct TLado {
     int Usuario;
@@ -215,6 +246,9 @@ std::pair<TLado, TLado> Lados(TCenario pCenario)
             { kAdmin, [](int pID) { return Aprovar(pID); } } };
     case TCenario::Inicio:
         return { { kPedro, Iniciar }, { kPaulo, Iniciar } };
+    case TCenario::AtribuicaoTestador:
+        return { { kAdmin, [](int pID) { return AtribuirTestador(pID, kOtavio); } },
+            { kPedro, [](int pID) { return AtribuirTestador(pID, kOtavio); } } };
     case TCenario::TesteLivre:
     case TCenario::DoisTestadores:
         return { { kPaulo, IniciarTeste }, { kOtavio, IniciarTeste } };
@@ -292,6 +326,8 @@ protected:
             return EmAnalise();
         case TCenario::Inicio:
             return Livre();
+        case TCenario::AtribuicaoTestador:
+            return EmTeste({});
         case TCenario::TesteLivre:
             return EmTeste({ 0 });
         case TCenario::DoisTestadores:
@@ -353,6 +389,15 @@ protected:
                     .AsInteger(),
                 1);
             break;
+        case TCenario::AtribuicaoTestador:
+            EXPECT_EQ(Contar(u"REQUISICAO_TESTE_ANALISE"_s, u"FK_REQUISICAO = %1"_s.arg(pID)), 1);
+            EXPECT_EQ(
+                Contar(u"REQUISICAO_TESTE_ANALISE"_s,
+                    u"FK_REQUISICAO = %1 and FK_USUARIO_TESTE = %2 and FK_USUARIO_ANALISE = %3"_s.arg(pID)
+                        .arg(kOtavio)
+                        .arg(pGanhou == 0 ? kAdmin : kPedro)),
+                1);
+            break;
         case TCenario::TesteLivre:
         case TCenario::DoisTestadores:
             EXPECT_EQ(Runs(pID), 1);
@@ -408,6 +453,8 @@ TEST_F(Disputas, ASaveOvertakenByAnotherWorkstationIsToldWhyAndWritesNothingEven
         { "approval after approval and hand-over", TCenario::Aprovacao,
             u"A tarefa %1 já foi repassada por OTAVIO."_s },
         { "start after start", TCenario::Inicio, u"Essa tarefa já foi iniciada!"_s },
+        { "the same tester after the same tester", TCenario::AtribuicaoTestador,
+            u"Já possui um teste para este Tester!"_s, u"A requisição não está em análise."_s },
         { "free row after free row", TCenario::TesteLivre,
             u"O usuario: PAULO já está efetuando o teste dessa alteração!"_s },
         { "own row after another tester's start", TCenario::DoisTestadores,
@@ -546,8 +593,9 @@ TEST_F(Disputas, TwoProgramsOnAServerContendFiftyTimesForEachClaim)
     const QString semServidor = TServidorFirebirdTeste::Iniciar();
     if (!semServidor.isEmpty())
         GTEST_SKIP() << semServidor.toStdString();
-    const TCenario cenarios[] = { TCenario::Repasse, TCenario::Aprovacao, TCenario::Inicio,
-        TCenario::TesteLivre, TCenario::DoisTestadores, TCenario::CancelarRun, TCenario::Liberacao };
+    const TCenario cenarios[]
+        = { TCenario::Repasse, TCenario::Aprovacao, TCenario::Inicio, TCenario::AtribuicaoTestador,
+              TCenario::TesteLivre, TCenario::DoisTestadores, TCenario::CancelarRun, TCenario::Liberacao };
     std::map<TCenario, QList<int>> sujeitos;
     for (TCenario cenario : cenarios)
         for (int rodada = 0; rodada < kRodadas; ++rodada)
