@@ -5,12 +5,14 @@
 // alerted), and prints "Teste - Requisição" to the preview; "Transferir" brings up the layout
 // transfer on the layout of the task's dynamic report. The database is checked after each
 // step. The list is grouped by a column dropped on its prompt, a row clicked in a group is the
-// list's current one, and a click on the prompt ungroups it.
+// list's current one, and a click on the prompt ungroups it. A cancelled run still writes what
+// the tester did on the task.
 
 #include "../development/ListaAgrupadaTeste.h"
 #include "../reports/LayoutTelaTeste.h"
 #include "RelatoriosDemonstracaoTeste.h"
 
+#include "access/TPN_Mensagem.h"
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
 #include "development/requests/TCad_Requisicao.h"
@@ -18,6 +20,7 @@
 #include "development/requests/TOtr_TesteRequisicao.h"
 #include "development/requests/TfCad_RequisicaoTeste.h"
 #include "development/tasks/TFrm_TarefaAnexo.h"
+#include "development/tasks/TFrm_TarefaReferenciada.h"
 #include "reports/TfExp_LayoutDinamico.h"
 #include "ui_fmx/controls/TfOtr_ConsultaTipo.h"
 #include "ui_vcl/grids/TAgrupamentoGrade.h"
@@ -211,6 +214,70 @@ TEST_F(MeusTestesDemonstracao, TheTesterFailsATestWithAScreenshotAndPrintsTheReq
     EXPECT_TRUE(texto.contains(QString::number(Requisicao(u"BOLETO COM JUROS EM DOBRO"_s))))
         << texto.toStdString();
     EXPECT_TRUE(texto.contains(u"Os juros são calculados sobre o valor original."_s)) << texto.toStdString();
+}
+
+// The tester starts a run, pastes a screenshot and deletes it again, types a referenced task
+// and cancels the run: the run goes, and what he did on the task stays written.
+TEST_F(MeusTestesDemonstracao, ACancelledRunStillWritesTheTestersWorkOnTheTask)
+{
+    ASSERT_NE(Entrar(u"TESTADOR"_s), 0);
+    TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
+        Exibir(pDialogo);
+        if (auto *sim = pDialogo.findChild<QAbstractButton *>(u"Btn_Sim"_s))
+            sim->click();
+    });
+    const int requisicao = Requisicao(u"BOLETO COM JUROS EM DOBRO"_s);
+    const int tarefa = Tarefa(u"BOLETO COM JUROS EM DOBRO"_s);
+    const int referenciada = Tarefa(u"CUPOM DE TROCA SEM O VENDEDOR"_s);
+    const auto anexos = [&] {
+        return Valor(u"select count(*) from TAREFA_ANEXO where FK_TAREFA = %1"_s.arg(tarefa)).AsInteger();
+    };
+    const int anexosAntes = anexos();
+    TfCad_RequisicaoTeste *tela = AbrirMeusTestes();
+    ASSERT_TRUE(tela);
+    Escolher(*tela, requisicao);
+    Clicar(tela->Btn_Novo);
+    ASSERT_TRUE(tela->Teste()->EmTeste()) << Mensagens.join(u'|').toStdString();
+
+    QImage captura(32, 24, QImage::Format_RGB32);
+    captura.fill(Qt::blue);
+    QApplication::clipboard()->setImage(captura);
+    ClicarAba(tela->PgCtrl_Informacoes, tela->PgCtrl_Informacoes->indexOf(tela->TabSht_Anexos));
+    Clicar(tela->Frm_Anexo->Btn_ColarAnexo);
+    ASSERT_EQ(anexos(), anexosAntes + 1) << "an attachment is written at once";
+    TPNGrid *grade = tela->Frm_Anexo->DBGrd_Anexos;
+    int colada = -1;
+    for (int linha = 0; linha < grade->model()->rowCount() && colada < 0; ++linha)
+        for (int coluna = 0; coluna < grade->model()->columnCount(); ++coluna)
+            if (grade->model()->index(linha, coluna).data().toString().startsWith(u"Anexo_Copia_"_s))
+                colada = linha;
+    ASSERT_GE(colada, 0);
+    ClicarLinha(grade, colada);
+    Clicar(tela->Frm_Anexo->Btn_AnexoExcluir);
+    EXPECT_EQ(anexos(), anexosAntes + 1) << "a deletion waits for the end of the run";
+
+    ClicarAba(tela->PgCtrl_Informacoes, tela->PgCtrl_Informacoes->indexOf(tela->TabSht_TarefaReferenciada));
+    Clicar(tela->Btn_TarefaReferenciadaIncluir);
+    Digitar(tela->Frm_TarefaReferenciada->DBEd_TarefaReferenciada, QString::number(referenciada));
+    Clicar(tela->Btn_TarefaReferenciadaGravar);
+
+    Clicar(tela->Btn_Cancelar);
+    EXPECT_FALSE(tela->Teste()->EmTeste()) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(tela->PgCtrl_Cadastro->currentWidget(), tela->TabSht_Consulta);
+    EXPECT_EQ(Valor(u"select count(*) from REQUISICAO_TESTE where FK_REQUISICAO = %1 and STATUS = 0"_s.arg(
+                        requisicao))
+                  .AsInteger(),
+        0)
+        << "the run is gone";
+    EXPECT_EQ(anexos(), anexosAntes) << "the deleted screenshot is gone";
+    EXPECT_EQ(
+        Valor(u"select count(*) from TAREFA_REFERENCIADA where FK_TAREFA = %1 and FK_TAREFA_REFERENCIADA = "
+              "%2"_s.arg(tarefa)
+                  .arg(referenciada))
+            .AsInteger(),
+        1);
+    EXPECT_EQ(Valor(u"select QTDE_REFERENCIA from TAREFA where ID = %1"_s.arg(tarefa)).AsInteger(),
+        Valor(u"select count(*) from TAREFA_REFERENCIADA where FK_TAREFA = %1"_s.arg(tarefa)).AsInteger());
 }
 
 TEST_F(MeusTestesDemonstracao, TransferirOpensTheLayoutTransferOnTheLayoutOfTheTasksReportInEachLayout)

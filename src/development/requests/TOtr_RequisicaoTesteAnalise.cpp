@@ -10,6 +10,7 @@
 #include "data/TAbsLoader.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
+#include "data/TTravaLinha.h"
 #include "data/dataset/TAbsMemDataSet.h"
 #include "data/dataset/TField.h"
 #include "development/requests/TCad_Requisicao.h"
@@ -156,6 +157,24 @@ bool TOtr_RequisicaoTesteAnalise::ExisteAnalise(
     return !linhas.IsEmpty();
 }
 
+void TOtr_RequisicaoTesteAnalise::ConferirTester(int pTester, const QStringList &pGravados) const
+{
+    if (pTester == 0) {
+        const bool atribuido = std::any_of(
+            pGravados.cbegin(), pGravados.cend(), [](const QString &pCodigo) { return !pCodigo.isEmpty(); });
+        if (atribuido || ExisteAnalise(u"FK_USUARIO_TESTE is not null"_s))
+            throw TExceptionValidacao(
+                u"Não é possível definir como teste livre, pois já foi atribuido a um tester!"_s);
+        return;
+    }
+    if (pGravados.contains(QString::number(pTester))
+        || ExisteAnalise(u"FK_USUARIO_TESTE = :TESTER"_s, { Variant(pTester) }))
+        throw TExceptionValidacao(u"Já possui um teste para este Tester!"_s);
+    if (pGravados.contains(QString()) || ExisteAnalise(u"FK_USUARIO_TESTE is null"_s))
+        throw TExceptionValidacao(
+            u"Não é possível atribuir a um tester, pois já foi atribuida como teste livre!"_s);
+}
+
 bool TOtr_RequisicaoTesteAnalise::GravarAnalise(const QString &pTester, const TPerguntas &pPerguntas)
 {
     if (!EmItem())
@@ -166,20 +185,7 @@ bool TOtr_RequisicaoTesteAnalise::GravarAnalise(const QString &pTester, const TP
         return false;
     if (FCadastro->Campo(u"OBSERVACAO"_s)->AsString().trimmed().isEmpty())
         throw TExceptionValidacao(u"Por favor preencha o campo Observação!"_s);
-    if (tester == 0) {
-        const bool atribuido = std::any_of(
-            FTesters.cbegin(), FTesters.cend(), [](const QString &pCodigo) { return !pCodigo.isEmpty(); });
-        if (atribuido || ExisteAnalise(u"FK_USUARIO_TESTE is not null"_s))
-            throw TExceptionValidacao(
-                u"Não é possível definir como teste livre, pois já foi atribuido a um tester!"_s);
-    } else {
-        if (FTesters.contains(QString::number(tester))
-            || ExisteAnalise(u"FK_USUARIO_TESTE = :TESTER"_s, { Variant(tester) }))
-            throw TExceptionValidacao(u"Já possui um teste para este Tester!"_s);
-        if (FTesters.contains(QString()) || ExisteAnalise(u"FK_USUARIO_TESTE is null"_s))
-            throw TExceptionValidacao(
-                u"Não é possível atribuir a um tester, pois já foi atribuida como teste livre!"_s);
-    }
+    ConferirTester(tester, FTesters);
     TField &campoTester = *FCadastro->Campo(u"FK_USUARIO_TESTE"_s);
     if (tester == 0)
         campoTester.Clear();
@@ -204,11 +210,30 @@ bool TOtr_RequisicaoTesteAnalise::Aprovar(const TPerguntas &pPerguntas)
     if (!pPerguntas.Confirmar(u"Deseja aprovar essa requisição?"_s, true))
         return false;
     FCadastroRequisicao->Gravar();
-    // The attachments and the request with its rows stand or fall together.
-    if (FTarefa != 0)
-        TBaseSistema::SendToDB({ FCadastroTarefa, FCadastroRequisicao });
-    else
-        FCadastroRequisicao->SendToDB();
+    try {
+        EmTransacao(*FTransacao, [&] {
+            // Another supervisor approving the same request waits here for the first, whose rows
+            // then count against these.
+            TTravaLinha::TravarOuRecusar(*FTransacao, u"REQUISICAO"_s, FRequisicao,
+                u"A requisição %1 foi excluída em outra estação."_s.arg(FRequisicao),
+                u"A requisição %1 está sendo analisada em outra estação. Tente novamente."_s.arg(
+                    FRequisicao));
+            for (const QString &codigo : std::as_const(FTesters))
+                ConferirTester(codigo.toInt(), {});
+            // The attachments and the request with its rows stand or fall together.
+            if (FTarefa != 0)
+                TBaseSistema::SendToDB({ FCadastroTarefa, FCadastroRequisicao });
+            else
+                FCadastroRequisicao->SendToDB();
+        });
+    } catch (const TExceptionValidacao &) {
+        // Overtaken: the analysis is read again as the other supervisor left it.
+        FCadastroRequisicao->Cancelar();
+        if (FCadastroTarefa->EmEdicao())
+            FCadastroTarefa->Cancelar();
+        Recarregar();
+        throw;
+    }
     Recarregar();
     return true;
 }

@@ -11,7 +11,9 @@
 // The tester's code reaches the database only as a bound integer.
 //
 // "Aprovar" writes the request with its new rows (each new row with a tester alerts him, type
-// 23) and the attachment changes in one transaction. "Sem Testes" writes its analysis row, its
+// 23) and the attachment changes in one transaction, after locking the request's row and
+// checking the new rows again against the database: of two supervisors approving one request
+// at once the second is refused with the clash, and his analysis is read again. "Sem Testes" writes its analysis row, its
 // test run, the request at "Teste Finalizado" and the task waiting for its version (or available
 // when the version is released) in one transaction.
 //
@@ -100,6 +102,9 @@ private:
     // An analysis row of the request, not refused, under pCondicao with pValores bound after
     // the request's ID, read afresh.
     bool ExisteAnalise(const QString &pCondicao, const QList<Variant> &pValores = {}) const;
+    // A row for pTester (0: a free row) against pGravados, the rows saved in memory, and the
+    // rows the database holds; raises what clashes.
+    void ConferirTester(int pTester, const QStringList &pGravados) const;
     void Recarregar();
 
     int FRequisicao = 0;

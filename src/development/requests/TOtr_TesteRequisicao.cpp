@@ -11,6 +11,8 @@
 #include "data/TAbsDtSet.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
+#include "data/TEsperaLinha.h"
+#include "data/TTravaLinha.h"
 #include "data/dataset/TField.h"
 #include "data/fb/EFbError.h"
 #include "development/requests/TCad_Requisicao.h"
@@ -59,6 +61,14 @@ int UsuarioLogado()
 [[noreturn]] void JaEmTeste(const QString &pNome)
 {
     throw TExceptionValidacao(u"O usuario: "_s + pNome + u" já está efetuando o teste dessa alteração!"_s);
+}
+
+// The request's row locked in the start's transaction: of two testers starting on it at once
+// the second waits for the first and then reads the run the first wrote.
+void TravarRequisicao(TAbsTransaction &pTransacao, int pRequisicaoID)
+{
+    TTravaLinha::TravarOuRecusar(pTransacao, u"REQUISICAO"_s, pRequisicaoID, u"Selecione uma Requisição!"_s,
+        u"Outro usuário está iniciando o teste desta requisição neste momento. Tente novamente."_s);
 }
 
 bool Bloqueia(int pStatusTeste)
@@ -192,19 +202,26 @@ void TOtr_TesteRequisicao::IniciarTeste(int pRequisicaoID, const Variant &pStatu
         const bool assumir = livre != 0 && tipoTarefa != TrfTp_Importacao && !temLinhaPropria;
         TAbsTransaction &transacao = *FCadastroRequisicao->Transaction();
         EmTransacao(transacao, [&] {
-            if (assumir && AssumirLinhaLivre(transacao, livre, usuario) == 0) {
-                const Variant outro = FBase->GetLookup(Variant(livre), u"AN.ID"_s,
-                    u"REQUISICAO_TESTE_ANALISE AN inner join SYS_USUARIO USU on (USU.ID = AN.FK_USUARIO_TESTE)"_s,
-                    u"USU.NOME"_s, QString(), &transacao, false);
-                JaEmTeste(outro.AsString());
-            }
-            // The other tester's run, written since the request was loaded.
+            TravarRequisicao(transacao, pRequisicaoID);
+            // Another tester's run, written since the request was loaded.
             const Variant aberto = FBase->GetLookup(Variant(pRequisicaoID), u"RT.FK_REQUISICAO"_s,
                 u"REQUISICAO_TESTE RT inner join SYS_USUARIO USU on (USU.ID = RT.FK_USUARIO)"_s,
                 u"USU.NOME"_s, u"RT.STATUS = 0 and RT.FK_USUARIO <> "_s + QString::number(usuario),
                 &transacao, false);
             if (!aberto.IsNullOrEmpty())
                 JaEmTeste(aberto.AsString());
+            // The tester's own run started meanwhile on another workstation is resumed.
+            if (!FBase
+                     ->GetLookup(Variant(pRequisicaoID), u"FK_REQUISICAO"_s, u"REQUISICAO_TESTE"_s, u"ID"_s,
+                         u"STATUS = 0 and FK_USUARIO = "_s + QString::number(usuario), &transacao, false)
+                     .IsNullOrEmpty())
+                return;
+            if (assumir && AssumirLinhaLivre(transacao, livre, usuario) == 0) {
+                const Variant outro = FBase->GetLookup(Variant(livre), u"AN.ID"_s,
+                    u"REQUISICAO_TESTE_ANALISE AN inner join SYS_USUARIO USU on (USU.ID = AN.FK_USUARIO_TESTE)"_s,
+                    u"USU.NOME"_s, QString(), &transacao, false);
+                JaEmTeste(outro.AsString());
+            }
             FBase->ExecuteSQL(&transacao,
                 u"insert into REQUISICAO_TESTE (ID, FK_REQUISICAO, FK_USUARIO, DATA_INICIO, STATUS, "
                 u"ERRO_TIPO) "
@@ -267,16 +284,38 @@ void TOtr_TesteRequisicao::GravarTarefa()
     FCadTarefa->Editar();
     FCadTarefa->Campo(u"QTDE_REFERENCIA"_s)->SetAsInteger(FTarefaReferenciada->DtSet()->RecordCount());
     FCadTarefa->Gravar();
-    FCadTarefa->SendToDB();
+    // The same tester's other workstation may be writing the task this moment.
+    TEsperaLinha::ExecutarOuFalhar([this] { FCadTarefa->SendToDB(); });
 }
 
-void TOtr_TesteRequisicao::DescartarEvidencias()
+// The run as it was loaded, still open: one finished, changed or removed by another
+// workstation of the same tester stays as that workstation left it.
+bool TOtr_TesteRequisicao::ExcluirRunAberta(int pRun)
 {
-    FTarefaAnexo->Cancelar();
-    FTarefaReferenciada->Cancelar();
-    if (FCadTarefa->EmEdicao())
-        FCadTarefa->Cancelar();
-    FCadTarefa->LoadFromDBChildrens({ Variant(FTarefa) });
+    TAbsTransaction &transacao = *FCadastroRequisicao->Transaction();
+    const Variant observacao = FCadastroRequisicaoTeste->Campo(u"OBSERVACAO"_s)->AsVariant();
+    qint64 excluidas = 0;
+    const bool livre = EmTransacao(transacao, [&] {
+        return TEsperaLinha::Executar([&] {
+            excluidas = FBase->ExecuteSQLLinhas(&transacao,
+                u"delete from REQUISICAO_TESTE where ID = ? and STATUS = ? and OBSERVACAO is not distinct from ?"_s,
+                { Variant(pRun), Variant(TRequisicaoTextos::kTesteIniciado), observacao });
+        });
+    });
+    if (livre && excluidas == 1) {
+        CarregaRequisicao(FRequisicao);
+        return true;
+    }
+    // Removed meanwhile by another cancel: what this one wanted.
+    return livre
+        && FBase->GetLookup(Variant(pRun), u"ID"_s, u"REQUISICAO_TESTE"_s, u"ID"_s, QString(), nullptr, false)
+               .IsNullOrEmpty();
+}
+
+QString TOtr_TesteRequisicao::MensagemRunAlterada()
+{
+    return u"Este teste foi finalizado ou alterado em outra estação depois de aberto aqui e não foi "
+           "excluído. As referências e os anexos da tarefa foram gravados."_s;
 }
 
 void TOtr_TesteRequisicao::FinalizaTeste(TDesfecho pDesfecho, const TPerguntas &pPerguntas)
@@ -305,9 +344,10 @@ void TOtr_TesteRequisicao::FinalizaTeste(TDesfecho pDesfecho, const TPerguntas &
     case TDesfecho::Erro: {
         exigirObservacao();
         PerguntarAnexo(pPerguntas);
-        const quint8 tipo = pPerguntas.TipoErro();
-        if (tipo == kSemTipoErro)
-            throw EAbort(QString());
+        // Closing the dialog asks again: a failed run always has its kind.
+        quint8 tipo = pPerguntas.TipoErro();
+        while (tipo == kSemTipoErro)
+            tipo = pPerguntas.TipoErro();
         EncerrarRun(kRunErro);
         MarcarAnalise(kAnaliseErro);
         FCadastroRequisicaoTeste->Campo(u"ERRO_TIPO"_s)->SetAsInteger(tipo);
@@ -340,20 +380,21 @@ void TOtr_TesteRequisicao::FinalizaTeste(TDesfecho pDesfecho, const TPerguntas &
         if (!pPerguntas.Confirmar(
                 TextoConfirmacao(TConfirmacaoMsg::CnfrmcMsgCancelamento, u"deste Teste"_s), true))
             return;
+        // The evidence typed during the run is kept: the task is written before the run goes.
+        GravarTarefa();
         FCadastroRequisicao->Cancelar();
-        DescartarEvidencias();
-        if (!FCadastroRequisicaoTeste->DtSet()->IsEmpty()) {
-            PosicionarRunDoUsuario();
-            FCadastroRequisicaoTeste->Excluir();
-            FCadastroRequisicaoTeste->SendToDB();
-        }
+        if (FCadastroRequisicaoTeste->DtSet()->IsEmpty())
+            return;
+        PosicionarRunDoUsuario();
+        if (!ExcluirRunAberta(Inteiro(*FCadastroRequisicaoTeste->Campo(u"ID"_s))))
+            throw TExceptionValidacao(MensagemRunAlterada());
         return;
     }
     }
 
     GravarTarefa();
     FCadastroRequisicao->Gravar();
-    FCadastroRequisicao->SendToDB();
+    TEsperaLinha::ExecutarOuFalhar([this] { FCadastroRequisicao->SendToDB(); });
 }
 
 void TOtr_TesteRequisicao::RecusarTeste(

@@ -68,11 +68,17 @@ public:
     // list row's analysis test status (pRequisicaoID 0: no row).
     void IniciarTeste(int pRequisicaoID, const Variant &pStatusTeste);
     // The outcome of the run under way; nothing outside a run. A "No" to a question that stops
-    // the outcome raises EAbort and leaves the run under way.
+    // the outcome raises EAbort and leaves the run under way. Every outcome, the cancel too,
+    // writes the task with the evidence typed during the run; the cancel then deletes the run,
+    // unless another workstation finished or changed it meanwhile (MensagemRunAlterada, raised
+    // once the run is no longer under way here).
     void FinalizaTeste(TDesfecho pDesfecho, const TPerguntas &pPerguntas = TPerguntas::Padrao());
     // The tester refuses the test of pRequisicaoID before starting it.
     void RecusarTeste(
         int pRequisicaoID, const Variant &pStatusTeste, const TPerguntas &pPerguntas = TPerguntas::Padrao());
+
+    // A cancel that found its run finished or changed by another workstation.
+    static QString MensagemRunAlterada();
 
     // The observation names an attachment: "ANEXO" in any letter case.
     static bool MencionaAnexo(const QString &pObservacao);
@@ -90,7 +96,9 @@ private:
     // or refused, read afresh.
     bool DemaisAnalisesFinalizadas() const;
     void GravarTarefa();
-    void DescartarEvidencias();
+    // The run pRun deleted while it is open and as it was loaded; false when another
+    // workstation left it otherwise.
+    bool ExcluirRunAberta(int pRun);
 
     TAbsDataBase *FBase;
     int FRequisicao = 0;

@@ -639,12 +639,21 @@ void TfCad_RequisicaoTeste::Finalizar(int pDesfecho)
     // A pending entry of the focused control reaches its record first.
     if (QWidget *foco = focusWidget())
         foco->clearFocus();
-    FTeste->FinalizaTeste(static_cast<TDesfecho>(pDesfecho));
-    if (FTeste->EmTeste())
-        return;
-    HabilitaBotoesTeste(false);
-    PgCtrl_Cadastro->setCurrentWidget(TabSht_Consulta);
-    AtualizaConsulta();
+    const auto voltar = [this] {
+        HabilitaBotoesTeste(false);
+        PgCtrl_Cadastro->setCurrentWidget(TabSht_Consulta);
+        AtualizaConsulta();
+    };
+    try {
+        FTeste->FinalizaTeste(static_cast<TDesfecho>(pDesfecho));
+    } catch (...) {
+        // The run ended here although not as asked (a cancel that found it finished elsewhere).
+        if (!FTeste->EmTeste())
+            voltar();
+        throw;
+    }
+    if (!FTeste->EmTeste())
+        voltar();
 }
 
 void TfCad_RequisicaoTeste::Btn_RecusarClick()

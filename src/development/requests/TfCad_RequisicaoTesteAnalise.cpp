@@ -567,8 +567,15 @@ void TfCad_RequisicaoTesteAnalise::Btn_CancelarAnaliseClick()
 void TfCad_RequisicaoTesteAnalise::Btn_AprovarClick()
 {
     const int requisicao = FAnalise->Requisicao();
-    if (!FAnalise->Aprovar())
-        return;
+    try {
+        if (!FAnalise->Aprovar())
+            return;
+    } catch (...) {
+        // Refused because another supervisor approved meanwhile: the analysis was read again.
+        if (!FAnalise->EmAnalise())
+            DefinirModo(TModo::Consulta);
+        throw;
+    }
     DefinirModo(TModo::Consulta);
     FConsulta->Fechar(true);
     FConsulta->ID = requisicao;

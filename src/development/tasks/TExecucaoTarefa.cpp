@@ -10,6 +10,7 @@
 #include "data/TAbsLoader.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
+#include "data/TTravaLinha.h"
 #include "data/dataset/TAbsMemDataSet.h"
 #include "development/requests/TCad_Requisicao.h"
 #include "development/tasks/TCad_Tarefa.h"
@@ -59,28 +60,22 @@ void ConferirSelecionada(int pTarefaID)
         throw TExceptionValidacao(u"Nenhum registro foi selecionado!"_s);
 }
 
-// The newest hand-over row decides who may take the task: its developer, or for a row naming
-// nobody the members of the task's team (everybody for a task of no team).
-void ConferirDesenvolvedor(TCad_Tarefa &pTarefa, TCad_TarefaRequisicao &pEntrega, TAbsTransaction *pTrans)
+// The request is linked to its task through the hand-over row: without one it would belong
+// to no task, and its saves would move none.
+void ConferirEntregue(TCad_TarefaRequisicao &pEntrega)
 {
     TAbsDtSet &entrega = *pEntrega.DtSet();
     if (entrega.IsEmpty())
         throw TExceptionValidacao(u"Esta tarefa não foi entregue ao desenvolvimento!"_s);
     entrega.Last();
-    const TField &desenvolvedor = entrega.FieldByName(u"FK_DESENVOLVEDOR"_s);
-    const int usuario = UsuarioLogado();
-    if (!desenvolvedor.IsNull() && desenvolvedor.AsInteger() != 0) {
-        if (desenvolvedor.AsInteger() != usuario)
-            throw TExceptionValidacao(u"Esta tarefa foi entregue a outro desenvolvedor!"_s);
-        return;
-    }
-    const TField &equipe = *pTarefa.Campo(u"FK_EQUIPE"_s);
-    if (equipe.IsNull() || equipe.AsInteger() == 0)
-        return;
-    if (Lookup(Variant(equipe.AsInteger()), u"FK_EQUIPE"_s, u"PROG_EQUIPE_USUARIO"_s, u"FIRST 1 ID"_s,
-            u"FK_USUARIO = "_s + QString::number(usuario), pTrans)
-            .IsNullOrEmpty())
-        throw TExceptionValidacao(u"Esta tarefa é de uma equipe da qual você não faz parte!"_s);
+}
+
+// The task's row locked in pTrans, so that of two workstations starting or refusing it the
+// second waits for the first and then reads what it committed.
+void TravarTarefa(TAbsTransaction &pTrans, int pTarefaID)
+{
+    TTravaLinha::TravarOuRecusar(pTrans, u"TAREFA"_s, pTarefaID, u"Nenhum registro foi selecionado!"_s,
+        u"A tarefa %1 está sendo gravada em outra estação. Tente novamente."_s.arg(pTarefaID));
 }
 
 TSituacao LerSituacao(int pTarefaID, int pCadastro, TAbsTransaction *pTrans)
@@ -146,35 +141,41 @@ int TExecucaoTarefa::Iniciar(int pTarefaID)
     const std::unique_ptr<TBaseSistema> donoTarefa(tarefa);
     const std::unique_ptr<TBaseSistema> donoRequisicao(requisicao);
 
-    tarefa->LoadFromDBChildrens({ Variant(pTarefaID) });
-    if (tarefa->DtSet()->IsEmpty())
-        throw TExceptionValidacao(u"Nenhum registro foi selecionado!"_s);
-    const TSituacao situacao
-        = LerSituacao(pTarefaID, Inteiro(tarefa->Campo(u"FK_CADASTRO"_s)->AsVariant()), trans);
-    if (situacao.Iniciada)
-        throw TExceptionValidacao(u"Essa tarefa já foi iniciada!"_s);
-    if (situacao.Operacao == 0)
-        throw TExceptionValidacao(u"Cliente Negativado!"_s);
-    if (situacao.StatusCliente != 1)
-        throw TExceptionValidacao(u"Cliente Inativo"_s);
-    ConferirDesenvolvedor(*tarefa, *entrega, trans);
-
     int id = 0;
     try {
-        PreencherRequisicao(*requisicao, *tarefa, situacao, trans);
-        id = requisicao->Campo(u"ID"_s)->AsInteger();
-        entrega->Editar();
-        entrega->Campo(u"FK_REQUISICAO"_s)->SetAsInteger(id);
-        entrega->Gravar();
-        tarefa->Editar();
-        tarefa->Campo(u"STATUS"_s)->SetAsInteger(TTarefaStatus::TrfSts_EmDesenvolvimento);
-        tarefa->Gravar();
-        TBaseSistema::SendToDB({ requisicao, tarefa });
-    } catch (const Exception &E) {
+        // Read after the lock: what another workstation's start or refusal committed counts.
+        EmTransacao(*trans, [&] {
+            TravarTarefa(*trans, pTarefaID);
+            tarefa->LoadFromDBChildrens({ Variant(pTarefaID) });
+            const TSituacao situacao
+                = LerSituacao(pTarefaID, Inteiro(tarefa->Campo(u"FK_CADASTRO"_s)->AsVariant()), trans);
+            if (situacao.Iniciada)
+                throw TExceptionValidacao(u"Essa tarefa já foi iniciada!"_s);
+            if (situacao.Operacao == 0)
+                throw TExceptionValidacao(u"Cliente Negativado!"_s);
+            if (situacao.StatusCliente != 1)
+                throw TExceptionValidacao(u"Cliente Inativo"_s);
+            ConferirEntregue(*entrega);
+            try {
+                PreencherRequisicao(*requisicao, *tarefa, situacao, trans);
+                requisicao->SendToDB();
+            } catch (const Exception &E) {
+                throw TExceptionValidacao(u"Erro ao Gerar a Requisição!"_s + CR + E.Message());
+            }
+            id = requisicao->Campo(u"ID"_s)->AsInteger();
+            entrega->Editar();
+            entrega->Campo(u"FK_REQUISICAO"_s)->SetAsInteger(id);
+            entrega->Gravar();
+            tarefa->Editar();
+            tarefa->Campo(u"STATUS"_s)->SetAsInteger(TTarefaStatus::TrfSts_EmDesenvolvimento);
+            tarefa->Gravar();
+            tarefa->SendToDB();
+        });
+    } catch (...) {
         requisicao->Cancelar();
         entrega->Cancelar();
         tarefa->Cancelar();
-        throw TExceptionValidacao(u"Erro ao Gerar a Requisição!"_s + CR + E.Message());
+        throw;
     }
     return id;
 }
@@ -200,6 +201,7 @@ bool TExecucaoTarefa::Recusar(int pTarefaID)
         // The status and the delete commit together: the outer bracket holds the record's
         // write and the delete, which both join it.
         EmTransacao(trans, [&] {
+            TravarTarefa(trans, pTarefaID);
             // Started on another workstation meanwhile: its request keeps its hand-over.
             if (JaIniciada(pTarefaID, &trans))
                 throw TExceptionValidacao(u"Essa tarefa já foi iniciada!"_s);

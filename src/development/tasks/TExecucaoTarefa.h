@@ -6,11 +6,12 @@
 //
 // A start is one write: the request, the hand-over link and the task's new status are
 // committed together, and a failure in any of them leaves the task waiting with no request.
-// A workstation that started or refused the same task meanwhile makes the other's write fail
-// on the changed rows, so of two starts exactly one creates a request.
+// The write first locks the task's row and only then reads what it decides on, so of two
+// workstations starting (or refusing) one task at once the second waits for the first and is
+// told "Essa tarefa já foi iniciada!", and a repeated start is refused the same way.
 //
-// Only the developer the task was handed to, or any member of the task's team for a task
-// handed to nobody, may start it; a task of no team is free for everybody.
+// Any developer may start a task he is shown; a task without hand-over row is refused, since
+// its request would belong to no task.
 
 #include <QString>
 
@@ -23,7 +24,9 @@ public:
 
     // Starts task pTarefaID for the logged-in user and answers the new request's ID. Refused
     // with TExceptionValidacao, nothing written: no task, a task already started, a blocked or
-    // inactive customer, a task handed to another developer or to a team the user is not in.
+    // inactive customer, a task without hand-over row. A failure while making the request is
+    // "Erro ao Gerar a Requisição!" with its cause on the next line; one while linking it or
+    // moving the task is raised as it comes.
     static int Iniciar(int pTarefaID);
 
     // Sends task pTarefaID back to "Análise Aprovada" and deletes its hand-over rows, after the

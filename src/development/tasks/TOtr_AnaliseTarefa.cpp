@@ -8,10 +8,13 @@
 #include "data/TAbsQuery.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
+#include "data/TTravaLinha.h"
 #include "data/dataset/TField.h"
 #include "development/tasks/TCad_Tarefa.h"
 #include "development/tasks/TCad_TarefaDetalhes.h"
 #include "development/tasks/TCad_TarefaRequisicao.h"
+
+#include <QStringList>
 
 #include <memory>
 
@@ -95,9 +98,92 @@ void TOtr_AnaliseTarefa::MudarStatus(
     pTarefa.SendToDB();
 }
 
+namespace {
+
+// The name of the user in column pUsuario of task pTarefa's newest row of pTabela that meets
+// pCondicao, read afresh; empty when there is none.
+QString NomeLido(int pTarefa, const QString &pTabela, const QString &pUsuario, const QString &pCondicao)
+{
+    const QString tarefa = QString::number(pTarefa);
+    return TBaseDadosPadrao::BD()
+        ->GetLookup(Variant(pTarefa), u"X.FK_TAREFA"_s,
+            pTabela + u" X join SYS_USUARIO USU on USU.ID = X."_s + pUsuario, u"USU.NOME"_s,
+            u"X.ID = (select max(ID) from %1 where FK_TAREFA = %2 and %3)"_s.arg(pTabela, tarefa, pCondicao),
+            nullptr, false)
+        .AsString()
+        .trimmed();
+}
+
+QString OuOutro(const QString &pNome)
+{
+    return pNome.isEmpty() ? u"outro usuário"_s : pNome;
+}
+
+} // namespace
+
+QString TOtr_AnaliseTarefa::MensagemTarefaMovida(int pTarefa)
+{
+    using namespace TTarefaStatus;
+    const Variant lido = TBaseDadosPadrao::BD()->GetLookup(
+        Variant(pTarefa), u"ID"_s, u"TAREFA"_s, u"STATUS"_s, QString(), nullptr, false);
+    const int status = lido.IsNullOrEmpty() ? -1 : lido.AsInteger();
+    const QString tarefa = QString::number(pTarefa);
+    if (status == TrfSts_AguardandoDesenvolvimento)
+        return u"A tarefa %1 já foi repassada por %2."_s.arg(tarefa,
+            OuOutro(
+                NomeLido(pTarefa, u"TAREFA_REQUISICAO"_s, u"FK_ANALISTA"_s, u"FK_ANALISTA is not null"_s)));
+    if (status > TrfSts_AguardandoDesenvolvimento)
+        return u"A tarefa %1 já foi iniciada no desenvolvimento."_s.arg(tarefa);
+    if (status == TrfSts_AnaliseAprovada || status == TrfSts_AnaliseReprovada)
+        return u"A tarefa %1 já foi analisada por %2."_s.arg(tarefa,
+            OuOutro(NomeLido(
+                pTarefa, u"TAREFA_ITEM"_s, u"FK_USUARIO_ANALISE"_s, u"FK_USUARIO_ANALISE is not null"_s)));
+    if (status < 0)
+        return u"A tarefa %1 foi excluída em outra estação."_s.arg(tarefa);
+    return u"A tarefa %1 foi alterada em outra estação e está em \"%2\"."_s.arg(tarefa, Texto(status));
+}
+
+void TOtr_AnaliseTarefa::TravarNoStatus(TAbsTransaction &pTransacao, int pTarefa, const QList<int> &pStatus)
+{
+    QStringList lista;
+    for (int status : pStatus)
+        lista << QString::number(status);
+    switch (
+        TTravaLinha::Travar(pTransacao, u"TAREFA"_s, pTarefa, u"STATUS in (%1)"_s.arg(lista.join(u", "_s)))) {
+    case TTravaLinha::TTrava::Travada:
+        return;
+    case TTravaLinha::TTrava::Ocupada:
+        throw TExceptionRegistroAlterado(
+            u"A tarefa %1 está sendo gravada em outra estação. Tente novamente."_s.arg(pTarefa));
+    case TTravaLinha::TTrava::Mudou:
+        throw TExceptionRegistroAlterado(MensagemTarefaMovida(pTarefa));
+    }
+}
+
+namespace {
+
+int IdDe(TCad_Tarefa &pTarefa)
+{
+    return pTarefa.Campo(u"ID"_s)->AsInteger();
+}
+
+const QList<int> kEmAnalise { TTarefaStatus::TrfSts_AguardandoAnalise,
+    TTarefaStatus::TrfSts_AguardandoReanalise };
+
+} // namespace
+
+void TOtr_AnaliseTarefa::GravarAnalise(TCad_Tarefa &pTarefa)
+{
+    pTarefa.SendToDBEmPassos([&] {
+        TravarNoStatus(*pTarefa.Transaction(), IdDe(pTarefa), kEmAnalise);
+        pTarefa.SendToDB();
+    });
+}
+
 void TOtr_AnaliseTarefa::GravarAprovadaERepassada(TCad_Tarefa &pTarefa)
 {
     pTarefa.SendToDBEmPassos([&] {
+        TravarNoStatus(*pTarefa.Transaction(), IdDe(pTarefa), kEmAnalise);
         pTarefa.SendToDB();
         MudarStatus(pTarefa, TTarefaStatus::TrfSts_AguardandoDesenvolvimento);
     });
@@ -106,7 +192,10 @@ void TOtr_AnaliseTarefa::GravarAprovadaERepassada(TCad_Tarefa &pTarefa)
 void TOtr_AnaliseTarefa::GravarRepasse(
     TCad_Tarefa &pTarefa, TCad_TarefaRequisicao &pRepasse, const std::function<void(TCad_Tarefa &)> &pAjustar)
 {
+    // Not in edit yet: the status is the one the analyst saw.
+    const int vista = pTarefa.Campo(u"STATUS"_s)->AsInteger();
     pTarefa.SendToDBEmPassos([&] {
+        TravarNoStatus(*pTarefa.Transaction(), IdDe(pTarefa), { vista });
         pRepasse.SendToDB();
         MudarStatus(pTarefa, TTarefaStatus::TrfSts_AguardandoDesenvolvimento, pAjustar);
     });
@@ -114,7 +203,10 @@ void TOtr_AnaliseTarefa::GravarRepasse(
 
 void TOtr_AnaliseTarefa::ExcluirRepasse(TCad_Tarefa &pTarefa, TCad_TarefaRequisicao &pRepasse)
 {
+    const int vista = pTarefa.Campo(u"STATUS"_s)->AsInteger();
     pTarefa.SendToDBEmPassos([&] {
+        // A task started meanwhile keeps the hand-over that links its request.
+        TravarNoStatus(*pTarefa.Transaction(), IdDe(pTarefa), { vista });
         pRepasse.Excluir();
         pRepasse.SendToDB();
         MudarStatus(pTarefa, TTarefaStatus::TrfSts_AnaliseAprovada);

@@ -5,6 +5,7 @@
 #include "core/TTarefaStatus.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsTransaction.h"
+#include "data/TTravaLinha.h"
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
 
 using namespace Qt::StringLiterals;
@@ -63,9 +64,23 @@ void TOtr_TarefaStatus::ExecutarTarefaStatusParaAguardandoTeste(int pIDRequisica
     Executar(TarefaDaRequisicaoPara(TrfSts_AguardandoTeste), { Variant(pIDRequisicao) });
 }
 
+void TOtr_TarefaStatus::TravarVersao(int pIDVersao)
+{
+    if (TTravaLinha::Travar(*FTransaction, u"VERSAO"_s, pIDVersao) == TTravaLinha::TTrava::Ocupada)
+        throw TExceptionValidacao(
+            u"A versão %1 está sendo gravada em outra estação. Tente novamente."_s.arg(pIDVersao));
+}
+
+// The request's version is locked first: a release of that version in flight ends before the
+// task's move reads whether the version is available, and one that comes later waits for this
+// move, so the task never stays waiting on a released version.
 void TOtr_TarefaStatus::ExecutarTarefaStatusParaAguardandoVersao(int pIDRequisicao)
 {
     EmTransacao(*FTransaction, [&] {
+        const Variant versao = FTransaction->AbsDataBase()->GetLookup(
+            Variant(pIDRequisicao), u"ID"_s, u"REQUISICAO"_s, u"FK_VERSAO"_s, QString(), FTransaction, false);
+        if (!versao.IsNullOrEmpty())
+            TravarVersao(versao.AsInteger());
         Executar(TarefaDaRequisicaoPara(TrfSts_AguardandoVersao), { Variant(pIDRequisicao) });
         Executar(u"update TAREFA T set T.STATUS = "_s + QString::number(TrfSts_Disponivel)
                 + u" where (T.ID = "_s + kTarefaDaRequisicao + u") and ((SELECT V.STATUS FROM VERSAO V "_s

@@ -24,7 +24,7 @@ public:
     // The request's task to "Aguardando Teste", whatever its status.
     void ExecutarTarefaStatusParaAguardandoTeste(int pIDRequisicao);
     // The request's task to "Aguardando Versão", and on to "Disponível" when the request's
-    // version is already available.
+    // version is already available, with the version's row locked first (TravarVersao).
     void ExecutarTarefaStatusParaAguardandoVersao(int pIDRequisicao);
     // Tasks awaiting the version of generic requests of version pIDVersao, or of no version,
     // to "Disponível"; specific requests are released per company group elsewhere.
@@ -40,6 +40,11 @@ public:
     // The version lookup over the versions in development; raises TExceptionValidacao
     // "Selecione uma versão para requisições em desenvolvimento" when none is chosen.
     static int VersaoParaDesenvolvimento();
+
+    // Locks version pIDVersao's row in the owner's transaction, so that a release and a
+    // request's finish on that version happen one after the other; still held by another
+    // workstation after the wait, TExceptionValidacao.
+    void TravarVersao(int pIDVersao);
 
 private:
     void Executar(const QString &pSQL, const QList<Variant> &pValores);

@@ -367,7 +367,21 @@ void TfCad_TarefaAnalise::GravarRegistro()
     Frm_TarefaReferenciada->GravarPendente();
     FTarefa->Campo(u"QTDE_REFERENCIA"_s)->SetAsInteger(FReferenciadas->DtSet()->RecordCount());
     FTarefa->Gravar();
-    FTarefa->SendToDB();
+    GravarDisputada([this] { TOtr_AnaliseTarefa::GravarAnalise(*FTarefa); });
+}
+
+// Another analyst's save overtook this one: the edit ends and the queue is read again, so that
+// the message is all that is left and a repeated "Gravar" has nothing to write.
+void TfCad_TarefaAnalise::GravarDisputada(const std::function<void()> &pGravar)
+{
+    try {
+        pGravar();
+    } catch (const TExceptionRegistroAlterado &) {
+        FTarefa->Cancelar();
+        ModoEdicao(false);
+        FFiltro->Btn_PesquisarClick();
+        throw;
+    }
 }
 
 void TfCad_TarefaAnalise::AoMudarModo(bool pEditando)
@@ -416,7 +430,7 @@ void TfCad_TarefaAnalise::Decidir(int pStatus)
 {
     TOtr_AnaliseTarefa::Decidir(*FTarefa, *FItem, pStatus);
     FTarefa->Gravar();
-    FTarefa->SendToDB();
+    GravarDisputada([this] { TOtr_AnaliseTarefa::GravarAnalise(*FTarefa); });
     ModoEdicao(false);
     FFiltro->Btn_PesquisarClick();
 }
@@ -456,7 +470,7 @@ void TfCad_TarefaAnalise::Btn_AprovarRepassarClick()
     }
     Frm_TarefaReferenciada->GravarPendente();
     FTarefa->Gravar();
-    TOtr_AnaliseTarefa::GravarAprovadaERepassada(*FTarefa);
+    GravarDisputada([this] { TOtr_AnaliseTarefa::GravarAprovadaERepassada(*FTarefa); });
     ModoEdicao(false);
     FFiltro->Btn_PesquisarClick();
 }

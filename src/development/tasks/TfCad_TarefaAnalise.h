@@ -124,6 +124,7 @@ private:
     void ValidarCliente(const QString &pMensagemInativo) const;
     // The decision written and the queue searched again.
     void Decidir(int pStatus);
+    void GravarDisputada(const std::function<void()> &pGravar);
     void HabilitarImpacto();
 
     TCad_Tarefa *FTarefa = nullptr;

@@ -344,17 +344,35 @@ void TfCad_TarefaRequisicao::GravarRegistro()
     FRepasse->Gravar();
     const QString dificuldade = Cmb_Dificuldade->currentText();
     const int tipo = DBCmb_Tipo->currentIndex();
-    TOtr_AnaliseTarefa::GravarRepasse(*FTarefa, *FRepasse, [&](TCad_Tarefa &pTarefa) {
-        if (!dificuldade.isEmpty())
-            pTarefa.Campo(u"DIFICULDADE_ESTIMADA"_s)->SetAsInteger(dificuldade.toInt());
-        if (tipo >= 0)
-            pTarefa.Campo(u"TIPO"_s)->SetAsInteger(tipo);
-    });
+    try {
+        TOtr_AnaliseTarefa::GravarRepasse(*FTarefa, *FRepasse, [&](TCad_Tarefa &pTarefa) {
+            if (!dificuldade.isEmpty())
+                pTarefa.Campo(u"DIFICULDADE_ESTIMADA"_s)->SetAsInteger(dificuldade.toInt());
+            if (tipo >= 0)
+                pTarefa.Campo(u"TIPO"_s)->SetAsInteger(tipo);
+        });
+    } catch (const TExceptionRegistroAlterado &) {
+        // Another analyst's save overtook this one: the edit ends, so that the message is all
+        // that is left and a repeated "Gravar" has nothing to write.
+        FRepasse->Cancelar();
+        FTarefa->Cancelar();
+        ModoEdicao(false);
+        AposCancelar();
+        throw;
+    }
 }
 
 void TfCad_TarefaRequisicao::ExcluirRegistro()
 {
     TOtr_AnaliseTarefa::ExcluirRepasse(*FTarefa, *FRepasse);
+}
+
+// What another workstation did to the task meanwhile is told as it is.
+void TfCad_TarefaRequisicao::FalhaExclusao(const std::exception &E)
+{
+    if (const auto *alterado = dynamic_cast<const TExceptionRegistroAlterado *>(&E))
+        throw *alterado;
+    TfCadastroPadrao::FalhaExclusao(E);
 }
 
 void TfCad_TarefaRequisicao::AposGravar(const Variant &)

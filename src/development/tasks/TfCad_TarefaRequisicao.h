@@ -93,6 +93,7 @@ protected:
     void AntesDeExcluir() override;
     void GravarRegistro() override;
     void ExcluirRegistro() override;
+    void FalhaExclusao(const std::exception &E) override;
     void AposGravar(const Variant &) override;
     void AposCancelar() override;
     void AoMudarModo(bool pEditando) override;

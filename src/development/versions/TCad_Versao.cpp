@@ -49,6 +49,12 @@ void TCad_Versao::CreateAfter()
     TTextosCampo::Ligar(*Campo(u"STATUS"_s), Textos(), kRegras);
     FDtSet->OnNewRecord = [this](TDataSet *pDataSet) { DataSetNewRecord(pDataSet); };
     FDtSet->BeforePost = [this](TDataSet *pDataSet) { DataSetBeforePost(pDataSet); };
+    // The version's row is locked before it is written: a request of it finished on another
+    // workstation at this moment ends first, and its task is then seen by the move.
+    FDtSet->SetOnBeforeSendReg([this](TAbsDtSet *, TRegStatus pRegStatus) {
+        if (pRegStatus == RegSt_Editing)
+            TOtr_TarefaStatus(this).TravarVersao(Campo(u"ID"_s)->AsInteger());
+    });
     FDtSet->SetOnAfterSendReg([this](TAbsDtSet *, TRegStatus pRegStatus) {
         if (pRegStatus != RegSt_Deleting)
             AfterSendReg();

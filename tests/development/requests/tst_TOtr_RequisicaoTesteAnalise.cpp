@@ -3,6 +3,7 @@
 // another supervisor has just written, "Aprovar" with its alerts, "Sem Testes" with what it
 // writes and its one transaction, and "Cancelar [F9]".
 
+#include "OutraEstacaoTeste.h"
 #include "RequisicaoTeste.h"
 
 #include "core/TRequisicaoStatus.h"
@@ -217,6 +218,44 @@ TEST_F(AnaliseTeste, ApproveWritesTheRowsAndAlertsEachNewTesterOnce)
     ASSERT_TRUE(FAnalise->Aprovar(Respostas({ true })));
     EXPECT_EQ(Linhas(), 2);
     EXPECT_EQ(AlertasNovoTeste().size(), 2);
+}
+
+// Two supervisors analyse one request at once; what the first approves counts against the
+// second's rows in his approval: a clash is refused with nothing of it written, his analysis
+// is read again, and rows that fit together are both written.
+TEST_F(AnaliseTeste, ASecondSupervisorsApprovalIsCheckedAgainstTheFirstsInTheWrite)
+{
+    const struct {
+        const char *Caso;
+        QString Primeiro;
+        QString Segundo;
+        QString Recusa;
+        int Linhas;
+    } casos[] = {
+        { "the same tester", QString::number(kOtavio), QString::number(kOtavio), kMesmoTester, 1 },
+        { "a free row after a tester", QString::number(kOtavio), QString(), kLivreAposTester, 1 },
+        { "a tester after a free row", QString(), QString::number(kOtavio), kTesterAposLivre, 1 },
+        { "two testers", QString::number(kOtavio), QString::number(kPaulo), QString(), 2 },
+    };
+    TOutraEstacao outra(FPath);
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        Executar(u"delete from REQUISICAO_TESTE_ANALISE"_s);
+        FAnalise->Analisar(FReq);
+        ASSERT_EQ(Gravar(caso.Segundo), QString());
+        outra.Fazer([&] {
+            TOtr_RequisicaoTesteAnalise primeiro(nullptr);
+            primeiro.Analisar(FReq);
+            primeiro.NovaAnalise();
+            C(*primeiro.FCadastro, "OBSERVACAO").SetAsString(u"Conferir o total"_s);
+            ASSERT_TRUE(primeiro.GravarAnalise(caso.Primeiro, Respostas()));
+            ASSERT_TRUE(primeiro.Aprovar(Respostas()));
+        });
+        EXPECT_EQ(Mensagem([&] { FAnalise->Aprovar(Respostas()); }), caso.Recusa);
+        EXPECT_EQ(Linhas(), caso.Linhas);
+        EXPECT_FALSE(FAnalise->EmAnalise());
+        EXPECT_EQ(FAnalise->FCadastro->DtSet()->RecordCount(), caso.Linhas) << "read again";
+    }
 }
 
 TEST_F(AnaliseTeste, AFreeRowAlertsNobody)

@@ -3,6 +3,7 @@
 // what each writes to the run, the analysis row, the request and the task, the cancel, the
 // refusal, the questions that stop an outcome, and two testers on one free row.
 
+#include "OutraEstacaoTeste.h"
 #include "RequisicaoTeste.h"
 
 #include "core/TDadosGerais.h"
@@ -314,18 +315,25 @@ TEST_F(TesteRequisicao, AnErrorAlertsTheDeveloperOnce)
     EXPECT_EQ(Runs(), u"21:2/6/fim"_s);
 }
 
-TEST_F(TesteRequisicao, ACancelledErrorKindChangesNothing)
+// Closing the error-kind dialog shows it again until a kind is chosen.
+TEST_F(TesteRequisicao, AClosedErrorKindDialogIsShownAgainUntilAKindIsChosen)
 {
     const int minha = Analise(Variant(kPaulo));
     FTeste->IniciarTeste(FReq, Variant(0));
     Observar(u"Nota rejeitada"_s);
-    EXPECT_THROW(FTeste->FinalizaTeste(TDesfecho::Erro, Respostas({}, 255)), EAbort);
-    EXPECT_TRUE(FTeste->EmTeste());
-    EXPECT_TRUE(C(*FTeste->FCadastroRequisicaoTeste, "DATA_FIM").IsNull());
-    EXPECT_EQ(C(*FTeste->FCadastroRequisicao, "STATUS").AsInteger(), ReqSt_Teste);
-    EXPECT_EQ(Runs(), u"21:0/-1/aberto"_s);
-    EXPECT_EQ(StatusTeste(minha), 0);
-    EXPECT_TRUE(Alertas().isEmpty());
+    TOtr_TesteRequisicao::TPerguntas perguntas = Respostas({});
+    std::deque<quint8> tipos { 255, 255, 3 };
+    perguntas.TipoErro = [&] {
+        const quint8 tipo = tipos.front();
+        tipos.pop_front();
+        return tipo;
+    };
+    FTeste->FinalizaTeste(TDesfecho::Erro, perguntas);
+    EXPECT_TRUE(tipos.empty()) << "asked three times";
+    EXPECT_FALSE(FTeste->EmTeste());
+    EXPECT_EQ(Runs(), u"21:2/3/fim"_s);
+    EXPECT_EQ(StatusTeste(minha), 2);
+    EXPECT_EQ(StatusRequisicao(), ReqSt_ErroTeste);
 }
 
 TEST_F(TesteRequisicao, SecondTesterInTestLeavesTheRequestStatus)
@@ -389,7 +397,9 @@ TEST_F(TesteRequisicao, TheAttachmentQuestion)
     EXPECT_EQ(Runs(), u"21:2/1/fim"_s);
 }
 
-TEST_F(TesteRequisicao, CancelDeletesTheRunKeepsTheAssignmentAndDiscardsPendingEvidence)
+// The cancel still writes the task with what the tester typed during the run: the referenced
+// task, the attachment deleted and the number of references.
+TEST_F(TesteRequisicao, CancelDeletesTheRunKeepsTheAssignmentAndSavesTheEvidence)
 {
     const int livre = Analise(Variant());
     FTeste->CarregaRequisicao(FReq);
@@ -400,8 +410,9 @@ TEST_F(TesteRequisicao, CancelDeletesTheRunKeepsTheAssignmentAndDiscardsPendingE
     FTeste->IniciarTeste(FReq, Variant(0));
     Observar(u"comecei"_s);
     FTeste->FTarefaAnexo->Excluir();
+    const int referenciada = TarefaGravada();
     FTeste->FTarefaReferenciada->Incluir();
-    C(*FTeste->FTarefaReferenciada, "FK_TAREFA_REFERENCIADA").SetAsInteger(TarefaGravada());
+    C(*FTeste->FTarefaReferenciada, "FK_TAREFA_REFERENCIADA").SetAsInteger(referenciada);
     FTeste->FTarefaReferenciada->Gravar();
 
     FTeste->FinalizaTeste(TDesfecho::Cancelar, Respostas({ false }));
@@ -412,9 +423,53 @@ TEST_F(TesteRequisicao, CancelDeletesTheRunKeepsTheAssignmentAndDiscardsPendingE
     EXPECT_FALSE(FTeste->EmTeste());
     EXPECT_EQ(Runs(), QString());
     EXPECT_EQ(TesterDaAnalise(livre).AsInteger(), kPaulo);
-    EXPECT_EQ(Contar(u"TAREFA_ANEXO"_s, u"FK_TAREFA = %1"_s.arg(FTarefa)), 1);
-    EXPECT_EQ(Contar(u"TAREFA_REFERENCIADA"_s, u"FK_TAREFA = %1"_s.arg(FTarefa)), 0);
-    EXPECT_EQ(FTeste->FTarefaAnexo->DtSet()->RecordCount(), 1);
+    EXPECT_EQ(Contar(u"TAREFA_ANEXO"_s, u"FK_TAREFA = %1"_s.arg(FTarefa)), 0);
+    EXPECT_EQ(Contar(u"TAREFA_REFERENCIADA"_s,
+                  u"FK_TAREFA = %1 and FK_TAREFA_REFERENCIADA = %2"_s.arg(FTarefa).arg(referenciada)),
+        1);
+    EXPECT_EQ(Coluna("TAREFA", "QTDE_REFERENCIA", FTarefa).AsInteger(), 1);
+    EXPECT_EQ(StatusRequisicao(), ReqSt_Teste);
+}
+
+// The same tester's other workstation ended the run meanwhile, or only saved its observation:
+// the cancel leaves the run as that workstation left it, says so, and still writes the task.
+TEST_F(TesteRequisicao, ACancelLeavesARunAnotherWorkstationEndedOrChanged)
+{
+    Analise(Variant(kPaulo));
+    const struct {
+        const char *Caso;
+        TDesfecho Outra;
+        std::deque<bool> Respostas;
+        QString Runs;
+    } casos[] = {
+        { "finished with success", TDesfecho::Sucesso, { true }, u"21:1/-1/fim"_s },
+        { "observation saved, still open", TDesfecho::Sucesso, { false }, u"21:0/-1/aberto"_s },
+    };
+    TOutraEstacao estacao(FPath);
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        Executar(u"delete from REQUISICAO_TESTE"_s);
+        Executar(u"update REQUISICAO_TESTE_ANALISE set STATUS_TESTE = 0"_s);
+        Executar(u"update REQUISICAO set STATUS = %1 where ID = %2"_s.arg(ReqSt_Teste).arg(FReq));
+        FTeste->IniciarTeste(FReq, Variant(0));
+        estacao.Fazer([&] {
+            TOtr_TesteRequisicao outra(nullptr);
+            outra.IniciarTeste(FReq, Variant(0));
+            C(*outra.FCadastroRequisicaoTeste, "OBSERVACAO").SetAsString(u"conferido na outra"_s);
+            outra.FinalizaTeste(caso.Outra, Respostas(caso.Respostas));
+        });
+
+        FTeste->FTarefaReferenciada->Incluir();
+        C(*FTeste->FTarefaReferenciada, "FK_TAREFA_REFERENCIADA").SetAsInteger(TarefaGravada());
+        FTeste->FTarefaReferenciada->Gravar();
+        EXPECT_EQ(Mensagem([&] { FTeste->FinalizaTeste(TDesfecho::Cancelar, Respostas({ true })); }),
+            TOtr_TesteRequisicao::MensagemRunAlterada());
+        EXPECT_FALSE(FTeste->EmTeste());
+        EXPECT_EQ(Runs(), caso.Runs);
+        EXPECT_EQ(Contar(u"TAREFA_REFERENCIADA"_s, u"FK_TAREFA = %1"_s.arg(FTarefa)),
+            Coluna("TAREFA", "QTDE_REFERENCIA", FTarefa).AsInteger());
+        EXPECT_GT(Contar(u"TAREFA_REFERENCIADA"_s, u"FK_TAREFA = %1"_s.arg(FTarefa)), 0);
+    }
 }
 
 TEST_F(TesteRequisicao, EvidenceOfARunIsWrittenWithItsOutcome)

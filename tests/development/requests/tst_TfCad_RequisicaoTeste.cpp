@@ -254,6 +254,11 @@ TEST_F(TelaTeste_, ARunFromTheListEndsInTestThenWithAnError)
     ASSERT_TRUE(FTela->Teste()->EmTeste()) << Dialogos.join(u'\n').toStdString();
     FTela->DBm_Observacao->setFocus();
     QTest::keyClicks(FTela->DBm_Observacao, u"Rejeitada pela SEFAZ"_s);
+    // Closed without a kind, the dialog comes back.
+    FModais.Adicionar([](QWidget &pJanela) {
+        ASSERT_TRUE(qobject_cast<TfOtr_ConsultaTipo *>(&pJanela)) << pJanela.metaObject()->className();
+        pJanela.close();
+    });
     FModais.Adicionar([](QWidget &pJanela) {
         auto *dialogo = qobject_cast<TfOtr_ConsultaTipo *>(&pJanela);
         ASSERT_TRUE(dialogo) << pJanela.metaObject()->className();
@@ -261,6 +266,7 @@ TEST_F(TelaTeste_, ARunFromTheListEndsInTestThenWithAnError)
         QTest::keyClick(dialogo->ListBox_Principal(), Qt::Key_Return);
     });
     Clicar(FTela->Btn_Erro);
+    EXPECT_TRUE(FModais.Esgotadas()) << "shown twice";
     EXPECT_FALSE(FTela->Teste()->EmTeste()) << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(Status("REQUISICAO", FReq), TRequisicaoStatus::ReqSt_ErroTeste);
     EXPECT_EQ(

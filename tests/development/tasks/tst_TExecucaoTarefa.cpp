@@ -1,7 +1,8 @@
 // Starting and refusing a task handed to development, on an embedded database: the request a
 // start creates (the version and system it falls back on, the solution template, the kind of
-// the customer's systems), who may start a task, the customers refused, one write for request,
-// hand-over link and task status, and a refusal's right, question and single write.
+// the customer's systems), that any developer may start a task handed over, the customers
+// refused, one write for request, hand-over link and task status, and a refusal's right,
+// question and single write.
 
 #include "../requests/RequisicaoTeste.h"
 
@@ -130,7 +131,6 @@ TEST_F(ExecucaoTarefa, ATaskWithoutSystemIsRefusedByItsOwnRuleAfterTheRequestToo
 // Each refusal leaves the task waiting, its hand-over without request and no request written.
 TEST_F(ExecucaoTarefa, StartsRefusedWriteNothing)
 {
-    Executar(u"insert into PROG_EQUIPE (ID, DESCRICAO, STATUS) values (3, 'FISCAL', 0)"_s);
     struct TCaso {
         const char *Nome;
         std::function<int()> Tarefa;
@@ -148,15 +148,6 @@ TEST_F(ExecucaoTarefa, StartsRefusedWriteNothing)
             u"Esta tarefa não foi entregue ao desenvolvimento!"_s },
         { "blocked customer", [this] { return Entregue(kPedro, 503); }, u"Cliente Negativado!"_s },
         { "inactive customer", [this] { return Entregue(kPedro, 501); }, u"Cliente Inativo"_s },
-        { "handed to another developer", [this] { return Entregue(kPaulo); },
-            u"Esta tarefa foi entregue a outro desenvolvedor!"_s },
-        { "free task of a team the user is not in",
-            [this] {
-                const int tarefa = Entregue(0);
-                Executar(u"update TAREFA set FK_EQUIPE = 3 where ID = %1"_s.arg(tarefa));
-                return tarefa;
-            },
-            u"Esta tarefa é de uma equipe da qual você não faz parte!"_s },
         { "already started",
             [this] {
                 const int tarefa = Entregue(kPedro);
@@ -179,40 +170,59 @@ TEST_F(ExecucaoTarefa, StartsRefusedWriteNothing)
     }
 }
 
-// A free task of the user's team and one of a customer released after a block both start.
-TEST_F(ExecucaoTarefa, FreeTasksOfTheUsersTeamStart)
+// Whoever the task was handed to, and whatever its team, the developer shown it starts it: a
+// free task of his team, one of another team, one handed to another developer, and one of a
+// customer released after a block.
+TEST_F(ExecucaoTarefa, ADeveloperStartsAnyTaskHandedOverToDevelopment)
 {
-    const int daEquipe = Entregue(0);
-    const int liberada = Entregue(kPedro, 504);
-    for (int tarefa : { daEquipe, liberada }) {
+    Executar(u"insert into PROG_EQUIPE (ID, DESCRICAO, STATUS) values (3, 'FISCAL', 0)"_s);
+    const int deOutraEquipe = Entregue(0);
+    Executar(u"update TAREFA set FK_EQUIPE = 3 where ID = %1"_s.arg(deOutraEquipe));
+    for (int tarefa : { Entregue(0), deOutraEquipe, Entregue(kPaulo), Entregue(kPedro, 504) }) {
         SCOPED_TRACE(tarefa);
         const int id = TExecucaoTarefa::Iniciar(tarefa);
         EXPECT_EQ(Link(tarefa).AsInteger(), id);
         EXPECT_EQ(StatusTarefa(tarefa), TrfSts_EmDesenvolvimento);
+        EXPECT_EQ(
+            Valor(u"select FK_PROGRAMADOR from REQUISICAO where ID = %1"_s.arg(id)).AsInteger(), kPedro);
     }
 }
 
-// The task's write fails after the request's: nothing of the start stays, and the same start
-// succeeds once the cause is gone.
-TEST_F(ExecucaoTarefa, AFailureAfterTheRequestLeavesTheTaskWaitingWithoutRequest)
+// A write of the start fails: nothing of it stays, and the same start succeeds once the cause
+// is gone. A failure while making the request names it; one while linking it or moving the
+// task comes as it is.
+TEST_F(ExecucaoTarefa, AFailedStartLeavesTheTaskWaitingWithoutRequest)
 {
-    const int tarefa = Entregue(kPedro);
     TAbsDataBase &banco = *TBaseDadosPadrao::BD();
     banco.ExecuteSQL(nullptr, u"create exception TESTE_INICIO 'sem inicio'"_s, {});
-    banco.ExecuteSQL(nullptr,
-        u"create trigger TESTE_TAREFA_INICIO for TAREFA before update as begin "
-        "if (new.STATUS = 5) then exception TESTE_INICIO; end"_s,
-        {});
-    const QString mensagem = Mensagem([&] { TExecucaoTarefa::Iniciar(tarefa); });
-    EXPECT_TRUE(mensagem.startsWith(u"Erro ao Gerar a Requisição!\r"_s)) << mensagem.toStdString();
-    EXPECT_EQ(Requisicoes(), 0);
-    EXPECT_TRUE(Link(tarefa).IsNull());
-    EXPECT_EQ(StatusTarefa(tarefa), TrfSts_AguardandoDesenvolvimento);
+    const struct {
+        const char *Caso;
+        QString Gatilho;
+        bool Prefixo;
+    } casos[] = {
+        { "the request", u"for REQUISICAO before insert as begin exception TESTE_INICIO; end"_s, true },
+        { "the task",
+            u"for TAREFA before update as begin if (new.STATUS = 5) then exception TESTE_INICIO; end"_s,
+            false },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        const int tarefa = Entregue(kPedro);
+        const int antes = Requisicoes();
+        banco.ExecuteSQL(nullptr, u"create trigger TESTE_GATILHO "_s + caso.Gatilho, {});
+        const QString mensagem = Mensagem([&] { TExecucaoTarefa::Iniciar(tarefa); });
+        EXPECT_EQ(mensagem.startsWith(u"Erro ao Gerar a Requisição!\r"_s), caso.Prefixo)
+            << mensagem.toStdString();
+        EXPECT_TRUE(mensagem.contains(u"sem inicio"_s)) << mensagem.toStdString();
+        EXPECT_EQ(Requisicoes(), antes);
+        EXPECT_TRUE(Link(tarefa).IsNull());
+        EXPECT_EQ(StatusTarefa(tarefa), TrfSts_AguardandoDesenvolvimento);
 
-    banco.ExecuteSQL(nullptr, u"drop trigger TESTE_TAREFA_INICIO"_s, {});
-    const int id = TExecucaoTarefa::Iniciar(tarefa);
-    EXPECT_EQ(Link(tarefa).AsInteger(), id);
-    EXPECT_EQ(Requisicoes(), 1);
+        banco.ExecuteSQL(nullptr, u"drop trigger TESTE_GATILHO"_s, {});
+        const int id = TExecucaoTarefa::Iniciar(tarefa);
+        EXPECT_EQ(Link(tarefa).AsInteger(), id);
+        EXPECT_EQ(Requisicoes(), antes + 1);
+    }
 }
 
 // Without the right nothing changes and nothing is asked; with it a "no" changes nothing and

@@ -4,10 +4,13 @@
 // blocked customer), the refusals of the decisions, a cancelled hand-over dialog leaving the
 // approval to "Gravar [F10]", a failed second save leaving the task as it was; and on the
 // hand-over screen "Iniciar" refused for a task handed over, the save with its one alert and
-// the empty queue after it, and "Excluir" returning the task to approved.
+// the empty queue after it, and "Excluir" returning the task to approved; a decision or a
+// hand-over overtaken by another analyst's workstation told who did it and never written twice.
 
 #include "../ListaAgrupadaTeste.h"
+#include "../requests/OutraEstacaoTeste.h"
 #include "AnaliseTarefaTeste.h"
+#include "TarefaNaTelaTeste.h"
 
 #include "core/TColorTypes.h"
 #include "data/TAbsDtSet.h"
@@ -302,6 +305,85 @@ TEST_F(TelasAnaliseTarefa, RepasseIniciaGravaEExclui)
     EXPECT_EQ(Situacao(repassada), u"1|0"_s) << Dialogos.join(u'|').toStdString();
     EXPECT_EQ(Linhas(Lista(tela)), 0);
     EXPECT_EQ(Alertas().size(), 1) << "a delete alerts nobody";
+}
+
+// Another analyst's workstation approves and hands the task over, as OTAVIO, while this screen
+// holds it.
+void RepassarNaOutraEstacao(const QString &pBanco, int pTarefa, bool pAprovar, int pDesenvolvedor)
+{
+    TUsuarioVO &logado = TDadosGerais::getInstance().UsuarioAtual();
+    const TUsuarioVO eu = logado;
+    logado.ID = 23;
+    logado.Nome = u"OTAVIO"_s;
+    TOutraEstacao(pBanco).Fazer([&] {
+        TTarefaNaTela tarefa(pTarefa);
+        if (pAprovar)
+            tarefa.Aprovar();
+        tarefa.NovoRepasse(pDesenvolvedor);
+        if (pAprovar) {
+            tarefa.Tarefa->Gravar();
+            TOtr_AnaliseTarefa::GravarAprovadaERepassada(*tarefa.Tarefa);
+        } else
+            TOtr_AnaliseTarefa::GravarRepasse(*tarefa.Tarefa, *tarefa.Repasse);
+    });
+    logado = eu;
+}
+
+// The task was approved and handed over on another workstation while this analyst analysed it:
+// his decision is told who did it, the screen leaves the edit, and "Gravar [F10]" writes nothing.
+TEST_F(TelasAnaliseTarefa, UmaDecisaoUltrapassadaPorOutroAnalistaDizQuemENaoGravaDeNovo)
+{
+    for (const char *botao : { "Btn_Aprovar", "Btn_AprovarRepassar" }) {
+        SCOPED_TRACE(botao);
+        const QString assunto = u"DISPUTADA "_s + QString::fromLatin1(botao);
+        const int id = Nova(assunto, 0, 2);
+        TfCad_TarefaAnalise &tela = Analise();
+        Clicar(tela.Filtro()->Btn_Pesquisar);
+        EscolherTarefa(tela, kAssuntoAnalise, assunto);
+        Clicar(Filho(tela, "Btn_Analisar"));
+        ASSERT_TRUE(tela.EmEdicao());
+        RepassarNaOutraEstacao(FPath, id, true, kPedro);
+        if (QByteArray(botao) == "Btn_AprovarRepassar")
+            FModais.Adicionar([](QWidget &pJanela) {
+                TelaTeste::Escolher(Filho<QComboBox>(pJanela, "Cmb_Desenvolvedor"), u"BRUNA"_s);
+                TelaTeste::Escolher(Filho<QComboBox>(pJanela, "Cmb_ReuniaoVersao"), u"Sim"_s);
+                Clicar(Filho(pJanela, "Btn_Confirmar"));
+            });
+        Dialogos.clear();
+        Clicar(Filho(tela, botao));
+        EXPECT_TRUE(Mostrou(u"A tarefa %1 já foi repassada por OTAVIO."_s.arg(id)))
+            << Dialogos.join(u'|').toStdString();
+        EXPECT_FALSE(tela.EmEdicao());
+        QTest::keyClick(&tela, Qt::Key_F10);
+        EXPECT_EQ(Situacao(id), u"4|1"_s);
+        EXPECT_EQ(Valor(u"select FK_DESENVOLVEDOR from TAREFA_REQUISICAO where FK_TAREFA = %1"_s.arg(id))
+                      .AsInteger(),
+            kPedro);
+        EXPECT_TRUE(FModais.Esgotadas());
+    }
+}
+
+// The same on the hand-over screen: handed to another developer meanwhile, this hand-over is
+// told by whom, and repeating it writes no second row.
+TEST_F(TelasAnaliseTarefa, UmRepasseUltrapassadoDizQuemRepassouENaoGravaOutraLinha)
+{
+    const int id = Nova(u"APROVADA DISPUTADA"_s, 1, 3, u"1"_s, 1);
+    TfCad_TarefaRequisicao &tela = Repasse();
+    Clicar(tela.Filtro()->Btn_Pesquisar);
+    EscolherTarefa(tela, kAssuntoRepasse, u"APROVADA DISPUTADA"_s);
+    Clicar(Filho(tela, "Btn_Iniciar"));
+    ASSERT_TRUE(tela.EmEdicao()) << Dialogos.join(u'|').toStdString();
+    TelaTeste::Escolher(tela.Cmb_Desenvolvedor, u"PEDRO"_s);
+    RepassarNaOutraEstacao(FPath, id, false, kBruna);
+    QTest::keyClick(&tela, Qt::Key_F10);
+    EXPECT_TRUE(Mostrou(u"A tarefa %1 já foi repassada por OTAVIO."_s.arg(id)))
+        << Dialogos.join(u'|').toStdString();
+    EXPECT_FALSE(tela.EmEdicao());
+    QTest::keyClick(&tela, Qt::Key_F10);
+    EXPECT_EQ(Situacao(id), u"4|1"_s);
+    EXPECT_EQ(
+        Valor(u"select FK_DESENVOLVEDOR from TAREFA_REQUISICAO where FK_TAREFA = %1"_s.arg(id)).AsInteger(),
+        kBruna);
 }
 
 TEST_F(TelasAnaliseTarefa, UmaColunaSoltaAgrupaAFilaEUmCliqueDesagrupa)

@@ -1,6 +1,6 @@
 // "Minhas Tarefas" as the developer uses it, offscreen on an embedded database: his tasks and
 // the free ones of his team in two lists, a start that writes the new request, a task handed to another
-// developer shown but refused at the start, and a refusal that sends the task back, and the task's
+// developer shown and started by him, and a refusal that sends the task back, and the task's
 // attachments and referenced tasks shown read-only under it.
 
 #include "../requests/RequisicaoTeste.h"
@@ -127,8 +127,9 @@ TEST_F(TelaTarefaExecucao, MineAndFreeTasksAreTwoListsAndAStartWritesTheRequest)
     EXPECT_EQ(Coluna("REQUISICAO", "PROBLEMA", requisicao).AsString(), TExecucaoTarefa::ModeloProblema());
 }
 
-// Shown through an alert, a task handed to another developer is refused at the start.
-TEST_F(TelaTarefaExecucao, ATaskOfAnotherDeveloperIsShownButItsStartIsRefused)
+// Shown through an alert, a task handed to another developer is started by the developer who
+// has it on his screen.
+TEST_F(TelaTarefaExecucao, ATaskOfAnotherDeveloperIsShownAndStartedByTheOneWhoHasIt)
 {
     const int dePaulo = Entregue(kPaulo);
     AbrirTela();
@@ -139,10 +140,11 @@ TEST_F(TelaTarefaExecucao, ATaskOfAnotherDeveloperIsShownButItsStartIsRefused)
         [this, dePaulo] { return FTela->DBLbl_ID->text() == QString::number(dePaulo); }, 2000));
     Dialogos.clear();
     Clicar(Botao("Btn_Iniciar"));
-    EXPECT_FALSE(Dialogos.isEmpty());
-    EXPECT_FALSE(Mostrou(u"Requisição Gerada com Sucesso !"_s)) << Dialogos.join(u'\n').toStdString();
-    EXPECT_EQ(StatusTarefa(dePaulo), TrfSts_AguardandoDesenvolvimento);
-    EXPECT_EQ(Contar(u"REQUISICAO"_s, u"1 = 1"_s), 0);
+    EXPECT_TRUE(Mostrou(u"Requisição Gerada com Sucesso !"_s)) << Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(StatusTarefa(dePaulo), TrfSts_EmDesenvolvimento);
+    EXPECT_EQ(
+        Contar(u"REQUISICAO"_s, u"FK_PROGRAMADOR = %1"_s.arg(TDadosGerais::getInstance().UsuarioAtual().ID)),
+        1);
 }
 
 // Two workstations show one free task of the team; the second start, after the first, is refused
