@@ -89,6 +89,9 @@ const TEscPosCodificador::TComandos &TEscPosCodificador::ComandosDe(TModeloPos p
         c.RasterGsV0 = true;
         return c;
     }();
+    // Vox, Diebold, Custom and Datecs follow these ESC/POS commands, but each numbers its
+    // Windows-1252 table its own way: their accents are removed rather than sent in a table
+    // that may be another one.
     static const TComandos escPosCompativel = [] {
         TComandos c = escPos;
         c.PaginaCodigo1252.reset();
