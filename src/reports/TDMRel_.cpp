@@ -137,9 +137,9 @@ void TDMRel_::IniciarTransacao()
     FTrans->StartTransaction();
 }
 
-void TDMRel_::Entregar(TRptReport &pRelatorio, const QString &pTitulo)
+void TDMRel_::Entregar(TRptReport &pRelatorio, const QString &pTitulo, const TRelPrepararJanela &pPreparar)
 {
-    TRel_Visualisador::SetReportForm(pRelatorio, this, pTitulo);
+    TRel_Visualisador::SetReportForm(pRelatorio, this, pTitulo, QString(), QString(), {}, {}, pPreparar);
 }
 
 QString TDMRel_::EntregarArquivo(

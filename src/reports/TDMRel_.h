@@ -12,6 +12,7 @@
 
 #include "core/Rtl_DateTime.h"
 #include "core/TTipoComumEnums.h"
+#include "reports/TRel_Visualisador.h"
 
 #include <QColor>
 #include <QObject>
@@ -82,8 +83,9 @@ protected:
 
     // Starts the module's transaction (one more level).
     void IniciarTransacao();
-    // The hand-over to the preview window, which from then on owns this module.
-    void Entregar(TRptReport &pRelatorio, const QString &pTitulo);
+    // The hand-over to the preview window, which from then on owns this module; pPreparar as
+    // TRel_Visualisador::SetReportForm takes it.
+    void Entregar(TRptReport &pRelatorio, const QString &pTitulo, const TRelPrepararJanela &pPreparar = {});
     // The report written to pPasta in pFormato; this module is freed before it returns, so the
     // caller must not touch it afterwards. Returns the file's full path.
     QString EntregarArquivo(

@@ -349,7 +349,7 @@ void TRel_Visualisador::Liberar(QObject *pDtMdl)
 
 void TRel_Visualisador::SetReportForm(TRptReport &pReport, QObject *pDtMdl, const QString &FormCaption,
     const QString &pImpressora, const QString &pAviso, const TRelDadosTexto &pDadosEmail,
-    const TRelDadosTexto &pDadosWhats)
+    const TRelDadosTexto &pDadosWhats, const TRelPrepararJanela &pPreparar)
 {
     QPointer<TfRel_Visualizador> janela;
     bool entregue = false;
@@ -358,7 +358,7 @@ void TRel_Visualisador::SetReportForm(TRptReport &pReport, QObject *pDtMdl, cons
         const std::optional<TMovimento> movimento = PlanejarSegundoPlano(pReport, pDtMdl);
         if (!movimento) {
             entregue = true;
-            SetReportFormSingle(pReport, pDtMdl, FormCaption, pAviso, pDadosEmail, pDadosWhats);
+            SetReportFormSingle(pReport, pDtMdl, FormCaption, pAviso, pDadosEmail, pDadosWhats, pPreparar);
             return;
         }
         const TConexao conexao = ConexaoDe(*movimento->Consultas.front().first);
@@ -371,6 +371,8 @@ void TRel_Visualisador::SetReportForm(TRptReport &pReport, QObject *pDtMdl, cons
         janela->FTaskQuery = thread.get();
         janela->FSegundoPlano = true;
         janela->MostrarEspera();
+        if (pPreparar)
+            pPreparar(*janela);
         TRel_Visualisador::MostrarJanela(janela);
         PrepararPrevia(*movimento, *thread, janela, pReport);
         QPointer<TRptReport> relatorio = &pReport;
@@ -406,11 +408,14 @@ void TRel_Visualisador::SetReportForm(TRptReport &pReport, QObject *pDtMdl, QObj
 }
 
 void TRel_Visualisador::SetReportFormSingle(TRptReport &pReport, QObject *pDtMdl, const QString &FormCaption,
-    const QString &pAviso, const TRelDadosTexto &pDadosEmail, const TRelDadosTexto &pDadosWhats)
+    const QString &pAviso, const TRelDadosTexto &pDadosEmail, const TRelDadosTexto &pDadosWhats,
+    const TRelPrepararJanela &pPreparar)
 {
     QPointer<TfRel_Visualizador> janela;
     try {
         janela = CriarJanela(pDtMdl, SetTitulo(FormCaption), pDadosEmail, pDadosWhats);
+        if (pPreparar)
+            pPreparar(*janela);
         TRel_Visualisador::MostrarJanela(janela);
         MostrarRascunho(*janela, pReport);
         janela->SetReport(&pReport);

@@ -33,6 +33,10 @@ public:
 
 // Texts the preview's e-mail and WhatsApp buttons add to their messages.
 using TRelDadosTexto = std::function<QString()>;
+// Called with a preview window once it is made and captioned, before it is shown and given its
+// tab in the main window, which finds tabs by caption: a caller that names the window itself
+// does it here.
+using TRelPrepararJanela = std::function<void(TfRel_Visualizador &)>;
 
 class TRel_Visualisador {
 public:
@@ -42,12 +46,13 @@ public:
     // sent to the error report; none reaches the caller.
     static void SetReportForm(TRptReport &pReport, QObject *pDtMdl, const QString &FormCaption,
         const QString &pImpressora = QString(), const QString &pAviso = QString(),
-        const TRelDadosTexto &pDadosEmail = {}, const TRelDadosTexto &pDadosWhats = {});
+        const TRelDadosTexto &pDadosEmail = {}, const TRelDadosTexto &pDadosWhats = {},
+        const TRelPrepararJanela &pPreparar = {});
     static void SetReportForm(TRptReport &pReport, QObject *pDtMdl, QObject *Owner,
         const QString &FormCaption, const QString &pImpressora);
     static void SetReportFormSingle(TRptReport &pReport, QObject *pDtMdl, const QString &FormCaption,
         const QString &pAviso = QString(), const TRelDadosTexto &pDadosEmail = {},
-        const TRelDadosTexto &pDadosWhats = {});
+        const TRelDadosTexto &pDadosWhats = {}, const TRelPrepararJanela &pPreparar = {});
     static void SetReportFormShowModal(TRptReport &pReport, QObject *pDtMdl, const QString &FormCaption);
     // Writes the report into pPasta (the temporary folder when blank) under the cleaned caption,
     // the time "ddmmyyhhmmss" and the format's extension; returns the path. Errors reach the

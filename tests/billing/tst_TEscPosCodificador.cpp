@@ -45,7 +45,7 @@ TEST(EscPosCodificador, EachTagBecomesItsCommand)
         { "</corte_total>", Bytes({ 0x1d, 'V', 0 }) },
         // Anything else is text, angle brackets included.
         { "<b>a<>#\xc2\xa8", QByteArray("<b>a<>#\xa8") },
-        { "linha\r\n", QByteArray("linha\n") },
+        { "linha\r\n", QByteArray("linha\r\n") },
     };
     for (const auto &caso : casos)
         EXPECT_EQ(Codificar(QString::fromUtf8(caso.Marcado)), cp1252 + caso.Esperado) << caso.Marcado;

@@ -8,7 +8,10 @@
 #include "gnre/GnreDocumentoTeste.h"
 
 #include "billing/TOtr_GNREWebService.h"
+#include "billing/gnre/TDMRel_GnreImpressao.h"
 #include "billing/gnre/TfOtr_GnreConsultaTipoComum.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/TSysCfgLoader.h"
 #include "core/Rtl_Ansi.h"
 #include "core/Rtl_DateTime.h"
 #include "core/TConstanteInitialization.h"
@@ -22,6 +25,7 @@
 #include "support/TCertificadosTeste.h"
 #include "support/TRespostasModais.h"
 #include "support/TServidorHttpRoteiro.h"
+#include "support/TTextoPdf.h"
 #include "widgets/TPNControles.h"
 
 #include <QFile>
@@ -180,6 +184,14 @@ QString Rejeicao(const QString &pCodigo, const QString &pCampo, const QString &p
     TestGnre::TLinha linha(u'2', 400);
     linha.Em(2, u"0001"_s).Em(6, pCampo).Em(36, pCodigo).Em(39, pDescricao);
     return linha.Texto();
+}
+
+// A batch result as the state serves it, kept in the tests' folder of stored results.
+QString Retorno(const QString &pArquivo)
+{
+    QFile arquivo(QStringLiteral(CALDRIX_GNRE_RETORNOS_DIR "/") + pArquivo);
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << pArquivo.toStdString();
+    return QString::fromUtf8(arquivo.readAll());
 }
 
 // The loopback service: each exchange answered from what the test set, every request kept.
@@ -713,6 +725,111 @@ TEST_F(GnreEmissao, AMissingSchemaFileStopsBeforeTheUserIsAsked)
     }
     EXPECT_TRUE(FUsuario.Esgotado());
     EXPECT_TRUE(FEstado.Pedidos("/recepcao").isEmpty());
+}
+
+// The stored results of both layouts: accepted, rejected with the state's reasons, and still
+// processing (reason 703) before it is accepted; the accepted guide read, previewed and printed.
+TEST_F(GnreEmissao, StoredResultsOfBothLayoutsAreReadPolledAndPrinted)
+{
+    struct TCaso {
+        const char *Nome;
+        QStringList Arquivos;
+        int Consultas;
+        QString Erro;
+    };
+    for (const auto &[layout, ordinal, campoDocumento, campoVencimento, razaoSocial] :
+        { std::tuple { u"100"_s, 0, u"c04_docOrigem"_s, u"c14_dataVencimento"_s, u"A CASA E FILHOS LTDA"_s },
+            std::tuple { u"200"_s, 1, u"documentoOrigem"_s, u"dataVencimento"_s, u"A CASA & FILHOS LTDA"_s } }) {
+        SCOPED_TRACE(layout.toStdString());
+        // The company's NF-e settings name the layout.
+        TBaseDadosPadrao::BD()->ExecuteSQL(
+            nullptr, u"update or insert into CADASTRO (ID, CHK_EMPRESA) values (1, 'S') matching (ID)"_s, {});
+        TBaseDadosPadrao::BD()->ExecuteSQL(nullptr,
+            u"update or insert into CADASTRO_FISCAL (FK_CADASTRO) values (1) matching (FK_CADASTRO)"_s, {});
+        TBaseDadosPadrao::BD()->ExecuteSQL(nullptr,
+            u"update or insert into PARAMETROS_IMPRESSO (FK_EMPRESA, GNRE_LAYOUT) values (1, %1) matching (FK_EMPRESA)"_s
+                .arg(ordinal),
+            {});
+        TSysCfgGlobals::INICIALIZAR();
+        GSysCfgLoader().Load(GSysCfg());
+        FServico->setCertificado(1);
+        const QString lote = u"lote"_s + layout;
+        const TCaso casos[] = {
+            { "accepted", { lote + u"_aceito.xml"_s }, 1, {} },
+            { "rejected with its reasons", { lote + u"_rejeitado.xml"_s }, 1,
+                u"Erro no processamento do lote:\r\n197 - Documento de origem já utilizado em outra guia ("_s
+                    + campoDocumento + u")\r\n238 - Data de vencimento anterior à data atual ("_s + campoVencimento
+                    + u")"_s },
+            { "still processing, then accepted", { lote + u"_703.xml"_s, lote + u"_aceito.xml"_s }, 2, {} },
+        };
+        for (const TCaso &caso : casos) {
+            SCOPED_TRACE(caso.Nome);
+            FecharJanelas();
+            Esperas.clear();
+            QStringList respostas;
+            for (const QString &arquivo : caso.Arquivos)
+                respostas << Retorno(arquivo);
+            FEstado.Definir(ConfigUF(Receita(u"100099"_s, u"ICMS ST"_s, E(u"valorExigido"_s, u"P"_s))),
+                ReciboLote(), respostas);
+            const qsizetype antes = FEstado.Pedidos("/resultado").size();
+            TGNREGuia guia = Guia();
+            std::unique_ptr<TGNREResultado> resultado;
+            QString erro;
+            try {
+                resultado = FServico->ProcessarGNRE(guia, false);
+            } catch (const Exception &E) {
+                erro = E.Message();
+            }
+            EXPECT_EQ(erro, caso.Erro);
+            EXPECT_EQ(FEstado.Pedidos("/resultado").size() - antes, caso.Consultas);
+            EXPECT_TRUE(FEstado.Pedidos("/resultado").last().Corpo.contains(
+                (u"<versaoDados>"_s + layout.left(1) + u".00</versaoDados>"_s).toUtf8()));
+            if (!caso.Erro.isEmpty()) {
+                EXPECT_TRUE(Janelas().isEmpty()) << "a rejected guide prints nothing";
+                continue;
+            }
+            const QList<int> esperadas = caso.Consultas == 2 ? QList<int> { 2000, 3000 } : QList<int> { 2000 };
+            EXPECT_EQ(Esperas, esperadas);
+
+            ASSERT_TRUE(resultado && resultado->GNREConsultaResult);
+            const TGNRELista<TGNREResultadoProcessado> &guias = resultado->GNREConsultaResult->resultadoProcessado;
+            ASSERT_EQ(guias.size(), 1u);
+            EXPECT_TRUE(resultado->GNREConsultaResult->resultadoProcessadoErro.empty());
+            const TGNREResultadoProcessado &g = *guias.front();
+            EXPECT_EQ(g.UFFavorecida, u"SP"_s);
+            EXPECT_EQ(g.CodigoReceita, u"100099"_s);
+            EXPECT_EQ(g.EmitenteTipoDoc, 1);
+            EXPECT_EQ(g.EmitenteDocumento, u"12345678000195"_s);
+            EXPECT_EQ(g.EmitenteRazaoSocial, razaoSocial);
+            EXPECT_EQ(g.NumDocOrigem, u"4521"_s);
+            EXPECT_EQ(g.Produto, u"7"_s);
+            EXPECT_EQ(g.InformacoesCompl, u"Guia de teste do lote 4521"_s);
+            EXPECT_EQ(g.DataVencimento, Rtl::EncodeDate(2026, 12, 30));
+            EXPECT_EQ(g.DataLimitePagto, Rtl::EncodeDate(2026, 12, 31));
+            EXPECT_EQ(g.MesAnoReferencia, u"072026"_s);
+            EXPECT_EQ(g.Parcela, 1);
+            EXPECT_DOUBLE_EQ(g.ValorPrincipal, 150.25);
+            EXPECT_DOUBLE_EQ(g.Juros, 1.5);
+            EXPECT_DOUBLE_EQ(g.Multa, 3);
+            EXPECT_EQ(g.NroControle, u"2600000000004521"_s);
+            EXPECT_EQ(g.IdentGuia, u"4521"_s);
+
+            // The preview opened from the saved result, and the guide as a bank reads it.
+            TfRel_Visualizador *janela = Ultima();
+            ASSERT_NE(janela, nullptr);
+            EXPECT_EQ(janela->Caption(), u"GNRE (ST) nro:4521"_s);
+            ASSERT_TRUE(Concluida(janela));
+            EXPECT_EQ(janela->ppViewer->PageCount(), 1);
+            const QString pdf = (new TDMRel_GnreImpressao)->GerarArquivo(guias, FRaiz.path());
+            const QString texto = TestSupport::TextoDoPdf(pdf);
+            for (const QString &parte : { u"Guia Nacional de Recolhimento de Tributos Estaduais - GNRE"_s,
+                     razaoSocial, u"Total a Recolher"_s, u"154,75"_s, u"150,25"_s,
+                     u"Documento Válido para pagamento até 31/12/2026"_s,
+                     u"85800000001 5 02501234567 8 90123456789 0 12345678901 2"_s })
+                EXPECT_TRUE(texto.contains(parte)) << parte.toStdString() << "\n" << texto.toStdString();
+            QFile::remove(pdf);
+        }
+    }
 }
 
 } // namespace

@@ -99,7 +99,7 @@ TEST_F(PaginaPos, ATextAtLineThreeColumnFiveOfAnEmptyTenColumnPage)
         (QStringList {
             QStringLiteral("          "), QStringLiteral("          "), QStringLiteral("    ab    ") }));
     EXPECT_EQ(FImpressora->ListTag(), (QList<TTags> { { 2, 5, 2, QStringLiteral("</fn>"), QString() } }));
-    EXPECT_EQ(Marcado(FImpressora->Recibo()), QStringLiteral("          \n          \n    </fn>ab    \n"));
+    EXPECT_EQ(Marcado(FImpressora->Recibo()), QStringLiteral("          \r\n          \r\n    </fn>ab    \r\n"));
 }
 
 TEST_F(PaginaPos, AnOverwriteReplacesExactlyItsLengthAndMayGrowTheLine)
@@ -128,46 +128,46 @@ TEST_F(PaginaPos, FormattedTextsCountOnlyVisibleCharacters)
                 p.ImpF(1, 1, QStringLiteral("NEGRITO"), { TGenericoTipoFonte::acbr_normalnegrito }, 7);
                 p.ImpF(1, 9, QStringLiteral("PEQ"), { TGenericoTipoFonte::acbr_pequeno }, 3);
             },
-            "<n>NEGRITO</n> <c>PEQ</c>\n" },
+            "<n>NEGRITO</n> <c>PEQ</c>\r\n" },
         { "a later tag inside an earlier one",
             [](T_AcBrPosPrinterModelPrinter &p) {
                 p.ImpF(1, 1, QStringLiteral("abcdef"), { TGenericoTipoFonte::acbr_grande }, 6);
                 p.ImpF(1, 3, QStringLiteral("cd"), { TGenericoTipoFonte::acbr_pequeno }, 2);
             },
-            "<e>ab<c>cd</c>ef</e>\n" },
+            "<e>ab<c>cd</c>ef</e>\r\n" },
         { "an opening tag after the markup at its position",
             [](T_AcBrPosPrinterModelPrinter &p) {
                 p.Imp(1, 1, QStringLiteral("ab"));
                 p.ImpF(1, 1, QStringLiteral("ab"), { TGenericoTipoFonte::acbr_normalnegrito }, 2);
             },
-            "</fn><n>ab</n>\n" },
+            "</fn><n>ab</n>\r\n" },
         { "a closing tag before the markup at its end",
             [](T_AcBrPosPrinterModelPrinter &p) {
                 p.ImpF(1, 3, QStringLiteral("cd"), { TGenericoTipoFonte::acbr_pequeno }, 2);
                 p.ImpF(1, 1, QStringLiteral("ab"), { TGenericoTipoFonte::acbr_normalnegrito }, 2);
             },
-            "<n>ab</n><c>cd</c>\n" },
+            "<n>ab</n><c>cd</c>\r\n" },
         { "a closing tag at the line's end",
             [](T_AcBrPosPrinterModelPrinter &p) {
                 p.ImpF(1, 4, QStringLiteral("xyz"), { TGenericoTipoFonte::acbr_grande }, 3);
             },
-            "   <e>xyz</e>\n" },
+            "   <e>xyz</e>\r\n" },
         { "large plus extra large is extra large",
             [](T_AcBrPosPrinterModelPrinter &p) {
                 p.ImpF(1, 1, QStringLiteral("G"),
                     { TGenericoTipoFonte::acbr_grande, TGenericoTipoFonte::acbr_extragrande }, 1);
             },
-            "<e><a>G</a></e>\n" },
+            "<e><a>G</a></e>\r\n" },
         { "the formatted length is the caller's",
             [](T_AcBrPosPrinterModelPrinter &p) {
                 p.ImpF(1, 1, QStringLiteral("abcdef"), { TGenericoTipoFonte::acbr_normalnegrito }, 3);
             },
-            "<n>abc</n>def\n" },
+            "<n>abc</n>def\r\n" },
         { "a tag past the end of the line is dropped",
             [](T_AcBrPosPrinterModelPrinter &p) {
                 p.ImpF(1, 1, QStringLiteral("ab"), { TGenericoTipoFonte::acbr_normalnegrito }, 9);
             },
-            "<n>ab\n" },
+            "<n>ab\r\n" },
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.Caso);
@@ -185,7 +185,7 @@ TEST_F(PaginaPos, NormalFontRecordsNoTagAndOtherAttributesNoMarkup)
     EXPECT_TRUE(FImpressora->ListTag().isEmpty());
     FImpressora->ImpF(1, 2, QStringLiteral("b"), { TGenericoTipoFonte::negrito }, 1);
     EXPECT_EQ(FImpressora->ListTag(), (QList<TTags> { { 0, 2, 1, QString(), QString() } }));
-    EXPECT_EQ(Marcado(FImpressora->Recibo()), QStringLiteral("ab\n"));
+    EXPECT_EQ(Marcado(FImpressora->Recibo()), QStringLiteral("ab\r\n"));
 }
 
 TEST_F(PaginaPos, TheCallersCharactersPrintAsTyped)
@@ -194,7 +194,7 @@ TEST_F(PaginaPos, TheCallersCharactersPrintAsTyped)
     const TReciboPos recibo = FImpressora->Recibo();
     EXPECT_EQ(recibo,
         (TReciboPos { { TPecaPos::Marcacao, QStringLiteral("</fn>") },
-            { TPecaPos::Texto, QStringLiteral("#1 ¨ a<b>c\n") } }));
+            { TPecaPos::Texto, QStringLiteral("#1 ¨ a<b>c\r\n") } }));
 }
 
 TEST_F(PaginaPos, PositionsBelowOneAreRefused)
@@ -204,21 +204,23 @@ TEST_F(PaginaPos, PositionsBelowOneAreRefused)
     EXPECT_TRUE(FImpressora->Pagina().isEmpty());
 }
 
-TEST_F(PaginaPos, EachModelHasItsFamilyOrNone)
+TEST_F(PaginaPos, EachModelHasItsFamilyAndOtherNumbersPrintAsGPrinter)
 {
-    const std::optional<TModeloPos> desconhecido;
-    const std::map<int, std::optional<TModeloPos>> familias = { { 7, TModeloPos::Texto },
-        { 8, TModeloPos::EscPos }, { 9, TModeloPos::EscBema }, { 10, TModeloPos::Daruma },
-        { 11, desconhecido }, { 12, desconhecido }, { 13, TModeloPos::EscPos }, { 14, desconhecido },
+    const std::map<int, TModeloPos> familias = { { 7, TModeloPos::Texto }, { 8, TModeloPos::EscPos },
+        { 9, TModeloPos::EscBema }, { 10, TModeloPos::Daruma }, { 11, TModeloPos::EscPosCompativel },
+        { 12, TModeloPos::EscPosCompativel }, { 13, TModeloPos::EscPos }, { 14, TModeloPos::EscPosCompativel },
         { 15, TModeloPos::StarLine }, { 16, TModeloPos::EscPos }, { 17, TModeloPos::EscPos },
-        { 18, desconhecido }, { 19, TModeloPos::EscPos } };
+        { 18, TModeloPos::EscPosCompativel }, { 19, TModeloPos::EscPos } };
     for (const auto &[ordinal, familia] : familias) {
         EXPECT_EQ(T_AcBrPosPrinterModelPrinter::FamiliaDoModelo(ordinal), familia) << ordinal;
+        EXPECT_EQ(T_AcBrPosPrinterModelPrinter::ModeloImpressao(ordinal), familia) << ordinal;
         EXPECT_EQ(T_AcBrPosPrinterModelPrinter::ModeloTeste(ordinal), familia) << ordinal;
     }
-    for (int ordinal : { -1, 0, 3, 6, 20, 25 })
-        EXPECT_EQ(T_AcBrPosPrinterModelPrinter::FamiliaDoModelo(ordinal), desconhecido) << ordinal;
-    for (int ordinal : { 6, 20, -1 }) {
+    for (int ordinal : { -1, 0, 3, 6, 20, 25 }) {
+        EXPECT_EQ(T_AcBrPosPrinterModelPrinter::FamiliaDoModelo(ordinal), std::nullopt) << ordinal;
+        EXPECT_EQ(T_AcBrPosPrinterModelPrinter::ModeloImpressao(ordinal),
+            *T_AcBrPosPrinterModelPrinter::FamiliaDoModelo(int(TPrinterModeloTipo::Acbr_EscGPrinter)))
+            << ordinal;
         try {
             T_AcBrPosPrinterModelPrinter::ModeloTeste(ordinal);
             ADD_FAILURE() << ordinal;
@@ -382,7 +384,7 @@ TEST_F(ImpressoraPos, CopiesRepeatTheJob)
     FImpressora->SetNumerodeCopias(2);
     FImpressora->Imp(1, 1, QStringLiteral("via"));
     FImpressora->Fechar();
-    EXPECT_EQ(Impresso(), QByteArray("via\nvia\n"));
+    EXPECT_EQ(Impresso(), QByteArray("via\r\nvia\r\n"));
 }
 
 TEST_F(ImpressoraPos, AnAccentSettingOtherThanSOrNKeepsTheLastCodePage)
@@ -393,7 +395,7 @@ TEST_F(ImpressoraPos, AnAccentSettingOtherThanSOrNKeepsTheLastCodePage)
     Terminal(QStringLiteral("7"), QStringLiteral("NULL"));
     FImpressora->Imp(1, 1, QStringLiteral("é"));
     FImpressora->Fechar();
-    EXPECT_EQ(Impresso(), QByteArray("\xe9\n\xe9\n"));
+    EXPECT_EQ(Impresso(), QByteArray("\xe9\r\n\xe9\r\n"));
 }
 
 TEST_F(ImpressoraPos, ATerminalWithoutModelIsNamedAndNothingPrints)
@@ -414,31 +416,24 @@ TEST_F(ImpressoraPos, ATerminalWithoutModelIsNamedAndNothingPrints)
     }
 }
 
-// Set up with a model whose commands are not known, the printer refuses before a byte goes out.
-TEST_F(ImpressoraPos, AModelTheTableDoesNotKnowIsRefusedByName)
+// Vox, Diebold, Custom Pos and Datecs print the receipt in the compatible ESC/POS commands; a
+// model number the table does not know prints as GPrinter does.
+TEST_F(ImpressoraPos, EveryModelNumberPrints)
 {
-    const struct {
-        const char *Modelo;
-        const char *Nome;
-    } casos[] = { { "11", "Vox" }, { "12", "Diebold" }, { "14", "Custom Pos" }, { "18", "Datecs" },
-        { "0", "Epson" }, { "6", "Daruma" }, { "25", "25" } };
-    for (const auto &caso : casos) {
-        SCOPED_TRACE(caso.Modelo);
-        Terminal(QString::fromLatin1(caso.Modelo), QStringLiteral("'S'"));
-        FImpressora->Imp(1, 1, QStringLiteral("nada"));
-        try {
-            FImpressora->Fechar();
-            ADD_FAILURE() << "printed";
-        } catch (const TExceptionValidacao &E) {
-            EXPECT_EQ(E.Message(),
-                QStringLiteral(
-                    "A impressora de recibos não conhece os comandos do modelo \"%1\"; escolha outro "
-                    "modelo para este terminal.")
-                    .arg(QString::fromUtf8(caso.Nome)));
-        }
-        EXPECT_FALSE(QFile::exists(FSaida));
-        EXPECT_TRUE(FImpressora->Pagina().isEmpty());
-    }
+    const auto imprimir = [&](const char *pModelo) {
+        QFile::remove(FSaida);
+        Terminal(QString::fromLatin1(pModelo), QStringLiteral("'S'"));
+        Recibo();
+        FImpressora->Fechar();
+        return Impresso();
+    };
+    const QByteArray compativel = imprimir("11");
+    ConferirGolden("recibo_escpos_compativel.bin", compativel);
+    for (const char *modelo : { "12", "14", "18" })
+        EXPECT_EQ(imprimir(modelo), compativel) << modelo;
+    const QByteArray gprinter = imprimir("17");
+    for (const char *modelo : { "0", "6", "25", "-3" })
+        EXPECT_EQ(imprimir(modelo), gprinter) << modelo;
 }
 
 TEST_F(ImpressoraPos, TheTestPageOfEachFamilyInItsOwnCommands)
@@ -453,6 +448,10 @@ TEST_F(ImpressoraPos, TheTestPageOfEachFamilyInItsOwnCommands)
         { "pagina_teste_bematech.bin", TPrinterModeloTipo::Acbr_EscBematech },
         { "pagina_teste_daruma.bin", TPrinterModeloTipo::Acbr_EscDaruma },
         { "pagina_teste_star.bin", TPrinterModeloTipo::Acbr_EscPosStar },
+        { "pagina_teste_vox.bin", TPrinterModeloTipo::Acbr_EscVox },
+        { "pagina_teste_diebold.bin", TPrinterModeloTipo::Acbr_EscDiebold },
+        { "pagina_teste_custom_pos.bin", TPrinterModeloTipo::Acbr_CustomPos },
+        { "pagina_teste_datecs.bin", TPrinterModeloTipo::Acbr_EscDatecs },
     };
     QSet<QByteArray> paginas;
     for (const auto &caso : casos) {
@@ -462,8 +461,14 @@ TEST_F(ImpressoraPos, TheTestPageOfEachFamilyInItsOwnCommands)
         ConferirGolden(caso.Golden, trabalhos.join());
         paginas << trabalhos.at(1);
     }
-    // The second job has no model name: each family's differs from every other's.
-    EXPECT_EQ(paginas.size(), 5);
+    // The second job has no model name: each family's differs from every other's, and the four
+    // compatible models share one.
+    EXPECT_EQ(paginas.size(), 6);
+    for (const auto &caso : casos) {
+        const QList<QByteArray> linhas = FImpressora->TrabalhosTeste(caso.Modelo).join().split('\n');
+        for (qsizetype i = 0; i + 1 < linhas.size(); ++i)
+            EXPECT_TRUE(linhas.at(i).endsWith('\r')) << caso.Golden << " line " << i;
+    }
     // The ESC/POS models share the Epson page but for the model's name.
     const QByteArray epson = FImpressora->TrabalhosTeste(TPrinterModeloTipo::Acbr_EscPosEpson).join();
     for (const TPrinterModeloTipo modelo :
@@ -473,10 +478,6 @@ TEST_F(ImpressoraPos, TheTestPageOfEachFamilyInItsOwnCommands)
         esperado.replace("POS EPSON", PrinterModeloTipoTexto(modelo).toUpper().toLatin1());
         EXPECT_EQ(FImpressora->TrabalhosTeste(modelo).join(), esperado) << int(modelo);
     }
-    for (const TPrinterModeloTipo modelo :
-        { TPrinterModeloTipo::Acbr_EscVox, TPrinterModeloTipo::Acbr_EscDiebold,
-            TPrinterModeloTipo::Acbr_CustomPos, TPrinterModeloTipo::Acbr_EscDatecs })
-        EXPECT_TRUE(FImpressora->TrabalhosTeste(modelo).isEmpty()) << int(modelo);
 }
 
 TEST_F(ImpressoraPos, TheTestPageOfEveryModelWithTheCompanyLogo)
@@ -493,10 +494,10 @@ TEST_F(ImpressoraPos, TheTestPageWithoutLogoOrWithoutPrinter)
     Terminal(QStringLiteral("8"), QStringLiteral("'S'"), QLatin1Char('\'') + FSaida + QLatin1Char('\''));
     FImpressora->Testar();
     EXPECT_FALSE(Impresso().contains("\x1dv0"));
-    // The nine models whose commands are known, each once; the others are left out.
-    EXPECT_EQ(Impresso().count("MODELO: "), 9);
-    for (const char *ausente : { "MODELO: VOX", "MODELO: DIEBOLD", "MODELO: CUSTOM POS", "MODELO: DATECS" })
-        EXPECT_FALSE(Impresso().contains(ausente)) << ausente;
+    // Every model from 19 down to 7, each once.
+    EXPECT_EQ(Impresso().count("MODELO: "), 13);
+    for (const char *modelo : { "MODELO: VOX", "MODELO: DIEBOLD", "MODELO: CUSTOM POS", "MODELO: DATECS" })
+        EXPECT_TRUE(Impresso().contains(modelo)) << modelo;
     for (const QString &semImpressora : { QStringLiteral("NULL"), QStringLiteral("'  '") }) {
         Terminal(QStringLiteral("8"), QStringLiteral("'S'"), semImpressora);
         try {
@@ -560,7 +561,7 @@ TEST_F(PreviaPos, ThePrinterChosenInThePreviewPrintsAndIsKept)
     Responder(&Imprimir);
     FImpressora->Imp(1, 1, QStringLiteral("um"));
     FImpressora->Fechar();
-    EXPECT_EQ(Impresso(), QByteArray("um\n"));
+    EXPECT_EQ(Impresso(), QByteArray("um\r\n"));
     // The queue is known now: the next preview prints without asking.
     TDialogoImpressora::Instalar([](const QString &, QWidget *) -> std::optional<QString> {
         ADD_FAILURE() << "asked again";
@@ -568,7 +569,7 @@ TEST_F(PreviaPos, ThePrinterChosenInThePreviewPrintsAndIsKept)
     });
     FImpressora->Imp(1, 1, QStringLiteral("dois"));
     FImpressora->Fechar();
-    EXPECT_EQ(Impresso(), QByteArray("um\ndois\n"));
+    EXPECT_EQ(Impresso(), QByteArray("um\r\ndois\r\n"));
     EXPECT_EQ(Vistos.size(), 2);
 }
 
@@ -590,7 +591,7 @@ TEST_F(PreviaPos, APrinterGivenAndPreviewOffPrintsWithoutPreview)
     Responder([](TFrm_AcBrPosPrinterPreview &) { ADD_FAILURE() << "preview"; });
     FImpressora->Imp(1, 1, QStringLiteral("direto"));
     FImpressora->Fechar();
-    EXPECT_EQ(Impresso(), QByteArray("direto\n"));
+    EXPECT_EQ(Impresso(), QByteArray("direto\r\n"));
     EXPECT_TRUE(Vistos.isEmpty());
 }
 

@@ -1,6 +1,6 @@
 // The version figures: the change in percent and the way it shows, and the windows of a
 // version on a real database (unreleased, lowest, without a development start, without any
-// log, a failing look-up).
+// log, a failing look-up giving the current time).
 
 #include "tst_DashboardTeste.h"
 
@@ -160,10 +160,19 @@ TEST_F(JanelasVersao, DevelopmentWindowRunsFromTheStartToTheHandOverToTest)
     Agora(janela.Fim);
 }
 
-TEST_F(JanelasVersao, FailingLookUpIsAnErrorNotAnEmptyWindow)
+TEST_F(JanelasVersao, AFailingLookUpMakesTheBoundTheCurrentTime)
 {
     Executar(u"alter table VERSAO_LOG drop DATA_HORA"_s);
-    EXPECT_ANY_THROW(TDashboardVersao::JanelaDesenvolvimento(Base(), 2));
+    for (const int versao : { 2, 3 }) {
+        SCOPED_TRACE(versao);
+        TJanelaVersao janela;
+        ASSERT_NO_THROW(janela = TDashboardVersao::JanelaDesenvolvimento(Base(), versao));
+        Agora(janela.Inicio);
+        Agora(janela.Fim);
+        ASSERT_NO_THROW(janela = TDashboardVersao::JanelaLiberacao(Base(), versao));
+        Agora(janela.Inicio);
+        Agora(janela.Fim);
+    }
 }
 
 TEST_F(JanelasVersao, VersionPairIsTheChosenOneAndTheOneBefore)

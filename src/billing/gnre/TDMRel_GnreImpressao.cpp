@@ -127,10 +127,11 @@ QString TDMRel_GnreImpressao::Preencher(const TGNRELista<TGNREResultadoProcessad
     return u"GNRE REf:"_s + ultimo;
 }
 
-void TDMRel_GnreImpressao::Gerar(const TGNRELista<TGNREResultadoProcessado> &pListResultado, const QString &pTitulo)
+void TDMRel_GnreImpressao::Gerar(const TGNRELista<TGNREResultadoProcessado> &pListResultado, const QString &pTitulo,
+    const TRelPrepararJanela &pPreparar)
 {
     const QString titulo = Preencher(pListResultado);
-    Entregar(*ppRep_GNRE, pTitulo.isEmpty() ? titulo : pTitulo);
+    Entregar(*ppRep_GNRE, pTitulo.isEmpty() ? titulo : pTitulo, pPreparar);
 }
 
 QString TDMRel_GnreImpressao::GerarArquivo(

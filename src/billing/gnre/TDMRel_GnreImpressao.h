@@ -19,8 +19,10 @@ public:
     ~TDMRel_GnreImpressao() override;
 
     // The guides into the record set and the report to the preview, captioned pTitulo, else
-    // "GNRE REf:" and the last guide's document number. The preview owns this module from then on.
-    void Gerar(const TGNRELista<TGNREResultadoProcessado> &pListResultado, const QString &pTitulo = QString());
+    // "GNRE REf:" and the last guide's document number; pPreparar gets the window before it is
+    // shown. The preview owns this module from then on.
+    void Gerar(const TGNRELista<TGNREResultadoProcessado> &pListResultado, const QString &pTitulo = QString(),
+        const TRelPrepararJanela &pPreparar = {});
     // The same report written to pPasta; this module is freed before it returns.
     QString GerarArquivo(const TGNRELista<TGNREResultadoProcessado> &pListResultado, const QString &pPasta,
         TExportarRel pFormato = TExportarRel::ExpRel_Pdf);

@@ -74,15 +74,6 @@ void TOtr_ACBrGNREGuiaRL::Imprimir(const QString &pXml, bool pFile)
     MostrarGuia();
 }
 
-TfRel_Visualizador *TOtr_ACBrGNREGuiaRL::PreviewSemNome()
-{
-    const QList<TPNForm *> formularios = TPNForm::Forms();
-    for (auto it = formularios.crbegin(); it != formularios.crend(); ++it)
-        if (auto *janela = qobject_cast<TfRel_Visualizador *>(*it); janela && !janela->objectName().startsWith(kPrefixoJanela))
-            return janela;
-    return nullptr;
-}
-
 void TOtr_ACBrGNREGuiaRL::MostrarGuia()
 {
     const TGNREResultadoProcessado &primeira = *FLote->resultadoProcessado.front();
@@ -92,29 +83,47 @@ void TOtr_ACBrGNREGuiaRL::MostrarGuia()
         if (qobject_cast<TfRel_Visualizador *>(form) && form->objectName().contains(kPrefixoJanela)
             && form->Caption().contains(titulo))
             ++anteriores;
+    const QString caption = anteriores > 0 ? titulo + u" - "_s + QString::number(anteriores) : titulo;
 
-    (new TDMRel_GnreImpressao)->Gerar(FLote->resultadoProcessado, titulo);
+    // The window is named and captioned before the main window gives it its tab, since the
+    // main window finds a tab by its caption when the window closes.
+    (new TDMRel_GnreImpressao)
+        ->Gerar(FLote->resultadoProcessado, titulo,
+            [this, caption, identificador = primeira.IdentGuia](TfRel_Visualizador &pJanela) {
+                Nomear(pJanela, caption, identificador);
+            });
+}
 
+void TOtr_ACBrGNREGuiaRL::Nomear(TfRel_Visualizador &pJanela, const QString &pCaption, const QString &pIdentificador)
+{
     // Naming the window only marks it as a guide's; the preview stays open as far as it got.
     try {
-        TfRel_Visualizador *janela = PreviewSemNome();
-        if (!janela)
-            return;
-        setParent(janela);
-        janela->setObjectName(kPrefixoJanela + QString::number(QRandomGenerator::global()->bounded(10000000)));
-        janela->setToolTip(primeira.IdentGuia);
-        janela->SetCaption(anteriores > 0 ? titulo + u" - "_s + QString::number(anteriores) : titulo);
-        janela->Btn_EnviarViaEMail->setVisible(true);
-        janela->Btn_EnviarViaEMail->OnClick = nullptr;
-        TPN_Botao::LigarClique(janela->Btn_EnviarViaEMail, janela, [this, janela] { Btn_EmailClick(janela->Btn_EnviarViaEMail); });
-        TPN_Interface::SetupInterface(janela);
+        setParent(&pJanela);
+        pJanela.setObjectName(kPrefixoJanela + QString::number(QRandomGenerator::global()->bounded(10000000)));
+        pJanela.setToolTip(pIdentificador);
+        pJanela.SetCaption(pCaption);
+        pJanela.Btn_EnviarViaEMail->setVisible(true);
+        pJanela.Btn_EnviarViaEMail->OnClick = nullptr;
+        TPN_Botao::LigarClique(pJanela.Btn_EnviarViaEMail, &pJanela,
+            [this, botao = pJanela.Btn_EnviarViaEMail] { Btn_EmailClick(botao); });
+        TPN_Interface::SetupInterface(&pJanela);
     } catch (const std::exception &) {
     }
 }
 
+TfRel_Visualizador *TOtr_ACBrGNREGuiaRL::PreviewDe(QObject *pControle)
+{
+    for (QObject *objeto = pControle; objeto; objeto = objeto->parent())
+        if (auto *janela = qobject_cast<TfRel_Visualizador *>(objeto))
+            return janela;
+    return nullptr;
+}
+
 void TOtr_ACBrGNREGuiaRL::Btn_EmailClick(QObject *Sender)
 {
-    QWidget *janela = qobject_cast<QWidget *>(Sender) ? qobject_cast<QWidget *>(Sender)->window() : nullptr;
+    // The preview that holds the button, not the top-level window: inside the main window
+    // that would be the main window itself.
+    const TfRel_Visualizador *janela = PreviewDe(Sender);
     const QString identificador = janela ? janela->toolTip() : QString();
     const QString arquivo = ArquivoEmail(identificador);
     // A guide sent before goes with the PDF written then.

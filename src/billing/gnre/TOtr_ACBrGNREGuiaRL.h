@@ -38,7 +38,8 @@ public:
 
 private:
     void MostrarGuia();
-    static TfRel_Visualizador *PreviewSemNome();
+    void Nomear(TfRel_Visualizador &pJanela, const QString &pCaption, const QString &pIdentificador);
+    static TfRel_Visualizador *PreviewDe(QObject *pControle);
 
     std::unique_ptr<TGNREResultadoLoteRetorno> FLote;
 };

@@ -3,6 +3,11 @@
 #include "core/Rtl_DateTime.h"
 #include "core/Rtl_Format.h"
 #include "core/TExceptions.h"
+#include "core/TPN_String.h"
+
+#include <QDate>
+
+#include <tuple>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -343,6 +348,128 @@ TDateTime DataHora(const QString &pTexto)
     return 0;
 }
 
+// Reading the guides of a layout 2.00 result.
+
+QList<xmlNodePtr> Todos(xmlNodePtr pNo, const char *pNome)
+{
+    QList<xmlNodePtr> achados;
+    for (xmlNodePtr no = pNo; no; no = no->next) {
+        if (Nomeado(no, pNome))
+            achados << no;
+        else
+            achados << Todos(no->children, pNome);
+    }
+    return achados;
+}
+
+// The document of a taxpayer's identification and its kind: 1 CNPJ, 2 CPF, 3 state
+// registration, -1 without any.
+std::pair<int, QString> Identificado(xmlNodePtr pIdentificacao)
+{
+    const std::pair<const char *, int> tipos[] = { { "CNPJ", 1 }, { "CPF", 2 }, { "IE", 3 } };
+    for (const auto &[nome, tipo] : tipos)
+        if (xmlNodePtr no = Filho(pIdentificacao, nome))
+            return { tipo, Texto(no) };
+    return { -1, QString() };
+}
+
+// YYYY-MM-DD; 0 when absent or not a day that exists.
+TDate DataIso(const QString &pTexto)
+{
+    const QDate data = QDate::fromString(pTexto.left(10), u"yyyy-MM-dd"_s);
+    return data.isValid() ? Rtl::EncodeDate(data.year(), data.month(), data.day()) : 0;
+}
+
+double Numero(const QString &pTexto)
+{
+    bool ok = false;
+    const double valor = pTexto.toDouble(&ok);
+    return ok ? valor : 0;
+}
+
+QString OuDoGuia(const QString &pDoEstado, const QString &pDoGuia)
+{
+    return pDoEstado.isEmpty() ? pDoGuia : pDoEstado;
+}
+
+// The values of the guide's items by kind: 11/12 principal (tax/FECP), 21/22 total, 31/32 fine,
+// 41/42 interest, 51/52 monetary update. Without a principal it is what the total leaves.
+void Valores(const QList<xmlNodePtr> &pItens, TGNREResultadoProcessado &g)
+{
+    double principal = 0, total = 0;
+    bool temPrincipal = false;
+    for (xmlNodePtr item : pItens)
+        for (xmlNodePtr valor : Filhos(item, "valor")) {
+            const QString tipo = Campo(valor, "tipo");
+            const double quantia = Numero(Texto(valor));
+            switch (tipo.left(1).toInt()) {
+            case 1:
+                principal += quantia;
+                temPrincipal = true;
+                break;
+            case 2:
+                total += quantia;
+                break;
+            case 3:
+                g.Multa += quantia;
+                break;
+            case 4:
+                g.Juros += quantia;
+                break;
+            case 5:
+                g.AtualizacaoMonetaria += quantia;
+                break;
+            default:
+                break;
+            }
+        }
+    g.ValorPrincipal = temPrincipal ? principal : total - g.Multa - g.Juros - g.AtualizacaoMonetaria;
+}
+
+std::unique_ptr<TGNREResultadoProcessado> GuiaVersao200(xmlNodePtr pGuia, int pSequencia, const TGNREGuia &pEnviado)
+{
+    auto g = std::make_unique<TGNREResultadoProcessado>();
+    g->SequenciaGuia = QString::number(pSequencia);
+    g->UFFavorecida = TextoDe(pGuia, "ufFavorecida");
+    xmlNodePtr emitente = Filho(pGuia, "contribuinteEmitente");
+    std::tie(g->EmitenteTipoDoc, g->EmitenteDocumento) = Identificado(Filho(emitente, "identificacao"));
+    g->EmitenteRazaoSocial = TextoDe(emitente, "razaoSocial");
+    g->EmitenteEndereco = TextoDe(emitente, "endereco");
+    g->EmitenteMunicipio = TextoDe(emitente, "municipio");
+    g->EmitenteUF = TextoDe(emitente, "uf");
+    g->EmitenteCEP = TextoDe(emitente, "cep");
+    g->EmitenteTelefone = TextoDe(emitente, "telefone");
+
+    const QList<xmlNodePtr> itens = Filhos(Filho(pGuia, "itensGNRE"), "item");
+    xmlNodePtr item = itens.value(0);
+    g->CodigoReceita = TextoDe(item, "receita");
+    xmlNodePtr destinatario = Filho(item, "contribuinteDestinatario");
+    QString documentoDestinatario;
+    std::tie(g->DestinatarioTipoDoc, documentoDestinatario) = Identificado(Filho(destinatario, "identificacao"));
+    g->DestinatarioDocumento = OuDoGuia(documentoDestinatario, pEnviado.c35_idContribuinteDestinatario.trimmed());
+    g->DestinatarioMunicipio = OuDoGuia(TextoDe(destinatario, "municipio"), pEnviado.c38_municipioDestinatario);
+    g->Produto = OuDoGuia(TextoDe(item, "produto"), pEnviado.c26_produto);
+    g->NumDocOrigem = OuDoGuia(TextoDe(item, "documentoOrigem"), pEnviado.c04_docOrigem);
+    g->Convenio = OuDoGuia(TextoDe(item, "convenio"), pEnviado.c15_convenio.trimmed());
+    QStringList informacoes;
+    for (xmlNodePtr informacao : Todos(Filho(pGuia, "informacoesComplementares"), "informacao"))
+        informacoes << Texto(informacao);
+    g->InformacoesCompl = informacoes.join(u' ');
+    g->DataVencimento = DataIso(TextoDe(item, "dataVencimento"));
+    g->DataLimitePagto = DataIso(TextoDe(pGuia, "dataLimitePagamento"));
+    xmlNodePtr referencia = Filho(item, "referencia");
+    g->PeriodoReferencia = TextoDe(referencia, "periodo");
+    g->MesAnoReferencia = TextoDe(referencia, "mes") + TextoDe(referencia, "ano");
+    g->Parcela = Rtl::StrToIntDef(TextoDe(referencia, "parcela"), 0);
+    Valores(itens, *g);
+    g->RepresentacaoNumerica = TextoDe(pGuia, "linhaDigitavel");
+    g->CodigoBarras = TextoDe(pGuia, "codigoBarras");
+    g->NroControle = TextoDe(pGuia, "nossoNumero");
+    g->IdentGuia = TextoDe(pGuia, "identificadorGuia");
+    return g;
+}
+
+
 } // namespace
 
 QString TOtr_GNRELayout::VersaoDados(TGnreLayout pLayout)
@@ -484,4 +611,27 @@ std::unique_ptr<TGNREGuiaRetorno> TOtr_GNRELayout::LerRetornoLote(const QString 
     retorno->recibo.dataHoraRecibo = DataHora(TextoDe(recibo, "dataHoraRecibo"));
     retorno->recibo.tempoEstimadoProc = Rtl::StrToIntDef(TextoDe(recibo, "tempoEstimadoProc"), 0);
     return retorno;
+}
+
+void TOtr_GNRELayout::LerGuiasVersao200(
+    const QString &pDocumento, const TGNREGuia &pGuia, TGNREResultadoLoteRetorno &pLote)
+{
+    const TDocumentoXml documento = Ler(pDocumento.toUtf8());
+    const QList<xmlNodePtr> guias = Todos(xmlDocGetRootElement(documento.get()), "guia");
+    for (int i = 0; i < guias.size(); ++i) {
+        const QList<xmlNodePtr> motivos = Filhos(Filho(guias[i], "motivosRejeicao"), "motivo");
+        if (motivos.isEmpty()) {
+            pLote.resultadoProcessado.push_back(GuiaVersao200(guias[i], i + 1, pGuia));
+            continue;
+        }
+        for (xmlNodePtr motivo : motivos) {
+            auto erro = std::make_unique<TGNREResultadoProcessadoErro>();
+            erro->SequenciaGuia = QString::number(i + 1);
+            erro->NomeCampo = TextoDe(motivo, "campo");
+            // As in the lines of layout 1.00, the code is made of the text's digits alone.
+            erro->CodigoMotivoRej = Rtl::StrToIntDef(TPN_String::GetNumber(TextoDe(motivo, "codigo")), 0);
+            erro->DescricaoMotivoRej = TextoDe(motivo, "descricao");
+            pLote.resultadoProcessadoErro.push_back(std::move(erro));
+        }
+    }
 }

@@ -89,4 +89,9 @@ public:
     // The state configuration; its code lists are read from each revenue entry.
     static std::unique_ptr<TGNREConfigUFResposta> LerConfigUF(const QString &pDocumento);
     static std::unique_ptr<TGNREGuiaRetorno> LerRetornoLote(const QString &pDocumento);
+    // The guides of a batch result of layout 2.00, each an element "guia" of its own: a guide
+    // without rejection reasons is accepted into pLote's accepted guides, every reason of the
+    // others becomes a rejection, numbered by the guide's place in the batch from 1. Recipient,
+    // product, document and agreement the state left blank are taken from pGuia, the guide sent.
+    static void LerGuiasVersao200(const QString &pDocumento, const TGNREGuia &pGuia, TGNREResultadoLoteRetorno &pLote);
 };

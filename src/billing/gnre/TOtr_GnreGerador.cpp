@@ -1,6 +1,7 @@
 #include "billing/gnre/TOtr_GnreGerador.h"
 
 #include "access/TPN_Mensagem.h"
+#include "billing/gnre/TOtr_GNRELayout.h"
 #include "billing/gnre/TfOtr_GnreConsultaTipoComum.h"
 #include "core/TExceptions.h"
 
@@ -231,9 +232,11 @@ std::unique_ptr<TGNREResultadoLoteRetorno> TOtr_GnreGerador::RetornoProcessament
     lote->numeroRecibo = doc.NumeroRecibo;
     if (lote->situacaoProcess.codigo == 400 || lote->situacaoProcess.codigo == 401)
         return lote;
-    // Layout 2.00 carries its guides as XML, which this reader does not take.
-    if (pRetornoProcessamentoLoteGnre.contains(QLatin1String("guia versao=\"2.00\"")))
+    // Layout 2.00 carries its guides as XML elements instead of lines.
+    if (pRetornoProcessamentoLoteGnre.contains(QLatin1String("guia versao=\"2.00\""))) {
+        TOtr_GNRELayout::LerGuiasVersao200(pRetornoProcessamentoLoteGnre, pGuia, *lote);
         return lote;
+    }
     if (doc.TemResultado) {
         lote->resultado = doc.Resultado.split(QLatin1Char('\n'));
         for (QString &linha : lote->resultado)

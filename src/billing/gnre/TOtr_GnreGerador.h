@@ -1,7 +1,7 @@
 #pragma once
 // The small steps of completing a tax guide (choosing a code, checking one, making text safe for
-// the XML) and the reading of a batch-result document of layout 1.00, whose processed guides come
-// as fixed-width lines inside its element "resultado".
+// the XML) and the reading of a batch-result document: in layout 1.00 the processed guides come
+// as fixed-width lines inside its element "resultado", in layout 2.00 as XML elements.
 
 #include "billing/gnre/TGNRETipos.h"
 

@@ -89,6 +89,14 @@ const TEscPosCodificador::TComandos &TEscPosCodificador::ComandosDe(TModeloPos p
         c.RasterGsV0 = true;
         return c;
     }();
+    // Vox, Diebold, Custom and Datecs follow these ESC/POS commands, but each numbers its
+    // Windows-1252 table its own way: their accents are removed rather than sent in a table
+    // that may be another one.
+    static const TComandos escPosCompativel = [] {
+        TComandos c = escPos;
+        c.PaginaCodigo1252.reset();
+        return c;
+    }();
     // What the other three keep of the ESC/P conventions: ESC @ initialise, ESC E and ESC F
     // bold; with SI and DC2 condensed where pCondensado.
     const auto escP = [](bool pCondensado) {
@@ -145,6 +153,8 @@ const TEscPosCodificador::TComandos &TEscPosCodificador::ComandosDe(TModeloPos p
         return daruma;
     case TModeloPos::StarLine:
         return starLine;
+    case TModeloPos::EscPosCompativel:
+        return escPosCompativel;
     }
     return texto;
 }
@@ -254,7 +264,7 @@ void TEscPosCodificador::CodificarMarcacao(const QString &pTag, TEstado &pEstado
 QByteArray TEscPosCodificador::CodificarTexto(const QString &pTexto) const
 {
     QString texto = pTexto;
-    texto.remove(QChar(0)).remove(QLatin1Char('\r'));
+    texto.remove(QChar(0));
     if (PaginaEfetiva() == TPaginaCodigoPos::nenhuma) {
         texto = TPN_String::SemAcento(texto);
         for (QChar &c : texto)

@@ -17,8 +17,10 @@
 
 // The command sets: Texto, no commands; EscPos, Epson's ESC/POS, which the Epson, Epson P2,
 // ZJiang, GPrinter and Sunmi models share; EscBema, Bematech's ESC/Bema mode; Daruma, Daruma's
-// own commands; StarLine, Star's Star Line mode.
-enum class TModeloPos { Texto, EscPos, EscBema, Daruma, StarLine };
+// own commands; StarLine, Star's Star Line mode; EscPosCompativel, the ESC/POS commands that
+// the compatible makers (Vox, Diebold, Custom, Datecs) follow, without Epson's number of the
+// Windows-1252 table, which each of them numbers its own way.
+enum class TModeloPos { Texto, EscPos, EscBema, Daruma, StarLine, EscPosCompativel };
 // pc1252: accents in Windows-1252 with the printer switched to it; nenhuma: accents removed.
 enum class TPaginaCodigoPos { nenhuma, pc1252 };
 

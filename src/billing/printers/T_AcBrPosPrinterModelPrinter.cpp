@@ -108,6 +108,11 @@ std::optional<TModeloPos> T_AcBrPosPrinterModelPrinter::FamiliaDoModelo(int pOrd
         return TModeloPos::Daruma;
     case int(TPrinterModeloTipo::Acbr_EscPosStar):
         return TModeloPos::StarLine;
+    case int(TPrinterModeloTipo::Acbr_EscVox):
+    case int(TPrinterModeloTipo::Acbr_EscDiebold):
+    case int(TPrinterModeloTipo::Acbr_CustomPos):
+    case int(TPrinterModeloTipo::Acbr_EscDatecs):
+        return TModeloPos::EscPosCompativel;
     default:
         return std::nullopt;
     }
@@ -115,20 +120,15 @@ std::optional<TModeloPos> T_AcBrPosPrinterModelPrinter::FamiliaDoModelo(int pOrd
 
 TModeloPos T_AcBrPosPrinterModelPrinter::ModeloImpressao(int pOrdinal)
 {
-    if (const std::optional<TModeloPos> familia = FamiliaDoModelo(pOrdinal))
-        return *familia;
-    const QString nome = PrinterModeloTipoTexto(TPrinterModeloTipo(pOrdinal));
-    throw TExceptionValidacao(
-        QStringLiteral("A impressora de recibos não conhece os comandos do modelo \"%1\"; escolha outro "
-                       "modelo para este terminal.")
-            .arg(nome.isEmpty() ? QString::number(pOrdinal) : nome));
+    return FamiliaDoModelo(pOrdinal).value_or(TModeloPos::EscPos);
 }
 
-std::optional<TModeloPos> T_AcBrPosPrinterModelPrinter::ModeloTeste(int pOrdinal)
+TModeloPos T_AcBrPosPrinterModelPrinter::ModeloTeste(int pOrdinal)
 {
-    if (pOrdinal < kPrimeiroModeloPos || pOrdinal > kUltimoModeloPos)
+    const std::optional<TModeloPos> familia = FamiliaDoModelo(pOrdinal);
+    if (!familia)
         throw TExceptionValidacao(QStringLiteral("Modelo não disponível!"));
-    return FamiliaDoModelo(pOrdinal);
+    return *familia;
 }
 
 T_AcBrPosPrinterModelPrinter::TTerminal T_AcBrPosPrinterModelPrinter::LerTerminal()
@@ -259,7 +259,7 @@ TReciboPos T_AcBrPosPrinterModelPrinter::Recibo() const
             if (p <= linha.size())
                 texto += linha.at(p - 1);
         }
-        texto += u'\n';
+        texto += QStringLiteral("\r\n");
     }
     soltarTexto();
     return recibo;
@@ -335,11 +335,8 @@ void T_AcBrPosPrinterModelPrinter::Testar()
 
 QList<QByteArray> T_AcBrPosPrinterModelPrinter::TrabalhosTeste(TPrinterModeloTipo pModelo) const
 {
-    const std::optional<TModeloPos> familia = ModeloTeste(int(pModelo));
-    if (!familia)
-        return {};
     TEscPosCodificador codificador = FPrinter;
-    codificador.Modelo = *familia;
+    codificador.Modelo = ModeloTeste(int(pModelo));
     codificador.PaginaCodigo = TPaginaCodigoPos::nenhuma;
     const QByteArray primeiro = codificador.Codificar(
         ReciboDasLinhas(PrimeiroTrabalhoTeste(pModelo, codificador.Imagens.contains(kLogoTeste))));

@@ -35,16 +35,13 @@ public:
 
     static TPrinter *getInstance(bool pShowDialog);
 
-    // The command family of a terminal's printer model ordinal; none for a model whose
-    // commands the table does not know (Vox, Diebold, Custom Pos, Datecs and every ordinal
-    // outside 7 to 19).
+    // The command family of a terminal's printer model ordinal; none outside 7 to 19.
     static std::optional<TModeloPos> FamiliaDoModelo(int pOrdinal);
-    // As FamiliaDoModelo for printing: a model the table does not know raises
-    // TExceptionValidacao naming it, so nothing prints in another maker's commands.
+    // As FamiliaDoModelo for printing: an ordinal outside 7 to 19 prints as GPrinter, in ESC/POS.
     static TModeloPos ModeloImpressao(int pOrdinal);
     // As FamiliaDoModelo for the test page, which knows only 7 to 19: others raise
     // TExceptionValidacao "Modelo não disponível!".
-    static std::optional<TModeloPos> ModeloTeste(int pOrdinal);
+    static TModeloPos ModeloTeste(int pOrdinal);
 
     void SetTamanhoQteLinhas(int pValor) override { FQtdLinhas = pValor; }
     void SetTamanhoQteColunas(int pValor) override { FQtdColunas = pValor; }
@@ -84,11 +81,10 @@ public:
     void Fechar() override { FinalizarDocumento(); }
     void Abortar() override { }
     void Novapagina() override { }
-    // Every model from 19 down to 7 whose commands the table knows, two jobs each, on the
-    // terminal's printer.
+    // Every model from 19 down to 7, two jobs each, on the terminal's printer.
     void Testar() override;
     // The two jobs of the test page in the model's own commands, with the logo when one is
-    // loaded; none for a model the table does not know.
+    // loaded; a model outside 7 to 19 raises as ModeloTeste.
     QList<QByteArray> TrabalhosTeste(TPrinterModeloTipo pModelo) const;
     void gerarTXT(const QString &) override { }
     void gerarPDF(const QString &) override { }

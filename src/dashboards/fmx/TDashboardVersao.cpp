@@ -1,7 +1,9 @@
 #include "dashboards/fmx/TDashboardVersao.h"
 
+#include "core/Rtl_DateTime.h"
 #include "core/Rtl_Format.h"
 #include "core/Rtl_Variant.h"
+#include "core/TExceptions.h"
 #include "dashboards/fmx/TDashboardCartao.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsQuery.h"
@@ -19,14 +21,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A bound of a window: the date of pVersao's log row of pStatus, the server's time without one.
+// A bound of a window: the date of pVersao's log row of pStatus. Without the row, or when the
+// look-up fails, the bound is this workstation's current time, so that a card still shows.
 TDateTime Marco(TAbsDataBase &pBase, int pVersao, int pStatus)
 {
-    const Variant data = pVersao == 0
-        ? Variant::Null()
-        : pBase.GetLookup(Variant(pVersao), u"FK_VERSAO"_s, u"VERSAO_LOG"_s,
+    if (pVersao == 0)
+        return Rtl::Now();
+    try {
+        const Variant data = pBase.GetLookup(Variant(pVersao), u"FK_VERSAO"_s, u"VERSAO_LOG"_s,
             u"FIRST 1 COALESCE(DATA_HORA , CURRENT_TIMESTAMP)"_s, u"STATUS = %1"_s.arg(pStatus));
-    return data.IsNullOrEmpty() ? pBase.GetDateTime() : data.AsDateTime();
+        return data.IsNullOrEmpty() ? Rtl::Now() : data.AsDateTime();
+    } catch (const Exception &) {
+        return Rtl::Now();
+    }
 }
 
 // The highest version below pVersao, 0 when there is none.

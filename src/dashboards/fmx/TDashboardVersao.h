@@ -37,7 +37,7 @@ public:
     // second is the first again; with none both read ID 0. On pTransaction, which is open.
     static QList<TVersaoPar> ParVersao(TAbsTransaction &pTransaction, int pVersaoID);
     // From the release of the version before pVersao to pVersao's own release; a bound without
-    // its row is the server's current time. A failed look-up raises.
+    // its row, or whose look-up fails, is this workstation's current time.
     static TJanelaVersao JanelaLiberacao(TAbsDataBase &pBase, int pVersao);
     // From the start of development to the hand-over to test, the same way.
     static TJanelaVersao JanelaDesenvolvimento(TAbsDataBase &pBase, int pVersao);

@@ -1,5 +1,5 @@
-// The batch-result reader on documents built slice by slice, the code checks, the escaping for
-// the XML, and the code choice with its way out.
+// The batch-result reader on documents built slice by slice and on stored results of layout
+// 2.00, the code checks, the escaping for the XML, and the code choice with its way out.
 
 #include "billing/gnre/TOtr_GnreGerador.h"
 
@@ -11,6 +11,7 @@
 #include "ui_vcl/AmbienteToolkit.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QTableWidget>
 #include <QQueue>
 #include <QTest>
@@ -177,7 +178,7 @@ TEST(GnreRetornoLote, RejectionCodeIsMadeOfTheSliceDigits)
     }
 }
 
-TEST(GnreRetornoLote, NotYetProcessedOrLayoutTwoReadNoLines)
+TEST(GnreRetornoLote, NotYetProcessedReadsNoLines)
 {
     for (const char *codigo : { "400", "401" }) {
         SCOPED_TRACE(codigo);
@@ -189,10 +190,68 @@ TEST(GnreRetornoLote, NotYetProcessedOrLayoutTwoReadNoLines)
         EXPECT_TRUE(lote->resultadoProcessado.empty());
         EXPECT_TRUE(lote->resultadoProcessadoErro.empty());
     }
-    const auto layout2 = Ler(Documento("402", { GuiaCompleta().Texto() }, QStringLiteral("<guia versao=\"2.00\"/>")));
-    EXPECT_EQ(layout2->situacaoProcess.codigo, 402);
-    EXPECT_TRUE(layout2->resultado.isEmpty());
-    EXPECT_TRUE(layout2->resultadoProcessado.empty());
+}
+
+QString Retorno(const char *pArquivo)
+{
+    QFile arquivo(QStringLiteral(CALDRIX_GNRE_RETORNOS_DIR "/") + QLatin1String(pArquivo));
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << pArquivo;
+    return QString::fromUtf8(arquivo.readAll());
+}
+
+// Layout 2.00 gives its guides as elements: the lines are not read, the guide elements are.
+TEST(GnreRetornoLote, LayoutTwoReadsTheGuideElements)
+{
+    const auto aceito = Ler(Retorno("lote200_aceito.xml"));
+    EXPECT_EQ(aceito->situacaoProcess.codigo, 402);
+    EXPECT_EQ(aceito->ambiente, 1);
+    EXPECT_TRUE(aceito->resultado.isEmpty());
+    EXPECT_TRUE(aceito->resultadoProcessadoErro.empty());
+    ASSERT_EQ(aceito->resultadoProcessado.size(), 1u);
+    const TGNREResultadoProcessado &g = *aceito->resultadoProcessado.front();
+    EXPECT_EQ(g.SequenciaGuia, QStringLiteral("1"));
+    EXPECT_EQ(g.EmitenteRazaoSocial, QStringLiteral("A CASA & FILHOS LTDA"));
+    EXPECT_EQ(g.EmitenteCEP, QStringLiteral("01001000"));
+    EXPECT_EQ(g.RepresentacaoNumerica, QStringLiteral("858000000015025012345678901234567890123456789012"));
+    EXPECT_EQ(g.CodigoBarras, QStringLiteral("85800000001502501234567890123456789012345678"));
+    EXPECT_EQ(g.DestinatarioTipoDoc, -1);
+
+    const auto rejeitado = Ler(Retorno("lote200_rejeitado.xml"));
+    EXPECT_TRUE(rejeitado->resultadoProcessado.empty()) << "a guide with reasons is not accepted";
+    ASSERT_EQ(rejeitado->resultadoProcessadoErro.size(), 2u);
+    const TGNREResultadoProcessadoErro &erro = *rejeitado->resultadoProcessadoErro.back();
+    EXPECT_EQ(erro.SequenciaGuia, QStringLiteral("1"));
+    EXPECT_EQ(erro.NomeCampo, QStringLiteral("dataVencimento"));
+    EXPECT_EQ(erro.CodigoMotivoRej, 238);
+    EXPECT_EQ(erro.DescricaoMotivoRej, QStringLiteral("Data de vencimento anterior à data atual"));
+}
+
+// What the state leaves out of a guide is taken from the guide sent; a principal given only as
+// the total is what the total leaves after fine, interest and update; dates that do not exist are 0.
+TEST(GnreRetornoLote, LayoutTwoFillsBlanksFromTheGuideSent)
+{
+    QString documento = Retorno("lote200_aceito.xml");
+    documento.replace(QStringLiteral("<produto>7</produto>"), QString())
+        .replace(QStringLiteral("<documentoOrigem tipo=\"10\">4521</documentoOrigem>"), QString())
+        .replace(QStringLiteral("<valor tipo=\"11\">150.25</valor>"), QStringLiteral("<valor tipo=\"21\">154.75</valor>"))
+        .replace(QStringLiteral("2026-12-31"), QStringLiteral("2026-02-31"))
+        .replace(QStringLiteral("</item>"),
+            QStringLiteral("<contribuinteDestinatario><identificacao><CPF>12345678909</CPF></identificacao>"
+                           "</contribuinteDestinatario></item>"));
+    TGNREGuia enviada;
+    enviada.c26_produto = QStringLiteral("89");
+    enviada.c04_docOrigem = QStringLiteral("NF-9");
+    enviada.c38_municipioDestinatario = QStringLiteral("04408");
+    const auto lote = TOtr_GnreGerador::RetornoProcessamentoLoteGnre(enviada, documento);
+    ASSERT_EQ(lote->resultadoProcessado.size(), 1u);
+    const TGNREResultadoProcessado &g = *lote->resultadoProcessado.front();
+    EXPECT_EQ(g.Produto, QStringLiteral("89"));
+    EXPECT_EQ(g.NumDocOrigem, QStringLiteral("NF-9"));
+    EXPECT_EQ(g.DestinatarioTipoDoc, 2);
+    EXPECT_EQ(g.DestinatarioDocumento, QStringLiteral("12345678909"));
+    EXPECT_EQ(g.DestinatarioMunicipio, QStringLiteral("04408"));
+    EXPECT_DOUBLE_EQ(g.ValorPrincipal, 150.25);
+    EXPECT_EQ(g.DataLimitePagto, 0);
 }
 
 TEST(GnreRetornoLote, MissingNodesTakeTheirDefaults)
