@@ -2,10 +2,10 @@
 
 #include "data/TAbsQuery.h"
 #include "data/TPN_DataBase.h"
+#include "fixedreports/TRelFixo_Layout.h"
+#include "reportengine/TRptBuilder.h"
 #include "reportengine/TRptPipeline.h"
 #include "reportengine/TRptReport.h"
-#include "reportengine/TRptBuilder.h"
-#include "fixedreports/TRelFixo_Layout.h"
 
 using namespace Qt::StringLiterals;
 using namespace TRelFixo;
@@ -225,7 +225,7 @@ void TDMRel_AtendimentoPausado::MontarLayoutSintetico()
     Texto(cabTec, p, u"LKP_USUARIO_DIGITACAO"_s, 30, 50);
     Texto(cabTec, p, u"LKP_TECNICO"_s, 80, 80);
     Colunas(cabTec, 5.5,
-        { { u"Id"_s, 12 }, { u"Cliente"_s, 55 }, { u"Horário Inicial"_s, 26 }, { u"Rep."_s, 8 },
+        { { u"Id"_s, 12 }, { u"Cliente"_s, 53 }, { u"Horário Inicial"_s, 26 }, { u"Rep."_s, 10 },
             { u"Contato"_s, 26 }, { u"Tent."_s, 10 }, { u"Grau"_s, 27 }, { u"Horário Final"_s, 26 } });
 
     TRptBand &detalhe = *rel.Detail();
@@ -233,9 +233,9 @@ void TDMRel_AtendimentoPausado::MontarLayoutSintetico()
     ZebraPorFlag(rel, detalhe, kLargura);
     Texto(detalhe, p, u"FK_EMPRESA"_s, 0, 12);
     // A long customer name breaks into lines.
-    TRptBuilder::Wrap(*Texto(detalhe, p, u"LKP_EMPRESA"_s, 12, 55));
-    Texto(detalhe, p, u"ATENDIMENTO_INICIO"_s, 67, 26, u"dd/mm/yy hh:nn"_s);
-    Texto(detalhe, p, u"CHK_REPLICACAO"_s, 93, 8);
+    TRptBuilder::Wrap(*Texto(detalhe, p, u"LKP_EMPRESA"_s, 12, 53));
+    Texto(detalhe, p, u"ATENDIMENTO_INICIO"_s, 65, 26, u"dd/mm/yy hh:nn"_s);
+    Texto(detalhe, p, u"CHK_REPLICACAO"_s, 91, 10);
     Texto(detalhe, p, u"CONTATO"_s, 101, 26);
     Texto(detalhe, p, u"QTD_TENTATIVAS"_s, 127, 10);
     Texto(detalhe, p, u"GRAU_TEC"_s, 137, 27);

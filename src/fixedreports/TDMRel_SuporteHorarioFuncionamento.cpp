@@ -4,10 +4,10 @@
 #include "data/TAbsQuery.h"
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TField.h"
+#include "fixedreports/TRelFixo_Layout.h"
 #include "reportengine/TRptChart.h"
 #include "reportengine/TRptPipeline.h"
 #include "reportengine/TRptReport.h"
-#include "fixedreports/TRelFixo_Layout.h"
 
 using namespace Qt::StringLiterals;
 using namespace TRelFixo;
@@ -194,8 +194,10 @@ void TDMRel_SuporteHorarioFuncionamento::MontarLayoutSintetico()
     TRptBand &cabecalho = *rel.PageHeader();
     cabecalho.HeightMm = 150;
     Cabecalho(rel, u"HORARIO DE FUNCIONAMENTO - GRÁFICO"_s, kLarguraPaisagem);
-    ppTChart_HorarioFunc = Grafico(
-        cabecalho, u"ppTChart_HorarioFunc"_s, u"Horario de Funcionamento"_s, 16, kLarguraPaisagem, 130);
+    ppTChart_HorarioFunc = Grafico(cabecalho, u"ppTChart_HorarioFunc"_s, QString(), 16, kLarguraPaisagem, 130,
+        u"Horario de Funcionamento"_s, u"Quantidade"_s);
+    ppTChart_HorarioFunc->AxisXLabelsAngle = -90;
+    ppTChart_HorarioFunc->AxisYIncrement = 1;
     for (const TDia &dia : Dias()) {
         TRptSeries serie;
         serie.Title = dia.Legenda;

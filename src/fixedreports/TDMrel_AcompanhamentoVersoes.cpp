@@ -261,6 +261,9 @@ void TDMrel_AcompanhamentoVersoes::MontarSecao(TRptReport &pSecao, bool pPontos)
     titulo.HeightMm = 22;
     const TCabecalho cabecalho = CabecalhoPadrao(titulo, u"ACOMPANHAMENTO DE VERSÃO"_s, kLargura);
     cabecalho.Empresa->setObjectName(u"Lbl_Empresa"_s);
+    // The page count and the print time head the first section only.
+    cabecalho.Data->Visible = pPontos;
+    cabecalho.Paginas->Visible = pPontos;
     auto *subtitulo = Rotulo(titulo, u"ppLabel1"_s, QString(), 0, 15, kLargura);
     subtitulo->OnGetText = [this](TRptText &, QString &pTexto) { pTexto = Subtitulo(); };
 

@@ -56,7 +56,8 @@ TRptLabel *Rotulo(TRptBand &pBanda, const QString &pNome, const QString &pTexto,
 
 void ColunasTecnico(TRptBand &pBanda, double pTopo)
 {
-    Colunas(pBanda, pTopo, { { u"Código"_s, 30 }, { u"Usuário Digitação"_s, 50 }, { u"Tec.Responsavel"_s, 80 } });
+    Colunas(
+        pBanda, pTopo, { { u"Código"_s, 30 }, { u"Usuário Digitação"_s, 50 }, { u"Tec.Responsavel"_s, 80 } });
 }
 
 void Colunas(TRptBand &pBanda, double pTopo, const QList<std::pair<QString, double>> &pColunas)
@@ -85,20 +86,22 @@ TRptDBCalc *Calculo(TRptBand &pBanda, const QString &pNome, TRptPipeline *pPipel
 }
 
 TRptChart *Grafico(TRptBand &pBanda, const QString &pNome, const QString &pTitulo, double pTopo,
-    double pLargura, double pAltura)
+    double pLargura, double pAltura, const QString &pEixoX, const QString &pEixoY)
 {
     auto *grafico = pBanda.Add<TRptChart>(pNome, 0, pTopo, pLargura, pAltura);
     grafico->Title = pTitulo;
+    grafico->AxisXTitle = pEixoX;
+    grafico->AxisYTitle = pEixoY;
     return grafico;
 }
 
 TRptChart *GraficoBarras(TRptBand &pBanda, const QString &pNome, const QString &pTitulo, double pTopo,
-    double pLargura, double pAltura)
+    double pLargura, double pAltura, const QString &pEixoX, const QString &pEixoY)
 {
-    TRptChart *grafico = Grafico(pBanda, pNome, pTitulo, pTopo, pLargura, pAltura);
+    TRptChart *grafico = Grafico(pBanda, pNome, pTitulo, pTopo, pLargura, pAltura, pEixoX, pEixoY);
     grafico->ShowLegend = false;
     TRptSeries serie;
-    serie.Title = pTitulo;
+    serie.Title = pEixoY;
     grafico->Series.push_back(serie);
     return grafico;
 }

@@ -41,12 +41,13 @@ void ColunasTecnico(TRptBand &pBanda, double pTopo);
 // A total of pCampo, restarted at each pGrupo (the whole report without one).
 TRptDBCalc *Calculo(TRptBand &pBanda, const QString &pNome, TRptPipeline *pPipeline, const QString &pCampo,
     TRptCalcFunction pFuncao, TRptGroup *pGrupo, double pEsquerda, double pTopo, const QString &pFormato);
-// A chart with its axis captions; the series are added by the caller.
+// A chart titled pTitulo (none when empty) with the titles of its bottom and left axes; the
+// series are added by the caller.
 TRptChart *Grafico(TRptBand &pBanda, const QString &pNome, const QString &pTitulo, double pTopo,
-    double pLargura, double pAltura);
-// A chart of one bar series pTitulo.
+    double pLargura, double pAltura, const QString &pEixoX = QString(), const QString &pEixoY = QString());
+// A chart of one bar series, without a legend.
 TRptChart *GraficoBarras(TRptBand &pBanda, const QString &pNome, const QString &pTitulo, double pTopo,
-    double pLargura, double pAltura);
+    double pLargura, double pAltura, const QString &pEixoX, const QString &pEixoY);
 // Adds one point per row of pDados to the first series of pGrafico: the label pRotulo gives for
 // the row and the value of pCampo. The dataset's position is kept.
 void PreencherSerie(TRptChart &pGrafico, TDataSet &pDados, const std::function<QString(TDataSet &)> &pRotulo,

@@ -7,11 +7,11 @@
 #include "data/TAbsTransaction.h"
 #include "data/TPN_DataBase.h"
 #include "data/dataset/TField.h"
+#include "fixedreports/TRelFixo_Layout.h"
+#include "reportengine/TRptBuilder.h"
 #include "reportengine/TRptChart.h"
 #include "reportengine/TRptPipeline.h"
 #include "reportengine/TRptReport.h"
-#include "reportengine/TRptBuilder.h"
-#include "fixedreports/TRelFixo_Layout.h"
 
 #include <QDate>
 
@@ -76,7 +76,8 @@ TTituloGrafico TituloGrafico(TRptBand &pTitulo, const QString &pFiltro1, double 
     titulo.Filtro1 = Rotulo(pTitulo, pFiltro1, QString(), 0, 15, pLargura1, false);
     titulo.Filtro2 = Rotulo(pTitulo, pFiltro2, QString(), pLargura1 + 5, 15, 100, false);
     Rotulo(pTitulo, u"ppLbl_Legenda"_s, pLegenda, 0, 21, 40);
-    titulo.Grafico = GraficoBarras(pTitulo, pGrafico, u"Minutos"_s, 26, kLarguraRetrato, 72);
+    titulo.Grafico
+        = GraficoBarras(pTitulo, pGrafico, QString(), 26, kLarguraRetrato, 72, pLegenda, u"Minutos"_s);
     return titulo;
 }
 
@@ -205,8 +206,8 @@ void TmDMRel_SuporteTempo::MontarLayout()
         *CabecalhoPadrao(titulo, u"RELATORIO DE TEMPO DE SUPORTES ATENDIDOS"_s, kLarguraRetrato, false)
              .Empresa);
     ppLbl_Periodo = Rotulo(titulo, u"ppLbl_Periodo"_s, QString(), 0, 15, 120, false);
-    ppTChart_MinutosFuncionario
-        = GraficoBarras(titulo, u"ppTChart_MinutosFuncionario"_s, u"Minutos"_s, 21, kLarguraRetrato, 70);
+    ppTChart_MinutosFuncionario = GraficoBarras(titulo, u"ppTChart_MinutosFuncionario"_s, QString(), 21,
+        kLarguraRetrato, 70, u"Funcionário"_s, u"Minutos"_s);
     PreencherAntes(titulo, FGraficoPreenchido, [this] {
         ppTChart_MinutosFuncionario->Series[0].Points.clear();
         PreencherSerie(
@@ -524,10 +525,10 @@ void TDMRel_SuportePorDia::MontarLayoutCritico()
     rel.Detail()->HeightMm = 0;
     TRptBand &resumo = *rel.Summary();
     resumo.HeightMm = 170;
-    ppTChart_HorarioCritico = GraficoBarras(
-        resumo, u"ppTChart_HorarioCritico"_s, u"Horários Críticos"_s, 0, kLarguraPaisagem, 55);
-    ppTChart_DiasCriticos
-        = GraficoBarras(resumo, u"ppTChart_DiasCriticos"_s, u"Dias Críticos"_s, 57, kLarguraPaisagem, 55);
-    ppTChart_SemanaCritico = GraficoBarras(
-        resumo, u"ppTChart_SemanaCritico"_s, u"Dias da Semana Críticos"_s, 114, kLarguraPaisagem, 55);
+    ppTChart_HorarioCritico = GraficoBarras(resumo, u"ppTChart_HorarioCritico"_s, u"Horários Críticos"_s, 0,
+        kLarguraPaisagem, 55, u"Horas"_s, u"Atendimentos"_s);
+    ppTChart_DiasCriticos = GraficoBarras(resumo, u"ppTChart_DiasCriticos"_s, u"Dias Críticos"_s, 57,
+        kLarguraPaisagem, 55, u"Dias"_s, u"Atendimentos"_s);
+    ppTChart_SemanaCritico = GraficoBarras(resumo, u"ppTChart_SemanaCritico"_s, u"Dias da Semana Críticos"_s,
+        114, kLarguraPaisagem, 55, u"Dias da Semana"_s, u"Atendimentos"_s);
 }

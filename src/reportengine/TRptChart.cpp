@@ -17,6 +17,7 @@
 #include <QPen>
 #include <QScatterSeries>
 #include <QValueAxis>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -37,6 +38,23 @@ std::vector<TRptPipeline *> TRptChart::Pipelines() const
     for (const TRptSeries &series : Series)
         pipelines.push_back(series.Pipeline);
     return pipelines;
+}
+
+// Twelve colours told apart at a glance, on paper and in grey print; Qt Charts' own themes
+// repeat theirs from the sixth series on.
+const QList<QColor> &TRptChart::Palette()
+{
+    static const QList<QColor> palette { QColor(0x1F77B4), QColor(0xFF7F0E), QColor(0x2CA02C),
+        QColor(0xD62728), QColor(0x9467BD), QColor(0x8C564B), QColor(0xE377C2), QColor(0x7F7F7F),
+        QColor(0xBCBD22), QColor(0x17BECF), QColor(0x000080), QColor(0x808000) };
+    return palette;
+}
+
+QColor TRptChart::SeriesColor(size_t pIndex) const
+{
+    if (pIndex < Series.size() && Series[pIndex].Color.isValid())
+        return Series[pIndex].Color;
+    return Palette()[int(pIndex % size_t(Palette().size()))];
 }
 
 std::vector<std::pair<QString, double>> TRptChart::PointsOf(const TRptSeries &pSeries) const
@@ -75,6 +93,7 @@ public:
     QString AxisXTitle;
     QString AxisYTitle;
     int AxisXLabelsAngle = 0;
+    double AxisYIncrement = 0;
     QStringList Categories;
     std::vector<TLine> Lines;
     double Maximum = 0;
@@ -122,14 +141,28 @@ private:
     {
         pChart.setAnimationOptions(QChart::NoAnimation);
         pChart.setBackgroundVisible(false);
+        // The report gives the chart its place: Qt Charts' own margins, meant for a window, would
+        // leave a short chart's plot too low for its left axis' title, which is then cut short.
+        pChart.setMargins(QMargins(2, 2, 2, 2));
+        pChart.layout()->setContentsMargins(0, 0, 0, 0);
         pChart.setTitle(Title);
         pChart.legend()->setVisible(ShowLegend);
+        // Beside the plot, one series a line: a row along the top cuts the texts short as soon
+        // as a few series share a narrow chart.
+        pChart.legend()->setAlignment(Qt::AlignRight);
         auto *axisX = new QBarCategoryAxis(&pChart);
         axisX->append(Categories);
         axisX->setTitleText(AxisXTitle);
         axisX->setLabelsAngle(AxisXLabelsAngle);
         auto *axisY = new QValueAxis(&pChart);
-        axisY->setRange(0, Maximum > 0 ? Maximum * 1.1 : 1);
+        const double top = Maximum > 0 ? Maximum * 1.1 : 1;
+        if (AxisYIncrement > 0) {
+            axisY->setRange(0, std::ceil(top / AxisYIncrement) * AxisYIncrement);
+            axisY->setTickType(QValueAxis::TicksDynamic);
+            axisY->setTickAnchor(0);
+            axisY->setTickInterval(AxisYIncrement);
+        } else
+            axisY->setRange(0, top);
         axisY->setTitleText(AxisYTitle);
         pChart.addAxis(axisX, Qt::AlignBottom);
         pChart.addAxis(axisY, Qt::AlignLeft);
@@ -146,16 +179,15 @@ private:
                 auto *set = new QBarSet(line.Title, bars);
                 for (double value : line.Values)
                     *set << value;
-                if (line.Color.isValid())
-                    set->setColor(line.Color);
+                set->setColor(line.Color);
+                set->setBorderColor(line.Color);
                 bars->append(set);
             } else {
                 auto *series = new QLineSeries(&pChart);
                 series->setName(line.Title);
                 for (int x = 0; x < int(line.Values.size()); ++x)
                     series->append(x, line.Values[x]);
-                if (line.Color.isValid())
-                    series->setColor(line.Color);
+                series->setColor(line.Color);
                 if (line.Width > 0) {
                     QPen pen = series->pen();
                     pen.setWidthF(line.Width);
@@ -182,6 +214,7 @@ void TRptChart::Record(TRptOutput &pOut)
     drawing->AxisXTitle = AxisXTitle;
     drawing->AxisYTitle = AxisYTitle;
     drawing->AxisXLabelsAngle = AxisXLabelsAngle;
+    drawing->AxisYIncrement = AxisYIncrement;
     std::vector<std::vector<std::pair<QString, double>>> points;
     for (const TRptSeries &series : Series) {
         points.push_back(PointsOf(series));
@@ -192,7 +225,7 @@ void TRptChart::Record(TRptOutput &pOut)
         }
     }
     for (size_t i = 0; i < Series.size(); ++i) {
-        TChartDrawing::TLine line { Series[i].Title, Series[i].Kind, Series[i].Color, Series[i].LineWidth,
+        TChartDrawing::TLine line { Series[i].Title, Series[i].Kind, SeriesColor(i), Series[i].LineWidth,
             Series[i].SquarePoints, std::vector<double>(drawing->Categories.size(), 0.0) };
         for (const auto &[label, value] : points[i])
             line.Values[drawing->Categories.indexOf(label)] = value;

@@ -4,12 +4,14 @@
 
 #include "reportengine/TRptComponents.h"
 
+#include <QList>
+
 enum class TRptSeriesKind : quint8 { Bar, Line };
 
 struct TRptSeries {
     QString Title;
     TRptSeriesKind Kind = TRptSeriesKind::Bar;
-    QColor Color; // invalid: the chart theme's colour
+    QColor Color; // invalid: the chart's palette colour of the series' place
     // Lines only: the pen's width in points (0: the theme's) and a square mark on each point.
     double LineWidth = 0;
     bool SquarePoints = false;
@@ -32,8 +34,16 @@ public:
     QString AxisYTitle;
     // The bottom axis' labels turned by this many degrees (-90 reads upwards).
     int AxisXLabelsAngle = 0;
+    // A fixed step between the left axis' marks; 0 lets the chart choose.
+    double AxisYIncrement = 0;
     std::vector<TRptSeries> Series;
     std::vector<TRptPipeline *> Pipelines() const override;
+
+    // The colour series pIndex is drawn in: its own, or the palette's colour of its place, so
+    // that no two series without a colour of their own look alike.
+    QColor SeriesColor(size_t pIndex) const;
+    // The colours a chart gives its series in turn.
+    static const QList<QColor> &Palette();
 
 protected:
     void Record(TRptOutput &pOut) override;

@@ -490,6 +490,7 @@ private:
         Value(pJson, "axisXTitle", pChart.AxisXTitle);
         Value(pJson, "axisYTitle", pChart.AxisYTitle);
         Value(pJson, "axisXLabelsAngle", pChart.AxisXLabelsAngle, -90, 90);
+        Simple(pJson, "axisYIncrement", pChart.AxisYIncrement, 0, 1e9);
         TJson &series = Array(pJson, "series", pChart.Series.size());
         if (!Saving())
             pChart.Series.resize(series.size());

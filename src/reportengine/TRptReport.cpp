@@ -58,6 +58,14 @@ TRptReport::TRptReport(QObject *AOwner, const QString &pName)
 
 TRptReport::~TRptReport() = default;
 
+TRptBand *TRptReport::PageLayer()
+{
+    // Of no kind of its own: it is never one of the bands the run walks.
+    if (!FPageLayer)
+        FPageLayer = new TRptBand(this, TRptBandKind::PageHeader);
+    return FPageLayer;
+}
+
 TRptBand *TRptReport::FindBand(TRptBandKind pKind) const
 {
     for (TRptBand *band : FBands)

@@ -51,6 +51,8 @@ public:
     bool Visible = true;
     bool PrintOnFirstPage = true; // page header and footer
     bool PrintOnLastPage = true;
+    // Printed at the foot of the page's body, on a page of its own when no longer fitting there.
+    bool AlignToBottom = false;
     // Detail band: alternate row backgrounds (first row the first colour); invalid colours: none.
     QColor AlternateColor1;
     QColor AlternateColor2;
@@ -122,6 +124,10 @@ public:
     TRptBand *PageFooter() { return Band(TRptBandKind::PageFooter); }
     TRptBand *FindBand(TRptBandKind pKind) const;
     TRptBand *Band(TRptBandKind pKind); // Title to PageFooter, not group bands
+    // What every page of the report draws behind its bands (boxes, a frame), placed from the
+    // page's top left margin; made on first use, of the root report only.
+    TRptBand *PageLayer();
+    TRptBand *FindPageLayer() const { return FPageLayer; }
     // Groups nest in the order they are added, the first outermost.
     TRptGroup *AddGroup(const QString &pName);
     // Deletes the group with its bands and their components; a total that reset on it then
@@ -170,6 +176,7 @@ private:
     QPointer<TRptPipeline> FDataPipeline;
     TRptReport *FParentReport = nullptr;
     std::vector<TRptBand *> FBands;
+    TRptBand *FPageLayer = nullptr;
     std::vector<TRptGroup *> FGroups;
     // Root only.
     int FPass = 0;

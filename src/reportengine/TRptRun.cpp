@@ -388,6 +388,13 @@ void TRptRun::PlaceBand(TRptBand *pBand, TFrame &pFrame, bool pDetail)
     TPrepared prepared = Prepare(*pBand);
     const double height = prepared.Height;
     const bool columns = pDetail && pFrame.Report->PageSetup.Columns > 1;
+    if (pBand->AlignToBottom && !columns) {
+        if (height > FBottom - FY + Tolerance && !AtBodyTop()) {
+            NewPage();
+            EnsurePage();
+        }
+        FY = qMax(FY, FBottom - height);
+    }
     const double top = columns ? PlaceInColumns(prepared, pFrame) : PlaceFlow(prepared, pFrame);
     if (pBand->AfterPrint)
         pBand->AfterPrint(*pBand);
@@ -600,6 +607,11 @@ void TRptRun::StartPage()
     for (TRptDBCalc *calc : FCalcs)
         if (calc->ResetOn == TRptResetOn::Page)
             calc->Reset();
+    if (TRptBand *layer = FRoot.FindPageLayer()) {
+        const double top = FY;
+        PlaceFixed(layer, top);
+        FY = top;
+    }
     TRptBand *header = context->FindBand(TRptBandKind::PageHeader);
     if (header && (FPageNo > 1 || header->PrintOnFirstPage))
         PlaceFixed(header, FY);

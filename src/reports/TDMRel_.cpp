@@ -116,12 +116,12 @@ TDMRel_::TCabecalho TDMRel_::CabecalhoPadrao(
     cabecalho.Titulo->Caption = pTitulo.toUpper();
     cabecalho.Titulo->Font.Bold = true;
     cabecalho.Titulo->Font.SizePt = 12;
-    auto *data = pBanda.Add<TRptSystemVariable>(u"ppSystemVariable1"_s, pLarguraMm - 50, 0, 50, 4);
-    data->Kind = TRptSystemVariableKind::PrintDateTime;
-    data->Alignment = Qt::AlignRight | Qt::AlignVCenter;
-    auto *paginas = pBanda.Add<TRptSystemVariable>(u"ppSystemVariable2"_s, pLarguraMm - 50, 4, 50, 4);
-    paginas->Kind = TRptSystemVariableKind::PageSetDesc;
-    paginas->Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    cabecalho.Data = pBanda.Add<TRptSystemVariable>(u"ppSystemVariable1"_s, pLarguraMm - 50, 0, 50, 4);
+    cabecalho.Data->Kind = TRptSystemVariableKind::PrintDateTime;
+    cabecalho.Data->Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    cabecalho.Paginas = pBanda.Add<TRptSystemVariable>(u"ppSystemVariable2"_s, pLarguraMm - 50, 4, 50, 4);
+    cabecalho.Paginas->Kind = TRptSystemVariableKind::PageSetDesc;
+    cabecalho.Paginas->Alignment = Qt::AlignRight | Qt::AlignVCenter;
     pBanda.Add<TRptLine>(u"ppLine1"_s, 0, 8.5, pLarguraMm, 1);
     cabecalho.Empresa = pBanda.Add<TRptLabel>(u"ppLbl_Empresa"_s, 0, 9.5, pLarguraMm / 2, 5);
     if (pComEmpresa)

@@ -27,6 +27,7 @@ class TRptLabel;
 class TRptPipeline;
 class TRptReport;
 class TRptShape;
+class TRptSystemVariable;
 
 class TDMRel_ : public QObject {
     Q_OBJECT
@@ -74,6 +75,8 @@ protected:
         TRptLabel *Titulo;
         TRptLabel *Empresa;
         TRptLabel *Site;
+        TRptSystemVariable *Data;
+        TRptSystemVariable *Paginas;
     };
     // Title in capitals, a line, the company label (read each time it prints unless
     // pComEmpresa is false, when it stays empty), the house's web address, the print date and

@@ -32,7 +32,7 @@ const QString kSelecaoPendentes
       "from AGENDA CadAg "
       "where (CadAg.FK_FUNCIONARIO is null or CadAg.FK_FUNCIONARIO = :FK_FUNCIONARIO) "
       "and CadAg.STATE = :PROGRAMADO and CadAg.START_AGE < :LIMITE "
-      "and CadAg.EVENTTYPE is distinct from :SERIE "
+      "and CadAg.EVENTTYPE is distinct from :SERIE and CadAg.EVENTTYPE is distinct from :EXCLUIDA "
       "order by CadAg.DATA_HORA asc"_s;
 
 // The series: their occurrences are worked out here, by the scheduler's own rule.
@@ -45,6 +45,12 @@ const QString kSelecaoSeries
       "where (CadAg.FK_FUNCIONARIO is null or CadAg.FK_FUNCIONARIO = :FK_FUNCIONARIO) "
       "and CadAg.STATE = :PROGRAMADO and CadAg.EVENTTYPE = :SERIE "
       "order by CadAg.ID"_s;
+
+// The occurrences changed or deleted on their own: a changed one is reminded as the appointment
+// it became, a deleted one never.
+const QString kSelecaoExcecoes = u"select CadAg.PARENTID, CadAg.RECURRENCEINDEX from AGENDA CadAg "
+                                 "where CadAg.PARENTID is not null and CadAg.RECURRENCEINDEX is not null "
+                                 "and CadAg.EVENTTYPE in (:EXCLUIDA, :ALTERADA)"_s;
 
 int EmpresaConfigurada()
 {
@@ -139,6 +145,7 @@ void TTrd_AgendaPendente::LembrarPendentes(TAbsTransaction &pTrans)
         consulta->ParamByName(u"FK_FUNCIONARIO"_s).SetAsInteger(FFuncionario);
         consulta->ParamByName(u"PROGRAMADO"_s).SetAsInteger(Programado);
         consulta->ParamByName(u"SERIE"_s).SetAsInteger(kSchedulerTipoSerie);
+        consulta->ParamByName(u"EXCLUIDA"_s).SetAsInteger(kSchedulerTipoExcluida);
         consulta->ParamByName(u"LIMITE"_s)
             .SetAsDateTime(Rtl::FromQDateTime(Agora().addSecs(kAntecedenciaMinutos * 60)));
         for (consulta->Open(); !consulta->Eof(); consulta->Next())
@@ -179,6 +186,7 @@ QList<TTrd_AgendaPendente::TLembrete> TTrd_AgendaPendente::Lembretes(
     TAbsTransaction &pTrans, int pFuncionario, const QDateTime &pDe, const QDateTime &pAte)
 {
     QList<TLembrete> lembretes;
+    const QSet<std::pair<int, int>> excecoes = Excecoes(pTrans);
     std::unique_ptr<TAbsQuery> consulta(pTrans.GetNewAbsQuery());
     consulta->SQL().SetText(kSelecaoSeries);
     consulta->ParamByName(u"FK_FUNCIONARIO"_s).SetAsInteger(pFuncionario);
@@ -198,7 +206,8 @@ QList<TTrd_AgendaPendente::TLembrete> TTrd_AgendaPendente::Lembretes(
         // The occurrences starting in the window moved by the lead; any length will do here.
         for (const auto &[indice, ocorrencia] :
             regra->OcorrenciasEntre(inicio, 0, pDe.addSecs(antecedencia), pAte.addSecs(antecedencia))) {
-            if (ocorrencia.addSecs(-antecedencia) < pDe)
+            if (ocorrencia.addSecs(-antecedencia) < pDe
+                || excecoes.contains({ consulta->FieldByName(u"ID"_s).AsInteger(), indice }))
                 continue;
             lembretes.append({ consulta->FieldByName(u"ID"_s).AsInteger(),
                 consulta->FieldByName(u"FK_FUNCIONARIO"_s).AsInteger(), indice, ocorrencia,
@@ -210,6 +219,20 @@ QList<TTrd_AgendaPendente::TLembrete> TTrd_AgendaPendente::Lembretes(
     std::stable_sort(lembretes.begin(), lembretes.end(),
         [](const TLembrete &pA, const TLembrete &pB) { return pA.Momento < pB.Momento; });
     return lembretes;
+}
+
+QSet<std::pair<int, int>> TTrd_AgendaPendente::Excecoes(TAbsTransaction &pTrans)
+{
+    QSet<std::pair<int, int>> excecoes;
+    std::unique_ptr<TAbsQuery> consulta(pTrans.GetNewAbsQuery());
+    consulta->SQL().SetText(kSelecaoExcecoes);
+    consulta->ParamByName(u"EXCLUIDA"_s).SetAsInteger(kSchedulerTipoExcluida);
+    consulta->ParamByName(u"ALTERADA"_s).SetAsInteger(kSchedulerTipoAlterada);
+    for (consulta->Open(); !consulta->Eof(); consulta->Next())
+        excecoes.insert({ consulta->FieldByName(u"PARENTID"_s).AsInteger(),
+            consulta->FieldByName(u"RECURRENCEINDEX"_s).AsInteger() });
+    consulta->Close();
+    return excecoes;
 }
 
 bool TTrd_AgendaPendente::Pendente(TAbsTransaction &pTrans, int pAgenda, bool pCobranca)

@@ -6,9 +6,10 @@
 // next 15 minutes or is overdue. A recurring appointment (a series) is reminded once per
 // occurrence instead, a cycle ahead of the occurrence's reminder moment (its start less the
 // reminder's minutes, or less 15 minutes without a reminder set); a series is never cancelled
-// for age, since its first occurrence ending says nothing of the others. Its start-up hook runs
-// after login, unless the database is the house's hosted one or the customer is one of those
-// without reminders.
+// for age, since its first occurrence ending says nothing of the others. An occurrence changed
+// on its own is reminded as the appointment it became, one deleted on its own not at all. Its
+// start-up hook runs after login, unless the database is the house's hosted one or the customer is one of
+// those without reminders.
 //
 // Settings: "BASE_HOSPEDADA_DOMINIO" (TTrd_Trabalhador) and "AGENDA_CLIENTES_SEM_LEMBRETE",
 // the customer ids without reminders, comma-separated.
@@ -17,6 +18,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 
 class TAbsTransaction;
 
@@ -62,6 +64,8 @@ public:
     // The occurrences whose reminder moment lies in [pDe, pAte), by moment.
     static QList<TLembrete> Lembretes(
         TAbsTransaction &pTrans, int pFuncionario, const QDateTime &pDe, const QDateTime &pAte);
+    // The (series, occurrence index) pairs changed or deleted on their own.
+    static QSet<std::pair<int, int>> Excecoes(TAbsTransaction &pTrans);
 
 protected:
     void Execute() override;

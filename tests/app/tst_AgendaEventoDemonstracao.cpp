@@ -5,6 +5,12 @@
 // right to the customer screen taken away, finds its menu entry disabled: nothing opens and
 // nothing is written.
 //
+// One occurrence of a weekly appointment on its own: the administrator books a call repeating
+// weekly four times from now, moves today's occurrence and deletes next week's, each time
+// answering "this occurrence" to the scheduler's question; the customer's list of appointments
+// then shows the three left, the reminder worker's cycle reminds the moved call as its own and
+// the series' reminders skip both occurrences.
+//
 // The reminder of an appointment, as the administrator meets it in each layout: he double-clicks
 // a free hour of the customer's agenda and books a call starting now with a reminder; the
 // reminder worker's next cycle raises its alert, which pops up (the dashboard) or waits in the
@@ -15,21 +21,26 @@
 #include "../reports/tst_RelatorioDinamicoTela.h"
 #include "DemonstracaoTeste.h"
 
+#include "access/TPN_Mensagem.h"
 #include "agenda/appointments/TfCustomEventEditor.h"
 #include "agenda/appointments/TfOtr_Agenda.h"
 #include "customers/TCad_Cliente.h"
+#include "data/TAbsDataBase.h"
+#include "data/TAbsTransaction.h"
+#include "data/TBaseDadosPadrao.h"
 #include "services/TAlertEntrada.h"
 #include "services/TTrd_AgendaPendente.h"
 #include "services/TfOtr_AlertCentral.h"
 #include "services/TfOtr_AlertPopup.h"
-#include "widgets/TPNControles.h"
 #include "support/TMenuDeContexto.h"
 #include "support/TRespostasModais.h"
 #include "support/TSchedulerTeste.h"
 #include "support/customer/TClienteSuporteAgenda.h"
 #include "support/customer/TfCad_ClienteSuporte.h"
+#include "widgets/TPNControles.h"
 
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimeEdit>
@@ -193,16 +204,6 @@ protected:
 
     // A point of the day view on an hour slot without an appointment, scrolled into view.
     static QPoint HorarioLivre(TSchedulerVisao &pVisao);
-    // The time typed as a person does: a double click selects the hours, the digits follow (the
-    // edit goes on to the minutes by itself).
-    static void DigitarHora(QTimeEdit *pEdit, const QTime &pHora)
-    {
-        auto *texto = pEdit->findChild<QLineEdit *>();
-        ASSERT_TRUE(texto);
-        QTest::mouseDClick(texto, Qt::LeftButton, {}, QPoint(8, texto->height() / 2));
-        QTest::keyClicks(pEdit, pHora.toString(u"HHmm"_s));
-        EXPECT_EQ(pEdit->time(), pHora);
-    }
     // The listed alert of the appointment reminder with subject pAssunto; 0 when none.
     static int AlertaListado(const QString &pAssunto)
     {
@@ -278,6 +279,155 @@ TEST_F(AgendaEventoDemonstracao, TheSupportUserWithoutTheCustomerScreensRightIsR
     QCoreApplication::processEvents();
     EXPECT_FALSE(fCad_ClienteSuporte && fCad_ClienteSuporte->isVisible());
     EXPECT_EQ(Agendamentos(), antes);
+}
+
+// The scheduler's question about an occurrence answered "this occurrence" and confirmed.
+static void SoEstaOcorrencia(QWidget &pJanela)
+{
+    ASSERT_EQ(pJanela.objectName(), u"SchedulerOcorrencia"_s) << pJanela.metaObject()->className();
+    QTest::mouseClick(pJanela.findChild<QRadioButton *>(u"rbOcorrencia"_s), Qt::LeftButton);
+    QTest::mouseClick(pJanela.findChild<QPushButton *>(u"btnOk"_s), Qt::LeftButton);
+}
+
+TEST_F(AgendaEventoDemonstracao, OneOccurrenceOfAWeeklyCallIsMovedAndAnotherDeletedOnTheirOwn)
+{
+    FCiclos.Instalar();
+    ASSERT_NE(Entrar(u"ADMIN"_s, TLayout::Classico), 0);
+    TOtr_GlobalAlert &alertas = TOtr_GlobalAlert::getInstance();
+    ASSERT_TRUE(QTest::qWaitFor([&alertas] { return alertas.Iniciado(); }, TCiclosDosLembretes::kEspera));
+    ASSERT_NO_FATAL_FAILURE(AbrirAgendaDoCliente());
+    TfCad_ClienteSuporte &tela = *fCad_ClienteSuporte;
+    TScheduler *scheduler = tela.PaginaAgenda()->cxSchd_Agenda;
+    const QDate hoje = QDate::currentDate();
+    const QString assunto = u"Ligacao semanal do fechamento"_s;
+    const QString categoria
+        = Valor(u"select first 1 ID from AGENDA_CATEGORIA where DESCRICAO = 'LIGAÇÃO' order by ID"_s)
+              .AsString();
+
+    // The call, from now to the minute for half an hour, weekly four times, reminded 10 minutes ahead.
+    const QTime agora = QTime::currentTime();
+    const QTime inicio(agora.hour(), agora.minute());
+    const QTime fim = inicio < QTime(23, 29) ? inicio.addSecs(30 * 60) : QTime(23, 59);
+    FModais.Adicionar([&](QWidget &pJanela) {
+        auto *editor = qobject_cast<TfCustomEventEditor *>(&pJanela);
+        ASSERT_TRUE(editor) << pJanela.metaObject()->className();
+        TelaTeste::Digitar(editor->teSubject, assunto);
+        TestSupport::DigitarHora(editor->teStart, inicio);
+        TestSupport::DigitarHora(editor->teEnd, fim);
+        DigitarCategoria(*editor, categoria);
+        TelaTeste::Escolher(editor->cbRecurrenceEnd, u"Após"_s);
+        editor->seRecurrenceCount->setFocus();
+        editor->seRecurrenceCount->selectAll();
+        QTest::keyClicks(editor->seRecurrenceCount, u"4"_s);
+        LembrarEConfirmar(*editor, u"10 minutos"_s);
+    });
+    ASSERT_TRUE(TestSupport::EscolherNoMenuDeContexto(
+        scheduler->Visao()->viewport(), HorarioLivre(*scheduler->Visao()), u"SchedulerNovoRecorrente"_s));
+    ASSERT_TRUE(
+        TestSupport::AguardarTela([&] { return FModais.Esgotadas() && !QApplication::activeModalWidget(); }));
+    const QString daSerie = u" from AGENDA where CAPTION = '%1'"_s.arg(assunto);
+    ASSERT_EQ(Valor(u"select count(*)"_s + daSerie).AsInteger(), 1) << Mensagens.join(u'|').toStdString();
+    const int serie = Valor(u"select ID"_s + daSerie).AsInteger();
+
+    // Today's occurrence moved within the day (later in the morning, earlier after it), from the
+    // customer's list of every appointment.
+    const QDateTime primeira(hoje, inicio);
+    const QDateTime movida = primeira.addSecs(inicio.hour() < 12 ? 5 * 60 : -60 * 60);
+    TelaTeste::Clicar(tela.PaginaAgenda()->RzButton3);
+    ASSERT_EQ(scheduler->VisaoTipo(), TSchedulerVisaoTipo::svAgenda);
+    const auto ocorrencia = [&](const QDateTime &pInicio) {
+        return TestSupport::PontoDoEvento(*scheduler->Visao(), [&](const TSchedulerEvento &pEvento) {
+            return pEvento.Caption == assunto && pEvento.Inicio == pInicio;
+        });
+    };
+    const QPoint hojeNaLista = ocorrencia(primeira);
+    ASSERT_FALSE(hojeNaLista.isNull()) << "today's occurrence is listed";
+    FModais.Adicionar(SoEstaOcorrencia);
+    FModais.Adicionar([&](QWidget &pJanela) {
+        auto *editor = qobject_cast<TfCustomEventEditor *>(&pJanela);
+        ASSERT_TRUE(editor) << pJanela.metaObject()->className();
+        EXPECT_EQ(editor->teSubject->text(), assunto);
+        TestSupport::DigitarHora(editor->teStart, movida.time());
+        TestSupport::DigitarHora(editor->teEnd, movida.time().addSecs(30 * 60));
+        QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+        if (editor->isVisible()) {
+            ADD_FAILURE() << "the editor refused OK: " << Mensagens.join(u'|').toStdString();
+            QTest::mouseClick(editor->btnCancel, Qt::LeftButton);
+        }
+    });
+    QTest::mouseDClick(scheduler->Visao()->viewport(), Qt::LeftButton, {}, hojeNaLista);
+    ASSERT_TRUE(
+        TestSupport::AguardarTela([&] { return FModais.Esgotadas() && !QApplication::activeModalWidget(); }));
+
+    // Next week's occurrence deleted, "Deseja excluir o evento?" answered yes.
+    const QDateTime segunda = primeira.addDays(7);
+    const QPoint semanaQueVem = ocorrencia(segunda);
+    ASSERT_FALSE(semanaQueVem.isNull()) << "next week's occurrence is listed";
+    TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
+        Exibir(pDialogo);
+        if (auto *sim = pDialogo.findChild<QAbstractButton *>(u"Btn_Sim"_s))
+            sim->click();
+    });
+    FModais.Adicionar(SoEstaOcorrencia);
+    Mensagens.clear();
+    EXPECT_TRUE(TestSupport::EscolherNoMenuDeContexto(
+        scheduler->Visao()->viewport(), semanaQueVem, u"SchedulerExcluir"_s));
+    ASSERT_TRUE(
+        TestSupport::AguardarTela([&] { return FModais.Esgotadas() && !QApplication::activeModalWidget(); }));
+    TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) { Exibir(pDialogo); });
+    EXPECT_EQ(Mensagens, QStringList { u"Deseja excluir o evento?"_s });
+    EXPECT_EQ(FModais.Inesperados, 0);
+
+    // The series stays as it was; each occurrence taken out is a row of its own.
+    EXPECT_EQ(Valor(u"select count(*)"_s + daSerie).AsInteger(), 3);
+    EXPECT_EQ(Valor(u"select EVENTTYPE || '|' || cast(RECURRENCEINFO as varchar(200)) || '|' || "
+                    "cast(START_AGE as varchar(24)) from AGENDA where ID = %1"_s.arg(serie))
+                  .AsString()
+                  .section(u'|', 0, 0),
+        u"1"_s);
+    const QString dasExcecoes = u" from AGENDA where PARENTID = %1 and RECURRENCEINDEX = %2"_s.arg(serie);
+    EXPECT_EQ(Valor(u"select EVENTTYPE || '|' || cast(START_AGE as varchar(24)) || '|' || "
+                    "cast(REMINDERDATE as varchar(24)) || '|' || FK_CATEGORIA || '|' || STATE"_s
+                  + dasExcecoes.arg(0))
+                  .AsString(),
+        u"4|%1.0000|%2.0000|%3|0"_s.arg(movida.toString(u"yyyy-MM-dd HH:mm:ss"_s),
+            movida.addSecs(-10 * 60).toString(u"yyyy-MM-dd HH:mm:ss"_s), categoria));
+    EXPECT_EQ(
+        Valor(u"select EVENTTYPE || '|' || cast(START_AGE as varchar(24))"_s + dasExcecoes.arg(1)).AsString(),
+        u"3|%1.0000"_s.arg(segunda.toString(u"yyyy-MM-dd HH:mm:ss"_s)));
+    const int movidaID = Valor(u"select ID"_s + dasExcecoes.arg(0)).AsInteger();
+
+    // The list shows the moved call and the last two weeks' occurrences, and nothing else of it.
+    QList<QDateTime> listadas;
+    for (const TSchedulerEvento *evento : scheduler->Armazenamento()->EventosEntre(
+             QDateTime(hoje, QTime(0, 0)), QDateTime(hoje.addDays(29), QTime(0, 0))))
+        if (evento->Caption == assunto)
+            listadas << evento->Inicio;
+    EXPECT_EQ(listadas, (QList<QDateTime> { movida, primeira.addDays(14), primeira.addDays(21) }));
+    EXPECT_TRUE(ocorrencia(primeira).isNull());
+    EXPECT_TRUE(ocorrencia(segunda).isNull());
+    EXPECT_FALSE(ocorrencia(movida).isNull());
+
+    // The worker's next cycle reminds the moved call as the appointment it is (it is due); the
+    // series has reminders left for the last two occurrences only.
+    ASSERT_TRUE(FCiclos.RodarCiclo());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return AlertaListado(assunto) != 0; }, TCiclosDosLembretes::kEspera))
+        << Mensagens.join(u'|').toStdString();
+    QStringList lembrados;
+    for (const TAlert &alerta : alertas.AlertList())
+        if (alerta.FTipo == TAlrTp_Agenda && alerta.FTitulo == assunto)
+            lembrados << alerta.FMetaData;
+    EXPECT_EQ(lembrados, QStringList { u"{\"id\":\"%1\"}"_s.arg(movidaID) });
+    std::unique_ptr<TAbsTransaction> leitura(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
+    leitura->StartTransaction();
+    QList<int> indices;
+    for (const TTrd_AgendaPendente::TLembrete &lembrete : TTrd_AgendaPendente::Lembretes(
+             *leitura, 0, QDateTime(hoje, QTime(0, 0)), QDateTime(hoje.addDays(29), QTime(0, 0))))
+        if (lembrete.ID == serie)
+            indices << lembrete.Indice;
+    leitura->Commit();
+    EXPECT_EQ(indices, (QList<int> { 2, 3 }));
+    tela.Close();
 }
 
 QPoint AgendaEventoDemonstracao::HorarioLivre(TSchedulerVisao &pVisao)
@@ -356,8 +506,8 @@ void AgendaEventoDemonstracao::LembrarEAbrir(const QString &pUsuario, TLayout pL
         ASSERT_TRUE(editor) << pJanela.metaObject()->className();
         TelaTeste::Digitar(editor->teSubject, kAssunto);
         TelaTeste::Digitar(editor->teLocation, kLocal);
-        DigitarHora(editor->teStart, inicio);
-        DigitarHora(editor->teEnd, fim);
+        TestSupport::DigitarHora(editor->teStart, inicio);
+        TestSupport::DigitarHora(editor->teEnd, fim);
         DigitarCategoria(*editor, categoria);
         editor->meMessage->setFocus();
         QTest::keyClicks(editor->meMessage, kObservacao);

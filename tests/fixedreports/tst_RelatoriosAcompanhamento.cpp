@@ -5,6 +5,7 @@
 // over the same windows, and the monthly developer follow-up with its top fives.
 
 #include "AcompanhamentoTeste.h"
+#include "GraficosTeste.h"
 
 #include "core/TExceptions.h"
 #include "core/TPN_Sistema.h"
@@ -124,6 +125,36 @@ TEST_F(RelatoriosAcompanhamento, EachVersionCountsTheTeamsWorkOfItsWindow)
         Textos(*paginas, u"ppLabel40"_s), (QStringList { u"0,00%"_s, u"50,00%"_s, u"0,00%"_s, u"0,00%"_s }));
     EXPECT_EQ(Textos(*paginas, u"ppDBText_DESCRICAO"_s).mid(0, 4),
         (QStringList { u"1.0"_s, u"2.0"_s, u"3.0"_s, u"4.0"_s }));
+}
+
+// On paper: the print time and "Página n de m" head the first section alone, and every legend
+// text of the four charts is whole, each series in a colour of its own (seven in the failures'
+// chart on the right).
+TEST_F(RelatoriosAcompanhamento, OnlyTheFirstSectionIsDatedAndEveryChartTellsItsSeriesApart)
+{
+    using namespace TestGraficos;
+    Versoes();
+    auto *modulo = new TDMrel_AcompanhamentoGeralVersoes;
+    modulo->SetVersao(FC);
+    modulo->SetEquipe(FEquipe);
+    modulo->Montar();
+    {
+        const auto paginas = Paginas(*modulo->ppRep_Acompanhamento);
+        ASSERT_GT(paginas->Count(), 1);
+        EXPECT_EQ(Textos(*paginas, u"ppSystemVariable1"_s).size(), 1);
+        EXPECT_EQ(Textos(*paginas, u"ppSystemVariable2"_s).size(), 1);
+        EXPECT_EQ(Textos(*paginas, u"ppLbl_Titulo"_s).size(), 2) << "each section keeps its title";
+    }
+    ConferirModelo(*modulo->ppChart_TotalPontos, { u"Total de Pontos x Versao"_s, QString(), QString() });
+    ConferirModelo(*modulo->ppChart_Pontos, { u"Acompanhamento"_s, QString(), QString() });
+    ConferirModelo(*modulo->ppChart_TotalFalhas, { u"Total de Falhas x Versao"_s, QString(), QString() });
+    ConferirModelo(*modulo->ppChart_Falhas, { u"Acompanhamento"_s, QString(), QString() });
+    EXPECT_EQ(modulo->ppChart_Falhas->Series.size(), 7u);
+    const std::vector<TGrafico> graficos { Ver(*modulo->ppChart_TotalPontos), Ver(*modulo->ppChart_Pontos),
+        Ver(*modulo->ppChart_TotalFalhas), Ver(*modulo->ppChart_Falhas) };
+    const TPdf pdf = Pdf(modulo, *modulo->ppRep_Acompanhamento, u"Acompanhamento"_s);
+    ConferirPdf(pdf, graficos);
+    EXPECT_EQ(pdf.Texto.count(u"Página"_s), 1) << pdf.Texto.toStdString();
 }
 
 TEST_F(RelatoriosAcompanhamento, SixVersionsUpToTheReferenceOne)

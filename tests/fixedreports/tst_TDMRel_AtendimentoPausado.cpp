@@ -5,8 +5,8 @@
 
 #include "SuporteRelatorioTeste.h"
 
-#include "reportengine/TRptPage.h"
 #include "fixedreports/TDMRel_AtendimentoPausado.h"
+#include "reportengine/TRptPage.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +197,10 @@ TEST_F(AtendimentoPausado, EachLayoutWritesAPdf)
     auto *sintetico = Modulo().release();
     const QString textoSintetico = TextoPdf(sintetico, *sintetico->ppRep_SuporteSintetico, u"Sintetico"_s);
     EXPECT_TRUE(textoSintetico.contains(u"ADMNISTRADOR"_s)) << textoSintetico.toStdString();
+    // Every column head on one line, "Rep." whole in its narrow column.
+    EXPECT_TRUE(
+        textoSintetico.contains(u"Id Cliente Horário Inicial Rep. Contato Tent. Grau Horário Final"_s))
+        << textoSintetico.toStdString();
     auto *analitico = Analitico().release();
     EXPECT_TRUE(TextoPdf(analitico, *analitico->ppRep_SuporteAnalitico, u"Analitico"_s)
                     .contains(u"Aguardando o cliente 2"_s));

@@ -3,12 +3,13 @@
 // contact channels and the hours from 7 to 19; the charts' points read back from their series,
 // added once however often the report prints; and a PDF of each layout.
 
+#include "GraficosTeste.h"
 #include "SuporteRelatorioTeste.h"
 
 #include "core/TExceptions.h"
 #include "data/TAbsQuery.h"
-#include "reportengine/TRptChart.h"
 #include "fixedreports/TDMRel_SuporteGraficosGeral.h"
+#include "reportengine/TRptChart.h"
 
 #include <QDate>
 
@@ -271,8 +272,15 @@ TEST_F(SuporteGraficos, EachLayoutWritesAPdf)
         default:
             relatorio = &modulo->PrepararIndiceTag(TGraficos::TEnumRelatorioTipo(caso.Tipo));
         }
-        const QString texto = TextoPdf(modulo, *relatorio, caso.Titulo);
-        EXPECT_TRUE(texto.contains(caso.Texto)) << caso.Titulo.toStdString() << ": " << texto.toStdString();
+        // The chart reports' one chart on paper: its axes titled and its series in its colour.
+        std::vector<TestGraficos::TGrafico> graficos;
+        for (TRptChart *grafico : relatorio->findChildren<TRptChart *>())
+            graficos.push_back(TestGraficos::Ver(*grafico));
+        EXPECT_EQ(graficos.size(), caso.Tipo == TGraficos::em_IndexTagSintetico ? 0u : 1u);
+        const TestGraficos::TPdf pdf = TestGraficos::Pdf(modulo, *relatorio, caso.Titulo);
+        TestGraficos::ConferirPdf(pdf, graficos);
+        EXPECT_TRUE(pdf.Texto.simplified().contains(caso.Texto))
+            << caso.Titulo.toStdString() << ": " << pdf.Texto.toStdString();
     }
 }
 

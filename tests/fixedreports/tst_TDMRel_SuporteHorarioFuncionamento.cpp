@@ -2,11 +2,12 @@
 // in, read back from the chart's series after the layout printed; the status choice; the
 // analytic marks and the contact listing with its telephones; a PDF of each layout.
 
+#include "GraficosTeste.h"
 #include "SuporteRelatorioTeste.h"
 
 #include "data/TAbsQuery.h"
-#include "reportengine/TRptChart.h"
 #include "fixedreports/TDMRel_SuporteHorarioFuncionamento.h"
+#include "reportengine/TRptChart.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,25 @@ TEST_F(HorarioFuncionamento, EachLayoutWritesAPdf)
     listagem->PrepararListagem();
     EXPECT_TRUE(
         TextoPdf(listagem, *listagem->ppRep_Listagem, u"Listagem"_s).contains(u"MERCADO BOA COMPRA"_s));
+}
+
+// The chart on paper: its axes titled, the hours upright one by one, a mark for every customer
+// and seven weekdays each in a colour of its own with its name whole in the legend.
+TEST_F(HorarioFuncionamento, TheChartNamesItsAxesAndTellsTheWeekdaysApartOnPaper)
+{
+    using namespace TestGraficos;
+    Faixa(kPadaria, u"08:00"_s, u"18:00"_s, u"NSSSSSN"_s);
+    Faixa(kMercado, u"07:00"_s, u"12:00"_s, u"SNNNNNS"_s);
+    auto *sintetico = new TDMRel_SuporteHorarioFuncionamento;
+    sintetico->PrepararSintetico();
+    const TRptChart &grafico = *sintetico->ppTChart_HorarioFunc;
+    ConferirModelo(grafico, { QString(), u"Horario de Funcionamento"_s, u"Quantidade"_s });
+    EXPECT_EQ(grafico.AxisXLabelsAngle, -90);
+    EXPECT_EQ(grafico.AxisYIncrement, 1);
+    ASSERT_EQ(grafico.Series.size(), 7u);
+    EXPECT_TRUE(grafico.ShowLegend);
+    const std::vector<TGrafico> graficos { Ver(grafico) };
+    ConferirPdf(Pdf(sintetico, *sintetico->ppRep_Sintetico, u"Grafico"_s), graficos);
 }
 
 } // namespace

@@ -2,12 +2,13 @@
 // the year they require, whose department each kind filters on, weekday and month names, the
 // charts' points and averages, and a PDF of each layout.
 
+#include "GraficosTeste.h"
 #include "SuporteRelatorioTeste.h"
 
 #include "core/TExceptions.h"
 #include "data/TAbsQuery.h"
-#include "reportengine/TRptChart.h"
 #include "fixedreports/TmDMRel_SuporteTempo.h"
+#include "reportengine/TRptChart.h"
 
 #include <QDate>
 
@@ -194,6 +195,46 @@ TEST_F(SuporteTempo, EachLayoutWritesAPdf)
     critico->MontarHorarioCritico();
     EXPECT_TRUE(TextoPdf(critico, *critico->ppRep_SuporteHorarioCritico, u"Critico"_s)
                     .contains(u"MOMENTOS CRÍTICOS"_s));
+}
+
+// Each chart on paper: its axes titled, its own title where it has one, its bars in its colour.
+TEST_F(SuporteTempo, EveryChartNamesItsAxesOnPaper)
+{
+    using namespace TestGraficos;
+    auto *tempo = new TmDMRel_SuporteTempo;
+    tempo->Montar();
+    ConferirModelo(*tempo->ppTChart_MinutosFuncionario, { QString(), u"Funcionário"_s, u"Minutos"_s });
+    EXPECT_FALSE(tempo->ppTChart_MinutosFuncionario->ShowLegend);
+    std::vector<TGrafico> graficos { Ver(*tempo->ppTChart_MinutosFuncionario) };
+    ConferirPdf(Pdf(tempo, *tempo->ppRep_SuporteTempo, u"Tempo"_s), graficos);
+
+    auto *mes = new TDMRel_SuportePorMes;
+    mes->FAno = 2026;
+    mes->Montar();
+    ConferirModelo(*mes->ppTChart_MinutosMes, { QString(), u"Mês"_s, u"Minutos"_s });
+    graficos = { Ver(*mes->ppTChart_MinutosMes) };
+    ConferirPdf(Pdf(mes, *mes->ppRep_SuporteTempo, u"Mes"_s), graficos);
+
+    auto *dia = new TDMRel_SuportePorDia;
+    dia->FDataIni = Dia(2026, 3, 1);
+    dia->FDataFim = Dia(2026, 3, 31);
+    dia->MontarDia();
+    ConferirModelo(*dia->ppTChart_MinutosporDia, { QString(), u"Dia da Semana"_s, u"Minutos"_s });
+    graficos = { Ver(*dia->ppTChart_MinutosporDia) };
+    ConferirPdf(Pdf(dia, *dia->ppRep_SuporteTempo, u"Dia"_s), graficos);
+
+    auto *critico = new TDMRel_SuportePorDia;
+    critico->FDataIni = Dia(2026, 3, 1);
+    critico->FDataFim = Dia(2026, 3, 31);
+    critico->MontarHorarioCritico();
+    ConferirModelo(
+        *critico->ppTChart_HorarioCritico, { u"Horários Críticos"_s, u"Horas"_s, u"Atendimentos"_s });
+    ConferirModelo(*critico->ppTChart_DiasCriticos, { u"Dias Críticos"_s, u"Dias"_s, u"Atendimentos"_s });
+    ConferirModelo(*critico->ppTChart_SemanaCritico,
+        { u"Dias da Semana Críticos"_s, u"Dias da Semana"_s, u"Atendimentos"_s });
+    graficos = { Ver(*critico->ppTChart_HorarioCritico), Ver(*critico->ppTChart_DiasCriticos),
+        Ver(*critico->ppTChart_SemanaCritico) };
+    ConferirPdf(Pdf(critico, *critico->ppRep_SuporteHorarioCritico, u"Critico"_s), graficos);
 }
 
 } // namespace

@@ -5,10 +5,15 @@
 #include "TTrabalhadorTeste.h"
 
 #include "core/T_SysController.h"
+#include "data/TAbsDataBase.h"
+#include "data/TAbsTransaction.h"
+#include "data/TBaseDadosPadrao.h"
 #include "data/TDbSchema.h"
 #include "services/TTrd_AgendaPendente.h"
 
 #include <QDir>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using TestSupport::TTrabalhadorTeste;
@@ -238,6 +243,35 @@ TEST_F(AgendaPendente, ASeriesRaisesTheOccurrenceDueInTheCycleAndIsNotCancelledF
         u"Plantão semanal"_s);
     for (int serie : { 20, 21, 22 })
         EXPECT_EQ(Estado(serie), 0) << serie;
+    EXPECT_TRUE(Relatos().isEmpty());
+}
+
+// Of a weekly series, the occurrence due in the cycle was deleted on its own and the next one moved
+// into the cycle: the moved one is reminded as its own appointment, the deleted one not at all.
+TEST_F(AgendaPendente, AnOccurrenceDeletedOnItsOwnIsNotRemindedAndAMovedOneIsRemindedAsItself)
+{
+    const int meu = Registrar(kUsuario, u"M1"_s);
+    Agendar(30, u"500"_s, u"2026-08-01 10:20"_s, u"2026-08-01 10:50"_s, 0, u"Plantão semanal"_s);
+    Executar(u"update AGENDA set EVENTTYPE = 1, OPTIONS = 5, REMINDERMINUTESBEFORESTART = 30, "
+             "RECURRENCEINFO = 'FREQ=WEEKLY;INTERVAL=1;BYDAY=SA;COUNT=10' where ID = 30"_s);
+    // 5 September is the sixth occurrence (index 5), 12 September the seventh.
+    Agendar(31, u"500"_s, u"2026-09-05 10:00"_s, u"2026-09-05 10:30"_s, 0, u"Plantão semanal"_s);
+    Agendar(32, u"500"_s, u"2026-09-05 10:05"_s, u"2026-09-05 10:35"_s, 0, u"Plantão antecipado"_s);
+    Executar(u"update AGENDA set PARENTID = 30, RECURRENCEINDEX = 5, EVENTTYPE = 3 where ID = 31"_s);
+    Executar(u"update AGENDA set PARENTID = 30, RECURRENCEINDEX = 6, EVENTTYPE = 4 where ID = 32"_s);
+
+    UmCiclo(kDia5);
+
+    EXPECT_EQ(Alertados(), QStringList { u"%1:{\"id\":\"32\"}"_s.arg(meu) });
+    std::unique_ptr<TAbsTransaction> leitura(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
+    leitura->StartTransaction();
+    QList<int> indices;
+    for (const TTrd_AgendaPendente::TLembrete &lembrete :
+        TTrd_AgendaPendente::Lembretes(*leitura, kFuncionario, QDateTime(QDate(2026, 9, 1), QTime(0, 0)),
+            QDateTime(QDate(2026, 9, 30), QTime(0, 0))))
+        indices << lembrete.Indice;
+    leitura->Commit();
+    EXPECT_EQ(indices, (QList<int> { 7, 8 })) << "September's two left after the 5th and the 12th";
     EXPECT_TRUE(Relatos().isEmpty());
 }
 

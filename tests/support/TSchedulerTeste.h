@@ -1,9 +1,15 @@
 #pragma once
-// Where a person clicks on the scheduler's day view: a point inside the slot of an hour.
+// Where a person clicks on the scheduler's views: a point inside the slot of an hour of the day
+// view, or on the box of an event of any view.
 
 #include "ui_vcl/scheduler/TSchedulerVisao.h"
 
 #include <QDateTime>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimeEdit>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +29,29 @@ inline QPoint PontoDoHorario(TSchedulerVisao &pVisao, const QTime &pHora)
     }
     ADD_FAILURE() << "no slot at " << pHora.toString().toStdString();
     return {};
+}
+
+// A point on the box of the first event on screen pEscolher picks, looked for as the eye reads
+// the view (top to bottom, left to right); null when none shows.
+inline QPoint PontoDoEvento(
+    TSchedulerVisao &pVisao, const std::function<bool(const TSchedulerEvento &)> &pEscolher)
+{
+    for (int y = 0; y < pVisao.viewport()->height(); y += 3)
+        for (int x = 0; x < pVisao.viewport()->width(); x += 6)
+            if (const TSchedulerEvento *evento = pVisao.EventoEm(QPoint(x, y)); evento && pEscolher(*evento))
+                return { x, y };
+    return {};
+}
+
+// The time typed as a person does: a double click selects the hours, the digits follow (the
+// edit goes on to the minutes by itself).
+inline void DigitarHora(QTimeEdit *pEdit, const QTime &pHora)
+{
+    auto *texto = pEdit->findChild<QLineEdit *>();
+    ASSERT_TRUE(texto);
+    QTest::mouseDClick(texto, Qt::LeftButton, {}, QPoint(8, texto->height() / 2));
+    QTest::keyClicks(pEdit, pHora.toString(QStringLiteral("HHmm")));
+    EXPECT_EQ(pEdit->time(), pHora);
 }
 
 } // namespace TestSupport

@@ -241,7 +241,8 @@ void TOtr_Agenda::AlertarNovoAgendamento(TDataSet &pDataSet)
 
 void TOtr_Agenda::QueryAfterPost(TDataSet *DataSet)
 {
-    if (FInserindo)
+    // An occurrence of a series changed or deleted on its own is no new appointment.
+    if (FInserindo && DataSet->FieldByName(u"PARENTID"_s).IsNull())
         AlertarNovoAgendamento(*DataSet);
     FInserindo = false;
     ConfirmarTransacao();

@@ -26,6 +26,7 @@ void TOtr_AgendaScheduler::MapearArmazenamento(
     mapeamento.Opcoes = u"OPTIONS"_s;
     mapeamento.CorRotulo = u"LABELCOLOR"_s;
     mapeamento.InfoRecorrencia = u"RECURRENCEINFO"_s;
+    mapeamento.IndiceRecorrencia = u"RECURRENCEINDEX"_s;
     mapeamento.LembreteData = u"REMINDERDATE"_s;
     mapeamento.LembreteMinutos = u"REMINDERMINUTESBEFORESTART"_s;
     pArmazenamento.SetMapeamento(mapeamento);
@@ -96,6 +97,17 @@ const QList<std::pair<QString, QString>> &TOtr_AgendaScheduler::Textos()
         { u"days"_s, u"dias"_s },
         { u"week"_s, u"semana"_s },
         { u"weeks"_s, u"semanas"_s },
+        // The question an occurrence of a recurring appointment asks before it opens or goes.
+        { u"Open Recurring Item"_s, u"Abrir compromisso recorrente"_s },
+        { u"Confirm Delete"_s, u"Confirmar exclusão"_s },
+        { u"\"%1\" is a recurring event. Do you want to open only this occurrence or the series?"_s,
+            u"\"%1\" é um compromisso recorrente. Deseja abrir apenas esta ocorrência ou a série?"_s },
+        { u"\"%1\" is a recurring event. Do you want to delete only this occurrence or the series?"_s,
+            u"\"%1\" é um compromisso recorrente. Deseja excluir apenas esta ocorrência ou a série?"_s },
+        { u"Open this occurrence"_s, u"Abrir esta ocorrência"_s },
+        { u"Open the series"_s, u"Abrir a série"_s },
+        { u"Delete this occurrence"_s, u"Excluir esta ocorrência"_s },
+        { u"Delete the series"_s, u"Excluir a série"_s },
     };
     return textos;
 }

@@ -337,7 +337,8 @@ void TfOtr_MinhaAgenda::SpeedButton1Click()
     TOtr_GoogleAPI &google = TOtr_GoogleAPI::getInstance();
     for (std::size_t i = 0; i < eventos.size(); ++i) {
         const TSchedulerEvento &evento = eventos[i];
-        if (evento.Fim.date() < primeiro || evento.Inicio.date() > ultimo)
+        // An occurrence deleted on its own is no event to send.
+        if (evento.Excluida() || evento.Fim.date() < primeiro || evento.Inicio.date() > ultimo)
             continue;
         if (!agenda.Locate(u"ID"_s, evento.ID))
             continue;

@@ -1,6 +1,7 @@
 #include "billing/quotes/TDMRel_Orcamento.h"
 
 #include "core/TExceptions.h"
+#include "core/TInstallSettings.h"
 #include "data/TAbsDtSrc.h"
 #include "data/TAbsQuery.h"
 #include "data/TPN_DataBase.h"
@@ -16,6 +17,8 @@ constexpr double kMargem = 6.35;
 constexpr double kLargura = 210 - 2 * kMargem;
 const QString kFonte = u"Source Sans Pro"_s;
 const QString kTitulo = u"Impressão - Orçamento de Solicitação"_s;
+// The picture file (PNG, JPEG) printed at the right of the quote's heading; none while empty.
+const QString kImagem = u"ORCAMENTO_IMAGEM"_s;
 
 } // namespace
 
@@ -98,19 +101,32 @@ void TDMRel_Orcamento::MontarLayout()
         fonte(*texto, pTamanho, pNegrito);
         return texto;
     };
-    const auto campo = [&](TRptBand &pBanda, const QString &pCampo, double pEsquerda, double pTopo,
-                           double pLargura) {
-        auto *texto = pBanda.Add<TRptDBText>(u"ppDBText_"_s + pCampo, pEsquerda, pTopo, pLargura, 5.5);
-        texto->Pipeline = Pipe;
-        texto->FieldName = pCampo;
-        fonte(*texto, 11);
-        return texto;
-    };
+    const auto campo
+        = [&](TRptBand &pBanda, const QString &pCampo, double pEsquerda, double pTopo, double pLargura) {
+              auto *texto = pBanda.Add<TRptDBText>(u"ppDBText_"_s + pCampo, pEsquerda, pTopo, pLargura, 5.5);
+              texto->Pipeline = Pipe;
+              texto->FieldName = pCampo;
+              fonte(*texto, 11);
+              return texto;
+          };
+
+    // Behind every page, a frame round its printable area, half a margin out so that no text
+    // touches it.
+    TRptBand &camada = *rel.PageLayer();
+    camada.HeightMm = 297 - 2 * kMargem;
+    auto *moldura = camada.Add<TRptShape>(
+        u"ppShape_Pagina"_s, -kMargem / 2, -kMargem / 2, kLargura + kMargem, camada.HeightMm + kMargem);
+    moldura->Kind = TRptShapeKind::RoundRect;
+    moldura->BrushColor = QColor();
 
     TRptBand &titulo = *rel.Title();
     titulo.HeightMm = 92;
     rotulo(titulo, u"ppLbl_OrcamentoDe"_s, u"Orçamento de "_s, 0, 2, 120, 24, false);
     rotulo(titulo, u"ppLbl_Customizacao"_s, u"CUSTOMIZAÇÃO"_s, 0, 14, 140, 40, true);
+    // The house's picture at the right of the heading, from the file the setting names.
+    auto *imagem = titulo.Add<TRptImage>(u"ppImage_Orcamento"_s, kLargura - 50, 2, 48, 34);
+    imagem->FileName = TInstallSettings::Get(kImagem, QString()).trimmed();
+    imagem->Visible = !imagem->FileName.isEmpty();
     auto *quadro = titulo.Add<TRptShape>(u"ppShape_Cliente"_s, 0, 38, kLargura, 40);
     quadro->Kind = TRptShapeKind::RoundRect;
     quadro->BrushColor = QColor();
@@ -122,7 +138,8 @@ void TDMRel_Orcamento::MontarLayout()
         pTexto = Pipe->FieldByName(u"LKP_CLIENTE_ID"_s).AsString() + u" - "_s + pTexto;
     };
     rotulo(titulo, u"ppLbl_Data"_s, u"Data:"_s, 3, 48, rotuloLarg);
-    campo(titulo, u"DATA_EMISSAO"_s, 3 + rotuloLarg, 48, metade - rotuloLarg - 3)->DisplayFormat = u"dd/mm/yyyy"_s;
+    campo(titulo, u"DATA_EMISSAO"_s, 3 + rotuloLarg, 48, metade - rotuloLarg - 3)->DisplayFormat
+        = u"dd/mm/yyyy"_s;
     rotulo(titulo, u"ppLbl_Validade"_s, u"Validade:"_s, metade, 48, rotuloLarg);
     campo(titulo, u"DATA_VALIDADE"_s, metade + rotuloLarg, 48, metade - rotuloLarg - 3)->DisplayFormat
         = u"dd/mm/yyyy"_s;
@@ -149,6 +166,7 @@ void TDMRel_Orcamento::MontarLayout()
 
     TRptBand &resumo = *rel.Summary();
     resumo.HeightMm = 62;
+    resumo.AlignToBottom = true;
     resumo.Add<TRptLine>(u"ppLine_Resumo"_s, 0, 2, kLargura, 1);
     const struct {
         const char *Nome, *Caption, *Campo;
@@ -164,8 +182,8 @@ void TDMRel_Orcamento::MontarLayout()
             linha.Topo, rotuloLarg);
         const QString nomeCampo = QString::fromLatin1(linha.Campo);
         if (nomeCampo == u"CONDICAO_PGTO"_s || nomeCampo == u"OBSERVACAO"_s) {
-            auto *memo = resumo.Add<TRptMemo>(u"ppDBMemo_"_s + nomeCampo, rotuloLarg, linha.Topo,
-                kLargura - rotuloLarg, 16);
+            auto *memo = resumo.Add<TRptMemo>(
+                u"ppDBMemo_"_s + nomeCampo, rotuloLarg, linha.Topo, kLargura - rotuloLarg, 16);
             memo->Pipeline = Pipe;
             memo->FieldName = nomeCampo;
             memo->WordWrap = true;

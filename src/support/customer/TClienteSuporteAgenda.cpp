@@ -63,7 +63,8 @@ void TClienteSuporteAgendaControle::PesquisarDoCliente()
 
 void TClienteSuporteAgendaControle::PrepararEdicao(TSchedulerEvento &pEvento) const
 {
-    if (!pEvento.Novo())
+    // An occurrence changed on its own keeps its series' customer and employee.
+    if (!pEvento.Novo() || pEvento.Excecao())
         return;
     const int funcionario = FuncionarioDoUsuario();
     const Variant responsavel = funcionario == 0 ? Variant::Null() : Variant(funcionario);
@@ -140,8 +141,10 @@ TClienteSuporteAgenda::TClienteSuporteAgenda(
                 Kit(RzButton4, u"RzButton4"_s).Texto(u"Novo Agendamento"_s),
                 Estica(),
                 u"Status:"_s,
-                RotuloNaCor(u"Lbl_Programado"_s, u"Programado"_s, TClienteSuporteAgendaControle::CorEstado(0)),
-                RotuloNaCor(u"Lbl_Finalizado"_s, u"Finalizado"_s, TClienteSuporteAgendaControle::CorEstado(1)),
+                RotuloNaCor(
+                    u"Lbl_Programado"_s, u"Programado"_s, TClienteSuporteAgendaControle::CorEstado(0)),
+                RotuloNaCor(
+                    u"Lbl_Finalizado"_s, u"Finalizado"_s, TClienteSuporteAgendaControle::CorEstado(1)),
                 RotuloNaCor(u"Lbl_Cancelado"_s, u"Cancelado"_s, TClienteSuporteAgendaControle::CorEstado(2)),
                 RotuloNaCor(u"Lbl_OutrosAgendamentos"_s, u"Outros Agendamentos"_s,
                     TClienteSuporteAgendaControle::kCorOutrosAgendamentos),

@@ -5,8 +5,6 @@
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
 #include "lookup/catalogue/TPN_Consulta.h"
-#include "widgets/TPNControles.h"
-#include "widgets/TPNTeclado.h"
 #include "support/history/TDadosSuporte.h"
 #include "support/history/TFCns_SuporteConsulta.h"
 #include "support/management/TCns_NovoSuporteAndamento.h"
@@ -19,6 +17,8 @@
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 #include "ui_vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 
 #include <QMenu>
 #include <QTabBar>
@@ -37,6 +37,16 @@ const QColor kRepassado(255, 255, 128);
 const QColor kHoraFuncionamentoSim(255, 159, 159);
 const QColor kHoraFuncionamentoNao(166, 202, 240);
 const QColor kLimiteAtingido(255, 149, 149);
+
+// The lists' titles stand centred over their columns, and so do the codes and dates below them.
+constexpr int kCentro = 2;
+
+QList<TPNGridColuna> TitulosCentrados(QList<TPNGridColuna> pColunas)
+{
+    for (TPNGridColuna &coluna : pColunas)
+        coluna.AlinhamentoTitulo = kCentro;
+    return pColunas;
+}
 
 } // namespace
 
@@ -231,29 +241,31 @@ void TfOtr_GerenciamentoNovoSuporte::Ligar()
         Btn_AtualizarSuportePausado, {}, {} };
 
     TGradesSuporte::Ligar(DBGrd_ListaemEspera, FListaEsperaGerenciamento->ConsultaLista()->DataSource(),
-        { { u"PROTOCOLO_CONSULTA"_s, u"Nro Protocolo"_s, 100 }, { u"FK_EMPRESA"_s, u"Cód."_s, 58 },
+        TitulosCentrados({ { u"PROTOCOLO_CONSULTA"_s, u"Nro Protocolo"_s, 100 },
+            { u"FK_EMPRESA"_s, u"Cód."_s, 58, kCentro, kCentro },
             { u"LKP_EMPRESA"_s, u"Nome Cliente"_s, 270 }, { u"CONTATO"_s, u"Contato"_s, 200 },
             { u"LKP_PROBLEMA"_s, u"Problema"_s, 356 }, { u"LKP_TECNICO"_s, u"Técnico"_s, 217 },
-            { u"DATA_INICIAL"_s, u"Data/Hora Inicio"_s, 107 }, { u"QTD_TENTATIVAS"_s, u"Tentativas"_s, 65 },
-            { u"CHK_REPLICACAO"_s, u"Replicação"_s, 60 }, { u"BONIFICACAO"_s, u"Bon"_s, 46 },
-            { u"FAIXA_IMPACTO"_s, u"Imp"_s, 32 }, { u"FAIXA_URGENCIA"_s, u"Urg"_s, 32 },
-            { u"FAIXA_ESPERA"_s, u"Esp."_s, 46 }, { u"PENALIDADE"_s, u"Pen"_s, 32 },
-            { u"FAIXA_TOTAL"_s, u"Faixa Total"_s, 80 } });
+            { u"DATA_INICIAL"_s, u"Data/Hora Inicio"_s, 107, kCentro, kCentro },
+            { u"QTD_TENTATIVAS"_s, u"Tentativas"_s, 65 }, { u"CHK_REPLICACAO"_s, u"Replicação"_s, 60 },
+            { u"BONIFICACAO"_s, u"Bon"_s, 46 }, { u"FAIXA_IMPACTO"_s, u"Imp"_s, 32 },
+            { u"FAIXA_URGENCIA"_s, u"Urg"_s, 32 }, { u"FAIXA_ESPERA"_s, u"Esp."_s, 46 },
+            { u"PENALIDADE"_s, u"Pen"_s, 32 }, { u"FAIXA_TOTAL"_s, u"Faixa Total"_s, 80 } }));
     TGradesSuporte::Ligar(DBGrd_ListaemAtendimento,
         FListaAtendimentoGerenciamento->ConsultaLista()->DataSource(),
-        { { u"PROTOCOLO_CONSULTA"_s, u"Nro Protocolo"_s, 100 },
-            { u"DATA_INICIAL"_s, u"Data/Hora Inicio"_s, 107 },
+        TitulosCentrados({ { u"PROTOCOLO_CONSULTA"_s, u"Nro Protocolo"_s, 100 },
+            { u"DATA_INICIAL"_s, u"Data/Hora Inicio"_s, 107, kCentro, kCentro },
             { u"TEMPO_ATENDIMENTO"_s, u"Tempo de Atendimento"_s, 128 },
-            { u"LKP_TECNICO"_s, u"Técnico"_s, 217 }, { u"FK_EMPRESA"_s, u"Cód."_s, 58 },
+            { u"LKP_TECNICO"_s, u"Técnico"_s, 217 }, { u"FK_EMPRESA"_s, u"Cód."_s, 58, kCentro, kCentro },
             { u"LKP_EMPRESA"_s, u"Nome Cliente"_s, 270 }, { u"CONTATO"_s, u"Contato"_s, 200 },
             { u"LKP_PROBLEMA"_s, u"Problema"_s, 356 }, { u"QTD_TENTATIVAS"_s, u"Tentativas"_s, 65 },
-            { u"CHK_REPLICACAO"_s, u"Replicação"_s, 60 } });
+            { u"CHK_REPLICACAO"_s, u"Replicação"_s, 60 } }));
     TGradesSuporte::Ligar(DBGrd_ListaemPausado, FListaPausadoGerenciamento->ConsultaLista()->DataSource(),
-        { { u"PROTOCOLO_CONSULTA"_s, u"Nro Protocolo"_s, 100 },
-            { u"DATA_INICIAL"_s, u"Data/Hora Inicio"_s, 107 }, { u"LKP_TECNICO"_s, u"Técnico"_s, 217 },
-            { u"FK_EMPRESA"_s, u"Cód."_s, 58 }, { u"LKP_EMPRESA"_s, u"Nome Cliente"_s, 270 },
-            { u"CONTATO"_s, u"Contato"_s, 200 }, { u"LKP_PROBLEMA"_s, u"Problema"_s, 356 },
-            { u"QTD_TENTATIVAS"_s, u"Tentativas"_s, 65 }, { u"CHK_REPLICACAO"_s, u"Replicação"_s, 60 } });
+        TitulosCentrados({ { u"PROTOCOLO_CONSULTA"_s, u"Nro Protocolo"_s, 100 },
+            { u"DATA_INICIAL"_s, u"Data/Hora Inicio"_s, 107, kCentro, kCentro },
+            { u"LKP_TECNICO"_s, u"Técnico"_s, 217 }, { u"FK_EMPRESA"_s, u"Cód."_s, 58, kCentro, kCentro },
+            { u"LKP_EMPRESA"_s, u"Nome Cliente"_s, 270 }, { u"CONTATO"_s, u"Contato"_s, 200 },
+            { u"LKP_PROBLEMA"_s, u"Problema"_s, 356 }, { u"QTD_TENTATIVAS"_s, u"Tentativas"_s, 65 },
+            { u"CHK_REPLICACAO"_s, u"Replicação"_s, 60 } }));
     TPN_Interface::SetDrawColumnCell(
         DBGrd_ListaemEspera, [this](QObject *, QStyleOptionViewItem &Option, const QModelIndex &Index) {
             PintarEspera(Option, Index);

@@ -10,6 +10,9 @@
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -120,10 +123,78 @@ std::vector<TSchedulerRecurso> TScheduler::RecursosVisiveis() const
     return FAgrupar ? FArmazenamento->Recursos() : std::vector<TSchedulerRecurso>();
 }
 
+bool TScheduler::Alvo(const TSchedulerEvento &pEvento, bool pExcluir, TSchedulerEvento &pAlvo)
+{
+    pAlvo = pEvento;
+    if (!pEvento.Ocorrencia())
+        return true;
+    const TSchedulerEvento *serie = FArmazenamento->Serie(pEvento.ID);
+    TEscolhaOcorrencia escolha = TEscolhaOcorrencia::Serie;
+    if (FArmazenamento->GuardaExcecoes())
+        escolha = EscolherOcorrencia(window(), pEvento, pExcluir);
+    switch (escolha) {
+    case TEscolhaOcorrencia::Cancelada:
+        return false;
+    case TEscolhaOcorrencia::Ocorrencia:
+        pAlvo = pEvento.ExcecaoDaOcorrencia(pExcluir ? kSchedulerTipoExcluida : kSchedulerTipoAlterada);
+        return true;
+    case TEscolhaOcorrencia::Serie:
+        if (serie)
+            pAlvo = *serie;
+        return true;
+    }
+    return true;
+}
+
+TScheduler::TEscolhaOcorrencia TScheduler::EscolherOcorrencia(
+    QWidget *pDono, const TSchedulerEvento &pOcorrencia, bool pExcluir)
+{
+    const auto T = [](const QString &pTexto) { return TSchedulerConfiguracao::Texto(pTexto); };
+    TPNForm dialogo(pDono);
+    dialogo.setObjectName(u"SchedulerOcorrencia"_s);
+    dialogo.SetCaption(pExcluir ? T(u"Confirm Delete"_s) : T(u"Open Recurring Item"_s));
+    dialogo.SetBorderStyle(TFormBorderStyle::bsDialog);
+    auto *pergunta = new QLabel(&dialogo);
+    pergunta->setObjectName(u"lbPergunta"_s);
+    pergunta->setWordWrap(true);
+    pergunta->setText((pExcluir
+            ? T(u"\"%1\" is a recurring event. Do you want to delete only this occurrence or the series?"_s)
+            : T(u"\"%1\" is a recurring event. Do you want to open only this occurrence or the series?"_s))
+                          .arg(pOcorrencia.Caption));
+    auto *ocorrencia = new QRadioButton(
+        pExcluir ? T(u"Delete this occurrence"_s) : T(u"Open this occurrence"_s), &dialogo);
+    ocorrencia->setObjectName(u"rbOcorrencia"_s);
+    ocorrencia->setChecked(true);
+    auto *serie = new QRadioButton(pExcluir ? T(u"Delete the series"_s) : T(u"Open the series"_s), &dialogo);
+    serie->setObjectName(u"rbSerie"_s);
+    auto *ok = new TPNButton(&dialogo);
+    ok->setObjectName(u"btnOk"_s);
+    ok->setText(T(u"&OK"_s));
+    ok->setDefault(true);
+    auto *cancelar = new TPNButton(&dialogo);
+    cancelar->setObjectName(u"btnCancel"_s);
+    cancelar->setText(T(u"&Cancel"_s));
+    connect(ok, &QPushButton::clicked, &dialogo, [&dialogo] { dialogo.SetModalResult(mrOk); });
+    connect(cancelar, &QPushButton::clicked, &dialogo, [&dialogo] { dialogo.SetModalResult(mrCancel); });
+    auto *layout = new QVBoxLayout(&dialogo);
+    layout->addWidget(pergunta);
+    layout->addWidget(ocorrencia);
+    layout->addWidget(serie);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(ok);
+    botoes->addWidget(cancelar);
+    layout->addLayout(botoes);
+    if (dialogo.ShowModal() != mrOk)
+        return TEscolhaOcorrencia::Cancelada;
+    return ocorrencia->isChecked() ? TEscolhaOcorrencia::Ocorrencia : TEscolhaOcorrencia::Serie;
+}
+
 bool TScheduler::EditarEvento(const TSchedulerEvento &pEvento)
 {
-    const TSchedulerEvento *serie = pEvento.Ocorrencia() ? FArmazenamento->Serie(pEvento.ID) : nullptr;
-    TSchedulerEvento evento = serie ? *serie : pEvento;
+    TSchedulerEvento evento;
+    if (!Alvo(pEvento, false, evento))
+        return false;
     if (OnAntesEditar)
         OnAntesEditar(evento);
     std::unique_ptr<TSchedulerEditorEvento> editor
@@ -179,13 +250,21 @@ bool TScheduler::IrParaData()
 
 bool TScheduler::ExcluirEvento(const TSchedulerEvento &pEvento, bool pConfirmado)
 {
+    TSchedulerEvento alvo;
+    if (!Alvo(pEvento, true, alvo))
+        return false;
+    // Choosing between the occurrence and the series is the confirmation.
+    pConfirmado = pConfirmado || pEvento.Ocorrencia();
     if (OnAntesExcluir) {
-        if (!OnAntesExcluir(pEvento))
+        if (!OnAntesExcluir(alvo))
             return false;
     } else if (!pConfirmado
         && !TPN_Mensagem::Confirmacao(TSchedulerConfiguracao::Texto(u"&Delete"_s) + u"?"_s, false))
         return false;
-    FArmazenamento->Excluir(pEvento);
+    if (alvo.Excecao())
+        FArmazenamento->ExcluirOcorrencia(alvo);
+    else
+        FArmazenamento->Excluir(alvo);
     return true;
 }
 

@@ -9,7 +9,9 @@
 // at their left. A double click opens the process-wide editor form on the event under the
 // mouse, or on a new event at the slot under it; the editor stores the event through the
 // storage before it closes, so a refused store keeps it open on what was typed (an event the
-// user deleted in it is deleted after it closed); an occurrence of a series opens the series.
+// user deleted in it is deleted after it closed). An occurrence of a series asks first whether
+// the occurrence or the series is meant, to open as to delete: the occurrence alone becomes an
+// exception of its series (where the storage keeps them; elsewhere the series is meant).
 // The context menu offers the same, a new recurring event (weekly on the slot's day) and a jump
 // to a date typed in a small dialog.
 //
@@ -76,6 +78,10 @@ public:
         bool pDiaInteiro, const TSchedulerRecorrencia &pRecorrencia = {});
     // Asks for a date ("Ir para a Data") and shows it; false when the dialog was cancelled.
     bool IrParaData();
+    // What an occurrence of a series stands for, as the user answers "this one or the series?".
+    enum class TEscolhaOcorrencia : quint8 { Cancelada, Ocorrencia, Serie };
+    static TEscolhaOcorrencia EscolherOcorrencia(
+        QWidget *pDono, const TSchedulerEvento &pOcorrencia, bool pExcluir);
 
     // This scheduler's editor form instead of the process-wide one.
     void SetEditorForm(TSchedulerConfiguracao::TFabricaEditor pFabrica)
@@ -96,6 +102,9 @@ Q_SIGNALS:
 
 private:
     void Atualizar();
+    // The event an action on pEvento is meant for: pEvento itself, or for an occurrence of a
+    // series its exception or the series as the user chooses; false when the choice was cancelled.
+    bool Alvo(const TSchedulerEvento &pEvento, bool pExcluir, TSchedulerEvento &pAlvo);
 
     TSchedulerArmazenamento *FArmazenamento;
     QCalendarWidget *FNavegador;

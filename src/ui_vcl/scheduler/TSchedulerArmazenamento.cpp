@@ -60,7 +60,7 @@ bool Mapeado(const TSchedulerMapeamento &pMapeamento, const QString &pCampo)
              &pMapeamento.Caption, &pMapeamento.Inicio, &pMapeamento.Fim, &pMapeamento.Estado,
              &pMapeamento.FimReal, &pMapeamento.InicioReal, &pMapeamento.TipoEvento, &pMapeamento.Local,
              &pMapeamento.Mensagem, &pMapeamento.Opcoes, &pMapeamento.CorRotulo, &pMapeamento.InfoRecorrencia,
-             &pMapeamento.LembreteData, &pMapeamento.LembreteMinutos })
+             &pMapeamento.IndiceRecorrencia, &pMapeamento.LembreteData, &pMapeamento.LembreteMinutos })
         if (nome->compare(pCampo, Qt::CaseInsensitive) == 0)
             return true;
     return false;
@@ -86,6 +86,7 @@ struct TSchedulerArmazenamento::TColunas {
         , Opcoes(Coluna(pDataSet, pM.Opcoes))
         , CorRotulo(Coluna(pDataSet, pM.CorRotulo))
         , InfoRecorrencia(Coluna(pDataSet, pM.InfoRecorrencia))
+        , IndiceRecorrencia(Coluna(pDataSet, pM.IndiceRecorrencia))
         , LembreteData(Coluna(pDataSet, pM.LembreteData))
         , LembreteMinutos(Coluna(pDataSet, pM.LembreteMinutos))
     {
@@ -93,7 +94,7 @@ struct TSchedulerArmazenamento::TColunas {
             Customizados.push_back(Coluna(pDataSet, campo));
     }
     int ID, RecursoID, ParentID, Caption, Inicio, Fim, Estado, FimReal, InicioReal, TipoEvento, Local,
-        Mensagem, Opcoes, CorRotulo, InfoRecorrencia, LembreteData, LembreteMinutos;
+        Mensagem, Opcoes, CorRotulo, InfoRecorrencia, IndiceRecorrencia, LembreteData, LembreteMinutos;
     std::vector<int> Customizados;
 };
 
@@ -162,6 +163,7 @@ void TSchedulerArmazenamento::Invalidar()
     FEventos.clear();
     FOcorrenciaPorIndice.clear();
     FOcorrencias.clear();
+    FExcecoes.clear();
     Q_EMIT Alterado();
 }
 
@@ -187,8 +189,12 @@ void TSchedulerArmazenamento::LerEventos() const
     const TColunas colunas(*dataSet, FMapeamento, FCustomizados);
     const int linhas = dataSet->RecordCount();
     FEventos.reserve(std::size_t(linhas));
-    for (int linha = 0; linha < linhas; ++linha)
+    for (int linha = 0; linha < linhas; ++linha) {
         FEventos.push_back(LerLinha(*dataSet, linha, colunas));
+        const TSchedulerEvento &evento = FEventos.back();
+        if (evento.Excecao() && evento.IndiceRecorrencia >= 0)
+            FExcecoes[evento.ParentID.AsString()].insert(evento.IndiceRecorrencia);
+    }
     std::stable_sort(FEventos.begin(), FEventos.end(),
         [](const TSchedulerEvento &pA, const TSchedulerEvento &pB) { return pA.Inicio < pB.Inicio; });
 }
@@ -215,6 +221,10 @@ TSchedulerEvento TSchedulerArmazenamento::LerLinha(
     evento.Opcoes = opcoes.IsNullOrEmpty() ? kSchedulerOpcaoHabilitado : opcoes.AsInteger();
     evento.CorRotulo = valor(pC.CorRotulo);
     evento.InfoRecorrencia = valor(pC.InfoRecorrencia);
+    // Stored rows are never occurrences; the index says which one an exception stands for.
+    const Variant indice = valor(pC.IndiceRecorrencia);
+    if (!indice.IsNullOrEmpty())
+        evento.IndiceRecorrencia = indice.AsInteger();
     evento.LembreteData = valor(pC.LembreteData);
     evento.LembreteMinutos = valor(pC.LembreteMinutos);
     for (int i = 0; i < FCustomizados.size(); ++i)
@@ -233,10 +243,13 @@ std::vector<const TSchedulerEvento *> TSchedulerArmazenamento::EventosEntre(
     // A series starts no later than its occurrences, so the same bound holds for them.
     for (auto evento = eventos.begin(); evento != fim; ++evento) {
         if (const std::optional<TSchedulerRecorrencia> regra = evento->Recorrencia()) {
+            const QSet<int> excecoes
+                = evento->ID.IsNullOrEmpty() ? QSet<int>() : FExcecoes.value(evento->ID.AsString());
             for (const auto &[indice, inicio] :
                 regra->OcorrenciasEntre(evento->Inicio, evento->Inicio.secsTo(evento->Fim), pDe, pAte))
-                achados.push_back(Ocorrencia(*evento, indice, inicio));
-        } else if (evento->Sobrepoe(pDe, pAte))
+                if (!excecoes.contains(indice))
+                    achados.push_back(Ocorrencia(*evento, indice, inicio));
+        } else if (!evento->Excluida() && evento->Sobrepoe(pDe, pAte))
             achados.push_back(&*evento);
     }
     std::stable_sort(achados.begin(), achados.end(),
@@ -345,6 +358,8 @@ void TSchedulerArmazenamento::EscreverLinha(TDataSet &pDataSet, const TScheduler
         Escrever(pDataSet, m.CorRotulo, pEvento.CorRotulo);
     if (!pEvento.TipoEvento.IsEmpty())
         Escrever(pDataSet, m.TipoEvento, pEvento.TipoEvento);
+    if (pEvento.Excecao())
+        Escrever(pDataSet, m.IndiceRecorrencia, pEvento.IndiceRecorrencia);
     if (pEvento.AgendamentoAlterado) {
         Escrever(pDataSet, m.InfoRecorrencia,
             pEvento.InfoRecorrencia.IsEmpty() ? Variant::Null() : pEvento.InfoRecorrencia);
@@ -362,6 +377,31 @@ void TSchedulerArmazenamento::EscreverLinha(TDataSet &pDataSet, const TScheduler
 void TSchedulerArmazenamento::Excluir(const TSchedulerEvento &pEvento)
 {
     TDataSet *dataSet = DataSet();
-    if (dataSet && LocalizarLinha(*dataSet, pEvento.ID))
-        dataSet->Delete();
+    if (!dataSet || !LocalizarLinha(*dataSet, pEvento.ID))
+        return;
+    const bool serie = pEvento.Serie();
+    const Variant id = pEvento.ID;
+    dataSet->Delete();
+    // The series first: should a step fail, what is left is an exception without its series,
+    // which shows (changed) or not (deleted) as it did, never an occurrence back from the dead.
+    if (serie && !FMapeamento.ParentID.isEmpty())
+        while (dataSet->Locate(FMapeamento.ParentID, id))
+            dataSet->Delete();
+}
+
+bool TSchedulerArmazenamento::GuardaExcecoes() const
+{
+    const TDataSet *dataSet = DataSet();
+    return dataSet && Coluna(*dataSet, FMapeamento.ParentID) >= 0
+        && Coluna(*dataSet, FMapeamento.IndiceRecorrencia) >= 0
+        && Coluna(*dataSet, FMapeamento.TipoEvento) >= 0;
+}
+
+void TSchedulerArmazenamento::ExcluirOcorrencia(const TSchedulerEvento &pExcecao)
+{
+    TSchedulerEvento excluida = pExcecao;
+    excluida.TipoEvento = Variant(kSchedulerTipoExcluida);
+    // Nothing is due for an occurrence that no longer takes place.
+    excluida.SetLembrete(false, 0);
+    Gravar(excluida);
 }

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <deque>
@@ -38,6 +39,7 @@ struct TSchedulerMapeamento {
     QString Opcoes;
     QString CorRotulo;
     QString InfoRecorrencia;
+    QString IndiceRecorrencia;
     QString LembreteData;
     QString LembreteMinutos;
 };
@@ -72,7 +74,14 @@ public:
     bool Recarregar(TSchedulerEvento &pEvento) const;
     // Posts pEvento into its row (appended when new); pEvento takes the id the row was given.
     void Gravar(TSchedulerEvento &pEvento);
+    // Deletes pEvento's row; a series' with the rows of its exceptions.
     void Excluir(const TSchedulerEvento &pEvento);
+    // Whether one occurrence of a series can be changed or deleted on its own: the columns of
+    // an exception's parent and recurrence index are mapped.
+    bool GuardaExcecoes() const;
+    // Takes one occurrence out of its series: pExcecao (an occurrence's exception, or a changed
+    // one) is stored as deleted.
+    void ExcluirOcorrencia(const TSchedulerEvento &pExcecao);
 
 Q_SIGNALS:
     // The events or resources may have changed: views lay themselves out again.
@@ -100,5 +109,7 @@ private:
     // Occurrences made so far, by series id and index; a deque keeps handed-out pointers valid.
     mutable std::deque<TSchedulerEvento> FOcorrencias;
     mutable QHash<QPair<QString, int>, const TSchedulerEvento *> FOcorrenciaPorIndice;
+    // The occurrences each series has an exception for, by series id.
+    mutable QHash<QString, QSet<int>> FExcecoes;
     mutable bool FLidos = false;
 };

@@ -250,7 +250,8 @@ void TSchedulerEditorEvento::CarregarAgendamento()
         cbReminderMinutes->addItem(TextoMinutos(minutos), minutos);
     cbReminderMinutes->setCurrentIndex(cbReminderMinutes->findData(minutos));
 
-    // A rule of a form this editor cannot show stays as it was: its controls are locked.
+    // A rule of a form this editor cannot show stays as it was: its controls are locked, as
+    // they are for an occurrence changed on its own.
     const std::optional<TSchedulerRecorrencia> lida = FEvento.Recorrencia();
     FRegraAlheia = !lida && !FEvento.TipoEvento.IsNullOrEmpty()
         && FEvento.TipoEvento.AsInteger() == kSchedulerTipoSerie;
@@ -268,7 +269,7 @@ void TSchedulerEditorEvento::CarregarAgendamento()
     AtualizarRecorrencia();
     for (QWidget *controle : std::initializer_list<QWidget *> { cbRecurrence, seRecurrenceInterval,
              FLinhaDias, cbRecurrenceEnd, seRecurrenceCount, deRecurrenceUntil })
-        controle->setEnabled(!FRegraAlheia);
+        controle->setEnabled(!FRegraAlheia && !FEvento.Excecao());
     FInicioCarregado = FEvento.Inicio;
 }
 
@@ -284,7 +285,8 @@ void TSchedulerEditorEvento::GravarAgendamento()
         || (lembrete && (minutos != FEvento.MinutosLembrete() || FEvento.Inicio != FInicioCarregado)))
         FEvento.SetLembrete(lembrete, minutos);
     const TSchedulerRecorrencia regra = RecorrenciaEditada();
-    if (!FRegraAlheia && !(regra == FRegraCarregada))
+    // An occurrence taken out of its series repeats nothing of its own.
+    if (!FRegraAlheia && !FEvento.Excecao() && !(regra == FRegraCarregada))
         FEvento.SetRecorrencia(regra);
 }
 

@@ -109,3 +109,15 @@ TSchedulerEvento TSchedulerEvento::OcorrenciaEm(int pIndice, const QDateTime &pI
     ocorrencia.IndiceRecorrencia = pIndice;
     return ocorrencia;
 }
+
+TSchedulerEvento TSchedulerEvento::ExcecaoDaOcorrencia(int pTipo) const
+{
+    TSchedulerEvento excecao = *this;
+    excecao.ParentID = ID;
+    excecao.ID = Variant::Null();
+    excecao.TipoEvento = Variant(pTipo);
+    excecao.InfoRecorrencia = Variant::Null();
+    // Its own columns: no rule, and the series' reminder due before this occurrence.
+    excecao.SetLembrete(Lembrete(), MinutosLembrete());
+    return excecao;
+}

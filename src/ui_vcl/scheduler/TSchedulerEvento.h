@@ -5,7 +5,10 @@
 // program stored stays as it was; the row's task columns are never read into it.
 //
 // A recurring event is its series' row (event type 1) with the rule; each occurrence the views
-// show is a copy of it moved to the occurrence's start (event type 2), never stored.
+// show is a copy of it moved to the occurrence's start (event type 2), never stored. One
+// occurrence changed or deleted on its own is a row of its own, an exception of the series: its
+// parent id names the series and its recurrence index the occurrence it stands for, with event
+// type 4 (changed: shown as it was saved, instead of the occurrence) or 3 (deleted: not shown).
 
 #include "core/Rtl_Variant.h"
 #include "core/TColorTypes.h"
@@ -25,6 +28,8 @@ inline constexpr int kSchedulerOpcaoLembrete = 4;
 inline constexpr int kSchedulerTipoSimples = 0;
 inline constexpr int kSchedulerTipoSerie = 1;
 inline constexpr int kSchedulerTipoOcorrencia = 2;
+inline constexpr int kSchedulerTipoExcluida = 3;
+inline constexpr int kSchedulerTipoAlterada = 4;
 
 struct TSchedulerEvento {
     Variant ID; // Null for an event not stored yet
@@ -57,7 +62,19 @@ struct TSchedulerEvento {
     // The rule of a series' row; nullopt for any other event.
     std::optional<TSchedulerRecorrencia> Recorrencia() const;
     bool Serie() const { return Recorrencia().has_value(); }
-    bool Ocorrencia() const { return IndiceRecorrencia >= 0; }
+    // A series' occurrence as the views make it, with the series' id.
+    bool Ocorrencia() const { return Tipo() == kSchedulerTipoOcorrencia && IndiceRecorrencia >= 0; }
+    // A changed or deleted occurrence standing on its own.
+    bool Excecao() const
+    {
+        return (Tipo() == kSchedulerTipoAlterada || Tipo() == kSchedulerTipoExcluida)
+            && !ParentID.IsNullOrEmpty();
+    }
+    bool Excluida() const { return Tipo() == kSchedulerTipoExcluida && !ParentID.IsNullOrEmpty(); }
+    int Tipo() const { return TipoEvento.IsNullOrEmpty() ? kSchedulerTipoSimples : TipoEvento.AsInteger(); }
+    // This occurrence as an exception of its series (not stored yet): its own times, subject and
+    // reminder, no rule; pTipo kSchedulerTipoAlterada or kSchedulerTipoExcluida.
+    TSchedulerEvento ExcecaoDaOcorrencia(int pTipo) const;
     // An inactive rule makes the event a simple one again.
     void SetRecorrencia(const TSchedulerRecorrencia &pRegra);
     bool Lembrete() const { return Opcoes & kSchedulerOpcaoLembrete; }

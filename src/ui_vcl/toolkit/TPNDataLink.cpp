@@ -7,10 +7,10 @@
 #include "data/TBaseSistema.h"
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TDataSetModel.h"
+#include "ui_vcl/toolkit/TPN_Interface.h"
 #include "widgets/TPNControles.h"
 #include "widgets/TPNLimiteTexto.h"
 #include "widgets/TPNMascara.h"
-#include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QEvent>
 #include <QFont>
@@ -417,16 +417,29 @@ const TPNGridColuna *TPNGridTitleModel::Coluna(int pSection) const
     return nullptr;
 }
 
+namespace {
+
+// A column's alignment code (0 left, 1 right, 2 centre) as Qt's; nothing for any other code.
+QVariant Alinhamento(int pCodigo)
+{
+    static const Qt::Alignment alinhamentos[] = { Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter };
+    if (pCodigo < 0 || pCodigo > 2)
+        return {};
+    return QVariant::fromValue(alinhamentos[pCodigo] | Qt::AlignVCenter);
+}
+
+} // namespace
+
 QVariant TPNGridTitleModel::headerData(int pSection, Qt::Orientation pOrientation, int pRole) const
 {
     if (pOrientation == Qt::Horizontal && (pRole == Qt::DisplayRole || pRole == Qt::TextAlignmentRole)) {
         if (const TPNGridColuna *coluna = Coluna(pSection)) {
             if (pRole == Qt::DisplayRole && !coluna->Titulo.isEmpty())
                 return coluna->Titulo;
-            static const Qt::Alignment alinhamentos[] = { Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter };
-            if (pRole == Qt::TextAlignmentRole && coluna->AlinhamentoTitulo >= 0
-                && coluna->AlinhamentoTitulo <= 2)
-                return QVariant::fromValue(alinhamentos[coluna->AlinhamentoTitulo] | Qt::AlignVCenter);
+            if (pRole == Qt::TextAlignmentRole)
+                if (const QVariant alinhamento = Alinhamento(coluna->AlinhamentoTitulo);
+                    alinhamento.isValid())
+                    return alinhamento;
         }
     }
     if (pOrientation == Qt::Horizontal && pRole == Qt::FontRole) {
@@ -436,6 +449,15 @@ QVariant TPNGridTitleModel::headerData(int pSection, Qt::Orientation pOrientatio
         return fonte;
     }
     return QIdentityProxyModel::headerData(pSection, pOrientation, pRole);
+}
+
+QVariant TPNGridTitleModel::data(const QModelIndex &pIndex, int pRole) const
+{
+    if (pRole == Qt::TextAlignmentRole)
+        if (const TPNGridColuna *coluna = Coluna(pIndex.column()))
+            if (const QVariant alinhamento = Alinhamento(coluna->Alinhamento); alinhamento.isValid())
+                return alinhamento;
+    return QIdentityProxyModel::data(pIndex, pRole);
 }
 
 // ---- grid link --------------------------------------------------------------------------------

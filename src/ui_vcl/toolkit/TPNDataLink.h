@@ -86,7 +86,8 @@ struct TPNGridColuna {
     QString FieldName;
     QString Titulo; // empty: the field's display label
     int Largura = -1; // pixels; -1 keeps the grid's width
-    int AlinhamentoTitulo = -1;
+    int AlinhamentoTitulo = -1; // 0 left, 1 right, 2 centre; -1: the grid's
+    int Alinhamento = -1; // of the cells, coded alike; -1: the field's
 };
 
 // The data source's model with the sorted columns' titles in bold.
@@ -100,9 +101,10 @@ public:
     // Field names compared without regard to case.
     void SetTitulosNegrito(const QStringList &pFieldNames);
     bool TituloNegrito(const QString &pFieldName) const;
-    // Titles and title alignments by field name (case-insensitive); empty: the defaults.
+    // Titles, title and cell alignments by field name (case-insensitive); empty: the defaults.
     void SetColunas(const QList<TPNGridColuna> &pColunas);
     QVariant headerData(int pSection, Qt::Orientation pOrientation, int pRole) const override;
+    QVariant data(const QModelIndex &pIndex, int pRole) const override;
 
 private:
     TDataSetModel *Origem() const;

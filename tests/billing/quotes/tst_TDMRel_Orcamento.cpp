@@ -5,7 +5,14 @@
 #include "OrcamentoTeste.h"
 
 #include "billing/quotes/TDMRel_Orcamento.h"
+#include "core/TInstallSettings.h"
 #include "data/TAbsQuery.h"
+#include "reportengine/TRptDevices.h"
+#include "reportengine/TRptPage.h"
+#include "reportengine/TRptReport.h"
+
+#include <QImage>
+#include <QTemporaryDir>
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -65,19 +72,71 @@ TEST_F(ImpressaoOrcamento, ThePdfHoldsTheOfferWithItsPriceAndTerm)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) << "poppler-utils";
     InserirOrcamento(5, 1);
-    Executar(u"update ORCAMENTO set CONDICAO_PGTO = 'Boleto em 7 dias', OBSERVACAO = 'Prazo a partir do pagamento' "
+    Executar(u"update ORCAMENTO set CONDICAO_PGTO = 'Boleto em 7 dias', OBSERVACAO = 'Prazo a partir do "
+             u"pagamento' "
              "where ID = 5"_s);
     QTemporaryDir pasta;
     auto *modulo = new TDMRel_Orcamento;
     modulo->FOrcamento = 5;
     // pdftotext writes the "fi" of the font as its ligature.
-    const QString texto
-        = TextoPdf(modulo->GerarArquivo(pasta.path(), TExportarRel::ExpRel_Pdf)).replace(u"\uFB01"_s, u"fi"_s);
+    const QString texto = TextoPdf(modulo->GerarArquivo(pasta.path(), TExportarRel::ExpRel_Pdf))
+                              .replace(u"\uFB01"_s, u"fi"_s);
     for (const QString &esperado : { u"Orçamento de"_s, u"CUSTOMIZAÇÃO"_s, u"500 - MERCADO BOM PRECO LTDA"_s,
-             u"Nro. Orçamento:"_s, u"Específico"_s, u"GESTAO"_s, u"10/11/2026"_s, u"10/12/2026"_s, u"REQUISIÇÃO"_s,
-             u"Requisitos do 5"_s, u"Boleto em 7 dias"_s, u"R$1.500,50"_s, u"Prazo a partir do pagamento"_s,
-             u"30 Dias."_s })
+             u"Nro. Orçamento:"_s, u"Específico"_s, u"GESTAO"_s, u"10/11/2026"_s, u"10/12/2026"_s,
+             u"REQUISIÇÃO"_s, u"Requisitos do 5"_s, u"Boleto em 7 dias"_s, u"R$1.500,50"_s,
+             u"Prazo a partir do pagamento"_s, u"30 Dias."_s })
         EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
+}
+
+// The page as laid out: the frame behind everything on each page, the picture the setting names
+// at the right of the heading, and the payment, price and term held at the foot of the last page
+// however short the requirements are.
+TEST_F(ImpressaoOrcamento, TheFrameIsBehindEachPageAndThePriceAndTermSitAtTheFoot)
+{
+    InserirOrcamento(5, 1);
+    QTemporaryDir pasta;
+    QImage figura(40, 30, QImage::Format_RGB32);
+    figura.fill(QColor(0x20, 0x60, 0xA0));
+    const QString arquivo = pasta.filePath(u"orcamento.png"_s);
+    ASSERT_TRUE(figura.save(arquivo));
+    TInstallSettings::Set(u"ORCAMENTO_IMAGEM"_s, arquivo);
+    auto modulo = std::make_unique<TDMRel_Orcamento>();
+    modulo->FOrcamento = 5;
+    modulo->MontaSQL();
+    modulo->Query->Open();
+    TRptPageCache paginas;
+    ASSERT_TRUE(modulo->ppRep_Orcamento->Print(paginas));
+    TInstallSettings::Set(u"ORCAMENTO_IMAGEM"_s, QString());
+    ASSERT_EQ(paginas.Count(), 1);
+    const TRptPage &pagina = *paginas.Page(0);
+    const double margem = TRptUnits::MmToDots(6.35);
+    const double meiaMargem = margem / 2;
+
+    // The frame is the page's first item, round the printable area, half a margin out.
+    const auto *moldura = std::get_if<TRptShapeItem>(&pagina.Items().front());
+    ASSERT_TRUE(moldura);
+    EXPECT_NEAR(moldura->Rect.left(), meiaMargem, TRptUnits::MmToDots(0.5));
+    EXPECT_NEAR(moldura->Rect.top(), meiaMargem, TRptUnits::MmToDots(0.5));
+    EXPECT_NEAR(moldura->Rect.bottom(), pagina.SizeDots().height() - meiaMargem, TRptUnits::MmToDots(0.5));
+
+    // The picture at the right of the heading.
+    int figuras = 0;
+    for (const TRptItem &item : pagina.Items())
+        if (const auto *imagem = std::get_if<TRptImageItem>(&item)) {
+            ++figuras;
+            EXPECT_GT(imagem->Rect.left(), pagina.SizeDots().width() / 2);
+            EXPECT_LT(imagem->Rect.top(), TRptUnits::MmToDots(40));
+        }
+    EXPECT_EQ(figuras, 1);
+
+    // The term's line ends 6.5 mm above the body's foot, where the summary's design puts it.
+    double fimPrazo = 0;
+    for (const TRptItem &item : pagina.Items())
+        if (const auto *texto = std::get_if<TRptTextItem>(&item);
+            texto && texto->ObjectName == u"ppLbl_Prazo"_s)
+            fimPrazo = texto->Rect.bottom();
+    EXPECT_NEAR(pagina.SizeDots().height() - margem - fimPrazo, TRptUnits::MmToDots(62 - 50 - 5.5),
+        TRptUnits::MmToDots(0.5));
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
-#include "widgets/TPNControles.h"
 #include "support/desk/TfOtr_ListaEsperaEditarInfo.h"
 #include "support/history/TDadosSuporte.h"
 #include "support/history/TFCns_SuporteConsulta.h"
@@ -16,6 +15,7 @@
 #include "support/management/TfOtr_GerenciamentoNovoSuporte.h"
 #include "support/tickets/TCns_NovoSuporte.h"
 #include "ui_vcl/toolkit/TPNDataLink.h"
+#include "widgets/TPNControles.h"
 
 #include <QAction>
 #include <QBarSeries>
@@ -302,9 +302,11 @@ TEST_F(TelaGerenciamento, FinishingAPausedTicketClosesItWithItsAnalysisAndTakesI
     EXPECT_TRUE(Dialogos.isEmpty()) << Dialogos.join(u'/').toStdString();
     EXPECT_EQ(Coluna(pausado, u"STATUS || '|' || CACHE_ATENDIMENTOS"_s), u"3|2"_s)
         << "finished, with the interval the finishing opened counted";
-    EXPECT_EQ(Valor(u"select count(*) from NEW_SUPORTE S join NEW_SUPORTE_ATENDIMENTO A on A.FK_NEW_SUPORTE = S.ID "
-                    "where S.ID = %1 and A.SOLUCAO = 'Trocado o toner' and A.DATA_FINAL = S.DATA_FINAL"_s.arg(pausado))
-                  .AsInteger(),
+    EXPECT_EQ(
+        Valor(u"select count(*) from NEW_SUPORTE S join NEW_SUPORTE_ATENDIMENTO A on A.FK_NEW_SUPORTE = S.ID "
+              "where S.ID = %1 and A.SOLUCAO = 'Trocado o toner' and A.DATA_FINAL = S.DATA_FINAL"_s.arg(
+                  pausado))
+            .AsInteger(),
         1);
     EXPECT_EQ(Valor(u"select count(*) from NEW_SUPORTE_ATENDIMENTO where FK_NEW_SUPORTE = %1 "
                     "and DATA_FINAL is null"_s.arg(pausado))
@@ -349,6 +351,40 @@ TEST_F(TelaGerenciamento, TheWaitingListPaintsBonusBeforeTransferAndTheStartByOp
     EXPECT_EQ(Cor(grade, 1, u"LKP_EMPRESA"_s), QColor(255, 255, 128));
     EXPECT_EQ(Cor(grade, 1, u"DATA_INICIAL"_s), QColor(166, 202, 240));
     EXPECT_EQ(Cor(grade, 2, u"FAIXA_TOTAL"_s), QColor(Qt::white));
+}
+
+// Every title of the three lists stands centred, and so do the customer's code and the start
+// under them; the other columns keep their fields' alignment.
+TEST_F(TelaGerenciamento, TheListsTitlesAndTheCodeAndStartColumnsAreCentred)
+{
+    Esperando(1);
+    TfOtr_GerenciamentoNovoSuporte &tela = Abrir();
+    ClicarAbaTexto(tela.TbCtrl_Departamento, u"SUPORTE"_s);
+    ASSERT_EQ(Linhas(tela.DBGrd_ListaemEspera), 1);
+    const auto alinhamento = [](const QVariant &pValor) {
+        return Qt::Alignment(pValor.value<Qt::Alignment>()) & Qt::AlignHorizontal_Mask;
+    };
+    for (TPNGrid *grade :
+        { tela.DBGrd_ListaemEspera, tela.DBGrd_ListaemAtendimento, tela.DBGrd_ListaemPausado }) {
+        const QAbstractItemModel &modelo = *grade->model();
+        int visiveis = 0;
+        for (int coluna = 0; coluna < modelo.columnCount(); ++coluna)
+            if (!grade->isColumnHidden(coluna) && ++visiveis)
+                EXPECT_EQ(alinhamento(modelo.headerData(coluna, Qt::Horizontal, Qt::TextAlignmentRole)),
+                    Qt::AlignHCenter)
+                    << grade->objectName().toStdString() << ": "
+                    << modelo.headerData(coluna, Qt::Horizontal).toString().toStdString();
+        EXPECT_GE(visiveis, 9) << grade->objectName().toStdString();
+    }
+    TPNGrid *espera = tela.DBGrd_ListaemEspera;
+    const auto celula = [&](const QString &pCampo) {
+        return alinhamento(espera->model()
+                               ->index(0, TPNGridDataLink::De(espera)->ColunaDoCampo(pCampo))
+                               .data(Qt::TextAlignmentRole));
+    };
+    EXPECT_EQ(celula(u"FK_EMPRESA"_s), Qt::AlignHCenter);
+    EXPECT_EQ(celula(u"DATA_INICIAL"_s), Qt::AlignHCenter);
+    EXPECT_NE(celula(u"LKP_EMPRESA"_s), Qt::AlignHCenter);
 }
 
 TEST_F(TelaGerenciamento, TheInAttendanceListPaintsTicketsPastTheirGradesLimit)

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
@@ -56,6 +57,9 @@ protected:
                 { "RECURRENCEINFO", ftString }, { "FK_CADASTRO", ftInteger }, { "EVENTTYPE", ftInteger },
                 { "REMINDERDATE", ftDateTime }, { "REMINDERMINUTESBEFORESTART", ftInteger } })
             Dados.FieldDefs().Add(QString::fromUtf8(nome), tipo, tipo == ftString ? 200 : 0);
+        if (ComExcecoes())
+            for (const QString &nome : { u"PARENTID"_s, u"RECURRENCEINDEX"_s })
+                Dados.FieldDefs().Add(nome, ftInteger);
         Dados.CreateDataSet();
         Dados.OnNewRecord
             = [this](TDataSet *pDados) { pDados->FieldByName(u"ID"_s).SetAsInteger(++UltimoID); };
@@ -86,6 +90,10 @@ protected:
         mapeamento.InfoRecorrencia = u"RECURRENCEINFO"_s;
         mapeamento.LembreteData = u"REMINDERDATE"_s;
         mapeamento.LembreteMinutos = u"REMINDERMINUTESBEFORESTART"_s;
+        if (ComExcecoes()) {
+            mapeamento.ParentID = u"PARENTID"_s;
+            mapeamento.IndiceRecorrencia = u"RECURRENCEINDEX"_s;
+        }
         Scheduler.Armazenamento()->SetMapeamento(mapeamento);
         Scheduler.Armazenamento()->SetCamposCustomizados({ u"FK_CADASTRO"_s, u"LABELCOLOR"_s });
         Scheduler.Armazenamento()->SetFonte(&Fonte);
@@ -95,6 +103,8 @@ protected:
     }
 
     void TearDown() override { TSchedulerConfiguracao::SetEditorForm({}); }
+    // Whether the rows have the columns of an occurrence changed or deleted on its own.
+    virtual bool ComExcecoes() const { return false; }
 
     void Adicionar(const TLinha &pLinha, const QDate &pDia = kDia)
     {
@@ -647,6 +657,110 @@ TEST_F(TSchedulerTest, GoToDateFromTheMenuShowsTheDayTypedAndCancelStaysPut)
         Scheduler.Visao()->viewport(), vazio, u"SchedulerIrParaData"_s));
     ASSERT_TRUE(Esperar(respostas));
     EXPECT_EQ(Scheduler.DataAtual(), QDate(2026, 12, 25));
+    EXPECT_EQ(respostas.Inesperados, 0);
+}
+
+// The storage keeps exceptions: an occurrence of a series asks whether it or the series is meant.
+class TSchedulerExcecoesTest : public TSchedulerTest {
+protected:
+    bool ComExcecoes() const override { return true; }
+
+    // The next modal window is the question about an occurrence, answered with pEscolha ("rbOcorrencia",
+    // "rbSerie") or cancelled.
+    static void Responder(TestSupport::TRespostasModais &pRespostas, const QString &pEscolha)
+    {
+        pRespostas.Adicionar([pEscolha](QWidget &pJanela) {
+            ASSERT_EQ(pJanela.objectName(), u"SchedulerOcorrencia"_s) << pJanela.metaObject()->className();
+            if (pEscolha.isEmpty()) {
+                QTest::mouseClick(pJanela.findChild<QPushButton *>(u"btnCancel"_s), Qt::LeftButton);
+                return;
+            }
+            QTest::mouseClick(pJanela.findChild<QRadioButton *>(pEscolha), Qt::LeftButton);
+            QTest::mouseClick(pJanela.findChild<QPushButton *>(u"btnOk"_s), Qt::LeftButton);
+        });
+    }
+
+    // The week view of pDia on its morning, and the point of the series' occurrence there.
+    QPoint Ocorrencia(const QDate &pDia)
+    {
+        Scheduler.SetVisaoTipo(TSchedulerVisaoTipo::svSemana);
+        Scheduler.IrPara(pDia);
+        Scheduler.Visao()->RolarPara(QTime(8, 0));
+        QCoreApplication::processEvents();
+        return TestSupport::PontoDoEvento(*Scheduler.Visao(),
+            [&pDia](const TSchedulerEvento &pEvento) { return pEvento.Inicio.date() == pDia; });
+    }
+
+    bool Excluir(const QPoint &pPonto)
+    {
+        return TestSupport::EscolherNoMenuDeContexto(
+            Scheduler.Visao()->viewport(), pPonto, u"SchedulerExcluir"_s);
+    }
+
+    // "type|parent|index|caption" of the rows, by id.
+    QStringList Linhas()
+    {
+        QStringList linhas;
+        for (Dados.First(); !Dados.Eof(); Dados.Next())
+            linhas << QStringList { Dados.FieldByName(u"EVENTTYPE"_s).AsString(),
+                Dados.FieldByName(u"PARENTID"_s).AsString(),
+                Dados.FieldByName(u"RECURRENCEINDEX"_s).AsString(),
+                Dados.FieldByName(u"CAPTION"_s).AsString() }
+                          .join(u'|');
+        return linhas;
+    }
+};
+
+TEST_F(TSchedulerExcecoesTest, OneOccurrenceChangedAndAnotherDeletedOnTheirOwnAndTheSeriesTakesThemAlong)
+{
+    Serie(1, "FREQ=WEEKLY;INTERVAL=1;BYDAY=TU;COUNT=4");
+    TestSupport::TRespostasModais respostas;
+
+    // The second week's, moved to the afternoon and renamed: a row of its own stands for it.
+    Responder(respostas, u"rbOcorrencia"_s);
+    NoEditor(respostas, [](TSchedulerEditorEvento &pEditor) {
+        EXPECT_EQ(pEditor.deStart->date(), QDate(2026, 3, 17)) << "the occurrence, not the series";
+        EXPECT_FALSE(pEditor.cbRecurrence->isEnabled()) << "an occurrence repeats nothing of its own";
+        pEditor.teSubject->setFocus();
+        pEditor.teSubject->selectAll();
+        QTest::keyClicks(pEditor.teSubject, u"Reuniao adiada"_s);
+        TestSupport::DigitarHora(pEditor.teStart, QTime(14, 0));
+        TestSupport::DigitarHora(pEditor.teEnd, QTime(15, 0));
+        QTest::mouseClick(pEditor.btnOk, Qt::LeftButton);
+    });
+    QTest::mouseDClick(Scheduler.Visao()->viewport(), Qt::LeftButton, {}, Ocorrencia(QDate(2026, 3, 17)));
+    ASSERT_TRUE(Esperar(respostas));
+    EXPECT_EQ(Linhas(), (QStringList { u"1|||Reunião semanal"_s, u"4|1|1|Reuniao adiada"_s }));
+    EXPECT_EQ(EventosDeMarcoEAbril(),
+        (QStringList { u"10/03 09:00"_s, u"17/03 14:00"_s, u"24/03 09:00"_s, u"31/03 09:00"_s }));
+
+    // The third week's deleted alone; a cancelled question deletes nothing.
+    Responder(respostas, QString());
+    ASSERT_TRUE(Excluir(Ocorrencia(QDate(2026, 3, 24))));
+    ASSERT_TRUE(Esperar(respostas));
+    EXPECT_EQ(Dados.RecordCount(), 2);
+    Responder(respostas, u"rbOcorrencia"_s);
+    ASSERT_TRUE(Excluir(Ocorrencia(QDate(2026, 3, 24))));
+    ASSERT_TRUE(Esperar(respostas));
+    EXPECT_EQ(EventosDeMarcoEAbril(), (QStringList { u"10/03 09:00"_s, u"17/03 14:00"_s, u"31/03 09:00"_s }));
+    EXPECT_EQ(Linhas().last(), u"3|1|2|Reunião semanal"_s);
+
+    // The changed one deleted in turn stays out: its row becomes a deleted occurrence.
+    TPN_Mensagem::InstalarExibicao([](TPNForm &pDialogo) {
+        if (auto *sim = pDialogo.findChild<QAbstractButton *>(u"Btn_Sim"_s))
+            sim->click();
+    });
+    ASSERT_TRUE(Excluir(Ocorrencia(QDate(2026, 3, 17))));
+    TPN_Mensagem::InstalarExibicao({});
+    EXPECT_EQ(EventosDeMarcoEAbril(), (QStringList { u"10/03 09:00"_s, u"31/03 09:00"_s }));
+    EXPECT_EQ(Linhas().at(1), u"3|1|1|Reuniao adiada"_s);
+
+    // The series deleted from its first week goes with every row of its own.
+    Responder(respostas, u"rbSerie"_s);
+    ASSERT_TRUE(Excluir(Ocorrencia(kDia)));
+    ASSERT_TRUE(Esperar(respostas));
+    EXPECT_EQ(Dados.RecordCount(), 0);
+    EXPECT_TRUE(EventosDeMarcoEAbril().isEmpty());
     EXPECT_EQ(respostas.Inesperados, 0);
 }
 
