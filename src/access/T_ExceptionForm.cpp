@@ -112,9 +112,11 @@ T_ExceptionForm::T_ExceptionForm(QWidget *AOwner)
     resize(510, 287);
     FLbl_Subtitulo->setGeometry(3, 3, 500, 13);
     FLbl_Subtitulo->SetTag(14);
-    FMm_Mensagem->setGeometry(3, 30, 500, 185);
+    // The memo ends above the buttons, and a long line wraps to the memo's width rather than
+    // hiding behind a horizontal scroll bar.
+    FMm_Mensagem->setGeometry(3, 30, 500, 175);
     FMm_Mensagem->setReadOnly(true);
-    FMm_Mensagem->setLineWrapMode(QPlainTextEdit::NoWrap);
+    FMm_Mensagem->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     FMm_Mensagem->SetTag(77);
     FBtn_Fechar->setGeometry(200, 208, 120, 40);
     FBtn_Fechar->setText(QStringLiteral("&Fechar"));

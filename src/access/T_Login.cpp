@@ -28,6 +28,8 @@
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosCEP.h"
 #include "data/TBaseDadosPadrao.h"
+#include "data/fb/TFbAttachment.h"
+#include "data/fb/TFbClient.h"
 
 #include <QComboBox>
 #include <QRandomGenerator>
@@ -270,6 +272,26 @@ bool T_Login::ConexaoBD(int pBDIndex, const QString &pBDUser, const QString &pBD
         sessao.SetEmpresaID(entrada.EmpresaDefaultId);
     sessao.SetConfiguracaoOriginalIniEmpresa(sessao.EmpresaID());
     return true;
+}
+
+QString T_Login::BaseEmOutraInstancia()
+{
+    if (ConfiguracoesBase.size() != 1)
+        return {};
+    // A server opens the file for every workstation; an entry without a path is the login's to tell.
+    const TCfcDatabase &entrada = ConfiguracoesBase.front();
+    if (!entrada.IP.trimmed().isEmpty() || entrada.Path.trimmed().isEmpty())
+        return {};
+    try {
+        TFbAttachment::Connect(TAbsDataBase::MontarParametrosConexao(
+                                   0, QString(), entrada.Path, UsuarioBanco(), SenhaBanco(0), QString(), QStringLiteral("N")))
+            ->Detach();
+    } catch (const EFbError &e) {
+        // Any other failure is the login's to tell, as it always was.
+        if (TFbClient::IsFileInUse(e))
+            return e.Message();
+    }
+    return {};
 }
 
 void T_Login::GetBaseDadosDefault(QComboBox *pComboBox)

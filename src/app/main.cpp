@@ -183,6 +183,11 @@ int Executar(int argc, char **argv)
         // program, never by the tests that start the framework.
         TOtr_DiceBearAPI::INICIALIZAR();
         CarregarConfiguracaoIni();
+        // Said before the login, not after a password was typed for nothing.
+        if (const QString emUso = T_Login::BaseEmOutraInstancia(); !emUso.isEmpty()) {
+            MostrarErro(emUso);
+            return 1;
+        }
         if (SemTela()) {
             const QStringList argumentos = QCoreApplication::arguments();
             if (argumentos.size() < 3) {

@@ -20,10 +20,12 @@
 #include "widgets/TPNControles.h"
 #include "widgets/TPNForm.h"
 #include "widgets/TPNTeclado.h"
+#include "core/TTipoComum.h"
 #include "ui_vcl/grids/TMultiSelect.h"
 #include "ui_vcl/links/T_LinkDynamicLabel.h"
 #include "ui_vcl/toolkit/TPN_Botao.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TLarguraMascara.h"
 #include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 
 #include <QCoreApplication>
@@ -396,9 +398,23 @@ private:
         return edit;
     }
 
+    // The designed width, or the width a whole date takes in the font the theme gives the
+    // edit, beside the calendar icon that will stand inside its right end, when that is more,
+    // so that its first digit is never cut.
+    int LarguraData() const
+    {
+        TPNMaskEdit medida;
+        QFont fonte = FForm->font();
+        if (!CoresSistema().FontName.isEmpty())
+            fonte.setFamily(CoresSistema().FontName);
+        medida.setFont(fonte);
+        medida.AplicarMascara(kMascaraData);
+        return std::max(kLarguraData, LarguraDoValorMascarado(medida) + kAltura + 2);
+    }
+
     TPNMaskEdit *DataEdit(const QString &pNome)
     {
-        auto *edit = Controle<TPNMaskEdit>(pNome, kLarguraData);
+        auto *edit = Controle<TPNMaskEdit>(pNome, LarguraData());
         edit->AplicarMascara(kMascaraData);
         edit->OnExit = [](QObject *Sender) { TPN_Interface::ExitDateValid(Sender); };
         return edit;

@@ -99,6 +99,8 @@ TfCfg_CoresSistema::TfCfg_CoresSistema(QWidget *AOwner, bool pCfgUsuario)
     setObjectName(u"fCfg_CoresSistema"_s);
     SetCaption(u"Configuração do Sistema"_s);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Over the main window, as the program's other dialogs stand.
+    SetPosition(TPosition::poMainFormCenter);
     SetKeyPreview(true);
     CriarControles();
     if (FCfgUsuario) {

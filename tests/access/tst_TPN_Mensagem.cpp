@@ -13,6 +13,8 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <stdexcept>
@@ -83,6 +85,20 @@ TEST_F(TPN_MensagemTest, ExceptionFormChoosesTitleAndTextByClass)
     ASSERT_EQ(Textos.size(), int(std::size(casos)));
     for (int i = 0; i < Textos.size(); ++i)
         EXPECT_EQ(Textos[i].toStdString(), casos[i].Texto);
+}
+
+// The classic box shows a long message whole in its width, and its memo ends above "Fechar".
+TEST_F(TPN_MensagemTest, TheClassicBoxWrapsALongMessageAboveItsButton)
+{
+    T_ExceptionForm dialogo;
+    dialogo.SetException(TExceptionValidacao(QStringLiteral("O cadastro não pode ser gravado porque ").repeated(6)));
+    dialogo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+    const auto *memo = dialogo.findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem"));
+    const auto *fechar = dialogo.findChild<QWidget *>(QStringLiteral("Btn_Fechar"));
+    ASSERT_TRUE(memo && fechar);
+    EXPECT_FALSE(memo->horizontalScrollBar()->isVisible());
+    EXPECT_LE(memo->geometry().bottom(), fechar->geometry().top());
 }
 
 TEST_F(TPN_MensagemTest, DashboardAndTouchDialogsSaveAllButValidationErrors)

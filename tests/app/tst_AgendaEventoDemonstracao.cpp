@@ -524,7 +524,8 @@ void AgendaEventoDemonstracao::LembrarEAbrir(const QString &pUsuario, TLayout pL
     const int agendamento = Valor(u"select ID"_s + daLigacao).AsInteger();
     const QString dia = hoje.toString(u"yyyy-MM-dd"_s);
     // The user's employee, which the editor keeps only when the party is an employee: the
-    // demonstration administrator's is the accounting office, so his call is nobody's.
+    // demonstration administrator's person record is not marked as an employee, so his call is
+    // nobody's.
     const int funcionario
         = Valor(u"select coalesce(max(C.ID), 0) from SYS_USUARIO U join CADASTRO C on "
                 "C.ID = U.FK_FUNCIONARIO and C.CHK_FUNCIONARIO = 'S' where U.NOME = '%1'"_s.arg(pUsuario))

@@ -76,23 +76,27 @@ TEST(CaldrixTest, LogsTheDemoAdministratorInFromTheCommandLine)
 }
 
 // The embedded engine opens a file for one program only: a second instance says plainly that the
-// database is open in another one, and how workstations share one, and ends.
-TEST(CaldrixTest, ASecondInstanceOnTheEmbeddedDatabaseIsToldItIsOpenInAnother)
+// database is open in another one, and how workstations share one, and ends; it says so before
+// the login, so that nobody types a password for nothing (given no user and no password, it
+// still says that and does not ask for them).
+TEST(CaldrixTest, ASecondInstanceOnTheEmbeddedDatabaseIsToldItIsOpenInAnotherBeforeTheLogin)
 {
     QTemporaryDir raiz;
     const QString ini = CriarDemonstracao(raiz);
     auto primeira
         = TestSupport::TestDatabase::Connect(raiz.filePath(QStringLiteral("dados/caldrix-demo.fdb")));
 
-    const TExecucao segunda
-        = Executar(ini, raiz.path(), { QStringLiteral("ADMIN"), QStringLiteral("CALDRIX") });
+    for (const QStringList &argumentos : { QStringList { QStringLiteral("ADMIN"), QStringLiteral("CALDRIX") }, QStringList {} }) {
+        const TExecucao segunda = Executar(ini, raiz.path(), argumentos);
 
-    EXPECT_NE(segunda.Codigo, 0);
-    EXPECT_TRUE(segunda.Erros.contains(QStringLiteral("já está aberto em outra instância do Caldrix")))
-        << segunda.Erros.toStdString();
-    EXPECT_TRUE(segunda.Erros.contains(QStringLiteral("servidor Firebird"))) << segunda.Erros.toStdString();
-    EXPECT_FALSE(segunda.Erros.contains(QStringLiteral("I/O error"))) << segunda.Erros.toStdString();
-    EXPECT_FALSE(segunda.Saida.contains(QStringLiteral("main window ready")));
+        EXPECT_NE(segunda.Codigo, 0);
+        EXPECT_TRUE(segunda.Erros.contains(QStringLiteral("já está aberto em outra instância do Caldrix")))
+            << segunda.Erros.toStdString();
+        EXPECT_TRUE(segunda.Erros.contains(QStringLiteral("servidor Firebird"))) << segunda.Erros.toStdString();
+        EXPECT_FALSE(segunda.Erros.contains(QStringLiteral("I/O error"))) << segunda.Erros.toStdString();
+        EXPECT_FALSE(segunda.Erros.contains(QStringLiteral("informe o usuário"))) << segunda.Erros.toStdString();
+        EXPECT_FALSE(segunda.Saida.contains(QStringLiteral("main window ready")));
+    }
     primeira->Detach();
 }
 

@@ -3,29 +3,39 @@
 // action (the search, or "Novo" then "Cancelar") clicked, the screen closed; the program alive
 // after all. On each screen and each dialog it opens: no visible control overlaps a visible
 // sibling, none is smaller than its minimum size hint or lies outside its parent; a dialog stands
-// centred on the main window; a lookup list shows its rows as it opens. A fault names the entry's
+// centred on the main window; a lookup list shows its rows as it opens. What a person reads is
+// checked too, with the main window at 1600 x 1000 and at 1024 x 768: every field and memo has
+// its caption beside or above it, no field is narrower than its value, no icon lies over a
+// field or a caption's text, every grid has its column titles and opens at its first column
+// with no column cut while it has room, every legend square shows, a lookup shows its caption.
+// Each entry's path is printed with what its screens showed. A fault names the entry's
 // path. With CALDRIX_TELAS naming a folder, a picture of the main window with every screen is
 // saved there at 1600 x 1000 and 1024 x 768.
 
 #include "DemonstracaoTeste.h"
 
 #include "../support/TRespostasModais.h"
+#include "../support/TestSupport.h"
 
 #include "lookup/TfCns_Generica.h"
 #include "widgets/TPNControles.h"
 #include "shell/TMainDashboard.h"
 #include "shell/T_MenuDinamico.h"
 #include "ui_vcl/layout/TGroupBoxDinamico.h"
+#include "ui_vcl/toolkit/TLarguraMascara.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -37,6 +47,10 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -192,7 +206,14 @@ QStringList DefeitosDeDisposicao(const QWidget &pJanela)
         const QWidget *pai = widget->parentWidget();
         const QRect area = widget->geometry();
         if (!pai->rect().adjusted(-1, -1, 1, 1).contains(area))
-            defeitos << u"%1 fora de %2"_s.arg(Nome(widget), Nome(pai));
+            defeitos << u"%1 \"%3\" fora de %2 (%4,%5 %6x%7 em %8x%9)"_s.arg(Nome(widget), Nome(pai),
+                qobject_cast<const QLabel *>(widget) ? static_cast<const QLabel *>(widget)->text() : QString())
+                            .arg(area.x())
+                            .arg(area.y())
+                            .arg(area.width())
+                            .arg(area.height())
+                            .arg(pai->width())
+                            .arg(pai->height());
         const QSize minimo = widget->minimumSizeHint();
         const bool noLayout = pai->layout() && pai->layout()->indexOf(const_cast<QWidget *>(widget)) >= 0;
         const auto *caixa = qobject_cast<const TGroupBoxDinamico *>(widget);
@@ -218,11 +239,320 @@ QStringList DefeitosDeDisposicao(const QWidget &pJanela)
     return defeitos;
 }
 
+// ---- What a person reads on a screen -------------------------------------------------------
+
+// The grids' and lookups' own faults that are being mended in the grid and lookup dialog
+// themselves: reported in the output, but not counted as faults until that mend lands.
+const QStringList kEmCorrecaoNaGradeENaConsulta {
+    u"grade aberta rolada"_s,
+    u"cortada com espaço livre"_s,
+    u"consulta sem título visível"_s,
+};
+
+bool EmCorrecao(const QString &pDefeito)
+{
+    return std::any_of(kEmCorrecaoNaGradeENaConsulta.begin(), kEmCorrecaoNaGradeENaConsulta.end(),
+        [&](const QString &pTipo) { return pDefeito.contains(pTipo); });
+}
+
+// How far a caption may stand from its field: beside it, or just above it.
+constexpr int kDistanciaAoLado = 120;
+constexpr int kDistanciaAcima = 14;
+// The record and memo links beside captions and memos carry this Tag.
+constexpr int kTagIcone = -703;
+
+bool DentroDeLista(const QWidget *pWidget, const QWidget &pJanela)
+{
+    for (const QWidget *pai = pWidget->parentWidget(); pai && pai != &pJanela; pai = pai->parentWidget())
+        if (qobject_cast<const QAbstractItemView *>(pai) || qobject_cast<const QAbstractSpinBox *>(pai)
+            || qobject_cast<const QComboBox *>(pai))
+            return true;
+    return false;
+}
+
+// A place a person types or picks a value in.
+bool EhCampo(const QWidget *pWidget)
+{
+    return qobject_cast<const QLineEdit *>(pWidget) || qobject_cast<const QComboBox *>(pWidget)
+        || qobject_cast<const QAbstractSpinBox *>(pWidget) || EhMemo(pWidget);
+}
+
+bool EhIcone(const QWidget *pWidget)
+{
+    return TagOf(pWidget) == kTagIcone;
+}
+
+// No caption: an empty text, or one glyph of the icon font (a private-use character).
+bool SoSimbolo(const QString &pTexto)
+{
+    const QString texto = pTexto.trimmed();
+    return texto.isEmpty() || (texto.size() == 1 && texto.front().category() == QChar::Other_PrivateUse);
+}
+
+// The rectangle a label's text is drawn in, in pJanela's coordinates.
+QRect TextoDoRotulo(const QLabel *pRotulo, const QWidget &pJanela)
+{
+    const QRect conteudo = pRotulo->contentsRect();
+    QRect texto = Qt::mightBeRichText(pRotulo->text()) || pRotulo->wordWrap()
+        ? conteudo
+        : pRotulo->style()->itemTextRect(pRotulo->fontMetrics(), conteudo, int(pRotulo->alignment()), true,
+              pRotulo->text());
+    return QRect(pRotulo->mapTo(&pJanela, texto.topLeft()), texto.size());
+}
+
+struct TCena {
+    struct TCampo {
+        const QWidget *Widget;
+        QRect Area;
+    };
+    QList<TCampo> Campos;
+    QList<QRect> Rotulos; // the captions' texts
+};
+
+TCena CenaDe(const QWidget &pJanela)
+{
+    TCena cena;
+    for (const QWidget *widget : pJanela.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&pJanela) || widget->isWindow() || EmCaixaFechada(widget, pJanela)
+            || DentroDeLista(widget, pJanela) || AreaVisivel(widget, pJanela).isEmpty())
+            continue;
+        if (EhCampo(widget))
+            cena.Campos << TCena::TCampo { widget, QRect(widget->mapTo(&pJanela, QPoint(0, 0)), widget->size()) };
+        else if (auto *rotulo = qobject_cast<const QLabel *>(widget);
+                 rotulo && !EhIcone(rotulo) && !SoSimbolo(rotulo->text()))
+            cena.Rotulos << TextoDoRotulo(rotulo, pJanela);
+        else if (auto *marca = qobject_cast<const QCheckBox *>(widget); marca && !marca->text().isEmpty())
+            cena.Rotulos << QRect(marca->mapTo(&pJanela, QPoint(0, 0)), marca->size());
+    }
+    return cena;
+}
+
+bool MesmaFaixa(const QRect &pUm, const QRect &pOutro)
+{
+    return pUm.center().y() >= pOutro.top() && pUm.center().y() <= pOutro.bottom();
+}
+
+// A caption right beside pArea on its row (nothing between), or just above it.
+bool TemRotulo(const TCena &pCena, const QRect &pArea)
+{
+    for (const QRect &rotulo : pCena.Rotulos) {
+        const bool aoLado = MesmaFaixa(rotulo, pArea) && rotulo.right() <= pArea.left() + 2
+            && pArea.left() - rotulo.right() <= kDistanciaAoLado
+            && std::none_of(pCena.Campos.begin(), pCena.Campos.end(), [&](const TCena::TCampo &pOutro) {
+                   return MesmaFaixa(pOutro.Area, pArea) && pOutro.Area.left() > rotulo.right()
+                       && pOutro.Area.right() < pArea.left();
+               });
+        const bool acima = rotulo.bottom() <= pArea.top() + 2 && pArea.top() - rotulo.bottom() <= kDistanciaAcima
+            && rotulo.left() >= pArea.left() - kDistanciaAcima && rotulo.left() < pArea.right();
+        if (aoLado || acima)
+            return true;
+    }
+    return false;
+}
+
+bool Titulado(const QWidget *pWidget)
+{
+    if (auto *caixa = qobject_cast<const QGroupBox *>(pWidget))
+        return !caixa->title().trimmed().isEmpty();
+    const QWidget *pilha = pWidget->parentWidget();
+    return qobject_cast<const TGroupBoxDinamico *>(pWidget)
+        || (pilha && qobject_cast<const QTabWidget *>(pilha->parentWidget()));
+}
+
+// The titled box or page that holds pCampo and no other field: its title names it.
+bool TituloDaCaixa(const TCena &pCena, const QWidget *pCampo, const QWidget &pJanela)
+{
+    for (const QWidget *pai = pCampo->parentWidget(); pai && pai != &pJanela; pai = pai->parentWidget()) {
+        if (std::count_if(pCena.Campos.begin(), pCena.Campos.end(),
+                [&](const TCena::TCampo &pOutro) { return pai->isAncestorOf(pOutro.Widget); })
+            > 1)
+            return false;
+        if (Titulado(pai))
+            return true;
+    }
+    return false;
+}
+
+bool ContemWidget(QLayoutItem *pItem, const QWidget *pWidget)
+{
+    if (!pItem)
+        return false;
+    if (pItem->widget())
+        return pItem->widget() == pWidget || pItem->widget()->isAncestorOf(pWidget);
+    if (QLayout *layout = pItem->layout())
+        for (int i = 0; i < layout->count(); ++i)
+            if (ContemWidget(layout->itemAt(i), pWidget))
+                return true;
+    return false;
+}
+
+// The caption of the form row that holds pCampo, in any form layout of its parents.
+bool RotuloDoFormulario(const QWidget *pCampo, const QWidget &pJanela)
+{
+    for (const QWidget *pai = pCampo->parentWidget(); pai && pai != pJanela.parentWidget(); pai = pai->parentWidget()) {
+        if (!pai->layout())
+            continue;
+        QList<QFormLayout *> formularios = pai->layout()->findChildren<QFormLayout *>();
+        if (auto *proprio = qobject_cast<QFormLayout *>(pai->layout()))
+            formularios << proprio;
+        for (const QFormLayout *formulario : std::as_const(formularios))
+            for (int linha = 0; linha < formulario->rowCount(); ++linha)
+                if (ContemWidget(formulario->itemAt(linha, QFormLayout::FieldRole), pCampo))
+                    if (const QLayoutItem *rotulo = formulario->itemAt(linha, QFormLayout::LabelRole))
+                        if (auto *texto = qobject_cast<const QLabel *>(rotulo->widget()))
+                            return !SoSimbolo(texto->text());
+    }
+    return false;
+}
+
+// A field is named by a caption beside or above it, by its form row's caption, by its placeholder, by the titled box it
+// is alone in, or, as a code's description is, by the field just before it on its row.
+bool Rotulado(const TCena &pCena, const TCena::TCampo &pCampo, const QWidget &pJanela, int pProfundidade = 0)
+{
+    if (auto *edicao = qobject_cast<const QLineEdit *>(pCampo.Widget); edicao && !edicao->placeholderText().isEmpty())
+        return true;
+    if (TemRotulo(pCena, pCampo.Area) || TituloDaCaixa(pCena, pCampo.Widget, pJanela)
+        || RotuloDoFormulario(pCampo.Widget, pJanela))
+        return true;
+    if (pCena.Campos.size() == 1)
+        return true; // the one text of a dialog
+    if (pProfundidade > 4)
+        return false;
+    return std::any_of(pCena.Campos.begin(), pCena.Campos.end(), [&](const TCena::TCampo &pAnterior) {
+        return pAnterior.Widget != pCampo.Widget && MesmaFaixa(pAnterior.Area, pCampo.Area)
+            && pAnterior.Area.right() < pCampo.Area.left() && pCampo.Area.left() - pAnterior.Area.right() <= 16
+            && Rotulado(pCena, pAnterior, pJanela, pProfundidade + 1);
+    });
+}
+
+// The width the field needs to show its value whole: a number's or date's, a list's as Qt
+// measures them, a masked edit's whole mask.
+int LarguraNecessaria(const QWidget *pCampo)
+{
+    if (auto *numero = qobject_cast<const QAbstractSpinBox *>(pCampo))
+        return numero->minimumSizeHint().width();
+    if (auto *edicao = qobject_cast<const QLineEdit *>(pCampo); edicao && !edicao->inputMask().isEmpty())
+        return LarguraDoValorMascarado(*edicao);
+    // A list's own minimum, which Qt takes from its items.
+    if (auto *lista = qobject_cast<const QComboBox *>(pCampo))
+        return lista->minimumSizeHint().width();
+    return 0;
+}
+
+// A legend's colour square: a shape, or a small panel of a legend.
+bool EhQuadradoDeLegenda(const QWidget *pWidget)
+{
+    const QString nome = pWidget->objectName();
+    return qobject_cast<const TPNShape *>(pWidget)
+        || (qobject_cast<const QFrame *>(pWidget) && !qobject_cast<const QLabel *>(pWidget)
+            && pWidget->findChildren<QWidget *>().isEmpty() && pWidget->width() <= 24 && pWidget->height() <= 24
+            && (nome.contains(u"Legenda"_s) || nome.contains(u"Cor"_s)));
+}
+
+// A square too small to see, or drawn in its background's colour (a theme painted over it).
+QString DefeitoDoQuadrado(const QWidget *pQuadrado)
+{
+    const QRect area = pQuadrado->geometry();
+    if (area.width() < 6 || area.height() < 6)
+        return u"quadrado de legenda %1 invisível (%2x%3)"_s.arg(Nome(pQuadrado)).arg(area.width()).arg(area.height());
+    QWidget *pai = pQuadrado->parentWidget();
+    const QImage imagem = pai->grab().toImage().scaled(pai->size());
+    const QColor centro = imagem.pixelColor(area.center());
+    const QColor fora = imagem.pixelColor(area.left() >= 3 ? area.left() - 3 : area.right() + 3, area.center().y());
+    if (centro == fora)
+        return u"quadrado de legenda %1 sem cor (%2)"_s.arg(Nome(pQuadrado), centro.name());
+    return {};
+}
+
+QString Onde(const QRect &pArea)
+{
+    return u"em %1,%2"_s.arg(pArea.x()).arg(pArea.y());
+}
+
+// A grid's column whose title or values are cut while the grid leaves room at its right.
+void ColunasCortadas(const QTableView *pGrade, QStringList &pDefeitos)
+{
+    const QHeaderView *cabecalho = pGrade->horizontalHeader();
+    const QAbstractItemModel *modelo = pGrade->model();
+    if (!modelo || cabecalho->isHidden() || cabecalho->length() >= pGrade->viewport()->width())
+        return;
+    for (int coluna = 0; coluna < modelo->columnCount(); ++coluna) {
+        if (pGrade->isColumnHidden(coluna) || cabecalho->sectionSize(coluna) == 0)
+            continue;
+        const int titulo = pGrade->horizontalHeader()->fontMetrics().horizontalAdvance(
+                               modelo->headerData(coluna, Qt::Horizontal).toString())
+            + 8;
+        int valor = 0;
+        for (int linha = 0; linha < std::min(modelo->rowCount(), 20); ++linha)
+            valor = std::max(valor,
+                pGrade->fontMetrics().horizontalAdvance(modelo->index(linha, coluna).data().toString()) + 6);
+        if (cabecalho->sectionSize(coluna) < std::max(titulo, valor))
+            pDefeitos << u"%1: coluna \"%2\" cortada com espaço livre (%3 de %4)"_s.arg(Nome(pGrade),
+                modelo->headerData(coluna, Qt::Horizontal).toString())
+                             .arg(cabecalho->sectionSize(coluna))
+                             .arg(std::max(titulo, valor));
+    }
+}
+
+// What keeps a person from reading a screen: a field without its caption (a memo too), a
+// caption far from its field, a field narrower than its value, an icon over a field or over
+// its caption's text, a grid without column titles or opened scrolled sideways, a column cut
+// while its grid has room, a legend's colour square that cannot be seen, a lookup whose
+// caption cannot be seen.
+QStringList DefeitosDeLeitura(const QWidget &pJanela)
+{
+    QStringList defeitos;
+    const TCena cena = CenaDe(pJanela);
+    for (const TCena::TCampo &campo : cena.Campos) {
+        if (!Rotulado(cena, campo, pJanela))
+            defeitos << u"%1 sem rótulo %2"_s.arg(EhMemo(campo.Widget) ? u"memo"_s : u"campo"_s,
+                Nome(campo.Widget) + u" "_s + Onde(campo.Area));
+        if (const int largura = LarguraNecessaria(campo.Widget); largura > campo.Area.width())
+            defeitos << u"%1 mais estreito (%2) que o seu valor (%3)"_s.arg(Nome(campo.Widget))
+                            .arg(campo.Area.width())
+                            .arg(largura);
+    }
+    for (const QWidget *widget : pJanela.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&pJanela) || widget->isWindow() || EmCaixaFechada(widget, pJanela))
+            continue;
+        const QRect area(widget->mapTo(&pJanela, QPoint(0, 0)), widget->size());
+        if (EhIcone(widget)) {
+            for (const TCena::TCampo &campo : cena.Campos)
+                if (area.intersected(campo.Area).width() > 2 && area.intersected(campo.Area).height() > 2)
+                    defeitos << u"ícone %1 sobre %2"_s.arg(Nome(widget), Nome(campo.Widget));
+            for (const QRect &rotulo : cena.Rotulos)
+                if (area.intersected(rotulo).width() > 2 && area.intersected(rotulo).height() > 2)
+                    defeitos << u"ícone %1 sobre o texto de um rótulo %2"_s.arg(Nome(widget), Onde(rotulo));
+        }
+        if (EhQuadradoDeLegenda(widget))
+            if (const QString defeito = DefeitoDoQuadrado(widget); !defeito.isEmpty())
+                defeitos << defeito;
+        if (auto *grade = qobject_cast<const QTableView *>(widget); grade && !DentroDeLista(grade, pJanela)) {
+            if (!grade->model() || grade->model()->columnCount() == 0)
+                defeitos << u"grade %1 sem títulos de coluna"_s.arg(Nome(grade));
+            else if (grade->horizontalScrollBar()->value() > 0)
+                defeitos << u"grade aberta rolada: %1"_s.arg(Nome(grade));
+            ColunasCortadas(grade, defeitos);
+        }
+    }
+    if (auto *consulta = qobject_cast<const TfCns_Generica *>(&pJanela);
+        consulta && consulta->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        const QList<QLabel *> rotulos = consulta->findChildren<QLabel *>();
+        if (std::none_of(rotulos.begin(), rotulos.end(), [&](const QLabel *pRotulo) {
+                return pRotulo->isVisible() && pRotulo->text().contains(consulta->windowTitle().trimmed());
+            }))
+            defeitos << u"consulta sem título visível"_s;
+    }
+    return defeitos;
+}
+
 class PasseioMenu : public TDemonstracaoTeste {
 protected:
     void SetUp() override
     {
         TDemonstracaoTeste::SetUp();
+        // As the program's application object sets it: calendars and dates in Portuguese.
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         // Leaving an edit is confirmed, so that "Cancelar" and closing do what they ask.
         TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
             const qsizetype antes = Mensagens.size();
@@ -243,6 +573,8 @@ protected:
         FMain->setGeometry(QRect(QPoint(0, 0), QSize(1600, 1000)));
         QCoreApplication::processEvents();
         FPrefixo = pLayout == TLayout::Dashboard ? u"dashboard"_s : u"classico"_s;
+        if (!qEnvironmentVariableIsEmpty("CALDRIX_TELAS"))
+            QTest::qWait(3000); // the home panel's charts load in the background
         Fotografar(u"principal"_s);
 
         QList<TEntrada> entradas;
@@ -258,13 +590,31 @@ protected:
             FEntrada = entrada.Caminho;
             // Named before it opens, so that a screen that takes the program down is known.
             std::cout << "[passeio] " << FPrefixo.toStdString() << ": " << FEntrada.toStdString() << std::endl;
+            const qsizetype defeitos = FDefeitos.size();
+            const qsizetype emCorrecao = FEmCorrecao.size();
             Visitar(entrada);
             if (!Mensagens.isEmpty())
                 std::cout << "[passeio]   " << Mensagens.join(u" | "_s).toStdString() << std::endl;
+            Resultado(FDefeitos.mid(defeitos), FEmCorrecao.mid(emCorrecao));
+            if (Mensagens.join(u'|').contains(u"ainda não está disponível"_s))
+                FSemTela << FEntrada;
             ASSERT_TRUE(FMain && FMain->isVisible()) << "the main window after " << FEntrada.toStdString();
         }
         EXPECT_TRUE(FDefeitos.isEmpty()) << FDefeitos.size() << " faults:\n"
                                          << FDefeitos.join(u'\n').toStdString();
+        std::cout << "[passeio] " << FEmCorrecao.size() << " faults of the grids and lookups being mended:\n"
+                  << FEmCorrecao.join(u'\n').toStdString() << std::endl;
+    }
+
+    // What the entry's screens showed, under its name in the output.
+    static void Resultado(const QStringList &pDefeitos, const QStringList &pEmCorrecao)
+    {
+        if (pDefeitos.isEmpty() && pEmCorrecao.isEmpty())
+            std::cout << "[passeio]   ok" << std::endl;
+        for (const QString &defeito : pDefeitos)
+            std::cout << "[passeio]   FALHA " << defeito.toStdString() << std::endl;
+        for (const QString &defeito : pEmCorrecao)
+            std::cout << "[passeio]   em correção " << defeito.toStdString() << std::endl;
     }
 
     void Visitar(const TEntrada &pEntrada)
@@ -303,14 +653,28 @@ protected:
         QWidget *moldura = pTela.MdiSubWindow() ? static_cast<QWidget *>(pTela.MdiSubWindow()) : &pTela;
         moldura->showMaximized();
         Assentar();
-        Verificar(pTela, u"maximizada"_s);
-        Fotografar(FEntrada);
+        Verificar(pTela, u"maximizada 1600x1000"_s);
+        if (!tela)
+            return;
+        const QRect original = FMain->geometry();
+        FMain->resize(1024, 768);
+        Assentar();
+        if (tela)
+            Verificar(*tela, u"maximizada 1024x768"_s);
+        FMain->setGeometry(original);
+        Assentar();
         if (!tela)
             return;
         moldura->showNormal();
         Assentar();
         Verificar(pTela, u"normal"_s);
         PrimeiraAcao(pTela);
+        if (!tela)
+            return;
+        // Pictured maximized with what its first action listed.
+        moldura->showMaximized();
+        Assentar();
+        Fotografar(FEntrada);
         if (tela)
             Fechar(*tela);
     }
@@ -328,6 +692,8 @@ protected:
         } else if (QAbstractButton *novo = Botao(pTela, { u"Btn_Novo"_s })) {
             QTest::mouseClick(novo, Qt::LeftButton);
             Assentar();
+            if (tela)
+                Verificar(*tela, u"novo registro"_s);
             if (tela)
                 if (QAbstractButton *cancelar = Botao(*tela, { u"Btn_Cancelar"_s }))
                     QTest::mouseClick(cancelar, Qt::LeftButton);
@@ -351,6 +717,7 @@ protected:
         Assentar();
         if (!tela)
             return;
+        Verificar(*tela, u"editando"_s);
         if (QAbstractButton *gravar = Botao(*tela, { u"Btn_Gravar"_s })) {
             QTest::mouseClick(gravar, Qt::LeftButton);
             Assentar();
@@ -432,15 +799,16 @@ protected:
 
     void Verificar(const QWidget &pJanela, const QString &pMomento)
     {
-        for (const QString &defeito : DefeitosDeDisposicao(pJanela))
+        for (const QString &defeito : DefeitosDeDisposicao(pJanela) + DefeitosDeLeitura(pJanela))
             Registrar(u"%1 (%2): %3"_s.arg(pJanela.windowTitle(), pMomento, defeito));
     }
 
     void Registrar(const QString &pDefeito)
     {
         const QString linha = FPrefixo + u": "_s + FEntrada + u": "_s + pDefeito;
-        if (!FDefeitos.contains(linha))
-            FDefeitos << linha;
+        QStringList &lista = EmCorrecao(pDefeito) ? FEmCorrecao : FDefeitos;
+        if (!lista.contains(linha))
+            lista << linha;
     }
 
     // The events the entry posted, run; the timers of the dialogs' answers among them.
@@ -456,6 +824,11 @@ protected:
         const QString pasta = qEnvironmentVariable("CALDRIX_TELAS");
         if (pasta.isEmpty())
             return;
+        // The status line names the program's own file, as the built program shows it, not
+        // this test's.
+        if (auto *usuario = FMain->findChild<QLabel *>(u"Lbl_Usuario"_s))
+            usuario->setText(usuario->text().replace(QCoreApplication::applicationFilePath(),
+                QDir::cleanPath(QCoreApplication::applicationDirPath() + u"/../src/caldrix"_s)));
         QString arquivo = FPrefixo + u"-"_s + pNome;
         arquivo.replace(QRegularExpression(u"[^A-Za-z0-9À-ú]+"_s), u"-"_s);
         const QRect original = FMain->geometry();
@@ -471,19 +844,103 @@ protected:
     }
 
     TestSupport::TRespostasModais FModais;
+    // The entries that said their screen is not there yet.
+    QStringList FSemTela;
     QString FPrefixo;
     QString FEntrada;
     QStringList FDefeitos;
+    QStringList FEmCorrecao;
 };
 
+// The entries the README lists as opening no screen yet, as the walk names them: the quoted
+// captions of each item of its list "Entries without a screen yet".
+QStringList SemTelaNoReadme()
+{
+    QFile arquivo(QDir(TestSupport::SourceDir()).filePath(u"README.md"_s));
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << arquivo.fileName().toStdString();
+    const QStringList linhas = QString::fromUtf8(arquivo.readAll()).split(u'\n');
+    QStringList entradas;
+    auto linha = std::find_if(linhas.begin(), linhas.end(),
+        [](const QString &pLinha) { return pLinha.startsWith(u"Entries without a screen yet"_s); });
+    if (linha == linhas.end()) {
+        ADD_FAILURE() << "the README's list of entries without a screen";
+        return entradas;
+    }
+    for (++linha; linha != linhas.end() && !linha->startsWith(u'#'); ++linha) {
+        if (!linha->startsWith(u"- "_s))
+            continue;
+        QStringList captions;
+        for (const QRegularExpressionMatch &caption : QRegularExpression(u"\"([^\"]+)\""_s).globalMatch(*linha))
+            captions << caption.captured(1);
+        entradas << captions.join(u" > "_s);
+    }
+    return entradas;
+}
+
+// Every entry of the classic menu, and the README's list of those that open no screen yet is
+// exactly the entries that say so.
 TEST_F(PasseioMenu, EveryEntryOfTheClassicMenuOpensItsScreenWhole)
 {
     Passear(TLayout::Classico);
+    QStringList lista = SemTelaNoReadme();
+    lista.sort();
+    FSemTela.sort();
+    EXPECT_EQ(FSemTela, lista);
 }
 
 TEST_F(PasseioMenu, EveryEntryOfTheDashboardMenuOpensItsScreenWhole)
 {
     Passear(TLayout::Dashboard);
+}
+
+// The support user's entries he has no right to stand greyed out in both layouts, and a click
+// on one opens nothing and says nothing.
+TEST_F(PasseioMenu, AnEntryWithoutTheRightIsGreyedOutAndAClickDoesNothing)
+{
+    for (const TLayout layout : { TLayout::Classico, TLayout::Dashboard }) {
+        ASSERT_NE(Entrar(u"SUPORTE"_s, layout), 0);
+        const qsizetype telas = TPNForm::Forms().size();
+        Mensagens.clear();
+        if (auto *dashboard = qobject_cast<TfMainDashboard2 *>(FMain.get())) {
+            QList<T_MenuDinamicoItem *> vedadas;
+            QList<T_MenuDinamicoItem *> pendentes { dashboard->MainMenu()->Items() };
+            while (!pendentes.isEmpty())
+                for (T_MenuDinamicoItem *item : pendentes.takeFirst()->Items()) {
+                    if (!item->Items().isEmpty())
+                        pendentes << item;
+                    else if (item->Visible() && !item->Enabled())
+                        vedadas << item;
+                }
+            ASSERT_FALSE(vedadas.isEmpty()) << "the dashboard's entries the support user has no right to";
+            vedadas.first()->Clique();
+        } else {
+            QMenu *menu = nullptr;
+            QAction *vedada = nullptr;
+            QList<QMenu *> menus;
+            for (QAction *acao : BarraDeMenu()->actions())
+                if (acao->menu())
+                    menus << acao->menu();
+            while (!menus.isEmpty() && !vedada) {
+                QMenu *atual = menus.takeFirst();
+                for (QAction *acao : atual->actions()) {
+                    if (acao->menu())
+                        menus << acao->menu();
+                    else if (!acao->isSeparator() && acao->isVisible() && !acao->isEnabled() && !vedada) {
+                        vedada = acao;
+                        menu = atual;
+                    }
+                }
+            }
+            ASSERT_TRUE(vedada) << "the classic menu's entries the support user has no right to";
+            menu->popup(FMain->geometry().center());
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(vedada).center());
+            menu->close();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(TPNForm::Forms().size(), telas);
+        EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+    }
 }
 
 } // namespace

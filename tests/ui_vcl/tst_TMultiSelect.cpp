@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -105,6 +106,26 @@ TEST_F(TMultiSelectTest, ALayoutNeverSqueezesThePartsOverOneAnother)
                 EXPECT_FALSE(partes[i]->geometry().intersects(partes[j]->geometry())) << i << " and " << j;
         }
     }
+}
+
+// A text wider than six pixels a character gets its own width, and a column that has height to
+// spare leaves the picker one row high, so that a chip's "X" stays a small square.
+TEST_F(TMultiSelectTest, AWideTextShowsWholeAndATallColumnKeepsThePickerOneRowHigh)
+{
+    QWidget janela;
+    auto *coluna = new QVBoxLayout(&janela);
+    auto *seletor = new TMultiSelect(&janela);
+    coluna->addWidget(seletor, 1);
+    janela.resize(600, 400);
+    janela.show();
+    QCoreApplication::processEvents();
+    seletor->Add(QStringLiteral("IMPRESSORA"), 1);
+    const TPNPanel *chip = seletor->Chips().first();
+    const auto *texto = chip->findChildren<TPNLabel *>().first();
+    EXPECT_GE(texto->width(), texto->fontMetrics().horizontalAdvance(texto->text()));
+    EXPECT_FALSE(Remover(chip)->geometry().intersects(texto->geometry()));
+    EXPECT_LE(seletor->height(), 40);
+    EXPECT_LE(Remover(chip)->width(), 30);
 }
 
 TEST_F(TMultiSelectTest, ARepeatedKeyIsPickedOnlyWhenRepeatsAreAccepted)

@@ -194,3 +194,51 @@ TEST_F(LayoutBuilder, MemosAndGridsGetSeveralLinesAndTheSpareHeight)
     EXPECT_EQ(colunaPropria->stretch(0), 0);
     EXPECT_EQ(colunaPropria->stretch(1), 1);
 }
+
+// Captions beside their fields in a grid: the caption columns keep their captions' width and
+// the field columns share the spare width, so that on a wide window each caption still stands
+// right before its field; a column where a field stands under a caption of the row above is
+// sized by what it holds, and a grid without captions is left as Qt lays it out.
+TEST_F(LayoutBuilder, AGridsCaptionsStayBesideTheirFieldsOnAWideWindow)
+{
+    TPNForm tela;
+    TPNEdit *protocolo = nullptr;
+    TPNEdit *tecnico = nullptr;
+    Montar(&tela,
+        Grade {
+            { u"Assunto/Problema"_s, Kit<TPNEdit>(u"Ed_Assunto"_s), u"Protocolo"_s, Kit(protocolo, u"Ed_Protocolo"_s) },
+            { u"Cliente"_s, Kit<TPNEdit>(u"Ed_Cliente"_s), u"Técnico"_s, Kit(tecnico, u"Ed_Tecnico"_s) },
+            { Kit<TPNLabel>(u"Lbl_Grupo"_s).Texto(u"Grupo"_s), Kit<TPNEdit>(u"Ed_Grupo"_s), Vazio(),
+                Kit<TPNLabel>(u"DBLbl_Grupo"_s) },
+        });
+    auto *grade = qobject_cast<QGridLayout *>(tela.layout());
+    ASSERT_TRUE(grade);
+    EXPECT_EQ(std::vector({ grade->columnStretch(0), grade->columnStretch(1), grade->columnStretch(2),
+                  grade->columnStretch(3) }),
+        std::vector({ 0, 1, 0, 1 }));
+    tela.resize(1600, 200);
+    tela.show();
+    tela.layout()->activate();
+    const auto *rotulo = qobject_cast<QLabel *>(grade->itemAtPosition(0, 2)->widget());
+    ASSERT_TRUE(rotulo);
+    EXPECT_LE(protocolo->x() - (rotulo->x() + rotulo->fontMetrics().horizontalAdvance(rotulo->text())), 40)
+        << "\"Protocolo\" beside its field";
+    EXPECT_GT(tecnico->width(), 400) << "the field takes the spare width";
+
+    // Without captions, and with captions above their fields and a button beside them.
+    TPNForm semRotulos;
+    Montar(&semRotulos, Grade { { Kit<TPNEdit>(u"Ed_A"_s), Kit<TPNEdit>(u"Ed_B"_s) } });
+    TPNForm rotulosAcima;
+    Montar(&rotulosAcima,
+        Grade {
+            { u"Código"_s, u"Nome"_s, Vazio() },
+            { Kit<TPNEdit>(u"Ed_Codigo"_s), Kit<TPNEdit>(u"Ed_Nome"_s), Kit<TPNButton>(u"Btn_Pesquisar"_s).Texto(u"Pesquisar"_s) },
+        });
+    for (const TPNForm *outra : { &semRotulos, &rotulosAcima }) {
+        auto *grade = qobject_cast<QGridLayout *>(outra->layout());
+        int esticadas = 0;
+        for (int coluna = 0; coluna < grade->columnCount(); ++coluna)
+            esticadas += grade->columnStretch(coluna);
+        EXPECT_EQ(esticadas, 0) << outra->layout()->itemAt(0)->widget()->objectName().toStdString();
+    }
+}

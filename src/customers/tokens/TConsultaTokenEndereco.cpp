@@ -7,6 +7,7 @@
 #include "data/TBaseDadosPadrao.h"
 #include "widgets/TPNControles.h"
 #include "widgets/TPNIcones.h"
+#include "ui_vcl/toolkit/TLarguraMascara.h"
 #include "ui_vcl/toolkit/TPNDataLink.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
@@ -64,6 +65,7 @@ void TConsultaTokenEndereco::Montar(const QString &pCampoCliente)
                     Kit(MkEd_CEP, u"MkEd_CEP"_s).Com([](TPNMaskEdit &pEdit) {
                         pEdit.AplicarMascara(u"!99999-999;0;"_s);
                         pEdit.setMaxLength(9);
+                        pEdit.setMinimumWidth(LarguraDoValorMascarado(pEdit));
                     }),
                     Kit(Img_CEP, u"Img_CEP"_s).Com(imagem),
                 },

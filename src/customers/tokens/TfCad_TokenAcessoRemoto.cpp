@@ -130,9 +130,9 @@ TItem TfCad_TokenAcessoRemoto::Filtros()
         { u"Descricao"_s, Vazio(), u"Token"_s, Vazio(), Vazio() },
         {
             Kit(Ed_Descricao, u"Ed_Descricao"_s).Com(MaiusculasAoDigitar).Ocupar(1, 2),
-            Vazio(),
             Kit(Ed_Token, u"Ed_Token"_s).Com(MaiusculasAoDigitar),
             Linha { BotaoPesquisar(), BotaoLimparPesquisa(), Estica() },
+            Vazio(),
         },
     };
 }

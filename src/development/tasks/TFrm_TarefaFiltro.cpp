@@ -9,6 +9,7 @@
 #include "lookup/catalogue/TPN_Consulta.h"
 #include "lookup/catalogue/TPN_ConsultaEspecifica.h"
 #include "reports/TCaixasConsulta.h"
+#include "ui_vcl/toolkit/TLarguraMascara.h"
 #include "ui_vcl/toolkit/TPN_Botao.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
@@ -17,6 +18,8 @@
 #include "widgets/TPNTeclado.h"
 
 #include <QKeyEvent>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;
@@ -76,21 +79,23 @@ TFrm_TarefaFiltro::TFrm_TarefaFiltro(TVariante pVariante, TPNForm *pTela, QWidge
                     descricao(Lbl_Versao, u"Lbl_Versao"_s) },
                 { u"Projeto"_s, codigo(BtnEd_Projeto, u"BtnEd_Projeto"_s),
                     descricao(Lbl_Projeto, u"Lbl_Projeto"_s) },
-                { u"Sistema"_s, codigo(BtnEd_Sistema, u"BtnEd_Sistema"_s),
-                    Linha { descricao(Lbl_Sistema, u"Lbl_Sistema"_s),
+                // The comparison stands beside the code it compares.
+                { u"Sistema"_s,
+                    Linha { codigo(BtnEd_Sistema, u"BtnEd_Sistema"_s),
                         analise ? TItem(Kit(Cmb_Comparacao, u"Cmb_Comparacao"_s).Com([](TPNComboBox &pLista) {
                             for (TNumericoFiltro valor : kComparacoes)
                                 pLista.addItem(TextosComparacao().at(int(valor)), int(valor));
                             pLista.setCurrentIndex(0);
                         }))
-                                : TItem() } },
+                                : TItem() },
+                    descricao(Lbl_Sistema, u"Lbl_Sistema"_s) },
                 { u"Equipe"_s, codigo(BtnEd_Equipe, u"BtnEd_Equipe"_s),
                     descricao(Lbl_Equipe, u"Lbl_Equipe"_s) },
                 { analise ? TItem(u"Data Solicitação"_s) : TItem(u"Status"_s),
                     analise ? TItem(
                         Kit(MEd_DataSolicitacao, u"MEd_DataSolicitacao"_s).Com([](TPNMaskEdit &pData) {
                             pData.AplicarMascara(u"!99/99/9999;1; "_s);
-                            pData.setFixedWidth(80);
+                            pData.setFixedWidth(std::max(80, LarguraDoValorMascarado(pData)));
                             pData.OnExit = [](QObject *Sender) { TPN_Interface::ExitDateValid(Sender); };
                         }))
                             : TItem(Kit(Cmb_Status, u"Cmb_Status"_s).Com([](TPNComboBox &pLista) {

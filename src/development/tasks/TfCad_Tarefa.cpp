@@ -294,6 +294,7 @@ TItem TfCad_Tarefa::PainelSolicitacao()
             Kit(Btn_ItemCancelar, u"Btn_ItemCancelar"_s).Texto(u"Cancelar [Ctrl+L]"_s),
             Estica(),
         },
+        u"Solicitação:"_s,
         Kit(DBMm_Solicitacao, u"DBMm_Solicitacao"_s).Fator(3),
         u"Análise:"_s,
         Kit(DBMm_Analise, u"DBMm_Analise"_s).Fator(1),

@@ -247,6 +247,12 @@ void TfCad_TarefaExecucao::HabilitarAcoes()
         && FCadastro->Campo(u"STATUS"_s)->AsInteger() == TTarefaStatus::TrfSts_AguardandoDesenvolvimento;
     Btn_Iniciar->setEnabled(aguardando);
     Btn_RecusarReq->setEnabled(aguardando);
+    // A disabled button says what enables it.
+    const QString dica = aguardando ? QString()
+                                    : u"Abra uma tarefa aguardando desenvolvimento (duplo clique na lista) para "
+                                      "iniciá-la ou recusá-la."_s;
+    Btn_Iniciar->setToolTip(dica);
+    Btn_RecusarReq->setToolTip(dica);
 }
 
 void TfCad_TarefaExecucao::GetTarefa(int pTarefa)

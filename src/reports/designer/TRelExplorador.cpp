@@ -99,6 +99,9 @@ TRelExplorador::TRelExplorador(TfRel_VisualizadorDinamico &pHost)
     }
     // A delete needs the delete right of the explorer's module, as on every record screen.
     TPermissaoPadrao::Create(this, nullptr, nullptr, findChild<TPNButton *>(u"Btn_Excluir"_s), kModulo);
+    auto *destino = Criar<TPNLabel>(u"Lbl_Destino"_s);
+    destino->setText(u"Destino"_s);
+    barra->addWidget(destino);
     Cmb_Destino = Criar<TPNComboBox>(u"Cmb_Destino"_s);
     barra->addWidget(Cmb_Destino);
     auto *mover = Criar<TPNButton>(u"Btn_Mover"_s);
@@ -375,6 +378,9 @@ void TRelExplorador::MontarExecucao(QHBoxLayout *pBarra)
         TPN_Botao::LigarClique(controle, this, [this, acao = botao.Acao] { (this->*acao)(); });
         pBarra->addWidget(controle);
     }
+    auto *formato = Criar<TPNLabel>(u"Lbl_Formato"_s);
+    formato->setText(u"Formato"_s);
+    pBarra->addWidget(formato);
     Cmb_Formato = Criar<TPNComboBox>(u"Cmb_Formato"_s);
     for (const TExportarRelFormato &formato : ExportarRelFormatos())
         Cmb_Formato->addItem(formato.Descricao);

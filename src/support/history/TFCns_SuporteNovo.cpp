@@ -151,15 +151,7 @@ void TFCns_SuporteNovo::Montar()
     const QStringList textos { u"  Em Atendimento"_s, u"  Em Espera"_s, u"  Pausado"_s, u"  Finalizado"_s,
         u"  Sem Solução"_s };
     for (int status = 0; status < textos.size(); ++status) {
-        legenda.push_back(
-            Kit<TPNPanel>(u"Pnl_Legenda"_s + QString::number(status)).Com([status](TPNPanel &pCor) {
-                pCor.setFixedSize(14, 14);
-                pCor.setAutoFillBackground(true);
-                QPalette paleta = pCor.palette();
-                paleta.setColor(QPalette::Window, CorDoStatus(status));
-                pCor.setPalette(paleta);
-                pCor.setFrameShape(QFrame::Box);
-            }));
+        legenda.push_back(QuadradoDeLegenda(u"Shp_Legenda"_s + QString::number(status), CorDoStatus(status)));
         legenda.push_back(TItem(textos.at(status)));
     }
     legenda.push_back(Estica());
@@ -197,7 +189,8 @@ void TFCns_SuporteNovo::Montar()
                                         Kit(CmbBox_Status, u"CmbBox_Status"_s)
                                             .Itens(ComTodos(TNovoSuporteTextos::Status()))
                                             .Ocupar(1, 2),
-                                        u"Grau"_s,
+                                        // Beside its list, which starts a column further on.
+                                        TItem(u"Grau"_s).Alinhar(Qt::AlignRight | Qt::AlignVCenter),
                                         Kit(CmbBox_Grau, u"CmbBox_Grau"_s)
                                             .Itens(ComTodos(Graus()))
                                             .Ocupar(1, 2) },

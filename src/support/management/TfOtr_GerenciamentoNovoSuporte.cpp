@@ -63,15 +63,7 @@ namespace {
 
 TItem Legenda(const QString &pTexto, const QColor &pCor)
 {
-    return Linha { Kit<TPNPanel>(u"Pnl_Legenda"_s + pTexto).Com([pCor](TPNPanel &pQuadro) {
-                      pQuadro.setFixedSize(14, 14);
-                      pQuadro.setAutoFillBackground(true);
-                      QPalette paleta = pQuadro.palette();
-                      paleta.setColor(QPalette::Window, pCor);
-                      pQuadro.setPalette(paleta);
-                      pQuadro.setFrameShape(QFrame::Box);
-                  }),
-        TItem(pTexto) };
+    return Linha { QuadradoDeLegenda(u"Shp_Legenda"_s + pTexto, pCor), TItem(pTexto) };
 }
 
 // The value of column pCampo in row pLinha of the grid's list.

@@ -110,19 +110,8 @@ void PintarLinhas(TPNGrid *pGrade, TCores pCores)
 TItem Legenda(const QStringList &pEstados)
 {
     std::vector<TItem> itens;
-    for (qsizetype i = 0; i < pEstados.size(); ++i) {
-        const QColor cor = CorDoEstado(pEstados[i]);
-        itens.push_back(Kit<TPNLabel>(u"Lbl_Legenda"_s + QString::number(i))
-                            .Texto(pEstados[i])
-                            .Com([cor](TPNLabel &pRotulo) {
-                                pRotulo.setAutoFillBackground(true);
-                                QPalette paleta = pRotulo.palette();
-                                paleta.setColor(QPalette::Window, cor);
-                                paleta.setColor(QPalette::WindowText, Qt::black);
-                                pRotulo.setPalette(paleta);
-                                pRotulo.setMargin(4);
-                            }));
-    }
+    for (qsizetype i = 0; i < pEstados.size(); ++i)
+        itens.push_back(RotuloNaCor(u"Lbl_Legenda"_s + QString::number(i), pEstados[i], CorDoEstado(pEstados[i])));
     itens.push_back(Estica());
     return Linha(std::move(itens));
 }

@@ -36,12 +36,7 @@ TItem Legenda(const QList<TCor> &pCores)
 {
     std::vector<TItem> itens;
     for (const TCor &cor : pCores) {
-        const TColor classica = TColor(cor.Cor.red() | cor.Cor.green() << 8 | cor.Cor.blue() << 16);
-        itens.push_back(
-            Kit<TPNShape>(QStringLiteral("Shp_") + cor.Texto.trimmed()).Com([classica](TPNShape &pCor) {
-                pCor.SetBrushColor(classica);
-                pCor.setFixedSize(16, 16);
-            }));
+        itens.push_back(QuadradoDeLegenda(QStringLiteral("Shp_") + cor.Texto.trimmed(), cor.Cor));
         itens.push_back(cor.Texto);
     }
     itens.push_back(Estica());

@@ -73,6 +73,9 @@ TMultiSelect::TMultiSelect(QWidget *pParent)
     OnDisable = [this](QObject *) { HabilitarPartes(false); };
 
     SetTabPrimario(FTabOrder);
+    // One row of chips: a layout that gives the picker more height would give every chip's
+    // remove label that height as its width too.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     resize(450, 25);
     Arranjar();
 }
@@ -122,9 +125,12 @@ QWidget *TMultiSelect::AreaDosChips() const
     return FScrollBox->widget();
 }
 
+// A chip added while the picker has no height yet (on a page not shown so far) gets the
+// height the picker will have, not none.
 int TMultiSelect::AlturaArea() const
 {
-    return FScrollBox->height();
+    constexpr int kSemAltura = 4;
+    return FScrollBox->height() > kSemAltura ? FScrollBox->height() : minimumSizeHint().height() - 2;
 }
 
 void TMultiSelect::resizeEvent(QResizeEvent *pEvento)
@@ -158,7 +164,9 @@ TPNPanel *TMultiSelect::CriarChip(const QString &pTexto)
 {
     const int h = AlturaArea();
     const QString legenda = QLatin1Char(' ') + pTexto + QLatin1Char(' ');
-    const int larguraTexto = kLarguraCaractere * legenda.size();
+    // At least the text's own width, where the font is wider than the estimate.
+    const int larguraTexto
+        = qMax(kLarguraCaractere * int(legenda.size()), fontMetrics().horizontalAdvance(legenda));
     const int icones = FExibeSetLink ? 2 : 1;
 
     auto *chip = new TPNPanel(AreaDosChips());

@@ -390,7 +390,8 @@ void TSchedulerEditorEvento::PrepararControles()
     icbLabel->addItem(T("None"), QVariant());
     for (const TSchedulerRotulo &rotulo : TSchedulerConfiguracao::Rotulos())
         icbLabel->addItem(rotulo.Caption, rotulo.Cor);
-    cbAllDayEvent->setText(T("All day event"));
+    // The caption every editor of the program gives it.
+    cbAllDayEvent->setText(u"Dia inteiro"_s);
 }
 
 void TSchedulerEditorEvento::CarregarValores()

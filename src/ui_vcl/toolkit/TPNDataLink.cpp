@@ -430,8 +430,31 @@ QVariant Alinhamento(int pCodigo)
 
 } // namespace
 
+int TPNGridTitleModel::ColunasDaOrigem() const
+{
+    return sourceModel() ? sourceModel()->columnCount() : 0;
+}
+
+void TPNGridTitleModel::SetTitulosAntesDosDados(const QStringList &pTitulos)
+{
+    const bool mostrados = ColunasDaOrigem() == 0;
+    if (mostrados)
+        beginResetModel();
+    FTitulosAntesDosDados = pTitulos;
+    if (mostrados)
+        endResetModel();
+}
+
+int TPNGridTitleModel::columnCount(const QModelIndex &pParent) const
+{
+    const int colunas = QIdentityProxyModel::columnCount(pParent);
+    return colunas == 0 && !pParent.isValid() ? int(FTitulosAntesDosDados.size()) : colunas;
+}
+
 QVariant TPNGridTitleModel::headerData(int pSection, Qt::Orientation pOrientation, int pRole) const
 {
+    if (pOrientation == Qt::Horizontal && ColunasDaOrigem() == 0)
+        return pRole == Qt::DisplayRole ? QVariant(FTitulosAntesDosDados.value(pSection)) : QVariant();
     if (pOrientation == Qt::Horizontal && (pRole == Qt::DisplayRole || pRole == Qt::TextAlignmentRole)) {
         if (const TPNGridColuna *coluna = Coluna(pSection)) {
             if (pRole == Qt::DisplayRole && !coluna->Titulo.isEmpty())
@@ -544,7 +567,18 @@ void TPNGridDataLink::DefinirColunas(const QList<TPNGridColuna> &pColunas)
 {
     FColunas = pColunas;
     FModelo->SetColunas(pColunas);
+    QStringList titulos;
+    for (const TPNGridColuna &coluna : pColunas)
+        titulos << coluna.Titulo;
+    // A column titled by its field's label has no title until the data set opens.
+    if (!titulos.contains(QString()))
+        FModelo->SetTitulosAntesDosDados(titulos);
     DisporColunas();
+}
+
+void TPNGridDataLink::TitulosAntesDosDados(const QStringList &pTitulos)
+{
+    FModelo->SetTitulosAntesDosDados(pTitulos);
 }
 
 QStringList TPNGridDataLink::NomesDasColunas() const

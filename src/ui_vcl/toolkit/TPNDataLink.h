@@ -103,6 +103,10 @@ public:
     bool TituloNegrito(const QString &pFieldName) const;
     // Titles, title and cell alignments by field name (case-insensitive); empty: the defaults.
     void SetColunas(const QList<TPNGridColuna> &pColunas);
+    // The titles shown while the data set is not open, so that an empty list still says what
+    // it lists; its own columns replace them as it opens.
+    void SetTitulosAntesDosDados(const QStringList &pTitulos);
+    int columnCount(const QModelIndex &pParent = QModelIndex()) const override;
     QVariant headerData(int pSection, Qt::Orientation pOrientation, int pRole) const override;
     QVariant data(const QModelIndex &pIndex, int pRole) const override;
 
@@ -111,8 +115,11 @@ private:
 
     const TPNGridColuna *Coluna(int pSection) const;
 
+    int ColunasDaOrigem() const;
+
     QSet<QString> FNegrito;
     QList<TPNGridColuna> FColunas;
+    QStringList FTitulosAntesDosDados;
 };
 
 class TPNGridDataLink : public QObject {
@@ -133,6 +140,8 @@ public:
     // Replaces the columns by pColunas, in that order; an empty list goes back to the bound
     // names.
     void DefinirColunas(const QList<TPNGridColuna> &pColunas);
+    // The column titles shown before the data set opens (a list before its first search).
+    void TitulosAntesDosDados(const QStringList &pTitulos);
     const QList<TPNGridColuna> &Colunas() const { return FColunas; }
 
 Q_SIGNALS:

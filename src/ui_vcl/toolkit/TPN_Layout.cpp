@@ -3,6 +3,7 @@
 #include "core/TExceptions.h"
 #include "widgets/TPNControles.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -14,6 +15,8 @@
 #include <QTextEdit>
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace TPN_Layout {
 
@@ -146,16 +149,19 @@ TItem Vazio()
     return TEspaco(TEspaco::TTipo::Vazio);
 }
 
+TItem QuadradoDeLegenda(const QString &pNome, const QColor &pCor)
+{
+    const TColor classica = TColor(pCor.red() | pCor.green() << 8 | pCor.blue() << 16);
+    return Kit<TPNShape>(pNome).Com([classica](TPNShape &pQuadrado) {
+        pQuadrado.SetBrushColor(classica);
+        pQuadrado.setFixedSize(16, 16);
+    });
+}
+
 TItem RotuloNaCor(const QString &pNome, const QString &pTexto, const QColor &pCor)
 {
-    return Kit<TPNLabel>(pNome).Texto(pTexto).Com([pCor](TPNLabel &pRotulo) {
-        pRotulo.setAutoFillBackground(true);
-        QPalette paleta = pRotulo.palette();
-        paleta.setColor(QPalette::Window, pCor);
-        pRotulo.setPalette(paleta);
-        pRotulo.setFrameShape(QFrame::Box);
-        pRotulo.setMargin(3);
-    });
+    return Linha { QuadradoDeLegenda(u"Shp_"_s + pNome.mid(pNome.indexOf(u'_') + 1), pCor),
+        Kit<TPNLabel>(pNome).Texto(pTexto) };
 }
 
 TItem Pagina(TPNTabSheet *&pPagina, const QString &pNome, const QString &pCaption, const TItem &pLayout)
@@ -284,18 +290,78 @@ private:
         return pCaixa;
     }
 
+    // A caption: a plain text, or a label that has its text as it is laid out (a bound
+    // label gets its value later).
+    static bool EhRotulo(const TItem &pItem)
+    {
+        if (pItem.FTipo == TItem::TTipo::Texto)
+            return true;
+        const auto *rotulo = qobject_cast<const QLabel *>(pItem.FWidget);
+        return pItem.FTipo == TItem::TTipo::Widget && rotulo && !rotulo->text().isEmpty();
+    }
+
+    // A button sizes its column by its caption; it never needs the spare width.
+    static bool EhBotao(const TItem &pItem)
+    {
+        return pItem.FTipo == TItem::TTipo::Widget && qobject_cast<const QAbstractButton *>(pItem.FWidget);
+    }
+
+    // When a grid has columns of captions only (captions beside their fields), those keep their
+    // captions' width and the columns of fields take the spare width, so that a caption stands
+    // beside its field and not a column's width away from it. A grid whose captions stand above
+    // their fields, in the fields' own columns, is left as it is.
+    static void EsticarColunasDeCampos(QGridLayout &pGrade, const std::vector<std::vector<TItem>> &pLinhas)
+    {
+        std::vector<int> rotulos;
+        std::vector<int> campos;
+        for (const std::vector<TItem> &linha : pLinhas) {
+            size_t coluna = 0;
+            for (const TItem &item : linha) {
+                if (rotulos.size() <= coluna) {
+                    rotulos.resize(coluna + 1);
+                    campos.resize(coluna + 1);
+                }
+                if (item.FColunasOcupadas == 1 && item.FTipo != TItem::TTipo::Vazio
+                    && item.FTipo != TItem::TTipo::Estica && !EhBotao(item))
+                    ++(EhRotulo(item) ? rotulos : campos)[coluna];
+                coluna += size_t(item.FColunasOcupadas);
+            }
+        }
+        bool colunaDeRotulos = false;
+        for (size_t coluna = 0; coluna < campos.size(); ++coluna)
+            colunaDeRotulos = colunaDeRotulos || (rotulos[coluna] > 0 && campos[coluna] == 0);
+        if (!colunaDeRotulos)
+            return;
+        for (size_t coluna = 0; coluna < campos.size(); ++coluna)
+            if (campos[coluna] > 0 && rotulos[coluna] == 0)
+                pGrade.setColumnStretch(int(coluna), 1);
+    }
+
+    // A field narrower than its cell (a code edit of fixed width) stands at the cell's left,
+    // under or after its caption, instead of in the middle of the cell.
+    static Qt::Alignment AlinhamentoNaGrade(const TItem &pItem, const QWidget *pWidget)
+    {
+        if (pItem.FAlinhamento || pWidget->maximumWidth() >= QWIDGETSIZE_MAX
+            || pWidget->minimumWidth() != pWidget->maximumWidth())
+            return pItem.FAlinhamento;
+        return Qt::AlignLeft;
+    }
+
     QLayout *GradeDe(const TItem &pItem)
     {
         auto *grade = new QGridLayout;
+        EsticarColunasDeCampos(*grade, pItem.FLinhas);
         for (int linha = 0; linha < int(pItem.FLinhas.size()); ++linha) {
             int coluna = 0;
             for (const TItem &item : pItem.FLinhas[size_t(linha)]) {
                 if (EhLayout(item))
                     grade->addLayout(Layout(item), linha, coluna, item.FLinhasOcupadas, item.FColunasOcupadas,
                         item.FAlinhamento);
-                else if (item.FTipo != TItem::TTipo::Vazio && item.FTipo != TItem::TTipo::Estica)
-                    grade->addWidget(Widget(item), linha, coluna, item.FLinhasOcupadas, item.FColunasOcupadas,
-                        item.FAlinhamento);
+                else if (item.FTipo != TItem::TTipo::Vazio && item.FTipo != TItem::TTipo::Estica) {
+                    QWidget *widget = Widget(item);
+                    grade->addWidget(widget, linha, coluna, item.FLinhasOcupadas, item.FColunasOcupadas,
+                        AlinhamentoNaGrade(item, widget));
+                }
                 coluna += item.FColunasOcupadas;
             }
             const std::vector<TItem> &itens = pItem.FLinhas[size_t(linha)];

@@ -185,7 +185,11 @@ template <class T> TKit<T> Kit(const QString &pNome)
     return Kit(controle, pNome);
 }
 
-// A framed label of pTexto on pCor: an entry of the status legends beside a scheduler.
+// One colour square of a legend, named pNome: a shape, which draws its own colour, so that the
+// theme that paints every panel and label of a screen leaves it as it is.
+TItem QuadradoDeLegenda(const QString &pNome, const QColor &pCor);
+// An entry of a status legend: the colour square ("Shp_" and pNome's part after its prefix)
+// and the label pNome of pTexto beside it.
 TItem RotuloNaCor(const QString &pNome, const QString &pTexto, const QColor &pCor);
 
 // A tab sheet of a page control, with its caption and its layout.

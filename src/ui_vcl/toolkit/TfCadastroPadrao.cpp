@@ -1,5 +1,7 @@
 #include "ui_vcl/toolkit/TfCadastroPadrao.h"
 
+#include "ui_vcl/toolkit/TPNDataLink.h"
+
 #include "access/TPN_Mensagem.h"
 #include "core/TExceptions.h"
 #include "data/TAbsDtSet.h"
@@ -76,9 +78,14 @@ void TfCadastroPadrao::CriarCadastro(TDefinicao pDefinicao)
     TItem paginas = Paginas();
     Montar(this, FDefinicao.BarraEmbaixo ? Coluna { paginas, barra } : Coluna { barra, paginas });
     QStringList campos;
-    for (const TColuna &coluna : FDefinicao.Colunas)
+    QStringList titulos;
+    for (const TColuna &coluna : FDefinicao.Colunas) {
         campos << coluna.Campo;
+        titulos << (coluna.Titulo.isEmpty() ? coluna.Campo : coluna.Titulo);
+    }
     TPN_Interface::SetField(FDefinicao.Consulta.DataSource, campos, Grd_Grade);
+    if (TPNGridDataLink *ligacao = TPNGridDataLink::De(Grd_Grade))
+        ligacao->TitulosAntesDosDados(titulos);
     LigarAcoes();
     ModoEdicao(false);
 }

@@ -109,6 +109,7 @@ TEST_F(TelaTarefaExecucao, MineAndFreeTasksAreTwoListsAndAStartWritesTheRequest)
     const int dePaulo = Entregue(kPaulo);
     AbrirTela();
     EXPECT_FALSE(Botao("Btn_Iniciar")->isEnabled());
+    EXPECT_TRUE(Botao("Btn_Iniciar")->toolTip().contains(u"duplo clique"_s)) << "what enables it";
     EXPECT_EQ(Pesquisar(u"Minhas Tarefas"_s), QStringList { QString::number(minha) });
     EXPECT_EQ(Pesquisar(u"Tarefas Livres"_s), QStringList { QString::number(livre) });
     EXPECT_FALSE(Pesquisar(u"Minhas Tarefas"_s).contains(QString::number(dePaulo)));
@@ -116,6 +117,7 @@ TEST_F(TelaTarefaExecucao, MineAndFreeTasksAreTwoListsAndAStartWritesTheRequest)
     DuploClique(Lista(), 0);
     ASSERT_TRUE(QTest::qWaitFor([this] { return Botao("Btn_Iniciar")->isEnabled(); }, 2000))
         << Dialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(Botao("Btn_Iniciar")->toolTip().isEmpty());
     Dialogos.clear();
     Clicar(Botao("Btn_Iniciar"));
     EXPECT_TRUE(Mostrou(u"Requisição Gerada com Sucesso !"_s)) << Dialogos.join(u'\n').toStdString();

@@ -200,8 +200,9 @@ TEST_F(AgendaClienteSuporte, OtherCustomersAppointmentsAreDrawnTransparentAndEac
         = { { 0, Qt::white }, { 1, QColor(95, 158, 160) }, { 2, QColor(255, 99, 71) }, { 3, Qt::black } };
     for (const auto &[estado, cor] : cores)
         EXPECT_EQ(TClienteSuporteAgendaControle::CorEstado(estado), cor) << estado;
-    EXPECT_EQ(FPagina->findChild<TPNLabel *>(u"Lbl_OutrosAgendamentos"_s)->palette().color(QPalette::Window),
-        QColor(255, 248, 220));
+    EXPECT_EQ(FPagina->findChild<TPNShape *>(u"Shp_OutrosAgendamentos"_s)->BrushColor(),
+        TColor(255 | 248 << 8 | 220 << 16));
+    EXPECT_EQ(FPagina->findChild<TPNLabel *>(u"Lbl_OutrosAgendamentos"_s)->text(), u"Outros Agendamentos"_s);
 }
 
 TEST_F(AgendaClienteSuporte, NewAppointmentOpensTheHouseEditorWithTheCustomerAndTheUsersEmployee)
