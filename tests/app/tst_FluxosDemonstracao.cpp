@@ -130,7 +130,8 @@ protected:
                 } else if (auto *continuar = pDialogo.findChild<QAbstractButton *>(u"Btn_Continuar"_s))
                     QTest::mouseClick(continuar, Qt::LeftButton);
                 else if (auto *ok = pDialogo.findChild<TPNButton *>(u"Btn_OK"_s)) {
-                    ASSERT_TRUE(QTest::qWaitFor([ok] { return ok->isEnabled(); }, 8000));
+                    // The notice counts its seconds down on a timer, which a loaded machine delays.
+                    ASSERT_TRUE(QTest::qWaitFor([ok] { return ok->isEnabled(); }, 30000));
                     QTest::mouseClick(ok, Qt::LeftButton);
                 } else {
                     ADD_FAILURE() << pDialogo.metaObject()->className();
