@@ -210,30 +210,18 @@ bool TOtr_RequisicaoTesteAnalise::Aprovar(const TPerguntas &pPerguntas)
     if (!pPerguntas.Confirmar(u"Deseja aprovar essa requisição?"_s, true))
         return false;
     FCadastroRequisicao->Gravar();
-    try {
-        EmTransacao(*FTransacao, [&] {
-            // Another supervisor approving the same request waits here for the first, whose rows
-            // then count against these.
-            TTravaLinha::TravarOuRecusar(*FTransacao, u"REQUISICAO"_s, FRequisicao,
-                u"A requisição %1 foi excluída em outra estação."_s.arg(FRequisicao),
-                u"A requisição %1 está sendo analisada em outra estação. Tente novamente."_s.arg(
-                    FRequisicao));
+    GravarDisputado(
+        [this] {
             for (const QString &codigo : std::as_const(FTesters))
                 ConferirTester(codigo.toInt(), {});
+        },
+        [this] {
             // The attachments and the request with its rows stand or fall together.
             if (FTarefa != 0)
                 TBaseSistema::SendToDB({ FCadastroTarefa, FCadastroRequisicao });
             else
                 FCadastroRequisicao->SendToDB();
         });
-    } catch (const TExceptionValidacao &) {
-        // Overtaken: the analysis is read again as the other supervisor left it.
-        FCadastroRequisicao->Cancelar();
-        if (FCadastroTarefa->EmEdicao())
-            FCadastroTarefa->Cancelar();
-        Recarregar();
-        throw;
-    }
     Recarregar();
     return true;
 }
@@ -280,13 +268,52 @@ bool TOtr_RequisicaoTesteAnalise::SemTestes(const TPerguntas &pPerguntas)
             ->SetAsInteger(
                 liberada ? TTarefaStatus::TrfSts_Disponivel : TTarefaStatus::TrfSts_AguardandoVersao);
         FCadastroTarefa->Gravar();
-        // The task's row first: the request's own write then moves the same task again to the
-        // same status, and the task record does not find its row changed under it.
-        TBaseSistema::SendToDB({ FCadastroTarefa, FCadastroRequisicao });
-    } else
-        FCadastroRequisicao->SendToDB();
+    }
+    GravarDisputado(
+        [this] {
+            if (ExisteAnalise(u"1 = 1"_s))
+                throw TExceptionValidacao(
+                    u"Não é possível finalizar como sem testes, pois há análise cadastrada!"_s);
+        },
+        [&] {
+            // The task's row first: the request's own write then moves the same task again to
+            // the same status, and the task record does not find its row changed under it.
+            if (comTarefa)
+                TBaseSistema::SendToDB({ FCadastroTarefa, FCadastroRequisicao });
+            else
+                FCadastroRequisicao->SendToDB();
+        });
     Recarregar();
     return true;
+}
+
+void TOtr_RequisicaoTesteAnalise::GravarDisputado(
+    const std::function<void()> &pConferir, const std::function<void()> &pEscrever)
+{
+    bool conferindo = false;
+    try {
+        EmTransacao(*FTransacao, [&] {
+            // Another supervisor writing the same request waits here for the first, whose rows
+            // then count in pConferir.
+            conferindo = true;
+            TTravaLinha::TravarOuRecusar(*FTransacao, u"REQUISICAO"_s, FRequisicao,
+                u"A requisição %1 foi excluída em outra estação."_s.arg(FRequisicao),
+                u"A requisição %1 está sendo analisada em outra estação. Tente novamente."_s.arg(
+                    FRequisicao));
+            pConferir();
+            conferindo = false;
+            pEscrever();
+        });
+    } catch (const TExceptionValidacao &E) {
+        if (!conferindo && !dynamic_cast<const TExceptionRegistroAlterado *>(&E))
+            throw;
+        // Overtaken: the analysis is read again as the other supervisor left it.
+        FCadastroRequisicao->Cancelar();
+        if (FCadastroTarefa->EmEdicao())
+            FCadastroTarefa->Cancelar();
+        Recarregar();
+        throw;
+    }
 }
 
 bool TOtr_RequisicaoTesteAnalise::Cancelar(const TPerguntas &pPerguntas)

@@ -13,8 +13,9 @@
 // "Aprovar" writes the request with its new rows (each new row with a tester alerts him, type
 // 23) and the attachment changes in one transaction, after locking the request's row and
 // checking the new rows again against the database: of two supervisors approving one request
-// at once the second is refused with the clash, and his analysis is read again. "Sem Testes" writes its analysis row, its
-// test run, the request at "Teste Finalizado" and the task waiting for its version (or available
+// at once the second is refused with the clash, and his analysis is read again. "Sem Testes"
+// is checked the same way against rows another supervisor stored meanwhile. "Sem Testes" writes its analysis
+// row, its test run, the request at "Teste Finalizado" and the task waiting for its version (or available
 // when the version is released) in one transaction.
 //
 // The questions and the observation dialog go through TPerguntas, so that a caller without a
@@ -105,6 +106,9 @@ private:
     // A row for pTester (0: a free row) against pGravados, the rows saved in memory, and the
     // rows the database holds; raises what clashes.
     void ConferirTester(int pTester, const QStringList &pGravados) const;
+    // pEscrever after locking the request's row and running pConferir against what another
+    // supervisor stored meanwhile, in one transaction; refused, the analysis is read again.
+    void GravarDisputado(const std::function<void()> &pConferir, const std::function<void()> &pEscrever);
     void Recarregar();
 
     int FRequisicao = 0;

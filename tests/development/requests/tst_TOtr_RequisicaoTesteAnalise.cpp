@@ -258,6 +258,28 @@ TEST_F(AnaliseTeste, ASecondSupervisorsApprovalIsCheckedAgainstTheFirstsInTheWri
     }
 }
 
+// "Sem Testes" after another supervisor gave the request a tester: refused with nothing written.
+TEST_F(AnaliseTeste, WithoutTestsAfterAnotherSupervisorsApprovalIsRefusedInTheWrite)
+{
+    FAnalise->Analisar(FReq);
+    TOutraEstacao outra(FPath);
+    outra.Fazer([&] {
+        TOtr_RequisicaoTesteAnalise primeiro(nullptr);
+        primeiro.Analisar(FReq);
+        primeiro.NovaAnalise();
+        C(*primeiro.FCadastro, "OBSERVACAO").SetAsString(u"Conferir o total"_s);
+        ASSERT_TRUE(primeiro.GravarAnalise(QString::number(kOtavio), Respostas()));
+        ASSERT_TRUE(primeiro.Aprovar(Respostas()));
+    });
+    EXPECT_EQ(Mensagem([&] { FAnalise->SemTestes(Respostas()); }),
+        u"Não é possível finalizar como sem testes, pois há análise cadastrada!"_s);
+    EXPECT_EQ(Linhas(), 1);
+    EXPECT_EQ(Contar(u"REQUISICAO_TESTE"_s, u"FK_REQUISICAO = %1"_s.arg(FReq)), 0);
+    EXPECT_EQ(StatusTarefa(FTarefa), TrfSts_AguardandoTeste);
+    EXPECT_EQ(Coluna("REQUISICAO", "STATUS", FReq).AsInteger(), ReqSt_Teste);
+    EXPECT_FALSE(FAnalise->EmAnalise());
+}
+
 TEST_F(AnaliseTeste, AFreeRowAlertsNobody)
 {
     FAnalise->Analisar(FReq);
