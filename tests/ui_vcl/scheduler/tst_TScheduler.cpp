@@ -25,6 +25,7 @@
 #include <QTextEdit>
 #include <QTimeEdit>
 
+#include <cstring>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -658,6 +659,33 @@ TEST_F(TSchedulerTest, GoToDateFromTheMenuShowsTheDayTypedAndCancelStaysPut)
     ASSERT_TRUE(Esperar(respostas));
     EXPECT_EQ(Scheduler.DataAtual(), QDate(2026, 12, 25));
     EXPECT_EQ(respostas.Inesperados, 0);
+}
+
+// Where the rows cannot keep an occurrence on its own, deleting one means the series: asked as any
+// delete is, "Não" keeps it and "Sim" deletes it.
+TEST_F(TSchedulerTest, WithoutExceptionColumnsDeletingAnOccurrenceAsksAndDeletesTheSeries)
+{
+    Serie(1, "FREQ=WEEKLY;INTERVAL=1;BYDAY=TU;COUNT=4");
+    Scheduler.SetVisaoTipo(TSchedulerVisaoTipo::svSemana);
+    Scheduler.IrPara(QDate(2026, 3, 17));
+    Scheduler.Visao()->RolarPara(QTime(8, 0));
+    QCoreApplication::processEvents();
+    const QPoint ponto
+        = TestSupport::PontoDoEvento(*Scheduler.Visao(), [](const TSchedulerEvento &) { return true; });
+    ASSERT_FALSE(ponto.isNull());
+    for (const char *resposta : { "Btn_Nao", "Btn_Sim" }) {
+        int perguntas = 0;
+        TPN_Mensagem::InstalarExibicao([&perguntas, resposta](TPNForm &pDialogo) {
+            ++perguntas;
+            if (auto *botao = pDialogo.findChild<QAbstractButton *>(QString::fromLatin1(resposta)))
+                botao->click();
+        });
+        ASSERT_TRUE(TestSupport::EscolherNoMenuDeContexto(
+            Scheduler.Visao()->viewport(), ponto, u"SchedulerExcluir"_s));
+        TPN_Mensagem::InstalarExibicao({});
+        EXPECT_EQ(perguntas, 1) << resposta;
+        EXPECT_EQ(Dados.RecordCount(), std::strcmp(resposta, "Btn_Nao") == 0 ? 1 : 0) << resposta;
+    }
 }
 
 // The storage keeps exceptions: an occurrence of a series asks whether it or the series is meant.
