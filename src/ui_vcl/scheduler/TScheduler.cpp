@@ -253,8 +253,8 @@ bool TScheduler::ExcluirEvento(const TSchedulerEvento &pEvento, bool pConfirmado
     TSchedulerEvento alvo;
     if (!Alvo(pEvento, true, alvo))
         return false;
-    // Choosing between the occurrence and the series is the confirmation.
-    pConfirmado = pConfirmado || pEvento.Ocorrencia();
+    // Choosing between the occurrence and the series, where it was asked, is the confirmation.
+    pConfirmado = pConfirmado || (pEvento.Ocorrencia() && FArmazenamento->GuardaExcecoes());
     if (OnAntesExcluir) {
         if (!OnAntesExcluir(alvo))
             return false;

@@ -316,14 +316,28 @@ bool TSchedulerArmazenamento::Recarregar(TSchedulerEvento &pEvento) const
     return true;
 }
 
+// A series whose start or rule changed, or that no longer repeats: its occurrences are others
+// now, and the exceptions kept for the old ones would stand for the wrong ones.
+bool TSchedulerArmazenamento::SerieRefeita(const TSchedulerEvento &pAntes, const TSchedulerEvento &pDepois)
+{
+    if (!pAntes.Serie())
+        return false;
+    return !pDepois.Serie() || pAntes.Inicio != pDepois.Inicio
+        || pAntes.InfoRecorrencia.Value().toByteArray() != pDepois.InfoRecorrencia.Value().toByteArray();
+}
+
 void TSchedulerArmazenamento::Gravar(TSchedulerEvento &pEvento)
 {
     TDataSet *dataSet = DataSet();
     if (!dataSet)
         return;
-    if (LocalizarLinha(*dataSet, pEvento.ID))
+    bool refeita = false;
+    if (LocalizarLinha(*dataSet, pEvento.ID)) {
+        refeita = SerieRefeita(
+            LerLinha(*dataSet, dataSet->CurrentRow(), TColunas(*dataSet, FMapeamento, FCustomizados)),
+            pEvento);
         dataSet->Edit();
-    else
+    } else
         dataSet->Append();
     try {
         EscreverLinha(*dataSet, pEvento);
@@ -335,6 +349,8 @@ void TSchedulerArmazenamento::Gravar(TSchedulerEvento &pEvento)
     }
     if (!FMapeamento.ID.isEmpty())
         pEvento.ID = dataSet->FieldByName(FMapeamento.ID).AsVariant();
+    if (refeita)
+        ExcluirExcecoes(pEvento.ID);
 }
 
 // The mapped properties first, then the custom fields the editor changed, which win where a
@@ -384,9 +400,17 @@ void TSchedulerArmazenamento::Excluir(const TSchedulerEvento &pEvento)
     dataSet->Delete();
     // The series first: should a step fail, what is left is an exception without its series,
     // which shows (changed) or not (deleted) as it did, never an occurrence back from the dead.
-    if (serie && !FMapeamento.ParentID.isEmpty())
-        while (dataSet->Locate(FMapeamento.ParentID, id))
-            dataSet->Delete();
+    if (serie)
+        ExcluirExcecoes(id);
+}
+
+void TSchedulerArmazenamento::ExcluirExcecoes(const Variant &pSerie)
+{
+    TDataSet *dataSet = DataSet();
+    if (!dataSet || FMapeamento.ParentID.isEmpty() || pSerie.IsNullOrEmpty())
+        return;
+    while (dataSet->Locate(FMapeamento.ParentID, pSerie))
+        dataSet->Delete();
 }
 
 bool TSchedulerArmazenamento::GuardaExcecoes() const

@@ -72,7 +72,8 @@ public:
         const QDateTime &pInicio, const QDateTime &pFim, const Variant &pRecurso) const;
     // Reads again the row of pEvento's id: what the dataset holds after the editor's changes.
     bool Recarregar(TSchedulerEvento &pEvento) const;
-    // Posts pEvento into its row (appended when new); pEvento takes the id the row was given.
+    // Posts pEvento into its row (appended when new); pEvento takes the id the row was given. A
+    // series saved with another start or rule, or no longer repeating, loses its exceptions.
     void Gravar(TSchedulerEvento &pEvento);
     // Deletes pEvento's row; a series' with the rows of its exceptions.
     void Excluir(const TSchedulerEvento &pEvento);
@@ -97,6 +98,8 @@ private:
     const TSchedulerEvento *Ocorrencia(
         const TSchedulerEvento &pSerie, int pIndice, const QDateTime &pInicio) const;
     bool LocalizarLinha(TDataSet &pDataSet, const Variant &pID) const;
+    static bool SerieRefeita(const TSchedulerEvento &pAntes, const TSchedulerEvento &pDepois);
+    void ExcluirExcecoes(const Variant &pSerie);
     void EscreverLinha(TDataSet &pDataSet, const TSchedulerEvento &pEvento) const;
 
     QPointer<TAbsDtSrc> FFonte;

@@ -476,7 +476,7 @@ QVariant TPNGridTitleModel::headerData(int pSection, Qt::Orientation pOrientatio
 
 QVariant TPNGridTitleModel::data(const QModelIndex &pIndex, int pRole) const
 {
-    if (pRole == Qt::TextAlignmentRole)
+    if (pRole == Qt::TextAlignmentRole && !FColunas.isEmpty())
         if (const TPNGridColuna *coluna = Coluna(pIndex.column()))
             if (const QVariant alinhamento = Alinhamento(coluna->Alinhamento); alinhamento.isValid())
                 return alinhamento;

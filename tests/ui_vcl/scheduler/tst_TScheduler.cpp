@@ -25,6 +25,7 @@
 #include <QTextEdit>
 #include <QTimeEdit>
 
+#include <cstring>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -660,6 +661,33 @@ TEST_F(TSchedulerTest, GoToDateFromTheMenuShowsTheDayTypedAndCancelStaysPut)
     EXPECT_EQ(respostas.Inesperados, 0);
 }
 
+// Where the rows cannot keep an occurrence on its own, deleting one means the series: asked as any
+// delete is, "Não" keeps it and "Sim" deletes it.
+TEST_F(TSchedulerTest, WithoutExceptionColumnsDeletingAnOccurrenceAsksAndDeletesTheSeries)
+{
+    Serie(1, "FREQ=WEEKLY;INTERVAL=1;BYDAY=TU;COUNT=4");
+    Scheduler.SetVisaoTipo(TSchedulerVisaoTipo::svSemana);
+    Scheduler.IrPara(QDate(2026, 3, 17));
+    Scheduler.Visao()->RolarPara(QTime(8, 0));
+    QCoreApplication::processEvents();
+    const QPoint ponto
+        = TestSupport::PontoDoEvento(*Scheduler.Visao(), [](const TSchedulerEvento &) { return true; });
+    ASSERT_FALSE(ponto.isNull());
+    for (const char *resposta : { "Btn_Nao", "Btn_Sim" }) {
+        int perguntas = 0;
+        TPN_Mensagem::InstalarExibicao([&perguntas, resposta](TPNForm &pDialogo) {
+            ++perguntas;
+            if (auto *botao = pDialogo.findChild<QAbstractButton *>(QString::fromLatin1(resposta)))
+                botao->click();
+        });
+        ASSERT_TRUE(TestSupport::EscolherNoMenuDeContexto(
+            Scheduler.Visao()->viewport(), ponto, u"SchedulerExcluir"_s));
+        TPN_Mensagem::InstalarExibicao({});
+        EXPECT_EQ(perguntas, 1) << resposta;
+        EXPECT_EQ(Dados.RecordCount(), std::strcmp(resposta, "Btn_Nao") == 0 ? 1 : 0) << resposta;
+    }
+}
+
 // The storage keeps exceptions: an occurrence of a series asks whether it or the series is meant.
 class TSchedulerExcecoesTest : public TSchedulerTest {
 protected:
@@ -675,7 +703,12 @@ protected:
                 QTest::mouseClick(pJanela.findChild<QPushButton *>(u"btnCancel"_s), Qt::LeftButton);
                 return;
             }
-            QTest::mouseClick(pJanela.findChild<QRadioButton *>(pEscolha), Qt::LeftButton);
+            // Chosen with the space bar: the double click that opened the question is still held
+            // down by the test's mouse until the dialog closes.
+            auto *escolha = pJanela.findChild<QRadioButton *>(pEscolha);
+            escolha->setFocus();
+            QTest::keyClick(escolha, Qt::Key_Space);
+            EXPECT_TRUE(escolha->isChecked());
             QTest::mouseClick(pJanela.findChild<QPushButton *>(u"btnOk"_s), Qt::LeftButton);
         });
     }
@@ -754,6 +787,20 @@ TEST_F(TSchedulerExcecoesTest, OneOccurrenceChangedAndAnotherDeletedOnTheirOwnAn
     TPN_Mensagem::InstalarExibicao({});
     EXPECT_EQ(EventosDeMarcoEAbril(), (QStringList { u"10/03 09:00"_s, u"31/03 09:00"_s }));
     EXPECT_EQ(Linhas().at(1), u"3|1|1|Reuniao adiada"_s);
+
+    // The series moved to ten o'clock repeats anew: the exceptions of its old occurrences go.
+    Responder(respostas, u"rbSerie"_s);
+    NoEditor(respostas, [](TSchedulerEditorEvento &pEditor) {
+        EXPECT_EQ(pEditor.deStart->date(), kDia) << "the series";
+        TestSupport::DigitarHora(pEditor.teEnd, QTime(11, 0));
+        TestSupport::DigitarHora(pEditor.teStart, QTime(10, 0));
+        QTest::mouseClick(pEditor.btnOk, Qt::LeftButton);
+    });
+    QTest::mouseDClick(Scheduler.Visao()->viewport(), Qt::LeftButton, {}, Ocorrencia(QDate(2026, 3, 31)));
+    ASSERT_TRUE(Esperar(respostas));
+    EXPECT_EQ(Linhas(), QStringList { u"1|||Reunião semanal"_s });
+    EXPECT_EQ(EventosDeMarcoEAbril(),
+        (QStringList { u"10/03 10:00"_s, u"17/03 10:00"_s, u"24/03 10:00"_s, u"31/03 10:00"_s }));
 
     // The series deleted from its first week goes with every row of its own.
     Responder(respostas, u"rbSerie"_s);
