@@ -143,6 +143,19 @@ TEST_F(ListaRequisicoes, EachFilterKeepsItsRequestsForOneOpening)
         EXPECT_EQ(Ordenado(Listar(filtro)), esperado) << nome;
 }
 
+// An assignment the tester refused is no longer his to test, nor a free one anybody's.
+TEST_F(ListaRequisicoes, ARefusedAssignmentLeavesTheTestersLists)
+{
+    SemearLista();
+    Executar(u"update REQUISICAO_TESTE_ANALISE set STATUS_TESTE = 6 where ID in (2, 4)"_s);
+    using F = TCns_Requisicao;
+    EXPECT_TRUE(Listar([](F &c) { c.FiltraAnalise = true; }).isEmpty());
+    EXPECT_TRUE(Listar([](F &c) {
+        c.FiltraAnalise = true;
+        c.TesteLivre = true;
+    }).isEmpty());
+}
+
 TEST_F(ListaRequisicoes, AnOpeningClearsEveryFilterButTheMode)
 {
     SemearLista();

@@ -184,7 +184,9 @@ TEST_F(TelaRequisicao, EditAndSaveWriteTheRequestAndItsTaskWhileTheRefreshLeaves
 
 TEST_F(TelaRequisicao, OnlyRequestsInDevelopmentOrInTestErrorAreEdited)
 {
-    for (int status : { int(ReqSt_Teste), int(ReqSt_TesteFinalizado), int(ReqSt_ErroContestado) }) {
+    const std::pair<int, bool> casos[] = { { ReqSt_Desenvolvimento, true }, { ReqSt_ErroTeste, true },
+        { ReqSt_Teste, false }, { ReqSt_TesteFinalizado, false }, { ReqSt_ErroContestado, false } };
+    for (const auto &[status, editavel] : casos) {
         SCOPED_TRACE(status);
         const int id = RequisicaoGravada(status);
         if (!FTela)
@@ -192,9 +194,13 @@ TEST_F(TelaRequisicao, OnlyRequestsInDevelopmentOrInTestErrorAreEdited)
         Escolher(id);
         Dialogos.clear();
         Clicar(Botao("Btn_Editar"));
-        EXPECT_FALSE(FTela->EmEdicao());
-        EXPECT_TRUE(Mostrou(u"Não é possivel Editar uma Requisição Finalizada!"_s))
+        EXPECT_EQ(FTela->EmEdicao(), editavel);
+        EXPECT_EQ(Mostrou(u"Não é possivel Editar uma Requisição Finalizada!"_s), !editavel)
             << Dialogos.join(u'\n').toStdString();
+        if (FTela->EmEdicao()) {
+            Clicar(Botao("Btn_Cancelar"));
+            ASSERT_FALSE(FTela->EmEdicao()) << Dialogos.join(u'\n').toStdString();
+        }
     }
 }
 
