@@ -25,7 +25,7 @@ done <<'LISTA'
 principal-classico.png classico-principal
 principal-dashboard.png dashboard-principal
 clientes.png classico-Cadastro-Clientes
-novo-suporte.png classico-Suporte-Suporte-Atendimentos
+novo-suporte.png classico-Suporte-Suporte-Suporte-Interno
 agenda.png classico-Suporte-Suporte-Externo-Agendar-Suporte-Externo
 relatorios.png classico-Relatórios-Relatórios-do-Suporte-Geral-do-Suporte
 consulta-suporte.png classico-Suporte-Suporte-Consulta-de-Suporte

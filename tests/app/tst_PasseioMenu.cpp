@@ -34,6 +34,7 @@
 #include <QImage>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -654,6 +655,8 @@ protected:
         moldura->showMaximized();
         Assentar();
         Verificar(pTela, u"maximizada 1600x1000"_s);
+        Trazer(moldura);
+        Fotografar(FEntrada);
         if (!tela)
             return;
         const QRect original = FMain->geometry();
@@ -671,12 +674,22 @@ protected:
         PrimeiraAcao(pTela);
         if (!tela)
             return;
-        // Pictured maximized with what its first action listed.
+        // Pictured again with what its first action listed, when the screen is still there.
         moldura->showMaximized();
-        Assentar();
-        Fotografar(FEntrada);
+        Trazer(moldura);
+        if (tela && moldura->isVisible())
+            Fotografar(FEntrada);
         if (tela)
             Fechar(*tela);
+    }
+
+    // A screen's window in front of the main window's others, for its picture.
+    static void Trazer(QWidget *pMoldura)
+    {
+        if (auto *janela = qobject_cast<QMdiSubWindow *>(pMoldura); janela && janela->mdiArea())
+            janela->mdiArea()->setActiveSubWindow(janela);
+        pMoldura->raise();
+        Assentar();
     }
 
     void PrimeiraAcao(TPNForm &pTela)
