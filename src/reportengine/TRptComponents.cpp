@@ -43,7 +43,8 @@ QStringList BreakLines(const QString &pText, const QFont &pFont, double pWidth)
 {
     QStringList lines;
     QString text = pText;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // Memos the program writes end their lines with CR alone as often as with CR LF.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
         QTextLayout layout(paragraph, pFont, &ReferenceDevice());
         QTextOption option;

@@ -46,6 +46,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -88,23 +89,31 @@ protected:
                 *anexo, QDir(TestSupport::TestDatabase::SchemaDir()).filePath(QStringLiteral("demo")));
         }
         // As the project's demonstration command writes it.
+        IniciarPrograma(QStringLiteral("[GERAL]\nQTDE_BASE=1\nBASE_DEFAULT=1\nEMPRESA_DEFAULT=1\n\n[BASE_01]\n"
+                               "DADOS_ALIAS=Demonstracao\nDADOS_IP=\nDADOS_PATH=%1\n")
+                    .arg(FCaminho)
+                    .toUtf8());
+    }
+    // The program's start-up on the "Norvia.ini" pIni, in the root folder, with the installation's
+    // settings pAjustes (lines of its section) beside it.
+    void IniciarPrograma(const QByteArray &pIni, const QByteArray &pAjustes = {})
+    {
         const QString ini = QDir(FRaiz->path()).filePath(QStringLiteral("Norvia.ini"));
         QFile arquivo(ini);
         ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        arquivo.write(QStringLiteral("[GERAL]\nQTDE_BASE=1\nBASE_DEFAULT=1\nEMPRESA_DEFAULT=1\n\n[BASE_01]\n"
-                                     "DADOS_ALIAS=Demonstracao\nDADOS_IP=\nDADOS_PATH=%1\n")
-                          .arg(FCaminho)
-                          .toUtf8());
+        arquivo.write(pIni);
         arquivo.close();
-        CarregarConfiguracaoIni(ini);
         // No test reaches a service outside the machine: the Pix service's addresses, which a
-        // screen's status line asks, point at a closed local port.
+        // screen's status line asks, point at a closed local port. As the program does, the
+        // installation's settings are read before "Norvia.ini", whose passwords default to them.
         const QString instalacao = TInstallSettings::ArquivoDaInstalacao(ini);
         QFile ajustes(instalacao);
         ASSERT_TRUE(ajustes.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ajustes.write("[INSTALACAO]\nPIX_URL=http://127.0.0.1:9/api\nPIX_URL_HOMOLOGACAO=http://127.0.0.1:9/api\n");
+        ajustes.write("[INSTALACAO]\nPIX_URL=http://127.0.0.1:9/api\nPIX_URL_HOMOLOGACAO=http://127.0.0.1:9/api\n"
+            + pAjustes);
         ajustes.close();
         TInstallSettings::Carregar(instalacao);
+        CarregarConfiguracaoIni(ini);
         EsquecerPermissoes();
         FUsuarioAnterior = TDadosGerais::getInstance().UsuarioAtual();
         TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) { Exibir(pDialogo); });
@@ -153,7 +162,7 @@ protected:
         // again, since the end of the last login finished the service for good.
         TOtr_GlobalAlert::INICIALIZAR();
         EscolherLayout(pLayout);
-        FLogin = { pNome, Senha(pNome) };
+        FLogin = { pNome, FSenhas.value(pNome, Senha(pNome)) };
         if (!T_Login::EfetuarLogin(TLoginTipo::LgnTabela, TLoginTipoPass::TpPass_User)) {
             ADD_FAILURE() << pNome.toStdString() << ": " << Mensagens.join(u'|').toStdString();
             return 0;
@@ -357,6 +366,8 @@ protected:
     std::vector<std::unique_ptr<T_AlertConfig>> FTratamentosAlerta;
     TUsuarioVO FUsuarioAnterior;
     QPair<QString, QString> FLogin;
+    // Passwords of users a test made itself, by name; the others have the demonstration's.
+    QHash<QString, QString> FSenhas;
     QStringList Mensagens;
     static inline QTemporaryDir *FRaiz = nullptr;
 };

@@ -1,3 +1,4 @@
+#include "core/TPN_Criptografia.h"
 #include "data/TDbSchema.h"
 #include "data/fb/TFbAttachment.h"
 #include "data/fb/TFbStatement.h"
@@ -16,22 +17,36 @@ using TestSupport::TestDatabase;
 
 namespace {
 
+// pInput is what is typed at the tool's questions; its input ends after it.
 int runTool(const QStringList &pArguments, QString *pErrors = nullptr,
-    const QProcessEnvironment &pEnvironment = QProcessEnvironment::systemEnvironment())
+    const QProcessEnvironment &pEnvironment = QProcessEnvironment::systemEnvironment(),
+    const QByteArray &pInput = {}, QString *pOutput = nullptr)
 {
     QProcess tool;
     tool.setProcessEnvironment(pEnvironment);
     tool.start(QStringLiteral(CALDRIX_DB_TOOL), pArguments);
+    tool.write(pInput);
+    tool.closeWriteChannel();
     EXPECT_TRUE(tool.waitForFinished(120000));
     if (pErrors)
         *pErrors = QString::fromUtf8(tool.readAllStandardError());
+    if (pOutput)
+        *pOutput = QString::fromUtf8(tool.readAllStandardOutput());
     return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+}
+
+// "create" with the first administrator's password on the command line.
+QStringList create(const QString &pTarget, const QStringList &pMore = {})
+{
+    return QStringList { QStringLiteral("create"), pTarget, QStringLiteral("--admin-password"),
+               QStringLiteral("Primeiro#Acesso1") }
+        + pMore;
 }
 
 TEST(CaldrixDb, CreatesAnEmbeddedDatabaseWithTheSchema)
 {
     const QString path = TestDatabase::WorkDir() + QStringLiteral("/tool.fdb");
-    ASSERT_EQ(runTool({ QStringLiteral("create"), path }), 0);
+    ASSERT_EQ(runTool(create(path)), 0);
     auto attachment = TestDatabase::Connect(path);
     TFbTransaction transaction(*attachment);
     transaction.Start();
@@ -58,7 +73,7 @@ TEST(CaldrixDb, FailuresLeaveNoDatabaseBehind)
     TestSupport::WriteFile(folder + QStringLiteral("/001_bad.sql"), "CREATE TABLE;\n");
     const QString path = TestDatabase::WorkDir() + QStringLiteral("/broken.fdb");
     QString errors;
-    EXPECT_EQ(runTool({ QStringLiteral("create"), path, QStringLiteral("--schema"), folder }, &errors), 1);
+    EXPECT_EQ(runTool(create(path, { QStringLiteral("--schema"), folder }), &errors), 1);
     EXPECT_TRUE(errors.contains(QStringLiteral("001_bad.sql"))) << errors.toStdString();
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(runTool({ QStringLiteral("drop"), path }), 2); // unknown command: usage
@@ -117,7 +132,7 @@ TEST(CaldrixDb, TheEmbeddedEngineLocksInAFolderOfTheUsersOwn)
         environment.insert(QStringLiteral("CALDRIX_DATA"), c.Data);
         const QString path = root + QStringLiteral("/db%1.fdb").arg(++made);
         QString errors;
-        ASSERT_EQ(runTool({ QStringLiteral("create"), path }, &errors, environment), 0)
+        ASSERT_EQ(runTool(create(path), &errors, environment), 0)
             << errors.toStdString();
         EXPECT_TRUE(QFile::exists(c.Expected + QStringLiteral("/fb_init"))) << c.Expected.toStdString();
         if (c.Lock.isEmpty())
@@ -406,8 +421,7 @@ TEST(CaldrixDb, AnUpgradeStopsBeforeAUniqueIndexThatRowsBreakAndGoesOnOnceTheyAr
 {
     const QString database = TestDatabase::WorkDir() + QStringLiteral("/installation.fdb");
     QString errors;
-    ASSERT_EQ(runTool({ QStringLiteral("create"), database, QStringLiteral("--schema"),
-                          schemaUpTo(QStringLiteral("before-078"), 77) },
+    ASSERT_EQ(runTool(create(database, { QStringLiteral("--schema"), schemaUpTo(QStringLiteral("before-078"), 77) }),
                   &errors),
         0)
         << errors.toStdString();
@@ -574,6 +588,65 @@ TEST(CaldrixDb, ALegacyListMissingAScriptThatCannotRunAgainStopsUntilItNamesIt)
                            "and RDB$FIELD_NAME = 'EMAIL'")),
         1);
     EXPECT_FALSE(QFile::exists(list));
+}
+
+// A new installation's database has its first administrator, with the password asked for (or
+// given) and no other: the salted hash the login checks, every right as an administrator. No
+// password, an empty one or two different ones on the terminal make nothing.
+TEST(CaldrixDb, CreateMakesTheFirstAdministratorWithThePasswordGivenOrAskedFor)
+{
+    const struct {
+        const char *Case;
+        QStringList Options;
+        QByteArray Typed;
+        int Exit;
+        QString Name, Password; // of the administrator made; empty when none is
+    } cases[] = {
+        { "on the command line", { QStringLiteral("--admin-password"), QStringLiteral("Servidor#2026") }, {}, 0,
+            QStringLiteral("ADMIN"), QStringLiteral("Servidor#2026") },
+        { "asked for, with a name of his own", { QStringLiteral("--admin"), QStringLiteral("MARIANA") },
+            "Senha com espaco\n", 0, QStringLiteral("MARIANA"), QStringLiteral("Senha com espaco") },
+        { "nothing typed", {}, {}, 1, {}, {} },
+        { "an empty password", {}, "   \n", 1, {}, {} },
+    };
+    int made = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Case);
+        const QString path = TestDatabase::WorkDir() + QStringLiteral("/admin%1.fdb").arg(++made);
+        QString errors, output;
+        EXPECT_EQ(runTool(QStringList { QStringLiteral("create"), path } + c.Options, &errors,
+                      QProcessEnvironment::systemEnvironment(), c.Typed, &output),
+            c.Exit)
+            << errors.toStdString();
+        if (c.Exit != 0) {
+            EXPECT_FALSE(QFile::exists(path)) << "nothing is made";
+            EXPECT_FALSE(errors.trimmed().isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(output.contains(QStringLiteral("administrator %1; log in as %1").arg(c.Name)))
+            << output.toStdString();
+        EXPECT_FALSE(output.contains(c.Password) || errors.contains(c.Password)) << "the password is not shown";
+        auto attachment = TestDatabase::Connect(path);
+        TFbTransaction transaction(*attachment);
+        transaction.Start();
+        TFbStatement users(*attachment);
+        users.Prepare(transaction,
+            QStringLiteral("select NOME, TIPO, STATUS, NEW_TIPO_SENHA, NEW_SALT, NEW_SENHA, SENHA from SYS_USUARIO"));
+        users.Open(transaction);
+        ASSERT_TRUE(users.Fetch());
+        EXPECT_EQ(users.Value(0).AsString(), c.Name);
+        EXPECT_EQ(users.Value(1).AsInteger(), 1) << "an administrator";
+        EXPECT_EQ(users.Value(2).AsInteger(), 0) << "active";
+        EXPECT_EQ(users.Value(3).AsInteger(), 1) << "the salted scheme";
+        const QString salt = users.Value(4).AsString();
+        EXPECT_EQ(salt.size(), 9);
+        EXPECT_EQ(users.Value(5).AsString(),
+            Rtl::FromAnsi(TPN_Criptografia::CriptografarSenha(Rtl::ToAnsi(c.Password), Rtl::ToAnsi(salt))));
+        EXPECT_TRUE(users.Value(6).IsNull()) << "nothing reversible is kept";
+        EXPECT_FALSE(users.Fetch()) << "one user only";
+        users.Unprepare();
+        transaction.Commit();
+    }
 }
 
 } // namespace

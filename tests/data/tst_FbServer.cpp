@@ -131,7 +131,8 @@ TEST_F(FbServer, ToolCreatesTheSchemaOnTheServer)
     environment.insert(QStringLiteral("ISC_PASSWORD"), FPassword);
     tool.setProcessEnvironment(environment);
     const QString target = QStringLiteral("127.0.0.1/%1:%2/tool.fdb").arg(FPort).arg(FRoot);
-    tool.start(QStringLiteral(CALDRIX_DB_TOOL), { QStringLiteral("create"), target });
+    tool.start(QStringLiteral(CALDRIX_DB_TOOL),
+        { QStringLiteral("create"), target, QStringLiteral("--admin-password"), QStringLiteral("Servidor#2026") });
     ASSERT_TRUE(tool.waitForFinished(120000));
     ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
 

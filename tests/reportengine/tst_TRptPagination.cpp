@@ -30,10 +30,12 @@ void MemoLongo(TRptTestReport &pR)
     memo->FieldName = QStringLiteral("TEXTO");
     for (int i = 1; i <= 6; ++i)
         pR.AddRow(i, QString(), 1, QStringLiteral("curto"));
-    QStringList linhas;
+    // Lines ended as the program's memos end them: LF, CR LF and CR alone.
+    const QString fins[] = { QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r") };
+    QString texto;
     for (int i = 1; i <= 20; ++i)
-        linhas << QStringLiteral("linha %1").arg(i);
-    pR.AddRow(7, QString(), 1, linhas.join(QLatin1Char('\n')));
+        texto += (i > 1 ? fins[i % 3] : QString()) + QStringLiteral("linha %1").arg(i);
+    pR.AddRow(7, QString(), 1, texto);
     pR.AddRow(8, QString(), 1, QStringLiteral("curto"));
 }
 

@@ -1,6 +1,9 @@
 // caldrix-db: creates a database of the system from the schema folder.
 //   caldrix-db create <path>                      embedded engine, a local file
 //   caldrix-db create <host>[/<port>]:<path>      through a Firebird server
+//                                                 with its first administrator (--admin, ADMIN
+//                                                 by default), whose password is asked for on
+//                                                 the terminal unless --admin-password gives it
 //   caldrix-db upgrade <path> | <host>[/<port>]:<path>
 //                                                 an existing database gets the schema scripts
 //                                                 added since it was made
@@ -16,6 +19,7 @@
 
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
+#include "core/TPN_Criptografia.h"
 #include "core/TPN_Process.h"
 #include "core/TPN_Sistema.h"
 #include "core/T_ConfiguracaoIni.h"
@@ -30,6 +34,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
 
 namespace {
 
@@ -91,8 +102,75 @@ QStringList scriptsToApply(const QString &pSchema, bool pDemoRows)
     return files;
 }
 
+// The first user of a new installation's database: an administrator, who has every right and
+// gives the others theirs. His password is kept only as the login checks it (salted hash).
+struct TAdministrator {
+    QString Name;
+    QString Password;
+};
+
+void createAdministrator(TFbAttachment &pAttachment, const TAdministrator &pAdministrator)
+{
+    const AnsiString salt = TPN_Criptografia::GerarSalt();
+    TFbTransaction transaction(pAttachment);
+    transaction.Start();
+    TFbStatement insert(pAttachment);
+    insert.Prepare(transaction,
+        QStringLiteral("INSERT INTO SYS_USUARIO (ID, NOME, TIPO, STATUS, NEW_TIPO_SENHA, NEW_SALT, NEW_SENHA) "
+                       "VALUES (NEXT VALUE FOR GEN_SYS_USUARIO, :NOME, 1, 0, 1, :SALT, :SENHA)"));
+    insert.SetParam(QStringLiteral("NOME"), Variant(pAdministrator.Name));
+    insert.SetParam(QStringLiteral("SALT"), Variant(Rtl::FromAnsi(salt)));
+    insert.SetParam(QStringLiteral("SENHA"),
+        Variant(Rtl::FromAnsi(TPN_Criptografia::CriptografarSenha(Rtl::ToAnsi(pAdministrator.Password), salt))));
+    insert.Execute(transaction);
+    insert.Unprepare();
+    transaction.Commit();
+}
+
+// One line of the standard input; on a terminal it is not echoed.
+QString readSecretLine(const QString &pPrompt)
+{
+    QTextStream(stderr) << pPrompt << Qt::flush;
+    termios saved {};
+    const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (terminal) {
+        termios silent = saved;
+        silent.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
+    }
+    std::string line;
+    const bool read = bool(std::getline(std::cin, line));
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        QTextStream(stderr) << "" << Qt::endl;
+    }
+    if (!read)
+        throw TExceptionValidacao(QStringLiteral("No password was given for the administrator."));
+    return QString::fromLocal8Bit(line.data(), qsizetype(line.size())).remove(QLatin1Char('\r'));
+}
+
+// Asked before the database is made, so that a wrong answer leaves nothing behind. On a terminal
+// it is typed twice.
+TAdministrator administrator(const QCommandLineParser &pParser, const QCommandLineOption &pName,
+    const QCommandLineOption &pPassword)
+{
+    TAdministrator admin { pParser.value(pName).trimmed(), pParser.value(pPassword) };
+    if (admin.Name.isEmpty())
+        throw TExceptionValidacao(QStringLiteral("The administrator needs a name."));
+    if (!pParser.isSet(pPassword)) {
+        admin.Password = readSecretLine(QStringLiteral("Password of the administrator %1: ").arg(admin.Name));
+        if (isatty(STDIN_FILENO)
+            && readSecretLine(QStringLiteral("The same password again: ")) != admin.Password)
+            throw TExceptionValidacao(QStringLiteral("The two passwords differ; nothing was created."));
+    }
+    if (admin.Password.trimmed().isEmpty())
+        throw TExceptionValidacao(QStringLiteral("The administrator's password may not be empty; nothing was created."));
+    return admin;
+}
+
 void create(const QString &pTarget, const QCommandLineParser &pParser, const QCommandLineOption &pUser,
-    const QCommandLineOption &pPassword, const QCommandLineOption &pSchema, bool pDemoRows = false)
+    const QCommandLineOption &pPassword, const QCommandLineOption &pSchema, bool pDemoRows = false,
+    const TAdministrator *pAdministrator = nullptr)
 {
     std::unique_ptr<TFbAttachment> attachment
         = TFbAttachment::CreateDatabase(connectParams(pTarget, pParser, pUser, pPassword));
@@ -100,6 +178,8 @@ void create(const QString &pTarget, const QCommandLineParser &pParser, const QCo
         const QString schema = schemaFolder(pParser, pSchema);
         TDbSchema::CreateRecord(*attachment);
         TDbSchema::ApplyMissing(*attachment, schema, scriptsToApply(schema, pDemoRows));
+        if (pAdministrator)
+            createAdministrator(*attachment, *pAdministrator);
     } catch (...) {
         // A half-built database is of no use and holds nothing yet; the next attempt starts
         // from scratch.
@@ -296,7 +376,13 @@ int main(int argc, char **argv)
         QStringLiteral("password"));
     const QCommandLineOption schema(
         QStringLiteral("schema"), QStringLiteral("Schema folder."), QStringLiteral("folder"));
-    parser.addOptions({ user, password, schema });
+    const QCommandLineOption adminName(QStringLiteral("admin"),
+        QStringLiteral("create: name of the first administrator (default ADMIN)."), QStringLiteral("name"),
+        QStringLiteral("ADMIN"));
+    const QCommandLineOption adminPassword(QStringLiteral("admin-password"),
+        QStringLiteral("create: his password (asked for on the terminal when not given)."),
+        QStringLiteral("password"));
+    parser.addOptions({ user, password, schema, adminName, adminPassword });
     parser.process(app);
     // The installation's default database password, as the program reads it.
     TInstallSettings::Carregar(TInstallSettings::ArquivoDaInstalacao(GetArquivoConfiguracaoIni()));
@@ -312,10 +398,15 @@ int main(int argc, char **argv)
     try {
         if (command == QLatin1String("demo"))
             return demo(arguments[1], parser, user, password, schema);
-        if (command == QLatin1String("upgrade"))
+        if (command == QLatin1String("upgrade")) {
             upgrade(arguments[1], parser, user, password, schema);
-        else
-            create(arguments[1], parser, user, password, schema);
+            return 0;
+        }
+        const TAdministrator admin = administrator(parser, adminName, adminPassword);
+        create(arguments[1], parser, user, password, schema, false, &admin);
+        QTextStream(stdout) << "The database " << arguments[1] << " was created with the administrator "
+                            << admin.Name << "; log in as " << admin.Name
+                            << " with the password given, then give the other users theirs." << Qt::endl;
         return 0;
     } catch (const EFbError &e) {
         err << e.Message() << Qt::endl;

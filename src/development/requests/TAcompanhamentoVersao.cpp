@@ -18,8 +18,8 @@ QString TVersaoEtapa::Coluna(const QString &pVersao)
     QString casos;
     for (int etapa = 0; etapa < Textos().size(); ++etapa)
         casos += u" when %1 then %2"_s.arg(etapa).arg(TPN_DataBase::QuotedStr(Textos()[etapa]));
-    return u"(select first 1 case VLg.STATUS%1 end from VERSAO_LOG VLg where VLg.FK_VERSAO = %2)"_s.arg(
-        casos, pVersao);
+    return u"(select first 1 case VLg.STATUS%1 end from VERSAO_LOG VLg where VLg.FK_VERSAO = %2 "
+           "order by VLg.DATA_HORA desc, VLg.ID desc)"_s.arg(casos, pVersao);
 }
 
 namespace {

@@ -18,8 +18,8 @@ enum Valor : int { VrsEt_Desenvolvimento, VrsEt_Teste, VrsEt_Disponivel };
 // "Em Desenvolvimento", "Em Teste", "Disponível".
 const QStringList &Textos();
 
-// The stage text of the first log row the database returns for the version pVersao (an SQL
-// expression); null without a version or a log row.
+// The stage text of the newest log row of the version pVersao (an SQL expression), the stage it
+// is in now; null without a version or a log row.
 QString Coluna(const QString &pVersao);
 
 } // namespace TVersaoEtapa

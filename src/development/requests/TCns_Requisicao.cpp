@@ -47,7 +47,7 @@ left join SYS_USUARIO SuA on SuA.ID = RTA.FK_USUARIO_TESTE)"_s;
 const QString kAgrupamento
     = u"group by 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,25,26,27,28,29,30,31,32"_s;
 
-QString Numeros(std::initializer_list<int> pValores)
+QString Numeros(const QList<int> &pValores)
 {
     QStringList textos;
     for (int valor : pValores)
@@ -101,11 +101,13 @@ QString TCns_Requisicao::RetornaFiltro()
     FiltrarIgual(filtro, u"R.FK_VERSAO"_s, Versao);
     if (StatusFiltrar)
         TPN_DataBase::FiltraNro(filtro, u"R.STATUS"_s, Status, TNumericoFiltro::Igual, true);
-    if (FiltraStatus)
-        TPN_DataBase::Filtro(filtro,
-            u"R.STATUS in (%1)"_s.arg(Numeros({ ReqSt_Teste, ReqSt_ReavaliadoTeste, ReqSt_ErroContestado,
-                ReqSt_TesteIniciado, ReqSt_ErroTeste })),
-            true);
+    if (FiltraStatus) {
+        QList<int> situacoes { ReqSt_Teste, ReqSt_ReavaliadoTeste, ReqSt_ErroContestado, ReqSt_TesteIniciado,
+            ReqSt_ErroTeste };
+        if (IncluiFinalizadas)
+            situacoes << ReqSt_TesteFinalizado;
+        TPN_DataBase::Filtro(filtro, u"R.STATUS in (%1)"_s.arg(Numeros(situacoes)), true);
+    }
     if (FiltraUsuarioLogado)
         TPN_DataBase::FiltraNro(filtro, u"R.FK_PROGRAMADOR"_s, UsuarioLogado(), TNumericoFiltro::Igual, true);
     FiltrarIgual(filtro, u"R.FK_PROGRAMADOR"_s, Programador);
@@ -164,6 +166,7 @@ void TCns_Requisicao::LimpaFiltro()
     StatusFiltrar = false;
     FiltraStatusTeste = false;
     FiltraStatus = false;
+    IncluiFinalizadas = false;
     FiltraUsuarioLogado = false;
     FiltraAnalise = false;
     TesteLivre = false;

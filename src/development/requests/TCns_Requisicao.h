@@ -47,6 +47,8 @@ public:
     bool FiltraStatusTeste = false;
     // Waiting for test, in test, or back from it.
     bool FiltraStatus = false;
+    // With FiltraStatus, finished ones too: a request asked for by its id can still be printed.
+    bool IncluiFinalizadas = false;
     // The logged-in developer's requests.
     bool FiltraUsuarioLogado = false;
     // Approved for the logged-in tester, or free ones with TesteLivre; never refused ones.

@@ -1,5 +1,6 @@
 #include "development/requests/TDMRel_RequisicaoTeste.h"
 
+#include "core/TExceptions.h"
 #include "data/TAbsDtSrc.h"
 #include "data/TAbsQuery.h"
 #include "reportengine/TRptComponents.h"
@@ -101,6 +102,15 @@ void TDMRel_RequisicaoTeste::GerarTesteReq()
 {
     PreparaConsulta();
     Entregar(*ppRep_Teste, Titulo());
+}
+
+void TDMRel_RequisicaoTeste::Imprimir(int pRequisicao)
+{
+    if (pRequisicao == 0)
+        throw TExceptionValidacao(u"Selecione uma requisição para impressão!"_s);
+    auto *modulo = new TDMRel_RequisicaoTeste;
+    modulo->FReqTesteID = pRequisicao;
+    modulo->GerarTesteReq();
 }
 
 QString TDMRel_RequisicaoTeste::SQL() const

@@ -52,6 +52,9 @@ public:
     explicit TDMRel_RequisicaoTeste(QObject *AOwner = nullptr);
 
     void GerarTesteReq();
+    // "Teste - Requisição" of the request pRequisicao, in a module of its own; without a
+    // request (0) TExceptionValidacao says to choose one.
+    static void Imprimir(int pRequisicao);
     // The request kind: 0 "Generico", 1 "Especifico", any other text unchanged.
     static void TipoGetText(QString &pText);
 

@@ -492,7 +492,10 @@ void TfCad_RequisicaoTeste::AtualizaConsulta()
     TCns_Requisicao &consulta = *FConsulta;
     consulta.Fechar(true);
     consulta.TesteLivre = Rb_TestesLivres->isChecked();
-    if (!SoIdentificador(consulta, *BtnEd_Requisicao, *Ed_IdTarefa)) {
+    if (SoIdentificador(consulta, *BtnEd_Requisicao, *Ed_IdTarefa)) {
+        // Asked for by its id, a request already through its tests is still listed for its print.
+        consulta.IncluiFinalizadas = true;
+    } else {
         consulta.TipoCns = TTipoCns::TTpCns_DifImp;
         consulta.Versao = TCaixasConsulta::Chave(BtnEd_Versao);
         consulta.Projeto = TCaixasConsulta::Chave(BtnEd_Projeto);
@@ -671,12 +674,7 @@ void TfCad_RequisicaoTeste::Btn_RecusarClick()
 
 void TfCad_RequisicaoTeste::Btn_ImprimirClick()
 {
-    const int requisicao = RequisicaoDaLinha();
-    if (requisicao == 0)
-        return;
-    auto *modulo = new TDMRel_RequisicaoTeste;
-    modulo->FReqTesteID = requisicao;
-    modulo->GerarTesteReq();
+    TDMRel_RequisicaoTeste::Imprimir(RequisicaoDaLinha());
 }
 
 void TfCad_RequisicaoTeste::Btn_TransferirClick()

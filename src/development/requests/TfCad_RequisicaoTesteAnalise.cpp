@@ -603,10 +603,5 @@ void TfCad_RequisicaoTesteAnalise::Btn_CancelarClick()
 
 void TfCad_RequisicaoTesteAnalise::Btn_ImprimirClick()
 {
-    const int requisicao = FConsulta->RequisicaoAtual();
-    if (requisicao == 0)
-        return;
-    auto *modulo = new TDMRel_RequisicaoTeste;
-    modulo->FReqTesteID = requisicao;
-    modulo->GerarTesteReq();
+    TDMRel_RequisicaoTeste::Imprimir(FConsulta->RequisicaoAtual());
 }

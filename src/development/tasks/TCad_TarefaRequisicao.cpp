@@ -18,6 +18,9 @@ void TCad_TarefaRequisicao::CreateBefore()
     FDefTabela.GeneratorField = u"ID"_s;
     FDefTabela.FieldKeyMaster = u"ID"_s;
     FDefTabela.FieldKeyDetail = u"FK_TAREFA"_s;
+    // The request comes when the developer starts the task, and "not started" is read as an
+    // empty column: no constraint names it, so a new row must not start it at 0.
+    FDefTabela.ForeignKeys.append(u"FK_REQUISICAO"_s);
     FDefTabela.SQL_Select = u"select Tr.*, Dev.NOME LKP_USUARIO_DESENVOLVEDOR, Ana.NOME LKP_USUARIO_ANALISE\n"
                             "from TAREFA_REQUISICAO Tr\n"
                             "left join SYS_USUARIO Dev on Dev.ID = Tr.FK_DESENVOLVEDOR\n"

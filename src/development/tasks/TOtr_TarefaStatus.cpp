@@ -97,25 +97,27 @@ void TOtr_TarefaStatus::ExecutarTarefaStatusParaDisponivel(int pIDVersao)
         { Variant(pIDVersao) });
 }
 
-int TOtr_TarefaStatus::VersaoParaDesenvolvimento()
+int TOtr_TarefaStatus::VersaoParaDesenvolvimento(int pIDVersaoMovida)
 {
-    const int versao
-        = TPN_ConsultaEspecifica::Versao(u"STATUS = "_s + QString::number(kVersaoEmDesenvolvimento),
-            u"Versão para requisições em desenvolvimento"_s);
+    // The version going to test is still in development until its save: it is no answer.
+    QString condicao = u"STATUS = "_s + QString::number(kVersaoEmDesenvolvimento);
+    if (pIDVersaoMovida != 0)
+        condicao += u" and ID <> "_s + QString::number(pIDVersaoMovida);
+    const int versao = TPN_ConsultaEspecifica::Versao(condicao, u"Versão para requisições em desenvolvimento"_s);
     ExigirVersao(versao);
     return versao;
 }
 
 void TOtr_TarefaStatus::ExecutarTarefaStatusParaTeste(int pIDVersao)
 {
-    ExecutarTarefaStatusParaTeste(pIDVersao, VersaoParaDesenvolvimento());
+    ExecutarTarefaStatusParaTeste(pIDVersao, VersaoParaDesenvolvimento(pIDVersao));
 }
 
 // One unit of work also when the owner has not opened its transaction. The transfers come
 // first, so the requests just moved away no longer count for the test.
 void TOtr_TarefaStatus::ExecutarTarefaStatusParaTeste(int pIDVersao, int pIDVersaoDesenvolvimento)
 {
-    ExigirVersao(pIDVersaoDesenvolvimento);
+    ExigirVersao(pIDVersaoDesenvolvimento == pIDVersao ? 0 : pIDVersaoDesenvolvimento);
     const auto transferir = [&](const QString &pTabela, int pStatus) {
         Executar(Transferencia(pTabela),
             { Variant(pIDVersaoDesenvolvimento), Variant(pIDVersao), Variant(pStatus) });

@@ -37,9 +37,10 @@ public:
     // TExceptionValidacao before anything is written.
     void ExecutarTarefaStatusParaTeste(int pIDVersao, int pIDVersaoDesenvolvimento);
 
-    // The version lookup over the versions in development; raises TExceptionValidacao
-    // "Selecione uma versão para requisições em desenvolvimento" when none is chosen.
-    static int VersaoParaDesenvolvimento();
+    // The version lookup over the versions in development but pIDVersaoMovida, the one going
+    // to test; raises TExceptionValidacao "Selecione uma versão para requisições em
+    // desenvolvimento" when none is chosen. The move refuses the moved version itself too.
+    static int VersaoParaDesenvolvimento(int pIDVersaoMovida = 0);
 
     // Locks version pIDVersao's row in the owner's transaction, so that a release and a
     // request's finish on that version happen one after the other; still held by another

@@ -135,7 +135,9 @@ void TfCad_Versao::AposIncluir()
 void TfCad_Versao::ValidarGravacao()
 {
     FCad->ValidarEtapa();
-    FCad->SetVersaoDesenvolvimento(FCad->VaiParaTeste() ? TOtr_TarefaStatus::VersaoParaDesenvolvimento() : 0);
+    FCad->SetVersaoDesenvolvimento(FCad->VaiParaTeste()
+            ? TOtr_TarefaStatus::VersaoParaDesenvolvimento(FCad->Campo(u"ID"_s)->AsInteger())
+            : 0);
 }
 
 void TfCad_Versao::AposGravar(const Variant &pId)

@@ -266,6 +266,8 @@ void TCad_ChamadoTecnico::CreateBefore()
     FDefTabela.Generator = u"GEN_CHAMADO_TECNICO"_s;
     FDefTabela.GeneratorField = u"ID"_s;
     FDefTabela.SQL_Select = kSelectChamado;
+    // Empty until a task is generated from the call, which the task's save writes.
+    FDefTabela.ForeignKeys.append(u"FK_TAREFA"_s);
     const auto lookup = [this](const QString &pTabela, const QString &pCampo, const QString &pChave,
                             const QString &pResultado, int pTamanho) {
         FDefTabela.AddLookup(pTabela, u"ID"_s, pCampo, pChave, pResultado, ftString, pTamanho, {}, false,

@@ -79,6 +79,13 @@ TEST_F(ListaRequisicoes, EachFilterKeepsItsRequestsForOneOpening)
             { kR3 } },
         { "status without StatusFiltrar", [](F &c) { c.Status = 4; }, { kR1, kR2, kR3, kR4 } },
         { "waiting for or in test", [](F &c) { c.FiltraStatus = true; }, { kR2, kR4 } },
+        { "waiting for or in test, or finished",
+            [](F &c) {
+                c.FiltraStatus = true;
+                c.IncluiFinalizadas = true;
+            },
+            { kR2, kR3, kR4 } },
+        { "finished ones alone add nothing", [](F &c) { c.IncluiFinalizadas = true; }, { kR1, kR2, kR3, kR4 } },
         { "the logged-in developer", [](F &c) { c.FiltraUsuarioLogado = true; }, { kR4 } },
         { "developer", [](F &c) { c.Programador = kPaulo; }, { kR2 } },
         { "approved for the logged-in tester", [](F &c) { c.FiltraAnalise = true; }, { kR4 } },

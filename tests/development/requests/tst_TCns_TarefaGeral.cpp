@@ -176,6 +176,12 @@ TEST_F(BuscaTarefas, RowsShowTheStageOfTheVersionTheHandedOverDeveloperAndTheCod
     EXPECT_EQ(Na(*busca, 1001, "REUNIAO_VERSAO").DisplayText(), u"Não"_s);
     EXPECT_EQ(Na(*busca, 1002, "LKP_EQUIPE").AsString(), u"ANTIGA"_s);
     EXPECT_EQ(busca->DtSet()->FieldByName(u"RISCO"_s).Index(), 25) << "the urgency order names column 26";
+
+    // The version went to test and then became available: its stage now, not its first.
+    Historico(20, 1, "'2026-02-01 08:00:00'");
+    Historico(20, 2, "'2026-02-10 08:00:00'");
+    busca->Abrir();
+    EXPECT_EQ(Na(*busca, 1001, "StatusVersao").AsString(), u"Disponível"_s);
 }
 
 } // namespace

@@ -209,6 +209,31 @@ TEST_F(TelaTeste_, WithoutATeamTheRefreshAsksForOne)
     EXPECT_TRUE(Listadas().isEmpty());
 }
 
+// A request through its tests leaves the list but is still found by its id, for its print-out;
+// no new run starts on it. "Imprimir" with nothing listed says what is missing.
+TEST_F(TelaTeste_, AFinishedRequestIsListedByItsIdAloneAndImprimirWithoutARowSaysSo)
+{
+    Executar(u"update REQUISICAO set STATUS = 4 where ID = %1"_s.arg(FReq));
+    Executar(u"update REQUISICAO_TESTE_ANALISE set STATUS_TESTE = 4 where ID = %1"_s.arg(FAnalise));
+    AbrirTela();
+    Clicar(FTela->Btn_Refresh);
+    EXPECT_EQ(Listadas(), QList<int> { FReqOutra });
+
+    ListarSo(FReq);
+    Dialogos.clear();
+    Clicar(FTela->Btn_Novo);
+    EXPECT_TRUE(Mostrou(u"Não é possivel iniciar o teste para esta Requisição!"_s)) << Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(Execucoes(FReq), QString());
+
+    FTela->BtnEd_Requisicao->clear();
+    Digitar(FTela->BtnEd_Requisicao, u"987654"_s);
+    Clicar(FTela->Btn_Refresh);
+    ASSERT_TRUE(Listadas().isEmpty());
+    Dialogos.clear();
+    Clicar(FTela->Btn_Imprimir);
+    EXPECT_TRUE(Mostrou(u"Selecione uma requisição para impressão!"_s)) << Dialogos.join(u'\n').toStdString();
+}
+
 TEST_F(TelaTeste_, RowColoursByTheAnalysisTestStatus)
 {
     const std::pair<int, QColor> cores[]

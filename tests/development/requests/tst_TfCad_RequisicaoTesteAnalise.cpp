@@ -100,6 +100,11 @@ TEST_F(TelaAnalise, WithoutATeamTheSearchAsksForOneEvenWithARequestId)
     Clicar(FTela->Btn_Pesquisar);
     EXPECT_TRUE(Mostrou(u"Selecione uma equipe!"_s)) << Dialogos.join(u'\n').toStdString();
     EXPECT_TRUE(Listadas().isEmpty());
+
+    // Nothing listed, nothing to print: said so.
+    Dialogos.clear();
+    Clicar(FTela->Btn_Imprimir);
+    EXPECT_TRUE(Mostrou(u"Selecione uma requisição para impressão!"_s)) << Dialogos.join(u'\n').toStdString();
 }
 
 TEST_F(TelaAnalise, ARequestIdOverridesTheFiltersButNotTheStatusSetNorTheImportExclusion)

@@ -188,7 +188,9 @@ TEST_F(VersaoParaTeste, PerguntaAVersaoEmDesenvolvimentoEMoveOQueFaltaAntesDoTes
 {
     const auto resposta = ResponderVersao(FProxima);
     Movimento()->ExecutarTarefaStatusParaTeste(FVersao);
-    EXPECT_EQ(FConsultas, QStringList { u"Versão para requisições em desenvolvimento|STATUS = 0"_s });
+    EXPECT_EQ(FConsultas,
+        QStringList { u"Versão para requisições em desenvolvimento|STATUS = 0 and ID <> %1"_s.arg(FVersao) })
+        << "the version going to test is not offered";
     ConferirMovimento();
 }
 
@@ -214,6 +216,8 @@ TEST_F(VersaoParaTeste, APerguntaCanceladaNaoGravaNadaNasDuasFormas)
         EXPECT_EQ(Mensagem([&] { TOtr_TarefaStatus::VersaoParaDesenvolvimento(); }), mensagem);
     }
     EXPECT_EQ(Mensagem([&] { Movimento()->ExecutarTarefaStatusParaTeste(FVersao, 0); }), mensagem);
+    EXPECT_EQ(Mensagem([&] { Movimento()->ExecutarTarefaStatusParaTeste(FVersao, FVersao); }), mensagem)
+        << "the version going to test cannot take its own work";
     EXPECT_FALSE(FTransacao->InTransaction());
     EXPECT_EQ(Retrato(), FAntes);
 }
