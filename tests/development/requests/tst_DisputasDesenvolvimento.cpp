@@ -18,6 +18,7 @@
 #include "data/TAbsDtSet.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
+#include "development/requests/TAcoesRequisicao.h"
 #include "development/requests/TOtr_RequisicaoTesteAnalise.h"
 #include "development/requests/TOtr_TesteRequisicao.h"
 #include "development/tasks/TExecucaoTarefa.h"
@@ -146,13 +147,18 @@ TJogada IniciarTeste(int pRequisicao)
         [=] { (*teste)->IniciarTeste(pRequisicao, Variant(0)); } };
 }
 
+// The test supervisor answering yes to every question of his analysis.
+TOtr_RequisicaoTesteAnalise::TPerguntas AnaliseSim()
+{
+    return { .Confirmar = [](const QString &, bool) { return true; },
+        .Observacao = [] { return std::optional<QString>(u"Sem impacto"_s); } };
+}
+
 // A supervisor's analysis of request pRequisicao giving it to tester pTester, approved.
 TJogada AtribuirTestador(int pRequisicao, int pTester)
 {
     auto analise = std::make_shared<std::unique_ptr<TOtr_RequisicaoTesteAnalise>>();
-    const TOtr_RequisicaoTesteAnalise::TPerguntas sim { .Confirmar
-        = [](const QString &, bool) { return true; },
-        .Observacao = [] { return std::optional<QString>(u"Sem impacto"_s); } };
+    const TOtr_RequisicaoTesteAnalise::TPerguntas sim = AnaliseSim();
     return { [=] {
                 *analise = std::make_unique<TOtr_RequisicaoTesteAnalise>(nullptr);
                 (*analise)->Analisar(pRequisicao);
@@ -269,50 +275,76 @@ protected:
         TRequisicaoTeste::TearDown();
     }
 
-    // A task waiting for analysis with its pending solicitation item.
-    int EmAnalise()
+    // A task of version pVersao waiting for analysis with its pending solicitation item: where
+    // every contest's chain starts. What follows it is written by the desks' own records.
+    int EmAnalise(int pVersao = 20)
     {
         const int id = TarefaGravada(TrfSts_AguardandoAnalise);
+        Executar(u"update TAREFA set FK_VERSAO = %1 where ID = %2"_s.arg(pVersao).arg(id));
         Executar(u"insert into TAREFA_ITEM (ID, FK_TAREFA, STATUS, DESCRICAO_SOLICITACAO, DATA_SOLICITACAO, "
                  "FK_USUARIO_SOLICITACAO) values (gen_id(GEN_TAREFA_ITEM, 1), %1, 0, 'NAO EMITE', "
                  "current_timestamp, 3)"_s.arg(id));
         return id;
     }
-    // A task handed to no developer, ready to start.
-    int Livre()
+    // Approved by pAnalista on the analysis queue ("Aprovar").
+    int Aprovada(int pAnalista = kAdmin)
     {
-        const int id = TarefaGravada(TrfSts_AguardandoDesenvolvimento);
-        Executar(u"insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_ANALISTA) values "
-                 "(gen_id(GEN_TAREFA_REQUISICAO, 1), %1, 3)"_s.arg(id));
+        const int id = EmAnalise();
+        Logar(pAnalista);
+        TTarefaNaTela tela(id);
+        tela.Aprovar();
+        tela.Tarefa->Gravar();
+        TOtr_AnaliseTarefa::GravarAnalise(*tela.Tarefa);
         return id;
     }
-    // A request in test with approved analysis rows for pTestadores (0: a free row).
-    int EmTeste(const QList<int> &pTestadores)
+    // Approved and handed to PEDRO by ADMIN on the analysis queue ("Aprovar e Repassar"), ready
+    // to start by any developer.
+    int Repassada(int pVersao = 20)
     {
-        const int requisicao = TarefaComRequisicao(TrfSts_AguardandoTeste, ReqSt_Teste).second;
-        for (int testador : pTestadores)
-            Executar(
-                u"insert into REQUISICAO_TESTE_ANALISE (ID, FK_REQUISICAO, FK_USUARIO_TESTE, "
-                "FK_USUARIO_ANALISE, STATUS, STATUS_TESTE) values (gen_id(GEN_REQUISICAO_TESTE_ANALISE, 1), "
-                "%1, %2, 3, 1, 0)"_s.arg(requisicao)
-                    .arg(testador == 0 ? u"null"_s : QString::number(testador)));
+        const int id = EmAnalise(pVersao);
+        Logar(kAdmin);
+        TTarefaNaTela tela(id);
+        tela.Aprovar();
+        tela.NovoRepasse(kPedro);
+        tela.Tarefa->Gravar();
+        TOtr_AnaliseTarefa::GravarAprovadaERepassada(*tela.Tarefa);
+        return id;
+    }
+    // A request in test, started and finished by PEDRO, its task awaiting the test, given by
+    // ADMIN's approved test analysis to pTestadores (0: a free row; none: not analysed yet).
+    int EmTeste(const QList<int> &pTestadores, int pVersao = 20)
+    {
+        const int tarefa = Repassada(pVersao);
+        Logar(kPedro);
+        const int requisicao = TExecucaoTarefa::Iniciar(tarefa);
+        EXPECT_EQ(TAcoesRequisicao::Finalizar(requisicao, {}), TAcoesRequisicao::TResultado::Finalizada);
+        Logar(kAdmin);
+        if (pTestadores.isEmpty())
+            return requisicao;
+        TOtr_RequisicaoTesteAnalise analise(nullptr);
+        analise.Analisar(requisicao);
+        for (int testador : pTestadores) {
+            analise.NovaAnalise();
+            analise.FCadastro->Campo(u"OBSERVACAO"_s)->SetAsString(u"Conferir o total"_s);
+            EXPECT_TRUE(analise.GravarAnalise(testador == 0 ? QString() : QString::number(testador), AnaliseSim()));
+        }
+        EXPECT_TRUE(analise.Aprovar(AnaliseSim()));
         return requisicao;
     }
-    // PAULO's request in test with his open run.
+    // PAULO's request in test with the run he started on "Meus Testes", still open.
     int RunAberta()
     {
         const int requisicao = EmTeste({ kPaulo });
-        Executar(
-            u"insert into REQUISICAO_TESTE (ID, FK_REQUISICAO, FK_USUARIO, DATA_INICIO, STATUS, ERRO_TIPO) "
-            "values (gen_id(GEN_REQUISICAO_TESTE_ID, 1), %1, %2, current_timestamp, 0, -1)"_s.arg(requisicao)
-                .arg(kPaulo));
+        Logar(kPaulo);
+        TOtr_TesteRequisicao(nullptr).IniciarTeste(requisicao, Variant(0));
+        Logar(kAdmin);
         return requisicao;
     }
     // A version in test with a request in test whose task awaits it; the version's ID.
     int VersaoComRequisicao(int &pRequisicao)
     {
         const int versao = Versao(1);
-        pRequisicao = TarefaComRequisicao(TrfSts_AguardandoTeste, ReqSt_Teste, versao).second;
+        pRequisicao = EmTeste({}, versao);
         return versao;
     }
     // The subject of pCenario a contest is about.
@@ -321,11 +353,11 @@ protected:
         int requisicao = 0;
         switch (pCenario) {
         case TCenario::Repasse:
-            return TarefaGravada(TrfSts_AnaliseAprovada);
+            return Aprovada();
         case TCenario::Aprovacao:
             return EmAnalise();
         case TCenario::Inicio:
-            return Livre();
+            return Repassada();
         case TCenario::AtribuicaoTestador:
             return EmTeste({});
         case TCenario::TesteLivre:
@@ -489,17 +521,10 @@ TEST_F(Disputas, ASaveOvertakenByAnotherWorkstationIsToldWhyAndWritesNothingEven
 
 TEST_F(Disputas, TheAnalystWhoOvertookIsNamedByWhatHeDid)
 {
-    const int aprovada = EmAnalise();
-    Logar(kOtavio);
-    {
-        TTarefaNaTela tela(aprovada);
-        tela.Aprovar();
-        tela.Tarefa->Gravar();
-        TOtr_AnaliseTarefa::GravarAnalise(*tela.Tarefa);
-    }
+    const int aprovada = Aprovada(kOtavio);
     EXPECT_EQ(TOtr_AnaliseTarefa::MensagemTarefaMovida(aprovada),
         u"A tarefa %1 já foi analisada por OTAVIO."_s.arg(aprovada));
-    const int iniciada = Livre();
+    const int iniciada = Repassada();
     Logar(kPedro);
     TExecucaoTarefa::Iniciar(iniciada);
     EXPECT_EQ(TOtr_AnaliseTarefa::MensagemTarefaMovida(iniciada),
@@ -517,7 +542,7 @@ TEST_F(Disputas, ASaveWaitsForAnotherWorkstationsWriteInFlightAndDecidesOnWhatIt
     const int versao = VersaoComRequisicao(requisicaoDaVersao);
     const int versaoLiberada = VersaoComRequisicao(requisicaoDaVersao);
     const int requisicaoLiberada = requisicaoDaVersao;
-    const int tarefa = Livre();
+    const int tarefa = Repassada();
     const int requisicaoDoOutro = RequisicaoGravada(ReqSt_Desenvolvimento);
     const int teste = EmTeste({ kPaulo, kOtavio });
     const struct {
