@@ -66,7 +66,10 @@ void TScheduler::SelecionarPeriodo(const QDate &pDe, const QDate &pAte)
     FDias.clear();
     for (QDate dia = pDe; dia <= pAte; dia = dia.addDays(1))
         FDias << dia;
-    FData = pDe;
+    // A period that holds today (a year around it) keeps today in the navigator, so that it
+    // shows the month the list shows, not the period's first one.
+    const QDate hoje = QDate::currentDate();
+    FData = hoje >= pDe && hoje <= pAte ? hoje : pDe;
     Atualizar();
 }
 

@@ -15,6 +15,7 @@
 #include "support/TRespostasModais.h"
 #include "support/TSchedulerTeste.h"
 
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -622,6 +623,19 @@ TEST_F(TSchedulerTest, TheResourceItemListsTheStoragesResourcesAndStoresTheOneCh
     ASSERT_TRUE(Esperar(respostas));
     EXPECT_EQ(itens, (QStringList { u"Todos"_s, u"Ana"_s, u"Bruno"_s, u"1"_s }));
     EXPECT_EQ(Coluna(1, u"FK_FUNCIONARIO"_s).AsInteger(), 2);
+}
+
+// A period of a year around today is selected whole, and the navigator stays on today; a period
+// without today shows its first day.
+TEST_F(TSchedulerTest, APeriodAroundTodayKeepsTodayInTheNavigator)
+{
+    const QDate hoje = QDate::currentDate();
+    Scheduler.SelecionarPeriodo(hoje.addMonths(-12), hoje.addMonths(12));
+    EXPECT_EQ(Scheduler.PrimeiroDia(), hoje.addMonths(-12));
+    EXPECT_EQ(Scheduler.UltimoDia(), hoje.addMonths(12));
+    EXPECT_EQ(Scheduler.Navegador()->selectedDate(), hoje);
+    Scheduler.SelecionarPeriodo(hoje.addMonths(2), hoje.addMonths(3));
+    EXPECT_EQ(Scheduler.Navegador()->selectedDate(), hoje.addMonths(2));
 }
 
 TEST_F(TSchedulerTest, GoToDateFromTheMenuShowsTheDayTypedAndCancelStaysPut)
