@@ -1,6 +1,7 @@
 -- The layout designer in the demonstration: the kitchen kind folders under the demo company's
 -- folder, one kitchen layout made from the starting template Cozinha.rtm, and the support user's
--- right to the layout entries of the menu (the explorer and the kitchen layouts).
+-- right to the layout entries of the menu: the explorer to open and run layouts, not to change the
+-- store (no new, edit or delete), and the kitchen layouts.
 
 INSERT INTO SYS_RELATORIO_PASTA (ID, DESCRICAO, PARENT_ID)
     SELECT NEXT VALUE FOR GEN_SYS_RELATORIO_PASTA, K.DESCRICAO, P.ID
@@ -235,7 +236,7 @@ INSERT INTO SYS_MODULO (ID, MODULO, DESCRICAO, TIPO, GRUPO, SUBGRUPO, SISTEMA, P
     FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM SYS_MODULO WHERE MODULO = 'FuncLayoutDinamicoAdministrativo');
 INSERT INTO SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, PERMISSAO_EDITAR,
         PERMISSAO_EXCLUIR)
-    SELECT NEXT VALUE FOR GEN_SYS_USUARIO_MUDULO, U.ID, M.ID, 0, 0, 0, 1
+    SELECT NEXT VALUE FOR GEN_SYS_USUARIO_MUDULO, U.ID, M.ID, 0, 1, 1, 1
     FROM SYS_USUARIO U, SYS_MODULO M WHERE U.NOME = 'SUPORTE' AND M.MODULO = 'FuncLayoutDinamicoAdministrativo'
         AND NOT EXISTS (SELECT 1 FROM SYS_USUARIO_MODULO UM WHERE UM.FK_USUARIO = U.ID AND UM.FK_MODULO = M.ID);
 

@@ -433,6 +433,46 @@ const TLinha kLinhas[] = {
 constexpr int kTotalLinhas = int(std::size(kLinhas));
 static_assert(kTotalLinhas == 217);
 
+// The unique indexes and constraints of this system's own tables that the rows above do not
+// name, each with the sentence its violation gets: two workstations saving the same value at
+// one moment both pass a record's check, which sees committed rows only, and the index refuses
+// the second write. A new unique index of the schema brings its row here.
+struct TIndiceUnico {
+    const char *Nome;
+    const char *Mensagem;
+};
+
+const TIndiceUnico kIndicesUnicos[] = {
+    { "IND_SYS_USUARIO_1", "Esse funcionário já possui um usuário." },
+    { "IND_SYS_USUARIO_2", "Esse Nome de usuário já existe." },
+    { "UQ_SYS_MANIPULA_CAMPOS_FORM",
+        "A configuração dos campos desta tela acabou de ser gravada por outro usuário. Feche a tela, abra-a "
+        "novamente e refaça a alteração." },
+    { "UNQ_CONTINGENCIA_NF_ATIVA",
+        "Já existe uma contingência ativa para este estado e modelo de nota fiscal! Outro usuário acabou de "
+        "gravá-la." },
+    { "UNQ_TAREFA_DOCUMENTACAO_TAREFA",
+        "Esta tarefa já possui uma documentação: outro usuário acabou de gravá-la. Abra a documentação "
+        "existente para alterá-la." },
+    { "UX_CADASTRO_TOKEN_ACRMT_TOKEN", "Este token de acesso remoto já está em uso. Gere um novo token!" },
+    { "UX_CADASTRO_TOKEN_MOBILE_TOKEN", "Este token do aplicativo já está em uso. Gere um novo token!" },
+    { "UX_CADASTRO_TOKEN_KIOSK_TOKEN", "Este token do quiosque já está em uso. Gere um novo token!" },
+    { "UX_TOKEN_MOBILE_PONTO_TOKEN", "Este token do ponto móvel já está em uso. Gere um novo token!" },
+    { "UX_TOKEN_KIOSK_CLIENTE_CNPJ", "Ja existe um token para este cliente!" },
+    { "UX_CAD_CONTAS_ITEM_CODIGO", "Já existe um centro de custo com este código nesta conta!" },
+    { "UX_SYS_USER_SERVICE_LOGIN", "Já existe um usuário de serviço com este login para este serviço!" },
+};
+
+// A unique value no row names: a primary key, which the program draws from a generator and a
+// person never types, so a second write of the same row.
+const QString &RegistroRepetido()
+{
+    static const QString texto = QStringLiteral(
+        "Este registro já foi gravado por outro usuário ou por uma gravação anterior. Atualize a tela e "
+        "confira antes de gravar novamente.");
+    return texto;
+}
+
 // The address of the state's SAT batch-query service; rows 79 and 80 stay off without it.
 QString EnderecoServicoSat()
 {
@@ -539,11 +579,49 @@ bool CasaCodigo(const TLinha &pLinha, const EFbError &E)
 // Conditions of the server that are neither a user's mistake nor a constraint, told apart by
 // their codes whatever the wording: another workstation holds the row, or the connection is
 // gone. They come after the table's rows.
+bool ViolaUnico(const EFbError &E)
+{
+    return E.HasCode(isc_unique_key_violation) || E.HasCode(isc_no_dup);
+}
+
+std::optional<QString> IndiceUnicoDaCasa(const EFbError &E)
+{
+    if (!ViolaUnico(E))
+        return std::nullopt;
+    for (const TIndiceUnico &indice : kIndicesUnicos)
+        if (TemArgumento(E, Texto(indice.Nome), false))
+            return Texto(indice.Mensagem);
+    return std::nullopt;
+}
+
+// The watchdog's own words say how long the server was waited for; the next action connects again.
+QString TempoEsgotado(const EFbError &E)
+{
+    return E.Message() + QStringLiteral(" A próxima ação conecta novamente ao banco de dados.");
+}
+
+QString ArquivoInacessivel(const QString &pArquivo)
+{
+    return QStringLiteral("Não foi possível abrir o banco de dados \"%1\". Verifique o caminho do banco de "
+                          "dados (DADOS_PATH e DADOS_IP) no \"Norvia.ini\" e se o servidor tem acesso ao "
+                          "arquivo.")
+        .arg(pArquivo);
+}
+
 std::optional<QString> CondicaoDoServidor(const std::exception &E)
 {
     const auto *erro = dynamic_cast<const EFbError *>(&E);
     if (!erro)
         return std::nullopt;
+    if (erro->IsCommitOutcomeUnknown())
+        return (erro->IsWaitLimitExceeded()
+                       ? erro->Message()
+                       : QStringLiteral("A conexão com o banco de dados foi perdida enquanto a gravação era "
+                                        "confirmada."))
+            + QStringLiteral(" O registro pode ter sido gravado ou não: ao gravar de novo, o sistema confere "
+                             "primeiro o que o banco de dados guardou e não envia nada duas vezes.");
+    if (erro->IsWaitLimitExceeded())
+        return TempoEsgotado(*erro);
     if (erro->IsConnectionLost())
         return QStringLiteral("A conexão com o banco de dados foi perdida. Verifique a rede e entre "
                               "novamente no sistema.");
@@ -551,6 +629,10 @@ std::optional<QString> CondicaoDoServidor(const std::exception &E)
         if (erro->HasCode(codigo))
             return QStringLiteral("O registro está sendo alterado por outro usuário neste momento. Aguarde "
                                   "alguns instantes e tente novamente.");
+    if (const QString arquivo = erro->IoErrorFile(); !arquivo.isEmpty())
+        return ArquivoInacessivel(arquivo);
+    if (ViolaUnico(*erro))
+        return RegistroRepetido();
     return std::nullopt;
 }
 
@@ -659,9 +741,23 @@ std::optional<QString> TPN_TraducaoErro::Traduzir(const std::exception &E)
     const int linha = Linha(E);
     if (linha >= 0)
         return Mensagem(linha);
+    if (const auto *erro = dynamic_cast<const EFbError *>(&E))
+        if (auto indice = IndiceUnicoDaCasa(*erro))
+            return indice;
     if (auto condicao = CondicaoDoServidor(E))
         return condicao;
     return ValorRecusado(E);
+}
+
+bool TPN_TraducaoErro::TemMensagemIndiceUnico(const QString &pIndice)
+{
+    for (const QList<qint64> &codigos :
+        { QList<qint64> { isc_no_dup }, QList<qint64> { isc_unique_key_violation } }) {
+        const EFbError violacao(QString(), codigos, { pIndice });
+        if (Linha(violacao) < 0 && !IndiceUnicoDaCasa(violacao))
+            return false;
+    }
+    return true;
 }
 
 bool TPN_TraducaoErro::ViolaChaveEstrangeira(

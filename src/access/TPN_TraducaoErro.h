@@ -27,7 +27,15 @@ public:
     // gets a sentence of its own, and so does a value its column cannot hold (text too long, a
     // number out of range, a text that is no number, from the server, a variant's conversion or
     // the data layer's parameters).
+    //
+    // A unique index or constraint of the system's own tables that no row names matches a
+    // second table of its own; any other unique value (a primary key) and a file the server
+    // cannot open get a sentence each. A call of the main thread that the wait limit aborted
+    // keeps its own words, which say how long the server was waited for.
     static std::optional<QString> Traduzir(const std::exception &E);
+    // Whether a violation of the unique index or constraint pIndice gets a sentence of its own,
+    // reported as either.
+    static bool TemMensagemIndiceUnico(const QString &pIndice);
 
     // E is the database's refusal of the foreign key pConstraint of pTabela, told by its
     // error code and the names it reports, whatever the wording.

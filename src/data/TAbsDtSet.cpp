@@ -615,6 +615,7 @@ void TAbsDtSet::Escrever()
             if (query->Prepared())
                 query->Unprepare();
     };
+    FUltimasEscritas.clear();
     try {
         TFilaEscrita insert = preparada(FQr_Insert, FDefTabela.SQL_Insert, false);
         TFilaEscrita remocao = preparada(FQr_Delete, FDefTabela.SQL_Delete, true);
@@ -645,12 +646,14 @@ void TAbsDtSet::EnviarLinha(TFilaEscrita &pInsert, std::vector<TAtualizacao> &pU
     case RegSt_Inserting:
         ReceberChaveDoGerador();
         Enfileirar(pInsert);
+        RegistrarEscrita(estado);
         break;
     case RegSt_Editing:
         EnfileirarAtualizacao(pUpdate);
         break;
     case RegSt_Deleting:
         Enfileirar(pDelete);
+        RegistrarEscrita(estado);
         break;
     case RegSt_Browsing:
         break;
@@ -797,6 +800,14 @@ void TAbsDtSet::EnfileirarAtualizacao(std::vector<TAtualizacao> &pFila)
     for (const TColuna &coluna : colunas)
         update.Atuais.append(Fields(coluna.Campo)->AsVariant());
     update.Forma = FormaDaAtualizacao(update.Atuais, carregados);
+    QStringList definidas;
+    QList<Variant> valores;
+    for (size_t i = 0; i < colunas.size(); ++i)
+        if (update.Forma[qsizetype(2 * i)] == LetraDefine) {
+            definidas.append(colunas[i].Nome);
+            valores.append(update.Atuais[qsizetype(i)]);
+        }
+    RegistrarEscrita(RegSt_Editing, definidas, valores);
     if (EnvioImediato()) {
         QList<Variant> valores;
         ExecutarAtualizacao(update, valores);
@@ -891,4 +902,61 @@ TAbsQuery &TAbsDtSet::ConsultaDeAtualizacao(const QByteArray &pForma)
     if (!query->Prepared())
         query->Prepare();
     return *query;
+}
+
+// ---- what the last write sent -------------------------------------------------------------------
+
+void TAbsDtSet::RegistrarEscrita(
+    TRegStatus pEstado, const QStringList &pColunas, const QList<Variant> &pValores)
+{
+    TEscrita escrita { pEstado, {}, pColunas, pValores };
+    for (const QString &chave : FDefTabela.PrimaryKeys)
+        escrita.Chave.append(FieldByName(chave).AsVariant());
+    FUltimasEscritas.append(std::move(escrita));
+}
+
+namespace {
+
+// A value read back equals the one sent: numbers and moments within what the column keeps (a
+// moment in ten-thousandths of a second, days as a fraction), text as it reads.
+bool MesmoValor(const Variant &pEnviado, const Variant &pLido)
+{
+    if (pEnviado.IsNull() || pLido.IsNull())
+        return pEnviado.IsNull() == pLido.IsNull();
+    bool numeroEnviado = false;
+    bool numeroLido = false;
+    const double enviado = pEnviado.AsString().toDouble(&numeroEnviado);
+    const double lido = pLido.AsString().toDouble(&numeroLido);
+    if (pEnviado.IsDateTime() || pLido.IsDateTime())
+        return qAbs(pEnviado.AsFloat() - pLido.AsFloat()) < 1e-6;
+    if (numeroEnviado && numeroLido)
+        return qAbs(enviado - lido) <= 1e-9 * qMax(1.0, qAbs(enviado));
+    return pEnviado.AsString() == pLido.AsString();
+}
+
+} // namespace
+
+bool TAbsDtSet::EscritaGravada(const TEscrita &pEscrita, TAbsTransaction &pTransacao) const
+{
+    QStringList condicoes;
+    for (const QString &chave : FDefTabela.PrimaryKeys)
+        condicoes.append(chave + QStringLiteral(" = ?"));
+    if (condicoes.isEmpty())
+        throw TExceptionErroInterno(
+            QStringLiteral("Tabela sem chave primária: %1").arg(FDefTabela.TableName));
+    const QString colunas = pEscrita.Colunas.isEmpty() ? QStringLiteral("1") : pEscrita.Colunas.join(u", ");
+    std::unique_ptr<TAbsQuery> leitura(pTransacao.GetNewAbsQuery());
+    leitura->SetParamBindByPosition(true);
+    leitura->SQL().SetText(QStringLiteral("select ") + colunas + QStringLiteral(" from ")
+        + FDefTabela.TableName + QStringLiteral(" where ") + condicoes.join(QStringLiteral(" and ")));
+    leitura->SetParamValues(pEscrita.Chave);
+    return EmTransacao(pTransacao, [&] {
+        leitura->Open();
+        const bool existe = !leitura->Eof();
+        bool iguais = existe;
+        for (qsizetype i = 0; iguais && i < pEscrita.Colunas.size(); ++i)
+            iguais = MesmoValor(pEscrita.Valores.at(i), leitura->Fields(int(i))->AsVariant());
+        leitura->Close();
+        return pEscrita.Estado == RegSt_Deleting ? !existe : iguais;
+    });
 }

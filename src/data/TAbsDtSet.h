@@ -48,6 +48,20 @@ public:
     explicit TAbsDtSet(QObject *AOwner = nullptr);
     ~TAbsDtSet() override;
 
+    // One row the last SendToDB sent: its state, its key in the order of the primary keys and,
+    // for an update, the columns it set with their values. A commit cut off by a lost connection
+    // leaves its outcome unknown; these tell whether the database holds it.
+    struct TEscrita {
+        TRegStatus Estado = RegSt_Browsing;
+        QList<Variant> Chave;
+        QStringList Colunas;
+        QList<Variant> Valores;
+    };
+    const QList<TEscrita> &UltimasEscritas() const { return FUltimasEscritas; }
+    // Whether the database, read in pTransacao, holds pEscrita: the inserted row is there, the
+    // deleted one is gone, the updated one has the values set.
+    bool EscritaGravada(const TEscrita &pEscrita, TAbsTransaction &pTransacao) const;
+
     // Takes a copy of the definition and creates the set's fields from its table and lookups.
     void CreateDataSet(const TAbsDefTabela &pDefTabela);
     const TAbsDefTabela &DefTabela() const { return FDefTabela; }
@@ -138,6 +152,9 @@ private:
     std::unique_ptr<TAbsQuery> FQr_Delete;
     // Values of every field before a row's first edit, by its "RegSt_UUID".
     QHash<QString, QList<Variant>> FValoresCarregados;
+    QList<TEscrita> FUltimasEscritas;
+    void RegistrarEscrita(
+        TRegStatus pEstado, const QStringList &pColunas = {}, const QList<Variant> &pValores = {});
     std::vector<TColuna> FColunas; // the table's columns among the fields, made at the first save
     TSendRegEvent FOnAfterSendReg;
     TSendRegEvent FOnBeforeSendReg;

@@ -86,6 +86,11 @@ void TAbsTransaction::ReconectarSePerdida()
 {
     if (!FAbsDataBase)
         return;
+    // The server did not answer within the wait limit in this very action: connecting again now
+    // would wait for it once more, up to the connection time-out. The person is told the limit
+    // passed, and the next action connects again.
+    if (const TFbAttachment *conexao = FAbsDataBase->DtBs(); conexao && conexao->SemRespostaNestaAcao())
+        throw conexao->ErroSemResposta();
     bool perdida = true;
     try {
         perdida = !FAbsDataBase->TestConnected();
@@ -130,13 +135,25 @@ void TAbsTransaction::Commit()
         if (!transacao) // the work went with a lost connection
             throw EFbError(QStringLiteral("A transação não está ativa."), {});
         LerPendentes();
-        transacao->Commit();
+        ConfirmarNoServidor(*transacao);
     } catch (...) {
         // Still open: the caller's Rollback must reach the server.
         FNroTransactionAberta = 1;
         throw;
     }
     ExecutarConfirmados();
+}
+
+// The commit was sent and its answer lost with the connection: the server may have committed it.
+void TAbsTransaction::ConfirmarNoServidor(TFbTransaction &pTransacao)
+{
+    try {
+        pTransacao.Commit();
+    } catch (EFbError &E) {
+        if (E.IsConnectionLost() && !ReadOnly())
+            E.SetCommitOutcomeUnknown();
+        throw;
+    }
 }
 
 void TAbsTransaction::CommitRetaining()

@@ -68,6 +68,7 @@ public:
 private:
     void IniciarServidor();
     void ReconectarSePerdida();
+    void ConfirmarNoServidor(TFbTransaction &pTransacao);
     bool RollbackAutomatico();
     QString MensagemRollbackAutomatico() const;
     void DescartarServidor();

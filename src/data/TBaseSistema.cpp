@@ -2,15 +2,21 @@
 
 #include "core/TExceptions.h"
 #include "core/TPN_Geral.h"
+#include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
 #include "data/TAbsDtSrc.h"
+#include "data/TAbsSQL.h"
 #include "data/TAbsTransaction.h"
 #include "data/TPN_DataBase.h"
 #include "data/T_ControleTBaseRegistro.h"
 #include "data/dataset/TAbsMemDataSet.h"
+#include "data/fb/EFbError.h"
 
 #include <QBuffer>
 #include <QScopeGuard>
+
+#include <functional>
+#include <optional>
 
 #include <utility>
 
@@ -27,6 +33,28 @@ template <typename TWork> void ComControlesDesabilitados(TDataSet &pDataSet, TWo
             pDataSet.EnableControls();
     });
     pWork();
+}
+
+// The rows of pDtSet into pCopia, and back.
+void Copiar(TAbsDtSet &pDtSet, QByteArray &pCopia)
+{
+    ComControlesDesabilitados(pDtSet, [&] {
+        pCopia.clear();
+        QBuffer stream(&pCopia);
+        stream.open(QIODevice::WriteOnly);
+        pDtSet.SaveToStream(stream);
+    });
+}
+
+void Repor(TAbsDtSet &pDtSet, QByteArray &pCopia)
+{
+    ComControlesDesabilitados(pDtSet, [&] {
+        if (pCopia.isEmpty())
+            return;
+        QBuffer stream(&pCopia);
+        stream.open(QIODevice::ReadOnly);
+        pDtSet.LoadFromStream(stream);
+    });
 }
 
 // Deletes rows through pExcluir until the view of pDataSet is empty. A delete that leaves
@@ -141,6 +169,8 @@ TField *TBaseSistema::Campo(const QString &pFieldName)
 void TBaseSistema::Incluir()
 {
     const bool raiz = EhRaiz();
+    // Another record takes the rows: nothing of an earlier send can be sent from them again.
+    FGravacaoIncerta = false;
     if (raiz)
         FDtSet->EmptyDataSet();
     FDtSet->Append();
@@ -210,8 +240,10 @@ void TBaseSistema::Cancelar()
 
 void TBaseSistema::LoadFromDB(const QList<Variant> &pKeyValue)
 {
-    if (!EmEdicao())
-        FDtSet->LoadOfDB(pKeyValue);
+    if (EmEdicao())
+        return;
+    FGravacaoIncerta = false;
+    FDtSet->LoadOfDB(pKeyValue);
 }
 
 void TBaseSistema::LoadFromDBChildrens(const QList<Variant> &pKeyValue)
@@ -225,6 +257,8 @@ void TBaseSistema::SendToDB()
 {
     // In a joint write the snapshot is the joint write's to take, put back and clear.
     const bool raiz = EhRaiz() && !FEmEscritaConjunta;
+    if (raiz && FGravacaoIncerta)
+        ConferirGravacaoIncerta();
     try {
         EmTransacao(*FTransaction, [&] {
             if (raiz)
@@ -241,6 +275,14 @@ void TBaseSistema::SendToDB()
             if (FOnAfterSendDB)
                 FOnAfterSendDB(this);
         });
+    } catch (const EFbError &E) {
+        if (raiz) {
+            if (E.IsCommitOutcomeUnknown())
+                GuardarGravacaoIncerta();
+            RestoreSnapshot();
+            ClearSnapshot();
+        }
+        throw;
     } catch (...) {
         if (raiz) {
             RestoreSnapshot();
@@ -252,6 +294,98 @@ void TBaseSistema::SendToDB()
     if (raiz)
         ClearSnapshot();
     LiberarRegistro();
+}
+
+// The rows are put back as before the send, so that it can be repeated; what it wrote and the
+// rows as it left them are kept until the database is read back.
+void TBaseSistema::GuardarGravacaoIncerta()
+{
+    GuardarEnviado();
+    FGravacaoIncerta = true;
+    const TAbsDataBase *banco = FTransaction ? FTransaction->AbsDataBase() : nullptr;
+    FConexaoIncerta = banco && banco->DtBs() ? banco->DtBs()->Id() : 0;
+}
+
+void TBaseSistema::GuardarEnviado()
+{
+    Copiar(*FDtSet, FEnviado);
+    for (TBaseSistema *detalhe : Detalhes())
+        detalhe->GuardarEnviado();
+}
+
+void TBaseSistema::AplicarEnviado()
+{
+    if (EmEdicao())
+        FDtSet->Cancel();
+    Repor(*FDtSet, FEnviado);
+    FEnviado.clear();
+    for (TBaseSistema *detalhe : Detalhes())
+        detalhe->AplicarEnviado();
+}
+
+// Run before the same save is sent again: reading back needs the server, so while it does not
+// answer the outcome stays unknown and nothing is sent. Once read, the person is told: a save
+// that arrived leaves the rows as a finished send does, with nothing left to send; one that did
+// not leaves them to be sent by the next save.
+void TBaseSistema::ConferirGravacaoIncerta()
+{
+    const bool chegou = GravacaoIncertaChegou();
+    FGravacaoIncerta = false;
+    if (chegou) {
+        AplicarEnviado();
+        LiberarRegistro();
+        throw TExceptionValidacao(
+            QStringLiteral("A gravação anterior chegou ao banco de dados: o registro está "
+                           "gravado. Nada foi enviado novamente."));
+    }
+    const std::function<void(TBaseSistema &)> descartar = [&](TBaseSistema &pRegistro) {
+        pRegistro.FEnviado.clear();
+        for (TBaseSistema *detalhe : pRegistro.Detalhes())
+            descartar(*detalhe);
+    };
+    descartar(*this);
+    throw TExceptionValidacao(QStringLiteral("A gravação anterior não chegou ao banco de dados: nada foi "
+                                             "gravado. Grave novamente para enviá-la."));
+}
+
+// One transaction held every write, so they all arrived or none did. A row inserted under a key
+// drawn from a generator is the proof either way, since no one else writes that key; without
+// one, every write must be found as it was sent.
+bool TBaseSistema::GravacaoIncertaChegou()
+{
+    TAbsDataBase *banco = FTransaction ? FTransaction->AbsDataBase() : nullptr;
+    if (!banco)
+        throw TExceptionErroInterno(QStringLiteral("Registro sem conexão com o banco de dados!"));
+    std::unique_ptr<TAbsTransactionReadOnly> leitura(banco->GetNewAbsTransactionReadOnly());
+    // While the server still holds the connection that sent it, the commit may yet be done.
+    const bool pendente = FConexaoIncerta != 0 && EmTransacao(*leitura, [&] {
+        std::unique_ptr<TAbsSQL> conexao(leitura->GetNewAbsSQL());
+        conexao->SQL().SetText(QStringLiteral("select 1 from MON$ATTACHMENTS where MON$ATTACHMENT_ID = :ID"));
+        conexao->ParamByName(QStringLiteral("ID")).SetAsLargeInt(FConexaoIncerta);
+        conexao->ExecQuery();
+        const bool ativa = !conexao->Eof();
+        conexao->Close();
+        return ativa;
+    });
+    if (pendente)
+        throw TExceptionValidacao(
+            QStringLiteral("A gravação anterior ainda está sendo concluída pelo banco de "
+                           "dados. Aguarde alguns instantes e grave novamente."));
+    bool todas = true;
+    const std::function<std::optional<bool>(TBaseSistema &)> conferir
+        = [&](TBaseSistema &pRegistro) -> std::optional<bool> {
+        for (const TAbsDtSet::TEscrita &escrita : pRegistro.FDtSet->UltimasEscritas()) {
+            const bool gravada = pRegistro.FDtSet->EscritaGravada(escrita, *leitura);
+            if (escrita.Estado == RegSt_Inserting)
+                return gravada;
+            todas = todas && gravada;
+        }
+        for (TBaseSistema *detalhe : pRegistro.Detalhes())
+            if (const std::optional<bool> decidido = conferir(*detalhe))
+                return decidido;
+        return std::nullopt;
+    };
+    return conferir(*this).value_or(todas);
 }
 
 void TBaseSistema::SendToDB(const QList<TBaseSistema *> &pRaizes)
@@ -318,25 +452,14 @@ void TBaseSistema::SendToDBEmPassos(const std::function<void()> &pPassos)
 
 void TBaseSistema::SaveSnapshot()
 {
-    ComControlesDesabilitados(*FDtSet, [&] {
-        FStream.clear();
-        QBuffer stream(&FStream);
-        stream.open(QIODevice::WriteOnly);
-        FDtSet->SaveToStream(stream);
-    });
+    Copiar(*FDtSet, FStream);
     for (TBaseSistema *detalhe : Detalhes())
         detalhe->SaveSnapshot();
 }
 
 void TBaseSistema::RestoreSnapshot()
 {
-    ComControlesDesabilitados(*FDtSet, [&] {
-        if (FStream.isEmpty())
-            return;
-        QBuffer stream(&FStream);
-        stream.open(QIODevice::ReadOnly);
-        FDtSet->LoadFromStream(stream);
-    });
+    Repor(*FDtSet, FStream);
     for (TBaseSistema *detalhe : Detalhes())
         detalhe->RestoreSnapshot();
 }

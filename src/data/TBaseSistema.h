@@ -142,6 +142,8 @@ protected:
     TAbsDtSrc *FDtSrc = nullptr; // owned
     TAbsMemDataSet *FMemoryDados = nullptr; // owned
     QByteArray FStream;
+    // The rows as a send left them, kept while its commit's outcome is unknown.
+    QByteArray FEnviado;
     TNotifyEvent FOnAfterSendDB;
     TNotifyEvent FOnBeforeSendDB;
 
@@ -152,6 +154,15 @@ private:
     const QString &NomeClasse() const { return FNomeClasse; }
     bool EhRaiz() const;
     QList<TBaseSistema *> Detalhes() const;
+    // A send whose commit was cut off with the connection: what it wrote, to be read back
+    // before the same save can be sent again.
+    void GuardarGravacaoIncerta();
+    void ConferirGravacaoIncerta();
+    bool GravacaoIncertaChegou();
+    void GuardarEnviado();
+    void AplicarEnviado();
+    bool FGravacaoIncerta = false;
+    qint64 FConexaoIncerta = 0; // the server's number of the connection that sent it
     QList<IBaseSistemaDinamica *> Dinamicos() const;
     // Key text of the current row in the edit registry, and its value; a class without keys
     // raises TExceptionErroInterno.

@@ -4,12 +4,20 @@
 #include "widgets/TPNTeclado.h"
 #include "widgets/TPNToolkitHook.h"
 
+#include "core/TExceptions.h"
+
 #include <QAction>
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace {
 
@@ -83,13 +91,89 @@ void TPNFoco::Sair(QObject *pSender, const QFocusEvent *pEvento)
     }
 }
 
+namespace {
+
+// A control character that comes into a text box (a NUL, a bell, an escape, pasted from another
+// program) is no text a person means: it is left out as it comes in, so that a box holding only
+// such characters is empty. A box of several lines keeps its tabs and line breaks.
+bool EhControle(QChar pCaractere, bool pLinhas)
+{
+    if (pLinhas
+        && (pCaractere == u'\t' || pCaractere == u'\n' || pCaractere == QChar::ParagraphSeparator
+            || pCaractere == QChar::LineSeparator))
+        return false;
+    return pCaractere.category() == QChar::Other_Control;
+}
+
+qsizetype Controles(QStringView pTexto, bool pLinhas)
+{
+    return std::count_if(
+        pTexto.cbegin(), pTexto.cend(), [pLinhas](QChar c) { return EhControle(c, pLinhas); });
+}
+
+QString SemControles(const QString &pTexto, bool pLinhas)
+{
+    QString limpo;
+    limpo.reserve(pTexto.size());
+    for (const QChar caractere : pTexto)
+        if (!EhControle(caractere, pLinhas))
+            limpo.append(caractere);
+    return limpo;
+}
+
+void TirarControles(QPlainTextEdit &pMemo)
+{
+    QTextDocument &documento = *pMemo.document();
+    if (Controles(documento.toRawText(), true) == 0)
+        return;
+    QTextCursor corte(&documento);
+    corte.joinPreviousEditBlock();
+    for (int posicao = documento.characterCount() - 1; posicao >= 0; --posicao)
+        if (EhControle(documento.characterAt(posicao), true)) {
+            corte.setPosition(posicao);
+            corte.setPosition(posicao + 1, QTextCursor::KeepAnchor);
+            corte.removeSelectedText();
+        }
+    corte.endEditBlock();
+}
+
+// A password cut to the box's room would not be the one the person meant, and a hidden box
+// never shows what was cut: a paste that does not fit is refused with the limit instead.
+bool RecusarSenhaLonga(QLineEdit &pEdit)
+{
+    if (pEdit.echoMode() == QLineEdit::Normal)
+        return false;
+    const QString colado = SemControles(QGuiApplication::clipboard()->text(), false);
+    if (pEdit.text().size() - pEdit.selectedText().size() + colado.size() <= pEdit.maxLength())
+        return false;
+    TPNToolkitHook::ExceptionShow(&pEdit,
+        TExceptionValidacao(
+            QStringLiteral("A senha pode ter no máximo %1 caracteres.").arg(pEdit.maxLength())));
+    return true;
+}
+
+} // namespace
+
 TPNEdit::TPNEdit(QWidget *pParent)
     : QLineEdit(pParent)
 {
+    // Connected first, so that whoever reads the box on the same signal reads it clean.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString &pTexto) {
+        if (Controles(pTexto, false) == 0)
+            return;
+        const int cursor = cursorPosition();
+        const qsizetype antes = Controles(QStringView(pTexto).left(cursor), false);
+        setText(SemControles(pTexto, false));
+        setCursorPosition(int(cursor - antes));
+    });
 }
 
 void TPNEdit::keyPressEvent(QKeyEvent *pEvento)
 {
+    if (pEvento->matches(QKeySequence::Paste) && RecusarSenhaLonga(*this)) {
+        pEvento->accept();
+        return;
+    }
     const QChar original = TPNTeclado::KeyChar(*pEvento);
     if (!OnKeyPress || original.isNull()) {
         QLineEdit::keyPressEvent(pEvento);
@@ -179,6 +263,7 @@ TPNLookupComboBox::TPNLookupComboBox(QWidget *pParent)
 TPNMemo::TPNMemo(QWidget *pParent)
     : QPlainTextEdit(pParent)
 {
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { TirarControles(*this); });
 }
 
 TPNCheckBox::TPNCheckBox(QWidget *pParent)
@@ -190,9 +275,11 @@ namespace {
 
 void ConverterAoDigitar(QLineEdit &pEdit, QString (QString::*pConverter)() const &)
 {
-    QObject::connect(&pEdit, &QLineEdit::textEdited, &pEdit, [&pEdit, pConverter](const QString &pTexto) {
-        const QString convertido = (pTexto.*pConverter)();
-        if (convertido == pTexto)
+    // The box's text, not the signal's: an earlier handler may have changed it already.
+    QObject::connect(&pEdit, &QLineEdit::textEdited, &pEdit, [&pEdit, pConverter] {
+        const QString atual = pEdit.text();
+        const QString convertido = (atual.*pConverter)();
+        if (convertido == atual)
             return;
         const int cursor = pEdit.cursorPosition();
         pEdit.setText(convertido);

@@ -70,7 +70,7 @@ TEST_F(TraducaoErroBanco, RealViolationsGiveTheirRowsSentence)
             "Esse grupo de empresa já possui um usuário!" },
         { "insert into SYS_USUARIO (ID, FK_CADASTRO_GRUPO, CODIGO) values (3, null, 10)", 78,
             "Este Código de Usuário já foi cadastrado em outro usuário, por favor, insira um novo!" },
-        { "insert into SYS_USER_SERVICE (ID, LOGIN) values (2, 'ANA')", 88,
+        { "insert into SYS_USER_SERVICE (ID, SERVICO, LOGIN) values (2, 1, 'ANA')", 88,
             "Login de usuário já cadastrado!" },
         { "delete from LAYOUT", 21,
             "Esse layout não pode ser excluído, pois está vinculada à um parametro por empresa!" },
@@ -92,7 +92,8 @@ TEST_F(TraducaoErroBanco, RealViolationsGiveTheirRowsSentence)
 
 TEST_F(TraducaoErroBanco, TheServersTextIsPassedThroughAndMatchesTheTextPatterns)
 {
-    const std::optional<EFbError> chave = Falha("insert into SYS_USER_SERVICE (ID, LOGIN) values (3, 'ANA')");
+    const std::optional<EFbError> chave
+        = Falha("insert into SYS_USER_SERVICE (ID, SERVICO, LOGIN) values (3, 1, 'ANA')");
     ASSERT_TRUE(chave);
     EXPECT_EQ(TPN_TraducaoErro::Linha(chave->Message()), 88);
     const std::optional<EFbError> estrangeira = Falha("update PARAMETROS_IMPRESSO set FK_LAYOUT = 98");
@@ -104,11 +105,79 @@ TEST_F(TraducaoErroBanco, TheServersTextIsPassedThroughAndMatchesTheTextPatterns
     EXPECT_EQ(TPN_TraducaoErro::Linha(nula->Message()), 118);
 }
 
-TEST_F(TraducaoErroBanco, AnUnlistedConstraintIsLeftAlone)
+const QString RegistroRepetido = QStringLiteral(
+    "Este registro já foi gravado por outro usuário ou por uma gravação anterior. Atualize a tela e confira "
+    "antes de gravar novamente.");
+
+// The system's own unique indexes that the table does not name have sentences of their own; a
+// primary key, which no one types, gets one sentence for all.
+TEST_F(TraducaoErroBanco, UniqueIndexesOfTheSchemaAndPrimaryKeysAreWordedForTheUser)
 {
-    const std::optional<EFbError> erro = Falha("insert into CADASTRO_GRUPO (ID) values (1)");
-    ASSERT_TRUE(erro);
-    EXPECT_EQ(TPN_TraducaoErro::Traduzir(*erro), std::nullopt);
+    FBanco->Executar(QStringLiteral(
+        "insert into CONTINGENCIA_NOTA_FISCAL (ID, UF, MODELO, STATUS) values (1, 'SP', 0, 1)"));
+    FBanco->Executar(
+        QStringLiteral("insert into SYS_USER_SERVICE (ID, SERVICO, LOGIN) values (10, 0, 'tablet.sul')"));
+    const struct {
+        const char *Sql;
+        QString Mensagem;
+    } casos[] = {
+        { "insert into CONTINGENCIA_NOTA_FISCAL (ID, UF, MODELO, STATUS) values (2, 'SP', 0, 1)",
+            QStringLiteral("Já existe uma contingência ativa para este estado e modelo de nota fiscal! Outro "
+                           "usuário acabou de gravá-la.") },
+        { "insert into SYS_USER_SERVICE (ID, SERVICO, LOGIN) values (11, 0, 'TABLET.SUL')",
+            QStringLiteral("Já existe um usuário de serviço com este login para este serviço!") },
+        { "insert into CADASTRO_GRUPO (ID) values (1)", RegistroRepetido },
+    };
+    for (const auto &caso : casos) {
+        const std::optional<EFbError> erro = Falha(caso.Sql);
+        ASSERT_TRUE(erro) << caso.Sql;
+        EXPECT_EQ(TPN_TraducaoErro::Traduzir(*erro), caso.Mensagem) << erro->Message().toStdString();
+    }
+    // Not a repeat: an inactive contingency beside the active one, the login in another service.
+    EXPECT_FALSE(
+        Falha("insert into CONTINGENCIA_NOTA_FISCAL (ID, UF, MODELO, STATUS) values (3, 'SP', 0, 0)"));
+    EXPECT_FALSE(Falha("insert into SYS_USER_SERVICE (ID, SERVICO, LOGIN) values (12, 3, 'Tablet.Sul')"));
+}
+
+// Read from the catalogue of a new database, so that an index a later script adds without its
+// sentence is caught here.
+TEST(TraducaoErro, EveryUniqueIndexOfTheSchemaHasItsSentence)
+{
+    TObservador banco(TestSupport::TestDatabase::NewDatabase());
+    const QString indices
+        = banco
+              .Valor(
+                  QStringLiteral("select cast(list(trim(I.RDB$INDEX_NAME), ',') as varchar(8000)) from "
+                                 "RDB$INDICES I left join RDB$RELATION_CONSTRAINTS RC on RC.RDB$INDEX_NAME "
+                                 "= I.RDB$INDEX_NAME where I.RDB$UNIQUE_FLAG = 1 and "
+                                 "coalesce(I.RDB$SYSTEM_FLAG, 0) = 0 and RC.RDB$CONSTRAINT_TYPE is "
+                                 "distinct from 'PRIMARY KEY'"))
+              .AsString();
+    const QStringList todos = indices.split(u',', Qt::SkipEmptyParts);
+    ASSERT_TRUE(todos.contains(QStringLiteral("UNQ_CONTINGENCIA_NF_ATIVA"))) << indices.toStdString();
+    ASSERT_TRUE(todos.contains(QStringLiteral("UX_SYS_USER_SERVICE_LOGIN"))) << indices.toStdString();
+    QStringList semFrase;
+    for (const QString &indice : todos)
+        if (!TPN_TraducaoErro::TemMensagemIndiceUnico(indice))
+            semFrase << indice;
+    EXPECT_EQ(semFrase, QStringList());
+}
+
+// A wrong database path in the settings: the server's I/O error names the file in Portuguese.
+TEST(TraducaoErro, ADatabaseFileTheServerCannotOpenIsNamed)
+{
+    const QString caminho = TestSupport::TestDatabase::WorkDir() + QStringLiteral("/nao_existe/banco.fdb");
+    try {
+        TestSupport::TestDatabase::Connect(caminho);
+        FAIL() << "the file does not exist";
+    } catch (const EFbError &E) {
+        EXPECT_EQ(TPN_TraducaoErro::Traduzir(E),
+            QStringLiteral("Não foi possível abrir o banco de dados \"%1\". Verifique o caminho do banco de "
+                           "dados (DADOS_PATH e DADOS_IP) no \"Norvia.ini\" e se o servidor tem acesso ao "
+                           "arquivo.")
+                .arg(caminho))
+            << E.Message().toStdString();
+    }
 }
 
 const QString LinhaOcupada = QStringLiteral("O registro está sendo alterado por outro usuário neste momento. "
@@ -192,7 +261,7 @@ TEST(TraducaoErro, ServerConditionsByTheirCodes)
         // A constraint row still wins over the condition block.
         { { isc_deadlock }, "Trying to store a string of length 9; deadlock",
             QStringLiteral("Quantidade de caracteres maior que o permitido!") },
-        { { isc_no_dup }, "unrelated", std::nullopt },
+        { { isc_no_dup }, "unrelated", RegistroRepetido },
     };
     for (const auto &caso : casos) {
         const EFbError erro(QString::fromUtf8(caso.Texto), caso.Codigos);

@@ -25,11 +25,10 @@
 #include "data/dataset/TField.h"
 #include "development/requests/TfCns_TarefaDetalhe.h"
 #include "development/tasks/TFrm_TarefaLog.h"
+#include "fixedreports/TfRel_SuporteHorarioFuncionamento.h"
 #include "reportengine/TRptViewer.h"
-#include "widgets/TPNControles.h"
 #include "reports/TfRel_Visualizador.h"
 #include "reports/designer/TRelExplorador.h"
-#include "fixedreports/TfRel_SuporteHorarioFuncionamento.h"
 #include "support/TRespostasModais.h"
 #include "support/calls/TCad_ChamadoTecnico.h"
 #include "support/calls/TfCad_MeuChamadoTecnico.h"
@@ -45,8 +44,9 @@
 #include "support/tickets/TCad_NovoSuporte.h"
 #include "support/tickets/TCns_NovoSuporte.h"
 #include "ui_vcl/dialogs/TDialogoArquivo.h"
-#include "ui_vcl/toolkit/TPNDataLink.h"
 #include "ui_vcl/grids/TMultiSelect.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
+#include "widgets/TPNControles.h"
 
 #include <QListWidget>
 #include <QMenu>
@@ -294,13 +294,57 @@ TEST_F(FluxosDemonstracao, TheLoginLoadsTheUsersSupportProfile)
     EXPECT_EQ(quint8(GSysCfgNorvia().Usuario().Grau), kNenhum) << "no support department";
 }
 
-TEST_F(FluxosDemonstracao, TheSupportUsersDeleteInTheReportExplorerIsRefusedWithNothingChanged)
+// Every change of the layout store the explorer offers, and the designer it opens on a layout
+// (by "Editar" and by a double click), tried by the support user, who may open the explorer and
+// run layouts but holds no new, edit or delete right: each is refused, nothing is written.
+TEST_F(FluxosDemonstracao, EveryChangeOfTheSupportUserInTheReportExplorerIsRefusedWithNothingChanged)
 {
     Entrar(u"SUPORTE"_s);
-    const QString antes = Layouts();
-    NoExplorador(FModais, [](TRelExplorador &pExplorador) { ExcluirLayoutDeCozinha(pExplorador); });
-    EXPECT_EQ(Mensagens, QStringList { u"ACESSO RESTRITO!"_s });
-    EXPECT_EQ(Layouts(), antes);
+    // A new, renamed, moved, restored or edited row changes one of these figures.
+    const auto loja = [this] {
+        QStringList figuras { Layouts() };
+        for (const char *figura : { "count(*) from SYS_RELATORIO_PASTA", "sum(ID) from SYS_RELATORIO_PASTA",
+                 "sum(char_length(DESCRICAO)) from SYS_RELATORIO_PASTA",
+                 "sum(PARENT_ID) from SYS_RELATORIO_PASTA", "sum(ID) from SYS_RELATORIO_ITEM",
+                 "sum(char_length(DESCRICAO)) from SYS_RELATORIO_ITEM",
+                 "sum(FK_SYS_RELATORIO_PASTA) from SYS_RELATORIO_ITEM",
+                 "count(DELETADO) from SYS_RELATORIO_ITEM",
+                 "count(distinct MODIFICADO) from SYS_RELATORIO_ITEM",
+                 "max(MODIFICADO) from SYS_RELATORIO_ITEM" })
+            figuras << Valor(u"select "_s + QString::fromLatin1(figura)).AsString();
+        return figuras.join(u'#');
+    };
+    const QString antes = loja();
+    int tentadas = 0;
+    NoExplorador(FModais, [&](TRelExplorador &pExplorador) {
+        const auto clicar = [&](const char *pBotao) {
+            auto *botao = pExplorador.findChild<TPNButton *>(QString::fromLatin1(pBotao));
+            ASSERT_TRUE(botao) << pBotao;
+            QTest::mouseClick(botao, Qt::LeftButton);
+            ++tentadas;
+        };
+        auto *nome = pExplorador.findChild<TPNEdit *>(u"Edt_Nome"_s);
+        ASSERT_TRUE(nome);
+        // The kitchen layout chosen ("Excluir" is clicked on it), then each other action.
+        ExcluirLayoutDeCozinha(pExplorador);
+        ++tentadas;
+        QTest::keyClicks(nome, u"Pasta do suporte"_s);
+        for (const char *botao :
+            { "Btn_NovaPasta", "Btn_Renomear", "Btn_NovoLayout", "Btn_Editar", "Btn_Restaurar" })
+            clicar(botao);
+        auto *destino = pExplorador.findChild<TPNComboBox *>(u"Cmb_Destino"_s);
+        ASSERT_TRUE(destino && destino->count() > 1);
+        destino->setFocus();
+        QTest::keyClick(destino, Qt::Key_Down);
+        clicar("Btn_Mover");
+        auto *itens = pExplorador.findChild<QTableWidget *>(u"Grd_Itens"_s);
+        QTest::mouseDClick(
+            itens->viewport(), Qt::LeftButton, {}, itens->visualItemRect(itens->item(0, 0)).center());
+        ++tentadas;
+    });
+    EXPECT_EQ(Mensagens, QStringList(tentadas, u"ACESSO RESTRITO!"_s));
+    EXPECT_EQ(tentadas, 8);
+    EXPECT_EQ(loja(), antes);
 }
 
 TEST_F(FluxosDemonstracao, TheAdministratorIsAskedBeforeADeleteAndNoKeepsTheLayout)
@@ -478,8 +522,8 @@ TEST_F(FluxosDemonstracao, AnExternalVisitIsScheduledAndThenConfirmed)
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return agenda.DBLbl_Cliente->text().trimmed() == nomeCliente
             && agenda.DBLbl_CadSuporte->text().trimmed() == nomeTecnico;
-    })) << agenda.DBLbl_Cliente->text().toStdString() << " / "
-        << agenda.DBLbl_CadSuporte->text().toStdString();
+    })) << agenda.DBLbl_Cliente->text().toStdString()
+        << " / " << agenda.DBLbl_CadSuporte->text().toStdString();
     TelaTeste::Clicar(agenda.Btn_Gravar);
     EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
     ASSERT_EQ(Valor(u"select count(*) from SUPORTE_EXTERNO"_s).AsInteger(), antes + 1);
@@ -548,8 +592,7 @@ TEST_F(FluxosDemonstracao, AFollowUpForACustomerIsAddedAndListedForThatCustomer)
     const int id = Valor(u"select max(ID) from ACOMPANHAMENTO"_s).AsInteger();
     const QString gravado = u"select FK_CLIENTE || '|' || ASSUNTO || '|' || STATUS from ACOMPANHAMENTO "
                             "where ID = %1"_s.arg(id);
-    EXPECT_EQ(Valor(gravado).AsString(),
-        u"%1|REVISAO DO CONTRATO|0"_s.arg(cliente));
+    EXPECT_EQ(Valor(gravado).AsString(), u"%1|REVISAO DO CONTRATO|0"_s.arg(cliente));
 
     // The list, searched by the customer alone, shows it.
     auto *paginas = tela.findChild<QTabWidget *>(u"PgCtrl_Cadastro"_s);
@@ -651,13 +694,16 @@ TEST_F(FluxosDemonstracao, TheResponsibleDepartmentForwardsABugCallToTheTestDepa
     ASSERT_NE(Entrar(u"SUPORTE3"_s), 0);
     // Mariana's bug call, waiting in the third level with nobody of it on the call yet.
     const int id = Valor(u"select gen_id(GEN_CHAMADO_TECNICO, 1) from RDB$DATABASE"_s).AsInteger();
-    FObservador->Executar(u"insert into CHAMADO_TECNICO (ID, FK_EMPRESA, FK_CLIENTE, FK_USUARIO, FK_SISTEMA, FK_VERSAO, "
-             "DESCRICAO, SOLICITACAO, STATUS, TIPO, SITUACAO, DEPTO_RESPONSAVEL, ORIGEM, DATA_HORA) "
-             "select %1, 1, (select first 1 ID from CADASTRO where CHK_CLIENTE = 'S' and STATUS <> 2 order by ID), "
-             "U.ID, (select first 1 ID from SISTEMA order by ID), (select first 1 ID from VERSAO order by ID desc), "
-             "'NFC-E REJEITADA NA CONTINGENCIA', 'Problema: rejeicao 999.', 0, 0, 0, %2, 0, current_timestamp "
-             "from SYS_USUARIO U where U.NOME = 'SUPORTE'"_s.arg(id)
-                 .arg(int(TCargoTipo::CarTp_Suporte3)));
+    FObservador->Executar(
+        u"insert into CHAMADO_TECNICO (ID, FK_EMPRESA, FK_CLIENTE, FK_USUARIO, FK_SISTEMA, FK_VERSAO, "
+        "DESCRICAO, SOLICITACAO, STATUS, TIPO, SITUACAO, DEPTO_RESPONSAVEL, ORIGEM, DATA_HORA) "
+        "select %1, 1, (select first 1 ID from CADASTRO where CHK_CLIENTE = 'S' and STATUS <> 2 order by "
+        "ID), "
+        "U.ID, (select first 1 ID from SISTEMA order by ID), (select first 1 ID from VERSAO order by ID "
+        "desc), "
+        "'NFC-E REJEITADA NA CONTINGENCIA', 'Problema: rejeicao 999.', 0, 0, 0, %2, 0, current_timestamp "
+        "from SYS_USUARIO U where U.NOME = 'SUPORTE'"_s.arg(id)
+            .arg(int(TCargoTipo::CarTp_Suporte3)));
     const QString departamento = u"select DEPTO_RESPONSAVEL from CHAMADO_TECNICO where ID = %1"_s.arg(id);
     ASSERT_EQ(Valor(departamento).AsInteger(), int(TCargoTipo::CarTp_Suporte3));
     ASSERT_TRUE(AbrirMenu({ u"Chamado Técnico"_s, u"Meus Chamados"_s }));
@@ -665,11 +711,13 @@ TEST_F(FluxosDemonstracao, TheResponsibleDepartmentForwardsABugCallToTheTestDepa
         return fCad_MeuChamadoTecnico && fCad_MeuChamadoTecnico->isVisible();
     })) << Mensagens.join(u'|').toStdString();
     TfCad_MeuChamadoTecnico &tela = *fCad_MeuChamadoTecnico;
-    if (auto *pesquisar = tela.findChild<QAbstractButton *>(u"Btn_Pesquisar"_s); pesquisar && pesquisar->isVisible())
+    if (auto *pesquisar = tela.findChild<QAbstractButton *>(u"Btn_Pesquisar"_s);
+        pesquisar && pesquisar->isVisible())
         TelaTeste::Clicar(pesquisar);
     ASSERT_TRUE(TestSupport::AguardarTela([&tela, id] {
         return LinhaComTexto(tela.DBGrd_Consulta, QString::number(id)) >= 0;
-    })) << "the department's call is listed; " << Mensagens.join(u'|').toStdString();
+    })) << "the department's call is listed; "
+        << Mensagens.join(u'|').toStdString();
     TelaTeste::ClicarLinha(tela.DBGrd_Consulta, LinhaComTexto(tela.DBGrd_Consulta, QString::number(id)));
     TelaTeste::ClicarAba(tela.PgCtrl_Cadastro, tela.PgCtrl_Cadastro->indexOf(tela.TbSht_Interacao));
     ASSERT_EQ(tela.PgCtrl_Cadastro->currentWidget(), tela.TbSht_Interacao);
@@ -678,9 +726,10 @@ TEST_F(FluxosDemonstracao, TheResponsibleDepartmentForwardsABugCallToTheTestDepa
     EscolherNoMenu(tela.Btn_MaisOpcoes, u"Repassar p/ Departamento"_s);
     EXPECT_EQ(Mensagens, QStringList { u"BUG repassado para o departamento de TESTE!"_s });
     EXPECT_EQ(Valor(departamento).AsInteger(), int(TCargoTipo::CarTp_Teste));
-    EXPECT_EQ(Valor(u"select count(*) from CHAMADO_TECNICO_INTERACAO where FK_CHAMADO = %1 and "
-                    "cast(INTERACAO as varchar(1000)) starting with 'Repassado para Departamento: '"_s.arg(id))
-                  .AsInteger(),
+    EXPECT_EQ(
+        Valor(u"select count(*) from CHAMADO_TECNICO_INTERACAO where FK_CHAMADO = %1 and "
+              "cast(INTERACAO as varchar(1000)) starting with 'Repassado para Departamento: '"_s.arg(id))
+            .AsInteger(),
         1);
     EXPECT_FALSE(tela.Cadastro()->EmEdicao()) << "the screen is free to close";
     FModais.Descartar();
@@ -795,20 +844,24 @@ TEST_F(FluxosDemonstracao, ACallsTaskPageDrawsTheLinkedTasksTimeline)
     const int tarefa = Valor(u"select first 1 ID from TAREFA where STATUS = 1 order by ID"_s).AsInteger();
     ASSERT_NE(tarefa, 0);
     const int id = Valor(u"select gen_id(GEN_CHAMADO_TECNICO, 1) from RDB$DATABASE"_s).AsInteger();
-    FObservador->Executar(u"insert into CHAMADO_TECNICO (ID, FK_EMPRESA, FK_CLIENTE, FK_USUARIO, FK_SISTEMA, FK_VERSAO, "
-             "DESCRICAO, SOLICITACAO, STATUS, TIPO, SITUACAO, DEPTO_RESPONSAVEL, ORIGEM, DATA_HORA, FK_TAREFA) "
-             "select %1, 1, (select first 1 ID from CADASTRO where CHK_CLIENTE = 'S' and STATUS <> 2 order by ID), "
-             "U.ID, (select first 1 ID from SISTEMA order by ID), (select first 1 ID from VERSAO order by ID desc), "
-             "'NFC-E SEM QRCODE', 'Problema: QR code vazio.', 0, 0, 0, %2, 0, current_timestamp, %3 "
-             "from SYS_USUARIO U where U.NOME = 'SUPORTE'"_s.arg(id)
-                 .arg(int(TCargoTipo::CarTp_Suporte3))
-                 .arg(tarefa));
+    FObservador->Executar(
+        u"insert into CHAMADO_TECNICO (ID, FK_EMPRESA, FK_CLIENTE, FK_USUARIO, FK_SISTEMA, FK_VERSAO, "
+        "DESCRICAO, SOLICITACAO, STATUS, TIPO, SITUACAO, DEPTO_RESPONSAVEL, ORIGEM, DATA_HORA, FK_TAREFA) "
+        "select %1, 1, (select first 1 ID from CADASTRO where CHK_CLIENTE = 'S' and STATUS <> 2 order by "
+        "ID), "
+        "U.ID, (select first 1 ID from SISTEMA order by ID), (select first 1 ID from VERSAO order by ID "
+        "desc), "
+        "'NFC-E SEM QRCODE', 'Problema: QR code vazio.', 0, 0, 0, %2, 0, current_timestamp, %3 "
+        "from SYS_USUARIO U where U.NOME = 'SUPORTE'"_s.arg(id)
+            .arg(int(TCargoTipo::CarTp_Suporte3))
+            .arg(tarefa));
     ASSERT_TRUE(AbrirMenu({ u"Chamado Técnico"_s, u"Meus Chamados"_s }));
     ASSERT_TRUE(TestSupport::AguardarTela([] {
         return fCad_MeuChamadoTecnico && fCad_MeuChamadoTecnico->isVisible();
     })) << Mensagens.join(u'|').toStdString();
     TfCad_MeuChamadoTecnico &tela = *fCad_MeuChamadoTecnico;
-    if (auto *pesquisar = tela.findChild<QAbstractButton *>(u"Btn_Pesquisar"_s); pesquisar && pesquisar->isVisible())
+    if (auto *pesquisar = tela.findChild<QAbstractButton *>(u"Btn_Pesquisar"_s);
+        pesquisar && pesquisar->isVisible())
         TelaTeste::Clicar(pesquisar);
     ASSERT_TRUE(TestSupport::AguardarTela([&tela, id] {
         return LinhaComTexto(tela.DBGrd_Consulta, QString::number(id)) >= 0;
@@ -821,9 +874,9 @@ TEST_F(FluxosDemonstracao, ACallsTaskPageDrawsTheLinkedTasksTimeline)
     EXPECT_EQ(tela.TarefaMostrada(), tarefa);
     // The statuses the task entered, as its history holds them.
     QList<int> entradas;
-    const QString historico = Valor(u"select list(distinct STATUS) from TAREFA_STATUS_LOG where FK_TAREFA = %1"_s
-                                        .arg(tarefa))
-                                  .AsString();
+    const QString historico
+        = Valor(u"select list(distinct STATUS) from TAREFA_STATUS_LOG where FK_TAREFA = %1"_s.arg(tarefa))
+              .AsString();
     for (const QString &status : historico.split(u','))
         entradas << status.toInt();
     std::sort(entradas.begin(), entradas.end());
@@ -844,7 +897,8 @@ TEST_F(FluxosDemonstracao, ADoubleClickInTheAttendancesTasksOpensTheDetailOfThat
 {
     const int cliente = Cliente("27865757000102");
     const int tarefa = Valor(u"select max(ID) from TAREFA"_s).AsInteger();
-    FObservador->Executar(u"update TAREFA set FK_CADASTRO = %1, STATUS = 9 where ID = %2"_s.arg(cliente).arg(tarefa));
+    FObservador->Executar(
+        u"update TAREFA set FK_CADASTRO = %1, STATUS = 9 where ID = %2"_s.arg(cliente).arg(tarefa));
     Entrar(u"SUPORTE"_s);
     TfCad_NovoSuporte *mesa = AbrirMesa();
     ASSERT_TRUE(mesa);

@@ -277,4 +277,19 @@ TFilhoServidor TServidorFirebirdTeste::Filho()
     return ::testing::AssertionSuccess();
 }
 
+std::optional<QString> TServidorFirebirdTeste::LinhaDoFilho(
+    QProcess &pFilho, const QString &pPrefixo, QString &pSaida)
+{
+    for (;;) {
+        while (pFilho.canReadLine()) {
+            const QString linha = QString::fromUtf8(pFilho.readLine());
+            pSaida += linha;
+            if (linha.startsWith(pPrefixo))
+                return linha.mid(pPrefixo.size()).chopped(1);
+        }
+        if (!pFilho.waitForReadyRead(30000))
+            return std::nullopt;
+    }
+}
+
 } // namespace TestSupport

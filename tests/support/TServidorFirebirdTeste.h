@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 class TAbsDataBase;
 
@@ -60,6 +61,9 @@ public:
     // whether it ended well having passed pTeste.
     static ::testing::AssertionResult FilhoPassou(
         QProcess &pFilho, const QString &pTeste, QString &pSaida, int pEsperaMs = 120000);
+    // The rest of pFilho's next line that starts with pPrefixo, every line read kept in pSaida;
+    // nothing when the program ends or stays silent for 30 s first.
+    static std::optional<QString> LinhaDoFilho(QProcess &pFilho, const QString &pPrefixo, QString &pSaida);
 };
 
 } // namespace TestSupport

@@ -82,3 +82,11 @@ bool EFbError::IsUniqueViolation(const QString &pNome) const
     return (HasCode(isc_no_dup) || HasCode(isc_unique_key_violation))
         && FArguments.contains(pNome, Qt::CaseInsensitive);
 }
+
+QString EFbError::IoErrorFile() const
+{
+    // The vector of an I/O error holds the operation, then the file.
+    if (!HasCode(isc_io_error) || FArguments.size() < 2)
+        return QString();
+    return FArguments.at(1);
+}

@@ -37,8 +37,21 @@ public:
     // or a handle that an earlier such failure left dead), or connecting again failed the
     // same way (a server that did not answer within the connection time-out).
     bool IsConnectionLost() const;
+    // The wait limit's abort of a call of the main thread (TFbWatchdog): the attachment is gone
+    // and its server did not answer, so connecting again at once would only wait once more.
+    bool IsWaitLimitExceeded() const { return FWaitLimitExceeded; }
+    void SetWaitLimitExceeded() { FWaitLimitExceeded = true; }
+    // A commit whose answer never came, the connection lost meanwhile: the server may have
+    // committed it or not.
+    bool IsCommitOutcomeUnknown() const { return FCommitOutcomeUnknown; }
+    void SetCommitOutcomeUnknown() { FCommitOutcomeUnknown = true; }
+    // A file the server cannot open, read or write (a wrong database path, among others): the
+    // file named as the server reports it, empty for another failure.
+    QString IoErrorFile() const;
 
 private:
     QList<qint64> FCodes;
     QStringList FArguments;
+    bool FWaitLimitExceeded = false;
+    bool FCommitOutcomeUnknown = false;
 };

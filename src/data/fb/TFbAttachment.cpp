@@ -4,6 +4,9 @@
 #include "data/fb/TFbClient.h"
 #include "data/fb/TFbTransaction.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <algorithm>
 #include <ibase.h>
 
@@ -69,9 +72,25 @@ EFbError TFbAttachment::WaitLimitExceeded(const EFbError &pError) const
 {
     QList<qint64> codes = pError.Codes();
     codes.prepend(isc_conn_lost);
-    return EFbError(QStringLiteral("O servidor do banco de dados não respondeu em %1 segundos.")
-                        .arg(double(FWaitLimitMs) / 1000.0),
+    EFbError erro(QStringLiteral("O servidor do banco de dados não respondeu em %1 segundos.")
+                      .arg(double(FWaitLimitMs) / 1000.0),
         codes, pError.Arguments());
+    erro.SetWaitLimitExceeded();
+    return erro;
+}
+
+// Aborts happen on the main thread only, so the flag is cleared there, once control is back in
+// the event loop: what the person does next is another action.
+const EFbError &TFbAttachment::MarcarSemResposta(const EFbError &pError)
+{
+    FErroSemResposta = WaitLimitExceeded(pError);
+    *FSemRespostaNestaAcao = true;
+    if (QCoreApplication *aplicacao = QCoreApplication::instance())
+        QTimer::singleShot(0, aplicacao, [sinal = std::weak_ptr<bool>(FSemRespostaNestaAcao)] {
+            if (const std::shared_ptr<bool> ativo = sinal.lock())
+                *ativo = false;
+        });
+    return FErroSemResposta;
 }
 
 TFbAttachment::~TFbAttachment()
@@ -109,8 +128,24 @@ std::unique_ptr<TFbAttachment> TFbAttachment::Connect(const TFbConnectParams &pP
             throw EFbError(ArquivoEmUso(pParams.Path), e.Codes(), e.Arguments());
         throw;
     }
-    return std::unique_ptr<TFbAttachment>(
+    std::unique_ptr<TFbAttachment> conexao(
         new TFbAttachment(handle, effectiveCharSet(pParams.CharSet), pParams.WaitLimitMs));
+    conexao->LerId();
+    return conexao;
+}
+
+void TFbAttachment::LerId()
+{
+    const unsigned char itens[] = { isc_info_attachment_id, isc_info_end };
+    unsigned char resposta[32] = {};
+    Call([&](TFbStatusWrapper *pStatus) {
+        FAttachment->getInfo(pStatus, sizeof itens, itens, sizeof resposta, resposta);
+    });
+    if (resposta[0] != isc_info_attachment_id)
+        return;
+    const short tamanho = short(isc_portable_integer(resposta + 1, 2));
+    if (tamanho > 0 && tamanho <= 8)
+        FId = isc_portable_integer(resposta + 3, tamanho);
 }
 
 std::unique_ptr<TFbAttachment> TFbAttachment::CreateDatabase(

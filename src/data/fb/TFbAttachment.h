@@ -65,6 +65,17 @@ public:
 
     Firebird::IAttachment *Handle() const;
 
+    // The server's number of this attachment (MON$ATTACHMENT_ID, CURRENT_CONNECTION), read when
+    // it was made: after a lost connection it tells whether the server still holds its work.
+    qint64 Id() const { return FId; }
+
+    // Whether a call of this attachment was aborted at the wait limit since the main thread's
+    // event loop last ran: the server did not answer within the action the person started, so
+    // that action must not wait for it once more by connecting again. The next action may.
+    bool SemRespostaNestaAcao() const { return *FSemRespostaNestaAcao; }
+    // The abort's error, as the call raised it.
+    const EFbError &ErroSemResposta() const { return FErroSemResposta; }
+
     // A call into the client library on this attachment, as TFbClient::Call, watched against
     // the wait limit: an aborted one raises a lost connection.
     template <typename TCall> auto Call(TCall &&pCall)
@@ -74,7 +85,10 @@ public:
             return TFbClient::Call(std::forward<TCall>(pCall));
         } catch (const EFbError &e) {
             if (guard.Fired())
-                throw WaitLimitExceeded(e);
+                throw MarcarSemResposta(e);
+            // What fails after the abort in the same action fails for that reason.
+            if (SemRespostaNestaAcao() && e.IsConnectionLost())
+                throw FErroSemResposta;
             throw;
         }
     }
@@ -82,10 +96,17 @@ public:
 private:
     TFbAttachment(Firebird::IAttachment *pAttachment, QString pCharSet, int pWaitLimitMs);
     EFbError WaitLimitExceeded(const EFbError &pError) const;
+    // WaitLimitExceeded, remembered until the event loop runs again.
+    const EFbError &MarcarSemResposta(const EFbError &pError);
     void ReleaseHandle();
 
     Firebird::IAttachment *FAttachment;
     QString FCharSet;
     bool FUtf8;
     int FWaitLimitMs;
+    void LerId();
+
+    qint64 FId = 0;
+    std::shared_ptr<bool> FSemRespostaNestaAcao = std::make_shared<bool>(false);
+    EFbError FErroSemResposta { QString(), {} };
 };

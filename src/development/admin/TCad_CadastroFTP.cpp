@@ -1,5 +1,6 @@
 #include "development/admin/TCad_CadastroFTP.h"
 
+#include "core/TExceptions.h"
 #include "core/TSegredoCifrado.h"
 #include "data/TAbsDtSet.h"
 #include "data/TAbsQuery.h"
@@ -30,6 +31,14 @@ QString Decifrar(const QString &pGravada)
     return TSegredoCifrado::Decifrar(pGravada, kChaveSenha, kChaveSenhaPadrao);
 }
 
+int TamanhoMaximo(int pColuna)
+{
+    int tamanho = pColuna;
+    while (tamanho > 0 && Cifrar(QString(tamanho, u'a')).size() > pColuna)
+        --tamanho;
+    return tamanho;
+}
+
 } // namespace TSenhaFTP
 
 void TCad_CadastroFTP::CreateBefore()
@@ -50,11 +59,17 @@ void TCad_CadastroFTP::CreateAfter()
     senha.OnGetText = [](TField *Sender, QString &Text, bool) {
         Text = Sender->IsNull() ? QString() : TSenhaFTP::Decifrar(Sender->AsString());
     };
+    // A cipher cut to the column would never decipher: a password too long for it is refused.
     senha.OnSetText = [](TField *Sender, const QString &Text) {
-        if (Text.isEmpty())
+        if (Text.isEmpty()) {
             Sender->Clear();
-        else
-            Sender->SetAsString(TSenhaFTP::Cifrar(Text));
+            return;
+        }
+        const QString cifrada = TSenhaFTP::Cifrar(Text);
+        if (Sender->Size() > 0 && cifrada.size() > Sender->Size())
+            throw TExceptionValidacao(
+                u"A senha pode ter no máximo %1 caracteres."_s.arg(TSenhaFTP::TamanhoMaximo(Sender->Size())));
+        Sender->SetAsString(cifrada);
     };
     FDtSet->OnNewRecord = [this](TDataSet *) {
         if (TTarefaCampos::EmEstadoNormal(*FDtSet))

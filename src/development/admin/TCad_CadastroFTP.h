@@ -11,6 +11,8 @@ namespace TSenhaFTP {
 
 QString Cifrar(const QString &pSenha);
 QString Decifrar(const QString &pGravada);
+// The longest password of plain letters whose cipher fits a column of pColuna characters.
+int TamanhoMaximo(int pColuna);
 
 } // namespace TSenhaFTP
 

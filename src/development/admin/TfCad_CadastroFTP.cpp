@@ -1,5 +1,6 @@
 #include "development/admin/TfCad_CadastroFTP.h"
 
+#include "data/dataset/TField.h"
 #include "development/admin/TCad_CadastroFTP.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "widgets/TPNControles.h"
@@ -36,6 +37,8 @@ TfCad_CadastroFTP::TfCad_CadastroFTP(QWidget *pParent)
     TPN_Interface::SetField(FCad->DataSource(), { u"PORTA"_s }, DBEd_Porta);
     TPN_Interface::SetField(FCad->DataSource(), { u"USUARIO"_s }, DBEd_Usuario);
     TPN_Interface::SetField(FCad->DataSource(), { u"SENHA"_s }, DBEd_Senha);
+    // The box takes what its column holds once enciphered.
+    DBEd_Senha->setMaxLength(TSenhaFTP::TamanhoMaximo(FCad->Campo(u"SENHA"_s)->Size()));
     fCad_CadastroFTP = this;
 }
 

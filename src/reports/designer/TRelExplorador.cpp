@@ -10,14 +10,14 @@
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
 #include "reportengine/TExportarRelFormatos.h"
-#include "widgets/TPNControles.h"
-#include "widgets/TPNTeclado.h"
 #include "reports/TRel_VisualizadorDinamico.h"
 #include "reports/TfRel_VisualizadorDinamico.h"
 #include "ui_vcl/dialogs/TDialogoArquivo.h"
 #include "ui_vcl/dialogs/TDialogoImpressora.h"
 #include "ui_vcl/toolkit/TPN_Botao.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 
 #include <QFileInfo>
 
@@ -97,7 +97,8 @@ TRelExplorador::TRelExplorador(TfRel_VisualizadorDinamico &pHost)
         TPN_Botao::LigarClique(controle, this, [this, acao = botao.Acao] { (this->*acao)(); });
         barra->addWidget(controle);
     }
-    // A delete needs the delete right of the explorer's module, as on every record screen.
+    // A delete needs the delete right of the explorer's module, as on every record screen; each
+    // other change of the store asks its own right as it starts (Pode), whatever path reached it.
     TPermissaoPadrao::Create(this, nullptr, nullptr, findChild<TPNButton *>(u"Btn_Excluir"_s), kModulo);
     auto *destino = Criar<TPNLabel>(u"Lbl_Destino"_s);
     destino->setText(u"Destino"_s);
@@ -251,6 +252,11 @@ TRelatorioPasta TRelExplorador::PastaEscolhida() const
     throw TExceptionValidacao(u"Selecione uma pasta!"_s);
 }
 
+bool TRelExplorador::Pode(TPermissaoTipo pTipo)
+{
+    return TPermissaoPadrao::Permite(this, pTipo);
+}
+
 void TRelExplorador::Gravado()
 {
     FHost.Controller().Commit();
@@ -260,6 +266,8 @@ void TRelExplorador::Gravado()
 
 void TRelExplorador::Btn_NovaPastaClick()
 {
+    if (!Pode(TPermissaoTipo::TPrmssTp_Novo))
+        return;
     TRelatorioPasta pasta;
     pasta.DESCRICAO = NomeDigitado();
     pasta.PARENT_ID = PastaAtual() == kLixeira ? 0 : PastaAtual();
@@ -271,6 +279,8 @@ void TRelExplorador::Btn_NovaPastaClick()
 
 void TRelExplorador::Btn_RenomearClick()
 {
+    if (!Pode(TPermissaoTipo::TPrmssTp_Editar))
+        return;
     const QString nome = NomeDigitado();
     if (ItemAtual() != 0) {
         TRelatorioItem item = ItemEscolhido();
@@ -286,12 +296,17 @@ void TRelExplorador::Btn_RenomearClick()
 
 void TRelExplorador::Btn_NovoLayoutClick()
 {
+    if (!Pode(TPermissaoTipo::TPrmssTp_Novo))
+        return;
     FHost.NovoRelatorio(PastaAtual() == kLixeira ? 0 : PastaAtual());
     Recarregar();
 }
 
+// The designer it opens writes the layout it was opened on: opening it is the edit.
 void TRelExplorador::Btn_EditarClick()
 {
+    if (!Pode(TPermissaoTipo::TPrmssTp_Editar))
+        return;
     FHost.AbrirItem(ItemEscolhido());
     Recarregar();
 }
@@ -330,6 +345,8 @@ void TRelExplorador::Btn_ExcluirClick()
 
 void TRelExplorador::Btn_RestaurarClick()
 {
+    if (!Pode(TPermissaoTipo::TPrmssTp_Editar))
+        return;
     TRelatorioItem item = ItemEscolhido();
     item.DELETADO = Variant::Null();
     FHost.Controller().PostItem(item);
@@ -338,6 +355,8 @@ void TRelExplorador::Btn_RestaurarClick()
 
 void TRelExplorador::Btn_MoverClick()
 {
+    if (!Pode(TPermissaoTipo::TPrmssTp_Editar))
+        return;
     if (Cmb_Destino->currentIndex() < 0)
         throw TExceptionValidacao(u"Selecione a pasta de destino!"_s);
     const int destino = Cmb_Destino->currentData().toInt();

@@ -15,6 +15,7 @@
 // read layouts from the default connection, so these buttons exist only when the explorer
 // works on it.
 
+#include "core/TTipoComumEnums.h"
 #include "reports/TRelatorioDinamicoController.h"
 #include "ui_vcl/dialogs/TModalEscurecer.h"
 
@@ -71,6 +72,9 @@ private:
     TRelatorioItem ItemEscolhido() const;
     TRelatorioPasta PastaEscolhida() const;
     void Gravado();
+    // Whether the logged-in user holds pTipo on the explorer's module, after "ACESSO RESTRITO!"
+    // when not.
+    bool Pode(TPermissaoTipo pTipo);
     void SelecionarPasta(int pID);
 
     TfRel_VisualizadorDinamico &FHost;

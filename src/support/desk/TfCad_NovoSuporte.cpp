@@ -14,9 +14,6 @@
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TField.h"
-#include "widgets/TPNControles.h"
-#include "widgets/TPNMainForm.h"
-#include "widgets/TPNTeclado.h"
 #include "support/desk/TCns_NovoSuporteListaEspera.h"
 #include "support/desk/TFCad_NovoSuporteCliente.h"
 #include "support/desk/TOpcoesSuporte.h"
@@ -31,6 +28,9 @@
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 #include "ui_vcl/toolkit/TPN_Layout.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNMainForm.h"
+#include "widgets/TPNTeclado.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -400,7 +400,7 @@ int TfCad_NovoSuporte::ProximoReivindicado(QString &pProtocolo)
         if (tomada.Reivindicacao.Ganha)
             return tomada.ID;
         if (!TPN_Mensagem::Confirmacao(
-                TCad_NovoSuporte::MensagemReivindicacaoPerdida(tomada.Protocolo, tomada.Reivindicacao.Tecnico)
+                TCad_NovoSuporte::MensagemReivindicacaoPerdida(tomada.Protocolo, tomada.Reivindicacao)
                 + u"\n\nDeseja atender o próximo suporte em espera?"_s))
             return 0;
     }

@@ -352,6 +352,9 @@ TCad_NovoSuporte::TReivindicacao TCad_NovoSuporte::Reivindicar(
     });
     if (livre && movidas == 1)
         return { true, QString() };
+    // The row still held: the holder read now would be the one before that move.
+    if (!livre)
+        return { false, QString(), true };
     return { false, TecnicoQueDetem(pBase, pID) };
 }
 
@@ -361,7 +364,7 @@ void TCad_NovoSuporte::ReivindicarCarregado(TNovoSuporteStatus pDe, int pTecnico
         = Reivindicar(*FTransaction->AbsDataBase(), Campo(u"ID"_s)->AsInteger(), pTecnico, pDe);
     if (!reivindicacao.Ganha)
         throw TExceptionValidacao(
-            MensagemReivindicacaoPerdida(Campo(u"PROTOCOLO"_s)->AsString(), reivindicacao.Tecnico));
+            MensagemReivindicacaoPerdida(Campo(u"PROTOCOLO"_s)->AsString(), reivindicacao));
 }
 
 QString TCad_NovoSuporte::TecnicoQueDetem(TAbsDataBase &pBase, int pID)
@@ -395,9 +398,22 @@ void TCad_NovoSuporte::TravarNoStatus(
             trava->Close();
         });
     });
-    if (!livre || !noStatus)
+    if (!livre)
+        throw TExceptionValidacao(
+            MensagemReivindicacaoPerdida(pProtocolo, TReivindicacao { false, {}, true }));
+    if (!noStatus)
         throw TExceptionValidacao(
             MensagemReivindicacaoPerdida(pProtocolo, TecnicoQueDetem(*pTransacao.AbsDataBase(), pID)));
+}
+
+QString TCad_NovoSuporte::MensagemReivindicacaoPerdida(
+    const QString &pProtocolo, const TReivindicacao &pPerdida)
+{
+    if (pPerdida.EmAndamento)
+        return u"O suporte %1 está sendo assumido por outro técnico neste momento. Atualize a lista em "
+               u"alguns "
+               "instantes."_s.arg(pProtocolo);
+    return MensagemReivindicacaoPerdida(pProtocolo, pPerdida.Tecnico);
 }
 
 QString TCad_NovoSuporte::MensagemReivindicacaoPerdida(const QString &pProtocolo, const QString &pTecnico)

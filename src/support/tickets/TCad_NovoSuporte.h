@@ -69,6 +69,8 @@ public:
     struct TReivindicacao {
         bool Ganha = false;
         QString Tecnico; // who holds the ticket when the claim was lost; empty when nobody
+        // Lost to another workstation's move not committed yet: who takes it is not known.
+        bool EmAndamento = false;
     };
     // Moves ticket pID from state pDe to "Em Atendimento" held by technician pTecnico, in a
     // transaction of its own on pBase. Only the statement that changed the row wins: a ticket
@@ -87,6 +89,8 @@ public:
         TAbsTransaction &pTransacao, int pID, const QString &pProtocolo, TNovoSuporteStatus pStatus);
     // What the technician who lost ticket pProtocolo to pTecnico is told.
     static QString MensagemReivindicacaoPerdida(const QString &pProtocolo, const QString &pTecnico);
+    // The same for a lost claim: the holder is named only once his move is committed.
+    static QString MensagemReivindicacaoPerdida(const QString &pProtocolo, const TReivindicacao &pPerdida);
     // The customer follow-up contact (ACOMPANHAMENTO_ITEM) the current ticket is opened for:
     // the next write links it to the ticket (its FK_SUPORTE) in the ticket's own transaction,
     // so that ticket and link are stored together or not at all. A contact already linked to

@@ -152,12 +152,22 @@ int TamanhoDoTexto(const TField *pCampo)
     return pCampo && TFieldKind::IsString(pCampo->DataType()) ? std::max(pCampo->Size(), 0) : 0;
 }
 
+// The person sees how much a box takes before typing past it; a box with a hint of its own keeps it.
+void MostrarLimite(QWidget &pControle, int pLimite)
+{
+    if (pLimite > 0 && (pControle.toolTip().isEmpty() || pControle.property("PNLimiteMostrado").toBool())) {
+        pControle.setToolTip(QStringLiteral("Até %1 caracteres.").arg(pLimite));
+        pControle.setProperty("PNLimiteMostrado", true);
+    }
+}
+
 void LimitarMemoAoTamanho(QPlainTextEdit &pMemo, const TField *pCampo)
 {
     const int tamanho = TamanhoDoTexto(pCampo);
     const int atual = LimiteTexto(pMemo);
     if (tamanho > 0 && (atual == 0 || atual > tamanho))
         LimitarTexto(pMemo, tamanho);
+    MostrarLimite(pMemo, LimiteTexto(pMemo));
 }
 
 } // namespace
@@ -169,6 +179,8 @@ void TPNFieldDataLink::LimitarAoTamanho(QLineEdit &pEdit, const TField *pCampo)
     const int tamanho = TamanhoDoTexto(pCampo);
     if (tamanho > 0 && pEdit.maxLength() > tamanho)
         pEdit.setMaxLength(tamanho);
+    if (tamanho > 0)
+        MostrarLimite(pEdit, pEdit.maxLength());
 }
 
 void TPNFieldDataLink::Refresh()

@@ -309,22 +309,6 @@ QString CnpjDaTentativa(int pTentativa)
     return u"77.777.777/0001-%1"_s.arg(pTentativa, 2, 10, QLatin1Char('0'));
 }
 
-// The rest of pPrograma's next line that starts with pPrefixo, every line read kept in pSaida;
-// nothing when the program ends or stays silent first.
-std::optional<QString> Linha(QProcess &pPrograma, const QString &pPrefixo, QString &pSaida)
-{
-    for (;;) {
-        while (pPrograma.canReadLine()) {
-            const QString linha = QString::fromUtf8(pPrograma.readLine());
-            pSaida += linha;
-            if (linha.startsWith(pPrefixo))
-                return linha.mid(pPrefixo.size()).chopped(1);
-        }
-        if (!pPrograma.waitForReadyRead(30000))
-            return std::nullopt;
-    }
-}
-
 // Two programs on a Firebird server, in step: in each try both pass the check before the post
 // (neither has written yet), then both write at one moment when the test tells them to. The
 // index lets exactly one code through; the other program's user is told the rule.
@@ -346,7 +330,8 @@ TEST_F(TokenKiosk, TwoProgramsOnAServerSavingOneCustomerAndCnpjAtOnceStoreOneCod
     QString saidas[2];
     for (int tentativa = 0; tentativa < kTentativasEntreProgramas; ++tentativa) {
         for (int i = 0; i < 2; ++i) {
-            const std::optional<QString> noPost = Linha(*programas[i], u"PRONTO "_s, saidas[i]);
+            const std::optional<QString> noPost
+                = TServidorFirebirdTeste::LinhaDoFilho(*programas[i], u"PRONTO "_s, saidas[i]);
             ASSERT_TRUE(noPost) << saidas[i].toStdString();
             ASSERT_EQ(*noPost, u"%1|"_s.arg(tentativa)) << "neither sees the other's code before the post";
         }

@@ -13,6 +13,9 @@
 #include "development/admin/TfCad_ContingenciaNotaFiscal.h"
 #include "development/admin/TfCad_StatusServidor.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 using namespace Qt::StringLiterals;
 using namespace TelaTeste;
 
@@ -64,6 +67,39 @@ TEST_F(TelaFTP, ThePasswordIsStoredEncipheredNeverListedAndTheLookupStillFindsTh
     EXPECT_EQ(
         TSenhaFTP::Decifrar(Valor(u"select SENHA from CADASTRO_FTP where DESCRICAO = 'BACKUP'"_s).AsString()),
         u"S3nh@'FTP"_s);
+}
+
+// What a person pastes from another program: control characters are left out where they come
+// in, and a password longer than the box takes is refused with its limit, never cut.
+void Colar(QWidget *pCaixa, const QString &pTexto)
+{
+    QGuiApplication::clipboard()->setText(pTexto);
+    pCaixa->setFocus();
+    QTest::keyClick(pCaixa, Qt::Key_V, Qt::ControlModifier);
+}
+
+TEST_F(TelaFTP, PastedControlCharactersAreLeftOutAndAnOverLongPasswordIsRefusedWithItsLimit)
+{
+    TfCad_CadastroFTP &tela = Abrir();
+    Clicar(Botao("Btn_Novo"));
+    Colar(tela.DBEd_Descricao, u"copias\u0000 do\u0007 dia"_s);
+    EXPECT_EQ(tela.DBEd_Descricao->text(), u"COPIAS DO DIA"_s);
+    Digitar(tela.DBEd_LinkDestino, u"ftp.norvia.com.br"_s);
+    const int limite = tela.DBEd_Senha->maxLength();
+    ASSERT_GT(limite, 100);
+    ASSERT_LT(limite, 400) << "what fits the column once enciphered";
+    EXPECT_EQ(tela.DBEd_Senha->toolTip(), u"Até %1 caracteres."_s.arg(limite));
+    Dialogos.clear();
+    Colar(tela.DBEd_Senha, QString(limite + 1, u'x'));
+    EXPECT_EQ(tela.DBEd_Senha->text(), QString());
+    EXPECT_TRUE(Mostrou(u"A senha pode ter no máximo %1 caracteres."_s.arg(limite)))
+        << Dialogos.join(u'\n').toStdString();
+    Colar(tela.DBEd_Senha, QString(limite, u'x'));
+    Gravar();
+    ASSERT_FALSE(tela.EmEdicao()) << Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(
+        TSenhaFTP::Decifrar(Valor(u"select SENHA from CADASTRO_FTP"_s).AsString()), QString(limite, u'x'));
+    EXPECT_EQ(Valor(u"select DESCRICAO from CADASTRO_FTP"_s).AsString(), u"COPIAS DO DIA"_s);
 }
 
 TEST_F(TelaFTP, TheSearchByDescriptionIsBound)
@@ -231,6 +267,26 @@ TEST_F(Contingencia, TheScreenDeclaresOneWithItsUserAndRefusesAnEndBeforeTheStar
                     "DATA_HORA_FIM from CONTINGENCIA_NOTA_FISCAL"_s)
                   .AsString(),
         u"RS|1|1|3|2026-03-10 12:30:00.0000"_s);
+}
+
+// A justification of nothing but a NUL pasted in is no justification: the box keeps none of it.
+TEST_F(Contingencia, AJustificationOfControlCharactersAloneIsRefused)
+{
+    TfCad_ContingenciaNotaFiscal &tela = Abrir();
+    Clicar(Botao("Btn_Novo"));
+    Digitar(tela.DBEd_UF, u"rs"_s);
+    Colar(tela.DBMemo_Justificativa, QString(QChar(0)));
+    EXPECT_EQ(tela.DBMemo_Justificativa->toPlainText(), QString());
+    EXPECT_EQ(tela.DBMemo_Justificativa->toolTip(), u"Até 1000 caracteres."_s);
+    Gravar();
+    EXPECT_TRUE(Mostrou(u"Informe a justificativa da contingência!"_s)) << Dialogos.join(u'\n').toStdString();
+    ASSERT_TRUE(tela.EmEdicao());
+    EXPECT_EQ(Contar(), 0);
+    Colar(tela.DBMemo_Justificativa, u"SEFAZ\u0000 fora\tdo ar\u001b"_s);
+    Gravar();
+    ASSERT_FALSE(tela.EmEdicao()) << Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(
+        Valor(u"select JUSTIFICATIVA from CONTINGENCIA_NOTA_FISCAL"_s).AsString(), u"SEFAZ fora\tdo ar"_s);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -157,22 +157,35 @@ TEST_F(ReivindicacaoSuporte, AClaimIsWonOnlyByTheMoveThatChangedTheRow)
 }
 
 // Another workstation's move not committed yet holds the row: the claim is lost when it stays
-// held, with no engine error, and the ticket keeps what that workstation commits.
+// held, with no engine error, and the ticket keeps what that workstation commits. Until that
+// commit the loser is told the ticket is being taken, never who held it before (another
+// technician, or the loser himself); once committed, the holder by name.
 TEST_F(ReivindicacaoSuporte, AClaimOnARowAnotherWorkstationHoldsIsLostWithoutAnEngineError)
 {
-    Ticket(1, 1, 1003, 103, 10);
     TAbsDataBase outra(nullptr);
     ASSERT_TRUE(TestSupport::ConectarTeste(outra, FPath));
-    std::unique_ptr<TAbsTransaction> movendo(outra.GetNewAbsTransaction());
-    movendo->StartTransaction();
-    outra.ExecuteSQL(movendo.get(), u"update NEW_SUPORTE set STATUS = 0, FK_TECNICO = ? where ID = 1"_s,
-        { Variant(kBruno) });
-    const TCad_NovoSuporte::TReivindicacao resultado
-        = TCad_NovoSuporte::Reivindicar(*TBaseDadosPadrao::BD(), 1, kAna);
-    EXPECT_FALSE(resultado.Ganha);
-    movendo->Commit();
-    EXPECT_EQ(Valor(u"select FK_TECNICO from NEW_SUPORTE where ID = 1"_s).AsInteger(), kBruno);
-    EXPECT_FALSE(TCad_NovoSuporte::Reivindicar(*TBaseDadosPadrao::BD(), 1, kAna).Ganha);
+    for (const int antigo : { 103, kAna }) {
+        SCOPED_TRACE(antigo);
+        Executar(u"delete from NEW_SUPORTE"_s);
+        Ticket(1, 1, 1003, antigo, 10);
+        std::unique_ptr<TAbsTransaction> movendo(outra.GetNewAbsTransaction());
+        movendo->StartTransaction();
+        outra.ExecuteSQL(movendo.get(), u"update NEW_SUPORTE set STATUS = 0, FK_TECNICO = ? where ID = 1"_s,
+            { Variant(kBruno) });
+        const TCad_NovoSuporte::TReivindicacao resultado
+            = TCad_NovoSuporte::Reivindicar(*TBaseDadosPadrao::BD(), 1, kAna);
+        EXPECT_FALSE(resultado.Ganha);
+        EXPECT_EQ(TCad_NovoSuporte::MensagemReivindicacaoPerdida(u"0000000001"_s, resultado),
+            u"O suporte 0000000001 está sendo assumido por outro técnico neste momento. Atualize a lista em "
+            "alguns instantes."_s);
+        movendo->Commit();
+        EXPECT_EQ(Valor(u"select FK_TECNICO from NEW_SUPORTE where ID = 1"_s).AsInteger(), kBruno);
+        const TCad_NovoSuporte::TReivindicacao depois
+            = TCad_NovoSuporte::Reivindicar(*TBaseDadosPadrao::BD(), 1, kAna);
+        EXPECT_FALSE(depois.Ganha);
+        EXPECT_EQ(TCad_NovoSuporte::MensagemReivindicacaoPerdida(u"0000000001"_s, depois),
+            u"O suporte 0000000001 já foi assumido por BRUNO."_s);
+    }
     outra.Desconectar(true);
 }
 
