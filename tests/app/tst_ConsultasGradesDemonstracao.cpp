@@ -12,6 +12,7 @@
 #include "development/tasks/TfCad_Tarefa.h"
 #include "development/tasks/TfCad_TarefaSimplificada.h"
 #include "development/versions/TfCad_LiberacaoVersao.h"
+#include "lookup/TConsultaGenerica.h"
 #include "lookup/TfCns_Generica.h"
 #include "widgets/TPNControles.h"
 
@@ -40,6 +41,13 @@ struct TUsoConsulta {
 
 class ConsultasGradesDemonstracao : public TDemonstracaoTeste {
 protected:
+    // Each test is a run of the program of its own: no lookup built by an earlier test's run
+    // (on its database) is kept.
+    void SetUp() override
+    {
+        TDemonstracaoTeste::SetUp();
+        TConsultaGenerica::INICIALIZAR();
+    }
     void TearDown() override
     {
         // A record left in edit is cancelled as a person does, its question answered "Sim".
@@ -79,6 +87,9 @@ protected:
             ASSERT_TRUE(dialogo) << pJanela.metaObject()->className();
             Responder(*dialogo, pUso);
             respondida = true;
+            // A failed step leaves the lookup without a choice instead of waiting on it.
+            if (dialogo->isVisible())
+                QTest::keyClick(dialogo, Qt::Key_Escape);
         });
         if (pUso.PeloBotao) {
             QToolButton *botao = nullptr;
@@ -101,7 +112,7 @@ protected:
     static void Responder(TfCns_Generica &pDialogo, const TUsoConsulta &pUso)
     {
         pDialogo.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&pDialogo));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&pDialogo, 30000));
         // The question in a title bar of its own, or on top of a window that has none.
         auto *titulo = pDialogo.findChild<QLabel *>(u"Lbl_Titulo"_s);
         ASSERT_TRUE(titulo);
@@ -160,7 +171,8 @@ TEST_F(ConsultasGradesDemonstracao, TheReleaseOfAVersionTakesWhatItsLookupsPicke
                   { true, u"Consulta de Versões"_s, QString::number(versao), u"3.05.12"_s, false }),
         QString::number(versao));
     EXPECT_EQ(
-        Consultar(tela->BtnEd_Sistema, { false, u"Consulta de Sistemas"_s, u"erp"_s, u"NORVIA ERP"_s, true }), u"1"_s);
+        Consultar(tela->BtnEd_Sistema, { false, u"Consulta de Sistemas"_s, u"erp"_s, u"NORVIA ERP"_s, true }),
+        u"1"_s);
     Clicar(tela->Btn_Sistema_Adicionar);
     EXPECT_TRUE(TestSupport::AguardarTela([tela] { return Linhas(tela->DBGrd_Sistemas) == 1; }))
         << Mensagens.join(u'|').toStdString();

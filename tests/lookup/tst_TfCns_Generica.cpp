@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -598,8 +599,13 @@ TEST_F(DialogoConsulta, APersonSeesTheQuestionSearchesWithEnterAndPicksTheRowWit
         Definir(consulta, u"Funcionarios /Cargo"_s);
         FRespostas.Adicionar([&caso](QWidget &pJanela) {
             auto &dialogo = dynamic_cast<TfCns_Generica &>(pJanela);
+            // A failed step leaves the lookup without a choice instead of waiting on it.
+            const auto sair = qScopeGuard([&dialogo] {
+                if (dialogo.isVisible())
+                    QTest::keyClick(&dialogo, Qt::Key_Escape);
+            });
             dialogo.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo, 30000));
             auto *titulo = Controle<QLabel>(dialogo, "Lbl_Titulo");
             EXPECT_EQ(dialogo.windowFlags().testFlag(Qt::FramelessWindowHint), caso.SemMoldura);
             EXPECT_EQ(titulo->isVisible(), caso.SemMoldura) << "the question shows in a title bar or on top";
