@@ -601,6 +601,29 @@ QUrl EnderecoPermitido(const QString &pEndereco)
                   .arg(esquema));
 }
 
+// What the user reads when nothing on this machine opened pUrl: what is missing and what to do.
+QString TextoSemAbridor(const QString &pUrl)
+{
+    const QString endereco = pUrl.trimmed();
+    const QUrl url = endereco.startsWith(QLatin1String("www."), Qt::CaseInsensitive)
+        ? QUrl(QStringLiteral("http://") + endereco)
+        : QUrl(endereco);
+    if (EnderecoWeb(url))
+        return QStringLiteral("Não foi possível abrir o endereço %1: nenhum navegador de internet foi "
+                              "encontrado neste computador.\r"
+                              "Instale um navegador (ou escolha o navegador padrão do computador) e tente "
+                              "de novo, ou copie o endereço e abra-o em outro computador.")
+            .arg(endereco);
+    const QFileInfo arquivo(url.isLocalFile() ? url.toLocalFile() : endereco);
+    const QString tipo = arquivo.suffix().isEmpty() ? QStringLiteral("deste tipo")
+                                                    : QStringLiteral("\".%1\"").arg(arquivo.suffix());
+    return QStringLiteral("Não foi possível abrir o arquivo %1: nenhum programa deste computador abre "
+                          "arquivos %2.\r"
+                          "Instale um programa que abra esses arquivos e tente de novo, ou copie o arquivo "
+                          "e abra-o em outro computador.")
+        .arg(arquivo.fileName(), tipo);
+}
+
 } // namespace
 
 bool TPN_Sistema::ProcessRunning(const TProcessInformation &pProcessInformation)
@@ -613,7 +636,7 @@ void TPN_Sistema::LinkTo(const QString &pUrl)
     if (pUrl.trimmed().isEmpty())
         return;
     if (!AbrirLink(pUrl))
-        throw TExceptionErroInterno(QStringLiteral("Não foi possível abrir o endereço: ") + pUrl.trimmed());
+        throw TExceptionValidacao(TextoSemAbridor(pUrl));
 }
 
 bool TPN_Sistema::AbrirLink(const QString &pUrl)

@@ -151,8 +151,8 @@ public:
     // address starting "www." as http, and a local file (a path or a file: address) that
     // exists; the address keeps its case, since paths and queries depend on it. Any other
     // scheme (javascript:, data:, mailto:, ...) raises TExceptionValidacao naming it, so no
-    // outside text can run something through the desktop's handlers; an opener that fails
-    // raises TExceptionErroInterno. Empty does nothing.
+    // outside text can run something through the desktop's handlers; nothing there to open
+    // it (no browser, no program for the file) raises TExceptionValidacao saying what. Empty does nothing.
     static void LinkTo(const QString &pUrl);
     // LinkTo answering whether the opener took the address instead of raising (false for an
     // empty one); a refused scheme still raises TExceptionValidacao.

@@ -10,11 +10,11 @@
 #include "lookup/TCns_ConsultaGenerica.h"
 #include "lookup/TConsultaMemoria.h"
 #include "lookup/TFiltroPadrao.h"
-#include "widgets/TPNControles.h"
-#include "widgets/TPNTeclado.h"
 #include "ui_vcl/toolkit/TMudaCor.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 
 #include <QAbstractTableModel>
 #include <QCoreApplication>
@@ -36,6 +36,8 @@ constexpr int kTagSemSetup = -999;
 constexpr int kLarguraColunaUnica = 1800;
 // Room beside the columns for the grid's own frame and vertical scroll bar.
 constexpr int kFolgaColunas = 20;
+// The filter bar's design width: the filter list, the comparison and a value field of 300.
+constexpr int kLarguraBarraFiltro = 621;
 constexpr int kTempoDica = 10000;
 const QString kMascaraData = u"99/99/9999;1; "_s;
 const QString kCaptionExcecoes = u"Exceções - Pressione ESC caso não se enquadre"_s;
@@ -182,9 +184,12 @@ TfCns_Generica::TfCns_Generica(
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    CriarTitulo();
     CriarBarraFiltro();
     ScrollBox1 = Criar<TPNScrollBox>(u"ScrollBox1"_s);
     ScrollBox1->setFrameShape(QFrame::NoFrame);
+    // The box only scrolls: Tab goes from the value field straight to the grid.
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The grid fills the box's height whatever the dialog's size; the box scrolls across
     // columns wider than the dialog.
@@ -200,6 +205,7 @@ TfCns_Generica::TfCns_Generica(
     DBGrid->viewport()->installEventFilter(this);
     ScrollBox1->setWidget(DBGrid);
     CriarLegenda();
+    layout->addWidget(Pnl_Titulo_Topo_Form);
     layout->addWidget(Panel);
     layout->addWidget(ScrollBox1, 1);
     layout->addWidget(Pn_Legenda);
@@ -225,10 +231,33 @@ TfCns_Generica::~TfCns_Generica()
     delete FCnsConsulta;
 }
 
+// A borderless window shows no caption of its own, and the caption is the question the lookup
+// asks: this strip shows it whenever the window has no title bar.
+void TfCns_Generica::CriarTitulo()
+{
+    Pnl_Titulo_Topo_Form = Criar<TPNPanel>(u"Pnl_Titulo_Topo_Form"_s);
+    auto *linha = new QHBoxLayout(Pnl_Titulo_Topo_Form);
+    linha->setContentsMargins(8, 4, 8, 4);
+    Lbl_Titulo = Criar<TPNLabel>(u"Lbl_Titulo"_s, Pnl_Titulo_Topo_Form);
+    QFont fonte = Lbl_Titulo->font();
+    fonte.setBold(true);
+    Lbl_Titulo->setFont(fonte);
+    linha->addWidget(Lbl_Titulo, 1);
+    Pnl_Titulo_Topo_Form->setVisible(false);
+}
+
+void TfCns_Generica::MostrarTitulo()
+{
+    Lbl_Titulo->setText(Caption().trimmed());
+    Pnl_Titulo_Topo_Form->setVisible(BorderStyle() == TFormBorderStyle::bsNone);
+}
+
 void TfCns_Generica::CriarBarraFiltro()
 {
     Panel = Criar<TPNPanel>(u"Panel"_s);
     Panel->setFixedHeight(47);
+    // The editors that stretch to the right edge follow the bar's own width.
+    Panel->installEventFilter(this);
     const auto rotulo = [this](const char *pNome, const QString &pTexto, int pEsquerda) {
         auto *lbl = Criar<TPNLabel>(QString::fromLatin1(pNome), Panel);
         lbl->setText(pTexto);
@@ -315,6 +344,7 @@ void TfCns_Generica::SetLayout()
     TPN_Interface::SetupInterface(this);
     SetBorderStyle(CoresSistema().Tipo == TSysTheme::TSysTheme_Padrao ? TFormBorderStyle::bsToolWindow
                                                                       : TFormBorderStyle::bsNone);
+    MostrarTitulo();
     PosicionarGrade();
     ConsultaAutomatica();
 }
@@ -357,7 +387,11 @@ void TfCns_Generica::DimensionarColunas()
         FLarguraColunas += largura;
     }
     const int larguraTela = TamanhoDaTela().width();
-    resize(FLarguraColunas > larguraTela ? int(larguraTela * 0.8) : FLarguraColunas + 45, height());
+    int largura = FLarguraColunas > larguraTela ? int(larguraTela * 0.8) : FLarguraColunas + 45;
+    // Narrow columns never squeeze the filter bar: its value field keeps the room it was made with.
+    if (!FDados.Filtros.isEmpty())
+        largura = qMax(largura, qMin(kLarguraBarraFiltro, larguraTela));
+    resize(largura, height());
 }
 
 // A single narrow column is widened so that the scroll box scrolls across it.
@@ -368,13 +402,6 @@ void TfCns_Generica::PosicionarGrade()
         DBGrid->setColumnWidth(0, kLarguraColunaUnica);
     }
     DBGrid->setMinimumWidth(FLarguraColunas + kFolgaColunas);
-}
-
-void TfCns_Generica::resizeEvent(QResizeEvent *pEvento)
-{
-    TModal::resizeEvent(pEvento);
-    if (Ed_TextValorCampo && Ed_TextValorCampo->isVisible())
-        PosicionarEditores(FiltroSelecionado() ? FiltroSelecionado()->TipoFiltro : TFiltroTipo::TpFltr_Texto);
 }
 
 // ---- showing ---------------------------------------------------------------------------------
@@ -388,6 +415,7 @@ void TfCns_Generica::showEvent(QShowEvent *pEvento)
 
 void TfCns_Generica::FormShow()
 {
+    MostrarTitulo();
     LimparFiltros();
     if (FDados.DBGridDrawColumnCell)
         TPN_Interface::SetDrawColumnCell(DBGrid, FDados.DBGridDrawColumnCell);
@@ -496,7 +524,7 @@ void TfCns_Generica::PosicionarEditores(TFiltroTipo pTipo)
         const int esquerda = CmbBox_FiltrarPor->geometry().right() + 1 + 7;
         Lbl_ValorCampo->move(esquerda, Lbl_ValorCampo->y());
         Ed_TextValorCampo->setGeometry(
-            esquerda, topo, qMax(50, width() - 10 - esquerda), Ed_TextValorCampo->height());
+            esquerda, topo, qMax(50, Panel->width() - 10 - esquerda), Ed_TextValorCampo->height());
         break;
     }
     default:
@@ -775,9 +803,26 @@ void TfCns_Generica::DBGridMouseMove(const QPoint &pPosicao)
 
 bool TfCns_Generica::eventFilter(QObject *pObjeto, QEvent *pEvento)
 {
-    if (pObjeto == DBGrid->viewport() && pEvento->type() == QEvent::MouseMove && DBGrid->hasMouseTracking())
+    if (pObjeto == Panel && CmbBox_FiltrarPor && pEvento->type() == QEvent::Resize)
+        if (const TConsultaFiltro *filtro = FiltroSelecionado())
+            PosicionarEditores(filtro->TipoFiltro);
+    if (DBGrid && pObjeto == DBGrid->viewport() && pEvento->type() == QEvent::MouseMove
+        && DBGrid->hasMouseTracking())
         DBGridMouseMove(static_cast<QMouseEvent *>(pEvento)->position().toPoint());
+    if (DBGrid && pObjeto == DBGrid->viewport() && pEvento->type() == QEvent::MouseButtonDblClick)
+        return EscolherComDuploClique(*static_cast<QMouseEvent *>(pEvento));
     return TModal::eventFilter(pObjeto, pEvento);
+}
+
+// A double click on a row picks it as Enter on it does; elsewhere in the grid it does nothing.
+bool TfCns_Generica::EscolherComDuploClique(const QMouseEvent &pClique)
+{
+    const QModelIndex linha = DBGrid->indexAt(pClique.position().toPoint());
+    if (pClique.button() != Qt::LeftButton || !linha.isValid())
+        return false;
+    DBGrid->setCurrentIndex(linha);
+    ExecutarProtegido(this, [this] { ConfirmarLinha(); });
+    return true;
 }
 
 // ---- keyboard --------------------------------------------------------------------------------

@@ -1,7 +1,8 @@
 #pragma once
 // The classic lookup dialog: a filter bar (which filter, how to compare, the value) above a
-// grid of the lookup's rows. Enter in a value field searches, Enter on a row closes it with
-// OK, Escape leaves without a choice; a click on a column title sorts by that column. The
+// grid of the lookup's rows. Enter in a value field searches, Enter or a double click on a row
+// closes it with OK, Escape leaves without a choice; a click on a column title sorts by that
+// column. Without a title bar (the dashboard's borderless look) a strip on top shows the caption. The
 // filter searched with is remembered in the search settings file and chosen again at the next
 // showing. It keeps its own copy of the definition, so the lookup runner can cache it, and
 // queries through a query object of its own on the connection the runner names.
@@ -12,6 +13,7 @@
 
 #include <QPointer>
 
+class QMouseEvent;
 class TFiltroPadrao;
 class TModeloColunasConsulta;
 class TPNComboBox;
@@ -55,10 +57,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *pEvento) override;
-    void resizeEvent(QResizeEvent *pEvento) override;
     bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
 
 private:
+    void CriarTitulo();
+    void MostrarTitulo();
     void CriarBarraFiltro();
     void CriarLegenda();
     void FormShow();
@@ -79,6 +82,7 @@ private:
     void PosicionarGrade();
     void DBGridTitleClick(int pColuna);
     void DBGridMouseMove(const QPoint &pPosicao);
+    bool EscolherComDuploClique(const QMouseEvent &pClique);
     void Ed_TextValorCampoKeyPress(QChar &Key);
     void NumEd_IntValorCampoKeyPress(QChar &Key);
     void PesquisarPeloTeclado();
@@ -97,6 +101,8 @@ private:
     int FLarguraColunas = 0;
     QString FUltimaDica;
 
+    TPNPanel *Pnl_Titulo_Topo_Form = nullptr;
+    TPNLabel *Lbl_Titulo = nullptr;
     TPNPanel *Panel = nullptr;
     TPNLabel *Lbl_FiltrarPor = nullptr;
     TPNComboBox *CmbBox_FiltrarPor = nullptr;

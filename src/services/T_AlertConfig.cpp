@@ -3,6 +3,7 @@
 #include "access/TPN_Mensagem.h"
 #include "core/IMainForm.h"
 #include "core/TExceptions.h"
+#include "core/TPN_Sistema.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
@@ -13,7 +14,6 @@
 #include "services/TfOtr_AlertWindow.h"
 #include "shell/TRegistroTelas.h"
 
-#include <QDesktopServices>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QUrl>
@@ -92,7 +92,7 @@ void T_AlertConfig::AbrirLink(const QString &pEndereco)
     const QString esquema = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (esquema != u"http"_s && esquema != u"https"_s))
         throw TExceptionValidacao(u"O link do aviso não é um endereço da internet (http ou https)."_s);
-    QDesktopServices::openUrl(url);
+    TPN_Sistema::LinkTo(url.toString());
 }
 
 namespace {

@@ -31,6 +31,14 @@ namespace {
 const QString kSemAbas = QStringLiteral("Não existem abas para executar a operação selecionada!");
 const QString kAcessoRemotoDownload = QStringLiteral("Não foi possivel fazer download do Acesso Remoto !");
 const QString kAcessoRemotoAbrir = QStringLiteral("Não foi possivel abrir o Acesso Remoto !");
+const QString kNorviaUtilAusente = QStringLiteral(
+    "Não foi possivel executar!.Pois o sistema Norvia Util não está instalado no seu Computador.\r"
+    "Peça ao suporte da Norvia Sistemas que o instale (o ajuste NORVIA_UTIL_CAMINHO da instalação diz onde "
+    "ele fica) e tente de novo.");
+const QString kNorviaUtilNaoIniciou = QStringLiteral(
+    "Não foi possível iniciar o Norvia Util (%1).\r"
+    "Verifique se o programa está completo e se este usuário pode executá-lo, ou peça ao suporte da Norvia "
+    "Sistemas que o instale de novo.");
 
 enum TTagAba {
     Todas = 0,
@@ -84,10 +92,15 @@ constexpr TLinkUtil kLinksUteis[] = {
     { 14, "LINK_SNGPC", "https://sngpc.anvisa.gov.br", "" },
 };
 
+// What could not be opened first, then why and what the user can do instead.
 void AbrirPagina(const QString &pEndereco, const QString &pFalha)
 {
-    if (!TPN_Sistema::AbrirLink(pEndereco))
-        throw TExceptionErroInterno(pFalha);
+    try {
+        TPN_Sistema::LinkTo(pEndereco);
+    } catch (TExceptionValidacao &e) {
+        e.SetMessage(pFalha + u'\r' + e.Message());
+        throw;
+    }
 }
 
 // The program a setting names, when it is an existing absolute path; empty otherwise.
@@ -317,12 +330,14 @@ void TOtr_MainControllerGenerica::showNorviaUtil(int pTag)
 {
     const QString programa = ProgramaConfigurado("NORVIA_UTIL_CAMINHO");
     if (programa.isEmpty() || !QFileInfo::exists(programa))
-        throw TExceptionRecursoNaoDisponivel(QStringLiteral(
-            "Não foi possivel executar!.Pois o sistema Norvia Util não está instalado no seu Computador"));
+        throw TExceptionValidacao(kNorviaUtilAusente);
     const char *argumentos[] = { "BACKUP", "RESTAURE", "UPLOAD" };
     if (pTag < 0 || pTag > 2)
         return;
-    QProcess::startDetached(programa, { QString::fromLatin1(argumentos[pTag]) });
+    // A file there that does not start (not a program, no right to run it) is told too, never
+    // taken for a started backup.
+    if (!QProcess::startDetached(programa, { QString::fromLatin1(argumentos[pTag]) }))
+        throw TExceptionValidacao(kNorviaUtilNaoIniciou.arg(programa));
 }
 
 void TOtr_MainControllerGenerica::ShowSearchMenu()

@@ -7,12 +7,16 @@
 #include "core/TExceptions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QValidator>
@@ -222,10 +226,49 @@ TPNDateEdit::TPNDateEdit(QWidget *pParent)
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
 }
 
+namespace {
+
+// F5 alone presses the button of the edit it reaches, as a click does, while the edit and its
+// button are enabled and shown. A form that previews its keys sees F5 first (the application's
+// filter runs before this one) and keeps it when it consumes it; no window shortcut takes it.
+class TF5DoBotao : public QObject {
+public:
+    explicit TF5DoBotao(TPNButtonEdit *pEdit)
+        : QObject(pEdit)
+        , FEdit(pEdit)
+    {
+    }
+
+    bool eventFilter(QObject *, QEvent *pEvento) override
+    {
+        const bool atalho = pEvento->type() == QEvent::ShortcutOverride;
+        if ((!atalho && pEvento->type() != QEvent::KeyPress)
+            || !Pressiona(*static_cast<QKeyEvent *>(pEvento)))
+            return false;
+        pEvento->accept();
+        if (!atalho)
+            FEdit->Botao()->trigger();
+        return !atalho;
+    }
+
+private:
+    bool Pressiona(const QKeyEvent &pTecla) const
+    {
+        const QAction *botao = FEdit->Botao();
+        return pTecla.key() == Qt::Key_F5 && pTecla.modifiers() == Qt::NoModifier && FEdit->OnButtonClick
+            && FEdit->isEnabled() && botao->isVisible() && botao->isEnabled();
+    }
+
+    TPNButtonEdit *FEdit;
+};
+
+} // namespace
+
 TPNButtonEdit::TPNButtonEdit(QWidget *pParent)
     : TPNEdit(pParent)
     , FBotao(addAction(QIcon(), QLineEdit::TrailingPosition))
 {
+    installEventFilter(new TF5DoBotao(this));
     FBotao->setText(QStringLiteral("..."));
     connect(FBotao, &QAction::triggered, this, [this] {
         if (OnButtonClick)
@@ -250,9 +293,42 @@ void TPNSpinEdit::focusOutEvent(QFocusEvent *pEvento)
     Sair(this, pEvento);
 }
 
+namespace {
+
+// A combo's list drops below the box (above it near the screen's foot) with up to
+// kLinhasDaLista rows, as the original's lists do, instead of a menu laid over the box that the
+// screen's edge cuts to two or three rows.
+constexpr int kLinhasDaLista = 10;
+
+class TEstiloListaSuspensa : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint pDica, const QStyleOption *pOpcao, const QWidget *pWidget,
+        QStyleHintReturn *pRetorno) const override
+    {
+        return pDica == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(pDica, pOpcao, pWidget, pRetorno);
+    }
+};
+
+QStyle *EstiloListaSuspensa()
+{
+    static QPointer<QStyle> estilo;
+    if (!estilo && qApp) {
+        estilo = new TEstiloListaSuspensa(QStyleFactory::create(QApplication::style()->name()));
+        estilo->setParent(qApp);
+    }
+    return estilo;
+}
+
+} // namespace
+
 TPNComboBox::TPNComboBox(QWidget *pParent)
     : QComboBox(pParent)
 {
+    if (QStyle *estilo = EstiloListaSuspensa())
+        setStyle(estilo);
+    setMaxVisibleItems(kLinhasDaLista);
 }
 
 TPNLookupComboBox::TPNLookupComboBox(QWidget *pParent)

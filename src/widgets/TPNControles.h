@@ -121,7 +121,7 @@ protected:
     void focusOutEvent(QFocusEvent *pEvento) override;
 };
 
-// An edit with a button inside its right end; OnButtonClick runs when it is pressed.
+// An edit with a button inside its right end; OnButtonClick runs when it or F5 alone presses it.
 class TPNButtonEdit : public TPNEdit {
     Q_OBJECT
 public:

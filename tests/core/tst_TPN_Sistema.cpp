@@ -661,9 +661,48 @@ TEST(TPN_SistemaLinkTo, OpensWebPagesAndLocalFilesAndRefusesEveryOtherScheme)
         else
             EXPECT_EQ(abertos, QList<QUrl> { QUrl(caso.Aberto) }) << caso.Endereco.toStdString();
     }
-    // An opener that fails is not taken for an opened page.
+    TPN_Sistema::InstalarAbridor({});
+}
+
+// A machine with nothing to open a page or a file is no internal error: the user reads what is
+// missing and what to do instead.
+TEST(TPN_SistemaLinkTo, WithNothingToOpenItTheUserIsToldWhatIsMissingAndWhatToDo)
+{
+    QTemporaryDir pasta;
+    const QString planilha = pasta.filePath(QStringLiteral("custos.ods"));
+    WriteFile(planilha, "x");
     TPN_Sistema::InstalarAbridor([](const QUrl &) { return false; });
-    EXPECT_THROW(TPN_Sistema::LinkTo(QStringLiteral("https://exemplo.com")), TExceptionErroInterno);
+    const struct {
+        QString Endereco;
+        QString Mensagem;
+    } casos[] = {
+        { QStringLiteral("https://exemplo.com/a"),
+            QStringLiteral(
+                "Não foi possível abrir o endereço https://exemplo.com/a: nenhum navegador de internet "
+                "foi encontrado neste computador.\rInstale um navegador (ou escolha o navegador "
+                "padrão do computador) e tente de novo, ou copie o endereço e abra-o em outro "
+                "computador.") },
+        { QStringLiteral("www.exemplo.com"),
+            QStringLiteral("Não foi possível abrir o endereço www.exemplo.com: nenhum navegador de internet "
+                           "foi encontrado neste computador.\rInstale um navegador (ou escolha o navegador "
+                           "padrão do computador) e tente de novo, ou copie o endereço e abra-o em outro "
+                           "computador.") },
+        { planilha,
+            QStringLiteral(
+                "Não foi possível abrir o arquivo custos.ods: nenhum programa deste computador abre "
+                "arquivos \".ods\".\rInstale um programa que abra esses arquivos e tente de novo, "
+                "ou copie o arquivo e abra-o em outro computador.") },
+    };
+    for (const auto &caso : casos) {
+        QString mensagem;
+        try {
+            TPN_Sistema::LinkTo(caso.Endereco);
+        } catch (const TExceptionValidacao &e) {
+            mensagem = e.Message();
+        }
+        EXPECT_EQ(mensagem, caso.Mensagem) << caso.Endereco.toStdString();
+    }
+    EXPECT_FALSE(TPN_Sistema::AbrirLink(QStringLiteral("https://exemplo.com")));
     TPN_Sistema::LinkTo(QString());
     TPN_Sistema::InstalarAbridor({});
 }

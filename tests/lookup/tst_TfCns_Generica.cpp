@@ -5,12 +5,16 @@
 #include "access/TOtr_Consulta.h"
 #include "core/Rtl_DateTime.h"
 #include "core/TExceptions.h"
+#include "core/TTipoComum.h"
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/TFiltroPadrao.h"
 #include "support/TRespostasModais.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -563,6 +567,99 @@ TEST_F(DialogoConsulta, ALookupListsItsFirstRowsAndReadsTheRestAsTheGridScrollsD
         QTest::keyClick(dialogo.Grid(), Qt::Key_Return);
     });
     EXPECT_EQ(consulta.Execute().AsInteger(), 259) << "the last row, reached by the keyboard";
+    EXPECT_EQ(FRespostas.Inesperados, 0);
+}
+
+// As a person meets the lookup: the question it asks in view, the value typed where the focus
+// stands, Enter searching, one Tab to the grid, and the row picked with Enter or a double click.
+TEST_F(DialogoConsulta, APersonSeesTheQuestionSearchesWithEnterAndPicksTheRowWithEnterOrADoubleClick)
+{
+    struct TCaso {
+        TSysTheme Tema;
+        bool SemMoldura;
+        bool PelaTab;
+        bool DuploClique;
+    };
+    const TSysTheme temaAnterior = CoresSistema().Tipo;
+    const QList<TCaso> casos = {
+        { TSysTheme::TSysTheme_Padrao, false, false, false },
+        { TSysTheme::TSysTheme_Dashboard2, true, false, true },
+        { TSysTheme::TSysTheme_Padrao, false, true, true },
+        { TSysTheme::TSysTheme_Dashboard2, true, true, false },
+    };
+    for (const TCaso &caso : casos) {
+        SCOPED_TRACE(QStringLiteral("frameless %1, tab %2, double click %3")
+                         .arg(caso.SemMoldura)
+                         .arg(caso.PelaTab)
+                         .arg(caso.DuploClique)
+                         .toStdString());
+        CoresSistema().Tipo = caso.Tema;
+        TConsultaGenerica::INICIALIZAR();
+        TConsultaGenerica consulta;
+        Definir(consulta, u"Funcionarios /Cargo"_s);
+        FRespostas.Adicionar([&caso](QWidget &pJanela) {
+            auto &dialogo = dynamic_cast<TfCns_Generica &>(pJanela);
+            // A failed step leaves the lookup without a choice instead of waiting on it.
+            const auto sair = qScopeGuard([&dialogo] {
+                if (dialogo.isVisible())
+                    QTest::keyClick(&dialogo, Qt::Key_Escape);
+            });
+            dialogo.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo, 30000));
+            auto *titulo = Controle<QLabel>(dialogo, "Lbl_Titulo");
+            EXPECT_EQ(dialogo.windowFlags().testFlag(Qt::FramelessWindowHint), caso.SemMoldura);
+            EXPECT_EQ(titulo->isVisible(), caso.SemMoldura) << "the question shows in a title bar or on top";
+            EXPECT_EQ(titulo->text(), u"Funcionarios /Cargo"_s);
+            QWidget *foco = QApplication::focusWidget();
+            ASSERT_EQ(foco, Controle<QLineEdit>(dialogo, "Ed_TextValorCampo"));
+            QTest::keyClicks(foco, u"br"_s);
+            QTest::keyClick(foco, caso.PelaTab ? Qt::Key_Tab : Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), dialogo.Grid());
+            if (caso.PelaTab) {
+                EXPECT_EQ(Codigos(dialogo), QStringList({ u"1"_s, u"2"_s, u"3"_s })) << "Tab does not search";
+                QTest::mouseClick(Controle<QLineEdit>(dialogo, "Ed_TextValorCampo"), Qt::LeftButton);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            ASSERT_EQ(Codigos(dialogo), QStringList({ u"2"_s })) << "Enter in the value field searched";
+            if (caso.DuploClique) {
+                const QRect linha = dialogo.Grid()->visualRect(dialogo.Grid()->model()->index(0, 1));
+                QTest::mouseDClick(dialogo.Grid()->viewport(), Qt::LeftButton, {}, linha.center());
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+        });
+        EXPECT_EQ(consulta.Execute().AsInteger(), 2);
+    }
+    CoresSistema().Tipo = temaAnterior;
+    EXPECT_EQ(FRespostas.Inesperados, 0);
+}
+
+// However narrow its columns, a lookup keeps its filter bar's value field whole inside it.
+TEST_F(DialogoConsulta, NarrowColumnsLeaveTheValueFieldWholeInsideTheDialog)
+{
+    TConsultaGenerica consulta;
+    consulta.vDefinicao.FormCaption = u"Consulta de Sistema"_s;
+    consulta.vDefinicao.SQLSelect = u"select ID, NOME from CONSULTA_TESTE"_s;
+    consulta.vDefinicao.FieldResult = u"ID"_s;
+    consulta.AddColuna(u"Código"_s, u"ID"_s, 40);
+    consulta.AddColuna(u"Nome"_s, u"NOME"_s, 120);
+    consulta.AddFiltro(u"Nome"_s, u"NOME"_s, u"NOME"_s, TFiltroTipo::TpFltr_Texto);
+    consulta.AddFiltro(u"Código"_s, u"ID"_s, u"ID"_s, TFiltroTipo::TpFltr_Inteiro);
+    consulta.AddFiltro(u"Nome livre"_s, u"NOME"_s, u"NOME"_s, TFiltroTipo::TpFltr_TextoComposto);
+    FRespostas.Adicionar([](QWidget &pJanela) {
+        auto &dialogo = dynamic_cast<TfCns_Generica &>(pJanela);
+        auto *barra = Controle<QWidget>(dialogo, "Panel");
+        for (int filtro = 0; filtro < 3; ++filtro) {
+            Escolher(Controle<QComboBox>(dialogo, "CmbBox_FiltrarPor"), filtro);
+            QLineEdit *campo = filtro == 1 ? Controle<QLineEdit>(dialogo, "NumEd_IntValorCampo")
+                                           : Controle<QLineEdit>(dialogo, "Ed_TextValorCampo");
+            ASSERT_TRUE(campo->isVisible()) << filtro;
+            EXPECT_LE(campo->geometry().right(), barra->width() - 1) << filtro;
+            EXPECT_GE(campo->width(), 250) << filtro;
+        }
+        TestConsulta::Confirmar(dialogo, -1);
+    });
+    consulta.Execute();
     EXPECT_EQ(FRespostas.Inesperados, 0);
 }
 

@@ -273,7 +273,7 @@ protected:
     QString Log() const
     {
         QFile log(ArquivoLog);
-        return log.open(QIODevice::ReadOnly) ? Rtl::FromAnsi(log.readAll()) : QString();
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
     }
 
     QString FCaminho;

@@ -15,7 +15,6 @@
 #include "dashboards/TfOtr_AtualizacaoMeuSistema.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/T_ControleTBaseRegistro.h"
-#include "widgets/TPNControles.h"
 #include "shell/TDM_LoadImages.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TRegistroTelas.h"
@@ -25,6 +24,7 @@
 #include "shell/Tfrm_BarraModularMainController.h"
 #include "ui_vcl/dialogs/TDialogoArquivo.h"
 #include "ui_vcl/layout/T_ControlOptionsFormLink.h"
+#include "widgets/TPNControles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -46,6 +46,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 // A screen the registry can open more than once, as "Duplicar Tela" needs.
@@ -598,6 +599,71 @@ TEST_F(ClassicWindow, TheRemoteAccessToolIsKeptOnlyWithThePinnedDigestAndStartsO
     ASSERT_TRUE(QTest::qWaitFor([&] { return inicios() == 1; }));
     EXPECT_EQ(mensagem(), QString());
     EXPECT_FALSE(QTest::qWaitFor([&] { return inicios() > 1; }, 500));
+}
+
+// A machine without a browser, or without the house utility, is no internal error: the user
+// reads what is missing and what to do instead, and a utility that does not start is told too.
+TEST_F(ClassicWindow, WithoutABrowserOrTheUtilityTheUserIsToldWhatIsMissingAndWhatToDo)
+{
+    QTemporaryDir pasta;
+    const QString semExecucao = pasta.filePath(QStringLiteral("NorviaUtil.exe"));
+    const QString utilitario = pasta.filePath(QStringLiteral("norviautil.sh"));
+    const QString marcas = pasta.filePath(QStringLiteral("argumentos.txt"));
+    {
+        QFile arquivo(semExecucao);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("not a program");
+        QFile script(utilitario);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho \"$1\" >> '" + marcas.toUtf8() + "'\n");
+    }
+    QFile::setPermissions(utilitario, QFile::permissions(utilitario) | QFileDevice::ExeOwner);
+    TInstallSettings::Set(QStringLiteral("SUPORTE_CHAT_URL"), QStringLiteral("https://chat.exemplo.test"));
+    AbrirClassica();
+    TPN_Sistema::InstalarAbridor([](const QUrl &) { return false; });
+    const QString semNavegador = QStringLiteral(
+        "Não foi possível abrir o endereço %1: nenhum navegador de internet foi encontrado neste "
+        "computador.\rInstale um navegador (ou escolha o navegador padrão do computador) e tente de novo, "
+        "ou copie o endereço e abra-o em outro computador.");
+    const QString semUtilitario = QStringLiteral(
+        "Não foi possivel executar!.Pois o sistema Norvia Util não está instalado no seu Computador.\r"
+        "Peça ao suporte da Norvia Sistemas que o instale (o ajuste NORVIA_UTIL_CAMINHO da instalação diz "
+        "onde ele fica) e tente de novo.");
+    const struct {
+        const char *Nome;
+        QString Caminho; // NORVIA_UTIL_CAMINHO
+        std::function<void()> Acao;
+        QString Mensagem;
+    } casos[] = {
+        { "support chat", {}, [this] { Controlador().OpenSuporte(); },
+            QStringLiteral("Não foi possível abrir o Suporte Online.\r")
+                + semNavegador.arg(QStringLiteral("https://chat.exemplo.test/chat/")) },
+        { "useful link", {}, [this] { Controlador().showLinkUteis(10); },
+            semNavegador.arg(QStringLiteral("https://www2.correios.com.br/sistemas/buscacep/")) },
+        { "utility not installed", {}, [this] { Controlador().showNorviaUtil(0); }, semUtilitario },
+        { "utility that does not start", semExecucao, [this] { Controlador().showNorviaUtil(0); },
+            QStringLiteral(
+                "Não foi possível iniciar o Norvia Util (%1).\rVerifique se o programa está completo "
+                "e se este usuário pode executá-lo, ou peça ao suporte da Norvia Sistemas que o "
+                "instale de novo.")
+                .arg(semExecucao) },
+        { "utility that starts", utilitario, [this] { Controlador().showNorviaUtil(1); }, QString() },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        TInstallSettings::Set(QStringLiteral("NORVIA_UTIL_CAMINHO"), caso.Caminho);
+        QString mensagem;
+        try {
+            caso.Acao();
+        } catch (const TExceptionValidacao &erro) {
+            mensagem = erro.Message();
+        }
+        EXPECT_EQ(mensagem, caso.Mensagem);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QFile arquivo(marcas);
+        return arquivo.open(QIODevice::ReadOnly) && arquivo.readAll() == "RESTAURE\n";
+    }));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include "AmbienteToolkit.h"
-#include "core/Rtl_Ansi.h"
 #include "core/TErrorReportSink.h"
 #include "core/TExceptions.h"
 #include "core/TPN_Versao.h"
@@ -47,7 +46,7 @@ struct TPN_InterfaceExcecaoTest : ::testing::Test {
         QFile log(ArquivoLog);
         if (!log.open(QIODevice::ReadOnly))
             return {};
-        QStringList linhas = Rtl::FromAnsi(log.readAll()).split(QStringLiteral("\r\n"));
+        QStringList linhas = QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"));
         EXPECT_TRUE(linhas.last().isEmpty()) << "every line ends in a line break";
         linhas.removeLast();
         QList<QStringList> entradas;
@@ -85,7 +84,7 @@ TEST_F(TPN_InterfaceExcecaoTest, EveryClassIsShownAndAllButValidationErrorsAreLo
     }
 }
 
-TEST_F(TPN_InterfaceExcecaoTest, LogEntryHasFiveLinesInTheAnsiCodePage)
+TEST_F(TPN_InterfaceExcecaoTest, LogEntryHasFiveLinesInUtf8)
 {
     TPN_Interface::ExceptionSave(nullptr, TExceptionErroInterno(QStringLiteral("Não gravou")));
     {
@@ -116,7 +115,7 @@ TEST_F(TPN_InterfaceExcecaoTest, LogEntryHasFiveLinesInTheAnsiCodePage)
     QFile log(ArquivoLog);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray bytes = log.readAll();
-    EXPECT_TRUE(bytes.startsWith("Janela Indispon\xEDvel\r\n")) << bytes.left(24).toHex().toStdString();
+    EXPECT_TRUE(bytes.startsWith("Janela Indispon\xC3\xADvel\r\n")) << bytes.left(24).toHex().toStdString();
 }
 
 TEST_F(TPN_InterfaceExcecaoTest, SilentAbortIsNeitherShownNorLoggedNorReported)

@@ -4,13 +4,16 @@
 #include "widgets/TPNMainForm.h"
 #include "widgets/TPNTeclado.h"
 
+#include <QAbstractItemView>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -206,7 +209,8 @@ TEST_F(TKeyPreviewTest, APopUpMenuOfTheFormKeepsItsOwnKeys)
     vistas.clear();
     auto *menu = new QMenu(edit);
     int escolhas = 0;
-    QObject::connect(menu->addAction(QStringLiteral("Anexo")), &QAction::triggered, [&escolhas] { ++escolhas; });
+    QObject::connect(
+        menu->addAction(QStringLiteral("Anexo")), &QAction::triggered, [&escolhas] { ++escolhas; });
     for (const Qt::Key tecla : { Qt::Key_Return, Qt::Key_Escape }) {
         SCOPED_TRACE(tecla);
         menu->popup(edit->mapToGlobal(QPoint(2, 2)));
@@ -380,7 +384,8 @@ TEST(TPNMainFormTest, ClosingAMaximizedScreenLeavesTheNextOneMaximized)
     principal.resize(800, 600);
     principal.show();
     QList<TPNForm *> telas;
-    for (const QString &caption : { QStringLiteral("Clientes"), QStringLiteral("Agenda"), QStringLiteral("Tarefas") }) {
+    for (const QString &caption :
+        { QStringLiteral("Clientes"), QStringLiteral("Agenda"), QStringLiteral("Tarefas") }) {
         auto *tela = new TPNForm;
         tela->SetCaption(caption);
         tela->SetFormStyle(TFormStyle::fsMDIChild);
@@ -448,3 +453,88 @@ TEST(TPNMainFormTest, ARestoredScreenIsNeverSmallerThanItsLayoutNeeds)
     EXPECT_GE(largo->width(), 600);
     EXPECT_GE(largo->height(), 400);
 }
+
+namespace {
+
+// F5 alone presses a lookup field's button as a click does, once, while the field and its button
+// can be used, and a form that consumes F5 itself keeps it.
+TEST(TPNButtonEditTest, F5AlonePressesTheButtonOnceUnlessTheFormOrTheFieldsStateSaysOtherwise)
+{
+    struct TCaso {
+        const char *Nome;
+        Qt::KeyboardModifiers Modificadores;
+        bool Habilitado;
+        bool BotaoVisivel;
+        bool FormaConsome;
+        int Cliques;
+    };
+    const TCaso casos[] = {
+        { "F5", Qt::NoModifier, true, true, false, 1 },
+        { "Shift+F5", Qt::ShiftModifier, true, true, false, 0 },
+        { "disabled field", Qt::NoModifier, false, true, false, 0 },
+        { "hidden button", Qt::NoModifier, true, false, false, 0 },
+        { "form consumes F5", Qt::NoModifier, true, true, true, 0 },
+    };
+    for (const TCaso &caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        TPNForm form;
+        form.SetKeyPreview(true);
+        int daForma = 0;
+        form.OnKeyDown = [&](QObject *, quint16 &Key, Qt::KeyboardModifiers) {
+            if (caso.FormaConsome && Key == VK_F5) {
+                ++daForma;
+                Key = 0;
+            }
+        };
+        auto *layout = new QVBoxLayout(&form);
+        auto *campo = form.Criar<TPNButtonEdit>(QStringLiteral("BtnEd_Grupo"));
+        layout->addWidget(campo);
+        int cliques = 0;
+        campo->OnButtonClick = [&cliques](QObject *) { ++cliques; };
+        campo->setEnabled(caso.Habilitado);
+        campo->Botao()->setVisible(caso.BotaoVisivel);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        campo->setFocus();
+        QTest::keyClick(campo, Qt::Key_F5, caso.Modificadores);
+        EXPECT_EQ(cliques, caso.Cliques);
+        EXPECT_EQ(daForma, caso.FormaConsome ? 1 : 0);
+        EXPECT_TRUE(campo->text().isEmpty());
+    }
+}
+
+// A drop-down list opens as a list of at least eight rows, at the top of the screen as at its foot
+// and whichever entry is chosen.
+TEST(TPNComboBoxTest, TheListOpensWithAtLeastEightRowsWhereverTheBoxStands)
+{
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const bool noPe : { false, true }) {
+        for (const int escolhido : { 0, 14 }) {
+            SCOPED_TRACE(QStringLiteral("foot %1, chosen %2").arg(noPe).arg(escolhido).toStdString());
+            QWidget janela;
+            auto *layout = new QVBoxLayout(&janela);
+            auto *lista = new TPNComboBox(&janela);
+            layout->addWidget(lista);
+            for (int i = 0; i < 15; ++i)
+                lista->addItem(QStringLiteral("Desenvolvedor %1").arg(i));
+            lista->setCurrentIndex(escolhido);
+            janela.resize(300, 40);
+            janela.move(tela.left() + 10, noPe ? tela.bottom() - 60 : tela.top() + 10);
+            janela.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+            lista->showPopup();
+            QAbstractItemView *linhas = lista->view();
+            ASSERT_TRUE(QTest::qWaitFor([linhas] { return linhas->isVisible(); }));
+            const int altura = linhas->sizeHintForRow(0);
+            ASSERT_GT(altura, 0);
+            EXPECT_GE(linhas->viewport()->height() / altura, 8);
+            const QRect caixa(lista->mapToGlobal(QPoint(0, 0)), lista->size());
+            EXPECT_FALSE(linhas->window()->geometry().intersects(caixa.adjusted(0, 2, 0, -2)))
+                << "the list stands beside the box, not over it";
+            lista->hidePopup();
+        }
+    }
+}
+
+} // namespace

@@ -334,7 +334,7 @@ void TfCad_Requisicao::EscolherCodigo(TPNButtonEdit *pEdit)
     int chave = 0;
     if (pEdit == DBBtnEd_Empresa)
         chave = TPN_ConsultaComum::Cadastro(
-            u"Consulta de Clientes"_s, kClienteLiberado, false, false, true, nullptr, false, false);
+            u"Consulta de Clientes"_s, kClienteLiberado, true, false, true, nullptr, false, false);
     else if (pEdit == DBBtnEd_Sistema)
         chave = TPN_ConsultaEspecifica::Sistema(QString(), QString());
     else

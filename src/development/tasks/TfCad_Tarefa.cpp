@@ -510,7 +510,7 @@ void TfCad_Tarefa::Pesquisar(TPNButtonEdit *pCampo)
         escolhido = TPN_ConsultaComum::Cadastro(u"Consulta de Clientes"_s,
             u"CHK_SISTEMAS = 'S' and CHK_CLIENTE = 'S' AND Coalesce((select  first 1 CadN.OPERACAO from "
             "CADASTRO_NEGATIVACAO CadN where CAD.ID = CadN.FK_CADASTRO Order by DATA_HORA Desc),1)= 1"_s,
-            false, false, true, nullptr, false, false);
+            true, false, true, nullptr, false, false);
     else if (pCampo == DBBtnEd_Orcamento)
         escolhido = TPN_ConsultaEspecifica::Orcamento(
             u"Exists(Select first 1 C.ID from CONTA C where C.ID = FK_CONTA and C.TOTAL_PAGO <> 0)"_s);

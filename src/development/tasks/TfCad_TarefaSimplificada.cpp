@@ -430,7 +430,7 @@ void TfCad_TarefaSimplificada::ShowPesquisa(TPNButtonEdit *pCampo)
     int escolhido = 0;
     if (pCampo == DBBtnEd_Cliente)
         escolhido = TPN_ConsultaComum::Cadastro(u"Consulta de Clientes"_s,
-            u"CHK_CLIENTE = 'S' AND "_s + kNegativacao, false, false, true, nullptr, false, false);
+            u"CHK_CLIENTE = 'S' AND "_s + kNegativacao, true, false, true, nullptr, false, false);
     else if (pCampo == DBBtnEd_Versao)
         escolhido = TPN_ConsultaEspecifica::Versao(QString(), QString());
     else if (pCampo == DBBtnEd_Projeto)

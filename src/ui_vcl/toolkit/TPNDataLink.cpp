@@ -17,12 +17,38 @@
 #include <QHeaderView>
 #include <QPixmap>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
 
 const QString kNomeFieldLink = QStringLiteral("PNFieldDataLink");
 const QString kNomeGridLink = QStringLiteral("PNGridDataLink");
+// A column sized by its values grows no wider than this, so one long text (a problem, a
+// description) does not push the other columns out of view.
+constexpr int kLarguraMaximaPeloConteudo = 400;
+
+// The layout entry of the field under a column; nullptr when the layout does not name it.
+const TPNGridColuna *ColunaDefinida(
+    const TPNGridTitleModel &pModelo, const QList<TPNGridColuna> &pColunas, int pColunaLogica)
+{
+    const TField *campo = pModelo.FieldOfColumn(pColunaLogica);
+    if (!campo)
+        return nullptr;
+    for (const TPNGridColuna &coluna : pColunas)
+        if (campo->FieldName().compare(coluna.FieldName.trimmed(), Qt::CaseInsensitive) == 0)
+            return &coluna;
+    return nullptr;
+}
+
+// The column a title shows first, left to right.
+int PrimeiraColunaVisivel(const QHeaderView &pTitulos)
+{
+    for (int visual = 0; visual < pTitulos.count(); ++visual)
+        if (const int logica = pTitulos.logicalIndex(visual); !pTitulos.isSectionHidden(logica))
+            return logica;
+    return 0;
+}
 
 } // namespace
 
@@ -514,9 +540,12 @@ TPNGridDataLink::TPNGridDataLink(TPNGrid *pGrid)
             if (dataSet && pAtual.isValid() && dataSet->CurrentRow() != pAtual.row())
                 dataSet->SetRecNo(pAtual.row() + 1);
         });
+    // A search's rows start at the first column shown, wherever the last rows were scrolled to.
     connect(FModelo, &QAbstractItemModel::modelReset, this, [this] {
+        FGrid->setCurrentIndex({});
         DisporColunas();
         SeguirLinhaAtual();
+        FGrid->horizontalScrollBar()->setValue(FGrid->horizontalScrollBar()->minimum());
     });
     connect(FModelo, &QAbstractItemModel::layoutChanged, this, [this] { DisporColunas(); });
 }
@@ -603,16 +632,22 @@ QStringList TPNGridDataLink::NomesDasColunas() const
     return nomes;
 }
 
+// A column with a width of its own keeps it, widened to its title when the title is wider; any
+// other is as wide as its title and the values of its rows (up to a limit), so that neither is
+// cut while the grid has room for them.
 void TPNGridDataLink::AplicarLarguras()
 {
-    for (const TPNGridColuna &coluna : std::as_const(FColunas)) {
-        if (coluna.Largura < 0)
+    QHeaderView *titulos = FGrid->horizontalHeader();
+    const QAbstractItemView &visao = *FGrid;
+    for (int c = 0; c < FModelo->columnCount(); ++c) {
+        if (FGrid->isColumnHidden(c))
             continue;
-        for (int c = 0; c < FModelo->columnCount(); ++c) {
-            const TField *campo = FModelo->FieldOfColumn(c);
-            if (campo && campo->FieldName().compare(coluna.FieldName.trimmed(), Qt::CaseInsensitive) == 0)
-                FGrid->setColumnWidth(c, coluna.Largura);
-        }
+        const int titulo = titulos->sectionSizeHint(c);
+        const TPNGridColuna *definida = ColunaDefinida(*FModelo, FColunas, c);
+        const int largura = definida && definida->Largura >= 0
+            ? qMax(definida->Largura, titulo)
+            : qMax(titulo, qMin(visao.sizeHintForColumn(c), kLarguraMaximaPeloConteudo));
+        FGrid->setColumnWidth(c, largura);
     }
 }
 
@@ -626,6 +661,7 @@ void TPNGridDataLink::DisporColunas()
     if (nomes.isEmpty()) {
         for (int c = 0; c < colunas; ++c)
             FGrid->setColumnHidden(c, false);
+        AplicarLarguras();
         return;
     }
     int posicao = 0;
@@ -649,6 +685,8 @@ void TPNGridDataLink::DisporColunas()
     AplicarLarguras();
 }
 
+// The current cell keeps its column while the row follows the data set; with no current cell
+// (new rows) or one in a column no title shows, the row starts at the first column shown.
 void TPNGridDataLink::SeguirLinhaAtual()
 {
     TDataSet *dataSet = FDataSource ? FDataSource->DataSet() : nullptr;
@@ -656,6 +694,9 @@ void TPNGridDataLink::SeguirLinhaAtual()
         return;
     const int linha = dataSet->CurrentRow();
     const QModelIndex atual = FGrid->currentIndex();
-    if (linha >= 0 && linha < FModelo->rowCount() && atual.row() != linha)
-        FGrid->setCurrentIndex(FModelo->index(linha, std::max(atual.column(), 0)));
+    if (linha < 0 || linha >= FModelo->rowCount() || atual.row() == linha)
+        return;
+    const bool manterColuna = atual.isValid() && !FGrid->isColumnHidden(atual.column());
+    FGrid->setCurrentIndex(FModelo->index(
+        linha, manterColuna ? atual.column() : PrimeiraColunaVisivel(*FGrid->horizontalHeader())));
 }

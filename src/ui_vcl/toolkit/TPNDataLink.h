@@ -85,7 +85,7 @@ private:
 struct TPNGridColuna {
     QString FieldName;
     QString Titulo; // empty: the field's display label
-    int Largura = -1; // pixels; -1 keeps the grid's width
+    int Largura = -1; // pixels, widened to the title; -1: as wide as the title and the values
     int AlinhamentoTitulo = -1; // 0 left, 1 right, 2 centre; -1: the grid's
     int Alinhamento = -1; // of the cells, coded alike; -1: the field's
 };

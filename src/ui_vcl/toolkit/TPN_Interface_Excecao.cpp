@@ -2,7 +2,6 @@
 
 #include "access/TPN_Mensagem.h"
 #include "access/T_ExceptionForm.h"
-#include "core/Rtl_Ansi.h"
 #include "core/Rtl_DateTime.h"
 #include "core/TConstanteInitialization.h"
 #include "core/TDadosGerais.h"
@@ -84,7 +83,8 @@ void EscreverLog(const QString &pEntrada)
     QFile log(ArquivoLog);
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
         throw CannotOpenFile(ArquivoLog, log.errorString());
-    const AnsiString bytes = Rtl::ToAnsi(pEntrada);
+    // UTF-8, as every other text file of the program: accented captions and messages read as written.
+    const QByteArray bytes = pEntrada.toUtf8();
     const bool escrito = log.write(bytes) == bytes.size() && log.flush();
     const QString erro = log.errorString();
     log.close();
