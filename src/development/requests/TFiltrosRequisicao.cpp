@@ -6,7 +6,9 @@
 #include "reports/TCaixasConsulta.h"
 #include "ui_vcl/toolkit/TPNDataLink.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 #include "widgets/TPNControles.h"
+#include "widgets/TPNForm.h"
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;
@@ -105,6 +107,21 @@ void Registrar(TCaixasConsulta &pCaixasConsulta, const TCaixas &pCaixas)
 int ChaveDoCombo(const TPNComboBox &pCombo)
 {
     return pCombo.currentIndex() == pCombo.count() - 1 ? TCns_Requisicao::kSemFiltro : pCombo.currentIndex();
+}
+
+TCaixasConsulta *CaixasDaPesquisa(TPNForm &pTela, const TCaixas &pCaixas, TPNButtonEdit &pRequisicao)
+{
+    auto *caixas = new TCaixasConsulta(&pTela);
+    Registrar(*caixas, pCaixas);
+    pRequisicao.OnButtonClick = [&pTela, &pRequisicao](QObject *) {
+        ExecutarProtegido(&pTela, [&pTela, &pRequisicao] {
+            if (const int escolhida = TPN_ConsultaEspecifica::Requisicao(QString()); escolhida != 0) {
+                pRequisicao.setText(QString::number(escolhida));
+                MoverFocoAdiante(&pTela);
+            }
+        });
+    };
+    return caixas;
 }
 
 bool SoIdentificador(TCns_Requisicao &pConsulta, const TPNEdit &pRequisicao, const TPNEdit &pTarefa)

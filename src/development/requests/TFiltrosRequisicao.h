@@ -14,6 +14,7 @@ class TCns_Requisicao;
 class TPNButtonEdit;
 class TPNComboBox;
 class TPNEdit;
+class TPNForm;
 class TPNLabel;
 class TPNMemo;
 
@@ -50,6 +51,9 @@ struct TCaixas {
     TPNLabel *LblGrupoEmpresa = nullptr;
 };
 void Registrar(TCaixasConsulta &pCaixasConsulta, const TCaixas &pCaixas);
+// The lookup boxes of a request search screen, owned by pTela, with its "Requisição ID" box whose
+// button picks a request in the request lookup and moves on.
+TCaixasConsulta *CaixasDaPesquisa(TPNForm &pTela, const TCaixas &pCaixas, TPNButtonEdit &pRequisicao);
 
 // The key chosen in a filter combo whose last item, "Todos", filters nothing.
 int ChaveDoCombo(const TPNComboBox &pCombo);

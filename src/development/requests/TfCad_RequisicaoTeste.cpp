@@ -25,7 +25,6 @@
 #include "development/tasks/TFrm_TarefaReferenciada.h"
 #include "development/tasks/TListaPaineis.h"
 #include "lookup/catalogue/TPN_Consulta.h"
-#include "lookup/catalogue/TPN_ConsultaEspecifica.h"
 #include "reports/TCaixasConsulta.h"
 #include "reports/TfExp_LayoutDinamico.h"
 #include "shell/IMainForm.h"
@@ -351,9 +350,7 @@ QWidget *TfCad_RequisicaoTeste::PaginaPrincipal()
 
 void TfCad_RequisicaoTeste::RegistrarCaixas()
 {
-    FCaixas = new TCaixasConsulta(this);
-    FCaixas->setParent(this);
-    TFiltrosRequisicao::Registrar(*FCaixas,
+    FCaixas = TFiltrosRequisicao::CaixasDaPesquisa(*this,
         { .Versao = BtnEd_Versao,
             .LblVersao = Lbl_Versao,
             .Projeto = BtnEd_Projeto,
@@ -367,15 +364,8 @@ void TfCad_RequisicaoTeste::RegistrarCaixas()
             .Sistema = BtnEd_Sistema,
             .LblSistema = Lbl_Sistema,
             .GrupoEmpresa = BtnEd_GrupoEmpresa,
-            .LblGrupoEmpresa = Lbl_GrupoEmpresa });
-    BtnEd_Requisicao->OnButtonClick = [this](QObject *) {
-        ExecutarProtegido(this, [this] {
-            if (const int escolhida = TPN_ConsultaEspecifica::Requisicao(QString()); escolhida != 0) {
-                BtnEd_Requisicao->setText(QString::number(escolhida));
-                focusNextChild();
-            }
-        });
-    };
+            .LblGrupoEmpresa = Lbl_GrupoEmpresa },
+        *BtnEd_Requisicao);
 }
 
 void TfCad_RequisicaoTeste::LigarAcoes()

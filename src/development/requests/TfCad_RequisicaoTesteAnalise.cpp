@@ -295,9 +295,7 @@ QWidget *TfCad_RequisicaoTesteAnalise::PaginaPrincipal()
 
 void TfCad_RequisicaoTesteAnalise::RegistrarCaixas()
 {
-    FCaixas = new TCaixasConsulta(this);
-    FCaixas->setParent(this);
-    TFiltrosRequisicao::Registrar(*FCaixas,
+    FCaixas = TFiltrosRequisicao::CaixasDaPesquisa(*this,
         { .Projeto = BtnEd_Projeto,
             .LblProjeto = Lbl_Projeto,
             .Programador = BtnEd_Programador,
@@ -309,15 +307,8 @@ void TfCad_RequisicaoTesteAnalise::RegistrarCaixas()
             .Sistema = BtnEd_Sistema,
             .LblSistema = Lbl_Sistema,
             .GrupoEmpresa = BtnEd_GrupoEmpresa,
-            .LblGrupoEmpresa = Lbl_GrupoEmpresa });
-    BtnEd_Requisicao->OnButtonClick = [this](QObject *) {
-        ExecutarProtegido(this, [this] {
-            if (const int escolhida = TPN_ConsultaEspecifica::Requisicao(QString()); escolhida != 0) {
-                BtnEd_Requisicao->setText(QString::number(escolhida));
-                focusNextChild();
-            }
-        });
-    };
+            .LblGrupoEmpresa = Lbl_GrupoEmpresa },
+        *BtnEd_Requisicao);
     DBEd_Tester->OnButtonClick
         = [this](QObject *) { ExecutarProtegido(this, [this] { PesquisarTester(); }); };
 }
