@@ -23,11 +23,14 @@
 #include "development/requests/TOtr_TesteRequisicao.h"
 #include "development/tasks/TExecucaoTarefa.h"
 #include "development/tasks/TOtr_AnaliseTarefa.h"
+#include "development/tasks/TfCad_Tarefa.h"
 #include "development/versions/TCad_Versao.h"
 #include "support/TServidorFirebirdTeste.h"
+#include "widgets/TPNControles.h"
 
 #include "../../ui_vcl/AmbienteToolkit.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -297,6 +300,34 @@ protected:
         TOtr_AnaliseTarefa::GravarAnalise(*tela.Tarefa);
         return id;
     }
+    // Reproved by ADMIN on the analysis queue, then asked again by him, its requester, on the
+    // "Tarefa" screen: the new solicitation item saved there puts it back for analysis.
+    int EmReanalise()
+    {
+        using namespace TelaTeste;
+        const int id = EmAnalise();
+        Logar(kAdmin);
+        {
+            TTarefaNaTela analise(id);
+            analise.Decidir(TrfSts_AnaliseReprovada);
+            analise.Tarefa->Gravar();
+            TOtr_AnaliseTarefa::GravarAnalise(*analise.Tarefa);
+        }
+        TfCad_Tarefa tela;
+        tela.show();
+        QApplication::setActiveWindow(&tela);
+        Digitar(tela.Ed_ID, QString::number(id));
+        Clicar(Componente(tela, "BtBtn_Pesquisar"));
+        auto *lista = Componente<TPNGrid>(tela, "Grd_Grade");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Linhas(lista) == 1; }, 3000));
+        ClicarLinha(lista, 0);
+        Clicar(Componente(tela, "Btn_Editar"));
+        Clicar(tela.Btn_ItemNovo);
+        Clicar(tela.Btn_ItemGravar);
+        Clicar(Componente(tela, "Btn_Gravar"));
+        EXPECT_FALSE(tela.EmEdicao()) << Dialogos.join(u'\n').toStdString();
+        return id;
+    }
     // Approved and handed to PEDRO by ADMIN on the analysis queue ("Aprovar e Repassar"), ready
     // to start by any developer.
     int Repassada(int pVersao = 20)
@@ -529,7 +560,7 @@ TEST_F(Disputas, TheAnalystWhoOvertookIsNamedByWhatHeDid)
     TExecucaoTarefa::Iniciar(iniciada);
     EXPECT_EQ(TOtr_AnaliseTarefa::MensagemTarefaMovida(iniciada),
         u"A tarefa %1 já foi iniciada no desenvolvimento."_s.arg(iniciada));
-    const int reanalise = TarefaGravada(TrfSts_AguardandoReanalise);
+    const int reanalise = EmReanalise();
     EXPECT_EQ(TOtr_AnaliseTarefa::MensagemTarefaMovida(reanalise),
         u"A tarefa %1 foi alterada em outra estação e está em \"Aguardando Reanálise\"."_s.arg(reanalise));
 }
