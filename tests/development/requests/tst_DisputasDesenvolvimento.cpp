@@ -272,6 +272,13 @@ std::pair<TLado, TLado> Lados(TCenario pCenario)
 
 class Disputas : public TRequisicaoTeste {
 protected:
+    void SetUp() override
+    {
+        TRequisicaoTeste::SetUp();
+        // The fixture's version 20 was typed with its ID, past the generator: the versions
+        // made here take theirs from beyond it.
+        Executar(u"alter sequence GEN_VERSAO restart with 1000"_s);
+    }
     void TearDown() override
     {
         Logar(kAdmin);
@@ -371,13 +378,39 @@ protected:
         Logar(kAdmin);
         return requisicao;
     }
-    // A version in test with a request in test whose task awaits it; the version's ID.
+    // A version made by ADMIN on its record; its ID.
+    int NovaVersao()
+    {
+        Logar(kAdmin);
+        std::unique_ptr<TCad_Versao> versao(TBaseSistema::Create<TCad_Versao>(nullptr));
+        versao->Incluir();
+        versao->Campo(u"DESCRICAO"_s)->SetAsString(u"9.%1"_s.arg(++FVersoes));
+        versao->ValidarEtapa();
+        versao->Gravar();
+        versao->SendToDB();
+        return versao->Campo(u"ID"_s)->AsInteger();
+    }
+    // A version taken to test by ADMIN on its record once a request of it was finished by its
+    // developer, the request's task now in test; the version's ID.
     int VersaoComRequisicao(int &pRequisicao)
     {
-        const int versao = Versao(1);
-        pRequisicao = EmTeste({}, versao);
-        return versao;
+        if (FProximaVersao == 0)
+            FProximaVersao = NovaVersao();
+        const int id = NovaVersao();
+        pRequisicao = EmTeste({}, id);
+        std::unique_ptr<TCad_Versao> versao(TBaseSistema::Create<TCad_Versao>(nullptr));
+        versao->LoadFromDB({ Variant(id) });
+        versao->Editar();
+        versao->Campo(u"STATUS"_s)->SetAsInteger(1);
+        versao->ValidarEtapa();
+        versao->SetVersaoDesenvolvimento(FProximaVersao);
+        versao->Gravar();
+        versao->SendToDB();
+        return id;
     }
+    int FVersoes = 0;
+    // The version that receives the work still in development of those taken to test.
+    int FProximaVersao = 0;
     // The subject of pCenario a contest is about.
     int Sujeito(TCenario pCenario)
     {
