@@ -23,11 +23,14 @@
 #include "development/requests/TOtr_TesteRequisicao.h"
 #include "development/tasks/TExecucaoTarefa.h"
 #include "development/tasks/TOtr_AnaliseTarefa.h"
+#include "development/tasks/TfCad_Tarefa.h"
 #include "development/versions/TCad_Versao.h"
 #include "support/TServidorFirebirdTeste.h"
+#include "widgets/TPNControles.h"
 
 #include "../../ui_vcl/AmbienteToolkit.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -269,6 +272,13 @@ std::pair<TLado, TLado> Lados(TCenario pCenario)
 
 class Disputas : public TRequisicaoTeste {
 protected:
+    void SetUp() override
+    {
+        TRequisicaoTeste::SetUp();
+        // The fixture's version 20 was typed with its ID, past the generator: the versions
+        // made here take theirs from beyond it.
+        Executar(u"alter sequence GEN_VERSAO restart with 1000"_s);
+    }
     void TearDown() override
     {
         Logar(kAdmin);
@@ -295,6 +305,34 @@ protected:
         tela.Aprovar();
         tela.Tarefa->Gravar();
         TOtr_AnaliseTarefa::GravarAnalise(*tela.Tarefa);
+        return id;
+    }
+    // Reproved by ADMIN on the analysis queue, then asked again by him, its requester, on the
+    // "Tarefa" screen: the new solicitation item saved there puts it back for analysis.
+    int EmReanalise()
+    {
+        using namespace TelaTeste;
+        const int id = EmAnalise();
+        Logar(kAdmin);
+        {
+            TTarefaNaTela analise(id);
+            analise.Decidir(TrfSts_AnaliseReprovada);
+            analise.Tarefa->Gravar();
+            TOtr_AnaliseTarefa::GravarAnalise(*analise.Tarefa);
+        }
+        TfCad_Tarefa tela;
+        tela.show();
+        QApplication::setActiveWindow(&tela);
+        Digitar(tela.Ed_ID, QString::number(id));
+        Clicar(Componente(tela, "BtBtn_Pesquisar"));
+        auto *lista = Componente<TPNGrid>(tela, "Grd_Grade");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Linhas(lista) == 1; }, 3000));
+        ClicarLinha(lista, 0);
+        Clicar(Componente(tela, "Btn_Editar"));
+        Clicar(tela.Btn_ItemNovo);
+        Clicar(tela.Btn_ItemGravar);
+        Clicar(Componente(tela, "Btn_Gravar"));
+        EXPECT_FALSE(tela.EmEdicao()) << Dialogos.join(u'\n').toStdString();
         return id;
     }
     // Approved and handed to PEDRO by ADMIN on the analysis queue ("Aprovar e Repassar"), ready
@@ -340,13 +378,39 @@ protected:
         Logar(kAdmin);
         return requisicao;
     }
-    // A version in test with a request in test whose task awaits it; the version's ID.
+    // A version made by ADMIN on its record; its ID.
+    int NovaVersao()
+    {
+        Logar(kAdmin);
+        std::unique_ptr<TCad_Versao> versao(TBaseSistema::Create<TCad_Versao>(nullptr));
+        versao->Incluir();
+        versao->Campo(u"DESCRICAO"_s)->SetAsString(u"9.%1"_s.arg(++FVersoes));
+        versao->ValidarEtapa();
+        versao->Gravar();
+        versao->SendToDB();
+        return versao->Campo(u"ID"_s)->AsInteger();
+    }
+    // A version taken to test by ADMIN on its record once a request of it was finished by its
+    // developer, the request's task now in test; the version's ID.
     int VersaoComRequisicao(int &pRequisicao)
     {
-        const int versao = Versao(1);
-        pRequisicao = EmTeste({}, versao);
-        return versao;
+        if (FProximaVersao == 0)
+            FProximaVersao = NovaVersao();
+        const int id = NovaVersao();
+        pRequisicao = EmTeste({}, id);
+        std::unique_ptr<TCad_Versao> versao(TBaseSistema::Create<TCad_Versao>(nullptr));
+        versao->LoadFromDB({ Variant(id) });
+        versao->Editar();
+        versao->Campo(u"STATUS"_s)->SetAsInteger(1);
+        versao->ValidarEtapa();
+        versao->SetVersaoDesenvolvimento(FProximaVersao);
+        versao->Gravar();
+        versao->SendToDB();
+        return id;
     }
+    int FVersoes = 0;
+    // The version that receives the work still in development of those taken to test.
+    int FProximaVersao = 0;
     // The subject of pCenario a contest is about.
     int Sujeito(TCenario pCenario)
     {
@@ -529,7 +593,7 @@ TEST_F(Disputas, TheAnalystWhoOvertookIsNamedByWhatHeDid)
     TExecucaoTarefa::Iniciar(iniciada);
     EXPECT_EQ(TOtr_AnaliseTarefa::MensagemTarefaMovida(iniciada),
         u"A tarefa %1 já foi iniciada no desenvolvimento."_s.arg(iniciada));
-    const int reanalise = TarefaGravada(TrfSts_AguardandoReanalise);
+    const int reanalise = EmReanalise();
     EXPECT_EQ(TOtr_AnaliseTarefa::MensagemTarefaMovida(reanalise),
         u"A tarefa %1 foi alterada em outra estação e está em \"Aguardando Reanálise\"."_s.arg(reanalise));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A task as the analysis and hand-over screens hold it, for a test playing a second analyst's
 // workstation: the task record with its item and hand-over rows, loaded, and the analyst's
-// approval and new hand-over posted in memory as the screens post them.
+// decision and new hand-over posted in memory as the screens post them.
 
 #include "core/TDadosGerais.h"
 #include "core/TTarefaStatus.h"
@@ -26,15 +26,16 @@ struct TTarefaNaTela {
     {
         Tarefa->LoadFromDBChildrens({ Variant(pID) });
     }
-    // The analyst's decision to approve, as the analysis screen posts it.
-    void Aprovar()
+    // The analyst's decision (approved or reproved), as the analysis screen posts it.
+    void Decidir(int pStatus)
     {
         Tarefa->Editar();
         Item->Editar();
         Item->Campo(QStringLiteral("FK_USUARIO_ANALISE"))
             ->SetAsInteger(TDadosGerais::getInstance().UsuarioAtual().ID);
-        TOtr_AnaliseTarefa::Decidir(*Tarefa, *Item, TTarefaStatus::TrfSts_AnaliseAprovada);
+        TOtr_AnaliseTarefa::Decidir(*Tarefa, *Item, pStatus);
     }
+    void Aprovar() { Decidir(TTarefaStatus::TrfSts_AnaliseAprovada); }
     void NovoRepasse(int pDesenvolvedor)
     {
         TOtr_AnaliseTarefa::NovoRepasse(*Repasse);
