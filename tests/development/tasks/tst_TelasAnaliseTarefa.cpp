@@ -484,7 +484,8 @@ TEST_F(TelasAnaliseTarefa, AFilaDeRepasseAgrupaEUmDuploCliqueAbreATarefa)
     ASSERT_EQ(Grupos(grupos, kAssuntoRepasse),
         (QStringList { u"Assunto : APROVADA UM (1) = APROVADA UM"_s,
             u"Assunto : APROVADA DOIS (1) = APROVADA DOIS"_s }));
-    EXPECT_EQ(FundoAgrupado(grupos, CelulaAgrupada(grupos, kAssuntoRepasse, u"APROVADA DOIS"_s, u"ID"_s)),
+    // Read beside the ID: the list's current cell, in its first column, is drawn highlighted.
+    EXPECT_EQ(FundoAgrupado(grupos, CelulaAgrupada(grupos, kAssuntoRepasse, u"APROVADA DOIS"_s, kAssuntoRepasse)),
         ColorToQColor(clMoneyGreen));
     const QPoint celula
         = grupos->visualRect(CelulaAgrupada(grupos, kAssuntoRepasse, u"APROVADA UM"_s, u"ID"_s)).center();
