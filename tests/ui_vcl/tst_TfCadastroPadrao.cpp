@@ -377,7 +377,7 @@ TEST_F(CadastroPadrao, EveryButtonAndShortcutInEveryModeForEveryRight)
         { Inclusao, Clicar("Btn_Gravar"), Negado, TModo::Consulta, "", 0, "1:ANA|2:BRUNO|3:CARLA" },
         // A save that raises, in a rule or in the write, leaves the screen inserting.
         { InclusaoVazia, Tecla(Qt::Key_F10), Permitido, TModo::Inclusao, "Informe o nome!", 0, kBase },
-        { InclusaoRepetida, Tecla(Qt::Key_F10), Permitido, TModo::Inclusao, "UNIQUE", 0, kBase },
+        { InclusaoRepetida, Tecla(Qt::Key_F10), Permitido, TModo::Inclusao, "Este registro já foi gravado por outro usuário", 0, kBase },
         { Inclusao, Tecla(Qt::Key_F9), Permitido, TModo::Consulta, cancelar, 0, kBase },
         { Inclusao, Tecla(Qt::Key_F2), Permitido, TModo::Inclusao, "", 0, kBase },
         { Inclusao, Tecla(Qt::Key_F3), Negado, TModo::Inclusao, "", 0, kBase },
