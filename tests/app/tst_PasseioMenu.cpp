@@ -242,20 +242,6 @@ QStringList DefeitosDeDisposicao(const QWidget &pJanela)
 
 // ---- What a person reads on a screen -------------------------------------------------------
 
-// The grids' and lookups' own faults that are being mended in the grid and lookup dialog
-// themselves: reported in the output, but not counted as faults until that mend lands.
-const QStringList kEmCorrecaoNaGradeENaConsulta {
-    u"grade aberta rolada"_s,
-    u"cortada com espaço livre"_s,
-    u"consulta sem título visível"_s,
-};
-
-bool EmCorrecao(const QString &pDefeito)
-{
-    return std::any_of(kEmCorrecaoNaGradeENaConsulta.begin(), kEmCorrecaoNaGradeENaConsulta.end(),
-        [&](const QString &pTipo) { return pDefeito.contains(pTipo); });
-}
-
 // How far a caption may stand from its field: beside it, or just above it.
 constexpr int kDistanciaAoLado = 120;
 constexpr int kDistanciaAcima = 14;
@@ -592,30 +578,25 @@ protected:
             // Named before it opens, so that a screen that takes the program down is known.
             std::cout << "[passeio] " << FPrefixo.toStdString() << ": " << FEntrada.toStdString() << std::endl;
             const qsizetype defeitos = FDefeitos.size();
-            const qsizetype emCorrecao = FEmCorrecao.size();
             Visitar(entrada);
             if (!Mensagens.isEmpty())
                 std::cout << "[passeio]   " << Mensagens.join(u" | "_s).toStdString() << std::endl;
-            Resultado(FDefeitos.mid(defeitos), FEmCorrecao.mid(emCorrecao));
+            Resultado(FDefeitos.mid(defeitos));
             if (Mensagens.join(u'|').contains(u"ainda não está disponível"_s))
                 FSemTela << FEntrada;
             ASSERT_TRUE(FMain && FMain->isVisible()) << "the main window after " << FEntrada.toStdString();
         }
         EXPECT_TRUE(FDefeitos.isEmpty()) << FDefeitos.size() << " faults:\n"
                                          << FDefeitos.join(u'\n').toStdString();
-        std::cout << "[passeio] " << FEmCorrecao.size() << " faults of the grids and lookups being mended:\n"
-                  << FEmCorrecao.join(u'\n').toStdString() << std::endl;
     }
 
     // What the entry's screens showed, under its name in the output.
-    static void Resultado(const QStringList &pDefeitos, const QStringList &pEmCorrecao)
+    static void Resultado(const QStringList &pDefeitos)
     {
-        if (pDefeitos.isEmpty() && pEmCorrecao.isEmpty())
+        if (pDefeitos.isEmpty())
             std::cout << "[passeio]   ok" << std::endl;
         for (const QString &defeito : pDefeitos)
             std::cout << "[passeio]   FALHA " << defeito.toStdString() << std::endl;
-        for (const QString &defeito : pEmCorrecao)
-            std::cout << "[passeio]   em correção " << defeito.toStdString() << std::endl;
     }
 
     void Visitar(const TEntrada &pEntrada)
@@ -819,9 +800,8 @@ protected:
     void Registrar(const QString &pDefeito)
     {
         const QString linha = FPrefixo + u": "_s + FEntrada + u": "_s + pDefeito;
-        QStringList &lista = EmCorrecao(pDefeito) ? FEmCorrecao : FDefeitos;
-        if (!lista.contains(linha))
-            lista << linha;
+        if (!FDefeitos.contains(linha))
+            FDefeitos << linha;
     }
 
     // The events the entry posted, run; the timers of the dialogs' answers among them.
@@ -862,7 +842,6 @@ protected:
     QString FPrefixo;
     QString FEntrada;
     QStringList FDefeitos;
-    QStringList FEmCorrecao;
 };
 
 // The entries the README lists as opening no screen yet, as the walk names them: the quoted
