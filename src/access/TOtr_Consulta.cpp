@@ -9,7 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QLockFile>
+#include <QThread>
 
 namespace {
 
@@ -22,10 +24,25 @@ constexpr int kEsperaTravaMs = 10000;
     throw EFCreateError(QStringLiteral("Unable to write to %1").arg(ArquivoPesquisaIni));
 }
 
+// QLockFile's own wait sleeps ever longer between tries (100 ms, 200 ms, ... 3.2 s), so beside
+// a program writing key after key it looks only a handful of times in the whole wait and finds
+// the file taken every time; trying every few milliseconds takes it between two writes.
+bool Travar(QLockFile &pTrava)
+{
+    QElapsedTimer espera;
+    espera.start();
+    while (!pTrava.tryLock(0)) {
+        if (pTrava.error() != QLockFile::LockFailedError || espera.elapsed() >= kEsperaTravaMs)
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
+}
+
 void Gravar(const QString &pSection, const QString &pIdent, const QString &pValor)
 {
     QLockFile trava(ArquivoPesquisaIni + QStringLiteral(".lock"));
-    if (!trava.tryLock(kEsperaTravaMs))
+    if (!Travar(trava))
         ErroGravacao();
     try {
         TIniFile::WriteValue(ArquivoPesquisaIni, pSection, pIdent, pValor);
