@@ -219,7 +219,10 @@ void MesaDesenvolvedorDemonstracao::VigiaTrazATela(TLayout pLayout)
     FObservador->Executar(
         u"update REQUISICAO set STATUS = 3 where STATUS = 2 and FK_PROGRAMADOR = (select ID from "
         "SYS_USUARIO where NOME = 'PROGRAMADOR')"_s);
+    // A loaded machine may run few ticks in a moment: wait for a check that saw the correction,
+    // then let a few more run.
     vigia->Timer().start(20);
+    EXPECT_TRUE(TestSupport::AguardarTela([vigia] { return vigia->Quantidade() == 0; }));
     QTest::qWait(300);
     vigia->Timer().stop();
     EXPECT_EQ(vigia->Quantidade(), 0);

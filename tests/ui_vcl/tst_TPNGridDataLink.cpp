@@ -86,7 +86,8 @@ protected:
 } // namespace
 
 // Columns without a width of their own are as wide as their titles and values, up to a limit a
-// long text does not pass; a width of its own stays, widened to its title.
+// long text does not pass; a width of its own is the least a column gets, widened to its title
+// and its values.
 TEST_F(GradeDeConsulta, ColumnsAreSizedToTheirTitlesAndValuesSoNeitherIsCut)
 {
     struct TCaso {
@@ -101,7 +102,7 @@ TEST_F(GradeDeConsulta, ColumnsAreSizedToTheirTitlesAndValuesSoNeitherIsCut)
             0 },
         { QStringLiteral("EMPRESA"), QStringLiteral("Empresa Solicitante"), -1,
             QStringLiteral("MERCADO BOA VISTA LTDA"), 0 },
-        { QStringLiteral("STATUS"), QStringLiteral("Status"), -1, QStringLiteral("Em Desenvolvimento"), 0 },
+        { QStringLiteral("STATUS"), QStringLiteral("Status"), 60, QStringLiteral("Em Desenvolvimento"), 0 },
         { QStringLiteral("ID"), QStringLiteral("Código da Tarefa"), 30, QString(), 0 },
         { QStringLiteral("PROBLEMA"), QStringLiteral("Problema"), -1, QString(), 400 },
     };

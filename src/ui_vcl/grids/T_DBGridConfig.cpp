@@ -492,7 +492,7 @@ bool T_DBGridConfig::CarregaConfigGrid(TPNGrid *pGrid)
         colunas.append(TPNGridColuna { ini.ReadString(secao, QStringLiteral("CAMPO") + sufixo, QString()),
             ini.ReadString(secao, QStringLiteral("TITULO") + sufixo, QString()),
             ini.ReadInteger(secao, QStringLiteral("LARGURA") + sufixo, 75),
-            ini.ReadInteger(secao, QStringLiteral("ALINHAMENTO") + sufixo, 2) });
+            ini.ReadInteger(secao, QStringLiteral("ALINHAMENTO") + sufixo, 2), -1, true });
         if (ini.ReadString(secao, QStringLiteral("CAMPO%1").arg(n + 1), QString()).isEmpty())
             break;
     }

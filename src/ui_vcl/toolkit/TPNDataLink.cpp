@@ -12,6 +12,8 @@
 #include "widgets/TPNLimiteTexto.h"
 #include "widgets/TPNMascara.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFont>
 #include <QHeaderView>
@@ -632,9 +634,10 @@ QStringList TPNGridDataLink::NomesDasColunas() const
     return nomes;
 }
 
-// A column with a width of its own keeps it, widened to its title when the title is wider; any
-// other is as wide as its title and the values of its rows (up to a limit), so that neither is
-// cut while the grid has room for them.
+// A column is as wide as its title and the values of its rows (up to a limit), so that neither
+// is cut while the grid has room for them; a width of its own is the least it gets, since values
+// such as a date and time are wider in some fonts than the width chosen for them. A width the
+// user chose for the column stays, widened to its title only.
 void TPNGridDataLink::AplicarLarguras()
 {
     QHeaderView *titulos = FGrid->horizontalHeader();
@@ -644,9 +647,11 @@ void TPNGridDataLink::AplicarLarguras()
             continue;
         const int titulo = titulos->sectionSizeHint(c);
         const TPNGridColuna *definida = ColunaDefinida(*FModelo, FColunas, c);
-        const int largura = definida && definida->Largura >= 0
-            ? qMax(definida->Largura, titulo)
-            : qMax(titulo, qMin(visao.sizeHintForColumn(c), kLarguraMaximaPeloConteudo));
+        const int minima = definida && definida->Largura >= 0 ? definida->Largura : 0;
+        const int valores = definida && definida->LarguraDoUsuario
+            ? 0
+            : qMin(visao.sizeHintForColumn(c), kLarguraMaximaPeloConteudo);
+        const int largura = std::max({ minima, titulo, valores });
         FGrid->setColumnWidth(c, largura);
     }
 }

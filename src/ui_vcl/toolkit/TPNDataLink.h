@@ -85,9 +85,10 @@ private:
 struct TPNGridColuna {
     QString FieldName;
     QString Titulo; // empty: the field's display label
-    int Largura = -1; // pixels, widened to the title; -1: as wide as the title and the values
+    int Largura = -1; // pixels at least, widened to the title and values; -1: as wide as they are
     int AlinhamentoTitulo = -1; // 0 left, 1 right, 2 centre; -1: the grid's
     int Alinhamento = -1; // of the cells, coded alike; -1: the field's
+    bool LarguraDoUsuario = false; // Largura is the user's own choice: widened to the title only
 };
 
 // The data source's model with the sorted columns' titles in bold.
