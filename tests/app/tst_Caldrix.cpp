@@ -52,7 +52,9 @@ QString CriarDemonstracao(const QTemporaryDir &pRaiz)
     QProcess ferramenta;
     ferramenta.start(
         QStringLiteral(CALDRIX_DB_TOOL), { QStringLiteral("demo"), pRaiz.filePath(QStringLiteral("dados")) });
-    EXPECT_TRUE(ferramenta.waitForFinished(120000));
+    // A guard against a hung tool, not a speed check: on a loaded machine the ~150 scripts of the
+    // schema and the demonstration rows have taken two minutes.
+    EXPECT_TRUE(ferramenta.waitForFinished(300000)) << "the database tool did not end";
     EXPECT_EQ(ferramenta.exitCode(), 0) << ferramenta.readAllStandardError().toStdString();
     return QString::fromUtf8(ferramenta.readAllStandardOutput()).trimmed();
 }
