@@ -249,6 +249,15 @@ protected:
         return true;
     }
 
+    // The screen pTela the menu's entry at pCaminho opens, once it shows; null when it does not.
+    template <class TTela> TTela *Abrir(const QStringList &pCaminho, const QPointer<TTela> &pTela)
+    {
+        EXPECT_TRUE(AbrirMenu(pCaminho)) << pCaminho.join(u'>').toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&pTela] { return pTela && pTela->isVisible(); }, 5000))
+            << pCaminho.join(u'>').toStdString() << " " << Mensagens.join(u'|').toStdString();
+        return pTela.data();
+    }
+
     // The report explorer from its menu entry; pAcao works in it while it runs modally (its
     // dialogs answered through pModais), then Escape closes it.
     void NoExplorador(TestSupport::TRespostasModais &pModais, const std::function<void(TRelExplorador &)> &pAcao)

@@ -21,12 +21,11 @@ protected:
         TDemonstracaoTeste::TearDown();
     }
 
+    using TDemonstracaoTeste::Abrir;
+    // The screen of the "Relatórios" menu's entry pEntrada.
     template <class T> T *Abrir(const QString &pEntrada, const QPointer<T> &pTela)
     {
-        EXPECT_TRUE(AbrirMenu({ QStringLiteral("Relatórios"), pEntrada }));
-        EXPECT_TRUE(TestSupport::AguardarTela([&pTela] { return pTela && pTela->isVisible(); }))
-            << Mensagens.join(u'|').toStdString();
-        return pTela.data();
+        return Abrir({ QStringLiteral("Relatórios"), pEntrada }, pTela);
     }
 
     // "Gerar" clicked; every text of the preview's pages, which is closed after.

@@ -62,13 +62,6 @@ protected:
         FModais.Descartar();
     }
 
-    template <class TTela> TTela *Abrir(const QStringList &pCaminho, QPointer<TTela> &pTela)
-    {
-        EXPECT_TRUE(AbrirMenu(pCaminho)) << pCaminho.join(u'>').toStdString();
-        EXPECT_TRUE(TestSupport::AguardarTela([&] { return pTela && pTela->isVisible(); }))
-            << pCaminho.join(u'>').toStdString() << " " << Mensagens.join(u'|').toStdString();
-        return pTela.data();
-    }
     static QAbstractButton *Botao(TPNForm &pTela, const char *pNome)
     {
         return pTela.findChild<QAbstractButton *>(QString::fromLatin1(pNome));

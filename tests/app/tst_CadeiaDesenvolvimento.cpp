@@ -105,13 +105,6 @@ protected:
         ResponderSim();
         Mensagens.clear();
     }
-    template <class TTela> TTela *Abrir(const QStringList &pCaminho, QPointer<TTela> &pTela)
-    {
-        EXPECT_TRUE(AbrirMenu(pCaminho)) << pCaminho.join(u'>').toStdString();
-        EXPECT_TRUE(TestSupport::AguardarTela([&pTela] { return pTela && pTela->isVisible(); }))
-            << pCaminho.join(u'>').toStdString() << " " << Mensagens.join(u'|').toStdString();
-        return pTela.data();
-    }
     static QAbstractButton *Botao(QWidget &pTela, const char *pNome)
     {
         return pTela.findChild<QAbstractButton *>(QString::fromLatin1(pNome));

@@ -70,14 +70,6 @@ protected:
         TDemonstracaoTeste::TearDown();
     }
 
-    template <class TTela> TTela *Abrir(const QStringList &pCaminho, QPointer<TTela> &pTela)
-    {
-        EXPECT_TRUE(AbrirMenu(pCaminho)) << pCaminho.join(u'>').toStdString();
-        EXPECT_TRUE(TestSupport::AguardarTela([&] { return pTela && pTela->isVisible(); }))
-            << pCaminho.join(u'>').toStdString() << " " << Mensagens.join(u'|').toStdString();
-        return pTela.data();
-    }
-
     // pCampo's lookup opened, answered as pUso says; the text the field holds after it.
     QString Consultar(TPNButtonEdit *pCampo, const TUsoConsulta &pUso)
     {
