@@ -314,12 +314,13 @@ void TfOtr_AtualizacaoMeuSistema::SeguirAtivacaoDaMoldura()
     QMdiSubWindow *janela = MdiSubWindow();
     if (!janela)
         return;
-    connect(janela, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates pAntes, Qt::WindowStates pAgora) {
-        if ((pAgora & Qt::WindowActive) && !(pAntes & Qt::WindowActive))
-            FormActivate();
-        else if (!(pAgora & Qt::WindowActive) && (pAntes & Qt::WindowActive))
-            FormDeactivate();
-    });
+    connect(janela, &QMdiSubWindow::windowStateChanged, this,
+        [this](Qt::WindowStates pAntes, Qt::WindowStates pAgora) {
+            if ((pAgora & Qt::WindowActive) && !(pAntes & Qt::WindowActive))
+                FormActivate();
+            else if (!(pAgora & Qt::WindowActive) && (pAntes & Qt::WindowActive))
+                FormDeactivate();
+        });
 }
 
 void TfOtr_AtualizacaoMeuSistema::FormActivate()

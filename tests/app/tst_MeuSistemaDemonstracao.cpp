@@ -238,9 +238,7 @@ TEST_F(MeuSistemaDemonstracao, ADialogClosedOverAnotherScreenLeavesThatScreenInF
     ASSERT_TRUE(mesa) << Mensagens.join(u'|').toStdString();
     QMdiSubWindow *moldura = mesa->MdiSubWindow();
     ASSERT_TRUE(moldura && moldura->mdiArea());
-    moldura->mdiArea()->setActiveSubWindow(moldura);
-    moldura->showMaximized();
-    QCoreApplication::processEvents();
+    ASSERT_EQ(moldura->mdiArea()->activeSubWindow(), moldura) << "the screen opened in front";
 
     // "Novo [F2]" asks for the customer; Escape gives up.
     TestSupport::TRespostasModais modais;

@@ -215,10 +215,9 @@ TEST_F(GridTools, LinksThemedAfterTheyWereMadeShowTheirGlyphsOnABackground)
         const QColor fundo = imagem.pixelColor(area.topLeft());
         EXPECT_LT(Parte(imagem, area, [](const QColor &pCor) { return pCor.lightness() < 30; }), 0.3)
             << "a black strip";
-        EXPECT_GT(Parte(imagem, area,
-                      [&](const QColor &pCor) {
-                          return std::abs(pCor.lightness() - fundo.lightness()) > 60;
-                      }),
+        EXPECT_GT(
+            Parte(imagem, area,
+                [&](const QColor &pCor) { return std::abs(pCor.lightness() - fundo.lightness()) > 60; }),
             0.03)
             << "its glyph stands out from its background";
     }
