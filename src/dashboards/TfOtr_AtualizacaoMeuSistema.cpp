@@ -109,6 +109,7 @@ TfOtr_AtualizacaoMeuSistema::TfOtr_AtualizacaoMeuSistema(
     FMenuVisible->setObjectName(u"MenuVisible"_s);
     OnClose = [this](QObject *, TCloseAction &Action) { FormClose(Action); };
     FormCreate(pCartoes);
+    SeguirAtivacaoDaMoldura();
 }
 
 TfOtr_AtualizacaoMeuSistema::~TfOtr_AtualizacaoMeuSistema()
@@ -293,13 +294,33 @@ void TfOtr_AtualizacaoMeuSistema::AtualizarForcado()
     Atualizar();
 }
 
+// A window of its own is activated by the window system. One in the main window's MDI area is
+// activated by its frame: the main window's own activation (a dialog closed, the program chosen
+// again) reaches every screen inside it, and would bring the panel maximized over the screen the
+// user works on.
 bool TfOtr_AtualizacaoMeuSistema::event(QEvent *pEvento)
 {
-    if (pEvento->type() == QEvent::WindowActivate)
-        FormActivate();
-    else if (pEvento->type() == QEvent::WindowDeactivate)
-        FormDeactivate();
+    if (!MdiSubWindow()) {
+        if (pEvento->type() == QEvent::WindowActivate)
+            FormActivate();
+        else if (pEvento->type() == QEvent::WindowDeactivate)
+            FormDeactivate();
+    }
     return TPNForm::event(pEvento);
+}
+
+void TfOtr_AtualizacaoMeuSistema::SeguirAtivacaoDaMoldura()
+{
+    QMdiSubWindow *janela = MdiSubWindow();
+    if (!janela)
+        return;
+    connect(janela, &QMdiSubWindow::windowStateChanged, this,
+        [this](Qt::WindowStates pAntes, Qt::WindowStates pAgora) {
+            if ((pAgora & Qt::WindowActive) && !(pAntes & Qt::WindowActive))
+                FormActivate();
+            else if (!(pAgora & Qt::WindowActive) && (pAntes & Qt::WindowActive))
+                FormDeactivate();
+        });
 }
 
 void TfOtr_AtualizacaoMeuSistema::FormActivate()

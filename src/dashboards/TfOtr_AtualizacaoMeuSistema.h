@@ -111,6 +111,7 @@ private:
     void PosicionarBotoes();
     void AssumirImagemInicial();
     void CriarPainelItem(TFrm_AtualizacaoItem *pCartao);
+    void SeguirAtivacaoDaMoldura();
     void FormActivate();
     void FormDeactivate();
     void FormClose(TCloseAction &Action);

@@ -20,10 +20,13 @@
 #include "support/followup/TCad_Acompanhamento.h"
 #include "support/followup/TCns_Acompanhamento.h"
 #include "support/followup/TfCad_Acompanhamento.h"
+#include "support/desk/TfCad_NovoSuporte.h"
 #include "support/onsite/TfCad_AgendaSuporteExterno.h"
 #include "support/tasks/TfOtr_ExecutarTarefa.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QToolButton>
 
@@ -220,6 +223,50 @@ TEST_F(MeuSistemaDemonstracao, MarianaArrangesHerPanelOpensHerWorkAndFindsItAsSh
     EXPECT_EQ(Visiveis(*painel), QStringList({ u"Ultimas versões lançadas"_s }) + ponto);
     EXPECT_EQ(painel->findChild<TFrm_UltimasVersoes *>()->parentWidget()->pos(), QPoint(355, 0));
     EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+}
+
+// The panel comes to the front when it is the screen a person goes to, not whenever the main
+// window is active again: a dialog closed over another screen leaves that screen in front.
+TEST_F(MeuSistemaDemonstracao, ADialogClosedOverAnotherScreenLeavesThatScreenInFront)
+{
+    ASSERT_NE(Entrar(u"SUPORTE"_s), 0);
+    ASSERT_EQ(Layout(), TLayout::Classico);
+    TfOtr_AtualizacaoMeuSistema *painel = Painel();
+    ASSERT_TRUE(painel);
+    ASSERT_TRUE(AbrirMenu({ u"Suporte"_s, u"Suporte"_s, u"Suporte Interno"_s }));
+    auto *mesa = Tela<TFCad_NovoSuporteInterno>();
+    ASSERT_TRUE(mesa) << Mensagens.join(u'|').toStdString();
+    QMdiSubWindow *moldura = mesa->MdiSubWindow();
+    ASSERT_TRUE(moldura && moldura->mdiArea());
+    ASSERT_EQ(moldura->mdiArea()->activeSubWindow(), moldura) << "the screen opened in front";
+
+    // "Novo [F2]" asks for the customer; Escape gives up.
+    TestSupport::TRespostasModais modais;
+    bool perguntou = false;
+    modais.Adicionar([&](QWidget &pDialogo) {
+        perguntou = true;
+        QTest::keyClick(&pDialogo, Qt::Key_Escape);
+    });
+    QTest::mouseClick(mesa->Btn_Novo, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return perguntou && !QApplication::activeModalWidget(); }, 5000));
+    // The main window active again, as the window system makes it once the dialog is gone.
+    FMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FMain.get()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(moldura->mdiArea()->activeSubWindow(), moldura);
+    EXPECT_TRUE(moldura->isMaximized());
+    EXPECT_FALSE(painel->MdiSubWindow()->isMaximized() && painel->MdiSubWindow()->isVisible())
+        << "the panel over the screen";
+
+    // Chosen in the bar, the panel comes to the front, maximized.
+    auto *principal = qobject_cast<TfMain *>(FMain.get());
+    ASSERT_TRUE(principal);
+    QTest::mouseClick(principal->frm_BarraModular->JvArwBtn_MeuSistema, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Painel(), painel);
+    EXPECT_EQ(moldura->mdiArea()->activeSubWindow(), painel->MdiSubWindow());
+    EXPECT_TRUE(painel->MdiSubWindow()->isMaximized());
+    EXPECT_TRUE(painel->Timer()->isActive());
 }
 
 TEST_F(MeuSistemaDemonstracao, TheProgrammerSeesHisRequestWhoseTestFailed)

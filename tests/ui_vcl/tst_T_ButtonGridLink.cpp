@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QImage>
 #include <QScrollBar>
 #include <QScroller>
 #include <QStandardItemModel>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -180,6 +182,45 @@ TEST_F(GridTools, LinksByTagLinedUpFromTheRightInCreationOrder)
     T_ButtonGridLink::FinalizarComponentes(&form);
     T_ButtonGridLink::CriarLinks(configuravel);
     EXPECT_EQ(Links(configuravel).size(), 3) << "existing links are reused";
+}
+
+// The share of pArea's pixels in pImagem for which pDe holds.
+double Parte(const QImage &pImagem, const QRect &pArea, const std::function<bool(const QColor &)> &pDe)
+{
+    int contados = 0;
+    for (int y = pArea.top(); y <= pArea.bottom(); ++y)
+        for (int x = pArea.left(); x <= pArea.right(); ++x)
+            contados += pDe(pImagem.pixelColor(x, y));
+    return double(contados) / (pArea.width() * pArea.height());
+}
+
+// A screen themed again after its links were made (a frame set up later, a theme chosen by the
+// user) paints them: their glyphs on a background, never a black strip.
+TEST_F(GridTools, LinksThemedAfterTheyWereMadeShowTheirGlyphsOnABackground)
+{
+    TPNForm form;
+    form.resize(420, 320);
+    TPNGrid *grade = Grade(form, QStringLiteral("DBGrid1"), 0);
+    T_ButtonGridLink::FinalizarComponentes(&form);
+    TPN_Interface::SetupInterface(&form);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    const QImage imagem = form.grab().toImage();
+    const QList<T_ButtonGridLink *> links = grade->findChildren<T_ButtonGridLink *>();
+    ASSERT_EQ(links.size(), 3);
+    for (const T_ButtonGridLink *link : links) {
+        SCOPED_TRACE(link->objectName().toStdString());
+        const QRect area(link->mapTo(&form, QPoint(0, 0)), link->size());
+        const QColor fundo = imagem.pixelColor(area.topLeft());
+        EXPECT_LT(Parte(imagem, area, [](const QColor &pCor) { return pCor.lightness() < 30; }), 0.3)
+            << "a black strip";
+        EXPECT_GT(
+            Parte(imagem, area,
+                [&](const QColor &pCor) { return std::abs(pCor.lightness() - fundo.lightness()) > 60; }),
+            0.03)
+            << "its glyph stands out from its background";
+    }
 }
 
 TEST_F(GridTools, DeferredCreationReachesEveryGridOfTheForm)

@@ -32,6 +32,13 @@ QString FolhaLinhaInferior(const QWidget *pWidget)
             Css(pWidget->property("FrameHotColor").toInt()), Css(pWidget->property("CorFundoLinha").toInt()));
 }
 
+// A control made translucent is never filled: Qt would count it opaque, paint nothing beneath it,
+// yet skip its background, and it would show as a black block.
+void Preencher(QWidget *pWidget, bool pPreencher)
+{
+    pWidget->setAutoFillBackground(pPreencher && !pWidget->testAttribute(Qt::WA_TranslucentBackground));
+}
+
 } // namespace
 
 void CorFundo(QWidget *pWidget, TColor pCor)
@@ -52,7 +59,7 @@ TColor CorFundoAtual(const QWidget *pWidget)
 void Pintar(QWidget *pWidget, TColor pCor)
 {
     CorFundo(pWidget, pCor);
-    pWidget->setAutoFillBackground(true);
+    Preencher(pWidget, true);
 }
 
 TColor CorFonteAtual(const QWidget *pWidget)
@@ -127,7 +134,7 @@ void FonteNegrito(QWidget *pWidget, bool pNegrito)
 
 void Transparente(QWidget *pWidget, bool pTransparente)
 {
-    pWidget->setAutoFillBackground(!pTransparente);
+    Preencher(pWidget, !pTransparente);
 }
 
 void Moldura(QFrame *pFrame, TMoldura pMoldura)

@@ -21,7 +21,8 @@ inline constexpr TColor clBtnShadow = clSystemColor | 16;
 inline constexpr TColor clBranco = 0xFFFFFF;
 inline constexpr TColor clPreto = 0;
 
-// The colour alone; Pintar also fills the background with it (an opaque control).
+// The colour alone; Pintar also fills the background with it (an opaque control), except on a
+// control made translucent (Qt::WA_TranslucentBackground), which keeps showing what lies beneath.
 void CorFundo(QWidget *pWidget, TColor pCor);
 void Pintar(QWidget *pWidget, TColor pCor);
 // The background an enabled control of that palette is drawn on.
@@ -41,7 +42,7 @@ void FonteNome(QWidget *pWidget, const QString &pNome);
 void MarcarFonteDeIcone(QWidget *pWidget);
 void FonteTamanho(QWidget *pWidget, int pPontos);
 void FonteNegrito(QWidget *pWidget, bool pNegrito);
-// A transparent control shows its parent's background.
+// A transparent control shows its parent's background; a translucent one is never made opaque.
 void Transparente(QWidget *pWidget, bool pTransparente);
 void Moldura(QFrame *pFrame, TMoldura pMoldura);
 TMoldura MolduraDe(const QFrame *pFrame);
