@@ -17,14 +17,13 @@
 #include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 #include "ui_vcl/toolkit/TPN_InterfaceTema.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMdiArea>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +33,8 @@ namespace {
 constexpr int kLarguraSelecao = 50;
 constexpr int kLarguraBotao = 49;
 constexpr int kPassoBotao = 41;
+// Room between the title and the filters beside it.
+constexpr int kFolgaTitulo = 16;
 
 const QString kUrlAnaliseClientes = u"DASHBOARD_URL_ANALISE_CLIENTES"_s;
 const QString kUrlAnalytics = u"DASHBOARD_URL_ANALYTICS"_s;
@@ -230,20 +231,20 @@ void TfOtr_Dashboard::DestacarBotao(TPNButton *Sender)
     }
 }
 
-void TfOtr_Dashboard::Centralizar(int pLargura)
+void TfOtr_Dashboard::Centralizar()
 {
     QFont fonte = Lbl_TituloTela->font();
-    fonte.setPointSize(pLargura > 1024 ? 11 : 10);
+    fonte.setPointSize(width() > 1024 ? 11 : 10);
     Lbl_TituloTela->setFont(fonte);
     Lbl_TituloTela->adjustSize();
-    Pnl_Filtros->move(pLargura / 2 - Pnl_Filtros->width() / 2 - Pnl_Selecao->width() / 2, 2);
+    const int centro = (width() - Pnl_Selecao->width()) / 2 - Pnl_Filtros->width() / 2;
+    Pnl_Filtros->move(std::max(centro, Lbl_TituloTela->geometry().right() + 1 + kFolgaTitulo), 2);
 }
 
 void TfOtr_Dashboard::FormShow()
 {
     TbCtrl_Principal->setCurrentWidget(TbSht_FMX);
-    if (QScreen *tela = QGuiApplication::primaryScreen())
-        Centralizar(tela->geometry().width());
+    Centralizar();
     Frm_DashboardFiltros1->CheckFiltroCache(SetTipoDashboard());
     Btn_GerenciamentoTeste->setVisible(FForm->Acesso().GerenciamentoTeste);
     Btn_Teste->setVisible(FForm->Acesso().Teste);
@@ -273,9 +274,8 @@ void TfOtr_Dashboard::showEvent(QShowEvent *pEvento)
 void TfOtr_Dashboard::resizeEvent(QResizeEvent *pEvento)
 {
     TPNForm::resizeEvent(pEvento);
-    QScreen *tela = screen();
-    if (tela && FMostrado)
-        Centralizar(tela->geometry().width());
+    if (FMostrado)
+        Centralizar();
 }
 
 void TfOtr_Dashboard::AbrirCartoes(
@@ -290,7 +290,7 @@ void TfOtr_Dashboard::AbrirCartoes(
     DestacarBotao(pBotao);
     Pnl_Filtros->show();
     Lbl_TituloTela->setText(pTitulo);
-    Lbl_TituloTela->adjustSize();
+    Centralizar();
     (FForm->*pAbrir)();
     if (carregador->FullLoaded())
         Frm_DashboardFiltros1->CheckFiltroCache(pFiltro);

@@ -81,8 +81,9 @@ private:
     void MontarOpcoes();
     void MontarPrincipal();
     void FormShow();
-    // Title size and the filter panel centred over the width pLargura.
-    void Centralizar(int pLargura);
+    // The title's size, and the filters centred in the header at the panel's own width (a main
+    // window narrower than its screen has it so), right of the title whatever its length.
+    void Centralizar();
     // A card dashboard's button: refused while cards load, else the page shown and loaded.
     void AbrirCartoes(TPNButton *pBotao, TDashboardFiltro pFiltro, const QString &pTitulo,
         void (TfOtr_DashboardFMX::*pAbrir)());

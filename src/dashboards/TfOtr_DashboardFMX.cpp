@@ -107,7 +107,7 @@ void Dispor(QWidget *pConteudo, const std::vector<TFrm_ItemDashboardFMX *> &pCar
                 colunas->addLayout(empilhados);
                 for (const QString &nome : pilha) {
                     TFrm_ItemDashboardFMX *cartao = PorNome(pCartoes, nome);
-                    cartao->setMinimumHeight(kAlturaCartao);
+                    cartao->SetAlturaMinima(kAlturaCartao);
                     empilhados->addWidget(cartao);
                 }
             }

@@ -7,7 +7,9 @@
 // checked too, with the main window at 1600 x 1000 and at 1024 x 768: every field and memo has
 // its caption beside or above it, no field is narrower than its value, no icon lies over a
 // field or a caption's text, every grid has its column titles and opens at its first column
-// with no column cut while it has room, every legend square shows, a lookup shows its caption.
+// with no column cut while it has room, every legend square shows, a lookup shows its caption,
+// a donut is large enough to read. The dashboard layout's home panel is checked so for each
+// user with a card dashboard.
 // Each entry's path is printed with what its screens showed. A fault names the entry's
 // path. With CALDRIX_TELAS naming a folder, a picture of the main window with every screen is
 // saved there at 1600 x 1000 and 1024 x 768.
@@ -17,6 +19,9 @@
 #include "../support/TRespostasModais.h"
 #include "../support/TestSupport.h"
 
+#include "dashboards/TfOtr_Dashboard.h"
+#include "dashboards/TfOtr_DashboardFMX.h"
+#include "dashboards/fmx/TOtr_DashboardItemControllerFMX.h"
 #include "lookup/TfCns_Generica.h"
 #include "widgets/TPNControles.h"
 #include "shell/TMainDashboard.h"
@@ -28,6 +33,8 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -37,6 +44,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPieSeries>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -185,6 +193,25 @@ const QWidget *Recorte(const QWidget *pWidget, const QWidget &pJanela)
     return nullptr;
 }
 
+// No caption: an empty text, or one glyph of the icon font (a private-use character).
+bool SoSimbolo(const QString &pTexto)
+{
+    const QString texto = pTexto.trimmed();
+    return texto.isEmpty() || (texto.size() == 1 && texto.front().category() == QChar::Other_PrivateUse);
+}
+
+// What a widget needs to show whole. A button showing one glyph of the icon font needs the
+// glyph's room, not the width the style gives a button of words.
+QSize MinimoNecessario(const QWidget *pWidget)
+{
+    if (auto *botao = qobject_cast<const QAbstractButton *>(pWidget);
+        botao && !botao->text().trimmed().isEmpty() && SoSimbolo(botao->text())) {
+        const QFontMetrics medidas = botao->fontMetrics();
+        return { medidas.horizontalAdvance(botao->text().trimmed()), medidas.height() };
+    }
+    return pWidget->minimumSizeHint();
+}
+
 // What is wrong with the visible widgets inside pJanela's layout: a widget outside its parent,
 // one laid out below its minimum size hint, and a control over another (in the window's
 // coordinates, so that a corner icon over a field in a panel below counts too).
@@ -215,7 +242,7 @@ QStringList DefeitosDeDisposicao(const QWidget &pJanela)
                             .arg(area.height())
                             .arg(pai->width())
                             .arg(pai->height());
-        const QSize minimo = widget->minimumSizeHint();
+        const QSize minimo = MinimoNecessario(widget);
         const bool noLayout = pai->layout() && pai->layout()->indexOf(const_cast<QWidget *>(widget)) >= 0;
         const auto *caixa = qobject_cast<const TGroupBoxDinamico *>(widget);
         if (noLayout && minimo.isValid() && !(caixa && !caixa->Aberto()) && widget->sizePolicy().horizontalPolicy() != QSizePolicy::Ignored
@@ -267,13 +294,6 @@ bool EhCampo(const QWidget *pWidget)
 bool EhIcone(const QWidget *pWidget)
 {
     return TagOf(pWidget) == kTagIcone;
-}
-
-// No caption: an empty text, or one glyph of the icon font (a private-use character).
-bool SoSimbolo(const QString &pTexto)
-{
-    const QString texto = pTexto.trimmed();
-    return texto.isEmpty() || (texto.size() == 1 && texto.front().category() == QChar::Other_PrivateUse);
 }
 
 // The rectangle a label's text is drawn in, in pJanela's coordinates.
@@ -456,6 +476,24 @@ QString Onde(const QRect &pArea)
     return u"em %1,%2"_s.arg(pArea.x()).arg(pArea.y());
 }
 
+// A donut drawn smaller than half of its chart's shorter side: squeezed by the chart's own
+// margins or its legend, it cannot be read.
+QString DefeitoDaRosca(const QChartView *pGrafico)
+{
+    const QRectF area = pGrafico->chart()->plotArea();
+    const int lado = std::min(pGrafico->width(), pGrafico->height());
+    for (const QAbstractSeries *serie : pGrafico->chart()->series())
+        if (auto *rosca = qobject_cast<const QPieSeries *>(serie); rosca && rosca->count() > 0) {
+            const int diametro = int(std::min(area.width(), area.height()) * rosca->pieSize());
+            if (diametro < lado / 2)
+                return u"rosca %1 de %2 px num gráfico de %3x%4"_s.arg(Nome(pGrafico))
+                    .arg(diametro)
+                    .arg(pGrafico->width())
+                    .arg(pGrafico->height());
+        }
+    return {};
+}
+
 // A grid's column whose title or values are cut while the grid leaves room at its right.
 void ColunasCortadas(const QTableView *pGrade, QStringList &pDefeitos)
 {
@@ -485,7 +523,7 @@ void ColunasCortadas(const QTableView *pGrade, QStringList &pDefeitos)
 // caption far from its field, a field narrower than its value, an icon over a field or over
 // its caption's text, a grid without column titles or opened scrolled sideways, a column cut
 // while its grid has room, a legend's colour square that cannot be seen, a lookup whose
-// caption cannot be seen.
+// caption cannot be seen, a donut too small to read.
 QStringList DefeitosDeLeitura(const QWidget &pJanela)
 {
     QStringList defeitos;
@@ -513,6 +551,9 @@ QStringList DefeitosDeLeitura(const QWidget &pJanela)
         }
         if (EhQuadradoDeLegenda(widget))
             if (const QString defeito = DefeitoDoQuadrado(widget); !defeito.isEmpty())
+                defeitos << defeito;
+        if (auto *grafico = qobject_cast<const QChartView *>(widget))
+            if (const QString defeito = DefeitoDaRosca(grafico); !defeito.isEmpty())
                 defeitos << defeito;
         if (auto *grade = qobject_cast<const QTableView *>(widget); grade && !DentroDeLista(grade, pJanela)) {
             if (!grade->model() || grade->model()->columnCount() == 0)
@@ -883,6 +924,34 @@ TEST_F(PasseioMenu, EveryEntryOfTheClassicMenuOpensItsScreenWhole)
 TEST_F(PasseioMenu, EveryEntryOfTheDashboardMenuOpensItsScreenWhole)
 {
     Passear(TLayout::Dashboard);
+}
+
+// The dashboard layout's home panel as each user with a card dashboard finds it after login,
+// once its cards have loaded, at both sizes of the main window: every card's content whole (a
+// table's titles above its rows, nothing cut at the page's right), each donut as large as its
+// panel allows.
+TEST_F(PasseioMenu, TheDashboardHomePanelShowsEveryCardWhole)
+{
+    FPrefixo = u"painel inicial"_s;
+    for (const QString &usuario : { u"ADMIN"_s, u"TESTADOR"_s, u"PROGRAMADOR"_s }) {
+        ASSERT_NE(Entrar(usuario, TLayout::Dashboard), 0);
+        FEntrada = usuario;
+        auto *painel = dynamic_cast<TfOtr_Dashboard *>(TMainDashboard::PainelInicialInstalado());
+        ASSERT_TRUE(painel) << "the home panel";
+        TOtr_DashboardItemControllerFMX *carregador = painel->Form()->DashController();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return painel->isVisible() && carregador->ThreadsAtivas() == 0 && !carregador->isLoading(); },
+            30000))
+            << usuario.toStdString() << "'s cards loading";
+        for (const QSize tamanho : { QSize(1600, 1000), QSize(1024, 768) }) {
+            FMain->setGeometry(QRect(QPoint(0, 0), tamanho));
+            Assentar();
+            Verificar(*painel, u"%1x%2"_s.arg(tamanho.width()).arg(tamanho.height()));
+        }
+        std::cout << "[passeio] " << FPrefixo.toStdString() << ": " << usuario.toStdString() << std::endl;
+        Resultado(FDefeitos.filter(u": "_s + usuario + u": "_s));
+    }
+    EXPECT_TRUE(FDefeitos.isEmpty()) << FDefeitos.size() << " faults:\n" << FDefeitos.join(u'\n').toStdString();
 }
 
 // The support user's entries he has no right to stand greyed out in both layouts, and a click

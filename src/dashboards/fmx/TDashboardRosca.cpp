@@ -4,6 +4,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QPieLegendMarker>
@@ -50,6 +51,34 @@ const QList<QRgb> &TDashboardRosca::PaletaAutomatica()
 namespace {
 
 constexpr int kLadoMinimo = 150;
+// The donut fills nearly all of what its legend leaves.
+constexpr double kTamanhoRosca = 0.92;
+// A view this much wider than high puts the legend beside the donut, so the donut takes the
+// whole height; a narrower one keeps it underneath.
+constexpr double kProporcaoLegendaAoLado = 1.6;
+
+// The donut follows its panel: the chart has no margins of its own, and the legend stands
+// beside the donut in a wide view (on the side the card chose, the right unless it chose the
+// left) and below it in a narrow one.
+class TVistaRosca : public QChartView {
+public:
+    using QChartView::QChartView;
+
+protected:
+    void resizeEvent(QResizeEvent *pEvento) override
+    {
+        QLegend *legenda = chart()->legend();
+        if (legenda->alignment() == Qt::AlignLeft || legenda->alignment() == Qt::AlignRight)
+            FAoLado = legenda->alignment();
+        const Qt::Alignment lado = width() >= kProporcaoLegendaAoLado * height() ? FAoLado : Qt::AlignBottom;
+        if (legenda->alignment() != lado)
+            legenda->setAlignment(lado);
+        QChartView::resizeEvent(pEvento);
+    }
+
+private:
+    Qt::Alignment FAoLado = Qt::AlignRight;
+};
 
 } // namespace
 
@@ -60,16 +89,25 @@ QChartView *TDashboardRosca::Criar(
     grafico->setBackgroundVisible(false);
     grafico->setAnimationOptions(QChart::NoAnimation);
     TPN_Grafico::LocalizarNumeros(*grafico);
+    grafico->setMargins(QMargins(0, 0, 0, 0));
+    grafico->layout()->setContentsMargins(0, 0, 0, 0);
+    grafico->setBackgroundRoundness(0);
     grafico->legend()->setAlignment(Qt::AlignBottom);
     grafico->legend()->setBackgroundVisible(false);
     grafico->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);
     pSerieCriada = new QPieSeries(grafico);
     pSerieCriada->setObjectName(pSerie);
     pSerieCriada->setHoleSize(0.5);
+    pSerieCriada->setPieSize(kTamanhoRosca);
     grafico->addSeries(pSerieCriada);
-    auto *vista = new QChartView(grafico, pPai);
+    auto *vista = new TVistaRosca(grafico, pPai);
     vista->setObjectName(pNome);
     vista->setRenderHint(QPainter::Antialiasing);
+    // The card's own background shows around the donut.
+    vista->setFrameShape(QFrame::NoFrame);
+    vista->setBackgroundBrush(Qt::NoBrush);
+    vista->viewport()->setAutoFillBackground(false);
+    vista->setStyleSheet(u"background: transparent"_s);
     // A card's layout would squeeze the chart to a sliver: the donut and its legend keep room.
     vista->setMinimumSize(kLadoMinimo, kLadoMinimo);
     vista->hide();

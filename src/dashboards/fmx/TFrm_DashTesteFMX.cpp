@@ -72,13 +72,14 @@ TFrm_DashTabelaTesterFMX::TFrm_DashTabelaTesterFMX(
             TDashboardCartao::Rotulo(*this, u"Lbl_Topo"_s + QString::fromLatin1(c.Rotulo).mid(4), grade, 16,
                 u"Segoe UI Semibold"_s, QString::fromUtf8(c.Titulo)),
             0, coluna);
-        disposicao->setColumnMinimumWidth(coluna, coluna == 0 ? pLarguraTester : pLarguraColuna);
+        // The design widths share out the card's width; a narrow card shrinks the columns down
+        // to their titles instead of widening the page past its window.
+        disposicao->setColumnStretch(coluna, coluna == 0 ? pLarguraTester : pLarguraColuna);
         for (int n = 1; n <= kLinhas; ++n)
             disposicao->addWidget(TDashboardCartao::Rotulo(
                                       *this, QString::fromLatin1(c.Rotulo) + QString::number(n), grade, 16),
                 n, coluna);
     }
-    disposicao->setColumnStretch(0, 1);
     Pnl_Conteudo->layout()->addWidget(grade);
 }
 

@@ -45,7 +45,8 @@ struct TColunaTester {
     const char *Chave;
 };
 
-// Ten tester rows under a header row; row n's labels are the column prefixes followed by n.
+// Ten tester rows under a header row; row n's labels are the column prefixes followed by n. The
+// columns share the card's width in proportion to the tester column's and each other's width.
 class TFrm_DashTabelaTesterFMX : public TFrm_DashTesteFMX {
     Q_OBJECT
 

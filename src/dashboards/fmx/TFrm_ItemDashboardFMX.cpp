@@ -23,6 +23,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -201,6 +203,24 @@ QFont TFrm_ItemDashboardFMX::Fonte(const QString &pFamilia, int pTamanho)
     QFont fonte(pFamilia);
     fonte.setPixelSize(pTamanho);
     return fonte;
+}
+
+void TFrm_ItemDashboardFMX::SetAlturaMinima(int pAltura)
+{
+    FAlturaMinima = pAltura;
+    updateGeometry();
+}
+
+QSize TFrm_ItemDashboardFMX::minimumSizeHint() const
+{
+    const QSize minimo = TPNFrame::minimumSizeHint();
+    return { minimo.width(), std::max(minimo.height(), FAlturaMinima) };
+}
+
+QSize TFrm_ItemDashboardFMX::sizeHint() const
+{
+    const QSize tamanho = TPNFrame::sizeHint();
+    return { tamanho.width(), std::max(tamanho.height(), minimumSizeHint().height()) };
 }
 
 void TFrm_ItemDashboardFMX::FrameResize()

@@ -48,6 +48,11 @@ public:
     ~TFrm_ItemDashboardFMX() override;
 
     virtual void FrameResize();
+    // The least height its page gives the card; a content that needs more gets more. An explicit
+    // minimum height would instead let the page squeeze the content below what it needs.
+    void SetAlturaMinima(int pAltura);
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
     // Runs on a loader thread with the loader's read-only transaction and query.
     virtual void onLoading(TAbsTransaction *pTransaction, TAbsQuery *pQuery, bool pForce,
         TDashboardPeriodoTipo pPeriodoTipo, const QString &pPeriodo, int pEmpresa)
@@ -151,6 +156,7 @@ protected:
     bool FHabilitado = true;
     TInfoAjuda FInfoAjuda;
     bool FLoading = false;
+    int FAlturaMinima = 0;
 
 private:
     void MontarControles();
