@@ -2,8 +2,9 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace Rtl {
@@ -40,8 +41,12 @@ DecimalDigits toDecimal(double pValue, int pSignificant)
     d.negative = std::signbit(pValue) && pValue != 0.0;
     if (pValue == 0.0)
         return d;
+    // to_chars gives printf's "%.*e" digit for digit, without printf's multiple-precision
+    // arithmetic: reports format numbers by the hundred thousand.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", pSignificant - 1, std::fabs(pValue));
+    const std::to_chars_result end = std::to_chars(
+        buf, buf + sizeof buf - 1, std::fabs(pValue), std::chars_format::scientific, pSignificant - 1);
+    *end.ptr = '\0';
     const char *p = buf;
     for (; *p && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')

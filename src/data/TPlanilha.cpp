@@ -15,9 +15,20 @@ QString TPlanilha::NomeDeAba(const QString &pNome)
     return nome.left(31);
 }
 
-TPlanilha::TPlanilha(const QString &pArquivo, const QString &pNomeAba)
+namespace {
+
+lxw_workbook *NovoLivro(const QString &pArquivo, bool pLinhasEmOrdem)
+{
+    lxw_workbook_options opcoes {};
+    opcoes.constant_memory = pLinhasEmOrdem ? LXW_TRUE : LXW_FALSE;
+    return workbook_new_opt(QFile::encodeName(pArquivo).constData(), &opcoes);
+}
+
+} // namespace
+
+TPlanilha::TPlanilha(const QString &pArquivo, const QString &pNomeAba, bool pLinhasEmOrdem)
     : FArquivo(pArquivo)
-    , FLivro(workbook_new(QFile::encodeName(pArquivo).constData()))
+    , FLivro(NovoLivro(pArquivo, pLinhasEmOrdem))
 {
     if (!FLivro)
         throw CannotCreateFile(pArquivo, QStringLiteral("a planilha não pôde ser criada"));

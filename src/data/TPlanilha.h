@@ -16,8 +16,12 @@ struct TCelulaPlanilha {
 
 class TPlanilha {
 public:
-    // EFCreateError naming pArquivo when the workbook or the sheet cannot be made.
-    TPlanilha(const QString &pArquivo, const QString &pNomeAba);
+    // EFCreateError naming pArquivo when the workbook or the sheet cannot be made. With
+    // pLinhasEmOrdem the caller writes each row whole before the next, from the first on: every
+    // row then goes to disk as the next begins instead of the whole sheet staying in memory,
+    // and texts are kept in their cells rather than in the workbook's shared table (a form
+    // every spreadsheet program reads alike).
+    TPlanilha(const QString &pArquivo, const QString &pNomeAba, bool pLinhasEmOrdem = false);
     ~TPlanilha();
     TPlanilha(const TPlanilha &) = delete;
     TPlanilha &operator=(const TPlanilha &) = delete;

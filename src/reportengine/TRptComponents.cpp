@@ -183,6 +183,8 @@ void TRptText::Record(TRptOutput &pOut)
     FText = RawText();
     if (OnGetText)
         OnGetText(*this, FText);
+    if (!pOut.Drawn && !(WordWrap && Stretch))
+        return;
     const QRectF rect = GeometryDots();
     if (BackColor.isValid())
         pOut.Items.push_back(TRptShapeItem { rect, TRptShapeKind::Rectangle, QColor(), 0, BackColor });

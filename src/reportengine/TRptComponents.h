@@ -49,6 +49,9 @@ struct TRptOutput {
     double Bottom = 0; // dots from the band's top where the component ends once stretched
     double LineHeight = 0; // > 0: Items are text lines of this height that may split across pages
     double DesignBottom = 0;
+    // False in a run for records alone, which draws nothing: a text then takes its text and no
+    // items, unless it stretches its band (its lines decide where the rest goes).
+    bool Drawn = true;
 };
 
 class TRptComponent : public QObject {

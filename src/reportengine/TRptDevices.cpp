@@ -277,11 +277,11 @@ void TRptDetailDataDevice::DetailPrinted(const TRptBand &pBand)
     WriteRow(cells);
 }
 
-void TRptXlsxFile::Open(const QString &pSheet)
+void TRptXlsxFile::Open(const QString &pSheet, bool pRowsInOrder)
 {
     if (!QFileInfo(FFileName).dir().exists())
         throw ERptError(SaveError(FFileName, QStringLiteral("a pasta não existe")));
-    FPlanilha = std::make_unique<TPlanilha>(TemporaryName(), pSheet);
+    FPlanilha = std::make_unique<TPlanilha>(TemporaryName(), pSheet, pRowsInOrder);
 }
 
 void TRptXlsxFile::Commit()
@@ -308,7 +308,7 @@ void TRptXlsxFile::Cancel() noexcept
 
 void TRptXlsDataDevice::BeginDocument(const TRptReport &pReport, int)
 {
-    FFile.Open(pReport.objectName());
+    FFile.Open(pReport.objectName(), true);
     FRow = 0;
     StartColumns();
 }

@@ -110,6 +110,7 @@ class TRptDetailDataDevice : public TRptDevice {
 public:
     void AddPage(std::shared_ptr<const TRptPage>) override { }
     void DetailPrinted(const TRptBand &pBand) override;
+    bool TakesPages() const override { return false; }
 
 protected:
     virtual void WriteRow(const QList<TCelulaPlanilha> &pCells) = 0;
@@ -132,7 +133,8 @@ public:
     {
     }
     ~TRptXlsxFile() { Cancel(); }
-    void Open(const QString &pSheet);
+    // pRowsInOrder: see TPlanilha.
+    void Open(const QString &pSheet, bool pRowsInOrder = false);
     TPlanilha &Sheet() { return *FPlanilha; }
     void Commit();
     void Cancel() noexcept;
@@ -143,7 +145,7 @@ private:
     std::unique_ptr<TPlanilha> FPlanilha;
 };
 
-// "XLSData": the detail records in an .xlsx sheet.
+// "XLSData": the detail records in an .xlsx sheet, each row written to disk as the next begins.
 class TRptXlsDataDevice : public TRptDetailDataDevice {
 public:
     explicit TRptXlsDataDevice(QString pFileName)

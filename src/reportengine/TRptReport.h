@@ -144,13 +144,14 @@ public:
     // Generation state, read by handlers and components (answered by the root report).
     int Pass() const; // 1 or 2 while generating, 0 otherwise
     int PageNo() const;
-    int PageCount() const; // known in the second pass; 0 in the first
+    int PageCount() const; // known in the second pass; 0 in the first and without a first
     TDateTime PrintDateTime() const;
     TRptReportEvent OnStartPass; // at the start of each pass, before anything prints
     TRptReportEvent OnEndPass;
 
-    // Generates both passes into pDevice. False when cancelled (the device is aborted); an error
-    // aborts the device and raises. Meanwhile the event loop runs between slices.
+    // Generates both passes into pDevice (the second alone for a device that takes no pages).
+    // False when cancelled (the device is aborted); an error aborts the device and raises.
+    // Meanwhile the event loop runs between slices.
     bool Print(TRptDevice &pDevice);
     // The first pPages pages as Print makes them, laid out in one pass over the rows the
     // pipelines hold so far, with the page total unknown ("?") and without a turn of the event
@@ -195,6 +196,9 @@ public:
     virtual void AddPage(std::shared_ptr<const TRptPage> pPage) = 0;
     // A detail band has just printed in the second pass, its pipeline on the record (data exports).
     virtual void DetailPrinted(const TRptBand &) { }
+    // False for a device that takes only the detail records: generation then runs the second
+    // pass alone, the page total unknown ("?"), and hands over no pages.
+    virtual bool TakesPages() const { return true; }
     virtual void EndDocument() = 0;
     // Generation stopped (cancel or error): drop whatever is unfinished. Never throws.
     virtual void Abort() noexcept = 0;

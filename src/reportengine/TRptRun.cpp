@@ -68,15 +68,19 @@ bool TRptRun::Execute()
     try {
         FSlice.start();
         BeginPipelines(begun);
-        RunPass(1);
-        FPagesFirstPass = FPageNo;
-        FRoot.FPageCount = FPagesFirstPass;
-        Q_EMIT FRoot.PageCountChanged(FPagesFirstPass);
+        // The first pass only counts the pages, which a device of records alone never gets.
+        if (FDevice.TakesPages()) {
+            RunPass(1);
+            FPagesFirstPass = FPageNo;
+            FRoot.FPageCount = FPagesFirstPass;
+            Q_EMIT FRoot.PageCountChanged(FPagesFirstPass);
+        }
         FDevice.BeginDocument(FRoot, FPagesFirstPass);
         RunPass(2);
         FDevice.EndDocument();
         completed = true;
-        Q_EMIT FRoot.StatusChanged(QStringLiteral("%1 página(s)").arg(FPagesFirstPass));
+        const int pages = FPagesFirstPass > 0 ? FPagesFirstPass : FPageNo;
+        Q_EMIT FRoot.StatusChanged(QStringLiteral("%1 página(s)").arg(pages));
     } catch (const TRptCancelled &) {
         FDevice.Abort();
         Q_EMIT FRoot.StatusChanged(QStringLiteral("Cancelado"));
@@ -328,6 +332,7 @@ TRptRun::TPrepared TRptRun::Prepare(TRptBand &pBand)
     std::vector<TPiece> pieces;
     for (TRptComponent *component : pBand.Components()) {
         TPiece piece { component->GeometryDots().top(), {} };
+        piece.Out.Drawn = FDevice.TakesPages();
         component->Prepare(piece.Out);
         pieces.push_back(std::move(piece));
     }
@@ -541,7 +546,7 @@ void TRptRun::Flush(TFrame &pFrame)
 
 void TRptRun::Emit(const TPrepared &pPrepared, double pLeft, double pTop, double pWidth, size_t pLines)
 {
-    if (FPass != 2)
+    if (FPass != 2 || !FDevice.TakesPages())
         return;
     if (pPrepared.Background.isValid())
         FPage->Add(TRptShapeItem { QRectF(pLeft, pTop, pWidth, pPrepared.Height), TRptShapeKind::Rectangle,
@@ -634,7 +639,7 @@ void TRptRun::FinishPage(bool pLast)
         PlaceFixed(footer, FBottom);
     if (FDraftPages > 0 && (pLast || FRowsEnded))
         throw TRptDraftShort();
-    if (FPass == 2) {
+    if (FPass == 2 && FDevice.TakesPages()) {
         FPage->Finish();
         FDevice.AddPage(std::shared_ptr<const TRptPage>(std::move(FPage)));
     }
@@ -647,9 +652,13 @@ void TRptRun::ReportProgress()
 {
     if (FDraftPages > 0)
         return;
-    Q_EMIT FRoot.StatusChanged(FPass == 1
-            ? QStringLiteral("Calculando página %1").arg(FPageNo)
-            : QStringLiteral("Gerando página %1 de %2").arg(FPageNo).arg(FPagesFirstPass));
+    if (FPass == 1)
+        Q_EMIT FRoot.StatusChanged(QStringLiteral("Calculando página %1").arg(FPageNo));
+    else if (FPagesFirstPass == 0)
+        Q_EMIT FRoot.StatusChanged(QStringLiteral("Gerando página %1").arg(FPageNo));
+    else
+        Q_EMIT FRoot.StatusChanged(
+            QStringLiteral("Gerando página %1 de %2").arg(FPageNo).arg(FPagesFirstPass));
 }
 
 void TRptRun::Yield()

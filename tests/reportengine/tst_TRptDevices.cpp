@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,14 +147,63 @@ struct TAmostra : TRptTestReport {
     }
 };
 
-// The first sheet's XML and the shared texts of an .xlsx file.
+// The first sheet's XML and the shared texts of an .xlsx file (none when the texts are kept in
+// their cells).
 std::pair<QString, QString> Planilha(const QString &pArquivo)
 {
     QTemporaryDir extraido;
     EXPECT_EQ(TZipArquivo::Extrair(pArquivo, extraido.path(), [](const QString &) { return true; }),
         TZipArquivo::TResultado::Extraido);
+    const QString textos = extraido.filePath(QStringLiteral("xl/sharedStrings.xml"));
     return { QString::fromUtf8(Ler(extraido.filePath(QStringLiteral("xl/worksheets/sheet1.xml")))),
-        QString::fromUtf8(Ler(extraido.filePath(QStringLiteral("xl/sharedStrings.xml")))) };
+        QFile::exists(textos) ? QString::fromUtf8(Ler(textos)) : QString() };
+}
+
+// What a spreadsheet program reads in each cell of the first sheet, by its reference: "n:" and
+// the number, or "s:" and the text, whether the text is in the shared table or in the cell;
+// "s=" and the style when the cell has one. Under "cols", the sheet's column widths.
+QMap<QString, QString> Celulas(const QString &pArquivo)
+{
+    const auto [folha, compartilhados] = Planilha(pArquivo);
+    QStringList tabela;
+    QXmlStreamReader sst(compartilhados);
+    while (sst.readNextStartElement() || !sst.atEnd())
+        if (sst.isStartElement() && sst.name() == u"t")
+            tabela << sst.readElementText();
+    QMap<QString, QString> celulas;
+    QXmlStreamReader xml(folha);
+    const auto atributo
+        = [&](const char *pNome) { return xml.attributes().value(QLatin1String(pNome)).toString(); };
+    QString referencia, tipo, estilo;
+    while (!xml.atEnd()) {
+        if (!xml.readNext() || !xml.isStartElement())
+            continue;
+        if (xml.name() == u"col") {
+            celulas[QStringLiteral("cols")]
+                += QStringLiteral("%1-%2:%3 ").arg(atributo("min"), atributo("max"), atributo("width"));
+        } else if (xml.name() == u"c") {
+            referencia = atributo("r");
+            tipo = atributo("t");
+            estilo = atributo("s").isEmpty() ? QString() : QStringLiteral(" s=") + atributo("s");
+        } else if (xml.name() == u"v" && tipo == u"s") {
+            celulas[referencia] = QStringLiteral("s:") + tabela.value(xml.readElementText().toInt()) + estilo;
+        } else if (xml.name() == u"v") {
+            celulas[referencia] = QStringLiteral("n:") + xml.readElementText() + estilo;
+        } else if (xml.name() == u"t" && tipo == u"inlineStr") {
+            celulas[referencia] = QStringLiteral("s:") + xml.readElementText() + estilo;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return celulas;
+}
+
+// The cells one a line, for a readable difference.
+std::string Listagem(const QMap<QString, QString> &pCelulas)
+{
+    QString linhas;
+    for (auto celula = pCelulas.begin(); celula != pCelulas.end(); ++celula)
+        linhas += celula.key() + QLatin1Char('=') + celula.value() + QLatin1Char('\n');
+    return linhas.toStdString();
 }
 
 class TRptDevicesTest : public ::testing::Test {
@@ -388,14 +438,49 @@ TEST_F(TRptDevicesTest, XlsDataHasOneTypedRowPerDetailRecord)
     auto dispositivo = TRptDevices::ForFormat(TExportarRel::ExpRel_ExcelData, arquivo);
     ASSERT_TRUE(amostra.Report.Print(*dispositivo));
     EXPECT_EQ(QDir(FPasta.path()).entryList(QDir::Files), QStringList { QStringLiteral("dados.xlsx") });
-    const auto [folha, textos] = Planilha(arquivo);
+    EXPECT_EQ(Planilha(arquivo).first.count(QStringLiteral("<row ")), 41);
     // 40 records under one title row; ID and VALOR stored as numbers, the description as text.
-    EXPECT_EQ(folha.count(QStringLiteral("<row ")), 41);
-    EXPECT_TRUE(folha.contains(QStringLiteral("<c r=\"A2\"><v>1</v></c>"))) << folha.left(1500).toStdString();
-    EXPECT_TRUE(folha.contains(QStringLiteral("<c r=\"C41\"><v>50</v></c>")));
-    EXPECT_TRUE(folha.contains(QStringLiteral("<c r=\"B2\" t=\"s\">")));
-    EXPECT_TRUE(textos.contains(QStringLiteral("descrição 40")));
-    EXPECT_TRUE(textos.contains(QStringLiteral("VALOR")));
+    QMap<QString, QString> esperadas { { QStringLiteral("A1"), QStringLiteral("s:ID") },
+        { QStringLiteral("B1"), QStringLiteral("s:TEXTO") },
+        { QStringLiteral("C1"), QStringLiteral("s:VALOR") },
+        { QStringLiteral("cols"), QStringLiteral("1-1:4.7109375 2-2:14.7109375 3-3:7.7109375 ") } };
+    for (int i = 1; i <= 40; ++i) {
+        const QString linha = QString::number(i + 1);
+        esperadas[QLatin1Char('A') + linha] = QStringLiteral("n:%1").arg(i);
+        esperadas[QLatin1Char('B') + linha] = QStringLiteral("s:descrição %1").arg(i);
+        esperadas[QLatin1Char('C') + linha] = QStringLiteral("n:%1").arg(i * 1.25);
+    }
+    EXPECT_EQ(Listagem(Celulas(arquivo)), Listagem(esperadas));
+}
+
+// The data export writes each row to disk as the next begins, its texts in their cells: a
+// spreadsheet program reads the same cells, types, styles and column widths as in a sheet kept
+// whole in memory with a shared table of texts.
+TEST_F(TRptDevicesTest, SheetWrittenRowByRowReadsAsTheSheetKeptWhole)
+{
+    const QList<QList<TCelulaPlanilha>> linhas {
+        { { QStringLiteral("Código") }, { QStringLiteral("Descrição") }, { QStringLiteral("Valor") } },
+        { { QStringLiteral("1"), true, 1 }, { QStringLiteral("  ações & <opções>  ") },
+            { QStringLiteral("-1.234,50"), true, -1234.5 } },
+        { { QStringLiteral("2"), true, 2 }, { QString() }, { QStringLiteral("0,1"), true, 0.1 } },
+        { { QStringLiteral("3"), true, 3 }, { QString(150, QLatin1Char('x')) },
+            { QStringLiteral("1E300"), true, 1e300 } },
+        { { QStringLiteral("4"), true, 4 }, { QStringLiteral("ações & <opções>") },
+            { QStringLiteral("\"aspas\"") } },
+    };
+    const auto escrever = [&](const QString &pArquivo, bool pLinhasEmOrdem) {
+        TPlanilha planilha(pArquivo, QStringLiteral("Dados"), pLinhasEmOrdem);
+        for (int linha = 0; linha < linhas.size(); ++linha)
+            for (int coluna = 0; coluna < linhas[linha].size(); ++coluna)
+                planilha.Escrever(linha, coluna, linhas[linha][coluna]);
+        planilha.Fechar();
+        return Celulas(pArquivo);
+    };
+    const QMap<QString, QString> inteira = escrever(Arquivo(QStringLiteral("inteira.xlsx")), false);
+    EXPECT_EQ(inteira.value(QStringLiteral("B2")), QStringLiteral("s:  ações & <opções>  "));
+    EXPECT_EQ(inteira.value(QStringLiteral("C4")), QStringLiteral("n:1E+300"));
+    EXPECT_EQ(Listagem(escrever(Arquivo(QStringLiteral("em-ordem.xlsx")), true)), Listagem(inteira));
+    EXPECT_TRUE(Planilha(Arquivo(QStringLiteral("em-ordem.xlsx"))).second.isEmpty());
 }
 
 TEST_F(TRptDevicesTest, XlsReportLaysThePagesInCellsWithNumbersAsNumbers)
