@@ -112,8 +112,8 @@ TPanelMenuTopDinamico::TPanelMenuTopDinamico(QWidget *pParent, bool pVisivel)
 
 void TPanelMenuTopDinamico::SetVisible(bool pEnabled)
 {
-    if (FGetTop && pEnabled)
-        move(x(), FGetTop());
+    if (FGetPosicao && pEnabled)
+        move(FGetPosicao());
     setVisible(pEnabled);
     if (pEnabled)
         raise();
@@ -269,10 +269,10 @@ void T_MenuDinamicoItem::Add(T_MenuDinamicoItem *pItem)
         const int alturaArea = monitor ? monitor->availableGeometry().height() : 900;
         if (MenuDinamicoPrecisaNovaColuna(LinhasDe(hospedeiro->FCurrentPanelItens), gAlturaLinha,
                 hospedeiro->FPanelItens->y(), alturaArea))
-            hospedeiro->AbrirNovaColuna(monitor);
+            hospedeiro->AbrirNovaColuna();
     }
     if (!FPanelItens)
-        CriarDropDown(monitor);
+        CriarDropDown();
     pItem->CriarLinha(this, Hospedeiro());
     if (!FSeta && FNivel >= 2)
         CriarSeta(pItem->FCorFont);
@@ -293,7 +293,7 @@ void T_MenuDinamicoItem::AbrirEspacoParaTexto()
         AlargarColuna(coluna, largura, FAlinhamento == TAlinhamentoMenu::TAl_Direita);
 }
 
-void T_MenuDinamicoItem::AbrirNovaColuna(QScreen *pMonitor)
+void T_MenuDinamicoItem::AbrirNovaColuna()
 {
     const TCoresSistema &cores = CoresSistema();
     FFirstPanel = false;
@@ -303,14 +303,10 @@ void T_MenuDinamicoItem::AbrirNovaColuna(QScreen *pMonitor)
     coluna->setGeometry(esquerda, FCurrentPanelItens->y(), Largura, FCurrentPanelItens->height());
     FCurrentPanelItens = coluna;
     FPanelItens->resize(FPanelItens->width() + Largura, FPanelItens->height());
-    const QWidget *recipiente = FPanelPrincipal->parentWidget();
-    FPanelItens->move(FPanelPrincipal->x() + FPanelPrincipal->width() + recipiente->x(), FPanelItens->y());
-    const int larguraMonitor = pMonitor ? pMonitor->size().width() : 1600;
-    if (FPanelItens->geometry().right() + 1 >= larguraMonitor - 40)
-        FPanelItens->move(recipiente->x() - FPanelItens->width(), FPanelItens->y());
+    FPanelItens->move(PosicaoDropDown());
 }
 
-void T_MenuDinamicoItem::CriarDropDown(QScreen *pMonitor)
+void T_MenuDinamicoItem::CriarDropDown()
 {
     const TCoresSistema &cores = CoresSistema();
     QWidget *janela = JanelaDona();
@@ -319,27 +315,13 @@ void T_MenuDinamicoItem::CriarDropDown(QScreen *pMonitor)
     dropDown->DefinirSombra(3);
     dropDown->DefinirArredondamento(3);
     dropDown->DefinirCor(cores.CorCard);
+    FPanelItens = dropDown;
+    dropDown->move(PosicaoDropDown());
+    QPointer<T_MenuDinamicoItem> item(this);
+    dropDown->FGetPosicao = [item, dropDown]() { return item ? item->PosicaoDropDown() : dropDown->pos(); };
     if (FNivel == 1) {
-        const QPoint origem = FPanelPrincipal->mapTo(janela, QPoint(0, 0));
-        TPanelMenuTopDinamico *barra = FMenuPrincipal->PanelPrincipal();
-        dropDown->move(origem.x(), barra->mapTo(janela, QPoint(0, 0)).y() + FPanelPrincipal->height() + 4);
-        dropDown->FGetTop = [barra, janela]() {
-            return barra->mapTo(janela, QPoint(0, 0)).y() + barra->contentsRect().height() + 4;
-        };
         dropDown->raise();
         FPanelPrincipal->raise();
-    } else {
-        const QWidget *recipiente = FPanelPrincipal->parentWidget();
-        const QPoint noRecipiente = recipiente->mapTo(janela, QPoint(0, 0));
-        const int esquerda = FPanelPrincipal->x() + FPanelPrincipal->width() + noRecipiente.x();
-        dropDown->move(esquerda, FPanelPrincipal->y() + noRecipiente.y());
-        QPointer<TPanelMenuTopDinamico> linha = FPanelPrincipal;
-        dropDown->FGetTop = [linha, janela]() {
-            return linha ? linha->y() + linha->parentWidget()->mapTo(janela, QPoint(0, 0)).y() : 0;
-        };
-        const int larguraMonitor = pMonitor ? pMonitor->size().width() : 1600;
-        if (dropDown->geometry().right() + 1 >= larguraMonitor - 50)
-            dropDown->move(esquerda - recipiente->width() - dropDown->width(), dropDown->y());
     }
     dropDown->setContentsMargins(4, 0, 0, 4);
     auto *coluna = new TPanelMenuTopDinamico(dropDown);
@@ -347,9 +329,32 @@ void T_MenuDinamicoItem::CriarDropDown(QScreen *pMonitor)
     coluna->setGeometry(4, 0, Largura - 10, 0);
     connect(dropDown, &TPanelMenuTopDinamico::Entrou, this, [this, dropDown]() { OnMouseEnter(dropDown); });
     connect(dropDown, &TPanelMenuTopDinamico::Saiu, this, [this, dropDown]() { OnMouseLeave(dropDown); });
-    FPanelItens = dropDown;
     FCurrentPanelItens = coluna;
     FFirstPanel = true;
+}
+
+QPoint T_MenuDinamicoItem::PosicaoDropDown() const
+{
+    const QWidget *janela = FPanelItens->parentWidget();
+    const QSize tamanho = FPanelItens->size();
+    const QPoint linha = FPanelPrincipal->mapTo(janela, QPoint(0, 0));
+    int esquerda = linha.x();
+    int topo = linha.y();
+    if (FNivel == 1) {
+        const TPanelMenuTopDinamico *barra = FMenuPrincipal->PanelPrincipal();
+        topo = barra->mapTo(janela, QPoint(0, 0)).y() + barra->contentsRect().height() + 4;
+    } else {
+        // Beside the whole drop-down that holds the row (all its columns), never over it.
+        const QWidget *pai = FPanelPrincipal->parentWidget()->parentWidget();
+        const QRect areaPai(pai->mapTo(janela, QPoint(0, 0)), pai->size());
+        esquerda = areaPai.right() + 1;
+        if (esquerda + tamanho.width() > janela->width() && areaPai.left() - tamanho.width() >= 0)
+            esquerda = areaPai.left() - tamanho.width();
+        topo = std::min(topo, janela->height() - tamanho.height());
+    }
+    // The drop-downs are children of the window: what lies past its edges is not drawn.
+    esquerda = std::min(esquerda, janela->width() - tamanho.width());
+    return { std::max(esquerda, 0), std::max(topo, 0) };
 }
 
 void T_MenuDinamicoItem::CriarLinha(T_MenuDinamicoItem *pPai, T_MenuDinamicoItem *pHospedeiro)

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QHash>
 #include <QLabel>
+#include <QPoint>
 #include <QPointer>
 #include <QSize>
 
@@ -19,7 +20,7 @@ class T_MenuDinamico;
 enum class TTipoMenu { TTpMn_Completo, TTpMn_Simples };
 // Named apart from the alignment of the form toolkit.
 enum class TAlinhamentoMenu { TAl_Esquerda, TAl_Direita };
-using T_MenuDinamicoGetTop = std::function<int()>;
+using T_MenuDinamicoGetPosicao = std::function<QPoint()>;
 
 // What the monitor size decides for every menu built afterwards.
 struct TMedidasMenuDinamico {
@@ -38,8 +39,9 @@ class TPanelMenuTopDinamico : public QFrame {
 public:
     explicit TPanelMenuTopDinamico(QWidget *pParent, bool pVisivel = false);
 
-    T_MenuDinamicoGetTop FGetTop;
-    // Recomputes the top through FGetTop before showing.
+    T_MenuDinamicoGetPosicao FGetPosicao;
+    // Takes its place from FGetPosicao before showing: the window and the rows may have changed
+    // size since the panel was made.
     void SetVisible(bool pEnabled);
 
     void DefinirCor(TColor pCor);
@@ -131,8 +133,11 @@ private:
     friend class T_MenuDinamico;
     QWidget *JanelaDona() const;
     T_MenuDinamicoItem *Hospedeiro();
-    void AbrirNovaColuna(QScreen *pMonitor);
-    void CriarDropDown(QScreen *pMonitor);
+    void AbrirNovaColuna();
+    void CriarDropDown();
+    // Where the drop-down opens in its window: a level-1 one under its bar entry, a fly-out
+    // beside the drop-down that holds its row (right, or left without room), inside the window.
+    QPoint PosicaoDropDown() const;
     void CriarLinha(T_MenuDinamicoItem *pPai, T_MenuDinamicoItem *pHospedeiro);
     void CriarSeta(TColor pCorFonte);
     void AbrirEspacoParaTexto();

@@ -9,7 +9,7 @@
 // field or a caption's text, every grid has its column titles and opens at its first column
 // with no column cut while it has room, every legend square shows, a lookup shows its caption,
 // a donut is large enough to read. The dashboard layout's home panel is checked so for each
-// user with a card dashboard.
+// user with a card dashboard, and every fly-out of its menu opens beside its parent.
 // Each entry's path is printed with what its screens showed. A fault names the entry's
 // path. With CALDRIX_TELAS naming a folder, a picture of the main window with every screen is
 // saved there at 1600 x 1000 and 1024 x 768.
@@ -952,6 +952,74 @@ TEST_F(PasseioMenu, TheDashboardHomePanelShowsEveryCardWhole)
         Resultado(FDefeitos.filter(u": "_s + usuario + u": "_s));
     }
     EXPECT_TRUE(FDefeitos.isEmpty()) << FDefeitos.size() << " faults:\n" << FDefeitos.join(u'\n').toStdString();
+}
+
+// Every fly-out of the dashboard's main menu, opened as a person points at its entry, at both
+// sizes of the main window: beside the drop-down that holds its entry, never over it, and
+// inside the window.
+TEST_F(PasseioMenu, EveryFlyOutOfTheDashboardMenuOpensBesideItsParent)
+{
+    ASSERT_NE(Entrar(u"ADMIN"_s, TLayout::Dashboard), 0);
+    auto *dashboard = qobject_cast<TfMainDashboard2 *>(FMain.get());
+    ASSERT_TRUE(dashboard) << "the dashboard layout";
+    // The start-up's splash over the window gone, as a person waits for it.
+    ASSERT_TRUE(QTest::qWaitFor([] { return TOtr_MainController::getInstance()->FSplash.isNull(); }, 10000));
+    Assentar();
+    const auto apontar = [](QWidget *pAlvo) { QTest::mouseMove(pAlvo, pAlvo->rect().center()); };
+    QStringList defeitos;
+    int abertos = 0;
+    for (const QSize tamanho : { QSize(1600, 1000), QSize(1024, 768) }) {
+        FMain->setGeometry(QRect(QPoint(0, 0), tamanho));
+        Assentar();
+        const QString onde = u"%1x%2"_s.arg(tamanho.width()).arg(tamanho.height());
+        for (T_MenuDinamicoItem *raiz : dashboard->MainMenu()->Items()->Items()) {
+            if (!raiz->Visible() || raiz->Items().isEmpty())
+                continue;
+            for (T_MenuDinamicoItem *entrada : raiz->Items()) {
+                if (!entrada->Visible() || entrada->Items().isEmpty())
+                    continue;
+                const QString caminho = onde + u": "_s + raiz->Caption() + u" > "_s + entrada->Caption();
+                apontar(raiz->PanelLinha());
+                if (!QTest::qWaitFor([&] { return entrada->PanelLinha()->isVisible(); }, 2000)) {
+                    defeitos << caminho + u": a entrada não apareceu"_s;
+                    continue;
+                }
+                apontar(entrada->PanelLinha());
+                if (!QTest::qWaitFor([&] { return entrada->PanelItens()->isVisible(); }, 2000)) {
+                    defeitos << caminho + u": o submenu não abriu"_s;
+                    continue;
+                }
+                ++abertos;
+                const QRect pai = raiz->PanelItens()->geometry();
+                const QRect submenu = entrada->PanelItens()->geometry();
+                if (submenu.intersects(pai))
+                    defeitos << caminho + u": submenu em %1+%2 sobre o menu em %3+%4"_s.arg(submenu.x())
+                                              .arg(submenu.width())
+                                              .arg(pai.x())
+                                              .arg(pai.width());
+                if (!FMain->rect().contains(submenu))
+                    defeitos << caminho + u": submenu fora da janela (%1,%2 %3x%4)"_s.arg(submenu.x())
+                                              .arg(submenu.y())
+                                              .arg(submenu.width())
+                                              .arg(submenu.height());
+            }
+            // The pointer away from the menu, on a corner no drop-down of it covers: it closes.
+            const QRect janela = FMain->rect().adjusted(5, 5, -5, -5);
+            for (const QPoint canto : { janela.bottomLeft(), janela.bottomRight(), janela.center() }) {
+                const QList<T_MenuDinamicoItem *> ramos = QList<T_MenuDinamicoItem *> { raiz } + raiz->Items().values();
+                if (std::none_of(ramos.begin(), ramos.end(), [&](const T_MenuDinamicoItem *pRamo) {
+                        return pRamo->PanelItens() && pRamo->PanelItens()->geometry().contains(canto);
+                    })) {
+                    QTest::mouseMove(FMain.get(), canto);
+                    break;
+                }
+            }
+            if (!QTest::qWaitFor([&] { return !raiz->PanelItens()->isVisible(); }, 2000))
+                defeitos << onde + u": "_s + raiz->Caption() + u": o menu não fechou"_s;
+        }
+    }
+    EXPECT_GT(abertos, 0) << "the menu's sub-menus";
+    EXPECT_TRUE(defeitos.isEmpty()) << defeitos.size() << " faults:\n" << defeitos.join(u'\n').toStdString();
 }
 
 // The support user's entries he has no right to stand greyed out in both layouts, and a click

@@ -280,3 +280,60 @@ TEST_F(MenuNaJanela, FlyOutRowsShowTheirWholeTextAtTheDesktopFontAndASubmenuItsA
     const QWidget *coluna = comFilhos->PanelLinha()->parentWidget();
     EXPECT_LE(comFilhos->PanelLinha()->mapTo(coluna, seta->geometry().topRight()).x(), coluna->rect().right());
 }
+
+namespace {
+
+// A fly-out opens beside the drop-down that holds its row, inside the window: to its right,
+// or to its left where the window has no room; neither a drop-down widened by a later, longer
+// entry nor a window narrowed after the menu was built puts it over its parent.
+TEST_F(MenuNaJanela, AFlyOutOpensBesideItsParentNeverOverIt)
+{
+    enum class TJanela { Larga, SemLugarADireita, CortaODropDown };
+    const struct {
+        const char *Caso;
+        TJanela Janela;
+    } casos[] = {
+        { "room at the right", TJanela::Larga },
+        { "no room at the right of the drop-down", TJanela::SemLugarADireita },
+        { "the drop-down itself past the window's edge", TJanela::CortaODropDown },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        SetUp();
+        janela->resize(1600, 600);
+        barra->resize(1600, 40);
+        // A wide bar entry before "Suporte", so that there is room at its left.
+        Caminho({ QString(70, u'M') });
+        T_MenuDinamicoItem *suporte = Caminho({ "Suporte" });
+        T_MenuDinamicoItem *token = Caminho({ "Suporte", "Token" });
+        Caminho({ "Suporte", "Token", "Cadastro de Código de Liberação" });
+        // Added after the fly-out was made: the drop-down grows to this text.
+        Caminho({ "Suporte", "Consulta de Usuário de Serviço do Sistema Inteiro" });
+        const int inicio = suporte->PanelLinha()->x();
+        const int largura = suporte->PanelItens()->width();
+        ASSERT_GT(inicio, largura + token->PanelItens()->width()) << "room at the left of the drop-down";
+        if (caso.Janela == TJanela::SemLugarADireita)
+            janela->resize(inicio + largura + token->PanelItens()->width() / 2, 600);
+        else if (caso.Janela == TJanela::CortaODropDown)
+            janela->resize(inicio + largura / 2, 600);
+
+        Entrar(suporte->PanelLinha());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return token->PanelLinha()->isVisible(); }, 1000));
+        Entrar(token->PanelLinha());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return token->PanelItens()->isVisible(); }, 1000));
+
+        const QRect pai = suporte->PanelItens()->geometry();
+        const QRect flyOut = token->PanelItens()->geometry();
+        EXPECT_TRUE(janela->rect().contains(pai)) << pai.x() << "+" << pai.width() << " in " << janela->width();
+        EXPECT_TRUE(janela->rect().contains(flyOut))
+            << flyOut.x() << "+" << flyOut.width() << " in " << janela->width();
+        if (caso.Janela == TJanela::Larga)
+            EXPECT_EQ(flyOut.left(), pai.right() + 1) << "at the right of its parent";
+        else
+            EXPECT_EQ(flyOut.right() + 1, pai.left()) << "at the left of its parent";
+        EXPECT_EQ(flyOut.top(), token->PanelLinha()->mapTo(janela.get(), QPoint(0, 0)).y());
+        EXPECT_EQ(pai.left(), caso.Janela == TJanela::CortaODropDown ? janela->width() - largura : inicio);
+    }
+}
+
+} // namespace
