@@ -1,18 +1,19 @@
 // Every entry of the main menu, in the real main window of each layout, as the administrator:
 // the entry triggered as a click does, the screen it opens shown maximized and normal, its first
-// action (the search, or "Novo" then "Cancelar") clicked, the screen closed; the program alive
-// after all. On each screen and each dialog it opens: no visible control overlaps a visible
-// sibling, none is smaller than its minimum size hint or lies outside its parent; a dialog stands
-// centred on the main window; a lookup list shows its rows as it opens. What a person reads is
-// checked too, with the main window at 1600 x 1000 and at 1024 x 768: every field and memo has
-// its caption beside or above it, no field is narrower than its value, no icon lies over a
-// field or a caption's text, every grid has its column titles and opens at its first column
-// with no column cut while it has room, every legend square shows, a lookup shows its caption,
-// a donut is large enough to read. The dashboard layout's home panel is checked so for each
-// user with a card dashboard, and every fly-out of its menu opens beside its parent.
-// Each entry's path is printed with what its screens showed. A fault names the entry's
-// path. With CALDRIX_TELAS naming a folder, a picture of the main window with every screen is
-// saved there at 1600 x 1000 and 1024 x 768.
+// action (the search, or "Atualizar" and "Novo" then "Cancelar") clicked, the screen closed with
+// what that action opened beside it (a report's preview); the program alive after all. On each
+// screen and each dialog it opens: no visible control overlaps a visible sibling, none is
+// smaller than its minimum size hint or lies outside its parent; a dialog stands centred on the
+// main window; a lookup list shows its rows as it opens. What a person reads is checked too,
+// with the main window at 1600 x 1000 and at 1024 x 768: every field and memo has its caption
+// beside or above it, no field is narrower than its value, no icon lies over a field or a
+// caption's text, every grid has its column titles and opens at its first column with no column
+// cut while it has room, every legend square shows, a lookup shows its caption, a donut is large
+// enough to read. The dashboard layout's home panel is checked so for each user with a card
+// dashboard, and every fly-out of its menu opens beside its parent. Each entry's path is printed
+// with what its screens showed. A fault names the entry's path. With CALDRIX_TELAS naming a
+// folder, a picture of the main window with every screen is saved there at 1600 x 1000 and
+// 1024 x 768.
 
 #include "DemonstracaoTeste.h"
 
@@ -73,6 +74,9 @@ using TLayout = TDemonstracaoTeste::TLayout;
 
 // How far from the main window's centre a dialog may stand (it settles by a few pixels).
 constexpr int kFolgaCentro = 8;
+// A preview still reading its rows is asked to close this many times, this many ms apart.
+constexpr int kTentativasFechar = 100;
+constexpr int kEsperaFechar = 100;
 
 struct TEntrada {
     QString Caminho;
@@ -556,7 +560,9 @@ QStringList DefeitosDeLeitura(const QWidget &pJanela)
             if (const QString defeito = DefeitoDaRosca(grafico); !defeito.isEmpty())
                 defeitos << defeito;
         if (auto *grade = qobject_cast<const QTableView *>(widget); grade && !DentroDeLista(grade, pJanela)) {
-            if (!grade->model() || grade->model()->columnCount() == 0)
+            // No columns, or only columns of no width: a blank area where the titles belong.
+            if (!grade->model() || grade->model()->columnCount() == 0
+                || (!grade->horizontalHeader()->isHidden() && grade->horizontalHeader()->length() == 0))
                 defeitos << u"grade %1 sem títulos de coluna"_s.arg(Nome(grade));
             else if (grade->horizontalScrollBar()->value() > 0)
                 defeitos << u"grade aberta rolada: %1"_s.arg(Nome(grade));
@@ -667,6 +673,31 @@ protected:
                 Verificar(*tela, u"janela"_s);
                 Fechar(*tela);
             }
+        FecharAbertasDepois(antes, novas);
+    }
+
+    // What the screens' first actions opened beside them (a report's preview in a tab of its
+    // own) is closed, so that the next entry's screen is the only one shown. A preview refuses
+    // to close while it still reads its rows: it is asked again until it has them.
+    void FecharAbertasDepois(const QList<QPointer<TPNForm>> &pAntes, const QList<QPointer<TPNForm>> &pNovas)
+    {
+        QList<QPointer<TPNForm>> depois;
+        for (TPNForm *tela : TPNForm::Forms())
+            if (tela->isVisible() && tela != FMain.get() && !pAntes.contains(tela) && !pNovas.contains(tela))
+                depois << tela;
+        for (const QPointer<TPNForm> &tela : std::as_const(depois)) {
+            for (int i = 0; i < 4; ++i)
+                FModais.Adicionar([this](QWidget &pDialogo) { Dialogo(pDialogo); });
+            for (int tentativa = 0; tela && tela->isVisible() && tentativa < kTentativasFechar; ++tentativa) {
+                tela->Close();
+                Assentar();
+                if (tela && tela->isVisible())
+                    QTest::qWait(kEsperaFechar);
+            }
+            FModais.Descartar();
+            if (tela && tela->isVisible())
+                Registrar(u"%1 aberta pela primeira ação não fechou"_s.arg(tela->windowTitle()));
+        }
     }
 
     // The screen maximized, then normal, its first action, then closed.
@@ -719,19 +750,27 @@ protected:
         QPointer<TPNForm> tela(&pTela);
         for (int i = 0; i < 8; ++i)
             FModais.Adicionar([this](QWidget &pDialogo) { Dialogo(pDialogo); });
-        if (QAbstractButton *pesquisa = Botao(pTela, { u"BtBtn_Pesquisar"_s, u"Btn_Pesquisar"_s, u"Btn_Pesquisa"_s })) {
+        if (QAbstractButton *pesquisa = Botao(pTela,
+                { u"BtBtn_Pesquisar"_s, u"Btn_Pesquisar"_s, u"Btn_Pesquisa"_s, u"Btn_PesquisaSimples"_s })) {
             QTest::mouseClick(pesquisa, Qt::LeftButton);
             Assentar();
             if (tela)
                 GravarSemMudar(*tela);
-        } else if (QAbstractButton *novo = Botao(pTela, { u"Btn_Novo"_s })) {
-            QTest::mouseClick(novo, Qt::LeftButton);
-            Assentar();
-            if (tela)
-                Verificar(*tela, u"novo registro"_s);
-            if (tela)
-                if (QAbstractButton *cancelar = Botao(*tela, { u"Btn_Cancelar"_s }))
-                    QTest::mouseClick(cancelar, Qt::LeftButton);
+        } else {
+            // A list shown by "Atualizar" is listed first; "Novo" and "Cancelar" leave it shown.
+            if (QAbstractButton *atualizar = Botao(pTela, { u"Btn_Atualizar"_s })) {
+                QTest::mouseClick(atualizar, Qt::LeftButton);
+                Assentar();
+            }
+            if (QAbstractButton *novo = tela ? Botao(*tela, { u"Btn_Novo"_s }) : nullptr) {
+                QTest::mouseClick(novo, Qt::LeftButton);
+                Assentar();
+                if (tela)
+                    Verificar(*tela, u"novo registro"_s);
+                if (tela)
+                    if (QAbstractButton *cancelar = Botao(*tela, { u"Btn_Cancelar"_s }))
+                        QTest::mouseClick(cancelar, Qt::LeftButton);
+            }
         }
         Assentar();
         FModais.Descartar();

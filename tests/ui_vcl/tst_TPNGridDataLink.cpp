@@ -163,3 +163,33 @@ TEST_F(GradeDeConsulta, ASearchOpensAtTheFirstColumnShown)
     EXPECT_EQ(FGrade->currentIndex().row(), 1);
     EXPECT_EQ(FGrade->currentIndex().column(), empresa);
 }
+
+// Before its first search a grid bound to the fields it lists shows the titles it was given, each
+// column as wide as its title; the search's own columns then replace them, only those listed.
+TEST_F(GradeDeConsulta, BeforeTheFirstSearchTheGridShowsItsColumnTitles)
+{
+    FQuery->Close();
+    const QStringList campos = { QStringLiteral("EMPRESA"), QStringLiteral("STATUS") };
+    const QStringList titulos = { QStringLiteral("Empresa Solicitante"), QStringLiteral("Status") };
+    TPN_Interface::SetField(&FFonte, campos, FGrade, false);
+    TPNGridDataLink::De(FGrade)->TitulosAntesDosDados(titulos);
+    FTela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&FTela));
+
+    QHeaderView *cabecalho = FGrade->horizontalHeader();
+    ASSERT_EQ(FGrade->model()->columnCount(), 2);
+    EXPECT_GT(cabecalho->height(), 0) << "a strip of titles";
+    for (int coluna = 0; coluna < 2; ++coluna) {
+        SCOPED_TRACE(coluna);
+        EXPECT_EQ(FGrade->model()->headerData(coluna, Qt::Horizontal).toString(), titulos[coluna]);
+        EXPECT_FALSE(FGrade->isColumnHidden(coluna));
+        EXPECT_GE(FGrade->columnWidth(coluna), cabecalho->sectionSizeHint(coluna)) << "the title whole";
+    }
+
+    Pesquisar();
+    QStringList mostradas;
+    for (int visual = 0; visual < cabecalho->count(); ++visual)
+        if (const int coluna = cabecalho->logicalIndex(visual); !FGrade->isColumnHidden(coluna))
+            mostradas << FGrade->model()->headerData(coluna, Qt::Horizontal).toString();
+    EXPECT_EQ(mostradas, QStringList({ QStringLiteral("EMPRESA"), QStringLiteral("STATUS") }));
+}

@@ -485,6 +485,11 @@ void TPNGridTitleModel::SetTitulosAntesDosDados(const QStringList &pTitulos)
         endResetModel();
 }
 
+bool TPNGridTitleModel::MostraTitulosAntesDosDados() const
+{
+    return ColunasDaOrigem() == 0 && !FTitulosAntesDosDados.isEmpty();
+}
+
 int TPNGridTitleModel::columnCount(const QModelIndex &pParent) const
 {
     const int colunas = QIdentityProxyModel::columnCount(pParent);
@@ -657,13 +662,14 @@ void TPNGridDataLink::AplicarLarguras()
 }
 
 // The bound names (or the column layout) choose and order the columns; a name the dataset
-// lacks is skipped.
+// lacks is skipped. The titles shown before the data set opens are the listed columns already,
+// in their order, and have no field to be matched by.
 void TPNGridDataLink::DisporColunas()
 {
     QHeaderView *titulos = FGrid->horizontalHeader();
     const int colunas = FModelo->columnCount();
     const QStringList nomes = NomesDasColunas();
-    if (nomes.isEmpty()) {
+    if (nomes.isEmpty() || FModelo->MostraTitulosAntesDosDados()) {
         for (int c = 0; c < colunas; ++c)
             FGrid->setColumnHidden(c, false);
         AplicarLarguras();

@@ -107,6 +107,8 @@ public:
     // The titles shown while the data set is not open, so that an empty list still says what
     // it lists; its own columns replace them as it opens.
     void SetTitulosAntesDosDados(const QStringList &pTitulos);
+    // Whether those titles are the columns shown now.
+    bool MostraTitulosAntesDosDados() const;
     int columnCount(const QModelIndex &pParent = QModelIndex()) const override;
     QVariant headerData(int pSection, Qt::Orientation pOrientation, int pRole) const override;
     QVariant data(const QModelIndex &pIndex, int pRole) const override;
