@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 #include <malloc.h>
 
 namespace {
@@ -147,6 +148,14 @@ long PeakRssMb()
     return -1;
 }
 
+// What this process has used of the processor: on a shared machine it moves less than the clock.
+double CpuSeconds()
+{
+    timespec agora {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &agora);
+    return agora.tv_sec + agora.tv_nsec / 1e9;
+}
+
 double HeapMb()
 {
     malloc_trim(0);
@@ -154,14 +163,17 @@ double HeapMb()
     return (info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
-// One export of pLinhas rows, "pdf" or "xlsx", alone in its process: its peak memory, and a
-// run to profile.
+// One export of pLinhas rows, "pdf" or "xlsx", alone in its process: its peak memory on the
+// standard output, the export's own time on the standard error, and a run to profile.
 int UmaExportacao(const QByteArray &pFormato, int pLinhas)
 {
     TDados dados(pLinhas);
     TRptReport report;
     Montar(report, dados.Pipeline);
     QTemporaryDir pasta;
+    QElapsedTimer relogio;
+    relogio.start();
+    const double cpuAntes = CpuSeconds();
     if (pFormato == "xlsx") {
         TRptXlsDataDevice planilha(pasta.filePath(QStringLiteral("r.xlsx")));
         report.Print(planilha);
@@ -169,6 +181,8 @@ int UmaExportacao(const QByteArray &pFormato, int pLinhas)
         TRptPdfDevice pdf(pasta.filePath(QStringLiteral("r.pdf")));
         report.Print(pdf);
     }
+    std::fprintf(stderr, "%s export of %d rows: %.2f s, CPU %.2f s\n", pFormato.constData(), pLinhas,
+        relogio.elapsed() / 1000.0, CpuSeconds() - cpuAntes);
     std::printf("%ld\n", PeakRssMb());
     return 0;
 }
