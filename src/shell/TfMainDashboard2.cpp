@@ -288,9 +288,9 @@ void TfMainDashboard2::CriarAbas()
     TbCtrl_Forms->setExpanding(false);
     TbCtrl_Forms->setMovable(true);
     TbCtrl_Forms->setTabsClosable(true);
-    TbCtrl_Forms->setFixedHeight(23);
     TbCtrl_Forms->setStyleSheet(QStringLiteral("QTabBar::tab { border-radius: 0px; padding: 2px 10px; }"
                                                "QTabBar::tab:selected { font-weight: bold; }"));
+    ManterAlturaDeUmaFileiraDeAbas(*TbCtrl_Forms);
     leiaute->addWidget(RzPanel5);
     leiaute->addWidget(TbCtrl_Forms, 1);
 }

@@ -19,6 +19,7 @@
 #include "shell/TfCfg_CoresSistema.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "widgets/TPNIcones.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -42,6 +43,7 @@ constexpr int kLarguraPesquisaEstreita = 200;
 constexpr int kTelaLarga = 1366;
 constexpr int kListaLarga = 380;
 constexpr int kListaEstreita = 280;
+constexpr int kTamanhoIcone = 16;
 
 TOtr_MainController &Controlador()
 {
@@ -100,12 +102,15 @@ bool Tfrm_BarraModularMainController::ModoLista() const
 }
 
 QToolButton *Tfrm_BarraModularMainController::CriarBotao(
-    const QString &pNome, const QString &pCaption, const QString &pHint)
+    const QString &pNome, const QString &pCaption, const QString &pHint, TPNIcone pIcone)
 {
     auto *botao = new QToolButton(pnTitulo);
     botao->setObjectName(pNome);
     botao->setText(pCaption.isEmpty() ? pHint : pCaption);
     botao->setToolTip(pHint);
+    botao->setIcon(TPNIcones::Icone(pIcone, QColor(0x40, 0x40, 0x40), kTamanhoIcone));
+    botao->setIconSize(QSize(kTamanhoIcone, kTamanhoIcone));
+    botao->setToolButtonStyle(Qt::ToolButtonTextOnly);
     botao->setAutoRaise(true);
     botao->setCursor(Qt::PointingHandCursor);
     pnTitulo->layout()->addWidget(botao);
@@ -120,8 +125,10 @@ void Tfrm_BarraModularMainController::CriarControles()
     pnTitulo = new TPNPanel(this);
     pnTitulo->setObjectName(QStringLiteral("pnTitulo"));
     pnTitulo->setFixedHeight(27);
-    // On a narrow work area the buttons at the end are cut off rather than widening the window.
+    // The row never widens the window: where its buttons' captions do not fit, they show their
+    // icons instead (AjustarBotoesALargura).
     pnTitulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    pnTitulo->installEventFilter(this);
     auto *linha = new QHBoxLayout(pnTitulo);
     linha->setContentsMargins(2, 0, 2, 0);
     linha->setSpacing(1);
@@ -130,31 +137,36 @@ void Tfrm_BarraModularMainController::CriarControles()
     CmbBox_Forms->setObjectName(QStringLiteral("CmbBox_Forms"));
     CmbBox_Forms->setProperty("Tag", kTagBarra);
     linha->addWidget(CmbBox_Forms);
-    JvArrBtn_MaisAcessados
-        = CriarBotao(QStringLiteral("JvArrBtn_MaisAcessados"), {}, QStringLiteral("Favoritos (TOP 10)"));
+    JvArrBtn_MaisAcessados = CriarBotao(
+        QStringLiteral("JvArrBtn_MaisAcessados"), {}, QStringLiteral("Favoritos (TOP 10)"), TPNIcone::Estrela);
     Ed_Pesquisa = new QLineEdit(pnTitulo);
     Ed_Pesquisa->setObjectName(QStringLiteral("Ed_Pesquisa"));
     Ed_Pesquisa->setPlaceholderText(QStringLiteral("Digite aqui para pesquisar"));
     linha->addWidget(Ed_Pesquisa);
-    JvArwBtn_Link = CriarBotao(
-        QStringLiteral("JvArwBtn_Link"), QStringLiteral("Links Uteis"), QStringLiteral("Links Úteis"));
-    JvArrowButton1 = CriarBotao(QStringLiteral("JvArrowButton1"), {}, QStringLiteral("Outras Soluções"));
-    JvArwBtn_Modulos = CriarBotao(QStringLiteral("JvArwBtn_Modulos"), {}, QStringLiteral("Módulos"));
-    Btn_FaturaVencida = CriarBotao(QStringLiteral("Btn_FaturaVencida"), {}, QStringLiteral("Fatura Vencida"));
-    Btn_FaturaAberta = CriarBotao(QStringLiteral("Btn_FaturaAberta"), {}, QStringLiteral("Fatura em Aberto"));
+    JvArwBtn_Link = CriarBotao(QStringLiteral("JvArwBtn_Link"), QStringLiteral("Links Uteis"),
+        QStringLiteral("Links Úteis"), TPNIcone::Link);
+    JvArrowButton1
+        = CriarBotao(QStringLiteral("JvArrowButton1"), {}, QStringLiteral("Outras Soluções"), TPNIcone::Menu);
+    JvArwBtn_Modulos = CriarBotao(QStringLiteral("JvArwBtn_Modulos"), {}, QStringLiteral("Módulos"), TPNIcone::Quadro);
+    Btn_FaturaVencida
+        = CriarBotao(QStringLiteral("Btn_FaturaVencida"), {}, QStringLiteral("Fatura Vencida"), TPNIcone::Aviso);
+    Btn_FaturaAberta = CriarBotao(
+        QStringLiteral("Btn_FaturaAberta"), {}, QStringLiteral("Fatura em Aberto"), TPNIcone::Informacao);
     Btn_FaturaVencida->hide();
     Btn_FaturaAberta->hide();
-    JvArwBtn_Util = CriarBotao(QStringLiteral("JvArwBtn_Util"), {}, QStringLiteral("BackUp do Sistema"));
-    JvArwBtn_Logout = CriarBotao(QStringLiteral("JvArwBtn_Logout"), {}, QStringLiteral("Fazer Logoff"));
-    JvArwBtn_CorSistema
-        = CriarBotao(QStringLiteral("JvArwBtn_CorSistema"), {}, QStringLiteral("Tema por Usuário"));
+    JvArwBtn_Util = CriarBotao(
+        QStringLiteral("JvArwBtn_Util"), {}, QStringLiteral("BackUp do Sistema"), TPNIcone::BancoDeDados);
+    JvArwBtn_Logout
+        = CriarBotao(QStringLiteral("JvArwBtn_Logout"), {}, QStringLiteral("Fazer Logoff"), TPNIcone::Sair);
+    JvArwBtn_CorSistema = CriarBotao(
+        QStringLiteral("JvArwBtn_CorSistema"), {}, QStringLiteral("Tema por Usuário"), TPNIcone::Pincel);
     JvArwBtn_MeuSistema
-        = CriarBotao(QStringLiteral("JvArwBtn_MeuSistema"), {}, QStringLiteral("Meu Sistema"));
-    JvArwBtn_ReplicacaoStatus
-        = CriarBotao(QStringLiteral("JvArwBtn_ReplicacaoStatus"), {}, QStringLiteral("Status da Replicação"));
-    JvArwBtn_GerarAssinatura = CriarBotao(
-        QStringLiteral("JvArwBtn_GerarAssinatura"), {}, QStringLiteral("Gerar Assinatura E-mail"));
-    JvArwBtn_Alerta = CriarBotao(QStringLiteral("JvArwBtn_Alerta"), {}, QStringLiteral("Alertas"));
+        = CriarBotao(QStringLiteral("JvArwBtn_MeuSistema"), {}, QStringLiteral("Meu Sistema"), TPNIcone::Casa);
+    JvArwBtn_ReplicacaoStatus = CriarBotao(QStringLiteral("JvArwBtn_ReplicacaoStatus"), {},
+        QStringLiteral("Status da Replicação"), TPNIcone::Recarregar);
+    JvArwBtn_GerarAssinatura = CriarBotao(QStringLiteral("JvArwBtn_GerarAssinatura"), {},
+        QStringLiteral("Gerar Assinatura E-mail"), TPNIcone::Email);
+    JvArwBtn_Alerta = CriarBotao(QStringLiteral("JvArwBtn_Alerta"), {}, QStringLiteral("Alertas"), TPNIcone::Sino);
     // The badge sits over the alert button's top right corner.
     Shp_MessageCount = new TPNPanel(JvArwBtn_Alerta);
     Shp_MessageCount->setObjectName(QStringLiteral("Shp_MessageCount"));
@@ -164,13 +176,14 @@ void Tfrm_BarraModularMainController::CriarControles()
     Lbl_MessageCount->setObjectName(QStringLiteral("Lbl_MessageCount"));
     Lbl_MessageCount->setAlignment(Qt::AlignCenter);
     Lbl_MessageCount->hide();
-    JvArwBtn_MinhaAgenda
-        = CriarBotao(QStringLiteral("JvArwBtn_MinhaAgenda"), {}, QStringLiteral("Minha Agenda"));
+    JvArwBtn_MinhaAgenda = CriarBotao(
+        QStringLiteral("JvArwBtn_MinhaAgenda"), {}, QStringLiteral("Minha Agenda"), TPNIcone::Calendario);
     linha->addStretch(1);
-    JvArwBtn_Ajuda = CriarBotao(QStringLiteral("JvArwBtn_Ajuda"), {}, QStringLiteral("Manual"));
-    JvArwBtn_Suporte = CriarBotao(QStringLiteral("JvArwBtn_Suporte"), {}, QStringLiteral("Suporte"));
-    JvArrowBtn_AcessoRemoto
-        = CriarBotao(QStringLiteral("JvArrowBtn_AcessoRemoto"), {}, QStringLiteral("Acesso Remoto"));
+    JvArwBtn_Ajuda = CriarBotao(QStringLiteral("JvArwBtn_Ajuda"), {}, QStringLiteral("Manual"), TPNIcone::Ajuda);
+    JvArwBtn_Suporte
+        = CriarBotao(QStringLiteral("JvArwBtn_Suporte"), {}, QStringLiteral("Suporte"), TPNIcone::Comentarios);
+    JvArrowBtn_AcessoRemoto = CriarBotao(
+        QStringLiteral("JvArrowBtn_AcessoRemoto"), {}, QStringLiteral("Acesso Remoto"), TPNIcone::Monitor);
     Btn_Fechar = new TPNButton(pnTitulo);
     Btn_Fechar->setObjectName(QStringLiteral("Btn_Fechar"));
     Btn_Fechar->SetTag(kTagBarra);
@@ -184,7 +197,7 @@ void Tfrm_BarraModularMainController::CriarControles()
     TbCtrl_Forms->setExpanding(false);
     TbCtrl_Forms->setTabsClosable(true);
     TbCtrl_Forms->setMovable(true);
-    TbCtrl_Forms->setFixedHeight(19);
+    ManterAlturaDeUmaFileiraDeAbas(*TbCtrl_Forms);
     leiaute->addWidget(pnTitulo);
     leiaute->addWidget(TbCtrl_Forms);
 }
@@ -279,6 +292,8 @@ bool Tfrm_BarraModularMainController::eventFilter(QObject *pObjeto, QEvent *pEve
         Controlador().ShowSearchMenu();
         return true;
     }
+    if (pObjeto == pnTitulo && (pEvento->type() == QEvent::Resize || pEvento->type() == QEvent::LayoutRequest))
+        AjustarBotoesALargura();
     if (pObjeto == TbCtrl_Forms && pEvento->type() == QEvent::MouseButtonPress) {
         auto *clique = static_cast<QMouseEvent *>(pEvento);
         if (clique->button() == Qt::MiddleButton) {
@@ -293,6 +308,40 @@ void Tfrm_BarraModularMainController::resizeEvent(QResizeEvent *pEvento)
 {
     TPNFrame::resizeEvent(pEvento);
     FrameCanResize();
+}
+
+int Tfrm_BarraModularMainController::LarguraComTexto(const QToolButton &pBotao)
+{
+    // The style's frame around the content is the same for a caption as for an icon.
+    const QFontMetrics metricas = pBotao.fontMetrics();
+    const int texto = metricas.size(Qt::TextShowMnemonic, pBotao.text()).width() + 2 * metricas.horizontalAdvance(u' ');
+    const int conteudo = pBotao.toolButtonStyle() == Qt::ToolButtonIconOnly ? pBotao.iconSize().width() : texto;
+    return pBotao.sizeHint().width() - conteudo + texto;
+}
+
+void Tfrm_BarraModularMainController::AjustarBotoesALargura()
+{
+    QLayout *linha = pnTitulo->layout();
+    const QMargins margens = linha->contentsMargins();
+    int largura = margens.left() + margens.right();
+    int visiveis = 0;
+    QList<QToolButton *> botoes;
+    for (int i = 0; i < linha->count(); ++i) {
+        QWidget *widget = linha->itemAt(i)->widget();
+        if (!widget || widget->isHidden())
+            continue;
+        ++visiveis;
+        if (auto *botao = qobject_cast<QToolButton *>(widget)) {
+            botoes << botao;
+            largura += LarguraComTexto(*botao);
+        } else {
+            largura += linha->itemAt(i)->sizeHint().width();
+        }
+    }
+    largura += qMax(0, visiveis - 1) * linha->spacing();
+    const Qt::ToolButtonStyle estilo = largura <= pnTitulo->width() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly;
+    for (QToolButton *botao : std::as_const(botoes))
+        botao->setToolButtonStyle(estilo);
 }
 
 void Tfrm_BarraModularMainController::FrameCanResize()

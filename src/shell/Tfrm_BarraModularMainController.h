@@ -12,6 +12,7 @@
 
 #include "widgets/TPNControles.h"
 #include "shell/TCliquesMenu.h"
+#include "widgets/TPNIcones.h"
 
 #include <QSize>
 
@@ -79,7 +80,11 @@ private:
     void CriarControles();
     void CriarMenus();
     void LigarEventos();
-    QToolButton *CriarBotao(const QString &pNome, const QString &pCaption, const QString &pHint);
+    QToolButton *CriarBotao(const QString &pNome, const QString &pCaption, const QString &pHint, TPNIcone pIcone);
+    // The row's buttons show their captions where all of them fit, else their icons (the
+    // caption stays as the tool tip).
+    void AjustarBotoesALargura();
+    static int LarguraComTexto(const QToolButton &pBotao);
     void FrameCanResize();
     void TbCtrl_FormsChange(int pIndice);
     void TbCtrl_FormsClose(int pIndice);

@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QValidator>
@@ -486,6 +488,58 @@ TPNPageControl::TPNPageControl(QWidget *pParent)
 void TPNPageControl::AddPage(TPNTabSheet *pPagina, const QString &pCaption)
 {
     addTab(pPagina, pCaption);
+}
+
+int AlturaDeUmaFileiraDeAbas(const QTabBar &pAbas)
+{
+    // As QTabBar sizes a tab: its caption's line or its close button, the style's spacing around.
+    QStyleOptionTab opcao;
+    opcao.initFrom(&pAbas);
+    opcao.shape = pAbas.shape();
+    opcao.documentMode = pAbas.documentMode();
+    opcao.text = QStringLiteral("Ág");
+    const QStyle *estilo = pAbas.style();
+    if (pAbas.tabsClosable())
+        opcao.rightButtonSize = QSize(estilo->pixelMetric(QStyle::PM_TabCloseIndicatorWidth, nullptr, &pAbas),
+            estilo->pixelMetric(QStyle::PM_TabCloseIndicatorHeight, nullptr, &pAbas));
+    const QFontMetrics metricas = pAbas.fontMetrics();
+    const QSize conteudo(metricas.horizontalAdvance(opcao.text),
+        qMax(opcao.rightButtonSize.height(), metricas.height())
+            + estilo->pixelMetric(QStyle::PM_TabBarTabVSpace, &opcao, &pAbas));
+    return estilo->sizeFromContents(QStyle::CT_TabBarTab, &opcao, conteudo, &pAbas).height();
+}
+
+namespace {
+
+class TAlturaDasAbas : public QObject {
+public:
+    explicit TAlturaDasAbas(QTabBar &pAbas)
+        : QObject(&pAbas)
+        , FAbas(pAbas)
+    {
+        pAbas.installEventFilter(this);
+        Ajustar();
+    }
+
+protected:
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override
+    {
+        if (pObjeto == &FAbas && (pEvento->type() == QEvent::FontChange || pEvento->type() == QEvent::StyleChange))
+            Ajustar();
+        return QObject::eventFilter(pObjeto, pEvento);
+    }
+
+private:
+    void Ajustar() { FAbas.setFixedHeight(AlturaDeUmaFileiraDeAbas(FAbas)); }
+
+    QTabBar &FAbas;
+};
+
+} // namespace
+
+void ManterAlturaDeUmaFileiraDeAbas(QTabBar &pAbas)
+{
+    new TAlturaDasAbas(pAbas);
 }
 
 TPNGroupBox::TPNGroupBox(QWidget *pParent)

@@ -242,6 +242,13 @@ public:
     QWidget *ActivePage() const { return currentWidget(); }
 };
 
+// The height a row of tabs of pAbas needs for its captions to show whole, in its font and style
+// (with the close buttons it has): for a tab bar placed at a fixed height, which it keeps even
+// while it has no tab.
+int AlturaDeUmaFileiraDeAbas(const QTabBar &pAbas);
+// Fixes pAbas at that height, now and again on every change of its font or style.
+void ManterAlturaDeUmaFileiraDeAbas(QTabBar &pAbas);
+
 class TPNGroupBox : public QGroupBox, public TPNComponente {
     Q_OBJECT
 public:

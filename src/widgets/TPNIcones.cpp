@@ -21,7 +21,7 @@ struct TCodigos {
 };
 
 // Indexed by TPNIcone.
-constexpr std::array<TCodigos, 50> kCodigos = { {
+constexpr std::array<TCodigos, 56> kCodigos = { {
     { 0xF303, 0xF040 }, // Lapis
     { 0xF067, 0xF067 }, // Mais
     { 0xF073, 0xF073 }, // Calendario
@@ -72,9 +72,15 @@ constexpr std::array<TCodigos, 50> kCodigos = { {
     { 0xF681, 0xF201 }, // GraficoLinha
     { 0xF188, 0xF188 }, // Inseto
     { 0xF611, 0xF108 }, // Monitor
+    { 0xF005, 0xF005 }, // Estrela
+    { 0xF1C0, 0xF1C0 }, // BancoDeDados
+    { 0xF2F5, 0xF08B }, // Sair
+    { 0xF1FC, 0xF1FC }, // Pincel
+    { 0xF015, 0xF015 }, // Casa
+    { 0xF0F3, 0xF0F3 }, // Sino
 } };
 
-static_assert(kCodigos.size() == static_cast<std::size_t>(TPNIcone::Monitor) + 1);
+static_assert(kCodigos.size() == static_cast<std::size_t>(TPNIcone::Sino) + 1);
 
 } // namespace
 

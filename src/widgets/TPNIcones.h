@@ -60,7 +60,13 @@ enum class TPNIcone : quint8 {
     Quadro,
     GraficoLinha,
     Inseto,
-    Monitor
+    Monitor,
+    Estrela,
+    BancoDeDados,
+    Sair,
+    Pincel,
+    Casa,
+    Sino
 };
 
 struct TPNGlifo {

@@ -7,13 +7,15 @@
 // main window; a lookup list shows its rows as it opens. What a person reads is checked too,
 // with the main window at 1600 x 1000 and at 1024 x 768: every field and memo has its caption
 // beside or above it, no field is narrower than its value, no icon lies over a field or a
-// caption's text, every grid has its column titles and opens at its first column with no column
-// cut while it has room, every legend square shows, a lookup shows its caption, a donut is large
-// enough to read. The dashboard layout's home panel is checked so for each user with a card
-// dashboard, and every fly-out of its menu opens beside its parent. Each entry's path is printed
-// with what its screens showed. A fault names the entry's path. With CALDRIX_TELAS naming a
-// folder, a picture of the main window with every screen is saved there at 1600 x 1000 and
-// 1024 x 768.
+// caption's text and none stands far from what it acts on, no row of tabs cuts its captions,
+// every grid has its column titles and opens at its first column with no column cut while it
+// has room, every legend square shows, a lookup shows its caption, a donut is large enough to
+// read; and the main window's own bars at both sizes: their buttons whole, inside the window,
+// none over another, their tabs whole. The dashboard layout's home panel is checked so for each
+// user with a card dashboard, and every fly-out of its menu opens beside its parent. Each
+// entry's path is printed with what its screens showed. A fault names the entry's path. With
+// CALDRIX_TELAS naming a folder, a picture of the main window with every screen is saved there
+// at 1600 x 1000 and 1024 x 768.
 
 #include "DemonstracaoTeste.h"
 
@@ -498,6 +500,52 @@ QString DefeitoDaRosca(const QChartView *pGrafico)
     return {};
 }
 
+// How far an icon on a caption may stand from what it acts on.
+constexpr int kDistanciaDoIcone = 24;
+
+int Afastamento(int pInicio, int pFim, int pOutroInicio, int pOutroFim)
+{
+    return std::max({ 0, pOutroInicio - pFim, pInicio - pOutroFim });
+}
+
+// An icon on a caption (a lookup's pencil) stands beside what it acts on: the caption's text
+// (its left end while it has none), a field on its row, or the field under the caption it
+// names; not at the far end of a caption stretched along its row.
+bool IconeLongeDoCampo(const QWidget *pIcone, const TCena &pCena, const QWidget &pJanela)
+{
+    const auto *rotulo = qobject_cast<const QLabel *>(pIcone->parentWidget());
+    if (!rotulo)
+        return false;
+    const QRect area(pIcone->mapTo(&pJanela, QPoint(0, 0)), pIcone->size());
+    const QRect caixa(rotulo->mapTo(&pJanela, QPoint(0, 0)), rotulo->size());
+    QRect texto = TextoDoRotulo(rotulo, pJanela);
+    if (SoSimbolo(rotulo->text()))
+        texto = QRect(caixa.topLeft(), QSize(1, caixa.height()));
+    const auto aoLado = [&](const QRect &pOutro) {
+        return MesmaFaixa(area, pOutro) && Afastamento(area.left(), area.right(), pOutro.left(), pOutro.right()) <= kDistanciaDoIcone;
+    };
+    if (aoLado(texto))
+        return false;
+    return std::none_of(pCena.Campos.begin(), pCena.Campos.end(), [&](const TCena::TCampo &pCampo) {
+        const bool abaixo = pCampo.Area.top() >= caixa.bottom() && pCampo.Area.top() - caixa.bottom() <= kDistanciaAcima
+            && std::abs(pCampo.Area.left() - caixa.left()) <= kDistanciaDoIcone && area.left() <= pCampo.Area.right();
+        return aoLado(pCampo.Area) || abaixo;
+    });
+}
+
+// A row of tabs lower than its tabs: their captions cut at the bottom.
+void AbasCortadas(const QTabBar *pAbas, const QWidget &pJanela, QStringList &pDefeitos)
+{
+    const QRect visivel = AreaVisivel(pAbas, pJanela);
+    for (int i = 0; i < pAbas->count(); ++i) {
+        const QRect aba(pAbas->mapTo(&pJanela, pAbas->tabRect(i).topLeft()), pAbas->tabRect(i).size());
+        if (aba.left() < visivel.right() && aba.right() > visivel.left() && aba.bottom() > visivel.bottom())
+            pDefeitos << u"aba \"%1\" de %2 cortada embaixo (%3 de %4 px)"_s.arg(pAbas->tabText(i), Nome(pAbas))
+                             .arg(std::max(0, visivel.bottom() - aba.top() + 1))
+                             .arg(aba.height());
+    }
+}
+
 // A grid's column whose title or values are cut while the grid leaves room at its right.
 void ColunasCortadas(const QTableView *pGrade, QStringList &pDefeitos)
 {
@@ -546,6 +594,8 @@ QStringList DefeitosDeLeitura(const QWidget &pJanela)
             continue;
         const QRect area(widget->mapTo(&pJanela, QPoint(0, 0)), widget->size());
         if (EhIcone(widget)) {
+            if (IconeLongeDoCampo(widget, cena, pJanela))
+                defeitos << u"ícone %1 longe do seu campo %2"_s.arg(Nome(widget), Onde(area));
             for (const TCena::TCampo &campo : cena.Campos)
                 if (area.intersected(campo.Area).width() > 2 && area.intersected(campo.Area).height() > 2)
                     defeitos << u"ícone %1 sobre %2"_s.arg(Nome(widget), Nome(campo.Widget));
@@ -576,6 +626,33 @@ QStringList DefeitosDeLeitura(const QWidget &pJanela)
                 return pRotulo->isVisible() && pRotulo->text().contains(consulta->windowTitle().trimmed());
             }))
             defeitos << u"consulta sem título visível"_s;
+    }
+    for (const QTabBar *abas : pJanela.findChildren<QTabBar *>())
+        if (abas->isVisibleTo(&pJanela) && !EmCaixaFechada(abas, pJanela))
+            AbasCortadas(abas, pJanela, defeitos);
+    return defeitos;
+}
+
+// What the main window itself shows wrong at its size: its tab row cut, a button of its bars
+// squeezed, over another or outside the window.
+QStringList DefeitosDaJanelaPrincipal(const QWidget &pPrincipal)
+{
+    QStringList defeitos;
+    for (const char *barra : { "jtbMenus", "frm_BarraModular" })
+        if (auto *widget = pPrincipal.findChild<QWidget *>(QString::fromLatin1(barra)); widget && widget->isVisible()) {
+            defeitos << DefeitosDeDisposicao(*widget);
+            for (const QAbstractButton *botao : widget->findChildren<QAbstractButton *>())
+                if (botao->isVisibleTo(&pPrincipal)
+                    && !pPrincipal.rect().contains(QRect(botao->mapTo(&pPrincipal, QPoint(0, 0)), botao->size())))
+                    defeitos << u"botão %1 fora da janela"_s.arg(Nome(botao));
+        }
+    // The screens' own tabs are their checks' affair.
+    for (const QTabBar *abas : pPrincipal.findChildren<QTabBar *>()) {
+        bool deTela = false;
+        for (const QWidget *pai = abas->parentWidget(); pai && !deTela; pai = pai->parentWidget())
+            deTela = qobject_cast<const QMdiSubWindow *>(pai) != nullptr;
+        if (!deTela && abas->isVisibleTo(&pPrincipal))
+            AbasCortadas(abas, pPrincipal, defeitos);
     }
     return defeitos;
 }
@@ -708,6 +785,7 @@ protected:
         moldura->showMaximized();
         Assentar();
         Verificar(pTela, u"maximizada 1600x1000"_s);
+        VerificarPrincipal(u"1600x1000"_s);
         Trazer(moldura);
         Fotografar(FEntrada);
         if (!tela)
@@ -717,6 +795,7 @@ protected:
         Assentar();
         if (tela)
             Verificar(*tela, u"maximizada 1024x768"_s);
+        VerificarPrincipal(u"1024x768"_s);
         FMain->setGeometry(original);
         Assentar();
         if (!tela)
@@ -875,6 +954,12 @@ protected:
     {
         for (const QString &defeito : DefeitosDeDisposicao(pJanela) + DefeitosDeLeitura(pJanela))
             Registrar(u"%1 (%2): %3"_s.arg(pJanela.windowTitle(), pMomento, defeito));
+    }
+
+    void VerificarPrincipal(const QString &pMomento)
+    {
+        for (const QString &defeito : DefeitosDaJanelaPrincipal(*FMain))
+            Registrar(u"janela principal (%1): %2"_s.arg(pMomento, defeito));
     }
 
     void Registrar(const QString &pDefeito)

@@ -46,6 +46,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -231,6 +232,50 @@ TEST_F(ClassicWindow, ToolBarHeightsAndBarWidthsFollowTheScreen)
     EXPECT_EQ(Barra().CmbBox_Forms->width(), 280);
     QTest::mouseClick(janela.pnTituloPrincipal, Qt::RightButton, {}, QPoint(1, 1));
     EXPECT_EQ(janela.jtbMenus->height(), 46);
+}
+
+// The bar's buttons show their captions where all of them fit and their icons where they do
+// not, never squeezed over one another nor past the window's edge; the tab row holds its
+// captions whole.
+TEST_F(ClassicWindow, TheBarsButtonsFitTheWindowAndItsTabsShowTheirCaptionsWhole)
+{
+    TfMain &janela = AbrirClassica();
+    AbrirTela(QStringLiteral("Cadastro de Cliente"));
+    AbrirTela(QStringLiteral("Solicitação de Tarefas"));
+    const struct {
+        int Largura;
+        Qt::ToolButtonStyle Estilo;
+    } casos[] = { { 1600, Qt::ToolButtonTextOnly }, { 1024, Qt::ToolButtonIconOnly }, { 1600, Qt::ToolButtonTextOnly } };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Largura);
+        janela.resize(caso.Largura, 768);
+        QCoreApplication::processEvents();
+        QList<QToolButton *> botoes;
+        for (QToolButton *botao : Barra().pnTitulo->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+            if (botao->isVisible())
+                botoes << botao;
+        ASSERT_GE(botoes.size(), 8);
+        std::sort(botoes.begin(), botoes.end(), [](QToolButton *pUm, QToolButton *pOutro) { return pUm->x() < pOutro->x(); });
+        for (qsizetype i = 0; i < botoes.size(); ++i) {
+            QToolButton *botao = botoes[i];
+            SCOPED_TRACE(botao->objectName().toStdString());
+            EXPECT_EQ(botao->toolButtonStyle(), caso.Estilo);
+            EXPECT_FALSE(botao->toolTip().isEmpty());
+            EXPECT_GE(botao->width(), botao->minimumSizeHint().width());
+            EXPECT_TRUE(janela.rect().contains(QRect(botao->mapTo(&janela, QPoint(0, 0)), botao->size())));
+            if (i > 0)
+                EXPECT_GE(botao->x(), botoes[i - 1]->geometry().right());
+        }
+        QTabBar *abas = janela.getTbCtrl();
+        ASSERT_EQ(abas->count(), 2);
+        for (int i = 0; i < abas->count(); ++i)
+            EXPECT_LE(abas->tabRect(i).bottom(), abas->height() - 1) << "the caption whole";
+    }
+    // An icon-only button still does its work.
+    janela.resize(1024, 768);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(Barra().JvArwBtn_MeuSistema, Qt::LeftButton);
+    EXPECT_EQ(Barra().AbaSelecionada(), -1);
 }
 
 TEST_F(ClassicWindow, TheVersionLabelNamesTheCustomerAndItsDoubleClickTogglesMaximised)

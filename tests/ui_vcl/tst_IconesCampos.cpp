@@ -353,10 +353,11 @@ TEST_F(IconesCampos, AnalysisAndTrackingIconsHandTheKeyToTheScreen)
     auto *rastreio = qobject_cast<T_LinkRastreioLabelDB *>(
         links.CriarRastreio(rotulo, &dados, QStringLiteral("FK_CLIENTE"), [&] { ++rastreios; }));
     ASSERT_TRUE(analise && rastreio);
-    // Where a person sees them: the caption's children at its right end.
+    // Where a person sees them: the caption's children, side by side just after its text, at
+    // its left end while it has none, beside the code it describes.
     const auto naTela = [&tela](const QWidget *pIcone) { return QRect(pIcone->mapTo(&tela, QPoint()), pIcone->size()); };
-    EXPECT_EQ(naTela(analise), QRect(10 + 120 - 40 + 2, 11, 18, 18));
-    EXPECT_EQ(naTela(rastreio), QRect(10 + 120 - 20, 11, 18, 18));
+    EXPECT_EQ(naTela(analise), QRect(10, 11, 18, 18));
+    EXPECT_EQ(naTela(rastreio), QRect(10 + 18, 11, 18, 18));
 
     analise->Clicar(); // blank key: no analysis
     dados.FieldByName(QStringLiteral("FK_CLIENTE")).SetAsInteger(42);
@@ -368,12 +369,12 @@ TEST_F(IconesCampos, AnalysisAndTrackingIconsHandTheKeyToTheScreen)
     EXPECT_EQ(rastreios, 1);
 
     rotulo->move(50, 60);
-    EXPECT_EQ(naTela(analise).topLeft(), QPoint(50 + 120 - 40 + 2, 61)) << "they move with the caption";
-    EXPECT_EQ(naTela(rastreio).topLeft(), QPoint(50 + 120 - 20, 61));
+    EXPECT_EQ(naTela(analise).topLeft(), QPoint(50, 61)) << "they move with the caption";
+    EXPECT_EQ(naTela(rastreio).topLeft(), QPoint(50 + 18, 61));
     rotulo->resize(160, 20);
     FixAllIconPosition(&tela);
-    EXPECT_EQ(naTela(analise).topLeft(), QPoint(50 + 160 - 40 + 2, 61));
-    EXPECT_EQ(naTela(rastreio).topLeft(), QPoint(50 + 160 - 20, 61));
+    EXPECT_EQ(naTela(analise).topLeft(), QPoint(50, 61)) << "a wider caption: still beside its start";
+    EXPECT_EQ(naTela(rastreio).topLeft(), QPoint(50 + 18, 61));
 }
 
 TEST_F(IconesCampos, AButtonEditAnalysisReportsAKeyThatIsNoNumber)

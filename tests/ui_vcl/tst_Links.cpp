@@ -92,7 +92,8 @@ TEST_F(Links, APencilOnAUserLookupOpensTheRegisteredUserScreenOnTheKey)
         QStringLiteral("FK_SYS_USUARIO"), QStringLiteral("LKP_NOME"), QStringLiteral("SYS_USUARIO U"),
         TTipoLookup::TpLk_Generico));
     ASSERT_TRUE(link);
-    EXPECT_EQ(NaTela(link, tela), QRect(111, 11, 20, 18));
+    // A bound description without text yet: its pencil at its left end, beside its code.
+    EXPECT_EQ(NaTela(link, tela), QRect(10, 11, 20, 18));
     EXPECT_EQ(link->parentWidget(), rotulo);
     EXPECT_EQ(link->Tag(), -703);
 
@@ -206,6 +207,78 @@ TEST_F(Links, SetLinkPlacesTheButtonEditLinksWhichFollowTheEdit)
              TRelDinamicoTipoLkp::RelDinTpLkp_Funcionario, TRelDinamicoTipoLkp::RelDinTpLkp_Vendedor })
         EXPECT_FALSE(TPN_Interface::setLink(rotulo, edit, retido));
     EXPECT_TRUE(TPN_Interface::setLinkDB(rotulo, edit, TRelDinamicoTipoLkp::RelDinTpLkp_Usuario));
+}
+
+// A lookup's description stretched along its row keeps its pencil just after its text, beside
+// the code it describes, as the text changes and the row widens; a caption before its field
+// keeps it at its right end, which is beside the field.
+TEST_F(Links, ALookupsPencilSitsBesideItsDescriptionHoweverFarTheRowStretches)
+{
+    TPNForm tela;
+    auto *grade = new QGridLayout(&tela);
+    auto *codigo = tela.Criar<TPNButtonEdit>(u"BtnEd_Cliente"_s);
+    codigo->setFixedWidth(130);
+    auto *descricao = tela.Criar<TPNLabel>(u"Lbl_Cliente"_s);
+    auto *titulo = tela.Criar<TPNLabel>(u"Lbl_TituloSistema"_s);
+    titulo->setText(u"Sistema"_s);
+    auto *sistema = tela.Criar<TPNButtonEdit>(u"BtnEd_Sistema"_s);
+    sistema->setFixedWidth(130);
+    auto *vinculada = tela.Criar<TPNLabel>(u"DBLbl_Usuario"_s);
+    grade->addWidget(codigo, 0, 0);
+    grade->addWidget(descricao, 0, 1);
+    grade->addWidget(titulo, 1, 0);
+    grade->addWidget(sistema, 1, 1, Qt::AlignLeft);
+    grade->addWidget(vinculada, 2, 0, 1, 2);
+    grade->setColumnStretch(1, 1);
+    T_DynamicLabel *lapis = TPN_Interface::setLink(descricao, codigo, TRelDinamicoTipoLkp::RelDinTpLkp_Cliente);
+    T_DynamicLabel *lapisDoTitulo = TPN_Interface::setLink(titulo, sistema, TRelDinamicoTipoLkp::RelDinTpLkp_Sistema);
+    TAbsMemDataSet dados;
+    dados.FieldDefs().Add(u"FK_SYS_USUARIO"_s, ftInteger);
+    dados.CreateDataSet();
+    QWidget *lapisVinculado = qobject_cast<QWidget *>(CriarLinkRegistro(vinculada, &dados, u"FK_SYS_USUARIO"_s,
+        u"LKP_NOME"_s, u"SYS_USUARIO U"_s, TTipoLookup::TpLk_Generico));
+    ASSERT_TRUE(lapis && lapisDoTitulo && lapisVinculado);
+    tela.resize(1000, 200);
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+
+    const auto fimDoTexto = [&](TPNLabel *pRotulo) {
+        return NaTela(pRotulo, tela).left() + pRotulo->contentsRect().left()
+            + pRotulo->fontMetrics().horizontalAdvance(pRotulo->text());
+    };
+    const auto conferir = [&](TPNLabel *pRotulo, QWidget *pLapis, const char *pMomento) {
+        SCOPED_TRACE(pMomento);
+        // The text is measured where it is painted.
+        QTest::qWait(20);
+        const QRect area = NaTela(pLapis, tela);
+        const int fim = fimDoTexto(pRotulo);
+        EXPECT_GE(area.left(), fim) << "never over the text";
+        EXPECT_LE(area.left(), fim + 8) << "just after the text";
+        EXPECT_LE(pRotulo->contentsRect().left() + pRotulo->fontMetrics().horizontalAdvance(pRotulo->text()),
+            pRotulo->contentsRect().right() + 1)
+            << "the text shows whole";
+    };
+    QTest::qWait(20);
+    EXPECT_LE(NaTela(lapis, tela).left() - NaTela(codigo, tela).right(), 12) << "an empty description: beside the code";
+    descricao->setText(u"MERCADO BOA VISTA LTDA"_s);
+    conferir(descricao, lapis, "a description");
+    tela.resize(1500, 200);
+    conferir(descricao, lapis, "a wider row");
+    descricao->setText(u"ATACADO"_s);
+    conferir(descricao, lapis, "a shorter description");
+    vinculada->setText(u"ANA PAULA"_s);
+    conferir(vinculada, lapisVinculado, "a bound description");
+
+    const QRect aoFim = NaTela(lapisDoTitulo, tela);
+    EXPECT_EQ(aoFim.right(), NaTela(titulo, tela).right() + 1) << "a caption before its field: at its right end";
+    EXPECT_LE(NaTela(sistema, tela).left() - aoFim.right(), 12) << "beside the field";
+
+    descricao->setText(QString(200, u'X'));
+    QTest::qWait(20);
+    EXPECT_EQ(NaTela(lapis, tela).right(), NaTela(descricao, tela).right() + 1)
+        << "a description longer than its room: at the right end";
+    EXPECT_LE(NaTela(descricao, tela).left() + descricao->contentsRect().right(), NaTela(lapis, tela).left())
+        << "its text stops before the pencil";
 }
 
 // A screen opened by name through the toolkit is opened by the main window.

@@ -77,7 +77,7 @@ TLink *NovoLink(TRotulo *pLabel, TPNButtonEdit *pBtnEdit, const QString &pSufixo
     link->LLabel = pLabel;
     link->BtnEdit = pBtnEdit;
     AplicarVisualLink(link, pIcone);
-    AncorarNoRotulo(link, pLabel, [link, pPosicionar] { pPosicionar(link); });
+    AncorarNoRotulo(link, pLabel, [link, pPosicionar] { pPosicionar(link); }, pBtnEdit);
     new TSeguirEdit(link, pBtnEdit);
     return link;
 }

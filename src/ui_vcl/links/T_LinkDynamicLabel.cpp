@@ -16,6 +16,8 @@
 #include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QEvent>
+#include <QScopedValueRollback>
+#include <QStyle>
 
 namespace {
 
@@ -414,6 +416,9 @@ namespace {
 // The links anchored on one caption, as its children: each placed by its own rule on every
 // resize of the caption, and the caption's right margin kept as wide as the room its shown
 // links take, so that its text stops before them and a layout never narrows it below them.
+// The rules place the links at the caption's right end; a caption that describes the value of
+// a field on its left (a lookup's description, stretched along its row) has them brought back
+// to just after its text, beside the field, and they follow the text as it changes.
 class TLinksDoRotulo : public QObject {
 public:
     explicit TLinksDoRotulo(QWidget *pRotulo)
@@ -425,34 +430,57 @@ public:
         pRotulo->installEventFilter(this);
     }
 
+    static inline const QString kNomeLinksDoRotulo = QStringLiteral("PNLinksDoRotulo");
+
     static TLinksDoRotulo *De(QWidget *pRotulo)
     {
         auto *links = pRotulo->findChild<TLinksDoRotulo *>(kNomeLinksDoRotulo, Qt::FindDirectChildrenOnly);
         return links ? links : new TLinksDoRotulo(pRotulo);
     }
 
-    void Adicionar(QWidget *pLink, std::function<void()> pPosicionar)
+    void Adicionar(QWidget *pLink, std::function<void()> pPosicionar, const QWidget *pCampo)
     {
         pLink->installEventFilter(this);
+        if (pCampo)
+            FCampo = pCampo;
         FLinks.append({ pLink, std::move(pPosicionar) });
-        FLinks.last().Posicionar();
-        ReservarEspaco();
+        Posicionar();
+    }
+
+    // Each link by its rule, the room kept, then the links brought back beside the text.
+    void Posicionar()
+    {
+        // A new contents margin sends the caption a resize of its own, which would shift the links twice.
+        if (FPosicionando)
+            return;
+        const QScopedValueRollback<bool> posicionando(FPosicionando, true);
+        for (const TLink &link : std::as_const(FLinks))
+            if (link.Link)
+                link.Posicionar();
+        FEspaco = ReservarEspaco();
+        FFimAplicado = FimDosLinks(FEspaco);
+        const int recuo = qMin(FRotulo->width() - FFimAplicado, FRotulo->width() - FEspaco);
+        if (recuo > 0)
+            for (const TLink &link : std::as_const(FLinks))
+                if (link.Link)
+                    link.Link->move(link.Link->x() - recuo, link.Link->y());
     }
 
 protected:
     bool eventFilter(QObject *pObjeto, QEvent *pEvento) override
     {
         const QEvent::Type tipo = pEvento->type();
-        if (pObjeto == FRotulo && tipo == QEvent::Resize) {
-            for (const TLink &link : std::as_const(FLinks))
-                if (link.Link)
-                    link.Posicionar();
-            ReservarEspaco();
-        } else if (pObjeto != FRotulo && (tipo == QEvent::ShowToParent || tipo == QEvent::HideToParent)) {
-            ReservarEspaco();
-        }
+        if (pObjeto == FRotulo && tipo == QEvent::Resize)
+            Posicionar();
+        else if (pObjeto == FRotulo && tipo == QEvent::Paint && FimDosLinks(FEspaco) != FFimAplicado)
+            // A caption has no signal for a new text, nor for its field placed by a layout after
+            // it; it is painted with both before it shows.
+            Posicionar();
+        else if (pObjeto != FRotulo && (tipo == QEvent::ShowToParent || tipo == QEvent::HideToParent))
+            Posicionar();
         return QObject::eventFilter(pObjeto, pEvento);
     }
+
 
 private:
     struct TLink {
@@ -462,30 +490,73 @@ private:
 
     // Links sit at fixed distances from the caption's right end, so the room they take does not
     // depend on the caption's width.
-    void ReservarEspaco()
+    int ReservarEspaco()
     {
         int esquerda = FRotulo->width();
         for (const TLink &link : std::as_const(FLinks))
             if (link.Link && !link.Link->isHidden())
                 esquerda = qMin(esquerda, link.Link->x());
+        const int espaco = FRotulo->width() - esquerda;
         QMargins margens = FRotulo->contentsMargins();
-        margens.setRight(FMargemDireita + FRotulo->width() - esquerda);
+        margens.setRight(FMargemDireita + espaco);
         FRotulo->setContentsMargins(margens);
+        return espaco;
     }
 
-    static inline const QString kNomeLinksDoRotulo = QStringLiteral("PNLinksDoRotulo");
+    // Where the links end: the caption's right end, or just after its text when it describes
+    // the value of a field on its left.
+    int FimDosLinks(int pEspaco) const
+    {
+        const auto *rotulo = qobject_cast<const QLabel *>(FRotulo);
+        if (!rotulo || !DescreveCampoAEsquerda() || rotulo->wordWrap() || Qt::mightBeRichText(rotulo->text()))
+            return FRotulo->width();
+        const QRect conteudo = rotulo->contentsRect();
+        const int fimDoTexto = rotulo->text().isEmpty()
+            ? conteudo.left()
+            : rotulo->style()
+                      ->itemTextRect(rotulo->fontMetrics(), conteudo, int(rotulo->alignment()), true, rotulo->text())
+                      .right()
+                + 1 + kFolgaDoTexto;
+        return qMin(FRotulo->width(), fimDoTexto + pEspaco);
+    }
+
+    // No field named (a bound description), or the field ends before the caption starts on its row.
+    bool DescreveCampoAEsquerda() const
+    {
+        if (!FCampo)
+            return true;
+        const QWidget *janela = FRotulo->window();
+        if (FCampo->window() != janela)
+            return false;
+        const QRect campo(FCampo->mapTo(janela, QPoint(0, 0)), FCampo->size());
+        const QRect rotulo(FRotulo->mapTo(janela, QPoint(0, 0)), FRotulo->size());
+        return campo.right() <= rotulo.left() + 2 && campo.top() < rotulo.bottom() && rotulo.top() < campo.bottom();
+    }
+
+    static constexpr int kFolgaDoTexto = 4;
     QWidget *FRotulo;
+    QPointer<const QWidget> FCampo;
     int FMargemDireita;
+    int FEspaco = 0;
+    int FFimAplicado = -1;
+    bool FPosicionando = false;
     QList<TLink> FLinks;
 };
 
 } // namespace
 
-void AncorarNoRotulo(QWidget *pLink, QWidget *pRotulo, std::function<void()> pPosicionar)
+void AncorarNoRotulo(QWidget *pLink, QWidget *pRotulo, std::function<void()> pPosicionar, const QWidget *pCampo)
 {
     pLink->setParent(pRotulo);
-    TLinksDoRotulo::De(pRotulo)->Adicionar(pLink, std::move(pPosicionar));
+    TLinksDoRotulo::De(pRotulo)->Adicionar(pLink, std::move(pPosicionar), pCampo);
     pLink->show();
+}
+
+void ReposicionarLinksDosRotulos(QWidget *pForm)
+{
+    // Known by name: the anchor has no meta-object of its own to be cast to.
+    for (QObject *links : pForm->findChildren<QObject *>(TLinksDoRotulo::kNomeLinksDoRotulo))
+        static_cast<TLinksDoRotulo *>(links)->Posicionar();
 }
 
 void PosicionarJuntoAoRotulo(QWidget *pLink, const QWidget *pRotulo, int pEsquerda, int pLargura, int pAltura)

@@ -162,8 +162,12 @@ void RegistrarLinkNoDono(QWidget *pLink, QWidget *pDecorado, const QString &pSuf
 // Makes pLink a child of the caption it decorates, placed by pPosicionar whenever the caption is
 // sized: it moves and shows with the caption wherever a layout puts it. The caption keeps room at
 // its right end for the links it shows, so its text never runs under them and a layout never
-// narrows it below them.
-void AncorarNoRotulo(QWidget *pLink, QWidget *pRotulo, std::function<void()> pPosicionar);
+// narrows it below them. A caption that describes a value (no pCampo, or pCampo on its left)
+// has its links just after its text, beside the value, however far a layout stretches it.
+void AncorarNoRotulo(
+    QWidget *pLink, QWidget *pRotulo, std::function<void()> pPosicionar, const QWidget *pCampo = nullptr);
+// Every caption's links under pForm placed again by their caption's rule.
+void ReposicionarLinksDosRotulos(QWidget *pForm);
 // In the caption's own coordinates (pLink is its child): one pixel below its top, on its
 // background, in front.
 void PosicionarJuntoAoRotulo(QWidget *pLink, const QWidget *pRotulo, int pEsquerda, int pLargura, int pAltura);

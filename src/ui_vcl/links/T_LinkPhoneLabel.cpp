@@ -230,26 +230,8 @@ void FixAllIconPosition(QWidget *pForm)
 {
     if (!pForm)
         return;
-    // Caption links are their caption's children: they show and hide with it.
-    const auto rotuloDoLink = [](auto *pLink, const QWidget *pRotulo) {
-        if (pRotulo)
-            PosicionarLinkRegistro(pLink, pRotulo);
-    };
-    for (T_LinkDynamicLabel *link : pForm->findChildren<T_LinkDynamicLabel *>())
-        rotuloDoLink(link, link->LLabel);
-    for (T_DynamicLabel *link : pForm->findChildren<T_DynamicLabel *>())
-        rotuloDoLink(link, link->LLabel);
-    for (T_DynamicLabelDb *link : pForm->findChildren<T_DynamicLabelDb *>())
-        rotuloDoLink(link, link->LLabel);
-    for (T_DynamicLabelDbAdd *link : pForm->findChildren<T_DynamicLabelDbAdd *>())
-        if (link->LLabel)
-            PosicionarLinkAdicionar(link, link->LLabel);
+    // Caption links are their caption's children, placed by their caption's own rule.
+    ReposicionarLinksDosRotulos(pForm);
     for (T_LinkCalendarLabel *link : pForm->findChildren<T_LinkCalendarLabel *>())
         PosicionarLinkCalendario(link);
-    for (T_LinkAnalyticsLabel *link : pForm->findChildren<T_LinkAnalyticsLabel *>())
-        PosicionarLinkAnalise(link);
-    for (T_LinkAnalyticsLabelDB *link : pForm->findChildren<T_LinkAnalyticsLabelDB *>())
-        PosicionarLinkAnalise(link);
-    for (T_LinkRastreioLabelDB *link : pForm->findChildren<T_LinkRastreioLabelDB *>())
-        PosicionarLinkRastreio(link);
 }
