@@ -58,6 +58,11 @@ TFrm_TarefaFiltro::TFrm_TarefaFiltro(TVariante pVariante, TPNForm *pTela, QWidge
         return Kit(pEdit, pNome).Com([](TPNButtonEdit &pCodigo) { pCodigo.setFixedWidth(80); });
     };
     auto descricao = [](TPNLabel *&pRotulo, const QString &pNome) { return Kit(pRotulo, pNome).Fator(1); };
+    // The description right beside its code, across the rest of the row, so that the system's
+    // comparison widens its own row only.
+    auto codigoEDescricao = [&](TPNButtonEdit *&pEdit, const QString &pNome, TPNLabel *&pRotulo, const QString &pNomeRotulo) {
+        return TItem(Linha { codigo(pEdit, pNome), descricao(pRotulo, pNomeRotulo) }).Ocupar(1, 2);
+    };
     Montar(this,
         Coluna {
             Grade {
@@ -71,14 +76,10 @@ TFrm_TarefaFiltro::TFrm_TarefaFiltro(TVariante pVariante, TPNForm *pTela, QWidge
                     Kit(Ed_Assunto, u"Ed_Assunto"_s)
                         .Com([](TPNEdit &pEdit) { MaiusculasAoDigitar(pEdit); })
                         .Ocupar(1, 2) },
-                { u"Usuario"_s, codigo(BtnEd_Usuario, u"BtnEd_Usuario"_s),
-                    descricao(Lbl_Usuario, u"Lbl_Usuario"_s) },
-                { u"Cliente"_s, codigo(BtnEd_Cliente, u"BtnEd_Cliente"_s),
-                    descricao(Lbl_Cliente, u"Lbl_Cliente"_s) },
-                { u"Versão"_s, codigo(BtnEd_Versao, u"BtnEd_Versao"_s),
-                    descricao(Lbl_Versao, u"Lbl_Versao"_s) },
-                { u"Projeto"_s, codigo(BtnEd_Projeto, u"BtnEd_Projeto"_s),
-                    descricao(Lbl_Projeto, u"Lbl_Projeto"_s) },
+                { u"Usuario"_s, codigoEDescricao(BtnEd_Usuario, u"BtnEd_Usuario"_s, Lbl_Usuario, u"Lbl_Usuario"_s) },
+                { u"Cliente"_s, codigoEDescricao(BtnEd_Cliente, u"BtnEd_Cliente"_s, Lbl_Cliente, u"Lbl_Cliente"_s) },
+                { u"Versão"_s, codigoEDescricao(BtnEd_Versao, u"BtnEd_Versao"_s, Lbl_Versao, u"Lbl_Versao"_s) },
+                { u"Projeto"_s, codigoEDescricao(BtnEd_Projeto, u"BtnEd_Projeto"_s, Lbl_Projeto, u"Lbl_Projeto"_s) },
                 // The comparison stands beside the code it compares.
                 { u"Sistema"_s,
                     Linha { codigo(BtnEd_Sistema, u"BtnEd_Sistema"_s),
@@ -87,10 +88,10 @@ TFrm_TarefaFiltro::TFrm_TarefaFiltro(TVariante pVariante, TPNForm *pTela, QWidge
                                 pLista.addItem(TextosComparacao().at(int(valor)), int(valor));
                             pLista.setCurrentIndex(0);
                         }))
-                                : TItem() },
-                    descricao(Lbl_Sistema, u"Lbl_Sistema"_s) },
-                { u"Equipe"_s, codigo(BtnEd_Equipe, u"BtnEd_Equipe"_s),
-                    descricao(Lbl_Equipe, u"Lbl_Equipe"_s) },
+                                : TItem(),
+                        descricao(Lbl_Sistema, u"Lbl_Sistema"_s) }
+                        .Ocupar(1, 2) },
+                { u"Equipe"_s, codigoEDescricao(BtnEd_Equipe, u"BtnEd_Equipe"_s, Lbl_Equipe, u"Lbl_Equipe"_s) },
                 { analise ? TItem(u"Data Solicitação"_s) : TItem(u"Status"_s),
                     analise ? TItem(
                         Kit(MEd_DataSolicitacao, u"MEd_DataSolicitacao"_s).Com([](TPNMaskEdit &pData) {

@@ -441,8 +441,11 @@ public:
     void Adicionar(QWidget *pLink, std::function<void()> pPosicionar, const QWidget *pCampo)
     {
         pLink->installEventFilter(this);
-        if (pCampo)
+        if (pCampo && pCampo != FCampo) {
             FCampo = pCampo;
+            // A layout may place the field after the caption: its side is known only then.
+            const_cast<QWidget *>(pCampo)->installEventFilter(this);
+        }
         FLinks.append({ pLink, std::move(pPosicionar) });
         Posicionar();
     }
@@ -470,7 +473,8 @@ protected:
     bool eventFilter(QObject *pObjeto, QEvent *pEvento) override
     {
         const QEvent::Type tipo = pEvento->type();
-        if (pObjeto == FRotulo && tipo == QEvent::Resize)
+        if ((pObjeto == FRotulo && tipo == QEvent::Resize)
+            || (pObjeto == FCampo && (tipo == QEvent::Move || tipo == QEvent::Resize)))
             Posicionar();
         else if (pObjeto == FRotulo && tipo == QEvent::Paint && FimDosLinks(FEspaco) != FFimAplicado)
             // A caption has no signal for a new text, nor for its field placed by a layout after
