@@ -485,7 +485,6 @@ protected:
         return QObject::eventFilter(pObjeto, pEvento);
     }
 
-
 private:
     struct TLink {
         QPointer<QWidget> Link;
