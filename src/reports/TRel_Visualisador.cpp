@@ -209,27 +209,6 @@ void MostrarRascunho(TfRel_Visualizador &pJanela, TRptReport &pReport)
     }
 }
 
-// The first rows of a lone main query are copied apart for a draft of the first page; a detail
-// query is read only after the main one, so a report with details waits for every row.
-void PrepararPrevia(const TMovimento &pMovimento, TOpenCnsThreading &pThread,
-    const QPointer<TfRel_Visualizador> &pJanela, TRptReport &pReport)
-{
-    pThread.FProgresso = [pJanela](int pLinhas) {
-        if (pJanela)
-            pJanela->SetStatus(QStringLiteral("Registros lidos: %1").arg(pLinhas));
-    };
-    if (pMovimento.Consultas.size() != 1)
-        return;
-    TAbsQuery *query = pMovimento.Consultas.front().first;
-    QPointer<TAbsRelDataset> previa = new TAbsRelDataset(query);
-    pThread.FPrevia = previa;
-    pThread.FLinhasPrevia = kLinhasPrevia;
-    pThread.FPreviaPronta = [pJanela, relatorio = QPointer<TRptReport>(&pReport), previa] {
-        if (pJanela && relatorio && previa)
-            MostrarPrevia(*pJanela, *relatorio, std::unique_ptr<TAbsRelDataset>(previa.data()));
-    };
-}
-
 // Unhooks each moved query and points its pipeline at a report table the thread fills.
 void MoverConsultas(const TMovimento &pMovimento, TOpenCnsThreading &pThread)
 {
@@ -246,6 +225,28 @@ void MoverConsultas(const TMovimento &pMovimento, TOpenCnsThreading &pThread)
 }
 
 } // namespace
+
+// A detail query is read only after the main one, so a report with details waits for every row;
+// so does one whose lone query is not the main pipeline's.
+void TRel_Visualisador::PrepararPrevia(
+    TOpenCnsThreading &pThread, const QPointer<TfRel_Visualizador> &pJanela, TRptReport &pReport)
+{
+    pThread.FProgresso = [pJanela](int pLinhas) {
+        if (pJanela)
+            pJanela->SetStatus(QStringLiteral("Registros lidos: %1").arg(pLinhas));
+    };
+    TRptPipeline *principal = pReport.DataPipeline();
+    if (pThread.FListaOpen.size() != 1 || pThread.FListaDataSet.size() != 1 || !principal
+        || principal->DataSet() != pThread.FListaDataSet.front())
+        return;
+    QPointer<TAbsRelDataset> previa = new TAbsRelDataset(pThread.FListaOpen.front());
+    pThread.FPrevia = previa;
+    pThread.FLinhasPrevia = kLinhasPrevia;
+    pThread.FPreviaPronta = [pJanela, relatorio = QPointer<TRptReport>(&pReport), previa] {
+        if (pJanela && relatorio && previa)
+            MostrarPrevia(*pJanela, *relatorio, std::unique_ptr<TAbsRelDataset>(previa.data()));
+    };
+}
 
 // The alternating row colour of a listing has no place in a spreadsheet.
 void TRel_Visualisador::PrepararPlanilha(TRptReport &pReport, TExportarRel pFormato)
@@ -374,7 +375,7 @@ void TRel_Visualisador::SetReportForm(TRptReport &pReport, QObject *pDtMdl, cons
         if (pPreparar)
             pPreparar(*janela);
         TRel_Visualisador::MostrarJanela(janela);
-        PrepararPrevia(*movimento, *thread, janela, pReport);
+        PrepararPrevia(*thread, janela, pReport);
         QPointer<TRptReport> relatorio = &pReport;
         thread->FFinish = [janela, relatorio, pAviso] {
             if (janela)

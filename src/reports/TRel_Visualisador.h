@@ -16,11 +16,13 @@
 #include "core/Rtl_DateTime.h"
 #include "core/TTipoComumEnums.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 
 class QObject;
+class TOpenCnsThreading;
 class TRptReport;
 class TfRel_Visualizador;
 
@@ -77,6 +79,11 @@ public:
     // message is "Relatorio " + the window's caption + pFinal.
     static void AlertarSeDemorado(
         const TfRel_Visualizador &pJanela, const QString &pAssunto, const QString &pFinal);
+    // The loading thread's progress in the window's status and, for a lone main query, a draft of
+    // the first page over its first rows while the thread reads the rest. Call it once the
+    // thread's queries and tables are set.
+    static void PrepararPrevia(
+        TOpenCnsThreading &pThread, const QPointer<TfRel_Visualizador> &pJanela, TRptReport &pReport);
     // The release rule: frees pDtMdl unless it is an IRelatorioDataModule that says not to.
     static void Liberar(QObject *pDtMdl);
 

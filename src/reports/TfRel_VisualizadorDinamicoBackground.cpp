@@ -90,6 +90,7 @@ void TfRel_VisualizadorDinamicoBackground::Executar(
         Execucao()->Vincular(pNomes, pValores);
         TRel_Visualisador::AplicarImpressora(Execucao()->Report(), FImpressora);
         Execucao()->PrepararDados();
+        TRel_VisualizadorDinamicoBackground::LigarCodigosBarras(Execucao()->Report());
     } catch (const std::exception &E) {
         Encerrar(QStringLiteral("Erro ao abrir relatório :") + ExceptionMessage(E));
         return;
@@ -105,6 +106,9 @@ void TfRel_VisualizadorDinamicoBackground::Executar(
         TRel_VisualizadorDinamicoBackground::ExecuteSQLFromReport(*execucao, pTransacao);
     };
     QPointer<TfRel_VisualizadorDinamicoBackground> janela = this;
+    // A hook run before the generation may change what the pages show, so no draft precedes it.
+    if (!OnBeforeExecute)
+        TRel_Visualisador::PrepararPrevia(*thread, QPointer<TfRel_Visualizador>(this), Execucao()->Report());
     thread->FFinish = [janela] {
         if (janela)
             janela->Concluir();
@@ -167,9 +171,7 @@ void TfRel_VisualizadorDinamicoBackground::GerarRelatorio()
 {
     if (OnBeforeExecute)
         OnBeforeExecute();
-    TRptReport &relatorio = Execucao()->Report();
-    TRel_VisualizadorDinamicoBackground::LigarCodigosBarras(relatorio);
-    SetReport(&relatorio);
+    SetReport(&Execucao()->Report());
     if (pnlStatusBar->focusPolicy() != Qt::NoFocus)
         pnlStatusBar->setFocus();
 }

@@ -228,6 +228,55 @@ TEST_F(TRel_VisualizadorDinamicoBackgroundTest, ABarcodeOverAFieldTakesTheTypeOf
     }
 }
 
+// A listing of many rows shows a draft of its first page over the rows read so far, with the
+// rows the report's own page 1 shows; few rows, a second view, or a hook to run before the
+// generation (it may change the pages) show none.
+TEST_F(TRel_VisualizadorDinamicoBackgroundTest, ManyRowsShowADraftOfThePageWhileTheRestLoads)
+{
+    const struct {
+        int Linhas;
+        bool DuasVisoes;
+        bool ComGancho;
+        bool Rascunho;
+    } casos[] = {
+        { 1000, false, false, true },
+        { 400, false, false, false },
+        { 1000, true, false, false },
+        { 1000, false, true, false },
+    };
+    int id = kLayout;
+    for (const auto &caso : casos) {
+        std::vector<TVisaoTeste> visoes { { SqlLinhas(caso.Linhas), {} } };
+        if (caso.DuasVisoes)
+            visoes.push_back({ SqlLinhas(2), {} });
+        GravarLayout(++id, LayoutListagem(visoes));
+        int ganchos = 0;
+        std::function<void()> gancho;
+        if (caso.ComGancho)
+            gancho = [&ganchos] { ++ganchos; };
+        TRel_VisualizadorDinamicoBackground::SetReportForm(id, {}, {}, u"Muitas linhas"_qs, gancho);
+        auto *janela = qobject_cast<TfRel_VisualizadorDinamicoBackground *>(Ultima());
+        ASSERT_TRUE(janela);
+        bool rascunho = false;
+        QStringList linhasDoRascunho;
+        QObject::connect(&janela->Execucao()->Report(), &TRptReport::PageCountChanged, janela,
+            [&rascunho, &linhasDoRascunho, janela] {
+                if (rascunho || !janela->ppViewer->ShowsDraft())
+                    return;
+                rascunho = true;
+                linhasDoRascunho = janela->ppViewer->Pages().Page(0)->TextsOf(u"ppDBText1"_qs);
+            });
+        ASSERT_TRUE(Concluida(janela)) << caso.Linhas;
+        EXPECT_EQ(rascunho, caso.Rascunho) << caso.Linhas << " " << caso.DuasVisoes << " " << caso.ComGancho;
+        EXPECT_EQ(ganchos, caso.ComGancho ? 1 : 0);
+        const TRptPageCache &final = janela->ppViewer->Pages();
+        ASSERT_GT(final.Count(), 0);
+        if (caso.Rascunho)
+            EXPECT_EQ(linhasDoRascunho, final.Page(0)->TextsOf(u"ppDBText1"_qs));
+        Fechar(janela);
+    }
+}
+
 TEST_F(TRel_VisualizadorDinamicoBackgroundTest, OnlyAShownReportLongerThanThreeMinutesRaisesItsAlert)
 {
     TOtr_GlobalAlert::getInstance().RegistroId();
