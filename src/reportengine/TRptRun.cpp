@@ -332,7 +332,8 @@ TRptRun::TPrepared TRptRun::Prepare(TRptBand &pBand)
     std::vector<TPiece> pieces;
     for (TRptComponent *component : pBand.Components()) {
         TPiece piece { component->GeometryDots().top(), {} };
-        piece.Out.Drawn = FDevice.TakesPages();
+        // The first pass only counts pages: its texts need their lines only where they stretch.
+        piece.Out.Drawn = FPass == 2 && FDevice.TakesPages();
         component->Prepare(piece.Out);
         pieces.push_back(std::move(piece));
     }
