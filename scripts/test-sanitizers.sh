@@ -3,6 +3,8 @@
 # preset, into build-asan/) and runs it once. A finding stops the test program that makes it,
 # so the test fails and its output holds the report. Arguments go to ctest (-R pattern, ...).
 #
+# The program's code (src/) is instrumented; the test programs' own code is compiled as in the
+# normal build, so the compiler cache gives it from there, and only linked with the runtimes.
 # The embedded Firebird engine runs inside the test programs as an uninstrumented library: its
 # memory is still checked where it meets ours (the allocator and the C library calls are
 # intercepted), and it behaves under the sanitizers, so no test is left out. Leak checking is
