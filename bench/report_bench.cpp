@@ -237,15 +237,19 @@ int main(int argc, char **argv)
     Montar(report, dados.Pipeline);
     QElapsedTimer relogio;
     relogio.start();
+    double cpu = CpuSeconds();
     TRptPdfDevice pdf(pasta.filePath(QStringLiteral("relatorio.pdf")));
     report.Print(pdf);
     const double tempoPdf = relogio.elapsed() / 1000.0;
+    const double cpuPdf = CpuSeconds() - cpu;
     const int paginas = report.PageCount();
     relogio.restart();
     TRptXlsDataDevice planilha(pasta.filePath(QStringLiteral("dados.xlsx")));
     report.Print(planilha);
     const double tempoXlsx = relogio.elapsed() / 1000.0;
+    cpu = CpuSeconds();
     const double tempoLaco = PlainLoop(dados, pasta.filePath(QStringLiteral("laco.pdf")), paginas);
+    const double cpuLaco = CpuSeconds() - cpu;
 
     TRptViewer viewer;
     viewer.resize(900, 1000);
@@ -263,9 +267,9 @@ int main(int argc, char **argv)
     const long picoDobro = PicoDeOutraExecucao(programa, 2 * Linhas);
 
     std::printf("rows %d, pages %d\n", Linhas, paginas);
-    std::printf("PDF end to end          %6.2f s   (target < 6 s)\n", tempoPdf);
-    std::printf("plain QPainter loop     %6.2f s   engine/loop %.2fx (target <= 1.2x)\n", tempoLaco,
-        tempoPdf / tempoLaco);
+    std::printf("PDF end to end          %6.2f s   CPU %.2f s (target < 6 s)\n", tempoPdf, cpuPdf);
+    std::printf("plain QPainter loop     %6.2f s   CPU %.2f s   engine/loop %.2fx, CPU %.2fx (target <= 1.2x)\n",
+        tempoLaco, cpuLaco, tempoPdf / tempoLaco, cpuPdf / cpuLaco);
     std::printf("XLSX data export        %6.2f s   (target <= 1.6 s)\n", tempoXlsx);
     std::printf("first page in viewer    %6.2f s   (target <= 0.3 s; 1,000 rows: %.2f s)\n", primeiraPagina,
         primeiraPaginaPequeno);
