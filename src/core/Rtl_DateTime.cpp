@@ -295,8 +295,8 @@ QString formatToken(const QString &pFormat, qsizetype &i, TDateTime pValue, cons
     } else if (lower == QLatin1Char('h')) {
         bool ampm = false;
         for (qsizetype k = i; k + 1 < pFormat.size(); ++k)
-            if (pFormat.mid(k, 2).compare(QLatin1String("am"), Qt::CaseInsensitive) == 0
-                || pFormat.mid(k, 3).compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0)
+            if (QStringView(pFormat).mid(k, 2).compare(QLatin1String("am"), Qt::CaseInsensitive) == 0
+                || QStringView(pFormat).mid(k, 3).compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0)
                 ampm = true;
         int shown = hour;
         if (ampm) {
@@ -345,11 +345,11 @@ QString formatWith(const QString &pFormat, TDateTime pValue, const TFormatSettin
             const qsizetype end = pFormat.indexOf(c, i + 1);
             result += pFormat.mid(i + 1, end < 0 ? -1 : end - i - 1);
             i = end < 0 ? pFormat.size() : end + 1;
-        } else if (pFormat.mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) {
+        } else if (QStringView(pFormat).mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) {
             const QString text = hour < 12 ? QStringLiteral("am") : QStringLiteral("pm");
             result += c.isUpper() ? text.toUpper() : text;
             i += 5;
-        } else if (pFormat.mid(i, 3).compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0) {
+        } else if (QStringView(pFormat).mid(i, 3).compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0) {
             const QString text = hour < 12 ? QStringLiteral("a") : QStringLiteral("p");
             result += c.isUpper() ? text.toUpper() : text;
             i += 3;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace Rtl {
 
@@ -47,13 +48,16 @@ DecimalDigits toDecimal(double pValue, int pSignificant)
     const std::to_chars_result end = std::to_chars(
         buf, buf + sizeof buf - 1, std::fabs(pValue), std::chars_format::scientific, pSignificant - 1);
     *end.ptr = '\0';
+    char digits[64];
+    int count = 0;
     const char *p = buf;
     for (; *p && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
-            d.digits.append(*p);
+            digits[count++] = *p;
     d.exponent = std::atoi(p + 1) + 1;
-    while (d.digits.endsWith('0'))
-        d.digits.chop(1);
+    while (count > 0 && digits[count - 1] == '0')
+        --count;
+    d.digits = QByteArray(digits, count);
     return d;
 }
 
@@ -386,9 +390,8 @@ MaskSection parseSection(const QString &pText)
 }
 
 QString formatSection(
-    const MaskSection &pSection, double pAbsValue, bool pNegative, const TFormatSettings &pSettings)
+    const MaskSection &pSection, DecimalDigits number, bool pNegative, const TFormatSettings &pSettings)
 {
-    DecimalDigits number = toDecimal(pAbsValue, 15);
     int exponentValue = 0;
     if (pSection.scientific && !number.digits.isEmpty()) {
         const int intDigits = std::max(1, pSection.intPlaceholders);
@@ -486,31 +489,49 @@ QString formatSection(
     return result;
 }
 
+// A mask's sections for positive, negative and zero values; the last two only when given.
+struct ParsedMask {
+    QString mask;
+    MaskSection positive;
+    std::optional<MaskSection> negative;
+    std::optional<MaskSection> zero;
+};
+
+// A report formats every row with the same few masks: the last one stays parsed.
+const ParsedMask &parsedMask(const QString &pMask)
+{
+    static thread_local std::optional<ParsedMask> last;
+    if (last && last->mask == pMask)
+        return *last;
+    const QStringList sections = splitSections(pMask);
+    last = ParsedMask { pMask, parseSection(sections.at(0)), std::nullopt, std::nullopt };
+    if (sections.size() > 1 && !sections.at(1).isEmpty())
+        last->negative = parseSection(sections.at(1));
+    if (sections.size() > 2 && !sections.at(2).isEmpty())
+        last->zero = parseSection(sections.at(2));
+    return *last;
+}
+
 } // namespace
 
 QString FormatFloat(const QString &pMask, double pValue, const TFormatSettings &pSettings)
 {
-    const QStringList sections = splitSections(pMask);
     if (pMask.isEmpty())
         return FloatToStr(pValue, pSettings);
+    const ParsedMask &mask = parsedMask(pMask);
     const bool negative = pValue < 0;
-    const double absValue = std::fabs(pValue);
-    QString chosen = sections.at(0);
-    bool showMinus = negative;
-    if (negative && sections.size() > 1 && !sections.at(1).isEmpty()) {
-        chosen = sections.at(1);
-        showMinus = false;
-    }
-    const MaskSection first = parseSection(chosen);
+    const MaskSection &chosen = negative && mask.negative ? *mask.negative : mask.positive;
+    bool showMinus = negative && !mask.negative;
+    const DecimalDigits digits = toDecimal(std::fabs(pValue), 15);
     // A value that rounds to zero takes the zero section, and never shows a minus.
-    DecimalDigits probe = toDecimal(absValue, 15);
-    roundToDecimals(probe, first.maxDecimals);
-    if (probe.digits.isEmpty() && !first.scientific) {
+    DecimalDigits probe = digits;
+    roundToDecimals(probe, chosen.maxDecimals);
+    if (probe.digits.isEmpty() && !chosen.scientific) {
         showMinus = false;
-        if (sections.size() > 2 && !sections.at(2).isEmpty())
-            return formatSection(parseSection(sections.at(2)), 0.0, false, pSettings);
+        if (mask.zero)
+            return formatSection(*mask.zero, DecimalDigits(), false, pSettings);
     }
-    return formatSection(first, absValue, showMinus, pSettings);
+    return formatSection(chosen, digits, showMinus, pSettings);
 }
 
 QString FormatFloat(const QString &pMask, double pValue)

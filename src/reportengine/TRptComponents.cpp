@@ -180,10 +180,14 @@ double TRptText::MeasureHeight() const
 
 void TRptText::Record(TRptOutput &pOut)
 {
+    const bool stretches = WordWrap && Stretch;
+    // Formatting every field of every row twice is most of what a long listing costs the engine.
+    if (pOut.Keep == TRptKeep::Extent && !stretches && !OnGetText)
+        return;
     FText = RawText();
     if (OnGetText)
         OnGetText(*this, FText);
-    if (!pOut.Drawn && !(WordWrap && Stretch))
+    if (pOut.Keep != TRptKeep::Items && !stretches)
         return;
     const QRectF rect = GeometryDots();
     if (BackColor.isValid())

@@ -43,15 +43,22 @@ using TRptPrintEvent = std::function<void(TRptComponent &)>;
 using TRptGetTextEvent = std::function<void(TRptText &, QString &)>;
 using TRptCalcEvent = std::function<void(TRptVariable &, Variant &)>;
 
+// What a run keeps of each print.
+enum class TRptKeep {
+    Items, // a page is drawn from it
+    Texts, // a device of records reads each text and draws nothing
+    Extent, // the pass that counts pages needs only where each component ends
+};
+
 // What one print of a component records.
 struct TRptOutput {
     std::vector<TRptItem> Items; // dots, relative to the band's top-left corner
     double Bottom = 0; // dots from the band's top where the component ends once stretched
     double LineHeight = 0; // > 0: Items are text lines of this height that may split across pages
     double DesignBottom = 0;
-    // False in a run for records alone, which draws nothing: a text then takes its text and no
-    // items, unless it stretches its band (its lines decide where the rest goes).
-    bool Drawn = true;
+    // Short of Items, a text records no items unless it stretches its band (its lines decide
+    // where the rest goes).
+    TRptKeep Keep = TRptKeep::Items;
 };
 
 class TRptComponent : public QObject {

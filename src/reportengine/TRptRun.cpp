@@ -332,8 +332,9 @@ TRptRun::TPrepared TRptRun::Prepare(TRptBand &pBand)
     std::vector<TPiece> pieces;
     for (TRptComponent *component : pBand.Components()) {
         TPiece piece { component->GeometryDots().top(), {} };
-        // The first pass only counts pages: its texts need their lines only where they stretch.
-        piece.Out.Drawn = FPass == 2 && FDevice.TakesPages();
+        piece.Out.Keep = FPass == 1 ? TRptKeep::Extent
+            : FDevice.TakesPages()  ? TRptKeep::Items
+                                    : TRptKeep::Texts;
         component->Prepare(piece.Out);
         pieces.push_back(std::move(piece));
     }

@@ -202,6 +202,10 @@ void TDataSet::Close()
 
 TField *TDataSet::FindField(const QString &pName) const
 {
+    // Nearly every caller spells the name as declared, and a report asks once per field and row.
+    for (const auto &field : FFields)
+        if (field->FieldName() == pName)
+            return field.get();
     const QString name = pName.trimmed();
     for (const auto &field : FFields)
         if (field->FieldName().compare(name, Qt::CaseInsensitive) == 0)
