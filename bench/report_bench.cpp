@@ -1,6 +1,7 @@
 // Report engine benchmark: 50,000 rows of 8 columns, a group every 50 rows with totals, zebra and
 // "Página n de m" (about 1,000 A4 pages), timed end to end into PDF, against a plain QPainter loop
-// drawing the same texts into QPdfWriter, into the viewer (first page), and measured in memory.
+// drawing the detail rows' texts and stripes into QPdfWriter (the engine draws the page headers,
+// group bands and totals besides), into the viewer (first page), and measured in memory.
 //
 //   caldrix_report_bench             all figures (re-runs itself for the peak-memory figures)
 //   caldrix_report_bench pdf <rows>  one PDF export; prints the process's peak RSS in MB
@@ -19,9 +20,11 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <malloc.h>
+#include <vector>
 
 namespace {
 
@@ -102,11 +105,9 @@ void Montar(TRptReport &pReport, TRptPipeline &pPipeline)
         = QStringLiteral(",0.00");
 }
 
-// The same texts at the same places, drawn by hand: the floor the engine is compared with.
-double PlainLoop(TDados &pDados, const QString &pArquivo, int pPaginas)
+// The detail rows at the same places, drawn by hand: the floor the engine is compared with.
+void PlainLoop(TDados &pDados, const QString &pArquivo, int pPaginas)
 {
-    QElapsedTimer relogio;
-    relogio.start();
     QPdfWriter writer(pArquivo);
     writer.setResolution(1200);
     writer.setPageSize(QPageSize(QPageSize::A4));
@@ -133,7 +134,6 @@ double PlainLoop(TDados &pDados, const QString &pArquivo, int pPaginas)
         }
     }
     painter.end();
-    return relogio.elapsed() / 1000.0;
 }
 
 // The high-water mark of this process's resident memory (VmHWM starts afresh at exec, unlike
@@ -154,6 +154,31 @@ double CpuSeconds()
     timespec agora {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &agora);
     return agora.tv_sec + agora.tv_nsec / 1e9;
+}
+
+struct TTempo {
+    double Parede;
+    double Cpu;
+};
+
+template <typename F> TTempo Cronometrar(F pTrabalho)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    const double cpu = CpuSeconds();
+    pTrabalho();
+    return { relogio.elapsed() / 1000.0, CpuSeconds() - cpu };
+}
+
+// Each measure's fastest: what else runs on a shared machine only ever adds to a time.
+TTempo Melhor(const std::vector<TTempo> &pTempos)
+{
+    TTempo melhor = pTempos.front();
+    for (const TTempo &tempo : pTempos) {
+        melhor.Parede = std::min(melhor.Parede, tempo.Parede);
+        melhor.Cpu = std::min(melhor.Cpu, tempo.Cpu);
+    }
+    return melhor;
 }
 
 double HeapMb()
@@ -188,7 +213,8 @@ int UmaExportacao(const QByteArray &pFormato, int pLinhas)
 }
 
 // What a person sees: the first page on view, a draft of it or the generated one.
-QMetaObject::Connection NaPrimeiraPagina(TRptViewer &pViewer, const QElapsedTimer &pRelogio, double &pSegundos)
+QMetaObject::Connection NaPrimeiraPagina(
+    TRptViewer &pViewer, const QElapsedTimer &pRelogio, double &pSegundos)
 {
     return QObject::connect(&pViewer, &TRptViewer::PageChanged, [&pRelogio, &pSegundos](int) {
         if (pSegundos == 0)
@@ -235,21 +261,27 @@ int main(int argc, char **argv)
 
     TRptReport report;
     Montar(report, dados.Pipeline);
+    // The engine and the loop take turns five times: on a shared machine a single pair can fall
+    // on a slow few seconds of one of them.
+    constexpr int Vezes = 5;
+    std::vector<TTempo> pdfs;
+    std::vector<TTempo> lacos;
+    for (int vez = 0; vez < Vezes; ++vez) {
+        pdfs.push_back(Cronometrar([&] {
+            TRptPdfDevice pdf(pasta.filePath(QStringLiteral("relatorio.pdf")));
+            report.Print(pdf);
+        }));
+        lacos.push_back(Cronometrar(
+            [&] { PlainLoop(dados, pasta.filePath(QStringLiteral("laco.pdf")), report.PageCount()); }));
+    }
+    const TTempo pdf = Melhor(pdfs);
+    const TTempo laco = Melhor(lacos);
+    const int paginas = report.PageCount();
     QElapsedTimer relogio;
     relogio.start();
-    double cpu = CpuSeconds();
-    TRptPdfDevice pdf(pasta.filePath(QStringLiteral("relatorio.pdf")));
-    report.Print(pdf);
-    const double tempoPdf = relogio.elapsed() / 1000.0;
-    const double cpuPdf = CpuSeconds() - cpu;
-    const int paginas = report.PageCount();
-    relogio.restart();
     TRptXlsDataDevice planilha(pasta.filePath(QStringLiteral("dados.xlsx")));
     report.Print(planilha);
     const double tempoXlsx = relogio.elapsed() / 1000.0;
-    cpu = CpuSeconds();
-    const double tempoLaco = PlainLoop(dados, pasta.filePath(QStringLiteral("laco.pdf")), paginas);
-    const double cpuLaco = CpuSeconds() - cpu;
 
     TRptViewer viewer;
     viewer.resize(900, 1000);
@@ -267,9 +299,15 @@ int main(int argc, char **argv)
     const long picoDobro = PicoDeOutraExecucao(programa, 2 * Linhas);
 
     std::printf("rows %d, pages %d\n", Linhas, paginas);
-    std::printf("PDF end to end          %6.2f s   CPU %.2f s (target < 6 s)\n", tempoPdf, cpuPdf);
-    std::printf("plain QPainter loop     %6.2f s   CPU %.2f s   engine/loop %.2fx, CPU %.2fx (target <= 1.2x)\n",
-        tempoLaco, cpuLaco, tempoPdf / tempoLaco, cpuPdf / cpuLaco);
+    std::printf(
+        "PDF end to end          %6.2f s   CPU %.2f s (best of 5; target < 6 s)\n", pdf.Parede, pdf.Cpu);
+    std::printf("plain QPainter loop     %6.2f s   CPU %.2f s (best of 5)   engine/loop %.2fx, CPU %.2fx "
+                "(target <= 1.2x)\n",
+        laco.Parede, laco.Cpu, pdf.Parede / laco.Parede, pdf.Cpu / laco.Cpu);
+    std::printf("  each pair             ");
+    for (int vez = 0; vez < Vezes; ++vez)
+        std::printf("%s%.2f/%.2f s", vez ? ", " : "", pdfs[vez].Parede, lacos[vez].Parede);
+    std::printf("\n");
     std::printf("XLSX data export        %6.2f s   (target <= 1.6 s)\n", tempoXlsx);
     std::printf("first page in viewer    %6.2f s   (target <= 0.3 s; 1,000 rows: %.2f s)\n", primeiraPagina,
         primeiraPaginaPequeno);
