@@ -181,7 +181,8 @@ double TRptText::MeasureHeight() const
 void TRptText::Record(TRptOutput &pOut)
 {
     const bool stretches = WordWrap && Stretch;
-    // Formatting every field of every row twice is most of what a long listing costs the engine.
+    // Counting pages needs only where the text ends; taking its text there would format every
+    // field of every row twice.
     if (pOut.Keep == TRptKeep::Extent && !stretches && !OnGetText)
         return;
     FText = RawText();

@@ -329,12 +329,13 @@ TRptRun::TPrepared TRptRun::Prepare(TRptBand &pBand)
         double Top;
         TRptOutput Out;
     };
+    const TRptKeep keep = FPass == 1 ? TRptKeep::Extent
+        : FDevice.TakesPages()       ? TRptKeep::Items
+                                     : TRptKeep::Texts;
     std::vector<TPiece> pieces;
     for (TRptComponent *component : pBand.Components()) {
         TPiece piece { component->GeometryDots().top(), {} };
-        piece.Out.Keep = FPass == 1 ? TRptKeep::Extent
-            : FDevice.TakesPages()  ? TRptKeep::Items
-                                    : TRptKeep::Texts;
+        piece.Out.Keep = keep;
         component->Prepare(piece.Out);
         pieces.push_back(std::move(piece));
     }
