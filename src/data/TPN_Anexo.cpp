@@ -1,5 +1,6 @@
 #include "data/TPN_Anexo.h"
 
+#include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "core/TPN_Sistema.h"
 #include "data/dataset/TField.h"
@@ -90,6 +91,12 @@ QString TPN_Anexo::NewFile(
         throw TExceptionValidacao(excesso);
     pAnexo.SetAsBytes(conteudo);
     return NomeSemPastas(pFileName);
+}
+
+void TPN_Anexo::ExigirDono(const TField &pDono, const QString &pMensagem)
+{
+    if (pDono.IsNull() || pDono.AsInteger() != TDadosGerais::getInstance().UsuarioAtual().ID)
+        throw TExceptionValidacao(pMensagem);
 }
 
 QString TPN_Anexo::GetExtensao(const QString &pFile)

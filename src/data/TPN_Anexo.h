@@ -29,6 +29,9 @@ public:
     // checked before it is read and again on what was read. Answers the name without folders.
     static QString NewFile(const QString &pFileName, TField &pAnexo, qint64 pLimite = TamanhoMaximo,
         const QString &pMensagemExcesso = QString());
+    // Only the user who attached a row may change or delete it: any other owner, and a row
+    // without one, raises pMensagem. pDono is the row's FK_USUARIO.
+    static void ExigirDono(const TField &pDono, const QString &pMensagem);
     // At most four characters after the first '.'; the first four without a dot.
     static QString GetExtensao(const QString &pFile);
     // The type of a file by its own name: the text after the last '.' of the name cut at '/'

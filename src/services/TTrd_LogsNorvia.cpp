@@ -19,10 +19,12 @@ namespace {
 
 const QString kNomeClasse = u"TTrd_LogsNorvia"_s;
 
-const QString kSelecao
-    = u"select first 10 * from SYS_BASE_LEGAL where ENVIADO = 'N' and STATUS = 1 and "
-      "(NORVIA_ENVIADO_DATA_HORA is null or cast(NORVIA_ENVIADO_DATA_HORA as date) < :LIMITE) "
-      "with lock"_s;
+// The resend window and the sent stamp follow the server's clock: a workstation whose clock is
+// wrong would otherwise resend too early, or never.
+const QString kSelecao = u"select first 10 * from SYS_BASE_LEGAL where ENVIADO = 'N' and STATUS = 1 and "
+                         "(NORVIA_ENVIADO_DATA_HORA is null or "
+                         "cast(NORVIA_ENVIADO_DATA_HORA as date) < dateadd(-%1 day to current_timestamp)) "
+                         "with lock"_s;
 
 int EmpresaConfigurada()
 {
@@ -170,8 +172,7 @@ bool TTrd_LogsNorvia::EnviaLote()
     transacao->StartTransaction();
     int lidas = 0;
     try {
-        selecao->SQL().SetText(kSelecao);
-        selecao->ParamByName(u"LIMITE"_s).SetAsDateTime(Rtl::FromQDateTime(Agora().addDays(-kDiasReenvio)));
+        selecao->SQL().SetText(kSelecao.arg(kDiasReenvio));
         selecao->Open();
         lidas = selecao->RecordCount();
         if (lidas > 0 && !EnviarEMarcar(*transacao, *selecao)) {
@@ -207,8 +208,9 @@ bool TTrd_LogsNorvia::EnviarEMarcar(TAbsTransaction &pTrans, TAbsQuery &pSelecao
     QString filtro;
     TPN_DataBase::FiltraNros(filtro, u"ID"_s, &ids, false);
     DB().ExecuteSQL(&pTrans,
-        u"update SYS_BASE_LEGAL set ENVIADO = 'S', NORVIA_ENVIADO_DATA_HORA = ? where "_s + filtro,
-        { Variant::DateTime(Rtl::FromQDateTime(Agora())) });
+        u"update SYS_BASE_LEGAL set ENVIADO = 'S', NORVIA_ENVIADO_DATA_HORA = current_timestamp where "_s
+            + filtro,
+        {});
     return true;
 }
 

@@ -4,7 +4,9 @@
 // a new appointment at the next half hour, saved; the filters of "Pesquisar" dropped once
 // the window is activated again. He registers a projector in "Cadastro" > "Outros" >
 // "Recursos para Agendamento", cannot delete the booked meeting room, and books the room in
-// "Agendamento de Recursos", refused over its booking and taken in a free hour. The support
+// "Agendamento de Recursos", refused over its booking and taken in a free hour. He books a
+// weekly call in "Minha Agenda" and moves next week's occurrence alone: it stays on its own day.
+// The support
 // technician opens both resource screens from the dashboard's menu; the tester, who has not
 // been given them, is refused.
 
@@ -12,6 +14,7 @@
 #include "../reports/tst_RelatorioDinamicoTela.h"
 #include "DemonstracaoTeste.h"
 
+#include "../support/TSchedulerTeste.h"
 #include "agenda/appointments/TOtr_Agenda.h"
 #include "agenda/appointments/TfCustomEventEditor.h"
 #include "agenda/appointments/TfOtr_FiltrosAgenda.h"
@@ -26,6 +29,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QTimeEdit>
 #include <QToolButton>
 
@@ -159,6 +163,87 @@ TEST_F(AgendaRecursosDemonstracao, TheAdministratorWorksHisAgendaFromTheModularB
     EXPECT_TRUE(TestSupport::AguardarTela([&] { return Mostrados().size() > 1; }))
         << Mostrados().join(u'|').toStdString();
     EXPECT_TRUE(agenda.Lbl_Filtros->text().isEmpty());
+    EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+}
+
+// An occurrence opened on its own has no id yet: it must not be taken for a new appointment,
+// which starts at the next half hour of today.
+TEST_F(AgendaRecursosDemonstracao, ALaterOccurrenceMovedInMinhaAgendaStaysOnItsOwnDay)
+{
+    ASSERT_NE(Entrar(u"ADMIN"_s, TLayout::Classico), 0);
+    auto *botao = FMain->findChild<QToolButton *>(u"JvArwBtn_MinhaAgenda"_s);
+    ASSERT_TRUE(botao);
+    QTest::mouseClick(botao, Qt::LeftButton);
+    ASSERT_TRUE(TestSupport::AguardarTela([] { return fOtr_MinhaAgenda && fOtr_MinhaAgenda->isVisible(); }))
+        << Mensagens.join(u'|').toStdString();
+    TfOtr_MinhaAgenda &agenda = *fOtr_MinhaAgenda;
+    const QString assunto = u"Conferencia semanal do caixa"_s;
+    const int categoria = Inteiro(u"select ID from AGENDA_CATEGORIA where DESCRICAO = 'LIGAÇÃO'"_s);
+    NaJanela<TfCustomEventEditor>([&] { QTest::mouseClick(agenda.RzButton1, Qt::LeftButton); },
+        [&](TfCustomEventEditor &pEditor) {
+            QTest::keyClicks(pEditor.teSubject, assunto);
+            QTest::keyClicks(pEditor.BtnEd_Categoria, QString::number(categoria));
+            TestSupport::Escolher(pEditor.cbRecurrence, u"Semanal"_s);
+            TestSupport::Escolher(pEditor.cbRecurrenceEnd, u"Após"_s);
+            pEditor.seRecurrenceCount->setFocus();
+            pEditor.seRecurrenceCount->selectAll();
+            QTest::keyClicks(pEditor.seRecurrenceCount, u"4"_s);
+            QTest::mouseClick(pEditor.btnOk, Qt::LeftButton);
+            if (pEditor.isVisible()) {
+                ADD_FAILURE() << Mensagens.join(u'|').toStdString();
+                QTest::mouseClick(pEditor.btnCancel, Qt::LeftButton);
+            }
+        });
+    const QString daSerie = u" from AGENDA where CAPTION = '%1' and PARENTID is null"_s.arg(assunto);
+    ASSERT_EQ(Inteiro(u"select count(*)"_s + daSerie), 1) << Mensagens.join(u'|').toStdString();
+    const int serie = Inteiro(u"select ID"_s + daSerie);
+    const QDateTime primeira = Rtl::ToQDateTime(Valor(u"select START_AGE"_s + daSerie).AsDateTime());
+
+    // Next week's occurrence, from the list of every appointment, moved to another hour of its day.
+    const QDateTime segunda = primeira.addDays(7);
+    const QTime hora = primeira.time() == QTime(7, 0) ? QTime(6, 0) : QTime(7, 0);
+    QTest::mouseClick(agenda.Btn_Todos, Qt::LeftButton);
+    const QPoint ponto
+        = TestSupport::PontoDoEvento(*agenda.cxSchd_Agenda->Visao(), [&](const TSchedulerEvento &pEvento) {
+              return pEvento.Caption == assunto && pEvento.Inicio == segunda;
+          });
+    ASSERT_FALSE(ponto.isNull()) << "next week's occurrence is listed";
+    FModais.Adicionar([](QWidget &pJanela) {
+        ASSERT_EQ(pJanela.objectName(), u"SchedulerOcorrencia"_s) << pJanela.metaObject()->className();
+        QTest::mouseClick(pJanela.findChild<QRadioButton *>(u"rbOcorrencia"_s), Qt::LeftButton);
+        QTest::mouseClick(pJanela.findChild<QPushButton *>(u"btnOk"_s), Qt::LeftButton);
+    });
+    QDate aberta;
+    NaJanela<TfCustomEventEditor>(
+        [&] { QTest::mouseDClick(agenda.cxSchd_Agenda->Visao()->viewport(), Qt::LeftButton, {}, ponto); },
+        [&](TfCustomEventEditor &pEditor) {
+            aberta = pEditor.deStart->date();
+            // The end first when the call moves later, so that it never ends before it starts.
+            const bool maisTarde = hora > primeira.time();
+            if (maisTarde)
+                TestSupport::DigitarHora(pEditor.teEnd, hora.addSecs(30 * 60));
+            TestSupport::DigitarHora(pEditor.teStart, hora);
+            if (!maisTarde)
+                TestSupport::DigitarHora(pEditor.teEnd, hora.addSecs(30 * 60));
+            QTest::mouseClick(pEditor.btnOk, Qt::LeftButton);
+            if (pEditor.isVisible()) {
+                ADD_FAILURE() << Mensagens.join(u'|').toStdString();
+                QTest::mouseClick(pEditor.btnCancel, Qt::LeftButton);
+            }
+        });
+    EXPECT_EQ(aberta, segunda.date()) << "the editor opens on the occurrence's own day";
+
+    // The occurrence is a row of its own on its day; the series and its other weeks are untouched.
+    const QString daOcorrencia = u" from AGENDA where PARENTID = %1"_s.arg(serie);
+    ASSERT_EQ(Inteiro(u"select count(*)"_s + daOcorrencia), 1) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(Valor(u"select EVENTTYPE || '|' || RECURRENCEINDEX || '|' || cast(START_AGE as varchar(24)) || "
+                    "'|' || cast(FINISH as varchar(24)) || '|' || FK_CATEGORIA"_s
+                  + daOcorrencia)
+                  .AsString(),
+        u"4|1|%1 %2:00.0000|%1 %3:00.0000|%4"_s.arg(segunda.date().toString(u"yyyy-MM-dd"_s),
+            hora.toString(u"HH:mm"_s), hora.addSecs(30 * 60).toString(u"HH:mm"_s),
+            QString::number(categoria)));
+    EXPECT_EQ(Rtl::ToQDateTime(Valor(u"select START_AGE"_s + daSerie).AsDateTime()), primeira);
     EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
 }
 

@@ -175,6 +175,18 @@ TEST_F(JanelasVersao, AFailingLookUpMakesTheBoundTheCurrentTime)
     }
 }
 
+// The previous version that cannot be looked up is no error either: for a user without the
+// right to read the versions every look-up fails, and the window runs from now to now.
+TEST_F(JanelasVersao, AFailingPreviousVersionLookUpStartsTheReleaseWindowNow)
+{
+    Base().Desconectar(true);
+    ASSERT_TRUE(Base().Conectar(0, QString(), FCaminho, u"VISITANTE"_s, QString(), u"WIN1252"_s, u"N"_s));
+    TJanelaVersao janela;
+    ASSERT_NO_THROW(janela = TDashboardVersao::JanelaLiberacao(Base(), 2));
+    Agora(janela.Inicio);
+    Agora(janela.Fim);
+}
+
 TEST_F(JanelasVersao, VersionPairIsTheChosenOneAndTheOneBefore)
 {
     std::unique_ptr<TAbsTransaction> transacao(Base().GetNewAbsTransaction());

@@ -1,6 +1,7 @@
-// The house log sender on a real database, with a fixed clock, recorded waits and the utility
-// API on 127.0.0.1: the batches and their pauses, the installations that read nothing, the
-// five-day resend, the row conversion, a refused batch that leaves no row locked while it
+// The house log sender on a real database, on a workstation whose clock is months behind the
+// server's, with recorded waits and the utility API on 127.0.0.1: the batches and their
+// pauses, the installations that read nothing, the five-day resend and the sent stamp by the
+// server's clock, the row conversion, a refused batch that leaves no row locked while it
 // waits, and the lock conflict and the other errors that end it.
 
 #include "TApiTeste.h"
@@ -15,7 +16,8 @@ using TestSupport::TTrabalhadorTeste;
 
 namespace {
 
-const QDateTime kAgora { QDate(2026, 9, 16), QTime(12, 0) };
+// The workstation's clock; the database's is the real one.
+const QDateTime kAgora = QDateTime::currentDateTime().addMonths(-3);
 const QByteArray kLog = "/v2/baselegal/logbaselegal";
 constexpr int kCliente = 4321;
 constexpr int kLote = TTrd_LogsNorvia::kEsperaLoteMs;
@@ -77,9 +79,10 @@ TEST_F(LogsNorvia, TwentyFiveRowsGoInBatchesOfTenTenAndFiveThenTheTwoHourPause)
     EXPECT_EQ(Lotes(), QList<int>({ 10, 10, 5 }));
     EXPECT_EQ(Esperas(), QList<int>({ sender->MinutosAleatorios() * 60000, kLote, kLote, kLote, kDrenado }));
     EXPECT_EQ(Enviados(), 25);
-    EXPECT_EQ(Contar(u"select count(*) from SYS_BASE_LEGAL where NORVIA_ENVIADO_DATA_HORA = "
-                     "timestamp '2026-09-16 12:00:00'"_s),
-        25);
+    EXPECT_EQ(Contar(u"select count(*) from SYS_BASE_LEGAL where NORVIA_ENVIADO_DATA_HORA "
+                     "between dateadd(-10 minute to current_timestamp) and current_timestamp"_s),
+        25)
+        << "stamped by the server's clock";
     EXPECT_EQ(TApiTeste::Corpo(FApi->Pedidos(kLog).value(0))["EMPRESA_BL"], "4321");
     EXPECT_TRUE(Relatos().isEmpty());
 }
@@ -112,15 +115,15 @@ TEST_F(LogsNorvia, InstallationsOfNoCustomerOrOfADemonstrationReadNothing)
 
 TEST_F(LogsNorvia, ARowSentWithinTheLastFiveDaysWaitsAndOnlyActiveUnsentRowsGo)
 {
-    Pendentes(1, u"timestamp '2026-09-12 08:00'"_s); // four days ago: not yet
-    Pendentes(1, u"timestamp '2026-09-10 08:00'"_s); // six days ago: again
+    Pendentes(1, u"dateadd(-4 day to current_timestamp)"_s); // four days ago by the server: not yet
+    Pendentes(1, u"dateadd(-6 day to current_timestamp)"_s); // six days ago: again
     Pendentes(1); // never sent
     Pendentes(1, u"null"_s, u"S"_s);
     Pendentes(1, u"null"_s, u"N"_s, 0);
     Rodar();
     EXPECT_EQ(Lotes(), QList<int>({ 2 }));
-    EXPECT_EQ(Contar(u"select count(*) from SYS_BASE_LEGAL where NORVIA_ENVIADO_DATA_HORA = "
-                     "timestamp '2026-09-12 08:00' and ENVIADO = 'N'"_s),
+    EXPECT_EQ(Contar(u"select count(*) from SYS_BASE_LEGAL where ENVIADO = 'N' and "
+                     "NORVIA_ENVIADO_DATA_HORA < dateadd(-3 day to current_timestamp)"_s),
         1);
 }
 

@@ -195,7 +195,8 @@ void TfCustomEventEditor::PrepararControles()
     for (const char *status : TCadastroAgendaStatusDescricao)
         icbShowTimeAs->addItem(QString::fromUtf8(status));
     const Variant cliente = Evento().Customizado(u"FK_CADASTRO"_s);
-    BtnEd_Cliente->setEnabled(!(Evento().Novo() && !cliente.IsNullOrEmpty() && cliente.AsInteger() != 0));
+    BtnEd_Cliente->setEnabled(
+        !(Evento().NovoSemSerie() && !cliente.IsNullOrEmpty() && cliente.AsInteger() != 0));
     LimparVinculosDocumentos();
 }
 
@@ -209,7 +210,7 @@ void TfCustomEventEditor::CarregarValores()
 {
     TSchedulerEditorEvento::CarregarValores();
     TSchedulerEvento &evento = Evento();
-    if (evento.Novo()) {
+    if (evento.NovoSemSerie()) {
         // A moment without its date part counts as not given.
         const QDate semData(1899, 12, 30);
         if (!evento.Inicio.isValid() || evento.Inicio.date() <= semData)
@@ -237,7 +238,7 @@ void TfCustomEventEditor::CarregarValores()
         vinculo.Edit->setText(Texto(evento.Customizado(vinculo.Campo)));
         OnExitShowPesquisa(vinculo.Edit);
     }
-    if (evento.Novo())
+    if (evento.NovoSemSerie())
         evento.Estado = int(TCadastroAgendaStatus::CadAgeSt_Programado);
     icbShowTimeAs->setCurrentIndex(evento.Estado < icbShowTimeAs->count() ? evento.Estado : -1);
     teLocation->setText(evento.Local);

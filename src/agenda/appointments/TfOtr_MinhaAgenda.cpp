@@ -275,9 +275,10 @@ void TfOtr_MinhaAgenda::Btn_TodosClick()
 
 // ---- appointments -----------------------------------------------------------------------------
 
+// An occurrence opened on its own keeps its day, its employee and its series' links.
 void TfOtr_MinhaAgenda::PrepararNovo(TSchedulerEvento &pEvento) const
 {
-    if (!pEvento.Novo())
+    if (!pEvento.NovoSemSerie())
         return;
     const Variant funcionario = ChaveOuNulo(FuncionarioDoUsuario());
     pEvento.SetCustomizado(u"FK_FUNCIONARIO"_s, funcionario);

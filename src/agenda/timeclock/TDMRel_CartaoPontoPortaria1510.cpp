@@ -1,5 +1,7 @@
 #include "agenda/timeclock/TDMRel_CartaoPontoPortaria1510.h"
 
+#include "agenda/TCns_Feriado.h"
+#include "agenda/TCns_REPHorarioDias.h"
 #include "agenda/THorarioPonto.h"
 #include "agenda/timeclock/TPontoTextos.h"
 #include "data/TAbsQuery.h"
@@ -167,11 +169,25 @@ TDMRel_CartaoPontoPortaria1510::TDMRel_CartaoPontoPortaria1510(QObject *AOwner)
     FPipeObservacoes = NovoPipeline(u"ppDBPipeline_Observacoes"_s, FQueryObservacoesAfastamento);
     FPipeObservacoes->SetMaster(FPipeCartoes, u"FK_FUNCIONARIO"_s, u"LKP_FUNCIONARIO_ID"_s);
 
+    FConsultaHorario = TBaseConsulta::Create<TCns_REPHorarioDias>(this);
+    FConsultaFeriado = TBasePesquisa::Create<TCns_Feriado>(this);
+
     ppRep_Cartao = NovoRelatorio(u"ppRep_Cartao"_s, true);
     MontarLayout();
 }
 
 TDMRel_CartaoPontoPortaria1510::~TDMRel_CartaoPontoPortaria1510() = default;
+
+bool TDMRel_CartaoPontoPortaria1510::verFeriado(TDateTime pDate)
+{
+    TDataSet &feriados = *FConsultaFeriado->DtSet();
+    if (!feriados.Active()) {
+        FConsultaFeriado->EMPRESA = EmpID;
+        FConsultaFeriado->Abrir();
+    }
+    const QDate dia = Rtl::ToQDate(pDate);
+    return feriados.Locate(u"DATA"_s, Variant(u"%1/%2/%3"_s.arg(dia.day()).arg(dia.month()).arg(dia.year())));
+}
 
 // ---- statements
 

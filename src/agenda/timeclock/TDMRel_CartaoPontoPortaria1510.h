@@ -16,6 +16,8 @@
 #include <QList>
 #include <QStringList>
 
+class TCns_Feriado;
+class TCns_REPHorarioDias;
 class TRptComponent;
 class TRptDBText;
 class TRptMemo;
@@ -41,6 +43,11 @@ public:
     void Gerar();
     // The time card written to pPasta; the module is freed before it returns.
     QString GerarArquivo(const QString &pPasta, TExportarRel pFormato);
+
+    // Whether pDate is a holiday of the cards' company or of every company: a row of the holiday
+    // query whose DATA reads as pDate does ("7/9/2024"). The holidays are read at the first
+    // question and kept for the rest.
+    bool verFeriado(TDateTime pDate);
 
     // The period of the cards opened: the smallest start and the largest end (0 without cards).
     TDate DataIni() const { return FDataIni; }
@@ -79,6 +86,8 @@ public:
     TAbsQuery *FQueryHorarioTurnoDias;
     TAbsQuery *FQueryObservacoesAfastamento;
     TRptReport *ppRep_Cartao;
+    TCns_REPHorarioDias *FConsultaHorario;
+    TCns_Feriado *FConsultaFeriado;
 
     // Heights of the notes area, of one notes line and of the footer band, as laid out for the
     // employee printed last.

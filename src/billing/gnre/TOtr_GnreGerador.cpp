@@ -182,6 +182,29 @@ TDocumentoLote LerDocumento(const QString &pXml)
     return doc;
 }
 
+// Whether the (well-formed) document is a result of layout 2.00: its root or one of its guide
+// elements says so in the attribute "versao", however the markup quotes it or prefixes names.
+bool Layout200(const QString &pXml)
+{
+    const auto versao200 = [](const QXmlStreamAttributes &pAtributos) {
+        for (const QXmlStreamAttribute &atributo : pAtributos)
+            if (atributo.name() == QLatin1String("versao")
+                && atributo.value().trimmed() == QLatin1String("2.00"))
+                return true;
+        return false;
+    };
+    QXmlStreamReader xml(pXml);
+    bool raiz = true;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if ((raiz || xml.name() == QLatin1String("guia")) && versao200(xml.attributes()))
+            return true;
+        raiz = false;
+    }
+    return false;
+}
+
 } // namespace
 
 int TOtr_GnreGerador::EscolheTipoBasico(const QString &pTitulo, const TGNRETiposBasicos &pTiposBasicos)
@@ -233,7 +256,7 @@ std::unique_ptr<TGNREResultadoLoteRetorno> TOtr_GnreGerador::RetornoProcessament
     if (lote->situacaoProcess.codigo == 400 || lote->situacaoProcess.codigo == 401)
         return lote;
     // Layout 2.00 carries its guides as XML elements instead of lines.
-    if (pRetornoProcessamentoLoteGnre.contains(QLatin1String("guia versao=\"2.00\""))) {
+    if (Layout200(pRetornoProcessamentoLoteGnre)) {
         TOtr_GNRELayout::LerGuiasVersao200(pRetornoProcessamentoLoteGnre, pGuia, *lote);
         return lote;
     }

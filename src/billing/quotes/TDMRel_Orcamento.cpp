@@ -17,8 +17,10 @@ constexpr double kMargem = 6.35;
 constexpr double kLargura = 210 - 2 * kMargem;
 const QString kFonte = u"Source Sans Pro"_s;
 const QString kTitulo = u"Impressão - Orçamento de Solicitação"_s;
-// The picture file (PNG, JPEG) printed at the right of the quote's heading; none while empty.
+// The picture file (PNG, JPEG) printed at the right of the quote's heading: the house's own,
+// built into the program, unless an installation names another; none when set empty.
 const QString kImagem = u"ORCAMENTO_IMAGEM"_s;
+const QString kImagemPadrao = u":/orcamento/orcamento_marca.png"_s;
 
 } // namespace
 
@@ -123,9 +125,8 @@ void TDMRel_Orcamento::MontarLayout()
     titulo.HeightMm = 92;
     rotulo(titulo, u"ppLbl_OrcamentoDe"_s, u"Orçamento de "_s, 0, 2, 120, 24, false);
     rotulo(titulo, u"ppLbl_Customizacao"_s, u"CUSTOMIZAÇÃO"_s, 0, 14, 140, 40, true);
-    // The house's picture at the right of the heading, from the file the setting names.
     auto *imagem = titulo.Add<TRptImage>(u"ppImage_Orcamento"_s, kLargura - 50, 2, 48, 34);
-    imagem->FileName = TInstallSettings::Get(kImagem, QString()).trimmed();
+    imagem->FileName = TInstallSettings::Get(kImagem, kImagemPadrao).trimmed();
     imagem->Visible = !imagem->FileName.isEmpty();
     auto *quadro = titulo.Add<TRptShape>(u"ppShape_Cliente"_s, 0, 38, kLargura, 40);
     quadro->Kind = TRptShapeKind::RoundRect;

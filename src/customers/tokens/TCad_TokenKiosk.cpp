@@ -110,14 +110,13 @@ void TCad_TokenKiosk::CampoGetTexto(TField *Sender, QString &pText, bool)
     pText = LegendaCodigo(TextosTipo(), *Sender);
 }
 
-// A text that is no caption stores nothing.
+// An empty text clears the type; any other stores its caption's position, -1 for no caption.
 void TCad_TokenKiosk::CampoSetTexto(TField *Sender, const QString &pText)
 {
-    const qsizetype posicao = TextosTipo().indexOf(pText);
-    if (pText.isEmpty() || posicao < 0)
+    if (pText.isEmpty())
         Sender->Clear();
     else
-        Sender->SetAsInteger(int(posicao));
+        Sender->SetAsInteger(int(TextosTipo().indexOf(pText)));
 }
 
 // The salt comes last, so the digest is computed once, with both parts in place.

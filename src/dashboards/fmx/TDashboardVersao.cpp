@@ -36,21 +36,26 @@ TDateTime Marco(TAbsDataBase &pBase, int pVersao, int pStatus)
     }
 }
 
-// The highest version below pVersao, 0 when there is none.
+// The highest version below pVersao; 0, so that the window starts now, when there is none or
+// the look-up fails.
 int VersaoAnterior(TAbsDataBase &pBase, int pVersao)
 {
-    std::unique_ptr<TAbsTransaction> leitura(pBase.GetNewAbsTransactionReadOnly());
-    std::unique_ptr<TAbsSQL> comando(leitura->GetNewAbsSQL());
-    const int anterior = EmTransacao(*leitura, [&] {
-        comando->SQL().SetText(u"select FIRST 1 ID from VERSAO where ID < :ID order by id desc"_s);
-        comando->ParamByName(u"ID"_s).SetAsInteger(pVersao);
-        comando->ExecQuery();
-        const int id = comando->Eof() ? 0 : comando->FieldByName(u"ID"_s).AsInteger();
-        comando->Close();
-        return id;
-    });
-    leitura->Release();
-    return anterior;
+    try {
+        std::unique_ptr<TAbsTransaction> leitura(pBase.GetNewAbsTransactionReadOnly());
+        std::unique_ptr<TAbsSQL> comando(leitura->GetNewAbsSQL());
+        const int anterior = EmTransacao(*leitura, [&] {
+            comando->SQL().SetText(u"select FIRST 1 ID from VERSAO where ID < :ID order by id desc"_s);
+            comando->ParamByName(u"ID"_s).SetAsInteger(pVersao);
+            comando->ExecQuery();
+            const int id = comando->Eof() ? 0 : comando->FieldByName(u"ID"_s).AsInteger();
+            comando->Close();
+            return id;
+        });
+        leitura->Release();
+        return anterior;
+    } catch (const Exception &) {
+        return 0;
+    }
 }
 
 } // namespace

@@ -128,9 +128,8 @@ void TCad_TarefaAnexo::DataSetBeforePost(TDataSet *)
         return;
     const TRegStatus estado = EstadoDaLinha(*FDtSet);
     TField &dono = *Campo(u"FK_USUARIO"_s);
-    if ((estado == RegSt_Editing || estado == RegSt_Deleting)
-        && (dono.IsNull() || dono.AsInteger() != UsuarioLogado()))
-        throw TExceptionValidacao(u"Não é possivel alterar um registo de outro usuario!"_s);
+    if (estado == RegSt_Editing || estado == RegSt_Deleting)
+        TPN_Anexo::ExigirDono(dono, u"Não é possivel alterar um registo de outro usuario!"_s);
     dono.SetAsInteger(UsuarioLogado());
     Campo(u"DATE_TIME"_s)->SetAsDateTime(HoraDoServidor(*this));
     if (Campo(u"ANEXO"_s)->IsNull() || Campo(u"ANEXO"_s)->AsBytes().isEmpty())

@@ -1,7 +1,6 @@
 #include "development/tasks/TFrm_TarefaAnexo.h"
 
 #include "access/TPN_Mensagem.h"
-#include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "data/TAbsDtSet.h"
 #include "data/TPN_Anexo.h"
@@ -198,10 +197,8 @@ void TFrm_TarefaAnexo::Btn_AnexoExcluirClick()
     const auto legenda = qScopeGuard([this] { AtualizaCaption(); });
     if (!TemLinha())
         return;
-    // An attachment without owner is nobody's: no user may delete it.
-    const TField &dono = *FAnexo->Campo(u"FK_USUARIO"_s);
-    if (dono.IsNull() || dono.AsInteger() != TDadosGerais::getInstance().UsuarioAtual().ID)
-        throw TExceptionValidacao(u"Não é possivel excluir um registo de outro usuario!"_s);
+    TPN_Anexo::ExigirDono(
+        *FAnexo->Campo(u"FK_USUARIO"_s), u"Não é possivel excluir um registo de outro usuario!"_s);
     if (TPN_Mensagem::Confirmacao(u"Deseja realmente excluir o Anexo?"_s, true))
         FAnexo->Excluir();
     HabilitarTodos();

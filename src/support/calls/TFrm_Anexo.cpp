@@ -1,7 +1,6 @@
 #include "support/calls/TFrm_Anexo.h"
 
 #include "access/TPN_Mensagem.h"
-#include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "data/TAbsDtSet.h"
 #include "data/TPN_Anexo.h"
@@ -142,9 +141,8 @@ void TFrm_Anexo::Btn_AnexoExcluirClick()
     const auto legenda = qScopeGuard([this] { AtualizaCaption(); });
     if (!TemLinha(FAnexo))
         throw TExceptionValidacao(kSemAnexo);
-    const TField &dono = *FAnexo->Campo(u"FK_USUARIO"_s);
-    if (dono.IsNull() || dono.AsInteger() != TDadosGerais::getInstance().UsuarioAtual().ID)
-        throw TExceptionValidacao(u"Não é possivel excluir um registro de outro usuario!"_s);
+    TPN_Anexo::ExigirDono(
+        *FAnexo->Campo(u"FK_USUARIO"_s), u"Não é possivel excluir um registro de outro usuario!"_s);
     if (TPN_Mensagem::Confirmacao(u"Deseja realmente excluir o Anexo?"_s))
         FAnexo->Excluir();
 }

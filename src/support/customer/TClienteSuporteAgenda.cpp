@@ -64,7 +64,7 @@ void TClienteSuporteAgendaControle::PesquisarDoCliente()
 void TClienteSuporteAgendaControle::PrepararEdicao(TSchedulerEvento &pEvento) const
 {
     // An occurrence changed on its own keeps its series' customer and employee.
-    if (!pEvento.Novo() || pEvento.Excecao())
+    if (!pEvento.NovoSemSerie())
         return;
     const int funcionario = FuncionarioDoUsuario();
     const Variant responsavel = funcionario == 0 ? Variant::Null() : Variant(funcionario);

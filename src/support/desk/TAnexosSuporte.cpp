@@ -1,7 +1,6 @@
 #include "support/desk/TAnexosSuporte.h"
 
 #include "access/TPN_Mensagem.h"
-#include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "core/TPN_Sistema.h"
 #include "data/TAbsDtSet.h"
@@ -120,8 +119,8 @@ void Excluir(TCad_NovoSuporteAnexo &pAnexos, const QString &pPergunta)
 {
     if (!TemLinha(pAnexos))
         return;
-    if (pAnexos.Campo(u"FK_USUARIO"_s)->AsInteger() != TDadosGerais::getInstance().UsuarioAtual().ID)
-        throw TExceptionValidacao(u"Não é possivel excluir um registo de outro usuario!"_s);
+    TPN_Anexo::ExigirDono(
+        *pAnexos.Campo(u"FK_USUARIO"_s), u"Não é possivel excluir um registo de outro usuario!"_s);
     if (TPN_Mensagem::Confirmacao(pPergunta, true))
         pAnexos.Excluir();
 }

@@ -794,8 +794,7 @@ bool TFCad_NovoSuporteExternoManual::TemAnexo() const
 
 void TFCad_NovoSuporteExternoManual::ExigirDonoDoAnexo(const QString &pMensagem) const
 {
-    if (FCadastroAnexo->Campo(u"FK_USUARIO"_s)->AsInteger() != TDadosGerais::getInstance().UsuarioAtual().ID)
-        throw TExceptionValidacao(pMensagem);
+    TPN_Anexo::ExigirDono(*FCadastroAnexo->Campo(u"FK_USUARIO"_s), pMensagem);
 }
 
 void TFCad_NovoSuporteExternoManual::Btn_AnexoNovoClick()

@@ -177,8 +177,10 @@ void TCad_TarefaSuporte::FieldSetText(TField *Sender, const QString &pText)
 
 // ---- attachment -------------------------------------------------------------------------------
 
-// The type is the extension of the file's own name: a dot in a folder name tells nothing. A
-// refused file leaves the attachment as it was.
+// The type is the extension of the file's own name, not what follows the first dot of the path:
+// "C:\Dados.2024\Lista.xlsx" is a spreadsheet, and typed "2024" the ticket made from the task
+// would hand it to no program. A file refused for its size leaves the attachment as it was
+// instead of emptying it: choosing a file too large is no reason to lose the one attached.
 void TCad_TarefaSuporte::NewFile(const QString &pFileName)
 {
     const QString nome = TPN_Anexo::NewFile(pFileName, *Campo(u"ANEXO"_s), kTamanhoMaximoAnexo, kMaiorQue5mb);

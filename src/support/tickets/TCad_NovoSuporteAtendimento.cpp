@@ -120,9 +120,7 @@ void TCad_NovoSuporteAnexo::CreateAfter()
 
 void TCad_NovoSuporteAnexo::ExigirDono()
 {
-    const TField &dono = *Campo(u"FK_USUARIO"_s);
-    if (!dono.IsNull() && dono.AsInteger() != UsuarioLogado())
-        throw TExceptionValidacao(u"Não é possivel alterar um registo de outro usuario!"_s);
+    TPN_Anexo::ExigirDono(*Campo(u"FK_USUARIO"_s), u"Não é possivel alterar um registo de outro usuario!"_s);
 }
 
 void TCad_NovoSuporteAnexo::DataSetBeforePost(TDataSet *)

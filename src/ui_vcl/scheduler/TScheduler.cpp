@@ -157,6 +157,8 @@ TScheduler::TEscolhaOcorrencia TScheduler::EscolherOcorrencia(
     dialogo.setObjectName(u"SchedulerOcorrencia"_s);
     dialogo.SetCaption(pExcluir ? T(u"Confirm Delete"_s) : T(u"Open Recurring Item"_s));
     dialogo.SetBorderStyle(TFormBorderStyle::bsDialog);
+    // Over the window it asks about, as the editor that follows it, also without a window manager.
+    dialogo.SetPosition(TPosition::poOwnerFormCenter);
     auto *pergunta = new QLabel(&dialogo);
     pergunta->setObjectName(u"lbPergunta"_s);
     pergunta->setWordWrap(true);

@@ -70,6 +70,9 @@ struct TSchedulerEvento {
         return (Tipo() == kSchedulerTipoAlterada || Tipo() == kSchedulerTipoExcluida)
             && !ParentID.IsNullOrEmpty();
     }
+    // A new event of its own: an occurrence taken out of its series has no id yet either, but
+    // keeps its day and its series' values.
+    bool NovoSemSerie() const { return Novo() && !Excecao(); }
     bool Excluida() const { return Tipo() == kSchedulerTipoExcluida && !ParentID.IsNullOrEmpty(); }
     int Tipo() const { return TipoEvento.IsNullOrEmpty() ? kSchedulerTipoSimples : TipoEvento.AsInteger(); }
     // This occurrence as an exception of its series (not stored yet): its own times, subject and

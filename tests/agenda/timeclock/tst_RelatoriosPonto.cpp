@@ -146,6 +146,27 @@ TEST_F(RelatoriosPonto, CartaoLeOsDadosDaApuracao)
     EXPECT_FALSE(modulo->Observacoes(kAna).join(u'|').contains(u"07/03/2024"_s));
 }
 
+// A holiday of the cards' company or of every company counts; another company's does not. The
+// days are compared as the holiday query writes them, without leading zeros.
+TEST_F(RelatoriosPonto, VerFeriadoConheceOsFeriadosDaEmpresaEDeTodas)
+{
+    for (const auto &[id, dia, mes, empresa] :
+        std::initializer_list<std::tuple<int, int, int, const char *>> {
+            { 901, 7, 9, "null" }, { 902, 15, 11, "2" }, { 903, 25, 12, "1" } })
+        FObservador->Executar(u"insert into FERIADO (ID, DESCRICAO, DIA, MES, ANO, TIPO, FK_EMPRESA) values "
+                              "(%1, 'FERIADO %1', %2, %3, 2024, 1, %4)"_s.arg(id)
+                                  .arg(dia)
+                                  .arg(mes)
+                                  .arg(QString::fromLatin1(empresa)));
+    auto modulo = CartaoDe({ kAna });
+    for (const auto &[data, feriado] : std::initializer_list<std::pair<QDate, bool>> {
+             { QDate(2024, 9, 7), true }, { QDate(2024, 9, 8), false }, { QDate(2024, 11, 15), false },
+             { QDate(2024, 12, 25), true }, { QDate(2025, 9, 7), false } }) {
+        SCOPED_TRACE(data.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(modulo->verFeriado(Rtl::FromQDate(data)), feriado);
+    }
+}
+
 TEST_F(RelatoriosPonto, CartaoImprimeSlotsTratamentosETotais)
 {
     auto modulo = CartaoDe({ kAna });

@@ -226,6 +226,46 @@ TEST(GnreRetornoLote, LayoutTwoReadsTheGuideElements)
     EXPECT_EQ(erro.DescricaoMotivoRej, QStringLiteral("Data de vencimento anterior à data atual"));
 }
 
+// The layout is what the document says, not how its markup spells it: quotes, a prefix on the
+// guide's name or the version on the root alone all read the guides as elements.
+TEST(GnreRetornoLote, LayoutTwoIsKnownHoweverTheMarkupSpellsTheVersion)
+{
+    const QString original = Retorno("lote200_aceito.xml");
+    const QString raiz = QStringLiteral("xmlns:ns1=\"http://www.gnre.pe.gov.br\" versao=\"2.00\">");
+    const QString semVersaoNaRaiz = QStringLiteral("xmlns:ns1=\"http://www.gnre.pe.gov.br\">");
+    const QString guia = QStringLiteral("<guia versao=\"2.00\">");
+    struct TCaso {
+        const char *Nome;
+        QString Documento;
+    };
+    const TCaso casos[] = {
+        { "single quotes",
+            QString(original)
+                .replace(raiz, semVersaoNaRaiz)
+                .replace(guia, QStringLiteral("<guia versao='2.00'>")) },
+        { "prefixed guide",
+            QString(original)
+                .replace(raiz, semVersaoNaRaiz)
+                .replace(guia, QStringLiteral("<ns1:guia versao=\"2.00\">"))
+                .replace(QStringLiteral("</guia>"), QStringLiteral("</ns1:guia>")) },
+        { "version on the root", QString(original).replace(guia, QStringLiteral("<guia>")) },
+        { "root in single quotes",
+            QString(original)
+                .replace(guia, QStringLiteral("<guia>"))
+                .replace(raiz, QStringLiteral("xmlns:ns1='http://www.gnre.pe.gov.br' versao='2.00'>")) },
+    };
+    for (const TCaso &caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        ASSERT_NE(caso.Documento, original);
+        const auto lote = Ler(caso.Documento);
+        EXPECT_TRUE(lote->resultado.isEmpty());
+        EXPECT_TRUE(lote->resultadoProcessadoErro.empty());
+        ASSERT_EQ(lote->resultadoProcessado.size(), 1u);
+        EXPECT_EQ(lote->resultadoProcessado.front()->CodigoBarras,
+            QStringLiteral("85800000001502501234567890123456789012345678"));
+    }
+}
+
 // What the state leaves out of a guide is taken from the guide sent; a principal given only as
 // the total is what the total leaves after fine, interest and update; dates that do not exist are 0.
 TEST(GnreRetornoLote, LayoutTwoFillsBlanksFromTheGuideSent)

@@ -106,7 +106,7 @@ TEST_F(ImpressaoOrcamento, TheFrameIsBehindEachPageAndThePriceAndTermSitAtTheFoo
     modulo->Query->Open();
     TRptPageCache paginas;
     ASSERT_TRUE(modulo->ppRep_Orcamento->Print(paginas));
-    TInstallSettings::Set(u"ORCAMENTO_IMAGEM"_s, QString());
+    TInstallSettings::Remove(u"ORCAMENTO_IMAGEM"_s);
     ASSERT_EQ(paginas.Count(), 1);
     const TRptPage &pagina = *paginas.Page(0);
     const double margem = TRptUnits::MmToDots(6.35);
@@ -137,6 +137,37 @@ TEST_F(ImpressaoOrcamento, TheFrameIsBehindEachPageAndThePriceAndTermSitAtTheFoo
             fimPrazo = texto->Rect.bottom();
     EXPECT_NEAR(pagina.SizeDots().height() - margem - fimPrazo, TRptUnits::MmToDots(62 - 50 - 5.5),
         TRptUnits::MmToDots(0.5));
+}
+
+// A standard install prints the house's picture built into the program; an installation that
+// sets the setting empty prints none.
+TEST_F(ImpressaoOrcamento, AStandardInstallPrintsTheHousesPictureInTheHeading)
+{
+    InserirOrcamento(5, 1);
+    const QImage marca(u":/orcamento/orcamento_marca.png"_s);
+    ASSERT_FALSE(marca.isNull());
+    for (const bool vazia : { false, true }) {
+        SCOPED_TRACE(vazia ? "set empty" : "unset");
+        if (vazia)
+            TInstallSettings::Set(u"ORCAMENTO_IMAGEM"_s, QString());
+        else
+            TInstallSettings::Remove(u"ORCAMENTO_IMAGEM"_s);
+        auto modulo = std::make_unique<TDMRel_Orcamento>();
+        modulo->FOrcamento = 5;
+        modulo->MontaSQL();
+        modulo->Query->Open();
+        TRptPageCache paginas;
+        ASSERT_TRUE(modulo->ppRep_Orcamento->Print(paginas));
+        QList<QImage> figuras;
+        for (const TRptItem &item : paginas.Page(0)->Items())
+            if (const auto *imagem = std::get_if<TRptImageItem>(&item))
+                figuras << imagem->Image;
+        if (vazia)
+            EXPECT_TRUE(figuras.isEmpty());
+        else
+            EXPECT_EQ(figuras, QList<QImage> { marca });
+    }
+    TInstallSettings::Remove(u"ORCAMENTO_IMAGEM"_s);
 }
 
 } // namespace

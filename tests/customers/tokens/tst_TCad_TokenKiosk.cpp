@@ -120,6 +120,25 @@ TEST_F(TokenKiosk, ANewCodeCarriesTypeUserServerTimeSaltAndTheDigestOfCodeAndSal
     }
 }
 
+// The type typed as text stores its caption's position; an unknown text -1, not nothing.
+TEST_F(TokenKiosk, TheTypeTypedAsTextStoresItsPositionAndAnUnknownOneMinusOne)
+{
+    Codigos << u"k3q7m"_s;
+    auto token = Criar<TCad_TokenKiosk>();
+    token->Incluir();
+    TField &tipo = *token->Campo(u"TIPO"_s);
+    for (const auto &[texto, esperado] :
+        std::initializer_list<std::pair<const char *, const char *>> {
+            { "MySQL", "1" }, { "Firebird", "0" }, { "Oracle", "-1" }, { "mysql", "-1" }, { "", nullptr } }) {
+        SCOPED_TRACE(texto);
+        tipo.SetText(QString::fromLatin1(texto));
+        if (esperado)
+            EXPECT_EQ(tipo.AsString(), QString::fromLatin1(esperado));
+        else
+            EXPECT_TRUE(tipo.IsNull());
+    }
+}
+
 TEST_F(TokenKiosk, TheChecksAtSaveComeInTheirOrder)
 {
     struct TCaso {

@@ -377,7 +377,21 @@ TEST_F(ChamadoTecnico, AttachmentsTakeNameAndTypeKeepTheTenMegabyteLimitAndBelon
     deOutro->Cancelar();
     EXPECT_EQ(
         Mensagem([&] { deOutro->Excluir(); }), u"Não é possivel alterar um registo de outro usuario!"_s);
+    // A row without owner is nobody's, not everybody's.
+    Executar(u"update CHAMADO_TECNICO_ANEXO set FK_USUARIO = null"_s);
     Logar(kAna, TUsuarioTipo::UsTp_Usuario);
+    auto semDono = Novo<TCad_ChamadoTecnico>();
+    auto *anexosSemDono = TBaseSistema::Create<TCad_ChamadoTecnicoAnexo>(semDono.get());
+    semDono->LoadFromDBChildrens({ Variant(1001) });
+    ASSERT_EQ(anexosSemDono->DtSet()->RecordCount(), 1);
+    anexosSemDono->Editar();
+    anexosSemDono->Campo(u"DESCRICAO"_s)->SetAsString(u"meu.pdf"_s);
+    EXPECT_EQ(
+        Mensagem([&] { anexosSemDono->Gravar(); }), u"Não é possivel alterar um registo de outro usuario!"_s);
+    anexosSemDono->Cancelar();
+    EXPECT_EQ(Mensagem([&] { anexosSemDono->Excluir(); }),
+        u"Não é possivel alterar um registo de outro usuario!"_s);
+    Executar(u"update CHAMADO_TECNICO_ANEXO set FK_USUARIO = %1"_s.arg(kAna));
     deOutro->Excluir();
     outro->SendToDB();
     EXPECT_EQ(Valor(u"select count(*) from CHAMADO_TECNICO_ANEXO"_s).AsInteger(), 0);

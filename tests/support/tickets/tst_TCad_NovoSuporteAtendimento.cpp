@@ -195,32 +195,40 @@ TEST_F(DetalhesNovoSuporte, TenMegabytesAreAcceptedOneByteMoreIsNotAndAFileIsReq
     anexos->Gravar();
 }
 
+// A row without owner (written by another program, or before owners were kept) is nobody's:
+// refused like a colleague's.
 TEST_F(DetalhesNovoSuporte, OnlyTheUserWhoAttachedAFileMayChangeOrRemoveIt)
 {
     const int id = Gravado(1, kAna);
-    Executar(u"insert into NEW_SUPORTE_ANEXO (ID, FK_NEW_SUPORTE, FK_USUARIO, ANEXO, DESCRICAO) values "
-             "(1, %1, %2, x'01', 'de_ana.txt')"_s.arg(id)
-                 .arg(kAna));
-    Executar(u"insert into NEW_SUPORTE_ANEXO (ID, FK_NEW_SUPORTE, FK_USUARIO, ANEXO, DESCRICAO) values "
-             "(2, %1, %2, x'02', 'de_carla.txt')"_s.arg(id)
-                 .arg(kCarla));
+    for (const auto &[anexo, dono, nome] : std::initializer_list<std::tuple<int, QString, QString>> {
+             { 1, QString::number(kAna), u"de_ana.txt"_s }, { 2, QString::number(kCarla), u"de_carla.txt"_s },
+             { 3, u"null"_s, u"sem_dono.txt"_s } })
+        Executar(u"insert into NEW_SUPORTE_ANEXO (ID, FK_NEW_SUPORTE, FK_USUARIO, ANEXO, DESCRICAO) values "
+                 "(%1, %2, %3, x'01', '%4')"_s.arg(anexo)
+                     .arg(id)
+                     .arg(dono, nome));
     Logar(kCarla);
     auto ticket = Novo();
     auto *anexos = TBaseSistema::Create<TCad_NovoSuporteAnexo>(ticket.get());
     ticket->LoadFromDBChildrens({ Variant(id) });
     ticket->Editar();
     const QString recusa = u"Não é possivel alterar um registo de outro usuario!"_s;
-    anexos->DtSet()->First();
-    EXPECT_EQ(Mensagem([&] { anexos->Excluir(); }), recusa);
-    anexos->Editar();
-    anexos->Campo(u"DESCRICAO"_s)->SetAsString(u"meu.txt"_s);
-    EXPECT_EQ(Mensagem([&] { anexos->Gravar(); }), recusa);
-    anexos->Cancelar();
-    anexos->DtSet()->Last();
+    for (const int alheio : { 1, 3 }) {
+        SCOPED_TRACE(alheio);
+        ASSERT_TRUE(anexos->DtSet()->Locate(u"ID"_s, Variant(alheio)));
+        EXPECT_EQ(Mensagem([&] { anexos->Excluir(); }), recusa);
+        anexos->Editar();
+        anexos->Campo(u"DESCRICAO"_s)->SetAsString(u"meu.txt"_s);
+        EXPECT_EQ(Mensagem([&] { anexos->Gravar(); }), recusa);
+        anexos->Cancelar();
+    }
+    ASSERT_TRUE(anexos->DtSet()->Locate(u"ID"_s, Variant(2)));
     EXPECT_EQ(Mensagem([&] { anexos->Excluir(); }), QString());
     ticket->Gravar();
     ticket->SendToDB();
-    EXPECT_EQ(Valor(u"select list(DESCRICAO) from NEW_SUPORTE_ANEXO"_s).AsString(), u"de_ana.txt"_s);
+    EXPECT_EQ(Valor(u"select list(DESCRICAO) from (select DESCRICAO from NEW_SUPORTE_ANEXO order by ID)"_s)
+                  .AsString(),
+        u"de_ana.txt,sem_dono.txt"_s);
 }
 
 } // namespace

@@ -758,6 +758,26 @@ protected:
     }
 };
 
+// Without a window manager nothing places the question: it is centred over the scheduler's
+// window as the editor is, not left at the screen's corner.
+TEST_F(TSchedulerExcecoesTest, TheOccurrenceQuestionOpensCentredOverItsWindow)
+{
+    Serie(1, "FREQ=WEEKLY;INTERVAL=1;BYDAY=TU;COUNT=4");
+    TestSupport::TRespostasModais respostas;
+    QPoint centro;
+    respostas.Adicionar([&centro](QWidget &pJanela) {
+        ASSERT_EQ(pJanela.objectName(), u"SchedulerOcorrencia"_s) << pJanela.metaObject()->className();
+        centro = pJanela.frameGeometry().center();
+        QTest::mouseClick(pJanela.findChild<QPushButton *>(u"btnCancel"_s), Qt::LeftButton);
+    });
+    QTest::mouseDClick(Scheduler.Visao()->viewport(), Qt::LeftButton, {}, Ocorrencia(QDate(2026, 3, 17)));
+    ASSERT_TRUE(Esperar(respostas));
+    const QPoint janela = Scheduler.window()->frameGeometry().center();
+    EXPECT_LE((centro - janela).manhattanLength(), 8)
+        << centro.x() << "," << centro.y() << " over " << janela.x() << "," << janela.y();
+    EXPECT_EQ(respostas.Inesperados, 0);
+}
+
 TEST_F(TSchedulerExcecoesTest, OneOccurrenceChangedAndAnotherDeletedOnTheirOwnAndTheSeriesTakesThemAlong)
 {
     Serie(1, "FREQ=WEEKLY;INTERVAL=1;BYDAY=TU;COUNT=4");
