@@ -26,6 +26,7 @@
 #include <cerrno>
 #include <exception>
 #include <functional>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace TTarefaStatus;
@@ -268,6 +269,81 @@ TEST_F(FalhasDoBanco, AStartCutAtEachStatementIsToldAndItsRetryStartsOnce)
         EXPECT_EQ(Status(tarefa), TrfSts_EmDesenvolvimento);
     }
     EXPECT_GT(corte, 5) << "the start has statements to cut";
+}
+
+// The commit of a developer's start is cut off: the server runs it slowly (a commit trigger of
+// the test's) and a second connection ends the program's connection while it runs. The start's
+// work arrived or not; his next start reads back the request it sent and tells him that his own
+// start arrived, writing nothing, or starts the task once.
+TEST_F(FalhasDoBanco, AStartWhoseCommitIsCutOffIsReadBackAndToldAsTheDevelopersOwn)
+{
+    Executar(u"create table TESTE_ALVO (FK_TAREFA integer, CONEXAO bigint)"_s);
+    Executar(u"create table TESTE_SINAL (CONEXAO bigint)"_s);
+    // Only the start's own commit sees its task in development before it is committed.
+    Executar(u"create trigger T_TESTE_COMMIT_LENTO on transaction commit as declare i integer = 0; begin "
+             "if (exists(select 1 from TAREFA T join TESTE_ALVO A on A.FK_TAREFA = T.ID where T.STATUS = %1 and "
+             "A.CONEXAO = current_connection)) "
+             "then begin in autonomous transaction do insert into TESTE_SINAL values (current_connection); "
+             "while (i < 30000000) do i = i + 1; end end"_s.arg(TrfSts_EmDesenvolvimento));
+    // A connection takes the database's triggers as it is made.
+    TBaseDadosPadrao::BD()->Desconectar(true);
+    ASSERT_TRUE(TestSupport::ConectarTeste(*TBaseDadosPadrao::BD(), FPath));
+    for (const bool chegou : { false, true }) {
+        SCOPED_TRACE(chegou ? "arrived" : "did not arrive");
+        const int tarefa = Entregue();
+        Executar(u"delete from TESTE_SINAL"_s);
+        Executar(u"insert into TESTE_ALVO values (%1, %2)"_s.arg(tarefa).arg(TBaseDadosPadrao::BD()->DtBs()->Id()));
+        // The second connection waits for the commit to begin, then ends the program's connection.
+        QString falhaDoCorte;
+        std::thread cortar([&] {
+            try {
+                TestSupport::TObservador segunda(FPath);
+                for (int tentativa = 0; tentativa < 600; ++tentativa) {
+                    const Variant alvo = segunda.Valor(u"select first 1 CONEXAO from TESTE_SINAL"_s);
+                    if (!alvo.IsNull()) {
+                        segunda.Executar(u"delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = %1"_s.arg(
+                            alvo.AsInt64()));
+                        return;
+                    }
+                    QThread::msleep(50);
+                }
+                falhaDoCorte = u"the commit never began"_s;
+            } catch (const std::exception &E) {
+                falhaDoCorte = ExceptionMessage(E);
+            }
+        });
+        std::exception_ptr erro;
+        try {
+            TExecucaoTarefa::Iniciar(tarefa);
+        } catch (...) {
+            erro = std::current_exception();
+        }
+        cortar.join();
+        EXPECT_TRUE(falhaDoCorte.isEmpty()) << falhaDoCorte.toStdString();
+        Executar(u"delete from TESTE_ALVO"_s);
+        EXPECT_TRUE(Mostra(erro, kIncerta));
+        EXPECT_EQ(Requisicoes(tarefa), 0) << "the cut commit left nothing";
+        const int requisicao
+            = Valor(u"select gen_id(GEN_REQUISICAO_ID, 0) from RDB$DATABASE"_s).AsInteger();
+        if (chegou) {
+            // What the start's commit would have stored.
+            Executar(u"insert into REQUISICAO (ID, FK_CADASTRO, FK_SISTEMA, FK_VERSAO, FK_PROGRAMADOR, STATUS, "
+                     "TIPO, DATA_INICIO, PROBLEMA, WEB_ALTERACAO, DOCUMENTACAO) values (%1, 500, 10, 20, 3, 0, 0, "
+                     "current_timestamp, 'SOLUCAO', 'N', 'N')"_s.arg(requisicao));
+            Executar(u"update TAREFA_REQUISICAO set FK_REQUISICAO = %1 where FK_TAREFA = %2"_s.arg(requisicao)
+                         .arg(tarefa));
+            Executar(u"update TAREFA set STATUS = %1 where ID = %2"_s.arg(TrfSts_EmDesenvolvimento).arg(tarefa));
+        }
+        const QString segunda = Mensagem([&] { TExecucaoTarefa::Iniciar(tarefa); });
+        EXPECT_EQ(segunda,
+            chegou ? u"O início anterior chegou ao banco de dados: a tarefa está em desenvolvimento com a "
+                     "requisição %1. Nada foi enviado novamente."_s.arg(requisicao)
+                   : QString());
+        EXPECT_EQ(Requisicoes(tarefa), 1) << "one request, never two";
+        EXPECT_EQ(Status(tarefa), TrfSts_EmDesenvolvimento);
+        EXPECT_EQ(Mensagem([&] { TExecucaoTarefa::Iniciar(tarefa); }), u"Essa tarefa já foi iniciada!"_s);
+    }
+    Executar(u"drop trigger T_TESTE_COMMIT_LENTO"_s);
 }
 
 } // namespace
