@@ -231,8 +231,8 @@ void Tf_ExceptionDashboard2::SetError(const QString &pAviso, const QString &pTit
 void Tf_ExceptionDashboard2::SetException(const std::exception &pException)
 {
     const auto [classe, texto] = ExcecaoExibida(pException, false);
-    FBtn_CorrecaoAut->setVisible(T_ExceptionCorrecaoAut::verificaCorrecaoAut(
-        ExceptionMessage(pException), FTipoException, FMetaData));
+    FBtn_CorrecaoAut->setVisible(
+        T_ExceptionCorrecaoAut::verificaCorrecaoAut(ExceptionMessage(pException), FTipoException, FMetaData));
     SetGlifo(classe == TClasseExcecao::Validacao ? kGlifoExclamacao : kGlifoCruz);
     switch (classe) {
     case TClasseExcecao::Validacao:

@@ -178,8 +178,8 @@ void Tf_ExceptionDashboard2FMX::SetError(const QString &AErro, const QString &AT
 void Tf_ExceptionDashboard2FMX::SetException(const std::exception &AException)
 {
     SetGlifo(kGlifoAlerta);
-    FBtn_CorrecaoAut->setVisible(T_ExceptionCorrecaoAut::verificaCorrecaoAut(
-        ExceptionMessage(AException), FTipoException, FMetaData));
+    FBtn_CorrecaoAut->setVisible(
+        T_ExceptionCorrecaoAut::verificaCorrecaoAut(ExceptionMessage(AException), FTipoException, FMetaData));
     const auto [classe, texto] = ExcecaoExibida(AException, true);
     SetCorDestaque(CorDaClasse(classe));
     Preencher(TituloExcecao(classe), SubtituloExcecao(classe, AException), TextoDataInvalida(texto));

@@ -52,7 +52,8 @@ TEST(DiscoCheio, ASaveOnAFullDiskIsToldAsAFullDiskInBothLayoutsAndNothingIsStore
         GTEST_SKIP() << "mounting a small filesystem needs root";
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
-    if (QProcess::execute(u"mount"_s, { u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=3m"_s, u"tmpfs"_s, pasta.path() })
+    if (QProcess::execute(
+            u"mount"_s, { u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=3m"_s, u"tmpfs"_s, pasta.path() })
         != 0)
         GTEST_SKIP() << "this machine does not let the test mount a filesystem";
     TAbsDataBase banco(nullptr);
@@ -88,9 +89,10 @@ TEST(DiscoCheio, ASaveOnAFullDiskIsToldAsAFullDiskInBothLayoutsAndNothingIsStore
     for (int id = 1; id <= 20; ++id) {
         nota->DtSet()->Append();
         nota->Campo(u"ID"_s)->SetAsInteger(id);
-        nota->Campo(u"TEXTO"_s)->SetAsString(
-            observador.Valor(u"select %1 from RDB$DATABASE"_s.arg(QString::fromLatin1(kTextoAleatorio)))
-                .AsString());
+        nota->Campo(u"TEXTO"_s)
+            ->SetAsString(
+                observador.Valor(u"select %1 from RDB$DATABASE"_s.arg(QString::fromLatin1(kTextoAleatorio)))
+                    .AsString());
         nota->Gravar();
     }
     try {

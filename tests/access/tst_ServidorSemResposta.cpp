@@ -341,10 +341,11 @@ TEST_F(ServidorSemResposta, AFrozenServerAndAShutdownReadAsTheirSentencesInBothL
     registro->Editar();
     registro->Campo(u"NOME"_s)->SetAsString(u"Carla"_s);
     registro->Gravar();
-    EXPECT_TRUE(mostra(falha([&] { registro->SendToDB(); }),
-        u"O banco de dados foi desligado pelo seu administrador."_s));
+    EXPECT_TRUE(mostra(
+        falha([&] { registro->SendToDB(); }), u"O banco de dados foi desligado pelo seu administrador."_s));
     ProximaAcao();
-    EXPECT_TRUE(mostra(falha([&] { Carregar(); }), u"O banco de dados foi desligado pelo seu administrador."_s))
+    EXPECT_TRUE(
+        mostra(falha([&] { Carregar(); }), u"O banco de dados foi desligado pelo seu administrador."_s))
         << "connecting again is refused the same way";
 }
 

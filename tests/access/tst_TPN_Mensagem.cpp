@@ -304,8 +304,8 @@ TEST_F(TFamilias, DashboardExceptionTranslatesOnlyUnidentifiedClassesAndCopies)
 TEST(TDialogosDeFalha, EveryTranslatedServerConditionReadsAsItsSentenceInBothLayouts)
 {
     const auto erro = [](const char *pTexto, QList<qint64> pCodigos, int pSistema = 0) {
-        return EFbError(QString::fromUtf8(pTexto), std::move(pCodigos), { QStringLiteral("write"),
-            QStringLiteral("/dados/norvia.fdb") }, pSistema);
+        return EFbError(QString::fromUtf8(pTexto), std::move(pCodigos),
+            { QStringLiteral("write"), QStringLiteral("/dados/norvia.fdb") }, pSistema);
     };
     EFbError incerta = erro("connection shutdown", { isc_att_shutdown });
     incerta.SetCommitOutcomeUnknown();
@@ -317,7 +317,8 @@ TEST(TDialogosDeFalha, EveryTranslatedServerConditionReadsAsItsSentenceInBothLay
     } casos[] = {
         { erro("lock conflict on no wait transaction", { isc_lock_conflict, isc_deadlock }),
             "O registro está sendo alterado por outro usuário neste momento." },
-        { erro("attempt to store duplicate value", { isc_no_dup }), "Este registro já foi gravado por outro usuário" },
+        { erro("attempt to store duplicate value", { isc_no_dup }),
+            "Este registro já foi gravado por outro usuário" },
         { erro("connection shutdown", { isc_att_shutdown }), "A conexão com o banco de dados foi perdida." },
         { incerta, "O registro pode ter sido gravado ou não" },
         { parado, "O servidor do banco de dados não respondeu em 2 segundos." },

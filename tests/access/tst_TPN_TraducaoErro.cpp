@@ -239,8 +239,9 @@ TEST_F(TraducaoErroBanco, ARowHeldByAnotherWorkstationAndALostConnectionAreTrans
     EXPECT_EQ(TPN_TraducaoErro::Traduzir(*perdida), ConexaoPerdida) << perdida->Message().toStdString();
 }
 
-const QString BancoDesligado = QStringLiteral("O banco de dados foi desligado pelo seu administrador. Entre "
-                                              "novamente no sistema quando o administrador voltar a liberá-lo.");
+const QString BancoDesligado
+    = QStringLiteral("O banco de dados foi desligado pelo seu administrador. Entre "
+                     "novamente no sistema quando o administrador voltar a liberá-lo.");
 
 // A write the disk had no room for is told as a full disk (the server's, through a server), not
 // as a file the server cannot open; another I/O error still names the file. The operating
@@ -249,9 +250,10 @@ TEST(TraducaoErro, AFullDiskIsToldAsTheFullDiskOfItsMachine)
 {
     const QString local = QStringLiteral("O disco onde fica o banco de dados está cheio: nada foi gravado. "
                                          "Libere espaço nesse disco e grave novamente.");
-    const QString servidor = QStringLiteral("O disco do servidor do banco de dados está cheio: nada foi gravado. "
-                                            "Peça ao responsável pelo servidor que libere espaço nesse disco e "
-                                            "grave novamente.");
+    const QString servidor
+        = QStringLiteral("O disco do servidor do banco de dados está cheio: nada foi gravado. "
+                         "Peça ao responsável pelo servidor que libere espaço nesse disco e "
+                         "grave novamente.");
     const QString arquivo = QStringLiteral("/dados/norvia.fdb");
     const struct {
         QList<qint64> Codigos;
@@ -263,7 +265,8 @@ TEST(TraducaoErro, AFullDiskIsToldAsTheFullDiskOfItsMachine)
         { { isc_io_error, isc_io_write_err }, ENOSPC, true, servidor },
         { { isc_io_error, isc_io_write_err }, EDQUOT, false, local },
         { { isc_out_of_temp_space }, 0, true, servidor },
-        { { isc_io_error, isc_io_open_err }, ENOENT, false, QStringLiteral("Não foi possível abrir o banco de dados") },
+        { { isc_io_error, isc_io_open_err }, ENOENT, false,
+            QStringLiteral("Não foi possível abrir o banco de dados") },
     };
     for (const auto &caso : casos) {
         EFbError erro(QStringLiteral("I/O error during \"write\" operation for file \"%1\"").arg(arquivo),

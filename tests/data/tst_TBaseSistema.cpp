@@ -487,12 +487,13 @@ TEST_F(BaseSistema, RootsWrittenTogetherWhoseCommitIsCutOffAreReadBackOnceForBot
         segunda->Gravar();
         segunda->SetOnAfterSendDB([&](QObject *) {
             const int id = segunda->Campo(QStringLiteral("ID"))->AsInteger();
-            FObservador->Executar(
-                QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = %1").arg(FDb.DtBs()->Id()));
+            FObservador->Executar(QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = %1")
+                                      .arg(FDb.DtBs()->Id()));
             if (!chegou)
                 return;
             FObservador->Executar(QStringLiteral("update TST_MESTRE set NOME = 'Alterado' where ID = 1"));
-            FObservador->Executar(QStringLiteral("insert into TST_MESTRE (ID, NOME) values (%1, 'Dois')").arg(id));
+            FObservador->Executar(
+                QStringLiteral("insert into TST_MESTRE (ID, NOME) values (%1, 'Dois')").arg(id));
         });
         try {
             TBaseSistema::SendToDB({ primeira.Mestre, segunda.get() });

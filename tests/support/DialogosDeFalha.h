@@ -33,7 +33,7 @@ inline QList<TExibido> NosDoisLeiautes(const std::exception &E)
             exibidos << TExibido { QStringLiteral("dashboard"), painel->Titulo(),
                 { painel->Caption(), painel->Subtitulo(), painel->Mensagem(), painel->TextoCopia() } };
     });
-    TPN_Mensagem::InstalarExceptionSaver([](QObject *, const std::exception &) { });
+    TPN_Mensagem::InstalarExceptionSaver([](QObject *, const std::exception &) {});
     {
         T_ExceptionForm classico;
         classico.SetException(E);
@@ -55,16 +55,15 @@ inline ::testing::AssertionResult MostraAFrase(const std::exception &E, const QS
     for (const TExibido &exibido : exibidos) {
         const QString todos = exibido.Titulo + u'|' + exibido.Textos.join(u'|');
         if (exibido.Titulo.startsWith(QStringLiteral("Erro não identificado")))
-            return ::testing::AssertionFailure() << exibido.Leiaute.toStdString() << ": " << todos.toStdString();
-        if (!exibido.Textos.join(u'|').contains(pFrase))
             return ::testing::AssertionFailure()
-                << exibido.Leiaute.toStdString() << " does not say \"" << pFrase.toStdString()
-                << "\": " << todos.toStdString();
+                << exibido.Leiaute.toStdString() << ": " << todos.toStdString();
+        if (!exibido.Textos.join(u'|').contains(pFrase))
+            return ::testing::AssertionFailure() << exibido.Leiaute.toStdString() << " does not say \""
+                                                 << pFrase.toStdString() << "\": " << todos.toStdString();
         for (const QString &classe : classes)
             if (todos.contains(classe))
-                return ::testing::AssertionFailure()
-                    << exibido.Leiaute.toStdString() << " names " << classe.toStdString() << ": "
-                    << todos.toStdString();
+                return ::testing::AssertionFailure() << exibido.Leiaute.toStdString() << " names "
+                                                     << classe.toStdString() << ": " << todos.toStdString();
         for (const char *motor : { "shutdown", "lock conflict", "I/O error", "violation", "duplicate value" })
             if (todos.contains(QLatin1String(motor), Qt::CaseInsensitive))
                 return ::testing::AssertionFailure()

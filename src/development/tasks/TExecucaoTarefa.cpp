@@ -122,9 +122,9 @@ void ConferirInicioIncerto(int pTarefaID)
                              .IsNullOrEmpty();
     incertos.remove(pTarefaID);
     if (chegou)
-        throw TExceptionValidacao(u"O início anterior chegou ao banco de dados: a tarefa está em "
-                                  "desenvolvimento com a requisição %1. Nada foi enviado novamente."_s
-                                      .arg(requisicao));
+        throw TExceptionValidacao(
+            u"O início anterior chegou ao banco de dados: a tarefa está em "
+            "desenvolvimento com a requisição %1. Nada foi enviado novamente."_s.arg(requisicao));
 }
 
 void PreencherRequisicao(

@@ -127,7 +127,10 @@ protected:
     {
         return Contar(u"TAREFA_REQUISICAO"_s, u"FK_TAREFA = %1 and FK_REQUISICAO is not null"_s.arg(pTarefa));
     }
-    int Status(int pTarefa) { return Valor(u"select STATUS from TAREFA where ID = %1"_s.arg(pTarefa)).AsInteger(); }
+    int Status(int pTarefa)
+    {
+        return Valor(u"select STATUS from TAREFA where ID = %1"_s.arg(pTarefa)).AsInteger();
+    }
 };
 
 // Two analysts hand the same task over, and two users save one service login: the second of
@@ -169,7 +172,8 @@ TEST_F(FalhasDoBanco, AHandOverCutAtEachStatementIsToldAndItsRetryWritesItOnce)
         SCOPED_TRACE(corte);
         PrepararRepasse();
         bool cortou = false;
-        const std::exception_ptr erro = CortadaNoComando(corte, [&] { Repassar(); }, cortou);
+        const std::exception_ptr erro = CortadaNoComando(
+            corte, [&] { Repassar(); }, cortou);
         if (!cortou) {
             EXPECT_FALSE(erro);
             break;
@@ -228,8 +232,9 @@ TEST_F(FalhasDoBanco, AFullDiskAtTheCommitIsToldAsAFullDiskAndNothingIsStored)
 {
     PrepararRepasse();
     FTarefa->SetOnAfterSendDB([&](QObject *) {
-        throw EFbError(u"I/O error during \"write\" operation for file \"%1\"\n-Error while trying to write to "
-                       "file\n-No space left on device"_s.arg(FPath),
+        throw EFbError(
+            u"I/O error during \"write\" operation for file \"%1\"\n-Error while trying to write to "
+            "file\n-No space left on device"_s.arg(FPath),
             { isc_io_error, isc_io_write_err }, { u"write"_s, FPath }, ENOSPC);
     });
     std::exception_ptr erro;
@@ -255,8 +260,8 @@ TEST_F(FalhasDoBanco, AStartCutAtEachStatementIsToldAndItsRetryStartsOnce)
         SCOPED_TRACE(corte);
         const int tarefa = Entregue();
         bool cortou = false;
-        const std::exception_ptr erro
-            = CortadaNoComando(corte, [&] { TExecucaoTarefa::Iniciar(tarefa); }, cortou);
+        const std::exception_ptr erro = CortadaNoComando(
+            corte, [&] { TExecucaoTarefa::Iniciar(tarefa); }, cortou);
         if (!cortou) {
             EXPECT_FALSE(erro);
             break;
@@ -280,11 +285,12 @@ TEST_F(FalhasDoBanco, AStartWhoseCommitIsCutOffIsReadBackAndToldAsTheDevelopersO
     Executar(u"create table TESTE_ALVO (FK_TAREFA integer, CONEXAO bigint)"_s);
     Executar(u"create table TESTE_SINAL (CONEXAO bigint)"_s);
     // Only the start's own commit sees its task in development before it is committed.
-    Executar(u"create trigger T_TESTE_COMMIT_LENTO on transaction commit as declare i integer = 0; begin "
-             "if (exists(select 1 from TAREFA T join TESTE_ALVO A on A.FK_TAREFA = T.ID where T.STATUS = %1 and "
-             "A.CONEXAO = current_connection)) "
-             "then begin in autonomous transaction do insert into TESTE_SINAL values (current_connection); "
-             "while (i < 30000000) do i = i + 1; end end"_s.arg(TrfSts_EmDesenvolvimento));
+    Executar(
+        u"create trigger T_TESTE_COMMIT_LENTO on transaction commit as declare i integer = 0; begin "
+        "if (exists(select 1 from TAREFA T join TESTE_ALVO A on A.FK_TAREFA = T.ID where T.STATUS = %1 and "
+        "A.CONEXAO = current_connection)) "
+        "then begin in autonomous transaction do insert into TESTE_SINAL values (current_connection); "
+        "while (i < 30000000) do i = i + 1; end end"_s.arg(TrfSts_EmDesenvolvimento));
     // A connection takes the database's triggers as it is made.
     TBaseDadosPadrao::BD()->Desconectar(true);
     ASSERT_TRUE(TestSupport::ConectarTeste(*TBaseDadosPadrao::BD(), FPath));
@@ -292,7 +298,8 @@ TEST_F(FalhasDoBanco, AStartWhoseCommitIsCutOffIsReadBackAndToldAsTheDevelopersO
         SCOPED_TRACE(chegou ? "arrived" : "did not arrive");
         const int tarefa = Entregue();
         Executar(u"delete from TESTE_SINAL"_s);
-        Executar(u"insert into TESTE_ALVO values (%1, %2)"_s.arg(tarefa).arg(TBaseDadosPadrao::BD()->DtBs()->Id()));
+        Executar(u"insert into TESTE_ALVO values (%1, %2)"_s.arg(tarefa).arg(
+            TBaseDadosPadrao::BD()->DtBs()->Id()));
         // The second connection waits for the commit to begin, then ends the program's connection.
         QString falhaDoCorte;
         std::thread cortar([&] {
@@ -323,16 +330,17 @@ TEST_F(FalhasDoBanco, AStartWhoseCommitIsCutOffIsReadBackAndToldAsTheDevelopersO
         Executar(u"delete from TESTE_ALVO"_s);
         EXPECT_TRUE(Mostra(erro, kIncerta));
         EXPECT_EQ(Requisicoes(tarefa), 0) << "the cut commit left nothing";
-        const int requisicao
-            = Valor(u"select gen_id(GEN_REQUISICAO_ID, 0) from RDB$DATABASE"_s).AsInteger();
+        const int requisicao = Valor(u"select gen_id(GEN_REQUISICAO_ID, 0) from RDB$DATABASE"_s).AsInteger();
         if (chegou) {
             // What the start's commit would have stored.
-            Executar(u"insert into REQUISICAO (ID, FK_CADASTRO, FK_SISTEMA, FK_VERSAO, FK_PROGRAMADOR, STATUS, "
-                     "TIPO, DATA_INICIO, PROBLEMA, WEB_ALTERACAO, DOCUMENTACAO) values (%1, 500, 10, 20, 3, 0, 0, "
-                     "current_timestamp, 'SOLUCAO', 'N', 'N')"_s.arg(requisicao));
+            Executar(
+                u"insert into REQUISICAO (ID, FK_CADASTRO, FK_SISTEMA, FK_VERSAO, FK_PROGRAMADOR, STATUS, "
+                "TIPO, DATA_INICIO, PROBLEMA, WEB_ALTERACAO, DOCUMENTACAO) values (%1, 500, 10, 20, 3, 0, 0, "
+                "current_timestamp, 'SOLUCAO', 'N', 'N')"_s.arg(requisicao));
             Executar(u"update TAREFA_REQUISICAO set FK_REQUISICAO = %1 where FK_TAREFA = %2"_s.arg(requisicao)
                          .arg(tarefa));
-            Executar(u"update TAREFA set STATUS = %1 where ID = %2"_s.arg(TrfSts_EmDesenvolvimento).arg(tarefa));
+            Executar(
+                u"update TAREFA set STATUS = %1 where ID = %2"_s.arg(TrfSts_EmDesenvolvimento).arg(tarefa));
         }
         const QString segunda = Mensagem([&] { TExecucaoTarefa::Iniciar(tarefa); });
         EXPECT_EQ(segunda,
