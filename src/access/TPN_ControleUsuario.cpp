@@ -10,6 +10,7 @@
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
+#include "core/TMensagemDaCausa.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsQuery.h"
 #include "data/TAbsTransaction.h"
@@ -231,7 +232,7 @@ bool TPN_ControleUsuario::Permissao(
     } catch (const std::exception &E) {
         if (ultima)
             ultima->FResult = TSysPermicao::SysPerc_Nao;
-        TPN_Mensagem::Aviso(ExceptionMessage(E));
+        TPN_Mensagem::Aviso(MensagemDaCausa(E));
         return false;
     }
 }
@@ -262,7 +263,7 @@ bool TPN_ControleUsuario::Permissao(int pIDUsuario, const QString &pNomeModulo, 
     try {
         modulo = ProcuraModulo(pNomeModulo, pModulos);
     } catch (const std::exception &E) {
-        MostrarErro(ExceptionMessage(E));
+        MostrarErro(MensagemDaCausa(E));
         return false;
     }
     return Permissao(pIDUsuario, modulo);
@@ -279,7 +280,7 @@ TSysPermicao TPN_ControleUsuario::PermissaoTipo(
             return *valor;
         ModuloAusente(usuario, &MostrarErro);
     } catch (const std::exception &E) {
-        MostrarErro(ExceptionMessage(E));
+        MostrarErro(MensagemDaCausa(E));
     }
     return TSysPermicao::SysPerc_Nao;
 }

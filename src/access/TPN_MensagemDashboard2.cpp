@@ -4,7 +4,6 @@
 
 #include "access/TModoInterface.h"
 #include "access/TPN_Mensagem.h"
-#include "access/TPN_TraducaoErro.h"
 #include "access/T_ExceptionForm.h"
 #include "core/TColorTypes.h"
 #include "widgets/TPNControles.h"
@@ -231,10 +230,9 @@ void Tf_ExceptionDashboard2::SetError(const QString &pAviso, const QString &pTit
 
 void Tf_ExceptionDashboard2::SetException(const std::exception &pException)
 {
-    const TClasseExcecao classe = ClasseExcecao(pException, false);
-    QString texto = ExceptionMessage(pException);
+    const auto [classe, texto] = ExcecaoExibida(pException, false);
     FBtn_CorrecaoAut->setVisible(
-        T_ExceptionCorrecaoAut::verificaCorrecaoAut(texto, FTipoException, FMetaData));
+        T_ExceptionCorrecaoAut::verificaCorrecaoAut(ExceptionMessage(pException), FTipoException, FMetaData));
     SetGlifo(classe == TClasseExcecao::Validacao ? kGlifoExclamacao : kGlifoCruz);
     switch (classe) {
     case TClasseExcecao::Validacao:
@@ -246,12 +244,10 @@ void Tf_ExceptionDashboard2::SetException(const std::exception &pException)
         break;
     case TClasseExcecao::NaoIdentificada:
         SetCorIcone(kCorNaoIdentificada);
-        texto = TPN_TraducaoErro::Traduzir(pException).value_or(texto);
         break;
     }
-    texto = TextoDataInvalida(texto);
     FLbl_SubTitulo->setText(SubtituloExcecao(classe, pException));
-    Preencher(TituloExcecao(classe), texto);
+    Preencher(TituloExcecao(classe), TextoDataInvalida(texto));
 }
 
 QString Tf_ExceptionDashboard2::Subtitulo() const

@@ -4,7 +4,6 @@
 
 #include "access/TModoInterface.h"
 #include "access/TPN_Mensagem.h"
-#include "access/TPN_TraducaoErro.h"
 #include "access/T_ExceptionForm.h"
 #include "widgets/TPNControles.h"
 #include "widgets/TPNTeclado.h"
@@ -71,10 +70,7 @@ Tf_ExceptionFormTouch &Tf_ExceptionFormTouch::GetInstance()
 
 void Tf_ExceptionFormTouch::SetException(const std::exception &E)
 {
-    const TClasseExcecao classe = ClasseExcecao(E, false);
-    QString texto = ExceptionMessage(E);
-    if (classe == TClasseExcecao::NaoIdentificada)
-        texto = TPN_TraducaoErro::Traduzir(E).value_or(texto);
+    const auto [classe, texto] = ExcecaoExibida(E, false);
     Exibir(TituloExcecao(classe), SubtituloExcecao(classe, E), TextoDataInvalida(texto));
 }
 

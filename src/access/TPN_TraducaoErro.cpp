@@ -608,20 +608,50 @@ QString ArquivoInacessivel(const QString &pArquivo)
         .arg(pArquivo);
 }
 
+// The write failed as a whole, so its transaction was undone: the person frees room and saves
+// again. Through a server the disk is the server's, which he may not reach himself.
+QString DiscoCheio(const EFbError &E)
+{
+    if (E.ThroughServer())
+        return QStringLiteral("O disco do servidor do banco de dados está cheio: nada foi gravado. Peça ao "
+                              "responsável pelo servidor que libere espaço nesse disco e grave novamente.");
+    return QStringLiteral("O disco onde fica o banco de dados está cheio: nada foi gravado. Libere espaço "
+                          "nesse disco e grave novamente.");
+}
+
+const QString &BancoDesligado()
+{
+    static const QString texto
+        = QStringLiteral("O banco de dados foi desligado pelo seu administrador. Entre novamente no sistema "
+                         "quando o administrador voltar a liberá-lo.");
+    return texto;
+}
+
+QString ConfirmacaoInterrompida(const EFbError &E)
+{
+    if (E.IsWaitLimitExceeded())
+        return E.Message();
+    if (E.IsDatabaseShutdown())
+        return QStringLiteral("O banco de dados foi desligado pelo seu administrador enquanto a gravação era "
+                              "confirmada.");
+    return QStringLiteral("A conexão com o banco de dados foi perdida enquanto a gravação era confirmada.");
+}
+
 std::optional<QString> CondicaoDoServidor(const std::exception &E)
 {
     const auto *erro = dynamic_cast<const EFbError *>(&E);
     if (!erro)
         return std::nullopt;
     if (erro->IsCommitOutcomeUnknown())
-        return (erro->IsWaitLimitExceeded()
-                       ? erro->Message()
-                       : QStringLiteral("A conexão com o banco de dados foi perdida enquanto a gravação era "
-                                        "confirmada."))
+        return ConfirmacaoInterrompida(*erro)
             + QStringLiteral(" O registro pode ter sido gravado ou não: ao gravar de novo, o sistema confere "
                              "primeiro o que o banco de dados guardou e não envia nada duas vezes.");
     if (erro->IsWaitLimitExceeded())
         return TempoEsgotado(*erro);
+    if (erro->IsDatabaseShutdown())
+        return BancoDesligado();
+    if (erro->IsDiskFull())
+        return DiscoCheio(*erro);
     if (erro->IsConnectionLost())
         return QStringLiteral("A conexão com o banco de dados foi perdida. Verifique a rede e entre "
                               "novamente no sistema.");

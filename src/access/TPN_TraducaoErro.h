@@ -31,7 +31,9 @@ public:
     // A unique index or constraint of the system's own tables that no row names matches a
     // second table of its own; any other unique value (a primary key) and a file the server
     // cannot open get a sentence each. A call of the main thread that the wait limit aborted
-    // keeps its own words, which say how long the server was waited for.
+    // keeps its own words, which say how long the server was waited for. A disk full (the
+    // server's, through a server) says nothing was stored and what to do; an administrator's
+    // shutdown of the database is told as such, not as a lost connection.
     static std::optional<QString> Traduzir(const std::exception &E);
     // Whether a violation of the unique index or constraint pIndice gets a sentence of its own,
     // reported as either.

@@ -5,6 +5,7 @@
 #include "core/TConstanteInitialization.h"
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
+#include "core/TMensagemDaCausa.h"
 #include "core/TPN_Process.h"
 #include "core/TPN_Sistema.h"
 #include "core/TPN_String.h"
@@ -204,7 +205,7 @@ void T_ExceptionCorrecaoAut::CorrecaoClick(TTpException pTipoExcept, const nlohm
         executeCorrecaoAuto(pTipoExcept, pMetaData, reiniciar, nullptr);
     } catch (const std::exception &E) {
         TPN_Mensagem::Aviso(
-            QStringLiteral("A correção automática não pôde ser concluída:\r") + ExceptionMessage(E));
+            QStringLiteral("A correção automática não pôde ser concluída:\r") + MensagemDaCausa(E));
         return;
     }
     if (reiniciar

@@ -4,6 +4,7 @@
 #include "access/TPN_TraducaoErro.h"
 #include "core/TColorTypes.h"
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "widgets/TPNControles.h"
 #include "widgets/TPNTeclado.h"
 
@@ -94,6 +95,24 @@ QString SubtituloExcecao(TClasseExcecao pClasse, const std::exception &E)
     return QStringLiteral("Ocorreu o seguinte erro: ") + ExceptionClassName(E);
 }
 
+TExcecaoExibida ExcecaoExibida(const std::exception &E, bool pTravaVendaComoValidacao)
+{
+    const TClasseExcecao classe = ClasseExcecao(E, pTravaVendaComoValidacao);
+    if (classe == TClasseExcecao::NaoIdentificada)
+        if (std::optional<QString> traduzida = TPN_TraducaoErro::Traduzir(E))
+            return { TClasseExcecao::Validacao, *traduzida };
+    return { classe, ExceptionMessage(E) };
+}
+
+void InstalarTraducaoDasCausas()
+{
+    InstalarTraducaoDaCausa([](const std::exception &E) -> std::optional<QString> {
+        if (ClasseExcecao(E, true) != TClasseExcecao::NaoIdentificada)
+            return std::nullopt;
+        return TPN_TraducaoErro::Traduzir(E);
+    });
+}
+
 T_ExceptionForm::T_ExceptionForm(QWidget *AOwner)
     : TPNForm(AOwner)
     , FLbl_Subtitulo(Criar<TPNLabel>(QStringLiteral("Lbl_Subtitulo")))
@@ -137,22 +156,18 @@ T_ExceptionForm::T_ExceptionForm(QWidget *AOwner)
 void T_ExceptionForm::SetException(const std::exception &E)
 {
     OferecerCorrecao(E);
-    TClasseExcecao classe = ClasseExcecao(E, true);
-    QString texto = ExceptionMessage(E);
-    if (Igual(texto, "Invalid Date")) {
-        texto = QStringLiteral("Data Inválida!");
-    } else if (Igual(texto, "Could not convert variant of type (UnicodeString) into type (Integer)")) {
-        texto = QStringLiteral(
-            "Não é permitido letras ou caracteres especiais nesse campo, por favor digite um valor válido!");
-        classe = TClasseExcecao::Validacao;
-    } else if (classe == TClasseExcecao::NaoIdentificada) {
-        if (const auto traduzida = TPN_TraducaoErro::Traduzir(E)) {
-            classe = TClasseExcecao::Validacao;
-            texto = *traduzida;
-        }
-    }
-    PintarMensagem(CorClassica(classe));
-    Exibir(TituloExcecao(classe), SubtituloExcecao(classe, E), texto);
+    const QString mensagem = ExceptionMessage(E);
+    TExcecaoExibida exibida { ClasseExcecao(E, true), mensagem };
+    if (Igual(mensagem, "Invalid Date"))
+        exibida.Texto = QStringLiteral("Data Inválida!");
+    else if (Igual(mensagem, "Could not convert variant of type (UnicodeString) into type (Integer)"))
+        exibida = { TClasseExcecao::Validacao,
+            QStringLiteral("Não é permitido letras ou caracteres especiais nesse campo, por favor digite um "
+                           "valor válido!") };
+    else
+        exibida = ExcecaoExibida(E, true);
+    PintarMensagem(CorClassica(exibida.Classe));
+    Exibir(TituloExcecao(exibida.Classe), SubtituloExcecao(exibida.Classe, E), exibida.Texto);
 }
 
 void T_ExceptionForm::OferecerCorrecao(const std::exception &E)

@@ -26,6 +26,19 @@ TClasseExcecao ClasseExcecao(const std::exception &E, bool pTravaVendaComoValida
 QString TituloExcecao(TClasseExcecao pClasse);
 QString SubtituloExcecao(TClasseExcecao pClasse, const std::exception &E);
 
+// What the exception dialogs of every layout show of E: its kind and its text. An exception of
+// no framework class that the error translation (TPN_TraducaoErro) knows is shown as a
+// validation with the translated sentence, since the sentence is worded for the user: neither
+// an unidentified error's heading nor its class name reaches him.
+struct TExcecaoExibida {
+    TClasseExcecao Classe;
+    QString Texto;
+};
+TExcecaoExibida ExcecaoExibida(const std::exception &E, bool pTravaVendaComoValidacao);
+// Every message that wraps a caught failure words its cause as the dialogs would
+// (MensagemDaCausa); called once at start-up.
+void InstalarTraducaoDasCausas();
+
 class T_ExceptionForm : public TPNForm {
     Q_OBJECT
 public:

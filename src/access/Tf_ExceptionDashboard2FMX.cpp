@@ -1,7 +1,6 @@
 #include "access/Tf_ExceptionDashboard2FMX.h"
 
 #include "access/TPN_Mensagem.h"
-#include "access/TPN_TraducaoErro.h"
 #include "access/T_ExceptionForm.h"
 #include "core/TPN_Geral.h"
 #include "widgets/TPNControles.h"
@@ -179,13 +178,10 @@ void Tf_ExceptionDashboard2FMX::SetError(const QString &AErro, const QString &AT
 void Tf_ExceptionDashboard2FMX::SetException(const std::exception &AException)
 {
     SetGlifo(kGlifoAlerta);
-    QString texto = ExceptionMessage(AException);
     FBtn_CorrecaoAut->setVisible(
-        T_ExceptionCorrecaoAut::verificaCorrecaoAut(texto, FTipoException, FMetaData));
-    const TClasseExcecao classe = ClasseExcecao(AException, true);
+        T_ExceptionCorrecaoAut::verificaCorrecaoAut(ExceptionMessage(AException), FTipoException, FMetaData));
+    const auto [classe, texto] = ExcecaoExibida(AException, true);
     SetCorDestaque(CorDaClasse(classe));
-    if (classe == TClasseExcecao::NaoIdentificada)
-        texto = TPN_TraducaoErro::Traduzir(AException).value_or(texto);
     Preencher(TituloExcecao(classe), SubtituloExcecao(classe, AException), TextoDataInvalida(texto));
 }
 

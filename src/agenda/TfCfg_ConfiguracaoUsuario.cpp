@@ -10,6 +10,7 @@
 #include "core/TColorTypes.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "customers/TCad_CadastroEndereco.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
@@ -905,7 +906,7 @@ void TfCfg_ConfiguracaoUsuario::Btn_ConfirmarClick()
     } catch (const std::exception &E) {
         throw TExceptionValidacao(
             u"Existem divergências em seu cadastro!\rEntre em contato com seu administrador.\rErro: "_s
-            + ExceptionMessage(E));
+            + MensagemDaCausa(E));
     }
     FUsuario->Gravar();
     const bool gravarEmail = EmailEmEdicao();

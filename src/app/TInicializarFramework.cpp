@@ -2,6 +2,7 @@
 
 #include "access/TOtr_NorviaRemoteUtils.h"
 #include "access/TPermissaoPadrao.h"
+#include "access/T_ExceptionForm.h"
 #include "access/T_Login.h"
 #include "agenda/TfCfg_ConfiguracaoUsuario.h"
 #include "agenda/appointments/TOtr_AgendaScheduler.h"
@@ -239,6 +240,8 @@ void InicializarFramework()
     iniciado = true;
     // The hooks of the higher areas must be handed over before T_SysControlleds creates them.
     TServicosSegundoPlano::INICIALIZAR();
+    // A message that wraps a failure of the data layer words its cause as the dialogs do.
+    InstalarTraducaoDasCausas();
     for (const TPassoInicializacao &passo : PassosInicializacao())
         passo.Executar();
     TOtr_MainController::INICIALIZAR();

@@ -3,6 +3,7 @@
 #include "config/TCfg_ParametroCodigos.h"
 #include "config/TLookupColuna.h"
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
 #include "data/TAbsQuery.h"
@@ -281,6 +282,6 @@ void TCfg_Parametro::VerificarProduto()
         comandas->Close();
         if (transacao->InTransaction())
             transacao->Rollback();
-        throw TExceptionErroInterno(u"Ocorreu o seguinte erro: \r"_s + ExceptionMessage(E));
+        throw TExceptionErroInterno(u"Ocorreu o seguinte erro: \r"_s + MensagemDaCausa(E));
     }
 }

@@ -4,6 +4,7 @@
 #include "config/TLookupColuna.h"
 #include "core/Rtl_Ansi.h"
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "core/TPN_Criptografia.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
@@ -261,6 +262,6 @@ void TCfg_ParametroImpresso::ReverterLayoutCustom(const QString &pFieldName)
         Banco().ExecuteSQL(nullptr, u"DELETE FROM SYS_RELATORIO_ITEM WHERE ID = ?"_s, { Variant(copia) });
         Banco().CacheInvalidate(u"SYS_RELATORIO_ITEM"_s);
     } catch (const std::exception &E) {
-        throw TExceptionValidacao(u"Ocorreu um erro ao Reverter o layout :"_s + ExceptionMessage(E));
+        throw TExceptionValidacao(u"Ocorreu um erro ao Reverter o layout :"_s + MensagemDaCausa(E));
     }
 }

@@ -1,6 +1,7 @@
 #include "config/TCfg_RelDinCustomizado.h"
 
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsTransaction.h"
 
@@ -52,7 +53,7 @@ int TCfg_RelDinCustomizado::Novo()
     } catch (const std::exception &E) {
         if (transacao->InTransaction())
             transacao->Rollback();
-        throw TExceptionValidacao(u"Ocorreu um erro ao Criar o layout: \r"_s + ExceptionMessage(E));
+        throw TExceptionValidacao(u"Ocorreu um erro ao Criar o layout: \r"_s + MensagemDaCausa(E));
     }
     FBanco.CacheInvalidate(u"SYS_RELATORIO_ITEM"_s);
     return copia;

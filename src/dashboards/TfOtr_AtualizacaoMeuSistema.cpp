@@ -2,6 +2,7 @@
 
 #include "access/Tf_Log.h"
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "core/TTipoComum.h"
 #include "shell/TMain.h"
 #include "shell/TOtr_GlobalSearchMenu.h"
@@ -33,7 +34,7 @@ T LidoOuPadrao(const TFrm_AtualizacaoItem &pCartao, T (TFrm_AtualizacaoItem::*pL
         return (pCartao.*pLer)();
     } catch (const EConvertError &E) {
         qWarning().noquote() << u"Cartão %1: \"%2\" gravado inválido (%3); usado o padrão."_s.arg(
-            pCartao.GetDescricao(), QString::fromLatin1(pParametro), ExceptionMessage(E));
+            pCartao.GetDescricao(), QString::fromLatin1(pParametro), MensagemDaCausa(E));
         return pPadrao;
     }
 }

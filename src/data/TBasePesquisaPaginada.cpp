@@ -1,6 +1,7 @@
 #include "data/TBasePesquisaPaginada.h"
 
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "data/TAbsQuery.h"
 #include "data/TAbsSQL.h"
 #include "data/TAbsTransaction.h"
@@ -358,7 +359,7 @@ void TBasePesquisaPaginada::AfterScrollPaginado(TDataSet *pDataSet)
     try {
         CarregarProximaPagina();
     } catch (const std::exception &e) {
-        Q_EMIT PaginaNaoCarregada(QString::fromUtf8(e.what()));
+        Q_EMIT PaginaNaoCarregada(MensagemDaCausa(e));
         throw;
     }
 }

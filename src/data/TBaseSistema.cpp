@@ -19,6 +19,7 @@
 #include <optional>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -79,6 +80,37 @@ TBaseSistema::TBaseSistema(QObject *AOwner, TAbsDataBase *pBase)
     FMemoryDados = new TAbsMemDataSet(this);
     FMemoryDados->DisableControls();
 }
+
+// Each write as sent, in order, with the record set that reads it back. A column that a later
+// step writes again holds the later value, so only the last write of a column is read back.
+struct TBaseSistema::TEscritasEmPassos {
+    struct TEscritaDe {
+        const TAbsDtSet *DtSet;
+        TAbsDtSet::TEscrita Escrita;
+    };
+    std::vector<TEscritaDe> Escritas;
+
+    void Anotar(const TAbsDtSet &pDtSet)
+    {
+        for (const TAbsDtSet::TEscrita &escrita : pDtSet.UltimasEscritas()) {
+            if (escrita.Estado == RegSt_Editing)
+                for (TEscritaDe &anterior : Escritas)
+                    if (anterior.DtSet == &pDtSet && anterior.Escrita.Estado == RegSt_Editing
+                        && anterior.Escrita.Chave == escrita.Chave)
+                        EsquecerColunas(anterior.Escrita, escrita.Colunas);
+            Escritas.push_back({ &pDtSet, escrita });
+        }
+    }
+
+    static void EsquecerColunas(TAbsDtSet::TEscrita &pEscrita, const QStringList &pColunas)
+    {
+        for (qsizetype i = pEscrita.Colunas.size() - 1; i >= 0; --i)
+            if (pColunas.contains(pEscrita.Colunas.at(i), Qt::CaseInsensitive)) {
+                pEscrita.Colunas.removeAt(i);
+                pEscrita.Valores.removeAt(i);
+            }
+    }
+};
 
 TBaseSistema::~TBaseSistema()
 {
@@ -171,6 +203,7 @@ void TBaseSistema::Incluir()
     const bool raiz = EhRaiz();
     // Another record takes the rows: nothing of an earlier send can be sent from them again.
     FGravacaoIncerta = false;
+    FEscritasEmPassos.reset();
     if (raiz)
         FDtSet->EmptyDataSet();
     FDtSet->Append();
@@ -243,6 +276,7 @@ void TBaseSistema::LoadFromDB(const QList<Variant> &pKeyValue)
     if (EmEdicao())
         return;
     FGravacaoIncerta = false;
+    FEscritasEmPassos.reset();
     FDtSet->LoadOfDB(pKeyValue);
 }
 
@@ -258,7 +292,7 @@ void TBaseSistema::SendToDB()
     // In a joint write the snapshot is the joint write's to take, put back and clear.
     const bool raiz = EhRaiz() && !FEmEscritaConjunta;
     if (raiz && FGravacaoIncerta)
-        ConferirGravacaoIncerta();
+        ConferirGravacaoIncerta({ this });
     try {
         EmTransacao(*FTransaction, [&] {
             if (raiz)
@@ -266,6 +300,7 @@ void TBaseSistema::SendToDB()
             if (FOnBeforeSendDB)
                 FOnBeforeSendDB(this);
             FDtSet->SendToDB();
+            AnotarEscritas();
             for (QObject *componente : children()) {
                 if (auto *detalhe = qobject_cast<TBaseSistema *>(componente))
                     detalhe->SendToDB();
@@ -298,9 +333,10 @@ void TBaseSistema::SendToDB()
 
 // The rows are put back as before the send, so that it can be repeated; what it wrote and the
 // rows as it left them are kept until the database is read back.
-void TBaseSistema::GuardarGravacaoIncerta()
+void TBaseSistema::GuardarGravacaoIncerta(std::unique_ptr<TEscritasEmPassos> pEscritas)
 {
     GuardarEnviado();
+    FEscritasEmPassos = std::move(pEscritas);
     FGravacaoIncerta = true;
     const TAbsDataBase *banco = FTransaction ? FTransaction->AbsDataBase() : nullptr;
     FConexaoIncerta = banco && banco->DtBs() ? banco->DtBs()->Id() : 0;
@@ -327,23 +363,37 @@ void TBaseSistema::AplicarEnviado()
 // answer the outcome stays unknown and nothing is sent. Once read, the person is told: a save
 // that arrived leaves the rows as a finished send does, with nothing left to send; one that did
 // not leaves them to be sent by the next save.
-void TBaseSistema::ConferirGravacaoIncerta()
+void TBaseSistema::ConferirGravacaoIncerta(const QList<TBaseSistema *> &pRaizes)
 {
-    const bool chegou = GravacaoIncertaChegou();
-    FGravacaoIncerta = false;
-    if (chegou) {
-        AplicarEnviado();
-        LiberarRegistro();
-        throw TExceptionValidacao(
-            QStringLiteral("A gravação anterior chegou ao banco de dados: o registro está "
-                           "gravado. Nada foi enviado novamente."));
-    }
+    TBaseSistema *lida = nullptr;
+    for (TBaseSistema *raiz : pRaizes)
+        if (raiz->FGravacaoIncerta && !lida)
+            lida = raiz;
+    if (!lida)
+        return;
+    const bool chegou = lida->GravacaoIncertaChegou();
     const std::function<void(TBaseSistema &)> descartar = [&](TBaseSistema &pRegistro) {
         pRegistro.FEnviado.clear();
         for (TBaseSistema *detalhe : pRegistro.Detalhes())
             descartar(*detalhe);
     };
-    descartar(*this);
+    for (TBaseSistema *raiz : pRaizes) {
+        if (!raiz->FGravacaoIncerta)
+            continue;
+        raiz->FGravacaoIncerta = false;
+        raiz->FEscritasEmPassos.reset();
+        if (chegou) {
+            raiz->AplicarEnviado();
+            raiz->LiberarRegistro();
+        } else {
+            descartar(*raiz);
+        }
+    }
+    // Arrived: nothing is left to write, and a screen ends its edit as after a write overtaken.
+    if (chegou)
+        throw TExceptionRegistroAlterado(
+            QStringLiteral("A gravação anterior chegou ao banco de dados: o registro está "
+                           "gravado. Nada foi enviado novamente."));
     throw TExceptionValidacao(QStringLiteral("A gravação anterior não chegou ao banco de dados: nada foi "
                                              "gravado. Grave novamente para enviá-la."));
 }
@@ -372,6 +422,15 @@ bool TBaseSistema::GravacaoIncertaChegou()
             QStringLiteral("A gravação anterior ainda está sendo concluída pelo banco de "
                            "dados. Aguarde alguns instantes e grave novamente."));
     bool todas = true;
+    if (FEscritasEmPassos) {
+        for (const TEscritasEmPassos::TEscritaDe &anotada : FEscritasEmPassos->Escritas) {
+            const bool gravada = anotada.DtSet->EscritaGravada(anotada.Escrita, *leitura);
+            if (anotada.Escrita.Estado == RegSt_Inserting)
+                return gravada;
+            todas = todas && gravada;
+        }
+        return todas;
+    }
     const std::function<std::optional<bool>(TBaseSistema &)> conferir
         = [&](TBaseSistema &pRegistro) -> std::optional<bool> {
         for (const TAbsDtSet::TEscrita &escrita : pRegistro.FDtSet->UltimasEscritas()) {
@@ -405,6 +464,7 @@ void TBaseSistema::SendToDB(const QList<TBaseSistema *> &pRaizes)
             raiz->ClearSnapshot();
         }
     };
+    ConferirGravacaoIncerta(pRaizes);
     for (TBaseSistema *raiz : pRaizes) {
         raiz->SaveSnapshot();
         raiz->FEmEscritaConjunta = true;
@@ -414,6 +474,12 @@ void TBaseSistema::SendToDB(const QList<TBaseSistema *> &pRaizes)
             for (TBaseSistema *raiz : pRaizes)
                 raiz->SendToDB();
         });
+    } catch (const EFbError &E) {
+        if (E.IsCommitOutcomeUnknown())
+            for (TBaseSistema *raiz : pRaizes)
+                raiz->GuardarGravacaoIncerta();
+        terminar(true);
+        throw;
     } catch (...) {
         terminar(true);
         throw;
@@ -433,21 +499,43 @@ void TBaseSistema::SendToDBEmPassos(const std::function<void()> &pPassos)
         for (TBaseSistema *detalhe : pRegistro.Detalhes())
             guardar(*detalhe);
     };
+    ConferirGravacaoIncerta({ this });
     guardar(*this);
     SaveSnapshot();
     FEmEscritaConjunta = true;
-    try {
-        EmTransacao(*FTransaction, pPassos);
-    } catch (...) {
+    FEscritasEmPassos = std::make_unique<TEscritasEmPassos>();
+    const auto desfazer = [&] {
         FEmEscritaConjunta = false;
         RestoreSnapshot();
         ClearSnapshot();
         for (auto &[registro, valores] : carregados)
             registro->FDtSet->RestaurarValoresCarregados(std::move(valores));
+    };
+    try {
+        EmTransacao(*FTransaction, pPassos);
+    } catch (const EFbError &E) {
+        std::unique_ptr<TEscritasEmPassos> escritas = std::move(FEscritasEmPassos);
+        if (E.IsCommitOutcomeUnknown())
+            GuardarGravacaoIncerta(std::move(escritas));
+        desfazer();
+        throw;
+    } catch (...) {
+        FEscritasEmPassos.reset();
+        desfazer();
         throw;
     }
+    FEscritasEmPassos.reset();
     FEmEscritaConjunta = false;
     ClearSnapshot();
+}
+
+void TBaseSistema::AnotarEscritas()
+{
+    TBaseSistema *raiz = this;
+    while (auto *dono = qobject_cast<TBaseSistema *>(raiz->parent()))
+        raiz = dono;
+    if (raiz->FEmEscritaConjunta && raiz->FEscritasEmPassos)
+        raiz->FEscritasEmPassos->Anotar(*FDtSet);
 }
 
 void TBaseSistema::SaveSnapshot()

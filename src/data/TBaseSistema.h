@@ -107,6 +107,12 @@ public:
     // Several writes of this root (SendToDB of it or of its details, with edits between them)
     // in one transaction: on failure nothing of them is kept and every record set is put back
     // as it was before the first, so the same steps can be repeated.
+    //
+    // A commit cut off with the connection, of this write or of a joint write of several roots,
+    // leaves its outcome unknown: the next write reads back first what the database holds and
+    // sends nothing. It arrived: the rows become what was sent and TExceptionRegistroAlterado
+    // says the person's own write is stored. It did not: TExceptionValidacao says so, and the
+    // write after sends it.
     void SendToDBEmPassos(const std::function<void()> &pPassos);
 
     // The display columns of every lookup keyed by pFieldName (trimmed, any case), in lookup
@@ -155,14 +161,21 @@ private:
     bool EhRaiz() const;
     QList<TBaseSistema *> Detalhes() const;
     // A send whose commit was cut off with the connection: what it wrote, to be read back
-    // before the same save can be sent again.
-    void GuardarGravacaoIncerta();
-    void ConferirGravacaoIncerta();
+    // before the same save can be sent again. Roots written in one transaction share the
+    // outcome: the first one read back tells it for all.
+    struct TEscritasEmPassos;
+    void GuardarGravacaoIncerta(std::unique_ptr<TEscritasEmPassos> pEscritas = {});
+    static void ConferirGravacaoIncerta(const QList<TBaseSistema *> &pRaizes);
     bool GravacaoIncertaChegou();
+    // This record set's writes of the send just made, to the root's write in steps, if one runs.
+    void AnotarEscritas();
     void GuardarEnviado();
     void AplicarEnviado();
     bool FGravacaoIncerta = false;
     qint64 FConexaoIncerta = 0; // the server's number of the connection that sent it
+    // Every write of a write in steps, gathered while its steps run, since each send of a record
+    // set remembers only its own; kept while its outcome is unknown.
+    std::unique_ptr<TEscritasEmPassos> FEscritasEmPassos;
     QList<IBaseSistemaDinamica *> Dinamicos() const;
     // Key text of the current row in the edit registry, and its value; a class without keys
     // raises TExceptionErroInterno.

@@ -2,6 +2,7 @@
 
 #include "core/Rtl_DateTime.h"
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "core/TPN_String.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsQuery.h"
@@ -257,6 +258,6 @@ void TPN_DataBase::PopulaComboBox(TItensCombo &pComboBox, const QString &pTableN
             // The loading error is the one to report.
         }
         throw TExceptionErroInterno(QStringLiteral("Não foi possivel carregar o Combobox: ")
-            + pComboBox.Name() + QStringLiteral("\r\n") + erro.Message());
+            + pComboBox.Name() + QStringLiteral("\r\n") + MensagemDaCausa(erro));
     }
 }

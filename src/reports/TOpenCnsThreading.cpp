@@ -1,6 +1,7 @@
 #include "reports/TOpenCnsThreading.h"
 
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsQuery.h"
 #include "data/TAbsTransaction.h"
@@ -86,7 +87,7 @@ void TOpenCnsThreading::run()
         Carregar();
     } catch (const std::exception &E) {
         FError = true;
-        FErrorMsg = ExceptionMessage(E);
+        FErrorMsg = MensagemDaCausa(E);
         // A cancelled load fails by the cancel itself, which is no fault to report.
         if (!FCancelado)
             TPN_Interface::SendException(E, kClasse);

@@ -2,6 +2,7 @@
 
 #include "access/TPN_Mensagem.h"
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
 #include "data/TAbsQuery.h"
@@ -220,7 +221,7 @@ void TOtr_CopiaRelatorioSistema::ExecutarRelDinamico(int pClienteDestino)
     } catch (const std::exception &E) {
         while (FTransacaoDestino->InTransaction())
             FTransacaoDestino->Rollback();
-        throw TExceptionErroInterno(u"Não foi possivel copiar o relatório!\n"_s + ExceptionMessage(E));
+        throw TExceptionErroInterno(u"Não foi possivel copiar o relatório!\n"_s + MensagemDaCausa(E));
     }
     TBaseDadosPadrao::BD()->CacheInvalidate(u"SYS_RELATORIO"_s);
 }

@@ -3,6 +3,7 @@
 // was entered into named parameters and hands them to the installed report runner.
 
 #include "reports/TOtr_RelatorioDinamico.h"
+#include "core/TMensagemDaCausa.h"
 #include "reports/TRel_VisualizadorDinamicoBackground.h"
 
 #include "access/TPN_Mensagem.h"
@@ -260,7 +261,7 @@ template <typename TAcao> void AplicarInicial(TAcao &&pAcao)
     try {
         pAcao();
     } catch (const Exception &erro) {
-        TPN_Mensagem::Toast(erro.Message());
+        TPN_Mensagem::Toast(MensagemDaCausa(erro));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/IMainForm.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "core/TPN_Sistema.h"
 #include "core/TPN_String.h"
 #include "data/TAbsDataBase.h"
@@ -394,7 +395,7 @@ void TRel_Visualisador::SetReportForm(TRptReport &pReport, QObject *pDtMdl, cons
             Liberar(pDtMdl);
         if (janela) {
             janela->PararIndicador();
-            janela->MostrarMensagem(QStringLiteral("Erro ao gerar Relatório. Erro:") + ExceptionMessage(E));
+            janela->MostrarMensagem(QStringLiteral("Erro ao gerar Relatório. Erro:") + MensagemDaCausa(E));
             janela->FCanClose = true;
         }
         TPN_Interface::SendException(E, kClasse);
@@ -437,7 +438,7 @@ void TRel_Visualisador::SetReportFormSingle(TRptReport &pReport, QObject *pDtMdl
         }
     } catch (const std::exception &E) {
         if (janela) {
-            janela->MostrarMensagem(QStringLiteral("Erro ao gerar Relatório. Erro:") + ExceptionMessage(E));
+            janela->MostrarMensagem(QStringLiteral("Erro ao gerar Relatório. Erro:") + MensagemDaCausa(E));
             janela->FCanClose = true;
         } else {
             Liberar(pDtMdl);

@@ -2,6 +2,7 @@
 
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsTransaction.h"
 #include "data/TBaseDadosPadrao.h"
@@ -92,7 +93,7 @@ void TfRel_VisualizadorDinamicoBackground::Executar(
         Execucao()->PrepararDados();
         TRel_VisualizadorDinamicoBackground::LigarCodigosBarras(Execucao()->Report());
     } catch (const std::exception &E) {
-        Encerrar(QStringLiteral("Erro ao abrir relatório :") + ExceptionMessage(E));
+        Encerrar(QStringLiteral("Erro ao abrir relatório :") + MensagemDaCausa(E));
         return;
     }
     auto thread = std::make_unique<TOpenCnsThreading>();
@@ -161,7 +162,7 @@ void TfRel_VisualizadorDinamicoBackground::Concluir()
         TRel_Visualisador::AlertarSeDemorado(
             *this, QStringLiteral("Relatório Concluído"), QStringLiteral(" gerado com sucesso!"));
     } catch (const std::exception &E) {
-        Encerrar(QStringLiteral("Erro ao abrir relatório :") + ExceptionMessage(E));
+        Encerrar(QStringLiteral("Erro ao abrir relatório :") + MensagemDaCausa(E));
         TPN_Interface::SendException(E, kClasse);
     }
     FCanClose = true;

@@ -9,6 +9,7 @@
 #include "core/Rtl_Variant.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "core/TPN_Criptografia.h"
 #include "core/TPN_Sistema.h"
 #include "core/TTipoComum.h"
@@ -272,7 +273,7 @@ void TOtr_GlobalAlert::AddEventoAposGravar(TAbsTransaction &pTransaction, TAlert
         try {
             AddEvento(pTipo, pUsuarios, pAssunto, pMensagem, pMetaData, pSistema);
         } catch (const std::exception &E) {
-            const QString aviso = kAlertaNaoEnviado + u'\n' + ExceptionMessage(E);
+            const QString aviso = kAlertaNaoEnviado + u'\n' + MensagemDaCausa(E);
             const QCoreApplication *aplicacao = QCoreApplication::instance();
             if (aplicacao && QThread::currentThread() == aplicacao->thread())
                 TPN_Mensagem::Aviso(aviso, static_cast<QWidget *>(nullptr));

@@ -14,11 +14,14 @@
 #include "data/TBaseSistema.h"
 #include "data/dataset/TField.h"
 #include "data/fb/TFbTransaction.h"
+#include "support/DialogosDeFalha.h"
 #include "support/TServidorFirebirdTeste.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -282,6 +285,68 @@ TEST_F(ServidorSemResposta, ACommitCutOffIsToldAsUnknownThenCheckedBeforeTheSame
         }
         EXPECT_EQ(observador.Valor(u"select count(*) from ESPERA where ID = 30001"_s).AsInteger(), 1);
     }
+}
+
+// The server stops answering during a save, and then an administrator shuts the database down
+// (gfix -shut full -force 0) while the program holds it open: both layouts' dialogs tell each as
+// what it is, never as an unidentified error nor by a class name, and nothing of the save is
+// stored.
+TEST_F(ServidorSemResposta, AFrozenServerAndAShutdownReadAsTheirSentencesInBothLayouts)
+{
+    const QString gfix = QStandardPaths::findExecutable(u"gfix"_s);
+    if (gfix.isEmpty())
+        GTEST_SKIP() << "gfix is not installed";
+    TObservador observador(TServidorFirebirdTeste::Params(FArquivo));
+    const auto falha = [](const std::function<void()> &pAcao) -> std::exception_ptr {
+        try {
+            pAcao();
+        } catch (...) {
+            return std::current_exception();
+        }
+        return nullptr;
+    };
+    const auto mostra = [](const std::exception_ptr &pErro, const QString &pFrase) {
+        if (!pErro)
+            return ::testing::AssertionFailure() << "nothing was raised";
+        try {
+            std::rethrow_exception(pErro);
+        } catch (const std::exception &E) {
+            return DialogosDeFalha::MostraAFrase(E, pFrase);
+        }
+        return ::testing::AssertionFailure();
+    };
+
+    std::unique_ptr<TCad_Espera> registro = Carregar();
+    registro->Editar();
+    registro->Campo(u"NOME"_s)->SetAsString(u"Bruno"_s);
+    registro->Gravar();
+    qint64 esperou = 0;
+    std::exception_ptr erro;
+    ComServidorParado([&] { erro = falha([&] { registro->SendToDB(); }); }, esperou);
+    EXPECT_TRUE(mostra(erro, u"O servidor do banco de dados não respondeu em 2 segundos."_s));
+    ProximaAcao();
+    EXPECT_EQ(observador.Valor(u"select NOME from ESPERA where ID = 1"_s).AsString(), u"Ana"_s);
+
+    registro = Carregar();
+    QProcess desligar;
+    desligar.setProcessChannelMode(QProcess::MergedChannels);
+    desligar.start(gfix,
+        { u"-shut"_s, u"full"_s, u"-force"_s, u"0"_s,
+            u"127.0.0.1/%1:%2"_s.arg(TServidorFirebirdTeste::Porta())
+                .arg(TServidorFirebirdTeste::Raiz() + u'/' + FArquivo),
+            u"-user"_s, u"SYSDBA"_s, u"-password"_s, TServidorFirebirdTeste::Senha() });
+    ASSERT_TRUE(desligar.waitForFinished(30000));
+    ASSERT_EQ(desligar.exitCode(), 0) << desligar.readAll().toStdString();
+    ProximaAcao();
+    registro->Editar();
+    registro->Campo(u"NOME"_s)->SetAsString(u"Carla"_s);
+    registro->Gravar();
+    EXPECT_TRUE(mostra(
+        falha([&] { registro->SendToDB(); }), u"O banco de dados foi desligado pelo seu administrador."_s));
+    ProximaAcao();
+    EXPECT_TRUE(
+        mostra(falha([&] { Carregar(); }), u"O banco de dados foi desligado pelo seu administrador."_s))
+        << "connecting again is refused the same way";
 }
 
 } // namespace

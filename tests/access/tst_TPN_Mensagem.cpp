@@ -8,6 +8,8 @@
 #include "core/TTipoComum.h"
 
 #include "core/TExceptions.h"
+#include "data/fb/EFbError.h"
+#include "support/DialogosDeFalha.h"
 #include "widgets/TPNControles.h"
 
 #include <QAbstractButton>
@@ -18,6 +20,9 @@
 #include <QTest>
 
 #include <stdexcept>
+
+#include <cerrno>
+#include <ibase.h>
 
 #include <gtest/gtest.h>
 
@@ -273,6 +278,8 @@ TEST_F(TFamilias, DashboardDialogsSizeByTextAndFocusTheDefaultAnswer)
     EXPECT_EQ(TPN_MensagemDashboard2::TriConfirmacao(QStringLiteral("?")), 2);
 }
 
+// A translated message reads as a validation, as in the classic dialog: neither an unidentified
+// error's heading nor its class name reaches the person, not even in what he copies.
 TEST_F(TFamilias, DashboardExceptionTranslatesOnlyUnidentifiedClassesAndCopies)
 {
     TModo modo(false, true);
@@ -280,17 +287,50 @@ TEST_F(TFamilias, DashboardExceptionTranslatesOnlyUnidentifiedClassesAndCopies)
         = QStringLiteral("violation of FOREIGN KEY constraint \"FK_TAREFA_5\" on table \"TAREFA\"");
     TPN_MensagemDashboard2::ExceptionShow(nullptr, Exception(violacao));
     auto *dialogo = static_cast<Tf_ExceptionDashboard2 *>(Formas.last());
-    EXPECT_EQ(dialogo->Titulo(), QStringLiteral("Erro não identificado:"));
+    EXPECT_EQ(dialogo->Titulo(), QStringLiteral("Validação"));
     EXPECT_EQ(dialogo->Mensagem(), QStringLiteral("Não é possível excluir este Projeto!"));
-    EXPECT_EQ(dialogo->CorIcone(), 12632256);
+    EXPECT_EQ(dialogo->CorIcone(), 104958);
     dialogo->Copiar();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-        QStringLiteral("Erro não identificado:\rNão é possível excluir este Projeto!\rOcorreu o seguinte "
-                       "erro: Exception"));
+        QStringLiteral("Validação\rNão é possível excluir este Projeto!\rOcorreu um erro de validação"));
 
     TPN_MensagemDashboard2::ExceptionShow(nullptr, TExceptionErroInterno(violacao));
     EXPECT_EQ(static_cast<Tf_ExceptionDashboard2 *>(Formas.last())->Mensagem(), violacao);
     TPN_Mensagem::InstalarExibicao({});
+}
+
+// Every condition of the server that the data layer words, in both layouts: the sentence under
+// a heading that is not an unidentified error's, and no class name.
+TEST(TDialogosDeFalha, EveryTranslatedServerConditionReadsAsItsSentenceInBothLayouts)
+{
+    const auto erro = [](const char *pTexto, QList<qint64> pCodigos, int pSistema = 0) {
+        return EFbError(QString::fromUtf8(pTexto), std::move(pCodigos),
+            { QStringLiteral("write"), QStringLiteral("/dados/norvia.fdb") }, pSistema);
+    };
+    EFbError incerta = erro("connection shutdown", { isc_att_shutdown });
+    incerta.SetCommitOutcomeUnknown();
+    EFbError parado = erro("O servidor do banco de dados não respondeu em 2 segundos.", { isc_conn_lost });
+    parado.SetWaitLimitExceeded();
+    const struct {
+        EFbError Erro;
+        const char *Frase;
+    } casos[] = {
+        { erro("lock conflict on no wait transaction", { isc_lock_conflict, isc_deadlock }),
+            "O registro está sendo alterado por outro usuário neste momento." },
+        { erro("attempt to store duplicate value", { isc_no_dup }),
+            "Este registro já foi gravado por outro usuário" },
+        { erro("connection shutdown", { isc_att_shutdown }), "A conexão com o banco de dados foi perdida." },
+        { incerta, "O registro pode ter sido gravado ou não" },
+        { parado, "O servidor do banco de dados não respondeu em 2 segundos." },
+        { erro("I/O error during \"write\"", { isc_io_error, isc_io_write_err }, ENOSPC),
+            "O disco onde fica o banco de dados está cheio: nada foi gravado." },
+        { erro("database /dados/norvia.fdb shutdown", { isc_shutdown }),
+            "O banco de dados foi desligado pelo seu administrador." },
+        { erro("I/O error during \"open\"", { isc_io_error, isc_io_open_err }, ENOENT),
+            "Não foi possível abrir o banco de dados \"/dados/norvia.fdb\"." },
+    };
+    for (const auto &caso : casos)
+        EXPECT_TRUE(DialogosDeFalha::MostraAFrase(caso.Erro, QString::fromUtf8(caso.Frase))) << caso.Frase;
 }
 
 TEST(TToast, GeometryStacksUpwardsOnTheMonitor)

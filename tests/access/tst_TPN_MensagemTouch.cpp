@@ -2,6 +2,7 @@
 #include "access/TPN_Mensagem.h"
 #include "access/TPN_MensagemTouch.h"
 #include "core/TExceptions.h"
+#include "data/fb/EFbError.h"
 #include "widgets/TPNControles.h"
 
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+#include <ibase.h>
 
 namespace {
 
@@ -176,6 +178,12 @@ TEST_F(TDialogosFMX, ExceptionWindowTakesItsAccentAndGlyphByKind)
             "Erro Interno:", 0xF071, 0xFFFF5555 },
         { [] { TPN_MensagemTouch::ExceptionShowNew(nullptr, Exception(QStringLiteral("q"))); },
             "Erro não identificado:", 0xF071, 0xFFC0C0C0 },
+        // What the data layer translated is a message, not an unidentified error.
+        { [] {
+             TPN_MensagemTouch::ExceptionShowNew(
+                 nullptr, EFbError(QStringLiteral("connection shutdown"), { isc_att_shutdown }));
+         },
+            "Validação", 0xF071, 0xFFFF9901 },
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.Titulo);

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <ibase.h>
 
+#include <cerrno>
+
 namespace {
 
 using TestSupport::TObservador;
@@ -237,6 +239,56 @@ TEST_F(TraducaoErroBanco, ARowHeldByAnotherWorkstationAndALostConnectionAreTrans
     EXPECT_EQ(TPN_TraducaoErro::Traduzir(*perdida), ConexaoPerdida) << perdida->Message().toStdString();
 }
 
+const QString BancoDesligado
+    = QStringLiteral("O banco de dados foi desligado pelo seu administrador. Entre "
+                     "novamente no sistema quando o administrador voltar a liberá-lo.");
+
+// A write the disk had no room for is told as a full disk (the server's, through a server), not
+// as a file the server cannot open; another I/O error still names the file. The operating
+// system's number comes with the error, whatever the wording.
+TEST(TraducaoErro, AFullDiskIsToldAsTheFullDiskOfItsMachine)
+{
+    const QString local = QStringLiteral("O disco onde fica o banco de dados está cheio: nada foi gravado. "
+                                         "Libere espaço nesse disco e grave novamente.");
+    const QString servidor
+        = QStringLiteral("O disco do servidor do banco de dados está cheio: nada foi gravado. "
+                         "Peça ao responsável pelo servidor que libere espaço nesse disco e "
+                         "grave novamente.");
+    const QString arquivo = QStringLiteral("/dados/norvia.fdb");
+    const struct {
+        QList<qint64> Codigos;
+        int Sistema;
+        bool PeloServidor;
+        QString Frase;
+    } casos[] = {
+        { { isc_io_error, isc_io_write_err }, ENOSPC, false, local },
+        { { isc_io_error, isc_io_write_err }, ENOSPC, true, servidor },
+        { { isc_io_error, isc_io_write_err }, EDQUOT, false, local },
+        { { isc_out_of_temp_space }, 0, true, servidor },
+        { { isc_io_error, isc_io_open_err }, ENOENT, false,
+            QStringLiteral("Não foi possível abrir o banco de dados") },
+    };
+    for (const auto &caso : casos) {
+        EFbError erro(QStringLiteral("I/O error during \"write\" operation for file \"%1\"").arg(arquivo),
+            caso.Codigos, { QStringLiteral("write"), arquivo }, caso.Sistema);
+        erro.SetThroughServer(caso.PeloServidor);
+        const std::optional<QString> frase = TPN_TraducaoErro::Traduzir(erro);
+        ASSERT_TRUE(frase) << caso.Sistema;
+        EXPECT_TRUE(frase->startsWith(caso.Frase)) << frase->toStdString();
+    }
+}
+
+// A commit cut off by the administrator's shutdown says so, and that its outcome is unknown.
+TEST(TraducaoErro, ACommitCutOffByAShutdownNamesTheShutdown)
+{
+    EFbError erro(QStringLiteral("database /db.fdb shutdown"), { isc_shutdown });
+    erro.SetCommitOutcomeUnknown();
+    EXPECT_EQ(TPN_TraducaoErro::Traduzir(erro),
+        QStringLiteral("O banco de dados foi desligado pelo seu administrador enquanto a gravação era "
+                       "confirmada. O registro pode ter sido gravado ou não: ao gravar de novo, o sistema "
+                       "confere primeiro o que o banco de dados guardou e não envia nada duas vezes."));
+}
+
 // The codes decide, whatever the wording; only database errors carry them.
 TEST(TraducaoErro, ServerConditionsByTheirCodes)
 {
@@ -257,7 +309,11 @@ TEST(TraducaoErro, ServerConditionsByTheirCodes)
         { { isc_net_write_err }, "Error writing data to the connection.", ConexaoPerdida },
         { { isc_conn_lost }, "Connection lost to database", ConexaoPerdida },
         { { isc_att_shutdown }, "connection shutdown", ConexaoPerdida },
-        { { isc_shutdown }, "database srv:/db.fdb shutdown", ConexaoPerdida },
+        // An administrator's shutdown (gfix -shut) is no network failure.
+        { { isc_shutdown }, "database srv:/db.fdb shutdown", BancoDesligado },
+        { { isc_shutinprog }, "database srv:/db.fdb shutdown in progress", BancoDesligado },
+        { { isc_att_shutdown, isc_shutdown }, "connection shutdown\n-database /db.fdb shutdown",
+            BancoDesligado },
         // A constraint row still wins over the condition block.
         { { isc_deadlock }, "Trying to store a string of length 9; deadlock",
             QStringLiteral("Quantidade de caracteres maior que o permitido!") },

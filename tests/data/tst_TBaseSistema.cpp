@@ -6,6 +6,7 @@
 #include "data/TBaseSistema.h"
 #include "data/T_ControleTBaseRegistro.h"
 #include "data/dataset/TDataSetModel.h"
+#include "data/fb/EFbError.h"
 
 #include <QAbstractItemModelTester>
 #include <QPointer>
@@ -456,6 +457,67 @@ TEST_F(BaseSistema, RootsWrittenTogetherFailTogetherAndARetryWritesBoth)
     EXPECT_EQ(Itens(), 3);
     for (const TLinha &linha : Linhas(*primeira.Mestre->DtSet()))
         EXPECT_EQ(linha.Estado, RegSt_Browsing);
+}
+
+// The commit of two roots written together is cut off with the connection, its work arrived or
+// not: the next joint write reads the database back once for both and tells the outcome, without
+// sending anything; one that arrived leaves both roots as sent, and no write after stores a row
+// twice.
+TEST_F(BaseSistema, RootsWrittenTogetherWhoseCommitIsCutOffAreReadBackOnceForBoth)
+{
+    const QString chegouTexto = QStringLiteral(
+        "A gravação anterior chegou ao banco de dados: o registro está gravado. Nada foi enviado novamente.");
+    const QString naoChegouTexto = QStringLiteral(
+        "A gravação anterior não chegou ao banco de dados: nada foi gravado. Grave novamente para enviá-la.");
+    FObservador->Executar(QStringLiteral("set generator GEN_TST_MESTRE to 100"));
+    for (const bool chegou : { false, true }) {
+        SCOPED_TRACE(chegou ? "arrived" : "did not arrive");
+        for (const char *tabela : { "TST_PARTE", "TST_MESTRE" })
+            FObservador->Executar(QStringLiteral("delete from %1").arg(QLatin1String(tabela)));
+        GravarExemplo();
+        const TArvore primeira = NovaArvore();
+        const std::unique_ptr<TCad_TesteMestre> segunda(
+            TBaseSistema::Create<TCad_TesteMestre>(primeira.Mestre->Transaction()));
+        Carregar(primeira, 1, 10);
+        primeira.Mestre->Editar();
+        primeira.Mestre->Campo(QStringLiteral("NOME"))->SetAsString(QStringLiteral("Alterado"));
+        primeira.Mestre->Gravar();
+        segunda->Incluir();
+        segunda->Campo(QStringLiteral("NOME"))->SetAsString(QStringLiteral("Dois"));
+        segunda->Gravar();
+        segunda->SetOnAfterSendDB([&](QObject *) {
+            const int id = segunda->Campo(QStringLiteral("ID"))->AsInteger();
+            FObservador->Executar(QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = %1")
+                                      .arg(FDb.DtBs()->Id()));
+            if (!chegou)
+                return;
+            FObservador->Executar(QStringLiteral("update TST_MESTRE set NOME = 'Alterado' where ID = 1"));
+            FObservador->Executar(
+                QStringLiteral("insert into TST_MESTRE (ID, NOME) values (%1, 'Dois')").arg(id));
+        });
+        try {
+            TBaseSistema::SendToDB({ primeira.Mestre, segunda.get() });
+            ADD_FAILURE() << "the commit was not cut off";
+        } catch (const EFbError &E) {
+            EXPECT_TRUE(E.IsCommitOutcomeUnknown()) << E.Message().toStdString();
+        }
+        segunda->SetOnAfterSendDB({});
+
+        try {
+            TBaseSistema::SendToDB({ primeira.Mestre, segunda.get() });
+            ADD_FAILURE() << "sent without reading back";
+        } catch (const TExceptionValidacao &E) {
+            EXPECT_EQ(E.Message(), chegou ? chegouTexto : naoChegouTexto);
+        }
+        EXPECT_EQ(Mestres(), chegou ? 2 : 1);
+        EXPECT_NO_THROW(TBaseSistema::SendToDB({ primeira.Mestre, segunda.get() }));
+        EXPECT_EQ(FObservador
+                      ->Valor(QStringLiteral("select list(NOME, ',') from (select NOME from TST_MESTRE "
+                                             "order by NOME)"))
+                      .AsString(),
+            QStringLiteral("Alterado,Dois"))
+            << "each row once";
+    }
 }
 
 TEST_F(BaseSistema, RootsOnDifferentTransactionsAreNotWrittenTogether)

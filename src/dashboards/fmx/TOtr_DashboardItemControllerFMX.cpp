@@ -2,6 +2,7 @@
 
 #include "config/TSysCfgGlobals.h"
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "core/TPN_Geral.h"
 #include "dashboards/fmx/TFrm_ItemDashboardFMX.h"
 #include "data/TAbsDataBase.h"
@@ -57,7 +58,7 @@ void Completar(TOtr_DashboardItemControllerFMX::TCarga &pCarga, TFrm_ItemDashboa
         pFrame->AplicarAtualizado();
         pFrame->onLoadComplete(pCarga.Transacao.get(), pCarga.Query.get(), pCarga.PeriodoTipo);
     } catch (const std::exception &E) {
-        pFrame->onLoadError(ExceptionMessage(E));
+        pFrame->onLoadError(MensagemDaCausa(E));
         TPN_Interface::SendException(E, kClasse);
     }
     pFrame->Loaded = true;

@@ -3,6 +3,7 @@
 #include "core/Rtl_Format.h"
 #include "core/TColorTexto.h"
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "dashboards/home/TOtr_AtualizacaoItem.h"
 #include "dashboards/home/TfOtr_AtualizacaoItemCores.h"
 #include "ui_vcl/toolkit/TPN_InterfaceTema.h"
@@ -124,7 +125,7 @@ TFrm_AtualizacaoItem::~TFrm_AtualizacaoItem()
         GravarArranjo();
     } catch (const std::exception &E) {
         qWarning().noquote() << u"A disposição do cartão %1 não foi gravada: %2"_s.arg(
-            GetDescricao(), ExceptionMessage(E));
+            GetDescricao(), MensagemDaCausa(E));
     }
 }
 

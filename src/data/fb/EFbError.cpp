@@ -4,10 +4,13 @@
 
 #include <ibase.h>
 
-EFbError::EFbError(QString pMessage, QList<qint64> pCodes, QStringList pArguments)
+#include <cerrno>
+
+EFbError::EFbError(QString pMessage, QList<qint64> pCodes, QStringList pArguments, int pSystemError)
     : Exception(std::move(pMessage))
     , FCodes(std::move(pCodes))
     , FArguments(std::move(pArguments))
+    , FSystemError(pSystemError)
 {
 }
 
@@ -40,6 +43,17 @@ QStringList textArguments(const ISC_STATUS *pVector)
     return arguments;
 }
 
+int systemError(const ISC_STATUS *pVector)
+{
+    for (const ISC_STATUS *item = pVector; *item != isc_arg_end;) {
+        const ISC_STATUS kind = *item++;
+        if (kind == isc_arg_unix)
+            return int(*item);
+        item += kind == isc_arg_cstring ? 2 : 1;
+    }
+    return 0;
+}
+
 QString formattedMessage(Firebird::IStatus *pStatus)
 {
     QByteArray buffer(4096, '\0');
@@ -52,8 +66,8 @@ QString formattedMessage(Firebird::IStatus *pStatus)
 
 EFbError EFbError::FromStatus(Firebird::IStatus *pStatus)
 {
-    return EFbError(
-        formattedMessage(pStatus), gdsCodes(pStatus->getErrors()), textArguments(pStatus->getErrors()));
+    const ISC_STATUS *vector = pStatus->getErrors();
+    return EFbError(formattedMessage(pStatus), gdsCodes(vector), textArguments(vector), systemError(vector));
 }
 
 bool EFbError::IsLoginError() const
@@ -89,4 +103,16 @@ QString EFbError::IoErrorFile() const
     if (!HasCode(isc_io_error) || FArguments.size() < 2)
         return QString();
     return FArguments.at(1);
+}
+
+bool EFbError::IsDiskFull() const
+{
+    if (HasCode(isc_out_of_temp_space))
+        return true;
+    return HasCode(isc_io_error) && (FSystemError == ENOSPC || FSystemError == EDQUOT);
+}
+
+bool EFbError::IsDatabaseShutdown() const
+{
+    return HasCode(isc_shutdown) || HasCode(isc_shutinprog);
 }

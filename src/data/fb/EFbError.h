@@ -13,7 +13,7 @@ class IStatus;
 
 class EFbError : public Exception {
 public:
-    EFbError(QString pMessage, QList<qint64> pCodes, QStringList pArguments = {});
+    EFbError(QString pMessage, QList<qint64> pCodes, QStringList pArguments = {}, int pSystemError = 0);
     const char *ClassName() const noexcept override { return "EFbError"; }
 
     static EFbError FromStatus(Firebird::IStatus *pStatus);
@@ -25,6 +25,9 @@ public:
     // The text arguments of the error vector in order: the names of the constraint, index,
     // table or column that a violation reports.
     const QStringList &Arguments() const { return FArguments; }
+    // The operating system's error number the server reported with a failed call (errno), 0
+    // without one.
+    int SystemError() const { return FSystemError; }
 
     // A write refused by the unique index or constraint pNome (another transaction, committed or
     // not, holds the same value).
@@ -48,10 +51,21 @@ public:
     // A file the server cannot open, read or write (a wrong database path, among others): the
     // file named as the server reports it, empty for another failure.
     QString IoErrorFile() const;
+    // A write the server could not do for want of room on its disk (or in the user's quota), of
+    // the database or of its temporary files.
+    bool IsDiskFull() const;
+    // The database was shut down (gfix -shut) or is being shut down by its administrator.
+    bool IsDatabaseShutdown() const;
+    // Whether the attachment that failed goes through a server rather than the embedded engine:
+    // the disk the server reports is then the server's.
+    bool ThroughServer() const { return FThroughServer; }
+    void SetThroughServer(bool pThroughServer) { FThroughServer = pThroughServer; }
 
 private:
     QList<qint64> FCodes;
     QStringList FArguments;
+    int FSystemError = 0;
+    bool FThroughServer = false;
     bool FWaitLimitExceeded = false;
     bool FCommitOutcomeUnknown = false;
 };

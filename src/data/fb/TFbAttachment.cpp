@@ -130,6 +130,7 @@ std::unique_ptr<TFbAttachment> TFbAttachment::Connect(const TFbConnectParams &pP
     }
     std::unique_ptr<TFbAttachment> conexao(
         new TFbAttachment(handle, effectiveCharSet(pParams.CharSet), pParams.WaitLimitMs));
+    conexao->FThroughServer = !pParams.Host.trimmed().isEmpty();
     conexao->LerId();
     return conexao;
 }
@@ -157,8 +158,10 @@ std::unique_ptr<TFbAttachment> TFbAttachment::CreateDatabase(
         return TFbClient::Provider()->createDatabase(pStatus, target.constData(), unsigned(dpb.size()),
             reinterpret_cast<const unsigned char *>(dpb.constData()));
     });
-    return std::unique_ptr<TFbAttachment>(
+    std::unique_ptr<TFbAttachment> conexao(
         new TFbAttachment(handle, effectiveCharSet(pParams.CharSet), pParams.WaitLimitMs));
+    conexao->FThroughServer = !pParams.Host.trimmed().isEmpty();
+    return conexao;
 }
 
 void TFbAttachment::ReleaseHandle()

@@ -83,7 +83,8 @@ public:
         TFbWatchdog::TGuard guard(FAttachment, FWaitLimitMs);
         try {
             return TFbClient::Call(std::forward<TCall>(pCall));
-        } catch (const EFbError &e) {
+        } catch (EFbError &e) {
+            e.SetThroughServer(FThroughServer);
             if (guard.Fired())
                 throw MarcarSemResposta(e);
             // What fails after the abort in the same action fails for that reason.
@@ -104,6 +105,7 @@ private:
     QString FCharSet;
     bool FUtf8;
     int FWaitLimitMs;
+    bool FThroughServer = false;
     void LerId();
 
     qint64 FId = 0;

@@ -2,6 +2,7 @@
 
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "core/TTarefaStatus.h"
 #include "core/TTarefaTipo.h"
 #include "data/TAbsDataBase.h"
@@ -179,10 +180,10 @@ void TCad_TarefaSimplificada::Gravar()
         GravarTarefa();
     } catch (const Exception &erro) {
         DescartarTentativa();
-        throw TExceptionValidacao(erro.Message());
+        throw TExceptionValidacao(MensagemDaCausa(erro));
     } catch (const std::exception &erro) {
         DescartarTentativa();
-        throw TExceptionValidacao(QString::fromUtf8(erro.what()));
+        throw TExceptionValidacao(MensagemDaCausa(erro));
     }
 }
 

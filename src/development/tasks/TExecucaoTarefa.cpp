@@ -4,6 +4,7 @@
 #include "access/TPN_Mensagem.h"
 #include "access/T_ModulosSistema.h"
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "core/TRequisicaoStatus.h"
 #include "core/TTarefaStatus.h"
 #include "data/TAbsDataBase.h"
@@ -12,10 +13,13 @@
 #include "data/TBaseDadosPadrao.h"
 #include "data/TTravaLinha.h"
 #include "data/dataset/TAbsMemDataSet.h"
+#include "data/fb/EFbError.h"
 #include "development/requests/TCad_Requisicao.h"
 #include "development/tasks/TCad_Tarefa.h"
 #include "development/tasks/TCad_TarefaRequisicao.h"
 #include "development/tasks/TTarefaCampos.h"
+
+#include <QHash>
 
 #include <memory>
 
@@ -97,6 +101,32 @@ TSituacao LerSituacao(int pTarefaID, int pCadastro, TAbsTransaction *pTrans)
     return situacao;
 }
 
+// The starts whose commit was cut off with the connection, by task, with the request each sent:
+// the next start of the task reads back whether it arrived before it writes anything.
+QHash<int, int> &IniciosIncertos()
+{
+    static QHash<int, int> incertos;
+    return incertos;
+}
+
+// The person's own start that arrived is told as his, not as another's start.
+void ConferirInicioIncerto(int pTarefaID)
+{
+    QHash<int, int> &incertos = IniciosIncertos();
+    const auto incerto = incertos.constFind(pTarefaID);
+    if (incerto == incertos.cend())
+        return;
+    const int requisicao = incerto.value();
+    const bool chegou = !Lookup(Variant(pTarefaID), u"FK_TAREFA"_s, u"TAREFA_REQUISICAO"_s,
+        u"FIRST 1 FK_REQUISICAO"_s, u"FK_REQUISICAO = %1"_s.arg(requisicao), nullptr)
+                             .IsNullOrEmpty();
+    incertos.remove(pTarefaID);
+    if (chegou)
+        throw TExceptionValidacao(
+            u"O início anterior chegou ao banco de dados: a tarefa está em "
+            "desenvolvimento com a requisição %1. Nada foi enviado novamente."_s.arg(requisicao));
+}
+
 void PreencherRequisicao(
     TCad_Requisicao &pRequisicao, TCad_Tarefa &pTarefa, const TSituacao &pSituacao, TAbsTransaction *pTrans)
 {
@@ -132,6 +162,7 @@ QString TExecucaoTarefa::ModeloProblema()
 int TExecucaoTarefa::Iniciar(int pTarefaID)
 {
     ConferirSelecionada(pTarefaID);
+    ConferirInicioIncerto(pTarefaID);
     const std::unique_ptr<TAbsTransaction> transacao(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
     TAbsTransaction *trans = transacao.get();
     // The three records share one transaction, so one write commits or undoes them together.
@@ -141,6 +172,11 @@ int TExecucaoTarefa::Iniciar(int pTarefaID)
     const std::unique_ptr<TBaseSistema> donoTarefa(tarefa);
     const std::unique_ptr<TBaseSistema> donoRequisicao(requisicao);
 
+    const auto cancelar = [&] {
+        requisicao->Cancelar();
+        entrega->Cancelar();
+        tarefa->Cancelar();
+    };
     int id = 0;
     try {
         // Read after the lock: what another workstation's start or refusal committed counts.
@@ -160,7 +196,7 @@ int TExecucaoTarefa::Iniciar(int pTarefaID)
                 PreencherRequisicao(*requisicao, *tarefa, situacao, trans);
                 requisicao->SendToDB();
             } catch (const Exception &E) {
-                throw TExceptionValidacao(u"Erro ao Gerar a Requisição!"_s + CR + E.Message());
+                throw TExceptionValidacao(u"Erro ao Gerar a Requisição!"_s + CR + MensagemDaCausa(E));
             }
             id = requisicao->Campo(u"ID"_s)->AsInteger();
             entrega->Editar();
@@ -171,10 +207,13 @@ int TExecucaoTarefa::Iniciar(int pTarefaID)
             tarefa->Gravar();
             tarefa->SendToDB();
         });
+    } catch (const EFbError &E) {
+        if (E.IsCommitOutcomeUnknown() && id != 0)
+            IniciosIncertos().insert(pTarefaID, id);
+        cancelar();
+        throw;
     } catch (...) {
-        requisicao->Cancelar();
-        entrega->Cancelar();
-        tarefa->Cancelar();
+        cancelar();
         throw;
     }
     return id;

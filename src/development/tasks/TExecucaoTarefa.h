@@ -25,8 +25,10 @@ public:
     // Starts task pTarefaID for the logged-in user and answers the new request's ID. Refused
     // with TExceptionValidacao, nothing written: no task, a task already started, a blocked or
     // inactive customer, a task without hand-over row. A failure while making the request is
-    // "Erro ao Gerar a Requisição!" with its cause on the next line; one while linking it or
-    // moving the task is raised as it comes.
+    // "Erro ao Gerar a Requisição!" with its cause, as the dialogs word it, on the next line; one
+    // while linking it or moving the task is raised as it comes. A start whose commit was cut
+    // off with the connection is read back at the task's next start, which tells the person
+    // that his start arrived, writing nothing, or starts it.
     static int Iniciar(int pTarefaID);
 
     // Sends task pTarefaID back to "Análise Aprovada" and deletes its hand-over rows, after the

@@ -5,6 +5,7 @@
 #include "access/T_ModulosSistema.h"
 #include "core/Rtl_DateTime.h"
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "customers/tokens/TTelaToken.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
@@ -425,7 +426,7 @@ bool TfCad_Acompanhamento::PodeAlterar()
             throw TExceptionValidacao(u"Nao e possivel alterar/excluir um registro  que já esteja "
                                       "\"FINALIZADO\"/ \"EM ACOMPANHAMENTO\""_s);
     } catch (const Exception &E) {
-        TPN_Mensagem::Aviso(E.Message(), this);
+        TPN_Mensagem::Aviso(MensagemDaCausa(E), this);
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "core/Rtl_DateTime.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "customers/TOtr_NegAtivarCadastro.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
@@ -382,7 +383,7 @@ int TCad_AgendaSuporteExterno::GerarSuporte()
         if (EmEdicao())
             Cancelar();
         LoadFromDB({ visita });
-        throw TExceptionValidacao(u"Erro ao Gerar o Suporte! "_s + ExceptionMessage(E));
+        throw TExceptionValidacao(u"Erro ao Gerar o Suporte! "_s + MensagemDaCausa(E));
     }
 }
 

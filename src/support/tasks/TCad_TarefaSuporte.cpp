@@ -3,6 +3,7 @@
 #include "core/Rtl_DateTime.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
 #include "data/TAbsTransaction.h"
@@ -209,7 +210,7 @@ int TCad_TarefaSuporte::GerarSuporte()
             Cancelar();
         if (!id.IsNullOrEmpty())
             LoadFromDB({ id });
-        throw TExceptionValidacao(u"Erro ao Gerar o Suporte!"_s + u'\n' + E.Message());
+        throw TExceptionValidacao(u"Erro ao Gerar o Suporte!"_s + u'\n' + MensagemDaCausa(E));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui_vcl/dialogs/TModalEscurecer.h"
 
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "core/TTipoComum.h"
 #include "widgets/TPNMainForm.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
@@ -154,7 +155,7 @@ void TModalEscurecer::AjustarLinksModal()
         e.SetMessage(prefixo + e.Message());
         throw;
     } catch (const std::exception &e) {
-        throw Exception(prefixo + ExceptionMessage(e));
+        throw Exception(prefixo + MensagemDaCausa(e));
     }
 }
 
@@ -172,7 +173,7 @@ void TModalEscurecer::ChamarOnShow(QObject *Sender)
         e.SetMessage(QStringLiteral("Erro no \"onShow\" da tela :") + e.Message());
         throw;
     } catch (const std::exception &e) {
-        throw Exception(QStringLiteral("Erro no \"onShow\" da tela :") + ExceptionMessage(e));
+        throw Exception(QStringLiteral("Erro no \"onShow\" da tela :") + MensagemDaCausa(e));
     }
 }
 

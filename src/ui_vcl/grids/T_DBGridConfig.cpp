@@ -7,6 +7,7 @@
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "core/TIniFile.h"
+#include "core/TMensagemDaCausa.h"
 #include "core/TPN_Versao.h"
 #include "data/TAbsDtSrc.h"
 #include "data/dataset/TAbsMemDataSet.h"
@@ -566,7 +567,7 @@ void T_DBGridConfig::btnFechaComModalResultClick(QObject *Sender)
             for (int linha = 0; linha < dados->RecordCount() && !algumaVisivel; ++linha)
                 algumaVisivel = dados->ValueAt(linha, 5).AsString() == QLatin1String("S");
         } catch (const std::exception &e) {
-            throw TExceptionValidacao(QStringLiteral("Locate Error: ") + ExceptionMessage(e));
+            throw TExceptionValidacao(QStringLiteral("Locate Error: ") + MensagemDaCausa(e));
         }
         if (!algumaVisivel)
             throw TExceptionValidacao(

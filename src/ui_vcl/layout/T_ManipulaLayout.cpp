@@ -11,6 +11,7 @@
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
+#include "core/TMensagemDaCausa.h"
 #include "core/TPN_Geral.h"
 #include "core/TPN_Validacao.h"
 #include "data/TAbsDataBase.h"
@@ -456,7 +457,7 @@ void T_ManipulaLayout::AplicarValorInicial(QWidget *pControle, const QString &pV
             PreencherMultiSelect(picker, pValor);
         } catch (const Exception &erro) {
             picker->EdPesquisa()->clear();
-            TPN_Mensagem::Toast(erro.Message());
+            TPN_Mensagem::Toast(MensagemDaCausa(erro));
         }
         return;
     }
@@ -480,7 +481,7 @@ void T_ManipulaLayout::AplicarValorInicial(QWidget *pControle, const QString &pV
     } catch (const Exception &erro) {
         if (qobject_cast<TPNMaskEdit *>(pControle)) {
             static_cast<TPNEdit *>(pControle)->clear();
-            TPN_Mensagem::Toast(erro.Message());
+            TPN_Mensagem::Toast(MensagemDaCausa(erro));
         } else {
             MostrarFalhaPreenchimento(erro);
         }

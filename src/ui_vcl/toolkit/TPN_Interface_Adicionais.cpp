@@ -2,6 +2,7 @@
 
 #include "access/TPN_Mensagem.h"
 #include "core/TExceptions.h"
+#include "core/TMensagemDaCausa.h"
 #include "widgets/TPNControles.h"
 #include "widgets/TPNIcones.h"
 #include "ui_vcl/dialogs/TOtr_OnClickSecurity.h"
@@ -212,7 +213,7 @@ void TPN_Interface::SetarIndividualDadosAdicionais(QObject *pCompItem)
     } catch (const Exception &e) {
         TPN_Mensagem::MessageBox(pCompItem->objectName() + QStringLiteral(" : ")
                 + QString::fromLatin1(pCompItem->metaObject()->className()) + QStringLiteral(" Erro:")
-                + e.Message(),
+                + MensagemDaCausa(e),
             QString(), MB_OK);
     }
 }
