@@ -208,9 +208,10 @@ void TDMRel_AtendimentoPausado::MontarLayoutSintetico()
     Texto(cabDep, p, u"LKP_DEPARTAMENTO"_s, 0, 120)->Font.Bold = true;
     TRptBand &rodDep = *departamento->Footer();
     rodDep.HeightMm = 6;
-    Rotulo(rodDep, u"ppLbl_TotalAtendimentos"_s, u"Total de Atendimentos: "_s, 120, 1, 50);
-    Calculo(rodDep, u"ppDBClc_TotalAtendimentos"_s, p, QString(), TRptCalcFunction::Count, departamento, 170,
-        1, QString());
+    // The count ends at the body's right edge, under the last column.
+    Rotulo(rodDep, u"ppLbl_TotalAtendimentos"_s, u"Total de Atendimentos: "_s, kLargura - 80, 1, 50);
+    Calculo(rodDep, u"ppDBClc_TotalAtendimentos"_s, p, QString(), TRptCalcFunction::Count, departamento,
+        kLargura - 30, 1, QString());
 
     TRptGroup *titulos = rel.AddGroup(u"ppGroup_TecnicoTitulos"_s);
     titulos->BreakField = u"FK_TECNICO"_s;

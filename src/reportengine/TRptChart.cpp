@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -98,24 +99,96 @@ public:
     std::vector<TLine> Lines;
     double Maximum = 0;
 
+    // Where the legend stands, how the bottom axis' labels are turned and the share of their
+    // size the legend's and the bottom axis' texts print in.
+    struct TArrangement {
+        Qt::Alignment Legend = Qt::AlignRight;
+        int LabelsAngle = 0;
+        double FontScale = 1;
+    };
+    TArrangement Arrangement;
+
     void Paint(QPainter &pPainter, const QRectF &pRect) const override
     {
+        LaidOut(Arrangement, pRect.size(), [&](QGraphicsScene &pScene, const QSizeF &pSize) {
+            pPainter.setRenderHint(QPainter::Antialiasing);
+            pScene.render(&pPainter, pRect, QRectF(QPointF(0, 0), pSize));
+        });
+    }
+
+    QStringList CutTexts(const QSizeF &pSizeDots) const override { return CutTexts(Arrangement, pSizeDots); }
+
+    // The first arrangement that shows every text whole at pSizeDots, else the one that cuts
+    // fewest: a legend beside the plot takes up to a quarter of a narrow chart and cuts its own
+    // long titles, and the categories' labels left to share the rest are cut short ("3.0...",
+    // "SEGUND..."). Tried in order: the texts at their own size before smaller ones, the labels
+    // as designed before turned half and then fully upwards, the legend beside before under.
+    void Arrange(const QSizeF &pSizeDots)
+    {
+        std::vector<int> angles { AxisXLabelsAngle };
+        for (const int angle : { -45, -90 })
+            if (angle != AxisXLabelsAngle && (AxisXLabelsAngle == 0 || angle == -90))
+                angles.push_back(angle);
+        std::vector<Qt::Alignment> legends { Qt::AlignRight };
+        if (ShowLegend)
+            legends.push_back(Qt::AlignBottom);
+        qsizetype fewest = -1;
+        for (const double scale : { 1.0, 0.85, 0.7 })
+            for (const int angle : angles)
+                for (const Qt::Alignment legend : legends) {
+                    const TArrangement arrangement { legend, angle, scale };
+                    const qsizetype cut = CutTexts(arrangement, pSizeDots).size();
+                    if (fewest < 0 || cut < fewest) {
+                        fewest = cut;
+                        Arrangement = arrangement;
+                    }
+                    if (cut == 0)
+                        return;
+                }
+    }
+
+private:
+    // The chart built in pArrangement and laid out for a pSizeDots box, handed to pUse with its
+    // size in the chart's own units.
+    template <typename F>
+    void LaidOut(const TArrangement &pArrangement, const QSizeF &pSizeDots, F pUse) const
+    {
         // Laid out at screen resolution, which Qt Charts' fonts and margins are designed for.
-        const QSizeF size = pRect.size() * (ChartDpi / TRptUnits::DotsPerInch);
+        const QSizeF size = pSizeDots * (ChartDpi / TRptUnits::DotsPerInch);
         QChart chart;
-        Build(chart);
+        Build(chart, pArrangement);
         QGraphicsScene scene;
         scene.addItem(&chart);
         chart.setGeometry(QRectF(QPointF(0, 0), size));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         if (chart.layout())
             chart.layout()->activate();
-        pPainter.setRenderHint(QPainter::Antialiasing);
-        scene.render(&pPainter, pRect, QRectF(QPointF(0, 0), size));
+        pUse(scene, size);
         scene.removeItem(&chart);
     }
 
-private:
+    // Qt Charts ends a text it cuts short with three dots.
+    QStringList CutTexts(const TArrangement &pArrangement, const QSizeF &pSizeDots) const
+    {
+        QStringList whole { Title, AxisXTitle, AxisYTitle };
+        whole << Categories;
+        for (const TLine &line : Lines)
+            whole << line.Title;
+        QStringList cut;
+        LaidOut(pArrangement, pSizeDots, [&](QGraphicsScene &pScene, const QSizeF &) {
+            for (const QGraphicsItem *item : pScene.items()) {
+                const auto *text = dynamic_cast<const QGraphicsTextItem *>(item);
+                if (!text || !text->isVisible())
+                    continue;
+                const QString shown = text->toPlainText();
+                if ((shown.endsWith(QLatin1String("...")) || shown.endsWith(QChar(0x2026)))
+                    && !whole.contains(shown))
+                    cut << shown;
+            }
+        });
+        return cut;
+    }
+
     static void Attach(QAbstractSeries *pSeries, QAbstractAxis *pX, QAbstractAxis *pY)
     {
         pSeries->attachAxis(pX);
@@ -137,7 +210,16 @@ private:
         return marks;
     }
 
-    void Build(QChart &pChart) const
+    static QFont Scaled(QFont pFont, double pScale)
+    {
+        if (pFont.pointSizeF() > 0)
+            pFont.setPointSizeF(pFont.pointSizeF() * pScale);
+        else
+            pFont.setPixelSize(qMax(1, qRound(pFont.pixelSize() * pScale)));
+        return pFont;
+    }
+
+    void Build(QChart &pChart, const TArrangement &pArrangement) const
     {
         pChart.setAnimationOptions(QChart::NoAnimation);
         pChart.setBackgroundVisible(false);
@@ -147,13 +229,17 @@ private:
         pChart.layout()->setContentsMargins(0, 0, 0, 0);
         pChart.setTitle(Title);
         pChart.legend()->setVisible(ShowLegend);
-        // Beside the plot, one series a line: a row along the top cuts the texts short as soon
-        // as a few series share a narrow chart.
-        pChart.legend()->setAlignment(Qt::AlignRight);
+        // Beside the plot, one series a line, unless that leaves the categories too little room:
+        // a row along the top cuts the texts short as soon as a few series share a narrow chart.
+        pChart.legend()->setAlignment(pArrangement.Legend);
+        if (pArrangement.FontScale != 1)
+            pChart.legend()->setFont(Scaled(pChart.legend()->font(), pArrangement.FontScale));
         auto *axisX = new QBarCategoryAxis(&pChart);
         axisX->append(Categories);
         axisX->setTitleText(AxisXTitle);
-        axisX->setLabelsAngle(AxisXLabelsAngle);
+        axisX->setLabelsAngle(pArrangement.LabelsAngle);
+        if (pArrangement.FontScale != 1)
+            axisX->setLabelsFont(Scaled(axisX->labelsFont(), pArrangement.FontScale));
         auto *axisY = new QValueAxis(&pChart);
         const double top = Maximum > 0 ? Maximum * 1.1 : 1;
         if (AxisYIncrement > 0) {
@@ -231,5 +317,8 @@ void TRptChart::Record(TRptOutput &pOut)
             line.Values[drawing->Categories.indexOf(label)] = value;
         drawing->Lines.push_back(std::move(line));
     }
-    pOut.Items.push_back(TRptDrawingItem { GeometryDots(), std::move(drawing) });
+    // Only a drawn page needs the arrangement: it takes a few layouts of the chart.
+    if (pOut.Keep == TRptKeep::Items)
+        drawing->Arrange(GeometryDots().size());
+    pOut.Items.push_back(TRptDrawingItem { GeometryDots(), std::move(drawing), objectName() });
 }

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 namespace {
@@ -64,7 +65,19 @@ double LineHeightOf(const QFont &pFont)
     return metrics.height();
 }
 
-QStringList BreakLines(const QString &pText, const QFont &pFont, double pWidth)
+// A line that ends where neither a space nor a hyphen nor a slash lets a word break: a word wider
+// than the box, split where it ran out of room.
+bool EndsInsideWord(const QString &pParagraph, int pEnd)
+{
+    if (pEnd <= 0 || pEnd >= pParagraph.size())
+        return false;
+    const QChar last = pParagraph[pEnd - 1];
+    return !last.isSpace() && last != QLatin1Char('-') && last != QLatin1Char('/')
+        && !pParagraph[pEnd].isSpace();
+}
+
+QStringList BreakLines(
+    const QString &pText, const QFont &pFont, double pWidth, std::vector<bool> *pWordCut = nullptr)
 {
     QStringList lines;
     QString text = pText;
@@ -79,10 +92,15 @@ QStringList BreakLines(const QString &pText, const QFont &pFont, double pWidth)
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(pWidth);
             lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            if (pWordCut)
+                pWordCut->push_back(EndsInsideWord(paragraph, line.textStart() + line.textLength()));
         }
         layout.endLayout();
-        if (paragraph.isEmpty())
+        if (paragraph.isEmpty()) {
             lines << QString();
+            if (pWordCut)
+                pWordCut->push_back(false);
+        }
     }
     return lines;
 }
@@ -161,11 +179,48 @@ TRptText::TFonteQt &TRptText::FonteQt() const
     return *FQtFont;
 }
 
-QStringList TRptText::Lines(const QString &pText, double *pLineHeight) const
+namespace {
+
+// The smallest share of its designed size a wrapped text prints in to keep its words whole.
+constexpr double kMenorFonte = 0.7;
+
+// The widest of pText's words: what lies between the spaces, hyphens and slashes a line may
+// break at.
+double WidestWord(const QString &pText, const QFont &pFont)
+{
+    static const QRegularExpression kQuebras(QStringLiteral("[\\s/-]+"));
+    double widest = 0;
+    for (const QString &word : pText.split(kQuebras, Qt::SkipEmptyParts))
+        widest = qMax(widest, TRptTextWidth(word, pFont));
+    return widest;
+}
+
+} // namespace
+
+// A word wider than the box would be split where it runs out of room ("Quantida/de"): the text
+// prints in the largest size, in half points, at which its widest word fits, down to
+// kMenorFonte of its own; a word too long even then is split as before.
+QFont TRptText::FittedFont(const QString &pText) const
 {
     const QFont &font = QtFont();
+    const double width = GeometryDots().width();
+    if (!FonteQt().Meter.Wider(pText, width) || WidestWord(pText, font) <= width)
+        return font;
+    TRptFont smaller = Font;
+    for (smaller.SizePt -= 0.5; smaller.SizePt >= Font.SizePt * kMenorFonte; smaller.SizePt -= 0.5)
+        if (QFont fitted = smaller.ToQFont(); WidestWord(pText, fitted) <= width)
+            return fitted;
+    return font;
+}
+
+QStringList TRptText::Lines(
+    const QString &pText, double *pLineHeight, QFont *pFont, std::vector<bool> *pWordCut) const
+{
+    const QFont font = FittedFont(pText);
     *pLineHeight = LineHeightOf(font);
-    return BreakLines(pText, font, GeometryDots().width());
+    if (pFont)
+        *pFont = font;
+    return BreakLines(pText, font, GeometryDots().width(), pWordCut);
 }
 
 double TRptText::MeasureHeight() const
@@ -201,13 +256,15 @@ void TRptText::Record(TRptOutput &pOut)
         return;
     }
     double lineHeight = 0;
-    const QStringList lines = Lines(FText, &lineHeight);
+    std::vector<bool> wordCut;
+    const QStringList lines = Lines(FText, &lineHeight, &item.Font, &wordCut);
     const int shown = Stretch ? int(lines.size()) : qMin(int(lines.size()), int(rect.height() / lineHeight));
     item.Flags = int((Alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
     for (int i = 0; i < shown; ++i) {
         TRptTextItem line = item;
         line.Rect = QRectF(rect.left(), rect.top() + i * lineHeight, rect.width(), lineHeight);
         line.Text = lines[i];
+        line.WordCut = wordCut[size_t(i)];
         pOut.Items.push_back(std::move(line));
     }
     if (Stretch) {

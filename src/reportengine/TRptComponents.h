@@ -119,7 +119,11 @@ protected:
     void Record(TRptOutput &pOut) override;
 
 private:
-    QStringList Lines(const QString &pText, double *pLineHeight) const;
+    // pText broken into the lines of the box, in the font they print in (pFont, when given);
+    // pWordCut, when given, gets for each line whether it ends inside a word.
+    QStringList Lines(const QString &pText, double *pLineHeight, QFont *pFont = nullptr,
+        std::vector<bool> *pWordCut = nullptr) const;
+    QFont FittedFont(const QString &pText) const;
     // One QFont per component while its font stays the same, shared by every item it records.
     struct TFonteQt {
         TRptFont Font;

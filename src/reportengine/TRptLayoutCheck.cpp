@@ -45,13 +45,35 @@ bool Overlap(const QRectF &pA, const QRectF &pB)
     return common.width() > kFolgaMm && common.height() > kFolgaMm;
 }
 
-void CheckBand(const TRptBand &pBand, QStringList &pFaults)
+double BodyWidthMm(const TRptPageSetup &pSetup)
+{
+    return pSetup.PageSizeMm().width() - pSetup.MarginsMm.left() - pSetup.MarginsMm.right();
+}
+
+// What one detail of pReport has across, when pWidthMm is what its frame gives it.
+double ColumnWidthMm(const TRptReport &pReport, double pWidthMm)
+{
+    const int columns = qMax(1, pReport.PageSetup.Columns);
+    return (pWidthMm - (columns - 1) * pReport.PageSetup.ColumnGapMm) / columns;
+}
+
+void CheckReport(const TRptReport &pReport, double pWidthMm, double pRootWidthMm, QStringList &pFaults);
+
+void CheckBand(const TRptBand &pBand, double pWidthMm, double pRootWidthMm, QStringList &pFaults)
 {
     const std::vector<TRptComponent *> &components = pBand.Components();
+    // The detail band of a report printed in columns has one column across.
+    const double width
+        = pBand.Kind() == TRptBandKind::Detail ? ColumnWidthMm(*pBand.Report(), pWidthMm) : pWidthMm;
     for (size_t i = 0; i < components.size(); ++i) {
         const TRptComponent &a = *components[i];
         if (!Covers(a))
             continue;
+        if (const double right = a.GeometryMm().right(); right > width + kFolgaMm)
+            pFaults << QStringLiteral("%1: %2 ends %3 mm past the body's %4 mm")
+                           .arg(BandName(pBand), a.objectName())
+                           .arg(right - width, 0, 'f', 1)
+                           .arg(width, 0, 'f', 1);
         for (size_t j = i + 1; j < components.size(); ++j)
             if (Covers(*components[j]) && Overlap(a.GeometryMm(), components[j]->GeometryMm()))
                 pFaults << QStringLiteral("%1: %2 overlaps %3")
@@ -64,8 +86,12 @@ void CheckBand(const TRptBand &pBand, QStringList &pFaults)
                                .arg(TRptUnits::DotsToMm(width), 0, 'f', 1)
                                .arg(a.GeometryMm().width(), 0, 'f', 1);
         }
+        // A section prints on pages of its own, across the whole body; any other sub-report
+        // within its own box.
         if (const auto *sub = qobject_cast<const TRptSubReport *>(&a))
-            pFaults << TRptLayoutCheck::Layout(sub->Child());
+            CheckReport(sub->Child(),
+                sub->Kind == TRptSubReportKind::Section ? pRootWidthMm : a.GeometryMm().width(), pRootWidthMm,
+                pFaults);
     }
 }
 
@@ -91,24 +117,45 @@ void CheckTitle(const TRptReport &pReport, QStringList &pFaults)
                        .arg(pReport.objectName(), first->objectName());
 }
 
+namespace {
+
+void CheckReport(const TRptReport &pReport, double pWidthMm, double pRootWidthMm, QStringList &pFaults)
+{
+    CheckTitle(pReport, pFaults);
+    for (const TRptBand *band : Bands(pReport))
+        CheckBand(*band, pWidthMm, pRootWidthMm, pFaults);
+}
+
+} // namespace
+
 QStringList TRptLayoutCheck::Layout(const TRptReport &pReport)
 {
     QStringList faults;
-    CheckTitle(pReport, faults);
-    for (const TRptBand *band : Bands(pReport))
-        CheckBand(*band, faults);
+    const double width = BodyWidthMm(pReport.PageSetup);
+    CheckReport(pReport, width, width, faults);
     return faults;
 }
 
 QStringList TRptLayoutCheck::Page(const TRptPage &pPage)
 {
     QStringList faults;
-    for (const TRptItem &item : pPage.Items())
+    for (const TRptItem &item : pPage.Items()) {
         if (const auto *text = std::get_if<TRptTextItem>(&item); text && text->Clip)
             faults << QStringLiteral("page %1: %2 \"%3\" needs %4 mm, its box is %5 mm")
                           .arg(pPage.Number())
                           .arg(text->ObjectName, text->Text)
                           .arg(TRptUnits::DotsToMm(TRptTextWidth(text->Text, text->Font)), 0, 'f', 1)
                           .arg(TRptUnits::DotsToMm(text->Rect.width()), 0, 'f', 1);
+        else if (text && text->WordCut)
+            faults << QStringLiteral("page %1: %2 breaks a word after \"%3\" in its %4 mm box")
+                          .arg(pPage.Number())
+                          .arg(text->ObjectName, text->Text)
+                          .arg(TRptUnits::DotsToMm(text->Rect.width()), 0, 'f', 1);
+        else if (const auto *drawing = std::get_if<TRptDrawingItem>(&item))
+            for (const QString &cut : drawing->Drawing->CutTexts(drawing->Rect.size()))
+                faults << QStringLiteral("page %1: %2 shows \"%3\" cut short")
+                              .arg(pPage.Number())
+                              .arg(drawing->ObjectName, cut);
+    }
     return faults;
 }

@@ -11,11 +11,14 @@ class TRptReport;
 namespace TRptLayoutCheck {
 
 // The layout as designed, in every band of pReport and of its sub-reports: visible text, image,
-// chart and sub-report boxes of one band that overlap, and labels whose caption on one line is
-// wider than their box (a label that wraps breaks its lines instead); and a title band beside a
-// page header with texts, since the header prints first and the title would come below it.
+// chart and sub-report boxes of one band that overlap, boxes that end past the body (the page
+// between its margins, a sub-report's box, one column of a report in columns), and labels whose
+// caption on one line is wider than their box (a label that wraps breaks its lines instead); and
+// a title band beside a page header with texts, since the header prints first and the title
+// would come below it.
 QStringList Layout(const TRptReport &pReport);
-// The texts of a printed page that are wider than their boxes: captions, and data as it printed.
+// What a printed page shows cut: texts wider than their boxes (captions, and data as it
+// printed), wrapped texts broken inside a word, and the texts of charts cut short.
 QStringList Page(const TRptPage &pPage);
 
 } // namespace TRptLayoutCheck

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QSizeF>
+#include <QStringList>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -24,6 +25,7 @@ struct TRptTextItem {
     int Flags = 0; // Qt::Alignment; never word wrap, lines are broken at layout
     QString ObjectName; // the component that made it, for exports and tests
     bool Clip = false; // wider than Rect: painted cut at its left and right edges
+    bool WordCut = false; // a line of a wrapped text that ends inside a word the next line goes on with
 };
 
 enum class TRptShapeKind : quint8 { Rectangle, RoundRect, Ellipse };
@@ -59,11 +61,18 @@ class TRptDrawing {
 public:
     virtual ~TRptDrawing() = default;
     virtual void Paint(QPainter &pPainter, const QRectF &pRect) const = 0;
+    // The texts the drawing shows cut short when painted pSizeDots large, as shown.
+    virtual QStringList CutTexts(const QSizeF &pSizeDots) const
+    {
+        (void)pSizeDots;
+        return {};
+    }
 };
 
 struct TRptDrawingItem {
     QRectF Rect;
     std::shared_ptr<const TRptDrawing> Drawing;
+    QString ObjectName; // the component that made it, for tests
 };
 
 using TRptItem

@@ -2,7 +2,8 @@
 // entry clicked, each kind of the screen chosen with the keyboard, only what the screen refuses
 // to run without typed in (a period, a system, one replication state), "Gerar" clicked; the
 // preview's first page shows rows of the report's detail (or of a sub-report's), or a chart
-// drawn from points, and no value on the pages runs past its box.
+// drawn from points, and nothing on the pages is cut: no value runs past its box, no wrapped text
+// splits a word, no chart cuts a label short.
 
 #include "../reports/LayoutTelaTeste.h"
 #include "../reports/tst_RelatorioDinamicoTela.h"
@@ -69,6 +70,9 @@ const std::vector<TRelatorioMenu> &Relatorios()
             { { "BtnEd_Versao", "7" } } },
         { { u"Relatórios"_s, u"Acompanhamento de Versões por Desenvolvedor"_s },
             "TfRel_AcompanhamentoVersaoDesenvolvedor", "Btn_Gerar", { { "BtnEd_Versao", "8" } } },
+        // The newest version: six columns and charts over versions named "3.05.10" to "2026.1".
+        { { u"Relatórios"_s, u"Acompanhamento Geral de Versões"_s }, "TfRel_AcompanhamentoVersaoGeral",
+            "Btn_Gerar", { { "BtnEd_Versao", "11" }, { "BtnEd_Equipe", "1" } } },
         { Em(kEcommerce, u"Cotas do Sistema"_s), "TfRel_CotasEcommerce", "btnGerar", {} },
         { Em(kEcommerce, u"Lista de Domínios"_s), "TfRel_EcommerceListaDominio", "btnGerar", {} },
         { Em(kReplicacao, u"Estrutura de Replicação"_s), "TfRel_EstruturaReplicacao", "RzBitBtnGer", {} },

@@ -1,8 +1,10 @@
 // A text never prints past its box: a line wider than its box is cut at the box's sides on the
-// page, and the layout check names it, as it names two boxes of one band that overlap.
+// page, and the layout check names it, as it names two boxes of one band that overlap, a box past
+// the body, a word split by a wrapped text and a chart's label cut short.
 
 #include "TRptTestReport.h"
 
+#include "reportengine/TRptChart.h"
 #include "reportengine/TRptLayoutCheck.h"
 #include "reportengine/TRptPage.h"
 
@@ -142,4 +144,119 @@ TEST(TRptLayoutCheck, TheMeterCutsExactlyTheTextsThatAreWiderThanTheirBoxes)
                  largura + 0.01, largura * 1.05, largura * 1.2, largura * 3 })
             EXPECT_EQ(medidor.Wider(texto, caixa), largura > caixa) << texto.toStdString() << " in " << caixa;
     }
+}
+
+namespace {
+
+// A chart across pLarguraMm of the title band, one series per title, one point per category.
+TRptChart *Grafico(TRptTestReport &pRelatorio, double pLarguraMm, double pAlturaMm,
+    const QStringList &pSeries, const QStringList &pCategorias, bool pLegenda = true)
+{
+    pRelatorio.Report.PageSetup.PaperMm = QSizeF(pLarguraMm + 20, pAlturaMm + 40);
+    TRptBand &titulo = *pRelatorio.Report.Title();
+    titulo.HeightMm = pAlturaMm;
+    auto *grafico = titulo.Add<TRptChart>(u"ppChart_Teste"_s, 0, 0, pLarguraMm, pAlturaMm);
+    grafico->ShowLegend = pLegenda;
+    for (int s = 0; s < pSeries.size(); ++s) {
+        TRptSeries serie;
+        serie.Title = pSeries[s];
+        serie.Kind = pLegenda ? TRptSeriesKind::Line : TRptSeriesKind::Bar;
+        for (int c = 0; c < pCategorias.size(); ++c)
+            serie.Points.emplace_back(pCategorias[c], 10 + s + c);
+        grafico->Series.push_back(serie);
+    }
+    return grafico;
+}
+
+const QStringList kDiasSemana { u"DOMINGO"_s, u"SEGUNDA - FEIRA"_s, u"TERÇA - FEIRA"_s, u"QUARTA - FEIRA"_s,
+    u"QUINTA - FEIRA"_s, u"SEXTA - FEIRA"_s, u"SÁBADO"_s };
+
+} // namespace
+
+// A legend beside the plot of a narrow chart, or categories too many for their labels across,
+// would cut the labels short ("3.0...", "SEGUND..."): the chart moves its legend under the plot
+// or turns its labels, and the page check names a chart that still cuts one.
+TEST(TRptLayoutCheck, AChartsLabelsPrintWholeAndACutOneIsNamed)
+{
+    struct TCaso {
+        const char *Nome;
+        double Largura;
+        double Altura;
+        QStringList Series;
+        QStringList Categorias;
+        bool Legenda;
+        bool Cortado;
+    };
+    const QStringList versoes { u"3.05.10"_s, u"3.05.11"_s, u"3.05.12"_s, u"2025.1"_s, u"2025.2"_s,
+        u"2026.1"_s };
+    const TCaso casos[] = {
+        { "six versions, six series beside the plot, 93 mm", 93, 86,
+            { u"Erros"_s, u"Erros Críticos"_s, u"Importações"_s, u"Novas Funções"_s, u"Análise Problema"_s,
+                u"Configurações"_s },
+            versoes, true, false },
+        { "the weekdays across a portrait page", 190, 72, { u"Minutos"_s }, kDiasSemana, false, false },
+        { "the weekdays in a 40 mm square", 40, 40, { u"Minutos"_s }, kDiasSemana, false, true },
+    };
+    for (const TCaso &caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        TRptTestReport relatorio;
+        Grafico(relatorio, caso.Largura, caso.Altura, caso.Series, caso.Categorias, caso.Legenda);
+        const auto paginas = relatorio.Generate();
+        const QStringList cortados = TRptLayoutCheck::Page(*paginas->Page(0));
+        EXPECT_EQ(!cortados.isEmpty(), caso.Cortado) << cortados.join(u'\n').toStdString();
+        if (caso.Cortado && !cortados.isEmpty()) {
+            EXPECT_TRUE(cortados[0].startsWith(u"page 1: ppChart_Teste shows \""_s))
+                << cortados[0].toStdString();
+        }
+    }
+}
+
+// A caption wrapped in a column narrower than one of its words prints that word whole in a
+// smaller size; a word too long even so is split, and the page check names the split.
+TEST(TRptLayoutCheck, AWrappedWordNarrowerThanItsBoxAtAShadeSmallerSizeStaysWhole)
+{
+    const struct {
+        const char *Texto;
+        double Largura;
+        bool Quebrada;
+    } casos[] = {
+        { "Quantidade", 18, false },
+        { "Tempo de sup. atendidos", 18, false },
+        { "DESENVOLVIMENTO", 27, false },
+        { "CONSTITUCIONALISSIMAMENTE", 18, true },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Texto);
+        TRptTestReport relatorio;
+        TRptLabel *rotulo = Rotulo(*relatorio.Report.Title(), u"ppLbl_Coluna"_s,
+            QString::fromUtf8(caso.Texto), QRectF(0, 0, caso.Largura, 5));
+        rotulo->Font.Bold = true;
+        TRptBuilder::WrapWhenWider(*rotulo);
+        const auto paginas = relatorio.Generate();
+        const QStringList quebras = TRptLayoutCheck::Page(*paginas->Page(0));
+        EXPECT_EQ(!quebras.isEmpty(), caso.Quebrada) << quebras.join(u'\n').toStdString();
+        const QString junto = paginas->Page(0)->TextsOf(u"ppLbl_Coluna"_s).join(u' ');
+        if (!caso.Quebrada) {
+            EXPECT_EQ(junto, QString::fromUtf8(caso.Texto));
+        }
+    }
+}
+
+// The page ends at its margins and a sub-report at its box: a box reaching past them prints at
+// the paper's edge or over its neighbour.
+TEST(TRptLayoutCheck, ABoxEndingPastTheBodyIsNamed)
+{
+    TRptTestReport relatorio;
+    TRptBand &titulo = *relatorio.Report.Title();
+    titulo.HeightMm = 20;
+    Rotulo(titulo, u"ppLbl_Cabe"_s, u"Total"_s, QRectF(50, 0, 30, 5));
+    EXPECT_TRUE(TRptLayoutCheck::Layout(relatorio.Report).isEmpty());
+    Rotulo(titulo, u"ppLbl_Passa"_s, u"12"_s, QRectF(60, 6, 30, 5));
+    auto *sub = titulo.Add<TRptSubReport>(u"ppSubReport_Itens"_s, 0, 12, 40, 5);
+    Rotulo(*sub->Child().Title(), u"ppLbl_Filho"_s, u"Item"_s, QRectF(25, 0, 20, 5));
+    const QStringList falhas = TRptLayoutCheck::Layout(relatorio.Report);
+    ASSERT_EQ(falhas.size(), 2) << falhas.join(u'\n').toStdString();
+    EXPECT_EQ(falhas[0], u"ppRep_Teste/title: ppLbl_Passa ends 10.0 mm past the body's 80.0 mm"_s);
+    EXPECT_TRUE(falhas[1].endsWith(u"/title: ppLbl_Filho ends 5.0 mm past the body's 40.0 mm"_s))
+        << falhas[1].toStdString();
 }

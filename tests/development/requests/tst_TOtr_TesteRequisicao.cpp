@@ -258,37 +258,47 @@ TEST_F(TesteRequisicao, AnEmptyObservationStopsSuccessAndError)
 }
 
 // Run, analysis row, request and task after each outcome. Another tester's row still waiting
-// keeps a success from finishing the request.
+// keeps a success from finishing the request; one he refused is no longer his to test, so it
+// neither holds the request back nor counts as a run under way.
 TEST_F(TesteRequisicao, OutcomeTables)
 {
+    constexpr int kSemOutro = -1;
     struct TCaso {
         const char *Nome;
         TDesfecho Desfecho;
         int StatusTarefa;
-        bool OutroTester;
+        int OutroTester; // STATUS_TESTE of another tester's row, kSemOutro for none
         QString Run;
         int Analise;
         int Requisicao;
         int Tarefa;
     };
     const TCaso casos[] = {
-        { "success, another tester waiting", TDesfecho::Sucesso, TrfSts_AguardandoTeste, true,
+        { "success, another tester waiting", TDesfecho::Sucesso, TrfSts_AguardandoTeste, 0, u"21:1/-1/fim"_s, 4,
+            ReqSt_Teste, TrfSts_AguardandoTeste },
+        { "success, another tester under way", TDesfecho::Sucesso, TrfSts_AguardandoTeste, 1,
             u"21:1/-1/fim"_s, 4, ReqSt_Teste, TrfSts_AguardandoTeste },
-        { "success of the last tester", TDesfecho::Sucesso, TrfSts_AguardandoTeste, false, u"21:1/-1/fim"_s,
-            4, ReqSt_TesteFinalizado, TrfSts_AguardandoVersao },
-        { "error", TDesfecho::Erro, TrfSts_AguardandoTeste, false, u"21:2/3/fim"_s, 2, ReqSt_ErroTeste,
+        { "success, another tester passed it", TDesfecho::Sucesso, TrfSts_AguardandoTeste, 4,
+            u"21:1/-1/fim"_s, 4, ReqSt_TesteFinalizado, TrfSts_AguardandoVersao },
+        { "success, another tester refused it", TDesfecho::Sucesso, TrfSts_AguardandoTeste, 6,
+            u"21:1/-1/fim"_s, 4, ReqSt_TesteFinalizado, TrfSts_AguardandoVersao },
+        { "success of the last tester", TDesfecho::Sucesso, TrfSts_AguardandoTeste, kSemOutro,
+            u"21:1/-1/fim"_s, 4, ReqSt_TesteFinalizado, TrfSts_AguardandoVersao },
+        { "error", TDesfecho::Erro, TrfSts_AguardandoTeste, kSemOutro, u"21:2/3/fim"_s, 2, ReqSt_ErroTeste,
             TrfSts_EmTeste },
-        { "error on a task awaiting its version", TDesfecho::Erro, TrfSts_AguardandoVersao, false,
+        { "error on a task awaiting its version", TDesfecho::Erro, TrfSts_AguardandoVersao, kSemOutro,
             u"21:2/3/fim"_s, 2, ReqSt_ErroTeste, TrfSts_AguardandoVersao },
-        { "in test, first tester", TDesfecho::EmTeste, TrfSts_AguardandoTeste, false, u"21:4/-1/aberto"_s, 1,
-            ReqSt_TesteIniciado, TrfSts_EmTeste },
+        { "in test, first tester", TDesfecho::EmTeste, TrfSts_AguardandoTeste, kSemOutro,
+            u"21:4/-1/aberto"_s, 1, ReqSt_TesteIniciado, TrfSts_EmTeste },
+        { "in test, another tester refused it", TDesfecho::EmTeste, TrfSts_AguardandoTeste, 6,
+            u"21:4/-1/aberto"_s, 1, ReqSt_TesteIniciado, TrfSts_EmTeste },
     };
     for (const TCaso &caso : casos) {
         SCOPED_TRACE(caso.Nome);
         std::tie(FTarefa, FReq) = TarefaComRequisicao(caso.StatusTarefa, ReqSt_Teste);
         const int minha = Analise(Variant(kPaulo));
-        if (caso.OutroTester)
-            Analise(Variant(kOtavio));
+        if (caso.OutroTester != kSemOutro)
+            Analise(Variant(kOtavio), caso.OutroTester);
         FTeste = std::make_unique<TOtr_TesteRequisicao>(nullptr);
         FTeste->IniciarTeste(FReq, Variant(0));
         Observar(u"Nota emitida sem erro"_s);
@@ -431,8 +441,9 @@ TEST_F(TesteRequisicao, CancelDeletesTheRunKeepsTheAssignmentAndSavesTheEvidence
     EXPECT_EQ(StatusRequisicao(), ReqSt_Teste);
 }
 
-// The same tester's other workstation ended the run meanwhile, or only saved its observation:
-// the cancel leaves the run as that workstation left it, says so, and still writes the task.
+// The same tester's other workstation ended the run meanwhile, only saved its observation, or
+// put it "Em Teste" without touching the observation: the cancel leaves the run as that
+// workstation left it, says so, and still writes the task.
 TEST_F(TesteRequisicao, ACancelLeavesARunAnotherWorkstationEndedOrChanged)
 {
     Analise(Variant(kPaulo));
@@ -440,10 +451,12 @@ TEST_F(TesteRequisicao, ACancelLeavesARunAnotherWorkstationEndedOrChanged)
         const char *Caso;
         TDesfecho Outra;
         std::deque<bool> Respostas;
+        bool Observa;
         QString Runs;
     } casos[] = {
-        { "finished with success", TDesfecho::Sucesso, { true }, u"21:1/-1/fim"_s },
-        { "observation saved, still open", TDesfecho::Sucesso, { false }, u"21:0/-1/aberto"_s },
+        { "finished with success", TDesfecho::Sucesso, { true }, true, u"21:1/-1/fim"_s },
+        { "observation saved, still open", TDesfecho::Sucesso, { false }, true, u"21:0/-1/aberto"_s },
+        { "put in test, observation untouched", TDesfecho::EmTeste, {}, false, u"21:4/-1/aberto"_s },
     };
     TOutraEstacao estacao(FPath);
     for (const auto &caso : casos) {
@@ -455,7 +468,8 @@ TEST_F(TesteRequisicao, ACancelLeavesARunAnotherWorkstationEndedOrChanged)
         estacao.Fazer([&] {
             TOtr_TesteRequisicao outra(nullptr);
             outra.IniciarTeste(FReq, Variant(0));
-            C(*outra.FCadastroRequisicaoTeste, "OBSERVACAO").SetAsString(u"conferido na outra"_s);
+            if (caso.Observa)
+                C(*outra.FCadastroRequisicaoTeste, "OBSERVACAO").SetAsString(u"conferido na outra"_s);
             outra.FinalizaTeste(caso.Outra, Respostas(caso.Respostas));
         });
 

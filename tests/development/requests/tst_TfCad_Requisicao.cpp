@@ -119,8 +119,10 @@ TEST_F(TelaRequisicao, TheListHoldsTheDevelopersOwnRequestsAndRefreshesEveryThir
     EXPECT_TRUE(Listados().contains(QString::number(segunda)));
     EXPECT_FALSE(Listados().contains(QString::number(dePaulo)));
 
-    // The row stays where it was, and a request that appeared meanwhile is listed.
-    ClicarLinha(Lista(), 1);
+    // The row stays where it was, and a request that appeared meanwhile is listed. The second
+    // row, since the refresh's fall-back is the first.
+    ClicarLinhaVisivel(Lista(), 1);
+    ASSERT_EQ(LinhaAtual(), 1);
     const QString escolhida = IdAtual();
     const int nova = RequisicaoGravada(ReqSt_Teste);
     FTela->Timer1().setInterval(10);

@@ -22,18 +22,6 @@ using namespace TelaTeste;
 
 namespace {
 
-// A click on the first shown cell of row pLinha (the grid hides the columns it does not list).
-void ClicarLinhaVisivel(QAbstractItemView *pGrade, int pLinha)
-{
-    for (int coluna = 0; coluna < pGrade->model()->columnCount(); ++coluna)
-        if (const QRect celula = pGrade->visualRect(pGrade->model()->index(pLinha, coluna));
-            !celula.isEmpty()) {
-            QTest::mouseClick(pGrade->viewport(), Qt::LeftButton, {}, celula.center());
-            return;
-        }
-    ADD_FAILURE() << "no shown cell in row " << pLinha;
-}
-
 class AbaAnexos : public TTarefaTeste {
 protected:
     void SetUp() override

@@ -86,6 +86,19 @@ inline void ClicarLinha(QAbstractItemView *pGrade, int pLinha)
         pGrade->visualRect(pGrade->model()->index(pLinha, 0)).center());
 }
 
+// A click on the first shown cell of row pLinha: on a grid that hides its first column,
+// ClicarLinha lands on the top-left corner, that is on the first row.
+inline void ClicarLinhaVisivel(QAbstractItemView *pGrade, int pLinha)
+{
+    for (int coluna = 0; coluna < pGrade->model()->columnCount(); ++coluna)
+        if (const QRect celula = pGrade->visualRect(pGrade->model()->index(pLinha, coluna));
+            !celula.isEmpty()) {
+            QTest::mouseClick(pGrade->viewport(), Qt::LeftButton, {}, celula.center());
+            return;
+        }
+    ADD_FAILURE() << "no shown cell in row " << pLinha;
+}
+
 // The button an edit shows for pAcao (a lookup box's button), clicked where the user sees it.
 inline void ClicarBotaoDoEdit(QLineEdit *pEdit, const QAction *pAcao)
 {
