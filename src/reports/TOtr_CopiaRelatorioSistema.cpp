@@ -220,7 +220,7 @@ void TOtr_CopiaRelatorioSistema::ExecutarRelDinamico(int pClienteDestino)
     } catch (const std::exception &E) {
         while (FTransacaoDestino->InTransaction())
             FTransacaoDestino->Rollback();
-        throw TExceptionErroInterno(u"Não foi possivel copiar o relatório!\n"_s + ExceptionMessage(E));
+        throw TExceptionErroInterno(u"Não foi possivel copiar o relatório!\r"_s + ExceptionMessage(E));
     }
     TBaseDadosPadrao::BD()->CacheInvalidate(u"SYS_RELATORIO"_s);
 }
