@@ -26,6 +26,9 @@ Tf_Login::Tf_Login(QWidget *AOwner, TLoginTipo pLoginTipo, bool pCarregaCores)
 {
     Btn_LoginChange = Criar<TPNButton>(QStringLiteral("Btn_LoginChange"), TbSht_Login);
     Btn_LoginChange->OnClick = [this](QObject *) { AlternarModo(); };
+    // The pages are placed for this size: a window of the default size would cut the close
+    // button, and the window is centred by the size it has before it shows.
+    setFixedSize(660, 468);
     Pnl_Lateral->setGeometry(0, 0, 260, 468);
     PgCtrl_Login->setGeometry(260, 0, 400, 468);
     Btn_Fechar->setGeometry(360, 8, 28, 28);

@@ -12,6 +12,7 @@
 #include "agenda/resources/TfCad_RecursoAgendamento.h"
 #include "agenda/timeclock/TfRel_BancoHoras.h"
 #include "agenda/timeclock/TfRel_BatidasPonto.h"
+#include "app/TCaldrixApplication.h"
 #include "billing/TCad_ClienteMensalidade.h"
 #include "billing/TOtr_GNREWebService.h"
 #include "billing/T_TefDadosPendente.h"
@@ -238,6 +239,10 @@ void InicializarFramework()
     if (iniciado)
         return;
     iniciado = true;
+    // Every window of a run that starts the framework shows the program's icon, its inner windows
+    // too, also where no program object set it (the flow tests and the pictures they take).
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        TCaldrixApplication::InstalarIcone();
     // The hooks of the higher areas must be handed over before T_SysControlleds creates them.
     TServicosSegundoPlano::INICIALIZAR();
     // A message that wraps a failure of the data layer words its cause as the dialogs do.

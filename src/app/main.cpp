@@ -4,6 +4,7 @@
 #include "app/TAcessoPrograma.h"
 #include "app/TCaldrixApplication.h"
 #include "app/TInicializarFramework.h"
+#include "app/TLinhaDeComando.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
@@ -32,6 +33,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -243,6 +245,8 @@ int Executar(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> resposta = TLinhaDeComando::Responder(argc, argv))
+        return *resposta;
     const int codigo = Executar(argc, argv);
     // Only now, with every connection of this instance closed, may a new one asked for by
     // "Sair" open the database.

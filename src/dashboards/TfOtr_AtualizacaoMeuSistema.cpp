@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kAlturaTopo = 65;
 constexpr int kLarguraBotao = 70;
+constexpr int kLarguraAviso = 560;
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
 
@@ -109,6 +111,7 @@ TfOtr_AtualizacaoMeuSistema::TfOtr_AtualizacaoMeuSistema(
     FMenuVisible = new QMenu(this);
     FMenuVisible->setObjectName(u"MenuVisible"_s);
     OnClose = [this](QObject *, TCloseAction &Action) { FormClose(Action); };
+    CriarAvisoSemCartoes();
     FormCreate(pCartoes);
     SeguirAtivacaoDaMoldura();
 }
@@ -151,10 +154,62 @@ TPNImage *TfOtr_AtualizacaoMeuSistema::CriarBotao(const QString &pNome, const QS
     return botao;
 }
 
+void TfOtr_AtualizacaoMeuSistema::CriarAvisoSemCartoes()
+{
+    Pn_SemCartoes = Criar<TPNPanel>(u"Pn_SemCartoes"_s, Pn_Principal);
+    Pn_SemCartoes->setFrameShape(QFrame::NoFrame);
+    Lbl_SemCartoes = Criar<TPNLabel>(u"Lbl_SemCartoes"_s, Pn_SemCartoes);
+    Lbl_SemCartoes->setWordWrap(true);
+    Lbl_SemCartoes->setAlignment(Qt::AlignCenter);
+    Btn_EscolherCartoes = Criar<TPNButton>(u"Btn_EscolherCartoes"_s, Pn_SemCartoes);
+    Btn_EscolherCartoes->setText(u"Escolher cartões"_s);
+    Btn_EscolherCartoes->OnClick = [this](QObject *) { Btn_ExibirClick(); };
+    auto *coluna = new QVBoxLayout(Pn_SemCartoes);
+    coluna->setContentsMargins(24, 24, 24, 24);
+    coluna->setSpacing(16);
+    coluna->addWidget(Lbl_SemCartoes);
+    coluna->addWidget(Btn_EscolherCartoes, 0, Qt::AlignHCenter);
+}
+
+// An empty panel says what it would show: the cards the user may have, and where to choose them.
+void TfOtr_AtualizacaoMeuSistema::MostrarAvisoSemCartoes()
+{
+    QStringList cartoes;
+    bool algumVisivel = false;
+    for (const TPNPanel *painel : Paineis()) {
+        algumVisivel = algumVisivel || !painel->isHidden();
+        if (const TFrm_AtualizacaoItem *cartao = CartaoDoPainel(painel))
+            cartoes << cartao->GetDescricao();
+    }
+    Pn_SemCartoes->setVisible(!algumVisivel);
+    Btn_EscolherCartoes->setVisible(!cartoes.isEmpty());
+    if (algumVisivel)
+        return;
+    if (cartoes.isEmpty())
+        Lbl_SemCartoes->setText(
+            u"Meu Sistema mostra em cartões o que pede a atenção do usuário: requisições com "
+            "erro no teste, últimas versões, visitas e tarefas do suporte, domínios a expirar, "
+            "disco do e-commerce, acompanhamentos, banco de horas e apuração do ponto.\n\n"
+            "Nenhum cartão está liberado para este usuário: cada um acompanha a permissão da "
+            "tela que abre. Peça ao administrador a permissão das telas cujos cartões quer "
+            "ver; eles aparecem aqui na próxima entrada no sistema."_s);
+    else
+        Lbl_SemCartoes->setText(
+            u"Nenhum cartão está sendo exibido.\n\nMeu Sistema mostra em cartões o que pede a "
+            "sua atenção: %1.\n\nEscolha os cartões em \"Exibir\", no alto à direita, ou "
+            "volte aos cartões padrão em \"Padrão\"."_s.arg(cartoes.join(u", "_s)));
+    PosicionarBotoes();
+}
+
 void TfOtr_AtualizacaoMeuSistema::PosicionarBotoes()
 {
     Pn_Topo->setGeometry(0, 0, width(), kAlturaTopo);
     Pn_Principal->setGeometry(0, kAlturaTopo, width(), qMax(0, height() - kAlturaTopo));
+    const int larguraAviso = qMin(kLarguraAviso, Pn_Principal->width());
+    const int alturaAviso = Pn_SemCartoes->layout()->heightForWidth(larguraAviso);
+    Pn_SemCartoes->setGeometry((Pn_Principal->width() - larguraAviso) / 2,
+        qMax(0, (Pn_Principal->height() - alturaAviso) / 3), larguraAviso,
+        alturaAviso > 0 ? alturaAviso : Pn_SemCartoes->sizeHint().height());
     if (Img_Fundo)
         Img_Fundo->setGeometry(rect());
     int esquerda = width() - 3 * kLarguraBotao - 8;
@@ -207,6 +262,7 @@ void TfOtr_AtualizacaoMeuSistema::FormCreate(const QList<TCartaoMeuSistema> &pCa
     connect(FFTimer, &QTimer::timeout, this, [this] { TimerAtualizar(); });
     FFTimer->start();
     AssumirImagemInicial();
+    MostrarAvisoSemCartoes();
     PosicionarBotoes();
 }
 
@@ -380,6 +436,7 @@ void TfOtr_AtualizacaoMeuSistema::MenuVisibleClick(int pTag)
             painel->raise();
             painel->setVisible(painel->isHidden());
         }
+    MostrarAvisoSemCartoes();
     AtualizarForcado();
     Btn_ExibirClick();
 }
@@ -396,6 +453,7 @@ void TfOtr_AtualizacaoMeuSistema::Btn_ExibirTodosClick()
         painel->setVisible(cartao->GetVisiblePadrao());
         cartao->SetCorPadrao();
     }
+    MostrarAvisoSemCartoes();
     AtualizarForcado();
 }
 

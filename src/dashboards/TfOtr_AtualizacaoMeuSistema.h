@@ -4,6 +4,8 @@
 // panels of their own, where the user left them; they are refreshed at most once every ten
 // minutes however often the window asks (or at once through "Atualizar"), and only while
 // shown. "Exibir" hides and shows cards, "Padrão" puts every card back to its defaults.
+// While no card shows, the panel says what the cards would show and how to choose them (or
+// that none is permitted to the user).
 
 #include "core/IMainForm.h"
 #include "dashboards/home/TCartoesMeuSistema.h"
@@ -97,6 +99,9 @@ public:
     TPNLabel *Lbl_ExibirTodos;
     TPNPanel *Pn_Principal;
     TPNImage *Img_Fundo = nullptr;
+    TPNPanel *Pn_SemCartoes;
+    TPNLabel *Lbl_SemCartoes;
+    TPNButton *Btn_EscolherCartoes;
 
 protected:
     bool event(QEvent *pEvento) override;
@@ -109,6 +114,8 @@ private:
     TPNImage *CriarBotao(const QString &pNome, const QString &pLegenda, TPNLabel *&pLabel, TPNIcone pIcone,
         const std::function<void()> &pClique);
     void PosicionarBotoes();
+    void CriarAvisoSemCartoes();
+    void MostrarAvisoSemCartoes();
     void AssumirImagemInicial();
     void CriarPainelItem(TFrm_AtualizacaoItem *pCartao);
     void SeguirAtivacaoDaMoldura();

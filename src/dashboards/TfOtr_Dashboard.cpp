@@ -35,6 +35,8 @@ constexpr int kLarguraBotao = 49;
 constexpr int kPassoBotao = 41;
 // Room between the title and the filters beside it.
 constexpr int kFolgaTitulo = 16;
+// A line of the no-page notice no longer than the eye follows.
+constexpr int kLarguraAviso = 720;
 
 const QString kUrlAnaliseClientes = u"DASHBOARD_URL_ANALISE_CLIENTES"_s;
 const QString kUrlAnalytics = u"DASHBOARD_URL_ANALYTICS"_s;
@@ -183,8 +185,30 @@ void TfOtr_Dashboard::MontarPrincipal()
     frm_Navegador = new TFrm_Navegador(TbSht_Navegador);
     frm_Navegador->setObjectName(u"frm_Navegador"_s);
     navegador->addWidget(frm_Navegador);
+    TbSht_SemPaineis = new QWidget(TbCtrl_Principal);
+    TbSht_SemPaineis->setObjectName(u"TbSht_SemPaineis"_s);
+    auto *semPaineis = new QVBoxLayout(TbSht_SemPaineis);
+    semPaineis->setContentsMargins(48, 32, 48, 32);
+    Lbl_SemPaineis = new TPNLabel(TbSht_SemPaineis);
+    Lbl_SemPaineis->setObjectName(u"Lbl_SemPaineis"_s);
+    Lbl_SemPaineis->setWordWrap(true);
+    Lbl_SemPaineis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Lbl_SemPaineis->setMaximumWidth(kLarguraAviso);
+    Lbl_SemPaineis->setText(
+        u"Meu Sistema mostra os painéis de cartões e as páginas de análise que o usuário pode usar, um botão "
+        "para cada um na coluna à esquerda:\n\n"
+        "•  Dashboard Programação, para quem tem o cargo de programador no cadastro de funcionário;\n"
+        "•  Dashboard Teste, para quem tem o cargo de testador;\n"
+        "•  Gerenciamento de Teste, para quem tem a permissão \"Dashboard - Gerenciamento Teste\";\n"
+        "•  Análise dos Clientes, Análise de Bugs e Monitor de Recursos, quando a instalação informa os seus "
+        "endereços.\n\n"
+        "Nenhum deles está disponível para este usuário. Peça ao administrador o cargo ou a permissão do "
+        "painel que quer ver; o botão dele aparece aqui na próxima entrada no sistema."_s);
+    semPaineis->addWidget(Lbl_SemPaineis);
+    semPaineis->addStretch();
     TbCtrl_Principal->addWidget(TbSht_FMX);
     TbCtrl_Principal->addWidget(TbSht_Navegador);
+    TbCtrl_Principal->addWidget(TbSht_SemPaineis);
     principal->addWidget(TbCtrl_Principal, 1);
 }
 
@@ -260,7 +284,9 @@ void TfOtr_Dashboard::FormShow()
             botao->click();
             return;
         }
-    TbCtrl_Principal->setCurrentWidget(TbSht_Navegador);
+    TbCtrl_Principal->setCurrentWidget(TbSht_SemPaineis);
+    Lbl_TituloTela->setText(u"Meu Sistema"_s);
+    Lbl_TituloTela->adjustSize();
     Pnl_Filtros->hide();
 }
 

@@ -4,7 +4,8 @@
 // card dashboards (shown by the dashboard screen, loaded through the version filter in the
 // header) and four web pages of the house (shown as their title and address, opened in the
 // desktop's browser on request). A button shows only where the user may use its dashboard or
-// the page has an address; the panel opens on the first page the user has. Every 30 minutes
+// the page has an address; the panel opens on the first page the user has, and a user who has
+// none reads what the panel would show and how each of its pages is given. Every 30 minutes
 // the shown dashboard loads again through the filter.
 //
 // The four addresses are installation settings, empty unless set:
@@ -64,6 +65,8 @@ public:
     QWidget *TbSht_FMX;
     QWidget *TbSht_Navegador;
     TFrm_Navegador *frm_Navegador;
+    QWidget *TbSht_SemPaineis;
+    TPNLabel *Lbl_SemPaineis;
     QTimer *Tm_Relodad;
     TPNButton *Btn_AnaliseClientes;
     TPNButton *Btn_GerenciamentoTeste;

@@ -95,7 +95,7 @@ QString TDMrel_Teste::GerarFiltro()
         case TTipoTesteData::TstDt_NaoFiltrar:
             break;
         default:
-            throw TExceptionErroInterno(u"Tipo TTipoTesteData nao previsto no case. Unit TDMrel_Teste\n\n"
+            throw TExceptionErroInterno(u"Tipo TTipoTesteData nao previsto no case. Unit TDMrel_Teste\r\r"
                                         "Entre em contato com o Desenvolvimento."_s);
         }
     }

@@ -272,11 +272,12 @@ std::unique_ptr<IConsultaGenericaDialogo> TConsultaGenerica::CriarDialogo(
     return dialogo;
 }
 
+// The classic dialog opens on its first rows however it was built (TfCns_Generica::
+// ConsultaAutomatica); a cached one does so again, or a second showing would list nothing until
+// the user searched.
 bool TConsultaGenerica::ConsultarAoReabrir(TConsultaSabor pSabor) const
 {
-    if (vFiltro.isEmpty() || ConsultaAutomatico)
-        return true;
-    return pSabor == TConsultaSabor::Classica && FiltroPadrao;
+    return vFiltro.isEmpty() || ConsultaAutomatico || pSabor == TConsultaSabor::Classica;
 }
 
 // Prepares (lays out a new dialog, or lets a cached one search at once), shows the dialog and

@@ -221,7 +221,7 @@ void TOtr_CopiaRelatorioSistema::ExecutarRelDinamico(int pClienteDestino)
     } catch (const std::exception &E) {
         while (FTransacaoDestino->InTransaction())
             FTransacaoDestino->Rollback();
-        throw TExceptionErroInterno(u"Não foi possivel copiar o relatório!\n"_s + MensagemDaCausa(E));
+        throw TExceptionErroInterno(u"Não foi possivel copiar o relatório!\r"_s + MensagemDaCausa(E));
     }
     TBaseDadosPadrao::BD()->CacheInvalidate(u"SYS_RELATORIO"_s);
 }

@@ -122,7 +122,7 @@ int ClienteDoLayout(int pLayout)
     if (!cliente.IsNullOrEmpty())
         return cliente.AsInteger();
     TPN_Mensagem::Aviso(
-        u"É necessário preencher o ID do cliente do Layout!\nPor favor, selecione a seguir:"_s);
+        u"É necessário preencher o ID do cliente do Layout!\rPor favor, selecione a seguir:"_s);
     return TPN_Consulta::Cliente(QString());
 }
 

@@ -442,7 +442,7 @@ void TMainDashboard::PerfilClick()
         return;
     }
     if (TDadosGerais::getInstance().UsuarioAtual().Funcionario.IsNullOrEmpty()) {
-        TPN_Mensagem::Aviso(QStringLiteral("Usuário sem funcionário cadastrado!\n"
+        TPN_Mensagem::Aviso(QStringLiteral("Usuário sem funcionário cadastrado!\r"
                                            "Vincule com um funcionário para acessar o perfil!"));
         return;
     }

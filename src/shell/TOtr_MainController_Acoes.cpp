@@ -32,7 +32,7 @@ const QString kSemAbas = QStringLiteral("Não existem abas para executar a opera
 const QString kAcessoRemotoDownload = QStringLiteral("Não foi possivel fazer download do Acesso Remoto !");
 const QString kAcessoRemotoAbrir = QStringLiteral("Não foi possivel abrir o Acesso Remoto !");
 const QString kNorviaUtilAusente = QStringLiteral(
-    "Não foi possivel executar!.Pois o sistema Norvia Util não está instalado no seu Computador.\r"
+    "Não foi possivel executar!. Pois o sistema Norvia Util não está instalado no seu Computador.\r"
     "Peça ao suporte da Norvia Sistemas que o instale (o ajuste NORVIA_UTIL_CAMINHO da instalação diz onde "
     "ele fica) e tente de novo.");
 const QString kNorviaUtilNaoIniciou = QStringLiteral(

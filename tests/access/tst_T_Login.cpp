@@ -35,6 +35,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -700,6 +701,29 @@ TEST_F(T_LoginTest, ConfirmRemembersTheModeAndAnOkCloseTheDatabase)
     dialogo.Close();
     EXPECT_EQ(TOtr_Consulta::GetIniStr(QStringLiteral("BANCO_DADOS"), QStringLiteral("INDEX"), QString()),
         QStringLiteral("1"));
+}
+
+// The classic dialog has its size before it shows: it is centred by it, and its close button,
+// placed for it, lies inside the window, where a click reaches it.
+TEST_F(T_LoginTest, TheClassicDialogsCloseButtonLiesInsideTheCentredWindow)
+{
+    Tf_Login dialogo(nullptr, TLoginTipo::LgnTabela, true);
+    dialogo.SetArgumentos({});
+    const auto botaoDentro = [&dialogo] {
+        return dialogo.rect().contains(
+            QRect(dialogo.Btn_Fechar->mapTo(&dialogo, QPoint(0, 0)), dialogo.Btn_Fechar->size()));
+    };
+    EXPECT_EQ(dialogo.size(), QSize(660, 468));
+    EXPECT_TRUE(botaoDentro());
+    dialogo.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogo.size(), QSize(660, 468));
+    EXPECT_TRUE(botaoDentro());
+    const QPoint desvio = dialogo.frameGeometry().center() - dialogo.screen()->availableGeometry().center();
+    EXPECT_LE(desvio.manhattanLength(), 2) << desvio.x() << "," << desvio.y();
+    EXPECT_EQ(dialogo.childAt(dialogo.Btn_Fechar->mapTo(&dialogo, dialogo.Btn_Fechar->rect().center())),
+        dialogo.Btn_Fechar);
+    dialogo.hide();
 }
 
 // Pictures of both dialogs, saved beside the test program for a person to look at.

@@ -293,4 +293,33 @@ TEST(CaldrixTest, ABlankUserOrPasswordOnTheCommandLineIsReported)
     }
 }
 
+// Help and version come before the configuration is looked for, without it as with it, and on
+// the standard output with success, as any Linux program answers them.
+TEST(CaldrixTest, HelpAndVersionAnswerBeforeAnyConfigurationIsRead)
+{
+    QTemporaryDir raiz;
+    const QString semIni = raiz.filePath(QStringLiteral("nao-existe/Norvia.ini"));
+    struct TCaso {
+        QString Argumento;
+        QString Esperado; // a pattern of the whole output
+    };
+    const QString ajuda
+        = QStringLiteral("^Uso: caldrix \\[USUÁRIO SENHA\\]\n(.*\n)*  -V, --version .*\n(.*\n)*$");
+    const QString versao = QStringLiteral("^caldrix \\d+\\.\\d+\\.\\d+\\.\\d+\n$");
+    const TCaso casos[] = {
+        { QStringLiteral("--help"), ajuda },
+        { QStringLiteral("-h"), ajuda },
+        { QStringLiteral("--version"), versao },
+        { QStringLiteral("-V"), versao },
+    };
+    for (const TCaso &caso : casos) {
+        SCOPED_TRACE(caso.Argumento.toStdString());
+        const TExecucao execucao = Executar(semIni, raiz.path(), { caso.Argumento });
+        EXPECT_EQ(execucao.Codigo, 0) << execucao.Erros.toStdString();
+        EXPECT_TRUE(QRegularExpression(caso.Esperado).match(execucao.Saida).hasMatch())
+            << execucao.Saida.toStdString();
+        EXPECT_TRUE(execucao.Erros.isEmpty()) << execucao.Erros.toStdString();
+    }
+}
+
 } // namespace

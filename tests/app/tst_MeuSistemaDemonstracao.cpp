@@ -9,7 +9,9 @@
 
 #include "DemonstracaoTeste.h"
 
+#include "app/TCaldrixApplication.h"
 #include "dashboards/TfOtr_AtualizacaoMeuSistema.h"
+#include "dashboards/TfOtr_Dashboard.h"
 #include "dashboards/home/TFrm_AtualizacaoCartoes.h"
 #include "dashboards/home/TOtr_AtualizacaoItens.h"
 #include "data/dataset/TAbsMemDataSet.h"
@@ -17,10 +19,10 @@
 #include "development/requests/TCad_Requisicao.h"
 #include "development/requests/TfCad_Requisicao.h"
 #include "shell/Tfrm_BarraModularMainController.h"
+#include "support/desk/TfCad_NovoSuporte.h"
 #include "support/followup/TCad_Acompanhamento.h"
 #include "support/followup/TCns_Acompanhamento.h"
 #include "support/followup/TfCad_Acompanhamento.h"
-#include "support/desk/TfCad_NovoSuporte.h"
 #include "support/onsite/TfCad_AgendaSuporteExterno.h"
 #include "support/tasks/TfOtr_ExecutarTarefa.h"
 
@@ -28,6 +30,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStackedWidget>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -295,6 +298,61 @@ TEST_F(MeuSistemaDemonstracao, TheProgrammerSeesHisRequestWhoseTestFailed)
         5000))
         << Mensagens.join(u'\n').toStdString();
     EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'\n').toStdString();
+}
+
+// With every card hidden the panel says what its cards show and where they are chosen; its
+// button opens that choice, and the first card chosen takes the notice's place.
+TEST_F(MeuSistemaDemonstracao, AnEmptyPanelSaysWhatItsCardsShowAndHowToChooseThem)
+{
+    ASSERT_NE(Entrar(u"SUPORTE"_s), 0);
+    TfOtr_AtualizacaoMeuSistema *painel = Painel();
+    ASSERT_TRUE(painel);
+    EXPECT_FALSE(painel->Pn_SemCartoes->isVisible());
+    for (const QString &cartao : Visiveis(*painel))
+        Alternar(*painel, cartao);
+    ASSERT_TRUE(Visiveis(*painel).isEmpty());
+    EXPECT_TRUE(painel->Pn_SemCartoes->isVisible());
+    const QString aviso = painel->Lbl_SemCartoes->text();
+    EXPECT_TRUE(aviso.contains(u"Nenhum cartão está sendo exibido"_s)) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(u"Meus Suportes Externos"_s)) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(u"\"Exibir\""_s)) << aviso.toStdString();
+    QTest::mouseClick(painel->Btn_EscolherCartoes, Qt::LeftButton);
+    ASSERT_TRUE(Escolher(u"Banco de Horas"_s));
+    if (QMenu *menu = MenuAberto())
+        QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_EQ(Visiveis(*painel), QStringList { u"Banco de Horas"_s });
+    EXPECT_FALSE(painel->Pn_SemCartoes->isVisible());
+}
+
+// Mariana's own layout: no card dashboard or page of the dashboard's home panel is hers, which
+// then says what it shows and how each of its pages is given, instead of standing empty.
+TEST_F(MeuSistemaDemonstracao, TheDashboardHomePanelWithoutPagesSaysHowToHaveThem)
+{
+    ASSERT_NE(Entrar(u"SUPORTE"_s, TLayout::Dashboard), 0);
+    TfOtr_Dashboard *painel = Tela<TfOtr_Dashboard>();
+    ASSERT_TRUE(painel);
+    for (const QAbstractButton *botao : painel->Pnl_Opcoes->findChildren<QAbstractButton *>())
+        EXPECT_FALSE(botao->isVisible()) << botao->objectName().toStdString();
+    EXPECT_EQ(painel->TbCtrl_Principal->currentWidget(), painel->TbSht_SemPaineis);
+    EXPECT_TRUE(painel->Lbl_SemPaineis->isVisible());
+    EXPECT_TRUE(painel->Lbl_SemPaineis->text().contains(u"Peça ao administrador"_s));
+    EXPECT_EQ(painel->Lbl_TituloTela->text(), u"Meu Sistema"_s);
+
+    ASSERT_NE(Entrar(u"ADMIN"_s, TLayout::Dashboard), 0);
+    painel = Tela<TfOtr_Dashboard>();
+    ASSERT_TRUE(painel);
+    EXPECT_NE(painel->TbCtrl_Principal->currentWidget(), painel->TbSht_SemPaineis) << "his dashboards";
+}
+
+// The home panel's window, an inner window of the main window, shows the program's icon.
+TEST_F(MeuSistemaDemonstracao, ThePanelsWindowShowsTheProgramsIcon)
+{
+    ASSERT_NE(Entrar(u"SUPORTE"_s), 0);
+    TfOtr_AtualizacaoMeuSistema *painel = Painel();
+    ASSERT_TRUE(painel && painel->MdiSubWindow());
+    const QImage programa = TCaldrixApplication::IconePrograma().pixmap(32, 32).toImage();
+    EXPECT_EQ(painel->MdiSubWindow()->windowIcon().pixmap(32, 32).toImage(), programa);
+    EXPECT_EQ(painel->windowIcon().pixmap(32, 32).toImage(), programa);
 }
 
 } // namespace

@@ -29,11 +29,12 @@ TEST_F(PainelDashboard, RoleAndPermissionDecideWhichCardDashboardsAUserGets)
         { u"PROGRAMADOR"_s, false, u"Dashboard - Programação"_s, false, false, true },
         { u"TESTADOR"_s, false, u"Dashboard - Teste"_s, false, true, false },
         { u"ADMIN"_s, false, u"Dashboard - Gerenciamento Teste"_s, true, false, false },
-        { u"SUPORTE"_s, false, QString(), false, false, false },
+        // Nothing of the panel's: it says what it would show and how each page is given.
+        { u"SUPORTE"_s, false, u"Meu Sistema"_s, false, false, false },
         // A support analyst (role 0) holding the permission gets the test management alone.
         { u"SUPORTE"_s, true, u"Dashboard - Gerenciamento Teste"_s, true, false, false },
         // No employee record: role 255.
-        { u"GRUPO SERRA VERDE"_s, false, QString(), false, false, false },
+        { u"GRUPO SERRA VERDE"_s, false, u"Meu Sistema"_s, false, false, false },
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.Usuario.toStdString() + (caso.Conceder ? " with the permission" : ""));
@@ -59,7 +60,8 @@ TEST_F(PainelDashboard, RoleAndPermissionDecideWhichCardDashboardsAUserGets)
         const bool cartoes = caso.Gerenciamento || caso.Teste || caso.Programacao;
         EXPECT_EQ(painel.Pnl_Filtros->isVisible(), cartoes);
         EXPECT_EQ(
-            painel.TbCtrl_Principal->currentWidget(), cartoes ? painel.TbSht_FMX : painel.TbSht_Navegador);
+            painel.TbCtrl_Principal->currentWidget(), cartoes ? painel.TbSht_FMX : painel.TbSht_SemPaineis);
+        EXPECT_EQ(painel.Lbl_SemPaineis->isVisible(), !cartoes);
         for (int i = 0; i < 3; ++i)
             for (const TFrmList &item : Carregador().Lista(i))
                 EXPECT_TRUE(item.Frame->Erro().isEmpty())

@@ -4,14 +4,19 @@
 
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
+#include "core/TTipoComum.h"
 #include "data/TAbsDataBase.h"
 #include "data/TAbsQuery.h"
 #include "data/TAbsTransaction.h"
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/TFiltroPadrao.h"
 #include "lookup/catalogue/TPN_Consulta.h"
+#include "lookup/catalogue/TPN_ConsultaEspecifica.h"
 #include "support/TRespostasModais.h"
+#include "ui_vcl/dialogs/TModal.h"
 
+#include <QImage>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -209,6 +214,51 @@ TEST_F(Consultas, SeventeenthLookupPushesTheOldestOutAndAReopenedOneIsBuiltAnew)
     EXPECT_EQ(FRespostas.Inesperados, 0);
 }
 
+// The attendance window asks for a tag in every attendance: the second attendance's dialog, the
+// cached one, lists the tags as it opens, as the first did, without the user pressing Enter.
+TEST_F(Consultas, ACachedLookupWithFiltersListsItsRowsAgainAsItOpens)
+{
+    FObservador->Executar(u"insert into SUPORTE_TAG (ID, DESCRICAO, STATUS) values (1, 'LENTIDAO', 0)"_s);
+    FObservador->Executar(u"insert into SUPORTE_TAG (ID, DESCRICAO, STATUS) values (2, 'ERRO NA NFE', 0)"_s);
+    for (int atendimento = 1; atendimento <= 2; ++atendimento) {
+        FRespostas.Adicionar([this](QWidget &pJanela) {
+            auto &dialogo = dynamic_cast<TfCns_Generica &>(pJanela);
+            Vistos << TVisto { {}, TestConsulta::Linhas(dialogo) };
+            TestConsulta::Confirmar(dialogo, 0);
+        });
+        EXPECT_EQ(TPN_ConsultaEspecifica::Tag(QString()), 2) << atendimento;
+    }
+    ASSERT_EQ(Vistos.size(), 2);
+    for (const TVisto &visto : std::as_const(Vistos))
+        EXPECT_EQ(visto.Linhas, (QStringList { u"2|ERRO NA NFE"_s, u"1|LENTIDAO"_s }));
+    EXPECT_EQ(TConsultaGenerica::FingerprintsEmCache(TConsultaSabor::Classica).size(), 1)
+        << "one dialog, reused";
+    EXPECT_EQ(FRespostas.Inesperados, 0);
+}
+
+// In the dashboard layout a lookup has no window frame: a line of its own marks its edge over the
+// darkened window behind it.
+TEST_F(Consultas, ABorderlessLookupDrawsALineAtItsEdge)
+{
+    const TSysTheme antes = CoresSistema().Tipo;
+    CoresSistema().Tipo = TSysTheme::TSysTheme_Dashboard2;
+    const auto volta = qScopeGuard([antes] { CoresSistema().Tipo = antes; });
+    TConsultaGenerica consulta;
+    Prazos(consulta, u"Prazos"_s);
+    QImage imagem;
+    FRespostas.Adicionar([&imagem](QWidget &pJanela) {
+        imagem = pJanela.grab().toImage();
+        QTest::keyClick(&pJanela, Qt::Key_Escape);
+    });
+    consulta.Execute();
+    ASSERT_FALSE(imagem.isNull());
+    const QColor linha = QColor::fromRgba(TModal::kCorMoldura);
+    for (const QPoint borda :
+        { QPoint(0, imagem.height() / 2), QPoint(imagem.width() - 1, imagem.height() / 2),
+            QPoint(imagem.width() / 2, 0), QPoint(imagem.width() / 2, imagem.height() - 1) })
+        EXPECT_EQ(imagem.pixelColor(borda), linha) << borda.x() << "," << borda.y();
+}
+
 TEST_F(Consultas, HooksAndLazyLoadingOffNeverEnterTheCache)
 {
     struct TCaso {
@@ -338,15 +388,13 @@ TEST_F(Consultas, ADefaultFilterSearchesWithItsValueAsTheDialogOpens)
     EXPECT_EQ(consulta.Execute().AsInteger(), 3) << "the cached dialog takes this call's default filter";
 
     consulta.FiltroPadrao = nullptr;
-    TestToolkit::TDialogosGravados avisos;
     FRespostas.Adicionar([](QWidget &pJanela) {
         auto &dialogo = dynamic_cast<TfCns_Generica &>(pJanela);
-        EXPECT_EQ(dialogo.Grid()->model()->rowCount(), 0) << "filters and no default: nothing searched";
-        TestConsulta::Confirmar(dialogo, 0);
-        TestConsulta::Confirmar(dialogo, -1);
+        EXPECT_EQ(dialogo.Grid()->model()->rowCount(), 4)
+            << "filters and no default: the first rows, as at first";
+        TestConsulta::Confirmar(dialogo, 2);
     });
-    EXPECT_TRUE(consulta.Execute().IsEmpty());
-    EXPECT_EQ(avisos.Dialogos.size(), 1);
+    EXPECT_EQ(consulta.Execute().AsInteger(), 2);
     ASSERT_EQ(Vistos.size(), 2);
     EXPECT_EQ(Vistos[0].Linhas, QStringList { u"1|A VISTA"_s });
     EXPECT_EQ(Vistos[1].Linhas, QStringList { u"3|INATIVO"_s });

@@ -206,7 +206,7 @@ TEST_F(CopiaRelatorio, ASecondCopyToTheSameCustomerFailsAndLeavesNothing)
     CopiarRelatorio(1, 500);
     const QString depoisDaPrimeira = Linhas();
     const QString mensagem = Mensagem([this] { CopiarRelatorio(1, 500); });
-    EXPECT_TRUE(mensagem.startsWith(u"Não foi possivel copiar o relatório!\n"_s)) << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.startsWith(u"Não foi possivel copiar o relatório!\r"_s)) << mensagem.toStdString();
     // The title is refused by the module name made of it, before the title rule at posting.
     EXPECT_TRUE(mensagem.contains(u"pois já foi gerada uma permissão"_s)) << mensagem.toStdString();
     EXPECT_EQ(Linhas(), depoisDaPrimeira) << "neither layout nor report nor filters";
@@ -235,7 +235,7 @@ TEST_F(CopiaRelatorio, CodesThatNameNothingAreRefusedBeforeAnythingIsWritten)
         { 0, 500, u"Id do relatório não encontrado!" },
         { 99, 500, u"Id do relatório não encontrado!" },
         { 1, 0, u"Cliente destino não informado!" },
-        { 3, 500, u"Não foi possivel copiar o relatório!\nO relatório não possui layout!" },
+        { 3, 500, u"Não foi possivel copiar o relatório!\rO relatório não possui layout!" },
     };
     for (const auto &caso : relatorios)
         EXPECT_EQ(Mensagem([&] { CopiarRelatorio(caso.Relatorio, caso.Cliente); }), QString::fromUtf16(caso.Mensagem))
@@ -243,7 +243,7 @@ TEST_F(CopiaRelatorio, CodesThatNameNothingAreRefusedBeforeAnythingIsWritten)
     // A report whose layout is gone.
     Executar(u"update SYS_RELATORIO set FK_RELATORIO_ITEM = 98 where ID = 2"_s);
     EXPECT_EQ(Mensagem([&] { CopiarRelatorio(2, 500); }),
-        u"Não foi possivel copiar o relatório!\nLayout de origem 98 não encontrado!"_s);
+        u"Não foi possivel copiar o relatório!\rLayout de origem 98 não encontrado!"_s);
     EXPECT_EQ(Mensagem([&] { CopiarLayout(0, 500); }), u"Layout de origem não informado!"_s);
     EXPECT_EQ(Mensagem([&] { CopiarLayout(98, 500); }), u"Layout de origem 98 não encontrado!"_s);
     EXPECT_EQ(Mensagem([&] { CopiarLayout(11, 0); }), u"Cliente destino não informado!"_s);

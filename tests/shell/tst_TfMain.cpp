@@ -671,7 +671,7 @@ TEST_F(ClassicWindow, WithoutABrowserOrTheUtilityTheUserIsToldWhatIsMissingAndWh
         "computador.\rInstale um navegador (ou escolha o navegador padrão do computador) e tente de novo, "
         "ou copie o endereço e abra-o em outro computador.");
     const QString semUtilitario = QStringLiteral(
-        "Não foi possivel executar!.Pois o sistema Norvia Util não está instalado no seu Computador.\r"
+        "Não foi possivel executar!. Pois o sistema Norvia Util não está instalado no seu Computador.\r"
         "Peça ao suporte da Norvia Sistemas que o instale (o ajuste NORVIA_UTIL_CAMINHO da instalação diz "
         "onde ele fica) e tente de novo.");
     const struct {

@@ -25,7 +25,7 @@ QString effectiveCharSet(const QString &pCharSet)
 QString ArquivoEmUso(const QString &pPath)
 {
     return QStringLiteral("O banco de dados \"%1\" já está aberto em outra instância do Caldrix neste "
-                          "computador. Use a que está aberta, ou feche-a antes de abrir outra.\n"
+                          "computador. Use a que está aberta, ou feche-a antes de abrir outra.\r\n"
                           "Para que várias estações usem o mesmo banco, ele deve ser aberto pelo "
                           "servidor Firebird (DADOS_IP no \"Norvia.ini\"; veja o README).")
         .arg(pPath);

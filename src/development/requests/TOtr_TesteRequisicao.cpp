@@ -260,7 +260,7 @@ void TOtr_TesteRequisicao::PerguntarAnexo(const TPerguntas &pPerguntas) const
     const QString observacao = FCadastroRequisicaoTeste->Campo(u"OBSERVACAO"_s)->AsString();
     if (!MencionaAnexo(observacao) || !FTarefaAnexo->DtSet()->IsEmpty())
         return;
-    if (!pPerguntas.Confirmar(u"Na Observacao foi detectada a palavra ANEXO,\n"
+    if (!pPerguntas.Confirmar(u"Na Observacao foi detectada a palavra ANEXO,\r"
                               "deseja realmente salvar sem anexo informado?"_s,
             true))
         throw EAbort(QString());

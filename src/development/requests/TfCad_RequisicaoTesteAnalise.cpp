@@ -165,10 +165,8 @@ void TfCad_RequisicaoTesteAnalise::Montagem()
             { u"RISCO"_s, u"Urgência"_s, 70 }, { u"DATA_ENTREGA"_s, u"Dt Entrega"_s, 90 },
             { u"LKP_PROJETO"_s, u"Projeto"_s, 110 }, { u"DATA_INICIO"_s, u"Data Início"_s, 120 },
             { u"DATA_FIM"_s, u"Data Fim"_s, 120 }, { u"LKP_DESCRICAO_VERSAO"_s, u"Versão"_s, 80 },
-            { u"QTDE_REFERENCIA"_s, u"Qtd. Referencia"_s, 90 },
-            { u"STATUS_ANALISE"_s, u"STATUS_ANALISE"_s, 0 } });
-    // Read by the painting only.
-    Grd_Consulta->setColumnHidden(Grd_Consulta->model()->columnCount() - 1, true);
+            { u"QTDE_REFERENCIA"_s, u"Qtd. Referencia"_s, 90 } });
+    // The row's colour comes from STATUS_ANALISE, a column of the query the grid does not list.
     TPN_Interface::SetDrawColumnCell(
         Grd_Consulta, [this](QObject *, QStyleOptionViewItem &Option, const QModelIndex &Index) {
             TGradeLista::Pintar(

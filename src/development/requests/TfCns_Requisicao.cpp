@@ -105,11 +105,11 @@ TfCns_Requisicao::~TfCns_Requisicao() = default;
 
 void TfCns_Requisicao::Montagem()
 {
-    const auto codigo = [](TPNButtonEdit *&pEdit, const QString &pNome) {
-        return Kit(pEdit, pNome).Com([](TPNButtonEdit &pCodigo) { pCodigo.setFixedWidth(80); });
-    };
-    const auto descricao
-        = [](TPNLabel *&pRotulo, const QString &pNome) { return Kit(pRotulo, pNome).Fator(1); };
+    // A code and its description share one cell (TFiltrosRequisicao::Codigo), so that the
+    // description, and the record link at the end of its text, stand right after the code and the
+    // grid's spare width goes past them; a field alone in its row keeps its own width.
+    using TFiltrosRequisicao::Codigo;
+    const auto sozinho = [](TItem pItem) { return Linha { std::move(pItem), Estica() }; };
     const auto data = [](TPNMaskEdit *&pData, const QString &pNome) {
         return Kit(pData, pNome).Com([](TPNMaskEdit &pEdit) {
             pEdit.AplicarMascara(kMascaraData);
@@ -128,25 +128,28 @@ void TfCns_Requisicao::Montagem()
                     Pagina(TbSht_Pesquisar, u"TbSht_Pesquisar"_s, u"Pesquisar"_s,
                         Coluna {
                             Grade {
-                                { u"ID"_s, TFiltrosRequisicao::Identificador(Ed_ID, u"Ed_ID"_s),
-                                    descricao(Lbl_Rqt, u"Lbl_Rqt"_s) },
-                                { u"Programador"_s, codigo(BtnEd_Programador, u"BtnEd_Programador"_s),
-                                    descricao(Lbl_Programador, u"Lbl_Programador"_s) },
-                                { u"Empresa"_s, codigo(BtnEd_Empresa, u"BtnEd_Empresa"_s),
-                                    descricao(Lbl_Empresa, u"Lbl_Empresa"_s) },
-                                { u"Versão"_s, codigo(BtnEd_Versao, u"BtnEd_Versao"_s),
-                                    descricao(Lbl_Versao, u"Lbl_Versao"_s) },
-                                { u"Sistema"_s, codigo(BtnEd_Sistema, u"BtnEd_Sistema"_s),
-                                    descricao(Lbl_Sistema, u"Lbl_Sistema"_s) },
-                                { u"Analise/Problema"_s, Kit(Ed_Analise, u"Ed_Analise"_s).Ocupar(1, 2) },
+                                { u"ID"_s,
+                                    Linha { TFiltrosRequisicao::Identificador(Ed_ID, u"Ed_ID"_s),
+                                        Kit(Lbl_Rqt, u"Lbl_Rqt"_s).Fator(1) } },
+                                { u"Programador"_s,
+                                    Codigo(BtnEd_Programador, u"BtnEd_Programador"_s, Lbl_Programador,
+                                        u"Lbl_Programador"_s) },
+                                { u"Empresa"_s,
+                                    Codigo(
+                                        BtnEd_Empresa, u"BtnEd_Empresa"_s, Lbl_Empresa, u"Lbl_Empresa"_s) },
+                                { u"Versão"_s,
+                                    Codigo(BtnEd_Versao, u"BtnEd_Versao"_s, Lbl_Versao, u"Lbl_Versao"_s) },
+                                { u"Sistema"_s,
+                                    Codigo(
+                                        BtnEd_Sistema, u"BtnEd_Sistema"_s, Lbl_Sistema, u"Lbl_Sistema"_s) },
+                                { u"Analise/Problema"_s, Kit(Ed_Analise, u"Ed_Analise"_s) },
                                 { u"Tipo Sistema"_s,
-                                    Kit(CmbBox_TipoSistema, u"CmbBox_TipoSistema"_s)
-                                        .Itens({ u"Genérico"_s, u"Específico"_s, u"Todos"_s }),
-                                    Vazio() },
-                                { u"Início Prog."_s, data(MaskEd_DataIni, u"MaskEd_DataIni"_s), Vazio() },
-                                { u"Fim Prog."_s, data(MaskEd_DataFim, u"MaskEd_DataFim"_s), Vazio() },
-                                { u"Status"_s, Kit(CmbBox_Status, u"CmbBox_Status"_s).Itens(status),
-                                    Vazio() },
+                                    sozinho(Kit(CmbBox_TipoSistema, u"CmbBox_TipoSistema"_s)
+                                                .Itens({ u"Genérico"_s, u"Específico"_s, u"Todos"_s })) },
+                                { u"Início Prog."_s, sozinho(data(MaskEd_DataIni, u"MaskEd_DataIni"_s)) },
+                                { u"Fim Prog."_s, sozinho(data(MaskEd_DataFim, u"MaskEd_DataFim"_s)) },
+                                { u"Status"_s,
+                                    sozinho(Kit(CmbBox_Status, u"CmbBox_Status"_s).Itens(status)) },
                             },
                             Linha {
                                 Kit(BtBtn_Pesquisar, u"BtBtn_Pesquisar"_s).Texto(u"Pesquisar"_s),
@@ -220,6 +223,7 @@ void TfCns_Requisicao::LigarCampos()
         BtnEd_Sistema, Lbl_Sistema, [] { return TPN_Consulta::Sistema(); },
         TCaixa { u"SISTEMA"_s, u"ID"_s, u"DESCRICAO"_s, QString() });
     using enum TRelDinamicoTipoLkp;
+    TPN_Interface::setLink(Lbl_Programador, BtnEd_Programador, RelDinTpLkp_Usuario);
     TPN_Interface::setLink(Lbl_Empresa, BtnEd_Empresa, RelDinTpLkp_Cliente);
     TPN_Interface::setLink(Lbl_Versao, BtnEd_Versao, RelDinTpLkp_Versao);
     TPN_Interface::setLink(Lbl_Sistema, BtnEd_Sistema, RelDinTpLkp_Sistema);

@@ -168,7 +168,7 @@ bool TCad_Tarefa::ConfirmarSemAnexo() const
             continue;
         for (const TCad_TarefaAnexo *anexo : findChildren<TCad_TarefaAnexo *>(Qt::FindDirectChildrenOnly))
             if (anexo->DtSet()->IsEmpty()
-                && !TPN_Mensagem::Confirmacao(u"No assunto foi detectada a palavra ANEXO,\n"
+                && !TPN_Mensagem::Confirmacao(u"No assunto foi detectada a palavra ANEXO,\r"
                                               "deseja realmente salvar sem anexo informado?"_s))
                 return false;
     }

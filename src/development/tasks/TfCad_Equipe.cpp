@@ -205,7 +205,7 @@ void TfCad_Equipe::ValidarGravacao()
     if (EditandoUsuario())
         throw TExceptionValidacao(u"Grave ou cancele a inclusão do usuário antes de contiunar!"_s);
     if (const std::optional<QString> repetido = FItem->UsuarioRepetido())
-        throw TExceptionValidacao(u"Usuário duplicado!\n"_s + *repetido);
+        throw TExceptionValidacao(u"Usuário duplicado!\r"_s + *repetido);
 }
 
 bool TfCad_Equipe::ConfirmarCancelamento()

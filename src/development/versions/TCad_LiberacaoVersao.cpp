@@ -75,7 +75,7 @@ void TCad_LiberacaoVersao::DataSetBeforePost(TDataSet *)
     if (FSistemas->Vazio())
         throw TExceptionValidacao(u"Informe ao menos um sistema liberado!"_s);
     if (const std::optional<QString> repetido = FSistemas->SistemaRepetido())
-        throw TExceptionValidacao(u"Sistema repetido na liberação!\n"_s + *repetido);
+        throw TExceptionValidacao(u"Sistema repetido na liberação!\r"_s + *repetido);
 }
 
 void TCad_LiberacaoVersao::LiberarTarefas(int pID)

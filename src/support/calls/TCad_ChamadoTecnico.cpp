@@ -327,7 +327,7 @@ quint8 TCad_ChamadoTecnico::CargoParaResponsavel(int pUsuario)
     const quint8 cargo = TChamadoTecnicoConfig::CargoDoUsuario(pUsuario, FTransaction);
     if (cargo == kNenhum)
         throw TExceptionValidacao(
-            u"Não foi possível adicionar o usuário ao chamado!\nO Usuário não possui um cargo definido!"_s);
+            u"Não foi possível adicionar o usuário ao chamado!\rO Usuário não possui um cargo definido!"_s);
     return cargo;
 }
 

@@ -341,7 +341,7 @@ void TfCad_MeuChamadoTecnico::Btn_PesquisarClick()
 {
     const quint8 cargo = CargoLogado();
     if (cargo == kNenhum)
-        throw TExceptionValidacao(u"Erro na pesquisa!\nCargo do funcionário não definido!"_s);
+        throw TExceptionValidacao(u"Erro na pesquisa!\rCargo do funcionário não definido!"_s);
     LerFiltros();
     FConsulta->Tipo = quint8(FPerfil.Tipo);
     FConsulta->Cargo = cargo;

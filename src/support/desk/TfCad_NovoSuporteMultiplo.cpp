@@ -298,7 +298,7 @@ void TfCad_NovoSuporteMultiplo::Ligar()
         CanClose = !EmEdicao(*FCadastro);
         if (!CanClose)
             TPN_Mensagem::Aviso(
-                u"Atendimento em andamento!\nFinalize-o em \"Finalizar [F10]\" para fechar a aba."_s, this);
+                u"Atendimento em andamento!\rFinalize-o em \"Finalizar [F10]\" para fechar a aba."_s, this);
     };
 }
 

@@ -3,6 +3,7 @@
 #include "core/Rtl_DateTime.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
+#include "core/TFimDeLinha.h"
 #include "core/TMensagemDaCausa.h"
 #include "customers/TOtr_NegAtivarCadastro.h"
 #include "data/TAbsDataBase.h"
@@ -391,7 +392,7 @@ int TCad_AgendaSuporteExterno::GerarSuporte()
 
 QString TOtr_ConfirmaSuporteExterno::ObservacaoConfirmada(const QString &pObservacao, const QString &pNota)
 {
-    return pObservacao + u"\r\rObservação da Confirmação: \r"_s + pNota;
+    return pObservacao + u"\r\rObservação da Confirmação: \r"_s + TFimDeLinha::Gravavel(pNota);
 }
 
 void TOtr_ConfirmaSuporteExterno::CreateBefore()

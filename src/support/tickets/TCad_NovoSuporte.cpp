@@ -266,7 +266,7 @@ void TCad_NovoSuporte::VerificarClienteAtivo()
     if (status.IsNullOrEmpty() || status.AsInteger() != 2)
         return;
     cliente.Clear();
-    throw TExceptionValidacao(u"Cliente inativo!\nPor favor, verifique o Cadastro de Cliente."_s);
+    throw TExceptionValidacao(u"Cliente inativo!\rPor favor, verifique o Cadastro de Cliente."_s);
 }
 
 void TCad_NovoSuporte::SomarIntervalos(qint64 &pTotal, qint64 &pMeu)

@@ -34,7 +34,7 @@ namespace {
 constexpr quint8 kCancelado = 255;
 const QString kSemDepartamento = u"Técnico não cadastrado em um departamento!"_s;
 const QString kUltimoGrau
-    = u"Usuário já cadastrado no último grau.\nProcesso de repassar para o próximo grau cancelado!"_s;
+    = u"Usuário já cadastrado no último grau.\rProcesso de repassar para o próximo grau cancelado!"_s;
 const QString kRepasseCancelado = u"Processo de repassar para o próximo grau cancelado!"_s;
 
 int Inteiro(const Variant &pValor)

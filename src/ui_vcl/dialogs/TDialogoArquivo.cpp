@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -37,11 +38,17 @@ void TDialogoArquivo::Instalar(TEscolha pEscolha)
     Escolha() = std::move(pEscolha);
 }
 
+QString TDialogoArquivo::PastaInicial(const QString &pPasta)
+{
+    return pPasta.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : pPasta;
+}
+
 QString TDialogoArquivo::Salvar(const QString &pTitulo, const QString &pPasta, const QString &pNome,
     const QString &pFiltro, const QString &pExtensao, QWidget *pParent)
 {
-    QString arquivo = Escolha() ? Escolha()(pTitulo, pPasta, pNome, pFiltro)
-                                : PerguntarComDialogo(pTitulo, pPasta, pNome, pFiltro, pExtensao, pParent);
+    const QString pasta = PastaInicial(pPasta);
+    QString arquivo = Escolha() ? Escolha()(pTitulo, pasta, pNome, pFiltro)
+                                : PerguntarComDialogo(pTitulo, pasta, pNome, pFiltro, pExtensao, pParent);
     if (!arquivo.isEmpty() && !pExtensao.isEmpty() && QFileInfo(arquivo).suffix().isEmpty())
         arquivo += pExtensao;
     return arquivo;
@@ -54,24 +61,27 @@ void TDialogoArquivo::InstalarAbertura(TEscolha pEscolha)
 
 QString TDialogoArquivo::Abrir(const QString &pTitulo, const QString &pFiltro, QWidget *pParent)
 {
+    const QString pasta = PastaInicial(QString());
     if (EscolhaAbertura())
-        return EscolhaAbertura()(pTitulo, QString(), QString(), pFiltro);
-    return QFileDialog::getOpenFileName(pParent, pTitulo, QString(), FiltroQt(pFiltro));
+        return EscolhaAbertura()(pTitulo, pasta, QString(), pFiltro);
+    return QFileDialog::getOpenFileName(pParent, pTitulo, pasta, FiltroQt(pFiltro));
 }
 
 QStringList TDialogoArquivo::AbrirVarios(const QString &pTitulo, const QString &pFiltro, QWidget *pParent)
 {
+    const QString pasta = PastaInicial(QString());
     if (EscolhaAbertura())
-        return EscolhaAbertura()(pTitulo, QString(), QString(), pFiltro)
+        return EscolhaAbertura()(pTitulo, pasta, QString(), pFiltro)
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return QFileDialog::getOpenFileNames(pParent, pTitulo, QString(), FiltroQt(pFiltro));
+    return QFileDialog::getOpenFileNames(pParent, pTitulo, pasta, FiltroQt(pFiltro));
 }
 
 QString TDialogoArquivo::EscolherPasta(const QString &pTitulo, const QString &pPasta, QWidget *pParent)
 {
+    const QString pasta = PastaInicial(pPasta);
     if (EscolhaAbertura())
-        return EscolhaAbertura()(pTitulo, pPasta, QString(), QString());
-    return QFileDialog::getExistingDirectory(pParent, pTitulo, pPasta);
+        return EscolhaAbertura()(pTitulo, pasta, QString(), QString());
+    return QFileDialog::getExistingDirectory(pParent, pTitulo, pasta);
 }
 
 QString TDialogoArquivo::FiltroQt(const QString &pFiltro)

@@ -1,7 +1,8 @@
 #pragma once
 // The file questions of the classic screens: a file to save, a file to open and a folder.
 // Tests and scripted runs install an answer in place of the dialog (one for saving, one for
-// opening and choosing a folder).
+// opening and choosing a folder). A question that names no folder starts in the user's
+// documents, not in the folder the program runs in.
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,8 @@ public:
         const QString &pTitulo, const QString &pFiltro, QWidget *pParent = nullptr);
     // A folder, empty when cancelled; the answer installed for opening gets an empty filter.
     static QString EscolherPasta(const QString &pTitulo, const QString &pPasta, QWidget *pParent = nullptr);
+    // pPasta, or the user's documents folder when it is empty.
+    static QString PastaInicial(const QString &pPasta);
     // "Imagens|*.jpg;*.jpeg" as Qt writes it: "Imagens (*.jpg *.jpeg)".
     static QString FiltroQt(const QString &pFiltro);
 };

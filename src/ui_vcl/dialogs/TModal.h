@@ -1,6 +1,8 @@
 #pragma once
 // The darkening dialog without a caption of its own: the sizes its descendants need to size
-// themselves by their content. The drop shadow of a borderless window is the window manager's.
+// themselves by their content. The drop shadow of a borderless window is the window manager's;
+// its edge is a thin line drawn over everything the dialog holds, so that it never sits straight
+// on the darkened window behind it.
 
 #include "ui_vcl/dialogs/TModalEscurecer.h"
 
@@ -17,4 +19,15 @@ public:
     // Outer height, frame included, as the dialogs compute it.
     void SetAlturaTotal(int pAltura);
     void SetLarguraTotal(int pLargura);
+
+    static constexpr QRgb kCorMoldura = 0xFF8C8C8C;
+
+protected:
+    void showEvent(QShowEvent *pEvento) override;
+    void resizeEvent(QResizeEvent *pEvento) override;
+
+private:
+    void AjustarMoldura();
+
+    QWidget *FMoldura;
 };

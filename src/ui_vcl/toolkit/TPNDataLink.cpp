@@ -2,6 +2,7 @@
 
 #include "core/Rtl_DateTime.h"
 #include "core/TExceptions.h"
+#include "core/TFimDeLinha.h"
 #include "data/TAbsDtSet.h"
 #include "data/TAbsDtSrc.h"
 #include "data/TBaseSistema.h"
@@ -72,6 +73,30 @@ bool SoLiterais(const QString &pTexto)
 bool EmEdicao(const TDataSet &pDataSet)
 {
     return pDataSet.State() == dsEdit || pDataSet.State() == dsInsert;
+}
+
+// A new row's key is 0 until the save draws it (or the user types it); its box shows nothing, so
+// that what is typed there is the whole code ("77", not "077").
+bool ChaveAindaSemValor(const TField &pCampo)
+{
+    const auto *dados = dynamic_cast<const TAbsDtSet *>(pCampo.DataSet());
+    if (!dados || !TFieldKind::IsNumeric(pCampo.DataType()) || (!pCampo.IsNull() && pCampo.AsFloat() != 0))
+        return false;
+    const TAbsDefTabela &definicao = dados->DefTabela();
+    const bool chave = pCampo.FieldName().compare(definicao.GeneratorField, Qt::CaseInsensitive) == 0
+        || (definicao.PrimaryKeys.size() == 1
+            && pCampo.FieldName().compare(definicao.PrimaryKeys.first(), Qt::CaseInsensitive) == 0);
+    if (!chave)
+        return false;
+    const TField *estado = dados->FindField(TDtSetTemp::RegSt);
+    return dados->State() == dsInsert || (estado && estado->AsInteger() == int(RegSt_Inserting));
+}
+
+QString TextoMostrado(const TField *pCampo, bool pEditando)
+{
+    if (!pCampo || ChaveAindaSemValor(*pCampo))
+        return QString();
+    return pEditando ? pCampo->Text() : pCampo->DisplayText();
 }
 
 } // namespace
@@ -223,7 +248,7 @@ void TPNFieldDataLink::Refresh()
     if (auto *edit = qobject_cast<QLineEdit *>(FControle)) {
         LimitarAoTamanho(*edit, campo);
         const bool editando = edit->hasFocus() && !edit->isReadOnly();
-        const QString texto = !campo ? QString() : editando ? campo->Text() : campo->DisplayText();
+        const QString texto = TextoMostrado(campo, editando);
         if (edit->text() != texto || edit->displayText() != texto)
             edit->setText(texto);
         // An empty masked edit is typed into from its first position.
@@ -231,7 +256,7 @@ void TPNFieldDataLink::Refresh()
             edit->setCursorPosition(0);
     } else if (auto *rotulo = qobject_cast<QLabel *>(FControle);
                rotulo && !qobject_cast<TPNImage *>(FControle)) {
-        rotulo->setText(campo ? campo->DisplayText() : QString());
+        rotulo->setText(TFimDeLinha::ParaMostrar(TextoMostrado(campo, false)));
     } else if (auto *imagem = qobject_cast<TPNImage *>(FControle)) {
         QPixmap figura;
         if (campo && !campo->IsNull())
@@ -239,7 +264,7 @@ void TPNFieldDataLink::Refresh()
         imagem->setPixmap(figura);
     } else if (auto *memo = qobject_cast<QPlainTextEdit *>(FControle)) {
         LimitarMemoAoTamanho(*memo, campo);
-        const QString texto = campo ? campo->AsString() : QString();
+        const QString texto = campo ? TFimDeLinha::ParaMostrar(campo->AsString()) : QString();
         if (memo->toPlainText() != texto)
             memo->setPlainText(texto);
     } else if (auto *caixa = qobject_cast<QCheckBox *>(FControle)) {
@@ -273,7 +298,7 @@ void TPNFieldDataLink::LigarEntradaDoUsuario()
         LimitarTexto(*memo, LimiteTexto(*memo));
         connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] {
             if (!FMostrando)
-                EntradaDoUsuario(memo->toPlainText(), false);
+                EntradaDoUsuario(TFimDeLinha::Gravavel(memo->toPlainText()), false);
         });
     } else if (auto *caixa = qobject_cast<QCheckBox *>(FControle)) {
         connect(caixa, &QCheckBox::clicked, this,
@@ -519,12 +544,19 @@ QVariant TPNGridTitleModel::headerData(int pSection, Qt::Orientation pOrientatio
     return QIdentityProxyModel::headerData(pSection, pOrientation, pRole);
 }
 
+// A cell holds one line: a text of several shows them side by side, and whole in its hint.
 QVariant TPNGridTitleModel::data(const QModelIndex &pIndex, int pRole) const
 {
     if (pRole == Qt::TextAlignmentRole && !FColunas.isEmpty())
         if (const TPNGridColuna *coluna = Coluna(pIndex.column()))
             if (const QVariant alinhamento = Alinhamento(coluna->Alinhamento); alinhamento.isValid())
                 return alinhamento;
+    if (pRole == Qt::DisplayRole || pRole == Qt::ToolTipRole) {
+        const QVariant valor = QIdentityProxyModel::data(pIndex, Qt::DisplayRole);
+        if (valor.typeId() == QMetaType::QString && TFimDeLinha::TemQuebra(valor.toString()))
+            return pRole == Qt::DisplayRole ? TFimDeLinha::NumaLinha(valor.toString())
+                                            : TFimDeLinha::ParaMostrar(valor.toString());
+    }
     return QIdentityProxyModel::data(pIndex, pRole);
 }
 

@@ -391,7 +391,7 @@ TEST_F(TesteRequisicao, TheAttachmentQuestion)
              std::pair { TDesfecho::Erro, std::deque<bool> { false } } }) {
         FPerguntas.clear();
         EXPECT_THROW(FTeste->FinalizaTeste(desfecho, Respostas(respostas)), EAbort);
-        EXPECT_TRUE(FPerguntas.last().startsWith(u"Na Observacao foi detectada a palavra ANEXO,\n"_s));
+        EXPECT_TRUE(FPerguntas.last().startsWith(u"Na Observacao foi detectada a palavra ANEXO,\r"_s));
         EXPECT_TRUE(FTeste->EmTeste());
     }
     EXPECT_EQ(Runs(), u"21:0/-1/aberto"_s);

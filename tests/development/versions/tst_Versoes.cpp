@@ -280,7 +280,7 @@ TEST_F(Versoes, AReleaseMovesOnlyItsGroupsSpecificTasksOfItsSystems)
         C(sistemas, "FK_SISTEMA").SetAsInteger(sistema);
         sistemas.Gravar();
     }
-    EXPECT_EQ(Mensagem([&] { liberacao->Gravar(); }), u"Sistema repetido na liberação!\nGESTAO"_s);
+    EXPECT_EQ(Mensagem([&] { liberacao->Gravar(); }), u"Sistema repetido na liberação!\rGESTAO"_s);
     sistemas.Excluir();
     sistemas.Incluir();
     C(sistemas, "FK_SISTEMA").SetAsInteger(99);

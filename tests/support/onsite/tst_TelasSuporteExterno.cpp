@@ -9,11 +9,12 @@
 #include "config/TSysCfgGlobals.h"
 #include "data/dataset/TDataSet.h"
 #include "data/dataset/TField.h"
-#include "widgets/TPNControles.h"
 #include "support/onsite/TCns_AgendaSuporteExterno.h"
 #include "support/onsite/TfCad_AgendaSuporteExterno.h"
 #include "support/onsite/TfOtr_ConfirmaSuporteExterno.h"
 #include "support/onsite/TfOtr_ExecutarSuporteExterno.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
+#include "widgets/TPNControles.h"
 
 #include <QCalendarWidget>
 
@@ -142,6 +143,36 @@ TEST_F(TelasSuporteExterno, AgendarConfirmarEExecutarComoUmNovoUsuario)
     Finalizar(*janela, 0);
     EXPECT_EQ(Valor(u"select STATUS from NEW_SUPORTE where ID = %1"_s.arg(ticket)).AsInteger(), 3);
     EXPECT_EQ(Coluna(visita, "STATUS"), u"1"_s) << "finishing the ticket executes the visit";
+}
+
+// The notes keep their lines apart with a lone carriage return, as the new visit's template does:
+// the list shows them side by side, not glued, the memo one under the other, and a line typed
+// into the memo is kept the same way, without turning the others' line ends into line feeds.
+TEST_F(TelasSuporteExterno, AsLinhasDaObservacaoFicamSeparadasNaListaENaEdicao)
+{
+    const int visita = DeHoje({ .Inicio = u"10:00"_s, .Fim = u"11:00"_s });
+    Executar(u"update SUPORTE_EXTERNO set OBSERVACAO = '(Lages)' || ascii_char(13) || 'IMPORTAÇÃO: produtos' "
+             "|| ascii_char(13) || ascii_char(13) || 'REPLICAÇÃO:' where ID = %1"_s.arg(visita));
+    auto agenda = Abrir<TfCad_AgendaSuporteExterno>();
+    Clicar(agenda->Btn_Atualizar);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Linhas(agenda->DBGrid_Calendario) == 1; }));
+    const int coluna = TPNGridDataLink::De(agenda->DBGrid_Calendario)->ColunaDoCampo(u"OBSERVACAO"_s);
+    const QModelIndex celula = agenda->DBGrid_Calendario->model()->index(0, coluna);
+    EXPECT_EQ(celula.data().toString(), u"(Lages) · IMPORTAÇÃO: produtos · REPLICAÇÃO:"_s);
+    EXPECT_EQ(celula.data(Qt::ToolTipRole).toString(), u"(Lages)\nIMPORTAÇÃO: produtos\n\nREPLICAÇÃO:"_s);
+
+    ClicarLinha(agenda->DBGrid_Calendario, 0);
+    Clicar(agenda->Btn_Editar);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return agenda->DBEd_ID->text() == QString::number(visita); }));
+    EXPECT_EQ(agenda->DBMm_Observacao->document()->blockCount(), 4);
+    agenda->DBMm_Observacao->setFocus();
+    QTest::keyClick(agenda->DBMm_Observacao, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(agenda->DBMm_Observacao, Qt::Key_Return);
+    QTest::keyClicks(agenda->DBMm_Observacao, u"Sistemas: PDV"_s);
+    Clicar(agenda->Btn_Gravar);
+    EXPECT_EQ(agenda->PgCtrl_Cadastro->currentWidget(), agenda->TabSht_Consulta)
+        << Dialogos.join(u'|').toStdString();
+    EXPECT_EQ(Coluna(visita, "OBSERVACAO"), u"(Lages)\rIMPORTAÇÃO: produtos\r\rREPLICAÇÃO:\rSistemas: PDV"_s);
 }
 
 TEST_F(TelasSuporteExterno, EditarRecusaVisitaExecutadaOuCancelada)

@@ -202,7 +202,7 @@ TEST_F(RegistroNovoSuporte, ChoosingACustomerFillsHisColumnsAndAnInactiveOneIsRe
     EXPECT_EQ(ticket->Campo(u"LKP_CADASTRO_GRUPO"_s)->AsString(), u"GRUPO BOM PRECO"_s);
     EXPECT_EQ(ticket->Campo(u"LKP_TIPO_ATENDIMENTO"_s)->DisplayText(), u"Preferencial"_s);
     EXPECT_EQ(Mensagem([&] { ticket->Campo(u"FK_EMPRESA"_s)->SetAsInteger(502); }),
-        u"Cliente inativo!\nPor favor, verifique o Cadastro de Cliente."_s);
+        u"Cliente inativo!\rPor favor, verifique o Cadastro de Cliente."_s);
     EXPECT_TRUE(ticket->Campo(u"FK_EMPRESA"_s)->IsNull());
     EXPECT_EQ(ticket->DtSet()->State(), dsInsert) << "the edit stays open";
 }
