@@ -228,16 +228,21 @@ struct TAbsDtSet::TFilaEscrita {
     // first row, with the place of each primary key's value in a row.
     std::vector<const TField *> Campos;
     std::vector<size_t> Chaves;
-    bool Pronta = false; // Campos and Chaves found
+    std::vector<bool> Guardados; // of each parameter: a key, kept once it has run
+    bool Pronta = false; // Campos, Chaves and Guardados found
     std::vector<Variant> Valores; // Campos.size() per row
     size_t Linhas = 0;
     size_t Executadas = 0; // rows already run
 
+    // The values that are not kept move into the parameters.
     void Executar(size_t pLinha)
     {
-        const Variant *valores = Valores.data() + pLinha * Campos.size();
+        Variant *valores = Valores.data() + pLinha * Campos.size();
         for (size_t i = 0; i < Alvos.size(); ++i)
-            Alvos[i].SetValue(valores[i]);
+            if (Guardados[i])
+                Alvos[i].SetValue(valores[i]);
+            else
+                Alvos[i].SetValue(std::move(valores[i]));
         Query->ExecSQL();
         if (ExigeLinha)
             ExigirLinhaAfetada(*Query);
@@ -772,6 +777,10 @@ void TAbsDtSet::Enfileirar(TFilaEscrita &pFila)
                 pFila.Campos.push_back(&FieldByName(chave));
             }
         }
+        pFila.Guardados.assign(pFila.Alvos.size(), false);
+        for (size_t chave : pFila.Chaves)
+            if (chave < pFila.Guardados.size())
+                pFila.Guardados[chave] = true;
         // The rows still to visit: a save is mostly of one kind.
         pFila.Valores.reserve(size_t(RecordCount()) * pFila.Campos.size());
     }
