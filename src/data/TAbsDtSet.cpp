@@ -968,19 +968,21 @@ TAbsQuery &TAbsDtSet::ConsultaDeAtualizacao(const QByteArray &pForma)
 
 // ---- what the last write sent -------------------------------------------------------------------
 
-// The queues, all run, become what the read-back needs: their buffers keep each row's key and,
-// for an update, the values it set. Nothing is copied; the rest of each row is let go.
+// The queues, all run, become what the read-back needs: each row's key and, for an update, the
+// values it set, moved out of the queues' buffers; the rest of each row is let go.
 void TAbsDtSet::RegistrarEscritas(TFilaEscrita &pInsert, TFilaAtualizacao &pUpdate, TFilaEscrita &pDelete)
 {
+    // A key of its own buffer, the queue's let go: the keys are a small part of each row.
     const auto soAsChaves = [this](TFilaEscrita &pFila, TRegStatus pEstado) {
         if (pFila.Linhas == 0)
             return;
-        ManterDeCadaLinha(
-            pFila.Valores, pFila.Campos.size(), [&](Variant *pLinha, size_t, std::vector<Variant> &pManter) {
-                for (size_t chave : pFila.Chaves)
-                    pManter.push_back(std::move(pLinha[chave]));
-            });
-        FUltimasEscritas.push_back({ pEstado, std::move(pFila.Valores), { { pFila.Linhas, {} } } });
+        TEscritas escritas { pEstado, {}, { { pFila.Linhas, {} } } };
+        escritas.Valores.reserve(pFila.Linhas * pFila.Chaves.size());
+        for (size_t inicio = 0; inicio < pFila.Valores.size(); inicio += pFila.Campos.size())
+            for (size_t chave : pFila.Chaves)
+                escritas.Valores.push_back(std::move(pFila.Valores[inicio + chave]));
+        pFila.Valores = {};
+        FUltimasEscritas.push_back(std::move(escritas));
     };
     soAsChaves(pInsert, RegSt_Inserting);
     if (!pUpdate.Linhas.empty()) {
