@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <ctime>
 #include <malloc.h>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -212,18 +214,20 @@ int UmaExportacao(const QByteArray &pFormato, int pLinhas)
     return 0;
 }
 
-// What a person sees: the first page on view, a draft of it or the generated one.
+// What a person sees: the first page on view, a draft of it or the generated one, in
+// microseconds from the start of pRelogio. Kept apart from "not shown yet", since a draft can
+// come within the first millisecond.
 QMetaObject::Connection NaPrimeiraPagina(
-    TRptViewer &pViewer, const QElapsedTimer &pRelogio, double &pSegundos)
+    TRptViewer &pViewer, const QElapsedTimer &pRelogio, std::optional<qint64> &pMicrossegundos)
 {
-    return QObject::connect(&pViewer, &TRptViewer::PageChanged, [&pRelogio, &pSegundos](int) {
-        if (pSegundos == 0)
-            pSegundos = pRelogio.elapsed() / 1000.0;
+    return QObject::connect(&pViewer, &TRptViewer::PageChanged, [&pRelogio, &pMicrossegundos](int) {
+        if (!pMicrossegundos)
+            pMicrossegundos = pRelogio.nsecsElapsed() / 1000;
     });
 }
 
-// Seconds from SetReport until the first page of a pLinhas-row listing is on view.
-double PrimeiraPagina(int pLinhas)
+// Microseconds from SetReport until the first page of a pLinhas-row listing is on view.
+std::optional<qint64> PrimeiraPagina(int pLinhas)
 {
     TDados dados(pLinhas);
     TRptReport report;
@@ -231,11 +235,21 @@ double PrimeiraPagina(int pLinhas)
     TRptViewer viewer;
     viewer.resize(900, 1000);
     QElapsedTimer relogio;
-    double segundos = 0;
-    NaPrimeiraPagina(viewer, relogio, segundos);
+    std::optional<qint64> microssegundos;
+    NaPrimeiraPagina(viewer, relogio, microssegundos);
     relogio.start();
     viewer.SetReport(&report);
-    return segundos;
+    return microssegundos;
+}
+
+// Milliseconds to the microsecond, or "not shown".
+std::string EmMilissegundos(std::optional<qint64> pMicrossegundos)
+{
+    if (!pMicrossegundos)
+        return "not shown";
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%.3f ms", double(*pMicrossegundos) / 1000);
+    return texto;
 }
 
 long PicoDeOutraExecucao(const QString &pPrograma, int pLinhas)
@@ -285,8 +299,8 @@ int main(int argc, char **argv)
 
     TRptViewer viewer;
     viewer.resize(900, 1000);
-    const double primeiraPaginaPequeno = PrimeiraPagina(1000);
-    double primeiraPagina = 0;
+    const std::optional<qint64> primeiraPaginaPequeno = PrimeiraPagina(1000);
+    std::optional<qint64> primeiraPagina;
     relogio.restart();
     const QMetaObject::Connection aVista = NaPrimeiraPagina(viewer, relogio, primeiraPagina);
     const double antes = HeapMb();
@@ -309,8 +323,8 @@ int main(int argc, char **argv)
         std::printf("%s%.2f/%.2f s", vez ? ", " : "", pdfs[vez].Parede, lacos[vez].Parede);
     std::printf("\n");
     std::printf("XLSX data export        %6.2f s   (target <= 1.6 s)\n", tempoXlsx);
-    std::printf("first page in viewer    %6.2f s   (target <= 0.3 s; 1,000 rows: %.2f s)\n", primeiraPagina,
-        primeiraPaginaPequeno);
+    std::printf("first page in viewer    %s   (target <= 300 ms; 1,000 rows: %s)\n",
+        EmMilissegundos(primeiraPagina).c_str(), EmMilissegundos(primeiraPaginaPequeno).c_str());
     std::printf(
         "preview cache           %6.1f MB  for %d pages (target < 150 MB)\n", cache, viewer.PageCount());
     std::printf("PDF export peak RSS     %6ld MB  (target < 250 MB)\n", pico);

@@ -120,6 +120,17 @@ double Variant::AsFloat() const
         return 0;
     if (FState == TState::Null)
         raiseCast(*this, "Double");
+    // The kinds a dataset stores, read in place: a save converts every value of every row.
+    switch (FValue.typeId()) {
+    case QMetaType::Double:
+        return *static_cast<const double *>(FValue.constData());
+    case QMetaType::Int:
+        return *static_cast<const int *>(FValue.constData());
+    case QMetaType::LongLong:
+        return double(*static_cast<const qlonglong *>(FValue.constData()));
+    default:
+        break;
+    }
     if (isNumber(FValue))
         return FValue.toDouble();
     if (FValue.typeId() == QMetaType::Bool)
@@ -136,6 +147,14 @@ qint64 Variant::AsInt64() const
         return 0;
     if (FState == TState::Null)
         raiseCast(*this, "Int64");
+    switch (FValue.typeId()) {
+    case QMetaType::Int:
+        return *static_cast<const int *>(FValue.constData());
+    case QMetaType::LongLong:
+        return *static_cast<const qlonglong *>(FValue.constData());
+    default:
+        break;
+    }
     if (isNumber(FValue)) {
         if (FValue.typeId() == QMetaType::Double || FValue.typeId() == QMetaType::Float)
             return Rtl::Round(FValue.toDouble());

@@ -38,6 +38,7 @@ public:
 
     const Variant &Value() const { return FValue; }
     void SetValue(const Variant &pValue) { FValue = pValue; }
+    void SetValue(Variant &&pValue) { FValue = std::move(pValue); }
     void SetAsString(const QString &pValue) { FValue = Variant(pValue); }
     void SetAsInteger(int pValue) { FValue = Variant(pValue); }
     void SetAsLargeInt(qint64 pValue) { FValue = Variant(pValue); }

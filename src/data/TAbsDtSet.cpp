@@ -12,6 +12,7 @@
 #include "data/TPN_DataBase.h"
 #include "data/fb/TFbSqlText.h"
 
+#include <QPointer>
 #include <QSet>
 #include <algorithm>
 #include <vector>
@@ -195,8 +196,7 @@ void ExigirLinhaAfetada(const TAbsQuery &pQuery)
 // same transaction, and the first finds a subset of the rows the second finds, so the outcome
 // is that of the second alone, which a save rarely needs.
 struct TAbsDtSet::TAtualizacao {
-    QByteArray Forma;
-    QList<Variant> Atuais; // of the table's columns, in their order
+    QByteArray Forma; // shared by consecutive rows of the same form
     QList<Variant> Carregados; // of every field; empty when unknown
 
     bool AceitaAlgumNovo() const
@@ -205,8 +205,9 @@ struct TAbsDtSet::TAtualizacao {
     }
 };
 
-// One write statement and, without per-row events, the parameter values of every row
-// queued for it, in the order the rows were visited.
+// One write statement and the parameter values of every row queued for it, in the order the
+// rows were visited, one row after the other in one buffer; with per-row events each row runs
+// as it is queued. Once run, the rows' keys stay for the read-back of a commit in doubt.
 struct TAbsDtSet::TFilaEscrita {
     TFilaEscrita(TAbsQuery *pQuery, bool pExigeLinha = false)
         : Query(pQuery)
@@ -223,18 +224,25 @@ struct TAbsDtSet::TFilaEscrita {
     bool ExigeLinha; // every run must find its row
     QStringList Params;
     std::vector<TAbsParam> Alvos;
-    std::vector<const TField *> Campos; // the field of each parameter, found at the first row
-    QList<QList<Variant>> Linhas;
+    // The field of each parameter, then those of the keys that are no parameter; found at the
+    // first row, with the place of each primary key's value in a row.
+    std::vector<const TField *> Campos;
+    std::vector<size_t> Chaves;
+    std::vector<bool> Guardados; // of each parameter: a key, kept once it has run
+    bool Pronta = false; // Campos, Chaves and Guardados found
+    std::vector<Variant> Valores; // Campos.size() per row
+    size_t Linhas = 0;
+    size_t Executadas = 0; // rows already run
 
-    void Atribuir(const QList<Variant> &pValores)
+    // The values that are not kept move into the parameters.
+    void Executar(size_t pLinha)
     {
+        Variant *valores = Valores.data() + pLinha * Campos.size();
         for (size_t i = 0; i < Alvos.size(); ++i)
-            Alvos[i].SetValue(pValores[qsizetype(i)]);
-    }
-
-    void Executar(const QList<Variant> &pValores)
-    {
-        Atribuir(pValores);
+            if (Guardados[i])
+                Alvos[i].SetValue(valores[i]);
+            else
+                Alvos[i].SetValue(std::move(valores[i]));
         Query->ExecSQL();
         if (ExigeLinha)
             ExigirLinhaAfetada(*Query);
@@ -242,11 +250,55 @@ struct TAbsDtSet::TFilaEscrita {
 
     void ExecutarFila()
     {
-        for (const QList<Variant> &valores : std::as_const(Linhas))
-            Executar(valores);
-        Linhas.clear();
+        for (; Executadas < Linhas; ++Executadas)
+            Executar(Executadas);
     }
 };
+
+// An update queue: every row's values of the table's columns, in their order, one row after
+// the other in one buffer, and each row's form and loaded values.
+struct TAbsDtSet::TFilaAtualizacao {
+    std::vector<Variant> Atuais;
+    std::vector<TAtualizacao> Linhas;
+    size_t Executadas = 0;
+};
+
+// What one statement of the last write sent, as the read-back needs it and no more: each row's
+// key in the order of the primary keys, then the values the row set, every row one after the
+// other in one buffer. Consecutive rows that set the same columns make one stretch.
+struct TAbsDtSet::TEscritas {
+    struct TTrecho {
+        size_t Linhas;
+        QStringList Colunas; // set by each of its rows: an update's
+    };
+    TRegStatus Estado;
+    std::vector<Variant> Valores;
+    std::vector<TTrecho> Trechos;
+};
+
+namespace {
+
+// Keeps of each row of pValores, in place and in order, the values pEscolher(row, kept) picks
+// from it (pLargura values per row; each row's picks are taken before any is written back).
+template <typename TEscolher>
+void ManterDeCadaLinha(std::vector<Variant> &pValores, size_t pLargura, TEscolher pEscolher)
+{
+    if (pLargura == 0)
+        return;
+    std::vector<Variant> escolhidos;
+    size_t destino = 0;
+    for (size_t inicio = 0; inicio < pValores.size(); inicio += pLargura) {
+        escolhidos.clear();
+        pEscolher(&pValores[inicio], inicio / pLargura, escolhidos);
+        for (Variant &valor : escolhidos)
+            pValores[destino++] = std::move(valor);
+    }
+    pValores.resize(destino);
+    if (pValores.capacity() > 2 * destino)
+        pValores.shrink_to_fit();
+}
+
+} // namespace
 
 TAbsDtSet::TAbsDtSet(QObject *AOwner)
     : TDtSetTemp(AOwner)
@@ -619,16 +671,15 @@ void TAbsDtSet::Escrever()
     try {
         TFilaEscrita insert = preparada(FQr_Insert, FDefTabela.SQL_Insert, false);
         TFilaEscrita remocao = preparada(FQr_Delete, FDefTabela.SQL_Delete, true);
-        std::vector<TAtualizacao> updates;
+        TFilaAtualizacao updates;
         while (!IsEmpty()) {
             First();
             EnviarLinha(insert, updates, remocao);
         }
         insert.ExecutarFila();
-        QList<Variant> valores;
-        for (const TAtualizacao &update : updates)
-            ExecutarAtualizacao(update, valores);
+        ExecutarAtualizacoes(updates);
         remocao.ExecutarFila();
+        RegistrarEscritas(insert, updates, remocao);
     } catch (...) {
         desfazer();
         throw;
@@ -636,7 +687,7 @@ void TAbsDtSet::Escrever()
     desfazer();
 }
 
-void TAbsDtSet::EnviarLinha(TFilaEscrita &pInsert, std::vector<TAtualizacao> &pUpdate, TFilaEscrita &pDelete)
+void TAbsDtSet::EnviarLinha(TFilaEscrita &pInsert, TFilaAtualizacao &pUpdate, TFilaEscrita &pDelete)
 {
     const TRegStatus estado = RegStatus();
     if (FOnBeforeSendReg)
@@ -646,14 +697,12 @@ void TAbsDtSet::EnviarLinha(TFilaEscrita &pInsert, std::vector<TAtualizacao> &pU
     case RegSt_Inserting:
         ReceberChaveDoGerador();
         Enfileirar(pInsert);
-        RegistrarEscrita(estado);
         break;
     case RegSt_Editing:
         EnfileirarAtualizacao(pUpdate);
         break;
     case RegSt_Deleting:
         Enfileirar(pDelete);
-        RegistrarEscrita(estado);
         break;
     case RegSt_Browsing:
         break;
@@ -714,21 +763,32 @@ void TAbsDtSet::ReceberChaveDoGerador()
 
 void TAbsDtSet::Enfileirar(TFilaEscrita &pFila)
 {
-    if (pFila.Campos.size() != size_t(pFila.Params.size())) {
-        std::vector<const TField *> campos;
-        campos.reserve(pFila.Params.size());
+    if (!pFila.Pronta) {
+        pFila.Pronta = true;
         for (const QString &nome : std::as_const(pFila.Params))
-            campos.push_back(&FieldByName(nome));
-        pFila.Campos = std::move(campos);
+            pFila.Campos.push_back(&FieldByName(nome));
+        for (const QString &chave : FDefTabela.PrimaryKeys) {
+            const auto param = std::find_if(pFila.Params.cbegin(), pFila.Params.cend(),
+                [&](const QString &pNome) { return MesmoNome(pNome, chave); });
+            if (param != pFila.Params.cend())
+                pFila.Chaves.push_back(size_t(param - pFila.Params.cbegin()));
+            else {
+                pFila.Chaves.push_back(pFila.Campos.size());
+                pFila.Campos.push_back(&FieldByName(chave));
+            }
+        }
+        pFila.Guardados.assign(pFila.Alvos.size(), false);
+        for (size_t chave : pFila.Chaves)
+            if (chave < pFila.Guardados.size())
+                pFila.Guardados[chave] = true;
+        // The rows still to visit: a save is mostly of one kind.
+        pFila.Valores.reserve(size_t(RecordCount()) * pFila.Campos.size());
     }
-    QList<Variant> valores;
-    valores.reserve(pFila.Params.size());
     for (const TField *campo : pFila.Campos)
-        valores.append(campo->AsVariant());
+        pFila.Valores.push_back(campo->AsVariant());
+    ++pFila.Linhas;
     if (EnvioImediato())
-        pFila.Executar(valores);
-    else
-        pFila.Linhas.append(valores);
+        pFila.ExecutarFila();
 }
 
 // ---- optimistic update -----------------------------------------------------------------------
@@ -788,57 +848,59 @@ const std::vector<TAbsDtSet::TColuna> &TAbsDtSet::ColunasDaTabela()
 // whose loaded values are unknown (its state came from elsewhere) is written whole, by its key.
 // Nothing changed still runs, setting the key to itself, so that a row removed meanwhile is
 // noticed.
-void TAbsDtSet::EnfileirarAtualizacao(std::vector<TAtualizacao> &pFila)
+void TAbsDtSet::EnfileirarAtualizacao(TFilaAtualizacao &pFila)
 {
     const std::vector<TColuna> &colunas = ColunasDaTabela();
     const auto achados = FValoresCarregados.constFind(FieldByName(RegSt_UUID).AsString());
     const QList<Variant> *carregados = achados != FValoresCarregados.cend() ? &*achados : nullptr;
-    TAtualizacao update;
-    if (carregados)
-        update.Carregados = *carregados;
-    update.Atuais.reserve(qsizetype(colunas.size()));
+    if (pFila.Linhas.empty())
+        pFila.Atuais.reserve(size_t(RecordCount()) * colunas.size());
+    const size_t inicio = pFila.Atuais.size();
     for (const TColuna &coluna : colunas)
-        update.Atuais.append(Fields(coluna.Campo)->AsVariant());
-    update.Forma = FormaDaAtualizacao(update.Atuais, carregados);
-    QStringList definidas;
-    QList<Variant> valores;
-    for (size_t i = 0; i < colunas.size(); ++i)
-        if (update.Forma[qsizetype(2 * i)] == LetraDefine) {
-            definidas.append(colunas[i].Nome);
-            valores.append(update.Atuais[qsizetype(i)]);
-        }
-    RegistrarEscrita(RegSt_Editing, definidas, valores);
-    if (EnvioImediato()) {
-        QList<Variant> valores;
-        ExecutarAtualizacao(update, valores);
-    } else
-        pFila.push_back(std::move(update));
+        pFila.Atuais.push_back(Fields(coluna.Campo)->AsVariant());
+    TAtualizacao update { FormaDaAtualizacao(pFila.Atuais.data() + inicio, carregados),
+        carregados ? *carregados : QList<Variant>() };
+    if (!pFila.Linhas.empty() && pFila.Linhas.back().Forma == update.Forma)
+        update.Forma = pFila.Linhas.back().Forma;
+    pFila.Linhas.push_back(std::move(update));
+    if (EnvioImediato())
+        ExecutarAtualizacoes(pFila);
 }
 
-void TAbsDtSet::ExecutarAtualizacao(const TAtualizacao &pUpdate, QList<Variant> &pValores)
+void TAbsDtSet::ExecutarAtualizacoes(TFilaAtualizacao &pFila)
+{
+    const size_t largura = ColunasDaTabela().size();
+    QList<Variant> valores;
+    for (; pFila.Executadas < pFila.Linhas.size(); ++pFila.Executadas)
+        ExecutarAtualizacao(
+            pFila.Linhas[pFila.Executadas], pFila.Atuais.data() + pFila.Executadas * largura, valores);
+}
+
+void TAbsDtSet::ExecutarAtualizacao(
+    const TAtualizacao &pUpdate, const Variant *pAtuais, QList<Variant> &pValores)
 {
     QByteArray soOCarregado = pUpdate.Forma;
     for (char &letra : soOCarregado)
         letra = SoOCarregado(letra);
     // The count of touched rows is a call into the server: read once per statement run.
-    qint64 tocadas = ExecutarForma(soOCarregado, pUpdate, pValores).RowsAffected();
+    qint64 tocadas = ExecutarForma(soOCarregado, pUpdate, pAtuais, pValores).RowsAffected();
     if (tocadas == 0 && pUpdate.AceitaAlgumNovo())
-        tocadas = ExecutarForma(pUpdate.Forma, pUpdate, pValores).RowsAffected();
+        tocadas = ExecutarForma(pUpdate.Forma, pUpdate, pAtuais, pValores).RowsAffected();
     ExigirLinhaAfetada(tocadas);
 }
 
 // The new values go first, then those of the conditions, in column order.
 TAbsQuery &TAbsDtSet::ExecutarForma(
-    const QByteArray &pForma, const TAtualizacao &pUpdate, QList<Variant> &pValores)
+    const QByteArray &pForma, const TAtualizacao &pUpdate, const Variant *pAtuais, QList<Variant> &pValores)
 {
     const std::vector<TColuna> &colunas = ColunasDaTabela();
     pValores.clear();
     for (size_t i = 0; i < colunas.size(); ++i)
         if (pForma[qsizetype(2 * i)] == LetraDefine)
-            pValores.append(pUpdate.Atuais[qsizetype(i)]);
+            pValores.append(pAtuais[i]);
     for (size_t i = 0; i < colunas.size(); ++i) {
         const char condicao = pForma[qsizetype(2 * i + 1)];
-        const Variant &atual = pUpdate.Atuais[qsizetype(i)];
+        const Variant &atual = pAtuais[i];
         if (condicao != '-')
             ValoresDaCondicao(condicao,
                 pUpdate.Carregados.isEmpty() ? atual : pUpdate.Carregados.at(colunas[i].Campo), atual,
@@ -850,7 +912,7 @@ TAbsQuery &TAbsDtSet::ExecutarForma(
     return query;
 }
 
-QByteArray TAbsDtSet::FormaDaAtualizacao(const QList<Variant> &pAtuais, const QList<Variant> *pCarregados)
+QByteArray TAbsDtSet::FormaDaAtualizacao(const Variant *pAtuais, const QList<Variant> *pCarregados)
 {
     const std::vector<TColuna> &colunas = ColunasDaTabela();
     const bool temChave
@@ -859,7 +921,7 @@ QByteArray TAbsDtSet::FormaDaAtualizacao(const QList<Variant> &pAtuais, const QL
     bool algumaDefinida = false;
     for (size_t i = 0; i < colunas.size(); ++i) {
         const TColuna &coluna = colunas[i];
-        const bool mudou = !pCarregados || !(pAtuais[qsizetype(i)] == pCarregados->at(coluna.Campo));
+        const bool mudou = !pCarregados || !(pAtuais[i] == pCarregados->at(coluna.Campo));
         if (mudou) {
             forma[qsizetype(2 * i)] = LetraDefine;
             algumaDefinida = true;
@@ -906,13 +968,84 @@ TAbsQuery &TAbsDtSet::ConsultaDeAtualizacao(const QByteArray &pForma)
 
 // ---- what the last write sent -------------------------------------------------------------------
 
-void TAbsDtSet::RegistrarEscrita(
-    TRegStatus pEstado, const QStringList &pColunas, const QList<Variant> &pValores)
+// The queues, all run, become what the read-back needs: each row's key and, for an update, the
+// values it set, moved out of the queues' buffers; the rest of each row is let go.
+void TAbsDtSet::RegistrarEscritas(TFilaEscrita &pInsert, TFilaAtualizacao &pUpdate, TFilaEscrita &pDelete)
 {
-    TEscrita escrita { pEstado, {}, pColunas, pValores };
-    for (const QString &chave : FDefTabela.PrimaryKeys)
-        escrita.Chave.append(FieldByName(chave).AsVariant());
-    FUltimasEscritas.append(std::move(escrita));
+    // A key of its own buffer, the queue's let go: the keys are a small part of each row.
+    const auto soAsChaves = [this](TFilaEscrita &pFila, TRegStatus pEstado) {
+        if (pFila.Linhas == 0)
+            return;
+        TEscritas escritas { pEstado, {}, { { pFila.Linhas, {} } } };
+        escritas.Valores.reserve(pFila.Linhas * pFila.Chaves.size());
+        for (size_t inicio = 0; inicio < pFila.Valores.size(); inicio += pFila.Campos.size())
+            for (size_t chave : pFila.Chaves)
+                escritas.Valores.push_back(std::move(pFila.Valores[inicio + chave]));
+        pFila.Valores = {};
+        FUltimasEscritas.push_back(std::move(escritas));
+    };
+    soAsChaves(pInsert, RegSt_Inserting);
+    if (!pUpdate.Linhas.empty()) {
+        const std::vector<TColuna> &colunas = ColunasDaTabela();
+        std::vector<size_t> chaves;
+        for (const QString &chave : FDefTabela.PrimaryKeys)
+            for (size_t i = 0; i < colunas.size(); ++i)
+                if (MesmoNome(colunas[i].Nome, chave))
+                    chaves.push_back(i);
+        TEscritas escritas { RegSt_Editing, {}, {} };
+        ManterDeCadaLinha(pUpdate.Atuais, colunas.size(),
+            [&](Variant *pLinha, size_t pIndice, std::vector<Variant> &pManter) {
+                for (size_t chave : chaves)
+                    pManter.push_back(pLinha[chave]);
+                const QByteArray &forma = pUpdate.Linhas[pIndice].Forma;
+                const bool mesmoTrecho = pIndice > 0 && pUpdate.Linhas[pIndice - 1].Forma == forma;
+                if (mesmoTrecho)
+                    ++escritas.Trechos.back().Linhas;
+                else
+                    escritas.Trechos.push_back({ 1, {} });
+                for (size_t i = 0; i < colunas.size(); ++i)
+                    if (forma[qsizetype(2 * i)] == LetraDefine) {
+                        pManter.push_back(std::move(pLinha[i]));
+                        if (!mesmoTrecho)
+                            escritas.Trechos.back().Colunas.append(colunas[i].Nome);
+                    }
+            });
+        escritas.Valores = std::move(pUpdate.Atuais);
+        pUpdate.Linhas = {};
+        FUltimasEscritas.push_back(std::move(escritas));
+    }
+    soAsChaves(pDelete, RegSt_Deleting);
+    EsquecerEscritasAoConfirmar();
+}
+
+// Once the commit is acknowledged nothing of the write is in doubt any more.
+void TAbsDtSet::EsquecerEscritasAoConfirmar()
+{
+    if (FUltimasEscritas.empty())
+        return;
+    TransacaoDaDefinicao().AposConfirmar([conjunto = QPointer<TAbsDtSet>(this)] {
+        if (conjunto)
+            conjunto->FUltimasEscritas.clear();
+    });
+}
+
+QList<TAbsDtSet::TEscrita> TAbsDtSet::UltimasEscritas() const
+{
+    const size_t chaves = size_t(FDefTabela.PrimaryKeys.size());
+    QList<TEscrita> escritas;
+    for (const TEscritas &enviadas : FUltimasEscritas) {
+        const Variant *valor = enviadas.Valores.data();
+        for (const TEscritas::TTrecho &trecho : enviadas.Trechos)
+            for (size_t linha = 0; linha < trecho.Linhas; ++linha) {
+                TEscrita escrita { enviadas.Estado, QList<Variant>(valor, valor + chaves), trecho.Colunas,
+                    {} };
+                valor += chaves;
+                escrita.Valores = QList<Variant>(valor, valor + trecho.Colunas.size());
+                valor += trecho.Colunas.size();
+                escritas.append(std::move(escrita));
+            }
+    }
+    return escritas;
 }
 
 namespace {

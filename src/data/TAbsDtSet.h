@@ -57,7 +57,9 @@ public:
         QStringList Colunas;
         QList<Variant> Valores;
     };
-    const QList<TEscrita> &UltimasEscritas() const { return FUltimasEscritas; }
+    // Made when asked from what the write kept, which is far less: a read-back is rare, a save
+    // is not. Kept until the commit is acknowledged.
+    QList<TEscrita> UltimasEscritas() const;
     // Whether the database, read in pTransacao, holds pEscrita: the inserted row is there, the
     // deleted one is gone, the updated one has the values set.
     bool EscritaGravada(const TEscrita &pEscrita, TAbsTransaction &pTransacao) const;
@@ -104,6 +106,8 @@ protected:
 private:
     struct TFilaEscrita;
     struct TAtualizacao;
+    struct TFilaAtualizacao;
+    struct TEscritas;
     struct TColuna {
         int Campo; // index of the set's field
         QString Nome;
@@ -127,17 +131,20 @@ private:
     void CarregarLinhas();
     void MesclarLinhas(const QString &pKeyLocation);
     void Escrever();
-    void EnviarLinha(TFilaEscrita &pInsert, std::vector<TAtualizacao> &pUpdate, TFilaEscrita &pDelete);
+    void EnviarLinha(TFilaEscrita &pInsert, TFilaAtualizacao &pUpdate, TFilaEscrita &pDelete);
     void MarcarComoEnviada();
     void ReceberChaveDoMestre();
     void ReceberChaveDoGerador();
     void Enfileirar(TFilaEscrita &pFila);
-    void EnfileirarAtualizacao(std::vector<TAtualizacao> &pFila);
-    // pValores is the buffer of the placeholders' values, reused from one row to the next.
-    void ExecutarAtualizacao(const TAtualizacao &pUpdate, QList<Variant> &pValores);
-    TAbsQuery &ExecutarForma(const QByteArray &pForma, const TAtualizacao &pUpdate, QList<Variant> &pValores);
+    void EnfileirarAtualizacao(TFilaAtualizacao &pFila);
+    void ExecutarAtualizacoes(TFilaAtualizacao &pFila);
+    // pAtuais are the row's values of the table's columns; pValores is the buffer of the
+    // placeholders' values, reused from one row to the next.
+    void ExecutarAtualizacao(const TAtualizacao &pUpdate, const Variant *pAtuais, QList<Variant> &pValores);
+    TAbsQuery &ExecutarForma(const QByteArray &pForma, const TAtualizacao &pUpdate, const Variant *pAtuais,
+        QList<Variant> &pValores);
     // What the update does with each column, given the row's current and loaded values.
-    QByteArray FormaDaAtualizacao(const QList<Variant> &pAtuais, const QList<Variant> *pCarregados);
+    QByteArray FormaDaAtualizacao(const Variant *pAtuais, const QList<Variant> *pCarregados);
     TAbsQuery &ConsultaDeAtualizacao(const QByteArray &pForma);
     void LembrarValoresCarregados();
     QList<Variant> ValoresDaLinha() const;
@@ -152,9 +159,10 @@ private:
     std::unique_ptr<TAbsQuery> FQr_Delete;
     // Values of every field before a row's first edit, by its "RegSt_UUID".
     QHash<QString, QList<Variant>> FValoresCarregados;
-    QList<TEscrita> FUltimasEscritas;
-    void RegistrarEscrita(
-        TRegStatus pEstado, const QStringList &pColunas = {}, const QList<Variant> &pValores = {});
+    // What the last write sent, one entry per statement, for the read-back of a commit in doubt.
+    std::vector<TEscritas> FUltimasEscritas;
+    void RegistrarEscritas(TFilaEscrita &pInsert, TFilaAtualizacao &pUpdate, TFilaEscrita &pDelete);
+    void EsquecerEscritasAoConfirmar();
     std::vector<TColuna> FColunas; // the table's columns among the fields, made at the first save
     TSendRegEvent FOnAfterSendReg;
     TSendRegEvent FOnBeforeSendReg;

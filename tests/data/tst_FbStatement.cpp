@@ -84,6 +84,8 @@ TEST_F(FbStatement, ValuesComeBackAsTheyWereStored)
         { "N2", 0.004999, 0.0 },
         { "N2", 1e-300, 0.0 },
         { "N2", 123456789012.345, 123456789012.35 },
+        { "N2", -9999999999999.99, -9999999999999.99 }, // fifteen digits, the most a double reads back
+        { "N2", 0.1 + 0.2, 0.3 }, // not a decimal of two places: its fifteen digits decide
         { "N2", QStringLiteral(" 0012.5e1 "), 125.0 },
         { "N2", 42, 42.0 },
         { "N4", 0.1235, 0.1235 },

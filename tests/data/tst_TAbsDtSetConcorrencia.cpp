@@ -424,6 +424,64 @@ TEST_F(EdicaoConcorrente, NothingOfARefusedSaveIsWrittenAndItsRowsComeBack)
     EXPECT_EQ(b->Estado(*b->Fones), RegSt_Inserting);
 }
 
+// What a save keeps for the read-back of a commit in doubt, with per-row events as without:
+// each written row's key and an update's columns with the values it set; let go once the
+// commit is acknowledged, not at the next save.
+TEST_F(EdicaoConcorrente, ASaveKeepsEachRowsKeyAndSetValuesUntilItsCommitIsAcknowledged)
+{
+    // One line per row, "I", "U" or "D", the key, then each column set with its value; sorted.
+    const auto escritas = [](const TAbsDtSet &pConjunto) {
+        QStringList linhas;
+        for (const TAbsDtSet::TEscrita &escrita : pConjunto.UltimasEscritas()) {
+            QStringList partes { QString(QLatin1Char(escrita.Estado == RegSt_Inserting ? 'I'
+                    : escrita.Estado == RegSt_Deleting                                 ? 'D'
+                                                                                       : 'U')) };
+            for (const Variant &chave : escrita.Chave)
+                partes << chave.AsString();
+            for (qsizetype i = 0; i < escrita.Colunas.size(); ++i)
+                partes << escrita.Colunas[i] + QLatin1Char('=') + escrita.Valores.value(i).AsString();
+            linhas << partes.join(QLatin1Char(' '));
+        }
+        linhas.sort();
+        return linhas;
+    };
+    for (const bool porLinha : { false, true }) {
+        SCOPED_TRACE(porLinha ? "with per-row events" : "queued");
+        for (const char *dml : { "delete from TST_FONE", "update TST_CONTATO set NOME = 'Ana'",
+                 "insert into TST_FONE (FK_CONTATO, ID, NUMERO) values (1, 10, '1111')",
+                 "insert into TST_FONE (FK_CONTATO, ID, NUMERO) values (1, 11, '2222')" })
+            FObservador->Executar(QString::fromLatin1(dml));
+        auto a = NovoPosto();
+        if (porLinha)
+            a->Fones->DtSet()->SetOnAfterSendReg([](TAbsDtSet *, TRegStatus) {});
+        a->Editar([](TCad_TesteContato &c) {
+            c.Campo(QStringLiteral("NOME"))->SetAsString(QStringLiteral("Ana B"));
+        });
+        a->Fone(10, QStringLiteral("1010"));
+        ASSERT_TRUE(a->Fones->DtSet()->Locate(QStringLiteral("ID"), Variant(11)));
+        a->Fones->Excluir();
+        a->Fones->Incluir();
+        a->Fones->Campo(QStringLiteral("NUMERO"))->SetAsString(QStringLiteral("3333"));
+        a->Fones->Gravar();
+
+        QStringList contato;
+        QStringList fones;
+        EmTransacao(*a->Contato->Transaction(), [&] {
+            a->Contato->SendToDB();
+            contato = escritas(*a->Contato->DtSet());
+            fones = escritas(*a->Fones->DtSet());
+        });
+        const QString novo
+            = FObservador->Valor(QStringLiteral("select ID from TST_FONE where NUMERO = '3333'")).AsString();
+        EXPECT_EQ(contato, QStringList { QStringLiteral("U 1 NOME=Ana B") });
+        EXPECT_EQ(fones,
+            (QStringList { QStringLiteral("D 1 11"), QStringLiteral("I 1 ") + novo,
+                QStringLiteral("U 1 10 NUMERO=1010") }));
+        EXPECT_TRUE(escritas(*a->Contato->DtSet()).isEmpty());
+        EXPECT_TRUE(escritas(*a->Fones->DtSet()).isEmpty());
+    }
+}
+
 TEST_F(EdicaoConcorrente, ASaveAfterAnotherWorkstationDeletedTheRowIsRefused)
 {
     const struct {

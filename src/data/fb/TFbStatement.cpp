@@ -208,6 +208,14 @@ qint64 scaledFromFloat(double pValue, int pDecimals)
     const auto asText = [pValue] { return QString::number(pValue, 'g', 15); };
     if (!std::isfinite(pValue))
         throw EConvertError(QStringLiteral("'%1' não é um número válido").arg(asText()));
+    // Most values are the nearest double to a decimal of pDecimals places: such a decimal of at
+    // most 15 digits is what the 15 digits read, so the text is needed only for the others.
+    if (pDecimals >= 0 && pDecimals <= 18) {
+        const double factor = double(powerOfTen(pDecimals));
+        const double scaled = std::round(std::fabs(pValue) * factor);
+        if (scaled < 1e15 && scaled / factor == std::fabs(pValue))
+            return withSign(std::signbit(pValue), qint64(scaled));
+    }
     // d.dddddddddddddde±x: fifteen digits, the point after the first.
     char text[32];
     char *end
