@@ -1,9 +1,9 @@
 #pragma once
 // The one rule for the line ends of texts. A stored text keeps its lines apart with a carriage
 // return alone, as the program's own texts do (templates, appended notes, messages); what a
-// person types in a memo is stored so too. Shown, any line end (CR, CR LF or LF) breaks the
-// line: a memo or label shows it as a new line, a list's one-line cell as a separator between
-// the lines, so that they are never glued together.
+// person types in a memo bound to a field, or in a visit's confirmation note, is stored so too.
+// Shown, any line end (CR, CR LF or LF) breaks the line: a memo or label shows it as a new line,
+// a list's one-line cell as a separator between the lines, so that they are never glued together.
 
 #include <QString>
 

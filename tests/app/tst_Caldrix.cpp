@@ -152,7 +152,8 @@ TEST(CaldrixTest, TheDemoStaffReachTheirOwnDashboardsOnTheHomePanel)
         { "PROGRAMADOR", "CALDRIX", "Dashboard - Programação" },
         { "TESTADOR", "CALDRIX", "Dashboard - Teste" },
         { "ADMIN", "CALDRIX", "Dashboard - Gerenciamento Teste" },
-        { "SUPORTE", "SUPORTE1", nullptr },
+        // None of the dashboards or pages is hers: the panel says so under its own name.
+        { "SUPORTE", "SUPORTE1", "Meu Sistema" },
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.Usuario);
@@ -161,13 +162,9 @@ TEST(CaldrixTest, TheDemoStaffReachTheirOwnDashboardsOnTheHomePanel)
         EXPECT_EQ(execucao.Codigo, 0) << execucao.Erros.toStdString();
         EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("main window ready")))
             << execucao.Saida.toStdString();
-        if (caso.Painel)
-            EXPECT_TRUE(execucao.Saida.contains(
-                QStringLiteral("Caldrix: the home panel shows \"%1\".").arg(QString::fromUtf8(caso.Painel))))
-                << execucao.Saida.toStdString();
-        else
-            EXPECT_FALSE(execucao.Saida.contains(QStringLiteral("the home panel shows")))
-                << execucao.Saida.toStdString();
+        EXPECT_TRUE(execucao.Saida.contains(
+            QStringLiteral("Caldrix: the home panel shows \"%1\".").arg(QString::fromUtf8(caso.Painel))))
+            << execucao.Saida.toStdString();
     }
 }
 

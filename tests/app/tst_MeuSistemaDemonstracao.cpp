@@ -316,6 +316,7 @@ TEST_F(MeuSistemaDemonstracao, AnEmptyPanelSaysWhatItsCardsShowAndHowToChooseThe
     EXPECT_TRUE(aviso.contains(u"Nenhum cartão está sendo exibido"_s)) << aviso.toStdString();
     EXPECT_TRUE(aviso.contains(u"Meus Suportes Externos"_s)) << aviso.toStdString();
     EXPECT_TRUE(aviso.contains(u"\"Exibir\""_s)) << aviso.toStdString();
+    painel->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(u"MeuSistemaSemCartoes.png"_s));
     QTest::mouseClick(painel->Btn_EscolherCartoes, Qt::LeftButton);
     ASSERT_TRUE(Escolher(u"Banco de Horas"_s));
     if (QMenu *menu = MenuAberto())

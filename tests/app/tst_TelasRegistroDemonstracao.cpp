@@ -12,6 +12,8 @@
 #include "development/requests/TfCns_Requisicao.h"
 #include "development/versions/TfCad_Sistema.h"
 #include "shell/TRegistroTelas.h"
+#include "access/TCad_Usuario.h"
+#include "shell/TfCad_Usuario.h"
 #include "ui_vcl/links/T_LinkDynamicLabel.h"
 #include "ui_vcl/toolkit/TPNDataLink.h"
 #include "widgets/TPNControles.h"
@@ -33,6 +35,7 @@ protected:
         FecharTela(fCad_Sistema);
         FecharTela(fCns_Requisicao);
         FecharTela(fCad_RequisicaoTesteAnalise);
+        FecharTela(fCad_Usuario);
         FModais.Descartar();
         TDemonstracaoTeste::TearDown();
     }
@@ -159,6 +162,22 @@ TEST_F(TelasRegistroDemonstracao, TheRequestQueryHasARecordLinkBesideEachLookupB
         EXPECT_LE(inicioDoLink - fimDaCaixa, kDistanciaDoLink)
             << "link at " << inicioDoLink << ", box ends at " << fimDaCaixa;
     }
+
+    // The programmer's link opens the user's record, as the others open theirs.
+    const int programador = Valor(u"select ID from SYS_USUARIO where NOME = 'PROGRAMADOR'"_s).AsInteger();
+    QTest::mouseClick(tela->BtnEd_Programador, Qt::LeftButton);
+    QTest::keyClicks(tela->BtnEd_Programador, QString::number(programador));
+    QTest::keyClick(tela->BtnEd_Programador, Qt::Key_Tab);
+    T_DynamicLabel *link = LinkDe(*tela, tela->BtnEd_Programador);
+    ASSERT_TRUE(link);
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [programador] {
+            return fCad_Usuario && fCad_Usuario->isVisible() && !fCad_Usuario->Cad_Usuario()->DtSet()->IsEmpty()
+                && fCad_Usuario->Cad_Usuario()->Campo(u"ID"_s)->AsInteger() == programador;
+        },
+        5000))
+        << Mensagens.join(u'|').toStdString();
 }
 
 // Before the first search the list names its columns as after it: no column shows a field name.

@@ -224,7 +224,7 @@ TEST_F(Consultas, ACachedLookupWithFiltersListsItsRowsAgainAsItOpens)
         FRespostas.Adicionar([this](QWidget &pJanela) {
             auto &dialogo = dynamic_cast<TfCns_Generica &>(pJanela);
             Vistos << TVisto { {}, TestConsulta::Linhas(dialogo) };
-            TestConsulta::Confirmar(dialogo, 0);
+            TestConsulta::Confirmar(dialogo, Vistos.last().Linhas.isEmpty() ? -1 : 0);
         });
         EXPECT_EQ(TPN_ConsultaEspecifica::Tag(QString()), 2) << atendimento;
     }
@@ -392,7 +392,7 @@ TEST_F(Consultas, ADefaultFilterSearchesWithItsValueAsTheDialogOpens)
         auto &dialogo = dynamic_cast<TfCns_Generica &>(pJanela);
         EXPECT_EQ(dialogo.Grid()->model()->rowCount(), 4)
             << "filters and no default: the first rows, as at first";
-        TestConsulta::Confirmar(dialogo, 2);
+        TestConsulta::Confirmar(dialogo, dialogo.Grid()->model()->rowCount() > 2 ? 2 : -1);
     });
     EXPECT_EQ(consulta.Execute().AsInteger(), 2);
     ASSERT_EQ(Vistos.size(), 2);

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -147,15 +148,19 @@ TEST_F(TfRel_VisualizadorTest, SavingReplacesTheExtensionByTheFormats)
     };
     for (const auto &caso : casos) {
         QString filtro;
+        QString inicio;
         TDialogoArquivo::Instalar(
-            [&](const QString &, const QString &, const QString &, const QString &pFiltro) {
+            [&](const QString &, const QString &pPasta, const QString &, const QString &pFiltro) {
                 filtro = pFiltro;
+                inicio = pPasta;
                 return pasta.filePath(caso.Digitado);
             });
         janela->Cmb_Tipo->setCurrentIndex(int(caso.Formato));
         QTest::mouseClick(janela->spbGeraArquivo, Qt::LeftButton);
         EXPECT_TRUE(QFile::exists(pasta.filePath(caso.Escrito))) << caso.Digitado.toStdString();
         EXPECT_EQ(filtro, ExportarRelFormato(caso.Formato).Filtro.section(u'|', 0, 0));
+        // The question starts in the user's documents, not in the folder the program runs in.
+        EXPECT_EQ(inicio, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         QFile::remove(pasta.filePath(caso.Escrito));
     }
     EXPECT_TRUE(janela->ppViewer->Report()->ShowPrintDialog) << "the print dialog comes back";

@@ -616,8 +616,9 @@ TEST_F(TelaRequisicaoCompleta, AnEmptySolutionReceivesTheTemplateWrittenOnlyBySa
     EXPECT_EQ(FTela->DBm_Problema->toPlainText(), TfCad_Requisicao::ModeloSolucao());
     Clicar(Botao("Btn_Gravar"));
     ASSERT_FALSE(FTela->EmEdicao()) << Dialogos.join(u'\n').toStdString();
-    EXPECT_EQ(Coluna("REQUISICAO", "PROBLEMA", vazia).AsString().replace(u"\r\n"_s, u"\n"_s),
-        TfCad_Requisicao::ModeloSolucao());
+    // Stored with the program's line end, a lone carriage return.
+    EXPECT_EQ(Coluna("REQUISICAO", "PROBLEMA", vazia).AsString(),
+        QString(TfCad_Requisicao::ModeloSolucao()).replace(u'\n', u'\r'));
 }
 
 TEST_F(TelaRequisicaoCompleta, ThePagesShowTheTestsTaskHistoryAttachmentsAndReferencedTasks)
