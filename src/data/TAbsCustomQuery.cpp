@@ -227,7 +227,7 @@ TFbTransaction &TAbsCustomQuery::TransacaoServidor() const
     TFbTransaction *transacao = FAbsTransaction->InternalTransaction();
     // Open levels whose server transaction went with a lost connection.
     if (!transacao || !transacao->IsActive())
-        throw EFbError(QStringLiteral("A transação não está ativa."), {});
+        throw EFbError(QStringLiteral("A transação não está ativa."), { isc_conn_lost });
     return *transacao;
 }
 

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <ibase.h>
+
 namespace {
 
 constexpr int kClienteIdRelatorio = 9999;
@@ -131,9 +133,16 @@ void TAbsTransaction::Commit()
     if (--FNroTransactionAberta > 0)
         return;
     TFbTransaction *transacao = InternalTransaction();
+    if (!transacao && ReadOnly()) {
+        // A reading whose server transaction went with a lost connection has nothing to confirm:
+        // what it read stays with its queries, and the next start connects again.
+        EncerrarLeituras();
+        ExecutarConfirmados();
+        return;
+    }
     try {
-        if (!transacao) // the work went with a lost connection
-            throw EFbError(QStringLiteral("A transação não está ativa."), {});
+        if (!transacao) // the work went with a lost connection, before anything of it was confirmed
+            throw EFbError(QStringLiteral("A transação não está ativa."), { isc_conn_lost });
         LerPendentes();
         ConfirmarNoServidor(*transacao);
     } catch (...) {

@@ -9,7 +9,14 @@
 #include "../reports/tst_RelatorioDinamicoTela.h"
 #include "DemonstracaoTeste.h"
 
+#include "access/TPN_MensagemDashboard2.h"
+#include "access/T_ExceptionForm.h"
+#include "data/TAbsDataBase.h"
 #include "data/TAbsDtSet.h"
+#include "data/TBaseDadosPadrao.h"
+#include "data/dataset/TField.h"
+#include "development/tasks/TCad_Tarefa.h"
+#include "development/tasks/TCad_TarefaRequisicao.h"
 #include "development/tasks/TCns_Tarefa.h"
 #include "development/tasks/TFrm_TarefaFiltro.h"
 #include "development/tasks/TfCad_TarefaAnalise.h"
@@ -17,6 +24,7 @@
 #include "support/TRespostasModais.h"
 #include "widgets/TPNControles.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -220,6 +228,81 @@ TEST_F(AnaliseTarefasDemonstracao, AnApprovedTaskIsHandedOverOnTheDevelopmentScr
     EXPECT_EQ(Situacao(id), u"1|1,4,1"_s) << Mensagens.join(u'|').toStdString();
     EXPECT_EQ(Valor(u"select count(*) from TAREFA_REQUISICAO where FK_TAREFA = %1"_s.arg(id)).AsInteger(), 0);
     tela->Close();
+}
+
+// The commit of the hand-over is cut off with the connection after its work reached the
+// database, in each layout's real main window: the analyst reads, under a heading that is not an
+// unidentified error's, that it may or may not be stored; his next F10 reads it back and tells him
+// his own hand-over arrived (never that ADMIN, himself, handed it over), the edit ends, and the
+// hand-over is stored once.
+TEST_F(AnaliseTarefasDemonstracao, AHandOverWhoseCommitIsCutOffIsToldAsTheAnalystsOwnInEachLayout)
+{
+    const QString assunto = u"EXPORTAR PEDIDOS PARA O ERP"_s;
+    // Each exception dialog's heading, besides what the fixture records and answers.
+    QStringList titulos;
+    const auto restaurar
+        = qScopeGuard([this] { TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) { Exibir(pDialogo); }); });
+    TPN_Mensagem::InstalarExibicao([&](TPNForm &pDialogo) {
+        Exibir(pDialogo);
+        if (const auto *classico = qobject_cast<T_ExceptionForm *>(&pDialogo))
+            titulos << classico->Titulo() + u'|' + classico->Texto();
+        else if (const auto *painel = qobject_cast<Tf_ExceptionDashboard2 *>(&pDialogo))
+            titulos << painel->Titulo() + u'|' + painel->Subtitulo();
+        if (auto *sim = pDialogo.findChild<QAbstractButton *>(u"Btn_Sim"_s))
+            sim->click();
+    });
+    for (const TLayout layout : { TLayout::Classico, TLayout::Dashboard }) {
+        SCOPED_TRACE(layout == TLayout::Dashboard ? "dashboard" : "classic");
+        const int analista = Entrar(u"ADMIN"_s, layout);
+        ASSERT_NE(analista, 0);
+        ASSERT_EQ(Layout(), layout);
+        titulos.clear();
+        TfCad_TarefaRequisicao *tela = Abrir(u"Desenvolvimento"_s, fCad_TarefaRequisicao);
+        ASSERT_TRUE(tela);
+        Pesquisar(*tela, *tela->Filtro());
+        const int id = Tarefa(assunto);
+        ASSERT_GE(EscolherTarefa(*tela, assunto), 0) << Linhas(Lista(*tela));
+        Clicar(Botao(*tela, "Btn_Iniciar"));
+        ASSERT_TRUE(tela->EmEdicao()) << Mensagens.join(u'|').toStdString();
+        Escolher(tela->Cmb_Desenvolvedor, u"PROGRAMADOR"_s);
+        auto *tarefa = tela->findChild<TCad_Tarefa *>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(tarefa);
+        auto *repasse = tarefa->findChild<TCad_TarefaRequisicao *>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(repasse);
+        tarefa->SetOnAfterSendDB([&](QObject *) {
+            const int linha = repasse->Campo(u"ID"_s)->AsInteger();
+            FObservador->Executar(u"delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = %1"_s.arg(
+                TBaseDadosPadrao::BD()->DtBs()->Id()));
+            FObservador->Executar(u"insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_DESENVOLVEDOR, FK_ANALISTA) values "
+                     "(%1, %2, %3, %4)"_s.arg(linha)
+                         .arg(id)
+                         .arg(Programador())
+                         .arg(analista));
+            FObservador->Executar(u"update TAREFA set STATUS = 4 where ID = %1"_s.arg(id));
+        });
+        QTest::keyClick(tela, Qt::Key_F10);
+        tarefa->SetOnAfterSendDB({});
+        ASSERT_FALSE(Mensagens.isEmpty());
+        EXPECT_TRUE(Mensagens.last().contains(u"O registro pode ter sido gravado ou não"_s))
+            << Mensagens.join(u'|').toStdString();
+        ASSERT_FALSE(titulos.isEmpty());
+        EXPECT_TRUE(titulos.last().startsWith(u"Validação|"_s)) << titulos.join(u'#').toStdString();
+
+        QTest::keyClick(tela, Qt::Key_F10);
+        EXPECT_EQ(Mensagens.last(),
+            u"A gravação anterior chegou ao banco de dados: o registro está gravado. Nada foi enviado novamente."_s)
+            << Mensagens.join(u'|').toStdString();
+        EXPECT_FALSE(tela->EmEdicao());
+        for (const QString &titulo : titulos)
+            EXPECT_FALSE(titulo.contains(u"Erro não identificado"_s) || titulo.contains(u"EFbError"_s))
+                << titulo.toStdString();
+        EXPECT_EQ(Valor(u"select count(*) from TAREFA_REQUISICAO where FK_TAREFA = %1"_s.arg(id)).AsInteger(), 1);
+        EXPECT_EQ(Situacao(id).section(u'|', 0, 0), u"4"_s);
+        tela->Close();
+        // The task approved again for the other layout.
+        FObservador->Executar(u"delete from TAREFA_REQUISICAO where FK_TAREFA = %1"_s.arg(id));
+        FObservador->Executar(u"update TAREFA set STATUS = 1 where ID = %1"_s.arg(id));
+    }
 }
 
 TEST_F(AnaliseTarefasDemonstracao, TheTesterWithoutTheEditRightChangesNothingByClickOrKey)

@@ -171,6 +171,36 @@ TEST_F(AbsTransaction, AFailedFinalCommitKeepsTheLevelForTheRollback)
     EXPECT_FALSE(FTransacao->InTransaction());
 }
 
+// The connection is lost while a list's reading and a write stay open, and the next action
+// connects again: the reading ends at its commit with nothing to confirm and starts again on the
+// new connection; the write, whose work went with the old one, fails as a lost connection.
+TEST_F(AbsTransaction, LevelsLeftOpenOnALostConnectionEndAsALostConnection)
+{
+    std::unique_ptr<TAbsTransactionReadOnly> leitura(FDb.GetNewAbsTransactionReadOnly());
+    std::unique_ptr<TAbsTransaction> escrita(FDb.GetNewAbsTransaction());
+    leitura->StartTransaction();
+    escrita->StartTransaction();
+    Inserir(*escrita, 1);
+    FObservador->Derrubar(FDb);
+    FTransacao->StartTransaction();
+    Inserir(*FTransacao, 2);
+    FTransacao->Commit();
+
+    EXPECT_NO_THROW(leitura->Commit());
+    EXPECT_FALSE(leitura->InTransaction());
+    leitura->StartTransaction();
+    EXPECT_NO_THROW(leitura->Commit());
+    try {
+        escrita->Commit();
+        ADD_FAILURE() << "the lost work was confirmed";
+    } catch (const EFbError &E) {
+        EXPECT_TRUE(E.IsConnectionLost()) << E.Message().toStdString();
+        EXPECT_FALSE(E.IsCommitOutcomeUnknown()) << "nothing of it was sent";
+    }
+    escrita->Rollback();
+    EXPECT_EQ(FObservador->Terminais(), 1);
+}
+
 TEST_F(AbsTransaction, ReleaseOfAnActiveReadWriteTransactionRollsBackThenRaises)
 {
     FTransacao->StartTransaction();
