@@ -1,5 +1,7 @@
 #include "access/T_Login.h"
 
+#include "access/TInstanciaBanco.h"
+
 #include "access/TCad_CoresSistemaUsuario.h"
 #include "access/TOtr_Consulta.h"
 #include "access/TOtr_Usuario.h"
@@ -282,15 +284,8 @@ QString T_Login::BaseEmOutraInstancia()
     const TCfcDatabase &entrada = ConfiguracoesBase.front();
     if (!entrada.IP.trimmed().isEmpty() || entrada.Path.trimmed().isEmpty())
         return {};
-    try {
-        TFbAttachment::Connect(TAbsDataBase::MontarParametrosConexao(
-                                   0, QString(), entrada.Path, UsuarioBanco(), SenhaBanco(0), QString(), QStringLiteral("N")))
-            ->Detach();
-    } catch (const EFbError &e) {
-        // Any other failure is the login's to tell, as it always was.
-        if (TFbClient::IsFileInUse(e))
-            return e.Message();
-    }
+    if (!TInstanciaBanco::Tomar(entrada.Path))
+        return TFbAttachment::MensagemArquivoEmUso(entrada.Path);
     return {};
 }
 
