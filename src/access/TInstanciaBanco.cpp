@@ -36,9 +36,11 @@ bool TInstanciaBanco::Tomar(const QString &pCaminho)
     if (Descritor() >= 0)
         return true;
     const QString arquivo = ArquivoDaTrava(pCaminho);
-    // Private to its user, as the engine keeps its own lock files.
-    QDir().mkpath(QFileInfo(arquivo).path());
-    QFile::setPermissions(QFileInfo(arquivo).path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The program's own lock folder is private to its user, as the engine makes it; one named in
+    // FIREBIRD_LOCK is the installation's and stays as it is.
+    const QString pasta = QFileInfo(arquivo).path();
+    if (QDir().mkpath(pasta) && qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
+        QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const int descritor = ::open(QFile::encodeName(arquivo).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     // A folder the program cannot write leaves the decision to the engine at the login.
     if (descritor < 0)
