@@ -1,8 +1,7 @@
 #include "access/T_Login.h"
 
-#include "access/TInstanciaBanco.h"
-
 #include "access/TCad_CoresSistemaUsuario.h"
+#include "access/TInstanciaBanco.h"
 #include "access/TOtr_Consulta.h"
 #include "access/TOtr_Usuario.h"
 #include "access/TPN_Mensagem.h"
@@ -31,7 +30,6 @@
 #include "data/TBaseDadosCEP.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/fb/TFbAttachment.h"
-#include "data/fb/TFbClient.h"
 
 #include <QComboBox>
 #include <QRandomGenerator>
