@@ -1,6 +1,7 @@
 #include "access/T_Login.h"
 
 #include "access/TCad_CoresSistemaUsuario.h"
+#include "access/TInstanciaBanco.h"
 #include "access/TOtr_Consulta.h"
 #include "access/TOtr_Usuario.h"
 #include "access/TPN_Mensagem.h"
@@ -29,7 +30,6 @@
 #include "data/TBaseDadosCEP.h"
 #include "data/TBaseDadosPadrao.h"
 #include "data/fb/TFbAttachment.h"
-#include "data/fb/TFbClient.h"
 
 #include <QComboBox>
 #include <QRandomGenerator>
@@ -282,15 +282,8 @@ QString T_Login::BaseEmOutraInstancia()
     const TCfcDatabase &entrada = ConfiguracoesBase.front();
     if (!entrada.IP.trimmed().isEmpty() || entrada.Path.trimmed().isEmpty())
         return {};
-    try {
-        TFbAttachment::Connect(TAbsDataBase::MontarParametrosConexao(
-                                   0, QString(), entrada.Path, UsuarioBanco(), SenhaBanco(0), QString(), QStringLiteral("N")))
-            ->Detach();
-    } catch (const EFbError &e) {
-        // Any other failure is the login's to tell, as it always was.
-        if (TFbClient::IsFileInUse(e))
-            return e.Message();
-    }
+    if (!TInstanciaBanco::Tomar(entrada.Path))
+        return TFbAttachment::MensagemArquivoEmUso(entrada.Path);
     return {};
 }
 

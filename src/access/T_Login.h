@@ -40,9 +40,10 @@ public:
     static bool LoginInterno(TLoginTipoPass pTipoPass, TLoginTipo pTipo, const QString &pUser,
         const QString &pSenha, bool pCarregaCores);
     static bool ConexaoBD(int pBDIndex, const QString &pBDUser, const QString &pBDPassWord);
-    // Before the login: the message that the one database of "Norvia.ini", opened by the
-    // embedded engine, is held by another instance; empty otherwise (with several databases the
-    // login's choice decides, and the login tells it).
+    // Before the login, without loading the engine: the message that the one database of
+    // "Norvia.ini", opened by the embedded engine, is held by another instance; empty otherwise,
+    // this program then holding it (TInstanciaBanco). With several databases the login's choice
+    // decides, and the login tells it.
     static QString BaseEmOutraInstancia();
     // Selects the entry remembered in "PESQUISA.INI", else entry 0 (and remembers it).
     static void GetBaseDadosDefault(QComboBox *pComboBox);

@@ -8,7 +8,9 @@
 #include "config/TCfg_Parametro.h"
 #include "config/TSysCfgLoader.h"
 #include "core/TExceptions.h"
+#include "core/TPN_Geral.h"
 #include "core/T_Download.h"
+#include "data/TPlanilha.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 
 #include <QLibraryInfo>
@@ -80,4 +82,10 @@ void TCaldrixApplication::InstalarAvisos()
     T_Download::InstalarConfirmacao(
         [](const QString &pMensagem) { return TPN_Mensagem::Confirmacao(pMensagem); });
     T_Download::InstalarJanelaProgresso(&Tf_Progress::JanelaDownload);
+    // A report may be exported on a worker: its notice is shown by the main thread.
+    TPlanilha::InstalarAviso([](const QString &pMensagem) {
+        QMetaObject::invokeMethod(
+            qApp, [pMensagem] { TPN_Mensagem::Aviso(pMensagem); },
+            TPN_Geral::IsMainThread() ? Qt::DirectConnection : Qt::QueuedConnection);
+    });
 }

@@ -25,7 +25,8 @@ public:
     // Numbers, dates and the first day of the week in Brazilian Portuguese, and Qt's own texts
     // (calendars, file dialogs, standard buttons) from its pt_BR translations.
     static void InstalarIdioma();
-    // Points the notices of lower areas (the configuration loader, the parameter record) at the
-    // message facade, and gives downloads their overwrite question and progress window.
+    // Points the notices of lower areas (the configuration loader, the parameter record, a
+    // spreadsheet that could not hold everything as it was) at the message facade, and gives
+    // downloads their overwrite question and progress window.
     static void InstalarAvisos();
 };

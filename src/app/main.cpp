@@ -1,3 +1,4 @@
+#include "access/TInstanciaBanco.h"
 #include "access/TPN_Mensagem.h"
 #include "access/T_Login.h"
 #include "access/TfLoginBase.h"
@@ -5,12 +6,14 @@
 #include "app/TCaldrixApplication.h"
 #include "app/TInicializarFramework.h"
 #include "app/TLinhaDeComando.h"
+#include "app/TSinaisEncerramento.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
 #include "core/TPN_Process.h"
 #include "core/TTipoComum.h"
 #include "core/T_ConfiguracaoIni.h"
+#include "data/TBaseDadosPadrao.h"
 #include "services/TOtr_GlobalAlert.h"
 #include "services/TTrd_Trabalhador.h"
 #include "services/T_AlertConfig.h"
@@ -131,6 +134,21 @@ int EncerrarSemTela(TOtr_MainController &pControlador, const TPNMainForm &pJanel
     return 0;
 }
 
+// With a display the program runs until it is closed; a script that started it reads on the
+// standard output when its main window has finished starting.
+void ReportarJanelaPronta(const TOtr_MainController &pControlador)
+{
+    auto *verificacao = new QTimer(qApp);
+    QObject::connect(verificacao, &QTimer::timeout, verificacao, [verificacao, &pControlador] {
+        if (!pControlador.FIniciado)
+            return;
+        verificacao->deleteLater();
+        fputs("Caldrix: main window ready.\n", stdout);
+        fflush(stdout);
+    });
+    verificacao->start(50);
+}
+
 // The layout the theme chose at start-up and the login confirmed.
 std::unique_ptr<TPNMainForm> CriarJanelaPrincipal()
 {
@@ -162,6 +180,14 @@ int Executar(int argc, char **argv)
 {
     EscolherPlataformaSemTela();
     TCaldrixApplication app(argc, argv);
+    // Before the engine loads, which keeps a handler that was there before its own.
+    TSinaisEncerramento::Instalar();
+    // Whatever ends the run, once its windows are gone: open transactions are rolled back and
+    // the file released, and only then the instance's lock, so a new instance finds it free.
+    const auto liberarBanco = qScopeGuard([] {
+        TBaseDadosPadrao::BD()->Desconectar(true);
+        TInstanciaBanco::Liberar();
+    });
     QApplication::setApplicationName(kTitulo);
     // Names the menu entry that started it, so that the desktop shows that entry's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("caldrix"));
@@ -238,6 +264,10 @@ int Executar(int argc, char **argv)
     const auto alertas = qScopeGuard([] { TOtr_GlobalAlert::Finalizar(); });
     if (SemTela())
         return EncerrarSemTela(*TOtr_MainController::getInstance(), *principal);
+    // A signal taken in an earlier event loop has ended that loop; this one would not end.
+    if (TSinaisEncerramento::Recebido())
+        return 0;
+    ReportarJanelaPronta(*TOtr_MainController::getInstance());
     return app.exec();
 }
 
@@ -251,5 +281,6 @@ int main(int argc, char **argv)
     // Only now, with every connection of this instance closed, may a new one asked for by
     // "Sair" open the database.
     TPN_Process::ExecutarReinicioPedido();
-    return codigo;
+    // A signal ends the program as its own way out does, wherever the run was.
+    return TSinaisEncerramento::Recebido() ? 0 : codigo;
 }

@@ -188,6 +188,9 @@ void TCfg_ParametroImpresso::CreateAfter()
     QStringList codificadas = kSenhas;
     for (const TColunaCodificada &codigo : TCfg_ParametroImpressoCodigos::Tabela())
         codificadas << codigo.Coluna;
+    // A scrambled password's characters stand for bytes, control characters among them.
+    for (const QString &coluna : kSenhas)
+        Campo(coluna)->SetGuardaTexto(false);
     for (const QString &coluna : codificadas) {
         TField *campo = Campo(coluna);
         campo->OnGetText = [this](TField *Sender, QString &Text, bool DisplayText) {

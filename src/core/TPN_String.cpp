@@ -227,6 +227,32 @@ QString TPN_String::SubstituiCaracteresEspeciais(const QString &pStr, QChar pNew
     return ReplaceSpecial(pStr, pNewChar);
 }
 
+bool TPN_String::EhControle(QChar pCaractere, bool pLinhas)
+{
+    if (pLinhas
+        && (pCaractere == u'\t' || pCaractere == u'\n' || pCaractere == u'\r'
+            || pCaractere == QChar::ParagraphSeparator || pCaractere == QChar::LineSeparator))
+        return false;
+    return pCaractere.category() == QChar::Other_Control;
+}
+
+bool TPN_String::TemControles(QStringView pTexto, bool pLinhas)
+{
+    return std::any_of(pTexto.cbegin(), pTexto.cend(), [pLinhas](QChar c) { return EhControle(c, pLinhas); });
+}
+
+QString TPN_String::SemControles(const QString &pTexto, bool pLinhas)
+{
+    if (!TemControles(pTexto, pLinhas))
+        return pTexto;
+    QString limpo;
+    limpo.reserve(pTexto.size());
+    for (const QChar caractere : pTexto)
+        if (!EhControle(caractere, pLinhas))
+            limpo.append(caractere);
+    return limpo;
+}
+
 AnsiString TPN_String::TrataStringToJason(const AnsiString &pString)
 {
     AnsiString result = pString;

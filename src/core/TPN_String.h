@@ -30,6 +30,12 @@ public:
     static QString SemAcento(const QString &str);
     static QString SemCaracteresEspeciais(const QString &pStr);
     static QString SubstituiCaracteresEspeciais(const QString &pStr, QChar pNewChar);
+    // A control character (NUL, bell, escape, the C1 range) is no text a person means; with
+    // pLinhas tabs and line breaks are text too (a memo's). SemControles answers pTexto itself,
+    // without copying it, when it holds none.
+    static bool EhControle(QChar pCaractere, bool pLinhas);
+    static bool TemControles(QStringView pTexto, bool pLinhas);
+    static QString SemControles(const QString &pTexto, bool pLinhas);
     static AnsiString TrataStringToJason(const AnsiString &pString);
     static QString PathComDelimitador(const QString &pValue);
 

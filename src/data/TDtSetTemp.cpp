@@ -4,6 +4,7 @@
 #include "core/TExceptions.h"
 #include "core/TPN_Geral.h"
 #include "core/TPN_Sistema.h"
+#include "core/TPN_String.h"
 #include "data/TPN_DataBase.h"
 
 #include <algorithm>
@@ -46,6 +47,15 @@ int CasasDecimaisDoContexto()
 bool EhDecimal(TFieldType pType)
 {
     return TFieldKind::IsNumeric(pType) && !TFieldKind::IsInteger(pType);
+}
+
+// The caption a screen shows, and the column it is stored in when the two differ.
+QString NomeDoCampo(const TField &pCampo)
+{
+    const QString rotulo = pCampo.DisplayLabel();
+    if (rotulo.compare(pCampo.FieldName(), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("\"%1\"").arg(rotulo);
+    return QStringLiteral("\"%1\" (%2)").arg(rotulo, pCampo.FieldName());
 }
 
 } // namespace
@@ -149,9 +159,50 @@ void TDtSetTemp::DoAfterEdit()
 
 void TDtSetTemp::DoBeforePost()
 {
+    // Rows read from the database or stamped by the write itself are taken as they are.
+    const bool guardar = Tracking();
+    if (guardar)
+        TirarControlesDosTextos();
     TAbsMemDataSet::DoBeforePost();
+    if (guardar)
+        RecusarTextosLongos();
     vUUIDPostado = FieldByName(RegSt_UUID).AsString();
     vRegStPostado = RegStatus();
+}
+
+// Tabs and line breaks stay in every column: a record cannot tell which texts a memo edits.
+void TDtSetTemp::TirarControlesDosTextos()
+{
+    for (const int indice : FTextosGuardados) {
+        TField &campo = *Fields(indice);
+        if (!campo.GuardaTexto())
+            continue;
+        const Variant valor = campo.AsVariant();
+        if (valor.IsNullOrEmpty())
+            continue;
+        const QString texto = valor.Value().toString();
+        if (TPN_String::TemControles(texto, true))
+            campo.SetAsVariant(Variant(TPN_String::SemControles(texto, true)));
+    }
+}
+
+void TDtSetTemp::RecusarTextosLongos() const
+{
+    for (const int indice : FTextosGuardados) {
+        const TField &campo = *Fields(indice);
+        if (!campo.GuardaTexto() || campo.Size() <= 0 || !TFieldKind::IsSizedString(campo.DataType()))
+            continue;
+        const Variant valor = campo.AsVariant();
+        if (valor.IsNullOrEmpty())
+            continue;
+        const qsizetype tamanho = valor.Value().toString().size();
+        if (tamanho > campo.Size())
+            throw TExceptionValidacao(
+                QStringLiteral("O campo %1 aceita no máximo %2 caracteres; o texto informado tem %3.")
+                    .arg(NomeDoCampo(campo))
+                    .arg(campo.Size())
+                    .arg(tamanho));
+    }
 }
 
 // Post notifications belong to browsing: handling changes rows without them.
@@ -238,6 +289,10 @@ bool TDtSetTemp::HearsScrolls() const
 
 void TDtSetTemp::DoAfterOpen()
 {
+    FTextosGuardados.clear();
+    for (int i = 0; i < FieldCount(); ++i)
+        if (const TField *campo = Fields(i); campo->GuardaTexto() && TFieldKind::IsString(campo->DataType()))
+            FTextosGuardados.push_back(i);
     TAbsMemDataSet::DoAfterOpen();
     if (TField *regSt = FindField(RegSt))
         regSt->SetVisible(false);

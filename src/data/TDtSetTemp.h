@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <functional>
+#include <vector>
 
 class QIODevice;
 class TAbsDtSet;
@@ -91,6 +92,11 @@ private:
     void CalcReg(TOperadorMatematico pOperador) const;
     int CasasDecimaisExibidas(const QString &pFieldName);
     void AplicarFormatos();
+    // A text a record writes comes by many paths (boxes, imports, services, the record API):
+    // control characters are dropped before the owner's checks see it, and a text longer than
+    // its column is refused after them, with the field and its limit, instead of being cut.
+    void TirarControlesDosTextos();
+    void RecusarTextosLongos() const;
 
     TCalcRegEvent FOnCalcReg;
     TDtSetStatus FStatus = DtSetSt_Browsing;
@@ -102,4 +108,6 @@ private:
     // The posted row's identity and state: a row the post hides is no longer current after it.
     QString vUUIDPostado;
     TRegStatus vRegStPostado = RegSt_Browsing;
+    // The text columns a record writes (TFieldDef::GuardaTexto), found at each opening.
+    std::vector<int> FTextosGuardados;
 };

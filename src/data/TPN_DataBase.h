@@ -97,7 +97,7 @@ public:
     // Dataset helpers. A nil transaction means the calling thread's default connection.
 
     // Adds the field definitions of the definition's table, read in its transaction (or in a
-    // private one of its connection).
+    // private one of its connection), each marked as a column the record writes (GuardaTexto).
     static void SetFieldInDtSet(const TAbsDefTabela &pDefTabela, TDataSet &pDtSet);
     // Adds one definition per origin definition: the same name, kind (a time stamp becomes a
     // date-time) and size, not required. A definition the destination refuses raises.

@@ -338,6 +338,9 @@ void TPN_DataBase::SetFieldInDtSet(const TAbsDefTabela &pDefTabela, TDataSet &pD
         tabela.UpdateFieldDefs();
         SetFieldInDtSet(tabela, pDtSet);
     });
+    for (const TFieldDef &coluna : tabela.FieldDefs().Items())
+        if (TFieldDef *def = pDtSet.FieldDefs().Find(coluna.Name))
+            def->GuardaTexto = true;
 }
 
 void TPN_DataBase::SetFieldInDtSet(const TDataSet &pDtSetOrigem, TDataSet &pDtSetDestino)

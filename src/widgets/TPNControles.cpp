@@ -5,6 +5,7 @@
 #include "widgets/TPNToolkitHook.h"
 
 #include "core/TExceptions.h"
+#include "core/TPN_String.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,40 +103,21 @@ namespace {
 // A control character that comes into a text box (a NUL, a bell, an escape, pasted from another
 // program) is no text a person means: it is left out as it comes in, so that a box holding only
 // such characters is empty. A box of several lines keeps its tabs and line breaks.
-bool EhControle(QChar pCaractere, bool pLinhas)
-{
-    if (pLinhas
-        && (pCaractere == u'\t' || pCaractere == u'\n' || pCaractere == QChar::ParagraphSeparator
-            || pCaractere == QChar::LineSeparator))
-        return false;
-    return pCaractere.category() == QChar::Other_Control;
-}
-
 qsizetype Controles(QStringView pTexto, bool pLinhas)
 {
     return std::count_if(
-        pTexto.cbegin(), pTexto.cend(), [pLinhas](QChar c) { return EhControle(c, pLinhas); });
-}
-
-QString SemControles(const QString &pTexto, bool pLinhas)
-{
-    QString limpo;
-    limpo.reserve(pTexto.size());
-    for (const QChar caractere : pTexto)
-        if (!EhControle(caractere, pLinhas))
-            limpo.append(caractere);
-    return limpo;
+        pTexto.cbegin(), pTexto.cend(), [pLinhas](QChar c) { return TPN_String::EhControle(c, pLinhas); });
 }
 
 void TirarControles(QPlainTextEdit &pMemo)
 {
     QTextDocument &documento = *pMemo.document();
-    if (Controles(documento.toRawText(), true) == 0)
+    if (!TPN_String::TemControles(documento.toRawText(), true))
         return;
     QTextCursor corte(&documento);
     corte.joinPreviousEditBlock();
     for (int posicao = documento.characterCount() - 1; posicao >= 0; --posicao)
-        if (EhControle(documento.characterAt(posicao), true)) {
+        if (TPN_String::EhControle(documento.characterAt(posicao), true)) {
             corte.setPosition(posicao);
             corte.setPosition(posicao + 1, QTextCursor::KeepAnchor);
             corte.removeSelectedText();
@@ -149,7 +131,7 @@ bool RecusarSenhaLonga(QLineEdit &pEdit)
 {
     if (pEdit.echoMode() == QLineEdit::Normal)
         return false;
-    const QString colado = SemControles(QGuiApplication::clipboard()->text(), false);
+    const QString colado = TPN_String::SemControles(QGuiApplication::clipboard()->text(), false);
     if (pEdit.text().size() - pEdit.selectedText().size() + colado.size() <= pEdit.maxLength())
         return false;
     TPNToolkitHook::ExceptionShow(&pEdit,
@@ -165,11 +147,11 @@ TPNEdit::TPNEdit(QWidget *pParent)
 {
     // Connected first, so that whoever reads the box on the same signal reads it clean.
     connect(this, &QLineEdit::textEdited, this, [this](const QString &pTexto) {
-        if (Controles(pTexto, false) == 0)
+        if (!TPN_String::TemControles(pTexto, false))
             return;
         const int cursor = cursorPosition();
         const qsizetype antes = Controles(QStringView(pTexto).left(cursor), false);
-        setText(SemControles(pTexto, false));
+        setText(TPN_String::SemControles(pTexto, false));
         setCursorPosition(int(cursor - antes));
     });
 }

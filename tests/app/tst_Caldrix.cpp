@@ -77,28 +77,26 @@ TEST(CaldrixTest, LogsTheDemoAdministratorInFromTheCommandLine)
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
 }
 
-// The embedded engine opens a file for one program only: a second instance says plainly that the
-// database is open in another one, and how workstations share one, and ends; it says so before
-// the login, so that nobody types a password for nothing (given no user and no password, it
-// still says that and does not ask for them).
-TEST(CaldrixTest, ASecondInstanceOnTheEmbeddedDatabaseIsToldItIsOpenInAnotherBeforeTheLogin)
+// The embedded engine opens a file for one program only. Another program holding the file (here
+// the test itself, not an instance of Caldrix, which is told before its login) is told at the
+// login in the same words: that the database is open in another instance, and how workstations
+// share one.
+TEST(CaldrixTest, ADatabaseAnotherProgramHoldsIsToldAtTheLoginAsOpenInAnotherInstance)
 {
     QTemporaryDir raiz;
     const QString ini = CriarDemonstracao(raiz);
     auto primeira
         = TestSupport::TestDatabase::Connect(raiz.filePath(QStringLiteral("dados/caldrix-demo.fdb")));
 
-    for (const QStringList &argumentos : { QStringList { QStringLiteral("ADMIN"), QStringLiteral("CALDRIX") }, QStringList {} }) {
-        const TExecucao segunda = Executar(ini, raiz.path(), argumentos);
+    const TExecucao segunda
+        = Executar(ini, raiz.path(), { QStringLiteral("ADMIN"), QStringLiteral("CALDRIX") });
 
-        EXPECT_NE(segunda.Codigo, 0);
-        EXPECT_TRUE(segunda.Erros.contains(QStringLiteral("já está aberto em outra instância do Caldrix")))
-            << segunda.Erros.toStdString();
-        EXPECT_TRUE(segunda.Erros.contains(QStringLiteral("servidor Firebird"))) << segunda.Erros.toStdString();
-        EXPECT_FALSE(segunda.Erros.contains(QStringLiteral("I/O error"))) << segunda.Erros.toStdString();
-        EXPECT_FALSE(segunda.Erros.contains(QStringLiteral("informe o usuário"))) << segunda.Erros.toStdString();
-        EXPECT_FALSE(segunda.Saida.contains(QStringLiteral("main window ready")));
-    }
+    EXPECT_NE(segunda.Codigo, 0);
+    EXPECT_TRUE(segunda.Erros.contains(QStringLiteral("já está aberto em outra instância do Caldrix")))
+        << segunda.Erros.toStdString();
+    EXPECT_TRUE(segunda.Erros.contains(QStringLiteral("servidor Firebird"))) << segunda.Erros.toStdString();
+    EXPECT_FALSE(segunda.Erros.contains(QStringLiteral("I/O error"))) << segunda.Erros.toStdString();
+    EXPECT_FALSE(segunda.Saida.contains(QStringLiteral("main window ready")));
     primeira->Detach();
 }
 

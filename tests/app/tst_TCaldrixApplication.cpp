@@ -6,9 +6,10 @@
 #include "core/TExceptions.h"
 #include "core/TTipoComum.h"
 #include "core/T_Download.h"
-#include "widgets/TPNControles.h"
+#include "data/TPlanilha.h"
 #include "support/TRespostasModais.h"
 #include "support/TServidorHttpLocal.h"
+#include "widgets/TPNControles.h"
 
 #include "widgets/TPNForm.h"
 
@@ -20,12 +21,15 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -117,6 +121,30 @@ TEST_F(TCaldrixApplicationTest, ADownloadOntoAnExistingFileAsksAndNoKeepsTheOldF
             << caso.Botao << ' ' << perguntas.join('|').toStdString();
         EXPECT_EQ(Conteudo(destino), caso.Resultado) << caso.Botao;
     }
+}
+
+// What a spreadsheet export could not write as it was reaches the person as the program's notice,
+// also when a worker wrote the sheet: the main thread shows it.
+TEST_F(TCaldrixApplicationTest, ASpreadsheetThatCouldNotHoldATextTellsThePerson)
+{
+    TCaldrixApplication::InstalarAvisos();
+    const auto desinstalar = qScopeGuard([] { TPlanilha::InstalarAviso({}); });
+    QTemporaryDir dir;
+    const auto exportar = [&](const QString &pNome) {
+        TPlanilha planilha(dir.filePath(pNome), QStringLiteral("Notas"));
+        planilha.Escrever(0, 0, { QString(40000, QLatin1Char('x')) });
+        planilha.Fechar();
+    };
+    exportar(QStringLiteral("aqui.xlsx"));
+    ASSERT_EQ(Gravados.Dialogos.size(), 1);
+    EXPECT_TRUE(Gravados.Dialogos[0].contains(QStringLiteral("1 texto passou de 32.767 caracteres")))
+        << Gravados.Dialogos[0].toStdString();
+
+    std::thread trabalhador([&] { exportar(QStringLiteral("trabalhador.xlsx")); });
+    trabalhador.join();
+    EXPECT_EQ(Gravados.Dialogos.size(), 1) << "not shown by the worker";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Gravados.Dialogos.size(), 2);
 }
 
 // Seen when the window closes: the message it showed last and whether it offered cancelling.

@@ -4,10 +4,12 @@
 #include "config/TCfg_RelDinCustomizado.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
+#include "core/Rtl_Ansi.h"
 #include "core/TConstanteInitialization.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
 #include "core/TInstallSettings.h"
+#include "core/TPN_Criptografia.h"
 #include "data/TAbsDtSet.h"
 #include "data/T_ControleTBaseRegistro.h"
 
@@ -132,17 +134,21 @@ TEST_F(CfgParametroImpresso, CodedColumnsTakeOnlyTheirExactWords)
     }
 }
 
+// Scrambled, a point, a comma and a blank become control characters (DEL, U+0081, U+008D): the
+// record layer's guard against control characters leaves a scrambled password as it is.
 TEST_F(CfgParametroImpresso, PasswordsAreStoredScrambledAndShownPlain)
 {
+    const QString senha = QStringLiteral("prefeitura.123, ok");
     Novo();
-    Campo("NFSE_SENHA_WEB").SetText(QStringLiteral("prefeitura123"));
-    EXPECT_NE(Campo("NFSE_SENHA_WEB").AsString(), QStringLiteral("prefeitura123"));
-    EXPECT_EQ(Campo("NFSE_SENHA_WEB").Text(), QStringLiteral("prefeitura123"));
+    Campo("NFSE_SENHA_WEB").SetText(senha);
+    EXPECT_NE(Campo("NFSE_SENHA_WEB").AsString(), senha);
+    EXPECT_EQ(Campo("NFSE_SENHA_WEB").Text(), senha);
     Registro().Gravar();
     Registro().SendToDB();
     const QString guardada = NoBanco("NFSE_SENHA_WEB").AsString();
     EXPECT_FALSE(guardada.isEmpty());
-    EXPECT_NE(guardada, QStringLiteral("prefeitura123"));
+    EXPECT_NE(guardada, senha);
+    EXPECT_EQ(Rtl::FromAnsi(TPN_Criptografia::DesCriptografar(Rtl::ToAnsi(guardada))), senha);
 }
 
 TEST_F(CfgParametroImpresso, EmissionFormsFollowTheCompanyState)

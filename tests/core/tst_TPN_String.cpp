@@ -391,3 +391,28 @@ TEST(TPN_AnsiString, WorksOnCodePageBytes)
     EXPECT_EQ(TPN_AnsiString::Alinhar(5, '\xB7', AnsiString("\xE9"), TAlinhamento::alnCentralizado),
         AnsiString("\xB7\xB7\xE9\xB7\xB7"));
 }
+
+// What the text boxes and the record layer leave out of a text: C0 and C1 controls and DEL; tabs
+// and line breaks only where lines are text.
+TEST(TPN_String, SemControlesLeavesOutControlCharactersAndKeepsLinesOnlyWhereAsked)
+{
+    const struct {
+        QString Texto;
+        QString UmaLinha;
+        QString Linhas;
+    } casos[] = {
+        { QString(QChar(0)), QString(), QString() },
+        { QStringLiteral("A\x1b[31mB"), QStringLiteral("A[31mB"), QStringLiteral("A[31mB") },
+        { QStringLiteral("a\tb\r\nc\u2028d"), QStringLiteral("abc\u2028d"),
+            QStringLiteral("a\tb\r\nc\u2028d") },
+        { QStringLiteral("x\u007fy\u0085z"), QStringLiteral("xyz"), QStringLiteral("xyz") },
+        { QStringLiteral("ação €"), QStringLiteral("ação €"), QStringLiteral("ação €") },
+    };
+    for (const auto &caso : casos) {
+        EXPECT_EQ(TPN_String::SemControles(caso.Texto, false), caso.UmaLinha) << caso.Texto.toStdString();
+        EXPECT_EQ(TPN_String::SemControles(caso.Texto, true), caso.Linhas) << caso.Texto.toStdString();
+        EXPECT_EQ(TPN_String::TemControles(caso.Texto, true), caso.Texto != caso.Linhas);
+    }
+    const QString limpo = QString::fromLatin1("sem controles");
+    EXPECT_TRUE(TPN_String::SemControles(limpo, false).isSharedWith(limpo)) << "a clean text is not copied";
+}

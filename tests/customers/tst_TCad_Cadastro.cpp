@@ -95,6 +95,46 @@ TEST_F(Cadastro, ANewPartyIsACompanyWithoutStatusOrRoles)
     EXPECT_EQ(FCadastro->DtSet()->State(), dsInsert) << "the row stays as edited";
 }
 
+// Imports and services reach a party without a text box: a name past its 150 characters is
+// refused whole instead of being cut to them, and control characters never reach the table, so a
+// lone NUL is no name and no trade name.
+TEST_F(Cadastro, ANameLongerThanItsColumnIsRefusedAndALoneNulIsNoName)
+{
+    const struct {
+        const char *Caso;
+        QString Nome;
+        QString Esperado;
+    } casos[] = {
+        { "151 characters", QString(151, u'R'),
+            QStringLiteral("aceita no máximo 150 caracteres; o texto informado tem 151.") },
+        { "100,000 characters", QString(100000, u'R'),
+            QStringLiteral("aceita no máximo 150 caracteres; o texto informado tem 100000.") },
+        { "a lone NUL", QString(QChar(0)),
+            QStringLiteral("erro: É Necessario que se informe a Razão Social") },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        NovoValido();
+        C("RAZAO_SOCIAL").SetAsString(caso.Nome);
+        const QString recusa = Gravar();
+        EXPECT_TRUE(recusa.startsWith(QStringLiteral("erro: ")) && recusa.contains(caso.Esperado))
+            << recusa.toStdString();
+        EXPECT_EQ(
+            Valor(QStringLiteral("select count(*) from CADASTRO where RAZAO_SOCIAL starting with 'RRR'"))
+                .AsInteger(),
+            0);
+        FCadastro->Cancelar();
+    }
+
+    NovoValido();
+    C("FANTASIA").SetAsString(QString(QChar(0)));
+    const int id = Gravado();
+    EXPECT_EQ(
+        Valor(QStringLiteral("select coalesce(char_length(FANTASIA), 0) from CADASTRO where ID = %1").arg(id))
+            .AsInteger(),
+        0);
+}
+
 // Each case breaks one rule of a party that would otherwise post; the first broken rule wins.
 TEST_F(Cadastro, BeforePostChecksRunInOrderAndStopWithAMessageOrANotice)
 {

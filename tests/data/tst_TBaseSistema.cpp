@@ -823,4 +823,94 @@ TEST_F(BaseSistema, TheDataSourceShowsTheRecordSetToGrids)
     EXPECT_EQ(fonte->Model(), nullptr);
 }
 
+// Imports, services and the record API reach a record without a text box: a text longer than its
+// column is refused naming the field and its limit, never cut to it, and control characters are
+// dropped before the record's own checks see the text (a lone NUL is no name).
+TEST_F(BaseSistema, ATextLongerThanItsColumnIsRefusedWholeAndControlCharactersNeverReachTheTable)
+{
+    FObservador->Executar(QStringLiteral("alter table TST_MESTRE add OBS blob sub_type text"));
+    const struct {
+        const char *Nome;
+        QString Texto;
+        const char *Recusa; // nullptr: stored, as Guardado
+        QString Guardado;
+        bool PorVariant = false;
+    } casos[] = {
+        { "the column's length", QString(60, u'a'), nullptr, QString(60, u'a') },
+        { "one past it", QString(61, u'b'),
+            "O campo \"NOME\" aceita no máximo 60 caracteres; o texto informado tem 61." },
+        { "100,000 through the record API", QString(100000, u'c'),
+            "O campo \"NOME\" aceita no máximo 60 caracteres; o texto informado tem 100000.", {}, true },
+        { "a lone NUL", QString(QChar(0)), nullptr, QString() },
+        { "an escape sequence", QStringLiteral("A\x1b[31mB"), nullptr, QStringLiteral("A[31mB") },
+        { "line breaks and tabs stay", QStringLiteral("um\r\ndois\ttrês"), nullptr,
+            QStringLiteral("um\r\ndois\ttrês") },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        FObservador->Executar(QStringLiteral("delete from TST_MESTRE"));
+        const TArvore arvore = NovaArvore();
+        arvore.Mestre->Incluir();
+        TField &nome = *arvore.Mestre->Campo(QStringLiteral("NOME"));
+        if (caso.PorVariant)
+            nome.SetAsVariant(Variant(caso.Texto));
+        else
+            nome.SetAsString(caso.Texto);
+        arvore.Mestre->Campo(QStringLiteral("OBS"))->SetAsString(caso.Texto + QStringLiteral("\a fim"));
+        QString recusa;
+        try {
+            arvore.Mestre->Gravar();
+            arvore.Mestre->SendToDB();
+        } catch (const TExceptionValidacao &erro) {
+            recusa = erro.Message();
+        }
+        if (caso.Recusa) {
+            EXPECT_EQ(recusa, QString::fromUtf8(caso.Recusa));
+            EXPECT_EQ(Mestres(), 0);
+            EXPECT_EQ(nome.AsString(), caso.Texto) << "the text is kept whole for the person to shorten";
+            continue;
+        }
+        EXPECT_EQ(recusa, QString());
+        EXPECT_EQ(
+            FObservador->Valor(QStringLiteral("select NOME from TST_MESTRE")).AsString(), caso.Guardado);
+        EXPECT_EQ(FObservador->Valor(QStringLiteral("select OBS from TST_MESTRE")).AsString(),
+            caso.Guardado + QStringLiteral(" fim"));
+    }
+}
+
+// The refusal names the field as the screen shows it, and the column it goes to.
+TEST_F(BaseSistema, TheRefusalOfALongTextNamesTheFieldsCaption)
+{
+    const TArvore arvore = NovaArvore();
+    arvore.Mestre->Incluir();
+    arvore.Mestre->Campo(QStringLiteral("NOME"))->SetDisplayLabel(QStringLiteral("Nome do mestre"));
+    arvore.Mestre->Campo(QStringLiteral("NOME"))->SetAsString(QString(70, u'x'));
+    try {
+        arvore.Mestre->Gravar();
+        FAIL() << "a text past its column was taken";
+    } catch (const TExceptionValidacao &erro) {
+        EXPECT_EQ(erro.Message(),
+            QStringLiteral("O campo \"Nome do mestre\" (NOME) aceita no máximo 60 caracteres; o texto "
+                           "informado tem 70."));
+    }
+}
+
+// A row read from the database is taken as it is stored, control characters and all; saving it
+// again stores it clean, without taking that for another user's change.
+TEST_F(BaseSistema, ALoadedRowKeepsWhatTheTableHoldsUntilItIsSavedAgain)
+{
+    FObservador->Executar(QStringLiteral(
+        "insert into TST_MESTRE (ID, NOME, FK_GRUPO) values (1, 'A' || ascii_char(27) || 'B', 1)"));
+    const TArvore arvore = NovaArvore();
+    arvore.Mestre->LoadFromDB({ Variant(1) });
+    EXPECT_EQ(arvore.Mestre->Campo(QStringLiteral("NOME"))->AsString(), QStringLiteral("A\u001bB"));
+    arvore.Mestre->Editar();
+    arvore.Mestre->Campo(QStringLiteral("FK_GRUPO"))->SetAsInteger(2);
+    arvore.Mestre->Gravar();
+    arvore.Mestre->SendToDB();
+    EXPECT_EQ(
+        FObservador->Valor(QStringLiteral("select NOME from TST_MESTRE")).AsString(), QStringLiteral("AB"));
+    EXPECT_EQ(Contar(QStringLiteral("select FK_GRUPO from TST_MESTRE")), 2);
+}
+
 #include "tst_TBaseSistema.moc"

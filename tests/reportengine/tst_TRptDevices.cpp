@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include "core/TZipArquivo.h"
+#include "data/TPlanilha.h"
 
 #include "reportengine/TExportarRelFormatos.h"
 #include "reportengine/TRptChart.h"
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -451,6 +453,41 @@ TEST_F(TRptDevicesTest, XlsDataHasOneTypedRowPerDetailRecord)
         esperadas[QLatin1Char('C') + linha] = QStringLiteral("n:%1").arg(i * 1.25);
     }
     EXPECT_EQ(Listagem(Celulas(arquivo)), Listagem(esperadas));
+}
+
+// A description longer than a cell takes and records past the sheet's last row reach the person as
+// a notice, the text cut with its mark and the records on a second sheet, none dropped.
+TEST_F(TRptDevicesTest, XlsDataTellsWhatTheSheetCouldNotHoldAsItWas)
+{
+    QStringList avisos;
+    TPlanilha::InstalarAviso([&](const QString &pMensagem) { avisos << pMensagem; });
+    const auto restaurar = qScopeGuard([] {
+        TPlanilha::InstalarAviso({});
+        TPlanilha::InstalarLimites({});
+    });
+    TAmostra longa;
+    longa.Dados.First();
+    longa.Dados.Edit();
+    longa.Dados.FieldByName(QStringLiteral("TEXTO")).SetAsString(QString(40000, QLatin1Char('x')));
+    longa.Dados.Post();
+    const QString arquivo = Arquivo(QStringLiteral("longa.xlsx"));
+    ASSERT_TRUE(longa.Report.Print(*TRptDevices::ForFormat(TExportarRel::ExpRel_ExcelData, arquivo)));
+    const QString celula = Celulas(arquivo).value(QStringLiteral("B2"));
+    EXPECT_TRUE(celula.endsWith(TPlanilha::MarcaDeCorte)) << celula.right(30).toStdString();
+    EXPECT_EQ(celula.size(), 2 + 32767); // after "s:"
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].contains(QStringLiteral("(célula B2)"))) << avisos[0].toStdString();
+
+    avisos.clear();
+    TPlanilha::InstalarLimites({ .Linhas = 31 });
+    TAmostra muitas;
+    const QString outro = Arquivo(QStringLiteral("muitas.xlsx"));
+    ASSERT_TRUE(muitas.Report.Print(*TRptDevices::ForFormat(TExportarRel::ExpRel_ExcelData, outro)));
+    EXPECT_EQ(Planilha(outro).first.count(QStringLiteral("<row ")), 31);
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].contains(QStringLiteral("continuam na aba")));
+    EXPECT_EQ(QDir(FPasta.path()).entryList(QDir::Files),
+        QStringList({ QStringLiteral("longa.xlsx"), QStringLiteral("muitas.xlsx") }));
 }
 
 // The data export writes each row to disk as the next begins, its texts in their cells: a

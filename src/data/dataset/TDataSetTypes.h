@@ -47,6 +47,7 @@ enum TFieldType : quint8 {
 namespace TFieldKind {
 bool IsKnown(TFieldType pType);
 bool IsString(TFieldType pType); // text of any length, memos included
+bool IsSizedString(TFieldType pType); // text of a column's declared length: no memo
 bool IsInteger(TFieldType pType);
 bool IsLargeInt(TFieldType pType);
 bool IsFloat(TFieldType pType); // float, single, extended

@@ -6,12 +6,6 @@
 
 namespace {
 
-bool isSizedText(TFieldType pType)
-{
-    return pType == ftString || pType == ftFixedChar || pType == ftWideString || pType == ftFixedWideChar
-        || pType == ftGuid;
-}
-
 QString dateTimeText(TFieldType pType, TDateTime pValue)
 {
     switch (pType) {
@@ -47,6 +41,7 @@ TField::TField(TDataSet *pDataSet, int pIndex, const TFieldDef &pDef)
     , FPrecision(pDef.Precision)
     , FRequired(pDef.Required)
     , FReadOnly(pDef.ReadOnly)
+    , FGuardaTexto(pDef.GuardaTexto)
     , FAlignment(
           TFieldKind::IsNumeric(pDef.DataType) ? TAlignment::taRightJustify : TAlignment::taLeftJustify)
 {
@@ -110,7 +105,8 @@ QString TField::AsString() const
 void TField::SetAsString(const QString &pText)
 {
     if (TFieldKind::IsString(FDataType)) {
-        SetAsVariant(Variant(isSizedText(FDataType) && FSize > 0 ? pText.left(FSize) : pText));
+        const bool cortar = TFieldKind::IsSizedString(FDataType) && FSize > 0 && !FGuardaTexto;
+        SetAsVariant(Variant(cortar ? pText.left(FSize) : pText));
         return;
     }
     if (TFieldKind::IsBlob(FDataType)) {

@@ -35,6 +35,10 @@ public:
     // so an optimistic update writes it without comparing its loaded value.
     bool SemConflito() const { return FSemConflito; }
     void SetSemConflito(bool pSemConflito) { FSemConflito = pSemConflito; }
+    // See TFieldDef::GuardaTexto. A record turns it off for a column whose text stands for
+    // bytes (a password it scrambles), which must reach the table as they are.
+    bool GuardaTexto() const { return FGuardaTexto; }
+    void SetGuardaTexto(bool pGuardaTexto) { FGuardaTexto = pGuardaTexto; }
     bool Visible() const { return FVisible; }
     void SetVisible(bool pVisible); // grids show visible fields only
     QString DisplayLabel() const { return FDisplayLabel.isEmpty() ? FFieldName : FDisplayLabel; }
@@ -104,6 +108,7 @@ private:
     bool FRequired;
     bool FReadOnly;
     bool FSemConflito = false;
+    bool FGuardaTexto;
     bool FVisible = true;
     TAlignment FAlignment;
     QString FDisplayLabel;

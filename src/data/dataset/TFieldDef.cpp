@@ -19,6 +19,11 @@ bool IsString(TFieldType pType)
     }
 }
 
+bool IsSizedString(TFieldType pType)
+{
+    return IsString(pType) && pType != ftMemo && pType != ftFmtMemo && pType != ftWideMemo;
+}
+
 bool IsInteger(TFieldType pType)
 {
     switch (pType) {

@@ -15,6 +15,9 @@ struct TFieldDef {
     int Precision = 0; // total digits of a BCD; display digits of a float (0 = default)
     bool Required = false;
     bool ReadOnly = false;
+    // A table column a record writes: its text is never cut to Size on the way in, so that
+    // the record set can refuse it whole (TDtSetTemp).
+    bool GuardaTexto = false;
 };
 
 class TFieldDefs {

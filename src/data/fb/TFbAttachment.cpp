@@ -20,17 +20,6 @@ QString effectiveCharSet(const QString &pCharSet)
     return charSet.isEmpty() ? QStringLiteral("WIN1252") : charSet;
 }
 
-// The embedded engine locks the file for one process only; workstations share a database
-// through the server. The error keeps its codes, so that TFbClient::IsFileInUse still tells it.
-QString ArquivoEmUso(const QString &pPath)
-{
-    return QStringLiteral("O banco de dados \"%1\" já está aberto em outra instância do Caldrix neste "
-                          "computador. Use a que está aberta, ou feche-a antes de abrir outra.\r\n"
-                          "Para que várias estações usem o mesmo banco, ele deve ser aberto pelo "
-                          "servidor Firebird (DADOS_IP no \"Norvia.ini\"; veja o README).")
-        .arg(pPath);
-}
-
 QByteArray buildDpb(const TFbConnectParams &pParams, const TFbCreateParams *pCreate)
 {
     return TFbClient::Call([&](TFbStatusWrapper *pStatus) {
@@ -103,6 +92,17 @@ TFbAttachment::~TFbAttachment()
     ReleaseHandle();
 }
 
+// The embedded engine locks the file for one process only; workstations share a database
+// through the server.
+QString TFbAttachment::MensagemArquivoEmUso(const QString &pPath)
+{
+    return QStringLiteral("O banco de dados \"%1\" já está aberto em outra instância do Caldrix neste "
+                          "computador. Use a que está aberta, ou feche-a antes de abrir outra.\r\n"
+                          "Para que várias estações usem o mesmo banco, ele deve ser aberto pelo "
+                          "servidor Firebird (DADOS_IP no \"Norvia.ini\"; veja o README).")
+        .arg(pPath);
+}
+
 QString TFbAttachment::ConnectionString(const TFbConnectParams &pParams)
 {
     const QString host = pParams.Host.trimmed();
@@ -124,8 +124,9 @@ std::unique_ptr<TFbAttachment> TFbAttachment::Connect(const TFbConnectParams &pP
                 reinterpret_cast<const unsigned char *>(dpb.constData()));
         });
     } catch (const EFbError &e) {
+        // The error keeps its codes, so that TFbClient::IsFileInUse still tells it.
         if (pParams.Host.trimmed().isEmpty() && TFbClient::IsFileInUse(e))
-            throw EFbError(ArquivoEmUso(pParams.Path), e.Codes(), e.Arguments());
+            throw EFbError(MensagemArquivoEmUso(pParams.Path), e.Codes(), e.Arguments());
         throw;
     }
     std::unique_ptr<TFbAttachment> conexao(

@@ -46,6 +46,8 @@ public:
         const TFbConnectParams &pParams, const TFbCreateParams &pCreate = {});
     // "host/port:path", "host:path" or the bare path.
     static QString ConnectionString(const TFbConnectParams &pParams);
+    // What a person is told when another program on this computer has the embedded file pPath.
+    static QString MensagemArquivoEmUso(const QString &pPath);
 
     void Detach();
     // Removes the database file; the attachment is closed afterwards.
