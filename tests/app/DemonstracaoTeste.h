@@ -178,6 +178,7 @@ protected:
         FTratamentosAlerta = T_AlertConfig::CriarTodos();
         FMain->show();
         TOtr_MainController::getInstance()->InicializaAfterShow();
+        MensagensDoLogin = Mensagens;
         Mensagens.clear();
         return TDadosGerais::getInstance().UsuarioAtual().ID;
     }
@@ -330,8 +331,12 @@ protected:
     void Exibir(TPNForm &pDialogo)
     {
         if (auto *login = qobject_cast<TfLoginBase *>(&pDialogo)) {
-            login->Ed_Nome->setText(FLogin.first);
-            login->Ed_Senha->setText(FLogin.second);
+            // Typed key by key, so the window's own rules (upper case) apply to what it sends.
+            for (const auto &[caixa, texto] : { std::pair { login->Ed_Nome, FLogin.first },
+                     std::pair { login->Ed_Senha, FLogin.second } }) {
+                caixa->clear();
+                QTest::keyClicks(caixa, texto);
+            }
             login->Btn_Confirmar->click();
             return;
         }
@@ -378,5 +383,7 @@ protected:
     // Passwords of users a test made itself, by name; the others have the demonstration's.
     QHash<QString, QString> FSenhas;
     QStringList Mensagens;
+    // What the last login showed before its main window was ready.
+    QStringList MensagensDoLogin;
     static inline QTemporaryDir *FRaiz = nullptr;
 };

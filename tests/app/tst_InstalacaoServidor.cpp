@@ -20,7 +20,11 @@ using TestSupport::TServidorFirebirdTeste;
 namespace {
 
 const QString kEstacao = u"InstalacaoServidor.AWorkstationLogsInAsTheAdministrator"_s;
+// Mixed case, as a person types it; the login window sends it in upper case.
 const QString kSenhaAdministrador = u"Estacoes#2026"_s;
+// The company the tool asks for.
+const QString kEmpresa = u"Serra Azul Sistemas Ltda"_s;
+const QString kCnpj = u"11.444.777/0001-61"_s;
 
 // The guide's blocks of pLinguagem ("sh", "ini"), in order, as a reader copies them.
 QStringList BlocosDoGuia(const QString &pLinguagem)
@@ -90,12 +94,34 @@ TEST_F(InstalacaoServidor, TheGuidesSetUpEndsAtTheAdministratorsLoginOnTwoWorkst
     QProcess ferramenta;
     ferramenta.setProcessEnvironment(ambiente);
     ferramenta.start(QStringLiteral(CALDRIX_DB_TOOL), comando.mid(2));
-    ferramenta.write((kSenhaAdministrador + u"\n"_s + kSenhaAdministrador + u"\n"_s).toUtf8());
+    ferramenta.write(
+        QStringList { kEmpresa, kCnpj, kSenhaAdministrador, kSenhaAdministrador }.join(u'\n').toUtf8()
+        + "\n");
     ferramenta.closeWriteChannel();
     ASSERT_TRUE(ferramenta.waitForFinished(180000));
     const QString saida = QString::fromUtf8(ferramenta.readAllStandardOutput());
     ASSERT_EQ(ferramenta.exitCode(), 0) << ferramenta.readAllStandardError().toStdString();
     EXPECT_TRUE(saida.contains(u"with the administrator ADMIN"_s)) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(u"kept in upper case"_s)) << saida.toStdString();
+
+    // The same command with a wrong server password makes nothing and says why.
+    QProcessEnvironment errada = ambiente;
+    errada.insert(u"ISC_PASSWORD"_s, u"nao-e-esta"_s);
+    QProcess recusada;
+    recusada.setProcessEnvironment(errada);
+    QStringList outro = comando.mid(2);
+    outro.last().replace(u"caldrix.fdb"_s, u"outro.fdb"_s);
+    recusada.start(QStringLiteral(CALDRIX_DB_TOOL), outro);
+    recusada.write(
+        QStringList { kEmpresa, kCnpj, kSenhaAdministrador, kSenhaAdministrador }.join(u'\n').toUtf8()
+        + "\n");
+    recusada.closeWriteChannel();
+    ASSERT_TRUE(recusada.waitForFinished(60000));
+    EXPECT_EQ(recusada.exitCode(), 1);
+    const QString recusa = QString::fromUtf8(recusada.readAllStandardError());
+    EXPECT_TRUE(recusa.contains(u"The server refused the user SYSDBA"_s)) << recusa.toStdString();
+    EXPECT_TRUE(recusa.contains(u"Nothing was created"_s)) << recusa.toStdString();
+    EXPECT_FALSE(QFile::exists(pasta + u"/outro.fdb"_s));
 
     // Steps 3 and 4 on two workstations at once.
     QTemporaryDir encontro;

@@ -1,0 +1,233 @@
+// A company's own database, made by "caldrix-db create" with no demonstration row and no row
+// written by the test: the administrator logs in with the mixed-case password he gave the tool,
+// typed in the login window, and sees no message; he registers an employee on "Cadastro" >
+// "Funcionário" and a user for him on "Cadastro" > "Usuário", and that user logs in. The
+// database is checked after each step. A database made by the earlier "create" (the schema and
+// the administrator alone) and the demonstration database both come out of "caldrix-db upgrade"
+// with every row they had and a login without messages.
+
+#include "../reports/LayoutTelaTeste.h"
+#include "DemonstracaoTeste.h"
+
+#include "core/TPN_Criptografia.h"
+#include "customers/TfCad_Funcionario.h"
+#include "data/fb/TFbAttachment.h"
+#include "data/fb/TFbTransaction.h"
+#include "shell/TfCad_Usuario.h"
+
+#include <QProcess>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSenhaAdministrador = u"Gui5Admin"_s;
+
+class BancoDaEmpresa : public TDemonstracaoTeste {
+protected:
+    // Each test makes its database with the tool.
+    void SetUp() override { FCaminho = FPasta.filePath(u"empresa.fdb"_s); }
+
+    // The tool run as a person runs it, pEntrada typed at its questions; its exit code.
+    int Ferramenta(const QStringList &pArgumentos, const QByteArray &pEntrada = {})
+    {
+        QProcess ferramenta;
+        ferramenta.start(QStringLiteral(CALDRIX_DB_TOOL), pArgumentos);
+        ferramenta.write(pEntrada);
+        ferramenta.closeWriteChannel();
+        EXPECT_TRUE(ferramenta.waitForFinished(300000));
+        FSaida = QString::fromUtf8(ferramenta.readAllStandardOutput() + ferramenta.readAllStandardError());
+        return ferramenta.exitCode();
+    }
+
+    // The guide's "Norvia.ini" for one database, and the program's own way of showing the
+    // configuration's failed reads.
+    void IniciarNoBanco()
+    {
+        FObservador = std::make_unique<TestSupport::TObservador>(FCaminho);
+        ASSERT_NO_FATAL_FAILURE(IniciarPrograma(
+            u"[GERAL]\nQTDE_BASE=1\nBASE_DEFAULT=1\n\n[BASE_01]\nDADOS_ALIAS=Caldrix\nDADOS_PATH=%1\n"_s
+                .arg(FCaminho)
+                .toUtf8()));
+        T_Login::InstalarExibicaoErro([this](QObject *, const Exception &E) { FErros << E.Message(); });
+    }
+    void TearDown() override
+    {
+        TDemonstracaoTeste::TearDown();
+        T_Login::InstalarExibicaoErro({});
+    }
+
+    // pNome logs in with pSenha typed in the login window; nothing is shown on the way.
+    void EntrarSemMensagens(const QString &pNome, const QString &pSenha)
+    {
+        FSenhas.insert(pNome, pSenha);
+        FErros.clear();
+        ASSERT_NE(Entrar(pNome), 0) << FErros.join(u'|').toStdString();
+        EXPECT_EQ(TDadosGerais::getInstance().UsuarioAtual().Nome, pNome);
+        EXPECT_TRUE(FErros.isEmpty()) << FErros.join(u'|').toStdString();
+        EXPECT_TRUE(MensagensDoLogin.isEmpty()) << MensagensDoLogin.join(u'|').toStdString();
+    }
+
+    QString Texto(const QString &pSql) { return Valor(pSql).AsString(); }
+
+    // The menu entry pMenu clicked, by its name: a new database's parameters number the menu's
+    // captions with their module codes.
+    template <class TTela> TTela *AbrirTela(const QString &pMenu, const QPointer<TTela> &pTela)
+    {
+        EXPECT_TRUE(AcionarMenu(pMenu)) << pMenu.toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&pTela] { return pTela && pTela->isVisible(); }, 5000))
+            << pMenu.toStdString() << " " << Mensagens.join(u'|').toStdString();
+        return pTela.data();
+    }
+    void Gravar(TPNForm &pTela)
+    {
+        Mensagens.clear();
+        TelaTeste::Clicar(TelaTeste::Componente(pTela, "Btn_Gravar"));
+    }
+
+    QTemporaryDir FPasta;
+    QString FSaida;
+    QStringList FErros;
+};
+
+TEST_F(BancoDaEmpresa, TheAdministratorOfACreatedDatabaseRegistersAnEmployeeAndHisUserWhoLogsIn)
+{
+    ASSERT_EQ(Ferramenta({ u"create"_s, FCaminho },
+                  "Serra Azul Sistemas Ltda\n11.444.777/0001-61\nGui5Admin\nGui5Admin\n"),
+        0)
+        << FSaida.toStdString();
+    EXPECT_TRUE(FSaida.contains(u"kept in upper case"_s)) << FSaida.toStdString();
+    ASSERT_NO_FATAL_FAILURE(IniciarNoBanco());
+    const QString empresa = Texto(u"select ID from CADASTRO where CHK_EMPRESA = 'S'"_s);
+
+    // The password as he gave it to the tool, typed in the login window.
+    ASSERT_NO_FATAL_FAILURE(EntrarSemMensagens(u"ADMIN"_s, kSenhaAdministrador));
+    EXPECT_EQ(TDadosGerais::getInstance().EmpresaID(), empresa.toInt()) << "the company of the parameter row";
+    EXPECT_EQ(GSysCfg().Empresa(empresa.toInt()).RazaoSocial, u"SERRA AZUL SISTEMAS LTDA"_s);
+
+    // The employee.
+    ASSERT_TRUE(AbrirTela(u"Mn_CadFuncionario"_s, fCad_Funcionario));
+    TfCad_Funcionario &funcionarios = *fCad_Funcionario;
+    TelaTeste::Clicar(TelaTeste::Componente(funcionarios, "Btn_Novo"));
+    TelaTeste::Digitar(funcionarios.DBEd_Razao, u"Mariana Costa Pereira"_s);
+    TelaTeste::Digitar(funcionarios.DBEd_Fantasia, u"Mariana"_s);
+    TelaTeste::Digitar(funcionarios.DBEd_CPF, u"52998224725"_s);
+    Gravar(funcionarios);
+    EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+    const QString funcionario
+        = Texto(u"select ID from CADASTRO where RAZAO_SOCIAL = 'MARIANA COSTA PEREIRA'"_s);
+    ASSERT_FALSE(funcionario.isEmpty());
+    EXPECT_EQ(
+        Texto(u"select CHK_FUNCIONARIO || '|' || CHK_EMPRESA || '|' || STATUS || '|' || FK_EMPRESA || '|' || "
+              "FISICA_JURIDICA from CADASTRO where ID = "_s
+            + funcionario),
+        u"S|N|1|"_s + empresa + u"|F"_s);
+    funcionarios.close();
+
+    // His user, with every right.
+    ASSERT_TRUE(AbrirTela(u"Mn_CadUsuario"_s, fCad_Usuario));
+    TfCad_Usuario &usuarios = *fCad_Usuario;
+    TelaTeste::Clicar(TelaTeste::Componente(usuarios, "Btn_Novo"));
+    const auto caixa
+        = [&usuarios](const char *pNome) { return TelaTeste::Componente<QLineEdit>(usuarios, pNome); };
+    TelaTeste::Digitar(caixa("DBEd_Nome"), u"mariana"_s);
+    TelaTeste::Digitar(caixa("Ed_Senha"), u"Suporte#26"_s);
+    TelaTeste::Digitar(caixa("Ed_Confirmacao"), u"Suporte#26"_s);
+    TelaTeste::Preencher(caixa("DBEd_Funcionario"), funcionario);
+    TelaTeste::Escolher(TelaTeste::Componente<QComboBox>(usuarios, "DBCmbBox_Tipo"), u"Administrador"_s);
+    Gravar(usuarios);
+    EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(
+        Texto(
+            u"select TIPO || '|' || STATUS || '|' || FK_FUNCIONARIO from SYS_USUARIO where NOME = 'MARIANA'"_s),
+        u"1|0|"_s + funcionario);
+    usuarios.close();
+
+    // She logs in with the password as she types it.
+    ASSERT_NO_FATAL_FAILURE(EntrarSemMensagens(u"MARIANA"_s, u"suporte#26"_s));
+    EXPECT_TRUE(MenuHabilitado(u"Mn_CadUsuario"_s));
+    EXPECT_TRUE(MenuHabilitado(u"Mn_CadFuncionario"_s));
+}
+
+// The rows of every table of the database, to tell that an upgrade kept them.
+QString ContagemDeLinhas(TestSupport::TObservador &pObservador)
+{
+    QStringList tabelas;
+    const QString lista
+        = pObservador
+              .Valor(
+                  u"select list(trim(RDB$RELATION_NAME), ',') from RDB$RELATIONS where RDB$SYSTEM_FLAG = 0 "
+                  "and RDB$VIEW_BLR is null"_s)
+              .AsString();
+    QStringList contagens;
+    for (const QString &tabela : lista.split(u','))
+        contagens << tabela + u'=' + pObservador.Valor(u"select count(*) from "_s + tabela).AsString();
+    contagens.sort();
+    return contagens.join(u';');
+}
+
+// A database the earlier "create" made (the schema and the administrator, nothing else), and
+// one with the demonstration rows: after "caldrix-db upgrade" every row is still there, the
+// first gets its company and parameter rows, and the administrator of each logs in without a
+// message.
+TEST_F(BancoDaEmpresa, AnUpgradeKeepsEveryRowAndEndsAtALoginWithoutMessages)
+{
+    const struct {
+        const char *Caso;
+        bool Demonstracao;
+        QString Senha;
+        QStringList Opcoes;
+    } casos[] = {
+        { "made by the earlier create", false, u"ANTIGA1"_s,
+            { u"--company"_s, u"Serra Azul"_s, u"--cnpj"_s, u"11444777000161"_s } },
+        { "the demonstration", true, u"CALDRIX"_s, {} },
+    };
+    int n = 0;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        FCaminho = FPasta.filePath(u"antigo%1.fdb"_s.arg(++n));
+        {
+            // What the earlier tool left: the schema and its record, then the rows.
+            auto banco = TFbAttachment::CreateDatabase(TestSupport::TestDatabase::Params(FCaminho));
+            TDbSchema::CreateRecord(*banco);
+            const QString schema = TestSupport::TestDatabase::SchemaDir();
+            QStringList scripts = TDbSchema::SchemaFiles(schema);
+            if (caso.Demonstracao)
+                scripts << TDbSchema::SchemaFiles(QDir(schema).filePath(u"demo"_s));
+            TDbSchema::ApplyMissing(*banco, schema, scripts);
+            if (!caso.Demonstracao) {
+                const AnsiString sal = "0123abcde";
+                TFbTransaction transacao(*banco);
+                transacao.Start();
+                banco->ExecuteImmediate(transacao,
+                    u"insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, NEW_TIPO_SENHA, NEW_SALT, NEW_SENHA) "
+                    u"values "
+                    "(1, 'ADMIN', 1, 0, 1, '0123abcde', '%1')"_s.arg(
+                        Rtl::FromAnsi(TPN_Criptografia::CriptografarSenha(Rtl::ToAnsi(caso.Senha), sal))));
+                transacao.Commit();
+            }
+            banco->Detach();
+        }
+        QString antes;
+        {
+            TestSupport::TObservador observador(FCaminho);
+            antes = ContagemDeLinhas(observador);
+        }
+        ASSERT_EQ(Ferramenta(QStringList { u"upgrade"_s, FCaminho } + caso.Opcoes), 0)
+            << FSaida.toStdString();
+        ASSERT_NO_FATAL_FAILURE(IniciarNoBanco());
+        const QString depois = ContagemDeLinhas(*FObservador);
+        if (caso.Demonstracao) {
+            EXPECT_EQ(depois, antes) << "nothing added, nothing lost";
+        } else {
+            EXPECT_TRUE(FSaida.contains(u"Added the parameter row."_s)) << FSaida.toStdString();
+            EXPECT_EQ(Texto(u"select count(*) from SYS_USUARIO where NOME = 'ADMIN'"_s), u"1"_s);
+            EXPECT_EQ(Texto(u"select FK_EMPRESA from PARAMETROS"_s),
+                Texto(u"select ID from CADASTRO where CHK_EMPRESA = 'S'"_s));
+        }
+        ASSERT_NO_FATAL_FAILURE(EntrarSemMensagens(u"ADMIN"_s, caso.Senha));
+        TearDown();
+    }
+}
+
+} // namespace
