@@ -51,8 +51,8 @@ T_Login::TExibirErro &ExibirErro()
 }
 
 // The values of the configuration a database lacks (a parameter row or column) keep their
-// defaults; the person is told once per run what is missing and where to complete it, not once
-// per value, and the engine's text stays in the log.
+// defaults; the person is told once per login what is missing and where to complete it, not
+// once per value, and the engine's text stays in the log.
 struct TParametrosFaltando {
     int Quantos = 0;
     bool Avisado = false;
@@ -372,6 +372,7 @@ void T_Login::CarregaDadosUsuario()
 void T_Login::CarregarConfiguracao()
 {
     TSysCfgLoader &loader = GSysCfgLoader();
+    ParametrosFaltando() = {};
     // Sections read later, on first use, report to the same count.
     loader.SetOnError([](QObject *, const Exception &E) {
         ParametrosFaltando().Registrar(E);

@@ -41,9 +41,10 @@ protected:
     }
 
     // The guide's "Norvia.ini" for one database, and the program's own way of showing the
-    // configuration's failed reads.
+    // configuration's failed reads; the configuration tree is new, as in a new run.
     void IniciarNoBanco()
     {
+        TSysCfgGlobals::INICIALIZAR();
         FObservador = std::make_unique<TestSupport::TObservador>(FCaminho);
         ASSERT_NO_FATAL_FAILURE(IniciarPrograma(
             u"[GERAL]\nQTDE_BASE=1\nBASE_DEFAULT=1\n\n[BASE_01]\nDADOS_ALIAS=Caldrix\nDADOS_PATH=%1\n"_s
@@ -51,10 +52,13 @@ protected:
                 .toUtf8()));
         T_Login::InstalarExibicaoErro([this](QObject *, const Exception &E) { FErros << E.Message(); });
     }
+    // The program's way out; the test's own look at the database closes too, so that the tool
+    // may open the file next.
     void TearDown() override
     {
         TDemonstracaoTeste::TearDown();
         T_Login::InstalarExibicaoErro({});
+        FObservador.reset();
     }
 
     // pNome logs in with pSenha typed in the login window; nothing is shown on the way.
@@ -169,7 +173,7 @@ QString ContagemDeLinhas(TestSupport::TObservador &pObservador)
 // A database the earlier "create" made (the schema and the administrator, nothing else), and
 // one with the demonstration rows: after "caldrix-db upgrade" every row is still there, the
 // first gets its company and parameter rows, and the administrator of each logs in without a
-// message.
+// message. Before its upgrade the first one's login shows one message, not one per value.
 TEST_F(BancoDaEmpresa, AnUpgradeKeepsEveryRowAndEndsAtALoginWithoutMessages)
 {
     const struct {
@@ -207,6 +211,16 @@ TEST_F(BancoDaEmpresa, AnUpgradeKeepsEveryRowAndEndsAtALoginWithoutMessages)
                 transacao.Commit();
             }
             banco->Detach();
+        }
+        if (!caso.Demonstracao) {
+            // Before the upgrade its parameter rows are missing: the login goes on with their
+            // defaults and says so once, naming the way to complete them.
+            ASSERT_NO_FATAL_FAILURE(IniciarNoBanco());
+            FSenhas.insert(u"ADMIN"_s, caso.Senha);
+            ASSERT_NE(Entrar(u"ADMIN"_s), 0) << FErros.join(u'|').toStdString();
+            ASSERT_EQ(FErros.size(), 1) << FErros.join(u'|').toStdString();
+            EXPECT_TRUE(FErros.first().contains(u"caldrix-db upgrade"_s)) << FErros.first().toStdString();
+            TearDown();
         }
         QString antes;
         {
