@@ -779,4 +779,20 @@ TEST(CaldrixDb, CreateAndUpgradeRefuseBadInputPlainlyAndLeaveNothingHalfMade)
     }
 }
 
+// The first start of the program waits for the demonstration database behind a window that
+// shows the scripts' progress; the database it makes is the same.
+TEST(CaldrixDb, TheDemoMadeBehindTheProgressWindowIsComplete)
+{
+    const QString folder = TestDatabase::WorkDir() + QStringLiteral("/demo-window");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QString errors;
+    ASSERT_EQ(runTool({ QStringLiteral("--progress-window"), QStringLiteral("demo"), folder }, &errors, environment),
+        0)
+        << errors.toStdString();
+    const QString schema = TestDatabase::SchemaDir();
+    EXPECT_EQ(scalar(folder + QStringLiteral("/caldrix-demo.fdb"), QStringLiteral("select count(*) from SYS_SCHEMA_SCRIPT")),
+        TDbSchema::SchemaFiles(schema).size() + TDbSchema::SchemaFiles(schema + QStringLiteral("/demo")).size());
+}
+
 } // namespace

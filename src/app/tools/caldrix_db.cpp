@@ -14,6 +14,8 @@
 //   caldrix-db demo <folder>                      the demonstration database and its
 //                                                 "Norvia.ini" in <folder> when missing; an
 //                                                 existing one gets the scripts added since
+// With --progress-window and a display, a window shows how far the scripts are (the first start
+// of the program waits for the demonstration database).
 // Exit codes: 0 done, 1 failed, 2 bad arguments, 3 the embedded database is open in another
 // instance (the message says so).
 // Every database made here records the scripts applied to it inside itself. An existing
@@ -34,19 +36,25 @@
 #include "data/fb/TFbStatement.h"
 #include "data/fb/TFbTransaction.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
 #include <QTextStream>
+#include <QVBoxLayout>
 
 #include <ibase.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -75,6 +83,74 @@ constexpr int kExitInUse = 3;
 // when the database has reached the schema. Until then the list may miss scripts that were
 // applied (it was written at the end of each run).
 const QString kDemoRecord = QStringLiteral("caldrix-demo.scripts");
+
+// The window of --progress-window: the first start of the program waits here while the
+// demonstration database is made, so the person sees what is being done instead of nothing.
+class TJanelaProgresso : public QWidget {
+public:
+    TJanelaProgresso()
+    {
+        setWindowTitle(QStringLiteral("Caldrix"));
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(new QLabel(
+            QStringLiteral("Preparando o banco de dados de demonstração para o primeiro uso do Caldrix…"),
+            this));
+        FBarra = new QProgressBar(this);
+        FBarra->setFormat(QStringLiteral("%v de %m scripts"));
+        layout->addWidget(FBarra);
+        setMinimumWidth(480);
+    }
+    void Mostrar(int pFeitos, int pTotal)
+    {
+        FBarra->setMaximum(pTotal);
+        FBarra->setValue(pFeitos);
+        if (!isVisible())
+            show();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QProgressBar *FBarra = nullptr;
+};
+
+// Set while the progress window is shown.
+TJanelaProgresso *&janelaProgresso()
+{
+    static TJanelaProgresso *janela = nullptr;
+    return janela;
+}
+
+// The scripts pFiles misses, applied one by one so that the window follows them; without the
+// window, in one call.
+void applyMissing(TFbAttachment &pAttachment, const QString &pSchema, const QStringList &pFiles)
+{
+    TJanelaProgresso *janela = janelaProgresso();
+    if (!janela) {
+        TDbSchema::ApplyMissing(pAttachment, pSchema, pFiles);
+        return;
+    }
+    const QStringList applied = TDbSchema::AppliedScripts(pAttachment);
+    QStringList missing;
+    for (const QString &file : pFiles)
+        if (!applied.contains(QDir(pSchema).relativeFilePath(file)))
+            missing << file;
+    for (int i = 0; i < missing.size(); ++i) {
+        janela->Mostrar(i, int(missing.size()));
+        TDbSchema::ApplyMissing(pAttachment, pSchema, { missing[i] });
+    }
+    if (!missing.isEmpty())
+        janela->Mostrar(int(missing.size()), int(missing.size()));
+}
+
+// A window needs a display; the option alone does not make one.
+bool progressWindowAsked(int argc, char **argv)
+{
+    const bool asked = std::any_of(argv + 1, argv + argc,
+        [](const char *pArgument) { return qstrcmp(pArgument, "--progress-window") == 0; });
+    return asked
+        && (qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+            || qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
+}
 
 // The demonstration rows live beside the schema, one NNN_*.sql file per area.
 QString demoFolder(const QString &pSchema)
@@ -261,7 +337,7 @@ void create(const QString &pTarget, const QCommandLineParser &pParser, const QCo
     try {
         const QString schema = schemaFolder(pParser, pSchema);
         TDbSchema::CreateRecord(*attachment);
-        TDbSchema::ApplyMissing(*attachment, schema, scriptsToApply(schema, pDemoRows));
+        applyMissing(*attachment, schema, scriptsToApply(schema, pDemoRows));
         if (pSetUp)
             EmpresaInicial::Preparar(*attachment, pSetUp->Company, pSetUp->Administrator);
     } catch (...) {
@@ -373,7 +449,7 @@ void bringDemoUpToDate(const QString &pDatabase, const QString &pRecord, const Q
     takeOverRecord(*attachment, pDatabase, pRecord);
     const QString schema = schemaFolder(pParser, pSchema);
     if (!QFile::exists(pRecord)) {
-        TDbSchema::ApplyMissing(*attachment, schema, scriptsToApply(schema, true));
+        applyMissing(*attachment, schema, scriptsToApply(schema, true));
         attachment->Detach();
         return;
     }
@@ -465,7 +541,14 @@ int demo(const QString &pFolder, const QCommandLineParser &pParser, const QComma
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    const bool window = progressWindowAsked(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = window ? std::make_unique<QApplication>(argc, argv)
+                                                         : std::make_unique<QCoreApplication>(argc, argv);
+    std::unique_ptr<TJanelaProgresso> progressWindow;
+    if (window) {
+        progressWindow = std::make_unique<TJanelaProgresso>();
+        janelaProgresso() = progressWindow.get();
+    }
     QCoreApplication::setApplicationName(QStringLiteral("caldrix-db"));
     TPN_Process::SetProgramKind(TProgramKind::Console);
     QCommandLineParser parser;
@@ -494,7 +577,10 @@ int main(int argc, char **argv)
         QStringLiteral("create, upgrade: CNPJ of the own company (asked for when not given)."),
         QStringLiteral("cnpj"));
     parser.addOptions({ user, password, schema, adminName, adminPassword, companyName, companyCnpj });
-    parser.process(app);
+    const QCommandLineOption progress(QStringLiteral("progress-window"),
+        QStringLiteral("demo, create: a window shows the scripts' progress (when there is a display)."));
+    parser.addOption(progress);
+    parser.process(*app);
     // The installation's default database password, as the program reads it.
     TInstallSettings::Carregar(TInstallSettings::ArquivoDaInstalacao(GetArquivoConfiguracaoIni()));
     const QStringList arguments = parser.positionalArguments();
