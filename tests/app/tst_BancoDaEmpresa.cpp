@@ -6,14 +6,11 @@
 // the administrator alone) and the demonstration database both come out of "caldrix-db upgrade"
 // with every row they had and a login without messages.
 
-#include "../reports/LayoutTelaTeste.h"
 #include "DemonstracaoTeste.h"
 
 #include "core/TPN_Criptografia.h"
-#include "customers/TfCad_Funcionario.h"
 #include "data/fb/TFbAttachment.h"
 #include "data/fb/TFbTransaction.h"
-#include "shell/TfCad_Usuario.h"
 
 #include <QProcess>
 
@@ -74,21 +71,6 @@ protected:
 
     QString Texto(const QString &pSql) { return Valor(pSql).AsString(); }
 
-    // The menu entry pMenu clicked, by its name: a new database's parameters number the menu's
-    // captions with their module codes.
-    template <class TTela> TTela *AbrirTela(const QString &pMenu, const QPointer<TTela> &pTela)
-    {
-        EXPECT_TRUE(AcionarMenu(pMenu)) << pMenu.toStdString();
-        EXPECT_TRUE(QTest::qWaitFor([&pTela] { return pTela && pTela->isVisible(); }, 5000))
-            << pMenu.toStdString() << " " << Mensagens.join(u'|').toStdString();
-        return pTela.data();
-    }
-    void Gravar(TPNForm &pTela)
-    {
-        Mensagens.clear();
-        TelaTeste::Clicar(TelaTeste::Componente(pTela, "Btn_Gravar"));
-    }
-
     QTemporaryDir FPasta;
     QString FSaida;
     QStringList FErros;
@@ -109,43 +91,18 @@ TEST_F(BancoDaEmpresa, TheAdministratorOfACreatedDatabaseRegistersAnEmployeeAndH
     EXPECT_EQ(TDadosGerais::getInstance().EmpresaID(), empresa.toInt()) << "the company of the parameter row";
     EXPECT_EQ(GSysCfg().Empresa(empresa.toInt()).RazaoSocial, u"SERRA AZUL SISTEMAS LTDA"_s);
 
-    // The employee.
-    ASSERT_TRUE(AbrirTela(u"Mn_CadFuncionario"_s, fCad_Funcionario));
-    TfCad_Funcionario &funcionarios = *fCad_Funcionario;
-    TelaTeste::Clicar(TelaTeste::Componente(funcionarios, "Btn_Novo"));
-    TelaTeste::Digitar(funcionarios.DBEd_Razao, u"Mariana Costa Pereira"_s);
-    TelaTeste::Digitar(funcionarios.DBEd_Fantasia, u"Mariana"_s);
-    TelaTeste::Digitar(funcionarios.DBEd_CPF, u"52998224725"_s);
-    Gravar(funcionarios);
+    // The employee, then his user with every right.
+    const int funcionario = RegistrarFuncionario(u"Mariana Costa Pereira"_s, u"Mariana"_s, u"52998224725"_s);
+    ASSERT_NE(funcionario, 0) << Mensagens.join(u'|').toStdString();
     EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
-    const QString funcionario
-        = Texto(u"select ID from CADASTRO where RAZAO_SOCIAL = 'MARIANA COSTA PEREIRA'"_s);
-    ASSERT_FALSE(funcionario.isEmpty());
-    EXPECT_EQ(
-        Texto(u"select CHK_FUNCIONARIO || '|' || CHK_EMPRESA || '|' || STATUS || '|' || FK_EMPRESA || '|' || "
-              "FISICA_JURIDICA from CADASTRO where ID = "_s
-            + funcionario),
-        u"S|N|1|"_s + empresa + u"|F"_s);
-    funcionarios.close();
-
-    // His user, with every right.
-    ASSERT_TRUE(AbrirTela(u"Mn_CadUsuario"_s, fCad_Usuario));
-    TfCad_Usuario &usuarios = *fCad_Usuario;
-    TelaTeste::Clicar(TelaTeste::Componente(usuarios, "Btn_Novo"));
-    const auto caixa
-        = [&usuarios](const char *pNome) { return TelaTeste::Componente<QLineEdit>(usuarios, pNome); };
-    TelaTeste::Digitar(caixa("DBEd_Nome"), u"mariana"_s);
-    TelaTeste::Digitar(caixa("Ed_Senha"), u"Suporte#26"_s);
-    TelaTeste::Digitar(caixa("Ed_Confirmacao"), u"Suporte#26"_s);
-    TelaTeste::Preencher(caixa("DBEd_Funcionario"), funcionario);
-    TelaTeste::Escolher(TelaTeste::Componente<QComboBox>(usuarios, "DBCmbBox_Tipo"), u"Administrador"_s);
-    Gravar(usuarios);
+    EXPECT_EQ(Texto(u"select RAZAO_SOCIAL || '|' || CHK_FUNCIONARIO || '|' || CHK_EMPRESA || '|' || STATUS || '|' || "
+                    "FK_EMPRESA || '|' || FISICA_JURIDICA from CADASTRO where ID = %1"_s.arg(funcionario)),
+        u"MARIANA COSTA PEREIRA|S|N|1|"_s + empresa + u"|F"_s);
+    ASSERT_TRUE(RegistrarUsuario(u"mariana"_s, u"Suporte#26"_s, funcionario, u"Administrador"_s))
+        << Mensagens.join(u'|').toStdString();
     EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
-    EXPECT_EQ(
-        Texto(
-            u"select TIPO || '|' || STATUS || '|' || FK_FUNCIONARIO from SYS_USUARIO where NOME = 'MARIANA'"_s),
-        u"1|0|"_s + funcionario);
-    usuarios.close();
+    EXPECT_EQ(Texto(u"select TIPO || '|' || STATUS || '|' || FK_FUNCIONARIO from SYS_USUARIO where NOME = 'MARIANA'"_s),
+        u"1|0|%1"_s.arg(funcionario));
 
     // She logs in with the password as she types it.
     ASSERT_NO_FATAL_FAILURE(EntrarSemMensagens(u"MARIANA"_s, u"suporte#26"_s));
