@@ -77,6 +77,23 @@ TEST(CaldrixTest, LogsTheDemoAdministratorInFromTheCommandLine)
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
 }
 
+// The command line's name and password follow the login window's rule: typed in lower case,
+// they log in as the window would send them.
+TEST(CaldrixTest, TheCommandLinesNameAndPasswordFollowTheLoginWindowsRule)
+{
+    QTemporaryDir raiz;
+    const QString ini = CriarDemonstracao(raiz);
+
+    const TExecucao execucao
+        = Executar(ini, raiz.path(), { QStringLiteral("admin"), QStringLiteral("Caldrix") });
+
+    EXPECT_EQ(execucao.Codigo, 0) << execucao.Erros.toStdString();
+    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready")))
+        << execucao.Saida.toStdString() << execucao.Erros.toStdString();
+    // Every own company of the demonstration has its printing parameters.
+    EXPECT_FALSE(execucao.Erros.contains(QStringLiteral("está incompleta"))) << execucao.Erros.toStdString();
+}
+
 // The embedded engine opens a file for one program only: a second instance says plainly that the
 // database is open in another one, and how workstations share one, and ends; it says so before
 // the login, so that nobody types a password for nothing (given no user and no password, it
