@@ -32,6 +32,7 @@
 #include "data/fb/TFbAttachment.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <memory>
@@ -47,6 +48,38 @@ T_Login::TExibirErro &ExibirErro()
 {
     static T_Login::TExibirErro exibir;
     return exibir;
+}
+
+// The values of the configuration a database lacks (a parameter row or column) keep their
+// defaults; the person is told once per login what is missing and where to complete it, not
+// once per value, and the engine's text stays in the log.
+struct TParametrosFaltando {
+    int Quantos = 0;
+    bool Avisado = false;
+
+    void Registrar(const Exception &E)
+    {
+        ++Quantos;
+        qWarning("%s", qUtf8Printable(E.Message()));
+    }
+    void Avisar()
+    {
+        if (Quantos == 0 || Avisado || !ExibirErro())
+            return;
+        Avisado = true;
+        ExibirErro()(nullptr,
+            TExceptionValidacao(QStringLiteral("A configuração deste banco de dados está incompleta: %1 "
+                                               "parâmetro(s) não existem nele e ficaram com o valor padrão. "
+                                               "Para completá-la, o administrador executa \"caldrix-db "
+                                               "upgrade\" neste banco de dados.")
+                                    .arg(Quantos)));
+    }
+};
+
+TParametrosFaltando &ParametrosFaltando()
+{
+    static TParametrosFaltando faltando;
+    return faltando;
 }
 
 T_Login::TRecargaCores &RecargaCores()
@@ -332,9 +365,19 @@ void T_Login::CarregaDadosUsuario()
 void T_Login::CarregarConfiguracao()
 {
     TSysCfgLoader &loader = GSysCfgLoader();
-    if (ExibirErro())
-        loader.SetOnError(ExibirErro());
+    ParametrosFaltando() = {};
+    // Sections read later, on first use, report to the same count.
+    loader.SetOnError([](QObject *, const Exception &E) {
+        ParametrosFaltando().Registrar(E);
+        if (!TPN_Geral::IsMainThread() || !QCoreApplication::instance())
+            return;
+        // After the login's own load a section's reads come one by one: the notice waits for the
+        // event loop, when the section has finished.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { ParametrosFaltando().Avisar(); }, Qt::QueuedConnection);
+    });
     loader.Load(GSysCfg());
+    ParametrosFaltando().Avisar();
 }
 
 void T_Login::CarregarPerfil()

@@ -83,6 +83,7 @@ void AdicionarCadastros(QList<TSysModulo> &pLista)
             { "TfCad_RelatorioDinamico", "CADASTRO DE RELATÓRIOS DINÂMICOS" },
             { "TfCad_LayoutDinamico", "LAYOUTS DOS RELATÓRIOS DINÂMICOS" },
             { "TfCad_Usuario", "CADASTRO DE USUÁRIOS" },
+            { "TfCad_Funcionario", "CADASTRO DE FUNCIONÁRIOS" },
             { "TfCad_Evento", "CADASTRO DE EVENTOS" },
             { "TfCad_Recurso", "CADASTRO DE RECURSOS" },
             { "TfCad_RecursoAgendamento", "AGENDAMENTO DE RECURSOS" },

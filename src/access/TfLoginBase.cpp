@@ -165,9 +165,10 @@ void TfLoginBase::AoExibir()
 {
     FocarCampoInicial();
     QCoreApplication::processEvents();
+    // The command line's name and password follow the rule of the edits they fill.
     if (FArgumentos.size() >= 2) {
-        Ed_Nome->setText(FArgumentos[0]);
-        Ed_Senha->setText(FArgumentos[1]);
+        Ed_Nome->setText(FArgumentos[0].toUpper());
+        Ed_Senha->setText(FArgumentos[1].toUpper());
         Btn_Confirmar->click();
     }
     if (TOtr_Consulta::GetIniStr(kSecaoTipoLogin, QStringLiteral("INDEX"), QStringLiteral("0"))

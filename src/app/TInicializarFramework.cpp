@@ -41,6 +41,7 @@
 #include "customers/tokens/TfCad_TokenMobile.h"
 #include "customers/tokens/TfCad_TokenPix.h"
 #include "customers/tokens/TfCns_TokenMobile.h"
+#include "customers/TfCad_Funcionario.h"
 #include "dashboards/TfOtr_Dashboard.h"
 #include "development/requests/TfCad_Projeto.h"
 #include "development/requests/TfCad_Requisicao.h"
@@ -293,6 +294,7 @@ void RegistrarTelas()
 {
     TRegistroTelas::Registrar(fCfg_ParametrosInternos);
     TRegistroTelas::Registrar(fCad_Usuario);
+    TRegistroTelas::Registrar(fCad_Funcionario);
     TRegistroTelas::Registrar(fCad_NotificacaoMobile);
     TRegistroTelas::Registrar(fCns_NotificacaoRecebida);
     TRegistroTelas::Registrar(fOtr_PainelAviso);

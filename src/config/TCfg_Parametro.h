@@ -28,6 +28,11 @@ public:
     static void InstalarAviso(TAviso pAviso);
     static void InstalarLog(TMostrarLog pMostrarLog);
 
+    // The values a new row starts with, as the new-row defaults and the linked-column rules
+    // leave them: what a new database's parameter row holds.
+    using TValoresPadrao = QList<std::pair<QString, Variant>>;
+    static TValoresPadrao ValoresDeNovaLinha();
+
     // The image stores write into the record set's blob column, which must be in edit; the
     // database receives the image with the next save. File and image errors propagate.
     void CarregaImagemLogo(const QString &pPath);
@@ -58,6 +63,8 @@ private:
 
     // TCfg_Parametro_Regras.cpp
     void AtribuirPadroes();
+    // The defaults in the order a new row receives them, the change rules live.
+    static TValoresPadrao PadroesEmOrdem();
     void SepararSegmentosCodigoBarras();
     void JuntarSegmentosCodigoBarras();
     void ValidarGravacao();

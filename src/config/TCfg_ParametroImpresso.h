@@ -16,6 +16,10 @@ class TCfg_ParametroImpresso : public TBaseSistema {
 public:
     using TBaseSistema::TBaseSistema;
 
+    // The values a new row starts with: what a new company's printing parameters hold.
+    using TValoresPadrao = QList<std::pair<QString, Variant>>;
+    static TValoresPadrao ValoresDeNovaLinha();
+
     // The image stores write into the record set's blob column, which must be in edit; the
     // database receives the image with the next save. File and image errors propagate.
     void CarregaImagem(const QString &pPath, const QString &pField);

@@ -107,34 +107,45 @@ void TCfg_ParametroImpresso::DataSetNewRecord(TDataSet *)
         AtribuirPadroes();
 }
 
-void TCfg_ParametroImpresso::AtribuirPadroes()
+TCfg_ParametroImpresso::TValoresPadrao TCfg_ParametroImpresso::ValoresDeNovaLinha()
 {
+    TValoresPadrao valores;
+    const auto atribuir = [&valores](const QString &pCampo, const Variant &pValor) {
+        valores.append({ pCampo, pValor });
+    };
     for (const QString &campo : kPadraoN)
-        Campo(campo)->SetAsString(u"N"_s);
-    Campo(u"IMPRIME_DANFE_IMPORTACAO"_s)->SetAsString(u"S"_s);
-    Campo(u"NFSE_REGIME_ESPECIAL"_s)->SetAsInteger(0);
-    Campo(u"MODELO_LAYOUT_DANFE"_s)->SetAsInteger(1);
+        atribuir(campo, Variant(u"N"_s));
+    atribuir(u"IMPRIME_DANFE_IMPORTACAO"_s, Variant(u"S"_s));
+    atribuir(u"NFSE_REGIME_ESPECIAL"_s, Variant(0));
+    atribuir(u"MODELO_LAYOUT_DANFE"_s, Variant(1));
     for (const QString &campo : { u"NOTA_FISCAL_ENDERECO_ENTREGA"_s, u"NFCE_MODELO_DANFE"_s,
              u"NFE_INDICACAO_PRESSENCA_PADRAO"_s, u"NFCE_INDICACAO_PRESSENCA_PADRAO"_s,
              u"NFE_OPERACAO_FINALIDADE_PADRAO"_s })
-        Campo(campo)->SetAsInteger(0);
+        atribuir(campo, Variant(0));
     for (const QString &campo : kTipoImpFixo)
-        Campo(campo)->SetAsInteger(0);
+        atribuir(campo, Variant(0));
     for (const QString &campo : kTipoImpLayout)
-        Campo(campo)->SetAsInteger(1);
-    Campo(u"PDV_VENDA_SEM_ESTOQUE"_s)->SetAsInteger(0);
-    Campo(u"NFE_VERSAO"_s)->SetAsInteger(3);
-    Campo(u"NFCE_VERSAO"_s)->SetAsInteger(3);
-    Campo(u"NFCE_IMP_DESCONTO_ITEM"_s)->SetAsString(u"N"_s);
-    Campo(u"SAT_MODO_LAYOUT"_s)->SetAsInteger(0);
-    Campo(u"GNRE_LAYOUT"_s)->SetAsInteger(1);
-    Campo(u"QUANTIDADE_NFSE_LOTE"_s)->SetAsInteger(0);
+        atribuir(campo, Variant(1));
+    atribuir(u"PDV_VENDA_SEM_ESTOQUE"_s, Variant(0));
+    atribuir(u"NFE_VERSAO"_s, Variant(3));
+    atribuir(u"NFCE_VERSAO"_s, Variant(3));
+    atribuir(u"NFCE_IMP_DESCONTO_ITEM"_s, Variant(u"N"_s));
+    atribuir(u"SAT_MODO_LAYOUT"_s, Variant(0));
+    atribuir(u"GNRE_LAYOUT"_s, Variant(1));
+    atribuir(u"QUANTIDADE_NFSE_LOTE"_s, Variant(0));
     for (const QString &campo : { u"NFE_AMBIENTE"_s, u"NFCE_AMBIENTE"_s, u"MDFE_AMBIENTE"_s, u"NFSE_AMBIENTE"_s })
-        Campo(campo)->SetAsInteger(1);
+        atribuir(campo, Variant(1));
     // The software-registration numbers of the time-clock programs belong to the installation.
     for (const QString &registro : { u"REGISTRO_INPI_PONTO_EMPRESA"_s, u"REGISTRO_INPI_PONTO_FUNCIONARIO"_s })
-        Campo(registro)->SetAsString(TInstallSettings::Get(registro, QString()));
-    Campo(u"DUIMP_TIPO"_s)->SetAsInteger(0);
+        atribuir(registro, Variant(TInstallSettings::Get(registro, QString())));
+    atribuir(u"DUIMP_TIPO"_s, Variant(0));
+    return valores;
+}
+
+void TCfg_ParametroImpresso::AtribuirPadroes()
+{
+    for (const auto &[campo, valor] : ValoresDeNovaLinha())
+        Campo(campo)->SetAsVariant(valor);
 }
 
 void TCfg_ParametroImpresso::FieldOnChange(TField *Sender)

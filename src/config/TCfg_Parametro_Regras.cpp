@@ -12,6 +12,7 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -113,26 +114,45 @@ void TCfg_Parametro::DataSetBeforePost(TDataSet *)
         ValidarGravacao();
 }
 
+TCfg_Parametro::TValoresPadrao TCfg_Parametro::PadroesEmOrdem()
+{
+    TValoresPadrao padroes { { u"CONTROLE_CAIXA"_s, Variant(0) } };
+    for (const QString &campo : kPadraoN)
+        padroes.append({ campo, Variant(u"N"_s) });
+    for (const QString &campo : kPadraoS)
+        padroes.append({ campo, Variant(u"S"_s) });
+    for (const QString &campo : kPadraoZero)
+        padroes.append({ campo, Variant(0) });
+    for (const QString &campo : kPadraoUm)
+        padroes.append({ campo, Variant(1) });
+    padroes.append({ u"CONTROLA_LIMITE_DESCONTO"_s, Variant(3) });
+    padroes.append({ u"PS_PREFIX_ANTIGO"_s, Variant(u"[Q]"_s) });
+    padroes.append({ u"PS_PREFIX_NOVO"_s, Variant(u"[A]"_s) });
+    return padroes;
+}
+
+// The one linked rule the defaults start: the exchange kind set after the credit flag decides it.
+TCfg_Parametro::TValoresPadrao TCfg_Parametro::ValoresDeNovaLinha()
+{
+    TValoresPadrao valores = PadroesEmOrdem();
+    const auto troca = std::find_if(
+        valores.cbegin(), valores.cend(), [](const auto &pPar) { return pPar.first == u"PDV_TROCA_TIPO"; });
+    for (auto &[campo, valor] : valores)
+        if (campo == u"GERA_CREDITO_DEVOLUCAO_VENDA")
+            valor = Variant(troca->second.AsInteger() == 0 ? u"S"_s : u"N"_s);
+    return valores;
+}
+
 // The change rules stay on while the defaults are set, so the linked columns end as a user
 // choosing them would leave them.
 void TCfg_Parametro::AtribuirPadroes()
 {
-    Campo(u"CONTROLE_CAIXA"_s)->SetAsInteger(0);
-    for (const QString &campo : kPadraoN)
-        Campo(campo)->SetAsString(u"N"_s);
+    for (const auto &[campo, valor] : PadroesEmOrdem())
+        Campo(campo)->SetAsVariant(valor);
     // A name longer than Firebird 3 allows (31 characters): only a database of a later engine
     // can hold it.
     if (TField *campo = FDtSet->FindField(u"REPRESENTACAO_GERA_CONTA_RECEBER"_s))
         campo->SetAsString(u"N"_s);
-    for (const QString &campo : kPadraoS)
-        Campo(campo)->SetAsString(u"S"_s);
-    for (const QString &campo : kPadraoZero)
-        Campo(campo)->SetAsInteger(0);
-    for (const QString &campo : kPadraoUm)
-        Campo(campo)->SetAsInteger(1);
-    Campo(u"CONTROLA_LIMITE_DESCONTO"_s)->SetAsInteger(3);
-    Campo(u"PS_PREFIX_ANTIGO"_s)->SetAsString(u"[Q]"_s);
-    Campo(u"PS_PREFIX_NOVO"_s)->SetAsString(u"[A]"_s);
 }
 
 void TCfg_Parametro::AtribuirSemRegra(TField &pCampo, const Variant &pValor)

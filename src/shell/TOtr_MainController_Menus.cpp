@@ -43,6 +43,7 @@ const QList<TLinhaMenu> &LinhasAntesDoPonto()
         { Caminho({ "Cadastro", "FTP" }), "TfCad_CadastroFTP", "Mn_CadFTP" },
         { Caminho({ "Cadastro", "Trocar Senha" }), nullptr, "Mn_CadTrocarSenha" },
         { Caminho({ "Cadastro", "Consulta - Scripts" }), "TfCns_Script", "Mn_CadScript" },
+        { Caminho({ "Cadastro", "Funcionário" }), "TfCad_Funcionario", "Mn_CadFuncionario" },
         { Caminho({ "Cadastro", "Usuário" }), "TfCad_Usuario", "Mn_CadUsuario" },
         { Caminho({ "Cadastro", "Usuário de Serviço" }), "TfCad_SysUserService", "Mn_CadUsuarioServico" },
         { Caminho({ "Cadastro", "Monitoramento de Serviço" }), "TfCad_StatusServidor", "Mn_CadStatusServidor" },

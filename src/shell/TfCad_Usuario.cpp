@@ -182,8 +182,14 @@ void TfCad_Usuario::AoMudarModo(bool pEditando)
     // The reset button lies on the record page but works only outside editing.
     Btn_ResetarSenha->setEnabled(!pEditando);
     const bool incluindo = pEditando && Incluindo();
-    Ed_Senha->setEnabled(incluindo);
-    Ed_Confirmacao->setEnabled(incluindo);
+    // A saved user's password is never typed here: the closed boxes point at the way there is.
+    const QString dica = incluindo ? QString()
+                                   : u"A senha de um usuário já gravado não é digitada aqui: o administrador "
+                                     "gera uma nova com \"Resetar Senha\"."_s;
+    for (TPNEdit *senha : { Ed_Senha, Ed_Confirmacao }) {
+        senha->setEnabled(incluindo);
+        senha->setToolTip(dica);
+    }
 }
 
 // F5 in a code edit opens its lookup before the frame's keys.

@@ -25,6 +25,8 @@
 #include "core/TInstallSettings.h"
 #include "core/T_ConfiguracaoIni.h"
 #include "data/TBaseDadosPadrao.h"
+#include "customers/TCad_Cadastro.h"
+#include "customers/TfCad_Funcionario.h"
 #include "data/TDbSchema.h"
 #include "reportengine/TRptViewer.h"
 #include "reports/TfRel_Visualizador.h"
@@ -36,18 +38,22 @@
 #include "services/T_SysControlledInicializationInternetStatus.h"
 #include "shell/TOtr_MainController.h"
 #include "shell/TfMain.h"
+#include "shell/TfCad_Usuario.h"
 #include "shell/TfMainDashboard2.h"
 #include "support/TRespostasModais.h"
 #include "ui_vcl/dialogs/TDialogoArquivo.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
@@ -178,6 +184,7 @@ protected:
         FTratamentosAlerta = T_AlertConfig::CriarTodos();
         FMain->show();
         TOtr_MainController::getInstance()->InicializaAfterShow();
+        MensagensDoLogin = Mensagens;
         Mensagens.clear();
         return TDadosGerais::getInstance().UsuarioAtual().ID;
     }
@@ -322,6 +329,63 @@ protected:
 
     Variant Valor(const QString &pSql) { return FObservador->Valor(pSql); }
 
+    // The guide's way to a new person's login, on the screens as a person uses them: an employee
+    // on "Cadastro" > "Funcionário" (his code; 0 when the save failed, the messages say why),
+    // then his user on "Cadastro" > "Usuário" with the password and the type pTipo. Entries are
+    // clicked by name: a new database numbers the menu's captions with their module codes.
+    int RegistrarFuncionario(const QString &pNome, const QString &pApelido, const QString &pCpf)
+    {
+        auto *tela = AbrirPeloNome(QStringLiteral("Mn_CadFuncionario"), fCad_Funcionario);
+        if (!tela)
+            return 0;
+        QTest::mouseClick(tela->findChild<QAbstractButton *>(QStringLiteral("Btn_Novo")), Qt::LeftButton);
+        for (const auto &[caixa, texto] :
+            { std::pair { tela->DBEd_Razao, pNome }, std::pair { tela->DBEd_Fantasia, pApelido },
+                std::pair { tela->DBEd_CPF, pCpf } }) {
+            caixa->setFocus();
+            QTest::keyClicks(caixa, texto);
+        }
+        Mensagens.clear();
+        QTest::mouseClick(tela->findChild<QAbstractButton *>(QStringLiteral("Btn_Gravar")), Qt::LeftButton);
+        const int codigo = tela->EmEdicao() ? 0 : tela->Cadastro()->Campo(QStringLiteral("ID"))->AsInteger();
+        tela->close();
+        return codigo;
+    }
+    bool RegistrarUsuario(const QString &pNome, const QString &pSenha, int pFuncionario, const QString &pTipo)
+    {
+        auto *tela = AbrirPeloNome(QStringLiteral("Mn_CadUsuario"), fCad_Usuario);
+        if (!tela)
+            return false;
+        QTest::mouseClick(tela->findChild<QAbstractButton *>(QStringLiteral("Btn_Novo")), Qt::LeftButton);
+        const auto digitar = [tela](const char *pCaixa, const QString &pTexto) {
+            auto *caixa = qobject_cast<QLineEdit *>(tela->FindComponent(QString::fromLatin1(pCaixa)));
+            caixa->setFocus();
+            QTest::keyClicks(caixa, pTexto);
+        };
+        digitar("DBEd_Nome", pNome);
+        digitar("Ed_Senha", pSenha);
+        digitar("Ed_Confirmacao", pSenha);
+        digitar("DBEd_Funcionario", QString::number(pFuncionario));
+        QTest::keyClick(tela->focusWidget(), Qt::Key_Tab);
+        auto *tipo = qobject_cast<QComboBox *>(tela->FindComponent(QStringLiteral("DBCmbBox_Tipo")));
+        tipo->setFocus();
+        while (tipo->currentText() != pTipo && tipo->currentIndex() < tipo->count() - 1)
+            QTest::keyClick(tipo, Qt::Key_Down);
+        Mensagens.clear();
+        QTest::mouseClick(tela->findChild<QAbstractButton *>(QStringLiteral("Btn_Gravar")), Qt::LeftButton);
+        const bool gravado = !tela->EmEdicao();
+        tela->close();
+        return gravado;
+    }
+    // The screen pTela the menu entry named pMenu opens, once it shows; null when it does not.
+    template <class TTela> TTela *AbrirPeloNome(const QString &pMenu, const QPointer<TTela> &pTela)
+    {
+        EXPECT_TRUE(AcionarMenu(pMenu)) << pMenu.toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&pTela] { return pTela && pTela->isVisible(); }, 5000))
+            << pMenu.toStdString() << " " << Mensagens.join(u'|').toStdString();
+        return pTela.data();
+    }
+
     // A screen the test opened, closed if it is still open.
     template <class TTela> static void FecharTela(QPointer<TTela> &pTela) { delete pTela.data(); }
 
@@ -330,8 +394,12 @@ protected:
     void Exibir(TPNForm &pDialogo)
     {
         if (auto *login = qobject_cast<TfLoginBase *>(&pDialogo)) {
-            login->Ed_Nome->setText(FLogin.first);
-            login->Ed_Senha->setText(FLogin.second);
+            // Typed key by key, so the window's own rules (upper case) apply to what it sends.
+            for (const auto &[caixa, texto] : { std::pair { login->Ed_Nome, FLogin.first },
+                     std::pair { login->Ed_Senha, FLogin.second } }) {
+                caixa->clear();
+                QTest::keyClicks(caixa, texto);
+            }
             login->Btn_Confirmar->click();
             return;
         }
@@ -378,5 +446,7 @@ protected:
     // Passwords of users a test made itself, by name; the others have the demonstration's.
     QHash<QString, QString> FSenhas;
     QStringList Mensagens;
+    // What the last login showed before its main window was ready.
+    QStringList MensagensDoLogin;
     static inline QTemporaryDir *FRaiz = nullptr;
 };

@@ -73,8 +73,25 @@ TEST(CaldrixTest, LogsTheDemoAdministratorInFromTheCommandLine)
     // entries and the four demonstration reports.
     EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: dashboard layout.")))
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
-    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 116 menu entries.")))
+    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 117 menu entries.")))
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
+}
+
+// The command line's name and password follow the login window's rule: typed in lower case,
+// they log in as the window would send them.
+TEST(CaldrixTest, TheCommandLinesNameAndPasswordFollowTheLoginWindowsRule)
+{
+    QTemporaryDir raiz;
+    const QString ini = CriarDemonstracao(raiz);
+
+    const TExecucao execucao
+        = Executar(ini, raiz.path(), { QStringLiteral("admin"), QStringLiteral("Caldrix") });
+
+    EXPECT_EQ(execucao.Codigo, 0) << execucao.Erros.toStdString();
+    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready")))
+        << execucao.Saida.toStdString() << execucao.Erros.toStdString();
+    // Every own company of the demonstration has its printing parameters.
+    EXPECT_FALSE(execucao.Erros.contains(QStringLiteral("está incompleta"))) << execucao.Erros.toStdString();
 }
 
 // The embedded engine opens a file for one program only. Another program holding the file (here
@@ -182,8 +199,8 @@ TEST(CaldrixTest, TheThemeFileCanChooseTheClassicWindowWithTheSameMenu)
     EXPECT_EQ(execucao.Codigo, 0) << execucao.Erros.toStdString();
     EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: classic layout.")))
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
-    // The dashboard's 116 entries and the button bar's 13 links and utilities.
-    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 129 menu entries.")))
+    // The dashboard's 117 entries and the button bar's 13 links and utilities.
+    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 130 menu entries.")))
         << execucao.Saida.toStdString();
 }
 

@@ -2,7 +2,8 @@
 // the test starts on 127.0.0.1: "caldrix-db create" makes the database with its first
 // administrator, whose password is typed at the tool's question; then two workstations (two
 // programs at once) with the guide's "Norvia.ini" and "Instalacao.ini" log in as him through the
-// program's own login and main window, both at the same time.
+// program's own login and main window, both at the same time; on one he registers an employee
+// and his user (step 5), who then logs in on the other.
 
 #include "DemonstracaoTeste.h"
 
@@ -20,7 +21,13 @@ using TestSupport::TServidorFirebirdTeste;
 namespace {
 
 const QString kEstacao = u"InstalacaoServidor.AWorkstationLogsInAsTheAdministrator"_s;
+// Mixed case, as a person types it; the login window sends it in upper case.
 const QString kSenhaAdministrador = u"Estacoes#2026"_s;
+// The password the administrator gives the second user, typed by him in lower case.
+const QString kSenhaUsuario = u"rafael#2026"_s;
+// The company the tool asks for.
+const QString kEmpresa = u"Serra Azul Sistemas Ltda"_s;
+const QString kCnpj = u"11.444.777/0001-61"_s;
 
 // The guide's blocks of pLinguagem ("sh", "ini"), in order, as a reader copies them.
 QStringList BlocosDoGuia(const QString &pLinguagem)
@@ -90,12 +97,34 @@ TEST_F(InstalacaoServidor, TheGuidesSetUpEndsAtTheAdministratorsLoginOnTwoWorkst
     QProcess ferramenta;
     ferramenta.setProcessEnvironment(ambiente);
     ferramenta.start(QStringLiteral(CALDRIX_DB_TOOL), comando.mid(2));
-    ferramenta.write((kSenhaAdministrador + u"\n"_s + kSenhaAdministrador + u"\n"_s).toUtf8());
+    ferramenta.write(
+        QStringList { kEmpresa, kCnpj, kSenhaAdministrador, kSenhaAdministrador }.join(u'\n').toUtf8()
+        + "\n");
     ferramenta.closeWriteChannel();
     ASSERT_TRUE(ferramenta.waitForFinished(180000));
     const QString saida = QString::fromUtf8(ferramenta.readAllStandardOutput());
     ASSERT_EQ(ferramenta.exitCode(), 0) << ferramenta.readAllStandardError().toStdString();
     EXPECT_TRUE(saida.contains(u"with the administrator ADMIN"_s)) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(u"kept in upper case"_s)) << saida.toStdString();
+
+    // The same command with a wrong server password makes nothing and says why.
+    QProcessEnvironment errada = ambiente;
+    errada.insert(u"ISC_PASSWORD"_s, u"nao-e-esta"_s);
+    QProcess recusada;
+    recusada.setProcessEnvironment(errada);
+    QStringList outro = comando.mid(2);
+    outro.last().replace(u"caldrix.fdb"_s, u"outro.fdb"_s);
+    recusada.start(QStringLiteral(CALDRIX_DB_TOOL), outro);
+    recusada.write(
+        QStringList { kEmpresa, kCnpj, kSenhaAdministrador, kSenhaAdministrador }.join(u'\n').toUtf8()
+        + "\n");
+    recusada.closeWriteChannel();
+    ASSERT_TRUE(recusada.waitForFinished(60000));
+    EXPECT_EQ(recusada.exitCode(), 1);
+    const QString recusa = QString::fromUtf8(recusada.readAllStandardError());
+    EXPECT_TRUE(recusa.contains(u"The server refused the user SYSDBA"_s)) << recusa.toStdString();
+    EXPECT_TRUE(recusa.contains(u"Nothing was created"_s)) << recusa.toStdString();
+    EXPECT_FALSE(QFile::exists(pasta + u"/outro.fdb"_s));
 
     // Steps 3 and 4 on two workstations at once.
     QTemporaryDir encontro;
@@ -103,7 +132,8 @@ TEST_F(InstalacaoServidor, TheGuidesSetUpEndsAtTheAdministratorsLoginOnTwoWorkst
     for (int estacao = 0; estacao < 2; ++estacao)
         estacoes.push_back(TServidorFirebirdTeste::IniciarFilho(kEstacao, pasta + u"/caldrix.fdb"_s,
             { { u"ENCONTRO"_s, encontro.path() }, { u"PASTA"_s, pasta },
-                { u"SENHA_ADMINISTRADOR"_s, kSenhaAdministrador } }));
+                { u"SENHA_ADMINISTRADOR"_s, kSenhaAdministrador },
+                { u"CADASTRA"_s, estacao == 0 ? u"S"_s : u"N"_s } }));
     for (auto &estacao : estacoes) {
         QString relato;
         EXPECT_TRUE(TServidorFirebirdTeste::FilhoPassou(*estacao, kEstacao, relato, 240000));
@@ -145,6 +175,26 @@ TEST_F(InstalacaoServidor, AWorkstationLogsInAsTheAdministrator)
                   .AsInteger(),
         2);
     EXPECT_TRUE(AmbasEm(encontro, u"visto"_s));
+
+    // Step 5 on one workstation: the administrator registers an employee and his user; on the
+    // other that user logs in with his password as he types it.
+    const bool cadastra = servidor.Parametro(u"CADASTRA"_s) == u"S"_s;
+    if (cadastra) {
+        const int funcionario = RegistrarFuncionario(u"Rafael Souza Lima"_s, u"Rafael"_s, u"39053344705"_s);
+        ASSERT_NE(funcionario, 0) << Mensagens.join(u'|').toStdString();
+        ASSERT_TRUE(RegistrarUsuario(u"rafael"_s, kSenhaUsuario, funcionario, u"Administrador"_s))
+            << Mensagens.join(u'|').toStdString();
+        EXPECT_EQ(observador.Valor(u"select count(*) from SYS_USUARIO U join CADASTRO C on C.ID = U.FK_FUNCIONARIO "
+                                   "where U.NOME = 'RAFAEL' and C.CHK_FUNCIONARIO = 'S'"_s)
+                      .AsInteger(),
+            1);
+    }
+    ASSERT_TRUE(AmbasEm(encontro, u"cadastrado"_s)) << "the other workstation registered the user";
+    if (!cadastra) {
+        FSenhas.insert(u"RAFAEL"_s, kSenhaUsuario);
+        ASSERT_NE(Entrar(u"RAFAEL"_s), 0) << Mensagens.join(u'|').toStdString();
+        EXPECT_TRUE(MensagensDoLogin.isEmpty()) << MensagensDoLogin.join(u'|').toStdString();
+    }
 }
 
 } // namespace

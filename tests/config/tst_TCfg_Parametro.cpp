@@ -115,6 +115,17 @@ TEST_F(CfgParametro, NewRowGetsItsDefaultsWithTheLinkedColumnsSettled)
         EXPECT_EQ(Texto(esperado.Campo), QString::fromLatin1(esperado.Valor)) << esperado.Campo;
 }
 
+// A new database's parameter row is written from this list, without the record: it must hold
+// what a new row of the record holds.
+TEST_F(CfgParametro, TheValuesOfANewRowAreThoseTheRecordGivesANewRow)
+{
+    Registro().Incluir();
+    const TCfg_Parametro::TValoresPadrao valores = TCfg_Parametro::ValoresDeNovaLinha();
+    ASSERT_GT(valores.size(), 90);
+    for (const auto &[campo, valor] : valores)
+        EXPECT_EQ(Registro().Campo(campo)->AsString(), valor.AsString()) << campo.toStdString();
+}
+
 TEST_F(CfgParametro, LoadingKeepsTheStoredValuesAndSplitsTheBarcodeSegments)
 {
     // Inconsistent on purpose: the change rules would rewrite these two while a user edits.

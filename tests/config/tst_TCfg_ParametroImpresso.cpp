@@ -113,6 +113,14 @@ TEST_F(CfgParametroImpresso, NewRowShowsItsDefaultsAsTheUserReadsThem)
     EXPECT_EQ(Campo("LKP_NOME_EMPRESA").AsString(), QStringLiteral("LOJA CENTRO"));
 }
 
+// A new company's printing parameters are written from this list, without the record.
+TEST_F(CfgParametroImpresso, TheValuesOfANewRowAreThoseTheRecordGivesANewRow)
+{
+    Novo();
+    for (const auto &[campo, valor] : TCfg_ParametroImpresso::ValoresDeNovaLinha())
+        EXPECT_EQ(Campo(qPrintable(campo)).AsVariant().AsString(), valor.AsString()) << campo.toStdString();
+}
+
 TEST_F(CfgParametroImpresso, CodedColumnsTakeOnlyTheirExactWords)
 {
     Novo();

@@ -35,12 +35,15 @@ int runTool(const QStringList &pArguments, QString *pErrors = nullptr,
     return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
 }
 
-// "create" with the first administrator's password on the command line.
+// The own company's options of "create".
+const QStringList kCompany = { QStringLiteral("--company"), QStringLiteral("Serra Azul Sistemas Ltda"),
+    QStringLiteral("--cnpj"), QStringLiteral("11.444.777/0001-61") };
+
+// "create" with the own company and the first administrator's password on the command line.
 QStringList create(const QString &pTarget, const QStringList &pMore = {})
 {
-    return QStringList { QStringLiteral("create"), pTarget, QStringLiteral("--admin-password"),
-               QStringLiteral("Primeiro#Acesso1") }
-        + pMore;
+    const QStringList admin = { QStringLiteral("--admin-password"), QStringLiteral("Primeiro#Acesso1") };
+    return QStringList { QStringLiteral("create"), pTarget } + admin + kCompany + pMore;
 }
 
 TEST(CaldrixDb, CreatesAnEmbeddedDatabaseWithTheSchema)
@@ -591,8 +594,9 @@ TEST(CaldrixDb, ALegacyListMissingAScriptThatCannotRunAgainStopsUntilItNamesIt)
 }
 
 // A new installation's database has its first administrator, with the password asked for (or
-// given) and no other: the salted hash the login checks, every right as an administrator. No
-// password, an empty one or two different ones on the terminal make nothing.
+// given) and no other: the salted hash of the password as the login window sends it (in upper
+// case), every right as an administrator. No password, an empty one, two different ones or one
+// the login window's rules refuse make nothing.
 TEST(CaldrixDb, CreateMakesTheFirstAdministratorWithThePasswordGivenOrAskedFor)
 {
     const struct {
@@ -600,32 +604,47 @@ TEST(CaldrixDb, CreateMakesTheFirstAdministratorWithThePasswordGivenOrAskedFor)
         QStringList Options;
         QByteArray Typed;
         int Exit;
-        QString Name, Password; // of the administrator made; empty when none is
+        QString Name, Password; // of the administrator made, as kept; empty when none is
+        QString Message; // on the standard error when refused
     } cases[] = {
-        { "on the command line", { QStringLiteral("--admin-password"), QStringLiteral("Servidor#2026") }, {}, 0,
-            QStringLiteral("ADMIN"), QStringLiteral("Servidor#2026") },
+        { "on the command line", { QStringLiteral("--admin-password"), QStringLiteral("Servidor#2026") }, {},
+            0, QStringLiteral("ADMIN"), QStringLiteral("SERVIDOR#2026"), {} },
         { "asked for, with a name of his own", { QStringLiteral("--admin"), QStringLiteral("MARIANA") },
-            "Senha com espaco\n", 0, QStringLiteral("MARIANA"), QStringLiteral("Senha com espaco") },
-        { "nothing typed", {}, {}, 1, {}, {} },
-        { "an empty password", {}, "   \n", 1, {}, {} },
+            "Senha com espaco\nSenha com espaco\n", 0, QStringLiteral("MARIANA"),
+            QStringLiteral("SENHA COM ESPACO"), {} },
+        { "in upper case already", { QStringLiteral("--admin-password"), QStringLiteral("GUI5ADMIN") }, {}, 0,
+            QStringLiteral("ADMIN"), QStringLiteral("GUI5ADMIN"), {} },
+        { "nothing typed", {}, {}, 1, {}, {}, QStringLiteral("No password was given") },
+        { "an empty password", {}, "   \n   \n", 1, {}, {}, QStringLiteral("may not be empty") },
+        { "two different ones", {}, "Gui5Admin\nGui5Admim\n", 1, {}, {},
+            QStringLiteral("The two passwords differ") },
+        { "too short for the login window", { QStringLiteral("--admin-password"), QStringLiteral("abc12") },
+            {}, 1, {}, {}, QStringLiteral("6 to 30 characters") },
+        { "one character repeated", { QStringLiteral("--admin-password"), QStringLiteral("aaaaaaaa") }, {}, 1,
+            {}, {}, QStringLiteral("one character repeated") },
     };
     int made = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Case);
         const QString path = TestDatabase::WorkDir() + QStringLiteral("/admin%1.fdb").arg(++made);
         QString errors, output;
-        EXPECT_EQ(runTool(QStringList { QStringLiteral("create"), path } + c.Options, &errors,
+        EXPECT_EQ(runTool(QStringList { QStringLiteral("create"), path } + kCompany + c.Options, &errors,
                       QProcessEnvironment::systemEnvironment(), c.Typed, &output),
             c.Exit)
             << errors.toStdString();
         if (c.Exit != 0) {
             EXPECT_FALSE(QFile::exists(path)) << "nothing is made";
-            EXPECT_FALSE(errors.trimmed().isEmpty());
+            EXPECT_TRUE(errors.contains(c.Message)) << errors.toStdString();
+            EXPECT_TRUE(errors.contains(QStringLiteral("nothing was created"))) << errors.toStdString();
             continue;
         }
         EXPECT_TRUE(output.contains(QStringLiteral("administrator %1; log in as %1").arg(c.Name)))
             << output.toStdString();
-        EXPECT_FALSE(output.contains(c.Password) || errors.contains(c.Password)) << "the password is not shown";
+        EXPECT_EQ(output.contains(QStringLiteral("kept in upper case")), c.Password != c.Options.value(1))
+            << output.toStdString();
+        EXPECT_FALSE(output.contains(c.Password, Qt::CaseInsensitive)
+            || errors.contains(c.Password, Qt::CaseInsensitive))
+            << "the password is not shown";
         auto attachment = TestDatabase::Connect(path);
         TFbTransaction transaction(*attachment);
         transaction.Start();
@@ -647,6 +666,133 @@ TEST(CaldrixDb, CreateMakesTheFirstAdministratorWithThePasswordGivenOrAskedFor)
         users.Unprepare();
         transaction.Commit();
     }
+}
+
+// A created database holds what the program reads to start: the own company with its fiscal
+// profile, the parameter row naming it with the values a new row starts with, its printing
+// parameters, the everyday order types, and the administrator as the company's employee.
+TEST(CaldrixDb, ACreatedDatabaseHoldsTheOwnCompanyItsParametersAndTheAdministratorAsItsEmployee)
+{
+    const QString path = TestDatabase::WorkDir() + QStringLiteral("/company.fdb");
+    QString errors, output;
+    // The company asked for at the tool's questions, before the password.
+    ASSERT_EQ(runTool({ QStringLiteral("create"), path }, &errors, QProcessEnvironment::systemEnvironment(),
+                  "  Serra Azul   Sistemas Ltda \n11444777000161\nGui5Admin\nGui5Admin\n", &output),
+        0)
+        << errors.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("for SERRA AZUL SISTEMAS LTDA (11.444.777/0001-61)")))
+        << output.toStdString();
+    const auto texto = [&path](const QString &pSql) {
+        auto attachment = TestDatabase::Connect(path);
+        TFbTransaction transaction(*attachment);
+        transaction.Start();
+        TFbStatement statement(*attachment);
+        statement.Prepare(transaction, pSql);
+        statement.Open(transaction);
+        QStringList linhas;
+        while (statement.Fetch()) {
+            QStringList valores;
+            for (int i = 0; i < statement.ColumnCount(); ++i)
+                valores << (statement.Value(i).IsNull() ? QStringLiteral("null")
+                                                        : statement.Value(i).AsString().trimmed());
+            linhas << valores.join(u'|');
+        }
+        statement.CloseCursor();
+        transaction.Commit();
+        return linhas.join(u';');
+    };
+    const QString empresa = texto(QStringLiteral("select ID from CADASTRO where CHK_EMPRESA = 'S'"));
+    EXPECT_EQ(
+        texto(QStringLiteral("select CNPJ_CPF, RAZAO_SOCIAL, STATUS from CADASTRO where CHK_EMPRESA = 'S'")),
+        QStringLiteral("11.444.777/0001-61|SERRA AZUL SISTEMAS LTDA|1"));
+    EXPECT_EQ(
+        texto(QStringLiteral("select count(*) from CADASTRO_FISCAL where FK_CADASTRO = %1").arg(empresa)),
+        QStringLiteral("1"));
+    EXPECT_EQ(
+        texto(QStringLiteral("select ID, FK_EMPRESA, PDV_TROCA_TIPO, GERA_CREDITO_DEVOLUCAO_VENDA, "
+                             "CONTROLA_LIMITE_DESCONTO, MULTI_EMPRESA, PS_PREFIX_ANTIGO from PARAMETROS")),
+        QStringLiteral("1|%1|0|S|3|N|[Q]").arg(empresa));
+    EXPECT_EQ(texto(QStringLiteral("select FK_EMPRESA, NFE_VERSAO, GNRE_LAYOUT, ENCOMENDA_TIPOIMP, "
+                                   "IMPRIME_DANFE_IMPORTACAO from PARAMETROS_IMPRESSO")),
+        QStringLiteral("%1|3|1|1|S").arg(empresa));
+    EXPECT_EQ(texto(QStringLiteral("select TIPO, DESCRICAO from TIPO_PEDIDO order by TIPO")),
+        QStringLiteral("0|VENDA;1|COMPRA;8|ORÇAMENTO DE VENDA"));
+    EXPECT_EQ(
+        texto(QStringLiteral("select U.NOME, U.FK_EMPRESA, C.RAZAO_SOCIAL, C.CHK_FUNCIONARIO, C.FK_EMPRESA "
+                             "from SYS_USUARIO U join CADASTRO C on C.ID = U.FK_FUNCIONARIO")),
+        QStringLiteral("ADMIN|%1|ADMIN|S|%1").arg(empresa));
+    EXPECT_EQ(texto(QStringLiteral("select gen_id(GEN_CADASTRO_ID, 0) - max(ID) from CADASTRO")),
+        QStringLiteral("0"))
+        << "the next party saved takes a free key";
+}
+
+// Bad input of create and upgrade: a plain message, a non-zero exit and nothing made or changed.
+TEST(CaldrixDb, CreateAndUpgradeRefuseBadInputPlainlyAndLeaveNothingHalfMade)
+{
+    const QString work = TestDatabase::WorkDir() + QStringLiteral("/bad-input");
+    QDir().mkpath(work);
+    const QString existing = work + QStringLiteral("/existing.fdb");
+    TestSupport::WriteFile(existing, "someone's file");
+    const QString free = work + QStringLiteral("/free.fdb");
+    const struct {
+        const char *Case;
+        QStringList Arguments;
+        QString Message;
+        QString Untouched; // a file that must stay as it was; empty when none
+    } cases[] = {
+        { "an existing file", create(existing), QStringLiteral("already exists; it was left as it is"),
+            existing },
+        { "a folder that does not exist", create(work + QStringLiteral("/none/caldrix.fdb")),
+            QStringLiteral("does not exist; nothing was created"), {} },
+        { "an unreachable server", create(QStringLiteral("127.0.0.1/9:") + free),
+            QStringLiteral("cannot be reached"), {} },
+        { "an invalid CNPJ",
+            { QStringLiteral("create"), free, QStringLiteral("--admin-password"),
+                QStringLiteral("Primeiro#Acesso1"), QStringLiteral("--company"), QStringLiteral("SERRA AZUL"),
+                QStringLiteral("--cnpj"), QStringLiteral("11.444.777/0001-62") },
+            QStringLiteral("is not a valid CNPJ"), {} },
+        { "a company without a name",
+            { QStringLiteral("create"), free, QStringLiteral("--admin-password"),
+                QStringLiteral("Primeiro#Acesso1"), QStringLiteral("--company"), QStringLiteral("  "),
+                QStringLiteral("--cnpj"), QStringLiteral("11.444.777/0001-61") },
+            QStringLiteral("The company needs a name"), {} },
+        { "upgrade of a file that is not there", { QStringLiteral("upgrade"), free },
+            QStringLiteral("does not exist; nothing was changed"), {} },
+        { "upgrade on an unreachable server",
+            { QStringLiteral("upgrade"), QStringLiteral("127.0.0.1/9:") + free },
+            QStringLiteral("cannot be reached"), {} },
+        { "upgrade of a file that is no database", { QStringLiteral("upgrade"), existing },
+            QStringLiteral("cannot be opened as a database"), existing },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Case);
+        const QByteArray before = c.Untouched.isEmpty() ? QByteArray() : contentOf(c.Untouched);
+        QString errors, output;
+        EXPECT_EQ(runTool(c.Arguments, &errors, QProcessEnvironment::systemEnvironment(), {}, &output), 1)
+            << errors.toStdString();
+        EXPECT_TRUE(errors.contains(c.Message)) << errors.toStdString();
+        EXPECT_FALSE(errors.contains(QStringLiteral("I/O error")) || errors.contains(QStringLiteral("gds")))
+            << "no engine text: " << errors.toStdString();
+        EXPECT_FALSE(QFile::exists(free));
+        if (!c.Untouched.isEmpty())
+            EXPECT_EQ(contentOf(c.Untouched), before);
+    }
+}
+
+// The first start of the program waits for the demonstration database behind a window that
+// shows the scripts' progress; the database it makes is the same.
+TEST(CaldrixDb, TheDemoMadeBehindTheProgressWindowIsComplete)
+{
+    const QString folder = TestDatabase::WorkDir() + QStringLiteral("/demo-window");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QString errors;
+    ASSERT_EQ(runTool({ QStringLiteral("--progress-window"), QStringLiteral("demo"), folder }, &errors, environment),
+        0)
+        << errors.toStdString();
+    const QString schema = TestDatabase::SchemaDir();
+    EXPECT_EQ(scalar(folder + QStringLiteral("/caldrix-demo.fdb"), QStringLiteral("select count(*) from SYS_SCHEMA_SCRIPT")),
+        TDbSchema::SchemaFiles(schema).size() + TDbSchema::SchemaFiles(schema + QStringLiteral("/demo")).size());
 }
 
 } // namespace

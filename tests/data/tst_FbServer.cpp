@@ -132,7 +132,9 @@ TEST_F(FbServer, ToolCreatesTheSchemaOnTheServer)
     tool.setProcessEnvironment(environment);
     const QString target = QStringLiteral("127.0.0.1/%1:%2/tool.fdb").arg(FPort).arg(FRoot);
     tool.start(QStringLiteral(CALDRIX_DB_TOOL),
-        { QStringLiteral("create"), target, QStringLiteral("--admin-password"), QStringLiteral("Servidor#2026") });
+        { QStringLiteral("create"), target, QStringLiteral("--admin-password"),
+            QStringLiteral("Servidor#2026"), QStringLiteral("--company"), QStringLiteral("SERRA AZUL"),
+            QStringLiteral("--cnpj"), QStringLiteral("11444777000161") });
     ASSERT_TRUE(tool.waitForFinished(120000));
     ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
 

@@ -199,6 +199,7 @@ TEST_F(MainController, TheMenuBarHoldsTheWholeTableInOrder)
         "Cadastro > FTP|Mn_CadFTP",
         "Cadastro > Trocar Senha|Mn_CadTrocarSenha",
         "Cadastro > Consulta - Scripts|Mn_CadScript",
+        "Cadastro > Funcionário|Mn_CadFuncionario",
         "Cadastro > Usuário|Mn_CadUsuario",
         "Cadastro > Usuário de Serviço|Mn_CadUsuarioServico",
         "Cadastro > Monitoramento de Serviço|Mn_CadStatusServidor",
@@ -306,9 +307,9 @@ TEST_F(MainController, TheMenuBarHoldsTheWholeTableInOrder)
 
     // A user without an employee link gets no time-clock reports.
     EXPECT_EQ(Entradas(janela.getMainMenu()->actions()), esperado);
-    EXPECT_EQ(Controlador().FRecMenu.size(), 102); // the 112 entries less the 10 actions
+    EXPECT_EQ(Controlador().FRecMenu.size(), 103); // the 113 entries less the 10 actions
     // The usage list also holds the modular bar's 10 links and 3 utility items.
-    EXPECT_EQ(Controlador().FEventos.size(), 112 + 13);
+    EXPECT_EQ(Controlador().FEventos.size(), 113 + 13);
     for (QAction *acao : janela.getMainMenu()->findChildren<QAction *>())
         if (!acao->menu() && !acao->objectName().isEmpty())
             EXPECT_TRUE(acao->isEnabled()) << acao->objectName().toStdString();

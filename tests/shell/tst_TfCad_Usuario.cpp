@@ -305,6 +305,24 @@ TEST_F(TelaUsuarios, ResetWritesAFreshRandomPasswordShownOnce)
     EXPECT_FALSE(FTela->EmEdicao());
 }
 
+// A user saved without a password (an employee given a user but no login yet) gets one only by
+// the reset: the closed password boxes of a saved user say so; a new user's boxes take one.
+TEST_F(TelaUsuarios, TheClosedPasswordBoxesOfASavedUserPointAtTheReset)
+{
+    AbrirTela();
+    EditarPelaTela(u"ANA"_s);
+    for (const char *caixa : { "Ed_Senha", "Ed_Confirmacao" }) {
+        SCOPED_TRACE(caixa);
+        EXPECT_FALSE(Controle<TPNEdit>(caixa)->isEnabled());
+        EXPECT_TRUE(Controle<TPNEdit>(caixa)->toolTip().contains(u"\"Resetar Senha\""_s))
+            << Controle<TPNEdit>(caixa)->toolTip().toStdString();
+    }
+    Clicar("Btn_Cancelar");
+    Clicar("Btn_Novo");
+    EXPECT_TRUE(Controle<TPNEdit>("Ed_Senha")->isEnabled());
+    EXPECT_TRUE(Controle<TPNEdit>("Ed_Senha")->toolTip().isEmpty());
+}
+
 TEST_F(TelaUsuarios, OnlyAnAdministratorMayReset)
 {
     TDadosGerais::getInstance().UsuarioAtual().Tipo = TUsuarioTipo::UsTp_Usuario;
