@@ -12,12 +12,9 @@
 #include "data/TPN_DataBase.h"
 #include "data/fb/TFbSqlText.h"
 
-#include <QDataStream>
-#include <QIODevice>
 #include <QPointer>
 #include <QSet>
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -268,126 +265,37 @@ struct TAbsDtSet::TFilaAtualizacao {
 
 // What one statement of the last write sent, as the read-back needs it and no more: each row's
 // key in the order of the primary keys, then the values the row set, every row one after the
-// other in one buffer of bytes. Consecutive rows that set the same columns make one stretch.
+// other in one buffer. Consecutive rows that set the same columns make one stretch.
 struct TAbsDtSet::TEscritas {
     struct TTrecho {
         size_t Linhas;
         QStringList Colunas; // set by each of its rows: an update's
     };
     TRegStatus Estado;
-    QByteArray Valores;
+    std::vector<Variant> Valores;
     std::vector<TTrecho> Trechos;
 };
 
 namespace {
 
-// A value in the read-back's buffer: its kind, then its bytes (a text as its UTF-16 units).
-enum class TGuardado : char { Vazio, Nulo, Inteiro, Grande, Real, Momento, Logico, Texto, Bytes, Outro };
-
-template <typename T> void Anexar(QByteArray &pBuffer, T pValor)
+// Keeps of each row of pValores, in place and in order, the values pEscolher(row, kept) picks
+// from it (pLargura values per row; each row's picks are taken before any is written back).
+template <typename TEscolher>
+void ManterDeCadaLinha(std::vector<Variant> &pValores, size_t pLargura, TEscolher pEscolher)
 {
-    pBuffer.append(reinterpret_cast<const char *>(&pValor), sizeof pValor);
-}
-
-template <typename T> T Retirar(const char *&pCursor)
-{
-    T valor;
-    std::memcpy(&valor, pCursor, sizeof valor);
-    pCursor += sizeof valor;
-    return valor;
-}
-
-void AnexarBytes(QByteArray &pBuffer, TGuardado pTipo, const char *pBytes, qint32 pTamanho)
-{
-    pBuffer.append(char(pTipo));
-    Anexar(pBuffer, pTamanho);
-    pBuffer.append(pBytes, pTamanho);
-}
-
-void Guardar(QByteArray &pBuffer, const Variant &pValor)
-{
-    if (pValor.IsNullOrEmpty()) {
-        pBuffer.append(char(pValor.IsNull() ? TGuardado::Nulo : TGuardado::Vazio));
+    if (pLargura == 0)
         return;
+    std::vector<Variant> escolhidos;
+    size_t destino = 0;
+    for (size_t inicio = 0; inicio < pValores.size(); inicio += pLargura) {
+        escolhidos.clear();
+        pEscolher(&pValores[inicio], inicio / pLargura, escolhidos);
+        for (Variant &valor : escolhidos)
+            pValores[destino++] = std::move(valor);
     }
-    const QVariant &valor = pValor.Value();
-    switch (valor.typeId()) {
-    case QMetaType::Int:
-        pBuffer.append(char(TGuardado::Inteiro));
-        Anexar(pBuffer, qint32(*static_cast<const int *>(valor.constData())));
-        return;
-    case QMetaType::LongLong:
-        pBuffer.append(char(TGuardado::Grande));
-        Anexar(pBuffer, qint64(*static_cast<const qlonglong *>(valor.constData())));
-        return;
-    case QMetaType::Double:
-        pBuffer.append(char(pValor.IsDateTime() ? TGuardado::Momento : TGuardado::Real));
-        Anexar(pBuffer, *static_cast<const double *>(valor.constData()));
-        return;
-    case QMetaType::Bool:
-        pBuffer.append(char(TGuardado::Logico));
-        pBuffer.append(char(*static_cast<const bool *>(valor.constData())));
-        return;
-    case QMetaType::QString: {
-        const QString &texto = *static_cast<const QString *>(valor.constData());
-        AnexarBytes(pBuffer, TGuardado::Texto, reinterpret_cast<const char *>(texto.constData()),
-            qint32(texto.size() * 2));
-        return;
-    }
-    case QMetaType::QByteArray: {
-        const QByteArray &bytes = *static_cast<const QByteArray *>(valor.constData());
-        AnexarBytes(pBuffer, TGuardado::Bytes, bytes.constData(), qint32(bytes.size()));
-        return;
-    }
-    default: {
-        QByteArray serie;
-        QDataStream escrita(&serie, QIODevice::WriteOnly);
-        escrita << valor;
-        AnexarBytes(pBuffer, TGuardado::Outro, serie.constData(), qint32(serie.size()));
-        return;
-    }
-    }
-}
-
-Variant Retirar(const char *&pCursor)
-{
-    const auto bytes = [&pCursor] {
-        const qint32 tamanho = Retirar<qint32>(pCursor);
-        QByteArray lidos(pCursor, tamanho);
-        pCursor += tamanho;
-        return lidos;
-    };
-    switch (TGuardado(*pCursor++)) {
-    case TGuardado::Vazio:
-        return Variant();
-    case TGuardado::Nulo:
-        return Variant::Null();
-    case TGuardado::Inteiro:
-        return Variant(int(Retirar<qint32>(pCursor)));
-    case TGuardado::Grande:
-        return Variant(qint64(Retirar<qint64>(pCursor)));
-    case TGuardado::Real:
-        return Variant(Retirar<double>(pCursor));
-    case TGuardado::Momento:
-        return Variant::DateTime(Retirar<double>(pCursor));
-    case TGuardado::Logico:
-        return Variant(bool(*pCursor++));
-    case TGuardado::Texto: {
-        const QByteArray unidades = bytes();
-        QString texto(unidades.size() / 2, Qt::Uninitialized);
-        std::memcpy(texto.data(), unidades.constData(), size_t(unidades.size()));
-        return Variant(texto);
-    }
-    case TGuardado::Bytes:
-        return Variant(bytes());
-    case TGuardado::Outro: {
-        QVariant valor;
-        QDataStream leitura(bytes());
-        leitura >> valor;
-        return Variant::FromQVariant(valor);
-    }
-    }
-    return Variant();
+    pValores.resize(destino);
+    if (pValores.capacity() > 2 * destino)
+        pValores.shrink_to_fit();
 }
 
 } // namespace
@@ -1061,17 +969,18 @@ TAbsQuery &TAbsDtSet::ConsultaDeAtualizacao(const QByteArray &pForma)
 // ---- what the last write sent -------------------------------------------------------------------
 
 // The queues, all run, become what the read-back needs: each row's key and, for an update, the
-// values it set, written into one buffer per statement; each queue's values are let go as they
-// are written, the rest of the queues with them.
+// values it set, moved out of the queues' buffers; the rest of each row is let go.
 void TAbsDtSet::RegistrarEscritas(TFilaEscrita &pInsert, TFilaAtualizacao &pUpdate, TFilaEscrita &pDelete)
 {
+    // A key of its own buffer, the queue's let go: the keys are a small part of each row.
     const auto soAsChaves = [this](TFilaEscrita &pFila, TRegStatus pEstado) {
         if (pFila.Linhas == 0)
             return;
         TEscritas escritas { pEstado, {}, { { pFila.Linhas, {} } } };
+        escritas.Valores.reserve(pFila.Linhas * pFila.Chaves.size());
         for (size_t inicio = 0; inicio < pFila.Valores.size(); inicio += pFila.Campos.size())
             for (size_t chave : pFila.Chaves)
-                Guardar(escritas.Valores, pFila.Valores[inicio + chave]);
+                escritas.Valores.push_back(std::move(pFila.Valores[inicio + chave]));
         pFila.Valores = {};
         FUltimasEscritas.push_back(std::move(escritas));
     };
@@ -1084,26 +993,24 @@ void TAbsDtSet::RegistrarEscritas(TFilaEscrita &pInsert, TFilaAtualizacao &pUpda
                 if (MesmoNome(colunas[i].Nome, chave))
                     chaves.push_back(i);
         TEscritas escritas { RegSt_Editing, {}, {} };
-        for (size_t linha = 0; linha < pUpdate.Linhas.size(); ++linha) {
-            Variant *atuais = pUpdate.Atuais.data() + linha * colunas.size();
-            const QByteArray &forma = pUpdate.Linhas[linha].Forma;
-            const bool mesmoTrecho = linha > 0 && pUpdate.Linhas[linha - 1].Forma == forma;
-            if (mesmoTrecho)
-                ++escritas.Trechos.back().Linhas;
-            else
-                escritas.Trechos.push_back({ 1, {} });
-            for (size_t chave : chaves)
-                Guardar(escritas.Valores, atuais[chave]);
-            for (size_t i = 0; i < colunas.size(); ++i) {
-                if (forma[qsizetype(2 * i)] == LetraDefine) {
-                    Guardar(escritas.Valores, atuais[i]);
-                    if (!mesmoTrecho)
-                        escritas.Trechos.back().Colunas.append(colunas[i].Nome);
-                }
-                atuais[i] = Variant();
-            }
-        }
-        pUpdate.Atuais = {};
+        ManterDeCadaLinha(pUpdate.Atuais, colunas.size(),
+            [&](Variant *pLinha, size_t pIndice, std::vector<Variant> &pManter) {
+                for (size_t chave : chaves)
+                    pManter.push_back(pLinha[chave]);
+                const QByteArray &forma = pUpdate.Linhas[pIndice].Forma;
+                const bool mesmoTrecho = pIndice > 0 && pUpdate.Linhas[pIndice - 1].Forma == forma;
+                if (mesmoTrecho)
+                    ++escritas.Trechos.back().Linhas;
+                else
+                    escritas.Trechos.push_back({ 1, {} });
+                for (size_t i = 0; i < colunas.size(); ++i)
+                    if (forma[qsizetype(2 * i)] == LetraDefine) {
+                        pManter.push_back(std::move(pLinha[i]));
+                        if (!mesmoTrecho)
+                            escritas.Trechos.back().Colunas.append(colunas[i].Nome);
+                    }
+            });
+        escritas.Valores = std::move(pUpdate.Atuais);
         pUpdate.Linhas = {};
         FUltimasEscritas.push_back(std::move(escritas));
     }
@@ -1124,17 +1031,17 @@ void TAbsDtSet::EsquecerEscritasAoConfirmar()
 
 QList<TAbsDtSet::TEscrita> TAbsDtSet::UltimasEscritas() const
 {
-    const qsizetype chaves = FDefTabela.PrimaryKeys.size();
+    const size_t chaves = size_t(FDefTabela.PrimaryKeys.size());
     QList<TEscrita> escritas;
     for (const TEscritas &enviadas : FUltimasEscritas) {
-        const char *cursor = enviadas.Valores.constData();
+        const Variant *valor = enviadas.Valores.data();
         for (const TEscritas::TTrecho &trecho : enviadas.Trechos)
             for (size_t linha = 0; linha < trecho.Linhas; ++linha) {
-                TEscrita escrita { enviadas.Estado, {}, trecho.Colunas, {} };
-                for (qsizetype i = 0; i < chaves; ++i)
-                    escrita.Chave.append(Retirar(cursor));
-                for (qsizetype i = 0; i < trecho.Colunas.size(); ++i)
-                    escrita.Valores.append(Retirar(cursor));
+                TEscrita escrita { enviadas.Estado, QList<Variant>(valor, valor + chaves), trecho.Colunas,
+                    {} };
+                valor += chaves;
+                escrita.Valores = QList<Variant>(valor, valor + trecho.Colunas.size());
+                valor += trecho.Colunas.size();
                 escritas.append(std::move(escrita));
             }
     }
