@@ -102,6 +102,8 @@ QString Variant::AsString() const
     if (FIsDateTime)
         return Rtl::DateTimeToStr(FValue.toDouble());
     switch (FValue.typeId()) {
+    case QMetaType::QString: // shared as it is, without a conversion
+        return *static_cast<const QString *>(FValue.constData());
     case QMetaType::Double:
     case QMetaType::Float:
         return Rtl::FloatToStr(FValue.toDouble());

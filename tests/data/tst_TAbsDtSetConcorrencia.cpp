@@ -439,7 +439,9 @@ TEST_F(EdicaoConcorrente, ASaveKeepsEachRowsKeyAndSetValuesUntilItsCommitIsAckno
             for (const Variant &chave : escrita.Chave)
                 partes << chave.AsString();
             for (qsizetype i = 0; i < escrita.Colunas.size(); ++i)
-                partes << escrita.Colunas[i] + QLatin1Char('=') + escrita.Valores.value(i).AsString();
+                partes << escrita.Colunas[i] + QLatin1Char('=')
+                        + (escrita.Valores.value(i).IsNull() ? QStringLiteral("null")
+                                                             : escrita.Valores.value(i).AsString());
             linhas << partes.join(QLatin1Char(' '));
         }
         linhas.sort();
@@ -447,15 +449,25 @@ TEST_F(EdicaoConcorrente, ASaveKeepsEachRowsKeyAndSetValuesUntilItsCommitIsAckno
     };
     for (const bool porLinha : { false, true }) {
         SCOPED_TRACE(porLinha ? "with per-row events" : "queued");
-        for (const char *dml : { "delete from TST_FONE", "update TST_CONTATO set NOME = 'Ana'",
+        for (const char *dml : { "delete from TST_FONE",
+                 "update TST_CONTATO set NOME = 'Ana', STATUS = 0, VALOR = 10.50, OBS = 'nota', "
+                 "FOTO = x'0102', ALTERADO = '2024-05-06 10:11:12.3456'",
                  "insert into TST_FONE (FK_CONTATO, ID, NUMERO) values (1, 10, '1111')",
                  "insert into TST_FONE (FK_CONTATO, ID, NUMERO) values (1, 11, '2222')" })
             FObservador->Executar(QString::fromLatin1(dml));
         auto a = NovoPosto();
         if (porLinha)
             a->Fones->DtSet()->SetOnAfterSendReg([](TAbsDtSet *, TRegStatus) {});
-        a->Editar([](TCad_TesteContato &c) {
+        // A value of each kind the buffer keeps.
+        const TDateTime alterado = Rtl::EncodeDateTime(2025, 1, 2, 3, 4, 5, 0);
+        const QByteArray foto("\x00\xFF\x10", 3);
+        a->Editar([&](TCad_TesteContato &c) {
             c.Campo(QStringLiteral("NOME"))->SetAsString(QStringLiteral("Ana B"));
+            c.Campo(QStringLiteral("STATUS"))->SetAsInteger(3);
+            c.Campo(QStringLiteral("VALOR"))->SetAsFloat(12.5);
+            c.Campo(QStringLiteral("FOTO"))->SetAsBytes(foto);
+            c.Campo(QStringLiteral("ALTERADO"))->SetAsDateTime(alterado);
+            c.Campo(QStringLiteral("OBS"))->Clear();
         });
         a->Fone(10, QStringLiteral("1010"));
         ASSERT_TRUE(a->Fones->DtSet()->Locate(QStringLiteral("ID"), Variant(11)));
@@ -473,7 +485,10 @@ TEST_F(EdicaoConcorrente, ASaveKeepsEachRowsKeyAndSetValuesUntilItsCommitIsAckno
         });
         const QString novo
             = FObservador->Valor(QStringLiteral("select ID from TST_FONE where NUMERO = '3333'")).AsString();
-        EXPECT_EQ(contato, QStringList { QStringLiteral("U 1 NOME=Ana B") });
+        EXPECT_EQ(contato,
+            QStringList { QStringLiteral("U 1 NOME=Ana B STATUS=3 VALOR=%1 OBS=null FOTO=%2 ALTERADO=%3")
+                              .arg(Variant(12.5).AsString(), Variant(foto).AsString(),
+                                  Variant::DateTime(alterado).AsString()) });
         EXPECT_EQ(fones,
             (QStringList { QStringLiteral("D 1 11"), QStringLiteral("I 1 ") + novo,
                 QStringLiteral("U 1 10 NUMERO=1010") }));
