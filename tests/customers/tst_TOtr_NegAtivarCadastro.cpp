@@ -84,4 +84,26 @@ TEST_F(NegAtivar, EqualTimesAreOrderedByID)
     EXPECT_EQ(Valor(QStringLiteral("select OPERACAO from CADASTRO_NEGATIVACAO where ID = 4")).AsInteger(), 1);
 }
 
+// The later ID decides whichever of two steps of one time was written first: the order the
+// database keeps them in is no order.
+TEST_F(NegAtivar, TheLaterIdDecidesWhicheverStepWasWrittenFirst)
+{
+    const char *reativa = "insert into CADASTRO_NEGATIVACAO (ID, FK_CADASTRO, OPERACAO, DATA_HORA) values "
+                          "(%1, 80, 1, '2026-05-01 10:00')";
+    const char *negativa = "insert into CADASTRO_NEGATIVACAO (ID, FK_CADASTRO, OPERACAO, DATA_HORA) values "
+                           "(%1, 80, 0, '2026-05-01 10:00')";
+    for (const bool negativaPorUltimo : { true, false })
+        for (const bool naOrdem : { true, false }) {
+            SCOPED_TRACE(std::string(negativaPorUltimo ? "negativated last" : "reactivated last")
+                + (naOrdem ? ", written in order" : ", written in reverse"));
+            Executar({ "delete from CADASTRO_NEGATIVACAO" });
+            const QString primeiro = QString::fromLatin1(negativaPorUltimo ? reativa : negativa).arg(1);
+            const QString segundo = QString::fromLatin1(negativaPorUltimo ? negativa : reativa).arg(2);
+            for (const QString &sql :
+                naOrdem ? QStringList { primeiro, segundo } : QStringList { segundo, primeiro })
+                Executar({ sql.toUtf8().constData() });
+            EXPECT_EQ(TOtr_NegAtivarCadastro::CadastroNegativado(80), negativaPorUltimo);
+        }
+}
+
 } // namespace

@@ -196,6 +196,15 @@ TEST_F(ChamadoTecnico, AMessageAlertsTheResponsiblesOtherThanItsAuthorRepeatsKep
         Valor(u"select count(*) from CHAMADO_TECNICO_INTERACAO where FK_CHAMADO = %1"_s.arg(id)).AsInteger(),
         1);
 
+    // A correction of a message already sent alerts nobody again.
+    Executar(u"delete from ALERTA"_s);
+    interacoes.Editar();
+    interacoes.Campo(u"INTERACAO"_s)->SetAsString(u"Consegue reproduzir no caixa?"_s);
+    interacoes.Gravar();
+    EXPECT_TRUE(Pendentes(*chamado).isEmpty()) << Pendentes(*chamado).join(u'|').toStdString();
+    chamado->SendToDB();
+    EXPECT_TRUE(Alertas().isEmpty());
+
     Executar(u"delete from ALERTA"_s);
     Logar(kBruno, TUsuarioTipo::UsTp_Usuario);
     const int so = Gravado(kBruno, 5);

@@ -328,6 +328,11 @@ TEST_F(AgendaClienteSuporte, ANewEventWithoutEmployeeGetsNoneAndAStoredOneIsLeft
     TSchedulerEvento guardado = Evento(2);
     FPagina->Controle().PrepararEdicao(guardado);
     EXPECT_EQ(guardado.Customizado(u"FK_CADASTRO"_s).AsInteger(), 41);
+    // An occurrence changed on its own is not in the table yet, but it keeps its series' customer.
+    TSchedulerEvento alterada = guardado.ExcecaoDaOcorrencia(kSchedulerTipoAlterada);
+    ASSERT_TRUE(alterada.Novo() && alterada.Excecao());
+    FPagina->Controle().PrepararEdicao(alterada);
+    EXPECT_EQ(alterada.Customizado(u"FK_CADASTRO"_s).AsInteger(), 41);
 }
 
 TEST_F(AgendaClienteSuporte, DeletesAreRefusedForServiceOrdersAccountsAndFinishedAppointments)

@@ -154,6 +154,19 @@ TEST_F(RegistroAcompanhamento, TheSaveChecksCompanyCustomerAndSubjectInThatOrder
     EXPECT_TRUE(FRegistro->EmEdicao());
 }
 
+// A follow-up stored before the subject was required goes when deleted: the delete is no save.
+TEST_F(RegistroAcompanhamento, AFollowUpWithoutSubjectIsDeletedWithoutTheSavesChecks)
+{
+    const int id = Acompanhamento(0, 1, kAna, 500, u" "_s);
+    FRegistro->LoadFromDBChildrens({ Variant(id) });
+    EXPECT_EQ(Mensagem([&] {
+        FRegistro->Excluir();
+        FRegistro->SendToDB();
+    }),
+        QString());
+    EXPECT_EQ(Valor(u"select count(*) from ACOMPANHAMENTO where ID = %1"_s.arg(id)).AsInteger(), 0);
+}
+
 TEST_F(RegistroAcompanhamento, CodedTextsGoBothWaysAndAnEmptyTextClears)
 {
     FRegistro->Incluir();
@@ -247,6 +260,15 @@ TEST_F(RegistroAcompanhamento, UndoingAContactResetsTheStateOnlyWhenTheContactWe
                         "I.FK_ACOMPANHAMENTO = A.ID) from ACOMPANHAMENTO A where A.ID = %1"_s.arg(id)),
             QString::fromLatin1(caso.Depois));
     }
+}
+
+// The hours to the next contact of each frequency; a code past the list has none.
+TEST(TextosAcompanhamento, EachFrequencyHasItsHoursAndACodeOutsideTheListNone)
+{
+    const std::pair<int, std::optional<int>> casos[]
+        = { { -1, std::nullopt }, { 0, 24 }, { 1, 168 }, { 2, 360 }, { 3, 720 }, { 4, std::nullopt } };
+    for (const auto &[frequencia, horas] : casos)
+        EXPECT_EQ(TAcompanhamentoTextos::Horas(frequencia), horas) << frequencia;
 }
 
 } // namespace

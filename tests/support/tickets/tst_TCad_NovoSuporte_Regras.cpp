@@ -367,6 +367,23 @@ protected:
         });
     }
 
+    // HELENA, user 12, a member of the support department at the sixth grade, above the
+    // department's last one (3).
+    int HelenaNoSextoGrau()
+    {
+        for (const QString &sql :
+            { u"insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values "
+              "(106, 'HELENA', 'S', 1)"_s,
+                u"insert into CADASTRO_FUNCIONARIO (ID, FK_CADASTRO, FK_DEPARTAMENTO) values (106, 106, 10)"_s,
+                u"insert into SUPORTE_DEPTO_INTEGRANTE (ID, FK_SUPORTE_DEPARTAMENTO, FK_CADASTRO, GRAU) "
+                u"values "
+                "(63, 6, 106, 6)"_s,
+                u"insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, FK_FUNCIONARIO) values "
+                "(12, 'HELENA', 1, 0, 106)"_s })
+            Executar(sql);
+        return 12;
+    }
+
     QStringList Oferecidos;
 };
 
@@ -426,6 +443,13 @@ TEST_F(TecnicoNovoSuporte, TheGradesTimeLimitAndWhetherTheTicketMayGoToTheAdmini
             Mensagem([&] { paraAdm = ticket->PermiteRepassarParaADM(); }), QString::fromUtf8(caso.Mensagem));
         EXPECT_EQ(paraAdm, caso.ParaAdm) << caso.Usuario;
     }
+
+    // The sixth grade, the last there is, has a limit of its own.
+    Executar(u"update SUPORTE_DEPARTAMENTO set TEMPO_GRAU_6 = 45 where ID = 6"_s);
+    Logar(HelenaNoSextoGrau());
+    auto sexto = Novo();
+    sexto->InformacoesTecnico();
+    EXPECT_EQ(sexto->TempoUsuario(), 45);
 }
 
 TEST_F(TecnicoNovoSuporte, TheNextGradeIsTheTechniciansPlusOneAndTheAdministratorChoosesIt)
@@ -452,6 +476,13 @@ TEST_F(TecnicoNovoSuporte, TheNextGradeIsTheTechniciansPlusOneAndTheAdministrato
         Mensagem([&] { ticket->ProximoGrau(); }), u"Processo de repassar para o próximo grau cancelado!"_s);
     EXPECT_EQ(ticket->Campo(u"GRAU"_s)->AsInteger(), 2);
     EXPECT_EQ(FModais.Inesperados, 0);
+
+    // The sixth grade is the last one even where the department's own last grade was lowered
+    // below it afterwards: there is no seventh.
+    Logar(HelenaNoSextoGrau());
+    EXPECT_EQ(Mensagem([&] { ticket->ProximoGrau(); }),
+        u"Usuário já cadastrado no último grau.\nProcesso de repassar para o próximo grau cancelado!"_s);
+    EXPECT_EQ(ticket->Campo(u"GRAU"_s)->AsInteger(), 2);
 }
 
 TEST_F(TecnicoNovoSuporte, AGradeIsChosenUpToTheTargetDepartmentsLast)
