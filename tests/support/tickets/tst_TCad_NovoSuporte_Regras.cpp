@@ -481,7 +481,7 @@ TEST_F(TecnicoNovoSuporte, TheNextGradeIsTheTechniciansPlusOneAndTheAdministrato
     // below it afterwards: there is no seventh.
     Logar(HelenaNoSextoGrau());
     EXPECT_EQ(Mensagem([&] { ticket->ProximoGrau(); }),
-        u"Usuário já cadastrado no último grau.\nProcesso de repassar para o próximo grau cancelado!"_s);
+        u"Usuário já cadastrado no último grau.\rProcesso de repassar para o próximo grau cancelado!"_s);
     EXPECT_EQ(ticket->Campo(u"GRAU"_s)->AsInteger(), 2);
 }
 
