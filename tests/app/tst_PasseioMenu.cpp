@@ -1,11 +1,14 @@
-// Every entry of the main menu, in the real main window of each layout, as the administrator:
+// Every entry of the main menu, in the real main window of each layout, as the administrator
+// and as the support user:
 // the entry triggered as a click does, the screen it opens shown maximized and normal, its first
 // action (the search, or "Atualizar" and "Novo" then "Cancelar") clicked, the screen closed with
 // what that action opened beside it (a report's preview); the program alive after all. On each
 // screen and each dialog it opens: no visible control overlaps a visible sibling, none is
 // smaller than its minimum size hint or lies outside its parent; a dialog stands centred on the
 // main window; a lookup list shows its rows as it opens. What a person reads is checked too,
-// with the main window at 1600 x 1000 and at 1024 x 768: every field and memo has its caption
+// with the main window at 1600 x 1000, 1366 x 768 and 1024 x 768: no label, button, box,
+// column title or visible cell shows its text cut (also with the first action's rows, at the
+// first two sizes), every field and memo has its caption
 // beside or above it, no field is narrower than its value, no icon lies over a field or a
 // caption's text and none stands far from what it acts on, no row of tabs cuts its captions,
 // every grid has its column titles and opens at its first column with no column cut while it
@@ -20,6 +23,7 @@
 #include "DemonstracaoTeste.h"
 
 #include "../support/TRespostasModais.h"
+#include "../support/TTextosCortados.h"
 #include "../support/TestSupport.h"
 
 #include "dashboards/TfOtr_Dashboard.h"
@@ -452,11 +456,14 @@ int LarguraNecessaria(const QWidget *pCampo)
     return 0;
 }
 
-// A legend's colour square: a shape, or a small panel of a legend.
+// A legend's colour square: a shape (not a line drawn along a panel's edge), or a small panel
+// of a legend.
 bool EhQuadradoDeLegenda(const QWidget *pWidget)
 {
     const QString nome = pWidget->objectName();
-    return qobject_cast<const TPNShape *>(pWidget)
+    const bool linha
+        = std::max(pWidget->width(), pWidget->height()) > 4 * std::min(pWidget->width(), pWidget->height());
+    return (qobject_cast<const TPNShape *>(pWidget) && !linha)
         || (qobject_cast<const QFrame *>(pWidget) && !qobject_cast<const QLabel *>(pWidget)
             && pWidget->findChildren<QWidget *>().isEmpty() && pWidget->width() <= 24 && pWidget->height() <= 24
             && (nome.contains(u"Legenda"_s) || nome.contains(u"Cor"_s)));
@@ -678,12 +685,14 @@ protected:
         });
     }
 
-    void Passear(TLayout pLayout)
+    void Passear(TLayout pLayout, const QString &pUsuario = u"ADMIN"_s)
     {
-        ASSERT_NE(Entrar(u"ADMIN"_s, pLayout), 0);
+        ASSERT_NE(Entrar(pUsuario, pLayout), 0);
         FMain->setGeometry(QRect(QPoint(0, 0), QSize(1600, 1000)));
         QCoreApplication::processEvents();
         FPrefixo = pLayout == TLayout::Dashboard ? u"dashboard"_s : u"classico"_s;
+        if (pUsuario != u"ADMIN"_s)
+            FPrefixo += u"-"_s + pUsuario.toLower();
         if (!qEnvironmentVariableIsEmpty("CALDRIX_TELAS"))
             QTest::qWait(3000); // the home panel's charts load in the background
         Fotografar(u"principal"_s);
@@ -791,11 +800,14 @@ protected:
         if (!tela)
             return;
         const QRect original = FMain->geometry();
-        FMain->resize(1024, 768);
-        Assentar();
-        if (tela)
-            Verificar(*tela, u"maximizada 1024x768"_s);
-        VerificarPrincipal(u"1024x768"_s);
+        for (const QSize tamanho : { QSize(1366, 768), QSize(1024, 768) }) {
+            FMain->resize(tamanho);
+            Assentar();
+            const QString onde = u"%1x%2"_s.arg(tamanho.width()).arg(tamanho.height());
+            if (tela)
+                Verificar(*tela, u"maximizada "_s + onde);
+            VerificarPrincipal(onde);
+        }
         FMain->setGeometry(original);
         Assentar();
         if (!tela)
@@ -806,13 +818,33 @@ protected:
         PrimeiraAcao(pTela);
         if (!tela)
             return;
-        // Pictured again with what its first action listed, when the screen is still there.
+        // Read again with what its first action listed, and pictured, when the screen is still there.
         moldura->showMaximized();
         Trazer(moldura);
+        LerTextos(*tela, original);
         if (tela && moldura->isVisible())
             Fotografar(FEntrada);
         if (tela)
             Fechar(*tela);
+    }
+
+    // The texts of a screen maximized at both sizes of the main window, as they are now.
+    void LerTextos(TPNForm &pTela, const QRect &pOriginal)
+    {
+        QPointer<TPNForm> tela(&pTela);
+        for (const QSize tamanho : { QSize(1600, 1000), QSize(1366, 768) }) {
+            FMain->resize(tamanho);
+            Assentar();
+            if (!tela)
+                return;
+            for (const QString &defeito : TestSupport::TextosCortados(*tela))
+                Registrar(u"%1 (com a lista, %2x%3): %4"_s.arg(tela->windowTitle())
+                              .arg(tamanho.width())
+                              .arg(tamanho.height())
+                              .arg(defeito));
+        }
+        FMain->setGeometry(pOriginal);
+        Assentar();
     }
 
     // A screen's window in front of the main window's others, for its picture.
@@ -952,7 +984,8 @@ protected:
 
     void Verificar(const QWidget &pJanela, const QString &pMomento)
     {
-        for (const QString &defeito : DefeitosDeDisposicao(pJanela) + DefeitosDeLeitura(pJanela))
+        for (const QString &defeito :
+            DefeitosDeDisposicao(pJanela) + DefeitosDeLeitura(pJanela) + TestSupport::TextosCortados(pJanela))
             Registrar(u"%1 (%2): %3"_s.arg(pJanela.windowTitle(), pMomento, defeito));
     }
 
@@ -1048,6 +1081,18 @@ TEST_F(PasseioMenu, EveryEntryOfTheClassicMenuOpensItsScreenWhole)
 TEST_F(PasseioMenu, EveryEntryOfTheDashboardMenuOpensItsScreenWhole)
 {
     Passear(TLayout::Dashboard);
+}
+
+// The support user's entries, in both layouts: the screens as his rights and his own rows
+// show them.
+TEST_F(PasseioMenu, EveryEntryOfTheClassicMenuOpensItsScreenWholeForTheSupportUser)
+{
+    Passear(TLayout::Classico, u"SUPORTE"_s);
+}
+
+TEST_F(PasseioMenu, EveryEntryOfTheDashboardMenuOpensItsScreenWholeForTheSupportUser)
+{
+    Passear(TLayout::Dashboard, u"SUPORTE"_s);
 }
 
 // The dashboard layout's home panel as each user with a card dashboard finds it after login,
