@@ -1,5 +1,6 @@
-// Every entry of the main menu, in the real main window of each layout, as the administrator
-// and as the support user:
+// Every entry of the main menu and of the main window's own bars (the classic bar's "Meu
+// Sistema", the dashboard's user menu), in the real main window of each layout, as the
+// administrator and as the support user:
 // the entry triggered as a click does, the screen it opens shown maximized and normal, its first
 // action (the search, or "Atualizar" and "Novo" then "Cancelar") clicked, the screen closed with
 // what that action opened beside it (a report's preview); the program alive after all. On each
@@ -63,6 +64,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QStyle>
@@ -89,10 +91,12 @@ struct TEntrada {
     std::function<void()> Acionar;
 };
 
-// The entries that end or restart the session: the walk would leave the program.
+// The entries that end or restart the session, or hide the main window: the walk would leave
+// the program.
 bool EncerraSessao(const QString &pCaminho)
 {
-    static const QStringList kFins { u"Sair"_s, u"Trocar Usuário"_s, u"Reiniciar"_s, u"Fechar o Sistema"_s };
+    static const QStringList kFins { u"Sair"_s, u"Trocar Usuário"_s, u"Reiniciar"_s, u"Fechar o Sistema"_s,
+        u"Fechar sistema"_s, u"Minimizar"_s };
     return std::any_of(kFins.begin(), kFins.end(), [&](const QString &pFim) { return pCaminho.endsWith(pFim); });
 }
 
@@ -688,6 +692,7 @@ protected:
     void Passear(TLayout pLayout, const QString &pUsuario = u"ADMIN"_s)
     {
         ASSERT_NE(Entrar(pUsuario, pLayout), 0);
+        ASSERT_EQ(Layout(), pLayout) << pUsuario.toStdString() << "'s layout";
         FMain->setGeometry(QRect(QPoint(0, 0), QSize(1600, 1000)));
         QCoreApplication::processEvents();
         FPrefixo = pLayout == TLayout::Dashboard ? u"dashboard"_s : u"classico"_s;
@@ -703,6 +708,7 @@ protected:
         else
             entradas = EntradasClassicas(BarraDeMenu());
         ASSERT_GT(entradas.size(), 50) << "the menu's entries";
+        entradas << EntradasDasBarras();
 
         for (const TEntrada &entrada : entradas) {
             if (EncerraSessao(entrada.Caminho))
@@ -721,6 +727,23 @@ protected:
         }
         EXPECT_TRUE(FDefeitos.isEmpty()) << FDefeitos.size() << " faults:\n"
                                          << FDefeitos.join(u'\n').toStdString();
+    }
+
+    // The screens the main window opens from its own bars beside its menu: the dashboard's user
+    // menu, the classic bar's home cards (open since the login: closed now, so that the walk
+    // meets them as they open).
+    QList<TEntrada> EntradasDasBarras()
+    {
+        QList<TEntrada> entradas;
+        if (auto *dashboard = qobject_cast<TfMainDashboard2 *>(FMain.get())) {
+            EntradasDashboard(dashboard->MenuInfoUsuario()->Items(), {}, entradas);
+        } else if (auto *casa = FMain->findChild<QAbstractButton *>(u"JvArwBtn_MeuSistema"_s)) {
+            for (TPNForm *tela : TPNForm::Forms())
+                if (tela->inherits("TfOtr_AtualizacaoMeuSistema") && tela->isVisible())
+                    Fechar(*tela);
+            entradas << TEntrada { u"Barra > "_s + casa->text(), [casa] { QTest::mouseClick(casa, Qt::LeftButton); } };
+        }
+        return entradas;
     }
 
     // What the entry's screens showed, under its name in the output.
@@ -1015,11 +1038,14 @@ protected:
         const QString pasta = qEnvironmentVariable("CALDRIX_TELAS");
         if (pasta.isEmpty())
             return;
-        // The status line names the program's own file, as the built program shows it, not
-        // this test's.
+        // The status line names the program's own file, not this test's: the installed program
+        // beside it (scripts/telas.sh runs the walk from the installation), else the built one.
+        const QDir aqui(QCoreApplication::applicationDirPath());
+        const QString programa = QFileInfo::exists(aqui.filePath(u"caldrix"_s))
+            ? aqui.filePath(u"caldrix"_s)
+            : QDir::cleanPath(aqui.filePath(u"../src/caldrix"_s));
         if (auto *usuario = FMain->findChild<QLabel *>(u"Lbl_Usuario"_s))
-            usuario->setText(usuario->text().replace(QCoreApplication::applicationFilePath(),
-                QDir::cleanPath(QCoreApplication::applicationDirPath() + u"/../src/caldrix"_s)));
+            usuario->setText(usuario->text().replace(QCoreApplication::applicationFilePath(), programa));
         QString arquivo = FPrefixo + u"-"_s + pNome;
         arquivo.replace(QRegularExpression(u"[^A-Za-z0-9À-ú]+"_s), u"-"_s);
         const QRect original = FMain->geometry();
@@ -1087,6 +1113,9 @@ TEST_F(PasseioMenu, EveryEntryOfTheDashboardMenuOpensItsScreenWhole)
 // show them.
 TEST_F(PasseioMenu, EveryEntryOfTheClassicMenuOpensItsScreenWholeForTheSupportUser)
 {
+    // His own theme row chooses the dashboard: without it he meets the classic layout.
+    FObservador->Executar(
+        u"delete from SYS_CORES where FK_USUARIO = (select ID from SYS_USUARIO where NOME = 'SUPORTE')"_s);
     Passear(TLayout::Classico, u"SUPORTE"_s);
 }
 

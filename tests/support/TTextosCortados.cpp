@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -106,6 +107,13 @@ bool EhGlifo(const QString &pTexto)
     return texto.size() == 1 && texto.front().category() == QChar::Other_PrivateUse;
 }
 
+// A number, a date or a time reads as one word: broken at its blank it is broken inside.
+bool UmaPalavra(const QString &pTexto)
+{
+    static const QRegularExpression kNumero(u"^[\\d\\s/:.,+-]+$"_s);
+    return kNumero.match(pTexto.trimmed()).hasMatch();
+}
+
 // The room a text takes in pLargura: its own lines, or with word wrap the lines it breaks into,
 // a word wider than the line standing out of it. A glyph's ink is rounded outward to whole
 // pixels on each side: its faint edge may pass its box by one.
@@ -114,7 +122,7 @@ QSize Tamanho(const QFontMetrics &pMedidas, const QString &pTexto, int pFlags = 
 {
     if (EhGlifo(pTexto))
         return pMedidas.tightBoundingRect(pTexto.trimmed()).size() - QSize(1, 1);
-    if (!pQuebra)
+    if (!pQuebra || UmaPalavra(pTexto))
         return pMedidas.size(pFlags, pTexto);
     return pMedidas
         .boundingRect(QRect(0, 0, std::max(pLargura, 1), kSemLimite), pFlags | Qt::TextWordWrap, pTexto)
@@ -389,7 +397,7 @@ void Celulas(const QTableView &pGrade, QStringList &pDefeitos)
             opcao.showDecorationSelected = true;
             if (pGrade.selectionModel() && pGrade.selectionModel()->isSelected(indice))
                 opcao.state |= QStyle::State_Selected;
-            if (pGrade.wordWrap())
+            if (pGrade.wordWrap() && !UmaPalavra(texto))
                 opcao.features |= QStyleOptionViewItem::WrapText;
             const QSize precisa = pGrade.itemDelegateForIndex(indice)->sizeHint(opcao, indice);
             const qsizetype antes = pDefeitos.size();

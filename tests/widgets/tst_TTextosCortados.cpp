@@ -109,6 +109,18 @@ const TCaso kCasos[] = {
         [](QWidget &j) { Grade(j, u"Modificado em"_s, u"1"_s, Largura(j, u"Modificado em"_s) + 8); }, true },
     { "a date broken onto a second line its row lacks",
         [](QWidget &j) { Grade(j, u"Data"_s, kData, Largura(j, kData) / 2 + 20); }, true },
+    { "a date broken onto two lines that fit its row",
+        [](QWidget &j) {
+            QTableView *grade = Grade(j, u"Data"_s, kData, Largura(j, kData) / 2 + 20);
+            grade->verticalHeader()->setDefaultSectionSize(3 * grade->fontMetrics().height());
+        },
+        true },
+    { "a text wrapped onto lines that fit its row",
+        [](QWidget &j) {
+            QTableView *grade = Grade(j, u"Nota"_s, u"Cliente ligou pedindo retorno"_s, 120);
+            grade->verticalHeader()->setDefaultSectionSize(3 * grade->fontMetrics().height());
+        },
+        false },
     { "a date on one line", [](QWidget &j) { Grade(j, u"Data"_s, kData, Largura(j, kData) + 30); }, false },
 };
 

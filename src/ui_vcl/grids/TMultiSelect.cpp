@@ -107,6 +107,13 @@ void TMultiSelect::Arranjar()
     FScrollRight->setGeometry(direita, 0, kLarguraBotao, altura);
     FScrollBox->setGeometry(esquerda, 0, qMax(0, direita - esquerda), altura);
     AreaDosChips()->resize(FScrollBox->size());
+    // A row scrolled while the picker was narrower comes back as far as its new room lets the
+    // first chip show again, the last one staying in sight.
+    if (!FChips.isEmpty() && FChips.first()->x() < 0) {
+        const int folga = FScrollBox->width() - (FChips.last()->x() + FChips.last()->width());
+        if (folga > 0)
+            MoverChips(std::min(folga, -FChips.first()->x()));
+    }
 }
 
 QSize TMultiSelect::minimumSizeHint() const
