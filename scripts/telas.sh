@@ -14,7 +14,7 @@ build=${CALDRIX_BUILD_DIR:-$caldrix_root/build}
 prefixo=${CALDRIX_PREFIXO:-/opt/caldrix}
 [ -f "$build/build.ninja" ] || cmake -S "$caldrix_root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=${CALDRIX_BUILD_TYPE:-RelWithDebInfo} >/dev/null
-cmake --build "$build" --target caldrix caldrix-db app_tst_PasseioMenu caldrix_modelo_banco_db \
+cmake --build "$build" --target caldrix caldrix-db caldrix-icons app_tst_PasseioMenu caldrix_modelo_banco_db \
   --parallel "$caldrix_jobs"
 cmake --install "$build" --prefix "$prefixo" >/dev/null
 
@@ -37,7 +37,7 @@ done <<'LISTA'
 principal-classico.png classico-principal
 principal-dashboard.png dashboard-principal
 clientes.png classico-Cadastro-Clientes
-novo-suporte.png classico-suporte-Suporte-Suporte-Suporte-Interno
+novo-suporte.png classico-suporte-Suporte-Gerencial-Gerenciamento
 agenda.png classico-Suporte-Suporte-Externo-Agendar-Suporte-Externo
 relatorios.png classico-Relatórios-Relatórios-do-Suporte-Geral-do-Suporte
 consulta-suporte.png classico-Suporte-Suporte-Consulta-de-Suporte
