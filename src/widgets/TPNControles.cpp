@@ -332,8 +332,12 @@ TPNComboBox::TPNComboBox(QWidget *pParent)
     if (QStyle *estilo = EstiloListaSuspensa())
         setStyle(estilo);
     setMaxVisibleItems(kLinhasDaLista);
-    // Items filled after the box is first shown (a lookup's) widen it too.
-    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Items filled after the box is first shown (a lookup's) widen it too: its layout asks its
+    // size again. (Qt's own AdjustToContents would resize the box to its hint by itself, off
+    // the width its layout gave it.)
+    for (const auto sinal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
+        connect(model(), sinal, this, [this] { updateGeometry(); });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { updateGeometry(); });
 }
 
 QSize TPNComboBox::sizeHint() const
