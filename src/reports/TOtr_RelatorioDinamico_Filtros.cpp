@@ -56,6 +56,8 @@ constexpr int kLarguraTexto = 448;
 constexpr int kLarguraData = 82;
 constexpr int kLarguraDescricao = 375;
 constexpr int kLarguraA = 20;
+// "Ano" in the bold themes.
+constexpr int kLarguraAno = 30;
 constexpr int kLarguraOpcoesData = 150;
 constexpr int kLarguraMes = 100;
 constexpr int kLarguraPesquisaLista = 50;
@@ -464,7 +466,7 @@ private:
     {
         const QString id = QString::number(pFiltro.ID);
         auto *mes = Combo(u"CmbBox_Data"_s + id, kLarguraMes, kMeses, 1, 20);
-        auto *rotulo = Controle<TPNLabel>(u"LblAno_"_s + id, kLarguraA);
+        auto *rotulo = Controle<TPNLabel>(u"LblAno_"_s + id, kLarguraAno);
         rotulo->setText(u"Ano"_s);
         auto *ano = Controle<QSpinBox>(u"SpinEd_"_s + id, kLarguraCodigo, kAltura, 10);
         ano->setRange(1, 3000);

@@ -37,6 +37,8 @@ QPointer<TfCad_RelatorioDinamico> fCad_RelatorioDinamico;
 namespace {
 
 using T = TRelDinamicoTipoDado;
+// The capitals a module's description box shows at the least.
+constexpr int kLetrasDoModulo = 26;
 
 const QString kNovoItemMenu = u"Clique e digite o nome do Menu"_s;
 // The report layouts' kind in the layout store.
@@ -218,7 +220,12 @@ TItem TfCad_RelatorioDinamico::Principal()
                 .Conteudo(Formulario {
                     { u"Módulo"_s, Kit(DBLbl_PermisaoModulo, u"DBLbl_PermisaoModulo"_s) },
                     { u"Descrição"_s,
-                        Kit(DBEd_PermissaoDescricao, u"DBEd_PermissaoDescricao"_s).Com(MaiusculasAoDigitar) },
+                        Kit(DBEd_PermissaoDescricao, u"DBEd_PermissaoDescricao"_s).Com([](TPNEdit &pEdicao) {
+                            MaiusculasAoDigitar(pEdicao);
+                            // A module's description, in capitals, shows whole at its usual length.
+                            pEdicao.setMinimumWidth(
+                                pEdicao.fontMetrics().horizontalAdvance(QString(kLetrasDoModulo, u'A')));
+                        }) },
                     { u"Tipo"_s,
                         Kit(DBCmbBox_TipoModulo, u"DBCmbBox_TipoModulo"_s).Itens(TextosTipoModulo()) },
                     { u"Grupo"_s,

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTextCursor>
@@ -313,6 +314,51 @@ TPNComboBox::TPNComboBox(QWidget *pParent)
     if (QStyle *estilo = EstiloListaSuspensa())
         setStyle(estilo);
     setMaxVisibleItems(kLinhasDaLista);
+    // Items filled after the box is first shown (a lookup's) widen it too: its layout asks its
+    // size again. (Qt's own AdjustToContents would resize the box to its hint by itself, off
+    // the width its layout gave it.)
+    for (const auto sinal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
+        connect(model(), sinal, this, [this] { updateGeometry(); });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { updateGeometry(); });
+}
+
+QSize TPNComboBox::sizeHint() const
+{
+    return ComItensInteiros(QComboBox::sizeHint());
+}
+
+QSize TPNComboBox::minimumSizeHint() const
+{
+    return ComItensInteiros(QComboBox::minimumSizeHint());
+}
+
+// A closed list draws its item in its field, 1 px in from each side (an editable one in its
+// line edit, 2 px in). A theme's style sheet that gives the box a border and no padding reports
+// a field of its own, wider than the one the program's style then draws the item in: the box is
+// as wide as the widest item needs in both.
+QSize TPNComboBox::ComItensInteiros(QSize pTamanho) const
+{
+    if (count() == 0)
+        return pTamanho;
+    QStyleOptionComboBox opcao;
+    initStyleOption(&opcao);
+    opcao.rect = QRect(QPoint(0, 0), pTamanho);
+    int borda = 0;
+    for (const QStyle *estilo : { style(), QApplication::style() })
+        borda = std::max(borda,
+            pTamanho.width()
+                - estilo->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, this)
+                      .width());
+    auto &medida = FLarguraDosItens;
+    if (medida.Itens != count() || medida.Fonte != font().key() || medida.Estilo != style()) {
+        medida = { count(), font().key(), style(), 0 };
+        const QFontMetrics medidas = fontMetrics();
+        for (int i = 0; i < count(); ++i)
+            medida.Largura = std::max(medida.Largura,
+                medidas.horizontalAdvance(itemText(i)) + (itemIcon(i).isNull() ? 0 : iconSize().width() + 4));
+    }
+    const int folga = isEditable() ? 4 : 2;
+    return { std::max(pTamanho.width(), medida.Largura + borda + folga), pTamanho.height() };
 }
 
 TPNLookupComboBox::TPNLookupComboBox(QWidget *pParent)

@@ -150,9 +150,23 @@ class TPNComboBox : public QComboBox, public TPNComponente, public TPNCampoDados
 public:
     explicit TPNComboBox(QWidget *pParent = nullptr);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void focusInEvent(QFocusEvent *pEvento) override;
     void focusOutEvent(QFocusEvent *pEvento) override;
+
+private:
+    QSize ComItensInteiros(QSize pTamanho) const;
+
+    // The widest item's room, for the items, font and style it was measured with.
+    mutable struct {
+        int Itens = -1;
+        QString Fonte;
+        const QStyle *Estilo = nullptr;
+        int Largura = 0;
+    } FLarguraDosItens;
 };
 
 // A combo whose items come from a lookup table; the binders fill it.

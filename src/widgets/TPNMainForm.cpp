@@ -19,6 +19,10 @@ TPNMainForm::TPNMainForm(QWidget *pParent)
     , FMdi(new QMdiArea(this))
 {
     FMdi->setObjectName(QStringLiteral("MDIClient"));
+    // A screen larger than the window (a small monitor) scrolls inside it, as a form's client
+    // area does, instead of losing its right and bottom edges.
+    FMdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    FMdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto *leiaute = new QVBoxLayout(this);
     leiaute->setContentsMargins(0, 0, 0, 0);
     leiaute->addWidget(FMdi);

@@ -1,11 +1,15 @@
-// Every entry of the main menu, in the real main window of each layout, as the administrator:
+// Every entry of the main menu and of the main window's own bars (the classic bar's "Meu
+// Sistema", the dashboard's user menu), in the real main window of each layout, as the
+// administrator and as the support user:
 // the entry triggered as a click does, the screen it opens shown maximized and normal, its first
 // action (the search, or "Atualizar" and "Novo" then "Cancelar") clicked, the screen closed with
 // what that action opened beside it (a report's preview); the program alive after all. On each
 // screen and each dialog it opens: no visible control overlaps a visible sibling, none is
 // smaller than its minimum size hint or lies outside its parent; a dialog stands centred on the
 // main window; a lookup list shows its rows as it opens. What a person reads is checked too,
-// with the main window at 1600 x 1000 and at 1024 x 768: every field and memo has its caption
+// with the main window at 1600 x 1000, 1366 x 768 and 1024 x 768: no label, button, box,
+// column title or visible cell shows its text cut (also with the first action's rows, at the
+// first two sizes), every field and memo has its caption
 // beside or above it, no field is narrower than its value, no icon lies over a field or a
 // caption's text and none stands far from what it acts on, no row of tabs cuts its captions,
 // every grid has its column titles and opens at its first column with no column cut while it
@@ -20,6 +24,7 @@
 #include "DemonstracaoTeste.h"
 
 #include "../support/TRespostasModais.h"
+#include "../support/TTextosCortados.h"
 #include "../support/TestSupport.h"
 
 #include "dashboards/TfOtr_Dashboard.h"
@@ -59,6 +64,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QStyle>
@@ -85,10 +91,12 @@ struct TEntrada {
     std::function<void()> Acionar;
 };
 
-// The entries that end or restart the session: the walk would leave the program.
+// The entries that end or restart the session, or hide the main window: the walk would leave
+// the program.
 bool EncerraSessao(const QString &pCaminho)
 {
-    static const QStringList kFins { u"Sair"_s, u"Trocar Usuário"_s, u"Reiniciar"_s, u"Fechar o Sistema"_s };
+    static const QStringList kFins { u"Sair"_s, u"Trocar Usuário"_s, u"Reiniciar"_s, u"Fechar o Sistema"_s,
+        u"Fechar sistema"_s, u"Minimizar"_s };
     return std::any_of(kFins.begin(), kFins.end(), [&](const QString &pFim) { return pCaminho.endsWith(pFim); });
 }
 
@@ -452,11 +460,14 @@ int LarguraNecessaria(const QWidget *pCampo)
     return 0;
 }
 
-// A legend's colour square: a shape, or a small panel of a legend.
+// A legend's colour square: a shape (not a line drawn along a panel's edge), or a small panel
+// of a legend.
 bool EhQuadradoDeLegenda(const QWidget *pWidget)
 {
     const QString nome = pWidget->objectName();
-    return qobject_cast<const TPNShape *>(pWidget)
+    const bool linha
+        = std::max(pWidget->width(), pWidget->height()) > 4 * std::min(pWidget->width(), pWidget->height());
+    return (qobject_cast<const TPNShape *>(pWidget) && !linha)
         || (qobject_cast<const QFrame *>(pWidget) && !qobject_cast<const QLabel *>(pWidget)
             && pWidget->findChildren<QWidget *>().isEmpty() && pWidget->width() <= 24 && pWidget->height() <= 24
             && (nome.contains(u"Legenda"_s) || nome.contains(u"Cor"_s)));
@@ -678,12 +689,15 @@ protected:
         });
     }
 
-    void Passear(TLayout pLayout)
+    void Passear(TLayout pLayout, const QString &pUsuario = u"ADMIN"_s)
     {
-        ASSERT_NE(Entrar(u"ADMIN"_s, pLayout), 0);
+        ASSERT_NE(Entrar(pUsuario, pLayout), 0);
+        ASSERT_EQ(Layout(), pLayout) << pUsuario.toStdString() << "'s layout";
         FMain->setGeometry(QRect(QPoint(0, 0), QSize(1600, 1000)));
         QCoreApplication::processEvents();
         FPrefixo = pLayout == TLayout::Dashboard ? u"dashboard"_s : u"classico"_s;
+        if (pUsuario != u"ADMIN"_s)
+            FPrefixo += u"-"_s + pUsuario.toLower();
         if (!qEnvironmentVariableIsEmpty("CALDRIX_TELAS"))
             QTest::qWait(3000); // the home panel's charts load in the background
         Fotografar(u"principal"_s);
@@ -694,6 +708,7 @@ protected:
         else
             entradas = EntradasClassicas(BarraDeMenu());
         ASSERT_GT(entradas.size(), 50) << "the menu's entries";
+        entradas << EntradasDasBarras();
 
         for (const TEntrada &entrada : entradas) {
             if (EncerraSessao(entrada.Caminho))
@@ -712,6 +727,23 @@ protected:
         }
         EXPECT_TRUE(FDefeitos.isEmpty()) << FDefeitos.size() << " faults:\n"
                                          << FDefeitos.join(u'\n').toStdString();
+    }
+
+    // The screens the main window opens from its own bars beside its menu: the dashboard's user
+    // menu, the classic bar's home cards (open since the login: closed now, so that the walk
+    // meets them as they open).
+    QList<TEntrada> EntradasDasBarras()
+    {
+        QList<TEntrada> entradas;
+        if (auto *dashboard = qobject_cast<TfMainDashboard2 *>(FMain.get())) {
+            EntradasDashboard(dashboard->MenuInfoUsuario()->Items(), {}, entradas);
+        } else if (auto *casa = FMain->findChild<QAbstractButton *>(u"JvArwBtn_MeuSistema"_s)) {
+            for (TPNForm *tela : TPNForm::Forms())
+                if (tela->inherits("TfOtr_AtualizacaoMeuSistema") && tela->isVisible())
+                    Fechar(*tela);
+            entradas << TEntrada { u"Barra > "_s + casa->text(), [casa] { QTest::mouseClick(casa, Qt::LeftButton); } };
+        }
+        return entradas;
     }
 
     // What the entry's screens showed, under its name in the output.
@@ -791,11 +823,14 @@ protected:
         if (!tela)
             return;
         const QRect original = FMain->geometry();
-        FMain->resize(1024, 768);
-        Assentar();
-        if (tela)
-            Verificar(*tela, u"maximizada 1024x768"_s);
-        VerificarPrincipal(u"1024x768"_s);
+        for (const QSize tamanho : { QSize(1366, 768), QSize(1024, 768) }) {
+            FMain->resize(tamanho);
+            Assentar();
+            const QString onde = u"%1x%2"_s.arg(tamanho.width()).arg(tamanho.height());
+            if (tela)
+                Verificar(*tela, u"maximizada "_s + onde);
+            VerificarPrincipal(onde);
+        }
         FMain->setGeometry(original);
         Assentar();
         if (!tela)
@@ -806,13 +841,33 @@ protected:
         PrimeiraAcao(pTela);
         if (!tela)
             return;
-        // Pictured again with what its first action listed, when the screen is still there.
+        // Read again with what its first action listed, and pictured, when the screen is still there.
         moldura->showMaximized();
         Trazer(moldura);
+        LerTextos(*tela, original);
         if (tela && moldura->isVisible())
             Fotografar(FEntrada);
         if (tela)
             Fechar(*tela);
+    }
+
+    // The texts of a screen maximized at both sizes of the main window, as they are now.
+    void LerTextos(TPNForm &pTela, const QRect &pOriginal)
+    {
+        QPointer<TPNForm> tela(&pTela);
+        for (const QSize tamanho : { QSize(1600, 1000), QSize(1366, 768) }) {
+            FMain->resize(tamanho);
+            Assentar();
+            if (!tela)
+                return;
+            for (const QString &defeito : TestSupport::TextosCortados(*tela))
+                Registrar(u"%1 (com a lista, %2x%3): %4"_s.arg(tela->windowTitle())
+                              .arg(tamanho.width())
+                              .arg(tamanho.height())
+                              .arg(defeito));
+        }
+        FMain->setGeometry(pOriginal);
+        Assentar();
     }
 
     // A screen's window in front of the main window's others, for its picture.
@@ -952,7 +1007,8 @@ protected:
 
     void Verificar(const QWidget &pJanela, const QString &pMomento)
     {
-        for (const QString &defeito : DefeitosDeDisposicao(pJanela) + DefeitosDeLeitura(pJanela))
+        for (const QString &defeito :
+            DefeitosDeDisposicao(pJanela) + DefeitosDeLeitura(pJanela) + TestSupport::TextosCortados(pJanela))
             Registrar(u"%1 (%2): %3"_s.arg(pJanela.windowTitle(), pMomento, defeito));
     }
 
@@ -982,11 +1038,14 @@ protected:
         const QString pasta = qEnvironmentVariable("CALDRIX_TELAS");
         if (pasta.isEmpty())
             return;
-        // The status line names the program's own file, as the built program shows it, not
-        // this test's.
+        // The status line names the program's own file, not this test's: the installed program
+        // beside it (scripts/telas.sh runs the walk from the installation), else the built one.
+        const QDir aqui(QCoreApplication::applicationDirPath());
+        const QString programa = QFileInfo::exists(aqui.filePath(u"caldrix"_s))
+            ? aqui.filePath(u"caldrix"_s)
+            : QDir::cleanPath(aqui.filePath(u"../src/caldrix"_s));
         if (auto *usuario = FMain->findChild<QLabel *>(u"Lbl_Usuario"_s))
-            usuario->setText(usuario->text().replace(QCoreApplication::applicationFilePath(),
-                QDir::cleanPath(QCoreApplication::applicationDirPath() + u"/../src/caldrix"_s)));
+            usuario->setText(usuario->text().replace(QCoreApplication::applicationFilePath(), programa));
         QString arquivo = FPrefixo + u"-"_s + pNome;
         arquivo.replace(QRegularExpression(u"[^A-Za-z0-9À-ú]+"_s), u"-"_s);
         const QRect original = FMain->geometry();
@@ -1048,6 +1107,21 @@ TEST_F(PasseioMenu, EveryEntryOfTheClassicMenuOpensItsScreenWhole)
 TEST_F(PasseioMenu, EveryEntryOfTheDashboardMenuOpensItsScreenWhole)
 {
     Passear(TLayout::Dashboard);
+}
+
+// The support user's entries, in both layouts: the screens as his rights and his own rows
+// show them.
+TEST_F(PasseioMenu, EveryEntryOfTheClassicMenuOpensItsScreenWholeForTheSupportUser)
+{
+    // His own theme row chooses the dashboard: without it he meets the classic layout.
+    FObservador->Executar(
+        u"delete from SYS_CORES where FK_USUARIO = (select ID from SYS_USUARIO where NOME = 'SUPORTE')"_s);
+    Passear(TLayout::Classico, u"SUPORTE"_s);
+}
+
+TEST_F(PasseioMenu, EveryEntryOfTheDashboardMenuOpensItsScreenWholeForTheSupportUser)
+{
+    Passear(TLayout::Dashboard, u"SUPORTE"_s);
 }
 
 // The dashboard layout's home panel as each user with a card dashboard finds it after login,

@@ -4,6 +4,8 @@
 #include "widgets/TPNMainForm.h"
 #include "widgets/TPNTeclado.h"
 
+#include "support/TTextosCortados.h"
+
 #include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -13,7 +15,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -535,6 +539,57 @@ TEST(TPNComboBoxTest, TheListOpensWithAtLeastEightRowsWhereverTheBoxStands)
             lista->hidePopup();
         }
     }
+}
+
+// A list squeezed by its row shows its widest item whole, also under the themes' style sheet
+// that draws a line under the box and lets the program's style draw the item in its own,
+// narrower field; items added after the box is shown widen it too.
+TEST(TPNComboBoxTest, ABoxSqueezedByItsRowShowsItsWidestItemWholeUnderEveryTheme)
+{
+    for (const bool tema : { false, true }) {
+        SCOPED_TRACE(tema ? "theme's style sheet" : "plain");
+        QWidget janela;
+        auto *linha = new QHBoxLayout(&janela);
+        auto *lista = new TPNComboBox(&janela);
+        QFont fonte = lista->font();
+        fonte.setPixelSize(11);
+        lista->setFont(fonte);
+        if (tema)
+            lista->setStyleSheet(
+                QStringLiteral("TPNComboBox { border: none; border-bottom: 1px solid #363636; "
+                               "background-color: #ffffff; }"));
+        lista->addItems({ QStringLiteral("Data Fim"), QStringLiteral("Data Início") });
+        lista->setCurrentIndex(1);
+        linha->addWidget(lista);
+        linha->addWidget(new QPushButton(QStringLiteral("Pesquisar")), 1);
+        janela.resize(janela.minimumSizeHint());
+        janela.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+        EXPECT_EQ(TestSupport::TextosCortados(janela), QStringList());
+
+        lista->addItem(QStringLiteral("Data da Última Interação"));
+        lista->setCurrentIndex(2);
+        janela.resize(janela.minimumSizeHint());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(TestSupport::TextosCortados(janela), QStringList());
+    }
+}
+
+// A screen larger than the main window scrolls inside it: its far edge is reached, not lost.
+TEST(TPNMainFormTest, AScreenLargerThanTheWindowScrollsInsideIt)
+{
+    TPNMainForm principal;
+    principal.resize(600, 400);
+    principal.show();
+    auto *filho = new TPNForm;
+    filho->SetFormStyle(TFormStyle::fsMDIChild);
+    filho->SetWindowState(Qt::WindowMaximized);
+    filho->setMinimumSize(900, 600);
+    filho->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return principal.MDIClient()->horizontalScrollBar()->maximum() > 0; }));
+    EXPECT_GE(principal.MDIClient()->horizontalScrollBar()->maximum(),
+        filho->MdiSubWindow()->width() - principal.MDIClient()->viewport()->width());
+    EXPECT_GT(principal.MDIClient()->verticalScrollBar()->maximum(), 0);
 }
 
 } // namespace

@@ -171,8 +171,8 @@ void TfCad_RequisicaoTesteAnalise::Montagem()
         Grd_Consulta, [this](QObject *, QStyleOptionViewItem &Option, const QModelIndex &Index) {
             TGradeLista::Pintar(
                 Option, CorAnalise(TGradeLista::ValorDaLinha(Grd_Consulta, Index, u"STATUS_ANALISE"_s)));
-            Option.font.setBold(
-                Grd_Consulta->selectionModel() && Grd_Consulta->selectionModel()->isRowSelected(Index.row()));
+            // The state the grid paints the row in, so that its columns are sized for the bold too.
+            Option.font.setBold(Option.state.testFlag(QStyle::State_Selected));
         });
 }
 

@@ -11,6 +11,7 @@
 
 #include <QCalendarWidget>
 #include <QFont>
+#include <QHeaderView>
 
 using namespace Qt::StringLiterals;
 using namespace TPN_Layout;
@@ -66,6 +67,8 @@ TItem Grade(TPNGrid *&pGrade)
             pGrid.setEditTriggers(QAbstractItemView::NoEditTriggers);
             pGrid.setSelectionBehavior(QAbstractItemView::SelectRows);
             pGrid.setSelectionMode(QAbstractItemView::SingleSelection);
+            // A day holds a few visits: each row is as tall as its note needs to show whole.
+            pGrid.verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         })
         .Fator(1);
 }

@@ -8,6 +8,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 using namespace TPN_Tema;
 
 namespace {
@@ -105,13 +107,23 @@ void TMultiSelect::Arranjar()
     FScrollRight->setGeometry(direita, 0, kLarguraBotao, altura);
     FScrollBox->setGeometry(esquerda, 0, qMax(0, direita - esquerda), altura);
     AreaDosChips()->resize(FScrollBox->size());
+    // A row scrolled while the picker was narrower comes back as far as its new room lets the
+    // first chip show again, the last one staying in sight.
+    if (!FChips.isEmpty() && FChips.first()->x() < 0) {
+        const int folga = FScrollBox->width() - (FChips.last()->x() + FChips.last()->width());
+        if (folga > 0)
+            MoverChips(std::min(folga, -FChips.first()->x()));
+    }
 }
 
 QSize TMultiSelect::minimumSizeHint() const
 {
     const int edit = FEditVisivel ? FLarguraEdit + 2 * kMargemEdit : 0;
     const int altura = FEd_Pesquisa->minimumSizeHint().height() + 2 * kMargemEdit + 2;
-    return { 4 * kLarguraBotao + edit, altura };
+    int chip = kLarguraBotao;
+    for (const TPNPanel *cada : FChips)
+        chip = std::max(chip, cada->width());
+    return { 3 * kLarguraBotao + edit + chip, altura };
 }
 
 QSize TMultiSelect::sizeHint() const
@@ -150,6 +162,7 @@ void TMultiSelect::Add(const QString &pTexto, const Variant &pKey)
     FChips.append(chip);
     FLookup = chip;
     chip->show();
+    updateGeometry();
 
     FScrollPosIni += chip->width();
     if (FScrollPosIni > FScrollBox->width())
@@ -182,6 +195,9 @@ TPNPanel *TMultiSelect::CriarChip(const QString &pTexto)
     rotulo->setText(legenda);
     rotulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     rotulo->setFrameShape(QFrame::Box);
+    // The spaces round the text are its margin: a framed label's own indent would push the text
+    // into the line.
+    rotulo->setIndent(0);
     Pintar(rotulo, FLkpColor);
 
     auto *remover = CriarIconeChip(chip, larguraTexto + (FExibeSetLink ? h - 2 : 0), h);
@@ -215,6 +231,7 @@ void TMultiSelect::RemoverChip(TPNPanel *pChip)
     FListaKey.removeAt(indice);
     FListaLookup.removeAt(indice);
     FChips.removeAt(indice);
+    updateGeometry();
     pChip->hide();
     // The click that removes the chip is still being delivered to its "X".
     pChip->deleteLater();
@@ -227,6 +244,7 @@ void TMultiSelect::Clear()
         chip->deleteLater();
     }
     FChips.clear();
+    updateGeometry();
     FListaKey.clear();
     FListaLookup.clear();
 }

@@ -90,8 +90,9 @@ public:
     TNotifyEvent OnEnable;
     TNotifyEvent OnDisable;
 
-    // Room for the search button, the edit, both scroll buttons and the start of a chip: a
-    // layout never squeezes the parts, which are placed by hand, over one another.
+    // Room for the search button, the edit, both scroll buttons and the widest chip whole: a
+    // layout never squeezes the parts, which are placed by hand, over one another, nor a chip
+    // past the row's end.
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 

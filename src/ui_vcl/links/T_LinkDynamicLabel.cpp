@@ -19,9 +19,14 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTagLinkRegistro = -703;
+// A link's glyph in pixels, and the least it is shrunk to on a short caption.
+constexpr int kTamanhoGlifo = 15;
+constexpr int kMenorGlifo = 8;
 const QStringList kTelasSuperAdmin = { QStringLiteral("TFCAD_CLASSIFICACAOFISCAL"),
     QStringLiteral("TFCAD_PRODUTOSERVICOLISTA"), QStringLiteral("TFCAD_CARTAOCREDENCIADORA"),
     QStringLiteral("TFCAD_LISTASERVICOSUBSERVICO") };
@@ -395,7 +400,7 @@ void AplicarVisualLink(TPNLabel *pLink, TPNIcone pIcone)
 {
     const TPNGlifo glifo = TPNIcones::Glifo(pIcone);
     QFont fonte(glifo.Familia);
-    fonte.setPixelSize(15);
+    fonte.setPixelSize(kTamanhoGlifo);
     pLink->setFont(fonte);
     TPN_Tema::MarcarFonteDeIcone(pLink);
     pLink->setText(QString(glifo.Codigo));
@@ -565,6 +570,21 @@ void ReposicionarLinksDosRotulos(QWidget *pForm)
 void PosicionarJuntoAoRotulo(QWidget *pLink, const QWidget *pRotulo, int pEsquerda, int pLargura, int pAltura)
 {
     pLink->setGeometry(pEsquerda, 1, pLargura, pAltura);
+    // The glyph is as large as the part of the link inside its caption lets it show whole, up to
+    // its own size (its faint edge may pass by a pixel).
+    if (auto *icone = qobject_cast<QLabel *>(pLink); icone && !icone->text().isEmpty()) {
+        const QSize visivel(std::min(pLargura, pRotulo->width() - pEsquerda), pAltura);
+        QFont fonte = icone->font();
+        fonte.setPixelSize(kTamanhoGlifo);
+        const auto cabe = [&] {
+            const QSize tinta = QFontMetrics(fonte).tightBoundingRect(icone->text()).size() - QSize(1, 1);
+            return tinta.width() <= visivel.width() - (pLargura - visivel.width())
+                && tinta.height() <= visivel.height();
+        };
+        for (int tamanho = kTamanhoGlifo; tamanho > kMenorGlifo && !cabe();)
+            fonte.setPixelSize(--tamanho);
+        icone->setFont(fonte);
+    }
     QPalette paleta = pLink->palette();
     paleta.setColor(QPalette::Window, pRotulo->palette().color(QPalette::Window));
     pLink->setPalette(paleta);

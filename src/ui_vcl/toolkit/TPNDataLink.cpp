@@ -15,12 +15,15 @@
 
 #include <algorithm>
 
+#include <QAbstractItemDelegate>
 #include <QEvent>
 #include <QFont>
 #include <QHeaderView>
 #include <QPixmap>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyleOption>
+#include <QTableView>
 #include <QTimer>
 
 namespace {
@@ -30,6 +33,34 @@ const QString kNomeGridLink = QStringLiteral("PNGridDataLink");
 // A column sized by its values grows no wider than this, so one long text (a problem, a
 // description) does not push the other columns out of view.
 constexpr int kLarguraMaximaPeloConteudo = 400;
+// The rows measured for a column's width when the grid shows none yet.
+constexpr int kLinhasMedidas = 30;
+
+// The width a column's values need as the grid draws them, in the rows it shows, drawn
+// selected too: a screen may draw the selected row in bold.
+int LarguraDosValores(const QTableView &pGrade, int pColuna)
+{
+    int largura = static_cast<const QAbstractItemView &>(pGrade).sizeHintForColumn(pColuna);
+    const QAbstractItemModel *modelo = pGrade.model();
+    if (!modelo || modelo->rowCount() == 0)
+        return largura;
+    QStyleOptionViewItem opcao;
+    opcao.initFrom(&pGrade);
+    opcao.font = pGrade.font();
+    opcao.fontMetrics = pGrade.fontMetrics();
+    opcao.state |= QStyle::State_Selected;
+    const int primeira = std::max(pGrade.rowAt(0), 0);
+    int ultima = pGrade.rowAt(pGrade.viewport()->height() - 1);
+    if (ultima < 0)
+        ultima = std::min(modelo->rowCount(), primeira + kLinhasMedidas) - 1;
+    const int grade = pGrade.showGrid() ? 1 : 0;
+    for (int linha = primeira; linha <= ultima; ++linha) {
+        const QModelIndex indice = modelo->index(linha, pColuna);
+        largura
+            = std::max(largura, pGrade.itemDelegateForIndex(indice)->sizeHint(opcao, indice).width() + grade);
+    }
+    return largura;
+}
 
 // The layout entry of the field under a column; nullptr when the layout does not name it.
 const TPNGridColuna *ColunaDefinida(
@@ -678,7 +709,6 @@ QStringList TPNGridDataLink::NomesDasColunas() const
 void TPNGridDataLink::AplicarLarguras()
 {
     QHeaderView *titulos = FGrid->horizontalHeader();
-    const QAbstractItemView &visao = *FGrid;
     for (int c = 0; c < FModelo->columnCount(); ++c) {
         if (FGrid->isColumnHidden(c))
             continue;
@@ -687,7 +717,7 @@ void TPNGridDataLink::AplicarLarguras()
         const int minima = definida && definida->Largura >= 0 ? definida->Largura : 0;
         const int valores = definida && definida->LarguraDoUsuario
             ? 0
-            : qMin(visao.sizeHintForColumn(c), kLarguraMaximaPeloConteudo);
+            : qMin(LarguraDosValores(*FGrid, c), kLarguraMaximaPeloConteudo);
         const int largura = std::max({ minima, titulo, valores });
         FGrid->setColumnWidth(c, largura);
     }
