@@ -1,6 +1,7 @@
 #include "development/requests/TOtr_Observacao.h"
 
 #include "core/TExceptions.h"
+#include "core/TFimDeLinha.h"
 #include "development/requests/TCad_Requisicao.h"
 #include "ui_vcl/toolkit/TPN_Botao.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
@@ -72,7 +73,7 @@ Variant TOtr_Observacao::GetObservacao(const QString &pCaption, const QString &p
     dialogo->Btn_Confirmar->setVisible(!pReadyOnly);
     if (dialogo->ShowModal() != mrOk || pReadyOnly)
         return Variant::Null();
-    return Variant(dialogo->Mem_Observacao->toPlainText());
+    return Variant(TFimDeLinha::Gravavel(dialogo->Mem_Observacao->toPlainText()));
 }
 
 TfCad_RequisicaoWebDocumentacao::TfCad_RequisicaoWebDocumentacao(QWidget *pOwner)

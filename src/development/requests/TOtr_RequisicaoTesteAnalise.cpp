@@ -3,6 +3,7 @@
 #include "access/TPN_Mensagem.h"
 #include "core/TDadosGerais.h"
 #include "core/TExceptions.h"
+#include "core/TFimDeLinha.h"
 #include "core/TRequisicaoStatus.h"
 #include "core/TTarefaStatus.h"
 #include "data/TAbsDataBase.h"
@@ -70,7 +71,7 @@ TOtr_RequisicaoTesteAnalise::TPerguntas TOtr_RequisicaoTesteAnalise::TPerguntas:
             dialogo.LabelCaption(u"Observação da Análise:"_s);
             if (dialogo.ShowModal() != mrOk)
                 return std::nullopt;
-            return dialogo.Mm_Observacao->toPlainText();
+            return TFimDeLinha::Gravavel(dialogo.Mm_Observacao->toPlainText());
         } };
 }
 

@@ -1,6 +1,7 @@
 #include "support/tasks/TfOtr_AdicionarTarefaSuporte.h"
 
 #include "core/TExceptions.h"
+#include "core/TFimDeLinha.h"
 #include "customers/TTarefaSuporteCliente.h"
 #include "customers/tokens/TTelaToken.h"
 #include "widgets/TPNControles.h"
@@ -142,7 +143,7 @@ void TfOtr_AdicionarTarefaSuporte::GravarTarefa()
     if (FGrupo != 0)
         campo("FK_GRUPO")->SetAsInteger(FGrupo);
     campo("CONTATO_CLIENTE")->SetAsString(Ed_Contato->text());
-    campo("DESCRICAO")->SetAsString(Mmo_Observacao->toPlainText());
+    campo("DESCRICAO")->SetAsString(TFimDeLinha::Gravavel(Mmo_Observacao->toPlainText()));
     campo("ASSUNTO")->SetAsString(Ed_Assunto->text());
     if (!Vazio(BtnEd_Arquivo))
         tarefa->NewFile(BtnEd_Arquivo->text().trimmed());

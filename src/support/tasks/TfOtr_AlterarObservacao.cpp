@@ -1,5 +1,6 @@
 #include "support/tasks/TfOtr_AlterarObservacao.h"
 
+#include "core/TFimDeLinha.h"
 #include "widgets/TPNControles.h"
 #include "ui_vcl/toolkit/TPN_Botao.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
@@ -43,5 +44,5 @@ QString T_AlterarObservacao::Execute()
     TfOtr_AlterarObservacao &janela = *dialogo;
     if (janela.ShowModal([&janela] { TPN_Interface::SetupInterface(&janela); }) != mrOk)
         return QString();
-    return dialogo->Mmo_Observacao->toPlainText().trimmed();
+    return TFimDeLinha::Gravavel(dialogo->Mmo_Observacao->toPlainText().trimmed());
 }

@@ -1,5 +1,6 @@
 #include "ui_vcl/links/T_ButtonMemoLink.h"
 
+#include "core/TFimDeLinha.h"
 #include "data/TAbsDtSet.h"
 #include "data/TAbsDtSrc.h"
 #include "data/TBaseSistema.h"
@@ -302,7 +303,7 @@ void T_LinkShowMemoDB::Expandir()
         if (TDataSet *dataSet = dados->DataSet()) {
             if (dataSet->State() != dsInsert && dataSet->State() != dsEdit)
                 dataSet->Edit();
-            dataSet->FieldByName(dados->FieldName()).SetAsString(texto);
+            dataSet->FieldByName(dados->FieldName()).SetAsString(TFimDeLinha::Gravavel(texto));
         }
     } else if (!dados) {
         memo->setPlainText(texto);

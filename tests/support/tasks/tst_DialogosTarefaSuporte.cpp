@@ -111,6 +111,34 @@ TEST_F(AdicionarTarefa, PedidoDaRevisaoConfiguraAReplicacaoComODepartamentoDoRes
         << "Ana's own department; no subject is still a task";
 }
 
+// An observation typed on two lines is stored with the program's own line end, as a memo bound
+// to the field stores it, not with the editor's line feed.
+TEST_F(AdicionarTarefa, AnObservationOfTwoLinesIsStoredWithTheProgramsLineEnd)
+{
+    FModais.Adicionar([this](QWidget &pJanela) {
+        Ativar(pJanela);
+        Digitar(Filho<QLineEdit>(pJanela, "Ed_Contato"), u"MARCOS"_s);
+        Digitar(Filho<QLineEdit>(pJanela, "BtnEd_Responsavel"), u"101"_s);
+        Digitar(Filho<QLineEdit>(pJanela, "BtnEd_Departamento"), u"20"_s);
+        auto *observacao = Filho<QPlainTextEdit>(pJanela, "Mmo_Observacao");
+        observacao->setFocus();
+        QTest::keyClick(observacao, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(observacao, u"Conferir a base"_s);
+        QTest::keyClick(observacao, Qt::Key_Return);
+        QTest::keyClicks(observacao, u"Ligar depois das 14h"_s);
+        Clique(pJanela, "Btn_Gravar");
+        if (pJanela.isVisible()) {
+            FFicouAberto = true;
+            Clique(pJanela, "Btn_Cancelar");
+        }
+    });
+    TTarefaSuporteCliente::Abrir(500, 60);
+    ASSERT_TRUE(FModais.Esgotadas());
+    ASSERT_FALSE(FFicouAberto) << Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(Valor(u"select DESCRICAO from TAREFA_SUPORTE"_s).AsString(),
+        u"Conferir a base\rLigar depois das 14h"_s);
+}
+
 // The technical-data review's "Tarefa" opens the dialog for the customer under review and its
 // company group.
 TEST_F(AdicionarTarefa, ARevisaoDoClientePedeATarefaPeloBotaoTarefa)
