@@ -103,7 +103,7 @@ TfCad_Cliente::TfCad_Cliente(QWidget *pParent)
         TPN_Interface::SetField(FCad->DataSource(), { QString::fromLatin1(campo) }, controle);
     const std::pair<const char *, QWidget *> endereco[] = { { "CEP", DBEd_Cep },
         { "LOGRADOURO", DBEd_Logradouro }, { "NUMERO", DBEd_Numero }, { "COMPLEMENTO", DBEd_Complemento },
-        { "BAIRRO", DBEd_Bairro }, { "CIDADE", DBEd_Cidade }, { "UF", DBCmbBox_UF } };
+        { "BAIRRO", DBEd_Bairro }, { "UF", DBCmbBox_UF }, { "CIDADE", DBEd_Cidade }, { "PAIS", DBEd_Pais } };
     for (const auto &[campo, controle] : endereco)
         TPN_Interface::SetField(FEndFaturamento->DataSource(), { QString::fromLatin1(campo) }, controle);
     fCad_Cliente = this;
@@ -184,10 +184,12 @@ TItem TfCad_Cliente::EnderecoFaturamento()
             Kit(DBEd_Logradouro, u"DBEd_Logradouro"_s).Com(MaiusculasAoDigitar).Fator(1),
             Kit(DBEd_Numero, u"DBEd_Numero"_s).Com(MaiusculasAoDigitar),
             Kit(DBEd_Complemento, u"DBEd_Complemento"_s).Com(MaiusculasAoDigitar) },
-        { u"Bairro"_s, u"Cidade"_s, u"UF"_s, Vazio() },
+        // The state before the city: the record finds the city's municipality in its state.
+        { u"Bairro"_s, u"UF"_s, u"Cidade"_s, u"País"_s },
         { Kit(DBEd_Bairro, u"DBEd_Bairro"_s).Com(MaiusculasAoDigitar),
+            Kit(DBCmbBox_UF, u"DBCmbBox_UF"_s).Itens(TPesquisaCliente::UFs()),
             Kit(DBEd_Cidade, u"DBEd_Cidade"_s).Com(MaiusculasAoDigitar),
-            Kit(DBCmbBox_UF, u"DBCmbBox_UF"_s).Itens(TPesquisaCliente::UFs()), Vazio() },
+            Kit(DBEd_Pais, u"DBEd_Pais"_s).Com(MaiusculasAoDigitar) },
     };
 }
 

@@ -75,8 +75,9 @@ public:
     TPNEdit *DBEd_Numero = nullptr;
     TPNEdit *DBEd_Complemento = nullptr;
     TPNEdit *DBEd_Bairro = nullptr;
-    TPNEdit *DBEd_Cidade = nullptr;
     TPNComboBox *DBCmbBox_UF = nullptr;
+    TPNEdit *DBEd_Cidade = nullptr;
+    TPNEdit *DBEd_Pais = nullptr;
     TPNEdit *DBEd_Fone = nullptr;
     TPNEdit *DBEd_Celular = nullptr;
     TPNEdit *DBEd_Contato = nullptr;

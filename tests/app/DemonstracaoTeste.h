@@ -69,6 +69,12 @@
 #include <memory>
 #include <vector>
 
+// A customer's billing address as typed on its screen; the state alone unless told.
+struct TEnderecoCliente {
+    QString UF = QStringLiteral("SC");
+    QString Cep, Logradouro, Numero, Bairro, Cidade, Pais;
+};
+
 class TDemonstracaoTeste : public ::testing::Test {
 public:
     enum class TLayout { Classico, Dashboard };
@@ -355,12 +361,11 @@ protected:
     }
     // A customer on "Cadastro" > "Clientes - Dados Cadastrais" as a person registers one: "Físico"
     // for a CPF's eleven digits, else "Jurídico", the names and the number typed, not an ICMS
-    // contributor, of the regime pRegime, its billing address in the state pUF; the record's
-    // question about an active customer without an active fee is answered yes (the messages
-    // keep it). Its code; 0 when the save failed, the messages say why.
+    // contributor, of the regime pRegime, its billing address pEndereco; the record's question
+    // about an active customer without an active fee is answered yes (the messages keep it).
+    // Its code; 0 when the save failed, the messages say why.
     int RegistrarCliente(const QString &pRazao, const QString &pFantasia, const QString &pCnpjCpf,
-        const QString &pUF = QStringLiteral("SC"),
-        const QString &pRegime = QStringLiteral("Simples Nacional"))
+        const TEnderecoCliente &pEndereco = {}, const QString &pRegime = QStringLiteral("Simples Nacional"))
     {
         auto *tela = AbrirPeloNome(QStringLiteral("Mn_CadClienteDadosCadastrais"), fCad_Cliente);
         if (!tela)
@@ -372,16 +377,23 @@ protected:
             while (pLista->currentText() != pTexto && pLista->currentIndex() < pLista->count() - 1)
                 QTest::keyClick(pLista, Qt::Key_Down);
         };
-        escolher(tela->DBCmbBox_Pessoa,
-            pCnpjCpf.size() == 11 ? QStringLiteral("Físico") : QStringLiteral("Jurídico"));
-        for (const auto &[caixa, texto] : { std::pair { tela->DBEd_Razao, pRazao },
-                 std::pair { tela->DBEd_Fantasia, pFantasia }, std::pair { tela->DBEd_CnpjCpf, pCnpjCpf } }) {
-            caixa->setFocus();
-            QTest::keyClicks(caixa, texto);
-        }
+        const auto digitar = [](QLineEdit *pCaixa, const QString &pTexto) {
+            pCaixa->setFocus();
+            QTest::keyClicks(pCaixa, pTexto);
+        };
+        escolher(tela->DBCmbBox_Pessoa, pCnpjCpf.size() == 11 ? QStringLiteral("Físico") : QStringLiteral("Jurídico"));
+        digitar(tela->DBEd_Razao, pRazao);
+        digitar(tela->DBEd_Fantasia, pFantasia);
+        digitar(tela->DBEd_CnpjCpf, pCnpjCpf);
         escolher(tela->DBCmbBox_ContribuinteICMS, QStringLiteral("9 - Não Contribuinte ICMS"));
         escolher(tela->DBCmbBox_RegimeApuracaoICMS, pRegime);
-        escolher(tela->DBCmbBox_UF, pUF);
+        digitar(tela->DBEd_Cep, pEndereco.Cep);
+        digitar(tela->DBEd_Logradouro, pEndereco.Logradouro);
+        digitar(tela->DBEd_Numero, pEndereco.Numero);
+        digitar(tela->DBEd_Bairro, pEndereco.Bairro);
+        escolher(tela->DBCmbBox_UF, pEndereco.UF);
+        digitar(tela->DBEd_Cidade, pEndereco.Cidade);
+        digitar(tela->DBEd_Pais, pEndereco.Pais);
         Mensagens.clear();
         TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
             Exibir(pDialogo);

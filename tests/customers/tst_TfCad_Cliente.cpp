@@ -4,7 +4,8 @@
 // typed and saved with the keys is one the support desk's new ticket can choose and support's
 // view lists; what the customer record refuses is said plainly with nothing written; a user
 // without the right to add is refused; a customer without a billing address gets one when
-// edited; a customer renamed on another workstation meanwhile is not overwritten.
+// edited; a customer renamed on another workstation meanwhile is not overwritten; a deleted
+// customer takes its billing address.
 
 #include "ClienteTeste.h"
 
@@ -344,6 +345,22 @@ TEST_F(TelaClientes, ACustomerRenamedOnAnotherWorkstationMeanwhileIsNotOverwritt
     EXPECT_TRUE(FTela->EmEdicao());
     EXPECT_EQ(FTela->DBEd_Razao->text(), u"CARLOS SOUZA LTDA"_s);
     EXPECT_EQ(Valor(u"select RAZAO_SOCIAL from CADASTRO where ID = 50"_s).AsString(), u"CARLOS SOUZA EPP"_s);
+}
+
+// A customer registered by mistake goes with its billing address.
+TEST_F(TelaClientes, ADeletedCustomerTakesItsBillingAddress)
+{
+    ASSERT_NO_FATAL_FAILURE(Abrir());
+    Digitar(FTela->Ed_Codigo, u"50"_s);
+    Clicar("BtBtn_Pesquisar");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Linhas() == 1; }));
+    Perguntas.clear();
+    Respostas.enqueue(true);
+    Clicar("Btn_Excluir");
+    EXPECT_EQ(Valor(u"select count(*) from CADASTRO where ID = 50"_s).AsInteger(), 0)
+        << Perguntas.join(u'|').toStdString();
+    EXPECT_EQ(Enderecos(), 0) << Perguntas.join(u'|').toStdString();
+    EXPECT_EQ(Perguntas, QStringList { u"Deseja realmente excluir o Cliente?"_s });
 }
 
 } // namespace
