@@ -84,6 +84,7 @@ void AdicionarCadastros(QList<TSysModulo> &pLista)
             { "TfCad_LayoutDinamico", "LAYOUTS DOS RELATÓRIOS DINÂMICOS" },
             { "TfCad_Usuario", "CADASTRO DE USUÁRIOS" },
             { "TfCad_Funcionario", "CADASTRO DE FUNCIONÁRIOS" },
+            { "TfCad_Cliente", "CADASTRO DE CLIENTES" },
             { "TfCad_Evento", "CADASTRO DE EVENTOS" },
             { "TfCad_Recurso", "CADASTRO DE RECURSOS" },
             { "TfCad_RecursoAgendamento", "AGENDAMENTO DE RECURSOS" },

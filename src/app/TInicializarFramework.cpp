@@ -41,6 +41,7 @@
 #include "customers/tokens/TfCad_TokenMobile.h"
 #include "customers/tokens/TfCad_TokenPix.h"
 #include "customers/tokens/TfCns_TokenMobile.h"
+#include "customers/TfCad_Cliente.h"
 #include "customers/TfCad_Funcionario.h"
 #include "dashboards/TfOtr_Dashboard.h"
 #include "development/requests/TfCad_Projeto.h"
@@ -295,6 +296,7 @@ void RegistrarTelas()
     TRegistroTelas::Registrar(fCfg_ParametrosInternos);
     TRegistroTelas::Registrar(fCad_Usuario);
     TRegistroTelas::Registrar(fCad_Funcionario);
+    TRegistroTelas::Registrar(fCad_Cliente);
     TRegistroTelas::Registrar(fCad_NotificacaoMobile);
     TRegistroTelas::Registrar(fCns_NotificacaoRecebida);
     TRegistroTelas::Registrar(fOtr_PainelAviso);

@@ -227,6 +227,11 @@ const QStringList &TCad_Cadastro::TextosRegimeApuracaoICMS()
     return textos;
 }
 
+const QStringList &TCad_Cadastro::TextosContribuinteICMS()
+{
+    return kContribuinte;
+}
+
 bool TCad_Cadastro::CNPJ_CPFVazio(const QString &pCNPJ_CPF)
 {
     const QString texto = pCNPJ_CPF.trimmed();

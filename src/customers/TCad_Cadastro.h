@@ -39,6 +39,7 @@ public:
     // The captions of the coded columns, in stored order.
     static const QStringList &TextosStatus(); // TCadastroStatus
     static const QStringList &TextosRegimeApuracaoICMS();
+    static const QStringList &TextosContribuinteICMS(); // the codes 1, 2 and 9
 
     // The two bare masks an untouched tax-number edit leaves.
     static bool CNPJ_CPFVazio(const QString &pCNPJ_CPF);

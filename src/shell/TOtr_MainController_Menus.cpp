@@ -35,6 +35,7 @@ const QList<TLinhaMenu> &LinhasAntesDoPonto()
         { Caminho({ "Análise de Requisitos", "Orçamento" }), "TfCad_Orcamento", "Mn_Orcamento" },
         { Caminho({ "Análise de Requisitos", "Copiar Relatorio" }), "TfOtr_CopiaRelatorioSistema", "Mn_CopiaRelatorio" },
         { Caminho({ "Cadastro", "Clientes" }), "TfCad_ClienteSuporte", "Mn_CadCliente" },
+        { Caminho({ "Cadastro", "Clientes - Dados Cadastrais" }), "TfCad_Cliente", "Mn_CadClienteDadosCadastrais" },
         { Caminho({ "Cadastro", "Clientes - Dados Técnicos" }), "TfCad_ClienteDadosTecnicos", "Mn_CadDadosTecnicos" },
         { Caminho({ "Cadastro", "Atualização", "Sistema" }), "TfCad_Sistema", "Mn_CadSistema" },
         { Caminho({ "Cadastro", "Atualização", "Versão" }), "TfCad_Versao", "Mn_CadVersao" },

@@ -26,6 +26,8 @@
 #include "core/T_ConfiguracaoIni.h"
 #include "data/TBaseDadosPadrao.h"
 #include "customers/TCad_Cadastro.h"
+#include "customers/TCad_Cliente.h"
+#include "customers/TfCad_Cliente.h"
 #include "customers/TfCad_Funcionario.h"
 #include "data/TDbSchema.h"
 #include "reportengine/TRptViewer.h"
@@ -66,6 +68,12 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+// A customer's billing address as typed on its screen; the state alone unless told.
+struct TEnderecoCliente {
+    QString UF = QStringLiteral("SC");
+    QString Cep, Logradouro, Numero, Bairro, Cidade, Pais;
+};
 
 class TDemonstracaoTeste : public ::testing::Test {
 public:
@@ -348,6 +356,57 @@ protected:
         Mensagens.clear();
         QTest::mouseClick(tela->findChild<QAbstractButton *>(QStringLiteral("Btn_Gravar")), Qt::LeftButton);
         const int codigo = tela->EmEdicao() ? 0 : tela->Cadastro()->Campo(QStringLiteral("ID"))->AsInteger();
+        tela->close();
+        return codigo;
+    }
+    // A customer on "Cadastro" > "Clientes - Dados Cadastrais" as a person registers one: "Físico"
+    // for a CPF's eleven digits, else "Jurídico", the names and the number typed, not an ICMS
+    // contributor, of the regime pRegime, its billing address pEndereco; the record's question
+    // about an active customer without an active fee is answered yes (the messages keep it).
+    // Its code; 0 when the save failed, the messages say why.
+    int RegistrarCliente(const QString &pRazao, const QString &pFantasia, const QString &pCnpjCpf,
+        const TEnderecoCliente &pEndereco = {}, const QString &pRegime = QStringLiteral("Simples Nacional"))
+    {
+        auto *tela = AbrirPeloNome(QStringLiteral("Mn_CadClienteDadosCadastrais"), fCad_Cliente);
+        if (!tela)
+            return 0;
+        QTest::mouseClick(tela->findChild<QAbstractButton *>(QStringLiteral("Btn_Novo")), Qt::LeftButton);
+        const auto escolher = [](QComboBox *pLista, const QString &pTexto) {
+            pLista->setFocus();
+            QTest::keyClick(pLista, Qt::Key_Home);
+            while (pLista->currentText() != pTexto && pLista->currentIndex() < pLista->count() - 1)
+                QTest::keyClick(pLista, Qt::Key_Down);
+        };
+        const auto digitar = [](QLineEdit *pCaixa, const QString &pTexto) {
+            pCaixa->setFocus();
+            QTest::keyClicks(pCaixa, pTexto);
+        };
+        escolher(tela->DBCmbBox_Pessoa, pCnpjCpf.size() == 11 ? QStringLiteral("Físico") : QStringLiteral("Jurídico"));
+        digitar(tela->DBEd_Razao, pRazao);
+        digitar(tela->DBEd_Fantasia, pFantasia);
+        digitar(tela->DBEd_CnpjCpf, pCnpjCpf);
+        escolher(tela->DBCmbBox_ContribuinteICMS, QStringLiteral("9 - Não Contribuinte ICMS"));
+        escolher(tela->DBCmbBox_RegimeApuracaoICMS, pRegime);
+        digitar(tela->DBEd_Cep, pEndereco.Cep);
+        digitar(tela->DBEd_Logradouro, pEndereco.Logradouro);
+        digitar(tela->DBEd_Numero, pEndereco.Numero);
+        digitar(tela->DBEd_Bairro, pEndereco.Bairro);
+        escolher(tela->DBCmbBox_UF, pEndereco.UF);
+        digitar(tela->DBEd_Cidade, pEndereco.Cidade);
+        digitar(tela->DBEd_Pais, pEndereco.Pais);
+        Mensagens.clear();
+        TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) {
+            Exibir(pDialogo);
+            // The dashboard's question says yes with its "Confirmar" beside "Cancelar".
+            auto *sim = pDialogo.findChild<QAbstractButton *>(QStringLiteral("Btn_Sim"));
+            if (!sim && pDialogo.findChild<QAbstractButton *>(QStringLiteral("Btn_Cancelar")))
+                sim = pDialogo.findChild<QAbstractButton *>(QStringLiteral("Btn_Fechar"));
+            if (sim)
+                sim->click();
+        });
+        QTest::mouseClick(tela->findChild<QAbstractButton *>(QStringLiteral("Btn_Gravar")), Qt::LeftButton);
+        TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) { Exibir(pDialogo); });
+        const int codigo = tela->EmEdicao() ? 0 : tela->Cliente()->Campo(QStringLiteral("ID"))->AsInteger();
         tela->close();
         return codigo;
     }

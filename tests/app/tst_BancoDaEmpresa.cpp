@@ -1,10 +1,11 @@
 // A company's own database, made by "caldrix-db create" with no demonstration row and no row
 // written by the test: the administrator logs in with the mixed-case password he gave the tool,
 // typed in the login window, and sees no message; he registers an employee on "Cadastro" >
-// "Funcionário" and a user for him on "Cadastro" > "Usuário", and that user logs in. The
-// database is checked after each step. A database made by the earlier "create" (the schema and
-// the administrator alone) and the demonstration database both come out of "caldrix-db upgrade"
-// with every row they had and a login without messages.
+// "Funcionário" and a user for him on "Cadastro" > "Usuário", and that user logs in and registers
+// a customer on "Cadastro" > "Clientes - Dados Cadastrais". The database is checked after each
+// step. A database made by the earlier "create" (the schema and the administrator alone) and the
+// demonstration database both come out of "caldrix-db upgrade" with every row they had and a
+// login without messages.
 
 #include "DemonstracaoTeste.h"
 
@@ -108,6 +109,20 @@ TEST_F(BancoDaEmpresa, TheAdministratorOfACreatedDatabaseRegistersAnEmployeeAndH
     ASSERT_NO_FATAL_FAILURE(EntrarSemMensagens(u"MARIANA"_s, u"suporte#26"_s));
     EXPECT_TRUE(MenuHabilitado(u"Mn_CadUsuario"_s));
     EXPECT_TRUE(MenuHabilitado(u"Mn_CadFuncionario"_s));
+
+    // She registers the company's first customer, one the support desk can choose.
+    const int cliente
+        = RegistrarCliente(u"Padaria Sol Dourado Ltda"_s, u"Sol Dourado"_s, u"45723174000110"_s);
+    ASSERT_NE(cliente, 0) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(Mensagens,
+        QStringList {
+            u"Nenhuma mensalidade/implantação está ativa! deseja realmente gravar o cliente como ativo?"_s });
+    EXPECT_EQ(
+        Texto(
+            u"select RAZAO_SOCIAL || '|' || FANTASIA || '|' || CNPJ_CPF || '|' || FISICA_JURIDICA || '|' || "
+            "CHK_CLIENTE || '|' || CHK_SISTEMAS || '|' || STATUS || '|' || STATUS_SISTEMAS || '|' || "
+            "FK_EMPRESA from CADASTRO where ID = %1"_s.arg(cliente)),
+        u"PADARIA SOL DOURADO LTDA|SOL DOURADO|45.723.174/0001-10|J|S|S|1|1|"_s + empresa);
 }
 
 // The rows of every table of the database, to tell that an upgrade kept them.

@@ -931,4 +931,40 @@ TEST_F(FluxosDemonstracao, ADoubleClickInTheAttendancesTasksOpensTheDetailOfThat
     FModais.Descartar();
 }
 
+// The administrator registers a customer from the dashboard layout's menu; the support
+// technician then opens a ticket for her on his desk, found by the CPF typed.
+TEST_F(FluxosDemonstracao, ACustomerRegisteredOnTheDashboardGetsATicketOnTheSupportDesk)
+{
+    ASSERT_NE(Entrar(u"ADMIN"_s, TLayout::Dashboard), 0);
+    ASSERT_EQ(Layout(), TLayout::Dashboard);
+    // The demonstration issues invoices: an active customer's billing address is asked whole.
+    const int cliente = RegistrarCliente(u"Joana Martins Prado"_s, u"Joana"_s, u"40817326553"_s,
+        { .UF = u"SC"_s, .Cep = u"88010400"_s, .Logradouro = u"Rua Felipe Schmidt"_s, .Numero = u"120"_s,
+            .Bairro = u"Centro"_s, .Cidade = u"Florianopolis"_s, .Pais = u"Brasil"_s });
+    ASSERT_NE(cliente, 0) << Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(Valor(u"select CNPJ_CPF || '|' || FISICA_JURIDICA || '|' || CHK_CLIENTE || '|' || CHK_SISTEMAS || '|' "
+                    "|| STATUS || '|' || STATUS_SISTEMAS || '|' || CONTRIBUINTE_ICMS from CADASTRO where ID = %1"_s
+                      .arg(cliente))
+                  .AsString(),
+        u"408.173.265-53|F|S|S|1|1|9"_s);
+    EXPECT_EQ(Valor(u"select E.CEP || '|' || E.LOGRADOURO || '|' || E.NUMERO || '|' || E.CIDADE || '|' || M.UF || '|' "
+                    "|| P.DESCRICAO from CADASTRO_ENDERECO E join UF_MUNICIPIO_IBGE M on M.ID = E.FK_UF_MUNICIPIO_IBGE "
+                    "join PAISES P on P.ID = E.FK_PAISES where E.TIPO_ENDERECO = 0 and E.FK_CADASTRO = %1"_s.arg(cliente))
+                  .AsString(),
+        u"88010400|RUA FELIPE SCHMIDT|120|FLORIANOPOLIS|SC|BRASIL"_s);
+
+    FModais.Descartar();
+    Entrar(u"SUPORTE"_s);
+    TfCad_NovoSuporte *mesa = AbrirMesa();
+    ASSERT_TRUE(mesa);
+    ResponderNovoAtendimento(u"40817326553"_s);
+    QTest::mouseClick(mesa->Btn_Novo, Qt::LeftButton);
+    ASSERT_EQ(Atendimentos().size(), 1) << Mensagens.join(u'|').toStdString();
+    TfCad_NovoSuporteMultiplo &janela = *Atendimentos().first();
+    ASSERT_TRUE(janela.EmAtendimento());
+    const int ticket = janela.Cadastro()->Campo(u"ID"_s)->AsInteger();
+    EXPECT_EQ(Valor(u"select FK_EMPRESA from NEW_SUPORTE where ID = %1"_s.arg(ticket)).AsInteger(), cliente);
+    FModais.Descartar();
+}
+
 } // namespace

@@ -191,6 +191,7 @@ TEST_F(MainController, TheMenuBarHoldsTheWholeTableInOrder)
         "Análise de Requisitos > Orçamento|Mn_Orcamento",
         "Análise de Requisitos > Copiar Relatorio|Mn_CopiaRelatorio",
         "Cadastro > Clientes|Mn_CadCliente",
+        "Cadastro > Clientes - Dados Cadastrais|Mn_CadClienteDadosCadastrais",
         "Cadastro > Clientes - Dados Técnicos|Mn_CadDadosTecnicos",
         "Cadastro > Atualização > Sistema|Mn_CadSistema",
         "Cadastro > Atualização > Versão|Mn_CadVersao",
@@ -307,9 +308,9 @@ TEST_F(MainController, TheMenuBarHoldsTheWholeTableInOrder)
 
     // A user without an employee link gets no time-clock reports.
     EXPECT_EQ(Entradas(janela.getMainMenu()->actions()), esperado);
-    EXPECT_EQ(Controlador().FRecMenu.size(), 103); // the 113 entries less the 10 actions
+    EXPECT_EQ(Controlador().FRecMenu.size(), 104); // the 114 entries less the 10 actions
     // The usage list also holds the modular bar's 10 links and 3 utility items.
-    EXPECT_EQ(Controlador().FEventos.size(), 113 + 13);
+    EXPECT_EQ(Controlador().FEventos.size(), 114 + 13);
     for (QAction *acao : janela.getMainMenu()->findChildren<QAction *>())
         if (!acao->menu() && !acao->objectName().isEmpty())
             EXPECT_TRUE(acao->isEnabled()) << acao->objectName().toStdString();
