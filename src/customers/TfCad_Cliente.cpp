@@ -1,5 +1,6 @@
 #include "customers/TfCad_Cliente.h"
 
+#include "core/TExceptions.h"
 #include "core/TPN_String.h"
 #include "core/TPN_Validacao.h"
 #include "customers/TCad_CadastroEndereco.h"
@@ -8,6 +9,7 @@
 #include "customers/TPesquisaCliente.h"
 #include "data/TAbsDtSet.h"
 #include "data/TAbsQuery.h"
+#include "data/TAbsTransaction.h"
 #include "data/TPN_DataBase.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "widgets/TPNControles.h"
@@ -250,4 +252,46 @@ void TfCad_Cliente::ValidarGravacao()
     const QString pontuado = TPN_Validacao::CNPJ_CPFSetMask(caracteres);
     if (pontuado != numero->AsString())
         numero->SetAsString(pontuado);
+}
+
+// Tickets, tasks, systems, fees and the rest refer to a customer by these columns, and the
+// database ties few of those tables to CADASTRO: a customer deleted with them would leave them
+// without their customer. Its billing address goes with it.
+bool TfCad_Cliente::TemRegistros(int pCliente) const
+{
+    TAbsTransaction &transacao = *FCad->Transaction();
+    const std::unique_ptr<TAbsQuery> consulta(transacao.GetNewAbsQuery());
+    return EmTransacao(transacao, [&] {
+        consulta->SQL().SetText(
+            u"select trim(F.RDB$RELATION_NAME) TABELA, trim(F.RDB$FIELD_NAME) COLUNA "
+            "from RDB$RELATION_FIELDS F join RDB$RELATIONS R on R.RDB$RELATION_NAME = F.RDB$RELATION_NAME "
+            "where R.RDB$SYSTEM_FLAG = 0 and R.RDB$VIEW_BLR is null "
+            "and F.RDB$FIELD_NAME in ('FK_EMPRESA', 'FK_CLIENTE', 'FK_CADASTRO') "
+            "and F.RDB$RELATION_NAME not in ('CADASTRO', 'CADASTRO_ENDERECO')"_s);
+        consulta->Open();
+        QList<std::pair<QString, QString>> colunas;
+        for (; !consulta->Eof(); consulta->Next())
+            colunas.append({ consulta->FieldByName(u"TABELA"_s).AsString(),
+                consulta->FieldByName(u"COLUNA"_s).AsString() });
+        consulta->Close();
+        consulta->SetParamBindByPosition(true);
+        for (const auto &[tabela, coluna] : colunas) {
+            consulta->SQL().SetText(u"select first 1 1 from \"%1\" where \"%2\" = ?"_s.arg(tabela, coluna));
+            consulta->SetParamValues({ Variant(pCliente) });
+            consulta->Open();
+            const bool tem = !consulta->IsEmpty();
+            consulta->Close();
+            if (tem)
+                return true;
+        }
+        return false;
+    });
+}
+
+void TfCad_Cliente::AntesDeExcluir()
+{
+    if (TemRegistros(FCad->Campo(u"ID"_s)->AsInteger()))
+        throw TExceptionValidacao(u"Este cliente já tem atendimentos, tarefas, sistemas ou outros registros e não "
+                                  "pode ser excluído.\rPara deixar de atendê-lo, edite o cadastro e mude o Status "
+                                  "para Inativo."_s);
 }

@@ -92,11 +92,13 @@ protected:
     void AposIncluir() override;
     void AposEditar() override;
     void ValidarGravacao() override;
+    void AntesDeExcluir() override;
 
 private:
     TPN_Layout::TItem Filtros();
     TPN_Layout::TItem Principal();
     TPN_Layout::TItem EnderecoFaturamento();
+    bool TemRegistros(int pCliente) const;
 
     TCns_ClienteDadosCadastrais *FCns = nullptr;
     TCad_Cliente *FCad = nullptr;

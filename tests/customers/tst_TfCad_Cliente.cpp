@@ -347,20 +347,42 @@ TEST_F(TelaClientes, ACustomerRenamedOnAnotherWorkstationMeanwhileIsNotOverwritt
     EXPECT_EQ(Valor(u"select RAZAO_SOCIAL from CADASTRO where ID = 50"_s).AsString(), u"CARLOS SOUZA EPP"_s);
 }
 
-// A customer registered by mistake goes with its billing address.
-TEST_F(TelaClientes, ADeletedCustomerTakesItsBillingAddress)
+// A customer registered by mistake goes with its billing address; one that already has a
+// ticket, a system or a fee stays, with the way to retire it, since those rows would be left
+// without their customer.
+TEST_F(TelaClientes, ADeletedCustomerTakesItsBillingAddressAndOneWithRecordsIsKept)
 {
+    const QString recusa = u"Este cliente já tem atendimentos, tarefas, sistemas ou outros registros e não pode "
+                           "ser excluído.\rPara deixar de atendê-lo, edite o cadastro e mude o Status para Inativo."_s;
+    const struct {
+        const char *Caso;
+        const char *Registro;
+        int Restantes;
+    } casos[] = {
+        { "a ticket", "insert into NEW_SUPORTE (ID, FK_EMPRESA, STATUS, ASSUNTO) values (900, 50, 1, 'Sem nota')", 1 },
+        { "a fee", "insert into CADASTRO_MENSALIDADE (ID, FK_CADASTRO) values (900, 50)", 1 },
+        { "nothing but its address", nullptr, 0 },
+    };
     ASSERT_NO_FATAL_FAILURE(Abrir());
-    Digitar(FTela->Ed_Codigo, u"50"_s);
-    Clicar("BtBtn_Pesquisar");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Linhas() == 1; }));
-    Perguntas.clear();
-    Respostas.enqueue(true);
-    Clicar("Btn_Excluir");
-    EXPECT_EQ(Valor(u"select count(*) from CADASTRO where ID = 50"_s).AsInteger(), 0)
-        << Perguntas.join(u'|').toStdString();
-    EXPECT_EQ(Enderecos(), 0) << Perguntas.join(u'|').toStdString();
-    EXPECT_EQ(Perguntas, QStringList { u"Deseja realmente excluir o Cliente?"_s });
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        Executar({ "delete from NEW_SUPORTE", "delete from CADASTRO_MENSALIDADE" });
+        if (caso.Registro)
+            Executar({ caso.Registro });
+        Digitar(FTela->Ed_Codigo, u"50"_s);
+        Clicar("BtBtn_Pesquisar");
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Linhas() == 1; }));
+        Perguntas.clear();
+        Respostas.enqueue(true);
+        Clicar("Btn_Excluir");
+        EXPECT_EQ(Valor(u"select count(*) from CADASTRO where ID = 50"_s).AsInteger(), caso.Restantes)
+            << Perguntas.join(u'|').toStdString();
+        EXPECT_EQ(Enderecos(), caso.Restantes) << Perguntas.join(u'|').toStdString();
+        // The message box breaks the line where the message has its CR.
+        EXPECT_EQ(Perguntas,
+            QStringList { caso.Restantes ? QString(recusa).replace(u'\r', u'\n') : u"Deseja realmente excluir o Cliente?"_s });
+        Respostas.clear();
+    }
 }
 
 } // namespace
