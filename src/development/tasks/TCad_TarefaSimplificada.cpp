@@ -177,13 +177,36 @@ void TCad_TarefaSimplificada::Cancelar()
 void TCad_TarefaSimplificada::Gravar()
 {
     try {
+        ConferirTarefaIncerta();
         GravarTarefa();
+    } catch (const TExceptionRegistroAlterado &) {
+        throw;
     } catch (const Exception &erro) {
         DescartarTentativa();
         throw TExceptionValidacao(MensagemDaCausa(erro));
     } catch (const std::exception &erro) {
         DescartarTentativa();
         throw TExceptionValidacao(MensagemDaCausa(erro));
+    }
+}
+
+// A save whose commit was cut off is read back before the entry is sent again, since the next
+// Incluir of the task would forget it: the task that arrived is the person's own and nothing is
+// sent; one that did not arrive is written from the entry like a first save.
+void TCad_TarefaSimplificada::ConferirTarefaIncerta()
+{
+    if (!FCadastro->GravacaoIncerta())
+        return;
+    try {
+        FCadastro->SendToDB();
+    } catch (const TExceptionRegistroAlterado &) {
+        throw TExceptionRegistroAlterado(
+            u"A gravação anterior chegou ao banco de dados: a tarefa %1 está "
+            "gravada. Nada foi enviado novamente."_s.arg(FCadastro->Campo(u"ID"_s)->AsInteger()));
+    } catch (const TExceptionValidacao &) {
+        // Not arrived, the write goes below; while the server still finishes it, nothing goes.
+        if (FCadastro->GravacaoIncerta())
+            throw;
     }
 }
 

@@ -15,7 +15,9 @@
 #include "data/TAbsCustomQuery.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
+#include "data/dataset/TAbsMemDataSet.h"
 #include "data/fb/EFbError.h"
+#include "development/tasks/TCad_TarefaSimplificada.h"
 #include "development/tasks/TExecucaoTarefa.h"
 
 #include <QCoreApplication>
@@ -131,6 +133,23 @@ protected:
     {
         return Valor(u"select STATUS from TAREFA where ID = %1"_s.arg(pTarefa)).AsInteger();
     }
+
+    // A simplified task typed for PEDRO with the subject pAssunto.
+    static std::unique_ptr<TCad_TarefaSimplificada> TarefaDigitada(const QString &pAssunto)
+    {
+        auto entrada = std::make_unique<TCad_TarefaSimplificada>();
+        entrada->Incluir();
+        const auto campo = [&](const char *pNome) -> TField & {
+            return entrada->FDtSet->FieldByName(QString::fromLatin1(pNome));
+        };
+        campo("TR_FK_CLIENTE").SetAsInteger(500);
+        campo("TR_FK_VERSAO").SetAsInteger(20);
+        campo("TR_FK_SISTEMA").SetAsInteger(10);
+        campo("TR_FK_EQUIPE").SetAsInteger(1);
+        campo("TR_ASSUNTO").SetAsString(pAssunto);
+        campo("TQ_FK_DESENVOLVEDOR").SetAsInteger(kPedro);
+        return entrada;
+    }
 };
 
 // Two analysts hand the same task over, and two users save one service login: the second of
@@ -224,6 +243,72 @@ TEST_F(FalhasDoBanco, AHandOverWhoseCommitIsCutOffIsReadBackAndToldAsTheAnalysts
         ASSERT_NO_THROW(Repassar());
         EXPECT_EQ(Repasses(), 1) << "nothing stored twice";
         EXPECT_EQ(StatusGravado(), TrfSts_AguardandoDesenvolvimento);
+    }
+}
+
+// The commit of a simplified task is cut off: the person reads that it may or may not be stored.
+// His next "Gravar" reads back the task it sent: one that arrived is told as saved and nothing is
+// written again; one that did not is written, once.
+TEST_F(FalhasDoBanco, ASimplifiedTaskWhoseCommitIsCutOffIsReadBackAndNeverWrittenTwice)
+{
+    for (const bool chegou : { false, true }) {
+        SCOPED_TRACE(chegou ? "arrived" : "did not arrive");
+        const QString assunto = chegou ? u"TAREFA QUE CHEGOU"_s : u"TAREFA QUE NAO CHEGOU"_s;
+        const std::unique_ptr<TCad_TarefaSimplificada> entrada = TarefaDigitada(assunto);
+        int enviada = 0;
+        entrada->FCadastro->SetOnAfterSendDB([&](QObject *) {
+            enviada = C(*entrada->FCadastro, "ID").AsInteger();
+            const int item = C(*entrada->FCadastroItem, "ID").AsInteger();
+            const int repasse = C(*entrada->FCadastroReq, "ID").AsInteger();
+            CortarConexao();
+            if (!chegou)
+                return;
+            // What the commit would have stored.
+            Executar(
+                u"insert into TAREFA (ID, FK_CADASTRO, FK_USUARIO, FK_SISTEMA, FK_VERSAO, FK_EQUIPE, STATUS, "
+                "TIPO, ASSUNTO, DIFICULDADE_ESTIMADA) values (%1, 500, 3, 10, 20, 1, %2, 1, '%3', 1)"_s
+                    .arg(enviada)
+                    .arg(TrfSts_AguardandoDesenvolvimento)
+                    .arg(assunto));
+            Executar(u"insert into TAREFA_ITEM (ID, FK_TAREFA, STATUS, DESCRICAO_ANALISE) values (%1, %2, 1, "
+                     "'OK')"_s.arg(item)
+                         .arg(enviada));
+            Executar(
+                u"insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_DESENVOLVEDOR, FK_ANALISTA) values (%1, "
+                "%2, %3, 3)"_s.arg(repasse)
+                    .arg(enviada)
+                    .arg(kPedro));
+        });
+        std::exception_ptr erro;
+        try {
+            entrada->Gravar();
+        } catch (...) {
+            erro = std::current_exception();
+        }
+        entrada->FCadastro->SetOnAfterSendDB({});
+        EXPECT_TRUE(Mostra(erro, kIncerta));
+        ASSERT_GT(enviada, 0);
+
+        const auto tarefas = [&] { return Contar(u"TAREFA"_s, u"ASSUNTO = '%1'"_s.arg(assunto)); };
+        const auto repasses = [&] {
+            return Contar(u"TAREFA_REQUISICAO"_s,
+                u"FK_TAREFA in (select ID from TAREFA where ASSUNTO = '%1')"_s.arg(assunto));
+        };
+        EXPECT_EQ(tarefas(), chegou ? 1 : 0);
+        std::exception_ptr segunda;
+        try {
+            entrada->Gravar();
+        } catch (...) {
+            segunda = std::current_exception();
+        }
+        if (chegou)
+            EXPECT_TRUE(Mostra(segunda,
+                u"A gravação anterior chegou ao banco de dados: a tarefa %1 está gravada. Nada foi enviado "
+                "novamente."_s.arg(enviada)));
+        else
+            EXPECT_FALSE(segunda) << Mensagem([&] { std::rethrow_exception(segunda); }).toStdString();
+        EXPECT_EQ(tarefas(), 1) << "one task, never two";
+        EXPECT_EQ(repasses(), 1);
     }
 }
 
