@@ -44,6 +44,9 @@ const QString kChegou
     = u"A gravação anterior chegou ao banco de dados: o registro está gravado. Nada foi enviado novamente."_s;
 const QString kNaoChegou
     = u"A gravação anterior não chegou ao banco de dados: nada foi gravado. Grave novamente para enviá-la."_s;
+const QString kRecusa
+    = u"O banco de dados recusou a operação, que não foi concluída. Confira os dados informados e "
+      "tente novamente; se a recusa continuar, informe o suporte da Norvia Sistemas."_s;
 const QString kDiscoCheio = u"O disco onde fica o banco de dados está cheio: nada foi gravado. Libere espaço "
                             "nesse disco e grave novamente."_s;
 
@@ -310,6 +313,66 @@ TEST_F(FalhasDoBanco, ASimplifiedTaskWhoseCommitIsCutOffIsReadBackAndNeverWritte
         EXPECT_EQ(tarefas(), 1) << "one task, never two";
         EXPECT_EQ(repasses(), 1);
     }
+}
+
+// The database refuses a write by a rule no translation knows: a check constraint refuses the
+// hand-over, a procedure's exception the developer's start, inside "Erro ao Gerar a Requisição!".
+// Every dialog shows one Portuguese sentence, never the engine's words nor its class, which stay
+// in the log; nothing is stored.
+TEST_F(FalhasDoBanco, ARefusalNoTranslationKnowsIsOnePlainSentenceAndItsTextStaysInTheLog)
+{
+    const auto textosDoMotor = [](const QString &pTexto) {
+        for (const char *motor : { "CK_TESTE_REPASSE", "violates", "E_TESTE_RECUSA", "refused by" })
+            if (pTexto.contains(QLatin1String(motor), Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+
+    PrepararRepasse();
+    Executar(u"alter table TAREFA_REQUISICAO add constraint CK_TESTE_REPASSE check (FK_DESENVOLVEDOR is "
+             "distinct from %1)"_s.arg(kPedro));
+    std::exception_ptr repasse;
+    try {
+        Repassar();
+    } catch (...) {
+        repasse = std::current_exception();
+    }
+    EXPECT_TRUE(Mostra(repasse, kRecusa));
+    try {
+        std::rethrow_exception(repasse);
+    } catch (const EFbError &E) {
+        EXPECT_TRUE(textosDoMotor(E.Message())) << "what the dialogs log: " << E.Message().toStdString();
+    } catch (...) {
+        ADD_FAILURE() << "not the engine's error";
+    }
+    EXPECT_EQ(Repasses(), 0);
+    EXPECT_EQ(StatusGravado(), TrfSts_AnaliseAprovada);
+    Executar(u"alter table TAREFA_REQUISICAO drop constraint CK_TESTE_REPASSE"_s);
+
+    const int tarefa = Entregue();
+    Executar(u"create exception E_TESTE_RECUSA 'Start refused by the test rule'"_s);
+    Executar(
+        u"create trigger T_TESTE_RECUSA for REQUISICAO before insert as begin exception E_TESTE_RECUSA; end"_s);
+    QStringList registrados;
+    TPN_Mensagem::InstalarExceptionSaver([&](QObject *, const std::exception &E) {
+        registrados << ExceptionClassName(E) + u'|' + ExceptionMessage(E);
+    });
+    std::exception_ptr inicio;
+    try {
+        TExecucaoTarefa::Iniciar(tarefa);
+    } catch (...) {
+        inicio = std::current_exception();
+    }
+    TPN_Mensagem::InstalarExceptionSaver({});
+    EXPECT_TRUE(Mostra(inicio, u"Erro ao Gerar a Requisição!"_s));
+    EXPECT_TRUE(Mostra(inicio, kRecusa));
+    EXPECT_FALSE(textosDoMotor(Mensagem([&] { std::rethrow_exception(inicio); })));
+    EXPECT_TRUE(
+        registrados.filter(u"E_TESTE_RECUSA"_s).size() == 1 && registrados.filter(u"EFbError|"_s).size() == 1)
+        << registrados.join(u'\n').toStdString();
+    EXPECT_EQ(Requisicoes(tarefa), 0);
+    EXPECT_EQ(Status(tarefa), TrfSts_AguardandoDesenvolvimento);
+    Executar(u"drop trigger T_TESTE_RECUSA"_s);
 }
 
 // The engine's error for a write it has no room for, raised as the commit is about to be sent.
