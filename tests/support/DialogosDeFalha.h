@@ -75,7 +75,8 @@ inline ::testing::AssertionResult MostraAFrase(const std::exception &E, const QS
             if (todos.contains(classe))
                 return ::testing::AssertionFailure() << exibido.Leiaute.toStdString() << " names "
                                                      << classe.toStdString() << ": " << todos.toStdString();
-        for (const char *motor : { "shutdown", "lock conflict", "I/O error", "violation", "duplicate value" })
+        for (const char *motor : { "shutdown", "lock conflict", "I/O error", "violation", "violates",
+                 "exception", "duplicate value" })
             if (todos.contains(QLatin1String(motor), Qt::CaseInsensitive))
                 return ::testing::AssertionFailure()
                     << exibido.Leiaute.toStdString() << " shows the engine's words: " << todos.toStdString();
