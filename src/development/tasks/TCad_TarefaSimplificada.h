@@ -43,7 +43,8 @@ public:
     void Cancelar();
     // Raises TExceptionValidacao with the text of whatever refused the save. After a save whose
     // commit was cut off, the next one reads back first: the task that arrived raises
-    // TExceptionRegistroAlterado naming it, with nothing written again.
+    // TExceptionRegistroAlterado naming it, with nothing written again (TExceptionValidacao when
+    // a new entry was begun since, which the save after writes).
     void Gravar();
 
     // Loads a file into the current attachment row (in insert or edit): a missing one raises
@@ -87,4 +88,7 @@ private:
     void GravarTarefa();
     void DescartarTentativa();
     void ConferirTarefaIncerta();
+
+    // A new entry was begun while a save cut off at its commit was not yet read back.
+    bool FEntradaAposIncerta = false;
 };

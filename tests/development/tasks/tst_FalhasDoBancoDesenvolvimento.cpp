@@ -153,6 +153,45 @@ protected:
         campo("TQ_FK_DESENVOLVEDOR").SetAsInteger(kPedro);
         return entrada;
     }
+    // pEntrada's save with its commit cut off, having stored its rows or not: what the person
+    // reads is checked, and the task's number it sent returned.
+    int GravarCortada(TCad_TarefaSimplificada &pEntrada, const QString &pAssunto, bool pChegou)
+    {
+        int enviada = 0;
+        pEntrada.FCadastro->SetOnAfterSendDB([&](QObject *) {
+            enviada = C(*pEntrada.FCadastro, "ID").AsInteger();
+            const int item = C(*pEntrada.FCadastroItem, "ID").AsInteger();
+            const int repasse = C(*pEntrada.FCadastroReq, "ID").AsInteger();
+            CortarConexao();
+            if (!pChegou)
+                return;
+            // What the commit would have stored.
+            Executar(
+                u"insert into TAREFA (ID, FK_CADASTRO, FK_USUARIO, FK_SISTEMA, FK_VERSAO, FK_EQUIPE, STATUS, "
+                "TIPO, ASSUNTO, DIFICULDADE_ESTIMADA) values (%1, 500, 3, 10, 20, 1, %2, 1, '%3', 1)"_s
+                    .arg(enviada)
+                    .arg(TrfSts_AguardandoDesenvolvimento)
+                    .arg(pAssunto));
+            Executar(u"insert into TAREFA_ITEM (ID, FK_TAREFA, STATUS, DESCRICAO_ANALISE) values (%1, %2, 1, "
+                     "'OK')"_s.arg(item)
+                         .arg(enviada));
+            Executar(
+                u"insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_DESENVOLVEDOR, FK_ANALISTA) values (%1, "
+                "%2, %3, 3)"_s.arg(repasse)
+                    .arg(enviada)
+                    .arg(kPedro));
+        });
+        std::exception_ptr erro;
+        try {
+            pEntrada.Gravar();
+        } catch (...) {
+            erro = std::current_exception();
+        }
+        pEntrada.FCadastro->SetOnAfterSendDB({});
+        EXPECT_TRUE(Mostra(erro, kIncerta));
+        return enviada;
+    }
+    int Tarefas(const QString &pAssunto) { return Contar(u"TAREFA"_s, u"ASSUNTO = '%1'"_s.arg(pAssunto)); }
 };
 
 // Two analysts hand the same task over, and two users save one service login: the second of
@@ -258,41 +297,10 @@ TEST_F(FalhasDoBanco, ASimplifiedTaskWhoseCommitIsCutOffIsReadBackAndNeverWritte
         SCOPED_TRACE(chegou ? "arrived" : "did not arrive");
         const QString assunto = chegou ? u"TAREFA QUE CHEGOU"_s : u"TAREFA QUE NAO CHEGOU"_s;
         const std::unique_ptr<TCad_TarefaSimplificada> entrada = TarefaDigitada(assunto);
-        int enviada = 0;
-        entrada->FCadastro->SetOnAfterSendDB([&](QObject *) {
-            enviada = C(*entrada->FCadastro, "ID").AsInteger();
-            const int item = C(*entrada->FCadastroItem, "ID").AsInteger();
-            const int repasse = C(*entrada->FCadastroReq, "ID").AsInteger();
-            CortarConexao();
-            if (!chegou)
-                return;
-            // What the commit would have stored.
-            Executar(
-                u"insert into TAREFA (ID, FK_CADASTRO, FK_USUARIO, FK_SISTEMA, FK_VERSAO, FK_EQUIPE, STATUS, "
-                "TIPO, ASSUNTO, DIFICULDADE_ESTIMADA) values (%1, 500, 3, 10, 20, 1, %2, 1, '%3', 1)"_s
-                    .arg(enviada)
-                    .arg(TrfSts_AguardandoDesenvolvimento)
-                    .arg(assunto));
-            Executar(u"insert into TAREFA_ITEM (ID, FK_TAREFA, STATUS, DESCRICAO_ANALISE) values (%1, %2, 1, "
-                     "'OK')"_s.arg(item)
-                         .arg(enviada));
-            Executar(
-                u"insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_DESENVOLVEDOR, FK_ANALISTA) values (%1, "
-                "%2, %3, 3)"_s.arg(repasse)
-                    .arg(enviada)
-                    .arg(kPedro));
-        });
-        std::exception_ptr erro;
-        try {
-            entrada->Gravar();
-        } catch (...) {
-            erro = std::current_exception();
-        }
-        entrada->FCadastro->SetOnAfterSendDB({});
-        EXPECT_TRUE(Mostra(erro, kIncerta));
+        const int enviada = GravarCortada(*entrada, assunto, chegou);
         ASSERT_GT(enviada, 0);
 
-        const auto tarefas = [&] { return Contar(u"TAREFA"_s, u"ASSUNTO = '%1'"_s.arg(assunto)); };
+        const auto tarefas = [&] { return Tarefas(assunto); };
         const auto repasses = [&] {
             return Contar(u"TAREFA_REQUISICAO"_s,
                 u"FK_TAREFA in (select ID from TAREFA where ASSUNTO = '%1')"_s.arg(assunto));
@@ -313,6 +321,37 @@ TEST_F(FalhasDoBanco, ASimplifiedTaskWhoseCommitIsCutOffIsReadBackAndNeverWritte
         EXPECT_EQ(tarefas(), 1) << "one task, never two";
         EXPECT_EQ(repasses(), 1);
     }
+}
+
+// After a save cut off at its commit the person begins another task: the next "Gravar" tells him
+// that the earlier task arrived, keeps the one typed now, and the save after writes it once.
+TEST_F(FalhasDoBanco, ANewEntryAfterACutOffSaveIsKeptAndWrittenOnceByTheSaveAfter)
+{
+    const std::unique_ptr<TCad_TarefaSimplificada> entrada = TarefaDigitada(u"TAREFA CORTADA"_s);
+    const int enviada = GravarCortada(*entrada, u"TAREFA CORTADA"_s, true);
+    entrada->Cancelar();
+    entrada->Incluir();
+    for (const auto &[campo, valor] : { std::pair { "TR_FK_CLIENTE", 500 }, std::pair { "TR_FK_VERSAO", 20 },
+             std::pair { "TR_FK_SISTEMA", 10 }, std::pair { "TR_FK_EQUIPE", 1 } })
+        entrada->FDtSet->FieldByName(QString::fromLatin1(campo)).SetAsInteger(valor);
+    entrada->FDtSet->FieldByName(u"TR_ASSUNTO"_s).SetAsString(u"TAREFA DIGITADA DEPOIS"_s);
+
+    std::exception_ptr segunda;
+    try {
+        entrada->Gravar();
+    } catch (...) {
+        segunda = std::current_exception();
+    }
+    EXPECT_TRUE(Mostra(segunda,
+        u"A gravação anterior chegou ao banco de dados: a tarefa %1 está gravada. Nada foi enviado "
+        u"novamente. "
+        "Grave novamente para gravar a tarefa digitada agora."_s.arg(enviada)));
+    EXPECT_EQ(Tarefas(u"TAREFA CORTADA"_s), 1);
+    EXPECT_EQ(Tarefas(u"TAREFA DIGITADA DEPOIS"_s), 0);
+    EXPECT_TRUE(entrada->FDtSet->State() == dsInsert) << "the entry typed now stays";
+    ASSERT_NO_THROW(entrada->Gravar());
+    EXPECT_EQ(Tarefas(u"TAREFA CORTADA"_s), 1);
+    EXPECT_EQ(Tarefas(u"TAREFA DIGITADA DEPOIS"_s), 1);
 }
 
 // The database refuses a write by a rule no translation knows: a check constraint refuses the
