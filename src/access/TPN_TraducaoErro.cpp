@@ -722,10 +722,24 @@ std::optional<QString> ConversaoRecusada(const QString &pMensagem)
     return std::nullopt;
 }
 
+// A refusal no rule words (a constraint or a procedure's exception the table does not know): the
+// engine's text names its objects in English, so the person reads what happened and what to do,
+// and the text stays in the log for support.
+const QString &RecusaDoBanco()
+{
+    static const QString texto = QStringLiteral(
+        "O banco de dados recusou a operação, que não foi concluída. Confira os dados informados e tente "
+        "novamente; se a recusa continuar, informe o suporte da Norvia Sistemas.");
+    return texto;
+}
+
 std::optional<QString> ValorRecusado(const std::exception &E)
 {
-    if (const auto *erro = dynamic_cast<const EFbError *>(&E))
-        return RecusadoPeloServidor(*erro);
+    if (const auto *erro = dynamic_cast<const EFbError *>(&E)) {
+        if (auto valor = RecusadoPeloServidor(*erro))
+            return valor;
+        return RecusaDoBanco();
+    }
     if (dynamic_cast<const EConvertError *>(&E))
         return ConversaoRecusada(ExceptionMessage(E));
     return std::nullopt;

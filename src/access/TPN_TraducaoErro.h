@@ -33,7 +33,8 @@ public:
     // cannot open get a sentence each. A call of the main thread that the wait limit aborted
     // keeps its own words, which say how long the server was waited for. A disk full (the
     // server's, through a server) says nothing was stored and what to do; an administrator's
-    // shutdown of the database is told as such, not as a lost connection.
+    // shutdown of the database is told as such, not as a lost connection. Any other database
+    // error gets one sentence saying that the database refused the operation.
     static std::optional<QString> Traduzir(const std::exception &E);
     // Whether a violation of the unique index or constraint pIndice gets a sentence of its own,
     // reported as either.

@@ -109,7 +109,17 @@ void InstalarTraducaoDasCausas()
     InstalarTraducaoDaCausa([](const std::exception &E) -> std::optional<QString> {
         if (ClasseExcecao(E, true) != TClasseExcecao::NaoIdentificada)
             return std::nullopt;
-        return TPN_TraducaoErro::Traduzir(E);
+        std::optional<QString> frase = TPN_TraducaoErro::Traduzir(E);
+        // The message that wraps the cause shows only the sentence, and is often a validation,
+        // which is never logged: the cause's class and its own words go to the log here.
+        if (frase) {
+            try {
+                TPN_Mensagem::SalvarSeNaoValidacao(nullptr, E);
+            } catch (const std::exception &) {
+                // A log that cannot be written must not replace the message being worded.
+            }
+        }
+        return frase;
     });
 }
 

@@ -36,7 +36,7 @@ struct TExcecaoExibida {
 };
 TExcecaoExibida ExcecaoExibida(const std::exception &E, bool pTravaVendaComoValidacao);
 // Every message that wraps a caught failure words its cause as the dialogs would
-// (MensagemDaCausa); called once at start-up.
+// (MensagemDaCausa), and a cause so worded is logged as it was raised; called once at start-up.
 void InstalarTraducaoDasCausas();
 
 class T_ExceptionForm : public TPNForm {

@@ -114,6 +114,9 @@ public:
     // says the person's own write is stored. It did not: TExceptionValidacao says so, and the
     // write after sends it.
     void SendToDBEmPassos(const std::function<void()> &pPassos);
+    // Whether a root's last write had its commit cut off and is not read back yet: its next
+    // SendToDB only reads back and tells the outcome, and an Incluir forgets it.
+    bool GravacaoIncerta() const { return FGravacaoIncerta; }
 
     // The display columns of every lookup keyed by pFieldName (trimmed, any case), in lookup
     // order.

@@ -9,9 +9,17 @@
 #include "../reports/tst_RelatorioDinamicoTela.h"
 #include "DemonstracaoTeste.h"
 
+#include "access/TPN_MensagemDashboard2.h"
+#include "access/T_ExceptionForm.h"
+#include "data/TAbsDataBase.h"
+#include "data/TBaseDadosPadrao.h"
 #include "data/dataset/TAbsMemDataSet.h"
+#include "data/dataset/TField.h"
 #include "development/requests/TfCns_Tarefa.h"
 #include "development/requests/TfCns_TarefaRef.h"
+#include "development/tasks/TCad_Tarefa.h"
+#include "development/tasks/TCad_TarefaDetalhes.h"
+#include "development/tasks/TCad_TarefaRequisicao.h"
 #include "development/tasks/TCad_TarefaSimplificada.h"
 #include "development/tasks/TfCad_TarefaSimplificada.h"
 #include "support/TRespostasModais.h"
@@ -20,6 +28,7 @@
 #include "widgets/TPNControles.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,6 +94,23 @@ protected:
         return modelo && modelo->rowCount() == 1 ? modelo->index(0, coluna).data().toString() : QString();
     }
 
+    // F2 and a task for a customer of the fiscal team, handed to PROGRAMADOR, with the subject
+    // pAssunto.
+    void DigitarTarefa(TfCad_TarefaSimplificada &pTela, const QString &pAssunto)
+    {
+        QTest::keyClick(pTela.Btn_Novo, Qt::Key_F2);
+        ASSERT_TRUE(pTela.Editando()) << Mensagens.join(u'|').toStdString();
+        Informar(pTela.DBBtnEd_Cliente, QString::number(Cliente()));
+        EXPECT_FALSE(pTela.DBLbl_Cliente->text().isEmpty());
+        Informar(pTela.DBBtnEd_Versao, QString::number(Id(u"select max(ID) from VERSAO"_s)));
+        Informar(pTela.DBBtnEd_Sistema, QString::number(Id(u"select min(ID) from SISTEMA"_s)));
+        Informar(pTela.DBBtnEd_Equipe, QString::number(Equipe()));
+        EXPECT_EQ(pTela.DBLbl_Equipe->text(), u"EQUIPE FISCAL"_s);
+        Escolher(pTela.DBCmb_Desenvolvedor, u"PROGRAMADOR"_s);
+        Digitar(pTela.DBEd_Assunto, pAssunto);
+    }
+    int Equipe() { return Id(u"select ID from PROG_EQUIPE where DESCRICAO = 'EQUIPE FISCAL'"_s); }
+
     TestSupport::TRespostasModais FModais;
     QTemporaryDir FPasta;
 };
@@ -94,7 +120,7 @@ TEST_F(TarefaSimplificadaDemonstracao, TheAnalystTypesATaskForTheProgrammerAndFi
     const int cliente = Cliente();
     const int versao = Id(u"select max(ID) from VERSAO"_s);
     const int sistema = Id(u"select min(ID) from SISTEMA"_s);
-    const int equipe = Id(u"select ID from PROG_EQUIPE where DESCRICAO = 'EQUIPE FISCAL'"_s);
+    const int equipe = Equipe();
     const int referida = Id(u"select ID from TAREFA where ASSUNTO = '%1'"_s.arg(kDevolucao));
     const int programador = Programador();
     ASSERT_GT(cliente, 0);
@@ -118,16 +144,7 @@ TEST_F(TarefaSimplificadaDemonstracao, TheAnalystTypesATaskForTheProgrammerAndFi
         ASSERT_NE(Entrar(u"ADMIN"_s, layout), 0);
         TfCad_TarefaSimplificada *tela = AbrirEntrada();
         ASSERT_TRUE(tela);
-        QTest::keyClick(tela->Btn_Novo, Qt::Key_F2);
-        ASSERT_TRUE(tela->Editando()) << Mensagens.join(u'|').toStdString();
-        Informar(tela->DBBtnEd_Cliente, QString::number(cliente));
-        EXPECT_FALSE(tela->DBLbl_Cliente->text().isEmpty());
-        Informar(tela->DBBtnEd_Versao, QString::number(versao));
-        Informar(tela->DBBtnEd_Sistema, QString::number(sistema));
-        Informar(tela->DBBtnEd_Equipe, QString::number(equipe));
-        EXPECT_EQ(tela->DBLbl_Equipe->text(), u"EQUIPE FISCAL"_s);
-        Escolher(tela->DBCmb_Desenvolvedor, u"PROGRAMADOR"_s);
-        Digitar(tela->DBEd_Assunto, assunto);
+        ASSERT_NO_FATAL_FAILURE(DigitarTarefa(*tela, assunto));
         tela->DBMm_Solicitacao->setFocus();
         QTest::keyClicks(tela->DBMm_Solicitacao, u"O boleto soma os juros duas vezes."_s);
 
@@ -201,6 +218,105 @@ TEST_F(TarefaSimplificadaDemonstracao, TheAnalystTypesATaskForTheProgrammerAndFi
         consulta->Close();
         EXPECT_TRUE(TestSupport::AguardarTela([] { return !fCns_Tarefa || !fCns_Tarefa->isVisible(); }));
         FecharTela(fCns_Tarefa);
+        FecharTela(fCad_TarefaSimplificada);
+        Encerrar();
+    }
+}
+
+// The commit of a save is cut off with the connection, in each layout's real main window: ADMIN
+// reads, under a heading that is not an unidentified error's, that the task may or may not be
+// stored, and the entry stays. His next F10 reads it back: a task that arrived is told as saved,
+// one that did not is written; either way the entry ends and the task is stored once.
+TEST_F(TarefaSimplificadaDemonstracao, ASaveWhoseCommitIsCutOffIsStoredOnceInEachLayout)
+{
+    // Each exception dialog's heading, besides what the fixture records.
+    QStringList titulos;
+    const auto restaurar = qScopeGuard(
+        [this] { TPN_Mensagem::InstalarExibicao([this](TPNForm &pDialogo) { Exibir(pDialogo); }); });
+    TPN_Mensagem::InstalarExibicao([&](TPNForm &pDialogo) {
+        Exibir(pDialogo);
+        if (const auto *classico = qobject_cast<T_ExceptionForm *>(&pDialogo))
+            titulos << classico->Titulo() + u'|' + classico->Texto();
+        else if (const auto *painel = qobject_cast<Tf_ExceptionDashboard2 *>(&pDialogo))
+            titulos << painel->Titulo() + u'|' + painel->Subtitulo();
+    });
+    for (const TLayout layout : { TLayout::Classico, TLayout::Dashboard }) {
+        SCOPED_TRACE(layout == TLayout::Dashboard ? "dashboard" : "classic");
+        ASSERT_NE(Entrar(u"ADMIN"_s, layout), 0);
+        ASSERT_EQ(Layout(), layout);
+        TfCad_TarefaSimplificada *tela = AbrirEntrada();
+        ASSERT_TRUE(tela);
+        TCad_TarefaSimplificada &entrada = *tela->Cadastro();
+        for (const bool chegou : { true, false }) {
+            SCOPED_TRACE(chegou ? "arrived" : "did not arrive");
+            const QString assunto
+                = u"CORTE NO %1 %2"_s.arg(layout == TLayout::Dashboard ? u"PAINEL"_s : u"CLASSICO"_s,
+                    chegou ? u"QUE CHEGOU"_s : u"QUE NAO CHEGOU"_s);
+            ASSERT_NO_FATAL_FAILURE(DigitarTarefa(*tela, assunto));
+            int enviada = 0;
+            entrada.FCadastro->SetOnAfterSendDB([&](QObject *) {
+                const auto campo = [](TBaseSistema *pRegistro, const char *pNome) {
+                    return pRegistro->Campo(QString::fromLatin1(pNome))->AsString();
+                };
+                TBaseSistema *tarefa = entrada.FCadastro;
+                enviada = tarefa->Campo(u"ID"_s)->AsInteger();
+                FObservador->Executar(u"delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = %1"_s.arg(
+                    TBaseDadosPadrao::BD()->DtBs()->Id()));
+                if (!chegou)
+                    return;
+                // What the commit would have stored.
+                FObservador->Executar(
+                    u"insert into TAREFA (ID, FK_CADASTRO, FK_USUARIO, FK_SISTEMA, FK_VERSAO, FK_EQUIPE, "
+                    u"STATUS, "
+                    "TIPO, ASSUNTO, DIFICULDADE_ESTIMADA) values (%1, %2, %3, %4, %5, %6, 4, 1, '%7', 1)"_s
+                        .arg(enviada)
+                        .arg(campo(tarefa, "FK_CADASTRO"), campo(tarefa, "FK_USUARIO"),
+                            campo(tarefa, "FK_SISTEMA"), campo(tarefa, "FK_VERSAO"),
+                            campo(tarefa, "FK_EQUIPE"), assunto));
+                FObservador->Executar(
+                    u"insert into TAREFA_ITEM (ID, FK_TAREFA, STATUS, DESCRICAO_ANALISE) values "
+                    "(%1, %2, 1, 'OK')"_s.arg(campo(entrada.FCadastroItem, "ID"))
+                        .arg(enviada));
+                FObservador->Executar(
+                    u"insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_DESENVOLVEDOR, "
+                    "FK_ANALISTA) values (%1, %2, %3, %4)"_s.arg(campo(entrada.FCadastroReq, "ID"))
+                        .arg(enviada)
+                        .arg(Programador())
+                        .arg(campo(tarefa, "FK_USUARIO")));
+            });
+            titulos.clear();
+            Mensagens.clear();
+            QTest::keyClick(tela->DBEd_Assunto, Qt::Key_F10);
+            entrada.FCadastro->SetOnAfterSendDB({});
+            ASSERT_GT(enviada, 0) << Mensagens.join(u'|').toStdString();
+            ASSERT_FALSE(Mensagens.isEmpty());
+            EXPECT_TRUE(Mensagens.last().contains(u"O registro pode ter sido gravado ou não"_s))
+                << Mensagens.join(u'|').toStdString();
+            ASSERT_FALSE(titulos.isEmpty());
+            EXPECT_TRUE(titulos.last().startsWith(u"Validação|"_s)) << titulos.join(u'#').toStdString();
+            EXPECT_TRUE(tela->Editando()) << "the entry stays for the retry";
+
+            Mensagens.clear();
+            QTest::keyClick(tela->DBEd_Assunto, Qt::Key_F10);
+            if (chegou)
+                EXPECT_EQ(Mensagens.join(u'|'),
+                    u"A gravação anterior chegou ao banco de dados: a tarefa %1 está gravada. Nada foi "
+                    u"enviado "
+                    "novamente."_s.arg(enviada));
+            else
+                EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'|').toStdString();
+            EXPECT_FALSE(tela->Editando());
+            for (const QString &titulo : titulos)
+                EXPECT_FALSE(titulo.contains(u"Erro não identificado"_s) || titulo.contains(u"EFbError"_s))
+                    << titulo.toStdString();
+            EXPECT_EQ(Id(u"select count(*) from TAREFA where ASSUNTO = '%1'"_s.arg(assunto)), 1);
+            EXPECT_EQ(Id(u"select count(*) from TAREFA_REQUISICAO where FK_TAREFA in (select ID from TAREFA "
+                         "where ASSUNTO = '%1')"_s.arg(assunto)),
+                1);
+        }
+        tela->Close();
+        EXPECT_TRUE(TestSupport::AguardarTela(
+            [] { return !fCad_TarefaSimplificada || !fCad_TarefaSimplificada->isVisible(); }));
         FecharTela(fCad_TarefaSimplificada);
         Encerrar();
     }

@@ -7,8 +7,8 @@
 #include "LayoutTelaTeste.h"
 
 #include "data/TAbsDtSet.h"
-#include "widgets/TPNControles.h"
 #include "reports/TfOtr_LayoutAtualizacaoLog.h"
+#include "widgets/TPNControles.h"
 
 using namespace Qt::StringLiterals;
 using namespace TelaTeste;
@@ -300,7 +300,10 @@ TEST_F(AtualizacaoLayout, ALogRowThatCannotBeWrittenLeavesTheLayoutToUpdate)
     Pesquisar(Tela(), 2);
     AbrirPrincipal(Tela(), u"10"_s);
     Clicar(Tela().Btn_AtualizarManualmente);
-    EXPECT_TRUE(Mostrou(u"CK_TESTE_ATU_LOG"_s)) << Dialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(Mostrou(u"O banco de dados recusou a operação, que não foi concluída."_s))
+        << Dialogos.join(u'\n').toStdString();
+    EXPECT_FALSE(Mostrou(u"CK_TESTE_ATU_LOG"_s))
+        << "the constraint's name is the engine's: " << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(Texto(u"select STATUS_ATU_CLIENTE from SYS_RELATORIO_ITEM where ID = 10"_s), u"1"_s);
     EXPECT_EQ(Valor(u"select count(*) from SYS_RELATORIO_ATU_LOG"_s).AsInteger(), 0);
     EXPECT_EQ(Tela().PgCtrl_Principal->currentWidget(), Tela().TbSht_Principal);
@@ -373,8 +376,7 @@ TEST_F(AtualizacaoLayout, ALogRowWithANonNumericCustomerShowsAsInvalidAndTheOthe
         linhas << Celula(Tela().DBGrid_Log, linha, kLogIdCliente).trimmed() + u'|'
                 + Celula(Tela().DBGrid_Log, linha, kLogCliente);
     linhas.sort();
-    EXPECT_EQ(linhas,
-        (QStringList { u"300|BOA VISTA"_s, u"301|"_s, u"3OO|Código de cliente inválido"_s }));
+    EXPECT_EQ(linhas, (QStringList { u"300|BOA VISTA"_s, u"301|"_s, u"3OO|Código de cliente inválido"_s }));
 }
 
 } // namespace

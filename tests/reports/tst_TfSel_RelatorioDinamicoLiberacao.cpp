@@ -6,10 +6,10 @@
 
 #include "LayoutTelaTeste.h"
 
-#include "widgets/TPNControles.h"
 #include "reports/TCad_LayoutDinamico.h"
 #include "reports/TSel_RelatorioDinamicoLiberacao.h"
 #include "reports/TfSel_RelatorioDinamicoLiberacao.h"
+#include "widgets/TPNControles.h"
 
 using namespace Qt::StringLiterals;
 using namespace TelaTeste;
@@ -255,7 +255,10 @@ TEST_F(LiberacaoRelatorios, AReportIsReleasedWithItsLayoutOrNotAtAll)
     Pesquisar(5);
     Marcar(u"Vendas por Dia"_s);
     Liberar();
-    EXPECT_TRUE(Mostrou(u"layout bloqueado"_s)) << Dialogos.join(u'\n').toStdString();
+    // The exception's own words are the engine's, which reach only the log.
+    EXPECT_TRUE(Mostrou(u"O banco de dados recusou a operação, que não foi concluída."_s))
+        << Dialogos.join(u'\n').toStdString();
+    EXPECT_FALSE(Mostrou(u"layout bloqueado"_s)) << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(Relatorio(20, "DESENVOLVIMENTO || '|' || coalesce(FK_USUARIO_LIBERACAO, 'null')").AsString(),
         u"0|null"_s);
     EXPECT_TRUE(Layout(30, "DATA_LIBERACAO").IsNull());

@@ -4,10 +4,13 @@
 #include "core/TErrorReportSink.h"
 #include "core/TExceptions.h"
 #include "core/TPN_Versao.h"
+#include "widgets/TPNControles.h"
 #include "widgets/TPNMainForm.h"
 
+#include <QActionEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFormLayout>
 #include <QMdiArea>
 #include <QRegularExpression>
 #include <QTest>
@@ -192,6 +195,54 @@ TEST_F(TPN_InterfaceExcecaoTest, WorkerReportIsPostedWithoutBlockingTheWorker)
     EXPECT_TRUE(Relatos.isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([this] { return !Relatos.isEmpty(); }));
     EXPECT_EQ(Relatos, QStringList { "TExceptionErroInterno:no trabalhador:TTrabalho" });
+}
+
+// A grid whose own code fails as the toolkit adds its menu to it.
+class TGradeQueRecusaMenu : public TPNGrid {
+public:
+    using TPNGrid::TPNGrid;
+
+protected:
+    void actionEvent(QActionEvent *pEvento) override
+    {
+        if (pEvento->type() == QEvent::ActionAdded)
+            throw Exception(QStringLiteral("A grade recusou o menu."));
+        TPNGrid::actionEvent(pEvento);
+    }
+};
+
+// The box names each failing component as the person sees it, by the label of its form row or,
+// without one, by the screen it is on; its object and class names reach only the log, and the
+// set-up goes on to the next component.
+TEST_F(TPN_InterfaceExcecaoTest, AComponentThatFailsItsSetUpIsToldByWhatThePersonSeesAndLoggedByClass)
+{
+    TPNForm tela;
+    tela.SetCaption(QStringLiteral("Cadastro de Equipe"));
+    auto *membros = tela.Criar<TGradeQueRecusaMenu>(QStringLiteral("DBGrd_Membros"));
+    auto *consulta = tela.Criar<TGradeQueRecusaMenu>(QStringLiteral("DBGrd_Consulta"));
+    auto *linhas = new QFormLayout(&tela);
+    linhas->addRow(QStringLiteral("&Membros:"), membros);
+    linhas->addRow(consulta);
+    TPN_Interface::SetupInterface(&tela);
+
+    const QString depois = QStringLiteral("A grade recusou o menu.\nA tela pode ser usada; se o problema "
+                                          "continuar, informe o suporte da Norvia "
+                                          "Sistemas.");
+    EXPECT_EQ(Gravados.Dialogos,
+        (QStringList {
+            QStringLiteral("Não foi possível preparar \"Membros\" da tela \"Cadastro de Equipe\": ") + depois,
+            QStringLiteral("Não foi possível preparar um dos itens da tela \"Cadastro de Equipe\": ")
+                + depois }));
+    for (const QString &caixa : std::as_const(Gravados.Dialogos))
+        for (const char *tecnico : { "DBGrd_", "TPNGrid", "TGradeQueRecusaMenu", "Exception" })
+            EXPECT_FALSE(caixa.contains(QLatin1String(tecnico))) << caixa.toStdString();
+    const QList<QStringList> entradas = Entradas();
+    ASSERT_EQ(entradas.size(), 2);
+    EXPECT_EQ(
+        entradas[0][3], QStringLiteral("DBGrd_Membros : TPNGrid Erro:Exception: A grade recusou o menu."));
+    EXPECT_EQ(
+        entradas[1][3], QStringLiteral("DBGrd_Consulta : TPNGrid Erro:Exception: A grade recusou o menu."));
+    EXPECT_TRUE(membros->OnKeyDown && consulta->OnKeyDown) << "the set-up reached both grids";
 }
 
 } // namespace

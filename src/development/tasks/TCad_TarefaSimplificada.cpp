@@ -155,6 +155,7 @@ void TCad_TarefaSimplificada::FieldSetText(TField *Sender, const QString &pText)
 
 void TCad_TarefaSimplificada::Incluir()
 {
+    FEntradaAposIncerta = FCadastro->GravacaoIncerta();
     FDtSet->Append();
     const TUsuarioVO &usuario = TDadosGerais::getInstance().UsuarioAtual();
     FDtSet->FieldByName(u"TR_FK_USUARIO"_s).SetAsInteger(usuario.ID);
@@ -177,13 +178,42 @@ void TCad_TarefaSimplificada::Cancelar()
 void TCad_TarefaSimplificada::Gravar()
 {
     try {
+        ConferirTarefaIncerta();
         GravarTarefa();
+    } catch (const TExceptionRegistroAlterado &) {
+        throw;
     } catch (const Exception &erro) {
         DescartarTentativa();
         throw TExceptionValidacao(MensagemDaCausa(erro));
     } catch (const std::exception &erro) {
         DescartarTentativa();
         throw TExceptionValidacao(MensagemDaCausa(erro));
+    }
+}
+
+// A save whose commit was cut off is read back before the entry is sent again, since the next
+// Incluir of the task would forget it: the task that arrived is the person's own and nothing is
+// sent; one that did not arrive is written from the entry like a first save. An entry begun
+// after the cut is another task: it stays typed, to be saved by the next save.
+void TCad_TarefaSimplificada::ConferirTarefaIncerta()
+{
+    if (!FCadastro->GravacaoIncerta())
+        return;
+    const bool outraEntrada = FEntradaAposIncerta;
+    FEntradaAposIncerta = false;
+    try {
+        FCadastro->SendToDB();
+    } catch (const TExceptionRegistroAlterado &) {
+        const QString chegou
+            = u"A gravação anterior chegou ao banco de dados: a tarefa %1 está gravada. Nada "
+              "foi enviado novamente."_s.arg(FCadastro->Campo(u"ID"_s)->AsInteger());
+        if (outraEntrada)
+            throw TExceptionValidacao(chegou + u" Grave novamente para gravar a tarefa digitada agora."_s);
+        throw TExceptionRegistroAlterado(chegou);
+    } catch (const TExceptionValidacao &) {
+        // Not arrived, the write goes below; while the server still finishes it, nothing goes.
+        if (FCadastro->GravacaoIncerta())
+            throw;
     }
 }
 

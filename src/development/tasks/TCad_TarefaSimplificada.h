@@ -11,7 +11,8 @@
 // nobody and the retry alerts once, for the row that exists.
 //
 // A failed save leaves the records empty and the three sets as typed, so the user corrects and
-// saves again; nothing of the failed attempt is written.
+// saves again; nothing of the failed attempt is written. A save whose commit was cut off with the
+// connection may have arrived: the next save reads it back before anything is sent again.
 
 #include <QObject>
 #include <QString>
@@ -40,7 +41,10 @@ public:
 
     void Incluir();
     void Cancelar();
-    // Raises TExceptionValidacao with the text of whatever refused the save.
+    // Raises TExceptionValidacao with the text of whatever refused the save. After a save whose
+    // commit was cut off, the next one reads back first: the task that arrived raises
+    // TExceptionRegistroAlterado naming it, with nothing written again (TExceptionValidacao when
+    // a new entry was begun since, which the save after writes).
     void Gravar();
 
     // Loads a file into the current attachment row (in insert or edit): a missing one raises
@@ -83,4 +87,8 @@ private:
     void LigarTextos(TField &pCampo);
     void GravarTarefa();
     void DescartarTentativa();
+    void ConferirTarefaIncerta();
+
+    // A new entry was begun while a save cut off at its commit was not yet read back.
+    bool FEntradaAposIncerta = false;
 };

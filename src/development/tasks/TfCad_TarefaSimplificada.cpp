@@ -406,7 +406,15 @@ void TfCad_TarefaSimplificada::Btn_GravarClick()
     TAbsMemDataSet &entrada = *FCadastro->FDtSet;
     entrada.FieldByName(u"TR_IMPACTO"_s).SetAsInteger(1);
     entrada.FieldByName(u"TR_INCIDENCIA"_s).SetAsInteger(1);
-    FCadastro->Gravar();
+    try {
+        FCadastro->Gravar();
+    } catch (const TExceptionRegistroAlterado &) {
+        // The earlier save, cut off at its commit, stored this task: the entry ends as after a
+        // save, so that the message is all that is left and another F10 has nothing to write.
+        HabilitaForm(false);
+        EsvaziarConjuntos();
+        throw;
+    }
     HabilitaForm(false);
     EsvaziarConjuntos();
 }

@@ -11,8 +11,11 @@
 #include "ui_vcl/links/T_LinkPhoneLabel.h"
 #include "ui_vcl/toolkit/TPN_InterfaceSetup.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QScroller>
 
 namespace {
@@ -166,6 +169,40 @@ void Adicionar(QObject *pComponente, TSetupContext *pContexto)
         AdicionarTouch(pComponente);
 }
 
+// What the person reads on or beside a component: its own caption, or the label a form row names
+// it with; empty for one he knows only by its place (a grid).
+QString NomeVisivel(const QObject *pComponente)
+{
+    QString nome;
+    if (const auto *botao = qobject_cast<const QAbstractButton *>(pComponente))
+        nome = botao->text();
+    else if (const auto *rotulo = qobject_cast<const QLabel *>(pComponente))
+        nome = rotulo->text();
+    else if (const auto *grupo = qobject_cast<const QGroupBox *>(pComponente))
+        nome = grupo->title();
+    else if (const auto *controle = qobject_cast<const QWidget *>(pComponente))
+        for (const QLabel *rotulo : controle->window()->findChildren<QLabel *>())
+            if (rotulo->buddy() == controle)
+                nome = rotulo->text();
+    return nome.remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
+}
+
+// The box names the component and its screen as the person sees them; its object and class
+// names, which only support can read, go to the log.
+QString FalhaDoComponente(const QObject *pComponente, const std::exception &E)
+{
+    const auto *controle = qobject_cast<const QWidget *>(pComponente);
+    const QString tela = controle ? controle->window()->windowTitle().trimmed() : QString();
+    const QString nome = NomeVisivel(pComponente);
+    const QString onde
+        = tela.isEmpty() ? QStringLiteral("desta tela") : QStringLiteral("da tela \"%1\"").arg(tela);
+    const QString oque = nome.isEmpty() ? QStringLiteral("um dos itens %1").arg(onde)
+                                        : QStringLiteral("\"%1\" %2").arg(nome, onde);
+    return QStringLiteral("Não foi possível preparar %1: %2\rA tela pode ser usada; se o problema continuar, "
+                          "informe o suporte da Norvia Sistemas.")
+        .arg(oque, MensagemDaCausa(E));
+}
+
 } // namespace
 
 void TPN_Interface::AdicionarFerramentasGrid(TPNGrid *pGrid, bool pPermiteConfigurar)
@@ -211,10 +248,15 @@ void TPN_Interface::SetarIndividualDadosAdicionais(QObject *pCompItem)
     try {
         Adicionar(pCompItem, ContextoDe(pCompItem));
     } catch (const Exception &e) {
-        TPN_Mensagem::MessageBox(pCompItem->objectName() + QStringLiteral(" : ")
-                + QString::fromLatin1(pCompItem->metaObject()->className()) + QStringLiteral(" Erro:")
-                + MensagemDaCausa(e),
-            QString(), MB_OK);
+        try {
+            ExceptionSave(pCompItem,
+                Exception(pCompItem->objectName() + QStringLiteral(" : ")
+                    + QString::fromLatin1(pCompItem->metaObject()->className()) + QStringLiteral(" Erro:")
+                    + ExceptionClassName(e) + QStringLiteral(": ") + e.Message()));
+        } catch (const std::exception &) {
+            // A log that cannot be written does not stop the walk; the box still tells the person.
+        }
+        TPN_Mensagem::MessageBox(FalhaDoComponente(pCompItem, e), QString(), MB_OK);
     }
 }
 

@@ -206,7 +206,11 @@ TEST_F(TelaTokenPix, AFailedWriteTellsTheServiceNothingOrKeepsTheAcceptedClient)
         Novo(u"51"_s, u"Ativo"_s);
         Gravar();
         EXPECT_TRUE(FTela->EmEdicao()) << "the write failed";
-        EXPECT_TRUE(Perguntas.join(u'|').contains(u"escrita recusada"_s))
+        // The exception's own words are the engine's, which reach only the log.
+        EXPECT_TRUE(
+            Perguntas.join(u'|').contains(u"O banco de dados recusou a operação, que não foi concluída."_s))
+            << Perguntas.join(u'|').toStdString();
+        EXPECT_FALSE(Perguntas.join(u'|').contains(u"escrita recusada"_s))
             << Perguntas.join(u'|').toStdString();
         EXPECT_EQ(Pedidos(desde), QString::fromUtf8(caso.PedidosRecusados));
         EXPECT_EQ(Gravado("FK_EMPRESA = 51"), QString()) << "nothing stored";

@@ -121,7 +121,7 @@ TEST_F(TelaRequisicao, TheListHoldsTheDevelopersOwnRequestsAndRefreshesEveryThir
 
     // The row stays where it was, and a request that appeared meanwhile is listed. The second
     // row, since the refresh's fall-back is the first.
-    ClicarLinhaVisivel(Lista(), 1);
+    ClicarLinha(Lista(), 1);
     ASSERT_EQ(LinhaAtual(), 1);
     const QString escolhida = IdAtual();
     const int nova = RequisicaoGravada(ReqSt_Teste);

@@ -15,7 +15,9 @@
 #include "data/TAbsCustomQuery.h"
 #include "data/TAbsDataBase.h"
 #include "data/TBaseDadosPadrao.h"
+#include "data/dataset/TAbsMemDataSet.h"
 #include "data/fb/EFbError.h"
+#include "development/tasks/TCad_TarefaSimplificada.h"
 #include "development/tasks/TExecucaoTarefa.h"
 
 #include <QCoreApplication>
@@ -42,6 +44,9 @@ const QString kChegou
     = u"A gravação anterior chegou ao banco de dados: o registro está gravado. Nada foi enviado novamente."_s;
 const QString kNaoChegou
     = u"A gravação anterior não chegou ao banco de dados: nada foi gravado. Grave novamente para enviá-la."_s;
+const QString kRecusa
+    = u"O banco de dados recusou a operação, que não foi concluída. Confira os dados informados e "
+      "tente novamente; se a recusa continuar, informe o suporte da Norvia Sistemas."_s;
 const QString kDiscoCheio = u"O disco onde fica o banco de dados está cheio: nada foi gravado. Libere espaço "
                             "nesse disco e grave novamente."_s;
 
@@ -131,6 +136,62 @@ protected:
     {
         return Valor(u"select STATUS from TAREFA where ID = %1"_s.arg(pTarefa)).AsInteger();
     }
+
+    // A simplified task typed for PEDRO with the subject pAssunto.
+    static std::unique_ptr<TCad_TarefaSimplificada> TarefaDigitada(const QString &pAssunto)
+    {
+        auto entrada = std::make_unique<TCad_TarefaSimplificada>();
+        entrada->Incluir();
+        const auto campo = [&](const char *pNome) -> TField & {
+            return entrada->FDtSet->FieldByName(QString::fromLatin1(pNome));
+        };
+        campo("TR_FK_CLIENTE").SetAsInteger(500);
+        campo("TR_FK_VERSAO").SetAsInteger(20);
+        campo("TR_FK_SISTEMA").SetAsInteger(10);
+        campo("TR_FK_EQUIPE").SetAsInteger(1);
+        campo("TR_ASSUNTO").SetAsString(pAssunto);
+        campo("TQ_FK_DESENVOLVEDOR").SetAsInteger(kPedro);
+        return entrada;
+    }
+    // pEntrada's save with its commit cut off, having stored its rows or not: what the person
+    // reads is checked, and the task's number it sent returned.
+    int GravarCortada(TCad_TarefaSimplificada &pEntrada, const QString &pAssunto, bool pChegou)
+    {
+        int enviada = 0;
+        pEntrada.FCadastro->SetOnAfterSendDB([&](QObject *) {
+            enviada = C(*pEntrada.FCadastro, "ID").AsInteger();
+            const int item = C(*pEntrada.FCadastroItem, "ID").AsInteger();
+            const int repasse = C(*pEntrada.FCadastroReq, "ID").AsInteger();
+            CortarConexao();
+            if (!pChegou)
+                return;
+            // What the commit would have stored.
+            Executar(
+                u"insert into TAREFA (ID, FK_CADASTRO, FK_USUARIO, FK_SISTEMA, FK_VERSAO, FK_EQUIPE, STATUS, "
+                "TIPO, ASSUNTO, DIFICULDADE_ESTIMADA) values (%1, 500, 3, 10, 20, 1, %2, 1, '%3', 1)"_s
+                    .arg(enviada)
+                    .arg(TrfSts_AguardandoDesenvolvimento)
+                    .arg(pAssunto));
+            Executar(u"insert into TAREFA_ITEM (ID, FK_TAREFA, STATUS, DESCRICAO_ANALISE) values (%1, %2, 1, "
+                     "'OK')"_s.arg(item)
+                         .arg(enviada));
+            Executar(
+                u"insert into TAREFA_REQUISICAO (ID, FK_TAREFA, FK_DESENVOLVEDOR, FK_ANALISTA) values (%1, "
+                "%2, %3, 3)"_s.arg(repasse)
+                    .arg(enviada)
+                    .arg(kPedro));
+        });
+        std::exception_ptr erro;
+        try {
+            pEntrada.Gravar();
+        } catch (...) {
+            erro = std::current_exception();
+        }
+        pEntrada.FCadastro->SetOnAfterSendDB({});
+        EXPECT_TRUE(Mostra(erro, kIncerta));
+        return enviada;
+    }
+    int Tarefas(const QString &pAssunto) { return Contar(u"TAREFA"_s, u"ASSUNTO = '%1'"_s.arg(pAssunto)); }
 };
 
 // Two analysts hand the same task over, and two users save one service login: the second of
@@ -225,6 +286,132 @@ TEST_F(FalhasDoBanco, AHandOverWhoseCommitIsCutOffIsReadBackAndToldAsTheAnalysts
         EXPECT_EQ(Repasses(), 1) << "nothing stored twice";
         EXPECT_EQ(StatusGravado(), TrfSts_AguardandoDesenvolvimento);
     }
+}
+
+// The commit of a simplified task is cut off: the person reads that it may or may not be stored.
+// His next "Gravar" reads back the task it sent: one that arrived is told as saved and nothing is
+// written again; one that did not is written, once.
+TEST_F(FalhasDoBanco, ASimplifiedTaskWhoseCommitIsCutOffIsReadBackAndNeverWrittenTwice)
+{
+    for (const bool chegou : { false, true }) {
+        SCOPED_TRACE(chegou ? "arrived" : "did not arrive");
+        const QString assunto = chegou ? u"TAREFA QUE CHEGOU"_s : u"TAREFA QUE NAO CHEGOU"_s;
+        const std::unique_ptr<TCad_TarefaSimplificada> entrada = TarefaDigitada(assunto);
+        const int enviada = GravarCortada(*entrada, assunto, chegou);
+        ASSERT_GT(enviada, 0);
+
+        const auto tarefas = [&] { return Tarefas(assunto); };
+        const auto repasses = [&] {
+            return Contar(u"TAREFA_REQUISICAO"_s,
+                u"FK_TAREFA in (select ID from TAREFA where ASSUNTO = '%1')"_s.arg(assunto));
+        };
+        EXPECT_EQ(tarefas(), chegou ? 1 : 0);
+        std::exception_ptr segunda;
+        try {
+            entrada->Gravar();
+        } catch (...) {
+            segunda = std::current_exception();
+        }
+        if (chegou)
+            EXPECT_TRUE(Mostra(segunda,
+                u"A gravação anterior chegou ao banco de dados: a tarefa %1 está gravada. Nada foi enviado "
+                "novamente."_s.arg(enviada)));
+        else
+            EXPECT_FALSE(segunda) << Mensagem([&] { std::rethrow_exception(segunda); }).toStdString();
+        EXPECT_EQ(tarefas(), 1) << "one task, never two";
+        EXPECT_EQ(repasses(), 1);
+    }
+}
+
+// After a save cut off at its commit the person begins another task: the next "Gravar" tells him
+// that the earlier task arrived, keeps the one typed now, and the save after writes it once.
+TEST_F(FalhasDoBanco, ANewEntryAfterACutOffSaveIsKeptAndWrittenOnceByTheSaveAfter)
+{
+    const std::unique_ptr<TCad_TarefaSimplificada> entrada = TarefaDigitada(u"TAREFA CORTADA"_s);
+    const int enviada = GravarCortada(*entrada, u"TAREFA CORTADA"_s, true);
+    entrada->Cancelar();
+    entrada->Incluir();
+    for (const auto &[campo, valor] : { std::pair { "TR_FK_CLIENTE", 500 }, std::pair { "TR_FK_VERSAO", 20 },
+             std::pair { "TR_FK_SISTEMA", 10 }, std::pair { "TR_FK_EQUIPE", 1 } })
+        entrada->FDtSet->FieldByName(QString::fromLatin1(campo)).SetAsInteger(valor);
+    entrada->FDtSet->FieldByName(u"TR_ASSUNTO"_s).SetAsString(u"TAREFA DIGITADA DEPOIS"_s);
+
+    std::exception_ptr segunda;
+    try {
+        entrada->Gravar();
+    } catch (...) {
+        segunda = std::current_exception();
+    }
+    EXPECT_TRUE(Mostra(segunda,
+        u"A gravação anterior chegou ao banco de dados: a tarefa %1 está gravada. Nada foi enviado "
+        u"novamente. "
+        "Grave novamente para gravar a tarefa digitada agora."_s.arg(enviada)));
+    EXPECT_EQ(Tarefas(u"TAREFA CORTADA"_s), 1);
+    EXPECT_EQ(Tarefas(u"TAREFA DIGITADA DEPOIS"_s), 0);
+    EXPECT_TRUE(entrada->FDtSet->State() == dsInsert) << "the entry typed now stays";
+    ASSERT_NO_THROW(entrada->Gravar());
+    EXPECT_EQ(Tarefas(u"TAREFA CORTADA"_s), 1);
+    EXPECT_EQ(Tarefas(u"TAREFA DIGITADA DEPOIS"_s), 1);
+}
+
+// The database refuses a write by a rule no translation knows: a check constraint refuses the
+// hand-over, a procedure's exception the developer's start, inside "Erro ao Gerar a Requisição!".
+// Every dialog shows one Portuguese sentence, never the engine's words nor its class, which stay
+// in the log; nothing is stored.
+TEST_F(FalhasDoBanco, ARefusalNoTranslationKnowsIsOnePlainSentenceAndItsTextStaysInTheLog)
+{
+    const auto textosDoMotor = [](const QString &pTexto) {
+        for (const char *motor : { "CK_TESTE_REPASSE", "violates", "E_TESTE_RECUSA", "refused by" })
+            if (pTexto.contains(QLatin1String(motor), Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+
+    PrepararRepasse();
+    Executar(u"alter table TAREFA_REQUISICAO add constraint CK_TESTE_REPASSE check (FK_DESENVOLVEDOR is "
+             "distinct from %1)"_s.arg(kPedro));
+    std::exception_ptr repasse;
+    try {
+        Repassar();
+    } catch (...) {
+        repasse = std::current_exception();
+    }
+    EXPECT_TRUE(Mostra(repasse, kRecusa));
+    try {
+        std::rethrow_exception(repasse);
+    } catch (const EFbError &E) {
+        EXPECT_TRUE(textosDoMotor(E.Message())) << "what the dialogs log: " << E.Message().toStdString();
+    } catch (...) {
+        ADD_FAILURE() << "not the engine's error";
+    }
+    EXPECT_EQ(Repasses(), 0);
+    EXPECT_EQ(StatusGravado(), TrfSts_AnaliseAprovada);
+    Executar(u"alter table TAREFA_REQUISICAO drop constraint CK_TESTE_REPASSE"_s);
+
+    const int tarefa = Entregue();
+    Executar(u"create exception E_TESTE_RECUSA 'Start refused by the test rule'"_s);
+    Executar(
+        u"create trigger T_TESTE_RECUSA for REQUISICAO before insert as begin exception E_TESTE_RECUSA; end"_s);
+    QStringList registrados;
+    TPN_Mensagem::InstalarExceptionSaver([&](QObject *, const std::exception &E) {
+        registrados << ExceptionClassName(E) + u'|' + ExceptionMessage(E);
+    });
+    std::exception_ptr inicio;
+    try {
+        TExecucaoTarefa::Iniciar(tarefa);
+    } catch (...) {
+        inicio = std::current_exception();
+    }
+    TPN_Mensagem::InstalarExceptionSaver({});
+    EXPECT_TRUE(Mostra(inicio, u"Erro ao Gerar a Requisição!"_s));
+    EXPECT_TRUE(Mostra(inicio, kRecusa));
+    EXPECT_FALSE(textosDoMotor(Mensagem([&] { std::rethrow_exception(inicio); })));
+    EXPECT_TRUE(
+        registrados.filter(u"E_TESTE_RECUSA"_s).size() == 1 && registrados.filter(u"EFbError|"_s).size() == 1)
+        << registrados.join(u'\n').toStdString();
+    EXPECT_EQ(Requisicoes(tarefa), 0);
+    EXPECT_EQ(Status(tarefa), TrfSts_AguardandoDesenvolvimento);
+    Executar(u"drop trigger T_TESTE_RECUSA"_s);
 }
 
 // The engine's error for a write it has no room for, raised as the commit is about to be sent.

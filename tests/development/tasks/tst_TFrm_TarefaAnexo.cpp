@@ -175,12 +175,12 @@ TEST_F(AbaAnexos, AnotherUsersAttachmentIsRefusedAndOnesOwnGoesOnYes)
     for (int linha : { 0, 1 }) {
         SCOPED_TRACE(linha);
         Dialogos.clear();
-        ClicarLinhaVisivel(FFrame->DBGrd_Anexos, linha);
+        ClicarLinha(FFrame->DBGrd_Anexos, linha);
         Clicar(FFrame->Btn_AnexoExcluir);
         EXPECT_EQ(Aviso(), u"Não é possivel excluir um registo de outro usuario!"_s);
         EXPECT_FALSE(Mostrou(u"Deseja realmente excluir o Anexo?"_s));
     }
-    ClicarLinhaVisivel(FFrame->DBGrd_Anexos, 2);
+    ClicarLinha(FFrame->DBGrd_Anexos, 2);
     Clicar(FFrame->Btn_AnexoExcluir);
     EXPECT_TRUE(Mostrou(u"Deseja realmente excluir o Anexo?"_s)) << Dialogos.join(u'\n').toStdString();
     EXPECT_EQ(FPaginas->tabText(1), u"Anexos(2)"_s);

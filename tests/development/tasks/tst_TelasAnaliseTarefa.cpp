@@ -261,7 +261,10 @@ TEST_F(TelasAnaliseTarefa, FalhaNaSegundaGravacaoDeixaATarefaComoEstava)
     });
     Clicar(Filho(tela, "Btn_AprovarRepassar"));
     EXPECT_TRUE(FModais.Esgotadas());
-    EXPECT_TRUE(Mostrou(u"falha provocada"_s)) << Dialogos.join(u'|').toStdString();
+    // The trigger's own words are the engine's, which reach only the log.
+    EXPECT_TRUE(Mostrou(u"O banco de dados recusou a operação, que não foi concluída."_s))
+        << Dialogos.join(u'|').toStdString();
+    EXPECT_FALSE(Mostrou(u"falha provocada"_s)) << Dialogos.join(u'|').toStdString();
     EXPECT_TRUE(tela.EmEdicao());
     EXPECT_EQ(Situacao(id), u"0|0"_s);
     EXPECT_EQ(Valor(u"select count(*) from TAREFA_STATUS_LOG where FK_TAREFA = %1"_s.arg(id)).AsInteger(), 1);
@@ -485,7 +488,8 @@ TEST_F(TelasAnaliseTarefa, AFilaDeRepasseAgrupaEUmDuploCliqueAbreATarefa)
         (QStringList { u"Assunto : APROVADA UM (1) = APROVADA UM"_s,
             u"Assunto : APROVADA DOIS (1) = APROVADA DOIS"_s }));
     // Read beside the ID: the list's current cell, in its first column, is drawn highlighted.
-    EXPECT_EQ(FundoAgrupado(grupos, CelulaAgrupada(grupos, kAssuntoRepasse, u"APROVADA DOIS"_s, kAssuntoRepasse)),
+    EXPECT_EQ(
+        FundoAgrupado(grupos, CelulaAgrupada(grupos, kAssuntoRepasse, u"APROVADA DOIS"_s, kAssuntoRepasse)),
         ColorToQColor(clMoneyGreen));
     const QPoint celula
         = grupos->visualRect(CelulaAgrupada(grupos, kAssuntoRepasse, u"APROVADA UM"_s, u"ID"_s)).center();

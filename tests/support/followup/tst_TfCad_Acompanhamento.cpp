@@ -10,9 +10,9 @@
 #include "core/Rtl_DateTime.h"
 #include "data/TAbsDtSet.h"
 #include "data/dataset/TField.h"
-#include "widgets/TPNControles.h"
 #include "support/followup/TfCad_Acompanhamento.h"
 #include "ui_vcl/grids/TMultiSelect.h"
+#include "widgets/TPNControles.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -273,7 +273,10 @@ TEST_F(TelaAcompanhamento, AFailingStepOfTheContactsTicketLeavesNothingHalfWritt
         Dialogos.clear();
         Mostrar(id);
         Clicar(C("Btn_Acompanhar"));
-        EXPECT_TRUE(Mostrou(u"passo recusado"_s)) << Dialogos.join(u'\n').toStdString();
+        // The exception's own words are the engine's, which reach only the log.
+        EXPECT_TRUE(Mostrou(u"O banco de dados recusou a operação, que não foi concluída."_s))
+            << Dialogos.join(u'\n').toStdString();
+        EXPECT_FALSE(Mostrou(u"passo recusado"_s)) << Dialogos.join(u'\n').toStdString();
         EsperarVistaVazia();
         EXPECT_EQ(Estado(id).section(u'|', 0, 0), u"0"_s) << "back to waiting";
         EXPECT_EQ(Estado(id).section(u'|', 2), u"0|0"_s) << "no contact left";

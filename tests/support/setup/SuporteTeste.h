@@ -73,30 +73,42 @@ inline int Linhas(const QAbstractItemView *pGrade)
     return pGrade->model() ? pGrade->model()->rowCount() : 0;
 }
 
+// The centre of the first cell of row pLinha that the grid shows, brought into view as a person
+// scrolls to it: a grid hiding its first columns is clicked on the first column it shows, never
+// on a hidden column's empty place, which is the top-left corner and so the first row.
+inline QPoint CentroDaLinha(QAbstractItemView *pGrade, int pLinha)
+{
+    const QAbstractItemModel *modelo = pGrade->model();
+    for (int coluna = 0; modelo && coluna < modelo->columnCount(); ++coluna) {
+        const QModelIndex celula = modelo->index(pLinha, coluna);
+        if (pGrade->visualRect(celula).isEmpty())
+            continue;
+        pGrade->scrollTo(celula);
+        return pGrade->visualRect(celula).center();
+    }
+    ADD_FAILURE() << pGrade->objectName().toStdString() << " shows no cell of row " << pLinha;
+    return {};
+}
+
+// The grid's current row is the one clicked, or the test says where the click went.
+inline void ConferirLinhaClicada(const QAbstractItemView *pGrade, int pLinha)
+{
+    EXPECT_EQ(pGrade->currentIndex().row(), pLinha)
+        << "the click on row " << pLinha << " of " << pGrade->objectName().toStdString() << " landed elsewhere";
+}
+
 inline void DuploClique(QAbstractItemView *pGrade, int pLinha)
 {
-    const QPoint celula = pGrade->visualRect(pGrade->model()->index(pLinha, 0)).center();
+    const QPoint celula = CentroDaLinha(pGrade, pLinha);
     QTest::mouseClick(pGrade->viewport(), Qt::LeftButton, {}, celula);
+    ConferirLinhaClicada(pGrade, pLinha);
     QTest::mouseDClick(pGrade->viewport(), Qt::LeftButton, {}, celula);
 }
 
 inline void ClicarLinha(QAbstractItemView *pGrade, int pLinha)
 {
-    QTest::mouseClick(pGrade->viewport(), Qt::LeftButton, {},
-        pGrade->visualRect(pGrade->model()->index(pLinha, 0)).center());
-}
-
-// A click on the first shown cell of row pLinha: on a grid that hides its first column,
-// ClicarLinha lands on the top-left corner, that is on the first row.
-inline void ClicarLinhaVisivel(QAbstractItemView *pGrade, int pLinha)
-{
-    for (int coluna = 0; coluna < pGrade->model()->columnCount(); ++coluna)
-        if (const QRect celula = pGrade->visualRect(pGrade->model()->index(pLinha, coluna));
-            !celula.isEmpty()) {
-            QTest::mouseClick(pGrade->viewport(), Qt::LeftButton, {}, celula.center());
-            return;
-        }
-    ADD_FAILURE() << "no shown cell in row " << pLinha;
+    QTest::mouseClick(pGrade->viewport(), Qt::LeftButton, {}, CentroDaLinha(pGrade, pLinha));
+    ConferirLinhaClicada(pGrade, pLinha);
 }
 
 // The button an edit shows for pAcao (a lookup box's button), clicked where the user sees it.
