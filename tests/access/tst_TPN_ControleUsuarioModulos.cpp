@@ -30,14 +30,14 @@ const TSysModulo *Catalogado(const QString &pNome)
 TEST(T_ModulosSistema, HoldsEachModuleOnceWithTheKindsItOffers)
 {
     const QList<TSysModulo> &modulos = T_ModulosSistema::Modulos();
-    ASSERT_EQ(modulos.size(), 163);
+    ASSERT_EQ(modulos.size(), 164);
     QSet<QString> nomes;
     for (const TSysModulo &modulo : modulos) {
         EXPECT_TRUE(modulo.CODIGO.IsEmpty());
         EXPECT_FALSE(modulo.DESCRICAO.IsEmpty()) << modulo.MODULO.ToString().toStdString();
         nomes.insert(modulo.MODULO.ToString().toUpper());
     }
-    EXPECT_EQ(nomes.size(), 163);
+    EXPECT_EQ(nomes.size(), 164);
 
     const TSysModulo *acesso = Catalogado(T_ModulosSistema::ModuloAcesso());
     ASSERT_NE(acesso, nullptr);
@@ -113,8 +113,8 @@ TEST_F(TPN_ControleUsuarioModulosTest, AnEmptyTableReceivesTheWholeCatalogue)
 {
     ASSERT_TRUE(TPN_ControleUsuario::VerificaModulos(T_ModulosSistema::Modulos(), false));
 
-    EXPECT_EQ(Quantidade(), 163);
-    EXPECT_EQ(Quantidade(QStringLiteral("SISTEMA = '[13]'")), 156);
+    EXPECT_EQ(Quantidade(), 164);
+    EXPECT_EQ(Quantidade(QStringLiteral("SISTEMA = '[13]'")), 157);
     EXPECT_EQ(Coluna(QStringLiteral("SISTEMA"), QStringLiteral("Caldrix.EXE")), QStringLiteral("[0]"));
     EXPECT_EQ(Coluna(QStringLiteral("DESCRICAO"), QStringLiteral("TfCad_Tarefa")),
         QStringLiteral("CADASTRAR TAREFAS"));
@@ -129,7 +129,7 @@ TEST_F(TPN_ControleUsuarioModulosTest, AnEmptyTableReceivesTheWholeCatalogue)
 
     // A second run finds everything current.
     ASSERT_TRUE(TPN_ControleUsuario::VerificaModulos(T_ModulosSistema::Modulos(), false));
-    EXPECT_EQ(Quantidade(), 163);
+    EXPECT_EQ(Quantidade(), 164);
 }
 
 TEST_F(TPN_ControleUsuarioModulosTest, ChangedRowsAreRewrittenAndTaggedOnce)
@@ -217,7 +217,7 @@ TEST_F(TPN_ControleUsuarioModulosTest, TheBackgroundRunWorksOnItsOwnRegisteredCo
     TErrorReportSink::Install({});
     EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('|')).toStdString();
 
-    EXPECT_EQ(Quantidade(), 163);
+    EXPECT_EQ(Quantidade(), 164);
     EXPECT_EQ(Coluna(QStringLiteral("DESCRICAO"), QStringLiteral("TfCad_Tarefa")),
         QStringLiteral("CADASTRAR TAREFAS"));
     EXPECT_TRUE(TBaseDadosPadrao::BD()->Connected());
@@ -289,7 +289,7 @@ TEST_F(TPN_ControleUsuarioModulosTest, NothingIsReportedWhileTheModulesAreBeingR
     ASSERT_TRUE(pool.waitForDone(120000));
     pool.setMaxThreadCount(maximo);
     EXPECT_FALSE(TPN_ControleUsuario::SincronizandoModulos());
-    EXPECT_EQ(Quantidade(), 163);
+    EXPECT_EQ(Quantidade(), 164);
 
     // Loaded again, the permissions hold every module: the user has no row, so each is denied.
     TSysCfgGlobals::INICIALIZAR();

@@ -73,7 +73,7 @@ TEST(CaldrixTest, LogsTheDemoAdministratorInFromTheCommandLine)
     // entries and the four demonstration reports.
     EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: dashboard layout.")))
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
-    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 117 menu entries.")))
+    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 118 menu entries.")))
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
 }
 
@@ -200,7 +200,7 @@ TEST(CaldrixTest, TheThemeFileCanChooseTheClassicWindowWithTheSameMenu)
     EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: classic layout.")))
         << execucao.Saida.toStdString() << execucao.Erros.toStdString();
     // The dashboard's 117 entries and the button bar's 13 links and utilities.
-    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 130 menu entries.")))
+    EXPECT_TRUE(execucao.Saida.contains(QStringLiteral("Caldrix: main window ready with 131 menu entries.")))
         << execucao.Saida.toStdString();
 }
 
