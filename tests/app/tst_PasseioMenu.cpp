@@ -30,6 +30,9 @@
 #include "dashboards/TfOtr_Dashboard.h"
 #include "dashboards/TfOtr_DashboardFMX.h"
 #include "dashboards/fmx/TOtr_DashboardItemControllerFMX.h"
+#include "dashboards/TfOtr_AtualizacaoMeuSistema.h"
+#include "dashboards/home/TDBCtrlGrid.h"
+#include "dashboards/home/TOtr_AtualizacaoItem.h"
 #include "lookup/TfCns_Generica.h"
 #include "widgets/TPNControles.h"
 #include "shell/TMainDashboard.h"
@@ -69,7 +72,9 @@
 #include <QGroupBox>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <iostream>
@@ -816,6 +821,7 @@ protected:
         QWidget *moldura = pTela.MdiSubWindow() ? static_cast<QWidget *>(pTela.MdiSubWindow()) : &pTela;
         moldura->showMaximized();
         Assentar();
+        AguardarCartoes();
         Verificar(pTela, u"maximizada 1600x1000"_s);
         VerificarPrincipal(u"1600x1000"_s);
         Trazer(moldura);
@@ -1025,11 +1031,49 @@ protected:
             FDefeitos << linha;
     }
 
+    // The rows of the home panels' cards, which come from their queue in the background, arrived.
+    static void AguardarCartoes()
+    {
+        TFilaSerial &fila = TOtr_AtualizacaoMeuSistemaBackground::getInstance()->FilaSerial();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !fila.Executando() && fila.Pendentes() == 0; }, 30000))
+            << "the home panels' cards loading";
+        Assentar();
+    }
+
     // The events the entry posted, run; the timers of the dialogs' answers among them.
     static void Assentar()
     {
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    // The lookup F5 opens in pCaixa, as a person presses it there, read as the walk reads a
+    // dialog once its rows are listed, then left with Escape.
+    void LerConsulta(QWidget &pCaixa)
+    {
+        bool aberta = false;
+        FModais.Adicionar([&](QWidget &pDialogo) {
+            aberta = qobject_cast<TfCns_Generica *>(&pDialogo) != nullptr;
+            Dialogo(pDialogo);
+        });
+        pCaixa.setFocus();
+        QTest::keyClick(&pCaixa, Qt::Key_F5);
+        Assentar();
+        FModais.Descartar();
+        if (!aberta)
+            Registrar(u"F5 em %1 não abriu a consulta"_s.arg(Nome(&pCaixa)));
+    }
+
+    // The screen the menu's entry at pCaminho opens, of the class pClasse.
+    TPNForm *AbrirTela(const QStringList &pCaminho, const char *pClasse)
+    {
+        EXPECT_TRUE(AbrirMenu(pCaminho)) << pCaminho.join(u'>').toStdString();
+        Assentar();
+        for (TPNForm *tela : TPNForm::Forms())
+            if (tela->inherits(pClasse) && tela->isVisible())
+                return tela;
+        ADD_FAILURE() << pCaminho.join(u'>').toStdString() << ": " << Mensagens.join(u'|').toStdString();
+        return nullptr;
     }
 
     // The main window with what it shows, at both sizes, into the folder CALDRIX_TELAS names.
@@ -1122,6 +1166,80 @@ TEST_F(PasseioMenu, EveryEntryOfTheClassicMenuOpensItsScreenWholeForTheSupportUs
 TEST_F(PasseioMenu, EveryEntryOfTheDashboardMenuOpensItsScreenWholeForTheSupportUser)
 {
     Passear(TLayout::Dashboard, u"SUPORTE"_s);
+}
+
+// The common lookups the screens open, as a person opens them with F5 in their boxes, in both
+// layouts: the customer, version, system, user, programmer, tester, project and company-group
+// lookups of "Consulta de Tarefas", the employee and company-group lookups of the users screen.
+// Each lists its rows as it opens and shows its titles, its filter bar and the rows in sight whole.
+TEST_F(PasseioMenu, TheLookupsTheScreensOpenShowTheirRowsWhole)
+{
+    const struct {
+        QStringList Caminho;
+        const char *Classe;
+        QStringList Caixas;
+    } telas[] = {
+        { { u"Tarefa"_s, u"Consulta"_s }, "TfCns_Tarefa",
+            { u"BtnEd_Cliente"_s, u"BtnEd_Versao"_s, u"BtnEd_Sistema"_s, u"BtnEd_Usuario"_s,
+                u"BtnEd_Programador"_s, u"BtnEd_Tester"_s, u"BtnEd_Projeto"_s, u"BtnEd_EmpresaGrupo"_s } },
+        { { u"Cadastro"_s, u"Usuário"_s }, "TfCad_Usuario", { u"Ed_Funcionario"_s, u"Ed_GrupoEmpresa"_s } },
+    };
+    int lidas = 0;
+    for (const TLayout layout : { TLayout::Classico, TLayout::Dashboard }) {
+        ASSERT_NE(Entrar(u"ADMIN"_s, layout), 0);
+        FPrefixo = layout == TLayout::Dashboard ? u"dashboard"_s : u"classico"_s;
+        FMain->setGeometry(QRect(QPoint(0, 0), QSize(1600, 1000)));
+        Assentar();
+        for (const auto &entrada : telas) {
+            TPNForm *tela = AbrirTela(entrada.Caminho, entrada.Classe);
+            if (!tela)
+                continue;
+            QPointer<TPNForm> viva(tela);
+            for (const QString &nome : entrada.Caixas) {
+                FEntrada = entrada.Caminho.join(u" > "_s) + u" > "_s + nome;
+                auto *caixa = viva ? viva->findChild<QWidget *>(nome) : nullptr;
+                if (!caixa || !caixa->isVisible()) {
+                    Registrar(u"sem a caixa à vista"_s);
+                    continue;
+                }
+                LerConsulta(*caixa);
+                ++lidas;
+            }
+            if (viva)
+                Fechar(*viva);
+        }
+    }
+    EXPECT_EQ(lidas, 20);
+    EXPECT_TRUE(FDefeitos.isEmpty()) << FDefeitos.size() << " faults:\n" << FDefeitos.join(u'\n').toStdString();
+}
+
+// The layout explorer as the administrator opens it from its menu entry, at the three sizes of
+// the main window: each folder clicked as a person does, its layouts' names and days whole.
+TEST_F(PasseioMenu, TheLayoutExplorerShowsEachFoldersLayoutsWhole)
+{
+    ASSERT_NE(Entrar(u"ADMIN"_s), 0);
+    FPrefixo = u"explorador de layouts"_s;
+    int lidas = 0;
+    for (const QSize tamanho : { QSize(1600, 1000), QSize(1366, 768), QSize(1024, 768) }) {
+        FMain->setGeometry(QRect(QPoint(0, 0), tamanho));
+        Assentar();
+        FEntrada = u"%1x%2"_s.arg(tamanho.width()).arg(tamanho.height());
+        NoExplorador(FModais, [&](TRelExplorador &pExplorador) {
+            auto *arvore = pExplorador.findChild<QTreeWidget *>(u"Tvw_Pastas"_s);
+            auto *itens = pExplorador.findChild<QTableWidget *>(u"Grd_Itens"_s);
+            ASSERT_TRUE(arvore && itens);
+            for (QTreeWidgetItemIterator no(arvore); *no; ++no) {
+                arvore->scrollToItem(*no);
+                QTest::mouseClick(arvore->viewport(), Qt::LeftButton, {}, arvore->visualItemRect(*no).center());
+                if (itens->rowCount() == 0)
+                    continue;
+                ++lidas;
+                Verificar(pExplorador, (*no)->text(0));
+            }
+        });
+    }
+    EXPECT_GT(lidas, 0) << "the folders with layouts";
+    EXPECT_TRUE(FDefeitos.isEmpty()) << FDefeitos.size() << " faults:\n" << FDefeitos.join(u'\n').toStdString();
 }
 
 // The dashboard layout's home panel as each user with a card dashboard finds it after login,
