@@ -735,18 +735,20 @@ protected:
     }
 
     // The screens the main window opens from its own bars beside its menu: the dashboard's user
-    // menu, the classic bar's home cards (open since the login: closed now, so that the walk
-    // meets them as they open).
+    // menu, the classic bar's home cards (open since the login, and shown again as the screens
+    // before close: closed first, so that the walk meets them as they open).
     QList<TEntrada> EntradasDasBarras()
     {
         QList<TEntrada> entradas;
         if (auto *dashboard = qobject_cast<TfMainDashboard2 *>(FMain.get())) {
             EntradasDashboard(dashboard->MenuInfoUsuario()->Items(), {}, entradas);
         } else if (auto *casa = FMain->findChild<QAbstractButton *>(u"JvArwBtn_MeuSistema"_s)) {
-            for (TPNForm *tela : TPNForm::Forms())
-                if (tela->inherits("TfOtr_AtualizacaoMeuSistema") && tela->isVisible())
-                    Fechar(*tela);
-            entradas << TEntrada { u"Barra > "_s + casa->text(), [casa] { QTest::mouseClick(casa, Qt::LeftButton); } };
+            entradas << TEntrada { u"Barra > "_s + casa->text(), [this, casa] {
+                                      for (TPNForm *tela : TPNForm::Forms())
+                                          if (tela->inherits("TfOtr_AtualizacaoMeuSistema") && tela->isVisible())
+                                              Fechar(*tela);
+                                      QTest::mouseClick(casa, Qt::LeftButton);
+                                  } };
         }
         return entradas;
     }
@@ -1239,6 +1241,46 @@ TEST_F(PasseioMenu, TheLayoutExplorerShowsEachFoldersLayoutsWhole)
         });
     }
     EXPECT_GT(lidas, 0) << "the folders with layouts";
+    EXPECT_TRUE(FDefeitos.isEmpty()) << FDefeitos.size() << " faults:\n" << FDefeitos.join(u'\n').toStdString();
+}
+
+// The classic layout's home panel "Meu Sistema" as each user finds it after login, once its
+// cards have their rows, at the three sizes of the main window: the cards' titles and the texts
+// their repeating rows paint whole (a version's release day, a visit's customer).
+TEST_F(PasseioMenu, TheClassicHomePanelShowsEveryCardWhole)
+{
+    FPrefixo = u"meu sistema"_s;
+    // Their own theme rows choose the dashboard: without them they meet the classic layout.
+    FObservador->Executar(u"delete from SYS_CORES where FK_USUARIO in "
+                          "(select ID from SYS_USUARIO where NOME in ('SUPORTE', 'PROGRAMADOR'))"_s);
+    int grades = 0;
+    for (const QString &usuario : { u"ADMIN"_s, u"SUPORTE"_s, u"PROGRAMADOR"_s }) {
+        ASSERT_NE(Entrar(usuario), 0);
+        ASSERT_EQ(Layout(), TLayout::Classico) << usuario.toStdString();
+        FEntrada = usuario;
+        TfOtr_AtualizacaoMeuSistema *painel = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (TPNForm *tela : TPNForm::Forms())
+                    if (auto *achada = qobject_cast<TfOtr_AtualizacaoMeuSistema *>(tela); achada && achada->isVisible())
+                        painel = achada;
+                return painel != nullptr;
+            },
+            10000))
+            << usuario.toStdString() << "'s home panel";
+        AguardarCartoes();
+        for (const TDBCtrlGrid *grade : painel->findChildren<TDBCtrlGrid *>())
+            if (grade->isVisible() && grade->model() && grade->model()->rowCount() > 0)
+                ++grades;
+        for (const QSize tamanho : { QSize(1600, 1000), QSize(1366, 768), QSize(1024, 768) }) {
+            FMain->setGeometry(QRect(QPoint(0, 0), tamanho));
+            Assentar();
+            Verificar(*painel, u"%1x%2"_s.arg(tamanho.width()).arg(tamanho.height()));
+        }
+        std::cout << "[passeio] " << FPrefixo.toStdString() << ": " << usuario.toStdString() << std::endl;
+        Resultado(FDefeitos.filter(u": "_s + usuario + u": "_s));
+    }
+    EXPECT_GT(grades, 0) << "the cards with rows";
     EXPECT_TRUE(FDefeitos.isEmpty()) << FDefeitos.size() << " faults:\n" << FDefeitos.join(u'\n').toStdString();
 }
 
