@@ -40,6 +40,7 @@ constexpr int kLarguraValor = 410;
 constexpr int kLarguraData = 200;
 constexpr int kAlturaEdit = 38;
 constexpr int kLarguraSemColuna = 140;
+constexpr int kAlturaTopo = 52;
 // The rows whose texts size the columns: more than a list shows at once.
 constexpr int kLinhasMedidas = 40;
 const QString kDataInvalida = u"Data invalida!"_s;
@@ -115,7 +116,6 @@ void TfCns_GenericaTouchFMX::CriarTopo()
     Vw_Top = Criar<TViewGroup>(u"Vw_Top"_s, ScaledLayout1);
     Vw_Top->SetStyleName(u"CorTitulo"_s);
     Vw_Top->SetBackgroundColor(0xFF3066A9);
-    Vw_Top->setFixedHeight(52);
     auto *titulos = new QVBoxLayout(Vw_Top);
     titulos->setContentsMargins(15, 0, 15, 0);
     titulos->setSpacing(0);
@@ -127,6 +127,9 @@ void TfCns_GenericaTouchFMX::CriarTopo()
     TxtVw_SubTitulo->SetTextColor(0xFFE7EEF4);
     titulos->addWidget(TxtVw_Titulo);
     titulos->addWidget(TxtVw_SubTitulo);
+    // As high as designed, or as both lines need in a title font taller than designed.
+    Vw_Top->setMinimumHeight(kAlturaTopo);
+    Vw_Top->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void TfCns_GenericaTouchFMX::CriarConteudo()
