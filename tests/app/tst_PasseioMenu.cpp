@@ -16,7 +16,9 @@
 // has room, every legend square shows, a lookup shows its caption, a donut is large enough to
 // read; and the main window's own bars at both sizes: their buttons whole, inside the window,
 // none over another, their tabs whole. The dashboard layout's home panel is checked so for each
-// user with a card dashboard, and every fly-out of its menu opens beside its parent. Each
+// user with a card dashboard, the classic home panel so for each user once its cards have their
+// rows, the common lookups as F5 opens them in their screens' boxes and the layout explorer's
+// folders one by one; and every fly-out of the dashboard's menu opens beside its parent. Each
 // entry's path is printed with what its screens showed. A fault names the entry's path. With
 // CALDRIX_TELAS naming a folder, a picture of the main window with every screen is saved there
 // at 1600 x 1000 and 1024 x 768.
