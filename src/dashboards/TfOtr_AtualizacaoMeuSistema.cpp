@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -23,6 +25,10 @@ namespace {
 constexpr int kAlturaTopo = 65;
 constexpr int kLarguraBotao = 70;
 constexpr int kLarguraAviso = 560;
+// The least the window restored from maximized is: the top bar's title and its three buttons
+// side by side over a card's height; further cards are reached by scrolling.
+constexpr int kLarguraMinima = 640;
+constexpr int kAlturaCartao = 300;
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
 
@@ -104,10 +110,19 @@ TfOtr_AtualizacaoMeuSistema::TfOtr_AtualizacaoMeuSistema(
     SetFormStyle(TFormStyle::fsMDIChild);
     SetKeyPreview(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setMinimumSize(kLarguraMinima, kAlturaTopo + kAlturaCartao);
     CriarBarraTopo();
+    Scr_Principal = new QScrollArea(this);
+    Scr_Principal->setObjectName(u"Scr_Principal"_s);
+    Scr_Principal->setFrameShape(QFrame::NoFrame);
+    Scr_Principal->setWidgetResizable(false);
+    // The background picture and the panel's colour show through.
+    Scr_Principal->setAttribute(Qt::WA_TranslucentBackground);
+    Scr_Principal->viewport()->setAutoFillBackground(false);
     Pn_Principal = Criar<TPNPanel>(u"Pn_Principal"_s);
     Pn_Principal->setAttribute(Qt::WA_TranslucentBackground);
     Pn_Principal->setFrameShape(QFrame::NoFrame);
+    Scr_Principal->setWidget(Pn_Principal);
     FMenuVisible = new QMenu(this);
     FMenuVisible->setObjectName(u"MenuVisible"_s);
     OnClose = [this](QObject *, TCloseAction &Action) { FormClose(Action); };
@@ -204,7 +219,8 @@ void TfOtr_AtualizacaoMeuSistema::MostrarAvisoSemCartoes()
 void TfOtr_AtualizacaoMeuSistema::PosicionarBotoes()
 {
     Pn_Topo->setGeometry(0, 0, width(), kAlturaTopo);
-    Pn_Principal->setGeometry(0, kAlturaTopo, width(), qMax(0, height() - kAlturaTopo));
+    Scr_Principal->setGeometry(0, kAlturaTopo, width(), qMax(0, height() - kAlturaTopo));
+    AjustarSuperficie();
     const int larguraAviso = qMin(kLarguraAviso, Pn_Principal->width());
     const int alturaAviso = Pn_SemCartoes->layout()->heightForWidth(larguraAviso);
     Pn_SemCartoes->setGeometry((Pn_Principal->width() - larguraAviso) / 2,
@@ -221,10 +237,44 @@ void TfOtr_AtualizacaoMeuSistema::PosicionarBotoes()
     }
 }
 
+void TfOtr_AtualizacaoMeuSistema::AjustarSuperficie()
+{
+    QRect cartoes;
+    for (const TPNPanel *painel : Paineis())
+        if (!painel->isHidden())
+            cartoes |= painel->geometry();
+    const QSize maxima = Scr_Principal->maximumViewportSize();
+    const int barra = Scr_Principal->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Scr_Principal);
+    QSize vista = maxima;
+    if (cartoes.bottom() + 1 > vista.height())
+        vista.rwidth() -= barra;
+    if (cartoes.right() + 1 > vista.width())
+        vista.rheight() -= barra;
+    Pn_Principal->resize(
+        qMax(vista.width(), cartoes.right() + 1), qMax(vista.height(), cartoes.bottom() + 1));
+}
+
 void TfOtr_AtualizacaoMeuSistema::resizeEvent(QResizeEvent *pEvento)
 {
     TPNForm::resizeEvent(pEvento);
     PosicionarBotoes();
+}
+
+// A card moved, shown or hidden changes what the surface must hold.
+bool TfOtr_AtualizacaoMeuSistema::eventFilter(QObject *pObjeto, QEvent *pEvento)
+{
+    switch (pEvento->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (pObjeto->parent() == Pn_Principal)
+            AjustarSuperficie();
+        break;
+    default:
+        break;
+    }
+    return TPNForm::eventFilter(pObjeto, pEvento);
 }
 
 void TfOtr_AtualizacaoMeuSistema::FormCreate(const QList<TCartaoMeuSistema> &pCartoes)
@@ -299,6 +349,7 @@ void TfOtr_AtualizacaoMeuSistema::CriarPainelItem(TFrm_AtualizacaoItem *pCartao)
     if (cor != -1)
         TPN_Tema::Pintar(painel, cor);
     FArrasto->Observar(painel, [painel] { return painel; });
+    painel->installEventFilter(this);
     painel->raise();
 }
 

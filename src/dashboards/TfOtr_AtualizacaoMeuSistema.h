@@ -26,6 +26,7 @@
 class QMenu;
 class QTimer;
 class Tf_Log;
+class QScrollArea;
 class TArrastoPainel;
 
 // The home form's cards, created in list order when permitted; owns them.
@@ -97,6 +98,9 @@ public:
     TPNLabel *Lbl_Atualizar;
     TPNLabel *Lbl_Exibir;
     TPNLabel *Lbl_ExibirTodos;
+    // The cards' surface, in a scroll area: a card past the window's right or bottom (a smaller
+    // window, a card dragged there) is reached by scrolling.
+    QScrollArea *Scr_Principal;
     TPNPanel *Pn_Principal;
     TPNImage *Img_Fundo = nullptr;
     TPNPanel *Pn_SemCartoes;
@@ -107,6 +111,7 @@ protected:
     bool event(QEvent *pEvento) override;
     void keyPressEvent(QKeyEvent *pEvento) override;
     void resizeEvent(QResizeEvent *pEvento) override;
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
 
 private:
     void FormCreate(const QList<TCartaoMeuSistema> &pCartoes);
@@ -114,6 +119,8 @@ private:
     TPNImage *CriarBotao(const QString &pNome, const QString &pLegenda, TPNLabel *&pLabel, TPNIcone pIcone,
         const std::function<void()> &pClique);
     void PosicionarBotoes();
+    // The surface as large as its window's room and the cards shown.
+    void AjustarSuperficie();
     void CriarAvisoSemCartoes();
     void MostrarAvisoSemCartoes();
     void AssumirImagemInicial();

@@ -241,6 +241,19 @@ TCnsGenericaFMXLinhas *TCnsGenericaFMXAdapter::Linhas()
     return &FRows;
 }
 
+QList<int> TCnsGenericaFMXAdapter::LargurasDosTextos(int pLinhas)
+{
+    const QFontMetrics medidas(FonteFmx(u"Segoe UI"_s, 12));
+    const QList<QStringList> &linhas = Linhas()->Linhas();
+    QList<int> larguras(FColunas.size(), 0);
+    for (qsizetype l = 0; l < std::min<qsizetype>(linhas.size(), pLinhas); ++l)
+        for (qsizetype c = 0; c < std::min(linhas[l].size(), larguras.size()); ++c)
+            if (!linhas[l][c].isEmpty())
+                larguras[c]
+                    = std::max(larguras[c], medidas.horizontalAdvance(linhas[l][c]) + 2 * kRecuoTexto);
+    return larguras;
+}
+
 int TCnsGenericaFMXAdapter::GetCount()
 {
     return Linhas()->rowCount();

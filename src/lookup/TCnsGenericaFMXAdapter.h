@@ -99,6 +99,8 @@ public:
     TAbsTransaction *GetConsultaTransaction() const;
     // The table of texts, read first when stale.
     TCnsGenericaFMXLinhas *Linhas();
+    // The width each column's texts need in the first pLinhas rows, as a row draws them.
+    QList<int> LargurasDosTextos(int pLinhas);
 
     float GetItemDefaultHeight() override { return FItemHeight; }
     int GetCount() override;

@@ -10,7 +10,9 @@
 #include "lookup/TCns_ConsultaGenerica.h"
 #include "lookup/TConsultaMemoria.h"
 #include "lookup/TFiltroPadrao.h"
+#include "ui_vcl/toolkit/TLarguraColunas.h"
 #include "ui_vcl/toolkit/TMudaCor.h"
+#include "ui_vcl/toolkit/TPNDataLink.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 #include "widgets/TPNControles.h"
@@ -36,6 +38,14 @@ constexpr int kTagSemSetup = -999;
 constexpr int kLarguraColunaUnica = 1800;
 // Room beside the columns for the grid's own frame and vertical scroll bar.
 constexpr int kFolgaColunas = 20;
+// Room beside the columns for the dialog's own margins and the scroll box's frame.
+constexpr int kFolgaDialogo = 45;
+// A column widened to its values grows no wider than this: one long text keeps the others in view.
+constexpr int kLarguraMaximaPeloTexto = 400;
+// The filter bar's lists as designed, and the room between one editor and the next.
+constexpr int kLarguraFiltrarPor = 139;
+constexpr int kLarguraTipoFiltro = 109;
+constexpr int kEspacoEditores = 6;
 // The filter bar's design width: the filter list, the comparison and a value field of 300.
 constexpr int kLarguraBarraFiltro = 621;
 constexpr int kTempoDica = 10000;
@@ -377,31 +387,67 @@ void TfCns_Generica::DimensionarColunas()
         || (FModelo->columnCount() == 1 && FModelo->Colunas().first().Caption.isEmpty()))
         FModelo->SetColunas(FDados.Colunas);
     const QFontMetrics medida(DBGrid->horizontalHeader()->font());
-    FLarguraColunas = 0;
+    FLargurasProjetadas.clear();
     for (int c = 0; c < FModelo->columnCount(); ++c) {
-        int largura = FModelo->Colunas()[c].Width;
         const int titulo = int(medida.horizontalAdvance(FModelo->Colunas()[c].Caption) * 1.3);
-        if (titulo >= largura)
-            largura = titulo;
-        DBGrid->setColumnWidth(c, largura);
-        FLarguraColunas += largura;
+        FLargurasProjetadas << std::max(FModelo->Colunas()[c].Width, titulo);
     }
+    AplicarLarguras(FLargurasProjetadas);
+    resize(LarguraDoDialogo(), height());
+}
+
+int TfCns_Generica::LarguraMaximaDasColunas() const
+{
+    return int(TamanhoDaTela().width() * 0.8) - kFolgaDialogo;
+}
+
+int TfCns_Generica::LarguraDoDialogo() const
+{
     const int larguraTela = TamanhoDaTela().width();
-    int largura = FLarguraColunas > larguraTela ? int(larguraTela * 0.8) : FLarguraColunas + 45;
+    int largura = FLarguraColunas > larguraTela ? int(larguraTela * 0.8) : FLarguraColunas + kFolgaDialogo;
     // Narrow columns never squeeze the filter bar: its value field keeps the room it was made with.
     if (!FDados.Filtros.isEmpty())
         largura = qMax(largura, qMin(kLarguraBarraFiltro, larguraTela));
-    resize(largura, height());
+    return largura;
+}
+
+void TfCns_Generica::AplicarLarguras(const QList<int> &pLarguras)
+{
+    FLarguraColunas = 0;
+    for (int c = 0; c < pLarguras.size(); ++c) {
+        DBGrid->setColumnWidth(c, pLarguras[c]);
+        FLarguraColunas += pLarguras[c];
+    }
 }
 
 // A single narrow column is widened so that the scroll box scrolls across it.
 void TfCns_Generica::PosicionarGrade()
 {
-    if (FModelo->columnCount() == 1 && DBGrid->columnWidth(0) < kLarguraColunaUnica) {
-        FLarguraColunas += kLarguraColunaUnica - DBGrid->columnWidth(0);
-        DBGrid->setColumnWidth(0, kLarguraColunaUnica);
+    if (FModelo->columnCount() == 1 && FLargurasProjetadas.value(0) < kLarguraColunaUnica) {
+        FLargurasProjetadas[0] = kLarguraColunaUnica;
+        AplicarLarguras(FLargurasProjetadas);
     }
     DBGrid->setMinimumWidth(FLarguraColunas + kFolgaColunas);
+}
+
+// No column cuts its title or the values of the rows in sight while the dialog has room: a
+// column narrower than its texts widens (the dialog with it until it is shown, within its
+// largest width), taking what passes the room from the columns wider than their texts; the
+// definition's widths are the least a column gets while they fit.
+void TfCns_Generica::AjustarColunasAosTextos()
+{
+    if (FLargurasProjetadas.size() != FModelo->columnCount())
+        return;
+    QList<int> necessarias;
+    for (int c = 0; c < FModelo->columnCount(); ++c)
+        necessarias << std::max(DBGrid->horizontalHeader()->sectionSizeHint(c),
+            std::min(LarguraDosValores(*DBGrid, c), kLarguraMaximaPeloTexto));
+    const int espaco
+        = isVisible() ? ScrollBox1->viewport()->width() - kFolgaColunas : LarguraMaximaDasColunas();
+    AplicarLarguras(TLarguraColunas::Distribuir(FLargurasProjetadas, necessarias, espaco));
+    DBGrid->setMinimumWidth(FLarguraColunas + kFolgaColunas);
+    if (!isVisible())
+        resize(LarguraDoDialogo(), height());
 }
 
 // ---- showing ---------------------------------------------------------------------------------
@@ -443,9 +489,11 @@ void TfCns_Generica::FormShow()
         this, [this] { WmAfterShow(); }, Qt::QueuedConnection);
 }
 
+// The rows in sight are known once the dialog has its size.
 void TfCns_Generica::WmAfterShow()
 {
     ExecutarProtegido(this, [this] { CmbBox_FiltrarPorChange(); });
+    AjustarColunasAosTextos();
 }
 
 void TfCns_Generica::LimparFiltros()
@@ -493,7 +541,6 @@ void TfCns_Generica::CmbBox_FiltrarPorChange()
         std::initializer_list<QWidget *> { Lbl_DtInicial, Lbl_DtFinal, MskEd_DtIni, MskEd_DtFim })
         data->setVisible(tipo == TpFltr_DataPeriodo);
     MskEd_FiltroComMascara->setVisible(de({ TpFltr_ComMascara, TpFltr_ComMascaraComposto }));
-    PosicionarEditores(tipo);
     Lbl_TextTipoFiltro->setText(tipo == TpFltr_Dictionary ? u"Opções:"_s : u"Tipo de Filtro:"_s);
     Lbl_TextTipoFiltro->adjustSize();
     ConfigurarDatasUmaVez();
@@ -503,21 +550,38 @@ void TfCns_Generica::CmbBox_FiltrarPorChange()
             MskEd_FiltroComMascara->setInputMask(u">"_s + MskEd_FiltroComMascara->inputMask());
     }
     PopularTipoFiltro(tipo);
+    PosicionarEditores(tipo);
     CarregarFiltroIni(*filtro);
 }
 
+// Each list as wide as its widest item (its design width at least), and what follows it after it.
 void TfCns_Generica::PosicionarEditores(TFiltroTipo pTipo)
 {
+    const auto alargar = [](TPNComboBox *pLista, int pLargura) {
+        pLista->resize(qMax(pLargura, pLista->minimumSizeHint().width()), pLista->height());
+    };
+    alargar(CmbBox_FiltrarPor, kLarguraFiltrarPor);
+    alargar(CmbBox_TextTipo, kLarguraTipoFiltro);
     const int topo = CmbBox_FiltrarPor->y();
     const int direita = Panel->width() - 5;
+    const int segunda = CmbBox_FiltrarPor->geometry().right() + 1 + kEspacoEditores;
+    const int valor = segunda + CmbBox_TextTipo->width() + 8;
+    CmbBox_TextTipo->move(segunda, topo);
+    Lbl_TextTipoFiltro->move(segunda, Lbl_TextTipoFiltro->y());
+    Lbl_DtInicial->move(segunda, Lbl_DtInicial->y());
+    MskEd_DtIni->move(segunda, topo);
+    Lbl_DtFinal->move(MskEd_DtIni->geometry().right() + 1 + 5, Lbl_DtFinal->y());
+    MskEd_DtFim->move(Lbl_DtFinal->x(), topo);
+    MskEd_FiltroComMascara->move(segunda, topo);
     switch (pTipo) {
     case TFiltroTipo::TpFltr_Texto:
-        Ed_TextValorCampo->setGeometry(267, topo, qMax(50, direita - 267), Ed_TextValorCampo->height());
+        Ed_TextValorCampo->setGeometry(valor, topo, qMax(50, direita - valor), Ed_TextValorCampo->height());
         Lbl_ValorCampo->move(Ed_TextValorCampo->x(), Lbl_ValorCampo->y());
         break;
     case TFiltroTipo::TpFltr_Inteiro:
     case TFiltroTipo::TpFltr_Numero:
-        NumEd_IntValorCampo->setGeometry(150, topo, qMax(50, direita - 150), NumEd_IntValorCampo->height());
+        NumEd_IntValorCampo->setGeometry(
+            segunda, topo, qMax(50, direita - segunda), NumEd_IntValorCampo->height());
         Lbl_ValorCampo->move(NumEd_IntValorCampo->x(), Lbl_ValorCampo->y());
         break;
     case TFiltroTipo::TpFltr_TextoComposto: {
@@ -532,8 +596,6 @@ void TfCns_Generica::PosicionarEditores(TFiltroTipo pTipo)
     }
 }
 
-// The calendar decorator of the toolkit's set-up, given to the two date fields once; the
-// tag keeps the form-wide set-up away from them.
 void TfCns_Generica::ConfigurarDatasUmaVez()
 {
     if (FExecutadoSetup)
@@ -704,6 +766,7 @@ void TfCns_Generica::ExecutarConsulta(bool pLembrarFiltro)
     FCnsConsulta->Abrir();
     if (FAfterOpen)
         FAfterOpen(dados);
+    AjustarColunasAosTextos();
     if (TemRegistros()) {
         DBGrid->selectRow(0);
         if (!FDados.Filtros.isEmpty() && pLembrarFiltro)

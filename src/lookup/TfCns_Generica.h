@@ -79,7 +79,11 @@ private:
     TValorFiltro ValorDosEditores() const;
     void MostrarLegenda();
     void DimensionarColunas();
+    int LarguraMaximaDasColunas() const;
+    int LarguraDoDialogo() const;
+    void AplicarLarguras(const QList<int> &pLarguras);
     void PosicionarGrade();
+    void AjustarColunasAosTextos();
     void DBGridTitleClick(int pColuna);
     void DBGridMouseMove(const QPoint &pPosicao);
     bool EscolherComDuploClique(const QMouseEvent &pClique);
@@ -99,6 +103,8 @@ private:
     QString FFiltroDataSet;
     TModeloColunasConsulta *FModelo = nullptr;
     int FLarguraColunas = 0;
+    // The columns' widths before their texts are known: the definition's, or their titles'.
+    QList<int> FLargurasProjetadas;
     QString FUltimaDica;
 
     TPNPanel *Pnl_Titulo_Topo_Form = nullptr;

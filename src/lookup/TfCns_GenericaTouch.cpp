@@ -4,14 +4,14 @@
 #include "data/TAbsTransaction.h"
 #include "lookup/TCns_ConsultaGenerica.h"
 #include "lookup/TConsultaMemoria.h"
-#include "widgets/TPNControles.h"
-#include "widgets/TPNTeclado.h"
 #include "ui_fmx/controls/TLyt_ConsultaGenericaTouch.h"
 #include "ui_vcl/layout/TEscalaFormulario.h"
 #include "ui_vcl/layout/TGridDinamicoDataSet.h"
 #include "ui_vcl/toolkit/TMudaCor.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "widgets/TPNControles.h"
+#include "widgets/TPNTeclado.h"
 
 #include <QCoreApplication>
 #include <QShowEvent>
@@ -402,8 +402,10 @@ void TfCns_GenericaTouch::ExecutarConsulta()
     FLayoutConsulta->SetColunas(FDados.Colunas);
     if (!FGridConsulta)
         CriarGrid();
+    const int colunas = int(FDados.Colunas.size());
     FGridConsulta->SetPanelHeight(
-        FDados.Colunas.size() >= 2 ? kAlturaLinhaPorColuna * int(FDados.Colunas.size()) : kAlturaColunaUnica);
+        std::max(colunas >= 2 ? kAlturaLinhaPorColuna * colunas : kAlturaColunaUnica,
+            TLyt_ConsultaGenericaTouch::AlturaDoCartao(colunas)));
     FGridConsulta->Consultar(TGridDinamicoDataSet::TpCns_Limpar);
 }
 

@@ -8,15 +8,16 @@
 #include "lookup/TCns_ConsultaGenerica.h"
 #include "lookup/TConsultaMemoria.h"
 #include "lookup/TFiltroPadrao.h"
-#include "widgets/TPNTeclado.h"
 #include "ui_fmx/toolkit/TFmxControles.h"
 #include "ui_fmx/toolkit/TNorviaFMXListView.h"
 #include "ui_fmx/toolkit/TPN_FMXBindContext.h"
 #include "ui_fmx/toolkit/TPN_InterfaceFMX.h"
 #include "ui_fmx/touch/TFrm_TecladoTouch.h"
 #include "ui_fmx/touch/TNorviaTouchComboBox.h"
+#include "ui_vcl/toolkit/TLarguraColunas.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 #include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
+#include "widgets/TPNTeclado.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -39,6 +40,9 @@ constexpr int kLarguraValor = 410;
 constexpr int kLarguraData = 200;
 constexpr int kAlturaEdit = 38;
 constexpr int kLarguraSemColuna = 140;
+constexpr int kAlturaTopo = 52;
+// The rows whose texts size the columns: more than a list shows at once.
+constexpr int kLinhasMedidas = 40;
 const QString kDataInvalida = u"Data invalida!"_s;
 const QString kFormatoData = u"dd/mm/yyyy"_s;
 
@@ -112,7 +116,6 @@ void TfCns_GenericaTouchFMX::CriarTopo()
     Vw_Top = Criar<TViewGroup>(u"Vw_Top"_s, ScaledLayout1);
     Vw_Top->SetStyleName(u"CorTitulo"_s);
     Vw_Top->SetBackgroundColor(0xFF3066A9);
-    Vw_Top->setFixedHeight(52);
     auto *titulos = new QVBoxLayout(Vw_Top);
     titulos->setContentsMargins(15, 0, 15, 0);
     titulos->setSpacing(0);
@@ -124,6 +127,9 @@ void TfCns_GenericaTouchFMX::CriarTopo()
     TxtVw_SubTitulo->SetTextColor(0xFFE7EEF4);
     titulos->addWidget(TxtVw_Titulo);
     titulos->addWidget(TxtVw_SubTitulo);
+    // As high as designed, or as both lines need in a title font taller than designed.
+    Vw_Top->setMinimumHeight(kAlturaTopo);
+    Vw_Top->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void TfCns_GenericaTouchFMX::CriarConteudo()
@@ -339,6 +345,25 @@ void TfCns_GenericaTouchFMX::CalcularLarguraColunas()
         const double titulo = medida.horizontalAdvance(coluna.Caption) * 1.1 + 16;
         coluna.Width = int(std::ceil(qMax(base, titulo)));
     }
+    FLargurasProjetadas.clear();
+    for (const TConsultaColuna &coluna : std::as_const(FColunasLayout))
+        FLargurasProjetadas << (coluna.Width <= 0 ? kLarguraSemColuna : coluna.Width);
+}
+
+// No column cuts the texts of the first rows while the list has room: a column narrower than
+// its texts widens, what passes the room taken from the columns wider than theirs; the list
+// scrolls sideways past it.
+void TfCns_GenericaTouchFMX::AjustarColunasAosTextos()
+{
+    if (FLargurasProjetadas.size() != FColunasLayout.size())
+        return;
+    const int espaco = HorzScrl_Consulta->isVisible() ? HorzScrl_Consulta->viewport()->width() : 0;
+    const QList<int> larguras = TLarguraColunas::Distribuir(
+        FLargurasProjetadas, FAdapter->LargurasDosTextos(kLinhasMedidas), espaco);
+    for (qsizetype c = 0; c < FColunasLayout.size(); ++c)
+        FColunasLayout[c].Width = larguras[c];
+    MontarCabecalhoColunas();
+    AjustarLarguraConsulta();
 }
 
 void TfCns_GenericaTouchFMX::MontarCabecalhoColunas()
@@ -597,6 +622,7 @@ void TfCns_GenericaTouchFMX::ExecutarConsulta()
     if (dados->Active() && !dados->IsEmpty() && !FDados.Filtros.isEmpty())
         TConsultaMemoria(FDados.Definicao)
             .Salvar(CmbBox_FiltrarPor->ItemIndex(), filtro, valor, FDados.FiltroPadraoIni, true);
+    AjustarColunasAosTextos();
     FAdapter->SetColunas(FColunasLayout);
 }
 

@@ -99,6 +99,7 @@ private:
     void LsVw_ConsultaItemClick(int AIndex);
     void AtualizarAdapter();
     void CalcularLarguraColunas();
+    void AjustarColunasAosTextos();
     void MontarCabecalhoColunas();
     void AjustarLarguraConsulta();
     void AplicarFiltroPadraoPeriodo();
@@ -110,6 +111,8 @@ private:
     QString ValidarData(TFmxEdit *pEdit);
 
     TArrayOfConsultaColuna FColunasLayout;
+    // The columns' widths before their texts are known: a fifth more than the definition's, or their titles'.
+    QList<int> FLargurasProjetadas;
     QPointer<TFiltroPadrao> FFiltroPadraoPeriodo;
     bool FConsulAutomatica = false;
     bool FTemFiltroPadraoPeriodo = false;

@@ -16,7 +16,9 @@
 // has room, every legend square shows, a lookup shows its caption, a donut is large enough to
 // read; and the main window's own bars at both sizes: their buttons whole, inside the window,
 // none over another, their tabs whole. The dashboard layout's home panel is checked so for each
-// user with a card dashboard, and every fly-out of its menu opens beside its parent. Each
+// user with a card dashboard, the classic home panel so for each user once its cards have their
+// rows, the common lookups as F5 opens them in their screens' boxes and the layout explorer's
+// folders one by one; and every fly-out of the dashboard's menu opens beside its parent. Each
 // entry's path is printed with what its screens showed. A fault names the entry's path. With
 // CALDRIX_TELAS naming a folder, a picture of the main window with every screen is saved there
 // at 1600 x 1000 and 1024 x 768.
@@ -30,6 +32,9 @@
 #include "dashboards/TfOtr_Dashboard.h"
 #include "dashboards/TfOtr_DashboardFMX.h"
 #include "dashboards/fmx/TOtr_DashboardItemControllerFMX.h"
+#include "dashboards/TfOtr_AtualizacaoMeuSistema.h"
+#include "dashboards/home/TDBCtrlGrid.h"
+#include "dashboards/home/TOtr_AtualizacaoItem.h"
 #include "lookup/TfCns_Generica.h"
 #include "widgets/TPNControles.h"
 #include "shell/TMainDashboard.h"
@@ -69,7 +74,9 @@
 #include <QGroupBox>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <iostream>
@@ -730,18 +737,20 @@ protected:
     }
 
     // The screens the main window opens from its own bars beside its menu: the dashboard's user
-    // menu, the classic bar's home cards (open since the login: closed now, so that the walk
-    // meets them as they open).
+    // menu, the classic bar's home cards (open since the login, and shown again as the screens
+    // before close: closed first, so that the walk meets them as they open).
     QList<TEntrada> EntradasDasBarras()
     {
         QList<TEntrada> entradas;
         if (auto *dashboard = qobject_cast<TfMainDashboard2 *>(FMain.get())) {
             EntradasDashboard(dashboard->MenuInfoUsuario()->Items(), {}, entradas);
         } else if (auto *casa = FMain->findChild<QAbstractButton *>(u"JvArwBtn_MeuSistema"_s)) {
-            for (TPNForm *tela : TPNForm::Forms())
-                if (tela->inherits("TfOtr_AtualizacaoMeuSistema") && tela->isVisible())
-                    Fechar(*tela);
-            entradas << TEntrada { u"Barra > "_s + casa->text(), [casa] { QTest::mouseClick(casa, Qt::LeftButton); } };
+            entradas << TEntrada { u"Barra > "_s + casa->text(), [this, casa] {
+                                      for (TPNForm *tela : TPNForm::Forms())
+                                          if (tela->inherits("TfOtr_AtualizacaoMeuSistema") && tela->isVisible())
+                                              Fechar(*tela);
+                                      QTest::mouseClick(casa, Qt::LeftButton);
+                                  } };
         }
         return entradas;
     }
@@ -816,6 +825,7 @@ protected:
         QWidget *moldura = pTela.MdiSubWindow() ? static_cast<QWidget *>(pTela.MdiSubWindow()) : &pTela;
         moldura->showMaximized();
         Assentar();
+        AguardarCartoes();
         Verificar(pTela, u"maximizada 1600x1000"_s);
         VerificarPrincipal(u"1600x1000"_s);
         Trazer(moldura);
@@ -1025,11 +1035,49 @@ protected:
             FDefeitos << linha;
     }
 
+    // The rows of the home panels' cards, which come from their queue in the background, arrived.
+    static void AguardarCartoes()
+    {
+        TFilaSerial &fila = TOtr_AtualizacaoMeuSistemaBackground::getInstance()->FilaSerial();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !fila.Executando() && fila.Pendentes() == 0; }, 30000))
+            << "the home panels' cards loading";
+        Assentar();
+    }
+
     // The events the entry posted, run; the timers of the dialogs' answers among them.
     static void Assentar()
     {
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    // The lookup F5 opens in pCaixa, as a person presses it there, read as the walk reads a
+    // dialog once its rows are listed, then left with Escape.
+    void LerConsulta(QWidget &pCaixa)
+    {
+        bool aberta = false;
+        FModais.Adicionar([&](QWidget &pDialogo) {
+            aberta = qobject_cast<TfCns_Generica *>(&pDialogo) != nullptr;
+            Dialogo(pDialogo);
+        });
+        pCaixa.setFocus();
+        QTest::keyClick(&pCaixa, Qt::Key_F5);
+        Assentar();
+        FModais.Descartar();
+        if (!aberta)
+            Registrar(u"F5 em %1 não abriu a consulta"_s.arg(Nome(&pCaixa)));
+    }
+
+    // The screen the menu's entry at pCaminho opens, of the class pClasse.
+    TPNForm *AbrirTela(const QStringList &pCaminho, const char *pClasse)
+    {
+        EXPECT_TRUE(AbrirMenu(pCaminho)) << pCaminho.join(u'>').toStdString();
+        Assentar();
+        for (TPNForm *tela : TPNForm::Forms())
+            if (tela->inherits(pClasse) && tela->isVisible())
+                return tela;
+        ADD_FAILURE() << pCaminho.join(u'>').toStdString() << ": " << Mensagens.join(u'|').toStdString();
+        return nullptr;
     }
 
     // The main window with what it shows, at both sizes, into the folder CALDRIX_TELAS names.
@@ -1122,6 +1170,120 @@ TEST_F(PasseioMenu, EveryEntryOfTheClassicMenuOpensItsScreenWholeForTheSupportUs
 TEST_F(PasseioMenu, EveryEntryOfTheDashboardMenuOpensItsScreenWholeForTheSupportUser)
 {
     Passear(TLayout::Dashboard, u"SUPORTE"_s);
+}
+
+// The common lookups the screens open, as a person opens them with F5 in their boxes, in both
+// layouts: the customer, version, system, user, programmer, tester, project and company-group
+// lookups of "Consulta de Tarefas", the employee and company-group lookups of the users screen.
+// Each lists its rows as it opens and shows its titles, its filter bar and the rows in sight whole.
+TEST_F(PasseioMenu, TheLookupsTheScreensOpenShowTheirRowsWhole)
+{
+    const struct {
+        QStringList Caminho;
+        const char *Classe;
+        QStringList Caixas;
+    } telas[] = {
+        { { u"Tarefa"_s, u"Consulta"_s }, "TfCns_Tarefa",
+            { u"BtnEd_Cliente"_s, u"BtnEd_Versao"_s, u"BtnEd_Sistema"_s, u"BtnEd_Usuario"_s,
+                u"BtnEd_Programador"_s, u"BtnEd_Tester"_s, u"BtnEd_Projeto"_s, u"BtnEd_EmpresaGrupo"_s } },
+        { { u"Cadastro"_s, u"Usuário"_s }, "TfCad_Usuario", { u"Ed_Funcionario"_s, u"Ed_GrupoEmpresa"_s } },
+    };
+    int lidas = 0;
+    for (const TLayout layout : { TLayout::Classico, TLayout::Dashboard }) {
+        ASSERT_NE(Entrar(u"ADMIN"_s, layout), 0);
+        FPrefixo = layout == TLayout::Dashboard ? u"dashboard"_s : u"classico"_s;
+        FMain->setGeometry(QRect(QPoint(0, 0), QSize(1600, 1000)));
+        Assentar();
+        for (const auto &entrada : telas) {
+            TPNForm *tela = AbrirTela(entrada.Caminho, entrada.Classe);
+            if (!tela)
+                continue;
+            QPointer<TPNForm> viva(tela);
+            for (const QString &nome : entrada.Caixas) {
+                FEntrada = entrada.Caminho.join(u" > "_s) + u" > "_s + nome;
+                auto *caixa = viva ? viva->findChild<QWidget *>(nome) : nullptr;
+                if (!caixa || !caixa->isVisible()) {
+                    Registrar(u"sem a caixa à vista"_s);
+                    continue;
+                }
+                LerConsulta(*caixa);
+                ++lidas;
+            }
+            if (viva)
+                Fechar(*viva);
+        }
+    }
+    EXPECT_EQ(lidas, 20);
+    EXPECT_TRUE(FDefeitos.isEmpty()) << FDefeitos.size() << " faults:\n" << FDefeitos.join(u'\n').toStdString();
+}
+
+// The layout explorer as the administrator opens it from its menu entry, at the three sizes of
+// the main window: each folder clicked as a person does, its layouts' names and days whole.
+TEST_F(PasseioMenu, TheLayoutExplorerShowsEachFoldersLayoutsWhole)
+{
+    ASSERT_NE(Entrar(u"ADMIN"_s), 0);
+    FPrefixo = u"explorador de layouts"_s;
+    int lidas = 0;
+    for (const QSize tamanho : { QSize(1600, 1000), QSize(1366, 768), QSize(1024, 768) }) {
+        FMain->setGeometry(QRect(QPoint(0, 0), tamanho));
+        Assentar();
+        FEntrada = u"%1x%2"_s.arg(tamanho.width()).arg(tamanho.height());
+        NoExplorador(FModais, [&](TRelExplorador &pExplorador) {
+            auto *arvore = pExplorador.findChild<QTreeWidget *>(u"Tvw_Pastas"_s);
+            auto *itens = pExplorador.findChild<QTableWidget *>(u"Grd_Itens"_s);
+            ASSERT_TRUE(arvore && itens);
+            for (QTreeWidgetItemIterator no(arvore); *no; ++no) {
+                arvore->scrollToItem(*no);
+                QTest::mouseClick(arvore->viewport(), Qt::LeftButton, {}, arvore->visualItemRect(*no).center());
+                if (itens->rowCount() == 0)
+                    continue;
+                ++lidas;
+                Verificar(pExplorador, (*no)->text(0));
+            }
+        });
+    }
+    EXPECT_GT(lidas, 0) << "the folders with layouts";
+    EXPECT_TRUE(FDefeitos.isEmpty()) << FDefeitos.size() << " faults:\n" << FDefeitos.join(u'\n').toStdString();
+}
+
+// The classic layout's home panel "Meu Sistema" as each user finds it after login, once its
+// cards have their rows, at the three sizes of the main window: the cards' titles and the texts
+// their repeating rows paint whole (a version's release day, a visit's customer).
+TEST_F(PasseioMenu, TheClassicHomePanelShowsEveryCardWhole)
+{
+    FPrefixo = u"meu sistema"_s;
+    // Their own theme rows choose the dashboard: without them they meet the classic layout.
+    FObservador->Executar(u"delete from SYS_CORES where FK_USUARIO in "
+                          "(select ID from SYS_USUARIO where NOME in ('SUPORTE', 'PROGRAMADOR'))"_s);
+    int grades = 0;
+    for (const QString &usuario : { u"ADMIN"_s, u"SUPORTE"_s, u"PROGRAMADOR"_s }) {
+        ASSERT_NE(Entrar(usuario), 0);
+        ASSERT_EQ(Layout(), TLayout::Classico) << usuario.toStdString();
+        FEntrada = usuario;
+        TfOtr_AtualizacaoMeuSistema *painel = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (TPNForm *tela : TPNForm::Forms())
+                    if (auto *achada = qobject_cast<TfOtr_AtualizacaoMeuSistema *>(tela); achada && achada->isVisible())
+                        painel = achada;
+                return painel != nullptr;
+            },
+            10000))
+            << usuario.toStdString() << "'s home panel";
+        AguardarCartoes();
+        for (const TDBCtrlGrid *grade : painel->findChildren<TDBCtrlGrid *>())
+            if (grade->isVisible() && grade->model() && grade->model()->rowCount() > 0)
+                ++grades;
+        for (const QSize tamanho : { QSize(1600, 1000), QSize(1366, 768), QSize(1024, 768) }) {
+            FMain->setGeometry(QRect(QPoint(0, 0), tamanho));
+            Assentar();
+            Verificar(*painel, u"%1x%2"_s.arg(tamanho.width()).arg(tamanho.height()));
+        }
+        std::cout << "[passeio] " << FPrefixo.toStdString() << ": " << usuario.toStdString() << std::endl;
+        Resultado(FDefeitos.filter(u": "_s + usuario + u": "_s));
+    }
+    EXPECT_GT(grades, 0) << "the cards with rows";
+    EXPECT_TRUE(FDefeitos.isEmpty()) << FDefeitos.size() << " faults:\n" << FDefeitos.join(u'\n').toStdString();
 }
 
 // The dashboard layout's home panel as each user with a card dashboard finds it after login,

@@ -5,6 +5,8 @@
 
 #include "tst_PainelDashboard.h"
 
+#include "../support/TTextosCortados.h"
+
 #include "dashboards/home/TCartoesMeuSistema.h"
 #include "dashboards/home/TFrm_AtualizacaoCartoes.h"
 #include "dashboards/home/TOtr_AtualizacaoItens.h"
@@ -154,6 +156,25 @@ TEST_F(CartoesMeuSistema, TheGridOrTheNoRowsPictureFollowsTheDeliveredRows)
     ASSERT_TRUE(Entregue(*tarefas.FTarefaSuporte, 0));
     EXPECT_FALSE(tarefas.DBCtrlGrid_Dados->isVisible());
     EXPECT_TRUE(tarefas.Img_SemRegistro->isVisible());
+}
+
+// A desktop font larger than the card was designed for: the release days and the company names
+// take the room the version column leaves, and every text the rows paint shows whole.
+TEST_F(CartoesMeuSistema, TheLatestVersionsCardShowsItsDaysWholeInALargerFont)
+{
+    Entrar(u"SUPORTE"_s);
+    auto &versoes = Criar<TFrm_UltimasVersoes>();
+    TDBCtrlGrid &grade = *versoes.DBCtrlGrid_Dados;
+    QFont fonte = grade.font();
+    fonte.setPointSizeF(fonte.pointSizeF() * 1.25);
+    grade.setFont(fonte);
+    versoes.Atualizar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return versoes.TemRegistro(); }, 20000));
+    QCoreApplication::processEvents();
+    const QString dia = grade.Texto(0, u"DBLbl_Data"_s);
+    ASSERT_FALSE(dia.isEmpty());
+    EXPECT_GE(grade.Larguras().value(2), QFontMetrics(fonte).horizontalAdvance(dia)) << dia.toStdString();
+    EXPECT_EQ(TestSupport::TextosCortados(*FPainel), QStringList());
 }
 
 TEST_F(CartoesMeuSistema, ClickingARowMakesItCurrentAndCancelOpensNothing)

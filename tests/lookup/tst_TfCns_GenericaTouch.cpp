@@ -10,12 +10,13 @@
 #include "lookup/TConsultaGenerica.h"
 #include "lookup/TfCns_GenericaTouch.h"
 #include "lookup/TfCns_GenericaTouchFMX.h"
-#include "widgets/TPNControles.h"
 #include "support/TRespostasModais.h"
+#include "support/TTextosCortados.h"
 #include "ui_fmx/toolkit/TFmxControles.h"
 #include "ui_fmx/toolkit/TNorviaFMXListView.h"
 #include "ui_fmx/touch/TNorviaTouchComboBox.h"
 #include "ui_vcl/layout/TGridDinamicoDataSet.h"
+#include "widgets/TPNControles.h"
 
 #include <QPropertyAnimation>
 #include <QTest>
@@ -54,6 +55,8 @@ public:
     virtual void Pesquisar(QWidget &pJanela, int pPassos, const QString &pTexto) = 0;
     virtual bool FiltrosVisiveis(QWidget &pJanela) = 0;
     virtual bool TecladoVisivel(QWidget &) { return false; }
+    // The texts the rows in sight show cut.
+    virtual QStringList Cortados(QWidget &pJanela) { return TestSupport::TextosCortados(pJanela); }
 };
 
 class TUsuarioCartoes : public TUsuarioTouch {
@@ -132,6 +135,20 @@ public:
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 3, view->height() / 2));
     }
     void Fechar(QWidget &pJanela) override { QTest::mouseClick(D(pJanela).Btn_Fechar, Qt::LeftButton); }
+    // The list paints its row views itself: each cell's text against the cell, beside what the
+    // dialog shows of its own.
+    QStringList Cortados(QWidget &pJanela) override
+    {
+        TfCns_GenericaTouchFMX &d = D(pJanela);
+        QStringList cortados = TestSupport::TextosCortados(pJanela);
+        for (int i = 0; i < d.LsVw_Consulta->Count(); ++i)
+            if (auto *view = qobject_cast<TCnsGenericaFMXItemView *>(d.LsVw_Consulta->VisibleRowView(i)))
+                for (const TTextView *celula : std::as_const(view->Values))
+                    if (celula->fontMetrics().horizontalAdvance(celula->text())
+                        > celula->contentsRect().width())
+                        cortados << u"célula \"%1\""_s.arg(celula->text());
+        return cortados;
+    }
     void Pesquisar(QWidget &pJanela, int pPassos, const QString &pTexto) override
     {
         TfCns_GenericaTouchFMX &d = D(pJanela);
@@ -234,6 +251,26 @@ protected:
     TestSupport::TRespostasModais FRespostas;
     std::unique_ptr<TUsuarioTouch> FUsuario;
 };
+
+// A description longer than its column's width: the rows show it whole, the list scrolling
+// sideways when it is wider than the dialog; the dialog's title and filters whole beside them.
+TEST_P(DialogosTouch, ARowsTextLongerThanItsColumnShowsWholeAsDoesTheDialogsOwn)
+{
+    const QString longa = u"PARCELADO EM TRINTA, SESSENTA E NOVENTA DIAS"_s;
+    TObservador(FCaminho).Executar(
+        u"insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA, TIPO) values (4, '%1', 0, 0, 1)"_s.arg(
+            longa));
+    TConsultaGenerica consulta;
+    Definir(consulta, u"Prazos longos"_s, false);
+    QStringList cortados;
+    Responder([&](QWidget &pJanela) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FUsuario->Linhas(pJanela).size() == 4; }));
+        cortados = FUsuario->Cortados(pJanela);
+        FUsuario->Fechar(pJanela);
+    });
+    Executar(consulta);
+    EXPECT_EQ(cortados, QStringList());
+}
 
 TEST_P(DialogosTouch, ALookupWithoutFiltersListsAtOnceAndATapReturnsTheRowsKey)
 {

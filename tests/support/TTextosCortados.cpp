@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -412,6 +413,30 @@ void Celulas(const QTableView &pGrade, QStringList &pDefeitos)
     }
 }
 
+// A widget that paints texts of its own (a card's repeating rows) says what it paints and where:
+// each text is read as a caption in that room.
+bool Pintados(const QWidget &pWidget, QStringList &pDefeitos)
+{
+    if (pWidget.metaObject()->indexOfMethod("TextosPintados()") < 0)
+        return false;
+    QVariantList textos;
+    QMetaObject::invokeMethod(const_cast<QWidget *>(&pWidget), "TextosPintados", Qt::DirectConnection,
+        Q_RETURN_ARG(QVariantList, textos));
+    const QRect visivel = Visivel(pWidget);
+    for (const QVariant &item : std::as_const(textos)) {
+        const QVariantMap texto = item.toMap();
+        const QString escrito = texto.value(u"texto"_s).toString();
+        if (escrito.trimmed().isEmpty())
+            continue;
+        const QFontMetrics medidas(texto.value(u"fonte"_s).value<QFont>());
+        Conferir(pWidget,
+            { u"texto pintado de "_s + Nome(&pWidget), escrito, QSize(medidas.horizontalAdvance(escrito), 0),
+                texto.value(u"area"_s).toRect(), Qt::Alignment(texto.value(u"alinhamento"_s).toInt()) },
+            visivel, pDefeitos);
+    }
+    return true;
+}
+
 } // namespace
 
 QStringList TextosCortados(const QWidget &pJanela)
@@ -419,6 +444,8 @@ QStringList TextosCortados(const QWidget &pJanela)
     QStringList defeitos;
     for (const QWidget *widget : pJanela.findChildren<QWidget *>()) {
         if (!widget->isVisibleTo(&pJanela) || widget->isWindow() || Visivel(*widget).isEmpty())
+            continue;
+        if (Pintados(*widget, defeitos))
             continue;
         if (auto *rotulo = qobject_cast<const QLabel *>(widget))
             Rotulo(*rotulo, defeitos);

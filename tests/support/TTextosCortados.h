@@ -6,6 +6,8 @@
 // cell's icon and margins; a bold title where the style bolds the selected columns). A text
 // that wraps onto lines that fit is whole; a word wider than its line, a line past the bottom,
 // or a text the view would elide is cut. A widget scrolled or folded out of sight is not read.
+// A widget that paints its own texts is read through its TextosPintados(): the texts it paints
+// in sight, each with its room, font and alignment.
 
 #include <QStringList>
 

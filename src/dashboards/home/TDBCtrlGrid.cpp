@@ -4,6 +4,8 @@
 #include "data/dataset/TDataSetModel.h"
 #include "data/dataset/TField.h"
 
+#include "ui_vcl/toolkit/TLarguraColunas.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -28,13 +30,14 @@ public:
         pPainter->setPen(Qt::white);
         pPainter->setFont(pOpcao.font);
         int x = pOpcao.rect.left();
-        for (const TColunaGrade &coluna : FGrade.Colunas()) {
-            const QRect area(
-                x + kMargemTexto, pOpcao.rect.top(), coluna.Largura - 2 * kMargemTexto, pOpcao.rect.height());
+        for (qsizetype c = 0; c < FGrade.Colunas().size(); ++c) {
+            const TColunaGrade &coluna = FGrade.Colunas()[c];
+            const int largura = FGrade.Larguras().value(c, coluna.Largura);
+            const QRect area = TDBCtrlGrid::AreaDoTexto(pOpcao.rect, x, largura);
             const QString texto = FGrade.Texto(pIndice.row(), coluna.Nome);
             pPainter->drawText(area, int(coluna.Alinhamento | Qt::AlignVCenter),
                 pOpcao.fontMetrics.elidedText(texto, Qt::ElideRight, area.width()));
-            x += coluna.Largura;
+            x += largura;
         }
         pPainter->restore();
     }
@@ -42,8 +45,8 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
     {
         int largura = 0;
-        for (const TColunaGrade &coluna : FGrade.Colunas())
-            largura += coluna.Largura;
+        for (const int coluna : FGrade.Larguras())
+            largura += coluna;
         return { largura, FGrade.AlturaLinha() };
     }
 
@@ -71,6 +74,68 @@ TDBCtrlGrid::TDBCtrlGrid(
     setAttribute(Qt::WA_TranslucentBackground);
     viewport()->setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    DimensionarColunas();
+}
+
+// The texts of every row measured, not only of those in sight: the widths stay as the list scrolls.
+void TDBCtrlGrid::DimensionarColunas()
+{
+    QList<int> projetadas;
+    QList<int> necessarias;
+    const int linhas = FModelo ? FModelo->rowCount() : 0;
+    for (const TColunaGrade &coluna : std::as_const(FColunas)) {
+        int texto = 0;
+        for (int linha = 0; linha < linhas; ++linha)
+            texto = std::max(texto, fontMetrics().horizontalAdvance(Texto(linha, coluna.Nome)));
+        projetadas << coluna.Largura;
+        necessarias << (texto > 0 ? texto + 2 * kMargemTexto : 0);
+    }
+    const QList<int> larguras
+        = TLarguraColunas::Distribuir(projetadas, necessarias, viewport()->width(), true);
+    if (larguras == FLarguras)
+        return;
+    FLarguras = larguras;
+    scheduleDelayedItemsLayout();
+    viewport()->update();
+}
+
+QRect TDBCtrlGrid::AreaDoTexto(const QRect &pLinha, int pEsquerda, int pLargura)
+{
+    return { pEsquerda + kMargemTexto, pLinha.top(), pLargura - 2 * kMargemTexto, pLinha.height() };
+}
+
+QVariantList TDBCtrlGrid::TextosPintados() const
+{
+    QVariantList textos;
+    const int linhas = FModelo ? FModelo->rowCount() : 0;
+    for (int linha = 0; linha < linhas; ++linha) {
+        const QRect faixa = visualRect(FModelo->index(linha, 0));
+        if (!faixa.intersects(viewport()->rect()))
+            continue;
+        int x = faixa.left();
+        for (qsizetype c = 0; c < FColunas.size(); ++c) {
+            const int largura = FLarguras.value(c, FColunas[c].Largura);
+            const QRect area = AreaDoTexto(faixa, x, largura).translated(viewport()->pos());
+            textos << QVariantMap { { QStringLiteral("texto"), Texto(linha, FColunas[c].Nome) },
+                { QStringLiteral("area"), area }, { QStringLiteral("fonte"), font() },
+                { QStringLiteral("alinhamento"), int(FColunas[c].Alinhamento | Qt::AlignVCenter) } };
+            x += largura;
+        }
+    }
+    return textos;
+}
+
+void TDBCtrlGrid::resizeEvent(QResizeEvent *pEvento)
+{
+    QListView::resizeEvent(pEvento);
+    DimensionarColunas();
+}
+
+void TDBCtrlGrid::changeEvent(QEvent *pEvento)
+{
+    QListView::changeEvent(pEvento);
+    if (pEvento->type() == QEvent::FontChange)
+        DimensionarColunas();
 }
 
 void TDBCtrlGrid::SetDataSource(TAbsDtSrc *pDataSource)
@@ -91,6 +156,14 @@ void TDBCtrlGrid::LigarDataSet()
     setModel(FModelo);
     if (anterior && anterior->parent() == this)
         anterior->deleteLater();
+    if (FModelo) {
+        connect(FModelo, &QAbstractItemModel::modelReset, this, &TDBCtrlGrid::DimensionarColunas);
+        connect(FModelo, &QAbstractItemModel::layoutChanged, this, &TDBCtrlGrid::DimensionarColunas);
+        connect(FModelo, &QAbstractItemModel::rowsInserted, this, &TDBCtrlGrid::DimensionarColunas);
+        connect(FModelo, &QAbstractItemModel::rowsRemoved, this, &TDBCtrlGrid::DimensionarColunas);
+        connect(FModelo, &QAbstractItemModel::dataChanged, this, &TDBCtrlGrid::DimensionarColunas);
+    }
+    DimensionarColunas();
 }
 
 QString TDBCtrlGrid::Texto(int pLinha, const QString &pColuna) const

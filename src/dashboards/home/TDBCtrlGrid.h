@@ -1,6 +1,8 @@
 #pragma once
 // The repeating grid of the home panel's cards: one fixed-height row per record of a data
-// source, each row a line of white texts at fixed widths (the fields' display texts). A click
+// source, each row a line of white texts (the fields' display texts) in columns of the card's
+// design, a column widened to its widest text from the room the grid and the other columns'
+// texts leave, so that a date or a version shows whole; a text cut still ends in "…". A click
 // or double-click on a row first makes that record the dataset's current one, so the card's
 // handler works on the row the user pointed at; a click elsewhere on the grid keeps the
 // current record.
@@ -8,6 +10,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QString>
+#include <QVariantList>
 
 class TAbsDtSrc;
 class TDataSetModel;
@@ -31,6 +34,13 @@ public:
     int AlturaLinha() const { return FAlturaLinha; }
     // The text of column pColuna on row pLinha; empty outside the rows.
     QString Texto(int pLinha, const QString &pColuna) const;
+    // The width each column is painted in now.
+    const QList<int> &Larguras() const { return FLarguras; }
+    // What the grid paints in the rows in sight, for a reader of the window: one map per text
+    // with "texto", "area" (where it is drawn, in the grid's coordinates), "fonte" and "alinhamento".
+    Q_INVOKABLE QVariantList TextosPintados() const;
+    // The room a column's text is drawn in on the row pLinha, its column starting at pEsquerda.
+    static QRect AreaDoTexto(const QRect &pLinha, int pEsquerda, int pLargura);
 
 Q_SIGNALS:
     // pPosicao: the pointer on the screen.
@@ -38,14 +48,18 @@ Q_SIGNALS:
     void DuploClique();
 
 protected:
+    void resizeEvent(QResizeEvent *pEvento) override;
+    void changeEvent(QEvent *pEvento) override;
     void mouseReleaseEvent(QMouseEvent *pEvento) override;
     void mouseDoubleClickEvent(QMouseEvent *pEvento) override;
 
 private:
     void LigarDataSet();
     void TornarAtual(const QPoint &pPosicao);
+    void DimensionarColunas();
 
     QList<TColunaGrade> FColunas;
+    QList<int> FLarguras;
     int FAlturaLinha;
     QPointer<TAbsDtSrc> FDataSource;
     TDataSetModel *FModelo = nullptr;

@@ -125,6 +125,8 @@ TRelExplorador::TRelExplorador(TfRel_VisualizadorDinamico &pHost)
     Grd_Itens->setObjectName(u"Grd_Itens"_s);
     Grd_Itens->setHorizontalHeaderLabels({ u"Nome"_s, u"Modificado"_s });
     Grd_Itens->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // A day and time on one line: the column follows its widest text and its title.
+    Grd_Itens->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     Grd_Itens->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grd_Itens->setSelectionMode(QAbstractItemView::SingleSelection);
     Grd_Itens->setEditTriggers(QAbstractItemView::NoEditTriggers);

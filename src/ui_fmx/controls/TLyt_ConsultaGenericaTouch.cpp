@@ -3,9 +3,9 @@
 #include "core/TExceptions.h"
 #include "core/TTipoComum.h"
 #include "data/dataset/TDataSet.h"
+#include "ui_vcl/toolkit/TPN_InterfaceTema.h"
 #include "widgets/TPNControles.h"
 #include "widgets/TPNForm.h"
-#include "ui_vcl/toolkit/TPN_InterfaceTema.h"
 
 #include <QFont>
 
@@ -39,6 +39,11 @@ void MarcarRegistro(QWidget *pControle, int pRecNo)
 TLyt_ConsultaGenericaTouch::TLyt_ConsultaGenericaTouch(QObject *AOwner)
     : T_GridLayoutDinamico(AOwner)
 {
+}
+
+int TLyt_ConsultaGenericaTouch::AlturaDoCartao(int pColunas)
+{
+    return 2 * kMargemCartao + kAlturaLinha * std::max(pColunas - 1, 0) + kAlturaRotulo;
 }
 
 void TLyt_ConsultaGenericaTouch::PanelCreate(QWidget *pControl, TDataSet *pDtSet)

@@ -19,6 +19,9 @@ class TLyt_ConsultaGenericaTouch : public T_GridLayoutDinamico {
 public:
     explicit TLyt_ConsultaGenericaTouch(QObject *AOwner);
 
+    // The height a card of pColunas rows needs to show its last row whole inside its margins.
+    static int AlturaDoCartao(int pColunas);
+
     // TExceptionErroInterno without a dataset.
     virtual void PanelCreate(QWidget *pControl, TDataSet *pDtSet);
     // TExceptionValidacao "Instancia do layout inválida!" when the owner is not a form.

@@ -36,8 +36,8 @@ constexpr int kLarguraMaximaPeloConteudo = 400;
 // The rows measured for a column's width when the grid shows none yet.
 constexpr int kLinhasMedidas = 30;
 
-// The width a column's values need as the grid draws them, in the rows it shows, drawn
-// selected too: a screen may draw the selected row in bold.
+} // namespace
+
 int LarguraDosValores(const QTableView &pGrade, int pColuna)
 {
     int largura = static_cast<const QAbstractItemView &>(pGrade).sizeHintForColumn(pColuna);
@@ -50,7 +50,8 @@ int LarguraDosValores(const QTableView &pGrade, int pColuna)
     opcao.fontMetrics = pGrade.fontMetrics();
     opcao.state |= QStyle::State_Selected;
     const int primeira = std::max(pGrade.rowAt(0), 0);
-    int ultima = pGrade.rowAt(pGrade.viewport()->height() - 1);
+    // A grid not shown yet has no height of its own: its first rows are those it will show.
+    int ultima = pGrade.isVisible() ? pGrade.rowAt(pGrade.viewport()->height() - 1) : -1;
     if (ultima < 0)
         ultima = std::min(modelo->rowCount(), primeira + kLinhasMedidas) - 1;
     const int grade = pGrade.showGrid() ? 1 : 0;
@@ -61,6 +62,8 @@ int LarguraDosValores(const QTableView &pGrade, int pColuna)
     }
     return largura;
 }
+
+namespace {
 
 // The layout entry of the field under a column; nullptr when the layout does not name it.
 const TPNGridColuna *ColunaDefinida(

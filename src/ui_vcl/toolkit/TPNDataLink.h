@@ -33,6 +33,11 @@ class TField;
 // The original's edit masks ("!(99) 999999999;1; ") in Qt's input-mask language.
 QString MascaraQt(const QString &pMascara);
 
+class QTableView;
+// The width a column's values need as the grid draws them, in the rows it shows (its first rows
+// while it is not shown yet), drawn selected too: a screen may draw the selected row in bold.
+int LarguraDosValores(const QTableView &pGrade, int pColuna);
+
 class TPNFieldDataLink : public QObject {
     Q_OBJECT
 
