@@ -211,8 +211,11 @@ TEST_F(AgendaPendente, TheDemonstrationsDueAppointmentIsListedAfterTheFirstLogin
     EXPECT_TRUE(QTest::qWaitFor([&] { return listado(u"Visita técnica atrasada"_s); }, kEspera));
     EXPECT_EQ(AlertTipoInfo()[TAlrTp_Agenda].Caption, u"Agendamentos Pendentes"_s);
     EXPECT_FALSE(listado(u"Cobrar mensalidade de agosto"_s));
-    EXPECT_EQ(Contar(u"select STATE from AGENDA where CAPTION = 'Cobrar mensalidade de agosto'"_s), 2);
-    EXPECT_EQ(Contar(u"select STATE from AGENDA where CAPTION = 'Reunião esquecida'"_s), 2);
+    // The worker marks them as it goes through the list, not before the first is shown.
+    for (const char *assunto : { "Cobrar mensalidade de agosto", "Reunião esquecida" }) {
+        const QString estado = u"select STATE from AGENDA where CAPTION = '%1'"_s.arg(QString::fromUtf8(assunto));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Contar(estado) == 2; }, kEspera)) << assunto;
+    }
     TDadosGerais::getInstance().UsuarioAtual().ID = kUsuario;
 }
 
