@@ -248,6 +248,17 @@ TEST_F(BancoDaEmpresa, TheAdministratorOfACreatedDatabaseRegistersAnEmployeeAndH
     ASSERT_NO_FATAL_FAILURE(EntrarSemMensagens(u"ADMIN"_s, kSenhaAdministrador));
     EXPECT_EQ(TDadosGerais::getInstance().EmpresaID(), empresa.toInt()) << "the company of the parameter row";
     EXPECT_EQ(GSysCfg().Empresa(empresa.toInt()).RazaoSocial, u"SERRA AZUL SISTEMAS LTDA"_s);
+    // What an employee is given on his screen, which no screen makes: the company departments
+    // and a job role of each kind.
+    EXPECT_EQ(
+        Texto(
+            u"select list(DESCRICAO, ',') from (select DESCRICAO from CADASTRO_DEPARTAMENTO order by ID)"_s),
+        u"ADMINISTRATIVO,SUPORTE,DESENVOLVIMENTO,TESTE"_s);
+    EXPECT_EQ(
+        Texto(u"select list(TIPO || ':' || DESCRICAO, ',') from (select TIPO, DESCRICAO from CADASTRO_FUNCAO "
+              "order by TIPO)"_s),
+        u"0:ADMINISTRATIVO,1:SUPORTE,2:PROGRAMADOR,3:FISCAL,4:REPRESENTANTE,5:SETOR DE TESTES,6:SUPORTE SP,"
+        "7:SUPORTE NÍVEL 2,8:SUPORTE NÍVEL 3,9:REQUISITOS"_s);
 
     // The employee, then his user with every right.
     const int funcionario = RegistrarFuncionario(u"Mariana Costa Pereira"_s, u"Mariana"_s, u"52998224725"_s);
