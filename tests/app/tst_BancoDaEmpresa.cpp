@@ -2,10 +2,16 @@
 // written by the test: the administrator logs in with the mixed-case password he gave the tool,
 // typed in the login window, and sees no message; he registers an employee on "Cadastro" >
 // "Funcionário" and a user for him on "Cadastro" > "Usuário", and that user logs in and registers
-// a customer on "Cadastro" > "Clientes - Dados Cadastrais". The database is checked after each
-// step. A database made by the earlier "create" (the schema and the administrator alone) and the
-// demonstration database both come out of "caldrix-db upgrade" with every row they had and a
-// login without messages.
+// a customer on "Cadastro" > "Clientes - Dados Cadastrais". On such a database, in each layout,
+// the desks work through their own screens, each on the rows the one before wrote: the
+// administrator gives the desks' people their department and role and makes what the desks need
+// (the support department with its grades and members, a tag; the system, a version, the
+// team); at the support desk a ticket for the registered customer is opened, passed on to the
+// next grade, taken by its technician and finished; a task for that customer is written, handed
+// over to the developer and started by him. The database is checked after each step, and no
+// login shows a message. A database made by the earlier "create" (the schema and the
+// administrator alone) and the demonstration database both come out of "caldrix-db upgrade"
+// with every row they had and a login without messages.
 
 #include "../reports/LayoutTelaTeste.h"
 #include "../reports/tst_RelatorioDinamicoTela.h"
@@ -28,7 +34,6 @@
 #include "support/tickets/TCad_NovoSuporte.h"
 #include "ui_vcl/grids/TMultiSelect.h"
 
-#include <QPlainTextEdit>
 #include <QProcess>
 
 using namespace Qt::StringLiterals;
