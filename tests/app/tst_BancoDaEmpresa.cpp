@@ -241,12 +241,8 @@ protected:
 
 TEST_F(BancoDaEmpresa, TheAdministratorOfACreatedDatabaseRegistersAnEmployeeAndHisUserWhoLogsIn)
 {
-    ASSERT_EQ(Ferramenta({ u"create"_s, FCaminho },
-                  "Serra Azul Sistemas Ltda\n11.444.777/0001-61\nGui5Admin\nGui5Admin\n"),
-        0)
-        << FSaida.toStdString();
+    ASSERT_NO_FATAL_FAILURE(CriarBanco());
     EXPECT_TRUE(FSaida.contains(u"kept in upper case"_s)) << FSaida.toStdString();
-    ASSERT_NO_FATAL_FAILURE(IniciarNoBanco());
     const QString empresa = Texto(u"select ID from CADASTRO where CHK_EMPRESA = 'S'"_s);
 
     // The password as he gave it to the tool, typed in the login window.
