@@ -726,6 +726,10 @@ TEST_F(BancoDaEmpresa, AnUpgradeKeepsEveryRowAndEndsAtALoginWithoutMessages)
             EXPECT_EQ(depois, antes) << "nothing added, nothing lost";
         } else {
             EXPECT_TRUE(FSaida.contains(u"Added the parameter row."_s)) << FSaida.toStdString();
+            EXPECT_TRUE(FSaida.contains(u"Added the company departments."_s)) << FSaida.toStdString();
+            EXPECT_TRUE(FSaida.contains(u"Added the job roles."_s)) << FSaida.toStdString();
+            EXPECT_EQ(Texto(u"select count(*) from CADASTRO_FUNCAO where TIPO = 2"_s), u"1"_s)
+                << "a developer's role";
             EXPECT_EQ(Texto(u"select count(*) from SYS_USUARIO where NOME = 'ADMIN'"_s), u"1"_s);
             EXPECT_EQ(Texto(u"select FK_EMPRESA from PARAMETROS"_s),
                 Texto(u"select ID from CADASTRO where CHK_EMPRESA = 'S'"_s));
