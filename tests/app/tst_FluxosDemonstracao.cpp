@@ -108,7 +108,10 @@ protected:
         })) << Mensagens.join(u'|').toStdString();
         return fCad_NovoSuporte.data();
     }
-    void ResponderNovoAtendimento(const QString &pNumero) { TDemonstracaoTeste::ResponderNovoAtendimento(FModais, pNumero); }
+    void ResponderNovoAtendimento(const QString &pNumero)
+    {
+        TDemonstracaoTeste::ResponderNovoAtendimento(FModais, pNumero);
+    }
     void Finalizar(TfCad_NovoSuporteMultiplo &pJanela, const QString &pOpcao)
     {
         FinalizarAtendimento(FModais, pJanela, pOpcao);
