@@ -9,6 +9,7 @@
 // itself, never the lookup memory, so a duplicate saved a moment ago elsewhere is caught.
 
 #include "customers/TCad_Cadastro.h"
+#include "customers/TCad_FuncionarioDados.h"
 
 #include <QStringList>
 
@@ -38,11 +39,11 @@ protected:
 // TUtilizaPontoMobile, in stored order.
 enum class TUtilizaPontoMobile : quint8 { Nao, EmpresaEFuncionario, SomenteEmpresa, SomenteFuncionario };
 
-class TCad_CadastroFuncionario : public TBaseSistema {
+class TCad_CadastroFuncionario : public TCad_FuncionarioDados {
     Q_OBJECT
 
 public:
-    using TBaseSistema::TBaseSistema;
+    using TCad_FuncionarioDados::TCad_FuncionarioDados;
 
     // The captions of UTILIZA_PONTO_MOBILE (TUtilizaPontoMobile) and PERMITE_REGISTRAR_BATIDA.
     static const QStringList &TextosUtilizaPontoMobile();
@@ -57,7 +58,6 @@ public:
     void LimparEndPrestacaoServico(int pEmpresaID);
 
 protected:
-    void CreateBefore() override;
     void CreateAfter() override;
     // The change of PIS: the number typed is shown masked, 11 digits with a leading 0.
     void SetupFieldEvents(TField *Sender);

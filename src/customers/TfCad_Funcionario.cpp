@@ -1,9 +1,14 @@
 #include "customers/TfCad_Funcionario.h"
 
 #include "customers/TCad_Cadastro.h"
+#include "customers/TCad_FuncionarioDados.h"
+#include "customers/tokens/TTelaToken.h"
+#include "data/TAbsDtSet.h"
 #include "data/TAbsQuery.h"
 #include "data/TPN_DataBase.h"
+#include "lookup/catalogue/TPN_Consulta.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
+#include "ui_vcl/toolkit/TPN_InterfaceProtegido.h"
 #include "widgets/TPNControles.h"
 
 using namespace Qt::StringLiterals;
@@ -61,6 +66,7 @@ TfCad_Funcionario::TfCad_Funcionario(QWidget *pParent)
     SetCaption(u"Cadastro de Funcionário"_s);
     FCns = TBasePesquisa::Create<TCns_Funcionario>(this);
     FCad = TBaseSistema::Create<TCad_Cadastro>(this);
+    FDados = TBaseSistema::Create<TCad_FuncionarioDados>(FCad);
     CriarCadastro({
         .Registro = FCad,
         .Consulta = TConsultaCadastro::De(FCns),
@@ -78,6 +84,14 @@ TfCad_Funcionario::TfCad_Funcionario(QWidget *pParent)
               { "CNPJ_CPF", DBEd_CPF }, { "E_MAIL", DBEd_Email }, { "STATUS", DBCmbBox_Status } };
     for (const auto &[campo, controle] : campos)
         TPN_Interface::SetField(FCad->DataSource(), { QString::fromLatin1(campo) }, controle);
+    const std::pair<const char *, QWidget *> dados[]
+        = { { "FK_DEPARTAMENTO", DBBtnEd_Departamento }, { "LKP_DEPARTAMENTO", DBLbl_Departamento },
+              { "FK_FUNCAO", DBBtnEd_Funcao }, { "LKP_FUNCAO", DBLbl_Funcao } };
+    for (const auto &[campo, controle] : dados)
+        TPN_Interface::SetField(FDados->DataSource(), { QString::fromLatin1(campo) }, controle);
+    for (TPNButtonEdit *campo : { DBBtnEd_Departamento, DBBtnEd_Funcao })
+        campo->OnButtonClick
+            = [this, campo](QObject *) { ExecutarProtegido(this, [&] { Pesquisar(campo); }); };
     fCad_Funcionario = this;
 }
 
@@ -109,6 +123,12 @@ TItem TfCad_Funcionario::Principal()
             { u"CPF"_s, Kit(DBEd_CPF, u"DBEd_CPF"_s) },
             { u"E-Mail"_s, Kit(DBEd_Email, u"DBEd_Email"_s) },
             { u"Status"_s, Kit(DBCmbBox_Status, u"DBCmbBox_Status"_s).Itens(TCad_Cadastro::TextosStatus()) },
+            { u"Departamento"_s,
+                Linha { Kit(DBBtnEd_Departamento, u"DBBtnEd_Departamento"_s).Com(SoDigitos),
+                    Kit(DBLbl_Departamento, u"DBLbl_Departamento"_s).Fator(1) } },
+            { u"Função"_s,
+                Linha { Kit(DBBtnEd_Funcao, u"DBBtnEd_Funcao"_s).Com(SoDigitos),
+                    Kit(DBLbl_Funcao, u"DBLbl_Funcao"_s).Fator(1) } },
         },
         Estica(),
     };
@@ -139,4 +159,33 @@ void TfCad_Funcionario::AposIncluir()
     FCad->Campo(u"CHK_FUNCIONARIO"_s)->SetAsString(u"S"_s);
     FCad->Campo(u"FISICA_JURIDICA"_s)->SetAsString(u"F"_s);
     FCad->Campo(u"STATUS"_s)->SetAsInteger(kStatusAtivo);
+    EditarDados();
+}
+
+void TfCad_Funcionario::AposEditar()
+{
+    EditarDados();
+}
+
+// His employee data are asked with the rest; one who has none (the administrator the database
+// was made with) gets them now.
+void TfCad_Funcionario::EditarDados()
+{
+    if (FDados->DtSet()->IsEmpty())
+        FDados->Incluir();
+    else
+        FDados->Editar();
+}
+
+void TfCad_Funcionario::Pesquisar(TPNButtonEdit *pCampo)
+{
+    TTelaToken::EscreverEscolha(
+        this, pCampo, pCampo == DBBtnEd_Departamento ? TPN_Consulta::Departamento() : TPN_Consulta::Funcao());
+}
+
+void TfCad_Funcionario::FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift)
+{
+    if (TTelaToken::PesquisarComF5(this, Key))
+        return;
+    TfCadastroPadrao::FormKeyDown(Sender, Key, Shift);
 }

@@ -11,6 +11,8 @@
 #include <QPointer>
 
 class TCad_Cadastro;
+class TCad_FuncionarioDados;
+class TPNButtonEdit;
 class TPNComboBox;
 class TPNEdit;
 class TPNLabel;
@@ -53,6 +55,10 @@ public:
     TPNEdit *DBEd_CPF = nullptr;
     TPNEdit *DBEd_Email = nullptr;
     TPNComboBox *DBCmbBox_Status = nullptr;
+    TPNButtonEdit *DBBtnEd_Departamento = nullptr;
+    TPNLabel *DBLbl_Departamento = nullptr;
+    TPNButtonEdit *DBBtnEd_Funcao = nullptr;
+    TPNLabel *DBLbl_Funcao = nullptr;
 
     TCad_Cadastro *Cadastro() const { return FCad; }
 
@@ -61,13 +67,19 @@ protected:
     void FiltrarPorId(const Variant &pId) override;
     void LimparFiltros() override;
     void AposIncluir() override;
+    void AposEditar() override;
+    void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift) override;
 
 private:
     TPN_Layout::TItem Filtros();
     TPN_Layout::TItem Principal();
+    // The employee data row of the one edited, new when he has none yet.
+    void EditarDados();
+    void Pesquisar(TPNButtonEdit *pCampo);
 
     TCns_Funcionario *FCns = nullptr;
     TCad_Cadastro *FCad = nullptr;
+    TCad_FuncionarioDados *FDados = nullptr;
 };
 
 // The open screen, cleared when it is freed.

@@ -19,6 +19,7 @@
 
 #include <QHBoxLayout>
 #include <QMdiArea>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -281,6 +282,7 @@ void TfOtr_Dashboard::FormShow()
     for (TPNButton *botao :
         { Btn_AnaliseClientes, Btn_GerenciamentoTeste, Btn_Teste, Btn_Programacao, Btn_Bug, Btn_Monitor })
         if (!botao->isHidden()) {
+            const QScopedValueRollback abrindo(FAbrindo, true);
             botao->click();
             return;
         }
@@ -320,6 +322,10 @@ void TfOtr_Dashboard::AbrirCartoes(
     (FForm->*pAbrir)();
     if (carregador->FullLoaded())
         Frm_DashboardFiltros1->CheckFiltroCache(pFiltro);
+    // A company's new database has no version yet: the window opening by itself at the login
+    // shows the empty page, and only the person's own load is told why nothing loads.
+    if (FAbrindo && Frm_DashboardFiltros1->ListaVersoesID().isEmpty())
+        return;
     Frm_DashboardFiltros1->Recarregar(pFiltro);
 }
 

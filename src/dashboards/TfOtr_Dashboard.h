@@ -98,4 +98,6 @@ private:
     static QPointer<TfOtr_Dashboard> FInstancia;
     TfOtr_DashboardFMX *FForm;
     bool FMostrado = false;
+    // The window opening on its first page by itself, not by a click of the person.
+    bool FAbrindo = false;
 };

@@ -43,6 +43,7 @@
 #include "shell/TfCad_Usuario.h"
 #include "shell/TfMainDashboard2.h"
 #include "support/TRespostasModais.h"
+#include "support/desk/TfCad_NovoSuporteMultiplo.h"
 #include "ui_vcl/dialogs/TDialogoArquivo.h"
 #include "ui_vcl/toolkit/TPN_Interface.h"
 
@@ -56,6 +57,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
@@ -340,16 +342,20 @@ protected:
     // The guide's way to a new person's login, on the screens as a person uses them: an employee
     // on "Cadastro" > "Funcionário" (his code; 0 when the save failed, the messages say why),
     // then his user on "Cadastro" > "Usuário" with the password and the type pTipo. Entries are
-    // clicked by name: a new database numbers the menu's captions with their module codes.
-    int RegistrarFuncionario(const QString &pNome, const QString &pApelido, const QString &pCpf)
+    // clicked by name: a new database numbers the menu's captions with their module codes. The
+    // employee's company department and job role are typed by their codes when given.
+    int RegistrarFuncionario(const QString &pNome, const QString &pApelido, const QString &pCpf,
+        int pDepartamento = 0, int pFuncao = 0)
     {
         auto *tela = AbrirPeloNome(QStringLiteral("Mn_CadFuncionario"), fCad_Funcionario);
         if (!tela)
             return 0;
         QTest::mouseClick(tela->findChild<QAbstractButton *>(QStringLiteral("Btn_Novo")), Qt::LeftButton);
         for (const auto &[caixa, texto] :
-            { std::pair { tela->DBEd_Razao, pNome }, std::pair { tela->DBEd_Fantasia, pApelido },
-                std::pair { tela->DBEd_CPF, pCpf } }) {
+            { std::pair<QLineEdit *, QString> { tela->DBEd_Razao, pNome }, { tela->DBEd_Fantasia, pApelido },
+                { tela->DBEd_CPF, pCpf },
+                { tela->DBBtnEd_Departamento, pDepartamento ? QString::number(pDepartamento) : QString() },
+                { tela->DBBtnEd_Funcao, pFuncao ? QString::number(pFuncao) : QString() } }) {
             caixa->setFocus();
             QTest::keyClicks(caixa, texto);
         }
@@ -443,6 +449,61 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&pTela] { return pTela && pTela->isVisible(); }, 5000))
             << pMenu.toStdString() << " " << Mensagens.join(u'|').toStdString();
         return pTela.data();
+    }
+
+    // The attendance windows of the desk ("Suporte" > "Suporte" > "Atendimentos") open now.
+    static QList<TfCad_NovoSuporteMultiplo *> Atendimentos()
+    {
+        QList<TfCad_NovoSuporteMultiplo *> janelas;
+        for (TPNForm *tela : TPNForm::Forms())
+            if (auto *janela = qobject_cast<TfCad_NovoSuporteMultiplo *>(tela); janela && janela->isVisible())
+                janelas << janela;
+        return janelas;
+    }
+    // The dialogs a new ticket may show, answered through pModais as a person does: the customer
+    // picked by its number pNumero, the group's open tickets passed with "Continuar", the
+    // customer's notes read.
+    static void ResponderNovoAtendimento(TestSupport::TRespostasModais &pModais, const QString &pNumero)
+    {
+        for (int i = 0; i < 3; ++i)
+            pModais.Adicionar([pNumero](QWidget &pDialogo) {
+                if (auto *numero = pDialogo.findChild<TPNButtonEdit *>(QStringLiteral("BtnEd_CNPJ"))) {
+                    ASSERT_TRUE(QTest::qWaitFor([numero] { return numero->hasFocus(); }));
+                    QTest::keyClicks(numero, pNumero);
+                    QTest::keyClick(numero, Qt::Key_Return);
+                } else if (auto *continuar = pDialogo.findChild<QAbstractButton *>(QStringLiteral("Btn_Continuar")))
+                    QTest::mouseClick(continuar, Qt::LeftButton);
+                else if (auto *ok = pDialogo.findChild<TPNButton *>(QStringLiteral("Btn_OK"))) {
+                    // The notice counts its seconds down on a timer, which a loaded machine delays.
+                    ASSERT_TRUE(QTest::qWaitFor([ok] { return ok->isEnabled(); }, 30000));
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                } else {
+                    ADD_FAILURE() << pDialogo.metaObject()->className();
+                    pDialogo.close();
+                }
+            });
+    }
+    // "Finalizar [F10]" pressed in pJanela and the choice containing pOpcao picked with the
+    // arrow keys and Return.
+    static void FinalizarAtendimento(
+        TestSupport::TRespostasModais &pModais, TfCad_NovoSuporteMultiplo &pJanela, const QString &pOpcao)
+    {
+        pModais.Adicionar([pOpcao](QWidget &pEscolha) {
+            auto *lista = pEscolha.findChild<QListWidget *>();
+            const QList<QListWidgetItem *> itens
+                = lista ? lista->findItems(pOpcao, Qt::MatchContains) : QList<QListWidgetItem *>();
+            if (itens.isEmpty()) {
+                ADD_FAILURE() << pOpcao.toStdString() << " is no choice";
+                pEscolha.close();
+                return;
+            }
+            lista->setFocus();
+            while (lista->currentRow() < lista->row(itens.first()))
+                QTest::keyClick(lista, Qt::Key_Down);
+            QTest::keyClick(lista, Qt::Key_Return);
+        });
+        QTest::keyClick(&pJanela, Qt::Key_F10);
+        EXPECT_TRUE(pModais.Esgotadas());
     }
 
     // A screen the test opened, closed if it is still open.

@@ -93,15 +93,6 @@ protected:
         QTest::mouseClick(pExplorador.findChild<TPNButton *>(u"Btn_Excluir"_s), Qt::LeftButton);
     }
 
-    // The attendance windows open now.
-    static QList<TfCad_NovoSuporteMultiplo *> Atendimentos()
-    {
-        QList<TfCad_NovoSuporteMultiplo *> janelas;
-        for (TPNForm *tela : TPNForm::Forms())
-            if (auto *janela = qobject_cast<TfCad_NovoSuporteMultiplo *>(tela); janela && janela->isVisible())
-                janelas << janela;
-        return janelas;
-    }
     QString Numeracao()
     {
         return Valor(
@@ -117,45 +108,13 @@ protected:
         })) << Mensagens.join(u'|').toStdString();
         return fCad_NovoSuporte.data();
     }
-    // The dialogs a new ticket may show, answered as a person does: the customer picked by its
-    // number, the group's open tickets passed with "Continuar", the customer's notes read.
     void ResponderNovoAtendimento(const QString &pNumero)
     {
-        for (int i = 0; i < 3; ++i)
-            FModais.Adicionar([pNumero](QWidget &pDialogo) {
-                if (auto *numero = pDialogo.findChild<TPNButtonEdit *>(u"BtnEd_CNPJ"_s)) {
-                    ASSERT_TRUE(QTest::qWaitFor([numero] { return numero->hasFocus(); }));
-                    QTest::keyClicks(numero, pNumero);
-                    QTest::keyClick(numero, Qt::Key_Return);
-                } else if (auto *continuar = pDialogo.findChild<QAbstractButton *>(u"Btn_Continuar"_s))
-                    QTest::mouseClick(continuar, Qt::LeftButton);
-                else if (auto *ok = pDialogo.findChild<TPNButton *>(u"Btn_OK"_s)) {
-                    // The notice counts its seconds down on a timer, which a loaded machine delays.
-                    ASSERT_TRUE(QTest::qWaitFor([ok] { return ok->isEnabled(); }, 30000));
-                    QTest::mouseClick(ok, Qt::LeftButton);
-                } else {
-                    ADD_FAILURE() << pDialogo.metaObject()->className();
-                    pDialogo.close();
-                }
-            });
+        TDemonstracaoTeste::ResponderNovoAtendimento(FModais, pNumero);
     }
-
-    // "Finalizar [F10]" pressed in pJanela and the choice containing pOpcao picked with the
-    // arrow keys and Return.
     void Finalizar(TfCad_NovoSuporteMultiplo &pJanela, const QString &pOpcao)
     {
-        FModais.Adicionar([pOpcao](QWidget &pEscolha) {
-            auto *lista = pEscolha.findChild<QListWidget *>();
-            ASSERT_TRUE(lista);
-            const QList<QListWidgetItem *> itens = lista->findItems(pOpcao, Qt::MatchContains);
-            ASSERT_FALSE(itens.isEmpty()) << pOpcao.toStdString();
-            lista->setFocus();
-            while (lista->currentRow() < lista->row(itens.first()))
-                QTest::keyClick(lista, Qt::Key_Down);
-            QTest::keyClick(lista, Qt::Key_Return);
-        });
-        QTest::keyClick(&pJanela, Qt::Key_F10);
-        EXPECT_TRUE(FModais.Esgotadas());
+        FinalizarAtendimento(FModais, pJanela, pOpcao);
     }
     // A ticket's state, tag and subject as stored.
     QString Estado(int pID)

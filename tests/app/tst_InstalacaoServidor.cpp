@@ -3,7 +3,7 @@
 // administrator, whose password is typed at the tool's question; then two workstations (two
 // programs at once) with the guide's "Norvia.ini" and "Instalacao.ini" log in as him through the
 // program's own login and main window, both at the same time; on one he registers an employee
-// and his user (step 5), who then logs in on the other.
+// with his department and role, and his user (step 5), who then logs in on the other.
 
 #include "DemonstracaoTeste.h"
 
@@ -176,12 +176,23 @@ TEST_F(InstalacaoServidor, AWorkstationLogsInAsTheAdministrator)
         2);
     EXPECT_TRUE(AmbasEm(encontro, u"visto"_s));
 
-    // Step 5 on one workstation: the administrator registers an employee and his user; on the
-    // other that user logs in with his password as he types it.
+    // Step 5 on one workstation: the administrator registers an employee, a developer, and his
+    // user; on the other that user logs in with his password as he types it.
     const bool cadastra = servidor.Parametro(u"CADASTRA"_s) == u"S"_s;
     if (cadastra) {
-        const int funcionario = RegistrarFuncionario(u"Rafael Souza Lima"_s, u"Rafael"_s, u"39053344705"_s);
+        const int departamento
+            = observador.Valor(u"select ID from CADASTRO_DEPARTAMENTO where DESCRICAO = 'DESENVOLVIMENTO'"_s)
+                  .AsInteger();
+        const int funcao
+            = observador.Valor(u"select ID from CADASTRO_FUNCAO where DESCRICAO = 'PROGRAMADOR'"_s).AsInteger();
+        const int funcionario
+            = RegistrarFuncionario(u"Rafael Souza Lima"_s, u"Rafael"_s, u"39053344705"_s, departamento, funcao);
         ASSERT_NE(funcionario, 0) << Mensagens.join(u'|').toStdString();
+        EXPECT_EQ(observador
+                      .Valor(u"select FK_DEPARTAMENTO || '|' || FK_FUNCAO from CADASTRO_FUNCIONARIO where "
+                             "FK_CADASTRO = %1"_s.arg(funcionario))
+                      .AsString(),
+            u"%1|%2"_s.arg(departamento).arg(funcao));
         ASSERT_TRUE(RegistrarUsuario(u"rafael"_s, kSenhaUsuario, funcionario, u"Administrador"_s))
             << Mensagens.join(u'|').toStdString();
         EXPECT_EQ(observador.Valor(u"select count(*) from SYS_USUARIO U join CADASTRO C on C.ID = U.FK_FUNCIONARIO "

@@ -1,7 +1,8 @@
 // The employees screen driven as a person drives it, on an embedded database with a customer
 // and an employee: the search finds the employees alone, a new employee with a wrong CPF is
-// refused with nothing written and saved once it is right, and a user without the right to add
-// is refused before anything starts.
+// refused with nothing written and saved once it is right, an employee without employee data
+// gets his company department and job role typed by their codes (one row, changed in place
+// after), and a user without the right to add is refused before anything starts.
 
 #include "ClienteTeste.h"
 
@@ -26,7 +27,10 @@ protected:
         Executar({ "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_CLIENTE, CHK_FUNCIONARIO, STATUS) "
                    "values (50, 'CARLOS CLIENTE', 'S', 'N', 1)",
             "insert into CADASTRO (ID, RAZAO_SOCIAL, CNPJ_CPF, CHK_FUNCIONARIO, FISICA_JURIDICA, STATUS) "
-            "values (51, 'BRUNO PEREIRA', '390.533.447-05', 'S', 'F', 1)" });
+            "values (51, 'BRUNO PEREIRA', '390.533.447-05', 'S', 'F', 1)",
+            "insert into CADASTRO_DEPARTAMENTO (ID, DESCRICAO) values (30, 'SUPORTE')",
+            "insert into CADASTRO_FUNCAO (ID, DESCRICAO, TIPO) values (40, 'SUPORTE', 1)",
+            "insert into CADASTRO_FUNCAO (ID, DESCRICAO, TIPO) values (41, 'PROGRAMADOR', 2)" });
         TPermissaoPadrao::CopiarModulos(&T_ModulosSistema::Modulos(), &T_ModulosSistema::ModulosExcecoes());
     }
     void TearDown() override
@@ -59,7 +63,10 @@ protected:
         QTest::keyClick(pCaixa, Qt::Key_Backspace);
         QTest::keyClicks(pCaixa, pTexto);
     }
-    int Funcionarios() { return Valor(u"select count(*) from CADASTRO where CHK_FUNCIONARIO = 'S'"_s).AsInteger(); }
+    int Funcionarios()
+    {
+        return Valor(u"select count(*) from CADASTRO where CHK_FUNCIONARIO = 'S'"_s).AsInteger();
+    }
 
     std::unique_ptr<TfCad_Funcionario> FTela;
 };
@@ -85,10 +92,45 @@ TEST_F(TelaFuncionarios, TheSearchListsTheEmployeesAndANewOneIsSavedOnceHisCpfIs
     Digitar(FTela->DBEd_CPF, u"52998224725"_s);
     Clicar("Btn_Gravar");
     EXPECT_FALSE(FTela->EmEdicao()) << Perguntas.join(u'|').toStdString();
-    EXPECT_EQ(Valor(u"select RAZAO_SOCIAL || '|' || CHK_FUNCIONARIO || '|' || FISICA_JURIDICA || '|' || STATUS "
-                    "|| '|' || FK_EMPRESA from CADASTRO where CNPJ_CPF containing '529'"_s)
-                  .AsString(),
+    EXPECT_EQ(
+        Valor(u"select RAZAO_SOCIAL || '|' || CHK_FUNCIONARIO || '|' || FISICA_JURIDICA || '|' || STATUS "
+              "|| '|' || FK_EMPRESA from CADASTRO where CNPJ_CPF containing '529'"_s)
+            .AsString(),
         u"MARIANA COSTA|S|F|1|1"_s);
+}
+
+TEST_F(TelaFuncionarios, AnEmployeeIsGivenHisDepartmentAndRoleWhichAreChangedInPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(Abrir(true));
+    const auto editarBruno = [this] {
+        Clicar("BtBtn_Pesquisar");
+        auto *lista = FTela->findChild<QTableView *>(u"Grd_Grade"_s);
+        ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->model() && lista->model()->rowCount() == 1; }));
+        QTest::mouseClick(
+            lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(0, 1)).center());
+        Clicar("Btn_Editar");
+        ASSERT_TRUE(FTela->EmEdicao()) << Perguntas.join(u'|').toStdString();
+    };
+    const QString dados = u"select list(FK_DEPARTAMENTO || '|' || FK_FUNCAO) from CADASTRO_FUNCIONARIO "
+                          "where FK_CADASTRO = 51"_s;
+    ASSERT_NO_FATAL_FAILURE(editarBruno());
+    Digitar(FTela->DBBtnEd_Departamento, u"30"_s);
+    QTest::keyClick(FTela->DBBtnEd_Departamento, Qt::Key_Tab);
+    Digitar(FTela->DBBtnEd_Funcao, u"40"_s);
+    QTest::keyClick(FTela->DBBtnEd_Funcao, Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FTela->DBLbl_Funcao->text() == u"SUPORTE"_s; }))
+        << FTela->DBLbl_Funcao->text().toStdString();
+    EXPECT_EQ(FTela->DBLbl_Departamento->text(), u"SUPORTE"_s);
+    Clicar("Btn_Gravar");
+    ASSERT_FALSE(FTela->EmEdicao()) << Perguntas.join(u'|').toStdString();
+    EXPECT_EQ(Valor(dados).AsString(), u"30|40"_s);
+
+    ASSERT_NO_FATAL_FAILURE(editarBruno());
+    EXPECT_EQ(FTela->DBBtnEd_Funcao->text(), u"40"_s) << "his saved role is shown";
+    Digitar(FTela->DBBtnEd_Funcao, u"41"_s);
+    Clicar("Btn_Gravar");
+    ASSERT_FALSE(FTela->EmEdicao()) << Perguntas.join(u'|').toStdString();
+    EXPECT_EQ(Valor(dados).AsString(), u"30|41"_s) << "the same row, changed";
 }
 
 TEST_F(TelaFuncionarios, AUserWithoutTheRightToAddIsRefusedBeforeAnythingStarts)

@@ -257,7 +257,9 @@ TEST_F(PainelDashboard, TheTimerReloadsThroughTheFilterAndIgnoresFailures)
     ASSERT_TRUE(ConectarTeste(*TBaseDadosPadrao::BD(), FCaminho));
 }
 
-// Without any version the combo stays empty; reload, print and the timer refuse to load.
+// Without any version the combo stays empty; reload, print and the timer refuse to load. The
+// window opening by itself on its first page (at the login, on a company's new database) says
+// nothing; the person's own reload and print are told why.
 TEST_F(PainelDashboard, WithoutVersionsNothingLoadsAndTheUserIsTold)
 {
     // Scripts, product lists and releases name their version by a foreign key.
@@ -270,13 +272,13 @@ TEST_F(PainelDashboard, WithoutVersionsNothingLoadsAndTheUserIsTold)
     EXPECT_EQ(Versoes().currentIndex(), -1);
     EXPECT_EQ(Linhas(), 0);
     const QString aviso = u"Nenhuma versão cadastrada: não há o que carregar no dashboard."_s;
-    EXPECT_EQ(FDialogos->Dialogos.filter(aviso).size(), 1) << FDialogos->Dialogos.join(u'\n').toStdString();
+    EXPECT_TRUE(FDialogos->Dialogos.isEmpty()) << FDialogos->Dialogos.join(u'\n').toStdString();
     QTest::mouseClick(painel.Frm_DashboardFiltros1->Btn_Recarregar, Qt::LeftButton);
     QTest::mouseClick(painel.Frm_DashboardFiltros1->Btn_Print, Qt::LeftButton);
-    EXPECT_EQ(FDialogos->Dialogos.filter(aviso).size(), 3) << FDialogos->Dialogos.join(u'\n').toStdString();
+    EXPECT_EQ(FDialogos->Dialogos.filter(aviso).size(), 2) << FDialogos->Dialogos.join(u'\n').toStdString();
     painel.Tm_Relodad->start(20);
     QTest::qWait(200);
-    EXPECT_EQ(FDialogos->Dialogos.filter(aviso).size(), 3);
+    EXPECT_EQ(FDialogos->Dialogos.filter(aviso).size(), 2);
     EXPECT_FALSE(Carregador().isLoading());
     EXPECT_EQ(Linhas(), 0);
 }

@@ -34,6 +34,14 @@ constexpr TTipoPedidoInicial kTiposPedido[] = {
     { 8, "ORÇAMENTO DE VENDA", "N", 1, "N" },
 };
 
+// The company departments and job roles an employee is given on "Cadastro" > "Funcionário":
+// no screen of this program writes them, and the desks go by them (a support department is
+// made over a company department, the developers handed a task are those of role kind
+// "Programador"). One role of each kind, in the kind's order (CADASTRO_FUNCAO.TIPO).
+const char *const kDepartamentos[] = { "ADMINISTRATIVO", "SUPORTE", "DESENVOLVIMENTO", "TESTE" };
+const char *const kFuncoes[] = { "ADMINISTRATIVO", "SUPORTE", "PROGRAMADOR", "FISCAL", "REPRESENTANTE",
+    "SETOR DE TESTES", "SUPORTE SP", "SUPORTE NÍVEL 2", "SUPORTE NÍVEL 3", "REQUISITOS" };
+
 Variant Consultar(TFbAttachment &pBanco, TFbTransaction &pTransacao, const QString &pSql)
 {
     TFbStatement consulta(pBanco);
@@ -154,6 +162,25 @@ QStringList CompletarEm(TFbAttachment &pBanco, TFbTransaction &pTransacao)
         }
         feitos << u"the order types VENDA, COMPRA and ORÇAMENTO DE VENDA"_s;
     }
+    if (Consultar(pBanco, pTransacao, u"select count(*) from CADASTRO_DEPARTAMENTO"_s).AsInteger() == 0) {
+        for (const char *departamento : kDepartamentos)
+            Inserir(pBanco, pTransacao, u"CADASTRO_DEPARTAMENTO"_s,
+                { { u"ID"_s,
+                      Consultar(pBanco, pTransacao,
+                          u"select next value for GEN_CADASTRO_DEPARTAMENTO from RDB$DATABASE"_s) },
+                    { u"DESCRICAO"_s, Variant(QString::fromUtf8(departamento)) } });
+        feitos << u"the company departments"_s;
+    }
+    if (Consultar(pBanco, pTransacao, u"select count(*) from CADASTRO_FUNCAO"_s).AsInteger() == 0) {
+        int tipo = 0;
+        for (const char *funcao : kFuncoes)
+            Inserir(pBanco, pTransacao, u"CADASTRO_FUNCAO"_s,
+                { { u"ID"_s,
+                      Consultar(pBanco, pTransacao,
+                          u"select next value for GEN_CADASTRO_FUNCAO from RDB$DATABASE"_s) },
+                    { u"DESCRICAO"_s, Variant(QString::fromUtf8(funcao)) }, { u"TIPO"_s, Variant(tipo++) } });
+        feitos << u"the job roles"_s;
+    }
     return feitos;
 }
 
@@ -227,9 +254,10 @@ bool TemTabelas(TFbAttachment &pBanco)
     EmTransacao(pBanco, [&](TFbTransaction &pTransacao) {
         tem = Consultar(pBanco, pTransacao,
                   u"select count(*) from RDB$RELATIONS where RDB$RELATION_NAME in ('CADASTRO', "
-                  "'CADASTRO_FISCAL', 'PARAMETROS', 'PARAMETROS_IMPRESSO', 'TIPO_PEDIDO', 'SYS_USUARIO')"_s)
+                  "'CADASTRO_FISCAL', 'PARAMETROS', 'PARAMETROS_IMPRESSO', 'TIPO_PEDIDO', 'SYS_USUARIO', "
+                  "'CADASTRO_DEPARTAMENTO', 'CADASTRO_FUNCAO')"_s)
                   .AsInteger()
-            == 6;
+            == 8;
     });
     return tem;
 }
