@@ -428,9 +428,11 @@ bool Pintados(const QWidget &pWidget, QStringList &pDefeitos)
         const QString escrito = texto.value(u"texto"_s).toString();
         if (escrito.trimmed().isEmpty())
             continue;
-        const QFontMetrics medidas(texto.value(u"fonte"_s).value<QFont>());
+        // Measured unrounded: a painter elides a text that passes its room by a fraction of a pixel.
+        const QFontMetricsF medidas(texto.value(u"fonte"_s).value<QFont>());
+        const int largura = int(std::ceil(medidas.horizontalAdvance(escrito)));
         Conferir(pWidget,
-            { u"texto pintado de "_s + Nome(&pWidget), escrito, QSize(medidas.horizontalAdvance(escrito), 0),
+            { u"texto pintado de "_s + Nome(&pWidget), escrito, QSize(largura, 0),
                 texto.value(u"area"_s).toRect(), Qt::Alignment(texto.value(u"alinhamento"_s).toInt()) },
             visivel, pDefeitos);
     }

@@ -6,9 +6,12 @@
 
 #include "ui_vcl/toolkit/TLarguraColunas.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+
+#include <cmath>
 
 namespace {
 
@@ -83,10 +86,12 @@ void TDBCtrlGrid::DimensionarColunas()
     QList<int> projetadas;
     QList<int> necessarias;
     const int linhas = FModelo ? FModelo->rowCount() : 0;
+    // Unrounded: the painter elides a text that passes its room by a fraction of a pixel.
+    const QFontMetricsF medidas(font());
     for (const TColunaGrade &coluna : std::as_const(FColunas)) {
         int texto = 0;
         for (int linha = 0; linha < linhas; ++linha)
-            texto = std::max(texto, fontMetrics().horizontalAdvance(Texto(linha, coluna.Nome)));
+            texto = std::max(texto, int(std::ceil(medidas.horizontalAdvance(Texto(linha, coluna.Nome)))));
         projetadas << coluna.Largura;
         necessarias << (texto > 0 ? texto + 2 * kMargemTexto : 0);
     }
