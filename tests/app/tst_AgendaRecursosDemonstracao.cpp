@@ -223,6 +223,9 @@ TEST_F(AgendaRecursosDemonstracao, ALaterOccurrenceMovedInMinhaAgendaStaysOnItsO
             if (maisTarde)
                 TestSupport::DigitarHora(pEditor.teEnd, hora.addSecs(30 * 60));
             TestSupport::DigitarHora(pEditor.teStart, hora);
+            // A call booked late in the evening ends on the next day: it now ends on its own.
+            if (pEditor.deEnd->date() != aberta)
+                TestSupport::DigitarData(pEditor.deEnd, aberta);
             if (!maisTarde)
                 TestSupport::DigitarHora(pEditor.teEnd, hora.addSecs(30 * 60));
             QTest::mouseClick(pEditor.btnOk, Qt::LeftButton);

@@ -4,6 +4,7 @@
 
 #include "ui_vcl/scheduler/TSchedulerVisao.h"
 
+#include <QDateEdit>
 #include <QDateTime>
 #include <QLineEdit>
 #include <QTest>
@@ -52,6 +53,16 @@ inline void DigitarHora(QTimeEdit *pEdit, const QTime &pHora)
     QTest::mouseDClick(texto, Qt::LeftButton, {}, QPoint(8, texto->height() / 2));
     QTest::keyClicks(pEdit, pHora.toString(QStringLiteral("HHmm")));
     EXPECT_EQ(pEdit->time(), pHora);
+}
+
+// The date typed as a person does: a double click selects the day, the digits follow.
+inline void DigitarData(QDateEdit *pEdit, const QDate &pData)
+{
+    auto *texto = pEdit->findChild<QLineEdit *>();
+    ASSERT_TRUE(texto);
+    QTest::mouseDClick(texto, Qt::LeftButton, {}, QPoint(8, texto->height() / 2));
+    QTest::keyClicks(pEdit, pData.toString(QStringLiteral("ddMMyyyy")));
+    EXPECT_EQ(pEdit->date(), pData);
 }
 
 } // namespace TestSupport
