@@ -80,9 +80,20 @@ TDBCtrlGrid::TDBCtrlGrid(
     DimensionarColunas();
 }
 
-// The texts of every row measured, not only of those in sight: the widths stay as the list scrolls.
+// The widths are measured again when next read; the rows are laid out again with them.
 void TDBCtrlGrid::DimensionarColunas()
 {
+    FLargurasVencidas = true;
+    scheduleDelayedItemsLayout();
+    viewport()->update();
+}
+
+// The texts of every row measured, not only of those in sight: the widths stay as the list scrolls.
+const QList<int> &TDBCtrlGrid::Larguras() const
+{
+    if (!FLargurasVencidas)
+        return FLarguras;
+    FLargurasVencidas = false;
     QList<int> projetadas;
     QList<int> necessarias;
     const int linhas = FModelo ? FModelo->rowCount() : 0;
@@ -95,13 +106,8 @@ void TDBCtrlGrid::DimensionarColunas()
         projetadas << coluna.Largura;
         necessarias << (texto > 0 ? texto + 2 * kMargemTexto : 0);
     }
-    const QList<int> larguras
-        = TLarguraColunas::Distribuir(projetadas, necessarias, viewport()->width(), true);
-    if (larguras == FLarguras)
-        return;
-    FLarguras = larguras;
-    scheduleDelayedItemsLayout();
-    viewport()->update();
+    FLarguras = TLarguraColunas::Distribuir(projetadas, necessarias, viewport()->width(), true);
+    return FLarguras;
 }
 
 QRect TDBCtrlGrid::AreaDoTexto(const QRect &pLinha, int pEsquerda, int pLargura)
@@ -119,7 +125,7 @@ QVariantList TDBCtrlGrid::TextosPintados() const
             continue;
         int x = faixa.left();
         for (qsizetype c = 0; c < FColunas.size(); ++c) {
-            const int largura = FLarguras.value(c, FColunas[c].Largura);
+            const int largura = Larguras().value(c, FColunas[c].Largura);
             const QRect area = AreaDoTexto(faixa, x, largura).translated(viewport()->pos());
             textos << QVariantMap { { QStringLiteral("texto"), Texto(linha, FColunas[c].Nome) },
                 { QStringLiteral("area"), area }, { QStringLiteral("fonte"), font() },

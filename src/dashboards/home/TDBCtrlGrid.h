@@ -34,8 +34,9 @@ public:
     int AlturaLinha() const { return FAlturaLinha; }
     // The text of column pColuna on row pLinha; empty outside the rows.
     QString Texto(int pLinha, const QString &pColuna) const;
-    // The width each column is painted in now.
-    const QList<int> &Larguras() const { return FLarguras; }
+    // The width each column is painted in now, measured again first when the rows, the size or
+    // the font changed since.
+    const QList<int> &Larguras() const;
     // What the grid paints in the rows in sight, for a reader of the window: one map per text
     // with "texto", "area" (where it is drawn, in the grid's coordinates), "fonte" and "alinhamento".
     Q_INVOKABLE QVariantList TextosPintados() const;
@@ -59,7 +60,9 @@ private:
     void DimensionarColunas();
 
     QList<TColunaGrade> FColunas;
-    QList<int> FLarguras;
+    // Measured when first read after a change: rows copied in one at a time are measured once.
+    mutable QList<int> FLarguras;
+    mutable bool FLargurasVencidas = true;
     int FAlturaLinha;
     QPointer<TAbsDtSrc> FDataSource;
     TDataSetModel *FModelo = nullptr;
